@@ -34,6 +34,7 @@
 #include "forms/faturamento/ConProdutosVendedor.h"
 #include "forms/faturamento/ConResumoImpostos.h"
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
+#include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
@@ -272,6 +273,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},
+      {"AbreGeraNotaSaidaPedido", "TGeraNotaSaidaPedido", "Gerar Nota através dos Pedidos de Venda", "serviço", {0, 1}, {}},
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
       {"AbreImportaLoteLctoEstoque", "TImportaLoteLctoEstoque", "Importação de Lote de Lançamento de Estoque", "", {0}, {}},
       {"AbreImportaOrcamentoExterno", "TImportaOrcamentoExterno", "Importa Orçamento Externo", "", {0}, {}},
@@ -684,6 +686,14 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                      Valores.at(0).Inteiro)
                ? 1
                : 0;
+  });
+  // By name the generation from orders (of service orders when the value is not 0) over work
+  // datasets of its own that are dropped; 1 when confirmed.
+  LigaComResposta("AbreGeraNotaSaidaPedido", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    TDadosTrabalhoPedido Trabalho;
+    auto Geracao = Trabalho.Dados();
+    bool Agrupa = false;
+    return AbreGeraNotaSaidaPedido(Dono, !Valores.empty() && Valores[0].Inteiro != 0, Agrupa, Geracao) ? 1 : 0;
   });
   // By name the grid quantities of that product for the quantity (a number as text), read only
   // when asked, over grid rows of its own that are dropped.

@@ -1,6 +1,7 @@
 #include "regras/faturamento/TransferePedidoNota.h"
 
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -309,8 +310,10 @@ private:
 bool TransfereParaNota(TOrigemTransferencia& Origem, const TOpcoesTransferencia& Opcoes, TDadosGeracao& Dados) {
   TTransferencia T(Origem, Opcoes, Dados);
   bool Copiou = false;
+  // An order with two title definitions comes as two rows: copied once.
+  std::set<int> Copiados;
   for (Origem.Pedidos.First(); !Origem.Pedidos.Eof(); Origem.Pedidos.Next()) {
-    if (!MarcadoNaOrigem(Origem.Pedidos)) continue;
+    if (!MarcadoNaOrigem(Origem.Pedidos) || Copiados.count(Origem.Pedidos.FieldByName("PK").AsInteger())) continue;
     bool ItemMarcado = false;
     for (Origem.Itens.First(); !Origem.Itens.Eof() && !ItemMarcado; Origem.Itens.Next())
       ItemMarcado = MarcadoNaOrigem(Origem.Itens);
@@ -320,6 +323,7 @@ bool TransfereParaNota(TOrigemTransferencia& Origem, const TOpcoesTransferencia&
     T.CopiaCabecalho();
     T.CopiaItens();
     T.CopiaParcelas();
+    Copiados.insert(Origem.Pedidos.FieldByName("PK").AsInteger());
     Copiou = true;
   }
   return Copiou;

@@ -397,6 +397,32 @@ TEST(GeraNotaSaidaPedido, TransfereOPedidoMarcado) {
             (std::vector<std::string>{"1|30|30|6"}));
 }
 
+// Order 501 with two title definitions comes as two rows; both marked
+// with item 11, the order is copied once.
+TEST(GeraNotaSaidaPedido, PedidoDeDuasDefinicoesCopiadoUmaVez) {
+  auto B = BancoDosPedidos();
+  Executa(B->Banco, {"insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA) values (1, 1)",
+                     "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA) values (2, 1)"});
+  TTransferencia T(*B);
+  int Linhas = 0;
+  for (T.Pedidos.First(); !T.Pedidos.Eof(); T.Pedidos.Next()) {
+    if (T.Pedidos.FieldByName("NUMEROPEDIDOVENDA").AsInteger() != 501) continue;
+    ++Linhas;
+    T.Pedidos.Edit();
+    T.Pedidos.FieldByName("CalcMarcado").SetAsString("X");
+    T.Pedidos.Post();
+    ASSERT_TRUE(T.Itens.Locate("ICODIGOITEM", {TValor::Inteiro32(1)}, 0));
+    T.Itens.Edit();
+    T.Itens.FieldByName("CalcMarcado").SetAsString("X");
+    T.Itens.FieldByName("CalcQtdeFaturar").SetAsFloat(4);
+    T.Itens.Post();
+  }
+  ASSERT_EQ(Linhas, 2);
+  ASSERT_TRUE(T.Transfere());
+  EXPECT_EQ(T.Linhas(T.WPedido, {"CalcPk"}), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(T.Linhas(T.WItens, {"CalcPk", "CalcQuantidade"}), (std::vector<std::string>{"11|4"}));
+}
+
 namespace {
 
 // Besides the orders of BancoDosPedidos: item 13 (code 3) of order 501, 8

@@ -1,0 +1,889 @@
+#include "forms/faturamento/GeraNotaSaidaPedido.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "Lib/controls/KvInterpretador.h"
+#include "Lib/controls/LibFuncoesSeguranca.h"
+#include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
+#include "forms/faturamento/ConfirmaDadosNota.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
+#include "regras/faturamento/DadosGeracaoPedido.h"
+#include "regras/faturamento/LotesSeriesItem.h"
+#include "regras/faturamento/RotinasNota.h"
+
+KV_DEFINE_CLASSE(TGeraNotaSaidaPedido, TForm, )
+
+namespace DGP = DadosGeracaoPedido;
+namespace RLI = RegrasLotesItem;
+using RegrasRotinasNota::LiteralTexto;
+
+namespace {
+
+constexpr uint16_t TeclaMaisGeraNota = 107, TeclaMenosGeraNota = 109;  // the keypad's + and -
+
+// Outgoing operations of the company or its group: goods operations, or
+// for a service invoice the service ones and those with a service
+// operation conjugated.
+constexpr const char* SqlOperacoesGeraNota =
+    "select OPNOTAFISCAL.PK, OPNOTAFISCAL.CODIGOOPNOTA, OPNOTAFISCAL.DESCRICAO, OPNOTAFISCAL.FK_FINALIDADEEMISSAONF,\n"
+    "  coalesce(OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA, 0) as FK_OPNOTAFISCALSERVCONJUGADA\n"
+    "from OPNOTAFISCAL\n"
+    "where ClausulaLookup and OPNOTAFISCAL.TIPO = 'S'\n"
+    "  and (OPNOTAFISCAL.FK_EMPRESAS = :FK_EMPRESAS or OPNOTAFISCAL.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
+    "  and ((cast(:sServico as varchar(1)) = 'N' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA = 1)\n"
+    "    or (cast(:sServico as varchar(1)) = 'S' and (OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)\n"
+    "        or OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA is not null)))";
+
+// The customers with an order of the operation open to invoicing that
+// still has an item to invoice.
+constexpr const char* SqlClientesGeraNota =
+    "select ENTIDADES.PK, ENTIDADES.CODIGO, ENTIDADES.NOME, ENTIDADES.FK_SITUACAO, ENTIDADES.FK_TIPOBLOQUEIO\n"
+    "from ENTIDADES\n"
+    "where ClausulaLookup and ENTIDADES.CLIENTE = 'S'\n"
+    "  and (ENTIDADES.FK_EMPRESAS = :FK_EMPRESAS or ENTIDADES.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
+    "  and exists(select 1 from PEDIDOVENDA P\n"
+    "             where P.FK_ENTIDADES = ENTIDADES.PK and P.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL\n"
+    "               and P.FK_SITUACAOPEDIDO not in (3, 4, 5)\n"
+    "               and exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(P.PK, :FK_OPNOTAFISCAL,\n"
+    "                 P.FATURAPORDESMEMBRAMENTO, cast(:sServico as varchar(1)))))";
+
+// The company's orders open to invoicing (1 only when orders are not
+// approved) with an item still to invoice.
+constexpr const char* SqlPedidosGeraNota =
+    "select PEDIDOVENDA.PK, PEDIDOVENDA.NUMEROPEDIDOVENDA, PEDIDOVENDA.NUMEROPEDIDOCLIENTE, PEDIDOVENDA.DATAEMISSAO,\n"
+    "  PEDIDOVENDA.FK_OPNOTAFISCAL, PEDIDOVENDA.FK_ENTIDADES, ENTIDADES.NOME\n"
+    "from PEDIDOVENDA\n"
+    "  left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
+    "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS\n"
+    "  and (PEDIDOVENDA.FK_SITUACAOPEDIDO in (2, 6, 7)\n"
+    "    or (PEDIDOVENDA.FK_SITUACAOPEDIDO = 1\n"
+    "      and coalesce((select first 1 C.APROVACAOPEDIDOVENDA from CONFIGURACAOLOJA C\n"
+    "                    where C.FK_EMPRESAS = PEDIDOVENDA.FK_EMPRESAS order by C.PK), 'N') <> 'S'))\n"
+    "  and exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(PEDIDOVENDA.PK, PEDIDOVENDA.FK_OPNOTAFISCAL,\n"
+    "    PEDIDOVENDA.FATURAPORDESMEMBRAMENTO, cast(:sServico as varchar(1))))";
+
+bool LojaGeraNota(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+std::string NumeroGeraNota(long double Valor) { return Utf8::Apara(Str(16, 2, false, Valor)); }
+
+// The value dialog by name: Maximo 0 sets no limit; true when confirmed.
+bool PedeValorGeraNota(TComponent* Dono, const std::string& Caption, int Decimais, long double Maximo,
+                       long double& Valor) {
+  std::vector<TValorRotina> Valores{Caption, Decimais, Utf8::Apara(Str(30, 6, false, Maximo)),
+                                    Utf8::Apara(Str(30, Decimais, false, Valor))};
+  if (AbreRotinaNomeadaValores("AbreAlteraValor", Dono, Valores) == 0) return false;
+  Valor = TentaLeReal(std::get<std::string>(Valores.at(3))).value_or(0);
+  return true;
+}
+
+void AbreComParametros(TKvClientDataSet& D, const std::vector<std::pair<const char*, TValor>>& Valores) {
+  D.Close();
+  D.FetchParams();
+  for (const auto& [Nome, Valor] : Valores) D.Params.ParamByName(Nome).Value = Valor;
+  D.Abre();
+}
+
+}  // namespace
+
+TDadosTrabalhoPedido::TDadosTrabalhoPedido() {
+  for (auto [D, Dado] : {std::pair{&cdsDadosPedido, DGP::TDado::Pedido}, {&cdsDadosItensPedido, DGP::TDado::Itens},
+                         {&cdsDadosVendedoresPedido, DGP::TDado::Vendedores},
+                         {&cdsDadosDefParcelasPedido, DGP::TDado::DefParcelas},
+                         {&cdsDadosLotesItemPedido, DGP::TDado::Lotes},
+                         {&cdsDadosNuneroSerieItemPedido, DGP::TDado::NumerosSerie}}) {
+    DGP::Define(*D, Dado);
+    D->CreateDataSet();
+  }
+}
+
+DGP::TDadosGeracao TDadosTrabalhoPedido::Dados() {
+  return {cdsDadosPedido,          cdsDadosItensPedido,     cdsDadosVendedoresPedido,
+          cdsDadosDefParcelasPedido, cdsDadosLotesItemPedido, cdsDadosNuneroSerieItemPedido};
+}
+
+TGeraNotaSaidaPedido::TGeraNotaSaidaPedido(TComponent* AOwner, bool Servico, DGP::TDadosGeracao& Dados)
+    : TForm(AOwner), FServico(Servico), FDados(Dados) {
+  SetName("GeraNotaSaidaPedido");
+  SetCaption("Gerar Nota através dos Pedidos de Venda");
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(980);
+  FDecimaisQtde = CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger();
+  FDecimaisValores = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
+
+  TDMClient* Cliente = DMClient();
+  ShCGeraNotaSaidaPedido.ChildName = "DMGeraNotaSaidaPedido";
+  ShCNotaSaida.ChildName = "DMCadNotaSaida";
+  if (Cliente) ShCGeraNotaSaidaPedido.ParentConnection = ShCNotaSaida.ParentConnection = &Cliente->SCGeralLoja;
+  cdsPedidos.RemoteServer = &ShCGeraNotaSaidaPedido;
+  cdsPedidos.ProviderName = "dspGeraNotaSaidaPedido";
+  for (TKvClientDataSet* D : {&cdsPedidos, &cdsItensPedidos})
+    D->CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
+  cdsPedidos.CriaCampo("CalcCreditoUtilizado", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
+      "#,##0.00";
+  cdsItensPedidos.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
+      FormatoDecimais(FDecimaisQtde);
+  cdsItensPedidos.CriaCampo("CalcInfAdicionais", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
+  cdsItensPedidos.CriaCampo("CalcInfCalculada", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
+  cdsPedidos.AfterOpen = [this](TClientDataSet& P) {
+    cdsItensPedidos.SetDataSetField(&P.FieldByName("QItensPedido"));
+    cdsInformacoesNFDevolucao.SetDataSetField(&P.FieldByName("QInformacoesNFDevolucao"));
+    cdsItensPorGrade.SetDataSetField(&cdsItensPedidos.FieldByName("QItensPorGrade"));
+    cdsMovtoNumeroSerie.SetDataSetField(&cdsItensPedidos.FieldByName("QMovtoNumeroSerie"));
+    cdsItensPedidos.FieldByName("NQUANTIDADE").DisplayFormat = FormatoDecimais(FDecimaisQtde);
+    cdsItensPedidos.FieldByName("NVALORUNITARIO").DisplayFormat = FormatoDecimais(FDecimaisValores);
+  };
+  cdsItensPedidos.AfterScroll = [this](TClientDataSet&) {
+    if (!FPesquisando) FiltraItem();
+  };
+  for (auto [D, Dado, Indice] : {std::tuple{&cdsLotesItem, DGP::TDado::Lotes, "NUMERO"},
+                                 {&cdsNuneroSerieItem, DGP::TDado::NumerosSerie, "NUMEROSERIE"}}) {
+    DGP::Define(*D, Dado);
+    D->SetIndexFieldNames(Indice);
+  }
+  cdsLotesComSaldoProduto.RemoteServer = &ShCNotaSaida;
+  cdsLotesComSaldoProduto.ProviderName = "dspLotesProdutoComSaldo";
+  cdsItensVendedores.RemoteServer = cdsDefParcelas.RemoteServer = &ShCGeraNotaSaidaPedido;
+  cdsItensVendedores.ProviderName = "dspItensVendedores";
+  cdsDefParcelas.ProviderName = "dspDefParcelas";
+  dsPedidos.SetDataSet(&cdsPedidos);
+  dsItensPedidos.SetDataSet(&cdsItensPedidos);
+  CriaSelecao();
+  CriaGeracao();
+  OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { Tecla(Key, Shift); };
+  SetActiveControl(DbLCBOperacaoNota->Edit());
+  FinalizaCarga();
+}
+
+TGeraNotaSaidaPedido::~TGeraNotaSaidaPedido() {
+  DBGPedidos->SetDataSource(nullptr);
+  DBGItensPedido->SetDataSource(nullptr);
+  for (TKvDbMemo* M : {DBMDescricaoProduto, DBMInfAdicionais, DBMInfCalculada}) M->AtribuiDataSource(nullptr);
+  cdsItensPedidos.AfterScroll = nullptr;
+  for (TKvClientDataSet* D : {&cdsItensPorGrade, &cdsMovtoNumeroSerie, &cdsInformacoesNFDevolucao, &cdsItensPedidos})
+    D->SetDataSetField(nullptr);
+}
+
+void TGeraNotaSaidaPedido::CriaSelecao() {
+  PSelecao = CriaEm<TPanel>(*this, *this, "PSelecao");
+  PSelecao->SetAlign(alTop);
+  TDisposicao D(*PSelecao, 150, 8);
+  const TValor Servico = TValor::Texto(FServico ? "S" : "N");
+  DbLCBOperacaoNota = CriaCaixaSelecao(this, "DbLCBOperacaoNota", "OPNOTAFISCAL;", SqlOperacoesGeraNota,
+                                       "CODIGOOPNOTA", "CODIGOOPNOTA;DESCRICAO;", "Código;Descrição;");
+  DbLCBOperacaoNota->OnBeforeAtivaSelect = [this, Servico](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DbLCBOperacaoNota->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+    DbLCBOperacaoNota->Params.ParamByName("sServico").Value = Servico;
+  };
+  D.Campo("Operação Nota", *DbLCBOperacaoNota, 400);
+  DBLCBEntidade = CriaCaixaSelecao(this, "DBLCBEntidade", "ENTIDADES;", SqlClientesGeraNota, "CODIGO",
+                                   "CODIGO;NOME;", "Código;Nome;");
+  DBLCBEntidade->OnBeforeAtivaSelect = [this, Servico](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DBLCBEntidade->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+    DBLCBEntidade->Params.ParamByName("FK_OPNOTAFISCAL").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOperacaoNota));
+    DBLCBEntidade->Params.ParamByName("sServico").Value = Servico;
+  };
+  D.Linha().Campo("Cliente", *DBLCBEntidade, 400);
+  TWinControl* EditCliente = DBLCBEntidade->Edit();
+  auto SaiCliente = EditCliente->OnExit;
+  EditCliente->OnExit = [this, SaiCliente](TComponent* S) {
+    if (SaiCliente) SaiCliente(S);
+    if (!ClienteAceito()) FocusControl(DBLCBEntidade->Edit());
+  };
+  DBLCBPedidoVenda = CriaCaixaSelecao(this, "DBLCBPedidoVenda", "PEDIDOVENDA;ENTIDADES;", SqlPedidosGeraNota,
+                                      "NUMEROPEDIDOVENDA", "NUMEROPEDIDOVENDA;NUMEROPEDIDOCLIENTE;DATAEMISSAO;NOME;",
+                                      "Pedido;Pedido Cliente;Emissão;Cliente;");
+  DBLCBPedidoVenda->Kovra()->SetObrigatorio(false);
+  DBLCBPedidoVenda->OnBeforeAtivaSelect = [this, Servico](TComponent*) {
+    DBLCBPedidoVenda->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    DBLCBPedidoVenda->Params.ParamByName("sServico").Value = Servico;
+  };
+  D.Linha().Campo("Pedido de Venda (Único)", *DBLCBPedidoVenda, 140);
+  TWinControl* EditPedido = DBLCBPedidoVenda->Edit();
+  auto SaiPedido = EditPedido->OnExit;
+  EditPedido->OnExit = [this, SaiPedido](TComponent* S) {
+    if (SaiPedido) SaiPedido(S);
+    PedidoDigitado();
+  };
+  BtnPesquisa = Botao(*this, "BtnPesquisa", "&Pesquisa", [this](TComponent*) { Pesquisa(); });
+  D.Campo("", *BtnPesquisa, 90);
+  BtnSair = Botao(*this, "BtnSair", "&Sair", [this](TComponent*) { SetModalResult(mrCancel); });
+  D.Campo("", *BtnSair, 90);
+  PSelecao->SetHeight(D.Altura());
+}
+
+void TGeraNotaSaidaPedido::CriaGeracao() {
+  PGeraNota = CriaEm<TPanel>(*this, *this, "PGeraNota");
+  PGeraNota->SetAlign(alClient);
+  PGeraNota->SetEnabled(false);
+  TDisposicao D(*PGeraNota, 0);
+  DBGPedidos = new TKvDbGrid(this);
+  DBGPedidos->SetName("DBGPedidos");
+  DBGPedidos->SetHeight(130);
+  DBGPedidos->SetDataSource(&dsPedidos);
+  for (const auto& [Campo, Titulo] :
+       {std::pair{"CalcMarcado", "X"}, {"NUMEROPEDIDOVENDA", "Pedido"}, {"NUMEROPEDIDOCLIENTE", "Pedido Cliente"},
+        {"DATAEMISSAO", "Emissão"}, {"SALDOCREDITO", "Saldo Crédito"}, {"CalcCreditoUtilizado", "Crédito Utilizado"}})
+    DBGPedidos->AdicionaColuna(Campo)->Title = Titulo;
+  DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = PedidoMarcado(); };
+  DBGPedidos->OnDblClick = [this](TComponent*) { MarcaPedido(!PedidoMarcado()); };
+  D.Campo("", *DBGPedidos, 960);
+  BtnMarcaPedido = Botao(*this, "BtnMarcaPedido", "[ Espaço ] Marca/Desmarca",
+                         [this](TComponent*) { MarcaPedido(!PedidoMarcado()); });
+  D.Linha().Campo("", *BtnMarcaPedido, 180);
+  BtnMarcaTodosPedidos =
+      Botao(*this, "BtnMarcaTodosPedidos", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosPedidos(true); });
+  D.Campo("", *BtnMarcaTodosPedidos, 130);
+  BtnDesmarcaTodosPedidos = Botao(*this, "BtnDesmarcaTodosPedidos", "[ - ] Desmarca Todos",
+                                  [this](TComponent*) { MarcaTodosPedidos(false); });
+  D.Campo("", *BtnDesmarcaTodosPedidos, 140);
+  BtnCreditoUtilizado =
+      Botao(*this, "BtnCreditoUtilizado", "Crédito Utilizado", [this](TComponent*) { AlteraCredito(); });
+  D.Campo("", *BtnCreditoUtilizado, 130);
+
+  DBGItensPedido = new TKvDbGrid(this);
+  DBGItensPedido->SetName("DBGItensPedido");
+  DBGItensPedido->SetHeight(170);
+  DBGItensPedido->SetDataSource(&dsItensPedidos);
+  for (const auto& [Campo, Titulo] :
+       {std::pair{"CalcMarcado", "X"}, {"SCODIGOPRODUTO", "Código Produto"}, {"SDESCRICAOPRODUTO", "Descrição Produto"},
+        {"CODIGOUNIDADE", "Un"}, {"NQUANTIDADE", "Qtde Pedido"}, {"CalcQtdeFaturar", "Qtde Faturar"},
+        {"NVALORUNITARIO", "Valor"}})
+    DBGItensPedido->AdicionaColuna(Campo)->Title = Titulo;
+  DBGItensPedido->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = ItemMarcado(); };
+  DBGItensPedido->OnRiscaLinha = [this](TComponent*, bool& Risca) { Risca = ItemRiscado(); };
+  DBGItensPedido->OnDblClick = [this](TComponent*) {
+    if (BtnMarcaItem->Enabled()) MarcaItem(!ItemMarcado());
+  };
+  D.Linha().Campo("", *DBGItensPedido, 960);
+  BtnMarcaItem =
+      Botao(*this, "BtnMarcaItem", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaItem(!ItemMarcado()); });
+  D.Linha().Campo("", *BtnMarcaItem, 180);
+  BtnMarcaTodosItens =
+      Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosItens(true); });
+  D.Campo("", *BtnMarcaTodosItens, 130);
+  BtnDesmarcaTodosItens =
+      Botao(*this, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosItens(false); });
+  D.Campo("", *BtnDesmarcaTodosItens, 140);
+  BtnAlteraQtde = Botao(*this, "BtnAlteraQtde", "Altera Qtde", [this](TComponent*) { AlteraQuantidade(); });
+  D.Campo("", *BtnAlteraQtde, 100);
+  BtnAlteraValor = Botao(*this, "BtnAlteraValor", "Altera Valor", [this](TComponent*) { AlteraValor(); });
+  D.Campo("", *BtnAlteraValor, 100);
+  BtnPorGrade = Botao(*this, "BtnPorGrade", "Por Grade", [this](TComponent*) { QuantidadePorGrade(); });
+  BtnPorGrade->SetVisible(LojaGeraNota("LancaItensPedidoVendaPorGrade"));
+  D.Campo("", *BtnPorGrade, 90);
+  BtnLotes = Botao(*this, "BtnLotes", "Lotes do Produto", [this](TComponent*) { LotesDoProduto(); });
+  D.Linha().Campo("", *BtnLotes, 130);
+  BtnNumeroSerie =
+      Botao(*this, "BtnNumeroSerie", "Números de Série do Produto", [this](TComponent*) { NumerosSerieDoProduto(); });
+  D.Campo("", *BtnNumeroSerie, 190);
+  BtnAlteraDescricao = Botao(*this, "BtnAlteraDescricao", "Altera Descrição do Produto",
+                             [this](TComponent*) { EditaTexto(*DBMDescricaoProduto); });
+  BtnAlteraDescricao->SetVisible(LojaGeraNota("EditaDescricaoItem"));
+  D.Campo("", *BtnAlteraDescricao, 190);
+  BtnAlteraInfAdicionais = Botao(*this, "BtnAlteraInfAdicionais", "Altera Informações Adicionais",
+                                 [this](TComponent*) { EditaTexto(*DBMInfAdicionais); });
+  D.Campo("", *BtnAlteraInfAdicionais, 200);
+
+  const auto Memo = [this](const char* Nome, const char* Campo, int Tamanho) {
+    auto* M = Cria<TKvDbMemo>(*this, Nome);
+    M->AtribuiDataSource(&dsItensPedidos);
+    M->AtribuiDataField(Campo);
+    M->SetMaxLength(Tamanho);
+    M->SetHeight(60);
+    M->AtribuiReadOnly(true);
+    M->SetEnabled(false);
+    return M;
+  };
+  DBMDescricaoProduto = Memo("DBMDescricaoProduto", "SDESCRICAOPRODUTO", 2048);
+  DBMInfAdicionais = Memo("DBMInfAdicionais", "CalcInfAdicionais", 500);
+  DBMInfCalculada = Memo("DBMInfCalculada", "CalcInfCalculada", 500);
+  for (TKvDbMemo* M : {DBMDescricaoProduto, DBMInfAdicionais}) {
+    M->OnExit = [this, M](TComponent*) {
+      if (cdsItensPedidos.EmEdicao()) cdsItensPedidos.Post();
+      M->AtribuiReadOnly(true);
+      M->SetEnabled(false);
+      FocusControl(DBGItensPedido);
+    };
+  }
+  D.Linha().Campo("Descrição", *DBMDescricaoProduto, 310);
+  D.Campo("Inf. Adicionais", *DBMInfAdicionais, 310);
+  D.Campo("Inf. Calculada", *DBMInfCalculada, 310);
+
+  const auto Caixa = [this](const char* Nome, const char* Caption) {
+    auto* C = Cria<TCheckBox>(*this, Nome);
+    C->SetCaption(Caption);
+    return C;
+  };
+  CBAgrupaProdutos = Caixa("CBAgrupaProdutos", "Agrupa Produtos");
+  D.Linha().Campo("", *CBAgrupaProdutos, 130);
+  CBLancaRetorno = Caixa("CBLancaRetorno", "Lança Retorno");
+  D.Campo("", *CBLancaRetorno, 120);
+  CBRetornoSelecionados = Caixa("CBRetornoSelecionados", "Lança retorno somente dos selecionados");
+  CBRetornoSelecionados->OnClick = [this](TComponent*) {
+    if (CBRetornoSelecionados->Checked()) CBLancaRetorno->SetChecked(true);
+  };
+  D.Campo("", *CBRetornoSelecionados, 260);
+  CBRetornaMesmaQtde = Caixa("CBRetornaMesmaQtde", "Retorna a mesma quantidade faturada");
+  D.Campo("", *CBRetornaMesmaQtde, 250);
+  for (TCheckBox* C : {CBLancaRetorno, CBRetornoSelecionados, CBRetornaMesmaQtde}) C->SetVisible(!FServico);
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", [this](TComponent*) { Confirma(); });
+  D.Linha().Campo("", *BtnConfirma, 90);
+  BtnCancela = Botao(*this, "BtnCancela", "C&ancela", [this](TComponent*) { Cancela(); });
+  D.Campo("", *BtnCancela, 90);
+  PGeraNota->SetHeight(D.Altura());
+  SetClientHeight(PSelecao->Height() + PGeraNota->Height());
+}
+
+bool TGeraNotaSaidaPedido::ClienteAceito() {
+  if (ChaveEscolhida(*DBLCBEntidade) == 0) return true;
+  const TKvClientDataSet& C = DBLCBEntidade->Dados();
+  std::string Recusa;
+  if (C.FieldByName("FK_TIPOBLOQUEIO").AsInteger() > 1)
+    Recusa = "Cliente Bloqueado.";
+  else if (!LojaGeraNota("ReativarClientesAutomaticamente") && C.FieldByName("FK_SITUACAO").AsInteger() > 1)
+    Recusa = "Cliente Inativo.";
+  if (Recusa.empty()) return true;
+  Mensagem(Recusa, 1);
+  DBLCBEntidade->AtribuiValorChave(TValor());
+  return false;
+}
+
+void TGeraNotaSaidaPedido::PedidoDigitado() {
+  const int Pedido = ChaveEscolhida(*DBLCBPedidoVenda);
+  const bool Livre = Pedido == 0;
+  for (TControl* C : std::initializer_list<TControl*>{DbLCBOperacaoNota, DBLCBEntidade, BtnPesquisa, BtnCreditoUtilizado,
+                                                      BtnMarcaPedido, BtnMarcaTodosPedidos, BtnDesmarcaTodosPedidos})
+    HabilitaEdicao(C, Livre);
+  cdsPedidos.Close();
+  if (Livre) return;
+  const TKvClientDataSet& P = DBLCBPedidoVenda->Dados();
+  DbLCBOperacaoNota->AtribuiValorChave(P.FieldByName("FK_OPNOTAFISCAL").Value());
+  DBLCBEntidade->AtribuiValorChave(P.FieldByName("FK_ENTIDADES").Value());
+  FocusControl(BtnPesquisa);
+  Pesquisa();
+}
+
+void TGeraNotaSaidaPedido::Pesquisa() {
+  if (!ValidaCamposObrigatorios(*PSelecao)) return;
+  const int Pedido = ChaveEscolhida(*DBLCBPedidoVenda);
+  const int Operacao = ChaveEscolhida(*DbLCBOperacaoNota);
+  int Faturar = Operacao;
+  const int Conjugada = DbLCBOperacaoNota->Dados().FieldByName("FK_OPNOTAFISCALSERVCONJUGADA").AsInteger();
+  if (FServico && Conjugada != 0) Faturar = Conjugada;
+  const int Cliente = ChaveEscolhida(*DBLCBEntidade);
+  ExecutaAguardandoMetodo(this, "Lendo Pedido", [&] {
+    PGeraNota->SetEnabled(true);
+    PSelecao->SetEnabled(false);
+    FPesquisando = true;
+    for (TKvClientDataSet* D : {&cdsLotesItem, &cdsNuneroSerieItem}) D->RecriaVazio();
+    const TValor Nulo;
+    AbreComParametros(cdsPedidos, {{"sServico", TValor::Texto(FServico ? "S" : "N")},
+                                   {"iFK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
+                                   {"iPk", Pedido ? TValor::Inteiro32(Pedido) : Nulo},
+                                   {"iFK_OpNotaFiscal", Pedido ? Nulo : TValor::Inteiro32(Operacao)},
+                                   {"iFK_Entidades", Pedido ? Nulo : TValor::Inteiro32(Cliente)},
+                                   {"iFK_OpNotaFiscalFaturar", TValor::Inteiro32(Faturar)}});
+    FPesquisando = false;
+    if (Pedido != 0) MarcaTodosPedidos(true);
+    CalculaTodos();
+  });
+  if (!cdsPedidos.Active()) {
+    PSelecao->SetEnabled(true);
+    PGeraNota->SetEnabled(false);
+    return;
+  }
+  const bool PodeAlterar = LojaGeraNota("SaidaDiferentePedido");
+  for (TButton* B : {BtnMarcaItem, BtnDesmarcaTodosItens, BtnMarcaTodosItens, BtnAlteraQtde, BtnAlteraValor})
+    B->SetEnabled(PodeAlterar);
+  if (!LojaGeraNota("EditaValorUnitarioItem") || LojaGeraNota("DescontoPorItem")) BtnAlteraValor->SetEnabled(false);
+  cdsPedidos.First();
+  FiltraItem();
+  FocusControl(DBGPedidos);
+}
+
+bool TGeraNotaSaidaPedido::PedidoMarcado() const {
+  return cdsPedidos.Active() && !cdsPedidos.IsEmpty() && cdsPedidos.FieldByName("CalcMarcado").AsString() == "X";
+}
+
+bool TGeraNotaSaidaPedido::ItemMarcado() const {
+  return cdsItensPedidos.Active() && !cdsItensPedidos.IsEmpty() &&
+         cdsItensPedidos.FieldByName("CalcMarcado").AsString() == "X";
+}
+
+void TGeraNotaSaidaPedido::MarcaPedido(bool Marca) {
+  TKvClientDataSet& P = cdsPedidos;
+  if (!P.Active() || P.IsEmpty()) return;
+  P.MarcaLinha(Marca, "CalcMarcado", "X", " ");
+  P.Edit();
+  P.FieldByName("CalcCreditoUtilizado").SetAsFloat(Marca ? P.FieldByName("SALDOCREDITO").AsFloat() : 0);
+  P.Post();
+  const bool Anterior = FPesquisando;
+  FPesquisando = true;
+  for (cdsItensPedidos.First(); !cdsItensPedidos.Eof(); cdsItensPedidos.Next())
+    if (ItemMarcado() != Marca) {
+      cdsItensPedidos.MarcaLinha(Marca, "CalcMarcado", "X", " ");
+      ItemMarcadoMudou();
+    }
+  FPesquisando = Anterior;
+  cdsItensPedidos.First();
+  if (!FPesquisando) FiltraItem();
+}
+
+void TGeraNotaSaidaPedido::MarcaTodosPedidos(bool Marca) {
+  if (!cdsPedidos.Active() || cdsPedidos.IsEmpty()) return;
+  const int Linha = cdsPedidos.RecNo();
+  for (cdsPedidos.First(); !cdsPedidos.Eof(); cdsPedidos.Next()) MarcaPedido(Marca);
+  cdsPedidos.SetRecNo(Linha);
+}
+
+void TGeraNotaSaidaPedido::AlteraCredito() {
+  TKvClientDataSet& P = cdsPedidos;
+  if (!P.Active() || P.IsEmpty()) return;
+  long double Valor = P.FieldByName("CalcCreditoUtilizado").AsFloat();
+  if (!PedeValorGeraNota(this, "Valor", 2, P.FieldByName("SALDOCREDITO").AsFloat(), Valor)) return;
+  P.Edit();
+  P.FieldByName("CalcCreditoUtilizado").SetAsFloat(static_cast<double>(Valor));
+  P.Post();
+}
+
+void TGeraNotaSaidaPedido::MarcaItem(bool Marca) {
+  if (!PedidoMarcado() || !cdsItensPedidos.Active() || cdsItensPedidos.IsEmpty() || !BtnMarcaItem->Enabled()) return;
+  if (ItemMarcado() == Marca) return;
+  cdsItensPedidos.MarcaLinha(Marca, "CalcMarcado", "X", " ");
+  ItemMarcadoMudou();
+}
+
+void TGeraNotaSaidaPedido::MarcaTodosItens(bool Marca) {
+  if (!cdsItensPedidos.Active() || cdsItensPedidos.IsEmpty()) return;
+  if (Marca && !PedidoMarcado()) return;
+  const int Linha = cdsItensPedidos.RecNo();
+  FPesquisando = true;
+  for (cdsItensPedidos.First(); !cdsItensPedidos.Eof(); cdsItensPedidos.Next())
+    if (ItemMarcado() != Marca) {
+      cdsItensPedidos.MarcaLinha(Marca, "CalcMarcado", "X", " ");
+      ItemMarcadoMudou();
+    }
+  FPesquisando = false;
+  cdsItensPedidos.SetRecNo(Linha);
+  FiltraItem();
+}
+
+// The current item's mark changed: its quantity, batches, serial numbers
+// and grid rows follow, then its calculated information.
+void TGeraNotaSaidaPedido::ItemMarcadoMudou() {
+  TKvClientDataSet& I = cdsItensPedidos;
+  const bool Marca = ItemMarcado();
+  I.Edit();
+  I.FieldByName("CalcQtdeFaturar").SetAsFloat(Marca ? I.FieldByName("NQUANTIDADE").AsFloat() : 0);
+  I.Post();
+  if (Marca) {
+    SugereLotes();
+    CarregaNumerosSerie();
+    const double Quantidade = I.FieldByName("NQUANTIDADE").AsFloat();
+    for (cdsItensPorGrade.First(); !cdsItensPorGrade.Eof(); cdsItensPorGrade.Next()) {
+      cdsItensPorGrade.Edit();
+      cdsItensPorGrade.FieldByName("QUANTIDADE")
+          .SetAsFloat(std::min(cdsItensPorGrade.FieldByName("QUANTIDADEORIGINAL").AsFloat(), Quantidade));
+      cdsItensPorGrade.Post();
+    }
+  } else {
+    ApagaLotesESeries();
+  }
+  AtualizaBotoesItem();
+  CalculaInformacoes();
+}
+
+void TGeraNotaSaidaPedido::FiltraItem() {
+  const std::string Filtro =
+      "FK_ITENSPEDIDOVENDA = " +
+      std::to_string(cdsItensPedidos.Active() && !cdsItensPedidos.IsEmpty() ? cdsItensPedidos.FieldByName("PK").AsInteger()
+                                                                            : 0);
+  for (TKvClientDataSet* D : {&cdsLotesItem, &cdsNuneroSerieItem}) {
+    if (!D->Active()) continue;
+    D->SetFilter(Filtro);
+    D->SetFiltered(true);
+  }
+  AtualizaBotoesItem();
+}
+
+void TGeraNotaSaidaPedido::AtualizaBotoesItem() {
+  BtnLotes->SetEnabled(ControlaLote());
+  BtnNumeroSerie->SetEnabled(ControlaNumeroSerie());
+}
+
+void TGeraNotaSaidaPedido::ApagaLotesESeries() {
+  const int Item = cdsItensPedidos.FieldByName("PK").AsInteger();
+  for (TKvClientDataSet* D : {&cdsLotesItem, &cdsNuneroSerieItem}) {
+    D->SetFiltered(false);
+    D->First();
+    while (!D->Eof())
+      if (D->FieldByName("FK_ITENSPEDIDOVENDA").AsInteger() == Item)
+        D->Delete();
+      else
+        D->Next();
+  }
+  if (!FPesquisando) FiltraItem();
+}
+
+bool TGeraNotaSaidaPedido::ControlaLote() const {
+  const TKvClientDataSet& I = cdsItensPedidos;
+  return ItemMarcado() && I.FieldByName("SCONTROLALOTEPRODUTO").AsString() == "S" &&
+         I.FieldByName("SCONTROLAESTOQUE").AsString() == "S" && I.FieldByName("FK_ESTOQUELCTO1").AsInteger() != 0;
+}
+
+bool TGeraNotaSaidaPedido::ControlaNumeroSerie() const {
+  const TKvClientDataSet& I = cdsItensPedidos;
+  return ItemMarcado() && I.FieldByName("SCONTROLANUMEROSERIE").AsString() == "S" &&
+         I.FieldByName("SCONTROLAESTOQUE").AsString() == "S" && I.FieldByName("FK_ESTOQUELCTO1").AsInteger() != 0;
+}
+
+bool TGeraNotaSaidaPedido::ItemRiscado() {
+  if (!cdsItensPedidos.Active() || cdsItensPedidos.IsEmpty()) return false;
+  const double Faturar = cdsItensPedidos.FieldByName("CalcQtdeFaturar").AsFloat();
+  if (ControlaLote()) return TotalDoItem(cdsLotesItem, true) != Faturar;
+  if (ControlaNumeroSerie()) return TotalDoItem(cdsNuneroSerieItem, false) != Faturar;
+  return false;
+}
+
+double TGeraNotaSaidaPedido::TotalDoItem(TKvClientDataSet& D, bool Quantidades) {
+  const int Item = cdsItensPedidos.FieldByName("PK").AsInteger();
+  double Total = 0;
+  if (!D.Active()) return Total;
+  const bool Filtrado = D.Filtered();
+  D.SetFiltered(false);
+  for (D.First(); !D.Eof(); D.Next())
+    if (D.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger() == Item)
+      Total += Quantidades ? D.FieldByName("QUANTIDADE").AsFloat() : 1;
+  D.SetFiltered(Filtrado);
+  return Total;
+}
+
+void TGeraNotaSaidaPedido::SugereLotes() {
+  TKvClientDataSet& I = cdsItensPedidos;
+  double Restante = I.FieldByName("CalcQtdeFaturar").AsFloat();
+  if (!ControlaLote() || Restante == 0 ||
+      !RLI::SugereLotes("S", DbLCBOperacaoNota->Dados().FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(),
+                        LojaGeraNota("SugereLoteProdutoNasSaidas")))
+    return;
+  TKvClientDataSet& Saldos = cdsLotesComSaldoProduto;
+  AbreComParametros(Saldos, {{"iFK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
+                             {"iFK_GradeProduto", TValor::Inteiro32(I.FieldByName("IFK_GRADEPRODUTO").AsInteger())}});
+  std::vector<double> Disponiveis;
+  for (Saldos.First(); !Saldos.Eof(); Saldos.Next()) Disponiveis.push_back(Saldos.FieldByName("SALDO").AsFloat());
+  Saldos.First();
+  for (const double Quantidade : RLI::DistribuiLotes(Disponiveis, Restante)) {
+    cdsLotesItem.Append();
+    cdsLotesItem.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(I.FieldByName("PK").AsInteger());
+    cdsLotesItem.FieldByName("FK_LOTEPRODUTO").SetAsInteger(Saldos.FieldByName("PK").AsInteger());
+    cdsLotesItem.FieldByName("FK_ESTOQUE").SetAsInteger(I.FieldByName("FK_ESTOQUELCTO1").AsInteger());
+    for (const char* Campo : {"NUMERO", "VALIDADE", "OBSERVACAO"})
+      cdsLotesItem.FieldByName(Campo).SetValue(Saldos.FieldByName(Campo).Value());
+    cdsLotesItem.FieldByName("ENTRADASAIDA").SetAsString("S");
+    cdsLotesItem.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+    cdsLotesItem.Post();
+    Saldos.Next();
+  }
+}
+
+void TGeraNotaSaidaPedido::CarregaNumerosSerie() {
+  if (!LojaGeraNota("UsaNumeroSerieVendas")) return;
+  const int Item = cdsItensPedidos.FieldByName("PK").AsInteger();
+  TKvClientDataSet& S = cdsNuneroSerieItem;
+  S.SetFiltered(false);
+  bool Tem = false;
+  for (S.First(); !S.Eof() && !Tem; S.Next()) Tem = S.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger() == Item;
+  if (!Tem)
+    for (cdsMovtoNumeroSerie.First(); !cdsMovtoNumeroSerie.Eof(); cdsMovtoNumeroSerie.Next()) {
+      S.Append();
+      for (const char* Campo :
+           {"FK_GRADEPRODUTO", "FK_ITENSPEDIDOVENDA", "FK_EMPRESAS", "FK_NUMEROSERIEPRODUTO", "NUMEROSERIE"})
+        S.FieldByName(Campo).SetValue(cdsMovtoNumeroSerie.FieldByName(Campo).Value());
+      S.Post();
+    }
+  if (!FPesquisando) FiltraItem();
+}
+
+void TGeraNotaSaidaPedido::AlteraQuantidade() {
+  TKvClientDataSet& I = cdsItensPedidos;
+  if (!I.Active() || I.IsEmpty() || !BtnAlteraQtde->Enabled()) return;
+  const long double Antes = I.FieldByName("CalcQtdeFaturar").AsFloat();
+  long double Valor = Antes;
+  if (!PedeValorGeraNota(this, "Quantidade", FDecimaisQtde, 0, Valor)) return;
+  if (Valor != Antes) {
+    I.Edit();
+    I.FieldByName("CalcQtdeFaturar").SetAsFloat(static_cast<double>(Valor));
+    I.Post();
+    ApagaLotesESeries();
+    SugereLotes();
+    FiltraItem();
+    if (LojaGeraNota("LancaItensPedidoVendaPorGrade") && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0)
+      QuantidadePorGrade();
+  }
+  CalculaInformacoes();
+}
+
+void TGeraNotaSaidaPedido::QuantidadePorGrade() {
+  TKvClientDataSet& I = cdsItensPedidos;
+  if (!I.Active() || I.IsEmpty() || I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() == 0) return;
+  AbreLancalQtdesGradePedidoVenda(this, I.FieldByName("IFK_GRADEPRODUTO").AsInteger(), cdsItensPorGrade,
+                                  I.FieldByName("CalcQtdeFaturar").AsFloat(), false);
+}
+
+void TGeraNotaSaidaPedido::AlteraValor() {
+  TKvClientDataSet& I = cdsItensPedidos;
+  if (!I.Active() || I.IsEmpty() || !BtnAlteraValor->Enabled()) return;
+  long double Valor = I.FieldByName("NVALORUNITARIO").AsFloat();
+  if (!PedeValorGeraNota(this, "Valor Unitário", FDecimaisValores, 0, Valor)) return;
+  if (Valor == I.FieldByName("NVALORUNITARIO").AsFloat()) return;
+  I.Edit();
+  I.FieldByName("NVALORUNITARIO").SetAsFloat(static_cast<double>(Valor));
+  I.Post();
+}
+
+void TGeraNotaSaidaPedido::LotesDoProduto() {
+  TKvClientDataSet& I = cdsItensPedidos;
+  if (!ControlaLote() || !DialogosItensNota().Lotes) return;
+  FiltraItem();
+  if (DialogosItensNota().Lotes(this, false, cdsLotesItem, I.FieldByName("CalcQtdeFaturar").AsFloat(), "S",
+                         I.FieldByName("PK").AsInteger(), "FK_ItensPedidoVenda",
+                         I.FieldByName("FK_ESTOQUELCTO1").AsInteger(), I.FieldByName("IFK_GRADEPRODUTO").AsInteger()))
+    CalculaInformacoes();
+}
+
+void TGeraNotaSaidaPedido::NumerosSerieDoProduto() {
+  TKvClientDataSet& I = cdsItensPedidos;
+  if (!ControlaNumeroSerie() || !DialogosItensNota().Series) return;
+  FiltraItem();
+  if (DialogosItensNota().Series(this, false, cdsNuneroSerieItem, I.FieldByName("CalcQtdeFaturar").AsFloat(),
+                                I.FieldByName("PK").AsInteger(), "FK_ItensPedidoVenda",
+                                I.FieldByName("IFK_GRADEPRODUTO").AsInteger()))
+    CalculaInformacoes();
+}
+
+void TGeraNotaSaidaPedido::EditaTexto(TKvDbMemo& Memo) {
+  if (!cdsItensPedidos.Active() || cdsItensPedidos.IsEmpty()) return;
+  Memo.SetEnabled(true);
+  Memo.AtribuiReadOnly(false);
+  cdsItensPedidos.Edit();
+  FocusControl(&Memo);
+}
+
+std::string TGeraNotaSaidaPedido::MontaTextoLotes() {
+  const int Item = cdsItensPedidos.FieldByName("PK").AsInteger();
+  std::vector<RLI::TLoteItem> Lotes;
+  const bool Filtrado = cdsLotesItem.Filtered();
+  cdsLotesItem.SetFiltered(false);
+  for (cdsLotesItem.First(); !cdsLotesItem.Eof(); cdsLotesItem.Next())
+    if (cdsLotesItem.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger() == Item)
+      Lotes.push_back({cdsLotesItem.FieldByName("NUMERO").AsString(), cdsLotesItem.FieldByName("QUANTIDADE").AsFloat(),
+                       cdsLotesItem.FieldByName("VALIDADE").AsDateTime()});
+  cdsLotesItem.SetFiltered(Filtrado);
+  return RLI::TextoLotes(Lotes, FDecimaisQtde);
+}
+
+std::string TGeraNotaSaidaPedido::MontaTextoNumerosSerie() {
+  const int Item = cdsItensPedidos.FieldByName("PK").AsInteger();
+  std::vector<RLI::TNumeroSerieItem> Series;
+  const bool Filtrado = cdsNuneroSerieItem.Filtered();
+  cdsNuneroSerieItem.SetFiltered(false);
+  for (cdsNuneroSerieItem.First(); !cdsNuneroSerieItem.Eof(); cdsNuneroSerieItem.Next())
+    if (cdsNuneroSerieItem.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger() == Item)
+      Series.push_back({cdsNuneroSerieItem.FieldByName("NUMEROSERIE").AsString(), ""});
+  cdsNuneroSerieItem.SetFiltered(Filtrado);
+  return RLI::TextoNumerosSerie(Series, false);
+}
+
+std::string TGeraNotaSaidaPedido::MontaDescricaoProduto(const std::string& Nome) {
+  const TKvClientDataSet& I = cdsItensPedidos;
+  const std::string N = Utf8::Maiusculas(Nome);
+  const auto Texto = [&I](const char* Campo) { return LiteralTexto(I.FieldByName(Campo).AsString()); };
+  const auto Numero = [&I](const char* Campo) { return NumeroGeraNota(I.FieldByName(Campo).AsFloat()); };
+  if (N == "CODIGOBARRA") return Texto("ICODIGOBARRA");
+  if (N == "CODIGOPRODUTO") return Texto("SCODIGOPRODUTO");
+  if (N == "DESCRICAOPRODUTO") return Texto("SDESCRICAOPRODUTO");
+  if (N == "REFERENCIAPRODUTO") return Texto("SREFERENCIA");
+  if (N == "CODIGOPRODUTOCLIENTE") return Texto("CODIGOPRODUTOCLIENTE");
+  if (N == "NUMEROPEDIDOVENDA") return cdsPedidos.FieldByName("NUMEROPEDIDOVENDA").AsString();
+  if (N == "NUMEROPEDIDOCLIENTE" || N == "CODIGOPEDIDOCOMPRAITEM")
+    return LiteralTexto(cdsPedidos.FieldByName("NUMEROPEDIDOCLIENTE").AsString());
+  if (N == "CODIGOORDEMPRODUCAO" || N == "BASEFCPST" || N == "VALORFCPST") return "0";
+  if (N == "LOTESPRODUTO") return LiteralTexto(MontaTextoLotes());
+  if (N == "NUMEROSSERIEPRODUTO") return LiteralTexto(MontaTextoNumerosSerie());
+  if (N == "PERCENTUALTOTALIMPOSTOS") return Numero("NPERCENTUALTOTALIMPOSTOS");
+  if (N == "VALORTOTALIMPOSTOS") {
+    const double Percentual = I.FieldByName("NPERCENTUALTOTALIMPOSTOS").AsFloat();
+    if (I.FieldByName("FATURAMENTO").AsString() != "S" || Percentual == 0) return "0";
+    return NumeroGeraNota(static_cast<long double>(I.FieldByName("CalcQtdeFaturar").AsFloat()) *
+                          I.FieldByName("NVALORUNITARIO").AsFloat() * Percentual / 100);
+  }
+  if (N == "CODIGOFCI") return Texto("SCODIGOFCI");
+  if (N == "PERCCONTEUDOIMPORTACAO") return Numero("NCONTEUDOIMPORTACAO");
+  for (const char* Campo : {"BASEICMSSTANTERIOR", "VALORICMSSTANTERIOR", "BASEFCPSTANTERIOR", "VALORFCPSTANTERIOR"})
+    if (N == Campo) return Numero(("N" + N).c_str());
+  return LiteralTexto("");
+}
+
+void TGeraNotaSaidaPedido::CalculaInformacoes() {
+  const std::string Formula = CampoConfiguracaoLoja("FormulaDescricaoProduto").AsString();
+  const bool Repassa = LojaGeraNota("RepassaDetalhamentoInfAdic");
+  TKvClientDataSet& I = cdsItensPedidos;
+  if ((Formula.empty() && !Repassa) || !I.Active() || I.IsEmpty()) return;
+  I.Edit();
+  std::string Calculada;
+  if (!Formula.empty() && ItemMarcado()) {
+    try {
+      Calculada = Utf8::Apara(TKvInterpretador::TiraAspas(TKvInterpretador().AvaliaComMetodo(
+          Formula, [this](const std::string& Nome) { return MontaDescricaoProduto(Nome); })));
+    } catch (const EKvInterpretador& Erro) {
+      Mensagem(Erro.what(), 1);
+    }
+  }
+  I.FieldByName("CalcInfCalculada").SetAsString(Calculada);
+  if (Repassa) I.FieldByName("CalcInfAdicionais").SetAsString(I.FieldByName("SDETALHAMENTO").AsString());
+  I.Post();
+}
+
+void TGeraNotaSaidaPedido::CalculaTodos() {
+  if (CampoConfiguracaoLoja("FormulaDescricaoProduto").AsString().empty() && !LojaGeraNota("RepassaDetalhamentoInfAdic"))
+    return;
+  const bool Anterior = FPesquisando;
+  FPesquisando = true;
+  for (cdsPedidos.First(); !cdsPedidos.Eof(); cdsPedidos.Next())
+    for (cdsItensPedidos.First(); !cdsItensPedidos.Eof(); cdsItensPedidos.Next()) CalculaInformacoes();
+  FPesquisando = Anterior;
+}
+
+void TGeraNotaSaidaPedido::Confirma() {
+  if (!cdsPedidos.Active()) return;
+  TKvClientDataSet& I = cdsItensPedidos;
+  const bool PorGrade = LojaGeraNota("LancaItensPedidoVendaPorGrade");
+  const auto Confere = [&](const std::function<bool()>& Aplica, const std::function<bool()>& Certo,
+                           const char* Texto) {
+    for (I.First(); !I.Eof(); I.Next())
+      if (Aplica() && !Certo()) {
+        FiltraItem();
+        Mensagem(Texto, 1);
+        return false;
+      }
+    return true;
+  };
+  const auto Faturar = [&] { return I.FieldByName("CalcQtdeFaturar").AsFloat(); };
+  if (!Confere([&] { return ControlaLote(); },
+               [&] { return RLI::QuantidadesIguais(FDecimaisQtde, Faturar(), TotalDoItem(cdsLotesItem, true)); },
+               "Quantidade dos Lotes diferente da Quantidade do Item.") ||
+      !Confere([&] { return ControlaNumeroSerie(); },
+               [&] { return TotalDoItem(cdsNuneroSerieItem, false) == Faturar(); },
+               "Quantidade dos Número Séries diferente da Quantidade do Item.") ||
+      !Confere([&] { return ItemMarcado() && PorGrade && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0; },
+               [&] {
+                 double Soma = 0;
+                 for (cdsItensPorGrade.First(); !cdsItensPorGrade.Eof(); cdsItensPorGrade.Next())
+                   Soma += cdsItensPorGrade.FieldByName("QUANTIDADE").AsFloat();
+                 return Soma == Faturar();
+               },
+               "Quantidade lançada por grade é diferente da quantidade total do item"))
+    return;
+  for (TClientDataSet* D : {&FDados.Pedido, &FDados.Itens, &FDados.Vendedores, &FDados.Lotes, &FDados.NumerosSerie})
+    ApagaTodosRegistros(*D);
+  for (TKvClientDataSet* D : {&cdsLotesItem, &cdsNuneroSerieItem}) D->SetFiltered(false);
+  DGP::TOrigemTransferencia Origem{
+      cdsPedidos, cdsItensPedidos, cdsItensPorGrade, cdsInformacoesNFDevolucao, cdsLotesItem, cdsNuneroSerieItem,
+      cdsItensVendedores, cdsDefParcelas, [this] {
+        const TValor Pedido = cdsPedidos.FieldByName("PK").Value();
+        AbreComParametros(cdsItensVendedores, {{"FK_PEDIDOVENDA", Pedido}});
+        AbreComParametros(cdsDefParcelas, {{"FK_PedidoVenda", Pedido}});
+      }};
+  const DGP::TOpcoesTransferencia Opcoes{
+      .FK_OpNotaFiscal = ChaveEscolhida(*DbLCBOperacaoNota),
+      .FK_Entidades = ChaveEscolhida(*DBLCBEntidade),
+      .PorGrade = PorGrade,
+      .LancaRetorno = !FServico && CBLancaRetorno->Checked(),
+      .RetornoSomenteSelecionados = CBRetornoSelecionados->Checked(),
+      .RetornaMesmaQuantidade = CBRetornaMesmaQtde->Checked(),
+      .SomaQuantidadeVolumes = LojaGeraNota("SomaQuantidadeVolumes"),
+      .RepassaMensagemPedidoNota = LojaGeraNota("RepassaMensagemPedidoNota"),
+      .TotalizaPesoNF = LojaGeraNota("TotalizaPesoNF"),
+      .EditaValorUnitarioItem = LojaGeraNota("EditaValorUnitarioItem"),
+      .DescontoPorItem = LojaGeraNota("DescontoPorItem")};
+  FPesquisando = true;
+  const bool Copiou = DGP::TransfereParaNota(Origem, Opcoes, FDados);
+  FPesquisando = false;
+  FiltraItem();
+  if (!Copiou) return;
+  if (!FServico && !AbreConfirmaDadosNota(this, FDados.Pedido)) return;
+  PSelecao->SetEnabled(true);
+  PGeraNota->SetEnabled(false);
+  Confirmado = true;
+  SetModalResult(mrOk);
+}
+
+void TGeraNotaSaidaPedido::Cancela() {
+  PSelecao->SetEnabled(true);
+  PGeraNota->SetEnabled(false);
+  for (TKvClientDataSet* D : {&cdsPedidos, &cdsLotesItem, &cdsNuneroSerieItem}) D->Close();
+  FocusControl(DbLCBOperacaoNota->Edit());
+}
+
+void TGeraNotaSaidaPedido::Tecla(uint16_t& Key, TShiftState Shift) {
+  if (Key == Teclas::VK_ESCAPE) {
+    Key = 0;
+    Confirmado = false;
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!cdsPedidos.Active() || Shift != 0) return;
+  TWinControl* Ativo = ActiveControl();
+  if (Ativo == DBGPedidos && BtnMarcaPedido->Enabled()) {
+    if (Key == Teclas::VK_SPACE)
+      MarcaPedido(!PedidoMarcado());
+    else if (Key == TeclaMaisGeraNota || Key == TeclaMenosGeraNota)
+      MarcaTodosPedidos(Key == TeclaMaisGeraNota);
+    else
+      return;
+  } else if (Ativo == DBGItensPedido) {
+    if (Key == Teclas::VK_SPACE && BtnMarcaItem->Enabled())
+      MarcaItem(!ItemMarcado());
+    else if (Key == TeclaMaisGeraNota && BtnMarcaTodosItens->Enabled())
+      MarcaTodosItens(true);
+    else if (Key == TeclaMenosGeraNota && BtnDesmarcaTodosItens->Enabled())
+      MarcaTodosItens(false);
+    else if (Key == Teclas::VK_RETURN && BtnAlteraQtde->Enabled())
+      AlteraQuantidade();
+    else
+      return;
+  } else {
+    return;
+  }
+  Key = 0;
+}
+
+bool AbreGeraNotaSaidaPedido(TComponent* Dono, bool Servico, bool& AgrupaProdutos, DGP::TDadosGeracao& Dados) {
+  if (!VerificaDireito("GeraNotaSaidaPedido", TipoDireito::Acesso)) return false;
+  std::unique_ptr<TGeraNotaSaidaPedido> Form(new TGeraNotaSaidaPedido(Dono, Servico, Dados));
+  Form->Confirmado = false;
+  ExibeModal(*Form);
+  AgrupaProdutos = Form->CBAgrupaProdutos->Checked();
+  return Form->Confirmado;
+}
