@@ -46,6 +46,8 @@ extern const DefinicaoModulo DMCadNotaSaida;
 extern const DefinicaoModulo DMCadSerieNota;
 extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadDevolucaoVendas;
+extern const DefinicaoModulo DMCadPedidoFaseExterna;
+extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadTipoOrcamento;
 extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
 extern const DefinicaoModulo DMMudaStatusPedidoVenda;
@@ -144,6 +146,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
-       &DMCadGNRE, &DMCadDistribuicaoDFe});
+       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadPedidoFaseExterna, &DMCadLocacao});
   return Catalogo;
 }
