@@ -27,6 +27,12 @@ std::string PerguntaSaldoExcedido(double Valor, double Saldo, int Decimais) {
          " Superior ao Saldo:" + Utf8::Apara(Str(10, Decimais, false, Saldo)) + "\rConfirma?";
 }
 
+std::string RecusaCliente(int TipoBloqueio, int Situacao, const std::string& Tipo, bool ReativaInativo) {
+  if (EhRemessa(Tipo) && TipoBloqueio > 1) return "Cliente Bloqueado.";
+  if (!ReativaInativo && Situacao > 1) return "Cliente Inativo.";
+  return {};
+}
+
 bool ItemIncompleto(double Quantidade, double ValorUnitario) { return Quantidade == 0 || ValorUnitario == 0; }
 
 std::string ConfereItensMarcados(const std::vector<TItemMarcadoLocacao>& Itens) {

@@ -33,6 +33,11 @@ double QuantidadeProposta(const TMovimentoItemLocacao& M, const std::string& Tip
 // in a width of 10 with a point and the quantity's decimals, trimmed.
 std::string PerguntaSaldoExcedido(double Valor, double Saldo, int Decimais);
 
+// The customer refused for the kind: blocked (a block above 1) for a
+// shipment, inactive (a situation above 1) unless reactivated
+// automatically; empty when accepted.
+std::string RecusaCliente(int TipoBloqueio, int Situacao, const std::string& Tipo, bool ReativaInativo);
+
 // A marked item the invoice cannot carry: no quantity or no unit value.
 bool ItemIncompleto(double Quantidade, double ValorUnitario);
 

@@ -43,6 +43,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadHorarios", false, {"CadHorarios"}},
       {"DMCadIntegradorMarketplace", false, {"CadIntegradorMarketplace"}},
       {"DMCadMarcas", false, {"CadMarcas"}},
+      {"DMCadLocacao", false, {"GeraNFRemRetLocacao"}},
       {"DMCadMedidas", false, {"CadMedidas"}},
       {"DMCadMotivoCancelamentoVenda", false, {"CadMotivoCancelamentoVenda"}},
       {"DMCadMensagemPadrao", false, {"CadMensagemPadrao"}},

@@ -48,3 +48,15 @@ TEST(LocacaoNota, ConfereItensMarcados) {
                {{}, "Não há itens selecionados"}};
   for (const auto& C : Casos) EXPECT_EQ(RLN::ConfereItensMarcados(C.Itens), C.Recusa);
 }
+
+TEST(LocacaoNota, RecusaDoCliente) {
+  const struct {
+    int Bloqueio, Situacao;
+    const char* Tipo;
+    bool Reativa;
+    const char* Recusa;
+  } Casos[] = {{2, 1, "REMESSA", false, "Cliente Bloqueado."}, {2, 1, "RETORNO", false, ""},
+               {1, 2, "REMESSA", false, "Cliente Inativo."}, {1, 2, "RETORNO", false, "Cliente Inativo."},
+               {1, 2, "RETORNO", true, ""}, {0, 0, "REMESSA", false, ""}};
+  for (const auto& C : Casos) EXPECT_EQ(RLN::RecusaCliente(C.Bloqueio, C.Situacao, C.Tipo, C.Reativa), C.Recusa);
+}

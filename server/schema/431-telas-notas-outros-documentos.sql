@@ -1,0 +1,5 @@
+/* The rights rows of the invoice form's generation dialogs from other
+   documents: the rentals' shipment and return invoices. */
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Gerar Nota de Remessa/Retorno da Locação', 'GeraNFRemRetLocacao' from FORMS;
