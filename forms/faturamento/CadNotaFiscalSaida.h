@@ -326,6 +326,14 @@ public:
   };
   TTituloAnterior TituloAnteriorTotais();
 
+  // The invoice from external-phase orders (CadNotaFiscalSaidaFaseExterna.cpp):
+  // the work data of the orders picked, the menu's routine, the header from
+  // the last order and one item per order (false: refused, no invoice).
+  TKvClientDataSet cdsPedidoFaseExterna;
+  void PedidodeFaseExterna1Click();
+  bool GeraNotaDosPedidosFaseExterna();
+  bool CopiaItensPedidosFaseExterna();
+
 private:
   void LigaTotais();
   // The sellers' tab and the commissions kept over the items.

@@ -7,60 +7,28 @@
 #include "Lib/core/LibFuncoes.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/EntradaControlesNota.h"
 #include "forms/faturamento/GeraNFRemRetLocacao.h"
 #include "platform/data/Field.h"
 #include "regras/faturamento/LocacaoNota.h"
 
 namespace {
 
-TWinControl& ControleLocacao(TCadNotaFiscalSaida& T, const char* Nome) {
-  return *dynamic_cast<TWinControl*>(T.FindComponent(Nome));
-}
-
-TKvDbLookupComboBox& LookupLocacao(TCadNotaFiscalSaida& T, const char* Nome) {
-  return dynamic_cast<TKvDbLookupComboBox&>(ControleLocacao(T, Nome));
-}
-
-void MostraPaginaLocacao(TCadNotaFiscalSaida& T, const char* Nome) {
-  auto& Pagina = dynamic_cast<TTabSheet&>(ControleLocacao(T, Nome));
-  Pagina.PageControl()->SetActivePage(&Pagina);
-}
-
-void ClicaLocacao(TCadNotaFiscalSaida& T, TControl& Botao) {
-  if (auto* W = dynamic_cast<TWinControl*>(&Botao)) T.FocusControl(W);
-  Botao.Click();
-}
-
-// The lookup focused and given the key, as a choice in its list.
-void EscolheNoLookup(TCadNotaFiscalSaida& T, const char* Nome, int Chave) {
-  TKvDbLookupComboBox& L = LookupLocacao(T, Nome);
-  T.FocusControl(L.Edit());
-  L.AtribuiValorChave(Chave != 0 ? TValor::Inteiro32(Chave) : TValor());
-  L.AtualizaExibicao();
-}
-
-// The edit focused and the field it shows given the value, as typed into it.
-void DigitaNoControle(TCadNotaFiscalSaida& T, const char* Nome, TKvClientDataSet& Dados, const char* Campo,
-                      const TValor& Valor) {
-  T.FocusControl(&ControleLocacao(T, Nome));
-  Dados.FieldByName(Campo).SetValue(Valor);
-}
-
 // One marked rental item as the invoice's next item; a shipment's link row
 // names the item in FK_ITENSNOTAREMESSA, a return's in
 // FK_ITENSNOTARETORNOPROPRIA, so that each counts in its own column.
 void EntraItemLocacao(TCadNotaFiscalSaida& T, TKvClientDataSet& ItemLocacao, bool Remessa) {
   TKvClientDataSet& I = T.cdsItensNotaFiscalSaida;
-  auto& Barra = dynamic_cast<TKvToolBarDetalhe&>(ControleLocacao(T, "TBarDItensNotaFiscal"));
-  if (Barra.Modo() != 1) ClicaLocacao(T, *Barra.BotaoInclue());
-  EscolheNoLookup(T, "DbLCBCodProduto", ItemLocacao.FieldByName("FK_GRADEPRODUTO").AsInteger());
-  DigitaNoControle(T, "DBECDescricaoProduto", I, "DESCRICAOPRODUTO", ItemLocacao.FieldByName("DESCRICAO").Value());
-  DigitaNoControle(T, "DbENQuantidadeItem", I, "QUANTIDADEITEM",
+  auto& Barra = dynamic_cast<TKvToolBarDetalhe&>(ControleDaNota(T, "TBarDItensNotaFiscal"));
+  if (Barra.Modo() != 1) ClicaNaNota(T, *Barra.BotaoInclue());
+  EscolheNaNota(T, "DbLCBCodProduto", ItemLocacao.FieldByName("FK_GRADEPRODUTO").AsInteger());
+  DigitaNaNota(T, "DBECDescricaoProduto", I, "DESCRICAOPRODUTO", ItemLocacao.FieldByName("DESCRICAO").Value());
+  DigitaNaNota(T, "DbENQuantidadeItem", I, "QUANTIDADEITEM",
                    TValor::Real(ItemLocacao.FieldByName("CalcQtdeNotaFiscal").AsFloat()));
-  DigitaNoControle(T, "DbENValorUnitarioBruto", I, "VALORUNITARIOBRUTO",
+  DigitaNaNota(T, "DbENValorUnitarioBruto", I, "VALORUNITARIOBRUTO",
                    TValor::Real(ItemLocacao.FieldByName("VLRUNITREMESSARETORNO").AsFloat()));
-  MostraPaginaLocacao(T, "TSInformacoesAdicionais");
-  DigitaNoControle(T, "DBMMInformacoesAdicionais", I, "INFORMACOESADICIONAIS",
+  MostraPaginaDaNota(T, "TSInformacoesAdicionais");
+  DigitaNaNota(T, "DBMMInformacoesAdicionais", I, "INFORMACOESADICIONAIS",
                    TValor::Texto(ItemLocacao.FieldByName("CalcInfAdicionais").AsString()));
   TKvClientDataSet& Ligacao = Remessa ? T.cdsItensNotaRemessa : T.cdsItensNotaRetornoPropria;
   Ligacao.Append();
@@ -68,7 +36,7 @@ void EntraItemLocacao(TCadNotaFiscalSaida& T, TKvClientDataSet& ItemLocacao, boo
   Ligacao.FieldByName(Remessa ? "FK_ITENSNOTAREMESSA" : "FK_ITENSNOTARETORNOPROPRIA")
       .SetAsInteger(I.FieldByName("PK").AsInteger());
   Ligacao.Post();
-  ClicaLocacao(T, *Barra.BotaoGrava());
+  ClicaNaNota(T, *Barra.BotaoGrava());
 }
 
 }  // namespace
@@ -87,17 +55,17 @@ void GeraNotaRemessaRetornoLocacao(TCadNotaFiscalSaida& T, int PkLocacao, const 
   const bool Remessa = RegrasLocacaoNota::EhRemessa(Tipo);
   TKvClientDataSet& Locacoes = Dialogo->cdsLocacao;
   TKvClientDataSet& Itens = Dialogo->cdsItensLocacao;
-  ClicaLocacao(T, *T.Barra().BotaoInclue());
+  ClicaNaNota(T, *T.Barra().BotaoInclue());
   if (!T.DataSet().EmEdicao()) return;
-  EscolheNoLookup(T, "DbLCBOpNotaFiscal",
+  EscolheNaNota(T, "DbLCBOpNotaFiscal",
                   CampoConfiguracaoLoja(Remessa ? "FK_OpNotaFiscalRemessaLocacao" : "FK_OpNotaFiscalRetornoLocacao")
                       .AsInteger());
-  EscolheNoLookup(T, "DbLCBCliente", Locacoes.FieldByName("FK_ENTIDADES").AsInteger());
+  EscolheNaNota(T, "DbLCBCliente", Locacoes.FieldByName("FK_ENTIDADES").AsInteger());
   if (const int Transportadora = Locacoes.FieldByName("FK_ENTIDADESTRANSPORTADORA").AsInteger()) {
-    MostraPaginaLocacao(T, "TSTransporte");
-    EscolheNoLookup(T, "DbLCBTransportadora", Transportadora);
+    MostraPaginaDaNota(T, "TSTransporte");
+    EscolheNaNota(T, "DbLCBTransportadora", Transportadora);
   }
-  MostraPaginaLocacao(T, "TSItens");
+  MostraPaginaDaNota(T, "TSItens");
   Locacoes.DisableControls();
   try {
     for (Locacoes.First(); !Locacoes.Eof(); Locacoes.Next()) {
@@ -116,8 +84,8 @@ void GeraNotaRemessaRetornoLocacao(TCadNotaFiscalSaida& T, int PkLocacao, const 
       Itens.EnableControls();
     }
     // The empty item the last save started is dropped once.
-    auto& Barra = dynamic_cast<TKvToolBarDetalhe&>(ControleLocacao(T, "TBarDItensNotaFiscal"));
-    if (Barra.BotaoCancela()->Enabled()) ClicaLocacao(T, *Barra.BotaoCancela());
+    auto& Barra = dynamic_cast<TKvToolBarDetalhe&>(ControleDaNota(T, "TBarDItensNotaFiscal"));
+    if (Barra.BotaoCancela()->Enabled()) ClicaNaNota(T, *Barra.BotaoCancela());
   } catch (...) {
     Locacoes.EnableControls();
     throw;

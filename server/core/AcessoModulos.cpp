@@ -56,6 +56,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadOrcamento", false, {"CadOrcamento", "CadOrcamentoReduzido"}},
       {"DMCadPaises", false, {"CadPaises"}},
       {"DMCadParametrosCodigosCadastros", false, {"CadParametrosCodigosCadastros"}},
+      {"DMCadPedidoFaseExterna", false, {"GeraNotaSaidaPedidoFaseExterna"}},
       {"DMCadPedidoVenda", false, {"CadPedidoVenda", "CadPedidoVendaReduzido"}},
       {"DMCadPrioridadeExecucao", false, {"CadPrioridadeExecucao"}},
       {"DMCadProdutos", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ComposicaoProduto", "ImportaProdutosPeloXML"}},
