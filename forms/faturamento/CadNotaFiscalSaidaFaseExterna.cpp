@@ -52,8 +52,9 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidosFaseExterna() {
     dynamic_cast<TKvDbLookupComboBox&>(ControleDaNota(*this, Nome)).AtualizaExibicao();
   const int Parte = N.FieldByName("FK_ENTIDADES").AsInteger();
   const auto LeParte = [Parte] {
-    auto Q = DataSetAdHoc("select E.FK_ENTIDADESTRANSPORTADORA, C.MENSAGEMFISCAL from ENTIDADES E"
-                          " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK");
+    auto Q = DataSetAdHoc(
+        "select E.FK_ENTIDADESTRANSPORTADORA, C.MENSAGEMFISCAL from ENTIDADES E"
+        " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Parte);
     Q->Abre();
     return Q;

@@ -24,12 +24,12 @@ void EntraItemLocacao(TCadNotaFiscalSaida& T, TKvClientDataSet& ItemLocacao, boo
   EscolheNaNota(T, "DbLCBCodProduto", ItemLocacao.FieldByName("FK_GRADEPRODUTO").AsInteger());
   DigitaNaNota(T, "DBECDescricaoProduto", I, "DESCRICAOPRODUTO", ItemLocacao.FieldByName("DESCRICAO").Value());
   DigitaNaNota(T, "DbENQuantidadeItem", I, "QUANTIDADEITEM",
-                   TValor::Real(ItemLocacao.FieldByName("CalcQtdeNotaFiscal").AsFloat()));
+               TValor::Real(ItemLocacao.FieldByName("CalcQtdeNotaFiscal").AsFloat()));
   DigitaNaNota(T, "DbENValorUnitarioBruto", I, "VALORUNITARIOBRUTO",
-                   TValor::Real(ItemLocacao.FieldByName("VLRUNITREMESSARETORNO").AsFloat()));
+               TValor::Real(ItemLocacao.FieldByName("VLRUNITREMESSARETORNO").AsFloat()));
   MostraPaginaDaNota(T, "TSInformacoesAdicionais");
   DigitaNaNota(T, "DBMMInformacoesAdicionais", I, "INFORMACOESADICIONAIS",
-                   TValor::Texto(ItemLocacao.FieldByName("CalcInfAdicionais").AsString()));
+               TValor::Texto(ItemLocacao.FieldByName("CalcInfAdicionais").AsString()));
   TKvClientDataSet& Ligacao = Remessa ? T.cdsItensNotaRemessa : T.cdsItensNotaRetornoPropria;
   Ligacao.Append();
   Ligacao.FieldByName("FK_ITENSLOCACAO").SetAsInteger(ItemLocacao.FieldByName("PK").AsInteger());
@@ -57,9 +57,9 @@ void GeraNotaRemessaRetornoLocacao(TCadNotaFiscalSaida& T, int PkLocacao, const 
   TKvClientDataSet& Itens = Dialogo->cdsItensLocacao;
   ClicaNaNota(T, *T.Barra().BotaoInclue());
   if (!T.DataSet().EmEdicao()) return;
-  EscolheNaNota(T, "DbLCBOpNotaFiscal",
-                  CampoConfiguracaoLoja(Remessa ? "FK_OpNotaFiscalRemessaLocacao" : "FK_OpNotaFiscalRetornoLocacao")
-                      .AsInteger());
+  EscolheNaNota(
+      T, "DbLCBOpNotaFiscal",
+      CampoConfiguracaoLoja(Remessa ? "FK_OpNotaFiscalRemessaLocacao" : "FK_OpNotaFiscalRetornoLocacao").AsInteger());
   EscolheNaNota(T, "DbLCBCliente", Locacoes.FieldByName("FK_ENTIDADES").AsInteger());
   if (const int Transportadora = Locacoes.FieldByName("FK_ENTIDADESTRANSPORTADORA").AsInteger()) {
     MostraPaginaDaNota(T, "TSTransporte");

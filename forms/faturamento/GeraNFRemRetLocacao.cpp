@@ -136,25 +136,35 @@ void TGeraNFRemRetLocacao::CriaItens() {
   DBGLocacao->SetName("DBGLocacao");
   DBGLocacao->SetHeight(150);
   DBGLocacao->SetDataSource(&dsLocacao);
-  for (const auto& [Campo, Titulo] :
-       {std::pair{"CalcMarcado", "X"}, {"CODIGO", "Locação"}, {"DATAINICIO", "Início"}, {"DATATERMINO", "Término"},
-        {"NOMEENTIDADE", "Cliente"}, {"STATUSRENOVACAO", "Renovação"}, {"CODIGOLOCACAOORIGEM", "Renova"}})
+  for (const auto& [Campo, Titulo] : {std::pair{"CalcMarcado", "X"},
+                                      {"CODIGO", "Locação"},
+                                      {"DATAINICIO", "Início"},
+                                      {"DATATERMINO", "Término"},
+                                      {"NOMEENTIDADE", "Cliente"},
+                                      {"STATUSRENOVACAO", "Renovação"},
+                                      {"CODIGOLOCACAOORIGEM", "Renova"}})
     DBGLocacao->AdicionaColuna(Campo)->Title = Titulo;
   DBGLocacao->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = LocacaoMarcada(); };
   DBGLocacao->OnDblClick = [this](TComponent*) { MarcaDesmarcaLocacao(); };
   D.Campo("", *DBGLocacao, 960);
-  BtnMarcaDesmarcaLocacao =
-      Botao(*this, "BtnMarcaDesmarcaLocacao", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarcaLocacao(); });
+  BtnMarcaDesmarcaLocacao = Botao(*this, "BtnMarcaDesmarcaLocacao", "[ Espaço ] Marca/Desmarca",
+                                  [this](TComponent*) { MarcaDesmarcaLocacao(); });
   D.Linha().Campo("", *BtnMarcaDesmarcaLocacao, 180);
   DBGItensLocacao = new TKvDbGrid(this);
   DBGItensLocacao->SetName("DBGItensLocacao");
   DBGItensLocacao->SetHeight(190);
   DBGItensLocacao->SetDataSource(&dsItensLocacao);
-  for (const auto& [Campo, Titulo] :
-       {std::pair{"CalcMarcado", "X"}, {"CODIGOPRODUTO", "Produto"}, {"DESCRICAO", "Descrição"},
-        {"CODUNIDADEMEDIDA", "Un."}, {"QUANTIDADE", "Quantidade"}, {"NQTDREMESSA", "Remessa"},
-        {"CalcQtdTotalRetorno", "Retorno"}, {"CalcSaldoRem", "Saldo Rem."}, {"CalcSaldoRet", "Saldo Ret."},
-        {"CalcQtdeNotaFiscal", "Qtde. Nota"}, {"VLRUNITREMESSARETORNO", "Vlr. Unitário"}})
+  for (const auto& [Campo, Titulo] : {std::pair{"CalcMarcado", "X"},
+                                      {"CODIGOPRODUTO", "Produto"},
+                                      {"DESCRICAO", "Descrição"},
+                                      {"CODUNIDADEMEDIDA", "Un."},
+                                      {"QUANTIDADE", "Quantidade"},
+                                      {"NQTDREMESSA", "Remessa"},
+                                      {"CalcQtdTotalRetorno", "Retorno"},
+                                      {"CalcSaldoRem", "Saldo Rem."},
+                                      {"CalcSaldoRet", "Saldo Ret."},
+                                      {"CalcQtdeNotaFiscal", "Qtde. Nota"},
+                                      {"VLRUNITREMESSARETORNO", "Vlr. Unitário"}})
     DBGItensLocacao->AdicionaColuna(Campo)->Title = Titulo;
   DBGItensLocacao->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = ItemMarcado(); };
   DBGItensLocacao->OnRiscaLinha = [this](TComponent*, bool& Risca) { Risca = ItemIncompleto(); };
@@ -163,7 +173,8 @@ void TGeraNFRemRetLocacao::CriaItens() {
   BtnMarcaDesmarcaItens =
       Botao(*this, "BtnMarcaDesmarcaItens", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarcaItem(); });
   D.Linha().Campo("", *BtnMarcaDesmarcaItens, 180);
-  BtnMarcaTodosItens = Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosItens(true); });
+  BtnMarcaTodosItens =
+      Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosItens(true); });
   D.Campo("", *BtnMarcaTodosItens, 130);
   BtnDesmarcaTodosItens =
       Botao(*this, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosItens(false); });
@@ -171,9 +182,11 @@ void TGeraNFRemRetLocacao::CriaItens() {
   BtnAlteraQtdeItens =
       Botao(*this, "BtnAlteraQtdeItens", "[ Enter ] Altera Quantidade", [this](TComponent*) { AlteraQuantidade(); });
   D.Campo("", *BtnAlteraQtdeItens, 180);
-  BtnAlteraDescricao = Botao(*this, "BtnAlteraDescricao", "Altera Descr.Produto", [this](TComponent*) { AlteraDescricao(); });
+  BtnAlteraDescricao =
+      Botao(*this, "BtnAlteraDescricao", "Altera Descr.Produto", [this](TComponent*) { AlteraDescricao(); });
   D.Campo("", *BtnAlteraDescricao, 140);
-  BtnInfAdicionais = Botao(*this, "BtnInfAdicionais", "Altera Inf.Adicionais", [this](TComponent*) { AlteraInfAdicionais(); });
+  BtnInfAdicionais =
+      Botao(*this, "BtnInfAdicionais", "Altera Inf.Adicionais", [this](TComponent*) { AlteraInfAdicionais(); });
   D.Campo("", *BtnInfAdicionais, 140);
   DBECDescricaoProduto = Cria<TKvDbEditChar>(*this, "DBECDescricaoProduto");
   DBECDescricaoProduto->AtribuiDataSource(&dsItensLocacao);
@@ -187,7 +200,8 @@ void TGeraNFRemRetLocacao::CriaItens() {
   DBMMInformacoesAdicionais->SetHeight(60);
   DBMMInformacoesAdicionais->OnExit = [this](TComponent*) { SaiDaEdicao(*DBMMInformacoesAdicionais); };
   D.Linha().Campo("Inf. Adicionais", *DBMMInformacoesAdicionais, 860);
-  for (TWinControl* Memo : {static_cast<TWinControl*>(DBECDescricaoProduto), static_cast<TWinControl*>(DBMMInformacoesAdicionais)})
+  for (TWinControl* Memo :
+       {static_cast<TWinControl*>(DBECDescricaoProduto), static_cast<TWinControl*>(DBMMInformacoesAdicionais)})
     Memo->SetEnabled(false);
   BtnConfirma = dynamic_cast<TButton*>(FindComponent("BtnConfirma"));
   BtnCancela = dynamic_cast<TButton*>(FindComponent("BtnCancela"));
@@ -309,9 +323,7 @@ bool TGeraNFRemRetLocacao::ItemIncompleto() const {
                                               cdsItensLocacao.FieldByName("VLRUNITREMESSARETORNO").AsFloat());
 }
 
-double TGeraNFRemRetLocacao::SaldoDoItem() const {
-  return RLN::SaldoDoTipo(MovimentoDoItem(cdsItensLocacao), FTipo);
-}
+double TGeraNFRemRetLocacao::SaldoDoItem() const { return RLN::SaldoDoTipo(MovimentoDoItem(cdsItensLocacao), FTipo); }
 
 void TGeraNFRemRetLocacao::MarcaDesmarcaLocacao() {
   if (!cdsLocacao.Active() || cdsLocacao.IsEmpty() || !BtnMarcaDesmarcaLocacao->Enabled()) return;
@@ -449,9 +461,7 @@ extern const DefinicaoTela GeraNFRemRetLocacao{
                LookupLocacao("FK_Entidades", "Cliente", "ClientesLocacao", "DBLCBEntidade")},
     .Botoes = {{"BtnSair", "&Sair"}},
     .Eventos = {{"TGeraNFRemRetLocacao", "OnShow",
-                 [](TTelaGenerica& Tela) {
-                   dynamic_cast<TGeraNFRemRetLocacao&>(Tela).MostraLocacaoDada();
-                 }}},
+                 [](TTelaGenerica& Tela) { dynamic_cast<TGeraNFRemRetLocacao&>(Tela).MostraLocacaoDada(); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TGeraNFRemRetLocacao(Dono); },
     // A shipment of the rental given; answers 1 when confirmed.
     .Abertura =

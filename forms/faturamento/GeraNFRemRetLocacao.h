@@ -81,5 +81,4 @@ private:
 // The dialog of the kind for the rental (0 none), after its access right;
 // nullptr when refused. Shown modally by the caller, which reads the
 // marked rentals when it was confirmed.
-std::unique_ptr<TGeraNFRemRetLocacao> CriaGeraNFRemRetLocacao(TComponent* Dono, const std::string& Tipo,
-                                                              int PkLocacao);
+std::unique_ptr<TGeraNFRemRetLocacao> CriaGeraNFRemRetLocacao(TComponent* Dono, const std::string& Tipo, int PkLocacao);

@@ -35,11 +35,10 @@ TFieldDef ColunaFaseExterna(const char* Nome, TFieldType Tipo, int Tamanho = 0) 
 void RecriaPedidoFaseExterna(TKvClientDataSet& Dados) {
   Dados.Close();
   Dados.FieldDefs.clear();
-  for (const char* Inteiro : {"CalcPk", "CalcFK_OpNotaFiscal", "CalcFK_Entidades", "CalcFK_GradeProduto", "CalcCodigo",
-                              "CalcVolumes"})
+  for (const char* Inteiro :
+       {"CalcPk", "CalcFK_OpNotaFiscal", "CalcFK_Entidades", "CalcFK_GradeProduto", "CalcCodigo", "CalcVolumes"})
     Dados.FieldDefs.push_back(ColunaFaseExterna(Inteiro, TFieldType::ftInteger));
-  for (const char* Real :
-       {"CalcPesoBruto", "CalcPesoLiquido", "CalcQuantidade", "CalcValorUnitario", "CalcValorFrete"})
+  for (const char* Real : {"CalcPesoBruto", "CalcPesoLiquido", "CalcQuantidade", "CalcValorUnitario", "CalcValorFrete"})
     Dados.FieldDefs.push_back(ColunaFaseExterna(Real, TFieldType::ftFloat));
   Dados.FieldDefs.push_back(ColunaFaseExterna("CalcCodigoProduto", TFieldType::ftString, 60));
   Dados.FieldDefs.push_back(ColunaFaseExterna("CalcDescricaoProduto", TFieldType::ftString, 120));
@@ -93,22 +92,29 @@ void TGeraNotaSaidaPedidoFaseExterna::CriaGeracao() {
   DBGPedidos->SetName("DBGPedidos");
   DBGPedidos->SetHeight(220);
   DBGPedidos->SetDataSource(&dsPedidos);
-  for (const auto& [Campo, Titulo] :
-       {std::pair{"CalcMarcado", "X"}, {"CODIGO", "Pedido"}, {"CODIGOOP", "Cód. OP"}, {"CODIGOPRODUTO", "Produto"},
-        {"DESCRICAOPRODUTO", "Descrição Produto"}, {"PESOLIQUIDO", "Peso"}, {"DESCRICAOFASE", "Fase"}})
+  for (const auto& [Campo, Titulo] : {std::pair{"CalcMarcado", "X"},
+                                      {"CODIGO", "Pedido"},
+                                      {"CODIGOOP", "Cód. OP"},
+                                      {"CODIGOPRODUTO", "Produto"},
+                                      {"DESCRICAOPRODUTO", "Descrição Produto"},
+                                      {"PESOLIQUIDO", "Peso"},
+                                      {"DESCRICAOFASE", "Fase"}})
     DBGPedidos->AdicionaColuna(Campo)->Title = Titulo;
   DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = Marcado(); };
   DBGPedidos->OnDblClick = [this](TComponent*) { MarcaDesmarca(); };
   D.Campo("", *DBGPedidos, 880);
-  BtnMarcaDesmarca = Botao(*this, "BtnMarcaDesmarca", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarca(); });
+  BtnMarcaDesmarca =
+      Botao(*this, "BtnMarcaDesmarca", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarca(); });
   D.Linha().Campo("", *BtnMarcaDesmarca, 180);
   BtnMarcaTodos = Botao(*this, "BtnMarcaTodos", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodos(true); });
   D.Campo("", *BtnMarcaTodos, 130);
-  BtnDesmarcaTodos = Botao(*this, "BtnDesmarcaTodos", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodos(false); });
+  BtnDesmarcaTodos =
+      Botao(*this, "BtnDesmarcaTodos", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodos(false); });
   D.Campo("", *BtnDesmarcaTodos, 140);
   DBMMDescricaoProduto = Cria<TDBMemo>(*this, "DBMMDescricaoProduto");
   DBMMInfAdicionais = Cria<TDBMemo>(*this, "DBMMInfAdicionais");
-  for (const auto& [Memo, Campo] : {std::pair{DBMMDescricaoProduto, "DESCRICAOPRODUTO"}, {DBMMInfAdicionais, "CalcInfAdicionais"}}) {
+  for (const auto& [Memo, Campo] :
+       {std::pair{DBMMDescricaoProduto, "DESCRICAOPRODUTO"}, {DBMMInfAdicionais, "CalcInfAdicionais"}}) {
     Memo->AtribuiDataSource(&dsPedidos);
     Memo->AtribuiDataField(Campo);
     Memo->SetHeight(60);
@@ -132,8 +138,7 @@ void TGeraNotaSaidaPedidoFaseExterna::CriaGeracao() {
   BtnCancela->SetCancel(false);
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
   SetClientWidth(std::max(ClientWidth(), 900));
-  SetClientHeight(PanelDados().Height() + D.Altura() +
-                  dynamic_cast<TControl&>(*FindComponent("PanelBotoes")).Height());
+  SetClientHeight(PanelDados().Height() + D.Altura() + dynamic_cast<TControl&>(*FindComponent("PanelBotoes")).Height());
 }
 
 // A typed order puts its party into "Fornecedor".
@@ -236,10 +241,14 @@ void TGeraNotaSaidaPedidoFaseExterna::Tecla(uint16_t& Key, TShiftState Shift) {
     return;
   }
   if (Shift != TShiftState{} || ActiveControl() != DBGPedidos) return;
-  if (Key == TeclaEspacoFaseExterna) MarcaDesmarca();
-  else if (Key == TeclaMaisFaseExterna) MarcaTodos(true);
-  else if (Key == TeclaMenosFaseExterna) MarcaTodos(false);
-  else return;
+  if (Key == TeclaEspacoFaseExterna)
+    MarcaDesmarca();
+  else if (Key == TeclaMaisFaseExterna)
+    MarcaTodos(true);
+  else if (Key == TeclaMenosFaseExterna)
+    MarcaTodos(false);
+  else
+    return;
   Key = 0;
 }
 
@@ -263,7 +272,8 @@ extern const DefinicaoTela GeraNotaSaidaPedidoFaseExterna{
     .Tipo = TTipoTela::Parametros,
     .Campos = {LookupFaseExterna("FK_OpNotaFiscal", "Operação Nota", "OpNotaSaida", "DbLCBOperacaoNota", true),
                LookupFaseExterna("FK_Entidades", "Fornecedor", "FornecedoresPedidoFaseExterna", "DBLCBEntidade", false),
-               LookupFaseExterna("FK_Pedido", "Pedido de (Único)", "PedidosFaseExternaPendentes", "DBLCBPedido", false)},
+               LookupFaseExterna("FK_Pedido", "Pedido de (Único)", "PedidosFaseExternaPendentes", "DBLCBPedido",
+                                 false)},
     .Botoes = {{"BtnSair", "&Sair"}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TGeraNotaSaidaPedidoFaseExterna(Dono); },
     // Over a work dataset of its own; answers 1 when confirmed.

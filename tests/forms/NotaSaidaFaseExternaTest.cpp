@@ -76,8 +76,9 @@ protected:
         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (1, 1, 1)",
         "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_PEDIDOFASEEXTERNA) values (1, 1, 24)",
     });
-    Sessao.Executa({"update CONFIGURACAOLOJA set NOTASAIDASEMPEDIDO = 'S', LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'"
-                    " where FK_EMPRESAS = 1"});
+    Sessao.Executa(
+        {"update CONFIGURACAOLOJA set NOTASAIDASEMPEDIDO = 'S', LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'"
+         " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
     GravaIniCliente("Client", "TabelaPreco", "0");
     GravaIniCliente("Client", "SerieNota", "30");
@@ -87,8 +88,7 @@ protected:
     ConsultaLimiteCreditoNota() = nullptr;
   }
   void Aguarda() {
-    Janelas.QuandoAbrir(
-        [](TCustomForm& Aguarde) { DriverFaseExterna::Procura<TTimer>(Aguarde, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([](TCustomForm& Aguarde) { DriverFaseExterna::Procura<TTimer>(Aguarde, "Timer")->Dispara(); });
   }
   static void Digita(TKvDbLookupComboBox& Combo, const std::string& Codigo) {
     DriverFaseExterna::Clica(*Combo.Edit());
@@ -161,9 +161,9 @@ TEST_F(NotaSaidaFaseExterna, TresPedidosTresItens) {
     std::vector<std::string> Itens;
     TKvClientDataSet& I = T.cdsItensNotaFiscalSaida;
     for (I.First(); !I.Eof(); I.Next())
-      Itens.push_back(I.FieldByName("FK_PEDIDOFASEEXTERNA").AsString() + " " + I.FieldByName("QUANTIDADEITEM").AsString() +
-                      " " + I.FieldByName("FK_UNIDADEMEDIDA").AsString() + " " +
-                      I.FieldByName("DESCRICAOPRODUTO").AsString());
+      Itens.push_back(I.FieldByName("FK_PEDIDOFASEEXTERNA").AsString() + " " +
+                      I.FieldByName("QUANTIDADEITEM").AsString() + " " + I.FieldByName("FK_UNIDADEMEDIDA").AsString() +
+                      " " + I.FieldByName("DESCRICAOPRODUTO").AsString());
     EXPECT_EQ(Itens, (std::vector<std::string>{"21 12,5 6 GRADE GALVANIZADA", "22 8 6 GRADE GALVANIZADA",
                                                "23 4,25 6 GRADE GALVANIZADA"}));
   });

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -68,18 +68,18 @@ protected:
         "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VLRUNITREMESSARETORNO)"
         " values (111, 11, 800, 'ANDAIME D', 2, 5)",
     });
-    Sessao.Executa({"update CONFIGURACAOLOJA set FK_OPNOTAFISCALREMESSALOCACAO = 20, FK_OPNOTAFISCALRETORNOLOCACAO = 20,"
-                    " NOTASAIDASEMPEDIDO = 'S', EDITADESCRICAOITEM = 'S', EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S',"
-                    " LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'"
-                    " where FK_EMPRESAS = 1"});
+    Sessao.Executa(
+        {"update CONFIGURACAOLOJA set FK_OPNOTAFISCALREMESSALOCACAO = 20, FK_OPNOTAFISCALRETORNOLOCACAO = 20,"
+         " NOTASAIDASEMPEDIDO = 'S', EDITADESCRICAOITEM = 'S', EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S',"
+         " LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'"
+         " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
     GravaIniCliente("Client", "TabelaPreco", "0");
     GravaIniCliente("Client", "SerieNota", "30");
   }
   void TearDown() override { RotinasNotaSaida() = {}; }
   void Aguarda() {
-    Janelas.QuandoAbrir(
-        [](TCustomForm& Aguarde) { DriverNotaLocacao::Procura<TTimer>(Aguarde, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([](TCustomForm& Aguarde) { DriverNotaLocacao::Procura<TTimer>(Aguarde, "Timer")->Dispara(); });
   }
   // The dialog's customer searched, both rentals marked, confirmed.
   void MarcaAsDuasLocacoes() {
@@ -116,8 +116,10 @@ protected:
     return Linhas;
   }
   std::string Movimentos(int ItemLocacao) {
-    const auto L = Sessao.Linhas("select NQTDREMESSA, NQTDRETORNONFPROPRIA, NQTDRETORNONFCLIENTE"
-                                 " from P_QTIDESREMESSARETORNO(" + std::to_string(ItemLocacao) + ")");
+    const auto L = Sessao.Linhas(
+        "select NQTDREMESSA, NQTDRETORNONFPROPRIA, NQTDRETORNONFCLIENTE"
+        " from P_QTIDESREMESSARETORNO(" +
+        std::to_string(ItemLocacao) + ")");
     return L.at(0).at(0) + " " + L.at(0).at(1) + " " + L.at(0).at(2);
   }
 
@@ -162,7 +164,8 @@ TEST_F(NotaSaidaLocacao, RemessaPeloMenuERetornoPelaLocacao) {
   // The return of rental 10 from the rental form: searched and marked at
   // once, each item proposing what is still out.
   Aguarda();
-  Janelas.QuandoAbrir([](TCustomForm& F) { DriverNotaLocacao::Clica(*dynamic_cast<TGeraNFRemRetLocacao&>(F).BtnConfirma); });
+  Janelas.QuandoAbrir(
+      [](TCustomForm& F) { DriverNotaLocacao::Clica(*dynamic_cast<TGeraNFRemRetLocacao&>(F).BtnConfirma); });
   bool Retorno = false;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     Retorno = true;
@@ -185,7 +188,8 @@ TEST_F(NotaSaidaLocacao, RemessaPeloMenuERetornoPelaLocacao) {
 // from the menu it stays as it was.
 TEST_F(NotaSaidaLocacao, DialogoDeixado) {
   Aguarda();
-  Janelas.QuandoAbrir([](TCustomForm& F) { DriverNotaLocacao::Clica(*dynamic_cast<TGeraNFRemRetLocacao&>(F).BtnSair); });
+  Janelas.QuandoAbrir(
+      [](TCustomForm& F) { DriverNotaLocacao::Clica(*dynamic_cast<TGeraNFRemRetLocacao&>(F).BtnSair); });
   // A form that closes itself while shown gets no action: this one is the
   // menu's form opened next.
   int Aberturas = 0;
@@ -193,7 +197,8 @@ TEST_F(NotaSaidaLocacao, DialogoDeixado) {
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     ++Aberturas;
     auto& T = dynamic_cast<TCadNotaFiscalSaida&>(F);
-    Janelas.QuandoAbrir([](TCustomForm& D) { DriverNotaLocacao::Clica(*dynamic_cast<TGeraNFRemRetLocacao&>(D).BtnSair); });
+    Janelas.QuandoAbrir(
+        [](TCustomForm& D) { DriverNotaLocacao::Clica(*dynamic_cast<TGeraNFRemRetLocacao&>(D).BtnSair); });
     RotinasNotaSaida().GeraNotaRemessaRetornoLocacao(T, 0, "RETORNO");
     Ficou = !T.FimModal();
     EXPECT_EQ(T.Barra().Modo(), 0);

@@ -36,6 +36,7 @@ extern const DefinicaoModulo DMCadLocacao{
           .Transacao = "TrLocacao",
           .Mestre = "QSelLocacaoNFRemessaRetorno",
           .FieldLink = "FK_LOCACAO"}},
-    .Provedores = {{.Nome = "dspSelLocacaoNFRemessaRetorno", .DataSet = "QSelLocacaoNFRemessaRetorno",
+    .Provedores = {{.Nome = "dspSelLocacaoNFRemessaRetorno",
+                    .DataSet = "QSelLocacaoNFRemessaRetorno",
                     .SomenteLeitura = true}},
 };

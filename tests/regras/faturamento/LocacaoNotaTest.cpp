@@ -12,9 +12,9 @@ TEST(LocacaoNota, SaldosEPropostaPorTipo) {
     double Retorno, SaldoRem, SaldoRet, PropostaRemessa, PropostaRetorno;
   } Casos[] = {
       {{10, 6, 2, 1}, 3, 4, 3, 4, 3},
-      {{10, 10, 0, 0}, 0, 0, 10, 0, 10},   // fully shipped
-      {{10, 0, 0, 0}, 0, 10, 0, 10, 0},    // nothing shipped yet
-      {{10, 4, 3, 2}, 5, 6, -1, 6, 0},     // more came back than went
+      {{10, 10, 0, 0}, 0, 0, 10, 0, 10},  // fully shipped
+      {{10, 0, 0, 0}, 0, 10, 0, 10, 0},   // nothing shipped yet
+      {{10, 4, 3, 2}, 5, 6, -1, 6, 0},    // more came back than went
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.M.Remessa);
@@ -55,8 +55,11 @@ TEST(LocacaoNota, RecusaDoCliente) {
     const char* Tipo;
     bool Reativa;
     const char* Recusa;
-  } Casos[] = {{2, 1, "REMESSA", false, "Cliente Bloqueado."}, {2, 1, "RETORNO", false, ""},
-               {1, 2, "REMESSA", false, "Cliente Inativo."}, {1, 2, "RETORNO", false, "Cliente Inativo."},
-               {1, 2, "RETORNO", true, ""}, {0, 0, "REMESSA", false, ""}};
+  } Casos[] = {{2, 1, "REMESSA", false, "Cliente Bloqueado."},
+               {2, 1, "RETORNO", false, ""},
+               {1, 2, "REMESSA", false, "Cliente Inativo."},
+               {1, 2, "RETORNO", false, "Cliente Inativo."},
+               {1, 2, "RETORNO", true, ""},
+               {0, 0, "REMESSA", false, ""}};
   for (const auto& C : Casos) EXPECT_EQ(RLN::RecusaCliente(C.Bloqueio, C.Situacao, C.Tipo, C.Reativa), C.Recusa);
 }

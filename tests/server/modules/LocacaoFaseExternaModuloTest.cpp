@@ -43,24 +43,25 @@ std::string LinhasDaLocacao(TKvDataBase& Banco, const char* Classe, const char* 
 // Outgoing invoice 1 ships 6 (item 1001), invoice 2 returns 2 (item 1002),
 // incoming invoice 3 brings 1 back (item 1003).
 void GravaLocacao(TKvDataBase& Banco) {
-  Executa(Banco,
-          {"insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (5, 1, 5, 'LOCATARIO')",
-           "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (40, 'PC')",
-           "insert into PRODUTOS (PK, FK_UNIDADEESTOQUE) values (50, 40)",
-           "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (51, 50, 'ANDAIME')",
-           "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_STATUSRENOVACAO) values (10, 1, 5, 7, 3)",
-           "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_LOCACAORENOVADA) values (11, 1, 5, 3, 10)",
-           "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE) "
-           "values (100, 10, 51, 'ANDAIME', 10)",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, STATUSNOTA) values (1, 1, 1, 'A')",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (2, 1, 2)",
-           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (1001, 1, 6)",
-           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (1002, 2, 2)",
-           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS) values (3, 1)",
-           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, QUANTIDADEITEM) values (1003, 3, 1)",
-           "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTAREMESSA) values (1, 100, 1001)",
-           "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOPROPRIA) values (2, 100, 1002)",
-           "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOCLIENTE) values (3, 100, 1003)"});
+  Executa(
+      Banco,
+      {"insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (5, 1, 5, 'LOCATARIO')",
+       "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (40, 'PC')",
+       "insert into PRODUTOS (PK, FK_UNIDADEESTOQUE) values (50, 40)",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (51, 50, 'ANDAIME')",
+       "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_STATUSRENOVACAO) values (10, 1, 5, 7, 3)",
+       "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_LOCACAORENOVADA) values (11, 1, 5, 3, 10)",
+       "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE) "
+       "values (100, 10, 51, 'ANDAIME', 10)",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, STATUSNOTA) values (1, 1, 1, 'A')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (2, 1, 2)",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (1001, 1, 6)",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (1002, 2, 2)",
+       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS) values (3, 1)",
+       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, QUANTIDADEITEM) values (1003, 3, 1)",
+       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTAREMESSA) values (1, 100, 1001)",
+       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOPROPRIA) values (2, 100, 1002)",
+       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOCLIENTE) values (3, 100, 1003)"});
 }
 
 std::string QuantidadesMovidas(TKvDataBase& Banco, int Item) {
@@ -84,9 +85,7 @@ TEST(CadLocacao, QuantidadesDeRemessaERetorno) {
   Executa(B.Banco, {"insert into ITENSLOCACAO (PK, FK_LOCACAO, QUANTIDADE) values (101, 10, 4)"});
   EXPECT_EQ(QuantidadesMovidas(B.Banco, 100), "6 2 1");
   EXPECT_EQ(QuantidadesMovidas(B.Banco, 101), "0 0 0");
-  const struct {
-    const char *Status, *Esperado;
-  } Casos[] = {{"C", "0 2 1"}, {"D", "0 2 1"}, {"N", "6 2 1"}};
+  const struct { const char *Status, *Esperado; } Casos[] = {{"C", "0 2 1"}, {"D", "0 2 1"}, {"N", "6 2 1"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Status);
     Executa(B.Banco, {std::string("update NOTAFISCALSAIDA set STATUSNOTA = '") + C.Status + "' where PK = 1"});
@@ -145,8 +144,8 @@ TEST(CadPedidoFaseExterna, PedidosAGerarNota) {
   const struct {
     int Pedido, Entidade;
     const char* Esperado;
-  } Casos[] = {{0, 0, "21 1  ; 20 2 77 GALVANIZAR"}, {20, 0, "20 2 77 GALVANIZAR"}, {0, 6, "21 1  "},
-               {23, 0, ""}, {20, 6, ""}};
+  } Casos[] = {
+      {0, 0, "21 1  ; 20 2 77 GALVANIZAR"}, {20, 0, "20 2 77 GALVANIZAR"}, {0, 6, "21 1  "}, {23, 0, ""}, {20, 6, ""}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Pedido) + " " + std::to_string(C.Entidade));
     EXPECT_EQ(LinhasDaLocacao(B.Banco, "TRDMCadPedidoFaseExterna", "QPedidosGerarNota",
@@ -155,7 +154,7 @@ TEST(CadPedidoFaseExterna, PedidosAGerarNota) {
               C.Esperado);
   }
   // The order form's query names the invoice that carries the order.
-  EXPECT_EQ(LinhasDaLocacao(B.Banco, "TRDMCadPedidoFaseExterna", "QPedidoFaseExterna",
-                            {{"FK_Empresas", 1}, {"Pk", 23}}, {"PK", "PKNOTASAIDA", "CODIGONOTASAIDA"}),
+  EXPECT_EQ(LinhasDaLocacao(B.Banco, "TRDMCadPedidoFaseExterna", "QPedidoFaseExterna", {{"FK_Empresas", 1}, {"Pk", 23}},
+                            {"PK", "PKNOTASAIDA", "CODIGONOTASAIDA"}),
             "23 1 9");
 }
