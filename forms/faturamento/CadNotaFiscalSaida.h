@@ -81,6 +81,7 @@ public:
   TKvClientDataSet& cdsApropriacaoCentroCustos();
   // The incoming items picked to be given back (in memory).
   TKvClientDataSet& cdsItensNotasEntrada();
+  static TFieldDefs CamposItensNotasEntrada();
 
   TKvSharedConnection ShcProcedures;
   TKvSharedConnection ShCMensagemPadrao;

@@ -447,6 +447,8 @@ extern const DefinicaoTela CadNotaFiscalSaida{
     .Memorias = {{.DataSet = "cdsItensNotasEntrada", .Campos = ItensNotasEntrada(), .Indice = "CalcPkNotaEntrada"}},
 };
 
+TFieldDefs TCadNotaFiscalSaida::CamposItensNotasEntrada() { return ItensNotasEntrada(); }
+
 TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalSaida) {
   DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA");
   DataSet().RetentaApplyUpdates = true;

@@ -7,6 +7,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibDbMemo.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
@@ -39,7 +40,7 @@ RLN::TMovimentoItemLocacao MovimentoDoItem(const TClientDataSet& I) {
 }
 
 DefinicaoCampo LookupLocacao(const char* Campo, const char* Caption, const char* Lookup, const char* Nome) {
-  DefinicaoCampo C = CT::Lookup(Campo, Caption, Lookup);
+  DefinicaoCampo C = CamposTela::Lookup(Campo, Caption, Lookup);
   C.Nome = Nome;
   return C;
 }

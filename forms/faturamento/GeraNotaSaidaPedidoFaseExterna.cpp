@@ -21,7 +21,7 @@ constexpr uint16_t TeclaEspacoFaseExterna = 32, TeclaEscFaseExterna = 27;
 
 DefinicaoCampo LookupFaseExterna(const char* Campo, const char* Caption, const char* Lookup, const char* Nome,
                                  bool Obrigatorio) {
-  DefinicaoCampo C = CT::Lookup(Campo, Caption, Lookup, Obrigatorio);
+  DefinicaoCampo C = CamposTela::Lookup(Campo, Caption, Lookup, Obrigatorio);
   C.Nome = Nome;
   return C;
 }

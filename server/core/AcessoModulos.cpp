@@ -50,7 +50,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadMoedas", false, {"CadMoedas", "CadValoresMoedas"}},
       {"DMCadNaturezaFiscal", false, {"CadNaturezaFiscal"}},
       {"DMCadNivelaAreas", false, {"CadNivelAreasEmpresas"}},
-      {"DMCadNotaSaida", false, {"CadNotaFiscalSaida"}},
+      {"DMCadNotaSaida", false, {"CadNotaFiscalSaida", "SelDevolucaoNSEntrada"}},
       {"DMCadOpFisicaEstoque", false, {"CadOpFisicaEstoque"}},
       {"DMCadOpNotaFiscal", false, {"CadOpNotaFiscal"}},
       {"DMCadOrcamento", false, {"CadOrcamento", "CadOrcamentoReduzido"}},
