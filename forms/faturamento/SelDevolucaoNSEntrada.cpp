@@ -274,12 +274,7 @@ void TSelDevolucaoNSEntrada::ReconstroiSelecao() {
 // The invoice's items still to give back, each with its remainder as its
 // quantity, marked with it or unmarked with 0.
 void TSelDevolucaoNSEntrada::CarregaItensNota(int PkNota, bool Marcados) {
-  cdsItensNotaEntrada.SetFiltered(false);
-  for (cdsItensNotaEntrada.First(); !cdsItensNotaEntrada.Eof();)
-    if (cdsItensNotaEntrada.FieldByName("FK_NOTAFISCALENTRADA").AsInteger() == PkNota)
-      cdsItensNotaEntrada.Delete();
-    else
-      cdsItensNotaEntrada.Next();
+  ApagaItensDaNota(PkNota);
   cdsLeItensNota.Close();
   if (cdsLeItensNota.Params.Count() == 0) cdsLeItensNota.FetchParams();
   cdsLeItensNota.Params.ParamByName("FK_NotaFiscalEntrada").Value = TValor::Inteiro32(PkNota);
@@ -299,6 +294,15 @@ void TSelDevolucaoNSEntrada::CarregaItensNota(int PkNota, bool Marcados) {
   }
   cdsLeItensNota.Close();
   FiltraItens();
+}
+
+void TSelDevolucaoNSEntrada::ApagaItensDaNota(int PkNota) {
+  cdsItensNotaEntrada.SetFiltered(false);
+  for (cdsItensNotaEntrada.First(); !cdsItensNotaEntrada.Eof();)
+    if (cdsItensNotaEntrada.FieldByName("FK_NOTAFISCALENTRADA").AsInteger() == PkNota)
+      cdsItensNotaEntrada.Delete();
+    else
+      cdsItensNotaEntrada.Next();
 }
 
 void TSelDevolucaoNSEntrada::FiltraItens() {
@@ -369,12 +373,7 @@ void TSelDevolucaoNSEntrada::SaiNota() {
   TKvClientDataSet& Escolhida = DbLCBNota->Dados();
   const int Anterior = L.FieldByName("PK").AsInteger();
   if (Anterior != 0 && Anterior != Nota) {
-    cdsItensNotaEntrada.SetFiltered(false);
-    for (cdsItensNotaEntrada.First(); !cdsItensNotaEntrada.Eof();)
-      if (cdsItensNotaEntrada.FieldByName("FK_NOTAFISCALENTRADA").AsInteger() == Anterior)
-        cdsItensNotaEntrada.Delete();
-      else
-        cdsItensNotaEntrada.Next();
+    ApagaItensDaNota(Anterior);
   }
   L.FieldByName("PK").SetAsInteger(Nota);
   if (Nota != 0 && Escolhida.Active() && !Escolhida.IsEmpty()) {
@@ -437,12 +436,7 @@ void TSelDevolucaoNSEntrada::CancelaNota() {
   const int Nota = cdsNotasDevolvidas.FieldByName("PK").AsInteger();
   cdsNotasDevolvidas.Cancel();
   if (Inserindo && Nota != 0 && std::count(FNotasListadas.begin(), FNotasListadas.end(), Nota) == 0) {
-    cdsItensNotaEntrada.SetFiltered(false);
-    for (cdsItensNotaEntrada.First(); !cdsItensNotaEntrada.Eof();)
-      if (cdsItensNotaEntrada.FieldByName("FK_NOTAFISCALENTRADA").AsInteger() == Nota)
-        cdsItensNotaEntrada.Delete();
-      else
-        cdsItensNotaEntrada.Next();
+    ApagaItensDaNota(Nota);
   }
   FiltraItens();
   HabilitaLinhas();
@@ -450,13 +444,7 @@ void TSelDevolucaoNSEntrada::CancelaNota() {
 
 void TSelDevolucaoNSEntrada::ExclueNota() {
   if (!cdsNotasDevolvidas.Active() || cdsNotasDevolvidas.IsEmpty() || EditandoLinha()) return;
-  cdsItensNotaEntrada.SetFiltered(false);
-  const int Nota = cdsNotasDevolvidas.FieldByName("PK").AsInteger();
-  for (cdsItensNotaEntrada.First(); !cdsItensNotaEntrada.Eof();)
-    if (cdsItensNotaEntrada.FieldByName("FK_NOTAFISCALENTRADA").AsInteger() == Nota)
-      cdsItensNotaEntrada.Delete();
-    else
-      cdsItensNotaEntrada.Next();
+  ApagaItensDaNota(cdsNotasDevolvidas.FieldByName("PK").AsInteger());
   cdsNotasDevolvidas.Delete();
   FAlterado = true;
   FiltraItens();

@@ -59,6 +59,7 @@ private:
   void SaiNota();
   void CarregaItensNota(int PkNota, bool Marcados);
   void FiltraItens();
+  void ApagaItensDaNota(int PkNota);
   void ReconstroiSelecao();
   void HabilitaLinhas();
   // The invoices of the posted lines, as a line is begun.
