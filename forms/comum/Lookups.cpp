@@ -478,14 +478,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
                    {"ENTIDADES.NOME", "Cliente", 300}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
-      // The parties of the current company's external-phase orders that no invoice item carries.
+      // The parties of the external-phase orders of the company :iFK_Empresas that no invoice item carries.
       {.Nome = "FornecedoresPedidoFaseExterna",
        .Tabela = "ENTIDADES",
        .CampoCodigo = "CODIGO",
        .CampoDescricao = "NOME",
-       .Escopo = TEscopoEmpresa::Grupo,
        .Condicao = "exists (select 1 from PEDIDOFASEEXTERNA P where P.FK_ENTIDADES = ENTIDADES.PK"
-                   " and P.FK_EMPRESAS = :FK_EMPRESAS and not exists (select 1 from ITENSNOTAFISCALSAIDA I"
+                   " and P.FK_EMPRESAS = :iFK_Empresas and not exists (select 1 from ITENSNOTAFISCALSAIDA I"
                    " where I.FK_PEDIDOFASEEXTERNA = P.PK))",
        .ColunasOcultas = {"ENTIDADES.FK_SITUACAO", "ENTIDADES.FK_TIPOBLOQUEIO"}},
       // The current company's external-phase orders that no invoice item carries.

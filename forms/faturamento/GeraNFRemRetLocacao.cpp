@@ -105,7 +105,12 @@ TGeraNFRemRetLocacao::~TGeraNFRemRetLocacao() {
 void TGeraNFRemRetLocacao::CriaControlesSelecao() {
   DBLCBLocacao = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Locacao"));
   DBLCBEntidade = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"));
-  DBLCBLocacao->OnAfterDisplayEdits = [this](TComponent*) { LocacaoEscolhida(); };
+  TWinControl* Locacao = DBLCBLocacao->Edit();
+  auto SaiLocacao = Locacao->OnExit;
+  Locacao->OnExit = [this, SaiLocacao](TComponent* S) {
+    if (SaiLocacao) SaiLocacao(S);
+    LocacaoEscolhida();
+  };
   TWinControl* Edit = DBLCBEntidade->Edit();
   auto Sai = Edit->OnExit;
   Edit->OnExit = [this, Sai](TComponent* S) {
@@ -237,7 +242,7 @@ void TGeraNFRemRetLocacao::HabilitaSelecao() {
   const bool Listando = cdsLocacao.Active();
   PanelDados().SetEnabled(!Listando);
   PLocacoes->SetEnabled(Listando);
-  const bool SemLocacao = !DataSet().Active() || DataSet().FieldByName("FK_Locacao").AsInteger() == 0;
+  const bool SemLocacao = FLocacaoExibida == 0;
   DBLCBEntidade->SetEnabled(SemLocacao);
   BtnPesquisa->SetEnabled(SemLocacao);
   BtnMarcaDesmarcaLocacao->SetEnabled(Listando && SemLocacao);

@@ -66,7 +66,13 @@ TGeraNotaSaidaPedidoFaseExterna::TGeraNotaSaidaPedidoFaseExterna(TComponent* Don
   DbLCBOperacaoNota = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_OpNotaFiscal"));
   DBLCBEntidade = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"));
   DBLCBPedido = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Pedido"));
-  DBLCBPedido->OnAfterDisplayEdits = [this](TComponent*) { PedidoEscolhido(); };
+  DBLCBEntidade->Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  TWinControl* Pedido = DBLCBPedido->Edit();
+  auto SaiPedido = Pedido->OnExit;
+  Pedido->OnExit = [this, SaiPedido](TComponent* S) {
+    if (SaiPedido) SaiPedido(S);
+    PedidoEscolhido();
+  };
   TDisposicao D(PanelDados(), 100, 8);
   D.AbaixoDoConteudo();
   BtnPesquisa = Botao(*this, "BtnPesquisa", "&Pesquisa", [this](TComponent*) { Pesquisa(); });
@@ -78,10 +84,7 @@ TGeraNotaSaidaPedidoFaseExterna::TGeraNotaSaidaPedidoFaseExterna(TComponent* Don
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { Tecla(Key, Shift); };
 }
 
-TGeraNotaSaidaPedidoFaseExterna::~TGeraNotaSaidaPedidoFaseExterna() {
-  DBGPedidos->SetDataSource(nullptr);
-  DBLCBPedido->OnAfterDisplayEdits = nullptr;
-}
+TGeraNotaSaidaPedidoFaseExterna::~TGeraNotaSaidaPedidoFaseExterna() { DBGPedidos->SetDataSource(nullptr); }
 
 void TGeraNotaSaidaPedidoFaseExterna::CriaGeracao() {
   PGeracao = CriaEm<TPanel>(*this, *this, "PGeracao");

@@ -175,6 +175,21 @@ TEST_F(GeraNFRemRetLocacao, QuantidadeAcimaDoSaldo) {
   }
 }
 
+// A rental typed: its customer chosen and the search run at once, the
+// rental marked; the search then locked.
+TEST_F(GeraNFRemRetLocacao, LocacaoDigitadaPesquisa) {
+  Abre("REMESSA", 0, [&](TGeraNFRemRetLocacao& F) {
+    Aguarda();
+    Escolhe(*F.DBLCBLocacao, "7");
+    EXPECT_EQ(ChaveEscolhida(*F.DBLCBEntidade), 10);
+    ASSERT_TRUE(F.cdsLocacao.Active());
+    EXPECT_EQ(F.cdsLocacao.RecordCount(), 1);
+    EXPECT_TRUE(F.LocacaoMarcada());
+    EXPECT_FALSE(F.BtnPesquisa->Enabled());
+    DriverLocacao::Clica(*F.BtnSair);
+  });
+}
+
 // Without rental or customer the search refuses; the blocked customer is
 // refused for a shipment and listed for a return; items unmarked leave
 // nothing to confirm.

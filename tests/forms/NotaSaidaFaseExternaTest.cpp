@@ -18,6 +18,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/GeraNotaSaidaPedidoFaseExterna.h"
 #include "platform/data/Field.h"
@@ -167,6 +168,30 @@ TEST_F(NotaSaidaFaseExterna, TresPedidosTresItens) {
     EXPECT_EQ(Itens, (std::vector<std::string>{"21 12,5 6 GRADE GALVANIZADA", "22 8 6 GRADE GALVANIZADA",
                                                "23 4,25 6 GRADE GALVANIZADA"}));
   });
+}
+
+// The order on an invoice item is not offered by its lookup; a typed order
+// brings its party, and the search then lists that order alone.
+TEST_F(NotaSaidaFaseExterna, PedidoUnicoPeloLookup) {
+  TKvClientDataSet Pedidos;
+  RecriaPedidoFaseExterna(Pedidos);
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& D = dynamic_cast<TGeraNotaSaidaPedidoFaseExterna&>(F);
+    Digita(*D.DBLCBPedido, "4");
+    EXPECT_EQ(ChaveEscolhida(*D.DBLCBPedido), 0);
+    D.DBLCBPedido->Edit()->SelectAll();
+    Digita(*D.DBLCBPedido, "2");
+    EXPECT_EQ(ChaveEscolhida(*D.DBLCBPedido), 22);
+    EXPECT_EQ(ChaveEscolhida(*D.DBLCBEntidade), 10);
+    Pesquisa(D);
+    ASSERT_TRUE(D.cdsPedidos.Active());
+    EXPECT_EQ(D.cdsPedidos.RecordCount(), 1);
+    DriverFaseExterna::Clica(*D.BtnConfirma);
+  });
+  EXPECT_TRUE(AbreGeraNotaSaidaPedidoFaseExterna(nullptr, Pedidos));
+  ASSERT_EQ(Pedidos.RecordCount(), 1);
+  EXPECT_EQ(Pedidos.FieldByName("CalcPk").AsInteger(), 22);
+  EXPECT_EQ(Pedidos.FieldByName("CalcFK_Entidades").AsInteger(), 10);
 }
 
 // With every order unmarked the dialog stays open; left, no invoice starts.
