@@ -493,6 +493,51 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
                    {"ENTIDADES.NOME", "Cliente", 300}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The parties of the external-phase orders of the company :iFK_Empresas that no invoice item carries.
+      {.Nome = "FornecedoresPedidoFaseExterna",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Condicao = "exists (select 1 from PEDIDOFASEEXTERNA P where P.FK_ENTIDADES = ENTIDADES.PK"
+                   " and P.FK_EMPRESAS = :iFK_Empresas and not exists (select 1 from ITENSNOTAFISCALSAIDA I"
+                   " where I.FK_PEDIDOFASEEXTERNA = P.PK))",
+       .ColunasOcultas = {"ENTIDADES.FK_SITUACAO", "ENTIDADES.FK_TIPOBLOQUEIO"}},
+      // The current company's external-phase orders that no invoice item carries.
+      {.Nome = "PedidosFaseExternaPendentes",
+       .Tabela = "PEDIDOFASEEXTERNA",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "OBSERVACAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "not exists (select 1 from ITENSNOTAFISCALSAIDA I where I.FK_PEDIDOFASEEXTERNA = PEDIDOFASEEXTERNA.PK)",
+       .Colunas = {{"PEDIDOFASEEXTERNA.CODIGO", "Código", 70},
+                   {"PEDIDOFASEEXTERNA.DATAEMISSAO", "Emissão", 80},
+                   {"FASESPRODUCAO.DESCRICAO", "Fase", 160},
+                   {"ENTIDADES.NOME", "Fornecedor", 260}},
+       .ColunasOcultas = {"PEDIDOFASEEXTERNA.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOFASEEXTERNA.FK_ENTIDADES"
+                 " left outer join FASESORDEMPRODUCAO on FASESORDEMPRODUCAO.PK = PEDIDOFASEEXTERNA.FK_FASESORDEMPRODUCAO"
+                 " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO"},
+      // The current company's rentals by code, with their dates and customers.
+      {.Nome = "LocacoesNotaLocacao",
+       .Tabela = "LOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "CONTATO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"LOCACAO.CODIGO", "Código", 70},
+                   {"LOCACAO.DATAINICIO", "Início", 80},
+                   {"LOCACAO.DATATERMINO", "Término", 80},
+                   {"ENTIDADES.NOME", "Cliente", 300}},
+       .ColunasOcultas = {"LOCACAO.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = LOCACAO.FK_ENTIDADES"},
+      // The scope's entities that have a rental, with their block and situation.
+      {.Nome = "ClientesLocacao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "exists (select 1 from LOCACAO L where L.FK_ENTIDADES = ENTIDADES.PK)",
+       .ColunasOcultas = {"ENTIDADES.FK_TIPOBLOQUEIO", "ENTIDADES.FK_SITUACAO"}},
       // The current company's quotations by code, listed with their customers.
       {.Nome = "OrcamentosEmpresa",
        .Tabela = "ORCAMENTO",

@@ -93,6 +93,7 @@ public:
   TKvClientDataSet& cdsApropriacaoCentroCustos();
   // The incoming items picked to be given back (in memory).
   TKvClientDataSet& cdsItensNotasEntrada();
+  static TFieldDefs CamposItensNotasEntrada();
 
   TKvSharedConnection ShcProcedures;
   TKvSharedConnection ShCMensagemPadrao;
@@ -368,6 +369,14 @@ public:
   // The reference of the origin invoice numbered Anterior (may be empty)
   // replaced by one of the complementary invoice's origin now chosen.
   void ReferenciaNotaOrigem(const std::string& Anterior);
+
+  // The invoice from external-phase orders (CadNotaFiscalSaidaFaseExterna.cpp):
+  // the work data of the orders picked, the menu's routine, the header from
+  // the last order and one item per order (false: refused, no invoice).
+  TKvClientDataSet cdsPedidoFaseExterna;
+  void PedidodeFaseExterna1Click();
+  bool GeraNotaDosPedidosFaseExterna();
+  bool CopiaItensPedidosFaseExterna();
 
 private:
   void LigaTotais();

@@ -86,6 +86,13 @@ bool VerificaLimiteCreditoCliente(TCadNotaFiscalSaida& Tela);
 bool ValidaLimiteCreditoNota(TCadNotaFiscalSaida& Tela);
 void CalculaLimiteDisponivel(TCadNotaFiscalSaida& Tela);
 }  // namespace CreditoNotaSaida
+// The rentals' shipment or return invoice (CadNotaFiscalSaidaLocacao.cpp):
+// the rentals' dialog of the kind for the rental (0: the customer's), the
+// marked items entered into a new invoice; the dialog left closes a form
+// opened for a rental.
+namespace LocacaoNotaSaida {
+void GeraNotaRemessaRetornoLocacao(TCadNotaFiscalSaida& Tela, int PkLocacao, const std::string& Tipo);
+}  // namespace LocacaoNotaSaida
 // The customer's available credit as the sales forms' credit-limit query
 // answers it, shown or not, installed by the program that links them;
 // without it the credit stays unknown and nothing is refused.
@@ -143,7 +150,8 @@ struct TRotinasNotaSaida {
   TAcao EmiteNFe;                      // the NF-e button
   TAcao ImprimeNota;                   // the print button
   TAcao EmiteBoletos = BoletosNotaSaida::EmiteBoletos;  // the boleto button
-  std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao;
+  std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao =
+      LocacaoNotaSaida::GeraNotaRemessaRetornoLocacao;
   // The header's steps on the items and totals.
   TAcao RecarregaDadosProdutosItens = ItensNotaSaida::RecarregaDadosProdutosItens;
   TAcao RecalculaComissoesVendedores = VendedoresNotaSaida::RecalculaComissoesVendedores;

@@ -561,6 +561,8 @@ extern const DefinicaoTela CadNotaFiscalSaida{
     .Memorias = {{.DataSet = "cdsItensNotasEntrada", .Campos = ItensNotasEntrada(), .Indice = "CalcPkNotaEntrada"}},
 };
 
+TFieldDefs TCadNotaFiscalSaida::CamposItensNotasEntrada() { return ItensNotasEntrada(); }
+
 TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
     : TTelaGenerica(Dono, CadNotaFiscalSaida), cdsDeclaracaoImportacao(Linha("DeclaracaoImportacao")->DataSet) {
   DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA");

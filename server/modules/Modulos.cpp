@@ -47,6 +47,8 @@ extern const DefinicaoModulo DMCadSerieNota;
 extern const DefinicaoModulo DMGeraNotaSaidaPedido;
 extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadDevolucaoVendas;
+extern const DefinicaoModulo DMCadPedidoFaseExterna;
+extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadTipoOrcamento;
 extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
 extern const DefinicaoModulo DMMudaStatusPedidoVenda;
@@ -149,6 +151,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos,
-       &DMCadGNRE, &DMCadDistribuicaoDFe});
+       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadPedidoFaseExterna, &DMCadLocacao});
   return Catalogo;
 }

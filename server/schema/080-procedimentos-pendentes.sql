@@ -881,19 +881,6 @@ begin
     suspend;
 end^
 
-/* DMCadLocacao */
-create or alter procedure P_QTIDESREMESSARETORNO (
-  IPKLOCACAO integer)
-returns (
-  NQTDREMESSA double precision,
-  NQTDRETORNONFPROPRIA double precision,
-  NQTDRETORNONFCLIENTE double precision)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMExportaSPED */
 create or alter procedure P_QUANTIDADEPRODUZIDAOP (
   IPKORDEMPRODUCAO integer,
