@@ -10,6 +10,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <set>
 
 #include "Lib/controls/CLibDbGrid.h"
@@ -244,7 +246,12 @@ TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
       if (const size_t P = Sql.find(Marca); P != std::string::npos) Sql.erase(P, 2);
     auto Q = DataSetAdHoc(Sql);
     Q->ProviderName = L.Provedor;
-    for (int I = 0; I < Q->Params.Count(); ++I) Q->Params[I].Value = TValor::Inteiro32(1);
+    // The date bounds (dInicial, dFinal) take a date, the others 1.
+    for (int I = 0; I < Q->Params.Count(); ++I) {
+      const std::string& Nome = Q->Params[I].Name;
+      const bool Data = Nome.size() > 1 && Nome[0] == 'd' && std::isupper(static_cast<unsigned char>(Nome[1]));
+      Q->Params[I].Value = Data ? TValor::Data(1) : TValor::Inteiro32(1);
+    }
     EXPECT_NO_THROW(Q->Abre());
     EXPECT_TRUE(Q->Active());
   }
