@@ -869,6 +869,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                       " C.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK and coalesce(C.PROTOCOLOCCE, '') = '')"),
       NotasDaSerieNFe("NotasNFeRemessa", RemessaNFe(false)),
       NotasDaSerieNFe("NotasNFeRemessaDPEC", RemessaNFe(true)),
+      // The DANFE forms': every one issued from :dInicial to :dFinal, and those neither unsent nor denied.
+      NotasDaSerieNFe("NotasNFePeriodo", "NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal"),
+      NotasDaSerieNFe("NotasNFeEmailDanfe", "NOTAFISCALSAIDA.STATUSNOTA not in ('N', 'D')"),
       // The GNRE revenue codes by their 6 digits.
       {.Nome = "CodigoReceitaGNRE", .Tabela = "CODIGORECEITAGNRE", .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO"},

@@ -1,6 +1,6 @@
 // The batch transmissions of the NF-e: the invoices not sent of a series
 // and an issue-date range, the first and last number picked, sent normally
-// or under DPEC on "&Confirma".
+// or under DPEC on "&Confirma"; and the DANFEs of such a range printed.
 #include <functional>
 #include <memory>
 #include <string>
@@ -129,6 +129,7 @@ std::vector<DefinicaoEvento> EventosRemessaNFe(const char* Classe, const char* L
 
 constexpr char LookupRemessaNFe[] = "NotasNFeRemessa";
 constexpr char LookupRemessaDPEC[] = "NotasNFeRemessaDPEC";
+constexpr char LookupPeriodoDanfe[] = "NotasNFePeriodo";
 
 int ValorRemessaNFe(const std::vector<int>& Valores, size_t I) { return I < Valores.size() ? Valores[I] : 0; }
 
@@ -205,5 +206,28 @@ extern const DefinicaoTela TransmissaoNFeDPEC{
                        TransmiteLoteDPEC(&Tela, Tela.DataSet().FieldByName("FK_SerieNota").AsInteger(),
                                          NumeroRemessaNFe(Tela, "NotaInicial"), DataRemessaNFe(Tela, "DataInicial"),
                                          DataRemessaNFe(Tela, "DataFinal"), NumeroRemessaNFe(Tela, "NotaFinal"));
+                     }},
+};
+
+// Every invoice of the range, whatever its status; the run button "&Imprime".
+extern const DefinicaoTela SelImpressaoDanfe{
+    .Classe = "TSelImpressaoDanfe",
+    .Caption = "Emissão do Danfe",
+    .Rotina = "AbreSelImpressaoDanfe",
+    .Argumentos = "",
+    .DataSet = "cdsParametros",
+    .Tipo = TTipoTela::Parametros,
+    .Campos = CamposRemessaNFe(LookupPeriodoDanfe),
+    .Eventos = EventosRemessaNFe("TSelImpressaoDanfe", LookupPeriodoDanfe,
+                                 [](TTelaGenerica& Tela) {
+                                   dynamic_cast<TControl&>(*Tela.FindComponent("BtnConfirma")).SetCaption("&Imprime");
+                                 }),
+    .Execucao = {.Texto = "Preparando Impressão do DANFE.",
+                 .Executa =
+                     [](TTelaGenerica& Tela) {
+                       ImprimeDanfesSelecionadas(&Tela, Tela.DataSet().FieldByName("FK_SerieNota").AsInteger(),
+                                                 NumeroRemessaNFe(Tela, "NotaInicial"),
+                                                 DataRemessaNFe(Tela, "DataInicial"), DataRemessaNFe(Tela, "DataFinal"),
+                                                 NumeroRemessaNFe(Tela, "NotaFinal"));
                      }},
 };

@@ -257,7 +257,11 @@ TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
            {"imInutilizacaNumeracaoNFe", "TInutilizaNFe"},
            {"LeAprovaodaCCe1", "TLeAprovacaoCCe"},
            {"imTransmiteNFe", "TTransmissaoNFe"},
-           {"ransmiteNFeporDPEC1", "TTransmissaoNFeDPEC"}})
+           {"ransmiteNFeporDPEC1", "TTransmissaoNFeDPEC"},
+           {"imImprimeDANFE", "TSelImpressaoDanfe"},
+           {"imEnviarEmailDanfe", "TSelEmailDanfe"},
+           {"imEnviarArquivosNFeEmLote", "TSelCompactaArquivoNFe"},
+           {"imEnviarArquivosNFeEmLoteCliente", "TSelCompactaArquivoNFeCliente"}})
     EXPECT_EQ(Notas.at(Item), "1" + Efeito({Classe}, {})) << Item;
   EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
   EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");
