@@ -20,41 +20,19 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/forms/NotaNFeTeste.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/OperacoesNFeTelasTeste.h"
 
 namespace {
 
 using DriverArquivosNFe = TDriverSemJanela;
 
-class ArquivosNFeTelas : public ::testing::Test {
+class ArquivosNFeTelas : public TOperacoesNFeTelasTeste {
 protected:
   void SetUp() override {
-    Sessao.Executa(Cadastros);
-    Sessao.Executa(NotaBase);
-    std::vector<std::string> Outras{"update NOTAFISCALSAIDA set STATUSNOTA = 'N' where PK = 1"};
     // Invoice 101 authorised, 102 denied, 103 cancelled, all of 06/03.
-    for (const auto& [Pk, Status] : {std::pair{2, "T"}, std::pair{3, "D"}, std::pair{4, "C"}})
-      Outras.push_back("insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES,"
-                       " DATAEMISSAO, ENTRADASAIDA, NOMECLIENTE, STATUSNOTA) values (" + std::to_string(Pk) +
-                       ", 1, 1, " + std::to_string(99 + Pk) + ", 10, date '2024-03-06', 'S', 'FULANO', '" + Status +
-                       "')");
-    Sessao.Executa(Outras);
+    CriaNotas({{2, "2024-03-06", "T"}, {3, "2024-03-06", "D"}, {4, "2024-03-06", "C"}});
   }
-  std::unique_ptr<TTelaGenerica> Abre(const char* Classe) {
-    std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, TelaDaClasse(Classe)));
-    EXPECT_TRUE(Tela->Abre(0));
-    Tela->Show();
-    return Tela;
-  }
-  static void DigitaESai(TTelaGenerica& Tela, const char* Nome, const std::string& Texto, const char* Destino) {
-    auto* C = dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
-    Tela.FocusControl(C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
-    DriverArquivosNFe::Digita(Texto);
-    Tela.FocusControl(dynamic_cast<TWinControl*>(Tela.FindComponent(Destino)));
-  }
+
   static std::string Campo(TTelaGenerica& Tela, const char* Nome) {
     return Tela.DataSet().FieldByName(Nome).AsString();
   }
@@ -68,9 +46,6 @@ protected:
     DriverArquivosNFe::Pressiona(Teclas::VK_RETURN);
   }
 
-  TSessaoTelas Sessao;
-  TDriverSemJanela Janelas;
-  TRoteiroInteracao Roteiro;
 };
 
 }  // namespace

@@ -17,50 +17,26 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/forms/NotaNFeTeste.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/OperacoesNFeTelasTeste.h"
 
 namespace {
 
 using DriverOperacoesNFe = TDriverSemJanela;
 
-class OperacoesNFeTelas : public ::testing::Test {
+class OperacoesNFeTelas : public TOperacoesNFeTelasTeste {
 protected:
   void SetUp() override {
-    Sessao.Executa(Cadastros);
-    Sessao.Executa(NotaBase);
     // Invoice 100 not sent; 101 authorised, 102 keyed and not sent, 103
     // cancelled, 104 authorised with a letter still to be registered.
-    std::vector<std::string> Outras;
-    for (const auto& [Pk, Status] :
-         {std::pair{2, "T"}, std::pair{3, "N"}, std::pair{4, "C"}, std::pair{5, "T"}})
-      Outras.push_back("insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES,"
-                       " DATAEMISSAO, ENTRADASAIDA, NOMECLIENTE, STATUSNOTA) values (" + std::to_string(Pk) +
-                       ", 1, 1, " + std::to_string(99 + Pk) + ", 10, date '2024-03-05', 'S', 'FULANO', '" + Status +
-                       "')");
-    Outras.push_back("update NOTAFISCALSAIDA set CHAVENFE = '35240311222333000181550010000001021000001020'"
-                     " where PK = 3");
-    Outras.push_back("update NOTAFISCALSAIDA set DATARECEBIMENTONFE = date '2024-03-06', HORARECEBIMENTONFE ="
-                     " time '10:20:30' where PK = 2");
-    Outras.push_back("insert into CARTACORRECAO (PK, FK_NOTAFISCALSAIDA, FK_SERIENOTA, DATAEMISSAO,"
-                     " NUMEROSEQUENCIACCE) values (1, 5, 1, date '2024-03-07', 1)");
-    Sessao.Executa(Outras);
+    CriaNotas({{2, "2024-03-05", "T"}, {3, "2024-03-05", "N"}, {4, "2024-03-05", "C"}, {5, "2024-03-05", "T"}});
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '35240311222333000181550010000001021000001020'"
+                    " where PK = 3",
+                    "update NOTAFISCALSAIDA set DATARECEBIMENTONFE = date '2024-03-06', HORARECEBIMENTONFE ="
+                    " time '10:20:30' where PK = 2",
+                    "insert into CARTACORRECAO (PK, FK_NOTAFISCALSAIDA, FK_SERIENOTA, DATAEMISSAO,"
+                    " NUMEROSEQUENCIACCE) values (1, 5, 1, date '2024-03-07', 1)"});
   }
-  std::unique_ptr<TTelaGenerica> Abre(const char* Classe) {
-    std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, TelaDaClasse(Classe)));
-    EXPECT_TRUE(Tela->Abre(0));
-    Tela->Show();
-    return Tela;
-  }
-  // The text typed into the control, then the focus sent to Destino.
-  static void DigitaESai(TTelaGenerica& Tela, const char* Nome, const std::string& Texto, const char* Destino) {
-    auto* C = dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
-    Tela.FocusControl(C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
-    DriverOperacoesNFe::Digita(Texto);
-    Tela.FocusControl(dynamic_cast<TWinControl*>(Tela.FindComponent(Destino)));
-  }
+
   // The invoice of that number taken by the box.
   static bool Lista(TTelaGenerica& Tela, int Numero, int Pk) {
     DigitaESai(Tela, "DbLCBNFe", std::to_string(Numero), "DbLCBSerieNota");
@@ -80,9 +56,6 @@ protected:
     return Recusado;
   }
 
-  TSessaoTelas Sessao;
-  TDriverSemJanela Janelas;
-  TRoteiroInteracao Roteiro;
 };
 
 }  // namespace

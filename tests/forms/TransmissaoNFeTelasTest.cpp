@@ -19,45 +19,21 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/forms/NotaNFeTeste.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/OperacoesNFeTelasTeste.h"
 
 namespace {
 
 using DriverRemessaNFe = TDriverSemJanela;
 
-class TransmissaoNFeTelas : public ::testing::Test {
+class TransmissaoNFeTelas : public TOperacoesNFeTelasTeste {
 protected:
   void SetUp() override {
-    Sessao.Executa(Cadastros);
-    Sessao.Executa(NotaBase);
     // Invoice 100 of 05/03, 101 of 06/03, 102 of 08/03, 103 of 06/03 with a
     // DPEC protocol, 104 of 06/03 authorised.
-    std::vector<std::string> Outras{"update NOTAFISCALSAIDA set STATUSNOTA = 'N' where PK = 1"};
-    for (const auto& [Pk, Data, Status] :
-         {std::tuple{2, "2024-03-06", "N"}, std::tuple{3, "2024-03-08", "N"}, std::tuple{4, "2024-03-06", "N"},
-          std::tuple{5, "2024-03-06", "T"}})
-      Outras.push_back("insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES,"
-                       " DATAEMISSAO, ENTRADASAIDA, NOMECLIENTE, STATUSNOTA) values (" + std::to_string(Pk) +
-                       ", 1, 1, " + std::to_string(99 + Pk) + ", 10, date '" + Data + "', 'S', 'FULANO', '" +
-                       Status + "')");
-    Outras.push_back("update NOTAFISCALSAIDA set PROTOCOLODPEC = '135240000000001' where PK = 4");
-    Sessao.Executa(Outras);
+    CriaNotas({{2, "2024-03-06", "N"}, {3, "2024-03-08", "N"}, {4, "2024-03-06", "N"}, {5, "2024-03-06", "T"}});
+    Sessao.Executa({"update NOTAFISCALSAIDA set PROTOCOLODPEC = '135240000000001' where PK = 4"});
   }
-  std::unique_ptr<TTelaGenerica> Abre(const char* Classe) {
-    std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, TelaDaClasse(Classe)));
-    EXPECT_TRUE(Tela->Abre(0));
-    Tela->Show();
-    return Tela;
-  }
-  static void DigitaESai(TTelaGenerica& Tela, const char* Nome, const std::string& Texto, const char* Destino) {
-    auto* C = dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
-    Tela.FocusControl(C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
-    DriverRemessaNFe::Digita(Texto);
-    Tela.FocusControl(dynamic_cast<TWinControl*>(Tela.FindComponent(Destino)));
-  }
+
   // The range 05/03 to 08/03 and series 1.
   static void Escolhe(TTelaGenerica& Tela) {
     DigitaESai(Tela, "EDDataInicial", "05/03/2024", "EDDataFinal");
@@ -74,9 +50,6 @@ protected:
     return Campo(Tela, "NotaInicial") == Pk;
   }
 
-  TSessaoTelas Sessao;
-  TDriverSemJanela Janelas;
-  TRoteiroInteracao Roteiro;
 };
 
 }  // namespace
