@@ -21,6 +21,29 @@ DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
               " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"};
 }
 
+// The invoices of the series :FK_SERIENOTA by number that also meet the
+// condition, with their issue date, customer and NF-e authorisation.
+DefinicaoLookup NotasDaSerieNFe(const char* Nome, const std::string& Condicao) {
+  return {.Nome = Nome, .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA", .CampoDescricao = "NOMECLIENTE",
+          .Escopo = TEscopoEmpresa::Empresa,
+          .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA and " + Condicao,
+          .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Número", 70},
+                      {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                      {"ENTIDADES.CODIGO", "Cliente", 60},
+                      {"NOTAFISCALSAIDA.NOMECLIENTE", "Nome", 260}},
+          .ColunasOcultas = {"NOTAFISCALSAIDA.CHAVENFE", "NOTAFISCALSAIDA.DATARECEBIMENTONFE",
+                             "NOTAFISCALSAIDA.HORARECEBIMENTONFE"},
+          .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"};
+}
+
+// Of the batch forms: issued from :dInicial to :dFinal, not sent, with a
+// DPEC protocol or without one.
+std::string RemessaNFe(bool ComDPEC) {
+  return std::string("NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal and NOTAFISCALSAIDA.STATUSNOTA = 'N'"
+                     " and coalesce(NOTAFISCALSAIDA.PROTOCOLODPEC, '') ") +
+         (ComDPEC ? "<> ''" : "= ''");
+}
+
 }  // namespace
 
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
@@ -899,7 +922,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {.Nome = "SerieNFe", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA", .CampoDescricao = "DESCRICAO",
        .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
        .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
-                   " = '55'"},
+                   " = '55'",
+       .ColunasOcultas = {"SERIENOTA.SERIENOTAFISCAL"}},
       // The transmitted invoices of the series :FK_SERIENOTA by number, with
       // the amounts of their GNRE guides and the state of their address.
       {.Nome = "NotasNFeTransmitidas", .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA",
@@ -912,6 +936,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           "NOTAFISCALSAIDA.VALORFCPUFDESTINO", "ENDERECOSNFSAIDA.UF as UFFAVORECIDA"},
        .Juncao = "left outer join ENDERECOSNFSAIDA on ENDERECOSNFSAIDA.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK"
                  " and ENDERECOSNFSAIDA.FK_TIPOENDERECO = 2"},
+      // The NF-e operation forms' invoices: authorised, sent, keyed, with a
+      // correction letter still to be registered, and to be sent in a batch.
+      NotasDaSerieNFe("NotasNFeAutorizadas", "NOTAFISCALSAIDA.STATUSNOTA = 'T'"),
+      NotasDaSerieNFe("NotasNFeEnviadas", "NOTAFISCALSAIDA.STATUSNOTA <> 'N'"),
+      NotasDaSerieNFe("NotasNFeComChave", "NOTAFISCALSAIDA.CHAVENFE <> ''"),
+      NotasDaSerieNFe("NotasNFeCCePendente",
+                      "NOTAFISCALSAIDA.STATUSNOTA = 'T' and exists (select 1 from CARTACORRECAO C where"
+                      " C.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK and coalesce(C.PROTOCOLOCCE, '') = '')"),
+      NotasDaSerieNFe("NotasNFeRemessa", RemessaNFe(false)),
+      NotasDaSerieNFe("NotasNFeRemessaDPEC", RemessaNFe(true)),
+      // The DANFE forms': every one issued from :dInicial to :dFinal, and those neither unsent nor denied.
+      NotasDaSerieNFe("NotasNFePeriodo", "NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal"),
+      NotasDaSerieNFe("NotasNFeEmailDanfe", "NOTAFISCALSAIDA.STATUSNOTA not in ('N', 'D')"),
       // The GNRE revenue codes by their 6 digits.
       {.Nome = "CodigoReceitaGNRE", .Tabela = "CODIGORECEITAGNRE", .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO"},

@@ -17,9 +17,10 @@ const std::string& CampoDoParametro(const DefinicaoParametroLookup& P) {
   return P.Campo.empty() ? P.Parametro : P.Campo;
 }
 
-// A field without a value is no filter: 0, or an empty text.
+// A field without a value is no filter: 0, an empty text, or the empty date.
 TValor ValorDoCampo(const TField& Campo) {
   if (!Campo.IsNull()) return Campo.Value();
+  if (Campo.DataType() == TFieldType::ftDate) return TValor::Data(0);
   const bool Texto = Campo.DataType() == TFieldType::ftString || Campo.DataType() == TFieldType::ftMemo;
   return Texto ? TValor::Texto("") : TValor::Inteiro32(0);
 }

@@ -9,11 +9,11 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/fiscal/CamposOperacoesDFe.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
-#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 
 namespace {
@@ -68,13 +68,6 @@ void MunicipioDoManifesto(TTelaGenerica& Tela) {
   dynamic_cast<TKvDbLookupComboBox&>(*Tela.FindComponent("DBLCBMunicipioDescarregamento")).AtualizaExibicao();
 }
 
-void ConfereMotivo(TTelaGenerica& Tela) {
-  const std::string Motivo = Utf8::Apara(Tela.DataSet().FieldByName("Justificativa").AsString());
-  if (Motivo.empty() || Utf8::Tamanho(Motivo) >= 15) return;
-  Mensagem("Motivo do Cancelamento deve ter no mínimo 15 caracteres.", 1);
-  Tela.MantemFoco();
-}
-
 }  // namespace
 
 extern const DefinicaoTela EncerramentoMDFe{
@@ -116,7 +109,7 @@ extern const DefinicaoTela CancelamentoMDFe{
                 .Nome = "MMObservacao", .Tamanho = 600, .TamanhoDigitado = 60, .Obrigatorio = true}},
     .Eventos = {{"TCancelaMDFe", "OnShow", SerieDaLoja},
                 {"DbLCBMDFe", "OnExit", DescreveManifesto},
-                {"MMObservacao", "OnExit", ConfereMotivo}},
+                {"MMObservacao", "OnExit", ConfereMotivoCancelamento}},
     .Execucao = {.Texto = "Realizando Cancelamento de MDF-e.",
                  .Executa =
                      [](TTelaGenerica& Tela) {
@@ -128,13 +121,11 @@ extern const DefinicaoTela CancelamentoMDFe{
                          L.FieldByName("Justificativa").SetAsString("");
                          DescreveManifesto(Tela);
                        };
-                       try {
-                         CancelaMDFe(&Tela, ManifestoEscolhido(Tela), L.FieldByName("Justificativa").AsString());
-                       } catch (...) {
-                         Limpa();
-                         throw;
-                       }
-                       Limpa();
+                       ExecutaELimpa(
+                           [&] {
+                             CancelaMDFe(&Tela, ManifestoEscolhido(Tela), L.FieldByName("Justificativa").AsString());
+                           },
+                           Limpa);
                      }},
 };
 

@@ -19,6 +19,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/ItensMenuPrincipal.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "client/MenuPrincipalKovraEmpresarial.h"
 #include "client/RotinasAbertura.h"
@@ -247,7 +248,20 @@ TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
            {"imStatusServicoMDFe", "TVerificaStatusMDFe"},
            {"imConsultaMDFe", "TConsultaMDFe"},
            {"imCancelaMDFe", "TCancelaMDFe"},
-           {"imEncerramentoMDFe", "TEncerramentoMDFe"}})
+           {"imEncerramentoMDFe", "TEncerramentoMDFe"},
+           {"imStatusServicoNFe", "TVerificaStatusNFe"},
+           {"imLeAprovacaoNFe", "TLeAprovacaoNFe"},
+           {"imRecriaArquivoXMLcomAprovacao", "TRecriaArqXMLNFeAprovado"},
+           {"imConsultaNFe", "TConsultaNFe"},
+           {"imCancelaNFe", "TCancelaNFe"},
+           {"imInutilizacaNumeracaoNFe", "TInutilizaNFe"},
+           {"LeAprovaodaCCe1", "TLeAprovacaoCCe"},
+           {"imTransmiteNFe", "TTransmissaoNFe"},
+           {"ransmiteNFeporDPEC1", "TTransmissaoNFeDPEC"},
+           {"imImprimeDANFE", "TSelImpressaoDanfe"},
+           {"imEnviarEmailDanfe", "TSelEmailDanfe"},
+           {"imEnviarArquivosNFeEmLote", "TSelCompactaArquivoNFe"},
+           {"imEnviarArquivosNFeEmLoteCliente", "TSelCompactaArquivoNFeCliente"}})
     EXPECT_EQ(Notas.at(Item), "1" + Efeito({Classe}, {})) << Item;
   EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
   EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");
@@ -372,13 +386,21 @@ TEST_F(MenuPrincipal, AlertasNaGradeEDuploClique) {
       }
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
+    // The gap's alert: the voiding form with the series' range.
+    Janelas.QuandoAbrir([](TCustomForm& Form) {
+      const auto Texto = [&Form](const char* Nome) {
+        return Utf8::Apara(dynamic_cast<TCustomEdit&>(*Form.FindComponent(Nome)).Text());
+      };
+      AnotaNoFilho(Form.Caption() + "|" + Texto("ENNotaInicial") + "|" + Texto("ENNotaFinal"));
+      Form.Close();
+    });
     Roteiro.Responde("Sim");
   });
   // The grid's top is below the toolbar; it stops at the logo's top.
   EXPECT_EQ(V.Notas, (std::vector<std::string>{
                          "visível", std::to_string(130 - 54), "Alerta só pode ser acessado pelo KovraFinan.",
-                         "Alerta não refere-se a Empresa selecionada.",
-                         TextoTelaIndisponivel(*ProcuraRotinaAbertura("AbreInutilizaNFe")), "nada"}));
+                         "Alerta não refere-se a Empresa selecionada.", "Inutilização de  NF-e|15|20", "nada",
+                         "nada"}));
 }
 
 TEST_F(MenuPrincipal, SemEmpresaSoOsNoveItens) {

@@ -59,7 +59,7 @@ const DefinicaoTela CadMarcasWith{
 TEST(ListaChavesWith, CarregaENavegaPrimeiroProximoEUltimo) {
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Padrao, &CatalogoMarcasWith()};
   TDriverSemJanela Janelas;
-  Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (398, 2, 'CadMarcasWith')",
+  Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (9398, 2, 'CadMarcasWith')",
                   "insert into MARCAS (PK, CODIGO, DESCRICAO) values (1, 10, 'PRIMEIRA')",
                   "insert into MARCAS (PK, CODIGO, DESCRICAO) values (2, 20, 'SEGUNDA')",
                   "insert into MARCAS (PK, CODIGO, DESCRICAO) values (3, 30, 'TERCEIRA')",

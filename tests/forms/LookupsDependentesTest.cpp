@@ -125,8 +125,8 @@ const DefinicaoTela MDFTeste{
 class LookupsDependentes : public ::testing::Test {
 protected:
   LookupsDependentes() {
-    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (396, 2, 'PedidoLookupsTeste')",
-                    "insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (397, 2, 'MDFLookupsTeste')"});
+    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (9396, 2, 'PedidoLookupsTeste')",
+                    "insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (9397, 2, 'MDFLookupsTeste')"});
   }
 
   // The screen of the row Pk, shown and in change.

@@ -21,6 +21,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/mdfe/Manifestos.h"
+#include "fiscal/mdfe/VEZuMDFe.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/crypto/Segredos.h"

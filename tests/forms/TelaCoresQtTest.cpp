@@ -99,7 +99,7 @@ TEST(TelaCoresQt, LinhasDoGridNasCoresDoTipoDeEvento) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
-  std::vector<std::string> Linhas{"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (396, 2, 'ConEventosCores')"};
+  std::vector<std::string> Linhas{"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (9396, 2, 'ConEventosCores')"};
   for (int Tipo = 1; Tipo <= 5; ++Tipo)
     Linhas.push_back("insert into REGIAO (PK, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO) values (" +
                      std::to_string(Tipo) + ", 1, " + std::to_string(Tipo) + ", 'EVENTO DO TIPO " +

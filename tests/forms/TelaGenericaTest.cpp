@@ -58,7 +58,7 @@ const DefinicaoTela Empresas{
 class TelaGenerica : public ::testing::Test {
 protected:
   void SetUp() override {
-    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (399, 2, 'CadEmpresasTeste')"});
+    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (9399, 2, 'CadEmpresasTeste')"});
   }
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;

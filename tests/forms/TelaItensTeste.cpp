@@ -43,7 +43,7 @@ const DefinicaoTela& TelaItensTeste() {
 void PreparaItens(TSessaoTelas& Sessao, int Areas) {
   std::vector<std::string> C{
       "delete from LAYOUTSCUSTOMIZADOS",
-      "update or insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (398, 2, 'CadLayoutsTeste') matching (PK)",
+      "update or insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (9398, 2, 'CadLayoutsTeste') matching (PK)",
       "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO) values (1, 1, 'Layout')",
   };
   for (int I = 1; I <= 9; ++I)

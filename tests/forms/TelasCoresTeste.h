@@ -40,7 +40,7 @@ inline const DefinicaoTela LimiteCoresTeste{
 
 // The form's row and two positions: 1 at -0,01, 2 at 0.
 inline void PreparaLimitesTeste(TSessaoTelas& Sessao) {
-  Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (395, 2, 'CadLimiteCores')",
+  Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (9395, 2, 'CadLimiteCores')",
                   "insert into CARGOS (PK, CODIGO, DESCRICAO, SALARIOBASE) values (1, 1, 'NEGATIVO', -0.01)",
                   "insert into CARGOS (PK, CODIGO, DESCRICAO, SALARIOBASE) values (2, 2, 'ZERADO', 0)"});
 }
@@ -75,7 +75,7 @@ inline void PreparaCamposTeste(TSessaoTelas& Sessao) {
   } Linhas[] = {{10, "null", "Endereço", "S"}, {11, "10", "Número", "N"},     {12, "11", "Complemento", "S"},
                 {13, "null", "Contato", "N"},  {14, "10", "Bairro", "N"},     {15, "null", "Avulso", "N"},
                 {16, "null", "Zona", "S"}};
-  std::vector<std::string> Comandos{"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (397, 2, 'CadCamposArvore')"};
+  std::vector<std::string> Comandos{"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (9397, 2, 'CadCamposArvore')"};
   for (const auto& L : Linhas)
     Comandos.push_back("insert into CAMPOSMD (PK, FK_CAMPOSMD, CODIGO, DESCRICAO, CRIA) values (" +
                        std::to_string(L.Pk) + ", " + L.Pai + ", " + std::to_string(L.Pk) + ", '" + L.Descricao +

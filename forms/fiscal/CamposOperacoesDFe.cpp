@@ -1,0 +1,16 @@
+#include "forms/fiscal/CamposOperacoesDFe.h"
+
+#include <string>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+
+void ConfereMotivoCancelamento(TTelaGenerica& Tela) {
+  const std::string Motivo = Utf8::Apara(Tela.DataSet().FieldByName("Justificativa").AsString());
+  if (Motivo.empty() || Utf8::Tamanho(Motivo) >= 15) return;
+  Mensagem("Motivo do Cancelamento deve ter no mínimo 15 caracteres.", 1);
+  Tela.MantemFoco();
+}

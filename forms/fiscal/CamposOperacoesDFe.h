@@ -1,0 +1,35 @@
+#pragma once
+// What the operation forms of the manifests and of the NF-e share.
+#include <memory>
+
+#include "forms/comum/TelaGenerica.h"
+
+class TComponent;
+struct DefinicaoTela;
+
+// The reason typed in "Justificativa", when there is one, refused below 15
+// characters with the focus kept in it.
+void ConfereMotivoCancelamento(TTelaGenerica& Tela);
+
+// A parameters dialog's open routine with a preset: built, opened (nothing
+// shown without the right), Preenche given it, then shown modally.
+template <class TPreenche>
+int AbreOperacaoPreenchida(const DefinicaoTela& Definicao, TComponent* Dono, TPreenche&& Preenche) {
+  std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(Dono, Definicao));
+  if (!Tela->Abre(0)) return 0;
+  Preenche(*Tela);
+  Tela->ShowModal();
+  return 0;
+}
+
+// Limpa run after Executa, also when it raises.
+template <class TExecuta, class TLimpa>
+void ExecutaELimpa(TExecuta&& Executa, TLimpa&& Limpa) {
+  try {
+    Executa();
+  } catch (...) {
+    Limpa();
+    throw;
+  }
+  Limpa();
+}
