@@ -97,9 +97,7 @@ public:
                              "Valor da Diaria"));
       Nos.push_back(No);
     }
-    if (Quartos.Count() > MaximoQuartos)
-      AdicionaAlerta("#54", "Quarto", "",
-                     "Número de ocorrências maior que o máximo permitido - Máximo 999");
+    ConfereMaximoOcorrencias("#54", "Quarto", Quartos.Count(), MaximoQuartos);
   }
 };
 
