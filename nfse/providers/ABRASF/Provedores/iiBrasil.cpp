@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -171,7 +172,7 @@ private:
     if (Conteudo == std::string::npos || Fecha == std::string::npos) return Texto;
     const std::string Selo =
         Componente().CalculaHashAutenticacao(Texto.substr(Conteudo + 1, Fecha - Conteudo - 1));
-    return Texto.substr(0, Fecha) + "<Integridade>" + Selo + "</Integridade>" + Fecho;
+    return Texto.substr(0, Fecha) + TMensagemXml().Campo("", "Integridade", Selo).Xml() + Fecho;
   }
 
   // The messages, then the note data of "InformacoesNfse"; no note is loaded.
