@@ -58,34 +58,47 @@ std::string TVEZuBancoClass::MontaRegistroMensagem400(const TVEZuTitulo& Titulo,
   if (Mensagem.size() < 2) return {};
   const TVEZuCedente& C = Cedente();
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  std::string Registro;
-  Registro.reserve(404);
-  Registro += '2';
-  for (size_t Indice = 1; Indice <= 4; ++Indice)
-    AcrescentaDireita(Registro, Indice < Mensagem.size() ? RetiraAcentos(Mensagem[Indice]) : "",
-                      80);
-  // Two discounts, date and amount, left empty.
-  Registro.append(38, '0');
-  Registro.append(7, ' ');
-  AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
-  AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
-  AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
-  AcrescentaDireita(Registro, C.ContaDigito, 1);
-  AcrescentaEsquerda(Registro, Nosso.NossoNumero + Nosso.Digito, 12);
-  AcrescentaZeros(Registro, Sequencia + 1, 6);
-  return Registro;
+  // The message's lines after the first, four at the most.
+  std::string Linhas[4];
+  for (size_t Indice = 1; Indice <= 4 && Indice < Mensagem.size(); ++Indice)
+    Linhas[Indice - 1] = RetiraAcentos(Mensagem[Indice]);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 80, Alfa, Linhas[0]},
+      {82, 80, Alfa, Linhas[1]},
+      {162, 80, Alfa, Linhas[2]},
+      {242, 80, Alfa, Linhas[3]},
+      // Two discounts, date and amount, left empty.
+      {322, 38, Inteiro, 0},
+      {360, 7, Alfa},
+      {367, 3, Inteiro, NumeroOuZero(Titulo.Carteira())},
+      {370, 5, Inteiro, NumeroDosDigitos(C.Agencia())},
+      {375, 7, Inteiro, NumeroDosDigitos(C.Conta())},
+      {382, 1, Alfa, C.ContaDigito},
+      {383, 12, Numerico, Nosso.NossoNumero + Nosso.Digito},
+      {395, 6, Inteiro, Sequencia + 1},
+  });
 }
 
 std::string TVEZuBancoClass::MontaLinhaCabecalho400(int NumeroRemessa,
                                                     const std::string& CodigoBanco,
-                                                    const std::string& NomeBanco, TDateTime Data) {
+                                                    const std::string& NomeBanco,
+                                                    TDateTime DataArquivo) {
   const TVEZuCedente& C = Cedente();
-  return Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
-                          PreencheEsquerda(C.CodigoCedente, 20) + PreencheDireita(C.Nome, 30) +
-                          PreencheEsquerda(CodigoBanco, 3) + PreencheDireita(NomeBanco, 15) +
-                          FormatDateTime("ddmmyy", Data) + Brancos(7) +
-                          PreencheEsquerda(IdentificacaoSistema, 3, U' ') +
-                          ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001");
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Numerico, C.CodigoCedente},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Numerico, CodigoBanco},
+      {80, 15, Alfa, NomeBanco},
+      {95, 6, Data, DataArquivo},
+      {101, 7, Alfa},
+      {108, 3, Numerico, IdentificacaoSistema, U' '},
+      {111, 7, Inteiro, NumeroRemessa},
+      {118, 277, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoClass::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
@@ -118,24 +131,47 @@ std::string TVEZuBancoClass::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       CodigoCedente.empty()
           ? PreencheEsquerda(C.Conta(), 12) + FormataDigitoConta() + FormataDigitoAgenciaConta()
           : PreencheEsquerda(CodigoCedente, 14);
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Documento = SoDigitos(C.CNPJCPF());
+  const std::string TipoInscricao = PegaTipoInscricaoCedente();
+  const std::string Convenio = FormataConvenio(20);
+  const std::string DigitoAgencia = FormataDigitoAgencia();
   const TDateTime Agora = Boleto().Relogio();
 
-  const std::string Arquivo = Banco + "0000" + "0" + Brancos(9) + PegaTipoInscricaoCedente() +
-                              PreencheEsquerda(Documento, 14) + FormataConvenio(20) +
-                              PreencheEsquerda(SoDigitos(C.Agencia()), 5) + FormataDigitoAgencia() +
-                              BlocoConta + PreencheDireita(C.Nome, 30) + PreencheDireita(Nome, 30) +
-                              Brancos(10) + "1" + FormatDateTime("ddmmyyyy", Agora) +
-                              FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-                              ZerosEsquerda(LayoutVersaoArquivo, 3) +
-                              PreencheEsquerda(DensidadeGravacao, 5) + MontaFinalCabecalho240();
-  const std::string Lote =
-      Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
-      PegaTipoInscricaoCedente() + PreencheEsquerda(Documento, 15) + FormataConvenio(20) +
-      PreencheEsquerda(C.Agencia(), 5) + FormataDigitoAgencia() + BlocoConta +
-      PreencheDireita(C.Nome, 30) + Brancos(40) + Brancos(40) + ZerosEsquerda(NumeroRemessa, 8) +
-      FormatDateTime("ddmmyyyy", Agora) + Zeros(8) + Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
+      {18, 1, Alfa, TipoInscricao},
+      {19, 14, Numerico, Documento},
+      {33, 20, Alfa, Convenio},
+      {53, 5, Numerico, SoDigitos(C.Agencia())},
+      {58, 1, Alfa, DigitoAgencia},
+      {59, 14, Alfa, BlocoConta},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, Nome},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Numerico, DensidadeGravacao},
+      {172, 69, Alfa, MontaFinalCabecalho240()},
+  });
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(Numero, LayoutVersaoLote), {
+      {18, 1, Alfa, TipoInscricao},
+      {19, 15, Numerico, Documento},
+      {34, 20, Alfa, Convenio},
+      {54, 5, Numerico, C.Agencia()},
+      {59, 1, Alfa, DigitoAgencia},
+      {60, 14, Alfa, BlocoConta},
+      {74, 30, Alfa, C.Nome},
+      // Two messages.
+      {104, 40, Alfa},
+      {144, 40, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -157,14 +193,22 @@ std::string TVEZuBancoClass::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   // Untouched counters: three segments per title, after the headers' entry.
   if (QtdRegistrosLote == 0)
     QtdRegistrosLote = std::max(0, 3 * static_cast<int>(Remessa.size()) - 3);
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Lote =
-      Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +
-      ZerosEsquerda(QtdTitulosLote, 6) + ValorEmCentavos(ValorTotalTitulos, 17) + Zeros(6) +
-      Zeros(17) + Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) + Brancos(8) + Brancos(117);
-  const std::string Arquivo = Banco + "9999" + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(QtdRegistrosLote + 4, 6) + "000000" + Brancos(205);
-  return Lote + "\r\n" + Arquivo;
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
+      {18, 6, Inteiro, QtdRegistrosLote + 2},
+      {24, 6, Inteiro, QtdTitulosLote},
+      {30, 17, Valor, ValorTotalTitulos},
+      // The other collection kinds' counts and totals, none.
+      {47, 6, Inteiro, 0},
+      {53, 17, Inteiro, 0},
+      {70, 6, Inteiro, 0},
+      {76, 17, Inteiro, 0},
+      {93, 6, Inteiro, 0},
+      {99, 17, Inteiro, 0},
+      {116, 8, Alfa},
+      {124, 117, Alfa},
+  });
+  return Lote + "\r\n" + MontaRodapeArquivo240(Numero, QtdRegistrosLote + 4);
 }
 
 std::string TVEZuBancoClass::MontaNomeArquivoRemessa() {

@@ -2,6 +2,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/MotivosEstiloBradesco.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -172,39 +173,6 @@ constexpr TMotivoOcorrencia MotivosPagamento[] = {
     {15, "15- Pago com cheque"},
 };
 
-constexpr TMotivoOcorrencia MotivosConfirmado[] = {
-    {0, "00-Ocorrencia aceita"},
-    {1, "01-Codigo de banco inválido"},
-    {4, "04-Cod. movimentacao nao permitido p/ a carteira"},
-    {15, "15-Caracteristicas de Cobranca Imcompativeis"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {21, "21-Espécie do Título inválido"},
-    {24, "24-Data da emissão inválida"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido para protesto não permitido para título"},
-    {43, "43-Prazo para baixa e devolução inválido"},
-    {45, "45-Nome do Sacado inválido"},
-    {46, "46-Tipo/num. de inscrição do Sacado inválidos"},
-    {47, "47-Endereço do Sacado não informado"},
-    {48, "48-CEP invalido"},
-    {50, "50-CEP referente a Banco correspondente"},
-    {53, "53-Nº de inscrição do Sacador/avalista inválidos (CPF/CNPJ)"},
-    {54, "54-Sacador/avalista não informado"},
-    {67, "67-Débito automático agendado"},
-    {68, "68-Débito não agendado - erro nos dados de remessa"},
-    {69, "69-Débito não agendado - Sacado não consta no cadastro de autorizante"},
-    {70, "70-Débito não agendado - Cedente não autorizado pelo Sacado"},
-    {71, "71-Débito não agendado - Cedente não participa da modalidade de débito automático"},
-    {72, "72-Débito não agendado - Código de moeda diferente de R$"},
-    {73, "73-Débito não agendado - Data de vencimento inválida"},
-    {75, "75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"},
-    {76, "76-Pagador Eletrônico DDA (NOVO)- Esse motivo somente será disponibilizado no arquivo "
-         "retorno para as empresas cadastradas nessa condição"},
-    {86, "86-Seu número do documento inválido"},
-    {89, "89-Email sacado nao enviado - Titulo com debito automatico"},
-    {90, "90-Email sacado nao enviado - Titulo com cobranca sem registro"},
-};
-
 constexpr TMotivoOcorrencia MotivosRecusado[] = {
     {2, "02– Código do registro detalhe inválido"},
     {3, "03– Código da ocorrência inválida"},
@@ -247,7 +215,7 @@ constexpr TMotivosDoTipo MotivosAlfa[] = {
     {toRetornoLiquidado, MotivosLiquidadoAlfa},
     {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosPagamento},
     {toRetornoLiquidadoEmCartorio, MotivosPagamento},
-    {toRetornoRegistroConfirmado, MotivosConfirmado},
+    {toRetornoRegistroConfirmado, MotivosEntradaConfirmadaEstiloBradesco},
     {toRetornoRegistroRecusado, MotivosRecusado},
 };
 

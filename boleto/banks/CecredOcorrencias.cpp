@@ -69,102 +69,9 @@ constexpr TCodigoOcorrencia Ocorrencias400Cecred[] = {
     {28, toRetornoDebitoTarifas, "28–Débito de tarifas/custas"},
 };
 
+// The entry motive that reads otherwise than the FEBRABAN list.
 constexpr TMotivoOcorrencia MotivosEntrada240[] = {
-    {1, "01-Código do Banco Inválido"},
-    {2, "02-Código do Registro Detalhe Inválido"},
-    {3, "03-Código do Segmento Inválido"},
-    {4, "04-Código de Movimento Não Permitido para Carteira"},
-    {5, "05-Código de Movimento Inválido"},
-    {6, "06-Tipo/Número de Inscrição do Cedente Inválidos"},
-    {7, "07-Agência/Conta/DV Inválido"},
-    {8, "08-Nosso Número Inválido"},
-    {9, "09-Nosso Número Duplicado"},
-    {10, "10-Carteira Inválida"},
-    {11, "11-Forma de Cadastramento do Título Inválido"},
-    {12, "12-Tipo de Documento Inválido"},
-    {13, "13-Identificação da Emissão do Boleto Inválida"},
-    {14, "14-Identificação da Distribuição do Boleto Inválida"},
-    {15, "15-Características da Cobrança Incompatíveis"},
-    {16, "16-Data de Vencimento Inválida"},
-    {17, "17-Data de Vencimento Anterior a Data de Emissão"},
-    {18, "18-Vencimento Fora do Prazo de Operação"},
-    {19, "19-Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias"},
-    {20, "20-Valor do Título Inválido"},
-    {21, "21-Espécie do Título Inválida"},
-    {22, "22-Espécie do Título Não Permitida para a Carteira"},
-    {23, "23-Aceite Inválido"},
-    {24, "24-Data da Emissão Inválida"},
-    {25, "25-Data da Emissão Posterior a Data de Entrada"},
-    {26, "26-Código de Juros de Mora Inválido"},
-    {27, "27-Valor/Taxa de Juros de Mora Inválido"},
-    {28, "28-Código do Desconto Inválido"},
-    {29, "29-Valor do Desconto Maior ou Igual ao Valor do Título"},
-    {30, "30-Desconto a Conceder Não Confere"},
-    {31, "31-Concessão de Desconto - Já Existe Desconto Anterior"},
-    {32, "32-Valor do IOF Inválido"},
-    {33, "33-Valor do Abatimento Inválido"},
-    {34, "34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
-    {35, "35-Valor a Conceder Não Confere"},
-    {36, "36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
-    {37, "37-Código para Protesto Inválido"},
-    {38, "38-Prazo para Protesto Inválido"},
-    {39, "39-Pedido de Protesto Não Permitido para o Título"},
-    {40, "40-Título com Ordem de Protesto Emitida"},
-    {41, "41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
-    {42, "42-Código para Baixa/Devolução Inválido"},
-    {43, "43-Prazo para Baixa/Devolução Inválido"},
-    {44, "44-Código da Moeda Inválido"},
-    {45, "45-Nome do Sacado Não Informado"},
-    {46, "46-Tipo/Número de Inscrição do Sacado Inválidos"},
-    {47, "47-Endereço do Sacado Não Informado"},
-    {48, "48-CEP Inválido"},
-    {49, "49-CEP Sem Praça de Cobrança (Não Localizado)"},
-    {50, "50-CEP Referente a um Banco Correspondente"},
-    {51, "51-CEP incompatível com a Unidade da Federação"},
-    {52, "52-Unidade da Federação Inválida"},
-    {53, "53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
-    {54, "54-Sacador/Avalista Não Informado"},
-    {55, "55-Nosso número no Banco Correspondente Não Informado"},
-    {56, "56-Código do Banco Correspondente Não Informado"},
-    {57, "57-Código da Multa Inválido"},
-    {58, "58-Data da Multa Inválida"},
-    {59, "59-Valor/Percentual da Multa Inválido"},
-    {60, "60-Movimento para Título Não Cadastrado"},
-    {61, "61-Alteração da Agência Cobradora/DV Inválida"},
-    {62, "62-Tipo de Impressão Inválido"},
-    {63, "63-Entrada para Título já Cadastrado"},
-    {64, "64-Número da Linha Inválido"},
-    {65, "65-Código do Banco para Débito Inválido"},
-    {66, "66-Agência/Conta/DV para Débito Inválido"},
-    {67, "67-Dados para Débito incompatível com a Identificação da Emissão do Bloqueto"},
-    {68, "68-Débito Automático Agendado"},
-    {69, "69-Débito Não Agendado - Erro nos Dados da Remessa"},
-    {70, "70-Débito Não Agendado - Sacado Não Consta do Cadastro de Autorizante"},
-    {71, "71-Débito Não Agendado - Cedente Não Autorizado pelo Sacado"},
-    {72, "72-Débito Não Agendado - Cedente Não Participa da Modalidade Débito Automático"},
-    {73, "73-Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
-    {74, "74-Débito Não Agendado - Data Vencimento Inválida"},
-    {75, "75-Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
-    {76, "76-Débito Não Agendado, Tipo/Num. Inscrição do Debitado, Inválido"},
-    {77, "77-Transferência para Desconto Não Permitida para a Carteira do Título"},
-    {78, "78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
-    {79, "79-Data Juros de Mora Inválido"},
-    {80, "80-Data do Desconto Inválida"},
-    {81, "81-Tentativas de Débito Esgotadas - Baixado"},
-    {82, "82-Tentativas de Débito Esgotadas - Pendente"},
-    {83, "83-Limite Excedido"},
-    {84, "84-Número Autorização Inexistente"},
-    {85, "85-Título com Pagamento Vinculado"},
-    {86, "86-Seu Número Inválido"},
-    {87, "87-e-mail/SMS enviado"},
-    {88, "88-e-mail Lido"},
-    {89, "89-e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto"},
-    {90, "90-e-mail devolvido - caixa postal cheia"},
-    {91, "91-e-mail/número do celular do sacado não informado"},
-    {92, "92-Sacado optante por Bloqueto Eletrônico - e-mail não enviado"},
-    {93, "93-Código para emissão de bloqueto não permite envio de e-mail"},
     {94, "94-Código da Carteira inválido para envio e-mail."},
-    {95, "95-Contrato não permite o envio de e-mail"},
 };
 
 constexpr TMotivoOcorrencia MotivosBaixa400[] = {
@@ -215,6 +122,7 @@ struct TGrupoMotivos {
   std::span<const TVEZuTipoOcorrencia> Tipos;
   std::span<const TMotivoOcorrencia> Motivos;
   const char* NaoMapeado;
+  std::span<const TMotivoOcorrencia> Padrao = {};
 };
 
 constexpr TVEZuTipoOcorrencia TiposEntrada240[] = {
@@ -229,7 +137,8 @@ constexpr TVEZuTipoOcorrencia TiposLiquidacao400[] = {toRetornoLiquidado,
 constexpr TVEZuTipoOcorrencia TiposConfirmacao400[] = {toRetornoRegistroConfirmado};
 
 constexpr TGrupoMotivos Motivos240Cecred[] = {
-    {TiposEntrada240, MotivosEntrada240, "Ocorrencia(02,03,26)- retorno não mapeado"},
+    {TiposEntrada240, MotivosEntrada240, "Ocorrencia(02,03,26)- retorno não mapeado",
+     MotivosRejeicaoFebraban240},
     {TiposTarifas240, MotivosTarifasFebraban240, "Tarifas, retorno não mapeado"},
     {TiposLiquidacao240, MotivosLiquidacaoFebraban240, "Liquidado, retorno não mapeado"},
 };
@@ -245,9 +154,8 @@ std::string ProcuraNosGrupos(std::span<const TGrupoMotivos> Grupos, TVEZuTipoOco
                              int Codigo) {
   for (const TGrupoMotivos& Grupo : Grupos) {
     if (std::find(Grupo.Tipos.begin(), Grupo.Tipos.end(), Tipo) == Grupo.Tipos.end()) continue;
-    for (const TMotivoOcorrencia& Motivo : Grupo.Motivos)
-      if (Motivo.Codigo == Codigo) return Motivo.Descricao;
-    return Grupo.NaoMapeado;
+    const char* Texto = ProcuraMotivo(Grupo.Motivos, Grupo.Padrao, Codigo);
+    return Texto ? Texto : Grupo.NaoMapeado;
   }
   return {};
 }

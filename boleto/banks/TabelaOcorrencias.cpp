@@ -11,6 +11,15 @@ const TCodigoOcorrencia* Procura(std::initializer_list<TTabelaOcorrencias> Tabel
   return nullptr;
 }
 
+// The row of a motive among a bank's own rows, then the standard's.
+const TMotivoOcorrencia* LinhaDoMotivo(std::span<const TMotivoOcorrencia> Motivos,
+                                       std::span<const TMotivoOcorrencia> Padrao, int Codigo) {
+  for (const auto Lista : {Motivos, Padrao})
+    for (const TMotivoOcorrencia& Motivo : Lista)
+      if (Motivo.Codigo == Codigo) return &Motivo;
+  return nullptr;
+}
+
 }  // namespace
 
 const TCodigoOcorrencia* ProcuraCodigoOcorrencia(std::initializer_list<TTabelaOcorrencias> Tabelas,
@@ -31,14 +40,18 @@ std::string TextoDoCodigoDoTipo(std::initializer_list<TTabelaOcorrencias> Tabela
   return Linha->Descricao;
 }
 
+const char* ProcuraMotivo(std::span<const TMotivoOcorrencia> Motivos,
+                          std::span<const TMotivoOcorrencia> Padrao, int Codigo) {
+  const TMotivoOcorrencia* Linha = LinhaDoMotivo(Motivos, Padrao, Codigo);
+  return Linha ? Linha->Descricao : nullptr;
+}
+
 const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo,
                           int Codigo) {
-  for (const TMotivosDoTipo& DoTipo : Tabela) {
-    if (DoTipo.Tipo != Tipo) continue;
-    for (const auto Motivos : {DoTipo.Motivos, DoTipo.Padrao})
-      for (const TMotivoOcorrencia& Motivo : Motivos)
-        if (Motivo.Codigo == Codigo) return Motivo.Descricao;
-  }
+  for (const TMotivosDoTipo& DoTipo : Tabela)
+    if (DoTipo.Tipo == Tipo)
+      if (const TMotivoOcorrencia* Linha = LinhaDoMotivo(DoTipo.Motivos, DoTipo.Padrao, Codigo))
+        return Linha->Descricao;
   return nullptr;
 }
 

@@ -33,12 +33,18 @@ struct TMotivoOcorrencia {
 };
 
 // The motives that the bank lists for one kind: its own, then the standard
-// ones it gives in the same words.
+// ones it gives in the same words. An own row without text takes the
+// standard's code out.
 struct TMotivosDoTipo {
   TVEZuTipoOcorrencia Tipo;
   std::span<const TMotivoOcorrencia> Motivos;
   std::span<const TMotivoOcorrencia> Padrao = {};
 };
+
+// The text of a motive among a bank's own rows, then the standard's; none
+// when neither lists it.
+const char* ProcuraMotivo(std::span<const TMotivoOcorrencia> Motivos,
+                          std::span<const TMotivoOcorrencia> Padrao, int Codigo);
 
 // The text of a motive of a kind; none when the kind does not list it.
 const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo,

@@ -6,6 +6,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/MotivosEstiloBradesco.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "boleto/banks/Unicred.h"
 
@@ -123,42 +124,15 @@ constexpr TMotivoOcorrencia Motivos400BaixaRejeitada[] = {
 constexpr TMotivoOcorrencia Motivos400EntradaRejeitaCEPIrregular[] = {
     {0, "00-CEP invalido"},
 };
+// The motives that read otherwise than the Bradesco-style list; a row
+// without text is one this layout does not give.
 constexpr TMotivoOcorrencia Motivos400InstrucaoRejeitada[] = {
-    {1, "01-Código do Banco inválido"},
-    {2, "02-Código do registro detalhe inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código de ocorrência não numérico"},
-    {7, "07-Agência/Conta/dígito inválidos"},
-    {8, "08-Nosso número inválido"},
-    {10, "10-Carteira inválida"},
-    {15, "15-Características da cobrança incompatíveis"},
-    {16, "16-Data de vencimento inválida"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {20, "20-Valor do título inválido"},
-    {21, "21-Espécie do Título inválida"},
-    {22, "22-Espécie não permitida para a carteira"},
-    {24, "24-Data de emissão inválida"},
     {28, "28-Código de desconto inválido"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto - Já existe desconto anterior"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {36, "36-Concessão abatimento - Já existe abatimento anterior"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {41, "41-Pedido cancelamento/sustação para Título sem instrução de protesto"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {45, "45-Nome do Sacado não informado"},
-    {46, "46-Tipo/número de inscrição do Sacado inválidos"},
-    {47, "47-Endereço do Sacado não informado"},
-    {48, "48-CEP Inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com pagamento vinculado"},
-    {86, "86-Seu número inválido"},
+    {50, nullptr},
+    {53, nullptr},
+    {94, nullptr},
 };
+
 constexpr TMotivoOcorrencia Motivos400Liquidado[] = {
     {0, "00-Titulo pago com dinheiro"},
     {15, "15-Titulo pago com cheque"},
@@ -206,7 +180,7 @@ constexpr TMotivosDoTipo Motivos400Unicred[] = {
     {toRetornoBaixadoViaArquivo, Motivos400BaixadoViaArquivo},
     {toRetornoBaixaRejeitada, Motivos400BaixaRejeitada},
     {toRetornoEntradaRejeitaCEPIrregular, Motivos400EntradaRejeitaCEPIrregular},
-    {toRetornoInstrucaoRejeitada, Motivos400InstrucaoRejeitada},
+    {toRetornoInstrucaoRejeitada, Motivos400InstrucaoRejeitada, MotivosInstrucaoRejeitadaEstiloBradesco},
     {toRetornoLiquidado, Motivos400Liquidado},
     {toRetornoLiquidadoEmCartorio, Motivos400LiquidadoEmCartorio},
     {toRetornoRegistroConfirmado, Motivos400RegistroConfirmado},

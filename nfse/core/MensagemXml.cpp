@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fiscal/core/Gerador.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -41,5 +42,18 @@ TMensagemXml& TMensagemXml::Pronto(std::string_view Xml) {
 }
 
 const std::string& TMensagemXml::Xml() const { return FGerador->ArquivoFormatoXML; }
+
+std::string CabecalhoVersaoXml(std::string_view Prefixo, std::string_view PrefixoDados,
+                               std::string_view Versao, std::string_view VersaoDados,
+                               std::string_view AtributoNamespace, std::string_view Namespace) {
+  std::string Atributos = " versao=\"" + EscapaTextoXml(Versao) + "\"";
+  if (!AtributoNamespace.empty())
+    Atributos += " " + std::string(AtributoNamespace) + "=\"" + EscapaTextoXml(Namespace) + "\"";
+  return TMensagemXml()
+      .Abre(Prefixo, "cabecalho", Atributos)
+      .Campo(PrefixoDados, "versaoDados", VersaoDados)
+      .Fecha(Prefixo, "cabecalho")
+      .Xml();
+}
 
 }  // namespace NFSe

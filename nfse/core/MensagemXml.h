@@ -31,4 +31,13 @@ private:
   std::unique_ptr<TGerador> FGerador;
 };
 
+// The version header of a message, through the document writer:
+// "<PrefixoRaiz versao=...>" with its "versaoDados" field (under
+// PrefixoDados); AtributoNamespace (such as "xmlns:ns2") declares Namespace
+// on the root when given.
+std::string CabecalhoVersaoXml(std::string_view Prefixo, std::string_view PrefixoDados,
+                               std::string_view Versao, std::string_view VersaoDados,
+                               std::string_view AtributoNamespace = {},
+                               std::string_view Namespace = {});
+
 }  // namespace NFSe

@@ -7,22 +7,22 @@
 #include <utility>
 
 #include "fiscal/core/Auxiliar.h"
-#include "platform/base/TextoLivre.h"
-#include "platform/base/Documentos.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
-#include "nfse/core/VEZuNFSeX.h"
-#include "nfse/core/Relogio.h"
 #include "nfse/core/RegistroProvedores.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/UrisProvedor.h"
+#include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
-#include "platform/base/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/AssinaturaXml.h"
 #include "platform/net/ClienteHttp.h"
 
@@ -427,9 +427,8 @@ void TVEZuNFSeXProvider::DefineNamespaces(const std::string& NameSpace) {
 
 std::string TVEZuNFSeXProvider::MontaCabecalho(const std::string& NameSpace) const {
   const std::string& N = NameSpace.empty() ? FConfigMsgDados->XmlRps.xmlns : NameSpace;
-  return "<cabecalho versao=\"" + EscapaTextoXml(FConfigWebServices->VersaoAtrib) +
-         "\" xmlns=\"" + EscapaTextoXml(N) + "\"><versaoDados>" +
-         EscapaTextoXml(FConfigWebServices->VersaoDados) + "</versaoDados></cabecalho>";
+  return CabecalhoVersaoXml("", "", FConfigWebServices->VersaoAtrib,
+                            FConfigWebServices->VersaoDados, "xmlns", N);
 }
 
 std::string TVEZuNFSeXProvider::MontaTagCnpjCpf(const std::string& Documento,

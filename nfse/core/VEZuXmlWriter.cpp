@@ -334,6 +334,14 @@ void TVEZuXmlWriter::AdicionaAlerta(const std::string& ID, const std::string& Ta
   ListaDeAlertas.push_back(OcultaSegredos(std::move(T)));
 }
 
+void TVEZuXmlWriter::ConfereMaximoOcorrencias(const std::string& ID, const std::string& Tag,
+                                              size_t Quantidade, size_t Maximo) {
+  if (Quantidade > Maximo)
+    AdicionaAlerta(ID, Tag, "",
+                   "Número de ocorrências maior que o máximo permitido - Máximo " +
+                       std::to_string(Maximo));
+}
+
 std::string TVEZuXmlWriter::TextoAlertas() const {
   std::string R;
   for (const std::string& A : ListaDeAlertas) R += A + "\n";

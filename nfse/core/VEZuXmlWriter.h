@@ -53,6 +53,9 @@ public:
                            bool PreencheZeros = true);
   void AdicionaAlerta(const std::string& ID, const std::string& Tag, const std::string& Descricao,
                       const std::string& Alerta);
+  // An alert when a list of Tag holds more than Maximo elements.
+  void ConfereMaximoOcorrencias(const std::string& ID, const std::string& Tag, size_t Quantidade,
+                                size_t Maximo);
   // The alerts one per line.
   std::string TextoAlertas() const;
 

@@ -338,9 +338,10 @@ TEST_F(RetornoBase, Cnab240ConfereOCedenteOuOToma) {
 }
 
 // A kind's motive: the bank's own text first, then the standard one; no
-// text for a code of neither, nor for a kind whose list lacks the code.
+// text for a code of neither, for a standard code the bank takes out (its
+// row without text), nor for a kind whose list lacks the code.
 TEST(TabelaOcorrencias, MotivoProprioAntesDoPadrao) {
-  static constexpr TMotivoOcorrencia Proprios[] = {{34, "34-Do banco"}};
+  static constexpr TMotivoOcorrencia Proprios[] = {{34, "34-Do banco"}, {2, nullptr}};
   constexpr TMotivosDoTipo Tabela[] = {
       {toRetornoLiquidado, Proprios, MotivosLiquidacaoFebraban240},
       {toRetornoBaixado, Proprios},
@@ -352,6 +353,8 @@ TEST(TabelaOcorrencias, MotivoProprioAntesDoPadrao) {
   } Casos[] = {
       {toRetornoLiquidado, 34, "34-Do banco"},
       {toRetornoLiquidado, 1, "01-Por Saldo"},
+      {toRetornoLiquidado, 2, nullptr},
+      {toRetornoLiquidado, 3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
       {toRetornoLiquidado, 99, nullptr},
       {toRetornoBaixado, 1, nullptr},
       {toRetornoRegistroConfirmado, 34, nullptr},

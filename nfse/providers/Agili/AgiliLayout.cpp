@@ -14,7 +14,6 @@ namespace NFSe {
 namespace {
 
 const char* const IdElemento = "#1";
-const char* const MaximoItens = "Número de ocorrências maior que o máximo permitido - Máximo 10";
 
 // The digits as a whole number; 0 without any (or too many to hold).
 int64_t DigitosComoNumero(const std::string& Texto) {
@@ -259,7 +258,7 @@ TElementoXml TNFSeW_Agili::GeraListaServico() {
   TElementoXml No = CriaNo("ListaServico");
   const TItemServicoCollection& Itens = NFSe.Servico.ItemServico;
   for (size_t I = 0; I < Itens.Count(); ++I) No.Adiciona(GeraServico(Itens.PegaItem(I)));
-  if (Itens.Count() > 10) AdicionaAlerta(IdElemento, "DadosServico", "", MaximoItens);
+  ConfereMaximoOcorrencias(IdElemento, "DadosServico", Itens.Count(), 10);
   return No;
 }
 

@@ -117,9 +117,7 @@ bool TNFSeW_AssessorPublico::GeraXml() {
     Decimal(Servico, "DESCONTO", tcxDecimal2, 10, Item.ValorDesconto);
     Servicos.Adiciona(Servico);
   }
-  if (S.ItemServico.Count() > 10)
-    AdicionaAlerta("#54", "SERVICO", "",
-                   "Número de ocorrências maior que o máximo permitido - Máximo 10");
+  ConfereMaximoOcorrencias("#54", "SERVICO", S.ItemServico.Count(), 10);
   return true;
 }
 

@@ -124,9 +124,7 @@ double TNFSeW_CTA200::GeraServicos(TElementoXml Raiz) {
     Decimal(Linha, "ValorTotalDoItem", 15, Valor);
     Total += Valor;
   }
-  if (Itens.Count() > 5)
-    AdicionaAlerta("", "Servico", "",
-                   "Número de ocorrências maior que o máximo permitido - Máximo 5");
+  ConfereMaximoOcorrencias("", "Servico", Itens.Count(), 5);
   return Total;
 }
 

@@ -22,7 +22,6 @@ namespace NFSe {
 namespace {
 
 const char* const IdElemento = "#1";
-const char* const MaximoItens = "Número de ocorrências maior que o máximo permitido - Máximo 99";
 
 TPerfilProvedor MontaPerfil() {
   TPerfilProvedor P;
@@ -191,7 +190,7 @@ TElementoXml TNFSeW_CTAConsult::Detalhamento() {
     Decimal(E, "valorTotal", tcxDecimal2, 15, Item.ValorTotal);
     Itens.Adiciona(E);
   }
-  if (S.ItemServico.Count() > 99) AdicionaAlerta("#", "item", "", MaximoItens);
+  ConfereMaximoOcorrencias("#", "item", S.ItemServico.Count(), 99);
   No.Adiciona(Itens);
   TElementoXml Totais = CriaNo("totais");
   Decimal(Totais, "valotTotalNota", tcxDecimal2, 15, V.ValorLiquidoNfse);
@@ -214,7 +213,7 @@ TElementoXml TNFSeW_CTAConsult::Detalhamento() {
       Decimal(E, "valorImposto", tcxDecimal2, 15, Imposto.Valor);
       Impostos.Adiciona(E);
     }
-    if (S.Imposto.Count() > 99) AdicionaAlerta("#", "imposto", "", MaximoItens);
+    ConfereMaximoOcorrencias("#", "imposto", S.Imposto.Count(), 99);
     No.Adiciona(Impostos);
   }
   return No;

@@ -244,9 +244,7 @@ TElementoXml TNFSeW_EL::GeraServicos() {
     No(S, tcxDecimal2, "ValorDesconto", 1, 15, Opt, It.ValorDeducoes, "#");
     G.Adiciona(S);
   }
-  if (Itens.Count() > MaximoServicos)
-    AdicionaAlerta("#", "Servico", "",
-                   "Número de ocorrências maior que o máximo permitido - Máximo 50");
+  ConfereMaximoOcorrencias("#", "Servico", Itens.Count(), MaximoServicos);
   return G;
 }
 

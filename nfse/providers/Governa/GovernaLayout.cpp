@@ -11,7 +11,6 @@ namespace NFSe {
 namespace {
 
 const char* const IdElemento = "#1";
-const char* const MaximoItens = "Número de ocorrências maior que o máximo permitido - Máximo 20";
 
 TDateTime DataDe(const TValorCampoXml& Valor) {
   const TDataHoraCampoXml* Data = std::get_if<TDataHoraCampoXml>(&Valor);
@@ -118,8 +117,7 @@ void TNFSeW_Governa::GeraLocalPrestacao(TElementoXml Inf) {
 TElementoXml TNFSeW_Governa::GeraItensRps() {
   TElementoXml Itens = CriaNo("tcItensRps");
   GeraListaItensRps(Itens);
-  if (NFSe.Servico.ItemServico.Count() > 20)
-    AdicionaAlerta("#54", "tcItemRps", "", MaximoItens);
+  ConfereMaximoOcorrencias("#54", "tcItemRps", NFSe.Servico.ItemServico.Count(), 20);
   return Itens;
 }
 

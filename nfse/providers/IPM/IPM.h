@@ -64,8 +64,6 @@ private:
   void GeraItens(TElementoXml Raiz);
   void GeraGenericos(TElementoXml Raiz);
   void GeraFormaPagamento(TElementoXml Raiz);
-  // The alert for more than ten entries of Tag.
-  void ConfereMaximo(size_t Quantidade, const char* Tag);
 };
 
 class TNFSeW_IPM101 : public TNFSeW_IPM {

@@ -102,11 +102,6 @@ TElementoXml TNFSeW_IPM::Grupo(TElementoXml Pai, const char* Tag) {
   return No;
 }
 
-void TNFSeW_IPM::ConfereMaximo(size_t Quantidade, const char* Tag) {
-  if (Quantidade > 10)
-    AdicionaAlerta("#", Tag, "", "Número de ocorrências maior que o máximo permitido - Máximo 10");
-}
-
 bool TNFSeW_IPM::GeraXml() {
   ConfiguraParametros();
   ListaDeAlertas.clear();
@@ -251,7 +246,7 @@ void TNFSeW_IPM::GeraItens(TElementoXml Raiz) {
             Item.ValorISSRetido, "Valor do Imposto sobre Serviço");
     Texto(Lista, "#", "cno", 1, 15, Opcional, Item.cno);
   }
-  ConfereMaximo(S.ItemServico.Count(), "lista");
+  ConfereMaximoOcorrencias("#", "lista", S.ItemServico.Count(), 10);
 }
 
 void TNFSeW_IPM::GeraGenericos(TElementoXml Raiz) {
@@ -263,7 +258,7 @@ void TNFSeW_IPM::GeraGenericos(TElementoXml Raiz) {
     Texto(Linha, "#", "titulo", 1, 50, Opcional, G.Titulo, "Título do campo livre");
     Texto(Linha, "#", "descricao", 1, 200, Opcional, G.Descricao, "Conteúdo do campo livre.");
   }
-  ConfereMaximo(Lista.Count(), "linha");
+  ConfereMaximoOcorrencias("#", "linha", Lista.Count(), 10);
 }
 
 void TNFSeW_IPM::GeraFormaPagamento(TElementoXml Raiz) {
@@ -282,7 +277,7 @@ void TNFSeW_IPM::GeraFormaPagamento(TElementoXml Raiz) {
                                     TDataHoraCampoXml{P.DataVencimento}))
       Parcela.Adiciona(E);
   }
-  ConfereMaximo(C.Parcelas.Count(), "parcela");
+  ConfereMaximoOcorrencias("#", "parcela", C.Parcelas.Count(), 10);
 }
 
 // Reader.

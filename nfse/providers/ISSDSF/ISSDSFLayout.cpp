@@ -24,9 +24,6 @@ constexpr const char* TiposDeducao[] = {"", "Despesas com Materiais",
                                         "Servicos de Veiculacao e Divulgacao"};
 constexpr const char* TipoSubempreitadaLido = "Despesas com Sub-empreitada";
 
-constexpr const char* LimiteOcorrencias =
-    "Número de ocorrências maior que o máximo permitido - Máximo 10";
-
 std::string LetraSituacao(TStatusRPS Status) {
   return Status == TStatusRPS::srCancelado ? "C" : "N";
 }
@@ -239,7 +236,7 @@ TElementoXml TNFSeW_ISSDSF::GeraDeducoes() {
     Deducao.Adiciona(AdicionaNo(tcxDecimal2, "#", "ValorDeduzir", 0, 18, 1, D.ValorDeduzir));
     Deducoes.Adiciona(Deducao);
   }
-  if (Lista.Count() > 10) AdicionaAlerta("#", "Deducao", "", LimiteOcorrencias);
+  ConfereMaximoOcorrencias("#", "Deducao", Lista.Count(), 10);
   return Deducoes;
 }
 
@@ -258,7 +255,7 @@ TElementoXml TNFSeW_ISSDSF::GeraItens() {
                              std::string(It.Tributavel == TnfseSimNao::snSim ? "S" : "N")));
     Itens.Adiciona(Item);
   }
-  if (Lista.Count() > 10) AdicionaAlerta("#", "Item", "", LimiteOcorrencias);
+  ConfereMaximoOcorrencias("#", "Item", Lista.Count(), 10);
   return Itens;
 }
 

@@ -53,8 +53,6 @@ private:
   void GeraTotal(TElementoXml Inf);
   void GeraParcelas(TElementoXml Inf);
   void GeraObservacoes(TElementoXml Inf);
-  // The "#54" alert of a list above 999 entries.
-  void LimiteOcorrencias(const char* Tag, size_t Quantidade);
 };
 
 class TNFSeW_Infisc101 : public TNFSeW_Infisc {

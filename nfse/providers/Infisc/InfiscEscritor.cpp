@@ -52,12 +52,6 @@ TElementoXml TNFSeW_Infisc::Grupo(TElementoXml Pai, const char* Tag) {
   return E;
 }
 
-void TNFSeW_Infisc::LimiteOcorrencias(const char* Tag, size_t Quantidade) {
-  if (Quantidade > MaximoOcorrencias)
-    AdicionaAlerta("#54", Tag, "",
-                   "Número de ocorrências maior que o máximo permitido - Máximo 999");
-}
-
 bool TNFSeW_Infisc::GeraXml() {
   ConfiguraParametros();
   TVEZuXmlWriterOptions& Opcoes = PegaOpcoes();
@@ -316,7 +310,7 @@ void TNFSeW_Infisc::GeraItens(TElementoXml Inf) {
       No(St, tcxDecimal2, "vISSST", 1, 15, Opt, It.ValorISSST);
     }
   }
-  LimiteOcorrencias("det", Itens.Count());
+  ConfereMaximoOcorrencias("#54", "det", Itens.Count(), MaximoOcorrencias);
 }
 
 void TNFSeW_Infisc::GeraDespesas(TElementoXml Inf) {
@@ -330,7 +324,7 @@ void TNFSeW_Infisc::GeraDespesas(TElementoXml Inf) {
     No(G, tcxData, "dDesp", 1, 15, Req, D.dDesp);
     No(G, tcxDecimal2, "vDesp", 1, 15, Req, D.vDesp);
   }
-  LimiteOcorrencias("despesa", Despesas.Count());
+  ConfereMaximoOcorrencias("#54", "despesa", Despesas.Count(), MaximoOcorrencias);
 }
 
 void TNFSeW_Infisc::GeraTotal(TElementoXml Inf) {
@@ -388,7 +382,7 @@ void TNFSeW_Infisc::GeraParcelas(TElementoXml Inf) {
       No(G, tcxTexto, "bBol", 1, 1, Req, std::string("2"));
     }
   }
-  LimiteOcorrencias("fat", Parcelas.Count());
+  ConfereMaximoOcorrencias("#54", "fat", Parcelas.Count(), MaximoOcorrencias);
 }
 
 void TNFSeW_Infisc::GeraObservacoes(TElementoXml Inf) {

@@ -340,9 +340,7 @@ TElementoXml TNFSeW_PadraoNacional::GeraDeducaoReducao() {
     TElementoXml Documentos = CriaNo("documentos");
     for (size_t I = 0; I < V.DocDeducao.Count(); ++I)
       Documentos.Adiciona(GeraDocumentoDeducao(V.DocDeducao.PegaItem(I)));
-    if (V.DocDeducao.Count() > 1000)
-      AdicionaAlerta("#1", "docDedRed", "",
-                     "Número de ocorrências maior que o máximo permitido - Máximo 1000");
+    ConfereMaximoOcorrencias("#1", "docDedRed", V.DocDeducao.Count(), 1000);
     G.Adiciona(Documentos);
   }
   return G;

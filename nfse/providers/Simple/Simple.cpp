@@ -21,7 +21,6 @@ namespace NFSe {
 namespace {
 
 constexpr const char* NameSpaceTem = "http://tempuri.org/";
-constexpr const char* LimiteItens = "Número de ocorrências maior que o máximo permitido - Máximo 99";
 constexpr size_t TamanhoObservacao = 100, MaximoObservacoes = 10;
 
 TPerfilServicoWeb Linha(TOperacaoNFSe Operacao, const std::string& Elemento) {
@@ -124,7 +123,7 @@ TElementoXml TNFSeW_Simple::GeraItens() {
     Item.Adiciona(AdicionaNo(tcxDecimal2, "", "nValorTotal", 1, 15, 1, L.ValorTotal));
     Itens.Adiciona(Item);
   }
-  if (Lista.Count() > 99) AdicionaAlerta("", "Itens", "", LimiteItens);
+  ConfereMaximoOcorrencias("", "Itens", Lista.Count(), 99);
   return Itens;
 }
 

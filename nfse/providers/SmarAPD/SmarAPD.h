@@ -32,8 +32,6 @@ private:
   void GeraServicos(TElementoXml TbServico);
   void No(TElementoXml Pai, TipoCampoXml Tipo, const char* ID, const char* Tag, int Max,
           int Ocorrencia, const TValorCampoXml& Valor);
-  // The "#54" alert of a list above 10 entries.
-  void LimiteOcorrencias(const char* Tag, size_t Quantidade);
 };
 
 class TNFSeR_SmarAPD : public TNFSeRClass {

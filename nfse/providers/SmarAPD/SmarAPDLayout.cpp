@@ -61,11 +61,6 @@ void TNFSeW_SmarAPD::No(TElementoXml Pai, TipoCampoXml Tipo, const char* ID, con
   if (TElementoXml E = AdicionaNo(Tipo, ID, Tag, 1, Max, Ocorrencia, Valor)) Pai.Adiciona(E);
 }
 
-void TNFSeW_SmarAPD::LimiteOcorrencias(const char* Tag, size_t Quantidade) {
-  if (Quantidade > 10)
-    AdicionaAlerta("#54", Tag, "", "Número de ocorrências maior que o máximo permitido - Máximo 10");
-}
-
 bool TNFSeW_SmarAPD::GeraXml() {
   ConfiguraParametros();
   TVEZuXmlWriterOptions& Opcoes = PegaOpcoes();
@@ -157,7 +152,7 @@ void TNFSeW_SmarAPD::GeraFaturas(TElementoXml TbFatura) {
     No(Fatura, tcxDecimal2, "#57", "valorfatura", 12, 1, Parcela.Valor);
     TbFatura.Adiciona(Fatura);
   }
-  LimiteOcorrencias("fatura", Parcelas.Count());
+  ConfereMaximoOcorrencias("#54", "fatura", Parcelas.Count(), 10);
 }
 
 TElementoXml TNFSeW_SmarAPD::GeraTbServico() {
@@ -184,7 +179,7 @@ void TNFSeW_SmarAPD::GeraServicos(TElementoXml TbServico) {
     No(Servico, tcxTexto, "#57", "impostoretido", 5, 1, ImpostoRetido);
     TbServico.Adiciona(Servico);
   }
-  LimiteOcorrencias("servico", Itens.Count());
+  ConfereMaximoOcorrencias("#54", "servico", Itens.Count(), 10);
 }
 
 // Reader.

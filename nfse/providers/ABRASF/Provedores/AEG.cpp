@@ -4,6 +4,7 @@
 // answers list their messages as "Resultado" items.
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
@@ -24,9 +25,15 @@ TReescrita CompletaAEG(O Servico, std::string Raiz) {
       {"Seguranca", {{"ChaveAcesso", F::fcWSChaveAcesso}, {"ChaveAutorizacao", F::fcWSChaveAutoriz}}},
       {Servico}, false, [Raiz = std::move(Raiz)](std::string_view T, std::string_view Bloco) {
         return TrocaRaiz(T, Raiz, std::string(" xmlns=\"") + Uris::Abrasf2 + "\"", "",
-                         "<MetodoInfo>" + std::string(Bloco) +
-                             "<Versao><VersaoNumero>2.02</VersaoNumero><VersaoMetodo>" + Raiz +
-                             "</VersaoMetodo></Versao></MetodoInfo>");
+                         TMensagemXml()
+                             .Abre("", "MetodoInfo")
+                             .Pronto(Bloco)
+                             .Abre("", "Versao")
+                             .Campo("", "VersaoNumero", "2.02")
+                             .Campo("", "VersaoMetodo", Raiz)
+                             .Fecha("", "Versao")
+                             .Fecha("", "MetodoInfo")
+                             .Xml());
       });
 }
 

@@ -2,6 +2,7 @@
 // namespaces (1.01) and ABRASF 2.04, every operation ".Execute" with the
 // header and message escaped, the action the Abaco namespace followed by
 // its suffix.
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
@@ -68,8 +69,7 @@ const TPerfilProvedor PerfilAbaco101 = [] {
   P.Mensagens.NameSpace = "";
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
   P.Mensagens.TextoCabecalho =
-      "<cabecalho versao=\"201001\" xmlns=\"{Uri:Abaco}\"><versaoDados>V2010</versaoDados>"
-      "</cabecalho>";
+      CabecalhoVersaoXml("", "", "201001", "V2010", "xmlns", "{Uri:Abaco}");
   return P;
 }();
 

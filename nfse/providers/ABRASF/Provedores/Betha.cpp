@@ -143,9 +143,7 @@ void TNFSeW_Betha::GeraParcelas(std::vector<TElementoXml>& Nos) {
     No.Adiciona(AdicionaNo(tcxDecimal2, "#57", "Valor", 1, 18, 1, Item.Valor, "Valor da Parcela"));
     Nos.push_back(No);
   }
-  if (Parcelas.Count() > MaximoParcelasBetha)
-    AdicionaAlerta("#54", "Parcelas", "",
-                   "Número de ocorrências maior que o máximo permitido - Máximo 10");
+  ConfereMaximoOcorrencias("#54", "Parcelas", Parcelas.Count(), MaximoParcelasBetha);
 }
 
 bool TNFSeR_Betha::LeInfRps(TElementoXml No) {

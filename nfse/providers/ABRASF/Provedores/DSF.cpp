@@ -4,6 +4,7 @@
 // element, sent without its first ABRASF 2 default namespace declaration.
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
@@ -25,9 +26,8 @@ const TPerfilProvedor PerfilDSF = [] {
   P.Mensagens.NameSpace = Uris::Abrasf2;
   P.Versoes.AtribVerLote = "versao";
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho = std::string("<ns2:cabecalho versao=\"3\" xmlns:ns2=\"") +
-                               Abrasf2UmaBarra +
-                               "\"><versaoDados>3</versaoDados></ns2:cabecalho>";
+  P.Mensagens.TextoCabecalho =
+      CabecalhoVersaoXml("ns2:", "", "3", "3", "xmlns:ns2", Abrasf2UmaBarra);
   P.Escritor = {{"NrOcorrAliquota", 1}, {"NrOcorrValorPis", 1},  {"NrOcorrValorCofins", 1},
                 {"NrOcorrValorInss", 1}, {"NrOcorrValorIr", 1},  {"NrOcorrValorCsll", 1},
                 {"NrOcorrValorIss", 1}};

@@ -133,9 +133,7 @@ void TNFSeW_Elotech203::GeraItensServico(std::vector<TElementoXml>& Nos) {
     No.Adiciona(GeraDadosDeducao(Item.DadosDeducao));
     Nos.push_back(No);
   }
-  if (Itens.Count() > MaximoItensEloTech)
-    AdicionaAlerta("#54", "ItemServico", "",
-                   "Número de ocorrências maior que o máximo permitido - Máximo 10");
+  ConfereMaximoOcorrencias("#54", "ItemServico", Itens.Count(), MaximoItensEloTech);
 }
 
 TElementoXml TNFSeW_Elotech203::GeraDadosDeducao(const TDadosDeducao& Dados) {

@@ -3,6 +3,7 @@
 // the answers' dates month first and renames its synchronous answer; 2.04
 // acts on the municipality's namespace of the environment, the escaped
 // message in "xml".
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
@@ -30,8 +31,7 @@ const TPerfilProvedor PerfilEtherium203 = [] {
                          &TConfigAssinar::RpsSubstituirNFSe};
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
   P.Mensagens.TextoCabecalho =
-      "<cabecalho versao=\"2.03\" xmlns=\"{Uri:Etherium}\"><versaoDados>2.03</versaoDados>"
-      "</cabecalho>";
+      CabecalhoVersaoXml("", "", "2.03", "2.03", "xmlns", "{Uri:Etherium}");
   P.Escritor = {{"FormatoItemListaServico", 0},
                 {"FormatoAliq", static_cast<int32_t>(tcxDecimal2)}};
   P.Uris = {{"Etherium", TFonteUri::fuSecao}};

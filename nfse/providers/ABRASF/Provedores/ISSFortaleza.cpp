@@ -29,9 +29,8 @@ const TPerfilProvedor PerfilISSFortaleza = [] {
   P.Mensagens.Prefixo = "ns3";
   P.Mensagens.PrefixoTS = "ns4";
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho =
-      "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"{Uri:EsquemaGinfes}/cabecalho_v03.xsd\">"
-      "<versaoDados>3</versaoDados></ns2:cabecalho>";
+  P.Mensagens.TextoCabecalho = CabecalhoVersaoXml("ns2:", "", "3", "3", "xmlns:ns2",
+                                                 "{Uri:EsquemaGinfes}/cabecalho_v03.xsd");
   P.Mensagens.Elementos = {
       {&M::XmlRps, "/tipos_v03.xsd", {}, {}, BaseISSFortaleza},
       {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, BaseISSFortaleza},

@@ -1,5 +1,6 @@
 // ISSSJP: ABRASF 1.00 messages of "tipos" types on the version 3 schemas,
 // sent to the "nfse_" operations with the "arg" parts.
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
@@ -20,9 +21,8 @@ const TPerfilProvedor PerfilISSSJP = [] {
   TPerfilProvedor P;
   P.Mensagens.PrefixoTS = "tipos";
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho =
-      "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"{Uri:EsquemaISSSJP}/cabecalho_v03.xsd\">"
-      "<versaoDados>3</versaoDados></ns2:cabecalho>";
+  P.Mensagens.TextoCabecalho = CabecalhoVersaoXml("ns2:", "", "3", "3", "xmlns:ns2",
+                                                 "{Uri:EsquemaISSSJP}/cabecalho_v03.xsd");
   P.Mensagens.Elementos = {
       {&M::XmlRps, "/tipos_v03.xsd", {}, {}, BaseISSSJP},
       {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, BaseISSSJP},

@@ -3,6 +3,7 @@
 // empty action. 2.01 writes its messages without namespace, a fixed header,
 // the country code in every address and RPS Ids "rps" + number + series, and
 // leaves the RPS of GerarNfse unsigned.
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
@@ -37,8 +38,7 @@ TPerfilProvedor PerfilInfiscAbrasf(bool V201) {
     P.Versoes = {"2.01", "2.01"};
     P.Mensagens.NameSpace = "";
     P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-    P.Mensagens.TextoCabecalho =
-        "<cabecalho versao=\"2.01\"><versaoDados>2.01</versaoDados></cabecalho>";
+    P.Mensagens.TextoCabecalho = CabecalhoVersaoXml("", "", "2.01", "2.01");
     P.Escritor = {{"NrOcorrCodigoPaisTomador", 1}, {"NamespaceNoRps", false}};
     P.Identificadores.Declaracao =
         TModeloId{"rps", {{TParteId::piNumeroRps}, {TParteId::piSerieRps}}};

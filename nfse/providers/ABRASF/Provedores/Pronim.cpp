@@ -5,6 +5,7 @@
 // with its own versions.
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
@@ -20,11 +21,6 @@ using A = TConfigAssinar;
 constexpr const char* Pronim = "Pronim";
 constexpr const char* Geracao = "INFSEGeracao/";
 constexpr const char* Consultas = "INFSEConsultas/";
-
-std::string Cabecalho(const std::string& Versao, const std::string& Dados) {
-  return "<tem:cabecalho versao=\"" + Versao + "\"><tem:versaoDados>" + Dados +
-         "</tem:versaoDados></tem:cabecalho>";
-}
 
 // The row of the operation in its contract; the answer under the result
 // element, "{Op}Result" unless given.
@@ -53,7 +49,7 @@ const TPerfilProvedor PerfilPronim = [] {
   P.Geral.UseCertificateHTTP = false;
   P.Assinatura.Assina = {&A::LoteRps};
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho = Cabecalho("1.00", "1.00");
+  P.Mensagens.TextoCabecalho = CabecalhoVersaoXml("tem:", "tem:", "1.00", "1.00");
   P.Escritor = {{"NrOcorrOutrasRetencoes", 1}, {"NrOcorrValorPis", 1},
                 {"NrOcorrValorCofins", 1},     {"NrOcorrValorInss", 1},
                 {"NrOcorrValorIr", 1},         {"NrOcorrValorCsll", 1},
@@ -82,7 +78,7 @@ const TPerfilProvedor PerfilPronim202 = [] {
   P.Assinatura.Assina = {&A::LoteRps, &A::RpsGerarNFSe, &A::CancelarNFSe};
   P.Versoes = {"2.02", "202"};
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho = Cabecalho("202", "2.02");
+  P.Mensagens.TextoCabecalho = CabecalhoVersaoXml("tem:", "tem:", "202", "2.02");
   P.Escritor = {{"NrOcorrAliquota", 0}, {"SuprimirDecimais", true}};
   P.RegrasEscritor.PorNota = {AliquotaSempreNoSimples, ResponsavelRetencaoSoComIssRetido,
                               CodigoPaisDoTomadorNoExterior};
@@ -114,7 +110,7 @@ const TPerfilProvedor PerfilPronim202 = [] {
 const TPerfilProvedor PerfilPronim203 = [] {
   TPerfilProvedor P = PerfilPronim202;
   P.Versoes = {"2.03", "203"};
-  P.Mensagens.TextoCabecalho = Cabecalho("203", "2.03");
+  P.Mensagens.TextoCabecalho = CabecalhoVersaoXml("tem:", "tem:", "203", "2.03");
   return P;
 }();
 

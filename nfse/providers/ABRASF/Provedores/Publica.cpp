@@ -120,9 +120,7 @@ public:
                              TDataHoraCampoXml{Item.DataVencimento}, "Data de vencimento"));
       Nos.push_back(No);
     }
-    if (Parcelas.Count() > MaximoParcelasPublica)
-      AdicionaAlerta("#54", "Parcelas", "",
-                     "Número de ocorrências maior que o máximo permitido - Máximo 10");
+    ConfereMaximoOcorrencias("#54", "Parcelas", Parcelas.Count(), MaximoParcelasPublica);
   }
 };
 

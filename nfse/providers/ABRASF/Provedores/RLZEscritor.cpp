@@ -70,9 +70,7 @@ TElementoXml TNFSeW_RLZ::GeraServicos() {
     No(tcxDecimal2, "total", 18, 0, Item.ValorTotal);
     Grupo.Adiciona(Servico);
   }
-  if (Itens.Count() > MaximoServicos)
-    AdicionaAlerta("#1", "servico", "",
-                   "Número de ocorrências maior que o máximo permitido - Máximo 10");
+  ConfereMaximoOcorrencias("#1", "servico", Itens.Count(), MaximoServicos);
   return Grupo;
 }
 

@@ -33,9 +33,12 @@ const TPerfilProvedor PerfilSiapSistemas = [] {
       {&M::GerarNFSe, {}, {}, "nfse:Gerarnfseenvio"},
   };
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho =
-      "<nfse:Cabecalho xmlns=\"{Uri:Abrasf2}\"><Versao>1.0</Versao>"
-      "<versaoDados>2.03</versaoDados></nfse:Cabecalho>";
+  P.Mensagens.TextoCabecalho = TMensagemXml()
+                                    .Abre("nfse:", "Cabecalho", " xmlns=\"{Uri:Abrasf2}\"")
+                                    .Campo("", "Versao", "1.0")
+                                    .Campo("", "versaoDados", "2.03")
+                                    .Fecha("nfse:", "Cabecalho")
+                                    .Xml();
   P.Schemas.Validar = false;
   P.Escritor = {{"FormatoAliq", static_cast<int32_t>(tcxDecimal2)},
                 {"NrOcorrCodigoPaisServico", -1},

@@ -191,9 +191,7 @@ void TNFSeW_SimplISS::GeraItensServico(std::vector<TElementoXml>& Nos) {
                            "Valor Unitário"));
     Nos.push_back(No);
   }
-  if (Itens.Count() > MaximoItensSimplISS)
-    AdicionaAlerta("#54", "ItensServico", "",
-                   "Número de ocorrências maior que o máximo permitido - Máximo 999");
+  ConfereMaximoOcorrencias("#54", "ItensServico", Itens.Count(), MaximoItensSimplISS);
 }
 
 std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderSimplISS::CriaEscritor(TNFSe& NFSe) {

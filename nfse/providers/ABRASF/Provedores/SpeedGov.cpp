@@ -1,5 +1,6 @@
 // SpeedGov: ABRASF 1.00 messages "p" of "p1" types, one schema of its own
 // per message, sent escaped in "header" and "parameters" of "nfse:{Op}".
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
@@ -23,8 +24,7 @@ const TPerfilProvedor PerfilSpeedGov = [] {
   P.Mensagens.PrefixoTS = "p1";
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
   P.Mensagens.TextoCabecalho =
-      "<p:cabecalho versao=\"1\" xmlns:p=\"{Uri:EsquemaSpeedGov}/cabecalho_v1.xsd\">"
-      "<versaoDados>1</versaoDados></p:cabecalho>";
+      CabecalhoVersaoXml("p:", "", "1", "1", "xmlns:p", "{Uri:EsquemaSpeedGov}/cabecalho_v1.xsd");
   P.Mensagens.Elementos = {
       {&M::XmlRps, "/tipos_v1.xsd", {}, {}, BaseSpeedGov},
       {&M::LoteRps, "/enviar_lote_rps_envio_v1.xsd", {}, {}, BaseSpeedGov},

@@ -1,6 +1,7 @@
 // TcheInfo: ABRASF 2.04 in GerarNfse mode with three services, its header
 // carrying the municipality, the user and the token, made for each request;
 // the escaped header and data in "nfse:NfseWebService.{Op}".
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
@@ -30,9 +31,7 @@ const TPerfilProvedor PerfilTcheInfo = [] {
   P.Versoes = {"2.04", "2.04"};
   P.Mensagens.GerarPrestadorLoteRps = true;
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho =
-      "<cabecalho versao=\"1.00\" xmlns=\"{Uri:Abrasf2}\"><versaoDados>2.04</versaoDados>"
-      "</cabecalho>";
+  P.Mensagens.TextoCabecalho = CabecalhoVersaoXml("", "", "1.00", "2.04", "xmlns", "{Uri:Abrasf2}");
   P.Escritor = {{"FormatoAliq", static_cast<int32_t>(tcxDecimal2)},
                 {"NrOcorrInformacoesComplementares", 0},
                 {"NrOcorrCodigoPaisServico", -1},

@@ -36,9 +36,7 @@ const TPerfilProvedor PerfilTecnos = [] {
         {E, std::nullopt, "InfDeclaracaoPrestacaoServico", "tcDeclaracaoPrestacaoServico"});
   // Built as the family builds it, and never sent.
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho =
-      "<cabecalho versao=\"20.01\" xmlns=\"{Uri:Tecnos}\"><versaoDados>20.01</versaoDados>"
-      "</cabecalho>";
+  P.Mensagens.TextoCabecalho = CabecalhoVersaoXml("", "", "20.01", "20.01", "xmlns", "{Uri:Tecnos}");
   P.Mensagens.CancelamentoSemNamespace2 = true;
   P.Schemas.Todos = "***";
   P.Schemas.Validar = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
@@ -61,9 +62,8 @@ TPerfilProvedor Perfil20x(const std::string& Versao, const std::string& Atributo
   P.Versoes.VersaoDados = Versao;
   P.Versoes.VersaoAtrib = Atributo;
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
-  P.Mensagens.TextoCabecalho = "<cabecalho versao=\"" + Atributo +
-                               "\" xmlns=\"{Uri:NameSpace}\"><versaoDados>" + Versao +
-                               "</versaoDados></cabecalho>";
+  P.Mensagens.TextoCabecalho =
+      CabecalhoVersaoXml("", "", Atributo, Versao, "xmlns", "{Uri:NameSpace}");
   P.Uris.push_back({"NameSpace", TFonteUri::fuNameSpace});
   P.Schemas.Todos = Schema;
   P.Schemas.PastaPorMunicipio = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -97,9 +98,7 @@ public:
                              "Valor da Diaria"));
       Nos.push_back(No);
     }
-    if (Quartos.Count() > MaximoQuartos)
-      AdicionaAlerta("#54", "Quarto", "",
-                     "Número de ocorrências maior que o máximo permitido - Máximo 999");
+    ConfereMaximoOcorrencias("#54", "Quarto", Quartos.Count(), MaximoQuartos);
   }
 };
 
@@ -173,7 +172,7 @@ private:
     if (Conteudo == std::string::npos || Fecha == std::string::npos) return Texto;
     const std::string Selo =
         Componente().CalculaHashAutenticacao(Texto.substr(Conteudo + 1, Fecha - Conteudo - 1));
-    return Texto.substr(0, Fecha) + "<Integridade>" + Selo + "</Integridade>" + Fecho;
+    return Texto.substr(0, Fecha) + TMensagemXml().Campo("", "Integridade", Selo).Xml() + Fecho;
   }
 
   // The messages, then the note data of "InformacoesNfse"; no note is loaded.
