@@ -332,6 +332,12 @@ public:
   };
   TTituloAnterior TituloAnteriorTotais();
 
+  // "Gera Nota" (CadNotaFiscalSaidaGeraNota.cpp): the menu pmGeraNota
+  // dropped under its button; "Duplica Nota" re-reads the invoice, opens the
+  // copy dialog on its series and key and moves to the copy it answers.
+  void BtnGeraNotaClick();
+  void imDuplicaNotaClick();
+
 private:
   void LigaTotais();
   // The sellers' tab and the commissions kept over the items.

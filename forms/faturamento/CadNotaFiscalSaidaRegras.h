@@ -121,7 +121,7 @@ struct TRotinasNotaSaida {
   TAcao HabilitaAFRMM;                 // the import declaration's controls
   TAcao HabilitaTerceiroDI;
   TAcao ConsultaEstoqueItem = LotesNotaSaida::ConsultaEstoqueItem;  // the stock button
-  TAcao GeraNotaDePedidos;             // the generate button
+  TAcao GeraNotaDePedidos;             // the generate menu's "Pedido de Venda"
   TAcao EmiteNFe;                      // the NF-e button
   TAcao ImprimeNota;                   // the print button
   TAcao EmiteBoletos;                  // the boleto button

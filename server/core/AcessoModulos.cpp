@@ -49,7 +49,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadMoedas", false, {"CadMoedas", "CadValoresMoedas"}},
       {"DMCadNaturezaFiscal", false, {"CadNaturezaFiscal"}},
       {"DMCadNivelaAreas", false, {"CadNivelAreasEmpresas"}},
-      {"DMCadNotaSaida", false, {"CadNotaFiscalSaida"}},
+      {"DMCadNotaSaida", false, {"CadNotaFiscalSaida", "SelDuplicaNFSaida"}},
       {"DMCadOpFisicaEstoque", false, {"CadOpFisicaEstoque"}},
       {"DMCadOpNotaFiscal", false, {"CadOpNotaFiscal"}},
       {"DMCadOrcamento", false, {"CadOrcamento", "CadOrcamentoReduzido"}},
