@@ -98,6 +98,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConEntregaPedidoVenda", false, {"ConProgEntregaPedidoSaida"}},
       {"DMDataFaturamento", false, {"DataFaturamento"}},
       {"DMFormacaoPreco", false, {"CadFormacaoPrecoProduto"}},
+      {"DMGeraNFSaidaPeloXML", false, {"CadNotaFiscalSaida"}},
       {"DMGeraNotaSaidaPedido", false, {"CadNotaFiscalSaida"}},
       {"DMImportaProduto", false, {"ImportaProdutosXLS"}},
       {"DMImportaProdutosPeloXML", false, {"ImportaProdutosPeloXML"}},
