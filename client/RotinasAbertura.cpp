@@ -37,6 +37,7 @@
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
+#include "forms/faturamento/SelDuplicaNFSaida.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
@@ -367,6 +368,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConsultaReferencia", "TSelConsultaReferencia", "Seleção Consulta Referencia Comercial", "", {0}, {}},
       {"AbreSelConsultaProdutosVendedor", "TSelConsultaProdutosVendedor", "Seleção Consulta Produtos por Vendedor", "", {0}, {}},
       {"AbreSelConsultaVendedores", "TSelConsultaVendedores", "Seleção Consulta Vendedores", "", {0}, {}},
+      {"AbreSelDuplicaNFSaida", "TSelDuplicaNFSaida", "Duplica Nota Fiscal", "série, nota", {2}, {}},
       {"AbreSelDuplicaOrcamento", "TSelDuplicaOrcamento", "Duplica Orçamento", "orçamento", {1}, {}},
       {"AbreSelDuplicaPedidoVenda", "TSelDuplicaPedidoVenda", "Duplica Pedido de Venda", "pedido", {1}, {}},
       {"AbreSelTransferePedidoVenda", "TSelTransferePedidoVenda", "Transfere Pedido de Venda", "empresa de origem",
@@ -615,6 +617,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreMudaStatusOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreMudaStatusOrcamento(Dono, Valores.at(0).Inteiro);
+  });
+  LigaComResposta("AbreSelDuplicaNFSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreSelDuplicaNFSaida(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
   });
   LigaComResposta("AbreSelDuplicaOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaOrcamento(Dono, Valores.at(0).Inteiro);

@@ -378,6 +378,12 @@ public:
   bool GeraNotaDosPedidosFaseExterna();
   bool CopiaItensPedidosFaseExterna();
 
+  // "Gera Nota" (CadNotaFiscalSaidaGeraNota.cpp): the menu pmGeraNota
+  // dropped under its button; "Duplica Nota" re-reads the invoice, opens the
+  // copy dialog on its series and key and moves to the copy it answers.
+  void BtnGeraNotaClick();
+  void imDuplicaNotaClick();
+
 private:
   void LigaTotais();
   void LigaEnderecos();

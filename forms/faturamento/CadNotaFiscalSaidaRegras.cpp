@@ -462,7 +462,7 @@ void PressionaEstoque(TTelaGenerica& Tela) {
 }
 
 void ConsultaEstoque(TTelaGenerica& Tela) { Executa(RotinasNotaSaida().ConsultaEstoqueItem, Nota(Tela)); }
-void GeraNota(TTelaGenerica& Tela) { Executa(RotinasNotaSaida().GeraNotaDePedidos, Nota(Tela)); }
+void GeraNota(TTelaGenerica& Tela) { Nota(Tela).BtnGeraNotaClick(); }
 void EmiteNFe(TTelaGenerica& Tela) { Executa(RotinasNotaSaida().EmiteNFe, Nota(Tela)); }
 
 }  // namespace RegrasCadNotaFiscalSaida

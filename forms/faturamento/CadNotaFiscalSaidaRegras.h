@@ -146,7 +146,7 @@ struct TRotinasNotaSaida {
   TAcao HabilitaAFRMM = DeclaracaoImportacaoNotaSaida::HabilitaAFRMM;  // the import declaration's controls
   TAcao HabilitaTerceiroDI = DeclaracaoImportacaoNotaSaida::HabilitaTerceiroDI;
   TAcao ConsultaEstoqueItem = LotesNotaSaida::ConsultaEstoqueItem;  // the stock button
-  TAcao GeraNotaDePedidos;             // the generate button
+  TAcao GeraNotaDePedidos;             // the generate menu's "Pedido de Venda"
   TAcao EmiteNFe;                      // the NF-e button
   TAcao ImprimeNota;                   // the print button
   TAcao EmiteBoletos = BoletosNotaSaida::EmiteBoletos;  // the boleto button

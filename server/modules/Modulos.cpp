@@ -45,6 +45,7 @@ extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
 extern const DefinicaoModulo DMCadNotaSaida;
 extern const DefinicaoModulo DMCadSerieNota;
 extern const DefinicaoModulo DMGeraNotaSaidaPedido;
+extern const DefinicaoModulo DMGeraNFSaidaPeloXML;
 extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadDevolucaoVendas;
 extern const DefinicaoModulo DMCadPedidoFaseExterna;
@@ -148,7 +149,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
-       &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
+       &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMGeraNFSaidaPeloXML, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadPedidoFaseExterna, &DMCadLocacao});

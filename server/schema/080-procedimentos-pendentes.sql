@@ -558,19 +558,6 @@ begin
     suspend;
 end^
 
-/* DMCadNotaSaida */
-create or alter procedure P_DUPLICANOTAFISCALSAIDA (
-  IPKNFORIGEM integer,
-  IFK_SERIENFDESTINO integer,
-  ICODIGONFDESTINO integer)
-returns (
-  IPKNFGERADA integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadPedidoCompra */
 create or alter procedure P_DUPLICAPEDIDOCOMPRA (
   IPKPEDIDOORIGEM integer)

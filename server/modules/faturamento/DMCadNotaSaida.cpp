@@ -1,6 +1,7 @@
 #include <string>
 
 #include "server/modules/Modulos.h"
+#include "server/modules/faturamento/ColunasNotaSaida.h"
 #include "server/modules/TipoSelect.h"
 
 // The outgoing invoice as one nest (header, items with their deliveries,
@@ -29,29 +30,7 @@ DefinicaoQuery DetalheNota(const char* Nome, const char* Atualizacao, std::strin
 // or all, those of the last days and those of one series; 0 imposes
 // nothing. NotaComplementar is "S" for a complementary invoice (purpose 2).
 const std::string SqlNotaSaida =
-    "select N.PK, N.FK_EMPRESAS, N.FK_ENTIDADETRANSPORTADORA, N.FK_ENTIDADES, N.FK_SERIENOTA, N.FK_OPNOTAFISCAL,\n"
-    "  N.FK_TABELAPRECOVENDA, N.FK_TIPOFRETE, N.FK_TIPOCALCULOICMS, N.Fk_FinalidadeEmissaoNF,\n"
-    "  N.FK_IntegradorMarketplace, N.DATAEMISSAO, N.CODIGONOTA, N.CODIGORPS, N.HoraEmissaoRPS,\n"
-    "  N.PERCPRIMEIRODESCONT, N.VALORPRIMEIRODESC, N.REFERENCIAPRIMDESC, N.PERCSEGUNDODESCONTO,\n"
-    "  N.VALORSEGUNDODESCONT, N.REFERENCIASEGUNDESC, N.VALORTOTALDESCONTO, N.VALORFRETE, N.VALORSERVICO,\n"
-    "  N.VALORSEGURO, N.ValorDespAcessoria, N.BASEICMS, N.TOTALICMS, N.BASEICMSSUBSTTRIB, N.VALORICMSSUBSTTRIB,\n"
-    "  N.TOTALMERCADORIAS, N.BASEIPI, N.TOTALIPI, N.TOTALNOTASAIDA, N.MARCACOMPLEMENTO, N.NUMEROCOMPLEMENTO,\n"
-    "  N.TOTALVOLUMES, N.ESPECIECOMPLEMENTO, N.TOTALPESOBRUTO, N.TOTALPESOLIQUIDO, N.PLACAVEICULO,\n"
-    "  N.PEDIDOCLIENTE, N.UFPLACAVEICULO, N.MensagemAdicional, N.VALORISS, N.OBSERVACAODESCONTO, N.NOTAEMITIDA,\n"
-    "  N.ValorOutrosImpServ, N.MensagemFiscal, N.NotaServico, N.DataSaida, N.HoraSaida, N.eMail, N.InscricaoCCM,\n"
-    "  N.PercentualISS, N.ServicoNoMunicipio, N.ValorINSS, N.DataEmissaoRPS, N.EntradaSaida, N.ValorCSLL,\n"
-    "  N.ValorEquiptosServico, N.ValorVTServico, N.FreteSeguroDespAcessBaseIpi, N.AutenticacaoDigital,\n"
-    "  N.DataReferencia, N.ValorIcmsZFM, N.ValorPisZFM, N.ValorCofinsZFM, N.StatusNota, N.MensagemCalculada,\n"
-    "  N.FK_MensagemCalculada, N.AliquotaIcmsSimples, N.ValorIcmsSimples, N.ValorII, N.ValorPisServico,\n"
-    "  N.ValorCofinsServico, N.ValorPisMercadorias, N.ValorCofinsMercadorias, N.ValorPisRetido,\n"
-    "  N.ValorCofinsRetido, N.BaseIr, N.BaseInss, N.ValorIRRetido, N.PlacaReboque, N.UFPlacaReboque,\n"
-    "  N.RNTCVeiculo, N.RNTCReboque, N.ChaveNFe, N.ProtocoloNFe, N.ReciboNfe, N.FormaEmissaoNFe,\n"
-    "  N.ProtocoloCancNfe, N.DataRecebimentoNFe, N.HoraRecebimentoNFe, N.FK_NFOrgigemNFComplemnetar,\n"
-    "  N.DespesasAduaneiras, N.ProtocoloDPEC, N.DataRecebimentoDPEC, N.HoraRecebimentoDPEC,\n"
-    "  N.ExportacaoLocalEmbarque, N.ExportacaoUFEmbarque, N.ExportacaoLocalSaida, N.ExportacaoUFSaida,\n"
-    "  N.ExportacaoLocalDespacho, N.InibeLctoEstoque, N.ValorTotalImpostos, N.FK_SituacaoTributariaIss,\n"
-    "  N.ValorIcmsInterEstUFDestino, N.ValorIcmsInterEstUFRemetente, N.ValorFCPUFDestino, N.ValorIpiDevolvido,\n"
-    "  N.BaseFCPST, N.ValorFCPST, N.ValorFCPSTAnterior,\n"
+    "select " + ColunasNotaSaida::Lista(ColunasNotaSaida::Cabecalho(), ", ", "N.@") + ",\n"
     "  cast(O.FK_SERIENOTA as integer) as FK_SerieNFOrigem, E.Nome as NOMECLIENTES, E.Codigo as CodigoCliente,\n"
     "  E.CNPJ as CNPJCliente, S.CODSERIENOTA, OP.CodigoOpNota, OP.Descricao as DescricaoOpNota,\n"
     "  cast((select cResult from P_PedidosNotaFiscal(N.Pk, 'S')) as varchar(2048)) as PedidosVenda,\n"
@@ -67,42 +46,12 @@ const std::string SqlNotaSaida =
     "  and (cast(:iUltimosDias as integer) = 0 or N.DataEmissao >= current_date - cast(:iUltimosDias as integer))\n"
     "  and (cast(:iPkSerieNF as integer) = 0 or N.FK_SerieNota = :iPkSerieNF)";
 
-// The item columns the nest reads and writes; the item's product code is
-// written besides them, from the grid product's.
-constexpr const char* ColunasItem[] = {
-    "Pk", "FK_GradeProdutos", "FK_NotaFiscalSaida", "FK_UnidadeMedida", "CodItem", "FK_NaturezaFiscal",
-    "DescricaoProduto", "InformacoesAdicionais", "InformacoesCalculada", "QuantidadeItem", "ValorUnitario",
-    "ValorUnitarioBruto", "AliquotaIPI", "AliquotaIcms", "ReducaoIcms", "PesoLiquido", "PesoBruto", "ValorTotal",
-    "ValorIcms", "ValorIpi", "PercentualDesconto", "DescontoProporcional", "BaseIcms", "BaseIpi",
-    "FreteProporcional", "SeguroProporcional", "DespAcessoriaProporcional", "QuantidadeEstoque", "TributadoInss",
-    "BaseIcmsSubstTrib", "ValorIcmsSubstTrib", "IvaSubstTrib", "FK_OrigemMercadoria", "FK_SituacaoTributariaIcms",
-    "FK_SituacaoTributariaIpi", "BaseII", "AliquotaII", "DespesasAduaneiras", "ValorII", "ValorIOFImportacao",
-    "ValorAFRMM", "FK_TipoCalculoPisCofins", "FK_SituacaoTributariaPis", "FK_SituacaoTributariaCofins", "BasePis",
-    "AliquotaPis", "ValorUnitarioPis", "ValorPis", "BaseCofins", "AliquotaCofins", "ValorUnitarioCofins",
-    "ValorCofins", "AliquotaIss", "ValorIss", "CodigoServico", "AliquotaIcmsSubstTrib", "ReducaoIcmsSubstTrib",
-    "ValorMatPrimaBenef", "FK_SituacaoTributariaSimples", "ValorIcmsSimples", "BaseIcmsSTAnterior",
-    "ValorIcmsSTAnterior", "ValorIcmsZFM", "ValorPisZFM", "ValorCofinsZFM", "NumeroPedidoCliente",
-    "ItemPedidoCliente", "ClassificacaoIpi", "PercentualTotalImpostos", "ValorTotalImpostos", "FK_ProdutosFCI",
-    "FK_PedidoFaseExterna", "CEST", "FK_EnquadramentoIpi", "BaseIcmsUFDestino", "AliquotaFCPUFDestino",
-    "AliquotaIcmsUFDestino", "AliquotaIcmsInterestadual", "PercPartilhaInterestadual", "ValorFCPUFDestino",
-    "ValorIcmsInterEstUFDestino", "ValorIcmsInterEstUFRemetente", "PercIcmsDiferido", "ValorIcmsDiferido",
-    "ValorIcmsOperacao", "PercentualIpiDevolvido", "ValorIpiDevolvido", "CalculaSTPorCargaMedia", "BaseFCPST",
-    "PercFCPST", "ValorFCPST", "BaseFCPSTAnterior", "PercFCPSTAnterior", "ValorFCPSTAnterior",
-    "PercIcmsSTAnterior", "ReducaoIcmsEfetivo", "BaseIcmsEfetivo", "AliquotaIcmsEfetivo", "ValorIcmsEfetivo",
-    "QuantidadeTributavel", "ValorUnitarioTributavel", "FK_UnidadeTributavel", "ValorIcmsSubstituto",
-    "IncorporaNoTotal"};
 
 // Each item column through Formato, where @ stands for its name, joined by
-// Separador.
+// Separador; the item's product code is written besides them, from the
+// grid product's.
 std::string ListaItem(const char* Separador, const char* Formato) {
-  std::string R;
-  for (const char* C : ColunasItem) {
-    if (!R.empty()) R += Separador;
-    std::string Parte = Formato;
-    for (size_t I; (I = Parte.find('@')) != std::string::npos;) Parte.replace(I, 1, C);
-    R += Parte;
-  }
-  return R;
+  return ColunasNotaSaida::Lista(ColunasNotaSaida::Itens(), Separador, Formato);
 }
 
 // The items with their product's read-only fields and the values taken from

@@ -1,0 +1,130 @@
+// The rules of an invoice recorded from an NF-e file: the situation codes
+// typed, the freight mode, the import tax rate, the natures' first digit,
+// the AFRMM's shares and a registered product's cost and ICMS situation.
+#include "regras/faturamento/NotaPeloXML.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace RNX = RegrasNotaPeloXML;
+
+TEST(NotaPeloXML, SituacaoIcmsDigitada) {
+  const struct {
+    bool Simples;
+    const char* Crt;
+    bool Importacao;
+    const char *Cst, *Csosn, *Digitado;
+  } Casos[] = {
+      {false, "3", false, "10", "", "10"},   {false, "2", true, "41", "", "41"},
+      {false, "1", false, "", "500", "60"},  {false, "1", false, "", "900", "90"},
+      {false, "1", false, "", "102", "41"},  {false, "1", true, "", "102", "00"},
+      {false, "1", true, "", "203", "00"},   {false, "1", true, "", "500", "60"},
+      {false, "1", true, "", "900", "90"},   {false, "1", true, "", "300", "00"},
+      {true, "3", true, "10", "", "900"},    {true, "1", true, "", "102", "900"},
+      {true, "1", false, "", "102", "102"},  {true, "3", false, "10", "", "201"},
+      {true, "3", false, "41", "", "400"},   {true, "3", false, "60", "", "500"},
+      {true, "2", false, "00", "", "101"},   {true, "3", false, "20", "", "101"},
+      {true, "3", false, "30", "", "203"},   {true, "3", false, "40", "", "103"},
+      {true, "3", false, "50", "", "300"},   {true, "3", false, "51", "", "300"},
+      {true, "3", false, "70", "", "201"},   {true, "3", false, "90", "", "900"},
+      {true, "3", false, "61", "", "900"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Simples ? "Simples " : "") + C.Crt + (C.Importacao ? " importacao " : " ") + C.Cst +
+                 C.Csosn);
+    EXPECT_EQ(RNX::SituacaoIcmsDigitada(C.Simples, C.Crt, C.Importacao, C.Cst, C.Csosn), C.Digitado);
+  }
+}
+
+TEST(NotaPeloXML, CodigosDePisCofinsIpiEFrete) {
+  const std::pair<const char*, const char*> PisCofins[] = {
+      {"01", "70"}, {"02", "70"}, {"03", "70"}, {"04", "70"}, {"05", "75"}, {"06", "73"}, {"07", "71"},
+      {"08", "74"}, {"09", "72"}, {"49", "98"}, {"99", "99"}, {"50", "99"}, {"", "99"}};
+  for (const auto& [Cst, Entrada] : PisCofins) {
+    SCOPED_TRACE(Cst);
+    EXPECT_EQ(RNX::ConverteCstPisCofinsEntrada(Cst), Entrada);
+  }
+  const struct {
+    const char* Crt;
+    bool Importacao;
+    const char *Cst, *Digitado;
+  } Ipi[] = {{"1", false, "50", "3"}, {"1", true, "50", "00"}, {"3", false, "50", "00"}, {"3", false, "99", "49"},
+             {"3", false, "02", "02"}, {"3", false, "", ""}};
+  for (const auto& C : Ipi) {
+    SCOPED_TRACE(std::string(C.Crt) + " " + C.Cst);
+    EXPECT_EQ(RNX::SituacaoIpiDigitada(C.Crt, C.Importacao, C.Cst), C.Digitado);
+  }
+  const std::pair<const char*, int> Fretes[] = {{"0", 1}, {"1", 2}, {"2", 3}, {"3", 9}, {"4", 9}, {"9", 9}};
+  for (const auto& [Modalidade, Tipo] : Fretes) {
+    SCOPED_TRACE(Modalidade);
+    EXPECT_EQ(RNX::TipoFretePeloModFrete(Modalidade), Tipo);
+  }
+}
+
+TEST(NotaPeloXML, AliquotaIIEPrefixoNatureza) {
+  EXPECT_EQ(RNX::AliquotaII(16.5, 100), 17.0);
+  EXPECT_EQ(RNX::AliquotaII(14.4, 100), 14.0);
+  EXPECT_FALSE(RNX::AliquotaII(0, 100).has_value());
+  EXPECT_FALSE(RNX::AliquotaII(10, 0).has_value());
+  const struct {
+    bool Brasil, MesmoEstado, Entrada;
+    const char* Prefixo;
+  } Casos[] = {{true, true, true, "1"},  {true, true, false, "5"},  {true, false, true, "2"},
+               {true, false, false, "6"}, {false, false, true, "3"}, {false, true, false, "7"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Prefixo);
+    EXPECT_EQ(RNX::PrefixoNatureza(C.Brasil, C.MesmoEstado, C.Entrada), C.Prefixo);
+  }
+}
+
+TEST(NotaPeloXML, RateiaAFRMMItens) {
+  const struct {
+    const char* Caso;
+    double AFRMM;
+    std::vector<RNX::TItemAFRMM> Itens;
+    std::vector<double> Partes;
+  } Casos[] = {
+      {"tres iguais", 10, {{100, true}, {100, true}, {100, true}}, {3.33, 3.33, 3.34}},
+      {"um fora do total", 10, {{100, true}, {500, false}, {300, true}}, {2.5, 0, 7.5}},
+      {"sem AFRMM", 0, {{100, true}, {100, true}}, {0, 0}},
+      {"itens de valor 0", 10, {{0, true}, {0, true}, {0, true}}, {3.33, 3.33, 3.34}},
+      {"nenhum no total", 10, {{100, false}}, {0}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const std::vector<double> Partes = RNX::RateiaAFRMMItens(C.AFRMM, C.Itens);
+    ASSERT_EQ(Partes.size(), C.Partes.size());
+    for (size_t I = 0; I < Partes.size(); ++I) EXPECT_NEAR(Partes[I], C.Partes[I], 1e-9) << I;
+  }
+}
+
+// Value 100, IPI 10, ST 5, freight 4, insurance 3, expenses 2, discount 4;
+// ICMS 18, PIS 1.65, COFINS 7.6, II 20, customs 5, IOF 1, AFRMM 2.75; two units.
+TEST(NotaPeloXML, ProdutoRegistradoDoItem) {
+  RNX::TCustoItemXML Item{100, 10, 5, 4, 3, 2, 4, 18, 1.65, 7.6, 20, 5, 1, 2.75, 2};
+  const struct {
+    const char* Caso;
+    bool Entrada, Importacao;
+    double Quantidade, Custo;
+  } Casos[] = {{"entrada de importacao", true, true, 2, 88.0},
+               {"entrada", true, false, 2, 60.0},
+               {"saida", false, true, 2, 0},
+               {"quantidade 0", true, true, 0, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Item.Quantidade = C.Quantidade;
+    EXPECT_NEAR(RNX::CustoUnitarioProdutoXML(Item, C.Entrada, C.Importacao), C.Custo, 1e-9);
+  }
+  const std::pair<int, int> Situacoes[] = {{0, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 5}, {8, 6}, {9, 9}, {10, 1}, {14, 1}};
+  for (const auto& [DoItem, Chave] : Situacoes) {
+    SCOPED_TRACE(DoItem);
+    EXPECT_EQ(RNX::ChaveSituacaoIcmsProdutoXML(true, 33, DoItem), Chave);
+  }
+  EXPECT_EQ(RNX::ChaveSituacaoIcmsProdutoXML(false, 33, 7), 33);
+}
+
+}  // namespace
