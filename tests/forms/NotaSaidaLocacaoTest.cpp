@@ -16,6 +16,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -30,8 +31,8 @@ namespace {
 
 using DriverNotaLocacao = TDriverSemJanela;
 
-// Customer 10; operation 20 for shipments and returns (natures 60); series
-// 30; product 080. Rental 10 (code 7): items 100 (10 pieces) and 101 (4);
+// Company and customer 10 in PR; operation 20 for shipments and returns
+// (natures 60, 5.908); series 30; product 080. Rental 10 (code 7): items 100 (10 pieces) and 101 (4);
 // rental 11 (code 8): items 110 (3) and 111 (2); each shipped or returned at 5.
 class NotaSaidaLocacao : public ::testing::Test {
 protected:
@@ -44,6 +45,9 @@ protected:
         "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (10, 10, 'CLIENTE', 'S', 1, 1)",
         "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        // The company in the customer's state: the natures 5.x of a local
+        // invoice are the ones the item's list offers.
+        "update EMPRESAS set FK_ESTADOS = (select PK from ESTADOS where SIGLAESTADOS = 'PR') where PK = 1",
         // The billing address an invoice of a home-country customer requires.
         "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, ENDERECO, NUMERO, BAIRRO,"
         " CIDADE, CEP, CODIGOMUNICIPIO) values (10, 10, 2, (select PK from ESTADOS where SIGLAESTADOS = 'PR'),"
@@ -80,6 +84,7 @@ protected:
          " LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'"
          " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
+    KvAmbiente().CarregaEmpresa();
     GravaIniCliente("Client", "TabelaPreco", "0");
     GravaIniCliente("Client", "SerieNota", "30");
   }
