@@ -384,6 +384,13 @@ public:
   void BtnGeraNotaClick();
   void imDuplicaNotaClick();
 
+  // The return of incoming invoices (CadNotaFiscalSaidaDevolucao.cpp): the
+  // return selection opened by a return operation, and the items, returned
+  // item links, references, export keys, volumes and weights built from
+  // cdsItensNotasEntrada into the invoice in edit.
+  void SelecionaItensDevolucao();
+  void GeraItensPelasNotasEntrada();
+
 private:
   void LigaTotais();
   void LigaEnderecos();

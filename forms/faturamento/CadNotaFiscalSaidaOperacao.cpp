@@ -163,6 +163,7 @@ private:
     Campo("PERCENTUALISS").SetAsFloat(T.NumeroOperacao("PERCENTUALISS"));
     if (Mudou && R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
     AplicaDevolucaoImportacao();
+    if (Mudou && T.EhOperacaoDevolucao && R.SelecionaItensDevolucao) R.SelecionaItensDevolucao(T);
     if (T.EhOperacaoDevolucao || T.EhOperacaoImportacao || Tipo == "E") TiraVendedores();
     else ObrigaVendedorUnico();
     TKvClientDataSet& Titulo = T.cdsTitulosReceber();

@@ -59,6 +59,7 @@ std::vector<std::string> RotinasNotaSaidaPorFazer() {
       {"ImprimeNota", bool(R.ImprimeNota)},
       {"EmiteBoletos", bool(R.EmiteBoletos)},
       {"GeraNotaRemessaRetornoLocacao", bool(R.GeraNotaRemessaRetornoLocacao)},
+      {"SelecionaItensDevolucao", bool(R.SelecionaItensDevolucao)},
       {"RecarregaDadosProdutosItens", bool(R.RecarregaDadosProdutosItens)},
       {"RecalculaComissoesVendedores", bool(R.RecalculaComissoesVendedores)},
       {"CarregaEnderecosEntidade", bool(R.CarregaEnderecosEntidade)},

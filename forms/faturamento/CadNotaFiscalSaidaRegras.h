@@ -86,6 +86,11 @@ bool VerificaLimiteCreditoCliente(TCadNotaFiscalSaida& Tela);
 bool ValidaLimiteCreditoNota(TCadNotaFiscalSaida& Tela);
 void CalculaLimiteDisponivel(TCadNotaFiscalSaida& Tela);
 }  // namespace CreditoNotaSaida
+// The return selection as the table's entry (CadNotaFiscalSaidaDevolucao.cpp).
+namespace DevolucaoNotaSaida {
+void SelecionaItensDevolucao(TCadNotaFiscalSaida& Tela);
+}  // namespace DevolucaoNotaSaida
+
 // The rentals' shipment or return invoice (CadNotaFiscalSaidaLocacao.cpp):
 // the rentals' dialog of the kind for the rental (0: the customer's), the
 // marked items entered into a new invoice; the dialog left closes a form
@@ -152,6 +157,7 @@ struct TRotinasNotaSaida {
   TAcao EmiteBoletos = BoletosNotaSaida::EmiteBoletos;  // the boleto button
   std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao =
       LocacaoNotaSaida::GeraNotaRemessaRetornoLocacao;
+  TAcao SelecionaItensDevolucao = DevolucaoNotaSaida::SelecionaItensDevolucao;  // a return operation chosen
   // The header's steps on the items and totals.
   TAcao RecarregaDadosProdutosItens = ItensNotaSaida::RecarregaDadosProdutosItens;
   TAcao RecalculaComissoesVendedores = VendedoresNotaSaida::RecalculaComissoesVendedores;

@@ -27,6 +27,7 @@
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/FParcelamentoFinanceiros.h"
+#include "forms/faturamento/SelDevolucaoNSEntrada.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -393,7 +394,12 @@ TEST_F(NotaFiscalSaida, RecusasDaGravacaoComAbaEFoco) {
       Clica(Tela, "BtnInclue");
       // Taking a return operation asks before dropping the items.
       const bool Devolucao = std::string(C.Operacao) == "23";
-      if (Devolucao) Roteiro.Responde("Sim");
+      if (Devolucao) {
+        Roteiro.Responde("Sim");
+        // The return selection it opens, left.
+        Janelas.QuandoAbrir(
+            [](TCustomForm& F) { Driver::Clica(*dynamic_cast<TSelDevolucaoNSEntrada&>(F).BtnCancela); });
+      }
       if (*C.Operacao) DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), C.Operacao);
       if (Devolucao) {
         EXPECT_EQ(UltimaMensagem(), "Os Itens serão eliminados, deseja realmente alterar o Tipo de Nota ?");

@@ -18,6 +18,7 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/SelDevolucaoNSEntrada.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -736,6 +737,8 @@ TEST_F(NotaSaidaOperacao, DevolucaoPerguntaAntesDeEliminarOsItens) {
     EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "11");
     EXPECT_FALSE(Tela.EhOperacaoDevolucao);
     Roteiro.Responde("Sim");
+    // The return selection the return operation opens, left.
+    Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TSelDevolucaoNSEntrada&>(F).BtnCancela); });
     EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "24"), TTextos{Pergunta});
     EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "24");
     EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "");
