@@ -154,6 +154,8 @@ public:
   // value and percentage checked and each recomputing the other, and the
   // toolbar stopped once the lines reach the title's value.
   void LigaApropriacoes();
+  // The financial class typed through the company's class mask.
+  void AplicaMascaraClassFinanceira();
   void IniciaInclusaoApropriacao(const std::string& Lista);
   void IniciaAlteracaoApropriacao(const std::string& Lista);
   void ConfereExclusaoApropriacao(const std::string& Lista);
