@@ -25,6 +25,7 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
 #include "forms/faturamento/ConMetasVendedor.h"
@@ -985,6 +986,8 @@ void InstalaDialogosDocumentos() {
                          .CriaSelecaoGrade = CriaSelecaoGrade,
                          .Grade = AbreSelQtdesGradeProdutos};
   ConsultaLimiteCreditoNota() = AbreConLimiteCredito;
+  RotinasNotaSaida().ConsultaNFeReferenciada = [](TCadNotaFiscalSaida& Tela, const std::string& Chave,
+                                                  const std::string& UF) { ConsultaNFe(&Tela, Chave, UF, 0, true); };
   RotinasNotaSaida().ConsultaNFe = [](int PkNota, const std::string& Chave) {
     const TConsultaChaveNFe Consulta = ConsultaChaveNFe(nullptr, Chave, PkNota);
     using RegrasNotaSaida::TSituacaoConsulta;

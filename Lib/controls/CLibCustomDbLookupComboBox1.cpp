@@ -1,6 +1,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/LibPicture.h"
 #include "Lib/controls/MarcaExecucao.h"
 #include "Lib/core/LibFuncoesSql.h"
 #include "platform/base/Log.h"
@@ -364,6 +365,7 @@ void TKvCustomDbLookupComboBox1::EditKeyPress(char32_t& Key) {
   TKvCustomDbLookupComboBox::EditKeyPress(Key);
   if (Key == Teclas::VK_BACK || Key == 22 || Key == 24 || (Key >= 32 && Key <= 255)) {
     EditaVinculado();
+    if (Key >= 32 && !PictureVazia(FPicture) && !ReadOnly()) DigitaNaPicture(Key);
   } else if (Key == Teclas::VK_ESCAPE) {
     FUltimoTexto.clear();
     FUltimaChave.clear();
@@ -371,6 +373,17 @@ void TKvCustomDbLookupComboBox1::EditKeyPress(char32_t& Key) {
     SelecionaTexto();
     Key = 0;
   }
+}
+
+void TKvCustomDbLookupComboBox1::DigitaNaPicture(char32_t& Key) {
+  const std::string Texto = LeText();
+  const auto Inicio = static_cast<size_t>(Edit()->SelStart());
+  std::string Antes = Utf8::Copia(Texto, 0, Inicio);
+  Utf8::Acrescenta(Antes, Key);
+  Key = 0;
+  const std::string Depois = Utf8::Copia(Texto, Inicio + static_cast<size_t>(Edit()->SelLength()));
+  Edit()->SetText(PictureAteDigitado(Antes + Depois, FPicture));
+  Edit()->SetSelStart(static_cast<int>(Utf8::Tamanho(PictureAteDigitado(Antes, FPicture))));
 }
 
 TKvDbLookupComboBox::TKvDbLookupComboBox(TComponent* AOwner) : TKvControle<TKvCustomDbLookupComboBox1>(AOwner) {}

@@ -57,6 +57,10 @@ public:
   void AtribuiBotaoAdicional(bool Valor) override;
   void AtribuiText(const std::string& Valor) override;
   const std::string& DicaTeclado() const { return FDicaTeclado; }
+  // The picture of the typed code (none by default): a character typed
+  // writes the code in picture form up to its last character.
+  const std::string& Picture() const { return FPicture; }
+  void AtribuiPicture(const std::string& Valor) { FPicture = Valor; }
 
   int DropDownRows = 10;
   std::string CampoOrdenacao, KeyFieldAssociado;
@@ -102,6 +106,7 @@ protected:
   void Notification(TComponent* Componente, TOperacao Operacao) override;
 
 private:
+  void DigitaNaPicture(char32_t& Key);
   // Display.
   void ExibeRegistro();
   void ExibeTexto(const std::string& Texto);
@@ -160,7 +165,7 @@ private:
   std::string FKeyField, FKeyFieldDisplay, FSQL;
   int FMinimoParaSelect = 0;
   TKvClientDataSet* FCDSExplicito = nullptr;
-  std::string FDicaTeclado;
+  std::string FDicaTeclado, FPicture;
 
   TTipoBusca FTipoBusca = tbNenhuma;
   std::string FUltimoTexto, FUltimaChave;

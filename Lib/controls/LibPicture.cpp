@@ -204,6 +204,20 @@ std::string FormataComPicture(const std::string& Text, const std::string& Pictur
   return AplicaCharCase(R, CharCase);
 }
 
+std::string PictureAteDigitado(const std::string& Digitado, const std::string& Picture) {
+  const std::u32string P = Utf8::ParaUtf32(Picture);
+  std::u32string R;
+  for (char32_t c : Utf8::ParaUtf32(Digitado)) {
+    if (P.find(c) != std::u32string::npos && !Entrada(c)) continue;
+    size_t i = R.size();
+    while (i < P.size() && !Entrada(P[i])) ++i;
+    if (i >= P.size() || !CaractereValido(c, Picture, static_cast<int>(i) + 1)) continue;
+    R.append(P, R.size(), i - R.size());
+    R += c;
+  }
+  return Utf8::DeUtf32(R);
+}
+
 bool TemLiterais(const std::string& Picture) {
   const std::u32string P = Utf8::ParaUtf32(Picture);
   return std::any_of(P.begin(), P.end(), [](char32_t c) { return !Entrada(c); });

@@ -33,5 +33,9 @@ std::string ApagaTrecho(const std::string& Text, const std::string& Picture, int
 std::string ColaTexto(const std::string& Text, const std::string& Picture, const std::string& Clip, bool Insere,
                       int p, int& Literais);
 std::string CortaTamanho(const std::string& Text, int n);
+// The characters of Digitado that are not the picture's literals, in
+// picture form up to the last of them; one the picture refuses at its
+// position, or beyond its end, is left out.
+std::string PictureAteDigitado(const std::string& Digitado, const std::string& Picture);
 // A picture that is blank after trimming counts as none.
 bool PictureVazia(const std::string& Picture);

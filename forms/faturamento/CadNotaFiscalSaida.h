@@ -154,6 +154,8 @@ public:
   // value and percentage checked and each recomputing the other, and the
   // toolbar stopped once the lines reach the title's value.
   void LigaApropriacoes();
+  // The financial class typed through the company's class mask.
+  void AplicaMascaraClassFinanceira();
   void IniciaInclusaoApropriacao(const std::string& Lista);
   void IniciaAlteracaoApropriacao(const std::string& Lista);
   void ConfereExclusaoApropriacao(const std::string& Lista);
@@ -369,6 +371,9 @@ public:
   // The reference of the origin invoice numbered Anterior (may be empty)
   // replaced by one of the complementary invoice's origin now chosen.
   void ReferenciaNotaOrigem(const std::string& Anterior);
+  // The referenced key typed asked at the fiscal service with the customer's
+  // state, its log shown; an empty key is refused.
+  void BtnConsultaNFeClick();
 
   // The invoice from external-phase orders (CadNotaFiscalSaidaFaseExterna.cpp):
   // the work data of the orders picked, the menu's routine, the header from

@@ -17,6 +17,7 @@
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "forms/comum/Lookups.h"
 #include "platform/data/Field.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -231,6 +232,11 @@ void TCadNotaFiscalSaida::LigaApropriacoes() {
       Valido = false;
     });
   }
+}
+
+void TCadNotaFiscalSaida::AplicaMascaraClassFinanceira() {
+  LookupDaLinha(*Detalhe(AlvosApropriacao[0].Lista), AlvosApropriacao[0])
+      .AtribuiPicture(Utf8::Apara(CampoConfiguracaoLoja("MascaraClassFinanceira").AsString()));
 }
 
 namespace {

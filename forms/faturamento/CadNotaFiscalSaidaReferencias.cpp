@@ -17,6 +17,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -91,6 +92,19 @@ void TCadNotaFiscalSaida::ReferenciaNotaOrigem(const std::string& Anterior) {
   R.FieldByName("VALORTOTALNOTA").SetAsFloat(O->FieldByName("TOTALNOTASAIDA").AsFloat());
   R.FieldByName("CHAVENFE").SetAsString(FormataChaveDFe(O->FieldByName("CHAVENFE").AsString(), "."));
   R.Post();
+}
+
+void TCadNotaFiscalSaida::BtnConsultaNFeClick() {
+  auto* Edit = dynamic_cast<TKvDbEditChar*>(FindComponent("DBECChaveNFeRef"));
+  const std::string Chave = Edit ? Utf8::Apara(Edit->LeAsTextSemLiterais()) : "";
+  if (Chave.empty()) return (void)Mensagem("Chave da NF-e não informada.", 1);
+  std::string UF;
+  if (auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBCliente"))) {
+    TKvClientDataSet& Dados = Cliente->Dados();
+    if (Dados.Active() && !Dados.IsEmpty() && Dados.FindField("SIGLAESTADOS"))
+      UF = Utf8::Apara(Dados.FieldByName("SIGLAESTADOS").AsString());
+  }
+  if (const auto& Consulta = RotinasNotaSaida().ConsultaNFeReferenciada) Consulta(*this, Chave, UF);
 }
 
 void TCadNotaFiscalSaida::LigaDocumentosReferenciados() {

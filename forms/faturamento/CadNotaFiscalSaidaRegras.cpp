@@ -65,6 +65,7 @@ std::vector<std::string> RotinasNotaSaidaPorFazer() {
       {"CarregaEnderecosEntidade", bool(R.CarregaEnderecosEntidade)},
       {"TotalizaNota", bool(R.TotalizaNota)},
       {"ConsultaNFe", bool(R.ConsultaNFe)},
+      {"ConsultaNFeReferenciada", bool(R.ConsultaNFeReferenciada)},
   };
   std::vector<std::string> Vazias;
   for (const auto& [Nome, Preenchida] : Entradas)

@@ -166,6 +166,8 @@ struct TRotinasNotaSaida {
       TotaisNotaSaida::TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.
   std::function<RegrasNotaSaida::TConsultaNFe(int PkNota, const std::string& ChaveNFe)> ConsultaNFe;
+  // A referenced access key asked at the state UF, the log shown.
+  std::function<void(TCadNotaFiscalSaida&, const std::string& Chave, const std::string& UF)> ConsultaNFeReferenciada;
 };
 TRotinasNotaSaida& RotinasNotaSaida();
 // The names of the entries still empty, in the table's order.

@@ -355,7 +355,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                        return ConfiguracaoSim("VariosVendedoresNotaPedido") ||
                               ConfiguracaoSim("CalculaComissaoPorItem");
                      }},
-                {.Nome = "TSNFsReferenciadas", .Caption = "Notas Referenciadas"},
+                {.Nome = "TSNFsReferenciadas",
+                 .Caption = "Notas Referenciadas",
+                 .Botoes = {{"BtnConsultaNFe", "Consulta NFe"}}},
                 {.Nome = "TSMensagens",
                  .Caption = "Mensagens",
                  .Campos = {LookupNota("FK_MENSAGEMCALCULADA", "Mensagem Calculada", "MensagemCalculadaNota",
@@ -510,6 +512,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"BtnEmiteBoletos", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnEmiteBoletosClick(); }},
                 {"BtnRecebimento", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnRecebimentoClick(); }},
                 {"BitBtn1", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).RateiaValoresProporcionais(); }},
+                {"BtnConsultaNFe", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnConsultaNFeClick(); }},
                 {"BtnTotalizaNota", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(false, false, false); }},
                 {"BtnRecalculaImpostos", "OnClick",
                  [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(true, false, true); }},

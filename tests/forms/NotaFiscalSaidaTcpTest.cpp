@@ -9,7 +9,8 @@
 // five items typed by product code, read back as the rules answer them;
 // area and cost-centre templates registered on their screens, an invoice
 // of two sellers apportioned by them, its commissions printed by the
-// commission report.
+// commission report; a service invoice totalled with its retentions over
+// the month's earlier invoice, a delivery address and a referenced key.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <gtest/gtest.h>
@@ -698,4 +699,82 @@ TEST_F(NotaFiscalSaidaPeloServidor, VendedoresEApropriacoesPelosModelosNoRelator
     const size_t Ultimo = L.find_last_not_of(" \f") + 1;
     EXPECT_EQ(L.substr(Ultimo - std::string(Comissao).size(), std::string(Comissao).size()), Comissao) << L;
   }
+}
+
+// A service invoice of 400.00 to a company customer of the home country whose
+// month already has an invoice of 200.00 of services with nothing retained:
+// the operation's ISS 5 %, INSS 11, IR 1.5, PIS 0.65, COFINS 3 and CSLL 1;
+// PIS, COFINS and CSLL over the month's 600.00, IR under its floor. A
+// delivery address other than the customer's and a referenced NF-e key are
+// typed on their tabs; saved and read back, and the earlier retentions'
+// procedure then counts this invoice's base.
+TEST_F(NotaFiscalSaidaPeloServidor, ServicoComRetencoesEnderecoDeEntregaEReferencia) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  const int Cliente = NovoCliente("900", "ENGENHARIA");
+  const int Servico = NovoProduto("S900", "MANUTENCAO");
+  const std::string C = std::to_string(Cliente);
+  Sessao.Executa({
+      "update ENTIDADES set FK_PAISES = 1, PESSOAJURIDICA = 'S' where PK = " + C,
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES, CNPJ)"
+      " values (9012, 9012, 'EMITENTE', 'S', 1, 'S', 1, '12.345.678/0001-99')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, PERCENTUALISS, RETEMISS, PERCENTUALINSS, PERCENTUALIR, PERCENTUALPIS,"
+      " PERCENTUALCOFINS, PERCENTUALCSLL) values (21, 21, 'SERVICOS', 'S', 1, 1, 1, 5, 'S', 11, 1.5, 0.65, 3, 1)",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, VALORSERVICO) values (8000, 1, 30, 21, 0, " + C +
+      ", dateadd(1 - extract(day from current_date) day to current_date), 'N', 200)",
+  });
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    ASSERT_EQ(Tela.Barra().Modo(), 1);
+    Digita(Tela, "FK_OPNOTAFISCAL", "21");
+    Digita(Tela, "FK_ENTIDADES", "900");
+    EnderecoFaturamentoCompleto(Tela);
+    MostraPagina(Tela, "TSEnderecos");
+    for (const auto& [Nome, Texto] : {std::pair{"DbECCepEntrega", "80010000"}, {"DbECEnderecoEntrega", "AV SETE"},
+                                      {"DbECNumeroEntrega", "900"}, {"DbECBairroEntrega", "CENTRO"},
+                                      {"DbECMunicipioEntrega", "CURITIBA"}, {"DbLCBUFEntrega", "PR"},
+                                      {"DBLCBCodigoMunicipioEntrega", "4106902"},
+                                      {"DBECCnpjEntrega", "11222333000181"}})
+      DigitaEm(Tela, Nome, Texto);
+    MostraPagina(Tela, "TSNFsReferenciadas");
+    Clica(Tela, "BtnInclueNFsRefManual");
+    DigitaEm(Tela, "DBECChaveNFeRef", "35190412345678000199550010000001231000001234");
+    DigitaEm(Tela, "DbEDDataEmissaoNFRef", "01/04/2019");
+    Clica(Tela, "BtnGravaNFsRefManual");
+    if (Tela.cdsNFsRefManual().State() == TDataSetState::dsInsert) Clica(Tela, "BtnCancelaNFsRefManual");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    I.Append();
+    I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+    I.FieldByName("CODITEM").SetAsInteger(1);
+    I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(Servico);
+    I.FieldByName("CODIGOPRODUTO").SetAsString("S900");
+    I.FieldByName("FK_TIPOPRODUTO").SetAsInteger(10);
+    I.FieldByName("INCORPORANOTOTAL").SetAsString("S");
+    I.FieldByName("TRIBUTADOINSS").SetAsString("S");
+    I.FieldByName("QUANTIDADEITEM").SetAsString("1");
+    I.FieldByName("VALORTOTAL").SetAsString("400");
+    I.Post();
+    MostraPagina(Tela, "TSTotais");
+    Clica(Tela, "BtnTotalizaNota");
+    Clica(Tela, "BtnGrava");
+    for (const std::string& T : Roteiro.Textos()) ADD_FAILURE() << T;
+    DeixaNovaNota(Tela);
+  });
+  const std::string Nota = "(select PK from NOTAFISCALSAIDA where PK <> 8000)";
+  EXPECT_EQ(Sessao.Linhas("select VALORSERVICO, VALORISS, BASEINSS, VALORINSS, BASEIR, VALORIRRETIDO, VALORPISRETIDO,"
+                          " VALORCOFINSRETIDO, VALORCSLL, VALOROUTROSIMPSERV, TOTALNOTASAIDA from NOTAFISCALSAIDA"
+                          " where PK = " + Nota),
+            (TLinhas{{"400.00", "20.00", "400.00", "44.00", "400.00", "0.00", "3.90", "18.00", "6.00", "27.90",
+                      "308.10"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOENDERECO, ENDERECO, NUMERO, UF from ENDERECOSNFSAIDA where FK_NOTAFISCALSAIDA"
+                          " = " + Nota + " order by FK_TIPOENDERECO"),
+            (TLinhas{{"2", "RUA XV", "100", "PR"}, {"4", "AV SETE", "900", "PR"}}));
+  EXPECT_EQ(Sessao.Linhas("select CHAVENFE, MODELONF, SERIENF, NUMERONOTA, FK_ENTIDADES from NFSREFERENCIADASMANUAL"
+                          " where FK_NOTAFISCALSAIDA = " + Nota),
+            (TLinhas{{"3519.0412.3456.7800.0199.5500.1000.0001.2310.0000.1234", "55", "001", "123", "9012"}}));
+  // A later invoice of the month counts both.
+  EXPECT_EQ(Sessao.Linhas("select NBASEANTERIOR, NVALORPISRETIDO, NVALORCOFINSRETIDO, NVALORCSLLRETIDO"
+                          " from P_RETENCOESANTERIORESNFSERVICO(current_date, 999999, 30, " + C + ", 0)"),
+            (TLinhas{{"600.000000", "3.900000", "18.000000", "6.000000"}}));
 }

@@ -1209,6 +1209,41 @@ TEST_F(NotaFiscalSaida, LinhasDeApropriacaoDigitadas) {
   });
 }
 
+// The financial class typed as digits takes the company's class mask, a
+// character the mask refuses or beyond its end left out, and finds its class.
+TEST_F(NotaFiscalSaida, ClasseFinanceiraDigitadaPelaMascara) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', MASCARACLASSFINANCEIRA = '99.99.999'",
+                  "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (73, 1, '01.02.003', 'REVENDA')"});
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    TKvClientDataSet& C = Tela.cdsApropriacaoClassFinanceira();
+    auto* Classe =
+        dynamic_cast<TKvDbLookupComboBox*>(Tela.Detalhe("ApropriacaoClassFinanceira")->Controles.at("FK_CLASSFINANCEIRA"));
+    ASSERT_NE(Classe, nullptr);
+    MostraAba(Tela, "TSApropClassFinanceira");
+    Clica(Tela, "BtnInclueApropriacaoClassFinanceira");
+    Driver::Clica(*Classe->Edit());
+    Classe->Edit()->SelectAll();
+    const struct {
+      const char* Digitado;
+      const char* Texto;
+    } Casos[] = {{"0", "0"},        {"1", "01"},         {"A", "01"},         {"0", "01.0"},
+                 {"2.", "01.02"},   {"0", "01.02.0"},    {"03", "01.02.003"}, {"4", "01.02.003"}};
+    for (const auto& Caso : Casos) {
+      SCOPED_TRACE(Caso.Digitado);
+      Driver::Digita(Caso.Digitado);
+      EXPECT_EQ(Classe->LeText(), Caso.Texto);
+    }
+    Driver::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(C.FieldByName("FK_CLASSFINANCEIRA").AsInteger(), 73);
+    EXPECT_EQ(C.FieldByName("CODIGOCLASSIFICACAO").AsString(), "01.02.003");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // Each list's checks at saving stop the save with their message.
 TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
   Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCENTROCUSTOOBRIGATORIO = 'S', UTILIZACLASSFINANCEIRA = 'S',"

@@ -213,6 +213,27 @@ TEST_F(NotaSaidaDocumentos, ChaveDoDocumentoReferenciado) {
   });
 }
 
+// "Consulta NFe" asks the referenced key typed at the customer's state; an
+// empty key is refused before any query.
+TEST_F(NotaSaidaDocumentos, ConsultaDaChaveReferenciada) {
+  Sessao.Executa({"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, CIDADE, FK_ESTADOS)"
+                  " values (900, 10, 3, 'RUA XV', 'CURITIBA', (select PK from ESTADOS where SIGLAESTADOS = 'PR'))"});
+  std::vector<std::string> Consultas;
+  RotinasNotaSaida().ConsultaNFeReferenciada = [&](TCadNotaFiscalSaida&, const std::string& Chave,
+                                                   const std::string& UF) { Consultas.push_back(Chave + " " + UF); };
+  NaNota(100, "TSNFsReferenciadas", [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclueNFsRefManual");
+    Roteiro.Responde("Ok");
+    Clica(Tela, "BtnConsultaNFe");
+    EXPECT_EQ(Roteiro.Textos().back(), "Chave da NF-e não informada.");
+    EXPECT_TRUE(Consultas.empty());
+    Digita(Tela, "DBECChaveNFeRef", "35190412345678000199550010000001231000001234");
+    Clica(Tela, "BtnConsultaNFe");
+    EXPECT_EQ(Consultas, (std::vector<std::string>{"35190412345678000199550010000001231000001234 PR"}));
+    Clica(Tela, "BtnCancelaNFsRefManual");
+  });
+}
+
 TEST_F(NotaSaidaDocumentos, CupomReferenciado) {
   NaNota(100, "TSNFsReferenciadas", [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclueNFsRefManual");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Lib/controls/CLibInsertMode.h"
+#include "Lib/controls/LibPicture.h"
 #include "Teclado.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/interacao/Interacao.h"
@@ -153,5 +154,28 @@ TEST(DeslocamentoDoSegmento, RegrasDeInsercaoEExclusao) {
     SCOPED_TRACE(std::string(C.Picture) + " " + C.Texto);
     EXPECT_EQ(EscreveCaractere(C.Texto, C.Picture, U'X', true, C.Posicao), C.Inserido);
     EXPECT_EQ(ApagaPosicao(C.Texto, C.Picture, C.Posicao), C.Apagado);
+  }
+}
+
+TEST(EditChar, PictureAteODigitado) {
+  const struct {
+    const char* Digitado;
+    const char* Picture;
+    const char* Esperado;
+  } Casos[] = {
+      {"", "99.99.999", ""},
+      {"0", "99.99.999", "0"},
+      {"01", "99.99.999", "01"},
+      {"010", "99.99.999", "01.0"},
+      {"01.02.003", "99.99.999", "01.02.003"},
+      {"0102003", "99.99.999", "01.02.003"},
+      {"01020034", "99.99.999", "01.02.003"},
+      {"0A1", "99.99.999", "01"},
+      {"AB12", "AA-99", "AB-12"},
+      {"12", "AA-99", ""},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Digitado);
+    EXPECT_EQ(PictureAteDigitado(Caso.Digitado, Caso.Picture), Caso.Esperado);
   }
 }
