@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/ConOrcamento.h"
