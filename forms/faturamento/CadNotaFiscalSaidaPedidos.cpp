@@ -513,6 +513,8 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
     T.FieldByName("FK_CONDICAOPAGAMENTO").Clear();
   }
   GeraParcelasCondicao(true, 0);
+  // Nothing to finance: no title, no installments to fill.
+  if (T.IsEmpty()) return;
   TKvClientDataSet& Parcelas = cdsParcelasReceber();
   for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) {
     Parcelas.Edit();
@@ -538,7 +540,8 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
       Parcelas.Post();
     }
   }
-  if (Arredonda(4, T.FieldByName("VALORTOTAL").AsFloat()) != Arredonda(4, TotalPlano)) {
+  if (Arredonda(4, T.FieldByName("VALORTOTAL").AsFloat()) != Arredonda(4, TotalPlano) &&
+      T.FieldByName("QUANTIDADEPARCELAS").AsInteger() > 0) {
     auto Q = DataSetAdHoc("select ICMSST1APARCELA, IPI1APARCELA from CONDICAOPAGAMENTO where PK = :PK");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
     Q->Abre();

@@ -242,6 +242,71 @@ TEST_F(NotaSaidaPedido, CreditoRecusadoSemNota) {
   EXPECT_EQ(Sessao.Linhas("select count(*) from NOTAFISCALSAIDA"), (TLinhas{{"0"}}));
 }
 
+// Order 101 of 10 at 100.00 with the plan 30 days 500.00 and 60 days 500.00
+// and seller 7 at 5 %: two installments of 500.00 due 30 and 60 days after
+// the issue (moved to the customer's days, never before), the seller with
+// his item row; saved and read back.
+TEST_F(NotaSaidaPedido, ParcelasDoPlanoEVendedorGravados) {
+  Sessao.Executa({
+      "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
+      "update NATUREZAFISCAL set GERAFINANCEIRO = 'S' where PK = 60",
+      "update CLIENTES set PAGA2A = 'S', PAGA3A = 'S', PAGA4A = 'S', PAGA5A = 'S', PAGA6A = 'S' where PK = 10",
+      "update ITENSPEDIDOVENDA set VALORUNITARIO = 100, VALORUNITARIOBRUTO = 100 where PK = 411",
+      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, NUMEROPARCELAS, FK_TIPOPAGAMENTORECEBIMENTO)"
+      " values (1, 41, 2, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 1, 30, 500, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (2, 1, 2, 60, 500, 6)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO)"
+      " values (7, 7, 'VENDEDOR', 'S', 1, 5)",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO) values (1, 41, 7, 5)",
+      "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, PERCENTUALCOMISSAO,"
+      " BASECOMISSAO, VALORCOMISSAO) values (1, 1, 411, 5, 1000, 50)",
+  });
+  Configura("FINANCEIROPELOPEDIDO = 'N'");
+  int Pk = 0;
+  NaNota([&](TCadNotaFiscalSaida& T) {
+    GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
+      Aguarda();
+      Digita(*F.DBLCBPedidoVenda, "101");
+      Confirma(F);
+    });
+    ASSERT_EQ(T.Barra().Modo(), 1);
+    TKvClientDataSet& P = T.cdsParcelasReceber();
+    const double Emissao = T.DataSet().FieldByName("DATAEMISSAO").AsDateTime();
+    std::vector<std::string> Parcelas;
+    for (P.First(); !P.Eof(); P.Next()) {
+      const double Dias = P.FieldByName("DATAVENCIMENTO").AsDateTime() - Emissao;
+      Parcelas.push_back(P.FieldByName("NUMERODAPARCELA").AsString() + " " + P.FieldByName("VALORPARCELA").AsString() +
+                         " " + P.FieldByName("VALOREMABERTOPARCELA").AsString() + " " +
+                         (Dias >= 30 && Dias < 33   ? "30"
+                          : Dias >= 60 && Dias < 63 ? "60"
+                                                    : std::to_string(Dias)));
+    }
+    EXPECT_EQ(Parcelas, (std::vector<std::string>{"1 500 500 30", "2 500 500 60"}));
+    TKvClientDataSet& V = T.cdsVendedores();
+    ASSERT_EQ(V.RecordCount(), 1);
+    EXPECT_EQ(V.FieldByName("FK_VENDEDOR").AsInteger(), 7);
+    EXPECT_EQ(V.FieldByName("BASECOMISSAO").AsFloat(), 1000);
+    EXPECT_EQ(V.FieldByName("VALORCOMISSAO").AsFloat(), 50);
+    Pk = T.DataSet().FieldByName("PK").AsInteger();
+    DriverNotaPedido::Clica(*T.Barra().BotaoGrava());
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Nota = std::to_string(Pk);
+  EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORPARCELA from PARCPAGARRECEBER P join TITULOPAGARRECEBER T"
+                          " on T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = " +
+                          Nota + " order by P.NUMERODAPARCELA"),
+            (TLinhas{{"1", "500.00"}, {"2", "500.00"}}));
+  EXPECT_EQ(
+      Sessao.Linhas("select V.FK_VENDEDOR, V.BASECOMISSAO, V.VALORCOMISSAO, count(I.PK) from VENDEDORNOTAFISCAL V"
+                    " left join ITENSVENDEDORNOTA I on I.FK_VENDEDORNOTAFISCAL = V.PK where V.FK_NOTAFISCALSAIDA = " +
+                    Nota + " group by 1, 2, 3"),
+      (TLinhas{{"7", "1000.00", "50.00", "1"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 41"), (TLinhas{{"5"}}));
+}
+
 // The menu's eight entries in their order; the generations not built yet disabled.
 TEST_F(NotaSaidaPedido, MenuGeraNota) {
   NaNota([&](TCadNotaFiscalSaida& T) {
