@@ -197,28 +197,44 @@ TEST_F(NotaSaidaPedido, PedidoDigitadoParcialGravado) {
       (TLinhas{{"411", "6.000000"}}));
 }
 
-// Both orders of the customer marked: one item of 13 with a delivery row
-// per order item (repeats refused), the orders' numbers and messages
-// joined and their discounts summed.
-TEST_F(NotaSaidaPedido, DoisPedidosItemAgrupado) {
-  NaNota([&](TCadNotaFiscalSaida& T) {
-    GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
-      Digita(*F.DbLCBOperacaoNota, "20");
-      Digita(*F.DBLCBEntidade, "10");
-      Aguarda();
-      DriverNotaPedido::Clica(*F.BtnPesquisa);
-      DriverNotaPedido::Clica(*F.BtnMarcaTodosPedidos);
-      Confirma(F);
+// Both orders of the customer marked, their equal items merged when repeats
+// are refused or "Agrupa Produtos" is ticked, each order item keeping its
+// delivery row; the orders' numbers and messages joined and their discounts
+// summed.
+TEST_F(NotaSaidaPedido, DoisPedidosItensAgrupados) {
+  struct TCaso {
+    const char* Repetidos;
+    bool Agrupa;
+    std::vector<std::string> Itens;
+  };
+  const std::vector<std::string> Um{"13 13 ANDAIME | 411:10 421:3"};
+  const TCaso Casos[] = {{"N", false, Um},
+                         {"N", true, Um},
+                         {"S", false, {"10 10 ANDAIME | 411:10", "3 3 ANDAIME | 421:3"}},
+                         {"S", true, Um}};
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(std::string(C.Repetidos) + (C.Agrupa ? " agrupa" : ""));
+    Configura(std::string("LANCARPRODUTOREPETIDONOTAPEDIDO = '") + C.Repetidos + "'");
+    NaNota([&](TCadNotaFiscalSaida& T) {
+      GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
+        Digita(*F.DbLCBOperacaoNota, "20");
+        Digita(*F.DBLCBEntidade, "10");
+        Aguarda();
+        DriverNotaPedido::Clica(*F.BtnPesquisa);
+        DriverNotaPedido::Clica(*F.BtnMarcaTodosPedidos);
+        if (C.Agrupa) DriverNotaPedido::Clica(*F.CBAgrupaProdutos);
+        Confirma(F);
+      });
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      TKvClientDataSet& N = T.DataSet();
+      EXPECT_EQ(N.FieldByName("PEDIDOSVENDA").AsString(), "101/205");
+      EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "A\r\nB");
+      EXPECT_EQ(N.FieldByName("PERCPRIMEIRODESCONT").AsFloat(), 0);
+      EXPECT_EQ(N.FieldByName("VALORPRIMEIRODESC").AsFloat(), 7);
+      EXPECT_EQ(ItensEntregas(T), C.Itens);
+      EXPECT_EQ(T.cdsNotasPedidoVenda.RecordCount(), 2);
     });
-    ASSERT_EQ(T.Barra().Modo(), 1);
-    TKvClientDataSet& N = T.DataSet();
-    EXPECT_EQ(N.FieldByName("PEDIDOSVENDA").AsString(), "101/205");
-    EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "A\r\nB");
-    EXPECT_EQ(N.FieldByName("PERCPRIMEIRODESCONT").AsFloat(), 0);
-    EXPECT_EQ(N.FieldByName("VALORPRIMEIRODESC").AsFloat(), 7);
-    EXPECT_EQ(ItensEntregas(T), (std::vector<std::string>{"13 13 ANDAIME | 411:10 421:3"}));
-    EXPECT_EQ(T.cdsNotasPedidoVenda.RecordCount(), 2);
-  });
+  }
 }
 
 // A customer past his credit, with the setting that blocks him: the new
