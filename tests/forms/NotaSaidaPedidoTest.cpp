@@ -323,6 +323,48 @@ TEST_F(NotaSaidaPedido, ParcelasDoPlanoEVendedorGravados) {
   EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 41"), (TLinhas{{"5"}}));
 }
 
+// With GeraTituloAntecipacaoPedido "S" the type-11 plan row of 100.00 is the
+// credit the order brings: the title shows it and has one installment, the
+// 900.00 of the other row, due 30 days after the issue.
+TEST_F(NotaSaidaPedido, CreditoDoPedidoSemParcelaDeAntecipacao) {
+  Sessao.Executa({
+      "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, GERATITULOANTECIPACAOPEDIDO)"
+      " values (1, 1, 'S') matching (FK_EMPRESAS)",
+      "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
+      "update NATUREZAFISCAL set GERAFINANCEIRO = 'S' where PK = 60",
+      "update ITENSPEDIDOVENDA set VALORUNITARIO = 100, VALORUNITARIOBRUTO = 100 where PK = 411",
+      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, NUMEROPARCELAS, FK_TIPOPAGAMENTORECEBIMENTO)"
+      " values (1, 41, 2, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 1, 0, 100, 11)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (2, 1, 2, 30, 900, 6)",
+  });
+  Configura("FINANCEIROPELOPEDIDO = 'N'");
+  NaNota([&](TCadNotaFiscalSaida& T) {
+    GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
+      Aguarda();
+      Digita(*F.DBLCBPedidoVenda, "101");
+      Confirma(F);
+    });
+    ASSERT_EQ(T.Barra().Modo(), 1);
+    ASSERT_EQ(T.cdsNotasPedidoVenda.RecordCount(), 1);
+    EXPECT_EQ(T.cdsNotasPedidoVenda.FieldByName("CREDITOUTILIZADO").AsFloat(), 100);
+    TKvClientDataSet& Titulo = T.cdsTitulosReceber();
+    EXPECT_EQ(Titulo.FieldByName("VALORCREDITO").AsFloat(), 100);
+    EXPECT_EQ(Titulo.FieldByName("QUANTIDADEPARCELAS").AsInteger(), 1);
+    EXPECT_EQ(Titulo.FieldByName("VALORTOTAL").AsFloat(), 900);
+    TKvClientDataSet& P = T.cdsParcelasReceber();
+    ASSERT_EQ(P.RecordCount(), 1);
+    P.First();
+    EXPECT_EQ(P.FieldByName("VALORPARCELA").AsFloat(), 900);
+    const double Dias =
+        P.FieldByName("DATAVENCIMENTO").AsDateTime() - T.DataSet().FieldByName("DATAEMISSAO").AsDateTime();
+    EXPECT_GE(Dias, 30);
+    EXPECT_LT(Dias, 33);
+  });
+}
+
 // The menu's eight entries in their order; the generations not built yet disabled.
 TEST_F(NotaSaidaPedido, MenuGeraNota) {
   NaNota([&](TCadNotaFiscalSaida& T) {
