@@ -2,8 +2,10 @@
 // a test server and driven by clicks and keys: "Gera Nota", "Pedido de
 // Venda", an order typed with part of its quantity, the invoice filled and
 // saved, the order's status and delivery rows read back; equal items of two
-// orders merged with one delivery row each; a refused credit leaving no
-// invoice and no question; the menu's entries.
+// orders merged by the settings with one delivery row each; the plan's
+// installments and the seller saved; the order's advance as the title's
+// credit; a refused credit leaving no invoice and no question; the menu's
+// entries.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <gtest/gtest.h>
