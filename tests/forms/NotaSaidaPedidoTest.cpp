@@ -325,6 +325,45 @@ TEST_F(NotaSaidaPedido, ParcelasDoPlanoEVendedorGravados) {
   EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 41"), (TLinhas{{"5"}}));
 }
 
+// Two orders whose plans both have installments 1 and 2: two installments
+// carrying the sums of their numbers.
+TEST_F(NotaSaidaPedido, PlanosDeDoisPedidosSomados) {
+  Sessao.Executa({
+      "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
+      "update NATUREZAFISCAL set GERAFINANCEIRO = 'S' where PK = 60",
+      "update ITENSPEDIDOVENDA set DESCONTOPROPORCIONAL = 0 where PK = 421",
+      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, NUMEROPARCELAS, FK_TIPOPAGAMENTORECEBIMENTO)"
+      " values (1, 41, 2, 6)",
+      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, NUMEROPARCELAS, FK_TIPOPAGAMENTORECEBIMENTO)"
+      " values (2, 42, 2, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 1, 30, 10, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (2, 1, 2, 60, 10, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (3, 2, 1, 30, 2, 6)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+      " FK_TIPOPAGAMENTORECEBIMENTO) values (4, 2, 2, 60, 4, 6)",
+  });
+  Configura("FINANCEIROPELOPEDIDO = 'N'");
+  NaNota([&](TCadNotaFiscalSaida& T) {
+    GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
+      Digita(*F.DbLCBOperacaoNota, "20");
+      Digita(*F.DBLCBEntidade, "10");
+      Aguarda();
+      DriverNotaPedido::Clica(*F.BtnPesquisa);
+      DriverNotaPedido::Clica(*F.BtnMarcaTodosPedidos);
+      Confirma(F);
+    });
+    ASSERT_EQ(T.Barra().Modo(), 1);
+    TKvClientDataSet& P = T.cdsParcelasReceber();
+    std::vector<std::string> Parcelas;
+    for (P.First(); !P.Eof(); P.Next())
+      Parcelas.push_back(P.FieldByName("NUMERODAPARCELA").AsString() + " " + P.FieldByName("VALORPARCELA").AsString());
+    EXPECT_EQ(Parcelas, (std::vector<std::string>{"1 12", "2 14"}));
+  });
+}
+
 // With GeraTituloAntecipacaoPedido "S" the type-11 plan row of 100.00 is the
 // credit the order brings: the title shows it and has one installment, the
 // 900.00 of the other row, due 30 days after the issue.
