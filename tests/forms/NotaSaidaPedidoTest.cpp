@@ -326,7 +326,7 @@ TEST_F(NotaSaidaPedido, ParcelasDoPlanoEVendedorGravados) {
 }
 
 // Two orders whose plans both have installments 1 and 2: two installments
-// carrying the sums of their numbers.
+// carrying the sums of their numbers, unless the orders bill themselves.
 TEST_F(NotaSaidaPedido, PlanosDeDoisPedidosSomados) {
   Sessao.Executa({
       "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
@@ -345,23 +345,29 @@ TEST_F(NotaSaidaPedido, PlanosDeDoisPedidosSomados) {
       "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
       " FK_TIPOPAGAMENTORECEBIMENTO) values (4, 2, 2, 60, 4, 6)",
   });
-  Configura("FINANCEIROPELOPEDIDO = 'N'");
-  NaNota([&](TCadNotaFiscalSaida& T) {
-    GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
-      Digita(*F.DbLCBOperacaoNota, "20");
-      Digita(*F.DBLCBEntidade, "10");
-      Aguarda();
-      DriverNotaPedido::Clica(*F.BtnPesquisa);
-      DriverNotaPedido::Clica(*F.BtnMarcaTodosPedidos);
-      Confirma(F);
+  // With FinanceiroPeloPedido "S" the orders made their titles: none here.
+  for (const auto& [Financeiro, Esperadas] :
+       {std::pair{"N", std::vector<std::string>{"1 12", "2 14"}}, std::pair{"S", std::vector<std::string>{}}}) {
+    SCOPED_TRACE(Financeiro);
+    Configura(std::string("FINANCEIROPELOPEDIDO = '") + Financeiro + "'");
+    NaNota([&](TCadNotaFiscalSaida& T) {
+      GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
+        Digita(*F.DbLCBOperacaoNota, "20");
+        Digita(*F.DBLCBEntidade, "10");
+        Aguarda();
+        DriverNotaPedido::Clica(*F.BtnPesquisa);
+        DriverNotaPedido::Clica(*F.BtnMarcaTodosPedidos);
+        Confirma(F);
+      });
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      TKvClientDataSet& P = T.cdsParcelasReceber();
+      std::vector<std::string> Parcelas;
+      for (P.First(); P.Active() && !P.Eof(); P.Next())
+        Parcelas.push_back(P.FieldByName("NUMERODAPARCELA").AsString() + " " +
+                           P.FieldByName("VALORPARCELA").AsString());
+      EXPECT_EQ(Parcelas, Esperadas);
     });
-    ASSERT_EQ(T.Barra().Modo(), 1);
-    TKvClientDataSet& P = T.cdsParcelasReceber();
-    std::vector<std::string> Parcelas;
-    for (P.First(); !P.Eof(); P.Next())
-      Parcelas.push_back(P.FieldByName("NUMERODAPARCELA").AsString() + " " + P.FieldByName("VALORPARCELA").AsString());
-    EXPECT_EQ(Parcelas, (std::vector<std::string>{"1 12", "2 14"}));
-  });
+  }
 }
 
 // With GeraTituloAntecipacaoPedido "S" the type-11 plan row of 100.00 is the
