@@ -147,6 +147,12 @@ struct TGeracaoTitulo {
 
 }  // namespace
 
+TDateTime AjustaVencimentoCliente(TDateTime Data, int Entidade) {
+  return TDiasPagamento::DaEntidade(Entidade).Ajusta(Data, Entidade);
+}
+
+TDateTime ProximoDiaUtilEmpresa(TDateTime Data) { return DiaUtilEmpresa(Data); }
+
 TDateTime AjustaVencimentoDiasPagamento(const std::string& Paga2a, const std::string& Paga3a,
                                         const std::string& Paga4a, TDateTime Data, const std::string& Paga5a,
                                         const std::string& Paga6a, const std::string& PagaNosDias, int Chave) {

@@ -26,6 +26,11 @@ TDateTime AjustaVencimentoDiasPagamento(const std::string& Paga2a, const std::st
                                         const std::string& Paga4a, TDateTime Data, const std::string& Paga5a,
                                         const std::string& Paga6a, const std::string& PagaNosDias, int Chave);
 
+// The date moved to the customer's payment days (weekdays and days of the month).
+TDateTime AjustaVencimentoCliente(TDateTime Data, int Entidade);
+// The current company's next business day, weekends never worked.
+TDateTime ProximoDiaUtilEmpresa(TDateTime Data);
+
 // Rule 2 next Monday, 3 next ten-day boundary, 4 next fortnight, 5 next month;
 // any other the date itself.
 TDateTime CalculaInicioCobranca(int Regra, TDateTime Data);

@@ -15,6 +15,7 @@
 #include "platform/net/SocketConnection.h"
 
 class TComissoesVendedores;
+struct TDadosTrabalhoPedido;
 namespace RegrasCabecalhoNota {
 struct TLocalCliente;
 }
@@ -388,6 +389,20 @@ public:
   // copy dialog on its series and key and moves to the copy it answers.
   void BtnGeraNotaClick();
   void imDuplicaNotaClick();
+  // The invoice from sales orders (CadNotaFiscalSaidaPedidos.cpp): the six
+  // order work datasets (made on first use); "Pedido de Venda" runs the
+  // generation form and fills a new invoice from the work data, a refusal
+  // cancelling it without the question; the header, items, sellers, order
+  // links and installments copied from the work data (false: refused).
+  TDadosTrabalhoPedido& DadosPedidos();
+  void PedidodeVenda1Click();
+  bool GeraNotaDosPedidos(bool AgrupaProdutos);
+  bool CopiaItensPedidos(bool AgrupaProdutos);
+  void CopiaVendedoresPedidos();
+  void VinculaPedidosNota();
+  void GeraParcelasDoPedido();
+  // The new invoice of a generation cancelled without "Deseja Cancelar a Operação ?".
+  void CancelaNotaGerada();
 
   // The return of incoming invoices (CadNotaFiscalSaidaDevolucao.cpp): the
   // return selection opened by a return operation, and the items, returned
@@ -409,6 +424,7 @@ private:
   void CriaVendedores();
   void CriaVendedorUnico();
   std::shared_ptr<TComissoesVendedores> FVendedores;
+  std::shared_ptr<TDadosTrabalhoPedido> FDadosPedidos;
   std::shared_ptr<void> FItensPorVendedor;
   std::shared_ptr<void> FVendedorUnico;
   void CriaItens();

@@ -27,11 +27,7 @@ void TCadNotaFiscalSaida::PedidodeFaseExterna1Click() {
   EhOperacaoDevolucao = false;
   EhOperacaoImportacao = false;
   if (GeraNotaDosPedidosFaseExterna()) return;
-  // A refused generation leaves no invoice, without the question.
-  auto* Cancela = dynamic_cast<TBtnCancela*>(Barra().BotaoCancela());
-  Cancela->ConfirmaCancelamento = false;
-  Cancela->Click();
-  Cancela->ConfirmaCancelamento = true;
+  CancelaNotaGerada();
 }
 
 bool TCadNotaFiscalSaida::GeraNotaDosPedidosFaseExterna() {

@@ -1,4 +1,7 @@
 // The invoice form's "Gera Nota" menu and its "Duplica Nota".
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibToolBar.h"
@@ -18,6 +21,18 @@ void TCadNotaFiscalSaida::BtnGeraNotaClick() {
     AcrescentaItemMenu(*this, *Menu, "imPedidoVenda", "Pedido de Venda", [this] {
       if (const TRotinasNotaSaida::TAcao& Gera = RotinasNotaSaida().GeraNotaDePedidos) Gera(*this);
     });
+    AcrescentaItemMenu(*this, *Menu, "imPedidoFaseExterna", "Pedido de Fase Externa",
+                       [this] { PedidodeFaseExterna1Click(); });
+    // The generations still to come: present, disabled.
+    for (const auto& [Nome, Texto] : {std::pair{"imArquivoXML", "Pelo Arquivo XML/TXT - NF-e"},
+                                      {"imNotaEntrada", "Por Nota Fiscal de Entrada"},
+                                      {"imInformacoesDevolucao", "Por Informações da Devolução"}})
+      AcrescentaItemMenu(*this, *Menu, Nome, Texto, nullptr)->SetEnabled(false);
+    for (const auto& [Nome, Texto, Tipo] : {std::tuple{"imRemessaLocacao", "Remessa Locação", "REMESSA"},
+                                            {"imRetornoLocacao", "Retorno Locação", "RETORNO"}})
+      AcrescentaItemMenu(*this, *Menu, Nome, Texto, [this, Tipo = std::string(Tipo)] {
+        if (const auto& Gera = RotinasNotaSaida().GeraNotaRemessaRetornoLocacao) Gera(*this, 0, Tipo);
+      });
   }
   MostraMenuBotao(dynamic_cast<TControl*>(FindComponent("BtnGeraNota")), Menu);
 }

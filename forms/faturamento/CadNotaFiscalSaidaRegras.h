@@ -121,6 +121,11 @@ void HabilitaAFRMM(TCadNotaFiscalSaida& Tela);
 void HabilitaTerceiroDI(TCadNotaFiscalSaida& Tela);
 }  // namespace DeclaracaoImportacaoNotaSaida
 
+// The invoice from sales orders as the table's entry (CadNotaFiscalSaidaPedidos.cpp).
+namespace PedidosNotaSaida {
+void GeraNotaDePedidos(TCadNotaFiscalSaida& Tela);
+}  // namespace PedidosNotaSaida
+
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
 // by the work that builds it; the README lists those still empty.
@@ -151,7 +156,7 @@ struct TRotinasNotaSaida {
   TAcao HabilitaAFRMM = DeclaracaoImportacaoNotaSaida::HabilitaAFRMM;  // the import declaration's controls
   TAcao HabilitaTerceiroDI = DeclaracaoImportacaoNotaSaida::HabilitaTerceiroDI;
   TAcao ConsultaEstoqueItem = LotesNotaSaida::ConsultaEstoqueItem;  // the stock button
-  TAcao GeraNotaDePedidos;             // the generate menu's "Pedido de Venda"
+  TAcao GeraNotaDePedidos = PedidosNotaSaida::GeraNotaDePedidos;  // the generate menu's "Pedido de Venda"
   TAcao EmiteNFe;                      // the NF-e button
   TAcao ImprimeNota;                   // the print button
   TAcao EmiteBoletos = BoletosNotaSaida::EmiteBoletos;  // the boleto button

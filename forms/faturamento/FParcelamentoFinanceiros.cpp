@@ -46,11 +46,6 @@ TKvEditDate* EditDataLinha(TFParcelamentoFinanceiros& Form, TScrollBox& Caixa, c
   return Edit;
 }
 
-TDateTime ProximoDiaUtilEmpresa(TDateTime Data) {
-  ProximoDiaUtil(Data, "N", "N", KvAmbiente().PkEmpresa(), 0);
-  return Data;
-}
-
 void AtribuiData(TField& Campo, TDateTime Data) {
   if (DataVazia(Data)) Campo.Clear();
   else Campo.SetAsDateTime(Data);

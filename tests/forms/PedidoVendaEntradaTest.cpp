@@ -1475,18 +1475,18 @@ protected:
       auto& G = dynamic_cast<TLancalQtdesGradePedidoVenda&>(Janela);
       Aberturas.push_back(G.LbValorTotalItem->Caption());
       const std::vector<const char*>& Quantidades = Respostas[Indice];
-      if (Quantidades.empty()) Driver::Clica(*G.BtnCancela);
+      if (Quantidades.empty()) DriverEntrada::Clica(*G.BtnCancela);
       if (!Quantidades.empty()) {
-        Driver::Clica(*G.DBGSelQtdeGradeProduto);
-        Driver::Pressiona(Teclas::VK_HOME);
+        DriverEntrada::Clica(*G.DBGSelQtdeGradeProduto);
+        DriverEntrada::Pressiona(Teclas::VK_HOME);
         for (const char* Q : Quantidades) {
           Janelas.QuandoAbrir([Q](TCustomForm& Valor) {
-            Driver::Digita(Q);
-            Driver::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+            DriverEntrada::Digita(Q);
+            DriverEntrada::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
           });
-          Driver::Pressiona(Teclas::VK_RETURN);
+          DriverEntrada::Pressiona(Teclas::VK_RETURN);
         }
-        Driver::Clica(*G.BtnConfirma);
+        DriverEntrada::Clica(*G.BtnConfirma);
       }
       DialogosGrade(Respostas, Indice + 1);
     });
@@ -1550,7 +1550,7 @@ TEST_F(PedidoVendaGrades, GravacaoAbreAGradeDoItemQueNaoFecha) {
     Janelas.QuandoAbrir([&](TCustomForm& Janela) {
       auto& G = dynamic_cast<TLancalQtdesGradePedidoVenda&>(Janela);
       Mostradas = G.LbValorTotalItem->Caption() + " " + G.LbValorTotalLancado->Caption();
-      Driver::Clica(*G.BtnCancela);
+      DriverEntrada::Clica(*G.BtnCancela);
     });
     Clica(Tela, "BtnAltera");
     Clica(Tela, "BtnGrava");
