@@ -685,6 +685,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"ContasCorrentesBanco", "V_CONTACORRENTEBANCO", "CONTACORRENTE", "BANCOAGENCIA", TEscopoEmpresa::Empresa, ""},
       // The account with the bank's code, the agency's code and the account beside it.
       {"ContasCorrentesTitulo", "V_CONTACORRENTETITULO", "CONTACORRENTE", "TEXTOCONTA", TEscopoEmpresa::Empresa, ""},
+      // The active accounts with an active portfolio.
+      {"ContasCorrentesComCarteira", "V_CONTACORRENTETITULO", "CONTACORRENTE", "TEXTOCONTA", TEscopoEmpresa::Empresa, "",
+       "(select C.ATIVO from CONTACORRENTE C where C.PK = V_CONTACORRENTETITULO.PK) = 'S' and exists (select 1"
+       " from CARTEIRASCONTACORRENTE K where K.FK_CONTACORRENTE = V_CONTACORRENTETITULO.PK and K.ATIVO = 'S')"},
+      // The active portfolios of the account :iPkContaCorrente.
+      {"CarteirasAtivasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
+       "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :iPkContaCorrente and CARTEIRASCONTACORRENTE.ATIVO = 'S'"},
       // The wallets of the bank account :FK_CONTACORRENTE.
       {"CarteirasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
        "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE"},
