@@ -692,6 +692,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The active portfolios of the account :iPkContaCorrente.
       {"CarteirasAtivasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
        "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :iPkContaCorrente and CARTEIRASCONTACORRENTE.ATIVO = 'S'"},
+      // The installments of the company's titles of the side :sPagarReceber still open, returned from
+      // discount or collection, protested or partly settled.
+      {.Nome = "ParcelasEmManutencao", .Tabela = "PARCPAGARRECEBER", .CampoCodigo = "DOCUMENTOPARCELA",
+       .CampoDescricao = "NUMERODOCUMENTO", .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "TITULOPAGARRECEBER.PAGARRECEBER = :sPagarReceber and (select S.FK_STATUS from"
+                   " PROC_STATUSATUALPARCTITULO(PARCPAGARRECEBER.PK) S) in (1, 3, 5, 6, 10)",
+       .Colunas = {{"PARCPAGARRECEBER.DOCUMENTOPARCELA", "Título", 90},
+                   {"PARCPAGARRECEBER.DATAVENCIMENTO", "Vencimento", 80},
+                   {"PARCPAGARRECEBER.VALORTOTAL", "Valor", 90},
+                   {"ENTIDADES.NOME", "Nome", 260}},
+       .Juncao = "join TITULOPAGARRECEBER on TITULOPAGARRECEBER.PK = PARCPAGARRECEBER.FK_TITULOPAGARRECEBER"
+                 " left outer join ENTIDADES on ENTIDADES.PK = TITULOPAGARRECEBER.FK_ENTIDADES",
+       .TabelaEscopo = "TITULOPAGARRECEBER"},
       // The wallets of the bank account :FK_CONTACORRENTE.
       {"CarteirasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
        "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE"},
