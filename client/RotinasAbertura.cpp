@@ -449,7 +449,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioCentroCusto", "TSelRelatorioCentroCusto", "Seleção para Impressão das Tabelas Centro Custo", "valores", {1}, {}},
       {"AbreSelRelatorioClassFinanceira", "TSelRelatorioClassFinanceira", "Seleção para Impressão das Tabelas Classificação Financeira", "valores", {1}, {}},
       {"AbreSelRelatorioCuponsFiscais", "TSelRelatorioCuponsFiscais", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
-      {"AbreSelRelatorioDuplicatas", "TSelRelatorioDuplicatas", "Seleção para Impressão de Duplicatas", "valores", {2}, {}},
       {"AbreSelRelatorioFaturamento", "TSelRelatorioFaturamento", "Seleção para Relatório de Faturamento", "valores", {1}, {}},
       {"AbreSelRelatorioGrupoEmpresas", "TSelRelatorioGrupoEmpresas",
        "Seleção para Impressão das Tabelas Grupos Empresas", "", {0}, {}},

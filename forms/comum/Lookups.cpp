@@ -368,6 +368,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadRateioCentroCusto"},
       LayoutsDoTipo("LayoutsHistorico", 15),
+      LayoutsDoTipo("LayoutsDuplicatas", 60),
       LayoutsDoTipo("LayoutsCentroCusto", 17),
       LayoutsDoTipo("LayoutsRateioCentroCusto", 18),
       LayoutsDoTipo("LayoutsAreas", 19),
@@ -969,6 +970,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The DANFE forms': every one issued from :dInicial to :dFinal, and those neither unsent nor denied.
       NotasDaSerieNFe("NotasNFePeriodo", "NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal"),
       NotasDaSerieNFe("NotasNFeEmailDanfe", "NOTAFISCALSAIDA.STATUSNOTA not in ('N', 'D')"),
+      NotasDaSerieNFe("NotasSerieNaoCanceladas", "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D')"),
       // The GNRE revenue codes by their 6 digits.
       {.Nome = "CodigoReceitaGNRE", .Tabela = "CODIGORECEITAGNRE", .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO"},
