@@ -100,8 +100,7 @@ private:
   void TerminaEdicao();
   TField& Campo(const char* Nome) { return cdsManParcPagarReceber.FieldByName(Nome); }
   TKvDbEditDate* Data(TDisposicao& D, const char* Nome, const char* Campo, const char* Caption);
-  TKvDbEditNum* Numero(TDisposicao& D, const char* Nome, const char* Campo, const char* Caption,
-                       const char* Picture);
+  TKvDbEditNum* Numero(TDisposicao& D, const char* Nome, const char* Campo, const char* Caption, const char* Picture);
   void NaoAntesDaEmissao(TKvDbEditDate& Edit);
 
   std::string FLado = "R";
@@ -175,8 +174,8 @@ int TManParcPagarReceber::CriaPainelParcela() {
   Data(D, "DbEDDataPrazoMulta", "DATAPRAZOMULTA", "Multa Apartir");
   Numero(D, "DbENPercentualMulta", "PERCENTUALMULTA", "% Multa", "999,99");
   D.Linha();
-  TKvDbLookupComboBox* Conta = CriaLookup(this, "DbLCBContaCorrente", "ContasCorrentesBanco", dsManParcPagarReceber,
-                                          "FK_CONTACORRENTE");
+  TKvDbLookupComboBox* Conta =
+      CriaLookup(this, "DbLCBContaCorrente", "ContasCorrentesBanco", dsManParcPagarReceber, "FK_CONTACORRENTE");
   D.Campo("Conta Corrente", *Conta, 120);
   D.Linha();
   DbEDNumeroDocumento = Cria<TKvDbEditChar>(*this, "DbEDNumeroDocumento");
@@ -284,9 +283,7 @@ extern const DefinicaoTela ManParcPagarReceber{
                  Teclas::VK_RETURN}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TManParcPagarReceber(Dono); },
     // The receivables looked up one after another.
-    .Abertura =
-        [](TComponent* Dono, const std::vector<int>&) {
-          return static_cast<int>(AbreManParcPagarReceber(Dono, "R", 0));
-        },
+    .Abertura = [](TComponent* Dono,
+                   const std::vector<int>&) { return static_cast<int>(AbreManParcPagarReceber(Dono, "R", 0)); },
 };
 #pragma GCC diagnostic pop

@@ -85,9 +85,7 @@ public:
   TDataSource dsSelecaoDuplicatas{&cdsSelecaoDuplicatas};
 
 private:
-  TKvDbLookupComboBox* Combo(const char* Campo) {
-    return dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo(Campo));
-  }
+  TKvDbLookupComboBox* Combo(const char* Campo) { return dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo(Campo)); }
   void CriaDuplicatas();
   void HabilitaFinal(const char* Inicial, const char* Final);
   void HabilitaSelecao();
@@ -141,14 +139,16 @@ void TSelRelatorioDuplicatas::CriaDuplicatas() {
   };
   DBGSelecaoDuplicatas->OnDblClick = [this](TComponent*) { MarcaDesmarca(); };
   D.Campo("", *DBGSelecaoDuplicatas, 700);
-  BtnMarcaDesmarca = Botao(*this, "BtnMarcaDesmarca", "[ &Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarca(); });
+  BtnMarcaDesmarca =
+      Botao(*this, "BtnMarcaDesmarca", "[ &Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarca(); });
   D.Linha().Campo("", *BtnMarcaDesmarca, 180);
   BtnMarcaTodos = Botao(*this, "BtnMarcaTodos", "[ + ] Marca &Todos", [this](TComponent*) { MarcaTodos(true); });
   D.Campo("", *BtnMarcaTodos, 130);
   BtnDesmarcaTodos =
       Botao(*this, "BtnDesmarcaTodos", "[ - ] &Desmarca Todos", [this](TComponent*) { MarcaTodos(false); });
   D.Campo("", *BtnDesmarcaTodos, 140);
-  BtnAlteraParcela = Botao(*this, "BtnAlteraParcela", "Altera Dados &Parcela", [this](TComponent*) { AlteraParcela(); });
+  BtnAlteraParcela =
+      Botao(*this, "BtnAlteraParcela", "Altera Dados &Parcela", [this](TComponent*) { AlteraParcela(); });
   D.Campo("", *BtnAlteraParcela, 150);
   cdsLayout.FieldDefs = {{.Name = "FK_LayoutsCustomizados", .DataType = TFieldType::ftInteger}};
   cdsLayout.CreateDataSet();
@@ -186,8 +186,9 @@ void TSelRelatorioDuplicatas::HabilitaSelecao() {
   const bool Lista = Listando();
   PanelDados().SetEnabled(!Lista);
   PnDuplicatas->SetEnabled(Lista);
-  for (TControl* C : std::initializer_list<TControl*>{BtnMarcaDesmarca, BtnMarcaTodos, BtnDesmarcaTodos, BtnAlteraParcela,
-                                                       BtnConfirma, BtnCancela, DbLCBLayOutCustomizado})
+  for (TControl* C :
+       std::initializer_list<TControl*>{BtnMarcaDesmarca, BtnMarcaTodos, BtnDesmarcaTodos, BtnAlteraParcela,
+                                        BtnConfirma, BtnCancela, DbLCBLayOutCustomizado})
     C->SetEnabled(Lista);
 }
 
@@ -213,8 +214,8 @@ void TSelRelatorioDuplicatas::AtribuiFiltros() {
   Params.ParamByName("iCodigoClienteFinal").Value =
       TValor::Inteiro32(Codigo("FK_ClienteFinal", SqlCliente, 2147483647));
   for (const char* Data : {"DataEmissaoInicial", "DataEmissaoFinal", "DataVencimentoInicial", "DataVencimentoFinal"})
-    Params.ParamByName(Data).Value = TValor::Data(P.FieldByName(Data).IsNull() ? TDateTime(0)
-                                                                                  : P.FieldByName(Data).AsDateTime());
+    Params.ParamByName(Data).Value =
+        TValor::Data(P.FieldByName(Data).IsNull() ? TDateTime(0) : P.FieldByName(Data).AsDateTime());
 }
 
 void TSelRelatorioDuplicatas::Pesquisa() {
@@ -229,8 +230,8 @@ void TSelRelatorioDuplicatas::Pesquisa() {
 
 void TSelRelatorioDuplicatas::MarcaDesmarca() {
   if (!Listando() || cdsSelecaoDuplicatas.IsEmpty()) return;
-  cdsSelecaoDuplicatas.MarcaLinha(cdsSelecaoDuplicatas.FieldByName("CalcMarcado").AsString() != "X", "CalcMarcado",
-                                  "X", " ");
+  cdsSelecaoDuplicatas.MarcaLinha(cdsSelecaoDuplicatas.FieldByName("CalcMarcado").AsString() != "X", "CalcMarcado", "X",
+                                  " ");
 }
 
 void TSelRelatorioDuplicatas::MarcaTodos(bool Marca) {
@@ -240,8 +241,7 @@ void TSelRelatorioDuplicatas::MarcaTodos(bool Marca) {
 void TSelRelatorioDuplicatas::AlteraParcela() {
   if (!Listando() || cdsSelecaoDuplicatas.IsEmpty()) return;
   cdsSelecaoDuplicatas.Edit();
-  const double Valor =
-      AbreManParcPagarReceber(this, "R", cdsSelecaoDuplicatas.FieldByName("PK").AsInteger());
+  const double Valor = AbreManParcPagarReceber(this, "R", cdsSelecaoDuplicatas.FieldByName("PK").AsInteger());
   cdsSelecaoDuplicatas.FieldByName("VALORTOTAL").SetAsFloat(Valor);
   cdsSelecaoDuplicatas.Post();
 }
@@ -275,8 +275,10 @@ void TSelRelatorioDuplicatas::Tecla(uint16_t& Key, TShiftState Shift) {
   if (Shift != 0) return;
   if (Key == Teclas::VK_ESCAPE) {
     Key = 0;
-    if (Listando()) VoltaAosFiltros();
-    else Close();
+    if (Listando())
+      VoltaAosFiltros();
+    else
+      Close();
     return;
   }
   if (!Listando()) return;
@@ -320,7 +322,8 @@ extern const DefinicaoTela SelRelatorioDuplicatas{
     .Argumentos = "série, nota",
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
-    .Campos = {FiltroDuplicatas("FK_ClienteInicial", "Cliente Inicial", "Clientes", "DbLCBClienteInicial", false, false),
+    .Campos = {FiltroDuplicatas("FK_ClienteInicial", "Cliente Inicial", "Clientes", "DbLCBClienteInicial", false,
+                                false),
                FiltroDuplicatas("FK_ClienteFinal", "Cliente Final", "Clientes", "DbLCBClienteFinal", false, false),
                FiltroDuplicatas("FK_SerieNota", "Série Nota", "SeriesNota", "DbLCBSerieNota", true, false),
                NotaDaSerie("FK_NotaInicial", "Nota Inicial", "DbLCBCodigoInicial", false),

@@ -34,8 +34,10 @@ protected:
         " values (10, 1, 41, 'R', '2026-03-01', 1000)",
         "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO, VALORTOTAL)"
         " values (11, 1, 41, 'P', '2026-03-01', 90)",
-        Parcela(12, 10, 1, "000123-1/3", 500), Parcela(13, 10, 2, "000123-2/3", 300),
-        Parcela(14, 10, 3, "000123-3/3", 200), Parcela(15, 11, 1, "000900-1/1", 90),
+        Parcela(12, 10, 1, "000123-1/3", 500),
+        Parcela(13, 10, 2, "000123-2/3", 300),
+        Parcela(14, 10, 3, "000123-3/3", 200),
+        Parcela(15, 11, 1, "000900-1/1", 90),
         "insert into HISTORICOPARCPAGARRECEBER (FK_PARCPAGARRECEBER, FK_STATUSPARCPAGARRECEBER, DATA)"
         " values (13, 10, '2026-03-05')",
     });
@@ -44,8 +46,9 @@ protected:
     const std::string V = std::to_string(Valor);
     return "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO,"
            " DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO, DATAPREVISAO)"
-           " values (" + std::to_string(Pk) + ", " + std::to_string(Titulo) + ", " + std::to_string(Numero) +
-           ", 6, '" + Documento + "', " + V + ", " + V + ", " + V + ", '2026-03-10', '2026-03-10')";
+           " values (" +
+           std::to_string(Pk) + ", " + std::to_string(Titulo) + ", " + std::to_string(Numero) + ", 6, '" + Documento +
+           "', " + V + ", " + V + ", " + V + ", '2026-03-10', '2026-03-10')";
   }
   double Abre(int Pk, const std::function<void(TCustomForm&)>& Acao, const std::string& Lado = "R") {
     Janelas.QuandoAbrir(Acao);
@@ -67,8 +70,10 @@ protected:
   }
   static void Clica(TCustomForm& F, const char* Botao) { DriverParcela::Clica(Controle<TControl>(F, Botao)); }
   TLinhas Parcela(int Pk) {
-    return Sessao.Linhas("select VALORTOTAL, VALOREMABERTOPARCELA, VALORABATIMENTO, DATAVENCIMENTO, DATAPREVISAO"
-                         " from PARCPAGARRECEBER where PK = " + std::to_string(Pk));
+    return Sessao.Linhas(
+        "select VALORTOTAL, VALOREMABERTOPARCELA, VALORABATIMENTO, DATAVENCIMENTO, DATAPREVISAO"
+        " from PARCPAGARRECEBER where PK = " +
+        std::to_string(Pk));
   }
 
   TSessaoTelas Sessao;
@@ -181,15 +186,16 @@ TEST_F(ManParcPagarReceber, SemChaveUmaParcelaAposOutra) {
   bool Documento = true;
   std::string Entidade;
   int Escolhida = -1;
-  Abre(0,
-       [&](TCustomForm& F) {
-         Documento = Controle<TControl>(F, "DbEDNumeroDocumento").Visible();
-         Entidade = Controle<TLabel>(F, "LbEntidade").Caption();
-         Digita(F, "DBLCBTitulos", "000123-1/3");
-         Escolhida = ChaveEscolhida(Controle<TKvDbLookupComboBox>(F, "DBLCBTitulos"));
-         Clica(F, "BtnCancela");
-       },
-       "P");
+  Abre(
+      0,
+      [&](TCustomForm& F) {
+        Documento = Controle<TControl>(F, "DbEDNumeroDocumento").Visible();
+        Entidade = Controle<TLabel>(F, "LbEntidade").Caption();
+        Digita(F, "DBLCBTitulos", "000123-1/3");
+        Escolhida = ChaveEscolhida(Controle<TKvDbLookupComboBox>(F, "DBLCBTitulos"));
+        Clica(F, "BtnCancela");
+      },
+      "P");
   EXPECT_FALSE(Documento);
   EXPECT_EQ(Entidade, "Fornecedor");
   EXPECT_EQ(Escolhida, 0);

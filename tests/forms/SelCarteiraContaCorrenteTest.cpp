@@ -41,8 +41,8 @@ protected:
     for (const auto& [Pk, Conta, Codigo, Ativo] :
          {std::tuple{7, 1, 9, "S"}, {8, 1, 6, "N"}, {9, 2, 109, "S"}, {10, 3, 1, "S"}, {11, 4, 2, "N"}})
       Sql.push_back("insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, ATIVO) values (" +
-                    std::to_string(Pk) + ", " + std::to_string(Conta) + ", " + std::to_string(Codigo) + ", '" +
-                    Ativo + "')");
+                    std::to_string(Pk) + ", " + std::to_string(Conta) + ", " + std::to_string(Codigo) + ", '" + Ativo +
+                    "')");
     Sessao.Executa(Sql);
     DefineAberturaRotinas(AbreRotinaPorNome);
   }
@@ -101,8 +101,11 @@ TEST_F(SelCarteiraContaCorrente, SoContasECarteirasAtivas) {
     const char* Conta;
     const char* Carteira;
     bool ContaAceita, CarteiraAceita;
-  } Casos[] = {{"11111", "9", true, true},   {"11111", "6", true, false}, {"11111", "109", true, false},
-               {"33333", "1", false, false}, {"44444", "2", false, false}};
+  } Casos[] = {{"11111", "9", true, true},
+               {"11111", "6", true, false},
+               {"11111", "109", true, false},
+               {"33333", "1", false, false},
+               {"44444", "2", false, false}};
   for (const auto& Caso : Casos) {
     int Conta = -1, Carteira = -1;
     Abre([&](TCustomForm& F) {

@@ -14,8 +14,8 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
-#include "forms/comum/Rotinas.h"
 #include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
@@ -48,9 +48,11 @@ protected:
       Sql.insert(Sql.end() - 1,
                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
                  " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA,"
-                 " DATAVENCIMENTO) values (" + std::to_string(Pk) + ", " + std::to_string(Titulo) + ", " +
-                     std::to_string(Numero) + ", 6, '0000" + std::to_string(Titulo == 10 ? 77 : 78) + "-" +
-                     std::to_string(Numero) + "/3', 100, 100, 100, '2026-0" + std::to_string(Numero + 3) + "-10')");
+                 " DATAVENCIMENTO, DATAPREVISAO) values (" +
+                     std::to_string(Pk) + ", " + std::to_string(Titulo) + ", " + std::to_string(Numero) + ", 6, '0000" +
+                     std::to_string(Titulo == 10 ? 77 : 78) + "-" + std::to_string(Numero) +
+                     "/3', 100, 100, 100, '2026-0" + std::to_string(Numero + 3) + "-10', '2026-0" +
+                     std::to_string(Numero + 3) + "-10')");
     Sessao.Executa(Sql);
     DefineAberturaRotinas(AbreRotinaPorNome);
   }
@@ -67,7 +69,8 @@ protected:
   static std::vector<std::string> Listadas(TCustomForm& F) {
     std::vector<std::string> R;
     TKvClientDataSet& D = Duplicatas(F);
-    for (D.First(); !D.Eof(); D.Next()) R.push_back(D.FieldByName("PK").AsString() + D.FieldByName("CalcMarcado").AsString());
+    for (D.First(); !D.Eof(); D.Next())
+      R.push_back(D.FieldByName("PK").AsString() + D.FieldByName("CalcMarcado").AsString());
     D.First();
     return R;
   }
@@ -151,5 +154,26 @@ TEST_F(SelRelatorioDuplicatas, NadaMarcadoEVencimentoFinalObrigatorio) {
   EXPECT_FALSE(FinalHabilitado);
   EXPECT_FALSE(Listou);
   const std::vector<std::string> Mensagens = Amb.Mensagens();
-  EXPECT_EQ(Mensagens, (std::vector<std::string>{"Campo de preenchimento Obrigatório.", "Não há parcelas selecionadas."}));
+  EXPECT_EQ(Mensagens,
+            (std::vector<std::string>{"Campo de preenchimento Obrigatório.", "Não há parcelas selecionadas."}));
+}
+
+// The installments maintenance on the current bill: its answer becomes the row's value.
+TEST_F(SelRelatorioDuplicatas, AlteraDadosParcelaTrazONovoValor) {
+  std::string Valor;
+  Abre(77, [&](TCustomForm& F) {
+    Amb.Driver.QuandoAbrir([](TCustomForm& Manutencao) {
+      auto& Abatimento = *DriverDuplicatas::Procura<TWinControl>(Manutencao, "DBENValorAbatimento");
+      DriverDuplicatas::Clica(Abatimento);
+      if (auto* E = dynamic_cast<TCustomEdit*>(&Abatimento)) E->SelectAll();
+      DriverDuplicatas::Digita("30,00");
+      DriverDuplicatas::Pressiona(Teclas::VK_TAB);
+      DriverDuplicatas::Clica(*DriverDuplicatas::Procura<TControl>(Manutencao, "BtnConfirma"));
+    });
+    Clica(F, "BtnAlteraParcela");
+    Valor = Duplicatas(F).FieldByName("PK").AsString() + " " + Duplicatas(F).FieldByName("VALORTOTAL").AsString();
+    Clica(F, "BtnSair");
+  });
+  EXPECT_EQ(Valor, "812 70");
+  EXPECT_EQ(Sessao.Linhas("select VALORTOTAL from PARCPAGARRECEBER where PK = 812"), (TLinhas{{"70.00"}}));
 }
