@@ -368,6 +368,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadRateioCentroCusto"},
       LayoutsDoTipo("LayoutsHistorico", 15),
+      LayoutsDoTipo("LayoutsDuplicatas", 60),
       LayoutsDoTipo("LayoutsCentroCusto", 17),
       LayoutsDoTipo("LayoutsRateioCentroCusto", 18),
       LayoutsDoTipo("LayoutsAreas", 19),
@@ -685,6 +686,26 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"ContasCorrentesBanco", "V_CONTACORRENTEBANCO", "CONTACORRENTE", "BANCOAGENCIA", TEscopoEmpresa::Empresa, ""},
       // The account with the bank's code, the agency's code and the account beside it.
       {"ContasCorrentesTitulo", "V_CONTACORRENTETITULO", "CONTACORRENTE", "TEXTOCONTA", TEscopoEmpresa::Empresa, ""},
+      // The active accounts with an active portfolio.
+      {"ContasCorrentesComCarteira", "V_CONTACORRENTETITULO", "CONTACORRENTE", "TEXTOCONTA", TEscopoEmpresa::Empresa, "",
+       "(select C.ATIVO from CONTACORRENTE C where C.PK = V_CONTACORRENTETITULO.PK) = 'S' and exists (select 1"
+       " from CARTEIRASCONTACORRENTE K where K.FK_CONTACORRENTE = V_CONTACORRENTETITULO.PK and K.ATIVO = 'S')"},
+      // The active portfolios of the account :iPkContaCorrente.
+      {"CarteirasAtivasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
+       "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :iPkContaCorrente and CARTEIRASCONTACORRENTE.ATIVO = 'S'"},
+      // The installments of the company's titles of the side :sPagarReceber still open, returned from
+      // discount or collection, protested or partly settled.
+      {.Nome = "ParcelasEmManutencao", .Tabela = "PARCPAGARRECEBER", .CampoCodigo = "DOCUMENTOPARCELA",
+       .CampoDescricao = "NUMERODOCUMENTO", .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "TITULOPAGARRECEBER.PAGARRECEBER = :sPagarReceber and (select S.FK_STATUS from"
+                   " PROC_STATUSATUALPARCTITULO(PARCPAGARRECEBER.PK) S) in (1, 3, 5, 6, 10)",
+       .Colunas = {{"PARCPAGARRECEBER.DOCUMENTOPARCELA", "Título", 90},
+                   {"PARCPAGARRECEBER.DATAVENCIMENTO", "Vencimento", 80},
+                   {"PARCPAGARRECEBER.VALORTOTAL", "Valor", 90},
+                   {"ENTIDADES.NOME", "Nome", 260}},
+       .Juncao = "join TITULOPAGARRECEBER on TITULOPAGARRECEBER.PK = PARCPAGARRECEBER.FK_TITULOPAGARRECEBER"
+                 " left outer join ENTIDADES on ENTIDADES.PK = TITULOPAGARRECEBER.FK_ENTIDADES",
+       .TabelaEscopo = "TITULOPAGARRECEBER"},
       // The wallets of the bank account :FK_CONTACORRENTE.
       {"CarteirasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
        "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE"},
@@ -949,6 +970,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The DANFE forms': every one issued from :dInicial to :dFinal, and those neither unsent nor denied.
       NotasDaSerieNFe("NotasNFePeriodo", "NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal"),
       NotasDaSerieNFe("NotasNFeEmailDanfe", "NOTAFISCALSAIDA.STATUSNOTA not in ('N', 'D')"),
+      NotasDaSerieNFe("NotasSerieNaoCanceladas", "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D')"),
       // The GNRE revenue codes by their 6 digits.
       {.Nome = "CodigoReceitaGNRE", .Tabela = "CODIGORECEITAGNRE", .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO"},

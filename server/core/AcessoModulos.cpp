@@ -120,7 +120,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},
-      {"DMSelDuplicatas", false, {"CadNotaFiscalSaida"}},
+      {"DMSelDuplicatas", false, {"CadNotaFiscalSaida", "ManParcPagarReceber", "SelRelatorioDuplicatas"}},
       {"DMSelecaoAtributosGrade", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMSelecaoGruposProduto", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades"}},
