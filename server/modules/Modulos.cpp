@@ -123,6 +123,7 @@ extern const DefinicaoModulo DMCadRateioAreas;
 extern const DefinicaoModulo DMCadRateioCentroCustos;
 extern const DefinicaoModulo DMCadGNRE;
 extern const DefinicaoModulo DMCadDistribuicaoDFe;
+extern const DefinicaoModulo DMCadCartaCorrecao;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -151,6 +152,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos,
-       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadPedidoFaseExterna, &DMCadLocacao});
+       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadPedidoFaseExterna, &DMCadLocacao});
   return Catalogo;
 }
