@@ -142,7 +142,8 @@ TEST_F(CadCartaCorrecao, SequenciaECopiaDaUltimaCarta) {
   }
 }
 
-// Code 19 takes the list's description; 20 lets the user type one.
+// Code 19 takes the list's description; 20 lets the user type one; a code
+// is taken once.
 TEST_F(CadCartaCorrecao, DescricaoDaListaOuDigitada) {
   auto Tela = Abre(0);
   NovaCarta(*Tela, "600");
@@ -158,6 +159,15 @@ TEST_F(CadCartaCorrecao, DescricaoDaListaOuDigitada) {
   EXPECT_EQ(Irregularidades(*Tela), "19 Informações Complementares INFO|20 LIVRE OUTRA|");
   Tela->DataSetPorNome("cdsIrregularidades")->First();
   EXPECT_FALSE(Descricao.Enabled());
+  // One row per code.
+  Clica(*Tela, "BtnInclueIrregularidades");
+  Digita(*Tela, "DBCBIrregularidade", "19", "DBMMRetificacoes");
+  Driver::Digita("DE NOVO");
+  const size_t Antes = Roteiro.Textos().size();
+  Clica(*Tela, "BtnGravaIrregularidades");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{"Código repetido !!!"});
+  Clica(*Tela, "BtnCancelaIrregularidades");
+  EXPECT_EQ(Irregularidades(*Tela), "19 Informações Complementares INFO|20 LIVRE OUTRA|");
   Cancela(*Tela);
 }
 
