@@ -7,7 +7,8 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 
-KV_DEFINE_CLASSE(TKvCustomDbComboBox1, TKvCustomDbComboBox)
+KV_DEFINE_CLASSE(TKvCustomDbComboBox1, TKvCustomDbComboBox,
+                 Texto("DataField", &TKvCustomDbComboBox1::DataField, &TKvCustomDbComboBox1::AtribuiDataField))
 KV_DEFINE_CLASSE(TKvDbComboBox, TKvCustomDbComboBox1, Objeto("Kovra", &TKvDbComboBox::Kovra))
 
 namespace {

@@ -36,6 +36,13 @@ DefinicaoLookup NotasDaSerieNFe(const char* Nome, const std::string& Condicao) {
           .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"};
 }
 
+DefinicaoLookup NotasCartaCorrecao() {
+  DefinicaoLookup L = NotasDaSerieNFe("NotasCartaCorrecao", "NOTAFISCALSAIDA.STATUSNOTA = 'T'");
+  L.ColunasOcultas.push_back("NOTAFISCALSAIDA.FK_ENTIDADES");
+  L.MinimoParaSelect = 3;
+  return L;
+}
+
 // Of the batch forms: issued from :dInicial to :dFinal, not sent, with a
 // DPEC protocol or without one.
 std::string RemessaNFe(bool ComDPEC) {
@@ -965,6 +972,15 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       NotasDaSerieNFe("NotasNFeCCePendente",
                       "NOTAFISCALSAIDA.STATUSNOTA = 'T' and exists (select 1 from CARTACORRECAO C where"
                       " C.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK and coalesce(C.PROTOCOLOCCE, '') = '')"),
+      // The correction letter's series (models 1 and 55) and the authorised
+      // invoices of its series, listed from three typed characters.
+      {.Nome = "SerieCartaCorrecao", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO", .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .Condicao = "MODELODOCUMENTOFISCAL.CODIGO in ('01', '55')",
+       .ColunasOcultas = {"SERIENOTA.SERIENOTAFISCAL", "SERIENOTA.FK_MODELODOCUMENTOFISCAL",
+                          "MODELODOCUMENTOFISCAL.CODIGO as CODIGOMODELODF"},
+       .Juncao = "left outer join MODELODOCUMENTOFISCAL on MODELODOCUMENTOFISCAL.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL"},
+      NotasCartaCorrecao(),
       NotasDaSerieNFe("NotasNFeRemessa", RemessaNFe(false)),
       NotasDaSerieNFe("NotasNFeRemessaDPEC", RemessaNFe(true)),
       // The DANFE forms': every one issued from :dInicial to :dFinal, and those neither unsent nor denied.

@@ -10,6 +10,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/fiscal/CadMDFRegras.h"
+#include "forms/fiscal/CamposOperacoesDFe.h"
 #include "platform/ui/Controles.h"
 
 namespace {
@@ -72,14 +73,6 @@ DefinicaoDetalhe Documentos() {
   D.Calculados = {{.Campo = "CalcTipoDocumento", .Tamanho = 10, .Calcula = R::TipoDocumento},
                   {.Campo = "CalcNumero", .Tipo = TFieldType::ftInteger, .Calcula = R::NumeroDocumento}};
   return D;
-}
-
-// The edit shown only, whatever its kind.
-template <class TEdicao>
-bool SoLe(TWinControl* Controle) {
-  auto* E = dynamic_cast<TEdicao*>(Controle);
-  if (E) E->AtribuiReadOnly(true);
-  return E;
 }
 
 }  // namespace
@@ -245,11 +238,7 @@ extern const DefinicaoTela CadMDF{
 RegrasCadMDF::TEntradas& RegrasCadMDF::Entradas(TTelaGenerica& Tela) { return dynamic_cast<TCadMDF&>(Tela).Entradas; }
 
 TCadMDF::TCadMDF(TComponent* Dono) : TTelaGenerica(Dono, CadMDF) {
-  for (const char* Campo : SoLeitura) {
-    TWinControl* C = ControleDoCampo(Campo);
-    if (!SoLe<TKvDbEditChar>(C) && !SoLe<TKvDbEditNum>(C)) SoLe<TKvDbEditDate>(C);
-    C->SetTabStop(false);
-  }
+  for (const char* Campo : SoLeitura) MostraSoLeitura(*ControleDoCampo(Campo));
   // A plate not registered is taken as typed.
   auto& Veiculo = dynamic_cast<TKvDbLookupComboBox&>(*FindComponent("DbLCBVeiculo"));
   Veiculo.RelacionamentoObrigatorio = false;

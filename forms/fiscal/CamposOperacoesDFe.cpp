@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -13,4 +16,20 @@ void ConfereMotivoCancelamento(TTelaGenerica& Tela) {
   if (Motivo.empty() || Utf8::Tamanho(Motivo) >= 15) return;
   Mensagem("Motivo do Cancelamento deve ter no mínimo 15 caracteres.", 1);
   Tela.MantemFoco();
+}
+
+namespace {
+
+template <class TEdicaoSoLeitura>
+bool SoLeEdicao(TWinControl& Controle) {
+  auto* E = dynamic_cast<TEdicaoSoLeitura*>(&Controle);
+  if (E) E->AtribuiReadOnly(true);
+  return E;
+}
+
+}  // namespace
+
+void MostraSoLeitura(TWinControl& Controle) {
+  if (!SoLeEdicao<TKvDbEditChar>(Controle) && !SoLeEdicao<TKvDbEditNum>(Controle)) SoLeEdicao<TKvDbEditDate>(Controle);
+  Controle.SetTabStop(false);
 }

@@ -5,7 +5,11 @@
 #include "forms/comum/TelaGenerica.h"
 
 class TComponent;
+class TWinControl;
 struct DefinicaoTela;
+
+// The edit of a text, number or date shown only, out of the tab order.
+void MostraSoLeitura(TWinControl& Controle);
 
 // The reason typed in "Justificativa", when there is one, refused below 15
 // characters with the focus kept in it.

@@ -130,6 +130,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       // The GNRE guides and the distributed DF-e.
       {"DMCadGNRE", false, {"CadGNRE"}},
       {"DMCadDistribuicaoDFe", false, {"ConsultaDFe"}},
+      // The correction letters.
+      {"DMCadCartaCorrecao", false, {"CadCartaCorrecao"}},
   };
   return Acessos;
 }

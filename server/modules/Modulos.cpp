@@ -124,6 +124,7 @@ extern const DefinicaoModulo DMCadRateioAreas;
 extern const DefinicaoModulo DMCadRateioCentroCustos;
 extern const DefinicaoModulo DMCadGNRE;
 extern const DefinicaoModulo DMCadDistribuicaoDFe;
+extern const DefinicaoModulo DMCadCartaCorrecao;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -152,6 +153,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMGeraNFSaidaPeloXML, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos,
-       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadPedidoFaseExterna, &DMCadLocacao});
+       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadPedidoFaseExterna, &DMCadLocacao});
   return Catalogo;
 }

@@ -1,10 +1,12 @@
 // The pending correction letters over the server: only the current
-// company's NF-e letters without protocol, each opening its form.
+// company's NF-e letters without protocol, each opening on the
+// correction-letter form.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client/RotinasAbertura.h"
+#include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -36,6 +38,7 @@ TEST(ConCartaCorrecao, SoAsSemProtocoloDaEmpresa) {
       "insert into CARTACORRECAO (PK, FK_NOTAFISCALSAIDA, DATAEMISSAO, NUMEROSEQUENCIACCE) values (5, 3, '2026-03-05', 1)",
   });
   std::string Cartas;
+  int Aberta = 0;
   Janelas.QuandoAbrir([&Cartas](TCustomForm& F) {
     auto& Form = dynamic_cast<TConCartaCorrecao&>(F);
     TKvClientDataSet& D = Form.cdsCartaCorrecao;
@@ -45,11 +48,15 @@ TEST(ConCartaCorrecao, SoAsSemProtocoloDaEmpresa) {
     Form.BtnCartaCorrecao->Click();
     F.Close();
   });
+  Janelas.QuandoAbrir([&Aberta](TCustomForm& F) {
+    Aberta = dynamic_cast<TTelaGenerica&>(F).DataSet().FieldByName("PK").AsInteger();
+    F.Close();
+  });
   AbreRotina("AbreConCartaCorrecao", nullptr, {});
   EXPECT_EQ(Cartas, "101/1 101/3 ");
-  // The correction-letter form is not built yet: the catalogue says so.
-  ASSERT_EQ(Roteiro.Textos().size(), 1u);
-  EXPECT_EQ(Roteiro.Textos().back(), TextoTelaIndisponivel(*ProcuraRotinaAbertura("AbreCadCartaCorrecao")));
+  // The chosen letter on the correction-letter form.
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  EXPECT_EQ(Aberta, 1);
 }
 
 }  // namespace
