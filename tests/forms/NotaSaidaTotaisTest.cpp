@@ -17,6 +17,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/NotaInteiraTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -128,6 +129,47 @@ TEST_F(NotaSaidaTotais, NotaSoConsultadaNaoMuda) {
     EXPECT_EQ(Tela.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 0);
     EXPECT_EQ(Tela.DataSet().FieldByName("BASEIR").AsFloat(), 77);
   });
+}
+
+// The whole invoice's first discount typed and left with Tab: the totals
+// with redistribution and every item recalculated.
+TEST_F(NotaSaidaTotais, NotaInteiraPeloDescontoDigitado) {
+  Sessao.Executa(NotaInteiraTeste::Linhas());
+  RecarregaConfiguracaoLoja();
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    auto* Complemento = DriverTotais::Procura<TTabSheet>(Tela, "TSComplemento");
+    ASSERT_NE(Complemento, nullptr);
+    Complemento->PageControl()->SetActivePage(Complemento);
+    auto* Desconto = dynamic_cast<TWinControl*>(Tela.ControleDoCampo("PERCPRIMEIRODESCONT"));
+    ASSERT_NE(Desconto, nullptr);
+    DriverTotais::Clica(*Desconto);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(Desconto)) Edit->SelectAll();
+    DriverTotais::Digita("10");
+    DriverTotais::Pressiona(Teclas::VK_TAB);
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    for (const auto& Item : NotaInteiraTeste::ItensEsperados()) {
+      SCOPED_TRACE(Item.Pk);
+      ASSERT_TRUE(I.Locate("PK", {TValor::Inteiro32(Item.Pk)}, 0));
+      for (const auto& C : Item.Campos) {
+        SCOPED_TRACE(C.Campo);
+        EXPECT_NEAR(I.FieldByName(C.Campo).AsFloat(), C.Valor, 1e-9);
+      }
+    }
+    for (const auto& C : NotaInteiraTeste::CabecalhoEsperado()) {
+      SCOPED_TRACE(C.Campo);
+      EXPECT_NEAR(Tela.DataSet().FieldByName(C.Campo).AsFloat(), C.Valor, 1e-9);
+    }
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    F.Close();
+  });
+  AbreCadNotaFiscalSaida(nullptr, 110, 0, "");
+  EXPECT_TRUE(Abriu);
 }
 
 }  // namespace
