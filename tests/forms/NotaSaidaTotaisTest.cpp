@@ -131,6 +131,41 @@ TEST_F(NotaSaidaTotais, NotaSoConsultadaNaoMuda) {
   });
 }
 
+// An earlier invoice of the customer in the month: the earlier retentions
+// are read once for several totals and count that invoice, not this one;
+// the installments are made again only when the total changed.
+TEST_F(NotaSaidaTotais, AnterioresUmaVezEParcelasSoComTotalMudado) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set VALORSERVICO = 5000 where PK = 100",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+                  " DATAEMISSAO, STATUSNOTA, VALORSERVICO) values (99, 1, 30, 20, 99, 10, '2024-03-11', 'N', 1000)"});
+  int Parcelas = 0;
+  RotinasNotaSaida().GeraParcelasCondicao = [&Parcelas](TCadNotaFiscalSaida&, bool, long double) { ++Parcelas; };
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    TKvClientDataSet& R = Tela.cdsRetencoesAnterioresNFS;
+    int Leituras = 0;
+    auto Abertura = R.AfterOpen;
+    R.AfterOpen = [&Leituras, Abertura](TClientDataSet& D) {
+      ++Leituras;
+      if (Abertura) Abertura(D);
+    };
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    MostraTotais(Tela);
+    for (int Vez = 1; Vez <= 3; ++Vez) {
+      SCOPED_TRACE(Vez);
+      Clica(Tela, "BtnTotalizaNota");
+      EXPECT_EQ(Leituras, 1);
+      EXPECT_EQ(Parcelas, 1);
+    }
+    EXPECT_EQ(R.FieldByName("NBASEANTERIOR").AsFloat(), 1000);
+    // PIS 0.65 % of the 1,400.00 of the month.
+    EXPECT_NEAR(Tela.DataSet().FieldByName("VALORPISRETIDO").AsFloat(), 9.10, 1e-9);
+    R.AfterOpen = Abertura;
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // The whole invoice's first discount typed and left with Tab: the totals
 // with redistribution and every item recalculated.
 TEST_F(NotaSaidaTotais, NotaInteiraPeloDescontoDigitado) {
