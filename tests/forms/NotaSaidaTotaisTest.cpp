@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -132,12 +133,16 @@ TEST_F(NotaSaidaTotais, NotaSoConsultadaNaoMuda) {
 }
 
 // An earlier invoice of the customer in the month: the earlier retentions
-// are read once for several totals and count that invoice, not this one;
-// the installments are made again only when the total changed.
+// are read once for several totals and count that invoice, not this one,
+// and again once another customer is typed; the installments are made
+// again only when the total changed.
 TEST_F(NotaSaidaTotais, AnterioresUmaVezEParcelasSoComTotalMudado) {
   Sessao.Executa({"update NOTAFISCALSAIDA set VALORSERVICO = 5000 where PK = 100",
                   "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
-                  " DATAEMISSAO, STATUSNOTA, VALORSERVICO) values (99, 1, 30, 20, 99, 10, '2024-03-11', 'N', 1000)"});
+                  " DATAEMISSAO, STATUSNOTA, VALORSERVICO) values (99, 1, 30, 20, 99, 10, '2024-03-11', 'N', 1000)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
+                  " values (12, 12, 'OUTRO CLIENTE', 'S', 1, 'S', 1)",
+                  "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (12, 12, 'N', 'S')"});
   int Parcelas = 0;
   RotinasNotaSaida().GeraParcelasCondicao = [&Parcelas](TCadNotaFiscalSaida&, bool, long double) { ++Parcelas; };
   NaTela([&](TCadNotaFiscalSaida& Tela) {
@@ -160,6 +165,17 @@ TEST_F(NotaSaidaTotais, AnterioresUmaVezEParcelasSoComTotalMudado) {
     EXPECT_EQ(R.FieldByName("NBASEANTERIOR").AsFloat(), 1000);
     // PIS 0.65 % of the 1,400.00 of the month.
     EXPECT_NEAR(Tela.DataSet().FieldByName("VALORPISRETIDO").AsFloat(), 9.10, 1e-9);
+    auto* Cliente = dynamic_cast<TWinControl*>(Tela.ControleDoCampo("FK_ENTIDADES"));
+    ASSERT_NE(Cliente, nullptr);
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(Cliente)) Cliente = L->Edit();
+    DriverTotais::Clica(*Cliente);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(Cliente)) Edit->SelectAll();
+    DriverTotais::Digita("12");
+    DriverTotais::Pressiona(Teclas::VK_TAB);
+    ASSERT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsInteger(), 12);
+    Clica(Tela, "BtnTotalizaNota");
+    EXPECT_EQ(Leituras, 2);
+    EXPECT_EQ(R.FieldByName("NBASEANTERIOR").AsFloat(), 0);
     R.AfterOpen = Abertura;
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
