@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -177,6 +178,32 @@ TEST_F(NotaSaidaTotais, AnterioresUmaVezEParcelasSoComTotalMudado) {
     EXPECT_EQ(Leituras, 2);
     EXPECT_EQ(R.FieldByName("NBASEANTERIOR").AsFloat(), 0);
     R.AfterOpen = Abertura;
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// An item that refuses its recalculation: the failure reaches the caller
+// with the item grid enabled again, that item as it was and the item
+// cursor where it was.
+TEST_F(NotaSaidaTotais, FalhaNoItemReabilitaAGrade) {
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    I.Last();
+    auto Gravacao = I.BeforePost;
+    I.BeforePost = [Gravacao](TClientDataSet& D) {
+      if (D.FieldByName("PK").AsInteger() == 101) throw std::runtime_error("item recusado");
+      if (Gravacao) Gravacao(D);
+    };
+    EXPECT_THROW(Tela.TotalizaNota(false, false, true), std::runtime_error);
+    I.BeforePost = Gravacao;
+    EXPECT_FALSE(I.ControlsDisabled());
+    EXPECT_FALSE(I.EmEdicao());
+    EXPECT_EQ(I.FieldByName("PK").AsInteger(), 102);
+    ASSERT_TRUE(I.Locate("PK", {TValor::Inteiro32(101)}, 0));
+    EXPECT_EQ(I.FieldByName("VALORICMS").AsFloat(), 180);
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
