@@ -329,13 +329,20 @@ void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, boo
   const bool ComItens = I.Active() && !I.IsEmpty();
   const TBookmark Marca = ComItens ? I.GetBookmark() : TBookmark{};
   const auto Restaura = [&] {
-    if (ComItens && I.BookmarkValid(Marca)) I.GotoBookmark(Marca);
+    try {
+      if (ComItens && I.BookmarkValid(Marca)) I.GotoBookmark(Marca);
+    } catch (...) {
+      I.EnableControls();
+      throw;
+    }
     I.EnableControls();
   };
   try {
     const RTN::TSomasNota Somas = SomaItensNota(*this, Passos.RecalculaItem);
     if (N.EmEdicao()) TotalizaCabecalho(*this, Somas, Operacao, Titulo, Passos);
   } catch (...) {
+    // An item whose recalculation failed keeps what it had.
+    if (I.EmEdicao()) I.Cancel();
     Restaura();
     throw;
   }

@@ -7,6 +7,7 @@
 
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "platform/data/Field.h"
+#include "tests/forms/NotaInteiraTeste.h"
 #include "tests/forms/NotaSaidaItensXvfb.h"
 
 namespace {
@@ -70,19 +71,28 @@ TEST_F(NotaSaidaItensXvfb, EnderecoDeFaturamentoDigitado) {
   Forma->Close();
 }
 
-// The tab "Totais" of an invoice whose goods, services and retentions were
-// totalled: 1,500.00 of goods and 400.00 of services with ISS 20.00, INSS
-// 44.00, PIS 2.60, COFINS 12.00 and CSLL 4.00 retained.
+// The tab "Totais" of the whole invoice totalled by its first discount
+// of 10 % typed and left with Tab: 1,500.00 of goods and 400.00 of services
+// with ISS 20.00, INSS 44.00, PIS 2.60, COFINS 12.00 and CSLL 4.00 retained.
 TEST_F(NotaSaidaItensXvfb, TotaisDaNotaNaAba) {
-  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
-                  " DATAEMISSAO, STATUSNOTA, FK_FINALIDADEEMISSAONF, FK_TIPOCALCULOICMS, TOTALMERCADORIAS, BASEICMS,"
-                  " TOTALICMS, BASEIPI, TOTALIPI, VALORSERVICO, VALORISS, BASEINSS, VALORINSS, BASEIR, VALORIRRETIDO,"
-                  " VALORPISRETIDO, VALORCOFINSRETIDO, VALORCSLL, VALOROUTROSIMPSERV, VALORTOTALDESCONTO,"
-                  " VALORTOTALIMPOSTOS, TOTALNOTASAIDA) values (100, 1, 30, 20, 100, 10, current_date, 'N', 1, 1,"
-                  " 1500, 1648, 296.64, 1000, 100, 400, 20, 400, 44, 400, 0, 2.6, 12, 4, 18.6, 190, 270, 1787.4)",
-                  "insert into ENDERECOSNFSAIDA (FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, CEP, ENDERECO, NUMERO, BAIRRO,"
-                  " CIDADE, UF) values (100, 2, '80010-000', 'RUA XV', '100', 'CENTRO', 'CURITIBA', 'PR')"});
-  auto Forma = Abre("TCadNotaFiscalSaida", 100);
+  Sessao.Executa(NotaInteiraTeste::Linhas());
+  RecarregaConfiguracaoLoja();
+  auto Forma = Abre("TCadNotaFiscalSaida", 110);
+  UsuarioQt::Clica(Widget(*Forma, "BtnAltera"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().EmEdicao(); }));
+  ClicaAba(*Forma, "Complemento");
+  QWidget* Desconto = Widget(*Forma, "DBENPercDesconto1");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Desconto->isVisible() && Desconto->isEnabled(); }));
+  UsuarioQt::Clica(Desconto);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Desconto; }));
+  UsuarioQt::Digita("10");
+  UsuarioQt::Tecla(Qt::Key_Tab);
+  TKvClientDataSet& N = Forma->DataSet();
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return N.FieldByName("TOTALNOTASAIDA").AsFloat() != 0; }));
+  for (const auto& C : NotaInteiraTeste::CabecalhoEsperado()) {
+    SCOPED_TRACE(C.Campo);
+    EXPECT_NEAR(N.FieldByName(C.Campo).AsFloat(), C.Valor, 1e-9);
+  }
   ClicaAba(*Forma, "Totais");
   const auto NoCampo = [&](const char* Campo) { return Widget(*Forma->ControleDoCampo(Campo)); };
   QWidget* Total = NoCampo("TOTALNOTASAIDA");
@@ -92,6 +102,7 @@ TEST_F(NotaSaidaItensXvfb, TotaisDaNotaNaAba) {
   EXPECT_EQ(TextoDoEdit(NoCampo("VALORINSS")).trimmed(), "44,00");
   UsuarioQt::Espera([] { return false; }, 300);
   UsuarioQt::Fotografa(PASTA_SAIDA "/NotaSaidaTotais.png");
+  CancelaNota(*Forma);
   Forma->Close();
 }
 

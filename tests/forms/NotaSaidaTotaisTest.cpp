@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -17,6 +19,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/NotaInteiraTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -128,6 +131,123 @@ TEST_F(NotaSaidaTotais, NotaSoConsultadaNaoMuda) {
     EXPECT_EQ(Tela.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 0);
     EXPECT_EQ(Tela.DataSet().FieldByName("BASEIR").AsFloat(), 77);
   });
+}
+
+// An earlier invoice of the customer in the month: the earlier retentions
+// are read once for several totals and count that invoice, not this one,
+// and again once another customer is typed; the installments are made
+// again only when the total changed.
+TEST_F(NotaSaidaTotais, AnterioresUmaVezEParcelasSoComTotalMudado) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set VALORSERVICO = 5000 where PK = 100",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+                  " DATAEMISSAO, STATUSNOTA, VALORSERVICO) values (99, 1, 30, 20, 99, 10, '2024-03-11', 'N', 1000)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
+                  " values (12, 12, 'OUTRO CLIENTE', 'S', 1, 'S', 1)",
+                  "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (12, 12, 'N', 'S')"});
+  int Parcelas = 0;
+  RotinasNotaSaida().GeraParcelasCondicao = [&Parcelas](TCadNotaFiscalSaida&, bool, long double) { ++Parcelas; };
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    TKvClientDataSet& R = Tela.cdsRetencoesAnterioresNFS;
+    int Leituras = 0;
+    auto Abertura = R.AfterOpen;
+    R.AfterOpen = [&Leituras, Abertura](TClientDataSet& D) {
+      ++Leituras;
+      if (Abertura) Abertura(D);
+    };
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    MostraTotais(Tela);
+    for (int Vez = 1; Vez <= 3; ++Vez) {
+      SCOPED_TRACE(Vez);
+      Clica(Tela, "BtnTotalizaNota");
+      EXPECT_EQ(Leituras, 1);
+      EXPECT_EQ(Parcelas, 1);
+    }
+    EXPECT_EQ(R.FieldByName("NBASEANTERIOR").AsFloat(), 1000);
+    // PIS 0.65 % of the 1,400.00 of the month.
+    EXPECT_NEAR(Tela.DataSet().FieldByName("VALORPISRETIDO").AsFloat(), 9.10, 1e-9);
+    auto* Cliente = dynamic_cast<TWinControl*>(Tela.ControleDoCampo("FK_ENTIDADES"));
+    ASSERT_NE(Cliente, nullptr);
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(Cliente)) Cliente = L->Edit();
+    DriverTotais::Clica(*Cliente);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(Cliente)) Edit->SelectAll();
+    DriverTotais::Digita("12");
+    DriverTotais::Pressiona(Teclas::VK_TAB);
+    ASSERT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsInteger(), 12);
+    Clica(Tela, "BtnTotalizaNota");
+    EXPECT_EQ(Leituras, 2);
+    EXPECT_EQ(R.FieldByName("NBASEANTERIOR").AsFloat(), 0);
+    R.AfterOpen = Abertura;
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// An item that refuses its recalculation: the failure reaches the caller
+// with the item grid enabled again, that item as it was and the item
+// cursor where it was.
+TEST_F(NotaSaidaTotais, FalhaNoItemReabilitaAGrade) {
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    I.Last();
+    auto Gravacao = I.BeforePost;
+    I.BeforePost = [Gravacao](TClientDataSet& D) {
+      if (D.FieldByName("PK").AsInteger() == 101) throw std::runtime_error("item recusado");
+      if (Gravacao) Gravacao(D);
+    };
+    EXPECT_THROW(Tela.TotalizaNota(false, false, true), std::runtime_error);
+    I.BeforePost = Gravacao;
+    EXPECT_FALSE(I.ControlsDisabled());
+    EXPECT_FALSE(I.EmEdicao());
+    EXPECT_EQ(I.FieldByName("PK").AsInteger(), 102);
+    ASSERT_TRUE(I.Locate("PK", {TValor::Inteiro32(101)}, 0));
+    EXPECT_EQ(I.FieldByName("VALORICMS").AsFloat(), 180);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The whole invoice's first discount typed and left with Tab: the totals
+// with redistribution and every item recalculated.
+TEST_F(NotaSaidaTotais, NotaInteiraPeloDescontoDigitado) {
+  Sessao.Executa(NotaInteiraTeste::Linhas());
+  RecarregaConfiguracaoLoja();
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    auto* Complemento = DriverTotais::Procura<TTabSheet>(Tela, "TSComplemento");
+    ASSERT_NE(Complemento, nullptr);
+    Complemento->PageControl()->SetActivePage(Complemento);
+    auto* Desconto = dynamic_cast<TWinControl*>(Tela.ControleDoCampo("PERCPRIMEIRODESCONT"));
+    ASSERT_NE(Desconto, nullptr);
+    DriverTotais::Clica(*Desconto);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(Desconto)) Edit->SelectAll();
+    DriverTotais::Digita("10");
+    DriverTotais::Pressiona(Teclas::VK_TAB);
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    for (const auto& Item : NotaInteiraTeste::ItensEsperados()) {
+      SCOPED_TRACE(Item.Pk);
+      ASSERT_TRUE(I.Locate("PK", {TValor::Inteiro32(Item.Pk)}, 0));
+      for (const auto& C : Item.Campos) {
+        SCOPED_TRACE(C.Campo);
+        EXPECT_NEAR(I.FieldByName(C.Campo).AsFloat(), C.Valor, 1e-9);
+      }
+    }
+    for (const auto& C : NotaInteiraTeste::CabecalhoEsperado()) {
+      SCOPED_TRACE(C.Campo);
+      EXPECT_NEAR(Tela.DataSet().FieldByName(C.Campo).AsFloat(), C.Valor, 1e-9);
+    }
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    F.Close();
+  });
+  AbreCadNotaFiscalSaida(nullptr, 110, 0, "");
+  EXPECT_TRUE(Abriu);
 }
 
 }  // namespace

@@ -182,6 +182,18 @@ TEST(TotaisNota, TotalDaNota) {
        2127},
       {"importação com CIF",
        {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = 1000, .ValorII = 150}, 1000},
+      // The import item of 10,000.00 with II 14 %, IPI 10 %, PIS 2.10 and
+      // COFINS 9.65: each total equals its ICMS base, the tax inside it.
+      {"item importado sem CIF",
+       {.OperacaoImportacao = true, .TotalMercadorias = 10000, .DespesasAduaneiras = 300, .TotalIcms = 3131.34,
+        .TotalIpi = 1140, .ValorPisMercadorias = 210, .ValorCofinsMercadorias = 965, .ValorII = 1400,
+        .ValorAFRMM = 250},
+       17396.34},
+      {"item importado com CIF",
+       {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = 10000,
+        .DespesasAduaneiras = 300, .TotalIcms = 2761.62, .TotalIpi = 1000, .ValorPisMercadorias = 184.21,
+        .ValorCofinsMercadorias = 846.49, .ValorII = 1228.07, .ValorAFRMM = 250},
+       15342.32},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
