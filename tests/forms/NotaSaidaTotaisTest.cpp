@@ -163,6 +163,9 @@ TEST_F(NotaSaidaTotais, AnterioresUmaVezEParcelasSoComTotalMudado) {
       EXPECT_EQ(Leituras, 1);
       EXPECT_EQ(Parcelas, 1);
     }
+    // Forced, an unchanged total makes them again.
+    Tela.TotalizaNota(false, true, false);
+    EXPECT_EQ(Parcelas, 2);
     EXPECT_EQ(R.FieldByName("NBASEANTERIOR").AsFloat(), 1000);
     // PIS 0.65 % of the 1,400.00 of the month.
     EXPECT_NEAR(Tela.DataSet().FieldByName("VALORPISRETIDO").AsFloat(), 9.10, 1e-9);
