@@ -97,7 +97,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConSituacaoCaixa", false, {"ConsultaSituacaoCaixa"}},
       {"DMConPedidoVenda", false, {"ConPedidosSaida", "ConItensPedidoFaturar"}},
       {"DMConOrcamento", false, {"ConOrcamento"}},
-      {"DMConTitulosPendente", false, {"CadNotaFiscalSaida"}},
+      {"DMConTitulosPendente", false, {"CadNotaFiscalSaida", "ConTitulosPendentesCliente"}},
       {"DMConCarteiraPedidosSaida", false, {"ConCarteiraPedidoSaida"}},
       {"DMConEntregaPedidoVenda", false, {"ConProgEntregaPedidoSaida"}},
       {"DMDataFaturamento", false, {"DataFaturamento"}},
