@@ -175,7 +175,8 @@ void TConTitulosPendentesCliente::CriaTitulos() {
   D.Campo("", *Botao(*this, "BtnNovaPesquisa", "&Nova Pesquisa", [this](TComponent*) { NovaPesquisa(); }), 110);
   for (TControl* C : PnTitulos->Controls()) C->FinalizaCarga();
   // A query: nothing to confirm or cancel.
-  for (const char* Botao : {"BtnConfirma", "BtnCancela"}) dynamic_cast<TControl&>(*FindComponent(Botao)).SetVisible(false);
+  for (const char* Botao : {"BtnConfirma", "BtnCancela"})
+    dynamic_cast<TControl&>(*FindComponent(Botao)).SetVisible(false);
   dynamic_cast<TControl&>(*FindComponent("BtnSair")).OnClick = [this](TComponent*) { Close(); };
   SetClientWidth(std::max(ClientWidth(), 780));
   SetClientHeight(Painel.Height() + D.Altura() + dynamic_cast<TControl&>(*FindComponent("PanelBotoes")).Height());
@@ -311,7 +312,8 @@ void TConTitulosPendentesCliente::Receber() {
   int Resposta = 0;
   try {
     Resposta = AbreRotinaNomeada("AbreBaixaTitulosPendentes", this,
-                                 {FPkLoteMovimento, PkCliente, Nome->FieldByName("NOME").AsString(), FDescricaoCaixa, FTotalSelecionado.ParaTexto(2), Parcelas});
+                                 {FPkLoteMovimento, PkCliente, Nome->FieldByName("NOME").AsString(), FDescricaoCaixa,
+                                  FTotalSelecionado.ParaTexto(2), Parcelas});
   } catch (...) {
     cdsBaixas.EnableControls();
     cdsTitulos.EnableControls();
@@ -359,13 +361,13 @@ TConTitulosPendentesCliente& Consulta(TTelaGenerica& Tela) { return dynamic_cast
 
 }  // namespace
 
-int AbreConTitulosPendentesCliente(TComponent* Dono, const std::string& DescricaoCaixa, int PkLoteMovimento,
-                                   int PkCliente, bool SomentePendentes, int PkTitulo) {
+double AbreConTitulosPendentesCliente(TComponent* Dono, const std::string& DescricaoCaixa, int PkLoteMovimento,
+                                      int PkCliente, bool SomentePendentes, int PkTitulo) {
   TConTitulosPendentesCliente Tela(Dono);
   Tela.Prepara(DescricaoCaixa, PkLoteMovimento, PkCliente, SomentePendentes, PkTitulo);
   if (!Tela.Abre(0)) return 0;
   Tela.ShowModal();
-  return static_cast<int>(Tela.Recebido().ParaReal());
+  return static_cast<double>(Tela.Recebido().ParaReal());
 }
 
 // GCC 12 at -O3 takes a string of the table's static initialisation for uninitialised.
@@ -386,8 +388,8 @@ extern const DefinicaoTela ConTitulosPendentesCliente{
     // The invoice's receipt: its customer and title.
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {
-          return AbreConTitulosPendentesCliente(Dono, "", 0, Valores.size() > 0 ? Valores[0] : 0, false,
-                                                Valores.size() > 1 ? Valores[1] : 0);
+          return static_cast<int>(AbreConTitulosPendentesCliente(Dono, "", 0, Valores.size() > 0 ? Valores[0] : 0,
+                                                                 false, Valores.size() > 1 ? Valores[1] : 0));
         },
 };
 #pragma GCC diagnostic pop

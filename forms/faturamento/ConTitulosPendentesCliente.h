@@ -9,5 +9,5 @@ class TComponent;
 // With a customer (0 none) the query opens already searched; with a title
 // (0 none) only its installments start marked and a receipt closes it.
 // Answers the total received while it was open.
-int AbreConTitulosPendentesCliente(TComponent* Dono, const std::string& DescricaoCaixa, int PkLoteMovimento,
-                                   int PkCliente, bool SomentePendentes, int PkTitulo);
+double AbreConTitulosPendentesCliente(TComponent* Dono, const std::string& DescricaoCaixa, int PkLoteMovimento,
+                                      int PkCliente, bool SomentePendentes, int PkTitulo);

@@ -31,22 +31,25 @@ using DriverTitulos = TDriverSemJanela;
 class ConsultaTitulosCliente : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::vector<std::string> Sql{"insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO) values (7, 7, 'TIPO 7')"};
+    std::vector<std::string> Sql{
+        "insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO) values (7, 7, 'TIPO 7')"};
     for (int Cliente = 41; Cliente <= 44; ++Cliente)
       Sql.push_back("insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (" +
                     std::to_string(Cliente) + ", 1, " + std::to_string(Cliente) + ", 'CLIENTE " +
                     std::to_string(Cliente) + "', 'S')");
     for (const auto& [Titulo, Cliente] : {std::pair{10, 41}, {11, 41}, {20, 42}, {30, 43}})
-      Sql.push_back("insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO,"
-                    " VALORTOTAL, DOCUMENTO) values (" +
-                    std::to_string(Titulo) + ", 1, " + std::to_string(Cliente) + ", 'R', '2026-03-01', 100, 'T" +
-                    std::to_string(Titulo) + "')");
+      Sql.push_back(
+          "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO,"
+          " VALORTOTAL, DOCUMENTO) values (" +
+          std::to_string(Titulo) + ", 1, " + std::to_string(Cliente) + ", 'R', '2026-03-01', 100, 'T" +
+          std::to_string(Titulo) + "')");
     const auto Parcela = [&Sql](int Pk, int Titulo, int Tipo, const char* Valor, const char* Aberto) {
-      Sql.push_back("insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
-                    " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA,"
-                    " DATAVENCIMENTO, DATAPREVISAO) values (" +
-                    std::to_string(Pk) + ", " + std::to_string(Titulo) + ", 1, " + std::to_string(Tipo) + ", 'P" +
-                    std::to_string(Pk) + "', " + Valor + ", " + Valor + ", " + Aberto + ", '2026-04-10', '2026-04-10')");
+      Sql.push_back(
+          "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
+          " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA,"
+          " DATAVENCIMENTO, DATAPREVISAO) values (" +
+          std::to_string(Pk) + ", " + std::to_string(Titulo) + ", 1, " + std::to_string(Tipo) + ", 'P" +
+          std::to_string(Pk) + "', " + Valor + ", " + Valor + ", " + Aberto + ", '2026-04-10', '2026-04-10')");
     };
     for (int Pk = 101; Pk <= 110; ++Pk) Parcela(Pk, Pk <= 103 ? 10 : 11, 6, "10", "10");
     Parcela(201, 20, 6, "100", "60");
@@ -55,8 +58,10 @@ protected:
     Parcela(302, 30, 6, "20", "20");
     Parcela(303, 30, 7, "40", "0");
     for (const auto& [Parcela, Status] : {std::pair{201, 10}, {303, 11}})
-      Sql.push_back("insert into HISTORICOPARCPAGARRECEBER (FK_PARCPAGARRECEBER, FK_STATUSPARCPAGARRECEBER, DATA)"
-                    " values (" + std::to_string(Parcela) + ", " + std::to_string(Status) + ", '2026-03-05')");
+      Sql.push_back(
+          "insert into HISTORICOPARCPAGARRECEBER (FK_PARCPAGARRECEBER, FK_STATUSPARCPAGARRECEBER, DATA)"
+          " values (" +
+          std::to_string(Parcela) + ", " + std::to_string(Status) + ", '2026-03-05')");
     Sessao.Executa(Sql);
     DefineAberturaRotinas(AbreRotinaPorNome);
   }
@@ -72,7 +77,8 @@ protected:
     return AbreRotinaNomeada("AbreConTitulosPendentesCliente", nullptr, {Cliente, Titulo});
   }
   static TKvClientDataSet& Titulos(TCustomForm& F) {
-    return *dynamic_cast<TKvClientDataSet*>(DriverTitulos::Procura<TKvDbGrid>(F, "DBGTitulos")->DataSource()->DataSet());
+    return *dynamic_cast<TKvClientDataSet*>(
+        DriverTitulos::Procura<TKvDbGrid>(F, "DBGTitulos")->DataSource()->DataSet());
   }
   // Each listed installment's key with its mark.
   static std::vector<std::string> Listadas(TCustomForm& F) {
@@ -80,14 +86,17 @@ protected:
     if (!Titulos(F).Active()) return R;
     TKvClientDataSet& D = Titulos(F);
     const int Posicao = D.RecNo();
-    for (D.First(); !D.Eof(); D.Next()) R.push_back(D.FieldByName("PK").AsString() + D.FieldByName("CalcMarcado").AsString());
+    for (D.First(); !D.Eof(); D.Next())
+      R.push_back(D.FieldByName("PK").AsString() + D.FieldByName("CalcMarcado").AsString());
     D.SetRecNo(Posicao);
     return R;
   }
   static std::string Texto(TCustomForm& F, const char* Nome) {
     return DriverTitulos::Procura<TCustomEdit>(F, Nome)->Text();
   }
-  static void Clica(TCustomForm& F, const char* Nome) { DriverTitulos::Clica(*DriverTitulos::Procura<TControl>(F, Nome)); }
+  static void Clica(TCustomForm& F, const char* Nome) {
+    DriverTitulos::Clica(*DriverTitulos::Procura<TControl>(F, Nome));
+  }
   static void DigitaCliente(TCustomForm& F, const std::string& Codigo) {
     auto* Combo = DriverTitulos::Procura<TKvDbLookupComboBox>(F, "DBLCBCliente");
     DriverTitulos::Clica(*Combo->Edit());
