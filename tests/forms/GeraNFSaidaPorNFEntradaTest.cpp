@@ -14,6 +14,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
@@ -190,6 +191,28 @@ TEST_F(GeraNFSaidaPorNFEntrada, SelecaoGravada) {
     EXPECT_EQ(Linhas, (std::vector<std::string>{"3 301 40 10 503 4 8 2,5 | " + C.Chave + " | " + C.Volumes,
                                                 "3 302 40 10 503 5 7 3 | " + C.Chave + " | " + C.Volumes}));
   }
+}
+
+// A selection given comes back as lines with its items marked, the
+// operation and the recipient preset.
+TEST_F(GeraNFSaidaPorNFEntrada, SelecaoRecarregada) {
+  double Total = 0;
+  ASSERT_TRUE(Abre(Total, [&](TGeraNFSaidaPorNFEntrada& F) {
+    IncluiNota503(F);
+    DriverPorEntrada::Clica(*F.DBGItens);
+    DriverPorEntrada::Pressiona(Teclas::VK_HOME);
+    DriverPorEntrada::Pressiona(Teclas::VK_SPACE);
+    DriverPorEntrada::Clica(*F.BtnGravaNota);
+    DriverPorEntrada::Clica(*F.BtnConfirma);
+  }));
+  ASSERT_EQ(Selecao.RecordCount(), 1);
+  EXPECT_FALSE(Abre(Total, [&](TGeraNFSaidaPorNFEntrada& F) {
+    EXPECT_EQ(ChaveEscolhida(*F.DbLCBOpNotaFiscal), 40);
+    EXPECT_EQ(ChaveEscolhida(*F.DBLCBEntidade), 10);
+    EXPECT_EQ(F.cdsNotasDevolvidas.RecordCount(), 1);
+    EXPECT_EQ(Itens(F), "1 0; 2X5");
+    DriverPorEntrada::Clica(*F.BtnCancela);
+  }));
 }
 
 // Confirmed without a line posted or deleted, or cancelled: false, the
