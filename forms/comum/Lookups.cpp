@@ -141,6 +141,26 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "left outer join ENTIDADESENDERECOS on ENTIDADESENDERECOS.PK = (select first 1 X.PK from"
                  " ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK and X.FK_TIPOENDERECOS = 3"
                  " order by X.PK) left outer join ESTADOS on ESTADOS.PK = ENTIDADESENDERECOS.FK_ESTADOS"},
+      // The customers and suppliers of the scope, with the city and state of
+      // the first main or billing address.
+      {.Nome = "ClientesFornecedores",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadFornecedores",
+       .CondicaoLista = "(ENTIDADES.CLIENTE = 'S' or ENTIDADES.FORNECEDOR = 'S')",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140},
+                   {"ENTIDADES.CNPJ", "CNPJ", 120},
+                   {"ENTIDADES.INSCRICAOESTADUAL", "Inscr.Estadual", 100},
+                   {"ENTIDADESENDERECOS.CIDADE", "Cidade", 120},
+                   {"ESTADOS.SIGLAESTADOS", "UF", 30}},
+       .Juncao = "left outer join ENTIDADESENDERECOS on ENTIDADESENDERECOS.PK = (select first 1 X.PK from"
+                 " ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK and X.FK_TIPOENDERECOS in (1, 2)"
+                 " order by X.PK) left outer join ESTADOS on ESTADOS.PK = ENTIDADESENDERECOS.FK_ESTADOS",
+       .MinimoParaSelect = 2},
       // Every entity of the scope, whatever its roles.
       {"Entidades", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, ""},
       {"GradeProdutos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

@@ -410,6 +410,9 @@ public:
   // cdsItensNotasEntrada into the invoice in edit.
   void SelecionaItensDevolucao();
   void GeraItensPelasNotasEntrada();
+  // "Por Nota Fiscal de Entrada": a new invoice from the incoming invoices
+  // picked in its dialog, the goods scaled to the total typed there.
+  void PorNotaFiscaldeEntrada1Click();
 
 private:
   void LigaTotais();

@@ -9,6 +9,8 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/EntradaControlesNota.h"
+#include "forms/faturamento/GeraNFSaidaPorNFEntrada.h"
 #include "forms/faturamento/SelDevolucaoNSEntrada.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
@@ -50,6 +52,44 @@ void TCadNotaFiscalSaida::SelecionaItensDevolucao() {
   if (const auto& Enderecos = RotinasNotaSaida().CarregaEnderecosEntidade) Enderecos(*this);
   GeraItensPelasNotasEntrada();
   TotalizaNota(false, false, false);
+}
+
+// "Por Nota Fiscal de Entrada": a new invoice with the operation and the
+// customer of the selection, its items built from it, and its goods scaled
+// to the total typed.
+void TCadNotaFiscalSaida::PorNotaFiscaldeEntrada1Click() {
+  TKvClientDataSet& Selecao = cdsItensNotasEntrada();
+  RecriaCdsMemoria(Selecao);
+  double Total = 0;
+  if (!AbreGeraNFSaidaPorNFEntrada(this, Total, Selecao, 0)) return;
+  ClicaNaNota(*this, *Barra().BotaoInclue());
+  if (!DataSet().EmEdicao()) return;
+  {
+    TLimpandoItensNota Limpando(*this);
+    ApagaTodosRegistros(cdsItensNotaFiscalSaida);
+    ApagaTodosRegistros(cdsTitulosReceber());
+  }
+  Selecao.First();
+  const int Operacao = Selecao.IsEmpty() ? 0 : Selecao.FieldByName("CalcFK_OpNotaFiscal").AsInteger();
+  const int Cliente = Selecao.IsEmpty() ? 0 : Selecao.FieldByName("CalcPkFornecedor").AsInteger();
+  auto& LookupOperacao = dynamic_cast<TKvDbLookupComboBox&>(ControleDaNota(*this, "DbLCBOpNotaFiscal"));
+  auto& LookupCliente = dynamic_cast<TKvDbLookupComboBox&>(ControleDaNota(*this, "DbLCBCliente"));
+  DataSet().FieldByName("FK_OPNOTAFISCAL").SetAsInteger(Operacao);
+  LookupOperacao.AtualizaExibicao();
+  EhOperacaoDevolucao = FinalidadeOperacao() == 4;
+  // Entered with its value, the operation's exit applies it as unchanged:
+  // no question, no items cleared, no return selection.
+  FocusControl(LookupOperacao.Edit());
+  FocusControl(LookupCliente.Edit());
+  DataSet().FieldByName("FK_ENTIDADES").SetAsInteger(Cliente);
+  LookupCliente.AtualizaExibicao();
+  FocusControl(LookupOperacao.Edit());
+  if (const auto& Enderecos = RotinasNotaSaida().CarregaEnderecosEntidade) Enderecos(*this);
+  GeraItensPelasNotasEntrada();
+  TotalizaNota(false, false, false);
+  if (Total == 0) return;
+  RepartePrecoPorTotal(Total);
+  TotalizaNota(true, false, false);
 }
 
 void TCadNotaFiscalSaida::GeraItensPelasNotasEntrada() {

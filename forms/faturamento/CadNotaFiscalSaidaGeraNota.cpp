@@ -24,10 +24,11 @@ void TCadNotaFiscalSaida::BtnGeraNotaClick() {
     AcrescentaItemMenu(*this, *Menu, "imPedidoFaseExterna", "Pedido de Fase Externa",
                        [this] { PedidodeFaseExterna1Click(); });
     // The generations still to come: present, disabled.
-    for (const auto& [Nome, Texto] : {std::pair{"imArquivoXML", "Pelo Arquivo XML/TXT - NF-e"},
-                                      {"imNotaEntrada", "Por Nota Fiscal de Entrada"},
-                                      {"imInformacoesDevolucao", "Por Informações da Devolução"}})
-      AcrescentaItemMenu(*this, *Menu, Nome, Texto, nullptr)->SetEnabled(false);
+    AcrescentaItemMenu(*this, *Menu, "imArquivoXML", "Pelo Arquivo XML/TXT - NF-e", nullptr)->SetEnabled(false);
+    AcrescentaItemMenu(*this, *Menu, "imNotaEntrada", "Por Nota Fiscal de Entrada",
+                       [this] { PorNotaFiscaldeEntrada1Click(); });
+    AcrescentaItemMenu(*this, *Menu, "imInformacoesDevolucao", "Por Informações da Devolução", nullptr)
+        ->SetEnabled(false);
     for (const auto& [Nome, Texto, Tipo] : {std::tuple{"imRemessaLocacao", "Remessa Locação", "REMESSA"},
                                             {"imRetornoLocacao", "Retorno Locação", "RETORNO"}})
       AcrescentaItemMenu(*this, *Menu, Nome, Texto, [this, Tipo = std::string(Tipo)] {
