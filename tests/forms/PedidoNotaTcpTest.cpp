@@ -145,7 +145,7 @@ protected:
   }
   // On the invoice form: the order's number typed on the generation from
   // orders, the quantity of its first item changed when given, confirmed;
-  // Confere run on the new invoice, which is then saved with its billing
+  // Confere run on the form, then a new invoice saved with its billing
   // address.
   void NotaDoPedido(const std::string& Numero, const char* Quantidade,
                     const std::function<void(TCadNotaFiscalSaida&)>& Confere) {
@@ -180,8 +180,8 @@ protected:
       });
       Clica(T, "BtnGeraNota");
       ASSERT_TRUE(DriverPedidoNotaTcp::EscolheMenu(T, "imPedidoVenda"));
-      ASSERT_EQ(T.Barra().Modo(), 1);
       Confere(T);
+      if (T.Barra().Modo() != 1) return F.Close();
       const size_t Antes = Roteiro.Textos().size();
       EnderecoFaturamentoCompleto(T);
       Clica(T, "BtnGrava");
@@ -238,6 +238,7 @@ TEST_F(PedidoNotaPeloServidor, PedidoDigitadoFaturadoEmDuasNotas) {
   EXPECT_EQ(Sessao.Linhas(Oferta), (TLinhas{{Item, "10.000000"}}));
 
   NotaDoPedido(Numero, "4", [&](TCadNotaFiscalSaida& T) {
+    ASSERT_EQ(T.Barra().Modo(), 1);
     EXPECT_EQ(T.DataSet().FieldByName("FK_ENTIDADES").AsInteger(), Cliente);
     EXPECT_EQ(T.DataSet().FieldByName("PEDIDOSVENDA").AsString(), Numero);
     EXPECT_EQ(ItensEntregas(T), (std::vector<std::string>{"4 TUBO | " + Item + ":4"}));
@@ -253,6 +254,7 @@ TEST_F(PedidoNotaPeloServidor, PedidoDigitadoFaturadoEmDuasNotas) {
   EXPECT_EQ(Sessao.Linhas(Oferta), (TLinhas{{Item, "6.000000"}}));
 
   NotaDoPedido(Numero, nullptr, [&](TCadNotaFiscalSaida& T) {
+    ASSERT_EQ(T.Barra().Modo(), 1);
     EXPECT_EQ(ItensEntregas(T), (std::vector<std::string>{"6 TUBO | " + Item + ":6"}));
   });
   EXPECT_EQ(Sessao.Linhas("select count(*), sum(QUANTIDADEENTREGUE) from ENTREGAPEDVENDAREALIZADO where"
@@ -261,4 +263,38 @@ TEST_F(PedidoNotaPeloServidor, PedidoDigitadoFaturadoEmDuasNotas) {
   EXPECT_EQ(Sessao.Linhas("select count(*) from NOTASPEDIDOVENDA where FK_PEDIDOVENDA = " + P), (TLinhas{{"2"}}));
   EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + P), (TLinhas{{"5"}}));
   EXPECT_EQ(Sessao.Linhas(Oferta), TLinhas{});
+}
+
+// The tube's stock is -1 after the order of 10 was taken: with the order's
+// 10 counted back, 9 are below the 10 to invoice; the stock check ending the
+// copy of the items refuses it and the new invoice is cancelled without
+// asking; nothing is saved and the order still offers its 10.
+TEST_F(PedidoNotaPeloServidor, EstoqueRecusadoSemNota) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  NovoCliente("700", "CONSTRUTORA", {{"FK_PAISES", "1"}});
+  Sessao.Executa({"update ENTIDADES set FK_TABELAPRECOVENDA = 30 where CODIGO = 700"});
+  const int Tubo = Produto("501", "TUBO", "25");
+  const int Chave = PedidoDigitado("700", "501", "10");
+  ASSERT_NE(Chave, 0);
+  const std::string P = std::to_string(Chave);
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = (select FK_PRODUTOS from GRADEPRODUTO"
+                  " where PK = " + std::to_string(Tubo) + ")",
+                  "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO,"
+                  " ORDEMPARASALDO, TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, " +
+                      std::to_string(Tubo) + ", '2025-01-10', 1, 'S', 1, 2, 2)"});
+  std::vector<std::string> Vistas;
+  NotaDoPedido(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + P), nullptr,
+               [&](TCadNotaFiscalSaida& T) {
+                 EXPECT_EQ(T.Barra().Modo(), 0);
+                 Vistas = Roteiro.Textos();
+               });
+  ASSERT_FALSE(Vistas.empty());
+  EXPECT_EQ(Vistas.back(), "Saldo do Estoque do produto insuficiente para a operação.\rProduto: 501 - TUBO\r"
+                           "Saldo Fisico...........: -1,000\rSaldo Empenhado.: 0,000\rSaldo Disponivel....: -1,000\r"
+                           "Para a Operacao....: 0,000");
+  for (const std::string& V : Vistas) EXPECT_NE(V, "Deseja Cancelar a Operação ?");
+  EXPECT_EQ(Sessao.Linhas("select count(*) from NOTAFISCALSAIDA"), (TLinhas{{"0"}}));
+  EXPECT_EQ(Sessao.Linhas("select count(*) from ENTREGAPEDVENDAREALIZADO"), (TLinhas{{"0"}}));
+  EXPECT_EQ(Sessao.Linhas("select NQUANTIDADE from P_ITENSPEDIDOVENDAPARAFATURAR(" + P + ", 20, 'N', 'N')"),
+            (TLinhas{{"10.000000"}}));
 }
