@@ -1,0 +1,300 @@
+// From the order to the invoice through a real server on 127.0.0.1: an
+// order of 10 typed and saved on the sales order form; on the invoice form
+// "Gera Nota", "Pedido de Venda", the order's number typed and 4 of its 10
+// taken, the billing address typed, "Grava"; the order's status, the
+// item's delivery row, the order link and the 6 left read back; a second
+// generation offers those 6 and, saved, closes the order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/ConfirmaDadosNota.h"
+#include "forms/faturamento/GeraNotaSaidaPedido.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/CadastrosPeloProvedor.h"
+#include "tests/forms/NotaEnderecoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverPedidoNotaTcp = TDriverSemJanela;
+
+// Operation 20 for orders and invoices (nature 60), price table 30,
+// payment condition 60 in three installments billed by the order, series
+// 30, orders numbered from 100.
+class PedidoNotaPeloServidor : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MunicipiosDoCorreio(Sessao);
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+        "update or insert into CONFIGURACAOECF (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+        "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO)"
+        " values (1, 1, 'S', 'N', 'N')",
+        "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, INCORPORANOTOTAL,"
+        " FK_OPFISICAESTOQUE) values (60, 1, '5.102', 'VENDA', 'S', 'S', 1)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, DEFINEPARCELAMENTOPEDIDO, FK_NATUREZACONSUMIDOR,"
+        " FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL,"
+        " FK_NATUREZALOCAL, FK_NATUREZAZFM) values (20, 20, 'VENDA', 'S', 1, 1, 1, 'C', 'S', 60, 60, 60, 60, 60, 60, 60)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'NOTA', 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+        " FK_CONFIGURACAOFORMULARIOS, SEQUENCIAL, ATIVO) values (30, 1, 'SERIE 1', 1, 1, 1, 'S', 'S')",
+        "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+        " values (1, 1, 6, 'S', 100)",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS, ATIVO)"
+        " values (30, 30, 'VAREJO', 1, 'S')",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
+        " FK_TIPOPAGAMENTORECEBIMENTO, FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 6, 1)",
+        "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, EDITAQUANTIDADEITEM = 'S',"
+        " FINANCEIROPELOPEDIDO = 'S', SAIDADIFERENTEPEDIDO = 'S', NOTASAIDASEMPEDIDO = 'N',"
+        " PRODUTOSALDONEGATIVOPEDIDO = 'N', PRODUTOSALDONEGATIVONOTA = 'N' where FK_EMPRESAS = 1",
+        "update CONFIGURACAOECF set ETIQBALANCAIDENTIFICADOR = '2', ETIQBALANCAINICIOCODPROD = 2,"
+        " ETIQBALANCATAMANHOCODPROD = 3, ETIQBALANCAINICIOPRECO = 8, ETIQBALANCATAMANHOPRECO = 5 where FK_EMPRESAS = 1",
+    });
+    RecarregaConfiguracaoLoja();
+    GravaIniCliente("Client", "TabelaPreco", "0");
+    GravaIniCliente("Client", "SerieNota", "30");
+  }
+  void TearDown() override { RotinasNotaSaida() = {}; }
+
+  // A product priced in table 30; answers its grid item.
+  int Produto(const std::string& Codigo, const std::string& Descricao, const char* Preco) {
+    const int Item = NovoProduto(Codigo, Descricao);
+    Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) select FK_PRODUTOS,"
+                    " FK_PRODUTOS, 30, " + std::string(Preco) + " from GRADEPRODUTO where PK = " +
+                    std::to_string(Item)});
+    return Item;
+  }
+  static void Clica(TComponent& Raiz, const std::string& Botao) {
+    auto* B = DriverPedidoNotaTcp::Procura<TControl>(Raiz, Botao);
+    ASSERT_NE(B, nullptr) << Botao;
+    DriverPedidoNotaTcp::Clica(*B);
+  }
+  // A click on the control (a lookup's edit), the text typed over what it
+  // holds, then Tab.
+  static void DigitaEm(TWinControl& C, const std::string& Texto) {
+    TWinControl* Alvo = &C;
+    if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Alvo)) Alvo = Lookup->Edit();
+    DriverPedidoNotaTcp::Clica(*Alvo);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(Alvo)) Edit->SelectAll();
+    DriverPedidoNotaTcp::Digita(Texto);
+    DriverPedidoNotaTcp::Pressiona(Teclas::VK_TAB);
+  }
+  static void Mostra(TComponent& Tela, const char* Nome) {
+    auto* Pagina = DriverPedidoNotaTcp::Procura<TTabSheet>(Tela, Nome);
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  // The wait window of the next form run.
+  void Aguarda() {
+    Janelas.QuandoAbrir([](TCustomForm& F) { DriverPedidoNotaTcp::Procura<TTimer>(F, "Timer")->Dispara(); });
+  }
+  std::vector<std::string> Novas(size_t Antes) const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return {T.begin() + static_cast<std::ptrdiff_t>(Antes), T.end()};
+  }
+
+  // The order of the customer typed and saved: one item of the product and
+  // quantity, condition 60; answers its key.
+  int PedidoDigitado(const std::string& Cliente, const std::string& Produto, const std::string& Quantidade) {
+    int Chave = 0;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Tela = dynamic_cast<TCadPedidoVenda&>(F);
+      Clica(Tela, "BtnInclue");
+      Chave = Tela.DataSet().FieldByName("PK").AsInteger();
+      DigitaEm(*Tela.ControleDoCampo("FK_Entidades"), Cliente);
+      Mostra(Tela, "TabItens");
+      Clica(Tela, "BtnInclueItensPedido");
+      DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Produto);
+      DigitaEm(*DriverPedidoNotaTcp::Procura<TWinControl>(Tela, "DBEDQuantidadeItem"), Quantidade);
+      Clica(Tela, "BtnGravaItensPedido");
+      // The saved item leaves a new one open.
+      if (Tela.Registro.cdsItensPedidoVenda.EmEdicao()) Clica(Tela, "BtnCancelaItensPedido");
+      Mostra(Tela, "TabDefinicaoPagamento");
+      DigitaEm(*Tela.DBLCFK_CondicaoPagamento, "60");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+      F.Close();
+    });
+    AbreCadPedidoVenda(nullptr, 0, 0, false);
+    return Chave;
+  }
+  // On the invoice form: the order's number typed on the generation from
+  // orders, the quantity of its first item changed when given, confirmed;
+  // Confere run on the form, then a new invoice saved with its billing
+  // address.
+  void NotaDoPedido(const std::string& Numero, const char* Quantidade,
+                    const std::function<void(TCadNotaFiscalSaida&)>& Confere) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& T = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      Janelas.QuandoAbrir([&](TCustomForm& G) {
+        auto& Gera = dynamic_cast<TGeraNotaSaidaPedido&>(G);
+        Aguarda();
+        DigitaEm(*Gera.DBLCBPedidoVenda, Numero);
+        if (Quantidade) {
+          DriverPedidoNotaTcp::Clica(*Gera.DBGItensPedido);
+          DriverPedidoNotaTcp::Pressiona(Teclas::VK_HOME);
+          Janelas.QuandoAbrir([Quantidade](TCustomForm& Valor) {
+            auto& D = dynamic_cast<TAlteraValor&>(Valor);
+            DriverPedidoNotaTcp::Clica(*D.EdValor);
+            DriverPedidoNotaTcp::Pressiona(Teclas::VK_END);
+            for (int I = 0; I < 12; ++I) DriverPedidoNotaTcp::Pressiona(Teclas::VK_BACK);
+            DriverPedidoNotaTcp::Digita(Quantidade);
+            DriverPedidoNotaTcp::Clica(*D.BtnConfirma);
+          });
+          DriverPedidoNotaTcp::Pressiona(Teclas::VK_RETURN);
+        }
+        // The order left the ICMS base empty: "Mercadorias" chosen.
+        Janelas.QuandoAbrir([](TCustomForm& Dados) {
+          auto& D = dynamic_cast<TConfirmaDadosNota&>(Dados);
+          DigitaEm(*D.DBLCTipoCalculoIcms, "4");
+          DriverPedidoNotaTcp::Clica(*D.BtnConfirma);
+        });
+        DriverPedidoNotaTcp::Clica(*Gera.BtnConfirma);
+      });
+      Clica(T, "BtnGeraNota");
+      ASSERT_TRUE(DriverPedidoNotaTcp::EscolheMenu(T, "imPedidoVenda"));
+      Confere(T);
+      if (T.Barra().Modo() != 1) return F.Close();
+      const size_t Antes = Roteiro.Textos().size();
+      EnderecoFaturamentoCompleto(T);
+      Clica(T, "BtnGrava");
+      // Saved; the next invoice the toolbar starts is refused, as it comes from no order.
+      EXPECT_EQ(Novas(Antes), std::vector<std::string>{"Não se pode lançar Nota Fiscal sem Pedido de Venda."});
+      EXPECT_EQ(T.Barra().Modo(), 0);
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+    EXPECT_TRUE(Abriu);
+  }
+  // Each item as "quantity description | order item:delivered ...".
+  static std::vector<std::string> ItensEntregas(TCadNotaFiscalSaida& T) {
+    std::vector<std::string> Linhas;
+    TKvClientDataSet& I = T.cdsItensNotaFiscalSaida;
+    for (I.First(); !I.Eof(); I.Next()) {
+      std::string L = I.FieldByName("QUANTIDADEITEM").AsString() + " " + I.FieldByName("DESCRICAOPRODUTO").AsString() +
+                      " |";
+      for (T.cdsEntregaPedido.First(); !T.cdsEntregaPedido.Eof(); T.cdsEntregaPedido.Next())
+        L += " " + T.cdsEntregaPedido.FieldByName("FK_ITENSPEDIDOVENDA").AsString() + ":" +
+             T.cdsEntregaPedido.FieldByName("QUANTIDADEENTREGUE").AsString();
+      Linhas.push_back(L);
+    }
+    return Linhas;
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+}  // namespace
+
+// Ten tubes at 25,00 ordered; an invoice of 4 leaves the order partly
+// invoiced (status 6) with 6 offered; the invoice of those 6 closes it
+// (status 5) and nothing is offered.
+TEST_F(PedidoNotaPeloServidor, PedidoDigitadoFaturadoEmDuasNotas) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  const int Cliente = NovoCliente("700", "CONSTRUTORA", {{"FK_PAISES", "1"}});
+  Sessao.Executa({"update ENTIDADES set FK_TABELAPRECOVENDA = 30 where PK = " +
+                  std::to_string(Cliente)});
+  const int Tubo = Produto("501", "TUBO", "25");
+  const int Chave = PedidoDigitado("700", "501", "10");
+  ASSERT_NE(Chave, 0);
+  const std::string P = std::to_string(Chave);
+  const TLinhas Pedido = Sessao.Linhas("select NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + P);
+  ASSERT_EQ(Pedido.size(), 1u);
+  const std::string Numero = Pedido[0][0];
+  const std::string Item =
+      Sessao.Valor("select PK from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " + P + " and FK_GRADEPRODUTOS = " +
+                   std::to_string(Tubo));
+  const std::string Oferta =
+      "select IFK_ITENSPEDIDOVENDA, NQUANTIDADE from P_ITENSPEDIDOVENDAPARAFATURAR(" + P + ", 20, 'N', 'N')";
+  EXPECT_EQ(Sessao.Linhas(Oferta), (TLinhas{{Item, "10.000000"}}));
+
+  NotaDoPedido(Numero, "4", [&](TCadNotaFiscalSaida& T) {
+    ASSERT_EQ(T.Barra().Modo(), 1);
+    EXPECT_EQ(T.DataSet().FieldByName("FK_ENTIDADES").AsInteger(), Cliente);
+    EXPECT_EQ(T.DataSet().FieldByName("PEDIDOSVENDA").AsString(), Numero);
+    EXPECT_EQ(ItensEntregas(T), (std::vector<std::string>{"4 TUBO | " + Item + ":4"}));
+  });
+  const std::string Entregas = "select N.PK, I.QUANTIDADEITEM, E.FK_ITENSPEDIDOVENDA, E.QUANTIDADEENTREGUE"
+                               " from NOTAFISCALSAIDA N join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK"
+                               " join ENTREGAPEDVENDAREALIZADO E on E.FK_ITENSNOTAFISCALSAIDA = I.PK order by N.PK";
+  const TLinhas Primeira = Sessao.Linhas(Entregas);
+  ASSERT_EQ(Primeira.size(), 1u);
+  EXPECT_EQ(Primeira[0], (std::vector<std::string>{Primeira[0][0], "4.000000", Item, "4.000000"}));
+  EXPECT_EQ(Sessao.Linhas("select FK_PEDIDOVENDA from NOTASPEDIDOVENDA"), (TLinhas{{P}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + P), (TLinhas{{"6"}}));
+  EXPECT_EQ(Sessao.Linhas(Oferta), (TLinhas{{Item, "6.000000"}}));
+
+  NotaDoPedido(Numero, nullptr, [&](TCadNotaFiscalSaida& T) {
+    ASSERT_EQ(T.Barra().Modo(), 1);
+    EXPECT_EQ(ItensEntregas(T), (std::vector<std::string>{"6 TUBO | " + Item + ":6"}));
+  });
+  EXPECT_EQ(Sessao.Linhas("select count(*), sum(QUANTIDADEENTREGUE) from ENTREGAPEDVENDAREALIZADO where"
+                          " FK_ITENSPEDIDOVENDA = " + Item),
+            (TLinhas{{"2", "10.000000"}}));
+  EXPECT_EQ(Sessao.Linhas("select count(*) from NOTASPEDIDOVENDA where FK_PEDIDOVENDA = " + P), (TLinhas{{"2"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + P), (TLinhas{{"5"}}));
+  EXPECT_EQ(Sessao.Linhas(Oferta), TLinhas{});
+}
+
+// The tube's stock is -1 after the order of 10 was taken: with the order's
+// 10 counted back, 9 are below the 10 to invoice; the stock check ending the
+// copy of the items refuses it and the new invoice is cancelled without
+// asking; nothing is saved and the order still offers its 10.
+TEST_F(PedidoNotaPeloServidor, EstoqueRecusadoSemNota) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  NovoCliente("700", "CONSTRUTORA", {{"FK_PAISES", "1"}});
+  Sessao.Executa({"update ENTIDADES set FK_TABELAPRECOVENDA = 30 where CODIGO = 700"});
+  const int Tubo = Produto("501", "TUBO", "25");
+  const int Chave = PedidoDigitado("700", "501", "10");
+  ASSERT_NE(Chave, 0);
+  const std::string P = std::to_string(Chave);
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = (select FK_PRODUTOS from GRADEPRODUTO"
+                  " where PK = " + std::to_string(Tubo) + ")",
+                  "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO,"
+                  " ORDEMPARASALDO, TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, " +
+                      std::to_string(Tubo) + ", '2025-01-10', 1, 'S', 1, 2, 2)"});
+  std::vector<std::string> Vistas;
+  NotaDoPedido(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + P), nullptr,
+               [&](TCadNotaFiscalSaida& T) {
+                 EXPECT_EQ(T.Barra().Modo(), 0);
+                 Vistas = Roteiro.Textos();
+               });
+  ASSERT_FALSE(Vistas.empty());
+  EXPECT_EQ(Vistas.back(), "Saldo do Estoque do produto insuficiente para a operação.\rProduto: 501 - TUBO\r"
+                           "Saldo Fisico...........: -1,000\rSaldo Empenhado.: 0,000\rSaldo Disponivel....: -1,000\r"
+                           "Para a Operacao....: 0,000");
+  for (const std::string& V : Vistas) EXPECT_NE(V, "Deseja Cancelar a Operação ?");
+  EXPECT_EQ(Sessao.Linhas("select count(*) from NOTAFISCALSAIDA"), (TLinhas{{"0"}}));
+  EXPECT_EQ(Sessao.Linhas("select count(*) from ENTREGAPEDVENDAREALIZADO"), (TLinhas{{"0"}}));
+  EXPECT_EQ(Sessao.Linhas("select NQUANTIDADE from P_ITENSPEDIDOVENDAPARAFATURAR(" + P + ", 20, 'N', 'N')"),
+            (TLinhas{{"10.000000"}}));
+}
