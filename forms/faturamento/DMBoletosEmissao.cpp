@@ -5,6 +5,7 @@
 #include "Lib/printing/KvRelatorio.h"
 #include "forms/faturamento/DMBoletos.h"
 #include "platform/data/Field.h"
+#include "platform/report/Objetos.h"
 #include "regras/financeiro/Boletos.h"
 
 namespace RB = RegrasBoletos;
@@ -32,6 +33,11 @@ void TDMBoletos::CriaEmissao(TComponent* Dono) {
     Para.clear();
     for (cdsEmailsBoleto.First(); !cdsEmailsBoleto.Eof(); cdsEmailsBoleto.Next())
       Para += TextoDe(cdsEmailsBoleto, "ENDERECOINTERNET") + ";";
+  };
+  // The logo of the portfolio's bank, when the bank has one stored.
+  VeZuBoletoFortes.OnObterLogo = [this](Rel::TImagem& Logo, int) {
+    const TField& Imagem = cdsDadosEmitente.FieldByName("LOGOBOLETO");
+    if (!Imagem.IsNull()) Logo.CarregaDados(Imagem.AsString());
   };
   cdsBoletosEmitir.AfterOpen = [this](TClientDataSet& D) {
     cdsEmailsBoleto.SetDataSetField(&D.FieldByName("QEmailsBoleto"));

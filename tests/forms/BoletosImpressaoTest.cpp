@@ -1,13 +1,15 @@
 // The boletos of an invoice printed to PDF through the report's set-up and
 // the dispatcher's boleto mode, on the server modules in-process: two
 // portfolios of Bradesco and Itaú, each group printed with its own bank,
-// agency, account and beneficiary; every page's barcode read by zbarimg
-// equals the one the bank layout builds, and the typed line printed is
-// checked digit by digit here (modulo 10 per field, modulo 11 overall).
+// agency, account and beneficiary, the bank's stored logo on its pages;
+// every page's barcode read by zbarimg equals the one the bank layout
+// builds, and the typed line printed is checked digit by digit here
+// (modulo 10 per field, modulo 11 overall).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "Relatorios.h"
 #include "forms/faturamento/DMBoletos.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/LinhaDigitavelTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -44,35 +47,23 @@ std::string TextoDoPdf(const std::string& Arquivo) {
   return std::regex_replace(Saida, std::regex("\\s+"), " ");
 }
 
-// Modulo 10 of a field of the typed line (weights 2, 1 from the right).
-int Modulo10(const std::string& Digitos) {
-  int Soma = 0, Peso = 2;
-  for (auto C = Digitos.rbegin(); C != Digitos.rend(); ++C) {
-    const int P = (*C - '0') * Peso;
-    Soma += P / 10 + P % 10;
-    Peso = Peso == 2 ? 1 : 2;
+// The pictures of a PDF as pdfimages lists them: "page:width x height".
+std::vector<std::string> ImagensDoPdf(const std::string& Arquivo) {
+  std::string Saida;
+  if (Executa({"pdfimages", "-list", Arquivo}, &Saida) != 0) return {"(falhou)"};
+  std::vector<std::string> Imagens;
+  std::istringstream Linhas(Saida);
+  std::string Linha;
+  // The header and its rule first.
+  std::getline(Linhas, Linha);
+  std::getline(Linhas, Linha);
+  while (std::getline(Linhas, Linha)) {
+    std::istringstream Campos(Linha);
+    std::string Pagina, Numero, Tipo, Largura, Altura;
+    if (Campos >> Pagina >> Numero >> Tipo >> Largura >> Altura)
+      Imagens.push_back(Pagina + ":" + Largura + "x" + Altura);
   }
-  return (10 - Soma % 10) % 10;
-}
-
-// The barcode's general digit: modulo 11 over the other 43 digits (weights
-// 2 to 9 from the right), 1 for a result of 0, 10 or 11.
-int Modulo11Geral(const std::string& Codigo) {
-  const std::string Sem = Codigo.substr(0, 4) + Codigo.substr(5);
-  int Soma = 0, Peso = 2;
-  for (auto C = Sem.rbegin(); C != Sem.rend(); ++C) {
-    Soma += (*C - '0') * Peso;
-    Peso = Peso == 9 ? 2 : Peso + 1;
-  }
-  const int D = 11 - Soma % 11;
-  return D == 0 || D == 10 || D == 11 ? 1 : D;
-}
-
-// The typed line of a barcode, its digits only.
-std::string LinhaDoCodigo(const std::string& C) {
-  const std::string Campo1 = C.substr(0, 4) + C.substr(19, 5), Campo2 = C.substr(24, 10), Campo3 = C.substr(34, 10);
-  return Campo1 + std::to_string(Modulo10(Campo1)) + Campo2 + std::to_string(Modulo10(Campo2)) + Campo3 +
-         std::to_string(Modulo10(Campo3)) + C.substr(4, 1) + C.substr(5, 14);
+  return Imagens;
 }
 
 // Invoice 100 of customer 41 (billing address in Campinas), installments
@@ -143,6 +134,8 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
       if (auto* Timer = TDriverSemJanela::Procura<TTimer>(Form, "Timer")) Timer->Dispara();
     });
   }
+  // Bradesco's logo stored with the bank; Itaú has none.
+  Sessao.Executa({"update BANCOS set LOGOBOLETO = x'" + BitmapHexadecimal(280, 60) + "' where PK = 237"});
   TDMBoletos Modulo;
   const std::vector<int> Carteiras = Modulo.AbreBoletosEmitir(100);
   ASSERT_EQ(Carteiras, (std::vector<int>{7, 8}));
@@ -174,14 +167,14 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
       ASSERT_EQ(Codigo.size(), 44u);
       EXPECT_EQ(Codigo.substr(0, 3), Grupos[G].Banco);
       for (const auto& [Posicao, Parte] : Grupos[G].Livre) EXPECT_EQ(Codigo.substr(Posicao, Parte.size()), Parte);
-      EXPECT_EQ(Codigo[4] - '0', Modulo11Geral(Codigo));
+      EXPECT_EQ(Codigo[4] - '0', Modulo11GeralBoleto(Codigo));
       const std::vector<std::string> Lidos = LeCodigos(Arquivos[G], static_cast<int>(T) + 1);
       EXPECT_EQ(Lidos, std::vector<std::string>{"I2/5:" + Codigo});
       // The typed line printed, recomputed from the barcode.
       std::string Impressa;
       for (char C : Modulo.VeZuBoletos.Banco.MontaLinhaDigitavel(Codigo, Titulo))
         if (std::isdigit(static_cast<unsigned char>(C))) Impressa += C;
-      EXPECT_EQ(Impressa, LinhaDoCodigo(Codigo));
+      EXPECT_EQ(Impressa, LinhaDigitavelDoCodigo(Codigo));
       EXPECT_NE(Texto.find(Modulo.VeZuBoletos.Banco.MontaLinhaDigitavel(Codigo, Titulo)), std::string::npos);
     }
     EXPECT_NE(Texto.find("VENDA A PRAZO"), std::string::npos);
@@ -189,6 +182,9 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
     EXPECT_NE(Texto.find("MERCADO CENTRAL LTDA"), std::string::npos);
   }
   EXPECT_NE(TextoDoPdf(Arquivos[0]).find("Protestar após 05 dias"), std::string::npos);
+  // The logo on the receipt and on the compensation slip of both Bradesco pages.
+  EXPECT_EQ(ImagensDoPdf(Arquivos[0]), (std::vector<std::string>{"1:280x60", "1:280x60", "2:280x60", "2:280x60"}));
+  EXPECT_EQ(ImagensDoPdf(Arquivos[1]), std::vector<std::string>{});
   // The first printed page kept as an image of the run.
   EXPECT_EQ(Executa({"pdftoppm", "-r", "100", "-png", "-singlefile", "-f", "1", "-l", "1", Arquivos[0],
                      PASTA_SAIDA "/BoletoImpresso"}),
