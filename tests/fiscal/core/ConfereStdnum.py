@@ -1,14 +1,14 @@
-"""Judges CPF, CNPJ and EAN numbers with python-stdnum.
+"""Judges CPF, CNPJ, EAN and Luhn (modulo 10) numbers with python-stdnum.
 
-Reads lines "CPF <number>", "CNPJ <number>" or "EAN <number>" from the file
-named by the first argument and writes, for each, a line to the file named by
-the second: "V" or "I" (valid or invalid for stdnum), a blank, and the check
-digits stdnum computes for the number's body ("-" when it has no body of the
-right size).
+Reads lines "CPF <number>", "CNPJ <number>", "EAN <number>" or "LUHN <number>"
+(a number ending in its check digit) from the file named by the first argument
+and writes, for each, a line to the file named by the second: "V" or "I" (valid
+or invalid for stdnum), a blank, and the check digits stdnum computes for the
+number's body ("-" when it has no body of the right size).
 """
 import sys
 
-from stdnum import ean
+from stdnum import ean, luhn
 from stdnum.br import cnpj, cpf
 
 digitos_cpf = getattr(cpf, "calc_check_digits", None) or cpf._calc_check_digits
@@ -28,6 +28,9 @@ def julga(tipo, numero):
         tamanho_certo = len(limpo) in (8, 12, 13, 14) and limpo.isdigit()
         digitos = ean.calc_check_digit(limpo[:-1]) if tamanho_certo else "-"
         return ean.is_valid(numero), digitos
+    if tipo == "LUHN":
+        digitos = luhn.calc_check_digit(numero[:-1]) if len(numero) > 1 and numero.isdigit() else "-"
+        return luhn.is_valid(numero), digitos
     raise ValueError("tipo desconhecido: " + tipo)
 
 
