@@ -2,7 +2,9 @@
 // portfolio (each number drawn from the counter, the digit computed, all
 // saved in one transaction) and printed into one PDF by the boleto printout,
 // through the server modules in-process; the boletos are deleted between
-// iterations, outside the timing. Run by hand pinned to one core:
+// iterations, outside the timing. The baseline prints the same 120 boletos,
+// generated once before it: the ratio is what generation adds to printing.
+// Run by "make bench", or by hand pinned to one core:
 // taskset -c 2 build/tests/forms/bench_forms --benchmark_filter=Boletos
 #include <benchmark/benchmark.h>
 
@@ -46,22 +48,44 @@ std::vector<std::string> CadastroBoletosBench() {
   return C;
 }
 
+// The invoice's boletos loaded into the component and printed into the PDF.
+void ImprimeBoletosBench(TDMBoletos& Modulo, const std::string& Pdf) {
+  const std::vector<int> Carteiras = Modulo.AbreBoletosEmitir(100);
+  Modulo.ConfiguraBancoBeneficiario(Carteiras.at(0));
+  Modulo.ConfiguraLegendas();
+  Modulo.CarregaTitulos(Carteiras.at(0));
+  if (Modulo.VeZuBoletos.ListadeBoletos.Quantidade() != ParcelasBoletos) throw std::runtime_error("títulos");
+  Modulo.VeZuBoletoFortes.AtribuiNomeArquivo(Pdf);
+  Modulo.VeZuBoletoFortes.GeraPdf();
+}
+
+std::string PdfBoletosBench() { return (std::filesystem::temp_directory_path() / "bench-boletos.pdf").string(); }
+
+void BM_BoletosDaNotaGeradosEImpressos_Base(benchmark::State& Estado) {
+  TSessaoTelas Sessao;
+  Sessao.Executa(CadastroBoletosBench());
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const std::string Pdf = PdfBoletosBench();
+  if (!TDMBoletos().GeraBoletos(100, 7)) throw std::runtime_error("boletos não gravados");
+  for (auto _ : Estado) {
+    TDMBoletos Modulo;
+    ImprimeBoletosBench(Modulo, Pdf);
+  }
+  std::filesystem::remove(Pdf);
+  Estado.SetItemsProcessed(Estado.iterations() * ParcelasBoletos);
+}
+
 void BM_BoletosDaNotaGeradosEImpressos(benchmark::State& Estado) {
   TSessaoTelas Sessao;
   Sessao.Executa(CadastroBoletosBench());
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  const std::string Pdf = (std::filesystem::temp_directory_path() / "bench-boletos.pdf").string();
+  const std::string Pdf = PdfBoletosBench();
   for (auto _ : Estado) {
     TDMBoletos Modulo;
     if (!Modulo.GeraBoletos(100, 7)) throw std::runtime_error("boletos não gravados");
-    const std::vector<int> Carteiras = Modulo.AbreBoletosEmitir(100);
-    Modulo.ConfiguraBancoBeneficiario(Carteiras.at(0));
-    Modulo.ConfiguraLegendas();
-    Modulo.CarregaTitulos(Carteiras.at(0));
-    if (Modulo.VeZuBoletos.ListadeBoletos.Quantidade() != ParcelasBoletos) throw std::runtime_error("títulos");
-    Modulo.VeZuBoletoFortes.AtribuiNomeArquivo(Pdf);
-    Modulo.VeZuBoletoFortes.GeraPdf();
+    ImprimeBoletosBench(Modulo, Pdf);
     Estado.PauseTiming();
     Sessao.Executa({"delete from BOLETOS"});
     Estado.ResumeTiming();
@@ -72,4 +96,5 @@ void BM_BoletosDaNotaGeradosEImpressos(benchmark::State& Estado) {
 
 }  // namespace
 
+BENCHMARK(BM_BoletosDaNotaGeradosEImpressos_Base)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoletosDaNotaGeradosEImpressos)->Unit(benchmark::kMillisecond);
