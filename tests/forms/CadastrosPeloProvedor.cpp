@@ -143,13 +143,16 @@ int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TV
   return Pk;
 }
 
-int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros) {
+int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros, const std::vector<TValoresCadastro>& Itens) {
   TCadastroPeloProvedor Nota("TCadNotaFiscalSaida",
-                             {{"FK_EMPRESAS", 1}, {"cNotaServico", 0}, {"iUltimosDias", 0}, {"iPkSerieNF", 0}}, {});
+                             {{"FK_EMPRESAS", 1}, {"cNotaServico", 0}, {"iUltimosDias", 0}, {"iPkSerieNF", 0}},
+                             {"QItensNota"});
   const int Pk = Nota.Inclui("", "G_NOTAFISCALSAIDA",
                              {{"FK_EMPRESAS", "1"}, {"FK_ENTIDADES", std::to_string(Cliente)},
                               {"CODIGONOTA", std::to_string(Numero)}, {"ENTRADASAIDA", "S"}, {"NOTASERVICO", "N"}},
                              Outros);
+  for (const TValoresCadastro& Item : Itens)
+    Nota.Inclui("QItensNota", "G_ITENSNOTAFISCALSAIDA", {{"FK_NOTAFISCALSAIDA", std::to_string(Pk)}}, Item);
   EXPECT_TRUE(Nota.Grava()) << Numero;
   return Pk;
 }

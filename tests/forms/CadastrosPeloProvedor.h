@@ -25,8 +25,10 @@ std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descr
                              const TValoresCadastro& Grades);
 // A vehicle of the group; answers its key.
 int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TValoresCadastro& Outros = {});
-// An outgoing invoice of company 1 for the customer, of that number; answers its key.
-int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros = {});
+// An outgoing invoice of company 1 for the customer, of that number, with
+// the columns of each item given; answers its key.
+int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros = {},
+                  const std::vector<TValoresCadastro>& Itens = {});
 // A product with more of its own and its grid item's columns, its
 // prices (table key and value) and its unit conversions (unit key, factor
 // and "M" or "D").

@@ -199,6 +199,51 @@ TEST_F(NotaSaidaPedido, PedidoDigitadoParcialGravado) {
       (TLinhas{{"411", "6.000000"}}));
 }
 
+// The order's delivery address becomes the invoice's address of type 4 and
+// its carrier the invoice's; an order without a carrier takes the customer's.
+TEST_F(NotaSaidaPedido, EnderecoEntregaETransportadoraDoPedido) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, FK_GRUPOEMPRESAS) values"
+                  " (15, 15, 'TRANSPORTES DO PEDIDO', 'S', 1)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, FK_GRUPOEMPRESAS) values"
+                  " (16, 16, 'TRANSPORTES DO CLIENTE', 'S', 1)",
+                  "update ENTIDADES set FK_ENTIDADESTRANSPORTADORA = 16 where PK = 10",
+                  "update PEDIDOVENDA set ENDERECOENTREGA = 'AV BRASIL', NUMEROENTREGA = '500',"
+                  " COMPLEMENTOENDERECOENTREGA = 'GALPAO 2', BAIRROENTREGA = 'PORTAO', CIDADEENTREGA = 'CURITIBA',"
+                  " UFENTREGA = 'PR', CEPENTREGA = '81070-000', CODIGOMUNICIPIOENTREGA = 4106902,"
+                  " CNPJENTREGA = '11.222.333/0001-81' where PK = 41"});
+  struct TCaso {
+    const char* TransportadoraPedido;
+    int Esperada;
+  };
+  for (const TCaso& C : {TCaso{"15", 15}, TCaso{"null", 16}}) {
+    SCOPED_TRACE(C.TransportadoraPedido);
+    Sessao.Executa({"delete from ENDERECOSNFSAIDA", "delete from ENTREGAPEDVENDAREALIZADO", "delete from NOTASPEDIDOVENDA",
+                    "delete from ITENSNOTAFISCALSAIDA", "delete from NOTAFISCALSAIDA",
+                    std::string("update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2, FK_ENTIDADESTRANSPORTADORA = ") +
+                        C.TransportadoraPedido + " where PK = 41"});
+    int Pk = 0;
+    NaNota([&](TCadNotaFiscalSaida& T) {
+      GeraPeloMenu(T, [&](TGeraNotaSaidaPedido& F) {
+        Aguarda();
+        Digita(*F.DBLCBPedidoVenda, "101");
+        Confirma(F);
+      });
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      Pk = T.DataSet().FieldByName("PK").AsInteger();
+      DriverNotaPedido::Clica(*T.Barra().BotaoGrava());
+    });
+    ASSERT_NE(Pk, 0);
+    const std::string Nota = std::to_string(Pk);
+    EXPECT_EQ(Sessao.Linhas("select FK_ENTIDADETRANSPORTADORA from NOTAFISCALSAIDA where PK = " + Nota),
+              (TLinhas{{std::to_string(C.Esperada)}}));
+    EXPECT_EQ(Sessao.Linhas("select ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, CIDADE, UF, CEP, CODIGOMUNICIPIO,"
+                            " CNPJENTREGA from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 4 and FK_NOTAFISCALSAIDA = " +
+                            Nota),
+              (TLinhas{{"AV BRASIL", "500", "GALPAO 2", "PORTAO", "CURITIBA", "PR", "81070-000", "4106902",
+                        "11.222.333/0001-81"}}));
+  }
+}
+
 // Both orders of the customer marked, their equal items merged when repeats
 // are refused or "Agrupa Produtos" is ticked, each order item keeping its
 // delivery row; the orders' numbers and messages joined and their discounts

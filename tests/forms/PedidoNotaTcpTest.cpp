@@ -3,7 +3,9 @@
 // "Gera Nota", "Pedido de Venda", the order's number typed and 4 of its 10
 // taken, the billing address typed, "Grava"; the order's status, the
 // item's delivery row, the order link and the 6 left read back; a second
-// generation offers those 6 and, saved, closes the order.
+// generation offers those 6 and, saved, closes the order. An order of a
+// grid item and a batch item in three installments invoiced whole, its
+// items, batches, sellers, link and title read back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +22,7 @@
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
@@ -116,9 +119,15 @@ protected:
     return {T.begin() + static_cast<std::ptrdiff_t>(Antes), T.end()};
   }
 
-  // The order of the customer typed and saved: one item of the product and
-  // quantity, condition 60; answers its key.
-  int PedidoDigitado(const std::string& Cliente, const std::string& Produto, const std::string& Quantidade) {
+  // An order item as typed: product code, quantity and, for a product of
+  // grid quantities, the quantity typed on each attribute of its dialog.
+  struct TItemDigitado {
+    std::string Produto, Quantidade;
+    std::vector<const char*> Grade;
+  };
+  // The order of the customer typed and saved with its items, condition 60;
+  // answers its key.
+  int PedidoDigitado(const std::string& Cliente, const std::vector<TItemDigitado>& Itens) {
     int Chave = 0;
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       auto& Tela = dynamic_cast<TCadPedidoVenda&>(F);
@@ -126,10 +135,13 @@ protected:
       Chave = Tela.DataSet().FieldByName("PK").AsInteger();
       DigitaEm(*Tela.ControleDoCampo("FK_Entidades"), Cliente);
       Mostra(Tela, "TabItens");
-      Clica(Tela, "BtnInclueItensPedido");
-      DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Produto);
-      DigitaEm(*DriverPedidoNotaTcp::Procura<TWinControl>(Tela, "DBEDQuantidadeItem"), Quantidade);
-      Clica(Tela, "BtnGravaItensPedido");
+      for (const TItemDigitado& Item : Itens) {
+        if (!Tela.Registro.cdsItensPedidoVenda.EmEdicao()) Clica(Tela, "BtnInclueItensPedido");
+        DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Item.Produto);
+        if (!Item.Grade.empty()) QuantidadesDaGrade(Item.Grade);
+        DigitaEm(*DriverPedidoNotaTcp::Procura<TWinControl>(Tela, "DBEDQuantidadeItem"), Item.Quantidade);
+        Clica(Tela, "BtnGravaItensPedido");
+      }
       // The saved item leaves a new one open.
       if (Tela.Registro.cdsItensPedidoVenda.EmEdicao()) Clica(Tela, "BtnCancelaItensPedido");
       Mostra(Tela, "TabDefinicaoPagamento");
@@ -142,6 +154,23 @@ protected:
     });
     AbreCadPedidoVenda(nullptr, 0, 0, false);
     return Chave;
+  }
+  // The grid dialog the item's quantity opens: the quantities typed down its
+  // attributes, confirmed.
+  void QuantidadesDaGrade(const std::vector<const char*>& Quantidades) {
+    Janelas.QuandoAbrir([this, Quantidades](TCustomForm& Janela) {
+      auto& G = dynamic_cast<TLancalQtdesGradePedidoVenda&>(Janela);
+      DriverPedidoNotaTcp::Clica(*G.DBGSelQtdeGradeProduto);
+      DriverPedidoNotaTcp::Pressiona(Teclas::VK_HOME);
+      for (const char* Q : Quantidades) {
+        Janelas.QuandoAbrir([Q](TCustomForm& Valor) {
+          DriverPedidoNotaTcp::Digita(Q);
+          DriverPedidoNotaTcp::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+        });
+        DriverPedidoNotaTcp::Pressiona(Teclas::VK_RETURN);
+      }
+      DriverPedidoNotaTcp::Clica(*G.BtnConfirma);
+    });
   }
   // On the invoice form: the order's number typed on the generation from
   // orders, the quantity of its first item changed when given, confirmed;
@@ -224,7 +253,7 @@ TEST_F(PedidoNotaPeloServidor, PedidoDigitadoFaturadoEmDuasNotas) {
   Sessao.Executa({"update ENTIDADES set FK_TABELAPRECOVENDA = 30 where PK = " +
                   std::to_string(Cliente)});
   const int Tubo = Produto("501", "TUBO", "25");
-  const int Chave = PedidoDigitado("700", "501", "10");
+  const int Chave = PedidoDigitado("700", {{"501", "10"}});
   ASSERT_NE(Chave, 0);
   const std::string P = std::to_string(Chave);
   const TLinhas Pedido = Sessao.Linhas("select NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + P);
@@ -274,7 +303,7 @@ TEST_F(PedidoNotaPeloServidor, EstoqueRecusadoSemNota) {
   NovoCliente("700", "CONSTRUTORA", {{"FK_PAISES", "1"}});
   Sessao.Executa({"update ENTIDADES set FK_TABELAPRECOVENDA = 30 where CODIGO = 700"});
   const int Tubo = Produto("501", "TUBO", "25");
-  const int Chave = PedidoDigitado("700", "501", "10");
+  const int Chave = PedidoDigitado("700", {{"501", "10"}});
   ASSERT_NE(Chave, 0);
   const std::string P = std::to_string(Chave);
   Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = (select FK_PRODUTOS from GRADEPRODUTO"
@@ -297,4 +326,84 @@ TEST_F(PedidoNotaPeloServidor, EstoqueRecusadoSemNota) {
   EXPECT_EQ(Sessao.Linhas("select count(*) from ENTREGAPEDVENDAREALIZADO"), (TLinhas{{"0"}}));
   EXPECT_EQ(Sessao.Linhas("select NQUANTIDADE from P_ITENSPEDIDOVENDAPARAFATURAR(" + P + ", 20, 'N', 'N')"),
             (TLinhas{{"10.000000"}}));
+}
+
+// The order typed with a shirt of 8 split 3 P and 5 G on its grid and 4
+// screws of a batch-controlled product, in three installments of
+// condition 60, the customer's seller assigned; its invoice carries the
+// shirt's two grid rows and the screws with their suggested batch, the
+// seller, the link to the order and a title of three installments built
+// from the order's plan; the order is closed.
+TEST_F(PedidoNotaPeloServidor, PedidoDeGradeELoteFaturadoComParcelas) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  const int Cliente = NovoCliente("700", "CONSTRUTORA", {{"FK_PAISES", "1"}});
+  const std::string C = std::to_string(Cliente);
+  const int Vendedor = NovoVendedor("41", "ANA");
+  const int Camisa = Produto("601", "CAMISA", "30");
+  const int Parafuso = Produto("602", "PARAFUSO", "2.5");
+  const std::string Lote = "(select FK_PRODUTOS from GRADEPRODUTO where PK = " + std::to_string(Parafuso) + ")";
+  Sessao.Executa({
+      "update ENTIDADES set FK_TABELAPRECOVENDA = 30 where PK = " + C,
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, " + C + ", " +
+          std::to_string(Vendedor) + ")",
+      "update CONFIGURACAOVENDAS set ATRIBUIVENDEDORDOCLIENTE = 'S' where FK_EMPRESAS = 1",
+      "update CONFIGURACAOLOJA set LANCAITENSPEDIDOVENDAPORGRADE = 'S', FINANCEIROPELOPEDIDO = 'N'"
+      " where FK_EMPRESAS = 1",
+      "update or insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, SUGERELOTEPRODUTONASSAIDAS) values (1, 1, 'S')"
+      " matching (FK_EMPRESAS)",
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, DESCRICAOREDUZIDA, FK_GRUPOEMPRESAS) values (1, 1, 'TAMANHO',"
+      " 'TAM', 1)",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (1, 1, 1, 'P')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (2, 1, 2, 'G')",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) select 1, FK_PRODUTOS, 1 from GRADEPRODUTO"
+      " where PK = " + std::to_string(Camisa),
+      "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = " + Lote,
+      "update PRODUTOS set CALCULACOMISSAO = 'S'",
+      "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
+      "update NATUREZAFISCAL set GERAFINANCEIRO = 'S' where PK = 60",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, " + std::to_string(Parafuso) +
+          ", '2025-01-10', 1, 'E', 20, 1, 20)",
+      "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, SALDO, VALIDADE) values (71, 1, " +
+          std::to_string(Parafuso) + ", 'L71', 20, '2030-12-31')",
+  });
+  const int Chave = PedidoDigitado("700", {{"601", "8", {"3", "5"}}, {"602", "4"}});
+  ASSERT_NE(Chave, 0);
+  const std::string P = std::to_string(Chave);
+  EXPECT_EQ(Sessao.Linhas("select G.FK_ATRIBUTOSTIPOGRADE, G.QUANTIDADE from ITENSPEDIDOVENDAPORGRADE G join"
+                          " ITENSPEDIDOVENDA I on I.PK = G.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " + P +
+                          " order by 1"),
+            (TLinhas{{"1", "3.000000"}, {"2", "5.000000"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR from VENDEDORPEDIDOVENDA where FK_PEDIDOVENDA = " + P),
+            (TLinhas{{std::to_string(Vendedor)}}));
+
+  NotaDoPedido(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + P), nullptr,
+               [&](TCadNotaFiscalSaida& T) { ASSERT_EQ(T.Barra().Modo(), 1); });
+  const std::string Nota = Sessao.Valor("select PK from NOTAFISCALSAIDA");
+  ASSERT_FALSE(Nota.empty());
+  EXPECT_EQ(Sessao.Linhas("select I.DESCRICAOPRODUTO, I.QUANTIDADEITEM, I.VALORUNITARIO, E.QUANTIDADEENTREGUE"
+                          " from ITENSNOTAFISCALSAIDA I join ENTREGAPEDVENDAREALIZADO E on"
+                          " E.FK_ITENSNOTAFISCALSAIDA = I.PK where I.FK_NOTAFISCALSAIDA = " + Nota +
+                          " order by I.CODITEM"),
+            (TLinhas{{"CAMISA TAM P", "3.000000", "30.000000", "3.000000"},
+                     {"CAMISA TAM G", "5.000000", "30.000000", "5.000000"},
+                     {"PARAFUSO", "4.000000", "2.500000", "4.000000"}}));
+  EXPECT_EQ(Sessao.Linhas("select L.NUMERO, M.ENTRADASAIDA, M.QUANTIDADE from MOVTOLOTEPRODUTO M join LOTEPRODUTO L"
+                          " on L.PK = M.FK_LOTEPRODUTO join ITENSNOTAFISCALSAIDA I on I.PK ="
+                          " M.FK_ITENSNOTAFISCALSAIDA where I.FK_NOTAFISCALSAIDA = " + Nota),
+            (TLinhas{{"L71", "S", "4.000000"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR from VENDEDORNOTAFISCAL where FK_NOTAFISCALSAIDA = " + Nota),
+            (TLinhas{{std::to_string(Vendedor)}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_PEDIDOVENDA from NOTASPEDIDOVENDA where FK_NOTAFISCALSAIDA = " + Nota),
+            (TLinhas{{P}}));
+  // 8 x 30,00 + 4 x 2,50 over the condition's 0, 30 and 60 days from the issue.
+  EXPECT_EQ(Sessao.Linhas("select T.QUANTIDADEPARCELAS, T.VALORTOTAL from TITULOPAGARRECEBER T where"
+                          " T.FK_NOTAFISCALSAIDA = " + Nota),
+            (TLinhas{{"3", "250.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORTOTAL, datediff(day from N.DATAEMISSAO to"
+                          " P.DATAVENCIMENTO) from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK ="
+                          " P.FK_TITULOPAGARRECEBER join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA where N.PK = " +
+                          Nota + " order by P.NUMERODAPARCELA"),
+            (TLinhas{{"1", "83.33", "0"}, {"2", "83.33", "30"}, {"3", "83.34", "60"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + P), (TLinhas{{"5"}}));
 }
