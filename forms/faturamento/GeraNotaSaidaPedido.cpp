@@ -20,6 +20,7 @@
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -242,10 +243,12 @@ void TGeraNotaSaidaPedido::CriaGeracao() {
   DBGPedidos->SetName("DBGPedidos");
   DBGPedidos->SetHeight(130);
   DBGPedidos->SetDataSource(&dsPedidos);
-  for (const auto& [Campo, Titulo] :
-       {std::pair{"CalcMarcado", "X"}, {"NUMEROPEDIDOVENDA", "Pedido"}, {"NUMEROPEDIDOCLIENTE", "Pedido Cliente"},
-        {"DATAEMISSAO", "Emissão"}, {"SALDOCREDITO", "Saldo Crédito"}, {"CalcCreditoUtilizado", "Crédito Utilizado"}})
-    DBGPedidos->AdicionaColuna(Campo)->Title = Titulo;
+  TTelaGenerica::PoeColunas(*DBGPedidos, {{.Campo = "CalcMarcado", .Titulo = "X", .Largura = 1},
+                                           {.Campo = "NUMEROPEDIDOVENDA", .Titulo = "Pedido", .Largura = 10},
+                                           {.Campo = "NUMEROPEDIDOCLIENTE", .Titulo = "Pedido Cliente", .Largura = 15},
+                                           {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
+                                           {.Campo = "SALDOCREDITO", .Titulo = "Saldo Crédito", .Largura = 12},
+                                           {.Campo = "CalcCreditoUtilizado", .Titulo = "Crédito Utilizado", .Largura = 12}});
   DBGPedidos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = PedidoMarcado(); };
   DBGPedidos->OnDblClick = [this](TComponent*) { MarcaPedido(!PedidoMarcado()); };
   D.Campo("", *DBGPedidos, 960);
@@ -266,11 +269,13 @@ void TGeraNotaSaidaPedido::CriaGeracao() {
   DBGItensPedido->SetName("DBGItensPedido");
   DBGItensPedido->SetHeight(170);
   DBGItensPedido->SetDataSource(&dsItensPedidos);
-  for (const auto& [Campo, Titulo] :
-       {std::pair{"CalcMarcado", "X"}, {"SCODIGOPRODUTO", "Código Produto"}, {"SDESCRICAOPRODUTO", "Descrição Produto"},
-        {"CODIGOUNIDADE", "Un"}, {"NQUANTIDADE", "Qtde Pedido"}, {"CalcQtdeFaturar", "Qtde Faturar"},
-        {"NVALORUNITARIO", "Valor"}})
-    DBGItensPedido->AdicionaColuna(Campo)->Title = Titulo;
+  TTelaGenerica::PoeColunas(*DBGItensPedido, {{.Campo = "CalcMarcado", .Titulo = "X", .Largura = 1},
+                                               {.Campo = "SCODIGOPRODUTO", .Titulo = "Código Produto", .Largura = 15},
+                                               {.Campo = "SDESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 45},
+                                               {.Campo = "CODIGOUNIDADE", .Titulo = "Un", .Largura = 4},
+                                               {.Campo = "NQUANTIDADE", .Titulo = "Qtde Pedido", .Largura = 10},
+                                               {.Campo = "CalcQtdeFaturar", .Titulo = "Qtde Faturar", .Largura = 10},
+                                               {.Campo = "NVALORUNITARIO", .Titulo = "Valor", .Largura = 12}});
   DBGItensPedido->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = ItemMarcado(); };
   DBGItensPedido->OnRiscaLinha = [this](TComponent*, bool& Risca) { Risca = ItemRiscado(); };
   DBGItensPedido->OnDblClick = [this](TComponent*) {
@@ -327,9 +332,9 @@ void TGeraNotaSaidaPedido::CriaGeracao() {
       FocusControl(DBGItensPedido);
     };
   }
-  D.Linha().Campo("Descrição", *DBMDescricaoProduto, 310);
-  D.Campo("Inf. Adicionais", *DBMInfAdicionais, 310);
-  D.Campo("Inf. Calculada", *DBMInfCalculada, 310);
+  D.Linha().Campo("Descrição", *DBMDescricaoProduto, 245);
+  D.Campo("Inf. Adicionais", *DBMInfAdicionais, 245);
+  D.Campo("Inf. Calculada", *DBMInfCalculada, 245);
 
   const auto Caixa = [this](const char* Nome, const char* Caption) {
     auto* C = Cria<TCheckBox>(*this, Nome);
