@@ -251,9 +251,8 @@ void TBaixaTitulosPendentes::CriaDescontos() {
     Mensagem("Valor do desconto não pode ser maior que o valor a receber", 1);
     Valido = false;
   };
-  ENValorDesconto->SetOnValida([this, RecusaDesconto](TComponent*, bool& Valido) {
-    RecusaDesconto(ENValorDesconto->LeAsCurrency(), Valido);
-  });
+  ENValorDesconto->SetOnValida(
+      [this, RecusaDesconto](TComponent*, bool& Valido) { RecusaDesconto(ENValorDesconto->LeAsCurrency(), Valido); });
   ENPercDesconto->SetOnValida([this, RecusaDesconto](TComponent*, bool& Valido) {
     RecusaDesconto(Currency::DeReal(ValorPago().ParaReal() * ENPercDesconto->LeAsFloat() / 100), Valido);
   });
@@ -322,9 +321,9 @@ TKvDbEditDate* TBaixaTitulosPendentes::DataCheque(TDisposicao& D, const char* No
 }
 
 // The combo with the lookup's description in an edit beside it.
-TKvDbLookupComboBox* TBaixaTitulosPendentes::LookupComDescricao(TDisposicao& D, const char* Nome,
-                                                                const char* Lookup, TDataSource* Fonte,
-                                                                const char* Campo, const char* Caption) {
+TKvDbLookupComboBox* TBaixaTitulosPendentes::LookupComDescricao(TDisposicao& D, const char* Nome, const char* Lookup,
+                                                                TDataSource* Fonte, const char* Campo,
+                                                                const char* Caption) {
   auto* Combo = new TKvDbLookupComboBox(this);
   Combo->SetName(Nome);
   ConfiguraLookup(*Combo, ProcuraLookup(Lookup));
@@ -411,8 +410,8 @@ void TBaixaTitulosPendentes::ChequeResumido() {
 void TBaixaTitulosPendentes::CriaCartao(TGroupBox& G) {
   TDisposicao D(G, 110, 8);
   D.Em(8, 20);
-  DBLCBAdmCartao = LookupComDescricao(D, "DBLCBAdmCartao", "AdmCartaoBaixa", &dsControleCartao,
-                                      "FK_ADMCARTAOCREDITO", "Administradora");
+  DBLCBAdmCartao = LookupComDescricao(D, "DBLCBAdmCartao", "AdmCartaoBaixa", &dsControleCartao, "FK_ADMCARTAOCREDITO",
+                                      "Administradora");
   DBLCBAdmCartao->Kovra()->SetObrigatorio(true);
   D.Linha();
   DBENParcCartao = Cria<TKvDbEditNum>(*this, "DBENParcCartao");
@@ -441,8 +440,10 @@ void TBaixaTitulosPendentes::CriaCartao(TGroupBox& G) {
   Repasses->SetName("DBGParcelasCartao");
   Repasses->SetHeight(110);
   Repasses->SetDataSource(&dsParcelasControleCartao);
-  for (const auto& [Campo, Titulo] : {std::pair{"NUMEROPARCELA", "Parcela"}, {"DATAREPASSE", "Repasse"},
-                                      {"VALORPARCELA", "Valor"}, {"VALORRECEBER", "A Receber"}})
+  for (const auto& [Campo, Titulo] : {std::pair{"NUMEROPARCELA", "Parcela"},
+                                      {"DATAREPASSE", "Repasse"},
+                                      {"VALORPARCELA", "Valor"},
+                                      {"VALORRECEBER", "A Receber"}})
     Repasses->AdicionaColuna(Campo)->Title = Titulo;
   D.Campo("", *Repasses, 420);
 
@@ -467,7 +468,8 @@ void TBaixaTitulosPendentes::CriaCartao(TGroupBox& G) {
 void TBaixaTitulosPendentes::CriaDeposito(TGroupBox& G) {
   TDisposicao D(G, 110, 8);
   D.Em(8, 20);
-  DbLCBContaCorrente = CriaLookup(this, "DbLCBContaCorrente", "ContasCorrentesAtivas", FonteDados(), "FK_CONTACORRENTE");
+  DbLCBContaCorrente =
+      CriaLookup(this, "DbLCBContaCorrente", "ContasCorrentesAtivas", FonteDados(), "FK_CONTACORRENTE");
   DbLCBContaCorrente->Kovra()->AplicaPadroesForm();
   DbLCBContaCorrente->Kovra()->SetObrigatorio(true);
   D.Campo("Conta Corrente", *DbLCBContaCorrente, 120);
@@ -511,7 +513,8 @@ void TBaixaTitulosPendentes::MudaTipo() {
   const int Tipo = TipoPagamento();
   const int Painel = Tipo == TipoCartaoDebito ? TipoCartaoCredito : Tipo;
   const bool Editando = EmEdicaoBaixa(DataSet());
-  const bool Conhecido = std::any_of(FPaineis.begin(), FPaineis.end(), [&](const auto& P) { return P.first == Painel; });
+  const bool Conhecido =
+      std::any_of(FPaineis.begin(), FPaineis.end(), [&](const auto& P) { return P.first == Painel; });
   for (const auto& [De, G] : FPaineis) {
     const bool Este = De == (Conhecido ? Painel : 0);
     G->SetVisible(Este);
@@ -616,13 +619,15 @@ void TBaixaTitulosPendentes::PreencheCartao() {
       "select A.QTDEDIASCREDITO, A.QTDEDIASDEBITO, A.PERCTAXADEBITO,\n"
       "  (select T.NPERCTAXACREDITO from P_TAXAADMCARTAOCREDITO(A.PK, :NUMEROPARCELAS) T) as PERCTAXACREDITO\n"
       "from ADMCARTAOCREDITO A where A.PK = :PK");
-  Adm->Params.ParamByName("NUMEROPARCELAS")
-      .Value = TValor::Inteiro32(std::max(cdsControleCartao.FieldByName("NUMEROPARCELAS").AsInteger(), 1));
-  Adm->Params.ParamByName("PK").Value = TValor::Inteiro32(cdsControleCartao.FieldByName("FK_ADMCARTAOCREDITO").AsInteger());
+  Adm->Params.ParamByName("NUMEROPARCELAS").Value =
+      TValor::Inteiro32(std::max(cdsControleCartao.FieldByName("NUMEROPARCELAS").AsInteger(), 1));
+  Adm->Params.ParamByName("PK").Value =
+      TValor::Inteiro32(cdsControleCartao.FieldByName("FK_ADMCARTAOCREDITO").AsInteger());
   Adm->Abre();
   const bool Tem = !Adm->IsEmpty();
   const int Dias = Tem ? Adm->FieldByName(Credito ? "QTDEDIASCREDITO" : "QTDEDIASDEBITO").AsInteger() : 0;
-  const Currency Taxa = Tem ? Adm->FieldByName(Credito ? "PERCTAXACREDITO" : "PERCTAXADEBITO").AsCurrency() : Currency();
+  const Currency Taxa =
+      Tem ? Adm->FieldByName(Credito ? "PERCTAXACREDITO" : "PERCTAXADEBITO").AsCurrency() : Currency();
   cdsControleCartao.FieldByName("CARTAODEBITOCREDITO").SetAsString(Credito ? "C" : "D");
   cdsControleCartao.FieldByName("DATALANCAMENTO").SetAsDateTime(Baixa("DATABAIXA").AsDateTime());
   cdsControleCartao.FieldByName("VALORVENDA").SetAsCurrency(ValorAPagar());
@@ -674,9 +679,9 @@ void TBaixaTitulosPendentes::DistribuiParcelas() {
   const int Posicao = P.RecNo();
   for (P.First(); !P.Eof(); P.Next())
     if (P.FieldByName("CalcMarcado").AsString() == "X")
-      Marcadas.push_back({P.FieldByName("DOCUMENTOPARCELA").AsString(),
-                          {.Pk = P.FieldByName("PK").AsInteger(),
-                           .Aberto = P.FieldByName("VALOREMABERTOPARCELA").AsFloat()}});
+      Marcadas.push_back(
+          {P.FieldByName("DOCUMENTOPARCELA").AsString(),
+           {.Pk = P.FieldByName("PK").AsInteger(), .Aberto = P.FieldByName("VALOREMABERTOPARCELA").AsFloat()}});
   if (Posicao > 0) P.SetRecNo(Posicao);
   std::stable_sort(Marcadas.begin(), Marcadas.end(),
                    [](const TMarcada& A, const TMarcada& B) { return A.Documento < B.Documento; });
@@ -684,8 +689,9 @@ void TBaixaTitulosPendentes::DistribuiParcelas() {
   for (const TMarcada& M : Marcadas) Parcelas.push_back(M.Parcela);
   const bool Credito = TipoPagamento() == TipoCredito;
   const int Devolucao = Credito ? ChaveEscolhida(*DBLCBCredito) : 0;
-  for (const RegrasBaixa::TParcelaBaixada& L : RegrasBaixa::DistribuiBaixa(
-           Parcelas, static_cast<double>(ValorPago().ParaReal()), static_cast<double>(Desconto().ParaReal()), Credito)) {
+  for (const RegrasBaixa::TParcelaBaixada& L :
+       RegrasBaixa::DistribuiBaixa(Parcelas, static_cast<double>(ValorPago().ParaReal()),
+                                   static_cast<double>(Desconto().ParaReal()), Credito)) {
     cdsParcelasPagasBaixa.Append();
     const auto Valor = [this](const char* Campo, double V) {
       cdsParcelasPagasBaixa.FieldByName(Campo).SetAsCurrency(Currency::DeDuplo(V));
@@ -764,9 +770,9 @@ extern const DefinicaoTela BaixaTitulosPendentes{
     .Tipo = TTipoTela::Dialogo,
     .Barra = {.Generator = "G_BaixaPagarReceber"},
     .Escopo = TEscopoEmpresa::Empresa,
-    .Campos = {CampoBaixa(CamposTela::Lookup("FK_TIPOPAGAMENTORECEBIMENTO", "Tipo Recebimento", "TiposPagamentoBaixa",
-                                             true),
-                          "DbLCBTipoRecebimento"),
+    .Campos = {CampoBaixa(
+                   CamposTela::Lookup("FK_TIPOPAGAMENTORECEBIMENTO", "Tipo Recebimento", "TiposPagamentoBaixa", true),
+                   "DbLCBTipoRecebimento"),
                CampoBaixa(CamposTela::Obrigatorio(CamposTela::Numero("VALORPAGOBAIXA", "Valor Pago", PictureBaixa)),
                           "DbENValorReceber"),
                CampoBaixa(CamposTela::Texto("OBSERVACAO", "Observação", 120, false, 60), "DbEDObservacao")},

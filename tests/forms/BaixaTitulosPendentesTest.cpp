@@ -62,11 +62,12 @@ protected:
     Currency Total;
     for (size_t I = 0; I < Valores.size(); ++I) {
       const std::string Pk = std::to_string(101 + I), Documento = "000123-" + std::to_string(I + 1);
-      Sessao.Executa({"insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
-                      " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA,"
-                      " VALOREMABERTOPARCELA, DATAVENCIMENTO) values (" +
-                      Pk + ", 10, " + std::to_string(I + 1) + ", 6, '" + Documento + "', " + Valores[I] + ", " +
-                      Valores[I] + ", " + Valores[I] + ", '2026-04-10')"});
+      Sessao.Executa(
+          {"insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
+           " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA,"
+           " VALOREMABERTOPARCELA, DATAVENCIMENTO) values (" +
+           Pk + ", 10, " + std::to_string(I + 1) + ", 6, '" + Documento + "', " + Valores[I] + ", " + Valores[I] +
+           ", " + Valores[I] + ", '2026-04-10')"});
       Parcelas.Append();
       Parcelas.FieldByName("PK").SetAsString(Pk);
       Parcelas.FieldByName("DOCUMENTOPARCELA").SetAsString(Documento);
@@ -132,22 +133,48 @@ TEST_F(BaixaTitulos, DistribuicaoPelasParcelasMarcadas) {
     const char* Pago;  // VALORPAGOBAIXA
     TLinhas Linhas, Situacao;
   } Casos[] = {
-      {{"100", "50", "30"}, "1", "120,00", "0", "120.00", {{"101", "100.00", "100.00", "100.00", "0.00", "S"},
-                                                 {"102", "20.00", "20.00", "20.00", "0.00", "N"}},
+      {{"100", "50", "30"},
+       "1",
+       "120,00",
+       "0",
+       "120.00",
+       {{"101", "100.00", "100.00", "100.00", "0.00", "S"}, {"102", "20.00", "20.00", "20.00", "0.00", "N"}},
        {{"101", "0.00", "11"}, {"102", "30.00", "10"}, {"103", "30.00", "1"}}},
-      {{"100"}, "1", "95,00", "5,00", "95.00", {{"101", "90.00", "95.00", "95.00", "5.00", "N"}}, {{"101", "5.00", "10"}}},
-      {{"40", "60"}, "1", "100,00", "50,00", "100.00",
+      {{"100"},
+       "1",
+       "95,00",
+       "5,00",
+       "95.00",
+       {{"101", "90.00", "95.00", "95.00", "5.00", "N"}},
+       {{"101", "5.00", "10"}}},
+      {{"40", "60"},
+       "1",
+       "100,00",
+       "50,00",
+       "100.00",
        {{"101", "20.00", "40.00", "40.00", "20.00", "S"}, {"102", "30.00", "60.00", "60.00", "30.00", "S"}},
        {{"101", "0.00", "11"}, {"102", "0.00", "11"}}},
-      {{"100", "100", "100"}, "1", "300,00", "10,00", "300.00",
+      {{"100", "100", "100"},
+       "1",
+       "300,00",
+       "10,00",
+       "300.00",
        {{"101", "90.00", "100.00", "100.00", "10.00", "S"},
         {"102", "100.00", "100.00", "100.00", "0.00", "S"},
         {"103", "100.00", "100.00", "100.00", "0.00", "S"}},
        {{"101", "0.00", "11"}, {"102", "0.00", "11"}, {"103", "0.00", "11"}}},
-      {{"60", "60"}, "11", "", "10,00", "100.00",
+      {{"60", "60"},
+       "11",
+       "",
+       "10,00",
+       "100.00",
        {{"101", "50.00", "60.00", "60.00", "10.00", "S"}, {"102", "50.00", "50.00", "50.00", "0.00", "N"}},
        {{"101", "0.00", "11"}, {"102", "10.00", "10"}}},
-      {{"40", "100", "50"}, "11", "", "50,00", "100.00",
+      {{"40", "100", "50"},
+       "11",
+       "",
+       "50,00",
+       "100.00",
        {{"101", "20.00", "40.00", "40.00", "20.00", "S"},
         {"102", "70.00", "100.00", "100.00", "30.00", "S"},
         {"103", "10.00", "10.00", "10.00", "0.00", "N"}},
@@ -159,8 +186,10 @@ TEST_F(BaixaTitulos, DistribuicaoPelasParcelasMarcadas) {
     const Currency Total = CriaParcelas(C.Abertas);
     const Currency Recebido = Abre(Total, [&](TCustomForm& F) {
       Digita(F, "DbLCBTipoRecebimento", C.Tipo);
-      if (std::string(C.Tipo) == "11") Digita(F, "DBLCBCredito", "51");
-      else Digita(F, "DbENValorReceber", C.ValorPago);
+      if (std::string(C.Tipo) == "11")
+        Digita(F, "DBLCBCredito", "51");
+      else
+        Digita(F, "DbENValorReceber", C.ValorPago);
       Digita(F, "ENValorDesconto", C.Desconto);
       if (std::string(C.Tipo) == "1") RecebeDinheiro(F);
       Clica(F, "BtnConfirma");
@@ -197,10 +226,12 @@ TEST_F(BaixaTitulos, MovimentoNoCaixaPeloValorMenosDesconto) {
       7);
   EXPECT_EQ(Recebido.ParaTexto(2), "100.00");
   EXPECT_EQ(Baixadas(), (TLinhas{{"101", "90.00", "100.00", "100.00", "10.00", "S"}}));
-  EXPECT_EQ(Sessao.Linhas("select iif(M.FK_BAIXAPAGARRECEBER = B.PK, 'S', 'N'), M.FK_TIPOPAGAMENTORECEBIMENTO, M.FK_TIPOMOVIMENTO,"
-                          " M.FK_LOTEMOVIMENTOCAIXA, M.VALOR, M.DATA, M.DESCRICAOHISTORICO, iif(M.HORA is null, 'N', 'S')"
-                          " from MOVIMENTOCAIXA M, BAIXAPAGARRECEBER B"),
-            (TLinhas{{"S", "1", "2", "7", "90.00", Hoje(), "Recbto.Pendente - MARIA", "S"}}));
+  EXPECT_EQ(
+      Sessao.Linhas(
+          "select iif(M.FK_BAIXAPAGARRECEBER = B.PK, 'S', 'N'), M.FK_TIPOPAGAMENTORECEBIMENTO, M.FK_TIPOMOVIMENTO,"
+          " M.FK_LOTEMOVIMENTOCAIXA, M.VALOR, M.DATA, M.DESCRICAOHISTORICO, iif(M.HORA is null, 'N', 'S')"
+          " from MOVIMENTOCAIXA M, BAIXAPAGARRECEBER B"),
+      (TLinhas{{"S", "1", "2", "7", "90.00", Hoje(), "Recbto.Pendente - MARIA", "S"}}));
 }
 
 TEST_F(BaixaTitulos, RecusasNaEntrada) {
@@ -254,10 +285,11 @@ TEST_F(BaixaTitulos, ChequeComHistoricoNoCaixa) {
         },
         Lote);
     EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
-    EXPECT_EQ(Sessao.Linhas("select C.FK_BANCOS, C.CHEQUE, C.AGENCIA, C.CONTA, C.VALOR, C.EMITENTE, C.FK_ENTIDADES,"
-                            " C.DATAEMISSAO, C.DATAPARADEPOSITO, C.FK_EMPRESAS, iif(C.FK_BAIXAPAGARRECEBER = B.PK, 'S', 'N')"
-                            " from CONTROLECHEQUE C, BAIXAPAGARRECEBER B"),
-              (TLinhas{{"237", "000123", "1234", "98765", "90.00", "MARIA", "41", Hoje(), Hoje(), "1", "S"}}));
+    EXPECT_EQ(
+        Sessao.Linhas("select C.FK_BANCOS, C.CHEQUE, C.AGENCIA, C.CONTA, C.VALOR, C.EMITENTE, C.FK_ENTIDADES,"
+                      " C.DATAEMISSAO, C.DATAPARADEPOSITO, C.FK_EMPRESAS, iif(C.FK_BAIXAPAGARRECEBER = B.PK, 'S', 'N')"
+                      " from CONTROLECHEQUE C, BAIXAPAGARRECEBER B"),
+        (TLinhas{{"237", "000123", "1234", "98765", "90.00", "MARIA", "41", Hoje(), Hoje(), "1", "S"}}));
     TLinhas Historico{{"1", Hoje(), "PRÉ-DATADO"}};
     if (Lote) Historico.push_back({"2", Hoje(), "Recebido no Caixa: CAIXA 01"});
     EXPECT_EQ(Sessao.Linhas("select H.FK_STATUSCHEQUE, H.DATAOCORRENCIA, H.OBSERVACAO from HISTORICOCHEQUE H"
@@ -270,8 +302,9 @@ TEST_F(BaixaTitulos, ChequeComHistoricoNoCaixa) {
 // Under DadosCompletosChequeCaixa "N" the cheque asks only for bank, number
 // and good-for date, in larger type, and saves with them.
 TEST_F(BaixaTitulos, ChequeResumido) {
-  Sessao.Executa({"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, DADOSCOMPLETOSCHEQUECAIXA)"
-                  " values (1, 1, 'N') matching (FK_EMPRESAS)"});
+  Sessao.Executa(
+      {"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, DADOSCOMPLETOSCHEQUECAIXA)"
+       " values (1, 1, 'N') matching (FK_EMPRESAS)"});
   RecarregaConfiguracaoLoja();
   const Currency Total = CriaParcelas({"100"});
   std::vector<std::string> Visiveis;
@@ -297,12 +330,13 @@ TEST_F(BaixaTitulos, ChequeResumido) {
 // A credit card of 100.00 in 3 installments at the administrator's rate for
 // up to 6 (2.5 %), its transfers 30 days apart after the credit days.
 TEST_F(BaixaTitulos, CartaoComTaxaEParcelasDeRepasse) {
-  Sessao.Executa({"insert into ADMCARTAOCREDITO (PK, FK_GRUPOEMPRESAS, CODADMCARTAO, NOME, CARTAOCREDITO, CARTAODEBITO,"
-                  " QTDEDIASCREDITO, QTDEDIASDEBITO, PERCTAXADEBITO) values (5, 1, 5, 'CARTÕES', 'S', 'N', 30, 1, 1.5)",
-                  "insert into PARCELASADMCARTAOCREDITO (PK, FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
-                  " values (1, 5, 1, 2)",
-                  "insert into PARCELASADMCARTAOCREDITO (PK, FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
-                  " values (2, 5, 6, 2.5)"});
+  Sessao.Executa(
+      {"insert into ADMCARTAOCREDITO (PK, FK_GRUPOEMPRESAS, CODADMCARTAO, NOME, CARTAOCREDITO, CARTAODEBITO,"
+       " QTDEDIASCREDITO, QTDEDIASDEBITO, PERCTAXADEBITO) values (5, 1, 5, 'CARTÕES', 'S', 'N', 30, 1, 1.5)",
+       "insert into PARCELASADMCARTAOCREDITO (PK, FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
+       " values (1, 5, 1, 2)",
+       "insert into PARCELASADMCARTAOCREDITO (PK, FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
+       " values (2, 5, 6, 2.5)"});
   const Currency Total = CriaParcelas({"100"});
   bool ParcelaPelaAdm = false;
   Abre(Total, [&](TCustomForm& F) {
@@ -374,7 +408,8 @@ TEST_F(BaixaTitulos, GravacaoRecusadaOuCanceladaNaoDeixaNada) {
         999);
     EXPECT_EQ(Recebido, Currency());
     EXPECT_EQ(Roteiro.Textos().size(), Antes + (Confirma ? 1 : 0));
-    for (const char* Tabela : {"BAIXAPAGARRECEBER", "PARCELASPAGASBAIXA", "MOVIMENTOCAIXA", "HISTORICOPARCPAGARRECEBER"})
+    for (const char* Tabela :
+         {"BAIXAPAGARRECEBER", "PARCELASPAGASBAIXA", "MOVIMENTOCAIXA", "HISTORICOPARCPAGARRECEBER"})
       EXPECT_EQ(Sessao.Linhas(std::string("select count(*) from ") + Tabela), (TLinhas{{"0"}})) << Tabela;
     EXPECT_EQ(Situacao(), (TLinhas{{"101", "100.00", "1"}}));
   }
@@ -385,11 +420,12 @@ TEST_F(BaixaTitulos, GravacaoRecusadaOuCanceladaNaoDeixaNada) {
 // included, and closes after the receipt.
 TEST_F(BaixaTitulos, ConsultaDoTituloFechaAposORecebimento) {
   CriaParcelas({"100.25", "20.30"});
-  Sessao.Executa({"insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO,"
-                  " VALORTOTAL, DOCUMENTO) values (11, 1, 41, 'R', '2026-03-01', 50, '124')",
-                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
-                  " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA,"
-                  " DATAVENCIMENTO) values (201, 11, 1, 6, '000124-1', 50, 50, 50, '2026-04-10')"});
+  Sessao.Executa(
+      {"insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO,"
+       " VALORTOTAL, DOCUMENTO) values (11, 1, 41, 'R', '2026-03-01', 50, '124')",
+       "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
+       " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA,"
+       " DATAVENCIMENTO) values (201, 11, 1, 6, '000124-1', 50, 50, 50, '2026-04-10')"});
   bool Fechou = false;
   std::string TotalDialogo;
   Janelas.QuandoAbrir([](TCustomForm& Espera) { DriverBaixa::Procura<TTimer>(Espera, "Timer")->Dispara(); });
