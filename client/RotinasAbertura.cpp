@@ -173,7 +173,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
       {"AbreAtualizaCodigoMunicipioEntidades", "TAtualizaCodigoMunicipioEntidades", "Atualiza Código Município - Entidades", "", {0}, {}},
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
-      {"AbreBaixaTitulosPendentes", "TBaixaTitulosPendentes", "Baixa de Títulos Pendentes do Cliente", "lote, cliente, nome, descrição do caixa, total selecionado, parcelas", {6}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
       {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},

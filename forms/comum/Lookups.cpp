@@ -733,6 +733,34 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join TITULOPAGARRECEBER on TITULOPAGARRECEBER.PK = PARCPAGARRECEBER.FK_TITULOPAGARRECEBER"
                  " left outer join ENTIDADES on ENTIDADES.PK = TITULOPAGARRECEBER.FK_ENTIDADES",
        .TabelaEscopo = "TITULOPAGARRECEBER"},
+      // The settlement of receivables: the payment types it takes, the company's
+      // active accounts with agency and bank, the card administrators of the scope
+      // that take credit (:sCartao 'C') or debit ('D') cards, the company's sales
+      // returns with a balance, and the cheque issuers (the entities not expenses).
+      {"TiposPagamentoBaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOPAGAMENTORECEBIMENTO.USANABAIXAPAGAR = 'S'"},
+      {.Nome = "ContasCorrentesAtivas", .Tabela = "CONTACORRENTE", .CampoCodigo = "CONTACORRENTE",
+       .CampoDescricao = "CONTACORRENTE", .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "CONTACORRENTE.ATIVO = 'S'",
+       .Colunas = {{"CONTACORRENTE.CONTACORRENTE", "Conta", 100},
+                   {"AGENCIAS.CODIGOAGENCIA", "Agência", 70},
+                   {"AGENCIAS.NOMEAGENCIA", "Nome Agência", 200},
+                   {"BANCOS.CODIGOBANCO", "Banco", 60}},
+       .ColunasOcultas = {"BANCOS.DESCRICAO as DESCRICAOBANCO"},
+       .Juncao = "left outer join AGENCIAS on AGENCIAS.PK = CONTACORRENTE.FK_AGENCIAS"
+                 " left outer join BANCOS on BANCOS.PK = AGENCIAS.FK_BANCOS"},
+      {"AdmCartaoBaixa", "ADMCARTAOCREDITO", "CODADMCARTAO", "NOME", TEscopoEmpresa::Grupo, "",
+       "(case cast(:sCartao as varchar(1)) when 'C' then ADMCARTAOCREDITO.CARTAOCREDITO"
+       " else ADMCARTAOCREDITO.CARTAODEBITO end) = 'S'"},
+      {.Nome = "DevolucoesComSaldo", .Tabela = "DEVOLUCAOVENDA", .CampoCodigo = "CODIGO",
+       .CampoDescricao = "IDENTIFICACAO", .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "DEVOLUCAOVENDA.SALDO > 0 and DEVOLUCAOVENDA.CANCELADO = 'N'",
+       .Colunas = {{"DEVOLUCAOVENDA.CODIGO", "Código", 60},
+                   {"DEVOLUCAOVENDA.DATA", "Data", 80},
+                   {"DEVOLUCAOVENDA.IDENTIFICACAO", "Identificação", 200},
+                   {"DEVOLUCAOVENDA.SALDO", "Saldo", 90}}},
+      {"EmitentesCheque", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "",
+       "coalesce(ENTIDADES.DESPESA, 'N') <> 'S'"},
       // The wallets of the bank account :FK_CONTACORRENTE.
       {"CarteirasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
        "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE"},

@@ -15,8 +15,8 @@
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
-#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/BaixaTitulosPendentes.h"
 #include "platform/base/Currency.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/DataSource.h"
@@ -292,40 +292,37 @@ void TConTitulosPendentesCliente::MarcaTodos(bool Marca) {
   CalculaTotais();
 }
 
-// The marked installments' keys go to the settlement as a list.
+// The marked installments received through the settlement, the lists' updates
+// held until it ends.
 void TConTitulosPendentesCliente::Receber() {
   if (!Listando() || cdsTitulos.IsEmpty()) return;
-  std::string Parcelas;
-  FCalculando = true;
-  cdsTitulos.DisableControls();
-  cdsBaixas.DisableControls();
-  const int Posicao = cdsTitulos.RecNo();
-  for (cdsTitulos.First(); !cdsTitulos.Eof(); cdsTitulos.Next())
-    if (cdsTitulos.FieldByName("CalcMarcado").AsString() == "X")
-      Parcelas += (Parcelas.empty() ? "" : ",") + cdsTitulos.FieldByName("PK").AsString();
-  cdsTitulos.SetRecNo(Posicao);
-  FCalculando = false;
   const int PkCliente = DataSet().FieldByName("FK_Entidades").AsInteger();
   auto Nome = DataSetAdHoc("select NOME from ENTIDADES where PK = :PK");
   Nome->Params.ParamByName("PK").Value = TValor::Inteiro32(PkCliente);
   Nome->Abre();
-  int Resposta = 0;
-  try {
-    Resposta = AbreRotinaNomeada("AbreBaixaTitulosPendentes", this,
-                                 {FPkLoteMovimento, PkCliente, Nome->FieldByName("NOME").AsString(), FDescricaoCaixa,
-                                  FTotalSelecionado.ParaTexto(2), Parcelas});
-  } catch (...) {
+  FCalculando = true;
+  cdsTitulos.DisableControls();
+  cdsBaixas.DisableControls();
+  const auto Libera = [this] {
+    FCalculando = false;
     cdsBaixas.EnableControls();
     cdsTitulos.EnableControls();
+  };
+  Currency Resposta;
+  try {
+    Resposta = AbreBaixaTitulosPendentes(this, FPkLoteMovimento, PkCliente, Nome->FieldByName("NOME").AsString(),
+                                         FDescricaoCaixa, FTotalSelecionado, cdsTitulos);
+  } catch (...) {
+    Libera();
     throw;
   }
-  FRecebido += Currency(Resposta);
+  FRecebido += Resposta;
   cdsBaixas.Close();
   cdsTitulos.Close();
+  FCalculando = false;
   cdsTitulos.Abre();
-  cdsBaixas.EnableControls();
-  cdsTitulos.EnableControls();
-  if (FPkTitulo != 0 && Resposta != 0) Close();
+  Libera();
+  if (FPkTitulo != 0 && Resposta != Currency()) Close();
 }
 
 void TConTitulosPendentesCliente::Tecla(uint16_t& Key, TShiftState Shift) {

@@ -100,7 +100,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConSituacaoCaixa", false, {"ConsultaSituacaoCaixa"}},
       {"DMConPedidoVenda", false, {"ConPedidosSaida", "ConItensPedidoFaturar"}},
       {"DMConOrcamento", false, {"ConOrcamento"}},
-      {"DMConTitulosPendente", false, {"CadNotaFiscalSaida", "ConTitulosPendentesCliente"}},
+      {"DMConTitulosPendente", false, {"CadNotaFiscalSaida", "ConTitulosPendentesCliente", "BaixaTitulosPendentes"}},
       {"DMConCarteiraPedidosSaida", false, {"ConCarteiraPedidoSaida"}},
       {"DMConEntregaPedidoVenda", false, {"ConProgEntregaPedidoSaida"}},
       {"DMDataFaturamento", false, {"DataFaturamento"}},

@@ -8,7 +8,9 @@
 // número's and the account's DACs, the typed line's three fields), by this
 // test's own modulo 11 and by the layout's routine. The titles' CNAB 400
 // remittance is written to disk; its detail records carry the three nosso
-// números with their documents, due dates and values.
+// números with their documents, due dates and values. Then the customer's
+// query opened for the title receives 150,00 in cash through the settlement
+// dialog: the first installment alone is settled, with its history row.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +30,10 @@
 #include "boleto/ArquivoCnab.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/ConTitulosPendentesCliente.h"
 #include "forms/faturamento/DMBoletos.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
@@ -296,4 +301,40 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
               "1" "0057" "123457" + ("00000" + Boletos[K][1]) + "109" + Documento + V.substr(0, 2) + V.substr(3, 2) +
                   V.substr(8, 2) + "0000000015000");
   }
+
+  // "&Receber" on the query opened for the title, its three installments
+  // marked: "Valor Pago" 150,00 in cash reaches the first one only.
+  const std::string Titulo = Sessao.Valor("select PK from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + Nota);
+  std::string Proposto;
+  Amb.Driver.QuandoAbrir([](TCustomForm& Espera) {
+    if (auto* Timer = DriverBoletosTcp::Procura<TTimer>(Espera, "Timer")) Timer->Dispara();
+  });
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Consulta) {
+    Amb.Driver.QuandoAbrir([&](TCustomForm& Baixa) {
+      EXPECT_EQ(Baixa.Caption(), "Baixa de Títulos Pendentes do Cliente");
+      auto* Valor = DriverBoletosTcp::Procura<TCustomEdit>(Baixa, "DbENValorReceber");
+      ASSERT_NE(Valor, nullptr);
+      Proposto = Utf8::Apara(Valor->Text());
+      DigitaNoControle(DriverBoletosTcp::Procura<TWinControl>(Baixa, "DbLCBTipoRecebimento"), "1");
+      DigitaNoControle(Valor, "150,00");
+      DigitaNoControle(DriverBoletosTcp::Procura<TWinControl>(Baixa, "ENValorRecebidoGrande"), "200,00");
+      Clica(Baixa, "BtnConfirma");
+    });
+    Clica(Consulta, "BtnReceber");
+    if (Consulta.ModalResult() == mrNone) Clica(Consulta, "BtnSair");
+  });
+  const double Recebido = AbreConTitulosPendentesCliente(nullptr, "", 0, Cliente, false, std::stoi(Titulo));
+  EXPECT_EQ(Amb.Mensagens().size(), Vistas) << Amb.Mensagens().back();
+  EXPECT_EQ(Proposto, "450,00");
+  EXPECT_DOUBLE_EQ(Recebido, 150.0);
+  const std::string Hoje = FormatDateTime("dd/mm/yyyy", Date());
+  EXPECT_EQ(Sessao.Linhas("select P.PK, P.VALOREMABERTOPARCELA, S.FK_STATUS from PARCPAGARRECEBER P"
+                          " join PROC_STATUSATUALPARCTITULO(P.PK) S on 1 = 1 where P.FK_TITULOPAGARRECEBER = " +
+                          Titulo + " order by P.NUMERODAPARCELA"),
+            (TLinhas{{Lidas[0][0], "0.00", "11"}, {Lidas[1][0], "150.00", "1"}, {Lidas[2][0], "150.00", "1"}}));
+  EXPECT_EQ(Sessao.Linhas("select B.FK_PARCELAPAGARRECEBER, B.VALORBAIXA, B.BAIXATOTAL, H.FK_STATUSPARCPAGARRECEBER,"
+                          " H.DATA, X.VALORPAGOBAIXA, X.FK_TIPOPAGAMENTORECEBIMENTO from PARCELASPAGASBAIXA B"
+                          " join BAIXAPAGARRECEBER X on X.PK = B.FK_BAIXAPAGARRECEBER"
+                          " left join HISTORICOPARCPAGARRECEBER H on H.FK_PARCELASPAGASBAIXA = B.PK"),
+            (TLinhas{{Lidas[0][0], "150.00", "S", "11", Hoje, "150.00", "1"}}));
 }

@@ -1,7 +1,7 @@
 // The customer's pending receivables query over a real database, driven
 // through its controls: the totals follow the marks, a title's installments
 // alone start marked, the check boxes choose what is listed, a customer with
-// nothing open is told so, and the receipt reaches the settlement by name.
+// nothing open is told so, and a receipt left unconfirmed keeps it open.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -133,24 +133,31 @@ TEST_F(ConsultaTitulosCliente, TotaisSeguemAsMarcas) {
   EXPECT_EQ(Totais, (std::vector<std::string>{"110,00", "110,00", "110,00", "60,00", "0,00", "110,00"}));
 }
 
-// The receipt answers the settlement's notice while it is not built: nothing
-// was received, so the query stays open and answers 0.
+// A receipt left without confirming receives nothing: the query stays open,
+// lists the same installments and answers 0.
 TEST_F(ConsultaTitulosCliente, DoTituloMarcaSoAsSuasParcelas) {
-  std::vector<std::string> Marcas;
+  std::vector<std::string> Marcas, Depois;
   bool Aberta = false;
+  std::string Caption;
   const int Recebido = Abre(41, 10, [&](TCustomForm& F) {
     Marcas = Listadas(F);
+    Janelas.QuandoAbrir([&](TCustomForm& Baixa) {
+      Caption = Baixa.Caption();
+      Clica(Baixa, "BtnCancela");
+    });
     Clica(F, "BtnReceber");
-    Aberta = F.Visible() && Titulos(F).Active();
+    Aberta = F.ModalResult() == mrNone && Titulos(F).Active();
+    Depois = Listadas(F);
     Clica(F, "BtnSair");
   });
   std::vector<std::string> Esperadas{"101X", "102X", "103X"};
   for (int Pk = 104; Pk <= 110; ++Pk) Esperadas.push_back(std::to_string(Pk) + " ");
   EXPECT_EQ(Marcas, Esperadas);
+  EXPECT_EQ(Depois, Esperadas);
+  EXPECT_EQ(Caption, "Baixa de Títulos Pendentes do Cliente");
   EXPECT_TRUE(Aberta);
   EXPECT_EQ(Recebido, 0);
-  ASSERT_EQ(Roteiro.Textos().size(), 1u);
-  EXPECT_NE(Roteiro.Textos()[0].find("ainda não está disponível"), std::string::npos) << Roteiro.Textos()[0];
+  EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
 TEST_F(ConsultaTitulosCliente, CaixasEscolhemOQueSeLista) {
