@@ -179,27 +179,25 @@ TKvDbGrid::TLinha TKvDbGrid::LeLinha(const std::vector<TColumn*>& Colunas, bool 
 
 void TKvDbGrid::Paint() {
   TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
+  FLinhas.clear();
   if (!Dados || !Dados->Active()) {
-    FLinhas.clear();
     FNumeroLinhas = 0;
     FLinhaAtual = -1;
     return;
   }
-  if (Dados->State() != TDataSetState::dsBrowse) {
-    const int Atual = Dados->RecNo() - 1;
-    if (Atual >= 0 && Atual < FNumeroLinhas) FLinhas[Atual] = LeLinha(ColunasVisiveis(), true);
-    return;
-  }
-  FLinhaAtual = Dados->IsEmpty() ? -1 : Dados->RecNo() - 1;
+  // A record being inserted is none of the rows.
+  FLinhaAtual = Dados->IsEmpty() || Dados->RecNo() < 1 ? -1 : Dados->RecNo() - 1;
   FNumeroLinhas = Dados->RecordCount();
-  FLinhas.clear();
 }
 
 const TKvDbGrid::TLinha& TKvDbGrid::Linha(int Linha) const {
   static const TLinha Vazia;
   if (const auto It = FLinhas.find(Linha); It != FLinhas.end()) return It->second;
   TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
-  if (!Dados || Dados->State() != TDataSetState::dsBrowse || Linha < 0 || Linha >= Dados->RecordCount())
+  // Nothing is read while the dataset works out a record's values (a handler's message may draw the grid).
+  const TDataSetState Estado = Dados ? Dados->State() : TDataSetState::dsInactive;
+  if ((Estado != TDataSetState::dsBrowse && Estado != TDataSetState::dsEdit && Estado != TDataSetState::dsInsert) ||
+      Linha < 0 || Linha >= Dados->RecordCount())
     return Vazia;
   // Reading a row runs the grid's handlers, which take the grid as their sender.
   TKvDbGrid& Grade = const_cast<TKvDbGrid&>(*this);

@@ -82,8 +82,8 @@ public:
 
   // Takes the count of rows and the current one; the texts and formats of a
   // row's visible columns are read in place when the back end first asks for
-  // them, so only the rows on screen are read. While the record is edited only
-  // its row is read again.
+  // them, so only the rows on screen are read; an edited record's row shows its
+  // pending values.
   void Paint() override;
   int NumeroColunas() const override;
   std::string TituloColuna(int Coluna) const override;
@@ -105,7 +105,7 @@ private:
   };
   std::vector<TColumn*> ColunasVisiveis() const;
   TLinha LeLinha(const std::vector<TColumn*>& Colunas, bool Selecionada);
-  // Row Linha as read since the last paint; read now when it was not and the records are browsed.
+  // Row Linha as read since the last paint; read now when it was not.
   const TLinha& Linha(int Linha) const;
   int IndiceDe(const TColumn* Column) const;
   void MarcaTitulo(TColumn* Column);

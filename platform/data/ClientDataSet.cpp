@@ -683,20 +683,31 @@ void TClientDataSet::SetRecNo(int Valor) {
 
 void TClientDataSet::LeRegistro(int Numero, const std::function<void()>& Acao) {
   VerificaAtivo();
-  if (FEstado != TDataSetState::dsBrowse) throw EDatabaseError("O registro só pode ser lido em consulta");
+  if (FEstado != TDataSetState::dsBrowse && !EmEdicao(FEstado))
+    throw EDatabaseError("O registro só pode ser lido em consulta ou edição");
   if (Numero < 1 || Numero > static_cast<int>(FVisao.size())) throw EDatabaseError("Registro inexistente");
+  if (FEstado == TDataSetState::dsEdit && Numero == FPos + 1) {
+    Acao();
+    return;
+  }
+  // Any other record is read as stored: browsed for the while, the edit's buffer left alone.
+  const TDataSetState Estado = FEstado;
   const int Pos = FPos;
+  const auto Restaura = [&] {
+    FEstado = Estado;
+    FPos = Pos;
+    CalculaAtual();
+  };
+  FEstado = TDataSetState::dsBrowse;
   FPos = Numero - 1;
   try {
     CalculaAtual();
     Acao();
   } catch (...) {
-    FPos = Pos;
-    CalculaAtual();
+    Restaura();
     throw;
   }
-  FPos = Pos;
-  CalculaAtual();
+  Restaura();
 }
 
 void TClientDataSet::VaiPara(int Posicao) {

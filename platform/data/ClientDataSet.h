@@ -112,8 +112,10 @@ public:
   int RecordCount() const;
   int RecNo() const;
   void SetRecNo(int Valor);
-  // Runs Acao with the fields reading record Numero (1-based) of a browsed
-  // dataset; the position, Bof/Eof, scroll events and data links untouched.
+  // Runs Acao with the fields reading record Numero (1-based); the position,
+  // Bof/Eof, scroll events and data links untouched. While a record is edited
+  // or inserted the others are read as stored and the edited one with its
+  // pending values. Acao only reads.
   void LeRegistro(int Numero, const std::function<void()>& Acao);
   // The first record whose fields (names separated by ";") hold the values;
   // texts compared without case (loCaseInsensitive) or as prefixes (loPartialKey).

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/data/Agregados.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Forms.h"
@@ -36,6 +39,52 @@ struct TTelaGrid {
     std::string S;
     for (Dados.First(); !Dados.Eof(); Dados.Next()) S += Dados.FieldByName("Nome").AsString() + " ";
     Dados.First();
+    return S;
+  }
+};
+
+// Orders P-1 (items of 2 and 3 units), P-2 (4) and P-3 (5) in memory, the grid
+// showing each order's number and units.
+struct TTelaPedidos {
+  TClientDataSet Pedidos, Itens;
+  TDataSource Fonte{nullptr};
+  TKvDbGrid Grid{nullptr};
+  TTelaPedidos() {
+    Pedidos.CriaAgregado("Unidades", {TFuncaoAgregado::Soma, "QTDE", "ITENS"});
+    TFieldDef Aninhado{.Name = "ITENS", .DataType = TFieldType::ftDataSet};
+    Aninhado.ChildDefs = {{.Name = "PRODUTO", .DataType = TFieldType::ftString, .Size = 10},
+                          {.Name = "QTDE", .DataType = TFieldType::ftInteger}};
+    Pedidos.FieldDefs = {{.Name = "NUMERO", .DataType = TFieldType::ftString, .Size = 10}, Aninhado};
+    Pedidos.CreateDataSet();
+    Itens.SetDataSetField(&Pedidos.FieldByName("ITENS"));
+    for (const auto& [Numero, Qtdes] : {std::pair{"P-1", std::vector{2, 3}}, {"P-2", {4}}, {"P-3", {5}}}) {
+      Pedidos.Append();
+      Pedidos.FieldByName("NUMERO").SetAsString(Numero);
+      Pedidos.Post();
+      for (const int Qtde : Qtdes) {
+        Itens.Append();
+        Itens.FieldByName("PRODUTO").SetAsString("Caneta");
+        Itens.FieldByName("QTDE").SetAsInteger(Qtde);
+        Itens.Post();
+      }
+      Pedidos.Post();
+    }
+    Pedidos.First();
+    Fonte.SetDataSet(&Pedidos);
+    Grid.SetDataSource(&Fonte);
+    Grid.AdicionaColuna("NUMERO");
+    Grid.AdicionaColuna("Unidades");
+  }
+  ~TTelaPedidos() { Fonte.SetDataSet(nullptr); }
+  // The rows as the back end draws them: texts and background.
+  std::string Linhas() {
+    std::string S;
+    for (int L = 0; L < Grid.NumeroLinhas(); ++L) {
+      S += Grid.TextoCelula(L, 0) + " " + Grid.TextoCelula(L, 1);
+      const TColor Fundo = Grid.FormatoCelula(L, 0).Fundo;
+      S += Fundo == clHighlight ? "*" : Fundo == Grid.ColorZebrado ? "~" : "";
+      S += "|";
+    }
     return S;
   }
 };
@@ -218,6 +267,62 @@ TEST(DbGrid, LeSoAsLinhasPedidas) {
   EXPECT_EQ(T.Grid.TextoCelula(0, 0), "Bia");
   EXPECT_EQ(Lidas, (std::vector<int>{2, 1, 3, 1}));
   EXPECT_EQ(T.Dados.RecNo(), 2);
+}
+
+// An item edited puts its order in edit: the orders' grid, painted again,
+// shows every row, whether or not it was read before, and the order's row with
+// its pending values; the records stay where they are.
+TEST(DbGrid, MestreEmEdicaoPeloItemMostraTodasAsLinhas) {
+  enum TAntes { Nada, Pintada, Lida };  // the grid before the edit: never painted, painted, its rows read
+  for (const TAntes Antes : {Nada, Pintada, Lida}) {
+    SCOPED_TRACE(static_cast<int>(Antes));
+    TTelaPedidos T;
+    if (Antes != Nada) T.Grid.Paint();
+    if (Antes == Lida) {
+      EXPECT_EQ(T.Linhas(), "P-1 5*|P-2 4~|P-3 5|");
+    }
+    T.Itens.Last();
+    T.Itens.Edit();
+    T.Itens.FieldByName("QTDE").SetAsInteger(10);
+    ASSERT_EQ(T.Pedidos.State(), TDataSetState::dsEdit);
+    const struct {
+      const char* Passo;
+      std::function<void()> Acao;
+      const char* Linhas;
+    } Passos[] = {
+        {"item pendente", [] {}, "P-1 5*|P-2 4~|P-3 5|"},
+        {"item gravado", [&] { T.Itens.Post(); }, "P-1 12*|P-2 4~|P-3 5|"},
+        {"pedido alterado", [&] { T.Pedidos.FieldByName("NUMERO").SetAsString("P-1A"); }, "P-1A 12*|P-2 4~|P-3 5|"},
+    };
+    for (const auto& P : Passos) {
+      SCOPED_TRACE(P.Passo);
+      P.Acao();
+      T.Grid.Paint();
+      EXPECT_EQ(T.Linhas(), P.Linhas);
+      EXPECT_EQ(T.Grid.LinhaAtual(), 0);
+      EXPECT_EQ(T.Pedidos.State(), TDataSetState::dsEdit);
+      EXPECT_EQ(T.Pedidos.RecNo(), 1);
+      EXPECT_EQ(T.Itens.RecNo(), 2);
+    }
+    T.Pedidos.Post();
+    T.Grid.Paint();
+    EXPECT_EQ(T.Linhas(), "P-1A 12*|P-2 4~|P-3 5|");
+  }
+}
+
+// A new record is none of the rows: while it is inserted every row shows as
+// stored and none as current.
+TEST(DbGrid, InclusaoMostraAsLinhasGravadas) {
+  TTelaPedidos T;
+  T.Pedidos.Append();
+  T.Pedidos.FieldByName("NUMERO").SetAsString("P-4");
+  T.Grid.Paint();
+  EXPECT_EQ(T.Linhas(), "P-1 5|P-2 4~|P-3 5|");
+  EXPECT_EQ(T.Grid.LinhaAtual(), -1);
+  T.Pedidos.Post();
+  T.Grid.Paint();
+  EXPECT_EQ(T.Linhas(), "P-1 5|P-2 4~|P-3 5|P-4 *|");
+  EXPECT_EQ(T.Grid.LinhaAtual(), 3);
 }
 
 // A column takes its field's characters in the grid's font (a digit's width

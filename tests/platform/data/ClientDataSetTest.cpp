@@ -73,7 +73,8 @@ TEST(ClientDataSet, NavegaPelosRegistros) {
 }
 
 // A record read in place: Eof, the position and the links stay as they were,
-// also when the reading fails; an edited dataset refuses it.
+// also when the reading fails. While a record is edited or inserted the others
+// read as stored and the edited one with its pending value, kept for the post.
 TEST(ClientDataSet, LeRegistroSemMoverOCursor) {
   TClientDataSet D;
   D.SetData(Clientes());
@@ -94,10 +95,36 @@ TEST(ClientDataSet, LeRegistroSemMoverOCursor) {
   EXPECT_EQ(D.FieldByName("PK").AsInteger(), 7);
   EXPECT_EQ(Rolagens, 0);
   EXPECT_TRUE(Link.Eventos.empty());
-  D.Edit();
-  EXPECT_THROW(D.LeRegistro(1, [] {}), EDatabaseError);
-  EXPECT_EQ(D.State(), TDataSetState::dsEdit);
-  D.Cancel();
+  // Record 2 and the last one, each with the number it reads as.
+  const auto Lidos = [&] {
+    std::string S;
+    for (const int N : {2, D.RecordCount()})
+      D.LeRegistro(N, [&] { S += D.FieldByName("NOME").AsString() + "/" + std::to_string(D.RecNo()) + " "; });
+    return S;
+  };
+  const struct {
+    TDataSetState Estado;
+    const char* Nome;
+    const char* Lidos;  // while the record is pending
+    int RecNo;
+  } Casos[] = {
+      {TDataSetState::dsInsert, "Nova", "álvaro Lima/2 Aline Costa/7 ", -1},  // the new record is none of the rows
+      {TDataSetState::dsEdit, "Editada", "álvaro Lima/2 Editada/8 ", 8},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    if (C.Estado == TDataSetState::dsInsert) D.Append();
+    else D.Edit();
+    D.FieldByName("NOME").SetAsString(C.Nome);
+    EXPECT_EQ(Lidos(), C.Lidos);
+    EXPECT_THROW(D.LeRegistro(3, [] { throw EDatabaseError("falha"); }), EDatabaseError);
+    EXPECT_EQ(D.State(), C.Estado);
+    EXPECT_EQ(D.RecNo(), C.RecNo);
+    EXPECT_EQ(D.FieldByName("NOME").AsString(), C.Nome);
+    D.Post();
+    EXPECT_EQ(D.RecNo(), 8);
+  }
+  EXPECT_EQ(Lidos(), "álvaro Lima/2 Editada/8 ");
   D.RemoveDataLink(Link);
 }
 
