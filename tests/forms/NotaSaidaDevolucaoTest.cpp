@@ -178,21 +178,35 @@ TEST_F(NotaSaidaDevolucao, ItensDaSelecaoDeDevolucao) {
 }
 
 // A confirmed selection with every item unmarked: no item, no title, and
-// the customer lookup open to typing.
+// the customer lookup open to typing; on an invoice whose items a first
+// selection built, run again as the operation's exit runs it, it deletes them.
 TEST_F(NotaSaidaDevolucao, SelecaoVaziaConfirmada) {
+  const auto Vazia = [](TSelDevolucaoNSEntrada& F) {
+    IncluiNota503(F);
+    DriverNotaDevolucao::Clica(*F.DBGItens);
+    DriverNotaDevolucao::Pressiona(109);  // the keypad's -
+    DriverNotaDevolucao::Clica(*F.BtnGravaNota);
+    DriverNotaDevolucao::Clica(*F.BtnConfirma);
+  };
+  const auto ConfereVazia = [](TCadNotaFiscalSaida& T) {
+    EXPECT_TRUE(T.cdsItensNotaFiscalSaida.IsEmpty());
+    EXPECT_TRUE(T.cdsTitulosReceber().IsEmpty());
+    EXPECT_TRUE(T.cdsItensNotasEntrada().IsEmpty());
+    EXPECT_FALSE(Lookup(T, "DbLCBCliente").ReadOnly());
+  };
+  NovaDevolucao(Vazia, ConfereVazia);
   NovaDevolucao(
       [](TSelDevolucaoNSEntrada& F) {
         IncluiNota503(F);
-        DriverNotaDevolucao::Clica(*F.DBGItens);
-        DriverNotaDevolucao::Pressiona(109);  // the keypad's -
         DriverNotaDevolucao::Clica(*F.BtnGravaNota);
         DriverNotaDevolucao::Clica(*F.BtnConfirma);
       },
-      [](TCadNotaFiscalSaida& T) {
-        EXPECT_TRUE(T.cdsItensNotaFiscalSaida.IsEmpty());
-        EXPECT_TRUE(T.cdsTitulosReceber().IsEmpty());
-        EXPECT_TRUE(T.cdsItensNotasEntrada().IsEmpty());
-        EXPECT_FALSE(Lookup(T, "DbLCBCliente").ReadOnly());
+      [&](TCadNotaFiscalSaida& T) {
+        ASSERT_EQ(T.cdsItensNotaFiscalSaida.RecordCount(), 2);
+        EXPECT_TRUE(Lookup(T, "DbLCBCliente").ReadOnly());
+        Janelas.QuandoAbrir([&](TCustomForm& D) { Vazia(dynamic_cast<TSelDevolucaoNSEntrada&>(D)); });
+        T.SelecionaItensDevolucao();
+        ConfereVazia(T);
       });
 }
 
