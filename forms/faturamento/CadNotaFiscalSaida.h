@@ -16,6 +16,9 @@
 
 class TComissoesVendedores;
 struct TDadosTrabalhoPedido;
+namespace DadosGeracaoPedido {
+struct TDadosGeracao;
+}
 namespace RegrasCabecalhoNota {
 struct TLocalCliente;
 }
@@ -403,6 +406,14 @@ public:
   void GeraParcelasDoPedido();
   // The new invoice of a generation cancelled without "Deseja Cancelar a Operação ?".
   void CancelaNotaGerada();
+  // A generation over the order work data: the six datasets recreated,
+  // Seleciona filling them (false: nothing generated), then a new invoice
+  // built by GeraNotaDosPedidos, cancelled without the question when refused.
+  void GeraNotaPelosDadosPedidos(
+      const std::function<bool(DadosGeracaoPedido::TDadosGeracao& Dados, bool& Agrupa)>& Seleciona);
+  // "Por Informações da Devolução" (CadNotaFiscalSaidaInfDevolucao.cpp): the
+  // return information of quotations or orders through the order work data.
+  void imPorInformaecosDevolucaoClick();
 
   // The return of incoming invoices (CadNotaFiscalSaidaDevolucao.cpp): the
   // return selection opened by a return operation, and the items, returned

@@ -23,12 +23,12 @@ void TCadNotaFiscalSaida::BtnGeraNotaClick() {
     });
     AcrescentaItemMenu(*this, *Menu, "imPedidoFaseExterna", "Pedido de Fase Externa",
                        [this] { PedidodeFaseExterna1Click(); });
-    // The generations still to come: present, disabled.
+    // The generation still to come: present, disabled.
     AcrescentaItemMenu(*this, *Menu, "imArquivoXML", "Pelo Arquivo XML/TXT - NF-e", nullptr)->SetEnabled(false);
     AcrescentaItemMenu(*this, *Menu, "imNotaEntrada", "Por Nota Fiscal de Entrada",
                        [this] { PorNotaFiscaldeEntrada1Click(); });
-    AcrescentaItemMenu(*this, *Menu, "imInformacoesDevolucao", "Por Informações da Devolução", nullptr)
-        ->SetEnabled(false);
+    AcrescentaItemMenu(*this, *Menu, "imInformacoesDevolucao", "Por Informações da Devolução",
+                       [this] { imPorInformaecosDevolucaoClick(); });
     for (const auto& [Nome, Texto, Tipo] : {std::tuple{"imRemessaLocacao", "Remessa Locação", "REMESSA"},
                                             {"imRetornoLocacao", "Retorno Locação", "RETORNO"}})
       AcrescentaItemMenu(*this, *Menu, Nome, Texto, [this, Tipo = std::string(Tipo)] {

@@ -11,6 +11,7 @@
 //   ascending order, on installments 1, 2 and so on, each with the sum of its
 //   rows' values; with credit used the title has as many installments as
 //   there are such numbers; dates count from the invoice's issue date.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -168,13 +169,20 @@ void TCadNotaFiscalSaida::CancelaNotaGerada() {
 }
 
 void TCadNotaFiscalSaida::PedidodeVenda1Click() {
+  GeraNotaPelosDadosPedidos([this](DadosGeracaoPedido::TDadosGeracao& Dados, bool& Agrupa) {
+    return AbreGeraNotaSaidaPedido(this, false, Agrupa, Dados);
+  });
+}
+
+void TCadNotaFiscalSaida::GeraNotaPelosDadosPedidos(
+    const std::function<bool(DadosGeracaoPedido::TDadosGeracao& Dados, bool& Agrupa)>& Seleciona) {
   DadosGeracaoPedido::TDadosGeracao Dados = DadosPedidos().Dados();
   for (TClientDataSet* D :
        {&Dados.Pedido, &Dados.Itens, &Dados.Vendedores, &Dados.DefParcelas, &Dados.Lotes, &Dados.NumerosSerie})
     RecriaCdsMemoria(*D);
   NotaGeradaDePedido = false;
   bool Agrupa = false;
-  if (!AbreGeraNotaSaidaPedido(this, false, Agrupa, Dados)) return;
+  if (!Seleciona(Dados, Agrupa)) return;
   NotaGeradaDePedido = true;
   ClicaNaNota(*this, *Barra().BotaoInclue());
   if (!DataSet().EmEdicao()) return;

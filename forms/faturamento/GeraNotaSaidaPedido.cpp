@@ -19,6 +19,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
+#include "forms/faturamento/PedeValorNota.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -87,16 +88,6 @@ constexpr const char* SqlPedidosGeraNota =
 bool LojaGeraNota(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 std::string NumeroGeraNota(long double Valor) { return Utf8::Apara(Str(16, 2, false, Valor)); }
-
-// The value dialog by name: Maximo 0 sets no limit; true when confirmed.
-bool PedeValorGeraNota(TComponent* Dono, const std::string& Caption, int Decimais, long double Maximo,
-                       long double& Valor) {
-  std::vector<TValorRotina> Valores{Caption, Decimais, Utf8::Apara(Str(30, 6, false, Maximo)),
-                                    Utf8::Apara(Str(30, Decimais, false, Valor))};
-  if (AbreRotinaNomeadaValores("AbreAlteraValor", Dono, Valores) == 0) return false;
-  Valor = TentaLeReal(std::get<std::string>(Valores.at(3))).value_or(0);
-  return true;
-}
 
 void AbreComParametros(TKvClientDataSet& D, const std::vector<std::pair<const char*, TValor>>& Valores) {
   D.Close();
@@ -467,7 +458,7 @@ void TGeraNotaSaidaPedido::AlteraCredito() {
   TKvClientDataSet& P = cdsPedidos;
   if (!P.Active() || P.IsEmpty()) return;
   long double Valor = P.FieldByName("CalcCreditoUtilizado").AsFloat();
-  if (!PedeValorGeraNota(this, "Valor", 2, P.FieldByName("SALDOCREDITO").AsFloat(), Valor)) return;
+  if (!PedeValorNota(this, "Valor", 2, P.FieldByName("SALDOCREDITO").AsFloat(), Valor)) return;
   P.Edit();
   P.FieldByName("CalcCreditoUtilizado").SetAsFloat(static_cast<double>(Valor));
   P.Post();
@@ -635,7 +626,7 @@ void TGeraNotaSaidaPedido::AlteraQuantidade() {
   if (!I.Active() || I.IsEmpty() || !BtnAlteraQtde->Enabled()) return;
   const long double Antes = I.FieldByName("CalcQtdeFaturar").AsFloat();
   long double Valor = Antes;
-  if (!PedeValorGeraNota(this, "Quantidade", FDecimaisQtde, 0, Valor)) return;
+  if (!PedeValorNota(this, "Quantidade", FDecimaisQtde, 0, Valor)) return;
   if (Valor != Antes) {
     I.Edit();
     I.FieldByName("CalcQtdeFaturar").SetAsFloat(static_cast<double>(Valor));
@@ -660,7 +651,7 @@ void TGeraNotaSaidaPedido::AlteraValor() {
   TKvClientDataSet& I = cdsItensPedidos;
   if (!I.Active() || I.IsEmpty() || !BtnAlteraValor->Enabled()) return;
   long double Valor = I.FieldByName("NVALORUNITARIO").AsFloat();
-  if (!PedeValorGeraNota(this, "Valor Unitário", FDecimaisValores, 0, Valor)) return;
+  if (!PedeValorNota(this, "Valor Unitário", FDecimaisValores, 0, Valor)) return;
   if (Valor == I.FieldByName("NVALORUNITARIO").AsFloat()) return;
   I.Edit();
   I.FieldByName("NVALORUNITARIO").SetAsFloat(static_cast<double>(Valor));

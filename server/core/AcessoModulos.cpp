@@ -106,7 +106,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMDataFaturamento", false, {"DataFaturamento"}},
       {"DMFormacaoPreco", false, {"CadFormacaoPrecoProduto"}},
       {"DMGeraNFSaidaPeloXML", false, {"CadNotaFiscalSaida"}},
-      {"DMGeraNotaSaidaPedido", false, {"CadNotaFiscalSaida", "GeraNotaSaidaPedido"}},
+      {"DMGeraNotaSaidaPedido", false, {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "GeraNFSaidaInfNFDevolucao"}},
       {"DMImportaProduto", false, {"ImportaProdutosXLS"}},
       {"DMImportaProdutosPeloXML", false, {"ImportaProdutosPeloXML"}},
       {"DMImpressaoEtiquetas", false, {"SelImpEtiquetaProdutos"}},

@@ -80,6 +80,16 @@ int NovoCliente(const std::string& Codigo, const std::string& Nome, const TValor
   return Pk;
 }
 
+int NovoFornecedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros) {
+  TCadastroPeloProvedor Fornecedor("TCadFornecedores", {{"FK_Empresas", 1}, {"FK_GrupoEmpresas", 1}}, {});
+  const int Pk = Fornecedor.Inclui("", "G_ENTIDADES",
+                                   {{"CODIGO", Codigo}, {"NOME", Nome}, {"NOMEREDUZIDO", Nome}, {"FORNECEDOR", "S"},
+                                    {"PESSOAJURIDICA", "S"}, {"FK_GRUPOEMPRESAS", "1"}},
+                                   Outros);
+  EXPECT_TRUE(Fornecedor.Grava()) << Nome;
+  return Pk;
+}
+
 int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros) {
   TCadastroPeloProvedor Vendedor("TCadVendedores", {{"Fk_GrupoEmpresas", 1}}, {});
   const int Pk = Vendedor.Inclui("", "G_VENDEDOR",

@@ -1,4 +1,4 @@
-// Companies, customers, sellers, products, vehicles and invoices saved as their registration
+// Companies, customers, suppliers, sellers, products, vehicles and invoices saved as their registration
 // screens save them: through each screen's module and provider on the server.
 #pragma once
 
@@ -15,6 +15,9 @@ int NovaEmpresa(const std::string& Codigo, const std::string& Nome);
 // A contributor customer of the group, with the entity's other fields;
 // answers its entity key.
 int NovoCliente(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros = {});
+// A legal-person supplier of the group, with the entity's other fields;
+// answers its entity key.
+int NovoFornecedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros = {});
 // A seller of the group; answers its key.
 int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros = {});
 // A product of the group with its one grid item; answers the grid item's key.

@@ -146,7 +146,8 @@ protected:
 // The items left to return become the invoice's items at the incoming
 // values, each tied to its incoming item; the incoming invoice referenced
 // once with its key; the supplier taken and closed to typing. A supplier
-// abroad gives each item an export row with the key; at home none.
+// abroad gives each item an export row with the key; at home none. Invoice
+// 504, without a key, is referenced by none and gives no export row.
 TEST_F(NotaSaidaDevolucao, ItensDaSelecaoDeDevolucao) {
   const std::string Chave = "3526.0100.0000.0000.0000.5500.1000.0005.0310.0000.0031";
   const struct {
@@ -160,35 +161,52 @@ TEST_F(NotaSaidaDevolucao, ItensDaSelecaoDeDevolucao) {
         [](TSelDevolucaoNSEntrada& F) {
           IncluiNota503(F);
           DriverNotaDevolucao::Clica(*F.BtnGravaNota);
+          DriverNotaDevolucao::Clica(*F.BtnInclueNota);
+          Digita(*F.DbLCBNota, "504");
+          DriverNotaDevolucao::Clica(*F.BtnGravaNota);
           DriverNotaDevolucao::Clica(*F.BtnConfirma);
         },
         [&](TCadNotaFiscalSaida& T) {
           EXPECT_EQ(Itens(T), (std::vector<std::string>{"1 6 10 | 301x6 |" + C.Exportacao,
-                                                        "2 5 10 | 302x5 |" + C.Exportacao}));
+                                                        "2 5 10 | 302x5 |" + C.Exportacao, "1 2 10 | 401x2 |"}));
           EXPECT_EQ(Referencias(T), (std::vector<std::string>{"503 1 55 150 " + Chave}));
           EXPECT_EQ(T.DataSet().FieldByName("FK_ENTIDADES").AsInteger(), 10);
           EXPECT_TRUE(Lookup(T, "DbLCBCliente").ReadOnly());
-          EXPECT_EQ(T.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 110);
+          EXPECT_EQ(T.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 130);
         });
   }
 }
 
 // A confirmed selection with every item unmarked: no item, no title, and
-// the customer lookup open to typing.
+// the customer lookup open to typing; on an invoice whose items a first
+// selection built, run again as the operation's exit runs it, it deletes them.
 TEST_F(NotaSaidaDevolucao, SelecaoVaziaConfirmada) {
+  const auto Vazia = [](TSelDevolucaoNSEntrada& F) {
+    IncluiNota503(F);
+    DriverNotaDevolucao::Clica(*F.DBGItens);
+    DriverNotaDevolucao::Pressiona(109);  // the keypad's -
+    DriverNotaDevolucao::Clica(*F.BtnGravaNota);
+    DriverNotaDevolucao::Clica(*F.BtnConfirma);
+  };
+  const auto ConfereVazia = [](TCadNotaFiscalSaida& T) {
+    EXPECT_TRUE(T.cdsItensNotaFiscalSaida.IsEmpty());
+    EXPECT_TRUE(T.cdsTitulosReceber().IsEmpty());
+    EXPECT_TRUE(T.cdsItensNotasEntrada().IsEmpty());
+    EXPECT_FALSE(Lookup(T, "DbLCBCliente").ReadOnly());
+  };
+  NovaDevolucao(Vazia, ConfereVazia);
   NovaDevolucao(
       [](TSelDevolucaoNSEntrada& F) {
         IncluiNota503(F);
-        DriverNotaDevolucao::Clica(*F.DBGItens);
-        DriverNotaDevolucao::Pressiona(109);  // the keypad's -
         DriverNotaDevolucao::Clica(*F.BtnGravaNota);
         DriverNotaDevolucao::Clica(*F.BtnConfirma);
       },
-      [](TCadNotaFiscalSaida& T) {
-        EXPECT_TRUE(T.cdsItensNotaFiscalSaida.IsEmpty());
-        EXPECT_TRUE(T.cdsTitulosReceber().IsEmpty());
-        EXPECT_TRUE(T.cdsItensNotasEntrada().IsEmpty());
-        EXPECT_FALSE(Lookup(T, "DbLCBCliente").ReadOnly());
+      [&](TCadNotaFiscalSaida& T) {
+        ASSERT_EQ(T.cdsItensNotaFiscalSaida.RecordCount(), 2);
+        EXPECT_TRUE(Lookup(T, "DbLCBCliente").ReadOnly());
+        Janelas.QuandoAbrir([&](TCustomForm& D) { Vazia(dynamic_cast<TSelDevolucaoNSEntrada&>(D)); });
+        T.SelecionaItensDevolucao();
+        ConfereVazia(T);
       });
 }
 

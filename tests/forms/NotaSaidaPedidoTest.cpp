@@ -468,7 +468,7 @@ TEST_F(NotaSaidaPedido, MenuGeraNota) {
     EXPECT_EQ(Entradas,
               (std::vector<std::string>{"Duplica Nota", "Pedido de Venda", "Pedido de Fase Externa",
                                         "Pelo Arquivo XML/TXT - NF-e -", "Por Nota Fiscal de Entrada",
-                                        "Por Informações da Devolução -", "Remessa Locação", "Retorno Locação"}));
+                                        "Por Informações da Devolução", "Remessa Locação", "Retorno Locação"}));
   });
 }
 

@@ -36,7 +36,7 @@ protected:
   static void SetUpTestSuite() {
     Sessao = new TSessaoTelas();
     PreparaItens(*Sessao, 1);
-    // The defaults the reduced order form needs to open.
+    // The defaults the reduced order form and the return information's dialog need to open.
     Sessao->Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -44,6 +44,8 @@ protected:
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
         "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
+        "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, FK_OPNOTAFISCALDEVOLUCAO) values (1, 1, 20)"
+        " matching (FK_EMPRESAS)",
     });
     GravaIniCliente("Client", "TabelaPreco", "30");
   }

@@ -54,6 +54,11 @@ std::string ListaItem(const char* Separador, const char* Formato) {
   return ColunasNotaSaida::Lista(ColunasNotaSaida::Itens(), Separador, Formato);
 }
 
+// The item's code as written: the one given, else its product grade's.
+const std::string CodigoProdutoItem =
+    "coalesce(nullif(cast(:CodigoProduto as varchar(60)), ''),\n"
+    "  (select G.CodigoProduto from GradeProduto G where G.Pk = :FK_GradeProdutos))";
+
 // The items with their product's read-only fields and the values taken from
 // the invoice's price table, customer and own ICMS operation; the join on
 // the ICMS procedure is always true, so an item stays when it answers
@@ -149,12 +154,15 @@ extern const DefinicaoModulo DMCadNotaSaida{
         {{.Nome = "updNotaSaida", .Tabela = "NOTAFISCALSAIDA"},
          {.Nome = "updVendedores", .Tabela = "VENDEDORNOTAFISCAL"},
          {.Nome = "updItensVendedor", .Tabela = "ITENSVENDEDORNOTA"},
+         // An item built without its product's code (the generations that
+         // fill the item's datasets directly) is written with the code of
+         // its product grade, as the item is read back.
          {.Nome = "updItensNota",
           .Tabela = "ITENSNOTAFISCALSAIDA",
           .Insere = "insert into ITENSNOTAFISCALSAIDA (" + ListaItem(", ", "@") + ", CodigoProduto)\nvalues (" +
-                    ListaItem(", ", ":@") + ", :CodigoProduto)",
-          .Altera = "update ITENSNOTAFISCALSAIDA set " + ListaItem(", ", "@ = :@") +
-                    ", CodigoProduto = :CodigoProduto\nwhere PK = :OLD_PK"},
+                    ListaItem(", ", ":@") + ", " + CodigoProdutoItem + ")",
+          .Altera = "update ITENSNOTAFISCALSAIDA set " + ListaItem(", ", "@ = :@") + ", CodigoProduto = " +
+                    CodigoProdutoItem + "\nwhere PK = :OLD_PK"},
          {.Nome = "updEntregaPedido", .Tabela = "ENTREGAPEDVENDAREALIZADO"},
          {.Nome = "updItensDevolvidos", .Tabela = "ITENSDEVOLVIDOSNFSAIDA"},
          {.Nome = "updItensDI", .Tabela = "ITENSDECLARACAOIMPORTACAO"},

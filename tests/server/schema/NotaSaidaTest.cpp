@@ -311,3 +311,41 @@ TEST(NotaSaida, ItensDosVendedoresDaNota) {
     EXPECT_EQ(Itens(), C.Itens);
   }
 }
+
+// An incoming item of 10 (item 1 of invoice 503) given back 4 and 6 on two
+// rows: a third row, or a row raised above what is left, is refused with
+// what is left; lowering a row or a row of another item goes.
+TEST(NotaSaida, DevolucaoAcimaDoSaldoRecusada) {
+  auto B = BancoDeNotas();
+  Executa(B->Banco, {"insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (3, 1, 10, 503)",
+                     "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, QUANTIDADEITEM)"
+                     " values (301, 3, 1, 10)",
+                     "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, QUANTIDADEITEM)"
+                     " values (302, 3, 2, 1)",
+                     "insert into ITENSDEVOLVIDOSNFSAIDA (PK, FK_ITENSNOTAENTRADA, FK_ITENSNOTASAIDA, QUANTIDADE)"
+                     " values (900, 301, 1001, 4)"});
+  const struct {
+    const char *Comando, *Erro;
+  } Casos[] = {
+      {"insert into ITENSDEVOLVIDOSNFSAIDA (FK_ITENSNOTAENTRADA, FK_ITENSNOTASAIDA, QUANTIDADE) values (301, 1002, 6)",
+       ""},
+      {"insert into ITENSDEVOLVIDOSNFSAIDA (FK_ITENSNOTAENTRADA, FK_ITENSNOTASAIDA, QUANTIDADE) values (301, 1003, 0.5)",
+       "Quantidade devolvida acima do saldo do item 1 da Nota Fiscal de Entrada 503: 0.000 a devolver."},
+      {"update ITENSDEVOLVIDOSNFSAIDA set QUANTIDADE = 5 where PK = 900",
+       "Quantidade devolvida acima do saldo do item 1 da Nota Fiscal de Entrada 503: 4.000 a devolver."},
+      {"update ITENSDEVOLVIDOSNFSAIDA set QUANTIDADE = 3 where PK = 900", ""},
+      {"insert into ITENSDEVOLVIDOSNFSAIDA (FK_ITENSNOTAENTRADA, FK_ITENSNOTASAIDA, QUANTIDADE) values (302, 1003, 1)",
+       ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Comando);
+    const std::string Erro = ErroNaNota(*B, C.Comando);
+    if (*C.Erro) {
+      EXPECT_NE(Erro.find(C.Erro), std::string::npos) << Erro;
+    } else {
+      EXPECT_EQ(Erro, "");
+    }
+  }
+  EXPECT_EQ(ValorDaNota(*B, "select sum(QUANTIDADE) from ITENSDEVOLVIDOSNFSAIDA where FK_ITENSNOTAENTRADA = 301"),
+            "9.000000");
+}
