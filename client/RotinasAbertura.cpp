@@ -171,7 +171,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
       {"AbreApuraCustoProducaoProduto", "TApuraCustoProducaoProduto", "Apuração do Custo de Produção dos Produtos", "", {0}, {}},
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
-      {"AbreAtualizaCodigoMunicipioEntidades", "TAtualizaCodigoMunicipioEntidades", "Atualiza Código Município - Entidades", "", {0}, {}},
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
       {"AbreBaixaTitulosPendentes", "TBaixaTitulosPendentes", "Baixa de Títulos Pendentes do Cliente", "lote, cliente, nome, descrição do caixa, total selecionado, parcelas", {6}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},

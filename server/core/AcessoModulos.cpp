@@ -126,7 +126,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMSelDuplicatas", false, {"CadNotaFiscalSaida", "ManParcPagarReceber", "SelRelatorioDuplicatas"}},
       {"DMSelecaoAtributosGrade", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMSelecaoGruposProduto", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
-      {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades"}},
+      {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades", "AtualizaCodigoMunicipioEntidades"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},
