@@ -1014,6 +1014,28 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {.Nome = "DescarregamentosMDF", .Tabela = "DESCARREGAMENTOMDF", .CampoCodigo = "CODIGOMUNICIPIO",
        .CampoDescricao = "NOMEMUNICIPIO", .Condicao = "DESCARREGAMENTOMDF.FK_MDF = :iFK_MDF",
        .Chave = "CODIGOMUNICIPIO"},
+      // The invoices a dispatch may pick up: neither cancelled nor denied, of
+      // an operation that controls dispatch and in no dispatch yet (those
+      // three only for the list, so that one stored in a dispatch still shows).
+      {.Nome = "NotasExpedicao", .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE", .Escopo = TEscopoEmpresa::Empresa,
+       .CondicaoLista = "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D') and exists (select 1 from OPNOTAFISCAL O"
+                        " where O.PK = NOTAFISCALSAIDA.FK_OPNOTAFISCAL and O.CONTROLAEXPEDICAO = 'S') and not exists"
+                        " (select 1 from NOTASEXPEDIDAS X where X.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK)",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Número", 70},
+                   {"SERIENOTA.CODSERIENOTA", "Série", 50},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                   {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente", 260}},
+       .Juncao = "left outer join SERIENOTA on SERIENOTA.PK = NOTAFISCALSAIDA.FK_SERIENOTA"},
+      // The dispatched invoices of the company's dispatches without a delivery date.
+      {.Nome = "NotasExpedidasCanhoto", .Tabela = "V_NOTASEXPEDIDASCANHOTO", .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE", .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"V_NOTASEXPEDIDASCANHOTO.CODSERIENOTA", "Série", 50},
+                   {"V_NOTASEXPEDIDASCANHOTO.CODIGONOTA", "Nota", 70},
+                   {"V_NOTASEXPEDIDASCANHOTO.DATAEMISSAO", "Emissão", 80},
+                   {"V_NOTASEXPEDIDASCANHOTO.NOMECLIENTE", "Cliente", 260}}},
+      // The dispatch notes' layouts (report 59) the user may print.
+      LayoutsDoTipo("LayoutsMinutaDespacho", 59),
   };
   return Lookups;
 }

@@ -135,6 +135,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadDistribuicaoDFe", false, {"ConsultaDFe"}},
       // The correction letters.
       {"DMCadCartaCorrecao", false, {"CadCartaCorrecao"}},
+      // The dispatches and their delivery receipts.
+      {"DMCadExpedicaoNota", false, {"CadExpedicaoNotaFiscal", "LancamentoCanhotoNotaFiscal"}},
   };
   return Acessos;
 }
