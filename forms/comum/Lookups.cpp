@@ -26,7 +26,7 @@ DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
 DefinicaoLookup NotasDaSerieNFe(const char* Nome, const std::string& Condicao) {
   return {.Nome = Nome, .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA", .CampoDescricao = "NOMECLIENTE",
           .Escopo = TEscopoEmpresa::Empresa,
-          .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA and " + Condicao,
+          .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA" + (Condicao.empty() ? "" : " and " + Condicao),
           .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Número", 70},
                       {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
                       {"ENTIDADES.CODIGO", "Cliente", 60},
@@ -363,6 +363,11 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The label layouts of sales order items.
       {"ConfiguracaoEtiquetasPedidoVenda", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 7"},
+      // The label layouts of outgoing invoices' items, and of the invoices themselves.
+      {"ConfiguracaoEtiquetasItensNotaFiscal", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 3"},
+      {"ConfiguracaoEtiquetasNotaFiscal", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 4"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -1007,6 +1012,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       NotasDaSerieNFe("NotasNFePeriodo", "NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal"),
       NotasDaSerieNFe("NotasNFeEmailDanfe", "NOTAFISCALSAIDA.STATUSNOTA not in ('N', 'D')"),
       NotasDaSerieNFe("NotasSerieNaoCanceladas", "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D')"),
+      // Every invoice of the series (the invoice labels').
+      NotasDaSerieNFe("NotasSerie", ""),
       // The GNRE revenue codes by their 6 digits.
       {.Nome = "CodigoReceitaGNRE", .Tabela = "CODIGORECEITAGNRE", .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO"},
