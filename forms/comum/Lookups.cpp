@@ -26,7 +26,7 @@ DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
 DefinicaoLookup NotasDaSerieNFe(const char* Nome, const std::string& Condicao) {
   return {.Nome = Nome, .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA", .CampoDescricao = "NOMECLIENTE",
           .Escopo = TEscopoEmpresa::Empresa,
-          .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA and " + Condicao,
+          .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA" + (Condicao.empty() ? "" : " and " + Condicao),
           .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Número", 70},
                       {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
                       {"ENTIDADES.CODIGO", "Cliente", 60},
@@ -363,6 +363,11 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The label layouts of sales order items.
       {"ConfiguracaoEtiquetasPedidoVenda", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 7"},
+      // The label layouts of outgoing invoices' items, and of the invoices themselves.
+      {"ConfiguracaoEtiquetasItensNotaFiscal", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 3"},
+      {"ConfiguracaoEtiquetasNotaFiscal", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 4"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -1058,6 +1063,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       NotasDaSerieNFe("NotasNFePeriodo", "NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal"),
       NotasDaSerieNFe("NotasNFeEmailDanfe", "NOTAFISCALSAIDA.STATUSNOTA not in ('N', 'D')"),
       NotasDaSerieNFe("NotasSerieNaoCanceladas", "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D')"),
+      // Every invoice of the series (the invoice labels').
+      NotasDaSerieNFe("NotasSerie", ""),
       // The GNRE revenue codes by their 6 digits.
       {.Nome = "CodigoReceitaGNRE", .Tabela = "CODIGORECEITAGNRE", .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO"},
@@ -1065,6 +1072,28 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {.Nome = "DescarregamentosMDF", .Tabela = "DESCARREGAMENTOMDF", .CampoCodigo = "CODIGOMUNICIPIO",
        .CampoDescricao = "NOMEMUNICIPIO", .Condicao = "DESCARREGAMENTOMDF.FK_MDF = :iFK_MDF",
        .Chave = "CODIGOMUNICIPIO"},
+      // The invoices a dispatch may pick up: neither cancelled nor denied, of
+      // an operation that controls dispatch and in no dispatch yet (those
+      // three only for the list, so that one stored in a dispatch still shows).
+      {.Nome = "NotasExpedicao", .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE", .Escopo = TEscopoEmpresa::Empresa,
+       .CondicaoLista = "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D') and exists (select 1 from OPNOTAFISCAL O"
+                        " where O.PK = NOTAFISCALSAIDA.FK_OPNOTAFISCAL and O.CONTROLAEXPEDICAO = 'S') and not exists"
+                        " (select 1 from NOTASEXPEDIDAS X where X.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK)",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Número", 70},
+                   {"SERIENOTA.CODSERIENOTA", "Série", 50},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                   {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente", 260}},
+       .Juncao = "left outer join SERIENOTA on SERIENOTA.PK = NOTAFISCALSAIDA.FK_SERIENOTA"},
+      // The dispatched invoices of the company's dispatches without a delivery date.
+      {.Nome = "NotasExpedidasCanhoto", .Tabela = "V_NOTASEXPEDIDASCANHOTO", .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE", .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"V_NOTASEXPEDIDASCANHOTO.CODSERIENOTA", "Série", 50},
+                   {"V_NOTASEXPEDIDASCANHOTO.CODIGONOTA", "Nota", 70},
+                   {"V_NOTASEXPEDIDASCANHOTO.DATAEMISSAO", "Emissão", 80},
+                   {"V_NOTASEXPEDIDASCANHOTO.NOMECLIENTE", "Cliente", 260}}},
+      // The dispatch notes' layouts (report 59) the user may print.
+      LayoutsDoTipo("LayoutsMinutaDespacho", 59),
   };
   return Lookups;
 }

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "Lib/controls/CLibCustomDbEditChar.h"
-#include "Lib/controls/CLibCustomDbEditDate.h"
-#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -16,6 +13,7 @@
 #include "Lib/printing/KvPrinter.h"
 #include "Lib/printing/LibDMGeradorEtiquetas.h"
 #include "forms/comum/Escopo.h"
+#include "forms/comum/EtiquetasItens.h"
 #include "forms/comum/Lookups.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManMovimentoProduto.h"
@@ -28,8 +26,6 @@
 KV_DEFINE_CLASSE(TEmissaoEtiquetasPedidoVenda, TForm, )
 
 namespace {
-
-constexpr uint16_t TeclaMaisEtiquetas = 107, TeclaMenosEtiquetas = 109;  // the keypad's + and -
 
 TField& CampoEtiqueta(TClientDataSet& D, const char* Nome) { return D.FieldByName(Nome); }
 
@@ -60,15 +56,8 @@ TEmissaoEtiquetasPedidoVenda::TEmissaoEtiquetasPedidoVenda(TComponent* AOwner, i
   cdsPedidos.ProviderName = "dspPedidosVenda";
   cdsPedidos.AfterScroll = [this](TClientDataSet&) { FiltraEtiquetas(); };
   cdsItens.AfterScroll = [this](TClientDataSet&) { FiltraEtiquetas(); };
-  cdsEtiquetas.FieldDefs = {{.Name = "FK_PedidoVenda", .DataType = TFieldType::ftInteger},
-                            {.Name = "CodigoItem", .DataType = TFieldType::ftInteger},
-                            {.Name = "NumeroDaEtiqueta", .DataType = TFieldType::ftInteger},
-                            {.Name = "QuantidadeNaEtiqueta", .DataType = TFieldType::ftFloat},
-                            {.Name = "PesoBrutoEtiqueta", .DataType = TFieldType::ftFloat},
-                            {.Name = "PesoLiquidoEtiqueta", .DataType = TFieldType::ftFloat},
-                            {.Name = "ObservacaoEtiqueta", .DataType = TFieldType::ftString, .Size = 30},
-                            {.Name = "DataEtiqueta", .DataType = TFieldType::ftDate},
-                            {.Name = "CodigoEmbalagem", .DataType = TFieldType::ftString, .Size = 30}};
+  cdsEtiquetas.FieldDefs = CamposEtiquetaItem({{.Name = "FK_PedidoVenda", .DataType = TFieldType::ftInteger},
+                                               {.Name = "CodigoItem", .DataType = TFieldType::ftInteger}});
   dsPedidos.SetDataSet(&cdsPedidos);
   dsItens.SetDataSet(&cdsItens);
   dsEtiquetas.SetDataSet(&cdsEtiquetas);
@@ -147,9 +136,6 @@ void TEmissaoEtiquetasPedidoVenda::CriaDados() {
   PDados->SetAlign(alClient);
   PDados->SetEnabled(false);
   TDisposicao D(*PDados, 0);
-  const auto Destaca = [](TKvDbGrid& Grade, std::function<bool()> Marcado) {
-    Grade.OnDestacaLinha = [Marcado](TComponent*, bool& Destaca) { Destaca = Marcado(); };
-  };
   DBGPedidos = new TKvDbGrid(this);
   DBGPedidos->SetName("DBGPedidos");
   DBGPedidos->SetHeight(140);
@@ -158,19 +144,14 @@ void TEmissaoEtiquetasPedidoVenda::CriaDados() {
                         {"DATAEMISSAO", "Emissão"},
                         {"NUMEROPEDIDOCLIENTE", "Pedido Cliente"},
                         {"NOME", "Cliente"}});
-  Destaca(*DBGPedidos, [this] { return PedidoMarcado(); });
-  DBGPedidos->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
-    if (Key == Teclas::VK_SPACE) MarcaPedido();
-    else if (Key == TeclaMaisEtiquetas) MarcaTodosPedidos(true);
-    else if (Key == TeclaMenosEtiquetas) MarcaTodosPedidos(false);
-    else return;
-    Key = 0;
-  };
-  DBGPedidos->OnDblClick = [this](TComponent*) { MarcaPedido(); };
   D.Campo("", *DBGPedidos, 880);
-  D.Linha().Campo("", *Botao(*this, "BtnMarcaPedido", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaPedido(); }), 180);
-  D.Campo("", *Botao(*this, "BtnMarcaTodosPedidos", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosPedidos(true); }), 150);
-  D.Campo("", *Botao(*this, "BtnDesmarcaPedidos", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosPedidos(false); }), 150);
+  LigaMarcasGrade(*this, *DBGPedidos, D,
+                  {.Marca = [this] { MarcaPedido(); },
+                   .MarcaTodos = [this](bool Marca) { MarcaTodosPedidos(Marca); },
+                   .Marcado = [this] { return PedidoMarcado(); }},
+                  {{"BtnMarcaPedido", "[ Espaço ] Marca/Desmarca"},
+                   {"BtnMarcaTodosPedidos", "[ + ] Marca Todos"},
+                   {"BtnDesmarcaPedidos", "[ - ] Desmarca Todos"}});
   DBGItens = new TKvDbGrid(this);
   DBGItens->SetName("DBGItens");
   DBGItens->SetHeight(140);
@@ -179,19 +160,14 @@ void TEmissaoEtiquetasPedidoVenda::CriaDados() {
                       {"CODIGOPRODUTO", "Produto"},
                       {"DESCRICAOPRODUTOPEDIDO", "Descrição"},
                       {"QUANTIDADEITEM", "Quantidade"}});
-  Destaca(*DBGItens, [this] { return ItemMarcado(); });
-  DBGItens->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
-    if (Key == Teclas::VK_SPACE) MarcaItem();
-    else if (Key == TeclaMaisEtiquetas) MarcaTodosItens(true);
-    else if (Key == TeclaMenosEtiquetas) MarcaTodosItens(false);
-    else return;
-    Key = 0;
-  };
-  DBGItens->OnDblClick = [this](TComponent*) { MarcaItem(); };
   D.Linha().Campo("", *DBGItens, 880);
-  D.Linha().Campo("", *Botao(*this, "BtnMarcaItem", "[ &Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaItem(); }), 180);
-  D.Campo("", *Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca &Todos", [this](TComponent*) { MarcaTodosItens(true); }), 150);
-  D.Campo("", *Botao(*this, "BtnDesmarcaItens", "[ - ] &Desmarca Todos", [this](TComponent*) { MarcaTodosItens(false); }), 150);
+  LigaMarcasGrade(*this, *DBGItens, D,
+                  {.Marca = [this] { MarcaItem(); },
+                   .MarcaTodos = [this](bool Marca) { MarcaTodosItens(Marca); },
+                   .Marcado = [this] { return ItemMarcado(); }},
+                  {{"BtnMarcaItem", "[ &Espaço ] Marca/Desmarca"},
+                   {"BtnMarcaTodosItens", "[ + ] Marca &Todos"},
+                   {"BtnDesmarcaItens", "[ - ] &Desmarca Todos"}});
   auto* Etiquetas = CriaEm<TPanel>(*this, *PDados, "PEtiquetas");
   D.Linha().Campo("", *Etiquetas, 880);
   CriaEtiquetas(*Etiquetas);
@@ -205,36 +181,7 @@ void TEmissaoEtiquetasPedidoVenda::CriaEtiquetas(TWinControl& Pai) {
   auto* Campos = CriaEm<TPanel>(*this, Pai, "PCamposEtiqueta");
   TDisposicao D(*Campos, 110);
   const int Decimais = CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger();
-  const auto Numero = [&](const char* Nome, const char* Campo, const char* Rotulo, const std::string& Mascara) {
-    auto* E = new TKvDbEditNum(this);
-    E->SetName(Nome);
-    E->AtribuiPicture(Mascara);
-    E->AtribuiDataSource(&dsEtiquetas);
-    E->AtribuiDataField(Campo);
-    D.Campo(Rotulo, *E, 110);
-  };
-  Numero("DBENumeroDaEtiqueta", "NumeroDaEtiqueta", "Etiqueta", "999999");
-  Numero("DBEQuantidadeNaEtiqueta", "QuantidadeNaEtiqueta", "Quantidade", MascaraNumerica(14, Decimais));
-  D.Linha();
-  Numero("DBEPesoBrutoEtiqueta", "PesoBrutoEtiqueta", "Peso Bruto", MascaraNumerica(14, 3));
-  Numero("DBEPesoLiquidoEtiqueta", "PesoLiquidoEtiqueta", "Peso Líquido", MascaraNumerica(14, 3));
-  const auto Texto = [&](const char* Nome, const char* Campo, const char* Rotulo) {
-    auto* E = new TKvDbEditChar(this);
-    E->SetName(Nome);
-    E->SetMaxLength(30);
-    E->AtribuiDataSource(&dsEtiquetas);
-    E->AtribuiDataField(Campo);
-    D.Linha().Campo(Rotulo, *E, 220);
-  };
-  Texto("DBEObservacaoEtiqueta", "ObservacaoEtiqueta", "Observação");
-  auto* Data = new TKvDbEditDate(this);
-  Data->SetName("DBEDataEtiqueta");
-  Data->AtribuiDataSource(&dsEtiquetas);
-  Data->AtribuiDataField("DataEtiqueta");
-  D.Linha().Campo("Data", *Data, 90);
-  Texto("DBECodigoEmbalagem", "CodigoEmbalagem", "Código da Embalagem");
-  BtnCopiaEtiqueta = Botao(*this, "BtnCopiaEtiqueta", "Copia Etiqueta", [this](TComponent*) { CopiaEtiqueta(); });
-  D.Linha().Campo("", *BtnCopiaEtiqueta, 130);
+  BtnCopiaEtiqueta = PoeCamposEtiqueta(*this, D, dsEtiquetas, Decimais, [this] { CopiaEtiqueta(); });
   DBGEtiquetas = CriaEm<TKvDbGrid>(*this, Pai, "DBGEtiquetas");
   DBGEtiquetas->SetDataSource(&dsEtiquetas);
   Colunas(*DBGEtiquetas, {{"NumeroDaEtiqueta", "Etiqueta"},
@@ -252,21 +199,9 @@ void TEmissaoEtiquetasPedidoVenda::CriaRodape() {
   auto* P = CriaEm<TPanel>(*this, *this, "PRodape");
   P->SetAlign(alBottom);
   TDisposicao D(*P, 200);
-  DbLCBConfiguracaoEtiquetas = new TKvDbLookupComboBox(this);
-  DbLCBConfiguracaoEtiquetas->SetName("DbLCBConfiguracaoEtiquetas");
-  D.Campo("Configuração de Etiqueta", *DbLCBConfiguracaoEtiquetas, 90);
-  auto* Descricao = Cria<TEdit>(*this, "ECConfiguracaoEtiquetas");
-  Descricao->SetReadOnly(true);
-  Descricao->SetTabStop(false);
-  D.Campo("", *Descricao, 300);
-  DbLCBConfiguracaoEtiquetas->AtribuiEditAssociado(Descricao);
-  ConfiguraLookup(*DbLCBConfiguracaoEtiquetas, ProcuraLookup("ConfiguracaoEtiquetasPedidoVenda"));
-  DbLCBConfiguracaoEtiquetas->Kovra()->SetObrigatorio(true);
-  LigaCadastroConfiguracaoEtiqueta(*DbLCBConfiguracaoEtiquetas);
-  EdSaltar = new TKvEditNum(this);
-  EdSaltar->SetName("EdSaltar");
-  EdSaltar->AtribuiPicture("999");
-  D.Linha().Campo("Etiquetas a Saltar no Inicio", *EdSaltar, 50);
+  const TConfiguracaoEtiquetas Configuracao = PoeConfiguracaoEtiquetas(*this, D, "ConfiguracaoEtiquetasPedidoVenda");
+  DbLCBConfiguracaoEtiquetas = Configuracao.Configuracao;
+  EdSaltar = Configuracao.Saltar;
   BtnImprime = Botao(*this, "BtnImprime", "&Imprime", [this](TComponent*) { Imprime(); });
   BtnCancela = Botao(*this, "BtnCancela", "C&ancela", [this](TComponent*) { Cancela(); });
   BtnSair = Botao(*this, "BtnSair", "Sair", [this](TComponent*) { Close(); });
@@ -439,11 +374,9 @@ void TEmissaoEtiquetasPedidoVenda::CopiaEtiqueta() {
   long double Quantidade = 0;
   if (!AbreAlteraValor(this, Quantidade, 0, 0, "Qtde Etiquetas a Criar")) return;
   TClientDataSet& E = cdsEtiquetas;
-  const TValor Valores[] = {E.FieldByName("QuantidadeNaEtiqueta").Value(), E.FieldByName("PesoBrutoEtiqueta").Value(),
-                            E.FieldByName("PesoLiquidoEtiqueta").Value(),  E.FieldByName("DataEtiqueta").Value(),
-                            E.FieldByName("ObservacaoEtiqueta").Value(),   E.FieldByName("CodigoEmbalagem").Value()};
-  const char* Campos[] = {"QuantidadeNaEtiqueta", "PesoBrutoEtiqueta", "PesoLiquidoEtiqueta",
-                          "DataEtiqueta",         "ObservacaoEtiqueta", "CodigoEmbalagem"};
+  const std::vector<const char*>& Campos = CamposCopiadosEtiqueta();
+  std::vector<TValor> Valores;
+  for (const char* C : Campos) Valores.push_back(E.FieldByName(C).Value());
   int Numero = MaiorNumero();
   for (int I = 0; I < static_cast<int>(Quantidade); ++I) {
     FCriando = true;
@@ -452,7 +385,7 @@ void TEmissaoEtiquetasPedidoVenda::CopiaEtiqueta() {
     CampoEtiqueta(E, "FK_PedidoVenda").SetAsInteger(ChaveDe(cdsPedidos));
     CampoEtiqueta(E, "CodigoItem").SetAsInteger(cdsItens.FieldByName("CODIGOITEM").AsInteger());
     CampoEtiqueta(E, "NumeroDaEtiqueta").SetAsInteger(++Numero);
-    for (size_t C = 0; C < std::size(Campos); ++C) E.FieldByName(Campos[C]).SetValue(Valores[C]);
+    for (size_t C = 0; C < Campos.size(); ++C) E.FieldByName(Campos[C]).SetValue(Valores[C]);
     E.Post();
   }
 }
@@ -475,20 +408,9 @@ void TEmissaoEtiquetasPedidoVenda::Imprime() {
       for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         if (!ItemMarcado()) continue;
         FiltraEtiquetas();
-        const std::string Total = std::to_string(TotalEtiquetas());
-        for (cdsEtiquetas.First(); !cdsEtiquetas.Eof(); cdsEtiquetas.Next()) {
-          TClientDataSet& E = cdsEtiquetas;
-          Gerador.AdicionaEtiqueta(
-              ChaveDe(cdsItens), 1,
-              {{"QuantidadeNaEtiqueta", E.FieldByName("QuantidadeNaEtiqueta").Value()},
-               {"ObservacaoEtiqueta", TValor::Texto(E.FieldByName("ObservacaoEtiqueta").AsString())},
-               {"NumeroDaEtiqueta", TValor::Texto(E.FieldByName("NumeroDaEtiqueta").AsString())},
-               {"NumeroTotalEtiquetas", TValor::Texto(Total)},
-               {"PesoBrutoEtiqueta", E.FieldByName("PesoBrutoEtiqueta").Value()},
-               {"PesoLiquidoEtiqueta", E.FieldByName("PesoLiquidoEtiqueta").Value()},
-               {"DataEtiqueta", E.FieldByName("DataEtiqueta").Value()},
-               {"CodigoEmbalagem", TValor::Texto(E.FieldByName("CodigoEmbalagem").AsString())}});
-        }
+        const int Total = TotalEtiquetas();
+        for (cdsEtiquetas.First(); !cdsEtiquetas.Eof(); cdsEtiquetas.Next())
+          Gerador.AdicionaEtiqueta(ChaveDe(cdsItens), 1, CalculadosEtiqueta(cdsEtiquetas, Total));
       }
     }
   });

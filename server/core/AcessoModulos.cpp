@@ -109,7 +109,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMGeraNotaSaidaPedido", false, {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "GeraNFSaidaInfNFDevolucao"}},
       {"DMImportaProduto", false, {"ImportaProdutosXLS"}},
       {"DMImportaProdutosPeloXML", false, {"ImportaProdutosPeloXML"}},
-      {"DMImpressaoEtiquetas", false, {"SelImpEtiquetaProdutos"}},
+      {"DMImpressaoEtiquetas", false,
+       {"SelImpEtiquetaProdutos", "SelEtiquetaCodBarrasNotasSaida", "EmissaoEtiquetasNotaFiscal"}},
       {"DMLctoInventario", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},
@@ -126,7 +127,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMSelDuplicatas", false, {"CadNotaFiscalSaida", "ManParcPagarReceber", "SelRelatorioDuplicatas"}},
       {"DMSelecaoAtributosGrade", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMSelecaoGruposProduto", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
-      {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades"}},
+      {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades", "AtualizaCodigoMunicipioEntidades"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},
@@ -135,6 +136,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadDistribuicaoDFe", false, {"ConsultaDFe"}},
       // The correction letters.
       {"DMCadCartaCorrecao", false, {"CadCartaCorrecao"}},
+      // The dispatches and their delivery receipts.
+      {"DMCadExpedicaoNota", false, {"CadExpedicaoNotaFiscal", "LancamentoCanhotoNotaFiscal"}},
   };
   return Acessos;
 }

@@ -9,12 +9,36 @@
 // issue period (an empty date leaves its side open), with their items, for
 // the labels of the items' packages. The stock entries of the labelled quantities: the query
 // never answers rows, only inserts them, the key given by the database when
-// the client sends none.
+// the client sends none. The labels of outgoing invoices: the company's
+// invoices by series, invoice, customer and an issue period (the empty date
+// leaves its side open), by series and number; the items of one invoice with
+// what an item label prints, one row per production order that fed the item
+// (one with none); and one invoice with its billing and delivery addresses.
 namespace {
 
 const std::string Preco(const char* Tabela) {
   return std::string("(select PRECOPRODUTO from P_PRECOVENDAPRODUTO(:PkEmpresa, G.Pk, :") + Tabela +
          ", nullif(:PkCliente, 0), current_date))";
+}
+
+// The side of the issue period, open for a null or the empty date.
+std::string LimiteEmissaoEtiqueta(const char* Parametro, const char* Comparacao) {
+  return std::string("(coalesce(cast(:") + Parametro + " as date), date '1899-12-30') = date '1899-12-30' or N.DataEmissao " +
+         Comparacao + " :" + Parametro + ")";
+}
+
+// The address columns of the alias, each named with the suffix.
+std::string EnderecoEtiqueta(const char* A, const char* Sufixo) {
+  std::string Colunas;
+  for (const char* C : {"Endereco", "Numero", "Complemento", "Bairro", "Cidade", "UF", "CEP"})
+    Colunas += std::string(Colunas.empty() ? "  " : ", ") + A + "." + C + " as " + C + Sufixo;
+  return Colunas;
+}
+
+std::string JuncaoEnderecoEtiqueta(const char* A, int Tipo) {
+  return std::string("  left outer join EnderecosNFSaida ") + A + " on " + A +
+         ".Pk = (select min(Y.Pk) from EnderecosNFSaida Y where Y.FK_NotaFiscalSaida = N.Pk and Y.FK_TipoEndereco = " +
+         std::to_string(Tipo) + ")\n";
 }
 
 }  // namespace
@@ -76,8 +100,55 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                         "where I.FK_PedidoVenda = :Pk\n"
                         "order by I.CodigoItem",
                  .Transacao = "TrImpressaoEtiquetas",
-                 .Mestre = "QPedidosVenda"}},
+                 .Mestre = "QPedidosVenda"},
+                {.Nome = "QSelEtiquetaCodBarrasNotaFiscal",
+                 .Sql = "select S.SerieNotaFiscal, N.Pk, N.CodigoNota, N.DataEmissao, N.NomeCliente, N.TotalNotaSaida,\n"
+                        "  N.PedidoCliente, N.DataSaida\n"
+                        "from NotaFiscalSaida N\n"
+                        "  left outer join SerieNota S on S.Pk = N.FK_SerieNota\n"
+                        "where N.FK_Empresas = :iPkEmpresa\n"
+                        "  and (coalesce(cast(:iPkSerieNota as integer), 0) = 0 or N.FK_SerieNota = :iPkSerieNota)\n"
+                        "  and (coalesce(cast(:iPkNota as integer), 0) = 0 or N.Pk = :iPkNota)\n"
+                        "  and (coalesce(cast(:iPkEntidade as integer), 0) = 0 or N.FK_Entidades = :iPkEntidade)\n"
+                        "  and " + LimiteEmissaoEtiqueta("dEmissaoInicial", ">=") + "\n"
+                        "  and " + LimiteEmissaoEtiqueta("dEmissaoFinal", "<=") + "\n"
+                        "order by S.SerieNotaFiscal, N.CodigoNota",
+                 .Transacao = "TrImpressaoEtiquetas"},
+                {.Nome = "QEtiquetaItensNotaFiscal",
+                 .Sql = "select E.Nome, E.NomeReduz, E.CNPJ, N.CodigoNota, N.PedidoCliente, N.DataEmissao as DataEmissaoNota,\n"
+                        "  S.SerieNotaFiscal, C.CodigoProdutoCliente, I.Pk, I.CodItem, I.CodigoProduto,\n"
+                        "  I.DescricaoProduto as DescricaoProdutoNota, I.QuantidadeItem, I.PesoBruto, I.PesoLiquido,\n"
+                        "  I.NumeroPedidoCliente, G.Descricao as DescricaoProduto, O.Codigo as CodigoOP,\n"
+                        "  O.DataEmissao as DataEmissaoOP\n"
+                        "from NotaFiscalSaida N\n"
+                        "  left outer join Empresas E on E.Pk = N.FK_Empresas\n"
+                        "  left outer join SerieNota S on S.Pk = N.FK_SerieNota\n"
+                        "  left outer join ItensNotaFiscalSaida I on I.FK_NotaFiscalSaida = N.Pk\n"
+                        "  left outer join GradeProduto G on G.Pk = I.FK_GradeProdutos\n"
+                        "  left outer join ClienteProduto C on C.Pk = (select min(X.Pk) from ClienteProduto X\n"
+                        "    where X.FK_Entidades = N.FK_Entidades and X.FK_Produtos = G.FK_Produtos)\n"
+                        "  left outer join EntregaPedVendaRealizado R on R.FK_ItensNotaFiscalSaida = I.Pk\n"
+                        "  left outer join EntregaPedidoVenda P on P.FK_ItensPedidoVenda = R.FK_ItensPedidoVenda\n"
+                        "  left outer join OrigemProducao Z on Z.FK_EntregaPedidoVenda = P.Pk\n"
+                        "  left outer join OrdemProducao O on O.Pk = Z.FK_OrdemProducao\n"
+                        "where N.Pk = :iPkNota\n"
+                        "order by I.CodItem, O.Codigo",
+                 .Transacao = "TrImpressaoEtiquetas"},
+                {.Nome = "qDadosEtiquetaNotaFiscalSaida",
+                 .Sql = "select N.CodigoNota, N.PedidoCliente, N.DataEmissao as DataEmissaoNota, N.NomeCliente,\n"
+                        "  S.SerieNotaFiscal,\n" +
+                        EnderecoEtiqueta("F", "Faturamento") + ",\n" + EnderecoEtiqueta("T", "Entrega") + "\n" +
+                        "from NotaFiscalSaida N\n"
+                        "  left outer join SerieNota S on S.Pk = N.FK_SerieNota\n" +
+                        JuncaoEnderecoEtiqueta("F", 2) + JuncaoEnderecoEtiqueta("T", 4) +
+                        "where N.Pk = :iPk",
+                 .Transacao = "TrImpressaoEtiquetas"}},
     .Provedores = {{.Nome = "dspImpressaoEtiquetas", .DataSet = "QImpressaoEtiquetas", .SomenteLeitura = true},
                    {.Nome = "dspCadLctoEstoque", .DataSet = "QCadLctoEstoque"},
-                   {.Nome = "dspPedidosVenda", .DataSet = "QPedidosVenda", .SomenteLeitura = true}},
+                   {.Nome = "dspPedidosVenda", .DataSet = "QPedidosVenda", .SomenteLeitura = true},
+                   {.Nome = "dspSelEtiquetaCodBarrasNotaFiscal", .DataSet = "QSelEtiquetaCodBarrasNotaFiscal",
+                    .SomenteLeitura = true},
+                   {.Nome = "dspEtiquetaItensNotaFiscal", .DataSet = "QEtiquetaItensNotaFiscal", .SomenteLeitura = true},
+                   {.Nome = "dspDadosEtiquetaNotaFiscalSaida", .DataSet = "qDadosEtiquetaNotaFiscalSaida",
+                    .SomenteLeitura = true}},
 };
