@@ -993,6 +993,10 @@ void InstalaDialogosDocumentos() {
   ConsultaLimiteCreditoNota() = AbreConLimiteCredito;
   RotinasNotaSaida().ConsultaNFeReferenciada = [](TCadNotaFiscalSaida& Tela, const std::string& Chave,
                                                   const std::string& UF) { ConsultaNFe(&Tela, Chave, UF, 0, true); };
+  OperacoesNFeNotaSaida() = {
+      .TransmiteNFe = [](TComponent* Dono, int PkNota) { return TransmiteNFe(Dono, PkNota, teNormal, true); },
+      .EnviaEmailDanfe = EnviaEmailDanfe,
+      .ImprimeDanfeNotaSaida = ImprimeDanfeNotaSaida};
   RotinasNotaSaida().ConsultaNFe = [](int PkNota, const std::string& Chave) {
     const TConsultaChaveNFe Consulta = ConsultaChaveNFe(nullptr, Chave, PkNota);
     using RegrasNotaSaida::TSituacaoConsulta;
