@@ -27,6 +27,7 @@
 #include "platform/ui/SemJanela.h"
 #include "regras/fiscal/ChaveDFe.h"
 #include "tests/forms/AutoridadeNFeTeste.h"
+#include "tests/platform/report/Ferramentas.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ protected:
   void SetUp() override {
     TAutoridadeNFeTeste::SetUp();
     InstalaDialogosDocumentos();
-    RotinasNotaSaida().EmiteBoletos = [this](TCadNotaFiscalSaida&) { ++Boletos; };
     EmailAnterior = InstalaEnviaEmail([this](const std::string&, const std::string&, const std::string&, bool,
                                              const std::string& Anexos, const std::string&,
                                              const std::string& Assunto) { Emails.emplace_back(Assunto, Anexos); });
@@ -71,7 +71,7 @@ protected:
       DriverAcoesNFe::Pressiona(Teclas::VK_ESCAPE);
     });
   }
-  // The invoice's title on portfolio 7 of a bank account of the company.
+  // The invoice's title of boletos on portfolio 7 of a bank account of the company.
   void TituloComCarteira() {
     Sessao.Executa({"update or insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO) values (237, 237,"
                     " 'BRADESCO', 'BRADESCO') matching (PK)",
@@ -81,7 +81,11 @@ protected:
                     " DIGITOVERIFICADOR, IDENTIFICACAOEMPRESA) values (1, 1, 1, '0001234', '6', '4321') matching (PK)",
                     "update or insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO,"
                     " GERANUMEROBOLETO) values (7, 1, 9, 41, 'S') matching (PK)",
-                    "update TITULOPAGARRECEBER set FK_CARTEIRASCONTACORRENTE = 7 where PK = 1"});
+                    "update TITULOPAGARRECEBER set FK_CARTEIRASCONTACORRENTE = 7, FK_TIPOPAGAMENTORECEBIMENTO = 6,"
+                    " DATAEMISSAO = date '2024-03-05' where PK = 1",
+                    "update PARCPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 6, VALORPARCELA = VALORTOTAL,"
+                    " VALOREMABERTOPARCELA = VALORTOTAL, DOCUMENTOPARCELA = '000100-' || NUMERODAPARCELA || '/3'"
+                    " where FK_TITULOPAGARRECEBER = 1"});
   }
 
   // The boxes shown since there were Antes.
@@ -90,7 +94,6 @@ protected:
     return {Todas.begin() + static_cast<std::ptrdiff_t>(Antes), Todas.end()};
   }
 
-  int Boletos = 0;
   std::vector<std::string> Logs;
   // The e-mails sent: subject and attachments.
   std::vector<std::pair<std::string, std::string>> Emails;
@@ -103,8 +106,10 @@ protected:
 // the NF-e sent under "Transmitindo NF-e.", the lot's answer stored and the
 // invoice re-read; an authorisation files the processed XML (valid against
 // its schema), prints the DANFE and, with EmiteBoletoAposFaturado "S" and a
-// portfolio, presses the boleto button once; a denial, a lot in processing
-// or a title without portfolio never; a rejection shows its reason.
+// portfolio, presses the boleto button once (the three installments' boletos
+// made and printed) and then mails on "Enviar NF-e por Email"; a denial, a
+// lot in processing or a title without portfolio never makes boletos; a
+// rejection shows its reason.
 TEST_F(NotaSaidaAcoesNFe, TransmissaoPeloBotao) {
   Sessao.Executa({"update CONFIGURACAOFATURAMENTO set EMITEBOLETOAPOSFATURADO = 'S' where FK_EMPRESAS = 1"});
   const struct {
@@ -112,10 +117,10 @@ TEST_F(NotaSaidaAcoesNFe, TransmissaoPeloBotao) {
     int cStat;
     bool Carteira;
     const char* Status;  // shown after the re-read
-    int Boletos;
+    int Boletos;  // made and printed
     bool Autorizada;
   } Casos[] = {
-      {"autorizada", 100, true, "T", 1, true},
+      {"autorizada", 100, true, "T", 3, true},
       {"autorizada sem carteira", 100, false, "T", 0, true},
       {"denegada", 110, true, "D", 0, false},
       {"em processamento", 105, true, "", 0, false},
@@ -123,13 +128,15 @@ TEST_F(NotaSaidaAcoesNFe, TransmissaoPeloBotao) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"delete from BOLETOPARCPAGARRECEBER", "delete from BOLETOS"});
     const std::string Chave = NotaComChave();
     fs::remove_all(Pasta / "xml");
-    if (C.Carteira) TituloComCarteira();
+    TituloComCarteira();
+    if (!C.Carteira)
+      Sessao.Executa({"update TITULOPAGARRECEBER set FK_CARTEIRASCONTACORRENTE = null where PK = 1"});
     Contingencia(1, "S", "N");
     Autoridades({107}, {108});
     RespondeLote(Chave, C.cStat);
-    Boletos = 0;
     Logs.clear();
     Impressao.Roteiro.Responde("Sim");
     const size_t Antes = Impressao.Mensagens().size();
@@ -143,6 +150,9 @@ TEST_F(NotaSaidaAcoesNFe, TransmissaoPeloBotao) {
     Impressao.DisparaEspera();
     if (C.Autorizada) Impressao.ImprimeNoArquivo(PdfDanfe());
     if (C.cStat != 297) FechaLog();
+    const std::string PdfBoletos = (Pasta / "boletos.pdf").string();
+    fs::remove(PdfBoletos);
+    if (C.Boletos) Impressao.ImprimeNoArquivo(PdfBoletos);
     fs::remove(PdfDanfe());
     AbreNota();
     ASSERT_FALSE(Perguntas.empty());
@@ -156,7 +166,12 @@ TEST_F(NotaSaidaAcoesNFe, TransmissaoPeloBotao) {
     }
     EXPECT_EQ(Mostrado, C.Status);
     EXPECT_EQ(Sessao.Valor("select coalesce(STATUSNOTA, '') from NOTAFISCALSAIDA where PK = 1"), C.Status);
-    EXPECT_EQ(Boletos, C.Boletos);
+    // The boleto button pressed once: each installment's boleto made and the three printed.
+    EXPECT_EQ(Sessao.Valor("select count(*) from BOLETOS"), std::to_string(C.Boletos));
+    EXPECT_EQ(fs::exists(PdfBoletos), C.Boletos != 0);
+    if (C.Boletos) {
+      EXPECT_EQ(InfoPdf(PdfBoletos)["Pages"], "3");
+    }
     const fs::path Arquivo = Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml");
     EXPECT_EQ(fs::exists(Arquivo), C.Autorizada || C.cStat == 110);
     if (C.Autorizada) {
