@@ -9,6 +9,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/comum/Lookups.h"
+#include "forms/faturamento/CaixaNotaSaida.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -28,19 +29,8 @@ constexpr const char* SqlSeriesEmissaoNota =
     "  left join CONFIGURACAOFORMULARIOS on CONFIGURACAOFORMULARIOS.PK = SERIENOTA.FK_CONFIGURACAOFORMULARIOS\n"
     "where ClausulaLookup and SERIENOTA.FK_EMPRESAS = :FK_EMPRESAS";
 
-constexpr const char* SqlNotasEmissaoNota =
-    "select NOTAFISCALSAIDA.PK, NOTAFISCALSAIDA.CODIGONOTA, NOTAFISCALSAIDA.DATAEMISSAO, ENTIDADES.CODIGO,\n"
-    "  NOTAFISCALSAIDA.NOMECLIENTE\n"
-    "from NOTAFISCALSAIDA\n"
-    "  left join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES\n"
-    "where ClausulaLookup and NOTAFISCALSAIDA.FK_EMPRESAS = :FK_EMPRESAS and NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA";
-
 constexpr const char* MensagemSerieSemFormulario =
     "Configuracao de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota.";
-
-void EmpresaEmissaoNota(TKvDbLookupComboBox& Caixa) {
-  Caixa.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-}
 
 }  // namespace
 
@@ -70,7 +60,9 @@ TSelEmissaoNotaSaida::TSelEmissaoNotaSaida(TComponent* AOwner, int PkSerie, int 
   DbLCBSerieNota = CriaCaixaSelecao(this, "DbLCBSerieNota", "SERIENOTA;CONFIGURACAOFORMULARIOS;", SqlSeriesEmissaoNota,
                                     "CODSERIENOTA", "CODSERIENOTA;DESCRICAO;", "Código;Descrição;");
   DbLCBSerieNota->KeyFieldAssociado = "DESCRICAO";
-  DbLCBSerieNota->OnBeforeAtivaSelect = [this](TComponent*) { EmpresaEmissaoNota(*DbLCBSerieNota); };
+  DbLCBSerieNota->OnBeforeAtivaSelect = [this](TComponent*) {
+    DbLCBSerieNota->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  };
   D.Linha().Campo("Série", *DbLCBSerieNota, 80);
   ECSerieNota = Descricao(*DbLCBSerieNota, "ECSerieNota");
   TWinControl* EditSerie = DbLCBSerieNota->Edit();
@@ -88,15 +80,7 @@ TSelEmissaoNotaSaida::TSelEmissaoNotaSaida(TComponent* AOwner, int PkSerie, int 
   };
 
   const auto Nota = [&](const char* Nome, const char* Caption, const char* Associado, TEdit*& Edit) {
-    TKvDbLookupComboBox* C =
-        CriaCaixaSelecao(this, Nome, "NOTAFISCALSAIDA;ENTIDADES;", SqlNotasEmissaoNota, "CODIGONOTA",
-                         "CODIGONOTA;DATAEMISSAO;CODIGO;NOMECLIENTE;", "Código Nota;Emissão;Código Cliente;Cliente;");
-    C->KeyFieldAssociado = "NOMECLIENTE";
-    C->ListFieldPicture = ";dd/mm/yyyy;;;";
-    C->OnBeforeAtivaSelect = [this, C](TComponent*) {
-      EmpresaEmissaoNota(*C);
-      C->Params.ParamByName("FK_SERIENOTA").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBSerieNota));
-    };
+    TKvDbLookupComboBox* C = CaixaNotaDaSerie(this, Nome, [this] { return ChaveEscolhida(*DbLCBSerieNota); });
     D.Linha().Campo(Caption, *C, 80);
     Edit = Descricao(*C, Associado);
     return C;
