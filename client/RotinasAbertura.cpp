@@ -39,6 +39,7 @@
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelDuplicaNFSaida.h"
+#include "forms/faturamento/SelEmissaoNotaSaida.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
@@ -377,6 +378,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        {1, 3}, {}},
       {"AbreSelEmissaoPedidoVenda", "TSelEmissaoPedidoVenda", "Emissão de Pedidos de Vendas",
        "pedido, lista, fecha após imprimir, imprime direto", {1, 4}, {}},
+      {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
+       {3}, {}},
       {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},
@@ -844,6 +847,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelEmissaoComprovanteDevolucao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoComprovanteDevolucao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
+  Liga("AbreSelEmissaoNotaSaida", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoNotaSaida(Dono, V.at(0).Inteiro, V.at(1).Inteiro, V.at(2).Inteiro);
+  });
   Liga("AbreEmissaoEtiquetasPedidoVenda", [](TComponent* Dono, const TValoresAbertura& V) {
     AbreEmissaoEtiquetasPedidoVenda(Dono, V.empty() ? 0 : V[0].Inteiro);
   });
@@ -980,6 +986,10 @@ void InstalaDialogosDocumentos() {
   ConsultaLimiteCreditoNota() = AbreConLimiteCredito;
   RotinasNotaSaida().ConsultaNFeReferenciada = [](TCadNotaFiscalSaida& Tela, const std::string& Chave,
                                                   const std::string& UF) { ConsultaNFe(&Tela, Chave, UF, 0, true); };
+  OperacoesNFeNotaSaida() = {
+      .TransmiteNFe = [](TComponent* Dono, int PkNota) { return TransmiteNFe(Dono, PkNota, teNormal, true); },
+      .EnviaEmailDanfe = EnviaEmailDanfe,
+      .ImprimeDanfeNotaSaida = ImprimeDanfeNotaSaida};
   RotinasNotaSaida().ConsultaNFe = [](int PkNota, const std::string& Chave) {
     const TConsultaChaveNFe Consulta = ConsultaChaveNFe(nullptr, Chave, PkNota);
     using RegrasNotaSaida::TSituacaoConsulta;

@@ -425,6 +425,28 @@ public:
   // picked in its dialog, the goods scaled to the total typed there.
   void PorNotaFiscaldeEntrada1Click();
 
+  // The NF-e actions and the printing (CadNotaFiscalSaidaNFe.cpp): the tab
+  // "NF-e" with the key, the e-mail, copy-key and correction-letter buttons
+  // and the letters' grid, enabled while the invoice is browsed; the NF-e
+  // button (an NF-e past status "N" queried, else asked and transmitted);
+  // the transmission step run under the wait window; the record toolbar's
+  // print button (the DANFE of a model-55 series, else the form-printing
+  // dialog over the invoice and the ones the last split created).
+  // NotasDesmembradas: the keys, ";"-separated, the last split created,
+  // consumed by the next print.
+  std::string NotasDesmembradas;
+  TDataSource dsCartaCorrecao{&cdsCartaCorrecao};
+  void LigaAcoesNFe();
+  void BtnNFeClick();
+  void TransmiteNFeEmiteBoletos();
+  void BtnEmailNFeClick();
+  void BtnCopiaChaveNFeClick();
+  // The correction-letter form on a new letter of the invoice, or on the letter of the grid.
+  void AbreCartaCorrecao(bool Nova);
+  void ImprimeNota();
+  // EmiteBoletoAposFaturado "S" and the title on a boleto portfolio.
+  bool BoletosAposFaturamento();
+
 private:
   void LigaTotais();
   void LigaEnderecos();

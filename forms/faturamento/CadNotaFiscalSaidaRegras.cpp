@@ -349,16 +349,13 @@ void DepoisDeGravar(TTelaGenerica& Tela) {
   if (!ConfiguracaoSim("EmiteNotaSaidaNaGravacao")) return;
   const TRotinasNotaSaida& R = RotinasNotaSaida();
   if (T.SerieModelo55()) return Executa(R.EmiteNFe, T);
-  std::string Codigos, Chaves;
+  std::string Codigos;
   if (T.ConfiguracaoFormularioSerie != 0 &&
       DesmembraNotaFiscalFormulario(&T, T.ConfiguracaoFormularioSerie, T.DataSet().FieldByName("PK").AsInteger(),
-                                    Codigos, Chaves))
+                                    Codigos, T.NotasDesmembradas))
     Mensagem(RNS::MensagemNotasGeradas(Codigos), 2);
   Executa(R.ImprimeNota, T);
-  const TKvClientDataSet& Titulo = T.cdsTitulosReceber();
-  if (ConfiguracaoSim("EmiteBoletoAposFaturado") && Titulo.Active() && !Titulo.IsEmpty() &&
-      Titulo.FieldByName("FK_CARTEIRASCONTACORRENTE").AsInteger() != 0)
-    Executa(R.EmiteBoletos, T);
+  if (T.BoletosAposFaturamento()) Executa(R.EmiteBoletos, T);
 }
 
 void IniciaCancelamento(TTelaGenerica& Tela) { Nota(Tela).CancelandoEdicao = true; }

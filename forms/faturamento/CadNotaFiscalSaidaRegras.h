@@ -126,6 +126,22 @@ namespace PedidosNotaSaida {
 void GeraNotaDePedidos(TCadNotaFiscalSaida& Tela);
 }  // namespace PedidosNotaSaida
 
+// The NF-e actions and the print button as the table's entries
+// (CadNotaFiscalSaidaNFe.cpp), and the fiscal operations they call,
+// installed by the program that links them: the invoice sent as an NF-e
+// (emission form normal, the authorised DANFE printed; whether the
+// operation reports success), its DANFE and XML e-mailed, its DANFE printed.
+namespace AcoesNFeNotaSaida {
+void EmiteNFe(TCadNotaFiscalSaida& Tela);
+void ImprimeNota(TCadNotaFiscalSaida& Tela);
+}  // namespace AcoesNFeNotaSaida
+struct TOperacoesNFeNotaSaida {
+  std::function<bool(TComponent* Dono, int PkNota)> TransmiteNFe;
+  std::function<void(TComponent* Dono, int PkNota)> EnviaEmailDanfe;
+  std::function<void(TComponent* Dono, int PkNota)> ImprimeDanfeNotaSaida;
+};
+TOperacoesNFeNotaSaida& OperacoesNFeNotaSaida();
+
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
 // by the work that builds it; the README lists those still empty.
@@ -157,8 +173,8 @@ struct TRotinasNotaSaida {
   TAcao HabilitaTerceiroDI = DeclaracaoImportacaoNotaSaida::HabilitaTerceiroDI;
   TAcao ConsultaEstoqueItem = LotesNotaSaida::ConsultaEstoqueItem;  // the stock button
   TAcao GeraNotaDePedidos = PedidosNotaSaida::GeraNotaDePedidos;  // the generate menu's "Pedido de Venda"
-  TAcao EmiteNFe;                      // the NF-e button
-  TAcao ImprimeNota;                   // the print button
+  TAcao EmiteNFe = AcoesNFeNotaSaida::EmiteNFe;        // the NF-e button
+  TAcao ImprimeNota = AcoesNFeNotaSaida::ImprimeNota;  // the print button
   TAcao EmiteBoletos = BoletosNotaSaida::EmiteBoletos;  // the boleto button
   std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao =
       LocacaoNotaSaida::GeraNotaRemessaRetornoLocacao;
@@ -171,7 +187,8 @@ struct TRotinasNotaSaida {
       TotaisNotaSaida::TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.
   std::function<RegrasNotaSaida::TConsultaNFe(int PkNota, const std::string& ChaveNFe)> ConsultaNFe;
-  // A referenced access key asked at the state UF, the log shown.
+  // An access key asked at the state UF ("": the company's), no invoice key,
+  // the log shown: the referenced documents' query and the NF-e button's.
   std::function<void(TCadNotaFiscalSaida&, const std::string& Chave, const std::string& UF)> ConsultaNFeReferenciada;
 };
 TRotinasNotaSaida& RotinasNotaSaida();

@@ -215,6 +215,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
               .Generator = "G_NOTAFISCALSAIDA",
               .CampoChave = "CODIGONOTA",
               .SelectPrimeiro = true,
+              .RotinaImpressao = "AbreSelEmissaoNotaSaida",
               .CamposPesquisa = "CODIGONOTA|Código Nota;DATAEMISSAO|Emissão;NOMECLIENTES|Nome Cliente;"
                                 "CodigoCliente|Código Cliente;CNPJCliente|CNPJ Cliente;"
                                 "TOTALMERCADORIAS|Total Mercadorias;VALORSERVICO|Valor Serviço;TOTALICMS|Total Icms;"
@@ -364,6 +365,13 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                        "DBLCBMensagemCalculada"),
                             CT::Memo("MENSAGEMFISCAL", "Mensagem Fiscal", 8192, 60),
                             CT::Memo("MENSAGEMADICIONAL", "Mensagem Adicional", 8192, 60)}},
+                {.Nome = "TSNFe",
+                 .Caption = "NF-e",
+                 .Campos = {TextoNota(CT::Texto("CHAVENFE", "Chave NF-e", 44), "DBECChaveNFe")},
+                 .Botoes = {{"BtnCopiaChaveNFe", "Copiar Chave da NF-e"},
+                            {"BtnEmailNFe", "Enviar NF-e por Email"},
+                            {"BtnCartaCorrecao", "Carta Correção"},
+                            {"BtnAbreCartaCorrecao", "Abre Carta"}}},
                 {.Nome = "TSExportacao",
                  .Caption = "Exportação",
                  .Campos = {LookupNota("EXPORTACAOUFEMBARQUE", "UF Embarque", "SiglasEstados", "DBLCBUfLocalEmbarque"),
@@ -513,6 +521,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"BtnRecebimento", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnRecebimentoClick(); }},
                 {"BitBtn1", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).RateiaValoresProporcionais(); }},
                 {"BtnConsultaNFe", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnConsultaNFeClick(); }},
+                {"BtnCopiaChaveNFe", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnCopiaChaveNFeClick(); }},
+                {"BtnEmailNFe", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnEmailNFeClick(); }},
+                {"BtnCartaCorrecao", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreCartaCorrecao(true); }},
+                {"BtnAbreCartaCorrecao", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreCartaCorrecao(false); }},
                 {"BtnTotalizaNota", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(false, false, false); }},
                 {"BtnRecalculaImpostos", "OnClick",
                  [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(true, false, true); }},
@@ -637,7 +649,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
     LigaAninhados();
   };
   for (const char* Campo : {"CalcFaturados", "CalcNfeTransitidaLiteral", "CalcFormaEmissaoNFeLiteral", "CODIGONOTA",
-                            "PERCENTUALISS", "BASEINSS", "VALORINSS", "BASEIR", "VALORIRRETIDO", "VALORPISRETIDO",
+                            "CHAVENFE", "PERCENTUALISS", "BASEINSS", "VALORINSS", "BASEIR", "VALORIRRETIDO", "VALORPISRETIDO",
                             "VALORCOFINSRETIDO", "VALORCSLL", "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO",
                             "VALORTOTALIMPOSTOS"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
@@ -673,5 +685,6 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
   LigaDeclaracaoImportacao();
   LigaDocumentosReferenciados();
   LigaDetalhesItem();
+  LigaAcoesNFe();
   AjustaPaginas();
 }

@@ -10,6 +10,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
+#include "forms/faturamento/CaixaNotaSaida.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
@@ -23,13 +24,6 @@ constexpr const char* SqlSeriesDuplicaNF =
     "select SERIENOTA.PK, SERIENOTA.CODSERIENOTA, SERIENOTA.DESCRICAO, SERIENOTA.SEQUENCIAL\n"
     "from SERIENOTA\n"
     "where ClausulaLookup and SERIENOTA.FK_EMPRESAS = :FK_EMPRESAS";
-
-constexpr const char* SqlNotasDuplicaNF =
-    "select NOTAFISCALSAIDA.PK, NOTAFISCALSAIDA.CODIGONOTA, NOTAFISCALSAIDA.DATAEMISSAO, ENTIDADES.CODIGO,\n"
-    "  NOTAFISCALSAIDA.NOMECLIENTE\n"
-    "from NOTAFISCALSAIDA\n"
-    "  left join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES\n"
-    "where ClausulaLookup and NOTAFISCALSAIDA.FK_EMPRESAS = :FK_EMPRESAS and NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA";
 
 }  // namespace
 
@@ -80,16 +74,8 @@ TSelDuplicaNFSaida::TSelDuplicaNFSaida(TComponent* AOwner, int PkSerieNota, int 
     if (DbLCBSerieOriginal->LeText() != FSerieAoEntrar) DbLCBNotaOriginal->AtualizaExibicao();
   };
 
-  DbLCBNotaOriginal = CriaCaixaSelecao(this, "DbLCBNotaOriginal", "NOTAFISCALSAIDA;ENTIDADES;", SqlNotasDuplicaNF,
-                                       "CODIGONOTA", "CODIGONOTA;DATAEMISSAO;CODIGO;NOMECLIENTE;",
-                                       "Código Nota;Emissão;Código Cliente;Cliente;");
-  DbLCBNotaOriginal->KeyFieldAssociado = "NOMECLIENTE";
-  DbLCBNotaOriginal->ListFieldPicture = ";dd/mm/yyyy;;;";
-  DbLCBNotaOriginal->OnBeforeAtivaSelect = [this, Empresa](TComponent*) {
-    Empresa(*DbLCBNotaOriginal);
-    DbLCBNotaOriginal->Params.ParamByName("FK_SERIENOTA").Value =
-        TValor::Inteiro32(ChaveEscolhida(*DbLCBSerieOriginal));
-  };
+  DbLCBNotaOriginal =
+      CaixaNotaDaSerie(this, "DbLCBNotaOriginal", [this] { return ChaveEscolhida(*DbLCBSerieOriginal); });
   Disposicao.Linha().Campo("Nota", *DbLCBNotaOriginal, 80);
   ECNotaOriginal = Descricao(*DbLCBNotaOriginal, "ECNotaOriginal", 260);
 

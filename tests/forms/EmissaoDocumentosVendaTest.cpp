@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "platform/base/Texto.h"
 #include "platform/os/IniFile.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/LayoutNumeroTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -72,29 +72,7 @@ protected:
 
   // A text layout of the kind's purpose printing "DOC" and the document's number.
   void Layout(const TTipoCaso& T, int Pk, const char* Grafico = "N") {
-    const std::string P = std::to_string(Pk), F = std::to_string(T.Tipo.Finalidade);
-    Sessao.Executa(
-        {"insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, FK_FINALIDADEFORMULARIO, CODIGO, DESCRICAO,"
-         " TAMANHOFORMULARIO, LINHASPORPOLEGADA, NFSPRENUMERADA, LOOPVARIAVEL, EJECTNOFINAL, GRAFICO, RETRATO,"
-         " NUMERODEVIAS) values (" + P + ", 1, " + F + ", " + P + ", 'LAYOUT " + P + "', 66, 6, 'N', 'N', 'N', '" +
-             Grafico + "', 'S', 1)",
-         "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL,"
-         " QUANTIDADELINHAS) values (" + P + ", " + P + ", 1, 0, 0, 1)",
-         Campo(Pk * 10 + 1, P, "null", "'DOC'", 1),
-         Campo(Pk * 10 + 2, P,
-               "(select D.PK from CAMPOSFORMULARIODISPONIVEIS D join TABELASDISPONIVEIS T on"
-               " T.PK = D.FK_TABELASDISPONIVEIS where T.FK_FINALIDADEFORMULARIO = " + F +
-                   " and D.NOMEINTERNO = '" + T.Catalogo + "." + T.Numero + "')",
-               "null", 5)});
-  }
-
-  static std::string Campo(int Pk, const std::string& Area, const std::string& Catalogo, const std::string& Texto,
-                           int Coluna) {
-    return "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
-           " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE, INTEIROS,"
-           " DECIMAIS, SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO) values (" +
-           std::to_string(Pk) + ", " + Area + ", " + Catalogo + ", " + Texto + ", 1, " + std::to_string(Coluna) +
-           ", 0, 'N', 'N', 'N', 'N', 'N', 6, 0, 'N', 1, 1, 1)";
+    Sessao.Executa(LayoutNumeroTeste(Pk, T.Tipo.Finalidade, std::string(T.Catalogo) + "." + T.Numero, Grafico));
   }
 
   // The numbers of the documents of the next job printed, in order; empty
@@ -102,10 +80,7 @@ protected:
   std::string Impressos() {
     const std::string T = Amb.Filas.Trabalho(FTrabalhos + 1);
     if (!T.empty()) ++FTrabalhos;
-    const std::regex Doc(R"(DOC +(\d+))");
-    std::string R;
-    for (std::sregex_iterator I(T.begin(), T.end(), Doc), Fim; I != Fim; ++I) R += (R.empty() ? "" : " ") + (*I)[1].str();
-    return R;
+    return NumerosImpressosTeste(T);
   }
 
   static void Digita(TKvDbLookupComboBox& Caixa, const std::string& Texto) {

@@ -28,7 +28,9 @@
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/FParcelamentoFinanceiros.h"
 #include "forms/faturamento/SelDevolucaoNSEntrada.h"
+#include "forms/faturamento/SelEmissaoNotaSaida.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -897,6 +899,62 @@ TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
     EXPECT_EQ(NFe, C.NFe);
     EXPECT_EQ(Impressao, C.Impressao);
   }
+}
+
+// A save on a pre-numbered layout of one item per form splits an invoice of
+// three items into three; the print that follows opens "Impressão Nota
+// Saida" once on the range from the original to the last invoice created,
+// and the print button, back on the original, on the original alone.
+TEST_F(NotaFiscalSaida, ImpressaoDasNotasDesmembradas) {
+  Configura("CONFIGURACAOLOJA", "EMITENOTASAIDANAGRAVACAO = 'S'");
+  Sessao.Executa({"update CONFIGURACAOFORMULARIOS set FK_FINALIDADEFORMULARIO = 4, TAMANHOFORMULARIO = 66,"
+                  " LINHASPORPOLEGADA = 6, NFSPRENUMERADA = 'S', LOOPVARIAVEL = 'N', EJECTNOFINAL = 'N',"
+                  " GRAFICO = 'N', RETRATO = 'S', NUMERODEVIAS = 1 where PK = 1",
+                  "update SERIENOTA set SEQUENCIAL = 'S' where PK = 30",
+                  "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL,"
+                  " LINHAFINAL, QUANTIDADELINHAS) values (11, 1, 1, 0, 0, 1)",
+                  "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL,"
+                  " LINHAFINAL, QUANTIDADELINHAS) values (12, 1, 2, 20, 20, 1)",
+                  "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
+                  " LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE, INTEIROS,"
+                  " DECIMAIS, SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO) values (121,"
+                  " 12, (select D.PK from CAMPOSFORMULARIODISPONIVEIS D join TABELASDISPONIVEIS T on"
+                  " T.PK = D.FK_TABELASDISPONIVEIS where T.FK_FINALIDADEFORMULARIO = 4 and"
+                  " D.NOMEINTERNO = 'I.CODIGOPRODUTO'), 1, 2, 6, 'N', 'N', 'N', 'N', 'N', 0, 0, 'N', 1, 1, 1)"});
+  std::vector<std::string> Faixas;
+  const auto Dialogo = [&] {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto* D = dynamic_cast<TSelEmissaoNotaSaida*>(&F);
+      ASSERT_NE(D, nullptr) << F.Caption();
+      Faixas.push_back(Utf8::Apara(D->DbLCBNotaInicial->LeText()) + "-" + Utf8::Apara(D->DbLCBNotaFinal->LeText()));
+      Driver::Clica(*D->BtnCancela);
+    });
+  };
+  int Pk = 0;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    EnderecoFaturamentoCompleto(Tela);
+    Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    for (int CodItem : {1, 2, 3}) Item(Tela, CodItem);
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Dialogo();
+    Clica(Tela, "BtnGrava");
+    if (Tela.Barra().Modo() != 0) {
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    }
+    Clica(Tela, "BtnPrimeiro");
+    EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), Pk);
+    Dialogo();
+    Clica(Tela, "BtnImprime");
+  });
+  ASSERT_NE(Pk, 0);
+  const auto Numero = [this](const std::string& Sql) { return std::to_string(Contagem(Sql)); };
+  const std::string Original = Numero("select CODIGONOTA from NOTAFISCALSAIDA where PK = " + std::to_string(Pk));
+  const std::string Ultima = Numero("select max(CODIGONOTA) from NOTAFISCALSAIDA where PK <> " + std::to_string(Pk));
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA"), 3);
+  EXPECT_NE(Original, Ultima);
+  EXPECT_EQ(Faixas, (std::vector<std::string>{Original + "-" + Ultima, Original + "-" + Original}));
 }
 
 }  // namespace
