@@ -264,7 +264,7 @@ std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorren
 void TVEZuBancoItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, InicioCabecalho400(), {
       {27, 4, Digitos, C.Agencia()},
       {31, 2, Alfa, "00"},
       {33, 5, Numerico, C.Conta()},
@@ -276,7 +276,7 @@ void TVEZuBancoItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
       {95, 6, Data, Boleto().Relogio()},
       {101, 294, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  }));
 }
 
 std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade) {
@@ -453,18 +453,18 @@ void TVEZuBancoItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   MontaInstrucoes400(Titulo);
   AtribuiDadosProtesto(Titulo);
   if (CarteiraComMensagem(Utf8::Apara(Titulo.Carteira()))) {
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistro61(Titulo, Quantidade)));
+    Remessa.AcrescentaMaiusculasLatinas(MontaRegistro61(Titulo, Quantidade));
     const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
-    if (!Mensagem.empty()) Remessa.push_back(Utf8::Maiusculas(Mensagem));
+    if (!Mensagem.empty()) Remessa.AcrescentaMaiusculasLatinas(Mensagem);
   } else {
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistro1(Titulo, Quantidade)));
+    Remessa.AcrescentaMaiusculasLatinas(MontaRegistro1(Titulo, Quantidade));
     const bool Multa = Titulo.PercentualMulta > 0;
-    if (Multa) Remessa.push_back(Utf8::Maiusculas(MontaRegistro2(Titulo, Quantidade)));
+    if (Multa) Remessa.AcrescentaMaiusculasLatinas(MontaRegistro2(Titulo, Quantidade));
     if (!Titulo.Sacado.Email.empty() || !Titulo.Sacado.SacadoAvalista.CNPJCPF.empty())
-      Remessa.push_back(Utf8::Maiusculas(MontaRegistro5(Titulo, Quantidade + (Multa ? 3 : 2))));
+      Remessa.AcrescentaMaiusculasLatinas(MontaRegistro5(Titulo, Quantidade + (Multa ? 3 : 2)));
   }
   if (!Cedente().PIX.Chave.empty())
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistroPix(Titulo, Remessa.size())));
+    Remessa.AcrescentaMaiusculasLatinas(MontaRegistroPix(Titulo, Remessa.size()));
 }
 
 // CNAB 240.

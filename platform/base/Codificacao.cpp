@@ -24,9 +24,9 @@ int ByteLatin1(char32_t C) {
 }
 
 // Runs of ASCII are copied as they are; every other character is looked up.
+// A character never takes more bytes than in UTF-8: the end of what was written.
 template <int (*Byte)(char32_t)>
-void Codifica(std::string& Destino, std::string_view Texto) {
-  Destino.reserve(Destino.size() + Texto.size());
+char* Codifica(char* Saida, std::string_view Texto) {
   for (size_t Pos = 0; Pos < Texto.size();) {
     size_t Fim = Pos;
     // Eight bytes at a time while none has its high bit.
@@ -35,15 +35,25 @@ void Codifica(std::string& Destino, std::string_view Texto) {
       if (Oito & 0x8080808080808080u) break;
     }
     while (Fim < Texto.size() && static_cast<unsigned char>(Texto[Fim]) < 0x80) ++Fim;
-    Destino.append(Texto, Pos, Fim - Pos);
+    std::memcpy(Saida, Texto.data() + Pos, Fim - Pos);
+    Saida += Fim - Pos;
     Pos = Fim;
     if (Pos == Texto.size()) break;
     const int B = Byte(Utf8::Proximo(Texto, Pos));
     if (B >= 0)
-      Destino += static_cast<char>(B);
+      *Saida++ = static_cast<char>(B);
     else if (B == SemLugar)
-      Destino += Interrogacao;
+      *Saida++ = Interrogacao;
   }
+  return Saida;
+}
+
+template <int (*Byte)(char32_t)>
+void Codifica(std::string& Destino, std::string_view Texto) {
+  const size_t Inicio = Destino.size();
+  Destino.resize(Inicio + Texto.size());
+  char* const Fim = Codifica<Byte>(Destino.data() + Inicio, Texto);
+  Destino.resize(static_cast<size_t>(Fim - Destino.data()));
 }
 
 template <char32_t (*Caractere)(unsigned char)>
@@ -80,8 +90,22 @@ int ByteWindows1252(char32_t C) {
   return Etiqueta(C) ? Descartado : SemLugar;
 }
 
+void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
+  // Without branches, so that the loop is done in vectors.
+  for (size_t I = 0; I < Tamanho; ++I) {
+    const unsigned char B = static_cast<unsigned char>(Bytes[I]);
+    const bool Letra = static_cast<unsigned char>(B - 'a') < 26 ||
+                       (static_cast<unsigned char>(B - 0xE0) < 31 && B != 0xF7);
+    Bytes[I] = static_cast<char>(B == 0xFF ? 0x9F : B - (Letra << 5));
+  }
+}
+
 void AcrescentaWindows1252(std::string& Destino, std::string_view Texto) {
   Codifica<ByteWindows1252>(Destino, Texto);
+}
+
+char* EscreveWindows1252(char* Saida, std::string_view Texto) {
+  return Codifica<ByteWindows1252>(Saida, Texto);
 }
 
 std::string Utf8ParaWindows1252(std::string_view Texto) {
