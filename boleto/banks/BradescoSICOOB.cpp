@@ -322,15 +322,7 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {395, 6, Inteiro, Remessa.size() + 1},
   }));
   if (Titulo.Mensagem.size() < 2) return;
-  const auto Linha = [&](size_t I) {
-    return I < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[I]) : std::string_view();
-  };
-  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "2"},
-      {2, 80, Alfa, Linha(1)},
-      {82, 80, Alfa, Linha(2)},
-      {162, 80, Alfa, Linha(3)},
-      {242, 80, Alfa, Linha(4)},
+  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, InicioMensagem400(Titulo.Mensagem), {
       {322, 45, Alfa},
       {367, 3, Inteiro, NumeroOuZero(Titulo.Carteira())},
       {370, 25, Inteiro, 0},
