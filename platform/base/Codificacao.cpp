@@ -91,13 +91,28 @@ int ByteWindows1252(char32_t C) {
 }
 
 void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
-  // Without branches, so that the loop is done in vectors.
-  for (size_t I = 0; I < Tamanho; ++I) {
-    const unsigned char B = static_cast<unsigned char>(Bytes[I]);
-    const bool Letra = static_cast<unsigned char>(B - 'a') < 26 ||
-                       (static_cast<unsigned char>(B - 0xE0) < 31 && B != 0xF7);
-    Bytes[I] = static_cast<char>(B == 0xFF ? 0x9F : B - (Letra << 5));
+  using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  // The letters 'a' to 'z' and 0xE0 to 0xFE but 0xF7 less 0x20; 0xFF to 0x9F.
+  const auto Bloco = [](Bytes16 B) {
+    const Bytes16 Letra = reinterpret_cast<Bytes16>(
+        (B - static_cast<unsigned char>('a') < 26) |
+        ((B - static_cast<unsigned char>(0xE0) < 31) & (B != 0xF7)));
+    const Bytes16 Y = reinterpret_cast<Bytes16>(B == 0xFF);
+    return ((B - (Letra & 0x20)) & ~Y) | (Y & 0x9F);
+  };
+  size_t I = 0;
+  for (; I + 16 <= Tamanho; I += 16) {
+    Bytes16 B;
+    std::memcpy(&B, Bytes + I, 16);
+    B = Bloco(B);
+    std::memcpy(Bytes + I, &B, 16);
   }
+  if (I == Tamanho) return;
+  // The rest in a block of its own.
+  Bytes16 B{};
+  std::memcpy(&B, Bytes + I, Tamanho - I);
+  B = Bloco(B);
+  std::memcpy(Bytes + I, &B, Tamanho - I);
 }
 
 void AcrescentaWindows1252(std::string& Destino, std::string_view Texto) {
