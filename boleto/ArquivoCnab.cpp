@@ -221,6 +221,14 @@ void TVEZuRemessa::AcrescentaMaiusculasLatinas(std::string Entrada) {
     Alteravel().push_back(Utf8::Maiusculas(Entrada));
 }
 
+void TVEZuRemessa::AcrescentaCamposLatinas(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                                           std::initializer_list<TCampoCnab> Campos) {
+  auto Monta = [&](TVEZuRegistroCnab& Registro) {
+    EscreveCampos(Registro, Tamanho, Primeiros, Campos);
+  };
+  AcrescentaRegistro<true>(Tamanho, Monta);
+}
+
 std::string TVEZuRemessa::NovaEntrada() {
   return FArquivo ? FArquivo->NovaEntrada() : std::string();
 }

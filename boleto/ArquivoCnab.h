@@ -7,11 +7,13 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "boleto/RegistroCnab.h"
+#include "platform/base/Codificacao.h"
 
 class TComponenteBoleto;
 
@@ -114,7 +116,16 @@ public:
   // (Posicoes the room made for it): written into a file as its bytes
   // where it can be, else written as a line, so Monta may be called twice.
   template <class TMonta>
-  void AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta);
+  void AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta) {
+    AcrescentaRegistro<false>(Posicoes, Monta);
+  }
+  // AcrescentaMaiusculasLatinas(MontaRegistroCnab(Tamanho, Primeiros, Campos)),
+  // written into a file as its bytes where it can be.
+  void AcrescentaCamposLatinas(size_t Tamanho, std::initializer_list<TCampoCnab> Campos) {
+    AcrescentaCamposLatinas(Tamanho, {}, Campos);
+  }
+  void AcrescentaCamposLatinas(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                               std::initializer_list<TCampoCnab> Campos);
   // An empty text to build the next entry in; a file lends the storage of
   // an entry it has written.
   std::string NovaEntrada();
@@ -130,6 +141,10 @@ public:
 
 private:
   std::vector<std::string>& Alteravel();
+  // The record Monta writes, its ASCII letters in capitals, or (Latinas)
+  // its ASCII and Latin-1 letters.
+  template <bool Latinas, class TMonta>
+  void AcrescentaRegistro(size_t Posicoes, TMonta& Monta);
 
   const std::vector<std::string>* FLinhas = nullptr;
   bool FAlteravel = false;
@@ -137,8 +152,8 @@ private:
   TVEZuArquivoRemessa* FArquivo = nullptr;
 };
 
-template <class TMonta>
-void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta) {
+template <bool Latinas, class TMonta>
+void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
   if (TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoMaiusculas(Posicoes) : nullptr) {
     const size_t Inicio = Bloco->Usado;
     bool Irregular = false;
@@ -151,6 +166,7 @@ void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta)
       throw;
     }
     if (!Irregular) {
+      if (Latinas) MaiusculasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
       FArquivo->ConcluiRegistro(Inicio);
       return;
     }
@@ -161,7 +177,10 @@ void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta)
     TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Posicoes);
     Monta(Registro);
   }
-  AcrescentaMaiusculas(std::move(Linha));
+  if (Latinas)
+    AcrescentaMaiusculasLatinas(std::move(Linha));
+  else
+    AcrescentaMaiusculas(std::move(Linha));
 }
 
 // Writes the entries of a remittance to a new file; an existing file is

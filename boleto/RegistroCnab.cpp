@@ -573,8 +573,13 @@ std::span<const TCampoCnab> Vista(std::initializer_list<TCampoCnab> Campos) {
 
 void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::initializer_list<TCampoCnab> Campos) {
+  EscreveCampos(Registro, Tamanho, {}, Campos);
+}
+
+void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
+                   std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos) {
   TTrechoCnab Trecho(Registro, Tamanho);
-  ConfereFim(EscreveDesde(Trecho, 1, Vista(Campos)), Tamanho);
+  ConfereFim(EscreveDesde(Trecho, EscreveDesde(Trecho, 1, Primeiros), Vista(Campos)), Tamanho);
 }
 
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos) {

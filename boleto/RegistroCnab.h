@@ -740,6 +740,9 @@ struct TCampoCnab {
 // (a date's width is 6 or 8).
 void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::initializer_list<TCampoCnab> Campos);
+// The same with the first fields apart.
+void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
+                   std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos);
 // The record of the fields as a line.
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
 // The same with the first fields, those several records share, apart.

@@ -96,7 +96,7 @@ void TVEZuBancoBS2::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 14, Alfa, SoDigitos(C.CNPJCPF())},
       {41, 6, Alfa},
       {47, 30, Alfa, C.Nome},
@@ -111,7 +111,7 @@ void TVEZuBancoBS2::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {290, 100, Alfa},
       {390, 5, Inteiro, NumeroRemessa},
       {395, 6, Inteiro, 1},
-  }));
+  });
 }
 
 std::string TVEZuBancoBS2::PegaCodigoEspecieRemessa(const std::string& Especie) {

@@ -244,7 +244,7 @@ void TVEZuBancoBradescoSICOOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                         TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 13, Numerico, C.Agencia() + C.AgenciaDigito},
       {40, 7, Numerico, C.CodigoCedente},
       {47, 30, Alfa, C.Nome},
@@ -256,7 +256,7 @@ void TVEZuBancoBradescoSICOOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {111, 7, Inteiro, NumeroRemessa},
       {118, 277, Alfa},
       {395, 6, Inteiro, 1},
-  }));
+  });
 }
 
 void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -277,7 +277,7 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                  PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 19, Inteiro, 0},
       {21, 10, Numerico, C.Agencia() + C.AgenciaDigito},
@@ -317,14 +317,14 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {350, 2, Alfa, TipoPessoaBradescoSICOOB(Avalista.Pessoa)},
       {352, 43, Alfa, Avalista.NomeAvalista},
       {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  });
   if (Titulo.Mensagem.size() < 2) return;
-  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, InicioMensagem400(Titulo.Mensagem), {
+  Remessa.AcrescentaCamposLatinas(400, InicioMensagem400(Titulo.Mensagem), {
       {322, 45, Alfa},
       {367, 3, Inteiro, NumeroOuZero(Titulo.Carteira())},
       {370, 25, Inteiro, 0},
       {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  });
 }
 
 void TVEZuBancoBradescoSICOOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

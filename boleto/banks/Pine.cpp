@@ -258,7 +258,7 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                    ? Data6(Titulo.DataDesconto)
                                    : Zeros(6);
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -299,7 +299,7 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {392, 2, Alfa, DiasProtesto},
       {394, 1, Alfa, "0"},
       {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  });
   if (!Titulo.Mensagem.empty()) {
     if (const std::string Registro = MontaRegistroMensagem(Titulo, UsaMensagem, Remessa.size() + 1);
         !Registro.empty())

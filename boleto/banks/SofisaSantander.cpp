@@ -428,12 +428,12 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
   std::string Linhas;
   for (size_t I = 0; I < 5; ++I)
     Linhas += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 69);
-  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 2, Alfa, "20"},
       {3, 345, Alfa, Linhas},
       {348, 47, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  });
 }
 
 std::string TVEZuBancoSofisaSantander::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {

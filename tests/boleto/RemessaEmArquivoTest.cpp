@@ -85,6 +85,8 @@ TEST(RemessaEmArquivo, MesmosBytesQueAListaDeLinhas) {
       {cobBancoPine, c400, "9", false},       // the header starts over
       {cobBancoABCBrasil, c400, "9", false},  // the trailer reads the last line
       {cobSantander, c400, "101", false},     // the same, made capitals
+      {cobItau, c400, "109", false},          // rows written as the file's bytes, accents in capitals
+      {cobItau, c400, "109", true},
       {cobCaixaEconomica, c240, "RG", false},
       {cobBancoob, c240, "1", false},
   };
