@@ -14,6 +14,7 @@
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
 #include "platform/base/TextoLivre.h"
 
 namespace {
@@ -71,13 +72,16 @@ TVEZuArquivoRemessa::~TVEZuArquivoRemessa() {
 
 void TVEZuArquivoRemessa::Acrescenta(std::string Entrada) {
   ConfereEntrada(Entrada, FLinhas);
-  FLinha.clear();
+  // Converted into the block: the bytes never grow.
+  const auto Escreve = [this](std::string_view Texto) {
+    FBloco.Usado =
+        static_cast<size_t>(EscreveWindows1252(Lugar(Texto.size()), Texto) - FBloco.Bytes.data());
+  };
   if (FSemAcentos)
-    AcrescentaWindows1252(FLinha, RetiraAcentos(Entrada));
+    Escreve(RetiraAcentos(Entrada));
   else
-    AcrescentaWindows1252(FLinha, Entrada);
-  Poe(FLinha);
-  Guarda(std::move(Entrada), false);
+    Escreve(Entrada);
+  Guarda(std::move(Entrada), cxComoEsta);
 }
 
 void TVEZuArquivoRemessa::AcrescentaMaiusculas(std::string Entrada) {
@@ -92,7 +96,21 @@ void TVEZuArquivoRemessa::AcrescentaMaiusculas(std::string Entrada) {
   char* const Saida = Lugar(Entrada.size());
   FBloco.Usado =
       static_cast<size_t>(EscreveMaiusculasWindows1252(Saida, Entrada) - FBloco.Bytes.data());
-  Guarda(std::move(Entrada), true);
+  Guarda(std::move(Entrada), cxAscii);
+}
+
+void TVEZuArquivoRemessa::AcrescentaMaiusculasLatinas(std::string Entrada) {
+  if (FSemAcentos) {
+    Acrescenta(Utf8::Maiusculas(Entrada));
+    return;
+  }
+  ConfereEntrada(Entrada, FLinhas);
+  // Converted, then put in capitals as the code page's bytes.
+  char* const Saida = Lugar(Entrada.size());
+  char* const Fim = EscreveWindows1252(Saida, Entrada);
+  MaiusculasWindows1252(Saida, static_cast<size_t>(Fim - Saida));
+  FBloco.Usado = static_cast<size_t>(Fim - FBloco.Bytes.data());
+  Guarda(std::move(Entrada), cxLatinas);
 }
 
 void TVEZuArquivoRemessa::Cresce(size_t Bytes) {
@@ -100,7 +118,7 @@ void TVEZuArquivoRemessa::Cresce(size_t Bytes) {
   FBloco.Bytes.resize(std::max(FBloco.Usado + Bytes, TamanhoBloco + 1024));
 }
 
-void TVEZuArquivoRemessa::Guarda(std::string&& Entrada, bool Maiusculas) {
+void TVEZuArquivoRemessa::Guarda(std::string&& Entrada, TCaixaUltima Maiusculas) {
   Poe("\r\n");
   ++FEntradas;
   FReserva = std::move(FUltima);
@@ -118,7 +136,7 @@ void TVEZuArquivoRemessa::ConcluiRegistro(size_t Inicio) {
   Poe("\r\n");
   ++FEntradas;
   FUltimaNoBloco = Inicio;
-  FUltimaMaiusculas = false;
+  FUltimaMaiusculas = cxComoEsta;
   FUltimaWindows = false;
   if (FBloco.Usado >= TamanhoBloco) Entrega();
 }
@@ -138,17 +156,16 @@ const std::string& TVEZuArquivoRemessa::Ultima() const {
     FUltima = Windows1252ParaUtf8(FUltima);
     FUltimaWindows = false;
   }
-  if (FUltimaMaiusculas) {
-    MaiusculasAscii(FUltima.data(), FUltima.size());
-    FUltimaMaiusculas = false;
-  }
+  if (FUltimaMaiusculas == cxAscii) MaiusculasAscii(FUltima.data(), FUltima.size());
+  if (FUltimaMaiusculas == cxLatinas) FUltima = Utf8::Maiusculas(FUltima);
+  FUltimaMaiusculas = cxComoEsta;
   return FUltima;
 }
 
 void TVEZuArquivoRemessa::Recomeca() {
   FBloco.Usado = 0;
   FUltima.clear();
-  FUltimaMaiusculas = false;
+  FUltimaMaiusculas = cxComoEsta;
   FUltimaNoBloco = std::string::npos;
   FUltimaWindows = false;
   FEntradas = 0;
@@ -195,6 +212,21 @@ void TVEZuRemessa::AcrescentaMaiusculas(std::string Entrada) {
     FArquivo->AcrescentaMaiusculas(std::move(Entrada));
   else
     Alteravel().push_back(MaiusculasAscii(std::move(Entrada)));
+}
+
+void TVEZuRemessa::AcrescentaMaiusculasLatinas(std::string Entrada) {
+  if (FArquivo)
+    FArquivo->AcrescentaMaiusculasLatinas(std::move(Entrada));
+  else
+    Alteravel().push_back(Utf8::Maiusculas(Entrada));
+}
+
+void TVEZuRemessa::AcrescentaCamposLatinas(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                                           std::initializer_list<TCampoCnab> Campos) {
+  auto Monta = [&](TVEZuRegistroCnab& Registro) {
+    EscreveCampos(Registro, Tamanho, Primeiros, Campos);
+  };
+  AcrescentaRegistro<true>(Tamanho, Monta);
 }
 
 std::string TVEZuRemessa::NovaEntrada() {

@@ -2,15 +2,18 @@
 // CNAB remittance and return files on disk: Windows-1252, each line ended by
 // CR LF. In the program the lines are UTF-8, one character per position.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "boleto/RegistroCnab.h"
+#include "platform/base/Codificacao.h"
 
 class TComponenteBoleto;
 
@@ -34,6 +37,8 @@ public:
   void Acrescenta(std::string Entrada);
   // The entry with its ASCII letters in capitals, made so as it is converted.
   void AcrescentaMaiusculas(std::string Entrada);
+  // Utf8::Maiusculas of the entry, made as it is converted.
+  void AcrescentaMaiusculasLatinas(std::string Entrada);
   // An empty text in the storage of an entry already written, for the next.
   std::string NovaEntrada();
   // Drops every entry given so far.
@@ -57,7 +62,9 @@ public:
 
 private:
   void Entrega();
-  void Guarda(std::string&& Entrada, bool Maiusculas);
+  // The capitals the last entry, kept as given, is still to be read in.
+  enum TCaixaUltima : uint8_t { cxComoEsta, cxAscii, cxLatinas };
+  void Guarda(std::string&& Entrada, TCaixaUltima Maiusculas);
   // Room for Bytes more at the end of the block.
   char* Lugar(size_t Bytes) {
     if (FBloco.Bytes.size() - FBloco.Usado < Bytes) Cresce(Bytes);
@@ -74,11 +81,9 @@ private:
   std::unique_ptr<FILE, int (*)(FILE*)> FArquivo;
   // Kept at full size from the first entry on.
   TBlocoCnab FBloco;
-  // A line converted before it goes into the block.
-  std::string FLinha;
   // The last entry as given: its capitals are made when it is read.
   mutable std::string FUltima;
-  mutable bool FUltimaMaiusculas = false;
+  mutable TCaixaUltima FUltimaMaiusculas = cxComoEsta;
   // The last entry written as the file's bytes: where it is in the block,
   // or (FUltimaWindows) in FUltima once the block went to the file.
   mutable size_t FUltimaNoBloco = std::string::npos;
@@ -104,11 +109,23 @@ public:
   void push_back(std::string Entrada);
   // push_back(MaiusculasAscii(Entrada)), the capitals made as the file converts it.
   void AcrescentaMaiusculas(std::string Entrada);
+  // push_back(Utf8::Maiusculas(Entrada)), the ASCII and Latin-1 letters in
+  // capitals; a file makes them as it converts the entry.
+  void AcrescentaMaiusculasLatinas(std::string Entrada);
   // AcrescentaMaiusculas of the record that Monta(TVEZuRegistroCnab&) writes
   // (Posicoes the room made for it): written into a file as its bytes
   // where it can be, else written as a line, so Monta may be called twice.
   template <class TMonta>
-  void AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta);
+  void AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta) {
+    AcrescentaRegistro<false>(Posicoes, Monta);
+  }
+  // AcrescentaMaiusculasLatinas(MontaRegistroCnab(Tamanho, Primeiros, Campos)),
+  // written into a file as its bytes where it can be.
+  void AcrescentaCamposLatinas(size_t Tamanho, std::initializer_list<TCampoCnab> Campos) {
+    AcrescentaCamposLatinas(Tamanho, {}, Campos);
+  }
+  void AcrescentaCamposLatinas(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                               std::initializer_list<TCampoCnab> Campos);
   // An empty text to build the next entry in; a file lends the storage of
   // an entry it has written.
   std::string NovaEntrada();
@@ -124,6 +141,10 @@ public:
 
 private:
   std::vector<std::string>& Alteravel();
+  // The record Monta writes, its ASCII letters in capitals, or (Latinas)
+  // its ASCII and Latin-1 letters.
+  template <bool Latinas, class TMonta>
+  void AcrescentaRegistro(size_t Posicoes, TMonta& Monta);
 
   const std::vector<std::string>* FLinhas = nullptr;
   bool FAlteravel = false;
@@ -131,8 +152,8 @@ private:
   TVEZuArquivoRemessa* FArquivo = nullptr;
 };
 
-template <class TMonta>
-void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta) {
+template <bool Latinas, class TMonta>
+void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
   if (TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoMaiusculas(Posicoes) : nullptr) {
     const size_t Inicio = Bloco->Usado;
     bool Irregular = false;
@@ -145,6 +166,7 @@ void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta)
       throw;
     }
     if (!Irregular) {
+      if (Latinas) MaiusculasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
       FArquivo->ConcluiRegistro(Inicio);
       return;
     }
@@ -155,7 +177,10 @@ void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta)
     TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Posicoes);
     Monta(Registro);
   }
-  AcrescentaMaiusculas(std::move(Linha));
+  if (Latinas)
+    AcrescentaMaiusculasLatinas(std::move(Linha));
+  else
+    AcrescentaMaiusculas(std::move(Linha));
 }
 
 // Writes the entries of a remittance to a new file; an existing file is

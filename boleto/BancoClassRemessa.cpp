@@ -18,9 +18,11 @@
 
 namespace {
 
+// A letter among the characters a CNPJ keeps, digits and letters in either case.
 bool CnpjComLetras(std::string_view Documento) {
-  const std::string Caracteres = CaracteresCnpj(Documento);
-  return !Caracteres.empty() && !VerificaSomenteDigitos(Caracteres);
+  return std::any_of(Documento.begin(), Documento.end(), [](char C) {
+    return static_cast<unsigned char>((C | 0x20) - 'a') < 26;
+  });
 }
 
 }  // namespace
@@ -35,11 +37,14 @@ void TVEZuBancoClass::RecusaCnpjComLetras() const {
   const TListadeBoletos& Lista = Boleto().ListadeBoletos;
   for (size_t Indice = 0; Indice < Lista.Quantidade(); ++Indice) {
     const TVEZuTitulo& Titulo = Lista.PegaTitulo(Indice);
-    const std::string DoTitulo =
-        "do título " + Titulo.NumeroDocumento + " (nosso número " + Titulo.NossoNumero() + ")";
-    if (CnpjComLetras(Titulo.Sacado.CNPJCPF)) Recusa(Titulo.Sacado.CNPJCPF, "do pagador " + DoTitulo);
+    // Named only when refused.
+    const auto DoTitulo = [&Titulo] {
+      return "do título " + Titulo.NumeroDocumento + " (nosso número " + Titulo.NossoNumero() + ")";
+    };
+    if (CnpjComLetras(Titulo.Sacado.CNPJCPF))
+      Recusa(Titulo.Sacado.CNPJCPF, "do pagador " + DoTitulo());
     const std::string& Avalista = Titulo.Sacado.SacadoAvalista.CNPJCPF;
-    if (CnpjComLetras(Avalista)) Recusa(Avalista, "do sacador avalista " + DoTitulo);
+    if (CnpjComLetras(Avalista)) Recusa(Avalista, "do sacador avalista " + DoTitulo());
   }
 }
 

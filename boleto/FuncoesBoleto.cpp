@@ -177,6 +177,20 @@ std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char
   }};
 }
 
+std::array<TCampoCnab, 5> InicioMensagem400(const std::vector<std::string>& Mensagem) {
+  const auto Linha = [&Mensagem](size_t I) {
+    return I < Mensagem.size() ? std::string_view(Mensagem[I]) : std::string_view();
+  };
+  using enum TFormatoCnab;
+  return {{
+      {1, 1, Alfa, "2"},
+      {2, 80, Alfa, Linha(1)},
+      {82, 80, Alfa, Linha(2)},
+      {162, 80, Alfa, Linha(3)},
+      {242, 80, Alfa, Linha(4)},
+  }};
+}
+
 std::string Brancos(int Quantidade) {
   return std::string(static_cast<size_t>(std::max(Quantidade, 0)), ' ');
 }

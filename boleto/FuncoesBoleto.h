@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
@@ -41,6 +42,9 @@ std::array<TCampoCnab, 4> InicioRodapeLote240(int Banco);
 // blank and the command.
 std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char* Segmento,
                                             std::string_view Comando);
+// Positions 1 to 321 of a CNAB 400 message record: record 2 and the message
+// lines 2 to 5, 80 positions each (blanks for a line it lacks).
+std::array<TCampoCnab, 5> InicioMensagem400(const std::vector<std::string>& Mensagem);
 std::string Zeros(int Quantidade);
 
 // The same fields appended to a line being built, with no text made per field.

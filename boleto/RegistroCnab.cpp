@@ -507,7 +507,9 @@ void ConfereTipo(const TCampoCnab& Campo, TValorCnab::TTipo Tipo) {
                            " has a value of another kind than its format");
 }
 
-void EscreveCampo(TVEZuRegistroCnab& Registro, const TCampoCnab& Campo) {
+// Into the stretch the whole record is written in: its room made once, its
+// cursor kept in a register from field to field.
+void EscreveCampo(TTrechoCnab& Registro, const TCampoCnab& Campo) {
   const TValorCnab& V = Campo.Valor;
   switch (Campo.Formato) {
     case TFormatoCnab::Alfa:
@@ -544,7 +546,7 @@ void EscreveCampo(TVEZuRegistroCnab& Registro, const TCampoCnab& Campo) {
 }
 
 // The fields from position Proxima on; the position after them.
-size_t EscreveDesde(TVEZuRegistroCnab& Registro, size_t Proxima,
+size_t EscreveDesde(TTrechoCnab& Registro, size_t Proxima,
                     std::span<const TCampoCnab> Campos) {
   for (const TCampoCnab& Campo : Campos) {
     if (Campo.Posicao != Proxima || Campo.Largura <= 0)
@@ -571,7 +573,13 @@ std::span<const TCampoCnab> Vista(std::initializer_list<TCampoCnab> Campos) {
 
 void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::initializer_list<TCampoCnab> Campos) {
-  ConfereFim(EscreveDesde(Registro, 1, Vista(Campos)), Tamanho);
+  EscreveCampos(Registro, Tamanho, {}, Campos);
+}
+
+void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
+                   std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos) {
+  TTrechoCnab Trecho(Registro, Tamanho);
+  ConfereFim(EscreveDesde(Trecho, EscreveDesde(Trecho, 1, Primeiros), Vista(Campos)), Tamanho);
 }
 
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos) {
@@ -588,9 +596,11 @@ std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primei
                               std::initializer_list<TCampoCnab> Campos) {
   std::string Linha;
   {
-    TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Tamanho);
-    const size_t Depois = EscreveDesde(Registro, EscreveDesde(Registro, 1, Primeiros), Seguintes);
-    ConfereFim(EscreveDesde(Registro, Depois, Vista(Campos)), Tamanho);
+    // With room for the second bytes of some accented letters.
+    TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Tamanho + Tamanho / 4);
+    TTrechoCnab Trecho(Registro, Tamanho);
+    const size_t Depois = EscreveDesde(Trecho, EscreveDesde(Trecho, 1, Primeiros), Seguintes);
+    ConfereFim(EscreveDesde(Trecho, Depois, Vista(Campos)), Tamanho);
   }
   return Linha;
 }

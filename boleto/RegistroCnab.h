@@ -692,7 +692,7 @@ enum class TFormatoCnab : uint8_t {
 };
 
 // The value of a field: a text (by default, empty), a whole number, an
-// amount or a date. A text is only referred to.
+// amount or a date, one of them held. A text is only referred to.
 class TValorCnab {
 public:
   enum TTipo : uint8_t { vcTexto, vcInteiro, vcValor, vcData };
@@ -703,22 +703,25 @@ public:
   template <std::integral T>
     requires(!std::same_as<T, bool>)
   TValorCnab(T Numero) : FTipo(vcInteiro), FInteiro(static_cast<int64_t>(Numero)) {}
-  TValorCnab(Currency Valor) : FTipo(vcValor), FValor(Valor) {}
+  TValorCnab(Currency Valor) : FTipo(vcValor), FInteiro(Valor.Unidades()) {}
   TValorCnab(TDateTime Data) : FTipo(vcData), FData(Data) {}
 
   TTipo Tipo() const { return FTipo; }
-  std::string_view ComoTexto() const { return FTexto; }
-  int64_t ComoInteiro() const { return FInteiro; }
-  Currency ComoValor() const { return FValor; }
-  TDateTime ComoData() const { return FData; }
+  std::string_view ComoTexto() const { return FTipo == vcTexto ? FTexto : std::string_view(); }
+  int64_t ComoInteiro() const { return FTipo == vcInteiro ? FInteiro : 0; }
+  Currency ComoValor() const { return Currency::DeUnidades(FTipo == vcValor ? FInteiro : 0); }
+  TDateTime ComoData() const { return FTipo == vcData ? FData : 0; }
 
 private:
   TTipo FTipo = vcTexto;
-  std::string_view FTexto;
-  int64_t FInteiro = 0;
-  Currency FValor;
-  TDateTime FData = 0;
+  // The rows of a record are made for each record: the smaller the cheaper.
+  union {
+    std::string_view FTexto{};
+    int64_t FInteiro;
+    TDateTime FData;
+  };
 };
+static_assert(sizeof(TValorCnab) == 24);
 
 // A field of a record as the bank's layout gives it: its first position
 // (from 1), its width, its format and value; Caractere fills Alfa and
@@ -737,6 +740,9 @@ struct TCampoCnab {
 // (a date's width is 6 or 8).
 void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::initializer_list<TCampoCnab> Campos);
+// The same with the first fields apart.
+void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
+                   std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos);
 // The record of the fields as a line.
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
 // The same with the first fields, those several records share, apart.

@@ -186,7 +186,7 @@ void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Convenio = Utf8::Apara(C.Convenio);
 
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 2, Alfa, "01"},
       {3, 10, Alfa, ContaDoCedente(C, false)},
       {13, 14, Alfa, SoDigitos(Sacado.CNPJCPF)},
@@ -225,7 +225,7 @@ void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {284, 5, Inteiro, InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 2)},
       {289, 40, Alfa, C.Nome},
       {329, 72, Alfa},
-  })));
+  });
 }
 
 void TVEZuBancoBRB::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -96,7 +96,7 @@ void TVEZuBancoBS2::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 14, Alfa, SoDigitos(C.CNPJCPF())},
       {41, 6, Alfa},
       {47, 30, Alfa, C.Nome},
@@ -111,7 +111,7 @@ void TVEZuBancoBS2::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {290, 100, Alfa},
       {390, 5, Inteiro, NumeroRemessa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 std::string TVEZuBancoBS2::PegaCodigoEspecieRemessa(const std::string& Especie) {
@@ -191,9 +191,9 @@ std::string TVEZuBancoBS2::MontaRegistro2(const TVEZuTitulo& Titulo, size_t Quan
 
 void TVEZuBancoBS2::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                            TVEZuRemessa Remessa) {
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistro1(Titulo, Remessa.size())));
+  Remessa.AcrescentaMaiusculasLatinas(MontaRegistro1(Titulo, Remessa.size()));
   if (Utf8::Apara(Titulo.Carteira()) != "41")
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistro2(Titulo, Remessa.size())));
+    Remessa.AcrescentaMaiusculasLatinas(MontaRegistro2(Titulo, Remessa.size()));
 }
 
 std::string TVEZuBancoBS2::ConverteEspecieRetorno(const std::string& Digito) {

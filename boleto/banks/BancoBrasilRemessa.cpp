@@ -461,7 +461,7 @@ void TVEZuBancoBrasil::EscreveCabecalhoRemessa400(int NumeroRemessa,
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Convenio7 = Utf8::Tamanho(Convenio) > 6;
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 4, Alfa, UltimosBancoBrasil(C.Agencia(), 4)},
       {31, 1, Alfa, C.AgenciaDigito},
       {32, 8, Alfa, UltimosBancoBrasil(C.Conta(), 8)},
@@ -476,7 +476,7 @@ void TVEZuBancoBrasil::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {130, 7, Alfa, Convenio7 ? Convenio : std::string()},
       {137, 258, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

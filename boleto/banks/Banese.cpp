@@ -118,7 +118,7 @@ std::string TVEZuBancoBanese::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
 void TVEZuBancoBanese::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 11, Alfa, Conta11Banese(C)},
       {38, 9, Alfa},
       {47, 30, Alfa, C.Nome},
@@ -128,7 +128,7 @@ void TVEZuBancoBanese::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
       {95, 6, Data, Boleto().Relogio()},
       {101, 294, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -166,7 +166,7 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Nosso = PegaOitoDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
 
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -211,7 +211,7 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front()},
       {392, 3, Alfa, "000"},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }
 
 void TVEZuBancoBanese::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -156,7 +156,7 @@ void TVEZuBancoBic::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400("02"), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400("02"), {
       {27, 10, Numerico, C.CodigoTransmissao},
       {37, 7, Alfa},
       {44, 3, Numerico, C.Modalidade},
@@ -169,7 +169,7 @@ void TVEZuBancoBic::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {109, 7, Inteiro, NumeroRemessa},
       {116, 279, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -200,7 +200,7 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   const char* const Inscricao = C.TipoInscricao == pFisica ? "01" : "02";
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Alfa, Inscricao},
       {4, 15, Digitos, C.CNPJCPF()},
@@ -240,9 +240,9 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {392, 2, Alfa, Dias},
       {394, 1, Alfa, "9"},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "2"},
       {2, 2, Alfa, Inscricao},
       {4, 15, Digitos, C.CNPJCPF()},
@@ -256,7 +256,7 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {150, 15, Digitos, Avalista.CNPJCPF},
       {165, 230, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }
 
 std::string TVEZuBancoBic::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

@@ -24,21 +24,11 @@ namespace {
     Registro.Centavos(Currency::DeReal(Percentual), Largura);
 }
 
-void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
-  TVEZuRegistroCnab Registro(Linha);
-  AcrescentaPercentual(Registro, Percentual, Largura);
-}
-
 // The payer's street, number, complement and district, a blank between
 // each, left-aligned over blanks.
 template <class TCampos>
 [[gnu::always_inline]] inline void AcrescentaEndereco(TCampos& Campos, const TVEZuSacado& Sacado, int Largura) {
   Campos.Juntos({&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento, &Sacado.Bairro}, Largura);
-}
-
-void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {
-  TVEZuRegistroCnab Registro(Linha);
-  AcrescentaEndereco(Registro, Sacado, Largura);
 }
 
 constexpr LayoutBanco FamiliaBradesco{
@@ -398,58 +388,53 @@ std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titu
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};
   const TVEZuCedente& C = Cedente();
-  std::string Registro;
-  Registro.reserve(404);
-  Registro += '2';
-  for (size_t Indice = 1; Indice <= 4; ++Indice)
-    AcrescentaDireita(Registro, Indice < Mensagem.size() ? Mensagem[Indice] : std::string_view(),
-                      80);
-  const auto Desconto = [&Registro](TDateTime Data, Currency Valor) {
-    if (Data > 0)
-      AcrescentaData(Registro, Data);
-    else
-      Registro.append(6, '0');
-    AcrescentaCentavos(Registro, Valor, 13);
+  const auto DataOuZeros6 = [](TDateTime Data) {
+    return Data > 0 ? FormatDateTime("ddmmyy", Data) : Zeros(6);
   };
-  Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2);
-  Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3);
-  Registro.append(7, ' ');
-  AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
-  AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
-  AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
-  AcrescentaDireita(Registro, C.ContaDigito, 1);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, InicioMensagem400(Mensagem), {
+      {322, 6, Alfa, DataOuZeros6(Titulo.DataDesconto2)},
+      {328, 13, Valor, Titulo.ValorDesconto2},
+      {341, 6, Alfa, DataOuZeros6(Titulo.DataDesconto3)},
+      {347, 13, Valor, Titulo.ValorDesconto3},
+      {360, 7, Alfa},
+      {367, 3, Inteiro, NumeroOuZero(Titulo.Carteira())},
+      {370, 5, Inteiro, NumeroDosDigitos(C.Agencia())},
+      {375, 7, Inteiro, NumeroDosDigitos(C.Conta())},
+      {382, 1, Alfa, C.ContaDigito},
+      {383, 12, Alfa, NossoNumeroRemessa(Titulo)},
+      {395, 6, Inteiro, Sequencia + 1},
+  });
+}
+
+std::string TVEZuBancoBradesco::NossoNumeroRemessa(const TVEZuTitulo& Titulo) {
+  std::string Campo;
   {
-    TVEZuRegistroCnab Campos(Registro);
-    EscreveNossoNumeroRemessa(Titulo, Campos);
+    TVEZuRegistroCnab Registro(Campo, TVEZuRegistroCnab::Utf8, 12);
+    EscreveNossoNumeroRemessa(Titulo, Registro);
   }
-  AcrescentaZeros(Registro, Sequencia + 1, 6);
-  return Registro;
+  return Campo;
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
-  std::string Registro = Remessa.NovaEntrada();
-  Registro.reserve(404);
-  Registro += '7';
-  AcrescentaDireita(
-      Registro, Utf8::Apara(Avalista.Logradouro + " " + Avalista.Numero + " " + Avalista.Bairro),
-      45);
-  AcrescentaDireita(Registro, SoDigitos(Avalista.CEP), 8, U'0');
-  AcrescentaDireita(Registro, Avalista.Cidade, 20);
-  AcrescentaDireita(Registro, Avalista.UF, 2);
-  Registro.append(290, ' ');
-  AcrescentaEsquerda(Registro, Titulo.Carteira(), 3);
-  AcrescentaDigitos(Registro, C.Agencia(), 5);
-  AcrescentaEsquerda(Registro, C.Conta(), 7);
-  AcrescentaEsquerda(Registro, C.ContaDigito, 1, U' ');
-  {
-    TVEZuRegistroCnab Campos(Registro);
-    EscreveNossoNumeroRemessa(Titulo, Campos);
-  }
-  AcrescentaZeros(Registro, static_cast<int64_t>(Remessa.size()) + 1, 6);
-  return Registro;
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "7"},
+      {2, 45, Alfa, Utf8::Apara(Avalista.Logradouro + " " + Avalista.Numero + " " + Avalista.Bairro)},
+      {47, 8, Alfa, SoDigitos(Avalista.CEP), U'0'},
+      {55, 20, Alfa, Avalista.Cidade},
+      {75, 2, Alfa, Avalista.UF},
+      {77, 290, Alfa},
+      {367, 3, Numerico, Titulo.Carteira()},
+      {370, 5, Digitos, C.Agencia()},
+      {375, 7, Numerico, C.Conta()},
+      {382, 1, Numerico, C.ContaDigito, U' '},
+      {383, 12, Alfa, NossoNumeroRemessa(Titulo)},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  });
 }
 
 void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -464,142 +449,129 @@ void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Remessa.AcrescentaMaiusculas(MontaRegistroTipo7(Titulo, Remessa));
 }
 
-void TVEZuBancoBradesco::AcrescentaInicioSegmento(std::string& Linhas, char Segmento,
-                                                  const TVEZuTitulo& Titulo) {
+std::array<TCampoCnab, 7> TVEZuBancoBradesco::InicioSegmento(const char* Segmento,
+                                                              const TVEZuTitulo& Titulo) {
   ++QtdRegistrosLote;
-  AcrescentaZeros(Linhas, Numero, 3);
-  Linhas += "00013";
-  AcrescentaZeros(Linhas, QtdRegistrosLote, 5);
-  Linhas += Segmento;
-  Linhas += ' ';
-  AcrescentaEsquerda(Linhas, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+  return InicioSegmento240(Numero, QtdRegistrosLote, Segmento,
+                           CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo));
 }
 
-void TVEZuBancoBradesco::AcrescentaSegmentoP(std::string& Linhas, const TVEZuTitulo& Titulo) {
-  AcrescentaInicioSegmento(Linhas, 'P', Titulo);
-  const TVEZuCedente& C = Cedente();
+std::string SegmentoPBradesco(TVEZuBancoClass& Banco, const TVEZuCedente& C,
+                              const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio) {
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
-  const std::string Responsavel = PegaCodigoResponsavelEmissao();
-  const auto Positivo = [&Linhas](Currency Valor, int Largura) {
-    if (Valor > Currency(0))
-      AcrescentaCentavos(Linhas, Valor, Largura);
-    else
-      Linhas.append(static_cast<size_t>(Largura), '0');
-  };
-  AcrescentaDigitos(Linhas, C.Agencia(), 5);
-  AcrescentaDireita(Linhas, C.AgenciaDigito, 1, U'0');
-  AcrescentaEsquerda(Linhas, C.Conta(), 12);
-  AcrescentaEsquerda(Linhas, C.ContaDigito, 1);
-  Linhas += ' ';
-  AcrescentaEsquerda(Linhas, Titulo.Carteira(), 3);
-  Linhas += "00000";
-  AcrescentaEsquerda(Linhas, Titulo.NossoNumero(), 11);
-  AcrescentaEsquerda(Linhas, CalculaDigitoNossoNumero(Titulo), 1);
-  AcrescentaDireita(Linhas, PegaCodigoCaracteristicaTitulo(Titulo), 1);
-  Linhas += "11";
-  AcrescentaDireita(Linhas, Responsavel, 1);
-  AcrescentaDireita(Linhas, Responsavel, 1);
-  AcrescentaDireita(Linhas, Titulo.NumeroDocumento, 15);
-  AcrescentaData(Linhas, Vencimento, true);
-  AcrescentaCentavos(Linhas, Titulo.ValorDocumento(), 15);
-  Linhas += "000000";
-  AcrescentaDireita(Linhas, PegaCodigoEspecieDoc(Titulo), 2);
-  AcrescentaDireita(Linhas, PegaAceiteAN(Titulo), 1);
-  AcrescentaData(Linhas, Titulo.DataDocumento, true);
-  AcrescentaDireita(Linhas, PegaCodigoMora(Titulo), 1);
-  Linhas += FormataDataMora(Titulo, "ddmmyyyy");
-  Positivo(Titulo.ValorMoraJuros, 15);
-  AcrescentaDireita(Linhas, PegaCodigoDesconto(Titulo), 1);
-  Linhas += FormataDataDesconto(Titulo, "ddmmyyyy");
-  Positivo(Titulo.ValorDesconto, 15);
-  AcrescentaCentavos(Linhas, Titulo.ValorIOF, 15);
-  AcrescentaCentavos(Linhas, Titulo.ValorAbatimento, 15);
-  AcrescentaDireita(Linhas, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero,
-                    25);
-  if (Protesto) {
-    AcrescentaDireita(Linhas, PegaCodigoTipoDiasProtesto(Titulo), 1);
-    AcrescentaZeros(Linhas, Titulo.DiasDeProtesto, 2);
-  } else {
-    Linhas += "300";
-  }
-  if (Baixa) {
-    Linhas += '1';
-    AcrescentaZeros(Linhas, DiasEntre(Vencimento, Titulo.DataBaixa), 3);
-  } else {
-    Linhas += "2000";
-  }
-  Linhas += "09";
-  Linhas.append(10, '0');
-  Linhas += ' ';
+  const std::string Responsavel = Banco.PegaCodigoResponsavelEmissao();
+  const auto Positivo = [](Currency Valor) { return Valor > Currency(0) ? Valor : Currency(); };
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 5, Digitos, C.Agencia()},
+      {23, 1, Alfa, C.AgenciaDigito, U'0'},
+      {24, 12, Numerico, C.Conta()},
+      {36, 1, Numerico, C.ContaDigito},
+      {37, 1, Alfa},
+      {38, 3, Numerico, Titulo.Carteira()},
+      {41, 5, Inteiro, 0},
+      {46, 11, Numerico, Titulo.NossoNumero()},
+      {57, 1, Numerico, Banco.CalculaDigitoNossoNumero(Titulo)},
+      {58, 1, Alfa, Banco.PegaCodigoCaracteristicaTitulo(Titulo)},
+      {59, 2, Alfa, "11"},
+      {61, 1, Alfa, Responsavel},
+      {62, 1, Alfa, Responsavel},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 6, Inteiro, 0},
+      {107, 2, Alfa, Banco.PegaCodigoEspecieDoc(Titulo)},
+      {109, 1, Alfa, Banco.PegaAceiteAN(Titulo)},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, Banco.PegaCodigoMora(Titulo)},
+      {119, 8, Alfa, Banco.FormataDataMora(Titulo, "ddmmyyyy")},
+      {127, 15, Valor, Positivo(Titulo.ValorMoraJuros)},
+      {142, 1, Alfa, Banco.PegaCodigoDesconto(Titulo)},
+      {143, 8, Alfa, Banco.FormataDataDesconto(Titulo, "ddmmyyyy")},
+      {151, 15, Valor, Positivo(Titulo.ValorDesconto)},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero},
+      {221, 1, Alfa, Protesto ? Banco.PegaCodigoTipoDiasProtesto(Titulo) : "3"},
+      {222, 2, Inteiro, Protesto ? Titulo.DiasDeProtesto : 0},
+      {224, 1, Alfa, Baixa ? "1" : "2"},
+      {225, 3, Inteiro, Baixa ? DiasEntre(Vencimento, Titulo.DataBaixa) : 0},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
 }
 
-void TVEZuBancoBradesco::AcrescentaSegmentoQ(std::string& Linhas, const TVEZuTitulo& Titulo) {
-  AcrescentaInicioSegmento(Linhas, 'Q', Titulo);
+std::string TVEZuBancoBradesco::MontaSegmentoP(const TVEZuTitulo& Titulo) {
+  return SegmentoPBradesco(*this, Cedente(), Titulo, InicioSegmento("P", Titulo));
+}
+
+std::string TVEZuBancoBradesco::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
+  const auto Inicio = InicioSegmento("Q", Titulo);
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const std::string Cep = SoDigitos(Sacado.CEP);
-  Linhas += Sacado.Pessoa == pJuridica ? '2' : '1';
-  AcrescentaDigitos(Linhas, Sacado.CNPJCPF, 15);
-  AcrescentaDireita(Linhas, Sacado.NomeSacado, 40);
-  AcrescentaEndereco(Linhas, Sacado, 40);
-  AcrescentaDireita(Linhas, Sacado.Bairro, 15);
-  AcrescentaEsquerda(Linhas, std::string_view(Cep).substr(0, 5), 5);
-  AcrescentaDireita(Linhas, Cep.size() > 3 ? std::string_view(Cep).substr(Cep.size() - 3) : Cep, 3);
-  AcrescentaDireita(Linhas, Sacado.Cidade, 15);
-  AcrescentaDireita(Linhas, Sacado.UF, 2);
-  Linhas += '0';
-  AcrescentaDigitos(Linhas, Avalista.CNPJCPF, 15);
-  AcrescentaDireita(Linhas, Avalista.NomeAvalista, 40);
-  Linhas += "000";
-  Linhas.append(28, ' ');
+  const std::string_view Sufixo =
+      Cep.size() > 3 ? std::string_view(Cep).substr(Cep.size() - 3) : std::string_view(Cep);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 1, Alfa, Sacado.Pessoa == pJuridica ? "2" : "1"},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, Sacado.NomeSacado},
+      {74, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento + " " +
+                         Sacado.Bairro},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 5, Numerico, std::string_view(Cep).substr(0, 5)},
+      {134, 3, Alfa, Sufixo},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa, "0"},
+      {155, 15, Digitos, Avalista.CNPJCPF},
+      {170, 40, Alfa, Avalista.NomeAvalista},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
 }
 
-void TVEZuBancoBradesco::AcrescentaSegmentoR(std::string& Linhas, const TVEZuTitulo& Titulo) {
-  AcrescentaInicioSegmento(Linhas, 'R', Titulo);
-  const auto Desconto = [&](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
-    const bool Concede = Tipo != tdNaoConcederDesconto;
-    AcrescentaDireita(Linhas, PegaCodigoTipoDesconto(Tipo), 1);
-    if (Concede && Data > 0)
-      AcrescentaData(Linhas, Data, true);
-    else
-      Linhas.append(8, '0');
-    if (Concede && Valor > Currency(0))
-      AcrescentaCentavos(Linhas, Valor, 15);
-    else
-      Linhas.append(15, '0');
+std::string TVEZuBancoBradesco::MontaSegmentoR(const TVEZuTitulo& Titulo) {
+  const auto Inicio = InicioSegmento("R", Titulo);
+  const bool Concede2 = Titulo.TipoDesconto2 != tdNaoConcederDesconto;
+  const bool Concede3 = Titulo.TipoDesconto3 != tdNaoConcederDesconto;
+  const auto Concedido = [](bool Concede, Currency V) {
+    return Concede && V > Currency(0) ? V : Currency();
   };
-  Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2);
-  Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3);
-  AcrescentaDireita(Linhas, PegaCodigoMulta(Titulo), 1);
-  Linhas += FormataDataMulta(Titulo, "ddmmyyyy");
-  if (Titulo.PercentualMulta > 0)
-    AcrescentaPercentual(Linhas, Titulo.PercentualMulta, 15);
-  else
-    Linhas.append(15, '0');
-  Linhas.append(38, ' ');
-  Linhas.append(8, '0');
-  Linhas.append(64, ' ');
-  Linhas.append(16, '0');
-  Linhas += ' ';
-  Linhas.append(12, '0');
-  Linhas += "  3";
-  Linhas.append(9, ' ');
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto2)},
+      {19, 8, Alfa, Concede2 ? DataOuZeros(Titulo.DataDesconto2) : Zeros(8)},
+      {27, 15, Valor, Concedido(Concede2, Titulo.ValorDesconto2)},
+      {42, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto3)},
+      {43, 8, Alfa, Concede3 ? DataOuZeros(Titulo.DataDesconto3) : Zeros(8)},
+      {51, 15, Valor, Concedido(Concede3, Titulo.ValorDesconto3)},
+      {66, 1, Alfa, PegaCodigoMulta(Titulo)},
+      {67, 8, Alfa, FormataDataMulta(Titulo, "ddmmyyyy")},
+      {75, 15, Valor,
+       Titulo.PercentualMulta > 0 ? Currency::DeReal(Titulo.PercentualMulta) : Currency()},
+      {90, 38, Alfa},
+      {128, 8, Inteiro, 0},
+      {136, 64, Alfa},
+      {200, 16, Inteiro, 0},
+      {216, 1, Alfa},
+      {217, 12, Inteiro, 0},
+      {229, 3, Alfa, "  3"},
+      {232, 9, Alfa},
+  });
 }
 
 std::string TVEZuBancoBradesco::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   // One segment after the other: each takes the next sequence number.
-  std::string Segmentos;
-  Segmentos.reserve(3 * 242);
-  AcrescentaSegmentoP(Segmentos, Titulo);
-  Segmentos += "\r\n";
-  AcrescentaSegmentoQ(Segmentos, Titulo);
+  std::string Segmentos = MontaSegmentoP(Titulo);
+  Segmentos += "\r\n" + MontaSegmentoQ(Titulo);
   if (Titulo.TipoDesconto2 != tdNaoConcederDesconto ||
-      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > 0) {
-    Segmentos += "\r\n";
-    AcrescentaSegmentoR(Segmentos, Titulo);
-  }
+      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > 0)
+    Segmentos += "\r\n" + MontaSegmentoR(Titulo);
   return Segmentos;
 }
 
@@ -631,9 +603,16 @@ void TVEZuBancoAthenaBradesco::EscreveCabecalhoRemessa400(int NumeroRemessa,
 
 void TVEZuBancoAthenaBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                       TVEZuRemessa Remessa) {
+  // Bradesco's type-1 record with no fine nor nosso número fields, and
+  // always the NF-e key.
   const std::string Tipo1 = MontaRegistroTipo1(Titulo, Remessa);
   const std::string ChaveNFe =
       Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe.front().ChaveNFe;
-  Remessa.AcrescentaMaiusculas(Trecho(Tipo1, 1, 20) + Zeros(17) + Trecho(Tipo1, 38, 363) +
-                               PreencheEsquerda(ChaveNFe, 44));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(444, {
+      {1, 20, Alfa, Trecho(Tipo1, 1, 20)},
+      {21, 17, Inteiro, 0},
+      {38, 363, Alfa, Trecho(Tipo1, 38, 363)},
+      {401, 44, Numerico, ChaveNFe},
+  }));
 }

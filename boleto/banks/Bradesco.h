@@ -3,7 +3,9 @@
 // layout, its own payment place and motive texts) and Athena (Bradesco with
 // its own CNAB 400 header and detail). Nosso número of 11 digits with a
 // modulo-11 digit (weights 2 to 7) that may be "P".
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,11 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
 const TCodigoCnab<2>& CampoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo);
 std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo);
 TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo);
+
+// Bradesco's CNAB 240 segment P after its first positions, Inicio, with the
+// bank's codes and the beneficiary's account; Money Plus writes the same.
+std::string SegmentoPBradesco(TVEZuBancoClass& Banco, const TVEZuCedente& C,
+                              const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
 
 class TVEZuBancoBradesco : public TVEZuBancoClass {
 public:
@@ -123,11 +130,13 @@ private:
 
   std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,
                                  TVEZuRemessa Remessa);
+  // EscreveNossoNumeroRemessa's 12 positions as a field of the records after the type-1.
+  std::string NossoNumeroRemessa(const TVEZuTitulo& Titulo);
   // Positions 1 to 17 of a CNAB 240 segment, which counts one more record.
-  void AcrescentaInicioSegmento(std::string& Linhas, char Segmento, const TVEZuTitulo& Titulo);
-  void AcrescentaSegmentoP(std::string& Linhas, const TVEZuTitulo& Titulo);
-  void AcrescentaSegmentoQ(std::string& Linhas, const TVEZuTitulo& Titulo);
-  void AcrescentaSegmentoR(std::string& Linhas, const TVEZuTitulo& Titulo);
+  std::array<TCampoCnab, 7> InicioSegmento(const char* Segmento, const TVEZuTitulo& Titulo);
+  std::string MontaSegmentoP(const TVEZuTitulo& Titulo);
+  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo);
+  std::string MontaSegmentoR(const TVEZuTitulo& Titulo);
 };
 
 class TVEZuBancoQITechSCD : public TVEZuBancoBradesco {

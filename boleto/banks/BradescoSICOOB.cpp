@@ -50,27 +50,23 @@ constexpr TCodigoOcorrencia OcorrenciasBradescoSICOOB[] = {
     {99, toRetornoRegistroRecusado, ""},
 };
 
+// The Bradesco-style motives this layout does not give, of a refused
+// change of other data.
 constexpr TMotivoOcorrencia MotivosAlteracaoRejeitadaBradescoSICOOB[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com Pagamento Vinculado."},
+    {26, nullptr},
+    {27, nullptr},
+    {28, nullptr},
+    {32, nullptr},
+    {46, nullptr},
+    {48, nullptr},
+    {53, nullptr},
+    {54, nullptr},
+    {57, nullptr},
+    {58, nullptr},
+    {79, nullptr},
+    {80, nullptr},
+    {88, nullptr},
+    {91, nullptr},
 };
 
 constexpr TMotivoOcorrencia MotivosBaixaAgenciaBradescoSICOOB[] = {
@@ -129,7 +125,8 @@ constexpr TMotivoOcorrencia MotivosEntradaRejeitadaBradescoSICOOB[] = {
 };
 
 constexpr TMotivosDoTipo MotivosBradescoSICOOB[] = {
-    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitadaBradescoSICOOB},
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitadaBradescoSICOOB,
+     MotivosAlteracaoRejeitadaEstiloBradesco},
     {toRetornoBaixadoInstAgencia, MotivosBaixaAgenciaBradescoSICOOB},
     {toRetornoBaixadoViaArquivo, MotivosBaixaArquivoBradescoSICOOB},
     {toRetornoBaixaRejeitada, MotivosBaixaRejeitadaBradescoSICOOB},
@@ -247,7 +244,7 @@ void TVEZuBancoBradescoSICOOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                         TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 13, Numerico, C.Agencia() + C.AgenciaDigito},
       {40, 7, Numerico, C.CodigoCedente},
       {47, 30, Alfa, C.Nome},
@@ -259,7 +256,7 @@ void TVEZuBancoBradescoSICOOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {111, 7, Inteiro, NumeroRemessa},
       {118, 277, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -280,7 +277,7 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                  PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 19, Inteiro, 0},
       {21, 10, Numerico, C.Agencia() + C.AgenciaDigito},
@@ -320,22 +317,14 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {350, 2, Alfa, TipoPessoaBradescoSICOOB(Avalista.Pessoa)},
       {352, 43, Alfa, Avalista.NomeAvalista},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
   if (Titulo.Mensagem.size() < 2) return;
-  const auto Linha = [&](size_t I) {
-    return I < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[I]) : std::string_view();
-  };
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "2"},
-      {2, 80, Alfa, Linha(1)},
-      {82, 80, Alfa, Linha(2)},
-      {162, 80, Alfa, Linha(3)},
-      {242, 80, Alfa, Linha(4)},
+  Remessa.AcrescentaCamposLatinas(400, InicioMensagem400(Titulo.Mensagem), {
       {322, 45, Alfa},
       {367, 3, Inteiro, NumeroOuZero(Titulo.Carteira())},
       {370, 25, Inteiro, 0},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }
 
 void TVEZuBancoBradescoSICOOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -470,7 +470,7 @@ void TVEZuBancoC6::LeRetorno240(const std::vector<std::string>&) {
 void TVEZuBancoC6::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 12, Numerico, C.CodigoCedente},
       {39, 8, Alfa},
       {47, 30, Alfa, C.Nome},
@@ -482,7 +482,7 @@ void TVEZuBancoC6::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Re
       {121, 266, Alfa},
       {387, 8, Inteiro, NumeroRemessa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -508,7 +508,7 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 0);
 
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(710, {
+  Remessa.AcrescentaCamposLatinas(710, {
       {1, 2, Alfa, "10"},
       {3, 1, Alfa, PegaTipoInscricaoCedente()},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -571,7 +571,7 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {695, 13, Alfa, LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
       {708, 1, Alfa},
       {709, 2, Alfa, Quantidade},
-  })));
+  });
 
   const std::string Mensagem2 =
       MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));

@@ -112,7 +112,7 @@ void TVEZuBancoCecred::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 4, Inteiro, NumeroDosDigitos(C.Agencia())},
       {31, 1, Alfa, C.AgenciaDigito},
       {32, 8, Inteiro, NumeroDosDigitos(C.Conta())},
@@ -126,7 +126,7 @@ void TVEZuBancoCecred::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {130, 7, Inteiro, NumeroDosDigitos(C.Convenio)},
       {137, 258, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -145,7 +145,7 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }
 
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "7"},
       {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -192,11 +192,11 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {392, 2, Alfa, DiasProtesto},
       {394, 1, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 
   if (Titulo.PercentualMulta <= 0) return;
   // The fine starts with the interest; an amount is written as its percent.
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "5"},
       {2, 2, Alfa, "99"},
       {4, 1, Alfa, "2"},
@@ -204,7 +204,7 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {11, 12, Inteiro, std::llround(PercentualMultaDoTitulo(Titulo) * 100)},
       {23, 372, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }
 
 void TVEZuBancoCecred::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

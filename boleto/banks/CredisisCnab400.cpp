@@ -74,7 +74,7 @@ void TVEZuBancoCredisis::EscreveCabecalhoRemessa400(int NumeroRemessa,
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Longo = Utf8::Tamanho(Convenio) >= 7;
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 4, Numerico, Ultimos(C.Agencia(), 4)},
       {31, 1, Alfa, C.AgenciaDigito},
       {32, 8, Numerico, Ultimos(C.Conta(), 8)},
@@ -89,7 +89,7 @@ void TVEZuBancoCredisis::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {130, 7, Alfa, Longo ? PreencheEsquerda(Convenio, 7) : std::string()},
       {137, 258, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -208,8 +208,8 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {23, 372, Alfa},
       {395, 6, Inteiro, Linhas + 2},
   });
-  Remessa.push_back(Utf8::Maiusculas(Detalhe));
-  Remessa.push_back(Utf8::Maiusculas(Multa));
+  Remessa.AcrescentaMaiusculasLatinas(Detalhe);
+  Remessa.AcrescentaMaiusculasLatinas(Multa);
 }
 
 void TVEZuBancoCredisis::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -280,7 +280,7 @@ std::string TVEZuBancoDaycoval::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 void TVEZuBancoDaycoval::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 20, Alfa, C.CodigoCedente},
       {47, 30, Alfa, C.Nome},
       {77, 3, Alfa, "707"},
@@ -288,7 +288,7 @@ void TVEZuBancoDaycoval::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
       {95, 6, Data, Boleto().Relogio()},
       {101, 294, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -303,7 +303,7 @@ void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Titulo.NumeroDocumento.empty() ? Titulo.SeuNumero : Titulo.NumeroDocumento;
 
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Numerico, PegaTipoInscricaoCedente()},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -340,7 +340,7 @@ void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {382, 10, Alfa},
       {392, 3, Alfa, "000"},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 
   const std::string Mensagem =
       MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()) + 1);

@@ -109,43 +109,6 @@ TTabelaOcorrencias TabelaDoLayoutEstiloBradesco(TVEZuLayoutRemessa Layout) {
 
 // Motives by occurrence kind.
 
-constexpr TMotivoOcorrencia MotivosAlteracaoRejeitadaEstiloBradesco[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {26, "26-Código de juros de mora inválido"},
-    {27, "27-Valor/taxa de juros de mora inválido"},
-    {28, "28-Código de desconto inválido"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {32, "32-Valor do IOF inválido"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {46, "46-Tipo/número de inscrição do sacado inválidos"},
-    {48, "48-Cep Inválido"},
-    {53, "53-Tipo/Número de inscrição do sacador/avalista inválidos"},
-    {54, "54-Sacador/avalista não informado"},
-    {57, "57-Código da multa inválido"},
-    {58, "58-Data da multa inválida"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {79, "79-Data de Juros de mora Inválida"},
-    {80, "80-Data do desconto inválida"},
-    {85, "85-Título com Pagamento Vinculado."},
-    {88, "88-E-mail Sacado não lido no prazo 5 dias"},
-    {91, "91-E-mail sacado não recebido"},
-};
-
 constexpr TMotivoOcorrencia MotivosBaixadoAgenciaEstiloBradesco[] = {
     {0, "00-Baixado conforme instrucoes na agencia"},
     {14, "14-Titulo protestado"},

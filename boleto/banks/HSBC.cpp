@@ -216,7 +216,7 @@ void TVEZuBancoHSBC::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Conta = SoDigitos(C.Conta()) + C.ContaDigito;
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 1, Alfa, "0"},
       {28, 4, Digitos, C.Agencia()},
       {32, 2, Alfa, "55"},
@@ -233,7 +233,7 @@ void TVEZuBancoHSBC::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
       {111, 7, Alfa, "LANCV08"},
       {118, 277, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -248,7 +248,7 @@ void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Titulo.DataDesconto >= EncodeDate(2000, 1, 1) ? Data6(Titulo.DataDesconto) : Zeros(6);
   const std::string Conta = SoDigitos(C.Conta()) + C.ContaDigito;
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Alfa, "02"},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -297,6 +297,6 @@ void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                : ""},
       {394, 1, Alfa, "9"},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }
 

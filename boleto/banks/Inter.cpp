@@ -110,7 +110,7 @@ void TVEZuBancoInter::LeRetorno240(const std::vector<std::string>&) {
 void TVEZuBancoInter::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                TVEZuRemessa Remessa) {
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 20, Alfa},
       {47, 30, Alfa, Cedente().Nome},
       {77, 3, Inteiro, Numero},
@@ -120,7 +120,7 @@ void TVEZuBancoInter::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {111, 7, Inteiro, NumeroRemessa},
       {118, 277, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -150,7 +150,7 @@ void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Especie = Titulo.EspecieDoc == "DM" ? "01" : Titulo.EspecieDoc;
 
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 19, Alfa},
       {21, 7, Alfa, "1120001"},
@@ -188,7 +188,7 @@ void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {317, 8, Digitos, S.CEP},
       {325, 70, Alfa, MensagemEmLinha(Titulo.Mensagem)},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }
 
 void TVEZuBancoInter::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

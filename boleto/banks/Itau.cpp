@@ -264,7 +264,7 @@ std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorren
 void TVEZuBancoItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 4, Digitos, C.Agencia()},
       {31, 2, Alfa, "00"},
       {33, 5, Numerico, C.Conta()},
@@ -276,17 +276,18 @@ void TVEZuBancoItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
       {95, 6, Data, Boleto().Relogio()},
       {101, 294, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
-std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade) {
+void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade,
+                                        TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Inscricao = PegaCodigoInscricaoEmpresa(Titulo);
   const std::string& Documento =
       Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : C.CNPJCPF();
   using enum TFormatoCnab;
-  return MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Numerico, Inscricao},
       {4, 14, Digitos, Documento},
@@ -336,9 +337,10 @@ std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Qua
   });
 }
 
-std::string TVEZuBancoItau::MontaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade) {
+void TVEZuBancoItau::AcrescentaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade,
+                                        TVEZuRemessa Remessa) {
   using enum TFormatoCnab;
-  return MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "2"},
       {2, 1, Alfa, Titulo.MultaValorFixo ? "1" : "2"},
       {3, 8, Alfa, Titulo.DataMulta > 0 ? DataItau(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)},
@@ -348,13 +350,14 @@ std::string TVEZuBancoItau::MontaRegistro2(const TVEZuTitulo& Titulo, size_t Qua
   });
 }
 
-std::string TVEZuBancoItau::MontaRegistro5(const TVEZuTitulo& Titulo, size_t Sequencia) {
+void TVEZuBancoItau::AcrescentaRegistro5(const TVEZuTitulo& Titulo, size_t Sequencia,
+                                        TVEZuRemessa Remessa) {
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
   // A discount of no amount is blanks.
   const bool Desconto2 = Titulo.ValorDesconto2 > Currency(0);
   const bool Desconto3 = Titulo.ValorDesconto3 > Currency(0);
   using enum TFormatoCnab;
-  return MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "5"},
       {2, 120, Alfa, Titulo.Sacado.Email},
       {122, 2, Numerico, PegaTipoInscricaoAvalista(Titulo)},
@@ -374,12 +377,13 @@ std::string TVEZuBancoItau::MontaRegistro5(const TVEZuTitulo& Titulo, size_t Seq
   });
 }
 
-std::string TVEZuBancoItau::MontaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade) {
+void TVEZuBancoItau::AcrescentaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade,
+                                        TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Impresso = PegaNossoNumeroImpresso(Titulo);
   using enum TFormatoCnab;
-  return MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 2, Alfa, "61"},
       {3, 4, Digitos, C.Agencia()},
       {7, 2, Alfa, "00"},
@@ -436,9 +440,10 @@ std::string TVEZuBancoItau::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, 
   });
 }
 
-std::string TVEZuBancoItau::MontaRegistroPix(const TVEZuTitulo& Titulo, size_t Quantidade) {
+void TVEZuBancoItau::AcrescentaRegistroPix(const TVEZuTitulo& Titulo, size_t Quantidade,
+                                        TVEZuRemessa Remessa) {
   using enum TFormatoCnab;
-  return MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "3"},
       {2, 77, Alfa, Cedente().PIX.Chave},
       {79, 64, Alfa, TituloDoComponente(Titulo).PegaQrCodePix().TxId()},
@@ -453,18 +458,18 @@ void TVEZuBancoItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   MontaInstrucoes400(Titulo);
   AtribuiDadosProtesto(Titulo);
   if (CarteiraComMensagem(Utf8::Apara(Titulo.Carteira()))) {
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistro61(Titulo, Quantidade)));
+    AcrescentaRegistro61(Titulo, Quantidade, Remessa);
     const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
-    if (!Mensagem.empty()) Remessa.push_back(Utf8::Maiusculas(Mensagem));
+    if (!Mensagem.empty()) Remessa.AcrescentaMaiusculasLatinas(Mensagem);
   } else {
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistro1(Titulo, Quantidade)));
+    AcrescentaRegistro1(Titulo, Quantidade, Remessa);
     const bool Multa = Titulo.PercentualMulta > 0;
-    if (Multa) Remessa.push_back(Utf8::Maiusculas(MontaRegistro2(Titulo, Quantidade)));
+    if (Multa) AcrescentaRegistro2(Titulo, Quantidade, Remessa);
     if (!Titulo.Sacado.Email.empty() || !Titulo.Sacado.SacadoAvalista.CNPJCPF.empty())
-      Remessa.push_back(Utf8::Maiusculas(MontaRegistro5(Titulo, Quantidade + (Multa ? 3 : 2))));
+      AcrescentaRegistro5(Titulo, Quantidade + (Multa ? 3 : 2), Remessa);
   }
   if (!Cedente().PIX.Chave.empty())
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistroPix(Titulo, Remessa.size())));
+    AcrescentaRegistroPix(Titulo, Remessa.size(), Remessa);
 }
 
 // CNAB 240.

@@ -84,11 +84,12 @@ private:
   // The protest deadline of the records: the days when the date falls after
   // the due date, else "00".
   std::string PrazoProtesto(const TVEZuTitulo& Titulo) const;
-  std::string MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade);
-  std::string MontaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade);
-  std::string MontaRegistro5(const TVEZuTitulo& Titulo, size_t Sequencia);
-  std::string MontaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade);
-  std::string MontaRegistroPix(const TVEZuTitulo& Titulo, size_t Quantidade);
+  // The detail's records, each after the Quantidade (or Sequencia) lines before it.
+  void AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade, TVEZuRemessa Remessa);
+  void AcrescentaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade, TVEZuRemessa Remessa);
+  void AcrescentaRegistro5(const TVEZuTitulo& Titulo, size_t Sequencia, TVEZuRemessa Remessa);
+  void AcrescentaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade, TVEZuRemessa Remessa);
+  void AcrescentaRegistroPix(const TVEZuTitulo& Titulo, size_t Quantidade, TVEZuRemessa Remessa);
   // Positions 1 to 17 of a CNAB 240 segment.
   std::array<TCampoCnab, 7> MontaInicioSegmento(const char* Segmento);
   std::string MontaSegmentoP(const TVEZuTitulo& Titulo);

@@ -162,52 +162,7 @@ void TVEZuBancoBradescoMoneyPlus::MontaDetalheRemessa400(const TVEZuTitulo& Titu
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoP(const TVEZuTitulo& Titulo,
                                                         std::span<const TCampoCnab> Inicio) {
-  const TVEZuCedente& C = Cedente();
-  const TDateTime Vencimento = Titulo.Vencimento();
-  const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
-  const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
-  const std::string Responsavel = PegaCodigoResponsavelEmissao();
-  using enum TFormatoCnab;
-  return MontaRegistroCnab(240, Inicio, {
-      {18, 5, Digitos, C.Agencia()},
-      {23, 1, Alfa, C.AgenciaDigito, U'0'},
-      {24, 12, Numerico, C.Conta()},
-      {36, 1, Numerico, C.ContaDigito},
-      {37, 1, Alfa},
-      {38, 3, Numerico, Titulo.Carteira()},
-      {41, 5, Alfa, "00000"},
-      {46, 11, Numerico, Titulo.NossoNumero()},
-      {57, 1, Numerico, CalculaDigitoNossoNumero(Titulo)},
-      {58, 1, Alfa, PegaCodigoCaracteristicaTitulo(Titulo)},
-      {59, 1, Alfa, "1"},
-      {60, 1, Alfa, "1"},
-      {61, 1, Alfa, Responsavel},
-      {62, 1, Alfa, Responsavel},
-      {63, 15, Alfa, Titulo.NumeroDocumento},
-      {78, 8, DataLonga, Vencimento},
-      {86, 15, Valor, Titulo.ValorDocumento()},
-      {101, 5, Alfa, "00000"},
-      {106, 1, Alfa, "0"},
-      {107, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
-      {109, 1, Alfa, PegaAceiteAN(Titulo)},
-      {110, 8, DataLonga, Titulo.DataDocumento},
-      {118, 1, Alfa, PegaCodigoMora(Titulo)},
-      {119, 8, Alfa, FormataDataMora(Titulo, "ddmmyyyy")},
-      {127, 15, Alfa, ValorPositivo(Titulo.ValorMoraJuros, 15)},
-      {142, 1, Alfa, PegaCodigoDesconto(Titulo)},
-      {143, 8, Alfa, FormataDataDesconto(Titulo, "ddmmyyyy")},
-      {151, 15, Alfa, ValorPositivo(Titulo.ValorDesconto, 15)},
-      {166, 15, Valor, Titulo.ValorIOF},
-      {181, 15, Valor, Titulo.ValorAbatimento},
-      {196, 25, Alfa, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero},
-      {221, 1, Alfa, Protesto ? PegaCodigoTipoDiasProtesto(Titulo) : "3"},
-      {222, 2, Alfa, Protesto ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00"},
-      {224, 1, Alfa, Baixa ? "1" : "2"},
-      {225, 3, Alfa, Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000"},
-      {228, 2, Alfa, "09"},
-      {230, 10, Inteiro, 0},
-      {240, 1, Alfa},
-  });
+  return SegmentoPBradesco(*this, Cedente(), Titulo, Inicio);
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoQ(const TVEZuTitulo& Titulo,

@@ -242,7 +242,7 @@ std::string TVEZuBancoNordeste::PegaCarteiraImpressa(const TVEZuTitulo& Titulo) 
 void TVEZuBancoNordeste::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 4, Digitos, C.Agencia()},
       {31, 2, Alfa, "00"},
       {33, 7, Digitos, C.Conta()},
@@ -254,7 +254,7 @@ void TVEZuBancoNordeste::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
       {95, 6, Data, Boleto().Relogio()},
       {101, 294, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -270,7 +270,7 @@ void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                           PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 16, Alfa},
       {18, 4, Inteiro, NumeroDosDigitos(C.Agencia())},
@@ -314,7 +314,7 @@ void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {392, 2, Inteiro, Titulo.DiasDeProtesto > 0 ? Titulo.DiasDeProtesto : 99},
       {394, 1, Alfa, "0"},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }
 
 void TVEZuBancoNordeste::LeRetorno400(const std::vector<std::string>& Linhas) {

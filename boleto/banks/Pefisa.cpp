@@ -276,16 +276,8 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 std::string TVEZuBancoPefisa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};
-  const auto Linha = [&Mensagem](size_t Indice) {
-    return Indice < Mensagem.size() ? std::string_view(Mensagem[Indice]) : std::string_view();
-  };
   using enum TFormatoCnab;
-  return MontaRegistroCnab(400, {
-      {1, 1, Alfa, "2"},
-      {2, 80, Alfa, Linha(1)},
-      {82, 80, Alfa, Linha(2)},
-      {162, 80, Alfa, Linha(3)},
-      {242, 80, Alfa, Linha(4)},
+  return MontaRegistroCnab(400, InicioMensagem400(Mensagem), {
       {322, 44, Alfa},
       {366, 10, Alfa, OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero)},
       {376, 6, Data, Titulo.Vencimento()},

@@ -258,7 +258,7 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                    ? Data6(Titulo.DataDesconto)
                                    : Zeros(6);
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -299,14 +299,14 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {392, 2, Alfa, DiasProtesto},
       {394, 1, Alfa, "0"},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
   if (!Titulo.Mensagem.empty()) {
     if (const std::string Registro = MontaRegistroMensagem(Titulo, UsaMensagem, Remessa.size() + 1);
         !Registro.empty())
-      Remessa.push_back(Utf8::Maiusculas(Registro));
+      Remessa.AcrescentaMaiusculasLatinas(Registro);
   }
   if (!CorrespondenteBradesco && !Utf8::Apara(Titulo.Sacado.SacadoAvalista.NomeAvalista).empty())
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistroAvalista(Titulo, Remessa.size() + 1)));
+    Remessa.AcrescentaMaiusculasLatinas(MontaRegistroAvalista(Titulo, Remessa.size() + 1));
   MontaRegistrosNFe(Titulo, Remessa);
 }
 

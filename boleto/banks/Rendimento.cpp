@@ -243,7 +243,7 @@ TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrenciaRemessa(in
 void TVEZuBancoRendimento::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 14, Numerico, C.CodigoCedente},
       {41, 6, Alfa},
       {47, 30, Alfa, C.Nome},
@@ -252,7 +252,7 @@ void TVEZuBancoRendimento::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa)
       {95, 6, Data, Boleto().Relogio()},
       {101, 294, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -267,7 +267,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   const std::string Mensagens = MontaMensagensRemessa400(Titulo, Remessa);
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Alfa, Pagador},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -308,7 +308,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {382, 10, Alfa},
       {392, 2, Alfa, DiasDeProtestoRendimento(Titulo)},
       {394, 7, Inteiro, Remessa.size() + 1},
-  })));
+  });
   if (!Mensagens.empty()) Remessa.push_back(Mensagens);
 }
 

@@ -116,7 +116,7 @@ void TVEZuBancoSafra::EscreveCabecalhoRemessa400(int Numero, TVEZuRemessa Remess
   NumeroRemessa = Numero;
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 5, Alfa, AgenciaSafra(C)},
       {32, 9, Alfa, ContaSafra(C)},
       {41, 6, Alfa},
@@ -127,7 +127,7 @@ void TVEZuBancoSafra::EscreveCabecalhoRemessa400(int Numero, TVEZuRemessa Remess
       {101, 291, Alfa},
       {392, 3, Inteiro, Numero},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

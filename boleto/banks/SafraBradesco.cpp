@@ -247,7 +247,7 @@ void TVEZuBancoSafraBradesco::EscreveCabecalhoRemessa400(int Arquivo,
   ValorTotalRemessa = Currency();
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 14, Numerico, C.CodigoCedente},
       {41, 6, Alfa},
       {47, 30, Alfa, C.Nome},
@@ -257,7 +257,7 @@ void TVEZuBancoSafraBradesco::EscreveCabecalhoRemessa400(int Arquivo,
       {101, 291, Alfa},
       {392, 3, Inteiro, NumeroRemessa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -269,7 +269,7 @@ void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
   const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -313,7 +313,7 @@ void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {389, 3, Alfa, "422"},
       {392, 3, Inteiro, NumeroRemessa},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
   ++QuantidadeTitulosRemessa;
   ValorTotalRemessa += Titulo.ValorDocumento();
 }

@@ -73,7 +73,7 @@ void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe.front().ChaveNFe;
   const size_t Quantidade = Remessa.size();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(444, {
+  Remessa.AcrescentaCamposLatinas(444, {
       {1, 1, Alfa, "1"},
       {2, 2, Alfa, C.TipoInscricao == pJuridica ? "02" : "01"},
       {4, 14, Digitos, C.CNPJCPF()},
@@ -120,19 +120,19 @@ void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {395, 6, Inteiro, Quantidade + 1},
       // The NF-e key always fills its 44 positions.
       {401, 44, Numerico, ChaveNFe},
-  })));
+  });
 
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.empty()) return;
   std::string Linhas;
   for (size_t Indice = 0; Indice < 5; ++Indice)
     Linhas += PreencheDireita(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 69);
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 2, Alfa, "20"},
       {3, 345, Alfa, Linhas},
       {348, 47, Alfa},
       {395, 6, Inteiro, Quantidade + 2},
-  })));
+  });
 }
 
 void TVEZuBancoSofisaItau::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -420,20 +420,20 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
   const std::string Chave = Titulo.ListaDadosNFe.empty() ? std::string()
                                                          : SoDigitos(Titulo.ListaDadosNFe[0].ChaveNFe);
   const TCampoCnab ChaveDaNota[] = {{401, 44, Numerico, Chave}};
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(
+  Remessa.AcrescentaMaiusculasLatinas(MontaRegistroCnab(
       Titulo.ListaDadosNFe.empty() ? 400 : 444, Detalhe,
-      Titulo.ListaDadosNFe.empty() ? std::span<const TCampoCnab>() : std::span<const TCampoCnab>(ChaveDaNota), {})));
+      Titulo.ListaDadosNFe.empty() ? std::span<const TCampoCnab>() : std::span<const TCampoCnab>(ChaveDaNota), {}));
 
   if (Titulo.Mensagem.empty()) return;
   std::string Linhas;
   for (size_t I = 0; I < 5; ++I)
     Linhas += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 69);
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 2, Alfa, "20"},
       {3, 345, Alfa, Linhas},
       {348, 47, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }
 
 std::string TVEZuBancoSofisaSantander::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {

@@ -30,7 +30,7 @@ void TVEZuBancoUnicredRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const int64_t Agencia = NumeroDosDigitos(C.Agencia());
   const int64_t Conta = NumeroDosDigitos(C.Conta());
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 5, Inteiro, Agencia},
       {7, 1, Alfa, C.AgenciaDigito},
@@ -74,14 +74,14 @@ void TVEZuBancoUnicredRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {355, 2, Alfa, Sacado.UF},
       {357, 38, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
   AcrescentaMensagem400(Titulo, Remessa);
 }
 
 void TVEZuBancoUnicredRS::AcrescentaMensagem400(const TVEZuTitulo& Titulo,
                                                 TVEZuRemessa Remessa) {
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
-  if (!Mensagem.empty()) Remessa.push_back(Utf8::Maiusculas(Mensagem));
+  if (!Mensagem.empty()) Remessa.AcrescentaMaiusculasLatinas(Mensagem);
 }
 
 void TVEZuBancoUnicredSC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -91,7 +91,7 @@ void TVEZuBancoUnicredSC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const bool TemMulta = Titulo.PercentualMulta > 0;
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 19, Alfa},
       {21, 1, Alfa, "0"},
@@ -135,7 +135,7 @@ void TVEZuBancoUnicredSC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {355, 38, Alfa, Sacado.Cidade},
       {393, 2, Alfa, Sacado.UF},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
   AcrescentaMensagem400(Titulo, Remessa);
 }
 
@@ -337,7 +337,7 @@ void TVEZuBancoUnicredES::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const bool Protesta = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+  Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
       {2, 5, Inteiro, NumeroDosDigitos(C.Agencia())},
       {7, 1, Alfa, C.AgenciaDigito},
@@ -382,5 +382,5 @@ void TVEZuBancoUnicredES::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {355, 2, Alfa, Sacado.UF},
       {357, 38, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
-  })));
+  });
 }

@@ -286,7 +286,7 @@ std::string TVEZuBancoVotorantim::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 void TVEZuBancoVotorantim::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  Remessa.AcrescentaCamposLatinas(400, InicioCabecalho400(), {
       {27, 20, Alfa},
       {47, 30, Alfa, Cedente().Nome},
       {77, 3, Inteiro, Numero},
@@ -296,7 +296,7 @@ void TVEZuBancoVotorantim::EscreveCabecalhoRemessa400(int NumeroRemessa,
       {390, 2, Alfa, "CL"},
       {392, 3, Inteiro, NumeroRemessa},
       {395, 6, Inteiro, 1},
-  })));
+  });
 }
 
 void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

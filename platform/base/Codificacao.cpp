@@ -24,9 +24,9 @@ int ByteLatin1(char32_t C) {
 }
 
 // Runs of ASCII are copied as they are; every other character is looked up.
+// A character never takes more bytes than in UTF-8: the end of what was written.
 template <int (*Byte)(char32_t)>
-void Codifica(std::string& Destino, std::string_view Texto) {
-  Destino.reserve(Destino.size() + Texto.size());
+char* Codifica(char* Saida, std::string_view Texto) {
   for (size_t Pos = 0; Pos < Texto.size();) {
     size_t Fim = Pos;
     // Eight bytes at a time while none has its high bit.
@@ -35,15 +35,25 @@ void Codifica(std::string& Destino, std::string_view Texto) {
       if (Oito & 0x8080808080808080u) break;
     }
     while (Fim < Texto.size() && static_cast<unsigned char>(Texto[Fim]) < 0x80) ++Fim;
-    Destino.append(Texto, Pos, Fim - Pos);
+    std::memcpy(Saida, Texto.data() + Pos, Fim - Pos);
+    Saida += Fim - Pos;
     Pos = Fim;
     if (Pos == Texto.size()) break;
     const int B = Byte(Utf8::Proximo(Texto, Pos));
     if (B >= 0)
-      Destino += static_cast<char>(B);
+      *Saida++ = static_cast<char>(B);
     else if (B == SemLugar)
-      Destino += Interrogacao;
+      *Saida++ = Interrogacao;
   }
+  return Saida;
+}
+
+template <int (*Byte)(char32_t)>
+void Codifica(std::string& Destino, std::string_view Texto) {
+  const size_t Inicio = Destino.size();
+  Destino.resize(Inicio + Texto.size());
+  char* const Fim = Codifica<Byte>(Destino.data() + Inicio, Texto);
+  Destino.resize(static_cast<size_t>(Fim - Destino.data()));
 }
 
 template <char32_t (*Caractere)(unsigned char)>
@@ -80,8 +90,37 @@ int ByteWindows1252(char32_t C) {
   return Etiqueta(C) ? Descartado : SemLugar;
 }
 
+void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
+  using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  // The letters 'a' to 'z' and 0xE0 to 0xFE but 0xF7 less 0x20; 0xFF to 0x9F.
+  const auto Bloco = [](Bytes16 B) {
+    const Bytes16 Letra = reinterpret_cast<Bytes16>(
+        (B - static_cast<unsigned char>('a') < 26) |
+        ((B - static_cast<unsigned char>(0xE0) < 31) & (B != 0xF7)));
+    const Bytes16 Y = reinterpret_cast<Bytes16>(B == 0xFF);
+    return ((B - (Letra & 0x20)) & ~Y) | (Y & 0x9F);
+  };
+  size_t I = 0;
+  for (; I + 16 <= Tamanho; I += 16) {
+    Bytes16 B;
+    std::memcpy(&B, Bytes + I, 16);
+    B = Bloco(B);
+    std::memcpy(Bytes + I, &B, 16);
+  }
+  if (I == Tamanho) return;
+  // The rest in a block of its own.
+  Bytes16 B{};
+  std::memcpy(&B, Bytes + I, Tamanho - I);
+  B = Bloco(B);
+  std::memcpy(Bytes + I, &B, Tamanho - I);
+}
+
 void AcrescentaWindows1252(std::string& Destino, std::string_view Texto) {
   Codifica<ByteWindows1252>(Destino, Texto);
+}
+
+char* EscreveWindows1252(char* Saida, std::string_view Texto) {
+  return Codifica<ByteWindows1252>(Saida, Texto);
 }
 
 std::string Utf8ParaWindows1252(std::string_view Texto) {

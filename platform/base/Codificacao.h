@@ -12,11 +12,17 @@ std::string Latin1ParaUtf8(std::string_view Texto);
 
 // Utf8ParaWindows1252(Texto) appended to Destino, for writers that reuse a buffer.
 void AcrescentaWindows1252(std::string& Destino, std::string_view Texto);
+// The same written at Saida, which has room for Texto.size() bytes (never
+// more are written); the end of what was written.
+char* EscreveWindows1252(char* Saida, std::string_view Texto);
 // The character's byte in Windows-1252; SemLugar when the code page has none
 // (written "?"), Descartado for the tag characters U+E0000 to U+E007F, which
 // are dropped, as glibc's converters drop them.
 constexpr int SemLugar = -1, Descartado = -2;
 int ByteWindows1252(char32_t Caractere);
+// Windows-1252 bytes in place as Utf8::Maiusculas changes their characters:
+// the ASCII and Latin-1 letters in capitals (0xFF, y with diaeresis, to 0x9F).
+void MaiusculasWindows1252(char* Bytes, size_t Tamanho);
 
 namespace Utf8 {
 // The character at the byte position Pos, Pos moved past it; a byte that

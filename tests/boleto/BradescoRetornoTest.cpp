@@ -110,6 +110,12 @@ TEST_F(RetornoBradesco, TextosDosMotivos) {
       {cobBradesco, toRetornoOcorrenciasDoSacado, "116",
        "116-Pagador aceita/reconhece o faturamento"},
       {cobBradesco, toRetornoVencimentoAlterado, "00", "00 - Outros Motivos"},  // no table
+      // A refused change of data: Bradesco's own words, then the Bradesco-style list.
+      {cobBradesco, toRetornoAlteracaoOutrosDadosRejeitada, "54",
+       "54-Beneficiário Final não informado"},
+      {cobBradesco, toRetornoAlteracaoOutrosDadosRejeitada, "05",
+       "05-Código da ocorrência não numérico"},
+      {cobBradesco, toRetornoAlteracaoOutrosDadosRejeitada, "07", "07 - Outros Motivos"},
       {cobBancoAthenaBradesco, toRetornoDebitoTarifas, "13", "13-Tarifa titulo pago no Bradesco"},
       // QI SCD puts its name where the bank's stands, also inside words.
       {cobBancoQITechSCD, toRetornoDebitoTarifas, "110", "110-Tarifa reg/pagto QI Tech"},

@@ -188,6 +188,11 @@ TEST(BradescoSICOOB, Retorno) {
     EXPECT_EQ(T.NossoNumero(), "000001");
     EXPECT_EQ(T.Vencimento(), EncodeDate(2024, 5, 10));
   }
+  // A refused change of data: the Bradesco-style motives but those SICOOB does not give.
+  EXPECT_EQ(Banco.DescreveMotivoRejeicao(toRetornoAlteracaoOutrosDadosRejeitada, 5),
+            "05-Código da ocorrência não numérico");
+  EXPECT_EQ(Banco.DescreveMotivoRejeicao(toRetornoAlteracaoOutrosDadosRejeitada, 54),
+            "54 - Outros Motivos");
 }
 
 TEST(BradescoSICOOB, RetornoDeOutrosOuComCedenteDoArquivo) {

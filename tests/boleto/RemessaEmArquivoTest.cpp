@@ -14,6 +14,7 @@
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
 
@@ -84,6 +85,8 @@ TEST(RemessaEmArquivo, MesmosBytesQueAListaDeLinhas) {
       {cobBancoPine, c400, "9", false},       // the header starts over
       {cobBancoABCBrasil, c400, "9", false},  // the trailer reads the last line
       {cobSantander, c400, "101", false},     // the same, made capitals
+      {cobItau, c400, "109", false},          // rows written as the file's bytes, accents in capitals
+      {cobItau, c400, "109", true},
       {cobCaixaEconomica, c240, "RG", false},
       {cobBancoob, c240, "1", false},
   };
@@ -115,31 +118,46 @@ TEST(RemessaEmArquivo, MesmosBytesQueAListaDeLinhas) {
 }
 
 // An entry made capitals as it is written holds the bytes of its capitals
-// converted, wherever its characters outside ASCII fall and whatever its size.
+// converted, wherever its characters outside ASCII fall and whatever its
+// size: ASCII capitals, or those of the ASCII and Latin-1 letters.
 TEST(RemessaEmArquivo, MaiusculasComoAConversaoDaEntrada) {
-  const PastaTemporaria Pasta;
-  const std::string Caminho = Pasta.Arquivo("m.rem");
-  std::string Esperado;
-  {
-    TVEZuArquivoRemessa Arquivo(Caminho, false);
-    // Characters the code page lacks, a tag character, bytes that are no UTF-8.
-    const std::string Base = "rua são joão, nº 12 - açaí ~{az}` € 漢 \xF3\xA0\x81\x81 x\xC3y \xFFz \xC2\x80\xC2\x81\xC2\x9F\xC2\xA0 \xC1\xA1 ÿÀ\xC3";
-    for (size_t Tamanho = 1; Tamanho <= 70; ++Tamanho)
-      for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 7) {
-        std::string Entrada;
-        while (Entrada.size() < Tamanho) Entrada += Base.substr(Inicio);
-        // Cut where a character starts.
-        size_t Fim = Tamanho;
-        while (Fim < Entrada.size() && (static_cast<unsigned char>(Entrada[Fim]) & 0xC0) == 0x80)
-          ++Fim;
-        Entrada.resize(Fim);
-        Esperado += MaiusculasAscii(Utf8ParaWindows1252(Entrada)) + "\r\n";
-        Arquivo.AcrescentaMaiusculas(Entrada);
-        EXPECT_EQ(Arquivo.Ultima(), MaiusculasAscii(Entrada));
-      }
-    Arquivo.Conclui();
+  const struct {
+    const char* Nome;
+    void (TVEZuArquivoRemessa::*Acrescenta)(std::string);
+    std::string (*Maiusculas)(std::string_view);
+  } Casos[] = {
+      {"ASCII", &TVEZuArquivoRemessa::AcrescentaMaiusculas,
+       [](std::string_view T) { return MaiusculasAscii(std::string(T)); }},
+      {"latinas", &TVEZuArquivoRemessa::AcrescentaMaiusculasLatinas,
+       [](std::string_view T) { return Utf8::Maiusculas(T); }},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const PastaTemporaria Pasta;
+    const std::string Caminho = Pasta.Arquivo("m.rem");
+    std::string Esperado;
+    {
+      TVEZuArquivoRemessa Arquivo(Caminho, false);
+      // Characters the code page lacks, a tag character, bytes that are no
+      // UTF-8, letters whose capitals are outside Latin-1 or none.
+      const std::string Base = "rua são joão, nº 12 - açaí ~{az}` € 漢 \xF3\xA0\x81\x81 x\xC3y \xFFz \xC2\x80\xC2\x81\xC2\x9F\xC2\xA0 \xC1\xA1 ÿÀ\xC3 µß×÷šœž þ";
+      for (size_t Tamanho = 1; Tamanho <= 70; ++Tamanho)
+        for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 7) {
+          std::string Entrada;
+          while (Entrada.size() < Tamanho) Entrada += Base.substr(Inicio);
+          // Cut where a character starts.
+          size_t Fim = Tamanho;
+          while (Fim < Entrada.size() && (static_cast<unsigned char>(Entrada[Fim]) & 0xC0) == 0x80)
+            ++Fim;
+          Entrada.resize(Fim);
+          Esperado += Utf8ParaWindows1252(C.Maiusculas(Entrada)) + "\r\n";
+          (Arquivo.*C.Acrescenta)(Entrada);
+          EXPECT_EQ(Arquivo.Ultima(), C.Maiusculas(Entrada));
+        }
+      Arquivo.Conclui();
+    }
+    EXPECT_EQ(ConteudoRemessaEmArquivo(Caminho), Esperado);
   }
-  EXPECT_EQ(ConteudoRemessaEmArquivo(Caminho), Esperado);
 }
 
 // A remittance that fails, in the layout or in the writer, after blocks have

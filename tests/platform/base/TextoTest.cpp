@@ -217,6 +217,24 @@ TEST(Codificacao, TabelasDaoOQueIconvDa) {
   }
 }
 
+// The capitals of the code page's bytes in place are those of their
+// characters, at every length and wherever a byte falls in its block.
+TEST(Codificacao, MaiusculasDosBytesDeWindows1252) {
+  std::string Bytes;
+  for (int B = 1; B < 256; ++B) {
+    const std::string Um(1, static_cast<char>(B));
+    // The bytes the code page leaves without a character.
+    if (Utf8ParaWindows1252(Windows1252ParaUtf8(Um)) == Um) Bytes += Um;
+  }
+  for (size_t Tamanho = 1; Tamanho <= 40; ++Tamanho)
+    for (size_t Inicio = 0; Inicio < Bytes.size(); Inicio += 5) {
+      std::string Texto = (Bytes + Bytes).substr(Inicio, Tamanho);
+      const std::string Esperado = Utf8ParaWindows1252(Utf8::Maiusculas(Windows1252ParaUtf8(Texto)));
+      MaiusculasWindows1252(Texto.data(), Texto.size());
+      ASSERT_EQ(Diferenca(Texto, Esperado), "") << Tamanho << " from " << Inicio;
+    }
+}
+
 TEST(Codificacao, CaractereSemLugarViraInterrogacao) {
   EXPECT_EQ(Utf8ParaWindows1252("x\xE2\x9C\x93y"), "x?y");  // check mark
   EXPECT_EQ(Utf8ParaLatin1("10 €"), "10 ?");
