@@ -233,7 +233,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConLimiteCredito", "TConLimiteCredito", "Consulta Limite de Crédito", "cliente e a exibição", {2}, {}},
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
-      {"AbreConNFeInutilizadas", "TConNFeInutilizadas", "Consulta de Sequência de Numeração da NF-e Inutilizada", "", {0}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},

@@ -90,7 +90,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
                                         "CadPedidoVenda", "CadOrcamento", "CadOrcamentoReduzido"}},
       {"DMConLimiteCredito", false, {"CadClientes", "CadPedidoVenda", "CadPedidoVendaReduzido", "CadOrcamento", "CadOrcamentoReduzido", "CadNotaFiscalSaida"}},
       {"DMConMetasVendedor", false, {"ConMetasVendedor", "SelConsultaMetasVendedor"}},
-      {"DMConNotaSaida", false, {"ConNotasSaida", "SelConsultaNotasSaida"}},
+      {"DMConNotaSaida", false, {"ConNotasSaida", "SelConsultaNotasSaida", "ConNFeInutilizadas"}},
       {"DMConPrecoPorTabela", false, {"ConPrecosTabela", "SelConsultaPrecos"}},
       {"DMConPrecosPrduto", false, {"ConPrecosProdutos", "SelConsultaPrecos"}},
       {"DMConProdutos", false, {"ConProdutosFornecedor", "ConFornecedoresProduto", "ConProdutosGrupoProdutos", "ConProdutosMarca", "SelConProdutos", "SelConsultaReferencia"}},
