@@ -1,6 +1,7 @@
 #pragma once
 // What the operation forms of the manifests and of the NF-e share.
 #include <memory>
+#include <string>
 
 #include "forms/comum/TelaGenerica.h"
 
@@ -25,6 +26,10 @@ int AbreOperacaoPreenchida(const DefinicaoTela& Definicao, TComponent* Dono, TPr
   Tela->ShowModal();
   return 0;
 }
+
+// The NF-e cancellation form opened on the series' invoice of that number
+// (none: empty) with the justification typed, shown modally.
+void AbreCancelaNFeJustificada(TComponent* Dono, int Serie, int Numero, const std::string& Justificativa);
 
 // Limpa run after Executa, also when it raises.
 template <class TExecuta, class TLimpa>

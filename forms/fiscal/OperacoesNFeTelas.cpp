@@ -144,16 +144,8 @@ extern const DefinicaoTela CancelaNFeTela{
                 {"MMObservacao", "OnExit", ConfereMotivoCancelamento}},
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {
-          return AbreOperacaoPreenchida(CancelaNFeTela, Dono, [&](TTelaGenerica& Tela) {
-            const int Serie = ValorAberturaNFe(Valores, 0);
-            if (Serie == 0) return;
-            TKvClientDataSet& L = Tela.DataSet();
-            L.FieldByName("FK_SerieNota").SetAsInteger(Serie);
-            if (const int Nota = NotaDoNumeroNFe(Serie, ValorAberturaNFe(Valores, 1)))
-              L.FieldByName("FK_NotaFiscalSaida").SetAsInteger(Nota);
-            AtualizaCaixasNFe(Tela, {"DbLCBSerieNota", "DbLCBNFe"});
-            MostraRecebimentoNFe(Tela);
-          });
+          AbreCancelaNFeJustificada(Dono, ValorAberturaNFe(Valores, 0), ValorAberturaNFe(Valores, 1), "");
+          return 0;
         },
     .Execucao = {.Texto = "Realizando Cancelamento de NF-e.",
                  .Executa =
@@ -172,6 +164,18 @@ extern const DefinicaoTela CancelaNFeTela{
                            Limpa);
                      }},
 };
+
+void AbreCancelaNFeJustificada(TComponent* Dono, int Serie, int Numero, const std::string& Justificativa) {
+  AbreOperacaoPreenchida(CancelaNFeTela, Dono, [&](TTelaGenerica& Tela) {
+    if (Serie == 0) return;
+    TKvClientDataSet& L = Tela.DataSet();
+    L.FieldByName("FK_SerieNota").SetAsInteger(Serie);
+    if (const int Nota = NotaDoNumeroNFe(Serie, Numero)) L.FieldByName("FK_NotaFiscalSaida").SetAsInteger(Nota);
+    L.FieldByName("Justificativa").SetAsString(Justificativa);
+    AtualizaCaixasNFe(Tela, {"DbLCBSerieNota", "DbLCBNFe"});
+    MostraRecebimentoNFe(Tela);
+  });
+}
 
 extern const DefinicaoTela InutilizaNFeTela{
     .Classe = "TInutilizaNFe",

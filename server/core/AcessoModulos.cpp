@@ -126,7 +126,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMSelDuplicatas", false, {"CadNotaFiscalSaida", "ManParcPagarReceber", "SelRelatorioDuplicatas"}},
       {"DMSelecaoAtributosGrade", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMSelecaoGruposProduto", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
-      {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades"}},
+      {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades", "RenumeraNotaSaida"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},
@@ -135,6 +135,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadDistribuicaoDFe", false, {"ConsultaDFe"}},
       // The correction letters.
       {"DMCadCartaCorrecao", false, {"CadCartaCorrecao"}},
+      {"DMCadCancelamentoNota", false, {"CadCancelamentoNota"}},
   };
   return Acessos;
 }

@@ -125,6 +125,7 @@ extern const DefinicaoModulo DMCadRateioCentroCustos;
 extern const DefinicaoModulo DMCadGNRE;
 extern const DefinicaoModulo DMCadDistribuicaoDFe;
 extern const DefinicaoModulo DMCadCartaCorrecao;
+extern const DefinicaoModulo DMCadCancelamentoNota;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -153,6 +154,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMGeraNFSaidaPeloXML, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos,
-       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadPedidoFaseExterna, &DMCadLocacao});
+       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao});
   return Catalogo;
 }
