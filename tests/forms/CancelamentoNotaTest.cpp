@@ -132,6 +132,10 @@ TEST_F(CancelamentoNota, DesfazPorTipoDeNotaERecusaNFe) {
 
   Clica(*Tela, "BtnUltimo");
   ASSERT_EQ(Numero(*Tela), "130");
+  // The stored NF-e series is shown, though the list offers only models 1, 998 and 999.
+  auto& Serie = dynamic_cast<TKvDbLookupComboBox&>(*Tela->FindComponent("DbLCBSerieNota"));
+  EXPECT_EQ(Serie.LeText(), "1");
+  EXPECT_EQ(Serie.Dados().FieldByName("PK").AsInteger(), 1);
   size_t Antes = Roteiro.Textos().size();
   Clica(*Tela, "BtnAltera");
   EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
