@@ -114,15 +114,10 @@ public:
 class TCancelaNotaExistente : public TTelaGenerica {
 public:
   explicit TCancelaNotaExistente(TComponent* Dono) : TTelaGenerica(Dono, CancelaNotaExistente) {
-    auto& Motivo = dynamic_cast<TMemo&>(*FindComponent("MMObservacao"));
-    Motivo.SetWantReturns(false);
-    // The memory row's memo field has no size of its own.
-    Motivo.SetMaxLength(100);
-    dynamic_cast<TKvDbMemo&>(Motivo).Kovra()->OnValida = [this](TComponent*, bool& Valido) {
-      if (Utf8::Tamanho(Utf8::Apara(DataSet().FieldByName("Justificativa").AsString())) >= 15) return;
-      Mensagem("Motivo do Cancelamento deve ter no mínimo 15 caracteres.", 1);
-      Valido = false;
-    };
+    LimitaMotivo(*this);
+    // Checked also by the confirmation's validation.
+    dynamic_cast<TKvDbMemo&>(*FindComponent("MMObservacao")).Kovra()->OnValida =
+        [this](TComponent*, bool& Valido) { Valido = MotivoAceito(*this); };
     cdsCancelaNotaExistente.RemoteServer = &Modulo();
     cdsCancelaNotaExistente.ProviderName = "dspCancelaNotaExixtente";
     // No wait window: an NF-e goes on to the NF-e cancellation form.

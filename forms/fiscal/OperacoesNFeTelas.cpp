@@ -47,10 +47,6 @@ DefinicaoCampo MotivoOperacaoNFe(const char* Caption) {
   return C;
 }
 
-void MotivoSemQuebraNFe(TTelaGenerica& Tela) {
-  dynamic_cast<TMemo&>(*Tela.FindComponent("MMObservacao")).SetWantReturns(false);
-}
-
 TKvDbLookupComboBox& CaixaNFe(TTelaGenerica& Tela) {
   return dynamic_cast<TKvDbLookupComboBox&>(*Tela.FindComponent("DbLCBNFe"));
 }
@@ -136,7 +132,7 @@ extern const DefinicaoTela CancelaNFeTela{
                {.Campo = "HoraRecebimentoNFe", .Nome = "EDHoraRecbtoNFe", .Tamanho = 8, .MesmaLinha = true}},
     .Eventos = {{"TCancelaNFe", "OnShow",
                  [](TTelaGenerica& Tela) {
-                   MotivoSemQuebraNFe(Tela);
+                   LimitaMotivo(Tela);
                    SoLeituraNFe(Tela, "EDDataRecbtoNFe");
                    SoLeituraNFe(Tela, "EDHoraRecbtoNFe");
                  }},
@@ -194,7 +190,7 @@ extern const DefinicaoTela InutilizaNFeTela{
                MotivoOperacaoNFe("Motivo da Inutilização")},
     .Eventos = {{"TInutilizaNFe", "OnShow",
                  [](TTelaGenerica& Tela) {
-                   MotivoSemQuebraNFe(Tela);
+                   LimitaMotivo(Tela);
                    Tela.DataSet().FieldByName("Ano").SetAsInteger(DecodeDate(Date()).Ano);
                  }},
                 {"ENNotaFinal", "OnExit", ConfereFaixaInutilizacao},

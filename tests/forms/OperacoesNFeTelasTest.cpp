@@ -112,6 +112,16 @@ TEST_F(OperacoesNFeTelas, MotivoComNoMinimoQuinzeCaracteres) {
     }
 }
 
+// The reason is stored in 100 characters: no more are taken.
+TEST_F(OperacoesNFeTelas, MotivoDeNoMaximoCemCaracteres) {
+  for (const char* Classe : {"TCancelaNFe", "TInutilizaNFe"}) {
+    SCOPED_TRACE(Classe);
+    auto Tela = Abre(Classe);
+    DigitaESai(*Tela, "MMObservacao", std::string(99, 'M') + "FIM", "DbLCBSerieNota");
+    EXPECT_EQ(Tela->DataSet().FieldByName("Justificativa").AsString(), std::string(99, 'M') + "F");
+  }
+}
+
 TEST_F(OperacoesNFeTelas, FaixaDaInutilizacao) {
   const struct {
     const char* Inicial;
