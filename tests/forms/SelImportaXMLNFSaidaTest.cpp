@@ -127,7 +127,9 @@ TEST_F(ImportaXMLNFSaida, TeclasDeMarcacao) {
   GeracaoGravada(0);
   auto Tela = AbreLista();
   TKvClientDataSet& A = Arquivos(*Tela);
-  A.Last();
+  // The grid has the focus after the search: down to the second file.
+  DriverImportaXML::Pressiona(Teclas::VK_DOWN);
+  ASSERT_EQ(A.FieldByName("Arquivo").AsString(), "b-processada.xml");
   DriverImportaXML::Pressiona(' ');
   EXPECT_EQ(A.FieldByName("CalcMarcado").AsString(), " ");
   Tela->FocusControl(DriverImportaXML::Procura<TWinControl>(*Tela, "BtnMarcaDesmarca"));
