@@ -135,23 +135,22 @@ TKvDbLookupComboBox& CaixaCancelamento(TTelaGenerica& Tela, const char* Nome) {
 
 void TCancelaNotaExistente::Confirma() {
   if (!ValidaCamposObrigatorios(PanelDados())) return;
-  TTelaGenerica& Tela = *this;
-  TCancelaNotaExistente& F = *this;
   TKvClientDataSet& L = DataSet();
   if (L.State() != TDataSetState::dsBrowse) L.Post();
   L.Edit();
   const int Serie = L.FieldByName("FK_SerieNota").AsInteger();
-  TKvDbLookupComboBox& Series = CaixaCancelamento(Tela, "DbLCBSerieNota");
-  if (Utf8::Apara(Series.Dados().FieldByName("CODIGOMODELODF").AsString()) == "55") {
-    const int Numero =
-        static_cast<int>(TentaLeInteiro64(Utf8::Apara(CaixaCancelamento(Tela, "DbLCBNota").LeText())).value_or(0));
-    AbreCancelaNFeJustificada(&Tela, Serie, Numero, L.FieldByName("Justificativa").AsString());
+  const int Nota = L.FieldByName("FK_NotaFiscalSaida").AsInteger();
+  if (Utf8::Apara(CaixaCancelamento(*this, "DbLCBSerieNota").Dados().FieldByName("CODIGOMODELODF").AsString()) ==
+      "55") {
+    const std::string Numero = Utf8::Apara(CaixaCancelamento(*this, "DbLCBNota").LeText());
+    AbreCancelaNFeJustificada(this, Serie, static_cast<int>(TentaLeInteiro64(Numero).value_or(0)),
+                              L.FieldByName("Justificativa").AsString());
     return;
   }
-  TKvClientDataSet& N = F.cdsCancelaNotaExistente;
+  TKvClientDataSet& N = cdsCancelaNotaExistente;
   N.Close();
   N.FetchParams();
-  N.Params.ParamByName("pk").Value = TValor::Inteiro32(L.FieldByName("FK_NotaFiscalSaida").AsInteger());
+  N.Params.ParamByName("pk").Value = TValor::Inteiro32(Nota);
   N.Abre();
   if (N.IsEmpty()) return N.Close();
   N.Edit();
@@ -163,8 +162,8 @@ void TCancelaNotaExistente::Confirma() {
   const bool Gravada = AplicaComTransacao(N);
   N.Close();
   if (!Gravada) return;
-  F.Cancelada = L.FieldByName("FK_NotaFiscalSaida").AsInteger();
-  Tela.Close();
+  Cancelada = Nota;
+  Close();
 }
 
 int AbreCancelaNotaExistente(TComponent* Dono) {
