@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -309,23 +310,27 @@ TEST_F(CancelamentoNota, RenumeracaoDeRPS) {
             "9/5,10/6");
 }
 
-// The cancellations' providers change invoices, never create or remove one.
-TEST_F(CancelamentoNota, ProvedoresSoAlteramNotas) {
+// The cancellations' providers change paper and service invoices, never
+// create or remove one, nor write an NF-e's cancellation.
+TEST_F(CancelamentoNota, ProvedoresSoAlteramNotasEmPapel) {
   TKvSharedConnection Modulo;
   Modulo.ParentConnection = &DMClient()->SCGeralLoja;
   Modulo.ChildName = "DMCadCancelamentoNota";
-  for (const char* Provedor : {"dspCancelaNotaExixtente", "dspCadCancelamentoNota"}) {
-    SCOPED_TRACE(Provedor);
-    TKvClientDataSet Nota;
+  const auto Abre = [&Modulo](TKvClientDataSet& Nota, const char* Provedor, int Pk) {
     Nota.RemoteServer = &Modulo;
     Nota.ProviderName = Provedor;
     Nota.FetchParams();
     for (const char* Nome : {"pk", "Pk"})
-      if (TParam* P = Nota.Params.FindParam(Nome)) P->Value = TValor::Inteiro32(9101);
+      if (TParam* P = Nota.Params.FindParam(Nome)) P->Value = TValor::Inteiro32(Pk);
     if (TParam* P = Nota.Params.FindParam("TipoSelect")) P->Value = TValor::Inteiro32(3);
     if (TParam* P = Nota.Params.FindParam("FK_EMPRESAS")) P->Value = TValor::Inteiro32(1);
     Nota.Abre();
     ASSERT_EQ(Nota.RecordCount(), 1);
+  };
+  for (const char* Provedor : {"dspCancelaNotaExixtente", "dspCadCancelamentoNota"}) {
+    SCOPED_TRACE(Provedor);
+    TKvClientDataSet Nota;
+    Abre(Nota, Provedor, 9101);
     Nota.Delete();
     EXPECT_FALSE(AplicaComTransacao(Nota));
     Nota.CancelUpdates();
@@ -335,6 +340,21 @@ TEST_F(CancelamentoNota, ProvedoresSoAlteramNotas) {
     Nota.Post();
     EXPECT_FALSE(AplicaComTransacao(Nota));
   }
-  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK in (9101, 9200)"), "1");
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>(4, "O cancelamento somente altera notas fiscais existentes."));
+  // The authorised NF-e not cancelled, the cancelled one not undone.
+  for (const auto& [Provedor, Pk, Status] :
+       {std::tuple{"dspCancelaNotaExixtente", 9105, "C"}, std::tuple{"dspCadCancelamentoNota", 9103, "N"}}) {
+    SCOPED_TRACE(Provedor);
+    TKvClientDataSet Nota;
+    Abre(Nota, Provedor, Pk);
+    Nota.Edit();
+    Nota.FieldByName("STATUSNOTA").SetAsString(Status);
+    Nota.Post();
+    EXPECT_FALSE(AplicaComTransacao(Nota));
+  }
+  EXPECT_EQ(Sessao.Valor("select list(PK || STATUSNOTA) from (select PK, STATUSNOTA from NOTAFISCALSAIDA where PK in"
+                         " (9101, 9103, 9105, 9200) order by PK)"),
+            "9101C,9103C,9105T");
+  const std::string Existentes = "O cancelamento somente altera notas fiscais existentes.";
+  const std::string NFe = "O cancelamento da NF-e é feito pelo seu evento de cancelamento.";
+  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{Existentes, Existentes, Existentes, Existentes, NFe, NFe}));
 }

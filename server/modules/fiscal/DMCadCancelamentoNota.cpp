@@ -1,17 +1,44 @@
 #include <stdexcept>
+#include <string>
 
+#include "platform/base/Texto.h"
 #include "platform/data/Delta.h"
+#include "platform/db/Query.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 
 namespace {
 
-// The cancellations change existing invoices only: an inserted or deleted
-// row would create or remove an invoice.
-void SoAlteraNotas(const TDelta& Delta, TKvDataBase&) {
-  for (const TLinhaDelta& L : Delta.Linhas)
+// Whether the invoice of that key is an NF-e (an access key stored or a
+// series of model 55).
+bool NotaEletronica(TKvDataBase& Banco, const TValor& Chave) {
+  if (Chave.EhNulo()) return false;
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText("select 1 from NOTAFISCALSAIDA N\n"
+               "  left outer join SERIENOTA S on S.PK = N.FK_SERIENOTA\n"
+               "  left outer join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL\n"
+               "where N.PK = :PK and (coalesce(N.CHAVENFE, '') <> '' or M.CODIGO = '55')");
+  Q.Params()[0].SetValue(Chave);
+  Q.Open();
+  const bool Eletronica = !Q.Eof();
+  Q.Close();
+  return Eletronica;
+}
+
+// The cancellations change existing paper and service invoices only: an
+// inserted or deleted row would create or remove an invoice, and an NF-e is
+// cancelled, and stays so, by the event the authority registers.
+void SoAlteraNotasEmPapel(const TDelta& Delta, TKvDataBase& Banco) {
+  size_t Pk = Delta.Campos.size();
+  for (size_t I = 0; I < Delta.Campos.size(); ++I)
+    if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, "PK")) Pk = I;
+  for (const TLinhaDelta& L : Delta.Linhas) {
     if (L.Status == TUpdateStatus::usInserted || L.Status == TUpdateStatus::usDeleted)
       throw std::runtime_error("O cancelamento somente altera notas fiscais existentes.");
+    if (L.Status == TUpdateStatus::usModified && Pk < L.Originais.size() && NotaEletronica(Banco, L.Originais[Pk]))
+      throw std::runtime_error("O cancelamento da NF-e é feito pelo seu evento de cancelamento.");
+  }
 }
 
 std::string CanceladasDaEmpresa(const std::string& A) {
@@ -45,7 +72,8 @@ extern const DefinicaoModulo DMCadCancelamentoNota{
                         "where N.PK = :pk",
                  .Transacao = "TrCancelamentoNota",
                  .Atualizacao = "updCancelaNotaExixtente"}},
-    .Provedores = {{.Nome = "dspCadCancelamentoNota", .DataSet = "QCancelamentoNota", .ConfereDelta = SoAlteraNotas},
+    .Provedores = {{.Nome = "dspCadCancelamentoNota", .DataSet = "QCancelamentoNota",
+                    .ConfereDelta = SoAlteraNotasEmPapel},
                    {.Nome = "dspCancelaNotaExixtente", .DataSet = "QCancelaNotaExixtente",
-                    .ConfereDelta = SoAlteraNotas}},
+                    .ConfereDelta = SoAlteraNotasEmPapel}},
 };
