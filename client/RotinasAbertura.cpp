@@ -51,6 +51,7 @@
 #include "forms/produtos/ComposicaoProduto.h"
 #include "forms/fiscal/SelEmailEntidade.h"
 #include "forms/fiscal/ManifestacaoDFe.h"
+#include "forms/fiscal/RenumeraNotaSaida.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
@@ -177,7 +178,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
       {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
       {"AbreCadCaixa", "TCadCaixa", "Caixa", "", {0}, {}},
-      {"AbreCadCancelamentoNota", "TCadCancelamentoNota", "Notas Canceladas", "", {0}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
@@ -231,7 +231,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConLimiteCredito", "TConLimiteCredito", "Consulta Limite de Crédito", "cliente e a exibição", {2}, {}},
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
-      {"AbreConNFeInutilizadas", "TConNFeInutilizadas", "Consulta de Sequência de Numeração da NF-e Inutilizada", "", {0}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
@@ -270,6 +269,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},
+      {"GeraNFSaidaPelosXML", "TGeraNFSaidaPeloXML", "Gera Nota de Saída pelo XML", "arquivos", {1}, {}},
       {"AbreGeraNotaSaidaPedido", "TGeraNotaSaidaPedido", "Gerar Nota através dos Pedidos de Venda", "serviço", {0, 1}, {}},
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
       {"AbreImportaLoteLctoEstoque", "TImportaLoteLctoEstoque", "Importação de Lote de Lançamento de Estoque", "", {0}, {}},
@@ -314,7 +314,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreReajustaContratosPercentualFixo", "TReajustaContratosPercentualFixo", "Reajuste de Contratos - Percentual Fixo", "", {0}, {}},
       {"AbreReajusteProdutosCliente", "TReajusteProdutosCliente", "Reajuste de Preços do Produtos do Cliente", "", {0}, {}},
       {"AbreRecalculoSaldoEstoque", "TRecalculoSaldoEstoque", "Recálculo de Saldos de Estoque", "", {0}, {}},
-      {"AbreRenumeraNotaSaida", "TRenumeraNotaSaida", "Renumeração de Nota Fiscal de Saida", "valores", {1}, {}},
       {"AbreRenumeraOrcamentos", "TRenumeraOrcamentos", "Renumera Orçamentos", "", {0}, {}},
       {"AbreRenumeraPedidos", "TRenumeraPedidos", "Renumera Pedidos de ", "valores", {1}, {}},
       {"AbreReprocessaLancamentoEstoque", "TReprocessaLancamentoEstoque", "Reprocessa Lançamento Estoque", "tipo", {1}, {}},
@@ -384,7 +383,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},
       {"AbreSelImpEtiquetaProdutos", "TSelImpEtiquetaProdutos", "Seleção Impressão de Etiquetas de Produtos", "valores", {1}, {}},
-      {"AbreSelImportaXMLNFSaida", "TSelImportaXMLNFSaida", "Iportação de arquivos XML das Notas Fiscais emitidas", "", {0}, {}},
       {"AbreSelImpressaoEtiquetasEntidades", "TSelImpressaoEtiquetasEntidades", "Seleção Impressão de Etiquetas Entidades", "", {0}, {}},
       {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
       {"AbreSelInsereHistItensContratoLote", "TSelInsereHistItensContratoLote", "Seleção para Inserção de Novo Valor do Item de Contratos", "", {0}, {}},
@@ -591,6 +589,10 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelRelatorioHistorico", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioHistorico(Dono); });
   Liga("AbreSelRelatorioBancos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioBancos(Dono); });
+  // The mode comes as a text.
+  Liga("AbreRenumeraNotaSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreRenumeraNotaSaida(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
   Liga("AbreTransferenciaMovimentoEntidades",
        [](TComponent* Dono, const TValoresAbertura&) { AbreTransferenciaMovimentoEntidades(Dono); });
   Liga("AbreSelRelatorioOperacaoNota",

@@ -5,6 +5,7 @@
 
 #include "Lib/controls/KvInterpretador.h"
 #include "Lib/core/LibFuncoesSql.h"
+#include "Lib/printing/TextoImpressora.h"
 #include "platform/base/Texto.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 
@@ -105,12 +106,6 @@ std::vector<std::vector<TEntradaTexto>> PaginasEtiquetasTexto(
   std::vector<std::vector<TEntradaTexto>> Paginas;
   const std::vector<int> Linhas = LinhasIniciaisEtiquetas(P.LinhasPorPagina, P.MargemSuperior, P.MargemInferior, P.Altura);
   if (Linhas.empty() || P.Colunas < 1) return Paginas;
-  const auto Limpo = [](const std::string& Texto) {
-    std::string R = Utf8::SemAcentos(Texto);
-    for (char& C : R)
-      if (static_cast<unsigned char>(C) < 32 || C == 127) C = ' ';
-    return R;
-  };
   int Proxima = 0;
   while (Proxima < Total) {
     std::vector<TEntradaTexto> Entradas;
@@ -120,7 +115,7 @@ std::vector<std::vector<TEntradaTexto>> PaginasEtiquetasTexto(
         --EtiquetasSaltar;
         for (size_t F = 0; F < Posicoes.size(); ++F)
           Entradas.push_back({L + Posicoes[F].first - 1, (C - 1) * P.Largura + Posicoes[F].second,
-                              Branca ? std::string() : Limpo(Valor(Proxima, static_cast<int>(F)))});
+                              Branca ? std::string() : TextoParaImpressora(Valor(Proxima, static_cast<int>(F)))});
         Entradas.push_back({L + P.Altura - 1, 0, std::string()});
         if (!Branca) ++Proxima;
       }

@@ -232,6 +232,8 @@ struct DefinicaoBarra {
   // "FIELD|Caption;..." offered by the search form of the search button
   // (BtnPesquisa, made when there are any).
   std::string CamposPesquisa;
+  // A print button without an open routine: the screen's OnClick prints.
+  bool Imprime = false;
 };
 
 // A tree of the records beside the record panel, read from every row of a

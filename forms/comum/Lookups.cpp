@@ -43,6 +43,21 @@ DefinicaoLookup NotasCartaCorrecao() {
   return L;
 }
 
+// The invoices of :FK_SERIENOTA by the number column Numero, which the field holds.
+DefinicaoLookup NotasRenumeracao(const char* Nome, const std::string& Numero) {
+  const std::string Coluna = "NOTAFISCALSAIDA." + Numero;
+  return {.Nome = Nome, .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = Numero, .CampoDescricao = "NOMECLIENTE",
+          .Escopo = TEscopoEmpresa::Empresa,
+          .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA and " + Coluna + " is not null",
+          .Colunas = {{Coluna, "Número", 70},
+                      {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                      {"ENTIDADES.CODIGO", "Cliente", 60},
+                      {"NOTAFISCALSAIDA.NOMECLIENTE", "Nome", 260},
+                      {"NOTAFISCALSAIDA.TOTALNOTASAIDA", "Total", 90}},
+          .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES",
+          .Chave = Numero};
+}
+
 // Of the batch forms: issued from :dInicial to :dFinal, not sent, with a
 // DPEC protocol or without one.
 std::string RemessaNFe(bool ComDPEC) {
@@ -1065,6 +1080,27 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       NotasDaSerieNFe("NotasSerieNaoCanceladas", "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D')"),
       // Every invoice of the series (the invoice labels').
       NotasDaSerieNFe("NotasSerie", ""),
+      // The cancelled invoices register's series (models 1, 998 and 999; a
+      // stored one always shown), and the cancellation's: models 1, 55, 998
+      // and 999, with the invoices of :FK_SERIENOTA not cancelled, listed from
+      // three typed characters.
+      {.Nome = "SerieNotaCancelada", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO", .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .CondicaoLista = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                        " in ('01', '998', '999')"},
+      {.Nome = "SerieCancelaNotaExistente", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO", .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .Condicao = "MODELODOCUMENTOFISCAL.CODIGO in ('01', '55', '998', '999')",
+       .ColunasOcultas = {"MODELODOCUMENTOFISCAL.CODIGO as CODIGOMODELODF"},
+       .Juncao = "left outer join MODELODOCUMENTOFISCAL on MODELODOCUMENTOFISCAL.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL"},
+      [] {
+        DefinicaoLookup L = NotasDaSerieNFe("NotasNaoCanceladasSerie", "NOTAFISCALSAIDA.STATUSNOTA is distinct from 'C'");
+        L.MinimoParaSelect = 3;
+        return L;
+      }(),
+      // The renumbering's invoices of :FK_SERIENOTA by number, or by RPS number.
+      NotasRenumeracao("NotasRenumeracao", "CODIGONOTA"),
+      NotasRenumeracao("RPSRenumeracao", "CODIGORPS"),
       // The GNRE revenue codes by their 6 digits.
       {.Nome = "CodigoReceitaGNRE", .Tabela = "CODIGORECEITAGNRE", .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO"},

@@ -266,8 +266,10 @@ void TTelaGenerica::CriaBarra() {
   CriaEm<TBtnAnterior>(*this, *FBarra, "BtnAnterior");
   CriaEm<TBtnPosterior>(*this, *FBarra, "BtnPosterior");
   CriaEm<TBtnUltimo>(*this, *FBarra, "BtnUltimo");
-  if (!B.RotinaImpressao.empty())
-    CriaEm<TBtnImprime>(*this, *FBarra, "BtnImprime")->OnClick = [this](TComponent*) { AbreRotinaImpressao(); };
+  if (!B.RotinaImpressao.empty() || B.Imprime) {
+    auto* Imprime = CriaEm<TBtnImprime>(*this, *FBarra, "BtnImprime");
+    if (!B.RotinaImpressao.empty()) Imprime->OnClick = [this](TComponent*) { AbreRotinaImpressao(); };
+  }
   if (!B.CamposPesquisa.empty()) CriaEm<TBtnPesquisa>(*this, *FBarra, "BtnPesquisa");
   CriaEm<TBtnEdit>(*this, *FBarra, "BtnEdit");
   CriaEm<TBtnGrid>(*this, *FBarra, "BtnGrid");

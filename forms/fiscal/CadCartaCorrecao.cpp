@@ -44,6 +44,7 @@ namespace {
 
 TCadCartaCorrecao::TCadCartaCorrecao(TComponent* Dono) : TTelaGenerica(Dono, CadCartaCorrecao) {
   for (const char* Campo : SoLeituraCarta) MostraSoLeitura(*ControleDoCampo(Campo));
+  RC::CriaRelatorioCarta(*this);
   for (int I = 1; I <= 5; ++I)
     if (auto* Nota = dynamic_cast<TLabel*>(FindComponent("LbNotaGbCondicoes" + std::to_string(I))))
       Nota->Font()->SetColor(clRed);
@@ -78,7 +79,8 @@ extern const DefinicaoTela CadCartaCorrecao{
               .Generator = "G_CARTACORRECAO",
               .CamposPesquisa = "CodigoNota|Código da Nota;CodSerieNota|Série da Nota;"
                                 "DataEmissaoNota|Data de Emissao da Nota;DataEmissao|Data de Emissao Carta;"
-                                "NomeCliente|Cliente;"},
+                                "NomeCliente|Cliente;",
+              .Imprime = true},
     .Escopo = TEscopoEmpresa::Empresa,
     .Campos = {NomeadoCarta("DBLCBSerie", CamposTela::Lookup("FK_SerieNota", "Série", "SerieCartaCorrecao", true)),
                {.Campo = "FK_NOTAFISCALSAIDA", .Caption = "Nota", .Tipo = TTipoCampo::Lookup, .Nome = "DbLCBNota",
@@ -156,7 +158,8 @@ extern const DefinicaoTela CadCartaCorrecao{
                 {"BtnAltera", "OnClick", RC::ConfereAlteracao},
                 {"BtnExclue", "OnClick", RC::ConfereExclusao},
                 {"BtnNFe", "OnClick", RC::ConsultaTransmite},
-                {"BtnEmailArquivoXML", "OnClick", RC::EnviaEmail}},
+                {"BtnEmailArquivoXML", "OnClick", RC::EnviaEmail},
+                {"BtnImprime", "OnClick", RC::Imprime}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadCartaCorrecao(Dono); },
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {

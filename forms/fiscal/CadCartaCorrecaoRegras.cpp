@@ -157,7 +157,8 @@ void ConsultaTransmite(TTelaGenerica& Tela) {
 }
 
 void AposGravar(TTelaGenerica& Tela) {
-  if (SerieNFe(Tela)) ConsultaTransmite(Tela);
+  if (SerieNFe(Tela)) return ConsultaTransmite(Tela);
+  if (Tela.Barra().CarregaRegistroAtual(true, false)) ImprimeCartaPapel(Tela);
 }
 
 void ConfereAlteracao(TTelaGenerica& Tela) {

@@ -2,8 +2,8 @@
 // The correction letter registration's rules: the new letter's date and
 // time, the numbering and the copy of the invoice's last letter, the checks
 // of the invoice, of the letter's instant and of the save, the guards of a
-// transmitted letter, the irregularity's description, and the NF-e and
-// e-mail buttons.
+// transmitted letter, the irregularity's description, the NF-e, e-mail and
+// print buttons and the paper letter.
 
 class TTelaGenerica;
 
@@ -32,5 +32,12 @@ void HabilitaBotoes(TTelaGenerica& Tela, bool Edicao);
 
 void ConsultaTransmite(TTelaGenerica& Tela);
 void EnviaEmail(TTelaGenerica& Tela);
+
+// The paper letter's report, made once with the screen; two copies unless
+// the set-up says otherwise.
+void CriaRelatorioCarta(TTelaGenerica& Tela);
+void ImprimeCartaPapel(TTelaGenerica& Tela);
+// The print button: the registered CC-e of an NF-e letter, else the paper letter.
+void Imprime(TTelaGenerica& Tela);
 
 }  // namespace RegrasCadCartaCorrecao

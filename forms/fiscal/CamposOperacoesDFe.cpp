@@ -10,12 +10,23 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+
+bool MotivoAceito(TTelaGenerica& Tela) {
+  const std::string Motivo = Utf8::Apara(Tela.DataSet().FieldByName("Justificativa").AsString());
+  if (Motivo.empty() || Utf8::Tamanho(Motivo) >= 15) return true;
+  Mensagem("Motivo do Cancelamento deve ter no mínimo 15 caracteres.", 1);
+  return false;
+}
 
 void ConfereMotivoCancelamento(TTelaGenerica& Tela) {
-  const std::string Motivo = Utf8::Apara(Tela.DataSet().FieldByName("Justificativa").AsString());
-  if (Motivo.empty() || Utf8::Tamanho(Motivo) >= 15) return;
-  Mensagem("Motivo do Cancelamento deve ter no mínimo 15 caracteres.", 1);
-  Tela.MantemFoco();
+  if (!MotivoAceito(Tela)) Tela.MantemFoco();
+}
+
+void LimitaMotivo(TTelaGenerica& Tela) {
+  auto& Motivo = dynamic_cast<TMemo&>(*Tela.FindComponent("MMObservacao"));
+  Motivo.SetWantReturns(false);
+  Motivo.SetMaxLength(100);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // What the operation forms of the manifests and of the NF-e share.
 #include <memory>
+#include <string>
 
 #include "forms/comum/TelaGenerica.h"
 
@@ -12,8 +13,14 @@ struct DefinicaoTela;
 void MostraSoLeitura(TWinControl& Controle);
 
 // The reason typed in "Justificativa", when there is one, refused below 15
-// characters with the focus kept in it.
+// characters (told, false answered); the check on leaving its memo keeps
+// the focus in it.
+bool MotivoAceito(TTelaGenerica& Tela);
 void ConfereMotivoCancelamento(TTelaGenerica& Tela);
+// The reason memo MMObservacao of a parameters dialog (whose memo field has
+// no size): at most the 100 characters the invoice and the voiding store,
+// and Enter does not break its lines.
+void LimitaMotivo(TTelaGenerica& Tela);
 
 // A parameters dialog's open routine with a preset: built, opened (nothing
 // shown without the right), Preenche given it, then shown modally.
@@ -25,6 +32,10 @@ int AbreOperacaoPreenchida(const DefinicaoTela& Definicao, TComponent* Dono, TPr
   Tela->ShowModal();
   return 0;
 }
+
+// The NF-e cancellation form opened on the series' invoice of that number
+// (none: empty) with the justification typed, shown modally.
+void AbreCancelaNFeJustificada(TComponent* Dono, int Serie, int Numero, const std::string& Justificativa);
 
 // Limpa run after Executa, also when it raises.
 template <class TExecuta, class TLimpa>

@@ -47,10 +47,6 @@ DefinicaoCampo MotivoOperacaoNFe(const char* Caption) {
   return C;
 }
 
-void MotivoSemQuebraNFe(TTelaGenerica& Tela) {
-  dynamic_cast<TMemo&>(*Tela.FindComponent("MMObservacao")).SetWantReturns(false);
-}
-
 TKvDbLookupComboBox& CaixaNFe(TTelaGenerica& Tela) {
   return dynamic_cast<TKvDbLookupComboBox&>(*Tela.FindComponent("DbLCBNFe"));
 }
@@ -136,7 +132,7 @@ extern const DefinicaoTela CancelaNFeTela{
                {.Campo = "HoraRecebimentoNFe", .Nome = "EDHoraRecbtoNFe", .Tamanho = 8, .MesmaLinha = true}},
     .Eventos = {{"TCancelaNFe", "OnShow",
                  [](TTelaGenerica& Tela) {
-                   MotivoSemQuebraNFe(Tela);
+                   LimitaMotivo(Tela);
                    SoLeituraNFe(Tela, "EDDataRecbtoNFe");
                    SoLeituraNFe(Tela, "EDHoraRecbtoNFe");
                  }},
@@ -144,16 +140,8 @@ extern const DefinicaoTela CancelaNFeTela{
                 {"MMObservacao", "OnExit", ConfereMotivoCancelamento}},
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {
-          return AbreOperacaoPreenchida(CancelaNFeTela, Dono, [&](TTelaGenerica& Tela) {
-            const int Serie = ValorAberturaNFe(Valores, 0);
-            if (Serie == 0) return;
-            TKvClientDataSet& L = Tela.DataSet();
-            L.FieldByName("FK_SerieNota").SetAsInteger(Serie);
-            if (const int Nota = NotaDoNumeroNFe(Serie, ValorAberturaNFe(Valores, 1)))
-              L.FieldByName("FK_NotaFiscalSaida").SetAsInteger(Nota);
-            AtualizaCaixasNFe(Tela, {"DbLCBSerieNota", "DbLCBNFe"});
-            MostraRecebimentoNFe(Tela);
-          });
+          AbreCancelaNFeJustificada(Dono, ValorAberturaNFe(Valores, 0), ValorAberturaNFe(Valores, 1), "");
+          return 0;
         },
     .Execucao = {.Texto = "Realizando Cancelamento de NF-e.",
                  .Executa =
@@ -173,6 +161,18 @@ extern const DefinicaoTela CancelaNFeTela{
                      }},
 };
 
+void AbreCancelaNFeJustificada(TComponent* Dono, int Serie, int Numero, const std::string& Justificativa) {
+  AbreOperacaoPreenchida(CancelaNFeTela, Dono, [&](TTelaGenerica& Tela) {
+    if (Serie == 0) return;
+    TKvClientDataSet& L = Tela.DataSet();
+    L.FieldByName("FK_SerieNota").SetAsInteger(Serie);
+    if (const int Nota = NotaDoNumeroNFe(Serie, Numero)) L.FieldByName("FK_NotaFiscalSaida").SetAsInteger(Nota);
+    L.FieldByName("Justificativa").SetAsString(Justificativa);
+    AtualizaCaixasNFe(Tela, {"DbLCBSerieNota", "DbLCBNFe"});
+    MostraRecebimentoNFe(Tela);
+  });
+}
+
 extern const DefinicaoTela InutilizaNFeTela{
     .Classe = "TInutilizaNFe",
     .Caption = "Inutilização de  NF-e",
@@ -190,7 +190,7 @@ extern const DefinicaoTela InutilizaNFeTela{
                MotivoOperacaoNFe("Motivo da Inutilização")},
     .Eventos = {{"TInutilizaNFe", "OnShow",
                  [](TTelaGenerica& Tela) {
-                   MotivoSemQuebraNFe(Tela);
+                   LimitaMotivo(Tela);
                    Tela.DataSet().FieldByName("Ano").SetAsInteger(DecodeDate(Date()).Ano);
                  }},
                 {"ENNotaFinal", "OnExit", ConfereFaixaInutilizacao},

@@ -90,7 +90,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
                                         "CadPedidoVenda", "CadOrcamento", "CadOrcamentoReduzido"}},
       {"DMConLimiteCredito", false, {"CadClientes", "CadPedidoVenda", "CadPedidoVendaReduzido", "CadOrcamento", "CadOrcamentoReduzido", "CadNotaFiscalSaida"}},
       {"DMConMetasVendedor", false, {"ConMetasVendedor", "SelConsultaMetasVendedor"}},
-      {"DMConNotaSaida", false, {"ConNotasSaida", "SelConsultaNotasSaida"}},
+      {"DMConNotaSaida", false, {"ConNotasSaida", "SelConsultaNotasSaida", "ConNFeInutilizadas"}},
       {"DMConPrecoPorTabela", false, {"ConPrecosTabela", "SelConsultaPrecos"}},
       {"DMConPrecosPrduto", false, {"ConPrecosProdutos", "SelConsultaPrecos"}},
       {"DMConProdutos", false, {"ConProdutosFornecedor", "ConFornecedoresProduto", "ConProdutosGrupoProdutos", "ConProdutosMarca", "SelConProdutos", "SelConsultaReferencia"}},
@@ -127,7 +127,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMSelDuplicatas", false, {"CadNotaFiscalSaida", "ManParcPagarReceber", "SelRelatorioDuplicatas"}},
       {"DMSelecaoAtributosGrade", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMSelecaoGruposProduto", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
-      {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades", "AtualizaCodigoMunicipioEntidades"}},
+      {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades", "AtualizaCodigoMunicipioEntidades", "RenumeraNotaSaida"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},
@@ -138,6 +138,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCartaCorrecao", false, {"CadCartaCorrecao"}},
       // The dispatches and their delivery receipts.
       {"DMCadExpedicaoNota", false, {"CadExpedicaoNotaFiscal", "LancamentoCanhotoNotaFiscal"}},
+      {"DMCadCancelamentoNota", false, {"CadCancelamentoNota"}},
   };
   return Acessos;
 }

@@ -126,6 +126,7 @@ extern const DefinicaoModulo DMCadGNRE;
 extern const DefinicaoModulo DMCadDistribuicaoDFe;
 extern const DefinicaoModulo DMCadCartaCorrecao;
 extern const DefinicaoModulo DMCadExpedicaoNota;
+extern const DefinicaoModulo DMCadCancelamentoNota;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -154,7 +155,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMGeraNFSaidaPeloXML, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos,
-       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadPedidoFaseExterna, &DMCadLocacao,
+       &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMCadExpedicaoNota});
   return Catalogo;
 }

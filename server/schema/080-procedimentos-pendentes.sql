@@ -298,23 +298,6 @@ begin
 end^
 
 /* DMUtilitarios */
-create or alter procedure PROC_RENUMERANOTAFISCAL (
-  FK_EMPRESAS integer,
-  INUMERONOTAINICIAL integer,
-  INUMERONOTAFINAL integer,
-  ISERIENOTA integer,
-  IFATOR integer,
-  CACRESCIMO varchar(1),
-  SNOTARPS varchar(1))
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMUtilitarios */
 create or alter procedure PROC_RENUMERAORCAMENTOS (
   FK_EMPRESAS integer)
 as

@@ -261,7 +261,11 @@ TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
            {"imImprimeDANFE", "TSelImpressaoDanfe"},
            {"imEnviarEmailDanfe", "TSelEmailDanfe"},
            {"imEnviarArquivosNFeEmLote", "TSelCompactaArquivoNFe"},
-           {"imEnviarArquivosNFeEmLoteCliente", "TSelCompactaArquivoNFeCliente"}})
+           {"imEnviarArquivosNFeEmLoteCliente", "TSelCompactaArquivoNFeCliente"},
+           {"ImportaNotasFiscaisemitidaspeloXML1", "TSelImportaXMLNFSaida"},
+           {"imCancelamentoNotaFiscal", "TCadCancelamentoNota"},
+           {"imRenumeraNotasSaida", "TRenumeraNotaSaida"},
+           {"imRenumeracaoRPS", "TRenumeraNotaSaida"}})
     EXPECT_EQ(Notas.at(Item), "1" + Efeito({Classe}, {})) << Item;
   EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
   EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");

@@ -112,6 +112,16 @@ TEST_F(OperacoesNFeTelas, MotivoComNoMinimoQuinzeCaracteres) {
     }
 }
 
+// The reason is stored in 100 characters: no more are taken.
+TEST_F(OperacoesNFeTelas, MotivoDeNoMaximoCemCaracteres) {
+  for (const char* Classe : {"TCancelaNFe", "TInutilizaNFe"}) {
+    SCOPED_TRACE(Classe);
+    auto Tela = Abre(Classe);
+    DigitaESai(*Tela, "MMObservacao", std::string(99, 'M') + "FIM", "DbLCBSerieNota");
+    EXPECT_EQ(Tela->DataSet().FieldByName("Justificativa").AsString(), std::string(99, 'M') + "F");
+  }
+}
+
 TEST_F(OperacoesNFeTelas, FaixaDaInutilizacao) {
   const struct {
     const char* Inicial;
@@ -138,4 +148,35 @@ TEST_F(OperacoesNFeTelas, InutilizacaoAbertaComAFaixa) {
     Form.Close();
   });
   AbreRotinaPorNome("AbreInutilizaNFe", nullptr, {1, 7, 9});
+}
+
+// The voided ranges of the company's NF-e series, browsed only and opened on
+// the last by series and final number; a paper series' range never shows.
+TEST_F(OperacoesNFeTelas, InutilizadasSoConsultaNaUltimaFaixa) {
+  Sessao.Executa({"insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, CODSERIENOTA, SERIENOTAFISCAL,"
+                  " ATIVO) values (9001, 1, 1, 9, '9', 'S')",
+                  "insert into NFEINUTILIZADA (PK, FK_SERIENOTA, NOTAINICIAL, NOTAFINAL, DATA, ANO, PROTOCOLO)"
+                  " values (9003, 1, 20, 25, date '2024-03-01', 24, '135240000000020')",
+                  "insert into NFEINUTILIZADA (PK, FK_SERIENOTA, NOTAINICIAL, NOTAFINAL, DATA, ANO, PROTOCOLO)"
+                  " values (9002, 1, 30, 30, date '2024-02-01', 24, '135240000000030')",
+                  "insert into NFEINUTILIZADA (PK, FK_SERIENOTA, NOTAINICIAL, NOTAFINAL, DATA, ANO, PROTOCOLO)"
+                  " values (9001, 1, 5, 5, date '2024-04-01', 24, '135240000000005')",
+                  "insert into NFEINUTILIZADA (PK, FK_SERIENOTA, NOTAINICIAL, NOTAFINAL, DATA, ANO)"
+                  " values (9004, 9001, 90, 99, date '2024-05-01', 24)"});
+  int Linhas = 0, Final = 0;
+  std::vector<std::string> Botoes;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TTelaGenerica&>(Form);
+    Linhas = F.DataSet().RecordCount();
+    Final = F.DataSet().FieldByName("NotaFinal").AsInteger();
+    for (const char* Nome : {"BtnInclue", "BtnAltera", "BtnExclue", "BtnImprime", "BtnPesquisa"})
+      if (auto* B = DriverOperacoesNFe::Procura<TControl>(F, Nome); B && B->Visible()) Botoes.push_back(Nome);
+    DriverOperacoesNFe::Clica(*DriverOperacoesNFe::Procura<TControl>(F, "BtnAnterior"));
+    EXPECT_EQ(F.DataSet().FieldByName("NotaFinal").AsInteger(), 25);
+    Form.Close();
+  });
+  AbreRotinaPorNome("AbreConNFeInutilizadas", nullptr, {});
+  EXPECT_EQ(Linhas, 3);
+  EXPECT_EQ(Final, 30);
+  EXPECT_EQ(Botoes, (std::vector<std::string>{"BtnImprime", "BtnPesquisa"}));
 }

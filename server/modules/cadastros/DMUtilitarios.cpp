@@ -1,7 +1,8 @@
 #include "server/modules/Modulos.h"
 
 // The maintenance utilities run from their own dialogs: the transfer of
-// every movement of one entity to another; the entities' addresses that
+// every movement of one entity to another; the renumbering of a range of
+// outgoing invoices (or their RPS numbers) of a series; the entities' addresses that
 // have a postal code (the blank mask is none), in postal-code order, all or
 // only those without a municipality code, whose code the client fills.
 extern const DefinicaoModulo DMUtilitarios{
@@ -17,7 +18,9 @@ extern const DefinicaoModulo DMUtilitarios{
                         "order by E.CEP, E.Pk",
                  .Transacao = "TrUtilitarios",
                  .Atualizacao = "updAualizaCodMunicEntidades"}},
-    .Procedimentos = {{"SPRTransferenciaMovimentoEntidade", "PROC_TRANSFEREMOVIMENTOENTIDADE", "TrUtilitarios"}},
+    .Procedimentos = {{"SPRTransferenciaMovimentoEntidade", "PROC_TRANSFEREMOVIMENTOENTIDADE", "TrUtilitarios"},
+                      {"SPRenumeraNotasSaida", "PROC_RENUMERANOTAFISCAL", "TrUtilitarios"}},
     .Provedores = {{.Nome = "dspSPRTransferenciaMovimentoEntidade", .DataSet = "SPRTransferenciaMovimentoEntidade"},
+                   {.Nome = "dspSPRenumeraNotasSaida", .DataSet = "SPRenumeraNotasSaida", .SomenteLeitura = true},
                    {.Nome = "dspAualizaCodMunicEntidades", .DataSet = "QAualizaCodMunicEntidades"}},
 };

@@ -67,8 +67,7 @@ extern const DefinicaoModulo DMConNotaSaida{
                  "from NFeInutilizada U\n"
                  "  join SerieNota S on S.Pk = U.FK_SerieNota\n"
                  "  join ModeloDocumentoFiscal M on M.Pk = S.FK_ModeloDocumentoFiscal\n"
-                 "where S.FK_Empresas = :FK_Empresas and M.Codigo = '55'\n"
-                 "order by U.Data, U.Pk",
+                 "where S.FK_Empresas = :FK_Empresas and M.Codigo = '55'",
           .Transacao = "TrConNFeUnitilizada"},
          {.Nome = "QCartaCorrencao",
           .Sql = "select C.Pk, C.DataEmissao, C.HoraEmissao, C.NumeroSequenciaCCe, S.CodSerieNota, N.CodigoNota,\n"
