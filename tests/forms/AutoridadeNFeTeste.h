@@ -34,13 +34,19 @@ using TStatusEmTurno = std::vector<int>;
 
 class TAutoridadeNFeTeste : public ::testing::Test {
 protected:
+  explicit TAutoridadeNFeTeste(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
+    PreparaAutoridade();
+    Sessao.Executa(NotaBase);
+  }
+  // The folders, the schemas, the registrations and the company's
+  // certificate, without invoice 1.
+  void PreparaAutoridade() {
     Pasta = fs::temp_directory_path() / ("kv_transmissao_nfe_" + std::to_string(::getpid()));
     fs::create_directories(Pasta / "esquemas");
     fs::create_directory_symlink(KV_ESQUEMAS_NFE, Pasta / "esquemas" / "NF-e");
     const TChaveSegredos Chave = TChaveSegredos::Abre(ArquivoChaveSegredos());
     Sessao.Executa(Cadastros);
-    Sessao.Executa(NotaBase);
     KvAmbiente().Versao = "1.0";
     Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
                     "update or insert into CONFIGURACAOCOMUM (PK, DIRETORIOSCHEMAS) values (1, '" +
@@ -65,11 +71,11 @@ protected:
     Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
     return Chave;
   }
-  static std::string ChaveDaNota(TdfTipoEmissao Forma) {
+  static std::string ChaveDaNota(TdfTipoEmissao Forma, int PkNota = 1) {
     TForm Dono(nullptr);
     TOperacoesDFe Form(&Dono);
     Form.NFe.Configuracoes().Geral().FormaEmissao = Forma;
-    Form.AbreNotaFiscal(1);
+    Form.AbreNotaFiscal(PkNota);
     Form.PreencheNFe();
     NotaFiscal& Nota = Form.NFe.Notas().PegaItemNFe(0);
     Nota.GeraXml();

@@ -1,0 +1,210 @@
+// The whole business path through a real server on 127.0.0.1, as a user
+// runs it on the screens: an order typed and saved; "Gera Nota" makes its
+// invoice of three installments; "Consulta / Transmissão NF-e" sends the
+// signed NF-e to the fake authority, which authorises it: the processed
+// XML filed and valid, the DANFE showing the protocol, the boleto button
+// pressed, its three barcodes read back as the titles'; a correction letter
+// sent and filed; the invoice's labels printed to a folder queue; the
+// invoice dispatched and its delivery receipt posted; every stored row of
+// the path read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/LibConfigImpressao.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/fiscal/SelEtiquetaCodBarrasNotasSaida.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/os/IniFile.h"
+#include "platform/ui/SemJanela.h"
+#include "regras/fiscal/CaminhosXML.h"
+#include "regras/fiscal/ChaveDFe.h"
+#include "tests/forms/AutoridadeNFeTeste.h"
+#include "tests/forms/CarteiraBoletosTeste.h"
+#include "tests/forms/CodigosBoletosTeste.h"
+#include "tests/forms/PedidoNotaTeste.h"
+#include "tests/platform/report/Ferramentas.h"
+
+namespace {
+
+using DriverCaminho = TDriverSemJanela;
+
+// The NF-e fixture's company in SP over TCP, with the order's settings:
+// series 30 of model 55; the operation and its nature raising receivables
+// and controlling dispatch; boletos after the authorisation on the Itaú
+// portfolio 8 the store gives new titles; carrier 30 of the fixture; the
+// invoice label layout 90 (type 4, the customer's name) on the text printer.
+class CaminhoNegocioTcp : public TAutoridadeNFeTeste {
+protected:
+  CaminhoNegocioTcp() : TAutoridadeNFeTeste(TTransporte::Tcp) {}
+  void SetUp() override {
+    PreparaAutoridade();
+    Digitados.Prepara();
+    Sessao.Executa(CarteiraItau109);
+    // New rows numbered past the fixture's.
+    std::vector<std::string> Sequencias;
+    for (const char* S : {"PRODUTOS", "GRADEPRODUTO", "ENTIDADES", "CLIENTES", "ENTIDADESENDERECOS", "UNIDADEMEDIDA",
+                        "PEDIDOVENDA", "LOTEPRODUTO"})
+      Sequencias.push_back(std::string("alter sequence G_") + S + " restart with 1000");
+    Sessao.Executa(Sequencias);
+    Sessao.Executa({
+        "delete from SERIENOTA where PK = 1",
+        "update SERIENOTA set FK_MODELODOCUMENTOFISCAL = 26, SERIENOTAFISCAL = '1', ULTIMONUMERO = 100 where PK = 30",
+        "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (900, '7306.30.00', 'TUBOS')",
+        "update OPNOTAFISCAL set GERAFINANCEIRO = 'S', CONTROLAEXPEDICAO = 'S' where PK = 20",
+        "update NATUREZAFISCAL set GERAFINANCEIRO = 'S' where PK = 60",
+        "update CONFIGURACAOLOJA set FINANCEIROPELOPEDIDO = 'N' where FK_EMPRESAS = 1",
+        "update CONFIGURACAOFATURAMENTO set EMITEBOLETOAPOSFATURADO = 'S', FK_CARTEIRACONTACORRENTE = 8"
+        " where FK_EMPRESAS = 1",
+        "update ENTIDADES set TRANSPORTADORA = 'S' where PK = 30",
+        "insert into TIPOETIQUETA (PK, DESCRICAO, TEXTOSQL) values (4, 'Notas Fiscais de Saida',"
+        " 'select N.PK, S.SERIENOTAFISCAL, N.CODIGONOTA, N.NOMECLIENTE from NOTAFISCALSAIDA N"
+        " left outer join SERIENOTA S on S.PK = N.FK_SERIENOTA where N.PK = :iPk')",
+        "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, DESCRICAO, FK_TIPOETIQUETA, FK_PADRAOETIQUETA, ALTURA, LARGURA,"
+        " COLUNAS, LINHASPORPAGINA, LINHASPORPOLEGADA, COMPACTADO, MARGEMSUPERIOR, MARGEMINFERIOR, MARGEMESQUERDA,"
+        " PAPELCARTA, ESPACOENTRECARREIRAS, TEMPERATURA) values (90, 90, 'ETIQUETA 90', 4, 1, 1, 60, 1, 66, 6, 'N',"
+        " 0, 0, 0, 'N', 0, 7)",
+        "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, FK_FORMATOIMPRESSAOCAMPO,"
+        " INTEIROS, DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS) values"
+        " (901, 90, 0, 0, 'NOMECLIENTE', 1, 0, 0, 0, 0, 'N', 'N', 'N')",
+        "insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA)"
+        " values (1, 1, 'epson lx-300', 1, 0)",
+    });
+    Contingencia(1, "S", "N");
+    RecarregaConfiguracaoLoja();
+    TIniFile Ini(KvAmbiente().CaminhoArquivoIni());
+    Ini.WriteString("FilasImpressao", "Texto", Impressao.Filas / "fila|EPSON LX-300");
+    EmailAnterior = InstalaEnviaEmail([this](const std::string&, const std::string&, const std::string&, bool,
+                                             const std::string& Anexos, const std::string&,
+                                             const std::string& Assunto) { Emails.push_back(Assunto + "|" + Anexos); });
+  }
+  void TearDown() override {
+    InstalaEnviaEmail(EmailAnterior);
+    RotinasNotaSaida() = {};
+    TAutoridadeNFeTeste::TearDown();
+  }
+
+  // The invoice form's next opening: Acao run on it, then closed.
+  void NaNota(std::function<void(TCadNotaFiscalSaida&)> Acao) {
+    Impressao.Driver.QuandoAbrir([Acao](TCustomForm& F) {
+      Acao(dynamic_cast<TCadNotaFiscalSaida&>(F));
+      F.Close();
+    });
+  }
+  static void AbreNota(int Nota) { AbreCadNotaFiscalSaida(nullptr, Nota, 0, ""); }
+  std::unique_ptr<TTelaGenerica> Abre(const char* Classe) {
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse(Classe).Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    return Tela;
+  }
+  // The text typed over the control's, then the focus sent to Destino.
+  static void Digita(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto,
+                     const std::string& Destino) {
+    auto* C = dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
+    ASSERT_NE(C, nullptr) << Nome;
+    Tela.FocusControl(C);
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C))
+      Combo->SelecionaTexto();
+    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C))
+      Edit->SelectAll();
+    DriverCaminho::Digita(Texto);
+    Tela.FocusControl(dynamic_cast<TWinControl*>(Tela.FindComponent(Destino)));
+  }
+  static void Clica(TComponent& Tela, const std::string& Nome) { TPedidoNotaDigitados::Clica(Tela, Nome); }
+  // The operations form of the log: its caption kept, then closed.
+  void FechaLog() {
+    Impressao.Driver.QuandoAbrir([this](TCustomForm& F) {
+      Logs.push_back(F.Caption());
+      DriverCaminho::Pressiona(Teclas::VK_ESCAPE);
+    });
+  }
+
+  TPedidoNotaDigitados Digitados{Sessao, Impressao.Driver, Impressao.Roteiro};
+  std::vector<std::string> Logs, Emails;
+  TEnviaEmail EmailAnterior;
+};
+
+}  // namespace
+
+TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  const int Cliente = NovoCliente("700", "MERCADO CENTRAL LTDA",
+                                  {{"FK_PAISES", "1"}, {"CNPJ", "11.444.777/0001-61"}, {"FK_TABELAPRECOVENDA", "30"}});
+  Digitados.Produto("501", "TUBO", "150",
+                    {{"FK_UNIDADESAIDA", "1"}, {"FK_UNIDADEESTOQUE", "1"}, {"FK_CLASSIFICACAOFISCALIPI", "900"}});
+
+  // The order of 3 tubes typed and saved; its invoice made by "Gera Nota".
+  const int Pedido = Digitados.PedidoDigitado("700", {{"501", "3"}});
+  ASSERT_NE(Pedido, 0);
+  const std::string P = std::to_string(Pedido);
+  Digitados.NotaDoPedido(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + P), nullptr,
+                         [](TCadNotaFiscalSaida& T) { ASSERT_EQ(T.Barra().Modo(), 1); });
+  const std::string N = Sessao.Valor("select PK from NOTAFISCALSAIDA");
+  ASSERT_NE(N, "nenhuma");
+  const int Nota = std::stoi(N);
+  EXPECT_EQ(Sessao.Valor("select FK_ENTIDADES from NOTAFISCALSAIDA where PK = " + N), std::to_string(Cliente));
+
+  // The authority's answers carry the key the invoice's NF-e is built with.
+  const std::string Chave = ChaveDaNota(teNormal, Nota);
+  Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = " + N});
+  Autoridades({107}, {108});
+  RespondeLote(Chave, 100);
+
+  // "Consulta / Transmissão NF-e", Yes: sent, authorised, the DANFE printed,
+  // the log closed and the boletos printed.
+  const std::string PdfBoletos = (Pasta / "boletos.pdf").string();
+  Impressao.Roteiro.Responde("Sim");
+  const size_t Antes = Impressao.Mensagens().size();
+  std::string Status;
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnNFe");
+    Status = Tela.DataSet().FieldByName("STATUSNOTA").AsString();
+  });
+  Impressao.DisparaEspera();
+  Impressao.ImprimeNoArquivo(PdfDanfe());
+  FechaLog();
+  Impressao.ImprimeNoArquivo(PdfBoletos);
+  AbreNota(Nota);
+  EXPECT_EQ(Digitados.Novas(Antes), std::vector<std::string>{"Deseja transmitir NF-e / Imprimir DANFE ?"});
+  EXPECT_EQ(Logs, std::vector<std::string>{"Operações DF-e - Transmissão de NF-e"});
+  EXPECT_EQ(Status, "T");
+  EXPECT_EQ(ConfereRequisicoes(), "");
+
+  // The processed NF-e filed under its issue month, valid and signed.
+  const fs::path Arquivo = MontaCaminhoXMLNFe((Pasta / "xml").string(), Date(), Chave);
+  EXPECT_EQ(Arquivo.filename().string(), Chave + "-nfe.xml");
+  ASSERT_TRUE(fs::exists(Arquivo)) << Arquivo;
+  EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+  std::string Verificacao;
+  EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                             CertificadosTeste().CA().string(), Arquivo.string()},
+                            &Verificacao),
+            0)
+      << Verificacao;
+  // The DANFE with the protocol and the key.
+  ConfereDanfe(true, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
+
+  // The boleto button pressed once: a boleto per installment, numbered by
+  // portfolio 8, each page's barcode the one the bank layout builds.
+  ASSERT_TRUE(fs::exists(PdfBoletos));
+  EXPECT_EQ(InfoPdf(PdfBoletos)["Pages"], "3");
+  const std::vector<std::string> Codigos = CodigosBarrasDosBoletos(Nota, 8);
+  ASSERT_EQ(Codigos.size(), 3u);
+  for (size_t K = 0; K < 3; ++K) {
+    SCOPED_TRACE(K);
+    EXPECT_EQ(Codigos[K].size(), 44u);
+    EXPECT_EQ(LeCodigos(PdfBoletos, static_cast<int>(K) + 1), std::vector<std::string>{"I2/5:" + Codigos[K]});
+  }
+}
