@@ -9,6 +9,7 @@
 // the path read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ using DriverCaminho = TDriverSemJanela;
 // series 30 of model 55; the operation and its nature raising receivables
 // and controlling dispatch; boletos after the authorisation on the Itaú
 // portfolio 8 the store gives new titles; carrier 30 of the fixture; the
-// invoice label layout 90 (type 4, the customer's name) on the text printer.
+// invoice label layout 90 (type 4, the customer's name from its registration) on the text printer.
 class CaminhoNegocioTcp : public TAutoridadeNFeTeste {
 protected:
   CaminhoNegocioTcp() : TAutoridadeNFeTeste(TTransporte::Tcp) {}
@@ -55,7 +56,7 @@ protected:
     // New rows numbered past the fixture's.
     std::vector<std::string> Sequencias;
     for (const char* S : {"PRODUTOS", "GRADEPRODUTO", "ENTIDADES", "CLIENTES", "ENTIDADESENDERECOS", "UNIDADEMEDIDA",
-                        "PEDIDOVENDA", "LOTEPRODUTO"})
+                          "PEDIDOVENDA", "LOTEPRODUTO"})
       Sequencias.push_back(std::string("alter sequence G_") + S + " restart with 1000");
     Sessao.Executa(Sequencias);
     Sessao.Executa({
@@ -67,10 +68,11 @@ protected:
         "update CONFIGURACAOLOJA set FINANCEIROPELOPEDIDO = 'N' where FK_EMPRESAS = 1",
         "update CONFIGURACAOFATURAMENTO set EMITEBOLETOAPOSFATURADO = 'S', FK_CARTEIRACONTACORRENTE = 8"
         " where FK_EMPRESAS = 1",
-        "update ENTIDADES set TRANSPORTADORA = 'S' where PK = 30",
+        "update ENTIDADES set TRANSPORTADORA = 'S', FK_GRUPOEMPRESAS = 1 where PK = 30",
         "insert into TIPOETIQUETA (PK, DESCRICAO, TEXTOSQL) values (4, 'Notas Fiscais de Saida',"
-        " 'select N.PK, S.SERIENOTAFISCAL, N.CODIGONOTA, N.NOMECLIENTE from NOTAFISCALSAIDA N"
-        " left outer join SERIENOTA S on S.PK = N.FK_SERIENOTA where N.PK = :iPk')",
+        " 'select N.PK, S.SERIENOTAFISCAL, N.CODIGONOTA, E.NOME as NOMECLIENTE from NOTAFISCALSAIDA N"
+        " left outer join SERIENOTA S on S.PK = N.FK_SERIENOTA left outer join ENTIDADES E on E.PK = N.FK_ENTIDADES"
+        " where N.PK = :iPk')",
         "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, DESCRICAO, FK_TIPOETIQUETA, FK_PADRAOETIQUETA, ALTURA, LARGURA,"
         " COLUNAS, LINHASPORPAGINA, LINHASPORPOLEGADA, COMPACTADO, MARGEMSUPERIOR, MARGEMINFERIOR, MARGEMESQUERDA,"
         " PAPELCARTA, ESPACOENTRECARREIRAS, TEMPERATURA) values (90, 90, 'ETIQUETA 90', 4, 1, 1, 60, 1, 66, 6, 'N',"
@@ -207,4 +209,134 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
     EXPECT_EQ(Codigos[K].size(), 44u);
     EXPECT_EQ(LeCodigos(PdfBoletos, static_cast<int>(K) + 1), std::vector<std::string>{"I2/5:" + Codigos[K]});
   }
+
+  // "Carta Correção" on the tab "NF-e": the letter of the invoice with the
+  // gross weight's irregularity saved and, Yes, sent as CC-e; the invoice's
+  // grid shows it once the form closes.
+  Estado->Responde("POST", CaminhoEvento, "",
+                   {200, Envelope("nfeResultMsg", RetornoEventos(RespostaEvento(Chave, 1, 135)))});
+  int Cartas = 0;
+  const size_t AntesCarta = Impressao.Mensagens().size();
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    auto* Pagina = DriverCaminho::Procura<TTabSheet>(Tela, "TSNFe");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Impressao.Driver.QuandoAbrir([&](TCustomForm& F) {
+      auto& Carta = dynamic_cast<TTelaGenerica&>(F);
+      EXPECT_EQ(Carta.DataSet().FieldByName("NumeroSequenciaCCe").AsInteger(), 1);
+      Clica(Carta, "BtnInclueIrregularidades");
+      Digita(Carta, "DBCBIrregularidade", "16", "DBMMRetificacoes");
+      DriverCaminho::Digita("PESO BRUTO DE 12,5 KG");
+      Clica(Carta, "BtnGravaIrregularidades");
+      Clica(Carta, "BtnCancelaIrregularidades");
+      Impressao.Roteiro.Responde("Sim");
+      // The sending's wait, the e-mail's, then the log.
+      Impressao.DisparaEspera();
+      Impressao.DisparaEspera();
+      FechaLog();
+      Clica(Carta, "BtnGrava");
+      // Saved, the form starts the next letter, left.
+      if (Carta.Barra().Modo() != 0) {
+        Impressao.Roteiro.Responde("Sim");
+        Clica(Carta, "BtnCancela");
+      }
+      F.Close();
+    });
+    Clica(Tela, "BtnCartaCorrecao");
+    Cartas = Tela.cdsCartaCorrecao.RecordCount();
+  });
+  AbreNota(Nota);
+  EXPECT_EQ(Digitados.Novas(AntesCarta),
+            (std::vector<std::string>{"Deseja transmitir CC-e / Imprimir Carta de Correção ?",
+                                      "Deseja Cancelar a Operação ?"}));
+  EXPECT_EQ(Logs,
+            (std::vector<std::string>{"Operações DF-e - Transmissão de NF-e", "Operações DF-e - Transmissão de CC-e"}));
+  EXPECT_EQ(Cartas, 1);
+  fs::path ArquivoCCe;
+  for (const auto& E : fs::recursive_directory_iterator(Pasta / "xml"))
+    if (E.path().filename() == Chave + "-1-cce.xml") ArquivoCCe = E.path();
+  ASSERT_FALSE(ArquivoCCe.empty());
+  EXPECT_EQ(ValidaContraEsquema(LeArquivo(ArquivoCCe), "procCCeNFe_v1.00.xsd"), "");
+  ASSERT_EQ(Emails.size(), 1u);
+  EXPECT_NE(Emails[0].find(ArquivoCCe.string()), std::string::npos) << Emails[0];
+  EXPECT_EQ(ConfereRequisicoes(), "");
+
+  // The invoice's label on the text printer's folder queue.
+  {
+    auto Etiquetas = Abre("TSelEtiquetaCodBarrasNotasSaida");
+    auto& F = dynamic_cast<TSelEtiquetaCodBarrasNotasSaida&>(*Etiquetas);
+    const std::string Hoje = FormatDateTime("ddmmyyyy", Date());
+    Digita(F, "EDEmissaoInicial", Hoje, "EDEmissaoFinal");
+    Digita(F, "EDEmissaoFinal", Hoje, "DbLCBConfiguracaoEtiquetas");
+    Digita(F, "DbLCBConfiguracaoEtiquetas", "90", "EDEmissaoInicial");
+    Clica(F, "BtnConfirma");
+    ASSERT_TRUE(F.cdsNotas.Active());
+    F.FocusControl(F.DBGNotas);
+    DriverCaminho::Pressiona(Teclas::VK_HOME);
+    DriverCaminho::Pressiona(Teclas::VK_SPACE);
+    // The text printer, not the file the DANFE went to.
+    Impressao.Configura([this](TLibConfigImpressao& Config) {
+      if (Config.CKArquivo->Checked()) DriverCaminho::Clica(*Config.CKArquivo);
+      const auto& Nomes = Config.CBImpressoras->Items();
+      Config.CBImpressoras->SetItemIndex(
+          static_cast<int>(std::find(Nomes.begin(), Nomes.end(), "Texto") - Nomes.begin()));
+      Config.AtualizaImpressora();
+      Impressao.Driver.QuandoAbrir(
+          [](TCustomForm& Espera) { DriverCaminho::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    });
+    Clica(F, "BtnImprime");
+  }
+  EXPECT_NE(Impressao.Filas.Trabalho(1).find("MERCADO CENTRAL LTDA"), std::string::npos) << Impressao.Filas.Trabalho(1);
+
+  // The invoice in dispatch 1 of carrier 30, then its delivery receipt.
+  const size_t AntesExpedicao = Impressao.Mensagens().size();
+  {
+    auto Expedicao = Abre("TCadExpedicaoNotaFiscal");
+    Clica(*Expedicao, "BtnInclue");
+    Digita(*Expedicao, "DBEDCodigo", "1", "DBLCFK_EntidadeTransportadora");
+    Digita(*Expedicao, "DBLCFK_EntidadeTransportadora", "30", "DBEDContato");
+    Clica(*Expedicao, "BtnInclueNotasExpedidas");
+    Digita(*Expedicao, "DbLCBNotaFiscal", "100", "DBEDQuantidadeVolumesNotasExpedidas");
+    Clica(*Expedicao, "BtnGravaNotasExpedidas");
+    Clica(*Expedicao, "BtnGrava");
+  }
+  {
+    auto Canhoto = Abre("TLancamentoCanhotoNotaFiscal");
+    Clica(*Canhoto, "BtnInclue");
+    Digita(*Canhoto, "DbLCBNotaFiscal", "100", "DBEDDataEntrega");
+    Digita(*Canhoto, "DBEDDataEntrega", FormatDateTime("dd/mm/yyyy", Date()), "DBEDHoraEntrega");
+    Digita(*Canhoto, "DBEDHoraEntrega", "1430", "DbLCBNotaFiscal");
+    Clica(*Canhoto, "BtnGrava");
+    Clica(*Canhoto, "BtnConfirma");
+  }
+  EXPECT_EQ(Digitados.Novas(AntesExpedicao), std::vector<std::string>{});
+
+  // Every stored row of the path.
+  const std::string Hoje = FormatDateTime("dd/mm/yyyy", Date());
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = " + P), (TLinhas{{"5"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_PEDIDOVENDA from NOTASPEDIDOVENDA where FK_NOTAFISCALSAIDA = " + N),
+            (TLinhas{{P}}));
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, STATUSNOTA, CHAVENFE, PROTOCOLONFE, TOTALNOTASAIDA from"
+                          " NOTAFISCALSAIDA where PK = " +
+                          N),
+            (TLinhas{{"100", "T", Chave, "135240000000001", "450.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select QUANTIDADEPARCELAS, VALORTOTAL, FK_CARTEIRASCONTACORRENTE from TITULOPAGARRECEBER"
+                          " where FK_NOTAFISCALSAIDA = " +
+                          N),
+            (TLinhas{{"3", "450.00", "8"}}));
+  EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORTOTAL, B.NOSSONUMERO, B.FK_CARTEIRASCONTACORRENTE from"
+                          " PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER join"
+                          " BOLETOPARCPAGARRECEBER L on L.FK_PARCPAGARRECEBER = P.PK join BOLETOS B on B.PK ="
+                          " L.FK_BOLETOS where T.FK_NOTAFISCALSAIDA = " +
+                          N + " order by P.NUMERODAPARCELA"),
+            (TLinhas{{"1", "150.00", "301", "8"}, {"2", "150.00", "302", "8"}, {"3", "150.00", "303", "8"}}));
+  EXPECT_EQ(Sessao.Linhas("select C.NUMEROSEQUENCIACCE, C.PROTOCOLOCCE, I.CODIGO, I.RETIFICACAO from CARTACORRECAO C"
+                          " join IRREGULARIDADESCARTACORRECAO I on I.FK_CARTACORRECAO = C.PK where"
+                          " C.FK_NOTAFISCALSAIDA = " +
+                          N),
+            (TLinhas{{"1", "135240000010001", "16", "PESO BRUTO DE 12,5 KG"}}));
+  EXPECT_EQ(Sessao.Linhas("select X.CODIGO, X.FK_ENTIDADETRANSPORTADORA, E.DATAENTREGA, substring(E.HORAENTREGA from 1"
+                          " for 5) from EXPEDICAONOTAFISCAL X join NOTASEXPEDIDAS E on E.FK_EXPEDICAONOTAFISCAL = X.PK"
+                          " where E.FK_NOTAFISCALSAIDA = " +
+                          N),
+            (TLinhas{{"1", "30", Hoje, "14:30"}}));
 }

@@ -83,9 +83,10 @@ public:
   int Produto(const std::string& Codigo, const std::string& Descricao, const char* Preco,
               const TValoresCadastro& Outros = {}) {
     const int Item = NovoProduto(Codigo, Descricao, Outros);
-    Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) select FK_PRODUTOS,"
-                    " FK_PRODUTOS, 30, " + std::string(Preco) + " from GRADEPRODUTO where PK = " +
-                    std::to_string(Item)});
+    Sessao.Executa(
+        {"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) select FK_PRODUTOS,"
+         " FK_PRODUTOS, 30, " +
+         std::string(Preco) + " from GRADEPRODUTO where PK = " + std::to_string(Item)});
     return Item;
   }
   static void Clica(TComponent& Raiz, const std::string& Botao) {
