@@ -16,6 +16,7 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/printing/KvRelatorio.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "forms/fiscal/OperacoesDFe.h"
@@ -28,6 +29,26 @@
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
+
+// The e-mails sent while it lives: recipients, attachments and subject.
+struct TEmailDoEventoNFe {
+  std::string Para, Anexos, Assunto;
+};
+class TEmailsDosEventosNFe {
+public:
+  TEmailsDosEventosNFe()
+      : FAnterior(InstalaEnviaEmail([this](const std::string& Para, const std::string&, const std::string&, bool,
+                                           const std::string& Anexos, const std::string&, const std::string& Assunto) {
+          Enviados.push_back({Para, Anexos, Assunto});
+        })) {}
+  ~TEmailsDosEventosNFe() { InstalaEnviaEmail(FAnterior); }
+  TEmailsDosEventosNFe(const TEmailsDosEventosNFe&) = delete;
+  TEmailsDosEventosNFe& operator=(const TEmailsDosEventosNFe&) = delete;
+  std::vector<TEmailDoEventoNFe> Enviados;
+
+private:
+  TEnviaEmail FAnterior;
+};
 
 // The answers of a fake status service in turn; none: nothing listens there.
 using TStatusEmTurno = std::vector<int>;
@@ -126,6 +147,14 @@ protected:
     return Erros;
   }
 
+  // The operations form of the next log shown: its caption kept in Logs, then closed.
+  void FechaLog() {
+    Impressao.Driver.QuandoAbrir([this](TCustomForm& F) {
+      Logs.push_back(F.Caption());
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    });
+  }
+
   // Each operations form the entry routines show: its log read into Log, then closed.
   static void LeLogAoMostrar(TDriverSemJanela& Janelas, std::string& Log) {
     Janelas.QuandoAbrir([&Log](TCustomForm& F) {
@@ -182,6 +211,7 @@ protected:
   TDanfeEmPdf Impressao;
   fs::path Pasta;
   std::unique_ptr<TServicoFalso> Estado, SvcAn;
+  std::vector<std::string> Logs;
 
 private:
   size_t FormsAntes = 0;

@@ -34,6 +34,8 @@
 #include "tests/forms/AutoridadeNFeTeste.h"
 #include "tests/forms/CarteiraBoletosTeste.h"
 #include "tests/forms/CodigosBoletosTeste.h"
+#include "tests/forms/ConfiguracaoEtiquetaTeste.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/PedidoNotaTeste.h"
 #include "tests/platform/report/Ferramentas.h"
 
@@ -73,10 +75,7 @@ protected:
         " 'select N.PK, S.SERIENOTAFISCAL, N.CODIGONOTA, E.NOME as NOMECLIENTE from NOTAFISCALSAIDA N"
         " left outer join SERIENOTA S on S.PK = N.FK_SERIENOTA left outer join ENTIDADES E on E.PK = N.FK_ENTIDADES"
         " where N.PK = :iPk')",
-        "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, DESCRICAO, FK_TIPOETIQUETA, FK_PADRAOETIQUETA, ALTURA, LARGURA,"
-        " COLUNAS, LINHASPORPAGINA, LINHASPORPOLEGADA, COMPACTADO, MARGEMSUPERIOR, MARGEMINFERIOR, MARGEMESQUERDA,"
-        " PAPELCARTA, ESPACOENTRECARREIRAS, TEMPERATURA) values (90, 90, 'ETIQUETA 90', 4, 1, 1, 60, 1, 66, 6, 'N',"
-        " 0, 0, 0, 'N', 0, 7)",
+        ConfiguracaoEtq(90, 4, 1, 1, 60),
         "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, FK_FORMATOIMPRESSAOCAMPO,"
         " INTEIROS, DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS) values"
         " (901, 90, 0, 0, 'NOMECLIENTE', 1, 0, 0, 0, 0, 'N', 'N', 'N')",
@@ -87,12 +86,8 @@ protected:
     RecarregaConfiguracaoLoja();
     TIniFile Ini(KvAmbiente().CaminhoArquivoIni());
     Ini.WriteString("FilasImpressao", "Texto", Impressao.Filas / "fila|EPSON LX-300");
-    EmailAnterior = InstalaEnviaEmail([this](const std::string&, const std::string&, const std::string&, bool,
-                                             const std::string& Anexos, const std::string&,
-                                             const std::string& Assunto) { Emails.push_back(Assunto + "|" + Anexos); });
   }
   void TearDown() override {
-    InstalaEnviaEmail(EmailAnterior);
     RotinasNotaSaida() = {};
     TAutoridadeNFeTeste::TearDown();
   }
@@ -111,31 +106,9 @@ protected:
     Tela->Show();
     return Tela;
   }
-  // The text typed over the control's, then the focus sent to Destino.
-  static void Digita(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto,
-                     const std::string& Destino) {
-    auto* C = dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
-    ASSERT_NE(C, nullptr) << Nome;
-    Tela.FocusControl(C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C))
-      Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C))
-      Edit->SelectAll();
-    DriverCaminho::Digita(Texto);
-    Tela.FocusControl(dynamic_cast<TWinControl*>(Tela.FindComponent(Destino)));
-  }
   static void Clica(TComponent& Tela, const std::string& Nome) { TPedidoNotaDigitados::Clica(Tela, Nome); }
-  // The operations form of the log: its caption kept, then closed.
-  void FechaLog() {
-    Impressao.Driver.QuandoAbrir([this](TCustomForm& F) {
-      Logs.push_back(F.Caption());
-      DriverCaminho::Pressiona(Teclas::VK_ESCAPE);
-    });
-  }
-
   TPedidoNotaDigitados Digitados{Sessao, Impressao.Driver, Impressao.Roteiro};
-  std::vector<std::string> Logs, Emails;
-  TEnviaEmail EmailAnterior;
+  TEmailsDosEventosNFe Emails;
 };
 
 }  // namespace
@@ -224,7 +197,7 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
       auto& Carta = dynamic_cast<TTelaGenerica&>(F);
       EXPECT_EQ(Carta.DataSet().FieldByName("NumeroSequenciaCCe").AsInteger(), 1);
       Clica(Carta, "BtnInclueIrregularidades");
-      Digita(Carta, "DBCBIrregularidade", "16", "DBMMRetificacoes");
+      DigitaESai(Carta, "DBCBIrregularidade", "16", "DBMMRetificacoes");
       DriverCaminho::Digita("PESO BRUTO DE 12,5 KG");
       Clica(Carta, "BtnGravaIrregularidades");
       Clica(Carta, "BtnCancelaIrregularidades");
@@ -256,8 +229,8 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
     if (E.path().filename() == Chave + "-1-cce.xml") ArquivoCCe = E.path();
   ASSERT_FALSE(ArquivoCCe.empty());
   EXPECT_EQ(ValidaContraEsquema(LeArquivo(ArquivoCCe), "procCCeNFe_v1.00.xsd"), "");
-  ASSERT_EQ(Emails.size(), 1u);
-  EXPECT_NE(Emails[0].find(ArquivoCCe.string()), std::string::npos) << Emails[0];
+  ASSERT_EQ(Emails.Enviados.size(), 1u);
+  EXPECT_NE(Emails.Enviados[0].Anexos.find(ArquivoCCe.string()), std::string::npos) << Emails.Enviados[0].Anexos;
   EXPECT_EQ(ConfereRequisicoes(), "");
 
   // The invoice's label on the text printer's folder queue.
@@ -265,9 +238,9 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
     auto Etiquetas = Abre("TSelEtiquetaCodBarrasNotasSaida");
     auto& F = dynamic_cast<TSelEtiquetaCodBarrasNotasSaida&>(*Etiquetas);
     const std::string Hoje = FormatDateTime("ddmmyyyy", Date());
-    Digita(F, "EDEmissaoInicial", Hoje, "EDEmissaoFinal");
-    Digita(F, "EDEmissaoFinal", Hoje, "DbLCBConfiguracaoEtiquetas");
-    Digita(F, "DbLCBConfiguracaoEtiquetas", "90", "EDEmissaoInicial");
+    DigitaESai(F, "EDEmissaoInicial", Hoje, "EDEmissaoFinal");
+    DigitaESai(F, "EDEmissaoFinal", Hoje, "DbLCBConfiguracaoEtiquetas");
+    DigitaESai(F, "DbLCBConfiguracaoEtiquetas", "90", "EDEmissaoInicial");
     Clica(F, "BtnConfirma");
     ASSERT_TRUE(F.cdsNotas.Active());
     F.FocusControl(F.DBGNotas);
@@ -292,19 +265,19 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
   {
     auto Expedicao = Abre("TCadExpedicaoNotaFiscal");
     Clica(*Expedicao, "BtnInclue");
-    Digita(*Expedicao, "DBEDCodigo", "1", "DBLCFK_EntidadeTransportadora");
-    Digita(*Expedicao, "DBLCFK_EntidadeTransportadora", "30", "DBEDContato");
+    DigitaESai(*Expedicao, "DBEDCodigo", "1", "DBLCFK_EntidadeTransportadora");
+    DigitaESai(*Expedicao, "DBLCFK_EntidadeTransportadora", "30", "DBEDContato");
     Clica(*Expedicao, "BtnInclueNotasExpedidas");
-    Digita(*Expedicao, "DbLCBNotaFiscal", "100", "DBEDQuantidadeVolumesNotasExpedidas");
+    DigitaESai(*Expedicao, "DbLCBNotaFiscal", "100", "DBEDQuantidadeVolumesNotasExpedidas");
     Clica(*Expedicao, "BtnGravaNotasExpedidas");
     Clica(*Expedicao, "BtnGrava");
   }
   {
     auto Canhoto = Abre("TLancamentoCanhotoNotaFiscal");
     Clica(*Canhoto, "BtnInclue");
-    Digita(*Canhoto, "DbLCBNotaFiscal", "100", "DBEDDataEntrega");
-    Digita(*Canhoto, "DBEDDataEntrega", FormatDateTime("dd/mm/yyyy", Date()), "DBEDHoraEntrega");
-    Digita(*Canhoto, "DBEDHoraEntrega", "1430", "DbLCBNotaFiscal");
+    DigitaESai(*Canhoto, "DbLCBNotaFiscal", "100", "DBEDDataEntrega");
+    DigitaESai(*Canhoto, "DBEDDataEntrega", FormatDateTime("dd/mm/yyyy", Date()), "DBEDHoraEntrega");
+    DigitaESai(*Canhoto, "DBEDHoraEntrega", "1430", "DbLCBNotaFiscal");
     Clica(*Canhoto, "BtnGrava");
     Clica(*Canhoto, "BtnConfirma");
   }

@@ -21,26 +21,6 @@
 
 namespace {
 
-// Each e-mail's recipients and attachments while it lives.
-struct TEmailDoEventoNFe {
-  std::string Para, Anexos, Assunto;
-};
-class TEmailsDosEventosNFe {
-public:
-  TEmailsDosEventosNFe()
-      : FAnterior(InstalaEnviaEmail([this](const std::string& Para, const std::string&, const std::string&, bool,
-                                           const std::string& Anexos, const std::string&, const std::string& Assunto) {
-          Enviados.push_back({Para, Anexos, Assunto});
-        })) {}
-  ~TEmailsDosEventosNFe() { InstalaEnviaEmail(FAnterior); }
-  TEmailsDosEventosNFe(const TEmailsDosEventosNFe&) = delete;
-  TEmailsDosEventosNFe& operator=(const TEmailsDosEventosNFe&) = delete;
-  std::vector<TEmailDoEventoNFe> Enviados;
-
-private:
-  TEnviaEmail FAnterior;
-};
-
 const std::string CabecalhoEventosNFe = "Ambiente.........: Homologação\rVersão Aplicativo: SP_NFE_PL009_V4\r";
 
 class EventosNFe : public TAutoridadeNFeTeste {
