@@ -131,7 +131,9 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
   const int Nota = std::stoi(N);
   EXPECT_EQ(Sessao.Valor("select FK_ENTIDADES from NOTAFISCALSAIDA where PK = " + N), std::to_string(Cliente));
 
-  // The authority's answers carry the key the invoice's NF-e is built with.
+  // The fake authority's canned answers name the key ahead: the NF-e built
+  // once as the transmission builds it, its key kept on the invoice so that
+  // the transmission keeps its numeric code.
   const std::string Chave = ChaveDaNota(teNormal, Nota);
   Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = " + N});
   Autoridades({107}, {108});
