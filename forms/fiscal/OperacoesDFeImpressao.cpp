@@ -183,8 +183,10 @@ void TOperacoesDFe::ImprimeOuEnviaCCe(bool SomenteEmail, bool Pdf) {
   const std::string PastaXml = Campo(cdsEmpresa, "DiretorioNFeArquivosXML");
   const std::string Chave = Campo(C, "ChaveNFe");
   const std::string XmlNFe = MontaCaminhoXMLNFeDaCCe(PastaXml, CampoData(C, "DataEmissaoNF"), Chave);
+  // Filed under the month of its event, the letter's issue, which the
+  // authority may register in the next month.
   const std::string XmlCCe =
-      MontaCaminhoXMLCCe(PastaXml, CampoData(C, "DataRecebimentoCCe"), Chave, CampoInteiro(C, "NumeroSequenciaCCe"));
+      MontaCaminhoXMLCCe(PastaXml, CampoData(C, "DataEmissao"), Chave, CampoInteiro(C, "NumeroSequenciaCCe"));
   if (!ArquivoLocalizado(XmlNFe, "Arquivo XML da NF-e não localizado.") ||
       !ArquivoLocalizado(XmlCCe, "Arquivo XML da CC-e não localizado."))
     return;
@@ -219,7 +221,7 @@ void TOperacoesDFe::EnviaEmailCCeCarregada() {
   const TLimpaAnexos Limpa{*KvRelDanfe};
   const TClientDataSet& C = cdsCartaCorrecao;
   KvRelDanfe->OutrosAnexosEmail =
-      MontaCaminhoXMLCCe(Campo(cdsEmpresa, "DiretorioNFeArquivosXML"), CampoData(C, "DataRecebimentoCCe"),
+      MontaCaminhoXMLCCe(Campo(cdsEmpresa, "DiretorioNFeArquivosXML"), CampoData(C, "DataEmissao"),
                          Campo(C, "ChaveNFe"), CampoInteiro(C, "NumeroSequenciaCCe"));
   ImprimeOuEnviaCCe(true, false);
 }

@@ -25,9 +25,9 @@ std::string MontaCaminhoXMLMDFe(std::string_view Pasta, TDateTime DataEmissao, s
   return PastaDoMes(Pasta, DataEmissao) + std::string(ChaveMDFe) + "-mdfe.xml";
 }
 
-std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimentoCCe, std::string_view ChaveNFe,
+std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataEvento, std::string_view ChaveNFe,
                                int NumeroSequenciaCCe) {
-  return PastaDoMes(Pasta, DataRecebimentoCCe) + std::string(ChaveNFe) + "-" + std::to_string(NumeroSequenciaCCe) +
+  return PastaDoMes(Pasta, DataEvento) + std::string(ChaveNFe) + "-" + std::to_string(NumeroSequenciaCCe) +
          "-cce.xml";
 }
 

@@ -17,8 +17,8 @@ std::string MontaCaminhoXMLCancelamentoNFe(std::string_view Pasta, TDateTime Dat
 // Pasta/yyyy-mm of the issue/key-mdfe.xml: the authorised MDF-e; empty
 // unless the key is 44 digits.
 std::string MontaCaminhoXMLMDFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveMDFe);
-// Pasta/yyyy-mm of the letter's receipt/key-sequence-cce.xml.
-std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimentoCCe, std::string_view ChaveNFe,
+// Pasta/yyyy-mm of the letter's event (its issue)/key-sequence-cce.xml.
+std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataEvento, std::string_view ChaveNFe,
                                int NumeroSequenciaCCe);
 // Pasta/yyyy-mm of the letter's invoice's issue/key-nfe.xml.
 std::string MontaCaminhoXMLNFeDaCCe(std::string_view Pasta, TDateTime DataEmissaoNF, std::string_view ChaveNFe);

@@ -16,6 +16,7 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/printing/KvRelatorio.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "forms/fiscal/OperacoesDFe.h"
@@ -29,18 +30,44 @@
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
+// The e-mails sent while it lives: recipients, attachments and subject.
+struct TEmailDoEventoNFe {
+  std::string Para, Anexos, Assunto;
+};
+class TEmailsDosEventosNFe {
+public:
+  TEmailsDosEventosNFe()
+      : FAnterior(InstalaEnviaEmail([this](const std::string& Para, const std::string&, const std::string&, bool,
+                                           const std::string& Anexos, const std::string&, const std::string& Assunto) {
+          Enviados.push_back({Para, Anexos, Assunto});
+        })) {}
+  ~TEmailsDosEventosNFe() { InstalaEnviaEmail(FAnterior); }
+  TEmailsDosEventosNFe(const TEmailsDosEventosNFe&) = delete;
+  TEmailsDosEventosNFe& operator=(const TEmailsDosEventosNFe&) = delete;
+  std::vector<TEmailDoEventoNFe> Enviados;
+
+private:
+  TEnviaEmail FAnterior;
+};
+
 // The answers of a fake status service in turn; none: nothing listens there.
 using TStatusEmTurno = std::vector<int>;
 
 class TAutoridadeNFeTeste : public ::testing::Test {
 protected:
+  explicit TAutoridadeNFeTeste(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
+    PreparaAutoridade();
+    Sessao.Executa(NotaBase);
+  }
+  // The folders, the schemas, the registrations and the company's
+  // certificate, without invoice 1.
+  void PreparaAutoridade() {
     Pasta = fs::temp_directory_path() / ("kv_transmissao_nfe_" + std::to_string(::getpid()));
     fs::create_directories(Pasta / "esquemas");
     fs::create_directory_symlink(KV_ESQUEMAS_NFE, Pasta / "esquemas" / "NF-e");
     const TChaveSegredos Chave = TChaveSegredos::Abre(ArquivoChaveSegredos());
     Sessao.Executa(Cadastros);
-    Sessao.Executa(NotaBase);
     KvAmbiente().Versao = "1.0";
     Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
                     "update or insert into CONFIGURACAOCOMUM (PK, DIRETORIOSCHEMAS) values (1, '" +
@@ -65,11 +92,11 @@ protected:
     Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
     return Chave;
   }
-  static std::string ChaveDaNota(TdfTipoEmissao Forma) {
+  static std::string ChaveDaNota(TdfTipoEmissao Forma, int PkNota = 1) {
     TForm Dono(nullptr);
     TOperacoesDFe Form(&Dono);
     Form.NFe.Configuracoes().Geral().FormaEmissao = Forma;
-    Form.AbreNotaFiscal(1);
+    Form.AbreNotaFiscal(PkNota);
     Form.PreencheNFe();
     NotaFiscal& Nota = Form.NFe.Notas().PegaItemNFe(0);
     Nota.GeraXml();
@@ -118,6 +145,14 @@ protected:
         Erros += "xmlsec1: " + Saida;
     }
     return Erros;
+  }
+
+  // The operations form of the next log shown: its caption kept in Logs, then closed.
+  void FechaLog() {
+    Impressao.Driver.QuandoAbrir([this](TCustomForm& F) {
+      Logs.push_back(F.Caption());
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    });
   }
 
   // Each operations form the entry routines show: its log read into Log, then closed.
@@ -176,6 +211,7 @@ protected:
   TDanfeEmPdf Impressao;
   fs::path Pasta;
   std::unique_ptr<TServicoFalso> Estado, SvcAn;
+  std::vector<std::string> Logs;
 
 private:
   size_t FormsAntes = 0;

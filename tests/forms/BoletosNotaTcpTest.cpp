@@ -38,6 +38,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
+#include "tests/forms/CarteiraBoletosTeste.h"
 #include "tests/forms/LinhaDigitavelTeste.h"
 #include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -88,13 +89,8 @@ protected:
         "update EMPRESAS set NOME = 'EMPRESA EMISSORA LTDA', CNPJ = '11.222.333/0001-81', ENDERECO = 'RUA DA EMPRESA',"
         " NUMERO = '10', BAIRRO = 'CENTRO', MUNICIPIO = 'CAMPINAS', CEP = '13000-000', FK_ESTADOS = (select first 1 PK"
         " from ESTADOS where SIGLAESTADOS = 'SP') where PK = 1",
-        "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO) values (341, 341, 'ITAU', 'ITAU')",
-        "insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA) values (2, 341, '0057')",
-        "insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE, DIGITOVERIFICADOR,"
-        " IDENTIFICACAOEMPRESA, ATIVO) values (2, 2, 1, '12345', '7', '12345', 'S')",
-        "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO, GERANUMEROBOLETO, ATIVO)"
-        " values (8, 2, 109, 300, 'S', 'S')",
     });
+    Sessao.Executa(CarteiraItau109);
     RecarregaConfiguracaoLoja();
     GravaIniCliente("Client", "TabelaPreco", "0");
     GravaIniCliente("Client", "SerieNota", "30");

@@ -17,6 +17,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -65,24 +66,15 @@ protected:
     ASSERT_TRUE(B->Enabled()) << Botao;
     Driver::Clica(*B);
   }
-  // The text typed over the control's, then the focus sent to Destino.
-  static void Digita(TTelaGenerica& Tela, const char* Nome, const std::string& Texto, const char* Destino) {
-    auto* C = dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
-    Tela.FocusControl(C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
-    Driver::Digita(Texto);
-    Tela.FocusControl(dynamic_cast<TWinControl*>(Tela.FindComponent(Destino)));
-  }
   // A new letter of the invoice of that number, series 1 unless given.
   void NovaCarta(TTelaGenerica& Tela, const char* Nota, const char* Serie = "1") {
     Clica(Tela, "BtnInclue");
-    Digita(Tela, "DBLCBSerie", Serie, "DbLCBNota");
-    Digita(Tela, "DbLCBNota", Nota, "DBEDDataEmissao");
+    DigitaESai(Tela, "DBLCBSerie", Serie, "DbLCBNota");
+    DigitaESai(Tela, "DbLCBNota", Nota, "DBEDDataEmissao");
   }
   static void Irregularidade(TTelaGenerica& Tela, const char* Codigo, const char* Retificacao) {
     Clica(Tela, "BtnInclueIrregularidades");
-    Digita(Tela, "DBCBIrregularidade", Codigo, "DBMMRetificacoes");
+    DigitaESai(Tela, "DBCBIrregularidade", Codigo, "DBMMRetificacoes");
     Driver::Digita(Retificacao);
     Clica(Tela, "BtnGravaIrregularidades");
     // The next irregularity's entry started after the save, left.
@@ -120,7 +112,7 @@ TEST_F(CadCartaCorrecao, SequenciaECopiaDaUltimaCarta) {
   NovaCarta(*Tela, "600");
   EXPECT_EQ(C.FieldByName("NumeroSequenciaCCe").AsInteger(), 1);
   EXPECT_EQ(Irregularidades(*Tela), "");
-  Digita(*Tela, "DbLCBNota", "500", "DBEDDataEmissao");
+  DigitaESai(*Tela, "DbLCBNota", "500", "DBEDDataEmissao");
   EXPECT_EQ(C.FieldByName("NumeroSequenciaCCe").AsInteger(), 2);
   EXPECT_EQ(Irregularidades(*Tela), "3 Código dos Produtos CODIGO CERTO|");
   const struct {
@@ -134,7 +126,7 @@ TEST_F(CadCartaCorrecao, SequenciaECopiaDaUltimaCarta) {
     Irregularidade(*Tela, "16", "PESO");
     Roteiro.Responde(Caso.Resposta);
     const size_t Antes = Roteiro.Textos().size();
-    Digita(*Tela, "DbLCBNota", "500", "DBEDDataEmissao");
+    DigitaESai(*Tela, "DbLCBNota", "500", "DBEDDataEmissao");
     EXPECT_EQ(Desde(Antes), std::vector<std::string>{"Deseja apagar as Irregularidades lançadas ?"});
     EXPECT_EQ(C.FieldByName("NumeroSequenciaCCe").AsInteger(), 2);
     EXPECT_EQ(Irregularidades(*Tela), Caso.Linhas);
@@ -150,9 +142,9 @@ TEST_F(CadCartaCorrecao, DescricaoDaListaOuDigitada) {
   Irregularidade(*Tela, "19", "INFO");
   auto& Descricao = dynamic_cast<TControl&>(*Tela->FindComponent("DBECDescricao"));
   Clica(*Tela, "BtnInclueIrregularidades");
-  Digita(*Tela, "DBCBIrregularidade", "20", "DBMMRetificacoes");
+  DigitaESai(*Tela, "DBCBIrregularidade", "20", "DBMMRetificacoes");
   EXPECT_TRUE(Descricao.Enabled());
-  Digita(*Tela, "DBECDescricao", "LIVRE", "DBMMRetificacoes");
+  DigitaESai(*Tela, "DBECDescricao", "LIVRE", "DBMMRetificacoes");
   Driver::Digita("OUTRA");
   Clica(*Tela, "BtnGravaIrregularidades");
   Clica(*Tela, "BtnCancelaIrregularidades");
@@ -161,7 +153,7 @@ TEST_F(CadCartaCorrecao, DescricaoDaListaOuDigitada) {
   EXPECT_FALSE(Descricao.Enabled());
   // One row per code.
   Clica(*Tela, "BtnInclueIrregularidades");
-  Digita(*Tela, "DBCBIrregularidade", "19", "DBMMRetificacoes");
+  DigitaESai(*Tela, "DBCBIrregularidade", "19", "DBMMRetificacoes");
   Driver::Digita("DE NOVO");
   const size_t Antes = Roteiro.Textos().size();
   Clica(*Tela, "BtnGravaIrregularidades");
@@ -181,9 +173,9 @@ TEST_F(CadCartaCorrecao, DataHoraNaoAnteriorAAutorizacao) {
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Hora);
     NovaCarta(*Tela, "500");
-    Digita(*Tela, "DBEDDataEmissao", "01032026", "DBECHoraEmissao");
+    DigitaESai(*Tela, "DBEDDataEmissao", "01032026", "DBECHoraEmissao");
     const size_t Antes = Roteiro.Textos().size();
-    Digita(*Tela, "DBECHoraEmissao", Caso.Hora, "DBEDDataEmissao");
+    DigitaESai(*Tela, "DBECHoraEmissao", Caso.Hora, "DBEDDataEmissao");
     EXPECT_EQ(Desde(Antes).empty(), Caso.Aceita);
     if (!Caso.Aceita) {
       EXPECT_EQ(Desde(Antes).back(), "A Data/Hora de Emissão da Carta de Correção (CC-e) não pode ser inferior a "

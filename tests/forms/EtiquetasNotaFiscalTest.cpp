@@ -34,6 +34,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/ConfiguracaoEtiquetaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -73,15 +74,6 @@ std::string CampoTermicoEtq(int Pk, int Linha, int Coluna, const char* Expressao
          " values (" +
          std::to_string(Pk) + ", 80, " + std::to_string(Linha) + ", " + std::to_string(Coluna) + ", '" + Expressao +
          "', 1, 0, 0, 0, 0, 'N', 'N', 'N', 0, 0, 0, 2, 0, 'N', 0, 0, 'N')";
-}
-
-std::string ConfiguracaoEtq(int Pk, int Tipo, int Padrao, int Altura, int Largura) {
-  return "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, DESCRICAO, FK_TIPOETIQUETA, FK_PADRAOETIQUETA, ALTURA, LARGURA,"
-         " COLUNAS, LINHASPORPAGINA, LINHASPORPOLEGADA, COMPACTADO, MARGEMSUPERIOR, MARGEMINFERIOR, MARGEMESQUERDA,"
-         " PAPELCARTA, ESPACOENTRECARREIRAS, TEMPERATURA) values (" +
-         std::to_string(Pk) + ", " + std::to_string(Pk) + ", 'ETIQUETA " + std::to_string(Pk) + "', " +
-         std::to_string(Tipo) + ", " + std::to_string(Padrao) + ", " + std::to_string(Altura) + ", " +
-         std::to_string(Largura) + ", 1, 66, 6, 'N', 0, 0, 0, 'N', 0, 7)";
 }
 
 // Series 9030 ("7", model 1) of company 1, the station's series. Invoice

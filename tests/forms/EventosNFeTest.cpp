@@ -21,26 +21,6 @@
 
 namespace {
 
-// Each e-mail's recipients and attachments while it lives.
-struct TEmailDoEventoNFe {
-  std::string Para, Anexos, Assunto;
-};
-class TEmailsDosEventosNFe {
-public:
-  TEmailsDosEventosNFe()
-      : FAnterior(InstalaEnviaEmail([this](const std::string& Para, const std::string&, const std::string&, bool,
-                                           const std::string& Anexos, const std::string&, const std::string& Assunto) {
-          Enviados.push_back({Para, Anexos, Assunto});
-        })) {}
-  ~TEmailsDosEventosNFe() { InstalaEnviaEmail(FAnterior); }
-  TEmailsDosEventosNFe(const TEmailsDosEventosNFe&) = delete;
-  TEmailsDosEventosNFe& operator=(const TEmailsDosEventosNFe&) = delete;
-  std::vector<TEmailDoEventoNFe> Enviados;
-
-private:
-  TEnviaEmail FAnterior;
-};
-
 const std::string CabecalhoEventosNFe = "Ambiente.........: Homologação\rVersão Aplicativo: SP_NFE_PL009_V4\r";
 
 class EventosNFe : public TAutoridadeNFeTeste {
@@ -152,6 +132,30 @@ TEST_F(EventosNFe, CartaDeCorrecaoRegistrada) {
   EXPECT_NE(Eventos[0].find("<nSeqEvento>3</nSeqEvento>"), std::string::npos);
   EXPECT_NE(Eventos[0].find("<xCorrecao>Cor: AZUL MARINHO;</xCorrecao>"), std::string::npos);
   EXPECT_EQ(ConfereRequisicoes(), "");
+  ASSERT_EQ(Emails.Enviados.size(), 1u);
+  EXPECT_NE(Emails.Enviados[0].Anexos.find(Arquivo.string()), std::string::npos) << Emails.Enviados[0].Anexos;
+}
+
+// A letter issued on the last minute of May and registered in June is
+// filed under May, the month of its event, and found there by its e-mail.
+TEST_F(EventosNFe, CartaRegistradaNoMesSeguinte) {
+  TEmailsDosEventosNFe Emails;
+  ArquivaNFe();
+  Carta(1, 1);
+  Sessao.Executa({"update CARTACORRECAO set DATAEMISSAO = date '2024-05-31', HORAEMISSAO = time '23:59:00'"
+                  " where PK = 1"});
+  Autoridades({107}, {108});
+  RespondeEvento(1, 135);
+  TRoteiroInteracao Roteiro;
+  TForm Dono(nullptr);
+  TOperacoesDFe Form(&Dono);
+  Impressao.DisparaEspera();
+  EXPECT_TRUE(Form.TransmiteCCeCarregada(1));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Valor("select DATARECEBIMENTOCCE from CARTACORRECAO where PK = 1"), "04/06/2024");
+  const fs::path Arquivo = MontaCaminhoXMLCCe(Xml(), EncodeDate(2024, 5, 31), Chave, 1);
+  EXPECT_EQ(Arquivo.parent_path().filename().string(), "2024-05");
+  ASSERT_TRUE(fs::exists(Arquivo));
   ASSERT_EQ(Emails.Enviados.size(), 1u);
   EXPECT_NE(Emails.Enviados[0].Anexos.find(Arquivo.string()), std::string::npos) << Emails.Enviados[0].Anexos;
 }

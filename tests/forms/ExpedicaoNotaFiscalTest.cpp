@@ -19,6 +19,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -81,18 +82,6 @@ protected:
     ASSERT_TRUE(B->Enabled()) << Nome;
     DriverExpedicao::Clica(*B);
   }
-  // The text typed over the control's, then the focus sent to Destino.
-  static void DigitaESai(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto,
-                         const std::string& Destino) {
-    auto* C = dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
-    ASSERT_NE(C, nullptr) << Nome;
-    Tela.FocusControl(C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
-    DriverExpedicao::Digita(Texto);
-    Tela.FocusControl(dynamic_cast<TWinControl*>(Tela.FindComponent(Destino)));
-  }
-
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;

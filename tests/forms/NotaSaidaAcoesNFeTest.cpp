@@ -38,12 +38,8 @@ protected:
   void SetUp() override {
     TAutoridadeNFeTeste::SetUp();
     InstalaDialogosDocumentos();
-    EmailAnterior = InstalaEnviaEmail([this](const std::string&, const std::string&, const std::string&, bool,
-                                             const std::string& Anexos, const std::string&,
-                                             const std::string& Assunto) { Emails.emplace_back(Assunto, Anexos); });
   }
   void TearDown() override {
-    InstalaEnviaEmail(EmailAnterior);
     RotinasNotaSaida() = {};
     DefineAberturaRotinas(AbreRotinaPorNome);
     TAutoridadeNFeTeste::TearDown();
@@ -63,13 +59,6 @@ protected:
   static void MostraAbaNFe(TCadNotaFiscalSaida& Tela) {
     auto* Pagina = DriverAcoesNFe::Procura<TTabSheet>(Tela, "TSNFe");
     Pagina->PageControl()->SetActivePage(Pagina);
-  }
-  // The operations form of the log: its caption kept, then closed.
-  void FechaLog() {
-    Impressao.Driver.QuandoAbrir([this](TCustomForm& F) {
-      Logs.push_back(F.Caption());
-      DriverAcoesNFe::Pressiona(Teclas::VK_ESCAPE);
-    });
   }
   // The invoice's title of boletos on portfolio 7 of a bank account of the company.
   void TituloComCarteira() {
@@ -94,10 +83,7 @@ protected:
     return {Todas.begin() + static_cast<std::ptrdiff_t>(Antes), Todas.end()};
   }
 
-  std::vector<std::string> Logs;
-  // The e-mails sent: subject and attachments.
-  std::vector<std::pair<std::string, std::string>> Emails;
-  TEnviaEmail EmailAnterior;
+  TEmailsDosEventosNFe Emails;
 };
 
 }  // namespace
@@ -178,7 +164,7 @@ TEST_F(NotaSaidaAcoesNFe, TransmissaoPeloBotao) {
       EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
       ConfereDanfe(true, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
       // Now transmitted, "Enviar NF-e por Email" mails its DANFE and the filed XML.
-      Emails.clear();
+      Emails.Enviados.clear();
       NaNota([&](TCadNotaFiscalSaida& Tela) {
         MostraAbaNFe(Tela);
         Clica(Tela, "BtnEmailNFe");
@@ -187,9 +173,9 @@ TEST_F(NotaSaidaAcoesNFe, TransmissaoPeloBotao) {
       const size_t AntesEmail = Impressao.Mensagens().size();
       AbreNota();
       EXPECT_EQ(Desde(AntesEmail), std::vector<std::string>{});
-      ASSERT_EQ(Emails.size(), 1u);
-      EXPECT_EQ(Emails[0].first, "Danfe - NF-e 100");
-      EXPECT_NE(Emails[0].second.find(Arquivo.string()), std::string::npos) << Emails[0].second;
+      ASSERT_EQ(Emails.Enviados.size(), 1u);
+      EXPECT_EQ(Emails.Enviados[0].Assunto, "Danfe - NF-e 100");
+      EXPECT_NE(Emails.Enviados[0].Anexos.find(Arquivo.string()), std::string::npos) << Emails.Enviados[0].Anexos;
     }
     EXPECT_EQ(ConfereRequisicoes(), "");
     Sessao.Executa({"update TITULOPAGARRECEBER set FK_CARTEIRASCONTACORRENTE = null where PK = 1"});

@@ -14,6 +14,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -44,16 +45,6 @@ protected:
     Tela->Show();
     return Tela;
   }
-  // The text typed over the control's, then the focus sent to Destino.
-  static void DigitaESai(TTelaGenerica& Tela, const char* Nome, const std::string& Texto, const char* Destino) {
-    auto* C = dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
-    Tela.FocusControl(C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
-    TDriverSemJanela::Digita(Texto);
-    Tela.FocusControl(dynamic_cast<TWinControl*>(Tela.FindComponent(Destino)));
-  }
-
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
