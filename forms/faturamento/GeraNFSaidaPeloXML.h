@@ -1,0 +1,111 @@
+#pragma once
+// "Gera Nota de Saída pelo XML" (GeraNFSaidaPeloXML.cpp): one NF-e document,
+// read from an XML or a text-layout file, turned into an outgoing invoice
+// with its addresses, items, import declaration and receivable title
+// (GeraNFSaidaPeloXMLNota.cpp), the recipient found or created as a customer
+// or supplier; saved with the entity in one server transaction. A batch of
+// files is confirmed and saved file by file.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/DataSource.h"
+#include "platform/net/SocketConnection.h"
+
+class TKvDbGrid;
+class TKvDbLookupComboBox;
+class TNFe;
+class TVEZuNFe;
+class TMemo;
+
+class TGeraNFSaidaPeloXML : public TTelaGenerica {
+public:
+  explicit TGeraNFSaidaPeloXML(TComponent* Dono);
+  ~TGeraNFSaidaPeloXML() override;
+
+  TKvSharedConnection ShCGeraNFSaidaPeloXML, ShCProcedures;
+  TKvClientDataSet cdsEmpresas, cdsEntidades, cdsEnderecosEntidades, cdsTelefoneEntidades;
+  TKvClientDataSet cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsItensDI, cdsMovtoLoteProduto, cdsMovtoNumeroSerie,
+      cdsDeclaracaoImportacao, cdsEnderecoFaturamento, cdsEnderecoEntrega, cdsTitulos, cdsParcelas;
+  TKvClientDataSet cdsNaturezaFiscal, cdsConverteUnidadeMedida;
+  TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
+      dsParcelas{&cdsParcelas};
+
+  TCustomEdit* ECArquivoXML = nullptr;
+  TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
+  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBSerieNota = nullptr, *DbLCBCliente = nullptr;
+  TPanel* PDados = nullptr;
+  TPageControl* PCNFe = nullptr;
+  TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;
+  TMemo* MMXml = nullptr;
+  TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,
+          *BtnIncluirEntidade = nullptr;
+
+  // The paths of a batch (empty: one file chosen here), the current one's
+  // index (-1 before the first) and the key of the last invoice saved.
+  std::vector<std::string> Arquivos;
+  int IndiceArquivo = -1;
+  int PkNotaGerada = 0;
+  // The first note read, while an invoice is generated from it.
+  const TNFe* NotaXML = nullptr;
+
+  void FormShow();
+  void BtnConfirmaClick();
+  void BtnGravaClick();
+  void BtnCancelaClick();
+  void BtnIncluirEntidadeClick();
+  void ProximoArquivo();
+  // An item the invoice cannot carry yet: without nature, product or unit.
+  bool ItemIncompleto() const;
+  bool NotaAberta() const { return cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty(); }
+
+private:
+  void CriaSelecao();
+  void CriaDados();
+  void FormKeyDown(uint16_t& Key, TShiftState Shift);
+  bool FormCloseQuery();
+  void LeResumoArquivo();
+  bool ECArquivoXMLValida();
+  bool LeArquivoNFe();
+  bool EmitenteEhEmpresa(bool Pergunta);
+  void AbreDadosDocumento();
+  // The recipient's entity of the scope, or the one of key Pk.
+  void AbreEntidades(int Pk);
+  void FechaDados();
+  void LimpaTela();
+  bool CriaEntidade();
+  int PaisPeloCodigoBacen(int Codigo);
+  void AtribuiEntidadeTitulo();
+  void AtribuiNaturezaTodosItens();
+  void AtribuiNaturezaFiscalItem();
+  void ExibeCliente();
+  bool ConfereItens();
+  // The operation chosen in the selection: a column of its row.
+  std::string ColunaOperacao(const std::string& Coluna) const;
+  // The key of the state of that abbreviation, 0 when unknown.
+  int EstadoDaSigla(const std::string& Sigla);
+  void LigaAninhados();
+
+  // The mapping (GeraNFSaidaPeloXMLNota.cpp).
+  void CriaNotaSaida();
+  void CriaEnderecos();
+  void CriaItensNota();
+  void CriaDeclaracaoItem(int IndiceItem);
+  void RateiaAFRMMItens();
+  void CriaTitulosReceber();
+  // The key of the row of Tabela whose Coluna is Valor (0 none).
+  int ChaveDoCodigo(const std::string& Tabela, const std::string& Coluna, const TValor& Valor);
+
+  std::unique_ptr<TVEZuNFe> FNFe;
+  std::string FArquivoLido;
+  std::vector<std::pair<std::string, std::string>> FOperacao;  // column, value
+};
+
+// The dialog for one file, after its access right: the key of the last
+// invoice it saved, 0 when none (or no right).
+int AbreGeraNFSaidaPeloXML(TComponent* Owner);
+// The dialog over the files, one after another: true when it closes on
+// the last file of the list (false without the access right).
+bool GeraNFSaidaPelosXML(TComponent* Owner, const std::vector<std::string>& Arquivos);

@@ -1,0 +1,392 @@
+// Outgoing invoices recorded from NF-e files, headless over a test server and
+// driven by clicks and keys: the document authorised for the company kept as
+// transmitted, another issuer's as a new invoice, the recipient found or
+// created, the title's installments, the checks before saving and the batch.
+#include "forms/faturamento/GeraNFSaidaPeloXML.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverPeloXML = TDriverSemJanela;
+
+// What a test document holds.
+struct TDocumentoXML {
+  std::string Emitente = "12345678000195";
+  std::string Crt = "3";
+  bool Protocolo = true;
+  std::string Destinatario = "<CNPJ>11222333000181</CNPJ>";
+  std::string NomeDestinatario = "CLIENTE DO XML LTDA";
+  std::string Municipio = "<cMun>3550308</cMun><xMun>Sao Paulo</xMun><UF>SP</UF><CEP>1430001</CEP>";
+  std::string Pais = "<cPais>1058</cPais><xPais>BRASIL</xPais><fone>1133334444</fone>";
+  std::string ModFrete = "1";
+  std::string Volumes;
+  std::string Duplicatas;
+  std::string Retencoes;
+  std::vector<std::string> Itens{"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>"};
+  std::string Chave = "35240612345678000195550010000001031000001033";
+};
+
+std::string ItemXML(size_t Indice, const std::string& Codigos) {
+  return "<det nItem=\"" + std::to_string(Indice + 1) + "\"><prod>" + Codigos +
+         "<xProd>PARAFUSO SEXTAVADO</xProd><NCM>73181500</NCM><CFOP>5102</CFOP><uCom>UN</uCom>"
+         "<qCom>10.0000</qCom><vUnCom>1.5000000000</vUnCom><vProd>15.00</vProd><cEANTrib>SEM GTIN</cEANTrib>"
+         "<uTrib>UN</uTrib><qTrib>10.0000</qTrib><vUnTrib>1.5000000000</vUnTrib><indTot>1</indTot></prod>"
+         "<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>15.00</vBC><pICMS>18.0000</pICMS>"
+         "<vICMS>2.70</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST><vBC>15.00</vBC><pPIS>1.6500</pPIS>"
+         "<vPIS>0.25</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>15.00</vBC>"
+         "<pCOFINS>7.6000</pCOFINS><vCOFINS>1.14</vCOFINS></COFINSAliq></COFINS></imposto></det>";
+}
+
+std::string TextoXML(const TDocumentoXML& D) {
+  std::string Itens;
+  for (size_t I = 0; I < D.Itens.size(); ++I) Itens += ItemXML(I, D.Itens[I]);
+  const std::string NFe =
+      "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe" + D.Chave +
+      "\"><ide><cUF>35</cUF><cNF>00000103</cNF><natOp>Venda de mercadoria</natOp><mod>55</mod><serie>1</serie>"
+      "<nNF>1234</nNF><dhEmi>2024-06-03T10:15:00-03:00</dhEmi><tpNF>1</tpNF><idDest>1</idDest>"
+      "<cMunFG>3550308</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>3</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe>"
+      "<indFinal>0</indFinal><indPres>1</indPres><procEmi>0</procEmi><verProc>1.0</verProc></ide>"
+      "<emit><CNPJ>" + D.Emitente + "</CNPJ><xNome>Ferragens Paulista Ltda</xNome><enderEmit><xLgr>Rua das Flores"
+      "</xLgr><nro>100</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>Sao Paulo</xMun><UF>SP</UF>"
+      "<CEP>01001000</CEP><cPais>1058</cPais><xPais>BRASIL</xPais></enderEmit><IE>111222333444</IE><CRT>" +
+      D.Crt + "</CRT></emit><dest>" + D.Destinatario + "<xNome>" + D.NomeDestinatario +
+      "</xNome><enderDest><xLgr>Avenida Brasil</xLgr><nro>2000</nro><xBairro>Jardins</xBairro>" + D.Municipio +
+      D.Pais + "</enderDest><indIEDest>9</indIEDest></dest>" + Itens +
+      "<total><ICMSTot><vBC>15.00</vBC><vICMS>2.70</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP>"
+      "<vBCST>0.00</vBCST><vST>0.00</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>15.00</vProd>"
+      "<vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vII>0.00</vII><vIPI>0.00</vIPI>"
+      "<vIPIDevol>0.00</vIPIDevol><vPIS>0.25</vPIS><vCOFINS>1.14</vCOFINS><vOutro>0.00</vOutro><vNF>15.00</vNF>"
+      "</ICMSTot>" + D.Retencoes + "</total><transp><modFrete>" + D.ModFrete + "</modFrete>" + D.Volumes +
+      "</transp>" + (D.Duplicatas.empty() ? "" : "<cobr>" + D.Duplicatas + "</cobr>") +
+      "<pag><detPag><tPag>01</tPag><vPag>15.00</vPag></detPag></pag><infAdic><infCpl>PEDIDO 77</infCpl></infAdic>"
+      "</infNFe></NFe>";
+  if (!D.Protocolo) return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + NFe;
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+         "versao=\"4.00\">" + NFe + "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE</verAplic>"
+         "<chNFe>" + D.Chave + "</chNFe><dhRecbto>2024-06-03T10:20:30-03:00</dhRecbto><nProt>135240000012345"
+         "</nProt><digVal>KTr6gUkJ56mg+Yg5uqO2iIZYWnM=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e"
+         "</xMotivo></infProt></protNFe></nfeProc>";
+}
+
+// Company 1 (CNPJ 12.345.678/0001-95, SP) with customer 10 of CNPJ
+// 11.222.333/0001-81; operation 40 (exit to customers, nature 60); series 30;
+// unit 5 "UN"; product grid 1 of barcode 7891234567895 and code P-1.
+class GeraNFSaidaPeloXML : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update EMPRESAS set CNPJ = '12.345.678/0001-95' where PK = 1",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_TIPOCALCULOICMSDEFAULT) values (1, 1, 2)"
+        " matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, 6)"
+        " matching (FK_EMPRESA)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, DESTINOCODPRODIMPORTAXML) values (1, 1, 'B')"
+        " matching (FK_EMPRESAS)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES)"
+        " values (10, 10, 'CLIENTE CADASTRADO', '11.222.333/0001-81', 'S', 1, 1)",
+        "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+        " values (60, 1, '5.102', 'S', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
+        " FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL,"
+        " FK_NATUREZAZFM) values (40, 40, 'VENDA', 'S', 1, 1, 1, 'C', 60, 60, 60, 60, 60, 60, 60)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'NOTA', 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+        " FK_CONFIGURACAOFORMULARIOS, ATIVO) values (30, 1, 'SERIE 1', 1, 1, 1, 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
+        " values (5, 1, 'UN', 'Unidade', 'N')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADEESTOQUE,"
+        " FK_UNIDADESAIDA) values (1, 'P-1', 'PARAFUSO', 'S', 1, 1, 5, 5)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+        " values (1, 1, 'P-1', 'PARAFUSO', 'S', '7891234567895')",
+    });
+    RecarregaConfiguracaoLoja();
+    GravaIniCliente("Client", "TabelaPreco", "0");
+    GravaIniCliente("Client", "SerieNota", "30");
+    Pasta = std::filesystem::temp_directory_path() /
+            ("peloxml-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Pasta);
+  }
+  void TearDown() override { std::filesystem::remove_all(Pasta); }
+
+  std::string Grava(const std::string& Nome, const std::string& Texto) {
+    const std::string Caminho = (Pasta / Nome).string();
+    std::ofstream(Caminho, std::ios::binary) << Texto;
+    return Caminho;
+  }
+  static void Digita(TKvDbLookupComboBox& Combo, const std::string& Codigo) {
+    DriverPeloXML::Clica(*Combo.Edit());
+    Combo.Edit()->SelectAll();
+    DriverPeloXML::Digita(Codigo);
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+  }
+  // The file typed, operation 40 chosen and confirmed.
+  static void Confirma(TGeraNFSaidaPeloXML& F, const std::string& Arquivo) {
+    if (!Arquivo.empty()) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      F.ECArquivoXML->SelectAll();
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    }
+    Digita(*F.DbLCBOpNotaFiscal, "40");
+    DriverPeloXML::Clica(*F.BtnConfirma);
+  }
+  int Abre(const std::function<void(TGeraNFSaidaPeloXML&)>& Acao) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) { Acao(dynamic_cast<TGeraNFSaidaPeloXML&>(F)); });
+    return AbreGeraNFSaidaPeloXML(nullptr);
+  }
+  bool Mostrou(const std::string& Texto) const {
+    for (const std::string& T : Roteiro.Textos())
+      if (T.find(Texto) != std::string::npos) return true;
+    return false;
+  }
+  std::string Valor(const std::string& Sql) { return Sessao.Valor(Sql); }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  std::filesystem::path Pasta;
+};
+
+// The company's authorised document: transmitted with its number, key,
+// protocol and receipt; the customer found by CNPJ; the product by its
+// barcode with its unit and nature; freight by modFrete; three duplicates
+// as the title's installments; the retentions summed.
+TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
+  TDocumentoXML D;
+  D.Volumes = "<vol><qVol>3</qVol><esp>" + std::string(70, 'C') + "</esp><marca>KV</marca><nVol>9</nVol>"
+              "<pesoL>10.500</pesoL><pesoB>11.000</pesoB></vol><vol><qVol>8</qVol></vol>";
+  D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-06</dVenc><vDup>5.00</vDup></dup>"
+                 "<dup><nDup>002</nDup><dVenc>2024-08-03</dVenc><vDup>5.00</vDup></dup>"
+                 "<dup><nDup>003</nDup><dVenc>2024-09-03</dVenc><vDup>5.00</vDup></dup>";
+  D.Retencoes = "<retTrib><vRetPIS>10.00</vRetPIS><vRetCOFINS>20.00</vRetCOFINS><vRetCSLL>5.00</vRetCSLL></retTrib>";
+  const std::string Arquivo = Grava("autorizada.xml", TextoXML(D));
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    EXPECT_EQ(F.ECFornecedorXML->Text(), "CLIENTE DO XML LTDA");
+    EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_FALSE(F.ItemIncompleto());
+    EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Nota = " from NOTAFISCALSAIDA where PK = " + std::to_string(Pk);
+  EXPECT_EQ(Valor("select STATUSNOTA || '|' || CODIGONOTA || '|' || CHAVENFE || '|' || PROTOCOLONFE || '|' ||"
+                  " FORMAEMISSAONFE || '|' || FK_ENTIDADES || '|' || FK_TIPOFRETE" + Nota),
+            "T|1234|35240612345678000195550010000001031000001033|135240000012345|1|10|2");
+  EXPECT_EQ(Valor("select DATAEMISSAO || '|' || DATARECEBIMENTONFE || '|' || HORARECEBIMENTONFE" + Nota),
+            "2024-06-03|2024-06-03|10:20:30.0000");
+  EXPECT_EQ(Valor("select TOTALVOLUMES || '|' || char_length(ESPECIECOMPLEMENTO) || '|' || TOTALPESOBRUTO ||"
+                  " '|' || VALOROUTROSIMPSERV || '|' || MENSAGEMFISCAL" + Nota),
+            "3|60|11.000|35.00|PEDIDO 77");
+  EXPECT_EQ(Valor("select FK_GRADEPRODUTOS || '|' || FK_UNIDADEMEDIDA || '|' || FK_NATUREZAFISCAL || '|' ||"
+                  " QUANTIDADEITEM || '|' || CLASSIFICACAOIPI from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+                  std::to_string(Pk)),
+            "1|5|60|10.000000|7318.15.00");
+  EXPECT_EQ(Valor("select CIDADE || '|' || UF || '|' || CEP from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 2 and"
+                  " FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "Sao Paulo|SP|01430-001");
+  EXPECT_EQ(Valor("select count(*) from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 4 and FK_NOTAFISCALSAIDA = " +
+                  std::to_string(Pk)),
+            "0");
+  EXPECT_EQ(Valor("select DOCUMENTO || '|' || VALORTOTAL || '|' || QUANTIDADEPARCELAS || '|' || FK_ENTIDADES"
+                  " from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "001234|15.00|3|10");
+  EXPECT_EQ(Valor("select list(P.DOCUMENTOPARCELA || ' ' || P.DATAVENCIMENTO || ' ' || P.DATAPREVISAO, '; ')"
+                  " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                  " where T.FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "001234-1/3 2024-07-06 2024-07-08; 001234-2/3 2024-08-03 2024-08-05; 001234-3/3 2024-09-03 2024-09-03");
+}
+
+// Another issuer's document accepted with "Sim": a new invoice without
+// number, key or protocol; a recipient abroad without document is matched
+// by name only and created on "Incluir Cliente / Fornecedor".
+TEST_F(GeraNFSaidaPeloXML, OutroEmitenteEDestinatarioNovoNoExterior) {
+  TDocumentoXML D;
+  D.Emitente = "11444777000161";
+  D.Destinatario = "<idEstrangeiro>A1</idEstrangeiro>";
+  D.NomeDestinatario = "BUYER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  D.ModFrete = "9";
+  const std::string Arquivo = Grava("outro.xml", TextoXML(D));
+  Roteiro.Responde("Sim");
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_TRUE(Mostrou("Destinatário da NF-e difere da Empresa selecionada."));
+    EXPECT_TRUE(Mostrou("Cliente / Fornecedor não localizado."));
+    EXPECT_TRUE(F.BtnIncluirEntidade->Enabled());
+    DriverPeloXML::Clica(*F.BtnIncluirEntidade);
+    EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Nota = " from NOTAFISCALSAIDA where PK = " + std::to_string(Pk);
+  EXPECT_EQ(Valor("select STATUSNOTA || '|' || coalesce(CODIGONOTA, '-') || '|' || coalesce(CHAVENFE, '') || '|' ||"
+                  " coalesce(PROTOCOLONFE, '') || '|' || FK_TIPOFRETE" + Nota),
+            "N|-|||9");
+  const std::string Entidade = Valor("select FK_ENTIDADES" + Nota);
+  EXPECT_EQ(Valor("select NOME || '|' || CLIENTE || '|' || PESSOAJURIDICA || '|' || coalesce(CPF, '') || '|' ||"
+                  " FK_PAISES from ENTIDADES where PK = " + Entidade),
+            "BUYER ABROAD INC|S|N||" + Valor("select PK from PAISES where CODIGOBACEN = 2496"));
+  EXPECT_EQ(Valor("select BAIRRO || '|' || coalesce(CIDADE, '') || '|' || coalesce(CODIGOMUNICIPIO, 0)"
+                  " from ENTIDADESENDERECOS where FK_ENTIDADES = " + Entidade),
+            "Miami||0");
+  EXPECT_EQ(Valor("select BAIRRO || '|' || coalesce(CIDADE, '') || '|' || coalesce(UF, '')"
+                  " from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 2 and FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "Miami||");
+  EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)), "0");
+}
+
+// The refusals that keep the selection: a missing path, a file without a
+// note, a malformed XML, another issuer answered "Não" and a key already
+// recorded.
+TEST_F(GeraNFSaidaPeloXML, RecusasFicamNaSelecao) {
+  TDocumentoXML Outro;
+  Outro.Emitente = "11444777000161";
+  Outro.Chave = "35240611444777000161550010000001031000001039";
+  const struct {
+    std::string Arquivo, Mensagem;
+  } Casos[] = {
+      {(Pasta / "nao-existe.xml").string(), "Arquivo XML não localizado."},
+      {Grava("vazio.xml", "<?xml version=\"1.0\"?><outro/>"), "Nenhuma nota encontrada no arquivo XML."},
+      {Grava("quebrado.xml", "<?xml version=\"1.0\"?><nfeProc><NFe>"), ""},
+      {Grava("outro.xml", TextoXML(Outro)), "Destinatário da NF-e difere da Empresa selecionada."},
+      {Grava("repetida.xml", TextoXML(TDocumentoXML{})), "NF-e já cadastrada."},
+  };
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, CHAVENFE) values"
+                  " (900, 1, 1234, '35240612345678000195550010000001031000001033')"});
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Arquivo);
+    TRoteiroInteracao Caso;
+    Caso.Responde("Não");
+    EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+                Confirma(F, C.Arquivo);
+                EXPECT_FALSE(F.NotaAberta());
+                EXPECT_TRUE(F.BtnConfirma->Enabled());
+                EXPECT_FALSE(F.BtnGrava->Enabled());
+                DriverPeloXML::Clica(*F.BtnSair);
+              }),
+              0);
+    const std::vector<std::string> Textos = Caso.Textos();
+    ASSERT_FALSE(Textos.empty());
+    if (!C.Mensagem.empty()) {
+      EXPECT_NE(Textos.front().find(C.Mensagem), std::string::npos) << Textos.front();
+    }
+  }
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+}
+
+// An item whose product is not found is struck through and stops "Grava"
+// on "Produto não determinado."; Esc then asks before cancelling.
+TEST_F(GeraNFSaidaPeloXML, ItemSemProdutoRiscadoEGravaRecusada) {
+  TDocumentoXML D;
+  D.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  const std::string Arquivo = Grava("semproduto.xml", TextoXML(D));
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Arquivo);
+              ASSERT_TRUE(F.NotaAberta());
+              F.cdsItensNotaFiscalSaida.Last();
+              EXPECT_TRUE(F.ItemIncompleto());
+              F.cdsItensNotaFiscalSaida.First();
+              EXPECT_FALSE(F.ItemIncompleto());
+              Roteiro.Responde(TRespostaMensagem::Enter);
+              Roteiro.Responde("Sim");
+              DriverPeloXML::Clica(*F.BtnGrava);
+              EXPECT_TRUE(Mostrou("Produto não determinado."));
+              EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), 2);
+              EXPECT_TRUE(F.NotaAberta());
+              DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+              EXPECT_TRUE(Mostrou("Deseja cancelar operação ?"));
+              EXPECT_FALSE(F.NotaAberta());
+              DriverPeloXML::Clica(*F.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+// A batch: each file confirmed and saved in turn under its caption; saving
+// the last closes and answers true; closing before the last answers false.
+TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
+  TDocumentoXML Segundo;
+  Segundo.Chave = "35240612345678000195550010000001041000001049";
+  const std::vector<std::string> Arquivos{Grava("a.xml", TextoXML(TDocumentoXML{})), Grava("b.xml", TextoXML(Segundo))};
+  std::vector<std::string> Captions;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    for (int I = 0; I < 2; ++I) {
+      Captions.push_back(F.Caption());
+      Confirma(F, "");
+      DriverPeloXML::Clica(*F.BtnGrava);
+    }
+  });
+  EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  EXPECT_EQ(Captions, (std::vector<std::string>{"Importando Nota pelo XML - 1/2", "Importando Nota pelo XML - 2/2"}));
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "2");
+
+  Janelas.QuandoAbrir([&](TCustomForm& Form) { DriverPeloXML::Clica(*dynamic_cast<TGeraNFSaidaPeloXML&>(Form).BtnSair); });
+  EXPECT_FALSE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+}
+
+// The invoice form's "Gera Nota" entry opens the dialog and moves to the
+// invoice it saved.
+TEST_F(GeraNFSaidaPeloXML, MenuDaNotaVaiParaANotaGravada) {
+  const std::string Arquivo = Grava("menu.xml", TextoXML(TDocumentoXML{}));
+  int Gravada = -1, Mostrada = 0;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& T = dynamic_cast<TCadNotaFiscalSaida&>(Form);
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& X = dynamic_cast<TGeraNFSaidaPeloXML&>(F);
+      Confirma(X, Arquivo);
+      DriverPeloXML::Clica(*X.BtnGrava);
+      Gravada = X.PkNotaGerada;
+    });
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(T, "BtnGeraNota"));
+    EXPECT_TRUE(DriverPeloXML::EscolheMenu(T, "imArquivoXML"));
+    Mostrada = T.DataSet().FieldByName("PK").AsInteger();
+    T.Close();
+  });
+  AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+  EXPECT_NE(Gravada, 0);
+  EXPECT_EQ(Mostrada, Gravada);
+}
+
+// The text layout is read as 4.00 with no summary and no preview.
+TEST_F(GeraNFSaidaPeloXML, ArquivoTextoSemResumo) {
+  const std::string Arquivo = std::string(KV_PASTA_FIXTURES) + "/fiscal/nfe/venda-4.00.txt";
+  Roteiro.Responde("Sim");
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    EXPECT_EQ(F.ECFornecedorXML->Text(), "");
+    EXPECT_EQ(F.ECOperacaoXML->Text(), "");
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("CalcNomeEntidade").AsString(), "CLIENTE & CIA LTDA");
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.RecordCount(), 2);
+    EXPECT_EQ(F.MMXml->Text(), "");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
