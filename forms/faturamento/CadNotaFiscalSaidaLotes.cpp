@@ -27,13 +27,19 @@ namespace {
 
 namespace RLI = RegrasLotesItem;
 
-// The stock movement of the item's nature, read by its key so that a walk
-// over the items with the controls frozen reads each item's own.
-struct TEstoqueNatureza {
-  int Estoque = 0;  // FK_ESTOQUELCTO1
-  std::string PrimeiroLancamento;
-  bool PermiteNegativo = false;  // on both of its movements
-};
+TKvToolBarDetalhe& BarraDosItens(TCadNotaFiscalSaida& T) {
+  return *dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal"));
+}
+
+TKvDbLookupComboBox& ProdutoDoItem(TCadNotaFiscalSaida& T) {
+  return *dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DbLCBCodProduto"));
+}
+
+void EsvaziaLotes(TKvClientDataSet& Lotes) {
+  while (Lotes.Active() && !Lotes.IsEmpty()) Lotes.Delete();
+}
+
+}  // namespace
 
 TEstoqueNatureza EstoqueNatureza(int PkNatureza) {
   auto Q = DataSetAdHoc(
@@ -48,8 +54,6 @@ TEstoqueNatureza EstoqueNatureza(int PkNatureza) {
                              Q->FieldByName("PERMITENEGATSEGUNDO").AsString() != "N"};
 }
 
-// How many stock units one of the item's unit holds; 0 when the unit is the
-// stock unit or has no conversion to it.
 double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
   if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
   auto Q = DataSetAdHoc("select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(:UNIDADE, :ESTOQUE, :GRADE)");
@@ -59,20 +63,6 @@ double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("NFATOR").AsFloat();
 }
-
-TKvToolBarDetalhe& BarraDosItens(TCadNotaFiscalSaida& T) {
-  return *dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal"));
-}
-
-TKvDbLookupComboBox& ProdutoDoItem(TCadNotaFiscalSaida& T) {
-  return *dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DbLCBCodProduto"));
-}
-
-void EsvaziaLotes(TKvClientDataSet& Lotes) {
-  while (Lotes.Active() && !Lotes.IsEmpty()) Lotes.Delete();
-}
-
-}  // namespace
 
 namespace LotesNotaSaida {
 bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela) { return Tela.ConfereNumerosSerieItens(); }

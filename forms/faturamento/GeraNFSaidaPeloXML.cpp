@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
@@ -66,6 +67,7 @@ TGeraNFSaidaPeloXML::TGeraNFSaidaPeloXML(TComponent* Dono)
     D->ProviderName = Provedor;
   }
   for (const auto& [D, Provedor] : {std::pair{&cdsNaturezaFiscal, "dspNaturezaFiscalProduto"},
+                                    {&cdsInformacoesProdutoCompra, "dspInformacoesProdutoCompra"},
                                     {&cdsConverteUnidadeMedida, "dspConverteUnidadeEstoque"}}) {
     D->RemoteServer = &ShCProcedures;
     D->ProviderName = Provedor;
@@ -188,6 +190,7 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   Mostra("CalcCNPJEntidade", "CNPJ", 130, true);
   DbLCBCliente = CriaLookup(this, "DbLCBCliente", "ClientesNotaSaida", dsNotaFiscalSaida, "FK_ENTIDADES");
   DbLCBCliente->AtribuiMinimoParaSelect(2);
+  DbLCBCliente->Kovra()->SetObrigatorio(true);
   DbLCBCliente->OnBeforeAtivaSelect = [this](TComponent*) {
     DbLCBCliente->Params.ParamByName("sClienteFornecedor").Value =
         TValor::Texto(ColunaOperacao("SOLICITACLIENTEFORNECEDOR"));
@@ -213,19 +216,7 @@ void TGeraNFSaidaPeloXML::CriaDados() {
     DbGParcelas->AdicionaColuna(Campo)->Title = Titulo;
   D.Linha().Campo("Financeiro", *DbGParcelas, 600);
 
-  DbGItens = new TKvDbGrid(this);
-  DbGItens->SetName("DbGItens");
-  DbGItens->SetParent(Itens);
-  DbGItens->SetBounds(4, 4, 870, 320);
-  DbGItens->SetDataSource(&dsItensNotaFiscalSaida);
-  for (const auto& [Campo, Titulo] : {std::pair{"CODITEM", "Item"},
-                                      {"CODIGOPRODUTO", "Código Produto"},
-                                      {"DESCRICAOPRODUTO", "Descrição Produto"},
-                                      {"QUANTIDADEITEM", "Quantidade"},
-                                      {"VALORUNITARIO", "Valor Unitário"},
-                                      {"VALORTOTAL", "Valor Total"}})
-    DbGItens->AdicionaColuna(Campo)->Title = Titulo;
-  DbGItens->OnRiscaLinha = [this](TComponent*, bool& Risca) { Risca = ItemIncompleto(); };
+  CriaItens(*Itens);
 
   // The file read, shown as plain text: nothing in it runs or is followed.
   MMXml = Cria<TMemo>(*this, "MMXml");
@@ -371,6 +362,8 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   CriaNotaSaida();
   CriaItensNota();
   CriaTitulosReceber();
+  BarraItens->ModoConsulta();
+  if (cdsItensNotaFiscalSaida.AfterScroll) cdsItensNotaFiscalSaida.AfterScroll(cdsItensNotaFiscalSaida);
   DbLCBCliente->AtualizaExibicao();
   if (ChaveEscolhida(*DbLCBCliente) != 0) {
     BtnIncluirEntidade->SetEnabled(false);
@@ -480,7 +473,7 @@ bool TGeraNFSaidaPeloXML::CriaEntidade() {
   if (cdsNotaFiscalSaida.State() == TDataSetState::dsBrowse) cdsNotaFiscalSaida.Edit();
   cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").SetAsInteger(E.FieldByName("PK").AsInteger());
   cdsNotaFiscalSaida.Post();
-  DbLCBCliente->AtualizaExibicao();
+  DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(E.FieldByName("PK").AsInteger()));
   return true;
 }
 
@@ -548,6 +541,10 @@ bool TGeraNFSaidaPeloXML::ItemIncompleto() const {
 
 bool TGeraNFSaidaPeloXML::ConfereItens() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!ConfereLotesSeries(false) || !ConfereLotesSeries(true)) {
+    PCNFe->SetActivePage(dynamic_cast<TTabSheet*>(FindComponent("TSItensNota")));
+    return false;
+  }
   const std::pair<const char*, const char*> Exigidos[] = {{"FK_NATUREZAFISCAL", "Natureza Fiscal não determinada."},
                                                           {"FK_GRADEPRODUTOS", "Produto não determinado."},
                                                           {"FK_UNIDADEMEDIDA", "Unidade de Medida não determinada."}};
@@ -566,7 +563,7 @@ bool TGeraNFSaidaPeloXML::ConfereItens() {
 }
 
 void TGeraNFSaidaPeloXML::BtnGravaClick() {
-  if (!NotaAberta() || !ConfereItens()) return;
+  if (!NotaAberta() || BarraItens->EditandoItem() || !ValidaCamposObrigatorios(*PDados) || !ConfereItens()) return;
   bool Gravou = false;
   try {
     Gravou = cdsEntidades.GravaComTransacao({&cdsNotaFiscalSaida});
@@ -620,6 +617,10 @@ void TGeraNFSaidaPeloXML::ProximoArquivo() {
 void TGeraNFSaidaPeloXML::FormKeyDown(uint16_t& Key, TShiftState Shift) {
   if (Key != TeclaEscPeloXML || Shift != TShiftState{}) return;
   Key = 0;
+  if (BarraItens->EditandoItem()) {
+    BarraItens->ConfirmaAlteracoesPendentes(true);
+    return;
+  }
   if (!NotaAberta()) {
     Close();
     return;

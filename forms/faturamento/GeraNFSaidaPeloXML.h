@@ -14,8 +14,11 @@
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 
+class TBitBtn;
+class TKvDbEditNum;
 class TKvDbGrid;
 class TKvDbLookupComboBox;
+class TKvToolBarDetalhe;
 class TNFe;
 class TVEZuNFe;
 class TMemo;
@@ -29,7 +32,7 @@ public:
   TKvClientDataSet cdsEmpresas, cdsEntidades, cdsEnderecosEntidades, cdsTelefoneEntidades;
   TKvClientDataSet cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsItensDI, cdsMovtoLoteProduto, cdsMovtoNumeroSerie,
       cdsDeclaracaoImportacao, cdsEnderecoFaturamento, cdsEnderecoEntrega, cdsTitulos, cdsParcelas;
-  TKvClientDataSet cdsNaturezaFiscal, cdsConverteUnidadeMedida;
+  TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsParcelas{&cdsParcelas};
 
@@ -40,6 +43,12 @@ public:
   TPageControl* PCNFe = nullptr;
   TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;
   TMemo* MMXml = nullptr;
+  // The items tab (GeraNFSaidaPeloXMLItens.cpp).
+  TKvToolBarDetalhe* BarraItens = nullptr;
+  TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
+  TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
+  TEdit* ECUnidadeEstoque = nullptr;
+  TBitBtn *BtnInclueProduto = nullptr, *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
   TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,
           *BtnIncluirEntidade = nullptr;
 
@@ -60,6 +69,14 @@ public:
   // An item the invoice cannot carry yet: without nature, product or unit.
   bool ItemIncompleto() const;
   bool NotaAberta() const { return cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty(); }
+  // The current item's stock quantity, else its quantity.
+  double QuantidadeParaEstoque();
+  // The product, its nature's stock movement and its control flags.
+  bool ItemControlaLote();
+  bool ItemControlaNumeroSerie();
+  void BtnInclueProdutoClick();
+  void BtnLotesClick();
+  void BtnNumeroSerieClick();
 
 private:
   void CriaSelecao();
@@ -87,6 +104,34 @@ private:
   // The key of the state of that abbreviation, 0 when unknown.
   int EstadoDaSigla(const std::string& Sigla);
   void LigaAninhados();
+
+  // The items tab.
+  struct TProdutoItem {
+    int Produto = 0, UnidadeEstoque = 0, Marca = 0;
+    bool ControlaEstoque = false, ControlaLote = false, ControlaNumeroSerie = false;
+    std::string CodigoUnidadeEstoque;
+  };
+  TProdutoItem ProdutoDoItem(int Grade);
+  TProdutoItem ProdutoDoItemAtual();
+  // The product chosen in the lookup, else the item's.
+  TProdutoItem ProdutoAtualOuEscolhido();
+  void CriaItens(TWinControl& Pagina);
+  void ParametrosNatureza();
+  void MostraProdutoItem();
+  bool ProdutoAceito();
+  void SaiProdutoItem();
+  void NaturezaPelaCompra();
+  // The item's unit to the product's stock unit; 0 for none.
+  double FatorUnidadeItem();
+  void HabilitaQuantidadeEstoque();
+  void ConverteQuantidadeEstoque();
+  void HabilitaLotesNumerosSerie();
+  void SaiQuantidadeEstoque();
+  // Every item controlling batches (Lotes) or serial numbers checked
+  // against its stock quantity; the first that fails stays current.
+  bool ConfereLotesSeries(bool Lotes);
+  std::string ProdutoAoEntrar, UnidadeAoEntrar;
+  double EstoqueAoEditar = 0;
 
   // The mapping (GeraNFSaidaPeloXMLNota.cpp).
   void CriaNotaSaida();

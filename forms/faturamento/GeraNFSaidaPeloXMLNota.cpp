@@ -177,6 +177,8 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
   const bool Saida = ColunaOperacao("TIPO") == "S";
   const bool CodigoDoFornecedor = CampoConfiguracaoLoja("DestinoCodProdImportaXML").AsString() == "C";
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  // The item's controls neither write into the rows made here nor follow them.
+  I.DisableControls();
   for (size_t Indice = 0; Indice < D.det.Quantidade(); ++Indice) {
     const TDetCollectionItem& Det = D.det.PegaItem(Indice);
     const TProd& P = Det.prod;
@@ -211,6 +213,9 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
       I.FieldByName("CODIGOPRODUTO").SetAsString(Produto->FieldByName("CODIGOPRODUTO").AsString());
       if (Utf8::Apara(P.xProd).empty())
         I.FieldByName("DESCRICAOPRODUTO").SetAsString(Produto->FieldByName("DESCRICAO").AsString());
+      const TProdutoItem Dados = ProdutoDoItem(Produto->FieldByName("PK").AsInteger());
+      I.FieldByName("CONTROLALOTEPRODUTO").SetAsString(Dados.ControlaLote ? "S" : "N");
+      I.FieldByName("CONTROLANUMEROSERIE").SetAsString(Dados.ControlaNumeroSerie ? "S" : "N");
     }
     I.FieldByName("INFORMACOESADICIONAIS").SetAsString(Det.infAdProd);
     I.FieldByName("FK_UNIDADEMEDIDA")
@@ -287,11 +292,13 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
     I.FieldByName("FK_SITUACAOTRIBUTARIAPIS").SetAsInteger(PisCofins(ConverteCstPisEmTexto(Imp.PIS.CST)));
     I.FieldByName("FK_SITUACAOTRIBUTARIACOFINS").SetAsInteger(PisCofins(ConverteCstCofinsEmTexto(Imp.COFINS.CST)));
     AtribuiNaturezaFiscalItem();
+    ConverteQuantidadeEstoque();
     I.Post();
     CriaDeclaracaoItem(static_cast<int>(Indice));
   }
-  I.First();
   RateiaAFRMMItens();
+  I.First();
+  I.EnableControls();
 }
 
 void TGeraNFSaidaPeloXML::CriaDeclaracaoItem(int IndiceItem) {

@@ -98,6 +98,8 @@ protected:
         " matching (FK_EMPRESA)",
         "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, DESTINOCODPRODIMPORTAXML) values (1, 1, 'B')"
         " matching (FK_EMPRESAS)",
+        // Customers numbered by the database.
+        "insert into PARAMETRONUMERACAO (PK, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL) values (900, 1, 106, 'S')",
         "insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES)"
         " values (10, 10, 'CLIENTE CADASTRADO', '11.222.333/0001-81', 'S', 1, 1)",
         "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
@@ -246,9 +248,9 @@ TEST_F(GeraNFSaidaPeloXML, OutroEmitenteEDestinatarioNovoNoExterior) {
                   " coalesce(PROTOCOLONFE, '') || '|' || FK_TIPOFRETE" + Nota),
             "N|-|||9");
   const std::string Entidade = Valor("select FK_ENTIDADES" + Nota);
-  EXPECT_EQ(Valor("select NOME || '|' || CLIENTE || '|' || PESSOAJURIDICA || '|' || coalesce(CPF, '') || '|' ||"
-                  " FK_PAISES from ENTIDADES where PK = " + Entidade),
-            "BUYER ABROAD INC|S|N||" + Valor("select PK from PAISES where CODIGOBACEN = 2496"));
+  EXPECT_EQ(Valor("select CODIGO || '|' || NOME || '|' || CLIENTE || '|' || PESSOAJURIDICA || '|' ||"
+                  " coalesce(CPF, '') || '|' || FK_PAISES from ENTIDADES where PK = " + Entidade),
+            "1|BUYER ABROAD INC|S|N||" + Valor("select PK from PAISES where CODIGOBACEN = 2496"));
   EXPECT_EQ(Valor("select BAIRRO || '|' || coalesce(CIDADE, '') || '|' || coalesce(CODIGOMUNICIPIO, 0)"
                   " from ENTIDADESENDERECOS where FK_ENTIDADES = " + Entidade),
             "Miami||0");
