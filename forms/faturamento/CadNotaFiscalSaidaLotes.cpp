@@ -27,6 +27,18 @@ namespace {
 
 namespace RLI = RegrasLotesItem;
 
+// How many stock units one of the item's unit holds; 0 when the unit is the
+// stock unit or has no conversion to it.
+double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
+  if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
+  auto Q = DataSetAdHoc("select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(:UNIDADE, :ESTOQUE, :GRADE)");
+  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
+  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
+  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->FieldByName("NFATOR").AsFloat();
+}
+
 TKvToolBarDetalhe& BarraDosItens(TCadNotaFiscalSaida& T) {
   return *dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal"));
 }
@@ -52,16 +64,6 @@ TEstoqueNatureza EstoqueNatureza(int PkNatureza) {
           .PrimeiroLancamento = Q->FieldByName("PRIMEIROLANCAMENTO").AsString(),
           .PermiteNegativo = Q->FieldByName("PERMITENEGATPRIMEIRO").AsString() != "N" &&
                              Q->FieldByName("PERMITENEGATSEGUNDO").AsString() != "N"};
-}
-
-double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
-  if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
-  auto Q = DataSetAdHoc("select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(:UNIDADE, :ESTOQUE, :GRADE)");
-  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
-  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
-  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
-  Q->Abre();
-  return Q->IsEmpty() ? 0 : Q->FieldByName("NFATOR").AsFloat();
 }
 
 namespace LotesNotaSaida {

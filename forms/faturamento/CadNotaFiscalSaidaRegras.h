@@ -62,9 +62,9 @@ struct TEstoqueNatureza {
   bool PermiteNegativo = false;  // on both of its movements
 };
 TEstoqueNatureza EstoqueNatureza(int PkNatureza);
-// How many stock units one of the item's unit holds; 0 when the unit is the
-// stock unit or has no conversion to it.
-double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade);
+// The unit has a conversion to the product's stock unit: one of the
+// product's own or one between the two units (CadNotaFiscalSaidaItensValores.cpp).
+bool UnidadeConverte(int Unidade, int UnidadeEstoque, int Grade);
 
 // The product forms' dialogs the items open over the form's datasets,
 // installed by the program that links them: the batches, the serial

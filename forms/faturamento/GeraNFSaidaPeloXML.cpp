@@ -198,7 +198,10 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   DbLCBCliente->OnAfterDisplayEdits = [this](TComponent*) {
     BtnIncluirEntidade->SetEnabled(NotaAberta() && ChaveEscolhida(*DbLCBCliente) == 0);
   };
-  DbLCBCliente->Edit()->OnExit = [this](TComponent*) { ExibeCliente(); };
+  DbLCBCliente->Edit()->OnExit = [this, Anterior = DbLCBCliente->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    ExibeCliente();
+  };
   D.Linha().Campo("Cliente", *DbLCBCliente, 330);
   BtnIncluirEntidade =
       Botao(*this, "BtnIncluirEntidade", "Incluir Cliente / Fornecedor", [this](TComponent*) { BtnIncluirEntidadeClick(); });
@@ -563,7 +566,7 @@ bool TGeraNFSaidaPeloXML::ConfereItens() {
 }
 
 void TGeraNFSaidaPeloXML::BtnGravaClick() {
-  if (!NotaAberta() || BarraItens->EditandoItem() || !ValidaCamposObrigatorios(*PDados) || !ConfereItens()) return;
+  if (!NotaAberta() || (BarraItens->Modo() != 0) || !ValidaCamposObrigatorios(*PDados) || !ConfereItens()) return;
   bool Gravou = false;
   try {
     Gravou = cdsEntidades.GravaComTransacao({&cdsNotaFiscalSaida});
@@ -617,7 +620,7 @@ void TGeraNFSaidaPeloXML::ProximoArquivo() {
 void TGeraNFSaidaPeloXML::FormKeyDown(uint16_t& Key, TShiftState Shift) {
   if (Key != TeclaEscPeloXML || Shift != TShiftState{}) return;
   Key = 0;
-  if (BarraItens->EditandoItem()) {
+  if ((BarraItens->Modo() != 0)) {
     BarraItens->ConfirmaAlteracoesPendentes(true);
     return;
   }

@@ -5,6 +5,7 @@
 // (GeraNFSaidaPeloXMLNota.cpp), the recipient found or created as a customer
 // or supplier; saved with the entity in one server transaction. A batch of
 // files is confirmed and saved file by file.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,10 +120,13 @@ private:
   void ParametrosNatureza();
   void MostraProdutoItem();
   bool ProdutoAceito();
+  // Mudou runs when the lookup's text, kept on entry, changed while the
+  // item is edited; the lookup's own handlers run first.
+  void AoEntrarESair(TKvDbLookupComboBox& L, std::string& AoEntrar, std::function<void()> Mudou);
   void SaiProdutoItem();
   void NaturezaPelaCompra();
-  // The item's unit to the product's stock unit; 0 for none.
-  double FatorUnidadeItem();
+  // The item's unit has a conversion to the product's stock unit.
+  bool UnidadeItemConverte();
   void HabilitaQuantidadeEstoque();
   void ConverteQuantidadeEstoque();
   void HabilitaLotesNumerosSerie();

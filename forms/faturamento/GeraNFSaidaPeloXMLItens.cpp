@@ -3,6 +3,7 @@
 // NCM lookups, a product registered from the item, the stock quantity by
 // the unit's conversion, the batches and serial numbers, and the checks
 // "Grava" runs over the items.
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -131,8 +132,7 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   };
   DbLCBCodProduto->OnAfterDisplayEdits = [this](TComponent*) { MostraProdutoItem(); };
   DbLCBCodProduto->SetOnValida([this](TComponent*, bool& Valido) { Valido = ProdutoAceito(); });
-  DbLCBCodProduto->Edit()->OnEnter = [this](TComponent*) { ProdutoAoEntrar = DbLCBCodProduto->Edit()->Text(); };
-  DbLCBCodProduto->Edit()->OnExit = [this](TComponent*) { SaiProdutoItem(); };
+  AoEntrarESair(*DbLCBCodProduto, ProdutoAoEntrar, [this] { SaiProdutoItem(); });
   D.Linha().Campo("Produto", *DbLCBCodProduto, 200);
   ECUnidadeEstoque = Cria<TEdit>(*this, "ECUnidadeEstoque");
   ECUnidadeEstoque->SetReadOnly(true);
@@ -150,14 +150,11 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
     KvAmbiente().AtribuiParamEmpresa(DbLCBUnidade->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
   };
   DbLCBUnidade->OnAfterDisplayEdits = [this](TComponent*) { HabilitaQuantidadeEstoque(); };
-  DbLCBUnidade->Edit()->OnEnter = [this](TComponent*) { UnidadeAoEntrar = DbLCBUnidade->Edit()->Text(); };
-  DbLCBUnidade->Edit()->OnExit = [this](TComponent*) {
-    if (!cdsItensNotaFiscalSaida.EmEdicao() || DbLCBUnidade->Edit()->Text() == UnidadeAoEntrar) return;
-    UnidadeAoEntrar = DbLCBUnidade->Edit()->Text();
+  AoEntrarESair(*DbLCBUnidade, UnidadeAoEntrar, [this] {
     DbLCBUnidade->AtualizaRegistro();
     ConverteQuantidadeEstoque();
     HabilitaQuantidadeEstoque();
-  };
+  });
   D.Campo("Unidade", *DbLCBUnidade, 80);
   DBENQuantidadeEstoque =
       EditNumItemXML(*this, "DBENQuantidadeEstoque", F, "QUANTIDADEESTOQUE", "999.999.999,999", false);
@@ -171,7 +168,6 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   D.Campo("Unid. Tributável",
                   *CriaLookup(this, "DbLCBUnidadeTributavel", "UnidadeMedida", F, "FK_UNIDADETRIBUTAVEL"), 80);
   auto& Tributavel = *dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBUnidadeTributavel"));
-  Tributavel.RelacionamentoObrigatorio = false;
   Tributavel.OnBeforeAtivaSelect = [&Tributavel](TComponent*) {
     KvAmbiente().AtribuiParamEmpresa(Tributavel.Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
   };
@@ -186,7 +182,6 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   const bool Simples = CampoConfiguracaoLoja("SimplesNacional").AsString() == "S";
   auto* Icms = CriaLookup(this, "DbLCBSituacaoTributariaIcms", Simples ? "SituacaoTributariaSimples" : "SituacaoTributariaIcms",
                           F, Simples ? "FK_SITUACAOTRIBUTARIASIMPLES" : "FK_SITUACAOTRIBUTARIAICMS");
-  Icms->RelacionamentoObrigatorio = false;
   D.Campo("Situação ICMS", *Icms, 70);
   for (const auto& [Nome, Lookup, Campo, Caption] :
        {std::tuple{"DBLCBOrigemMercadoria", "OrigemMercadoria", "FK_ORIGEMMERCADORIA", "Origem"},
@@ -195,12 +190,11 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
         {"DbLCBSituacaoTributariaCofins", "SituacaoTributariaPisCofins", "FK_SITUACAOTRIBUTARIACOFINS",
          "Situação COFINS"}}) {
     auto* L = CriaLookup(this, Nome, Lookup, F, Campo);
-    L->RelacionamentoObrigatorio = false;
     if (std::string(Nome) == "DBLCBOrigemMercadoria") D.Linha();
     D.Campo(Caption, *L, 70);
   }
   cdsItensNotaFiscalSaida.AfterScroll = [this](TClientDataSet&) {
-    if (!BarraItens->EditandoItem())
+    if (!(BarraItens->Modo() != 0))
       BtnInclueProduto->SetEnabled(NotaAberta() && cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0);
   };
 }
@@ -241,11 +235,23 @@ bool TGeraNFSaidaPeloXML::ProdutoAceito() {
   return false;
 }
 
+void TGeraNFSaidaPeloXML::AoEntrarESair(TKvDbLookupComboBox& L, std::string& AoEntrar, std::function<void()> Mudou) {
+  TEdit* Edit = L.Edit();
+  Edit->OnEnter = [Edit, &AoEntrar, Anterior = Edit->OnEnter](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    AoEntrar = Edit->Text();
+  };
+  Edit->OnExit = [this, Edit, &AoEntrar, Mudou = std::move(Mudou), Anterior = Edit->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    if (!cdsItensNotaFiscalSaida.EmEdicao() || Edit->Text() == AoEntrar) return;
+    AoEntrar = Edit->Text();
+    Mudou();
+  };
+}
+
 void TGeraNFSaidaPeloXML::SaiProdutoItem() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  const std::string Texto = DbLCBCodProduto->Edit()->Text();
-  if (!I.EmEdicao() || Utf8::Apara(Texto).empty() || Texto == ProdutoAoEntrar) return;
-  ProdutoAoEntrar = Texto;
+  if (Utf8::Apara(DbLCBCodProduto->Edit()->Text()).empty()) return;
   const int Grade = ChaveEscolhida(*DbLCBCodProduto);
   if (Grade == 0) return;
   const TProdutoItem P = ProdutoDoItem(Grade);
@@ -276,22 +282,22 @@ void TGeraNFSaidaPeloXML::NaturezaPelaCompra() {
                         : cdsInformacoesProdutoCompra.FieldByName("IFK_NATUREZAFISCAL").AsInteger());
 }
 
-double TGeraNFSaidaPeloXML::FatorUnidadeItem() {
+bool TGeraNFSaidaPeloXML::UnidadeItemConverte() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
-  return FatorUnidadeEstoque(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), ProdutoDoItem(Grade).UnidadeEstoque, Grade);
+  return UnidadeConverte(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), ProdutoDoItem(Grade).UnidadeEstoque, Grade);
 }
 
 void TGeraNFSaidaPeloXML::HabilitaQuantidadeEstoque() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  if (!BarraItens->EditandoItem() || !I.EmEdicao()) return;
+  if (!(BarraItens->Modo() != 0) || !I.EmEdicao()) return;
   const TProdutoItem P = ProdutoAtualOuEscolhido();
   const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
-  const double Fator = FatorUnidadeItem();
+  const bool Converte = UnidadeItemConverte();
   const bool Digita = P.ControlaEstoque && Unidade != 0 && P.UnidadeEstoque != 0 && Unidade != P.UnidadeEstoque &&
-                      Fator == 0;
+                      !Converte;
   DBENQuantidadeEstoque->SetEnabled(Digita);
-  if (!Digita && Fator == 0) I.FieldByName("QUANTIDADEESTOQUE").SetAsFloat(0);
+  if (!Digita && !Converte) I.FieldByName("QUANTIDADEESTOQUE").SetAsFloat(0);
 }
 
 TGeraNFSaidaPeloXML::TProdutoItem TGeraNFSaidaPeloXML::ProdutoAtualOuEscolhido() {
@@ -304,7 +310,7 @@ void TGeraNFSaidaPeloXML::ConverteQuantidadeEstoque() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
   const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
-  if (Unidade == ProdutoDoItem(Grade).UnidadeEstoque || FatorUnidadeItem() == 0) return;
+  if (Unidade == ProdutoDoItem(Grade).UnidadeEstoque || !UnidadeItemConverte()) return;
   cdsConverteUnidadeMedida.Close();
   cdsConverteUnidadeMedida.FetchParams();
   TParams& P = cdsConverteUnidadeMedida.Params;
@@ -347,7 +353,7 @@ void TGeraNFSaidaPeloXML::BtnLotesClick() {
   const auto& Abre = DialogosItensNota().Lotes;
   if (!Abre) return;
   const TEstoqueNatureza Natureza = EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
-  Abre(this, !BarraItens->EditandoItem(), cdsMovtoLoteProduto, QuantidadeParaEstoque(), Natureza.PrimeiroLancamento,
+  Abre(this, !(BarraItens->Modo() != 0), cdsMovtoLoteProduto, QuantidadeParaEstoque(), Natureza.PrimeiroLancamento,
        I.FieldByName("PK").AsInteger(), "FK_ItensNotaFiscalSaida", Natureza.Estoque,
        I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
 }
@@ -356,7 +362,7 @@ void TGeraNFSaidaPeloXML::BtnNumeroSerieClick() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const auto& Abre = DialogosItensNota().Series;
   if (!Abre) return;
-  Abre(this, !BarraItens->EditandoItem(), cdsMovtoNumeroSerie, QuantidadeParaEstoque(), I.FieldByName("PK").AsInteger(),
+  Abre(this, !(BarraItens->Modo() != 0), cdsMovtoNumeroSerie, QuantidadeParaEstoque(), I.FieldByName("PK").AsInteger(),
        "FK_ItensNotaFiscalSaida", I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
 }
 
@@ -398,7 +404,7 @@ void TGeraNFSaidaPeloXML::BtnInclueProdutoClick() {
       EmitenteSimples,
       I.FieldByName(EmpresaSimples ? "FK_SITUACAOTRIBUTARIASIMPLES" : "FK_SITUACAOTRIBUTARIAICMS").AsInteger(),
       I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger());
-  if (!BarraItens->EditandoItem()) BarraItens->BotaoAltera()->Click();
+  if (!(BarraItens->Modo() != 0)) BarraItens->BotaoAltera()->Click();
   const bool EditavaAntes = I.EmEdicao();
   const int Entidade = cdsEntidades.Active() && !cdsEntidades.IsEmpty() ? cdsEntidades.FieldByName("PK").AsInteger() : 0;
   const int Grade = AbreRotinaNomeada(

@@ -2,6 +2,7 @@
 // its addresses, the items with their taxes and the import declaration, and
 // the receivable title with one installment per duplicate.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -194,21 +195,21 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
       I.FieldByName("CalcCodigoBarra").SetAsString(P.cEAN);
     I.FieldByName("CalcCodigoProdutoXML").SetAsString(Utf8::Maiusculas(P.cProd));
     // The product by its barcode, else by the document's code when the
-    // store takes the supplier's code as its own.
-    auto Produto = DataSetAdHoc("select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G\n"
-                                "where G.CODIGOBARRA = :sCodigo or (cast(:sColuna as varchar(1)) = 'C' and G.CODIGOPRODUTO = :sCodigo)\n"
-                                "order by G.PK");
-    const auto ProcuraProduto = [&Produto](const std::string& Codigo, const char* Coluna) {
-      if (Codigo.empty()) return;
-      Produto->Close();
-      Produto->Params.ParamByName("sCodigo").Value = TValor::Texto(Codigo);
-      Produto->Params.ParamByName("sColuna").Value = TValor::Texto(Coluna);
+    // store takes the supplier's code as its own; each compared in its
+    // column's own type.
+    std::unique_ptr<TKvClientDataSet> Produto;
+    const auto ProcuraProduto = [&Produto](const char* Coluna, const TValor& Codigo) {
+      Produto = DataSetAdHoc(std::string("select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G where G.") +
+                             Coluna + " = :CODIGO order by G.PK");
+      Produto->Params.ParamByName("CODIGO").Value = Codigo;
       Produto->Abre();
     };
-    ProcuraProduto(I.FieldByName("CalcCodigoBarra").AsString(), "B");
-    if ((!Produto->Active() || Produto->IsEmpty()) && CodigoDoFornecedor)
-      ProcuraProduto(I.FieldByName("CalcCodigoProdutoXML").AsString(), "C");
-    if (Produto->Active() && !Produto->IsEmpty()) {
+    if (const std::string Barra = I.FieldByName("CalcCodigoBarra").AsString(); !Barra.empty() && Barra.size() <= 18 &&
+                                                                      Barra.find_first_not_of("0123456789") == std::string::npos)
+      ProcuraProduto("CODIGOBARRA", TValor::Inteiro64(std::stoll(Barra)));
+    if ((!Produto || Produto->IsEmpty()) && CodigoDoFornecedor && !I.FieldByName("CalcCodigoProdutoXML").AsString().empty())
+      ProcuraProduto("CODIGOPRODUTO", TValor::Texto(I.FieldByName("CalcCodigoProdutoXML").AsString()));
+    if (Produto && !Produto->IsEmpty()) {
       I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(Produto->FieldByName("PK").AsInteger());
       I.FieldByName("CODIGOPRODUTO").SetAsString(Produto->FieldByName("CODIGOPRODUTO").AsString());
       if (Utf8::Apara(P.xProd).empty())

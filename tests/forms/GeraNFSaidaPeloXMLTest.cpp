@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -389,6 +391,156 @@ TEST_F(GeraNFSaidaPeloXML, ArquivoTextoSemResumo) {
     EXPECT_FALSE(F.NotaAberta());
     DriverPeloXML::Clica(*F.BtnSair);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// Every occurrence of De in Texto replaced by Para.
+std::string Troca(std::string Texto, const std::string& De, const std::string& Para) {
+  for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
+    Texto.replace(P, De.size(), Para);
+  return Texto;
+}
+
+// The items of a generated invoice completed on the tab "Itens da Nota".
+class GeraNFSaidaPeloXMLItens : public GeraNFSaidaPeloXML {
+protected:
+  void SetUp() override {
+    GeraNFSaidaPeloXML::SetUp();
+    Sessao.Executa({
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (6, 1, 'CX', 'Caixa', 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (7, 1, 'PC', 'Peça', 'N')",
+        "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+        " values (1, 1, 6, 12, 'M')",
+        "update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 1",
+    });
+  }
+  // The items tab shown, then its "Altera".
+  static void Altera(TGeraNFSaidaPeloXML& F) {
+    F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+  }
+  static void GravaItem(TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnGravaItensNota"));
+  }
+};
+
+// A unit converting to the stock unit gives the stock quantity by the
+// procedure and keeps its edit disabled; a unit without conversion wants
+// it typed; without stock control it is 0 and not typed.
+TEST_F(GeraNFSaidaPeloXMLItens, QuantidadeEstoquePelaUnidade) {
+  const struct {
+    const char* Unidade;
+    bool ControlaEstoque;
+    double Estoque;
+    bool Digitavel;
+  } Casos[] = {{"CX", true, 120, false}, {"PC", true, 0, true}, {"PC", false, 0, false}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Unidade) + (C.ControlaEstoque ? " controla" : " sem controle"));
+    Sessao.Executa({std::string("update PRODUTOS set CONTROLAESTOQUE = '") + (C.ControlaEstoque ? "S" : "N") +
+                    "' where PK = 1"});
+    const std::string Arquivo =
+        Grava("un" + std::to_string(Indice++) + ".xml", Troca(TextoXML(TDocumentoXML{}), "<uCom>UN</uCom>",
+                                                              std::string("<uCom>") + C.Unidade + "</uCom>"));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_DOUBLE_EQ(F.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(), C.Estoque);
+      Altera(F);
+      EXPECT_EQ(F.DBENQuantidadeEstoque->Enabled(), C.Digitavel);
+      if (C.Digitavel) {
+        DriverPeloXML::Clica(*F.DBENQuantidadeEstoque);
+        DriverPeloXML::Digita("7");
+        DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      }
+      GravaItem(F);
+      EXPECT_DOUBLE_EQ(F.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(),
+                       C.Digitavel ? 7 : C.Estoque);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// The product of an item without barcode is taken by its code only when
+// the store takes the supplier's code as its own.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoPeloCodigoDoFornecedor) {
+  const struct {
+    const char* Destino;
+    const char* Ean;
+    int Grade;
+  } Casos[] = {{"B", "SEM GTIN", 0}, {"C", "SEM GTIN", 1}, {"B", "00000000", 0}, {"C", "00000000", 1}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Destino) + " " + C.Ean);
+    Sessao.Executa({std::string("update CONFIGURACAOGERAL set DESTINOCODPRODIMPORTAXML = '") + C.Destino +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    TDocumentoXML D;
+    D.Itens = {std::string("<cProd>p-1</cProd><cEAN>") + C.Ean + "</cEAN>"};
+    const std::string Arquivo = Grava("cod" + std::to_string(Indice++) + ".xml", TextoXML(D));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), C.Grade);
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CalcCodigoBarra").AsString(), "");
+      EXPECT_EQ(F.BtnInclueProduto->Enabled(), C.Grade == 0);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// "Grava" stops on the first item without product, unit or nature, with
+// that item current on the items tab; natures checked first (the last case
+// takes them from the operation).
+TEST_F(GeraNFSaidaPeloXMLItens, ItemIncompletoParaAGravacao) {
+  const struct {
+    std::vector<std::string> Sql;
+    std::string Item, Mensagem;
+  } Casos[] = {
+      {{}, "<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>", "Produto não determinado."},
+      {{}, "<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "Unidade de Medida não determinada."},
+      {{"update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = null, FK_NATUREZAESTADUALSTRIB = null,"
+        " FK_NATUREZAINTERESTADUAL = null, FK_NATUREZAINTERESTADUALSTRIB = null, FK_NATUREZAINTERNACIONAL = null,"
+        " FK_NATUREZALOCAL = null, FK_NATUREZAZFM = null where PK = 40"},
+       "<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "Natureza Fiscal não determinada."},
+  };
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    Sessao.Executa(C.Sql);
+    TDocumentoXML D;
+    D.Chave = "3524061234567800019555001000000" + std::to_string(200 + Indice) + "1000001033";
+    D.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", C.Item};
+    std::string Texto = TextoXML(D);
+    // The second item in a unit the store does not have.
+    if (C.Mensagem.starts_with("Unidade")) {
+      const size_t Segundo = Texto.find("<det nItem=\"2\">");
+      Texto = Texto.substr(0, Segundo) + Troca(Texto.substr(Segundo), "<uCom>UN</uCom>", "<uCom>KG</uCom>");
+    }
+    const std::string Arquivo = Grava("inc" + std::to_string(Indice++) + ".xml", Texto);
+    EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+                Confirma(F, Arquivo);
+                ASSERT_TRUE(F.NotaAberta());
+                Roteiro.Textos();
+                DriverPeloXML::Clica(*F.BtnGrava);
+                ASSERT_FALSE(Roteiro.Textos().empty());
+                EXPECT_TRUE(Mostrou(C.Mensagem));
+                EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), C.Mensagem.starts_with("Natureza") ? 1 : 2);
+                EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSItensNota");
+                Roteiro.Responde("Sim");
+                DriverPeloXML::Clica(*F.BtnCancela);
+                DriverPeloXML::Clica(*F.BtnSair);
+              }),
+              0);
+  }
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
 }
 
 }  // namespace
