@@ -18,6 +18,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/produtos/ManLoteProduto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -87,7 +88,7 @@ std::string TextoXML(const TDocumentoXML& D) {
 }
 
 // Company 1 (CNPJ 12.345.678/0001-95, SP) with customer 10 of CNPJ
-// 11.222.333/0001-81; operation 40 (exit to customers, nature 60); series 30;
+// 11.222.333/0001-81 in the company's state; operation 40 (exit to customers, nature 60); series 30;
 // unit 5 "UN"; product grid 1 of barcode 7891234567895 and code P-1.
 class GeraNFSaidaPeloXML : public ::testing::Test {
 protected:
@@ -104,6 +105,8 @@ protected:
         "insert into PARAMETRONUMERACAO (PK, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL) values (900, 1, 106, 'S')",
         "insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES)"
         " values (10, 10, 'CLIENTE CADASTRADO', '11.222.333/0001-81', 'S', 1, 1)",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS)"
+        " select 900, 10, 2, FK_ESTADOS from EMPRESAS where PK = 1",
         "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
         " values (60, 1, '5.102', 'S', 'S')",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
@@ -541,6 +544,177 @@ TEST_F(GeraNFSaidaPeloXMLItens, ItemIncompletoParaAGravacao) {
               0);
   }
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Product 1 controls batches, moved by nature 60's first stock posting;
+// batches A (balance 4) and B (balance 8) in stock 1.
+class GeraNFSaidaPeloXMLLotes : public GeraNFSaidaPeloXMLItens {
+protected:
+  void SetUp() override {
+    GeraNFSaidaPeloXMLItens::SetUp();
+    Sessao.Executa({
+        "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+        "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO)"
+        " values (1, 1, 'S', 'S', 'S')",
+        "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+        "update PRODUTOS set CONTROLALOTEPRODUTO = 'S' where PK = 1",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE, SALDO) values"
+        " (1, 1, 1, 'A', '2026-03-31', 4)",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE, SALDO) values"
+        " (2, 1, 1, 'B', '2026-01-31', 8)",
+        "insert into MOVTOLOTEPRODUTO (PK, FK_ESTOQUE, FK_LOTEPRODUTO, ENTRADASAIDA, QUANTIDADE, ORDEMLANCAMENTO)"
+        " values (901, 1, 1, 'E', 4, 1)",
+        "insert into MOVTOLOTEPRODUTO (PK, FK_ESTOQUE, FK_LOTEPRODUTO, ENTRADASAIDA, QUANTIDADE, ORDEMLANCAMENTO)"
+        " values (902, 1, 2, 'E', 8, 1)",
+    });
+  }
+  // A batch row typed in the batch dialog: the batch, then its quantity.
+  static void Lote(TManLoteProduto& F, const char* Numero, double Quantidade) {
+    if (!F.KvToolBarDetalhe->EditandoItem()) DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnInclue"));
+    F.DBLCLoteProduto->AtribuiTextoELocaliza(Numero);
+    F.DBLCLoteProduto->OnExit(F.DBLCLoteProduto);
+    F.Linhas.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnGravaItem"));
+  }
+};
+
+// An item of 3 without batches stops "Grava"; batches of 1.5 and 1.5 typed
+// in the batch dialog let it save them with the item.
+TEST_F(GeraNFSaidaPeloXMLLotes, LotesConferidosNaGravacao) {
+  const std::string Arquivo =
+      Grava("lotes.xml", Troca(Troca(TextoXML(TDocumentoXML{}), "<qCom>10.0000</qCom>", "<qCom>3.0000</qCom>"),
+                               "<qTrib>10.0000</qTrib>", "<qTrib>3.0000</qTrib>"));
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_TRUE(F.ItemControlaLote());
+    Roteiro.Textos();
+    DriverPeloXML::Clica(*F.BtnGrava);
+    EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item."));
+    ASSERT_TRUE(F.NotaAberta());
+    Altera(F);
+    EXPECT_TRUE(F.BtnLotes->Enabled());
+    Janelas.QuandoAbrir([](TCustomForm& Form) {
+      auto& L = dynamic_cast<TManLoteProduto&>(Form);
+      Lote(L, "A", 1.5);
+      Lote(L, "B", 1.5);
+      L.Confirma();
+    });
+    DriverPeloXML::Clica(*F.BtnLotes);
+    GravaItem(F);
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(Valor("select list(L.NUMERO || '=' || M.QUANTIDADE, ' ') from MOVTOLOTEPRODUTO M join LOTEPRODUTO L on"
+                  " L.PK = M.FK_LOTEPRODUTO join ITENSNOTAFISCALSAIDA I on I.PK = M.FK_ITENSNOTAFISCALSAIDA where"
+                  " I.FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "A=1.500000 B=1.500000");
+}
+
+// The nature lookup of an exit invoice lists the natures of the customer's
+// place only: "5" in the company's state, "7" abroad.
+TEST_F(GeraNFSaidaPeloXMLItens, NaturezasPeloLocalDoCliente) {
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (61, 1, '6.102', 'S', 'S')",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (62, 1, '7.102', 'S', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'BUYER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+  });
+  TDocumentoXML Exterior;
+  Exterior.Destinatario = "<idEstrangeiro>A1</idEstrangeiro>";
+  Exterior.NomeDestinatario = "BUYER ABROAD INC";
+  Exterior.Chave = "35240612345678000195550010000003001000001033";
+  const struct {
+    TDocumentoXML Documento;
+    std::string Prefixo;
+  } Casos[] = {{TDocumentoXML{}, "5"}, {Exterior, "7"}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Prefixo);
+    const std::string Arquivo = Grava("nat" + std::to_string(Indice++) + ".xml", TextoXML(C.Documento));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      Altera(F);
+      F.FocusControl(F.DBLCBNatureza->Edit());
+      DriverPeloXML::Clica(*F.DBLCBNatureza->BotaoConsulta());
+      std::vector<std::string> Codigos;
+      TKvClientDataSet& D = F.DBLCBNatureza->Dados();
+      for (D.First(); !D.Eof(); D.Next()) Codigos.push_back(D.FieldByName("CODIGONATUREZA").AsString());
+      ASSERT_FALSE(Codigos.empty());
+      for (const std::string& Codigo : Codigos) EXPECT_EQ(Codigo.substr(0, 1), C.Prefixo) << Codigo;
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// The header's edge cases: freight by modFrete, no delivery row without
+// entrega/xLgr, no title without duplicates.
+TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
+  const struct {
+    const char* ModFrete;
+    int TipoFrete;
+    bool Entrega;
+  } Casos[] = {{"0", 1, true}, {"2", 3, false}, {"3", 9, false}, {"4", 9, false}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.ModFrete);
+    TDocumentoXML D;
+    D.ModFrete = C.ModFrete;
+    D.Chave = "3524061234567800019555001000000" + std::to_string(400 + Indice) + "1000001033";
+    std::string Texto = TextoXML(D);
+    if (C.Entrega)
+      Texto = Troca(Texto, "<det nItem=\"1\">",
+                    "<entrega><CNPJ>11222333000181</CNPJ><xLgr>Rua da Entrega</xLgr><nro>5</nro><xBairro>Centro"
+                    "</xBairro><cMun>3550308</cMun><xMun>Sao Paulo</xMun><UF>SP</UF></entrega><det nItem=\"1\">");
+    const std::string Arquivo = Grava("frete" + std::to_string(Indice++) + ".xml", Texto);
+    const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      DriverPeloXML::Clica(*F.BtnGrava);
+    });
+    ASSERT_NE(Pk, 0);
+    const std::string Nota = std::to_string(Pk);
+    EXPECT_EQ(Valor("select FK_TIPOFRETE from NOTAFISCALSAIDA where PK = " + Nota), std::to_string(C.TipoFrete));
+    EXPECT_EQ(Valor("select coalesce(max(ENDERECO), '-') from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 4 and"
+                    " FK_NOTAFISCALSAIDA = " + Nota),
+              C.Entrega ? "Rua da Entrega" : "-");
+    EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + Nota), "0");
+    EXPECT_EQ(Valor("select coalesce(FK_UNIDADETRIBUTAVEL, 0) || '|' || cast(coalesce(QUANTIDADETRIBUTAVEL, 0) as integer) from"
+                    " ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Nota),
+              "0|0");
+  }
+}
+
+// In a batch the key saved is forgotten once the next file is confirmed.
+TEST_F(GeraNFSaidaPeloXML, OutroArquivoConfirmadoEsqueceANotaGravada) {
+  TDocumentoXML Segundo;
+  Segundo.Chave = "35240612345678000195550010000005001000001033";
+  const std::vector<std::string> Arquivos{Grava("a.xml", TextoXML(TDocumentoXML{})), Grava("b.xml", TextoXML(Segundo))};
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    Confirma(F, "");
+    DriverPeloXML::Clica(*F.BtnGrava);
+    EXPECT_NE(F.PkNotaGerada, 0);
+    Confirma(F, "");
+    EXPECT_EQ(F.PkNotaGerada, 0);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+  EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "1");
 }
 
 }  // namespace
