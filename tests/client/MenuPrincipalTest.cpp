@@ -261,7 +261,8 @@ TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
            {"imImprimeDANFE", "TSelImpressaoDanfe"},
            {"imEnviarEmailDanfe", "TSelEmailDanfe"},
            {"imEnviarArquivosNFeEmLote", "TSelCompactaArquivoNFe"},
-           {"imEnviarArquivosNFeEmLoteCliente", "TSelCompactaArquivoNFeCliente"}})
+           {"imEnviarArquivosNFeEmLoteCliente", "TSelCompactaArquivoNFeCliente"},
+           {"imCadNotaFiscalSaida", "TCadNotaFiscalSaida"}})
     EXPECT_EQ(Notas.at(Item), "1" + Efeito({Classe}, {})) << Item;
   EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
   EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");
