@@ -206,6 +206,12 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   BtnIncluirEntidade =
       Botao(*this, "BtnIncluirEntidade", "Incluir Cliente / Fornecedor", [this](TComponent*) { BtnIncluirEntidadeClick(); });
   D.Campo("", *BtnIncluirEntidade, 190);
+  auto* Transportadora =
+      CriaLookup(this, "DbLCBTransportadora", "Transportadoras", dsNotaFiscalSaida, "FK_ENTIDADETRANSPORTADORA");
+  Transportadora->OnBeforeAtivaSelect = [Transportadora](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(Transportadora->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+  };
+  D.Linha().Campo("Transportadora", *Transportadora, 330);
   Mostra("TOTALMERCADORIAS", "Total Mercadorias", 110, false);
   Mostra("TOTALNOTASAIDA", "Total da Nota", 110, true);
   DbGParcelas = new TKvDbGrid(this);
@@ -217,6 +223,26 @@ void TGeraNFSaidaPeloXML::CriaDados() {
                                       {"DATAPREVISAO", "Previsão"},
                                       {"VALORPARCELA", "Valor"}})
     DbGParcelas->AdicionaColuna(Campo)->Title = Titulo;
+  // The title's history: receivables for an exit operation, payables otherwise.
+  DbLCBHistorico = CriaLookup(this, "DbLCBHistorico", "HistoricosOperacao", dsTitulos, "FK_HISTORICOS");
+  DbLCBHistorico->OnBeforeAtivaSelect = [this](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DbLCBHistorico->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+    DbLCBHistorico->Params.ParamByName("sEntradaSaida").Value =
+        TValor::Texto(ColunaOperacao("TIPO") == "S" ? "S" : "E");
+  };
+  DbLCBHistorico->Edit()->OnEnter = [this, Anterior = DbLCBHistorico->Edit()->OnEnter](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    HistoricoAoEntrar = DbLCBHistorico->Edit()->Text();
+  };
+  DbLCBHistorico->Edit()->OnExit = [this, Anterior = DbLCBHistorico->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    SaiHistorico();
+  };
+  D.Linha().Campo("Histórico Financeiro", *DbLCBHistorico, 110);
+  auto* Descricao = Cria<TKvDbEditChar>(*this, "DBECDescricaoHistorico");
+  Descricao->AtribuiDataSource(&dsTitulos);
+  Descricao->AtribuiDataField("DESCRICAOHISTORICO");
+  D.Campo("", *Descricao, 380);
   D.Linha().Campo("Financeiro", *DbGParcelas, 600);
 
   CriaItens(*Itens);
@@ -368,6 +394,8 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   BarraItens->ModoConsulta();
   if (cdsItensNotaFiscalSaida.AfterScroll) cdsItensNotaFiscalSaida.AfterScroll(cdsItensNotaFiscalSaida);
   DbLCBCliente->AtualizaExibicao();
+  // Without duplicates there is no title to give a history.
+  DbLCBHistorico->SetEnabled(NotaXML->cobr.dup.Quantidade() > 0);
   if (ChaveEscolhida(*DbLCBCliente) != 0) {
     BtnIncluirEntidade->SetEnabled(false);
     FocusControl(BtnGrava);
@@ -478,6 +506,19 @@ bool TGeraNFSaidaPeloXML::CriaEntidade() {
   cdsNotaFiscalSaida.Post();
   DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(E.FieldByName("PK").AsInteger()));
   return true;
+}
+
+void TGeraNFSaidaPeloXML::SaiHistorico() {
+  if (!NotaAberta() || !cdsTitulos.Active() || cdsTitulos.IsEmpty()) return;
+  const std::string Texto = DbLCBHistorico->Edit()->Text();
+  const bool Mudou = Texto != HistoricoAoEntrar;
+  HistoricoAoEntrar = Texto;
+  if (!Mudou && !Utf8::Apara(cdsTitulos.FieldByName("DESCRICAOHISTORICO").AsString()).empty()) return;
+  const TKvClientDataSet& H = DbLCBHistorico->Dados();
+  if (!H.Active() || H.IsEmpty() || ChaveEscolhida(*DbLCBHistorico) == 0) return;
+  if (cdsTitulos.State() == TDataSetState::dsBrowse) cdsTitulos.Edit();
+  cdsTitulos.FieldByName("DESCRICAOHISTORICO").SetAsString(H.FieldByName("DESCRICAO").AsString());
+  cdsTitulos.Post();
 }
 
 void TGeraNFSaidaPeloXML::BtnIncluirEntidadeClick() {

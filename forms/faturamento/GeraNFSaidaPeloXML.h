@@ -35,11 +35,12 @@ public:
       cdsDeclaracaoImportacao, cdsEnderecoFaturamento, cdsEnderecoEntrega, cdsTitulos, cdsParcelas;
   TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
-      dsParcelas{&cdsParcelas};
+      dsTitulos{&cdsTitulos}, dsParcelas{&cdsParcelas};
 
   TCustomEdit* ECArquivoXML = nullptr;
   TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
-  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBSerieNota = nullptr, *DbLCBCliente = nullptr;
+  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBSerieNota = nullptr, *DbLCBCliente = nullptr,
+                      *DbLCBHistorico = nullptr;
   TPanel* PDados = nullptr;
   TPageControl* PCNFe = nullptr;
   TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;
@@ -97,6 +98,9 @@ private:
   int PaisPeloCodigoBacen(int Codigo);
   void AtribuiEntidadeTitulo();
   void AtribuiNaturezaTodosItens();
+  // The chosen history's text into the title's when it changed or is empty.
+  void SaiHistorico();
+  std::string HistoricoAoEntrar;
   void AtribuiNaturezaFiscalItem();
   void ExibeCliente();
   bool ConfereItens();

@@ -49,6 +49,8 @@ void EnderecoNotaXML(TClientDataSet& E, const TEndereco& End) {
 void TGeraNFSaidaPeloXML::CriaNotaSaida() {
   const TNFe& D = *NotaXML;
   TKvClientDataSet& N = cdsNotaFiscalSaida;
+  // The header's controls neither write into the rows made here nor follow them.
+  N.DisableControls();
   N.Append();
   N.FieldByName("PK").SetAsInteger(LeGenerator("G_NotaFiscalSaida"));
   N.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
@@ -148,6 +150,7 @@ void TGeraNFSaidaPeloXML::CriaNotaSaida() {
   N.FieldByName("MENSAGEMFISCAL").SetAsString(D.infAdic.infCpl);
   N.Post();
   CriaEnderecos();
+  N.EnableControls();
 }
 
 void TGeraNFSaidaPeloXML::CriaEnderecos() {
@@ -370,6 +373,8 @@ void TGeraNFSaidaPeloXML::CriaTitulosReceber() {
                                     ? Codigo
                                     : StrZero(Tamanho, 0, Codigo.empty() ? 0 : std::stold(Codigo));
   TKvClientDataSet& T = cdsTitulos;
+  T.DisableControls();
+  cdsParcelas.DisableControls();
   T.Append();
   T.FieldByName("PK").SetAsInteger(LeGenerator("G_TITULOPAGARRECEBER"));
   T.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
@@ -379,7 +384,19 @@ void TGeraNFSaidaPeloXML::CriaTitulosReceber() {
   T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(6);
   T.FieldByName("DATAEMISSAO").SetAsDateTime(std::floor(D.ide.dEmi));
   T.FieldByName("DOCUMENTO").SetAsString(Documento);
-  T.FieldByName("DESCRICAOHISTORICO").SetAsString("TITULO A RECEBER " + Codigo);
+  // The operation's history, else the text of a receivable of the number.
+  const std::string HistoricoOperacao = ColunaOperacao("FK_HISTORICO");
+  std::string Descricao = "TITULO A RECEBER " + Codigo;
+  if (!HistoricoOperacao.empty() && HistoricoOperacao != "0") {
+    auto H = DataSetAdHoc("select DESCRICAO from HISTORICO where PK = :PK");
+    H->Params.ParamByName("PK").Value = TValor::Inteiro32(std::stoi(HistoricoOperacao));
+    H->Abre();
+    if (!H->IsEmpty()) {
+      T.FieldByName("FK_HISTORICOS").SetAsInteger(std::stoi(HistoricoOperacao));
+      Descricao = H->FieldByName("DESCRICAO").AsString();
+    }
+  }
+  T.FieldByName("DESCRICAOHISTORICO").SetAsString(Descricao);
   T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(static_cast<int>(Duplicatas));
   Currency Total;
   for (size_t Indice = 0; Indice < Duplicatas; ++Indice) {
@@ -404,4 +421,7 @@ void TGeraNFSaidaPeloXML::CriaTitulosReceber() {
   T.FieldByName("VALORTOTAL").SetAsCurrency(Total);
   T.FieldByName("VALORORIGINAL").SetAsCurrency(Total);
   T.Post();
+  cdsParcelas.First();
+  cdsParcelas.EnableControls();
+  T.EnableControls();
 }

@@ -185,6 +185,10 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
                  "<dup><nDup>002</nDup><dVenc>2024-08-03</dVenc><vDup>5.00</vDup></dup>"
                  "<dup><nDup>003</nDup><dVenc>2024-09-03</dVenc><vDup>5.00</vDup></dup>";
   D.Retencoes = "<retTrib><vRetPIS>10.00</vRetPIS><vRetCOFINS>20.00</vRetCOFINS><vRetCSLL>5.00</vRetCSLL></retTrib>";
+  // The operation's history goes to the title.
+  Sessao.Executa({"insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASRECEBER)"
+                  " values (70, 7, 'VENDAS IMPORTADAS', 1, 'S')",
+                  "update OPNOTAFISCAL set FK_HISTORICO = 70 where PK = 40"});
   const std::string Arquivo = Grava("autorizada.xml", TextoXML(D));
   const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
     Confirma(F, Arquivo);
@@ -193,10 +197,15 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
     ASSERT_TRUE(F.NotaAberta());
     EXPECT_FALSE(F.ItemIncompleto());
     EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_TRUE(F.DbLCBHistorico->Edit()->Enabled());
+    EXPECT_EQ(F.DbLCBHistorico->Edit()->Text(), "7");
     DriverPeloXML::Clica(*F.BtnGrava);
   });
   ASSERT_NE(Pk, 0);
   const std::string Nota = " from NOTAFISCALSAIDA where PK = " + std::to_string(Pk);
+  EXPECT_EQ(Valor("select FK_HISTORICOS || '|' || DESCRICAOHISTORICO from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " +
+                  std::to_string(Pk)),
+            "70|VENDAS IMPORTADAS");
   EXPECT_EQ(Valor("select STATUSNOTA || '|' || CODIGONOTA || '|' || CHAVENFE || '|' || PROTOCOLONFE || '|' ||"
                   " FORMAEMISSAONFE || '|' || FK_ENTIDADES || '|' || FK_TIPOFRETE" + Nota),
             "T|1234|35240612345678000195550010000001031000001033|135240000012345|1|10|2");
@@ -659,7 +668,8 @@ TEST_F(GeraNFSaidaPeloXMLItens, NaturezasPeloLocalDoCliente) {
 }
 
 // The header's edge cases: freight by modFrete, no delivery row without
-// entrega/xLgr, no title without duplicates.
+// entrega/xLgr, no title (and its history disabled) without duplicates,
+// no taxable unit or quantity when uTrib is uCom.
 TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
   const struct {
     const char* ModFrete;
@@ -681,6 +691,7 @@ TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
     const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
       Confirma(F, Arquivo);
       ASSERT_TRUE(F.NotaAberta());
+      EXPECT_FALSE(F.DbLCBHistorico->Edit()->Enabled());
       DriverPeloXML::Clica(*F.BtnGrava);
     });
     ASSERT_NE(Pk, 0);
