@@ -417,6 +417,27 @@ int TGeraNFSaidaPeloXML::ChaveDoCodigo(const std::string& Tabela, const std::str
   return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
 }
 
+bool TGeraNFSaidaPeloXML::NumeracaoEntidadesAutomatica() {
+  auto Q = DataSetAdHoc(
+      "select first 1 P.SEQUENCIAL from PARAMETRONUMERACAO P join TIPOCADASTRO T on T.PK = P.FK_TIPOCADASTRO"
+      " where T.DESCRICAO = 'CLIENTES/FORNECEDORES' and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO or"
+      " (P.FK_EMPRESAS is null and P.FK_GRUPOEMPRESAS is null))"
+      " order by iif(P.FK_EMPRESAS = :EMPRESA, 0, iif(P.FK_GRUPOEMPRESAS = :GRUPO, 1, 2))");
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  Q->Abre();
+  return !Q->IsEmpty() && Q->FieldByName("SEQUENCIAL").AsString() == "S";
+}
+
+int TGeraNFSaidaPeloXML::ProximoCodigoEntidade() {
+  auto Q = DataSetAdHoc("select coalesce(max(CODIGO), 0) + 1 as CODIGO from ENTIDADES"
+                        " where FK_EMPRESAS = :EMPRESA or FK_GRUPOEMPRESAS = :GRUPO");
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  Q->Abre();
+  return Q->FieldByName("CODIGO").AsInteger();
+}
+
 int TGeraNFSaidaPeloXML::PaisPeloCodigoBacen(int Codigo) {
   const int Pais = ChaveDoCodigo("PAISES", "CODIGOBACEN", TValor::Inteiro32(Codigo));
   return Pais == 0 ? 1 : Pais;
@@ -433,6 +454,9 @@ bool TGeraNFSaidaPeloXML::CriaEntidade() {
     for (const char* Campo : {"FORNECEDOR", "CLIENTE", "TRANSPORTADORA", "DESPESA"}) E.FieldByName(Campo).SetAsString("N");
     E.FieldByName("DATACADASTRO").SetAsDateTime(Date());
     KvAmbiente().AtribuiCampoEmpresa(E, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+    // Without the database's numbering the entity takes the next code of
+    // its scope: one without code could not be chosen in the lookup.
+    if (!NumeracaoEntidadesAutomatica()) E.FieldByName("CODIGO").SetAsInteger(ProximoCodigoEntidade());
   } else {
     E.Edit();
   }

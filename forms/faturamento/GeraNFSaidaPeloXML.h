@@ -96,6 +96,10 @@ private:
   void LimpaTela();
   bool CriaEntidade();
   int PaisPeloCodigoBacen(int Codigo);
+  // The customers' codes given by the database (a sequential numbering
+  // parameter of the company, its group or neither), else the next one.
+  bool NumeracaoEntidadesAutomatica();
+  int ProximoCodigoEntidade();
   void AtribuiEntidadeTitulo();
   void AtribuiNaturezaTodosItens();
   // The chosen history's text into the title's when it changed or is empty.

@@ -285,8 +285,14 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
       SituacaoIpi = ChaveDoCodigo("SITUACAOTRIBUTARIAIPI", "CODIGO",
                                   TValor::Inteiro32(std::stoi(RNX::SituacaoIpiPadrao)));
     I.FieldByName("FK_SITUACAOTRIBUTARIAIPI").SetAsInteger(SituacaoIpi);
+    // The framework of that code, else the general one (999); none when
+    // the store has neither.
     const std::string Enquadramento = SoNumerico(Imp.IPI.cEnq, false);
-    I.FieldByName("FK_ENQUADRAMENTOIPI").SetAsInteger(Enquadramento.empty() ? 999 : std::stoi(Enquadramento));
+    int Quadro = Enquadramento.empty() ? 0
+                                       : ChaveDoCodigo("ENQUADRAMENTOIPI", "CODIGO",
+                                                       TValor::Inteiro32(std::stoi(Enquadramento)));
+    if (Quadro == 0) Quadro = ChaveDoCodigo("ENQUADRAMENTOIPI", "CODIGO", TValor::Inteiro32(999));
+    if (Quadro != 0) I.FieldByName("FK_ENQUADRAMENTOIPI").SetAsInteger(Quadro);
     I.FieldByName("FK_TIPOCALCULOPISCOFINS").SetAsInteger(1);
     const auto PisCofins = [&](const std::string& Cst) {
       const std::string Codigo = Crt == "1" ? "99" : Saida ? Cst : RNX::ConverteCstPisCofinsEntrada(Cst);
