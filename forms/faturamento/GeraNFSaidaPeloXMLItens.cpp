@@ -82,7 +82,7 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   TDisposicao D(Pagina, 110);
   DbGItens = new TKvDbGrid(this);
   DbGItens->SetName("DbGItens");
-  DbGItens->SetHeight(180);
+  DbGItens->SetHeight(110);
   DbGItens->SetDataSource(&F);
   for (const auto& [Campo, Titulo] : {std::pair{"CODITEM", "Item"},
                                       {"CODIGOPRODUTO", "Código Produto"},
