@@ -729,3 +729,78 @@ TEST_F(GeraNFSaidaPeloXML, OutroArquivoConfirmadoEsqueceANotaGravada) {
 }
 
 }  // namespace
+
+namespace {
+
+// A customer the database refuses: "Erro na gravação dos dados.", the
+// invoice still open and its customer still to be included.
+TEST_F(GeraNFSaidaPeloXML, EntidadeRecusadaMantemANota) {
+  Sessao.Executa({"create exception E_ENTIDADE_RECUSADA 'recusada'",
+                  "create trigger T_ENTIDADE_RECUSADA for ENTIDADES active before insert position 99 as begin"
+                  " exception E_ENTIDADE_RECUSADA; end"});
+  TDocumentoXML D;
+  D.Destinatario = "<CNPJ>11444777000161</CNPJ>";
+  D.NomeDestinatario = "CLIENTE NOVO LTDA";
+  const std::string Arquivo = Grava("recusada.xml", TextoXML(D));
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Arquivo);
+              ASSERT_TRUE(F.NotaAberta());
+              Roteiro.Textos();
+              DriverPeloXML::Clica(*F.BtnIncluirEntidade);
+              EXPECT_TRUE(Mostrou("Erro na gravação dos dados."));
+              EXPECT_TRUE(F.NotaAberta());
+              EXPECT_TRUE(F.BtnIncluirEntidade->Enabled());
+              EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 0);
+              Roteiro.Responde("Sim");
+              DriverPeloXML::Clica(*F.BtnCancela);
+              DriverPeloXML::Clica(*F.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from ENTIDADES where NOME = 'CLIENTE NOVO LTDA'"), "0");
+}
+
+// The stock quantity of an item with batches typed again: its batches are
+// dropped and the batch dialog opens on the new quantity.
+TEST_F(GeraNFSaidaPeloXMLLotes, QuantidadeEstoqueMudadaRefazOsLotes) {
+  const std::string Arquivo =
+      Grava("pc.xml", Troca(TextoXML(TDocumentoXML{}), "<uCom>UN</uCom>", "<uCom>PC</uCom>"));
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    Altera(F);
+    ASSERT_TRUE(F.DBENQuantidadeEstoque->Enabled());
+    DriverPeloXML::Clica(*F.DBENQuantidadeEstoque);
+    Janelas.QuandoAbrir([](TCustomForm& Form) {
+      auto& L = dynamic_cast<TManLoteProduto&>(Form);
+      Lote(L, "A", 2);
+      Lote(L, "B", 3);
+      L.Confirma();
+    });
+    DriverPeloXML::Digita("5");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 2);
+    // Typed again: the two rows dropped, the dialog opened on 4.
+    long double Pedida = 0;
+    int Linhas = -1;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& L = dynamic_cast<TManLoteProduto&>(Form);
+      Pedida = L.Quantidade;
+      Linhas = L.Linhas.RecordCount();
+      Lote(L, "A", 4);
+      L.Confirma();
+    });
+    DriverPeloXML::Clica(*F.DBENQuantidadeEstoque);
+    F.DBENQuantidadeEstoque->SelectAll();
+    DriverPeloXML::Digita("4");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Pedida), 4);
+    EXPECT_EQ(Linhas, 0);
+    EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
+    GravaItem(F);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
