@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -801,6 +802,80 @@ TEST_F(GeraNFSaidaPeloXMLLotes, QuantidadeEstoqueMudadaRefazOsLotes) {
     DriverPeloXML::Clica(*F.BtnCancela);
     DriverPeloXML::Clica(*F.BtnSair);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The import declaration: from the items' DI groups on an entry import
+// operation only, one row with the last item's number and places, the
+// AFRMM and customs expenses summed and the AFRMM shared over the items.
+TEST_F(GeraNFSaidaPeloXML, DeclaracaoImportacaoSoNaEntrada) {
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA) values (41, 41,"
+      " 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+  });
+  const auto Di = [](const char* Numero, const char* Local) {
+    return std::string("<DI><nDI>") + Numero + "</nDI><dDI>2024-05-01</dDI><xLocDesemb>" + Local +
+           "</xLocDesemb><UFDesemb>SP</UFDesemb><dDesemb>2024-05-02</dDesemb><tpViaTransp>1</tpViaTransp>"
+           "<vAFRMM>10.00</vAFRMM><tpIntermedio>1</tpIntermedio><cExportador>EXP</cExportador><adi><nAdicao>1"
+           "</nAdicao><nSeqAdic>1</nSeqAdic><cFabricante>FAB</cFabricante></adi></DI>";
+  };
+  TDocumentoXML D;
+  D.Destinatario = "<idEstrangeiro>S1</idEstrangeiro>";
+  D.NomeDestinatario = "SUPPLIER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  D.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  std::string Texto = TextoXML(D);
+  // Each item's declaration after its total flag, its import tax with customs expenses.
+  for (const auto& [Item, Numero, Local] : {std::tuple{"1", "24/0000001-1", "SANTOS"},
+                                            {"2", "24/0000002-2", "PARANAGUA"}}) {
+    const size_t Inicio = Texto.find(std::string("<det nItem=\"") + Item + "\">");
+    const size_t Fim = Texto.find("</det>", Inicio);
+    std::string Det = Texto.substr(Inicio, Fim - Inicio);
+    Det = Troca(Det, "<indTot>1</indTot>", std::string("<indTot>1</indTot>") + Di(Numero, Local));
+    Det = Troca(Det, "<PIS>", "<II><vBC>15.00</vBC><vDespAdu>5.00</vDespAdu><vII>1.50</vII><vIOF>0.00</vIOF></II><PIS>");
+    Texto = Texto.substr(0, Inicio) + Det + Texto.substr(Fim);
+  }
+  const struct {
+    const char* Operacao;
+    int Declaracoes;
+  } Casos[] = {{"40", 0}, {"41", 1}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Operacao);
+    const std::string Arquivo = Grava("di" + std::to_string(Indice++) + ".xml", Texto);
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      F.ECArquivoXML->SelectAll();
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      Digita(*F.DbLCBOpNotaFiscal, C.Operacao);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnConfirma);
+      ASSERT_TRUE(F.NotaAberta());
+      TKvClientDataSet& Declaracao = F.cdsDeclaracaoImportacao;
+      EXPECT_EQ(Declaracao.RecordCount(), C.Declaracoes);
+      if (C.Declaracoes == 1) {
+        EXPECT_EQ(Declaracao.FieldByName("NUMERO").AsString(), "24/0000002-2");
+        EXPECT_EQ(Declaracao.FieldByName("LOCALDESEMBARACO").AsString(), "PARANAGUA");
+        EXPECT_DOUBLE_EQ(Declaracao.FieldByName("VALORAFRMM").AsFloat(), 20);
+        EXPECT_DOUBLE_EQ(F.cdsNotaFiscalSaida.FieldByName("DESPESASADUANEIRAS").AsFloat(), 10);
+        std::vector<double> Afrmm;
+        TKvClientDataSet& I = F.cdsItensNotaFiscalSaida;
+        for (I.First(); !I.Eof(); I.Next()) Afrmm.push_back(I.FieldByName("VALORAFRMM").AsFloat());
+        EXPECT_EQ(Afrmm, (std::vector<double>{10, 10}));
+      }
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
 }
 
 }  // namespace
