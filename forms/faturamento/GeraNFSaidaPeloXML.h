@@ -121,7 +121,6 @@ private:
     std::string CodigoUnidadeEstoque;
   };
   TProdutoItem ProdutoDoItem(int Grade);
-  TProdutoItem ProdutoDoItemAtual();
   // The product chosen in the lookup, else the item's.
   TProdutoItem ProdutoAtualOuEscolhido();
   void CriaItens(TWinControl& Pagina);

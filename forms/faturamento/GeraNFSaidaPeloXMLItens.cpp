@@ -73,10 +73,6 @@ TGeraNFSaidaPeloXML::TProdutoItem TGeraNFSaidaPeloXML::ProdutoDoItem(int Grade) 
           .CodigoUnidadeEstoque = Q->FieldByName("CODIGOUNIDADE").AsString()};
 }
 
-TGeraNFSaidaPeloXML::TProdutoItem TGeraNFSaidaPeloXML::ProdutoDoItemAtual() {
-  return ProdutoDoItem(cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger());
-}
-
 void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   TDataSource& F = dsItensNotaFiscalSaida;
   TDisposicao D(Pagina, 110);

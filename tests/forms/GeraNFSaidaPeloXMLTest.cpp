@@ -18,6 +18,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "platform/data/Field.h"
@@ -161,9 +162,11 @@ protected:
     Janelas.QuandoAbrir([&](TCustomForm& F) { Acao(dynamic_cast<TGeraNFSaidaPeloXML&>(F)); });
     return AbreGeraNFSaidaPeloXML(nullptr);
   }
-  bool Mostrou(const std::string& Texto) const {
-    for (const std::string& T : Roteiro.Textos())
-      if (T.find(Texto) != std::string::npos) return true;
+  // Texto among the messages shown, from the Desde-th on.
+  bool Mostrou(const std::string& Texto, size_t Desde = 0) const {
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    for (size_t I = Desde; I < Textos.size(); ++I)
+      if (Textos[I].find(Texto) != std::string::npos) return true;
     return false;
   }
   std::string Valor(const std::string& Sql) { return Sessao.Valor(Sql); }
@@ -541,10 +544,9 @@ TEST_F(GeraNFSaidaPeloXMLItens, ItemIncompletoParaAGravacao) {
     EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
                 Confirma(F, Arquivo);
                 ASSERT_TRUE(F.NotaAberta());
-                Roteiro.Textos();
+                const size_t Antes = Roteiro.Textos().size();
                 DriverPeloXML::Clica(*F.BtnGrava);
-                ASSERT_FALSE(Roteiro.Textos().empty());
-                EXPECT_TRUE(Mostrou(C.Mensagem));
+                EXPECT_TRUE(Mostrou(C.Mensagem, Antes));
                 EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), C.Mensagem.starts_with("Natureza") ? 1 : 2);
                 EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSItensNota");
                 Roteiro.Responde("Sim");
@@ -602,9 +604,9 @@ TEST_F(GeraNFSaidaPeloXMLLotes, LotesConferidosNaGravacao) {
     Confirma(F, Arquivo);
     ASSERT_TRUE(F.NotaAberta());
     EXPECT_TRUE(F.ItemControlaLote());
-    Roteiro.Textos();
+    const size_t Antes = Roteiro.Textos().size();
     DriverPeloXML::Clica(*F.BtnGrava);
-    EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item."));
+    EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item.", Antes));
     ASSERT_TRUE(F.NotaAberta());
     Altera(F);
     EXPECT_TRUE(F.BtnLotes->Enabled());
@@ -746,7 +748,6 @@ TEST_F(GeraNFSaidaPeloXML, EntidadeRecusadaMantemANota) {
   EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
               Confirma(F, Arquivo);
               ASSERT_TRUE(F.NotaAberta());
-              Roteiro.Textos();
               DriverPeloXML::Clica(*F.BtnIncluirEntidade);
               EXPECT_TRUE(Mostrou("Erro na gravação dos dados."));
               EXPECT_TRUE(F.NotaAberta());
@@ -870,6 +871,61 @@ TEST_F(GeraNFSaidaPeloXML, DeclaracaoImportacaoSoNaEntrada) {
         TKvClientDataSet& I = F.cdsItensNotaFiscalSaida;
         for (I.First(); !I.Eof(); I.Next()) Afrmm.push_back(I.FieldByName("VALORAFRMM").AsFloat());
         EXPECT_EQ(Afrmm, (std::vector<double>{10, 10}));
+      }
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// On an entry from a supplier abroad a product without brand is refused
+// with "Marca não definida para produto importado." when the item is saved;
+// with a brand it is taken. The "DI" tab shows for the import operation.
+TEST_F(GeraNFSaidaPeloXMLItens, MarcaExigidaNoProdutoImportado) {
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA) values (41, 41,"
+      " 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+      "insert into MARCAS (PK, CODIGO, DESCRICAO) values (3, 3, 'KV')",
+  });
+  TDocumentoXML D;
+  D.Destinatario = "<idEstrangeiro>S1</idEstrangeiro>";
+  D.NomeDestinatario = "SUPPLIER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  D.Itens = {"<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  const std::string Arquivo = Grava("marca.xml", TextoXML(D));
+  for (const bool ComMarca : {false, true}) {
+    SCOPED_TRACE(ComMarca ? "com marca" : "sem marca");
+    Sessao.Executa({std::string("update PRODUTOS set FK_MARCAS = ") + (ComMarca ? "3" : "null") + " where PK = 1"});
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      F.ECArquivoXML->SelectAll();
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      Digita(*F.DbLCBOpNotaFiscal, "41");
+      DriverPeloXML::Clica(*F.BtnConfirma);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_TRUE(DriverPeloXML::Procura<TTabSheet>(F, "TSDI")->TabVisible());
+      Altera(F);
+      const size_t Antes = Roteiro.Textos().size();
+      Digita(*F.DbLCBCodProduto, "P-1");
+      GravaItem(F);
+      EXPECT_EQ(Mostrou("Marca não definida para produto importado.", Antes), !ComMarca);
+      // Refused, the item stays in edit; taken, it is saved with the product.
+      EXPECT_EQ(F.BarraItens->Modo() == 0, ComMarca);
+      if (ComMarca) {
+        EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 1);
+      } else {
+        Roteiro.Responde("Sim");
+        DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
       }
       Roteiro.Responde("Sim");
       DriverPeloXML::Clica(*F.BtnCancela);
