@@ -20,6 +20,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -927,6 +928,60 @@ TEST_F(GeraNFSaidaPeloXMLItens, MarcaExigidaNoProdutoImportado) {
         Roteiro.Responde("Sim");
         DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
       }
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// "Produto" opens the product registration prefilled from an item without
+// product, with the unit cost of an entry (value over quantity) or 0 for an
+// exit; left without saving, the item keeps no product.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRegistradoPeloItem) {
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, EMISSAOEMNOTAPROPRIA, FK_NATUREZALOCAL)"
+      " values (42, 42, 'ENTRADA', 'E', 1, 1, 1, 'C', 'S', 60)",
+  });
+  TDocumentoXML D;
+  D.Itens = {"<cProd>x-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  const struct {
+    const char* Operacao;
+    double Custo;
+  } Casos[] = {{"40", 0}, {"42", 1.5}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Operacao);
+    const std::string Arquivo = Grava("produto" + std::to_string(Indice++) + ".xml", TextoXML(D));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      F.ECArquivoXML->SelectAll();
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      Digita(*F.DbLCBOpNotaFiscal, C.Operacao);
+      DriverPeloXML::Clica(*F.BtnConfirma);
+      ASSERT_TRUE(F.NotaAberta());
+      ASSERT_TRUE(F.BtnInclueProduto->Enabled());
+      bool Abriu = false;
+      Janelas.QuandoAbrir([&](TCustomForm& Form) {
+        auto& T = dynamic_cast<TCadProdutos&>(Form);
+        Abriu = true;
+        EXPECT_EQ(T.DataSet().FieldByName("Descricao").AsString(), "PARAFUSO SEXTAVADO");
+        EXPECT_NEAR(T.DataSet().FieldByName("PrecoCusto").AsFloat(), C.Custo, 1e-9);
+        Roteiro.Responde("Sim");
+        T.Close();
+      });
+      F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+      DriverPeloXML::Clica(*F.BtnInclueProduto);
+      EXPECT_TRUE(Abriu);
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
       Roteiro.Responde("Sim");
       DriverPeloXML::Clica(*F.BtnCancela);
       DriverPeloXML::Clica(*F.BtnSair);
