@@ -266,6 +266,8 @@ TEST_F(GeraNFSaidaPeloXML, OutroEmitenteEDestinatarioNovoNoExterior) {
   EXPECT_EQ(Valor("select STATUSNOTA || '|' || coalesce(CODIGONOTA, '-') || '|' || coalesce(CHAVENFE, '') || '|' ||"
                   " coalesce(PROTOCOLONFE, '') || '|' || FK_TIPOFRETE" + Nota),
             "N|-|||9");
+  // Issued on the billing date: today for a company that keeps none.
+  EXPECT_EQ(Valor("select iif(DATAEMISSAO = current_date, 'S', 'N')" + Nota), "S");
   const std::string Entidade = Valor("select FK_ENTIDADES" + Nota);
   EXPECT_EQ(Valor("select CODIGO || '|' || NOME || '|' || CLIENTE || '|' || PESSOAJURIDICA || '|' ||"
                   " coalesce(CPF, '') || '|' || FK_PAISES from ENTIDADES where PK = " + Entidade),
