@@ -168,7 +168,8 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   };
   TTabSheet* Nota = Aba("TSDadosNota", "Dados da Nota");
   TTabSheet* Itens = Aba("TSItensNota", "Itens da Nota");
-  Aba("TSDI", "DI")->SetTabVisible(false);
+  TTabSheet* Declaracao = Aba("TSDI", "DI");
+  Declaracao->SetTabVisible(false);
   TTabSheet* Xml = Aba("TSXml", "XML");
 
   TDisposicao D(*Nota, 130);
@@ -246,6 +247,7 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   D.Linha().Campo("Financeiro", *DbGParcelas, 600);
 
   CriaItens(*Itens);
+  CriaDeclaracao(*Declaracao);
 
   // The file read, shown as plain text: nothing in it runs or is followed.
   MMXml = Cria<TMemo>(*this, "MMXml");
@@ -387,11 +389,16 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   BtnSair->SetEnabled(false);
   BtnGrava->SetEnabled(true);
   BtnCancela->SetEnabled(true);
-  if (auto* DI = dynamic_cast<TTabSheet*>(FindComponent("TSDI"))) DI->SetTabVisible(ColunaOperacao("OPERACAOIMPORTACAO") == "S");
+  if (auto* DI = dynamic_cast<TTabSheet*>(FindComponent("TSDI"))) {
+    const bool Importacao = ColunaOperacao("OPERACAOIMPORTACAO") == "S";
+    DI->SetTabVisible(Importacao);
+    if (!Importacao) DesabilitaControlesFilhos(DI);
+  }
   CriaNotaSaida();
   CriaItensNota();
   CriaTitulosReceber();
   BarraItens->ModoConsulta();
+  ConfiguraTerceiroDI();
   if (cdsItensNotaFiscalSaida.AfterScroll) cdsItensNotaFiscalSaida.AfterScroll(cdsItensNotaFiscalSaida);
   DbLCBCliente->AtualizaExibicao();
   // Without duplicates there is no title to give a history.

@@ -35,7 +35,7 @@ public:
       cdsDeclaracaoImportacao, cdsEnderecoFaturamento, cdsEnderecoEntrega, cdsTitulos, cdsParcelas;
   TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
-      dsTitulos{&cdsTitulos}, dsParcelas{&cdsParcelas};
+      dsTitulos{&cdsTitulos}, dsParcelas{&cdsParcelas}, dsDeclaracaoImportacao{&cdsDeclaracaoImportacao};
 
   TCustomEdit* ECArquivoXML = nullptr;
   TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
@@ -48,6 +48,8 @@ public:
   // The items tab (GeraNFSaidaPeloXMLItens.cpp).
   TKvToolBarDetalhe* BarraItens = nullptr;
   TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
+  // The tab "DI" of an import.
+  TKvDbLookupComboBox *DBLCBViaTransporte = nullptr, *DBLCBFormaImportacao = nullptr;
   TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
   TEdit* ECUnidadeEstoque = nullptr;
   TBitBtn *BtnInclueProduto = nullptr, *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
@@ -124,6 +126,13 @@ private:
   // The product chosen in the lookup, else the item's.
   TProdutoItem ProdutoAtualOuEscolhido();
   void CriaItens(TWinControl& Pagina);
+  void CriaDeclaracao(TWinControl& Pagina);
+  // A form of import other than 1 enables the ordering party's CNPJ and
+  // state; 1 disables and empties them.
+  void ConfiguraTerceiroDI();
+  // A route other than sea (1) disables and empties the AFRMM of a
+  // declaration being edited.
+  void ConfiguraAFRMM();
   void ParametrosNatureza();
   void MostraProdutoItem();
   bool ProdutoAceito();

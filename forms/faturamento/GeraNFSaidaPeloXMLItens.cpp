@@ -3,6 +3,7 @@
 // NCM lookups, a product registered from the item, the stock quantity by
 // the unit's conversion, the batches and serial numbers, and the checks
 // "Grava" runs over the items.
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -27,6 +29,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -450,4 +453,71 @@ bool TGeraNFSaidaPeloXML::ConfereLotesSeries(bool Lotes) {
                    : "Quantidade dos Número Séries diferente da Quantidade do Item.",
              1);
   return Conferem;
+}
+
+void TGeraNFSaidaPeloXML::CriaDeclaracao(TWinControl& Pagina) {
+  TDataSource& F = dsDeclaracaoImportacao;
+  TDisposicao D(Pagina, 140);
+  const auto Texto = [&](const char* Nome, const char* Campo, const char* Caption, int Largura, bool NaLinha) {
+    auto* E = Cria<TKvDbEditChar>(*this, Nome);
+    E->AtribuiDataSource(&F);
+    E->AtribuiDataField(Campo);
+    if (!NaLinha) D.Linha();
+    D.Campo(Caption, *E, Largura);
+  };
+  const auto Data = [&](const char* Nome, const char* Campo, const char* Caption) {
+    auto* E = Cria<TKvDbEditDate>(*this, Nome);
+    E->AtribuiDataSource(&F);
+    E->AtribuiDataField(Campo);
+    D.Campo(Caption, *E, 90);
+  };
+  Texto("DBECNumeroDI", "NUMERO", "Número da DI", 130, true);
+  Data("DBEDDataDI", "DATA", "Data da DI");
+  Texto("DBECLocalDesembaraco", "LOCALDESEMBARACO", "Local Desembaraço", 300, false);
+  D.Campo("UF", *CriaLookup(this, "DBLCBUFDesembaraco", "SiglasEstados", F, "UFDESEMBARACO"), 70);
+  Data("DBEDDataDesembaraco", "DATADESEMBARACO", "Data Desembaraço");
+  DBLCBViaTransporte = CriaLookup(this, "DBLCBViaTransporte", "ViaTransporte", F, "FK_VIATRANSPORTE");
+  DBLCBViaTransporte->OnAfterDisplayEdits = [this](TComponent*) { ConfiguraAFRMM(); };
+  D.Linha().Campo("Via de Transporte", *DBLCBViaTransporte, 70);
+  auto* Afrmm = Cria<TKvDbEditNum>(*this, "DBENValorAFRMM");
+  Afrmm->AtribuiPicture("999.999.999,99");
+  Afrmm->AtribuiDataSource(&F);
+  Afrmm->AtribuiDataField("VALORAFRMM");
+  D.Campo("Valor AFRMM", *Afrmm, 100);
+  DBLCBFormaImportacao = CriaLookup(this, "DBLCBFormaImportacao", "FormaImportacao", F, "FK_FORMAIMPORTACAO");
+  DBLCBFormaImportacao->OnAfterDisplayEdits = [this](TComponent*) { ConfiguraTerceiroDI(); };
+  D.Linha().Campo("Forma de Importação", *DBLCBFormaImportacao, 70);
+  Texto("DBECCnpjTerceiro", "CNPJTERCEIRO", "CNPJ Adquirente", 140, true);
+  D.Campo("UF", *CriaLookup(this, "DBLCBUFTerceiro", "SiglasEstados", F, "UFTERCEIRO"), 70);
+}
+
+namespace {
+
+// The code a lookup of the declaration shows (the key is the code).
+int CodigoMostradoDeclaracao(TKvDbLookupComboBox& L) { return std::atoi(Utf8::Apara(L.Edit()->Text()).c_str()); }
+
+}  // namespace
+
+void TGeraNFSaidaPeloXML::ConfiguraTerceiroDI() {
+  if (ColunaOperacao("OPERACAOIMPORTACAO") != "S") return;
+  const bool Terceiro = CodigoMostradoDeclaracao(*DBLCBFormaImportacao) != 1;
+  for (const char* Nome : {"DBECCnpjTerceiro", "DBLCBUFTerceiro"})
+    if (auto* C = dynamic_cast<TControl*>(FindComponent(Nome))) C->SetEnabled(Terceiro);
+  TKvClientDataSet& D = cdsDeclaracaoImportacao;
+  if (Terceiro || !D.Active() || D.IsEmpty()) return;
+  if (D.FieldByName("CNPJTERCEIRO").IsNull() && D.FieldByName("UFTERCEIRO").IsNull()) return;
+  const bool Editava = D.EmEdicao();
+  if (!Editava) D.Edit();
+  D.FieldByName("CNPJTERCEIRO").Clear();
+  D.FieldByName("UFTERCEIRO").Clear();
+  if (!Editava) D.Post();
+}
+
+void TGeraNFSaidaPeloXML::ConfiguraAFRMM() {
+  TKvClientDataSet& D = cdsDeclaracaoImportacao;
+  auto* Afrmm = dynamic_cast<TControl*>(FindComponent("DBENValorAFRMM"));
+  if (!Afrmm || !D.Active() || !D.EmEdicao()) return;
+  const bool Maritima = CodigoMostradoDeclaracao(*DBLCBViaTransporte) == 1;
+  Afrmm->SetEnabled(Maritima);
+  if (!Maritima && !D.FieldByName("VALORAFRMM").IsNull()) D.FieldByName("VALORAFRMM").Clear();
 }

@@ -868,6 +868,9 @@ TEST_F(GeraNFSaidaPeloXML, DeclaracaoImportacaoSoNaEntrada) {
       if (C.Declaracoes == 1) {
         EXPECT_EQ(Declaracao.FieldByName("NUMERO").AsString(), "24/0000002-2");
         EXPECT_EQ(Declaracao.FieldByName("LOCALDESEMBARACO").AsString(), "PARANAGUA");
+        // Imported by the company itself (form 1): no ordering party.
+        EXPECT_FALSE(DriverPeloXML::Procura<TControl>(F, "DBECCnpjTerceiro")->Enabled());
+        EXPECT_EQ(F.DBLCBViaTransporte->Edit()->Text(), "1");
         EXPECT_DOUBLE_EQ(Declaracao.FieldByName("VALORAFRMM").AsFloat(), 20);
         EXPECT_DOUBLE_EQ(F.cdsNotaFiscalSaida.FieldByName("DESPESASADUANEIRAS").AsFloat(), 10);
         std::vector<double> Afrmm;
