@@ -200,6 +200,8 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
     EXPECT_EQ(F.ECFornecedorXML->Text(), "CLIENTE DO XML LTDA");
     EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
     ASSERT_TRUE(F.NotaAberta());
+    // The file shown as text on the tab "XML".
+    EXPECT_NE(F.MMXml->Text().find("<nProt>135240000012345</nProt>"), std::string::npos);
     EXPECT_FALSE(F.ItemIncompleto());
     EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
     EXPECT_TRUE(F.DbLCBHistorico->Edit()->Enabled());
@@ -282,8 +284,8 @@ TEST_F(GeraNFSaidaPeloXML, OutroEmitenteEDestinatarioNovoNoExterior) {
 }
 
 // The refusals that keep the selection: a missing path, a file without a
-// note, a malformed XML, another issuer answered "Não" and a key already
-// recorded.
+// note, a malformed XML, another issuer answered "Não", a key already
+// recorded, a folder and a file above the size cap.
 TEST_F(GeraNFSaidaPeloXML, RecusasFicamNaSelecao) {
   TDocumentoXML Outro;
   Outro.Emitente = "11444777000161";
@@ -296,6 +298,14 @@ TEST_F(GeraNFSaidaPeloXML, RecusasFicamNaSelecao) {
       {Grava("quebrado.xml", "<?xml version=\"1.0\"?><nfeProc><NFe>"), ""},
       {Grava("outro.xml", TextoXML(Outro)), "Destinatário da NF-e difere da Empresa selecionada."},
       {Grava("repetida.xml", TextoXML(TDocumentoXML{})), "NF-e já cadastrada."},
+      // Not a regular file; a file far above any NF-e, not read.
+      {Pasta.string(), "Arquivo XML não localizado."},
+      {[this] {
+         const std::string Grande = Grava("grande.xml", TextoXML(TDocumentoXML{}));
+         std::filesystem::resize_file(Grande, 17u << 20);
+         return Grande;
+       }(),
+       "Nenhuma nota encontrada no arquivo XML."},
   };
   Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, CHAVENFE) values"
                   " (900, 1, 1234, '35240612345678000195550010000001031000001033')"});
