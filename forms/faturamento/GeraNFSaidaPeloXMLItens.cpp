@@ -475,10 +475,11 @@ void TGeraNFSaidaPeloXML::CriaDeclaracao(TWinControl& Pagina) {
   Data("DBEDDataDI", "DATA", "Data da DI");
   Texto("DBECLocalDesembaraco", "LOCALDESEMBARACO", "Local Desembaraço", 300, false);
   D.Campo("UF", *CriaLookup(this, "DBLCBUFDesembaraco", "SiglasEstados", F, "UFDESEMBARACO"), 70);
+  D.Linha();
   Data("DBEDDataDesembaraco", "DATADESEMBARACO", "Data Desembaraço");
   DBLCBViaTransporte = CriaLookup(this, "DBLCBViaTransporte", "ViaTransporte", F, "FK_VIATRANSPORTE");
   DBLCBViaTransporte->OnAfterDisplayEdits = [this](TComponent*) { ConfiguraAFRMM(); };
-  D.Linha().Campo("Via de Transporte", *DBLCBViaTransporte, 70);
+  D.Campo("Via de Transporte", *DBLCBViaTransporte, 70);
   auto* Afrmm = Cria<TKvDbEditNum>(*this, "DBENValorAFRMM");
   Afrmm->AtribuiPicture("999.999.999,99");
   Afrmm->AtribuiDataSource(&F);
