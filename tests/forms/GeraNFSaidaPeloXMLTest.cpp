@@ -17,6 +17,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -181,7 +182,8 @@ protected:
 // The company's authorised document: transmitted with its number, key,
 // protocol and receipt; the customer found by CNPJ; the product by its
 // barcode with its unit and nature; freight by modFrete; three duplicates
-// as the title's installments; the retentions summed.
+// as the title's installments, expected past weekends and holidays; the
+// retentions summed.
 TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
   TDocumentoXML D;
   D.Volumes = "<vol><qVol>3</qVol><esp>" + std::string(70, 'C') + "</esp><marca>KV</marca><nVol>9</nVol>"
@@ -190,10 +192,13 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
                  "<dup><nDup>002</nDup><dVenc>2024-08-03</dVenc><vDup>5.00</vDup></dup>"
                  "<dup><nDup>003</nDup><dVenc>2024-09-03</dVenc><vDup>5.00</vDup></dup>";
   D.Retencoes = "<retTrib><vRetPIS>10.00</vRetPIS><vRetCOFINS>20.00</vRetCOFINS><vRetCSLL>5.00</vRetCSLL></retTrib>";
-  // The operation's history goes to the title.
+  // The operation's history goes to the title; 3 September a holiday.
   Sessao.Executa({"insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASRECEBER)"
                   " values (70, 7, 'VENDAS IMPORTADAS', 1, 'S')",
-                  "update OPNOTAFISCAL set FK_HISTORICO = 70 where PK = 40"});
+                  "update OPNOTAFISCAL set FK_HISTORICO = 70 where PK = 40",
+                  "insert into FERIADOS (PK, DIAMES, DESCRICAO, FERIADOFIXO, TIPOFERIADO) values (1, '03/09', 'FERIADO',"
+                  " 'S', 'F')"});
+  TabelaFeriados().Close();
   const std::string Arquivo = Grava("autorizada.xml", TextoXML(D));
   const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
     Confirma(F, Arquivo);
@@ -237,7 +242,9 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
   EXPECT_EQ(Valor("select list(P.DOCUMENTOPARCELA || ' ' || P.DATAVENCIMENTO || ' ' || P.DATAPREVISAO, '; ')"
                   " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
                   " where T.FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
-            "001234-1/3 2024-07-06 2024-07-08; 001234-2/3 2024-08-03 2024-08-05; 001234-3/3 2024-09-03 2024-09-03");
+            "001234-1/3 2024-07-06 2024-07-08; 001234-2/3 2024-08-03 2024-08-05; 001234-3/3 2024-09-03 2024-09-04");
+  // The holidays read again by the next session.
+  TabelaFeriados().Close();
 }
 
 // Another issuer's document accepted with "Sim": a new invoice without
