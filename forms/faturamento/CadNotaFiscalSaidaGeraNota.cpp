@@ -23,8 +23,10 @@ void TCadNotaFiscalSaida::BtnGeraNotaClick() {
     });
     AcrescentaItemMenu(*this, *Menu, "imPedidoFaseExterna", "Pedido de Fase Externa",
                        [this] { PedidodeFaseExterna1Click(); });
-    // The generation still to come: present, disabled.
-    AcrescentaItemMenu(*this, *Menu, "imArquivoXML", "Pelo Arquivo XML/TXT - NF-e", nullptr)->SetEnabled(false);
+    AcrescentaItemMenu(*this, *Menu, "imArquivoXML", "Pelo Arquivo XML/TXT - NF-e", [this] {
+      if (const int Nota = AbreRotinaNomeada("AbreGeraNFSaidaPeloXML", this, {}); Nota != 0)
+        Barra().VaiParaRegistro(Nota, true);
+    });
     AcrescentaItemMenu(*this, *Menu, "imNotaEntrada", "Por Nota Fiscal de Entrada",
                        [this] { PorNotaFiscaldeEntrada1Click(); });
     AcrescentaItemMenu(*this, *Menu, "imInformacoesDevolucao", "Por Informações da Devolução",

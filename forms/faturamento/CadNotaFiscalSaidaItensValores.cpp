@@ -40,22 +40,6 @@ namespace {
 namespace RINV = RegrasItemNota;
 namespace RIPV = RegrasItemPedido;
 
-// The unit has a conversion to the product's stock unit: one of the
-// product's own or one between the two units.
-bool UnidadeConverte(int Unidade, int UnidadeEstoque, int Grade) {
-  auto Q = DataSetAdHoc(
-      "select count(*) as N from GRADEPRODUTO G where G.PK = :GRADE and (exists (select 1 from"
-      " CONVERSAOUNIDADEPRODUTO C where C.FK_PRODUTOS = G.FK_PRODUTOS and C.FK_UNIDADEMEDIDA = :UNIDADE and"
-      " C.FATOR <> 0) or exists (select 1 from CONVERSAOUNIDADEMEDIDA C where C.FATOR <> 0 and"
-      " ((C.FK_UNIDADEACRESCIDA = :UNIDADE and C.FK_UNIDADEREDUZIDA = :ESTOQUE) or"
-      " (C.FK_UNIDADEREDUZIDA = :UNIDADE and C.FK_UNIDADEACRESCIDA = :ESTOQUE))))");
-  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
-  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
-  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
-  Q->Abre();
-  return Q->FieldByName("N").AsInteger() != 0;
-}
-
 bool UnidadeEmbalagem(int Unidade) {
   return Unidade != 0 && ValorCampoPorPk("UNIDADEMEDIDA", "EMBALAGEM", Unidade) == TValor::Texto("S");
 }
@@ -352,6 +336,20 @@ void TValoresItens::LigaValoresNota() {
 }
 
 }  // namespace
+
+bool UnidadeConverte(int Unidade, int UnidadeEstoque, int Grade) {
+  auto Q = DataSetAdHoc(
+      "select count(*) as N from GRADEPRODUTO G where G.PK = :GRADE and (exists (select 1 from"
+      " CONVERSAOUNIDADEPRODUTO C where C.FK_PRODUTOS = G.FK_PRODUTOS and C.FK_UNIDADEMEDIDA = :UNIDADE and"
+      " C.FATOR <> 0) or exists (select 1 from CONVERSAOUNIDADEMEDIDA C where C.FATOR <> 0 and"
+      " ((C.FK_UNIDADEACRESCIDA = :UNIDADE and C.FK_UNIDADEREDUZIDA = :ESTOQUE) or"
+      " (C.FK_UNIDADEREDUZIDA = :UNIDADE and C.FK_UNIDADEACRESCIDA = :ESTOQUE))))");
+  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
+  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
+  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
+  Q->Abre();
+  return Q->FieldByName("N").AsInteger() != 0;
+}
 
 void TCadNotaFiscalSaida::LigaValoresItens() {
   auto Valores = std::make_shared<TValoresItens>(*this);

@@ -27,27 +27,6 @@ namespace {
 
 namespace RLI = RegrasLotesItem;
 
-// The stock movement of the item's nature, read by its key so that a walk
-// over the items with the controls frozen reads each item's own.
-struct TEstoqueNatureza {
-  int Estoque = 0;  // FK_ESTOQUELCTO1
-  std::string PrimeiroLancamento;
-  bool PermiteNegativo = false;  // on both of its movements
-};
-
-TEstoqueNatureza EstoqueNatureza(int PkNatureza) {
-  auto Q = DataSetAdHoc(
-      "select O.FK_ESTOQUELCTO1, O.PRIMEIROLANCAMENTO, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO"
-      " from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK");
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(PkNatureza);
-  Q->Abre();
-  if (Q->IsEmpty()) return {};
-  return {.Estoque = Q->FieldByName("FK_ESTOQUELCTO1").AsInteger(),
-          .PrimeiroLancamento = Q->FieldByName("PRIMEIROLANCAMENTO").AsString(),
-          .PermiteNegativo = Q->FieldByName("PERMITENEGATPRIMEIRO").AsString() != "N" &&
-                             Q->FieldByName("PERMITENEGATSEGUNDO").AsString() != "N"};
-}
-
 // How many stock units one of the item's unit holds; 0 when the unit is the
 // stock unit or has no conversion to it.
 double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
@@ -73,6 +52,19 @@ void EsvaziaLotes(TKvClientDataSet& Lotes) {
 }
 
 }  // namespace
+
+TEstoqueNatureza EstoqueNatureza(int PkNatureza) {
+  auto Q = DataSetAdHoc(
+      "select O.FK_ESTOQUELCTO1, O.PRIMEIROLANCAMENTO, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO"
+      " from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(PkNatureza);
+  Q->Abre();
+  if (Q->IsEmpty()) return {};
+  return {.Estoque = Q->FieldByName("FK_ESTOQUELCTO1").AsInteger(),
+          .PrimeiroLancamento = Q->FieldByName("PRIMEIROLANCAMENTO").AsString(),
+          .PermiteNegativo = Q->FieldByName("PERMITENEGATPRIMEIRO").AsString() != "N" &&
+                             Q->FieldByName("PERMITENEGATSEGUNDO").AsString() != "N"};
+}
 
 namespace LotesNotaSaida {
 bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela) { return Tela.ConfereNumerosSerieItens(); }

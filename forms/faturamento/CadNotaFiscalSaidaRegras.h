@@ -53,6 +53,19 @@ void HabilitaBotoesLoteSerie(TCadNotaFiscalSaida& Tela);
 void ConsultaEstoqueItem(TCadNotaFiscalSaida& Tela);
 }  // namespace LotesNotaSaida
 
+// The stock movement of a nature, read by its key so that a walk over the
+// items with the controls frozen reads each item's own
+// (CadNotaFiscalSaidaLotes.cpp, also the XML dialog's items).
+struct TEstoqueNatureza {
+  int Estoque = 0;  // FK_ESTOQUELCTO1
+  std::string PrimeiroLancamento;
+  bool PermiteNegativo = false;  // on both of its movements
+};
+TEstoqueNatureza EstoqueNatureza(int PkNatureza);
+// The unit has a conversion to the product's stock unit: one of the
+// product's own or one between the two units (CadNotaFiscalSaidaItensValores.cpp).
+bool UnidadeConverte(int Unidade, int UnidadeEstoque, int Grade);
+
 // The product forms' dialogs the items open over the form's datasets,
 // installed by the program that links them: the batches, the serial
 // numbers and the grid quantities (true when the user confirmed), and the

@@ -105,7 +105,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConEntregaPedidoVenda", false, {"ConProgEntregaPedidoSaida"}},
       {"DMDataFaturamento", false, {"DataFaturamento"}},
       {"DMFormacaoPreco", false, {"CadFormacaoPrecoProduto"}},
-      {"DMGeraNFSaidaPeloXML", false, {"CadNotaFiscalSaida"}},
+      {"DMGeraNFSaidaPeloXML", false, {"CadNotaFiscalSaida", "GeraNFSaidaPeloXML"}},
       {"DMGeraNotaSaidaPedido", false, {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "GeraNFSaidaInfNFDevolucao"}},
       {"DMImportaProduto", false, {"ImportaProdutosXLS"}},
       {"DMImportaProdutosPeloXML", false, {"ImportaProdutosPeloXML"}},

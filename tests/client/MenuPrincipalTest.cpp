@@ -265,7 +265,8 @@ TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
            {"ImportaNotasFiscaisemitidaspeloXML1", "TSelImportaXMLNFSaida"},
            {"imCancelamentoNotaFiscal", "TCadCancelamentoNota"},
            {"imRenumeraNotasSaida", "TRenumeraNotaSaida"},
-           {"imRenumeracaoRPS", "TRenumeraNotaSaida"}})
+           {"imRenumeracaoRPS", "TRenumeraNotaSaida"},
+           {"imCadNotaFiscalSaida", "TCadNotaFiscalSaida"}})
     EXPECT_EQ(Notas.at(Item), "1" + Efeito({Classe}, {})) << Item;
   EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
   EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");

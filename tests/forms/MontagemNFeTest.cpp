@@ -1,8 +1,9 @@
 // The NF-e built from an outgoing invoice's rows, read through the
 // operations form's datasets from a real database: each group's rules as a
 // table of cases, the built note signed with the test certificate and
-// checked against the official schema and by xmlsec1, and CarregaNFe's
-// choice between the filed XML and a new build.
+// checked against the official schema and by xmlsec1, CarregaNFe's choice
+// between the filed XML and a new build, and the authorised file recorded
+// again by the XML dialog, built back and copied.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,12 +12,17 @@
 #include <vector>
 
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/NFeW.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "forms/faturamento/GeraNFSaidaPeloXML.h"
 #include "forms/fiscal/OperacoesDFe.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/MontagemNFe.h"
 #include "tests/comum/CertificadosTeste.h"
@@ -91,6 +97,11 @@ protected:
       Erros += "xmlsec1: " + Saida;
     return Erros;
   }
+
+  // The base invoice built, signed and filed as authorised, then recorded
+  // again from that file by the XML dialog for a customer it creates; the
+  // recorded invoice built and signed again, then copied by the database.
+  void NotaPeloXMLDeIdaEVolta();
 
   std::filesystem::path Pasta;
   TSessaoTelas Sessao;
@@ -605,3 +616,129 @@ TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
   Outra.GeraXml();
   EXPECT_EQ(Outra.NFe.infNFe.Id.substr(3), Chave);
 }
+
+namespace {
+
+void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
+  NotaFiscal& Nota = Monta();
+  ASSERT_EQ(AssinaEConfere(Nota), "");
+  const std::string Chave = Nota.PegaNumId();
+  std::string Assinada = Nota.TextoXmlAssinado;
+  if (Assinada.starts_with("<?xml")) Assinada = Assinada.substr(Assinada.find("?>") + 2);
+  const std::string Processada =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+      Assinada +
+      "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" + Chave +
+      "</chNFe><dhRecbto>2024-03-05T10:20:30-03:00</dhRecbto><nProt>135240000012345</nProt>"
+      "<digVal>KTr6gUkJ56mg+Yg5uqO2iIZYWnM=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"
+      "</infProt></protNFe></nfeProc>";
+  const std::filesystem::path Arquivo = Pasta / (Chave + "-procNFe.xml");
+  GravaArquivo(Arquivo, Processada);
+  std::string Saida;
+  ASSERT_EQ(ExecutaPrograma({"/usr/bin/xmllint", "--noout", "--schema",
+                             std::string(KV_ESQUEMAS_NFE) + "/procNFe_v4.00.xsd", Arquivo.string()},
+                            &Saida),
+            0)
+      << Saida;
+
+  // The operation the dialog records it under; the customer not yet
+  // registered; the products taken by their codes.
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
+      " FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL,"
+      " FK_NATUREZAZFM) select 40, 40, 'VENDA', 'S', 1, FK_GRUPOEMPRESAS, 1, 'C', 1, 1, 1, 1, 1, 1, 1 from EMPRESAS"
+      " where PK = 1",
+      "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, DESTINOCODPRODIMPORTAXML) values (1, 1, 'C')"
+      " matching (FK_EMPRESAS)",
+      // Past the keys the base rows were written with.
+      "alter sequence G_NOTAFISCALSAIDA restart with 100", "alter sequence G_ITENSNOTAFISCALSAIDA restart with 100",
+      "alter sequence G_ENDERECOSNFSAIDA restart with 100", "alter sequence G_TITULOPAGARRECEBER restart with 100",
+      "alter sequence G_PARCPAGARRECEBER restart with 100", "alter sequence G_ENTIDADES restart with 100",
+      "alter sequence G_ENTIDADESENDERECOS restart with 100",
+  });
+  RecarregaConfiguracaoLoja();
+  GravaIniCliente("Client", "SerieNota", "1");
+  GravaIniCliente("Client", "TabelaPreco", "0");
+  const int Entidades = std::stoi(Sessao.Valor("select count(*) from ENTIDADES"));
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  Janelas.QuandoAbrir([&](TCustomForm& Tela) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Tela);
+    TDriverSemJanela::Clica(*F.ECArquivoXML);
+    TDriverSemJanela::Digita(Arquivo.string());
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+    TDriverSemJanela::Clica(*F.DbLCBOpNotaFiscal->Edit());
+    TDriverSemJanela::Digita("40");
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+    TDriverSemJanela::Clica(*F.BtnConfirma);
+    ASSERT_TRUE(F.NotaAberta()) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+    EXPECT_FALSE(F.ItemIncompleto());
+    TDriverSemJanela::Clica(*F.BtnIncluirEntidade);
+    TDriverSemJanela::Clica(*F.BtnGrava);
+    if (F.NotaAberta()) {
+      for (const std::string& T : Roteiro.Textos()) ADD_FAILURE() << T;
+      Roteiro.Responde("Sim");
+      TDriverSemJanela::Clica(*F.BtnCancela);
+      TDriverSemJanela::Clica(*F.BtnSair);
+    }
+  });
+  const int Pk = AbreGeraNFSaidaPeloXML(nullptr);
+  ASSERT_NE(Pk, 0) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+  const std::string Gravada = std::to_string(Pk);
+  EXPECT_EQ(std::stoi(Sessao.Valor("select count(*) from ENTIDADES")), Entidades + 1);
+  EXPECT_EQ(Sessao.Valor("select E.NOME || '|' || E.CPF || '|' || E.CLIENTE from ENTIDADES E join NOTAFISCALSAIDA N"
+                         " on N.FK_ENTIDADES = E.PK where N.PK = " + Gravada),
+            // The name the file carries in homologation.
+            "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL|123.456.789-09|S");
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || CODIGONOTA || '|' || CHAVENFE || '|' || PROTOCOLONFE || '|' ||"
+                         " TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = " + Gravada),
+            "T|100|" + Chave + "|135240000012345|" + Sessao.Valor("select TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = 1"));
+  // Item by item as the file has them: product, quantity and value; the
+  // taxes' totals.
+  std::string Esperado;
+  for (size_t I = 0; I < Nota.NFe.det.Quantidade(); ++I) {
+    const TProd& P = Nota.NFe.det.PegaItem(I).prod;
+    Esperado += (Esperado.empty() ? "" : ";") + P.cProd + "|" + std::to_string(static_cast<int>(P.qCom.ParaReal())) +
+                "|" + std::to_string(static_cast<int>(P.vProd.ParaReal() * 100));
+  }
+  EXPECT_EQ(Sessao.Valor("select list(CODIGOPRODUTO || '|' || cast(QUANTIDADEITEM as integer) || '|' ||"
+                         " cast(VALORTOTAL * 100 as integer), ';') from (select * from ITENSNOTAFISCALSAIDA"
+                         " where FK_NOTAFISCALSAIDA = " + Gravada + " order by CODITEM)"),
+            Esperado);
+  const TICMSTot& Totais = Nota.NFe.total.ICMSTot;
+  EXPECT_EQ(Sessao.Valor("select cast(TOTALICMS * 100 as integer) || '|' || cast(TOTALMERCADORIAS * 100 as integer)"
+                         " from NOTAFISCALSAIDA where PK = " + Gravada),
+            std::to_string(static_cast<int>(Totais.vICMS.ParaReal() * 100)) + "|" +
+                std::to_string(static_cast<int>(Totais.vProd.ParaReal() * 100)));
+  EXPECT_EQ(Nota.NFe.det.Quantidade(), 3u);
+  EXPECT_EQ(std::stoi(Sessao.Valor("select count(*) from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Gravada)),
+            3);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on"
+                         " T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = " + Gravada),
+            std::to_string(Nota.NFe.cobr.dup.Quantidade()));
+
+  // Written back by the writer from the recorded rows, it signs and passes the schema.
+  NotaFiscal& DeNovo = Monta(Pk);
+  EXPECT_EQ(DeNovo.NFe.det.Quantidade(), 3u);
+  EXPECT_EQ(AssinaEConfere(DeNovo), "");
+
+  // The copy by the database into the same series: a new invoice with the
+  // same items and nothing of the authorisation.
+  const std::string Copia = Sessao.Valor("select IPKNFGERADA from P_DUPLICANOTAFISCALSAIDA(" + Gravada + ", 1, 0)");
+  ASSERT_NE(Copia, "0");
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || coalesce(CHAVENFE, '') || '|' || coalesce(PROTOCOLONFE, '')"
+                         " from NOTAFISCALSAIDA where PK = " + Copia),
+            "N||");
+  const auto Itens = [this](const std::string& Nota) {
+    return Sessao.Valor("select list(CODIGOPRODUTO || '|' || QUANTIDADEITEM || '|' || VALORTOTAL, ';') from (select *"
+                        " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Nota + " order by CODITEM)");
+  };
+  EXPECT_EQ(Itens(Copia), Itens(Gravada));
+}
+
+TEST_F(MontagemNFe, NotaPeloXMLDeIdaEVolta) { NotaPeloXMLDeIdaEVolta(); }
+
+TEST_F(MontagemNFeTcp, NotaPeloXMLDeIdaEVolta) { NotaPeloXMLDeIdaEVolta(); }
+
+}  // namespace

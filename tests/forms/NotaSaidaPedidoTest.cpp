@@ -457,7 +457,7 @@ TEST_F(NotaSaidaPedido, CreditoDoPedidoSemParcelaDeAntecipacao) {
   });
 }
 
-// The menu's eight entries in their order; the generations not built yet disabled.
+// The menu's eight entries in their order; the generation not built yet disabled.
 TEST_F(NotaSaidaPedido, MenuGeraNota) {
   NaNota([&](TCadNotaFiscalSaida& T) {
     DriverNotaPedido::Clica(*DriverNotaPedido::Procura<TControl>(T, "BtnGeraNota"));
@@ -467,7 +467,7 @@ TEST_F(NotaSaidaPedido, MenuGeraNota) {
     for (TMenuItem* Item : Menu->Items()->Items()) Entradas.push_back(Item->Caption() + (Item->Enabled() ? "" : " -"));
     EXPECT_EQ(Entradas,
               (std::vector<std::string>{"Duplica Nota", "Pedido de Venda", "Pedido de Fase Externa",
-                                        "Pelo Arquivo XML/TXT - NF-e -", "Por Nota Fiscal de Entrada",
+                                        "Pelo Arquivo XML/TXT - NF-e", "Por Nota Fiscal de Entrada",
                                         "Por Informações da Devolução", "Remessa Locação", "Retorno Locação"}));
   });
 }

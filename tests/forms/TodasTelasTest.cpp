@@ -210,6 +210,7 @@ TEST_F(TodasTelas, DialogosDosDocumentosAbremPorSuaRotina) {
       {"AbreConProdutosDisponivelVendas", {1, 0}, "TConProdutosDisponivelVendas"},
       {"AbreSelQtdesGradeProdutos", {0}, "TSelQtdesGradeProdutos"},
       {"AbreManPrazosEntrega", {100}, "TManPrazosEntrega"},
+      {"AbreSelDuplicaNFSaida", {0, 0}, "TSelDuplicaNFSaida"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Rotina);

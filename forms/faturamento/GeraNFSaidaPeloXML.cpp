@@ -1,0 +1,756 @@
+#include "forms/faturamento/GeraNFSaidaPeloXML.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <tuple>
+#include <utility>
+
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NFeRTXT.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VEZuNFe.h"
+#include "forms/comum/CamposTela.h"
+#include "forms/comum/Lookups.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
+
+namespace {
+
+constexpr uint16_t TeclaEscPeloXML = 27;
+// Far above any real NF-e: a larger file is refused before it is read.
+constexpr std::uintmax_t TamanhoMaximoArquivoPeloXML = 16u << 20;
+
+DefinicaoCampo LookupPeloXML(const char* Campo, const char* Caption, const char* Lookup, const char* Nome) {
+  DefinicaoCampo C = CamposTela::Lookup(Campo, Caption, Lookup, true);
+  C.Nome = Nome;
+  return C;
+}
+
+bool ArquivoLegivelPeloXML(const std::string& Caminho) {
+  std::error_code Erro;
+  return !Caminho.empty() && std::filesystem::is_regular_file(Caminho, Erro);
+}
+
+}  // namespace
+
+extern const DefinicaoTela GeraNFSaidaPeloXML;
+
+TGeraNFSaidaPeloXML::TGeraNFSaidaPeloXML(TComponent* Dono)
+    : TTelaGenerica(Dono, GeraNFSaidaPeloXML), FNFe(std::make_unique<TVEZuNFe>()) {
+  ShCGeraNFSaidaPeloXML.ChildName = "DMGeraNFSaidaPeloXML";
+  ShCProcedures.ChildName = "DMProcedures";
+  if (TDMClient* Cliente = DMClient()) {
+    ShCGeraNFSaidaPeloXML.ParentConnection = &Cliente->SCGeralLoja;
+    ShCProcedures.ParentConnection = &Cliente->SCGeralLoja;
+  }
+  for (const auto& [D, Provedor] : {std::pair{&cdsEmpresas, "dspEmpresas"},
+                                    {&cdsEntidades, "dspCadEntidades"},
+                                    {&cdsNotaFiscalSaida, "dspCadNotaSaida"}}) {
+    D->RemoteServer = &ShCGeraNFSaidaPeloXML;
+    D->ProviderName = Provedor;
+  }
+  for (const auto& [D, Provedor] : {std::pair{&cdsNaturezaFiscal, "dspNaturezaFiscalProduto"},
+                                    {&cdsInformacoesProdutoCompra, "dspInformacoesProdutoCompra"},
+                                    {&cdsConverteUnidadeMedida, "dspConverteUnidadeEstoque"}}) {
+    D->RemoteServer = &ShCProcedures;
+    D->ProviderName = Provedor;
+  }
+  cdsNotaFiscalSaida.CriaCampo("CalcNomeEntidade", TFieldType::ftString, TFieldKind::fkInternalCalc, 60);
+  cdsNotaFiscalSaida.CriaCampo("CalcCNPJEntidade", TFieldType::ftString, TFieldKind::fkInternalCalc, 18);
+  cdsItensNotaFiscalSaida.CriaCampo("CalcCodigoBarra", TFieldType::ftString, TFieldKind::fkInternalCalc, 60);
+  cdsItensNotaFiscalSaida.CriaCampo("CalcCodigoProdutoXML", TFieldType::ftString, TFieldKind::fkInternalCalc, 60);
+  cdsItensNotaFiscalSaida.CriaCampo("CalcCodigoFCI", TFieldType::ftString, TFieldKind::fkInternalCalc, 36);
+  cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
+  cdsEntidades.AfterOpen = [this](TClientDataSet&) {
+    cdsEnderecosEntidades.SetDataSetField(&cdsEntidades.FieldByName("QEnderecos"));
+    cdsTelefoneEntidades.SetDataSetField(&cdsEntidades.FieldByName("QTelefones"));
+  };
+  cdsNotaFiscalSaida.AfterOpen = [this](TClientDataSet&) { LigaAninhados(); };
+  DbLCBOpNotaFiscal = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_OpNotaFiscal"));
+  DbLCBSerieNota = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_SerieNota"));
+  CriaSelecao();
+  CriaDados();
+  BtnConfirma = dynamic_cast<TButton*>(FindComponent("BtnConfirma"));
+  BtnCancela = dynamic_cast<TButton*>(FindComponent("BtnCancela"));
+  BtnSair = dynamic_cast<TButton*>(FindComponent("BtnSair"));
+  BtnGrava = dynamic_cast<TButton*>(FindComponent("BtnGrava"));
+  BtnCancela->SetCancel(false);
+  BtnConfirma->OnClick = [this](TComponent*) { BtnConfirmaClick(); };
+  BtnCancela->OnClick = [this](TComponent*) { BtnCancelaClick(); };
+  BtnGrava->OnClick = [this](TComponent*) { BtnGravaClick(); };
+  BtnSair->OnClick = [this](TComponent*) { Close(); };
+  SetKeyPreview(true);
+  OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { FormKeyDown(Key, Shift); };
+  OnCloseQuery = [this](TComponent*, bool& Fecha) { Fecha = FormCloseQuery(); };
+}
+
+TGeraNFSaidaPeloXML::~TGeraNFSaidaPeloXML() {
+  DbGItens->SetDataSource(nullptr);
+  DbGParcelas->SetDataSource(nullptr);
+  cdsEntidades.AfterOpen = nullptr;
+  cdsNotaFiscalSaida.AfterOpen = nullptr;
+}
+
+void TGeraNFSaidaPeloXML::LigaAninhados() {
+  const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
+    if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
+  };
+  TKvClientDataSet& N = cdsNotaFiscalSaida;
+  Liga(cdsItensNotaFiscalSaida, N, "QItensNota");
+  Liga(cdsItensDI, cdsItensNotaFiscalSaida, "QItensDI");
+  Liga(cdsMovtoLoteProduto, cdsItensNotaFiscalSaida, "QMovtoLoteProduto");
+  Liga(cdsMovtoNumeroSerie, cdsItensNotaFiscalSaida, "QMovtoNumeroSerie");
+  Liga(cdsEnderecoFaturamento, N, "QEnderecosFaturamento");
+  Liga(cdsEnderecoEntrega, N, "QEnderecosEntrega");
+  Liga(cdsDeclaracaoImportacao, N, "QDeclaracaoImportacao");
+  Liga(cdsTitulos, N, "QTitulosReceber");
+  Liga(cdsParcelas, cdsTitulos, "QParcelasReceber");
+}
+
+void TGeraNFSaidaPeloXML::CriaSelecao() {
+  TWinControl& Selecao = PanelDados();
+  Selecao.SetName("PSelecao");
+  TDisposicao D(Selecao, 150);
+  D.AbaixoDoConteudo();
+  auto* Arquivo = Cria<TKvEditChar>(*this, "ECArquivoXML");
+  Arquivo->Kovra()->SetObrigatorio(true);
+  ECArquivoXML = Arquivo;
+  D.Campo("Arquivo XML/TXT", *ECArquivoXML, 520);
+  auto* Diretorio = Botao(*this, "BtnDiretorioXML", "...", [this](TComponent*) {
+    TOpenDialog Dialogo(this);
+    Dialogo.Filter = "Arquivo XML/TXT - NF-e|*.XML;*.TXT|Arquivo XML - NF-e|*.XML|Arquivo TXT - NF-e|*.TXT";
+    if (!Dialogo.Execute()) return;
+    ECArquivoXML->SetText(Dialogo.FileName);
+    LeResumoArquivo();
+  });
+  D.Campo("", *Diretorio, 30);
+  ECArquivoXML->OnExit = [this](TComponent*) {
+    if (ECArquivoXML->Text() != FArquivoLido) LeResumoArquivo();
+  };
+  for (auto [Destino, Nome, Caption] : {std::tuple{&ECFornecedorXML, "ECFornecedorXML", "Cliente / Fornecedor no arquivo"},
+                                        {&ECOperacaoXML, "ECOperacaoXML", "Operação no arquivo"}}) {
+    *Destino = Cria<TEdit>(*this, Nome);
+    (*Destino)->SetReadOnly(true);
+    (*Destino)->SetTabStop(false);
+    D.Linha().Campo(Caption, **Destino, 520);
+  }
+  Selecao.SetHeight(Selecao.Height() + D.Altura() - 8);
+  Selecao.SetAlign(alTop);
+}
+
+void TGeraNFSaidaPeloXML::CriaDados() {
+  PDados = CriaEm<TPanel>(*this, *this, "PDados");
+  PDados->SetAlign(alClient);
+  PCNFe = CriaEm<TPageControl>(*this, *PDados, "PCNFe");
+  PCNFe->SetAlign(alClient);
+  const auto Aba = [this](const char* Nome, const char* Caption) {
+    auto* Folha = Cria<TTabSheet>(*this, Nome);
+    Folha->SetPageControl(PCNFe);
+    Folha->SetCaption(Caption);
+    return Folha;
+  };
+  TTabSheet* Nota = Aba("TSDadosNota", "Dados da Nota");
+  TTabSheet* Itens = Aba("TSItensNota", "Itens da Nota");
+  TTabSheet* Declaracao = Aba("TSDI", "DI");
+  Declaracao->SetTabVisible(false);
+  TTabSheet* Xml = Aba("TSXml", "XML");
+
+  TDisposicao D(*Nota, 130);
+  const auto Mostra = [this, &D](const char* Campo, const char* Caption, int Largura, bool NaLinha) {
+    auto* E = Cria<TKvDbEditChar>(*this, std::string("DBEC") + Campo);
+    E->AtribuiDataSource(&dsNotaFiscalSaida);
+    E->AtribuiDataField(Campo);
+    E->SetReadOnly(true);
+    E->SetTabStop(false);
+    if (!NaLinha) D.Linha();
+    D.Campo(Caption, *E, Largura);
+  };
+  Mostra("CODIGONOTA", "Número", 90, true);
+  Mostra("DATAEMISSAO", "Emissão", 90, true);
+  Mostra("STATUSNOTA", "Status", 30, true);
+  Mostra("CHAVENFE", "Chave NF-e", 330, false);
+  Mostra("PROTOCOLONFE", "Protocolo", 130, true);
+  Mostra("CalcNomeEntidade", "Destinatário no XML", 330, false);
+  Mostra("CalcCNPJEntidade", "CNPJ", 130, true);
+  DbLCBCliente = CriaLookup(this, "DbLCBCliente", "ClientesNotaSaida", dsNotaFiscalSaida, "FK_ENTIDADES");
+  DbLCBCliente->AtribuiMinimoParaSelect(2);
+  DbLCBCliente->Kovra()->SetObrigatorio(true);
+  DbLCBCliente->OnBeforeAtivaSelect = [this](TComponent*) {
+    DbLCBCliente->Params.ParamByName("sClienteFornecedor").Value =
+        TValor::Texto(ColunaOperacao("SOLICITACLIENTEFORNECEDOR"));
+  };
+  DbLCBCliente->OnAfterDisplayEdits = [this](TComponent*) {
+    BtnIncluirEntidade->SetEnabled(NotaAberta() && ChaveEscolhida(*DbLCBCliente) == 0);
+  };
+  DbLCBCliente->Edit()->OnExit = [this, Anterior = DbLCBCliente->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    ExibeCliente();
+  };
+  D.Linha().Campo("Cliente", *DbLCBCliente, 330);
+  BtnIncluirEntidade =
+      Botao(*this, "BtnIncluirEntidade", "Incluir Cliente / Fornecedor", [this](TComponent*) { BtnIncluirEntidadeClick(); });
+  D.Campo("", *BtnIncluirEntidade, 190);
+  auto* Transportadora =
+      CriaLookup(this, "DbLCBTransportadora", "Transportadoras", dsNotaFiscalSaida, "FK_ENTIDADETRANSPORTADORA");
+  Transportadora->OnBeforeAtivaSelect = [Transportadora](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(Transportadora->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+  };
+  D.Linha().Campo("Transportadora", *Transportadora, 330);
+  Mostra("TOTALMERCADORIAS", "Total Mercadorias", 110, false);
+  Mostra("TOTALNOTASAIDA", "Total da Nota", 110, true);
+  DbGParcelas = new TKvDbGrid(this);
+  DbGParcelas->SetName("DbGParcelas");
+  DbGParcelas->SetHeight(120);
+  DbGParcelas->SetDataSource(&dsParcelas);
+  for (const auto& [Campo, Titulo] : {std::pair{"DOCUMENTOPARCELA", "Documento"},
+                                      {"DATAVENCIMENTO", "Vencimento"},
+                                      {"DATAPREVISAO", "Previsão"},
+                                      {"VALORPARCELA", "Valor"}})
+    DbGParcelas->AdicionaColuna(Campo)->Title = Titulo;
+  // The title's history: receivables for an exit operation, payables otherwise.
+  DbLCBHistorico = CriaLookup(this, "DbLCBHistorico", "HistoricosOperacao", dsTitulos, "FK_HISTORICOS");
+  DbLCBHistorico->OnBeforeAtivaSelect = [this](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DbLCBHistorico->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+    DbLCBHistorico->Params.ParamByName("sEntradaSaida").Value =
+        TValor::Texto(ColunaOperacao("TIPO") == "S" ? "S" : "E");
+  };
+  DbLCBHistorico->Edit()->OnEnter = [this, Anterior = DbLCBHistorico->Edit()->OnEnter](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    HistoricoAoEntrar = DbLCBHistorico->Edit()->Text();
+  };
+  DbLCBHistorico->Edit()->OnExit = [this, Anterior = DbLCBHistorico->Edit()->OnExit](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    SaiHistorico();
+  };
+  D.Linha().Campo("Histórico Financeiro", *DbLCBHistorico, 110);
+  auto* Descricao = Cria<TKvDbEditChar>(*this, "DBECDescricaoHistorico");
+  Descricao->AtribuiDataSource(&dsTitulos);
+  Descricao->AtribuiDataField("DESCRICAOHISTORICO");
+  D.Campo("", *Descricao, 380);
+  D.Linha().Campo("Financeiro", *DbGParcelas, 600);
+
+  CriaItens(*Itens);
+  CriaDeclaracao(*Declaracao);
+
+  // The file read, shown as plain text: nothing in it runs or is followed.
+  MMXml = Cria<TMemo>(*this, "MMXml");
+  MMXml->SetParent(Xml);
+  MMXml->SetBounds(4, 4, 870, 320);
+  MMXml->SetReadOnly(true);
+  SetClientWidth(std::max(ClientWidth(), 900));
+  SetClientHeight(PanelDados().Height() + 420);
+}
+
+void TGeraNFSaidaPeloXML::FormShow() {
+  cdsEmpresas.Close();
+  cdsEmpresas.FetchParams();
+  cdsEmpresas.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  cdsEmpresas.Abre();
+  DesabilitaControlesFilhos(PDados);
+  BtnGrava->SetEnabled(false);
+  BtnCancela->SetEnabled(false);
+  if (const int Serie = LeSerieNota(); Serie != 0) DbLCBSerieNota->AtribuiValorChave(TValor::Inteiro32(Serie));
+  if (!ECArquivoXML->Text().empty()) LeResumoArquivo();
+}
+
+void TGeraNFSaidaPeloXML::LeResumoArquivo() {
+  FArquivoLido = ECArquivoXML->Text();
+  ECFornecedorXML->SetText("");
+  ECOperacaoXML->SetText("");
+  std::string Texto;
+  std::error_code Erro;
+  if (!ArquivoLegivelPeloXML(FArquivoLido) ||
+      std::filesystem::file_size(FArquivoLido, Erro) > TamanhoMaximoArquivoPeloXML || Erro ||
+      !LeTextoArquivo(FArquivoLido, Texto) || Texto.empty())
+    return;
+  ECFornecedorXML->SetText(ConteudoTag("xNome", ConteudoTag("dest", Texto)));
+  ECOperacaoXML->SetText(ConteudoTag("natOp", Texto));
+}
+
+bool TGeraNFSaidaPeloXML::ECArquivoXMLValida() {
+  if (ArquivoLegivelPeloXML(ECArquivoXML->Text())) return true;
+  Mensagem("Arquivo XML não localizado.", 1);
+  FocusControl(ECArquivoXML);
+  return false;
+}
+
+bool TGeraNFSaidaPeloXML::LeArquivoNFe() {
+  const std::string Arquivo = ECArquivoXML->Text();
+  TNotasFiscais& Notas = FNFe->Notas();
+  Notas.Limpa();
+  NotaXML = nullptr;
+  MMXml->SetText("");
+  std::error_code Erro;
+  bool Leu = false;
+  // The reader's own error (a malformed file) reaches the user.
+  try {
+    if (std::filesystem::file_size(Arquivo, Erro) <= TamanhoMaximoArquivoPeloXML && !Erro) {
+      if (Utf8::Maiusculas(std::filesystem::path(Arquivo).extension().string()) == ".TXT") {
+        NotaFiscal& Nota = Notas.AdicionaNotaNFe();
+        Nota.NFe.infNFe.versao = 4.0;
+        TNFeRTXT Leitor(Nota.NFe);
+        Leu = Leitor.CarregaArquivo(Arquivo) && Leitor.LeTexto();
+      } else {
+        Leu = Notas.CarregaArquivoNFe(Arquivo) && Notas.Quantidade() > 0;
+        if (Leu) MMXml->SetText(Notas.PegaItemNFe(0).TextoXml);
+      }
+    }
+  } catch (const std::exception& E) {
+    Notas.Limpa();
+    Mensagem(E.what(), 1);
+    return false;
+  }
+  if (!Leu) {
+    Notas.Limpa();
+    Mensagem("Nenhuma nota encontrada no arquivo XML.", 1);
+    return false;
+  }
+  NotaXML = &Notas.PegaItemNFe(0).NFe;
+  return true;
+}
+
+bool TGeraNFSaidaPeloXML::EmitenteEhEmpresa(bool Pergunta) {
+  const std::string Empresa =
+      SoNumerico(cdsEmpresas.FieldByName("CNPJ").AsString() + cdsEmpresas.FieldByName("CPF").AsString(), false);
+  if (Empresa == SoNumerico(NotaXML->emit.CNPJCPF, false)) return true;
+  if (!Pergunta) return false;
+  return Mensagem("Destinatário da NF-e difere da Empresa selecionada.\rDeseja importar o arquivo XML assim mesmo ?", 3,
+                  bmNao) == mrYes;
+}
+
+std::string TGeraNFSaidaPeloXML::ColunaOperacao(const std::string& Coluna) const {
+  for (const auto& [Nome, Valor] : FOperacao)
+    if (Nome == Coluna) return Valor;
+  return "";
+}
+
+void TGeraNFSaidaPeloXML::AbreEntidades(int Pk) {
+  cdsEntidades.Close();
+  cdsEntidades.FetchParams();
+  TParams& P = cdsEntidades.Params;
+  KvAmbiente().AtribuiParamEmpresa(P, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+  P.ParamByName("iPk").Value = TValor::Inteiro32(Pk);
+  // The chosen entity alone, else the recipient by its document or its name.
+  const std::string Documento = Pk != 0 ? "" : SoNumerico(NotaXML->dest.CNPJCPF, false);
+  const std::string Nome = Pk != 0 || !Documento.empty() ? "" : NotaXML->dest.xNome;
+  P.ParamByName("sCNPJ").Value = TValor::Texto(Documento.empty() ? "" : FormataCnpj(Documento));
+  P.ParamByName("sCPF").Value = TValor::Texto(Documento.empty() ? "" : FormataCpf(Documento));
+  P.ParamByName("sNome").Value = TValor::Texto(Nome);
+  cdsEntidades.Abre();
+}
+
+void TGeraNFSaidaPeloXML::AbreDadosDocumento() {
+  AbreEntidades(0);
+  cdsNotaFiscalSaida.Close();
+  cdsNotaFiscalSaida.FetchParams();
+  cdsNotaFiscalSaida.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  cdsNotaFiscalSaida.Params.ParamByName("sChaveNFe").Value = TValor::Texto(NotaXML->procNFe.chNFe);
+  cdsNotaFiscalSaida.Abre();
+}
+
+void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
+  PkNotaGerada = 0;
+  if (!ValidaCamposObrigatorios(PanelDados()) || !ECArquivoXMLValida()) return;
+  FOperacao.clear();
+  auto Operacao = DataSetAdHoc(
+      "select TIPO, GERAFINANCEIRO, FK_FINALIDADEEMISSAONF, OPERACAOBENEFICIAMENTO, PARCELAMENTOOBRIGATORIO,"
+      " FK_HISTORICO, OPERACAOIMPORTACAO, SOLICITACLIENTEFORNECEDOR from OPNOTAFISCAL where PK = :PK");
+  Operacao->Params.ParamByName("PK").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOpNotaFiscal));
+  Operacao->Abre();
+  for (int I = 0; I < Operacao->FieldCount(); ++I)
+    FOperacao.emplace_back(Operacao->Fields(I).FieldName(), Operacao->Fields(I).AsString());
+  if (!LeArquivoNFe() || !EmitenteEhEmpresa(true)) return;
+  AbreDadosDocumento();
+  if (!cdsNotaFiscalSaida.IsEmpty()) {
+    Mensagem("NF-e já cadastrada.", 1);
+    LimpaTela();
+    return;
+  }
+  HabilitaControlesFilhos(PDados);
+  DesabilitaControlesFilhos(&PanelDados());
+  BtnConfirma->SetEnabled(false);
+  BtnSair->SetEnabled(false);
+  BtnGrava->SetEnabled(true);
+  BtnCancela->SetEnabled(true);
+  if (auto* DI = dynamic_cast<TTabSheet*>(FindComponent("TSDI"))) {
+    const bool Importacao = ColunaOperacao("OPERACAOIMPORTACAO") == "S";
+    DI->SetTabVisible(Importacao);
+    if (!Importacao) DesabilitaControlesFilhos(DI);
+  }
+  CriaNotaSaida();
+  CriaItensNota();
+  CriaTitulosReceber();
+  BarraItens->ModoConsulta();
+  ConfiguraTerceiroDI();
+  if (cdsItensNotaFiscalSaida.AfterScroll) cdsItensNotaFiscalSaida.AfterScroll(cdsItensNotaFiscalSaida);
+  DbLCBCliente->AtualizaExibicao();
+  // Without duplicates there is no title to give a history.
+  DbLCBHistorico->SetEnabled(NotaXML->cobr.dup.Quantidade() > 0);
+  if (ChaveEscolhida(*DbLCBCliente) != 0) {
+    BtnIncluirEntidade->SetEnabled(false);
+    FocusControl(BtnGrava);
+    return;
+  }
+  BtnIncluirEntidade->SetEnabled(true);
+  Mensagem("Cliente / Fornecedor não localizado.", 1);
+  FocusControl(BtnIncluirEntidade);
+}
+
+int TGeraNFSaidaPeloXML::EstadoDaSigla(const std::string& Sigla) {
+  return ChaveDoCodigo("ESTADOS", "SIGLAESTADOS", TValor::Texto(Sigla));
+}
+
+int TGeraNFSaidaPeloXML::ChaveDoCodigo(const std::string& Tabela, const std::string& Coluna, const TValor& Valor) {
+  auto Q = DataSetAdHoc("select first 1 PK from " + Tabela + " where " + Coluna + " = :VALOR order by PK");
+  Q->Params.ParamByName("VALOR").Value = Valor;
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
+}
+
+bool TGeraNFSaidaPeloXML::NumeracaoEntidadesAutomatica() {
+  auto Q = DataSetAdHoc(
+      "select first 1 P.SEQUENCIAL from PARAMETRONUMERACAO P join TIPOCADASTRO T on T.PK = P.FK_TIPOCADASTRO"
+      " where T.DESCRICAO = 'CLIENTES/FORNECEDORES' and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO or"
+      " (P.FK_EMPRESAS is null and P.FK_GRUPOEMPRESAS is null))"
+      " order by iif(P.FK_EMPRESAS = :EMPRESA, 0, iif(P.FK_GRUPOEMPRESAS = :GRUPO, 1, 2))");
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  Q->Abre();
+  return !Q->IsEmpty() && Q->FieldByName("SEQUENCIAL").AsString() == "S";
+}
+
+int TGeraNFSaidaPeloXML::ProximoCodigoEntidade() {
+  auto Q = DataSetAdHoc("select coalesce(max(CODIGO), 0) + 1 as CODIGO from ENTIDADES"
+                        " where FK_EMPRESAS = :EMPRESA or FK_GRUPOEMPRESAS = :GRUPO");
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  Q->Abre();
+  return Q->FieldByName("CODIGO").AsInteger();
+}
+
+int TGeraNFSaidaPeloXML::PaisPeloCodigoBacen(int Codigo) {
+  const int Pais = ChaveDoCodigo("PAISES", "CODIGOBACEN", TValor::Inteiro32(Codigo));
+  return Pais == 0 ? 1 : Pais;
+}
+
+bool TGeraNFSaidaPeloXML::CriaEntidade() {
+  const TDest& Dest = NotaXML->dest;
+  TKvClientDataSet& E = cdsEntidades;
+  if (E.IsEmpty()) {
+    E.Append();
+    E.FieldByName("PK").SetAsInteger(LeGenerator("G_Entidades"));
+    for (const char* Campo : {"FK_SITUACAO", "FK_TIPOCONCEITO", "FK_TIPOBLOQUEIO"}) E.FieldByName(Campo).SetAsInteger(1);
+    E.FieldByName("FK_PAISES").SetAsInteger(PaisPeloCodigoBacen(Dest.enderDest.cPais));
+    for (const char* Campo : {"FORNECEDOR", "CLIENTE", "TRANSPORTADORA", "DESPESA"}) E.FieldByName(Campo).SetAsString("N");
+    E.FieldByName("DATACADASTRO").SetAsDateTime(Date());
+    KvAmbiente().AtribuiCampoEmpresa(E, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+    // Without the database's numbering the entity takes the next code of
+    // its scope: one without code could not be chosen in the lookup.
+    if (!NumeracaoEntidadesAutomatica()) E.FieldByName("CODIGO").SetAsInteger(ProximoCodigoEntidade());
+  } else {
+    E.Edit();
+  }
+  E.FieldByName("NOME").SetAsString(Utf8::Copia(Dest.xNome, 0, 60));
+  E.FieldByName("NOMEREDUZIDO").SetAsString(Utf8::Copia(Dest.xNome, 0, 30));
+  E.FieldByName(ColunaOperacao("SOLICITACLIENTEFORNECEDOR") == "F" ? "FORNECEDOR" : "CLIENTE").SetAsString("S");
+  E.FieldByName("SIMPLESNACIONAL").SetAsString("N");
+  const std::string Documento = SoNumerico(Dest.CNPJCPF, false);
+  if (Documento.size() == 14) {
+    E.FieldByName("CNPJ").SetAsString(FormataCnpj(Documento));
+    E.FieldByName("PESSOAJURIDICA").SetAsString("S");
+  } else {
+    E.FieldByName("CPF").SetAsString(FormataCpf(Documento));
+    E.FieldByName("PESSOAJURIDICA").SetAsString("N");
+  }
+  E.FieldByName("INSCRICAOESTADUAL").SetAsString(Dest.IE);
+  E.FieldByName("INSCRICAOCCM").SetAsString(Dest.IM);
+  E.Post();
+
+  const TEndereco& End = Dest.enderDest;
+  TKvClientDataSet& A = cdsEnderecosEntidades;
+  if (A.IsEmpty()) {
+    A.Append();
+    A.FieldByName("PK").SetAsInteger(LeGenerator("G_ENTIDADESENDERECOS"));
+    A.FieldByName("FK_ENTIDADES").SetAsInteger(E.FieldByName("PK").AsInteger());
+    A.FieldByName("FK_TIPOENDERECOS").SetAsInteger(2);
+  } else {
+    A.First();
+    A.Edit();
+  }
+  A.FieldByName("ENDERECO").SetAsString(End.xLgr);
+  A.FieldByName("NUMERO").SetAsString(End.nro);
+  A.FieldByName("COMPLEMENTO").SetAsString(End.xCpl);
+  if (End.cMun == 9999999) {
+    A.FieldByName("BAIRRO").SetAsString(End.xMun);
+  } else {
+    A.FieldByName("BAIRRO").SetAsString(End.xBairro);
+    A.FieldByName("CIDADE").SetAsString(End.xMun);
+    A.FieldByName("CEP").SetAsString(FormataCep(StrZero(8, 0, End.CEP)));
+    A.FieldByName("CODIGOMUNICIPIO").SetAsInteger(End.cMun);
+  }
+  if (const int Estado = EstadoDaSigla(End.UF); Estado != 0) A.FieldByName("FK_ESTADOS").SetAsInteger(Estado);
+  A.Post();
+
+  if (const std::string Fone = FormataTelefone(SoNumerico(End.fone, false)); !Fone.empty()) {
+    TKvClientDataSet& T = cdsTelefoneEntidades;
+    if (T.Locate("TELEFONE", {TValor::Texto(Fone)}, 0)) {
+      T.Edit();
+    } else {
+      T.Append();
+      T.FieldByName("PK").SetAsInteger(LeGenerator("G_ENTIDADESTELEFONE"));
+      T.FieldByName("FK_ENTIDADES").SetAsInteger(E.FieldByName("PK").AsInteger());
+      T.FieldByName("FK_TIPOTELEFONE").SetAsInteger(2);
+    }
+    T.FieldByName("TELEFONE").SetAsString(Fone);
+    T.Post();
+  }
+  bool Gravou = false;
+  try {
+    Gravou = E.GravaComTransacao();
+  } catch (const std::exception&) {
+    Gravou = false;
+  }
+  if (!Gravou) {
+    Mensagem("Erro na gravação dos dados.", 1);
+    AbreEntidades(0);
+    return false;
+  }
+  if (cdsNotaFiscalSaida.State() == TDataSetState::dsBrowse) cdsNotaFiscalSaida.Edit();
+  cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").SetAsInteger(E.FieldByName("PK").AsInteger());
+  cdsNotaFiscalSaida.Post();
+  DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(E.FieldByName("PK").AsInteger()));
+  return true;
+}
+
+void TGeraNFSaidaPeloXML::SaiHistorico() {
+  if (!NotaAberta() || !cdsTitulos.Active() || cdsTitulos.IsEmpty()) return;
+  const std::string Texto = DbLCBHistorico->Edit()->Text();
+  const bool Mudou = Texto != HistoricoAoEntrar;
+  HistoricoAoEntrar = Texto;
+  if (!Mudou && !Utf8::Apara(cdsTitulos.FieldByName("DESCRICAOHISTORICO").AsString()).empty()) return;
+  const TKvClientDataSet& H = DbLCBHistorico->Dados();
+  if (!H.Active() || H.IsEmpty() || ChaveEscolhida(*DbLCBHistorico) == 0) return;
+  if (cdsTitulos.State() == TDataSetState::dsBrowse) cdsTitulos.Edit();
+  cdsTitulos.FieldByName("DESCRICAOHISTORICO").SetAsString(H.FieldByName("DESCRICAO").AsString());
+  cdsTitulos.Post();
+}
+
+void TGeraNFSaidaPeloXML::BtnIncluirEntidadeClick() {
+  if (!NotaAberta() || !CriaEntidade()) return;
+  AtribuiNaturezaTodosItens();
+  AtribuiEntidadeTitulo();
+  BtnIncluirEntidade->SetEnabled(false);
+  FocusControl(BtnGrava);
+}
+
+void TGeraNFSaidaPeloXML::ExibeCliente() {
+  if (!NotaAberta()) return;
+  const int Escolhida = ChaveEscolhida(*DbLCBCliente);
+  if (!cdsEntidades.IsEmpty() && cdsEntidades.FieldByName("PK").AsInteger() == Escolhida) return;
+  AbreEntidades(Escolhida);
+  AtribuiNaturezaTodosItens();
+  AtribuiEntidadeTitulo();
+}
+
+void TGeraNFSaidaPeloXML::AtribuiEntidadeTitulo() {
+  if (!cdsTitulos.Active() || cdsTitulos.IsEmpty()) return;
+  cdsTitulos.Edit();
+  cdsTitulos.FieldByName("FK_ENTIDADES").SetAsInteger(cdsEntidades.IsEmpty() ? 0 : cdsEntidades.FieldByName("PK").AsInteger());
+  cdsTitulos.Post();
+}
+
+void TGeraNFSaidaPeloXML::AtribuiNaturezaFiscalItem() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  cdsNaturezaFiscal.Close();
+  cdsNaturezaFiscal.FetchParams();
+  TParams& P = cdsNaturezaFiscal.Params;
+  P.ParamByName("iPkEmpresa").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  P.ParamByName("iPkOpNota").Value = TValor::Inteiro32(cdsNotaFiscalSaida.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  P.ParamByName("iPkEntidade").Value = TValor::Inteiro32(cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger());
+  P.ParamByName("iPkGradeProduto").Value = TValor::Inteiro32(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
+  P.ParamByName("iPkSituacaoTributariaIcms").Value =
+      TValor::Inteiro32(I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger());
+  cdsNaturezaFiscal.Abre();
+  I.FieldByName("FK_NATUREZAFISCAL")
+      .SetAsInteger(cdsNaturezaFiscal.IsEmpty() ? 0 : cdsNaturezaFiscal.FieldByName("IFK_NATUREZAFISCAL").AsInteger());
+}
+
+void TGeraNFSaidaPeloXML::AtribuiNaturezaTodosItens() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active()) return;
+  const TBookmark Posicao = I.GetBookmark();
+  I.DisableControls();
+  for (I.First(); !I.Eof(); I.Next()) {
+    I.Edit();
+    AtribuiNaturezaFiscalItem();
+    I.Post();
+  }
+  I.VaiParaMarcador(Posicao);
+  I.EnableControls();
+}
+
+bool TGeraNFSaidaPeloXML::ItemIncompleto() const {
+  const TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active() || I.IsEmpty()) return false;
+  for (const char* Campo : {"FK_NATUREZAFISCAL", "FK_GRADEPRODUTOS", "FK_UNIDADEMEDIDA"})
+    if (I.FieldByName(Campo).AsInteger() == 0) return true;
+  return false;
+}
+
+bool TGeraNFSaidaPeloXML::ConfereItens() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!ConfereLotesSeries(false) || !ConfereLotesSeries(true)) {
+    PCNFe->SetActivePage(dynamic_cast<TTabSheet*>(FindComponent("TSItensNota")));
+    return false;
+  }
+  const std::pair<const char*, const char*> Exigidos[] = {{"FK_NATUREZAFISCAL", "Natureza Fiscal não determinada."},
+                                                          {"FK_GRADEPRODUTOS", "Produto não determinado."},
+                                                          {"FK_UNIDADEMEDIDA", "Unidade de Medida não determinada."}};
+  I.DisableControls();
+  for (I.First(); !I.Eof(); I.Next())
+    for (const auto& [Campo, Texto] : Exigidos)
+      if (I.FieldByName(Campo).AsInteger() == 0) {
+        I.EnableControls();
+        PCNFe->SetActivePage(dynamic_cast<TTabSheet*>(FindComponent("TSItensNota")));
+        Mensagem(Texto, 1);
+        return false;
+      }
+  I.EnableControls();
+  I.First();
+  return true;
+}
+
+void TGeraNFSaidaPeloXML::BtnGravaClick() {
+  if (!NotaAberta() || (BarraItens->Modo() != 0) || !ValidaCamposObrigatorios(*PDados) || !ConfereItens()) return;
+  bool Gravou = false;
+  try {
+    Gravou = cdsEntidades.GravaComTransacao({&cdsNotaFiscalSaida});
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+  }
+  if (!Gravou) return;
+  PkNotaGerada = cdsNotaFiscalSaida.FieldByName("PK").AsInteger();
+  LimpaTela();
+  if (Arquivos.empty()) {
+    SetModalResult(mrOk);
+    return;
+  }
+  ProximoArquivo();
+  FocusControl(BtnConfirma);
+}
+
+void TGeraNFSaidaPeloXML::FechaDados() {
+  cdsNotaFiscalSaida.Close();
+  cdsEntidades.Close();
+}
+
+void TGeraNFSaidaPeloXML::LimpaTela() {
+  FechaDados();
+  DesabilitaControlesFilhos(PDados);
+  HabilitaControlesFilhos(&PanelDados());
+  BtnConfirma->SetEnabled(true);
+  BtnSair->SetEnabled(true);
+  BtnGrava->SetEnabled(false);
+  BtnCancela->SetEnabled(false);
+  MMXml->SetText("");
+  PCNFe->SetActivePage(dynamic_cast<TTabSheet*>(FindComponent("TSDadosNota")));
+  FNFe->Notas().Limpa();
+  NotaXML = nullptr;
+  FocusControl(ECArquivoXML);
+}
+
+void TGeraNFSaidaPeloXML::BtnCancelaClick() { LimpaTela(); }
+
+void TGeraNFSaidaPeloXML::ProximoArquivo() {
+  if (IndiceArquivo + 1 == static_cast<int>(Arquivos.size())) {
+    SetModalResult(mrOk);
+    return;
+  }
+  ++IndiceArquivo;
+  ECArquivoXML->SetText(Arquivos[static_cast<size_t>(IndiceArquivo)]);
+  SetCaption("Importando Nota pelo XML - " + std::to_string(IndiceArquivo + 1) + "/" + std::to_string(Arquivos.size()));
+  LeResumoArquivo();
+}
+
+void TGeraNFSaidaPeloXML::FormKeyDown(uint16_t& Key, TShiftState Shift) {
+  if (Key != TeclaEscPeloXML || Shift != TShiftState{}) return;
+  Key = 0;
+  if ((BarraItens->Modo() != 0)) {
+    BarraItens->ConfirmaAlteracoesPendentes(true);
+    return;
+  }
+  if (!NotaAberta()) {
+    Close();
+    return;
+  }
+  if (Mensagem("Deseja cancelar operação ?", 3, bmNao) == mrYes) BtnCancelaClick();
+}
+
+bool TGeraNFSaidaPeloXML::FormCloseQuery() {
+  return !NotaAberta() || Mensagem("Deseja cancelar operação ?", 3, bmNao) == mrYes;
+}
+
+namespace {
+
+std::unique_ptr<TGeraNFSaidaPeloXML> CriaGeraNFSaidaPeloXML(TComponent* Owner) {
+  auto Tela = std::make_unique<TGeraNFSaidaPeloXML>(Owner);
+  if (!Tela->Abre(0)) return nullptr;
+  return Tela;
+}
+
+}  // namespace
+
+int AbreGeraNFSaidaPeloXML(TComponent* Owner) {
+  const auto Tela = CriaGeraNFSaidaPeloXML(Owner);
+  if (!Tela) return 0;
+  ExibeModal(*Tela);
+  return Tela->PkNotaGerada;
+}
+
+bool GeraNFSaidaPelosXML(TComponent* Owner, const std::vector<std::string>& Arquivos) {
+  const auto Tela = CriaGeraNFSaidaPeloXML(Owner);
+  if (!Tela) return false;
+  Tela->Arquivos = Arquivos;
+  Tela->IndiceArquivo = -1;
+  Tela->ProximoArquivo();
+  if (Tela->ModalResult() == mrNone) ExibeModal(*Tela);
+  return Tela->IndiceArquivo == static_cast<int>(Tela->Arquivos.size()) - 1;
+}
+
+// GCC 12 at -O3 takes a string of the table's static initialisation for uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+extern const DefinicaoTela GeraNFSaidaPeloXML{
+    .Classe = "TGeraNFSaidaPeloXML",
+    .Caption = "Gera Nota de Saída pelo XML",
+    .Rotina = "AbreGeraNFSaidaPeloXML",
+    .Argumentos = "",
+    .DataSet = "cdsParametros",
+    .Tipo = TTipoTela::Parametros,
+    .Campos = {LookupPeloXML("FK_OpNotaFiscal", "Tipo de Nota", "OpNotaFiscalSaida", "DbLCBOpNotaFiscal"),
+               LookupPeloXML("FK_SerieNota", "Série da Nota", "SerieNotaProdutosAtiva", "DbLCBSerieNota")},
+    .Botoes = {{"BtnSair", "Sair"}, {"BtnGrava", "Grava"}},
+    .Eventos = {{"TGeraNFSaidaPeloXML", "OnShow",
+                 [](TTelaGenerica& Tela) { dynamic_cast<TGeraNFSaidaPeloXML&>(Tela).FormShow(); }}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TGeraNFSaidaPeloXML(Dono); },
+    // Answers the key of the last invoice saved.
+    .Abertura = [](TComponent* Dono, const std::vector<int>&) { return AbreGeraNFSaidaPeloXML(Dono); },
+};
+#pragma GCC diagnostic pop

@@ -1,0 +1,176 @@
+#pragma once
+// "Gera Nota de Saída pelo XML" (GeraNFSaidaPeloXML.cpp): one NF-e document,
+// read from an XML or a text-layout file, turned into an outgoing invoice
+// with its addresses, items, import declaration and receivable title
+// (GeraNFSaidaPeloXMLNota.cpp), the recipient found or created as a customer
+// or supplier; saved with the entity in one server transaction. A batch of
+// files is confirmed and saved file by file.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/DataSource.h"
+#include "platform/net/SocketConnection.h"
+
+class TBitBtn;
+class TKvDbEditNum;
+class TKvDbGrid;
+class TKvDbLookupComboBox;
+class TKvToolBarDetalhe;
+class TNFe;
+class TVEZuNFe;
+class TMemo;
+
+class TGeraNFSaidaPeloXML : public TTelaGenerica {
+public:
+  explicit TGeraNFSaidaPeloXML(TComponent* Dono);
+  ~TGeraNFSaidaPeloXML() override;
+
+  TKvSharedConnection ShCGeraNFSaidaPeloXML, ShCProcedures;
+  TKvClientDataSet cdsEmpresas, cdsEntidades, cdsEnderecosEntidades, cdsTelefoneEntidades;
+  TKvClientDataSet cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsItensDI, cdsMovtoLoteProduto, cdsMovtoNumeroSerie,
+      cdsDeclaracaoImportacao, cdsEnderecoFaturamento, cdsEnderecoEntrega, cdsTitulos, cdsParcelas;
+  TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
+  TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
+      dsTitulos{&cdsTitulos}, dsParcelas{&cdsParcelas}, dsDeclaracaoImportacao{&cdsDeclaracaoImportacao};
+
+  TCustomEdit* ECArquivoXML = nullptr;
+  TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
+  TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBSerieNota = nullptr, *DbLCBCliente = nullptr,
+                      *DbLCBHistorico = nullptr;
+  TPanel* PDados = nullptr;
+  TPageControl* PCNFe = nullptr;
+  TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;
+  TMemo* MMXml = nullptr;
+  // The items tab (GeraNFSaidaPeloXMLItens.cpp).
+  TKvToolBarDetalhe* BarraItens = nullptr;
+  TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
+  // The tab "DI" of an import.
+  TKvDbLookupComboBox *DBLCBViaTransporte = nullptr, *DBLCBFormaImportacao = nullptr;
+  TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
+  TEdit* ECUnidadeEstoque = nullptr;
+  TBitBtn *BtnInclueProduto = nullptr, *BtnLotes = nullptr, *BtnNumeroSerie = nullptr;
+  TButton *BtnConfirma = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr, *BtnCancela = nullptr,
+          *BtnIncluirEntidade = nullptr;
+
+  // The paths of a batch (empty: one file chosen here), the current one's
+  // index (-1 before the first) and the key of the last invoice saved.
+  std::vector<std::string> Arquivos;
+  int IndiceArquivo = -1;
+  int PkNotaGerada = 0;
+  // The first note read, while an invoice is generated from it.
+  const TNFe* NotaXML = nullptr;
+
+  void FormShow();
+  void BtnConfirmaClick();
+  void BtnGravaClick();
+  void BtnCancelaClick();
+  void BtnIncluirEntidadeClick();
+  void ProximoArquivo();
+  // An item the invoice cannot carry yet: without nature, product or unit.
+  bool ItemIncompleto() const;
+  bool NotaAberta() const { return cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty(); }
+  // The current item's stock quantity, else its quantity.
+  double QuantidadeParaEstoque();
+  // The product, its nature's stock movement and its control flags.
+  bool ItemControlaLote();
+  bool ItemControlaNumeroSerie();
+  void BtnInclueProdutoClick();
+  void BtnLotesClick();
+  void BtnNumeroSerieClick();
+
+private:
+  void CriaSelecao();
+  void CriaDados();
+  void FormKeyDown(uint16_t& Key, TShiftState Shift);
+  bool FormCloseQuery();
+  void LeResumoArquivo();
+  bool ECArquivoXMLValida();
+  bool LeArquivoNFe();
+  bool EmitenteEhEmpresa(bool Pergunta);
+  void AbreDadosDocumento();
+  // The recipient's entity of the scope, or the one of key Pk.
+  void AbreEntidades(int Pk);
+  void FechaDados();
+  void LimpaTela();
+  bool CriaEntidade();
+  int PaisPeloCodigoBacen(int Codigo);
+  // The customers' codes given by the database (a sequential numbering
+  // parameter of the company, its group or neither), else the next one.
+  bool NumeracaoEntidadesAutomatica();
+  int ProximoCodigoEntidade();
+  void AtribuiEntidadeTitulo();
+  void AtribuiNaturezaTodosItens();
+  // The chosen history's text into the title's when it changed or is empty.
+  void SaiHistorico();
+  std::string HistoricoAoEntrar;
+  void AtribuiNaturezaFiscalItem();
+  void ExibeCliente();
+  bool ConfereItens();
+  // The operation chosen in the selection: a column of its row.
+  std::string ColunaOperacao(const std::string& Coluna) const;
+  // The key of the state of that abbreviation, 0 when unknown.
+  int EstadoDaSigla(const std::string& Sigla);
+  void LigaAninhados();
+
+  // The items tab.
+  struct TProdutoItem {
+    int Produto = 0, UnidadeEstoque = 0, Marca = 0;
+    bool ControlaEstoque = false, ControlaLote = false, ControlaNumeroSerie = false;
+    std::string CodigoUnidadeEstoque;
+  };
+  TProdutoItem ProdutoDoItem(int Grade);
+  // The product chosen in the lookup, else the item's.
+  TProdutoItem ProdutoAtualOuEscolhido();
+  void CriaItens(TWinControl& Pagina);
+  void CriaDeclaracao(TWinControl& Pagina);
+  // A form of import other than 1 enables the ordering party's CNPJ and
+  // state; 1 disables and empties them.
+  void ConfiguraTerceiroDI();
+  // A route other than sea (1) disables and empties the AFRMM of a
+  // declaration being edited.
+  void ConfiguraAFRMM();
+  void ParametrosNatureza();
+  void MostraProdutoItem();
+  bool ProdutoAceito();
+  // Mudou runs when the lookup's text, kept on entry, changed while the
+  // item is edited; the lookup's own handlers run first.
+  void AoEntrarESair(TKvDbLookupComboBox& L, std::string& AoEntrar, std::function<void()> Mudou);
+  void SaiProdutoItem();
+  void NaturezaPelaCompra();
+  // The item's unit has a conversion to the product's stock unit.
+  bool UnidadeItemConverte();
+  void HabilitaQuantidadeEstoque();
+  void ConverteQuantidadeEstoque();
+  void HabilitaLotesNumerosSerie();
+  void SaiQuantidadeEstoque();
+  // Every item controlling batches (Lotes) or serial numbers checked
+  // against its stock quantity; the first that fails stays current.
+  bool ConfereLotesSeries(bool Lotes);
+  std::string ProdutoAoEntrar, UnidadeAoEntrar;
+  double EstoqueAoEditar = 0;
+
+  // The mapping (GeraNFSaidaPeloXMLNota.cpp).
+  void CriaNotaSaida();
+  void CriaEnderecos();
+  void CriaItensNota();
+  void CriaDeclaracaoItem(int IndiceItem);
+  void RateiaAFRMMItens();
+  void CriaTitulosReceber();
+  // The key of the row of Tabela whose Coluna is Valor (0 none).
+  int ChaveDoCodigo(const std::string& Tabela, const std::string& Coluna, const TValor& Valor);
+
+  std::unique_ptr<TVEZuNFe> FNFe;
+  std::string FArquivoLido;
+  std::vector<std::pair<std::string, std::string>> FOperacao;  // column, value
+};
+
+// The dialog for one file, after its access right: the key of the last
+// invoice it saved, 0 when none (or no right).
+int AbreGeraNFSaidaPeloXML(TComponent* Owner);
+// The dialog over the files, one after another: true when it closes on
+// the last file of the list (false without the access right).
+bool GeraNFSaidaPelosXML(TComponent* Owner, const std::vector<std::string>& Arquivos);

@@ -1,0 +1,1014 @@
+// Outgoing invoices recorded from NF-e files, headless over a test server and
+// driven by clicks and keys: the document authorised for the company kept as
+// transmitted, another issuer's as a new invoice, the recipient found or
+// created, the title's installments, the checks before saving and the batch.
+#include "forms/faturamento/GeraNFSaidaPeloXML.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibDiasUteis.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Lookups.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/ManLoteProduto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverPeloXML = TDriverSemJanela;
+
+// What a test document holds.
+struct TDocumentoXML {
+  std::string Emitente = "12345678000195";
+  std::string Crt = "3";
+  bool Protocolo = true;
+  std::string Destinatario = "<CNPJ>11222333000181</CNPJ>";
+  std::string NomeDestinatario = "CLIENTE DO XML LTDA";
+  std::string Municipio = "<cMun>3550308</cMun><xMun>Sao Paulo</xMun><UF>SP</UF><CEP>1430001</CEP>";
+  std::string Pais = "<cPais>1058</cPais><xPais>BRASIL</xPais><fone>1133334444</fone>";
+  std::string ModFrete = "1";
+  std::string Volumes;
+  std::string Duplicatas;
+  std::string Retencoes;
+  std::vector<std::string> Itens{"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>"};
+  std::string Chave = "35240612345678000195550010000001031000001033";
+};
+
+std::string ItemXML(size_t Indice, const std::string& Codigos) {
+  return "<det nItem=\"" + std::to_string(Indice + 1) + "\"><prod>" + Codigos +
+         "<xProd>PARAFUSO SEXTAVADO</xProd><NCM>73181500</NCM><CFOP>5102</CFOP><uCom>UN</uCom>"
+         "<qCom>10.0000</qCom><vUnCom>1.5000000000</vUnCom><vProd>15.00</vProd><cEANTrib>SEM GTIN</cEANTrib>"
+         "<uTrib>UN</uTrib><qTrib>10.0000</qTrib><vUnTrib>1.5000000000</vUnTrib><indTot>1</indTot></prod>"
+         "<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>15.00</vBC><pICMS>18.0000</pICMS>"
+         "<vICMS>2.70</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST><vBC>15.00</vBC><pPIS>1.6500</pPIS>"
+         "<vPIS>0.25</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>15.00</vBC>"
+         "<pCOFINS>7.6000</pCOFINS><vCOFINS>1.14</vCOFINS></COFINSAliq></COFINS></imposto></det>";
+}
+
+std::string TextoXML(const TDocumentoXML& D) {
+  std::string Itens;
+  for (size_t I = 0; I < D.Itens.size(); ++I) Itens += ItemXML(I, D.Itens[I]);
+  const std::string NFe =
+      "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe" + D.Chave +
+      "\"><ide><cUF>35</cUF><cNF>00000103</cNF><natOp>Venda de mercadoria</natOp><mod>55</mod><serie>1</serie>"
+      "<nNF>1234</nNF><dhEmi>2024-06-03T10:15:00-03:00</dhEmi><tpNF>1</tpNF><idDest>1</idDest>"
+      "<cMunFG>3550308</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>3</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe>"
+      "<indFinal>0</indFinal><indPres>1</indPres><procEmi>0</procEmi><verProc>1.0</verProc></ide>"
+      "<emit><CNPJ>" + D.Emitente + "</CNPJ><xNome>Ferragens Paulista Ltda</xNome><enderEmit><xLgr>Rua das Flores"
+      "</xLgr><nro>100</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>Sao Paulo</xMun><UF>SP</UF>"
+      "<CEP>01001000</CEP><cPais>1058</cPais><xPais>BRASIL</xPais></enderEmit><IE>111222333444</IE><CRT>" +
+      D.Crt + "</CRT></emit><dest>" + D.Destinatario + "<xNome>" + D.NomeDestinatario +
+      "</xNome><enderDest><xLgr>Avenida Brasil</xLgr><nro>2000</nro><xBairro>Jardins</xBairro>" + D.Municipio +
+      D.Pais + "</enderDest><indIEDest>9</indIEDest></dest>" + Itens +
+      "<total><ICMSTot><vBC>15.00</vBC><vICMS>2.70</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP>"
+      "<vBCST>0.00</vBCST><vST>0.00</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>15.00</vProd>"
+      "<vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vII>0.00</vII><vIPI>0.00</vIPI>"
+      "<vIPIDevol>0.00</vIPIDevol><vPIS>0.25</vPIS><vCOFINS>1.14</vCOFINS><vOutro>0.00</vOutro><vNF>15.00</vNF>"
+      "</ICMSTot>" + D.Retencoes + "</total><transp><modFrete>" + D.ModFrete + "</modFrete>" + D.Volumes +
+      "</transp>" + (D.Duplicatas.empty() ? "" : "<cobr>" + D.Duplicatas + "</cobr>") +
+      "<pag><detPag><tPag>01</tPag><vPag>15.00</vPag></detPag></pag><infAdic><infCpl>PEDIDO 77</infCpl></infAdic>"
+      "</infNFe></NFe>";
+  if (!D.Protocolo) return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + NFe;
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+         "versao=\"4.00\">" + NFe + "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE</verAplic>"
+         "<chNFe>" + D.Chave + "</chNFe><dhRecbto>2024-06-03T10:20:30-03:00</dhRecbto><nProt>135240000012345"
+         "</nProt><digVal>KTr6gUkJ56mg+Yg5uqO2iIZYWnM=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e"
+         "</xMotivo></infProt></protNFe></nfeProc>";
+}
+
+// Company 1 (CNPJ 12.345.678/0001-95, SP) with customer 10 of CNPJ
+// 11.222.333/0001-81 in the company's state; operation 40 (exit to customers, nature 60); series 30;
+// unit 5 "UN"; product grid 1 of barcode 7891234567895 and code P-1.
+class GeraNFSaidaPeloXML : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update EMPRESAS set CNPJ = '12.345.678/0001-95' where PK = 1",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_TIPOCALCULOICMSDEFAULT) values (1, 1, 2)"
+        " matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, 6)"
+        " matching (FK_EMPRESA)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, DESTINOCODPRODIMPORTAXML) values (1, 1, 'B')"
+        " matching (FK_EMPRESAS)",
+        // Customers numbered by the database.
+        "insert into PARAMETRONUMERACAO (PK, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL) values (900, 1, 106, 'S')",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES)"
+        " values (10, 10, 'CLIENTE CADASTRADO', '11.222.333/0001-81', 'S', 1, 1)",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS)"
+        " select 900, 10, 2, FK_ESTADOS from EMPRESAS where PK = 1",
+        "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+        " values (60, 1, '5.102', 'S', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
+        " FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL,"
+        " FK_NATUREZAZFM) values (40, 40, 'VENDA', 'S', 1, 1, 1, 'C', 60, 60, 60, 60, 60, 60, 60)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'NOTA', 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+        " FK_CONFIGURACAOFORMULARIOS, ATIVO) values (30, 1, 'SERIE 1', 1, 1, 1, 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
+        " values (5, 1, 'UN', 'Unidade', 'N')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADEESTOQUE,"
+        " FK_UNIDADESAIDA) values (1, 'P-1', 'PARAFUSO', 'S', 1, 1, 5, 5)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+        " values (1, 1, 'P-1', 'PARAFUSO', 'S', '7891234567895')",
+    });
+    RecarregaConfiguracaoLoja();
+    GravaIniCliente("Client", "TabelaPreco", "0");
+    GravaIniCliente("Client", "SerieNota", "30");
+    Pasta = std::filesystem::temp_directory_path() /
+            ("peloxml-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Pasta);
+  }
+  void TearDown() override { std::filesystem::remove_all(Pasta); }
+
+  std::string Grava(const std::string& Nome, const std::string& Texto) {
+    const std::string Caminho = (Pasta / Nome).string();
+    std::ofstream(Caminho, std::ios::binary) << Texto;
+    return Caminho;
+  }
+  static void Digita(TKvDbLookupComboBox& Combo, const std::string& Codigo) {
+    DriverPeloXML::Clica(*Combo.Edit());
+    Combo.Edit()->SelectAll();
+    DriverPeloXML::Digita(Codigo);
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+  }
+  // The file typed, operation 40 chosen and confirmed.
+  static void Confirma(TGeraNFSaidaPeloXML& F, const std::string& Arquivo) {
+    if (!Arquivo.empty()) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      F.ECArquivoXML->SelectAll();
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    }
+    Digita(*F.DbLCBOpNotaFiscal, "40");
+    DriverPeloXML::Clica(*F.BtnConfirma);
+  }
+  int Abre(const std::function<void(TGeraNFSaidaPeloXML&)>& Acao) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) { Acao(dynamic_cast<TGeraNFSaidaPeloXML&>(F)); });
+    return AbreGeraNFSaidaPeloXML(nullptr);
+  }
+  // Texto among the messages shown, from the Desde-th on.
+  bool Mostrou(const std::string& Texto, size_t Desde = 0) const {
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    for (size_t I = Desde; I < Textos.size(); ++I)
+      if (Textos[I].find(Texto) != std::string::npos) return true;
+    return false;
+  }
+  std::string Valor(const std::string& Sql) { return Sessao.Valor(Sql); }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  std::filesystem::path Pasta;
+};
+
+// The company's authorised document: transmitted with its number, key,
+// protocol and receipt; the customer found by CNPJ; the product by its
+// barcode with its unit and nature; freight by modFrete; three duplicates
+// as the title's installments, expected past weekends and holidays; the
+// retentions summed.
+TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
+  TDocumentoXML D;
+  D.Volumes = "<vol><qVol>3</qVol><esp>" + std::string(70, 'C') + "</esp><marca>KV</marca><nVol>9</nVol>"
+              "<pesoL>10.500</pesoL><pesoB>11.000</pesoB></vol><vol><qVol>8</qVol></vol>";
+  D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-06</dVenc><vDup>5.00</vDup></dup>"
+                 "<dup><nDup>002</nDup><dVenc>2024-08-03</dVenc><vDup>5.00</vDup></dup>"
+                 "<dup><nDup>003</nDup><dVenc>2024-09-03</dVenc><vDup>5.00</vDup></dup>";
+  D.Retencoes = "<retTrib><vRetPIS>10.00</vRetPIS><vRetCOFINS>20.00</vRetCOFINS><vRetCSLL>5.00</vRetCSLL></retTrib>";
+  // The operation's history goes to the title; 3 September a holiday.
+  Sessao.Executa({"insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASRECEBER)"
+                  " values (70, 7, 'VENDAS IMPORTADAS', 1, 'S')",
+                  "update OPNOTAFISCAL set FK_HISTORICO = 70 where PK = 40",
+                  "insert into FERIADOS (PK, DIAMES, DESCRICAO, FERIADOFIXO, TIPOFERIADO) values (1, '03/09', 'FERIADO',"
+                  " 'S', 'F')"});
+  TabelaFeriados().Close();
+  const std::string Arquivo = Grava("autorizada.xml", TextoXML(D));
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    EXPECT_EQ(F.ECFornecedorXML->Text(), "CLIENTE DO XML LTDA");
+    EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
+    ASSERT_TRUE(F.NotaAberta());
+    // The file shown as text on the tab "XML".
+    EXPECT_NE(F.MMXml->Text().find("<nProt>135240000012345</nProt>"), std::string::npos);
+    EXPECT_FALSE(F.ItemIncompleto());
+    EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_TRUE(F.DbLCBHistorico->Edit()->Enabled());
+    EXPECT_EQ(F.DbLCBHistorico->Edit()->Text(), "7");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Nota = " from NOTAFISCALSAIDA where PK = " + std::to_string(Pk);
+  EXPECT_EQ(Valor("select FK_HISTORICOS || '|' || DESCRICAOHISTORICO from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " +
+                  std::to_string(Pk)),
+            "70|VENDAS IMPORTADAS");
+  EXPECT_EQ(Valor("select STATUSNOTA || '|' || CODIGONOTA || '|' || CHAVENFE || '|' || PROTOCOLONFE || '|' ||"
+                  " FORMAEMISSAONFE || '|' || FK_ENTIDADES || '|' || FK_TIPOFRETE" + Nota),
+            "T|1234|35240612345678000195550010000001031000001033|135240000012345|1|10|2");
+  EXPECT_EQ(Valor("select DATAEMISSAO || '|' || DATARECEBIMENTONFE || '|' || HORARECEBIMENTONFE" + Nota),
+            "2024-06-03|2024-06-03|10:20:30.0000");
+  EXPECT_EQ(Valor("select TOTALVOLUMES || '|' || char_length(ESPECIECOMPLEMENTO) || '|' || TOTALPESOBRUTO ||"
+                  " '|' || VALOROUTROSIMPSERV || '|' || MENSAGEMFISCAL" + Nota),
+            "3|60|11.000|35.00|PEDIDO 77");
+  EXPECT_EQ(Valor("select FK_GRADEPRODUTOS || '|' || FK_UNIDADEMEDIDA || '|' || FK_NATUREZAFISCAL || '|' ||"
+                  " QUANTIDADEITEM || '|' || CLASSIFICACAOIPI from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+                  std::to_string(Pk)),
+            "1|5|60|10.000000|7318.15.00");
+  EXPECT_EQ(Valor("select CIDADE || '|' || UF || '|' || CEP from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 2 and"
+                  " FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "Sao Paulo|SP|01430-001");
+  EXPECT_EQ(Valor("select count(*) from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 4 and FK_NOTAFISCALSAIDA = " +
+                  std::to_string(Pk)),
+            "0");
+  EXPECT_EQ(Valor("select DOCUMENTO || '|' || VALORTOTAL || '|' || QUANTIDADEPARCELAS || '|' || FK_ENTIDADES"
+                  " from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "001234|15.00|3|10");
+  EXPECT_EQ(Valor("select list(P.DOCUMENTOPARCELA || ' ' || P.DATAVENCIMENTO || ' ' || P.DATAPREVISAO, '; ')"
+                  " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                  " where T.FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "001234-1/3 2024-07-06 2024-07-08; 001234-2/3 2024-08-03 2024-08-05; 001234-3/3 2024-09-03 2024-09-04");
+  // The holidays read again by the next session.
+  TabelaFeriados().Close();
+}
+
+// Another issuer's document accepted with "Sim": a new invoice without
+// number, key or protocol; a recipient abroad without document is matched
+// by name only and created on "Incluir Cliente / Fornecedor".
+TEST_F(GeraNFSaidaPeloXML, OutroEmitenteEDestinatarioNovoNoExterior) {
+  TDocumentoXML D;
+  D.Emitente = "11444777000161";
+  D.Destinatario = "<idEstrangeiro>A1</idEstrangeiro>";
+  D.NomeDestinatario = "BUYER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  D.ModFrete = "9";
+  const std::string Arquivo = Grava("outro.xml", TextoXML(D));
+  Roteiro.Responde("Sim");
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_TRUE(Mostrou("Destinatário da NF-e difere da Empresa selecionada."));
+    EXPECT_TRUE(Mostrou("Cliente / Fornecedor não localizado."));
+    EXPECT_TRUE(F.BtnIncluirEntidade->Enabled());
+    DriverPeloXML::Clica(*F.BtnIncluirEntidade);
+    EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Nota = " from NOTAFISCALSAIDA where PK = " + std::to_string(Pk);
+  EXPECT_EQ(Valor("select STATUSNOTA || '|' || coalesce(CODIGONOTA, '-') || '|' || coalesce(CHAVENFE, '') || '|' ||"
+                  " coalesce(PROTOCOLONFE, '') || '|' || FK_TIPOFRETE" + Nota),
+            "N|-|||9");
+  // Issued on the billing date: today for a company that keeps none.
+  EXPECT_EQ(Valor("select iif(DATAEMISSAO = current_date, 'S', 'N')" + Nota), "S");
+  const std::string Entidade = Valor("select FK_ENTIDADES" + Nota);
+  EXPECT_EQ(Valor("select CODIGO || '|' || NOME || '|' || CLIENTE || '|' || PESSOAJURIDICA || '|' ||"
+                  " coalesce(CPF, '') || '|' || FK_PAISES from ENTIDADES where PK = " + Entidade),
+            "1|BUYER ABROAD INC|S|N||" + Valor("select PK from PAISES where CODIGOBACEN = 2496"));
+  EXPECT_EQ(Valor("select BAIRRO || '|' || coalesce(CIDADE, '') || '|' || coalesce(CODIGOMUNICIPIO, 0)"
+                  " from ENTIDADESENDERECOS where FK_ENTIDADES = " + Entidade),
+            "Miami||0");
+  EXPECT_EQ(Valor("select BAIRRO || '|' || coalesce(CIDADE, '') || '|' || coalesce(UF, '')"
+                  " from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 2 and FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "Miami||");
+  EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)), "0");
+}
+
+// The refusals that keep the selection: a missing path, a file without a
+// note, a malformed XML, another issuer answered "Não", a key already
+// recorded, a folder and a file above the size cap.
+TEST_F(GeraNFSaidaPeloXML, RecusasFicamNaSelecao) {
+  TDocumentoXML Outro;
+  Outro.Emitente = "11444777000161";
+  Outro.Chave = "35240611444777000161550010000001031000001039";
+  const struct {
+    std::string Arquivo, Mensagem;
+  } Casos[] = {
+      {(Pasta / "nao-existe.xml").string(), "Arquivo XML não localizado."},
+      {Grava("vazio.xml", "<?xml version=\"1.0\"?><outro/>"), "Nenhuma nota encontrada no arquivo XML."},
+      {Grava("quebrado.xml", "<?xml version=\"1.0\"?><nfeProc><NFe>"), ""},
+      {Grava("outro.xml", TextoXML(Outro)), "Destinatário da NF-e difere da Empresa selecionada."},
+      {Grava("repetida.xml", TextoXML(TDocumentoXML{})), "NF-e já cadastrada."},
+      // Not a regular file; a file far above any NF-e, not read.
+      {Pasta.string(), "Arquivo XML não localizado."},
+      {[this] {
+         const std::string Grande = Grava("grande.xml", TextoXML(TDocumentoXML{}));
+         std::filesystem::resize_file(Grande, 17u << 20);
+         return Grande;
+       }(),
+       "Nenhuma nota encontrada no arquivo XML."},
+  };
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, CHAVENFE) values"
+                  " (900, 1, 1234, '35240612345678000195550010000001031000001033')"});
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Arquivo);
+    TRoteiroInteracao Caso;
+    Caso.Responde("Não");
+    EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+                Confirma(F, C.Arquivo);
+                EXPECT_FALSE(F.NotaAberta());
+                EXPECT_TRUE(F.BtnConfirma->Enabled());
+                EXPECT_FALSE(F.BtnGrava->Enabled());
+                DriverPeloXML::Clica(*F.BtnSair);
+              }),
+              0);
+    const std::vector<std::string> Textos = Caso.Textos();
+    ASSERT_FALSE(Textos.empty());
+    if (!C.Mensagem.empty()) {
+      EXPECT_NE(Textos.front().find(C.Mensagem), std::string::npos) << Textos.front();
+    }
+  }
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+}
+
+// An item whose product is not found is struck through and stops "Grava"
+// on "Produto não determinado."; Esc then asks before cancelling.
+TEST_F(GeraNFSaidaPeloXML, ItemSemProdutoRiscadoEGravaRecusada) {
+  TDocumentoXML D;
+  D.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  const std::string Arquivo = Grava("semproduto.xml", TextoXML(D));
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Arquivo);
+              ASSERT_TRUE(F.NotaAberta());
+              F.cdsItensNotaFiscalSaida.Last();
+              EXPECT_TRUE(F.ItemIncompleto());
+              F.cdsItensNotaFiscalSaida.First();
+              EXPECT_FALSE(F.ItemIncompleto());
+              Roteiro.Responde(TRespostaMensagem::Enter);
+              Roteiro.Responde("Sim");
+              DriverPeloXML::Clica(*F.BtnGrava);
+              EXPECT_TRUE(Mostrou("Produto não determinado."));
+              EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), 2);
+              EXPECT_TRUE(F.NotaAberta());
+              DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+              EXPECT_TRUE(Mostrou("Deseja cancelar operação ?"));
+              EXPECT_FALSE(F.NotaAberta());
+              DriverPeloXML::Clica(*F.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+// A batch: each file confirmed and saved in turn under its caption; saving
+// the last closes and answers true; closing before the last answers false.
+TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
+  TDocumentoXML Segundo;
+  Segundo.Chave = "35240612345678000195550010000001041000001049";
+  const std::vector<std::string> Arquivos{Grava("a.xml", TextoXML(TDocumentoXML{})), Grava("b.xml", TextoXML(Segundo))};
+  std::vector<std::string> Captions;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    for (int I = 0; I < 2; ++I) {
+      Captions.push_back(F.Caption());
+      Confirma(F, "");
+      DriverPeloXML::Clica(*F.BtnGrava);
+    }
+  });
+  EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  EXPECT_EQ(Captions, (std::vector<std::string>{"Importando Nota pelo XML - 1/2", "Importando Nota pelo XML - 2/2"}));
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "2");
+
+  Janelas.QuandoAbrir([&](TCustomForm& Form) { DriverPeloXML::Clica(*dynamic_cast<TGeraNFSaidaPeloXML&>(Form).BtnSair); });
+  EXPECT_FALSE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+}
+
+// The invoice form's "Gera Nota" entry opens the dialog and moves to the
+// invoice it saved.
+TEST_F(GeraNFSaidaPeloXML, MenuDaNotaVaiParaANotaGravada) {
+  const std::string Arquivo = Grava("menu.xml", TextoXML(TDocumentoXML{}));
+  int Gravada = -1, Mostrada = 0;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& T = dynamic_cast<TCadNotaFiscalSaida&>(Form);
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& X = dynamic_cast<TGeraNFSaidaPeloXML&>(F);
+      Confirma(X, Arquivo);
+      DriverPeloXML::Clica(*X.BtnGrava);
+      Gravada = X.PkNotaGerada;
+    });
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(T, "BtnGeraNota"));
+    EXPECT_TRUE(DriverPeloXML::EscolheMenu(T, "imArquivoXML"));
+    Mostrada = T.DataSet().FieldByName("PK").AsInteger();
+    T.Close();
+  });
+  AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+  EXPECT_NE(Gravada, 0);
+  EXPECT_EQ(Mostrada, Gravada);
+}
+
+// The text layout is read as 4.00 with no summary and no preview.
+TEST_F(GeraNFSaidaPeloXML, ArquivoTextoSemResumo) {
+  const std::string Arquivo = std::string(KV_PASTA_FIXTURES) + "/fiscal/nfe/venda-4.00.txt";
+  Roteiro.Responde("Sim");
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    EXPECT_EQ(F.ECFornecedorXML->Text(), "");
+    EXPECT_EQ(F.ECOperacaoXML->Text(), "");
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("CalcNomeEntidade").AsString(), "CLIENTE & CIA LTDA");
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.RecordCount(), 2);
+    EXPECT_EQ(F.MMXml->Text(), "");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Every occurrence of De in Texto replaced by Para.
+std::string Troca(std::string Texto, const std::string& De, const std::string& Para) {
+  for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
+    Texto.replace(P, De.size(), Para);
+  return Texto;
+}
+
+// The items of a generated invoice completed on the tab "Itens da Nota".
+class GeraNFSaidaPeloXMLItens : public GeraNFSaidaPeloXML {
+protected:
+  void SetUp() override {
+    GeraNFSaidaPeloXML::SetUp();
+    Sessao.Executa({
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (6, 1, 'CX', 'Caixa', 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (7, 1, 'PC', 'Peça', 'N')",
+        "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+        " values (1, 1, 6, 12, 'M')",
+        "update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 1",
+    });
+  }
+  // The items tab shown, then its "Altera".
+  static void Altera(TGeraNFSaidaPeloXML& F) {
+    F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnAlteraItensNota"));
+  }
+  static void GravaItem(TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnGravaItensNota"));
+  }
+};
+
+// A unit converting to the stock unit gives the stock quantity by the
+// procedure and keeps its edit disabled; a unit without conversion wants
+// it typed; without stock control it is 0 and not typed.
+TEST_F(GeraNFSaidaPeloXMLItens, QuantidadeEstoquePelaUnidade) {
+  const struct {
+    const char* Unidade;
+    bool ControlaEstoque;
+    double Estoque;
+    bool Digitavel;
+  } Casos[] = {{"CX", true, 120, false}, {"PC", true, 0, true}, {"PC", false, 0, false}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Unidade) + (C.ControlaEstoque ? " controla" : " sem controle"));
+    Sessao.Executa({std::string("update PRODUTOS set CONTROLAESTOQUE = '") + (C.ControlaEstoque ? "S" : "N") +
+                    "' where PK = 1"});
+    const std::string Arquivo =
+        Grava("un" + std::to_string(Indice++) + ".xml", Troca(TextoXML(TDocumentoXML{}), "<uCom>UN</uCom>",
+                                                              std::string("<uCom>") + C.Unidade + "</uCom>"));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_DOUBLE_EQ(F.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(), C.Estoque);
+      Altera(F);
+      EXPECT_EQ(F.DBENQuantidadeEstoque->Enabled(), C.Digitavel);
+      if (C.Digitavel) {
+        DriverPeloXML::Clica(*F.DBENQuantidadeEstoque);
+        DriverPeloXML::Digita("7");
+        DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      }
+      GravaItem(F);
+      EXPECT_DOUBLE_EQ(F.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(),
+                       C.Digitavel ? 7 : C.Estoque);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// The product of an item without barcode is taken by its code only when
+// the store takes the supplier's code as its own.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoPeloCodigoDoFornecedor) {
+  const struct {
+    const char* Destino;
+    const char* Ean;
+    int Grade;
+  } Casos[] = {{"B", "SEM GTIN", 0}, {"C", "SEM GTIN", 1}, {"B", "00000000", 0}, {"C", "00000000", 1}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Destino) + " " + C.Ean);
+    Sessao.Executa({std::string("update CONFIGURACAOGERAL set DESTINOCODPRODIMPORTAXML = '") + C.Destino +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    TDocumentoXML D;
+    D.Itens = {std::string("<cProd>p-1</cProd><cEAN>") + C.Ean + "</cEAN>"};
+    const std::string Arquivo = Grava("cod" + std::to_string(Indice++) + ".xml", TextoXML(D));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), C.Grade);
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CalcCodigoBarra").AsString(), "");
+      EXPECT_EQ(F.BtnInclueProduto->Enabled(), C.Grade == 0);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// "Grava" stops on the first item without product, unit or nature, with
+// that item current on the items tab; natures checked first (the last case
+// takes them from the operation).
+TEST_F(GeraNFSaidaPeloXMLItens, ItemIncompletoParaAGravacao) {
+  const struct {
+    std::vector<std::string> Sql;
+    std::string Item, Mensagem;
+  } Casos[] = {
+      {{}, "<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>", "Produto não determinado."},
+      {{}, "<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "Unidade de Medida não determinada."},
+      {{"update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = null, FK_NATUREZAESTADUALSTRIB = null,"
+        " FK_NATUREZAINTERESTADUAL = null, FK_NATUREZAINTERESTADUALSTRIB = null, FK_NATUREZAINTERNACIONAL = null,"
+        " FK_NATUREZALOCAL = null, FK_NATUREZAZFM = null where PK = 40"},
+       "<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "Natureza Fiscal não determinada."},
+  };
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    Sessao.Executa(C.Sql);
+    TDocumentoXML D;
+    D.Chave = "3524061234567800019555001000000" + std::to_string(200 + Indice) + "1000001033";
+    D.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", C.Item};
+    std::string Texto = TextoXML(D);
+    // The second item in a unit the store does not have.
+    if (C.Mensagem.starts_with("Unidade")) {
+      const size_t Segundo = Texto.find("<det nItem=\"2\">");
+      Texto = Texto.substr(0, Segundo) + Troca(Texto.substr(Segundo), "<uCom>UN</uCom>", "<uCom>KG</uCom>");
+    }
+    const std::string Arquivo = Grava("inc" + std::to_string(Indice++) + ".xml", Texto);
+    EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+                Confirma(F, Arquivo);
+                ASSERT_TRUE(F.NotaAberta());
+                const size_t Antes = Roteiro.Textos().size();
+                DriverPeloXML::Clica(*F.BtnGrava);
+                EXPECT_TRUE(Mostrou(C.Mensagem, Antes));
+                EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), C.Mensagem.starts_with("Natureza") ? 1 : 2);
+                EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSItensNota");
+                Roteiro.Responde("Sim");
+                DriverPeloXML::Clica(*F.BtnCancela);
+                DriverPeloXML::Clica(*F.BtnSair);
+              }),
+              0);
+  }
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Product 1 controls batches, moved by nature 60's first stock posting;
+// batches A (balance 4) and B (balance 8) in stock 1.
+class GeraNFSaidaPeloXMLLotes : public GeraNFSaidaPeloXMLItens {
+protected:
+  void SetUp() override {
+    GeraNFSaidaPeloXMLItens::SetUp();
+    Sessao.Executa({
+        "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+        "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO)"
+        " values (1, 1, 'S', 'S', 'S')",
+        "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+        "update PRODUTOS set CONTROLALOTEPRODUTO = 'S' where PK = 1",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE, SALDO) values"
+        " (1, 1, 1, 'A', '2026-03-31', 4)",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE, SALDO) values"
+        " (2, 1, 1, 'B', '2026-01-31', 8)",
+        "insert into MOVTOLOTEPRODUTO (PK, FK_ESTOQUE, FK_LOTEPRODUTO, ENTRADASAIDA, QUANTIDADE, ORDEMLANCAMENTO)"
+        " values (901, 1, 1, 'E', 4, 1)",
+        "insert into MOVTOLOTEPRODUTO (PK, FK_ESTOQUE, FK_LOTEPRODUTO, ENTRADASAIDA, QUANTIDADE, ORDEMLANCAMENTO)"
+        " values (902, 1, 2, 'E', 8, 1)",
+    });
+  }
+  // A batch row typed in the batch dialog: the batch, then its quantity.
+  static void Lote(TManLoteProduto& F, const char* Numero, double Quantidade) {
+    if (!F.KvToolBarDetalhe->EditandoItem()) DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnInclue"));
+    F.DBLCLoteProduto->AtribuiTextoELocaliza(Numero);
+    F.DBLCLoteProduto->OnExit(F.DBLCLoteProduto);
+    F.Linhas.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnGravaItem"));
+  }
+};
+
+// An item of 3 without batches stops "Grava"; batches of 1.5 and 1.5 typed
+// in the batch dialog let it save them with the item.
+TEST_F(GeraNFSaidaPeloXMLLotes, LotesConferidosNaGravacao) {
+  const std::string Arquivo =
+      Grava("lotes.xml", Troca(Troca(TextoXML(TDocumentoXML{}), "<qCom>10.0000</qCom>", "<qCom>3.0000</qCom>"),
+                               "<qTrib>10.0000</qTrib>", "<qTrib>3.0000</qTrib>"));
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_TRUE(F.ItemControlaLote());
+    const size_t Antes = Roteiro.Textos().size();
+    DriverPeloXML::Clica(*F.BtnGrava);
+    EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item.", Antes));
+    ASSERT_TRUE(F.NotaAberta());
+    Altera(F);
+    EXPECT_TRUE(F.BtnLotes->Enabled());
+    Janelas.QuandoAbrir([](TCustomForm& Form) {
+      auto& L = dynamic_cast<TManLoteProduto&>(Form);
+      Lote(L, "A", 1.5);
+      Lote(L, "B", 1.5);
+      L.Confirma();
+    });
+    DriverPeloXML::Clica(*F.BtnLotes);
+    GravaItem(F);
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(Valor("select list(L.NUMERO || '=' || M.QUANTIDADE, ' ') from MOVTOLOTEPRODUTO M join LOTEPRODUTO L on"
+                  " L.PK = M.FK_LOTEPRODUTO join ITENSNOTAFISCALSAIDA I on I.PK = M.FK_ITENSNOTAFISCALSAIDA where"
+                  " I.FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "A=1.500000 B=1.500000");
+}
+
+// The nature lookup of an exit invoice lists the natures of the customer's
+// place only: "5" in the company's state, "7" abroad.
+TEST_F(GeraNFSaidaPeloXMLItens, NaturezasPeloLocalDoCliente) {
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (61, 1, '6.102', 'S', 'S')",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (62, 1, '7.102', 'S', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'BUYER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+  });
+  TDocumentoXML Exterior;
+  Exterior.Destinatario = "<idEstrangeiro>A1</idEstrangeiro>";
+  Exterior.NomeDestinatario = "BUYER ABROAD INC";
+  Exterior.Chave = "35240612345678000195550010000003001000001033";
+  const struct {
+    TDocumentoXML Documento;
+    std::string Prefixo;
+  } Casos[] = {{TDocumentoXML{}, "5"}, {Exterior, "7"}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Prefixo);
+    const std::string Arquivo = Grava("nat" + std::to_string(Indice++) + ".xml", TextoXML(C.Documento));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      Altera(F);
+      F.FocusControl(F.DBLCBNatureza->Edit());
+      DriverPeloXML::Clica(*F.DBLCBNatureza->BotaoConsulta());
+      std::vector<std::string> Codigos;
+      TKvClientDataSet& D = F.DBLCBNatureza->Dados();
+      for (D.First(); !D.Eof(); D.Next()) Codigos.push_back(D.FieldByName("CODIGONATUREZA").AsString());
+      ASSERT_FALSE(Codigos.empty());
+      for (const std::string& Codigo : Codigos) EXPECT_EQ(Codigo.substr(0, 1), C.Prefixo) << Codigo;
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// The header's edge cases: freight by modFrete, no delivery row without
+// entrega/xLgr, no title (and its history disabled) without duplicates,
+// no taxable unit or quantity when uTrib is uCom.
+TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
+  const struct {
+    const char* ModFrete;
+    int TipoFrete;
+    bool Entrega;
+  } Casos[] = {{"0", 1, true}, {"2", 3, false}, {"3", 9, false}, {"4", 9, false}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.ModFrete);
+    TDocumentoXML D;
+    D.ModFrete = C.ModFrete;
+    D.Chave = "3524061234567800019555001000000" + std::to_string(400 + Indice) + "1000001033";
+    std::string Texto = TextoXML(D);
+    if (C.Entrega)
+      Texto = Troca(Texto, "<det nItem=\"1\">",
+                    "<entrega><CNPJ>11222333000181</CNPJ><xLgr>Rua da Entrega</xLgr><nro>5</nro><xBairro>Centro"
+                    "</xBairro><cMun>3550308</cMun><xMun>Sao Paulo</xMun><UF>SP</UF></entrega><det nItem=\"1\">");
+    const std::string Arquivo = Grava("frete" + std::to_string(Indice++) + ".xml", Texto);
+    const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_FALSE(F.DbLCBHistorico->Edit()->Enabled());
+      DriverPeloXML::Clica(*F.BtnGrava);
+    });
+    ASSERT_NE(Pk, 0);
+    const std::string Nota = std::to_string(Pk);
+    EXPECT_EQ(Valor("select FK_TIPOFRETE from NOTAFISCALSAIDA where PK = " + Nota), std::to_string(C.TipoFrete));
+    EXPECT_EQ(Valor("select coalesce(max(ENDERECO), '-') from ENDERECOSNFSAIDA where FK_TIPOENDERECO = 4 and"
+                    " FK_NOTAFISCALSAIDA = " + Nota),
+              C.Entrega ? "Rua da Entrega" : "-");
+    EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + Nota), "0");
+    EXPECT_EQ(Valor("select coalesce(FK_UNIDADETRIBUTAVEL, 0) || '|' || cast(coalesce(QUANTIDADETRIBUTAVEL, 0) as integer) from"
+                    " ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Nota),
+              "0|0");
+  }
+}
+
+// In a batch the key saved is forgotten once the next file is confirmed.
+TEST_F(GeraNFSaidaPeloXML, OutroArquivoConfirmadoEsqueceANotaGravada) {
+  TDocumentoXML Segundo;
+  Segundo.Chave = "35240612345678000195550010000005001000001033";
+  const std::vector<std::string> Arquivos{Grava("a.xml", TextoXML(TDocumentoXML{})), Grava("b.xml", TextoXML(Segundo))};
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    Confirma(F, "");
+    DriverPeloXML::Clica(*F.BtnGrava);
+    EXPECT_NE(F.PkNotaGerada, 0);
+    Confirma(F, "");
+    EXPECT_EQ(F.PkNotaGerada, 0);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_FALSE(F.NotaAberta());
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+  EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// A customer the database refuses: "Erro na gravação dos dados.", the
+// invoice still open and its customer still to be included.
+TEST_F(GeraNFSaidaPeloXML, EntidadeRecusadaMantemANota) {
+  Sessao.Executa({"create exception E_ENTIDADE_RECUSADA 'recusada'",
+                  "create trigger T_ENTIDADE_RECUSADA for ENTIDADES active before insert position 99 as begin"
+                  " exception E_ENTIDADE_RECUSADA; end"});
+  TDocumentoXML D;
+  D.Destinatario = "<CNPJ>11444777000161</CNPJ>";
+  D.NomeDestinatario = "CLIENTE NOVO LTDA";
+  const std::string Arquivo = Grava("recusada.xml", TextoXML(D));
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Arquivo);
+              ASSERT_TRUE(F.NotaAberta());
+              DriverPeloXML::Clica(*F.BtnIncluirEntidade);
+              EXPECT_TRUE(Mostrou("Erro na gravação dos dados."));
+              EXPECT_TRUE(F.NotaAberta());
+              EXPECT_TRUE(F.BtnIncluirEntidade->Enabled());
+              EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 0);
+              Roteiro.Responde("Sim");
+              DriverPeloXML::Clica(*F.BtnCancela);
+              DriverPeloXML::Clica(*F.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from ENTIDADES where NOME = 'CLIENTE NOVO LTDA'"), "0");
+}
+
+// The stock quantity of an item with batches typed again: its batches are
+// dropped and the batch dialog opens on the new quantity.
+TEST_F(GeraNFSaidaPeloXMLLotes, QuantidadeEstoqueMudadaRefazOsLotes) {
+  const std::string Arquivo =
+      Grava("pc.xml", Troca(TextoXML(TDocumentoXML{}), "<uCom>UN</uCom>", "<uCom>PC</uCom>"));
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta());
+    Altera(F);
+    ASSERT_TRUE(F.DBENQuantidadeEstoque->Enabled());
+    DriverPeloXML::Clica(*F.DBENQuantidadeEstoque);
+    Janelas.QuandoAbrir([](TCustomForm& Form) {
+      auto& L = dynamic_cast<TManLoteProduto&>(Form);
+      Lote(L, "A", 2);
+      Lote(L, "B", 3);
+      L.Confirma();
+    });
+    DriverPeloXML::Digita("5");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 2);
+    // Typed again: the two rows dropped, the dialog opened on 4.
+    long double Pedida = 0;
+    int Linhas = -1;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& L = dynamic_cast<TManLoteProduto&>(Form);
+      Pedida = L.Quantidade;
+      Linhas = L.Linhas.RecordCount();
+      Lote(L, "A", 4);
+      L.Confirma();
+    });
+    DriverPeloXML::Clica(*F.DBENQuantidadeEstoque);
+    F.DBENQuantidadeEstoque->SelectAll();
+    DriverPeloXML::Digita("4");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Pedida), 4);
+    EXPECT_EQ(Linhas, 0);
+    EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
+    GravaItem(F);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The import declaration: from the items' DI groups on an entry import
+// operation only, one row with the last item's number and places, the
+// AFRMM and customs expenses summed and the AFRMM shared over the items.
+TEST_F(GeraNFSaidaPeloXML, DeclaracaoImportacaoSoNaEntrada) {
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA) values (41, 41,"
+      " 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+  });
+  const auto Di = [](const char* Numero, const char* Local) {
+    return std::string("<DI><nDI>") + Numero + "</nDI><dDI>2024-05-01</dDI><xLocDesemb>" + Local +
+           "</xLocDesemb><UFDesemb>SP</UFDesemb><dDesemb>2024-05-02</dDesemb><tpViaTransp>1</tpViaTransp>"
+           "<vAFRMM>10.00</vAFRMM><tpIntermedio>1</tpIntermedio><cExportador>EXP</cExportador><adi><nAdicao>1"
+           "</nAdicao><nSeqAdic>1</nSeqAdic><cFabricante>FAB</cFabricante></adi></DI>";
+  };
+  TDocumentoXML D;
+  D.Destinatario = "<idEstrangeiro>S1</idEstrangeiro>";
+  D.NomeDestinatario = "SUPPLIER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  D.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  std::string Texto = TextoXML(D);
+  // Each item's declaration after its total flag, its import tax with customs expenses.
+  for (const auto& [Item, Numero, Local] : {std::tuple{"1", "24/0000001-1", "SANTOS"},
+                                            {"2", "24/0000002-2", "PARANAGUA"}}) {
+    const size_t Inicio = Texto.find(std::string("<det nItem=\"") + Item + "\">");
+    const size_t Fim = Texto.find("</det>", Inicio);
+    std::string Det = Texto.substr(Inicio, Fim - Inicio);
+    Det = Troca(Det, "<indTot>1</indTot>", std::string("<indTot>1</indTot>") + Di(Numero, Local));
+    Det = Troca(Det, "<PIS>", "<II><vBC>15.00</vBC><vDespAdu>5.00</vDespAdu><vII>1.50</vII><vIOF>0.00</vIOF></II><PIS>");
+    Texto = Texto.substr(0, Inicio) + Det + Texto.substr(Fim);
+  }
+  const struct {
+    const char* Operacao;
+    int Declaracoes;
+  } Casos[] = {{"40", 0}, {"41", 1}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Operacao);
+    const std::string Arquivo = Grava("di" + std::to_string(Indice++) + ".xml", Texto);
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      F.ECArquivoXML->SelectAll();
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      Digita(*F.DbLCBOpNotaFiscal, C.Operacao);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnConfirma);
+      ASSERT_TRUE(F.NotaAberta());
+      TKvClientDataSet& Declaracao = F.cdsDeclaracaoImportacao;
+      EXPECT_EQ(Declaracao.RecordCount(), C.Declaracoes);
+      if (C.Declaracoes == 1) {
+        EXPECT_EQ(Declaracao.FieldByName("NUMERO").AsString(), "24/0000002-2");
+        EXPECT_EQ(Declaracao.FieldByName("LOCALDESEMBARACO").AsString(), "PARANAGUA");
+        // Imported by the company itself (form 1): no ordering party.
+        EXPECT_FALSE(DriverPeloXML::Procura<TControl>(F, "DBECCnpjTerceiro")->Enabled());
+        EXPECT_EQ(F.DBLCBViaTransporte->Edit()->Text(), "1");
+        EXPECT_DOUBLE_EQ(Declaracao.FieldByName("VALORAFRMM").AsFloat(), 20);
+        EXPECT_DOUBLE_EQ(F.cdsNotaFiscalSaida.FieldByName("DESPESASADUANEIRAS").AsFloat(), 10);
+        std::vector<double> Afrmm;
+        TKvClientDataSet& I = F.cdsItensNotaFiscalSaida;
+        for (I.First(); !I.Eof(); I.Next()) Afrmm.push_back(I.FieldByName("VALORAFRMM").AsFloat());
+        EXPECT_EQ(Afrmm, (std::vector<double>{10, 10}));
+      }
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// On an entry from a supplier abroad a product without brand is refused
+// with "Marca não definida para produto importado." when the item is saved;
+// with a brand it is taken. The "DI" tab shows for the import operation.
+TEST_F(GeraNFSaidaPeloXMLItens, MarcaExigidaNoProdutoImportado) {
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA) values (41, 41,"
+      " 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+      "insert into MARCAS (PK, CODIGO, DESCRICAO) values (3, 3, 'KV')",
+  });
+  TDocumentoXML D;
+  D.Destinatario = "<idEstrangeiro>S1</idEstrangeiro>";
+  D.NomeDestinatario = "SUPPLIER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  D.Itens = {"<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  const std::string Arquivo = Grava("marca.xml", TextoXML(D));
+  for (const bool ComMarca : {false, true}) {
+    SCOPED_TRACE(ComMarca ? "com marca" : "sem marca");
+    Sessao.Executa({std::string("update PRODUTOS set FK_MARCAS = ") + (ComMarca ? "3" : "null") + " where PK = 1"});
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      F.ECArquivoXML->SelectAll();
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      Digita(*F.DbLCBOpNotaFiscal, "41");
+      DriverPeloXML::Clica(*F.BtnConfirma);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_TRUE(DriverPeloXML::Procura<TTabSheet>(F, "TSDI")->TabVisible());
+      Altera(F);
+      const size_t Antes = Roteiro.Textos().size();
+      Digita(*F.DbLCBCodProduto, "P-1");
+      GravaItem(F);
+      EXPECT_EQ(Mostrou("Marca não definida para produto importado.", Antes), !ComMarca);
+      // Refused, the item stays in edit; taken, it is saved with the product.
+      EXPECT_EQ(F.BarraItens->Modo() == 0, ComMarca);
+      if (ComMarca) {
+        EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 1);
+      } else {
+        Roteiro.Responde("Sim");
+        DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+      }
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// "Produto" opens the product registration prefilled from an item without
+// product, with the unit cost of an entry (value over quantity) or 0 for an
+// exit; left without saving, the item keeps no product.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRegistradoPeloItem) {
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, EMISSAOEMNOTAPROPRIA, FK_NATUREZALOCAL)"
+      " values (42, 42, 'ENTRADA', 'E', 1, 1, 1, 'C', 'S', 60)",
+  });
+  TDocumentoXML D;
+  D.Itens = {"<cProd>x-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  const struct {
+    const char* Operacao;
+    double Custo;
+  } Casos[] = {{"40", 0}, {"42", 1.5}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Operacao);
+    const std::string Arquivo = Grava("produto" + std::to_string(Indice++) + ".xml", TextoXML(D));
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      F.ECArquivoXML->SelectAll();
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      Digita(*F.DbLCBOpNotaFiscal, C.Operacao);
+      DriverPeloXML::Clica(*F.BtnConfirma);
+      ASSERT_TRUE(F.NotaAberta());
+      ASSERT_TRUE(F.BtnInclueProduto->Enabled());
+      bool Abriu = false;
+      Janelas.QuandoAbrir([&](TCustomForm& Form) {
+        auto& T = dynamic_cast<TCadProdutos&>(Form);
+        Abriu = true;
+        EXPECT_EQ(T.DataSet().FieldByName("Descricao").AsString(), "PARAFUSO SEXTAVADO");
+        EXPECT_NEAR(T.DataSet().FieldByName("PrecoCusto").AsFloat(), C.Custo, 1e-9);
+        Roteiro.Responde("Sim");
+        T.Close();
+      });
+      F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+      DriverPeloXML::Clica(*F.BtnInclueProduto);
+      EXPECT_TRUE(Abriu);
+      EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+}  // namespace
