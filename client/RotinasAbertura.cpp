@@ -35,6 +35,7 @@
 #include "forms/faturamento/ConProdutosVendedor.h"
 #include "forms/faturamento/ConResumoImpostos.h"
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
+#include "forms/faturamento/GeraNFSaidaPeloXML.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
@@ -618,6 +619,17 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreSelDuplicaNFSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaNFSaida(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
+  // The paths come as one text, a line each; 1 when the dialog closed on the last file.
+  LigaComResposta("GeraNFSaidaPelosXML", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    std::vector<std::string> Arquivos;
+    const std::string& Texto = Valores.at(0).Texto;
+    for (size_t Inicio = 0; Inicio < Texto.size();) {
+      const size_t Fim = std::min(Texto.find("\r\n", Inicio), Texto.size());
+      if (Fim > Inicio) Arquivos.push_back(Texto.substr(Inicio, Fim - Inicio));
+      Inicio = Fim + 2;
+    }
+    return GeraNFSaidaPelosXML(Dono, Arquivos) ? 1 : 0;
   });
   LigaComResposta("AbreSelDuplicaOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaOrcamento(Dono, Valores.at(0).Inteiro);

@@ -1,8 +1,8 @@
 // The import of issued NF-e XML files, driven through its controls: the
 // folder's NF-e documents listed from their tags, every one marked at first,
 // the marking keys and buttons, and the marked paths in the list's order
-// handed by name to the invoice generation (a recording one here; the
-// catalogue's answers that it is still to come).
+// handed by name to the invoice generation (a recording one, and the real
+// one's dialog opening on the first file).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -149,13 +149,19 @@ TEST_F(ImportaXMLNFSaida, TeclasDeMarcacao) {
   EXPECT_EQ(Linhas(*Tela), "fechada");
 }
 
-// Until the generation from XML files is built, the catalogue says so and
-// the list stays open.
-TEST_F(ImportaXMLNFSaida, GeracaoAindaIndisponivel) {
+// By name the real generation takes the marked files: its dialog opens on
+// the first of the two; left there, the import is not finished and the
+// list stays open.
+TEST_F(ImportaXMLNFSaida, GeracaoPeloXMLAbreNoPrimeiroArquivo) {
   DefineAberturaRotinas(AbreRotinaPorNome);
+  std::vector<std::string> Captions;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Captions.push_back(F.Caption());
+    DriverImportaXML::Clica(*DriverImportaXML::Procura<TControl>(F, "BtnSair"));
+  });
   auto Tela = AbreLista();
   Clica(*Tela, "BtnConfirmaSelecao");
-  ASSERT_EQ(Roteiro.Textos().size(), 1u);
-  EXPECT_NE(Roteiro.Textos()[0].find("ainda não está disponível"), std::string::npos) << Roteiro.Textos()[0];
+  EXPECT_EQ(Captions, std::vector<std::string>{"Importando Nota pelo XML - 1/2"});
+  for (const std::string& T : Roteiro.Textos()) EXPECT_NE(T, "Importação concluída.");
   EXPECT_NE(Linhas(*Tela), "fechada");
 }
