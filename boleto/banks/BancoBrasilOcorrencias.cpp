@@ -8,31 +8,18 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/MotivosBancoBrasil.h"
 #include "boleto/banks/MotivosFebraban240.h"
+#include "boleto/banks/OcorrenciasFebraban240.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 namespace {
 
-// Return code to kind: the layout's table, then the common one. The way
-// back, kind to code, reads the same tables, except that CNAB 400 has a
-// table of its own.
+// Return code to kind and text. CNAB 240 reads its own codes, then the
+// FEBRABAN ones. CNAB 400 reads its table, then Comum400, which the way
+// back, kind to code, reads after a table of its own.
 
-constexpr TCodigoOcorrencia Retorno240[] = {
-    {3, toRetornoRegistroRecusado, ""},
-    {4, toRetornoTransferenciaCarteiraEntrada, ""},
-    {5, toRetornoTransferenciaCarteiraBaixa, ""},
-    {15, toRetornoBaixadoFrancoPagamento, ""},
-    {17, toRetornoLiquidadoSemRegistro, ""},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, ""},
-    {24, toRetornoRetiradoDeCartorio, ""},
-    {25, toRetornoBaixaPorProtesto, ""},
-    {26, toRetornoInstrucaoRejeitada, ""},
-    {27, toRetornoAlteracaoUsoCedente, ""},
-    {28, toRetornoDebitoTarifas, ""},
-    {29, toRetornoOcorrenciasDoSacado, ""},
-    {30, toRetornoAlteracaoDadosRejeitados, ""},
-    {50, toRetornoChequePendenteCompensacao, ""},
-    {85, toRetornoInclusaoDeNegativacao, ""},
-    {86, toRetornoExclusaoDeNegativacao, ""},
+constexpr TCodigoOcorrencia Proprias240[] = {
+    {85, toRetornoInclusaoDeNegativacao, "85 – Inclusão de Negativação"},
+    {86, toRetornoExclusaoDeNegativacao, "86 – Exclusão de Negativação"},
 };
 
 constexpr TCodigoOcorrencia Retorno400[] = {
@@ -70,7 +57,7 @@ constexpr TCodigoOcorrencia Retorno400[] = {
     {98, toRetornoDebitoCustasAntecipadas, ""},
 };
 
-constexpr TCodigoOcorrencia RetornoComum[] = {
+constexpr TCodigoOcorrencia Comum400[] = {
     {2, toRetornoRegistroConfirmado, ""},   {6, toRetornoLiquidado, ""},
     {9, toRetornoBaixaAutomatica, ""},      {11, toRetornoTituloEmSer, ""},
     {12, toRetornoAbatimentoConcedido, ""}, {13, toRetornoAbatimentoCancelado, ""},
@@ -113,35 +100,6 @@ constexpr TCodigoOcorrencia Codigo400[] = {
 };
 
 // The texts of the codes.
-
-constexpr TMotivoOcorrencia TextosOcorrencia240[] = {
-    {2, "02 – Entrada confirmada"},
-    {3, "03 – Entrada Rejeitada"},
-    {4, "04 – Transferência de Carteira/Entrada"},
-    {5, "05 – Transferência de Carteira/Baixa"},
-    {6, "06 – Liquidação"},
-    {9, "09 – Baixa"},
-    {11, "11 – Títulos em Carteira (em ser)"},
-    {12, "12 – Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, "15 – Franco de Pagamento"},
-    {17, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, "19 – Confirmação Recebimento Instrução de Protesto"},
-    {20, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, "23 – Remessa a Cartório"},
-    {24, "24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25 – Protestado e Baixado"},
-    {26, "26 – Instrução Rejeitada"},
-    {27, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28 – Débito de Tarifas/Custas"},
-    {29, "29 – Ocorrências do Sacado"},
-    {30, "30 – Alteração de Dados Rejeitada"},
-    {44, "44 – Título pago com cheque devolvido"},
-    {50, "50 – Título pago com cheque pendente de compensação"},
-    {85, "85 – Inclusão de Negativação"},
-    {86, "86 – Exclusão de Negativação"},
-};
 
 constexpr TMotivoOcorrencia TextosOcorrencia400[] = {
     {2, "02-Confirmação de Entrada de Título"},
@@ -392,30 +350,33 @@ constexpr struct {
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuBancoBrasil::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TTabelaOcorrencias Layout =
-      Boleto().LayoutRemessa == c240 ? TTabelaOcorrencias(Retorno240) : Retorno400;
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Layout, RetornoComum}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      Boleto().LayoutRemessa == c240
+          ? ProcuraCodigoOcorrencia({Proprias240, OcorrenciasFebraban240}, Codigo)
+          : ProcuraCodigoOcorrencia({Retorno400, Comum400}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBrasil::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TTabelaOcorrencias Layout =
-      Boleto().LayoutRemessa == c240 ? TTabelaOcorrencias(Retorno240) : Codigo400;
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Layout, RetornoComum}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      Boleto().LayoutRemessa == c240
+          ? ProcuraTipoOcorrencia({Proprias240, OcorrenciasFebraban240}, Tipo)
+          : ProcuraTipoOcorrencia({Codigo400, Comum400}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
-// A kind without a code of its own is described by the code that reads as it.
+// A CNAB 400 kind without a code of its own is described by the code that
+// reads as it.
 std::string TVEZuBancoBrasil::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const bool Cnab240 = Boleto().LayoutRemessa == c240;
-  const TTabelaOcorrencias Codigos = Cnab240 ? TTabelaOcorrencias(Retorno240) : Codigo400;
-  const TTabelaOcorrencias Leitura = Cnab240 ? TTabelaOcorrencias(Retorno240) : Retorno400;
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Codigos, RetornoComum}, Tipo);
-  if (!Linha) Linha = ProcuraTipoOcorrencia({Leitura, RetornoComum}, Tipo);
+  if (Boleto().LayoutRemessa == c240) {
+    const TCodigoOcorrencia* Linha =
+        ProcuraTipoOcorrencia({Proprias240, OcorrenciasFebraban240}, Tipo);
+    return Linha ? Linha->Descricao : "";
+  }
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Codigo400, Comum400}, Tipo);
+  if (!Linha) Linha = ProcuraTipoOcorrencia({Retorno400, Comum400}, Tipo);
   if (!Linha) return {};
-  const std::span<const TMotivoOcorrencia> Textos =
-      Cnab240 ? std::span<const TMotivoOcorrencia>(TextosOcorrencia240) : TextosOcorrencia400;
-  for (const TMotivoOcorrencia& Texto : Textos)
+  for (const TMotivoOcorrencia& Texto : TextosOcorrencia400)
     if (Texto.Codigo == Linha->Codigo) return Texto.Descricao;
   return {};
 }
