@@ -2,6 +2,7 @@
 // Caixa Econômica Federal (104): a 17-digit nosso número made of the
 // modality ("RG" or "SR", issued by the bank or by the beneficiary) and 15
 // digits, and a 6-digit beneficiary code with its own check digit.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
   Currency ValorTotalLote;
 
 private:
-  TTabelaOcorrencias TabelaAtual() const;
+  // The layout's own codes, then the shared ones.
+  std::array<TTabelaOcorrencias, 2> TabelasAtuais() const;
   // The Caixa digit: weights 9 down to 2 from the right, remainder 10 as "0".
   std::string DigitoCaixa(const std::string& Texto);
   // 7 characters for file version 7, or 107 with batch version 67; else 6.

@@ -1,5 +1,6 @@
 // Caixa Econômica return codes, occurrence and motive texts, one table for
-// each LayoutRemessa, and the remittance commands.
+// each LayoutRemessa (CNAB 240 read before the codes shared with SICOB), and
+// the remittance commands.
 #include <span>
 
 #include "boleto/Boleto.h"
@@ -7,6 +8,7 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/CaixaEconomica.h"
 #include "boleto/banks/MotivosFebraban240.h"
+#include "boleto/banks/OcorrenciasCaixa240.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 namespace {
@@ -14,34 +16,13 @@ namespace {
 constexpr TCodigoOcorrencia Ocorrencias240CaixaEconomica[] = {
     {1, toRetornoSolicitacaoImpressaoTituloConfirmada,
      "01-Solicitação de Impressão de Títulos Confirmada"},
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
-    {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
-    {6, toRetornoLiquidado, "06-Liquidação"},
     {7, toRetornoRecebimentoInstrucaoConcederDesconto,
      "07-Confirmação do Recebimento da Instrução de Desconto"},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto,
      "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, toRetornoBaixado, "09-Baixa"},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento,
-     "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
-     "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
-     "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, nullptr},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
     {24, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório"},
     {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado (Baixa por ter sido protestado)"},
-    {26, toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
-    {27, toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
     {35, toRetornoConfirmacaoInclusaoBancoSacado, "35-Confirmação de Inclusão Banco de Sacado"},
     {36, toRetornoConfirmacaoAlteracaoBancoSacado, "36-Confirmação de Alteração Banco de Sacado"},
     {37, toRetornoConfirmacaoExclusaoBancoSacado, "37-Confirmação de Exclusão Banco de Sacado"},
@@ -51,7 +32,6 @@ constexpr TCodigoOcorrencia Ocorrencias240CaixaEconomica[] = {
      "40-Entrada de Título via Banco de Sacado Rejeitada"},
     {41, toRetornoManutencaoBancoSacadoRejeitada, "41-Manutenção de Banco de Sacado Rejeitada"},
     {44, toRetornoBaixaOuLiquidacaoEstornada, "44-Estorno de Baixa / Liquidação"},
-    {45, toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
     {46, toRetornoLiquidadoOnLine, "46-Liquidação On-line"},
     {47, toRetornoEstornoLiquidacaoOnLine, "47-Estorno de Liquidação On-line"},
     {51, toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Sacado"},
@@ -352,25 +332,28 @@ bool TipoListadoCaixaEconomica(std::span<const TMotivosDoTipo> Tabela, TVEZuTipo
 
 }  // namespace
 
-TTabelaOcorrencias TVEZuCaixaEconomica::TabelaAtual() const {
-  if (LayoutCnab240(Boleto())) return Ocorrencias240CaixaEconomica;
-  return Ocorrencias400CaixaEconomica;
+std::array<TTabelaOcorrencias, 2> TVEZuCaixaEconomica::TabelasAtuais() const {
+  if (LayoutCnab240(Boleto())) return {Ocorrencias240CaixaEconomica, OcorrenciasCaixa240};
+  return {Ocorrencias400CaixaEconomica, {}};
 }
 
 TVEZuTipoOcorrencia TVEZuCaixaEconomica::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({TabelaAtual()}, Codigo);
+  const auto [Propria, Comum] = TabelasAtuais();
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Propria, Comum}, Codigo);
   return Linha ? Linha->Tipo : toTipoOcorrenciaNenhum;
 }
 
 std::string TVEZuCaixaEconomica::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TCodigoOcorrencia& Linha : TabelaAtual())
-    if (Linha.Tipo == Tipo && Linha.Descricao) return ZerosEsquerda(Linha.Codigo, 2);
+  for (const TTabelaOcorrencias Tabela : TabelasAtuais())
+    for (const TCodigoOcorrencia& Linha : Tabela)
+      if (Linha.Tipo == Tipo && Linha.Descricao) return ZerosEsquerda(Linha.Codigo, 2);
   return "";
 }
 
 std::string TVEZuCaixaEconomica::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  for (const TCodigoOcorrencia& Linha : TabelaAtual())
-    if (Linha.Tipo == Tipo && Linha.Descricao) return Linha.Descricao;
+  for (const TTabelaOcorrencias Tabela : TabelasAtuais())
+    for (const TCodigoOcorrencia& Linha : Tabela)
+      if (Linha.Tipo == Tipo && Linha.Descricao) return Linha.Descricao;
   return "";
 }
 

@@ -1,45 +1,26 @@
 // Caixa Econômica SICOB return codes, occurrence and motive texts, one code
-// table for each LayoutRemessa, and the remittance commands.
+// table for each LayoutRemessa (CNAB 240 read before the codes shared with
+// Caixa Econômica), and the remittance commands.
+#include <array>
 #include <span>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/CaixaSicob.h"
+#include "boleto/banks/OcorrenciasCaixa240.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 namespace {
 
 constexpr TCodigoOcorrencia Ocorrencias240CaixaSicob[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
-    {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
-    {6, toRetornoLiquidado, "06-Liquidação"},
-    {9, toRetornoBaixado, "09-Baixa"},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento,
-     "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
-     "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
-     "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
      "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
     {24, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório e Manutenção em Carteira"},
     {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
-    {26, toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
-    {27, toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
     {36, toRetornoConfirmacaoEmailSMS, "36-Confirmação de envio de e-mail/SMS"},
     {37, toRetornoEmailSMSRejeitado, "37-Envio de e-mail/SMS rejeitado"},
     {43, toRetornoEstornoProtesto, "43-Estorno de Protesto/Sustação"},
     {44, toRetornoEstornoBaixaLiquidacao, "44-Estorno de Baixa/Liquidação"},
-    {45, toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
     {51, toRetornoTituloDDAReconhecidoPagador, "51-Título DDA reconhecido pelo sacado"},
     {52, toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA não reconhecido pelo sacado"},
     {53, toRetornoTituloDDARecusadoCIP, "53-Título DDA recusado pela CIP"},
@@ -197,28 +178,29 @@ constexpr TMotivosDoTipo MotivosCaixaSicob[] = {
     {toRetornoDebitoTarifas, MotivosTarifaCaixaSicob},
 };
 
-TTabelaOcorrencias TabelaDoLayoutCaixaSicob(const TComponenteBoleto& Boleto) {
-  if (Boleto.LayoutRemessa == c240) return Ocorrencias240CaixaSicob;
-  return Ocorrencias400CaixaSicob;
+// The layout's own codes, then the shared ones.
+std::array<TTabelaOcorrencias, 2> TabelasDoLayoutCaixaSicob(const TComponenteBoleto& Boleto) {
+  if (Boleto.LayoutRemessa == c240) return {Ocorrencias240CaixaSicob, OcorrenciasCaixa240};
+  return {Ocorrencias400CaixaSicob, {}};
 }
 
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuCaixaEconomicaSICOB::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha =
-      ProcuraCodigoOcorrencia({TabelaDoLayoutCaixaSicob(Boleto())}, Codigo);
+  const auto [Propria, Comum] = TabelasDoLayoutCaixaSicob(Boleto());
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Propria, Comum}, Codigo);
   return Linha ? Linha->Tipo : toTipoOcorrenciaNenhum;
 }
 
 std::string TVEZuCaixaEconomicaSICOB::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha =
-      ProcuraTipoOcorrencia({TabelaDoLayoutCaixaSicob(Boleto())}, Tipo);
+  const auto [Propria, Comum] = TabelasDoLayoutCaixaSicob(Boleto());
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Propria, Comum}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "";
 }
 
 std::string TVEZuCaixaEconomicaSICOB::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha =
-      ProcuraTipoOcorrencia({TabelaDoLayoutCaixaSicob(Boleto())}, Tipo);
+  const auto [Propria, Comum] = TabelasDoLayoutCaixaSicob(Boleto());
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Propria, Comum}, Tipo);
   return Linha ? Linha->Descricao : "";
 }
 
