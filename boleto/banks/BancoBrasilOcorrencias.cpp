@@ -8,6 +8,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/MotivosBancoBrasil.h"
 #include "boleto/banks/MotivosFebraban240.h"
+#include "boleto/banks/OcorrenciasEstiloBancoBrasil400.h"
 #include "boleto/banks/OcorrenciasFebraban240.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
@@ -101,47 +102,15 @@ constexpr TCodigoOcorrencia Codigo400[] = {
 
 // The texts of the codes.
 
-constexpr TMotivoOcorrencia TextosOcorrencia400[] = {
-    {2, "02-Confirmação de Entrada de Título"},
+// The CNAB 400 texts that read otherwise than the Banco do Brasil style's,
+// or that it lacks.
+constexpr TMotivoOcorrencia TextosProprios400[] = {
     {3, "03-Comando recusado"},
-    {5, "05-Liquidado sem registro"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação por Conta"},
-    {8, "08-Liquidação por Saldo"},
     {9, "09-Baixa de Título"},
-    {10, "10-Baixa Solicitada"},
-    {11, "11-Titulos em Ser"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Alteração de Vencimento do Titulo"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Confirmação de alteração de juros de mora"},
     {17, "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado"},
-    {19, "19-Confirmação de recebimento de instruções para protesto"},
-    {20, "20-Débito em Conta"},
-    {21, "21-Alteração do Nome do Sacado"},
-    {22, "22-Alteração do Endereço do Sacado"},
-    {23, "23-Indicação de encaminhamento a cartório"},
-    {24, "24-Sustar Protesto"},
-    {25, "25-Dispensar Juros"},
     {26, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
-    {28, "28-Manutenção de titulo vencido"},
-    {31, "31-Conceder desconto"},
-    {32, "32-Não conceder desconto"},
-    {33, "33-Retificar desconto"},
-    {34, "34-Alterar data para desconto"},
-    {35, "35-Cobrar multa"},
-    {36, "36-Dispensar multa"},
-    {37, "37-Dispensar indexador"},
-    {38, "38-Dispensar prazo limite para recebimento"},
-    {39, "39-Alterar prazo limite para recebimento"},
     {41, "41-Alteração do número do controle do participante (25 posições)"},
-    {44, "44-Título pago com cheque devolvido"},
-    {46, "46-Título pago com cheque, aguardando compensação"},
-    {72, "72-Alteração de tipo de cobrança"},
-    {96, "96-Despesas de Protesto"},
     {97, "97-Despesas de Sustação de Protesto"},
-    {98, "98-Débito de Custas Antecipadas"},
     {85, "85 – Inclusão de Negativação"},
     {86, "86 – Exclusão de Negativação"},
 };
@@ -376,9 +345,10 @@ std::string TVEZuBancoBrasil::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Codigo400, Comum400}, Tipo);
   if (!Linha) Linha = ProcuraTipoOcorrencia({Retorno400, Comum400}, Tipo);
   if (!Linha) return {};
-  for (const TMotivoOcorrencia& Texto : TextosOcorrencia400)
-    if (Texto.Codigo == Linha->Codigo) return Texto.Descricao;
-  return {};
+  if (const char* Texto = ProcuraMotivo(TextosProprios400, {}, Linha->Codigo)) return Texto;
+  const TCodigoOcorrencia* Estilo =
+      ProcuraCodigoOcorrencia({OcorrenciasEstiloBancoBrasil400}, Linha->Codigo);
+  return Estilo ? Estilo->Descricao : "";
 }
 
 std::string TVEZuBancoBrasil::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
