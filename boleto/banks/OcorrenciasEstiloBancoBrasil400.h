@@ -1,7 +1,8 @@
 #pragma once
 // The CNAB 400 return codes, their kinds and texts, of the Banco do Brasil
 // style that its followers give in the same words; a follower lists its own
-// codes before these.
+// codes before these. Banco do Brasil reads its codes otherwise, but gives
+// these texts.
 #include "boleto/banks/TabelaOcorrencias.h"
 
 inline constexpr TCodigoOcorrencia OcorrenciasEstiloBancoBrasil400[] = {
