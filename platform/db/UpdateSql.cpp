@@ -36,18 +36,26 @@ void TKvUpdateSql::SetGeracaoPorLinha(TKvGeracaoPorLinha Geracao) {
   FGerados.clear();
 }
 
-bool TKvUpdateSql::GeradoPorLinha(TUpdateKind Tipo) const {
-  return FGeracao && Tipo != TUpdateKind::ukInsert && SQL(Tipo).empty();
-}
+bool TKvUpdateSql::GeradoPorLinha(TUpdateKind Tipo) const { return FGeracao && SQL(Tipo).empty(); }
 
 std::string TKvUpdateSql::ComandoGerado(TUpdateKind Tipo, const std::vector<bool>* Alteradas) const {
   const TKvGeracaoPorLinha& G = FGeracao.value();
   const std::string Onde = " where " + G.Chave + " = :OLD_" + G.Chave;
   if (Tipo == TUpdateKind::ukDelete) return "delete from " + G.Tabela + Onde;
+  if (Tipo == TUpdateKind::ukInsert) {
+    std::string Colunas, Valores;
+    for (size_t I = 0; I < G.Colunas.size(); ++I) {
+      if (Alteradas && !(*Alteradas)[I]) continue;
+      Colunas += (Colunas.empty() ? "" : ", ") + G.Colunas[I].Coluna;
+      Valores += (Valores.empty() ? ":" : ", :") + G.Colunas[I].Campo;
+    }
+    if (Colunas.empty()) return "insert into " + G.Tabela + " default values";
+    return "insert into " + G.Tabela + " (" + Colunas + ") values (" + Valores + ")";
+  }
   std::string Atribuicoes, Comparacoes;
   for (size_t I = 0; I < G.Colunas.size(); ++I) {
-    if (Alteradas && !(*Alteradas)[I]) continue;
     const TKvColunaGerada& C = G.Colunas[I];
+    if (C.SoNaInclusao || (Alteradas && !(*Alteradas)[I])) continue;
     Atribuicoes += (Atribuicoes.empty() ? "" : ", ") + C.Coluna + " = :" + C.Campo;
     if (C.Compara) Comparacoes += " and " + C.Coluna + " is not distinct from :OLD_" + C.Campo;
   }
@@ -81,7 +89,10 @@ int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, c
   for (const TKvColunaGerada& C : FGeracao->Colunas) {
     const TValor* Novo = Novos.Procura(C.Campo);
     const TValor* Antigo = Antigos.Procura(C.Campo);
-    Alteradas.push_back(Novo && (!Antigo || !(*Novo == *Antigo)));
+    if (Tipo == TUpdateKind::ukInsert)
+      Alteradas.push_back(Novo && !Novo->EhNulo());
+    else
+      Alteradas.push_back(Novo && (!Antigo || !(*Novo == *Antigo)));
   }
   const std::string Sql = ComandoGerado(Tipo, &Alteradas);
   if (Sql.empty()) return 0;
@@ -92,7 +103,7 @@ int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, c
     P.SetValue(Valor ? *Valor : TValor());
   }
   const int64_t Linhas = Q.ExecutaSQL();
-  if (Linhas != 1) throw EKvErroBanco(MensagemRegistroAlterado);
+  if (Tipo != TUpdateKind::ukInsert && Linhas != 1) throw EKvErroBanco(MensagemRegistroAlterado);
   return Linhas;
 }
 

@@ -24,18 +24,21 @@ struct TKvRegistro {
 };
 
 // A table column the update statements write, under the query's field name.
-// Blobs are written but never compared.
+// Blobs are written but never compared; a column kept by other routines is
+// written by an insert only.
 struct TKvColunaGerada {
   std::string Coluna;
   std::string Campo;
   bool Compara = true;
+  bool SoNaInclusao = false;
 };
 
-// The modify and delete statements written for each row: a row is found by
-// its key's value before the change and, for a modify, by the values before
-// the change of the columns the row changes, which are the only ones
-// written. A row not found so (another user changed or deleted it since it
-// was read) raises EKvErroBanco with MensagemRegistroAlterado.
+// The statements written for each row: an insert writes the columns the row
+// gives a value, so that a column left null takes the table's default; a
+// row is found by its key's value before the change and, for a modify, by
+// the values before the change of the columns the row changes, which are the
+// only ones written. A row not found so (another user changed or deleted it
+// since it was read) raises EKvErroBanco with MensagemRegistroAlterado.
 struct TKvGeracaoPorLinha {
   std::string Tabela;
   std::string Chave;  // the key column, read from the field of its name
@@ -60,12 +63,13 @@ public:
   const std::vector<std::string>& SQL(TUpdateKind Tipo) const;
   void SetSQL(TUpdateKind Tipo, std::vector<std::string> Linhas);
 
-  // A modify or delete without SQL of its own is then written for each row.
+  // A statement without SQL of its own is then written for each row.
   void SetGeracaoPorLinha(TKvGeracaoPorLinha Geracao);
   bool GeradoPorLinha(TUpdateKind Tipo) const;
-  // The statement written for a row that changes these columns (every one
-  // when null); the key and the values before the change are parameters
-  // "OLD_" + field, the new values parameters named after the fields.
+  // The statement written for a row that changes (for an insert, gives a
+  // value to) these columns, every one when null; the key and the values
+  // before the change are parameters "OLD_" + field, the new values
+  // parameters named after the fields.
   std::string ComandoGerado(TUpdateKind Tipo, const std::vector<bool>* Alteradas = nullptr) const;
 
   // Runs the statement of the kind for one row. A parameter whose column the

@@ -25,8 +25,9 @@ struct DefinicaoTransacao {
 };
 
 // The update statements of a query. Statements left empty are generated
-// from the table and key: an insert writes every column of the query that
-// comes from the table; a modify writes the columns the row changes and a
+// from the table and key: an insert writes the columns of the query that
+// come from the table and that the row gives a value (a null one takes the
+// table's default); a modify writes the columns the row changes and a
 // delete removes the row, each finding it by the key's value and the values
 // before the change of the columns it changes (TKvGeracaoPorLinha).
 struct DefinicaoAtualizacao {

@@ -292,21 +292,17 @@ void TModuloGenerico::GeraAtualizacoes() {
     TKvGeracaoPorLinha Geracao{.Tabela = Tabela, .Chave = Chave};
     const DefinicaoAtualizacao& A = *G.Definicao;
     const std::set<std::string> Segredos = SegredosDaQuery(Q->Name());
-    std::string Colunas, Valores;
     for (const TKvCampo& C : Q->Fields()) {
       if (Utf8::Maiusculas(C.Tabela) != Tabela || C.Coluna.empty()) continue;
-      const std::string Separador = Colunas.empty() ? "" : ", ";
-      Colunas += Separador + C.Coluna;
-      Valores += Separador + ":" + C.Nome;
       const bool SoNaInclusao = std::any_of(A.SoNaInclusao.begin(), A.SoNaInclusao.end(),
                                             [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, C.Coluna); });
-      if (SoNaInclusao) continue;
       // A secret is stored encrypted but read in clear: its old value finds nothing.
       const bool Compara = C.Tipo != TFieldType::ftMemo && C.Tipo != TFieldType::ftBlob && !EhSegredo(C, Segredos);
-      Geracao.Colunas.push_back({.Coluna = C.Coluna, .Campo = C.Nome, .Compara = Compara});
+      Geracao.Colunas.push_back(
+          {.Coluna = C.Coluna, .Campo = C.Nome, .Compara = Compara, .SoNaInclusao = SoNaInclusao});
     }
-    if (Colunas.empty()) throw EKvErroBanco(FDefinicao.Classe + ": " + Q->Name() + " não lê colunas de " + Tabela);
-    if (A.Insere.empty()) G.Componente->SetSQL(TUpdateKind::ukInsert, {"insert into " + Tabela + " (" + Colunas + ") values (" + Valores + ")"});
+    if (Geracao.Colunas.empty())
+      throw EKvErroBanco(FDefinicao.Classe + ": " + Q->Name() + " não lê colunas de " + Tabela);
     G.Componente->SetGeracaoPorLinha(std::move(Geracao));
   }
   FAGerar.clear();

@@ -640,6 +640,10 @@ TEST_F(CadProdutosECF, ProdutoDoItemDaNota) {
                                             0, 1, 2.5, 7);
   EXPECT_EQ(std::to_string(Item), Sessao.Valor("select G.PK from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
                                                " where P.CODIGOPRODUTO = 'ADT001'"));
+  // Active, so that the lookups of active items find it.
+  EXPECT_EQ(Sessao.Valor("select G.ATIVO || P.ATIVO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                         " where P.CODIGOPRODUTO = 'ADT001'"),
+            "SS");
   EXPECT_EQ(Sessao.Valor("select char_length(DESCRICAO) || ' ' || FK_UNIDADEESTOQUE || ' ' || FK_UNIDADECOMPRA"
                          " from PRODUTOS where CODIGOPRODUTO = 'ADT001'"),
             "80 5 5");

@@ -82,11 +82,13 @@ TEST_F(ProdutoDoItem, ItemDaNotaGravado) {
   EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
   EXPECT_EQ(Classificacoes, "3815.00.00 38150000");
   ASSERT_GT(Item, 0);
-  EXPECT_EQ(Sessao.Valor("select P.CODIGOPRODUTO || ' ' || P.FK_CLASSIFICACAOFISCALIPI || ' ' || G.CODIGOBARRA"
-                         " from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = " +
-                         std::to_string(Item)),
-            "ADT001 " + Sessao.Valor("select PK from CLASSIFICACAOFISCALIPI where CODIGO = '38150000'") +
-                " 7891000300107");
+  // The grid item active, so that the lookups of active items find it.
+  EXPECT_EQ(
+      Sessao.Valor("select P.CODIGOPRODUTO || ' ' || P.FK_CLASSIFICACAOFISCALIPI || ' ' || G.CODIGOBARRA || ' ' ||"
+                   " G.ATIVO || P.ATIVO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = " +
+                   std::to_string(Item)),
+      "ADT001 " + Sessao.Valor("select PK from CLASSIFICACAOFISCALIPI where CODIGO = '38150000'") +
+          " 7891000300107 SS");
   EXPECT_EQ(Sessao.Valor("select REFERENCIA from FORNECEDORPRODUTO where FK_ENTIDADES = 7"), "adt001");
 }
 

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "fiscal/core/Auxiliar.h"
@@ -20,7 +22,10 @@
 #include "fiscal/nfe/NFeW.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
+#include "forms/faturamento/SelDuplicaNFSaida.h"
 #include "forms/fiscal/OperacoesDFe.h"
+#include "forms/produtos/CadProdutos.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/fiscal/CaminhosXML.h"
@@ -102,6 +107,12 @@ protected:
   // again from that file by the XML dialog for a customer it creates; the
   // recorded invoice built and signed again, then copied by the database.
   void NotaPeloXMLDeIdaEVolta();
+  // The note signed and filed with its authorisation as "<key>-procNFe.xml",
+  // checked against the processed-NF-e schema.
+  std::filesystem::path ArquivoAutorizado(NotaFiscal& Nota);
+  // Operation 40 of exits to customers, products taken by their codes, the
+  // keys the dialog writes past the base rows, series 1.
+  void PreparaGravacaoPeloXML();
 
   std::filesystem::path Pasta;
   TSessaoTelas Sessao;
@@ -117,6 +128,9 @@ protected:
 };
 
 const TDetCollectionItem& Item(const TNFe& N, size_t I) { return N.det.PegaItem(I); }
+
+// The recipient's name the writer puts in a file of homologation.
+constexpr const char* NomeEmHomologacao = "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
 
 }  // namespace
 
@@ -619,9 +633,8 @@ TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
 
 namespace {
 
-void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
-  NotaFiscal& Nota = Monta();
-  ASSERT_EQ(AssinaEConfere(Nota), "");
+std::filesystem::path MontagemNFe::ArquivoAutorizado(NotaFiscal& Nota) {
+  EXPECT_EQ(AssinaEConfere(Nota), "");
   const std::string Chave = Nota.PegaNumId();
   std::string Assinada = Nota.TextoXmlAssinado;
   if (Assinada.starts_with("<?xml")) Assinada = Assinada.substr(Assinada.find("?>") + 2);
@@ -635,14 +648,15 @@ void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
   const std::filesystem::path Arquivo = Pasta / (Chave + "-procNFe.xml");
   GravaArquivo(Arquivo, Processada);
   std::string Saida;
-  ASSERT_EQ(ExecutaPrograma({"/usr/bin/xmllint", "--noout", "--schema",
+  EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmllint", "--noout", "--schema",
                              std::string(KV_ESQUEMAS_NFE) + "/procNFe_v4.00.xsd", Arquivo.string()},
                             &Saida),
             0)
       << Saida;
+  return Arquivo;
+}
 
-  // The operation the dialog records it under; the customer not yet
-  // registered; the products taken by their codes.
+void MontagemNFe::PreparaGravacaoPeloXML() {
   Sessao.Executa({
       "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
       " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
@@ -660,37 +674,61 @@ void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
   RecarregaConfiguracaoLoja();
   GravaIniCliente("Client", "SerieNota", "1");
   GravaIniCliente("Client", "TabelaPreco", "0");
+}
+
+std::string UltimaMensagem(const TRoteiroInteracao& Roteiro) {
+  return Roteiro.Textos().empty() ? "" : Roteiro.Textos().back();
+}
+
+// The file typed into the dialog and confirmed under operation 40.
+void ConfirmaArquivo(TGeraNFSaidaPeloXML& F, const std::filesystem::path& Arquivo) {
+  TDriverSemJanela::Clica(*F.ECArquivoXML);
+  TDriverSemJanela::Digita(Arquivo.string());
+  TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  TDriverSemJanela::Clica(*F.DbLCBOpNotaFiscal->Edit());
+  TDriverSemJanela::Digita("40");
+  TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  TDriverSemJanela::Clica(*F.BtnConfirma);
+}
+
+// The recipient registered as a new customer and the invoice saved; a save
+// refused reports every message and leaves the dialog.
+void GravaComNovoCliente(TGeraNFSaidaPeloXML& F, TRoteiroInteracao& Roteiro) {
+  F.PCNFe->SetActivePage(TDriverSemJanela::Procura<TTabSheet>(F, "TSDadosNota"));
+  TDriverSemJanela::Clica(*F.BtnIncluirEntidade);
+  TDriverSemJanela::Clica(*F.BtnGrava);
+  if (!F.NotaAberta()) return;
+  for (const std::string& T : Roteiro.Textos()) ADD_FAILURE() << T;
+  Roteiro.Responde("Sim");
+  TDriverSemJanela::Clica(*F.BtnCancela);
+  TDriverSemJanela::Clica(*F.BtnSair);
+}
+
+void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
+  NotaFiscal& Nota = Monta();
+  const std::filesystem::path Arquivo = ArquivoAutorizado(Nota);
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  const std::string Chave = Nota.PegaNumId();
+  // The customer not yet registered.
+  PreparaGravacaoPeloXML();
   const int Entidades = std::stoi(Sessao.Valor("select count(*) from ENTIDADES"));
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   Janelas.QuandoAbrir([&](TCustomForm& Tela) {
     auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Tela);
-    TDriverSemJanela::Clica(*F.ECArquivoXML);
-    TDriverSemJanela::Digita(Arquivo.string());
-    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
-    TDriverSemJanela::Clica(*F.DbLCBOpNotaFiscal->Edit());
-    TDriverSemJanela::Digita("40");
-    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
-    TDriverSemJanela::Clica(*F.BtnConfirma);
-    ASSERT_TRUE(F.NotaAberta()) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+    ConfirmaArquivo(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta()) << UltimaMensagem(Roteiro);
     EXPECT_FALSE(F.ItemIncompleto());
-    TDriverSemJanela::Clica(*F.BtnIncluirEntidade);
-    TDriverSemJanela::Clica(*F.BtnGrava);
-    if (F.NotaAberta()) {
-      for (const std::string& T : Roteiro.Textos()) ADD_FAILURE() << T;
-      Roteiro.Responde("Sim");
-      TDriverSemJanela::Clica(*F.BtnCancela);
-      TDriverSemJanela::Clica(*F.BtnSair);
-    }
+    GravaComNovoCliente(F, Roteiro);
   });
   const int Pk = AbreGeraNFSaidaPeloXML(nullptr);
-  ASSERT_NE(Pk, 0) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+  ASSERT_NE(Pk, 0) << UltimaMensagem(Roteiro);
   const std::string Gravada = std::to_string(Pk);
   EXPECT_EQ(std::stoi(Sessao.Valor("select count(*) from ENTIDADES")), Entidades + 1);
   EXPECT_EQ(Sessao.Valor("select E.NOME || '|' || E.CPF || '|' || E.CLIENTE from ENTIDADES E join NOTAFISCALSAIDA N"
-                         " on N.FK_ENTIDADES = E.PK where N.PK = " + Gravada),
-            // The name the file carries in homologation.
-            "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL|123.456.789-09|S");
+                         " on N.FK_ENTIDADES = E.PK where N.PK = " +
+                         Gravada),
+            std::string(NomeEmHomologacao) + "|123.456.789-09|S");
   EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || CODIGONOTA || '|' || CHAVENFE || '|' || PROTOCOLONFE || '|' ||"
                          " TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = " + Gravada),
             "T|100|" + Chave + "|135240000012345|" + Sessao.Valor("select TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = 1"));
@@ -740,5 +778,189 @@ void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
 TEST_F(MontagemNFe, NotaPeloXMLDeIdaEVolta) { NotaPeloXMLDeIdaEVolta(); }
 
 TEST_F(MontagemNFeTcp, NotaPeloXMLDeIdaEVolta) { NotaPeloXMLDeIdaEVolta(); }
+
+long long Centavos(double Valor) { return std::llround(Valor * 100); }
+
+// The path over TCP with the registrations their screens make: the source
+// invoice's customer and two of its products saved through their providers,
+// no product of the third item's code; the authorised file recorded by the
+// dialog for a customer it creates, the third product registered from its
+// item through "Produto"; the entity, invoice, items, taxes and installments
+// read back against the file's groups; copied through the duplicate dialog
+// and the copy's rows compared; the recorded invoice built again and valid.
+TEST_F(MontagemNFeTcp, NotaPeloXMLComCadastrosDasTelas) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({"alter sequence G_ENTIDADES restart with 1000", "alter sequence G_CLIENTES restart with 1000",
+                  "alter sequence G_PRODUTOS restart with 1000", "alter sequence G_GRADEPRODUTO restart with 1000"});
+  // In Brazil, as the customer screen gives a new customer.
+  const std::string Cliente = std::to_string(NovoCliente("900", "CONSTRUTORA", {{"FK_PAISES", "1"}}));
+  const int Parafuso = NovoProduto("PX1", "PARAFUSO");
+  const int Porca = NovoProduto("PX2", "PORCA");
+  Sessao.Executa({
+      "update NOTAFISCALSAIDA set FK_ENTIDADES = " + Cliente + " where PK = 1",
+      "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = " + std::to_string(Parafuso) +
+          ", CODIGOPRODUTO = 'PX1' where FK_NOTAFISCALSAIDA = 1 and CODITEM = 1",
+      "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = " + std::to_string(Porca) +
+          ", CODIGOPRODUTO = 'PX2' where FK_NOTAFISCALSAIDA = 1 and CODITEM = 2",
+      "update ITENSNOTAFISCALSAIDA set CODIGOPRODUTO = 'PX3' where FK_NOTAFISCALSAIDA = 1 and CODITEM = 3",
+  });
+  NotaFiscal& Nota = Monta();
+  const std::filesystem::path Arquivo = ArquivoAutorizado(Nota);
+  ASSERT_FALSE(HasFailure());
+  const TNFe& N = Nota.NFe;
+  const std::string Chave = Nota.PegaNumId();
+  ASSERT_EQ(N.det.Quantidade(), 3u);
+  ASSERT_EQ(Sessao.Valor("select count(*) from GRADEPRODUTO where CODIGOPRODUTO = 'PX3'"), "0");
+  // The invoice the file was made of leaves the file's number to the one
+  // recorded from it, as a note issued elsewhere.
+  Sessao.Executa({"update NOTAFISCALSAIDA set CODIGONOTA = 99 where PK = 1"});
+  PreparaGravacaoPeloXML();
+  // The items' unit and nature among those of the group, where the product
+  // form and the item's lookups find them.
+  Sessao.Executa({"update UNIDADEMEDIDA set FK_GRUPOEMPRESAS = 1 where PK = 1",
+                  "update NATUREZAFISCAL set FK_GRUPOEMPRESAS = 1 where PK = 1"});
+
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  int Registrado = 0;
+  Janelas.QuandoAbrir([&](TCustomForm& Tela) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Tela);
+    ConfirmaArquivo(F, Arquivo);
+    ASSERT_TRUE(F.NotaAberta()) << UltimaMensagem(Roteiro);
+    F.PCNFe->SetActivePage(TDriverSemJanela::Procura<TTabSheet>(F, "TSItensNota"));
+    TDriverSemJanela::Clica(*F.DbGItens);
+    for (int I = 0; I < 3 && F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger() != 3; ++I)
+      TDriverSemJanela::Pressiona(Teclas::VK_DOWN);
+    ASSERT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), 3);
+    EXPECT_TRUE(F.ItemIncompleto());
+    Janelas.QuandoAbrir([&](TCustomForm& Cadastro) {
+      auto& T = dynamic_cast<TCadProdutos&>(Cadastro);
+      EXPECT_EQ(T.DataSet().FieldByName("CodigoProduto").AsString(), "PX3");
+      TDriverSemJanela::Clica(*dynamic_cast<TButton*>(T.FindComponent("BtnGrava")));
+    });
+    TDriverSemJanela::Clica(*F.BtnInclueProduto);
+    Registrado = F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger();
+    EXPECT_FALSE(F.ItemIncompleto());
+    GravaComNovoCliente(F, Roteiro);
+  });
+  const int Pk = AbreGeraNFSaidaPeloXML(nullptr);
+  ASSERT_NE(Pk, 0) << UltimaMensagem(Roteiro);
+  ASSERT_NE(Registrado, 0);
+  const std::string Gravada = std::to_string(Pk);
+
+  // The product registered from the third item.
+  const std::string Descricao = N.det.PegaItem(2).prod.xProd;
+  EXPECT_EQ(Sessao.Valor("select P.CODIGOPRODUTO || '|' || P.DESCRICAO || '|' || P.DESCRICAOALTERNATIVA from"
+                         " GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = " +
+                         std::to_string(Registrado)),
+            "PX3|" + Descricao + "|" + Utf8::Copia(Descricao, 0, 60));
+  // The entity as the recipient's group, under the name the file carries.
+  const TDest& D = N.dest;
+  EXPECT_EQ(Sessao.Valor("select E.NOME || '|' || E.CPF || '|' || E.CLIENTE || '|' || A.ENDERECO || '|' ||"
+                         " A.NUMERO || '|' || A.BAIRRO || '|' || A.CODIGOMUNICIPIO from NOTAFISCALSAIDA N"
+                         " join ENTIDADES E on E.PK = N.FK_ENTIDADES join ENTIDADESENDERECOS A on"
+                         " A.FK_ENTIDADES = E.PK and A.FK_TIPOENDERECOS = 2 where N.PK = " +
+                         Gravada),
+            std::string(NomeEmHomologacao) + "|" + FormataCpf(D.CNPJCPF) + "|S|" + D.enderDest.xLgr + "|" +
+                D.enderDest.nro + "|" + D.enderDest.xBairro + "|" + std::to_string(D.enderDest.cMun));
+  EXPECT_NE(Sessao.Valor("select FK_ENTIDADES from NOTAFISCALSAIDA where PK = " + Gravada), Cliente);
+  // The header and its totals.
+  const TICMSTot& T = N.total.ICMSTot;
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || CODIGONOTA || '|' || CHAVENFE || '|' || PROTOCOLONFE || '|' ||"
+                         " cast(TOTALMERCADORIAS * 100 as integer) || '|' || cast(TOTALICMS * 100 as integer) || '|' ||"
+                         " cast(TOTALNOTASAIDA * 100 as integer) from NOTAFISCALSAIDA where PK = " +
+                         Gravada),
+            "T|" + std::to_string(N.ide.nNF) + "|" + Nota.PegaNumId() + "|135240000012345|" +
+                std::to_string(Centavos(T.vProd.ParaReal())) + "|" + std::to_string(Centavos(T.vICMS.ParaReal())) +
+                "|" + std::to_string(Centavos(T.vNF.ParaReal())));
+  // Item by item: product, code, quantity, value and taxes.
+  const int Grades[] = {Parafuso, Porca, Registrado};
+  std::string Esperado;
+  for (size_t I = 0; I < N.det.Quantidade(); ++I) {
+    const TProd& P = N.det.PegaItem(I).prod;
+    const TImposto& Imp = N.det.PegaItem(I).imposto;
+    Esperado += (I ? ";" : "") + std::to_string(Grades[I]) + "|" + P.cProd + "|" +
+                std::to_string(std::llround(P.qCom.ParaReal() * 1000)) + "|" +
+                std::to_string(Centavos(P.vProd.ParaReal())) + "|" +
+                std::to_string(Centavos(Imp.ICMS.vICMS.ParaReal())) + "|" +
+                std::to_string(Centavos(Imp.PIS.vPIS.ParaReal())) + "|" +
+                std::to_string(Centavos(Imp.COFINS.vCOFINS.ParaReal()));
+  }
+  const auto Itens = [this](const std::string& Nota) {
+    return Sessao.Valor(
+        "select list(FK_GRADEPRODUTOS || '|' || CODIGOPRODUTO || '|' || cast(QUANTIDADEITEM * 1000 as integer) || '|'"
+        " || cast(VALORTOTAL * 100 as integer) || '|' || cast(coalesce(VALORICMS, 0) * 100 as integer) || '|' ||"
+        " cast(coalesce(VALORPIS, 0) * 100 as integer) || '|' || cast(coalesce(VALORCOFINS, 0) * 100 as integer),"
+        " ';') from (select * from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+        Nota + " order by CODITEM)");
+  };
+  EXPECT_EQ(Itens(Gravada), Esperado);
+  // The installments as the duplicates.
+  std::string Duplicatas;
+  for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I) {
+    const TDupCollectionItem& Dup = N.cobr.dup.PegaItem(I);
+    Duplicatas +=
+        (I ? ";" : "") + FormatDateTime("yyyy-mm-dd", Dup.dVenc) + "|" + std::to_string(Centavos(Dup.vDup.ParaReal()));
+  }
+  ASSERT_GT(N.cobr.dup.Quantidade(), 0u);
+  const auto Parcelas = [this](const std::string& Nota) {
+    return Sessao.Valor(
+        "select list(DATAVENCIMENTO || '|' || cast(VALORTOTAL * 100 as integer), ';') from (select P.*"
+        " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+        " where T.FK_NOTAFISCALSAIDA = " +
+        Nota + " order by P.DATAVENCIMENTO)");
+  };
+  EXPECT_EQ(Parcelas(Gravada), Duplicatas);
+
+  // Copied through the duplicate dialog into its own series.
+  const int Serie = std::stoi(Sessao.Valor("select FK_SERIENOTA from NOTAFISCALSAIDA where PK = " + Gravada));
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& Tela) {
+    Abriu = true;
+    auto& S = dynamic_cast<TSelDuplicaNFSaida&>(Tela);
+    EXPECT_EQ(S.DbLCBNotaOriginal->LeText(), std::to_string(N.ide.nNF));
+    if (S.ENNumeroNota->Enabled()) {
+      TDriverSemJanela::Clica(*S.ENNumeroNota);
+      TDriverSemJanela::Digita("500");
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+    }
+    TDriverSemJanela::Clica(*S.BtnConfirma);
+    if (S.ModalResult() == mrNone) TDriverSemJanela::Clica(*S.BtnCancela);
+  });
+  const size_t Mensagens = Roteiro.Textos().size();
+  const int PkCopia = AbreSelDuplicaNFSaida(nullptr, Serie, Pk);
+  EXPECT_TRUE(Abriu);
+  ASSERT_NE(PkCopia, 0) << (Roteiro.Textos().size() > Mensagens ? Roteiro.Textos().back() : "");
+  const std::string Copia = std::to_string(PkCopia);
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || coalesce(CHAVENFE, '') || '|' || coalesce(PROTOCOLONFE, '') ||"
+                         " '|' || coalesce(NOTAEMITIDA, '') || '|' || FK_ENTIDADES || '|' || FK_SERIENOTA || '|' ||"
+                         " cast(TOTALNOTASAIDA * 100 as integer) from NOTAFISCALSAIDA where PK = " +
+                         Copia),
+            "N|||N|" + Sessao.Valor("select FK_ENTIDADES from NOTAFISCALSAIDA where PK = " + Gravada) + "|" +
+                std::to_string(Serie) + "|" + std::to_string(Centavos(T.vNF.ParaReal())));
+  EXPECT_EQ(Itens(Copia), Esperado);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on"
+                         " T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = " +
+                         Copia),
+            std::to_string(N.cobr.dup.Quantidade()));
+  const auto Enderecos = [this](const std::string& Nota) {
+    return Sessao.Valor(
+        "select list(FK_TIPOENDERECO || '|' || coalesce(ENDERECO, '') || '|' || coalesce(NUMERO, '')"
+        " || '|' || coalesce(CODIGOMUNICIPIO, 0), ';') from (select * from ENDERECOSNFSAIDA"
+        " where FK_NOTAFISCALSAIDA = " +
+        Nota + " order by FK_TIPOENDERECO)");
+  };
+  EXPECT_EQ(Enderecos(Copia), Enderecos(Gravada));
+  // The original untouched.
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || CHAVENFE from NOTAFISCALSAIDA where PK = " + Gravada),
+            "T|" + Chave);
+  EXPECT_EQ(Itens(Gravada), Esperado);
+
+  // Written back by the writer from the recorded rows, it signs and passes
+  // the schema (the note the file was made of is built over).
+  NotaFiscal& DeNovo = Monta(Pk);
+  EXPECT_EQ(DeNovo.NFe.det.Quantidade(), 3u);
+  EXPECT_EQ(AssinaEConfere(DeNovo), "");
+}
 
 }  // namespace

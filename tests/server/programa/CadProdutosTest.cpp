@@ -293,6 +293,32 @@ TEST_F(CadProdutos, ComposicaoDaGradeLigadaAoAtributoNaMesmaTransacao) {
   EXPECT_EQ(Valor("select count(*) from COMPOSICAOGRADEPRODUTO"), "3");
 }
 
+// New grid items saved through the packet: a column the row leaves null
+// takes the table's default (an item without the flag is active), a value
+// given is written as it is.
+TEST_F(CadProdutos, ItemNovoDaGradeSemOAtivoFicaAtivo) {
+  const struct {
+    int Pk;
+    const char* Ativo;  // nullptr: left null
+    const char* NoBanco;
+  } Casos[] = {{601, nullptr, "S"}, {602, "N", "N"}, {603, "S", "S"}};
+  AbreProduto(1);
+  TKvClientDataSet& Itens = *Detalhes["QGradeProduto"];
+  Produtos().Edit();
+  for (const auto& C : Casos) {
+    Itens.Append();
+    Itens.FieldByName("PK").SetAsInteger(C.Pk);
+    Itens.FieldByName("CODIGOPRODUTO").SetAsString("0001." + std::to_string(C.Pk));
+    Itens.FieldByName("DESCRICAO").SetAsString("Parafuso");
+    if (C.Ativo) Itens.FieldByName("ATIVO").SetAsString(C.Ativo);
+    Itens.Post();
+  }
+  Produtos().Post();
+  ASSERT_TRUE(Produtos().GravaComTransacao());
+  for (const auto& C : Casos)
+    EXPECT_EQ(Valor("select ATIVO from GRADEPRODUTO where PK = " + std::to_string(C.Pk)), C.NoBanco) << C.Pk;
+}
+
 TEST_F(CadProdutos, ServicosDeCodigoEConfiguracao) {
   Executa(Banco.Banco, {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'Sem Configuração')",
                         "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOGRADE) values (1, 1, 3)",
