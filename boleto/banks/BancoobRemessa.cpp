@@ -142,15 +142,6 @@ void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }));
 }
 
-void TVEZuBancoob::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 namespace {
 
 std::string TipoInscricao240Bancoob(TVEZuPessoa Pessoa) { return Pessoa == pFisica ? "1" : "2"; }

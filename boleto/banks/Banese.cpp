@@ -213,12 +213,3 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {395, 6, Inteiro, Remessa.size() + 1},
   });
 }
-
-void TVEZuBancoBanese::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}

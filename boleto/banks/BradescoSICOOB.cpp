@@ -327,15 +327,6 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   });
 }
 
-void TVEZuBancoBradescoSICOOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 void TVEZuBancoBradescoSICOOB::LeRetorno400(const std::vector<std::string>& Linhas) {
   TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();

@@ -34,7 +34,6 @@ public:
   // The detail, then the message record when the title has two or more lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The beneficiary is checked, and taken from the file only with
   // LeCedenteRetorno; a motive that is no number raises EConvertError.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

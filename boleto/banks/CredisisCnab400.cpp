@@ -212,15 +212,6 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   Remessa.AcrescentaMaiusculasLatinas(Multa);
 }
 
-void TVEZuBancoCredisis::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 void TVEZuBancoCredisis::LeRetorno400(const std::vector<std::string>& Linhas) {
   if (Utf8::Tamanho(Utf8::Apara(Cedente().Convenio)) < 7)
     LeRetorno400Convenio6(Linhas);

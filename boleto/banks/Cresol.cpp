@@ -322,15 +322,6 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }));
 }
 
-void TVEZuBancoCresolSCRS::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 std::string TVEZuBancoCresolSCRS::MontaDetalheRemessa240(const TVEZuTitulo&) {
   throw EVEZuException("CNAB 240 não implementado para esse Banco!");
 }

@@ -33,7 +33,6 @@ public:
   // record (lines 2 to 5) when the title has two or more lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // CNAB 240 is refused.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

@@ -309,12 +309,3 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Remessa.AcrescentaMaiusculasLatinas(MontaRegistroAvalista(Titulo, Remessa.size() + 1));
   MontaRegistrosNFe(Titulo, Remessa);
 }
-
-void TVEZuBancoPine::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}

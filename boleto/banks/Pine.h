@@ -31,7 +31,6 @@ public:
   // ("4") records the title calls for.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
 
   // Codes 01 and 02 are both the entry confirmed; an unknown code is no kind.
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;

@@ -330,15 +330,6 @@ std::string TVEZuBancoRendimento::MontaMensagensRemessa400(
   }));
 }
 
-void TVEZuBancoRendimento::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 void TVEZuBancoRendimento::LeRetorno400(const std::vector<std::string>& Linhas) {
   TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();

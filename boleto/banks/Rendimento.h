@@ -34,7 +34,6 @@ public:
   // message lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // Message lines 2 to 5, sequenced after the detail; empty for fewer than two lines.
   std::string MontaMensagensRemessa400(const TVEZuTitulo& Titulo,
                                        TVEZuRemessa Remessa);

@@ -287,15 +287,6 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }));
 }
 
-void TVEZuUniprimeNortePR::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 void TVEZuUniprimeNortePR::LeRetorno400(const std::vector<std::string>& Linhas) {
   TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();

@@ -30,7 +30,6 @@ public:
   // The detail and, with messages, the message record of lines 1 to 4.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
   // What the detail and its message record take from the title and the
