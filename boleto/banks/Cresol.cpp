@@ -1,12 +1,10 @@
 #include "boleto/banks/Cresol.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
-#include "boleto/banks/EstiloBradesco.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -101,9 +99,6 @@ constexpr struct {
     {69, toRemessaCancelarRateioCredito},
 };
 
-// Occurrences whose first motive is always read, "00" included.
-constexpr int PrimeiroMotivoSempreCresol[] = {2, 6, 9, 10, 15, 17};
-
 // A ddmmyyyy date when the condition holds and the date is set, else zeros.
 std::string Data8Se(bool Condicao, TDateTime Data) {
   return Condicao && Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8);
@@ -184,14 +179,6 @@ constinit const LayoutBanco LayoutCresol{
     .Cria = CriaLayout<TVEZuBancoCresol>,
 };
 
-std::string TVEZuBancoCresolSCRS::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
-std::string TVEZuBancoCresolSCRS::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
-}
-
 std::string TVEZuBancoCresolSCRS::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   const TVEZuCedente& C = Cedente();
   return Agencia4(C) + "-" + C.AgenciaDigito + "/" + C.Conta() + "-" + C.ContaDigito;
@@ -199,18 +186,6 @@ std::string TVEZuBancoCresolSCRS::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 
 std::string TVEZuBancoCresol::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
   return Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
-}
-
-std::string TVEZuBancoCresolSCRS::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
-}
-
-TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrencia(int Codigo) {
-  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
-}
-
-std::string TVEZuBancoCresolSCRS::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
@@ -327,88 +302,7 @@ std::string TVEZuBancoCresolSCRS::MontaDetalheRemessa240(const TVEZuTitulo&) {
 }
 
 void TVEZuBancoCresolSCRS::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TComponenteBoleto& B = Boleto();
-  TVEZuCedente& C = Cedente();
-  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-
-  const std::string CodigoEmpresa = CampoAparado(Cabecalho, 27, 20);
-  const std::string NomeEmpresa = CampoAparado(Cabecalho, 47, 30);
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
-  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
-  B.DataCreditoLanc = DataDoRetorno(Cabecalho, 380);
-
-  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
-  const std::string Agencia = CampoAparado(Detalhe, 25, static_cast<size_t>(TamanhoAgencia));
-  const std::string Conta = CampoAparado(Detalhe, 30, static_cast<size_t>(TamanhoConta));
-  const std::string DigitoConta = CampoDaLinha(Detalhe, 37, 1);
-  const int Inscricao = static_cast<int>(NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)));
-  const std::string Documento =
-      Inscricao == 11 ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
-  ValidaDadosRetorno(Agencia, Conta, false, "");
-  if (!B.LeCedenteRetorno && CodigoEmpresa != PreencheEsquerda(SoDigitos(C.Convenio), 20))
-    throw EVEZuException("Código da Empresa do arquivo inválido");
-  C.TipoInscricao = Inscricao == 11 ? pFisica : pJuridica;
-  if (B.LeCedenteRetorno) {
-    try {
-      C.AtribuiCNPJCPF(Documento);
-    } catch (const EVEZuException&) {
-      // A document the file holds wrongly leaves the beneficiary's own.
-    }
-    C.Nome = NomeEmpresa;
-    C.AtribuiAgencia(Agencia);
-    C.AgenciaDigito = "0";
-    C.AtribuiConta(Conta);
-    C.ContaDigito = DigitoConta;
-  }
-
-  B.ListadeBoletos.Limpa();
-  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
-    const std::string& Linha = Linhas[Indice];
-    if (!Linha.starts_with('1')) continue;
-    TVEZuTitulo& T = B.CriaTituloNaLista();
-    T.AtribuiCarteira(CampoDaLinha(Linha, 22, 3));
-    T.SeuNumero = CampoDaLinha(Linha, 38, 25);
-    T.AtribuiNossoNumero(CampoDaLinha(Linha, 71, 11));
-    const int Ocorrencia = static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2)));
-    T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Ocorrencia);
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    T.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
-    if (CampoDaLinha(Linha, 147, 2) != "00") T.AtribuiVencimento(DataDoRetorno(Linha, 147));
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
-    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
-
-    if (Ocorrencia == 19) {
-      const std::string Resposta = CampoDaLinha(Linha, 295, 1);
-      T.MotivoRejeicaoComando.push_back(Resposta);
-      T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito" : "D - Desprezado");
-      continue;
-    }
-    const bool Sempre = std::ranges::find(PrimeiroMotivoSempreCresol, Ocorrencia) !=
-                        std::end(PrimeiroMotivoSempreCresol);
-    for (size_t I = 0; I < 5; ++I) {
-      std::string Motivo = CampoDaLinha(Linha, 319 + 2 * I, 2);
-      // A blank first code, as from a short line, reads as "00".
-      if (I == 0 && Utf8::Apara(Motivo).empty()) Motivo = "00";
-      if (I == 0 && Motivo == "00" && !Sempre) {
-        T.MotivoRejeicaoComando.push_back("00");
-        T.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
-      } else if ((I == 0 && Sempre) || (Motivo != "00" && !Utf8::Apara(Motivo).empty())) {
-        T.MotivoRejeicaoComando.push_back(Motivo);
-        T.DescricaoMotivoRejeicaoComando.push_back(
-            DescreveMotivoRejeicaoTexto(T.Ocorrencia.Tipo, Motivo));
-      }
-    }
-  }
+  LeRetornoEstiloBradesco400(Linhas, ceConvenio, crTextos);
 }
 
 std::string TVEZuBancoCresol::PegaCodigoMulta(const TVEZuTitulo& Titulo) {

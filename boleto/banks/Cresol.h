@@ -7,22 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "boleto/BancoClass.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 
 extern const LayoutBanco LayoutCresolSCRS;
 extern const LayoutBanco LayoutCresol;
 
-class TVEZuBancoCresolSCRS : public TVEZuBancoClass {
+class TVEZuBancoCresolSCRS : public TVEZuBancoEstiloBradesco {
 public:
-  using TVEZuBancoClass::TVEZuBancoClass;
+  using TVEZuBancoEstiloBradesco::TVEZuBancoEstiloBradesco;
 
-  std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 06/00075896452-5
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 1172-5/0403005-7
 
-  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
-  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
-  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
   // A code without a kind is toRemessaRegistrar.
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
   std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,

@@ -36,26 +36,6 @@ constinit const LayoutBanco LayoutMoneyPlus{
     .Cria = CriaLayout<TVEZuBancoBradescoMoneyPlus>,
 };
 
-std::string TVEZuBancoBradescoMoneyPlus::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
-std::string TVEZuBancoBradescoMoneyPlus::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
-}
-
-std::string TVEZuBancoBradescoMoneyPlus::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
-}
-
-TVEZuTipoOcorrencia TVEZuBancoBradescoMoneyPlus::ConverteCodigoParaOcorrencia(int Codigo) {
-  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
-}
-
-std::string TVEZuBancoBradescoMoneyPlus::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
-}
-
 std::string TVEZuBancoBradescoMoneyPlus::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                                 int CodigoMotivo) {
   return DescreveMotivoBradesco(vmCompleta, Tipo, CodigoMotivo);

@@ -1,6 +1,5 @@
 #include "boleto/banks/Uniprime.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -62,9 +61,6 @@ constexpr struct {
   const char *Especie, *Codigo;
 } EspeciesUniprime[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
                         {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
-
-// Occurrences whose first motive is always read, "00" included.
-constexpr int PrimeiroMotivoSempreUniprime[] = {2, 6, 9, 10, 15, 17};
 
 // Positions 1-62 of both details: the account of D (kept by the caller) and
 // the title's own number.
@@ -154,26 +150,6 @@ constinit const LayoutBanco LayoutUniprimeNortePR =
     Uniprime(84, 1, "SISPRIME", CriaLayout<TVEZuUniprimeNortePR>);
 constinit const LayoutBanco LayoutUniprime =
     Uniprime(99, 10, "Uniprime", CriaLayout<TVEZuUniprime>);
-
-std::string TVEZuUniprimeNortePR::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
-std::string TVEZuUniprimeNortePR::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
-}
-
-std::string TVEZuUniprimeNortePR::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
-}
-
-TVEZuTipoOcorrencia TVEZuUniprimeNortePR::ConverteCodigoParaOcorrencia(int Codigo) {
-  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
-}
-
-std::string TVEZuUniprimeNortePR::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
-}
 
 std::string TVEZuUniprimeNortePR::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                          int CodigoMotivo) {
@@ -288,99 +264,7 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuUniprimeNortePR::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TComponenteBoleto& B = Boleto();
-  TVEZuCedente& C = Cedente();
-  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-
-  const std::string CodigoEmpresa = CampoAparado(Cabecalho, 27, 20);
-  const std::string NomeEmpresa = CampoAparado(Cabecalho, 47, 30);
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
-  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
-  B.DataCreditoLanc = DataDoRetorno(Cabecalho, 380);
-
-  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
-  const std::string Agencia = CampoAparado(Detalhe, 26, static_cast<size_t>(TamanhoAgencia));
-  const std::string Conta = CampoAparado(Detalhe, 30, static_cast<size_t>(TamanhoConta));
-  const std::string DigitoConta = CampoDaLinha(Detalhe, 37, 1);
-  const int Inscricao = static_cast<int>(NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)));
-  const std::string Documento =
-      Inscricao == 11 ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
-  ValidaDadosRetorno(Agencia, Conta, false, "");
-  if (!B.LeCedenteRetorno && CodigoEmpresa != PreencheEsquerda(C.CodigoCedente, 20))
-    throw EVEZuException("Código da Empresa do arquivo inválido");
-  C.TipoInscricao = Inscricao == 11 ? pFisica : pJuridica;
-  if (B.LeCedenteRetorno) {
-    try {
-      C.AtribuiCNPJCPF(Documento);
-    } catch (const EVEZuException&) {
-      // A document the file holds wrongly leaves the beneficiary's own.
-    }
-    C.CodigoCedente = CodigoEmpresa;
-    C.Nome = NomeEmpresa;
-    C.AtribuiAgencia(Agencia);
-    C.AgenciaDigito = "0";
-    C.AtribuiConta(Conta);
-    C.ContaDigito = DigitoConta;
-  }
-
-  B.ListadeBoletos.Limpa();
-  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
-    const std::string& Linha = Linhas[Indice];
-    if (!Linha.starts_with('1')) continue;
-    const auto Numero = [&](size_t Posicao) {
-      const std::string Texto = CampoDaLinha(Linha, Posicao, 2);
-      // Blanks, as from a short line, read as 0.
-      if (Utf8::Apara(Texto).empty()) return 0;
-      const std::optional<int64_t> Valor = InteiroDoTexto(Texto);
-      if (!Valor)
-        throw EConvertError("Linha " + std::to_string(Indice + 1) + " do arquivo de retorno: \"" +
-                            Texto + "\" na posição " + std::to_string(Posicao) +
-                            " não é um número válido.");
-      return static_cast<int>(*Valor);
-    };
-    const int Ocorrencia = Numero(109);
-    TVEZuTitulo& T = B.CriaTituloNaLista();
-    T.AtribuiCarteira(CampoDaLinha(Linha, 22, 3));
-    T.SeuNumero = CampoDaLinha(Linha, 38, 25);
-    T.AtribuiNossoNumero(CampoDaLinha(Linha, 71, 11));
-    T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Ocorrencia);
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    T.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
-    if (CampoDaLinha(Linha, 147, 2) != "00") T.AtribuiVencimento(DataDoRetorno(Linha, 147));
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
-    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
-
-    if (Ocorrencia == 19) {
-      const std::string Resposta = CampoDaLinha(Linha, 295, 1);
-      T.MotivoRejeicaoComando.push_back(Resposta);
-      T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito" : "D - Desprezado");
-      continue;
-    }
-    const bool Sempre = std::ranges::find(PrimeiroMotivoSempreUniprime, Ocorrencia) !=
-                        std::end(PrimeiroMotivoSempreUniprime);
-    for (size_t I = 0; I < 5; ++I) {
-      const size_t Posicao = 319 + 2 * I;
-      const int Motivo = Numero(Posicao);
-      if (I == 0 && Motivo == 0 && !Sempre) {
-        T.MotivoRejeicaoComando.push_back("00");
-        T.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
-      } else if (Motivo != 0 || (I == 0 && Sempre)) {
-        T.MotivoRejeicaoComando.push_back(ZerosEsquerda(Motivo, 2));
-        T.DescricaoMotivoRejeicaoComando.push_back(
-            DescreveMotivoRejeicao(T.Ocorrencia.Tipo, Motivo));
-      }
-    }
-  }
+  LeRetornoEstiloBradesco400(Linhas, ceCodigoCedente, crNumeros);
 }
 
 void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

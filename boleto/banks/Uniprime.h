@@ -6,22 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "boleto/BancoClass.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/EstiloBradesco.h"
 
 extern const LayoutBanco LayoutUniprimeNortePR;
 extern const LayoutBanco LayoutUniprime;
 
-class TVEZuUniprimeNortePR : public TVEZuBancoClass {
+class TVEZuUniprimeNortePR : public TVEZuBancoEstiloBradesco {
 public:
-  using TVEZuBancoClass::TVEZuBancoClass;
+  using TVEZuBancoEstiloBradesco::TVEZuBancoEstiloBradesco;
 
-  std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
-
-  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
-  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
-  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   // A code without a kind is toRemessaRegistrar.
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;

@@ -1,0 +1,39 @@
+#pragma once
+// A layout on Bradesco's slip: a modulo-11 nosso-número digit (weights 2 to
+// 7) that may be "P", the nosso número printed after the carteira, Bradesco's
+// return codes, and the CNAB 400 return as Bradesco's followers read it.
+#include <string>
+#include <vector>
+
+#include "boleto/BancoClass.h"
+
+class TVEZuBancoEstiloBradesco : public TVEZuBancoClass {
+public:
+  using TVEZuBancoClass::TVEZuBancoClass;
+
+  std::string PegaDigitoNossoNumero() override;
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
+
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+
+protected:
+  // Whose field the company code at 27-46 of the header is.
+  enum TCodigoEmpresa {
+    ceConvenio,       // the Convenio's digits; a header read leaves it
+    ceCodigoCedente,  // the CodigoCedente, which a header read takes
+  };
+  // How the occurrence at 109 and the motives at 319-328 are read.
+  enum TCodigosRetorno {
+    // Texts: a motive is described by DescreveMotivoRejeicaoTexto.
+    crTextos,
+    // Numbers, a code that is none refused with EConvertError: a motive is
+    // written with two digits and described by DescreveMotivoRejeicao.
+    crNumeros,
+  };
+  // The CNAB 400 return: the agency of the first detail is the
+  // TamanhoAgencia positions before the account at 30.
+  void LeRetornoEstiloBradesco400(const std::vector<std::string>& Linhas, TCodigoEmpresa Empresa,
+                                  TCodigosRetorno Codigos);
+};
