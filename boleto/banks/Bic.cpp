@@ -7,60 +7,16 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/EstiloBradesco.h"
+#include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
+// Read after the correspondents' codes.
 constexpr TCodigoOcorrencia OcorrenciasBic[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-     "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
-    {22, toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
     {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
-};
-
-// The detail's command of a kind ("01" without a row), read back the same way
-// (toRemessaRegistrar without a row).
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosBic[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-    {toRemessaCancelarInstrucaoProtesto, 19},
-    {toRemessaAlterarNumeroControle, 8},
-    {toRemessaOutrasOcorrencias, 31},
 };
 
 constexpr struct {
@@ -121,19 +77,21 @@ std::string TVEZuBancoBic::CalculaDigitoNossoNumeroRemessa(const TVEZuTitulo& Ti
 }
 
 std::string TVEZuBancoBic::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia(
-      {OcorrenciasBic}, static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBic},
+                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
   return Linha ? Linha->Descricao : "";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrencia(int Codigo) {
   if (Codigo == 99) return toRetornoRegistroRecusado;
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasBic}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBic}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBic::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasBic}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBic}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "01";
 }
 
@@ -147,9 +105,7 @@ std::string TVEZuBancoBic::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosBic)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosCorrespondentesBradesco400}, Codigo);
 }
 
 void TVEZuBancoBic::EscreveCabecalhoRemessa400(int NumeroRemessa,
@@ -179,9 +135,8 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (PreencheEsquerda(Utf8::Apara(Titulo.Carteira()), 2) != "09")
     throw EVEZuException("Carteira " + Titulo.Carteira() +
                          " não aceita pelo BicBanco: use a carteira 09.");
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosBic)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
+  const std::string Comando =
+      ZerosEsquerda(CodigoDoComando({ComandosCorrespondentesBradesco400}, Titulo.Ocorrencia.Tipo), 2);
   const std::string DigitoNosso =
       C.ResponEmissao != tbCliEmite && Titulo.NossoNumero().empty()
           ? "0"

@@ -8,43 +8,16 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/MotivosEstiloBradesco.h"
+#include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-// 68 and 69 are read but no kind is written back as them.
+// Read after the correspondents' codes; 68 and 69 are read but no kind is
+// written back as them.
 constexpr TCodigoOcorrencia OcorrenciasBradescoSICOOB[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-     "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
-    {22, toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
     {68, toRetornoOutrasOcorrencias, "68-Acerto dos dados do rateio de Crédito"},
     {69, toRetornoOutrasOcorrencias, "69-Cancelamento dos dados do rateio"},
     {99, toRetornoRegistroRecusado, ""},
@@ -138,23 +111,6 @@ constexpr TMotivosDoTipo MotivosBradescoSICOOB[] = {
     {toRetornoRegistroRecusado, MotivosEntradaRejeitadaBradescoSICOOB, MotivosEntradaRejeitadaEstiloBradesco},
 };
 
-// The detail's command of a kind ("01" without a row), read back the same way
-// (toRemessaRegistrar without a row).
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosBradescoSICOOB[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-    {toRemessaCancelarInstrucaoProtesto, 19},
-    {toRemessaAlterarNumeroControle, 8},
-    {toRemessaOutrasOcorrencias, 31},
-};
-
 constexpr struct {
   const char *Especie, *Codigo;
 } EspeciesBradescoSICOOB[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
@@ -213,18 +169,20 @@ std::string TVEZuBancoBradescoSICOOB::PegaNossoNumeroImpresso(const TVEZuTitulo&
 }
 
 std::string TVEZuBancoBradescoSICOOB::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return TextoDoCodigoDoTipo({OcorrenciasBradescoSICOOB}, Tipo,
+  return TextoDoCodigoDoTipo({OcorrenciasCorrespondentesBradesco400, OcorrenciasBradescoSICOOB}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasBradescoSICOOB}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBradescoSICOOB}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBradescoSICOOB::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
   if (Tipo == toRetornoOutrasOcorrencias) return "02";
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasBradescoSICOOB}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraTipoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBradescoSICOOB}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -235,9 +193,7 @@ std::string TVEZuBancoBradescoSICOOB::DescreveMotivoRejeicao(TVEZuTipoOcorrencia
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosBradescoSICOOB)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosCorrespondentesBradesco400}, Codigo);
 }
 
 void TVEZuBancoBradescoSICOOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
@@ -264,9 +220,8 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosBradescoSICOOB)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
+  const std::string Comando =
+      ZerosEsquerda(CodigoDoComando({ComandosCorrespondentesBradesco400}, Titulo.Ocorrencia.Tipo), 2);
   std::string Instrucoes;
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
     Instrucoes = "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
