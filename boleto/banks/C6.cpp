@@ -3,6 +3,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/OcorrenciasEstiloC6.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -10,65 +11,30 @@
 
 namespace {
 
-struct TComandoC6 {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-};
-
-// Return codes; a code without a row is toRetornoOutrasOcorrencias.
+// Read before the codes C6 and PEFISA give alike; a code in neither is
+// toRetornoOutrasOcorrencias.
 constexpr TCodigoOcorrencia OcorrenciasC6[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
-    {5, toRetornoAlteracaoDadosBaixa, "05-Alteração de Dados (Baixa)"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro, "07-Liquidação após Baixa"},
-    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, toRetornoBaixaSimples, "09-Baixa Simples"},
-    {10, toRetornoBaixadoViaArquivo, "10-Baixa comandada do cliente arquivo"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "15-Baixa rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "16-Instrução rejeitada"},
-    {17, toRetornoAlteracaoDadosRejeitados, "17-Alterações de dados rejeitados"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma instrução de protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirma instruão de sustação de protesto"},
     {21, toRetornoRecebimentoInstrucaoNaoProtestar, "21-Confirma instrução de não protestar"},
-    {23, toRetornoEncaminhadoACartorio, "23-Protesto enviado a cartório"},
-    {32, toRetornoBaixaPorProtesto, "32-Baixa por ter sido protestado"},
-    {35, toRetornoAlegacaoDoSacado, "35-Alegações do sacado"},
-    {36, toRetornoCustasEdital, "36-Custas de Edital"},
-    {37, toRetornoCustasSustacaoJudicial, "37-Custas de sustação judicial"},
     {38, toRetornoTituloSustadoJudicialmente, "38-Título sustado judicialmente"},
-    {65, toRetornoChequePendenteCompensacao, "65-Pagamento com Cheque - Aguardando compensação"},
-    {69, toRetornoChequeDevolvido, "69-Cancelamento de Liquidação por Cheque Devolvido"},
     {71, toRetornoDevolvidoPeloCartorio, "71-Protesto cancelado pelo Cartório"},
-    {75, toRetornoLiquidadoParcialmente, "75-Pagamento Parcial"},
-    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
-     "90-Instrução de Protesto Rejeitada"},
-    {95, toRetornoAlteracaoUsoCedente, "95-Troca Uso Empresa"},
-    {96, toRetornoTarifaExtratoPosicao, "96-Emissão Extrato Mov. Carteira"},
     {97, toRetornoDespesasSustacaoProtesto, "97-Tarifa de sustação de protesto"},
     {98, toRetornoDespesasProtesto, "98-Tarifa de protesto"},
-    {99, toRetornoCustasProtesto, "99-Custas de protesto"},
 };
 
 // Remittance commands, read and written alike.
-constexpr TComandoC6 ComandosC6[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
-    {34, toRemessaBaixaPorPagtoDiretoCedente},
-    {90, toRemessaOutrasAlteracoes},
+constexpr TComandoRemessa ComandosC6[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarUsoEmpresa, 7},
+    {toRemessaProtestar, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaCancelarInstrucaoProtesto, 19},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaBaixaPorPagtoDiretoCedente, 34},
+    {toRemessaOutrasAlteracoes, 90},
 };
 
 constexpr TMotivoOcorrencia Motivos97[] = {
@@ -315,29 +281,12 @@ constexpr TMotivosDoTipo MotivosC6[] = {
     {toRetornoTituloSustadoJudicialmente, Motivos289},
 };
 
-// A date of 2000 on, or the filler of its six positions.
-std::string DataDesde2000C6(TDateTime Data, const std::string& Vazia) {
-  return Data < EncodeDate(2000, 1, 1) ? Vazia : Data6(Data);
-}
-
 // The message lines trimmed and joined by single blanks.
 std::string TextoDaMensagem(const TVEZuTitulo& Titulo) {
   std::string Texto;
   for (const std::string& Linha : Titulo.Mensagem)
     Texto += (Texto.empty() ? "" : " ") + Utf8::Apara(Linha);
   return Texto;
-}
-
-// The mora per day by the kind of CodigoMoraJuros.
-Currency FiguraMora(const TVEZuTitulo& Titulo) {
-  const Currency Mora = Titulo.ValorMoraJuros;
-  if (Mora <= Currency(0)) return Currency(0);
-  switch (Titulo.CodigoMoraJuros) {
-    case cjTaxaMensal: return FracaoABNT(Titulo.ValorDocumento(), Mora, 3000);
-    case cjValorMensal: return FracaoABNT(Mora, Currency(1), 30);
-    case cjTaxaDiaria: return PercentualABNT(Titulo.ValorDocumento(), Mora);
-    default: return Mora;
-  }
 }
 
 // A limit of a partial payment: blanks without a value.
@@ -426,17 +375,17 @@ std::string TVEZuBancoC6::PegaCodigoTipoAutorizacao(TVEZuTipoPagamento Tipo) {
 }
 
 std::string TVEZuBancoC6::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6, OcorrenciasEstiloC6}, Tipo);
   return Linha ? Linha->Descricao : "";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoC6::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasC6}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasC6, OcorrenciasEstiloC6}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoC6::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6, OcorrenciasEstiloC6}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -448,15 +397,11 @@ std::string TVEZuBancoC6::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int C
 }
 
 TVEZuTipoOcorrencia TVEZuBancoC6::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TComandoC6& Comando : ComandosC6)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosC6}, Codigo);
 }
 
 std::string TVEZuBancoC6::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TComandoC6& Comando : ComandosC6)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosC6}, Tipo), 2);
 }
 
 std::string TVEZuBancoC6::EscreveCabecalhoRemessa240(int) {
@@ -508,70 +453,71 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 0);
 
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(710, {
-      {1, 2, Alfa, "10"},
-      {3, 1, Alfa, PegaTipoInscricaoCedente()},
-      {4, 14, Digitos, C.CNPJCPF()},
-      {18, 12, Numerico, C.CodigoCedente},
-      {30, 8, Alfa},
-      {38, 25, Alfa, SeuNumero},
-      {63, 1, Alfa, "0"},
-      {64, 10, Alfa, Titulo.NossoNumero()},
-      {74, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
-      {75, 8, Alfa},
-      {83, 3, Alfa, NumeroOuZero(Titulo.Carteira()) == 20 ? "336" : "000"},
-      {86, 21, Alfa},
-      {107, 2, Numerico, Titulo.Carteira()},
-      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Documento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 8, Alfa},
-      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, MontaInstrucoes400(Titulo)},
-      {161, 13, Valor, FiguraMora(Titulo)},
-      {174, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto, "000000")},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 6, Alfa, DataDesde2000C6(Titulo.DataMulta, "000000")},
-      {199, 7, Alfa},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
-      {221, 14, Digitos, S.CNPJCPF},
-      {235, 40, Alfa, S.NomeSacado},
-      {275, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
-      {315, 12, Alfa, S.Bairro},
-      {327, 8, Digitos, S.CEP},
-      {335, 15, Alfa, S.Cidade},
-      {350, 2, Alfa, S.UF},
-      {352, 30, Alfa, Mensagem},
-      {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {383, 2, Inteiro, PercentualMulta},
-      {385, 1, Alfa},
-      {386, 6, Alfa, DataDesde2000C6(Titulo.DataMoraJuros, "000000")},
-      {392, 2, Inteiro, Titulo.DiasDeProtesto},
-      {394, 1, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-      {401, 2, Numerico, PegaTipoInscricaoCedente()},
-      {403, 14, Digitos, C.CNPJCPF()},
-      {417, 40, Alfa, C.Nome},
-      {457, 40, Alfa, C.Logradouro + " " + C.NumeroRes + " " + C.Complemento},
-      {497, 15, Alfa, C.Cidade},
-      {512, 2, Alfa, C.UF},
-      {514, 8, Alfa, SoDigitos(C.CEP)},
-      {522, 120, Alfa, S.Email},
-      {642, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto2, "")},
-      {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
-      {661, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto3, "")},
-      {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
-      {680, 1, Alfa, PegaCodigoTipoAutorizacao(Titulo.TipoPagamento)},
-      {681, 1, Alfa, Indicador},
-      {682, 13, Alfa, LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
-      {695, 13, Alfa, LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
-      {708, 1, Alfa},
-      {709, 2, Alfa, Quantidade},
-  });
+  Remessa.AcrescentaCamposLatinas(
+      710, {
+               {1, 2, Alfa, "10"},
+               {3, 1, Alfa, PegaTipoInscricaoCedente()},
+               {4, 14, Digitos, C.CNPJCPF()},
+               {18, 12, Numerico, C.CodigoCedente},
+               {30, 8, Alfa},
+               {38, 25, Alfa, SeuNumero},
+               {63, 1, Alfa, "0"},
+               {64, 10, Alfa, Titulo.NossoNumero()},
+               {74, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+               {75, 8, Alfa},
+               {83, 3, Alfa, NumeroOuZero(Titulo.Carteira()) == 20 ? "336" : "000"},
+               {86, 21, Alfa},
+               {107, 2, Numerico, Titulo.Carteira()},
+               {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+               {111, 10, Alfa, Documento},
+               {121, 6, Data, Titulo.Vencimento()},
+               {127, 13, Valor, Titulo.ValorDocumento()},
+               {140, 8, Alfa},
+               {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+               {150, 1, Alfa, "N"},
+               {151, 6, Data, Titulo.DataDocumento},
+               {157, 4, Alfa, MontaInstrucoes400(Titulo)},
+               {161, 13, Valor, MoraDiariaDoTitulo(Titulo)},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 6, Alfa, Data6Desde2000(Titulo.DataMulta)},
+               {199, 7, Alfa},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+               {221, 14, Digitos, S.CNPJCPF},
+               {235, 40, Alfa, S.NomeSacado},
+               {275, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
+               {315, 12, Alfa, S.Bairro},
+               {327, 8, Digitos, S.CEP},
+               {335, 15, Alfa, S.Cidade},
+               {350, 2, Alfa, S.UF},
+               {352, 30, Alfa, Mensagem},
+               {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+               {383, 2, Inteiro, PercentualMulta},
+               {385, 1, Alfa},
+               {386, 6, Alfa, Data6Desde2000(Titulo.DataMoraJuros)},
+               {392, 2, Inteiro, Titulo.DiasDeProtesto},
+               {394, 1, Alfa},
+               {395, 6, Inteiro, Remessa.size() + 1},
+               {401, 2, Numerico, PegaTipoInscricaoCedente()},
+               {403, 14, Digitos, C.CNPJCPF()},
+               {417, 40, Alfa, C.Nome},
+               {457, 40, Alfa, C.Logradouro + " " + C.NumeroRes + " " + C.Complemento},
+               {497, 15, Alfa, C.Cidade},
+               {512, 2, Alfa, C.UF},
+               {514, 8, Alfa, SoDigitos(C.CEP)},
+               {522, 120, Alfa, S.Email},
+               {642, 6, Alfa, Data6Desde2000(Titulo.DataDesconto2, "")},
+               {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
+               {661, 6, Alfa, Data6Desde2000(Titulo.DataDesconto3, "")},
+               {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
+               {680, 1, Alfa, PegaCodigoTipoAutorizacao(Titulo.TipoPagamento)},
+               {681, 1, Alfa, Indicador},
+               {682, 13, Alfa, LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
+               {695, 13, Alfa, LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
+               {708, 1, Alfa},
+               {709, 2, Alfa, Quantidade},
+           });
 
   const std::string Mensagem2 =
       MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));

@@ -466,6 +466,23 @@ TEST(FuncoesBoleto, AcrescentaDataComoAMascara) {
   }
 }
 
+TEST(FuncoesBoleto, Data6SoDesde2000) {
+  const struct {
+    TDateTime Data;
+    const char *Vazia, *Esperado;
+  } Casos[] = {
+      {0, "000000", "000000"},
+      {EncodeDate(1999, 12, 31), "000000", "000000"},
+      {EncodeDate(1999, 12, 31), "", ""},
+      {EncodeDate(2000, 1, 1), "", "010100"},
+      {EncodeDate(2025, 3, 20) + 0.5, "000000", "200325"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Esperado);
+    EXPECT_EQ(Data6Desde2000(C.Data, C.Vazia), C.Esperado);
+  }
+}
+
 // Rounding half to even on the exact quotient, for small amounts and for
 // those whose scaled value passes 64 bits, of either sign.
 TEST(FuncoesBoleto, ArredondamentoMeioParaOPar) {
