@@ -67,9 +67,7 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                    : Avalista.Pessoa == pJuridica ? "2"
                                                                   : "9";
   const std::string Nosso = Utf8::Copia(Titulo.NossoNumero(), 0, 8) + CalculaDigitoNossoNumero(Titulo);
-  const std::string Desconto = Titulo.DataDesconto < EncodeDate(2000, 1, 1)
-                                   ? "000000"
-                                   : Data6Banestes(Titulo.DataDesconto);
+  const std::string Desconto = Data6Desde2000(Titulo.DataDesconto);
 
   using enum TFormatoCnab;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {

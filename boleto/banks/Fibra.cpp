@@ -157,26 +157,22 @@ void TVEZuBancoFibra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TDateTime Vencimento = Titulo.Vencimento();
   const int DiasMulta = Titulo.DataMulta > Vencimento ? DiasEntre(Vencimento, Titulo.DataMulta) : 0;
   const TCamposTipo1 Campos{
-      .Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2) +
-                   PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14),
+      .Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2) + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14),
       .Empresa = C.CodigoCedente,
       .Controle = Titulo.NumeroDocumento,
       .NossoNumero = Titulo.NossoNumero() + CalculaDigitoModulo10(Titulo),
       .Livre = Zeros(13),
       .TipoMulta = PegaTipoMulta(Titulo),
-      .ValorMulta =
-          Titulo.PercentualMulta > 0
-              ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13)
-              : Zeros(13),
+      .ValorMulta = Titulo.PercentualMulta > 0
+                        ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13)
+                        : Zeros(13),
       .DiasMulta = ZerosEsquerda(DiasMulta, 2),
       .Carteira = PreencheEsquerda(PegaLetraCarteira(Titulo), 1),
       .Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo),
       .Documento = Titulo.SeuNumero,
       .Especie = PegaCodigoEspecieDoc(Titulo),
       .Instrucoes = MontaInstrucoes400(Titulo),
-      .DataDesconto = Titulo.DataDesconto >= EncodeDate(2000, 1, 1)
-                          ? FormatDateTime("ddmmyy", Titulo.DataDesconto)
-                          : Zeros(6),
+      .DataDesconto = Data6Desde2000(Titulo.DataDesconto),
       .IOF = ValorEmCentavos(Titulo.ValorIOF, 13),
       .Pagador = MontaPagador(Titulo, PegaTipoInscricaoSacado(Titulo),
                               S.Logradouro + " " + S.Numero + " " + S.Complemento, false),

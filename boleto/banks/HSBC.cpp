@@ -244,8 +244,7 @@ void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Comando = CodigoComandoRemessa400(Titulo.Ocorrencia.Tipo);
-  const std::string DataDesconto =
-      Titulo.DataDesconto >= EncodeDate(2000, 1, 1) ? Data6(Titulo.DataDesconto) : Zeros(6);
+  const std::string DataDesconto = Data6Desde2000(Titulo.DataDesconto);
   const std::string Conta = SoDigitos(C.Conta()) + C.ContaDigito;
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(400, {

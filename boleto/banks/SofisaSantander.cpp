@@ -359,8 +359,7 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
       Carteira == 5 ? PreencheEsquerda(SoDigitos(C.Agencia()) + C.AgenciaDigito, 5) : "00000";
   const std::string Codigo = Utf8::Apara(C.CodigoTransmissao);
   const std::string Especie = CodigoEspecieSofisaSantander(Titulo.EspecieDoc);
-  const std::string DataDesconto =
-      Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto);
+  const std::string DataDesconto = Data6Desde2000(Titulo.DataDesconto);
   const std::string Endereco = S.Logradouro + " " + S.Numero;
   // The rows below refer to these texts.
   const std::string Nosso = Ultimos(Titulo.NossoNumero(), 12);
