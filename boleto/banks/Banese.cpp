@@ -7,6 +7,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/BRB.h"
+#include "boleto/banks/RemessaBaneseBanestes.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -137,31 +138,8 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
 
-  std::string Agencia, Especie;
-  switch (C.ResponEmissao) {
-    case tbCliEmite:
-    case tbBancoNaoReemite:
-      Agencia = "00501", Especie = "01";
-      break;
-    case tbBancoEmite:
-    case tbBancoReemite:
-      Agencia = "00000", Especie = "21";
-      break;
-    case tbBancoPreEmite:
-      throw EVEZuException(
-          "O Banese não aceita na remessa CNAB 400 boletos pré-emitidos pelo banco "
-          "(tbBancoPreEmite).");
-  }
+  const TEmissaoBaneseBanestes Emissao = EmissaoBaneseBanestes(C.ResponEmissao, "Banese");
   const TDateTime Vencimento = Titulo.Vencimento();
-  const std::string Instrucoes =
-      Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento
-          ? "P6" + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2)
-          : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-                PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-  const std::string TipoAvalista = Avalista.CNPJCPF.empty()          ? "0"
-                                   : Avalista.Pessoa == pFisica   ? "1"
-                                   : Avalista.Pessoa == pJuridica ? "2"
-                                                                  : "9";
   const double Multa = PercentualMultaDoTitulo(Titulo);
   const std::string Nosso = PegaOitoDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
 
@@ -179,7 +157,7 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {74, 9, Inteiro, std::llround(Multa * 100)},
                {83, 6, Alfa},
                {89, 4, Alfa, "0000"},
-               {93, 1, Alfa, TipoAvalista},
+               {93, 1, Alfa, TipoAvalistaBaneseBanestes(Avalista)},
                {94, 14, Digitos, Avalista.CNPJCPF},
                {108, 1, Inteiro, NumeroOuZero(Titulo.Carteira())},
                {109, 2, Alfa, CodigoComando(Titulo.Ocorrencia.Tipo)},
@@ -188,21 +166,18 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {127, 3, Alfa, "000"},
                {130, 10, Valor, Titulo.ValorDocumento()},
                {140, 3, Inteiro, Numero},
-               {143, 5, Alfa, Agencia},
-               {148, 2, Alfa, Especie},
+               {143, 5, Alfa, Emissao.Agencia},
+               {148, 2, Alfa, Emissao.Especie},
                {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
                {151, 6, Data, Titulo.DataDocumento},
-               {157, 4, Alfa, Instrucoes},
+               {157, 4, Alfa, InstrucoesBaneseBanestes(Titulo)},
                {161, 1, Alfa, Titulo.ValorMoraJuros > Currency(0) ? "0" : "9"},
                {162, 12, Valor, Titulo.ValorMoraJuros},
                {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
                {180, 13, Valor, Titulo.ValorDesconto},
                {193, 13, Valor, Titulo.ValorIOF},
                {206, 13, Valor, Titulo.ValorAbatimento},
-               {219, 2, Alfa,
-                Sacado.Pessoa == pFisica     ? "01"
-                : Sacado.Pessoa == pJuridica ? "02"
-                                             : "99"},
+               {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
                {221, 14, Digitos, Sacado.CNPJCPF},
                {235, 40, Alfa, Sacado.NomeSacado},
                {275, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
