@@ -15,6 +15,22 @@ constexpr int PrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
 
 }  // namespace
 
+void LeValoresRetornoEstiloBradesco400(const std::string& Linha, TVEZuTitulo& Titulo) {
+  Titulo.DataOcorrencia = DataDoRetorno(Linha, 111);
+  Titulo.NumeroDocumento = CampoAparado(Linha, 117, 10);
+  if (CampoDaLinha(Linha, 147, 2) != "00") {
+    if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0) Titulo.AtribuiVencimento(Vencimento);
+  }
+  Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
+  Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
+  Titulo.ValorIOF = ValorDoCampo(Linha, 215, 13);
+  Titulo.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+  Titulo.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+  Titulo.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+  Titulo.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+  Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+}
+
 std::string TVEZuBancoEstiloBradesco::PegaDigitoNossoNumero() { return DigitoModulo11ComP(VEZuCalcDigito.Resto); }
 
 std::string TVEZuBancoEstiloBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

@@ -7,6 +7,12 @@
 
 #include "boleto/BancoClass.h"
 
+// The dates, document number and amounts of a Bradesco-style CNAB 400
+// return detail: the occurrence's date at 111, the document number at 117
+// trimmed, the due date at 147 unless its day is "00" or it is no date, the
+// value at 153 and the amounts from 176 to 292 but the other expenses at 189.
+void LeValoresRetornoEstiloBradesco400(const std::string& Linha, TVEZuTitulo& Titulo);
+
 class TVEZuBancoEstiloBradesco : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;

@@ -6,6 +6,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/MotivosEstiloBradesco.h"
 #include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
@@ -347,22 +348,9 @@ void TVEZuBancoBradescoSICOOB::LeRetorno400(const std::vector<std::string>& Linh
         }
       }
     }
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
-    if (CampoDaLinha(Linha, 147, 2) != "00") {
-      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
-        T.AtribuiVencimento(Vencimento);
-    }
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    LeValoresRetornoEstiloBradesco400(Linha, T);
     T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
     T.AtribuiNossoNumero(CampoDaLinha(Linha, 76, 6));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
     T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
     if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
   }

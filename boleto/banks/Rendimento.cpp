@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
@@ -370,20 +371,7 @@ void TVEZuBancoRendimento::LeRetorno400(const std::vector<std::string>& Linhas) 
     T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
     T.Ocorrencia.Tipo =
         ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
-    if (CampoDaLinha(Linha, 147, 2) != "00") {
-      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
-        T.AtribuiVencimento(Vencimento);
-    }
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    LeValoresRetornoEstiloBradesco400(Linha, T);
     const std::string Motivo = CampoDaLinha(Linha, 378, 8);
     if (const int64_t Codigo = NumeroOuZero(Motivo); Codigo > 0) {
       T.MotivoRejeicaoComando.push_back(Motivo);

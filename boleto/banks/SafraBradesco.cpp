@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/TabelaOcorrencias.h"
@@ -369,7 +370,6 @@ void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linha
     if (!Linha.starts_with('1')) continue;
     TVEZuTitulo& T = B.CriaTituloNaLista();
     T.SeuNumero = CampoAparado(Linha, 38, 25);
-    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
     T.Ocorrencia.Tipo =
         ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
     const std::string Motivo = CampoDaLinha(Linha, 105, 3);
@@ -378,21 +378,9 @@ void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linha
       T.DescricaoMotivoRejeicaoComando.push_back(
           DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(Codigo)));
     }
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    if (CampoDaLinha(Linha, 147, 2) != "00") {
-      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
-        T.AtribuiVencimento(Vencimento);
-    }
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    LeValoresRetornoEstiloBradesco400(Linha, T);
     T.AtribuiNossoNumero(CampoDaLinha(Linha, 63, 9));
     T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
     T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
     if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
   }
