@@ -10,25 +10,6 @@
 namespace {
 
 constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosSofisaItau[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
-    {toRemessaNaoProtestar, "10"},
-};
-
-std::string CodigoComandoSofisaItau(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosSofisaItau)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
-}
-
-constexpr struct {
   const char* Especie;
   const char* Codigo;
 } EspeciesSofisaItau[] = {
@@ -90,7 +71,7 @@ void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {104, 2, Alfa, DiasAposVencimento(Vencimento, Titulo.DataMulta)},
                {106, 2, Alfa},
                {108, 1, Alfa, "4"},
-               {109, 2, Alfa, CodigoComandoSofisaItau(Titulo.Ocorrencia.Tipo)},
+               {109, 2, Alfa, CodigoComandoSofisa400(Titulo.Ocorrencia.Tipo)},
                {111, 10, Alfa, Titulo.NumeroDocumento},
                {121, 6, Data, Vencimento},
                {127, 13, Valor, Titulo.ValorDocumento()},

@@ -27,7 +27,7 @@ int CodigoCarteiraSofisaSantander(const std::string& Carteira) {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} ComandosSofisaSantander[] = {
+} ComandosSofisa400[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -36,12 +36,6 @@ constexpr struct {
     {toRemessaCancelarInstrucaoProtesto, "18"},
     {toRemessaNaoProtestar, "10"},
 };
-
-std::string CodigoComandoSofisaSantander(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosSofisaSantander)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
-}
 
 constexpr struct {
   const char* Especie;
@@ -273,6 +267,12 @@ std::string EspecieRetornoSofisaSantander(int Codigo, const std::string& Atual) 
 
 }  // namespace
 
+std::string CodigoComandoSofisa400(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : ComandosSofisa400)
+    if (Comando.Tipo == Tipo) return Comando.Codigo;
+  return "01";
+}
+
 constinit const LayoutBanco LayoutSofisaSantander{
     .Numero = 33,
     .Digito = 7,
@@ -365,7 +365,7 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
   const std::string Nosso = Ultimos(Titulo.NossoNumero(), 12);
   const std::string Digito = CalculaDigitoNossoNumero(Titulo);
   const std::string DiasMulta = DiasAposVencimento(Vencimento, Titulo.DataMulta);
-  const std::string Comando = CodigoComandoSofisaSantander(Titulo.Ocorrencia.Tipo);
+  const std::string Comando = CodigoComandoSofisa400(Titulo.Ocorrencia.Tipo);
   const std::string Codigo1 = Instrucao(Instrucao1), Codigo2 = Instrucao(Instrucao2);
   const std::string Pessoa = CodigoTipoPessoa(S.Pessoa, "99");
   const std::string Cep = SoDigitos(S.CEP);
