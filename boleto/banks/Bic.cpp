@@ -6,6 +6,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/EstiloBradesco.h"
 #include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
@@ -19,16 +20,9 @@ constexpr TCodigoOcorrencia OcorrenciasBic[] = {
     {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
 };
 
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesBic[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
-                   {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
-
 std::string EspecieBic(const std::string& EspecieDoc) {
-  const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesBic)
-    if (Aparada == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 std::string TipoAvalistaBic(const TVEZuSacadoAvalista& Avalista) {

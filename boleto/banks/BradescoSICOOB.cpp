@@ -8,6 +8,7 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/MotivosEstiloBradesco.h"
 #include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
@@ -112,19 +113,12 @@ constexpr TMotivosDoTipo MotivosBradescoSICOOB[] = {
     {toRetornoRegistroRecusado, MotivosEntradaRejeitadaBradescoSICOOB, MotivosEntradaRejeitadaEstiloBradesco},
 };
 
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesBradescoSICOOB[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                              {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-
 // The first motive of these occurrences is kept even when it is 0.
 constexpr int PrimeiroMotivoSempreBradescoSICOOB[] = {2, 6, 9, 10, 15, 17};
 
 std::string EspecieBradescoSICOOB(const std::string& EspecieDoc) {
-  const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesBradescoSICOOB)
-    if (Aparada == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400, EspecieOutrasOU}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 std::string TipoPessoaBradescoSICOOB(TVEZuPessoa Pessoa) {

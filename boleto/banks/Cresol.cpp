@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -28,11 +29,9 @@ std::string CampoLivreCresol(TVEZuBancoClass&, const TVEZuTitulo& Titulo) {
 }
 
 // Document kinds of the detail; another kind is written as held.
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesCresol[] = {{"CH", "01"},  {"DM", "02"}, {"DS", "04"}, {"DR", "06"}, {"LC", "07"},
-                      {"NP", "12"},  {"RC", "17"}, {"ND", "19"}, {"WR", "26"}, {"DE", "27"},
-                      {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
+constexpr TEspecieCnab EspeciesCresol[] = {{"CH", "01"},  {"DM", "02"}, {"DS", "04"}, {"DR", "06"}, {"LC", "07"},
+                                           {"NP", "12"},  {"RC", "17"}, {"ND", "19"}, {"WR", "26"}, {"DE", "27"},
+                                           {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
 
 // Commands of the detail by remittance kind; another kind is "01".
 constexpr struct {
@@ -70,11 +69,9 @@ constexpr struct {
 };
 
 // Document kinds of segment P, compared exactly; another kind is "99".
-constexpr struct {
-  const char *Especie, *Codigo;
-} Especies240Cresol[] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
-                         {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
-                         {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
+constexpr TEspecieCnab Especies240Cresol[] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
+                                              {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
+                                              {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
 
 // Command codes read back.
 constexpr struct {
@@ -111,9 +108,8 @@ std::string Comando240(TVEZuTipoOcorrencia Tipo) {
 }
 
 std::string Especie240(const std::string& EspecieDoc) {
-  for (const auto& E : Especies240Cresol)
-    if (EspecieDoc == E.Especie) return E.Codigo;
-  return "99";
+  const char* Codigo = CodigoDaEspecie({Especies240Cresol}, EspecieDoc);
+  return Codigo ? Codigo : "99";
 }
 
 std::string Emissor240(TVEZuResponEmissao Responsavel) {
@@ -141,10 +137,8 @@ std::string CodigoMora240(const TVEZuTitulo& Titulo) {
 }
 
 std::string EspecieCresol(const std::string& EspecieDoc) {
-  const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesCresol)
-    if (Aparada == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesCresol}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/EstiloBradesco.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/TabelaOcorrencias.h"
@@ -67,15 +68,11 @@ constexpr TCodigoOcorrencia SoDoCodigo[] = {
 };
 
 std::string EspecieHSBC(const std::string& Especie) {
-  constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Codigos[] = {{"DP", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
-                 {"DS", "10"}, {"SD", "08"}, {"CE", "09"}, {"PD", "98"}};
+  constexpr TEspecieCnab Codigos[] = {{"DP", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
+                                      {"DS", "10"}, {"SD", "08"}, {"CE", "09"}, {"PD", "98"}};
   const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& Linha : Codigos)
-    if (Aparada == Linha.Especie) return Linha.Codigo;
-  return Aparada;
+  const char* Codigo = CodigoDaEspecie({Codigos}, Aparada);
+  return Codigo ? Codigo : Aparada;
 }
 
 // Percent times 100, 4 digits.

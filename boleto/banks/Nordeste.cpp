@@ -6,6 +6,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/EstiloBradesco.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Texto.h"
@@ -130,15 +131,9 @@ constexpr struct {
 };
 
 std::string EspecieNordeste(const std::string& Especie) {
-  constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Codigos[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
-                 {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
   const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& Linha : Codigos)
-    if (Aparada == Linha.Especie) return Linha.Codigo;
-  return Aparada;
+  const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400}, Aparada);
+  return Codigo ? Codigo : Aparada;
 }
 
 // One character from the beneficiary's characteristic and issuer.

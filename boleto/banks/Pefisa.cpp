@@ -3,6 +3,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/OcorrenciasEstiloC6.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
@@ -22,10 +23,7 @@ const std::string& OuSenao(const std::string& Texto, const std::string& Alternat
   return Texto.empty() ? Alternativo : Texto;
 }
 
-constexpr struct {
-  const char* Especie;
-  const char* Codigo;
-} EspeciesPefisa[] = {
+constexpr TEspecieCnab EspeciesPefisa[] = {
     {"DM", "01"}, {"DS", "02"}, {"NP", "03"},  {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
     {"FC", "07"}, {"CN", "08"}, {"CT", "09"},  {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
     {"ND", "13"}, {"DD", "15"}, {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},

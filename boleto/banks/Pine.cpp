@@ -6,6 +6,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "platform/base/Texto.h"
 
 constinit const LayoutBanco LayoutPine{
@@ -124,10 +125,8 @@ constexpr struct {
     {toRemessaAlterarValorTitulo, "47"},
 };
 
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesPine[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RE", "05"},
-                    {"AS", "08"}, {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
+constexpr TEspecieCnab EspeciesPine[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RE", "05"},
+                                         {"AS", "08"}, {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
 
 }  // namespace
 
@@ -148,9 +147,8 @@ std::string TVEZuBancoPine::PegaCodigoOcorrenciaRemessa(TVEZuTipoOcorrencia Tipo
 
 std::string TVEZuBancoPine::PegaCodigoEspecieRemessa(const std::string& Especie) {
   const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& E : EspeciesPine)
-    if (Aparada == E.Especie) return E.Codigo;
-  return Aparada;
+  const char* Codigo = CodigoDaEspecie({EspeciesPine}, Aparada);
+  return Codigo ? Codigo : Aparada;
 }
 
 const std::string& TVEZuBancoPine::MontaMensagemOuAvalista(const TVEZuTitulo& Titulo,

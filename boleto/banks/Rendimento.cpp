@@ -7,6 +7,7 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/MotivosRendimento.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
@@ -82,16 +83,9 @@ constexpr struct {
     {47, toRemessaAlterarValorTitulo},
 };
 
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesRendimento[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                          {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-
 std::string EspecieRendimento(const std::string& EspecieDoc) {
-  const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesRendimento)
-    if (Aparada == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400, EspecieOutrasOU}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 std::string DiasDeProtestoRendimento(const TVEZuTitulo& Titulo) {

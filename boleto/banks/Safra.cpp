@@ -6,6 +6,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "platform/base/Texto.h"
 
 namespace {
@@ -41,13 +42,7 @@ std::string ContaSafra(const TVEZuCedente& C) {
 }
 
 std::string EspecieSafra(const std::string& Especie) {
-  constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Codigos[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
-  const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& Linha : Codigos)
-    if (Aparada == Linha.Especie) return Linha.Codigo;
+  if (const char* Codigo = CodigoDaEspecie({EspeciesSafra400}, Utf8::Apara(Especie))) return Codigo;
   return PreencheEsquerda(Especie, 2, U' ');
 }
 

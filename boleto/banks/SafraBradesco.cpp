@@ -7,6 +7,7 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
@@ -161,16 +162,12 @@ constexpr struct {
     {toRemessaAlterarValorTitulo, 31, false},
 };
 
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesSafraBradesco[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
-
 std::string Ano(const TVEZuTitulo& Titulo) { return FormatDateTime("yy", Titulo.DataDocumento); }
 
 std::string DataOuZerosSafraBradesco(TDateTime Data) { return Data > 0 ? Data6(Data) : Zeros(6); }
 
 std::string EspecieSafraBradesco(const std::string& EspecieDoc) {
-  for (const auto& E : EspeciesSafraBradesco)
+  for (const TEspecieCnab& E : EspeciesSafra400)
     if (Utf8::IguaisSemCaixa(EspecieDoc, E.Especie)) return E.Codigo;
   return PreencheDireita(EspecieDoc, 2);
 }

@@ -4,6 +4,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Safra.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -29,13 +30,8 @@ constexpr struct {
 };
 
 std::string EspecieSafra240(const std::string& Especie) {
-  constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Codigos[] = {{"DM", "02"}, {"DS", "04"}, {"NP", "12"}, {"NR", "13"},
-                 {"RC", "17"}, {"AP", "20"}, {"CH", "97"}, {"ND", "98"}};
   const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& Linha : Codigos)
+  for (const TEspecieCnab& Linha : EspeciesSantander240)
     if (Aparada == Linha.Especie || Aparada == Linha.Codigo) return Linha.Codigo;
   throw EVEZuException("Espécie de documento informada incorretamente!");
 }

@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Sicredi.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -22,14 +23,10 @@ std::string CodigoEDias(TDateTime Vencimento, TDateTime Data) {
 }
 
 std::string LetraDaEspecie(const std::string& Especie) {
-  static constexpr struct {
-    const char* Especie;
-    const char* Letra;
-  } Especies[] = {{"DMI", "A"}, {"DR", "B"}, {"NP", "C"}, {"NR", "D"}, {"NS", "E"},
-                  {"RC", "G"},  {"LC", "H"}, {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}};
-  for (const auto& E : Especies)
-    if (Especie == E.Especie) return E.Letra;
-  return "A";
+  static constexpr TEspecieCnab Letras[] = {{"DMI", "A"}, {"DR", "B"}, {"NP", "C"}, {"NR", "D"},  {"NS", "E"},
+                                            {"RC", "G"},  {"LC", "H"}, {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}};
+  const char* Letra = CodigoDaEspecie({Letras}, Especie);
+  return Letra ? Letra : "A";
 }
 
 std::string Parcela(int Valor, bool Carne) {
@@ -284,14 +281,10 @@ std::string TipoInscricao240Sicredi(TVEZuPessoaCedente Tipo) {
 }
 
 std::string CodigoEspecie240Sicredi(const std::string& Especie) {
-  static constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Especies[] = {{"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
-                  {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"}};
-  for (const auto& E : Especies)
-    if (Especie == E.Especie) return E.Codigo;
-  return "99";
+  static constexpr TEspecieCnab Especies[] = {{"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
+                                              {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"}};
+  const char* Codigo = CodigoDaEspecie({Especies}, Especie);
+  return Codigo ? Codigo : "99";
 }
 
 // Protest code and days: "1" for a protest after the due date, "8" for a

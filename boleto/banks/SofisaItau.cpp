@@ -2,6 +2,7 @@
 // CNAB 400 header and detail and its return codes on Itaú's reader.
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/SofisaSantander.h"
 #include "platform/base/Erros.h"
@@ -9,20 +10,14 @@
 
 namespace {
 
-constexpr struct {
-  const char* Especie;
-  const char* Codigo;
-} EspeciesSofisaItau[] = {
-    {"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-    {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"},
+constexpr TEspecieCnab EspeciesSofisaItau[] = {
+    {"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"},
 };
 
 // Another kind is written as the title holds it.
 std::string CodigoEspecieSofisaItau(const std::string& EspecieDoc) {
-  const std::string Especie = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesSofisaItau)
-    if (Especie == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesSofisaItau}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 }  // namespace

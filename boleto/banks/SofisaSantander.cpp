@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -37,20 +38,10 @@ constexpr struct {
     {toRemessaNaoProtestar, "10"},
 };
 
-constexpr struct {
-  const char* Especie;
-  const char* Codigo;
-} EspeciesSofisaSantander[] = {
-    {"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
-    {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"},
-};
-
-// Another kind is written as the title holds it.
+// Santander's kinds; another kind is written as the title holds it.
 std::string CodigoEspecieSofisaSantander(const std::string& EspecieDoc) {
-  const std::string Especie = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesSofisaSantander)
-    if (Especie == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesSantander400}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 constexpr TCodigoOcorrencia OcorrenciasSofisaSantander[] = {

@@ -6,6 +6,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "platform/base/Codificacao.h"
 #include "tests/boleto/MensagemDe.h"
 
@@ -481,6 +482,23 @@ TEST(FuncoesBoleto, Data6SoDesde2000) {
     SCOPED_TRACE(C.Esperado);
     EXPECT_EQ(Data6Desde2000(C.Data, C.Vazia), C.Esperado);
   }
+}
+
+// The first table that lists the kind answers; a kind is compared whole.
+TEST(EspeciesCnab, CodigoDaPrimeiraTabelaComAEspecie) {
+  const struct {
+    const char *Especie, *Codigo;
+  } Casos[] = {
+      {"DM", "01"}, {"OU", "99"}, {"NS", "03"}, {"dm", nullptr}, {"DM ", nullptr}, {"", nullptr},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Especie);
+    const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400, EspecieOutrasOU}, C.Especie);
+    EXPECT_EQ(Codigo ? std::string(Codigo) : "(none)", C.Codigo ? C.Codigo : "(none)");
+  }
+  EXPECT_STREQ(CodigoDaEspecie({EspecieOutrasOU, EspeciesSantander400}, "DM"), "01");
+  constexpr TEspecieCnab Propria[] = {{"DM", "77"}};
+  EXPECT_STREQ(CodigoDaEspecie({Propria, EspeciesSantander400}, "DM"), "77");
 }
 
 // Rounding half to even on the exact quotient, for small amounts and for
