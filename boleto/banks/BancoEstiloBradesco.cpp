@@ -31,6 +31,13 @@ void LeValoresRetornoEstiloBradesco400(const std::string& Linha, TVEZuTitulo& Ti
   Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
 }
 
+std::string InstrucoesEstiloBradesco400(const TVEZuTitulo& Titulo, std::string_view Comando) {
+  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
+    return "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+  if (Comando == "31") return "9999";
+  return PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) + PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
+}
+
 std::string TVEZuBancoEstiloBradesco::PegaDigitoNossoNumero() { return DigitoModulo11ComP(VEZuCalcDigito.Resto); }
 
 std::string TVEZuBancoEstiloBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

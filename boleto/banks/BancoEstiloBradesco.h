@@ -3,6 +3,7 @@
 // 7) that may be "P", the nosso número printed after the carteira, Bradesco's
 // return codes, and the CNAB 400 return as Bradesco's followers read it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boleto/BancoClass.h"
@@ -12,6 +13,10 @@
 // trimmed, the due date at 147 unless its day is "00" or it is no date, the
 // value at 153 and the amounts from 176 to 292 but the other expenses at 189.
 void LeValoresRetornoEstiloBradesco400(const std::string& Linha, TVEZuTitulo& Titulo);
+// The instruction field of a Bradesco-style CNAB 400 detail: "06" and the
+// protest's days after the due date, "9999" for command "31", or the
+// title's two instructions.
+std::string InstrucoesEstiloBradesco400(const TVEZuTitulo& Titulo, std::string_view Comando);
 
 class TVEZuBancoEstiloBradesco : public TVEZuBancoClass {
 public:

@@ -217,14 +217,6 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const std::string Comando =
       ZerosEsquerda(CodigoDoComando({ComandosCorrespondentesBradesco400}, Titulo.Ocorrencia.Tipo), 2);
-  std::string Instrucoes;
-  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    Instrucoes = "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
-  else if (Comando == "31")
-    Instrucoes = "9999";
-  else
-    Instrucoes =
-        PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) + PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(
       400, {
@@ -248,7 +240,7 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {148, 2, Alfa, EspecieBradescoSICOOB(Titulo.EspecieDoc)},
                {150, 1, Alfa, "N"},
                {151, 6, Data, Titulo.DataDocumento},
-               {157, 4, Alfa, Instrucoes},
+               {157, 4, Alfa, InstrucoesEstiloBradesco400(Titulo, Comando)},
                {161, 13, Valor, Titulo.ValorMoraJuros},
                {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
                {180, 13, Valor, Titulo.ValorDesconto},

@@ -12,50 +12,6 @@
 
 namespace {
 
-// Commands of the detail by remittance kind; another kind is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosUniprime[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-    {toRemessaCancelarInstrucaoProtesto, "19"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaTransferenciaCarteira, "23"},
-    {toRemessaDevTransferenciaCarteira, "24"},
-    {toRemessaProtestoFinsFalimentares, "03"},
-    {toRemessaAlterarValorTitulo, "20"},
-};
-
-// Command codes read back.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigoUniprime[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
-};
-
 // Document kinds of the detail; another kind is written as held.
 constexpr struct {
   const char *Especie, *Codigo;
@@ -115,16 +71,6 @@ std::string InstrucaoUniprime(const TVEZuTitulo& Titulo) {
   return ZerosEsquerda(Codigo, 2) + ZerosEsquerda(Dias, 2);
 }
 
-// Uniprime's instructions: protest days after the due date, "9999" for
-// command "31", or the title's two instructions.
-std::string InstrucoesUniprime(const TVEZuTitulo& Titulo, const std::string& Comando) {
-  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    return "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
-  if (Comando == "31") return "9999";
-  return PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-         PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-}
-
 std::string CampoLivreUniprime(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
   return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
 }
@@ -157,9 +103,7 @@ std::string TVEZuUniprimeNortePR::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tip
 }
 
 TVEZuTipoOcorrencia TVEZuUniprimeNortePR::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigoUniprime)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return ComandoBradescoParaOcorrencia(Codigo);
 }
 
 TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
@@ -178,9 +122,7 @@ TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
   D.Carteira = ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3);
   D.Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), 5);
   D.Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), 7);
-  D.Comando = "01";
-  for (const auto& Linha : ComandosUniprime)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) D.Comando = Linha.Codigo;
+  D.Comando = CodigoComandoBradesco(c400, Titulo.Ocorrencia.Tipo);
   const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
   D.Especie = PreencheDireita(Titulo.EspecieDoc, 2);
   for (const auto& E : EspeciesUniprime)
@@ -297,7 +239,7 @@ void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
           {148, 2, Alfa, D.Especie},
           {150, 1, Alfa, "N"},
           {151, 6, Data, Titulo.DataDocumento},
-          {157, 4, Alfa, InstrucoesUniprime(Titulo, D.Comando)},
+          {157, 4, Alfa, InstrucoesEstiloBradesco400(Titulo, D.Comando)},
           {161, 13, Valor, Titulo.ValorMoraJuros},
           {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
           {180, 13, Valor, Titulo.ValorDesconto},

@@ -17,7 +17,7 @@ public:
   using TVEZuBancoEstiloBradesco::TVEZuBancoEstiloBradesco;
 
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
-  // A code without a kind is toRemessaRegistrar.
+  // Bradesco's command codes; a code without a kind is toRemessaRegistrar.
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
   void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
