@@ -1,9 +1,11 @@
 #include "boleto/banks/BancoEstiloBradesco.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/EstiloBradesco.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -29,6 +31,30 @@ void LeValoresRetornoEstiloBradesco400(const std::string& Linha, TVEZuTitulo& Ti
   Titulo.ValorRecebido = ValorDoCampo(Linha, 254, 13);
   Titulo.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
   Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+}
+
+std::array<TCampoCnab, 8> InicioDetalheEstiloBradesco400(std::string_view Carteira, std::string_view Agencia,
+                                                         std::string_view Conta, const TVEZuCedente& Cedente,
+                                                         const TVEZuTitulo& Titulo) {
+  using enum TFormatoCnab;
+  return {{
+      {1, 1, Alfa, "1"},
+      {2, 19, Alfa},
+      {21, 1, Alfa, "0"},
+      {22, 3, Alfa, Carteira},
+      {25, 5, Alfa, Agencia},
+      {30, 7, Alfa, Conta},
+      {37, 1, Alfa, Cedente.ContaDigito},
+      {38, 25, Alfa, Titulo.SeuNumero},
+  }};
+}
+
+std::array<TCampoCnab, 2> MultaEstiloBradesco400(const TVEZuTitulo& Titulo) {
+  using enum TFormatoCnab;
+  return {{
+      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+      {67, 4, Inteiro, std::llround(PercentualMultaDoTitulo(Titulo) * 100)},
+  }};
 }
 
 std::string InstrucoesEstiloBradesco400(const TVEZuTitulo& Titulo, std::string_view Comando) {

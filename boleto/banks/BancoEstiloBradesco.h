@@ -2,17 +2,28 @@
 // A layout on Bradesco's slip: a modulo-11 nosso-número digit (weights 2 to
 // 7) that may be "P", the nosso número printed after the carteira, Bradesco's
 // return codes, and the CNAB 400 return as Bradesco's followers read it.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "boleto/BancoClass.h"
+#include "boleto/RegistroCnab.h"
 
 // The dates, document number and amounts of a Bradesco-style CNAB 400
 // return detail: the occurrence's date at 111, the document number at 117
 // trimmed, the due date at 147 unless its day is "00" or it is no date, the
 // value at 153 and the amounts from 176 to 292 but the other expenses at 189.
 void LeValoresRetornoEstiloBradesco400(const std::string& Linha, TVEZuTitulo& Titulo);
+// Positions 1 to 62 of a Bradesco-style CNAB 400 detail: the carteira, agency
+// and account (3, 5 and 7 positions, as given), the account's digit and the
+// title's own number.
+std::array<TCampoCnab, 8> InicioDetalheEstiloBradesco400(std::string_view Carteira, std::string_view Agencia,
+                                                         std::string_view Conta, const TVEZuCedente& Cedente,
+                                                         const TVEZuTitulo& Titulo);
+// Positions 66 to 70 of the detail: "2" and the fine as a percent of the
+// value with two decimals, also when it is an amount, or "0" and zeros.
+std::array<TCampoCnab, 2> MultaEstiloBradesco400(const TVEZuTitulo& Titulo);
 // The instruction field of a Bradesco-style CNAB 400 detail: "06" and the
 // protest's days after the due date, "9999" for command "31", or the
 // title's two instructions.

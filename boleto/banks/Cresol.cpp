@@ -1,6 +1,6 @@
 #include "boleto/banks/Cresol.h"
 
-#include <cmath>
+#include <array>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -219,55 +219,49 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   std::string Comando = "01";
   for (const auto& Linha : ComandosCresol)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
-  const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
   const std::string Carteira = ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3);
   const std::string Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), TamanhoAgencia);
   const std::string Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), TamanhoConta);
   using enum TFormatoCnab;
+  const std::array<TCampoCnab, 8> Inicio = InicioDetalheEstiloBradesco400(Carteira, Agencia, Conta, C, Titulo);
+  const std::array<TCampoCnab, 2> CamposMulta = MultaEstiloBradesco400(Titulo);
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(
-      400, {
-               {1, 1, Alfa, "1"},
-               {2, 19, Alfa},
-               {21, 1, Alfa, "0"},
-               {22, 3, Alfa, Carteira},
-               {25, 5, Alfa, Agencia},
-               {30, 7, Alfa, Conta},
-               {37, 1, Alfa, C.ContaDigito},
-               {38, 25, Alfa, Titulo.SeuNumero},
-               {63, 3, Alfa},
-               {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-               {67, 4, Inteiro, Multa},
-               {71, 11, Numerico, Nosso},
-               {82, 1, Alfa, Digito},
-               {83, 10, Alfa},
-               {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
-               {94, 12, Alfa},
-               {106, 1, Alfa, "2"},
-               {107, 2, Alfa},
-               {109, 2, Alfa, Comando},
-               {111, 10, Alfa, Titulo.NumeroDocumento},
-               {121, 6, Data, Titulo.Vencimento()},
-               {127, 13, Valor, Titulo.ValorDocumento()},
-               {140, 8, Alfa},
-               {148, 2, Alfa, EspecieCresol(Titulo.EspecieDoc)},
-               {150, 1, Alfa},
-               {151, 6, Data, Titulo.DataDocumento},
-               {157, 4, Alfa},
-               {161, 13, Valor, Titulo.ValorMoraJuros},
-               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
-               {180, 13, Valor, Titulo.ValorDesconto},
-               {193, 13, Valor, Titulo.ValorIOF},
-               {206, 13, Valor, Titulo.ValorAbatimento},
-               {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
-               {221, 14, Digitos, Sacado.CNPJCPF},
-               {235, 40, Alfa, Sacado.NomeSacado},
-               {275, 40, Alfa,
-                Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " + Sacado.UF},
-               {315, 12, Alfa},
-               {327, 8, Digitos, Sacado.CEP},
-               {335, 60, Alfa, Mensagem(Titulo, 0, 60)},
-               {395, 6, Inteiro, Remessa.size() + 1},
-           }));
+      400, Inicio,
+      {
+          {63, 3, Alfa},
+          CamposMulta[0],
+          CamposMulta[1],
+          {71, 11, Numerico, Nosso},
+          {82, 1, Alfa, Digito},
+          {83, 10, Alfa},
+          {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+          {94, 12, Alfa},
+          {106, 1, Alfa, "2"},
+          {107, 2, Alfa},
+          {109, 2, Alfa, Comando},
+          {111, 10, Alfa, Titulo.NumeroDocumento},
+          {121, 6, Data, Titulo.Vencimento()},
+          {127, 13, Valor, Titulo.ValorDocumento()},
+          {140, 8, Alfa},
+          {148, 2, Alfa, EspecieCresol(Titulo.EspecieDoc)},
+          {150, 1, Alfa},
+          {151, 6, Data, Titulo.DataDocumento},
+          {157, 4, Alfa},
+          {161, 13, Valor, Titulo.ValorMoraJuros},
+          {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+          {180, 13, Valor, Titulo.ValorDesconto},
+          {193, 13, Valor, Titulo.ValorIOF},
+          {206, 13, Valor, Titulo.ValorAbatimento},
+          {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+          {221, 14, Digitos, Sacado.CNPJCPF},
+          {235, 40, Alfa, Sacado.NomeSacado},
+          {275, 40, Alfa,
+           Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " + Sacado.UF},
+          {315, 12, Alfa},
+          {327, 8, Digitos, Sacado.CEP},
+          {335, 60, Alfa, Mensagem(Titulo, 0, 60)},
+          {395, 6, Inteiro, Remessa.size() + 1},
+      }));
   if (Titulo.Mensagem.size() < 2) return;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
       {1, 1, Alfa, "2"},

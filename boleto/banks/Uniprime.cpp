@@ -1,7 +1,6 @@
 #include "boleto/banks/Uniprime.h"
 
 #include <array>
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -17,33 +16,6 @@ constexpr struct {
   const char *Especie, *Codigo;
 } EspeciesUniprime[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
                         {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
-
-// Positions 1-62 of both details: the account of D (kept by the caller) and
-// the title's own number.
-std::array<TCampoCnab, 8> InicioDetalheUniprime(const TVEZuUniprimeNortePR::TDadosDetalhe& D,
-                                                const TVEZuCedente& C, const TVEZuTitulo& Titulo) {
-  using enum TFormatoCnab;
-  return {{
-      {1, 1, Alfa, "1"},
-      {2, 19, Alfa},
-      {21, 1, Alfa, "0"},
-      {22, 3, Alfa, D.Carteira},
-      {25, 5, Alfa, D.Agencia},
-      {30, 7, Alfa, D.Conta},
-      {37, 1, Alfa, C.ContaDigito},
-      {38, 25, Alfa, Titulo.SeuNumero},
-  }};
-}
-
-// The fine as a percent of the value, also when it is an amount: "2" and
-// the percent with two decimals, or "0" and zeros.
-std::array<TCampoCnab, 2> MultaUniprime(const TVEZuTitulo& Titulo) {
-  using enum TFormatoCnab;
-  return {{
-      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {67, 4, Inteiro, std::llround(PercentualMultaDoTitulo(Titulo) * 100)},
-  }};
-}
 
 // Instruction code and days: the title's first instruction, or protest,
 // negativation or none ("03") when it has none.
@@ -156,8 +128,8 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
   using enum TFormatoCnab;
-  const std::array<TCampoCnab, 8> Inicio = InicioDetalheUniprime(D, C, Titulo);
-  const std::array<TCampoCnab, 2> CamposMulta = MultaUniprime(Titulo);
+  const std::array<TCampoCnab, 8> Inicio = InicioDetalheEstiloBradesco400(D.Carteira, D.Agencia, D.Conta, C, Titulo);
+  const std::array<TCampoCnab, 2> CamposMulta = MultaEstiloBradesco400(Titulo);
   Remessa.AcrescentaMaiusculas(
       MontaRegistroCnab(400, Inicio,
                         {
@@ -216,8 +188,8 @@ void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
   using enum TFormatoCnab;
-  const std::array<TCampoCnab, 8> Inicio = InicioDetalheUniprime(D, C, Titulo);
-  const std::array<TCampoCnab, 2> CamposMulta = MultaUniprime(Titulo);
+  const std::array<TCampoCnab, 8> Inicio = InicioDetalheEstiloBradesco400(D.Carteira, D.Agencia, D.Conta, C, Titulo);
+  const std::array<TCampoCnab, 2> CamposMulta = MultaEstiloBradesco400(Titulo);
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(
       400, Inicio,
       {
