@@ -190,14 +190,18 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   ValorTotalRemessa += Titulo.ValorDocumento();
 }
 
-void TVEZuBancoSafra::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
+std::string RodapeSafra400(int QuantidadeTitulos, Currency ValorTotal, int NumeroRemessa, size_t Linhas) {
   using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 367, Alfa},
-      {369, 8, Inteiro, QuantidadeTitulosRemessa},
-      {377, 15, Valor, ValorTotalRemessa},
-      {392, 3, Inteiro, NumeroRemessa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  return MontaRegistroCnab(400, {
+                                    {1, 1, Alfa, "9"},
+                                    {2, 367, Alfa},
+                                    {369, 8, Inteiro, QuantidadeTitulos},
+                                    {377, 15, Valor, ValorTotal},
+                                    {392, 3, Inteiro, NumeroRemessa},
+                                    {395, 6, Inteiro, Linhas + 1},
+                                });
+}
+
+void TVEZuBancoSafra::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
+  Remessa.push_back(RodapeSafra400(QuantidadeTitulosRemessa, ValorTotalRemessa, NumeroRemessa, Remessa.size()));
 }

@@ -9,6 +9,7 @@
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Rendimento.h"
+#include "boleto/banks/Safra.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -317,15 +318,7 @@ void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoSafraBradesco::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 367, Alfa},
-      {369, 8, Inteiro, QuantidadeTitulosRemessa},
-      {377, 15, Valor, ValorTotalRemessa},
-      {392, 3, Inteiro, NumeroRemessa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  Remessa.push_back(RodapeSafra400(QuantidadeTitulosRemessa, ValorTotalRemessa, NumeroRemessa, Remessa.size()));
 }
 
 void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linhas) {
