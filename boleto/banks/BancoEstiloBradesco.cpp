@@ -57,9 +57,15 @@ std::array<TCampoCnab, 2> MultaEstiloBradesco400(const TVEZuTitulo& Titulo) {
   }};
 }
 
+std::string DiasDeProtestoEstiloBradesco400(const TVEZuTitulo& Titulo) {
+  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
+    return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+  return "00";
+}
+
 std::string InstrucoesEstiloBradesco400(const TVEZuTitulo& Titulo, std::string_view Comando) {
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    return "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+    return "06" + DiasDeProtestoEstiloBradesco400(Titulo);
   if (Comando == "31") return "9999";
   return PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) + PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
 }

@@ -24,6 +24,9 @@ std::array<TCampoCnab, 8> InicioDetalheEstiloBradesco400(std::string_view Cartei
 // Positions 66 to 70 of the detail: "2" and the fine as a percent of the
 // value with two decimals, also when it is an amount, or "0" and zeros.
 std::array<TCampoCnab, 2> MultaEstiloBradesco400(const TVEZuTitulo& Titulo);
+// The two digits of the days from the due date to the protest date; "00"
+// without a protest after the due date.
+std::string DiasDeProtestoEstiloBradesco400(const TVEZuTitulo& Titulo);
 // The instruction field of a Bradesco-style CNAB 400 detail: "06" and the
 // protest's days after the due date, "9999" for command "31", or the
 // title's two instructions.

@@ -88,12 +88,6 @@ std::string EspecieRendimento(const std::string& EspecieDoc) {
   return Codigo ? Codigo : EspecieDoc;
 }
 
-std::string DiasDeProtestoRendimento(const TVEZuTitulo& Titulo) {
-  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
-  return "00";
-}
-
 }  // namespace
 
 constinit const LayoutBanco LayoutRendimento{
@@ -223,7 +217,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {350, 2, Alfa, Sacado.UF},
                {352, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
                {382, 10, Alfa},
-               {392, 2, Alfa, DiasDeProtestoRendimento(Titulo)},
+               {392, 2, Alfa, DiasDeProtestoEstiloBradesco400(Titulo)},
                {394, 7, Inteiro, Remessa.size() + 1},
            });
   if (!Mensagens.empty()) Remessa.push_back(Mensagens);

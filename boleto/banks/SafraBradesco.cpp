@@ -174,10 +174,7 @@ std::string EspecieSafraBradesco(const std::string& EspecieDoc) {
 }
 
 std::string DiasDeProtestoSafraBradesco(const TVEZuTitulo& Titulo) {
-  if (!Utf8::IguaisSemCaixa(Titulo.Instrucao2, "10")) return "00";
-  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
-  return "00";
+  return Utf8::IguaisSemCaixa(Titulo.Instrucao2, "10") ? DiasDeProtestoEstiloBradesco400(Titulo) : "00";
 }
 
 }  // namespace
