@@ -161,22 +161,19 @@ std::string ProcuraNosGrupos(std::span<const TGrupoMotivos> Grupos, TVEZuTipoOco
 }
 
 // CNAB 400 command codes back to remittance kinds.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} Comandos400Cecred[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaDispensarJuros},
-    {12, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaOutrasOcorrencias},
-    {32, toRemessaCancelarDesconto},
+constexpr TComandoRemessa Comandos400Cecred[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaDispensarJuros, 11},
+    {toRemessaAlterarNomeEnderecoSacado, 12},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaCancelarDesconto, 32},
 };
 
 TTabelaOcorrencias TabelaDoLayoutCecred(const TComponenteBoleto& Boleto) {
@@ -208,7 +205,5 @@ std::string TVEZuBancoCecred::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, i
 }
 
 TVEZuTipoOcorrencia TVEZuBancoCecred::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos400Cecred)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({Comandos400Cecred}, Codigo);
 }

@@ -6,6 +6,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -74,26 +75,23 @@ constexpr TEspecieCnab Especies240Cresol[] = {{"CH", "01"},  {"DM", "02"}, {"DMI
                                               {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
 
 // Command codes read back.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigoCresol[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
+constexpr TComandoRemessa ComandosPorCodigoCresol[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaProtestoFinsFalimentares, 3},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaCancelarInstrucaoProtesto, 11},
+    {toRemessaTransfCessaoCreditoIDProd10, 22},
+    {toRemessaTransferenciaCarteira, 23},
+    {toRemessaDevTransferenciaCarteira, 24},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaAcertarRateioCredito, 68},
+    {toRemessaCancelarRateioCredito, 69},
 };
 
 // A ddmmyyyy date when the condition holds and the date is set, else zeros.
@@ -183,9 +181,7 @@ std::string TVEZuBancoCresol::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo)
 }
 
 TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigoCresol)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosPorCodigoCresol}, Codigo);
 }
 
 void TVEZuBancoCresolSCRS::EscreveCabecalhoRemessa400(int NumeroRemessa,

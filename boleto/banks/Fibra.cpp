@@ -52,15 +52,12 @@ constexpr TCodigoOcorrencia OcorrenciasFibra[] = {
 };
 
 // Remittance commands both ways; another is "01", toRemessaRegistrar.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosFibra[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+constexpr TComandoRemessa ComandosFibra[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
 };
 
 constexpr struct {
@@ -250,13 +247,9 @@ std::string TVEZuBancoFibra::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
 }
 
 TVEZuTipoOcorrencia TVEZuBancoFibra::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosFibra)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosFibra}, Codigo);
 }
 
 std::string TVEZuBancoFibra::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosFibra)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosFibra}, Tipo), 2);
 }

@@ -115,10 +115,7 @@ constexpr const char* MotivosPorPosicao[] = {
     "77-Dias vencidos superior ao prazo de devolução.",
 };
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosNordeste[] = {
+constexpr TComandoRemessa ComandosNordeste[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -158,16 +155,10 @@ constinit const LayoutBanco LayoutNordeste{
 };
 
 std::string CodigoComandoRemessa400(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosNordeste)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosNordeste}, Tipo), 2);
 }
 
-TVEZuTipoOcorrencia ComandoRemessa400(int Codigo) {
-  for (const auto& Comando : ComandosNordeste)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
-}
+TVEZuTipoOcorrencia ComandoRemessa400(int Codigo) { return TipoDoComando({ComandosNordeste}, Codigo); }
 
 std::string TVEZuBancoNordeste::PegaCodigoCarteira(const std::string& Carteira) {
   if (Carteira == "01" || Carteira == "04") return "21";

@@ -67,20 +67,17 @@ constexpr struct {
 };
 
 // Command codes read back; another code is toRemessaRegistrar.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigoRendimento[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {47, toRemessaAlterarValorTitulo},
+constexpr TComandoRemessa ComandosPorCodigoRendimento[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaAlterarValorTitulo, 47},
 };
 
 std::string EspecieRendimento(const std::string& EspecieDoc) {
@@ -146,9 +143,7 @@ std::string TVEZuBancoRendimento::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tip
 }
 
 TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigoRendimento)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosPorCodigoRendimento}, Codigo);
 }
 
 void TVEZuBancoRendimento::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {

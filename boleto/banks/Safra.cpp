@@ -7,14 +7,12 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosSafra[] = {
+constexpr TComandoRemessa ComandosSafra[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -66,15 +64,11 @@ constinit const LayoutBanco LayoutSafra{
 };
 
 std::string TVEZuBancoSafra::CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosSafra)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosSafra}, Tipo), 2);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSafra::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosSafra)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosSafra}, Codigo);
 }
 
 std::string TVEZuBancoSafra::MontaMensagemSegmentoR(const TVEZuTitulo& Titulo) {

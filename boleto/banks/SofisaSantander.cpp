@@ -68,19 +68,16 @@ constexpr TCodigoOcorrencia OcorrenciasSofisaSantander[] = {
     {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
 };
 
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosRecebidos[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtesto},
-    {98, toRemessaNaoProtestar},
+constexpr TComandoRemessa ComandosRecebidos[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtesto, 18},
+    {toRemessaNaoProtestar, 98},
 };
 
 constexpr TMotivoTexto MotivosRejeicaoEntrada[] = {
@@ -446,9 +443,7 @@ std::string TVEZuBancoSofisaSantander::ConverteOcorrenciaParaCodigo(TVEZuTipoOco
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSofisaSantander::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosRecebidos)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosRecebidos}, Codigo);
 }
 
 std::string TVEZuBancoSofisaSantander::DescreveMotivoOcorrencia(TVEZuTipoOcorrencia Tipo,
