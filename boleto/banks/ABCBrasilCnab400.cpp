@@ -6,6 +6,7 @@
 #include "boleto/banks/ABCBrasil.h"
 #include "boleto/banks/C6.h"
 #include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -13,24 +14,19 @@
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosABCBrasil400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaAlterarValorTitulo, "47"},
+constexpr TComandoRemessa ComandosABCBrasil400[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaSustarProtesto, 18},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaAlterarValorTitulo, 47},
 };
 
 std::string CodigoComandoABCBrasil400(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosABCBrasil400)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosABCBrasil400}, Tipo), 2);
 }
 
 constexpr TEspecieCnab EspeciesABCBrasil400[] = {

@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -24,19 +25,14 @@ std::string CodigoEspecieBTGPactual(const std::string& EspecieDoc) {
   return Codigo ? Codigo : "99";
 }
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosBTGPactual[] = {
-    {toRemessaBaixar, "02"},           {toRemessaConcederAbatimento, "04"},
-    {toRemessaConcederDesconto, "07"}, {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},        {toRemessaSustarProtesto, "11"},
+constexpr TComandoRemessa ComandosBTGPactual[] = {
+    {toRemessaBaixar, 2},           {toRemessaConcederAbatimento, 4},
+    {toRemessaConcederDesconto, 7}, {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},        {toRemessaSustarProtesto, 11},
 };
 
 std::string CodigoComandoBTGPactual(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosBTGPactual)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosBTGPactual}, Tipo), 2);
 }
 
 // The carteira as a whole number; another text raises EConvertError naming it.

@@ -8,24 +8,22 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/BRB.h"
 #include "boleto/banks/RemessaBaneseBanestes.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosBanese[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "20"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaOutrasOcorrencias, "31"},
+constexpr TComandoRemessa ComandosBanese[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 20},
+    {toRemessaCancelarInstrucaoProtesto, 18},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaOutrasOcorrencias, 31},
 };
 
 // The account read as a number, eight digits.
@@ -50,9 +48,7 @@ constinit const LayoutBanco LayoutBanese{
 };
 
 std::string TVEZuBancoBanese::CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosBanese)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosBanese}, Tipo), 2);
 }
 
 void TVEZuBancoBanese::ValidaDigitoAgencia() {}

@@ -35,38 +35,32 @@ constexpr TEspecieCnab EspeciesCresol[] = {{"CH", "01"},  {"DM", "02"}, {"DS", "
                                            {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
 
 // Commands of the detail by remittance kind; another kind is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosCresol[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "11"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaTransferenciaCarteira, "23"},
-    {toRemessaDevTransferenciaCarteira, "24"},
-    {toRemessaProtestoFinsFalimentares, "03"},
-    {toRemessaAlterarValorTitulo, "20"},
+constexpr TComandoRemessa ComandosCresol[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaCancelarInstrucaoProtesto, 11},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaTransferenciaCarteira, 23},
+    {toRemessaDevTransferenciaCarteira, 24},
+    {toRemessaProtestoFinsFalimentares, 3},
+    {toRemessaAlterarValorTitulo, 20},
 };
 
 // Commands of the CNAB 240 segments by remittance kind; another kind is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} Comandos240Cresol[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "11"},
+constexpr TComandoRemessa Comandos240Cresol[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaCancelarInstrucaoProtesto, 11},
 };
 
 // Document kinds of segment P, compared exactly; another kind is "99".
@@ -100,9 +94,7 @@ std::string Data8Se(bool Condicao, TDateTime Data) {
 }
 
 std::string Comando240(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Linha : Comandos240Cresol)
-    if (Linha.Tipo == Tipo) return Linha.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({Comandos240Cresol}, Tipo), 2);
 }
 
 std::string Especie240(const std::string& EspecieDoc) {
@@ -212,9 +204,7 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   } else {
     Digito = Nosso.empty() ? "0" : CalculaDigitoNossoNumero(Titulo);
   }
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosCresol)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
+  const std::string Comando = ZerosEsquerda(CodigoDoComando({ComandosCresol}, Titulo.Ocorrencia.Tipo), 2);
   const std::string Carteira = ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3);
   const std::string Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), TamanhoAgencia);
   const std::string Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), TamanhoConta);

@@ -7,6 +7,7 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Texto.h"
 
 constinit const LayoutBanco LayoutPine{
@@ -111,18 +112,15 @@ std::string EnderecoPine(const std::string& Logradouro, const std::string& Numer
   return Logradouro + " " + Numero + " " + Complemento;
 }
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosPine[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaAlterarValorTitulo, "47"},
+constexpr TComandoRemessa ComandosPine[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaSustarProtesto, 18},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaAlterarValorTitulo, 47},
 };
 
 constexpr TEspecieCnab EspeciesPine[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RE", "05"},
@@ -140,9 +138,7 @@ std::string TVEZuBancoPine::PegaCodigoEmissaoRemessa(const TVEZuTitulo&) {
 }
 
 std::string TVEZuBancoPine::PegaCodigoOcorrenciaRemessa(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosPine)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosPine}, Tipo), 2);
 }
 
 std::string TVEZuBancoPine::PegaCodigoEspecieRemessa(const std::string& Especie) {

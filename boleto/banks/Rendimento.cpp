@@ -45,27 +45,6 @@ constexpr TMotivosDoTipo MotivosRendimento[] = {
     {toRetornoBaixadoFrancoPagamento, MotivosInstrucaoRejeitadaRendimento},
 };
 
-// Remittance commands of the detail; a kind without a row is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosDetalhe[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaProtestoFinsFalimentares, "03"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-    {toRemessaCancelarInstrucaoProtesto, "19"},
-    {toRemessaAlterarValorTitulo, "20"},
-    {toRemessaTransferenciaCarteira, "23"},
-    {toRemessaDevTransferenciaCarteira, "24"},
-    {toRemessaOutrasOcorrencias, "31"},
-};
-
 // Command codes read back; another code is toRemessaRegistrar.
 constexpr TComandoRemessa ComandosPorCodigoRendimento[] = {
     {toRemessaBaixar, 2},
@@ -165,9 +144,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                   TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosDetalhe)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
+  const std::string Comando(CodigoComandoBradesco(c400, Titulo.Ocorrencia.Tipo));
   const std::string Pagador = CodigoTipoPessoa(Sacado.Pessoa, "04");
   const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 10000);
   const std::string Mensagens = MontaMensagensRemessa400(Titulo, Remessa);

@@ -6,27 +6,25 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Safra.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} Comandos240Safra[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaConcederDesconto, "10"},
-    {toRemessaCancelarDesconto, "11"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaNaoProtestar, "98"},
-    {toRemessaAlterarOutrosDados, "31"},
+constexpr TComandoRemessa Comandos240Safra[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaConcederDesconto, 10},
+    {toRemessaCancelarDesconto, 11},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtesto, 18},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaNaoProtestar, 98},
+    {toRemessaAlterarOutrosDados, 31},
 };
 
 std::string EspecieSafra240(const std::string& Especie) {
@@ -39,9 +37,7 @@ std::string EspecieSafra240(const std::string& Especie) {
 }  // namespace
 
 std::string TVEZuBancoSafra::CodigoComando240(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos240Safra)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({Comandos240Safra}, Tipo), 2);
 }
 
 std::string TVEZuBancoSafra::EscreveCabecalhoRemessa240(int Numero) {

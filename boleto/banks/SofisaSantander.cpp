@@ -25,17 +25,14 @@ int CodigoCarteiraSofisaSantander(const std::string& Carteira) {
   }
 }
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosSofisa400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
-    {toRemessaNaoProtestar, "10"},
+constexpr TComandoRemessa ComandosSofisa400[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtesto, 18},
+    {toRemessaNaoProtestar, 10},
 };
 
 // Santander's kinds; another kind is written as the title holds it.
@@ -256,9 +253,7 @@ std::string EspecieRetornoSofisaSantander(int Codigo, const std::string& Atual) 
 }  // namespace
 
 std::string CodigoComandoSofisa400(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosSofisa400)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosSofisa400}, Tipo), 2);
 }
 
 constinit const LayoutBanco LayoutSofisaSantander{
