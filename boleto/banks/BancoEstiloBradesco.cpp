@@ -33,6 +33,18 @@ void LeValoresRetornoEstiloBradesco400(const std::string& Linha, TVEZuTitulo& Ti
   Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
 }
 
+void LeSegmentoUEstiloBradesco240(const std::string& Linha, TVEZuTitulo& Titulo) {
+  Titulo.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
+  Titulo.ValorDesconto = ValorDoCampo(Linha, 33, 15);
+  Titulo.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
+  Titulo.ValorIOF = ValorDoCampo(Linha, 63, 15);
+  Titulo.ValorRecebido = ValorDoCampo(Linha, 78, 15);
+  Titulo.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
+  Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+  DataPreenchida240(Linha, 138, Titulo.DataOcorrencia);
+  DataPreenchida240(Linha, 146, Titulo.DataCredito);
+}
+
 std::array<TCampoCnab, 8> InicioDetalheEstiloBradesco400(std::string_view Carteira, std::string_view Agencia,
                                                          std::string_view Conta, const TVEZuCedente& Cedente,
                                                          const TVEZuTitulo& Titulo) {

@@ -15,6 +15,10 @@
 // trimmed, the due date at 147 unless its day is "00" or it is no date, the
 // value at 153 and the amounts from 176 to 292 but the other expenses at 189.
 void LeValoresRetornoEstiloBradesco400(const std::string& Linha, TVEZuTitulo& Titulo);
+// The amounts (15 digits each) and the dates of occurrence (138) and credit
+// (146) of a CNAB 240 return's segment U, as the Bradesco-style readers take
+// them; a date of zeros leaves the title's.
+void LeSegmentoUEstiloBradesco240(const std::string& Linha, TVEZuTitulo& Titulo);
 // Positions 1 to 62 of a Bradesco-style CNAB 400 detail: the carteira, agency
 // and account (3, 5 and 7 positions, as given), the account's digit and the
 // title's own number.

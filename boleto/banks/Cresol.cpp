@@ -435,7 +435,7 @@ void TVEZuBancoCresol::LeRetorno240(const std::vector<std::string>& Linhas) {
     const std::string& Linha = Linhas[Indice];
     if (CampoDaLinha(Linha, 8, 1) != "3") continue;
     if (CampoDaLinha(Linha, 14, 1) != "T") {
-      if (Atual) LeSegmentoU(Linha, *Atual);
+      if (Atual) LeSegmentoUEstiloBradesco240(Linha, *Atual);
       continue;
     }
     const std::string Caracteristica = CampoDaLinha(Linha, 58, 1);
@@ -468,16 +468,4 @@ void TVEZuBancoCresol::LeSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo
     Titulo.DescricaoMotivoRejeicaoComando.push_back(
         DescreveMotivoRejeicaoTexto(Titulo.Ocorrencia.Tipo, Motivo));
   }
-}
-
-void TVEZuBancoCresol::LeSegmentoU(const std::string& Linha, TVEZuTitulo& Titulo) {
-  Titulo.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-  Titulo.ValorDesconto = ValorDoCampo(Linha, 33, 15);
-  Titulo.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-  Titulo.ValorIOF = ValorDoCampo(Linha, 63, 15);
-  Titulo.ValorRecebido = ValorDoCampo(Linha, 78, 15);
-  Titulo.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-  Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
-  DataPreenchida240(Linha, 138, Titulo.DataOcorrencia);
-  DataPreenchida240(Linha, 146, Titulo.DataCredito);
 }

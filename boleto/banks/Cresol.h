@@ -52,5 +52,4 @@ public:
 private:
   std::array<TCampoCnab, 7> MontaInicioSegmento(const char* Segmento, const std::string& Comando);
   void LeSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo);
-  void LeSegmentoU(const std::string& Linha, TVEZuTitulo& Titulo);
 };

@@ -290,16 +290,7 @@ void TVEZuUniprime::LeRetorno240(const std::vector<std::string>& Linhas) {
             DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(NumeroOuZero(Motivo))));
       }
     } else if (Atual) {
-      TVEZuTitulo& T = *Atual;
-      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
-      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
-      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
-      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-      T.ValorRecebido = ValorDoCampo(Linha, 78, 15);
-      DataPreenchida240(Linha, 138, T.DataOcorrencia);
-      DataPreenchida240(Linha, 146, T.DataCredito);
+      LeSegmentoUEstiloBradesco240(Linha, *Atual);
     }
   }
 }
