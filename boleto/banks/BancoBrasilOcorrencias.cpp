@@ -297,19 +297,8 @@ std::string MotivoDaTabela(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcor
   return Texto ? Texto : "";
 }
 
+// Read after the codes Cecred reads too.
 constexpr TComandoRemessa ComandosRemessaBancoBrasil[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaAlterarControleParticipante, 7},
-    {toRemessaAlterarNumeroControle, 8},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
-    {toRemessaDispensarJuros, 11},
-    {toRemessaAlterarNomeEnderecoSacado, 12},
-    {toRemessaOutrasOcorrencias, 31},
-    {toRemessaCancelarDesconto, 32},
     {toRemessaAlterarModalidade, 40},
 };
 
@@ -356,5 +345,5 @@ std::string TVEZuBancoBrasil::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, i
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBrasil::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  return TipoDoComando({ComandosRemessaBancoBrasil}, Codigo);
+  return TipoDoComando({ComandosEstiloBancoBrasil400, ComandosRemessaBancoBrasil}, Codigo);
 }

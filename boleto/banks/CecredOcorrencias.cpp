@@ -7,6 +7,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/MotivosFebraban240.h"
+#include "boleto/banks/OcorrenciasEstiloBancoBrasil400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 namespace {
@@ -160,22 +161,6 @@ std::string ProcuraNosGrupos(std::span<const TGrupoMotivos> Grupos, TVEZuTipoOco
   return {};
 }
 
-// CNAB 400 command codes back to remittance kinds.
-constexpr TComandoRemessa Comandos400Cecred[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaAlterarControleParticipante, 7},
-    {toRemessaAlterarNumeroControle, 8},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
-    {toRemessaDispensarJuros, 11},
-    {toRemessaAlterarNomeEnderecoSacado, 12},
-    {toRemessaOutrasOcorrencias, 31},
-    {toRemessaCancelarDesconto, 32},
-};
-
 TTabelaOcorrencias TabelaDoLayoutCecred(const TComponenteBoleto& Boleto) {
   if (Boleto.LayoutRemessa == c240) return Ocorrencias240Cecred;
   return Ocorrencias400Cecred;
@@ -205,5 +190,5 @@ std::string TVEZuBancoCecred::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, i
 }
 
 TVEZuTipoOcorrencia TVEZuBancoCecred::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  return TipoDoComando({Comandos400Cecred}, Codigo);
+  return TipoDoComando({ComandosEstiloBancoBrasil400}, Codigo);
 }
