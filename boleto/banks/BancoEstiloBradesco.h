@@ -1,7 +1,8 @@
 #pragma once
 // A layout on Bradesco's slip: a modulo-11 nosso-número digit (weights 2 to
 // 7) that may be "P", the nosso número printed after the carteira, Bradesco's
-// return codes, and the CNAB 400 return as Bradesco's followers read it.
+// return codes, and the CNAB 400 return as Bradesco's followers read it; and
+// the fields that the records of Bradesco's followers write and read alike.
 #include <array>
 #include <string>
 #include <string_view>
