@@ -91,14 +91,6 @@ std::string CodigoOcorrenciaRendimento(TVEZuTipoOcorrencia Tipo) {
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
-std::string TVEZuBancoRendimento::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
-std::string TVEZuBancoRendimento::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
-}
-
 std::string TVEZuBancoRendimento::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   return TextoDoCodigoDoTipo({OcorrenciasRendimento}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boleto/BancoClass.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 
 extern const LayoutBanco LayoutRendimento;
 
@@ -14,13 +14,11 @@ extern const LayoutBanco LayoutRendimento;
 TVEZuTipoOcorrencia OcorrenciaDoCodigoRendimento(int Codigo);
 std::string CodigoOcorrenciaRendimento(TVEZuTipoOcorrencia Tipo);
 
-class TVEZuBancoRendimento : public TVEZuBancoClass {
+class TVEZuBancoRendimento : public TVEZuBancoEstiloBradesco {
 public:
-  using TVEZuBancoClass::TVEZuBancoClass;
+  using TVEZuBancoEstiloBradesco::TVEZuBancoEstiloBradesco;
 
-  std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
-
+  // Its own return codes, not Bradesco's.
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
   std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
