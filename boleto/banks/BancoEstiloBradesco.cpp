@@ -105,8 +105,7 @@ void TVEZuBancoEstiloBradesco::LeRetornoEstiloBradesco400(const std::vector<std:
   TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
 
   const std::string CodigoEmpresa = CampoAparado(Cabecalho, 27, 20);
   const std::string NomeEmpresa = CampoAparado(Cabecalho, 47, 30);

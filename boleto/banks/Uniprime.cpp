@@ -249,8 +249,7 @@ void TVEZuUniprime::LeRetorno240(const std::vector<std::string>& Linhas) {
   TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));
 
   B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
   B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
