@@ -55,13 +55,10 @@ constinit const LayoutBanco LayoutBTGPactual{
     .LayoutVersaoArquivo = 103,
     .LayoutVersaoLote = 60,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .DensidadeGravacao = "01600",
     .Cria = CriaLayout<TVEZuBancoBTGPactual>,
 };
-
-std::string TVEZuBancoBTGPactual::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
 
 std::string TVEZuBancoBTGPactual::MontaCampoLivre(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();

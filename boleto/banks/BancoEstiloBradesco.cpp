@@ -82,8 +82,6 @@ std::string InstrucoesEstiloBradesco400(const TVEZuTitulo& Titulo, std::string_v
   return PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) + PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
 }
 
-std::string TVEZuBancoEstiloBradesco::PegaDigitoNossoNumero() { return DigitoModulo11ComP(VEZuCalcDigito.Resto); }
-
 std::string TVEZuBancoEstiloBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
   return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// A layout on Bradesco's slip: a modulo-11 nosso-número digit (weights 2 to
-// 7) that may be "P", the nosso número printed after the carteira, Bradesco's
-// return codes, and the CNAB 400 return as Bradesco's followers read it; and
-// the fields that the records of Bradesco's followers write and read alike.
+// A layout on Bradesco's slip (its row gives the modulo-11 nosso-número
+// digit that may be "P", DigitoNossoNumeroComP): the nosso número printed
+// after the carteira, Bradesco's return codes, and the CNAB 400 return as
+// Bradesco's followers read it; and the fields that the records of
+// Bradesco's followers write and read alike.
 #include <array>
 #include <string>
 #include <string_view>
@@ -41,7 +42,6 @@ class TVEZuBancoEstiloBradesco : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
-  std::string PegaDigitoNossoNumero() override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
 
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;

@@ -41,9 +41,11 @@ constinit const LayoutBanco LayoutBic{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 6,
     .ModuloMultiplicadorFinal = 7,
-    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-      return CampoLivreBradesco(Banco, Titulo, TVEZuBancoBic::MontaNossoNumeroBase(Titulo));
-    },
+    .DigitoNossoNumeroComP = true,
+    .MontaCampoLivre =
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+          return CampoLivreBradesco(Banco, Titulo, TVEZuBancoBic::MontaNossoNumeroBase(Titulo));
+        },
     .Cria = CriaLayout<TVEZuBancoBic>,
 };
 
@@ -54,10 +56,6 @@ std::string TVEZuBancoBic::MontaNossoNumeroBase(const TVEZuTitulo& Titulo) {
 
 std::string TVEZuBancoBic::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
   return Titulo.Carteira() + MontaNossoNumeroBase(Titulo);
-}
-
-std::string TVEZuBancoBic::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 std::string TVEZuBancoBic::CalculaDigitoNossoNumeroRemessa(const TVEZuTitulo& Titulo) {

@@ -139,10 +139,11 @@ constinit const LayoutBanco LayoutBradescoSICOOB{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 6,
     .ModuloMultiplicadorFinal = 7,
-    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-      return CampoLivreBradesco(Banco, Titulo,
-                                TVEZuBancoBradescoSICOOB::MontaNossoNumeroBase(Titulo));
-    },
+    .DigitoNossoNumeroComP = true,
+    .MontaCampoLivre =
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+          return CampoLivreBradesco(Banco, Titulo, TVEZuBancoBradescoSICOOB::MontaNossoNumeroBase(Titulo));
+        },
     .Cria = CriaLayout<TVEZuBancoBradescoSICOOB>,
 };
 
@@ -153,10 +154,6 @@ std::string TVEZuBancoBradescoSICOOB::MontaNossoNumeroBase(const TVEZuTitulo& Ti
 
 std::string TVEZuBancoBradescoSICOOB::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
   return "9" + MontaNossoNumeroBase(Titulo);
-}
-
-std::string TVEZuBancoBradescoSICOOB::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 std::string TVEZuBancoBradescoSICOOB::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

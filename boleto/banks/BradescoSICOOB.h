@@ -18,7 +18,6 @@ public:
 
   // Over "9" and MontaNossoNumeroBase; weights 2 to 7, "P" for remainder 1.
   std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
-  std::string PegaDigitoNossoNumero() override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 241230000018
 
   // Codes 03 and 99 are a rejected entry; a kind without a code is "02",

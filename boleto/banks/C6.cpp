@@ -334,12 +334,9 @@ constinit const LayoutBanco LayoutC6{
     .LayoutVersaoArquivo = 22,
     .ModuloMultiplicadorInicial = 2,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .Cria = CriaLayout<TVEZuBancoC6>,
 };
-
-std::string TVEZuBancoC6::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
 
 std::string TVEZuBancoC6::MontaCampoLivre(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();

@@ -143,6 +143,7 @@ constinit const LayoutBanco LayoutCresolSCRS{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 11,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .MontaCampoLivre = CampoLivreCresol,
     .Cria = CriaLayout<TVEZuBancoCresolSCRS>,
 };
@@ -159,6 +160,7 @@ constinit const LayoutBanco LayoutCresol{
     .LayoutVersaoArquivo = 84,
     .LayoutVersaoLote = 42,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .MontaCampoLivre = CampoLivreCresol,
     .Cria = CriaLayout<TVEZuBancoCresol>,
 };

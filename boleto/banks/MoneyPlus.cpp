@@ -27,6 +27,7 @@ constinit const LayoutBanco LayoutMoneyPlus{
     .LayoutVersaoLote = 42,
     .ModuloMultiplicadorInicial = 2,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .IdentificacaoSistema = "MX",
     .DensidadeGravacao = "06250",
     .MontaCampoLivre =

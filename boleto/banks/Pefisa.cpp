@@ -79,6 +79,7 @@ constinit const LayoutBanco LayoutPefisa{
     .LayoutVersaoLote = 0,
     .ModuloMultiplicadorInicial = 2,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .DensidadeGravacao = "",
     // Beneficiary code (12), nosso número (10), carteira (2), and who issues.
     .MontaCampoLivre = [](TVEZuBancoClass&, const TVEZuTitulo& Titulo) -> std::string {
@@ -90,10 +91,6 @@ constinit const LayoutBanco LayoutPefisa{
 };
 
 std::string TVEZuBancoPefisa::PegaLocalPagamento() { return "Pagavel em toda rede bancaria"; }
-
-std::string TVEZuBancoPefisa::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
 
 std::string TVEZuBancoPefisa::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   for (const auto& E : EspeciesPefisa)

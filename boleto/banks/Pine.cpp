@@ -31,6 +31,7 @@ constinit const LayoutBanco LayoutPineBradesco{
     .TamanhoConta = 6,
     .TamanhoMaximoNossoNum = 11,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .Cria = CriaLayout<TVEZuBancoPineBradesco>,
 };
 
@@ -77,10 +78,6 @@ TVEZuBancoPineBradesco::TVEZuBancoPineBradesco(TVEZuBanco& Banco, const LayoutBa
 
 std::string TVEZuBancoPineBradesco::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
   return TVEZuBancoClass::CalculaDigitoNossoNumero(Titulo);
-}
-
-std::string TVEZuBancoPineBradesco::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 std::string TVEZuBancoPineBradesco::MontaCampoLivre(const TVEZuTitulo& Titulo) {

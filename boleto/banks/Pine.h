@@ -69,7 +69,6 @@ public:
 
   // Modulo 11 of carteira and nosso número, weights 2 to 7; may be "P".
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
-  std::string PegaDigitoNossoNumero() override;
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 06/00002125525-6
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 0278-5/039232-7

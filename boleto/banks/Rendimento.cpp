@@ -75,9 +75,11 @@ constinit const LayoutBanco LayoutRendimento{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 11,
     .ModuloMultiplicadorFinal = 7,
-    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-      return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
-    },
+    .DigitoNossoNumeroComP = true,
+    .MontaCampoLivre =
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+          return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
+        },
     .Cria = CriaLayout<TVEZuBancoRendimento>,
 };
 

@@ -189,18 +189,16 @@ constinit const LayoutBanco LayoutSafraBradesco{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 9,
     .ModuloMultiplicadorFinal = 7,
-    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-      return CampoLivreBradesco(Banco, Titulo, Ano(Titulo) + Titulo.NossoNumero());
-    },
+    .DigitoNossoNumeroComP = true,
+    .MontaCampoLivre =
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+          return CampoLivreBradesco(Banco, Titulo, Ano(Titulo) + Titulo.NossoNumero());
+        },
     .Cria = CriaLayout<TVEZuBancoSafraBradesco>,
 };
 
 std::string TVEZuBancoSafraBradesco::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
   return Titulo.Carteira() + Ano(Titulo) + Titulo.NossoNumero();
-}
-
-std::string TVEZuBancoSafraBradesco::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 std::string TVEZuBancoSafraBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

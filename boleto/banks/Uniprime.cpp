@@ -58,6 +58,7 @@ constexpr LayoutBanco Uniprime(int Numero, int Digito, const char* Nome,
                      .TamanhoConta = 7,
                      .TamanhoMaximoNossoNum = 11,
                      .ModuloMultiplicadorFinal = 7,
+                     .DigitoNossoNumeroComP = true,
                      .MontaCampoLivre = CampoLivreUniprime,
                      .Cria = Cria};
 }
