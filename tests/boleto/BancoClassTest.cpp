@@ -153,6 +153,24 @@ TEST_F(LayoutBase, DigitoDoNossoNumero) {
   EXPECT_EQ(Layout.CalculaDigitoNossoNumero(Titulo), "1");
 }
 
+// A row with DigitoNossoNumeroComP writes "P" for a remainder of 1 and "0" for 0.
+TEST_F(LayoutBase, DigitoDoNossoNumeroComP) {
+  TVEZuBancoClass ComP(Boleto.Banco, LayoutBanco{.DigitoNossoNumeroComP = true});
+  const struct {
+    const char *NossoNumero, *Base, *ComP;
+  } Casos[] = {
+      {"6", "0", "P"},      // 6x2 = 12, remainder 1
+      {"14", "0", "0"},     // 1x3 + 4x2 = 11, remainder 0
+      {"12345", "5", "5"},  // remainder 6
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.NossoNumero);
+    Titulo.AtribuiNossoNumero(C.NossoNumero);
+    EXPECT_EQ(Base.CalculaDigitoNossoNumero(Titulo), C.Base);
+    EXPECT_EQ(ComP.CalculaDigitoNossoNumero(Titulo), C.ComP);
+  }
+}
+
 TEST_F(LayoutBase, NossoNumeroDaRemessa) {
   Titulo.AtribuiNossoNumero("12345");
   auto R = Base.PegaNossoNumeroRemessa(Titulo);
