@@ -121,12 +121,6 @@ std::string EspecieBradescoSICOOB(const std::string& EspecieDoc) {
   return Codigo ? Codigo : EspecieDoc;
 }
 
-std::string TipoPessoaBradescoSICOOB(TVEZuPessoa Pessoa) {
-  if (Pessoa == pFisica) return "01";
-  if (Pessoa == pJuridica) return "02";
-  return "00";
-}
-
 }  // namespace
 
 constinit const LayoutBanco LayoutBradescoSICOOB{
@@ -243,7 +237,7 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {180, 13, Valor, Titulo.ValorDesconto},
                {193, 13, Inteiro, 0},
                {206, 13, Valor, Titulo.ValorAbatimento},
-               {219, 2, Alfa, TipoPessoaBradescoSICOOB(Sacado.Pessoa)},
+               {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "00")},
                {221, 14, Digitos, Sacado.CNPJCPF},
                {235, 40, Alfa, Sacado.NomeSacado},
                {275, 40, Alfa,
@@ -252,7 +246,7 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {327, 8, Digitos, Sacado.CEP},
                {335, 1, Alfa},
                {336, 14, Digitos, Avalista.CNPJCPF},
-               {350, 2, Alfa, TipoPessoaBradescoSICOOB(Avalista.Pessoa)},
+               {350, 2, Alfa, CodigoTipoPessoa(Avalista.Pessoa, "00")},
                {352, 43, Alfa, Avalista.NomeAvalista},
                {395, 6, Inteiro, Remessa.size() + 1},
            });

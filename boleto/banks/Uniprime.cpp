@@ -6,16 +6,15 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
 // Document kinds of the detail; another kind is written as held.
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesUniprime[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
-                        {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
+constexpr TEspecieCnab EspeciesUniprime[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
+                                             {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
 
 // Instruction code and days: the title's first instruction, or protest,
 // negativation or none ("03") when it has none.
@@ -96,12 +95,9 @@ TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
   D.Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), 5);
   D.Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), 7);
   D.Comando = CodigoComandoBradesco(c400, Titulo.Ocorrencia.Tipo);
-  const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
-  D.Especie = PreencheDireita(Titulo.EspecieDoc, 2);
-  for (const auto& E : EspeciesUniprime)
-    if (Especie == E.Especie) D.Especie = E.Codigo;
-  const TVEZuPessoa Pessoa = Titulo.Sacado.Pessoa;
-  D.TipoPagador = Pessoa == pFisica ? "01" : Pessoa == pJuridica ? "02" : "99";
+  const char* Especie = CodigoDaEspecie({EspeciesUniprime}, Utf8::Apara(Titulo.EspecieDoc));
+  D.Especie = Especie ? Especie : PreencheDireita(Titulo.EspecieDoc, 2);
+  D.TipoPagador = CodigoTipoPessoa(Titulo.Sacado.Pessoa, "99");
   return D;
 }
 
