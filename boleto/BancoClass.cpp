@@ -156,6 +156,7 @@ TVEZuBancoClass::TVEZuBancoClass(TSeletorBanco& Banco, const LayoutBanco& Layout
       IdentificacaoSistema(Layout.IdentificacaoSistema),
       DensidadeGravacao(Layout.DensidadeGravacao),
       FMontaCampoLivre(Layout.MontaCampoLivre),
+      FDigitoNossoNumeroComP(Layout.DigitoNossoNumeroComP),
       FBoleto(Banco.VEZuBoleto),
       FCedente(Banco.VEZuBoleto.Cedente) {}
 
@@ -189,6 +190,7 @@ std::string TVEZuBancoClass::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titu
 }
 
 std::string TVEZuBancoClass::PegaDigitoNossoNumero() {
+  if (FDigitoNossoNumeroComP) return DigitoModulo11ComP(VEZuCalcDigito.Resto);
   return std::to_string(VEZuCalcDigito.Digito);
 }
 

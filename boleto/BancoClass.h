@@ -40,6 +40,9 @@ struct LayoutBanco {
   int CasasDecimaisMoraJuros = 2;
   // Weights of the nosso-número check digit; 0 keeps the calculator's own.
   int ModuloMultiplicadorInicial = 0, ModuloMultiplicadorFinal = 0, ModuloMultiplicadorAtual = 0;
+  // The nosso-número digit is DigitoModulo11ComP of the remainder ("P" for 1);
+  // else the calculator's digit.
+  bool DigitoNossoNumeroComP = false;
   const char* IdentificacaoSistema = "";  // in the CNAB 400 header
   const char* DensidadeGravacao = "";     // in CNAB 240 headers
 
@@ -260,6 +263,7 @@ private:
   // Raises EVEZuException for the first CNPJ with letters of the remittance.
   void RecusaCnpjComLetras() const;
   std::string (*FMontaCampoLivre)(TVEZuBancoClass&, const TVEZuTitulo&);
+  bool FDigitoNossoNumeroComP;
   // The component of VEZuBanco and its beneficiary.
   TComponenteBoleto& FBoleto;
   TVEZuCedente& FCedente;

@@ -369,6 +369,10 @@ std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
 std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
 
+std::string Data6Desde2000(TDateTime Data, std::string_view Vazia) {
+  return Data < EncodeDate(2000, 1, 1) ? std::string(Vazia) : Data6(Data);
+}
+
 std::string DataOuZeros(TDateTime Data) { return Data > 0 ? Data8(Data) : Zeros(8); }
 
 bool Definida(TDateTime Data) { return Data > 0; }

@@ -130,6 +130,8 @@ std::string PrimeiroOuZero(const std::string& Texto);
 int ValorDoDigito(char Caractere);
 std::string Data6(TDateTime Data);        // ddmmyy
 std::string Data8(TDateTime Data);        // ddmmyyyy
+// ddmmyy of a date from 1 January 2000 on; Vazia for an earlier one.
+std::string Data6Desde2000(TDateTime Data, std::string_view Vazia = "000000");
 std::string DataOuZeros(TDateTime Data);  // ddmmyyyy, zeros without a date
 bool Definida(TDateTime Data);
 // The amount in cents, or zeros when it is not above 0.

@@ -11,6 +11,17 @@ bool MoraJurosMensal(const TVEZuTitulo& Titulo) {
          Titulo.CodigoMora() == "2" || Titulo.CodigoMora() == "B";
 }
 
+Currency MoraDiariaDoTitulo(const TVEZuTitulo& Titulo) {
+  const Currency Mora = Titulo.ValorMoraJuros;
+  if (Mora <= Currency(0)) return Currency(0);
+  switch (Titulo.CodigoMoraJuros) {
+    case cjTaxaMensal: return FracaoABNT(Titulo.ValorDocumento(), Mora, 3000);
+    case cjValorMensal: return FracaoABNT(Mora, Currency(1), 30);
+    case cjTaxaDiaria: return PercentualABNT(Titulo.ValorDocumento(), Mora);
+    default: return Mora;
+  }
+}
+
 double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo) {
   if (!Titulo.MultaValorFixo) return Titulo.PercentualMulta;
   const long double Valor = Titulo.ValorDocumento().ParaReal();

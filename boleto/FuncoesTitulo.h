@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/Currency.h"
+
 class TComponenteBoleto;
 class TVEZuRemessa;
 class TVEZuTitulo;
@@ -13,6 +15,10 @@ struct TVEZuSacado;
 // The title's fine as a percent of its value, also when it is an amount
 // (MultaValorFixo); 0 for an amount on a value not above 0.
 double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo);
+// The title's interest per day by its CodigoMoraJuros: a monthly rate of the
+// value or a monthly amount over 30 days, a daily rate of the value, else
+// ValorMoraJuros itself; 0 for interest not above 0.
+Currency MoraDiariaDoTitulo(const TVEZuTitulo& Titulo);
 // The title's ValorMoraJuros is a monthly rate, not an amount per day.
 bool MoraJurosMensal(const TVEZuTitulo& Titulo);
 // The number of the line after the last one of the remittance, in 6 digits;

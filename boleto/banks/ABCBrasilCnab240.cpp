@@ -2,6 +2,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/ABCBrasil.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -9,26 +10,21 @@
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosABCBrasil240[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaSustarProtestoEBaixar, "10"},
-    {toRemessaSustarProtestoEManterEmCarteira, "11"},
-    {toRemessaResusaAlegacaoDoSacado, "30"},
+constexpr TComandoRemessa ComandosABCBrasil240[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaConcederDesconto, 7},
+    {toRemessaCancelarDesconto, 8},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaSustarProtestoEBaixar, 10},
+    {toRemessaSustarProtestoEManterEmCarteira, 11},
+    {toRemessaResusaAlegacaoDoSacado, 30},
 };
 
 std::string CodigoComandoABCBrasil240(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosABCBrasil240)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosABCBrasil240}, Tipo), 2);
 }
 
 std::string TipoInscricaoABCBrasil240(TVEZuPessoa Pessoa) {

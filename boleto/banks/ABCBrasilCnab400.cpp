@@ -5,6 +5,8 @@
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/ABCBrasil.h"
 #include "boleto/banks/C6.h"
+#include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -12,30 +14,22 @@
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosABCBrasil400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaAlterarValorTitulo, "47"},
+constexpr TComandoRemessa ComandosABCBrasil400[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaSustarProtesto, 18},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaAlterarValorTitulo, 47},
 };
 
 std::string CodigoComandoABCBrasil400(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosABCBrasil400)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosABCBrasil400}, Tipo), 2);
 }
 
-constexpr struct {
-  const char* Especie;
-  const char* Codigo;
-} EspeciesABCBrasil400[] = {
+constexpr TEspecieCnab EspeciesABCBrasil400[] = {
     {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"},  {"RC", "05"},
     {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"},
 };
@@ -43,8 +37,7 @@ constexpr struct {
 // Another species of two characters is written as it is; a longer or
 // shorter one would shift the record.
 std::string CodigoEspecieABCBrasil400(const std::string& EspecieDoc) {
-  for (const auto& E : EspeciesABCBrasil400)
-    if (EspecieDoc == E.Especie) return E.Codigo;
+  if (const char* Codigo = CodigoDaEspecie({EspeciesABCBrasil400}, EspecieDoc)) return Codigo;
   if (Utf8::Tamanho(EspecieDoc) != 2)
     throw EVEZuException("Espécie de documento \"" + EspecieDoc +
                          "\" não aceita pelo Banco ABC Brasil.");

@@ -2,6 +2,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/MotivosEstiloBradesco.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
@@ -295,13 +296,9 @@ std::string TVEZuBancoAlfa::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 }
 
 std::string TVEZuBancoAlfa::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
-  constexpr struct {
-    const char *Especie, *Codigo;
-  } Especies[] = {{"DM", "01"}, {"NP", "02"}, {"RC", "03"}, {"NS", "04"}, {"CH", "05"}};
-  const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
-  for (const auto& E : Especies)
-    if (Especie == E.Especie) return E.Codigo;
-  return "99";
+  constexpr TEspecieCnab Especies[] = {{"DM", "01"}, {"NP", "02"}, {"RC", "03"}, {"NS", "04"}, {"CH", "05"}};
+  const char* Codigo = CodigoDaEspecie({Especies}, Utf8::Apara(Titulo.EspecieDoc));
+  return Codigo ? Codigo : "99";
 }
 
 std::string TVEZuBancoAlfa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {

@@ -4,44 +4,35 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-constexpr struct {
-  const char* Especie;
-  const char* Codigo;
-} EspeciesBTGPactual[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
-    {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
-    {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
-    {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},  {"NF", "23"},  {"DD", "24"},
-    {"CPR", "25"}, {"WAA", "26"}, {"DAE", "27"}, {"DAM", "28"}, {"DAU", "29"}, {"EC", "30"},
-    {"CCC", "31"}, {"DPD", "32"}, {"BDA", "33"},
+constexpr TEspecieCnab EspeciesBTGPactual[] = {
+    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
+    {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
+    {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
+    {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"}, {"WAA", "26"}, {"DAE", "27"}, {"DAM", "28"},
+    {"DAU", "29"}, {"EC", "30"},  {"CCC", "31"}, {"DPD", "32"}, {"BDA", "33"},
 };
 
 std::string CodigoEspecieBTGPactual(const std::string& EspecieDoc) {
-  const std::string Especie = Utf8::Maiusculas(EspecieDoc);
-  for (const auto& E : EspeciesBTGPactual)
-    if (Especie == E.Especie) return E.Codigo;
-  return "99";
+  const char* Codigo = CodigoDaEspecie({EspeciesBTGPactual}, Utf8::Maiusculas(EspecieDoc));
+  return Codigo ? Codigo : "99";
 }
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosBTGPactual[] = {
-    {toRemessaBaixar, "02"},           {toRemessaConcederAbatimento, "04"},
-    {toRemessaConcederDesconto, "07"}, {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},        {toRemessaSustarProtesto, "11"},
+constexpr TComandoRemessa ComandosBTGPactual[] = {
+    {toRemessaBaixar, 2},           {toRemessaConcederAbatimento, 4},
+    {toRemessaConcederDesconto, 7}, {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},        {toRemessaSustarProtesto, 11},
 };
 
 std::string CodigoComandoBTGPactual(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosBTGPactual)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosBTGPactual}, Tipo), 2);
 }
 
 // The carteira as a whole number; another text raises EConvertError naming it.
@@ -64,13 +55,10 @@ constinit const LayoutBanco LayoutBTGPactual{
     .LayoutVersaoArquivo = 103,
     .LayoutVersaoLote = 60,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .DensidadeGravacao = "01600",
     .Cria = CriaLayout<TVEZuBancoBTGPactual>,
 };
-
-std::string TVEZuBancoBTGPactual::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
 
 std::string TVEZuBancoBTGPactual::MontaCampoLivre(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();

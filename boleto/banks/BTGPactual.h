@@ -14,7 +14,6 @@ class TVEZuBancoBTGPactual : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
-  std::string PegaDigitoNossoNumero() override;  // "P" for a remainder of 1
   // A carteira that is not a whole number raises EConvertError naming it.
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 001/00000000001-2

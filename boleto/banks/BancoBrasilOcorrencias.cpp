@@ -297,23 +297,9 @@ std::string MotivoDaTabela(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcor
   return Texto ? Texto : "";
 }
 
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosRemessaBancoBrasil[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaDispensarJuros},
-    {12, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaOutrasOcorrencias},
-    {32, toRemessaCancelarDesconto},
-    {40, toRemessaAlterarModalidade},
+// Read after the codes Cecred reads too.
+constexpr TComandoRemessa ComandosRemessaBancoBrasil[] = {
+    {toRemessaAlterarModalidade, 40},
 };
 
 }  // namespace
@@ -359,7 +345,5 @@ std::string TVEZuBancoBrasil::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, i
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBrasil::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosRemessaBancoBrasil)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosEstiloBancoBrasil400, ComandosRemessaBancoBrasil}, Codigo);
 }

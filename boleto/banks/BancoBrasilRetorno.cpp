@@ -7,6 +7,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/LeitorRetorno240.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -118,14 +119,7 @@ void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
     } else if (Segmento == "U" && Atual) {
       TVEZuTitulo& T = *Atual;
       T.CodigoOcorrenciaBanco = CampoDaLinha(Linha, 16, 2);
-      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
-      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
-      T.ValorPago = ValorDoCampo(Linha, 78, 15);
-      T.ValorRecebido = ValorDoCampo(Linha, 93, 15);
-      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      LeValoresSegmentoU(Linha, ValoresSegmentoU240, T);
       DataPreenchida240BancoBrasil(Linha, 138, T.DataOcorrencia);
       DataPreenchida240BancoBrasil(Linha, 146, T.DataCredito);
     }

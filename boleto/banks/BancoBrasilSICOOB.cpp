@@ -187,10 +187,7 @@ constexpr TMotivosDoTipo MotivosBancoBrasilSICOOB[] = {
 };
 
 // Remittance kinds and their commands, both ways.
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosBancoBrasilSICOOB[] = {
+constexpr TComandoRemessa ComandosBancoBrasilSICOOB[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -203,9 +200,7 @@ constexpr struct {
 };
 
 std::string CodigoComandoBancoBrasilSICOOB(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosBancoBrasilSICOOB)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosBancoBrasilSICOOB}, Tipo), 2);
 }
 
 constexpr struct {
@@ -444,7 +439,5 @@ std::string TVEZuBancoBrasilSICOOB::DescreveMotivoRejeicao(TVEZuTipoOcorrencia T
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBrasilSICOOB::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosBancoBrasilSICOOB)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosBancoBrasilSICOOB}, Codigo);
 }

@@ -39,7 +39,6 @@ public:
   // only.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The beneficiary is taken from the file only with LeCedenteRetorno; no
   // motives.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

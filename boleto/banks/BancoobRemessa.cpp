@@ -47,12 +47,6 @@ std::string TextoMensagem400(const std::vector<std::string>& Linhas) {
   return PreencheDireita(Utf8::Apara(PreencheDireita(Texto, 40)), 40);
 }
 
-std::string CodigoPessoaBancoob(TVEZuPessoa Pessoa) {
-  if (Pessoa == pFisica) return "01";
-  if (Pessoa == pJuridica) return "02";
-  return "99";
-}
-
 }  // namespace
 
 void TVEZuBancoob::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
@@ -85,70 +79,62 @@ void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Conta = SoDigitos(C.Conta());
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
-      {4, 14, Numerico, SoDigitos(C.CNPJCPF()), U' '},
-      {18, 4, Digitos, C.Agencia()},
-      {22, 1, Numerico, C.AgenciaDigito},
-      {23, 8, Numerico, Conta.size() > 8 ? Conta.substr(Conta.size() - 8) : Conta},
-      {31, 1, Numerico, C.ContaDigito, U' '},
-      {32, 6, Alfa, "000000"},
-      {38, 25, Alfa, Utf8::Apara(Titulo.SeuNumero)},
-      {63, 12, Numerico, Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo)},
-      {75, 2, Inteiro, Titulo.Parcela <= 0 ? 1 : Titulo.Parcela},
-      {77, 2, Alfa, "00"},
-      {79, 7, Alfa},
-      {86, 3, Alfa, "000"},
-      {89, 1, Alfa, "0"},
-      {90, 5, Alfa, "00000"},
-      {95, 1, Alfa, "0"},
-      {96, 6, Alfa, "000000"},
-      {102, 4, Alfa},
-      {106, 1, Alfa, C.ResponEmissao == tbCliEmite ? "2" : "1"},
-      {107, 2, Numerico, Utf8::Apara(C.Modalidade)},
-      {109, 2, Alfa, CodigoComando400(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Utf8::Apara(Titulo.NumeroDocumento)},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 3, Inteiro, Numero},
-      {143, 4, Digitos, C.Agencia()},
-      {147, 1, Numerico, C.AgenciaDigito, U' '},
-      {148, 2, Alfa, CodigoEspecie400(Titulo.EspecieDoc)},
-      {150, 1, Alfa, Titulo.Aceite == acSim ? "1" : "0"},
-      {151, 6, Data, Titulo.DataProcessamento},
-      {157, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
-      {159, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
-      {161, 6, Inteiro, InteiroArredondado(Titulo.ValorMoraJuros, 4)},
-      {167, 6, Inteiro, std::llround(Titulo.PercentualMulta * 10000)},
-      {173, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
-      {174, 6, Alfa, Titulo.DataDesconto == 0 ? "000000" : Data6(Titulo.DataDesconto)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 1, Alfa, "9"},
-      {194, 12, Inteiro, 0},
-      {206, 13, Inteiro, 0},
-      {219, 2, Alfa, CodigoPessoaBancoob(Sacado.Pessoa)},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 37, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
-      {312, 15, Alfa, Sacado.Bairro},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 40, Alfa, TextoMensagem400(Titulo.Mensagem)},
-      {392, 2, Inteiro, Titulo.DiasDeProtesto},
-      {394, 1, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
-void TVEZuBancoob::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  Remessa.AcrescentaMaiusculas(
+      MontaRegistroCnab(400, {
+                                 {1, 1, Alfa, "1"},
+                                 {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+                                 {4, 14, Numerico, SoDigitos(C.CNPJCPF()), U' '},
+                                 {18, 4, Digitos, C.Agencia()},
+                                 {22, 1, Numerico, C.AgenciaDigito},
+                                 {23, 8, Numerico, Conta.size() > 8 ? Conta.substr(Conta.size() - 8) : Conta},
+                                 {31, 1, Numerico, C.ContaDigito, U' '},
+                                 {32, 6, Alfa, "000000"},
+                                 {38, 25, Alfa, Utf8::Apara(Titulo.SeuNumero)},
+                                 {63, 12, Numerico, Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo)},
+                                 {75, 2, Inteiro, Titulo.Parcela <= 0 ? 1 : Titulo.Parcela},
+                                 {77, 2, Alfa, "00"},
+                                 {79, 7, Alfa},
+                                 {86, 3, Alfa, "000"},
+                                 {89, 1, Alfa, "0"},
+                                 {90, 5, Alfa, "00000"},
+                                 {95, 1, Alfa, "0"},
+                                 {96, 6, Alfa, "000000"},
+                                 {102, 4, Alfa},
+                                 {106, 1, Alfa, C.ResponEmissao == tbCliEmite ? "2" : "1"},
+                                 {107, 2, Numerico, Utf8::Apara(C.Modalidade)},
+                                 {109, 2, Alfa, CodigoComando400(Titulo.Ocorrencia.Tipo)},
+                                 {111, 10, Alfa, Utf8::Apara(Titulo.NumeroDocumento)},
+                                 {121, 6, Data, Titulo.Vencimento()},
+                                 {127, 13, Valor, Titulo.ValorDocumento()},
+                                 {140, 3, Inteiro, Numero},
+                                 {143, 4, Digitos, C.Agencia()},
+                                 {147, 1, Numerico, C.AgenciaDigito, U' '},
+                                 {148, 2, Alfa, CodigoEspecie400(Titulo.EspecieDoc)},
+                                 {150, 1, Alfa, Titulo.Aceite == acSim ? "1" : "0"},
+                                 {151, 6, Data, Titulo.DataProcessamento},
+                                 {157, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
+                                 {159, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
+                                 {161, 6, Inteiro, InteiroArredondado(Titulo.ValorMoraJuros, 4)},
+                                 {167, 6, Inteiro, std::llround(Titulo.PercentualMulta * 10000)},
+                                 {173, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+                                 {174, 6, Alfa, Titulo.DataDesconto == 0 ? "000000" : Data6(Titulo.DataDesconto)},
+                                 {180, 13, Valor, Titulo.ValorDesconto},
+                                 {193, 1, Alfa, "9"},
+                                 {194, 12, Inteiro, 0},
+                                 {206, 13, Inteiro, 0},
+                                 {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+                                 {221, 14, Digitos, Sacado.CNPJCPF},
+                                 {235, 40, Alfa, Sacado.NomeSacado},
+                                 {275, 37, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+                                 {312, 15, Alfa, Sacado.Bairro},
+                                 {327, 8, Digitos, Sacado.CEP},
+                                 {335, 15, Alfa, Sacado.Cidade},
+                                 {350, 2, Alfa, Sacado.UF},
+                                 {352, 40, Alfa, TextoMensagem400(Titulo.Mensagem)},
+                                 {392, 2, Inteiro, Titulo.DiasDeProtesto},
+                                 {394, 1, Alfa},
+                                 {395, 6, Inteiro, Remessa.size() + 1},
+                             }));
 }
 
 namespace {

@@ -7,24 +7,23 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/BRB.h"
+#include "boleto/banks/RemessaBaneseBanestes.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosBanese[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "20"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaOutrasOcorrencias, "31"},
+constexpr TComandoRemessa ComandosBanese[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 20},
+    {toRemessaCancelarInstrucaoProtesto, 18},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaOutrasOcorrencias, 31},
 };
 
 // The account read as a number, eight digits.
@@ -49,9 +48,7 @@ constinit const LayoutBanco LayoutBanese{
 };
 
 std::string TVEZuBancoBanese::CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosBanese)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosBanese}, Tipo), 2);
 }
 
 void TVEZuBancoBanese::ValidaDigitoAgencia() {}
@@ -137,88 +134,55 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
 
-  std::string Agencia, Especie;
-  switch (C.ResponEmissao) {
-    case tbCliEmite:
-    case tbBancoNaoReemite:
-      Agencia = "00501", Especie = "01";
-      break;
-    case tbBancoEmite:
-    case tbBancoReemite:
-      Agencia = "00000", Especie = "21";
-      break;
-    case tbBancoPreEmite:
-      throw EVEZuException(
-          "O Banese não aceita na remessa CNAB 400 boletos pré-emitidos pelo banco "
-          "(tbBancoPreEmite).");
-  }
+  const TEmissaoBaneseBanestes Emissao = EmissaoBaneseBanestes(C.ResponEmissao, "Banese");
   const TDateTime Vencimento = Titulo.Vencimento();
-  const std::string Instrucoes =
-      Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento
-          ? "P6" + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2)
-          : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-                PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-  const std::string TipoAvalista = Avalista.CNPJCPF.empty()          ? "0"
-                                   : Avalista.Pessoa == pFisica   ? "1"
-                                   : Avalista.Pessoa == pJuridica ? "2"
-                                                                  : "9";
   const double Multa = PercentualMultaDoTitulo(Titulo);
   const std::string Nosso = PegaOitoDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
 
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(400, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
-      {4, 14, Digitos, C.CNPJCPF()},
-      {18, 11, Alfa, Conta11Banese(C)},
-      {29, 9, Alfa},
-      {38, 25, Alfa, Titulo.SeuNumero},
-      {63, 10, Alfa, Nosso, U'0'},
-      {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
-      {74, 9, Inteiro, std::llround(Multa * 100)},
-      {83, 6, Alfa},
-      {89, 4, Alfa, "0000"},
-      {93, 1, Alfa, TipoAvalista},
-      {94, 14, Digitos, Avalista.CNPJCPF},
-      {108, 1, Inteiro, NumeroOuZero(Titulo.Carteira())},
-      {109, 2, Alfa, CodigoComando(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Vencimento},
-      {127, 3, Alfa, "000"},
-      {130, 10, Valor, Titulo.ValorDocumento()},
-      {140, 3, Inteiro, Numero},
-      {143, 5, Alfa, Agencia},
-      {148, 2, Alfa, Especie},
-      {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, Instrucoes},
-      {161, 1, Alfa, Titulo.ValorMoraJuros > Currency(0) ? "0" : "9"},
-      {162, 12, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa,
-       Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? Zeros(6) : Data6(Titulo.DataDesconto)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa,
-       Sacado.Pessoa == pFisica ? "01" : Sacado.Pessoa == pJuridica ? "02" : "99"},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
-      {315, 12, Alfa, Sacado.Bairro},
-      {327, 8, Alfa, Sacado.CEP},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front()},
-      {392, 3, Alfa, "000"},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  });
-}
-
-void TVEZuBancoBanese::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  Remessa.AcrescentaCamposLatinas(
+      400, {
+               {1, 1, Alfa, "1"},
+               {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+               {4, 14, Digitos, C.CNPJCPF()},
+               {18, 11, Alfa, Conta11Banese(C)},
+               {29, 9, Alfa},
+               {38, 25, Alfa, Titulo.SeuNumero},
+               {63, 10, Alfa, Nosso, U'0'},
+               {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
+               {74, 9, Inteiro, std::llround(Multa * 100)},
+               {83, 6, Alfa},
+               {89, 4, Alfa, "0000"},
+               {93, 1, Alfa, TipoAvalistaBaneseBanestes(Avalista)},
+               {94, 14, Digitos, Avalista.CNPJCPF},
+               {108, 1, Inteiro, NumeroOuZero(Titulo.Carteira())},
+               {109, 2, Alfa, CodigoComando(Titulo.Ocorrencia.Tipo)},
+               {111, 10, Alfa, Titulo.NumeroDocumento},
+               {121, 6, Data, Vencimento},
+               {127, 3, Alfa, "000"},
+               {130, 10, Valor, Titulo.ValorDocumento()},
+               {140, 3, Inteiro, Numero},
+               {143, 5, Alfa, Emissao.Agencia},
+               {148, 2, Alfa, Emissao.Especie},
+               {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+               {151, 6, Data, Titulo.DataDocumento},
+               {157, 4, Alfa, InstrucoesBaneseBanestes(Titulo)},
+               {161, 1, Alfa, Titulo.ValorMoraJuros > Currency(0) ? "0" : "9"},
+               {162, 12, Valor, Titulo.ValorMoraJuros},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 13, Valor, Titulo.ValorIOF},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+               {221, 14, Digitos, Sacado.CNPJCPF},
+               {235, 40, Alfa, Sacado.NomeSacado},
+               {275, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
+               {315, 12, Alfa, Sacado.Bairro},
+               {327, 8, Alfa, Sacado.CEP},
+               {335, 15, Alfa, Sacado.Cidade},
+               {350, 2, Alfa, Sacado.UF},
+               {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front()},
+               {392, 3, Alfa, "000"},
+               {395, 6, Inteiro, Remessa.size() + 1},
+           });
 }

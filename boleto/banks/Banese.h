@@ -40,7 +40,6 @@ public:
   // EVEZuException for a boleto pre-issued by the bank.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // EVEZuException for a title whose occurrence is not toRemessaRegistrar.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;

@@ -1,6 +1,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Banese.h"
+#include "boleto/banks/LeitorRetorno240.h"
 #include "boleto/banks/RetornoBaneseBanestes.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -110,14 +111,7 @@ void TVEZuBancoBanese::LeRetorno240(const std::vector<std::string>& Linhas) {
         T.DataOcorrencia = DataDoTexto(CampoDaLinha(Linha, 138, 8));
       if (NumeroOuZero(CampoDaLinha(Linha, 146, 6)) != 0)
         T.DataCredito = DataDoTexto(CampoDaLinha(Linha, 146, 8));
-      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
-      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
-      T.ValorPago = ValorDoCampo(Linha, 78, 15);
-      T.ValorRecebido = ValorDoCampo(Linha, 93, 15);
-      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      LeValoresSegmentoU(Linha, ValoresSegmentoU240, T);
     } else if (Segmento == "W") {
       const std::string Motivo = CampoDaLinha(Linha, 29, 2);
       const std::optional<int64_t> Numero = InteiroDoTexto(Motivo);

@@ -4,6 +4,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Banestes.h"
+#include "boleto/banks/RemessaBaneseBanestes.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -41,81 +42,57 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
 
-  std::string Agencia, Especie;
-  switch (C.ResponEmissao) {
-    case tbCliEmite:
-    case tbBancoNaoReemite:
-      Agencia = "00501", Especie = "01";
-      break;
-    case tbBancoEmite:
-    case tbBancoReemite:
-      Agencia = "00000", Especie = "21";
-      break;
-    case tbBancoPreEmite:
-      throw EVEZuException(
-          "O Banestes não aceita na remessa CNAB 400 boletos pré-emitidos pelo banco "
-          "(tbBancoPreEmite).");
-  }
+  const TEmissaoBaneseBanestes Emissao = EmissaoBaneseBanestes(C.ResponEmissao, "Banestes");
   const TDateTime Vencimento = Titulo.Vencimento();
-  const std::string Instrucoes =
-      Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento
-          ? "P6" + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2)
-          : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-                PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-  const char* const TipoAvalista = Avalista.CNPJCPF.empty()       ? "0"
-                                   : Avalista.Pessoa == pFisica   ? "1"
-                                   : Avalista.Pessoa == pJuridica ? "2"
-                                                                  : "9";
   const std::string Nosso = Utf8::Copia(Titulo.NossoNumero(), 0, 8) + CalculaDigitoNossoNumero(Titulo);
-  const std::string Desconto = Titulo.DataDesconto < EncodeDate(2000, 1, 1)
-                                   ? "000000"
-                                   : Data6Banestes(Titulo.DataDesconto);
+  const std::string Desconto = Data6Desde2000(Titulo.DataDesconto);
 
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
-      {4, 14, Digitos, C.CNPJCPF()},
-      {18, 11, Digitos, ContaRemessa400()},
-      {29, 9, Alfa},
-      {38, 25, Alfa, Titulo.SeuNumero},
-      {63, 10, Alfa, Nosso, U'0'},
-      {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
-      {74, 9, Inteiro, static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 100))},
-      {83, 6, Alfa},
-      {89, 4, Alfa, "0000"},
-      {93, 1, Alfa, TipoAvalista},
-      {94, 14, Digitos, Avalista.CNPJCPF},
-      {108, 1, Alfa, std::to_string(NumeroOuZero(Titulo.Carteira()))},
-      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Alfa, Data6Banestes(Vencimento)},
-      {127, 3, Alfa, "000"},
-      {130, 10, Valor, Titulo.ValorDocumento()},
-      {140, 3, Alfa, "021"},
-      {143, 5, Alfa, Agencia},
-      {148, 2, Alfa, Especie},
-      {150, 1, Alfa, Aceite(Titulo)},
-      {151, 6, Alfa, Data6Banestes(Titulo.DataProcessamento)},
-      {157, 4, Alfa, Instrucoes},
-      {161, 1, Alfa, Titulo.CodigoMoraJuros == cjValorDia ? "0" : "1"},
-      {162, 12, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, Desconto},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
-      {315, 12, Alfa, Sacado.Bairro},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem.front()},
-      {392, 3, Alfa, "000"},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(
+      400, {
+               {1, 1, Alfa, "1"},
+               {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+               {4, 14, Digitos, C.CNPJCPF()},
+               {18, 11, Digitos, ContaRemessa400()},
+               {29, 9, Alfa},
+               {38, 25, Alfa, Titulo.SeuNumero},
+               {63, 10, Alfa, Nosso, U'0'},
+               {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
+               {74, 9, Inteiro, static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 100))},
+               {83, 6, Alfa},
+               {89, 4, Alfa, "0000"},
+               {93, 1, Alfa, TipoAvalistaBaneseBanestes(Avalista)},
+               {94, 14, Digitos, Avalista.CNPJCPF},
+               {108, 1, Alfa, std::to_string(NumeroOuZero(Titulo.Carteira()))},
+               {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+               {111, 10, Alfa, Titulo.NumeroDocumento},
+               {121, 6, Alfa, Data6Banestes(Vencimento)},
+               {127, 3, Alfa, "000"},
+               {130, 10, Valor, Titulo.ValorDocumento()},
+               {140, 3, Alfa, "021"},
+               {143, 5, Alfa, Emissao.Agencia},
+               {148, 2, Alfa, Emissao.Especie},
+               {150, 1, Alfa, Aceite(Titulo)},
+               {151, 6, Alfa, Data6Banestes(Titulo.DataProcessamento)},
+               {157, 4, Alfa, InstrucoesBaneseBanestes(Titulo)},
+               {161, 1, Alfa, Titulo.CodigoMoraJuros == cjValorDia ? "0" : "1"},
+               {162, 12, Valor, Titulo.ValorMoraJuros},
+               {174, 6, Alfa, Desconto},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 13, Valor, Titulo.ValorIOF},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+               {221, 14, Digitos, Sacado.CNPJCPF},
+               {235, 40, Alfa, Sacado.NomeSacado},
+               {275, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
+               {315, 12, Alfa, Sacado.Bairro},
+               {327, 8, Digitos, Sacado.CEP},
+               {335, 15, Alfa, Sacado.Cidade},
+               {350, 2, Alfa, Sacado.UF},
+               {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem.front()},
+               {392, 3, Alfa, "000"},
+               {395, 6, Inteiro, Remessa.size() + 1},
+           }));
 }
 
 namespace {

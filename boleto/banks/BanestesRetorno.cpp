@@ -4,6 +4,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Banestes.h"
+#include "boleto/banks/LeitorRetorno240.h"
 #include "boleto/banks/RetornoBaneseBanestes.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -112,14 +113,7 @@ void TVEZuBancoBanestes::LeRetorno240(const std::vector<std::string>& Linhas) {
       }
       T.EspecieDoc = EspecieDoRetorno240(CampoDaLinha(Linha, 222, 2));
     } else if (Tipo == "3" && Segmento == "U" && Atual) {
-      Atual->ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-      Atual->ValorDesconto = ValorDoCampo(Linha, 33, 15);
-      Atual->ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-      Atual->ValorIOF = ValorDoCampo(Linha, 63, 15);
-      Atual->ValorPago = ValorDoCampo(Linha, 78, 15);
-      Atual->ValorRecebido = ValorDoCampo(Linha, 93, 15);
-      Atual->ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-      Atual->ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      LeValoresSegmentoU(Linha, ValoresSegmentoU240, *Atual);
       Atual->DataOcorrencia = DataOuPadrao(CampoDaLinha(Linha, 138, 8), B.DataArquivo);
     }
   }

@@ -267,17 +267,14 @@ constexpr TMotivosTextoDoTipo MotivosComLetras[] = {
     {toRetornoRegistroConfirmado, MotivoSacadoDDA},
 };
 
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosRemessaBanrisul[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {10, toRemessaSustarProtesto},
-    {16, toRemessaAlterarNumeroDiasProtesto},
+constexpr TComandoRemessa ComandosRemessaBanrisul[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaSustarProtesto, 10},
+    {toRemessaAlterarNumeroDiasProtesto, 16},
 };
 
 const char* ProcuraTexto(std::span<const TMotivoOcorrencia> Textos, int Codigo) {
@@ -333,7 +330,5 @@ std::string TVEZuBanrisul::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
 }
 
 TVEZuTipoOcorrencia TVEZuBanrisul::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosRemessaBanrisul)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosRemessaBanrisul}, Codigo);
 }

@@ -6,73 +6,23 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/EstiloBradesco.h"
+#include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
+// Read after the correspondents' codes.
 constexpr TCodigoOcorrencia OcorrenciasBic[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-     "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
-    {22, toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
     {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
 };
-
-// The detail's command of a kind ("01" without a row), read back the same way
-// (toRemessaRegistrar without a row).
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosBic[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-    {toRemessaCancelarInstrucaoProtesto, 19},
-    {toRemessaAlterarNumeroControle, 8},
-    {toRemessaOutrasOcorrencias, 31},
-};
-
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesBic[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
-                   {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
 
 std::string EspecieBic(const std::string& EspecieDoc) {
-  const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesBic)
-    if (Aparada == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 std::string TipoAvalistaBic(const TVEZuSacadoAvalista& Avalista) {
@@ -91,9 +41,11 @@ constinit const LayoutBanco LayoutBic{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 6,
     .ModuloMultiplicadorFinal = 7,
-    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-      return CampoLivreBradesco(Banco, Titulo, TVEZuBancoBic::MontaNossoNumeroBase(Titulo));
-    },
+    .DigitoNossoNumeroComP = true,
+    .MontaCampoLivre =
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+          return CampoLivreBradesco(Banco, Titulo, TVEZuBancoBic::MontaNossoNumeroBase(Titulo));
+        },
     .Cria = CriaLayout<TVEZuBancoBic>,
 };
 
@@ -104,10 +56,6 @@ std::string TVEZuBancoBic::MontaNossoNumeroBase(const TVEZuTitulo& Titulo) {
 
 std::string TVEZuBancoBic::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
   return Titulo.Carteira() + MontaNossoNumeroBase(Titulo);
-}
-
-std::string TVEZuBancoBic::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 std::string TVEZuBancoBic::CalculaDigitoNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
@@ -121,19 +69,21 @@ std::string TVEZuBancoBic::CalculaDigitoNossoNumeroRemessa(const TVEZuTitulo& Ti
 }
 
 std::string TVEZuBancoBic::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia(
-      {OcorrenciasBic}, static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBic},
+                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
   return Linha ? Linha->Descricao : "";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrencia(int Codigo) {
   if (Codigo == 99) return toRetornoRegistroRecusado;
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasBic}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBic}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBic::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasBic}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBic}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "01";
 }
 
@@ -147,9 +97,7 @@ std::string TVEZuBancoBic::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosBic)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosCorrespondentesBradesco400}, Codigo);
 }
 
 void TVEZuBancoBic::EscreveCabecalhoRemessa400(int NumeroRemessa,
@@ -179,9 +127,8 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (PreencheEsquerda(Utf8::Apara(Titulo.Carteira()), 2) != "09")
     throw EVEZuException("Carteira " + Titulo.Carteira() +
                          " não aceita pelo BicBanco: use a carteira 09.");
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosBic)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
+  const std::string Comando =
+      ZerosEsquerda(CodigoDoComando({ComandosCorrespondentesBradesco400}, Titulo.Ocorrencia.Tipo), 2);
   const std::string DigitoNosso =
       C.ResponEmissao != tbCliEmite && Titulo.NossoNumero().empty()
           ? "0"
@@ -197,50 +144,49 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                       PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   }
   const double Multa = PercentualMultaDoTitulo(Titulo);
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   const char* const Inscricao = C.TipoInscricao == pFisica ? "01" : "02";
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(400, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Alfa, Inscricao},
-      {4, 15, Digitos, C.CNPJCPF()},
-      {19, 10, Numerico, C.CodigoTransmissao},
-      {29, 34, Alfa},
-      {63, 1, Alfa, "0"},
-      {64, 7, Alfa, Nosso},
-      {71, 37, Alfa},
-      {108, 1, Alfa, "4"},
-      {109, 2, Alfa, Comando},
-      {111, 10, Alfa, Titulo.SeuNumero},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 3, Alfa, "320"},
-      {143, 5, Alfa, "00900"},
-      {148, 2, Alfa, EspecieBic(Titulo.EspecieDoc)},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, Instrucao},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
-      {221, 15, Digitos, Sacado.CNPJCPF},
-      {236, 40, Alfa, Sacado.NomeSacado},
-      {276, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
-      {316, 12, Alfa, Sacado.Bairro},
-      {328, 8, Digitos, Sacado.CEP},
-      {336, 15, Alfa, Sacado.Cidade},
-      {351, 2, Alfa, Sacado.UF},
-      {353, 1, Alfa, Multa > 0 ? "2" : "3"},
-      {354, 6, Data, Titulo.Vencimento() + 1},
-      {360, 13, Inteiro, std::llround(Multa * 100)},
-      {373, 19, Alfa},
-      {392, 2, Alfa, Dias},
-      {394, 1, Alfa, "9"},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  });
+                                           {1, 1, Alfa, "1"},
+                                           {2, 2, Alfa, Inscricao},
+                                           {4, 15, Digitos, C.CNPJCPF()},
+                                           {19, 10, Numerico, C.CodigoTransmissao},
+                                           {29, 34, Alfa},
+                                           {63, 1, Alfa, "0"},
+                                           {64, 7, Alfa, Nosso},
+                                           {71, 37, Alfa},
+                                           {108, 1, Alfa, "4"},
+                                           {109, 2, Alfa, Comando},
+                                           {111, 10, Alfa, Titulo.SeuNumero},
+                                           {121, 6, Data, Titulo.Vencimento()},
+                                           {127, 13, Valor, Titulo.ValorDocumento()},
+                                           {140, 3, Alfa, "320"},
+                                           {143, 5, Alfa, "00900"},
+                                           {148, 2, Alfa, EspecieBic(Titulo.EspecieDoc)},
+                                           {150, 1, Alfa, "N"},
+                                           {151, 6, Data, Titulo.DataDocumento},
+                                           {157, 4, Alfa, Instrucao},
+                                           {161, 13, Valor, Titulo.ValorMoraJuros},
+                                           {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+                                           {180, 13, Valor, Titulo.ValorDesconto},
+                                           {193, 13, Valor, Titulo.ValorIOF},
+                                           {206, 13, Valor, Titulo.ValorAbatimento},
+                                           {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+                                           {221, 15, Digitos, Sacado.CNPJCPF},
+                                           {236, 40, Alfa, Sacado.NomeSacado},
+                                           {276, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
+                                           {316, 12, Alfa, Sacado.Bairro},
+                                           {328, 8, Digitos, Sacado.CEP},
+                                           {336, 15, Alfa, Sacado.Cidade},
+                                           {351, 2, Alfa, Sacado.UF},
+                                           {353, 1, Alfa, Multa > 0 ? "2" : "3"},
+                                           {354, 6, Data, Titulo.Vencimento() + 1},
+                                           {360, 13, Inteiro, std::llround(Multa * 100)},
+                                           {373, 19, Alfa},
+                                           {392, 2, Alfa, Dias},
+                                           {394, 1, Alfa, "9"},
+                                           {395, 6, Inteiro, Remessa.size() + 1},
+                                       });
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "2"},

@@ -19,7 +19,6 @@ public:
 
   // Over the carteira and MontaNossoNumeroBase; weights 2 to 7, "P" for remainder 1.
   std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
-  std::string PegaDigitoNossoNumero() override;
   // The remittance's digit, over the whole modality and the nosso número:
   // weights 2 to 9, "1" for remainder 0 or 10, "0" for remainder 1.
   std::string CalculaDigitoNossoNumeroRemessa(const TVEZuTitulo& Titulo);

@@ -9,6 +9,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/CopiaTexto.h"
 #include "platform/base/Texto.h"
 
@@ -101,26 +102,23 @@ constexpr auto LinhaDoComando = [] {
 }();
 
 // Command codes read back, the same in both layouts; another code is toRemessaRegistrar.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigoBradesco[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
+constexpr TComandoRemessa ComandosPorCodigoBradesco[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaProtestoFinsFalimentares, 3},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaCancelarInstrucaoProtesto, 19},
+    {toRemessaTransfCessaoCreditoIDProd10, 22},
+    {toRemessaTransferenciaCarteira, 23},
+    {toRemessaDevTransferenciaCarteira, 24},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaAcertarRateioCredito, 68},
+    {toRemessaCancelarRateioCredito, 69},
 };
 
 }  // namespace
@@ -150,9 +148,7 @@ std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorr
 }
 
 TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigoBradesco)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosPorCodigoBradesco}, Codigo);
 }
 
 constinit const LayoutBanco LayoutBradesco = FamiliaBradesco;

@@ -6,45 +6,20 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/MotivosEstiloBradesco.h"
+#include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-// 68 and 69 are read but no kind is written back as them.
+// Read after the correspondents' codes; 68 and 69 are read but no kind is
+// written back as them.
 constexpr TCodigoOcorrencia OcorrenciasBradescoSICOOB[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-     "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
-    {22, toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
     {68, toRetornoOutrasOcorrencias, "68-Acerto dos dados do rateio de Crédito"},
     {69, toRetornoOutrasOcorrencias, "69-Cancelamento dos dados do rateio"},
     {99, toRetornoRegistroRecusado, ""},
@@ -138,42 +113,12 @@ constexpr TMotivosDoTipo MotivosBradescoSICOOB[] = {
     {toRetornoRegistroRecusado, MotivosEntradaRejeitadaBradescoSICOOB, MotivosEntradaRejeitadaEstiloBradesco},
 };
 
-// The detail's command of a kind ("01" without a row), read back the same way
-// (toRemessaRegistrar without a row).
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosBradescoSICOOB[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-    {toRemessaCancelarInstrucaoProtesto, 19},
-    {toRemessaAlterarNumeroControle, 8},
-    {toRemessaOutrasOcorrencias, 31},
-};
-
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesBradescoSICOOB[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                              {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-
 // The first motive of these occurrences is kept even when it is 0.
 constexpr int PrimeiroMotivoSempreBradescoSICOOB[] = {2, 6, 9, 10, 15, 17};
 
 std::string EspecieBradescoSICOOB(const std::string& EspecieDoc) {
-  const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesBradescoSICOOB)
-    if (Aparada == E.Especie) return E.Codigo;
-  return EspecieDoc;
-}
-
-std::string TipoPessoaBradescoSICOOB(TVEZuPessoa Pessoa) {
-  if (Pessoa == pFisica) return "01";
-  if (Pessoa == pJuridica) return "02";
-  return "00";
+  const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400, EspecieOutrasOU}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 }  // namespace
@@ -188,10 +133,11 @@ constinit const LayoutBanco LayoutBradescoSICOOB{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 6,
     .ModuloMultiplicadorFinal = 7,
-    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-      return CampoLivreBradesco(Banco, Titulo,
-                                TVEZuBancoBradescoSICOOB::MontaNossoNumeroBase(Titulo));
-    },
+    .DigitoNossoNumeroComP = true,
+    .MontaCampoLivre =
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+          return CampoLivreBradesco(Banco, Titulo, TVEZuBancoBradescoSICOOB::MontaNossoNumeroBase(Titulo));
+        },
     .Cria = CriaLayout<TVEZuBancoBradescoSICOOB>,
 };
 
@@ -204,27 +150,25 @@ std::string TVEZuBancoBradescoSICOOB::MontaTextoDigitoNossoNumero(const TVEZuTit
   return "9" + MontaNossoNumeroBase(Titulo);
 }
 
-std::string TVEZuBancoBradescoSICOOB::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
 std::string TVEZuBancoBradescoSICOOB::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
   return MontaNossoNumeroBase(Titulo) + CalculaDigitoNossoNumero(Titulo);
 }
 
 std::string TVEZuBancoBradescoSICOOB::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return TextoDoCodigoDoTipo({OcorrenciasBradescoSICOOB}, Tipo,
+  return TextoDoCodigoDoTipo({OcorrenciasCorrespondentesBradesco400, OcorrenciasBradescoSICOOB}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasBradescoSICOOB}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBradescoSICOOB}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBradescoSICOOB::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
   if (Tipo == toRetornoOutrasOcorrencias) return "02";
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasBradescoSICOOB}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraTipoOcorrencia({OcorrenciasCorrespondentesBradesco400, OcorrenciasBradescoSICOOB}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -235,9 +179,7 @@ std::string TVEZuBancoBradescoSICOOB::DescreveMotivoRejeicao(TVEZuTipoOcorrencia
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosBradescoSICOOB)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosCorrespondentesBradesco400}, Codigo);
 }
 
 void TVEZuBancoBradescoSICOOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
@@ -264,60 +206,50 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosBradescoSICOOB)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
-  std::string Instrucoes;
-  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    Instrucoes = "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
-  else if (Comando == "31")
-    Instrucoes = "9999";
-  else
-    Instrucoes = PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-                 PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  const std::string Comando =
+      ZerosEsquerda(CodigoDoComando({ComandosCorrespondentesBradesco400}, Titulo.Ocorrencia.Tipo), 2);
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(400, {
-      {1, 1, Alfa, "1"},
-      {2, 19, Inteiro, 0},
-      {21, 10, Numerico, C.Agencia() + C.AgenciaDigito},
-      {31, 7, Numerico, C.CodigoCedente},
-      {38, 25, Alfa, Titulo.SeuNumero},
-      {63, 8, Inteiro, 0},
-      {71, 11, Alfa, PegaNossoNumeroImpresso(Titulo), U'0'},
-      {82, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
-      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
-      {93, 1, Alfa, C.ResponEmissao != tbCliEmite ? "1" : "2"},
-      {94, 1, Alfa, "N"},
-      {95, 14, Alfa},
-      {109, 2, Alfa, Comando},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 8, Inteiro, 0},
-      {148, 2, Alfa, EspecieBradescoSICOOB(Titulo.EspecieDoc)},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, Instrucoes},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Inteiro, 0},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, TipoPessoaBradescoSICOOB(Sacado.Pessoa)},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa,
-       Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " +
-           Sacado.UF},
-      {315, 12, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0]},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 1, Alfa},
-      {336, 14, Digitos, Avalista.CNPJCPF},
-      {350, 2, Alfa, TipoPessoaBradescoSICOOB(Avalista.Pessoa)},
-      {352, 43, Alfa, Avalista.NomeAvalista},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  });
+  Remessa.AcrescentaCamposLatinas(
+      400, {
+               {1, 1, Alfa, "1"},
+               {2, 19, Inteiro, 0},
+               {21, 10, Numerico, C.Agencia() + C.AgenciaDigito},
+               {31, 7, Numerico, C.CodigoCedente},
+               {38, 25, Alfa, Titulo.SeuNumero},
+               {63, 8, Inteiro, 0},
+               {71, 11, Alfa, PegaNossoNumeroImpresso(Titulo), U'0'},
+               {82, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+               {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+               {93, 1, Alfa, C.ResponEmissao != tbCliEmite ? "1" : "2"},
+               {94, 1, Alfa, "N"},
+               {95, 14, Alfa},
+               {109, 2, Alfa, Comando},
+               {111, 10, Alfa, Titulo.NumeroDocumento},
+               {121, 6, Data, Titulo.Vencimento()},
+               {127, 13, Valor, Titulo.ValorDocumento()},
+               {140, 8, Inteiro, 0},
+               {148, 2, Alfa, EspecieBradescoSICOOB(Titulo.EspecieDoc)},
+               {150, 1, Alfa, "N"},
+               {151, 6, Data, Titulo.DataDocumento},
+               {157, 4, Alfa, InstrucoesEstiloBradesco400(Titulo, Comando)},
+               {161, 13, Valor, Titulo.ValorMoraJuros},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 13, Inteiro, 0},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "00")},
+               {221, 14, Digitos, Sacado.CNPJCPF},
+               {235, 40, Alfa, Sacado.NomeSacado},
+               {275, 40, Alfa,
+                Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " + Sacado.UF},
+               {315, 12, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0]},
+               {327, 8, Digitos, Sacado.CEP},
+               {335, 1, Alfa},
+               {336, 14, Digitos, Avalista.CNPJCPF},
+               {350, 2, Alfa, CodigoTipoPessoa(Avalista.Pessoa, "00")},
+               {352, 43, Alfa, Avalista.NomeAvalista},
+               {395, 6, Inteiro, Remessa.size() + 1},
+           });
   if (Titulo.Mensagem.size() < 2) return;
   Remessa.AcrescentaCamposLatinas(400, InicioMensagem400(Titulo.Mensagem), {
       {322, 45, Alfa},
@@ -325,15 +257,6 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {370, 25, Inteiro, 0},
       {395, 6, Inteiro, Remessa.size() + 1},
   });
-}
-
-void TVEZuBancoBradescoSICOOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
 }
 
 void TVEZuBancoBradescoSICOOB::LeRetorno400(const std::vector<std::string>& Linhas) {
@@ -402,22 +325,9 @@ void TVEZuBancoBradescoSICOOB::LeRetorno400(const std::vector<std::string>& Linh
         }
       }
     }
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
-    if (CampoDaLinha(Linha, 147, 2) != "00") {
-      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
-        T.AtribuiVencimento(Vencimento);
-    }
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    LeValoresRetornoEstiloBradesco400(Linha, T);
     T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
     T.AtribuiNossoNumero(CampoDaLinha(Linha, 76, 6));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
     T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
     if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
   }

@@ -18,7 +18,6 @@ public:
 
   // Over "9" and MontaNossoNumeroBase; weights 2 to 7, "P" for remainder 1.
   std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
-  std::string PegaDigitoNossoNumero() override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 241230000018
 
   // Codes 03 and 99 are a rejected entry; a kind without a code is "02",
@@ -34,7 +33,6 @@ public:
   // The detail, then the message record when the title has two or more lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The beneficiary is checked, and taken from the file only with
   // LeCedenteRetorno; a motive that is no number raises EConvertError.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

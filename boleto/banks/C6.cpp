@@ -3,6 +3,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/OcorrenciasEstiloC6.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -10,65 +11,30 @@
 
 namespace {
 
-struct TComandoC6 {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-};
-
-// Return codes; a code without a row is toRetornoOutrasOcorrencias.
+// Read before the codes C6 and PEFISA give alike; a code in neither is
+// toRetornoOutrasOcorrencias.
 constexpr TCodigoOcorrencia OcorrenciasC6[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
-    {5, toRetornoAlteracaoDadosBaixa, "05-Alteração de Dados (Baixa)"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro, "07-Liquidação após Baixa"},
-    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, toRetornoBaixaSimples, "09-Baixa Simples"},
-    {10, toRetornoBaixadoViaArquivo, "10-Baixa comandada do cliente arquivo"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "15-Baixa rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "16-Instrução rejeitada"},
-    {17, toRetornoAlteracaoDadosRejeitados, "17-Alterações de dados rejeitados"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma instrução de protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirma instruão de sustação de protesto"},
     {21, toRetornoRecebimentoInstrucaoNaoProtestar, "21-Confirma instrução de não protestar"},
-    {23, toRetornoEncaminhadoACartorio, "23-Protesto enviado a cartório"},
-    {32, toRetornoBaixaPorProtesto, "32-Baixa por ter sido protestado"},
-    {35, toRetornoAlegacaoDoSacado, "35-Alegações do sacado"},
-    {36, toRetornoCustasEdital, "36-Custas de Edital"},
-    {37, toRetornoCustasSustacaoJudicial, "37-Custas de sustação judicial"},
     {38, toRetornoTituloSustadoJudicialmente, "38-Título sustado judicialmente"},
-    {65, toRetornoChequePendenteCompensacao, "65-Pagamento com Cheque - Aguardando compensação"},
-    {69, toRetornoChequeDevolvido, "69-Cancelamento de Liquidação por Cheque Devolvido"},
     {71, toRetornoDevolvidoPeloCartorio, "71-Protesto cancelado pelo Cartório"},
-    {75, toRetornoLiquidadoParcialmente, "75-Pagamento Parcial"},
-    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
-     "90-Instrução de Protesto Rejeitada"},
-    {95, toRetornoAlteracaoUsoCedente, "95-Troca Uso Empresa"},
-    {96, toRetornoTarifaExtratoPosicao, "96-Emissão Extrato Mov. Carteira"},
     {97, toRetornoDespesasSustacaoProtesto, "97-Tarifa de sustação de protesto"},
     {98, toRetornoDespesasProtesto, "98-Tarifa de protesto"},
-    {99, toRetornoCustasProtesto, "99-Custas de protesto"},
 };
 
 // Remittance commands, read and written alike.
-constexpr TComandoC6 ComandosC6[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
-    {34, toRemessaBaixaPorPagtoDiretoCedente},
-    {90, toRemessaOutrasAlteracoes},
+constexpr TComandoRemessa ComandosC6[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarUsoEmpresa, 7},
+    {toRemessaProtestar, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaCancelarInstrucaoProtesto, 19},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaBaixaPorPagtoDiretoCedente, 34},
+    {toRemessaOutrasAlteracoes, 90},
 };
 
 constexpr TMotivoOcorrencia Motivos97[] = {
@@ -76,28 +42,36 @@ constexpr TMotivoOcorrencia Motivos97[] = {
     {9239, "9239-Pagador Aceita Boleto"},
 };
 
-constexpr TMotivoOcorrencia Motivos100[] = {
+// Motives that a refused entry and a refused change of data give alike.
+constexpr TMotivoOcorrencia MotivosEntradaEAlteracao[] = {
     {9052, "9052-Data de desconto 2 inválida"},
     {9104, "9104-Impedido pela legislação vigente"},
-    {9113, "9113-Não permitimos troca de carteira no evento de Alteração de Outros Dados"},
-    {9114, "9114-Não permitimos troca de tipo titulo no evento de alteração de outros dados"},
     {9230, "9230-Valor desconto 2 inválido"},
     {9250, "9250-Tipo de autorização para recebimento de valor divergente inválido"},
     {9251, "9251-Indicativo Tipo de valor ou percentual inválido"},
     {9252, "9252-Quantidade de pagamento parcial inválido"},
-    {9253, "9253-Quantidade de pagamento parcial inválido, somente é permitido um valor maior ou igual a quantidade de pagamentos já recebido"},
     {9254, "9254-Mínimo não aceito para o título"},
     {9255, "9255-Máximo não aceito para o título"},
     {9258, "9258-Data de desconto 3 inválida"},
     {9259, "9259-Valor desconto 3 inválido"},
     {9260, "9260-Mínimo é obrigatório quando informado o tipo valor ou percentual"},
     {9261, "9261-Tipo de autorização de recebimento de valor divergente não permitio para tipo de título 31"},
-    {9262, "9262-Para especie de título diferente de fatura de cartão de crédito não é possível informar o tipo aceita qualquer valor com range mínimo e máximo  preenchido"},
+    {9262,
+     "9262-Para especie de título diferente de fatura de cartão de crédito não é possível informar o tipo aceita qualquer valor com range mínimo e máximo  preenchido"},
     {9263, "9263-Mínimo e Máximo tem que ser informado para o tipo de autorização de valor divergente igual a 2"},
     {9264, "9264-Mínimo e Máximo não devem ser informados para o tipo de autorização de valor divergente igual a 3"},
-    {9265, "9265-Mínimo deve ser informado e Máximo não pode ser informado para o tipo de autorização de valor divergente igual a 4"},
+    {9265,
+     "9265-Mínimo deve ser informado e Máximo não pode ser informado para o tipo de autorização de valor divergente igual a 4"},
     {9266, "9266-Valor não permitido para tipo de título fatura de cartão de crédito"},
-    {9267, "9267-Não é permitido ter juros, multa, abatimento, desconto ou protesto tipo de título fatura de cartão de crédito"},
+    {9267,
+     "9267-Não é permitido ter juros, multa, abatimento, desconto ou protesto tipo de título fatura de cartão de crédito"},
+};
+
+constexpr TMotivoOcorrencia Motivos100[] = {
+    {9113, "9113-Não permitimos troca de carteira no evento de Alteração de Outros Dados"},
+    {9114, "9114-Não permitimos troca de tipo titulo no evento de alteração de outros dados"},
+    {9253,
+     "9253-Quantidade de pagamento parcial inválido, somente é permitido um valor maior ou igual a quantidade de pagamentos já recebido"},
 };
 
 constexpr TMotivoOcorrencia Motivos120[] = {
@@ -187,12 +161,12 @@ constexpr TMotivoOcorrencia Motivos247[] = {
     {9021, "9021-Digito do nosso numero inválido"},
     {9022, "9022-Não existe faixa cadastrada para o banco e a conta"},
     {9023, "9023-O nosso numero esta fora da faixa cadastrada para o cedente"},
-    {9052, "9052-Data de desconto 2 inválida"},
     {9081, "9081-Prazo insuficiente para cobrança do título neste Cep"},
     {9084, "9084-Seu número do registro opcional diferente da linha do registro do título"},
     {9085, "9085-Data de vencimento do registro opcional diferente da linha do registro do título"},
     {9086, "9086-Valor do título no vencimento do registro opcional diferente da linha do registro do título"},
-    {9087, "9087-Os títulos de carteira de cobrança direta só podem ser enviados para contas de cobrnaça direta. acao: confira a carteira e a conta cobrança que está sendo enviada/atribuida ao título"},
+    {9087,
+     "9087-Os títulos de carteira de cobrança direta só podem ser enviados para contas de cobrnaça direta. acao: confira a carteira e a conta cobrança que está sendo enviada/atribuida ao título"},
     {9089, "9089-Código cmc7 invalido"},
     {9090, "9090-Entrada - nosso número já está sendo utilizado para mesmo banco/conta"},
     {9091, "9091-Cep do sacado não pertence ao estado da federação (Uf) informado"},
@@ -201,33 +175,17 @@ constexpr TMotivoOcorrencia Motivos247[] = {
     {9097, "9097-O campo Nosso Número não foi informado ou não foi possivel identificar o titulo"},
     {9098, "9098-Foi encontrado mais de um título para esse nosso número"},
     {9099, "9099-Preencha o campo de \"conta de cobrança\" no cadastro de carteira por cedente"},
-    {9100, "9100-Título possui registro opcional de emitente e a sua configuração não permite envio de títulos de terceiros"},
+    {9100,
+     "9100-Título possui registro opcional de emitente e a sua configuração não permite envio de títulos de terceiros"},
     {9101, "9101-Título possui emitente, porém seus dados não foram informados"},
     {9103, "9103-Ja existe titulo em aberto cadastrado para este cedente/seu numero/data vencimento/valor e emitente"},
-    {9104, "9104-Impedido pela legislação vigente"},
     {9106, "9106-Nosso numero nao informado"},
-    {9230, "9230-Valor desconto 2 inválido"},
     {9232, "9232-Sacado pertence a empresa do grupo (coligada)"},
     {9233, "9233-Por solicitação da diretoria de crédito/comercial"},
     {9234, "9234-Inexistência de relação com o cedente"},
     {9235, "9235-Outros"},
     {9236, "9236-Recusado - Outros Motivos"},
     {9240, "9240-Data multa menor que data de vencimento do título"},
-    {9250, "9250-Tipo de autorização para recebimento de valor divergente inválido"},
-    {9251, "9251-Indicativo Tipo de valor ou percentual inválido"},
-    {9252, "9252-Quantidade de pagamento parcial inválido"},
-    {9254, "9254-Mínimo não aceito para o título"},
-    {9255, "9255-Máximo não aceito para o título"},
-    {9258, "9258-Data de desconto 3 inválida"},
-    {9259, "9259-Valor desconto 3 inválido"},
-    {9260, "9260-Mínimo é obrigatório quando informado o tipo valor ou percentual"},
-    {9261, "9261-Tipo de autorização de recebimento de valor divergente não permitio para tipo de título 31"},
-    {9262, "9262-Para especie de título diferente de fatura de cartão de crédito não é possível informar o tipo aceita qualquer valor com range mínimo e máximo  preenchido"},
-    {9263, "9263-Mínimo e Máximo tem que ser informado para o tipo de autorização de valor divergente igual a 2"},
-    {9264, "9264-Mínimo e Máximo não devem ser informados para o tipo de autorização de valor divergente igual a 3"},
-    {9265, "9265-Mínimo deve ser informado e Máximo não pode ser informado para o tipo de autorização de valor divergente igual a 4"},
-    {9266, "9266-Valor não permitido para tipo de título fatura de cartão de crédito"},
-    {9267, "9267-Não é permitido ter juros, multa, abatimento, desconto ou protesto tipo de título fatura de cartão de crédito"},
     {9999, "9999-Cep do sacado inválido"},
 };
 
@@ -297,7 +255,7 @@ constexpr TMotivoOcorrencia Comuns[] = {
 
 constexpr TMotivosDoTipo MotivosC6[] = {
     {toRetornoAlegacaoDoSacado, Motivos97},
-    {toRetornoAlteracaoDadosRejeitados, Motivos100},
+    {toRetornoAlteracaoDadosRejeitados, Motivos100, MotivosEntradaEAlteracao},
     {toRetornoBaixadoViaArquivo, Motivos120},
     {toRetornoBaixaPorProtesto, Motivos124},
     {toRetornoBaixaSimples, Motivos127},
@@ -310,15 +268,10 @@ constexpr TMotivosDoTipo MotivosC6[] = {
     {toRetornoLiquidado, Motivos205},
     {toRetornoLiquidadoEmCartorio, Motivos207},
     {toRetornoLiquidadoParcialmente, Motivos208},
-    {toRetornoRegistroRecusado, Motivos247},
+    {toRetornoRegistroRecusado, Motivos247, MotivosEntradaEAlteracao},
     {toRetornoTarifaExtratoPosicao, Motivos263},
     {toRetornoTituloSustadoJudicialmente, Motivos289},
 };
-
-// A date of 2000 on, or the filler of its six positions.
-std::string DataDesde2000C6(TDateTime Data, const std::string& Vazia) {
-  return Data < EncodeDate(2000, 1, 1) ? Vazia : Data6(Data);
-}
 
 // The message lines trimmed and joined by single blanks.
 std::string TextoDaMensagem(const TVEZuTitulo& Titulo) {
@@ -326,18 +279,6 @@ std::string TextoDaMensagem(const TVEZuTitulo& Titulo) {
   for (const std::string& Linha : Titulo.Mensagem)
     Texto += (Texto.empty() ? "" : " ") + Utf8::Apara(Linha);
   return Texto;
-}
-
-// The mora per day by the kind of CodigoMoraJuros.
-Currency FiguraMora(const TVEZuTitulo& Titulo) {
-  const Currency Mora = Titulo.ValorMoraJuros;
-  if (Mora <= Currency(0)) return Currency(0);
-  switch (Titulo.CodigoMoraJuros) {
-    case cjTaxaMensal: return FracaoABNT(Titulo.ValorDocumento(), Mora, 3000);
-    case cjValorMensal: return FracaoABNT(Mora, Currency(1), 30);
-    case cjTaxaDiaria: return PercentualABNT(Titulo.ValorDocumento(), Mora);
-    default: return Mora;
-  }
 }
 
 // A limit of a partial payment: blanks without a value.
@@ -393,12 +334,9 @@ constinit const LayoutBanco LayoutC6{
     .LayoutVersaoArquivo = 22,
     .ModuloMultiplicadorInicial = 2,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .Cria = CriaLayout<TVEZuBancoC6>,
 };
-
-std::string TVEZuBancoC6::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
 
 std::string TVEZuBancoC6::MontaCampoLivre(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
@@ -426,17 +364,17 @@ std::string TVEZuBancoC6::PegaCodigoTipoAutorizacao(TVEZuTipoPagamento Tipo) {
 }
 
 std::string TVEZuBancoC6::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6, OcorrenciasEstiloC6}, Tipo);
   return Linha ? Linha->Descricao : "";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoC6::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasC6}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasC6, OcorrenciasEstiloC6}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoC6::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6, OcorrenciasEstiloC6}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -448,15 +386,11 @@ std::string TVEZuBancoC6::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int C
 }
 
 TVEZuTipoOcorrencia TVEZuBancoC6::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TComandoC6& Comando : ComandosC6)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosC6}, Codigo);
 }
 
 std::string TVEZuBancoC6::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TComandoC6& Comando : ComandosC6)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosC6}, Tipo), 2);
 }
 
 std::string TVEZuBancoC6::EscreveCabecalhoRemessa240(int) {
@@ -508,70 +442,71 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 0);
 
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(710, {
-      {1, 2, Alfa, "10"},
-      {3, 1, Alfa, PegaTipoInscricaoCedente()},
-      {4, 14, Digitos, C.CNPJCPF()},
-      {18, 12, Numerico, C.CodigoCedente},
-      {30, 8, Alfa},
-      {38, 25, Alfa, SeuNumero},
-      {63, 1, Alfa, "0"},
-      {64, 10, Alfa, Titulo.NossoNumero()},
-      {74, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
-      {75, 8, Alfa},
-      {83, 3, Alfa, NumeroOuZero(Titulo.Carteira()) == 20 ? "336" : "000"},
-      {86, 21, Alfa},
-      {107, 2, Numerico, Titulo.Carteira()},
-      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Documento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 8, Alfa},
-      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, MontaInstrucoes400(Titulo)},
-      {161, 13, Valor, FiguraMora(Titulo)},
-      {174, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto, "000000")},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 6, Alfa, DataDesde2000C6(Titulo.DataMulta, "000000")},
-      {199, 7, Alfa},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
-      {221, 14, Digitos, S.CNPJCPF},
-      {235, 40, Alfa, S.NomeSacado},
-      {275, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
-      {315, 12, Alfa, S.Bairro},
-      {327, 8, Digitos, S.CEP},
-      {335, 15, Alfa, S.Cidade},
-      {350, 2, Alfa, S.UF},
-      {352, 30, Alfa, Mensagem},
-      {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {383, 2, Inteiro, PercentualMulta},
-      {385, 1, Alfa},
-      {386, 6, Alfa, DataDesde2000C6(Titulo.DataMoraJuros, "000000")},
-      {392, 2, Inteiro, Titulo.DiasDeProtesto},
-      {394, 1, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-      {401, 2, Numerico, PegaTipoInscricaoCedente()},
-      {403, 14, Digitos, C.CNPJCPF()},
-      {417, 40, Alfa, C.Nome},
-      {457, 40, Alfa, C.Logradouro + " " + C.NumeroRes + " " + C.Complemento},
-      {497, 15, Alfa, C.Cidade},
-      {512, 2, Alfa, C.UF},
-      {514, 8, Alfa, SoDigitos(C.CEP)},
-      {522, 120, Alfa, S.Email},
-      {642, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto2, "")},
-      {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
-      {661, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto3, "")},
-      {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
-      {680, 1, Alfa, PegaCodigoTipoAutorizacao(Titulo.TipoPagamento)},
-      {681, 1, Alfa, Indicador},
-      {682, 13, Alfa, LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
-      {695, 13, Alfa, LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
-      {708, 1, Alfa},
-      {709, 2, Alfa, Quantidade},
-  });
+  Remessa.AcrescentaCamposLatinas(
+      710, {
+               {1, 2, Alfa, "10"},
+               {3, 1, Alfa, PegaTipoInscricaoCedente()},
+               {4, 14, Digitos, C.CNPJCPF()},
+               {18, 12, Numerico, C.CodigoCedente},
+               {30, 8, Alfa},
+               {38, 25, Alfa, SeuNumero},
+               {63, 1, Alfa, "0"},
+               {64, 10, Alfa, Titulo.NossoNumero()},
+               {74, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+               {75, 8, Alfa},
+               {83, 3, Alfa, NumeroOuZero(Titulo.Carteira()) == 20 ? "336" : "000"},
+               {86, 21, Alfa},
+               {107, 2, Numerico, Titulo.Carteira()},
+               {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+               {111, 10, Alfa, Documento},
+               {121, 6, Data, Titulo.Vencimento()},
+               {127, 13, Valor, Titulo.ValorDocumento()},
+               {140, 8, Alfa},
+               {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+               {150, 1, Alfa, "N"},
+               {151, 6, Data, Titulo.DataDocumento},
+               {157, 4, Alfa, MontaInstrucoes400(Titulo)},
+               {161, 13, Valor, MoraDiariaDoTitulo(Titulo)},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 6, Alfa, Data6Desde2000(Titulo.DataMulta)},
+               {199, 7, Alfa},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+               {221, 14, Digitos, S.CNPJCPF},
+               {235, 40, Alfa, S.NomeSacado},
+               {275, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
+               {315, 12, Alfa, S.Bairro},
+               {327, 8, Digitos, S.CEP},
+               {335, 15, Alfa, S.Cidade},
+               {350, 2, Alfa, S.UF},
+               {352, 30, Alfa, Mensagem},
+               {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+               {383, 2, Inteiro, PercentualMulta},
+               {385, 1, Alfa},
+               {386, 6, Alfa, Data6Desde2000(Titulo.DataMoraJuros)},
+               {392, 2, Inteiro, Titulo.DiasDeProtesto},
+               {394, 1, Alfa},
+               {395, 6, Inteiro, Remessa.size() + 1},
+               {401, 2, Numerico, PegaTipoInscricaoCedente()},
+               {403, 14, Digitos, C.CNPJCPF()},
+               {417, 40, Alfa, C.Nome},
+               {457, 40, Alfa, C.Logradouro + " " + C.NumeroRes + " " + C.Complemento},
+               {497, 15, Alfa, C.Cidade},
+               {512, 2, Alfa, C.UF},
+               {514, 8, Alfa, SoDigitos(C.CEP)},
+               {522, 120, Alfa, S.Email},
+               {642, 6, Alfa, Data6Desde2000(Titulo.DataDesconto2, "")},
+               {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
+               {661, 6, Alfa, Data6Desde2000(Titulo.DataDesconto3, "")},
+               {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
+               {680, 1, Alfa, PegaCodigoTipoAutorizacao(Titulo.TipoPagamento)},
+               {681, 1, Alfa, Indicador},
+               {682, 13, Alfa, LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
+               {695, 13, Alfa, LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
+               {708, 1, Alfa},
+               {709, 2, Alfa, Quantidade},
+           });
 
   const std::string Mensagem2 =
       MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));

@@ -31,7 +31,6 @@ class TVEZuBancoC6 : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
-  std::string PegaDigitoNossoNumero() override;
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;

@@ -51,7 +51,6 @@ class TVEZuBancoCecred : public TVEZuBancoClass {
   // written since the header. ResponEmissao tbBancoPreEmite raises
   // EVEZuException.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
 
   // TamanhoMaximoNossoNum is 17 after a reading. A motive that is no

@@ -7,6 +7,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/MotivosFebraban240.h"
+#include "boleto/banks/OcorrenciasEstiloBancoBrasil400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 namespace {
@@ -160,25 +161,6 @@ std::string ProcuraNosGrupos(std::span<const TGrupoMotivos> Grupos, TVEZuTipoOco
   return {};
 }
 
-// CNAB 400 command codes back to remittance kinds.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} Comandos400Cecred[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaDispensarJuros},
-    {12, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaOutrasOcorrencias},
-    {32, toRemessaCancelarDesconto},
-};
-
 TTabelaOcorrencias TabelaDoLayoutCecred(const TComponenteBoleto& Boleto) {
   if (Boleto.LayoutRemessa == c240) return Ocorrencias240Cecred;
   return Ocorrencias400Cecred;
@@ -208,7 +190,5 @@ std::string TVEZuBancoCecred::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, i
 }
 
 TVEZuTipoOcorrencia TVEZuBancoCecred::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos400Cecred)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosEstiloBancoBrasil400}, Codigo);
 }

@@ -207,15 +207,6 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   });
 }
 
-void TVEZuBancoCecred::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 std::string TVEZuBancoCecred::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   QuantidadeSegmentosR = 0;
   QtdRegistrosLote = 0;

@@ -32,7 +32,6 @@ class TVEZuBancoCredisis : public TVEZuBancoClass {
                               TVEZuRemessa Remessa) override;
   // Segments P, Q and R numbered by the title's place in the list.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // By the length of the convênio: up to six characters or more.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

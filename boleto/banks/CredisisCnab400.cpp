@@ -125,7 +125,7 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (Titulo.ValorDesconto != Currency())
     DataDesconto =
         Titulo.DataDesconto > EncodeDate(2000, 1, 1) ? Data6(Titulo.DataDesconto) : "777777";
-  const std::string TipoSacado = S.Pessoa == pFisica ? "01" : S.Pessoa == pJuridica ? "02" : "00";
+  const std::string TipoSacado = CodigoTipoPessoa(S.Pessoa, "00");
   const int64_t Linhas = static_cast<int64_t>(Remessa.size());
 
   const std::string Modalidade = Utf8::Apara(C.Modalidade);
@@ -210,15 +210,6 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   });
   Remessa.AcrescentaMaiusculasLatinas(Detalhe);
   Remessa.AcrescentaMaiusculasLatinas(Multa);
-}
-
-void TVEZuBancoCredisis::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
 }
 
 void TVEZuBancoCredisis::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -1,12 +1,12 @@
 #include "boleto/banks/Cresol.h"
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
-#include "boleto/banks/EstiloBradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -30,79 +30,63 @@ std::string CampoLivreCresol(TVEZuBancoClass&, const TVEZuTitulo& Titulo) {
 }
 
 // Document kinds of the detail; another kind is written as held.
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesCresol[] = {{"CH", "01"},  {"DM", "02"}, {"DS", "04"}, {"DR", "06"}, {"LC", "07"},
-                      {"NP", "12"},  {"RC", "17"}, {"ND", "19"}, {"WR", "26"}, {"DE", "27"},
-                      {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
+constexpr TEspecieCnab EspeciesCresol[] = {{"CH", "01"},  {"DM", "02"}, {"DS", "04"}, {"DR", "06"}, {"LC", "07"},
+                                           {"NP", "12"},  {"RC", "17"}, {"ND", "19"}, {"WR", "26"}, {"DE", "27"},
+                                           {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
 
 // Commands of the detail by remittance kind; another kind is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosCresol[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "11"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaTransferenciaCarteira, "23"},
-    {toRemessaDevTransferenciaCarteira, "24"},
-    {toRemessaProtestoFinsFalimentares, "03"},
-    {toRemessaAlterarValorTitulo, "20"},
+constexpr TComandoRemessa ComandosCresol[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaCancelarInstrucaoProtesto, 11},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaTransferenciaCarteira, 23},
+    {toRemessaDevTransferenciaCarteira, 24},
+    {toRemessaProtestoFinsFalimentares, 3},
+    {toRemessaAlterarValorTitulo, 20},
 };
 
 // Commands of the CNAB 240 segments by remittance kind; another kind is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} Comandos240Cresol[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "11"},
+constexpr TComandoRemessa Comandos240Cresol[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaCancelarInstrucaoProtesto, 11},
 };
 
 // Document kinds of segment P, compared exactly; another kind is "99".
-constexpr struct {
-  const char *Especie, *Codigo;
-} Especies240Cresol[] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
-                         {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
-                         {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
+constexpr TEspecieCnab Especies240Cresol[] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
+                                              {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
+                                              {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
 
 // Command codes read back.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigoCresol[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
+constexpr TComandoRemessa ComandosPorCodigoCresol[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaProtestoFinsFalimentares, 3},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaCancelarInstrucaoProtesto, 11},
+    {toRemessaTransfCessaoCreditoIDProd10, 22},
+    {toRemessaTransferenciaCarteira, 23},
+    {toRemessaDevTransferenciaCarteira, 24},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaAcertarRateioCredito, 68},
+    {toRemessaCancelarRateioCredito, 69},
 };
-
-// Occurrences whose first motive is always read, "00" included.
-constexpr int PrimeiroMotivoSempreCresol[] = {2, 6, 9, 10, 15, 17};
 
 // A ddmmyyyy date when the condition holds and the date is set, else zeros.
 std::string Data8Se(bool Condicao, TDateTime Data) {
@@ -110,15 +94,12 @@ std::string Data8Se(bool Condicao, TDateTime Data) {
 }
 
 std::string Comando240(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Linha : Comandos240Cresol)
-    if (Linha.Tipo == Tipo) return Linha.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({Comandos240Cresol}, Tipo), 2);
 }
 
 std::string Especie240(const std::string& EspecieDoc) {
-  for (const auto& E : Especies240Cresol)
-    if (EspecieDoc == E.Especie) return E.Codigo;
-  return "99";
+  const char* Codigo = CodigoDaEspecie({Especies240Cresol}, EspecieDoc);
+  return Codigo ? Codigo : "99";
 }
 
 std::string Emissor240(TVEZuResponEmissao Responsavel) {
@@ -146,10 +127,8 @@ std::string CodigoMora240(const TVEZuTitulo& Titulo) {
 }
 
 std::string EspecieCresol(const std::string& EspecieDoc) {
-  const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesCresol)
-    if (Aparada == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesCresol}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 }  // namespace
@@ -164,6 +143,7 @@ constinit const LayoutBanco LayoutCresolSCRS{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 11,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .MontaCampoLivre = CampoLivreCresol,
     .Cria = CriaLayout<TVEZuBancoCresolSCRS>,
 };
@@ -180,17 +160,10 @@ constinit const LayoutBanco LayoutCresol{
     .LayoutVersaoArquivo = 84,
     .LayoutVersaoLote = 42,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .MontaCampoLivre = CampoLivreCresol,
     .Cria = CriaLayout<TVEZuBancoCresol>,
 };
-
-std::string TVEZuBancoCresolSCRS::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
-std::string TVEZuBancoCresolSCRS::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
-}
 
 std::string TVEZuBancoCresolSCRS::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   const TVEZuCedente& C = Cedente();
@@ -201,22 +174,8 @@ std::string TVEZuBancoCresol::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo)
   return Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }
 
-std::string TVEZuBancoCresolSCRS::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
-}
-
-TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrencia(int Codigo) {
-  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
-}
-
-std::string TVEZuBancoCresolSCRS::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
-}
-
 TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigoCresol)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosPorCodigoCresol}, Codigo);
 }
 
 void TVEZuBancoCresolSCRS::EscreveCabecalhoRemessa400(int NumeroRemessa,
@@ -247,59 +206,50 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   } else {
     Digito = Nosso.empty() ? "0" : CalculaDigitoNossoNumero(Titulo);
   }
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosCresol)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
-  const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
+  const std::string Comando = ZerosEsquerda(CodigoDoComando({ComandosCresol}, Titulo.Ocorrencia.Tipo), 2);
   const std::string Carteira = ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3);
   const std::string Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), TamanhoAgencia);
   const std::string Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), TamanhoConta);
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "1"},
-      {2, 19, Alfa},
-      {21, 1, Alfa, "0"},
-      {22, 3, Alfa, Carteira},
-      {25, 5, Alfa, Agencia},
-      {30, 7, Alfa, Conta},
-      {37, 1, Alfa, C.ContaDigito},
-      {38, 25, Alfa, Titulo.SeuNumero},
-      {63, 3, Alfa},
-      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {67, 4, Inteiro, Multa},
-      {71, 11, Numerico, Nosso},
-      {82, 1, Alfa, Digito},
-      {83, 10, Alfa},
-      {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
-      {94, 12, Alfa},
-      {106, 1, Alfa, "2"},
-      {107, 2, Alfa},
-      {109, 2, Alfa, Comando},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 8, Alfa},
-      {148, 2, Alfa, EspecieCresol(Titulo.EspecieDoc)},
-      {150, 1, Alfa},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa,
-       Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " +
-           Sacado.UF},
-      {315, 12, Alfa},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 60, Alfa, Mensagem(Titulo, 0, 60)},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  const std::array<TCampoCnab, 8> Inicio = InicioDetalheEstiloBradesco400(Carteira, Agencia, Conta, C, Titulo);
+  const std::array<TCampoCnab, 2> CamposMulta = MultaEstiloBradesco400(Titulo);
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(
+      400, Inicio,
+      {
+          {63, 3, Alfa},
+          CamposMulta[0],
+          CamposMulta[1],
+          {71, 11, Numerico, Nosso},
+          {82, 1, Alfa, Digito},
+          {83, 10, Alfa},
+          {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+          {94, 12, Alfa},
+          {106, 1, Alfa, "2"},
+          {107, 2, Alfa},
+          {109, 2, Alfa, Comando},
+          {111, 10, Alfa, Titulo.NumeroDocumento},
+          {121, 6, Data, Titulo.Vencimento()},
+          {127, 13, Valor, Titulo.ValorDocumento()},
+          {140, 8, Alfa},
+          {148, 2, Alfa, EspecieCresol(Titulo.EspecieDoc)},
+          {150, 1, Alfa},
+          {151, 6, Data, Titulo.DataDocumento},
+          {157, 4, Alfa},
+          {161, 13, Valor, Titulo.ValorMoraJuros},
+          {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+          {180, 13, Valor, Titulo.ValorDesconto},
+          {193, 13, Valor, Titulo.ValorIOF},
+          {206, 13, Valor, Titulo.ValorAbatimento},
+          {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+          {221, 14, Digitos, Sacado.CNPJCPF},
+          {235, 40, Alfa, Sacado.NomeSacado},
+          {275, 40, Alfa,
+           Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " + Sacado.UF},
+          {315, 12, Alfa},
+          {327, 8, Digitos, Sacado.CEP},
+          {335, 60, Alfa, Mensagem(Titulo, 0, 60)},
+          {395, 6, Inteiro, Remessa.size() + 1},
+      }));
   if (Titulo.Mensagem.size() < 2) return;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
       {1, 1, Alfa, "2"},
@@ -322,102 +272,12 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }));
 }
 
-void TVEZuBancoCresolSCRS::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 std::string TVEZuBancoCresolSCRS::MontaDetalheRemessa240(const TVEZuTitulo&) {
   throw EVEZuException("CNAB 240 não implementado para esse Banco!");
 }
 
 void TVEZuBancoCresolSCRS::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TComponenteBoleto& B = Boleto();
-  TVEZuCedente& C = Cedente();
-  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-
-  const std::string CodigoEmpresa = CampoAparado(Cabecalho, 27, 20);
-  const std::string NomeEmpresa = CampoAparado(Cabecalho, 47, 30);
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
-  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
-  B.DataCreditoLanc = DataDoRetorno(Cabecalho, 380);
-
-  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
-  const std::string Agencia = CampoAparado(Detalhe, 25, static_cast<size_t>(TamanhoAgencia));
-  const std::string Conta = CampoAparado(Detalhe, 30, static_cast<size_t>(TamanhoConta));
-  const std::string DigitoConta = CampoDaLinha(Detalhe, 37, 1);
-  const int Inscricao = static_cast<int>(NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)));
-  const std::string Documento =
-      Inscricao == 11 ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
-  ValidaDadosRetorno(Agencia, Conta, false, "");
-  if (!B.LeCedenteRetorno && CodigoEmpresa != PreencheEsquerda(SoDigitos(C.Convenio), 20))
-    throw EVEZuException("Código da Empresa do arquivo inválido");
-  C.TipoInscricao = Inscricao == 11 ? pFisica : pJuridica;
-  if (B.LeCedenteRetorno) {
-    try {
-      C.AtribuiCNPJCPF(Documento);
-    } catch (const EVEZuException&) {
-      // A document the file holds wrongly leaves the beneficiary's own.
-    }
-    C.Nome = NomeEmpresa;
-    C.AtribuiAgencia(Agencia);
-    C.AgenciaDigito = "0";
-    C.AtribuiConta(Conta);
-    C.ContaDigito = DigitoConta;
-  }
-
-  B.ListadeBoletos.Limpa();
-  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
-    const std::string& Linha = Linhas[Indice];
-    if (!Linha.starts_with('1')) continue;
-    TVEZuTitulo& T = B.CriaTituloNaLista();
-    T.AtribuiCarteira(CampoDaLinha(Linha, 22, 3));
-    T.SeuNumero = CampoDaLinha(Linha, 38, 25);
-    T.AtribuiNossoNumero(CampoDaLinha(Linha, 71, 11));
-    const int Ocorrencia = static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2)));
-    T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Ocorrencia);
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    T.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
-    if (CampoDaLinha(Linha, 147, 2) != "00") T.AtribuiVencimento(DataDoRetorno(Linha, 147));
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
-    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
-
-    if (Ocorrencia == 19) {
-      const std::string Resposta = CampoDaLinha(Linha, 295, 1);
-      T.MotivoRejeicaoComando.push_back(Resposta);
-      T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito" : "D - Desprezado");
-      continue;
-    }
-    const bool Sempre = std::ranges::find(PrimeiroMotivoSempreCresol, Ocorrencia) !=
-                        std::end(PrimeiroMotivoSempreCresol);
-    for (size_t I = 0; I < 5; ++I) {
-      std::string Motivo = CampoDaLinha(Linha, 319 + 2 * I, 2);
-      // A blank first code, as from a short line, reads as "00".
-      if (I == 0 && Utf8::Apara(Motivo).empty()) Motivo = "00";
-      if (I == 0 && Motivo == "00" && !Sempre) {
-        T.MotivoRejeicaoComando.push_back("00");
-        T.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
-      } else if ((I == 0 && Sempre) || (Motivo != "00" && !Utf8::Apara(Motivo).empty())) {
-        T.MotivoRejeicaoComando.push_back(Motivo);
-        T.DescricaoMotivoRejeicaoComando.push_back(
-            DescreveMotivoRejeicaoTexto(T.Ocorrencia.Tipo, Motivo));
-      }
-    }
-  }
+  LeRetornoEstiloBradesco400(Linhas, ceConvenio, crTextos);
 }
 
 std::string TVEZuBancoCresol::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
@@ -549,8 +409,7 @@ void TVEZuBancoCresol::LeRetorno240(const std::vector<std::string>& Linhas) {
   TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));
 
   B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
   B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
@@ -577,7 +436,7 @@ void TVEZuBancoCresol::LeRetorno240(const std::vector<std::string>& Linhas) {
     const std::string& Linha = Linhas[Indice];
     if (CampoDaLinha(Linha, 8, 1) != "3") continue;
     if (CampoDaLinha(Linha, 14, 1) != "T") {
-      if (Atual) LeSegmentoU(Linha, *Atual);
+      if (Atual) LeSegmentoUEstiloBradesco240(Linha, *Atual);
       continue;
     }
     const std::string Caracteristica = CampoDaLinha(Linha, 58, 1);
@@ -610,16 +469,4 @@ void TVEZuBancoCresol::LeSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo
     Titulo.DescricaoMotivoRejeicaoComando.push_back(
         DescreveMotivoRejeicaoTexto(Titulo.Ocorrencia.Tipo, Motivo));
   }
-}
-
-void TVEZuBancoCresol::LeSegmentoU(const std::string& Linha, TVEZuTitulo& Titulo) {
-  Titulo.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-  Titulo.ValorDesconto = ValorDoCampo(Linha, 33, 15);
-  Titulo.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-  Titulo.ValorIOF = ValorDoCampo(Linha, 63, 15);
-  Titulo.ValorRecebido = ValorDoCampo(Linha, 78, 15);
-  Titulo.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-  Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
-  DataPreenchida240(Linha, 138, Titulo.DataOcorrencia);
-  DataPreenchida240(Linha, 146, Titulo.DataCredito);
 }

@@ -7,22 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "boleto/BancoClass.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 
 extern const LayoutBanco LayoutCresolSCRS;
 extern const LayoutBanco LayoutCresol;
 
-class TVEZuBancoCresolSCRS : public TVEZuBancoClass {
+class TVEZuBancoCresolSCRS : public TVEZuBancoEstiloBradesco {
 public:
-  using TVEZuBancoClass::TVEZuBancoClass;
+  using TVEZuBancoEstiloBradesco::TVEZuBancoEstiloBradesco;
 
-  std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 06/00075896452-5
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 1172-5/0403005-7
 
-  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
-  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
-  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
   // A code without a kind is toRemessaRegistrar.
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
   std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
@@ -33,7 +28,6 @@ public:
   // record (lines 2 to 5) when the title has two or more lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // CNAB 240 is refused.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
@@ -58,5 +52,4 @@ public:
 private:
   std::array<TCampoCnab, 7> MontaInicioSegmento(const char* Segmento, const std::string& Comando);
   void LeSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo);
-  void LeSegmentoU(const std::string& Linha, TVEZuTitulo& Titulo);
 };

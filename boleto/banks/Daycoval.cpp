@@ -15,26 +15,21 @@
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosDaycoval[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarUsoEmpresa, "07"},
-    {toRemessaAlterarSeuNumero, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaDispensarJuros, "11"},
-    {toRemessaSustarProtesto, "18"},
+constexpr TComandoRemessa ComandosDaycoval[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarUsoEmpresa, 7},
+    {toRemessaAlterarSeuNumero, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaDispensarJuros, 11},
+    {toRemessaSustarProtesto, 18},
 };
 
 std::string CodigoComandoDaycoval(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosDaycoval)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosDaycoval}, Tipo), 2);
 }
 
 constexpr struct {

@@ -52,15 +52,12 @@ constexpr TCodigoOcorrencia OcorrenciasFibra[] = {
 };
 
 // Remittance commands both ways; another is "01", toRemessaRegistrar.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosFibra[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+constexpr TComandoRemessa ComandosFibra[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
 };
 
 constexpr struct {
@@ -157,26 +154,22 @@ void TVEZuBancoFibra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TDateTime Vencimento = Titulo.Vencimento();
   const int DiasMulta = Titulo.DataMulta > Vencimento ? DiasEntre(Vencimento, Titulo.DataMulta) : 0;
   const TCamposTipo1 Campos{
-      .Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2) +
-                   PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14),
+      .Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2) + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14),
       .Empresa = C.CodigoCedente,
       .Controle = Titulo.NumeroDocumento,
       .NossoNumero = Titulo.NossoNumero() + CalculaDigitoModulo10(Titulo),
       .Livre = Zeros(13),
       .TipoMulta = PegaTipoMulta(Titulo),
-      .ValorMulta =
-          Titulo.PercentualMulta > 0
-              ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13)
-              : Zeros(13),
+      .ValorMulta = Titulo.PercentualMulta > 0
+                        ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13)
+                        : Zeros(13),
       .DiasMulta = ZerosEsquerda(DiasMulta, 2),
       .Carteira = PreencheEsquerda(PegaLetraCarteira(Titulo), 1),
       .Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo),
       .Documento = Titulo.SeuNumero,
       .Especie = PegaCodigoEspecieDoc(Titulo),
       .Instrucoes = MontaInstrucoes400(Titulo),
-      .DataDesconto = Titulo.DataDesconto >= EncodeDate(2000, 1, 1)
-                          ? FormatDateTime("ddmmyy", Titulo.DataDesconto)
-                          : Zeros(6),
+      .DataDesconto = Data6Desde2000(Titulo.DataDesconto),
       .IOF = ValorEmCentavos(Titulo.ValorIOF, 13),
       .Pagador = MontaPagador(Titulo, PegaTipoInscricaoSacado(Titulo),
                               S.Logradouro + " " + S.Numero + " " + S.Complemento, false),
@@ -254,13 +247,9 @@ std::string TVEZuBancoFibra::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
 }
 
 TVEZuTipoOcorrencia TVEZuBancoFibra::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosFibra)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosFibra}, Codigo);
 }
 
 std::string TVEZuBancoFibra::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosFibra)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosFibra}, Tipo), 2);
 }

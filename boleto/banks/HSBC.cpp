@@ -6,6 +6,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/EstiloBradesco.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/TabelaOcorrencias.h"
@@ -67,15 +68,11 @@ constexpr TCodigoOcorrencia SoDoCodigo[] = {
 };
 
 std::string EspecieHSBC(const std::string& Especie) {
-  constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Codigos[] = {{"DP", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
-                 {"DS", "10"}, {"SD", "08"}, {"CE", "09"}, {"PD", "98"}};
+  constexpr TEspecieCnab Codigos[] = {{"DP", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
+                                      {"DS", "10"}, {"SD", "08"}, {"CE", "09"}, {"PD", "98"}};
   const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& Linha : Codigos)
-    if (Aparada == Linha.Especie) return Linha.Codigo;
-  return Aparada;
+  const char* Codigo = CodigoDaEspecie({Codigos}, Aparada);
+  return Codigo ? Codigo : Aparada;
 }
 
 // Percent times 100, 4 digits.
@@ -244,8 +241,7 @@ void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Comando = CodigoComandoRemessa400(Titulo.Ocorrencia.Tipo);
-  const std::string DataDesconto =
-      Titulo.DataDesconto >= EncodeDate(2000, 1, 1) ? Data6(Titulo.DataDesconto) : Zeros(6);
+  const std::string DataDesconto = Data6Desde2000(Titulo.DataDesconto);
   const std::string Conta = SoDigitos(C.Conta()) + C.ContaDigito;
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(400, {

@@ -7,6 +7,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/HSBC.h"
+#include "boleto/banks/LeitorRetorno240.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -198,14 +199,7 @@ void TVEZuBancoHSBC::LeRetorno240(const std::vector<std::string>& Linhas) {
       }
     } else if (Segmento == "U" && Atual) {
       TVEZuTitulo& T = *Atual;
-      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
-      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
-      T.ValorPago = ValorDoCampo(Linha, 78, 15);
-      T.ValorRecebido = ValorDoCampo(Linha, 93, 15);
-      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      LeValoresSegmentoU(Linha, ValoresSegmentoU240, T);
       if (NumeroOuZero(CampoDaLinha(Linha, 138, 6)) != 0)
         T.DataOcorrencia = DataDoTexto(CampoDaLinha(Linha, 138, 8));
       if (NumeroOuZero(CampoDaLinha(Linha, 146, 6)) != 0)

@@ -3,24 +3,22 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
 // Remittance commands of Industrial do Brasil; another kind is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosIndustrialBrasil[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaAlterarValorTitulo, "47"},
+constexpr TComandoRemessa ComandosIndustrialBrasil[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaSustarProtesto, 18},
+    {toRemessaAlterarValorTitulo, 47},
 };
 
 // Document kinds of Industrial do Brasil, compared with their case.
@@ -266,9 +264,7 @@ void TVEZuBancoIndustrialBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titul
   if (Carteira == 4 || Carteira == 110) CodigoCarteira = "4";
   if (Carteira == 6 || Carteira == 121) CodigoCarteira = "6";
 
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosIndustrialBrasil)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
+  const std::string Comando = ZerosEsquerda(CodigoDoComando({ComandosIndustrialBrasil}, Titulo.Ocorrencia.Tipo), 2);
 
   std::string Especie = Titulo.EspecieDoc;
   for (const auto& Linha : EspeciesIndustrialBrasil)

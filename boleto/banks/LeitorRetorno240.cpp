@@ -79,13 +79,16 @@ void LeSegmentoTLeitorRetorno240(TVEZuBancoClass& Banco, const TLeiauteRetorno24
 
 void LeSegmentoULeitorRetorno240(const TLeiauteRetorno240& Leiaute, const std::string& Linha,
                                  TVEZuTitulo& Titulo) {
-  for (const TValorSegmentoU& Valor : Leiaute.ValoresSegmentoU)
-    Titulo.*Valor.Campo = ValorDoCampo(Linha, Valor.Posicao, 15);
+  LeValoresSegmentoU(Linha, Leiaute.ValoresSegmentoU, Titulo);
   DataPreenchida240(Linha, 138, Titulo.DataOcorrencia);
   DataPreenchida240(Linha, 146, Titulo.DataCredito);
 }
 
 }  // namespace
+
+void LeValoresSegmentoU(const std::string& Linha, std::span<const TValorSegmentoU> Valores, TVEZuTitulo& Titulo) {
+  for (const TValorSegmentoU& Valor : Valores) Titulo.*Valor.Campo = ValorDoCampo(Linha, Valor.Posicao, 15);
+}
 
 void LeRetorno240Segmentos(TVEZuBancoClass& Banco, TComponenteBoleto& Boleto, const TLeiauteRetorno240& Leiaute,
                            const std::vector<std::string>& Linhas) {

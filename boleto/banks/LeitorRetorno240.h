@@ -1,7 +1,8 @@
 #pragma once
 // The CNAB 240 return reader that AILOS and Banco do Brasil through SICOOB
 // share: one walk over the file, segment T opening a title and the segments
-// after it completing it, with each layout's positions as data.
+// after it completing it, with each layout's positions as data; and the
+// amounts of segment U that most CNAB 240 readers take alike.
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,22 @@ struct TValorSegmentoU {
   Currency TVEZuTitulo::*Campo;
   size_t Posicao;
 };
+
+// The amounts of segment U as most CNAB 240 returns give them: interest,
+// discount, rebate, IOF, paid, received, other expenses and other credits.
+inline constexpr TValorSegmentoU ValoresSegmentoU240[] = {
+    {&TVEZuTitulo::ValorMoraJuros, 18},
+    {&TVEZuTitulo::ValorDesconto, 33},
+    {&TVEZuTitulo::ValorAbatimento, 48},
+    {&TVEZuTitulo::ValorIOF, 63},
+    {&TVEZuTitulo::ValorPago, 78},
+    {&TVEZuTitulo::ValorRecebido, 93},
+    {&TVEZuTitulo::ValorOutrasDespesas, 108},
+    {&TVEZuTitulo::ValorOutrosCreditos, 123},
+};
+
+// The amounts of a segment U into the title.
+void LeValoresSegmentoU(const std::string& Linha, std::span<const TValorSegmentoU> Valores, TVEZuTitulo& Titulo);
 
 struct TLeiauteRetorno240 {
   int CodigoBanco;            // positions 1-3 of the file header

@@ -161,15 +161,6 @@ void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }));
 }
 
-void TVEZuBancoMercantil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 std::string TVEZuBancoMercantil::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("CNAB 240 não implementado.");
 }

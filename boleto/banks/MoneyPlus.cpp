@@ -27,6 +27,7 @@ constinit const LayoutBanco LayoutMoneyPlus{
     .LayoutVersaoLote = 42,
     .ModuloMultiplicadorInicial = 2,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .IdentificacaoSistema = "MX",
     .DensidadeGravacao = "06250",
     .MontaCampoLivre =
@@ -35,26 +36,6 @@ constinit const LayoutBanco LayoutMoneyPlus{
         },
     .Cria = CriaLayout<TVEZuBancoBradescoMoneyPlus>,
 };
-
-std::string TVEZuBancoBradescoMoneyPlus::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
-std::string TVEZuBancoBradescoMoneyPlus::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
-}
-
-std::string TVEZuBancoBradescoMoneyPlus::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
-}
-
-TVEZuTipoOcorrencia TVEZuBancoBradescoMoneyPlus::ConverteCodigoParaOcorrencia(int Codigo) {
-  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
-}
-
-std::string TVEZuBancoBradescoMoneyPlus::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
-}
 
 std::string TVEZuBancoBradescoMoneyPlus::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                                 int CodigoMotivo) {
@@ -80,53 +61,53 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo1(
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const bool Versao2 = LayoutVersaoArquivo == 2;
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   const int64_t Multa = InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 2);
   using enum TFormatoCnab;
-  return MontaRegistroCnab(400, {
-      {1, 1, Alfa, "1"},
-      {2, 19, Inteiro, 0},
-      {21, 1, Alfa, "0"},
-      {22, 3, Inteiro, NumeroOuZero(Utf8::Apara(Titulo.Carteira()))},
-      {25, 5, Inteiro, NumeroDosDigitos(C.Agencia())},
-      {30, 7, Inteiro, NumeroDosDigitos(C.Conta())},
-      {37, 1, Numerico, Utf8::Apara(C.ContaDigito)},
-      {38, 15, Alfa, Titulo.SeuNumero},
-      {53, 10, Alfa},
-      {63, 3, Inteiro, Versao2 ? Numero : 0},
-      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {67, 4, Inteiro, Multa},
-      {71, 11, Numerico, Nosso.NossoNumero},
-      {82, 1, Numerico, Nosso.Digito},
-      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
-      {93, 1, Alfa, Versao2 ? "" : PegaCodigoEmissaoBoleto(Titulo)},
-      {94, 1, Alfa},
-      {95, 10, Alfa},
-      {105, 1, Alfa},
-      {106, 3, Alfa, Versao2 ? " 01" : "2  "},
-      {109, 2, Numerico, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 8, Inteiro, 0},
-      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, Versao2 ? "" : MontaInstrucoes400(Titulo)},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, DescontoValido ? FormatDateTime("ddmmyy", Titulo.DataDesconto) : Zeros(6)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, EnderecoMoneyPlus(Sacado)},
-      {315, 12, Alfa, Sacado.Mensagem},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 60, Alfa, Versao2 || Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0]},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  });
+  return MontaRegistroCnab(400,
+                           {
+                               {1, 1, Alfa, "1"},
+                               {2, 19, Inteiro, 0},
+                               {21, 1, Alfa, "0"},
+                               {22, 3, Inteiro, NumeroOuZero(Utf8::Apara(Titulo.Carteira()))},
+                               {25, 5, Inteiro, NumeroDosDigitos(C.Agencia())},
+                               {30, 7, Inteiro, NumeroDosDigitos(C.Conta())},
+                               {37, 1, Numerico, Utf8::Apara(C.ContaDigito)},
+                               {38, 15, Alfa, Titulo.SeuNumero},
+                               {53, 10, Alfa},
+                               {63, 3, Inteiro, Versao2 ? Numero : 0},
+                               {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+                               {67, 4, Inteiro, Multa},
+                               {71, 11, Numerico, Nosso.NossoNumero},
+                               {82, 1, Numerico, Nosso.Digito},
+                               {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+                               {93, 1, Alfa, Versao2 ? "" : PegaCodigoEmissaoBoleto(Titulo)},
+                               {94, 1, Alfa},
+                               {95, 10, Alfa},
+                               {105, 1, Alfa},
+                               {106, 3, Alfa, Versao2 ? " 01" : "2  "},
+                               {109, 2, Numerico, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+                               {111, 10, Alfa, Titulo.NumeroDocumento},
+                               {121, 6, Data, Titulo.Vencimento()},
+                               {127, 13, Valor, Titulo.ValorDocumento()},
+                               {140, 8, Inteiro, 0},
+                               {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+                               {150, 1, Alfa, "N"},
+                               {151, 6, Data, Titulo.DataDocumento},
+                               {157, 4, Alfa, Versao2 ? "" : MontaInstrucoes400(Titulo)},
+                               {161, 13, Valor, Titulo.ValorMoraJuros},
+                               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+                               {180, 13, Valor, Titulo.ValorDesconto},
+                               {193, 13, Valor, Titulo.ValorIOF},
+                               {206, 13, Valor, Titulo.ValorAbatimento},
+                               {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+                               {221, 14, Digitos, Sacado.CNPJCPF},
+                               {235, 40, Alfa, Sacado.NomeSacado},
+                               {275, 40, Alfa, EnderecoMoneyPlus(Sacado)},
+                               {315, 12, Alfa, Sacado.Mensagem},
+                               {327, 8, Digitos, Sacado.CEP},
+                               {335, 60, Alfa, Versao2 || Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0]},
+                               {395, 6, Inteiro, Remessa.size() + 1},
+                           });
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo7(

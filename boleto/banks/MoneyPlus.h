@@ -4,21 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "boleto/BancoClass.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 
 extern const LayoutBanco LayoutMoneyPlus;
 
-class TVEZuBancoBradescoMoneyPlus : public TVEZuBancoClass {
- public:
-  using TVEZuBancoClass::TVEZuBancoClass;
+class TVEZuBancoBradescoMoneyPlus : public TVEZuBancoEstiloBradesco {
+public:
+  using TVEZuBancoEstiloBradesco::TVEZuBancoEstiloBradesco;
 
-  std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/00000000123-9
-
-  // Bradesco's code lists and motive texts, unchanged.
-  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
-  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
-  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  // Bradesco's motive texts, unchanged.
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   // Bradesco's commands: by the remittance layout one way, one table back.
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;

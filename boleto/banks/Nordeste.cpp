@@ -6,6 +6,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/EstiloBradesco.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Texto.h"
@@ -114,10 +115,7 @@ constexpr const char* MotivosPorPosicao[] = {
     "77-Dias vencidos superior ao prazo de devolução.",
 };
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosNordeste[] = {
+constexpr TComandoRemessa ComandosNordeste[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -130,15 +128,9 @@ constexpr struct {
 };
 
 std::string EspecieNordeste(const std::string& Especie) {
-  constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Codigos[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
-                 {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
   const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& Linha : Codigos)
-    if (Aparada == Linha.Especie) return Linha.Codigo;
-  return Aparada;
+  const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400}, Aparada);
+  return Codigo ? Codigo : Aparada;
 }
 
 // One character from the beneficiary's characteristic and issuer.
@@ -163,16 +155,10 @@ constinit const LayoutBanco LayoutNordeste{
 };
 
 std::string CodigoComandoRemessa400(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosNordeste)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosNordeste}, Tipo), 2);
 }
 
-TVEZuTipoOcorrencia ComandoRemessa400(int Codigo) {
-  for (const auto& Comando : ComandosNordeste)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
-}
+TVEZuTipoOcorrencia ComandoRemessa400(int Codigo) { return TipoDoComando({ComandosNordeste}, Codigo); }
 
 std::string TVEZuBancoNordeste::PegaCodigoCarteira(const std::string& Carteira) {
   if (Carteira == "01" || Carteira == "04") return "21";
@@ -264,57 +250,56 @@ void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const int Multa = static_cast<int>(std::trunc(PercentualMultaDoTitulo(Titulo)));
   const bool SemInstrucao =
       Utf8::Apara(Titulo.Instrucao1).empty() && Utf8::Apara(Titulo.Instrucao2).empty();
-  const std::string Instrucao = SemInstrucao
-                                    ? "0000"
-                                    : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-                                          PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  const std::string Instrucao = SemInstrucao ? "0000"
+                                             : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
+                                                   PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(400, {
-      {1, 1, Alfa, "1"},
-      {2, 16, Alfa},
-      {18, 4, Inteiro, NumeroDosDigitos(C.Agencia())},
-      {22, 2, Alfa, "00"},
-      {24, 7, Inteiro, NumeroDosDigitos(C.Conta())},
-      {31, 1, Numerico, C.ContaDigito},
-      {32, 2, Inteiro, Multa},
-      {34, 4, Alfa},
-      {38, 25, Alfa, Titulo.SeuNumero},
-      {63, 7, Numerico, Titulo.NossoNumero()},
-      {70, 1, Numerico, CalculaDigitoNossoNumero(Titulo)},
-      {71, 10, Inteiro, 0},
-      {81, 6, Inteiro, 0},
-      {87, 13, Valor, Titulo.ValorDesconto},
-      {100, 8, Alfa},
-      {108, 1, Alfa, CodigoCarteiraRemessa(C)},
-      {109, 2, Alfa, CodigoComandoRemessa400(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 7, Inteiro, 0},
-      {147, 1, Alfa},
-      {148, 2, Alfa, EspecieNordeste(Titulo.EspecieDoc)},
-      {150, 1, Alfa, Titulo.Aceite == acSim ? "S" : "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, Instrucao},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
-      {315, 12, Alfa, Sacado.Complemento},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0]},
-      {392, 2, Inteiro, Titulo.DiasDeProtesto > 0 ? Titulo.DiasDeProtesto : 99},
-      {394, 1, Alfa, "0"},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  });
+  Remessa.AcrescentaCamposLatinas(
+      400, {
+               {1, 1, Alfa, "1"},
+               {2, 16, Alfa},
+               {18, 4, Inteiro, NumeroDosDigitos(C.Agencia())},
+               {22, 2, Alfa, "00"},
+               {24, 7, Inteiro, NumeroDosDigitos(C.Conta())},
+               {31, 1, Numerico, C.ContaDigito},
+               {32, 2, Inteiro, Multa},
+               {34, 4, Alfa},
+               {38, 25, Alfa, Titulo.SeuNumero},
+               {63, 7, Numerico, Titulo.NossoNumero()},
+               {70, 1, Numerico, CalculaDigitoNossoNumero(Titulo)},
+               {71, 10, Inteiro, 0},
+               {81, 6, Inteiro, 0},
+               {87, 13, Valor, Titulo.ValorDesconto},
+               {100, 8, Alfa},
+               {108, 1, Alfa, CodigoCarteiraRemessa(C)},
+               {109, 2, Alfa, CodigoComandoRemessa400(Titulo.Ocorrencia.Tipo)},
+               {111, 10, Alfa, Titulo.NumeroDocumento},
+               {121, 6, Data, Titulo.Vencimento()},
+               {127, 13, Valor, Titulo.ValorDocumento()},
+               {140, 7, Inteiro, 0},
+               {147, 1, Alfa},
+               {148, 2, Alfa, EspecieNordeste(Titulo.EspecieDoc)},
+               {150, 1, Alfa, Titulo.Aceite == acSim ? "S" : "N"},
+               {151, 6, Data, Titulo.DataDocumento},
+               {157, 4, Alfa, Instrucao},
+               {161, 13, Valor, Titulo.ValorMoraJuros},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 13, Valor, Titulo.ValorIOF},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+               {221, 14, Digitos, Sacado.CNPJCPF},
+               {235, 40, Alfa, Sacado.NomeSacado},
+               {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+               {315, 12, Alfa, Sacado.Complemento},
+               {327, 8, Digitos, Sacado.CEP},
+               {335, 15, Alfa, Sacado.Cidade},
+               {350, 2, Alfa, Sacado.UF},
+               {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0]},
+               {392, 2, Inteiro, Titulo.DiasDeProtesto > 0 ? Titulo.DiasDeProtesto : 99},
+               {394, 1, Alfa, "0"},
+               {395, 6, Inteiro, Remessa.size() + 1},
+           });
 }
 
 void TVEZuBancoNordeste::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -2,7 +2,7 @@
 // The CNAB 400 return codes, their kinds and texts, of the Banco do Brasil
 // style that its followers give in the same words; a follower lists its own
 // codes before these. Banco do Brasil reads its codes otherwise, but gives
-// these texts.
+// these texts. Also the command codes read back in that style.
 #include "boleto/banks/TabelaOcorrencias.h"
 
 inline constexpr TCodigoOcorrencia OcorrenciasEstiloBancoBrasil400[] = {
@@ -40,4 +40,21 @@ inline constexpr TCodigoOcorrencia OcorrenciasEstiloBancoBrasil400[] = {
     {72, toRetornoTipoCobrancaAlterado, "72-Alteração de tipo de cobrança"},
     {96, toRetornoDespesasProtesto, "96-Despesas de Protesto"},
     {98, toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
+};
+
+// The CNAB 400 command codes read back as Banco do Brasil and Cecred read
+// them; Banco do Brasil lists its other codes after these.
+inline constexpr TComandoRemessa ComandosEstiloBancoBrasil400[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaDispensarJuros, 11},
+    {toRemessaAlterarNomeEnderecoSacado, 12},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaCancelarDesconto, 32},
 };

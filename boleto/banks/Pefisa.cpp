@@ -3,6 +3,8 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/OcorrenciasEstiloC6.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -10,11 +12,6 @@
 #include "platform/base/TextoLivre.h"
 
 namespace {
-
-// A date of the detail; Vazio when it is before 1 January 2000.
-std::string DataDesde2000Pefisa(TDateTime Data, const std::string& Vazio) {
-  return Data < EncodeDate(2000, 1, 1) ? Vazio : Data6(Data);
-}
 
 // Records go to the bank in capitals without accents.
 std::string ParaArquivo(const std::string& Registro) {
@@ -26,82 +23,34 @@ const std::string& OuSenao(const std::string& Texto, const std::string& Alternat
   return Texto.empty() ? Alternativo : Texto;
 }
 
-// The interest per day of the detail.
-Currency MoraDiaria(const TVEZuTitulo& Titulo) {
-  const Currency Mora = Titulo.ValorMoraJuros;
-  if (Mora <= Currency(0)) return Currency(0);
-  switch (Titulo.CodigoMoraJuros) {
-    case cjTaxaMensal: return FracaoABNT(Titulo.ValorDocumento(), Mora, 3000);
-    case cjValorMensal: return FracaoABNT(Mora, Currency(1), 30);
-    case cjTaxaDiaria: return PercentualABNT(Titulo.ValorDocumento(), Mora);
-    default: return Mora;
-  }
-}
-
-constexpr struct {
-  const char* Especie;
-  const char* Codigo;
-} EspeciesPefisa[] = {
+constexpr TEspecieCnab EspeciesPefisa[] = {
     {"DM", "01"}, {"DS", "02"}, {"NP", "03"},  {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
     {"FC", "07"}, {"CN", "08"}, {"CT", "09"},  {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
     {"ND", "13"}, {"DD", "15"}, {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},
 };
 
 // Remittance commands, both ways; another kind is "01", another code toRemessaRegistrar.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosPefisa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasAlteracoes},
+constexpr TComandoRemessa ComandosPefisa[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarUsoEmpresa, 7},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaCancelarInstrucaoProtesto, 19},
+    {toRemessaOutrasAlteracoes, 31},
 };
 
+// Read before the codes C6 and PEFISA give alike.
 constexpr TCodigoOcorrencia OcorrenciasPefisa[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
-    {5, toRetornoAlteracaoDadosBaixa, "05-Alteração de Dados (Baixa)"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro, "07-Liquidação após Baixa"},
-    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, toRetornoBaixaSimples, "09-Baixa Simples"},
-    {10, toRetornoBaixadoViaArquivo, "10-Baixa comandada do cliente arquivo"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "15-Baixa rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "16-Instrução rejeitada"},
-    {17, toRetornoAlteracaoDadosRejeitados, "17-Alterações de dados rejeitados"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma instrução de protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirma instruão de sustação de protesto"},
     {21, toRetornoConfirmacaoInstrucaoNaoProtestar, "21-Confirma instrução de não protestar"},
-    {23, toRetornoEncaminhadoACartorio, "23-Protesto enviado a cartório"},
-    {32, toRetornoBaixaPorProtesto, "32-Baixa por ter sido protestado"},
-    {35, toRetornoAlegacaoDoSacado, "35-Alegações do sacado"},
-    {36, toRetornoCustasEdital, "36-Custas de Edital"},
-    {37, toRetornoCustasSustacaoJudicial, "37-Custas de sustação judicial"},
     {38, toRetornoSustadoJudicial, "38-Título sustado judicialmente"},
-    {65, toRetornoChequePendenteCompensacao, "65-Pagamento com Cheque - Aguardando compensação"},
-    {69, toRetornoChequeDevolvido, "69-Cancelamento de Liquidação por Cheque Devolvido"},
     {71, toRetornoEstornoProtesto, "71-Protesto cancelado pelo Cartório"},
     {72, toRetornoBaixaAutomatica, ""},
     {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica, ""},
-    {75, toRetornoLiquidadoParcialmente, "75-Pagamento Parcial"},
-    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
-     "90-Instrução de Protesto Rejeitada"},
-    {95, toRetornoAlteracaoUsoCedente, "95-Troca Uso Empresa"},
-    {96, toRetornoTarifaExtratoPosicao, "96-Emissão Extrato Mov. Carteira"},
     {97, toRetornoCustasSustacao, "97-Tarifa de sustação de protesto"},
     {98, toRetornoTarifaInstrucao, "98-Tarifa de protesto"},
-    {99, toRetornoCustasProtesto, "99-Custas de protesto"},
 };
 
 // The motive fields of a detail must be numbers (blanks are "00").
@@ -130,6 +79,7 @@ constinit const LayoutBanco LayoutPefisa{
     .LayoutVersaoLote = 0,
     .ModuloMultiplicadorInicial = 2,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .DensidadeGravacao = "",
     // Beneficiary code (12), nosso número (10), carteira (2), and who issues.
     .MontaCampoLivre = [](TVEZuBancoClass&, const TVEZuTitulo& Titulo) -> std::string {
@@ -141,10 +91,6 @@ constinit const LayoutBanco LayoutPefisa{
 };
 
 std::string TVEZuBancoPefisa::PegaLocalPagamento() { return "Pagavel em toda rede bancaria"; }
-
-std::string TVEZuBancoPefisa::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
 
 std::string TVEZuBancoPefisa::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   for (const auto& E : EspeciesPefisa)
@@ -207,68 +153,72 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     return Valor == Currency(0) ? std::string() : ValorEmCentavos(Valor > Currency(0) ? Valor : Percentual, 13);
   };
   using enum TFormatoCnab;
-  Remessa.push_back(ParaArquivo(MontaRegistroCnab(710, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Numerico, PegaTipoInscricaoCedente()},
-      {4, 14, Digitos, C.CNPJCPF()},
-      {18, 12, Alfa, C.CodigoTransmissao},
-      {30, 8, Alfa},
-      {38, 25, Alfa, OuSenao(Titulo.SeuNumero, Titulo.NumeroDocumento)},
-      {63, 12, Alfa, "0" + Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo)},
-      {75, 32, Alfa},
-      {107, 2, Numerico, Titulo.Carteira()},
-      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero)},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 8, Alfa},
-      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
-      {150, 1, Alfa, PegaAceiteAN(Titulo)},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, MontaInstrucoes400(Titulo)},
-      {161, 13, Valor, MoraDiaria(Titulo)},
-      {174, 6, Alfa, DataDesde2000Pefisa(Titulo.DataDesconto, "000000")},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 6, Alfa, DataDesde2000Pefisa(Titulo.DataMulta, "000000")},
-      {199, 7, Alfa},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
-      {315, 12, Alfa, Sacado.Bairro},
-      {327, 8, Alfa, SoDigitos(Sacado.CEP)},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 30, Alfa},
-      {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {383, 2, Inteiro, InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 0)},
-      {385, 1, Alfa},
-      {386, 6, Alfa, DataDesde2000Pefisa(Titulo.DataMoraJuros, "000000")},
-      {392, 2, Inteiro, Titulo.DiasDeProtesto},
-      {394, 1, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-      // The extension.
-      {401, 2, Numerico, PegaTipoInscricaoCedente()},
-      {403, 14, Digitos, C.CNPJCPF()},
-      {417, 40, Alfa, C.Nome},
-      {457, 40, Alfa, C.Logradouro + " " + C.NumeroRes + " " + C.Complemento},
-      {497, 15, Alfa, C.Cidade},
-      {512, 2, Alfa, C.UF},
-      {514, 8, Alfa, SoDigitos(C.CEP)},
-      {522, 120, Alfa, Sacado.Email},
-      {642, 6, Alfa, DataDesde2000Pefisa(Titulo.DataDesconto2, "")},
-      {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
-      {661, 6, Alfa, DataDesde2000Pefisa(Titulo.DataDesconto3, "")},
-      {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
-      {680, 1, Alfa, PegaCodigoTipoPagamento(Titulo.TipoPagamento)},
-      {681, 1, Alfa, SemLimites ? " " : Titulo.PercentualMinPagamento > Currency(0) ? "P" : "V"},
-      {682, 13, Alfa, Limite(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
-      {695, 13, Alfa, Limite(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
-      {708, 1, Alfa},
-      {709, 2, Alfa,
-       Titulo.QtdePagamentoParcial == 0 ? std::string() : ZerosEsquerda(Titulo.QtdePagamentoParcial, 2)},
-  })));
+  Remessa.push_back(ParaArquivo(MontaRegistroCnab(
+      710, {
+               {1, 1, Alfa, "1"},
+               {2, 2, Numerico, PegaTipoInscricaoCedente()},
+               {4, 14, Digitos, C.CNPJCPF()},
+               {18, 12, Alfa, C.CodigoTransmissao},
+               {30, 8, Alfa},
+               {38, 25, Alfa, OuSenao(Titulo.SeuNumero, Titulo.NumeroDocumento)},
+               {63, 12, Alfa, "0" + Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo)},
+               {75, 32, Alfa},
+               {107, 2, Numerico, Titulo.Carteira()},
+               {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+               {111, 10, Alfa, OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero)},
+               {121, 6, Data, Titulo.Vencimento()},
+               {127, 13, Valor, Titulo.ValorDocumento()},
+               {140, 8, Alfa},
+               {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+               {150, 1, Alfa, PegaAceiteAN(Titulo)},
+               {151, 6, Data, Titulo.DataDocumento},
+               {157, 4, Alfa, MontaInstrucoes400(Titulo)},
+               {161, 13, Valor, MoraDiariaDoTitulo(Titulo)},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 6, Alfa, Data6Desde2000(Titulo.DataMulta)},
+               {199, 7, Alfa},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+               {221, 14, Digitos, Sacado.CNPJCPF},
+               {235, 40, Alfa, Sacado.NomeSacado},
+               {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+               {315, 12, Alfa, Sacado.Bairro},
+               {327, 8, Alfa, SoDigitos(Sacado.CEP)},
+               {335, 15, Alfa, Sacado.Cidade},
+               {350, 2, Alfa, Sacado.UF},
+               {352, 30, Alfa},
+               {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+               {383, 2, Inteiro, InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 0)},
+               {385, 1, Alfa},
+               {386, 6, Alfa, Data6Desde2000(Titulo.DataMoraJuros)},
+               {392, 2, Inteiro, Titulo.DiasDeProtesto},
+               {394, 1, Alfa},
+               {395, 6, Inteiro, Remessa.size() + 1},
+               // The extension.
+               {401, 2, Numerico, PegaTipoInscricaoCedente()},
+               {403, 14, Digitos, C.CNPJCPF()},
+               {417, 40, Alfa, C.Nome},
+               {457, 40, Alfa, C.Logradouro + " " + C.NumeroRes + " " + C.Complemento},
+               {497, 15, Alfa, C.Cidade},
+               {512, 2, Alfa, C.UF},
+               {514, 8, Alfa, SoDigitos(C.CEP)},
+               {522, 120, Alfa, Sacado.Email},
+               {642, 6, Alfa, Data6Desde2000(Titulo.DataDesconto2, "")},
+               {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
+               {661, 6, Alfa, Data6Desde2000(Titulo.DataDesconto3, "")},
+               {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
+               {680, 1, Alfa, PegaCodigoTipoPagamento(Titulo.TipoPagamento)},
+               {681, 1, Alfa,
+                SemLimites                                    ? " "
+                : Titulo.PercentualMinPagamento > Currency(0) ? "P"
+                                                              : "V"},
+               {682, 13, Alfa, Limite(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
+               {695, 13, Alfa, Limite(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
+               {708, 1, Alfa},
+               {709, 2, Alfa,
+                Titulo.QtdePagamentoParcial == 0 ? std::string() : ZerosEsquerda(Titulo.QtdePagamentoParcial, 2)},
+           })));
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
   if (!Mensagem.empty()) Remessa.push_back(ParaArquivo(Mensagem));
 }
@@ -287,15 +237,11 @@ std::string TVEZuBancoPefisa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo
 }
 
 TVEZuTipoOcorrencia TVEZuBancoPefisa::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPefisa)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosPefisa}, Codigo);
 }
 
 std::string TVEZuBancoPefisa::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosPefisa)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosPefisa}, Tipo), 2);
 }
 
 void TVEZuBancoPefisa::LeRetorno400(const std::vector<std::string>& Linhas) {
@@ -351,18 +297,18 @@ void TVEZuBancoPefisa::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 TVEZuTipoOcorrencia TVEZuBancoPefisa::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasPefisa}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasPefisa, OcorrenciasEstiloC6}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoPefisa::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasPefisa}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasPefisa, OcorrenciasEstiloC6}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 // A kind that no row lists has no text (its code "02" is not its meaning).
 std::string TVEZuBancoPefisa::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasPefisa}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasPefisa, OcorrenciasEstiloC6}, Tipo);
   return Linha ? Linha->Descricao : std::string();
 }
 

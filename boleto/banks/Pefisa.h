@@ -14,7 +14,6 @@ class TVEZuBancoPefisa : public TVEZuBancoClass {
   using TVEZuBancoClass::TVEZuBancoClass;
 
   std::string PegaLocalPagamento() override;
-  std::string PegaDigitoNossoNumero() override;
   std::string PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) override;
   void ValidaDigitoAgencia() override;  // the bank asks for none
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;

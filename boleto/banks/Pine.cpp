@@ -6,6 +6,8 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Texto.h"
 
 constinit const LayoutBanco LayoutPine{
@@ -29,6 +31,7 @@ constinit const LayoutBanco LayoutPineBradesco{
     .TamanhoConta = 6,
     .TamanhoMaximoNossoNum = 11,
     .ModuloMultiplicadorFinal = 7,
+    .DigitoNossoNumeroComP = true,
     .Cria = CriaLayout<TVEZuBancoPineBradesco>,
 };
 
@@ -77,10 +80,6 @@ std::string TVEZuBancoPineBradesco::CalculaDigitoNossoNumero(const TVEZuTitulo& 
   return TVEZuBancoClass::CalculaDigitoNossoNumero(Titulo);
 }
 
-std::string TVEZuBancoPineBradesco::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
 std::string TVEZuBancoPineBradesco::MontaCampoLivre(const TVEZuTitulo& Titulo) {
   return CampoLivreBradesco(*this, Titulo, Titulo.NossoNumero());
 }
@@ -110,24 +109,19 @@ std::string EnderecoPine(const std::string& Logradouro, const std::string& Numer
   return Logradouro + " " + Numero + " " + Complemento;
 }
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosPine[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaAlterarValorTitulo, "47"},
+constexpr TComandoRemessa ComandosPine[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaSustarProtesto, 18},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaAlterarValorTitulo, 47},
 };
 
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesPine[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RE", "05"},
-                    {"AS", "08"}, {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
+constexpr TEspecieCnab EspeciesPine[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RE", "05"},
+                                         {"AS", "08"}, {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
 
 }  // namespace
 
@@ -141,16 +135,13 @@ std::string TVEZuBancoPine::PegaCodigoEmissaoRemessa(const TVEZuTitulo&) {
 }
 
 std::string TVEZuBancoPine::PegaCodigoOcorrenciaRemessa(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosPine)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosPine}, Tipo), 2);
 }
 
 std::string TVEZuBancoPine::PegaCodigoEspecieRemessa(const std::string& Especie) {
   const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& E : EspeciesPine)
-    if (Aparada == E.Especie) return E.Codigo;
-  return Aparada;
+  const char* Codigo = CodigoDaEspecie({EspeciesPine}, Aparada);
+  return Codigo ? Codigo : Aparada;
 }
 
 const std::string& TVEZuBancoPine::MontaMensagemOuAvalista(const TVEZuTitulo& Titulo,
@@ -308,13 +299,4 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (!CorrespondenteBradesco && !Utf8::Apara(Titulo.Sacado.SacadoAvalista.NomeAvalista).empty())
     Remessa.AcrescentaMaiusculasLatinas(MontaRegistroAvalista(Titulo, Remessa.size() + 1));
   MontaRegistrosNFe(Titulo, Remessa);
-}
-
-void TVEZuBancoPine::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
 }

@@ -31,7 +31,6 @@ public:
   // ("4") records the title calls for.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
 
   // Codes 01 and 02 are both the entry confirmed; an unknown code is no kind.
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
@@ -70,7 +69,6 @@ public:
 
   // Modulo 11 of carteira and nosso número, weights 2 to 7; may be "P".
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
-  std::string PegaDigitoNossoNumero() override;
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 06/00002125525-6
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 0278-5/039232-7

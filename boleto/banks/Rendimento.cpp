@@ -5,7 +5,10 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/MotivosRendimento.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -36,145 +39,29 @@ constexpr TCodigoOcorrencia OcorrenciasRendimento[] = {
     {43, toRetornoDespesasProtesto, "43-Baixado por ter sido protestado"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntradaRejeitadaRendimento[] = {
-    {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
-    {4, "04-Sigla do Estado inválida"},
-    {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
-    {6, "06-Código do Banco inválido"},
-    {8, "08-Nome do sacado não informado"},
-    {10, "10-Logradouro não informado "},
-    {14, "14-Registro em duplicidade"},
-    {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
-    {20, "20-Valor de IOF não numérico"},
-    {21, "21-Movimento para título não cadastrado no sistema"},
-    {22, "22-Valor de desconto + abatimento maior que o valor do título"},
-    {25, "25-CNPJ ou CPF do sacado inválido (aceito com restrições)"},
-    {26, "26-Espécie de documento inválida"},
-    {27, "27-Data de emissão do título inválida"},
-    {28, "28-Seu número não informado"},
-    {29, "29-CEP é igual a espaço ou zeros; ou não numérico"},
-    {30, "30-Valor do título não numérico ou inválido"},
-    {36, "36-Valor de permanência (mora) não numérico"},
-    {37,
-     "37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor "
-     "do título"},
-    {38, "38-Valor de desconto/abatimento não numérico ou inválido"},
-    {39, "39-Valor de abatimento não numérico"},
-    {42, "42-Título já existente em nossos registros. Nosso número não aceito"},
-    {43, "43-Título enviado em duplicidade nesse movimento"},
-    {44, "44-Título zerado ou em branco; ou não numérico na remessa"},
-    {46, "46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente"},
-    {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-    {52, "52-Sacador/Avalista não informado"},
-    {53, "53-Prazo de vencimento do título excede ao da contratação"},
-    {54, "54-Banco informado não é nosso correspondente 140-142"},
-    {55,
-     "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP "
-     "cadastradas"},
-    {56, "56-Nosso número no correspondente não foi informado"},
-    {57,
-     "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto "
-     "ou prazo para protesto inválido"},
-    {58, "58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
-    {60, "60-CNPJ/CPF do sacado inválido – título recusado"},
-    {87, "87-Excede Prazo máximo entre emissão e vencimento"},
-};
-
-constexpr TMotivoOcorrencia MotivosBaixaRejeitadaRendimento[] = {
-    {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
-    {6, "06-Solicitação de baixa para título não registrado no sistema"},
-    {8, "08-Solicitação de baixa para título em float"},
-};
-
-constexpr TMotivoOcorrencia MotivosInstrucaoRejeitadaRendimento[] = {
-    {4, "04-Data de vencimento não numérica ou inválida"},
-    {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
-    {14, "14-Registro em duplicidade"},
-    {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
-    {20, "20-Campo livre não informado"},
-    {21, "21-Título não registrado no sistema"},
-    {22, "22-Título baixado ou liquidado"},
-    {26, "26-Espécie de documento inválida "},
-    {27, "27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
-    {28, "28-Título tem instrução de cartório ativa"},
-    {29, "29-Título não tem instrução de carteira ativa"},
-    {30, "30-Existe instrução de não protestar, ativa para o título"},
-    {36, "36-Valor de permanência (mora) não numérico"},
-    {37, "37-Título Descontado – Instrução não permitida para a carteira"},
-    {38,
-     "Valor do abatimento não numérico ou maior que a soma do valor do título + permanência "
-     "+ multa"},
-    {39, "39-Título em cartório"},
-    {40, "40-Instrução recusada – Reprovado no Represamento para Análise"},
-    {44, "44-Título zerado ou em branco; ou não numérico na remessa "},
-    {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-    {53, "53-Prazo de vencimento do título excede ao da contratação"},
-    {57,
-     "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto "
-     "ou prazo para protesto inválido"},
-    {99, "99-Ocorrência desconhecida na remessa"},
-};
-
 constexpr TMotivosDoTipo MotivosRendimento[] = {
     {toRetornoRegistroRecusado, MotivosEntradaRejeitadaRendimento},
     {toRetornoLiquidadoEmCartorio, MotivosBaixaRejeitadaRendimento},
     {toRetornoBaixadoFrancoPagamento, MotivosInstrucaoRejeitadaRendimento},
 };
 
-// Remittance commands of the detail; a kind without a row is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosDetalhe[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaProtestoFinsFalimentares, "03"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-    {toRemessaCancelarInstrucaoProtesto, "19"},
-    {toRemessaAlterarValorTitulo, "20"},
-    {toRemessaTransferenciaCarteira, "23"},
-    {toRemessaDevTransferenciaCarteira, "24"},
-    {toRemessaOutrasOcorrencias, "31"},
-};
-
 // Command codes read back; another code is toRemessaRegistrar.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigoRendimento[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {47, toRemessaAlterarValorTitulo},
+constexpr TComandoRemessa ComandosPorCodigoRendimento[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaAlterarValorTitulo, 47},
 };
-
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesRendimento[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                          {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
 
 std::string EspecieRendimento(const std::string& EspecieDoc) {
-  const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesRendimento)
-    if (Aparada == E.Especie) return E.Codigo;
-  return EspecieDoc;
-}
-
-std::string DiasDeProtestoRendimento(const TVEZuTitulo& Titulo) {
-  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
-  return "00";
+  const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400, EspecieOutrasOU}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 }  // namespace
@@ -188,9 +75,11 @@ constinit const LayoutBanco LayoutRendimento{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 11,
     .ModuloMultiplicadorFinal = 7,
-    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-      return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
-    },
+    .DigitoNossoNumeroComP = true,
+    .MontaCampoLivre =
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+          return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
+        },
     .Cria = CriaLayout<TVEZuBancoRendimento>,
 };
 
@@ -202,14 +91,6 @@ TVEZuTipoOcorrencia OcorrenciaDoCodigoRendimento(int Codigo) {
 std::string CodigoOcorrenciaRendimento(TVEZuTipoOcorrencia Tipo) {
   const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasRendimento}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
-}
-
-std::string TVEZuBancoRendimento::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
-std::string TVEZuBancoRendimento::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }
 
 std::string TVEZuBancoRendimento::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
@@ -235,9 +116,7 @@ std::string TVEZuBancoRendimento::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tip
 }
 
 TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigoRendimento)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosPorCodigoRendimento}, Codigo);
 }
 
 void TVEZuBancoRendimento::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
@@ -259,56 +138,54 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                   TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosDetalhe)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
+  const std::string Comando(CodigoComandoBradesco(c400, Titulo.Ocorrencia.Tipo));
   const std::string Pagador = CodigoTipoPessoa(Sacado.Pessoa, "04");
   const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 10000);
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   const std::string Mensagens = MontaMensagensRemessa400(Titulo, Remessa);
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(400, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Alfa, Pagador},
-      {4, 14, Digitos, C.CNPJCPF()},
-      {18, 14, Numerico, C.CodigoCedente},
-      {32, 31, Alfa},
-      {63, 11, Digitos, Titulo.NossoNumero()},
-      {74, 16, Alfa},
-      {90, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {91, 13, Inteiro, Multa},
-      {104, 2, Alfa, "01"},
-      {106, 2, Alfa},
-      {108, 1, Alfa, PegaCodigoCaracteristicaTitulo(Titulo)},
-      {109, 2, Alfa, Comando},
-      {111, 9, Alfa, Titulo.NumeroDocumento},
-      {120, 1, Alfa},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 3, Inteiro, Numero},
-      {143, 5, Inteiro, 0},
-      {148, 2, Alfa, EspecieRendimento(Titulo.EspecieDoc)},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Inteiro, 0},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, Pagador},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
-      {315, 12, Alfa, Sacado.Bairro},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
-      {382, 10, Alfa},
-      {392, 2, Alfa, DiasDeProtestoRendimento(Titulo)},
-      {394, 7, Inteiro, Remessa.size() + 1},
-  });
+  Remessa.AcrescentaCamposLatinas(
+      400, {
+               {1, 1, Alfa, "1"},
+               {2, 2, Alfa, Pagador},
+               {4, 14, Digitos, C.CNPJCPF()},
+               {18, 14, Numerico, C.CodigoCedente},
+               {32, 31, Alfa},
+               {63, 11, Digitos, Titulo.NossoNumero()},
+               {74, 16, Alfa},
+               {90, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+               {91, 13, Inteiro, Multa},
+               {104, 2, Alfa, "01"},
+               {106, 2, Alfa},
+               {108, 1, Alfa, PegaCodigoCaracteristicaTitulo(Titulo)},
+               {109, 2, Alfa, Comando},
+               {111, 9, Alfa, Titulo.NumeroDocumento},
+               {120, 1, Alfa},
+               {121, 6, Data, Titulo.Vencimento()},
+               {127, 13, Valor, Titulo.ValorDocumento()},
+               {140, 3, Inteiro, Numero},
+               {143, 5, Inteiro, 0},
+               {148, 2, Alfa, EspecieRendimento(Titulo.EspecieDoc)},
+               {150, 1, Alfa, "N"},
+               {151, 6, Data, Titulo.DataDocumento},
+               {157, 4, Inteiro, 0},
+               {161, 13, Valor, Titulo.ValorMoraJuros},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 13, Valor, Titulo.ValorIOF},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, Pagador},
+               {221, 14, Digitos, Sacado.CNPJCPF},
+               {235, 40, Alfa, Sacado.NomeSacado},
+               {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+               {315, 12, Alfa, Sacado.Bairro},
+               {327, 8, Digitos, Sacado.CEP},
+               {335, 15, Alfa, Sacado.Cidade},
+               {350, 2, Alfa, Sacado.UF},
+               {352, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+               {382, 10, Alfa},
+               {392, 2, Alfa, DiasDeProtestoEstiloBradesco400(Titulo)},
+               {394, 7, Inteiro, Remessa.size() + 1},
+           });
   if (!Mensagens.empty()) Remessa.push_back(Mensagens);
 }
 
@@ -327,15 +204,6 @@ std::string TVEZuBancoRendimento::MontaMensagensRemessa400(
       {243, 80, Alfa, Linha(4)},
       {323, 72, Alfa},
       {395, 6, Inteiro, Remessa.size() + 2},
-  }));
-}
-
-void TVEZuBancoRendimento::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
   }));
 }
 
@@ -379,20 +247,7 @@ void TVEZuBancoRendimento::LeRetorno400(const std::vector<std::string>& Linhas) 
     T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
     T.Ocorrencia.Tipo =
         ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
-    if (CampoDaLinha(Linha, 147, 2) != "00") {
-      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
-        T.AtribuiVencimento(Vencimento);
-    }
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    LeValoresRetornoEstiloBradesco400(Linha, T);
     const std::string Motivo = CampoDaLinha(Linha, 378, 8);
     if (const int64_t Codigo = NumeroOuZero(Motivo); Codigo > 0) {
       T.MotivoRejeicaoComando.push_back(Motivo);

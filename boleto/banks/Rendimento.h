@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boleto/BancoClass.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 
 extern const LayoutBanco LayoutRendimento;
 
@@ -14,13 +14,11 @@ extern const LayoutBanco LayoutRendimento;
 TVEZuTipoOcorrencia OcorrenciaDoCodigoRendimento(int Codigo);
 std::string CodigoOcorrenciaRendimento(TVEZuTipoOcorrencia Tipo);
 
-class TVEZuBancoRendimento : public TVEZuBancoClass {
+class TVEZuBancoRendimento : public TVEZuBancoEstiloBradesco {
 public:
-  using TVEZuBancoClass::TVEZuBancoClass;
+  using TVEZuBancoEstiloBradesco::TVEZuBancoEstiloBradesco;
 
-  std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
-
+  // Its own return codes, not Bradesco's.
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
   std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
@@ -34,7 +32,6 @@ public:
   // message lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // Message lines 2 to 5, sequenced after the detail; empty for fewer than two lines.
   std::string MontaMensagensRemessa400(const TVEZuTitulo& Titulo,
                                        TVEZuRemessa Remessa);

@@ -6,14 +6,13 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosSafra[] = {
+constexpr TComandoRemessa ComandosSafra[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -41,13 +40,7 @@ std::string ContaSafra(const TVEZuCedente& C) {
 }
 
 std::string EspecieSafra(const std::string& Especie) {
-  constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Codigos[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
-  const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& Linha : Codigos)
-    if (Aparada == Linha.Especie) return Linha.Codigo;
+  if (const char* Codigo = CodigoDaEspecie({EspeciesSafra400}, Utf8::Apara(Especie))) return Codigo;
   return PreencheEsquerda(Especie, 2, U' ');
 }
 
@@ -71,15 +64,11 @@ constinit const LayoutBanco LayoutSafra{
 };
 
 std::string TVEZuBancoSafra::CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosSafra)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosSafra}, Tipo), 2);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSafra::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosSafra)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosSafra}, Codigo);
 }
 
 std::string TVEZuBancoSafra::MontaMensagemSegmentoR(const TVEZuTitulo& Titulo) {
@@ -144,65 +133,70 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
           ? Data6(Titulo.DataMulta) + ZerosEsquerda(std::llround(Multa * 100), 4) + "000"
           : ValorEmCentavos(Titulo.ValorAbatimento, 13);
   using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Alfa, C.TipoInscricao != pFisica ? "02" : "01"},
-      {4, 14, Digitos, C.CNPJCPF()},
-      {18, 5, Alfa, AgenciaSafra(C)},
-      {23, 9, Alfa, ContaSafra(C)},
-      {32, 6, Alfa},
-      {38, 25, Alfa, Titulo.SeuNumero},
-      {63, 9, Alfa, DireitaSafra(Titulo.NossoNumero(), 9)},
-      {72, 14, Alfa},
-      {86, 6, Alfa, Titulo.DataMoraJuros > 0 ? Data6(Titulo.DataMoraJuros) : std::string()},
-      {92, 10, Alfa},
-      {102, 3, Alfa, "000"},
-      {105, 1, Alfa},
-      {106, 2, Inteiro, Instrucao3},
-      {108, 1, Alfa, Titulo.Carteira()},
-      {109, 2, Alfa, Comando},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 3, Inteiro, Numero},
-      {143, 5, Alfa, "00000"},
-      {148, 2, Alfa, EspecieSafra(Titulo.EspecieDoc)},
-      {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 2, Alfa, Instrucao2Digitos(Titulo.Instrucao1)},
-      {159, 2, Alfa, Instrucao3 > 0 ? "10" : Instrucao2Digitos(Titulo.Instrucao2)},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000"},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Alfa, MultaOuAbatimento},
-      {219, 2, Alfa, Sacado.Pessoa == pFisica ? "01" : Sacado.Pessoa == pJuridica ? "02" : "03"},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
-      {315, 10, Alfa, Sacado.Bairro},
-      {325, 2, Alfa},
-      {327, 8, Alfa, Sacado.CEP},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 30, Alfa, Sacado.PegaNomeAvalista()},
-      {382, 7, Alfa},
-      {389, 3, Alfa, "422"},
-      {392, 3, Inteiro, NumeroRemessa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  Remessa.push_back(
+      MontaRegistroCnab(400, {
+                                 {1, 1, Alfa, "1"},
+                                 {2, 2, Alfa, C.TipoInscricao != pFisica ? "02" : "01"},
+                                 {4, 14, Digitos, C.CNPJCPF()},
+                                 {18, 5, Alfa, AgenciaSafra(C)},
+                                 {23, 9, Alfa, ContaSafra(C)},
+                                 {32, 6, Alfa},
+                                 {38, 25, Alfa, Titulo.SeuNumero},
+                                 {63, 9, Alfa, DireitaSafra(Titulo.NossoNumero(), 9)},
+                                 {72, 14, Alfa},
+                                 {86, 6, Alfa, Titulo.DataMoraJuros > 0 ? Data6(Titulo.DataMoraJuros) : std::string()},
+                                 {92, 10, Alfa},
+                                 {102, 3, Alfa, "000"},
+                                 {105, 1, Alfa},
+                                 {106, 2, Inteiro, Instrucao3},
+                                 {108, 1, Alfa, Titulo.Carteira()},
+                                 {109, 2, Alfa, Comando},
+                                 {111, 10, Alfa, Titulo.NumeroDocumento},
+                                 {121, 6, Data, Titulo.Vencimento()},
+                                 {127, 13, Valor, Titulo.ValorDocumento()},
+                                 {140, 3, Inteiro, Numero},
+                                 {143, 5, Alfa, "00000"},
+                                 {148, 2, Alfa, EspecieSafra(Titulo.EspecieDoc)},
+                                 {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+                                 {151, 6, Data, Titulo.DataDocumento},
+                                 {157, 2, Alfa, Instrucao2Digitos(Titulo.Instrucao1)},
+                                 {159, 2, Alfa, Instrucao3 > 0 ? "10" : Instrucao2Digitos(Titulo.Instrucao2)},
+                                 {161, 13, Valor, Titulo.ValorMoraJuros},
+                                 {174, 6, Alfa, Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000"},
+                                 {180, 13, Valor, Titulo.ValorDesconto},
+                                 {193, 13, Valor, Titulo.ValorIOF},
+                                 {206, 13, Alfa, MultaOuAbatimento},
+                                 {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "03")},
+                                 {221, 14, Digitos, Sacado.CNPJCPF},
+                                 {235, 40, Alfa, Sacado.NomeSacado},
+                                 {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+                                 {315, 10, Alfa, Sacado.Bairro},
+                                 {325, 2, Alfa},
+                                 {327, 8, Alfa, Sacado.CEP},
+                                 {335, 15, Alfa, Sacado.Cidade},
+                                 {350, 2, Alfa, Sacado.UF},
+                                 {352, 30, Alfa, Sacado.PegaNomeAvalista()},
+                                 {382, 7, Alfa},
+                                 {389, 3, Alfa, "422"},
+                                 {392, 3, Inteiro, NumeroRemessa},
+                                 {395, 6, Inteiro, Remessa.size() + 1},
+                             }));
   ++QuantidadeTitulosRemessa;
   ValorTotalRemessa += Titulo.ValorDocumento();
 }
 
-void TVEZuBancoSafra::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
+std::string RodapeSafra400(int QuantidadeTitulos, Currency ValorTotal, int NumeroRemessa, size_t Linhas) {
   using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 367, Alfa},
-      {369, 8, Inteiro, QuantidadeTitulosRemessa},
-      {377, 15, Valor, ValorTotalRemessa},
-      {392, 3, Inteiro, NumeroRemessa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  return MontaRegistroCnab(400, {
+                                    {1, 1, Alfa, "9"},
+                                    {2, 367, Alfa},
+                                    {369, 8, Inteiro, QuantidadeTitulos},
+                                    {377, 15, Valor, ValorTotal},
+                                    {392, 3, Inteiro, NumeroRemessa},
+                                    {395, 6, Inteiro, Linhas + 1},
+                                });
+}
+
+void TVEZuBancoSafra::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
+  Remessa.push_back(RodapeSafra400(QuantidadeTitulosRemessa, ValorTotalRemessa, NumeroRemessa, Remessa.size()));
 }

@@ -1,12 +1,17 @@
 #pragma once
 // Banco Safra (422): a modulo-11 nosso-número digit, a free field of agency,
 // account and nosso número, CNAB 400 and CNAB 240 remittances.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "boleto/BancoClass.h"
 
 extern const LayoutBanco LayoutSafra;
+
+// The CNAB 400 trailer of Safra's files, also through Bradesco: the details
+// and their total since the header, and the file's number.
+std::string RodapeSafra400(int QuantidadeTitulos, Currency ValorTotal, int NumeroRemessa, size_t Linhas);
 
 class TVEZuBancoSafra : public TVEZuBancoClass {
 public:

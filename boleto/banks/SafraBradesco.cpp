@@ -5,8 +5,11 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Rendimento.h"
+#include "boleto/banks/Safra.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -160,25 +163,18 @@ constexpr struct {
     {toRemessaAlterarValorTitulo, 31, false},
 };
 
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesSafraBradesco[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
-
 std::string Ano(const TVEZuTitulo& Titulo) { return FormatDateTime("yy", Titulo.DataDocumento); }
 
 std::string DataOuZerosSafraBradesco(TDateTime Data) { return Data > 0 ? Data6(Data) : Zeros(6); }
 
 std::string EspecieSafraBradesco(const std::string& EspecieDoc) {
-  for (const auto& E : EspeciesSafraBradesco)
+  for (const TEspecieCnab& E : EspeciesSafra400)
     if (Utf8::IguaisSemCaixa(EspecieDoc, E.Especie)) return E.Codigo;
   return PreencheDireita(EspecieDoc, 2);
 }
 
 std::string DiasDeProtestoSafraBradesco(const TVEZuTitulo& Titulo) {
-  if (!Utf8::IguaisSemCaixa(Titulo.Instrucao2, "10")) return "00";
-  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
-  return "00";
+  return Utf8::IguaisSemCaixa(Titulo.Instrucao2, "10") ? DiasDeProtestoEstiloBradesco400(Titulo) : "00";
 }
 
 }  // namespace
@@ -193,18 +189,16 @@ constinit const LayoutBanco LayoutSafraBradesco{
     .TamanhoConta = 7,
     .TamanhoMaximoNossoNum = 9,
     .ModuloMultiplicadorFinal = 7,
-    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-      return CampoLivreBradesco(Banco, Titulo, Ano(Titulo) + Titulo.NossoNumero());
-    },
+    .DigitoNossoNumeroComP = true,
+    .MontaCampoLivre =
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+          return CampoLivreBradesco(Banco, Titulo, Ano(Titulo) + Titulo.NossoNumero());
+        },
     .Cria = CriaLayout<TVEZuBancoSafraBradesco>,
 };
 
 std::string TVEZuBancoSafraBradesco::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
   return Titulo.Carteira() + Ano(Titulo) + Titulo.NossoNumero();
-}
-
-std::string TVEZuBancoSafraBradesco::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 std::string TVEZuBancoSafraBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
@@ -319,15 +313,7 @@ void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoSafraBradesco::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 367, Alfa},
-      {369, 8, Inteiro, QuantidadeTitulosRemessa},
-      {377, 15, Valor, ValorTotalRemessa},
-      {392, 3, Inteiro, NumeroRemessa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  Remessa.push_back(RodapeSafra400(QuantidadeTitulosRemessa, ValorTotalRemessa, NumeroRemessa, Remessa.size()));
 }
 
 void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linhas) {
@@ -369,7 +355,6 @@ void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linha
     if (!Linha.starts_with('1')) continue;
     TVEZuTitulo& T = B.CriaTituloNaLista();
     T.SeuNumero = CampoAparado(Linha, 38, 25);
-    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
     T.Ocorrencia.Tipo =
         ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
     const std::string Motivo = CampoDaLinha(Linha, 105, 3);
@@ -378,21 +363,9 @@ void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linha
       T.DescricaoMotivoRejeicaoComando.push_back(
           DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(Codigo)));
     }
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    if (CampoDaLinha(Linha, 147, 2) != "00") {
-      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
-        T.AtribuiVencimento(Vencimento);
-    }
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    LeValoresRetornoEstiloBradesco400(Linha, T);
     T.AtribuiNossoNumero(CampoDaLinha(Linha, 63, 9));
     T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
     T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
     if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
   }

@@ -22,7 +22,6 @@ public:
 
   // Carteira, the document's two-digit year and the nosso número.
   std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
-  std::string PegaDigitoNossoNumero() override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/24 000012353-P
 
   // Rendimento's conversions with this layout's texts.

@@ -4,38 +4,32 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Safra.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} Comandos240Safra[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaConcederDesconto, "10"},
-    {toRemessaCancelarDesconto, "11"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaNaoProtestar, "98"},
-    {toRemessaAlterarOutrosDados, "31"},
+constexpr TComandoRemessa Comandos240Safra[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaConcederDesconto, 10},
+    {toRemessaCancelarDesconto, 11},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtesto, 18},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaNaoProtestar, 98},
+    {toRemessaAlterarOutrosDados, 31},
 };
 
 std::string EspecieSafra240(const std::string& Especie) {
-  constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Codigos[] = {{"DM", "02"}, {"DS", "04"}, {"NP", "12"}, {"NR", "13"},
-                 {"RC", "17"}, {"AP", "20"}, {"CH", "97"}, {"ND", "98"}};
   const std::string Aparada = Utf8::Apara(Especie);
-  for (const auto& Linha : Codigos)
+  for (const TEspecieCnab& Linha : EspeciesSantander240)
     if (Aparada == Linha.Especie || Aparada == Linha.Codigo) return Linha.Codigo;
   throw EVEZuException("Espécie de documento informada incorretamente!");
 }
@@ -43,9 +37,7 @@ std::string EspecieSafra240(const std::string& Especie) {
 }  // namespace
 
 std::string TVEZuBancoSafra::CodigoComando240(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos240Safra)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({Comandos240Safra}, Tipo), 2);
 }
 
 std::string TVEZuBancoSafra::EscreveCabecalhoRemessa240(int Numero) {

@@ -1,5 +1,6 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/LeitorRetorno240.h"
 #include "boleto/banks/Safra.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -126,14 +127,7 @@ void TVEZuBancoSafra::LeRetorno240(const std::vector<std::string>& Linhas) {
       }
     } else if (Segmento == "U" && Titulo) {
       TVEZuTitulo& T = *Titulo;
-      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
-      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
-      T.ValorPago = ValorDoCampo(Linha, 78, 15);
-      T.ValorRecebido = ValorDoCampo(Linha, 93, 15);
-      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      LeValoresSegmentoU(Linha, ValoresSegmentoU240, T);
       if (const TDateTime Data = DataDoTexto(CampoDaLinha(Linha, 138, 8)); Data > 0)
         T.DataOcorrencia = Data;
       if (const TDateTime Data = DataDoTexto(CampoDaLinha(Linha, 146, 8)); Data > 0)

@@ -2,6 +2,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -28,21 +29,6 @@ bool EstaEm(const std::string& Texto, std::initializer_list<const char*> Lista) 
     if (Texto == Item) return true;
   return false;
 }
-
-struct TEspecieSantander {
-  const char* Especie;
-  const char* Codigo;
-};
-
-constexpr TEspecieSantander Especies240Santander[] = {
-    {"DM", "02"}, {"DS", "04"}, {"NP", "12"}, {"NR", "13"},
-    {"RC", "17"}, {"AP", "20"}, {"CH", "97"}, {"ND", "98"},
-};
-
-constexpr TEspecieSantander Especies400Santander[] = {
-    {"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
-    {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"},
-};
 
 }  // namespace
 
@@ -82,15 +68,13 @@ std::string TVEZuBancoSantander::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 std::string TVEZuBancoSantander::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
   if (Boleto().LayoutRemessa == c240) {
-    for (const TEspecieSantander& E : Especies240Santander)
-      if (Especie == E.Especie) return E.Codigo;
+    if (const char* Codigo = CodigoDaEspecie({EspeciesSantander240}, Especie)) return Codigo;
     if (EstaEm(Titulo.EspecieDoc, {"02", "04", "12", "13", "17", "20", "97", "98"}))
       return Titulo.EspecieDoc;
     throw EVEZuException("Espécie de documento informada incorretamente!");
   }
-  for (const TEspecieSantander& E : Especies400Santander)
-    if (Especie == E.Especie) return E.Codigo;
-  return Titulo.EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesSantander400}, Especie);
+  return Codigo ? Codigo : Titulo.EspecieDoc;
 }
 
 std::string TVEZuBancoSantander::PegaCodigoCaracteristicaTitulo(const TVEZuTitulo& Titulo) {

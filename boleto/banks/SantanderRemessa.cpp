@@ -12,11 +12,6 @@
 
 namespace {
 
-// A date written from 2000 on; zeros before.
-std::string Data6Desde2000(TDateTime Data) {
-  return Data < EncodeDate(2000, 1, 1) ? "000000" : Data6(Data);
-}
-
 std::string UltimoCaractere(const std::string& Texto) {
   const size_t Tamanho = Utf8::Tamanho(Texto);
   return Tamanho == 0 ? std::string() : Utf8::Copia(Texto, Tamanho - 1, 1);

@@ -105,20 +105,15 @@ constexpr TComandoRemessaSicredi ComandosSicredi[] = {
 };
 
 // A remittance's command read back, the same in both files.
-struct TComandoLido {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-};
-
-constexpr TComandoLido ComandosLidosSicredi[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
+constexpr TComandoRemessa ComandosLidosSicredi[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaCancelarInstrucaoProtesto, 19},
+    {toRemessaOutrasOcorrencias, 31},
 };
 
 constexpr TMotivoTexto Rejeicao240Letras[] = {
@@ -689,9 +684,7 @@ std::string TVEZuBancoSicredi::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia T
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSicredi::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TComandoLido& Comando : ComandosLidosSicredi)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosLidosSicredi}, Codigo);
 }
 
 std::string TVEZuBancoSicredi::PegaComandoRemessa(TVEZuTipoOcorrencia Tipo,

@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Sicredi.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -12,10 +13,6 @@
 #include "platform/base/TextoLivre.h"
 
 namespace {
-
-std::string DataOuZerosSicredi(TDateTime Data) {
-  return Data < EncodeDate(2000, 1, 1) ? "000000" : FormatDateTime("ddmmyy", Data);
-}
 
 // The code and days of a protest or negativation at least three days after
 // the due date; "0000" otherwise.
@@ -26,14 +23,10 @@ std::string CodigoEDias(TDateTime Vencimento, TDateTime Data) {
 }
 
 std::string LetraDaEspecie(const std::string& Especie) {
-  static constexpr struct {
-    const char* Especie;
-    const char* Letra;
-  } Especies[] = {{"DMI", "A"}, {"DR", "B"}, {"NP", "C"}, {"NR", "D"}, {"NS", "E"},
-                  {"RC", "G"},  {"LC", "H"}, {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}};
-  for (const auto& E : Especies)
-    if (Especie == E.Especie) return E.Letra;
-  return "A";
+  static constexpr TEspecieCnab Letras[] = {{"DMI", "A"}, {"DR", "B"}, {"NP", "C"}, {"NR", "D"},  {"NS", "E"},
+                                            {"RC", "G"},  {"LC", "H"}, {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}};
+  const char* Letra = CodigoDaEspecie({Letras}, Especie);
+  return Letra ? Letra : "A";
 }
 
 std::string Parcela(int Valor, bool Carne) {
@@ -111,57 +104,58 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                 });
   const std::string Endereco = S.Logradouro + "," + S.Numero + "," + S.Bairro +
                                (Simples ? "," + S.Cidade + "," + S.UF : std::string());
-  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "1"},
-      {2, 1, Alfa, Cobranca},
-      {3, 1, Alfa, Simples ? "A" : ""},
-      {4, 1, Alfa, Carne ? "B" : "A"},
-      {5, 1, Alfa},
-      {6, 1, Alfa, ComPix ? "H" : ""},
-      {7, 10, Alfa},
-      {17, 1, Alfa, "A"},
-      {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
-      {19, 1, Alfa, Mora},
-      {20, 28, Alfa},
-      {48, 9, Numerico, NossoNumero},
-      {57, 6, Alfa, Simples ? "" : " B"},
-      {63, 8, Alfa, Simples ? FormatDateTime("yyyymmdd", Boleto().Relogio()) : std::string()},
-      {71, 1, Alfa, Simples ? Complemento : std::string()},
-      {72, 1, Alfa, Titulo.EmissaoPeloBanco ? "S" : "N"},
-      {73, 1, Alfa},
-      {74, 1, Alfa, Simples ? Emissao : std::string()},
-      {75, 2, Alfa, Parcela(Titulo.Parcela, Carne)},
-      {77, 2, Alfa, Parcela(Titulo.Parcela > 0 ? Titulo.TotalParcelas : 0, Carne)},
-      {79, 4, Alfa},
-      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
-      {93, 4, Inteiro, std::llround(Titulo.PercentualMulta * 100)},
-      {97, 12, Alfa},
-      {109, 2, Alfa, Comando},
-      {111, 10, Alfa, SeuNumero},
-      {121, 6, Data, Vencimento},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 9, Alfa},
-      {149, 1, Alfa, LetraDaEspecie(Titulo.EspecieDoc)},
-      {150, 1, Alfa, Simples ? (Titulo.Aceite == acSim ? "S" : "N") : ""},
-      {151, 6, Data, Titulo.DataProcessamento},
-      {157, 4, Alfa, Simples ? CodigoEDias(Vencimento, Titulo.DataProtesto) : std::string()},
-      {161, 13, Alfa, FormataValorMoraJuros(Titulo, 13)},
-      {174, 6, Alfa, DataOuZerosSicredi(Titulo.DataDesconto)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 4, Alfa, Simples ? CodigoEDias(Vencimento, Titulo.DataNegativacao) : std::string()},
-      {197, 9, Inteiro, 0},
-      {206, 13, Valor, Simples ? Titulo.ValorAbatimento : Currency()},
-      {219, 1, Alfa, SoDigitos(S.CNPJCPF).size() > 11 ? "2" : "1"},
-      {220, 1, Alfa, Simples ? "0" : ""},
-      {221, 14, Digitos, S.CNPJCPF},
-      {235, 40, Alfa, RetiraAcentos(S.NomeSacado)},
-      {275, 40, Alfa, RetiraAcentos(Endereco)},
-      {315, 11, Inteiro, 0},
-      {326, 1, Alfa},
-      {327, 8, Alfa, SoDigitos(S.CEP)},
-      {335, 60, Alfa, Final},
-      {395, 6, Alfa, Sequencia(Remessa)},
-  }));
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(
+      400, {
+               {1, 1, Alfa, "1"},
+               {2, 1, Alfa, Cobranca},
+               {3, 1, Alfa, Simples ? "A" : ""},
+               {4, 1, Alfa, Carne ? "B" : "A"},
+               {5, 1, Alfa},
+               {6, 1, Alfa, ComPix ? "H" : ""},
+               {7, 10, Alfa},
+               {17, 1, Alfa, "A"},
+               {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
+               {19, 1, Alfa, Mora},
+               {20, 28, Alfa},
+               {48, 9, Numerico, NossoNumero},
+               {57, 6, Alfa, Simples ? "" : " B"},
+               {63, 8, Alfa, Simples ? FormatDateTime("yyyymmdd", Boleto().Relogio()) : std::string()},
+               {71, 1, Alfa, Simples ? Complemento : std::string()},
+               {72, 1, Alfa, Titulo.EmissaoPeloBanco ? "S" : "N"},
+               {73, 1, Alfa},
+               {74, 1, Alfa, Simples ? Emissao : std::string()},
+               {75, 2, Alfa, Parcela(Titulo.Parcela, Carne)},
+               {77, 2, Alfa, Parcela(Titulo.Parcela > 0 ? Titulo.TotalParcelas : 0, Carne)},
+               {79, 4, Alfa},
+               {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+               {93, 4, Inteiro, std::llround(Titulo.PercentualMulta * 100)},
+               {97, 12, Alfa},
+               {109, 2, Alfa, Comando},
+               {111, 10, Alfa, SeuNumero},
+               {121, 6, Data, Vencimento},
+               {127, 13, Valor, Titulo.ValorDocumento()},
+               {140, 9, Alfa},
+               {149, 1, Alfa, LetraDaEspecie(Titulo.EspecieDoc)},
+               {150, 1, Alfa, Simples ? (Titulo.Aceite == acSim ? "S" : "N") : ""},
+               {151, 6, Data, Titulo.DataProcessamento},
+               {157, 4, Alfa, Simples ? CodigoEDias(Vencimento, Titulo.DataProtesto) : std::string()},
+               {161, 13, Alfa, FormataValorMoraJuros(Titulo, 13)},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 4, Alfa, Simples ? CodigoEDias(Vencimento, Titulo.DataNegativacao) : std::string()},
+               {197, 9, Inteiro, 0},
+               {206, 13, Valor, Simples ? Titulo.ValorAbatimento : Currency()},
+               {219, 1, Alfa, SoDigitos(S.CNPJCPF).size() > 11 ? "2" : "1"},
+               {220, 1, Alfa, Simples ? "0" : ""},
+               {221, 14, Digitos, S.CNPJCPF},
+               {235, 40, Alfa, RetiraAcentos(S.NomeSacado)},
+               {275, 40, Alfa, RetiraAcentos(Endereco)},
+               {315, 11, Inteiro, 0},
+               {326, 1, Alfa},
+               {327, 8, Alfa, SoDigitos(S.CEP)},
+               {335, 60, Alfa, Final},
+               {395, 6, Alfa, Sequencia(Remessa)},
+           }));
 
   if (!Titulo.Mensagem.empty() && Titulo.Ocorrencia.Tipo != toRemessaBaixar) {
     const auto Linha = [&](size_t I) {
@@ -226,17 +220,17 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   if (Titulo.ValorDesconto2 > Currency(0) && Titulo.DataDesconto2 > 0)
     Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
-        {1, 1, Alfa, "7"},
-        {2, 15, Numerico, NossoNumero, U' '},
-        {17, 10, Alfa, SeuNumero},
-        {27, 14, Digitos, S.CNPJCPF},
-        {41, 14, Numerico, DocumentoAvalista},
-        {55, 6, Alfa, DataOuZerosSicredi(Titulo.DataDesconto2)},
-        {61, 13, Valor, Titulo.ValorDesconto2},
-        {74, 19, Inteiro, 0},
-        {93, 302, Alfa},
-        {395, 6, Alfa, Sequencia(Remessa)},
-    }));
+                                                            {1, 1, Alfa, "7"},
+                                                            {2, 15, Numerico, NossoNumero, U' '},
+                                                            {17, 10, Alfa, SeuNumero},
+                                                            {27, 14, Digitos, S.CNPJCPF},
+                                                            {41, 14, Numerico, DocumentoAvalista},
+                                                            {55, 6, Alfa, Data6Desde2000(Titulo.DataDesconto2)},
+                                                            {61, 13, Valor, Titulo.ValorDesconto2},
+                                                            {74, 19, Inteiro, 0},
+                                                            {93, 302, Alfa},
+                                                            {395, 6, Alfa, Sequencia(Remessa)},
+                                                        }));
 
   if (ComPix)
     Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
@@ -287,14 +281,10 @@ std::string TipoInscricao240Sicredi(TVEZuPessoaCedente Tipo) {
 }
 
 std::string CodigoEspecie240Sicredi(const std::string& Especie) {
-  static constexpr struct {
-    const char* Especie;
-    const char* Codigo;
-  } Especies[] = {{"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
-                  {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"}};
-  for (const auto& E : Especies)
-    if (Especie == E.Especie) return E.Codigo;
-  return "99";
+  static constexpr TEspecieCnab Especies[] = {{"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
+                                              {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"}};
+  const char* Codigo = CodigoDaEspecie({Especies}, Especie);
+  return Codigo ? Codigo : "99";
 }
 
 // Protest code and days: "1" for a protest after the due date, "8" for a

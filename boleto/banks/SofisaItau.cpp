@@ -2,6 +2,7 @@
 // CNAB 400 header and detail and its return codes on Itaú's reader.
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/SofisaSantander.h"
 #include "platform/base/Erros.h"
@@ -9,39 +10,14 @@
 
 namespace {
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosSofisaItau[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
-    {toRemessaNaoProtestar, "10"},
-};
-
-std::string CodigoComandoSofisaItau(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosSofisaItau)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
-}
-
-constexpr struct {
-  const char* Especie;
-  const char* Codigo;
-} EspeciesSofisaItau[] = {
-    {"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-    {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"},
+constexpr TEspecieCnab EspeciesSofisaItau[] = {
+    {"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"},
 };
 
 // Another kind is written as the title holds it.
 std::string CodigoEspecieSofisaItau(const std::string& EspecieDoc) {
-  const std::string Especie = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesSofisaItau)
-    if (Especie == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesSofisaItau}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 }  // namespace
@@ -73,54 +49,55 @@ void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe.front().ChaveNFe;
   const size_t Quantidade = Remessa.size();
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(444, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Alfa, C.TipoInscricao == pJuridica ? "02" : "01"},
-      {4, 14, Digitos, C.CNPJCPF()},
-      {18, 20, Alfa, Utf8::Apara(C.CodigoTransmissao)},
-      {38, 25, Alfa, Titulo.SeuNumero},
-      {63, 11, Inteiro, 0},
-      {74, 13, Numerico, Ultimos(NossoNumero, 13)},
-      {87, 3, Alfa},
-      {90, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      // An amount in cents, a percent with four decimals.
-      {91, 13, Inteiro,
-       InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), Titulo.MultaValorFixo ? 2 : 4)},
-      {104, 2, Alfa, DiasAposVencimento(Vencimento, Titulo.DataMulta)},
-      {106, 2, Alfa},
-      {108, 1, Alfa, "4"},
-      {109, 2, Alfa, CodigoComandoSofisaItau(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Vencimento},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 3, Alfa, "341"},
-      {143, 5, Alfa, "00000"},
-      {148, 2, Numerico, CodigoEspecieSofisaItau(Titulo.EspecieDoc), U' '},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 2, Alfa, Instrucao(Titulo.Instrucao1)},
-      {159, 2, Alfa, Instrucao(Titulo.Instrucao2)},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? Zeros(6) : Data6(Titulo.DataDesconto)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
-      {315, 12, Alfa, Sacado.Bairro},
-      {327, 8, Alfa, SoDigitos(Sacado.CEP)},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 30, Alfa, Sacado.NomeSacado},
-      {382, 10, Alfa},
-      {392, 2, Alfa, Protesto ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "00"},
-      {394, 1, Alfa, "0"},
-      {395, 6, Inteiro, Quantidade + 1},
-      // The NF-e key always fills its 44 positions.
-      {401, 44, Numerico, ChaveNFe},
-  });
+  Remessa.AcrescentaCamposLatinas(
+      444, {
+               {1, 1, Alfa, "1"},
+               {2, 2, Alfa, C.TipoInscricao == pJuridica ? "02" : "01"},
+               {4, 14, Digitos, C.CNPJCPF()},
+               {18, 20, Alfa, Utf8::Apara(C.CodigoTransmissao)},
+               {38, 25, Alfa, Titulo.SeuNumero},
+               {63, 11, Inteiro, 0},
+               {74, 13, Numerico, Ultimos(NossoNumero, 13)},
+               {87, 3, Alfa},
+               {90, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+               // An amount in cents, a percent with four decimals.
+               {91, 13, Inteiro,
+                InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), Titulo.MultaValorFixo ? 2 : 4)},
+               {104, 2, Alfa, DiasAposVencimento(Vencimento, Titulo.DataMulta)},
+               {106, 2, Alfa},
+               {108, 1, Alfa, "4"},
+               {109, 2, Alfa, CodigoComandoSofisa400(Titulo.Ocorrencia.Tipo)},
+               {111, 10, Alfa, Titulo.NumeroDocumento},
+               {121, 6, Data, Vencimento},
+               {127, 13, Valor, Titulo.ValorDocumento()},
+               {140, 3, Alfa, "341"},
+               {143, 5, Alfa, "00000"},
+               {148, 2, Numerico, CodigoEspecieSofisaItau(Titulo.EspecieDoc), U' '},
+               {150, 1, Alfa, "N"},
+               {151, 6, Data, Titulo.DataDocumento},
+               {157, 2, Alfa, Instrucao(Titulo.Instrucao1)},
+               {159, 2, Alfa, Instrucao(Titulo.Instrucao2)},
+               {161, 13, Valor, Titulo.ValorMoraJuros},
+               {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+               {180, 13, Valor, Titulo.ValorDesconto},
+               {193, 13, Valor, Titulo.ValorIOF},
+               {206, 13, Valor, Titulo.ValorAbatimento},
+               {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+               {221, 14, Digitos, Sacado.CNPJCPF},
+               {235, 40, Alfa, Sacado.NomeSacado},
+               {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+               {315, 12, Alfa, Sacado.Bairro},
+               {327, 8, Alfa, SoDigitos(Sacado.CEP)},
+               {335, 15, Alfa, Sacado.Cidade},
+               {350, 2, Alfa, Sacado.UF},
+               {352, 30, Alfa, Sacado.NomeSacado},
+               {382, 10, Alfa},
+               {392, 2, Alfa, Protesto ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "00"},
+               {394, 1, Alfa, "0"},
+               {395, 6, Inteiro, Quantidade + 1},
+               // The NF-e key always fills its 44 positions.
+               {401, 44, Numerico, ChaveNFe},
+           });
 
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.empty()) return;

@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -24,39 +25,20 @@ int CodigoCarteiraSofisaSantander(const std::string& Carteira) {
   }
 }
 
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosSofisaSantander[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
-    {toRemessaNaoProtestar, "10"},
+constexpr TComandoRemessa ComandosSofisa400[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtesto, 18},
+    {toRemessaNaoProtestar, 10},
 };
 
-std::string CodigoComandoSofisaSantander(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : ComandosSofisaSantander)
-    if (Comando.Tipo == Tipo) return Comando.Codigo;
-  return "01";
-}
-
-constexpr struct {
-  const char* Especie;
-  const char* Codigo;
-} EspeciesSofisaSantander[] = {
-    {"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
-    {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"},
-};
-
-// Another kind is written as the title holds it.
+// Santander's kinds; another kind is written as the title holds it.
 std::string CodigoEspecieSofisaSantander(const std::string& EspecieDoc) {
-  const std::string Especie = Utf8::Apara(EspecieDoc);
-  for (const auto& E : EspeciesSofisaSantander)
-    if (Especie == E.Especie) return E.Codigo;
-  return EspecieDoc;
+  const char* Codigo = CodigoDaEspecie({EspeciesSantander400}, Utf8::Apara(EspecieDoc));
+  return Codigo ? Codigo : EspecieDoc;
 }
 
 constexpr TCodigoOcorrencia OcorrenciasSofisaSantander[] = {
@@ -83,19 +65,16 @@ constexpr TCodigoOcorrencia OcorrenciasSofisaSantander[] = {
     {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
 };
 
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosRecebidos[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtesto},
-    {98, toRemessaNaoProtestar},
+constexpr TComandoRemessa ComandosRecebidos[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarControleParticipante, 7},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtesto, 18},
+    {toRemessaNaoProtestar, 98},
 };
 
 constexpr TMotivoTexto MotivosRejeicaoEntrada[] = {
@@ -273,6 +252,10 @@ std::string EspecieRetornoSofisaSantander(int Codigo, const std::string& Atual) 
 
 }  // namespace
 
+std::string CodigoComandoSofisa400(TVEZuTipoOcorrencia Tipo) {
+  return ZerosEsquerda(CodigoDoComando({ComandosSofisa400}, Tipo), 2);
+}
+
 constinit const LayoutBanco LayoutSofisaSantander{
     .Numero = 33,
     .Digito = 7,
@@ -359,14 +342,13 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
       Carteira == 5 ? PreencheEsquerda(SoDigitos(C.Agencia()) + C.AgenciaDigito, 5) : "00000";
   const std::string Codigo = Utf8::Apara(C.CodigoTransmissao);
   const std::string Especie = CodigoEspecieSofisaSantander(Titulo.EspecieDoc);
-  const std::string DataDesconto =
-      Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto);
+  const std::string DataDesconto = Data6Desde2000(Titulo.DataDesconto);
   const std::string Endereco = S.Logradouro + " " + S.Numero;
   // The rows below refer to these texts.
   const std::string Nosso = Ultimos(Titulo.NossoNumero(), 12);
   const std::string Digito = CalculaDigitoNossoNumero(Titulo);
   const std::string DiasMulta = DiasAposVencimento(Vencimento, Titulo.DataMulta);
-  const std::string Comando = CodigoComandoSofisaSantander(Titulo.Ocorrencia.Tipo);
+  const std::string Comando = CodigoComandoSofisa400(Titulo.Ocorrencia.Tipo);
   const std::string Codigo1 = Instrucao(Instrucao1), Codigo2 = Instrucao(Instrucao2);
   const std::string Pessoa = CodigoTipoPessoa(S.Pessoa, "99");
   const std::string Cep = SoDigitos(S.CEP);
@@ -456,9 +438,7 @@ std::string TVEZuBancoSofisaSantander::ConverteOcorrenciaParaCodigo(TVEZuTipoOco
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSofisaSantander::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosRecebidos)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosRecebidos}, Codigo);
 }
 
 std::string TVEZuBancoSofisaSantander::DescreveMotivoOcorrencia(TVEZuTipoOcorrencia Tipo,

@@ -10,6 +10,9 @@ extern const LayoutBanco LayoutSofisaSantander;
 
 // The CNAB 400 header of Banco Sofisa (637), through Santander or Itaú.
 std::string CabecalhoSofisa400(const TVEZuCedente& C, TDateTime Agora);
+// The command of a kind in the CNAB 400 detail of Banco Sofisa, through
+// Santander or Itaú; "01" for a kind without one.
+std::string CodigoComandoSofisa400(TVEZuTipoOcorrencia Tipo);
 
 class TVEZuBancoSofisaSantander : public TVEZuBancoClass {
  public:

@@ -40,6 +40,20 @@ std::string TextoDoCodigoDoTipo(std::initializer_list<TTabelaOcorrencias> Tabela
   return Linha->Descricao;
 }
 
+int CodigoDoComando(std::initializer_list<TTabelaComandos> Tabelas, TVEZuTipoOcorrencia Tipo) {
+  for (const TTabelaComandos Tabela : Tabelas)
+    for (const TComandoRemessa& Comando : Tabela)
+      if (Comando.Tipo == Tipo) return Comando.Codigo;
+  return 1;
+}
+
+TVEZuTipoOcorrencia TipoDoComando(std::initializer_list<TTabelaComandos> Tabelas, int Codigo) {
+  for (const TTabelaComandos Tabela : Tabelas)
+    for (const TComandoRemessa& Comando : Tabela)
+      if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
 const char* ProcuraMotivo(std::span<const TMotivoOcorrencia> Motivos,
                           std::span<const TMotivoOcorrencia> Padrao, int Codigo) {
   const TMotivoOcorrencia* Linha = LinhaDoMotivo(Motivos, Padrao, Codigo);

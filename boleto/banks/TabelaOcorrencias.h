@@ -1,6 +1,7 @@
 #pragma once
-// A bank's return codes and motive texts as rows. A lookup reads the tables
-// in the order given: the first that has a row answers.
+// A bank's return codes, remittance commands and motive texts as rows. A
+// lookup reads the tables in the order given: the first that has a row
+// answers.
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -26,6 +27,19 @@ const TCodigoOcorrencia* ProcuraTipoOcorrencia(std::initializer_list<TTabelaOcor
 // default (no row of code 02 is of that kind).
 std::string TextoDoCodigoDoTipo(std::initializer_list<TTabelaOcorrencias> Tabelas,
                                 TVEZuTipoOcorrencia Tipo, int Codigo);
+
+// A remittance command: a kind and the code the detail writes for it.
+struct TComandoRemessa {
+  TVEZuTipoOcorrencia Tipo;
+  int Codigo;
+};
+using TTabelaComandos = std::span<const TComandoRemessa>;
+
+// The code of a kind's command, 1 when no table has a row of the kind.
+int CodigoDoComando(std::initializer_list<TTabelaComandos> Tabelas, TVEZuTipoOcorrencia Tipo);
+// The kind of a command's code, toRemessaRegistrar when no table has a row
+// of the code.
+TVEZuTipoOcorrencia TipoDoComando(std::initializer_list<TTabelaComandos> Tabelas, int Codigo);
 
 struct TMotivoOcorrencia {
   int Codigo;

@@ -256,50 +256,45 @@ constexpr TMotivoOcorrencia InstrucoesES[] = {
     {40, "40-Alteração de status desconto"},
 };
 
-struct TComandoES {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-};
-
 // Instruction codes read back as kinds.
-constexpr TComandoES ComandosPorCodigoES[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {11, toRemessaSustarProtestoEManterEmCarteira},
-    {22, toRemessaAlterarSeuNumero},
-    {23, toRemessaAlterarDadosPagador},
-    {25, toRemessaSustarProtestoEBaixar},
-    {26, toRemessaProtestarAutomaticamente},
-    {40, toRemessaAlteracaoDeStatusDesconto},
+constexpr TComandoRemessa ComandosPorCodigoES[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaSustarProtestoEManterEmCarteira, 11},
+    {toRemessaAlterarSeuNumero, 22},
+    {toRemessaAlterarDadosPagador, 23},
+    {toRemessaSustarProtestoEBaixar, 25},
+    {toRemessaProtestarAutomaticamente, 26},
+    {toRemessaAlteracaoDeStatusDesconto, 40},
 };
 
 // Kinds written as commands, by remittance layout.
-constexpr TComandoES Comandos240ES[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {25, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaAlterarControleParticipante},
-    {23, toRemessaAlterarDadosPagador},
+constexpr TComandoRemessa Comandos240ES[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 25},
+    {toRemessaCancelarInstrucaoProtesto, 11},
+    {toRemessaAlterarControleParticipante, 22},
+    {toRemessaAlterarDadosPagador, 23},
 };
-constexpr TComandoES Comandos400ES[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {9, toRemessaProtestar},
-    {22, toRemessaAlterarSeuNumero},
-    {23, toRemessaAlterarDadosPagador},
-    {25, toRemessaSustarProtestoEBaixar},
-    {11, toRemessaSustarProtestoEManterEmCarteira},
-    {26, toRemessaProtestarAutomaticamente},
-    {40, toRemessaAlteracaoDeStatusDesconto},
+constexpr TComandoRemessa Comandos400ES[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaAlterarSeuNumero, 22},
+    {toRemessaAlterarDadosPagador, 23},
+    {toRemessaSustarProtestoEBaixar, 25},
+    {toRemessaSustarProtestoEManterEmCarteira, 11},
+    {toRemessaProtestarAutomaticamente, 26},
+    {toRemessaAlteracaoDeStatusDesconto, 40},
 };
 
 constexpr TMotivoOcorrencia MotivosES[] = {
@@ -586,18 +581,13 @@ std::string TVEZuBancoUnicredES::DescreveMotivoRejeicao(TVEZuTipoOcorrencia, int
 }
 
 TVEZuTipoOcorrencia TVEZuBancoUnicredES::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TComandoES& Comando : ComandosPorCodigoES)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosPorCodigoES}, Codigo);
 }
 
 std::string TVEZuBancoUnicredES::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const std::span<const TComandoES> ComandosUnicred =
-      Boleto().LayoutRemessa == c240 ? std::span<const TComandoES>(Comandos240ES)
-                                     : std::span<const TComandoES>(Comandos400ES);
-  for (const TComandoES& Comando : ComandosUnicred)
-    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
-  return "01";
+  const TTabelaComandos ComandosUnicred =
+      Boleto().LayoutRemessa == c240 ? TTabelaComandos(Comandos240ES) : TTabelaComandos(Comandos400ES);
+  return ZerosEsquerda(CodigoDoComando({ComandosUnicred}, Tipo), 2);
 }
 
 std::string TVEZuBancoUnicredES::DescreveCodigoMotivo(const std::string& Codigo) {

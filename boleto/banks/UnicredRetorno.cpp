@@ -74,8 +74,7 @@ void TVEZuBancoUnicredES::LeRetorno400(const std::vector<std::string>& Linhas) {
   TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
 
   const std::string CodigoCedente = CampoAparado(Cabecalho, 108, 14);
   const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);

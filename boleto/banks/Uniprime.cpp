@@ -1,97 +1,20 @@
 #include "boleto/banks/Uniprime.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-// Commands of the detail by remittance kind; another kind is "01".
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosUniprime[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-    {toRemessaCancelarInstrucaoProtesto, "19"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaTransferenciaCarteira, "23"},
-    {toRemessaDevTransferenciaCarteira, "24"},
-    {toRemessaProtestoFinsFalimentares, "03"},
-    {toRemessaAlterarValorTitulo, "20"},
-};
-
-// Command codes read back.
-constexpr struct {
-  int Codigo;
-  TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigoUniprime[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
-};
-
 // Document kinds of the detail; another kind is written as held.
-constexpr struct {
-  const char *Especie, *Codigo;
-} EspeciesUniprime[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
-                        {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
-
-// Occurrences whose first motive is always read, "00" included.
-constexpr int PrimeiroMotivoSempreUniprime[] = {2, 6, 9, 10, 15, 17};
-
-// Positions 1-62 of both details: the account of D (kept by the caller) and
-// the title's own number.
-std::array<TCampoCnab, 8> InicioDetalheUniprime(const TVEZuUniprimeNortePR::TDadosDetalhe& D,
-                                                const TVEZuCedente& C, const TVEZuTitulo& Titulo) {
-  using enum TFormatoCnab;
-  return {{
-      {1, 1, Alfa, "1"},
-      {2, 19, Alfa},
-      {21, 1, Alfa, "0"},
-      {22, 3, Alfa, D.Carteira},
-      {25, 5, Alfa, D.Agencia},
-      {30, 7, Alfa, D.Conta},
-      {37, 1, Alfa, C.ContaDigito},
-      {38, 25, Alfa, Titulo.SeuNumero},
-  }};
-}
-
-// The fine as a percent of the value, also when it is an amount: "2" and
-// the percent with two decimals, or "0" and zeros.
-std::array<TCampoCnab, 2> MultaUniprime(const TVEZuTitulo& Titulo) {
-  using enum TFormatoCnab;
-  return {{
-      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {67, 4, Inteiro, std::llround(PercentualMultaDoTitulo(Titulo) * 100)},
-  }};
-}
+constexpr TEspecieCnab EspeciesUniprime[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
+                                             {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
 
 // Instruction code and days: the title's first instruction, or protest,
 // negativation or none ("03") when it has none.
@@ -119,16 +42,6 @@ std::string InstrucaoUniprime(const TVEZuTitulo& Titulo) {
   return ZerosEsquerda(Codigo, 2) + ZerosEsquerda(Dias, 2);
 }
 
-// Uniprime's instructions: protest days after the due date, "9999" for
-// command "31", or the title's two instructions.
-std::string InstrucoesUniprime(const TVEZuTitulo& Titulo, const std::string& Comando) {
-  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
-    return "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
-  if (Comando == "31") return "9999";
-  return PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-         PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-}
-
 std::string CampoLivreUniprime(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
   return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
 }
@@ -144,6 +57,7 @@ constexpr LayoutBanco Uniprime(int Numero, int Digito, const char* Nome,
                      .TamanhoConta = 7,
                      .TamanhoMaximoNossoNum = 11,
                      .ModuloMultiplicadorFinal = 7,
+                     .DigitoNossoNumeroComP = true,
                      .MontaCampoLivre = CampoLivreUniprime,
                      .Cria = Cria};
 }
@@ -155,35 +69,13 @@ constinit const LayoutBanco LayoutUniprimeNortePR =
 constinit const LayoutBanco LayoutUniprime =
     Uniprime(99, 10, "Uniprime", CriaLayout<TVEZuUniprime>);
 
-std::string TVEZuUniprimeNortePR::PegaDigitoNossoNumero() {
-  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
-}
-
-std::string TVEZuUniprimeNortePR::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
-}
-
-std::string TVEZuUniprimeNortePR::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
-}
-
-TVEZuTipoOcorrencia TVEZuUniprimeNortePR::ConverteCodigoParaOcorrencia(int Codigo) {
-  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
-}
-
-std::string TVEZuUniprimeNortePR::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
-}
-
 std::string TVEZuUniprimeNortePR::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                          int CodigoMotivo) {
   return DescreveMotivoBradesco(VarianteMotivos(), Tipo, CodigoMotivo);
 }
 
 TVEZuTipoOcorrencia TVEZuUniprimeNortePR::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigoUniprime)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return ComandoBradescoParaOcorrencia(Codigo);
 }
 
 TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
@@ -202,15 +94,10 @@ TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
   D.Carteira = ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3);
   D.Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), 5);
   D.Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), 7);
-  D.Comando = "01";
-  for (const auto& Linha : ComandosUniprime)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) D.Comando = Linha.Codigo;
-  const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
-  D.Especie = PreencheDireita(Titulo.EspecieDoc, 2);
-  for (const auto& E : EspeciesUniprime)
-    if (Especie == E.Especie) D.Especie = E.Codigo;
-  const TVEZuPessoa Pessoa = Titulo.Sacado.Pessoa;
-  D.TipoPagador = Pessoa == pFisica ? "01" : Pessoa == pJuridica ? "02" : "99";
+  D.Comando = CodigoComandoBradesco(c400, Titulo.Ocorrencia.Tipo);
+  const char* Especie = CodigoDaEspecie({EspeciesUniprime}, Utf8::Apara(Titulo.EspecieDoc));
+  D.Especie = Especie ? Especie : PreencheDireita(Titulo.EspecieDoc, 2);
+  D.TipoPagador = CodigoTipoPessoa(Titulo.Sacado.Pessoa, "99");
   return D;
 }
 
@@ -237,44 +124,45 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   using enum TFormatoCnab;
-  const std::array<TCampoCnab, 8> Inicio = InicioDetalheUniprime(D, C, Titulo);
-  const std::array<TCampoCnab, 2> CamposMulta = MultaUniprime(Titulo);
-  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, Inicio, {
-      {63, 3, Alfa, "084"},
-      CamposMulta[0],
-      CamposMulta[1],
-      {71, 11, Alfa, D.NossoNumero},
-      {82, 1, Alfa, D.Digito},
-      {83, 10, Alfa},
-      {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
-      {94, 15, Alfa},
-      {109, 2, Alfa, D.Comando},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 8, Alfa},
-      {148, 2, Alfa, D.Especie},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, InstrucaoUniprime(Titulo)},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Alfa},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, D.TipoPagador},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
-      {315, 12, Alfa},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 20, Alfa, Sacado.Bairro},
-      {355, 38, Alfa, Sacado.Cidade},
-      {393, 2, Alfa, Sacado.UF},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  const std::array<TCampoCnab, 8> Inicio = InicioDetalheEstiloBradesco400(D.Carteira, D.Agencia, D.Conta, C, Titulo);
+  const std::array<TCampoCnab, 2> CamposMulta = MultaEstiloBradesco400(Titulo);
+  Remessa.AcrescentaMaiusculas(
+      MontaRegistroCnab(400, Inicio,
+                        {
+                            {63, 3, Alfa, "084"},
+                            CamposMulta[0],
+                            CamposMulta[1],
+                            {71, 11, Alfa, D.NossoNumero},
+                            {82, 1, Alfa, D.Digito},
+                            {83, 10, Alfa},
+                            {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+                            {94, 15, Alfa},
+                            {109, 2, Alfa, D.Comando},
+                            {111, 10, Alfa, Titulo.NumeroDocumento},
+                            {121, 6, Data, Titulo.Vencimento()},
+                            {127, 13, Valor, Titulo.ValorDocumento()},
+                            {140, 8, Alfa},
+                            {148, 2, Alfa, D.Especie},
+                            {150, 1, Alfa, "N"},
+                            {151, 6, Data, Titulo.DataDocumento},
+                            {157, 4, Alfa, InstrucaoUniprime(Titulo)},
+                            {161, 13, Valor, Titulo.ValorMoraJuros},
+                            {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+                            {180, 13, Valor, Titulo.ValorDesconto},
+                            {193, 13, Alfa},
+                            {206, 13, Valor, Titulo.ValorAbatimento},
+                            {219, 2, Alfa, D.TipoPagador},
+                            {221, 14, Digitos, Sacado.CNPJCPF},
+                            {235, 40, Alfa, Sacado.NomeSacado},
+                            {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+                            {315, 12, Alfa},
+                            {327, 8, Digitos, Sacado.CEP},
+                            {335, 20, Alfa, Sacado.Bairro},
+                            {355, 38, Alfa, Sacado.Cidade},
+                            {393, 2, Alfa, Sacado.UF},
+                            {395, 6, Inteiro, Remessa.size() + 1},
+                        }));
   if (Titulo.Mensagem.empty()) return;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
       {1, 1, Alfa, "2"},
@@ -287,109 +175,8 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }));
 }
 
-void TVEZuUniprimeNortePR::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
 void TVEZuUniprimeNortePR::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TComponenteBoleto& B = Boleto();
-  TVEZuCedente& C = Cedente();
-  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-
-  const std::string CodigoEmpresa = CampoAparado(Cabecalho, 27, 20);
-  const std::string NomeEmpresa = CampoAparado(Cabecalho, 47, 30);
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
-  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
-  B.DataCreditoLanc = DataDoRetorno(Cabecalho, 380);
-
-  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
-  const std::string Agencia = CampoAparado(Detalhe, 26, static_cast<size_t>(TamanhoAgencia));
-  const std::string Conta = CampoAparado(Detalhe, 30, static_cast<size_t>(TamanhoConta));
-  const std::string DigitoConta = CampoDaLinha(Detalhe, 37, 1);
-  const int Inscricao = static_cast<int>(NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)));
-  const std::string Documento =
-      Inscricao == 11 ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
-  ValidaDadosRetorno(Agencia, Conta, false, "");
-  if (!B.LeCedenteRetorno && CodigoEmpresa != PreencheEsquerda(C.CodigoCedente, 20))
-    throw EVEZuException("Código da Empresa do arquivo inválido");
-  C.TipoInscricao = Inscricao == 11 ? pFisica : pJuridica;
-  if (B.LeCedenteRetorno) {
-    try {
-      C.AtribuiCNPJCPF(Documento);
-    } catch (const EVEZuException&) {
-      // A document the file holds wrongly leaves the beneficiary's own.
-    }
-    C.CodigoCedente = CodigoEmpresa;
-    C.Nome = NomeEmpresa;
-    C.AtribuiAgencia(Agencia);
-    C.AgenciaDigito = "0";
-    C.AtribuiConta(Conta);
-    C.ContaDigito = DigitoConta;
-  }
-
-  B.ListadeBoletos.Limpa();
-  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
-    const std::string& Linha = Linhas[Indice];
-    if (!Linha.starts_with('1')) continue;
-    const auto Numero = [&](size_t Posicao) {
-      const std::string Texto = CampoDaLinha(Linha, Posicao, 2);
-      // Blanks, as from a short line, read as 0.
-      if (Utf8::Apara(Texto).empty()) return 0;
-      const std::optional<int64_t> Valor = InteiroDoTexto(Texto);
-      if (!Valor)
-        throw EConvertError("Linha " + std::to_string(Indice + 1) + " do arquivo de retorno: \"" +
-                            Texto + "\" na posição " + std::to_string(Posicao) +
-                            " não é um número válido.");
-      return static_cast<int>(*Valor);
-    };
-    const int Ocorrencia = Numero(109);
-    TVEZuTitulo& T = B.CriaTituloNaLista();
-    T.AtribuiCarteira(CampoDaLinha(Linha, 22, 3));
-    T.SeuNumero = CampoDaLinha(Linha, 38, 25);
-    T.AtribuiNossoNumero(CampoDaLinha(Linha, 71, 11));
-    T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Ocorrencia);
-    T.DataOcorrencia = DataDoRetorno(Linha, 111);
-    T.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
-    if (CampoDaLinha(Linha, 147, 2) != "00") T.AtribuiVencimento(DataDoRetorno(Linha, 147));
-    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
-    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
-    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
-    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
-    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
-    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
-    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
-
-    if (Ocorrencia == 19) {
-      const std::string Resposta = CampoDaLinha(Linha, 295, 1);
-      T.MotivoRejeicaoComando.push_back(Resposta);
-      T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito" : "D - Desprezado");
-      continue;
-    }
-    const bool Sempre = std::ranges::find(PrimeiroMotivoSempreUniprime, Ocorrencia) !=
-                        std::end(PrimeiroMotivoSempreUniprime);
-    for (size_t I = 0; I < 5; ++I) {
-      const size_t Posicao = 319 + 2 * I;
-      const int Motivo = Numero(Posicao);
-      if (I == 0 && Motivo == 0 && !Sempre) {
-        T.MotivoRejeicaoComando.push_back("00");
-        T.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
-      } else if (Motivo != 0 || (I == 0 && Sempre)) {
-        T.MotivoRejeicaoComando.push_back(ZerosEsquerda(Motivo, 2));
-        T.DescricaoMotivoRejeicaoComando.push_back(
-            DescreveMotivoRejeicao(T.Ocorrencia.Tipo, Motivo));
-      }
-    }
-  }
+  LeRetornoEstiloBradesco400(Linhas, ceCodigoCedente, crNumeros);
 }
 
 void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -397,46 +184,46 @@ void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   using enum TFormatoCnab;
-  const std::array<TCampoCnab, 8> Inicio = InicioDetalheUniprime(D, C, Titulo);
-  const std::array<TCampoCnab, 2> CamposMulta = MultaUniprime(Titulo);
-  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, Inicio, {
-      {63, 3, Alfa, "000"},
-      CamposMulta[0],
-      CamposMulta[1],
-      {71, 11, Alfa, D.NossoNumero},
-      {82, 1, Alfa, D.Digito},
-      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
-      {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
-      {94, 12, Alfa},
-      {106, 1, Alfa, "2"},
-      {107, 2, Alfa},
-      {109, 2, Alfa, D.Comando},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 8, Inteiro, 0},
-      {148, 2, Alfa, D.Especie},
-      {150, 1, Alfa, "N"},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 4, Alfa, InstrucoesUniprime(Titulo, D.Comando)},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
-      {180, 13, Valor, Titulo.ValorDesconto},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Alfa, D.TipoPagador},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 40, Alfa, Sacado.NomeSacado},
-      {275, 40, Alfa,
-       Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " +
-           Sacado.UF},
-      {315, 12, Alfa},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 60, Alfa, Mensagem(Titulo, 0, 60)},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
+  const std::array<TCampoCnab, 8> Inicio = InicioDetalheEstiloBradesco400(D.Carteira, D.Agencia, D.Conta, C, Titulo);
+  const std::array<TCampoCnab, 2> CamposMulta = MultaEstiloBradesco400(Titulo);
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(
+      400, Inicio,
+      {
+          {63, 3, Alfa, "000"},
+          CamposMulta[0],
+          CamposMulta[1],
+          {71, 11, Alfa, D.NossoNumero},
+          {82, 1, Alfa, D.Digito},
+          {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+          {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+          {94, 12, Alfa},
+          {106, 1, Alfa, "2"},
+          {107, 2, Alfa},
+          {109, 2, Alfa, D.Comando},
+          {111, 10, Alfa, Titulo.NumeroDocumento},
+          {121, 6, Data, Titulo.Vencimento()},
+          {127, 13, Valor, Titulo.ValorDocumento()},
+          {140, 8, Inteiro, 0},
+          {148, 2, Alfa, D.Especie},
+          {150, 1, Alfa, "N"},
+          {151, 6, Data, Titulo.DataDocumento},
+          {157, 4, Alfa, InstrucoesEstiloBradesco400(Titulo, D.Comando)},
+          {161, 13, Valor, Titulo.ValorMoraJuros},
+          {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+          {180, 13, Valor, Titulo.ValorDesconto},
+          {193, 13, Valor, Titulo.ValorIOF},
+          {206, 13, Valor, Titulo.ValorAbatimento},
+          {219, 2, Alfa, D.TipoPagador},
+          {221, 14, Digitos, Sacado.CNPJCPF},
+          {235, 40, Alfa, Sacado.NomeSacado},
+          {275, 40, Alfa,
+           Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " + Sacado.UF},
+          {315, 12, Alfa},
+          {327, 8, Digitos, Sacado.CEP},
+          {335, 60, Alfa, Mensagem(Titulo, 0, 60)},
+          {395, 6, Inteiro, Remessa.size() + 1},
+      }));
   if (Titulo.Mensagem.size() < 2) return;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
       {1, 1, Alfa, "2"},
@@ -459,8 +246,7 @@ void TVEZuUniprime::LeRetorno240(const std::vector<std::string>& Linhas) {
   TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != Numero)
-    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));
 
   B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
   B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
@@ -500,16 +286,7 @@ void TVEZuUniprime::LeRetorno240(const std::vector<std::string>& Linhas) {
             DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(NumeroOuZero(Motivo))));
       }
     } else if (Atual) {
-      TVEZuTitulo& T = *Atual;
-      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
-      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
-      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
-      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
-      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
-      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
-      T.ValorRecebido = ValorDoCampo(Linha, 78, 15);
-      DataPreenchida240(Linha, 138, T.DataOcorrencia);
-      DataPreenchida240(Linha, 146, T.DataCredito);
+      LeSegmentoUEstiloBradesco240(Linha, *Atual);
     }
   }
 }

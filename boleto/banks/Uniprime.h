@@ -6,31 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "boleto/BancoClass.h"
+#include "boleto/banks/BancoEstiloBradesco.h"
 #include "boleto/banks/EstiloBradesco.h"
 
 extern const LayoutBanco LayoutUniprimeNortePR;
 extern const LayoutBanco LayoutUniprime;
 
-class TVEZuUniprimeNortePR : public TVEZuBancoClass {
+class TVEZuUniprimeNortePR : public TVEZuBancoEstiloBradesco {
 public:
-  using TVEZuBancoClass::TVEZuBancoClass;
+  using TVEZuBancoEstiloBradesco::TVEZuBancoEstiloBradesco;
 
-  std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
-
-  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
-  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
-  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
-  // A code without a kind is toRemessaRegistrar.
+  // Bradesco's command codes; a code without a kind is toRemessaRegistrar.
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
   void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail and, with messages, the message record of lines 1 to 4.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
   // What the detail and its message record take from the title and the

@@ -12,25 +12,22 @@ namespace {
 [[noreturn]] void RecusaCnab240() { throw EVEZuException("CNAB 240 não implementado."); }
 
 // Remittance commands, both ways; the detail writes "01" for a kind without a row.
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  const char* Codigo;
-} ComandosRemessaVotorantim[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaProrrogarVencimento, "06"},
-    {toRemessaAlteracaoValorNominal, "07"},
-    {toRemessaAlterarVencimento, "08"},
-    {toRemessaNaoBaixarAutomaticamente, "09"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaAlterarNumeroDiasProtesto, "11"},
-    {toRemessaAlteracaoPercentualParaMinimo, "12"},
-    {toRemessaAlteracaoPercentualParaMaximo, "13"},
-    {toRemessaAlteracaoPercentualParaMinimoMaximo, "14"},
-    {toRemessaAlteracaoQuantidadeParcelas, "15"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaProtestarUrgente, "36"},
-    {toRemessaRegistrarDireta, "48"},
+constexpr TComandoRemessa ComandosRemessaVotorantim[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaProrrogarVencimento, 6},
+    {toRemessaAlteracaoValorNominal, 7},
+    {toRemessaAlterarVencimento, 8},
+    {toRemessaNaoBaixarAutomaticamente, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaAlterarNumeroDiasProtesto, 11},
+    {toRemessaAlteracaoPercentualParaMinimo, 12},
+    {toRemessaAlteracaoPercentualParaMaximo, 13},
+    {toRemessaAlteracaoPercentualParaMinimoMaximo, 14},
+    {toRemessaAlteracaoQuantidadeParcelas, 15},
+    {toRemessaSustarProtesto, 18},
+    {toRemessaProtestarUrgente, 36},
+    {toRemessaRegistrarDireta, 48},
 };
 
 constexpr struct {
@@ -303,9 +300,7 @@ void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                   TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
-  std::string Comando = "01";
-  for (const auto& Linha : ComandosRemessaVotorantim)
-    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
+  const std::string Comando = ZerosEsquerda(CodigoDoComando({ComandosRemessaVotorantim}, Titulo.Ocorrencia.Tipo), 2);
   using enum TFormatoCnab;
   Remessa.push_back(MontaRegistroCnab(400, {
       {1, 1, Alfa, "1"},

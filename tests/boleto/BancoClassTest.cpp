@@ -6,6 +6,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EspeciesCnab.h"
 #include "platform/base/Codificacao.h"
 #include "tests/boleto/MensagemDe.h"
 
@@ -150,6 +151,24 @@ TEST_F(LayoutBase, DigitoDoNossoNumero) {
                                                    .ModuloMultiplicadorAtual = 7});
   // 5x7 + 4x2 + 3x3 + 2x4 + 1x5 = 65, 65 mod 11 = 10: digit 1.
   EXPECT_EQ(Layout.CalculaDigitoNossoNumero(Titulo), "1");
+}
+
+// A row with DigitoNossoNumeroComP writes "P" for a remainder of 1 and "0" for 0.
+TEST_F(LayoutBase, DigitoDoNossoNumeroComP) {
+  TVEZuBancoClass ComP(Boleto.Banco, LayoutBanco{.DigitoNossoNumeroComP = true});
+  const struct {
+    const char *NossoNumero, *Base, *ComP;
+  } Casos[] = {
+      {"6", "0", "P"},      // 6x2 = 12, remainder 1
+      {"14", "0", "0"},     // 1x3 + 4x2 = 11, remainder 0
+      {"12345", "5", "5"},  // remainder 6
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.NossoNumero);
+    Titulo.AtribuiNossoNumero(C.NossoNumero);
+    EXPECT_EQ(Base.CalculaDigitoNossoNumero(Titulo), C.Base);
+    EXPECT_EQ(ComP.CalculaDigitoNossoNumero(Titulo), C.ComP);
+  }
 }
 
 TEST_F(LayoutBase, NossoNumeroDaRemessa) {
@@ -464,6 +483,40 @@ TEST(FuncoesBoleto, AcrescentaDataComoAMascara) {
     EXPECT_EQ(Curta, "ab" + FormatDateTime("ddmmyy", Data));
     EXPECT_EQ(Longa, "ab" + FormatDateTime("ddmmyyyy", Data));
   }
+}
+
+TEST(FuncoesBoleto, Data6SoDesde2000) {
+  const struct {
+    TDateTime Data;
+    const char *Vazia, *Esperado;
+  } Casos[] = {
+      {0, "000000", "000000"},
+      {EncodeDate(1999, 12, 31), "000000", "000000"},
+      {EncodeDate(1999, 12, 31), "", ""},
+      {EncodeDate(2000, 1, 1), "", "010100"},
+      {EncodeDate(2025, 3, 20) + 0.5, "000000", "200325"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Esperado);
+    EXPECT_EQ(Data6Desde2000(C.Data, C.Vazia), C.Esperado);
+  }
+}
+
+// The first table that lists the kind answers; a kind is compared whole.
+TEST(EspeciesCnab, CodigoDaPrimeiraTabelaComAEspecie) {
+  const struct {
+    const char *Especie, *Codigo;
+  } Casos[] = {
+      {"DM", "01"}, {"OU", "99"}, {"NS", "03"}, {"dm", nullptr}, {"DM ", nullptr}, {"", nullptr},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Especie);
+    const char* Codigo = CodigoDaEspecie({EspeciesEstiloBradesco400, EspecieOutrasOU}, C.Especie);
+    EXPECT_EQ(Codigo ? std::string(Codigo) : "(none)", C.Codigo ? C.Codigo : "(none)");
+  }
+  EXPECT_STREQ(CodigoDaEspecie({EspecieOutrasOU, EspeciesSantander400}, "DM"), "01");
+  constexpr TEspecieCnab Propria[] = {{"DM", "77"}};
+  EXPECT_STREQ(CodigoDaEspecie({Propria, EspeciesSantander400}, "DM"), "77");
 }
 
 // Rounding half to even on the exact quotient, for small amounts and for

@@ -260,6 +260,16 @@ TEST(C6, TabelasDeOcorrencias) {
       {Banco.ConverteCodigoParaOcorrencia(10), 0, "0000-Baixa comandada cliente arquivo"},
       {Banco.ConverteCodigoParaOcorrencia(10), 9024, "9024-Identificação do título inválida"},
       {toRetornoLiquidado, 12345, "1234 - Outros Motivos"},
+      // Given alike by a refused entry and a refused change, each besides its own.
+      {toRetornoRegistroRecusado, 9252, "9252-Quantidade de pagamento parcial inválido"},
+      {toRetornoAlteracaoDadosRejeitados, 9252, "9252-Quantidade de pagamento parcial inválido"},
+      {toRetornoRegistroRecusado, 9052, "9052-Data de desconto 2 inválida"},
+      {toRetornoLiquidado, 9052, "9052-Data de desconto inválida"},
+      {toRetornoAlteracaoDadosRejeitados, 9113,
+       "9113-Não permitimos troca de carteira no evento de Alteração de Outros Dados"},
+      {toRetornoRegistroRecusado, 9113, "9113 - Outros Motivos"},
+      {toRetornoRegistroRecusado, 9001, "9001-Sacado bloqueado por atraso"},
+      {toRetornoAlteracaoDadosRejeitados, 9001, "9001 - Outros Motivos"},
   };
   for (const auto& M : Motivos) {
     SCOPED_TRACE(M.Motivo);

@@ -1,5 +1,6 @@
 // Cresol (through Bradesco and on its own) and the Uniprimes: the selector,
-// nosso-número digits, barcodes, typeable lines and printed fields.
+// nosso-número digits, barcodes, typeable lines, printed fields and how each
+// reads the CNAB 400 return they share.
 #include <gtest/gtest.h>
 
 #include "boleto/Boleto.h"
@@ -164,5 +165,41 @@ TEST(CresolUniprime, OcorrenciasEMotivos) {
     EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoOutrasOcorrencias), "");
     EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(2), toRetornoRegistroConfirmado);
     EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoRegistroConfirmado), "02");
+  }
+}
+
+// Cresol reads the motives as texts and leaves its company code; the
+// Uniprimes refuse a motive that is no number and take the company code.
+TEST(CresolUniprime, Retorno400DeCadaUm) {
+  const std::string Detalhe = DetalheRetorno400(MontaLinha(400, {{71, "00000000123"}}), "03", "0", "", "08X1");
+  const struct {
+    TVEZuTipoCobranca Tipo;
+    const char *Recusa, *CodigoCedente, *Agencia;
+    std::vector<std::string> Motivos;
+  } Casos[] = {
+      {cobBancoCresolSCRS, "", "1", "00278", {"08", "X1"}},
+      {cobUniprimeNortePR,
+       "Linha 2 do arquivo de retorno: \"X1\" na posição 321 não é um número válido.",
+       "00000000000004567890",
+       "0278",
+       {"08"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    TVEZuBoleto Boleto;
+    PreparaCresolUniprime(Boleto, C.Tipo);
+    Boleto.LeCedenteRetorno = true;
+    Boleto.Cedente.CodigoCedente = "1";
+    std::string Recusa;
+    try {
+      Boleto.Banco.BancoClass().LeRetorno400({CabecalhoRetorno400(Boleto.Banco.Numero()), Detalhe, "9"});
+    } catch (const EConvertError& E) {
+      Recusa = E.what();
+    }
+    EXPECT_EQ(Recusa, C.Recusa);
+    EXPECT_EQ(Boleto.Cedente.CodigoCedente, C.CodigoCedente);
+    EXPECT_EQ(Boleto.Cedente.Agencia(), C.Agencia);
+    ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
+    EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(0).MotivoRejeicaoComando, C.Motivos);
   }
 }

@@ -6,6 +6,7 @@
 #include "boleto/BancoClass.h"
 #include "boleto/Boleto.h"
 #include "boleto/banks/MotivosFebraban240.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
@@ -363,5 +364,38 @@ TEST(TabelaOcorrencias, MotivoProprioAntesDoPadrao) {
     SCOPED_TRACE(Caso.Codigo);
     const char* Texto = ProcuraMotivo(Tabela, Caso.Tipo, Caso.Codigo);
     EXPECT_EQ(Texto ? std::string(Texto) : "(none)", Caso.Texto ? Caso.Texto : "(none)");
+  }
+}
+
+// A command's code of a kind, or kind of a code, from the first table with
+// its row; "01" and toRemessaRegistrar without one.
+TEST(TabelaOcorrencias, ComandosDaPrimeiraTabelaComALinha) {
+  static constexpr TComandoRemessa Proprios[] = {{toRemessaBaixar, 2}, {toRemessaProtestar, 9}};
+  static constexpr TComandoRemessa Padrao[] = {{toRemessaProtestar, 6}, {toRemessaAlterarVencimento, 9}};
+  const struct {
+    TVEZuTipoOcorrencia Tipo;
+    int Codigo;
+  } Codigos[] = {
+      {toRemessaBaixar, 2},
+      {toRemessaProtestar, 9},
+      {toRemessaAlterarVencimento, 9},
+      {toRemessaConcederAbatimento, 1},
+  };
+  for (const auto& C : Codigos) {
+    SCOPED_TRACE(C.Tipo);
+    EXPECT_EQ(CodigoDoComando({Proprios, Padrao}, C.Tipo), C.Codigo);
+  }
+  const struct {
+    int Codigo;
+    TVEZuTipoOcorrencia Tipo;
+  } Tipos[] = {
+      {2, toRemessaBaixar},
+      {9, toRemessaProtestar},
+      {6, toRemessaProtestar},
+      {1, toRemessaRegistrar},
+  };
+  for (const auto& C : Tipos) {
+    SCOPED_TRACE(C.Codigo);
+    EXPECT_EQ(TipoDoComando({Proprios, Padrao}, C.Codigo), C.Tipo);
   }
 }
