@@ -64,18 +64,22 @@ inline std::string QuebrasDaMarca(const std::string& Texto, const std::string& M
   return R + Texto.substr(Inicio);
 }
 
-inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
-                         const std::string& Descricao) {
+// The error added, for its correction where the caller has one.
+inline TNFSeEventoCollectionItem& AdicionaErro(TNFSeWebserviceResponse& Resposta,
+                                               const std::string& Codigo,
+                                               const std::string& Descricao) {
   TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
   Erro.Codigo = Codigo;
   Erro.Descricao = Descricao;
+  return Erro;
 }
 
 // The message of the table, followed by the caller's complement.
-inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, TMensagemNFSe Mensagem,
-                         const std::string& Complemento = {}) {
+inline TNFSeEventoCollectionItem& AdicionaErro(TNFSeWebserviceResponse& Resposta,
+                                               TMensagemNFSe Mensagem,
+                                               const std::string& Complemento = {}) {
   const TTextoMensagemNFSe& M = TextoMensagem(Mensagem);
-  AdicionaErro(Resposta, M.Codigo, M.Texto + Complemento);
+  return AdicionaErro(Resposta, M.Codigo, M.Texto + Complemento);
 }
 
 // A cancellation the answer does not confirm ("X204", "X209", "X210"): the
@@ -87,10 +91,11 @@ inline void CancelamentoNaoConfirmado(TNFSeWebserviceResponse& Resposta,
 }
 
 // The message for an exchange or an answer that failed, and no success.
-inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, TMensagemNFSe Mensagem,
-                        const std::string& Complemento = {}) {
-  AdicionaErro(Resposta, Mensagem, Complemento);
+inline TNFSeEventoCollectionItem& ErroLeitura(TNFSeWebserviceResponse& Resposta,
+                                              TMensagemNFSe Mensagem,
+                                              const std::string& Complemento = {}) {
   Resposta.Sucesso = false;
+  return AdicionaErro(Resposta, Mensagem, Complemento);
 }
 inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
   ErroLeitura(Resposta, TMensagemNFSe::msgErroConexao, E.what());

@@ -19,4 +19,7 @@ struct TTextoMensagemNFSe {
 
 const TTextoMensagemNFSe& TextoMensagem(TMensagemNFSe Mensagem);
 
+// The situation of a returned note that has been cancelled.
+inline constexpr const char* SituacaoNotaCancelada = "Nota Cancelada";
+
 }  // namespace NFSe

@@ -345,7 +345,7 @@ void TVEZuNFSeProviderABRASFv1::LeConfirmacaoCancelamento(
     if (DataHora == 0) DataHora = Data(Confirmacao, "DataHoraCancelamento", FormatoDataHora);
     if (DataHora == 0) DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
   }
-  Resposta.DescSituacao = DataHora > 0 ? "Nota Cancelada" : "";
+  Resposta.DescSituacao = DataHora > 0 ? SituacaoNotaCancelada : "";
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSeporRps(

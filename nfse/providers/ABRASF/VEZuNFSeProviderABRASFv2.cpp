@@ -380,7 +380,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
       const TElementoXml Confirmacao = PrimeiroDe(Canc, {"Confirmacao", "ConfirmacaoCancelamento"});
       Resposta.Cancelamento().DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
       Resposta.DescSituacao.clear();
-      if (Resposta.Cancelamento().DataHora > 0) Resposta.DescSituacao = "Nota Cancelada";
+      if (Resposta.Cancelamento().DataHora > 0) Resposta.DescSituacao = SituacaoNotaCancelada;
     }
     const TElementoXml Substituicao = PrimeiroDe(Comp, {"NfseSubstituicao"});
     const TElementoXml SubstituicaoNfse = PrimeiroDe(Substituicao, {"SubstituicaoNfse"});

@@ -255,7 +255,7 @@ void TVEZuNFSeProviderISSLencois::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
       Resposta.DataCanc = Resposta.Data;
       Ret.DataHora = ComoData(
           LeConteudoTipado("DataProcessamento", Texto(Pas, "DataProcessamento"), tcxDataHora));
-      Ret.Situacao = "Nota Cancelada";
+      Ret.Situacao = SituacaoNotaCancelada;
       Ret.Sucesso = Ret.Mensagem = "NFS-e Cancelada com Sucesso";
     }
     TNotasFiscais& Notas = Componente().NotasFiscais();

@@ -294,19 +294,15 @@ void TVEZuNFSeProviderSoftPlan::PreparaGeraToken(TNFSeGerarTokenResponse& Respos
 void TVEZuNFSeProviderSoftPlan::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Resposta) {
   try {
     if (!ComecaComChave(Resposta.XmlRetorno)) {
-      ErroLeitura(Resposta, TMensagemNFSe::msgNenhumJson);
-      Resposta.Erros.PegaItem(Resposta.Erros.Count() - 1).Correcao = Resposta.XmlRetorno;
+      ErroLeitura(Resposta, TMensagemNFSe::msgNenhumJson).Correcao = Resposta.XmlRetorno;
       return;
     }
     const json Json = json::parse(Resposta.XmlRetorno);
     Resposta.Token = TextoJson(Json, "access_token");
     const std::string Erro = TextoJson(Json, "error");
-    if (!Erro.empty()) {
-      TNFSeEventoCollectionItem& Item = Resposta.Erros.AdicionaItem();
-      Item.Codigo = "X999";
-      Item.Descricao = Erro;
-      Item.Correcao = TextoJson(Json, "error_description");
-    }
+    if (!Erro.empty())
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroProvedor, Erro).Correcao =
+          TextoJson(Json, "error_description");
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
   } catch (const std::exception& E) {
     ErroLeitura(Resposta, E);

@@ -97,7 +97,7 @@ protected:
       if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
         Resposta.Cancelamento().DataHora =
             Data(Canc.FilhoLocal("Confirmacao"), "DataHora", tcxDataHora);
-        Resposta.DescSituacao = "Nota Cancelada";
+        Resposta.DescSituacao = SituacaoNotaCancelada;
       }
       CarregaComp(Comp, Resposta, true);
     });

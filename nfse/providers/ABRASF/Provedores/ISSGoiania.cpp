@@ -206,7 +206,7 @@ void TVEZuNFSeProviderISSGoiania200::TrataRetornoConsultaNFSeporRps(
         if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
           if (const TElementoXml Confirmacao = Canc.FilhoLocal("Confirmacao")) {
             Resposta.Data = Data(Confirmacao, "DataHora", tcxDataHora);
-            Resposta.DescSituacao = "Nota Cancelada";
+            Resposta.DescSituacao = SituacaoNotaCancelada;
           } else {
             NenhumaNFSe();
           }
