@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/MensagemXml.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -100,6 +102,28 @@ std::optional<TRaiz> LocalizaRaiz(std::string_view Texto) {
 std::string ConteudoDaRaiz(std::string_view Texto) {
   const std::optional<TRaiz> Raiz = LocalizaRaiz(Texto);
   return std::string(Raiz ? Raiz->Conteudo : Texto);
+}
+
+namespace {
+
+std::string DeclaracaoPadrao(std::string_view Uri) { return " xmlns=\"" + EscapaTextoXml(Uri) + "\""; }
+
+}  // namespace
+
+std::string ConteudoDoElemento(std::string_view Texto, std::string_view Nome, std::string_view Uri) {
+  const std::string Abertura = TMensagemXml().Abre("", Nome, DeclaracaoPadrao(Uri)).Xml();
+  const std::string Fechamento = TMensagemXml().Fecha("", Nome).Xml();
+  const size_t Inicio = Texto.find(Abertura);
+  if (Inicio == std::string_view::npos) return {};
+  const size_t De = Inicio + Abertura.size();
+  const size_t Ate = Texto.find(Fechamento, De);
+  if (Ate == std::string_view::npos) return {};
+  return std::string(Texto.substr(De, Ate - De));
+}
+
+std::string ElementoComNamespace(std::string_view Nome, std::string_view Uri,
+                                 std::string_view Conteudo) {
+  return TMensagemXml().Abre("", Nome, DeclaracaoPadrao(Uri)).Pronto(Conteudo).Fecha("", Nome).Xml();
 }
 
 std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string_view Declaracoes,

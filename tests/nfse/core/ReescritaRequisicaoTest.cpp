@@ -60,6 +60,34 @@ TEST(ReescritaRequisicao, CadaTipoNoTexto) {
   }
 }
 
+// The content of the element declaring exactly that default namespace, and
+// the element written around a content, the namespace escaped as the writer
+// writes it.
+TEST(ReescritaRequisicao, ConteudoDoElementoComNamespace) {
+  const std::string Uri = "urn:a&b";
+  const std::string Abre = "<Envio xmlns=\"urn:a&amp;b\">";
+  const struct {
+    const char* Nome;
+    std::string Texto;
+    std::string Esperado;
+  } Casos[] = {
+      {"o conteúdo", "<?xml?>" + Abre + "<Lote>1</Lote></Envio>", "<Lote>1</Lote>"},
+      {"o primeiro elemento", Abre + "1</Envio>" + Abre + "2</Envio>", "1"},
+      {"vazio", Abre + "</Envio>", ""},
+      {"outro namespace", "<Envio xmlns=\"urn:c\">1</Envio>", ""},
+      {"namespace sem escape", "<Envio xmlns=\"urn:a&b\">1</Envio>", ""},
+      {"com outro atributo", "<Envio versao=\"1\" xmlns=\"urn:a&amp;b\">1</Envio>", ""},
+      {"sem fechamento", Abre + "<Lote>1</Lote>", ""},
+      {"sem o elemento", "<Lote>1</Lote>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(ConteudoDoElemento(C.Texto, "Envio", Uri), C.Esperado);
+  }
+  EXPECT_EQ(ElementoComNamespace("Envio", Uri, "<a>x&amp;y</a>"), Abre + "<a>x&amp;y</a></Envio>");
+  EXPECT_EQ(ElementoComNamespace("Envio", Uri, ""), Abre + "</Envio>");
+}
+
 TEST(ReescritaRequisicao, PorServicoEMomento) {
   TReescrita SoRecepcao = ReescritaSubstitui("a", "b");
   SoRecepcao.Servicos = {TOperacaoNFSe::opRecepcionar};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
@@ -18,19 +19,12 @@ using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 using F = TFonteCredencial;
 
-// The root's content between its exact opening tag and its closing tag,
-// after the block; without that opening tag no content is taken.
+// The root declaring the ABRASF 2 default namespace, the block before its
+// content; without that root no content is taken.
 std::string CredenciaisNaRaiz(std::string_view Texto, const std::string& Raiz,
                               std::string_view Bloco) {
-  const std::string Abre = "<" + Raiz + " xmlns=\"" + Uris::Abrasf2 + "\">";
-  const std::string Fecha = "</" + Raiz + ">";
-  std::string Conteudo;
-  if (const size_t Inicio = Texto.find(Abre); Inicio != std::string_view::npos) {
-    const size_t De = Inicio + Abre.size();
-    const size_t Ate = Texto.find(Fecha, De);
-    if (Ate != std::string_view::npos) Conteudo = Texto.substr(De, Ate - De);
-  }
-  return Abre + std::string(Bloco) + Conteudo + Fecha;
+  return ElementoComNamespace(Raiz, Uris::Abrasf2,
+                              std::string(Bloco) + ConteudoDoElemento(Texto, Raiz, Uris::Abrasf2));
 }
 
 TReescrita Credenciais(O Servico, std::string Raiz,
