@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
@@ -132,7 +133,7 @@ std::string MoveAssinaturaISSGoiania(std::string_view Xml) {
   const size_t Corte = Texto.find(FimDeclaracao);
   if (Corte == std::string::npos) return std::string(Xml);
   Texto.resize(Corte + FimDeclaracao.size());
-  return Texto + Assinatura + "</Rps></GerarNfseEnvio>";
+  return Texto + TMensagemXml().Pronto(Assinatura).Fecha("", "Rps").Fecha("", "GerarNfseEnvio").Xml();
 }
 
 void TNFSeR_ISSGoiania200::LeEnderecoPrestador(TElementoXml No, const std::string& Nome) {

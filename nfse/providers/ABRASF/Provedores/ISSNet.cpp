@@ -199,7 +199,7 @@ std::string EnvolveCpfCnpjISSNet(std::string_view Texto) {
       Tag = Nome;
     }
   if (Inicio == std::string_view::npos) return std::string(Texto);
-  constexpr std::string_view Grupo = "<tc:CpfCnpj>";
+  const std::string Grupo = TMensagemXml().Abre("tc:", "CpfCnpj").Xml();
   if (Inicio >= Grupo.size() && Texto.substr(Inicio - Grupo.size(), Grupo.size()) == Grupo)
     return std::string(Texto);
   if (std::min(Abertura(Texto, "tc:Rps"), Abertura(Texto, "Rps")) < Inicio)
@@ -208,8 +208,12 @@ std::string EnvolveCpfCnpjISSNet(std::string_view Texto) {
   const size_t Fim = Texto.find(Fecha, Inicio);
   if (Fim == std::string_view::npos) return std::string(Texto);
   const size_t Ate = Fim + Fecha.size();
-  return std::string(Texto.substr(0, Inicio)) + std::string(Grupo) +
-         std::string(Texto.substr(Inicio, Ate - Inicio)) + "</tc:CpfCnpj>" +
+  return std::string(Texto.substr(0, Inicio)) +
+         TMensagemXml()
+             .Abre("tc:", "CpfCnpj")
+             .Pronto(Texto.substr(Inicio, Ate - Inicio))
+             .Fecha("tc:", "CpfCnpj")
+             .Xml() +
          std::string(Texto.substr(Ate));
 }
 
