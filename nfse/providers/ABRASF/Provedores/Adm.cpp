@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
@@ -94,7 +95,8 @@ const TPerfilProvedor PerfilAdm = [] {
   };
   P.Reescritas = {
       CompletaAdm({O::opRecepcionar, O::opRecepcionarSincrono},
-                  {{"<QuantidadeRps>", ""}, {"<ListaRps>", "<Resposta>1</Resposta>"}}),
+                  {{"<QuantidadeRps>", ""},
+                   {"<ListaRps>", TMensagemXml().Campo("", "Resposta", "1").Xml()}}),
       CompletaAdm({O::opConsultarLote, O::opConsultarNFSeRps, O::opConsultarNFSePorFaixa,
                    O::opConsultarNFSeServicoPrestado, O::opConsultarNFSeServicoTomado},
                   {{"</Prestador>", ""}}),
