@@ -171,14 +171,9 @@ std::string TVEZuNFSeProviderProprio::PreparaRps(TNotaFiscal& Nota, bool Assinar
 
 bool TVEZuNFSeProviderProprio::ConfereQuantidadeRps(TNFSeEmiteResponse& Resposta) {
   const size_t N = Componente().NotasFiscais().Count();
-  const std::string Quantidade = std::to_string(N);
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoRps, std::to_string(Resposta.MaxRps) +
-                     " RPS) excedido. Quantidade atual: " + Quantidade);
+  ConfereMaximoNotas(Resposta, N, Resposta.MaxRps);
   if (static_cast<int64_t>(N) < Resposta.MinRps && ExigeMinimoRps(Resposta.ModoEnvio))
-    AdicionaErro(Resposta, TMensagemNFSe::msgMinimoRps, std::to_string(Resposta.MinRps) +
-                     " RPS). Quantidade atual: " + Quantidade);
+    AdicionaErroQuantidade(Resposta, TMensagemNFSe::msgMinimoRps, Resposta.MinRps, N);
   return Resposta.Erros.Count() == 0;
 }
 
@@ -217,9 +212,7 @@ void TVEZuNFSeProviderProprio::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& 
   }
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (N > 1)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoUmRps, std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, 1);
   if (Resposta.Erros.Count() > 0) return;
 
   const TConfigMsgDados& M = PegaConfigMsgDados();

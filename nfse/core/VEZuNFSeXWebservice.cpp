@@ -12,14 +12,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fiscal/core/DFeException.h"
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeException.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/CabecalhoSeguranca.h"
-#include "nfse/core/Relogio.h"
+#include "nfse/core/MensagensNFSe.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Codificacao.h"
@@ -296,7 +297,7 @@ bool TVEZuNFSeXWebservice::SalvaArquivo(const std::string& Nome, const std::stri
     if (!Saida) throw EVEZuNFSeException("Falha de escrita");
     return true;
   } catch (const std::exception& E) {
-    GeraExcecao("Erro ao salvar.", &E);
+    GeraExcecao(ErroAoSalvar, &E);
     return false;
   }
 }
@@ -402,7 +403,7 @@ void TVEZuNFSeXWebservice::ExecutaHttp(int& CodigoHttp, int& CodigoInterno) {
     CodigoHttp = SSL.HTTPResultCode();
     CodigoInterno = SSL.InternalErrorCode();
     RetornoWS = FRetornoBruto ? Resposta.Corpo : TextoDaResposta(Resposta, Resposta.Corpo);
-    if (RetornoWS.empty()) throw EVEZuNFSeException("WebService retornou um XML vazio.");
+    if (RetornoWS.empty()) throw EVEZuNFSeException(TextoMensagem(TMensagemNFSe::msgXmlVazio).Texto);
     if (TemMarcacao(RetornoWS)) VerificaRespostaHttp();
   } catch (const std::exception& E) {
     char Cabecalho[64];

@@ -187,13 +187,11 @@ std::string TVEZuNFSeProviderEL::TrocaRaizRps(const std::string& Xml) {
 }
 
 std::string TVEZuNFSeProviderEL::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
-  switch (Valor) {
-    case TSituacaoLoteRps::sLoteNaoProcessado: return "Lote Não Processado";
-    case TSituacaoLoteRps::sLoteProcessadoErro: return "Lote Processado com Erro";
-    case TSituacaoLoteRps::sLoteProcessadoAviso: return "Lote Processado com Aviso";
-    case TSituacaoLoteRps::sLoteProcessadoSucesso: return "Lote Processado com Sucesso";
-    default: return "";
-  }
+  using M = TMensagemNFSe;
+  return DescricaoSituacao(static_cast<int>(Valor), {{1, M::sitLoteNaoProcessado},
+                                                     {2, M::sitLoteProcessadoErro},
+                                                     {3, M::sitLoteProcessadoSucesso},
+                                                     {4, M::sitLoteProcessadoAviso}});
 }
 
 std::string TVEZuNFSeProviderEL::DescreveSituacaoTributaria(TnfseSituacaoTributaria Valor) {

@@ -137,13 +137,11 @@ std::string TVEZuNFSeProviderEquiplano::TrocaRaizRps(const std::string& Xml) {
 }
 
 std::string TVEZuNFSeProviderEquiplano::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
-  switch (static_cast<int>(Valor)) {
-    case 1: return "Lote Não Processado";
-    case 2: return "Lote Processado com Erro";
-    case 3: return "Lote Processado com Aviso";
-    case 4: return "Lote Processado com Sucesso";
-    default: return "";
-  }
+  using M = TMensagemNFSe;
+  return DescricaoSituacao(static_cast<int>(Valor), {{1, M::sitLoteNaoProcessado},
+                                                     {2, M::sitLoteProcessadoErro},
+                                                     {3, M::sitLoteProcessadoAviso},
+                                                     {4, M::sitLoteProcessadoSucesso}});
 }
 
 std::string TVEZuNFSeProviderEquiplano::MontaXmlNFSe(const std::string& XmlRps,

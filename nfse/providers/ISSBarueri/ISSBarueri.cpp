@@ -131,20 +131,12 @@ std::string TVEZuNFSeProviderISSBarueri::DescreveCorrecaoErro(int Valor) {
 }
 
 std::string TVEZuNFSeProviderISSBarueri::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
-  switch (static_cast<int>(Valor)) {
-    case 1:
-      return "Aguardando Processamento";
-    case EmProcessamento:
-      return "Em Processamento";
-    case ArquivoValidado:
-      return "Arquivo Validado";
-    case ArquivoImportado:
-      return "Arquivo Importado";
-    case 2:
-      return "Arquivo com Erros";
-    default:
-      return {};
-  }
+  using M = TMensagemNFSe;
+  return DescricaoSituacao(static_cast<int>(Valor), {{1, M::sitAguardandoProcessamento},
+                                                     {EmProcessamento, M::sitEmProcessamento},
+                                                     {ArquivoValidado, M::sitArquivoValidado},
+                                                     {ArquivoImportado, M::sitArquivoImportado},
+                                                     {2, M::sitArquivoComErros}});
 }
 
 // Writer, reader and web service.
@@ -403,7 +395,7 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoConsultaLoteRps(
 
     const std::string& Detalhe = Lista[1];
     Resposta.Situacao = "1";
-    Resposta.DescSituacao = "Arquivo Importado";
+    Resposta.DescSituacao = TextoMensagem(TMensagemNFSe::sitArquivoImportado).Texto;
     Resposta.Protocolo = ColunaBarueri(Detalhe, 27, 50);
     Resposta.NumeroNota = ColunaBarueri(Detalhe, 7, 12);
     Resposta.SerieRps = ColunaBarueri(Detalhe, 51, 54);

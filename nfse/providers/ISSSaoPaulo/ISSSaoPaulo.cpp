@@ -177,10 +177,7 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   }
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoRps,
-                 std::to_string(Resposta.MaxRps) + " RPS) excedido. Quantidade atual: " + std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, Resposta.MaxRps);
   if (Resposta.Erros.Count() > 0) return;
 
   TMensagemXml Lista;

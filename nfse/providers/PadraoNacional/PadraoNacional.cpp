@@ -102,10 +102,11 @@ std::string CodigoEvento(TTipoEventoNFSe Tipo) {
   return SomenteDigitos(ConverteEventoNFSeParaCodigo(Tipo));
 }
 
+constexpr const char* NomeRecusado = "nome de arquivo recusado: ";
+
 // A file name from outside data, refused unless safe.
 void ExigeNomeSeguro(const std::string& Nome) {
-  if (!NomeArquivoSeguro(Nome))
-    throw EVEZuNFSeException("nome de arquivo recusado: " + Nome);
+  if (!NomeArquivoSeguro(Nome)) throw EVEZuNFSeException(NomeRecusado + Nome);
 }
 
 // The service code of the parameter paths and replies: its digits cut in
@@ -349,10 +350,7 @@ void TVEZuNFSeProviderPadraoNacional::LeEventoRetornado(const std::string& Xml,
 void TVEZuNFSeProviderPadraoNacional::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoDps,
-                 std::to_string(Resposta.MaxRps) + " DPS) excedido. Quantidade atual: " + std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, Resposta.MaxRps, TMensagemNFSe::msgMaximoDps);
   if (Resposta.Erros.Count() > 0) return;
 
   const TConfigAssinar& A = PegaConfigAssinar();
@@ -594,7 +592,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaNFSeporChave(
       return;
     }
     if (!NomeArquivoSeguro(Inf.ChaveNFSe)) {
-      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, "nome de arquivo recusado: " + Inf.ChaveNFSe + "-nfse.pdf");
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, NomeRecusado + Inf.ChaveNFSe + "-nfse.pdf");
       Resposta.Sucesso = false;
       return;
     }
