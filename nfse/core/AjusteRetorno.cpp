@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "fiscal/core/DFeUtil.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
 #include "platform/base/TextoLivre.h"
@@ -101,7 +102,7 @@ TPassoAjusteRetorno PassoRemoveCData() { return PassoDe<RemoveCData>(); }
 TPassoAjusteRetorno PassoDeclaracaoUtf8() {
   return {[](std::string_view Texto) {
     if (Texto.starts_with("<?xml")) return std::string(Texto);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + std::string(Texto);
+    return std::string(DeclaracaoXmlUtf8) + std::string(Texto);
   }};
 }
 

@@ -43,6 +43,16 @@ TMensagemXml& TMensagemXml::Pronto(std::string_view Xml) {
 
 const std::string& TMensagemXml::Xml() const { return FGerador->ArquivoFormatoXML; }
 
+std::string AberturaXml(std::string_view Prefixo, std::string_view Nome) {
+  return TMensagemXml().Abre(Prefixo, Nome).Xml();
+}
+
+std::string FechamentoXml(std::string_view Prefixo, std::string_view Nome) {
+  return TMensagemXml().Fecha(Prefixo, Nome).Xml();
+}
+
+std::string DeclaracaoNamespacePadrao(std::string_view Uri) { return " xmlns=\"" + EscapaTextoXml(Uri) + "\""; }
+
 std::string CabecalhoVersaoXml(std::string_view Prefixo, std::string_view PrefixoDados,
                                std::string_view Versao, std::string_view VersaoDados,
                                std::string_view AtributoNamespace, std::string_view Namespace) {

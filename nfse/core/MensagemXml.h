@@ -31,6 +31,13 @@ private:
   std::unique_ptr<TGerador> FGerador;
 };
 
+// A group's opening and closing tags as the writer writes them, to find a
+// place in a written request.
+std::string AberturaXml(std::string_view Prefixo, std::string_view Nome);
+std::string FechamentoXml(std::string_view Prefixo, std::string_view Nome);
+// ' xmlns="Uri"', the namespace escaped as the writer escapes values.
+std::string DeclaracaoNamespacePadrao(std::string_view Uri);
+
 // The version header of a message, through the document writer:
 // "<PrefixoRaiz versao=...>" with its "versaoDados" field (under
 // PrefixoDados); AtributoNamespace (such as "xmlns:ns2") declares Namespace

@@ -6,7 +6,6 @@
 
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/MensagemXml.h"
-#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -104,15 +103,9 @@ std::string ConteudoDaRaiz(std::string_view Texto) {
   return std::string(Raiz ? Raiz->Conteudo : Texto);
 }
 
-namespace {
-
-std::string DeclaracaoPadrao(std::string_view Uri) { return " xmlns=\"" + EscapaTextoXml(Uri) + "\""; }
-
-}  // namespace
-
 std::string ConteudoDoElemento(std::string_view Texto, std::string_view Nome, std::string_view Uri) {
-  const std::string Abertura = TMensagemXml().Abre("", Nome, DeclaracaoPadrao(Uri)).Xml();
-  const std::string Fechamento = TMensagemXml().Fecha("", Nome).Xml();
+  const std::string Abertura = TMensagemXml().Abre("", Nome, DeclaracaoNamespacePadrao(Uri)).Xml();
+  const std::string Fechamento = FechamentoXml("", Nome);
   const size_t Inicio = Texto.find(Abertura);
   if (Inicio == std::string_view::npos) return {};
   const size_t De = Inicio + Abertura.size();
@@ -123,7 +116,7 @@ std::string ConteudoDoElemento(std::string_view Texto, std::string_view Nome, st
 
 std::string ElementoComNamespace(std::string_view Nome, std::string_view Uri,
                                  std::string_view Conteudo) {
-  return TMensagemXml().Abre("", Nome, DeclaracaoPadrao(Uri)).Pronto(Conteudo).Fecha("", Nome).Xml();
+  return TMensagemXml().Abre("", Nome, DeclaracaoNamespacePadrao(Uri)).Pronto(Conteudo).Fecha("", Nome).Xml();
 }
 
 std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string_view Declaracoes,
@@ -150,6 +143,12 @@ std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri)
 
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco) {
   const size_t P = Tag.empty() ? Texto.rfind("</") : AberturaDe(Texto, Tag);
+  if (P == std::string_view::npos) return std::string(Texto);
+  return std::string(Texto.substr(0, P)) + std::string(Bloco) + std::string(Texto.substr(P));
+}
+
+std::string InsereAntes(std::string_view Texto, std::string_view Marca, std::string_view Bloco) {
+  const size_t P = Texto.find(Marca);
   if (P == std::string_view::npos) return std::string(Texto);
   return std::string(Texto.substr(0, P)) + std::string(Bloco) + std::string(Texto.substr(P));
 }

@@ -44,5 +44,15 @@ TEST(MensagemXml, EscreveCadaForma) {
   }
 }
 
+// The tags and the namespace declaration by which a written request is
+// searched, as the writer writes them.
+TEST(MensagemXml, TagsComoEscritas) {
+  EXPECT_EQ(AberturaXml("tc:", "Cnpj"), "<tc:Cnpj>");
+  EXPECT_EQ(FechamentoXml("tc:", "Cnpj"), "</tc:Cnpj>");
+  EXPECT_EQ(AberturaXml("", "Serie"), "<Serie>");
+  EXPECT_EQ(FechamentoXml("", "Prestador"), "</Prestador>");
+  EXPECT_EQ(DeclaracaoNamespacePadrao("urn:a&b\"c"), " xmlns=\"urn:a&amp;b&quot;c\"");
+}
+
 }  // namespace TesteMensagemXml
 }  // namespace

@@ -88,6 +88,21 @@ TEST(ReescritaRequisicao, ConteudoDoElementoComNamespace) {
   EXPECT_EQ(ElementoComNamespace("Envio", Uri, ""), Abre + "</Envio>");
 }
 
+TEST(ReescritaRequisicao, InsereAntesDaMarca) {
+  const struct {
+    const char* Nome;
+    std::string Texto, Marca, Esperado;
+  } Casos[] = {
+      {"a primeira marca", "<P><a/></P><P/>", "</P>", "<P><a/><T/></P><P/>"},
+      {"marca de abertura", "<L><Q>1</Q></L>", "<Q>", "<L><T/><Q>1</Q></L>"},
+      {"sem a marca", "<L/>", "</P>", "<L/>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(InsereAntes(C.Texto, C.Marca, "<T/>"), C.Esperado);
+  }
+}
+
 TEST(ReescritaRequisicao, PorServicoEMomento) {
   TReescrita SoRecepcao = ReescritaSubstitui("a", "b");
   SoRecepcao.Servicos = {TOperacaoNFSe::opRecepcionar};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
@@ -113,13 +114,12 @@ const TPerfilProvedor PerfilSigep = [] {
   };
   P.Reescritas = {
       Credenciais(O::opRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio"),
-      Credenciais(O::opGerarNFSe, "GerarNfseEnvio"),
-      Credenciais(O::opConsultarLote, "ConsultarLoteRpsEnvio"),
+      Credenciais(O::opGerarNFSe, "GerarNfseEnvio"), Credenciais(O::opConsultarLote, "ConsultarLoteRpsEnvio"),
       Credenciais(O::opConsultarNFSeRps, "ConsultarNfseRpsEnvio",
-                  [](std::string T) { return RemoveTrechoAte(T, "<Serie>", "<Tipo>"); }),
+                  [](std::string T) { return RemoveTrechoAte(T, AberturaXml("", "Serie"), AberturaXml("", "Tipo")); }),
       Credenciais(O::opCancelarNFSe, "CancelarNfseEnvio", [](std::string T) {
         T = SubstituiTexto(T, "MotivoCancelamento", "DescricaoCancelamento");
-        return RemoveTrechoAte(T, "<CodigoMunicipio>", "<CodigoVerificacao>");
+        return RemoveTrechoAte(T, AberturaXml("", "CodigoMunicipio"), AberturaXml("", "CodigoVerificacao"));
       })};
   P.AjusteRetorno = {PassoDesescapaEntidades(), PassoRemoveDeclaracaoXml(false),
                      PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha(),
