@@ -2,6 +2,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/TextoLivre.h"
@@ -20,9 +21,8 @@ std::string Declaracao(const std::string& Prefixo, const std::string& Uri) {
   return (Prefixo.empty() ? "xmlns" : "xmlns:" + Prefixo) + "=\"" + EscapaTextoXml(Uri) + "\"";
 }
 
-std::string Qualificado(const TEnvoltorio& E) {
-  return E.Prefixo.empty() ? E.Nome : E.Prefixo + ":" + E.Nome;
-}
+// The wrapper's prefix as the writer takes it: "p:", or none.
+std::string PrefixoDe(const TEnvoltorio& E) { return E.Prefixo.empty() ? E.Prefixo : E.Prefixo + ":"; }
 
 std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
   std::string Conteudo =
@@ -30,7 +30,7 @@ std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
   if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Conteudo);
   if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Conteudo);
   if (P.Elemento.empty()) return Conteudo;
-  return "<" + P.Elemento + ">" + Conteudo + "</" + P.Elemento + ">";
+  return TMensagemXml().Abre("", P.Elemento).Pronto(Conteudo).Fecha("", P.Elemento).Xml();
 }
 
 }  // namespace
@@ -131,11 +131,11 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
   if (!Forma.SemDados) Corpo += Parte(Forma.Dados, Mensagem);
   if (!Forma.CredenciaisAntesDosDados) Corpo += Blocos;
   for (auto E = Forma.Envoltorios.rbegin(); E != Forma.Envoltorios.rend(); ++E) {
-    std::string Abertura = "<" + Qualificado(*E);
-    if (E->Local == TLocalNamespace::lnNoElemento)
-      Abertura += " " + Declaracao(E->Prefixo, E->Namespace);
-    for (const std::string& Atributo : E->Atributos) Abertura += " " + Atributo;
-    Corpo = Abertura + ">" + Corpo + "</" + Qualificado(*E) + ">";
+    std::string Atributos;
+    if (E->Local == TLocalNamespace::lnNoElemento) Atributos += " " + Declaracao(E->Prefixo, E->Namespace);
+    for (const std::string& Atributo : E->Atributos) Atributos += " " + Atributo;
+    const std::string Prefixo = PrefixoDe(*E);
+    Corpo = TMensagemXml().Abre(Prefixo, E->Nome, Atributos).Pronto(Corpo).Fecha(Prefixo, E->Nome).Xml();
   }
   return Forma.Antes + Corpo;
 }

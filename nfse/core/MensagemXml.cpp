@@ -36,6 +36,18 @@ TMensagemXml& TMensagemXml::Campo(std::string_view Prefixo, std::string_view Nom
   return *this;
 }
 
+TMensagemXml& TMensagemXml::Escapado(std::string_view Prefixo, std::string_view Nome, std::string_view Valor,
+                                     std::string_view Atributos) {
+  return Abre(Prefixo, Nome, Atributos).Pronto(EscapaTextoXml(Valor)).Fecha(Prefixo, Nome);
+}
+
+TMensagemXml& TMensagemXml::Vazio(std::string_view Prefixo, std::string_view Nome, std::string_view Atributos) {
+  FGerador->Opcoes.TagVaziaNoFormatoResumido = true;
+  Campo(Prefixo, Nome, "", Atributos);
+  FGerador->Opcoes.TagVaziaNoFormatoResumido = false;
+  return *this;
+}
+
 TMensagemXml& TMensagemXml::Pronto(std::string_view Xml) {
   FGerador->GravaTexto(Xml);
   return *this;

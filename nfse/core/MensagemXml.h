@@ -24,6 +24,12 @@ public:
   // A field always written, empty or not, with the attributes given.
   TMensagemXml& Campo(std::string_view Prefixo, std::string_view Nome, std::string_view Valor,
                       std::string_view Atributos = {});
+  // A field whose value is only escaped: kept untrimmed, its line breaks and
+  // characters as they stand.
+  TMensagemXml& Escapado(std::string_view Prefixo, std::string_view Nome, std::string_view Valor,
+                         std::string_view Atributos = {});
+  // An empty element in its short form: "<PrefixoNome Atributos/>".
+  TMensagemXml& Vazio(std::string_view Prefixo, std::string_view Nome, std::string_view Atributos = {});
   TMensagemXml& Pronto(std::string_view Xml);
   const std::string& Xml() const;
 

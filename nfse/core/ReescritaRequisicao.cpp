@@ -123,9 +123,13 @@ std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string
                       std::string_view Antes, std::string_view Depois) {
   const std::optional<TRaiz> Raiz = LocalizaRaiz(Texto);
   if (!Raiz) return std::string(Texto);
-  const std::string N(Nome);
-  return std::string(Texto.substr(0, Raiz->Inicio)) + "<" + N + std::string(Declaracoes) + ">" +
-         std::string(Antes) + std::string(Raiz->Conteudo) + std::string(Depois) + "</" + N + ">";
+  return std::string(Texto.substr(0, Raiz->Inicio)) + TMensagemXml()
+                                                          .Abre("", Nome, Declaracoes)
+                                                          .Pronto(Antes)
+                                                          .Pronto(Raiz->Conteudo)
+                                                          .Pronto(Depois)
+                                                          .Fecha("", Nome)
+                                                          .Xml();
 }
 
 std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri) {

@@ -17,6 +17,7 @@
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/CabecalhoSeguranca.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/MensagensNFSe.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
@@ -561,11 +562,15 @@ namespace {
 
 std::string EnvelopeSoap(const char* Namespace, const std::string& Mensagem,
                          const std::string& Cabecalho, const std::vector<std::string>& Namespaces) {
-  std::string R = std::string("<soapenv:Envelope xmlns:soapenv=\"") + Namespace + "\"";
-  for (const std::string& Ns : Namespaces) R += " " + Ns;
-  R += ">";
-  R += Cabecalho.empty() ? "<soapenv:Header/>" : "<soapenv:Header>" + Cabecalho + "</soapenv:Header>";
-  return R + "<soapenv:Body>" + Mensagem + "</soapenv:Body></soapenv:Envelope>";
+  std::string Atributos = std::string(" xmlns:soapenv=\"") + Namespace + "\"";
+  for (const std::string& Ns : Namespaces) Atributos += " " + Ns;
+  TMensagemXml R;
+  R.Abre("soapenv:", "Envelope", Atributos);
+  if (Cabecalho.empty())
+    R.Vazio("soapenv:", "Header");
+  else
+    R.Abre("soapenv:", "Header").Pronto(Cabecalho).Fecha("soapenv:", "Header");
+  return R.Abre("soapenv:", "Body").Pronto(Mensagem).Fecha("soapenv:", "Body").Fecha("soapenv:", "Envelope").Xml();
 }
 
 }  // namespace

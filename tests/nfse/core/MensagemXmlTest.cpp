@@ -17,21 +17,25 @@ struct TCaso {
 };
 
 const TCaso Casos[] = {
-    {"campo com cada caractere escapado",
-     [](TMensagemXml& X) { X.Campo("", "v", "a&b<c>d\"e'f"); },
+    {"campo com cada caractere escapado", [](TMensagemXml& X) { X.Campo("", "v", "a&b<c>d\"e'f"); },
      "<v>a&amp;b&lt;c&gt;d&quot;e&#39;f</v>"},
     {"campo vazio escrito", [](TMensagemXml& X) { X.Campo("", "v", ""); }, "<v></v>"},
     {"campo com prefixo", [](TMensagemXml& X) { X.Campo("p:", "v", "1"); }, "<p:v>1</p:v>"},
-    {"campo com atributo",
-     [](TMensagemXml& X) { X.Campo("", "v", "x&y", " xsi:type=\"xsd:string\""); },
+    {"campo com atributo", [](TMensagemXml& X) { X.Campo("", "v", "x&y", " xsi:type=\"xsd:string\""); },
      "<v xsi:type=\"xsd:string\">x&amp;y</v>"},
     {"grupo com atributos e prefixo",
-     [](TMensagemXml& X) {
-       X.Abre("p:", "g", " xmlns:p=\"urn:a\"").Campo("", "v", "1").Fecha("p:", "g");
-     },
+     [](TMensagemXml& X) { X.Abre("p:", "g", " xmlns:p=\"urn:a\"").Campo("", "v", "1").Fecha("p:", "g"); },
      "<p:g xmlns:p=\"urn:a\"><v>1</v></p:g>"},
-    {"parte pronta mantida",
-     [](TMensagemXml& X) { X.Abre("", "g").Pronto("<a>&amp;</a>").Fecha("", "g"); },
+    {"escapado mantém brancos e quebras",
+     [](TMensagemXml& X) { X.Escapado("w:", "Senha", " a&b\r\nc ", " Type=\"t\""); },
+     "<w:Senha Type=\"t\"> a&amp;b\r\nc </w:Senha>"},
+    {"escapado vazio", [](TMensagemXml& X) { X.Escapado("", "v", ""); }, "<v></v>"},
+    {"vazio na forma curta",
+     [](TMensagemXml& X) { X.Abre("s:", "E").Vazio("s:", "Header").Vazio("", "p", " href=\"#1\"").Fecha("s:", "E"); },
+     "<s:E><s:Header/><p href=\"#1\"/></s:E>"},
+    {"campo depois do vazio na forma longa", [](TMensagemXml& X) { X.Vazio("", "a").Campo("", "b", ""); },
+     "<a/><b></b>"},
+    {"parte pronta mantida", [](TMensagemXml& X) { X.Abre("", "g").Pronto("<a>&amp;</a>").Fecha("", "g"); },
      "<g><a>&amp;</a></g>"},
 };
 
