@@ -12,7 +12,6 @@
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
-#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -49,8 +48,7 @@ bool TGerarNfseV1::Serve(TModoEnvioNFSe Modo) const {
 
 std::string MontaGerarNfseEnvio(TEnvelopeGerarNfse Envelope, const std::string& Xmlns,
                                 const std::string& ListaRps, const TLoteGerarNfse& Lote) {
-  const std::string Declaracao =
-      Xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Xmlns) + "\"";
+  const std::string Declaracao = Xmlns.empty() ? std::string() : DeclaracaoNamespacePadrao(Xmlns);
   TMensagemXml M;
   M.Abre("", "GerarNfseEnvio", Declaracao);
   if (Envelope == TEnvelopeGerarNfse::egLoteRps)

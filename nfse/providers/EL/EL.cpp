@@ -131,11 +131,12 @@ std::string TVEZuNFSeXWebserviceEL::Cancelar(const std::string&, const std::stri
 }
 
 std::string TVEZuNFSeXWebserviceEL::AbrirSessao(const std::string&, const std::string& Mensagem) {
-  const size_t Inicio = Mensagem.find("<senha>");
-  const size_t Fim = Mensagem.find("</senha>");
+  const std::string Abertura = AberturaXml("", "senha");
+  const size_t Inicio = Mensagem.find(Abertura);
+  const size_t Fim = Mensagem.find(FechamentoXml("", "senha"));
   MensagemOriginal = Mensagem;
   if (Inicio != std::string::npos && Fim != std::string::npos && Fim > Inicio)
-    MensagemOriginal.erase(Inicio + 7, Fim - Inicio - 7);
+    MensagemOriginal.erase(Inicio + Abertura.size(), Fim - Inicio - Abertura.size());
   // The identifier the reply carries is a secret of the session.
   SegredosNoRetorno = {"return"};
   return Executar(Mensagem);
@@ -481,7 +482,7 @@ std::string TVEZuNFSeProviderEL::MontaNFSeRetornada(const std::string& XmlRps,
   // As the entry holds it, escaped.
   const std::string Numero = ExtraiConteudoTagNFSe(Entrada.XmlExterno(), "rpsNumero", false, true);
   TMensagemXml M;
-  M.Abre("", "notasFiscais", " xmlns=\"" + EscapaTextoXml(Uri("ELEsquema")) + "\"")
+  M.Abre("", "notasFiscais", DeclaracaoNamespacePadrao(Uri("ELEsquema")))
       .Abre("", "Nfse")
       .Campo("", "Id", TextoDoFilho(Entrada, "idNota"));
   for (const char* Nome : {"LocalPrestacao", "IssRetido", "DataEmissao"}) M.Pronto(Copiado(Rps, Nome));

@@ -150,7 +150,7 @@ std::string TVEZuNFSeProviderEquiplano::MontaXmlNFSe(const std::string& XmlRps,
   if (const size_t P = N.find("<nrEmissorRps"); P != std::string::npos) N.erase(P);
   if (const size_t P = N.find("<nrRps"); P != std::string::npos) N.erase(P);
   return TMensagemXml()
-      .Abre("", "compNfse", " xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Abre("", "compNfse", DeclaracaoNamespacePadrao(NameSpaceProvedor()))
       .Abre("", "nfse")
       .Pronto(N)
       .Pronto(Conteudo(XmlRps, "rps"))

@@ -165,7 +165,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSBarueri::CriaServicoWe
 
 void TVEZuNFSeProviderISSBarueri::Inicio(TMensagemXml& Xml, const char* Nome) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-  Xml.Abre("", Nome, " xmlns=\"" + EscapaTextoXml(NameSpace()) + "\"")
+  Xml.Abre("", Nome, DeclaracaoNamespacePadrao(NameSpace()))
       .Campo("", "InscricaoMunicipal", E.InscMun)
       .Campo("", "CPFCNPJContrib", E.CNPJ);
 }
@@ -270,7 +270,7 @@ void TVEZuNFSeProviderISSBarueri::PreparaConsultaNFSeServicoTomado(
     TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
   TMensagemXml Xml;
-  Xml.Abre("", "NFeRecebidaPeriodo", " xmlns=\"" + EscapaTextoXml(NameSpace()) + "\"");
+  Xml.Abre("", "NFeRecebidaPeriodo", DeclaracaoNamespacePadrao(NameSpace()));
   if (!Info.CNPJTomador.empty()) Xml.Campo("", "CPFCNPJTomador", Info.CNPJTomador);
   if (Info.DataInicial > 0 && Info.DataFinal > 0)
     Xml.Campo("", "DataInicial", FormatDateTime("yyyy-mm-dd", Info.DataInicial))

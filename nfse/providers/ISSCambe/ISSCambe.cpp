@@ -204,11 +204,8 @@ std::string TVEZuNFSeXWebserviceISSCambe::Autenticacao() const {
 
 std::string TVEZuNFSeXWebserviceISSCambe::Envia(const char* Nome, const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
-  const std::string Corpo = TMensagemXml()
-                                .Abre("", Nome, " xmlns=\"" + EscapaTextoXml(FNameSpaceSchema) + "\"")
-                                .Pronto(Mensagem)
-                                .Fecha("", Nome)
-                                .Xml();
+  const std::string Corpo =
+      TMensagemXml().Abre("", Nome, DeclaracaoNamespacePadrao(FNameSpaceSchema)).Pronto(Mensagem).Fecha("", Nome).Xml();
   return ExecutaEnvio("", Autenticacao(), Corpo, {});
 }
 

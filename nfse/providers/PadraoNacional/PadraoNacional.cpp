@@ -430,7 +430,7 @@ void TVEZuNFSeProviderPadraoNacional::PreparaEnviaEvento(TNFSeEnviarEventoRespon
   ObtemConfFusoHorario().Copia(Conf.WebServices().TimeZoneConf);
   TMensagemXml Xml;
   Xml.Abre("", "pedRegEvento",
-           " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().EnviarEvento.xmlns) + "\" versao=\"" +
+           DeclaracaoNamespacePadrao(PegaConfigMsgDados().EnviarEvento.xmlns) + " versao=\"" +
                EscapaTextoXml(PegaConfigWebServices().VersaoAtrib) + "\"")
       .Abre("", "infPedReg", " Id=\"PRE" + EscapaTextoXml(P.Id) + "\"")
       .Campo("", "tpAmb", std::to_string(P.tpAmb))

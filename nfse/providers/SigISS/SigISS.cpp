@@ -308,8 +308,7 @@ void TVEZuNFSeProviderSigISS103::PreparaConsultaNFSeporPeriodo(
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   TMensagemXml M;
-  M.Abre("", "ConsultarNfseServicoPrestado",
-         " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().ConsultarNFSe.xmlns) + "\"")
+  M.Abre("", "ConsultarNfseServicoPrestado", DeclaracaoNamespacePadrao(PegaConfigMsgDados().ConsultarNFSe.xmlns))
       .Abre("", "ConsultarNfseServicoPrestadoEnvio");
   Resposta.XmlEnvio = GravaEmitente(M, true)
                           .Campo("", "numero_nfse", Inf.NumeroIniNFSe)
@@ -354,8 +353,7 @@ void TVEZuNFSeProviderSigISS103::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Re
     return;
   }
   TMensagemXml M;
-  M.Abre("", "CancelarNota",
-         " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().CancelarNFSe.xmlns) + "\"")
+  M.Abre("", "CancelarNota", DeclaracaoNamespacePadrao(PegaConfigMsgDados().CancelarNFSe.xmlns))
       .Abre("", "DescricaoCancelaNota");
   Resposta.XmlEnvio = GravaEmitente(M, true)
                           .Campo("", "nota", Inf.NumeroNFSe)

@@ -85,8 +85,7 @@ const TPerfilProvedor PerfilISSFortaleza = [] {
 }();
 
 std::string Declara(const std::string& Prefixo, const std::string& Uri) {
-  return Prefixo.empty() ? " xmlns=\"" + EscapaTextoXml(Uri) + "\""
-                         : " xmlns:" + Prefixo + "=\"" + EscapaTextoXml(Uri) + "\"";
+  return Prefixo.empty() ? DeclaracaoNamespacePadrao(Uri) : " xmlns:" + Prefixo + "=\"" + EscapaTextoXml(Uri) + "\"";
 }
 
 }  // namespace
