@@ -30,7 +30,7 @@ std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
   if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Conteudo);
   if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Conteudo);
   if (P.Elemento.empty()) return Conteudo;
-  return TMensagemXml().Abre("", P.Elemento).Pronto(Conteudo).Fecha("", P.Elemento).Xml();
+  return TMensagemXml().Envolve("", P.Elemento, Conteudo).Xml();
 }
 
 }  // namespace
@@ -134,8 +134,7 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
     std::string Atributos;
     if (E->Local == TLocalNamespace::lnNoElemento) Atributos += " " + Declaracao(E->Prefixo, E->Namespace);
     for (const std::string& Atributo : E->Atributos) Atributos += " " + Atributo;
-    const std::string Prefixo = PrefixoDe(*E);
-    Corpo = TMensagemXml().Abre(Prefixo, E->Nome, Atributos).Pronto(Corpo).Fecha(Prefixo, E->Nome).Xml();
+    Corpo = TMensagemXml().Envolve(PrefixoDe(*E), E->Nome, Corpo, Atributos).Xml();
   }
   return Forma.Antes + Corpo;
 }

@@ -36,9 +36,14 @@ TMensagemXml& TMensagemXml::Campo(std::string_view Prefixo, std::string_view Nom
   return *this;
 }
 
+TMensagemXml& TMensagemXml::Envolve(std::string_view Prefixo, std::string_view Nome, std::string_view Xml,
+                                    std::string_view Atributos) {
+  return Abre(Prefixo, Nome, Atributos).Pronto(Xml).Fecha(Prefixo, Nome);
+}
+
 TMensagemXml& TMensagemXml::Escapado(std::string_view Prefixo, std::string_view Nome, std::string_view Valor,
                                      std::string_view Atributos) {
-  return Abre(Prefixo, Nome, Atributos).Pronto(EscapaTextoXml(Valor)).Fecha(Prefixo, Nome);
+  return Envolve(Prefixo, Nome, EscapaTextoXml(Valor), Atributos);
 }
 
 TMensagemXml& TMensagemXml::Vazio(std::string_view Prefixo, std::string_view Nome, std::string_view Atributos) {

@@ -24,6 +24,9 @@ public:
   // A field always written, empty or not, with the attributes given.
   TMensagemXml& Campo(std::string_view Prefixo, std::string_view Nome, std::string_view Valor,
                       std::string_view Atributos = {});
+  // The element around a ready part, kept as it stands.
+  TMensagemXml& Envolve(std::string_view Prefixo, std::string_view Nome, std::string_view Xml,
+                        std::string_view Atributos = {});
   // A field whose value is only escaped: kept untrimmed, its line breaks and
   // characters as they stand.
   TMensagemXml& Escapado(std::string_view Prefixo, std::string_view Nome, std::string_view Valor,

@@ -116,7 +116,7 @@ std::string ConteudoDoElemento(std::string_view Texto, std::string_view Nome, st
 
 std::string ElementoComNamespace(std::string_view Nome, std::string_view Uri,
                                  std::string_view Conteudo) {
-  return TMensagemXml().Abre("", Nome, DeclaracaoNamespacePadrao(Uri)).Pronto(Conteudo).Fecha("", Nome).Xml();
+  return TMensagemXml().Envolve("", Nome, Conteudo, DeclaracaoNamespacePadrao(Uri)).Xml();
 }
 
 std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string_view Declaracoes,

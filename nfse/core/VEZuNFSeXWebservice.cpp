@@ -569,8 +569,8 @@ std::string EnvelopeSoap(const char* Namespace, const std::string& Mensagem,
   if (Cabecalho.empty())
     R.Vazio("soapenv:", "Header");
   else
-    R.Abre("soapenv:", "Header").Pronto(Cabecalho).Fecha("soapenv:", "Header");
-  return R.Abre("soapenv:", "Body").Pronto(Mensagem).Fecha("soapenv:", "Body").Fecha("soapenv:", "Envelope").Xml();
+    R.Envolve("soapenv:", "Header", Cabecalho);
+  return R.Envolve("soapenv:", "Body", Mensagem).Fecha("soapenv:", "Envelope").Xml();
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ const TCaso Casos[] = {
     {"escapado mantém brancos e quebras",
      [](TMensagemXml& X) { X.Escapado("w:", "Senha", " a&b\r\nc ", " Type=\"t\""); },
      "<w:Senha Type=\"t\"> a&amp;b\r\nc </w:Senha>"},
+    {"envolve a parte pronta", [](TMensagemXml& X) { X.Envolve("p:", "g", "<a>&amp;</a>", " x=\"1\""); },
+     "<p:g x=\"1\"><a>&amp;</a></p:g>"},
     {"escapado vazio", [](TMensagemXml& X) { X.Escapado("", "v", ""); }, "<v></v>"},
     {"vazio na forma curta",
      [](TMensagemXml& X) { X.Abre("s:", "E").Vazio("s:", "Header").Vazio("", "p", " href=\"#1\"").Fecha("s:", "E"); },
