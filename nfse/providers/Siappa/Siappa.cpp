@@ -479,7 +479,7 @@ void TVEZuNFSeProviderSiappa::PreparaGeraToken(TNFSeGerarTokenResponse& Resposta
 
 void TVEZuNFSeProviderSiappa::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Resposta) {
   const std::optional<TArvoreXml> Doc =
-      LeRetorno(Resposta, "<retorno>" + Resposta.XmlRetorno + "</retorno>", "Ws_000",
+      LeRetorno(Resposta, TMensagemXml().Envolve("", "retorno", Resposta.XmlRetorno).Xml(), "Ws_000",
                 "ws_gera_token.ExecuteResponse");
   if (!Doc) return;
   const TElementoXml Saida = Doc->Raiz().FilhoLocal("ws_gera_token.ExecuteResponse");
