@@ -76,6 +76,12 @@ std::string DataCurta(const json& Objeto, const char* Nome) {
   return FormatDateTime("dd/mm/yyyy", LeData(Texto(Objeto, Nome), tcxData));
 }
 
+// A period's lines: its start and, with ComFim, its end.
+void LinhasDaVigencia(std::vector<std::string>& Linhas, const json& Vigencia, bool ComFim = true) {
+  Linhas.push_back("Data Inicial: " + DataCurta(Vigencia, "dtIni"));
+  if (ComFim) Linhas.push_back("Data Final: " + DataCurta(Vigencia, "dtFim"));
+}
+
 std::string ComZeros(int64_t Valor, int Largura) {
   char B[32];
   std::snprintf(B, sizeof B, "%0*lld", Largura, static_cast<long long>(Valor));
@@ -696,10 +702,7 @@ void TVEZuNFSeProviderPadraoNacional::PreparaConsultaParametros(
 
 void TVEZuNFSeProviderPadraoNacional::LeHistoricoParametro(const json& Objeto,
                                                            TNFSeConsultarParamResponse& Resposta) {
-  for (const json& Vigencia : Lista(Objeto, "hist")) {
-    Resposta.Parametros.push_back("Data Inicial: " + DataCurta(Vigencia, "dtIni"));
-    Resposta.Parametros.push_back("Data Final: " + DataCurta(Vigencia, "dtFim"));
-  }
+  for (const json& Vigencia : Lista(Objeto, "hist")) LinhasDaVigencia(Resposta.Parametros, Vigencia);
 }
 
 void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaParametros(
@@ -715,7 +718,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaParametros(
       const std::string C = CodigoServicoParametro(Resposta.CodigoServico);
       for (const json& Aliquota : Lista(*A, C.c_str())) {
         Linhas.push_back("Alíquota: " + Texto(Aliquota, "aliq"));
-        Linhas.push_back("Data Inicial: " + DataCurta(Aliquota, "dtIni"));
+        LinhasDaVigencia(Linhas, Aliquota, false);
       }
     }
     if (const auto C = Json.find("parametrosConvenio"); C != Json.end() && C->is_object()) {
@@ -734,8 +737,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaParametros(
       LeHistoricoParametro(*Art6, Resposta);
       for (const json& Municipal : Lista(*R, "retMun")) {
         Linhas.push_back("Descrição: " + Texto(Municipal, "desc"));
-        Linhas.push_back("Data Inicial: " + DataCurta(Municipal, "dtIni"));
-        Linhas.push_back("Data Final: " + DataCurta(Municipal, "dtFim"));
+        LinhasDaVigencia(Linhas, Municipal);
         for (const json& Servico : Lista(Municipal, "serv")) {
           Linhas.push_back("Código: " + Texto(Servico, "codigo"));
           LeHistoricoParametro(Servico, Resposta);
