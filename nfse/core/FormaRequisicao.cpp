@@ -17,10 +17,6 @@ std::string Substitui(std::string Texto, const std::string& De, const std::strin
   return Texto;
 }
 
-std::string Declaracao(const std::string& Prefixo, const std::string& Uri) {
-  return (Prefixo.empty() ? "xmlns" : "xmlns:" + Prefixo) + "=\"" + EscapaTextoXml(Uri) + "\"";
-}
-
 // The wrapper's prefix as the writer takes it: "p:", or none.
 std::string PrefixoDe(const TEnvoltorio& E) { return E.Prefixo.empty() ? E.Prefixo : E.Prefixo + ":"; }
 
@@ -75,9 +71,9 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   if (Linha.Conteudo) R.Forma.Cabecalho.Conteudo = R.Forma.Dados.Conteudo = *Linha.Conteudo;
 
   for (const auto& [Prefixo, Papel] : Operacoes.Namespaces)
-    R.Namespaces.push_back(Declaracao(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
+    R.Namespaces.push_back(AtributoNamespace(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
   for (const auto& [Prefixo, Papel] : Linha.Namespaces)
-    R.Namespaces.push_back(Declaracao(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
+    R.Namespaces.push_back(AtributoNamespace(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
 
   const TAcaoSoap& A = Operacoes.Acao;
   switch (A.Origem) {
@@ -132,7 +128,7 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
   if (!Forma.CredenciaisAntesDosDados) Corpo += Blocos;
   for (auto E = Forma.Envoltorios.rbegin(); E != Forma.Envoltorios.rend(); ++E) {
     std::string Atributos;
-    if (E->Local == TLocalNamespace::lnNoElemento) Atributos += " " + Declaracao(E->Prefixo, E->Namespace);
+    if (E->Local == TLocalNamespace::lnNoElemento) Atributos += " " + AtributoNamespace(E->Prefixo, E->Namespace);
     for (const std::string& Atributo : E->Atributos) Atributos += " " + Atributo;
     Corpo = TMensagemXml().Envolve(PrefixoDe(*E), E->Nome, Corpo, Atributos).Xml();
   }
@@ -142,7 +138,7 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
 std::vector<std::string> NamespacesEnvelope(const TRequisicaoOperacao& Requisicao) {
   std::vector<std::string> R = Requisicao.Namespaces;
   for (const TEnvoltorio& E : Requisicao.Forma.Envoltorios)
-    if (E.Local == TLocalNamespace::lnNoEnvelope) R.push_back(Declaracao(E.Prefixo, E.Namespace));
+    if (E.Local == TLocalNamespace::lnNoEnvelope) R.push_back(AtributoNamespace(E.Prefixo, E.Namespace));
   return R;
 }
 

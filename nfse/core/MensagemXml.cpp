@@ -68,7 +68,17 @@ std::string FechamentoXml(std::string_view Prefixo, std::string_view Nome) {
   return TMensagemXml().Fecha(Prefixo, Nome).Xml();
 }
 
-std::string DeclaracaoNamespacePadrao(std::string_view Uri) { return " xmlns=\"" + EscapaTextoXml(Uri) + "\""; }
+std::string AtributoNamespace(std::string_view Prefixo, std::string_view Uri) {
+  std::string Nome = "xmlns";
+  if (!Prefixo.empty()) Nome += ":" + std::string(Prefixo);
+  return Nome + "=\"" + EscapaTextoXml(Uri) + "\"";
+}
+
+std::string DeclaracaoNamespace(std::string_view Prefixo, std::string_view Uri) {
+  return " " + AtributoNamespace(Prefixo, Uri);
+}
+
+std::string DeclaracaoNamespacePadrao(std::string_view Uri) { return DeclaracaoNamespace("", Uri); }
 
 std::string CabecalhoVersaoXml(std::string_view Prefixo, std::string_view PrefixoDados,
                                std::string_view Versao, std::string_view VersaoDados,

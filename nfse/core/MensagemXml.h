@@ -44,7 +44,12 @@ private:
 // place in a written request.
 std::string AberturaXml(std::string_view Prefixo, std::string_view Nome);
 std::string FechamentoXml(std::string_view Prefixo, std::string_view Nome);
-// ' xmlns="Uri"', the namespace escaped as the writer escapes values.
+// 'xmlns:Prefixo="Uri"' ('xmlns="Uri"' without a prefix), the namespace
+// escaped as the writer escapes values; the second with its leading blank,
+// as an attribute of Abre.
+std::string AtributoNamespace(std::string_view Prefixo, std::string_view Uri);
+std::string DeclaracaoNamespace(std::string_view Prefixo, std::string_view Uri);
+// ' xmlns="Uri"'.
 std::string DeclaracaoNamespacePadrao(std::string_view Uri);
 
 // The version header of a message, through the document writer:

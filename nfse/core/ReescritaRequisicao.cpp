@@ -64,7 +64,7 @@ TReescrita ReescritaComCredenciais(TBlocoCredenciais Bloco, std::vector<TOperaca
 }
 
 std::string RemoveNamespacePadrao(std::string_view Texto, std::string_view Uri, bool Todas) {
-  const std::string Declaracao = " xmlns=\"" + std::string(Uri) + "\"";
+  const std::string Declaracao = DeclaracaoNamespacePadrao(Uri);
   if (Todas) return SubstituiTexto(Texto, Declaracao, "");
   std::string R(Texto);
   if (const size_t P = R.find(Declaracao); P != std::string::npos) R.erase(P, Declaracao.size());
@@ -141,8 +141,7 @@ std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri)
     return std::string(Texto);
   size_t FimNome = Inicio + 1;
   while (FimNome < FimAbertura && !FimDeNome(Texto[FimNome])) ++FimNome;
-  return std::string(Texto.substr(0, FimNome)) + " xmlns=\"" + std::string(Uri) + "\"" +
-         std::string(Texto.substr(FimNome));
+  return std::string(Texto.substr(0, FimNome)) + DeclaracaoNamespacePadrao(Uri) + std::string(Texto.substr(FimNome));
 }
 
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco) {

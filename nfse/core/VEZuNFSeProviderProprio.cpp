@@ -2,6 +2,7 @@
 
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Documentos.h"
@@ -119,23 +120,15 @@ std::string TVEZuNFSeProviderProprio::MontaNamespaces(const TDocElement& Envio,
                                                       std::string& PrefixoTS) {
   std::string NameSpace;
   if (!Envio.xmlns.empty()) {
-    if (!Prefixo.empty()) {
-      NameSpace = " xmlns:" + Prefixo + "=\"" + Envio.xmlns + "\"";
-      Prefixo += ":";
-    } else {
-      NameSpace = " xmlns=\"" + Envio.xmlns + "\"";
-    }
+    NameSpace = DeclaracaoNamespace(Prefixo, Envio.xmlns);
+    if (!Prefixo.empty()) Prefixo += ":";
   }
   const std::string& NameSpaceRps = PegaConfigMsgDados().XmlRps.xmlns;
   if (NameSpaceRps.empty()) {
     PrefixoTS.clear();
   } else if (NameSpaceRps != Lote.xmlns && (!Prefixo.empty() || !PrefixoTS.empty())) {
-    if (!PrefixoTS.empty()) {
-      NameSpace += " xmlns:" + PrefixoTS + "=\"" + NameSpaceRps + "\"";
-      PrefixoTS += ":";
-    } else {
-      NameSpace += " xmlns=\"" + NameSpaceRps + "\"";
-    }
+    NameSpace += DeclaracaoNamespace(PrefixoTS, NameSpaceRps);
+    if (!PrefixoTS.empty()) PrefixoTS += ":";
   } else {
     PrefixoTS = ComDoisPontos(PrefixoTS);
   }

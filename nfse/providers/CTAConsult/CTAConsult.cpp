@@ -284,7 +284,7 @@ std::string TVEZuNFSeXWebserviceCTAConsult::Executar(const std::string& Cabecalh
                      .Fecha("", "arg1")
                      .Fecha("wsn:", "executar")
                      .Xml(),
-                 {"return", Retorno}, {"xmlns:wsn=\"" + EscapaTextoXml(FNamespaceWS) + "\""});
+                 {"return", Retorno}, {AtributoNamespace("wsn", FNamespaceWS)});
 }
 
 std::string TVEZuNFSeXWebserviceCTAConsult::GerarNFSe(const std::string& Cabecalho,

@@ -99,7 +99,7 @@ TVEZuNFSeXWebserviceEL::TVEZuNFSeXWebserviceEL(TVEZuNFSeX& Componente, const std
 
 std::string TVEZuNFSeXWebserviceEL::Executar(const std::string& Mensagem) {
   if (MensagemOriginal.empty()) MensagemOriginal = Mensagem;
-  return Executa("", Mensagem, {}, {"xmlns:el=\"" + EscapaTextoXml(FNamespaceWS) + "\""});
+  return Executa("", Mensagem, {}, {AtributoNamespace("el", FNamespaceWS)});
 }
 
 std::string TVEZuNFSeXWebserviceEL::Recepcionar(const std::string&, const std::string& Mensagem) {

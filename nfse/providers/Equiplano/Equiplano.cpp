@@ -164,7 +164,7 @@ std::string TVEZuNFSeProviderEquiplano::MontaXmlNFSe(const std::string& XmlRps,
 std::string TVEZuNFSeProviderEquiplano::Mensagem(const std::string& Raiz,
                                                  const std::string& Conteudo) const {
   return TMensagemXml()
-      .Abre("es:", Raiz, " xmlns:es=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Abre("es:", Raiz, DeclaracaoNamespace("es", NameSpaceProvedor()))
       .Pronto(Conteudo)
       .Fecha("es:", Raiz)
       .Xml();

@@ -473,7 +473,7 @@ std::string TVEZuNFSeXWebserviceISSBarueri::Envia(const std::string& Operacao,
                                 .Fecha("nfe:", Operacao)
                                 .Xml();
   return ExecutaEnvio(FNameSpace + "/" + Operacao, "", Corpo, {Operacao + "Result"},
-                      {"xmlns:nfe=\"" + NameSpace + "\""});
+                      {AtributoNamespace("nfe", NameSpace)});
 }
 
 std::string TVEZuNFSeXWebserviceISSBarueri::Recepcionar(const std::string&,

@@ -193,8 +193,7 @@ TVEZuNFSeXWebserviceISSCambe::TVEZuNFSeXWebserviceISSCambe(TVEZuNFSeX& Component
 std::string TVEZuNFSeXWebserviceISSCambe::Autenticacao() const {
   const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
   return TMensagemXml()
-      .Abre("auth:", "authentication",
-            " xmlns:auth=\"" + EscapaTextoXml(FNameSpaceSeguranca) + "\"")
+      .Abre("auth:", "authentication", DeclaracaoNamespace("auth", FNameSpaceSeguranca))
       .Campo("auth:", "username", E.WSUser)
       .Campo("auth:", "password", E.WSSenha)
       .Campo("auth:", "CNPJ", CaracteresCpfCnpj(E.CNPJ))

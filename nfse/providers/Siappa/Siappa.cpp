@@ -224,7 +224,7 @@ std::string TVEZuNFSeXWebserviceSiappa::Envia(const std::string& Mensagem) {
   const std::string& Elemento = FLinha.ElementoOperacao;
   return Executa("",
                  TMensagemXml()
-                     .Abre("", Elemento, " xmlns=\"" + FLinha.NamespaceOperacao + "\"")
+                     .Abre("", Elemento, DeclaracaoNamespacePadrao(FLinha.NamespaceOperacao))
                      .Pronto(Mensagem)
                      .Fecha("", Elemento)
                      .Xml(),

@@ -82,8 +82,7 @@ std::string TVEZuNFSeXWebserviceSigISS::Envia(const std::string& Operacao,
   MensagemOriginal = Mensagem;
   return Executa(FNameSpace + "#" + Operacao, Mensagem, {},
                  {"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"",
-                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"",
-                  "xmlns:urn=\"" + EscapaTextoXml(FNameSpace) + "\""});
+                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"", AtributoNamespace("urn", FNameSpace)});
 }
 
 std::string TVEZuNFSeXWebserviceSigISS::GerarNFSe(const std::string&,

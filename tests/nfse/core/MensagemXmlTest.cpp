@@ -57,6 +57,9 @@ TEST(MensagemXml, TagsComoEscritas) {
   EXPECT_EQ(FechamentoXml("tc:", "Cnpj"), "</tc:Cnpj>");
   EXPECT_EQ(AberturaXml("", "Serie"), "<Serie>");
   EXPECT_EQ(FechamentoXml("", "Prestador"), "</Prestador>");
+  EXPECT_EQ(AtributoNamespace("el", "urn:a&b"), "xmlns:el=\"urn:a&amp;b\"");
+  EXPECT_EQ(AtributoNamespace("", "urn:a"), "xmlns=\"urn:a\"");
+  EXPECT_EQ(DeclaracaoNamespace("ts", "urn:t"), " xmlns:ts=\"urn:t\"");
   EXPECT_EQ(DeclaracaoNamespacePadrao("urn:a&b\"c"), " xmlns=\"urn:a&amp;b&quot;c\"");
 }
 

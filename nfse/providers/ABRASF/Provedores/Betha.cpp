@@ -190,7 +190,7 @@ std::string TVEZuNFSeProviderBetha::PreparaSemPrefixo(TResposta& Resposta,
 std::string TVEZuNFSeProviderBetha::EnvolveNs3(const std::string& Elemento,
                                               const std::string& Conteudo) const {
   return TMensagemXml()
-      .Abre("ns3:", Elemento, " xmlns:ns3=\"" + EscapaTextoXml(Uri(Betha)) + "\"")
+      .Abre("ns3:", Elemento, DeclaracaoNamespace("ns3", Uri(Betha)))
       .Pronto(Conteudo)
       .Fecha("ns3:", Elemento)
       .Xml();

@@ -243,9 +243,9 @@ std::string TNFSeR_ISSNet::AjustaTextoLimpo(std::string Limpo) const {
 }
 
 std::string TVEZuNFSeProviderISSNet::NamespacesCancelamento() const {
-  const std::string B = EscapaTextoXml(Uri(BaseISSNet));
-  return " xmlns:ts=\"" + B + "/tipos_simples.xsd\" xmlns:tc=\"" + B +
-         "/tipos_complexos.xsd\" xmlns:p1=\"" + B + "/servico_cancelar_nfse_envio.xsd\"";
+  const std::string B = Uri(BaseISSNet);
+  return DeclaracaoNamespace("ts", B + "/tipos_simples.xsd") + DeclaracaoNamespace("tc", B + "/tipos_complexos.xsd") +
+         DeclaracaoNamespace("p1", B + "/servico_cancelar_nfse_envio.xsd");
 }
 
 std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderISSNet::CriaEscritor(TNFSe& NFSe) {
