@@ -9,6 +9,7 @@
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
+#include "nfse/core/UrisProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Documentos.h"
@@ -345,18 +346,16 @@ void TVEZuNFSeProviderEL::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   const std::string Documento =
       TMensagemXml()
           .Abre("", "LoteRps",
-                " xmlns=\"" + Esquema +
-                    "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xsi:schemaLocation=\"" +
-                    Esquema + " el-nfse.xsd \"")
+                DeclaracaoNamespacePadrao(Uri("ELEsquema")) + DeclaracaoNamespace("xsi", Uris::XmlSchemaInstancia) +
+                    DeclaracaoNamespace("xsd", Uris::XmlSchema) + " xsi:schemaLocation=\"" + Esquema +
+                    " el-nfse.xsd \"")
           .Campo("", "Id", Utf8::Tamanho(Lote) > 12 ? Lote : CompletaEsquerda(Lote, 13, '0'))
           .Campo("", "NumeroLote", Lote)
           .Campo("", "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
           .Abre("", "IdentificacaoPrestador")
           .Campo("", "CpfCnpj", Cnpj)
           .Campo("", "IndicacaoCpfCnpj", Cnpj.size() == 14 ? "2" : "1")
-          .Campo("", "InscricaoMunicipal",
-                 SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun))
+          .Campo("", "InscricaoMunicipal", SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun))
           .Fecha("", "IdentificacaoPrestador")
           .Abre("", "ListaRps")
           .Pronto(Params.Xml)

@@ -459,11 +459,9 @@ TVEZuNFSeXWebserviceISSBarueri::TVEZuNFSeXWebserviceISSBarueri(TVEZuNFSeX& Compo
 std::string TVEZuNFSeXWebserviceISSBarueri::Envia(const std::string& Operacao,
                                                   const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
-  const std::string NameSpace = EscapaTextoXml(FNameSpace);
   // The query of notes received opens with two blanks and a default namespace.
-  const std::string Atributos = Operacao == "ConsultaNFeRecebidaPeriodo"
-                                    ? "  xmlns=\"" + NameSpace + "\""
-                                    : std::string();
+  const std::string Atributos =
+      Operacao == "ConsultaNFeRecebidaPeriodo" ? " " + DeclaracaoNamespacePadrao(FNameSpace) : std::string();
   const std::string Corpo = TMensagemXml()
                                 .Abre("nfe:", Operacao, Atributos)
                                 .Campo("nfe:", "VersaoSchema", "1")
@@ -473,7 +471,7 @@ std::string TVEZuNFSeXWebserviceISSBarueri::Envia(const std::string& Operacao,
                                 .Fecha("nfe:", Operacao)
                                 .Xml();
   return ExecutaEnvio(FNameSpace + "/" + Operacao, "", Corpo, {Operacao + "Result"},
-                      {AtributoNamespace("nfe", NameSpace)});
+                      {AtributoNamespace("nfe", FNameSpace)});
 }
 
 std::string TVEZuNFSeXWebserviceISSBarueri::Recepcionar(const std::string&,
