@@ -515,12 +515,13 @@ void TVEZuNFSeXWebservice::ExigeUsuarioSenha(std::string& Usuario, std::string& 
   Usuario = Utf8::Apara(E.WSUser);
   Senha = Utf8::Apara(E.WSSenha);
   const std::string Nome = NomeProvedor(FComponente.ProvedorSelecionado().PegaConfigGeral().Provedor);
-  if (Usuario.empty())
-    GeraExcecao("O provedor " + Nome +
-                " necessita que a propriedade: Configuracoes.Geral.Emitente.WSUser seja informada.");
-  if (Senha.empty())
-    GeraExcecao("O provedor " + Nome +
-                " necessita que a propriedade: Configuracoes.Geral.Emitente.WSSenha seja informada.");
+  const auto Exige = [&](const std::string& Valor, const char* Propriedade) {
+    if (Valor.empty())
+      GeraExcecao("O provedor " + Nome + " necessita que a propriedade: Configuracoes.Geral.Emitente." + Propriedade +
+                  " seja informada.");
+  };
+  Exige(Usuario, "WSUser");
+  Exige(Senha, "WSSenha");
 }
 
 std::string TVEZuNFSeXWebservice::NomeArquivoEnvio() {
