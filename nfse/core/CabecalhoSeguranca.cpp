@@ -24,8 +24,8 @@ constexpr const char* TipoBase64Binary =
 TMensagemXml& AbreToken(TMensagemXml& Xml, const std::string& Id) {
   return Xml
       .Abre("wsse:", "Security",
-            std::string(" soapenv:mustUnderstand=\"1\" xmlns:wsse=\"") + Uris::WsSeguranca + "\" xmlns:wsu=\"" +
-                Uris::WsUtilidade + "\"")
+            " soapenv:mustUnderstand=\"1\"" + DeclaracaoNamespace("wsse", Uris::WsSeguranca) +
+                DeclaracaoNamespace("wsu", Uris::WsUtilidade))
       .Abre("wsse:", "UsernameToken", " wsu:Id=\"" + Id + "\"");
 }
 

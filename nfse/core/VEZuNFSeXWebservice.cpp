@@ -563,7 +563,7 @@ namespace {
 
 std::string EnvelopeSoap(const char* Namespace, const std::string& Mensagem,
                          const std::string& Cabecalho, const std::vector<std::string>& Namespaces) {
-  std::string Atributos = std::string(" xmlns:soapenv=\"") + Namespace + "\"";
+  std::string Atributos = DeclaracaoNamespace("soapenv", Namespace);
   for (const std::string& Ns : Namespaces) Atributos += " " + Ns;
   TMensagemXml R;
   R.Abre("soapenv:", "Envelope", Atributos);
