@@ -150,6 +150,20 @@ std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::
   return std::string(Texto.substr(0, P)) + std::string(Bloco) + std::string(Texto.substr(P));
 }
 
+std::string RenomeiaElemento(std::string_view Texto, std::string_view De, std::string_view Para) {
+  std::string R;
+  size_t Copiado = 0;
+  for (size_t P = Texto.find('<'); P != std::string_view::npos; P = Texto.find('<', P + 1)) {
+    const size_t Nome = P + 1 + (P + 1 < Texto.size() && Texto[P + 1] == '/' ? 1 : 0);
+    const size_t Depois = Nome + De.size();
+    if (Depois >= Texto.size() || Texto.substr(Nome, De.size()) != De || !FimDeNome(Texto[Depois])) continue;
+    R += Texto.substr(Copiado, Nome - Copiado);
+    R += Para;
+    Copiado = Depois;
+  }
+  return R + std::string(Texto.substr(Copiado));
+}
+
 std::string InsereAntes(std::string_view Texto, std::string_view Marca, std::string_view Bloco) {
   const size_t P = Texto.find(Marca);
   if (P == std::string_view::npos) return std::string(Texto);

@@ -67,6 +67,8 @@ std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri)
 // Bloco put before the first opening tag Tag (its whole name) or, with Tag
 // empty, before the root's closing tag; the text is kept when there is none.
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco);
+// Every opening and closing tag of the whole name De given the name Para.
+std::string RenomeiaElemento(std::string_view Texto, std::string_view De, std::string_view Para);
 // Bloco put before the first Marca; the text is kept when there is none.
 std::string InsereAntes(std::string_view Texto, std::string_view Marca, std::string_view Bloco);
 // The text from the first De up to the end of the first Ate after it,

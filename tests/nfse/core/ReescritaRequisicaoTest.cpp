@@ -103,6 +103,24 @@ TEST(ReescritaRequisicao, InsereAntesDaMarca) {
   }
 }
 
+TEST(ReescritaRequisicao, RenomeiaElemento) {
+  const struct {
+    const char* Nome;
+    std::string Texto, Esperado;
+  } Casos[] = {
+      {"abertura com atributos e fechamento", "<?xml?><Envio xmlns=\"urn:a\"><a/></Envio>",
+       "<?xml?><Arg xmlns=\"urn:a\"><a/></Arg>"},
+      {"sem atributos, cada ocorrência", "<Envio>1</Envio><Envio/>", "<Arg>1</Arg><Arg/>"},
+      {"outro nome que começa igual", "<EnvioLote><Envio>1</Envio></EnvioLote>", "<EnvioLote><Arg>1</Arg></EnvioLote>"},
+      {"com prefixo não é o nome", "<p:Envio>1</p:Envio>", "<p:Envio>1</p:Envio>"},
+      {"sem o elemento", "<Lote/>", "<Lote/>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(RenomeiaElemento(C.Texto, "Envio", "Arg"), C.Esperado);
+  }
+}
+
 TEST(ReescritaRequisicao, PorServicoEMomento) {
   TReescrita SoRecepcao = ReescritaSubstitui("a", "b");
   SoRecepcao.Servicos = {TOperacaoNFSe::opRecepcionar};
