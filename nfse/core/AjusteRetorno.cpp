@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "fiscal/core/DFeUtil.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
 #include "platform/base/TextoLivre.h"
@@ -76,10 +78,20 @@ std::vector<std::string> ConteudosDoElemento(std::string_view Texto, std::string
   return R;
 }
 
+std::string ListaDeUmaMensagem(std::string_view Codigo, std::string_view Mensagem) {
+  TMensagemXml Xml;
+  return Xml.Abre("", "ListaMensagemRetorno")
+      .Abre("", "MensagemRetorno")
+      .Envolve("", "Codigo", Codigo)
+      .Envolve("", "Mensagem", Mensagem)
+      .Envolve("", "Correcao", "")
+      .Fecha("", "MensagemRetorno")
+      .Fecha("", "ListaMensagemRetorno")
+      .Xml();
+}
+
 std::string RetornoTextoComoMensagem(std::string_view Texto) {
-  return "<a><ListaMensagemRetorno><MensagemRetorno><Codigo></Codigo><Mensagem>" +
-         EscapaTextoXml(DecodificaEntidadesHtml(Texto)) +
-         "</Mensagem><Correcao></Correcao></MensagemRetorno></ListaMensagemRetorno></a>";
+  return TMensagemXml().Envolve("", "a", ListaDeUmaMensagem("", EscapaTextoXml(DecodificaEntidadesHtml(Texto)))).Xml();
 }
 
 TPassoAjusteRetorno PassoDecodificaEntidadesHtml(bool LeComoUtf8) {
@@ -101,7 +113,7 @@ TPassoAjusteRetorno PassoRemoveCData() { return PassoDe<RemoveCData>(); }
 TPassoAjusteRetorno PassoDeclaracaoUtf8() {
   return {[](std::string_view Texto) {
     if (Texto.starts_with("<?xml")) return std::string(Texto);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + std::string(Texto);
+    return std::string(DeclaracaoXmlUtf8) + std::string(Texto);
   }};
 }
 
@@ -121,15 +133,12 @@ TPassoAjusteRetorno PassoSubstituiSeContem(std::string Contem, std::string De, s
 TPassoAjusteRetorno PassoRetornoTexto() { return {RetornoTextoComoMensagem, true}; }
 
 std::string RetornoTextoPorModelo(const TModeloRetornoTexto& Modelo, std::string_view Texto) {
-  std::string Xml;
-  for (const std::string& Nome : Modelo.Caminho) Xml += "<" + Nome + ">";
+  TMensagemXml Xml;
+  for (const std::string& Nome : Modelo.Caminho) Xml.Abre("", Nome);
   for (const std::string& Nome : Modelo.Filhos)
-    Xml += "<" + Nome + ">" +
-           (Nome == Modelo.FilhoTexto ? EscapaTextoXml(DecodificaEntidadesHtml(Texto)) : "") +
-           "</" + Nome + ">";
-  for (auto It = Modelo.Caminho.rbegin(); It != Modelo.Caminho.rend(); ++It)
-    Xml += "</" + *It + ">";
-  return Xml;
+    Xml.Escapado("", Nome, Nome == Modelo.FilhoTexto ? DecodificaEntidadesHtml(Texto) : "");
+  for (auto It = Modelo.Caminho.rbegin(); It != Modelo.Caminho.rend(); ++It) Xml.Fecha("", *It);
+  return Xml.Xml();
 }
 
 TPassoAjusteRetorno PassoRetornoTextoModelo(TModeloRetornoTexto Modelo) {

@@ -31,6 +31,10 @@ std::string SubstituiSeContem(std::string_view Texto, std::string_view Contem,
 // The contents of every element of that local name, its tags as markup or
 // escaped once, the name compared without letter case.
 std::vector<std::string> ConteudosDoElemento(std::string_view Texto, std::string_view Nome);
+// The family's list of one message: "ListaMensagemRetorno" whose
+// "MensagemRetorno" holds Codigo and Mensagem as they stand (markup or
+// escaped text) and an empty "Correcao".
+std::string ListaDeUmaMensagem(std::string_view Codigo, std::string_view Mensagem);
 // A plain-text answer as the one-message list under the root "a": empty
 // code, the answer's text (entities decoded, escaped once) as the message.
 std::string RetornoTextoComoMensagem(std::string_view Texto);

@@ -52,11 +52,8 @@ std::string TotalSemCentavosZerados(double Valor) {
 
 const std::string& ExigeUrlServico(const std::string& URL, bool Homologacao) {
   if (URL.empty())
-    throw EVEZuNFSeException(
-        Homologacao ? "Não informado a URL de Homologação, favor entrar em contato com a "
-                      "Prefeitura ou Provedor."
-                    : "Não informado a URL de Produção, favor entrar em contato com a "
-                      "Prefeitura ou Provedor.");
+    throw EVEZuNFSeException(std::string("Não informado a URL de ") + (Homologacao ? "Homologação" : "Produção") +
+                             ", favor entrar em contato com a Prefeitura ou Provedor.");
   return URL;
 }
 

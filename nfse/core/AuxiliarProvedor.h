@@ -1,10 +1,14 @@
 #pragma once
 // Small helpers shared by the provider bases, the note list and the configuration.
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "nfse/core/MensagensNFSe.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
@@ -64,18 +68,49 @@ inline std::string QuebrasDaMarca(const std::string& Texto, const std::string& M
   return R + Texto.substr(Inicio);
 }
 
-inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
-                         const std::string& Descricao) {
+// The error added, for its correction where the caller has one.
+inline TNFSeEventoCollectionItem& AdicionaErro(TNFSeWebserviceResponse& Resposta,
+                                               const std::string& Codigo,
+                                               const std::string& Descricao) {
   TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
   Erro.Codigo = Codigo;
   Erro.Descricao = Descricao;
+  return Erro;
 }
 
 // The message of the table, followed by the caller's complement.
-inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, TMensagemNFSe Mensagem,
-                         const std::string& Complemento = {}) {
+inline TNFSeEventoCollectionItem& AdicionaErro(TNFSeWebserviceResponse& Resposta,
+                                               TMensagemNFSe Mensagem,
+                                               const std::string& Complemento = {}) {
   const TTextoMensagemNFSe& M = TextoMensagem(Mensagem);
-  AdicionaErro(Resposta, M.Codigo, M.Texto + Complemento);
+  return AdicionaErro(Resposta, M.Codigo, M.Texto + Complemento);
+}
+
+// The message of the table, its first "{}" filled by Limite and the second
+// by Quantidade.
+inline TNFSeEventoCollectionItem& AdicionaErroQuantidade(TNFSeWebserviceResponse& Resposta, TMensagemNFSe Mensagem,
+                                                         int64_t Limite, size_t Quantidade) {
+  const TTextoMensagemNFSe& M = TextoMensagem(Mensagem);
+  std::string Texto = M.Texto;
+  for (const std::string& Numero : {std::to_string(Limite), std::to_string(Quantidade)})
+    if (const size_t P = Texto.find("{}"); P != std::string::npos) Texto.replace(P, 2, Numero);
+  return AdicionaErro(Resposta, M.Codigo, Texto);
+}
+
+// "X002" without notes, and Mensagem ("X003") with more than Maximo.
+inline void ConfereMaximoNotas(TNFSeWebserviceResponse& Resposta, size_t Quantidade, int Maximo,
+                               TMensagemNFSe Mensagem = TMensagemNFSe::msgMaximoRps) {
+  if (Quantidade == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
+  if (static_cast<size_t>(std::max(Maximo, 0)) < Quantidade)
+    AdicionaErroQuantidade(Resposta, Mensagem, Maximo, Quantidade);
+}
+
+// The table's text of the provider's situation code Valor among its pairs;
+// empty for a code it does not list.
+inline std::string DescricaoSituacao(int Valor, std::initializer_list<std::pair<int, TMensagemNFSe>> Pares) {
+  for (const auto& [Codigo, Mensagem] : Pares)
+    if (Codigo == Valor) return TextoMensagem(Mensagem).Texto;
+  return {};
 }
 
 // A cancellation the answer does not confirm ("X204", "X209", "X210"): the
@@ -87,10 +122,11 @@ inline void CancelamentoNaoConfirmado(TNFSeWebserviceResponse& Resposta,
 }
 
 // The message for an exchange or an answer that failed, and no success.
-inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, TMensagemNFSe Mensagem,
-                        const std::string& Complemento = {}) {
-  AdicionaErro(Resposta, Mensagem, Complemento);
+inline TNFSeEventoCollectionItem& ErroLeitura(TNFSeWebserviceResponse& Resposta,
+                                              TMensagemNFSe Mensagem,
+                                              const std::string& Complemento = {}) {
   Resposta.Sucesso = false;
+  return AdicionaErro(Resposta, Mensagem, Complemento);
 }
 inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
   ErroLeitura(Resposta, TMensagemNFSe::msgErroConexao, E.what());

@@ -5,6 +5,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/core/ConfiguracoesNFSe.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Documentos.h"
@@ -137,6 +138,8 @@ const TElementoCredencial* PrimeiroExigidoVazio(const TBlocoCredenciais& Bloco,
 TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
                                     const TOrigemCredenciais& Origem) {
   TBlocoMontado R;
+  TMensagemXml Xml;
+  if (!Bloco.Envoltorio.empty()) Xml.Abre("", Bloco.Envoltorio);
   for (const TElementoCredencial& E : Bloco.Elementos) {
     const std::string Fonte = ValorDaFonte(E, Origem);
     const std::string Valor = Transforma(Fonte, E.Transformacao);
@@ -145,10 +148,10 @@ TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
       if (Valor != Fonte)
         for (std::string& F : FormasDoSegredo(Valor)) R.Segredos.push_back(std::move(F));
     }
-    R.Xml += "<" + E.Nome + E.Atributos + ">" + EscapaTextoXml(Valor) + "</" + E.Nome + ">";
+    Xml.Escapado("", E.Nome, Valor, E.Atributos);
   }
-  if (!Bloco.Envoltorio.empty())
-    R.Xml = "<" + Bloco.Envoltorio + ">" + R.Xml + "</" + Bloco.Envoltorio + ">";
+  if (!Bloco.Envoltorio.empty()) Xml.Fecha("", Bloco.Envoltorio);
+  R.Xml = Xml.Xml();
   return R;
 }
 

@@ -4,8 +4,8 @@
 
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/ConfiguracoesNFSe.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/UrisProvedor.h"
-#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Resumo.h"
 
@@ -20,14 +20,17 @@ constexpr const char* TipoBase64Binary =
     "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-soap-message-security-1.0#"
     "Base64Binary";
 
-std::string AbreSeguranca() {
-  return std::string("<wsse:Security soapenv:mustUnderstand=\"1\" xmlns:wsse=\"") +
-         Uris::WsSeguranca + "\" xmlns:wsu=\"" + Uris::WsUtilidade + "\">";
+// The security header opened up to its user token of that Id.
+TMensagemXml& AbreToken(TMensagemXml& Xml, const std::string& Id) {
+  return Xml
+      .Abre("wsse:", "Security",
+            " soapenv:mustUnderstand=\"1\"" + DeclaracaoNamespace("wsse", Uris::WsSeguranca) +
+                DeclaracaoNamespace("wsu", Uris::WsUtilidade))
+      .Abre("wsse:", "UsernameToken", " wsu:Id=\"" + Id + "\"");
 }
 
-std::string ElementoEscapado(const std::string& Nome, const std::string& Valor,
-                             const std::string& Atributos = "") {
-  return "<" + Nome + Atributos + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
+std::string FechaToken(TMensagemXml& Xml) {
+  return Xml.Fecha("wsse:", "UsernameToken").Fecha("wsse:", "Security").Xml();
 }
 
 }  // namespace
@@ -45,11 +48,11 @@ uint32_t Sorteia(uint32_t Limite) {
 
 TCabecalhoSegurancaMontado MontaCabecalhoUsuarioSenha(const TEmitenteConfNFSe& Emitente) {
   TCabecalhoSegurancaMontado R;
-  R.Xml = AbreSeguranca() + "<wsse:UsernameToken wsu:Id=\"UsernameToken-18\">" +
-          ElementoEscapado("wsse:Username", Emitente.WSUser) +
-          ElementoEscapado("wsse:Password", Emitente.WSSenha,
-                           std::string(" Type=\"") + TipoPasswordText + "\"") +
-          "</wsse:UsernameToken></wsse:Security>";
+  TMensagemXml Xml;
+  AbreToken(Xml, "UsernameToken-18")
+      .Escapado("wsse:", "Username", Emitente.WSUser)
+      .Escapado("wsse:", "Password", Emitente.WSSenha, std::string(" Type=\"") + TipoPasswordText + "\"");
+  R.Xml = FechaToken(Xml);
   R.Segredos = FormasDoSegredo(Emitente.WSSenha);
   return R;
 }
@@ -65,13 +68,13 @@ TTokenDigest CalculaTokenDigest(const std::string& Cnpj, uint32_t Sorteio, TDate
 }
 
 std::string MontaCabecalhoDigest(const std::string& Usuario, const TTokenDigest& Token) {
-  return AbreSeguranca() + "<wsse:UsernameToken wsu:Id=\"UsernameToken-" + Token.Digest + "\">" +
-         ElementoEscapado("wsse:Username", Usuario) +
-         ElementoEscapado("wsse:Password", Token.Senha,
-                          std::string(" Type=\"") + TipoPasswordText + "\"") +
-         ElementoEscapado("wsse:Nonce", Token.Nonce,
-                          std::string(" EncodingType=\"") + TipoBase64Binary + "\"") +
-         ElementoEscapado("wsu:Created", Token.Criado) + "</wsse:UsernameToken></wsse:Security>";
+  TMensagemXml Xml;
+  AbreToken(Xml, "UsernameToken-" + Token.Digest)
+      .Escapado("wsse:", "Username", Usuario)
+      .Escapado("wsse:", "Password", Token.Senha, std::string(" Type=\"") + TipoPasswordText + "\"")
+      .Escapado("wsse:", "Nonce", Token.Nonce, std::string(" EncodingType=\"") + TipoBase64Binary + "\"")
+      .Escapado("wsu:", "Created", Token.Criado);
+  return FechaToken(Xml);
 }
 
 }  // namespace NFSe

@@ -1,6 +1,7 @@
 // The code conversions of the provider base: each value-to-code and
 // code-to-value pair reads its table, which a profile may replace; the
 // descriptions are fixed.
+#include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "platform/base/Texto.h"
@@ -167,9 +168,11 @@ CONVERSAO(CondicaoPagamento, TnfseCondicaoPagamento, tcCondicaoPagamento)
 #undef CONVERSAO
 
 std::string TVEZuNFSeXProvider::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
-  return Texto({"Lote Não Recebido", "Lote Não Processado", "Lote Processado com Erro",
-                "Lote Processado com Sucesso"},
-               Valor);
+  using M = TMensagemNFSe;
+  return DescricaoSituacao(static_cast<int>(Valor), {{0, M::sitLoteNaoRecebido},
+                                                     {1, M::sitLoteNaoProcessado},
+                                                     {2, M::sitLoteProcessadoErro},
+                                                     {3, M::sitLoteProcessadoSucesso}});
 }
 
 std::string TVEZuNFSeXProvider::DescreveSimNao(TnfseSimNao Valor) {

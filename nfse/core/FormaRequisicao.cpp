@@ -2,6 +2,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/TextoLivre.h"
@@ -16,13 +17,8 @@ std::string Substitui(std::string Texto, const std::string& De, const std::strin
   return Texto;
 }
 
-std::string Declaracao(const std::string& Prefixo, const std::string& Uri) {
-  return (Prefixo.empty() ? "xmlns" : "xmlns:" + Prefixo) + "=\"" + EscapaTextoXml(Uri) + "\"";
-}
-
-std::string Qualificado(const TEnvoltorio& E) {
-  return E.Prefixo.empty() ? E.Nome : E.Prefixo + ":" + E.Nome;
-}
+// The wrapper's prefix as the writer takes it: "p:", or none.
+std::string PrefixoDe(const TEnvoltorio& E) { return E.Prefixo.empty() ? E.Prefixo : E.Prefixo + ":"; }
 
 std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
   std::string Conteudo =
@@ -30,7 +26,7 @@ std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
   if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Conteudo);
   if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Conteudo);
   if (P.Elemento.empty()) return Conteudo;
-  return "<" + P.Elemento + ">" + Conteudo + "</" + P.Elemento + ">";
+  return TMensagemXml().Envolve("", P.Elemento, Conteudo).Xml();
 }
 
 }  // namespace
@@ -75,9 +71,9 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   if (Linha.Conteudo) R.Forma.Cabecalho.Conteudo = R.Forma.Dados.Conteudo = *Linha.Conteudo;
 
   for (const auto& [Prefixo, Papel] : Operacoes.Namespaces)
-    R.Namespaces.push_back(Declaracao(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
+    R.Namespaces.push_back(AtributoNamespace(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
   for (const auto& [Prefixo, Papel] : Linha.Namespaces)
-    R.Namespaces.push_back(Declaracao(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
+    R.Namespaces.push_back(AtributoNamespace(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
 
   const TAcaoSoap& A = Operacoes.Acao;
   switch (A.Origem) {
@@ -131,11 +127,10 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
   if (!Forma.SemDados) Corpo += Parte(Forma.Dados, Mensagem);
   if (!Forma.CredenciaisAntesDosDados) Corpo += Blocos;
   for (auto E = Forma.Envoltorios.rbegin(); E != Forma.Envoltorios.rend(); ++E) {
-    std::string Abertura = "<" + Qualificado(*E);
-    if (E->Local == TLocalNamespace::lnNoElemento)
-      Abertura += " " + Declaracao(E->Prefixo, E->Namespace);
-    for (const std::string& Atributo : E->Atributos) Abertura += " " + Atributo;
-    Corpo = Abertura + ">" + Corpo + "</" + Qualificado(*E) + ">";
+    std::string Atributos;
+    if (E->Local == TLocalNamespace::lnNoElemento) Atributos += " " + AtributoNamespace(E->Prefixo, E->Namespace);
+    for (const std::string& Atributo : E->Atributos) Atributos += " " + Atributo;
+    Corpo = TMensagemXml().Envolve(PrefixoDe(*E), E->Nome, Corpo, Atributos).Xml();
   }
   return Forma.Antes + Corpo;
 }
@@ -143,7 +138,7 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
 std::vector<std::string> NamespacesEnvelope(const TRequisicaoOperacao& Requisicao) {
   std::vector<std::string> R = Requisicao.Namespaces;
   for (const TEnvoltorio& E : Requisicao.Forma.Envoltorios)
-    if (E.Local == TLocalNamespace::lnNoEnvelope) R.push_back(Declaracao(E.Prefixo, E.Namespace));
+    if (E.Local == TLocalNamespace::lnNoEnvelope) R.push_back(AtributoNamespace(E.Prefixo, E.Namespace));
   return R;
 }
 

@@ -5,21 +5,17 @@
 #include <variant>
 
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
-#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
 namespace {
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + Valor + "</" + Nome + ">";
-}
 
 std::string Texto(TElementoXml No, const char* Nome) {
   const TElementoXml Filho = No ? No.FilhoLocal(Nome) : TElementoXml();
@@ -52,17 +48,22 @@ bool TGerarNfseV1::Serve(TModoEnvioNFSe Modo) const {
 
 std::string MontaGerarNfseEnvio(TEnvelopeGerarNfse Envelope, const std::string& Xmlns,
                                 const std::string& ListaRps, const TLoteGerarNfse& Lote) {
-  std::string Conteudo = ListaRps;
+  const std::string Declaracao = Xmlns.empty() ? std::string() : DeclaracaoNamespacePadrao(Xmlns);
+  TMensagemXml M;
+  M.Abre("", "GerarNfseEnvio", Declaracao);
   if (Envelope == TEnvelopeGerarNfse::egLoteRps)
-    Conteudo = "<LoteRps" + Lote.Atributos + ">" +
-               Elemento("NumeroLote", EscapaTextoXml(Lote.Numero)) +
-               Elemento("Cnpj", EscapaTextoXml(Lote.Cnpj)) +
-               Elemento("InscricaoMunicipal", EscapaTextoXml(Lote.InscricaoMunicipal)) +
-               Elemento("QuantidadeRps", std::to_string(Lote.Quantidade)) +
-               Elemento("ListaRps", ListaRps) + "</LoteRps>";
-  const std::string Declaracao =
-      Xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Xmlns) + "\"";
-  return "<GerarNfseEnvio" + Declaracao + ">" + Conteudo + "</GerarNfseEnvio>";
+    M.Abre("", "LoteRps", Lote.Atributos)
+        .Campo("", "NumeroLote", Lote.Numero)
+        .Campo("", "Cnpj", Lote.Cnpj)
+        .Campo("", "InscricaoMunicipal", Lote.InscricaoMunicipal)
+        .Campo("", "QuantidadeRps", std::to_string(Lote.Quantidade))
+        .Abre("", "ListaRps")
+        .Pronto(ListaRps)
+        .Fecha("", "ListaRps")
+        .Fecha("", "LoteRps");
+  else
+    M.Pronto(ListaRps);
+  return M.Fecha("", "GerarNfseEnvio").Xml();
 }
 
 void LeRetornoGerarNfse(const TGerarNfseV1& Estrategia, TVEZuNFSeXProvider& Provedor,

@@ -19,4 +19,9 @@ struct TTextoMensagemNFSe {
 
 const TTextoMensagemNFSe& TextoMensagem(TMensagemNFSe Mensagem);
 
+// The situation of a returned note that has been cancelled.
+inline constexpr const char* SituacaoNotaCancelada = "Nota Cancelada";
+// A file the component could not write.
+inline constexpr const char* ErroAoSalvar = "Erro ao salvar.";
+
 }  // namespace NFSe

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/MensagemXml.h"
 
 namespace NFSe {
 
@@ -63,7 +64,7 @@ TReescrita ReescritaComCredenciais(TBlocoCredenciais Bloco, std::vector<TOperaca
 }
 
 std::string RemoveNamespacePadrao(std::string_view Texto, std::string_view Uri, bool Todas) {
-  const std::string Declaracao = " xmlns=\"" + std::string(Uri) + "\"";
+  const std::string Declaracao = DeclaracaoNamespacePadrao(Uri);
   if (Todas) return SubstituiTexto(Texto, Declaracao, "");
   std::string R(Texto);
   if (const size_t P = R.find(Declaracao); P != std::string::npos) R.erase(P, Declaracao.size());
@@ -102,13 +103,33 @@ std::string ConteudoDaRaiz(std::string_view Texto) {
   return std::string(Raiz ? Raiz->Conteudo : Texto);
 }
 
+std::string ConteudoDoElemento(std::string_view Texto, std::string_view Nome, std::string_view Uri) {
+  const std::string Abertura = TMensagemXml().Abre("", Nome, DeclaracaoNamespacePadrao(Uri)).Xml();
+  const std::string Fechamento = FechamentoXml("", Nome);
+  const size_t Inicio = Texto.find(Abertura);
+  if (Inicio == std::string_view::npos) return {};
+  const size_t De = Inicio + Abertura.size();
+  const size_t Ate = Texto.find(Fechamento, De);
+  if (Ate == std::string_view::npos) return {};
+  return std::string(Texto.substr(De, Ate - De));
+}
+
+std::string ElementoComNamespace(std::string_view Nome, std::string_view Uri,
+                                 std::string_view Conteudo) {
+  return TMensagemXml().Envolve("", Nome, Conteudo, DeclaracaoNamespacePadrao(Uri)).Xml();
+}
+
 std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string_view Declaracoes,
                       std::string_view Antes, std::string_view Depois) {
   const std::optional<TRaiz> Raiz = LocalizaRaiz(Texto);
   if (!Raiz) return std::string(Texto);
-  const std::string N(Nome);
-  return std::string(Texto.substr(0, Raiz->Inicio)) + "<" + N + std::string(Declaracoes) + ">" +
-         std::string(Antes) + std::string(Raiz->Conteudo) + std::string(Depois) + "</" + N + ">";
+  return std::string(Texto.substr(0, Raiz->Inicio)) + TMensagemXml()
+                                                          .Abre("", Nome, Declaracoes)
+                                                          .Pronto(Antes)
+                                                          .Pronto(Raiz->Conteudo)
+                                                          .Pronto(Depois)
+                                                          .Fecha("", Nome)
+                                                          .Xml();
 }
 
 std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri) {
@@ -120,12 +141,31 @@ std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri)
     return std::string(Texto);
   size_t FimNome = Inicio + 1;
   while (FimNome < FimAbertura && !FimDeNome(Texto[FimNome])) ++FimNome;
-  return std::string(Texto.substr(0, FimNome)) + " xmlns=\"" + std::string(Uri) + "\"" +
-         std::string(Texto.substr(FimNome));
+  return std::string(Texto.substr(0, FimNome)) + DeclaracaoNamespacePadrao(Uri) + std::string(Texto.substr(FimNome));
 }
 
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco) {
   const size_t P = Tag.empty() ? Texto.rfind("</") : AberturaDe(Texto, Tag);
+  if (P == std::string_view::npos) return std::string(Texto);
+  return std::string(Texto.substr(0, P)) + std::string(Bloco) + std::string(Texto.substr(P));
+}
+
+std::string RenomeiaElemento(std::string_view Texto, std::string_view De, std::string_view Para) {
+  std::string R;
+  size_t Copiado = 0;
+  for (size_t P = Texto.find('<'); P != std::string_view::npos; P = Texto.find('<', P + 1)) {
+    const size_t Nome = P + 1 + (P + 1 < Texto.size() && Texto[P + 1] == '/' ? 1 : 0);
+    const size_t Depois = Nome + De.size();
+    if (Depois >= Texto.size() || Texto.substr(Nome, De.size()) != De || !FimDeNome(Texto[Depois])) continue;
+    R += Texto.substr(Copiado, Nome - Copiado);
+    R += Para;
+    Copiado = Depois;
+  }
+  return R + std::string(Texto.substr(Copiado));
+}
+
+std::string InsereAntes(std::string_view Texto, std::string_view Marca, std::string_view Bloco) {
+  const size_t P = Texto.find(Marca);
   if (P == std::string_view::npos) return std::string(Texto);
   return std::string(Texto.substr(0, P)) + std::string(Bloco) + std::string(Texto.substr(P));
 }

@@ -48,6 +48,14 @@ std::string RemoveNamespacePadrao(std::string_view Texto, std::string_view Uri, 
 // The content of the root element, its own tags left out; a text without a
 // root is kept.
 std::string ConteudoDaRaiz(std::string_view Texto);
+// The content of the first element Nome whose only attribute is the default
+// namespace Uri, exactly as the writer writes it, up to its closing tag;
+// empty when either tag is missing.
+std::string ConteudoDoElemento(std::string_view Texto, std::string_view Nome, std::string_view Uri);
+// The element Nome declaring the default namespace Uri around Conteudo, as
+// it stands.
+std::string ElementoComNamespace(std::string_view Nome, std::string_view Uri,
+                                 std::string_view Conteudo);
 // The root element replaced by Nome (with its prefix) carrying Declaracoes
 // as they stand, around Antes, the old root's content and Depois. The text
 // before the root (a declaration) is kept; a text without a root is kept.
@@ -59,6 +67,10 @@ std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri)
 // Bloco put before the first opening tag Tag (its whole name) or, with Tag
 // empty, before the root's closing tag; the text is kept when there is none.
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco);
+// Every opening and closing tag of the whole name De given the name Para.
+std::string RenomeiaElemento(std::string_view Texto, std::string_view De, std::string_view Para);
+// Bloco put before the first Marca; the text is kept when there is none.
+std::string InsereAntes(std::string_view Texto, std::string_view Marca, std::string_view Bloco);
 // The text from the first De up to the end of the first Ate after it,
 // removed; kept when either is missing.
 std::string RemoveTrecho(std::string_view Texto, std::string_view De, std::string_view Ate);

@@ -2,6 +2,7 @@
 
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Documentos.h"
@@ -119,23 +120,15 @@ std::string TVEZuNFSeProviderProprio::MontaNamespaces(const TDocElement& Envio,
                                                       std::string& PrefixoTS) {
   std::string NameSpace;
   if (!Envio.xmlns.empty()) {
-    if (!Prefixo.empty()) {
-      NameSpace = " xmlns:" + Prefixo + "=\"" + Envio.xmlns + "\"";
-      Prefixo += ":";
-    } else {
-      NameSpace = " xmlns=\"" + Envio.xmlns + "\"";
-    }
+    NameSpace = DeclaracaoNamespace(Prefixo, Envio.xmlns);
+    if (!Prefixo.empty()) Prefixo += ":";
   }
   const std::string& NameSpaceRps = PegaConfigMsgDados().XmlRps.xmlns;
   if (NameSpaceRps.empty()) {
     PrefixoTS.clear();
   } else if (NameSpaceRps != Lote.xmlns && (!Prefixo.empty() || !PrefixoTS.empty())) {
-    if (!PrefixoTS.empty()) {
-      NameSpace += " xmlns:" + PrefixoTS + "=\"" + NameSpaceRps + "\"";
-      PrefixoTS += ":";
-    } else {
-      NameSpace += " xmlns=\"" + NameSpaceRps + "\"";
-    }
+    NameSpace += DeclaracaoNamespace(PrefixoTS, NameSpaceRps);
+    if (!PrefixoTS.empty()) PrefixoTS += ":";
   } else {
     PrefixoTS = ComDoisPontos(PrefixoTS);
   }
@@ -171,14 +164,9 @@ std::string TVEZuNFSeProviderProprio::PreparaRps(TNotaFiscal& Nota, bool Assinar
 
 bool TVEZuNFSeProviderProprio::ConfereQuantidadeRps(TNFSeEmiteResponse& Resposta) {
   const size_t N = Componente().NotasFiscais().Count();
-  const std::string Quantidade = std::to_string(N);
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoRps, std::to_string(Resposta.MaxRps) +
-                     " RPS) excedido. Quantidade atual: " + Quantidade);
+  ConfereMaximoNotas(Resposta, N, Resposta.MaxRps);
   if (static_cast<int64_t>(N) < Resposta.MinRps && ExigeMinimoRps(Resposta.ModoEnvio))
-    AdicionaErro(Resposta, TMensagemNFSe::msgMinimoRps, std::to_string(Resposta.MinRps) +
-                     " RPS). Quantidade atual: " + Quantidade);
+    AdicionaErroQuantidade(Resposta, TMensagemNFSe::msgMinimoRps, Resposta.MinRps, N);
   return Resposta.Erros.Count() == 0;
 }
 
@@ -217,9 +205,7 @@ void TVEZuNFSeProviderProprio::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& 
   }
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (N > 1)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoUmRps, std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, 1);
   if (Resposta.Erros.Count() > 0) return;
 
   const TConfigMsgDados& M = PegaConfigMsgDados();

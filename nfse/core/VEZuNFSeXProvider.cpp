@@ -608,7 +608,7 @@ void GravaTexto(TVEZuNFSeX& Componente, const std::string& Caminho, const std::s
     Saida.close();
     if (!Saida) throw EInOutError("Não foi possível gravar o arquivo " + Caminho);
   } catch (const std::exception& E) {
-    Componente.TrataErro("Erro ao salvar.", &E);
+    Componente.TrataErro(ErroAoSalvar, &E);
   }
 }
 

@@ -12,14 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fiscal/core/DFeException.h"
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeException.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/CabecalhoSeguranca.h"
-#include "nfse/core/Relogio.h"
+#include "nfse/core/MensagemXml.h"
+#include "nfse/core/MensagensNFSe.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Codificacao.h"
@@ -296,7 +298,7 @@ bool TVEZuNFSeXWebservice::SalvaArquivo(const std::string& Nome, const std::stri
     if (!Saida) throw EVEZuNFSeException("Falha de escrita");
     return true;
   } catch (const std::exception& E) {
-    GeraExcecao("Erro ao salvar.", &E);
+    GeraExcecao(ErroAoSalvar, &E);
     return false;
   }
 }
@@ -402,7 +404,7 @@ void TVEZuNFSeXWebservice::ExecutaHttp(int& CodigoHttp, int& CodigoInterno) {
     CodigoHttp = SSL.HTTPResultCode();
     CodigoInterno = SSL.InternalErrorCode();
     RetornoWS = FRetornoBruto ? Resposta.Corpo : TextoDaResposta(Resposta, Resposta.Corpo);
-    if (RetornoWS.empty()) throw EVEZuNFSeException("WebService retornou um XML vazio.");
+    if (RetornoWS.empty()) throw EVEZuNFSeException(TextoMensagem(TMensagemNFSe::msgXmlVazio).Texto);
     if (TemMarcacao(RetornoWS)) VerificaRespostaHttp();
   } catch (const std::exception& E) {
     char Cabecalho[64];
@@ -513,12 +515,13 @@ void TVEZuNFSeXWebservice::ExigeUsuarioSenha(std::string& Usuario, std::string& 
   Usuario = Utf8::Apara(E.WSUser);
   Senha = Utf8::Apara(E.WSSenha);
   const std::string Nome = NomeProvedor(FComponente.ProvedorSelecionado().PegaConfigGeral().Provedor);
-  if (Usuario.empty())
-    GeraExcecao("O provedor " + Nome +
-                " necessita que a propriedade: Configuracoes.Geral.Emitente.WSUser seja informada.");
-  if (Senha.empty())
-    GeraExcecao("O provedor " + Nome +
-                " necessita que a propriedade: Configuracoes.Geral.Emitente.WSSenha seja informada.");
+  const auto Exige = [&](const std::string& Valor, const char* Propriedade) {
+    if (Valor.empty())
+      GeraExcecao("O provedor " + Nome + " necessita que a propriedade: Configuracoes.Geral.Emitente." + Propriedade +
+                  " seja informada.");
+  };
+  Exige(Usuario, "WSUser");
+  Exige(Senha, "WSSenha");
 }
 
 std::string TVEZuNFSeXWebservice::NomeArquivoEnvio() {
@@ -560,11 +563,15 @@ namespace {
 
 std::string EnvelopeSoap(const char* Namespace, const std::string& Mensagem,
                          const std::string& Cabecalho, const std::vector<std::string>& Namespaces) {
-  std::string R = std::string("<soapenv:Envelope xmlns:soapenv=\"") + Namespace + "\"";
-  for (const std::string& Ns : Namespaces) R += " " + Ns;
-  R += ">";
-  R += Cabecalho.empty() ? "<soapenv:Header/>" : "<soapenv:Header>" + Cabecalho + "</soapenv:Header>";
-  return R + "<soapenv:Body>" + Mensagem + "</soapenv:Body></soapenv:Envelope>";
+  std::string Atributos = DeclaracaoNamespace("soapenv", Namespace);
+  for (const std::string& Ns : Namespaces) Atributos += " " + Ns;
+  TMensagemXml R;
+  R.Abre("soapenv:", "Envelope", Atributos);
+  if (Cabecalho.empty())
+    R.Vazio("soapenv:", "Header");
+  else
+    R.Envolve("soapenv:", "Header", Cabecalho);
+  return R.Envolve("soapenv:", "Body", Mensagem).Fecha("soapenv:", "Envelope").Xml();
 }
 
 }  // namespace

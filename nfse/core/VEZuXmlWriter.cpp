@@ -18,6 +18,9 @@ namespace NFSe {
 
 namespace {
 
+constexpr const char* AlertaConteudoInvalido = "Conteúdo inválido";
+constexpr const char* AlertaSemValor = "Nenhum valor informado";
+
 // Characters, not bytes, of a UTF-8 text.
 int Tamanho(std::string_view T) {
   int N = 0;
@@ -227,7 +230,7 @@ TElementoXml TVEZuXmlWriter::AdicionaNo(TipoCampoXml Tipo, std::string ID, std::
     case tcxSoNumeros:
       Texto = Utf8::Apara(ComoTexto(Valor));
       Vazio = Texto.empty();
-      if (!VerificaSomenteDigitos(Texto)) AdicionaAlerta(ID, Tag, Descricao, "Conteúdo inválido");
+      if (!VerificaSomenteDigitos(Texto)) AdicionaAlerta(ID, Tag, Descricao, AlertaConteudoInvalido);
       break;
     case tcxOutraData:
     case tcxDataEUA:
@@ -265,11 +268,11 @@ TElementoXml TVEZuXmlWriter::AdicionaNo(TipoCampoXml Tipo, std::string ID, std::
   }
 
   std::string Alerta;
-  if (Ocorrencias == 1 && Vazio && Min > 0) Alerta = "Nenhum valor informado";
+  if (Ocorrencias == 1 && Vazio && Min > 0) Alerta = AlertaSemValor;
   const int Tam = Tamanho(Texto);
   if (Tam < Min && Alerta.empty() && Tam > 1) Alerta = "Tamanho menor que o mínimo permitido";
   if (Tam > Max) Alerta = "Tamanho maior que o máximo permitido";
-  if (!Alerta.empty() && Alerta.find("Nenhum valor informado") == std::string::npos && !Vazio)
+  if (!Alerta.empty() && Alerta.find(AlertaSemValor) == std::string::npos && !Vazio)
     Alerta += " [" + ComoTexto(Valor) + "]";
   AdicionaAlerta(ID, Tag, Descricao, Alerta);
 
@@ -306,7 +309,7 @@ TElementoXml TVEZuXmlWriter::GeraCnpjCpf(const std::string& IdCnpj, const std::s
     TVEZuValidador V;
     V.TipoDocto = docCPF;
     V.AtribuiDocumento(Digitos);
-    if (!V.Valida()) AdicionaAlerta(IdCpf, "CPF", "CPF", "Conteúdo inválido");
+    if (!V.Valida()) AdicionaAlerta(IdCpf, "CPF", "CPF", AlertaConteudoInvalido);
   } else {
     if (PreencheZeros && (Obrigatorio || N > 0) && N != 14) {
       Digitos = N < 14 ? PreencheEsquerda(Digitos, 14) : Digitos.substr(0, 14);
@@ -316,10 +319,10 @@ TElementoXml TVEZuXmlWriter::GeraCnpjCpf(const std::string& IdCnpj, const std::s
     TVEZuValidador V;
     V.TipoDocto = docCNPJ;
     V.AtribuiDocumento(Digitos);
-    if (N > 0 && !V.Valida()) AdicionaAlerta(IdCnpj, "CNPJ", "CNPJ", "Conteúdo inválido");
+    if (N > 0 && !V.Valida()) AdicionaAlerta(IdCnpj, "CNPJ", "CNPJ", AlertaConteudoInvalido);
   }
   if (N != 0 && N != 11 && N != 14)
-    AdicionaAlerta(IdCnpj + "-" + IdCpf, "CNPJ-CPF", "CNPJ/CPF", "Conteúdo inválido");
+    AdicionaAlerta(IdCnpj + "-" + IdCpf, "CNPJ-CPF", "CNPJ/CPF", AlertaConteudoInvalido);
   return R;
 }
 

@@ -2,8 +2,10 @@
 // A writer setting of a profile given to the field it names, checked
 // against the field's kind; shared by the ABRASF writers.
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "nfse/core/NFSeEscritorLeitor.h"
 #include "nfse/core/NFSeException.h"
@@ -28,6 +30,12 @@ void AtribuiAjuste(T& Campo, const TAjusteEscritor& Ajuste) {
     if (!V) throw Erro();
     Campo = static_cast<T>(*V);
   }
+}
+
+// Raises for a setting of the profile that the writer does not know.
+inline void ConfereAjustes(const std::vector<TAjusteEscritor>& Ajustes, bool (*Existe)(std::string_view Nome)) {
+  for (const TAjusteEscritor& Ajuste : Ajustes)
+    if (!Existe(Ajuste.Nome)) throw EVEZuNFSeException("ajuste de escritor desconhecido: " + Ajuste.Nome);
 }
 
 }  // namespace NFSe

@@ -3,9 +3,9 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/MensagemXml.h"
-#include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/AjusteEscritor.h"
 #include "nfse/providers/ABRASF/MensagensABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv1.h"
@@ -52,10 +52,7 @@ void TVEZuNFSeProviderABRASFv1::ConfiguraProvedor() {
   PegaConfigMsgDados().DadosCabecalho = MontaCabecalho();
 
   AplicaPerfil();
-  if (const TPerfilProvedor* P = Perfil())
-    for (const TAjusteEscritor& Ajuste : P->Escritor)
-      if (!TNFSeW_ABRASFv1::ExisteAjuste(Ajuste.Nome))
-        throw EVEZuNFSeException("ajuste de escritor desconhecido: " + Ajuste.Nome);
+  if (const TPerfilProvedor* P = Perfil()) ConfereAjustes(P->Escritor, TNFSeW_ABRASFv1::ExisteAjuste);
 }
 
 std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderABRASFv1::CriaEscritor(TNFSe& NFSe) {
@@ -345,7 +342,7 @@ void TVEZuNFSeProviderABRASFv1::LeConfirmacaoCancelamento(
     if (DataHora == 0) DataHora = Data(Confirmacao, "DataHoraCancelamento", FormatoDataHora);
     if (DataHora == 0) DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
   }
-  Resposta.DescSituacao = DataHora > 0 ? "Nota Cancelada" : "";
+  Resposta.DescSituacao = DataHora > 0 ? SituacaoNotaCancelada : "";
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSeporRps(

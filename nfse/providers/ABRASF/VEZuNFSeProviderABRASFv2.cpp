@@ -9,6 +9,7 @@
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/AjusteEscritor.h"
 #include "nfse/providers/ABRASF/MensagensABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
@@ -88,10 +89,7 @@ void TVEZuNFSeProviderABRASFv2::ConfiguraProvedor() {
   M.GerarNSLoteRps = false;
 
   AplicaPerfil();
-  if (const TPerfilProvedor* P = Perfil())
-    for (const TAjusteEscritor& Ajuste : P->Escritor)
-      if (!TNFSeW_ABRASFv2::ExisteAjuste(Ajuste.Nome))
-        throw EVEZuNFSeException("ajuste de escritor desconhecido: " + Ajuste.Nome);
+  if (const TPerfilProvedor* P = Perfil()) ConfereAjustes(P->Escritor, TNFSeW_ABRASFv2::ExisteAjuste);
 }
 
 std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderABRASFv2::CriaEscritor(TNFSe& NFSe) {
@@ -380,7 +378,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
       const TElementoXml Confirmacao = PrimeiroDe(Canc, {"Confirmacao", "ConfirmacaoCancelamento"});
       Resposta.Cancelamento().DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
       Resposta.DescSituacao.clear();
-      if (Resposta.Cancelamento().DataHora > 0) Resposta.DescSituacao = "Nota Cancelada";
+      if (Resposta.Cancelamento().DataHora > 0) Resposta.DescSituacao = SituacaoNotaCancelada;
     }
     const TElementoXml Substituicao = PrimeiroDe(Comp, {"NfseSubstituicao"});
     const TElementoXml SubstituicaoNfse = PrimeiroDe(Substituicao, {"SubstituicaoNfse"});
@@ -746,9 +744,7 @@ void TVEZuNFSeProviderABRASFv2::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse&
   if (Resposta.PedCanc.empty())
     AdicionaErro(Resposta, TMensagemNFSe::msgSemPedidoCancelamento);
   const size_t N = Componente().NotasFiscais().Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (N > 1)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoUmRps, std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, 1);
   if (Resposta.Erros.Count() > 0) return;
   TVEZuNFSeProviderProprio::PreparaSubstituiNFSe(Resposta);
 }

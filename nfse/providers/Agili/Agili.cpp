@@ -10,7 +10,6 @@
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Texto.h"
-#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -124,7 +123,7 @@ TDateTime DataHoraDoFilho(TElementoXml Pai, const char* Nome) {
 
 // The message's namespace as the root's attribute, when it has one.
 std::string AtributoNamespace(const TDocElement& Mensagem) {
-  return Mensagem.xmlns.empty() ? "" : " xmlns=\"" + EscapaTextoXml(Mensagem.xmlns) + "\"";
+  return Mensagem.xmlns.empty() ? "" : DeclaracaoNamespacePadrao(Mensagem.xmlns);
 }
 
 }  // namespace

@@ -178,11 +178,9 @@ void TVEZuNFSeProviderBauhaus::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
   Resposta.Sucesso = false;
   Resposta.NumeroNota.clear();
   Resposta.DescSituacao = "ATENÇÃO! AMBIENTE DE TESTE PARA VALIDAÇÃO DE INTEGRAÇÃO.";
-  TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
-  Erro.Codigo = "X999";
-  Erro.Descricao = Mensagem;
-  Erro.Correcao = "ENTRAR EM CONTATO COM A PREFEITURA PARA PEDIR A MUDANÇA PARA AMBIENTE EM "
-                  "PRODUÇÃO DO CNPJ DO EMISSOR";
+  AdicionaErro(Resposta, TMensagemNFSe::msgErroProvedor, Mensagem).Correcao =
+      "ENTRAR EM CONTATO COM A PREFEITURA PARA PEDIR A MUDANÇA PARA AMBIENTE EM PRODUÇÃO DO CNPJ "
+      "DO EMISSOR";
 }
 
 // Queries.

@@ -5,12 +5,13 @@
 #include <exception>
 #include <variant>
 
+#include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
-#include "nfse/core/NFSeException.h"
 #include "nfse/core/MensagemXml.h"
+#include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -367,18 +368,16 @@ void TVEZuNFSeProviderCTA200::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   const TNFSe* Primeira = Notas.Count() > 0 ? &Notas.PegaItem(0).NFSe : nullptr;
   Resposta.XmlEnvio =
       TMensagemXml()
-          .Pronto("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+          .Pronto(DeclaracaoXmlUtf8)
           .Abre("", "RpsNfse", Versao + Params.IdAttr)
           .Campo("", "ChaveSeguranca", ChaveSeguranca)
           .Campo("", "Producao", Homologacao ? "1" : "2")
           .Abre("", "Prestador")
           .Campo("", "DataEmissao", Momento)
           .Campo("", "Cnpj", E.CNPJ)
-          .Campo("", "InscricaoEstadual",
-                 Primeira ? Primeira->Prestador.IdentificacaoPrestador.InscricaoEstadual : "")
+          .Campo("", "InscricaoEstadual", Primeira ? Primeira->Prestador.IdentificacaoPrestador.InscricaoEstadual : "")
           .Campo("", "InscricaoMunicipal", E.InscMun)
-          .Campo("", "OptanteSimplesNacional",
-                 Primeira ? CodificaSimNao(Primeira->OptanteSimplesNacional) : "")
+          .Campo("", "OptanteSimplesNacional", Primeira ? CodificaSimNao(Primeira->OptanteSimplesNacional) : "")
           .Campo("", "IncentivoFiscal", Primeira ? CodificaSimNao(Primeira->IncentivadorCultural) : "")
           .Fecha("", "Prestador")
           .Abre("", "ListaRps")

@@ -284,7 +284,7 @@ std::string TVEZuNFSeXWebserviceCTAConsult::Executar(const std::string& Cabecalh
                      .Fecha("", "arg1")
                      .Fecha("wsn:", "executar")
                      .Xml(),
-                 {"return", Retorno}, {"xmlns:wsn=\"" + EscapaTextoXml(FNamespaceWS) + "\""});
+                 {"return", Retorno}, {AtributoNamespace("wsn", FNamespaceWS)});
 }
 
 std::string TVEZuNFSeXWebserviceCTAConsult::GerarNFSe(const std::string& Cabecalho,
@@ -349,7 +349,7 @@ std::string TVEZuNFSeProviderCTAConsult::DescreveTributacao(TTributacao Valor) {
 std::string TVEZuNFSeProviderCTAConsult::Cabecalho() const {
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
   return TMensagemXml()
-      .Abre("", "cabecalhoNfseLote", " xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Abre("", "cabecalhoNfseLote", DeclaracaoNamespacePadrao(NameSpaceProvedor()))
       .Campo("", "versao", "1.00")
       .Campo("", "ambiente", Homologacao ? "2" : "1")
       .Fecha("", "cabecalhoNfseLote")
@@ -359,7 +359,7 @@ std::string TVEZuNFSeProviderCTAConsult::Cabecalho() const {
 void TVEZuNFSeProviderCTAConsult::Abertura(TMensagemXml& Xml, const std::string& Raiz,
                                            TDateTime Data) const {
   const TGeralConfNFSe& G = Componente().Configuracoes().Geral();
-  Xml.Abre("", Raiz, " xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+  Xml.Abre("", Raiz, DeclaracaoNamespacePadrao(NameSpaceProvedor()))
       .Campo("", "codigoMunicipio", ConverteMunicipioIbgeParaTom(G.CodigoMunicipio()))
       .Campo("", "dtEmissao", Momento(Data));
 }

@@ -87,14 +87,12 @@ std::string TVEZuNFSeProviderConam::TextoValor(double Valor, char Separador) {
 }
 
 std::string TVEZuNFSeProviderConam::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
-  switch (static_cast<int>(Valor)) {
-    case 1: return "Aguardando Processamento";
-    case 2: return "Lote Processado com Erro";
-    case 3: return "Lote Processado com Sucesso";
-    case 4: return "Lote Processado com Aviso";
-    case 5: return "Em Processamento";
-    default: return "";
-  }
+  using M = TMensagemNFSe;
+  return DescricaoSituacao(static_cast<int>(Valor), {{1, M::sitAguardandoProcessamento},
+                                                     {2, M::sitLoteProcessadoErro},
+                                                     {3, M::sitLoteProcessadoSucesso},
+                                                     {4, M::sitLoteProcessadoAviso},
+                                                     {5, M::sitEmProcessamento}});
 }
 
 std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderConam::CriaEscritor(TNFSe& NFSe) {

@@ -9,6 +9,7 @@
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
+#include "nfse/core/UrisProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Documentos.h"
@@ -99,7 +100,7 @@ TVEZuNFSeXWebserviceEL::TVEZuNFSeXWebserviceEL(TVEZuNFSeX& Componente, const std
 
 std::string TVEZuNFSeXWebserviceEL::Executar(const std::string& Mensagem) {
   if (MensagemOriginal.empty()) MensagemOriginal = Mensagem;
-  return Executa("", Mensagem, {}, {"xmlns:el=\"" + EscapaTextoXml(FNamespaceWS) + "\""});
+  return Executa("", Mensagem, {}, {AtributoNamespace("el", FNamespaceWS)});
 }
 
 std::string TVEZuNFSeXWebserviceEL::Recepcionar(const std::string&, const std::string& Mensagem) {
@@ -131,11 +132,12 @@ std::string TVEZuNFSeXWebserviceEL::Cancelar(const std::string&, const std::stri
 }
 
 std::string TVEZuNFSeXWebserviceEL::AbrirSessao(const std::string&, const std::string& Mensagem) {
-  const size_t Inicio = Mensagem.find("<senha>");
-  const size_t Fim = Mensagem.find("</senha>");
+  const std::string Abertura = AberturaXml("", "senha");
+  const size_t Inicio = Mensagem.find(Abertura);
+  const size_t Fim = Mensagem.find(FechamentoXml("", "senha"));
   MensagemOriginal = Mensagem;
   if (Inicio != std::string::npos && Fim != std::string::npos && Fim > Inicio)
-    MensagemOriginal.erase(Inicio + 7, Fim - Inicio - 7);
+    MensagemOriginal.erase(Inicio + Abertura.size(), Fim - Inicio - Abertura.size());
   // The identifier the reply carries is a secret of the session.
   SegredosNoRetorno = {"return"};
   return Executar(Mensagem);
@@ -187,13 +189,11 @@ std::string TVEZuNFSeProviderEL::TrocaRaizRps(const std::string& Xml) {
 }
 
 std::string TVEZuNFSeProviderEL::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
-  switch (Valor) {
-    case TSituacaoLoteRps::sLoteNaoProcessado: return "Lote Não Processado";
-    case TSituacaoLoteRps::sLoteProcessadoErro: return "Lote Processado com Erro";
-    case TSituacaoLoteRps::sLoteProcessadoAviso: return "Lote Processado com Aviso";
-    case TSituacaoLoteRps::sLoteProcessadoSucesso: return "Lote Processado com Sucesso";
-    default: return "";
-  }
+  using M = TMensagemNFSe;
+  return DescricaoSituacao(static_cast<int>(Valor), {{1, M::sitLoteNaoProcessado},
+                                                     {2, M::sitLoteProcessadoErro},
+                                                     {3, M::sitLoteProcessadoSucesso},
+                                                     {4, M::sitLoteProcessadoAviso}});
 }
 
 std::string TVEZuNFSeProviderEL::DescreveSituacaoTributaria(TnfseSituacaoTributaria Valor) {
@@ -346,18 +346,16 @@ void TVEZuNFSeProviderEL::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   const std::string Documento =
       TMensagemXml()
           .Abre("", "LoteRps",
-                " xmlns=\"" + Esquema +
-                    "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xsi:schemaLocation=\"" +
-                    Esquema + " el-nfse.xsd \"")
+                DeclaracaoNamespacePadrao(Uri("ELEsquema")) + DeclaracaoNamespace("xsi", Uris::XmlSchemaInstancia) +
+                    DeclaracaoNamespace("xsd", Uris::XmlSchema) + " xsi:schemaLocation=\"" + Esquema +
+                    " el-nfse.xsd \"")
           .Campo("", "Id", Utf8::Tamanho(Lote) > 12 ? Lote : CompletaEsquerda(Lote, 13, '0'))
           .Campo("", "NumeroLote", Lote)
           .Campo("", "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
           .Abre("", "IdentificacaoPrestador")
           .Campo("", "CpfCnpj", Cnpj)
           .Campo("", "IndicacaoCpfCnpj", Cnpj.size() == 14 ? "2" : "1")
-          .Campo("", "InscricaoMunicipal",
-                 SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun))
+          .Campo("", "InscricaoMunicipal", SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun))
           .Fecha("", "IdentificacaoPrestador")
           .Abre("", "ListaRps")
           .Pronto(Params.Xml)
@@ -483,7 +481,7 @@ std::string TVEZuNFSeProviderEL::MontaNFSeRetornada(const std::string& XmlRps,
   // As the entry holds it, escaped.
   const std::string Numero = ExtraiConteudoTagNFSe(Entrada.XmlExterno(), "rpsNumero", false, true);
   TMensagemXml M;
-  M.Abre("", "notasFiscais", " xmlns=\"" + EscapaTextoXml(Uri("ELEsquema")) + "\"")
+  M.Abre("", "notasFiscais", DeclaracaoNamespacePadrao(Uri("ELEsquema")))
       .Abre("", "Nfse")
       .Campo("", "Id", TextoDoFilho(Entrada, "idNota"));
   for (const char* Nome : {"LocalPrestacao", "IssRetido", "DataEmissao"}) M.Pronto(Copiado(Rps, Nome));

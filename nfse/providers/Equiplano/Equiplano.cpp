@@ -137,13 +137,11 @@ std::string TVEZuNFSeProviderEquiplano::TrocaRaizRps(const std::string& Xml) {
 }
 
 std::string TVEZuNFSeProviderEquiplano::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
-  switch (static_cast<int>(Valor)) {
-    case 1: return "Lote Não Processado";
-    case 2: return "Lote Processado com Erro";
-    case 3: return "Lote Processado com Aviso";
-    case 4: return "Lote Processado com Sucesso";
-    default: return "";
-  }
+  using M = TMensagemNFSe;
+  return DescricaoSituacao(static_cast<int>(Valor), {{1, M::sitLoteNaoProcessado},
+                                                     {2, M::sitLoteProcessadoErro},
+                                                     {3, M::sitLoteProcessadoAviso},
+                                                     {4, M::sitLoteProcessadoSucesso}});
 }
 
 std::string TVEZuNFSeProviderEquiplano::MontaXmlNFSe(const std::string& XmlRps,
@@ -152,7 +150,7 @@ std::string TVEZuNFSeProviderEquiplano::MontaXmlNFSe(const std::string& XmlRps,
   if (const size_t P = N.find("<nrEmissorRps"); P != std::string::npos) N.erase(P);
   if (const size_t P = N.find("<nrRps"); P != std::string::npos) N.erase(P);
   return TMensagemXml()
-      .Abre("", "compNfse", " xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Abre("", "compNfse", DeclaracaoNamespacePadrao(NameSpaceProvedor()))
       .Abre("", "nfse")
       .Pronto(N)
       .Pronto(Conteudo(XmlRps, "rps"))
@@ -166,7 +164,7 @@ std::string TVEZuNFSeProviderEquiplano::MontaXmlNFSe(const std::string& XmlRps,
 std::string TVEZuNFSeProviderEquiplano::Mensagem(const std::string& Raiz,
                                                  const std::string& Conteudo) const {
   return TMensagemXml()
-      .Abre("es:", Raiz, " xmlns:es=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Abre("es:", Raiz, DeclaracaoNamespace("es", NameSpaceProvedor()))
       .Pronto(Conteudo)
       .Fecha("es:", Raiz)
       .Xml();

@@ -13,7 +13,6 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
-#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -330,7 +329,7 @@ std::string TVEZuNFSeProviderGeisWeb::TrocaRaizRps(const std::string& Xml) {
   const size_t Fim = Minusculo.rfind("</rps>");
   if (Inicio == std::string::npos || Fim == std::string::npos || Fim < Inicio) return Xml;
   return TMensagemXml()
-      .Abre("", "Rps", " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().XmlRps.xmlns) + "\"")
+      .Abre("", "Rps", DeclaracaoNamespacePadrao(PegaConfigMsgDados().XmlRps.xmlns))
       .Pronto(Xml.substr(Inicio + 1, Fim - Inicio - 1))
       .Fecha("", "Rps")
       .Xml();

@@ -455,9 +455,9 @@ void TVEZuNFSeProviderGiap::TrataRetornoConsultaNFSeporRps(
     if (Existe == "Sim") {
       Resposta.DescSituacao = "Nota Autorizada";
     } else if (Existe == "Cancelada") {
-      Resposta.DescSituacao = "Nota Cancelada";
+      Resposta.DescSituacao = SituacaoNotaCancelada;
       Resposta.Cancelamento().DataHora = DataDoFilho(Raiz, "dataCancelamento");
-      Resposta.Situacao = "Nota Cancelada";
+      Resposta.Situacao = SituacaoNotaCancelada;
     } else {
       Resposta.DescSituacao = "Nota não Encontrada";
     }

@@ -24,9 +24,7 @@ TPassoAjusteRetorno PassoRetornoMsg() {
       const std::vector<std::string> Conteudos = ConteudosDoElemento(Retorno, Nome);
       return Conteudos.empty() ? std::string() : Conteudos.front();
     };
-    return "<ListaMensagemRetorno><MensagemRetorno><Codigo>" + Primeiro("code") +
-           "</Codigo><Mensagem>" + Primeiro("msg") +
-           "</Mensagem><Correcao></Correcao></MensagemRetorno></ListaMensagemRetorno>";
+    return ListaDeUmaMensagem(Primeiro("code"), Primeiro("msg"));
   }};
 }
 

@@ -4,6 +4,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/IPM/IPM.h"
@@ -55,8 +56,8 @@ TDateTime DataHora(TElementoXml No, const char* Data, const char* Hora) {
 }  // namespace
 
 std::string CortaCodigoHtml(const std::string& Texto) {
-  const size_t P = Texto.find("<codigo_html>");
-  return P == std::string::npos ? Texto : Texto.substr(0, P) + "</retorno>";
+  const size_t P = Texto.find(AberturaXml("", "codigo_html"));
+  return P == std::string::npos ? Texto : Texto.substr(0, P) + FechamentoXml("", "retorno");
 }
 
 // Writer.

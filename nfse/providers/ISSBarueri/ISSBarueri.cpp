@@ -131,20 +131,12 @@ std::string TVEZuNFSeProviderISSBarueri::DescreveCorrecaoErro(int Valor) {
 }
 
 std::string TVEZuNFSeProviderISSBarueri::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
-  switch (static_cast<int>(Valor)) {
-    case 1:
-      return "Aguardando Processamento";
-    case EmProcessamento:
-      return "Em Processamento";
-    case ArquivoValidado:
-      return "Arquivo Validado";
-    case ArquivoImportado:
-      return "Arquivo Importado";
-    case 2:
-      return "Arquivo com Erros";
-    default:
-      return {};
-  }
+  using M = TMensagemNFSe;
+  return DescricaoSituacao(static_cast<int>(Valor), {{1, M::sitAguardandoProcessamento},
+                                                     {EmProcessamento, M::sitEmProcessamento},
+                                                     {ArquivoValidado, M::sitArquivoValidado},
+                                                     {ArquivoImportado, M::sitArquivoImportado},
+                                                     {2, M::sitArquivoComErros}});
 }
 
 // Writer, reader and web service.
@@ -173,7 +165,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSBarueri::CriaServicoWe
 
 void TVEZuNFSeProviderISSBarueri::Inicio(TMensagemXml& Xml, const char* Nome) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-  Xml.Abre("", Nome, " xmlns=\"" + EscapaTextoXml(NameSpace()) + "\"")
+  Xml.Abre("", Nome, DeclaracaoNamespacePadrao(NameSpace()))
       .Campo("", "InscricaoMunicipal", E.InscMun)
       .Campo("", "CPFCNPJContrib", E.CNPJ);
 }
@@ -278,7 +270,7 @@ void TVEZuNFSeProviderISSBarueri::PreparaConsultaNFSeServicoTomado(
     TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
   TMensagemXml Xml;
-  Xml.Abre("", "NFeRecebidaPeriodo", " xmlns=\"" + EscapaTextoXml(NameSpace()) + "\"");
+  Xml.Abre("", "NFeRecebidaPeriodo", DeclaracaoNamespacePadrao(NameSpace()));
   if (!Info.CNPJTomador.empty()) Xml.Campo("", "CPFCNPJTomador", Info.CNPJTomador);
   if (Info.DataInicial > 0 && Info.DataFinal > 0)
     Xml.Campo("", "DataInicial", FormatDateTime("yyyy-mm-dd", Info.DataInicial))
@@ -403,7 +395,7 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoConsultaLoteRps(
 
     const std::string& Detalhe = Lista[1];
     Resposta.Situacao = "1";
-    Resposta.DescSituacao = "Arquivo Importado";
+    Resposta.DescSituacao = TextoMensagem(TMensagemNFSe::sitArquivoImportado).Texto;
     Resposta.Protocolo = ColunaBarueri(Detalhe, 27, 50);
     Resposta.NumeroNota = ColunaBarueri(Detalhe, 7, 12);
     Resposta.SerieRps = ColunaBarueri(Detalhe, 51, 54);
@@ -467,11 +459,9 @@ TVEZuNFSeXWebserviceISSBarueri::TVEZuNFSeXWebserviceISSBarueri(TVEZuNFSeX& Compo
 std::string TVEZuNFSeXWebserviceISSBarueri::Envia(const std::string& Operacao,
                                                   const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
-  const std::string NameSpace = EscapaTextoXml(FNameSpace);
   // The query of notes received opens with two blanks and a default namespace.
-  const std::string Atributos = Operacao == "ConsultaNFeRecebidaPeriodo"
-                                    ? "  xmlns=\"" + NameSpace + "\""
-                                    : std::string();
+  const std::string Atributos =
+      Operacao == "ConsultaNFeRecebidaPeriodo" ? " " + DeclaracaoNamespacePadrao(FNameSpace) : std::string();
   const std::string Corpo = TMensagemXml()
                                 .Abre("nfe:", Operacao, Atributos)
                                 .Campo("nfe:", "VersaoSchema", "1")
@@ -481,7 +471,7 @@ std::string TVEZuNFSeXWebserviceISSBarueri::Envia(const std::string& Operacao,
                                 .Fecha("nfe:", Operacao)
                                 .Xml();
   return ExecutaEnvio(FNameSpace + "/" + Operacao, "", Corpo, {Operacao + "Result"},
-                      {"xmlns:nfe=\"" + NameSpace + "\""});
+                      {AtributoNamespace("nfe", FNameSpace)});
 }
 
 std::string TVEZuNFSeXWebserviceISSBarueri::Recepcionar(const std::string&,

@@ -193,8 +193,7 @@ TVEZuNFSeXWebserviceISSCambe::TVEZuNFSeXWebserviceISSCambe(TVEZuNFSeX& Component
 std::string TVEZuNFSeXWebserviceISSCambe::Autenticacao() const {
   const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
   return TMensagemXml()
-      .Abre("auth:", "authentication",
-            " xmlns:auth=\"" + EscapaTextoXml(FNameSpaceSeguranca) + "\"")
+      .Abre("auth:", "authentication", DeclaracaoNamespace("auth", FNameSpaceSeguranca))
       .Campo("auth:", "username", E.WSUser)
       .Campo("auth:", "password", E.WSSenha)
       .Campo("auth:", "CNPJ", CaracteresCpfCnpj(E.CNPJ))
@@ -204,11 +203,8 @@ std::string TVEZuNFSeXWebserviceISSCambe::Autenticacao() const {
 
 std::string TVEZuNFSeXWebserviceISSCambe::Envia(const char* Nome, const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
-  const std::string Corpo = TMensagemXml()
-                                .Abre("", Nome, " xmlns=\"" + EscapaTextoXml(FNameSpaceSchema) + "\"")
-                                .Pronto(Mensagem)
-                                .Fecha("", Nome)
-                                .Xml();
+  const std::string Corpo =
+      TMensagemXml().Abre("", Nome, DeclaracaoNamespacePadrao(FNameSpaceSchema)).Pronto(Mensagem).Fecha("", Nome).Xml();
   return ExecutaEnvio("", Autenticacao(), Corpo, {});
 }
 

@@ -180,17 +180,11 @@ std::string TVEZuNFSeProviderISSDSF::AbreDocumento(TMensagemXml& M, const TDocEl
   const TConfigMsgDados& Dados = PegaConfigMsgDados();
   std::string Prefixo, Declaracoes;
   if (!Documento.xmlns.empty()) {
-    if (!Dados.Prefixo.empty()) {
-      Declaracoes = " xmlns:" + Dados.Prefixo + "=\"" + Documento.xmlns + "\"";
-      Prefixo = Dados.Prefixo + ":";
-    } else {
-      Declaracoes = " xmlns=\"" + Documento.xmlns + "\"";
-    }
+    Declaracoes = DeclaracaoNamespace(Dados.Prefixo, Documento.xmlns);
+    if (!Dados.Prefixo.empty()) Prefixo = Dados.Prefixo + ":";
   }
   const std::string& Tipos = Dados.XmlRps.xmlns;
-  if (!Tipos.empty() && Tipos != Documento.xmlns)
-    Declaracoes += Dados.PrefixoTS.empty() ? " xmlns=\"" + Tipos + "\""
-                                           : " xmlns:" + Dados.PrefixoTS + "=\"" + Tipos + "\"";
+  if (!Tipos.empty() && Tipos != Documento.xmlns) Declaracoes += DeclaracaoNamespace(Dados.PrefixoTS, Tipos);
   Declaracoes += " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
                  Documento.xmlns + " " + LocalSchemas + Schema + "\"";
   M.Abre(Prefixo, Documento.DocElemento, Declaracoes);
@@ -581,9 +575,8 @@ std::string EnviaPelaLinha(TVEZuNFSeXWebservice& Servico, const TPerfilServicoWe
                            const std::string& Mensagem, const std::string& NameSpace) {
   Servico.MensagemOriginal = Mensagem;
   const std::string Prefixo = Linha.ElementoOperacao.substr(0, Linha.ElementoOperacao.find(':'));
-  return Servico.ExecutaEnvio(Linha.SoapAction, "", EmbrulhaMensagemWS(Linha, "", Mensagem),
-                              Linha.TagsRetorno,
-                              {"xmlns:" + Prefixo + "=\"" + EscapaTextoXml(NameSpace) + "\""});
+  return Servico.ExecutaEnvio(Linha.SoapAction, "", EmbrulhaMensagemWS(Linha, "", Mensagem), Linha.TagsRetorno,
+                              {AtributoNamespace(Prefixo, NameSpace)});
 }
 
 std::string AjustaRetornoISSDSF(const std::string& Corpo, bool SemPrefixos) {

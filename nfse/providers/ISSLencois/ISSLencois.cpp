@@ -212,21 +212,20 @@ void TVEZuNFSeProviderISSLencois::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& R
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio =
-      TMensagemXml()
-          .Abre("", "Nota", " xmlns=\"" + PegaConfigMsgDados().CancelarNFSe.xmlns + "\"")
-          .Campo("", "Versao", "1.1")
-          .Campo("", "InscricaoMunicipal", Utf8::Apara(Emitente.InscMun))
-          .Abre("", "PASNF")
-          .Campo("", "Numero", std::to_string(Info.NumeroRps))
-          .Campo("", "Data", FormatDateTime("yyyy-mm-dd", Info.DataEmissaoNFSe))
-          .Fecha("", "PASNF")
-          .Campo("", "NotaNumero", Info.NumeroNFSe)
-          .Campo("", "CodigoValidacao", Info.CodigoVerificacao)
-          .Campo("", "DescricaoCancelamento", Info.MotivoCancelamento)
-          .Campo("", "CodigoCancelamento", Info.CodigoCancelamento)
-          .Fecha("", "Nota")
-          .Xml();
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "Nota", DeclaracaoNamespacePadrao(PegaConfigMsgDados().CancelarNFSe.xmlns))
+                          .Campo("", "Versao", "1.1")
+                          .Campo("", "InscricaoMunicipal", Utf8::Apara(Emitente.InscMun))
+                          .Abre("", "PASNF")
+                          .Campo("", "Numero", std::to_string(Info.NumeroRps))
+                          .Campo("", "Data", FormatDateTime("yyyy-mm-dd", Info.DataEmissaoNFSe))
+                          .Fecha("", "PASNF")
+                          .Campo("", "NotaNumero", Info.NumeroNFSe)
+                          .Campo("", "CodigoValidacao", Info.CodigoVerificacao)
+                          .Campo("", "DescricaoCancelamento", Info.MotivoCancelamento)
+                          .Campo("", "CodigoCancelamento", Info.CodigoCancelamento)
+                          .Fecha("", "Nota")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSLencois::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -255,7 +254,7 @@ void TVEZuNFSeProviderISSLencois::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
       Resposta.DataCanc = Resposta.Data;
       Ret.DataHora = ComoData(
           LeConteudoTipado("DataProcessamento", Texto(Pas, "DataProcessamento"), tcxDataHora));
-      Ret.Situacao = "Nota Cancelada";
+      Ret.Situacao = SituacaoNotaCancelada;
       Ret.Sucesso = Ret.Mensagem = "NFS-e Cancelada com Sucesso";
     }
     TNotasFiscais& Notas = Componente().NotasFiscais();

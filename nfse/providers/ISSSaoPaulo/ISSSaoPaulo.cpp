@@ -14,7 +14,6 @@
 #include "platform/base/Codificacao.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
-#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -164,8 +163,7 @@ void TVEZuNFSeProviderISSSaoPaulo::CalculaAssinaturaRps(TNFSe& NFSe) {
 
 void TVEZuNFSeProviderISSSaoPaulo::AbrePedido(TMensagemXml& Xml,
                                               const TDocElement& Elemento) const {
-  const std::string NameSpace =
-      Elemento.xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Elemento.xmlns) + "\"";
+  const std::string NameSpace = Elemento.xmlns.empty() ? std::string() : DeclaracaoNamespacePadrao(Elemento.xmlns);
   Xml.Abre("", Elemento.DocElemento, NameSpace).Abre("", "Cabecalho", " xmlns=\"\" Versao=\"1\"");
   GrupoCpfOuCnpj(Xml, "CPFCNPJRemetente", Componente().Configuracoes().Geral().Emitente.CNPJ);
 }
@@ -177,10 +175,7 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   }
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoRps,
-                 std::to_string(Resposta.MaxRps) + " RPS) excedido. Quantidade atual: " + std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, Resposta.MaxRps);
   if (Resposta.Erros.Count() > 0) return;
 
   TMensagemXml Lista;

@@ -153,8 +153,7 @@ std::string TVEZuNFSeProviderInfisc::Pedido(const TDocElement& Elemento,
   const TConfigWebServices& W = PegaConfigWebServices();
   // The envelope's namespace declared on the root too: the signature covers
   // the request in the namespace it is sent in.
-  const std::string Declaracao =
-      Elemento.xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Elemento.xmlns) + "\"";
+  const std::string Declaracao = Elemento.xmlns.empty() ? std::string() : DeclaracaoNamespacePadrao(Elemento.xmlns);
   return TMensagemXml()
       .Abre("", Elemento.DocElemento,
             Declaracao + " " + W.AtribVerLote + "=\"" + EscapaTextoXml(W.VersaoAtrib) + "\"")

@@ -76,6 +76,12 @@ std::string DataCurta(const json& Objeto, const char* Nome) {
   return FormatDateTime("dd/mm/yyyy", LeData(Texto(Objeto, Nome), tcxData));
 }
 
+// A period's lines: its start and, with ComFim, its end.
+void LinhasDaVigencia(std::vector<std::string>& Linhas, const json& Vigencia, bool ComFim = true) {
+  Linhas.push_back("Data Inicial: " + DataCurta(Vigencia, "dtIni"));
+  if (ComFim) Linhas.push_back("Data Final: " + DataCurta(Vigencia, "dtFim"));
+}
+
 std::string ComZeros(int64_t Valor, int Largura) {
   char B[32];
   std::snprintf(B, sizeof B, "%0*lld", Largura, static_cast<long long>(Valor));
@@ -102,10 +108,11 @@ std::string CodigoEvento(TTipoEventoNFSe Tipo) {
   return SomenteDigitos(ConverteEventoNFSeParaCodigo(Tipo));
 }
 
+constexpr const char* NomeRecusado = "nome de arquivo recusado: ";
+
 // A file name from outside data, refused unless safe.
 void ExigeNomeSeguro(const std::string& Nome) {
-  if (!NomeArquivoSeguro(Nome))
-    throw EVEZuNFSeException("nome de arquivo recusado: " + Nome);
+  if (!NomeArquivoSeguro(Nome)) throw EVEZuNFSeException(NomeRecusado + Nome);
 }
 
 // The service code of the parameter paths and replies: its digits cut in
@@ -349,10 +356,7 @@ void TVEZuNFSeProviderPadraoNacional::LeEventoRetornado(const std::string& Xml,
 void TVEZuNFSeProviderPadraoNacional::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoDps,
-                 std::to_string(Resposta.MaxRps) + " DPS) excedido. Quantidade atual: " + std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, Resposta.MaxRps, TMensagemNFSe::msgMaximoDps);
   if (Resposta.Erros.Count() > 0) return;
 
   const TConfigAssinar& A = PegaConfigAssinar();
@@ -432,7 +436,7 @@ void TVEZuNFSeProviderPadraoNacional::PreparaEnviaEvento(TNFSeEnviarEventoRespon
   ObtemConfFusoHorario().Copia(Conf.WebServices().TimeZoneConf);
   TMensagemXml Xml;
   Xml.Abre("", "pedRegEvento",
-           " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().EnviarEvento.xmlns) + "\" versao=\"" +
+           DeclaracaoNamespacePadrao(PegaConfigMsgDados().EnviarEvento.xmlns) + " versao=\"" +
                EscapaTextoXml(PegaConfigWebServices().VersaoAtrib) + "\"")
       .Abre("", "infPedReg", " Id=\"PRE" + EscapaTextoXml(P.Id) + "\"")
       .Campo("", "tpAmb", std::to_string(P.tpAmb))
@@ -594,7 +598,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaNFSeporChave(
       return;
     }
     if (!NomeArquivoSeguro(Inf.ChaveNFSe)) {
-      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, "nome de arquivo recusado: " + Inf.ChaveNFSe + "-nfse.pdf");
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, NomeRecusado + Inf.ChaveNFSe + "-nfse.pdf");
       Resposta.Sucesso = false;
       return;
     }
@@ -698,10 +702,7 @@ void TVEZuNFSeProviderPadraoNacional::PreparaConsultaParametros(
 
 void TVEZuNFSeProviderPadraoNacional::LeHistoricoParametro(const json& Objeto,
                                                            TNFSeConsultarParamResponse& Resposta) {
-  for (const json& Vigencia : Lista(Objeto, "hist")) {
-    Resposta.Parametros.push_back("Data Inicial: " + DataCurta(Vigencia, "dtIni"));
-    Resposta.Parametros.push_back("Data Final: " + DataCurta(Vigencia, "dtFim"));
-  }
+  for (const json& Vigencia : Lista(Objeto, "hist")) LinhasDaVigencia(Resposta.Parametros, Vigencia);
 }
 
 void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaParametros(
@@ -717,7 +718,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaParametros(
       const std::string C = CodigoServicoParametro(Resposta.CodigoServico);
       for (const json& Aliquota : Lista(*A, C.c_str())) {
         Linhas.push_back("Alíquota: " + Texto(Aliquota, "aliq"));
-        Linhas.push_back("Data Inicial: " + DataCurta(Aliquota, "dtIni"));
+        LinhasDaVigencia(Linhas, Aliquota, false);
       }
     }
     if (const auto C = Json.find("parametrosConvenio"); C != Json.end() && C->is_object()) {
@@ -736,8 +737,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaParametros(
       LeHistoricoParametro(*Art6, Resposta);
       for (const json& Municipal : Lista(*R, "retMun")) {
         Linhas.push_back("Descrição: " + Texto(Municipal, "desc"));
-        Linhas.push_back("Data Inicial: " + DataCurta(Municipal, "dtIni"));
-        Linhas.push_back("Data Final: " + DataCurta(Municipal, "dtFim"));
+        LinhasDaVigencia(Linhas, Municipal);
         for (const json& Servico : Lista(Municipal, "serv")) {
           Linhas.push_back("Código: " + Texto(Servico, "codigo"));
           LeHistoricoParametro(Servico, Resposta);

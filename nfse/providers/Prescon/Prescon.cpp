@@ -137,7 +137,7 @@ std::optional<TArvoreXml> TVEZuNFSeProviderPrescon::LeRetorno(TNFSeWebserviceRes
     Resposta.Sucesso = false;
     return std::nullopt;
   }
-  TArvoreXml Doc = TArvoreXml::Le("<grupo>" + Resposta.XmlRetorno + "</grupo>");
+  TArvoreXml Doc = TArvoreXml::Le(TMensagemXml().Envolve("", "grupo", Resposta.XmlRetorno).Xml());
   LeMensagensRetorno(Doc.Raiz(), Resposta, Elemento);
   Resposta.Sucesso = Resposta.Erros.Count() == 0;
   return Doc;

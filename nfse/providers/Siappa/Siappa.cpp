@@ -224,7 +224,7 @@ std::string TVEZuNFSeXWebserviceSiappa::Envia(const std::string& Mensagem) {
   const std::string& Elemento = FLinha.ElementoOperacao;
   return Executa("",
                  TMensagemXml()
-                     .Abre("", Elemento, " xmlns=\"" + FLinha.NamespaceOperacao + "\"")
+                     .Abre("", Elemento, DeclaracaoNamespacePadrao(FLinha.NamespaceOperacao))
                      .Pronto(Mensagem)
                      .Fecha("", Elemento)
                      .Xml(),
@@ -479,7 +479,7 @@ void TVEZuNFSeProviderSiappa::PreparaGeraToken(TNFSeGerarTokenResponse& Resposta
 
 void TVEZuNFSeProviderSiappa::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Resposta) {
   const std::optional<TArvoreXml> Doc =
-      LeRetorno(Resposta, "<retorno>" + Resposta.XmlRetorno + "</retorno>", "Ws_000",
+      LeRetorno(Resposta, TMensagemXml().Envolve("", "retorno", Resposta.XmlRetorno).Xml(), "Ws_000",
                 "ws_gera_token.ExecuteResponse");
   if (!Doc) return;
   const TElementoXml Saida = Doc->Raiz().FilhoLocal("ws_gera_token.ExecuteResponse");

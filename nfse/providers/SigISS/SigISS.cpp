@@ -82,8 +82,7 @@ std::string TVEZuNFSeXWebserviceSigISS::Envia(const std::string& Operacao,
   MensagemOriginal = Mensagem;
   return Executa(FNameSpace + "#" + Operacao, Mensagem, {},
                  {"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"",
-                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"",
-                  "xmlns:urn=\"" + EscapaTextoXml(FNameSpace) + "\""});
+                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"", AtributoNamespace("urn", FNameSpace)});
 }
 
 std::string TVEZuNFSeXWebserviceSigISS::GerarNFSe(const std::string&,
@@ -308,8 +307,7 @@ void TVEZuNFSeProviderSigISS103::PreparaConsultaNFSeporPeriodo(
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   TMensagemXml M;
-  M.Abre("", "ConsultarNfseServicoPrestado",
-         " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().ConsultarNFSe.xmlns) + "\"")
+  M.Abre("", "ConsultarNfseServicoPrestado", DeclaracaoNamespacePadrao(PegaConfigMsgDados().ConsultarNFSe.xmlns))
       .Abre("", "ConsultarNfseServicoPrestadoEnvio");
   Resposta.XmlEnvio = GravaEmitente(M, true)
                           .Campo("", "numero_nfse", Inf.NumeroIniNFSe)
@@ -354,8 +352,7 @@ void TVEZuNFSeProviderSigISS103::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Re
     return;
   }
   TMensagemXml M;
-  M.Abre("", "CancelarNota",
-         " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().CancelarNFSe.xmlns) + "\"")
+  M.Abre("", "CancelarNota", DeclaracaoNamespacePadrao(PegaConfigMsgDados().CancelarNFSe.xmlns))
       .Abre("", "DescricaoCancelaNota");
   Resposta.XmlEnvio = GravaEmitente(M, true)
                           .Campo("", "nota", Inf.NumeroNFSe)

@@ -8,6 +8,7 @@
 
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
@@ -336,8 +337,17 @@ void TVEZuNFSeXWebserviceSigISSWeb::IncluiAutorizacao(std::vector<std::string>& 
 
 std::string TVEZuNFSeXWebserviceSigISSWeb::AjustaXmlRetorno(const std::string& Retorno) {
   if (!TemMarcacao(Retorno))
-    return "<a><erros><erro><codigo></codigo><descricao>" + EscapaTextoXml(Retorno) +
-           "</descricao><correcao></correcao></erro></erros></a>";
+    return TMensagemXml()
+        .Abre("", "a")
+        .Abre("", "erros")
+        .Abre("", "erro")
+        .Envolve("", "codigo", "")
+        .Escapado("", "descricao", Retorno)
+        .Envolve("", "correcao", "")
+        .Fecha("", "erro")
+        .Fecha("", "erros")
+        .Fecha("", "a")
+        .Xml();
   std::string Xml = DecodificaEntidadesXml(TVEZuNFSeXWebservice::ExtraiCorpoSoap(Retorno));
   Xml = RemovePrefixosPadrao(
       LimpaQuebrasDeLinha(RemoveEspacosEntreTags(SemDeclaracaoXml(Utf8::Apara(Xml)))));

@@ -285,9 +285,7 @@ std::string TVEZuNFSeXWebserviceSimple::Envia(TOperacaoNFSe Operacao,
   MensagemOriginal = Mensagem;
   return Executa("",
                  TMensagemXml()
-                     .Abre("", Nome,
-                           " xmlns:" + Prefixo + "=\"" + EscapaTextoXml(Linha->NamespaceOperacao) +
-                               "\"")
+                     .Abre("", Nome, DeclaracaoNamespace(Prefixo, Linha->NamespaceOperacao))
                      .Pronto(Conteudo)
                      .Fecha("", Nome)
                      .Xml(),

@@ -182,10 +182,7 @@ void TVEZuNFSeProviderSoftPlan::PreparaRpsAssinados(TNFSeWebserviceResponse& Res
 
 void TVEZuNFSeProviderSoftPlan::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   const size_t N = Componente().NotasFiscais().Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoRps,
-                 std::to_string(Resposta.MaxRps) + " RPS) excedido. Quantidade atual: " + std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, Resposta.MaxRps);
   if (Resposta.Erros.Count() > 0) return;
   const bool Assinar =
       PegaConfigAssinar().RpsGerarNFSe && Resposta.ModoEnvio == TModoEnvioNFSe::envGerarNFSe;
@@ -196,8 +193,7 @@ void TVEZuNFSeProviderSoftPlan::PreparaEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderSoftPlan::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
   const size_t N = Componente().NotasFiscais().Count();
-  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
-  if (N > 1) AdicionaErro(Resposta, TMensagemNFSe::msgMaximoUmRps, std::to_string(N));
+  ConfereMaximoNotas(Resposta, N, 1);
   if (Resposta.Erros.Count() > 0) return;
   PreparaRpsAssinados(Resposta, true, PegaConfigMsgDados().SubstituirNFSe);
   Requisicao.Define("/processamento/notas/processa-substituta", "POST");
@@ -294,19 +290,15 @@ void TVEZuNFSeProviderSoftPlan::PreparaGeraToken(TNFSeGerarTokenResponse& Respos
 void TVEZuNFSeProviderSoftPlan::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Resposta) {
   try {
     if (!ComecaComChave(Resposta.XmlRetorno)) {
-      ErroLeitura(Resposta, TMensagemNFSe::msgNenhumJson);
-      Resposta.Erros.PegaItem(Resposta.Erros.Count() - 1).Correcao = Resposta.XmlRetorno;
+      ErroLeitura(Resposta, TMensagemNFSe::msgNenhumJson).Correcao = Resposta.XmlRetorno;
       return;
     }
     const json Json = json::parse(Resposta.XmlRetorno);
     Resposta.Token = TextoJson(Json, "access_token");
     const std::string Erro = TextoJson(Json, "error");
-    if (!Erro.empty()) {
-      TNFSeEventoCollectionItem& Item = Resposta.Erros.AdicionaItem();
-      Item.Codigo = "X999";
-      Item.Descricao = Erro;
-      Item.Correcao = TextoJson(Json, "error_description");
-    }
+    if (!Erro.empty())
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroProvedor, Erro).Correcao =
+          TextoJson(Json, "error_description");
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
   } catch (const std::exception& E) {
     ErroLeitura(Resposta, E);

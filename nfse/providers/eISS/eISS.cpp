@@ -216,7 +216,7 @@ void TVEZuNFSeProvidereISS::LeMensagem(const std::string& Retorno,
   const json Json = json::parse(Retorno);
   const auto Mensagem = Json.find("message");
   if (Mensagem != Json.end() && Mensagem->is_string() && !Mensagem->get<std::string>().empty())
-    AdicionaErro(Resposta, "X999", Mensagem->get<std::string>());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroProvedor, Mensagem->get<std::string>());
 }
 
 void TVEZuNFSeProvidereISS::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,

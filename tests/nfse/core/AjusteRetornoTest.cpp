@@ -89,3 +89,13 @@ TEST(AjusteRetorno, BaseDepoisPassosNaOrdem) {
     EXPECT_EQ(ChamadasBase, C.Base);
   }
 }
+
+// Code and message kept as given: markup stays markup, escaped text stays escaped.
+TEST(AjusteRetorno, ListaDeUmaMensagem) {
+  EXPECT_EQ(ListaDeUmaMensagem("E1", "<b>x</b> &amp; y"),
+            "<ListaMensagemRetorno><MensagemRetorno><Codigo>E1</Codigo><Mensagem><b>x</b> &amp; y"
+            "</Mensagem><Correcao></Correcao></MensagemRetorno></ListaMensagemRetorno>");
+  EXPECT_EQ(ListaDeUmaMensagem("", ""),
+            "<ListaMensagemRetorno><MensagemRetorno><Codigo></Codigo><Mensagem></Mensagem>"
+            "<Correcao></Correcao></MensagemRetorno></ListaMensagemRetorno>");
+}

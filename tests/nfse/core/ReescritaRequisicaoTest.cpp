@@ -60,6 +60,67 @@ TEST(ReescritaRequisicao, CadaTipoNoTexto) {
   }
 }
 
+// The content of the element declaring exactly that default namespace, and
+// the element written around a content, the namespace escaped as the writer
+// writes it.
+TEST(ReescritaRequisicao, ConteudoDoElementoComNamespace) {
+  const std::string Uri = "urn:a&b";
+  const std::string Abre = "<Envio xmlns=\"urn:a&amp;b\">";
+  const struct {
+    const char* Nome;
+    std::string Texto;
+    std::string Esperado;
+  } Casos[] = {
+      {"o conteúdo", "<?xml?>" + Abre + "<Lote>1</Lote></Envio>", "<Lote>1</Lote>"},
+      {"o primeiro elemento", Abre + "1</Envio>" + Abre + "2</Envio>", "1"},
+      {"vazio", Abre + "</Envio>", ""},
+      {"outro namespace", "<Envio xmlns=\"urn:c\">1</Envio>", ""},
+      {"namespace sem escape", "<Envio xmlns=\"urn:a&b\">1</Envio>", ""},
+      {"com outro atributo", "<Envio versao=\"1\" xmlns=\"urn:a&amp;b\">1</Envio>", ""},
+      {"sem fechamento", Abre + "<Lote>1</Lote>", ""},
+      {"sem o elemento", "<Lote>1</Lote>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(ConteudoDoElemento(C.Texto, "Envio", Uri), C.Esperado);
+  }
+  EXPECT_EQ(ElementoComNamespace("Envio", Uri, "<a>x&amp;y</a>"), Abre + "<a>x&amp;y</a></Envio>");
+  EXPECT_EQ(ElementoComNamespace("Envio", Uri, ""), Abre + "</Envio>");
+}
+
+TEST(ReescritaRequisicao, InsereAntesDaMarca) {
+  const struct {
+    const char* Nome;
+    std::string Texto, Marca, Esperado;
+  } Casos[] = {
+      {"a primeira marca", "<P><a/></P><P/>", "</P>", "<P><a/><T/></P><P/>"},
+      {"marca de abertura", "<L><Q>1</Q></L>", "<Q>", "<L><T/><Q>1</Q></L>"},
+      {"sem a marca", "<L/>", "</P>", "<L/>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(InsereAntes(C.Texto, C.Marca, "<T/>"), C.Esperado);
+  }
+}
+
+TEST(ReescritaRequisicao, RenomeiaElemento) {
+  const struct {
+    const char* Nome;
+    std::string Texto, Esperado;
+  } Casos[] = {
+      {"abertura com atributos e fechamento", "<?xml?><Envio xmlns=\"urn:a\"><a/></Envio>",
+       "<?xml?><Arg xmlns=\"urn:a\"><a/></Arg>"},
+      {"sem atributos, cada ocorrência", "<Envio>1</Envio><Envio/>", "<Arg>1</Arg><Arg/>"},
+      {"outro nome que começa igual", "<EnvioLote><Envio>1</Envio></EnvioLote>", "<EnvioLote><Arg>1</Arg></EnvioLote>"},
+      {"com prefixo não é o nome", "<p:Envio>1</p:Envio>", "<p:Envio>1</p:Envio>"},
+      {"sem o elemento", "<Lote/>", "<Lote/>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(RenomeiaElemento(C.Texto, "Envio", "Arg"), C.Esperado);
+  }
+}
+
 TEST(ReescritaRequisicao, PorServicoEMomento) {
   TReescrita SoRecepcao = ReescritaSubstitui("a", "b");
   SoRecepcao.Servicos = {TOperacaoNFSe::opRecepcionar};

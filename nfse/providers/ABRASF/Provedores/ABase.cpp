@@ -75,7 +75,7 @@ void TVEZuNFSeProviderABase::TrataRetornoConsultaNFSeporRps(
           if (!Confirmacao) return;
           Resposta.Cancelamento().DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
           Resposta.DescSituacao.clear();
-          if (Resposta.Cancelamento().DataHora > 0) Resposta.DescSituacao = "Nota Cancelada";
+          if (Resposta.Cancelamento().DataHora > 0) Resposta.DescSituacao = SituacaoNotaCancelada;
         }
         const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
         if (!Nfse) {

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -43,8 +45,7 @@ TReescrita CompletaAdm(std::vector<O> Servicos,
       [Antes = std::move(Antes)](std::string_view Texto, std::string_view Bloco) {
         std::string R(Texto);
         for (const auto& [Tag, Inserido] : Antes)
-          if (const size_t P = R.find(Tag); P != std::string::npos)
-            R.insert(P, Inserido.empty() ? std::string(Bloco) : Inserido);
+          R = InsereAntes(R, Tag, Inserido.empty() ? Bloco : std::string_view(Inserido));
         return R;
       });
   R.ExigeEmTodos = true;
@@ -94,11 +95,12 @@ const TPerfilProvedor PerfilAdm = [] {
   };
   P.Reescritas = {
       CompletaAdm({O::opRecepcionar, O::opRecepcionarSincrono},
-                  {{"<QuantidadeRps>", ""}, {"<ListaRps>", "<Resposta>1</Resposta>"}}),
+                  {{AberturaXml("", "QuantidadeRps"), ""},
+                   {AberturaXml("", "ListaRps"), TMensagemXml().Campo("", "Resposta", "1").Xml()}}),
       CompletaAdm({O::opConsultarLote, O::opConsultarNFSeRps, O::opConsultarNFSePorFaixa,
                    O::opConsultarNFSeServicoPrestado, O::opConsultarNFSeServicoTomado},
-                  {{"</Prestador>", ""}}),
-      CompletaAdm({O::opCancelarNFSe}, {{"<CodigoMunicipio>", ""}}),
+                  {{FechamentoXml("", "Prestador"), ""}}),
+      CompletaAdm({O::opCancelarNFSe}, {{AberturaXml("", "CodigoMunicipio"), ""}}),
   };
   return P;
 }();

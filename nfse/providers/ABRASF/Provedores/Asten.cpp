@@ -57,14 +57,6 @@ const TPerfilProvedor PerfilAsten = [] {
   return P;
 }();
 
-// The text with Bloco put before the first Marca; kept when there is none.
-std::string InsereAntes(const std::string& Texto, const std::string& Marca,
-                        const std::string& Bloco) {
-  std::string R = Texto;
-  if (const size_t P = R.find(Marca); P != std::string::npos) R.insert(P, Bloco);
-  return R;
-}
-
 // The family's messages with the token where the service expects it.
 class TVEZuNFSeProviderAsten202 : public TVEZuNFSeProviderABRASFv2 {
 public:
@@ -77,7 +69,7 @@ protected:
     if (Modo != TModoEnvioNFSe::envLoteAssincrono && Modo != TModoEnvioNFSe::envLoteSincrono)
       return;
     const std::string& t = Params.Prefixo2;
-    Resposta.XmlEnvio = InsereAntes(Resposta.XmlEnvio, "<" + t + "QuantidadeRps>", Token(t));
+    Resposta.XmlEnvio = InsereAntes(Resposta.XmlEnvio, AberturaXml(t, "QuantidadeRps"), Token(t));
   }
 
   void GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta,
@@ -113,8 +105,7 @@ protected:
     Params.NameSpace2.clear();
     TVEZuNFSeProviderABRASFv2::GeraMsgDadosCancelaNFSe(Resposta, Params);
     const std::string& t = Params.Prefixo2;
-    Resposta.XmlEnvio =
-        InsereAntes(Resposta.XmlEnvio, "<" + t + "CodigoMunicipio>", Token(t));
+    Resposta.XmlEnvio = InsereAntes(Resposta.XmlEnvio, AberturaXml(t, "CodigoMunicipio"), Token(t));
   }
 
 private:
@@ -124,7 +115,7 @@ private:
         .Xml();
   }
   void NoFimDoPrestador(std::string& Xml, const TNFSeParamsResponse& Params) {
-    Xml = InsereAntes(Xml, "</" + Params.Prefixo + "Prestador>", Token(Params.Prefixo2));
+    Xml = InsereAntes(Xml, FechamentoXml(Params.Prefixo, "Prestador"), Token(Params.Prefixo2));
   }
 };
 

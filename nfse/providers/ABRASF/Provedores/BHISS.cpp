@@ -87,13 +87,8 @@ protected:
     const TConfigMsgDados& Msg = PegaConfigMsgDados();
     std::string Prefixo, Declaracao;
     if (!Msg.ConsultarNFSe.xmlns.empty()) {
-      const std::string Uri = EscapaTextoXml(Msg.ConsultarNFSe.xmlns);
-      if (Msg.Prefixo.empty()) {
-        Declaracao = " xmlns=\"" + Uri + "\"";
-      } else {
-        Prefixo = Msg.Prefixo + ":";
-        Declaracao = " xmlns:" + Msg.Prefixo + "=\"" + Uri + "\"";
-      }
+      Declaracao = DeclaracaoNamespace(Msg.Prefixo, Msg.ConsultarNFSe.xmlns);
+      if (!Msg.Prefixo.empty()) Prefixo = Msg.Prefixo + ":";
     }
     const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
     Resposta.XmlEnvio = TMensagemXml()

@@ -6,6 +6,7 @@
 
 #include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
@@ -182,24 +183,14 @@ std::string TVEZuNFSeProviderBetha::PreparaSemPrefixo(TResposta& Resposta,
                                                       TPrepara Prepara) {
   PegaConfigMsgDados().Prefixo.clear();
   Prepara(Resposta);
-  const std::string Abertura =
-      "<" + Elemento + " xmlns=\"" + EscapaTextoXml(Uri(Betha)) + "\">";
-  const std::string Fechamento = "</" + Elemento + ">";
-  const size_t Inicio = Resposta.XmlEnvio.find(Abertura);
-  std::string Conteudo;
-  if (Inicio != std::string::npos) {
-    const size_t De = Inicio + Abertura.size();
-    const size_t Ate = Resposta.XmlEnvio.find(Fechamento, De);
-    Conteudo = Resposta.XmlEnvio.substr(De, Ate == std::string::npos ? Ate : Ate - De);
-  }
-  Resposta.XmlEnvio = Conteudo;
-  return Conteudo;
+  Resposta.XmlEnvio = ConteudoDoElemento(Resposta.XmlEnvio, Elemento, Uri(Betha));
+  return Resposta.XmlEnvio;
 }
 
 std::string TVEZuNFSeProviderBetha::EnvolveNs3(const std::string& Elemento,
                                               const std::string& Conteudo) const {
   return TMensagemXml()
-      .Abre("ns3:", Elemento, " xmlns:ns3=\"" + EscapaTextoXml(Uri(Betha)) + "\"")
+      .Abre("ns3:", Elemento, DeclaracaoNamespace("ns3", Uri(Betha)))
       .Pronto(Conteudo)
       .Fecha("ns3:", Elemento)
       .Xml();

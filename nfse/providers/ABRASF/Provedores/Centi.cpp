@@ -151,7 +151,7 @@ protected:
         if (!Confirmacao) Confirmacao = Canc.FilhoLocal("ConfirmacaoCancelamento");
         TDateTime& DataHora = Resposta.Cancelamento().DataHora;
         DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
-        Resposta.DescSituacao = DataHora > 0 ? "Nota Cancelada" : "";
+        Resposta.DescSituacao = DataHora > 0 ? SituacaoNotaCancelada : "";
       }
       const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
       if (!Nfse) {

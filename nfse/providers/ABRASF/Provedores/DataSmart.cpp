@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -50,7 +51,8 @@ const TPerfilProvedor PerfilDataSmart = [] {
             {"Abrasf2", TFonteUri::fuConstante, Uris::Abrasf2}};
   P.SoHttps = true;
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Antes = "<dat:{Acao}><parameters href=\"#1\"/></dat:{Acao}>";
+  Op.Forma.Antes =
+      TMensagemXml().Abre("dat:", "{Acao}").Vazio("", "parameters", " href=\"#1\"").Fecha("dat:", "{Acao}").Xml();
   Op.Forma.Envoltorios = {{"{Op}", "nfse", "", TLocalNamespace::lnNenhum, {"id=\"1\""}}};
   Op.Forma.Cabecalho = {"nfseCabecMsg", TConteudoParte::cpEscapado};
   Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
@@ -97,7 +99,7 @@ protected:
       if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
         Resposta.Cancelamento().DataHora =
             Data(Canc.FilhoLocal("Confirmacao"), "DataHora", tcxDataHora);
-        Resposta.DescSituacao = "Nota Cancelada";
+        Resposta.DescSituacao = SituacaoNotaCancelada;
       }
       CarregaComp(Comp, Resposta, true);
     });

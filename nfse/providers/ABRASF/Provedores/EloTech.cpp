@@ -358,11 +358,12 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeRe
                                                             TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
+  const std::string Fecho = FechamentoXml("", "Pedido");
   std::string Pedido;
-  if (const size_t Inicio = Resposta.PedCanc.find("<Pedido>"); Inicio != std::string::npos) {
-    const size_t Fim = Resposta.PedCanc.find("</Pedido>", Inicio);
-    Pedido = Resposta.PedCanc.substr(
-        Inicio, Fim == std::string::npos ? std::string::npos : Fim + 9 - Inicio);
+  if (const size_t Inicio = Resposta.PedCanc.find(AberturaXml("", "Pedido")); Inicio != std::string::npos) {
+    const size_t Fim = Resposta.PedCanc.find(Fecho, Inicio);
+    Pedido =
+        Resposta.PedCanc.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim + Fecho.size() - Inicio);
   }
   TMensagemXml M;
   Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)

@@ -6,6 +6,7 @@
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
@@ -23,20 +24,10 @@ using RespostaABRASF::Texto;
 
 constexpr const char* FissLex = "FissLex";
 
-// The query sent as its root's content: the text between the root's exact
-// opening tag (the ABRASF 1 default namespace its only attribute) and its
-// closing tag; empty when the root is written otherwise.
+// The query sent as its root's content, the root declaring the ABRASF 1
+// default namespace only; empty when the root is written otherwise.
 TReescrita ConteudoDaRaiz(const std::string& Raiz, O Servico) {
-  const std::string Abertura = "<" + Raiz + " xmlns=\"" + Uris::Abrasf1 + "\">";
-  const std::string Fechamento = "</" + Raiz + ">";
-  return {[=](std::string_view Texto) {
-            const size_t Inicio = Texto.find(Abertura);
-            if (Inicio == std::string_view::npos) return std::string();
-            const size_t Conteudo = Inicio + Abertura.size();
-            const size_t Fim = Texto.find(Fechamento, Conteudo);
-            if (Fim == std::string_view::npos) return std::string();
-            return std::string(Texto.substr(Conteudo, Fim - Conteudo));
-          },
+  return {[=](std::string_view Texto) { return ConteudoDoElemento(Texto, Raiz, Uris::Abrasf1); },
           {Servico}};
 }
 

@@ -130,15 +130,14 @@ void TVEZuNFSeProviderGinfes::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& 
   const int64_t Numero = TentaLeInteiroEstrito(Inf.CodigoCancelamento).value_or(1);
   char Codigo[24];
   std::snprintf(Codigo, sizeof Codigo, "%04lld", static_cast<long long>(Numero));
-  const std::string Esquema = EscapaTextoXml(Uri(BaseGinfes));
+  const std::string Esquema = Uri(BaseGinfes);
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Params.NameSpace = " xmlns=\"" + Esquema + "/servico_cancelar_nfse_envio_v03.xsd\" xmlns:xsd=\"" +
-                     Uris::XmlSchema + "\" xmlns:xsi=\"" + Uris::XmlSchemaInstancia + "\"";
+  Params.NameSpace = DeclaracaoNamespacePadrao(Esquema + "/servico_cancelar_nfse_envio_v03.xsd") +
+                     DeclaracaoNamespace("xsd", Uris::XmlSchema) + DeclaracaoNamespace("xsi", Uris::XmlSchemaInstancia);
   Resposta.XmlEnvio = TMensagemXml()
                           .Abre("", "CancelarNfseEnvio", Params.NameSpace)
                           .Abre("", "Pedido", " xmlns=\"\"")
-                          .Abre("", "InfPedidoCancelamento",
-                                " xmlns=\"" + Esquema + "/tipos_v03.xsd\"")
+                          .Abre("", "InfPedidoCancelamento", DeclaracaoNamespacePadrao(Esquema + "/tipos_v03.xsd"))
                           .Abre("", "IdentificacaoNfse")
                           .Campo("", "Numero", Inf.NumeroNFSe)
                           .Campo("", "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))

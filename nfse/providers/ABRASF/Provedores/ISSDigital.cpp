@@ -3,7 +3,9 @@
 // four queries get them as the last children of "Prestador".
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -14,11 +16,10 @@ namespace {
 using O = TOperacaoNFSe;
 using F = TFonteCredencial;
 
-// The block put before the first "</Prestador>"; a text without one is kept.
+// The block put before the first closing "Prestador"; a text without one is
+// kept.
 std::string AntesDoFimDoPrestador(std::string_view Texto, std::string_view Bloco) {
-  std::string R(Texto);
-  if (const size_t P = R.find("</Prestador>"); P != std::string::npos) R.insert(P, Bloco);
-  return R;
+  return InsereAntes(Texto, FechamentoXml("", "Prestador"), Bloco);
 }
 
 const TPerfilProvedor PerfilISSDigital = [] {

@@ -84,11 +84,6 @@ const TPerfilProvedor PerfilISSFortaleza = [] {
   return P;
 }();
 
-std::string Declara(const std::string& Prefixo, const std::string& Uri) {
-  return Prefixo.empty() ? " xmlns=\"" + EscapaTextoXml(Uri) + "\""
-                         : " xmlns:" + Prefixo + "=\"" + EscapaTextoXml(Uri) + "\"";
-}
-
 }  // namespace
 
 void TVEZuNFSeProviderISSFortaleza::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -100,10 +95,10 @@ void TVEZuNFSeProviderISSFortaleza::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse&
   const TConfigMsgDados& Msg = PegaConfigMsgDados();
   std::string Declaracoes, p, t;
   if (!Msg.CancelarNFSe.xmlns.empty()) {
-    Declaracoes = Declara(Msg.Prefixo, Msg.CancelarNFSe.xmlns);
+    Declaracoes = DeclaracaoNamespace(Msg.Prefixo, Msg.CancelarNFSe.xmlns);
     if (!Msg.Prefixo.empty()) p = Msg.Prefixo + ":";
     if (!Msg.XmlRps.xmlns.empty() && Msg.XmlRps.xmlns != Msg.CancelarNFSe.xmlns)
-      Declaracoes += Declara(Msg.PrefixoTS, Msg.XmlRps.xmlns);
+      Declaracoes += DeclaracaoNamespace(Msg.PrefixoTS, Msg.XmlRps.xmlns);
     if (!Msg.PrefixoTS.empty()) t = Msg.PrefixoTS + ":";
   }
   Declaracoes = SubstituiTexto(Declaracoes, "_v03.xsd", "");

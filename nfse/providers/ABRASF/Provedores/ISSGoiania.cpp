@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
@@ -121,18 +122,19 @@ void BuscaCidadeISSGoiania(const std::string& Linhas, const std::string& Codigo,
 }
 
 std::string MoveAssinaturaISSGoiania(std::string_view Xml) {
+  const std::string FimAssinatura = FechamentoXml("", "Signature");
   const size_t Inicio = Xml.find("<Signature");
-  const size_t Fim = Inicio == std::string_view::npos ? Inicio : Xml.find("</Signature>", Inicio);
+  const size_t Fim = Inicio == std::string_view::npos ? Inicio : Xml.find(FimAssinatura, Inicio);
   if (Fim == std::string_view::npos) return std::string(Xml);
-  const std::string Assinatura(Xml.substr(Inicio, Fim + 12 - Inicio));
+  const std::string Assinatura(Xml.substr(Inicio, Fim + FimAssinatura.size() - Inicio));
   std::string Texto(Xml);
   for (size_t P = Texto.find(Assinatura); P != std::string::npos; P = Texto.find(Assinatura, P))
     Texto.erase(P, Assinatura.size());
-  const std::string FimDeclaracao = "</InfDeclaracaoPrestacaoServico>";
+  const std::string FimDeclaracao = FechamentoXml("", "InfDeclaracaoPrestacaoServico");
   const size_t Corte = Texto.find(FimDeclaracao);
   if (Corte == std::string::npos) return std::string(Xml);
   Texto.resize(Corte + FimDeclaracao.size());
-  return Texto + Assinatura + "</Rps></GerarNfseEnvio>";
+  return Texto + TMensagemXml().Pronto(Assinatura).Fecha("", "Rps").Fecha("", "GerarNfseEnvio").Xml();
 }
 
 void TNFSeR_ISSGoiania200::LeEnderecoPrestador(TElementoXml No, const std::string& Nome) {
@@ -206,7 +208,7 @@ void TVEZuNFSeProviderISSGoiania200::TrataRetornoConsultaNFSeporRps(
         if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
           if (const TElementoXml Confirmacao = Canc.FilhoLocal("Confirmacao")) {
             Resposta.Data = Data(Confirmacao, "DataHora", tcxDataHora);
-            Resposta.DescSituacao = "Nota Cancelada";
+            Resposta.DescSituacao = SituacaoNotaCancelada;
           } else {
             NenhumaNFSe();
           }

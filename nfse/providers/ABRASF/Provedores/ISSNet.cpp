@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fiscal/core/DFeUtil.h"
 #include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/Relogio.h"
@@ -87,8 +88,7 @@ const TPerfilProvedor PerfilISSNet = [] {
             {ServicoISSNet, TFonteUri::fuSecao, "", "/webservice/nfd"}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}", "", ServicoISSNet, TLocalNamespace::lnNoElemento}};
-  Op.Forma.Dados = {"xml", TConteudoParte::cpEscapado,
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"};
+  Op.Forma.Dados = {"xml", TConteudoParte::cpEscapado, std::string(DeclaracaoXmlUtf8)};
   Op.Acao = {TOrigemAcao::oaPapel, ServicoISSNet, "/"};
   Op.Caminho = {"{Op}Result", "{Resposta}"};
   Op.Linhas = {
@@ -193,23 +193,27 @@ std::string LimpaTextoISSNet(std::string_view Texto) {
 std::string EnvolveCpfCnpjISSNet(std::string_view Texto) {
   size_t Inicio = std::string_view::npos;
   std::string Tag;
-  for (const char* Nome : {"tc:Cnpj", "tc:Cpf"})
-    if (const size_t P = Texto.find("<" + std::string(Nome) + ">"); P < Inicio) {
+  for (const char* Nome : {"Cnpj", "Cpf"})
+    if (const size_t P = Texto.find(AberturaXml("tc:", Nome)); P < Inicio) {
       Inicio = P;
       Tag = Nome;
     }
   if (Inicio == std::string_view::npos) return std::string(Texto);
-  constexpr std::string_view Grupo = "<tc:CpfCnpj>";
+  const std::string Grupo = AberturaXml("tc:", "CpfCnpj");
   if (Inicio >= Grupo.size() && Texto.substr(Inicio - Grupo.size(), Grupo.size()) == Grupo)
     return std::string(Texto);
   if (std::min(Abertura(Texto, "tc:Rps"), Abertura(Texto, "Rps")) < Inicio)
     return std::string(Texto);
-  const std::string Fecha = "</" + Tag + ">";
+  const std::string Fecha = FechamentoXml("tc:", Tag);
   const size_t Fim = Texto.find(Fecha, Inicio);
   if (Fim == std::string_view::npos) return std::string(Texto);
   const size_t Ate = Fim + Fecha.size();
-  return std::string(Texto.substr(0, Inicio)) + std::string(Grupo) +
-         std::string(Texto.substr(Inicio, Ate - Inicio)) + "</tc:CpfCnpj>" +
+  return std::string(Texto.substr(0, Inicio)) +
+         TMensagemXml()
+             .Abre("tc:", "CpfCnpj")
+             .Pronto(Texto.substr(Inicio, Ate - Inicio))
+             .Fecha("tc:", "CpfCnpj")
+             .Xml() +
          std::string(Texto.substr(Ate));
 }
 
@@ -239,9 +243,9 @@ std::string TNFSeR_ISSNet::AjustaTextoLimpo(std::string Limpo) const {
 }
 
 std::string TVEZuNFSeProviderISSNet::NamespacesCancelamento() const {
-  const std::string B = EscapaTextoXml(Uri(BaseISSNet));
-  return " xmlns:ts=\"" + B + "/tipos_simples.xsd\" xmlns:tc=\"" + B +
-         "/tipos_complexos.xsd\" xmlns:p1=\"" + B + "/servico_cancelar_nfse_envio.xsd\"";
+  const std::string B = Uri(BaseISSNet);
+  return DeclaracaoNamespace("ts", B + "/tipos_simples.xsd") + DeclaracaoNamespace("tc", B + "/tipos_complexos.xsd") +
+         DeclaracaoNamespace("p1", B + "/servico_cancelar_nfse_envio.xsd");
 }
 
 std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderISSNet::CriaEscritor(TNFSe& NFSe) {

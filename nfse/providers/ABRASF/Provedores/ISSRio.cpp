@@ -2,11 +2,11 @@
 // municipal layout's namespace with each "InfRps" back in the ABRASF one;
 // the message escaped in "inputXML" of "{Op}Request".
 #include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
-#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -60,9 +60,8 @@ protected:
   void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico) override {
     TVEZuNFSeProviderABRASFv1::ValidaSchema(Resposta, Servico);
     if (Servico != O::opGerarNFSe) return;
-    const std::string Abrasf = std::string(" xmlns=\"") + Uris::Abrasf1 + "\"";
-    std::string Xml = SubstituiTexto(Resposta.XmlEnvio, Abrasf,
-                                     " xmlns=\"" + EscapaTextoXml(Uri(LeiauteISSRio)) + "\"");
+    const std::string Abrasf = DeclaracaoNamespacePadrao(Uris::Abrasf1);
+    std::string Xml = SubstituiTexto(Resposta.XmlEnvio, Abrasf, DeclaracaoNamespacePadrao(Uri(LeiauteISSRio)));
     Resposta.XmlEnvio = SubstituiTexto(Xml, "<InfRps Id=", "<InfRps" + Abrasf + " Id=");
   }
 };

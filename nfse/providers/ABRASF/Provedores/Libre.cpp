@@ -5,6 +5,8 @@
 
 #include <exception>
 
+#include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "platform/base/Texto.h"
@@ -81,13 +83,11 @@ void TVEZuNFSeProviderLibre::TrataRetornoEmite(TNFSeEmiteResponse& R) {
       const TElementoXml Lote = RespostaDoLote(Documento.Raiz());
       const TElementoXml Lista = Lote ? Lote.LocalizaLocal("ListaMensagemRetorno") : TElementoXml();
       if (Lista && Lista.XmlInterno().empty())
-        R.XmlRetorno = std::string("<") + Resposta +
-                       "><ListaMensagemRetorno><MensagemRetorno><Codigo>" +
-                       EscapaTextoXml(TextoAbaixo(Lote, "CodigoErro")) + "</Codigo><Mensagem>" +
-                       EscapaTextoXml(TextoAbaixo(Lote, "MensagemErro")) +
-                       "</Mensagem><Correcao></Correcao></MensagemRetorno>"
-                       "</ListaMensagemRetorno></" +
-                       Resposta + ">";
+        R.XmlRetorno = TMensagemXml()
+                           .Envolve("", Resposta,
+                                    ListaDeUmaMensagem(EscapaTextoXml(TextoAbaixo(Lote, "CodigoErro")),
+                                                       EscapaTextoXml(TextoAbaixo(Lote, "MensagemErro"))))
+                           .Xml();
     } catch (const std::exception&) {
       // Left to the family's reading, which reports it.
     }

@@ -2,7 +2,9 @@
 // GerarNfse mode with the query by RPS only, a reduced RPS, the query's RPS
 // identified by its number alone; the escaped header and data in
 // "ws:{Op}Request".
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -19,7 +21,7 @@ constexpr const char* EsquemaMegaSoft = "EsquemaMegaSoft";
 
 // The query's RPS without its series and type.
 TReescrita SoONumeroDoRps() {
-  TReescrita R = ReescritaRemoveTrechoAte("<Serie>", "</IdentificacaoRps>");
+  TReescrita R = ReescritaRemoveTrechoAte(AberturaXml("", "Serie"), FechamentoXml("", "IdentificacaoRps"));
   R.Servicos = {O::opConsultarNFSeRps};
   R.AntesDaValidacao = true;
   return R;

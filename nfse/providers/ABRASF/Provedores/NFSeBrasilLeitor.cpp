@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
@@ -64,8 +65,7 @@ std::string TNFSeR_NFSeBrasil::Texto(TElementoXml No, const char* Nome) const {
 bool TNFSeR_NFSeBrasil::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
-  if (Utf8::Apara(Arquivo).rfind("<?xml", 0) != 0)
-    Arquivo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Arquivo;
+  if (Utf8::Apara(Arquivo).rfind("<?xml", 0) != 0) Arquivo = std::string(DeclaracaoXmlUtf8) + Arquivo;
   CarregaTabelaServicos();
   LeArquivo();
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;

@@ -225,8 +225,7 @@ protected:
     const std::string& Xmlns = PegaConfigMsgDados().ConsultarNFSe.xmlns;
     Resposta.XmlEnvio =
         TMensagemXml()
-            .Abre("", "ConsultarNfseFaixaEnvio",
-                  Xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Xmlns) + "\"")
+            .Abre("", "ConsultarNfseFaixaEnvio", Xmlns.empty() ? std::string() : DeclaracaoNamespacePadrao(Xmlns))
             .Abre("", "Prestador")
             .Campo("", "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
             .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, ""))

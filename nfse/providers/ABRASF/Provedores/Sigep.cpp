@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
@@ -18,19 +20,12 @@ using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 using F = TFonteCredencial;
 
-// The root's content between its exact opening tag and its closing tag,
-// after the block; without that opening tag no content is taken.
+// The root declaring the ABRASF 2 default namespace, the block before its
+// content; without that root no content is taken.
 std::string CredenciaisNaRaiz(std::string_view Texto, const std::string& Raiz,
                               std::string_view Bloco) {
-  const std::string Abre = "<" + Raiz + " xmlns=\"" + Uris::Abrasf2 + "\">";
-  const std::string Fecha = "</" + Raiz + ">";
-  std::string Conteudo;
-  if (const size_t Inicio = Texto.find(Abre); Inicio != std::string_view::npos) {
-    const size_t De = Inicio + Abre.size();
-    const size_t Ate = Texto.find(Fecha, De);
-    if (Ate != std::string_view::npos) Conteudo = Texto.substr(De, Ate - De);
-  }
-  return Abre + std::string(Bloco) + Conteudo + Fecha;
+  return ElementoComNamespace(Raiz, Uris::Abrasf2,
+                              std::string(Bloco) + ConteudoDoElemento(Texto, Raiz, Uris::Abrasf2));
 }
 
 TReescrita Credenciais(O Servico, std::string Raiz,
@@ -119,13 +114,12 @@ const TPerfilProvedor PerfilSigep = [] {
   };
   P.Reescritas = {
       Credenciais(O::opRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio"),
-      Credenciais(O::opGerarNFSe, "GerarNfseEnvio"),
-      Credenciais(O::opConsultarLote, "ConsultarLoteRpsEnvio"),
+      Credenciais(O::opGerarNFSe, "GerarNfseEnvio"), Credenciais(O::opConsultarLote, "ConsultarLoteRpsEnvio"),
       Credenciais(O::opConsultarNFSeRps, "ConsultarNfseRpsEnvio",
-                  [](std::string T) { return RemoveTrechoAte(T, "<Serie>", "<Tipo>"); }),
+                  [](std::string T) { return RemoveTrechoAte(T, AberturaXml("", "Serie"), AberturaXml("", "Tipo")); }),
       Credenciais(O::opCancelarNFSe, "CancelarNfseEnvio", [](std::string T) {
         T = SubstituiTexto(T, "MotivoCancelamento", "DescricaoCancelamento");
-        return RemoveTrechoAte(T, "<CodigoMunicipio>", "<CodigoVerificacao>");
+        return RemoveTrechoAte(T, AberturaXml("", "CodigoMunicipio"), AberturaXml("", "CodigoVerificacao"));
       })};
   P.AjusteRetorno = {PassoDesescapaEntidades(), PassoRemoveDeclaracaoXml(false),
                      PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha(),

@@ -163,7 +163,7 @@ void TVEZuNFSeProviderTecnos201::InsereRazaoSocial(std::string& Xml) {
           .Campo("", "RazaoSocial",
                  NomeSimplesTecnos(Componente().Configuracoes().Geral().Emitente.RazSocial))
           .Xml();
-  const size_t P = Xml.find("<InscricaoMunicipal>");
+  const size_t P = Xml.find(AberturaXml("", "InscricaoMunicipal"));
   Xml.insert(P == std::string::npos ? 0 : P, Elemento);
 }
 

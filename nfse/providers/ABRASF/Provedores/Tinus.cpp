@@ -4,6 +4,7 @@
 // production form; 1.00 sends its roots as "Arg".
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
@@ -117,12 +118,7 @@ protected:
     Resposta.XmlEnvio = Enviado;
     const char* Raiz = RaizArg(Servico);
     if (!Raiz || PegaConfigGeral().Versao != TVersaoNFSe::ve100) return;
-    for (const char* Marca : {"<", "</"})
-      Resposta.XmlEnvio = SubstituiTexto(Resposta.XmlEnvio, std::string(Marca) + Raiz + " ",
-                                         std::string(Marca) + "Arg ");
-    for (const char* Marca : {"<", "</"})
-      Resposta.XmlEnvio = SubstituiTexto(Resposta.XmlEnvio, std::string(Marca) + Raiz + ">",
-                                         std::string(Marca) + "Arg>");
+    Resposta.XmlEnvio = RenomeiaElemento(Resposta.XmlEnvio, Raiz, "Arg");
   }
 
 private:

@@ -9,12 +9,12 @@
 #include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
-#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
@@ -129,16 +129,8 @@ private:
     if (W.VersaoDados == "2.01")
       if (const size_t P = Servidor.find("/webservice"); P != std::string::npos)
         Servidor.erase(P, 11);
-    const std::string Abertura =
-        "<" + Raiz + " xmlns=\"" + EscapaTextoXml(W.Producao.XMLNameSpace) + "\">";
-    const std::string Fechamento = "</" + Raiz + ">";
-    std::string Conteudo;
-    if (const size_t Inicio = Xml.find(Abertura); Inicio != std::string_view::npos) {
-      const size_t De = Inicio + Abertura.size();
-      const size_t Ate = Xml.find(Fechamento, De);
-      Conteudo = std::string(Xml.substr(De, Ate == std::string_view::npos ? Ate : Ate - De));
-    }
-    return "<" + Raiz + " xmlns=\"" + EscapaTextoXml(Servidor) + "\">" + Conteudo + Fechamento;
+    return ElementoComNamespace(Raiz, Servidor,
+                                ConteudoDoElemento(Xml, Raiz, W.Producao.XMLNameSpace));
   }
 };
 

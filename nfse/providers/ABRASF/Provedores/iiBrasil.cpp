@@ -167,7 +167,7 @@ private:
     const size_t Abre = AberturaDaRaiz(Texto, Raiz, Prefixo);
     if (Abre == std::string::npos) return Texto;
     const size_t Conteudo = Texto.find('>', Abre);
-    const std::string Fecho = "</" + Prefixo + Raiz + ">";
+    const std::string Fecho = FechamentoXml(Prefixo, Raiz);
     const size_t Fecha = Texto.find(Fecho, Conteudo);
     if (Conteudo == std::string::npos || Fecha == std::string::npos) return Texto;
     const std::string Selo =
