@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibDbMemo.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
@@ -215,9 +217,27 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   D.Linha().Campo("Transportadora", *Transportadora, 330);
   Mostra("TOTALMERCADORIAS", "Total Mercadorias", 110, false);
   Mostra("TOTALNOTASAIDA", "Total da Nota", 110, true);
+  // Inner tabs: the fiscal message and the title with its installments.
+  auto* Internas = Cria<TPageControl>(*this, "PCDadosNota");
+  Internas->SetHeight(196);
+  D.Linha().Campo("", *Internas, 860);
+  const auto AbaInterna = [this, Internas](const char* Nome, const char* Caption) {
+    auto* Folha = Cria<TTabSheet>(*this, Nome);
+    Folha->SetPageControl(Internas);
+    Folha->SetCaption(Caption);
+    return Folha;
+  };
+  TTabSheet* Fiscal = AbaInterna("TSMensagemFiscal", "Mensagem Fiscal");
+  TTabSheet* Financeiro = AbaInterna("TSFinanceiro", "Financeiro");
+  auto* MemoFiscal = Cria<TDBMemo>(*this, "DBMMMensagemFiscal");
+  MemoFiscal->SetParent(Fiscal);
+  MemoFiscal->SetBounds(4, 4, 840, 156);
+  MemoFiscal->AtribuiDataSource(&dsNotaFiscalSaida);
+  MemoFiscal->AtribuiDataField("MENSAGEMFISCAL");
+  TDisposicao DF(*Financeiro, 130);
   DbGParcelas = new TKvDbGrid(this);
   DbGParcelas->SetName("DbGParcelas");
-  DbGParcelas->SetHeight(120);
+  DbGParcelas->SetHeight(104);
   DbGParcelas->SetDataSource(&dsParcelas);
   for (const auto& [Campo, Titulo] : {std::pair{"DOCUMENTOPARCELA", "Documento"},
                                       {"DATAVENCIMENTO", "Vencimento"},
@@ -239,12 +259,15 @@ void TGeraNFSaidaPeloXML::CriaDados() {
     if (Anterior) Anterior(Sender);
     SaiHistorico();
   };
-  D.Linha().Campo("Histórico Financeiro", *DbLCBHistorico, 110);
+  DF.Campo("Histórico Financeiro", *DbLCBHistorico, 110);
   auto* Descricao = Cria<TKvDbEditChar>(*this, "DBECDescricaoHistorico");
   Descricao->AtribuiDataSource(&dsTitulos);
   Descricao->AtribuiDataField("DESCRICAOHISTORICO");
-  D.Campo("", *Descricao, 380);
-  D.Linha().Campo("Financeiro", *DbGParcelas, 600);
+  DF.Campo("", *Descricao, 380);
+  DbLCBTipoDocumento = CriaLookup(this, "DbLCBTipoDocumento", "TipoDocumento", dsTitulos, "FK_TIPODOCUMENTO");
+  DF.Campo("Tipo Documento", *DbLCBTipoDocumento, 60);
+  DF.Linha().Campo("", *DbGParcelas, 820);
+  Internas->SetActivePage(Fiscal);
 
   CriaItens(*Itens);
   CriaDeclaracao(*Declaracao);
@@ -266,6 +289,12 @@ void TGeraNFSaidaPeloXML::FormShow() {
   DesabilitaControlesFilhos(PDados);
   BtnGrava->SetEnabled(false);
   BtnCancela->SetEnabled(false);
+  AplicaCasasDecimaisSaida(*this, {.EditsQuantidade = {"DbENQuantidadeItem", "DBENQuantidadeEstoque"},
+                                   .EditsValor = {"DbENValorUnitario"},
+                                   .Campos = {{.DataSet = &cdsItensNotaFiscalSaida,
+                                               .Quantidades = {"QUANTIDADEITEM"},
+                                               .Valores = {"VALORUNITARIO"}}}});
+  AjustaColunasGradeItens(*DbGItens);
   if (const int Serie = LeSerieNota(); Serie != 0) DbLCBSerieNota->AtribuiValorChave(TValor::Inteiro32(Serie));
   if (!ECArquivoXML->Text().empty()) LeResumoArquivo();
 }
@@ -401,8 +430,9 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   ConfiguraTerceiroDI();
   if (cdsItensNotaFiscalSaida.AfterScroll) cdsItensNotaFiscalSaida.AfterScroll(cdsItensNotaFiscalSaida);
   DbLCBCliente->AtualizaExibicao();
-  // Without duplicates there is no title to give a history.
+  // Without duplicates there is no title to give a history or a document kind.
   DbLCBHistorico->SetEnabled(NotaXML->cobr.dup.Quantidade() > 0);
+  DbLCBTipoDocumento->SetEnabled(NotaXML->cobr.dup.Quantidade() > 0);
   if (ChaveEscolhida(*DbLCBCliente) != 0) {
     BtnIncluirEntidade->SetEnabled(false);
     FocusControl(BtnGrava);

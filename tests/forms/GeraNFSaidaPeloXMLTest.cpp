@@ -1012,3 +1012,67 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRegistradoPeloItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Dados da Nota": the fiscal message of infCpl on its inner tab, changed by
+// typing and saved; the title's document kind picked on "Financeiro" and
+// saved; without duplicates there is no title and the lookup is disabled.
+TEST_F(GeraNFSaidaPeloXML, MensagemFiscalETipoDocumentoDoTitulo) {
+  Sessao.Executa({"insert into TIPODOCUMENTO (PK, CODIGO) values (4, 'DM')"});
+  TDocumentoXML ComTitulo;
+  ComTitulo.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("titulo.xml", TextoXML(ComTitulo)));
+    ASSERT_TRUE(F.NotaAberta());
+    auto& Internas = *DriverPeloXML::Procura<TPageControl>(F, "PCDadosNota");
+    auto& Memo = *DriverPeloXML::Procura<TMemo>(F, "DBMMMensagemFiscal");
+    EXPECT_EQ(Internas.ActivePage()->Caption(), "Mensagem Fiscal");
+    EXPECT_EQ(Memo.Text(), "PEDIDO 77");
+    DriverPeloXML::Clica(Memo);
+    Memo.SelectAll();
+    DriverPeloXML::Digita("NOTA IMPORTADA");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    Internas.SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSFinanceiro"));
+    ASSERT_TRUE(F.DbLCBTipoDocumento->Edit()->Enabled());
+    Digita(*F.DbLCBTipoDocumento, "DM");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(Valor("select MENSAGEMFISCAL from NOTAFISCALSAIDA where PK = " + std::to_string(Pk)), "NOTA IMPORTADA");
+  EXPECT_EQ(Valor("select FK_TIPODOCUMENTO from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "4");
+  TDocumentoXML SemTitulo;
+  SemTitulo.Chave = "35240612345678000195550010000006001000001033";
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("semtitulo.xml", TextoXML(SemTitulo)));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_FALSE(F.DbLCBTipoDocumento->Edit()->Enabled());
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// The item's quantity, stock quantity and unit value take the store's
+// decimals when the dialog opens, in their edits and in the fields shown.
+TEST_F(GeraNFSaidaPeloXML, NumerosPelasCasasDecimaisDaLoja) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 4, CASASDECIMAISVALORES = 3"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    for (const auto& [Nome, Picture] : {std::pair{"DbENQuantidadeItem", "9.999.999,9999"},
+                                        {"DBENQuantidadeEstoque", "9.999.999,9999"},
+                                        {"DbENValorUnitario", "99.999.999,999"}})
+      EXPECT_EQ(DriverPeloXML::Procura<TKvDbEditNum>(F, Nome)->Picture(), Picture) << Nome;
+    Confirma(F, Grava("casas.xml", TextoXML(TDocumentoXML{})));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEITEM").DisplayText(), "10,0000");
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("VALORUNITARIO").DisplayText(), "1,500");
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
