@@ -647,6 +647,52 @@ TEST_F(GeraNFSaidaPeloXMLLotes, LotesConferidosNaGravacao) {
             "A=1.500000 B=1.500000");
 }
 
+// Batches of 1.5 and 1.4 for an item of 3, quantities of three decimals:
+// the batch dialog does not confirm them and, cancelled, keeps none; "Grava"
+// then refuses the item and saves nothing.
+TEST_F(GeraNFSaidaPeloXMLLotes, LotesQueNaoSomamAQuantidadeRecusados) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 3 where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  const std::string Arquivo =
+      Grava("lotes14.xml", Troca(Troca(TextoXML(TDocumentoXML{}), "<qCom>10.0000</qCom>", "<qCom>3.0000</qCom>"),
+                                 "<qTrib>10.0000</qTrib>", "<qTrib>3.0000</qTrib>"));
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Arquivo);
+              ASSERT_TRUE(F.NotaAberta());
+              Altera(F);
+              ASSERT_TRUE(F.BtnLotes->Enabled());
+              bool FicouAberto = false;
+              Janelas.QuandoAbrir([&](TCustomForm& Form) {
+                auto& L = dynamic_cast<TManLoteProduto&>(Form);
+                Lote(L, "A", 1.5);
+                Lote(L, "B", 1.4);
+                // The row started for the 0.1 left is given up.
+                if (L.KvToolBarDetalhe->EditandoItem())
+                  DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(L, "BtnCancelaItem"));
+                EXPECT_EQ(L.Linhas.RecordCount(), 2);
+                const size_t Antes = Roteiro.Textos().size();
+                L.Confirma();
+                EXPECT_TRUE(Mostrou("Total dos lotes diferente da quantidade do Lançamento.", Antes));
+                FicouAberto = L.ModalResult() == mrNone;
+                Roteiro.Responde("Sim");
+                DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(L, "BtnCancela"));
+              });
+              DriverPeloXML::Clica(*F.BtnLotes);
+              EXPECT_TRUE(FicouAberto);
+              EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 0);
+              GravaItem(F);
+              const size_t Antes = Roteiro.Textos().size();
+              DriverPeloXML::Clica(*F.BtnGrava);
+              EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item.", Antes));
+              EXPECT_TRUE(F.NotaAberta());
+              Roteiro.Responde("Sim");
+              DriverPeloXML::Clica(*F.BtnCancela);
+              DriverPeloXML::Clica(*F.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
 // The nature lookup of an exit invoice lists the natures of the customer's
 // place only: "5" in the company's state, "7" abroad.
 TEST_F(GeraNFSaidaPeloXMLItens, NaturezasPeloLocalDoCliente) {
