@@ -181,14 +181,18 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   const bool Simples = CampoConfiguracaoLoja("SimplesNacional").AsString() == "S";
   auto* Icms = CriaLookup(this, "DbLCBSituacaoTributariaIcms", Simples ? "SituacaoTributariaSimples" : "SituacaoTributariaIcms",
                           F, Simples ? "FK_SITUACAOTRIBUTARIASIMPLES" : "FK_SITUACAOTRIBUTARIAICMS");
+  Icms->AtribuiPicture(Simples ? "999" : "99");
   D.Campo("Situação ICMS", *Icms, 70);
-  for (const auto& [Nome, Lookup, Campo, Caption] :
-       {std::tuple{"DBLCBOrigemMercadoria", "OrigemMercadoria", "FK_ORIGEMMERCADORIA", "Origem"},
-        {"DbLCBSituacaoTributariaIpi", "SituacaoTributariaIpi", "FK_SITUACAOTRIBUTARIAIPI", "Situação IPI"},
-        {"DbLCBSituacaoTributariaPis", "SituacaoTributariaPisCofins", "FK_SITUACAOTRIBUTARIAPIS", "Situação PIS"},
+  for (const auto& [Nome, Lookup, Campo, Caption, Picture, Obrigatorio] :
+       {std::tuple{"DBLCBOrigemMercadoria", "OrigemMercadoria", "FK_ORIGEMMERCADORIA", "Origem", "9", false},
+        {"DbLCBSituacaoTributariaIpi", "SituacaoTributariaIpi", "FK_SITUACAOTRIBUTARIAIPI", "Situação IPI", "99", false},
+        {"DbLCBSituacaoTributariaPis", "SituacaoTributariaPisCofins", "FK_SITUACAOTRIBUTARIAPIS", "Situação PIS", "99",
+         true},
         {"DbLCBSituacaoTributariaCofins", "SituacaoTributariaPisCofins", "FK_SITUACAOTRIBUTARIACOFINS",
-         "Situação COFINS"}}) {
+         "Situação COFINS", "99", true}}) {
     auto* L = CriaLookup(this, Nome, Lookup, F, Campo);
+    L->AtribuiPicture(Picture);
+    L->Kovra()->SetObrigatorio(Obrigatorio);
     if (std::string(Nome) == "DBLCBOrigemMercadoria") D.Linha();
     D.Campo(Caption, *L, 70);
   }

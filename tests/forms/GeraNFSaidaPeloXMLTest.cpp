@@ -1122,3 +1122,84 @@ TEST_F(GeraNFSaidaPeloXML, NumerosPelasCasasDecimaisDaLoja) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item's ICMS, IPI and PIS situations shown in their lookups on the
+// items tab, by the company's regime, the issuer's CRT and the operation.
+TEST_F(GeraNFSaidaPeloXML, SituacoesTributariasNosLookupsDoItem) {
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA) values (41, 41,"
+      " 'IMPORTACAO', 'E', 1, 1, 1, 'C', 'S', 'S')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, EMISSAOEMNOTAPROPRIA, FK_NATUREZALOCAL)"
+      " values (42, 42, 'ENTRADA', 'E', 1, 1, 1, 'C', 'S', 60)",
+  });
+  const std::string Icms00 = "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>15.00</vBC><pICMS>18.0000"
+                             "</pICMS><vICMS>2.70</vICMS></ICMS00>";
+  const std::string Pis01 = "<PIS><PISAliq><CST>01</CST><vBC>15.00</vBC><pPIS>1.6500</pPIS><vPIS>0.25</vPIS>"
+                            "</PISAliq></PIS>";
+  const auto Sn = [](const char* Csosn) {
+    return std::string("<ICMSSN") + Csosn + "><orig>0</orig><CSOSN>" + Csosn + "</CSOSN></ICMSSN" + Csosn + ">";
+  };
+  const auto Cst = [](const char* Grupo, const char* Codigo) {
+    return std::string("<ICMS") + Grupo + "><orig>0</orig><CST>" + Codigo + "</CST></ICMS" + Grupo + ">";
+  };
+  const auto Ipi = [](const char* Codigo) {
+    return std::string("<IPI><cEnq>999</cEnq><IPITrib><CST>") + Codigo +
+           "</CST><vBC>15.00</vBC><pIPI>0.0000</pIPI><vIPI>0.00</vIPI></IPITrib></IPI>";
+  };
+  const struct {
+    bool Simples;
+    const char *Crt, *Operacao;
+    std::string Icms, Ipi, Pis;
+    const char *SituacaoIcms, *SituacaoIpi, *SituacaoPis;
+  } Casos[] = {
+      {false, "1", "40", Sn("500"), "", Pis01, "60", nullptr, nullptr},
+      {false, "1", "40", Sn("900"), "", Pis01, "90", nullptr, nullptr},
+      {false, "1", "40", Sn("102"), "", Pis01, "41", nullptr, nullptr},
+      {false, "1", "41", Sn("102"), "", Pis01, "0", nullptr, nullptr},
+      {true, "3", "40", Cst("10", "10"), "", Pis01, "201", nullptr, nullptr},
+      {true, "3", "40", Cst("40", "41"), "", Pis01, "400", nullptr, nullptr},
+      {true, "3", "40", Cst("60", "60"), "", Pis01, "500", nullptr, nullptr},
+      {true, "3", "41", Icms00, "", Pis01, "900", nullptr, nullptr},
+      {false, "3", "40", Icms00, Ipi("50"), Pis01, nullptr, "0", "1"},
+      {false, "3", "40", Icms00, Ipi("99"), Pis01, nullptr, "49", nullptr},
+      {false, "3", "42", Icms00, "", Pis01, nullptr, nullptr, "70"},
+      {false, "3", "42", Icms00, "",
+       "<PIS><PISOutr><CST>49</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISOutr></PIS>", nullptr,
+       nullptr, "98"},
+      {false, "3", "42", Icms00, "", "<PIS><PISNT><CST>08</CST></PISNT></PIS>", nullptr, nullptr, "74"},
+  };
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(Indice));
+    Sessao.Executa({std::string("update EMPRESAS set SIMPLESNACIONAL = '") + (C.Simples ? "S" : "N") + "' where PK = 1"});
+    RecarregaConfiguracaoLoja();
+    TDocumentoXML D;
+    D.Crt = C.Crt;
+    std::string Texto = Troca(Troca(TextoXML(D), Icms00, C.Icms), Pis01, C.Ipi + C.Pis);
+    const std::string Arquivo = Grava("cst" + std::to_string(Indice++) + ".xml", Texto);
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      Digita(*F.DbLCBOpNotaFiscal, C.Operacao);
+      DriverPeloXML::Clica(*F.BtnConfirma);
+      ASSERT_TRUE(F.NotaAberta());
+      F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+      for (const auto& [Nome, Esperado] : {std::pair{"DbLCBSituacaoTributariaIcms", C.SituacaoIcms},
+                                           {"DbLCBSituacaoTributariaIpi", C.SituacaoIpi},
+                                           {"DbLCBSituacaoTributariaPis", C.SituacaoPis}})
+        if (Esperado) {
+          EXPECT_EQ(DriverPeloXML::Procura<TKvDbLookupComboBox>(F, Nome)->Edit()->Text(), Esperado) << Nome;
+        }
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+}  // namespace
