@@ -418,11 +418,12 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   BtnSair->SetEnabled(false);
   BtnGrava->SetEnabled(true);
   BtnCancela->SetEnabled(true);
-  if (auto* DI = dynamic_cast<TTabSheet*>(FindComponent("TSDI"))) {
-    const bool Importacao = ColunaOperacao("OPERACAOIMPORTACAO") == "S";
+  const bool Importacao = ColunaOperacao("OPERACAOIMPORTACAO") == "S";
+  for (auto* DI : {dynamic_cast<TTabSheet*>(FindComponent("TSDI")), TSItensDI}) {
     DI->SetTabVisible(Importacao);
     if (!Importacao) DesabilitaControlesFilhos(DI);
   }
+  PCItemDI->SetVisible(Importacao);
   CriaNotaSaida();
   CriaItensNota();
   CriaTitulosReceber();

@@ -35,7 +35,8 @@ public:
       cdsDeclaracaoImportacao, cdsEnderecoFaturamento, cdsEnderecoEntrega, cdsTitulos, cdsParcelas;
   TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
-      dsTitulos{&cdsTitulos}, dsParcelas{&cdsParcelas}, dsDeclaracaoImportacao{&cdsDeclaracaoImportacao};
+      dsTitulos{&cdsTitulos}, dsParcelas{&cdsParcelas}, dsDeclaracaoImportacao{&cdsDeclaracaoImportacao},
+      dsItensDI{&cdsItensDI};
 
   TCustomEdit* ECArquivoXML = nullptr;
   TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
@@ -48,7 +49,9 @@ public:
   // The items tab (GeraNFSaidaPeloXMLItens.cpp).
   TKvToolBarDetalhe* BarraItens = nullptr;
   TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
-  // The tab "DI" of an import.
+  // The tab "DI" of an import and the item's own (its addition).
+  TPageControl* PCItemDI = nullptr;
+  TTabSheet* TSItensDI = nullptr;
   TKvDbLookupComboBox *DBLCBViaTransporte = nullptr, *DBLCBFormaImportacao = nullptr;
   TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
   TEdit* ECUnidadeEstoque = nullptr;
@@ -127,6 +130,7 @@ private:
   TProdutoItem ProdutoAtualOuEscolhido();
   void CriaItens(TWinControl& Pagina);
   void CriaDeclaracao(TWinControl& Pagina);
+  void CriaAdicaoItem(TWinControl& Pagina);
   // A form of import other than 1 enables the ordering party's CNPJ and
   // state; 1 disables and empties them.
   void ConfiguraTerceiroDI();

@@ -119,6 +119,7 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
     EstoqueAoEditar = cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat();
     HabilitaQuantidadeEstoque();
     HabilitaLotesNumerosSerie();
+    if (!TSItensDI->TabVisible()) DesabilitaControlesFilhos(TSItensDI);
   };
   BtnInclueProduto->OnClick = [this](TComponent*) { BtnInclueProdutoClick(); };
   BtnLotes->OnClick = [this](TComponent*) { BtnLotesClick(); };
@@ -196,10 +197,25 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
     if (std::string(Nome) == "DBLCBOrigemMercadoria") D.Linha();
     D.Campo(Caption, *L, 70);
   }
+  CriaAdicaoItem(Pagina);
   cdsItensNotaFiscalSaida.AfterScroll = [this](TClientDataSet&) {
     if (!(BarraItens->Modo() != 0))
       BtnInclueProduto->SetEnabled(NotaAberta() && cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0);
   };
+}
+
+void TGeraNFSaidaPeloXML::CriaAdicaoItem(TWinControl& Pagina) {
+  PCItemDI = CriaEm<TPageControl>(*this, Pagina, "PCItemDI");
+  PCItemDI->SetBounds(640, 154, 228, 110);
+  TSItensDI = Cria<TTabSheet>(*this, "TSItensDI");
+  TSItensDI->SetPageControl(PCItemDI);
+  TSItensDI->SetCaption("DI");
+  TSItensDI->SetTabVisible(false);
+  PCItemDI->SetVisible(false);
+  TDisposicao D(*TSItensDI, 100);
+  D.Campo("Nº Adição", *EditNumItemXML(*this, "DBENNumeroAdicao", dsItensDI, "NUMEROADICAO", "999", false), 60);
+  D.Linha().Campo("Item da Adição",
+                  *EditNumItemXML(*this, "DBENNumeroItemAdicao", dsItensDI, "NUMEROITEMADICAO", "999", false), 60);
 }
 
 void TGeraNFSaidaPeloXML::ParametrosNatureza() {

@@ -1203,3 +1203,102 @@ TEST_F(GeraNFSaidaPeloXML, SituacoesTributariasNosLookupsDoItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item's "DI" tab on an entry import: its addition read from the
+// document, changed by typing while the item is edited and saved with it; on
+// an exit the tab is hidden and its controls stay disabled in edit mode.
+TEST_F(GeraNFSaidaPeloXMLItens, AdicaoDaDeclaracaoNoItem) {
+  // The entry from abroad takes a nature of the "3" entries that its lookup lists.
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (61, 1, '3.102', 'S', 'S')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA,"
+      " FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB,"
+      " FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL, FK_NATUREZAZFM) values (41, 41, 'IMPORTACAO', 'E', 1, 1, 1, 'F',"
+      " 'S', 'S', 61, 61, 61, 61, 61, 61, 61)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+      "insert into MARCAS (PK, CODIGO, DESCRICAO) values (3, 3, 'KV')",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADEESTOQUE,"
+      " FK_UNIDADESAIDA) values (2, 'P-2', 'PORCA', 'S', 1, 1, 5, 5)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+      " values (2, 2, 'P-2', 'PORCA', 'S', '7890000000017')",
+      "update PRODUTOS set FK_MARCAS = 3",
+  });
+  TDocumentoXML D;
+  D.Destinatario = "<idEstrangeiro>S1</idEstrangeiro>";
+  D.NomeDestinatario = "SUPPLIER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  D.Itens.push_back("<cProd>p-2</cProd><cEAN>7890000000017</cEAN>");
+  // Only the first item carries a declaration.
+  const std::string Documento = TextoXML(D);
+  const size_t Segundo = Documento.find("<det nItem=\"2\">");
+  const std::string Texto =
+      Troca(
+          Documento.substr(0, Segundo), "<indTot>1</indTot>",
+          "<indTot>1</indTot><DI><nDI>24/0000001-1</nDI><dDI>2024-05-01</dDI><xLocDesemb>SANTOS</xLocDesemb><UFDesemb>SP"
+          "</UFDesemb><dDesemb>2024-05-02</dDesemb><tpViaTransp>1</tpViaTransp><vAFRMM>10.00</vAFRMM><tpIntermedio>1"
+          "</tpIntermedio><cExportador>EXP</cExportador><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic><cFabricante>FAB"
+          "</cFabricante></adi></DI>") +
+      Documento.substr(Segundo);
+  const auto Numero = [](TGeraNFSaidaPeloXML& F, const char* Nome) -> TKvDbEditNum& {
+    return *DriverPeloXML::Procura<TKvDbEditNum>(F, Nome);
+  };
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*F.ECArquivoXML);
+    DriverPeloXML::Digita(Grava("adicao.xml", Texto));
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    Digita(*F.DbLCBOpNotaFiscal, "41");
+    DriverPeloXML::Clica(*F.BtnConfirma);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_TRUE(F.TSItensDI->TabVisible());
+    EXPECT_TRUE(F.PCItemDI->Visible());
+    EXPECT_EQ(F.cdsItensDI.FieldByName("NUMEROADICAO").AsInteger(), 1);
+    // The first item's addition changed; the second, without one, given one.
+    for (const auto& [Adicao, Item] : {std::pair{"2", "3"}, {"4", "1"}}) {
+      SCOPED_TRACE(Adicao);
+      Altera(F);
+      for (const auto& [Nome, Texto] : {std::pair{"DBENNumeroAdicao", Adicao}, {"DBENNumeroItemAdicao", Item}}) {
+        TKvDbEditNum& E = Numero(F, Nome);
+        ASSERT_TRUE(E.Enabled()) << Nome;
+        DriverPeloXML::Clica(E);
+        E.SelectAll();
+        DriverPeloXML::Digita(Texto);
+        DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      }
+      GravaItem(F);
+      ASSERT_EQ(F.BarraItens->Modo(), 0);
+      DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnPosteriorItensNota"));
+    }
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  for (const auto& [Item, Esperada] : {std::pair{"1", "2/3"}, {"2", "4/1"}})
+    EXPECT_EQ(Valor("select list(D.NUMEROADICAO || '/' || D.NUMEROITEMADICAO) from ITENSDECLARACAOIMPORTACAO D"
+                    " join ITENSNOTAFISCALSAIDA I on I.PK = D.FK_ITENSNOTAFISCALSAIDA where I.FK_NOTAFISCALSAIDA = " +
+                    std::to_string(Pk) + " and I.CODITEM = " + Item),
+              Esperada)
+        << Item;
+  TDocumentoXML Saida;
+  Saida.Chave = "35240612345678000195550010000007001000001033";
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("saida.xml", TextoXML(Saida)));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_FALSE(F.TSItensDI->TabVisible());
+    EXPECT_FALSE(F.PCItemDI->Visible());
+    Altera(F);
+    EXPECT_FALSE(Numero(F, "DBENNumeroAdicao").Enabled());
+    EXPECT_FALSE(Numero(F, "DBENNumeroItemAdicao").Enabled());
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
