@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
-#include "Lib/controls/CLibDbMemo.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibDbMemo.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
@@ -24,6 +24,7 @@
 #include "fiscal/nfe/VEZuNFe.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -193,7 +194,14 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   Mostra("CalcCNPJEntidade", "CNPJ", 130, true);
   DbLCBCliente = CriaLookup(this, "DbLCBCliente", "ClientesNotaSaida", dsNotaFiscalSaida, "FK_ENTIDADES");
   DbLCBCliente->AtribuiMinimoParaSelect(2);
+  DbLCBCliente->ListFieldAcesso = "ENTIDADES.CNPJ;ENTIDADES.CPF;";
   DbLCBCliente->Kovra()->SetObrigatorio(true);
+  // The registration of the operation's side: customers or suppliers.
+  DbLCBCliente->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+    Chave = AbreRotinaNomeada(
+        ColunaOperacao("SOLICITACLIENTEFORNECEDOR") == "C" ? "AbreCadClientes" : "AbreCadFornecedores", this,
+        cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger());
+  };
   DbLCBCliente->OnBeforeAtivaSelect = [this](TComponent*) {
     DbLCBCliente->Params.ParamByName("sClienteFornecedor").Value =
         TValor::Texto(ColunaOperacao("SOLICITACLIENTEFORNECEDOR"));
@@ -205,7 +213,7 @@ void TGeraNFSaidaPeloXML::CriaDados() {
     if (Anterior) Anterior(Sender);
     ExibeCliente();
   };
-  D.Linha().Campo("Cliente", *DbLCBCliente, 330);
+  LbCliente = D.Linha().Campo("Cliente", *DbLCBCliente, 330);
   BtnIncluirEntidade =
       Botao(*this, "BtnIncluirEntidade", "Incluir Cliente / Fornecedor", [this](TComponent*) { BtnIncluirEntidadeClick(); });
   D.Campo("", *BtnIncluirEntidade, 190);
@@ -418,6 +426,7 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   BtnSair->SetEnabled(false);
   BtnGrava->SetEnabled(true);
   BtnCancela->SetEnabled(true);
+  LbCliente->SetCaption(ColunaOperacao("SOLICITACLIENTEFORNECEDOR") == "C" ? "Cliente" : "Fornecedor");
   const bool Importacao = ColunaOperacao("OPERACAOIMPORTACAO") == "S";
   for (auto* DI : {dynamic_cast<TTabSheet*>(FindComponent("TSDI")), TSItensDI}) {
     DI->SetTabVisible(Importacao);

@@ -42,6 +42,8 @@ public:
   TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
   TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBSerieNota = nullptr, *DbLCBCliente = nullptr,
                       *DbLCBHistorico = nullptr, *DbLCBTipoDocumento = nullptr;
+  // "Cliente" or "Fornecedor", by the operation's side.
+  TLabel* LbCliente = nullptr;
   TPanel* PDados = nullptr;
   TPageControl* PCNFe = nullptr;
   TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;

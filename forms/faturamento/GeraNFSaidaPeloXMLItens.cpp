@@ -15,6 +15,7 @@
 #include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
@@ -78,7 +79,11 @@ TGeraNFSaidaPeloXML::TProdutoItem TGeraNFSaidaPeloXML::ProdutoDoItem(int Grade) 
 
 void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   TDataSource& F = dsItensNotaFiscalSaida;
-  TDisposicao D(Pagina, 110);
+  // The item's own group: its checks run when the item is saved, not by "Grava".
+  auto* Grupo = CriaEm<TKvGroupBoxDetalhe>(*this, Pagina, "GbItensNota");
+  Grupo->SetBordaInvisivel(true);
+  Grupo->Font()->SetBold(false);
+  TDisposicao D(*Grupo, 110);
   DbGItens = new TKvDbGrid(this);
   DbGItens->SetName("DbGItens");
   DbGItens->SetHeight(110);
@@ -127,6 +132,14 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   D.Linha().Campo("", *BarraItens, 860);
 
   DbLCBCodProduto = CriaLookup(this, "DbLCBCodProduto", "GradeProdutosAtivosVenda", F, "FK_GRADEPRODUTOS");
+  DbLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
+  // The registration of the item's product, answering a grid item.
+  DbLCBCodProduto->AtribuiBotaoAdicional(true);
+  DbLCBCodProduto->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+    Chave = AbreRotinaNomeada(
+        "AbreCadProdutos", this,
+        {ProdutoDoItem(cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger()).Produto, 1});
+  };
   DbLCBCodProduto->OnBeforeAtivaSelect = [this](TComponent*) {
     KvAmbiente().AtribuiParamEmpresa(DbLCBCodProduto->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
   };
@@ -179,6 +192,8 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   auto* NCM = CriaLookup(this, "DbLCBClassFiscal", "ClassificacoesFiscaisCodigo", F, "CLASSIFICACAOIPI");
   NCM->RelacionamentoObrigatorio = false;
   D.Campo("NCM", *NCM, 110);
+  // An item is saved with its product, unit, nature and NCM.
+  for (TKvDbLookupComboBox* L : {DbLCBCodProduto, DbLCBUnidade, DBLCBNatureza, NCM}) L->Kovra()->SetObrigatorio(true);
   const bool Simples = CampoConfiguracaoLoja("SimplesNacional").AsString() == "S";
   auto* Icms = CriaLookup(this, "DbLCBSituacaoTributariaIcms", Simples ? "SituacaoTributariaSimples" : "SituacaoTributariaIcms",
                           F, Simples ? "FK_SITUACAOTRIBUTARIASIMPLES" : "FK_SITUACAOTRIBUTARIAICMS");
@@ -197,7 +212,8 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
     if (std::string(Nome) == "DBLCBOrigemMercadoria") D.Linha();
     D.Campo(Caption, *L, 70);
   }
-  CriaAdicaoItem(Pagina);
+  Grupo->SetBounds(0, 0, 880, D.Altura());
+  CriaAdicaoItem(*Grupo);
   cdsItensNotaFiscalSaida.AfterScroll = [this](TClientDataSet&) {
     if (!(BarraItens->Modo() != 0))
       BtnInclueProduto->SetEnabled(NotaAberta() && cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0);
@@ -206,7 +222,7 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
 
 void TGeraNFSaidaPeloXML::CriaAdicaoItem(TWinControl& Pagina) {
   PCItemDI = CriaEm<TPageControl>(*this, Pagina, "PCItemDI");
-  PCItemDI->SetBounds(640, 154, 228, 110);
+  PCItemDI->SetBounds(640, 164, 228, 110);
   TSItensDI = Cria<TTabSheet>(*this, "TSItensDI");
   TSItensDI->SetPageControl(PCItemDI);
   TSItensDI->SetCaption("DI");

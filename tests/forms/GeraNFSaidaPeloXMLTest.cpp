@@ -19,7 +19,9 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/ManLoteProduto.h"
@@ -956,10 +958,13 @@ namespace {
 // with "Marca não definida para produto importado." when the item is saved;
 // with a brand it is taken. The "DI" tab shows for the import operation.
 TEST_F(GeraNFSaidaPeloXMLItens, MarcaExigidaNoProdutoImportado) {
+  // The item saved needs a nature of the "3" entries.
   Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (61, 1, '3.102', 'S', 'S')",
       "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
-      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA) values (41, 41,"
-      " 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S')",
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA,"
+      " FK_NATUREZAINTERNACIONAL) values (41, 41, 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S', 61)",
       "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
       " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
       "insert into MARCAS (PK, CODIGO, DESCRICAO) values (3, 3, 'KV')",
@@ -1295,6 +1300,97 @@ TEST_F(GeraNFSaidaPeloXMLItens, AdicaoDaDeclaracaoNoItem) {
     EXPECT_FALSE(Numero(F, "DBENNumeroItemAdicao").Enabled());
     Roteiro.Responde("Sim");
     DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The routines the registration buttons open, recorded with their first
+// value and answering Resposta.
+struct TRotinasAbertasPeloXML {
+  std::vector<std::pair<std::string, int>> Chamadas;
+  int Resposta = 0;
+  TRotinasAbertasPeloXML() {
+    DefineAberturaRotinas([this](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+      Chamadas.emplace_back(Rotina, std::get<int>(Valores.at(0)));
+      return Resposta;
+    });
+  }
+  ~TRotinasAbertasPeloXML() { DefineAberturaRotinas(AbreRotinaPorNome); }
+};
+
+// The recipient's lookup by the operation's side: its caption, the entity
+// typed by CNPJ or CPF, and the customers' or suppliers' registration on its
+// button, whose answer is taken.
+TEST_F(GeraNFSaidaPeloXMLItens, EntidadePeloLadoDaOperacao) {
+  Sessao.Executa({"update ENTIDADES set FORNECEDOR = 'S' where PK = 10",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CPF, CLIENTE, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+                  " values (12, 12, 'PESSOA FISICA', '123.456.789-09', 'S', 'S', 1, 1)"});
+  TDocumentoXML D;
+  D.Destinatario = "<CNPJ>11444777000161</CNPJ>";
+  D.NomeDestinatario = "CLIENTE NAO CADASTRADO";
+  const std::string Arquivo = Grava("lado.xml", TextoXML(D));
+  const struct {
+    const char *Lado, *Rotulo, *Rotina;
+  } Casos[] = {{"C", "Cliente", "AbreCadClientes"}, {"F", "Fornecedor", "AbreCadFornecedores"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Lado);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set SOLICITACLIENTEFORNECEDOR = '") + C.Lado + "' where PK = 40"});
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_EQ(F.LbCliente->Caption(), C.Rotulo);
+      for (const auto& [Documento, Entidade] : {std::pair{"11.222.333/0001-81", 10}, {"123.456.789-09", 12}}) {
+        Digita(*F.DbLCBCliente, Documento);
+        EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), Entidade) << Documento;
+      }
+      TRotinasAbertasPeloXML Rotinas;
+      Rotinas.Resposta = 10;
+      F.DbLCBCliente->ClickBtnAdicional();
+      EXPECT_EQ(Rotinas.Chamadas, (std::vector<std::pair<std::string, int>>{{C.Rotina, 12}}));
+      EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 10);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// An item is saved only with its product: typed by its barcode, or the one
+// the product registration answers on the lookup's button.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoDoItemPeloCodigoDeBarrasOuPeloCadastro) {
+  Sessao.Executa(
+      {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+       " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (2, 'P-2', 'PORCA', 'S', 1, 1, 5, 5)",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+       " values (2, 2, 'P-2', 'PORCA', 'S', '7890000000017')"});
+  TDocumentoXML D;
+  D.Itens = {"<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("barras.xml", TextoXML(D)));
+    ASSERT_TRUE(F.NotaAberta());
+    Altera(F);
+    const size_t Antes = Roteiro.Textos().size();
+    GravaItem(F);
+    EXPECT_TRUE(Mostrou("Campo de preenchimento Obrigatório.", Antes));
+    EXPECT_NE(F.BarraItens->Modo(), 0);
+    Digita(*F.DbLCBCodProduto, "7891234567895");
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 1);
+    {
+      TRotinasAbertasPeloXML Rotinas;
+      Rotinas.Resposta = 2;
+      F.DbLCBCodProduto->ClickBtnAdicional();
+      EXPECT_EQ(Rotinas.Chamadas, (std::vector<std::pair<std::string, int>>{{"AbreCadProdutos", 1}}));
+    }
+    EXPECT_EQ(F.DbLCBCodProduto->Edit()->Text(), "P-2");
+    GravaItem(F);
+    EXPECT_EQ(F.BarraItens->Modo(), 0);
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 2);
     Roteiro.Responde("Sim");
     DriverPeloXML::Clica(*F.BtnCancela);
     DriverPeloXML::Clica(*F.BtnSair);
