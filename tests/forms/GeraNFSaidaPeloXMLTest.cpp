@@ -188,8 +188,13 @@ protected:
 // retentions summed.
 TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
   TDocumentoXML D;
-  D.Volumes = "<vol><qVol>3</qVol><esp>" + std::string(70, 'C') + "</esp><marca>KV</marca><nVol>9</nVol>"
-              "<pesoL>10.500</pesoL><pesoB>11.000</pesoB></vol><vol><qVol>8</qVol></vol>";
+  D.Volumes =
+      "<veicTransp><placa>ABC1D23</placa><UF>SP</UF><RNTC>123</RNTC></veicTransp><reboque><placa>REB1A11"
+      "</placa><UF>PR</UF><RNTC>456</RNTC></reboque><reboque><placa>REB2B22</placa><UF>RJ</UF></reboque>"
+      "<vol><qVol>3</qVol><esp>" +
+      std::string(70, 'C') +
+      "</esp><marca>KV</marca><nVol>9</nVol>"
+      "<pesoL>10.500</pesoL><pesoB>11.000</pesoB></vol><vol><qVol>8</qVol><marca>OUTRA</marca></vol>";
   D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-06</dVenc><vDup>5.00</vDup></dup>"
                  "<dup><nDup>002</nDup><dVenc>2024-08-03</dVenc><vDup>5.00</vDup></dup>"
                  "<dup><nDup>003</nDup><dVenc>2024-09-03</dVenc><vDup>5.00</vDup></dup>";
@@ -228,6 +233,12 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
   EXPECT_EQ(Valor("select TOTALVOLUMES || '|' || char_length(ESPECIECOMPLEMENTO) || '|' || TOTALPESOBRUTO ||"
                   " '|' || VALOROUTROSIMPSERV || '|' || MENSAGEMFISCAL" + Nota),
             "3|60|11.000|35.00|PEDIDO 77");
+  // Only the first volume and the first trailer.
+  EXPECT_EQ(Valor("select MARCACOMPLEMENTO || '|' || NUMEROCOMPLEMENTO || '|' || TOTALPESOLIQUIDO || '|' ||"
+                  " PLACAVEICULO || '|' || UFPLACAVEICULO || '|' || RNTCVEICULO || '|' || PLACAREBOQUE || '|' ||"
+                  " UFPLACAREBOQUE || '|' || RNTCREBOQUE" +
+                  Nota),
+            "KV|9|10.500|ABC1D23|SP|123|REB1A11|PR|456");
   EXPECT_EQ(Valor("select FK_GRADEPRODUTOS || '|' || FK_UNIDADEMEDIDA || '|' || FK_NATUREZAFISCAL || '|' ||"
                   " QUANTIDADEITEM || '|' || CLASSIFICACAOIPI from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
                   std::to_string(Pk)),
@@ -388,6 +399,20 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
 
   Janelas.QuandoAbrir([&](TCustomForm& Form) { DriverPeloXML::Clica(*dynamic_cast<TGeraNFSaidaPeloXML&>(Form).BtnSair); });
   EXPECT_FALSE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+
+  // A batch of one file: saving it closes the dialog.
+  TDocumentoXML Unico;
+  Unico.Chave = "35240612345678000195550010000001051000001059";
+  bool Fechou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    Confirma(F, "");
+    DriverPeloXML::Clica(*F.BtnGrava);
+    Fechou = F.ModalResult() != mrNone;
+  });
+  EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, {Grava("c.xml", TextoXML(Unico))}));
+  EXPECT_TRUE(Fechou);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "3");
 }
 
 // The invoice form's "Gera Nota" entry opens the dialog and moves to the
@@ -742,11 +767,19 @@ TEST_F(GeraNFSaidaPeloXMLItens, NaturezasPeloLocalDoCliente) {
 // entrega/xLgr, no title (and its history disabled) without duplicates,
 // no taxable unit or quantity when uTrib is uCom.
 TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
+  Sessao.Executa(
+      {"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
+       " values (6, 1, 'CX', 'Caixa', 'S')"});
+  // The last case taxed by the box: its unit, quantity and value taken.
   const struct {
     const char* ModFrete;
     int TipoFrete;
     bool Entrega;
-  } Casos[] = {{"0", 1, true}, {"2", 3, false}, {"3", 9, false}, {"4", 9, false}};
+    std::string Tributavel;
+  } Casos[] = {{"0", 1, true, "0|-|-"},
+               {"2", 3, false, "0|-|-"},
+               {"3", 9, false, "0|-|-"},
+               {"4", 9, false, "6|2.000000|7.500000"}};
   int Indice = 0;
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.ModFrete);
@@ -754,6 +787,9 @@ TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
     D.ModFrete = C.ModFrete;
     D.Chave = "3524061234567800019555001000000" + std::to_string(400 + Indice) + "1000001033";
     std::string Texto = TextoXML(D);
+    if (C.Tributavel != "0|-|-")
+      Texto = Troca(Texto, "<uTrib>UN</uTrib><qTrib>10.0000</qTrib><vUnTrib>1.5000000000</vUnTrib>",
+                    "<uTrib>CX</uTrib><qTrib>2.0000</qTrib><vUnTrib>7.5000000000</vUnTrib>");
     if (C.Entrega)
       Texto = Troca(Texto, "<det nItem=\"1\">",
                     "<entrega><CNPJ>11222333000181</CNPJ><xLgr>Rua da Entrega</xLgr><nro>5</nro><xBairro>Centro"
@@ -772,9 +808,13 @@ TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
                     " FK_NOTAFISCALSAIDA = " + Nota),
               C.Entrega ? "Rua da Entrega" : "-");
     EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + Nota), "0");
-    EXPECT_EQ(Valor("select coalesce(FK_UNIDADETRIBUTAVEL, 0) || '|' || cast(coalesce(QUANTIDADETRIBUTAVEL, 0) as integer) from"
-                    " ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Nota),
-              "0|0");
+    EXPECT_EQ(
+        Valor("select coalesce(FK_UNIDADETRIBUTAVEL, 0) || '|' || coalesce(QUANTIDADETRIBUTAVEL || '', '-') || '|' ||"
+              " coalesce(VALORUNITARIOTRIBUTAVEL || '', '-') from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+              Nota),
+        C.Tributavel);
+    // No trailer in the document: none on the invoice.
+    EXPECT_EQ(Valor("select coalesce(PLACAREBOQUE, '-') from NOTAFISCALSAIDA where PK = " + Nota), "-");
   }
 }
 
