@@ -1350,14 +1350,16 @@ TEST_F(GeraNFSaidaPeloXMLItens, AdicaoDaDeclaracaoNoItem) {
 
 namespace {
 
-// The routines the registration buttons open, recorded with their first
-// value and answering Resposta.
+using TChamadasPeloXML = std::vector<std::pair<std::string, std::vector<TValorRotina>>>;
+
+// The routines the registration buttons open, recorded with their values
+// and answering Resposta.
 struct TRotinasAbertasPeloXML {
-  std::vector<std::pair<std::string, int>> Chamadas;
+  TChamadasPeloXML Chamadas;
   int Resposta = 0;
   TRotinasAbertasPeloXML() {
     DefineAberturaRotinas([this](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
-      Chamadas.emplace_back(Rotina, std::get<int>(Valores.at(0)));
+      Chamadas.emplace_back(Rotina, Valores);
       return Resposta;
     });
   }
@@ -1392,7 +1394,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, EntidadePeloLadoDaOperacao) {
       TRotinasAbertasPeloXML Rotinas;
       Rotinas.Resposta = 10;
       F.DbLCBCliente->ClickBtnAdicional();
-      EXPECT_EQ(Rotinas.Chamadas, (std::vector<std::pair<std::string, int>>{{C.Rotina, 12}}));
+      EXPECT_EQ(Rotinas.Chamadas, (TChamadasPeloXML{{C.Rotina, {12}}}));
       EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 10);
       Roteiro.Responde("Sim");
       DriverPeloXML::Clica(*F.BtnCancela);
@@ -1425,7 +1427,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoDoItemPeloCodigoDeBarrasOuPeloCadastro) {
       TRotinasAbertasPeloXML Rotinas;
       Rotinas.Resposta = 2;
       F.DbLCBCodProduto->ClickBtnAdicional();
-      EXPECT_EQ(Rotinas.Chamadas, (std::vector<std::pair<std::string, int>>{{"AbreCadProdutos", 1}}));
+      EXPECT_EQ(Rotinas.Chamadas, (TChamadasPeloXML{{"AbreCadProdutos", {1, 1}}}));
     }
     EXPECT_EQ(F.DbLCBCodProduto->Edit()->Text(), "P-2");
     GravaItem(F);
@@ -1435,6 +1437,64 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoDoItemPeloCodigoDeBarrasOuPeloCadastro) {
     DriverPeloXML::Clica(*F.BtnCancela);
     DriverPeloXML::Clica(*F.BtnSair);
   });
+}
+
+// "Produto" on an item without product: the registration opened on the
+// item's code, description, unit and entity; the grid item it answers taken
+// with its stock unit and nature, and the item saved.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoCadastradoEntraNoItem) {
+  TDocumentoXML D;
+  D.Itens = {"<cProd>x-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("cadastrado.xml", TextoXML(D)));
+    ASSERT_TRUE(F.NotaAberta());
+    ASSERT_TRUE(F.ItemIncompleto());
+    F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+    {
+      TRotinasAbertasPeloXML Rotinas;
+      Rotinas.Resposta = 1;
+      DriverPeloXML::Clica(*F.BtnInclueProduto);
+      ASSERT_EQ(Rotinas.Chamadas.size(), 1u);
+      const auto& [Rotina, Valores] = Rotinas.Chamadas.front();
+      EXPECT_EQ(Rotina, "CadastraProdutoDoItemXML");
+      ASSERT_EQ(Valores.size(), 10u);
+      EXPECT_EQ(Valores[0], TValorRotina("X-9"));
+      EXPECT_EQ(Valores[1], TValorRotina("PARAFUSO SEXTAVADO"));
+      EXPECT_EQ(Valores[3], TValorRotina(5));
+      EXPECT_EQ(Valores[9], TValorRotina(10));
+    }
+    TKvClientDataSet& I = F.cdsItensNotaFiscalSaida;
+    EXPECT_EQ(F.BarraItens->Modo(), 0);
+    EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 1);
+    EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 5);
+    EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 60);
+    EXPECT_FALSE(F.ItemIncompleto());
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// Serial numbers are checked before batches: an item of a product that
+// controls both, with neither typed, stops "Grava" on its serial numbers.
+TEST_F(GeraNFSaidaPeloXMLLotes, NumerosDeSerieConferidosAntesDosLotes) {
+  Sessao.Executa({"update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 1"});
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Grava("series.xml", TextoXML(TDocumentoXML{})));
+              ASSERT_TRUE(F.NotaAberta());
+              const size_t Antes = Roteiro.Textos().size();
+              DriverPeloXML::Clica(*F.BtnGrava);
+              const std::vector<std::string> Textos = Roteiro.Textos();
+              ASSERT_EQ(Textos.size(), Antes + 1);
+              EXPECT_EQ(Textos.back(), "Quantidade dos Número Séries diferente da Quantidade do Item.");
+              EXPECT_TRUE(F.NotaAberta());
+              EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSItensNota");
+              Roteiro.Responde("Sim");
+              DriverPeloXML::Clica(*F.BtnCancela);
+              DriverPeloXML::Clica(*F.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
 }
 
 }  // namespace
