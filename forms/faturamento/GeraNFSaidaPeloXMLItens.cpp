@@ -118,8 +118,6 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   }
   BarraItens->SetDataSet(&cdsItensNotaFiscalSaida);
   BarraItens->SetGrid(DbGItens);
-  BarraItens->SetCamposValidacao("FK_GRADEPRODUTOS");
-  BarraItens->SetAceitaRepetidos(false);
   BarraItens->OnAfterModoEdicao = [this](TComponent*) {
     EstoqueAoEditar = cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat();
     HabilitaQuantidadeEstoque();
@@ -133,6 +131,10 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
 
   DbLCBCodProduto = CriaLookup(this, "DbLCBCodProduto", "GradeProdutosAtivosVenda", F, "FK_GRADEPRODUTOS");
   DbLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
+  // A grid item already on another item is refused.
+  BarraItens->SetCamposValidacao("FK_GRADEPRODUTOS");
+  BarraItens->SetAceitaRepetidos(false);
+  BarraItens->SetCampoChave(DbLCBCodProduto);
   // The registration of the item's product, answering a grid item.
   DbLCBCodProduto->AtribuiBotaoAdicional(true);
   DbLCBCodProduto->OnClickBtnAdicional = [this](TComponent*, int& Chave) {

@@ -1497,4 +1497,36 @@ TEST_F(GeraNFSaidaPeloXMLLotes, NumerosDeSerieConferidosAntesDosLotes) {
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
 }
 
+// A grid item already on another item is refused when typed on an item;
+// another one is taken.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRepetidoRecusadoNoItem) {
+  Sessao.Executa(
+      {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+       " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (2, 'P-2', 'PORCA', 'S', 1, 1, 5, 5)",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO)"
+       " values (2, 2, 'P-2', 'PORCA', 'S')"});
+  TDocumentoXML D;
+  D.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("repetido.xml", TextoXML(D)));
+    ASSERT_TRUE(F.NotaAberta());
+    F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnPosteriorItensNota"));
+    Altera(F);
+    const size_t Antes = Roteiro.Textos().size();
+    Digita(*F.DbLCBCodProduto, "P-1");
+    GravaItem(F);
+    EXPECT_TRUE(Mostrou("Código repetido !!!", Antes));
+    EXPECT_NE(F.BarraItens->Modo(), 0);
+    Digita(*F.DbLCBCodProduto, "P-2");
+    GravaItem(F);
+    EXPECT_EQ(F.BarraItens->Modo(), 0);
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), 2);
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 2);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
 }  // namespace
