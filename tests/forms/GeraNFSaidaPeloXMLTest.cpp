@@ -1529,4 +1529,30 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRepetidoRecusadoNoItem) {
   });
 }
 
+// With an invoice open, Esc and closing the window ask "Deseja cancelar
+// operação ?": "Não" keeps the invoice, "Sim" closes without saving.
+TEST_F(GeraNFSaidaPeloXML, FecharComNotaAbertaPergunta) {
+  size_t Antes = 0;
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Grava("fechar.xml", TextoXML(TDocumentoXML{})));
+              ASSERT_TRUE(F.NotaAberta());
+              Antes = Roteiro.Textos().size();
+              Roteiro.Responde("Não");
+              DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+              EXPECT_TRUE(F.NotaAberta());
+              // The window's close, as the modal loop takes it.
+              Roteiro.Responde("Não");
+              F.Close();
+              EXPECT_FALSE(F.FimModal());
+              EXPECT_TRUE(F.NotaAberta());
+              Roteiro.Responde("Sim");
+              F.Close();
+            }),
+            0);
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+            std::vector<std::string>(3, "Deseja cancelar operação ?"));
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
 }  // namespace
