@@ -216,6 +216,7 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
     EXPECT_NE(F.MMXml->Text().find("<nProt>135240000012345</nProt>"), std::string::npos);
     EXPECT_FALSE(F.ItemIncompleto());
     EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_EQ(F.ActiveControl(), F.BtnGrava);
     EXPECT_TRUE(F.DbLCBHistorico->Edit()->Enabled());
     EXPECT_EQ(F.DbLCBHistorico->Edit()->Text(), "7");
     DriverPeloXML::Clica(*F.BtnGrava);
@@ -279,8 +280,10 @@ TEST_F(GeraNFSaidaPeloXML, OutroEmitenteEDestinatarioNovoNoExterior) {
     EXPECT_TRUE(Mostrou("Destinatário da NF-e difere da Empresa selecionada."));
     EXPECT_TRUE(Mostrou("Cliente / Fornecedor não localizado."));
     EXPECT_TRUE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_EQ(F.ActiveControl(), F.BtnIncluirEntidade);
     DriverPeloXML::Clica(*F.BtnIncluirEntidade);
     EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_EQ(F.ActiveControl(), F.BtnGrava);
     DriverPeloXML::Clica(*F.BtnGrava);
   });
   ASSERT_NE(Pk, 0);
@@ -372,6 +375,11 @@ TEST_F(GeraNFSaidaPeloXML, ItemSemProdutoRiscadoEGravaRecusada) {
               DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
               EXPECT_TRUE(Mostrou("Deseja cancelar operação ?"));
               EXPECT_FALSE(F.NotaAberta());
+              // Back in the selection, on the file, with the first tab shown.
+              EXPECT_EQ(F.ActiveControl(), F.ECArquivoXML);
+              EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSDadosNota");
+              EXPECT_TRUE(F.BtnConfirma->Enabled());
+              EXPECT_FALSE(F.BtnGrava->Enabled());
               DriverPeloXML::Clica(*F.BtnSair);
             }),
             0);
@@ -391,6 +399,9 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
       Captions.push_back(F.Caption());
       Confirma(F, "");
       DriverPeloXML::Clica(*F.BtnGrava);
+      if (I == 0) {
+        EXPECT_EQ(F.ActiveControl(), F.BtnConfirma);
+      }
     }
   });
   EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
@@ -1553,6 +1564,37 @@ TEST_F(GeraNFSaidaPeloXML, FecharComNotaAbertaPergunta) {
   EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
             std::vector<std::string>(3, "Deseja cancelar operação ?"));
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+// The title of an operation without history is described by its number; a
+// receivables history typed on "Financeiro" gives its text, a payables one is
+// not offered to an exit.
+TEST_F(GeraNFSaidaPeloXML, HistoricoDigitadoDescreveOTitulo) {
+  Sessao.Executa(
+      {"insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASRECEBER)"
+       " values (70, 7, 'VENDAS IMPORTADAS', 1, 'S')",
+       "insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASPAGAR)"
+       " values (80, 8, 'COMPRAS', 1, 'S')"});
+  TDocumentoXML D;
+  D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("historico.xml", TextoXML(D)));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsTitulos.FieldByName("DESCRICAOHISTORICO").AsString(), "TITULO A RECEBER 1234");
+    DriverPeloXML::Procura<TPageControl>(F, "PCDadosNota")
+        ->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSFinanceiro"));
+    Digita(*F.DbLCBHistorico, "8");
+    EXPECT_EQ(F.cdsTitulos.FieldByName("FK_HISTORICOS").AsInteger(), 0);
+    EXPECT_EQ(F.cdsTitulos.FieldByName("DESCRICAOHISTORICO").AsString(), "TITULO A RECEBER 1234");
+    Digita(*F.DbLCBHistorico, "7");
+    EXPECT_EQ(F.cdsTitulos.FieldByName("DESCRICAOHISTORICO").AsString(), "VENDAS IMPORTADAS");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(
+      Valor("select FK_HISTORICOS || '|' || DESCRICAOHISTORICO from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " +
+            std::to_string(Pk)),
+      "70|VENDAS IMPORTADAS");
 }
 
 }  // namespace
