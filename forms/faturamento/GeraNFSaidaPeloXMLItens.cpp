@@ -17,6 +17,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -528,6 +529,10 @@ void TGeraNFSaidaPeloXML::CriaDeclaracao(TWinControl& Pagina) {
   D.Linha().Campo("Forma de Importação", *DBLCBFormaImportacao, 70);
   Texto("DBECCnpjTerceiro", "CNPJTERCEIRO", "CNPJ Adquirente", 140, true);
   D.Campo("UF", *CriaLookup(this, "DBLCBUFTerceiro", "SiglasEstados", F, "UFTERCEIRO"), 70);
+  // The declaration's number, dates, place and state of clearance.
+  for (const char* Nome :
+       {"DBECNumeroDI", "DBEDDataDI", "DBECLocalDesembaraco", "DBLCBUFDesembaraco", "DBEDDataDesembaraco"})
+    KovraDe(*dynamic_cast<TControl*>(FindComponent(Nome)))->SetObrigatorio(true);
 }
 
 namespace {

@@ -1597,4 +1597,80 @@ TEST_F(GeraNFSaidaPeloXML, HistoricoDigitadoDescreveOTitulo) {
       "70|VENDAS IMPORTADAS");
 }
 
+// The NCM's button opens the classification registration on the row of the
+// item's code; the row it answers gives the item its code.
+TEST_F(GeraNFSaidaPeloXMLItens, NCMPeloCadastroDaClassificacao) {
+  Sessao.Executa({"insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (31, '7318.15.00', 'PARAFUSOS')",
+                  "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (32, '7318.16.00', 'PORCAS')"});
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("ncm.xml", TextoXML(TDocumentoXML{})));
+    ASSERT_TRUE(F.NotaAberta());
+    Altera(F);
+    auto& NCM = *DriverPeloXML::Procura<TKvDbLookupComboBox>(F, "DbLCBClassFiscal");
+    {
+      TRotinasAbertasPeloXML Rotinas;
+      Rotinas.Resposta = 32;
+      NCM.ClickBtnAdicional();
+      EXPECT_EQ(Rotinas.Chamadas, (TChamadasPeloXML{{"AbreCadClassificacaoFiscalIPI", {31}}}));
+    }
+    EXPECT_EQ(NCM.Edit()->Text(), "7318.16.00");
+    GravaItem(F);
+    EXPECT_EQ(F.BarraItens->Modo(), 0);
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CLASSIFICACAOIPI").AsString(), "7318.16.00");
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// An import whose items carry no declaration: "Grava" asks for the
+// declaration's number on the tab "DI"; typed with its dates, place and
+// state, the invoice is saved with it.
+TEST_F(GeraNFSaidaPeloXMLItens, DeclaracaoDigitadaNaImportacao) {
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (61, 1, '3.102', 'S', 'S')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA,"
+      " FK_NATUREZAINTERNACIONAL) values (41, 41, 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S', 61)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+  });
+  TDocumentoXML D;
+  D.Destinatario = "<idEstrangeiro>S1</idEstrangeiro>";
+  D.NomeDestinatario = "SUPPLIER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*F.ECArquivoXML);
+    DriverPeloXML::Digita(Grava("semdi.xml", TextoXML(D)));
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    Digita(*F.DbLCBOpNotaFiscal, "41");
+    DriverPeloXML::Clica(*F.BtnConfirma);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsDeclaracaoImportacao.RecordCount(), 0);
+    const size_t Antes = Roteiro.Textos().size();
+    DriverPeloXML::Clica(*F.BtnGrava);
+    EXPECT_TRUE(Mostrou("Campo de preenchimento Obrigatório.", Antes));
+    EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSDI");
+    ASSERT_NE(F.ActiveControl(), nullptr);
+    EXPECT_EQ(F.ActiveControl()->Name(), "DBECNumeroDI");
+    for (const auto& [Nome, Texto] : {std::pair{"DBECNumeroDI", "24/0000009-9"},
+                                      {"DBEDDataDI", "010524"},
+                                      {"DBECLocalDesembaraco", "SANTOS"},
+                                      {"DBEDDataDesembaraco", "020524"}}) {
+      DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, Nome));
+      DriverPeloXML::Digita(Texto);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    }
+    Digita(*DriverPeloXML::Procura<TKvDbLookupComboBox>(F, "DBLCBUFDesembaraco"), "SP");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(Valor("select NUMERO || '|' || DATA || '|' || LOCALDESEMBARACO || '|' || UFDESEMBARACO || '|' ||"
+                  " DATADESEMBARACO from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = " +
+                  std::to_string(Pk)),
+            "24/0000009-9|2024-05-01|SANTOS|SP|2024-05-02");
+}
+
 }  // namespace
