@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1664,13 +1665,53 @@ TEST_F(GeraNFSaidaPeloXMLItens, DeclaracaoDigitadaNaImportacao) {
       DriverPeloXML::Pressiona(Teclas::VK_TAB);
     }
     Digita(*DriverPeloXML::Procura<TKvDbLookupComboBox>(F, "DBLCBUFDesembaraco"), "SP");
+    // The AFRMM only by sea (route 1); the ordering party only for a form
+    // of import other than 1, emptied back on 1.
+    auto& Afrmm = *DriverPeloXML::Procura<TKvDbEditNum>(F, "DBENValorAFRMM");
+    auto& Terceiro = *DriverPeloXML::Procura<TControl>(F, "DBECCnpjTerceiro");
+    Digita(*F.DBLCBViaTransporte, "4");
+    EXPECT_FALSE(Afrmm.Enabled());
+    Digita(*F.DBLCBViaTransporte, "1");
+    ASSERT_TRUE(Afrmm.Enabled());
+    DriverPeloXML::Clica(Afrmm);
+    DriverPeloXML::Digita("7,50");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    Digita(*F.DBLCBFormaImportacao, "2");
+    ASSERT_TRUE(Terceiro.Enabled());
+    DriverPeloXML::Clica(Terceiro);
+    DriverPeloXML::Digita("11.222.333/0001-81");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(F.cdsDeclaracaoImportacao.FieldByName("CNPJTERCEIRO").AsString(), "11.222.333/0001-81");
+    Digita(*F.DBLCBFormaImportacao, "1");
+    EXPECT_FALSE(Terceiro.Enabled());
+    EXPECT_EQ(F.cdsDeclaracaoImportacao.FieldByName("CNPJTERCEIRO").AsString(), "");
     DriverPeloXML::Clica(*F.BtnGrava);
   });
   ASSERT_NE(Pk, 0);
   EXPECT_EQ(Valor("select NUMERO || '|' || DATA || '|' || LOCALDESEMBARACO || '|' || UFDESEMBARACO || '|' ||"
-                  " DATADESEMBARACO from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = " +
+                  " DATADESEMBARACO || '|' || FK_VIATRANSPORTE || '|' || VALORAFRMM || '|' || FK_FORMAIMPORTACAO ||"
+                  " '|' || coalesce(CNPJTERCEIRO, '-') from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = " +
                   std::to_string(Pk)),
-            "24/0000009-9|2024-05-01|SANTOS|SP|2024-05-02");
+            "24/0000009-9|2024-05-01|SANTOS|SP|2024-05-02|1|7.50|1|-");
+}
+
+// The file chosen in the open dialog of "..." is read into the summary.
+TEST_F(GeraNFSaidaPeloXML, ArquivoEscolhidoNoDialogo) {
+  const std::string Arquivo = Grava("escolhido.xml", TextoXML(TDocumentoXML{}));
+  Janelas.RespondeArquivo(Arquivo);
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnDiretorioXML"));
+    EXPECT_EQ(F.ECArquivoXML->Text(), Arquivo);
+    EXPECT_EQ(F.ECFornecedorXML->Text(), "CLIENTE DO XML LTDA");
+    EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+  const auto& Mostrados = Janelas.Mostrados();
+  const auto Dialogo =
+      std::find_if(Mostrados.begin(), Mostrados.end(), [](const auto& M) { return M.Classe == "TOpenDialog"; });
+  ASSERT_NE(Dialogo, Mostrados.end());
+  EXPECT_EQ(Dialogo->Textos, (std::vector<std::string>{"Arquivo XML/TXT - NF-e|*.XML;*.TXT|Arquivo XML - NF-e|*.XML|"
+                                                       "Arquivo TXT - NF-e|*.TXT"}));
 }
 
 }  // namespace
