@@ -102,6 +102,8 @@ TGeraNFSaidaPeloXML::TGeraNFSaidaPeloXML(TComponent* Dono)
   SetKeyPreview(true);
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { FormKeyDown(Key, Shift); };
   OnCloseQuery = [this](TComponent*, bool& Fecha) { Fecha = FormCloseQuery(); };
+  // The controls made here take their keys and checks as the definition's do.
+  FinalizaCarga();
 }
 
 TGeraNFSaidaPeloXML::~TGeraNFSaidaPeloXML() {
@@ -134,6 +136,9 @@ void TGeraNFSaidaPeloXML::CriaSelecao() {
   D.AbaixoDoConteudo();
   auto* Arquivo = Cria<TKvEditChar>(*this, "ECArquivoXML");
   Arquivo->Kovra()->SetObrigatorio(true);
+  // A path typed is refused unless it names a file; an empty one is left to the required check.
+  Arquivo->SetOnValida(
+      [this](TComponent*, bool& Valido) { Valido = ECArquivoXML->Text().empty() || ECArquivoXMLValida(); });
   ECArquivoXML = Arquivo;
   D.Campo("Arquivo XML/TXT", *ECArquivoXML, 520);
   auto* Diretorio = Botao(*this, "BtnDiretorioXML", "...", [this](TComponent*) {
@@ -404,7 +409,7 @@ void TGeraNFSaidaPeloXML::AbreDadosDocumento() {
 
 void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   PkNotaGerada = 0;
-  if (!ValidaCamposObrigatorios(PanelDados()) || !ECArquivoXMLValida()) return;
+  if (!ValidaCamposObrigatorios(PanelDados())) return;
   FOperacao.clear();
   auto Operacao = DataSetAdHoc(
       "select TIPO, GERAFINANCEIRO, FK_FINALIDADEEMISSAONF, OPERACAOBENEFICIAMENTO, PARCELAMENTOOBRIGATORIO,"

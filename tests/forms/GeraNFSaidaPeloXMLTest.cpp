@@ -1714,4 +1714,21 @@ TEST_F(GeraNFSaidaPeloXML, ArquivoEscolhidoNoDialogo) {
                                                        "Arquivo TXT - NF-e|*.TXT"}));
 }
 
+// A path that names no file is refused as it is left, the focus kept on it.
+TEST_F(GeraNFSaidaPeloXML, CaminhoInexistenteRecusadoAoSair) {
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*F.ECArquivoXML);
+    DriverPeloXML::Digita((Pasta / "nao-existe.xml").string());
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo XML não localizado."});
+    EXPECT_EQ(F.ActiveControl(), F.ECArquivoXML);
+    F.ECArquivoXML->SelectAll();
+    DriverPeloXML::Digita(Grava("existe.xml", TextoXML(TDocumentoXML{})));
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Roteiro.Textos().size(), 1u);
+    EXPECT_NE(F.ActiveControl(), F.ECArquivoXML);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
 }  // namespace
