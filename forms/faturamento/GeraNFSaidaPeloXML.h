@@ -132,7 +132,7 @@ private:
   TProdutoItem ProdutoAtualOuEscolhido();
   void CriaItens(TWinControl& Pagina);
   void CriaDeclaracao(TWinControl& Pagina);
-  void CriaAdicaoItem(TWinControl& Pagina);
+  void CriaAdicaoItem(TWinControl& Grupo);
   // A form of import other than 1 enables the ordering party's CNPJ and
   // state; 1 disables and empties them.
   void ConfiguraTerceiroDI();

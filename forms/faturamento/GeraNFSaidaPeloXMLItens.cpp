@@ -223,8 +223,9 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   };
 }
 
-void TGeraNFSaidaPeloXML::CriaAdicaoItem(TWinControl& Pagina) {
-  PCItemDI = CriaEm<TPageControl>(*this, Pagina, "PCItemDI");
+void TGeraNFSaidaPeloXML::CriaAdicaoItem(TWinControl& Grupo) {
+  PCItemDI = CriaEm<TPageControl>(*this, Grupo, "PCItemDI");
+  // Right of the product, quantity and value rows.
   PCItemDI->SetBounds(640, 164, 228, 110);
   TSItensDI = Cria<TTabSheet>(*this, "TSItensDI");
   TSItensDI->SetPageControl(PCItemDI);

@@ -1731,4 +1731,69 @@ TEST_F(GeraNFSaidaPeloXML, CaminhoInexistenteRecusadoAoSair) {
   });
 }
 
+// The document's totals, services and retentions on the header with the
+// operation's and the store's values; the ICMS calculation 1 for a final
+// consumer of an industry, else the store's default; the station's price
+// table when it has one.
+TEST_F(GeraNFSaidaPeloXML, TotaisERetencoesNoCabecalho) {
+  Sessao.Executa(
+      {"insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
+       " values (3, 1, 3, 'VAREJO', 'S')",
+       "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL) values (10, 10, 'S')"});
+  const std::string Totais =
+      "<ICMSTot><vBC>11.01</vBC><vICMS>1.02</vICMS><vICMSDeson>0.03</vICMSDeson><vFCP>0.00</vFCP><vBCST>4.04</vBCST>"
+      "<vST>0.55</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>15.00</vProd><vFrete>1.06</vFrete>"
+      "<vSeg>0.07</vSeg><vDesc>0.08</vDesc><vII>0.09</vII><vIPI>0.10</vIPI><vIPIDevol>0.00</vIPIDevol><vPIS>0.25</vPIS>"
+      "<vCOFINS>1.14</vCOFINS><vOutro>0.11</vOutro><vNF>17.20</vNF><vTotTrib>3.12</vTotTrib></ICMSTot>";
+  const struct {
+    const char *TipoEmpresa, *Tabela;
+    std::string Esperado;
+  } Casos[] = {{"I", "3", "1|3"}, {"C", "0", "2|-"}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.TipoEmpresa);
+    Sessao.Executa({std::string("update EMPRESAS set TIPOEMPRESA = '") + C.TipoEmpresa + "' where PK = 1"});
+    RecarregaConfiguracaoLoja();
+    GravaIniCliente("Client", "TabelaPreco", C.Tabela);
+    TDocumentoXML D;
+    D.Chave = "3524061234567800019555001000000" + std::to_string(800 + Indice) + "1000001033";
+    D.Retencoes =
+        "<ISSQNtot><vServ>50.00</vServ><vBC>50.00</vBC><vISS>2.50</vISS><vPIS>0.33</vPIS><vCOFINS>1.52"
+        "</vCOFINS><dCompet>2024-06-03</dCompet></ISSQNtot><retTrib><vRetPIS>1.00</vRetPIS><vRetCOFINS>2.00"
+        "</vRetCOFINS><vRetCSLL>0.50</vRetCSLL><vBCIRRF>40.00</vBCIRRF><vIRRF>0.60</vIRRF><vBCRetPrev>30.00"
+        "</vBCRetPrev><vRetPrev>3.30</vRetPrev></retTrib>";
+    const std::string Texto = TextoXML(D);
+    const size_t Inicio = Texto.find("<ICMSTot>"), Fim = Texto.find("</ICMSTot>") + 10;
+    const std::string Arquivo =
+        Grava("totais" + std::to_string(Indice++) + ".xml", Texto.substr(0, Inicio) + Totais + Texto.substr(Fim));
+    const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("CalcNomeEntidade").AsString(), "CLIENTE DO XML LTDA");
+      EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("CalcCNPJEntidade").AsString(), "11.222.333/0001-81");
+      DriverPeloXML::Clica(*F.BtnGrava);
+    });
+    ASSERT_NE(Pk, 0);
+    const std::string Nota = " from NOTAFISCALSAIDA where PK = " + std::to_string(Pk);
+    EXPECT_EQ(Valor("select VALORTOTALIMPOSTOS || '|' || BASEICMS || '|' || TOTALICMS || '|' || VALORICMSZFM || '|' ||"
+                    " BASEICMSSUBSTTRIB || '|' || VALORICMSSUBSTTRIB || '|' || TOTALMERCADORIAS || '|' || VALORFRETE ||"
+                    " '|' || VALORSEGURO || '|' || VALORPRIMEIRODESC || '|' || VALORTOTALDESCONTO || '|' || VALORII ||"
+                    " '|' || TOTALIPI || '|' || VALORPISMERCADORIAS || '|' || VALORCOFINSMERCADORIAS || '|' ||"
+                    " VALORDESPACESSORIA || '|' || TOTALNOTASAIDA" +
+                    Nota),
+              "3.12|11.01|1.02|0.03|4.04|0.55|15.00|1.06|0.07|0.08|0.08|0.09|0.10|0.25|1.14|0.11|17.20");
+    EXPECT_EQ(Valor("select VALORSERVICO || '|' || VALORISS || '|' || VALORPISSERVICO || '|' || VALORCOFINSSERVICO ||"
+                    " '|' || VALORPISRETIDO || '|' || VALORCOFINSRETIDO || '|' || VALORCSLL || '|' || BASEIR || '|' ||"
+                    " VALORIRRETIDO || '|' || BASEINSS || '|' || VALORINSS || '|' || VALOROUTROSIMPSERV" +
+                    Nota),
+              "50.00|2.50|0.33|1.52|1.00|2.00|0.50|40.00|0.60|30.00|3.30|3.50");
+    EXPECT_EQ(Valor("select ENTRADASAIDA || FK_FINALIDADEEMISSAONF || INIBELCTOESTOQUE || SERVICONOMUNICIPIO ||"
+                    " NOTAEMITIDA || NOTASERVICO || '|' || FK_TIPOCALCULOICMS || '|' ||"
+                    " coalesce(FK_TABELAPRECOVENDA || '', '-')" +
+                    Nota),
+              "S1NNNN|" + C.Esperado);
+  }
+  GravaIniCliente("Client", "TabelaPreco", "0");
+}
+
 }  // namespace
