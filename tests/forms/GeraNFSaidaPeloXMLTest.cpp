@@ -1796,4 +1796,57 @@ TEST_F(GeraNFSaidaPeloXML, TotaisERetencoesNoCabecalho) {
   GravaIniCliente("Client", "TabelaPreco", "0");
 }
 
+// One item with every group mapped: its values, shares, CEST, FCI and
+// notes, the ICMS with reduction and substitution, the import tax with its
+// rate rounded to a whole number, the IPI with its framing, PIS and COFINS.
+TEST_F(GeraNFSaidaPeloXML, ItemComTodosOsGrupos) {
+  std::string Texto = TextoXML(TDocumentoXML{});
+  for (const auto& [De, Para] : std::vector<std::pair<std::string, std::string>>{
+           {"<NCM>73181500</NCM>", "<NCM>73181500</NCM><CEST>1000100</CEST>"},
+           {"<vUnTrib>1.5000000000</vUnTrib><indTot>1</indTot></prod>",
+            "<vUnTrib>1.5000000000</vUnTrib><vFrete>1.10</vFrete><vSeg>0.20</vSeg><vDesc>0.30</vDesc>"
+            "<vOutro>0.40</vOutro><indTot>1</indTot><nFCI>12345678-ABCD-1234-ABCD-123456789012</nFCI></prod>"},
+           {"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>15.00</vBC><pICMS>18.0000</pICMS>"
+            "<vICMS>2.70</vICMS></ICMS00>",
+            "<ICMS70><orig>1</orig><CST>70</CST><modBC>3</modBC><pRedBC>10.0000</pRedBC><vBC>13.50</vBC>"
+            "<pICMS>18.0000</pICMS><vICMS>2.43</vICMS><modBCST>4</modBCST><pMVAST>40.0000</pMVAST>"
+            "<pRedBCST>5.0000</pRedBCST><vBCST>19.95</vBCST><pICMSST>18.0000</pICMSST><vICMSST>1.16</vICMSST>"
+            "</ICMS70>"},
+           {"</ICMS><PIS>",
+            "</ICMS><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>15.00</vBC><pIPI>5.0000</pIPI><vIPI>0.75"
+            "</vIPI></IPITrib></IPI><II><vBC>15.00</vBC><vDespAdu>2.00</vDespAdu><vII>1.13</vII><vIOF>0.12</vIOF>"
+            "</II><PIS>"},
+           {"</imposto></det>", "</imposto><infAdProd>LOTE 9</infAdProd></det>"}})
+    Texto = Troca(Texto, De, Para);
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("grupos.xml", Texto));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CalcCodigoFCI").AsString(),
+              "12345678-ABCD-1234-ABCD-123456789012");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Item = " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + std::to_string(Pk);
+  EXPECT_EQ(
+      Valor("select INFORMACOESADICIONAIS || '|' || INCORPORANOTOTAL || '|' || VALORUNITARIOBRUTO || '|' ||"
+            " VALORTOTAL || '|' || FRETEPROPORCIONAL || '|' || SEGUROPROPORCIONAL || '|' ||"
+            " DESCONTOPROPORCIONAL || '|' || DESPACESSORIAPROPORCIONAL || '|' || CEST || '|' || CLASSIFICACAOIPI ||"
+            " '|' || (select CODIGO from ORIGEMMERCADORIA where PK = FK_ORIGEMMERCADORIA)" +
+            Item),
+      "LOTE 9|S|1.500000|15.00|1.10|0.20|0.30|0.40|10.001.00|7318.15.00|1");
+  EXPECT_EQ(Valor("select REDUCAOICMS || '|' || BASEICMS || '|' || ALIQUOTAICMS || '|' || VALORICMS || '|' ||"
+                  " IVASUBSTTRIB || '|' || REDUCAOICMSSUBSTTRIB || '|' || BASEICMSSUBSTTRIB || '|' ||"
+                  " ALIQUOTAICMSSUBSTTRIB || '|' || VALORICMSSUBSTTRIB" +
+                  Item),
+            "10.00|13.50|18.00|2.43|40.00|5.00|19.95|18.00|1.16");
+  EXPECT_EQ(
+      Valor("select BASEII || '|' || VALORII || '|' || ALIQUOTAII || '|' || DESPESASADUANEIRAS || '|' ||"
+            " VALORIOFIMPORTACAO || '|' || (select CODIGO from ENQUADRAMENTOIPI where PK = FK_ENQUADRAMENTOIPI) ||"
+            " '|' || BASEIPI || '|' || ALIQUOTAIPI || '|' || VALORIPI || '|' || FK_TIPOCALCULOPISCOFINS || '|' ||"
+            " BASEPIS || '|' || ALIQUOTAPIS || '|' || VALORPIS || '|' || BASECOFINS || '|' || ALIQUOTACOFINS ||"
+            " '|' || VALORCOFINS" +
+            Item),
+      "15.00|1.13|8.00|2.00|0.12|999|15.00|5.00|0.75|1|15.00|1.65|0.25|15.00|7.60|1.14");
+}
+
 }  // namespace
