@@ -1849,4 +1849,52 @@ TEST_F(GeraNFSaidaPeloXML, ItemComTodosOsGrupos) {
       "15.00|1.13|8.00|2.00|0.12|999|15.00|5.00|0.75|1|15.00|1.65|0.25|15.00|7.60|1.14");
 }
 
+// A recipient of the country not yet registered, created on "Incluir
+// Cliente / Fornecedor": a company by its CNPJ with its registrations, the
+// short name cut to 30 characters, its billing address and phone; the
+// invoice, its title and its items' natures follow the new entity.
+TEST_F(GeraNFSaidaPeloXML, ClienteNovoDoPaisCriadoComEnderecoETelefone) {
+  TDocumentoXML D;
+  D.Destinatario = "<CNPJ>11444777000161</CNPJ>";
+  D.NomeDestinatario = "COMERCIO DE FERRAGENS E PARAFUSOS DO BRASIL LTDA";
+  D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+  std::string Texto = Troca(TextoXML(D), "<indIEDest>9</indIEDest>",
+                            "<indIEDest>1</indIEDest><IE>123456789012</IE>"
+                            "<IM>98765</IM>");
+  Texto = Troca(Texto, "<xBairro>Jardins</xBairro>", "<xCpl>SALA 4</xCpl><xBairro>Jardins</xBairro>");
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("novo.xml", Texto));
+    ASSERT_TRUE(F.NotaAberta());
+    ASSERT_TRUE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 60);
+    DriverPeloXML::Clica(*F.BtnIncluirEntidade);
+    EXPECT_NE(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 0);
+    EXPECT_EQ(F.cdsTitulos.FieldByName("FK_ENTIDADES").AsInteger(),
+              F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger());
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 60);
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Entidade = Valor("select FK_ENTIDADES from NOTAFISCALSAIDA where PK = " + std::to_string(Pk));
+  EXPECT_EQ(
+      Valor("select NOME || '|' || NOMEREDUZIDO || '|' || CNPJ || '|' || coalesce(CPF, '-') || '|' ||"
+            " PESSOAJURIDICA || '|' || INSCRICAOESTADUAL || '|' || INSCRICAOCCM || '|' || CLIENTE || FORNECEDOR ||"
+            " TRANSPORTADORA || DESPESA || SIMPLESNACIONAL || '|' || FK_SITUACAO || FK_TIPOCONCEITO ||"
+            " FK_TIPOBLOQUEIO || '|' || FK_PAISES from ENTIDADES where PK = " +
+            Entidade),
+      "COMERCIO DE FERRAGENS E PARAFUSOS DO BRASIL LTDA|COMERCIO DE FERRAGENS E PARAFU|11.444.777/0001-61|-|S|"
+      "123456789012|98765|SNNNN|111|1");
+  EXPECT_EQ(
+      Valor("select E.ENDERECO || '|' || E.NUMERO || '|' || E.COMPLEMENTO || '|' || E.BAIRRO || '|' || E.CIDADE ||"
+            " '|' || E.CEP || '|' || E.CODIGOMUNICIPIO || '|' || S.SIGLAESTADOS from ENTIDADESENDERECOS E join"
+            " ESTADOS S on S.PK = E.FK_ESTADOS where E.FK_TIPOENDERECOS = 2 and E.FK_ENTIDADES = " +
+            Entidade),
+      "Avenida Brasil|2000|SALA 4|Jardins|Sao Paulo|01430-001|3550308|SP");
+  EXPECT_EQ(
+      Valor("select list(FK_TIPOTELEFONE || ' ' || TELEFONE) from ENTIDADESTELEFONE where FK_ENTIDADES = " + Entidade),
+      "2 (11) 3333-4444");
+  EXPECT_EQ(Valor("select FK_ENTIDADES from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            Entidade);
+}
+
 }  // namespace
