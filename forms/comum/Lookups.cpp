@@ -1236,12 +1236,28 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
   Combo.AtribuiRemoteServer(A.RemoteServer);
   Combo.AtribuiProviderName(L.Provedor);
   Combo.AtribuiBotaoAdicional(!L.Rotina.empty());
-  const std::string Rotina = L.Rotina;
-  Combo.OnClickBtnAdicional = [&Combo, Rotina](TComponent*, int& Chave) {
-    const TField* Campo = Combo.DataSource() && Combo.DataSource()->DataSet()
-                              ? Combo.DataSource()->DataSet()->FindField(Combo.DataField())
-                              : nullptr;
-    Chave = AbreRotinaNomeada(Rotina, Combo.Owner(), Campo ? Campo->AsInteger() : 0);
+  const std::string Rotina = L.Rotina, Tabela = L.Tabela, Coluna = L.Chave;
+  Combo.OnClickBtnAdicional = [&Combo, Rotina, Tabela, Coluna](TComponent*, int& Chave) {
+    TClientDataSet* Dados = Combo.DataSource() ? Combo.DataSource()->DataSet() : nullptr;
+    TField* Campo = Dados ? Dados->FindField(Combo.DataField()) : nullptr;
+    if (Coluna == "PK") {
+      Chave = AbreRotinaNomeada(Rotina, Combo.Owner(), Campo ? Campo->AsInteger() : 0);
+      return;
+    }
+    // Keyed by another column: the registration opens on the row holding the
+    // bound value, and the row it answers gives the value written.
+    int Atual = 0;
+    if (Campo && !Campo->IsNull()) {
+      auto Linha = DataSetAdHoc("select first 1 PK from " + Tabela + " where " + Coluna + " = :VALOR order by PK");
+      Linha->Params.ParamByName("VALOR").Value = Campo->Value();
+      Linha->Abre();
+      if (!Linha->IsEmpty()) Atual = Linha->FieldByName("PK").AsInteger();
+    }
+    const int Escolhida = AbreRotinaNomeada(Rotina, Combo.Owner(), Atual);
+    if (Escolhida == 0 || !Campo || !Combo.CanFocus() || Combo.ReadOnly()) return;
+    if (Dados->State() == TDataSetState::dsBrowse) Dados->Edit();
+    Campo->SetValue(ValorCampoPorPk(Tabela, Coluna, Escolhida));
+    Combo.AtualizaExibicao();
   };
 }
 

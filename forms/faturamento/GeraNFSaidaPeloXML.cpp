@@ -9,7 +9,9 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibDbMemo.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
@@ -22,6 +24,7 @@
 #include "fiscal/nfe/VEZuNFe.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -99,6 +102,8 @@ TGeraNFSaidaPeloXML::TGeraNFSaidaPeloXML(TComponent* Dono)
   SetKeyPreview(true);
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { FormKeyDown(Key, Shift); };
   OnCloseQuery = [this](TComponent*, bool& Fecha) { Fecha = FormCloseQuery(); };
+  // The controls made here take their keys and checks as the definition's do.
+  FinalizaCarga();
 }
 
 TGeraNFSaidaPeloXML::~TGeraNFSaidaPeloXML() {
@@ -131,6 +136,9 @@ void TGeraNFSaidaPeloXML::CriaSelecao() {
   D.AbaixoDoConteudo();
   auto* Arquivo = Cria<TKvEditChar>(*this, "ECArquivoXML");
   Arquivo->Kovra()->SetObrigatorio(true);
+  // A path typed is refused unless it names a file; an empty one is left to the required check.
+  Arquivo->SetOnValida(
+      [this](TComponent*, bool& Valido) { Valido = ECArquivoXML->Text().empty() || ECArquivoXMLValida(); });
   ECArquivoXML = Arquivo;
   D.Campo("Arquivo XML/TXT", *ECArquivoXML, 520);
   auto* Diretorio = Botao(*this, "BtnDiretorioXML", "...", [this](TComponent*) {
@@ -191,7 +199,14 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   Mostra("CalcCNPJEntidade", "CNPJ", 130, true);
   DbLCBCliente = CriaLookup(this, "DbLCBCliente", "ClientesNotaSaida", dsNotaFiscalSaida, "FK_ENTIDADES");
   DbLCBCliente->AtribuiMinimoParaSelect(2);
+  DbLCBCliente->ListFieldAcesso = "ENTIDADES.CNPJ;ENTIDADES.CPF;";
   DbLCBCliente->Kovra()->SetObrigatorio(true);
+  // The registration of the operation's side: customers or suppliers.
+  DbLCBCliente->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+    Chave = AbreRotinaNomeada(
+        ColunaOperacao("SOLICITACLIENTEFORNECEDOR") == "C" ? "AbreCadClientes" : "AbreCadFornecedores", this,
+        cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger());
+  };
   DbLCBCliente->OnBeforeAtivaSelect = [this](TComponent*) {
     DbLCBCliente->Params.ParamByName("sClienteFornecedor").Value =
         TValor::Texto(ColunaOperacao("SOLICITACLIENTEFORNECEDOR"));
@@ -203,7 +218,7 @@ void TGeraNFSaidaPeloXML::CriaDados() {
     if (Anterior) Anterior(Sender);
     ExibeCliente();
   };
-  D.Linha().Campo("Cliente", *DbLCBCliente, 330);
+  LbCliente = D.Linha().Campo("Cliente", *DbLCBCliente, 330);
   BtnIncluirEntidade =
       Botao(*this, "BtnIncluirEntidade", "Incluir Cliente / Fornecedor", [this](TComponent*) { BtnIncluirEntidadeClick(); });
   D.Campo("", *BtnIncluirEntidade, 190);
@@ -215,9 +230,27 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   D.Linha().Campo("Transportadora", *Transportadora, 330);
   Mostra("TOTALMERCADORIAS", "Total Mercadorias", 110, false);
   Mostra("TOTALNOTASAIDA", "Total da Nota", 110, true);
+  // Inner tabs: the fiscal message and the title with its installments.
+  auto* Internas = Cria<TPageControl>(*this, "PCDadosNota");
+  Internas->SetHeight(196);
+  D.Linha().Campo("", *Internas, 860);
+  const auto AbaInterna = [this, Internas](const char* Nome, const char* Caption) {
+    auto* Folha = Cria<TTabSheet>(*this, Nome);
+    Folha->SetPageControl(Internas);
+    Folha->SetCaption(Caption);
+    return Folha;
+  };
+  TTabSheet* Fiscal = AbaInterna("TSMensagemFiscal", "Mensagem Fiscal");
+  TTabSheet* Financeiro = AbaInterna("TSFinanceiro", "Financeiro");
+  auto* MemoFiscal = Cria<TDBMemo>(*this, "DBMMMensagemFiscal");
+  MemoFiscal->SetParent(Fiscal);
+  MemoFiscal->SetBounds(4, 4, 840, 156);
+  MemoFiscal->AtribuiDataSource(&dsNotaFiscalSaida);
+  MemoFiscal->AtribuiDataField("MENSAGEMFISCAL");
+  TDisposicao DF(*Financeiro, 130);
   DbGParcelas = new TKvDbGrid(this);
   DbGParcelas->SetName("DbGParcelas");
-  DbGParcelas->SetHeight(120);
+  DbGParcelas->SetHeight(104);
   DbGParcelas->SetDataSource(&dsParcelas);
   for (const auto& [Campo, Titulo] : {std::pair{"DOCUMENTOPARCELA", "Documento"},
                                       {"DATAVENCIMENTO", "Vencimento"},
@@ -239,12 +272,15 @@ void TGeraNFSaidaPeloXML::CriaDados() {
     if (Anterior) Anterior(Sender);
     SaiHistorico();
   };
-  D.Linha().Campo("Histórico Financeiro", *DbLCBHistorico, 110);
+  DF.Campo("Histórico Financeiro", *DbLCBHistorico, 110);
   auto* Descricao = Cria<TKvDbEditChar>(*this, "DBECDescricaoHistorico");
   Descricao->AtribuiDataSource(&dsTitulos);
   Descricao->AtribuiDataField("DESCRICAOHISTORICO");
-  D.Campo("", *Descricao, 380);
-  D.Linha().Campo("Financeiro", *DbGParcelas, 600);
+  DF.Campo("", *Descricao, 380);
+  DbLCBTipoDocumento = CriaLookup(this, "DbLCBTipoDocumento", "TipoDocumento", dsTitulos, "FK_TIPODOCUMENTO");
+  DF.Campo("Tipo Documento", *DbLCBTipoDocumento, 60);
+  DF.Linha().Campo("", *DbGParcelas, 820);
+  Internas->SetActivePage(Fiscal);
 
   CriaItens(*Itens);
   CriaDeclaracao(*Declaracao);
@@ -266,6 +302,12 @@ void TGeraNFSaidaPeloXML::FormShow() {
   DesabilitaControlesFilhos(PDados);
   BtnGrava->SetEnabled(false);
   BtnCancela->SetEnabled(false);
+  AplicaCasasDecimaisSaida(*this, {.EditsQuantidade = {"DbENQuantidadeItem", "DBENQuantidadeEstoque"},
+                                   .EditsValor = {"DbENValorUnitario"},
+                                   .Campos = {{.DataSet = &cdsItensNotaFiscalSaida,
+                                               .Quantidades = {"QUANTIDADEITEM"},
+                                               .Valores = {"VALORUNITARIO"}}}});
+  AjustaColunasGradeItens(*DbGItens);
   if (const int Serie = LeSerieNota(); Serie != 0) DbLCBSerieNota->AtribuiValorChave(TValor::Inteiro32(Serie));
   if (!ECArquivoXML->Text().empty()) LeResumoArquivo();
 }
@@ -367,7 +409,7 @@ void TGeraNFSaidaPeloXML::AbreDadosDocumento() {
 
 void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   PkNotaGerada = 0;
-  if (!ValidaCamposObrigatorios(PanelDados()) || !ECArquivoXMLValida()) return;
+  if (!ValidaCamposObrigatorios(PanelDados())) return;
   FOperacao.clear();
   auto Operacao = DataSetAdHoc(
       "select TIPO, GERAFINANCEIRO, FK_FINALIDADEEMISSAONF, OPERACAOBENEFICIAMENTO, PARCELAMENTOOBRIGATORIO,"
@@ -389,11 +431,13 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   BtnSair->SetEnabled(false);
   BtnGrava->SetEnabled(true);
   BtnCancela->SetEnabled(true);
-  if (auto* DI = dynamic_cast<TTabSheet*>(FindComponent("TSDI"))) {
-    const bool Importacao = ColunaOperacao("OPERACAOIMPORTACAO") == "S";
+  LbCliente->SetCaption(ColunaOperacao("SOLICITACLIENTEFORNECEDOR") == "C" ? "Cliente" : "Fornecedor");
+  const bool Importacao = ColunaOperacao("OPERACAOIMPORTACAO") == "S";
+  for (auto* DI : {dynamic_cast<TTabSheet*>(FindComponent("TSDI")), TSItensDI}) {
     DI->SetTabVisible(Importacao);
     if (!Importacao) DesabilitaControlesFilhos(DI);
   }
+  PCItemDI->SetVisible(Importacao);
   CriaNotaSaida();
   CriaItensNota();
   CriaTitulosReceber();
@@ -401,8 +445,9 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   ConfiguraTerceiroDI();
   if (cdsItensNotaFiscalSaida.AfterScroll) cdsItensNotaFiscalSaida.AfterScroll(cdsItensNotaFiscalSaida);
   DbLCBCliente->AtualizaExibicao();
-  // Without duplicates there is no title to give a history.
+  // Without duplicates there is no title to give a history or a document kind.
   DbLCBHistorico->SetEnabled(NotaXML->cobr.dup.Quantidade() > 0);
+  DbLCBTipoDocumento->SetEnabled(NotaXML->cobr.dup.Quantidade() > 0);
   if (ChaveEscolhida(*DbLCBCliente) != 0) {
     BtnIncluirEntidade->SetEnabled(false);
     FocusControl(BtnGrava);

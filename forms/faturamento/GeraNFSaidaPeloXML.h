@@ -35,12 +35,15 @@ public:
       cdsDeclaracaoImportacao, cdsEnderecoFaturamento, cdsEnderecoEntrega, cdsTitulos, cdsParcelas;
   TKvClientDataSet cdsNaturezaFiscal, cdsInformacoesProdutoCompra, cdsConverteUnidadeMedida;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
-      dsTitulos{&cdsTitulos}, dsParcelas{&cdsParcelas}, dsDeclaracaoImportacao{&cdsDeclaracaoImportacao};
+      dsTitulos{&cdsTitulos}, dsParcelas{&cdsParcelas}, dsDeclaracaoImportacao{&cdsDeclaracaoImportacao},
+      dsItensDI{&cdsItensDI};
 
   TCustomEdit* ECArquivoXML = nullptr;
   TEdit *ECFornecedorXML = nullptr, *ECOperacaoXML = nullptr;
   TKvDbLookupComboBox *DbLCBOpNotaFiscal = nullptr, *DbLCBSerieNota = nullptr, *DbLCBCliente = nullptr,
-                      *DbLCBHistorico = nullptr;
+                      *DbLCBHistorico = nullptr, *DbLCBTipoDocumento = nullptr;
+  // "Cliente" or "Fornecedor", by the operation's side.
+  TLabel* LbCliente = nullptr;
   TPanel* PDados = nullptr;
   TPageControl* PCNFe = nullptr;
   TKvDbGrid *DbGItens = nullptr, *DbGParcelas = nullptr;
@@ -48,7 +51,9 @@ public:
   // The items tab (GeraNFSaidaPeloXMLItens.cpp).
   TKvToolBarDetalhe* BarraItens = nullptr;
   TKvDbLookupComboBox *DbLCBCodProduto = nullptr, *DbLCBUnidade = nullptr, *DBLCBNatureza = nullptr;
-  // The tab "DI" of an import.
+  // The tab "DI" of an import and the item's own (its addition).
+  TPageControl* PCItemDI = nullptr;
+  TTabSheet* TSItensDI = nullptr;
   TKvDbLookupComboBox *DBLCBViaTransporte = nullptr, *DBLCBFormaImportacao = nullptr;
   TKvDbEditNum* DBENQuantidadeEstoque = nullptr;
   TEdit* ECUnidadeEstoque = nullptr;
@@ -127,6 +132,7 @@ private:
   TProdutoItem ProdutoAtualOuEscolhido();
   void CriaItens(TWinControl& Pagina);
   void CriaDeclaracao(TWinControl& Pagina);
+  void CriaAdicaoItem(TWinControl& Grupo);
   // A form of import other than 1 enables the ordering party's CNPJ and
   // state; 1 disables and empties them.
   void ConfiguraTerceiroDI();

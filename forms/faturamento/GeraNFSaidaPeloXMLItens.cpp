@@ -15,7 +15,9 @@
 #include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -78,7 +80,11 @@ TGeraNFSaidaPeloXML::TProdutoItem TGeraNFSaidaPeloXML::ProdutoDoItem(int Grade) 
 
 void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   TDataSource& F = dsItensNotaFiscalSaida;
-  TDisposicao D(Pagina, 110);
+  // The item's own group: its checks run when the item is saved, not by "Grava".
+  auto* Grupo = CriaEm<TKvGroupBoxDetalhe>(*this, Pagina, "GbItensNota");
+  Grupo->SetBordaInvisivel(true);
+  Grupo->Font()->SetBold(false);
+  TDisposicao D(*Grupo, 110);
   DbGItens = new TKvDbGrid(this);
   DbGItens->SetName("DbGItens");
   DbGItens->SetHeight(110);
@@ -113,12 +119,11 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   }
   BarraItens->SetDataSet(&cdsItensNotaFiscalSaida);
   BarraItens->SetGrid(DbGItens);
-  BarraItens->SetCamposValidacao("FK_GRADEPRODUTOS");
-  BarraItens->SetAceitaRepetidos(false);
   BarraItens->OnAfterModoEdicao = [this](TComponent*) {
     EstoqueAoEditar = cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat();
     HabilitaQuantidadeEstoque();
     HabilitaLotesNumerosSerie();
+    if (!TSItensDI->TabVisible()) DesabilitaControlesFilhos(TSItensDI);
   };
   BtnInclueProduto->OnClick = [this](TComponent*) { BtnInclueProdutoClick(); };
   BtnLotes->OnClick = [this](TComponent*) { BtnLotesClick(); };
@@ -126,6 +131,18 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   D.Linha().Campo("", *BarraItens, 860);
 
   DbLCBCodProduto = CriaLookup(this, "DbLCBCodProduto", "GradeProdutosAtivosVenda", F, "FK_GRADEPRODUTOS");
+  DbLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
+  // A grid item already on another item is refused.
+  BarraItens->SetCamposValidacao("FK_GRADEPRODUTOS");
+  BarraItens->SetAceitaRepetidos(false);
+  BarraItens->SetCampoChave(DbLCBCodProduto);
+  // The registration of the item's product, answering a grid item.
+  DbLCBCodProduto->AtribuiBotaoAdicional(true);
+  DbLCBCodProduto->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+    Chave = AbreRotinaNomeada(
+        "AbreCadProdutos", this,
+        {ProdutoDoItem(cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger()).Produto, 1});
+  };
   DbLCBCodProduto->OnBeforeAtivaSelect = [this](TComponent*) {
     KvAmbiente().AtribuiParamEmpresa(DbLCBCodProduto->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
   };
@@ -178,24 +195,47 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
   auto* NCM = CriaLookup(this, "DbLCBClassFiscal", "ClassificacoesFiscaisCodigo", F, "CLASSIFICACAOIPI");
   NCM->RelacionamentoObrigatorio = false;
   D.Campo("NCM", *NCM, 110);
+  // An item is saved with its product, unit, nature and NCM.
+  for (TKvDbLookupComboBox* L : {DbLCBCodProduto, DbLCBUnidade, DBLCBNatureza, NCM}) L->Kovra()->SetObrigatorio(true);
   const bool Simples = CampoConfiguracaoLoja("SimplesNacional").AsString() == "S";
   auto* Icms = CriaLookup(this, "DbLCBSituacaoTributariaIcms", Simples ? "SituacaoTributariaSimples" : "SituacaoTributariaIcms",
                           F, Simples ? "FK_SITUACAOTRIBUTARIASIMPLES" : "FK_SITUACAOTRIBUTARIAICMS");
+  Icms->AtribuiPicture(Simples ? "999" : "99");
   D.Campo("Situação ICMS", *Icms, 70);
-  for (const auto& [Nome, Lookup, Campo, Caption] :
-       {std::tuple{"DBLCBOrigemMercadoria", "OrigemMercadoria", "FK_ORIGEMMERCADORIA", "Origem"},
-        {"DbLCBSituacaoTributariaIpi", "SituacaoTributariaIpi", "FK_SITUACAOTRIBUTARIAIPI", "Situação IPI"},
-        {"DbLCBSituacaoTributariaPis", "SituacaoTributariaPisCofins", "FK_SITUACAOTRIBUTARIAPIS", "Situação PIS"},
+  for (const auto& [Nome, Lookup, Campo, Caption, Picture, Obrigatorio] :
+       {std::tuple{"DBLCBOrigemMercadoria", "OrigemMercadoria", "FK_ORIGEMMERCADORIA", "Origem", "9", false},
+        {"DbLCBSituacaoTributariaIpi", "SituacaoTributariaIpi", "FK_SITUACAOTRIBUTARIAIPI", "Situação IPI", "99", false},
+        {"DbLCBSituacaoTributariaPis", "SituacaoTributariaPisCofins", "FK_SITUACAOTRIBUTARIAPIS", "Situação PIS", "99",
+         true},
         {"DbLCBSituacaoTributariaCofins", "SituacaoTributariaPisCofins", "FK_SITUACAOTRIBUTARIACOFINS",
-         "Situação COFINS"}}) {
+         "Situação COFINS", "99", true}}) {
     auto* L = CriaLookup(this, Nome, Lookup, F, Campo);
+    L->AtribuiPicture(Picture);
+    L->Kovra()->SetObrigatorio(Obrigatorio);
     if (std::string(Nome) == "DBLCBOrigemMercadoria") D.Linha();
     D.Campo(Caption, *L, 70);
   }
+  Grupo->SetBounds(0, 0, 880, D.Altura());
+  CriaAdicaoItem(*Grupo);
   cdsItensNotaFiscalSaida.AfterScroll = [this](TClientDataSet&) {
     if (!(BarraItens->Modo() != 0))
       BtnInclueProduto->SetEnabled(NotaAberta() && cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0);
   };
+}
+
+void TGeraNFSaidaPeloXML::CriaAdicaoItem(TWinControl& Grupo) {
+  PCItemDI = CriaEm<TPageControl>(*this, Grupo, "PCItemDI");
+  // Right of the product, quantity and value rows.
+  PCItemDI->SetBounds(640, 164, 228, 110);
+  TSItensDI = Cria<TTabSheet>(*this, "TSItensDI");
+  TSItensDI->SetPageControl(PCItemDI);
+  TSItensDI->SetCaption("DI");
+  TSItensDI->SetTabVisible(false);
+  PCItemDI->SetVisible(false);
+  TDisposicao D(*TSItensDI, 100);
+  D.Campo("Nº Adição", *EditNumItemXML(*this, "DBENNumeroAdicao", dsItensDI, "NUMEROADICAO", "999", false), 60);
+  D.Linha().Campo("Item da Adição",
+                  *EditNumItemXML(*this, "DBENNumeroItemAdicao", dsItensDI, "NUMEROITEMADICAO", "999", false), 60);
 }
 
 void TGeraNFSaidaPeloXML::ParametrosNatureza() {
@@ -490,6 +530,10 @@ void TGeraNFSaidaPeloXML::CriaDeclaracao(TWinControl& Pagina) {
   D.Linha().Campo("Forma de Importação", *DBLCBFormaImportacao, 70);
   Texto("DBECCnpjTerceiro", "CNPJTERCEIRO", "CNPJ Adquirente", 140, true);
   D.Campo("UF", *CriaLookup(this, "DBLCBUFTerceiro", "SiglasEstados", F, "UFTERCEIRO"), 70);
+  // The declaration's number, dates, place and state of clearance.
+  for (const char* Nome :
+       {"DBECNumeroDI", "DBEDDataDI", "DBECLocalDesembaraco", "DBLCBUFDesembaraco", "DBEDDataDesembaraco"})
+    KovraDe(*dynamic_cast<TControl*>(FindComponent(Nome)))->SetObrigatorio(true);
 }
 
 namespace {

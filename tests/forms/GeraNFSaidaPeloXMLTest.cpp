@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,7 +20,9 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/ManLoteProduto.h"
@@ -186,8 +189,13 @@ protected:
 // retentions summed.
 TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
   TDocumentoXML D;
-  D.Volumes = "<vol><qVol>3</qVol><esp>" + std::string(70, 'C') + "</esp><marca>KV</marca><nVol>9</nVol>"
-              "<pesoL>10.500</pesoL><pesoB>11.000</pesoB></vol><vol><qVol>8</qVol></vol>";
+  D.Volumes =
+      "<veicTransp><placa>ABC1D23</placa><UF>SP</UF><RNTC>123</RNTC></veicTransp><reboque><placa>REB1A11"
+      "</placa><UF>PR</UF><RNTC>456</RNTC></reboque><reboque><placa>REB2B22</placa><UF>RJ</UF></reboque>"
+      "<vol><qVol>3</qVol><esp>" +
+      std::string(70, 'C') +
+      "</esp><marca>KV</marca><nVol>9</nVol>"
+      "<pesoL>10.500</pesoL><pesoB>11.000</pesoB></vol><vol><qVol>8</qVol><marca>OUTRA</marca></vol>";
   D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-06</dVenc><vDup>5.00</vDup></dup>"
                  "<dup><nDup>002</nDup><dVenc>2024-08-03</dVenc><vDup>5.00</vDup></dup>"
                  "<dup><nDup>003</nDup><dVenc>2024-09-03</dVenc><vDup>5.00</vDup></dup>";
@@ -209,6 +217,7 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
     EXPECT_NE(F.MMXml->Text().find("<nProt>135240000012345</nProt>"), std::string::npos);
     EXPECT_FALSE(F.ItemIncompleto());
     EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_EQ(F.ActiveControl(), F.BtnGrava);
     EXPECT_TRUE(F.DbLCBHistorico->Edit()->Enabled());
     EXPECT_EQ(F.DbLCBHistorico->Edit()->Text(), "7");
     DriverPeloXML::Clica(*F.BtnGrava);
@@ -226,6 +235,12 @@ TEST_F(GeraNFSaidaPeloXML, AutorizadaDaEmpresaGravadaComoTransmitida) {
   EXPECT_EQ(Valor("select TOTALVOLUMES || '|' || char_length(ESPECIECOMPLEMENTO) || '|' || TOTALPESOBRUTO ||"
                   " '|' || VALOROUTROSIMPSERV || '|' || MENSAGEMFISCAL" + Nota),
             "3|60|11.000|35.00|PEDIDO 77");
+  // Only the first volume and the first trailer.
+  EXPECT_EQ(Valor("select MARCACOMPLEMENTO || '|' || NUMEROCOMPLEMENTO || '|' || TOTALPESOLIQUIDO || '|' ||"
+                  " PLACAVEICULO || '|' || UFPLACAVEICULO || '|' || RNTCVEICULO || '|' || PLACAREBOQUE || '|' ||"
+                  " UFPLACAREBOQUE || '|' || RNTCREBOQUE" +
+                  Nota),
+            "KV|9|10.500|ABC1D23|SP|123|REB1A11|PR|456");
   EXPECT_EQ(Valor("select FK_GRADEPRODUTOS || '|' || FK_UNIDADEMEDIDA || '|' || FK_NATUREZAFISCAL || '|' ||"
                   " QUANTIDADEITEM || '|' || CLASSIFICACAOIPI from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
                   std::to_string(Pk)),
@@ -266,8 +281,10 @@ TEST_F(GeraNFSaidaPeloXML, OutroEmitenteEDestinatarioNovoNoExterior) {
     EXPECT_TRUE(Mostrou("Destinatário da NF-e difere da Empresa selecionada."));
     EXPECT_TRUE(Mostrou("Cliente / Fornecedor não localizado."));
     EXPECT_TRUE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_EQ(F.ActiveControl(), F.BtnIncluirEntidade);
     DriverPeloXML::Clica(*F.BtnIncluirEntidade);
     EXPECT_FALSE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_EQ(F.ActiveControl(), F.BtnGrava);
     DriverPeloXML::Clica(*F.BtnGrava);
   });
   ASSERT_NE(Pk, 0);
@@ -359,6 +376,11 @@ TEST_F(GeraNFSaidaPeloXML, ItemSemProdutoRiscadoEGravaRecusada) {
               DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
               EXPECT_TRUE(Mostrou("Deseja cancelar operação ?"));
               EXPECT_FALSE(F.NotaAberta());
+              // Back in the selection, on the file, with the first tab shown.
+              EXPECT_EQ(F.ActiveControl(), F.ECArquivoXML);
+              EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSDadosNota");
+              EXPECT_TRUE(F.BtnConfirma->Enabled());
+              EXPECT_FALSE(F.BtnGrava->Enabled());
               DriverPeloXML::Clica(*F.BtnSair);
             }),
             0);
@@ -378,6 +400,9 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
       Captions.push_back(F.Caption());
       Confirma(F, "");
       DriverPeloXML::Clica(*F.BtnGrava);
+      if (I == 0) {
+        EXPECT_EQ(F.ActiveControl(), F.BtnConfirma);
+      }
     }
   });
   EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
@@ -386,6 +411,20 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
 
   Janelas.QuandoAbrir([&](TCustomForm& Form) { DriverPeloXML::Clica(*dynamic_cast<TGeraNFSaidaPeloXML&>(Form).BtnSair); });
   EXPECT_FALSE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+
+  // A batch of one file: saving it closes the dialog.
+  TDocumentoXML Unico;
+  Unico.Chave = "35240612345678000195550010000001051000001059";
+  bool Fechou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    Confirma(F, "");
+    DriverPeloXML::Clica(*F.BtnGrava);
+    Fechou = F.ModalResult() != mrNone;
+  });
+  EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, {Grava("c.xml", TextoXML(Unico))}));
+  EXPECT_TRUE(Fechou);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "3");
 }
 
 // The invoice form's "Gera Nota" entry opens the dialog and moves to the
@@ -647,6 +686,52 @@ TEST_F(GeraNFSaidaPeloXMLLotes, LotesConferidosNaGravacao) {
             "A=1.500000 B=1.500000");
 }
 
+// Batches of 1.5 and 1.4 for an item of 3, quantities of three decimals:
+// the batch dialog does not confirm them and, cancelled, keeps none; "Grava"
+// then refuses the item and saves nothing.
+TEST_F(GeraNFSaidaPeloXMLLotes, LotesQueNaoSomamAQuantidadeRecusados) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 3 where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  const std::string Arquivo =
+      Grava("lotes14.xml", Troca(Troca(TextoXML(TDocumentoXML{}), "<qCom>10.0000</qCom>", "<qCom>3.0000</qCom>"),
+                                 "<qTrib>10.0000</qTrib>", "<qTrib>3.0000</qTrib>"));
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Arquivo);
+              ASSERT_TRUE(F.NotaAberta());
+              Altera(F);
+              ASSERT_TRUE(F.BtnLotes->Enabled());
+              bool FicouAberto = false;
+              Janelas.QuandoAbrir([&](TCustomForm& Form) {
+                auto& L = dynamic_cast<TManLoteProduto&>(Form);
+                Lote(L, "A", 1.5);
+                Lote(L, "B", 1.4);
+                // The row started for the 0.1 left is given up.
+                if (L.KvToolBarDetalhe->EditandoItem())
+                  DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(L, "BtnCancelaItem"));
+                EXPECT_EQ(L.Linhas.RecordCount(), 2);
+                const size_t Antes = Roteiro.Textos().size();
+                L.Confirma();
+                EXPECT_TRUE(Mostrou("Total dos lotes diferente da quantidade do Lançamento.", Antes));
+                FicouAberto = L.ModalResult() == mrNone;
+                Roteiro.Responde("Sim");
+                DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(L, "BtnCancela"));
+              });
+              DriverPeloXML::Clica(*F.BtnLotes);
+              EXPECT_TRUE(FicouAberto);
+              EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 0);
+              GravaItem(F);
+              const size_t Antes = Roteiro.Textos().size();
+              DriverPeloXML::Clica(*F.BtnGrava);
+              EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item.", Antes));
+              EXPECT_TRUE(F.NotaAberta());
+              Roteiro.Responde("Sim");
+              DriverPeloXML::Clica(*F.BtnCancela);
+              DriverPeloXML::Clica(*F.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
 // The nature lookup of an exit invoice lists the natures of the customer's
 // place only: "5" in the company's state, "7" abroad.
 TEST_F(GeraNFSaidaPeloXMLItens, NaturezasPeloLocalDoCliente) {
@@ -694,11 +779,19 @@ TEST_F(GeraNFSaidaPeloXMLItens, NaturezasPeloLocalDoCliente) {
 // entrega/xLgr, no title (and its history disabled) without duplicates,
 // no taxable unit or quantity when uTrib is uCom.
 TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
+  Sessao.Executa(
+      {"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
+       " values (6, 1, 'CX', 'Caixa', 'S')"});
+  // The last case taxed by the box: its unit, quantity and value taken.
   const struct {
     const char* ModFrete;
     int TipoFrete;
     bool Entrega;
-  } Casos[] = {{"0", 1, true}, {"2", 3, false}, {"3", 9, false}, {"4", 9, false}};
+    std::string Tributavel;
+  } Casos[] = {{"0", 1, true, "0|-|-"},
+               {"2", 3, false, "0|-|-"},
+               {"3", 9, false, "0|-|-"},
+               {"4", 9, false, "6|2.000000|7.500000"}};
   int Indice = 0;
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.ModFrete);
@@ -706,6 +799,9 @@ TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
     D.ModFrete = C.ModFrete;
     D.Chave = "3524061234567800019555001000000" + std::to_string(400 + Indice) + "1000001033";
     std::string Texto = TextoXML(D);
+    if (C.Tributavel != "0|-|-")
+      Texto = Troca(Texto, "<uTrib>UN</uTrib><qTrib>10.0000</qTrib><vUnTrib>1.5000000000</vUnTrib>",
+                    "<uTrib>CX</uTrib><qTrib>2.0000</qTrib><vUnTrib>7.5000000000</vUnTrib>");
     if (C.Entrega)
       Texto = Troca(Texto, "<det nItem=\"1\">",
                     "<entrega><CNPJ>11222333000181</CNPJ><xLgr>Rua da Entrega</xLgr><nro>5</nro><xBairro>Centro"
@@ -724,9 +820,13 @@ TEST_F(GeraNFSaidaPeloXML, FreteEntregaETituloDoCabecalho) {
                     " FK_NOTAFISCALSAIDA = " + Nota),
               C.Entrega ? "Rua da Entrega" : "-");
     EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + Nota), "0");
-    EXPECT_EQ(Valor("select coalesce(FK_UNIDADETRIBUTAVEL, 0) || '|' || cast(coalesce(QUANTIDADETRIBUTAVEL, 0) as integer) from"
-                    " ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + Nota),
-              "0|0");
+    EXPECT_EQ(
+        Valor("select coalesce(FK_UNIDADETRIBUTAVEL, 0) || '|' || coalesce(QUANTIDADETRIBUTAVEL || '', '-') || '|' ||"
+              " coalesce(VALORUNITARIOTRIBUTAVEL || '', '-') from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+              Nota),
+        C.Tributavel);
+    // No trailer in the document: none on the invoice.
+    EXPECT_EQ(Valor("select coalesce(PLACAREBOQUE, '-') from NOTAFISCALSAIDA where PK = " + Nota), "-");
   }
 }
 
@@ -910,10 +1010,13 @@ namespace {
 // with "Marca não definida para produto importado." when the item is saved;
 // with a brand it is taken. The "DI" tab shows for the import operation.
 TEST_F(GeraNFSaidaPeloXMLItens, MarcaExigidaNoProdutoImportado) {
+  // The item saved needs a nature of the "3" entries.
   Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (61, 1, '3.102', 'S', 'S')",
       "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
-      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA) values (41, 41,"
-      " 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S')",
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA,"
+      " FK_NATUREZAINTERNACIONAL) values (41, 41, 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S', 61)",
       "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
       " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
       "insert into MARCAS (PK, CODIGO, DESCRICAO) values (3, 3, 'KV')",
@@ -1009,6 +1112,789 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRegistradoPeloItem) {
       DriverPeloXML::Clica(*F.BtnSair);
     });
   }
+}
+
+}  // namespace
+
+namespace {
+
+// "Dados da Nota": the fiscal message of infCpl on its inner tab, changed by
+// typing and saved; the title's document kind picked on "Financeiro" and
+// saved; without duplicates there is no title and the lookup is disabled.
+TEST_F(GeraNFSaidaPeloXML, MensagemFiscalETipoDocumentoDoTitulo) {
+  Sessao.Executa({"insert into TIPODOCUMENTO (PK, CODIGO) values (4, 'DM')"});
+  TDocumentoXML ComTitulo;
+  ComTitulo.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("titulo.xml", TextoXML(ComTitulo)));
+    ASSERT_TRUE(F.NotaAberta());
+    auto& Internas = *DriverPeloXML::Procura<TPageControl>(F, "PCDadosNota");
+    auto& Memo = *DriverPeloXML::Procura<TMemo>(F, "DBMMMensagemFiscal");
+    EXPECT_EQ(Internas.ActivePage()->Caption(), "Mensagem Fiscal");
+    EXPECT_EQ(Memo.Text(), "PEDIDO 77");
+    DriverPeloXML::Clica(Memo);
+    Memo.SelectAll();
+    DriverPeloXML::Digita("NOTA IMPORTADA");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    Internas.SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSFinanceiro"));
+    ASSERT_TRUE(F.DbLCBTipoDocumento->Edit()->Enabled());
+    Digita(*F.DbLCBTipoDocumento, "DM");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(Valor("select MENSAGEMFISCAL from NOTAFISCALSAIDA where PK = " + std::to_string(Pk)), "NOTA IMPORTADA");
+  EXPECT_EQ(Valor("select FK_TIPODOCUMENTO from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            "4");
+  TDocumentoXML SemTitulo;
+  SemTitulo.Chave = "35240612345678000195550010000006001000001033";
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("semtitulo.xml", TextoXML(SemTitulo)));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_FALSE(F.DbLCBTipoDocumento->Edit()->Enabled());
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// The item's quantity, stock quantity and unit value take the store's
+// decimals when the dialog opens, in their edits and in the fields shown.
+TEST_F(GeraNFSaidaPeloXML, NumerosPelasCasasDecimaisDaLoja) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 4, CASASDECIMAISVALORES = 3"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    for (const auto& [Nome, Picture] : {std::pair{"DbENQuantidadeItem", "9.999.999,9999"},
+                                        {"DBENQuantidadeEstoque", "9.999.999,9999"},
+                                        {"DbENValorUnitario", "99.999.999,999"}})
+      EXPECT_EQ(DriverPeloXML::Procura<TKvDbEditNum>(F, Nome)->Picture(), Picture) << Nome;
+    Confirma(F, Grava("casas.xml", TextoXML(TDocumentoXML{})));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEITEM").DisplayText(), "10,0000");
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("VALORUNITARIO").DisplayText(), "1,500");
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The item's ICMS, IPI and PIS situations shown in their lookups on the
+// items tab, by the company's regime, the issuer's CRT and the operation.
+TEST_F(GeraNFSaidaPeloXML, SituacoesTributariasNosLookupsDoItem) {
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA) values (41, 41,"
+      " 'IMPORTACAO', 'E', 1, 1, 1, 'C', 'S', 'S')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, EMISSAOEMNOTAPROPRIA, FK_NATUREZALOCAL)"
+      " values (42, 42, 'ENTRADA', 'E', 1, 1, 1, 'C', 'S', 60)",
+  });
+  const std::string Icms00 = "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>15.00</vBC><pICMS>18.0000"
+                             "</pICMS><vICMS>2.70</vICMS></ICMS00>";
+  const std::string Pis01 = "<PIS><PISAliq><CST>01</CST><vBC>15.00</vBC><pPIS>1.6500</pPIS><vPIS>0.25</vPIS>"
+                            "</PISAliq></PIS>";
+  const auto Sn = [](const char* Csosn) {
+    return std::string("<ICMSSN") + Csosn + "><orig>0</orig><CSOSN>" + Csosn + "</CSOSN></ICMSSN" + Csosn + ">";
+  };
+  const auto Cst = [](const char* Grupo, const char* Codigo) {
+    return std::string("<ICMS") + Grupo + "><orig>0</orig><CST>" + Codigo + "</CST></ICMS" + Grupo + ">";
+  };
+  const auto Ipi = [](const char* Codigo) {
+    return std::string("<IPI><cEnq>999</cEnq><IPITrib><CST>") + Codigo +
+           "</CST><vBC>15.00</vBC><pIPI>0.0000</pIPI><vIPI>0.00</vIPI></IPITrib></IPI>";
+  };
+  const struct {
+    bool Simples;
+    const char *Crt, *Operacao;
+    std::string Icms, Ipi, Pis;
+    const char *SituacaoIcms, *SituacaoIpi, *SituacaoPis;
+  } Casos[] = {
+      {false, "1", "40", Sn("500"), "", Pis01, "60", nullptr, nullptr},
+      {false, "1", "40", Sn("900"), "", Pis01, "90", nullptr, nullptr},
+      {false, "1", "40", Sn("102"), "", Pis01, "41", nullptr, nullptr},
+      {false, "1", "41", Sn("102"), "", Pis01, "0", nullptr, nullptr},
+      {true, "3", "40", Cst("10", "10"), "", Pis01, "201", nullptr, nullptr},
+      {true, "3", "40", Cst("40", "41"), "", Pis01, "400", nullptr, nullptr},
+      {true, "3", "40", Cst("60", "60"), "", Pis01, "500", nullptr, nullptr},
+      {true, "3", "41", Icms00, "", Pis01, "900", nullptr, nullptr},
+      {false, "3", "40", Icms00, Ipi("50"), Pis01, nullptr, "0", "1"},
+      {false, "3", "40", Icms00, Ipi("99"), Pis01, nullptr, "49", nullptr},
+      {false, "3", "42", Icms00, "", Pis01, nullptr, nullptr, "70"},
+      {false, "3", "42", Icms00, "",
+       "<PIS><PISOutr><CST>49</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISOutr></PIS>", nullptr,
+       nullptr, "98"},
+      {false, "3", "42", Icms00, "", "<PIS><PISNT><CST>08</CST></PISNT></PIS>", nullptr, nullptr, "74"},
+  };
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(Indice));
+    Sessao.Executa({std::string("update EMPRESAS set SIMPLESNACIONAL = '") + (C.Simples ? "S" : "N") + "' where PK = 1"});
+    RecarregaConfiguracaoLoja();
+    TDocumentoXML D;
+    D.Crt = C.Crt;
+    std::string Texto = Troca(Troca(TextoXML(D), Icms00, C.Icms), Pis01, C.Ipi + C.Pis);
+    const std::string Arquivo = Grava("cst" + std::to_string(Indice++) + ".xml", Texto);
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      DriverPeloXML::Clica(*F.ECArquivoXML);
+      DriverPeloXML::Digita(Arquivo);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      Digita(*F.DbLCBOpNotaFiscal, C.Operacao);
+      DriverPeloXML::Clica(*F.BtnConfirma);
+      ASSERT_TRUE(F.NotaAberta());
+      F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+      for (const auto& [Nome, Esperado] : {std::pair{"DbLCBSituacaoTributariaIcms", C.SituacaoIcms},
+                                           {"DbLCBSituacaoTributariaIpi", C.SituacaoIpi},
+                                           {"DbLCBSituacaoTributariaPis", C.SituacaoPis}})
+        if (Esperado) {
+          EXPECT_EQ(DriverPeloXML::Procura<TKvDbLookupComboBox>(F, Nome)->Edit()->Text(), Esperado) << Nome;
+        }
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The item's "DI" tab on an entry import: its addition read from the
+// document, changed by typing while the item is edited and saved with it; on
+// an exit the tab is hidden and its controls stay disabled in edit mode.
+TEST_F(GeraNFSaidaPeloXMLItens, AdicaoDaDeclaracaoNoItem) {
+  // The entry from abroad takes a nature of the "3" entries that its lookup lists.
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (61, 1, '3.102', 'S', 'S')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA,"
+      " FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB,"
+      " FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL, FK_NATUREZAZFM) values (41, 41, 'IMPORTACAO', 'E', 1, 1, 1, 'F',"
+      " 'S', 'S', 61, 61, 61, 61, 61, 61, 61)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+      "insert into MARCAS (PK, CODIGO, DESCRICAO) values (3, 3, 'KV')",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADEESTOQUE,"
+      " FK_UNIDADESAIDA) values (2, 'P-2', 'PORCA', 'S', 1, 1, 5, 5)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+      " values (2, 2, 'P-2', 'PORCA', 'S', '7890000000017')",
+      "update PRODUTOS set FK_MARCAS = 3",
+  });
+  TDocumentoXML D;
+  D.Destinatario = "<idEstrangeiro>S1</idEstrangeiro>";
+  D.NomeDestinatario = "SUPPLIER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  D.Itens.push_back("<cProd>p-2</cProd><cEAN>7890000000017</cEAN>");
+  // Only the first item carries a declaration.
+  const std::string Documento = TextoXML(D);
+  const size_t Segundo = Documento.find("<det nItem=\"2\">");
+  const std::string Texto =
+      Troca(
+          Documento.substr(0, Segundo), "<indTot>1</indTot>",
+          "<indTot>1</indTot><DI><nDI>24/0000001-1</nDI><dDI>2024-05-01</dDI><xLocDesemb>SANTOS</xLocDesemb><UFDesemb>SP"
+          "</UFDesemb><dDesemb>2024-05-02</dDesemb><tpViaTransp>1</tpViaTransp><vAFRMM>10.00</vAFRMM><tpIntermedio>1"
+          "</tpIntermedio><cExportador>EXP</cExportador><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic><cFabricante>FAB"
+          "</cFabricante></adi></DI>") +
+      Documento.substr(Segundo);
+  const auto Numero = [](TGeraNFSaidaPeloXML& F, const char* Nome) -> TKvDbEditNum& {
+    return *DriverPeloXML::Procura<TKvDbEditNum>(F, Nome);
+  };
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*F.ECArquivoXML);
+    DriverPeloXML::Digita(Grava("adicao.xml", Texto));
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    Digita(*F.DbLCBOpNotaFiscal, "41");
+    DriverPeloXML::Clica(*F.BtnConfirma);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_TRUE(F.TSItensDI->TabVisible());
+    EXPECT_TRUE(F.PCItemDI->Visible());
+    EXPECT_EQ(F.cdsItensDI.FieldByName("NUMEROADICAO").AsInteger(), 1);
+    // The first item's addition changed; the second, without one, given one.
+    for (const auto& [Adicao, Item] : {std::pair{"2", "3"}, {"4", "1"}}) {
+      SCOPED_TRACE(Adicao);
+      Altera(F);
+      for (const auto& [Nome, Texto] : {std::pair{"DBENNumeroAdicao", Adicao}, {"DBENNumeroItemAdicao", Item}}) {
+        TKvDbEditNum& E = Numero(F, Nome);
+        ASSERT_TRUE(E.Enabled()) << Nome;
+        DriverPeloXML::Clica(E);
+        E.SelectAll();
+        DriverPeloXML::Digita(Texto);
+        DriverPeloXML::Pressiona(Teclas::VK_TAB);
+      }
+      GravaItem(F);
+      ASSERT_EQ(F.BarraItens->Modo(), 0);
+      DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnPosteriorItensNota"));
+    }
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  for (const auto& [Item, Esperada] : {std::pair{"1", "2/3"}, {"2", "4/1"}})
+    EXPECT_EQ(Valor("select list(D.NUMEROADICAO || '/' || D.NUMEROITEMADICAO) from ITENSDECLARACAOIMPORTACAO D"
+                    " join ITENSNOTAFISCALSAIDA I on I.PK = D.FK_ITENSNOTAFISCALSAIDA where I.FK_NOTAFISCALSAIDA = " +
+                    std::to_string(Pk) + " and I.CODITEM = " + Item),
+              Esperada)
+        << Item;
+  TDocumentoXML Saida;
+  Saida.Chave = "35240612345678000195550010000007001000001033";
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("saida.xml", TextoXML(Saida)));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_FALSE(F.TSItensDI->TabVisible());
+    EXPECT_FALSE(F.PCItemDI->Visible());
+    Altera(F);
+    EXPECT_FALSE(Numero(F, "DBENNumeroAdicao").Enabled());
+    EXPECT_FALSE(Numero(F, "DBENNumeroItemAdicao").Enabled());
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+using TChamadasPeloXML = std::vector<std::pair<std::string, std::vector<TValorRotina>>>;
+
+// The routines the registration buttons open, recorded with their values
+// and answering Resposta.
+struct TRotinasAbertasPeloXML {
+  TChamadasPeloXML Chamadas;
+  int Resposta = 0;
+  TRotinasAbertasPeloXML() {
+    DefineAberturaRotinas([this](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+      Chamadas.emplace_back(Rotina, Valores);
+      return Resposta;
+    });
+  }
+  ~TRotinasAbertasPeloXML() { DefineAberturaRotinas(AbreRotinaPorNome); }
+};
+
+// The recipient's lookup by the operation's side: its caption, the entity
+// typed by CNPJ or CPF, and the customers' or suppliers' registration on its
+// button, whose answer is taken.
+TEST_F(GeraNFSaidaPeloXMLItens, EntidadePeloLadoDaOperacao) {
+  Sessao.Executa({"update ENTIDADES set FORNECEDOR = 'S' where PK = 10",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CPF, CLIENTE, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+                  " values (12, 12, 'PESSOA FISICA', '123.456.789-09', 'S', 'S', 1, 1)"});
+  TDocumentoXML D;
+  D.Destinatario = "<CNPJ>11444777000161</CNPJ>";
+  D.NomeDestinatario = "CLIENTE NAO CADASTRADO";
+  const std::string Arquivo = Grava("lado.xml", TextoXML(D));
+  const struct {
+    const char *Lado, *Rotulo, *Rotina;
+  } Casos[] = {{"C", "Cliente", "AbreCadClientes"}, {"F", "Fornecedor", "AbreCadFornecedores"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Lado);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set SOLICITACLIENTEFORNECEDOR = '") + C.Lado + "' where PK = 40"});
+    Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_EQ(F.LbCliente->Caption(), C.Rotulo);
+      for (const auto& [Documento, Entidade] : {std::pair{"11.222.333/0001-81", 10}, {"123.456.789-09", 12}}) {
+        Digita(*F.DbLCBCliente, Documento);
+        EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), Entidade) << Documento;
+      }
+      TRotinasAbertasPeloXML Rotinas;
+      Rotinas.Resposta = 10;
+      F.DbLCBCliente->ClickBtnAdicional();
+      EXPECT_EQ(Rotinas.Chamadas, (TChamadasPeloXML{{C.Rotina, {12}}}));
+      EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 10);
+      Roteiro.Responde("Sim");
+      DriverPeloXML::Clica(*F.BtnCancela);
+      DriverPeloXML::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// An item is saved only with its product: typed by its barcode, or the one
+// the product registration answers on the lookup's button.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoDoItemPeloCodigoDeBarrasOuPeloCadastro) {
+  Sessao.Executa(
+      {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+       " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (2, 'P-2', 'PORCA', 'S', 1, 1, 5, 5)",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+       " values (2, 2, 'P-2', 'PORCA', 'S', '7890000000017')"});
+  TDocumentoXML D;
+  D.Itens = {"<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("barras.xml", TextoXML(D)));
+    ASSERT_TRUE(F.NotaAberta());
+    Altera(F);
+    const size_t Antes = Roteiro.Textos().size();
+    GravaItem(F);
+    EXPECT_TRUE(Mostrou("Campo de preenchimento Obrigatório.", Antes));
+    EXPECT_NE(F.BarraItens->Modo(), 0);
+    Digita(*F.DbLCBCodProduto, "7891234567895");
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 1);
+    {
+      TRotinasAbertasPeloXML Rotinas;
+      Rotinas.Resposta = 2;
+      F.DbLCBCodProduto->ClickBtnAdicional();
+      EXPECT_EQ(Rotinas.Chamadas, (TChamadasPeloXML{{"AbreCadProdutos", {1, 1}}}));
+    }
+    EXPECT_EQ(F.DbLCBCodProduto->Edit()->Text(), "P-2");
+    GravaItem(F);
+    EXPECT_EQ(F.BarraItens->Modo(), 0);
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 2);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// "Produto" on an item without product: the registration opened on the
+// item's code, description, unit and entity; the grid item it answers taken
+// with its stock unit and nature, and the item saved.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoCadastradoEntraNoItem) {
+  TDocumentoXML D;
+  D.Itens = {"<cProd>x-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("cadastrado.xml", TextoXML(D)));
+    ASSERT_TRUE(F.NotaAberta());
+    ASSERT_TRUE(F.ItemIncompleto());
+    F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+    {
+      TRotinasAbertasPeloXML Rotinas;
+      Rotinas.Resposta = 1;
+      DriverPeloXML::Clica(*F.BtnInclueProduto);
+      ASSERT_EQ(Rotinas.Chamadas.size(), 1u);
+      const auto& [Rotina, Valores] = Rotinas.Chamadas.front();
+      EXPECT_EQ(Rotina, "CadastraProdutoDoItemXML");
+      ASSERT_EQ(Valores.size(), 10u);
+      EXPECT_EQ(Valores[0], TValorRotina("X-9"));
+      EXPECT_EQ(Valores[1], TValorRotina("PARAFUSO SEXTAVADO"));
+      EXPECT_EQ(Valores[3], TValorRotina(5));
+      EXPECT_EQ(Valores[9], TValorRotina(10));
+    }
+    TKvClientDataSet& I = F.cdsItensNotaFiscalSaida;
+    EXPECT_EQ(F.BarraItens->Modo(), 0);
+    EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 1);
+    EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 5);
+    EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 60);
+    EXPECT_FALSE(F.ItemIncompleto());
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// Serial numbers are checked before batches: an item of a product that
+// controls both, with neither typed, stops "Grava" on its serial numbers.
+TEST_F(GeraNFSaidaPeloXMLLotes, NumerosDeSerieConferidosAntesDosLotes) {
+  Sessao.Executa({"update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 1"});
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Grava("series.xml", TextoXML(TDocumentoXML{})));
+              ASSERT_TRUE(F.NotaAberta());
+              const size_t Antes = Roteiro.Textos().size();
+              DriverPeloXML::Clica(*F.BtnGrava);
+              const std::vector<std::string> Textos = Roteiro.Textos();
+              ASSERT_EQ(Textos.size(), Antes + 1);
+              EXPECT_EQ(Textos.back(), "Quantidade dos Número Séries diferente da Quantidade do Item.");
+              EXPECT_TRUE(F.NotaAberta());
+              EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSItensNota");
+              Roteiro.Responde("Sim");
+              DriverPeloXML::Clica(*F.BtnCancela);
+              DriverPeloXML::Clica(*F.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+// A grid item already on another item is refused when typed on an item;
+// another one is taken.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRepetidoRecusadoNoItem) {
+  Sessao.Executa(
+      {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+       " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (2, 'P-2', 'PORCA', 'S', 1, 1, 5, 5)",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO)"
+       " values (2, 2, 'P-2', 'PORCA', 'S')"});
+  TDocumentoXML D;
+  D.Itens = {"<cProd>p-1</cProd><cEAN>7891234567895</cEAN>", "<cProd>X-9</cProd><cEAN>SEM GTIN</cEAN>"};
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("repetido.xml", TextoXML(D)));
+    ASSERT_TRUE(F.NotaAberta());
+    F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnPosteriorItensNota"));
+    Altera(F);
+    const size_t Antes = Roteiro.Textos().size();
+    Digita(*F.DbLCBCodProduto, "P-1");
+    GravaItem(F);
+    EXPECT_TRUE(Mostrou("Código repetido !!!", Antes));
+    EXPECT_NE(F.BarraItens->Modo(), 0);
+    Digita(*F.DbLCBCodProduto, "P-2");
+    GravaItem(F);
+    EXPECT_EQ(F.BarraItens->Modo(), 0);
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), 2);
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 2);
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// With an invoice open, Esc and closing the window ask "Deseja cancelar
+// operação ?": "Não" keeps the invoice, "Sim" closes without saving.
+TEST_F(GeraNFSaidaPeloXML, FecharComNotaAbertaPergunta) {
+  size_t Antes = 0;
+  EXPECT_EQ(Abre([&](TGeraNFSaidaPeloXML& F) {
+              Confirma(F, Grava("fechar.xml", TextoXML(TDocumentoXML{})));
+              ASSERT_TRUE(F.NotaAberta());
+              Antes = Roteiro.Textos().size();
+              Roteiro.Responde("Não");
+              DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
+              EXPECT_TRUE(F.NotaAberta());
+              // The window's close, as the modal loop takes it.
+              Roteiro.Responde("Não");
+              F.Close();
+              EXPECT_FALSE(F.FimModal());
+              EXPECT_TRUE(F.NotaAberta());
+              Roteiro.Responde("Sim");
+              F.Close();
+            }),
+            0);
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+            std::vector<std::string>(3, "Deseja cancelar operação ?"));
+  EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+// The title of an operation without history is described by its number; a
+// receivables history typed on "Financeiro" gives its text, a payables one is
+// not offered to an exit.
+TEST_F(GeraNFSaidaPeloXML, HistoricoDigitadoDescreveOTitulo) {
+  Sessao.Executa(
+      {"insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASRECEBER)"
+       " values (70, 7, 'VENDAS IMPORTADAS', 1, 'S')",
+       "insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASPAGAR)"
+       " values (80, 8, 'COMPRAS', 1, 'S')"});
+  TDocumentoXML D;
+  D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("historico.xml", TextoXML(D)));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsTitulos.FieldByName("DESCRICAOHISTORICO").AsString(), "TITULO A RECEBER 1234");
+    DriverPeloXML::Procura<TPageControl>(F, "PCDadosNota")
+        ->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSFinanceiro"));
+    Digita(*F.DbLCBHistorico, "8");
+    EXPECT_EQ(F.cdsTitulos.FieldByName("FK_HISTORICOS").AsInteger(), 0);
+    EXPECT_EQ(F.cdsTitulos.FieldByName("DESCRICAOHISTORICO").AsString(), "TITULO A RECEBER 1234");
+    Digita(*F.DbLCBHistorico, "7");
+    EXPECT_EQ(F.cdsTitulos.FieldByName("DESCRICAOHISTORICO").AsString(), "VENDAS IMPORTADAS");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(
+      Valor("select FK_HISTORICOS || '|' || DESCRICAOHISTORICO from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " +
+            std::to_string(Pk)),
+      "70|VENDAS IMPORTADAS");
+}
+
+// The NCM's button opens the classification registration on the row of the
+// item's code; the row it answers gives the item its code.
+TEST_F(GeraNFSaidaPeloXMLItens, NCMPeloCadastroDaClassificacao) {
+  Sessao.Executa({"insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (31, '7318.15.00', 'PARAFUSOS')",
+                  "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (32, '7318.16.00', 'PORCAS')"});
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("ncm.xml", TextoXML(TDocumentoXML{})));
+    ASSERT_TRUE(F.NotaAberta());
+    Altera(F);
+    auto& NCM = *DriverPeloXML::Procura<TKvDbLookupComboBox>(F, "DbLCBClassFiscal");
+    {
+      TRotinasAbertasPeloXML Rotinas;
+      Rotinas.Resposta = 32;
+      NCM.ClickBtnAdicional();
+      EXPECT_EQ(Rotinas.Chamadas, (TChamadasPeloXML{{"AbreCadClassificacaoFiscalIPI", {31}}}));
+    }
+    EXPECT_EQ(NCM.Edit()->Text(), "7318.16.00");
+    GravaItem(F);
+    EXPECT_EQ(F.BarraItens->Modo(), 0);
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CLASSIFICACAOIPI").AsString(), "7318.16.00");
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// An import whose items carry no declaration: "Grava" asks for the
+// declaration's number on the tab "DI"; typed with its dates, place and
+// state, the invoice is saved with it.
+TEST_F(GeraNFSaidaPeloXMLItens, DeclaracaoDigitadaNaImportacao) {
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (61, 1, '3.102', 'S', 'S')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, OPERACAOIMPORTACAO, EMISSAOEMNOTAPROPRIA,"
+      " FK_NATUREZAINTERNACIONAL) values (41, 41, 'IMPORTACAO', 'E', 1, 1, 1, 'F', 'S', 'S', 61)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES)"
+      " select 11, 11, 'SUPPLIER ABROAD INC', 'S', 1, PK from PAISES where CODIGOBACEN = 2496",
+  });
+  TDocumentoXML D;
+  D.Destinatario = "<idEstrangeiro>S1</idEstrangeiro>";
+  D.NomeDestinatario = "SUPPLIER ABROAD INC";
+  D.Municipio = "<cMun>9999999</cMun><xMun>Miami</xMun><UF>EX</UF>";
+  D.Pais = "<cPais>2496</cPais><xPais>ESTADOS UNIDOS</xPais>";
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*F.ECArquivoXML);
+    DriverPeloXML::Digita(Grava("semdi.xml", TextoXML(D)));
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    Digita(*F.DbLCBOpNotaFiscal, "41");
+    DriverPeloXML::Clica(*F.BtnConfirma);
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsDeclaracaoImportacao.RecordCount(), 0);
+    const size_t Antes = Roteiro.Textos().size();
+    DriverPeloXML::Clica(*F.BtnGrava);
+    EXPECT_TRUE(Mostrou("Campo de preenchimento Obrigatório.", Antes));
+    EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSDI");
+    ASSERT_NE(F.ActiveControl(), nullptr);
+    EXPECT_EQ(F.ActiveControl()->Name(), "DBECNumeroDI");
+    for (const auto& [Nome, Texto] : {std::pair{"DBECNumeroDI", "24/0000009-9"},
+                                      {"DBEDDataDI", "010524"},
+                                      {"DBECLocalDesembaraco", "SANTOS"},
+                                      {"DBEDDataDesembaraco", "020524"}}) {
+      DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, Nome));
+      DriverPeloXML::Digita(Texto);
+      DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    }
+    Digita(*DriverPeloXML::Procura<TKvDbLookupComboBox>(F, "DBLCBUFDesembaraco"), "SP");
+    // The AFRMM only by sea (route 1); the ordering party only for a form
+    // of import other than 1, emptied back on 1.
+    auto& Afrmm = *DriverPeloXML::Procura<TKvDbEditNum>(F, "DBENValorAFRMM");
+    auto& Terceiro = *DriverPeloXML::Procura<TControl>(F, "DBECCnpjTerceiro");
+    Digita(*F.DBLCBViaTransporte, "4");
+    EXPECT_FALSE(Afrmm.Enabled());
+    Digita(*F.DBLCBViaTransporte, "1");
+    ASSERT_TRUE(Afrmm.Enabled());
+    DriverPeloXML::Clica(Afrmm);
+    DriverPeloXML::Digita("7,50");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    Digita(*F.DBLCBFormaImportacao, "2");
+    ASSERT_TRUE(Terceiro.Enabled());
+    DriverPeloXML::Clica(Terceiro);
+    DriverPeloXML::Digita("11.222.333/0001-81");
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(F.cdsDeclaracaoImportacao.FieldByName("CNPJTERCEIRO").AsString(), "11.222.333/0001-81");
+    Digita(*F.DBLCBFormaImportacao, "1");
+    EXPECT_FALSE(Terceiro.Enabled());
+    EXPECT_EQ(F.cdsDeclaracaoImportacao.FieldByName("CNPJTERCEIRO").AsString(), "");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(Valor("select NUMERO || '|' || DATA || '|' || LOCALDESEMBARACO || '|' || UFDESEMBARACO || '|' ||"
+                  " DATADESEMBARACO || '|' || FK_VIATRANSPORTE || '|' || VALORAFRMM || '|' || FK_FORMAIMPORTACAO ||"
+                  " '|' || coalesce(CNPJTERCEIRO, '-') from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = " +
+                  std::to_string(Pk)),
+            "24/0000009-9|2024-05-01|SANTOS|SP|2024-05-02|1|7.50|1|-");
+}
+
+// The file chosen in the open dialog of "..." is read into the summary.
+TEST_F(GeraNFSaidaPeloXML, ArquivoEscolhidoNoDialogo) {
+  const std::string Arquivo = Grava("escolhido.xml", TextoXML(TDocumentoXML{}));
+  Janelas.RespondeArquivo(Arquivo);
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*DriverPeloXML::Procura<TControl>(F, "BtnDiretorioXML"));
+    EXPECT_EQ(F.ECArquivoXML->Text(), Arquivo);
+    EXPECT_EQ(F.ECFornecedorXML->Text(), "CLIENTE DO XML LTDA");
+    EXPECT_EQ(F.ECOperacaoXML->Text(), "Venda de mercadoria");
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+  const auto& Mostrados = Janelas.Mostrados();
+  const auto Dialogo =
+      std::find_if(Mostrados.begin(), Mostrados.end(), [](const auto& M) { return M.Classe == "TOpenDialog"; });
+  ASSERT_NE(Dialogo, Mostrados.end());
+  EXPECT_EQ(Dialogo->Textos, (std::vector<std::string>{"Arquivo XML/TXT - NF-e|*.XML;*.TXT|Arquivo XML - NF-e|*.XML|"
+                                                       "Arquivo TXT - NF-e|*.TXT"}));
+}
+
+// A path that names no file is refused as it is left, the focus kept on it.
+TEST_F(GeraNFSaidaPeloXML, CaminhoInexistenteRecusadoAoSair) {
+  Abre([&](TGeraNFSaidaPeloXML& F) {
+    DriverPeloXML::Clica(*F.ECArquivoXML);
+    DriverPeloXML::Digita((Pasta / "nao-existe.xml").string());
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo XML não localizado."});
+    EXPECT_EQ(F.ActiveControl(), F.ECArquivoXML);
+    F.ECArquivoXML->SelectAll();
+    DriverPeloXML::Digita(Grava("existe.xml", TextoXML(TDocumentoXML{})));
+    DriverPeloXML::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Roteiro.Textos().size(), 1u);
+    EXPECT_NE(F.ActiveControl(), F.ECArquivoXML);
+    DriverPeloXML::Clica(*F.BtnSair);
+  });
+}
+
+// The document's totals, services and retentions on the header with the
+// operation's and the store's values; the ICMS calculation 1 for a final
+// consumer of an industry, else the store's default; the station's price
+// table when it has one.
+TEST_F(GeraNFSaidaPeloXML, TotaisERetencoesNoCabecalho) {
+  Sessao.Executa(
+      {"insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
+       " values (3, 1, 3, 'VAREJO', 'S')",
+       "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL) values (10, 10, 'S')"});
+  const std::string Totais =
+      "<ICMSTot><vBC>11.01</vBC><vICMS>1.02</vICMS><vICMSDeson>0.03</vICMSDeson><vFCP>0.00</vFCP><vBCST>4.04</vBCST>"
+      "<vST>0.55</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>15.00</vProd><vFrete>1.06</vFrete>"
+      "<vSeg>0.07</vSeg><vDesc>0.08</vDesc><vII>0.09</vII><vIPI>0.10</vIPI><vIPIDevol>0.00</vIPIDevol><vPIS>0.25</vPIS>"
+      "<vCOFINS>1.14</vCOFINS><vOutro>0.11</vOutro><vNF>17.20</vNF><vTotTrib>3.12</vTotTrib></ICMSTot>";
+  const struct {
+    const char *TipoEmpresa, *Tabela;
+    std::string Esperado;
+  } Casos[] = {{"I", "3", "1|3"}, {"C", "0", "2|-"}};
+  int Indice = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.TipoEmpresa);
+    Sessao.Executa({std::string("update EMPRESAS set TIPOEMPRESA = '") + C.TipoEmpresa + "' where PK = 1"});
+    RecarregaConfiguracaoLoja();
+    GravaIniCliente("Client", "TabelaPreco", C.Tabela);
+    TDocumentoXML D;
+    D.Chave = "3524061234567800019555001000000" + std::to_string(800 + Indice) + "1000001033";
+    D.Retencoes =
+        "<ISSQNtot><vServ>50.00</vServ><vBC>50.00</vBC><vISS>2.50</vISS><vPIS>0.33</vPIS><vCOFINS>1.52"
+        "</vCOFINS><dCompet>2024-06-03</dCompet></ISSQNtot><retTrib><vRetPIS>1.00</vRetPIS><vRetCOFINS>2.00"
+        "</vRetCOFINS><vRetCSLL>0.50</vRetCSLL><vBCIRRF>40.00</vBCIRRF><vIRRF>0.60</vIRRF><vBCRetPrev>30.00"
+        "</vBCRetPrev><vRetPrev>3.30</vRetPrev></retTrib>";
+    const std::string Texto = TextoXML(D);
+    const size_t Inicio = Texto.find("<ICMSTot>"), Fim = Texto.find("</ICMSTot>") + 10;
+    const std::string Arquivo =
+        Grava("totais" + std::to_string(Indice++) + ".xml", Texto.substr(0, Inicio) + Totais + Texto.substr(Fim));
+    const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+      Confirma(F, Arquivo);
+      ASSERT_TRUE(F.NotaAberta());
+      EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("CalcNomeEntidade").AsString(), "CLIENTE DO XML LTDA");
+      EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("CalcCNPJEntidade").AsString(), "11.222.333/0001-81");
+      DriverPeloXML::Clica(*F.BtnGrava);
+    });
+    ASSERT_NE(Pk, 0);
+    const std::string Nota = " from NOTAFISCALSAIDA where PK = " + std::to_string(Pk);
+    EXPECT_EQ(Valor("select VALORTOTALIMPOSTOS || '|' || BASEICMS || '|' || TOTALICMS || '|' || VALORICMSZFM || '|' ||"
+                    " BASEICMSSUBSTTRIB || '|' || VALORICMSSUBSTTRIB || '|' || TOTALMERCADORIAS || '|' || VALORFRETE ||"
+                    " '|' || VALORSEGURO || '|' || VALORPRIMEIRODESC || '|' || VALORTOTALDESCONTO || '|' || VALORII ||"
+                    " '|' || TOTALIPI || '|' || VALORPISMERCADORIAS || '|' || VALORCOFINSMERCADORIAS || '|' ||"
+                    " VALORDESPACESSORIA || '|' || TOTALNOTASAIDA" +
+                    Nota),
+              "3.12|11.01|1.02|0.03|4.04|0.55|15.00|1.06|0.07|0.08|0.08|0.09|0.10|0.25|1.14|0.11|17.20");
+    EXPECT_EQ(Valor("select VALORSERVICO || '|' || VALORISS || '|' || VALORPISSERVICO || '|' || VALORCOFINSSERVICO ||"
+                    " '|' || VALORPISRETIDO || '|' || VALORCOFINSRETIDO || '|' || VALORCSLL || '|' || BASEIR || '|' ||"
+                    " VALORIRRETIDO || '|' || BASEINSS || '|' || VALORINSS || '|' || VALOROUTROSIMPSERV" +
+                    Nota),
+              "50.00|2.50|0.33|1.52|1.00|2.00|0.50|40.00|0.60|30.00|3.30|3.50");
+    EXPECT_EQ(Valor("select ENTRADASAIDA || FK_FINALIDADEEMISSAONF || INIBELCTOESTOQUE || SERVICONOMUNICIPIO ||"
+                    " NOTAEMITIDA || NOTASERVICO || '|' || FK_TIPOCALCULOICMS || '|' ||"
+                    " coalesce(FK_TABELAPRECOVENDA || '', '-')" +
+                    Nota),
+              "S1NNNN|" + C.Esperado);
+  }
+  GravaIniCliente("Client", "TabelaPreco", "0");
+}
+
+// One item with every group mapped: its values, shares, CEST, FCI and
+// notes, the ICMS with reduction and substitution, the import tax with its
+// rate rounded to a whole number, the IPI with its framing, PIS and COFINS.
+TEST_F(GeraNFSaidaPeloXML, ItemComTodosOsGrupos) {
+  std::string Texto = TextoXML(TDocumentoXML{});
+  for (const auto& [De, Para] : std::vector<std::pair<std::string, std::string>>{
+           {"<NCM>73181500</NCM>", "<NCM>73181500</NCM><CEST>1000100</CEST>"},
+           {"<vUnTrib>1.5000000000</vUnTrib><indTot>1</indTot></prod>",
+            "<vUnTrib>1.5000000000</vUnTrib><vFrete>1.10</vFrete><vSeg>0.20</vSeg><vDesc>0.30</vDesc>"
+            "<vOutro>0.40</vOutro><indTot>1</indTot><nFCI>12345678-ABCD-1234-ABCD-123456789012</nFCI></prod>"},
+           {"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>15.00</vBC><pICMS>18.0000</pICMS>"
+            "<vICMS>2.70</vICMS></ICMS00>",
+            "<ICMS70><orig>1</orig><CST>70</CST><modBC>3</modBC><pRedBC>10.0000</pRedBC><vBC>13.50</vBC>"
+            "<pICMS>18.0000</pICMS><vICMS>2.43</vICMS><modBCST>4</modBCST><pMVAST>40.0000</pMVAST>"
+            "<pRedBCST>5.0000</pRedBCST><vBCST>19.95</vBCST><pICMSST>18.0000</pICMSST><vICMSST>1.16</vICMSST>"
+            "</ICMS70>"},
+           {"</ICMS><PIS>",
+            "</ICMS><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>15.00</vBC><pIPI>5.0000</pIPI><vIPI>0.75"
+            "</vIPI></IPITrib></IPI><II><vBC>15.00</vBC><vDespAdu>2.00</vDespAdu><vII>1.13</vII><vIOF>0.12</vIOF>"
+            "</II><PIS>"},
+           {"</imposto></det>", "</imposto><infAdProd>LOTE 9</infAdProd></det>"}})
+    Texto = Troca(Texto, De, Para);
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("grupos.xml", Texto));
+    ASSERT_TRUE(F.NotaAberta());
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CalcCodigoFCI").AsString(),
+              "12345678-ABCD-1234-ABCD-123456789012");
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Item = " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + std::to_string(Pk);
+  EXPECT_EQ(
+      Valor("select INFORMACOESADICIONAIS || '|' || INCORPORANOTOTAL || '|' || VALORUNITARIOBRUTO || '|' ||"
+            " VALORTOTAL || '|' || FRETEPROPORCIONAL || '|' || SEGUROPROPORCIONAL || '|' ||"
+            " DESCONTOPROPORCIONAL || '|' || DESPACESSORIAPROPORCIONAL || '|' || CEST || '|' || CLASSIFICACAOIPI ||"
+            " '|' || (select CODIGO from ORIGEMMERCADORIA where PK = FK_ORIGEMMERCADORIA)" +
+            Item),
+      "LOTE 9|S|1.500000|15.00|1.10|0.20|0.30|0.40|10.001.00|7318.15.00|1");
+  EXPECT_EQ(Valor("select REDUCAOICMS || '|' || BASEICMS || '|' || ALIQUOTAICMS || '|' || VALORICMS || '|' ||"
+                  " IVASUBSTTRIB || '|' || REDUCAOICMSSUBSTTRIB || '|' || BASEICMSSUBSTTRIB || '|' ||"
+                  " ALIQUOTAICMSSUBSTTRIB || '|' || VALORICMSSUBSTTRIB" +
+                  Item),
+            "10.00|13.50|18.00|2.43|40.00|5.00|19.95|18.00|1.16");
+  EXPECT_EQ(
+      Valor("select BASEII || '|' || VALORII || '|' || ALIQUOTAII || '|' || DESPESASADUANEIRAS || '|' ||"
+            " VALORIOFIMPORTACAO || '|' || (select CODIGO from ENQUADRAMENTOIPI where PK = FK_ENQUADRAMENTOIPI) ||"
+            " '|' || BASEIPI || '|' || ALIQUOTAIPI || '|' || VALORIPI || '|' || FK_TIPOCALCULOPISCOFINS || '|' ||"
+            " BASEPIS || '|' || ALIQUOTAPIS || '|' || VALORPIS || '|' || BASECOFINS || '|' || ALIQUOTACOFINS ||"
+            " '|' || VALORCOFINS" +
+            Item),
+      "15.00|1.13|8.00|2.00|0.12|999|15.00|5.00|0.75|1|15.00|1.65|0.25|15.00|7.60|1.14");
+}
+
+// A recipient of the country not yet registered, created on "Incluir
+// Cliente / Fornecedor": a company by its CNPJ with its registrations, the
+// short name cut to 30 characters, its billing address and phone; the
+// invoice, its title and its items' natures follow the new entity.
+TEST_F(GeraNFSaidaPeloXML, ClienteNovoDoPaisCriadoComEnderecoETelefone) {
+  TDocumentoXML D;
+  D.Destinatario = "<CNPJ>11444777000161</CNPJ>";
+  D.NomeDestinatario = "COMERCIO DE FERRAGENS E PARAFUSOS DO BRASIL LTDA";
+  D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+  std::string Texto = Troca(TextoXML(D), "<indIEDest>9</indIEDest>",
+                            "<indIEDest>1</indIEDest><IE>123456789012</IE>"
+                            "<IM>98765</IM>");
+  Texto = Troca(Texto, "<xBairro>Jardins</xBairro>", "<xCpl>SALA 4</xCpl><xBairro>Jardins</xBairro>");
+  const int Pk = Abre([&](TGeraNFSaidaPeloXML& F) {
+    Confirma(F, Grava("novo.xml", Texto));
+    ASSERT_TRUE(F.NotaAberta());
+    ASSERT_TRUE(F.BtnIncluirEntidade->Enabled());
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 60);
+    DriverPeloXML::Clica(*F.BtnIncluirEntidade);
+    EXPECT_NE(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 0);
+    EXPECT_EQ(F.cdsTitulos.FieldByName("FK_ENTIDADES").AsInteger(),
+              F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger());
+    EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 60);
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Entidade = Valor("select FK_ENTIDADES from NOTAFISCALSAIDA where PK = " + std::to_string(Pk));
+  EXPECT_EQ(
+      Valor("select NOME || '|' || NOMEREDUZIDO || '|' || CNPJ || '|' || coalesce(CPF, '-') || '|' ||"
+            " PESSOAJURIDICA || '|' || INSCRICAOESTADUAL || '|' || INSCRICAOCCM || '|' || CLIENTE || FORNECEDOR ||"
+            " TRANSPORTADORA || DESPESA || SIMPLESNACIONAL || '|' || FK_SITUACAO || FK_TIPOCONCEITO ||"
+            " FK_TIPOBLOQUEIO || '|' || FK_PAISES from ENTIDADES where PK = " +
+            Entidade),
+      "COMERCIO DE FERRAGENS E PARAFUSOS DO BRASIL LTDA|COMERCIO DE FERRAGENS E PARAFU|11.444.777/0001-61|-|S|"
+      "123456789012|98765|SNNNN|111|1");
+  EXPECT_EQ(
+      Valor("select E.ENDERECO || '|' || E.NUMERO || '|' || E.COMPLEMENTO || '|' || E.BAIRRO || '|' || E.CIDADE ||"
+            " '|' || E.CEP || '|' || E.CODIGOMUNICIPIO || '|' || S.SIGLAESTADOS from ENTIDADESENDERECOS E join"
+            " ESTADOS S on S.PK = E.FK_ESTADOS where E.FK_TIPOENDERECOS = 2 and E.FK_ENTIDADES = " +
+            Entidade),
+      "Avenida Brasil|2000|SALA 4|Jardins|Sao Paulo|01430-001|3550308|SP");
+  EXPECT_EQ(
+      Valor("select list(FK_TIPOTELEFONE || ' ' || TELEFONE) from ENTIDADESTELEFONE where FK_ENTIDADES = " + Entidade),
+      "2 (11) 3333-4444");
+  EXPECT_EQ(Valor("select FK_ENTIDADES from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + std::to_string(Pk)),
+            Entidade);
 }
 
 }  // namespace
