@@ -232,7 +232,7 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   Mostra("TOTALNOTASAIDA", "Total da Nota", 110, true);
   // Inner tabs: the fiscal message and the title with its installments.
   auto* Internas = Cria<TPageControl>(*this, "PCDadosNota");
-  Internas->SetHeight(196);
+  Internas->SetHeight(176);
   D.Linha().Campo("", *Internas, 860);
   const auto AbaInterna = [this, Internas](const char* Nome, const char* Caption) {
     auto* Folha = Cria<TTabSheet>(*this, Nome);
@@ -244,13 +244,13 @@ void TGeraNFSaidaPeloXML::CriaDados() {
   TTabSheet* Financeiro = AbaInterna("TSFinanceiro", "Financeiro");
   auto* MemoFiscal = Cria<TDBMemo>(*this, "DBMMMensagemFiscal");
   MemoFiscal->SetParent(Fiscal);
-  MemoFiscal->SetBounds(4, 4, 840, 156);
+  MemoFiscal->SetBounds(4, 4, 840, 136);
   MemoFiscal->AtribuiDataSource(&dsNotaFiscalSaida);
   MemoFiscal->AtribuiDataField("MENSAGEMFISCAL");
   TDisposicao DF(*Financeiro, 130);
   DbGParcelas = new TKvDbGrid(this);
   DbGParcelas->SetName("DbGParcelas");
-  DbGParcelas->SetHeight(104);
+  DbGParcelas->SetHeight(90);
   DbGParcelas->SetDataSource(&dsParcelas);
   for (const auto& [Campo, Titulo] : {std::pair{"DOCUMENTOPARCELA", "Documento"},
                                       {"DATAVENCIMENTO", "Vencimento"},

@@ -201,7 +201,7 @@ TEST_F(CodigosProduto, LinhasDeReferencia) {
   } Casos[] = {
       {"TIPOPRODUTO where PK in (1, 5, 10)", "1:0;5:4;10:9;"},
       {"SITUACAOTRIBUTARIAICMS", "1:0;2:10;3:20;4:30;5:40;6:41;7:50;8:51;9:60;10:70;11:90;"},
-      {"SITUACAOTRIBUTARIAIPI", "1:0;2:1;3:2;4:3;5:4;6:5;7:9;"},
+      {"SITUACAOTRIBUTARIAIPI", "1:0;2:1;3:2;4:3;5:4;6:5;7:9;8:49;"},
       {"SITUACAOTRIBUTARIAPISCOFINS where PK in (1, 99)", "1:1;99:99;"},
       {"ORIGEMMERCADORIA", "1:0;2:1;3:2;4:3;5:4;6:5;7:6;8:7;9:8;"},
       {"ENQUADRAMENTOIPI", "999:999;"},
