@@ -591,16 +591,31 @@ std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primei
   return MontaRegistroCnab(Tamanho, Primeiros, {}, Campos);
 }
 
+namespace {
+
+// The record at the end of Linhas, with room for the second bytes of some
+// accented letters.
+void EscreveLinha(std::string& Linhas, size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                  std::span<const TCampoCnab> Seguintes, std::initializer_list<TCampoCnab> Campos) {
+  TVEZuRegistroCnab Registro(Linhas, TVEZuRegistroCnab::Utf8, Tamanho + Tamanho / 4);
+  TTrechoCnab Trecho(Registro, Tamanho);
+  const size_t Depois = EscreveDesde(Trecho, EscreveDesde(Trecho, 1, Primeiros), Seguintes);
+  ConfereFim(EscreveDesde(Trecho, Depois, Vista(Campos)), Tamanho);
+}
+
+}  // namespace
+
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                               std::span<const TCampoCnab> Seguintes,
                               std::initializer_list<TCampoCnab> Campos) {
   std::string Linha;
-  {
-    // With room for the second bytes of some accented letters.
-    TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Tamanho + Tamanho / 4);
-    TTrechoCnab Trecho(Registro, Tamanho);
-    const size_t Depois = EscreveDesde(Trecho, EscreveDesde(Trecho, 1, Primeiros), Seguintes);
-    ConfereFim(EscreveDesde(Trecho, Depois, Vista(Campos)), Tamanho);
-  }
+  EscreveLinha(Linha, Tamanho, Primeiros, Seguintes, Campos);
   return Linha;
+}
+
+void AcrescentaRegistroCnab(std::string& Linhas, size_t Tamanho,
+                            std::span<const TCampoCnab> Primeiros,
+                            std::initializer_list<TCampoCnab> Campos) {
+  if (!Linhas.empty()) Linhas += "\r\n";
+  EscreveLinha(Linhas, Tamanho, Primeiros, {}, Campos);
 }

@@ -745,6 +745,12 @@ void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos);
 // The record of the fields as a line.
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
+// The record of the fields written at the end of Linhas, after a line end
+// when Linhas holds a line already: the lines of a CNAB 240 entry built
+// in one text.
+void AcrescentaRegistroCnab(std::string& Linhas, size_t Tamanho,
+                            std::span<const TCampoCnab> Primeiros,
+                            std::initializer_list<TCampoCnab> Campos);
 // The same with the first fields, those several records share, apart.
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                               std::initializer_list<TCampoCnab> Campos);

@@ -277,13 +277,11 @@ std::string TVEZuCaixaEconomica::MontaMensagemSegmentoS(const TVEZuTitulo& Titul
                                 : Mensagem[0] + " / " + Mensagem[1];
 }
 
-std::string TVEZuCaixaEconomica::MontaSegmentoP(const TVEZuTitulo& Titulo,
-                                                std::span<const TCampoCnab> Inicio) {
+void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
+                                           std::span<const TCampoCnab> Inicio,
+                                           std::string& Segmentos) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
-  const std::string NossoNumero = Utf8::Apara(Titulo.NossoNumero()).empty()
-                                      ? Zeros(15)
-                                      : Utf8::Copia(MontaNossoNumeroCompleto(Titulo), 2, 15);
   const bool ComJuros = Titulo.ValorMoraJuros > Currency();
   const std::string& CodigoMora = Titulo.CodigoMora();
   std::string Mora = CodigoMora.empty() ? "3" : Utf8::Copia(CodigoMora, 0, 1);
@@ -293,13 +291,15 @@ std::string TVEZuCaixaEconomica::MontaSegmentoP(const TVEZuTitulo& Titulo,
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
   const bool ProtestoDepois = Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento;
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, Inicio, {
+  AcrescentaRegistroCnab(Segmentos, 240, Inicio, {
       {18, 5, Digitos, C.Agencia()},
       {23, 1, Alfa, PrimeiroOuZero(C.AgenciaDigito)},
       {24, 7, Alfa, FormataCodigoCedente(), U'0'},
       {31, 10, Inteiro, 0},
-      {41, 2, Alfa, PegaCodigoModalidade(Titulo)},
-      {43, 15, Numerico, NossoNumero},
+      {41, 2, Alfa, Modalidade},
+      // The digits of the nosso número, as the full one (the modality and
+      // 15 digits) has them.
+      {43, 15, Digitos, Titulo.NossoNumero()},
       {58, 1, Alfa, "1"},
       {59, 1, Alfa, "1"},
       {60, 1, Alfa, "2"},
@@ -332,12 +332,13 @@ std::string TVEZuCaixaEconomica::MontaSegmentoP(const TVEZuTitulo& Titulo,
   });
 }
 
-std::string TVEZuCaixaEconomica::MontaSegmentoQ(const TVEZuTitulo& Titulo,
-                                                std::span<const TCampoCnab> Inicio) {
+void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo,
+                                           std::span<const TCampoCnab> Inicio,
+                                           std::string& Segmentos) {
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, Inicio, {
+  AcrescentaRegistroCnab(Segmentos, 240, Inicio, {
       {18, 1, Alfa, S.Pessoa == pJuridica ? "2" : "1"},
       {19, 15, Digitos, S.CNPJCPF},
       {34, 40, Alfa, S.NomeSacado},
@@ -354,13 +355,14 @@ std::string TVEZuCaixaEconomica::MontaSegmentoQ(const TVEZuTitulo& Titulo,
   });
 }
 
-std::string TVEZuCaixaEconomica::MontaSegmentoR(const TVEZuTitulo& Titulo,
-                                                std::span<const TCampoCnab> Inicio) {
+void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo,
+                                           std::span<const TCampoCnab> Inicio,
+                                           std::string& Segmentos) {
   const bool Multa = Titulo.PercentualMulta > 0;
   // From three message lines on, the first two go here and the rest in segment S.
   const bool DuasPrimeiras = Titulo.Mensagem.size() >= 3;
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, Inicio, {
+  AcrescentaRegistroCnab(Segmentos, 240, Inicio, {
       {18, 1, Alfa, "0"},
       {19, 8, Inteiro, 0},
       {27, 15, Inteiro, 0},
@@ -380,18 +382,21 @@ std::string TVEZuCaixaEconomica::MontaSegmentoR(const TVEZuTitulo& Titulo,
   });
 }
 
-std::string TVEZuCaixaEconomica::MontaSegmentoS(const TVEZuTitulo& Titulo,
-                                                std::span<const TCampoCnab> Inicio) {
+void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo,
+                                           std::span<const TCampoCnab> Inicio,
+                                           std::string& Segmentos) {
   using enum TFormatoCnab;
-  if (Titulo.Mensagem.size() < 3)
-    return MontaRegistroCnab(240, Inicio, {
+  if (Titulo.Mensagem.size() < 3) {
+    AcrescentaRegistroCnab(Segmentos, 240, Inicio, {
         {18, 1, Alfa, "2"},
         {19, 2, Alfa, "00"},
         {21, 140, Alfa, MontaMensagemSegmentoS(Titulo)},
         {161, 2, Alfa, "00"},
         {163, 78, Alfa},
     });
-  return MontaRegistroCnab(240, Inicio, {
+    return;
+  }
+  AcrescentaRegistroCnab(Segmentos, 240, Inicio, {
       {18, 1, Alfa, "3"},
       {19, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 2)},
       {59, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 3)},
@@ -403,21 +408,24 @@ std::string TVEZuCaixaEconomica::MontaSegmentoS(const TVEZuTitulo& Titulo,
 }
 
 std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
-  PegaCodigoModalidade(Titulo);
+  const std::string Modalidade = PegaCodigoModalidade(Titulo);
   PegaCodigoEmissor();
   ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
   const auto Inicio = [&](const char* Segmento) {
     return InicioSegmento240(Numero, QuantidadeRegistrosLote + 1, Segmento, Comando);
   };
-  std::string Segmentos = MontaSegmentoP(Titulo, Inicio("P"));
+  // Room for four segments and their line ends.
+  std::string Segmentos;
+  Segmentos.reserve(4 * (240 + 240 / 4 + 2));
+  EscreveSegmentoP(Titulo, Modalidade, Inicio("P"), Segmentos);
   ++QuantidadeRegistrosLote;
-  Segmentos += "\r\n" + MontaSegmentoQ(Titulo, Inicio("Q"));
+  EscreveSegmentoQ(Titulo, Inicio("Q"), Segmentos);
   ++QuantidadeRegistrosLote;
-  Segmentos += "\r\n" + MontaSegmentoR(Titulo, Inicio("R"));
+  EscreveSegmentoR(Titulo, Inicio("R"), Segmentos);
   ++QuantidadeRegistrosLote;
   if (!Titulo.Mensagem.empty()) {
-    Segmentos += "\r\n" + MontaSegmentoS(Titulo, Inicio("S"));
+    EscreveSegmentoS(Titulo, Inicio("S"), Segmentos);
     ++QuantidadeRegistrosLote;
   }
   return Segmentos;
