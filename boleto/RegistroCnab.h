@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/base/Algarismos.h"
 #include "platform/base/Currency.h"
@@ -368,11 +369,14 @@ public:
   // written the checked way.
   template <size_t N>
   [[gnu::always_inline]] void Juntos(const std::string* const (&Textos)[N], int Largura) {
+    Juntos(std::span<const std::string* const>(Textos), Largura);
+  }
+  [[gnu::always_inline]] void Juntos(std::span<const std::string* const> Textos, int Largura) {
     if (Largura <= 0) return;
     const size_t Alvo = static_cast<size_t>(Largura);
     if (Alvo >= 16 && FResto >= Alvo + 16 && JuntosAscii(Textos, Alvo)) return;
     Passa(Alvo);
-    Retoma(FRegistro.JuntosLento(Solta(), Textos, N, Alvo));
+    Retoma(FRegistro.JuntosLento(Solta(), Textos.data(), Textos.size(), Alvo));
   }
   // A field of the layout's own, as it stands.
   [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
@@ -562,13 +566,12 @@ private:
   // text of up to 15 bytes lies in the first 16 bytes of its string's
   // storage, which the string always has (its own buffer, or a larger one);
   // a longer one is read in blocks inside it, the last over the one before.
-  template <size_t N>
-  [[gnu::always_inline]] bool JuntosAscii(const std::string* const (&Textos)[N], size_t Alvo) {
+  [[gnu::always_inline]] bool JuntosAscii(std::span<const std::string* const> Textos, size_t Alvo) {
     using namespace PalavrasCnab;
     static_assert(std::string().capacity() >= 15);
     char* const Campo = FCursor;
     size_t Pos = 0;
-    for (size_t I = 0; I < N; ++I) {
+    for (size_t I = 0; I < Textos.size(); ++I) {
       if (I > 0) {
         if (Pos == Alvo) break;
         Campo[Pos++] = ' ';
@@ -660,7 +663,8 @@ template <size_t N>
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Juntos(const std::string* const (&Textos)[N],
                                                              int Largura) {
   // With the room past the field the stretch writes into.
-  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura) + 16).Juntos(Textos, Largura);
+  if (Largura > 0)
+    TTrechoCnab(*this, static_cast<size_t>(Largura) + 16).Juntos(Textos, Largura);
 }
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Zeros(int64_t Numero, int Largura) {
   if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Zeros(Numero, Largura);
@@ -689,13 +693,14 @@ enum class TFormatoCnab : uint8_t {
   Valor,      // an amount in cents, as Inteiro
   Data,       // a date, ddmmyy
   DataLonga,  // a date, ddmmyyyy
+  Juntos,     // texts joined by a blank between each, as Alfa of the joined text
 };
 
 // The value of a field: a text (by default, empty), a whole number, an
 // amount or a date, one of them held. A text is only referred to.
 class TValorCnab {
 public:
-  enum TTipo : uint8_t { vcTexto, vcInteiro, vcValor, vcData };
+  enum TTipo : uint8_t { vcTexto, vcInteiro, vcValor, vcData, vcJuntos };
   TValorCnab() = default;
   TValorCnab(std::string_view Texto) : FTexto(Texto) {}
   TValorCnab(const std::string& Texto) : FTexto(Texto) {}
@@ -705,12 +710,19 @@ public:
   TValorCnab(T Numero) : FTipo(vcInteiro), FInteiro(static_cast<int64_t>(Numero)) {}
   TValorCnab(Currency Valor) : FTipo(vcValor), FInteiro(Valor.Unidades()) {}
   TValorCnab(TDateTime Data) : FTipo(vcData), FData(Data) {}
+  // The texts, each a string of the caller's.
+  TValorCnab(std::initializer_list<const std::string*> Textos)
+      : FTipo(vcJuntos), FJuntos{Textos.begin(), Textos.size()} {}
 
   TTipo Tipo() const { return FTipo; }
   std::string_view ComoTexto() const { return FTipo == vcTexto ? FTexto : std::string_view(); }
   int64_t ComoInteiro() const { return FTipo == vcInteiro ? FInteiro : 0; }
   Currency ComoValor() const { return Currency::DeUnidades(FTipo == vcValor ? FInteiro : 0); }
   TDateTime ComoData() const { return FTipo == vcData ? FData : 0; }
+  std::span<const std::string* const> ComoJuntos() const {
+    if (FTipo != vcJuntos) return {};
+    return {FJuntos.Textos, FJuntos.Quantos};
+  }
 
 private:
   TTipo FTipo = vcTexto;
@@ -719,6 +731,10 @@ private:
     std::string_view FTexto{};
     int64_t FInteiro;
     TDateTime FData;
+    struct {
+      const std::string* const* Textos;
+      size_t Quantos;
+    } FJuntos;
   };
 };
 static_assert(sizeof(TValorCnab) == 24);
@@ -733,6 +749,110 @@ struct TCampoCnab {
   TValorCnab Valor = {};
   char32_t Caractere = 0;
 };
+
+// The value a field of each format is given: a text, a whole number, an
+// amount or a date.
+template <TFormatoCnab Formato>
+using TValorDoFormato = std::conditional_t<
+    Formato <= TFormatoCnab::Digitos, std::string_view,
+    std::conditional_t<
+        Formato == TFormatoCnab::Inteiro, int64_t,
+        std::conditional_t<Formato == TFormatoCnab::Valor, Currency,
+                           std::conditional_t<Formato == TFormatoCnab::Juntos,
+                                              std::span<const std::string* const>, TDateTime>>>>;
+
+// The value in a field of its format, of Largura positions (a date's 6 or
+// 8), at the stretch's cursor; Caractere, or else a blank or a zero, fills
+// a text's.
+template <TFormatoCnab Formato>
+[[gnu::always_inline]] inline void EscreveFormato(TTrechoCnab& Trecho,
+                                                  TValorDoFormato<Formato> Valor, int Largura,
+                                                  char32_t Caractere) {
+  if constexpr (Formato == TFormatoCnab::Alfa)
+    Trecho.Direita(Valor, Largura, Caractere ? Caractere : U' ');
+  else if constexpr (Formato == TFormatoCnab::Numerico)
+    Trecho.Esquerda(Valor, Largura, Caractere ? Caractere : U'0');
+  else if constexpr (Formato == TFormatoCnab::Digitos)
+    Trecho.Digitos(Valor, Largura);
+  else if constexpr (Formato == TFormatoCnab::Inteiro)
+    Trecho.Zeros(Valor, Largura);
+  else if constexpr (Formato == TFormatoCnab::Valor)
+    Trecho.Centavos(Valor, Largura);
+  else if constexpr (Formato == TFormatoCnab::Juntos)
+    Trecho.Juntos(Valor, Largura);
+  else
+    Trecho.Data(Valor, Formato == TFormatoCnab::DataLonga);
+}
+
+// The rows from position Proxima on, into the stretch the record is written
+// in, checked as EscreveCampos checks them; the position after them.
+size_t EscreveCamposDesde(TTrechoCnab& Trecho, size_t Proxima, std::span<const TCampoCnab> Campos);
+
+// A field of a row whose position, width and format are known as the
+// program is compiled: CampoCnab<27, 4, Digitos>(C.Agencia()), as the row
+// {27, 4, Digitos, C.Agencia()}. Its value is of its format's kind and a
+// date's width its format's, checked as it is compiled; the record that
+// EscreveCamposAqui writes of them is written out where it is, its widths
+// and formats folded into the code, for the records of every title.
+template <size_t P, int L, TFormatoCnab F>
+struct TCampoCnabAqui {
+  static_assert(L > 0, "a field takes a position at least");
+  static_assert((F != TFormatoCnab::Data || L == 6) && (F != TFormatoCnab::DataLonga || L == 8),
+                "a date is ddmmyy or ddmmyyyy");
+  static constexpr size_t Posicao = P;
+  static constexpr int Largura = L;
+  static constexpr TFormatoCnab Formato = F;
+  TValorDoFormato<F> Valor;
+  char32_t Caractere;
+};
+
+template <size_t Posicao, int Largura, TFormatoCnab Formato>
+  requires(Formato != TFormatoCnab::Juntos)
+constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(TValorDoFormato<Formato> Valor = {},
+                                                              char32_t Caractere = 0) {
+  return {Valor, Caractere};
+}
+// The texts of a Juntos field, each a string of the caller's.
+template <size_t Posicao, int Largura, TFormatoCnab Formato>
+  requires(Formato == TFormatoCnab::Juntos)
+constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(
+    std::initializer_list<const std::string*> Textos) {
+  return {{Textos.begin(), Textos.size()}, 0};
+}
+
+namespace CamposCnab {
+
+// The fields follow one another from their first position and end at Tamanho.
+template <size_t Tamanho, class TPrimeiro, class... TCampos>
+consteval bool Seguidos() {
+  size_t Proxima = TPrimeiro::Posicao + TPrimeiro::Largura;
+  bool Seguem = true;
+  ((Seguem = Seguem && TCampos::Posicao == Proxima, Proxima += TCampos::Largura), ...);
+  return Seguem && Proxima == Tamanho + 1;
+}
+
+[[noreturn]] void ForaDoLugar(size_t Posicao, size_t Proxima);
+
+}  // namespace CamposCnab
+
+// A record of Tamanho positions: the rows of Primeiros from position 1,
+// then the fields, which take up from where those end (raising
+// std::logic_error when they do not) and end the record.
+template <size_t Tamanho, class TPrimeiro, class... TCampos>
+[[gnu::always_inline]] inline void EscreveCamposAqui(TVEZuRegistroCnab& Registro,
+                                                     std::span<const TCampoCnab> Primeiros,
+                                                     const TPrimeiro& Primeiro,
+                                                     const TCampos&... Campos) {
+  static_assert(CamposCnab::Seguidos<Tamanho, TPrimeiro, TCampos...>(),
+                "the fields follow one another to the record's end");
+  TTrechoCnab Trecho(Registro, Tamanho);
+  if (const size_t Proxima = EscreveCamposDesde(Trecho, 1, Primeiros); Proxima != TPrimeiro::Posicao)
+    CamposCnab::ForaDoLugar(TPrimeiro::Posicao, Proxima);
+  EscreveFormato<TPrimeiro::Formato>(Trecho, Primeiro.Valor, TPrimeiro::Largura,
+                                     Primeiro.Caractere);
+  (EscreveFormato<TCampos::Formato>(Trecho, Campos.Valor, TCampos::Largura, Campos.Caractere),
+   ...);
+}
 
 // The fields written one after the other, the first at position 1, each
 // from where the one before ends and the last ending at Tamanho; raises
@@ -751,6 +871,15 @@ std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> 
 void AcrescentaRegistroCnab(std::string& Linhas, size_t Tamanho,
                             std::span<const TCampoCnab> Primeiros,
                             std::initializer_list<TCampoCnab> Campos);
+// The same of fields known as the program is compiled.
+template <size_t Tamanho, class... TCampos>
+void AcrescentaRegistroCnab(std::string& Linhas, std::span<const TCampoCnab> Primeiros,
+                            const TCampos&... Campos) {
+  if (!Linhas.empty()) Linhas += "\r\n";
+  // With room for the second bytes of some accented letters.
+  TVEZuRegistroCnab Registro(Linhas, TVEZuRegistroCnab::Utf8, Tamanho + Tamanho / 4);
+  EscreveCamposAqui<Tamanho>(Registro, Primeiros, Campos...);
+}
 // The same with the first fields, those several records share, apart.
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                               std::initializer_list<TCampoCnab> Campos);
