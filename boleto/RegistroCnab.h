@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include "platform/base/Algarismos.h"
@@ -804,6 +805,13 @@ struct TCampoCnabAqui {
   static constexpr TFormatoCnab Formato = F;
   TValorDoFormato<F> Valor;
   char32_t Caractere;
+
+  // The row of the field, for the records written from rows.
+  operator TCampoCnab() const
+    requires(F != TFormatoCnab::Juntos)
+  {
+    return {P, L, F, Valor, Caractere};
+  }
 };
 
 template <size_t Posicao, int Largura, TFormatoCnab Formato>
@@ -871,14 +879,24 @@ std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> 
 void AcrescentaRegistroCnab(std::string& Linhas, size_t Tamanho,
                             std::span<const TCampoCnab> Primeiros,
                             std::initializer_list<TCampoCnab> Campos);
-// The same of fields known as the program is compiled.
+// The same of fields known as the program is compiled, the first ones
+// apart (rows, or fields of the same kind gathered in a tuple). The room
+// made is the record's positions: an accented letter makes more.
 template <size_t Tamanho, class... TCampos>
 void AcrescentaRegistroCnab(std::string& Linhas, std::span<const TCampoCnab> Primeiros,
                             const TCampos&... Campos) {
   if (!Linhas.empty()) Linhas += "\r\n";
-  // With room for the second bytes of some accented letters.
-  TVEZuRegistroCnab Registro(Linhas, TVEZuRegistroCnab::Utf8, Tamanho + Tamanho / 4);
+  TVEZuRegistroCnab Registro(Linhas, TVEZuRegistroCnab::Utf8, Tamanho);
   EscreveCamposAqui<Tamanho>(Registro, Primeiros, Campos...);
+}
+template <size_t Tamanho, class... TPrimeiros, class... TCampos>
+void AcrescentaRegistroCnab(std::string& Linhas, const std::tuple<TPrimeiros...>& Primeiros,
+                            const TCampos&... Campos) {
+  std::apply(
+      [&](const TPrimeiros&... Inicio) {
+        AcrescentaRegistroCnab<Tamanho>(Linhas, std::span<const TCampoCnab>(), Inicio..., Campos...);
+      },
+      Primeiros);
 }
 // The same with the first fields, those several records share, apart.
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boleto/BancoClass.h"
+#include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 extern const LayoutBanco LayoutCaixaEconomica;
@@ -79,11 +80,11 @@ private:
   // Each segment written at the end of the entry's lines; Modalidade is
   // PegaCodigoModalidade's.
   void EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
-                        std::span<const TCampoCnab> Inicio, std::string& Segmentos);
-  void EscreveSegmentoQ(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio,
+                        const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
+  void EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
                         std::string& Segmentos);
-  void EscreveSegmentoR(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio,
+  void EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
                         std::string& Segmentos);
-  void EscreveSegmentoS(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio,
+  void EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
                         std::string& Segmentos);
 };

@@ -278,7 +278,7 @@ std::string TVEZuCaixaEconomica::MontaMensagemSegmentoS(const TVEZuTitulo& Titul
 }
 
 void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
-                                           std::span<const TCampoCnab> Inicio,
+                                           const TCamposInicioSegmento240& Inicio,
                                            std::string& Segmentos) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
@@ -332,7 +332,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
 }
 
 void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo,
-                                           std::span<const TCampoCnab> Inicio,
+                                           const TCamposInicioSegmento240& Inicio,
                                            std::string& Segmentos) {
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
@@ -354,7 +354,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo,
-                                           std::span<const TCampoCnab> Inicio,
+                                           const TCamposInicioSegmento240& Inicio,
                                            std::string& Segmentos) {
   const bool Multa = Titulo.PercentualMulta > 0;
   // From three message lines on, the first two go here and the rest in segment S.
@@ -378,7 +378,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo,
-                                           std::span<const TCampoCnab> Inicio,
+                                           const TCamposInicioSegmento240& Inicio,
                                            std::string& Segmentos) {
   using enum TFormatoCnab;
   if (Titulo.Mensagem.size() < 3) {
@@ -406,11 +406,11 @@ std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
   const auto Inicio = [&](const char* Segmento) {
-    return InicioSegmento240(Numero, QuantidadeRegistrosLote + 1, Segmento, Comando);
+    return CamposInicioSegmento240(Numero, QuantidadeRegistrosLote + 1, Segmento, Comando);
   };
-  // Room for four segments and their line ends.
+  // Room for four segments, their line ends and some accented letters, in 1 KiB.
   std::string Segmentos;
-  Segmentos.reserve(4 * (240 + 240 / 4 + 2));
+  Segmentos.reserve(1024);
   EscreveSegmentoP(Titulo, Modalidade, Inicio("P"), Segmentos);
   ++QuantidadeRegistrosLote;
   EscreveSegmentoQ(Titulo, Inicio("Q"), Segmentos);
