@@ -175,7 +175,9 @@ void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
       throw;
     }
     if (!Irregular) {
-      if (Latinas) MaiusculasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
+      // The writer put the ASCII letters in capitals.
+      if (Latinas)
+        MaiusculasLatinasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
       FArquivo->ConcluiRegistro(Inicio);
       return;
     }

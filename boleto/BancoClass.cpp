@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string ZerosDaMascara(const std::string& Mascara) {
+std::string ZerosDaMascara(std::string_view Mascara) {
   return std::string(Utf8::Tamanho(Mascara), '0');
 }
 
@@ -318,7 +318,7 @@ std::string TVEZuBancoClass::PegaCodigoMora(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoClass::FormataDataMora(const TVEZuTitulo& Titulo,
-                                             const std::string& Mascara) {
+                                             std::string_view Mascara) {
   if (Titulo.ValorMoraJuros > Currency(0) && Definida(Titulo.DataMoraJuros))
     return FormatDateTime(Mascara, Titulo.DataMoraJuros);
   return ZerosDaMascara(Mascara);
@@ -330,7 +330,7 @@ std::string TVEZuBancoClass::PegaCodigoDesconto(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoClass::FormataDataDesconto(const TVEZuTitulo& Titulo,
-                                                 const std::string& Mascara) {
+                                                 std::string_view Mascara) {
   if (Titulo.ValorDesconto > Currency(0) && Definida(Titulo.DataDesconto))
     return FormatDateTime(Mascara, Titulo.DataDesconto);
   return ZerosDaMascara(Mascara);
@@ -341,7 +341,7 @@ std::string TVEZuBancoClass::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoClass::FormataDataMulta(const TVEZuTitulo& Titulo,
-                                              const std::string& Mascara) {
+                                              std::string_view Mascara) {
   if (Titulo.PercentualMulta <= 0) return ZerosDaMascara(Mascara);
   const TDateTime Data = Definida(Titulo.DataMulta) ? Titulo.DataMulta : Titulo.Vencimento() + 1;
   return FormatDateTime(Mascara, Data);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
@@ -41,15 +43,18 @@ std::string EspecieCnab400CaixaEconomica(const std::string& Especie) {
   return "00";
 }
 
-// Document kinds of segment P, compared without regard to case.
-std::string EspecieCnab240CaixaEconomica(const std::string& Especie) {
-  constexpr const char* Siglas[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC", "NCC", "NCE",
-                                    "NCI", "NCR", "NP",  "NPR", "TM",  "TS", "NS", "RC",  "FAT",
-                                    "ND",  "AP",  "ME",  "PC",  "NF",  "DD", "CPR"};
-  const std::string Maiusculas = MaiusculasAscii(Especie);
+// Document kinds of segment P, compared without regard to the case of
+// ASCII letters: 1 for the first, 99 for another.
+int EspecieCnab240CaixaEconomica(std::string_view Especie) {
+  constexpr std::string_view Siglas[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC",
+                                         "NCC", "NCE", "NCI", "NCR", "NP", "NPR", "TM",
+                                         "TS",  "NS",  "RC",  "FAT", "ND", "AP",  "ME",
+                                         "PC",  "NF",  "DD",  "CPR"};
+  const auto Igual = [](char Letra, char Maiuscula) { return MaiusculaAscii(Letra) == Maiuscula; };
   for (size_t I = 0; I < std::size(Siglas); ++I)
-    if (Maiusculas == Siglas[I]) return ZerosEsquerda(static_cast<int64_t>(I) + 1, 2);
-  return "99";
+    if (std::equal(Especie.begin(), Especie.end(), Siglas[I].begin(), Siglas[I].end(), Igual))
+      return static_cast<int>(I) + 1;
+  return 99;
 }
 
 std::string_view LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indice) {
@@ -310,7 +315,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
       CampoCnab<86, 15, Valor>(Titulo.ValorDocumento()),
       CampoCnab<101, 5, Inteiro>(0),
       CampoCnab<106, 1, Alfa>("0"),
-      CampoCnab<107, 2, Alfa>(EspecieCnab240CaixaEconomica(Titulo.EspecieDoc)),
+      CampoCnab<107, 2, Inteiro>(EspecieCnab240CaixaEconomica(Titulo.EspecieDoc)),
       CampoCnab<109, 1, Alfa>(Aceite(Titulo)),
       CampoCnab<110, 8, DataLonga>(Titulo.DataProcessamento),
       CampoCnab<118, 1, Alfa>(Mora),

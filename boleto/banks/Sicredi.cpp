@@ -106,7 +106,7 @@ std::string TVEZuBancoSicredi::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoSicredi::FormataDataDesconto(const TVEZuTitulo& Titulo,
-                                                   const std::string& Mascara) {
+                                                   std::string_view Mascara) {
   if (Titulo.TipoDesconto == tdValorFixoAteDataInformada ||
       Titulo.TipoDesconto == tdPercentualAteDataInformada)
     return TVEZuBancoClass::FormataDataDesconto(Titulo, Mascara);

@@ -90,7 +90,12 @@ int ByteWindows1252(char32_t C) {
   return Etiqueta(C) ? Descartado : SemLugar;
 }
 
-void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
+namespace {
+
+// MaiusculasWindows1252; with SoLatinas, only the blocks of sixteen bytes
+// that hold a byte past ASCII.
+template <bool SoLatinas>
+void Maiusculas1252(char* Bytes, size_t Tamanho) {
   using Bytes16 = unsigned char __attribute__((vector_size(16)));
   // The letters 'a' to 'z' and 0xE0 to 0xFE but 0xF7 less 0x20; 0xFF to 0x9F.
   const auto Bloco = [](Bytes16 B) {
@@ -100,10 +105,16 @@ void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
     const Bytes16 Y = reinterpret_cast<Bytes16>(B == 0xFF);
     return ((B - (Letra & 0x20)) & ~Y) | (Y & 0x9F);
   };
+  const auto Latinos = [](Bytes16 B) {
+    uint64_t Metades[2];
+    std::memcpy(Metades, &B, 16);
+    return ((Metades[0] | Metades[1]) & 0x8080808080808080u) != 0;
+  };
   size_t I = 0;
   for (; I + 16 <= Tamanho; I += 16) {
     Bytes16 B;
     std::memcpy(&B, Bytes + I, 16);
+    if (SoLatinas && !Latinos(B)) continue;
     B = Bloco(B);
     std::memcpy(Bytes + I, &B, 16);
   }
@@ -113,6 +124,14 @@ void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
   std::memcpy(&B, Bytes + I, Tamanho - I);
   B = Bloco(B);
   std::memcpy(Bytes + I, &B, Tamanho - I);
+}
+
+}  // namespace
+
+void MaiusculasWindows1252(char* Bytes, size_t Tamanho) { Maiusculas1252<false>(Bytes, Tamanho); }
+
+void MaiusculasLatinasWindows1252(char* Bytes, size_t Tamanho) {
+  Maiusculas1252<true>(Bytes, Tamanho);
 }
 
 void AcrescentaWindows1252(std::string& Destino, std::string_view Texto) {

@@ -218,7 +218,9 @@ TEST(Codificacao, TabelasDaoOQueIconvDa) {
 }
 
 // The capitals of the code page's bytes in place are those of their
-// characters, at every length and wherever a byte falls in its block.
+// characters, at every length and wherever a byte falls in its block; the
+// same of bytes whose ASCII letters are capitals already, which MaiusculasLatinas
+// changes only in the blocks that hold a byte past ASCII.
 TEST(Codificacao, MaiusculasDosBytesDeWindows1252) {
   std::string Bytes;
   for (int B = 1; B < 256; ++B) {
@@ -230,8 +232,13 @@ TEST(Codificacao, MaiusculasDosBytesDeWindows1252) {
     for (size_t Inicio = 0; Inicio < Bytes.size(); Inicio += 5) {
       std::string Texto = (Bytes + Bytes).substr(Inicio, Tamanho);
       const std::string Esperado = Utf8ParaWindows1252(Utf8::Maiusculas(Windows1252ParaUtf8(Texto)));
+      std::string Latinas = Texto;
+      for (char& C : Latinas)
+        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - ('a' - 'A'));
       MaiusculasWindows1252(Texto.data(), Texto.size());
       ASSERT_EQ(Diferenca(Texto, Esperado), "") << Tamanho << " from " << Inicio;
+      MaiusculasLatinasWindows1252(Latinas.data(), Latinas.size());
+      ASSERT_EQ(Diferenca(Latinas, Esperado), "") << Tamanho << " from " << Inicio;
     }
 }
 
