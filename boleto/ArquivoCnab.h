@@ -129,10 +129,8 @@ public:
   // The same of fields known as the program is compiled (CampoCnab), the
   // record written out where it is called.
   template <size_t Tamanho, class... TCampos>
-  void AcrescentaCamposLatinas(const TCampos&... Campos) {
-    auto Monta = [&](TVEZuRegistroCnab& Registro) {
-      EscreveCamposAqui<Tamanho>(Registro, {}, Campos...);
-    };
+  void AcrescentaCamposLatinas(const std::tuple<TCampos...>& Campos) {
+    auto Monta = [&](TVEZuRegistroCnab& Registro) { EscreveCamposAqui<Tamanho>(Registro, {}, Campos); };
     AcrescentaRegistro<true>(Tamanho, Monta);
   }
   // An empty text to build the next entry in; a file lends the storage of
@@ -176,8 +174,7 @@ void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
     }
     if (!Irregular) {
       // The writer put the ASCII letters in capitals.
-      if (Latinas)
-        MaiusculasLatinasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
+      if (Latinas) MaiusculasLatinasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
       FArquivo->ConcluiRegistro(Inicio);
       return;
     }

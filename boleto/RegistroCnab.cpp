@@ -539,8 +539,8 @@ void EscreveCampo(TTrechoCnab& Registro, const TCampoCnab& Campo) {
       ConfereTipo(Campo, TValorCnab::vcData);
       const bool Longa = Campo.Formato == DataLonga;
       if (L != (Longa ? 8 : 6))
-        throw std::logic_error("CNAB date at position " + std::to_string(Campo.Posicao) +
-                               " of width " + std::to_string(L));
+        throw std::logic_error("CNAB date at position " + std::to_string(Campo.Posicao) + " of width " +
+                               std::to_string(L));
       if (Longa)
         EscreveFormato<DataLonga>(Registro, V.ComoData(), L, Campo.Caractere);
       else
@@ -556,8 +556,7 @@ void EscreveCampo(TTrechoCnab& Registro, const TCampoCnab& Campo) {
 
 }  // namespace
 
-size_t EscreveCamposDesde(TTrechoCnab& Registro, size_t Proxima,
-                          std::span<const TCampoCnab> Campos) {
+size_t EscreveCamposDesde(TTrechoCnab& Registro, size_t Proxima, std::span<const TCampoCnab> Campos) {
   for (const TCampoCnab& Campo : Campos) {
     if (Campo.Posicao != Proxima || Campo.Largura <= 0)
       throw std::logic_error("CNAB field at position " + std::to_string(Campo.Posicao) +
@@ -570,8 +569,8 @@ size_t EscreveCamposDesde(TTrechoCnab& Registro, size_t Proxima,
 }
 
 void CamposCnab::ForaDoLugar(size_t Posicao, size_t Proxima) {
-  throw std::logic_error("CNAB field at position " + std::to_string(Posicao) +
-                         " where position " + std::to_string(Proxima) + " is next");
+  throw std::logic_error("CNAB field at position " + std::to_string(Posicao) + " where position " +
+                         std::to_string(Proxima) + " is next");
 }
 
 namespace {
@@ -608,31 +607,16 @@ std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primei
   return MontaRegistroCnab(Tamanho, Primeiros, {}, Campos);
 }
 
-namespace {
-
-// The record at the end of Linhas, with room for the second bytes of some
-// accented letters.
-void EscreveLinha(std::string& Linhas, size_t Tamanho, std::span<const TCampoCnab> Primeiros,
-                  std::span<const TCampoCnab> Seguintes, std::initializer_list<TCampoCnab> Campos) {
-  TVEZuRegistroCnab Registro(Linhas, TVEZuRegistroCnab::Utf8, Tamanho + Tamanho / 4);
-  TTrechoCnab Trecho(Registro, Tamanho);
-  const size_t Depois = EscreveCamposDesde(Trecho, EscreveCamposDesde(Trecho, 1, Primeiros), Seguintes);
-  ConfereFim(EscreveCamposDesde(Trecho, Depois, Vista(Campos)), Tamanho);
-}
-
-}  // namespace
-
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                               std::span<const TCampoCnab> Seguintes,
                               std::initializer_list<TCampoCnab> Campos) {
   std::string Linha;
-  EscreveLinha(Linha, Tamanho, Primeiros, Seguintes, Campos);
+  {
+    // With room for the second bytes of some accented letters.
+    TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Tamanho + Tamanho / 4);
+    TTrechoCnab Trecho(Registro, Tamanho);
+    const size_t Depois = EscreveCamposDesde(Trecho, EscreveCamposDesde(Trecho, 1, Primeiros), Seguintes);
+    ConfereFim(EscreveCamposDesde(Trecho, Depois, Vista(Campos)), Tamanho);
+  }
   return Linha;
-}
-
-void AcrescentaRegistroCnab(std::string& Linhas, size_t Tamanho,
-                            std::span<const TCampoCnab> Primeiros,
-                            std::initializer_list<TCampoCnab> Campos) {
-  if (!Linhas.empty()) Linhas += "\r\n";
-  EscreveLinha(Linhas, Tamanho, Primeiros, {}, Campos);
 }

@@ -664,8 +664,7 @@ template <size_t N>
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Juntos(const std::string* const (&Textos)[N],
                                                              int Largura) {
   // With the room past the field the stretch writes into.
-  if (Largura > 0)
-    TTrechoCnab(*this, static_cast<size_t>(Largura) + 16).Juntos(Textos, Largura);
+  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura) + 16).Juntos(Textos, Largura);
 }
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Zeros(int64_t Numero, int Largura) {
   if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Zeros(Numero, Largura);
@@ -752,22 +751,20 @@ struct TCampoCnab {
 };
 
 // The value a field of each format is given: a text, a whole number, an
-// amount or a date.
+// amount, a date or the texts to join.
 template <TFormatoCnab Formato>
 using TValorDoFormato = std::conditional_t<
     Formato <= TFormatoCnab::Digitos, std::string_view,
-    std::conditional_t<
-        Formato == TFormatoCnab::Inteiro, int64_t,
-        std::conditional_t<Formato == TFormatoCnab::Valor, Currency,
-                           std::conditional_t<Formato == TFormatoCnab::Juntos,
-                                              std::span<const std::string* const>, TDateTime>>>>;
+    std::conditional_t<Formato == TFormatoCnab::Inteiro, int64_t,
+                       std::conditional_t<Formato == TFormatoCnab::Valor, Currency,
+                                          std::conditional_t<Formato == TFormatoCnab::Juntos,
+                                                             std::span<const std::string* const>, TDateTime>>>>;
 
 // The value in a field of its format, of Largura positions (a date's 6 or
 // 8), at the stretch's cursor; Caractere, or else a blank or a zero, fills
 // a text's.
 template <TFormatoCnab Formato>
-[[gnu::always_inline]] inline void EscreveFormato(TTrechoCnab& Trecho,
-                                                  TValorDoFormato<Formato> Valor, int Largura,
+[[gnu::always_inline]] inline void EscreveFormato(TTrechoCnab& Trecho, TValorDoFormato<Formato> Valor, int Largura,
                                                   char32_t Caractere) {
   if constexpr (Formato == TFormatoCnab::Alfa)
     Trecho.Direita(Valor, Largura, Caractere ? Caractere : U' ');
@@ -793,8 +790,9 @@ size_t EscreveCamposDesde(TTrechoCnab& Trecho, size_t Proxima, std::span<const T
 // program is compiled: CampoCnab<27, 4, Digitos>(C.Agencia()), as the row
 // {27, 4, Digitos, C.Agencia()}. Its value is of its format's kind and a
 // date's width its format's, checked as it is compiled; the record that
-// EscreveCamposAqui writes of them is written out where it is, its widths
-// and formats folded into the code, for the records of every title.
+// EscreveCamposAqui writes of a tuple of them (std::tuple{...}, a field a
+// line) is written out where it is, its widths and formats folded into the
+// code, for the records of every title.
 template <size_t P, int L, TFormatoCnab F>
 struct TCampoCnabAqui {
   static_assert(L > 0, "a field takes a position at least");
@@ -807,36 +805,34 @@ struct TCampoCnabAqui {
   char32_t Caractere;
 
   // The row of the field, for the records written from rows.
-  operator TCampoCnab() const
-    requires(F != TFormatoCnab::Juntos)
-  {
-    return {P, L, F, Valor, Caractere};
-  }
+  operator TCampoCnab() const requires(F != TFormatoCnab::Juntos) { return {P, L, F, Valor, Caractere}; }
 };
 
 template <size_t Posicao, int Largura, TFormatoCnab Formato>
-  requires(Formato != TFormatoCnab::Juntos)
-constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(TValorDoFormato<Formato> Valor = {},
-                                                              char32_t Caractere = 0) {
+requires(Formato != TFormatoCnab::Juntos) constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(
+    TValorDoFormato<Formato> Valor = {}, char32_t Caractere = 0) {
   return {Valor, Caractere};
 }
 // The texts of a Juntos field, each a string of the caller's.
 template <size_t Posicao, int Largura, TFormatoCnab Formato>
-  requires(Formato == TFormatoCnab::Juntos)
-constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(
+requires(Formato == TFormatoCnab::Juntos) constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(
     std::initializer_list<const std::string*> Textos) {
   return {{Textos.begin(), Textos.size()}, 0};
 }
 
 namespace CamposCnab {
 
-// The fields follow one another from their first position and end at Tamanho.
-template <size_t Tamanho, class TPrimeiro, class... TCampos>
+// The fields follow one another from the first one's position and end at Tamanho.
+template <size_t Tamanho, class... TCampos>
 consteval bool Seguidos() {
-  size_t Proxima = TPrimeiro::Posicao + TPrimeiro::Largura;
-  bool Seguem = true;
-  ((Seguem = Seguem && TCampos::Posicao == Proxima, Proxima += TCampos::Largura), ...);
-  return Seguem && Proxima == Tamanho + 1;
+  constexpr size_t Posicoes[] = {TCampos::Posicao...};
+  constexpr int Larguras[] = {TCampos::Largura...};
+  size_t Proxima = Posicoes[0];
+  for (size_t I = 0; I < sizeof...(TCampos); ++I) {
+    if (Posicoes[I] != Proxima) return false;
+    Proxima += static_cast<size_t>(Larguras[I]);
+  }
+  return Proxima == Tamanho + 1;
 }
 
 [[noreturn]] void ForaDoLugar(size_t Posicao, size_t Proxima);
@@ -846,20 +842,19 @@ consteval bool Seguidos() {
 // A record of Tamanho positions: the rows of Primeiros from position 1,
 // then the fields, which take up from where those end (raising
 // std::logic_error when they do not) and end the record.
-template <size_t Tamanho, class TPrimeiro, class... TCampos>
-[[gnu::always_inline]] inline void EscreveCamposAqui(TVEZuRegistroCnab& Registro,
-                                                     std::span<const TCampoCnab> Primeiros,
-                                                     const TPrimeiro& Primeiro,
-                                                     const TCampos&... Campos) {
-  static_assert(CamposCnab::Seguidos<Tamanho, TPrimeiro, TCampos...>(),
-                "the fields follow one another to the record's end");
+template <size_t Tamanho, class... TCampos>
+[[gnu::always_inline]] inline void EscreveCamposAqui(TVEZuRegistroCnab& Registro, std::span<const TCampoCnab> Primeiros,
+                                                     const std::tuple<TCampos...>& Campos) {
+  static_assert(CamposCnab::Seguidos<Tamanho, TCampos...>(), "the fields follow one another to the record's end");
+  constexpr size_t Primeira = std::tuple_element_t<0, std::tuple<TCampos...>>::Posicao;
   TTrechoCnab Trecho(Registro, Tamanho);
-  if (const size_t Proxima = EscreveCamposDesde(Trecho, 1, Primeiros); Proxima != TPrimeiro::Posicao)
-    CamposCnab::ForaDoLugar(TPrimeiro::Posicao, Proxima);
-  EscreveFormato<TPrimeiro::Formato>(Trecho, Primeiro.Valor, TPrimeiro::Largura,
-                                     Primeiro.Caractere);
-  (EscreveFormato<TCampos::Formato>(Trecho, Campos.Valor, TCampos::Largura, Campos.Caractere),
-   ...);
+  if (const size_t Proxima = EscreveCamposDesde(Trecho, 1, Primeiros); Proxima != Primeira)
+    CamposCnab::ForaDoLugar(Primeira, Proxima);
+  std::apply(
+      [&Trecho](const TCampos&... Campo) {
+        (EscreveFormato<TCampos::Formato>(Trecho, Campo.Valor, TCampos::Largura, Campo.Caractere), ...);
+      },
+      Campos);
 }
 
 // The fields written one after the other, the first at position 1, each
@@ -873,30 +868,22 @@ void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos);
 // The record of the fields as a line.
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
-// The record of the fields written at the end of Linhas, after a line end
-// when Linhas holds a line already: the lines of a CNAB 240 entry built
-// in one text.
-void AcrescentaRegistroCnab(std::string& Linhas, size_t Tamanho,
-                            std::span<const TCampoCnab> Primeiros,
-                            std::initializer_list<TCampoCnab> Campos);
-// The same of fields known as the program is compiled, the first ones
-// apart (rows, or fields of the same kind gathered in a tuple). The room
-// made is the record's positions: an accented letter makes more.
+// The record of fields known as the program is compiled written at the end
+// of Linhas, after a line end when Linhas holds a line already: the lines
+// of a CNAB 240 entry built in one text. The first fields apart: rows, or
+// fields of the same kind. The room made is the record's positions; an
+// accented letter makes more.
 template <size_t Tamanho, class... TCampos>
 void AcrescentaRegistroCnab(std::string& Linhas, std::span<const TCampoCnab> Primeiros,
-                            const TCampos&... Campos) {
+                            const std::tuple<TCampos...>& Campos) {
   if (!Linhas.empty()) Linhas += "\r\n";
   TVEZuRegistroCnab Registro(Linhas, TVEZuRegistroCnab::Utf8, Tamanho);
-  EscreveCamposAqui<Tamanho>(Registro, Primeiros, Campos...);
+  EscreveCamposAqui<Tamanho>(Registro, Primeiros, Campos);
 }
 template <size_t Tamanho, class... TPrimeiros, class... TCampos>
 void AcrescentaRegistroCnab(std::string& Linhas, const std::tuple<TPrimeiros...>& Primeiros,
-                            const TCampos&... Campos) {
-  std::apply(
-      [&](const TPrimeiros&... Inicio) {
-        AcrescentaRegistroCnab<Tamanho>(Linhas, std::span<const TCampoCnab>(), Inicio..., Campos...);
-      },
-      Primeiros);
+                            const std::tuple<TCampos...>& Campos) {
+  AcrescentaRegistroCnab<Tamanho>(Linhas, std::span<const TCampoCnab>(), std::tuple_cat(Primeiros, Campos));
 }
 // The same with the first fields, those several records share, apart.
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,

@@ -81,10 +81,7 @@ private:
   // PegaCodigoModalidade's.
   void EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
                         const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
-  void EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
-                        std::string& Segmentos);
-  void EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
-                        std::string& Segmentos);
-  void EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
-                        std::string& Segmentos);
+  void EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
+  void EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
+  void EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
 };

@@ -282,7 +282,7 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
   const std::string& Documento =
       Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : C.CNPJCPF();
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas<400>(
+  Remessa.AcrescentaCamposLatinas<400>(std::tuple{
       CampoCnab<1, 1, Alfa>("1"),
       CampoCnab<2, 2, Numerico>(Inscricao),
       CampoCnab<4, 14, Digitos>(Documento),
@@ -328,7 +328,8 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
       CampoCnab<386, 6, Alfa>(FormataDataMora(Titulo, "ddmmyy")),
       CampoCnab<392, 2, Alfa>(PrazoProtesto(Titulo)),
       CampoCnab<394, 1, Alfa>(),
-      CampoCnab<395, 6, Inteiro>(Quantidade + 1));
+      CampoCnab<395, 6, Inteiro>(Quantidade + 1),
+  });
 }
 
 void TVEZuBancoItau::AcrescentaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade,
@@ -351,24 +352,25 @@ void TVEZuBancoItau::AcrescentaRegistro5(const TVEZuTitulo& Titulo, size_t Seque
   const bool Desconto2 = Titulo.ValorDesconto2 > Currency(0);
   const bool Desconto3 = Titulo.ValorDesconto3 > Currency(0);
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(400, {
-      {1, 1, Alfa, "5"},
-      {2, 120, Alfa, Titulo.Sacado.Email},
-      {122, 2, Numerico, PegaTipoInscricaoAvalista(Titulo)},
-      {124, 14, Digitos, Avalista.CNPJCPF},
-      {138, 40, Juntos, {&Avalista.Logradouro, &Avalista.Numero, &Avalista.Complemento}},
-      {178, 12, Alfa, Avalista.Bairro},
-      {190, 8, Digitos, Avalista.CEP},
-      {198, 15, Alfa, Avalista.Cidade},
-      {213, 2, Alfa, Avalista.UF},
-      {215, 139, Alfa},
-      {354, 6, Alfa, Desconto2 ? DataItau(Titulo.DataDesconto2, "ddmmyy") : ""},
-      {360, 13, Alfa, Desconto2 ? ValorEmCentavos(Titulo.ValorDesconto2, 13) : ""},
-      {373, 6, Alfa, Desconto3 ? DataItau(Titulo.DataDesconto3, "ddmmyy") : ""},
-      {379, 13, Alfa, Desconto3 ? ValorEmCentavos(Titulo.ValorDesconto3, 13) : ""},
-      {392, 3, Alfa},
-      {395, 6, Inteiro, Sequencia},
-  });
+  Remessa.AcrescentaCamposLatinas(
+      400, {
+               {1, 1, Alfa, "5"},
+               {2, 120, Alfa, Titulo.Sacado.Email},
+               {122, 2, Numerico, PegaTipoInscricaoAvalista(Titulo)},
+               {124, 14, Digitos, Avalista.CNPJCPF},
+               {138, 40, Juntos, {&Avalista.Logradouro, &Avalista.Numero, &Avalista.Complemento}},
+               {178, 12, Alfa, Avalista.Bairro},
+               {190, 8, Digitos, Avalista.CEP},
+               {198, 15, Alfa, Avalista.Cidade},
+               {213, 2, Alfa, Avalista.UF},
+               {215, 139, Alfa},
+               {354, 6, Alfa, Desconto2 ? DataItau(Titulo.DataDesconto2, "ddmmyy") : ""},
+               {360, 13, Alfa, Desconto2 ? ValorEmCentavos(Titulo.ValorDesconto2, 13) : ""},
+               {373, 6, Alfa, Desconto3 ? DataItau(Titulo.DataDesconto3, "ddmmyy") : ""},
+               {379, 13, Alfa, Desconto3 ? ValorEmCentavos(Titulo.ValorDesconto3, 13) : ""},
+               {392, 3, Alfa},
+               {395, 6, Inteiro, Sequencia},
+           });
 }
 
 void TVEZuBancoItau::AcrescentaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade,
@@ -378,41 +380,41 @@ void TVEZuBancoItau::AcrescentaRegistro61(const TVEZuTitulo& Titulo, size_t Quan
   const std::string Impresso = PegaNossoNumeroImpresso(Titulo);
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(400, {
-      {1, 2, Alfa, "61"},
-      {3, 4, Digitos, C.Agencia()},
-      {7, 2, Alfa, "00"},
-      {9, 5, Digitos, C.Conta()},
-      {14, 1, Alfa, C.ContaDigito},
-      {15, 3, Numerico, Titulo.Carteira(), U' '},
-      {18, 8, Numerico, Titulo.NossoNumero()},
-      {26, 1, Alfa, Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1)},
-      {27, 1, Alfa, "0"},
-      {28, 4, Alfa, "R$"},
-      {32, 13, Valor, Titulo.ValorDocumento()},
-      {45, 10, Alfa, Titulo.SeuNumero},
-      {55, 6, Data, Titulo.Vencimento()},
-      {61, 2, Numerico, PegaCodigoEspecieDoc(Titulo)},
-      {63, 1, Alfa, PegaAceiteAN(Titulo)},
-      {64, 6, Data, Titulo.DataDocumento},
-      {70, 2, Numerico, PegaTipoInscricaoSacado(Titulo)},
-      {72, 15, Digitos, Sacado.CNPJCPF},
-      {87, 30, Alfa, Sacado.NomeSacado},
-      {117, 9, Alfa},
-      {126, 40, Juntos, {&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento}},
-      {166, 12, Alfa, Sacado.Bairro},
-      {178, 8, Digitos, Sacado.CEP},
-      {186, 15, Alfa, Sacado.Cidade},
-      {201, 2, Alfa, Sacado.UF},
-      {203, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
-      {233, 4, Alfa},
-      {237, 55, Alfa, RetiraAcentos(Titulo.LocalPagamento)},
-      {292, 55, Alfa},
-      {347, 2, Alfa, "01"},
-      // The guarantor's digits: a formatted number would lose its last digits.
-      {349, 15, Alfa, SoDigitos(Sacado.SacadoAvalista.CNPJCPF), U'0'},
-      {364, 31, Alfa},
-      {395, 6, Inteiro, Quantidade + 1},
-  });
+                                           {1, 2, Alfa, "61"},
+                                           {3, 4, Digitos, C.Agencia()},
+                                           {7, 2, Alfa, "00"},
+                                           {9, 5, Digitos, C.Conta()},
+                                           {14, 1, Alfa, C.ContaDigito},
+                                           {15, 3, Numerico, Titulo.Carteira(), U' '},
+                                           {18, 8, Numerico, Titulo.NossoNumero()},
+                                           {26, 1, Alfa, Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1)},
+                                           {27, 1, Alfa, "0"},
+                                           {28, 4, Alfa, "R$"},
+                                           {32, 13, Valor, Titulo.ValorDocumento()},
+                                           {45, 10, Alfa, Titulo.SeuNumero},
+                                           {55, 6, Data, Titulo.Vencimento()},
+                                           {61, 2, Numerico, PegaCodigoEspecieDoc(Titulo)},
+                                           {63, 1, Alfa, PegaAceiteAN(Titulo)},
+                                           {64, 6, Data, Titulo.DataDocumento},
+                                           {70, 2, Numerico, PegaTipoInscricaoSacado(Titulo)},
+                                           {72, 15, Digitos, Sacado.CNPJCPF},
+                                           {87, 30, Alfa, Sacado.NomeSacado},
+                                           {117, 9, Alfa},
+                                           {126, 40, Juntos, {&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento}},
+                                           {166, 12, Alfa, Sacado.Bairro},
+                                           {178, 8, Digitos, Sacado.CEP},
+                                           {186, 15, Alfa, Sacado.Cidade},
+                                           {201, 2, Alfa, Sacado.UF},
+                                           {203, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+                                           {233, 4, Alfa},
+                                           {237, 55, Alfa, RetiraAcentos(Titulo.LocalPagamento)},
+                                           {292, 55, Alfa},
+                                           {347, 2, Alfa, "01"},
+                                           // The guarantor's digits: a formatted number would lose its last digits.
+                                           {349, 15, Alfa, SoDigitos(Sacado.SacadoAvalista.CNPJCPF), U'0'},
+                                           {364, 31, Alfa},
+                                           {395, 6, Inteiro, Quantidade + 1},
+                                       });
 }
 
 std::string TVEZuBancoItau::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
@@ -534,23 +536,24 @@ std::string TVEZuBancoItau::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   // CEP and guarantor's number as digits: a hyphen or a mask would cut them.
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, MontaInicioSegmento("Q"), {
-      {18, 1, Alfa, PegaTipoInscricaoSacado(Titulo)},
-      {19, 15, Digitos, Sacado.CNPJCPF},
-      {34, 30, Alfa, Sacado.NomeSacado},
-      {64, 10, Alfa},
-      {74, 40, Juntos, {&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento}},
-      {114, 15, Alfa, Sacado.Bairro},
-      {129, 8, Digitos, Sacado.CEP},
-      {137, 15, Alfa, Sacado.Cidade},
-      {152, 2, Alfa, Sacado.UF},
-      {154, 1, Alfa, PegaTipoInscricaoAvalista(Titulo)},
-      {155, 15, Digitos, Avalista.CNPJCPF},
-      {170, 30, Alfa, Avalista.NomeAvalista},
-      {200, 10, Alfa},
-      {210, 3, Alfa, "000"},
-      {213, 28, Alfa},
-  });
+  return MontaRegistroCnab(240, MontaInicioSegmento("Q"),
+                           {
+                               {18, 1, Alfa, PegaTipoInscricaoSacado(Titulo)},
+                               {19, 15, Digitos, Sacado.CNPJCPF},
+                               {34, 30, Alfa, Sacado.NomeSacado},
+                               {64, 10, Alfa},
+                               {74, 40, Juntos, {&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento}},
+                               {114, 15, Alfa, Sacado.Bairro},
+                               {129, 8, Digitos, Sacado.CEP},
+                               {137, 15, Alfa, Sacado.Cidade},
+                               {152, 2, Alfa, Sacado.UF},
+                               {154, 1, Alfa, PegaTipoInscricaoAvalista(Titulo)},
+                               {155, 15, Digitos, Avalista.CNPJCPF},
+                               {170, 30, Alfa, Avalista.NomeAvalista},
+                               {200, 10, Alfa},
+                               {210, 3, Alfa, "000"},
+                               {213, 28, Alfa},
+                           });
 }
 
 std::string TVEZuBancoItau::MontaSegmentoR(const TVEZuTitulo& Titulo) {

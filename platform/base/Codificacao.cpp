@@ -130,9 +130,7 @@ void Maiusculas1252(char* Bytes, size_t Tamanho) {
 
 void MaiusculasWindows1252(char* Bytes, size_t Tamanho) { Maiusculas1252<false>(Bytes, Tamanho); }
 
-void MaiusculasLatinasWindows1252(char* Bytes, size_t Tamanho) {
-  Maiusculas1252<true>(Bytes, Tamanho);
-}
+void MaiusculasLatinasWindows1252(char* Bytes, size_t Tamanho) { Maiusculas1252<true>(Bytes, Tamanho); }
 
 void AcrescentaWindows1252(std::string& Destino, std::string_view Texto) {
   Codifica<ByteWindows1252>(Destino, Texto);
