@@ -34,20 +34,20 @@ using Palavras2 = uint64_t __attribute__((vector_size(16)));
 inline constexpr uint64_t Um8 = 0x0101010101010101u;
 inline constexpr uint64_t Altos8 = 0x8080808080808080u;
 
-inline char Maiuscula(unsigned char C) {
+[[gnu::always_inline]] inline char Maiuscula(unsigned char C) {
   return static_cast<char>(C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C);
 }
 
 // Eight ASCII bytes with 'a' to 'z' in capitals: the high bit marks the
 // bytes from 'a' on and, in the second sum, those past 'z'.
-inline uint64_t Maiusculas8(uint64_t X) {
+[[gnu::always_inline]] inline uint64_t Maiusculas8(uint64_t X) {
   const uint64_t Minusculas = (X + Um8 * (0x80 - 'a')) & ~(X + Um8 * (0x80 - 'z' - 1)) & Altos8;
   return X - (Minusculas >> 2);
 }
 
 // Sixteen bytes with 'a' to 'z' less Caixa (0x20 for capitals, or none):
 // the letters moved to the 26 lowest signed bytes, one signed comparison.
-inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
+[[gnu::always_inline]] inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
   const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
   return B - (reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)) & Caixa);
 }
@@ -786,14 +786,15 @@ template <TFormatoCnab Formato>
 // in, checked as EscreveCampos checks them; the position after them.
 size_t EscreveCamposDesde(TTrechoCnab& Trecho, size_t Proxima, std::span<const TCampoCnab> Campos);
 
-// A field of a row whose position, width and format are known as the
+// A field of a row whose position, width, format and fill are known as the
 // program is compiled: CampoCnab<27, 4, Digitos>(C.Agencia()), as the row
-// {27, 4, Digitos, C.Agencia()}. Its value is of its format's kind and a
+// {27, 4, Digitos, C.Agencia()}, and CampoCnab<84, 3, Numerico, U' '>(T) as
+// {84, 3, Numerico, T, U' '}. Its value is of its format's kind and a
 // date's width its format's, checked as it is compiled; the record that
 // EscreveCamposAqui writes of a tuple of them (std::tuple{...}, a field a
-// line) is written out where it is, its widths and formats folded into the
-// code, for the records of every title.
-template <size_t P, int L, TFormatoCnab F>
+// line) is written out where it is, its widths, formats and fills folded
+// into the code, for the records of every title.
+template <size_t P, int L, TFormatoCnab F, char32_t C = 0>
 struct TCampoCnabAqui {
   static_assert(L > 0, "a field takes a position at least");
   static_assert((F != TFormatoCnab::Data || L == 6) && (F != TFormatoCnab::DataLonga || L == 8),
@@ -801,23 +802,23 @@ struct TCampoCnabAqui {
   static constexpr size_t Posicao = P;
   static constexpr int Largura = L;
   static constexpr TFormatoCnab Formato = F;
+  static constexpr char32_t Caractere = C;
   TValorDoFormato<F> Valor;
-  char32_t Caractere;
 
   // The row of the field, for the records written from rows.
-  operator TCampoCnab() const requires(F != TFormatoCnab::Juntos) { return {P, L, F, Valor, Caractere}; }
+  operator TCampoCnab() const requires(F != TFormatoCnab::Juntos) { return {P, L, F, Valor, C}; }
 };
 
-template <size_t Posicao, int Largura, TFormatoCnab Formato>
-requires(Formato != TFormatoCnab::Juntos) constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(
-    TValorDoFormato<Formato> Valor = {}, char32_t Caractere = 0) {
-  return {Valor, Caractere};
+template <size_t Posicao, int Largura, TFormatoCnab Formato, char32_t Caractere = 0>
+requires(Formato != TFormatoCnab::Juntos) constexpr TCampoCnabAqui<Posicao, Largura, Formato, Caractere> CampoCnab(
+    TValorDoFormato<Formato> Valor = {}) {
+  return {Valor};
 }
 // The texts of a Juntos field, each a string of the caller's.
 template <size_t Posicao, int Largura, TFormatoCnab Formato>
 requires(Formato == TFormatoCnab::Juntos) constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(
     std::initializer_list<const std::string*> Textos) {
-  return {{Textos.begin(), Textos.size()}, 0};
+  return {{Textos.begin(), Textos.size()}};
 }
 
 namespace CamposCnab {
@@ -852,7 +853,7 @@ template <size_t Tamanho, class... TCampos>
     CamposCnab::ForaDoLugar(Primeira, Proxima);
   std::apply(
       [&Trecho](const TCampos&... Campo) {
-        (EscreveFormato<TCampos::Formato>(Trecho, Campo.Valor, TCampos::Largura, Campo.Caractere), ...);
+        (EscreveFormato<TCampos::Formato>(Trecho, Campo.Valor, TCampos::Largura, TCampos::Caractere), ...);
       },
       Campos);
 }

@@ -299,7 +299,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
       std::tuple{
           CampoCnab<18, 5, Digitos>(C.Agencia()),
           CampoCnab<23, 1, Alfa>(PrimeiroOuZero(C.AgenciaDigito)),
-          CampoCnab<24, 7, Alfa>(FormataCodigoCedente(), U'0'),
+          CampoCnab<24, 7, Alfa, U'0'>(FormataCodigoCedente()),
           CampoCnab<31, 10, Inteiro>(0),
           CampoCnab<41, 2, Alfa>(Modalidade),
           // The digits of the nosso número, as the full one (the modality and

@@ -295,7 +295,7 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
       CampoCnab<38, 25, Alfa>(Titulo.SeuNumero),
       CampoCnab<63, 8, Numerico>(Titulo.NossoNumero()),
       CampoCnab<71, 13, Inteiro>(0),
-      CampoCnab<84, 3, Numerico>(Titulo.Carteira(), U' '),
+      CampoCnab<84, 3, Numerico, U' '>(Titulo.Carteira()),
       CampoCnab<87, 21, Alfa>(),
       CampoCnab<108, 1, Alfa>("I"),
       CampoCnab<109, 2, Alfa>(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)),

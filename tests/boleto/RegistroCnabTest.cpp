@@ -592,10 +592,10 @@ TEST(RegistroCnab, CamposAquiComoAsLinhas) {
   for (const std::string& Texto : Textos) {
     SCOPED_TRACE(Texto);
     const auto Campos = std::tuple(
-        CampoCnab<1, 10, Alfa>(Texto), CampoCnab<11, 8, Numerico>(Texto), CampoCnab<19, 5, Alfa>(Texto, U'0'),
+        CampoCnab<1, 10, Alfa>(Texto), CampoCnab<11, 8, Numerico>(Texto), CampoCnab<19, 5, Alfa, U'0'>(Texto),
         CampoCnab<24, 6, Digitos>(Texto), CampoCnab<30, 5, Inteiro>(42), CampoCnab<35, 4, Inteiro>(-42),
         CampoCnab<39, 13, Valor>(Quantia), CampoCnab<52, 6, Data>(Dia), CampoCnab<58, 8, DataLonga>(Dia),
-        CampoCnab<66, 40, Juntos>({&Texto, &Numero, &Texto}), CampoCnab<106, 3, Numerico>(Numero, U' '));
+        CampoCnab<66, 40, Juntos>({&Texto, &Numero, &Texto}), CampoCnab<106, 3, Numerico, U' '>(Numero));
     const auto Linhas = [&](TVEZuRegistroCnab& Registro) {
       EscreveCampos(Registro, 108,
                     {{1, 10, Alfa, Texto},
