@@ -43,9 +43,11 @@ std::array<TCampoCnab, 4> InicioRodapeLote240(int Banco);
 // blank and the command.
 inline auto CamposInicioSegmento240(int Banco, int Sequencia, const char* Segmento, std::string_view Comando) {
   using enum TFormatoCnab;
-  return std::tuple(CampoCnab<1, 3, Inteiro>(Banco), CampoCnab<4, 4, Alfa>("0001"), CampoCnab<8, 1, Alfa>("3"),
-                    CampoCnab<9, 5, Inteiro>(Sequencia), CampoCnab<14, 1, Alfa>(Segmento), CampoCnab<15, 1, Alfa>(),
-                    CampoCnab<16, 2, Numerico>(Comando));
+  return std::tuple{
+      CampoCnab<1, 3, Inteiro>(Banco),     CampoCnab<4, 4, Alfa>("0001"),    CampoCnab<8, 1, Alfa>("3"),
+      CampoCnab<9, 5, Inteiro>(Sequencia), CampoCnab<14, 1, Alfa>(Segmento), CampoCnab<15, 1, Alfa>(),
+      CampoCnab<16, 2, Numerico>(Comando),
+  };
 }
 using TCamposInicioSegmento240 = decltype(CamposInicioSegmento240(0, 0, "", {}));
 // The same as rows.

@@ -28,12 +28,13 @@ int ByteLatin1(char32_t C) {
 template <int (*Byte)(char32_t)>
 char* Codifica(char* Saida, std::string_view Texto) {
   for (size_t Pos = 0; Pos < Texto.size();) {
-    size_t Fim = Pos;
-    // Eight bytes at a time while none has its high bit.
-    for (uint64_t Oito; Fim + 8 <= Texto.size(); Fim += 8) {
-      std::memcpy(&Oito, Texto.data() + Fim, 8);
-      if (Oito & 0x8080808080808080u) break;
+    // Sixteen bytes at a time, copied as they are read, while none has its high bit.
+    for (uint64_t Dois[2]; Pos + 16 <= Texto.size(); Pos += 16, Saida += 16) {
+      std::memcpy(Dois, Texto.data() + Pos, 16);
+      if ((Dois[0] | Dois[1]) & 0x8080808080808080u) break;
+      std::memcpy(Saida, Dois, 16);
     }
+    size_t Fim = Pos;
     while (Fim < Texto.size() && static_cast<unsigned char>(Texto[Fim]) < 0x80) ++Fim;
     std::memcpy(Saida, Texto.data() + Pos, Fim - Pos);
     Saida += Fim - Pos;
