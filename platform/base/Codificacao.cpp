@@ -1,5 +1,6 @@
 #include "platform/base/Codificacao.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -23,19 +24,32 @@ int ByteLatin1(char32_t C) {
   return C <= 0xFF ? static_cast<int>(C) : SemLugar;
 }
 
+// The position of the first byte from Pos on with its high bit, or the
+// text's size: sixteen bytes at a time, then one at a time.
+size_t FimDoAscii(std::string_view Texto, size_t Pos) {
+  for (; Pos + 16 <= Texto.size(); Pos += 16) {
+#ifdef __SSE2__
+    using Bytes16 = char __attribute__((vector_size(16)));
+    Bytes16 B;
+    std::memcpy(&B, Texto.data() + Pos, 16);
+    if (const unsigned Altos = static_cast<unsigned>(__builtin_ia32_pmovmskb128(B)))
+      return Pos + static_cast<size_t>(std::countr_zero(Altos));
+#else
+    uint64_t Metades[2];
+    std::memcpy(Metades, Texto.data() + Pos, 16);
+    if ((Metades[0] | Metades[1]) & 0x8080808080808080u) break;
+#endif
+  }
+  while (Pos < Texto.size() && static_cast<unsigned char>(Texto[Pos]) < 0x80) ++Pos;
+  return Pos;
+}
+
 // Runs of ASCII are copied as they are; every other character is looked up.
 // A character never takes more bytes than in UTF-8: the end of what was written.
 template <int (*Byte)(char32_t)>
 char* Codifica(char* Saida, std::string_view Texto) {
   for (size_t Pos = 0; Pos < Texto.size();) {
-    // Sixteen bytes at a time, copied as they are read, while none has its high bit.
-    for (uint64_t Dois[2]; Pos + 16 <= Texto.size(); Pos += 16, Saida += 16) {
-      std::memcpy(Dois, Texto.data() + Pos, 16);
-      if ((Dois[0] | Dois[1]) & 0x8080808080808080u) break;
-      std::memcpy(Saida, Dois, 16);
-    }
-    size_t Fim = Pos;
-    while (Fim < Texto.size() && static_cast<unsigned char>(Texto[Fim]) < 0x80) ++Fim;
+    const size_t Fim = FimDoAscii(Texto, Pos);
     std::memcpy(Saida, Texto.data() + Pos, Fim - Pos);
     Saida += Fim - Pos;
     Pos = Fim;
