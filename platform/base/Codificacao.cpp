@@ -121,9 +121,14 @@ void Maiusculas1252(char* Bytes, size_t Tamanho) {
     return ((B - (Letra & 0x20)) & ~Y) | (Y & 0x9F);
   };
   const auto Latinos = [](Bytes16 B) {
+#ifdef __SSE2__
+    using Chars16 = char __attribute__((vector_size(16)));
+    return __builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(B)) != 0;
+#else
     uint64_t Metades[2];
     std::memcpy(Metades, &B, 16);
     return ((Metades[0] | Metades[1]) & 0x8080808080808080u) != 0;
+#endif
   };
   size_t I = 0;
   for (; I + 16 <= Tamanho; I += 16) {
