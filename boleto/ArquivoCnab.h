@@ -126,6 +126,13 @@ public:
   }
   void AcrescentaCamposLatinas(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                                std::initializer_list<TCampoCnab> Campos);
+  // The same of fields known as the program is compiled (CampoCnab), the
+  // record written out where it is called.
+  template <size_t Tamanho, class... TCampos>
+  void AcrescentaCamposLatinas(const std::tuple<TCampos...>& Campos) {
+    auto Monta = [&](TVEZuRegistroCnab& Registro) { EscreveCamposAqui<Tamanho>(Registro, {}, Campos); };
+    AcrescentaRegistro<true>(Tamanho, Monta);
+  }
   // An empty text to build the next entry in; a file lends the storage of
   // an entry it has written.
   std::string NovaEntrada();
@@ -166,7 +173,8 @@ void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
       throw;
     }
     if (!Irregular) {
-      if (Latinas) MaiusculasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
+      // The writer put the ASCII letters in capitals.
+      if (Latinas) MaiusculasLatinasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
       FArquivo->ConcluiRegistro(Inicio);
       return;
     }

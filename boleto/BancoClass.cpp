@@ -18,9 +18,7 @@
 
 namespace {
 
-std::string ZerosDaMascara(const std::string& Mascara) {
-  return std::string(Utf8::Tamanho(Mascara), '0');
-}
+std::string ZerosDaMascara(std::string_view Mascara) { return std::string(Utf8::Tamanho(Mascara), '0'); }
 
 // Two-character instruction code: trimmed, zeros on the left.
 std::string InstrucaoBancoClass(const std::string& Codigo) {
@@ -319,8 +317,7 @@ std::string TVEZuBancoClass::PegaCodigoMora(const TVEZuTitulo& Titulo) {
   return Codigo == cjTaxaMensal || Codigo == cjValorMensal ? "2" : "1";
 }
 
-std::string TVEZuBancoClass::FormataDataMora(const TVEZuTitulo& Titulo,
-                                             const std::string& Mascara) {
+std::string TVEZuBancoClass::FormataDataMora(const TVEZuTitulo& Titulo, std::string_view Mascara) {
   if (Titulo.ValorMoraJuros > Currency(0) && Definida(Titulo.DataMoraJuros))
     return FormatDateTime(Mascara, Titulo.DataMoraJuros);
   return ZerosDaMascara(Mascara);
@@ -331,8 +328,7 @@ std::string TVEZuBancoClass::PegaCodigoDesconto(const TVEZuTitulo& Titulo) {
   return Titulo.TipoDesconto == tdPercentualAteDataInformada ? "2" : "1";
 }
 
-std::string TVEZuBancoClass::FormataDataDesconto(const TVEZuTitulo& Titulo,
-                                                 const std::string& Mascara) {
+std::string TVEZuBancoClass::FormataDataDesconto(const TVEZuTitulo& Titulo, std::string_view Mascara) {
   if (Titulo.ValorDesconto > Currency(0) && Definida(Titulo.DataDesconto))
     return FormatDateTime(Mascara, Titulo.DataDesconto);
   return ZerosDaMascara(Mascara);
@@ -342,8 +338,7 @@ std::string TVEZuBancoClass::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
   return Titulo.PercentualMulta > 0 ? "2" : "0";
 }
 
-std::string TVEZuBancoClass::FormataDataMulta(const TVEZuTitulo& Titulo,
-                                              const std::string& Mascara) {
+std::string TVEZuBancoClass::FormataDataMulta(const TVEZuTitulo& Titulo, std::string_view Mascara) {
   if (Titulo.PercentualMulta <= 0) return ZerosDaMascara(Mascara);
   const TDateTime Data = Definida(Titulo.DataMulta) ? Titulo.DataMulta : Titulo.Vencimento() + 1;
   return FormatDateTime(Mascara, Data);

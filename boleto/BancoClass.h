@@ -116,11 +116,11 @@ public:
   virtual std::string PegaAceiteAN(const TVEZuTitulo& Titulo);
   virtual std::string PegaCodigoMora(const TVEZuTitulo& Titulo);
   // Dates in a mask such as "ddmmyy"; zeros of the mask's length when not due.
-  virtual std::string FormataDataMora(const TVEZuTitulo& Titulo, const std::string& Mascara);
+  virtual std::string FormataDataMora(const TVEZuTitulo& Titulo, std::string_view Mascara);
   virtual std::string PegaCodigoDesconto(const TVEZuTitulo& Titulo);
-  virtual std::string FormataDataDesconto(const TVEZuTitulo& Titulo, const std::string& Mascara);
+  virtual std::string FormataDataDesconto(const TVEZuTitulo& Titulo, std::string_view Mascara);
   virtual std::string PegaCodigoMulta(const TVEZuTitulo& Titulo);
-  virtual std::string FormataDataMulta(const TVEZuTitulo& Titulo, const std::string& Mascara);
+  virtual std::string FormataDataMulta(const TVEZuTitulo& Titulo, std::string_view Mascara);
 
   // What the return readers take from a line: positions from 1, lengths in
   // characters, for the component's LayoutRemessa where they differ.

@@ -165,16 +165,8 @@ std::array<TCampoCnab, 4> InicioRodapeLote240(int Banco) {
 
 std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char* Segmento,
                                             std::string_view Comando) {
-  using enum TFormatoCnab;
-  return {{
-      {1, 3, Inteiro, Banco},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "3"},
-      {9, 5, Inteiro, Sequencia},
-      {14, 1, Alfa, Segmento},
-      {15, 1, Alfa},
-      {16, 2, Numerico, Comando},
-  }};
+  return std::apply([](const auto&... Campos) { return std::array<TCampoCnab, 7>{Campos...}; },
+                    CamposInicioSegmento240(Banco, Sequencia, Segmento, Comando));
 }
 
 std::array<TCampoCnab, 5> InicioMensagem400(const std::vector<std::string>& Mensagem) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/Currency.h"
@@ -40,6 +41,16 @@ std::array<TCampoCnab, 4> InicioRodapeLote240(int Banco);
 // Positions 1 to 17 of a segment of a CNAB 240 detail: the bank's number,
 // batch 1, record kind 3, the segment's number in the batch, its letter, a
 // blank and the command.
+inline auto CamposInicioSegmento240(int Banco, int Sequencia, const char* Segmento, std::string_view Comando) {
+  using enum TFormatoCnab;
+  return std::tuple{
+      CampoCnab<1, 3, Inteiro>(Banco),     CampoCnab<4, 4, Alfa>("0001"),    CampoCnab<8, 1, Alfa>("3"),
+      CampoCnab<9, 5, Inteiro>(Sequencia), CampoCnab<14, 1, Alfa>(Segmento), CampoCnab<15, 1, Alfa>(),
+      CampoCnab<16, 2, Numerico>(Comando),
+  };
+}
+using TCamposInicioSegmento240 = decltype(CamposInicioSegmento240(0, 0, "", {}));
+// The same as rows.
 std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char* Segmento,
                                             std::string_view Comando);
 // Positions 1 to 321 of a CNAB 400 message record: record 2 and the message

@@ -438,15 +438,15 @@ char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, s
 
 char* TVEZuRegistroCnab::JuntosLento(char* Cursor, const std::string* const* Textos,
                                      size_t Quantos, size_t Alvo) {
-  size_t Tamanho = Quantos - 1;
+  size_t Tamanho = Quantos > 0 ? Quantos - 1 : 0;
   for (size_t I = 0; I < Quantos; ++I) Tamanho += Textos[I]->size();
   // Joined on the stack when short.
   char Curto[160];
   std::string Longo;
   char* const Junto = Tamanho <= sizeof Curto ? Curto : (Longo.resize(Tamanho), Longo.data());
-  char* Fim = CopiaTexto(Junto, *Textos[0]);
-  for (size_t I = 1; I < Quantos; ++I) {
-    *Fim++ = ' ';
+  char* Fim = Junto;
+  for (size_t I = 0; I < Quantos; ++I) {
+    if (I > 0) *Fim++ = ' ';
     Fim = CopiaTexto(Fim, *Textos[I]);
   }
   FCursor = Cursor;
@@ -510,44 +510,53 @@ void ConfereTipo(const TCampoCnab& Campo, TValorCnab::TTipo Tipo) {
 // Into the stretch the whole record is written in: its room made once, its
 // cursor kept in a register from field to field.
 void EscreveCampo(TTrechoCnab& Registro, const TCampoCnab& Campo) {
+  using enum TFormatoCnab;
   const TValorCnab& V = Campo.Valor;
+  const int L = Campo.Largura;
   switch (Campo.Formato) {
-    case TFormatoCnab::Alfa:
+    case Alfa:
       ConfereTipo(Campo, TValorCnab::vcTexto);
-      Registro.Direita(V.ComoTexto(), Campo.Largura, Campo.Caractere ? Campo.Caractere : U' ');
+      EscreveFormato<Alfa>(Registro, V.ComoTexto(), L, Campo.Caractere);
       return;
-    case TFormatoCnab::Numerico:
+    case Numerico:
       ConfereTipo(Campo, TValorCnab::vcTexto);
-      Registro.Esquerda(V.ComoTexto(), Campo.Largura, Campo.Caractere ? Campo.Caractere : U'0');
+      EscreveFormato<Numerico>(Registro, V.ComoTexto(), L, Campo.Caractere);
       return;
-    case TFormatoCnab::Digitos:
+    case Digitos:
       ConfereTipo(Campo, TValorCnab::vcTexto);
-      Registro.Digitos(V.ComoTexto(), Campo.Largura);
+      EscreveFormato<Digitos>(Registro, V.ComoTexto(), L, Campo.Caractere);
       return;
-    case TFormatoCnab::Inteiro:
+    case Inteiro:
       ConfereTipo(Campo, TValorCnab::vcInteiro);
-      Registro.Zeros(V.ComoInteiro(), Campo.Largura);
+      EscreveFormato<Inteiro>(Registro, V.ComoInteiro(), L, Campo.Caractere);
       return;
-    case TFormatoCnab::Valor:
+    case Valor:
       ConfereTipo(Campo, TValorCnab::vcValor);
-      Registro.Centavos(V.ComoValor(), Campo.Largura);
+      EscreveFormato<Valor>(Registro, V.ComoValor(), L, Campo.Caractere);
       return;
-    case TFormatoCnab::Data:
-    case TFormatoCnab::DataLonga: {
+    case Data:
+    case DataLonga: {
       ConfereTipo(Campo, TValorCnab::vcData);
-      const bool Longa = Campo.Formato == TFormatoCnab::DataLonga;
-      if (Campo.Largura != (Longa ? 8 : 6))
-        throw std::logic_error("CNAB date at position " + std::to_string(Campo.Posicao) +
-                               " of width " + std::to_string(Campo.Largura));
-      Registro.Data(V.ComoData(), Longa);
+      const bool Longa = Campo.Formato == DataLonga;
+      if (L != (Longa ? 8 : 6))
+        throw std::logic_error("CNAB date at position " + std::to_string(Campo.Posicao) + " of width " +
+                               std::to_string(L));
+      if (Longa)
+        EscreveFormato<DataLonga>(Registro, V.ComoData(), L, Campo.Caractere);
+      else
+        EscreveFormato<Data>(Registro, V.ComoData(), L, Campo.Caractere);
       return;
     }
+    case Juntos:
+      ConfereTipo(Campo, TValorCnab::vcJuntos);
+      EscreveFormato<Juntos>(Registro, V.ComoJuntos(), L, Campo.Caractere);
+      return;
   }
 }
 
-// The fields from position Proxima on; the position after them.
-size_t EscreveDesde(TTrechoCnab& Registro, size_t Proxima,
-                    std::span<const TCampoCnab> Campos) {
+}  // namespace
+
+size_t EscreveCamposDesde(TTrechoCnab& Registro, size_t Proxima, std::span<const TCampoCnab> Campos) {
   for (const TCampoCnab& Campo : Campos) {
     if (Campo.Posicao != Proxima || Campo.Largura <= 0)
       throw std::logic_error("CNAB field at position " + std::to_string(Campo.Posicao) +
@@ -558,6 +567,13 @@ size_t EscreveDesde(TTrechoCnab& Registro, size_t Proxima,
   }
   return Proxima;
 }
+
+void CamposCnab::ForaDoLugar(size_t Posicao, size_t Proxima) {
+  throw std::logic_error("CNAB field at position " + std::to_string(Posicao) + " where position " +
+                         std::to_string(Proxima) + " is next");
+}
+
+namespace {
 
 void ConfereFim(size_t Proxima, size_t Tamanho) {
   if (Proxima != Tamanho + 1)
@@ -579,7 +595,7 @@ void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
 void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos) {
   TTrechoCnab Trecho(Registro, Tamanho);
-  ConfereFim(EscreveDesde(Trecho, EscreveDesde(Trecho, 1, Primeiros), Vista(Campos)), Tamanho);
+  ConfereFim(EscreveCamposDesde(Trecho, EscreveCamposDesde(Trecho, 1, Primeiros), Vista(Campos)), Tamanho);
 }
 
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos) {
@@ -599,8 +615,8 @@ std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primei
     // With room for the second bytes of some accented letters.
     TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Tamanho + Tamanho / 4);
     TTrechoCnab Trecho(Registro, Tamanho);
-    const size_t Depois = EscreveDesde(Trecho, EscreveDesde(Trecho, 1, Primeiros), Seguintes);
-    ConfereFim(EscreveDesde(Trecho, Depois, Vista(Campos)), Tamanho);
+    const size_t Depois = EscreveCamposDesde(Trecho, EscreveCamposDesde(Trecho, 1, Primeiros), Seguintes);
+    ConfereFim(EscreveCamposDesde(Trecho, Depois, Vista(Campos)), Tamanho);
   }
   return Linha;
 }

@@ -14,6 +14,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "platform/base/Algarismos.h"
 #include "platform/base/Currency.h"
@@ -32,20 +34,20 @@ using Palavras2 = uint64_t __attribute__((vector_size(16)));
 inline constexpr uint64_t Um8 = 0x0101010101010101u;
 inline constexpr uint64_t Altos8 = 0x8080808080808080u;
 
-inline char Maiuscula(unsigned char C) {
+[[gnu::always_inline]] inline char Maiuscula(unsigned char C) {
   return static_cast<char>(C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C);
 }
 
 // Eight ASCII bytes with 'a' to 'z' in capitals: the high bit marks the
 // bytes from 'a' on and, in the second sum, those past 'z'.
-inline uint64_t Maiusculas8(uint64_t X) {
+[[gnu::always_inline]] inline uint64_t Maiusculas8(uint64_t X) {
   const uint64_t Minusculas = (X + Um8 * (0x80 - 'a')) & ~(X + Um8 * (0x80 - 'z' - 1)) & Altos8;
   return X - (Minusculas >> 2);
 }
 
 // Sixteen bytes with 'a' to 'z' less Caixa (0x20 for capitals, or none):
 // the letters moved to the 26 lowest signed bytes, one signed comparison.
-inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
+[[gnu::always_inline]] inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
   const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
   return B - (reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)) & Caixa);
 }
@@ -368,11 +370,14 @@ public:
   // written the checked way.
   template <size_t N>
   [[gnu::always_inline]] void Juntos(const std::string* const (&Textos)[N], int Largura) {
+    Juntos(std::span<const std::string* const>(Textos), Largura);
+  }
+  [[gnu::always_inline]] void Juntos(std::span<const std::string* const> Textos, int Largura) {
     if (Largura <= 0) return;
     const size_t Alvo = static_cast<size_t>(Largura);
     if (Alvo >= 16 && FResto >= Alvo + 16 && JuntosAscii(Textos, Alvo)) return;
     Passa(Alvo);
-    Retoma(FRegistro.JuntosLento(Solta(), Textos, N, Alvo));
+    Retoma(FRegistro.JuntosLento(Solta(), Textos.data(), Textos.size(), Alvo));
   }
   // A field of the layout's own, as it stands.
   [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
@@ -562,13 +567,12 @@ private:
   // text of up to 15 bytes lies in the first 16 bytes of its string's
   // storage, which the string always has (its own buffer, or a larger one);
   // a longer one is read in blocks inside it, the last over the one before.
-  template <size_t N>
-  [[gnu::always_inline]] bool JuntosAscii(const std::string* const (&Textos)[N], size_t Alvo) {
+  [[gnu::always_inline]] bool JuntosAscii(std::span<const std::string* const> Textos, size_t Alvo) {
     using namespace PalavrasCnab;
     static_assert(std::string().capacity() >= 15);
     char* const Campo = FCursor;
     size_t Pos = 0;
-    for (size_t I = 0; I < N; ++I) {
+    for (size_t I = 0; I < Textos.size(); ++I) {
       if (I > 0) {
         if (Pos == Alvo) break;
         Campo[Pos++] = ' ';
@@ -689,13 +693,14 @@ enum class TFormatoCnab : uint8_t {
   Valor,      // an amount in cents, as Inteiro
   Data,       // a date, ddmmyy
   DataLonga,  // a date, ddmmyyyy
+  Juntos,     // texts joined by a blank between each, as Alfa of the joined text
 };
 
 // The value of a field: a text (by default, empty), a whole number, an
 // amount or a date, one of them held. A text is only referred to.
 class TValorCnab {
 public:
-  enum TTipo : uint8_t { vcTexto, vcInteiro, vcValor, vcData };
+  enum TTipo : uint8_t { vcTexto, vcInteiro, vcValor, vcData, vcJuntos };
   TValorCnab() = default;
   TValorCnab(std::string_view Texto) : FTexto(Texto) {}
   TValorCnab(const std::string& Texto) : FTexto(Texto) {}
@@ -705,12 +710,19 @@ public:
   TValorCnab(T Numero) : FTipo(vcInteiro), FInteiro(static_cast<int64_t>(Numero)) {}
   TValorCnab(Currency Valor) : FTipo(vcValor), FInteiro(Valor.Unidades()) {}
   TValorCnab(TDateTime Data) : FTipo(vcData), FData(Data) {}
+  // The texts, each a string of the caller's.
+  TValorCnab(std::initializer_list<const std::string*> Textos)
+      : FTipo(vcJuntos), FJuntos{Textos.begin(), Textos.size()} {}
 
   TTipo Tipo() const { return FTipo; }
   std::string_view ComoTexto() const { return FTipo == vcTexto ? FTexto : std::string_view(); }
   int64_t ComoInteiro() const { return FTipo == vcInteiro ? FInteiro : 0; }
   Currency ComoValor() const { return Currency::DeUnidades(FTipo == vcValor ? FInteiro : 0); }
   TDateTime ComoData() const { return FTipo == vcData ? FData : 0; }
+  std::span<const std::string* const> ComoJuntos() const {
+    if (FTipo != vcJuntos) return {};
+    return {FJuntos.Textos, FJuntos.Quantos};
+  }
 
 private:
   TTipo FTipo = vcTexto;
@@ -719,6 +731,10 @@ private:
     std::string_view FTexto{};
     int64_t FInteiro;
     TDateTime FData;
+    struct {
+      const std::string* const* Textos;
+      size_t Quantos;
+    } FJuntos;
   };
 };
 static_assert(sizeof(TValorCnab) == 24);
@@ -734,6 +750,114 @@ struct TCampoCnab {
   char32_t Caractere = 0;
 };
 
+// The value a field of each format is given: a text, a whole number, an
+// amount, a date or the texts to join.
+template <TFormatoCnab Formato>
+using TValorDoFormato = std::conditional_t<
+    Formato <= TFormatoCnab::Digitos, std::string_view,
+    std::conditional_t<Formato == TFormatoCnab::Inteiro, int64_t,
+                       std::conditional_t<Formato == TFormatoCnab::Valor, Currency,
+                                          std::conditional_t<Formato == TFormatoCnab::Juntos,
+                                                             std::span<const std::string* const>, TDateTime>>>>;
+
+// The value in a field of its format, of Largura positions (a date's 6 or
+// 8), at the stretch's cursor; Caractere, or else a blank or a zero, fills
+// a text's.
+template <TFormatoCnab Formato>
+[[gnu::always_inline]] inline void EscreveFormato(TTrechoCnab& Trecho, TValorDoFormato<Formato> Valor, int Largura,
+                                                  char32_t Caractere) {
+  if constexpr (Formato == TFormatoCnab::Alfa)
+    Trecho.Direita(Valor, Largura, Caractere ? Caractere : U' ');
+  else if constexpr (Formato == TFormatoCnab::Numerico)
+    Trecho.Esquerda(Valor, Largura, Caractere ? Caractere : U'0');
+  else if constexpr (Formato == TFormatoCnab::Digitos)
+    Trecho.Digitos(Valor, Largura);
+  else if constexpr (Formato == TFormatoCnab::Inteiro)
+    Trecho.Zeros(Valor, Largura);
+  else if constexpr (Formato == TFormatoCnab::Valor)
+    Trecho.Centavos(Valor, Largura);
+  else if constexpr (Formato == TFormatoCnab::Juntos)
+    Trecho.Juntos(Valor, Largura);
+  else
+    Trecho.Data(Valor, Formato == TFormatoCnab::DataLonga);
+}
+
+// The rows from position Proxima on, into the stretch the record is written
+// in, checked as EscreveCampos checks them; the position after them.
+size_t EscreveCamposDesde(TTrechoCnab& Trecho, size_t Proxima, std::span<const TCampoCnab> Campos);
+
+// A field of a row whose position, width, format and fill are known as the
+// program is compiled: CampoCnab<27, 4, Digitos>(C.Agencia()), as the row
+// {27, 4, Digitos, C.Agencia()}, and CampoCnab<84, 3, Numerico, U' '>(T) as
+// {84, 3, Numerico, T, U' '}. Its value is of its format's kind and a
+// date's width its format's, checked as it is compiled; the record that
+// EscreveCamposAqui writes of a tuple of them (std::tuple{...}, a field a
+// line) is written out where it is, its widths, formats and fills folded
+// into the code, for the records of every title.
+template <size_t P, int L, TFormatoCnab F, char32_t C = 0>
+struct TCampoCnabAqui {
+  static_assert(L > 0, "a field takes a position at least");
+  static_assert((F != TFormatoCnab::Data || L == 6) && (F != TFormatoCnab::DataLonga || L == 8),
+                "a date is ddmmyy or ddmmyyyy");
+  static constexpr size_t Posicao = P;
+  static constexpr int Largura = L;
+  static constexpr TFormatoCnab Formato = F;
+  static constexpr char32_t Caractere = C;
+  TValorDoFormato<F> Valor;
+
+  // The row of the field, for the records written from rows.
+  operator TCampoCnab() const requires(F != TFormatoCnab::Juntos) { return {P, L, F, Valor, C}; }
+};
+
+template <size_t Posicao, int Largura, TFormatoCnab Formato, char32_t Caractere = 0>
+requires(Formato != TFormatoCnab::Juntos) constexpr TCampoCnabAqui<Posicao, Largura, Formato, Caractere> CampoCnab(
+    TValorDoFormato<Formato> Valor = {}) {
+  return {Valor};
+}
+// The texts of a Juntos field, each a string of the caller's.
+template <size_t Posicao, int Largura, TFormatoCnab Formato>
+requires(Formato == TFormatoCnab::Juntos) constexpr TCampoCnabAqui<Posicao, Largura, Formato> CampoCnab(
+    std::initializer_list<const std::string*> Textos) {
+  return {{Textos.begin(), Textos.size()}};
+}
+
+namespace CamposCnab {
+
+// The fields follow one another from the first one's position and end at Tamanho.
+template <size_t Tamanho, class... TCampos>
+consteval bool Seguidos() {
+  constexpr size_t Posicoes[] = {TCampos::Posicao...};
+  constexpr int Larguras[] = {TCampos::Largura...};
+  size_t Proxima = Posicoes[0];
+  for (size_t I = 0; I < sizeof...(TCampos); ++I) {
+    if (Posicoes[I] != Proxima) return false;
+    Proxima += static_cast<size_t>(Larguras[I]);
+  }
+  return Proxima == Tamanho + 1;
+}
+
+[[noreturn]] void ForaDoLugar(size_t Posicao, size_t Proxima);
+
+}  // namespace CamposCnab
+
+// A record of Tamanho positions: the rows of Primeiros from position 1,
+// then the fields, which take up from where those end (raising
+// std::logic_error when they do not) and end the record.
+template <size_t Tamanho, class... TCampos>
+[[gnu::always_inline]] inline void EscreveCamposAqui(TVEZuRegistroCnab& Registro, std::span<const TCampoCnab> Primeiros,
+                                                     const std::tuple<TCampos...>& Campos) {
+  static_assert(CamposCnab::Seguidos<Tamanho, TCampos...>(), "the fields follow one another to the record's end");
+  constexpr size_t Primeira = std::tuple_element_t<0, std::tuple<TCampos...>>::Posicao;
+  TTrechoCnab Trecho(Registro, Tamanho);
+  if (const size_t Proxima = EscreveCamposDesde(Trecho, 1, Primeiros); Proxima != Primeira)
+    CamposCnab::ForaDoLugar(Primeira, Proxima);
+  std::apply(
+      [&Trecho](const TCampos&... Campo) {
+        (EscreveFormato<TCampos::Formato>(Trecho, Campo.Valor, TCampos::Largura, TCampos::Caractere), ...);
+      },
+      Campos);
+}
+
 // The fields written one after the other, the first at position 1, each
 // from where the one before ends and the last ending at Tamanho; raises
 // std::logic_error when they do not, or a value is not of its format's kind
@@ -745,6 +869,23 @@ void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos);
 // The record of the fields as a line.
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
+// The record of fields known as the program is compiled written at the end
+// of Linhas, after a line end when Linhas holds a line already: the lines
+// of a CNAB 240 entry built in one text. The first fields apart: rows, or
+// fields of the same kind. The room made is the record's positions; an
+// accented letter makes more.
+template <size_t Tamanho, class... TCampos>
+void AcrescentaRegistroCnab(std::string& Linhas, std::span<const TCampoCnab> Primeiros,
+                            const std::tuple<TCampos...>& Campos) {
+  if (!Linhas.empty()) Linhas += "\r\n";
+  TVEZuRegistroCnab Registro(Linhas, TVEZuRegistroCnab::Utf8, Tamanho);
+  EscreveCamposAqui<Tamanho>(Registro, Primeiros, Campos);
+}
+template <size_t Tamanho, class... TPrimeiros, class... TCampos>
+void AcrescentaRegistroCnab(std::string& Linhas, const std::tuple<TPrimeiros...>& Primeiros,
+                            const std::tuple<TCampos...>& Campos) {
+  AcrescentaRegistroCnab<Tamanho>(Linhas, std::span<const TCampoCnab>(), std::tuple_cat(Primeiros, Campos));
+}
 // The same with the first fields, those several records share, apart.
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                               std::initializer_list<TCampoCnab> Campos);

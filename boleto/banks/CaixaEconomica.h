@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boleto/BancoClass.h"
+#include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 extern const LayoutBanco LayoutCaixaEconomica;
@@ -76,8 +77,11 @@ private:
   std::string PegaCodigoEmissor();
   std::string MontaRegistroMensagemTipo2(const TVEZuTitulo& Titulo, const std::string& Modalidade,
                                          const std::string& NossoNumero, int64_t Sequencia);
-  std::string MontaSegmentoP(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
-  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
-  std::string MontaSegmentoR(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
-  std::string MontaSegmentoS(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
+  // Each segment written at the end of the entry's lines; Modalidade is
+  // PegaCodigoModalidade's.
+  void EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
+                        const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
+  void EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
+  void EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
+  void EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
 };

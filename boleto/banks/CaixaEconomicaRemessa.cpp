@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
@@ -41,15 +43,17 @@ std::string EspecieCnab400CaixaEconomica(const std::string& Especie) {
   return "00";
 }
 
-// Document kinds of segment P, compared without regard to case.
-std::string EspecieCnab240CaixaEconomica(const std::string& Especie) {
-  constexpr const char* Siglas[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC", "NCC", "NCE",
-                                    "NCI", "NCR", "NP",  "NPR", "TM",  "TS", "NS", "RC",  "FAT",
-                                    "ND",  "AP",  "ME",  "PC",  "NF",  "DD", "CPR"};
-  const std::string Maiusculas = MaiusculasAscii(Especie);
+// Document kinds of segment P, compared without regard to the case of
+// ASCII letters: 1 for the first, 99 for another.
+int EspecieCnab240CaixaEconomica(std::string_view Especie) {
+  constexpr std::string_view Siglas[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC", "NCC", "NCE",
+                                         "NCI", "NCR", "NP",  "NPR", "TM",  "TS", "NS", "RC",  "FAT",
+                                         "ND",  "AP",  "ME",  "PC",  "NF",  "DD", "CPR"};
+  const auto Igual = [](char Letra, char Maiuscula) { return MaiusculaAscii(Letra) == Maiuscula; };
   for (size_t I = 0; I < std::size(Siglas); ++I)
-    if (Maiusculas == Siglas[I]) return ZerosEsquerda(static_cast<int64_t>(I) + 1, 2);
-  return "99";
+    if (std::equal(Especie.begin(), Especie.end(), Siglas[I].begin(), Siglas[I].end(), Igual))
+      return static_cast<int>(I) + 1;
+  return 99;
 }
 
 std::string_view LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indice) {
@@ -277,13 +281,10 @@ std::string TVEZuCaixaEconomica::MontaMensagemSegmentoS(const TVEZuTitulo& Titul
                                 : Mensagem[0] + " / " + Mensagem[1];
 }
 
-std::string TVEZuCaixaEconomica::MontaSegmentoP(const TVEZuTitulo& Titulo,
-                                                std::span<const TCampoCnab> Inicio) {
+void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
+                                           const TCamposInicioSegmento240& Inicio, std::string& Segmentos) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
-  const std::string NossoNumero = Utf8::Apara(Titulo.NossoNumero()).empty()
-                                      ? Zeros(15)
-                                      : Utf8::Copia(MontaNossoNumeroCompleto(Titulo), 2, 15);
   const bool ComJuros = Titulo.ValorMoraJuros > Currency();
   const std::string& CodigoMora = Titulo.CodigoMora();
   std::string Mora = CodigoMora.empty() ? "3" : Utf8::Copia(CodigoMora, 0, 1);
@@ -293,131 +294,148 @@ std::string TVEZuCaixaEconomica::MontaSegmentoP(const TVEZuTitulo& Titulo,
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
   const bool ProtestoDepois = Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento;
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, Inicio, {
-      {18, 5, Digitos, C.Agencia()},
-      {23, 1, Alfa, PrimeiroOuZero(C.AgenciaDigito)},
-      {24, 7, Alfa, FormataCodigoCedente(), U'0'},
-      {31, 10, Inteiro, 0},
-      {41, 2, Alfa, PegaCodigoModalidade(Titulo)},
-      {43, 15, Numerico, NossoNumero},
-      {58, 1, Alfa, "1"},
-      {59, 1, Alfa, "1"},
-      {60, 1, Alfa, "2"},
-      {61, 2, Alfa, PegaCodigoEmissor()},
-      {63, 11, Alfa, Titulo.NumeroDocumento},
-      {74, 4, Alfa},
-      {78, 8, DataLonga, Vencimento},
-      {86, 15, Valor, Titulo.ValorDocumento()},
-      {101, 5, Inteiro, 0},
-      {106, 1, Alfa, "0"},
-      {107, 2, Alfa, EspecieCnab240CaixaEconomica(Titulo.EspecieDoc)},
-      {109, 1, Alfa, Aceite(Titulo)},
-      {110, 8, DataLonga, Titulo.DataProcessamento},
-      {118, 1, Alfa, Mora},
-      {119, 8, Alfa, ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)},
-      {127, 15, Valor, ComJuros ? Titulo.ValorMoraJuros : Currency()},
-      {142, 1, Alfa, ComDesconto ? (Titulo.TipoDesconto == 2 ? "2" : "1") : "0"},
-      {143, 8, Alfa, ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : Zeros(8)},
-      {151, 15, Valor, ComDesconto ? Titulo.ValorDesconto : Currency()},
-      {166, 15, Valor, Titulo.ValorIOF},
-      {181, 15, Valor, Titulo.ValorAbatimento},
-      {196, 25, Alfa, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero},
-      {221, 1, Alfa, Protesto ? "1" : "3"},
-      {222, 2, Inteiro, Protesto ? Titulo.DiasDeProtesto : 0},
-      {224, 1, Alfa, ProtestoDepois && !Baixa ? "2" : "1"},
-      {225, 3, Inteiro, Baixa ? DiasEntre(Vencimento, Titulo.DataBaixa) : 0},
-      {228, 2, Alfa, "09"},
-      {230, 10, Inteiro, 0},
-      {240, 1, Alfa},
-  });
+  AcrescentaRegistroCnab<240>(
+      Segmentos, Inicio,
+      std::tuple{
+          CampoCnab<18, 5, Digitos>(C.Agencia()),
+          CampoCnab<23, 1, Alfa>(PrimeiroOuZero(C.AgenciaDigito)),
+          CampoCnab<24, 7, Alfa, U'0'>(FormataCodigoCedente()),
+          CampoCnab<31, 10, Inteiro>(0),
+          CampoCnab<41, 2, Alfa>(Modalidade),
+          // The digits of the nosso número, as the full one (the modality and
+          // 15 digits) has them.
+          CampoCnab<43, 15, Digitos>(Titulo.NossoNumero()),
+          CampoCnab<58, 1, Alfa>("1"),
+          CampoCnab<59, 1, Alfa>("1"),
+          CampoCnab<60, 1, Alfa>("2"),
+          CampoCnab<61, 2, Alfa>(PegaCodigoEmissor()),
+          CampoCnab<63, 11, Alfa>(Titulo.NumeroDocumento),
+          CampoCnab<74, 4, Alfa>(),
+          CampoCnab<78, 8, DataLonga>(Vencimento),
+          CampoCnab<86, 15, Valor>(Titulo.ValorDocumento()),
+          CampoCnab<101, 5, Inteiro>(0),
+          CampoCnab<106, 1, Alfa>("0"),
+          CampoCnab<107, 2, Inteiro>(EspecieCnab240CaixaEconomica(Titulo.EspecieDoc)),
+          CampoCnab<109, 1, Alfa>(Aceite(Titulo)),
+          CampoCnab<110, 8, DataLonga>(Titulo.DataProcessamento),
+          CampoCnab<118, 1, Alfa>(Mora),
+          CampoCnab<119, 8, Alfa>(ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)),
+          CampoCnab<127, 15, Valor>(ComJuros ? Titulo.ValorMoraJuros : Currency()),
+          CampoCnab<142, 1, Alfa>(ComDesconto ? (Titulo.TipoDesconto == 2 ? "2" : "1") : "0"),
+          CampoCnab<143, 8, Alfa>(ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : Zeros(8)),
+          CampoCnab<151, 15, Valor>(ComDesconto ? Titulo.ValorDesconto : Currency()),
+          CampoCnab<166, 15, Valor>(Titulo.ValorIOF),
+          CampoCnab<181, 15, Valor>(Titulo.ValorAbatimento),
+          CampoCnab<196, 25, Alfa>(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero),
+          CampoCnab<221, 1, Alfa>(Protesto ? "1" : "3"),
+          CampoCnab<222, 2, Inteiro>(Protesto ? Titulo.DiasDeProtesto : 0),
+          CampoCnab<224, 1, Alfa>(ProtestoDepois && !Baixa ? "2" : "1"),
+          CampoCnab<225, 3, Inteiro>(Baixa ? DiasEntre(Vencimento, Titulo.DataBaixa) : 0),
+          CampoCnab<228, 2, Alfa>("09"),
+          CampoCnab<230, 10, Inteiro>(0),
+          CampoCnab<240, 1, Alfa>(),
+      });
 }
 
-std::string TVEZuCaixaEconomica::MontaSegmentoQ(const TVEZuTitulo& Titulo,
-                                                std::span<const TCampoCnab> Inicio) {
+void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
+                                           std::string& Segmentos) {
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, Inicio, {
-      {18, 1, Alfa, S.Pessoa == pJuridica ? "2" : "1"},
-      {19, 15, Digitos, S.CNPJCPF},
-      {34, 40, Alfa, S.NomeSacado},
-      {74, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
-      {114, 15, Alfa, S.Bairro},
-      {129, 8, Digitos, S.CEP},
-      {137, 15, Alfa, S.Cidade},
-      {152, 2, Alfa, S.UF},
-      {154, 1, Alfa, A.NomeAvalista.empty() ? "0" : A.Pessoa == pJuridica ? "2" : "1"},
-      {155, 15, Digitos, A.CNPJCPF},
-      {170, 40, Alfa, A.NomeAvalista},
-      {210, 3, Alfa, LayoutVersaoArquivo == 50 ? "" : "000"},
-      {213, 28, Alfa},
-  });
+  AcrescentaRegistroCnab<240>(Segmentos, Inicio,
+                              std::tuple{
+                                  CampoCnab<18, 1, Alfa>(S.Pessoa == pJuridica ? "2" : "1"),
+                                  CampoCnab<19, 15, Digitos>(S.CNPJCPF),
+                                  CampoCnab<34, 40, Alfa>(S.NomeSacado),
+                                  CampoCnab<74, 40, Juntos>({&S.Logradouro, &S.Numero, &S.Complemento}),
+                                  CampoCnab<114, 15, Alfa>(S.Bairro),
+                                  CampoCnab<129, 8, Digitos>(S.CEP),
+                                  CampoCnab<137, 15, Alfa>(S.Cidade),
+                                  CampoCnab<152, 2, Alfa>(S.UF),
+                                  CampoCnab<154, 1, Alfa>(A.NomeAvalista.empty()  ? "0"
+                                                          : A.Pessoa == pJuridica ? "2"
+                                                                                  : "1"),
+                                  CampoCnab<155, 15, Digitos>(A.CNPJCPF),
+                                  CampoCnab<170, 40, Alfa>(A.NomeAvalista),
+                                  CampoCnab<210, 3, Alfa>(LayoutVersaoArquivo == 50 ? "" : "000"),
+                                  CampoCnab<213, 28, Alfa>(),
+                              });
 }
 
-std::string TVEZuCaixaEconomica::MontaSegmentoR(const TVEZuTitulo& Titulo,
-                                                std::span<const TCampoCnab> Inicio) {
+void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
+                                           std::string& Segmentos) {
   const bool Multa = Titulo.PercentualMulta > 0;
   // From three message lines on, the first two go here and the rest in segment S.
   const bool DuasPrimeiras = Titulo.Mensagem.size() >= 3;
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, Inicio, {
-      {18, 1, Alfa, "0"},
-      {19, 8, Inteiro, 0},
-      {27, 15, Inteiro, 0},
-      {42, 1, Alfa, "0"},
-      {43, 8, Inteiro, 0},
-      {51, 15, Inteiro, 0},
-      {66, 1, Alfa, !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2"},
-      {67, 8, Alfa,
-       !Multa ? Zeros(8) : Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1)},
-      {75, 15, Inteiro,
-       Multa ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0},
-      {90, 10, Alfa},
-      {100, 40, Alfa, DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 0) : ""},
-      {140, 40, Alfa, DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 1) : ""},
-      {180, 50, Alfa, Titulo.Sacado.Email},
-      {230, 11, Alfa},
-  });
+  AcrescentaRegistroCnab<240>(
+      Segmentos, Inicio,
+      std::tuple{
+          CampoCnab<18, 1, Alfa>("0"),
+          CampoCnab<19, 8, Inteiro>(0),
+          CampoCnab<27, 15, Inteiro>(0),
+          CampoCnab<42, 1, Alfa>("0"),
+          CampoCnab<43, 8, Inteiro>(0),
+          CampoCnab<51, 15, Inteiro>(0),
+          CampoCnab<66, 1, Alfa>(!Multa                  ? "0"
+                                 : Titulo.MultaValorFixo ? "1"
+                                                         : "2"),
+          CampoCnab<67, 8, Alfa>(!Multa ? Zeros(8)
+                                        : Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1)),
+          CampoCnab<75, 15, Inteiro>(Multa ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0),
+          CampoCnab<90, 10, Alfa>(),
+          CampoCnab<100, 40, Alfa>(DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 0) : ""),
+          CampoCnab<140, 40, Alfa>(DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 1) : ""),
+          CampoCnab<180, 50, Alfa>(Titulo.Sacado.Email),
+          CampoCnab<230, 11, Alfa>(),
+      });
 }
 
-std::string TVEZuCaixaEconomica::MontaSegmentoS(const TVEZuTitulo& Titulo,
-                                                std::span<const TCampoCnab> Inicio) {
+void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
+                                           std::string& Segmentos) {
   using enum TFormatoCnab;
-  if (Titulo.Mensagem.size() < 3)
-    return MontaRegistroCnab(240, Inicio, {
-        {18, 1, Alfa, "2"},
-        {19, 2, Alfa, "00"},
-        {21, 140, Alfa, MontaMensagemSegmentoS(Titulo)},
-        {161, 2, Alfa, "00"},
-        {163, 78, Alfa},
-    });
-  return MontaRegistroCnab(240, Inicio, {
-      {18, 1, Alfa, "3"},
-      {19, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 2)},
-      {59, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 3)},
-      {99, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 4)},
-      {139, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 5)},
-      {179, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 6)},
-      {219, 22, Alfa},
-  });
+  if (Titulo.Mensagem.size() < 3) {
+    AcrescentaRegistroCnab<240>(Segmentos, Inicio,
+                                std::tuple{
+                                    CampoCnab<18, 1, Alfa>("2"),
+                                    CampoCnab<19, 2, Alfa>("00"),
+                                    CampoCnab<21, 140, Alfa>(MontaMensagemSegmentoS(Titulo)),
+                                    CampoCnab<161, 2, Alfa>("00"),
+                                    CampoCnab<163, 78, Alfa>(),
+                                });
+    return;
+  }
+  AcrescentaRegistroCnab<240>(Segmentos, Inicio,
+                              std::tuple{
+                                  CampoCnab<18, 1, Alfa>("3"),
+                                  CampoCnab<19, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 2)),
+                                  CampoCnab<59, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 3)),
+                                  CampoCnab<99, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 4)),
+                                  CampoCnab<139, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 5)),
+                                  CampoCnab<179, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 6)),
+                                  CampoCnab<219, 22, Alfa>(),
+                              });
 }
 
 std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
-  PegaCodigoModalidade(Titulo);
+  const std::string Modalidade = PegaCodigoModalidade(Titulo);
   PegaCodigoEmissor();
   ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
   const auto Inicio = [&](const char* Segmento) {
-    return InicioSegmento240(Numero, QuantidadeRegistrosLote + 1, Segmento, Comando);
+    return CamposInicioSegmento240(Numero, QuantidadeRegistrosLote + 1, Segmento, Comando);
   };
-  std::string Segmentos = MontaSegmentoP(Titulo, Inicio("P"));
+  // Room for four segments, their line ends and some accented letters, in 1 KiB.
+  std::string Segmentos;
+  Segmentos.reserve(1024);
+  EscreveSegmentoP(Titulo, Modalidade, Inicio("P"), Segmentos);
   ++QuantidadeRegistrosLote;
-  Segmentos += "\r\n" + MontaSegmentoQ(Titulo, Inicio("Q"));
+  EscreveSegmentoQ(Titulo, Inicio("Q"), Segmentos);
   ++QuantidadeRegistrosLote;
-  Segmentos += "\r\n" + MontaSegmentoR(Titulo, Inicio("R"));
+  EscreveSegmentoR(Titulo, Inicio("R"), Segmentos);
   ++QuantidadeRegistrosLote;
   if (!Titulo.Mensagem.empty()) {
-    Segmentos += "\r\n" + MontaSegmentoS(Titulo, Inicio("S"));
+    EscreveSegmentoS(Titulo, Inicio("S"), Segmentos);
     ++QuantidadeRegistrosLote;
   }
   return Segmentos;

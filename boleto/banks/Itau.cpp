@@ -21,11 +21,6 @@ std::string DataItau(TDateTime Valor, const char* Mascara) {
   return FormatDateTime(Mascara, Valor);
 }
 
-template <class TPessoa>
-std::string EnderecoItau(const TPessoa& Pessoa) {
-  return Pessoa.Logradouro + " " + Pessoa.Numero + " " + Pessoa.Complemento;
-}
-
 // Carteiras whose DAC weighs only the carteira and the nosso número.
 bool DacSemAgenciaConta(std::string_view Carteira) {
   return ContemItau({"116", "117", "119", "134", "135", "136", "104", "147", "105", "112", "212",
@@ -178,7 +173,7 @@ std::string TVEZuBancoItau::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
       if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
     return "99";
   }
-  const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
+  const std::string_view Especie = Utf8::ParteAparada(Titulo.EspecieDoc);
   for (const TEspecieItau& E : EspeciesCnab400Itau)
     if (Especie == E.Especie) return E.Codigo;
   return "99";
@@ -287,53 +282,53 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
   const std::string& Documento =
       Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : C.CNPJCPF();
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(400, {
-      {1, 1, Alfa, "1"},
-      {2, 2, Numerico, Inscricao},
-      {4, 14, Digitos, Documento},
-      {18, 4, Digitos, C.Agencia()},
-      {22, 2, Alfa, "00"},
-      {24, 5, Digitos, C.Conta()},
-      {29, 1, Alfa, C.ContaDigito},
-      {30, 4, Alfa},
-      {34, 4, Alfa, "0000"},
-      {38, 25, Alfa, Titulo.SeuNumero},
-      {63, 8, Numerico, Titulo.NossoNumero()},
-      {71, 13, Inteiro, 0},
-      {84, 3, Numerico, Titulo.Carteira(), U' '},
-      {87, 21, Alfa},
-      {108, 1, Alfa, "I"},
-      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
-      {111, 10, Alfa, Titulo.NumeroDocumento},
-      {121, 6, Data, Titulo.Vencimento()},
-      {127, 13, Valor, Titulo.ValorDocumento()},
-      {140, 3, Inteiro, Numero},
-      {143, 5, Inteiro, 0},
-      {148, 2, Numerico, PegaCodigoEspecieDoc(Titulo)},
-      {150, 1, Alfa, PegaAceiteAN(Titulo)},
-      {151, 6, Data, Titulo.DataDocumento},
-      {157, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
-      {159, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
-      {161, 13, Valor, Titulo.ValorMoraJuros},
-      {174, 6, Alfa, FormataDataDesconto(Titulo, "ddmmyy")},
-      {180, 13, Valor, Titulo.ValorDesconto > Currency(0) ? Titulo.ValorDesconto : Currency()},
-      {193, 13, Valor, Titulo.ValorIOF},
-      {206, 13, Valor, Titulo.ValorAbatimento},
-      {219, 2, Numerico, PegaTipoInscricaoSacado(Titulo)},
-      {221, 14, Digitos, Sacado.CNPJCPF},
-      {235, 30, Alfa, Sacado.NomeSacado},
-      {265, 10, Alfa},
-      {275, 40, Alfa, EnderecoItau(Sacado)},
-      {315, 12, Alfa, Sacado.Bairro},
-      {327, 8, Digitos, Sacado.CEP},
-      {335, 15, Alfa, Sacado.Cidade},
-      {350, 2, Alfa, Sacado.UF},
-      {352, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
-      {382, 4, Alfa},
-      {386, 6, Alfa, FormataDataMora(Titulo, "ddmmyy")},
-      {392, 2, Alfa, PrazoProtesto(Titulo)},
-      {394, 1, Alfa},
-      {395, 6, Inteiro, Quantidade + 1},
+  Remessa.AcrescentaCamposLatinas<400>(std::tuple{
+      CampoCnab<1, 1, Alfa>("1"),
+      CampoCnab<2, 2, Numerico>(Inscricao),
+      CampoCnab<4, 14, Digitos>(Documento),
+      CampoCnab<18, 4, Digitos>(C.Agencia()),
+      CampoCnab<22, 2, Alfa>("00"),
+      CampoCnab<24, 5, Digitos>(C.Conta()),
+      CampoCnab<29, 1, Alfa>(C.ContaDigito),
+      CampoCnab<30, 4, Alfa>(),
+      CampoCnab<34, 4, Alfa>("0000"),
+      CampoCnab<38, 25, Alfa>(Titulo.SeuNumero),
+      CampoCnab<63, 8, Numerico>(Titulo.NossoNumero()),
+      CampoCnab<71, 13, Inteiro>(0),
+      CampoCnab<84, 3, Numerico, U' '>(Titulo.Carteira()),
+      CampoCnab<87, 21, Alfa>(),
+      CampoCnab<108, 1, Alfa>("I"),
+      CampoCnab<109, 2, Alfa>(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)),
+      CampoCnab<111, 10, Alfa>(Titulo.NumeroDocumento),
+      CampoCnab<121, 6, Data>(Titulo.Vencimento()),
+      CampoCnab<127, 13, Valor>(Titulo.ValorDocumento()),
+      CampoCnab<140, 3, Inteiro>(Numero),
+      CampoCnab<143, 5, Inteiro>(0),
+      CampoCnab<148, 2, Numerico>(PegaCodigoEspecieDoc(Titulo)),
+      CampoCnab<150, 1, Alfa>(PegaAceiteAN(Titulo)),
+      CampoCnab<151, 6, Data>(Titulo.DataDocumento),
+      CampoCnab<157, 2, Numerico>(Utf8::ParteAparada(Titulo.Instrucao1)),
+      CampoCnab<159, 2, Numerico>(Utf8::ParteAparada(Titulo.Instrucao2)),
+      CampoCnab<161, 13, Valor>(Titulo.ValorMoraJuros),
+      CampoCnab<174, 6, Alfa>(FormataDataDesconto(Titulo, "ddmmyy")),
+      CampoCnab<180, 13, Valor>(Titulo.ValorDesconto > Currency(0) ? Titulo.ValorDesconto : Currency()),
+      CampoCnab<193, 13, Valor>(Titulo.ValorIOF),
+      CampoCnab<206, 13, Valor>(Titulo.ValorAbatimento),
+      CampoCnab<219, 2, Numerico>(PegaTipoInscricaoSacado(Titulo)),
+      CampoCnab<221, 14, Digitos>(Sacado.CNPJCPF),
+      CampoCnab<235, 30, Alfa>(Sacado.NomeSacado),
+      CampoCnab<265, 10, Alfa>(),
+      CampoCnab<275, 40, Juntos>({&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento}),
+      CampoCnab<315, 12, Alfa>(Sacado.Bairro),
+      CampoCnab<327, 8, Digitos>(Sacado.CEP),
+      CampoCnab<335, 15, Alfa>(Sacado.Cidade),
+      CampoCnab<350, 2, Alfa>(Sacado.UF),
+      CampoCnab<352, 30, Alfa>(Sacado.SacadoAvalista.NomeAvalista),
+      CampoCnab<382, 4, Alfa>(),
+      CampoCnab<386, 6, Alfa>(FormataDataMora(Titulo, "ddmmyy")),
+      CampoCnab<392, 2, Alfa>(PrazoProtesto(Titulo)),
+      CampoCnab<394, 1, Alfa>(),
+      CampoCnab<395, 6, Inteiro>(Quantidade + 1),
   });
 }
 
@@ -357,24 +352,25 @@ void TVEZuBancoItau::AcrescentaRegistro5(const TVEZuTitulo& Titulo, size_t Seque
   const bool Desconto2 = Titulo.ValorDesconto2 > Currency(0);
   const bool Desconto3 = Titulo.ValorDesconto3 > Currency(0);
   using enum TFormatoCnab;
-  Remessa.AcrescentaCamposLatinas(400, {
-      {1, 1, Alfa, "5"},
-      {2, 120, Alfa, Titulo.Sacado.Email},
-      {122, 2, Numerico, PegaTipoInscricaoAvalista(Titulo)},
-      {124, 14, Digitos, Avalista.CNPJCPF},
-      {138, 40, Alfa, EnderecoItau(Avalista)},
-      {178, 12, Alfa, Avalista.Bairro},
-      {190, 8, Digitos, Avalista.CEP},
-      {198, 15, Alfa, Avalista.Cidade},
-      {213, 2, Alfa, Avalista.UF},
-      {215, 139, Alfa},
-      {354, 6, Alfa, Desconto2 ? DataItau(Titulo.DataDesconto2, "ddmmyy") : ""},
-      {360, 13, Alfa, Desconto2 ? ValorEmCentavos(Titulo.ValorDesconto2, 13) : ""},
-      {373, 6, Alfa, Desconto3 ? DataItau(Titulo.DataDesconto3, "ddmmyy") : ""},
-      {379, 13, Alfa, Desconto3 ? ValorEmCentavos(Titulo.ValorDesconto3, 13) : ""},
-      {392, 3, Alfa},
-      {395, 6, Inteiro, Sequencia},
-  });
+  Remessa.AcrescentaCamposLatinas(
+      400, {
+               {1, 1, Alfa, "5"},
+               {2, 120, Alfa, Titulo.Sacado.Email},
+               {122, 2, Numerico, PegaTipoInscricaoAvalista(Titulo)},
+               {124, 14, Digitos, Avalista.CNPJCPF},
+               {138, 40, Juntos, {&Avalista.Logradouro, &Avalista.Numero, &Avalista.Complemento}},
+               {178, 12, Alfa, Avalista.Bairro},
+               {190, 8, Digitos, Avalista.CEP},
+               {198, 15, Alfa, Avalista.Cidade},
+               {213, 2, Alfa, Avalista.UF},
+               {215, 139, Alfa},
+               {354, 6, Alfa, Desconto2 ? DataItau(Titulo.DataDesconto2, "ddmmyy") : ""},
+               {360, 13, Alfa, Desconto2 ? ValorEmCentavos(Titulo.ValorDesconto2, 13) : ""},
+               {373, 6, Alfa, Desconto3 ? DataItau(Titulo.DataDesconto3, "ddmmyy") : ""},
+               {379, 13, Alfa, Desconto3 ? ValorEmCentavos(Titulo.ValorDesconto3, 13) : ""},
+               {392, 3, Alfa},
+               {395, 6, Inteiro, Sequencia},
+           });
 }
 
 void TVEZuBancoItau::AcrescentaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade,
@@ -384,41 +380,41 @@ void TVEZuBancoItau::AcrescentaRegistro61(const TVEZuTitulo& Titulo, size_t Quan
   const std::string Impresso = PegaNossoNumeroImpresso(Titulo);
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(400, {
-      {1, 2, Alfa, "61"},
-      {3, 4, Digitos, C.Agencia()},
-      {7, 2, Alfa, "00"},
-      {9, 5, Digitos, C.Conta()},
-      {14, 1, Alfa, C.ContaDigito},
-      {15, 3, Numerico, Titulo.Carteira(), U' '},
-      {18, 8, Numerico, Titulo.NossoNumero()},
-      {26, 1, Alfa, Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1)},
-      {27, 1, Alfa, "0"},
-      {28, 4, Alfa, "R$"},
-      {32, 13, Valor, Titulo.ValorDocumento()},
-      {45, 10, Alfa, Titulo.SeuNumero},
-      {55, 6, Data, Titulo.Vencimento()},
-      {61, 2, Numerico, PegaCodigoEspecieDoc(Titulo)},
-      {63, 1, Alfa, PegaAceiteAN(Titulo)},
-      {64, 6, Data, Titulo.DataDocumento},
-      {70, 2, Numerico, PegaTipoInscricaoSacado(Titulo)},
-      {72, 15, Digitos, Sacado.CNPJCPF},
-      {87, 30, Alfa, Sacado.NomeSacado},
-      {117, 9, Alfa},
-      {126, 40, Alfa, EnderecoItau(Sacado)},
-      {166, 12, Alfa, Sacado.Bairro},
-      {178, 8, Digitos, Sacado.CEP},
-      {186, 15, Alfa, Sacado.Cidade},
-      {201, 2, Alfa, Sacado.UF},
-      {203, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
-      {233, 4, Alfa},
-      {237, 55, Alfa, RetiraAcentos(Titulo.LocalPagamento)},
-      {292, 55, Alfa},
-      {347, 2, Alfa, "01"},
-      // The guarantor's digits: a formatted number would lose its last digits.
-      {349, 15, Alfa, SoDigitos(Sacado.SacadoAvalista.CNPJCPF), U'0'},
-      {364, 31, Alfa},
-      {395, 6, Inteiro, Quantidade + 1},
-  });
+                                           {1, 2, Alfa, "61"},
+                                           {3, 4, Digitos, C.Agencia()},
+                                           {7, 2, Alfa, "00"},
+                                           {9, 5, Digitos, C.Conta()},
+                                           {14, 1, Alfa, C.ContaDigito},
+                                           {15, 3, Numerico, Titulo.Carteira(), U' '},
+                                           {18, 8, Numerico, Titulo.NossoNumero()},
+                                           {26, 1, Alfa, Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1)},
+                                           {27, 1, Alfa, "0"},
+                                           {28, 4, Alfa, "R$"},
+                                           {32, 13, Valor, Titulo.ValorDocumento()},
+                                           {45, 10, Alfa, Titulo.SeuNumero},
+                                           {55, 6, Data, Titulo.Vencimento()},
+                                           {61, 2, Numerico, PegaCodigoEspecieDoc(Titulo)},
+                                           {63, 1, Alfa, PegaAceiteAN(Titulo)},
+                                           {64, 6, Data, Titulo.DataDocumento},
+                                           {70, 2, Numerico, PegaTipoInscricaoSacado(Titulo)},
+                                           {72, 15, Digitos, Sacado.CNPJCPF},
+                                           {87, 30, Alfa, Sacado.NomeSacado},
+                                           {117, 9, Alfa},
+                                           {126, 40, Juntos, {&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento}},
+                                           {166, 12, Alfa, Sacado.Bairro},
+                                           {178, 8, Digitos, Sacado.CEP},
+                                           {186, 15, Alfa, Sacado.Cidade},
+                                           {201, 2, Alfa, Sacado.UF},
+                                           {203, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+                                           {233, 4, Alfa},
+                                           {237, 55, Alfa, RetiraAcentos(Titulo.LocalPagamento)},
+                                           {292, 55, Alfa},
+                                           {347, 2, Alfa, "01"},
+                                           // The guarantor's digits: a formatted number would lose its last digits.
+                                           {349, 15, Alfa, SoDigitos(Sacado.SacadoAvalista.CNPJCPF), U'0'},
+                                           {364, 31, Alfa},
+                                           {395, 6, Inteiro, Quantidade + 1},
+                                       });
 }
 
 std::string TVEZuBancoItau::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
@@ -457,7 +453,7 @@ void TVEZuBancoItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const size_t Quantidade = Remessa.size();
   MontaInstrucoes400(Titulo);
   AtribuiDadosProtesto(Titulo);
-  if (CarteiraComMensagem(Utf8::Apara(Titulo.Carteira()))) {
+  if (CarteiraComMensagem(Utf8::ParteAparada(Titulo.Carteira()))) {
     AcrescentaRegistro61(Titulo, Quantidade, Remessa);
     const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
     if (!Mensagem.empty()) Remessa.AcrescentaMaiusculasLatinas(Mensagem);
@@ -540,23 +536,24 @@ std::string TVEZuBancoItau::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   // CEP and guarantor's number as digits: a hyphen or a mask would cut them.
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, MontaInicioSegmento("Q"), {
-      {18, 1, Alfa, PegaTipoInscricaoSacado(Titulo)},
-      {19, 15, Digitos, Sacado.CNPJCPF},
-      {34, 30, Alfa, Sacado.NomeSacado},
-      {64, 10, Alfa},
-      {74, 40, Alfa, EnderecoItau(Sacado)},
-      {114, 15, Alfa, Sacado.Bairro},
-      {129, 8, Digitos, Sacado.CEP},
-      {137, 15, Alfa, Sacado.Cidade},
-      {152, 2, Alfa, Sacado.UF},
-      {154, 1, Alfa, PegaTipoInscricaoAvalista(Titulo)},
-      {155, 15, Digitos, Avalista.CNPJCPF},
-      {170, 30, Alfa, Avalista.NomeAvalista},
-      {200, 10, Alfa},
-      {210, 3, Alfa, "000"},
-      {213, 28, Alfa},
-  });
+  return MontaRegistroCnab(240, MontaInicioSegmento("Q"),
+                           {
+                               {18, 1, Alfa, PegaTipoInscricaoSacado(Titulo)},
+                               {19, 15, Digitos, Sacado.CNPJCPF},
+                               {34, 30, Alfa, Sacado.NomeSacado},
+                               {64, 10, Alfa},
+                               {74, 40, Juntos, {&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento}},
+                               {114, 15, Alfa, Sacado.Bairro},
+                               {129, 8, Digitos, Sacado.CEP},
+                               {137, 15, Alfa, Sacado.Cidade},
+                               {152, 2, Alfa, Sacado.UF},
+                               {154, 1, Alfa, PegaTipoInscricaoAvalista(Titulo)},
+                               {155, 15, Digitos, Avalista.CNPJCPF},
+                               {170, 30, Alfa, Avalista.NomeAvalista},
+                               {200, 10, Alfa},
+                               {210, 3, Alfa, "000"},
+                               {213, 28, Alfa},
+                           });
 }
 
 std::string TVEZuBancoItau::MontaSegmentoR(const TVEZuTitulo& Titulo) {

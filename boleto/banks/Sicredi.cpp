@@ -105,8 +105,7 @@ std::string TVEZuBancoSicredi::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
   return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 
-std::string TVEZuBancoSicredi::FormataDataDesconto(const TVEZuTitulo& Titulo,
-                                                   const std::string& Mascara) {
+std::string TVEZuBancoSicredi::FormataDataDesconto(const TVEZuTitulo& Titulo, std::string_view Mascara) {
   if (Titulo.TipoDesconto == tdValorFixoAteDataInformada ||
       Titulo.TipoDesconto == tdPercentualAteDataInformada)
     return TVEZuBancoClass::FormataDataDesconto(Titulo, Mascara);

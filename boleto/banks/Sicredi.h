@@ -29,7 +29,7 @@ public:
   // agency digit, code, "10" and their modulo-11 digit.
   std::string MontaCampoLivreSicredi(const TVEZuTitulo& Titulo);
   // Only discounts of kinds 1 and 2 have a limit date; others give zeros.
-  std::string FormataDataDesconto(const TVEZuTitulo& Titulo, const std::string& Mascara) override;
+  std::string FormataDataDesconto(const TVEZuTitulo& Titulo, std::string_view Mascara) override;
   // In CNAB 400, "B" for kinds 2, 5 and 6 and "A" for the others.
   std::string PegaCodigoTipoDesconto(TVEZuTipoDesconto Tipo) override;
   // Kinds 0 to 6; any other gives an empty text and the letter " ".

@@ -1,5 +1,6 @@
 #include "platform/base/Codificacao.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -23,18 +24,32 @@ int ByteLatin1(char32_t C) {
   return C <= 0xFF ? static_cast<int>(C) : SemLugar;
 }
 
+// The position of the first byte from Pos on with its high bit, or the
+// text's size: sixteen bytes at a time, then one at a time.
+size_t FimDoAscii(std::string_view Texto, size_t Pos) {
+  for (; Pos + 16 <= Texto.size(); Pos += 16) {
+#ifdef __SSE2__
+    using Bytes16 = char __attribute__((vector_size(16)));
+    Bytes16 B;
+    std::memcpy(&B, Texto.data() + Pos, 16);
+    if (const unsigned Altos = static_cast<unsigned>(__builtin_ia32_pmovmskb128(B)))
+      return Pos + static_cast<size_t>(std::countr_zero(Altos));
+#else
+    uint64_t Metades[2];
+    std::memcpy(Metades, Texto.data() + Pos, 16);
+    if ((Metades[0] | Metades[1]) & 0x8080808080808080u) break;
+#endif
+  }
+  while (Pos < Texto.size() && static_cast<unsigned char>(Texto[Pos]) < 0x80) ++Pos;
+  return Pos;
+}
+
 // Runs of ASCII are copied as they are; every other character is looked up.
 // A character never takes more bytes than in UTF-8: the end of what was written.
 template <int (*Byte)(char32_t)>
 char* Codifica(char* Saida, std::string_view Texto) {
   for (size_t Pos = 0; Pos < Texto.size();) {
-    size_t Fim = Pos;
-    // Eight bytes at a time while none has its high bit.
-    for (uint64_t Oito; Fim + 8 <= Texto.size(); Fim += 8) {
-      std::memcpy(&Oito, Texto.data() + Fim, 8);
-      if (Oito & 0x8080808080808080u) break;
-    }
-    while (Fim < Texto.size() && static_cast<unsigned char>(Texto[Fim]) < 0x80) ++Fim;
+    const size_t Fim = FimDoAscii(Texto, Pos);
     std::memcpy(Saida, Texto.data() + Pos, Fim - Pos);
     Saida += Fim - Pos;
     Pos = Fim;
@@ -90,7 +105,12 @@ int ByteWindows1252(char32_t C) {
   return Etiqueta(C) ? Descartado : SemLugar;
 }
 
-void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
+namespace {
+
+// MaiusculasWindows1252; with SoLatinas, only the blocks of sixteen bytes
+// that hold a byte past ASCII.
+template <bool SoLatinas>
+void Maiusculas1252(char* Bytes, size_t Tamanho) {
   using Bytes16 = unsigned char __attribute__((vector_size(16)));
   // The letters 'a' to 'z' and 0xE0 to 0xFE but 0xF7 less 0x20; 0xFF to 0x9F.
   const auto Bloco = [](Bytes16 B) {
@@ -100,10 +120,21 @@ void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
     const Bytes16 Y = reinterpret_cast<Bytes16>(B == 0xFF);
     return ((B - (Letra & 0x20)) & ~Y) | (Y & 0x9F);
   };
+  const auto Latinos = [](Bytes16 B) {
+#ifdef __SSE2__
+    using Chars16 = char __attribute__((vector_size(16)));
+    return __builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(B)) != 0;
+#else
+    uint64_t Metades[2];
+    std::memcpy(Metades, &B, 16);
+    return ((Metades[0] | Metades[1]) & 0x8080808080808080u) != 0;
+#endif
+  };
   size_t I = 0;
   for (; I + 16 <= Tamanho; I += 16) {
     Bytes16 B;
     std::memcpy(&B, Bytes + I, 16);
+    if (SoLatinas && !Latinos(B)) continue;
     B = Bloco(B);
     std::memcpy(Bytes + I, &B, 16);
   }
@@ -114,6 +145,12 @@ void MaiusculasWindows1252(char* Bytes, size_t Tamanho) {
   B = Bloco(B);
   std::memcpy(Bytes + I, &B, Tamanho - I);
 }
+
+}  // namespace
+
+void MaiusculasWindows1252(char* Bytes, size_t Tamanho) { Maiusculas1252<false>(Bytes, Tamanho); }
+
+void MaiusculasLatinasWindows1252(char* Bytes, size_t Tamanho) { Maiusculas1252<true>(Bytes, Tamanho); }
 
 void AcrescentaWindows1252(std::string& Destino, std::string_view Texto) {
   Codifica<ByteWindows1252>(Destino, Texto);

@@ -23,6 +23,9 @@ int ByteWindows1252(char32_t Caractere);
 // Windows-1252 bytes in place as Utf8::Maiusculas changes their characters:
 // the ASCII and Latin-1 letters in capitals (0xFF, y with diaeresis, to 0x9F).
 void MaiusculasWindows1252(char* Bytes, size_t Tamanho);
+// The same of bytes whose ASCII letters are capitals already: the blocks of
+// sixteen with no byte past ASCII are left as they are.
+void MaiusculasLatinasWindows1252(char* Bytes, size_t Tamanho);
 
 namespace Utf8 {
 // The character at the byte position Pos, Pos moved past it; a byte that

@@ -11,11 +11,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "boleto/ArquivoCnab.h"
 #include "boleto/BancoClass.h"
 #include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
 #include "boleto/RegistroCnab.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
@@ -571,6 +573,74 @@ TEST(RegistroCnab, CamposPorFormato) {
   EXPECT_EQ(MontaRegistroCnab(7, Primeiros, Longa, {{6, 2, Inteiro, 7}}), "ab00c07");
   EXPECT_THROW(MontaRegistroCnab(7, Primeiros, Longa, {{5, 3, Inteiro, 7}}), std::logic_error);
   EXPECT_THROW(MontaRegistroCnab(7, Curta, Primeiros, {{6, 2, Inteiro, 7}}), std::logic_error);
+  // Texts joined by a blank, as the join written as Alfa.
+  const std::string Rua = "rua são joão", Numero = "12", Vazio;
+  EXPECT_EQ(MontaRegistroCnab(20, {{1, 20, Juntos, {&Rua, &Numero, &Vazio}}}), "rua são joão 12     ");
+  EXPECT_EQ(MontaRegistroCnab(6, {{1, 6, Juntos, {&Numero, &Rua}}}), "12 rua");
+}
+
+// A record of fields known as it is compiled has the bytes of the same
+// rows, field kind by field kind, for texts of every kind, in either
+// writing and with the same mark of the records the file's bytes cannot
+// hold; after rows or a tuple of such fields, and after the lines an entry
+// holds already.
+TEST(RegistroCnab, CamposAquiComoAsLinhas) {
+  using enum TFormatoCnab;
+  const std::string Numero = "12";
+  const TDateTime Dia = EncodeDate(2025, 3, 10);
+  const Currency Quantia = Currency::DeUnidades(1234567);
+  for (const std::string& Texto : Textos) {
+    SCOPED_TRACE(Texto);
+    const auto Campos = std::tuple(
+        CampoCnab<1, 10, Alfa>(Texto), CampoCnab<11, 8, Numerico>(Texto), CampoCnab<19, 5, Alfa, U'0'>(Texto),
+        CampoCnab<24, 6, Digitos>(Texto), CampoCnab<30, 5, Inteiro>(42), CampoCnab<35, 4, Inteiro>(-42),
+        CampoCnab<39, 13, Valor>(Quantia), CampoCnab<52, 6, Data>(Dia), CampoCnab<58, 8, DataLonga>(Dia),
+        CampoCnab<66, 40, Juntos>({&Texto, &Numero, &Texto}), CampoCnab<106, 3, Numerico, U' '>(Numero));
+    const auto Linhas = [&](TVEZuRegistroCnab& Registro) {
+      EscreveCampos(Registro, 108,
+                    {{1, 10, Alfa, Texto},
+                     {11, 8, Numerico, Texto},
+                     {19, 5, Alfa, Texto, U'0'},
+                     {24, 6, Digitos, Texto},
+                     {30, 5, Inteiro, 42},
+                     {35, 4, Inteiro, -42},
+                     {39, 13, Valor, Quantia},
+                     {52, 6, Data, Dia},
+                     {58, 8, DataLonga, Dia},
+                     {66, 40, Juntos, {&Texto, &Numero, &Texto}},
+                     {106, 3, Numerico, Numero, U' '}});
+    };
+    for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas}) {
+      std::string Esperado, Bytes;
+      bool Irregular;
+      {
+        TVEZuRegistroCnab Registro(Esperado, Escrita);
+        Linhas(Registro);
+        Irregular = Registro.Irregular();
+      }
+      {
+        TVEZuRegistroCnab Registro(Bytes, Escrita);
+        EscreveCamposAqui<108>(Registro, {}, Campos);
+        EXPECT_EQ(Registro.Irregular(), Irregular);
+      }
+      EXPECT_EQ(Bytes, Esperado);
+    }
+  }
+  // After the first rows, or fields of the same kind in a tuple, and after
+  // the lines of the entry.
+  const TCampoCnab Primeiros[] = {{1, 2, Alfa, "ab"}};
+  std::string Entrada;
+  AcrescentaRegistroCnab<4>(Entrada, Primeiros, std::tuple{CampoCnab<3, 2, Inteiro>(7)});
+  AcrescentaRegistroCnab<4>(Entrada, std::tuple{CampoCnab<1, 1, Alfa>("c"), CampoCnab<2, 1, Alfa>()},
+                            std::tuple{CampoCnab<3, 2, Numerico>(Numero)});
+  EXPECT_EQ(Entrada, "ab07\r\nc 12");
+  std::string Segmento;
+  AcrescentaRegistroCnab<20>(Segmento, CamposInicioSegmento240(104, 3, "P", "01"),
+                             std::tuple{CampoCnab<18, 3, Alfa>("fim")});
+  EXPECT_EQ(Segmento, MontaRegistroCnab(20, InicioSegmento240(104, 3, "P", "01"), {{18, 3, Alfa, "fim"}}));
+  // Rows that end elsewhere than where the fields take up.
+  EXPECT_THROW(AcrescentaRegistroCnab<4>(Entrada, Primeiros, std::tuple{CampoCnab<2, 3, Inteiro>(7)}),
+               std::logic_error);
 }
 
 // A field that does not start where the one before ends, a record that ends

@@ -173,21 +173,30 @@ TEST(Codificacao, IdaEVoltaDasPaginasDeCodigo) {
   EXPECT_EQ(Latin1ParaUtf8("a\xE7\xE3o"), "ação");
 }
 
-// Every character of Unicode, every byte, and malformed UTF-8 give what iconv gives.
+// Every character of Unicode, every byte, letters amid ASCII and malformed UTF-8 give what
+// iconv gives.
 TEST(Codificacao, TabelasDaoOQueIconvDa) {
   std::string Todos;
   for (char32_t C = 1; C <= 0x10FFFF; ++C)
     if (C < 0xD800 || C > 0xDFFF) Utf8::Acrescenta(Todos, C);
   std::string Bytes;
   for (int B = 1; B < 256; ++B) Bytes += static_cast<char>(B);
+  // A letter after and before runs of ASCII of every length around the
+  // blocks read at once.
+  std::string Letras;
+  for (size_t Antes = 0; Antes <= 40; ++Antes) Letras += std::string(Antes, 'a') + "é" + std::string(40 - Antes, 'b');
   const struct {
     const char* Nome;
     std::string Texto;
   } Casos[] = {
       {"todos os caracteres", Todos},
       {"todos os bytes", Bytes},
+      {"letras entre ASCII", Letras},
       {"cortado no fim", "a\xC3"},
-      {"cortado no meio", "\xC3" "a\xE2\x82" "b"},
+      {"cortado no meio",
+       "\xC3"
+       "a\xE2\x82"
+       "b"},
       {"longo demais", "\xC0\xAF\xE0\x80\xAF"},
       {"substituto", "\xED\xA0\x80"},
       {"acima de U+10FFFF", "\xF4\x90\x80\x80"},
@@ -218,7 +227,9 @@ TEST(Codificacao, TabelasDaoOQueIconvDa) {
 }
 
 // The capitals of the code page's bytes in place are those of their
-// characters, at every length and wherever a byte falls in its block.
+// characters, at every length and wherever a byte falls in its block; the
+// same of bytes whose ASCII letters are capitals already, which MaiusculasLatinas
+// changes only in the blocks that hold a byte past ASCII.
 TEST(Codificacao, MaiusculasDosBytesDeWindows1252) {
   std::string Bytes;
   for (int B = 1; B < 256; ++B) {
@@ -230,8 +241,13 @@ TEST(Codificacao, MaiusculasDosBytesDeWindows1252) {
     for (size_t Inicio = 0; Inicio < Bytes.size(); Inicio += 5) {
       std::string Texto = (Bytes + Bytes).substr(Inicio, Tamanho);
       const std::string Esperado = Utf8ParaWindows1252(Utf8::Maiusculas(Windows1252ParaUtf8(Texto)));
+      std::string Latinas = Texto;
+      for (char& C : Latinas)
+        if (C >= 'a' && C <= 'z') C = static_cast<char>(C - ('a' - 'A'));
       MaiusculasWindows1252(Texto.data(), Texto.size());
       ASSERT_EQ(Diferenca(Texto, Esperado), "") << Tamanho << " from " << Inicio;
+      MaiusculasLatinasWindows1252(Latinas.data(), Latinas.size());
+      ASSERT_EQ(Diferenca(Latinas, Esperado), "") << Tamanho << " from " << Inicio;
     }
 }
 
