@@ -78,7 +78,9 @@ TEST_F(GeraNFSaidaPeloXMLXvfb, ItemSemProdutoRiscado) {
   ASSERT_NE(Abas, nullptr);
   QTest::mouseClick(Abas->tabBar(), Qt::LeftButton, {}, Abas->tabBar()->tabRect(1).center());
   ASSERT_TRUE(UsuarioQt::Espera([&] { return F.PCNFe->ActivePage()->Name() == "TSItensNota"; }));
-  F.cdsItensNotaFiscalSaida.Last();
+  UsuarioQt::Clica(Widget(*F.DbGItens));
+  UsuarioQt::Tecla(Qt::Key_Down);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger() == 2; }));
   EXPECT_TRUE(F.ItemIncompleto());
   UsuarioQt::Espera([] { return false; }, 300);
   UsuarioQt::Fotografa(PASTA_SAIDA "/GeraNFSaidaPeloXMLItens.png");
