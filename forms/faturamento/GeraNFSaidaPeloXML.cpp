@@ -159,7 +159,7 @@ void TGeraNFSaidaPeloXML::CriaSelecao() {
     (*Destino)->SetTabStop(false);
     D.Linha().Campo(Caption, **Destino, 520);
   }
-  Selecao.SetHeight(Selecao.Height() + D.Altura() - 8);
+  Selecao.SetHeight(D.Altura());
   Selecao.SetAlign(alTop);
 }
 
