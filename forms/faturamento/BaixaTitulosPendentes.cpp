@@ -316,7 +316,7 @@ TKvDbEditDate* TBaixaTitulosPendentes::DataCheque(TDisposicao& D, const char* No
   E->AtribuiDataField(Campo);
   E->Kovra()->AplicaPadroesForm();
   E->Kovra()->SetObrigatorio(true);
-  FRotulos[Nome] = D.Campo(Caption, *E, LarguraDe("00/00/00000"));
+  FRotulos[Nome] = D.Campo(Caption, *E, LarguraDe("00/00/00000", *E->Font()));
   return E;
 }
 

@@ -102,11 +102,11 @@ TConsultaDFe::TConsultaDFe(TComponent* Dono) : TTelaGenerica(Dono, ConsultaDFe) 
   EdEmissaoInicial = Cria<TKvEditDate>(*this, "EdEmissaoInicial");
   EdEmissaoInicial->SetAnoQuatroCasa(true);
   EdEmissaoInicial->AtribuiValorData(Date() - 60);
-  Linha.Campo("Emissão de", *EdEmissaoInicial, LarguraDe("00/00/0000"));
+  Linha.Campo("Emissão de", *EdEmissaoInicial, LarguraDe("00/00/0000", *EdEmissaoInicial->Font()));
   EdEmissaoFinal = Cria<TKvEditDate>(*this, "EdEmissaoFinal");
   EdEmissaoFinal->SetAnoQuatroCasa(true);
   EdEmissaoFinal->AtribuiValorData(Date());
-  Linha.Campo("até", *EdEmissaoFinal, LarguraDe("00/00/0000"));
+  Linha.Campo("até", *EdEmissaoFinal, LarguraDe("00/00/0000", *EdEmissaoFinal->Font()));
   EdChaveDFe = Cria<TEdit>(*this, "EdChaveDFe");
   EdChaveDFe->SetReadOnly(true);
   EdChaveDFe->SetTabStop(false);
