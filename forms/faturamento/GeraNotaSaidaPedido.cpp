@@ -188,7 +188,17 @@ void TGeraNotaSaidaPedido::CriaSelecao() {
     KvAmbiente().AtribuiParamEmpresa(DbLCBOperacaoNota->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
     DbLCBOperacaoNota->Params.ParamByName("sServico").Value = Servico;
   };
-  D.Campo("Operação Nota", *DbLCBOperacaoNota, 400);
+  // The code typed, the description beside it.
+  const auto ComDescricao = [this, &D](TKvDbLookupComboBox& Combo, const char* Coluna, const char* Nome) {
+    Combo.KeyFieldAssociado = Coluna;
+    auto* Descricao = Cria<TEdit>(*this, Nome);
+    Descricao->SetReadOnly(true);
+    Descricao->SetTabStop(false);
+    D.Campo("", *Descricao, TTelaGenerica::LarguraDe(40));
+    Combo.AtribuiEditAssociado(Descricao);
+  };
+  D.Campo("Operação Nota", *DbLCBOperacaoNota, 90);
+  ComDescricao(*DbLCBOperacaoNota, "DESCRICAO", "EdOperacaoNota");
   DBLCBEntidade = CriaCaixaSelecao(this, "DBLCBEntidade", "ENTIDADES;", SqlClientesGeraNota, "CODIGO",
                                    "CODIGO;NOME;", "Código;Nome;");
   DBLCBEntidade->OnBeforeAtivaSelect = [this, Servico](TComponent*) {
@@ -196,7 +206,8 @@ void TGeraNotaSaidaPedido::CriaSelecao() {
     DBLCBEntidade->Params.ParamByName("FK_OPNOTAFISCAL").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOperacaoNota));
     DBLCBEntidade->Params.ParamByName("sServico").Value = Servico;
   };
-  D.Linha().Campo("Cliente", *DBLCBEntidade, 400);
+  D.Linha().Campo("Cliente", *DBLCBEntidade, 90);
+  ComDescricao(*DBLCBEntidade, "NOME", "EdEntidade");
   TWinControl* EditCliente = DBLCBEntidade->Edit();
   auto SaiCliente = EditCliente->OnExit;
   EditCliente->OnExit = [this, SaiCliente](TComponent* S) {

@@ -86,6 +86,9 @@ TEST_F(GeraNotaSaidaPedidoXvfb, DoisPedidosComItemRiscadoEmPng) {
         ASSERT_NE(F, nullptr);
         Digita(*F->DbLCBOperacaoNota, "1");
         Digita(*F->DBLCBEntidade, "10");
+        // Each code with its description beside it.
+        for (const auto& [Nome, Descricao] : {std::pair{"EdOperacaoNota", "VENDA"}, {"EdEntidade", "CONSTRUTORA"}})
+          EXPECT_EQ(dynamic_cast<TEdit&>(*F->FindComponent(Nome)).Text(), Descricao) << Nome;
         UsuarioQt::Clica(Widget(*F->BtnPesquisa));
         EXPECT_TRUE(UsuarioQt::Espera([&] { return F->cdsPedidos.Active() && F->cdsPedidos.RecordCount() == 2; }));
         Pedidos = F->cdsPedidos.RecordCount();
