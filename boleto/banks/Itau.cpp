@@ -41,8 +41,8 @@ std::string CampoLivreItau(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
 }
 
 struct TEspecieItau {
-  const char* Especie;
-  const char* Codigo;
+  std::string_view Especie;
+  std::string_view Codigo;
 };
 
 constexpr TEspecieItau EspeciesCnab240Itau[] = {
@@ -60,8 +60,8 @@ constexpr TEspecieItau EspeciesCnab400Itau[] = {
 // Remittance commands; a kind without a row, or "01" in its layout, is "01".
 struct TComandoRemessaItau {
   TVEZuTipoOcorrencia Tipo;
-  const char* Cnab240;
-  const char* Cnab400;
+  std::string_view Cnab240;
+  std::string_view Cnab400;
 };
 
 constexpr TComandoRemessaItau ComandosItau[] = {
