@@ -306,9 +306,7 @@ std::string TVEZuBancoClass::PegaCodigoTipoDiasProtesto(const TVEZuTitulo& Titul
   }
 }
 
-std::string TVEZuBancoClass::PegaAceiteAN(const TVEZuTitulo& Titulo) {
-  return Titulo.Aceite == acSim ? "A" : "N";
-}
+std::string TVEZuBancoClass::PegaAceiteAN(const TVEZuTitulo& Titulo) { return Aceite(Titulo); }
 
 std::string TVEZuBancoClass::PegaCodigoMora(const TVEZuTitulo& Titulo) {
   if (!Titulo.CodigoMora().empty()) return Titulo.CodigoMora();

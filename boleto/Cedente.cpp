@@ -19,17 +19,18 @@ std::string NumeroNoTamanho(const std::string& Valor, int Largura) {
 void TVEZuCedente::AtribuiAgencia(const std::string& Valor) {
   if (Valor == FAgencia) return;
   FAgencia = NumeroNoTamanho(Valor, VEZuBoleto.SeletorBanco().PegaTamanhoAgencia());
-  ++FVersaoAgenciaConta;
+  ++FVersaoIdentificacao;
 }
 
 void TVEZuCedente::AtribuiConta(const std::string& Valor) {
   if (Valor == FConta) return;
   FConta = NumeroNoTamanho(Valor, VEZuBoleto.SeletorBanco().PegaTamanhoConta());
-  ++FVersaoAgenciaConta;
+  ++FVersaoIdentificacao;
 }
 
 void TVEZuCedente::AtribuiCNPJCPF(const std::string& Valor) {
   if (Valor == FCNPJCPF) return;
+  ++FVersaoIdentificacao;
   // Letters and digits: a CNPJ may have letters.
   const std::string Caracteres = CaracteresCnpj(Valor);
   if (Caracteres.empty()) {

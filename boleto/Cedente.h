@@ -48,9 +48,9 @@ public:
   // A whole number other than 0 is written with zeros to the layout's length.
   void AtribuiAgencia(const std::string& Valor);
   void AtribuiConta(const std::string& Valor);
-  // Counts the changes of Agencia and Conta, so that what a layout makes of
-  // them can be kept while the count stays.
-  uint64_t VersaoAgenciaConta() const { return FVersaoAgenciaConta; }
+  // Counts the changes of Agencia, Conta and CNPJCPF, so that what a layout
+  // makes of them can be kept while the count stays.
+  uint64_t VersaoIdentificacao() const { return FVersaoIdentificacao; }
 
   const std::string& CNPJCPF() const { return FCNPJCPF; }
   // Validated as a CPF or CNPJ and stored formatted; an invalid number raises
@@ -59,5 +59,5 @@ public:
 
 private:
   std::string FAgencia, FConta, FCNPJCPF;
-  uint64_t FVersaoAgenciaConta = 0;
+  uint64_t FVersaoIdentificacao = 0;
 };

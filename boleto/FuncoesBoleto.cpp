@@ -389,7 +389,7 @@ std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data) {
   return Data > 0 && Data > Vencimento ? ZerosEsquerda(DiasEntre(Vencimento, Data), 2) : "00";
 }
 
-std::string CodigoPessoa(TVEZuPessoa Pessoa) {
+const char* CodigoPessoa(TVEZuPessoa Pessoa) {
   switch (Pessoa) {
     case pFisica: return "1";
     case pJuridica: return "2";

@@ -154,7 +154,7 @@ std::string Dias(int Quantidade, int Largura);
 // Days from the due date to Data in 2 digits; "00" without a date after it.
 std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data);
 // The kind of person: "1" a person, "2" a company, "9" any other.
-std::string CodigoPessoa(TVEZuPessoa Pessoa);
+const char* CodigoPessoa(TVEZuPessoa Pessoa);
 // An instruction code of 2 characters.
 std::string Instrucao(const std::string& Codigo);
 // Dates of return lines: "ddmmyy" at Posicao; DataComDia gives 0 for day "00".

@@ -32,7 +32,7 @@ std::string Sequencia(const TVEZuRemessa& Remessa, int Soma) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
 }
 
-std::string Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
+const char* Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
 
 std::string NossoNumero8(const TVEZuTitulo& Titulo) {
   return PreencheEsquerda(Titulo.NossoNumero(), 8);

@@ -24,7 +24,7 @@ bool MoraJurosMensal(const TVEZuTitulo& Titulo);
 // The number of the line after the last one of the remittance, in 6 digits;
 // Soma counts from the lines already there.
 std::string Sequencia(const TVEZuRemessa& Remessa, int Soma = 1);
-std::string Aceite(const TVEZuTitulo& Titulo);  // "A" or "N"
+const char* Aceite(const TVEZuTitulo& Titulo);  // "A" or "N"
 std::string NossoNumero8(const TVEZuTitulo& Titulo);
 std::string Cep(const TVEZuSacado& Sacado);
 // The message line Indice of the title, blank when it has fewer lines.

@@ -262,9 +262,8 @@ void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
                                            TVEZuRegistroCnab& Registro) {
   const TVEZuCedente& C = Cedente();
   const TContaTipo1& Conta = FContaTipo1;
-  if (((Conta.VersaoAgenciaConta ^ C.VersaoAgenciaConta()) |
-       Conta.Carteira.Diferenca(Titulo.Carteira()) | Conta.ContaDigito.Diferenca(C.ContaDigito)) !=
-      0)
+  if (((Conta.VersaoIdentificacao ^ C.VersaoIdentificacao()) | Conta.Carteira.Diferenca(Titulo.Carteira()) |
+       Conta.ContaDigito.Diferenca(C.ContaDigito)) != 0)
     PreparaContaTipo1(Titulo);
   // Sixteen characters, however many bytes. Of sixteen bytes, the first
   // fifteen are the numbers' (digits, or a sign); with the digit's byte
@@ -287,7 +286,7 @@ void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
     Campos.Zeros(NumeroDosDigitos(C.Conta()), 7);
     Campos.Esquerda(Utf8::ParteAparada(C.ContaDigito), 1);
   }
-  Conta.VersaoAgenciaConta = C.VersaoAgenciaConta();
+  Conta.VersaoIdentificacao = C.VersaoIdentificacao();
   Conta.ContaDigito.Guarda(C.ContaDigito);
   Conta.Carteira.Guarda(Titulo.Carteira());
 }

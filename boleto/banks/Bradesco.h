@@ -121,7 +121,7 @@ private:
   void EscreveContaTipo1(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
   // The account block of the carteira and beneficiary it was made of.
   struct TContaTipo1 {
-    uint64_t VersaoAgenciaConta = 0;  // the beneficiary's agency and account
+    uint64_t VersaoIdentificacao = 0;  // the beneficiary's it was made of
     TTextoCurto Carteira, ContaDigito;
     std::string Campos;  // their 16 positions in UTF-8
   } FContaTipo1;

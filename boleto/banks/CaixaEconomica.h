@@ -3,6 +3,7 @@
 // modality ("RG" or "SR", issued by the bank or by the beneficiary) and 15
 // digits, and a 6-digit beneficiary code with its own check digit.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,15 @@ private:
   std::string DigitoCaixa(const std::string& Texto);
   // 7 characters for file version 7, or 107 with batch version 67; else 6.
   std::string FormataCodigoCedente();
+  // Segment P's fields of the beneficiary: the agency's digits, its check
+  // digit and FormataCodigoCedente, made again when what they are made of changes.
+  struct TBeneficiarioSegmentoP {
+    uint64_t Versao = ~uint64_t{0};
+    std::string AgenciaDigitoDado, CodigoCedenteDado;
+    bool SeteDigitos = false;
+    std::string Agencia, AgenciaDigito, CodigoCedente;
+  } FBeneficiarioSegmentoP;
+  const TBeneficiarioSegmentoP& BeneficiarioSegmentoP();
   std::string CalculaDigitoCodigoCedente();
   // "11"/"14" for "RG", "21"/"24" for "SR", by who issues the boleto.
   std::string PegaCodigoModalidade(const TVEZuTitulo& Titulo);

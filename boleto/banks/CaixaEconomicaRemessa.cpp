@@ -4,6 +4,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/CaixaEconomica.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace {
@@ -281,9 +282,25 @@ std::string TVEZuCaixaEconomica::MontaMensagemSegmentoS(const TVEZuTitulo& Titul
                                 : Mensagem[0] + " / " + Mensagem[1];
 }
 
+const TVEZuCaixaEconomica::TBeneficiarioSegmentoP& TVEZuCaixaEconomica::BeneficiarioSegmentoP() {
+  const TVEZuCedente& C = Cedente();
+  TBeneficiarioSegmentoP& B = FBeneficiarioSegmentoP;
+  if (B.Versao != C.VersaoIdentificacao() || B.AgenciaDigitoDado != C.AgenciaDigito ||
+      B.CodigoCedenteDado != C.CodigoCedente || B.SeteDigitos != CodigoCedenteDeSeteDigitos()) {
+    B.Agencia = SoDigitos(C.Agencia());
+    B.AgenciaDigito = PrimeiroOuZero(C.AgenciaDigito);
+    B.CodigoCedente = FormataCodigoCedente();
+    B.Versao = C.VersaoIdentificacao();
+    B.AgenciaDigitoDado = C.AgenciaDigito;
+    B.CodigoCedenteDado = C.CodigoCedente;
+    B.SeteDigitos = CodigoCedenteDeSeteDigitos();
+  }
+  return B;
+}
+
 void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
                                            const TCamposInicioSegmento240& Inicio, std::string& Segmentos) {
-  const TVEZuCedente& C = Cedente();
+  const TBeneficiarioSegmentoP& Beneficiario = BeneficiarioSegmentoP();
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool ComJuros = Titulo.ValorMoraJuros > Currency();
   const std::string& CodigoMora = Titulo.CodigoMora();
@@ -297,9 +314,9 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
   AcrescentaRegistroCnab<240>(
       Segmentos, Inicio,
       std::tuple{
-          CampoCnab<18, 5, Digitos>(C.Agencia()),
-          CampoCnab<23, 1, Alfa>(PrimeiroOuZero(C.AgenciaDigito)),
-          CampoCnab<24, 7, Alfa, U'0'>(FormataCodigoCedente()),
+          CampoCnab<18, 5, Digitos>(Beneficiario.Agencia),
+          CampoCnab<23, 1, Alfa>(Beneficiario.AgenciaDigito),
+          CampoCnab<24, 7, Alfa, U'0'>(Beneficiario.CodigoCedente),
           CampoCnab<31, 10, Inteiro>(0),
           CampoCnab<41, 2, Alfa>(Modalidade),
           // The digits of the nosso número, as the full one (the modality and

@@ -41,8 +41,8 @@ std::string CampoLivreItau(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
 }
 
 struct TEspecieItau {
-  const char* Especie;
-  const char* Codigo;
+  std::string_view Especie;
+  std::string_view Codigo;
 };
 
 constexpr TEspecieItau EspeciesCnab240Itau[] = {
@@ -60,8 +60,8 @@ constexpr TEspecieItau EspeciesCnab400Itau[] = {
 // Remittance commands; a kind without a row, or "01" in its layout, is "01".
 struct TComandoRemessaItau {
   TVEZuTipoOcorrencia Tipo;
-  const char* Cnab240;
-  const char* Cnab400;
+  std::string_view Cnab240;
+  std::string_view Cnab400;
 };
 
 constexpr TComandoRemessaItau ComandosItau[] = {
@@ -84,6 +84,26 @@ constexpr TComandoRemessaItau ComandosItau[] = {
     {toRemessaOutrasAlteracoes, "01", "31"},
     {toRemessaBoletoHibrido, "01", "71"},
 };
+
+// The kind's command code in the layout.
+std::string_view ComandoRemessaItau(TVEZuTipoOcorrencia Tipo, TVEZuLayoutRemessa Layout) {
+  for (const TComandoRemessaItau& Comando : ComandosItau)
+    if (Comando.Tipo == Tipo) return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
+  return "01";
+}
+
+// The document kind's code in the layout: "99" for a kind without a row.
+std::string_view EspecieItau(const std::string& EspecieDoc, TVEZuLayoutRemessa Layout) {
+  if (Layout == c240) {
+    for (const TEspecieItau& E : EspeciesCnab240Itau)
+      if (Utf8::IguaisSemCaixa(EspecieDoc, E.Especie)) return E.Codigo;
+    return "99";
+  }
+  const std::string_view Especie = Utf8::ParteAparada(EspecieDoc);
+  for (const TEspecieItau& E : EspeciesCnab400Itau)
+    if (Especie == E.Especie) return E.Codigo;
+  return "99";
+}
 
 // Command codes read back, the same in both layouts; another code is toRemessaRegistrar.
 constexpr struct {
@@ -168,15 +188,7 @@ std::string TVEZuBancoItau::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 }
 
 std::string TVEZuBancoItau::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
-  if (Boleto().LayoutRemessa == c240) {
-    for (const TEspecieItau& E : EspeciesCnab240Itau)
-      if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
-    return "99";
-  }
-  const std::string_view Especie = Utf8::ParteAparada(Titulo.EspecieDoc);
-  for (const TEspecieItau& E : EspeciesCnab400Itau)
-    if (Especie == E.Especie) return E.Codigo;
-  return "99";
+  return std::string(EspecieItau(Titulo.EspecieDoc, Boleto().LayoutRemessa));
 }
 
 std::string TVEZuBancoItau::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
@@ -184,21 +196,38 @@ std::string TVEZuBancoItau::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoItau::PegaCodigoInscricaoEmpresa(const TVEZuTitulo& Titulo) {
-  const std::string Avalista = SoDigitos(Titulo.Sacado.SacadoAvalista.CNPJCPF);
-  if (Boleto().LayoutRemessa == c400 && !Avalista.empty()) {
-    if (Avalista.size() == 11) return "3";
-    if (Avalista.size() == 14) return "4";
+  return CodigoInscricaoEmpresa(Titulo);
+}
+
+const char* TVEZuBancoItau::CodigoInscricaoEmpresa(const TVEZuTitulo& Titulo) {
+  const std::string& Avalista = Titulo.Sacado.SacadoAvalista.CNPJCPF;
+  const auto Digitos = std::count_if(Avalista.begin(), Avalista.end(), [](char C) { return C >= '0' && C <= '9'; });
+  if (Boleto().LayoutRemessa == c400 && Digitos > 0) {
+    if (Digitos == 11) return "3";
+    if (Digitos == 14) return "4";
     return "9";
   }
   return CodigoPessoa(Cedente().TipoInscricao);
 }
 
+const TVEZuBancoItau::TDigitosBeneficiario& TVEZuBancoItau::DigitosBeneficiario() {
+  const TVEZuCedente& C = Cedente();
+  TDigitosBeneficiario& Digitos = FDigitosBeneficiario;
+  if (Digitos.Versao != C.VersaoIdentificacao()) {
+    Digitos.Documento = SoDigitos(C.CNPJCPF());
+    Digitos.Agencia = SoDigitos(C.Agencia());
+    Digitos.Conta = SoDigitos(C.Conta());
+    Digitos.Versao = C.VersaoIdentificacao();
+  }
+  return Digitos;
+}
+
 void TVEZuBancoItau::AtribuiDadosProtesto(const TVEZuTitulo& Titulo) {
-  const std::string Codigo = PegaCodigoProtestoNegativacao(Titulo);
-  if (Codigo == "7") {
+  const TVEZuCodigoProtestoNegativacao Codigo = Titulo.CodigoProtestoNegativacao;
+  if (Codigo == cpnNegativar) {
     DataProtestoNegativacao = Titulo.DataNegativacao;
     DiasProtestoNegativacao = std::to_string(Titulo.DiasDeNegativacao);
-  } else if (Codigo == "3" || Codigo == "8") {
+  } else if (Codigo == cpnNaoProtestar || Codigo == cpnNegativarSemProtesto) {
     DataProtestoNegativacao = 0;
     DiasProtestoNegativacao = "0";
   } else {
@@ -207,9 +236,8 @@ void TVEZuBancoItau::AtribuiDadosProtesto(const TVEZuTitulo& Titulo) {
   }
 }
 
-std::string TVEZuBancoItau::PrazoProtesto(const TVEZuTitulo& Titulo) const {
-  if (DataProtestoNegativacao != 0 && DataProtestoNegativacao > Titulo.Vencimento())
-    return PreencheEsquerda(DiasProtestoNegativacao, 2);
+std::string_view TVEZuBancoItau::PrazoProtesto(const TVEZuTitulo& Titulo) const {
+  if (DataProtestoNegativacao != 0 && DataProtestoNegativacao > Titulo.Vencimento()) return DiasProtestoNegativacao;
   return "00";
 }
 
@@ -248,10 +276,7 @@ TVEZuTipoOcorrencia TVEZuBancoItau::ConverteCodigoParaOcorrenciaRemessa(int Codi
 }
 
 std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TComandoRemessaItau& Comando : ComandosItau)
-    if (Comando.Tipo == Tipo)
-      return Boleto().LayoutRemessa == c240 ? Comando.Cnab240 : Comando.Cnab400;
-  return "01";
+  return std::string(ComandoRemessaItau(Tipo, Boleto().LayoutRemessa));
 }
 
 // CNAB 400.
@@ -277,18 +302,19 @@ void TVEZuBancoItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
 void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade,
                                         TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
+  const TDigitosBeneficiario& Beneficiario = DigitosBeneficiario();
   const TVEZuSacado& Sacado = Titulo.Sacado;
-  const std::string Inscricao = PegaCodigoInscricaoEmpresa(Titulo);
-  const std::string& Documento =
-      Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : C.CNPJCPF();
+  const std::string_view Inscricao = CodigoInscricaoEmpresa(Titulo);
+  const std::string_view Documento =
+      Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : Beneficiario.Documento;
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas<400>(std::tuple{
       CampoCnab<1, 1, Alfa>("1"),
       CampoCnab<2, 2, Numerico>(Inscricao),
       CampoCnab<4, 14, Digitos>(Documento),
-      CampoCnab<18, 4, Digitos>(C.Agencia()),
+      CampoCnab<18, 4, Digitos>(Beneficiario.Agencia),
       CampoCnab<22, 2, Alfa>("00"),
-      CampoCnab<24, 5, Digitos>(C.Conta()),
+      CampoCnab<24, 5, Digitos>(Beneficiario.Conta),
       CampoCnab<29, 1, Alfa>(C.ContaDigito),
       CampoCnab<30, 4, Alfa>(),
       CampoCnab<34, 4, Alfa>("0000"),
@@ -298,14 +324,14 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
       CampoCnab<84, 3, Numerico, U' '>(Titulo.Carteira()),
       CampoCnab<87, 21, Alfa>(),
       CampoCnab<108, 1, Alfa>("I"),
-      CampoCnab<109, 2, Alfa>(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)),
+      CampoCnab<109, 2, Alfa>(ComandoRemessaItau(Titulo.Ocorrencia.Tipo, c400)),
       CampoCnab<111, 10, Alfa>(Titulo.NumeroDocumento),
       CampoCnab<121, 6, Data>(Titulo.Vencimento()),
       CampoCnab<127, 13, Valor>(Titulo.ValorDocumento()),
       CampoCnab<140, 3, Inteiro>(Numero),
       CampoCnab<143, 5, Inteiro>(0),
-      CampoCnab<148, 2, Numerico>(PegaCodigoEspecieDoc(Titulo)),
-      CampoCnab<150, 1, Alfa>(PegaAceiteAN(Titulo)),
+      CampoCnab<148, 2, Numerico>(EspecieItau(Titulo.EspecieDoc, c400)),
+      CampoCnab<150, 1, Alfa>(Aceite(Titulo)),
       CampoCnab<151, 6, Data>(Titulo.DataDocumento),
       CampoCnab<157, 2, Numerico>(Utf8::ParteAparada(Titulo.Instrucao1)),
       CampoCnab<159, 2, Numerico>(Utf8::ParteAparada(Titulo.Instrucao2)),
@@ -314,7 +340,7 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
       CampoCnab<180, 13, Valor>(Titulo.ValorDesconto > Currency(0) ? Titulo.ValorDesconto : Currency()),
       CampoCnab<193, 13, Valor>(Titulo.ValorIOF),
       CampoCnab<206, 13, Valor>(Titulo.ValorAbatimento),
-      CampoCnab<219, 2, Numerico>(PegaTipoInscricaoSacado(Titulo)),
+      CampoCnab<219, 2, Numerico>(CodigoPessoa(Sacado.Pessoa)),
       CampoCnab<221, 14, Digitos>(Sacado.CNPJCPF),
       CampoCnab<235, 30, Alfa>(Sacado.NomeSacado),
       CampoCnab<265, 10, Alfa>(),
@@ -326,7 +352,7 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
       CampoCnab<352, 30, Alfa>(Sacado.SacadoAvalista.NomeAvalista),
       CampoCnab<382, 4, Alfa>(),
       CampoCnab<386, 6, Alfa>(FormataDataMora(Titulo, "ddmmyy")),
-      CampoCnab<392, 2, Alfa>(PrazoProtesto(Titulo)),
+      CampoCnab<392, 2, Numerico>(PrazoProtesto(Titulo)),
       CampoCnab<394, 1, Alfa>(),
       CampoCnab<395, 6, Inteiro>(Quantidade + 1),
   });
@@ -491,44 +517,45 @@ std::string TVEZuBancoItau::MontaSegmentoP(const TVEZuTitulo& Titulo) {
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool Baixa = Titulo.DataBaixa != 0 && Titulo.DataBaixa > Vencimento;
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, MontaInicioSegmento("P"), {
-      {18, 1, Alfa, "0"},
-      {19, 4, Digitos, C.Agencia()},
-      {23, 1, Alfa},
-      {24, 7, Alfa, "0000000"},
-      {31, 5, Digitos, C.Conta()},
-      {36, 1, Alfa},
-      {37, 1, Alfa, C.ContaDigito},
-      {38, 3, Numerico, Titulo.Carteira(), U' '},
-      {41, 8, Numerico, Titulo.NossoNumero()},
-      {49, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
-      {50, 8, Alfa},
-      {58, 5, Alfa, "00000"},
-      {63, 10, Alfa, Titulo.NumeroDocumento},
-      {73, 5, Alfa},
-      {78, 8, Alfa, DataItau(Vencimento, "ddmmyyyy")},
-      {86, 15, Valor, Titulo.ValorDocumento()},
-      {101, 5, Alfa, "00000"},
-      {106, 1, Alfa, "0"},
-      {107, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
-      {109, 1, Alfa, PegaAceiteAN(Titulo)},
-      {110, 8, Alfa, DataItau(Titulo.DataDocumento, "ddmmyyyy")},
-      {118, 1, Alfa, "0"},
-      {119, 8, Alfa, FormataDataMora(Titulo, "ddmmyyyy")},
-      {127, 15, Alfa, ValorPositivo(Titulo.ValorMoraJuros, 15)},
-      {142, 1, Alfa, "0"},
-      {143, 8, Alfa, FormataDataDesconto(Titulo, "ddmmyyyy")},
-      {151, 15, Alfa, ValorPositivo(Titulo.ValorDesconto, 15)},
-      {166, 15, Valor, Titulo.ValorIOF},
-      {181, 15, Valor, Titulo.ValorAbatimento},
-      {196, 25, Alfa, Titulo.SeuNumero},
-      {221, 1, Alfa, PegaCodigoProtestoNegativacao(Titulo)},
-      {222, 2, Alfa, PrazoProtesto(Titulo)},
-      {224, 1, Alfa, Baixa ? "1" : "0"},
-      {225, 2, Alfa, Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2) : "00"},
-      {227, 13, Inteiro, 0},
-      {240, 1, Alfa},
-  });
+  return MontaRegistroCnab(240, MontaInicioSegmento("P"),
+                           {
+                               {18, 1, Alfa, "0"},
+                               {19, 4, Digitos, C.Agencia()},
+                               {23, 1, Alfa},
+                               {24, 7, Alfa, "0000000"},
+                               {31, 5, Digitos, C.Conta()},
+                               {36, 1, Alfa},
+                               {37, 1, Alfa, C.ContaDigito},
+                               {38, 3, Numerico, Titulo.Carteira(), U' '},
+                               {41, 8, Numerico, Titulo.NossoNumero()},
+                               {49, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+                               {50, 8, Alfa},
+                               {58, 5, Alfa, "00000"},
+                               {63, 10, Alfa, Titulo.NumeroDocumento},
+                               {73, 5, Alfa},
+                               {78, 8, Alfa, DataItau(Vencimento, "ddmmyyyy")},
+                               {86, 15, Valor, Titulo.ValorDocumento()},
+                               {101, 5, Alfa, "00000"},
+                               {106, 1, Alfa, "0"},
+                               {107, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+                               {109, 1, Alfa, PegaAceiteAN(Titulo)},
+                               {110, 8, Alfa, DataItau(Titulo.DataDocumento, "ddmmyyyy")},
+                               {118, 1, Alfa, "0"},
+                               {119, 8, Alfa, FormataDataMora(Titulo, "ddmmyyyy")},
+                               {127, 15, Alfa, ValorPositivo(Titulo.ValorMoraJuros, 15)},
+                               {142, 1, Alfa, "0"},
+                               {143, 8, Alfa, FormataDataDesconto(Titulo, "ddmmyyyy")},
+                               {151, 15, Alfa, ValorPositivo(Titulo.ValorDesconto, 15)},
+                               {166, 15, Valor, Titulo.ValorIOF},
+                               {181, 15, Valor, Titulo.ValorAbatimento},
+                               {196, 25, Alfa, Titulo.SeuNumero},
+                               {221, 1, Alfa, PegaCodigoProtestoNegativacao(Titulo)},
+                               {222, 2, Numerico, PrazoProtesto(Titulo)},
+                               {224, 1, Alfa, Baixa ? "1" : "0"},
+                               {225, 2, Alfa, Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2) : "00"},
+                               {227, 13, Inteiro, 0},
+                               {240, 1, Alfa},
+                           });
 }
 
 std::string TVEZuBancoItau::MontaSegmentoQ(const TVEZuTitulo& Titulo) {

@@ -82,8 +82,17 @@ protected:
 
 private:
   // The protest deadline of the records: the days when the date falls after
-  // the due date, else "00".
-  std::string PrazoProtesto(const TVEZuTitulo& Titulo) const;
+  // the due date, else "00"; written as a number in two positions.
+  std::string_view PrazoProtesto(const TVEZuTitulo& Titulo) const;
+  // PegaCodigoInscricaoEmpresa's code.
+  const char* CodigoInscricaoEmpresa(const TVEZuTitulo& Titulo);
+  // The beneficiary's document, agency and account as their digits, made
+  // again when the beneficiary's change.
+  struct TDigitosBeneficiario {
+    uint64_t Versao = ~uint64_t{0};
+    std::string Documento, Agencia, Conta;
+  } FDigitosBeneficiario;
+  const TDigitosBeneficiario& DigitosBeneficiario();
   // The detail's records, each after the Quantidade (or Sequencia) lines before it.
   void AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade, TVEZuRemessa Remessa);
   void AcrescentaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade, TVEZuRemessa Remessa);

@@ -394,6 +394,47 @@ TEST(CaixaEconomicaCnab240, CabecalhosESegmentos) {
                   {100, 229, std::string(80, ' ') + "jose@exemplo.com.br" + std::string(31, ' ')}});
 }
 
+// Segment P of a title written after the beneficiary's agency, its digit
+// or code changed gives them as one set up so from the start does.
+TEST(CaixaEconomicaCnab240, BeneficiarioAlteradoEntreTitulos) {
+  const struct {
+    std::function<void(TVEZuCedente&)> Altera;
+    const char* Esperado;
+  } Casos[] = {
+      {[](TVEZuCedente& C) { C.AtribuiAgencia("4321"); },
+       "04321"
+       "5"
+       "1234560"},
+      {[](TVEZuCedente& C) { C.AgenciaDigito = "9"; },
+       "01234"
+       "9"
+       "1234560"},
+      {[](TVEZuCedente& C) { C.CodigoCedente = "654321"; },
+       "01234"
+       "5"
+       "6543210"},
+  };
+  const auto SegmentoP = [](TVEZuBoleto& Boleto, const TVEZuTitulo& T) {
+    return Posicoes(LinhasDaRemessa({Boleto.Banco.BancoClass().MontaDetalheRemessa240(T)})[0], 18, 30);
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Esperado);
+    TVEZuBoleto Boleto;
+    PreparaCaixaEconomicaCnab(Boleto, c240);
+    const TVEZuTitulo& T = NovoTituloCaixaEconomicaCnab(Boleto);
+    EXPECT_EQ(SegmentoP(Boleto, T),
+              "01234"
+              "5"
+              "1234560");
+    Caso.Altera(Boleto.Cedente);
+    EXPECT_EQ(SegmentoP(Boleto, T), Caso.Esperado);
+    TVEZuBoleto Novo;
+    PreparaCaixaEconomicaCnab(Novo, c240);
+    Caso.Altera(Novo.Cedente);
+    EXPECT_EQ(SegmentoP(Novo, NovoTituloCaixaEconomicaCnab(Novo)), Caso.Esperado);
+  }
+}
+
 TEST(CaixaEconomicaCnab240, CamposDosSegmentos) {
   const struct {
     const char* Caso;

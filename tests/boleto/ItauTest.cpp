@@ -2,6 +2,8 @@
 // CNAB 400 records "1", "2", "5", 6-1, 6-2 and "3".
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "boleto/Boleto.h"
 #include "boleto/banks/Itau.h"
 #include "tests/boleto/Cnab.h"
@@ -325,6 +327,49 @@ TEST(Itau, Registro1) {
   EXPECT_EQ(Posicoes(DetalheItau(Boleto, T)[0], 1, 17), "10444555666000199");
   T.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
   EXPECT_EQ(Posicoes(DetalheItau(Boleto, T)[0], 1, 17), "10300012345678909");
+}
+
+// A beneficiary whose document, agency or account changed after a title was
+// written writes the next one as one set up so from the start does.
+TEST(Itau, BeneficiarioAlteradoEntreTitulos) {
+  const struct {
+    std::function<void(TVEZuCedente&)> Altera;
+    const char* Esperado;  // positions 4 to 28
+  } Casos[] = {
+      {[](TVEZuCedente& C) { C.AtribuiCNPJCPF("11.444.777/0001-61"); },
+       "11444777000161"
+       "0278"
+       "00"
+       "39232"},
+      {[](TVEZuCedente& C) { C.AtribuiAgencia("1234"); },
+       "11222333000181"
+       "1234"
+       "00"
+       "39232"},
+      {[](TVEZuCedente& C) { C.AtribuiConta("54321"); },
+       "11222333000181"
+       "0278"
+       "00"
+       "54321"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Esperado);
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, cobItau);
+    TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
+    EXPECT_EQ(Posicoes(DetalheItau(Boleto, T)[0], 4, 28),
+              "11222333000181"
+              "0278"
+              "00"
+              "39232");
+    Caso.Altera(Boleto.Cedente);
+    const std::string Depois = DetalheItau(Boleto, T)[0];
+    EXPECT_EQ(Posicoes(Depois, 4, 28), Caso.Esperado);
+    TVEZuBoleto Novo;
+    PreparaCedente(Novo, cobItau);
+    Caso.Altera(Novo.Cedente);
+    EXPECT_EQ(Depois, DetalheItau(Novo, NovoTituloItau(Novo, "109", "1"))[0]);
+  }
 }
 
 TEST(Itau, Registros2E5) {
