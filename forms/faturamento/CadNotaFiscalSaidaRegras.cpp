@@ -20,6 +20,7 @@
 #include "forms/faturamento/FiltroNFSaida.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
@@ -451,6 +452,17 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
                                            .Quantidades = {"QUANTIDADEITEM"},
                                            .Valores = {"VALORUNITARIO"}},
                                           {.DataSet = &T.cdsMovtoLoteProduto, .Quantidades = {"QUANTIDADE"}}}});
+  // Installment amounts are money: two decimals, whatever the store's.
+  TKvClientDataSet& Parcelas = T.cdsParcelasReceber();
+  const auto DuasCasas = [](TClientDataSet& D) {
+    for (const char* Nome : {"VALORPARCELA", "VALORTOTAL"})
+      if (TField* F = D.FindField(Nome)) F->DisplayFormat = FormatoDecimais(2);
+  };
+  if (Parcelas.Active()) DuasCasas(Parcelas);
+  Parcelas.AfterOpen = [DuasCasas, Anterior = Parcelas.AfterOpen](TClientDataSet& D) {
+    if (Anterior) Anterior(D);
+    DuasCasas(D);
+  };
   if (T.PkLocacao != 0 && R.GeraNotaRemessaRetornoLocacao)
     R.GeraNotaRemessaRetornoLocacao(T, T.PkLocacao, T.TipoNotaLocacao);
 }

@@ -70,6 +70,8 @@ TEST_F(NotaSaidaFinanceiroXvfb, CondicaoDigitadaGeraParcelasGravadas) {
   ASSERT_NE(Grade, nullptr);
   EXPECT_TRUE(UsuarioQt::Espera([&] { return Grade->model() && Grade->model()->rowCount() == 2; }));
   EXPECT_TRUE(Widget(*Forma, "BtnParcelas")->isEnabled());
+  // The amounts as money, whatever the store's decimals.
+  for (const int Coluna : {3, 4}) EXPECT_EQ(Grade->model()->index(0, Coluna).data().toString(), "500,00");
   UsuarioQt::Espera([] { return false; }, 300);
   EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(PASTA_SAIDA "/NotaSaidaFinanceiro.png", "PNG"));
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
