@@ -87,8 +87,10 @@ private:
     if (T.DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger() != 0) {
       T.EhOperacaoDevolucao = T.FinalidadeOperacao() == 4;
       T.EhOperacaoImportacao = Coluna("OPERACAOIMPORTACAO") == "S";
-      if (TLabel* Rotulo = RotuloCliente())
+      if (TLabel* Rotulo = RotuloCliente()) {
         Rotulo->SetCaption(Coluna("SOLICITACLIENTEFORNECEDOR") == "C" ? "Cliente" : "Fornecedor");
+        AbreEspacoAoRotulo(*Rotulo);
+      }
     }
     if (!T.DataSet().EmEdicao()) return;
     HabilitaNotaOrigem();
@@ -114,6 +116,19 @@ private:
     }
     if (TWinControl* Serie = T.ControleDoCampo("FK_SERIENFORIGEM"))
       if (TKovraProp* Kovra = KovraDe(*Serie)) Kovra->SetObrigatorio(Complementar);
+  }
+  // A label (sized to its caption) that a new caption made reach its control
+  // pushes the control and what follows it on the row to the right, leaving
+  // the layout's 4 pixels between them.
+  static void AbreEspacoAoRotulo(TLabel& Rotulo) {
+    const TWinControl* Controle = Rotulo.FocusControl();
+    if (!Controle || !Rotulo.Parent()) return;
+    const int Falta = Rotulo.Left() + Rotulo.Width() + 4 - Controle->Left();
+    if (Falta <= 0) return;
+    const int Inicio = Controle->Left();
+    for (TControl* C : Rotulo.Parent()->Controls())
+      if (C->Left() >= Inicio && C->Top() < Rotulo.Top() + Rotulo.Height() && C->Top() + C->Height() > Rotulo.Top())
+        C->SetLeft(C->Left() + Falta);
   }
   // The label written beside the customer lookup.
   TLabel* RotuloCliente() {

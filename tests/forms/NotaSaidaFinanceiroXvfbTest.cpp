@@ -72,6 +72,14 @@ TEST_F(NotaSaidaFinanceiroXvfb, CondicaoDigitadaGeraParcelasGravadas) {
   EXPECT_TRUE(Widget(*Forma, "BtnParcelas")->isEnabled());
   // The amounts as money, whatever the store's decimals.
   for (const int Coluna : {3, 4}) EXPECT_EQ(Grade->model()->index(0, Coluna).data().toString(), "500,00");
+  // A supplier's operation: its whole caption before the entity's lookup.
+  TWinControl* Entidade = Nota.ControleDoCampo("FK_ENTIDADES");
+  ASSERT_NE(Entidade, nullptr);
+  for (TControl* C : Entidade->Parent()->Controls())
+    if (auto* Rotulo = dynamic_cast<TLabel*>(C); Rotulo && Rotulo->FocusControl() == Entidade) {
+      EXPECT_EQ(Rotulo->Caption(), "Fornecedor");
+      EXPECT_LT(Rotulo->Left() + Rotulo->Width(), Entidade->Left());
+    }
   UsuarioQt::Espera([] { return false; }, 300);
   EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(PASTA_SAIDA "/NotaSaidaFinanceiro.png", "PNG"));
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
