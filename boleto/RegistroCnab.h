@@ -848,9 +848,16 @@ template <size_t Tamanho, class... TCampos>
                                                      const std::tuple<TCampos...>& Campos) {
   static_assert(CamposCnab::Seguidos<Tamanho, TCampos...>(), "the fields follow one another to the record's end");
   constexpr size_t Primeira = std::tuple_element_t<0, std::tuple<TCampos...>>::Posicao;
-  TTrechoCnab Trecho(Registro, Tamanho);
-  if (const size_t Proxima = EscreveCamposDesde(Trecho, 1, Primeiros); Proxima != Primeira)
-    CamposCnab::ForaDoLugar(Primeira, Proxima);
+  // The rows in a stretch of their own: a stretch handed to a call may be
+  // changed by any byte stored after it, so its cursor would be read again
+  // for each field.
+  size_t Proxima = 1;
+  if (!Primeiros.empty()) {
+    TTrechoCnab Inicio(Registro, Primeira - 1);
+    Proxima = EscreveCamposDesde(Inicio, 1, Primeiros);
+  }
+  if (Proxima != Primeira) CamposCnab::ForaDoLugar(Primeira, Proxima);
+  TTrechoCnab Trecho(Registro, Tamanho + 1 - Primeira);
   std::apply(
       [&Trecho](const TCampos&... Campo) {
         (EscreveFormato<TCampos::Formato>(Trecho, Campo.Valor, TCampos::Largura, TCampos::Caractere), ...);
