@@ -244,14 +244,10 @@ struct TConvertido {
       ++Lido;
       continue;
     }
-    // U+00A0 to U+00FF, the accented letters among them, are their own byte.
-    if ((C == 0xC3 || C == 0xC2) && Lido + 1 < Texto.size()) {
-      const unsigned char Segundo = static_cast<unsigned char>(Texto[Lido + 1]);
-      if ((Segundo & 0xC0) == 0x80 && (C == 0xC3 || Segundo >= 0xA0)) {
-        Saida[Escrito++] = static_cast<char>(C == 0xC3 ? Segundo + 0x40 : Segundo);
-        Lido += 2;
-        continue;
-      }
+    if (const int Letra = ByteLatino(Texto, Lido); Letra >= 0) {
+      Saida[Escrito++] = static_cast<char>(Letra);
+      Lido += 2;
+      continue;
     }
     const int Byte = ByteWindows1252(Utf8::Proximo(Texto, Lido));
     if (Byte >= 0)

@@ -54,16 +54,11 @@ char* Codifica(char* Saida, std::string_view Texto) {
     Saida += Fim - Pos;
     Pos = Fim;
     if (Pos == Texto.size()) break;
-    // U+00A0 to U+00FF, the accented letters among them, are their own byte
-    // in both code pages: taken without decoding.
-    const unsigned char C = static_cast<unsigned char>(Texto[Pos]);
-    if ((C == 0xC3 || C == 0xC2) && Pos + 1 < Texto.size()) {
-      const unsigned char Segundo = static_cast<unsigned char>(Texto[Pos + 1]);
-      if ((Segundo & 0xC0) == 0x80 && (C == 0xC3 || Segundo >= 0xA0)) {
-        *Saida++ = static_cast<char>(C == 0xC3 ? Segundo + 0x40 : Segundo);
-        Pos += 2;
-        continue;
-      }
+    // Taken without decoding.
+    if (const int Letra = ByteLatino(Texto, Pos); Letra >= 0) {
+      *Saida++ = static_cast<char>(Letra);
+      Pos += 2;
+      continue;
     }
     const int B = Byte(Utf8::Proximo(Texto, Pos));
     if (B >= 0)

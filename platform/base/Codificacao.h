@@ -20,6 +20,16 @@ char* EscreveWindows1252(char* Saida, std::string_view Texto);
 // are dropped, as glibc's converters drop them.
 constexpr int SemLugar = -1, Descartado = -2;
 int ByteWindows1252(char32_t Caractere);
+// The byte of the character of two bytes at Pos when it is one of U+00A0 to
+// U+00FF, the accented letters among them, its own byte in Windows-1252 and
+// Latin-1 alike; -1 for any other.
+inline int ByteLatino(std::string_view Texto, size_t Pos) {
+  const unsigned char C = static_cast<unsigned char>(Texto[Pos]);
+  if ((C != 0xC3 && C != 0xC2) || Pos + 1 >= Texto.size()) return -1;
+  const unsigned char Segundo = static_cast<unsigned char>(Texto[Pos + 1]);
+  if ((Segundo & 0xC0) != 0x80 || (C == 0xC2 && Segundo < 0xA0)) return -1;
+  return C == 0xC3 ? Segundo + 0x40 : Segundo;
+}
 // Windows-1252 bytes in place as Utf8::Maiusculas changes their characters:
 // the ASCII and Latin-1 letters in capitals (0xFF, y with diaeresis, to 0x9F).
 void MaiusculasWindows1252(char* Bytes, size_t Tamanho);
