@@ -152,16 +152,22 @@ protected:
     DriverPeloXML::Digita(Codigo);
     DriverPeloXML::Pressiona(Teclas::VK_TAB);
   }
-  // The file typed, operation 40 chosen and confirmed.
-  static void Confirma(TGeraNFSaidaPeloXML& F, const std::string& Arquivo) {
+  // The file typed, the operation (40 unless given) chosen and confirmed.
+  static void Confirma(TGeraNFSaidaPeloXML& F, const std::string& Arquivo, const std::string& Operacao = "40") {
     if (!Arquivo.empty()) {
       DriverPeloXML::Clica(*F.ECArquivoXML);
       F.ECArquivoXML->SelectAll();
       DriverPeloXML::Digita(Arquivo);
       DriverPeloXML::Pressiona(Teclas::VK_TAB);
     }
-    Digita(*F.DbLCBOpNotaFiscal, "40");
+    Digita(*F.DbLCBOpNotaFiscal, Operacao);
     DriverPeloXML::Clica(*F.BtnConfirma);
+  }
+  // The open invoice dropped ("Sim" to the question) and the dialog left.
+  void CancelaESai(TGeraNFSaidaPeloXML& F) {
+    Roteiro.Responde("Sim");
+    DriverPeloXML::Clica(*F.BtnCancela);
+    DriverPeloXML::Clica(*F.BtnSair);
   }
   int Abre(const std::function<void(TGeraNFSaidaPeloXML&)>& Acao) {
     Janelas.QuandoAbrir([&](TCustomForm& F) { Acao(dynamic_cast<TGeraNFSaidaPeloXML&>(F)); });
@@ -534,9 +540,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, QuantidadeEstoquePelaUnidade) {
       GravaItem(F);
       EXPECT_DOUBLE_EQ(F.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(),
                        C.Digitavel ? 7 : C.Estoque);
-      Roteiro.Responde("Sim");
-      DriverPeloXML::Clica(*F.BtnCancela);
-      DriverPeloXML::Clica(*F.BtnSair);
+      CancelaESai(F);
     });
   }
 }
@@ -564,9 +568,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoPeloCodigoDoFornecedor) {
       EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), C.Grade);
       EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CalcCodigoBarra").AsString(), "");
       EXPECT_EQ(F.BtnInclueProduto->Enabled(), C.Grade == 0);
-      Roteiro.Responde("Sim");
-      DriverPeloXML::Clica(*F.BtnCancela);
-      DriverPeloXML::Clica(*F.BtnSair);
+      CancelaESai(F);
     });
   }
 }
@@ -608,9 +610,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, ItemIncompletoParaAGravacao) {
                 EXPECT_TRUE(Mostrou(C.Mensagem, Antes));
                 EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), C.Mensagem.starts_with("Natureza") ? 1 : 2);
                 EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSItensNota");
-                Roteiro.Responde("Sim");
-                DriverPeloXML::Clica(*F.BtnCancela);
-                DriverPeloXML::Clica(*F.BtnSair);
+                CancelaESai(F);
               }),
               0);
   }
@@ -724,9 +724,7 @@ TEST_F(GeraNFSaidaPeloXMLLotes, LotesQueNaoSomamAQuantidadeRecusados) {
               DriverPeloXML::Clica(*F.BtnGrava);
               EXPECT_TRUE(Mostrou("Quantidade dos Lotes diferente da Quantidade do Item.", Antes));
               EXPECT_TRUE(F.NotaAberta());
-              Roteiro.Responde("Sim");
-              DriverPeloXML::Clica(*F.BtnCancela);
-              DriverPeloXML::Clica(*F.BtnSair);
+              CancelaESai(F);
             }),
             0);
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
@@ -768,9 +766,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, NaturezasPeloLocalDoCliente) {
       for (const std::string& Codigo : Codigos) EXPECT_EQ(Codigo.substr(0, 1), C.Prefixo) << Codigo;
       Roteiro.Responde("Sim");
       DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
-      Roteiro.Responde("Sim");
-      DriverPeloXML::Clica(*F.BtnCancela);
-      DriverPeloXML::Clica(*F.BtnSair);
+      CancelaESai(F);
     });
   }
 }
@@ -873,9 +869,7 @@ TEST_F(GeraNFSaidaPeloXML, EntidadeRecusadaMantemANota) {
               EXPECT_TRUE(F.NotaAberta());
               EXPECT_TRUE(F.BtnIncluirEntidade->Enabled());
               EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 0);
-              Roteiro.Responde("Sim");
-              DriverPeloXML::Clica(*F.BtnCancela);
-              DriverPeloXML::Clica(*F.BtnSair);
+              CancelaESai(F);
             }),
             0);
   EXPECT_EQ(Valor("select count(*) from ENTIDADES where NOME = 'CLIENTE NOVO LTDA'"), "0");
@@ -919,9 +913,7 @@ TEST_F(GeraNFSaidaPeloXMLLotes, QuantidadeEstoqueMudadaRefazOsLotes) {
     EXPECT_EQ(Linhas, 0);
     EXPECT_EQ(F.cdsMovtoLoteProduto.RecordCount(), 1);
     GravaItem(F);
-    Roteiro.Responde("Sim");
-    DriverPeloXML::Clica(*F.BtnCancela);
-    DriverPeloXML::Clica(*F.BtnSair);
+    CancelaESai(F);
   });
 }
 
@@ -995,9 +987,7 @@ TEST_F(GeraNFSaidaPeloXML, DeclaracaoImportacaoSoNaEntrada) {
         for (I.First(); !I.Eof(); I.Next()) Afrmm.push_back(I.FieldByName("VALORAFRMM").AsFloat());
         EXPECT_EQ(Afrmm, (std::vector<double>{10, 10}));
       }
-      Roteiro.Responde("Sim");
-      DriverPeloXML::Clica(*F.BtnCancela);
-      DriverPeloXML::Clica(*F.BtnSair);
+      CancelaESai(F);
     });
   }
 }
@@ -1032,12 +1022,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, MarcaExigidaNoProdutoImportado) {
     SCOPED_TRACE(ComMarca ? "com marca" : "sem marca");
     Sessao.Executa({std::string("update PRODUTOS set FK_MARCAS = ") + (ComMarca ? "3" : "null") + " where PK = 1"});
     Abre([&](TGeraNFSaidaPeloXML& F) {
-      DriverPeloXML::Clica(*F.ECArquivoXML);
-      F.ECArquivoXML->SelectAll();
-      DriverPeloXML::Digita(Arquivo);
-      DriverPeloXML::Pressiona(Teclas::VK_TAB);
-      Digita(*F.DbLCBOpNotaFiscal, "41");
-      DriverPeloXML::Clica(*F.BtnConfirma);
+      Confirma(F, Arquivo, "41");
       ASSERT_TRUE(F.NotaAberta());
       EXPECT_TRUE(DriverPeloXML::Procura<TTabSheet>(F, "TSDI")->TabVisible());
       Altera(F);
@@ -1053,9 +1038,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, MarcaExigidaNoProdutoImportado) {
         Roteiro.Responde("Sim");
         DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
       }
-      Roteiro.Responde("Sim");
-      DriverPeloXML::Clica(*F.BtnCancela);
-      DriverPeloXML::Clica(*F.BtnSair);
+      CancelaESai(F);
     });
   }
 }
@@ -1084,12 +1067,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRegistradoPeloItem) {
     SCOPED_TRACE(C.Operacao);
     const std::string Arquivo = Grava("produto" + std::to_string(Indice++) + ".xml", TextoXML(D));
     Abre([&](TGeraNFSaidaPeloXML& F) {
-      DriverPeloXML::Clica(*F.ECArquivoXML);
-      F.ECArquivoXML->SelectAll();
-      DriverPeloXML::Digita(Arquivo);
-      DriverPeloXML::Pressiona(Teclas::VK_TAB);
-      Digita(*F.DbLCBOpNotaFiscal, C.Operacao);
-      DriverPeloXML::Clica(*F.BtnConfirma);
+      Confirma(F, Arquivo, C.Operacao);
       ASSERT_TRUE(F.NotaAberta());
       ASSERT_TRUE(F.BtnInclueProduto->Enabled());
       bool Abriu = false;
@@ -1107,9 +1085,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRegistradoPeloItem) {
       EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
       Roteiro.Responde("Sim");
       DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
-      Roteiro.Responde("Sim");
-      DriverPeloXML::Clica(*F.BtnCancela);
-      DriverPeloXML::Clica(*F.BtnSair);
+      CancelaESai(F);
     });
   }
 }
@@ -1151,9 +1127,7 @@ TEST_F(GeraNFSaidaPeloXML, MensagemFiscalETipoDocumentoDoTitulo) {
     Confirma(F, Grava("semtitulo.xml", TextoXML(SemTitulo)));
     ASSERT_TRUE(F.NotaAberta());
     EXPECT_FALSE(F.DbLCBTipoDocumento->Edit()->Enabled());
-    Roteiro.Responde("Sim");
-    DriverPeloXML::Clica(*F.BtnCancela);
-    DriverPeloXML::Clica(*F.BtnSair);
+    CancelaESai(F);
   });
 }
 
@@ -1172,9 +1146,7 @@ TEST_F(GeraNFSaidaPeloXML, NumerosPelasCasasDecimaisDaLoja) {
     ASSERT_TRUE(F.NotaAberta());
     EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEITEM").DisplayText(), "10,0000");
     EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("VALORUNITARIO").DisplayText(), "1,500");
-    Roteiro.Responde("Sim");
-    DriverPeloXML::Clica(*F.BtnCancela);
-    DriverPeloXML::Clica(*F.BtnSair);
+    CancelaESai(F);
   });
 }
 
@@ -1252,9 +1224,7 @@ TEST_F(GeraNFSaidaPeloXML, SituacoesTributariasNosLookupsDoItem) {
         if (Esperado) {
           EXPECT_EQ(DriverPeloXML::Procura<TKvDbLookupComboBox>(F, Nome)->Edit()->Text(), Esperado) << Nome;
         }
-      Roteiro.Responde("Sim");
-      DriverPeloXML::Clica(*F.BtnCancela);
-      DriverPeloXML::Clica(*F.BtnSair);
+      CancelaESai(F);
     });
   }
 }
@@ -1352,9 +1322,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, AdicaoDaDeclaracaoNoItem) {
     EXPECT_FALSE(Numero(F, "DBENNumeroItemAdicao").Enabled());
     Roteiro.Responde("Sim");
     DriverPeloXML::Pressiona(Teclas::VK_ESCAPE);
-    Roteiro.Responde("Sim");
-    DriverPeloXML::Clica(*F.BtnCancela);
-    DriverPeloXML::Clica(*F.BtnSair);
+    CancelaESai(F);
   });
 }
 
@@ -1408,9 +1376,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, EntidadePeloLadoDaOperacao) {
       F.DbLCBCliente->ClickBtnAdicional();
       EXPECT_EQ(Rotinas.Chamadas, (TChamadasPeloXML{{C.Rotina, {12}}}));
       EXPECT_EQ(F.cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), 10);
-      Roteiro.Responde("Sim");
-      DriverPeloXML::Clica(*F.BtnCancela);
-      DriverPeloXML::Clica(*F.BtnSair);
+      CancelaESai(F);
     });
   }
 }
@@ -1445,9 +1411,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoDoItemPeloCodigoDeBarrasOuPeloCadastro) {
     GravaItem(F);
     EXPECT_EQ(F.BarraItens->Modo(), 0);
     EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 2);
-    Roteiro.Responde("Sim");
-    DriverPeloXML::Clica(*F.BtnCancela);
-    DriverPeloXML::Clica(*F.BtnSair);
+    CancelaESai(F);
   });
 }
 
@@ -1481,9 +1445,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoCadastradoEntraNoItem) {
     EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 5);
     EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 60);
     EXPECT_FALSE(F.ItemIncompleto());
-    Roteiro.Responde("Sim");
-    DriverPeloXML::Clica(*F.BtnCancela);
-    DriverPeloXML::Clica(*F.BtnSair);
+    CancelaESai(F);
   });
 }
 
@@ -1501,9 +1463,7 @@ TEST_F(GeraNFSaidaPeloXMLLotes, NumerosDeSerieConferidosAntesDosLotes) {
               EXPECT_EQ(Textos.back(), "Quantidade dos Número Séries diferente da Quantidade do Item.");
               EXPECT_TRUE(F.NotaAberta());
               EXPECT_EQ(F.PCNFe->ActivePage()->Name(), "TSItensNota");
-              Roteiro.Responde("Sim");
-              DriverPeloXML::Clica(*F.BtnCancela);
-              DriverPeloXML::Clica(*F.BtnSair);
+              CancelaESai(F);
             }),
             0);
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "0");
@@ -1535,9 +1495,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoRepetidoRecusadoNoItem) {
     EXPECT_EQ(F.BarraItens->Modo(), 0);
     EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CODITEM").AsInteger(), 2);
     EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 2);
-    Roteiro.Responde("Sim");
-    DriverPeloXML::Clica(*F.BtnCancela);
-    DriverPeloXML::Clica(*F.BtnSair);
+    CancelaESai(F);
   });
 }
 
@@ -1618,9 +1576,7 @@ TEST_F(GeraNFSaidaPeloXMLItens, NCMPeloCadastroDaClassificacao) {
     GravaItem(F);
     EXPECT_EQ(F.BarraItens->Modo(), 0);
     EXPECT_EQ(F.cdsItensNotaFiscalSaida.FieldByName("CLASSIFICACAOIPI").AsString(), "7318.16.00");
-    Roteiro.Responde("Sim");
-    DriverPeloXML::Clica(*F.BtnCancela);
-    DriverPeloXML::Clica(*F.BtnSair);
+    CancelaESai(F);
   });
 }
 
