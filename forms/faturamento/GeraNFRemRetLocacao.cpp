@@ -1,6 +1,7 @@
 #include "forms/faturamento/GeraNFRemRetLocacao.h"
 
 #include <memory>
+#include <tuple>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -11,6 +12,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
@@ -179,12 +181,8 @@ void TGeraNFRemRetLocacao::CriaItens() {
   BtnMarcaDesmarcaItens =
       Botao(*this, "BtnMarcaDesmarcaItens", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarcaItem(); });
   D.Linha().Campo("", *BtnMarcaDesmarcaItens, 180);
-  BtnMarcaTodosItens =
-      Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosItens(true); });
-  D.Campo("", *BtnMarcaTodosItens, 130);
-  BtnDesmarcaTodosItens =
-      Botao(*this, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosItens(false); });
-  D.Campo("", *BtnDesmarcaTodosItens, 140);
+  std::tie(BtnMarcaTodosItens, BtnDesmarcaTodosItens) =
+      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { MarcaTodosItens(Marca); });
   BtnAlteraQtdeItens =
       Botao(*this, "BtnAlteraQtdeItens", "[ Enter ] Altera Quantidade", [this](TComponent*) { AlteraQuantidade(); });
   D.Campo("", *BtnAlteraQtdeItens, 180);

@@ -12,6 +12,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
@@ -117,12 +118,8 @@ void TGeraNFSaidaInfNFDevolucao::CriaGeracao() {
   BtnMarcaDesmarcaPedido = Botao(*this, "BtnMarcaDesmarcaPedido", "Marca/Desmarca",
                                  [this](TComponent*) { MarcaPedido(!PedidoMarcado()); });
   D.Linha().Campo("", *BtnMarcaDesmarcaPedido, 120);
-  BtnMarcaTodosPedido =
-      Botao(*this, "BtnMarcaTodosPedido", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosPedidos(true); });
-  D.Campo("", *BtnMarcaTodosPedido, 130);
-  BtnDesmarcaTodosPedido =
-      Botao(*this, "BtnDesmarcaTodosPedido", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosPedidos(false); });
-  D.Campo("", *BtnDesmarcaTodosPedido, 140);
+  std::tie(BtnMarcaTodosPedido, BtnDesmarcaTodosPedido) =
+      BotoesMarcaTodos(*this, D, "Pedido", [this](bool Marca) { MarcaTodosPedidos(Marca); });
   DBGItens = new TKvDbGrid(this);
   DBGItens->SetName("DBGItens");
   DBGItens->SetHeight(180);
@@ -143,12 +140,8 @@ void TGeraNFSaidaInfNFDevolucao::CriaGeracao() {
   BtnMarcaDesmarcaItens = Botao(*this, "BtnMarcaDesmarcaItens", "[ Espaço ] Marca/Desmarca",
                                 [this](TComponent*) { MarcaItem(!ItemMarcado()); });
   D.Linha().Campo("", *BtnMarcaDesmarcaItens, 180);
-  BtnMarcaTodosItens =
-      Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosItens(true); });
-  D.Campo("", *BtnMarcaTodosItens, 130);
-  BtnDesmarcaTodosItens =
-      Botao(*this, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosItens(false); });
-  D.Campo("", *BtnDesmarcaTodosItens, 140);
+  std::tie(BtnMarcaTodosItens, BtnDesmarcaTodosItens) =
+      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { MarcaTodosItens(Marca); });
   BtnAlteraQtdeItens =
       Botao(*this, "BtnAlteraQtdeItens", "[ ENTER ] Altera Qtde", [this](TComponent*) { AlteraQuantidade(); });
   D.Campo("", *BtnAlteraQtdeItens, 160);

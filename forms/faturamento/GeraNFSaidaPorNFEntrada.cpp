@@ -11,6 +11,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
@@ -204,12 +205,8 @@ void TGeraNFSaidaPorNFEntrada::CriaLinhas() {
     if (EditandoLinha()) MarcaItem(!Marcado());
   });
   D.Linha().Campo("", *BtnMarcaDesmarcaItens, 180);
-  BtnMarcaTodosItens =
-      Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosItens(true); });
-  D.Campo("", *BtnMarcaTodosItens, 130);
-  BtnDesmarcaTodosItens =
-      Botao(*this, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosItens(false); });
-  D.Campo("", *BtnDesmarcaTodosItens, 140);
+  std::tie(BtnMarcaTodosItens, BtnDesmarcaTodosItens) =
+      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { MarcaTodosItens(Marca); });
   BtnAlteraQtdeItens =
       Botao(*this, "BtnAlteraQtdeItens", "[ ENTER ] Altera Quantidade", [this](TComponent*) { AlteraQuantidade(); });
   D.Campo("", *BtnAlteraQtdeItens, 180);

@@ -16,13 +16,14 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/Lookups.h"
-#include "forms/faturamento/ConfirmaDadosNota.h"
-#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
-#include "forms/faturamento/PedeValorNota.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/ConfirmaDadosNota.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
+#include "forms/faturamento/PedeValorNota.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -257,12 +258,8 @@ void TGeraNotaSaidaPedido::CriaGeracao() {
   BtnMarcaPedido = Botao(*this, "BtnMarcaPedido", "[ Espaço ] Marca/Desmarca",
                          [this](TComponent*) { MarcaPedido(!PedidoMarcado()); });
   D.Linha().Campo("", *BtnMarcaPedido, 180);
-  BtnMarcaTodosPedidos =
-      Botao(*this, "BtnMarcaTodosPedidos", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosPedidos(true); });
-  D.Campo("", *BtnMarcaTodosPedidos, 130);
-  BtnDesmarcaTodosPedidos = Botao(*this, "BtnDesmarcaTodosPedidos", "[ - ] Desmarca Todos",
-                                  [this](TComponent*) { MarcaTodosPedidos(false); });
-  D.Campo("", *BtnDesmarcaTodosPedidos, 140);
+  std::tie(BtnMarcaTodosPedidos, BtnDesmarcaTodosPedidos) =
+      BotoesMarcaTodos(*this, D, "Pedidos", [this](bool Marca) { MarcaTodosPedidos(Marca); });
   BtnCreditoUtilizado =
       Botao(*this, "BtnCreditoUtilizado", "Crédito Utilizado", [this](TComponent*) { AlteraCredito(); });
   D.Campo("", *BtnCreditoUtilizado, 130);
@@ -287,12 +284,8 @@ void TGeraNotaSaidaPedido::CriaGeracao() {
   BtnMarcaItem =
       Botao(*this, "BtnMarcaItem", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaItem(!ItemMarcado()); });
   D.Linha().Campo("", *BtnMarcaItem, 180);
-  BtnMarcaTodosItens =
-      Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosItens(true); });
-  D.Campo("", *BtnMarcaTodosItens, 130);
-  BtnDesmarcaTodosItens =
-      Botao(*this, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosItens(false); });
-  D.Campo("", *BtnDesmarcaTodosItens, 140);
+  std::tie(BtnMarcaTodosItens, BtnDesmarcaTodosItens) =
+      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { MarcaTodosItens(Marca); });
   BtnAlteraQtde = Botao(*this, "BtnAlteraQtde", "Altera Qtde", [this](TComponent*) { AlteraQuantidade(); });
   D.Campo("", *BtnAlteraQtde, 100);
   BtnAlteraValor = Botao(*this, "BtnAlteraValor", "Altera Valor", [this](TComponent*) { AlteraValor(); });

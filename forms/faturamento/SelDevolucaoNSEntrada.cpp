@@ -1,6 +1,7 @@
 #include "forms/faturamento/SelDevolucaoNSEntrada.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -10,6 +11,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
@@ -189,12 +191,8 @@ void TSelDevolucaoNSEntrada::CriaLinhas() {
   BtnMarcaDesmarcaItens =
       Botao(*this, "BtnMarcaDesmarcaItens", "[ Espaço ] Marca/Desmarca", [this](TComponent*) { MarcaDesmarcaItem(); });
   D.Linha().Campo("", *BtnMarcaDesmarcaItens, 180);
-  BtnMarcaTodosItens =
-      Botao(*this, "BtnMarcaTodosItens", "[ + ] Marca Todos", [this](TComponent*) { MarcaTodosItens(true); });
-  D.Campo("", *BtnMarcaTodosItens, 130);
-  BtnDesmarcaTodosItens =
-      Botao(*this, "BtnDesmarcaTodosItens", "[ - ] Desmarca Todos", [this](TComponent*) { MarcaTodosItens(false); });
-  D.Campo("", *BtnDesmarcaTodosItens, 140);
+  std::tie(BtnMarcaTodosItens, BtnDesmarcaTodosItens) =
+      BotoesMarcaTodos(*this, D, "Itens", [this](bool Marca) { MarcaTodosItens(Marca); });
   BtnAlteraQtdeItens =
       Botao(*this, "BtnAlteraQtdeItens", "[ ENTER ] Altera Quantidade", [this](TComponent*) { AlteraQuantidade(); });
   D.Campo("", *BtnAlteraQtdeItens, 180);
