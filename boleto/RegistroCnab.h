@@ -857,9 +857,9 @@ template <size_t Tamanho, class... TCampos>
     Proxima = EscreveCamposDesde(Inicio, 1, Primeiros);
   }
   if (Proxima != Primeira) CamposCnab::ForaDoLugar(Primeira, Proxima);
-  TTrechoCnab Trecho(Registro, Tamanho + 1 - Primeira);
   std::apply(
-      [&Trecho](const TCampos&... Campo) {
+      [&Registro](const TCampos&... Campo) {
+        TTrechoCnab Trecho(Registro, Tamanho + 1 - Primeira);
         (EscreveFormato<TCampos::Formato>(Trecho, Campo.Valor, TCampos::Largura, TCampos::Caractere), ...);
       },
       Campos);
