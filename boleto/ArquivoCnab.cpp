@@ -129,8 +129,8 @@ void TVEZuArquivoRemessa::Guarda(std::string&& Entrada, TCaixaUltima Maiusculas)
   if (FBloco.Usado >= TamanhoBloco) Entrega();
 }
 
-void TVEZuArquivoRemessa::ConcluiRegistro(size_t Inicio) {
-  ++FLinhas;
+void TVEZuArquivoRemessa::ConcluiEntrada(size_t Inicio, size_t Linhas) {
+  FLinhas += std::max<size_t>(Linhas, 1);
   if (FBloco.Usado == Inicio) LinhaVazia(FLinhas);
   FTamanhoUltima = FBloco.Usado - Inicio;
   Poe("\r\n");

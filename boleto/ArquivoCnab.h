@@ -43,17 +43,18 @@ public:
   std::string NovaEntrada();
   // Drops every entry given so far.
   void Recomeca();
-  // The block that records in capitals are written into as the file's
-  // bytes, with room for Posicoes more; none when the file takes the accents
-  // off, which is done on lines.
-  TBlocoCnab* BlocoMaiusculas(size_t Posicoes) {
+  // The block that records are written into as the file's bytes, with room
+  // for Posicoes more; none when the file takes the accents off, which is
+  // done on lines.
+  TBlocoCnab* BlocoDosBytes(size_t Posicoes) {
     if (FSemAcentos) return nullptr;
     Lugar(Posicoes);
     return &FBloco;
   }
-  // The record written at the end of the block from Inicio on is an entry,
-  // as AcrescentaMaiusculas of its line would make it; an empty one is refused.
-  void ConcluiRegistro(size_t Inicio);
+  // What was written at the end of the block from Inicio on is an entry of
+  // Linhas lines, as Acrescenta (or AcrescentaMaiusculas) of them would make
+  // it; an empty one is refused.
+  void ConcluiEntrada(size_t Inicio, size_t Linhas);
   size_t Entradas() const { return FEntradas; }
   // The last entry; one written as the file's bytes reads back from them.
   const std::string& Ultima() const;
@@ -133,6 +134,11 @@ public:
     auto Monta = [&](TVEZuRegistroCnab& Registro) { EscreveCamposAqui<Tamanho>(Registro, {}, Campos); };
     AcrescentaRegistro<true>(Tamanho, Monta);
   }
+  // push_back of the lines that Monta(TEntradaCnab&) writes: written into a
+  // file as its bytes where it can be, else written as lines, so Monta may
+  // be called twice.
+  template <class TMonta>
+  void AcrescentaEntrada(size_t Posicoes, TMonta&& Monta);
   // An empty text to build the next entry in; a file lends the storage of
   // an entry it has written.
   std::string NovaEntrada();
@@ -161,7 +167,7 @@ private:
 
 template <bool Latinas, class TMonta>
 void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
-  if (TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoMaiusculas(Posicoes) : nullptr) {
+  if (TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoDosBytes(Posicoes) : nullptr) {
     const size_t Inicio = Bloco->Usado;
     bool Irregular = false;
     try {
@@ -175,7 +181,7 @@ void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
     if (!Irregular) {
       // The writer put the ASCII letters in capitals.
       if (Latinas) MaiusculasLatinasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
-      FArquivo->ConcluiRegistro(Inicio);
+      FArquivo->ConcluiEntrada(Inicio, 1);
       return;
     }
     Bloco->Usado = Inicio;
@@ -189,6 +195,35 @@ void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
     AcrescentaMaiusculasLatinas(std::move(Linha));
   else
     AcrescentaMaiusculas(std::move(Linha));
+}
+
+template <class TMonta>
+void TVEZuRemessa::AcrescentaEntrada(size_t Posicoes, TMonta&& Monta) {
+  if (TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoDosBytes(Posicoes) : nullptr) {
+    const size_t Inicio = Bloco->Usado;
+    size_t Linhas = 0;
+    bool Irregular = false;
+    try {
+      TEntradaCnab Entrada(*Bloco);
+      Monta(Entrada);
+      Linhas = Entrada.Registros();
+      Irregular = Entrada.Irregular();
+    } catch (...) {
+      Bloco->Usado = Inicio;
+      throw;
+    }
+    if (!Irregular) {
+      FArquivo->ConcluiEntrada(Inicio, Linhas);
+      return;
+    }
+    Bloco->Usado = Inicio;
+  }
+  std::string Linhas = NovaEntrada();
+  {
+    TEntradaCnab Entrada(Linhas);
+    Monta(Entrada);
+  }
+  push_back(std::move(Linhas));
 }
 
 // Writes the entries of a remittance to a new file; an existing file is

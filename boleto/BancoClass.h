@@ -199,6 +199,10 @@ public:
   std::string MontaCabecalhoRemessa240(int NumeroRemessa);
   virtual void MontaDetalheRemessa400(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
   virtual std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo);
+  // The title's CNAB 240 detail at the end of Remessa, as push_back of
+  // MontaDetalheRemessa240 puts it; a layout may write its segments
+  // straight into a file's bytes.
+  virtual void AcrescentaDetalheRemessa240(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
   virtual void MontaRodapeRemessa400(TVEZuRemessa Remessa);
   // Remessa: one entry for the headers and one per title.
   virtual std::string MontaRodapeRemessa240(TVEZuRemessa Remessa);

@@ -184,6 +184,10 @@ std::string TVEZuBancoClass::MontaDetalheRemessa240(const TVEZuTitulo&) {
   throw EVEZuException("Não implementado CNAB240");
 }
 
+void TVEZuBancoClass::AcrescentaDetalheRemessa240(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
+  Remessa.push_back(MontaDetalheRemessa240(Titulo));
+}
+
 std::string TVEZuBancoClass::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   // The counters start again for the next remittance, whatever happens here.
   struct TZeraContadores {

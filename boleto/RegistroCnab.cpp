@@ -180,9 +180,14 @@ struct TConvertido {
 };
 
 // The characters of Texto, up to Alvo of them, as the file's bytes at Saida
-// (at most a byte each); written out where used, which spares a call per text.
-[[gnu::always_inline]] inline TConvertido ConverteMaiusculas(char* Saida, std::string_view Texto,
-                                                             size_t Alvo) {
+// (at most a byte each), with Maiusculas their ASCII letters in capitals;
+// written out where used, which spares a call per text.
+[[gnu::always_inline]] inline TConvertido ConverteWindows1252(char* Saida, std::string_view Texto,
+                                                              size_t Alvo, bool Maiusculas) {
+  const Bytes16 Caixa = Maiusculas ? Bytes16{} + 0x20 : Bytes16{};
+  const auto NaCaixa = [Maiusculas](unsigned char C) {
+    return Maiusculas ? Maiuscula(C) : static_cast<char>(C);
+  };
   size_t Lido = 0, Escrito = 0, Posicoes = 0;
   bool Controle = false;
   // The bytes below 0x20 of the blocks read: each is a character of its
@@ -199,7 +204,7 @@ struct TConvertido {
       const TBloco16 Bloco = Le16(Texto, Lido);
       const Bytes16 B = Bloco.B;
       Controles |= reinterpret_cast<Bytes16>(B < static_cast<unsigned char>(0x20));
-      Bytes16 Escreve = Maiusculas16(B, Bytes16{} + 0x20);
+      Bytes16 Escreve = Maiusculas16(B, Caixa);
       unsigned Bytes = Bloco.Bytes, Letras = 0;
       if (const unsigned Altos = Mascara(B)) {
         const Bytes16 Primeiro = reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3));
@@ -229,8 +234,8 @@ struct TConvertido {
       const size_t Ascii = Altos ? static_cast<size_t>(__builtin_ctzll(Altos)) / 8 : 8;
       const uint64_t Deles = Ascii == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * Ascii)) - 1;
       Controle |= (~(Oito + Um8 * 0x60) & Altos8 & Deles) != 0;
-      const uint64_t Maiusculas = Maiusculas8(Oito);
-      std::memcpy(Saida + Escrito, &Maiusculas, 8);
+      const uint64_t Escreve = Maiusculas ? Maiusculas8(Oito) : Oito;
+      std::memcpy(Saida + Escrito, &Escreve, 8);
       Lido += Ascii;
       Escrito += Ascii;
       Posicoes += Ascii;
@@ -240,7 +245,7 @@ struct TConvertido {
     const unsigned char C = static_cast<unsigned char>(Texto[Lido]);
     if (C < 0x80) {
       Controle |= C < 0x20;
-      Saida[Escrito++] = Maiuscula(C);
+      Saida[Escrito++] = NaCaixa(C);
       ++Lido;
       continue;
     }
@@ -251,7 +256,7 @@ struct TConvertido {
     }
     const int Byte = ByteWindows1252(Utf8::Proximo(Texto, Lido));
     if (Byte >= 0)
-      Saida[Escrito++] = Maiuscula(static_cast<unsigned char>(Byte));
+      Saida[Escrito++] = NaCaixa(static_cast<unsigned char>(Byte));
     else if (Byte == SemLugar)
       Saida[Escrito++] = '?';
   }
@@ -263,10 +268,11 @@ struct TConvertido {
 
 // The runs are copied in place: no call made of their loop.
 [[gnu::optimize("no-tree-loop-distribute-patterns")]] size_t EscreveLatinos(
-    char* Campo, std::string_view Texto, size_t Alvo) {
+    char* Campo, std::string_view Texto, size_t Alvo, bool Maiusculas) {
   const size_t N = Texto.size();
   if (N >= 64) return SemLatinos;
-  // The text in capitals, with room for the last sixteen bytes read.
+  const Bytes16 Caixa = Maiusculas ? Bytes16{} + 0x20 : Bytes16{};
+  // The text as written, with room for the last sixteen bytes read.
   alignas(16) unsigned char Escreve[64 + 16];
   uint64_t Altos = 0, Primeiros = 0, Seguintes = 0;
   Bytes16 Controles{};
@@ -289,8 +295,8 @@ struct TConvertido {
                  << De;
     Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << De;
     Controles |= AbaixoDe20(B);
-    const Bytes16 Maiusculas = Maiusculas16(B, Bytes16{} + 0x20);
-    std::memcpy(Escreve + De, &Maiusculas, 16);
+    const Bytes16 Bloco = Maiusculas16(B, Caixa);
+    std::memcpy(Escreve + De, &Bloco, 16);
   }
   // Every byte outside ASCII a 0xC3 or the byte after one, which goes on
   // with it; a 0xC3 at the end has a blank after it.
@@ -320,7 +326,7 @@ struct TConvertido {
 }
 
 char* EscreveMaiusculasWindows1252(char* Saida, std::string_view Texto) {
-  return ConverteMaiusculas(Saida, Texto, Texto.size()).Fim;
+  return ConverteWindows1252(Saida, Texto, Texto.size(), true).Fim;
 }
 
 char* TVEZuRegistroCnab::Cresce(char* Cursor, size_t Bytes) {
@@ -346,7 +352,8 @@ void TVEZuRegistroCnab::Poe(std::string_view Bytes) {
   }
   if (Bytes.empty()) return;
   Junta(Bytes);
-  const TConvertido Convertido = ConverteMaiusculas(FCursor, Bytes, Bytes.size());
+  const TConvertido Convertido =
+      ConverteWindows1252(FCursor, Bytes, Bytes.size(), FEscrita == Windows1252Maiusculas);
   FIrregular |= Convertido.Controle;
   FCursor = Convertido.Fim;
   if (TerminaIncompleto(Bytes)) FIncompleto = FCursor;
@@ -370,18 +377,16 @@ void TVEZuRegistroCnab::PoeCaractere(char32_t Caractere, size_t Vezes) {
 
 void TVEZuRegistroCnab::Repete(char Caractere, size_t Quantidade) {
   Garante(Quantidade);
-  if (FEscrita == Windows1252Maiusculas) {
-    FIrregular |= static_cast<unsigned char>(Caractere) < 0x20;
-    Caractere = Maiuscula(static_cast<unsigned char>(Caractere));
-  }
+  if (FEscrita != Utf8) FIrregular |= static_cast<unsigned char>(Caractere) < 0x20;
+  if (FEscrita == Windows1252Maiusculas) Caractere = Maiuscula(static_cast<unsigned char>(Caractere));
   Enche(FCursor, Caractere, Quantidade);
   FCursor += Quantidade;
 }
 
 void TVEZuRegistroCnab::Texto(std::string_view Texto) {
   Garante(Texto.size());
-  if (!(FEscrita == Utf8 ? CopiaAscii<false>(FCursor, Texto.data(), Texto.size())
-                          : CopiaAscii<true>(FCursor, Texto.data(), Texto.size()))) {
+  if (!(FEscrita == Windows1252Maiusculas ? CopiaAscii<true>(FCursor, Texto.data(), Texto.size())
+                                          : CopiaAscii<false>(FCursor, Texto.data(), Texto.size()))) {
     Poe(Texto);
     return;
   }
@@ -391,25 +396,27 @@ void TVEZuRegistroCnab::Texto(std::string_view Texto) {
 char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, size_t Alvo,
                                          char32_t Caractere, bool AEsquerda) {
   FCursor = Cursor;
-  if (FEscrita == Windows1252Maiusculas && Caractere < 0x80) {
+  if (FEscrita != Utf8 && Caractere < 0x80) {
+    const bool Maiusculas = FEscrita == Windows1252Maiusculas;
     // Converted in one walk over the characters that fit, the fill after
     // them or, moving them, before.
     Garante(Alvo);
     char* const Campo = FCursor;
     size_t Escritos = static_cast<size_t>(FFim - Campo) >= Alvo + 16
-                          ? EscreveLatinos(Campo, Texto, Alvo)
+                          ? EscreveLatinos(Campo, Texto, Alvo, Maiusculas)
                           : SemLatinos;
     size_t Posicoes = Escritos, Lido = 0;
     if (Escritos == SemLatinos) {
       Junta(Texto);
-      const TConvertido Convertido = ConverteMaiusculas(Campo, Texto, Alvo);
+      const TConvertido Convertido = ConverteWindows1252(Campo, Texto, Alvo, Maiusculas);
       Escritos = static_cast<size_t>(Convertido.Fim - Campo);
       Posicoes = Convertido.Posicoes;
       Lido = Convertido.Lido;
       FIrregular |= Convertido.Controle;
     }
     const size_t Falta = Alvo - Posicoes;
-    const char Fundo = Maiuscula(static_cast<unsigned char>(Caractere));
+    const char Fundo = Maiusculas ? Maiuscula(static_cast<unsigned char>(Caractere))
+                                  : static_cast<char>(Caractere);
     FIrregular |= Caractere < 0x20;
     if (AEsquerda) {
       std::memmove(Campo + Falta, Campo, Escritos);
@@ -448,6 +455,16 @@ char* TVEZuRegistroCnab::JuntosLento(char* Cursor, const std::string* const* Tex
   FCursor = Cursor;
   Direita(std::string_view(Junto, Tamanho), static_cast<int>(Alvo));
   return FCursor;
+}
+
+void TEntradaCnab::FimDeLinha() {
+  if (!FBloco) {
+    FLinhas += "\r\n";
+    return;
+  }
+  if (FLinhas.size() - FBloco->Usado < 2) FLinhas.resize(FBloco->Usado + 2);
+  std::memcpy(FLinhas.data() + FBloco->Usado, "\r\n", 2);
+  FBloco->Usado += 2;
 }
 
 void EscreveZerosLongos(char* Campo, int64_t Numero, size_t Alvo) {

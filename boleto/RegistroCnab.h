@@ -1,8 +1,8 @@
 #pragma once
 // A record of a remittance written field after field at the end of a text,
 // with its room made once: as UTF-8 (a line of the program, one character
-// per position), or as the file's bytes (Windows-1252 with the ASCII
-// letters in capitals, what the file makes of that line). Widths count
+// per position), or as the file's bytes (Windows-1252, what the file makes
+// of that line, with the ASCII letters in capitals or as they are). Widths count
 // characters; a text longer than its width keeps its first characters on
 // either side, and a width of 0 writes nothing.
 #include <algorithm>
@@ -227,7 +227,7 @@ class TTrechoCnab;
 
 class TVEZuRegistroCnab {
 public:
-  enum TEscrita { Utf8, Windows1252Maiusculas };
+  enum TEscrita { Utf8, Windows1252Maiusculas, Windows1252 };
 
   // Writes after what Destino holds; Posicoes is the room made at once (more
   // is made when a field needs it). Destino ends where the record does when
@@ -323,12 +323,12 @@ private:
 // to U+00FF (0xC3 and a byte from 0x80 to 0xBF, the letter's byte less
 // 0x40), whose characters fit in Alvo positions, as the file's bytes at
 // Campo, which has room for sixteen bytes past the field (written over):
-// its blocks classified and put in capitals at once, then the bytes between
-// the letters copied sixteen at a time, each letter folded into its byte.
-// The positions written (a byte each), or SemLatinos, with nothing of use
-// written, for any other text.
+// its blocks classified (and, with Maiusculas, their ASCII letters put in
+// capitals) at once, then the bytes between the letters copied sixteen at a
+// time, each letter folded into its byte. The positions written (a byte
+// each), or SemLatinos, with nothing of use written, for any other text.
 inline constexpr size_t SemLatinos = ~size_t{0};
-size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo);
+size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo, bool Maiusculas);
 
 // Negative numbers and those of more digits than the width, in the Alvo
 // bytes at Campo.
@@ -346,6 +346,7 @@ public:
       : FRegistro(Registro),
         FCursor(Registro.Lugar(Registro.FCursor, Posicoes)),
         FResto(Posicoes),
+        FWindows(Registro.FEscrita != TVEZuRegistroCnab::Utf8),
         FMaiusculas(Registro.FEscrita == TVEZuRegistroCnab::Windows1252Maiusculas) {}
   [[gnu::always_inline]] ~TTrechoCnab() {
     if (FCursor) FRegistro.FCursor = FCursor;
@@ -531,10 +532,10 @@ private:
       char* const Campo = FCursor;
       char* const Lugar = Campo + (AEsquerda ? Alvo - Cabe : 0);
       char Fundo = static_cast<char>(Caractere);
-      if (FMaiusculas) {
+      if (FWindows) {
         // A control character as the fill marks the record, room for it or not.
         if (Fundo < 0x20) FRegistro.FIrregular = true;
-        Fundo = Maiuscula(static_cast<unsigned char>(Fundo));
+        if (FMaiusculas) Fundo = Maiuscula(static_cast<unsigned char>(Fundo));
       }
       // The whole width filled, in as many words as it takes, and the text
       // copied over it.
@@ -547,8 +548,8 @@ private:
       }
       // Accented, as the file's bytes, with the room after the field the
       // stretch has; what it writes past its text filled again.
-      if (FMaiusculas && !AEsquerda && FResto >= Alvo + 16) {
-        const size_t Posicoes = EscreveLatinos(Campo, Texto, Alvo);
+      if (FWindows && !AEsquerda && FResto >= Alvo + 16) {
+        const size_t Posicoes = EscreveLatinos(Campo, Texto, Alvo, FMaiusculas);
         if (Posicoes != SemLatinos) {
           Enche(Campo + Posicoes, Fundo, Alvo - Posicoes);
           FCursor += Alvo;
@@ -643,6 +644,8 @@ private:
   char* FCursor;
   // Positions of room left after the cursor.
   size_t FResto;
+  // The file's bytes, and their ASCII letters in capitals.
+  const bool FWindows;
   const bool FMaiusculas;
 };
 
@@ -876,23 +879,50 @@ void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos);
 // The record of the fields as a line.
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
-// The record of fields known as the program is compiled written at the end
-// of Linhas, after a line end when Linhas holds a line already: the lines
-// of a CNAB 240 entry built in one text. The first fields apart: rows, or
-// fields of the same kind. The room made is the record's positions; an
-// accented letter makes more.
-template <size_t Tamanho, class... TCampos>
-void AcrescentaRegistroCnab(std::string& Linhas, std::span<const TCampoCnab> Primeiros,
-                            const std::tuple<TCampos...>& Campos) {
-  if (!Linhas.empty()) Linhas += "\r\n";
-  TVEZuRegistroCnab Registro(Linhas, TVEZuRegistroCnab::Utf8, Tamanho);
-  EscreveCamposAqui<Tamanho>(Registro, Primeiros, Campos);
-}
-template <size_t Tamanho, class... TPrimeiros, class... TCampos>
-void AcrescentaRegistroCnab(std::string& Linhas, const std::tuple<TPrimeiros...>& Primeiros,
-                            const std::tuple<TCampos...>& Campos) {
-  AcrescentaRegistroCnab<Tamanho>(Linhas, std::span<const TCampoCnab>(), std::tuple_cat(Primeiros, Campos));
-}
+// The records of one entry of a remittance (the segments of a CNAB 240
+// title), a line end between each: as UTF-8 lines at the end of a text, or
+// as the file's bytes, letters as they are, at the end of a block.
+class TEntradaCnab {
+public:
+  explicit TEntradaCnab(std::string& Linhas) : FLinhas(Linhas) {}
+  explicit TEntradaCnab(TBlocoCnab& Bloco) : FLinhas(Bloco.Bytes), FBloco(&Bloco) {}
+
+  // The record of fields known as the program is compiled, after a line
+  // end when the entry holds a record already. The first fields apart:
+  // rows, or fields of the same kind. The room made is the record's
+  // positions; an accented letter makes more.
+  template <size_t Tamanho, class... TCampos>
+  void Acrescenta(std::span<const TCampoCnab> Primeiros, const std::tuple<TCampos...>& Campos) {
+    if (FRegistros++ > 0) FimDeLinha();
+    const auto Escreve = [&](TVEZuRegistroCnab& Registro) {
+      EscreveCamposAqui<Tamanho>(Registro, Primeiros, Campos);
+      FIrregular |= Registro.Irregular();
+    };
+    if (FBloco) {
+      TVEZuRegistroCnab Registro(*FBloco, TVEZuRegistroCnab::Windows1252, Tamanho);
+      Escreve(Registro);
+    } else {
+      TVEZuRegistroCnab Registro(FLinhas, TVEZuRegistroCnab::Utf8, Tamanho);
+      Escreve(Registro);
+    }
+  }
+  template <size_t Tamanho, class... TPrimeiros, class... TCampos>
+  void Acrescenta(const std::tuple<TPrimeiros...>& Primeiros, const std::tuple<TCampos...>& Campos) {
+    Acrescenta<Tamanho>(std::span<const TCampoCnab>(), std::tuple_cat(Primeiros, Campos));
+  }
+  size_t Registros() const { return FRegistros; }
+  // As the file's bytes, a record was irregular (TVEZuRegistroCnab::Irregular):
+  // the entry is to be written as lines.
+  bool Irregular() const { return FIrregular; }
+
+private:
+  void FimDeLinha();
+
+  std::string& FLinhas;
+  TBlocoCnab* const FBloco = nullptr;
+  size_t FRegistros = 0;
+  bool FIrregular = false;
+};
 // The same with the first fields, those several records share, apart.
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                               std::initializer_list<TCampoCnab> Campos);

@@ -50,6 +50,7 @@ public:
   // remittances until the trailer resets the batch counters.
   std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  void AcrescentaDetalheRemessa240(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Segments T, U and W; a U or W belongs to the T before it.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
@@ -87,11 +88,11 @@ private:
   std::string PegaCodigoEmissor();
   std::string MontaRegistroMensagemTipo2(const TVEZuTitulo& Titulo, const std::string& Modalidade,
                                          const std::string& NossoNumero, int64_t Sequencia);
-  // Each segment written at the end of the entry's lines; Modalidade is
+  // Each segment written at the end of the entry; Modalidade is
   // PegaCodigoModalidade's.
   void EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
-                        const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
-  void EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
-  void EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
-  void EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, std::string& Segmentos);
+                        const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos);
+  void EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos);
+  void EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos);
+  void EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos);
 };

@@ -299,7 +299,7 @@ const TVEZuCaixaEconomica::TBeneficiarioSegmentoP& TVEZuCaixaEconomica::Benefici
 }
 
 void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std::string& Modalidade,
-                                           const TCamposInicioSegmento240& Inicio, std::string& Segmentos) {
+                                           const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos) {
   const TBeneficiarioSegmentoP& Beneficiario = BeneficiarioSegmentoP();
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool ComJuros = Titulo.ValorMoraJuros > Currency();
@@ -311,8 +311,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
   const bool ProtestoDepois = Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento;
   using enum TFormatoCnab;
-  AcrescentaRegistroCnab<240>(
-      Segmentos, Inicio,
+  Segmentos.Acrescenta<240>(Inicio,
       std::tuple{
           CampoCnab<18, 5, Digitos>(Beneficiario.Agencia),
           CampoCnab<23, 1, Alfa>(Beneficiario.AgenciaDigito),
@@ -354,12 +353,11 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
       });
 }
 
-void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
-                                           std::string& Segmentos) {
+void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos) {
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
   using enum TFormatoCnab;
-  AcrescentaRegistroCnab<240>(Segmentos, Inicio,
+  Segmentos.Acrescenta<240>(Inicio,
                               std::tuple{
                                   CampoCnab<18, 1, Alfa>(S.Pessoa == pJuridica ? "2" : "1"),
                                   CampoCnab<19, 15, Digitos>(S.CNPJCPF),
@@ -379,14 +377,12 @@ void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCam
                               });
 }
 
-void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
-                                           std::string& Segmentos) {
+void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos) {
   const bool Multa = Titulo.PercentualMulta > 0;
   // From three message lines on, the first two go here and the rest in segment S.
   const bool DuasPrimeiras = Titulo.Mensagem.size() >= 3;
   using enum TFormatoCnab;
-  AcrescentaRegistroCnab<240>(
-      Segmentos, Inicio,
+  Segmentos.Acrescenta<240>(Inicio,
       std::tuple{
           CampoCnab<18, 1, Alfa>("0"),
           CampoCnab<19, 8, Inteiro>(0),
@@ -408,11 +404,10 @@ void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCam
       });
 }
 
-void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
-                                           std::string& Segmentos) {
+void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos) {
   using enum TFormatoCnab;
   if (Titulo.Mensagem.size() < 3) {
-    AcrescentaRegistroCnab<240>(Segmentos, Inicio,
+    Segmentos.Acrescenta<240>(Inicio,
                                 std::tuple{
                                     CampoCnab<18, 1, Alfa>("2"),
                                     CampoCnab<19, 2, Alfa>("00"),
@@ -422,7 +417,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCam
                                 });
     return;
   }
-  AcrescentaRegistroCnab<240>(Segmentos, Inicio,
+  Segmentos.Acrescenta<240>(Inicio,
                               std::tuple{
                                   CampoCnab<18, 1, Alfa>("3"),
                                   CampoCnab<19, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 2)),
@@ -435,27 +430,29 @@ void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCam
 }
 
 std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
+  std::vector<std::string> Linhas;
+  AcrescentaDetalheRemessa240(Titulo, Linhas);
+  return std::move(Linhas.front());
+}
+
+void TVEZuCaixaEconomica::AcrescentaDetalheRemessa240(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
   const std::string Modalidade = PegaCodigoModalidade(Titulo);
   PegaCodigoEmissor();
-  ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
-  const auto Inicio = [&](const char* Segmento) {
-    return CamposInicioSegmento240(Numero, QuantidadeRegistrosLote + 1, Segmento, Comando);
-  };
+  const bool ComMensagem = !Titulo.Mensagem.empty();
   // Room for four segments, their line ends and some accented letters, in 1 KiB.
-  std::string Segmentos;
-  Segmentos.reserve(1024);
-  EscreveSegmentoP(Titulo, Modalidade, Inicio("P"), Segmentos);
-  ++QuantidadeRegistrosLote;
-  EscreveSegmentoQ(Titulo, Inicio("Q"), Segmentos);
-  ++QuantidadeRegistrosLote;
-  EscreveSegmentoR(Titulo, Inicio("R"), Segmentos);
-  ++QuantidadeRegistrosLote;
-  if (!Titulo.Mensagem.empty()) {
-    EscreveSegmentoS(Titulo, Inicio("S"), Segmentos);
-    ++QuantidadeRegistrosLote;
-  }
-  return Segmentos;
+  Remessa.AcrescentaEntrada(1024, [&](TEntradaCnab& Segmentos) {
+    int Sequencia = QuantidadeRegistrosLote;
+    const auto Inicio = [&](const char* Segmento) {
+      return CamposInicioSegmento240(Numero, ++Sequencia, Segmento, Comando);
+    };
+    EscreveSegmentoP(Titulo, Modalidade, Inicio("P"), Segmentos);
+    EscreveSegmentoQ(Titulo, Inicio("Q"), Segmentos);
+    EscreveSegmentoR(Titulo, Inicio("R"), Segmentos);
+    if (ComMensagem) EscreveSegmentoS(Titulo, Inicio("S"), Segmentos);
+  });
+  QuantidadeRegistrosLote += ComMensagem ? 4 : 3;
+  ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
 }
 
 std::string TVEZuCaixaEconomica::MontaRodapeRemessa240(TVEZuRemessa Remessa) {

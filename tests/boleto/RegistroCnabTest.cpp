@@ -1,6 +1,6 @@
 // A record written field by field as the file's bytes holds what the file
-// makes of the same record written as a line: Windows-1252 with the ASCII
-// letters in capitals, whatever the fields hold; the records it cannot
+// makes of the same record written as a line: Windows-1252, with the ASCII
+// letters in capitals or as they are, whatever the fields hold; the records it cannot
 // write so are told apart, and a remittance of them still has the bytes of
 // its lines.
 #include <gtest/gtest.h>
@@ -96,32 +96,37 @@ TEST(RegistroCnab, BytesDoArquivoComoALinhaConvertida) {
       {7, U'0', true},  {8, U' ', false}, {12, U'ª', false}, {12, U'x', true},
       {16, U' ', true}, {20, U' ', false}, {40, U'0', true}, {70, U' ', false},
   };
-  size_t Irregulares = 0;
-  for (const TCampo& Campo : Campos)
-    for (const std::string& Primeiro : Textos)
-      for (const std::string& Segundo : Textos) {
-        SCOPED_TRACE(Primeiro + " | " + Segundo + " | " + std::to_string(Campo.Largura));
-        std::string Linha = "antes";
-        {
-          TVEZuRegistroCnab Registro(Linha);
-          Escreve(Registro, Primeiro, Segundo, Campo);
+  for (const bool Maiusculas : {true, false}) {
+    const auto Escrita = Maiusculas ? TVEZuRegistroCnab::Windows1252Maiusculas : TVEZuRegistroCnab::Windows1252;
+    size_t Irregulares = 0;
+    for (const TCampo& Campo : Campos)
+      for (const std::string& Primeiro : Textos)
+        for (const std::string& Segundo : Textos) {
+          SCOPED_TRACE(Primeiro + " | " + Segundo + " | " + std::to_string(Campo.Largura) +
+                       (Maiusculas ? " | maiúsculas" : ""));
+          std::string Linha = "antes";
+          {
+            TVEZuRegistroCnab Registro(Linha);
+            Escreve(Registro, Primeiro, Segundo, Campo);
+          }
+          std::string Bytes = "antes";
+          bool Irregular;
+          {
+            TVEZuRegistroCnab Registro(Bytes, Escrita, 100);
+            Escreve(Registro, Primeiro, Segundo, Campo);
+            Irregular = Registro.Irregular();
+          }
+          if (Irregular) {
+            ++Irregulares;
+            // Only fields that a conversion of the whole line could read otherwise.
+            EXPECT_FALSE(SoAsciiOuLatino(Primeiro) && SoAsciiOuLatino(Segundo));
+            continue;
+          }
+          const std::string Convertida = Utf8ParaWindows1252(Linha.substr(5));
+          EXPECT_EQ(Bytes, "antes" + (Maiusculas ? MaiusculasAscii(Convertida) : Convertida));
         }
-        std::string Bytes = "antes";
-        bool Irregular;
-        {
-          TVEZuRegistroCnab Registro(Bytes, TVEZuRegistroCnab::Windows1252Maiusculas, 100);
-          Escreve(Registro, Primeiro, Segundo, Campo);
-          Irregular = Registro.Irregular();
-        }
-        if (Irregular) {
-          ++Irregulares;
-          // Only fields that a conversion of the whole line could read otherwise.
-          EXPECT_FALSE(SoAsciiOuLatino(Primeiro) && SoAsciiOuLatino(Segundo));
-          continue;
-        }
-        EXPECT_EQ(Bytes, "antes" + MaiusculasAscii(Utf8ParaWindows1252(Linha.substr(5))));
-      }
-  EXPECT_GT(Irregulares, 0u);
+    EXPECT_GT(Irregulares, 0u);
+  }
 }
 
 // As a line, a field keeps the first characters of its text, whatever their
@@ -629,18 +634,28 @@ TEST(RegistroCnab, CamposAquiComoAsLinhas) {
   // After the first rows, or fields of the same kind in a tuple, and after
   // the lines of the entry.
   const TCampoCnab Primeiros[] = {{1, 2, Alfa, "ab"}};
-  std::string Entrada;
-  AcrescentaRegistroCnab<4>(Entrada, Primeiros, std::tuple{CampoCnab<3, 2, Inteiro>(7)});
-  AcrescentaRegistroCnab<4>(Entrada, std::tuple{CampoCnab<1, 1, Alfa>("c"), CampoCnab<2, 1, Alfa>()},
-                            std::tuple{CampoCnab<3, 2, Numerico>(Numero)});
-  EXPECT_EQ(Entrada, "ab07\r\nc 12");
+  std::string Linhas;
+  TEntradaCnab Entrada(Linhas);
+  Entrada.Acrescenta<4>(Primeiros, std::tuple{CampoCnab<3, 2, Inteiro>(7)});
+  Entrada.Acrescenta<4>(std::tuple{CampoCnab<1, 1, Alfa>("c"), CampoCnab<2, 1, Alfa>()},
+                        std::tuple{CampoCnab<3, 2, Numerico>(Numero)});
+  EXPECT_EQ(Linhas, "ab07\r\nc 12");
+  EXPECT_EQ(Entrada.Registros(), 2u);
+  // As the file's bytes, the letters as they are, after what the block holds.
+  TBlocoCnab Bloco{"antes", 5};
+  TEntradaCnab Bytes(Bloco);
+  Bytes.Acrescenta<4>(Primeiros, std::tuple{CampoCnab<3, 2, Alfa>("é")});
+  Bytes.Acrescenta<4>(Primeiros, std::tuple{CampoCnab<3, 2, Inteiro>(7)});
+  EXPECT_EQ(Bloco.Bytes.substr(0, Bloco.Usado), "antesab\xE9 \r\nab07");
+  EXPECT_FALSE(Bytes.Irregular());
+  Bytes.Acrescenta<4>(Primeiros, std::tuple{CampoCnab<3, 2, Alfa>("\t")});
+  EXPECT_TRUE(Bytes.Irregular());
   std::string Segmento;
-  AcrescentaRegistroCnab<20>(Segmento, CamposInicioSegmento240(104, 3, "P", "01"),
-                             std::tuple{CampoCnab<18, 3, Alfa>("fim")});
+  TEntradaCnab(Segmento).Acrescenta<20>(CamposInicioSegmento240(104, 3, "P", "01"),
+                                        std::tuple{CampoCnab<18, 3, Alfa>("fim")});
   EXPECT_EQ(Segmento, MontaRegistroCnab(20, InicioSegmento240(104, 3, "P", "01"), {{18, 3, Alfa, "fim"}}));
   // Rows that end elsewhere than where the fields take up.
-  EXPECT_THROW(AcrescentaRegistroCnab<4>(Entrada, Primeiros, std::tuple{CampoCnab<2, 3, Inteiro>(7)}),
-               std::logic_error);
+  EXPECT_THROW(Entrada.Acrescenta<4>(Primeiros, std::tuple{CampoCnab<2, 3, Inteiro>(7)}), std::logic_error);
 }
 
 // A field that does not start where the one before ends, a record that ends

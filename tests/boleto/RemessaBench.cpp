@@ -61,7 +61,7 @@ void MontaRemessa(TVEZuBoleto& Boleto, TVEZuRemessa Remessa, int64_t Quantidade 
   if (Boleto.LayoutRemessa == c240) {
     Remessa.push_back(Banco.MontaCabecalhoRemessa240(1));
     for (int64_t I = 0; I < Quantidade; ++I)
-      Remessa.push_back(Banco.MontaDetalheRemessa240(Boleto.ListadeBoletos.PegaTitulo(I % Titulos)));
+      Banco.AcrescentaDetalheRemessa240(Boleto.ListadeBoletos.PegaTitulo(I % Titulos), Remessa);
     Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
     return;
   }

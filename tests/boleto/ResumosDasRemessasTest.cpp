@@ -275,7 +275,7 @@ void MontaRemessa(TVEZuBoleto& Boleto, const std::vector<bool>& Aceitos, TVEZuRe
   if (Boleto.LayoutRemessa == c240) {
     Remessa.push_back(Banco.MontaCabecalhoRemessa240(1));
     for (size_t I = 0; I < Lista.Quantidade(); ++I)
-      if (Aceitos[I]) Remessa.push_back(Banco.MontaDetalheRemessa240(Lista.PegaTitulo(I)));
+      if (Aceitos[I]) Banco.AcrescentaDetalheRemessa240(Lista.PegaTitulo(I), Remessa);
     Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
     return;
   }
