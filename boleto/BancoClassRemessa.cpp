@@ -3,6 +3,7 @@
 #include "boleto/BancoClass.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -18,11 +19,23 @@
 
 namespace {
 
-// A letter among the characters a CNPJ keeps, digits and letters in either case.
-bool CnpjComLetras(std::string_view Documento) {
-  return std::any_of(Documento.begin(), Documento.end(), [](char C) {
-    return static_cast<unsigned char>((C | 0x20) - 'a') < 26;
-  });
+// A letter among the characters a CNPJ keeps, digits and letters in either
+// case: sixteen bytes at a time, the last block read over the one before; a
+// text of up to 15 bytes lies in the first 16 of its string's storage.
+bool CnpjComLetras(const std::string& Documento) {
+  using namespace PalavrasCnab;
+  static_assert(std::string().capacity() >= 15);
+  const size_t N = Documento.size();
+  const auto Letras = [&Documento](size_t De) {
+    Bytes16 B;
+    std::memcpy(&B, Documento.data() + De, 16);
+    const Bytes16s Deslocado = reinterpret_cast<Bytes16s>((B | 0x20) + static_cast<unsigned char>(0x80 - 'a'));
+    return Mascara(reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)));
+  };
+  if (N < 16) return (Letras(0) & ((1u << N) - 1)) != 0;
+  for (size_t De = 0; De + 16 < N; De += 16)
+    if (Letras(De) != 0) return true;
+  return Letras(N - 16) != 0;
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ private:
   char* JuntosLento(char* Cursor, const std::string* const* Textos, size_t Quantos, size_t Alvo);
   // Digits of any text into any width.
   char* DigitosLongos(char* Cursor, std::string_view Texto, size_t Alvo);
-  // Any date but a whole day of a year from 1000 to 9999.
+  // Any date but a day of a year from 1000 to 9999.
   char* DataLonga(char* Cursor, TDateTime Data, bool AnoCompleto);
   // Room for Bytes at Cursor: Cursor, or where the record moved it to.
   char* Lugar(char* Cursor, size_t Bytes) {
@@ -481,13 +481,12 @@ public:
     Zeros(Unidades < 0 ? -Numero : Numero, Largura);
   }
   // The date as FormatDateTime writes it in "ddmmyy", or "ddmmyyyy" with
-  // AnoCompleto. A whole day of four-digit year, as the dates of a
-  // remittance are, is read from its number where it is written.
+  // AnoCompleto. A day of four-digit year, as the dates of a remittance
+  // are (a time of day included), is read from its number where it is written.
   [[gnu::always_inline]] void Data(TDateTime Data, bool AnoCompleto = false) {
     const size_t Alvo = AnoCompleto ? 8 : 6;
-    const long Dias = static_cast<long>(Data);
-    if (Data == static_cast<double>(Dias)) {
-      const TDataDecomposta D = DataDoDia(Dias);
+    if (TDiaEHora Dia; DiaEHora(Data, Dia)) {
+      const TDataDecomposta D = DataDoDia(Dia.Dia);
       if (D.Ano >= 1000 && D.Ano <= 9999) {
         EscreveData(Lugar(Alvo), D, AnoCompleto);
         return;

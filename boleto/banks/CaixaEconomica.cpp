@@ -24,7 +24,7 @@ namespace {
 const char* const CarteiraInvalida = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
 
 // The first character of the modality: "1" registered, "2" without registration.
-std::string DigitoCarteira(const std::string& Carteira) {
+std::string DigitoCarteira(std::string_view Carteira) {
   if (Carteira == "RG") return "1";
   if (Carteira == "SR") return "2";
   throw EVEZuException(CarteiraInvalida);

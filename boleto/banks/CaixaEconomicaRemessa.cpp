@@ -9,6 +9,9 @@
 
 namespace {
 
+// A date field of no date; a date's text lasts as long as the record's fields.
+constexpr std::string_view OitoZeros = "00000000";
+
 std::string UltimosQuatro(const std::string& Texto) {
   const size_t Tamanho = Utf8::Tamanho(Texto);
   return PreencheEsquerda(Tamanho > 4 ? Utf8::Copia(Texto, Tamanho - 4) : Texto, 4);
@@ -303,9 +306,9 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
   const TBeneficiarioSegmentoP& Beneficiario = BeneficiarioSegmentoP();
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool ComJuros = Titulo.ValorMoraJuros > Currency();
+  // The field of one position keeps the code's first character.
   const std::string& CodigoMora = Titulo.CodigoMora();
-  std::string Mora = CodigoMora.empty() ? "3" : Utf8::Copia(CodigoMora, 0, 1);
-  if (ComJuros && CodigoMora.empty()) Mora = "1";
+  const std::string_view Mora = !CodigoMora.empty() ? std::string_view(CodigoMora) : ComJuros ? "1" : "3";
   const bool ComDesconto = Titulo.ValorDesconto > Currency();
   const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
@@ -335,10 +338,10 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
           CampoCnab<109, 1, Alfa>(Aceite(Titulo)),
           CampoCnab<110, 8, DataLonga>(Titulo.DataProcessamento),
           CampoCnab<118, 1, Alfa>(Mora),
-          CampoCnab<119, 8, Alfa>(ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)),
+          CampoCnab<119, 8, Alfa>(ComJuros && Titulo.DataMoraJuros > 0 ? std::string_view(Data8(Titulo.DataMoraJuros)) : OitoZeros),
           CampoCnab<127, 15, Valor>(ComJuros ? Titulo.ValorMoraJuros : Currency()),
           CampoCnab<142, 1, Alfa>(ComDesconto ? (Titulo.TipoDesconto == 2 ? "2" : "1") : "0"),
-          CampoCnab<143, 8, Alfa>(ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : Zeros(8)),
+          CampoCnab<143, 8, Alfa>(ComDesconto && Titulo.DataDesconto > 0 ? std::string_view(Data8(Titulo.DataDesconto)) : OitoZeros),
           CampoCnab<151, 15, Valor>(ComDesconto ? Titulo.ValorDesconto : Currency()),
           CampoCnab<166, 15, Valor>(Titulo.ValorIOF),
           CampoCnab<181, 15, Valor>(Titulo.ValorAbatimento),
@@ -393,8 +396,9 @@ void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCam
           CampoCnab<66, 1, Alfa>(!Multa                  ? "0"
                                  : Titulo.MultaValorFixo ? "1"
                                                          : "2"),
-          CampoCnab<67, 8, Alfa>(!Multa ? Zeros(8)
-                                        : Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1)),
+          CampoCnab<67, 8, Alfa>(!Multa ? OitoZeros
+                                        : std::string_view(Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta
+                                                                                      : Titulo.Vencimento() + 1))),
           CampoCnab<75, 15, Inteiro>(Multa ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0),
           CampoCnab<90, 10, Alfa>(),
           CampoCnab<100, 40, Alfa>(DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 0) : ""),

@@ -496,6 +496,21 @@ TEST(RegistroCnab, CentavosSobreZeros) {
     }
 }
 
+// A date, a time of day with it or not, as FormatDateTime writes it: a time
+// that rounds to a whole day is the next day's, and dates before day 0 or
+// outside four-digit years too.
+TEST(RegistroCnab, DataComoAFormatada) {
+  const TDateTime Dia = EncodeDate(2025, 3, 10);
+  for (const TDateTime Data : {Dia, Dia + 0.5, Dia + 0.9999999999, Dia - 0.0000000001, TDateTime(0), TDateTime(-1.5),
+                               TDateTime(-693594.0), EncodeDate(9999, 12, 31) + 0.99999999999})
+    for (const bool AnoCompleto : {false, true}) {
+      SCOPED_TRACE(std::to_string(Data) + (AnoCompleto ? " | ddmmyyyy" : ""));
+      std::string Linha;
+      TVEZuRegistroCnab(Linha).Data(Data, AnoCompleto);
+      EXPECT_EQ(Linha, FormatDateTime(AnoCompleto ? "ddmmyyyy" : "ddmmyy", Data));
+    }
+}
+
 // As the file's bytes, a control character in a field's text or as its
 // fill marks the record, even a fill with no room left; plain text does not.
 TEST(RegistroCnab, ControleMarcaORegistro) {

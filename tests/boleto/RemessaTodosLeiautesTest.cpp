@@ -206,4 +206,32 @@ TEST(RemessaTodosLeiautes, CnpjComLetrasRecusado) {
       }
 }
 
+// A letter is found wherever it stands in the payer's document, at its end
+// or past sixteen bytes; accented characters are no letters a CNPJ keeps.
+TEST(RemessaTodosLeiautes, LetraEmQualquerPosicaoDoCnpj) {
+  const struct {
+    const char* Documento;
+    bool Recusado;
+  } Casos[] = {
+      {"1234567890123X", true},
+      {"12345678901234", false},
+      {"12.345.678/0001-9z", true},
+      {"12.345.678/0001-90", false},
+      {"123456789012345678901234567890123a", true},
+      {"1234567890123456789012345678901234", false},
+      {"Çãé 123.456", false},
+      {"", false},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Documento);
+    TVEZuBoleto Boleto;
+    PreparaTodosLeiautes(Boleto, cobBradesco, c400);
+    CriaTitulosTodosLeiautes(Boleto, CarteiraDoLeiaute(cobBradesco), 1);
+    Boleto.ListadeBoletos.PegaTitulo(0).Sacado.CNPJCPF = Caso.Documento;
+    std::vector<std::string> Remessa;
+    const std::string Mensagem = MensagemDe([&] { Boleto.Banco.BancoClass().MontaCabecalhoRemessa400(1, Remessa); });
+    EXPECT_EQ(Mensagem.ends_with(" tem letras."), Caso.Recusado) << Mensagem;
+  }
+}
+
 }  // namespace
