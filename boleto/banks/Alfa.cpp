@@ -4,6 +4,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/MotivosEstiloBradesco.h"
+#include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -12,46 +13,20 @@
 
 namespace {
 
+// Read before the correspondents' codes, which it gives in the same words
+// but for these.
 constexpr TCodigoOcorrencia OcorrenciasAlfa[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
     {7, toRetornoLiquidadoPorConta, "07-Liquidação por conta"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
     {11, toRetornoTituloEmSer, "11-Em Ser – Arquivo de títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
     {16, toRetornoTituloPagoEmCheque, "16-Título Pago em Cheque – Vinculado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-     "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
     {22, toRetornoTituloPagamentoCancelado, "22-Título Com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
     {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
     {68, toRetornoAcertoDadosRateioCredito, "68-Acerto dos dados do rateio de Crédito"},
     {69, toRetornoCancelamentoDadosRateio, "69-Cancelamento dos dados do rateio"},
 };
 
 // The remittance command of a kind, read back the same way.
-constexpr struct {
-  TVEZuTipoOcorrencia Tipo;
-  int Codigo;
-} ComandosAlfa[] = {
+constexpr TComandoRemessa ComandosAlfa[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -399,17 +374,19 @@ void TVEZuBancoAlfa::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 std::string TVEZuBancoAlfa::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return TextoDoCodigoDoTipo({OcorrenciasAlfa}, Tipo,
+  return TextoDoCodigoDoTipo({OcorrenciasAlfa, OcorrenciasCorrespondentesBradesco400}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
 TVEZuTipoOcorrencia TVEZuBancoAlfa::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasAlfa}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({OcorrenciasAlfa, OcorrenciasCorrespondentesBradesco400}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoAlfa::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasAlfa}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraTipoOcorrenciaSobreposta(OcorrenciasAlfa, OcorrenciasCorrespondentesBradesco400, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -424,13 +401,9 @@ std::string TVEZuBancoAlfa::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo
 }
 
 TVEZuTipoOcorrencia TVEZuBancoAlfa::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& C : ComandosAlfa)
-    if (C.Codigo == Codigo) return C.Tipo;
-  return toRemessaRegistrar;
+  return TipoDoComando({ComandosAlfa}, Codigo);
 }
 
 std::string TVEZuBancoAlfa::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& C : ComandosAlfa)
-    if (C.Tipo == Tipo) return ZerosEsquerda(C.Codigo, 2);
-  return "01";
+  return ZerosEsquerda(CodigoDoComando({ComandosAlfa}, Tipo), 2);
 }

@@ -9,6 +9,7 @@
 #include "boleto/banks/EspeciesCnab.h"
 #include "boleto/banks/EstiloBradesco.h"
 #include "boleto/banks/Nordeste.h"
+#include "boleto/banks/OcorrenciasCorrespondentesBradesco400.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -24,46 +25,18 @@ int64_t NumeroOuErro(const std::string& Texto) {
   return *Numero;
 }
 
+// Read before the correspondents' codes, which it gives in the same words
+// but for these.
 constexpr TCodigoOcorrencia OcorrenciasHSBC[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-     "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
     {22, toRetornoRecebimentoInstrucaoAlterarDados, "22-Titulo com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
     {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {31, toRetornoLiquidadoPorConta,
-     "31-Liquidação normal em Cheque/Compensação/Banco Correspondente"},
-    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
+    {31, toRetornoLiquidadoPorConta, "31-Liquidação normal em Cheque/Compensação/Banco Correspondente"},
     {38, toRetornoLiquidadoSemRegistro, "38-Liquidação de título não registrado - em dinheiro"},
-    // Only from the kind: code 16 reads as a normal liquidation.
-    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
 };
 
-// Codes read before the table: kinds whose own code is another.
+// Codes read before the tables: kinds whose own code is another.
 constexpr TCodigoOcorrencia SoDoCodigo[] = {
     {16, toRetornoLiquidado, ""},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, ""},
     {99, toRetornoRegistroRecusado, ""},
 };
 
@@ -153,16 +126,18 @@ int TVEZuBancoHSBC::CalculaTamanhoMaximoNossoNumero(const std::string& Carteira,
 std::string TVEZuBancoHSBC::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo =
       static_cast<int>(InteiroDoTexto(ConverteOcorrenciaParaCodigo(Tipo)).value_or(0));
-  return TextoDoCodigoDoTipo({OcorrenciasHSBC}, Tipo, Codigo);
+  return TextoDoCodigoDoTipo({OcorrenciasHSBC, OcorrenciasCorrespondentesBradesco400}, Tipo, Codigo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoHSBC::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({SoDoCodigo, OcorrenciasHSBC}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({SoDoCodigo, OcorrenciasHSBC, OcorrenciasCorrespondentesBradesco400}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoHSBC::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasHSBC}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraTipoOcorrenciaSobreposta(OcorrenciasHSBC, OcorrenciasCorrespondentesBradesco400, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 

@@ -2,6 +2,8 @@
 // What the CNAB 400 layouts of Bradesco's slips through BIC and through
 // SICOOB give in the same words: the return codes, their kinds and texts,
 // each layout listing its other codes after these, and the detail's commands.
+// HSBC and Alfa give these return codes too, listing before them the codes
+// they give otherwise.
 #include "boleto/banks/TabelaOcorrencias.h"
 
 inline constexpr TCodigoOcorrencia OcorrenciasCorrespondentesBradesco400[] = {

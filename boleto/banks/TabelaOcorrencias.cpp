@@ -33,6 +33,14 @@ const TCodigoOcorrencia* ProcuraTipoOcorrencia(std::initializer_list<TTabelaOcor
   return Procura(Tabelas, [Tipo](const TCodigoOcorrencia& Linha) { return Linha.Tipo == Tipo; });
 }
 
+const TCodigoOcorrencia* ProcuraTipoOcorrenciaSobreposta(TTabelaOcorrencias Proprias, TTabelaOcorrencias Comuns,
+                                                         TVEZuTipoOcorrencia Tipo) {
+  if (const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Proprias}, Tipo)) return Linha;
+  return Procura({Comuns}, [&](const TCodigoOcorrencia& Linha) {
+    return Linha.Tipo == Tipo && !ProcuraCodigoOcorrencia({Proprias}, Linha.Codigo);
+  });
+}
+
 std::string TextoDoCodigoDoTipo(std::initializer_list<TTabelaOcorrencias> Tabelas,
                                 TVEZuTipoOcorrencia Tipo, int Codigo) {
   const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia(Tabelas, Codigo);

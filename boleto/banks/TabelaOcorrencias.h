@@ -22,6 +22,11 @@ const TCodigoOcorrencia* ProcuraCodigoOcorrencia(std::initializer_list<TTabelaOc
 const TCodigoOcorrencia* ProcuraTipoOcorrencia(std::initializer_list<TTabelaOcorrencias> Tabelas,
                                                TVEZuTipoOcorrencia Tipo);
 
+// The row of a kind among a bank's own rows, then among the shared rows of
+// the codes its own do not give: an own row answers for its code both ways.
+const TCodigoOcorrencia* ProcuraTipoOcorrenciaSobreposta(TTabelaOcorrencias Proprias, TTabelaOcorrencias Comuns,
+                                                         TVEZuTipoOcorrencia Tipo);
+
 // The text of the code that a layout's conversion gives a kind: empty for a
 // code no table has, and for a kind that is "02" only by the conversion's
 // default (no row of code 02 is of that kind).

@@ -13,13 +13,18 @@ namespace {
 
 bool FimDeNome(char C) { return C == ' ' || C == '>' || C == '/' || C == '\t' || C == '\r' || C == '\n'; }
 
-// The position of the first opening tag of that whole name; npos when none.
-size_t AberturaDe(std::string_view Texto, std::string_view Nome) {
-  const std::string Abre = "<" + std::string(Nome);
-  for (size_t P = Texto.find(Abre); P != std::string_view::npos; P = Texto.find(Abre, P + 1)) {
-    const size_t Depois = P + Abre.size();
-    if (Depois < Texto.size() && FimDeNome(Texto[Depois])) return P;
-  }
+// Whether an opening tag of that whole name starts at P.
+bool AbreEm(std::string_view Texto, size_t P, std::string_view Nome) {
+  const size_t Depois = P + 1 + Nome.size();
+  return Depois < Texto.size() && Texto[P] == '<' && Texto.substr(P + 1, Nome.size()) == Nome &&
+         FimDeNome(Texto[Depois]);
+}
+
+// The position of the first opening tag of that whole name from De; npos
+// when none.
+size_t AberturaDe(std::string_view Texto, std::string_view Nome, size_t De = 0) {
+  for (size_t P = Texto.find('<', De); P != std::string_view::npos; P = Texto.find('<', P + 1))
+    if (AbreEm(Texto, P, Nome)) return P;
   return std::string_view::npos;
 }
 
@@ -144,6 +149,19 @@ std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri)
   return std::string(Texto.substr(0, FimNome)) + DeclaracaoNamespacePadrao(Uri) + std::string(Texto.substr(FimNome));
 }
 
+std::string DeclaraNamespacePadraoNoElemento(std::string_view Texto, std::string_view Nome, std::string_view Uri) {
+  const std::string Declaracao = DeclaracaoNamespacePadrao(Uri);
+  std::string R;
+  size_t Copiado = 0;
+  for (size_t P = AberturaDe(Texto, Nome); P != std::string_view::npos; P = AberturaDe(Texto, Nome, P + 1)) {
+    const size_t FimNome = P + 1 + Nome.size();
+    R += Texto.substr(Copiado, FimNome - Copiado);
+    R += Declaracao;
+    Copiado = FimNome;
+  }
+  return R + std::string(Texto.substr(Copiado));
+}
+
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco) {
   const size_t P = Tag.empty() ? Texto.rfind("</") : AberturaDe(Texto, Tag);
   if (P == std::string_view::npos) return std::string(Texto);
@@ -162,6 +180,22 @@ std::string RenomeiaElemento(std::string_view Texto, std::string_view De, std::s
     Copiado = Depois;
   }
   return R + std::string(Texto.substr(Copiado));
+}
+
+std::string RenomeiaEnvoltorio(std::string_view Texto, std::string_view De, std::string_view Para,
+                               std::string_view Filho) {
+  const std::string Abre = AberturaXml("", De);
+  const std::string FechaFilho = FechamentoXml("", Filho);
+  std::string R;
+  size_t Copiado = 0;
+  for (size_t P = Texto.find(Abre); P != std::string_view::npos; P = Texto.find(Abre, P + 1)) {
+    if (!AbreEm(Texto, P + Abre.size(), Filho)) continue;
+    R += Texto.substr(Copiado, P - Copiado);
+    R += AberturaXml("", Para);
+    Copiado = P + Abre.size();
+  }
+  R += Texto.substr(Copiado);
+  return SubstituiTexto(R, FechaFilho + FechamentoXml("", De), FechaFilho + FechamentoXml("", Para));
 }
 
 std::string InsereAntes(std::string_view Texto, std::string_view Marca, std::string_view Bloco) {

@@ -64,11 +64,19 @@ std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string
 // The root's start tag given the default namespace Uri, when it declares
 // none; the text is kept without a root.
 std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri);
+// Every opening tag of the whole name Nome given the default namespace Uri
+// right after its name.
+std::string DeclaraNamespacePadraoNoElemento(std::string_view Texto, std::string_view Nome, std::string_view Uri);
 // Bloco put before the first opening tag Tag (its whole name) or, with Tag
 // empty, before the root's closing tag; the text is kept when there is none.
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco);
 // Every opening and closing tag of the whole name De given the name Para.
 std::string RenomeiaElemento(std::string_view Texto, std::string_view De, std::string_view Para);
+// The element De around Filho given the name Para: each opening tag De
+// right before an opening tag of Filho, and each closing tag De right after
+// Filho's closing tag; the other tags De kept.
+std::string RenomeiaEnvoltorio(std::string_view Texto, std::string_view De, std::string_view Para,
+                               std::string_view Filho);
 // Bloco put before the first Marca; the text is kept when there is none.
 std::string InsereAntes(std::string_view Texto, std::string_view Marca, std::string_view Bloco);
 // The text from the first De up to the end of the first Ate after it,

@@ -399,3 +399,33 @@ TEST(TabelaOcorrencias, ComandosDaPrimeiraTabelaComALinha) {
     EXPECT_EQ(TipoDoComando({Proprios, Padrao}, C.Codigo), C.Tipo);
   }
 }
+
+// A kind's row among a bank's own codes, then among the shared rows of the
+// codes its own do not give.
+TEST(TabelaOcorrencias, TipoSobreposto) {
+  static constexpr TCodigoOcorrencia Comuns[] = {
+      {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+      {22, toRetornoTituloPagamentoCancelado, "22-Comum"},
+      {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Comum"},
+  };
+  static constexpr TCodigoOcorrencia Proprias[] = {
+      {22, toRetornoRecebimentoInstrucaoAlterarDados, "22-Própria"},
+      {29, toRetornoOcorrenciasDoSacado, "29-Própria"},
+  };
+  const struct {
+    const char* Nome;
+    TVEZuTipoOcorrencia Tipo;
+    int Codigo;  // 0: no row
+  } Casos[] = {
+      {"só da comum", toRetornoRegistroConfirmado, 2},
+      {"a própria antes da comum do mesmo tipo", toRetornoRecebimentoInstrucaoAlterarDados, 22},
+      {"só da própria", toRetornoOcorrenciasDoSacado, 29},
+      {"o código da comum que a própria dá", toRetornoTituloPagamentoCancelado, 0},
+      {"de nenhuma", toRetornoLiquidado, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const TCodigoOcorrencia* Linha = ProcuraTipoOcorrenciaSobreposta(Proprias, Comuns, C.Tipo);
+    EXPECT_EQ(Linha ? Linha->Codigo : 0, C.Codigo);
+  }
+}

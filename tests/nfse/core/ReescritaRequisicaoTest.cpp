@@ -121,6 +121,40 @@ TEST(ReescritaRequisicao, RenomeiaElemento) {
   }
 }
 
+TEST(ReescritaRequisicao, DeclaraNamespacePadraoNoElemento) {
+  const struct {
+    const char* Nome;
+    std::string Texto, Esperado;
+  } Casos[] = {
+      {"antes dos atributos, cada ocorrência", "<L><Inf Id=\"1\"/><Inf>2</Inf></L>",
+       "<L><Inf xmlns=\"urn:a&amp;b\" Id=\"1\"/><Inf xmlns=\"urn:a&amp;b\">2</Inf></L>"},
+      {"outro nome que começa igual", "<InfLote><Inf/></InfLote>", "<InfLote><Inf xmlns=\"urn:a&amp;b\"/></InfLote>"},
+      {"fechamento e prefixo mantidos", "<p:Inf></p:Inf>", "<p:Inf></p:Inf>"},
+      {"sem o elemento", "<Lote/>", "<Lote/>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(DeclaraNamespacePadraoNoElemento(C.Texto, "Inf", "urn:a&b"), C.Esperado);
+  }
+}
+
+TEST(ReescritaRequisicao, RenomeiaEnvoltorio) {
+  const struct {
+    const char* Nome;
+    std::string Texto, Esperado;
+  } Casos[] = {
+      {"o envoltório, não o interno", "<L><Rps><Inf Id=\"1\"><Rps Id=\"2\"/></Inf></Rps><Rps><Inf></Inf></Rps></L>",
+       "<L><rps><Inf Id=\"1\"><Rps Id=\"2\"/></Inf></rps><rps><Inf></Inf></rps></L>"},
+      {"filho de outro nome que começa igual", "<Rps><InfX></InfX></Rps>", "<Rps><InfX></InfX></Rps>"},
+      {"com outro conteúdo", "<Rps><a/></Rps>", "<Rps><a/></Rps>"},
+      {"sem o elemento", "<Lote/>", "<Lote/>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(RenomeiaEnvoltorio(C.Texto, "Rps", "rps", "Inf"), C.Esperado);
+  }
+}
+
 TEST(ReescritaRequisicao, PorServicoEMomento) {
   TReescrita SoRecepcao = ReescritaSubstitui("a", "b");
   SoRecepcao.Servicos = {TOperacaoNFSe::opRecepcionar};

@@ -1,8 +1,8 @@
 // Citta: ABRASF 2.03 sent as the message alone, its roots renamed into the
 // web service's "nfse" after validation, and its own codes of the ISS
 // retention when read.
-#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -24,15 +24,9 @@ TReescrita Renomeia(O Servico, std::string De, std::string Para) {
 
 // Each RPS of a batch, around its declaration, written "rps".
 TReescrita RpsMinusculo(O Servico) {
-  TReescrita R{[](std::string_view Texto) {
-                 const std::string Declaracao = "InfDeclaracaoPrestacaoServico";
-                 const std::string Inicio = "<" + Declaracao;
-                 const std::string Fim = FechamentoXml("", Declaracao);
-                 const std::string T =
-                     SubstituiTexto(Texto, AberturaXml("", "Rps") + Inicio, AberturaXml("", "rps") + Inicio);
-                 return SubstituiTexto(T, Fim + FechamentoXml("", "Rps"), Fim + FechamentoXml("", "rps"));
-               },
-               {Servico}};
+  TReescrita R{
+      [](std::string_view Texto) { return RenomeiaEnvoltorio(Texto, "Rps", "rps", "InfDeclaracaoPrestacaoServico"); },
+      {Servico}};
   return R;
 }
 

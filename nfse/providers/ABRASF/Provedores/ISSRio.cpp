@@ -4,6 +4,7 @@
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
@@ -60,9 +61,9 @@ protected:
   void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico) override {
     TVEZuNFSeProviderABRASFv1::ValidaSchema(Resposta, Servico);
     if (Servico != O::opGerarNFSe) return;
-    const std::string Abrasf = DeclaracaoNamespacePadrao(Uris::Abrasf1);
-    std::string Xml = SubstituiTexto(Resposta.XmlEnvio, Abrasf, DeclaracaoNamespacePadrao(Uri(LeiauteISSRio)));
-    Resposta.XmlEnvio = SubstituiTexto(Xml, "<InfRps Id=", "<InfRps" + Abrasf + " Id=");
+    const std::string Xml = SubstituiTexto(Resposta.XmlEnvio, DeclaracaoNamespacePadrao(Uris::Abrasf1),
+                                           DeclaracaoNamespacePadrao(Uri(LeiauteISSRio)));
+    Resposta.XmlEnvio = DeclaraNamespacePadraoNoElemento(Xml, "InfRps", Uris::Abrasf1);
   }
 };
 
