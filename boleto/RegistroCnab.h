@@ -16,6 +16,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "platform/base/Algarismos.h"
 #include "platform/base/Currency.h"
@@ -859,12 +860,11 @@ template <size_t Tamanho, class... TCampos>
     Proxima = EscreveCamposDesde(Inicio, 1, Primeiros);
   }
   if (Proxima != Primeira) CamposCnab::ForaDoLugar(Primeira, Proxima);
-  std::apply(
-      [&Registro](const TCampos&... Campo) {
-        TTrechoCnab Trecho(Registro, Tamanho + 1 - Primeira);
-        (EscreveFormato<TCampos::Formato>(Trecho, Campo.Valor, TCampos::Largura, TCampos::Caractere), ...);
-      },
-      Campos);
+  [&]<size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+    TTrechoCnab Trecho(Registro, Tamanho + 1 - Primeira);
+    (EscreveFormato<TCampos::Formato>(Trecho, std::get<I>(Campos).Valor, TCampos::Largura, TCampos::Caractere),
+     ...);
+  }(std::index_sequence_for<TCampos...>());
 }
 
 // The fields written one after the other, the first at position 1, each
