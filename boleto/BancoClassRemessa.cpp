@@ -49,7 +49,7 @@ void TVEZuBancoClass::RecusaCnpjComLetras() const {
   if (CnpjComLetras(Cedente().CNPJCPF())) Recusa(Cedente().CNPJCPF(), "do beneficiário");
   const TListadeBoletos& Lista = Boleto().ListadeBoletos;
   // The documents of titles further on asked of memory while these are read.
-  constexpr size_t Adiante = 8;
+  constexpr size_t Adiante = 32;
   for (size_t Indice = 0; Indice < Lista.Quantidade(); ++Indice) {
     if (Indice + Adiante < Lista.Quantidade()) {
       const TVEZuSacado& Proximo = Lista.PegaTitulo(Indice + Adiante).Sacado;
