@@ -171,7 +171,9 @@ void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
     const size_t Inicio = Bloco->Usado;
     bool Irregular = false;
     try {
-      TVEZuRegistroCnab Registro(*Bloco, TVEZuRegistroCnab::Windows1252Maiusculas, Posicoes);
+      TVEZuRegistroCnab Registro(
+          *Bloco, Latinas ? TVEZuRegistroCnab::Windows1252MaiusculasLatinas : TVEZuRegistroCnab::Windows1252Maiusculas,
+          Posicoes);
       Monta(Registro);
       Irregular = Registro.Irregular();
     } catch (...) {
@@ -179,8 +181,6 @@ void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
       throw;
     }
     if (!Irregular) {
-      // The writer put the ASCII letters in capitals.
-      if (Latinas) MaiusculasLatinasWindows1252(Bloco->Bytes.data() + Inicio, Bloco->Usado - Inicio);
       FArquivo->ConcluiEntrada(Inicio, 1);
       return;
     }

@@ -268,10 +268,10 @@ struct TConvertido {
 
 // The runs are copied in place: no call made of their loop.
 [[gnu::optimize("no-tree-loop-distribute-patterns")]] size_t EscreveLatinos(
-    char* Campo, std::string_view Texto, size_t Alvo, bool Maiusculas) {
+    char* Campo, std::string_view Texto, size_t Alvo, TVEZuRegistroCnab::TEscrita Escrita) {
   const size_t N = Texto.size();
   if (N >= 64) return SemLatinos;
-  const Bytes16 Caixa = Maiusculas ? Bytes16{} + 0x20 : Bytes16{};
+  const Bytes16 Caixa = Escrita == TVEZuRegistroCnab::Windows1252 ? Bytes16{} : Bytes16{} + 0x20;
   // The text as written, with room for the last sixteen bytes read.
   alignas(16) unsigned char Escreve[64 + 16];
   uint64_t Altos = 0, Primeiros = 0, Seguintes = 0;
@@ -322,7 +322,13 @@ struct TConvertido {
     De = Letra + 1;
   }
   Copia16(N);
+  if (Escrita == TVEZuRegistroCnab::Windows1252MaiusculasLatinas && Primeiros != 0)
+    MaiusculasLatinasWindows1252(Campo, Escrito);
   return Escrito;
+}
+
+void TVEZuRegistroCnab::LatinasEmMaiusculas(char* Inicio, size_t Bytes) const {
+  if (FEscrita == Windows1252MaiusculasLatinas) MaiusculasLatinasWindows1252(Inicio, Bytes);
 }
 
 char* EscreveMaiusculasWindows1252(char* Saida, std::string_view Texto) {
@@ -352,8 +358,8 @@ void TVEZuRegistroCnab::Poe(std::string_view Bytes) {
   }
   if (Bytes.empty()) return;
   Junta(Bytes);
-  const TConvertido Convertido =
-      ConverteWindows1252(FCursor, Bytes, Bytes.size(), FEscrita == Windows1252Maiusculas);
+  const TConvertido Convertido = ConverteWindows1252(FCursor, Bytes, Bytes.size(), Maiusculas());
+  LatinasEmMaiusculas(FCursor, static_cast<size_t>(Convertido.Fim - FCursor));
   FIrregular |= Convertido.Controle;
   FCursor = Convertido.Fim;
   if (TerminaIncompleto(Bytes)) FIncompleto = FCursor;
@@ -378,14 +384,14 @@ void TVEZuRegistroCnab::PoeCaractere(char32_t Caractere, size_t Vezes) {
 void TVEZuRegistroCnab::Repete(char Caractere, size_t Quantidade) {
   Garante(Quantidade);
   if (FEscrita != Utf8) FIrregular |= static_cast<unsigned char>(Caractere) < 0x20;
-  if (FEscrita == Windows1252Maiusculas) Caractere = Maiuscula(static_cast<unsigned char>(Caractere));
+  if (Maiusculas()) Caractere = Maiuscula(static_cast<unsigned char>(Caractere));
   Enche(FCursor, Caractere, Quantidade);
   FCursor += Quantidade;
 }
 
 void TVEZuRegistroCnab::Texto(std::string_view Texto) {
   Garante(Texto.size());
-  if (!(FEscrita == Windows1252Maiusculas ? CopiaAscii<true>(FCursor, Texto.data(), Texto.size())
+  if (!(Maiusculas() ? CopiaAscii<true>(FCursor, Texto.data(), Texto.size())
                                           : CopiaAscii<false>(FCursor, Texto.data(), Texto.size()))) {
     Poe(Texto);
     return;
@@ -397,13 +403,13 @@ char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, s
                                          char32_t Caractere, bool AEsquerda) {
   FCursor = Cursor;
   if (FEscrita != Utf8 && Caractere < 0x80) {
-    const bool Maiusculas = FEscrita == Windows1252Maiusculas;
+    const bool Maiusculas = this->Maiusculas();
     // Converted in one walk over the characters that fit, the fill after
     // them or, moving them, before.
     Garante(Alvo);
     char* const Campo = FCursor;
     size_t Escritos = static_cast<size_t>(FFim - Campo) >= Alvo + 16
-                          ? EscreveLatinos(Campo, Texto, Alvo, Maiusculas)
+                          ? EscreveLatinos(Campo, Texto, Alvo, FEscrita)
                           : SemLatinos;
     size_t Posicoes = Escritos, Lido = 0;
     if (Escritos == SemLatinos) {
@@ -413,6 +419,7 @@ char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, s
       Posicoes = Convertido.Posicoes;
       Lido = Convertido.Lido;
       FIrregular |= Convertido.Controle;
+      LatinasEmMaiusculas(Campo, Escritos);
     }
     const size_t Falta = Alvo - Posicoes;
     const char Fundo = Maiusculas ? Maiuscula(static_cast<unsigned char>(Caractere))

@@ -2,7 +2,8 @@
 // A record of a remittance written field after field at the end of a text,
 // with its room made once: as UTF-8 (a line of the program, one character
 // per position), or as the file's bytes (Windows-1252, what the file makes
-// of that line, with the ASCII letters in capitals or as they are). Widths count
+// of that line, with the ASCII letters in capitals, the Latin-1 ones too as
+// MaiusculasWindows1252 makes them, or the letters as they are). Widths count
 // characters; a text longer than its width keeps its first characters on
 // either side, and a width of 0 writes nothing.
 #include <algorithm>
@@ -228,7 +229,7 @@ class TTrechoCnab;
 
 class TVEZuRegistroCnab {
 public:
-  enum TEscrita { Utf8, Windows1252Maiusculas, Windows1252 };
+  enum TEscrita { Utf8, Windows1252Maiusculas, Windows1252MaiusculasLatinas, Windows1252 };
 
   // Writes after what Destino holds; Posicoes is the room made at once (more
   // is made when a field needs it). Destino ends where the record does when
@@ -283,6 +284,10 @@ public:
 private:
   friend class TTrechoCnab;
 
+  bool Maiusculas() const { return FEscrita == Windows1252Maiusculas || FEscrita == Windows1252MaiusculasLatinas; }
+  // The Latin-1 letters of the bytes written at Inicio put in capitals.
+  void LatinasEmMaiusculas(char* Inicio, size_t Bytes) const;
+
   // The fields of a stretch written the checked way, from Cursor on, with
   // room made as they need it; the end of what they wrote.
   char* PreenchidoLento(char* Cursor, std::string_view Texto, size_t Alvo, char32_t Caractere,
@@ -324,12 +329,12 @@ private:
 // to U+00FF (0xC3 and a byte from 0x80 to 0xBF, the letter's byte less
 // 0x40), whose characters fit in Alvo positions, as the file's bytes at
 // Campo, which has room for sixteen bytes past the field (written over):
-// its blocks classified (and, with Maiusculas, their ASCII letters put in
-// capitals) at once, then the bytes between the letters copied sixteen at a
+// its blocks classified (and their letters put in capitals as Escrita
+// says) at once, then the bytes between the letters copied sixteen at a
 // time, each letter folded into its byte. The positions written (a byte
 // each), or SemLatinos, with nothing of use written, for any other text.
 inline constexpr size_t SemLatinos = ~size_t{0};
-size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo, bool Maiusculas);
+size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo, TVEZuRegistroCnab::TEscrita Escrita);
 
 // Negative numbers and those of more digits than the width, in the Alvo
 // bytes at Campo.
@@ -348,7 +353,7 @@ public:
         FCursor(Registro.Lugar(Registro.FCursor, Posicoes)),
         FResto(Posicoes),
         FWindows(Registro.FEscrita != TVEZuRegistroCnab::Utf8),
-        FMaiusculas(Registro.FEscrita == TVEZuRegistroCnab::Windows1252Maiusculas) {}
+        FMaiusculas(Registro.Maiusculas()) {}
   [[gnu::always_inline]] ~TTrechoCnab() {
     if (FCursor) FRegistro.FCursor = FCursor;
   }
@@ -549,7 +554,7 @@ private:
       // Accented, as the file's bytes, with the room after the field the
       // stretch has; what it writes past its text filled again.
       if (FWindows && !AEsquerda && FResto >= Alvo + 16) {
-        const size_t Posicoes = EscreveLatinos(Campo, Texto, Alvo, FMaiusculas);
+        const size_t Posicoes = EscreveLatinos(Campo, Texto, Alvo, FRegistro.FEscrita);
         if (Posicoes != SemLatinos) {
           Enche(Campo + Posicoes, Fundo, Alvo - Posicoes);
           FCursor += Alvo;

@@ -1,6 +1,7 @@
 // A record written field by field as the file's bytes holds what the file
 // makes of the same record written as a line: Windows-1252, with the ASCII
-// letters in capitals or as they are, whatever the fields hold; the records it cannot
+// letters in capitals, the Latin-1 ones too, or the letters as they are,
+// whatever the fields hold; the records it cannot
 // write so are told apart, and a remittance of them still has the bytes of
 // its lines.
 #include <gtest/gtest.h>
@@ -96,14 +97,27 @@ TEST(RegistroCnab, BytesDoArquivoComoALinhaConvertida) {
       {7, U'0', true},  {8, U' ', false}, {12, U'ª', false}, {12, U'x', true},
       {16, U' ', true}, {20, U' ', false}, {40, U'0', true}, {70, U' ', false},
   };
-  for (const bool Maiusculas : {true, false}) {
-    const auto Escrita = Maiusculas ? TVEZuRegistroCnab::Windows1252Maiusculas : TVEZuRegistroCnab::Windows1252;
+  // Each writing of the file's bytes, and what the file makes of a line so.
+  const struct {
+    TVEZuRegistroCnab::TEscrita Escrita;
+    const char* Nome;
+    std::string (*Converte)(const std::string&);
+  } Escritas[] = {
+      {TVEZuRegistroCnab::Windows1252, "como estão", [](const std::string& B) { return B; }},
+      {TVEZuRegistroCnab::Windows1252Maiusculas, "maiúsculas", [](const std::string& B) { return MaiusculasAscii(B); }},
+      {TVEZuRegistroCnab::Windows1252MaiusculasLatinas, "maiúsculas latinas",
+       [](const std::string& B) {
+         std::string Maiusculas = B;
+         MaiusculasWindows1252(Maiusculas.data(), Maiusculas.size());
+         return Maiusculas;
+       }},
+  };
+  for (const auto& E : Escritas) {
     size_t Irregulares = 0;
     for (const TCampo& Campo : Campos)
       for (const std::string& Primeiro : Textos)
         for (const std::string& Segundo : Textos) {
-          SCOPED_TRACE(Primeiro + " | " + Segundo + " | " + std::to_string(Campo.Largura) +
-                       (Maiusculas ? " | maiúsculas" : ""));
+          SCOPED_TRACE(Primeiro + " | " + Segundo + " | " + std::to_string(Campo.Largura) + " | " + E.Nome);
           std::string Linha = "antes";
           {
             TVEZuRegistroCnab Registro(Linha);
@@ -112,7 +126,7 @@ TEST(RegistroCnab, BytesDoArquivoComoALinhaConvertida) {
           std::string Bytes = "antes";
           bool Irregular;
           {
-            TVEZuRegistroCnab Registro(Bytes, Escrita, 100);
+            TVEZuRegistroCnab Registro(Bytes, E.Escrita, 100);
             Escreve(Registro, Primeiro, Segundo, Campo);
             Irregular = Registro.Irregular();
           }
@@ -122,8 +136,7 @@ TEST(RegistroCnab, BytesDoArquivoComoALinhaConvertida) {
             EXPECT_FALSE(SoAsciiOuLatino(Primeiro) && SoAsciiOuLatino(Segundo));
             continue;
           }
-          const std::string Convertida = Utf8ParaWindows1252(Linha.substr(5));
-          EXPECT_EQ(Bytes, "antes" + (Maiusculas ? MaiusculasAscii(Convertida) : Convertida));
+          EXPECT_EQ(Bytes, "antes" + E.Converte(Utf8ParaWindows1252(Linha.substr(5))));
         }
     EXPECT_GT(Irregulares, 0u);
   }
@@ -630,7 +643,8 @@ TEST(RegistroCnab, CamposAquiComoAsLinhas) {
                      {66, 40, Juntos, {&Texto, &Numero, &Texto}},
                      {106, 3, Numerico, Numero, U' '}});
     };
-    for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas}) {
+    for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas,
+                               TVEZuRegistroCnab::Windows1252MaiusculasLatinas, TVEZuRegistroCnab::Windows1252}) {
       std::string Esperado, Bytes;
       bool Irregular;
       {
