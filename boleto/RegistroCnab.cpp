@@ -182,12 +182,10 @@ struct TConvertido {
 // The characters of Texto, up to Alvo of them, as the file's bytes at Saida
 // (at most a byte each), with Maiusculas their ASCII letters in capitals;
 // written out where used, which spares a call per text.
-[[gnu::always_inline]] inline TConvertido ConverteWindows1252(char* Saida, std::string_view Texto,
-                                                              size_t Alvo, bool Maiusculas) {
+[[gnu::always_inline]] inline TConvertido ConverteWindows1252(char* Saida, std::string_view Texto, size_t Alvo,
+                                                              bool Maiusculas) {
   const Bytes16 Caixa = Maiusculas ? Bytes16{} + 0x20 : Bytes16{};
-  const auto NaCaixa = [Maiusculas](unsigned char C) {
-    return Maiusculas ? Maiuscula(C) : static_cast<char>(C);
-  };
+  const auto NaCaixa = [Maiusculas](unsigned char C) { return Maiusculas ? Maiuscula(C) : static_cast<char>(C); };
   size_t Lido = 0, Escrito = 0, Posicoes = 0;
   bool Controle = false;
   // The bytes below 0x20 of the blocks read: each is a character of its
@@ -267,8 +265,9 @@ struct TConvertido {
 }  // namespace
 
 // The runs are copied in place: no call made of their loop.
-[[gnu::optimize("no-tree-loop-distribute-patterns")]] size_t EscreveLatinos(
-    char* Campo, std::string_view Texto, size_t Alvo, TVEZuRegistroCnab::TEscrita Escrita) {
+[[gnu::optimize("no-tree-loop-distribute-patterns")]] size_t EscreveLatinos(char* Campo, std::string_view Texto,
+                                                                            size_t Alvo,
+                                                                            TVEZuRegistroCnab::TEscrita Escrita) {
   const size_t N = Texto.size();
   if (N >= 64) return SemLatinos;
   const Bytes16 Caixa = Escrita == TVEZuRegistroCnab::Windows1252 ? Bytes16{} : Bytes16{} + 0x20;
@@ -392,7 +391,7 @@ void TVEZuRegistroCnab::Repete(char Caractere, size_t Quantidade) {
 void TVEZuRegistroCnab::Texto(std::string_view Texto) {
   Garante(Texto.size());
   if (!(Maiusculas() ? CopiaAscii<true>(FCursor, Texto.data(), Texto.size())
-                                          : CopiaAscii<false>(FCursor, Texto.data(), Texto.size()))) {
+                     : CopiaAscii<false>(FCursor, Texto.data(), Texto.size()))) {
     Poe(Texto);
     return;
   }
@@ -408,9 +407,8 @@ char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, s
     // them or, moving them, before.
     Garante(Alvo);
     char* const Campo = FCursor;
-    size_t Escritos = static_cast<size_t>(FFim - Campo) >= Alvo + 16
-                          ? EscreveLatinos(Campo, Texto, Alvo, FEscrita)
-                          : SemLatinos;
+    size_t Escritos =
+        static_cast<size_t>(FFim - Campo) >= Alvo + 16 ? EscreveLatinos(Campo, Texto, Alvo, FEscrita) : SemLatinos;
     size_t Posicoes = Escritos, Lido = 0;
     if (Escritos == SemLatinos) {
       Junta(Texto);
@@ -422,8 +420,7 @@ char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, s
       LatinasEmMaiusculas(Campo, Escritos);
     }
     const size_t Falta = Alvo - Posicoes;
-    const char Fundo = Maiusculas ? Maiuscula(static_cast<unsigned char>(Caractere))
-                                  : static_cast<char>(Caractere);
+    const char Fundo = Maiusculas ? Maiuscula(static_cast<unsigned char>(Caractere)) : static_cast<char>(Caractere);
     FIrregular |= Caractere < 0x20;
     if (AEsquerda) {
       std::memmove(Campo + Falta, Campo, Escritos);

@@ -867,9 +867,9 @@ template <size_t Tamanho, class... TCampos>
   if (Proxima != Primeira) CamposCnab::ForaDoLugar(Primeira, Proxima);
   [&]<size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
     TTrechoCnab Trecho(Registro, Tamanho + 1 - Primeira);
-    (EscreveFormato<TCampos::Formato>(Trecho, std::get<I>(Campos).Valor, TCampos::Largura, TCampos::Caractere),
-     ...);
-  }(std::index_sequence_for<TCampos...>());
+    (EscreveFormato<TCampos::Formato>(Trecho, std::get<I>(Campos).Valor, TCampos::Largura, TCampos::Caractere), ...);
+  }
+  (std::index_sequence_for<TCampos...>());
 }
 
 // The fields written one after the other, the first at position 1, each

@@ -314,7 +314,8 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
   const bool ProtestoDepois = Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento;
   using enum TFormatoCnab;
-  Segmentos.Acrescenta<240>(Inicio,
+  Segmentos.Acrescenta<240>(
+      Inicio,
       std::tuple{
           CampoCnab<18, 5, Digitos>(Beneficiario.Agencia),
           CampoCnab<23, 1, Alfa>(Beneficiario.AgenciaDigito),
@@ -338,10 +339,12 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
           CampoCnab<109, 1, Alfa>(Aceite(Titulo)),
           CampoCnab<110, 8, DataLonga>(Titulo.DataProcessamento),
           CampoCnab<118, 1, Alfa>(Mora),
-          CampoCnab<119, 8, Alfa>(ComJuros && Titulo.DataMoraJuros > 0 ? std::string_view(Data8(Titulo.DataMoraJuros)) : OitoZeros),
+          CampoCnab<119, 8, Alfa>(ComJuros && Titulo.DataMoraJuros > 0 ? std::string_view(Data8(Titulo.DataMoraJuros))
+                                                                       : OitoZeros),
           CampoCnab<127, 15, Valor>(ComJuros ? Titulo.ValorMoraJuros : Currency()),
           CampoCnab<142, 1, Alfa>(ComDesconto ? (Titulo.TipoDesconto == 2 ? "2" : "1") : "0"),
-          CampoCnab<143, 8, Alfa>(ComDesconto && Titulo.DataDesconto > 0 ? std::string_view(Data8(Titulo.DataDesconto)) : OitoZeros),
+          CampoCnab<143, 8, Alfa>(ComDesconto && Titulo.DataDesconto > 0 ? std::string_view(Data8(Titulo.DataDesconto))
+                                                                         : OitoZeros),
           CampoCnab<151, 15, Valor>(ComDesconto ? Titulo.ValorDesconto : Currency()),
           CampoCnab<166, 15, Valor>(Titulo.ValorIOF),
           CampoCnab<181, 15, Valor>(Titulo.ValorAbatimento),
@@ -356,36 +359,38 @@ void TVEZuCaixaEconomica::EscreveSegmentoP(const TVEZuTitulo& Titulo, const std:
       });
 }
 
-void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos) {
+void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
+                                           TEntradaCnab& Segmentos) {
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
   using enum TFormatoCnab;
-  Segmentos.Acrescenta<240>(Inicio,
-                              std::tuple{
-                                  CampoCnab<18, 1, Alfa>(S.Pessoa == pJuridica ? "2" : "1"),
-                                  CampoCnab<19, 15, Digitos>(S.CNPJCPF),
-                                  CampoCnab<34, 40, Alfa>(S.NomeSacado),
-                                  CampoCnab<74, 40, Juntos>({&S.Logradouro, &S.Numero, &S.Complemento}),
-                                  CampoCnab<114, 15, Alfa>(S.Bairro),
-                                  CampoCnab<129, 8, Digitos>(S.CEP),
-                                  CampoCnab<137, 15, Alfa>(S.Cidade),
-                                  CampoCnab<152, 2, Alfa>(S.UF),
-                                  CampoCnab<154, 1, Alfa>(A.NomeAvalista.empty()  ? "0"
-                                                          : A.Pessoa == pJuridica ? "2"
-                                                                                  : "1"),
-                                  CampoCnab<155, 15, Digitos>(A.CNPJCPF),
-                                  CampoCnab<170, 40, Alfa>(A.NomeAvalista),
-                                  CampoCnab<210, 3, Alfa>(LayoutVersaoArquivo == 50 ? "" : "000"),
-                                  CampoCnab<213, 28, Alfa>(),
-                              });
+  Segmentos.Acrescenta<240>(Inicio, std::tuple{
+                                        CampoCnab<18, 1, Alfa>(S.Pessoa == pJuridica ? "2" : "1"),
+                                        CampoCnab<19, 15, Digitos>(S.CNPJCPF),
+                                        CampoCnab<34, 40, Alfa>(S.NomeSacado),
+                                        CampoCnab<74, 40, Juntos>({&S.Logradouro, &S.Numero, &S.Complemento}),
+                                        CampoCnab<114, 15, Alfa>(S.Bairro),
+                                        CampoCnab<129, 8, Digitos>(S.CEP),
+                                        CampoCnab<137, 15, Alfa>(S.Cidade),
+                                        CampoCnab<152, 2, Alfa>(S.UF),
+                                        CampoCnab<154, 1, Alfa>(A.NomeAvalista.empty()  ? "0"
+                                                                : A.Pessoa == pJuridica ? "2"
+                                                                                        : "1"),
+                                        CampoCnab<155, 15, Digitos>(A.CNPJCPF),
+                                        CampoCnab<170, 40, Alfa>(A.NomeAvalista),
+                                        CampoCnab<210, 3, Alfa>(LayoutVersaoArquivo == 50 ? "" : "000"),
+                                        CampoCnab<213, 28, Alfa>(),
+                                    });
 }
 
-void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos) {
+void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
+                                           TEntradaCnab& Segmentos) {
   const bool Multa = Titulo.PercentualMulta > 0;
   // From three message lines on, the first two go here and the rest in segment S.
   const bool DuasPrimeiras = Titulo.Mensagem.size() >= 3;
   using enum TFormatoCnab;
-  Segmentos.Acrescenta<240>(Inicio,
+  Segmentos.Acrescenta<240>(
+      Inicio,
       std::tuple{
           CampoCnab<18, 1, Alfa>("0"),
           CampoCnab<19, 8, Inteiro>(0),
@@ -396,9 +401,9 @@ void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCam
           CampoCnab<66, 1, Alfa>(!Multa                  ? "0"
                                  : Titulo.MultaValorFixo ? "1"
                                                          : "2"),
-          CampoCnab<67, 8, Alfa>(!Multa ? OitoZeros
-                                        : std::string_view(Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta
-                                                                                      : Titulo.Vencimento() + 1))),
+          CampoCnab<67, 8, Alfa>(
+              !Multa ? OitoZeros
+                     : std::string_view(Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1))),
           CampoCnab<75, 15, Inteiro>(Multa ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0),
           CampoCnab<90, 10, Alfa>(),
           CampoCnab<100, 40, Alfa>(DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 0) : ""),
@@ -408,29 +413,28 @@ void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCam
       });
 }
 
-void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio, TEntradaCnab& Segmentos) {
+void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
+                                           TEntradaCnab& Segmentos) {
   using enum TFormatoCnab;
   if (Titulo.Mensagem.size() < 3) {
-    Segmentos.Acrescenta<240>(Inicio,
-                                std::tuple{
-                                    CampoCnab<18, 1, Alfa>("2"),
-                                    CampoCnab<19, 2, Alfa>("00"),
-                                    CampoCnab<21, 140, Alfa>(MontaMensagemSegmentoS(Titulo)),
-                                    CampoCnab<161, 2, Alfa>("00"),
-                                    CampoCnab<163, 78, Alfa>(),
-                                });
+    Segmentos.Acrescenta<240>(Inicio, std::tuple{
+                                          CampoCnab<18, 1, Alfa>("2"),
+                                          CampoCnab<19, 2, Alfa>("00"),
+                                          CampoCnab<21, 140, Alfa>(MontaMensagemSegmentoS(Titulo)),
+                                          CampoCnab<161, 2, Alfa>("00"),
+                                          CampoCnab<163, 78, Alfa>(),
+                                      });
     return;
   }
-  Segmentos.Acrescenta<240>(Inicio,
-                              std::tuple{
-                                  CampoCnab<18, 1, Alfa>("3"),
-                                  CampoCnab<19, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 2)),
-                                  CampoCnab<59, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 3)),
-                                  CampoCnab<99, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 4)),
-                                  CampoCnab<139, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 5)),
-                                  CampoCnab<179, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 6)),
-                                  CampoCnab<219, 22, Alfa>(),
-                              });
+  Segmentos.Acrescenta<240>(Inicio, std::tuple{
+                                        CampoCnab<18, 1, Alfa>("3"),
+                                        CampoCnab<19, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 2)),
+                                        CampoCnab<59, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 3)),
+                                        CampoCnab<99, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 4)),
+                                        CampoCnab<139, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 5)),
+                                        CampoCnab<179, 40, Alfa>(LinhaDaMensagemCaixaEconomica(Titulo, 6)),
+                                        CampoCnab<219, 22, Alfa>(),
+                                    });
 }
 
 std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
