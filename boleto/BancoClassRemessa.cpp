@@ -29,8 +29,7 @@ bool CnpjComLetras(const std::string& Documento) {
   const auto Letras = [&Documento](size_t De) {
     Bytes16 B;
     std::memcpy(&B, Documento.data() + De, 16);
-    const Bytes16s Deslocado = reinterpret_cast<Bytes16s>((B | 0x20) + static_cast<unsigned char>(0x80 - 'a'));
-    return Mascara(reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)));
+    return Mascara(Minusculas16(B | 0x20));
   };
   if (N < 16) return (Letras(0) & ((1u << N) - 1)) != 0;
   for (size_t De = 0; De + 16 < N; De += 16)

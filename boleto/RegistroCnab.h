@@ -47,12 +47,15 @@ inline constexpr uint64_t Altos8 = 0x8080808080808080u;
   return X - (Minusculas >> 2);
 }
 
-// Sixteen bytes with 'a' to 'z' less Caixa (0x20 for capitals, or none):
-// the letters moved to the 26 lowest signed bytes, one signed comparison.
-[[gnu::always_inline]] inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
+// 0xFF in each of sixteen bytes that is 'a' to 'z': the letters moved to
+// the 26 lowest signed bytes, one signed comparison.
+[[gnu::always_inline]] inline Bytes16 Minusculas16(Bytes16 B) {
   const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
-  return B - (reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)) & Caixa);
+  return reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
 }
+
+// Sixteen bytes with 'a' to 'z' less Caixa (0x20 for capitals, or none).
+[[gnu::always_inline]] inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) { return B - (Minusculas16(B) & Caixa); }
 
 // Eight bytes read: Simples keeps the high bit of each byte that is
 // printable ASCII (0x20 to 0x7F: no high bit of its own, and one once 0x60
