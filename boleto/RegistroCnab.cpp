@@ -314,15 +314,15 @@ struct TConvertido {
     for (size_t I = De; I < Ate; I += 16) std::memcpy(Campo + Escrito + (I - De), Escreve + I, 16);
     Escrito += Ate - De;
   };
+  const bool Latinas = Escrita == TVEZuRegistroCnab::Windows1252MaiusculasLatinas;
   for (uint64_t P = Primeiros; P != 0; P &= P - 1) {
     const size_t Letra = static_cast<size_t>(std::countr_zero(P));
-    Escreve[Letra + 1] = static_cast<unsigned char>(Escreve[Letra + 1] + 0x40);
+    const unsigned char Byte = static_cast<unsigned char>(Escreve[Letra + 1] + 0x40);
+    Escreve[Letra + 1] = Latinas ? MaiusculaLatinaWindows1252(Byte) : Byte;
     Copia16(Letra);
     De = Letra + 1;
   }
   Copia16(N);
-  if (Escrita == TVEZuRegistroCnab::Windows1252MaiusculasLatinas && Primeiros != 0)
-    MaiusculasLatinasWindows1252(Campo, Escrito);
   return Escrito;
 }
 

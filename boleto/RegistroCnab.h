@@ -419,6 +419,12 @@ public:
       EscreveZerosLongos(Campo, Numero, Alvo);
       return;
     }
+    // A narrow width known as the program is compiled: each of its digits
+    // written, the zeros among them, with no loop.
+    if (__builtin_constant_p(Alvo) && Alvo <= 6) {
+      EscreveDigitos<uint32_t>(Campo + Alvo, static_cast<uint32_t>(Numero), static_cast<int>(Alvo));
+      return;
+    }
     PalavrasCnab::Enche(Campo, '0', Alvo);
     EscreveNumeroAte(Campo + Alvo, static_cast<uint64_t>(Numero));
   }
@@ -545,6 +551,7 @@ private:
         if (Fundo < 0x20) FRegistro.FIrregular = true;
         if (FMaiusculas) Fundo = Maiuscula(static_cast<unsigned char>(Fundo));
       }
+      if (__builtin_constant_p(Alvo) && Alvo <= 2 && Curto(Texto, Alvo, Fundo, AEsquerda)) return;
       // The whole width filled, in as many words as it takes, and the text
       // copied over it.
       Enche(Campo, Fundo, Alvo);
@@ -568,6 +575,24 @@ private:
     }
     Passa(Alvo);
     Retoma(FRegistro.PreenchidoLento(Solta(), Texto, Alvo, Caractere, AEsquerda));
+  }
+  // A field of one or two positions, as codes and marks are: its bytes
+  // chosen one by one, each the text's or the fill, and written when they
+  // are printable ASCII; false with nothing written for any other.
+  [[gnu::always_inline]] bool Curto(std::string_view Texto, size_t Alvo, char Fundo, bool AEsquerda) {
+    const size_t N = Texto.size();
+    char Bytes[2] = {Fundo, Fundo};
+    if (Alvo == 1 || N >= 2) {
+      for (size_t I = 0; I < Alvo && I < N; ++I) Bytes[I] = Texto[I];
+    } else if (N == 1) {
+      Bytes[AEsquerda ? 1 : 0] = Texto[0];
+    }
+    const auto Imprimivel = [](char C) { return static_cast<unsigned char>(C - 0x20) < 0x60; };
+    if (!Imprimivel(Bytes[0]) || (Alvo == 2 && !Imprimivel(Bytes[1]))) return false;
+    char* const Campo = Lugar(Alvo);
+    for (size_t I = 0; I < Alvo; ++I)
+      Campo[I] = FMaiusculas ? PalavrasCnab::Maiuscula(static_cast<unsigned char>(Bytes[I])) : Bytes[I];
+    return true;
   }
   // The texts of Juntos, false with nothing of use written when the field
   // is not printable ASCII. Each text is moved as it is, sixteen bytes at a

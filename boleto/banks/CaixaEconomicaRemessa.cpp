@@ -417,13 +417,17 @@ void TVEZuCaixaEconomica::EscreveSegmentoS(const TVEZuTitulo& Titulo, const TCam
                                            TEntradaCnab& Segmentos) {
   using enum TFormatoCnab;
   if (Titulo.Mensagem.size() < 3) {
-    Segmentos.Acrescenta<240>(Inicio, std::tuple{
-                                          CampoCnab<18, 1, Alfa>("2"),
-                                          CampoCnab<19, 2, Alfa>("00"),
-                                          CampoCnab<21, 140, Alfa>(MontaMensagemSegmentoS(Titulo)),
-                                          CampoCnab<161, 2, Alfa>("00"),
-                                          CampoCnab<163, 78, Alfa>(),
-                                      });
+    // One line (or none) as it is, two joined.
+    const bool Juntas = Titulo.Mensagem.size() == 2;
+    Segmentos.Acrescenta<240>(Inicio,
+                              std::tuple{
+                                  CampoCnab<18, 1, Alfa>("2"),
+                                  CampoCnab<19, 2, Alfa>("00"),
+                                  CampoCnab<21, 140, Alfa>(Juntas ? std::string_view(MontaMensagemSegmentoS(Titulo))
+                                                                  : LinhaDaMensagemCaixaEconomica(Titulo, 0)),
+                                  CampoCnab<161, 2, Alfa>("00"),
+                                  CampoCnab<163, 78, Alfa>(),
+                              });
     return;
   }
   Segmentos.Acrescenta<240>(Inicio, std::tuple{

@@ -65,6 +65,8 @@ struct TComandoRemessaItau {
 };
 
 constexpr TComandoRemessaItau ComandosItau[] = {
+    // The command of most titles, first.
+    {toRemessaRegistrar, "01", "01"},
     {toRemessaBaixar, "02", "02"},
     {toRemessaConcederAbatimento, "04", "04"},
     {toRemessaCancelarAbatimento, "05", "05"},
@@ -232,7 +234,8 @@ void TVEZuBancoItau::AtribuiDadosProtesto(const TVEZuTitulo& Titulo) {
     DiasProtestoNegativacao = "0";
   } else {
     DataProtestoNegativacao = Titulo.DataProtesto;
-    DiasProtestoNegativacao = std::to_string(Titulo.DiasDeProtesto);
+    // Read only with a date (PrazoProtesto).
+    if (DataProtestoNegativacao != 0) DiasProtestoNegativacao = std::to_string(Titulo.DiasDeProtesto);
   }
 }
 
@@ -307,6 +310,9 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
   const std::string_view Inscricao = CodigoInscricaoEmpresa(Titulo);
   const std::string_view Documento =
       Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : Beneficiario.Documento;
+  // The dates of mora and discount as FormataDataMora and FormataDataDesconto give them.
+  const bool ComMora = Titulo.ValorMoraJuros > Currency(0) && Definida(Titulo.DataMoraJuros);
+  const bool ComDesconto = Titulo.ValorDesconto > Currency(0) && Definida(Titulo.DataDesconto);
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas<400>(std::tuple{
       CampoCnab<1, 1, Alfa>("1"),
@@ -336,7 +342,7 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
       CampoCnab<157, 2, Numerico>(Utf8::ParteAparada(Titulo.Instrucao1)),
       CampoCnab<159, 2, Numerico>(Utf8::ParteAparada(Titulo.Instrucao2)),
       CampoCnab<161, 13, Valor>(Titulo.ValorMoraJuros),
-      CampoCnab<174, 6, Alfa>(FormataDataDesconto(Titulo, "ddmmyy")),
+      CampoCnab<174, 6, Alfa>(ComDesconto ? std::string_view(Data6(Titulo.DataDesconto)) : "000000"),
       CampoCnab<180, 13, Valor>(Titulo.ValorDesconto > Currency(0) ? Titulo.ValorDesconto : Currency()),
       CampoCnab<193, 13, Valor>(Titulo.ValorIOF),
       CampoCnab<206, 13, Valor>(Titulo.ValorAbatimento),
@@ -351,7 +357,7 @@ void TVEZuBancoItau::AcrescentaRegistro1(const TVEZuTitulo& Titulo, size_t Quant
       CampoCnab<350, 2, Alfa>(Sacado.UF),
       CampoCnab<352, 30, Alfa>(Sacado.SacadoAvalista.NomeAvalista),
       CampoCnab<382, 4, Alfa>(),
-      CampoCnab<386, 6, Alfa>(FormataDataMora(Titulo, "ddmmyy")),
+      CampoCnab<386, 6, Alfa>(ComMora ? std::string_view(Data6(Titulo.DataMoraJuros)) : "000000"),
       CampoCnab<392, 2, Numerico>(PrazoProtesto(Titulo)),
       CampoCnab<394, 1, Alfa>(),
       CampoCnab<395, 6, Inteiro>(Quantidade + 1),

@@ -36,6 +36,11 @@ void MaiusculasWindows1252(char* Bytes, size_t Tamanho);
 // The same of bytes whose ASCII letters are capitals already: the blocks of
 // sixteen with no byte past ASCII are left as they are.
 void MaiusculasLatinasWindows1252(char* Bytes, size_t Tamanho);
+// The byte of a Latin-1 letter (0xC0 to 0xFF) as MaiusculasWindows1252 makes it.
+inline unsigned char MaiusculaLatinaWindows1252(unsigned char Letra) {
+  if (Letra == 0xFF) return 0x9F;
+  return Letra >= 0xE0 && Letra != 0xF7 ? static_cast<unsigned char>(Letra - 0x20) : Letra;
+}
 
 namespace Utf8 {
 // The character at the byte position Pos, Pos moved past it; a byte that

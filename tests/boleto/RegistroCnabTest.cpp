@@ -22,6 +22,7 @@
 #include "boleto/RegistroCnab.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
+#include "tests/boleto/CamposAquiDeTeste.h"
 #include "tests/boleto/Cnab.h"
 
 namespace {
@@ -55,6 +56,12 @@ const std::vector<std::string> Textos = {
     "abcdefghijklmno\xC3",
     "abcdefghij\xC3\xC3xyz0123456",
     "ÀÁÂÃ ãõç ñ",
+    // Short ones, for fields of one or two positions.
+    "é",
+    "ab",
+    "xé",
+    "\tx",
+    "\x7F",
 };
 
 struct TCampo {
@@ -620,41 +627,20 @@ TEST(RegistroCnab, CamposPorFormato) {
 TEST(RegistroCnab, CamposAquiComoAsLinhas) {
   using enum TFormatoCnab;
   const std::string Numero = "12";
-  const TDateTime Dia = EncodeDate(2025, 3, 10);
-  const Currency Quantia = Currency::DeUnidades(1234567);
   for (const std::string& Texto : Textos) {
     SCOPED_TRACE(Texto);
-    const auto Campos = std::tuple(
-        CampoCnab<1, 10, Alfa>(Texto), CampoCnab<11, 8, Numerico>(Texto), CampoCnab<19, 5, Alfa, U'0'>(Texto),
-        CampoCnab<24, 6, Digitos>(Texto), CampoCnab<30, 5, Inteiro>(42), CampoCnab<35, 4, Inteiro>(-42),
-        CampoCnab<39, 13, Valor>(Quantia), CampoCnab<52, 6, Data>(Dia), CampoCnab<58, 8, DataLonga>(Dia),
-        CampoCnab<66, 40, Juntos>({&Texto, &Numero, &Texto}), CampoCnab<106, 3, Numerico, U' '>(Numero));
-    const auto Linhas = [&](TVEZuRegistroCnab& Registro) {
-      EscreveCampos(Registro, 108,
-                    {{1, 10, Alfa, Texto},
-                     {11, 8, Numerico, Texto},
-                     {19, 5, Alfa, Texto, U'0'},
-                     {24, 6, Digitos, Texto},
-                     {30, 5, Inteiro, 42},
-                     {35, 4, Inteiro, -42},
-                     {39, 13, Valor, Quantia},
-                     {52, 6, Data, Dia},
-                     {58, 8, DataLonga, Dia},
-                     {66, 40, Juntos, {&Texto, &Numero, &Texto}},
-                     {106, 3, Numerico, Numero, U' '}});
-    };
     for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas,
                                TVEZuRegistroCnab::Windows1252MaiusculasLatinas, TVEZuRegistroCnab::Windows1252}) {
       std::string Esperado, Bytes;
       bool Irregular;
       {
         TVEZuRegistroCnab Registro(Esperado, Escrita);
-        Linhas(Registro);
+        EscreveLinhasDeTeste(Registro, Texto);
         Irregular = Registro.Irregular();
       }
       {
         TVEZuRegistroCnab Registro(Bytes, Escrita);
-        EscreveCamposAqui<108>(Registro, {}, Campos);
+        EscreveCamposAquiDeTeste(Registro, Texto);
         EXPECT_EQ(Registro.Irregular(), Irregular);
       }
       EXPECT_EQ(Bytes, Esperado);

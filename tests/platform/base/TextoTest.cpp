@@ -249,6 +249,11 @@ TEST(Codificacao, MaiusculasDosBytesDeWindows1252) {
       MaiusculasLatinasWindows1252(Latinas.data(), Latinas.size());
       ASSERT_EQ(Diferenca(Latinas, Esperado), "") << Tamanho << " from " << Inicio;
     }
+  for (int Letra = 0xC0; Letra <= 0xFF; ++Letra) {
+    char Byte = static_cast<char>(Letra);
+    MaiusculasWindows1252(&Byte, 1);
+    EXPECT_EQ(MaiusculaLatinaWindows1252(static_cast<unsigned char>(Letra)), static_cast<unsigned char>(Byte)) << Letra;
+  }
 }
 
 TEST(Codificacao, CaractereSemLugarViraInterrogacao) {
