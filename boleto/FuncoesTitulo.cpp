@@ -34,11 +34,6 @@ std::string Sequencia(const TVEZuRemessa& Remessa, int Soma) {
 
 const char* Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
 
-void AntecipaTitulo(const TVEZuTitulo& Titulo) {
-  const char* const Inicio = reinterpret_cast<const char*>(&Titulo);
-  for (size_t Byte = 0; Byte < sizeof(TVEZuTitulo); Byte += 64) __builtin_prefetch(Inicio + Byte);
-}
-
 std::string NossoNumero8(const TVEZuTitulo& Titulo) {
   return PreencheEsquerda(Titulo.NossoNumero(), 8);
 }

@@ -25,10 +25,6 @@ bool MoraJurosMensal(const TVEZuTitulo& Titulo);
 // Soma counts from the lines already there.
 std::string Sequencia(const TVEZuRemessa& Remessa, int Soma = 1);
 const char* Aceite(const TVEZuTitulo& Titulo);  // "A" or "N"
-// The whole title asked of memory at once, ahead of a detail record that
-// reads most of its fields: over a remittance of many titles they are out
-// of the cache, and their reads then overlap instead of waiting in turn.
-void AntecipaTitulo(const TVEZuTitulo& Titulo);
 std::string NossoNumero8(const TVEZuTitulo& Titulo);
 std::string Cep(const TVEZuSacado& Sacado);
 // The message line Indice of the title, blank when it has fewer lines.

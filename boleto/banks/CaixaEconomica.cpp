@@ -24,15 +24,13 @@ namespace {
 const char* const CarteiraInvalida = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
 
 // The first character of the modality: "1" registered, "2" without registration.
-std::string DigitoCarteira(std::string_view Carteira) {
-  if (Carteira == "RG") return "1";
-  if (Carteira == "SR") return "2";
+char DigitoCarteira(std::string_view Carteira) {
+  if (Carteira == "RG") return '1';
+  if (Carteira == "SR") return '2';
   throw EVEZuException(CarteiraInvalida);
 }
 
-std::string DigitoEmissao(const TVEZuTitulo& Titulo) {
-  return Titulo.EmissaoPeloBanco ? "1" : "4";
-}
+char DigitoEmissao(const TVEZuTitulo& Titulo) { return Titulo.EmissaoPeloBanco ? '1' : '4'; }
 
 }  // namespace
 
@@ -76,12 +74,12 @@ std::string TVEZuCaixaEconomica::CalculaDigitoCodigoCedente() {
 }
 
 std::string TVEZuCaixaEconomica::PegaCodigoModalidade(const TVEZuTitulo& Titulo) {
-  return DigitoCarteira(Titulo.Carteira()) + DigitoEmissao(Titulo);
+  return {DigitoCarteira(Titulo.Carteira()), DigitoEmissao(Titulo)};
 }
 
 int TVEZuCaixaEconomica::PegaNumeroModalidade(const std::string& Carteira,
                                               const TVEZuTitulo& Titulo) {
-  return std::stoi(DigitoCarteira(Carteira) + DigitoEmissao(Titulo));
+  return (DigitoCarteira(Carteira) - '0') * 10 + (DigitoEmissao(Titulo) - '0');
 }
 
 std::string TVEZuCaixaEconomica::ConverteModalidadeParaCarteira(int Codigo) {

@@ -448,7 +448,7 @@ std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titul
 }
 
 void TVEZuCaixaEconomica::AcrescentaDetalheRemessa240(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
-  AntecipaTitulo(Titulo);
+  Titulo.AntecipaLeituraDaRemessa();
   const std::string Modalidade = PegaCodigoModalidade(Titulo);
   PegaCodigoEmissor();
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);

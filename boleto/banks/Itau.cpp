@@ -482,7 +482,7 @@ void TVEZuBancoItau::AcrescentaRegistroPix(const TVEZuTitulo& Titulo, size_t Qua
 
 void TVEZuBancoItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                             TVEZuRemessa Remessa) {
-  AntecipaTitulo(Titulo);
+  Titulo.AntecipaLeituraDaRemessa();
   const size_t Quantidade = Remessa.size();
   MontaInstrucoes400(Titulo);
   AtribuiDadosProtesto(Titulo);
