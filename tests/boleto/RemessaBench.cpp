@@ -1,10 +1,11 @@
 // Remittances of three layouts (Bradesco and Itaú CNAB 400, Caixa CNAB 240)
 // built and written to their files, beside one fwrite of the same bytes
 // (BM_Remessa_Base, and the counter x_fwrite: the remittance's best time
-// over the fwrite's in the same benchmark), at 10k, 100k and 1M titles; the
-// counter leitura_x_fwrite is the best time of reading the fields a detail
-// record writes, over the fwrite's; and the reading of a 10,000-line return. Run by `make bench`, or
-// by hand pinned to one core: taskset -c 2 build/tests/boleto/bench_boleto
+// over the fwrite's in the same benchmark, the two timed in turn), at 10k,
+// 100k and 1M titles; the counter leitura_x_fwrite is the best time of
+// reading the fields a detail record writes, over the fwrite's; and the
+// reading of a 10,000-line return. Run by `make bench`, or by hand pinned
+// to one core: taskset -c 2 build/tests/boleto/bench_boleto
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -131,28 +132,37 @@ void PreparaBench(TVEZuBoleto& Boleto, const TLeiauteBench& Leiaute) {
   CriaTitulos(Boleto, Leiaute.Carteira);
 }
 
-// The remittance built by the layout and written, as it is built, to a new file.
+// The remittance built by the layout and written, as it is built, to a new
+// file; after each, the fwrite of its bytes, so the two sides are timed as
+// often and in the same moments of the machine (three times each at least).
 void BM_Remessa(benchmark::State& Estado, const TLeiauteBench& Leiaute) {
   TVEZuBoleto Boleto;
   PreparaBench(Boleto, Leiaute);
   const std::string Arquivo = ArquivoDoBench();
-  TMelhorTempo Remessa;
+  GravaRemessa(Boleto, Arquivo, Estado.range(0));
+  const std::string Bytes = LeBytes(Arquivo);
+  std::filesystem::remove(Arquivo);
+  TMelhorTempo Remessa, Fwrite;
+  const auto MedeFwrite = [&] {
+    Fwrite.Mede([&] {
+      if (!GravaBytes(Arquivo, Bytes)) Estado.SkipWithError("not written");
+    });
+    std::filesystem::remove(Arquivo);
+  };
+  int Vezes = 0;
   for (auto _ : Estado) {
     Remessa.Mede([&] { GravaRemessa(Boleto, Arquivo, Estado.range(0)); });
     Estado.PauseTiming();
     std::filesystem::remove(Arquivo);
+    MedeFwrite();
+    ++Vezes;
     Estado.ResumeTiming();
   }
-  GravaRemessa(Boleto, Arquivo, Estado.range(0));
-  const std::string Bytes = LeBytes(Arquivo);
-  TMelhorTempo Fwrite;
-  for (int I = 0; I < 3; ++I) {
+  for (; Vezes < 3; ++Vezes) {
+    Remessa.Mede([&] { GravaRemessa(Boleto, Arquivo, Estado.range(0)); });
     std::filesystem::remove(Arquivo);
-    Fwrite.Mede([&] {
-      if (!GravaBytes(Arquivo, Bytes)) Estado.SkipWithError("not written");
-    });
+    MedeFwrite();
   }
-  std::filesystem::remove(Arquivo);
   TMelhorTempo Leitura;
   for (int I = 0; I < 3; ++I)
     Leitura.Mede([&] { benchmark::DoNotOptimize(LeCamposDaRemessa(Boleto, Estado.range(0))); });
