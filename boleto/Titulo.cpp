@@ -32,14 +32,19 @@ void AntecipaTextos(const TTextos&... Textos) {
 void TVEZuTitulo::AntecipaLeituraDaRemessa() const {
   const TListadeBoletos& Lista = VEZuBoleto.ListadeBoletos;
   const size_t Quantidade = Lista.Quantidade();
+  // A text is read where its string's part says; the part is asked for
+  // further ahead, so that it is there by then.
+  constexpr size_t ParteAdiante = 4, TextosAdiante = 2;
   const bool NaLista = FPosicaoNaLista < Quantidade && &Lista.PegaTitulo(FPosicaoNaLista) == this;
-  if (!NaLista || FPosicaoNaLista < 2) {
+  if (!NaLista || FPosicaoNaLista < ParteAdiante) {
     AntecipaParteDaRemessa();
     AntecipaTextosDaRemessa();
   }
   if (!NaLista) return;
-  if (FPosicaoNaLista + 2 < Quantidade) Lista.PegaTitulo(FPosicaoNaLista + 2).AntecipaParteDaRemessa();
-  if (FPosicaoNaLista + 1 < Quantidade) Lista.PegaTitulo(FPosicaoNaLista + 1).AntecipaTextosDaRemessa();
+  if (FPosicaoNaLista + ParteAdiante < Quantidade)
+    Lista.PegaTitulo(FPosicaoNaLista + ParteAdiante).AntecipaParteDaRemessa();
+  if (FPosicaoNaLista + TextosAdiante < Quantidade)
+    Lista.PegaTitulo(FPosicaoNaLista + TextosAdiante).AntecipaTextosDaRemessa();
 }
 
 // Kept out of the analysis between functions, which takes a function that

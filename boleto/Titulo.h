@@ -84,9 +84,9 @@ public:
 
   // Asks memory for what a remittance reads of the titles that follow this
   // one in its component's list, so that a list written in its order need
-  // not wait for them: the first part (up to and with Sacado) of the title
-  // after next, and the texts of the next one, whose part was asked for a
-  // title ago. The first two titles of the list, and a title outside it,
+  // not wait for them: the first part (up to and with Sacado) of the fourth
+  // title on, and the texts of the second on, whose part was asked for two
+  // titles ago. The first four titles of the list, and a title outside it,
   // ask for their own too.
   void AntecipaLeituraDaRemessa() const;
 
