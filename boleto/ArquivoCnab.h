@@ -7,13 +7,13 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "boleto/RegistroCnab.h"
-#include "platform/base/Codificacao.h"
 
 class TComponenteBoleto;
 
@@ -158,6 +158,12 @@ private:
   // its ASCII and Latin-1 letters.
   template <bool Latinas, class TMonta>
   void AcrescentaRegistro(size_t Posicoes, TMonta& Monta);
+  // What Escreve(TBlocoCnab&) writes at the end of a file's block as its
+  // bytes, kept as an entry of the lines it gives; none, the block as it
+  // was, when it gives no count (a record was irregular) or raises. False
+  // when nothing was kept, or the remittance writes no file's bytes.
+  template <class TEscreve>
+  bool EscreveNoBloco(size_t Posicoes, TEscreve&& Escreve);
 
   const std::vector<std::string>* FLinhas = nullptr;
   bool FAlteravel = false;
@@ -165,27 +171,37 @@ private:
   TVEZuArquivoRemessa* FArquivo = nullptr;
 };
 
+template <class TEscreve>
+bool TVEZuRemessa::EscreveNoBloco(size_t Posicoes, TEscreve&& Escreve) {
+  TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoDosBytes(Posicoes) : nullptr;
+  if (!Bloco) return false;
+  const size_t Inicio = Bloco->Usado;
+  std::optional<size_t> Linhas;
+  try {
+    Linhas = Escreve(*Bloco);
+  } catch (...) {
+    Bloco->Usado = Inicio;
+    throw;
+  }
+  if (!Linhas) {
+    Bloco->Usado = Inicio;
+    return false;
+  }
+  FArquivo->ConcluiEntrada(Inicio, *Linhas);
+  return true;
+}
+
 template <bool Latinas, class TMonta>
 void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
-  if (TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoDosBytes(Posicoes) : nullptr) {
-    const size_t Inicio = Bloco->Usado;
-    bool Irregular = false;
-    try {
-      TVEZuRegistroCnab Registro(
-          *Bloco, Latinas ? TVEZuRegistroCnab::Windows1252MaiusculasLatinas : TVEZuRegistroCnab::Windows1252Maiusculas,
-          Posicoes);
-      Monta(Registro);
-      Irregular = Registro.Irregular();
-    } catch (...) {
-      Bloco->Usado = Inicio;
-      throw;
-    }
-    if (!Irregular) {
-      FArquivo->ConcluiEntrada(Inicio, 1);
-      return;
-    }
-    Bloco->Usado = Inicio;
-  }
+  const auto NoBloco = [&](TBlocoCnab& Bloco) -> std::optional<size_t> {
+    TVEZuRegistroCnab Registro(
+        Bloco, Latinas ? TVEZuRegistroCnab::Windows1252MaiusculasLatinas : TVEZuRegistroCnab::Windows1252Maiusculas,
+        Posicoes);
+    Monta(Registro);
+    if (Registro.Irregular()) return std::nullopt;
+    return 1;
+  };
+  if (EscreveNoBloco(Posicoes, NoBloco)) return;
   std::string Linha = NovaEntrada();
   {
     TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Posicoes);
@@ -199,25 +215,13 @@ void TVEZuRemessa::AcrescentaRegistro(size_t Posicoes, TMonta& Monta) {
 
 template <class TMonta>
 void TVEZuRemessa::AcrescentaEntrada(size_t Posicoes, TMonta&& Monta) {
-  if (TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoDosBytes(Posicoes) : nullptr) {
-    const size_t Inicio = Bloco->Usado;
-    size_t Linhas = 0;
-    bool Irregular = false;
-    try {
-      TEntradaCnab Entrada(*Bloco);
-      Monta(Entrada);
-      Linhas = Entrada.Registros();
-      Irregular = Entrada.Irregular();
-    } catch (...) {
-      Bloco->Usado = Inicio;
-      throw;
-    }
-    if (!Irregular) {
-      FArquivo->ConcluiEntrada(Inicio, Linhas);
-      return;
-    }
-    Bloco->Usado = Inicio;
-  }
+  const auto NoBloco = [&](TBlocoCnab& Bloco) -> std::optional<size_t> {
+    TEntradaCnab Entrada(Bloco);
+    Monta(Entrada);
+    if (Entrada.Irregular()) return std::nullopt;
+    return Entrada.Registros();
+  };
+  if (EscreveNoBloco(Posicoes, NoBloco)) return;
   std::string Linhas = NovaEntrada();
   {
     TEntradaCnab Entrada(Linhas);

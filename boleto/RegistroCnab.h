@@ -911,6 +911,14 @@ void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::span<const TCampoCnab> Primeiros, std::initializer_list<TCampoCnab> Campos);
 // The record of the fields as a line.
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
+// The same with the first fields, those several records share, apart.
+std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                              std::initializer_list<TCampoCnab> Campos);
+// The same with the fields after the first ones apart too: those of one of
+// two forms of the record.
+std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                              std::span<const TCampoCnab> Seguintes, std::initializer_list<TCampoCnab> Campos);
+
 // The records of one entry of a remittance (the segments of a CNAB 240
 // title), a line end between each: as UTF-8 lines at the end of a text, or
 // as the file's bytes, letters as they are, at the end of a block.
@@ -955,11 +963,3 @@ private:
   size_t FRegistros = 0;
   bool FIrregular = false;
 };
-// The same with the first fields, those several records share, apart.
-std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
-                              std::initializer_list<TCampoCnab> Campos);
-// The same with the fields after the first ones apart too: those of one of
-// two forms of the record.
-std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
-                              std::span<const TCampoCnab> Seguintes,
-                              std::initializer_list<TCampoCnab> Campos);
