@@ -6,6 +6,9 @@
 // demonstration database itself) and is saved.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,18 +17,25 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "forms/fiscal/OperacoesDFe.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/os/Programa.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/forms/PedidoNotaTeste.h"
 #include "tests/forms/SessaoTelas.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -99,7 +109,8 @@ TEST_F(DemonstracaoTelas, RegistrosGravadosComoEstao) {
 // price of table 1 and the nature 5.102 of operation 1 (a customer of the
 // state); saved. Its invoice made by "Gera Nota": the customer's operation
 // and price table, the billing municipality typed and found in the
-// demonstration's municipality table; saved on the NF-e series.
+// demonstration's municipality table; saved on the NF-e series; its NF-e
+// built and signed, valid by the schema.
 TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   CorreioNoBancoPrincipal();
   const std::string Cliente = Sessao.Valor("select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1");
@@ -186,4 +197,32 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   // The goods of 85,00 + 35,00; ICMS at 18 % of 120,00 = 21,60.
   EXPECT_EQ(Sessao.Linhas("select TOTALMERCADORIAS, TOTALICMS from NOTAFISCALSAIDA where PK = " + N),
             (TLinhas{{"120.00", "21.60"}}));
+
+  // Its NF-e built from the demonstration's records for the homologation
+  // environment, signed with the test certificate (of the company's CNPJ,
+  // as the user's own file would be named in the client's settings): valid
+  // by the official schema, of the company, the customer's address and the
+  // sale.
+  const fs::path Pasta = fs::temp_directory_path() / ("kv_demonstracao_nfe_" + std::to_string(getpid()));
+  TForm Dono(nullptr);
+  TOperacoesDFe Operacoes(&Dono);
+  TConfiguracoesNFe& C = Operacoes.NFe.Configuracoes();
+  C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+  C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
+  C.Certificados().AtribuiArquivoCA(CertificadosTeste().CA().string());
+  C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
+  C.Arquivos().AtribuiPathSalvar((Pasta / "docs").string());
+  KvAmbiente().Versao = "3.60.000";  // the program's version, as the client's start sets it
+  Operacoes.AbreNotaFiscal(std::stoi(N));
+  Operacoes.PreencheNFe();
+  NotaFiscal& Nota = Operacoes.NFe.Notas().PegaItemNFe(0);
+  Nota.Assina();
+  fs::remove_all(Pasta);
+  EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
+  for (const char* Trecho : {"<tpAmb>2</tpAmb>", "<mod>55</mod>", "<CNPJ>12345678000195</CNPJ>", "<IE>244001236002</IE>",
+                             "<CRT>3</CRT>", "<cMun>3509502</cMun>", "<xLgr>Rua das Palmeiras</xLgr>", "<CFOP>5102</CFOP>",
+                             "<NCM>73181500</NCM>", "<NCM>73181600</NCM>", "<vICMS>21.60</vICMS>", "<vNF>120.00</vNF>"}) {
+    EXPECT_NE(Nota.TextoXmlAssinado.find(Trecho), std::string::npos) << Trecho;
+  }
 }
+
