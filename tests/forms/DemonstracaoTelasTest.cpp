@@ -32,6 +32,7 @@
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/forms/CodigosBoletosTeste.h"
 #include "tests/forms/PedidoNotaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -109,8 +110,9 @@ TEST_F(DemonstracaoTelas, RegistrosGravadosComoEstao) {
 // price of table 1 and the nature 5.102 of operation 1 (a customer of the
 // state); saved. Its invoice made by "Gera Nota": the customer's operation
 // and price table, the billing municipality typed and found in the
-// demonstration's municipality table; saved on the NF-e series; its NF-e
-// built and signed, valid by the schema.
+// demonstration's municipality table; saved on the NF-e series with two
+// installments by boleto; its boletos numbered on the demonstration's
+// portfolio; its NF-e built and signed, valid by the schema.
 TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   CorreioNoBancoPrincipal();
   const std::string Cliente = Sessao.Valor("select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1");
@@ -194,9 +196,39 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   EXPECT_EQ(Sessao.Linhas("select distinct CODIGOMUNICIPIO, UF from ENDERECOSNFSAIDA where FK_NOTAFISCALSAIDA = " +
                           N + " and CODIGOMUNICIPIO is not null"),
             (TLinhas{{"3509502", "SP"}}));
+  // Condition 1, 30/60 days: two installments of 60,00 to be paid by boleto on the demonstration's portfolio.
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, K.CODIGO, T.FK_TIPOPAGAMENTORECEBIMENTO, P.NUMERODAPARCELA, P.VALORTOTAL,"
+                          " P.DATAVENCIMENTO - N.DATAEMISSAO from TITULOPAGARRECEBER T"
+                          " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                          " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"
+                          " join CARTEIRASCONTACORRENTE K on K.PK = T.FK_CARTEIRASCONTACORRENTE order by P.NUMERODAPARCELA"),
+            (TLinhas{{"120.00", "109", "6", "1", "60.00", "30"}, {"120.00", "109", "6", "2", "60.00", "60"}}));
   // The goods of 85,00 + 35,00; ICMS at 18 % of 120,00 = 21,60.
   EXPECT_EQ(Sessao.Linhas("select TOTALMERCADORIAS, TOTALICMS from NOTAFISCALSAIDA where PK = " + N),
             (TLinhas{{"120.00", "21.60"}}));
+
+  // Its boletos on portfolio 109, numbered 1 and 2 by the portfolio's
+  // counter, each with Itaú's check digit of agency, account, portfolio and
+  // number (modulo 10, weights 2 and 1 from the right): 0057 12345 109
+  // 00000001 sums 44, digit 6; 00000002 sums 46, digit 4.
+  // Their barcodes: bank 341, currency 9, the value 60,00, then portfolio,
+  // number, its digit, agency, account, the account's digit (5 + 4 + 6 + 2 +
+  // 2 + 7 + 1 = 23 of 0057 12345, digit 7) and 000.
+  const int Carteira = std::stoi(Sessao.Valor("select PK from CARTEIRASCONTACORRENTE where CODIGO = 109"));
+  const size_t AntesBoletos = Roteiro.Textos().size();
+  EXPECT_TRUE(GeraBoletosDaNota(std::stoi(N), Carteira));
+  EXPECT_EQ(Sessao.Linhas("select NOSSONUMERO, DIGITOVERIFICADOR, VALOR from BOLETOS order by 1"),
+            (TLinhas{{"1", "6", "60.00"}, {"2", "4", "60.00"}}));
+  const std::vector<std::string> Codigos = CodigosBarrasDosBoletos(std::stoi(N), Carteira);
+  ASSERT_EQ(Codigos.size(), 2u);
+  for (size_t I = 0; I < Codigos.size(); ++I) {
+    SCOPED_TRACE(I);
+    ASSERT_EQ(Codigos[I].size(), 44u) << Codigos[I];
+    EXPECT_EQ(Codigos[I].substr(0, 4), "3419");
+    EXPECT_EQ(Codigos[I].substr(9, 10), "0000006000");
+    EXPECT_EQ(Codigos[I].substr(19), std::string("109") + (I == 0 ? "000000016" : "000000024") + "0057123457000");
+  }
+  EXPECT_EQ(Novas(AntesBoletos), std::vector<std::string>{});
 
   // Its NF-e built from the demonstration's records for the homologation
   // environment, signed with the test certificate (of the company's CNPJ,
