@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
@@ -258,3 +260,52 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   }
 }
 
+
+// A municipality typed in a lookup of the postal-code base (the
+// accountant's, on the store settings): on the demonstration's settings it
+// is found in the demonstration database; on a server without that base the
+// clerk reads, in Portuguese, which section of the server's settings lacks
+// it, never the engine's text.
+TEST_F(DemonstracaoTelas, MunicipioNaBaseDaDemonstracaoOuSemBase) {
+  for (const bool ComBase : {true, false}) {
+    SCOPED_TRACE(ComBase ? "com a base" : "sem a base");
+    if (ComBase) CorreioNoBancoPrincipal();
+    // What the clerk is told: the boxes shown and the errors the screen raises.
+    std::vector<std::string> Textos;
+    const auto Faz = [&](const std::function<void()>& Acao) {
+      const size_t Antes = Roteiro.Textos().size();
+      try {
+        Acao();
+      } catch (const std::exception& E) {
+        Textos.push_back(E.what());
+      }
+      for (const std::string& T : Novas(Antes)) Textos.push_back(T);
+    };
+    {
+      TCadConfigKovraLoja Form(nullptr);
+      Form.Abre(1);
+      Form.Show();
+      Form.PageControl->SetActivePage(Form.Folha("SPED"));
+      auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(*Form.ControleDaColuna("CodigoMunicipioContador"));
+      Faz([&] { TPedidoNotaDigitados::DigitaEm(Combo, "3509502"); });
+      if (ComBase) {
+        EXPECT_EQ(Form.cdsConfiguracaoSPED.FieldByName("CodigoMunicipioContador").AsInteger(), 3509502);
+      }
+      // Closed, the settings in edit ask to be cancelled (Sim).
+      Roteiro.Responde("Sim");
+      Faz([&] { Form.Close(); });
+    }
+    std::erase(Textos, std::string("Deseja Cancelar Operação ?"));
+    if (ComBase) {
+      EXPECT_EQ(Textos, std::vector<std::string>{});
+    } else {
+      ASSERT_FALSE(Textos.empty());
+      for (const std::string& T : Textos)
+        EXPECT_EQ(T, "O servidor não tem banco de dados configurado na seção [Correio] (ServerName) do seu arquivo"
+                     " de inicialização.");
+    }
+    std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
+        << "[Server]\nServerName=" << Sessao.Valor("select mon$database_name from mon$database") << "\n";
+    DMClient()->ShCLib.Close();
+  }
+}
