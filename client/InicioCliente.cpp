@@ -7,8 +7,8 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibEmail.h"
-#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "Lib/core/LibFuncoesSistema.h"
+#include "Lib/printing/FVisualizacao.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "Lib/printing/KvRelatorio.h"
 #include "Lib/printing/LibConfigImpressao.h"
@@ -21,9 +21,10 @@
 #include "forms/cadastros/LibEmailDireto.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/os/Processo.h"
 #include "platform/os/Programa.h"
-#include "platform/interacao/LibMensagem.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void IniciaUnidades() {
   DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
   InstalaDialogosDocumentos();
   InstalaAbreCadTipoImpressoras(AbreCadTipoImpressoras);
+  InstalaVisualizacaoRelatorios();
   InstalaRotinaEnviaEmail(EnviaEmail);
   InstalaExpandeMacrosMensagemNota(
       [](const std::string& Texto, TClientDataSet& Nota, int FK_MotivoIsencaoIcms, const std::string& UF) {
