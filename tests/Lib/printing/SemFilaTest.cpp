@@ -134,6 +134,24 @@ TEST_F(SemFila, SemTelaDeConfiguracaoTambemVisualiza) {
   for (const auto& Pedido : Amb.Cups.Pedidos()) EXPECT_NE(Pedido.Operacao, 0x0005);
 }
 
+// An e-mail run needs no printer: its PDF is attached, no window opens.
+TEST_F(SemFila, SomenteEmailSegueSemImpressora) {
+  std::string Anexos;
+  InstalaEnviaEmail([&Anexos](const std::string&, const std::string&, const std::string&, bool,
+                              const std::string& Arquivos, const std::string&,
+                              const std::string&) { Anexos = Arquivos; });
+  TKvRelatorio Rel(nullptr);
+  Relatorio70Linhas(Rel);
+  Rel.SomenteEmail = true;
+  const bool Enviado = Rel.Imprime();
+  InstalaEnviaEmail({});
+  ASSERT_TRUE(Enviado);
+  EXPECT_EQ(Anexos, PastaTemporariaUsuario() + "Vendas do Dia.pdf");
+  EXPECT_NE(TextoDoPdf(Anexos).find("Pedido 1070 Maria Aparecida"), std::string::npos);
+  EXPECT_TRUE(Amb.Mensagens().empty());
+  EXPECT_TRUE(Amb.Driver.Mostrados().empty());
+}
+
 class ComCups : public SemFila {
 protected:
   void SetUp() override {
