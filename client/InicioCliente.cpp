@@ -7,6 +7,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibEmail.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "Lib/core/LibFuncoesSistema.h"
 #include "Lib/printing/FVisualizacao.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
@@ -21,10 +22,9 @@
 #include "forms/cadastros/LibEmailDireto.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
-#include "platform/funcoes/LibFuncoesArquivo.h"
-#include "platform/interacao/LibMensagem.h"
 #include "platform/os/Processo.h"
 #include "platform/os/Programa.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 
