@@ -18,6 +18,7 @@
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "regras/cadastros/OperacoesNota.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
 
 namespace {
@@ -93,6 +94,12 @@ double TCadNotaFiscalSaida::NumeroOperacao(const std::string& Coluna) {
 }
 
 int TCadNotaFiscalSaida::FinalidadeOperacao() { return static_cast<int>(NumeroOperacao("FK_FINALIDADEEMISSAONF")); }
+
+std::string TCadNotaFiscalSaida::ParteOperacao() {
+  const std::string Parte = ColunaOperacao("SOLICITACLIENTEFORNECEDOR");
+  if (Parte == "C" || Parte == "F") return Parte;
+  return SolicitaClienteFornecedor(ColunaOperacao("TIPO"), FinalidadeOperacao());
+}
 
 bool TCadNotaFiscalSaida::SerieModelo55() {
   auto Q = DataSetAdHoc(

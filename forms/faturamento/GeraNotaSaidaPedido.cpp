@@ -45,16 +45,16 @@ namespace {
 
 constexpr uint16_t TeclaMaisGeraNota = 107, TeclaMenosGeraNota = 109;  // the keypad's + and -
 
-// Outgoing operations of the company or its group: goods operations, or
-// for a service invoice the service ones and those with a service
-// operation conjugated.
+// Outgoing operations of the company or its group: goods operations (one
+// without a classification counts as goods), or for a service invoice the
+// service ones and those with a service operation conjugated.
 constexpr const char* SqlOperacoesGeraNota =
     "select OPNOTAFISCAL.PK, OPNOTAFISCAL.CODIGOOPNOTA, OPNOTAFISCAL.DESCRICAO, OPNOTAFISCAL.FK_FINALIDADEEMISSAONF,\n"
     "  coalesce(OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA, 0) as FK_OPNOTAFISCALSERVCONJUGADA\n"
     "from OPNOTAFISCAL\n"
     "where ClausulaLookup and OPNOTAFISCAL.TIPO = 'S'\n"
     "  and (OPNOTAFISCAL.FK_EMPRESAS = :FK_EMPRESAS or OPNOTAFISCAL.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
-    "  and ((cast(:sServico as varchar(1)) = 'N' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA = 1)\n"
+    "  and ((cast(:sServico as varchar(1)) = 'N' and coalesce(OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA, 1) = 1)\n"
     "    or (cast(:sServico as varchar(1)) = 'S' and (OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)\n"
     "        or OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA is not null)))";
 
