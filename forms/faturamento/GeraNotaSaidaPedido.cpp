@@ -381,6 +381,20 @@ void TGeraNotaSaidaPedido::PedidoDigitado() {
   const TKvClientDataSet& P = DBLCBPedidoVenda->Dados();
   DbLCBOperacaoNota->AtribuiValorChave(P.FieldByName("FK_OPNOTAFISCAL").Value());
   DBLCBEntidade->AtribuiValorChave(P.FieldByName("FK_ENTIDADES").Value());
+  // An operation or a customer of the order that the lookups refuse searches nothing.
+  const char* Recusa = nullptr;
+  if (ChaveEscolhida(*DbLCBOperacaoNota) == 0)
+    Recusa = FServico ? "A Operação do Pedido não gera Nota Fiscal de serviços: confira \"Tipo\" e \"Classificação da"
+                        " Operação\" na tela \"Operação de Entrada e Saida de Notas Fiscais\"."
+                      : "A Operação do Pedido não gera Nota Fiscal de produtos: confira \"Tipo\" e \"Classificação da"
+                        " Operação\" na tela \"Operação de Entrada e Saida de Notas Fiscais\".";
+  else if (ChaveEscolhida(*DBLCBEntidade) == 0)
+    Recusa = "A Entidade do Pedido não é Cliente: confira o seu cadastro na tela \"Clientes\".";
+  if (Recusa) {
+    Mensagem(Recusa, 1);
+    return;
+  }
+  if (!ClienteAceito()) return;
   FocusControl(BtnPesquisa);
   Pesquisa();
 }
