@@ -96,9 +96,7 @@ double TCadNotaFiscalSaida::NumeroOperacao(const std::string& Coluna) {
 int TCadNotaFiscalSaida::FinalidadeOperacao() { return static_cast<int>(NumeroOperacao("FK_FINALIDADEEMISSAONF")); }
 
 std::string TCadNotaFiscalSaida::ParteOperacao() {
-  const std::string Parte = ColunaOperacao("SOLICITACLIENTEFORNECEDOR");
-  if (Parte == "C" || Parte == "F") return Parte;
-  return SolicitaClienteFornecedor(ColunaOperacao("TIPO"), FinalidadeOperacao());
+  return ParteDaOperacao(ColunaOperacao("SOLICITACLIENTEFORNECEDOR"), ColunaOperacao("TIPO"), FinalidadeOperacao());
 }
 
 bool TCadNotaFiscalSaida::SerieModelo55() {
