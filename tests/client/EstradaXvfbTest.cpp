@@ -117,11 +117,18 @@ protected:
     ASSERT_GT(Cliente, 0);
   }
 
-  // The step's window in front: its title answers true; the screen is saved under the step's name.
+  // The step's window in front, whole on the 1366 x 768 screen: its title
+  // answers true; the screen is saved under the step's name.
   void NaJanela(const std::string& Passo, const std::function<bool(const std::string&)>& Titulo) {
     const bool Veio = Usuario->EsperaAtiva(Titulo, EsperaJanelaMs);
     Usuario->Fotografa(PASTA_SAIDA "/Estrada" + Passo + ".png");
-    if (Veio) return;
+    if (Veio) {
+      const TJanelaX J = Usuario->Ativa();
+      EXPECT_TRUE(J.X >= 0 && J.Y >= 0 && J.X + J.Largura <= 1366 && J.Y + J.Altura <= 768)
+          << "passo " << Passo << ": '" << J.Titulo << "' fora da tela em " << J.X << "," << J.Y << " " << J.Largura
+          << "x" << J.Altura;
+      return;
+    }
     std::string Janelas;
     for (const TJanelaX& J : Usuario->Janelas()) Janelas += " '" + J.Titulo + "'";
     FAIL() << "passo " << Passo << ": janela esperada não veio; ativa '" << Usuario->Ativa().Titulo
