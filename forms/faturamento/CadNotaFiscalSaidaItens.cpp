@@ -485,8 +485,7 @@ bool TItensNota::ValidaProduto() {
   }
   if (Item("VALORUNITARIOBRUTO").AsFloat() == 0) T.BuscaPrecoItem();
   if (!DevolucaoOuImportacao() && Item("VALORUNITARIOBRUTO").AsFloat() == 0 && !LojaNotaSim("EditaValorUnitarioItem"))
-    return Mensagem("Produto " + Utf8::Apara(Produto->LeText()) + " sem preço definido para essa Tabela de Preço.", 1),
-           false;
+    return Mensagem(RIP::MensagemSemPreco(Utf8::Apara(Produto->LeText())), 1), false;
   if (Nota("ENTRADASAIDA").AsString() == "E" && Produto->Dados().FieldByName("FK_MARCAS").AsInteger() == 0 &&
       PaisDoParceiro() != 1)
     return Mensagem("Marca não definida para produto importado.", 1), false;
@@ -745,7 +744,7 @@ void TCadNotaFiscalSaida::CarregaDadosProdutoItem(bool RecarregaFiscais, bool Su
   PorQuantidade("BASEICMSSTANTERIOR", "nBaseIcmsSTAnterior");
   PorQuantidade("VALORICMSSTANTERIOR", "nValorIcmsSTAnterior");
   if (Campo("FK_NATUREZAFISCAL").AsInteger() == 0 && !Servico)
-    Mensagem("Natureza Fiscal não configurada para o produto:" + Campo("CODIGOPRODUTO").AsString(), 1);
+    Mensagem(RIP::MensagemSemNatureza(Campo("CODIGOPRODUTO").AsString()), 1);
 }
 
 void TCadNotaFiscalSaida::RegistraMensagemNatureza(int ChaveMensagem, int TipoMensagem) {

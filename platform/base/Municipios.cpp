@@ -11,6 +11,8 @@ namespace {
 struct TMunicipioIbgeTom {
   int32_t Ibge;
   int16_t Tom;
+  const char* Nome;
+  const char* Uf;
 };
 
 constexpr TMunicipioIbgeTom Municipios[] = {
@@ -54,6 +56,13 @@ std::string ConverteMunicipioIbgeParaTom(int32_t CodigoIbge) {
   }
   if (CodigoIbge >= 1 && CodigoIbge <= 9999) return std::to_string(CodigoIbge);
   return {};
+}
+
+std::vector<TMunicipio> ListaMunicipios() {
+  std::vector<TMunicipio> Lista;
+  Lista.reserve(std::size(Municipios));
+  for (const auto& M : Municipios) Lista.push_back({M.Ibge, M.Nome, M.Uf});
+  return Lista;
 }
 
 std::string ConverteCodigoParaMunicipioIbge(std::string_view CodigoTom) {

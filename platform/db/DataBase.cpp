@@ -60,6 +60,7 @@ std::vector<unsigned char> TKvDataBase::MontaDpb(bool Criacao) const {
 
 void TKvDataBase::Open() {
   if (FAnexo) return;
+  if (Utf8::Apara(FDatabaseName).empty()) throw EKvErroBanco(FMensagemSemNome);
   const std::vector<unsigned char> Dpb = KvFb::Chama([&] { return MontaDpb(false); });
   KvFb::TStatus St;
   IProvider* Provedor = KvFb::Mestre()->getDispatcher();

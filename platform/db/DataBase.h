@@ -26,6 +26,9 @@ public:
   // "path" for the embedded engine, or "host:path" for a server.
   const std::string& DatabaseName() const { return FDatabaseName; }
   void SetDatabaseName(std::string Nome);
+  // What connecting without a database name raises (EKvErroBanco), in place
+  // of the engine's error on an empty file name.
+  void SetMensagemSemNome(std::string Mensagem) { FMensagemSemNome = std::move(Mensagem); }
 
   // Connection parameters, one "name=value" per line: User_Name, Password,
   // force_write, sql_role_name.
@@ -62,6 +65,7 @@ private:
 
   std::string FNome;
   std::string FDatabaseName;
+  std::string FMensagemSemNome = "Nenhum banco de dados configurado para a conexão.";
   std::vector<std::string> FParams;
   std::chrono::seconds FLimiteComando{0};
   TKvTransaction* FTransacaoPadrao = nullptr;

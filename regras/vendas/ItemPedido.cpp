@@ -100,11 +100,15 @@ std::optional<std::string> RecusaQuantidade(double Quantidade, double Maxima, in
 }
 
 std::string MensagemSemPreco(const std::string& Produto) {
-  return "Produto " + Produto + " sem preço definido para essa Tabela de Preço.";
+  return "Produto " + Produto +
+         " sem preço definido para essa Tabela de Preço.\rInforme-o na tela Produtos, página Preços / Vendas,"
+         " quadro Preços de Venda: campos Tabela e Valor.";
 }
 
 std::string MensagemSemNatureza(const std::string& CodigoProduto) {
-  return "Natureza Fiscal não configurada para o produto:" + CodigoProduto;
+  return "Natureza Fiscal não configurada para o produto:" + CodigoProduto +
+         "\rInforme-a na tela Operação de Entrada e Saida de Notas Fiscais, página Naturezas: campos Natureza no"
+         " Estado e Natureza fora do Estado (ou, só para o produto, na tela Produtos, página Operações).";
 }
 
 double QuantidadeAVerificar(const TEstoqueItem& Item) {

@@ -50,6 +50,8 @@ std::optional<std::string> RecusaDesconto(double DescontoPercentual, double Desc
 double DescontoParaTodos(double Percentual, double DescontoMaximo);
 // QtdeMaximaVenda (0: none) with CasasDecimaisQtdeSaida.
 std::optional<std::string> RecusaQuantidade(double Quantidade, double Maxima, int DecimaisQtde);
+// The messages of a product without a price in the table or without a fiscal
+// nature under the operation, naming the screen and fields where they are set.
 std::string MensagemSemPreco(const std::string& Produto);
 std::string MensagemSemNatureza(const std::string& CodigoProduto);
 

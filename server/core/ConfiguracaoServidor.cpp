@@ -128,6 +128,8 @@ void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool Logi
   }
   Banco.Close();
   Banco.SetDatabaseName(NomeBanco);
+  Banco.SetMensagemSemNome("O servidor não tem banco de dados configurado na seção [" + Secao +
+                           "] (ServerName) do seu arquivo de inicialização.");
   Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha});
   Banco.SetLimiteComando(std::chrono::seconds(Ini.ReadInteger(Secao, "TempoLimiteComando", TempoLimiteComandoPadrao)));
 }

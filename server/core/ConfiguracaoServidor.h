@@ -80,7 +80,8 @@ inline constexpr int TempoLimiteComandoPadrao = 120;
 // SecaoUsuariosBanco (a database on a server needs it: the owner's is never
 // used for them; the embedded engine checks none). Synchronous
 // writes are the database's own, set when it was created. The database
-// disconnects here and connects again at its first statement.
+// disconnects here and connects again at its first statement; without a
+// "ServerName" that connection raises a message naming the section.
 void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao,
                          const char* UsuarioBanco = nullptr);
 

@@ -1,5 +1,6 @@
 #include "server/dbadmin/DadosDemonstracao.h"
 
+#include "platform/base/Municipios.h"
 #include "platform/db/DataBase.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -16,7 +17,11 @@
 // entities, each with a commercial address); for each report type that a
 // selection screen offers, a built-in layout of code and description, one
 // line a record; the entity and the product label types, each with a
-// graphic layout of code 1.
+// graphic layout of code 1. Besides, a company that sells: its address,
+// documents and tax regime, the NF-e and NFC-e series, the sale's operation
+// with its natures and taxes, the products' taxes and prices, customers
+// ready for an order, a boleto portfolio and the company's settings; and the
+// municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -194,6 +199,210 @@ insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO, ATIVO)
           cast('Banco Oficial' as varchar(20)) as NOME from RDB$DATABASE
         union all select 341, 'Banco Comercial Paulista', 'Comercial Paulista' from RDB$DATABASE) B
   where not exists (select 1 from BANCOS X where X.CODIGOBANCO = B.CODIGO);
+
+/* The company: a trader of the normal tax regime in Campinas (SP), its
+   CNPJ that of the test certificate; filled once, while it has none. */
+update EMPRESAS set NOME = 'Ferragens Paulista Comércio Ltda', NOMEREDUZ = 'Ferragens Paulista',
+    CNPJ = '12.345.678/0001-95', INSCRESTAD = '244.001.236.002', ENDERECO = 'Avenida Francisco Glicério',
+    NUMERO = '1500', BAIRRO = 'Centro', CEP = '13012-100', MUNICIPIO = 'Campinas', CODIGOMUNICIPIO = 3509502,
+    FK_ESTADOS = 35, TELEFONE = '(19) 3232-1000', CNAE = 4744001, TIPOEMPRESA = 'C', SIMPLESNACIONAL = 'N'
+  where PK = 1 and CNPJ is null;
+
+insert into TIPODOCUMENTO (PK, CODIGO)
+  select coalesce(max(PK), 0) + 1, 'NFE' from TIPODOCUMENTO
+  having not exists (select 1 from TIPODOCUMENTO where CODIGO = 'NFE');
+
+insert into TIPODOCUMENTO (PK, CODIGO)
+  select coalesce(max(PK), 0) + 1, 'NFC' from TIPODOCUMENTO
+  having not exists (select 1 from TIPODOCUMENTO where CODIGO = 'NFC');
+
+insert into TIPODOCUMENTO (PK, CODIGO)
+  select coalesce(max(PK), 0) + 1, 'DUP' from TIPODOCUMENTO
+  having not exists (select 1 from TIPODOCUMENTO where CODIGO = 'DUP');
+
+/* Series 1 of the NF-e (model 55) and of the NFC-e (model 65), numbered
+   automatically. */
+insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SERIENOTAFISCAL, ESPECIE, FK_MODELODOCUMENTOFISCAL,
+    FK_TIPODOCUMENTO, SEQUENCIAL, ULTIMONUMERO, ATIVO)
+  select next value for G_SERIENOTA, 1, S.CODIGO, S.DESCRICAO, '1', S.ESPECIE, M.PK, T.PK, 'S', 0, 'S'
+  from (select 1 as CODIGO, cast('NF-e Série 1' as varchar(20)) as DESCRICAO, cast('NFE' as varchar(5)) as ESPECIE,
+          cast('55' as varchar(4)) as MODELO from RDB$DATABASE
+        union all select 2, 'NFC-e Série 1', 'NFC', '65' from RDB$DATABASE) S
+  join MODELODOCUMENTOFISCAL M on M.CODIGO = S.MODELO
+  join TIPODOCUMENTO T on T.CODIGO = S.ESPECIE
+  where not exists (select 1 from SERIENOTA X where X.FK_EMPRESAS = 1 and X.CODSERIENOTA = S.CODIGO);
+
+/* The tax classifications of the products. */
+insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO)
+  select next value for G_CLASSIFICACAOFISCALIPI, '7318.16.00', 'Porcas' from RDB$DATABASE
+  where not exists (select 1 from CLASSIFICACAOFISCALIPI where CODIGO = '7318.16.00');
+
+/* The stock exit of a sale, from the warehouse, allowed below zero. */
+insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_ESTOQUELCTO1,
+    PRIMEIROLANCAMENTO, PERMITENEGATPRIMEIRO)
+  select next value for G_OPFISICAESTOQUE, 1, 2, 'Saída por Venda', E.PK, 'S', 'S' from ESTOQUE E
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGOESTOQUE = 1
+    and not exists (select 1 from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 2);
+
+/* The natures of a sale inside (5.102) and outside (6.102) the state:
+   billed, in the total, raising receivables, ICMS, PIS and COFINS
+   calculated, no IPI (a trader's resale); the average cost as the screen's
+   defaults. */
+insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO)
+  select next value for G_NATUREZAFISCAL, 1, '6.102', 'Venda de mercadoria adquirida' from RDB$DATABASE
+  where not exists (select 1 from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '6.102');
+
+update NATUREZAFISCAL set FATURAMENTO = 'S', INCORPORANOTOTAL = 'S', GERAFINANCEIRO = 'S', CALCULAICMS = 'S',
+    CALCULAICMSST = 'N', CALCULAIPI = 'N', CALCULAPIS = 'S', CALCULACOFINS = 'S', APURACAOIMPOSTOS = 'S',
+    DEVOLUCAO = 'N', TIPOFATURAMENTO = 'R', LANCAMATPRIMABENEF = 'N', ATUALIZAVALORESFCI = 'N', DESTACADADOSFCINF = 'N',
+    ATUALIZAPRECOCUSTO = 'N', PRECOMEDIOICMS = 'I', PRECOMEDIOICMSST = 'A', PRECOMEDIOIPI = 'A',
+    PRECOMEDIOPISCOFINS = 'I', PRECOMEDIODESCONTO = 'D', PRECOMEDIODESPTRANSP = 'A', PRECOMEDIODESPIMPORT = 'I',
+    PRECOMEDIOIMPIMPORTACAO = 'I',
+    FK_OPFISICAESTOQUE = (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 2)
+  where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA in ('5.102', '6.102') and TIPOFATURAMENTO is null;
+
+/* Operation 1, the sale: of goods, by the customer, its natures in and
+   outside the state, receivables and installments by the order. */
+update OPNOTAFISCAL set FK_CLASSIFICACAOOPNOTA = 1, FK_FINALIDADEEMISSAONF = 1, SOLICITACLIENTEFORNECEDOR = 'C',
+    OPERACAOVENDA = 'S', GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S', PARCELAMENTOOBRIGATORIO = 'N',
+    CONTROLAEXPEDICAO = 'N', FINANCEIROPELOCAIXA = 'N', ATUALIZAULTIMACOMPRAPRODUTO = 'N', EMISSAOEMNOTAPROPRIA = 'N',
+    OPERACAOBENEFICIAMENTO = 'N', CALCULAICMS = 'S', CALCULAIPI = 'N', CALCULAICMSSUBSTTRIB = 'N', CALCULAPIS = 'S',
+    CALCULACOFINS = 'S', CALCULAII = 'N', OPERACAOIMPORTACAO = 'N', RECALCULOAUTOMATICOIMPOSTOS = 'S',
+    ENTRADAASSISTTECNICA = 'N', ENTRADAPARAORCAMENTO = 'N', BASEPISCOFINSMANUAL = 'N', PRECOMEDIOVALORUNITARIO = 'N',
+    CONTROLAESTOQUETERCEIROS = 'N', CALCULAPARTILHAICMS = 'N', FK_SITUACAOTRIBUTARIAISS = 1,
+    FK_NATUREZALOCAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '5.102'),
+    FK_NATUREZAINTERESTADUAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '6.102')
+  where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 1 and FK_NATUREZALOCAL is null;
+
+/* The products' taxes: national goods, ICMS taxed in full at 18 %, PIS
+   0.65 % and COFINS 3 % (cumulative regime) on the value, IPI not taxed. */
+update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_SITUACAOTRIBUTARIAICMS = 1, ALIQUOTAICMS = 18,
+    FK_SITUACAOTRIBUTARIAIPI = 4, ALIQUOTAIPI = 0, FK_ENQUADRAMENTOIPI = 999, FK_TIPOCALCULOPISCOFINS = 1,
+    FK_SITUACAOTRIBUTARIAPIS = 1, ALIQUOTAPIS = 0.65, FK_SITUACAOTRIBUTARIACOFINS = 1, ALIQUOTACOFINS = 3,
+    FATORCUSTOINDIRETOPRODUCAO = 100, CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'N', CONTROLANUMEROSERIE = 'N',
+    PESOLIQUIDOKG = 0.02, PESOBRUTOKG = 0.02,
+    FK_CLASSIFICACAOFISCALIPI = (select PK from CLASSIFICACAOFISCALIPI
+                                 where CODIGO = iif(PRODUTOS.CODIGOPRODUTO starting with '01.002.', '7318.16.00',
+                                                    '7318.15.00'))
+  where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO starting with '01.' and CODIGOPRODUTO not like '%.'
+    and FK_CLASSIFICACAOFISCALIPI is null;
+
+/* Their prices in table 1. */
+insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZACAO)
+  select next value for G_PRECOVENDA, P.PK, T.PK, D.VALOR, current_date
+  from (select cast('01.001.0001' as varchar(60)) as CODIGO, cast(0.85 as numeric(18, 6)) as VALOR from RDB$DATABASE
+        union all select '01.001.0002', 1.10 from RDB$DATABASE
+        union all select '01.002.0001', 0.35 from RDB$DATABASE) D
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO
+  join TABELAPRECOVENDA T on T.FK_GRUPOEMPRESAS = 1 and T.CODIGOTABELAPRECO = 1
+  where not exists (select 1 from PRECOVENDA X where X.FK_PRODUTOS = P.PK and X.FK_TABELAPRECOVENDA = T.PK);
+
+/* The customers: active, Brazilian, without blocking, of concept 1, price
+   table 1, condition 1 and seller 1; the company a taxpayer of the ICMS,
+   the person a final consumer; both paying by boleto. */
+update ENTIDADES set FK_SITUACAO = 1, FK_PAISES = (select PK from PAISES where CODIGOBACEN = 1058),
+    FK_TIPOBLOQUEIO = 1, FK_TIPOCONCEITO = 1,
+    FK_TABELAPRECOVENDA = (select PK from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 1),
+    FK_CONDICAOPAGAMENTO = (select PK from CONDICAOPAGAMENTO where FK_GRUPOEMPRESAS = 1 and CODIGO = 1),
+    FK_GRUPOENTIDADESCLIENTE = (select PK from GRUPOENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGOGRUPO = 1),
+    FK_REGIAO = (select PK from REGIAO where FK_GRUPOEMPRESAS = 1 and CODREGIAO = 1),
+    CNPJ = iif(CODIGO = 1, '11.444.777/0001-61', null), INSCRICAOESTADUAL = iif(CODIGO = 1, '110.042.490.114', null),
+    CPF = iif(CODIGO = 2, '123.456.789-09', null), SIMPLESNACIONAL = 'N', LIMITECREDITO = 50000
+  where FK_GRUPOEMPRESAS = 1 and CODIGO in (1, 2) and FK_SITUACAO is null;
+
+update ENTIDADES set FK_SITUACAO = 1, FK_PAISES = (select PK from PAISES where CODIGOBACEN = 1058),
+    FK_TIPOBLOQUEIO = 1, FK_TIPOCONCEITO = 1, CNPJ = '11.222.333/0001-81'
+  where FK_GRUPOEMPRESAS = 1 and CODIGO = 3 and FK_SITUACAO is null;
+
+insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS, FK_TIPOPAGAMENTORECEBIMENTO, ISENTOICMSST,
+    ISENTOIPI, AGENDARENTREGA)
+  select next value for G_CLIENTES, E.PK, iif(E.CODIGO = 1, 'N', 'S'), iif(E.CODIGO = 1, 'S', 'N'), 6, 'N', 'N', 'N'
+  from ENTIDADES E
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO in (1, 2)
+    and not exists (select 1 from CLIENTES C where C.FK_ENTIDADES = E.PK);
+
+insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES)
+  select next value for G_VENDEDORCLIENTE, E.PK, V.PK
+  from ENTIDADES E
+  join VENDEDOR V on V.FK_GRUPOEMPRESAS = 1 and V.CODIGO = 1
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO in (1, 2)
+    and not exists (select 1 from VENDEDORCLIENTE X where X.FK_ENTIDADES = E.PK);
+
+/* The entities' addresses in Campinas, with the state and municipality. */
+update ENTIDADESENDERECOS set FK_ESTADOS = 35, CODIGOMUNICIPIO = 3509502
+  where CODIGOMUNICIPIO is null
+    and FK_ENTIDADES in (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO in (1, 2, 3));
+
+/* The boleto account: agency 0057, account 12345-7 of bank 341, its
+   portfolio 109 numbering the boletos. */
+insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA, NOMEAGENCIA)
+  select coalesce(max(A.PK), 0) + 1, (select PK from BANCOS where CODIGOBANCO = 341), '0057', 'Campinas Centro'
+  from AGENCIAS A
+  having not exists (select 1 from AGENCIAS X join BANCOS B on B.PK = X.FK_BANCOS
+                     where B.CODIGOBANCO = 341 and X.CODIGOAGENCIA = '0057');
+
+insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE, DIGITOVERIFICADOR, IDENTIFICACAOEMPRESA, ATIVO)
+  select coalesce((select max(PK) from CONTACORRENTE), 0) + 1, A.PK, 1, '12345', '7', '12345', 'S'
+  from AGENCIAS A join BANCOS B on B.PK = A.FK_BANCOS
+  where B.CODIGOBANCO = 341 and A.CODIGOAGENCIA = '0057'
+    and not exists (select 1 from CONTACORRENTE C where C.FK_AGENCIAS = A.PK and C.CONTACORRENTE = '12345');
+
+insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO, GERANUMEROBOLETO, ATIVO)
+  select coalesce((select max(PK) from CARTEIRASCONTACORRENTE), 0) + 1, C.PK, 109, 0, 'S', 'S'
+  from CONTACORRENTE C
+  where C.FK_EMPRESAS = 1 and C.CONTACORRENTE = '12345'
+    and not exists (select 1 from CARTEIRASCONTACORRENTE X where X.FK_CONTACORRENTE = C.PK and X.CODIGO = 109);
+
+/* The company's settings, one row each: prices of 2 decimals, quantities of
+   3; the sale's operation, condition, price table, ICMS base (goods and
+   expenses less discounts), NF-e series and default unit; sales below the
+   stock allowed; the NF-e in the homologation environment, the paper form
+   (FS-DA) offered when the authority cannot be reached, SVC-AN the federal
+   contingency; the certificate's file and password are the user's to set.
+   Boletos of portfolio 109 once the invoice is billed. */
+insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISVALORES, CASASDECIMAISQTDESAIDA, CASASDECIMAISQTDEENTRADA,
+    FK_OPNOTAFISCALORCAMENTO, FK_CONDICAOPAGAMENTO, FK_TIPOCALCULOICMSDEFAULT, FK_SERIENOTACAIXA,
+    FK_UNIDADEMEDIDADEFAULT, FK_SITUACAOENTIDADES, EDITAQUANTIDADEITEM, EDITAVALORUNITARIOITEM, EDITADESCRICAOITEM,
+    FINANCEIROPELOPEDIDO, SAIDADIFERENTEPEDIDO, NOTASAIDASEMPEDIDO, PRODUTOSALDONEGATIVOPEDIDO,
+    PRODUTOSALDONEGATIVONOTA, DESCONTOPORITEM, USARORCAMENTO, GRADEPRODUTO, LANCARPRODUTOREPETIDONOTAPEDIDO)
+  select next value for G_CONFIGURACAOEMPRESA, 1, 2, 3, 3,
+    (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 1),
+    (select PK from CONDICAOPAGAMENTO where FK_GRUPOEMPRESAS = 1 and CODIGO = 1), 7,
+    (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 1),
+    (select PK from UNIDADEMEDIDA where FK_GRUPOEMPRESAS = 1 and CODIGOUNIDADE = 'UN'), 1,
+    'S', 'S', 'S', 'N', 'S', 'S', 'S', 'S', 'S', 'S', 'N', 'S'
+  from RDB$DATABASE where not exists (select 1 from CONFIGURACAOLOJA where FK_EMPRESAS = 1);
+
+insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, ALIQUOTAPIS, ALIQUOTACOFINS, OBRIGATORIONCMPRODUTO)
+  select next value for G_CONFIGURACAOEMPRESA, 1, 0.65, 3, 'S' from RDB$DATABASE
+  where not exists (select 1 from CONFIGURACAOGERAL where FK_EMPRESAS = 1);
+
+insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, FK_TABELAPRECOVENDA1, ATRIBUIVENDEDORDOCLIENTE)
+  select next value for G_CONFIGURACAOEMPRESA, 1,
+    (select PK from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 1), 'S'
+  from RDB$DATABASE where not exists (select 1 from CONFIGURACAOVENDAS where FK_EMPRESAS = 1);
+
+insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO, UTILIZACLASSFINANCEIRA, UTILIZARATEIOAREAS,
+    UTILIZARATEIOCENTROCUSTO, USATIPODOCUMENTO, DIASMORABOLETOS, PERCMORABOLETOS, DIASMULTABOLETOS, PERCMULTABOLETOS)
+  select 1, 10, 'N', 'N', 'N', 'N', 1, 1, 1, 2 from RDB$DATABASE
+  where not exists (select 1 from CONFIGURACAOFINANCEIRO where FK_EMPRESA = 1);
+
+insert into CONFIGURACAOECF (PK, FK_EMPRESAS)
+  select next value for G_CONFIGURACAOEMPRESA, 1 from RDB$DATABASE
+  where not exists (select 1 from CONFIGURACAOECF where FK_EMPRESAS = 1);
+
+insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, AMBIENTEPRODUCAONFE, FORMULARIOSEGURANCANFE,
+    EMITIRNFEFORMULARIOSEGURANCA, CONTINGENCIAFEDERALSCAN, FORMATODANFE, NUMEROVIASDANFE, EMITEBOLETOAPOSFATURADO,
+    FK_CARTEIRACONTACORRENTE, PEDIDOVENDANANFE, VENDEDORNANFE, CONTROLADATAFATURAMENTO, EDITADATAEMISSAONF)
+  select next value for G_CONFIGURACAOEMPRESA, 1, 'N', 3, 'N', 'S', 'R', 1, 'S',
+    (select K.PK from CARTEIRASCONTACORRENTE K join CONTACORRENTE C on C.PK = K.FK_CONTACORRENTE
+     where C.FK_EMPRESAS = 1 and C.CONTACORRENTE = '12345' and K.CODIGO = 109),
+    'S', 'S', 'N', 'S'
+  from RDB$DATABASE where not exists (select 1 from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1);
+
+insert into CONFIGURACAOCOMUM (PK, CALCULAPARTILHAICMS, ENVIOEMAILUSASSL, ENVIOEMAILUSATLS)
+  select 1, 'S', 'N', 'N' from RDB$DATABASE
+  where not exists (select 1 from CONFIGURACAOCOMUM);
 
 /* The report types of the selection screens: each select answers CODIGO and
    DESCRICAO; an empty text or a 0 at an end of a range means no limit. */
@@ -466,6 +675,34 @@ insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, 
     and not exists (select 1 from CAMPOSETIQUETA X where X.FK_CONFIGURACAOETIQUETAS = C.PK);
 )kvsql";
 
+namespace {
+
+// Every municipality into CEP_LOC, unless it already holds them all.
+void CarregaMunicipios(TKvDataBase& Banco, TKvTransaction& Transacao) {
+  const std::vector<TMunicipio> Municipios = ListaMunicipios();
+  TKvQuery Conta;
+  Conta.SetDatabase(&Banco);
+  Conta.SetTransaction(&Transacao);
+  Conta.SetSQLText("select count(*) from CEP_LOC where TIPO_LOCAL = 'M'");
+  Conta.Open();
+  const bool Completa = Conta.FieldByName("COUNT").ComoInteiro() == static_cast<int64_t>(Municipios.size());
+  Conta.Close();
+  if (Completa) return;
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("update or insert into CEP_LOC (CODIGOIBGE, NOME_LOCAL, UF_LOCAL, TIPO_LOCAL)"
+               " values (:CODIGOIBGE, :NOME_LOCAL, :UF_LOCAL, 'M') matching (CODIGOIBGE)");
+  for (const TMunicipio& M : Municipios) {
+    Q.Params().ParamByName("CODIGOIBGE").AsInteger(M.CodigoIbge);
+    Q.Params().ParamByName("NOME_LOCAL").AsString(std::string(M.Nome));
+    Q.Params().ParamByName("UF_LOCAL").AsString(std::string(M.Uf));
+    Q.ExecutaSQL();
+  }
+}
+
+}  // namespace
+
 void CarregaDadosDemonstracao(const std::string& Caminho) {
   ExigeBanco(Caminho);
   const TLoginBanco Login = LoginPadraoBanco();
@@ -483,5 +720,6 @@ void CarregaDadosDemonstracao(const std::string& Caminho) {
     Q.SetSQLText(Comando);
     Q.ExecutaSQL();
   }
+  CarregaMunicipios(Banco, Transacao);
   Transacao.Commit();
 }

@@ -283,7 +283,8 @@ TEST_F(NotaSaidaItens, ProdutoSemPrecoRecusado) {
     DigitaProduto(Tela, "081");
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsInsert);
     Clica(Tela, "BtnGravaItensNota");
-    EXPECT_EQ(UltimaMensagem(), "Produto 081 sem preço definido para essa Tabela de Preço.");
+    EXPECT_EQ(UltimaMensagem(), "Produto 081 sem preço definido para essa Tabela de Preço.\r"
+      "Informe-o na tela Produtos, página Preços / Vendas, quadro Preços de Venda: campos Tabela e Valor.");
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsInsert);
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), 0);
     Clica(Tela, "BtnCancelaItensNota");

@@ -336,7 +336,8 @@ TEST_F(OrcamentoItens, ProdutoSemPrecoRecusado) {
   NaTela([&](TCadOrcamento& Tela) {
     const size_t Antes = Roteiro.Textos().size();
     NovoItem(Tela, "081");
-    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Produto 081 sem preço definido para essa Tabela de Preço."}));
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Produto 081 sem preço definido para essa Tabela de Preço.\r"
+      "Informe-o na tela Produtos, página Preços / Vendas, quadro Preços de Venda: campos Tabela e Valor."}));
     EXPECT_EQ(Tela.ActiveControl(), Tela.DBLCFK_GradeProduto);
     Sai(Tela);
   });

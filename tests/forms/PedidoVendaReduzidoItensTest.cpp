@@ -213,7 +213,8 @@ TEST_F(PedidoVendaReduzidoItens, ProdutoSemPrecoRecusado) {
     Clica(Tela, "BtnInclueProdutos");
     const size_t Antes = Roteiro.Textos().size();
     Digita(*Tela.DBLCFK_GradeProdutos->Edit(), "081");
-    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Produto 081 sem preço definido para essa Tabela de Preço."}));
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Produto 081 sem preço definido para essa Tabela de Preço.\r"
+      "Informe-o na tela Produtos, página Preços / Vendas, quadro Preços de Venda: campos Tabela e Valor."}));
     EXPECT_EQ(Tela.ControleFocado(), Tela.DBLCFK_GradeProdutos->Edit());
     EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
   });

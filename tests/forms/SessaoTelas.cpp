@@ -103,6 +103,7 @@ void TSessaoTelas::Executa(const std::vector<std::string>& Comandos) { ::Executa
 
 void TSessaoTelas::CarregaDemonstracao() {
   CarregaDadosDemonstracao(FLocal ? FLocal->Arquivo() : FTcp->Arquivo());
+  KvAmbiente().CarregaEmpresa();
   RecarregaConfiguracaoLoja();
 }
 

@@ -42,7 +42,7 @@ public:
   // Statements run and committed on the server's database.
   void Executa(const std::vector<std::string>& Comandos);
   // The demonstration data loaded as the database tool loads it, and the
-  // store settings read again.
+  // company and the store settings read again, as a login after it reads them.
   void CarregaDemonstracao();
   TLinhas Linhas(const std::string& Sql);
   // The first value of the first row; "nenhuma" without rows.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/Erros.h"
 
@@ -164,5 +166,39 @@ TEST(Municipios, TomQueNaoEInteiroFalha) {
     } catch (const EConvertError& E) {
       EXPECT_EQ(E.what(), "'" + std::string(Texto) + "' is not a valid integer value");
     }
+  }
+}
+
+// The list holds every municipality once, by IBGE code, each of the state
+// its code's first two digits name, with the IBGE's spelling of its name.
+TEST(Municipios, ListaComNomeEEstado) {
+  const std::vector<TMunicipio> Lista = ListaMunicipios();
+  ASSERT_EQ(Lista.size(), 5571u);
+  EXPECT_TRUE(std::is_sorted(Lista.begin(), Lista.end(),
+                             [](const TMunicipio& A, const TMunicipio& B) { return A.CodigoIbge < B.CodigoIbge; }));
+  const std::map<int, std::string_view> Siglas{{11, "RO"}, {23, "CE"}, {35, "SP"}, {43, "RS"}, {53, "DF"}};
+  for (const TMunicipio& M : Lista) {
+    ASSERT_FALSE(M.Nome.empty()) << M.CodigoIbge;
+    ASSERT_EQ(M.Uf.size(), 2u) << M.CodigoIbge;
+    const auto Sigla = Siglas.find(M.CodigoIbge / 100000);
+    if (Sigla != Siglas.end()) {
+      EXPECT_EQ(M.Uf, Sigla->second) << M.CodigoIbge;
+    }
+  }
+  const struct {
+    int32_t Ibge;
+    std::string_view Nome, Uf;
+  } Casos[] = {{3550308, "São Paulo", "SP"},
+               {3509502, "Campinas", "SP"},
+               {1100015, "Alta Floresta D'Oeste", "RO"},
+               {5300108, "Brasília", "DF"},
+               {4314902, "Porto Alegre", "RS"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Ibge);
+    const auto Achado = std::find_if(Lista.begin(), Lista.end(),
+                                     [&](const TMunicipio& M) { return M.CodigoIbge == C.Ibge; });
+    ASSERT_NE(Achado, Lista.end());
+    EXPECT_EQ(Achado->Nome, C.Nome);
+    EXPECT_EQ(Achado->Uf, C.Uf);
   }
 }

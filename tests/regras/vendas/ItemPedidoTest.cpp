@@ -87,7 +87,12 @@ TEST(ItemPedido, ValidacoesDePrecoDescontoEQuantidade) {
             "Quantidade superior à quantidade máxima configurada.\rQuantidade do Item do Pedido: 12,000\r"
             "Quantidade Máxima Configurada: 10,000");
   EXPECT_FALSE(RIP::RecusaQuantidade(12, 0, 3));
-  EXPECT_EQ(RIP::MensagemSemPreco("ABC"), "Produto ABC sem preço definido para essa Tabela de Preço.");
+  EXPECT_EQ(RIP::MensagemSemPreco("ABC"), "Produto ABC sem preço definido para essa Tabela de Preço.\r"
+      "Informe-o na tela Produtos, página Preços / Vendas, quadro Preços de Venda: campos Tabela e Valor.");
+  EXPECT_EQ(RIP::MensagemSemNatureza("01.001.0001"),
+            "Natureza Fiscal não configurada para o produto:01.001.0001\rInforme-a na tela Operação de Entrada e"
+            " Saida de Notas Fiscais, página Naturezas: campos Natureza no Estado e Natureza fora do Estado (ou, só"
+            " para o produto, na tela Produtos, página Operações).");
 }
 
 TEST(ItemPedido, QuantidadeDoEstoque) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/db/DataBase.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/os/IniFile.h"
@@ -77,6 +78,31 @@ TEST_F(ConfiguracaoServidorTest, SecoesELoginPadrao) {
     EXPECT_EQ(Banco.Params(), (std::vector<std::string>{std::string("User_Name=") + C.Usuario,
                                                         "Password=segredo"}));
     EXPECT_EQ(Banco.SQLDialect(), 3);
+  }
+}
+
+// A section without a database: its first statement says so in Portuguese,
+// naming the section, and never reaches the engine with an empty file name.
+TEST_F(ConfiguracaoServidorTest, SecaoSemBancoDizASecaoAoConectar) {
+  Escreve(Ini, "[Server]\nServerName=/dados/kovra.fdb\n[Correio]\nUserName=CORREIO\n");
+  for (const char* Secao : {"Correio", "Tabelas"}) {
+    SCOPED_TRACE(Secao);
+    TKvDataBase Banco;
+    ConfiguraBancoDados(Secao, Banco, true);
+    TKvTransaction Transacao;
+    Transacao.SetDefaultDatabase(&Banco);
+    TKvQuery Q;
+    Q.SetDatabase(&Banco);
+    Q.SetTransaction(&Transacao);
+    Q.SetSQLText("select 1 from rdb$database");
+    try {
+      Q.Open();
+      ADD_FAILURE() << "opened";
+    } catch (const EKvErroBanco& E) {
+      EXPECT_EQ(E.what(), std::string("O servidor não tem banco de dados configurado na seção [") + Secao +
+                              "] (ServerName) do seu arquivo de inicialização.");
+    }
+    EXPECT_FALSE(Banco.Connected());
   }
 }
 

@@ -1,0 +1,198 @@
+// The demonstration data of company 1 on a database made as `create` makes
+// one, loaded by the tool's `demonstracao` twice: what the order, the
+// invoice, the NF-e and the boleto read is there, of documents that pass
+// the validators, and the second run changes nothing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fiscal/core/Auxiliar.h"
+#include "platform/db/Query.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ProcessoTeste.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The tables the demonstration fills, with their row counts.
+const char* const ContagemTabelas =
+    "select (select count(*) from CEP_LOC), (select count(*) from SERIENOTA), (select count(*) from TIPODOCUMENTO),"
+    " (select count(*) from NATUREZAFISCAL), (select count(*) from OPNOTAFISCAL),"
+    " (select count(*) from OPFISICAESTOQUE), (select count(*) from PRECOVENDA), (select count(*) from CLIENTES),"
+    " (select count(*) from VENDEDORCLIENTE), (select count(*) from AGENCIAS), (select count(*) from CONTACORRENTE),"
+    " (select count(*) from CARTEIRASCONTACORRENTE), (select count(*) from CONFIGURACAOLOJA),"
+    " (select count(*) from CONFIGURACAOFATURAMENTO), (select count(*) from CONFIGURACAOFINANCEIRO),"
+    " (select count(*) from CONFIGURACAOVENDAS), (select count(*) from CLASSIFICACAOFISCALIPI)"
+    " from RDB$DATABASE";
+
+std::string Digitos(const std::string& Texto) {
+  std::string D;
+  for (char C : Texto)
+    if (C >= '0' && C <= '9') D += C;
+  return D;
+}
+
+class DadosDemonstracao : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Arquivo = new std::string(CopiaBancoModelo());
+    const fs::path Saida = fs::temp_directory_path() / ("kv-demo-" + std::to_string(getpid()) + ".txt");
+    ASSERT_EQ(RodaPrograma({KOVRA_DBADMIN, "demonstracao", *Arquivo}, Saida), 0);
+    {
+      TBancoTeste T(*Arquivo);
+      Contagem = new TLinhas(Linhas(T.Banco, ContagemTabelas));
+    }
+    ASSERT_EQ(RodaPrograma({KOVRA_DBADMIN, "demonstracao", *Arquivo}, Saida), 0);
+    fs::remove(Saida);
+  }
+  static void TearDownTestSuite() {
+    fs::remove(*Arquivo);
+    delete Arquivo;
+    delete Contagem;
+  }
+  TLinhas L(const std::string& Sql) { return Linhas(Banco.Banco, Sql); }
+
+  static inline std::string* Arquivo = nullptr;
+  static inline TLinhas* Contagem = nullptr;
+  TBancoTeste Banco{*Arquivo};
+};
+
+}  // namespace
+
+TEST_F(DadosDemonstracao, SegundaCargaNaoMudaNada) {
+  EXPECT_EQ(L(ContagemTabelas), *Contagem);
+  EXPECT_EQ(L(ContagemTabelas)[0][0], "5571");
+}
+
+// Every municipality, the state's abbreviation beside it, as the IBGE spells it.
+TEST_F(DadosDemonstracao, MunicipiosDoIbge) {
+  EXPECT_EQ(L("select TIPO_LOCAL, UF_LOCAL, count(*) from CEP_LOC where UF_LOCAL in ('SP', 'RJ', 'DF') group by 1, 2"),
+            (TLinhas{{"M", "DF", "1"}, {"M", "RJ", "92"}, {"M", "SP", "645"}}));
+  EXPECT_EQ(L("select CODIGOIBGE, NOME_LOCAL from CEP_LOC where CODIGOIBGE in (3509502, 3550308, 5300108) order by 1"),
+            (TLinhas{{"3509502", "Campinas"}, {"3550308", "São Paulo"}, {"5300108", "Brasília"}}));
+}
+
+// The company: its address in a municipality of the table and of its state,
+// CNPJ and state registration valid for SP, the normal tax regime; the NF-e
+// in homologation (environment 2), the paper form FS-DA for a contingency,
+// no certificate nor password stored.
+TEST_F(DadosDemonstracao, EmpresaComEnderecoDocumentosERegime) {
+  const TLinhas E = L("select E.CNPJ, E.INSCRESTAD, E.SIMPLESNACIONAL, S.SIGLAESTADOS, M.UF_LOCAL, M.NOME_LOCAL,"
+                      " E.MUNICIPIO, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CEP from EMPRESAS E"
+                      " join ESTADOS S on S.PK = E.FK_ESTADOS join CEP_LOC M on M.CODIGOIBGE = E.CODIGOMUNICIPIO"
+                      " where E.PK = 1");
+  ASSERT_EQ(E.size(), 1u);
+  EXPECT_TRUE(VerificaCnpjValido(Digitos(E[0][0]))) << E[0][0];
+  EXPECT_TRUE(VerificaIeValida(Digitos(E[0][1]), "SP")) << E[0][1];
+  EXPECT_EQ(E[0][2], "N");
+  EXPECT_EQ(E[0][3], "SP");
+  EXPECT_EQ(E[0][4], "SP");
+  EXPECT_EQ(E[0][5], E[0][6]);
+  for (size_t I = 7; I < E[0].size(); ++I) EXPECT_FALSE(E[0][I].empty()) << I;
+  EXPECT_EQ(L("select AMBIENTEPRODUCAONFE, FORMULARIOSEGURANCANFE, EMITIRNFEFORMULARIOSEGURANCA,"
+              " coalesce(SENHACERTIFICADODIGITAL, '-'), coalesce(NUMEROCERTIFICADODIGITAL, '-')"
+              " from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
+            (TLinhas{{"N", "3", "N", "-", "-"}}));
+}
+
+// Series 1 of the NF-e and of the NFC-e, each of its model and document
+// kind, numbered automatically; the store's NF-e series and decimals.
+TEST_F(DadosDemonstracao, SeriesNFeENFCeELoja) {
+  EXPECT_EQ(L("select S.CODSERIENOTA, M.CODIGO, T.CODIGO, S.SERIENOTAFISCAL, S.SEQUENCIAL, S.ATIVO from SERIENOTA S"
+              " join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL"
+              " join TIPODOCUMENTO T on T.PK = S.FK_TIPODOCUMENTO where S.FK_EMPRESAS = 1 order by 1"),
+            (TLinhas{{"1", "55", "NFE", "1", "S", "S"}, {"2", "65", "NFC", "1", "S", "S"}}));
+  EXPECT_EQ(L("select L.CASASDECIMAISVALORES, L.CASASDECIMAISQTDESAIDA, L.CASASDECIMAISQTDEENTRADA, S.CODSERIENOTA,"
+              " O.CODIGOOPNOTA, C.CODIGO, L.FK_TIPOCALCULOICMSDEFAULT from CONFIGURACAOLOJA L"
+              " join SERIENOTA S on S.PK = L.FK_SERIENOTACAIXA join OPNOTAFISCAL O on O.PK = L.FK_OPNOTAFISCALORCAMENTO"
+              " join CONDICAOPAGAMENTO C on C.PK = L.FK_CONDICAOPAGAMENTO where L.FK_EMPRESAS = 1"),
+            (TLinhas{{"2", "3", "3", "1", "1", "1", "7"}}));
+  EXPECT_EQ(L("select T.CODIGOTABELAPRECO from CONFIGURACAOVENDAS V"
+              " join TABELAPRECOVENDA T on T.PK = V.FK_TABELAPRECOVENDA1 where V.FK_EMPRESAS = 1"),
+            (TLinhas{{"1"}}));
+}
+
+// The sale's natures as the invoice asks them of the database: 5.102 for
+// the customers of the state, 6.102 once the company customer's address is
+// in Rio de Janeiro; both billed and taxed by ICMS, PIS and COFINS.
+TEST_F(DadosDemonstracao, NaturezasDaVendaDentroEForaDoEstado) {
+  const std::string Naturezas =
+      "select N.CODIGONATUREZA from ENTIDADES E"
+      " join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.001.0001'"
+      " join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 1"
+      " cross join P_NATUREZAFISCALPRODUTO(1, E.PK, G.PK, O.PK, 0) P"
+      " join NATUREZAFISCAL N on N.PK = P.IFK_NATUREZAFISCAL"
+      " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO in (1, 2) order by E.CODIGO";
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"5.102"}, {"5.102"}}));
+  Executa(Banco.Banco, {"update ENTIDADESENDERECOS set FK_ESTADOS = 33 where FK_ENTIDADES ="
+                        " (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1)"});
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"6.102"}, {"5.102"}}));
+  EXPECT_EQ(L("select CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL, GERAFINANCEIRO, CALCULAICMS, CALCULAPIS,"
+              " CALCULACOFINS, CALCULAIPI from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 order by 1"),
+            (TLinhas{{"5.102", "S", "S", "S", "S", "S", "S", "N"}, {"6.102", "S", "S", "S", "S", "S", "S", "N"}}));
+  EXPECT_EQ(L("select TIPO, OPERACAOVENDA, SOLICITACLIENTEFORNECEDOR, CALCULAICMS, CALCULAPIS, CALCULACOFINS, CALCULAIPI"
+              " from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 1"),
+            (TLinhas{{"S", "S", "C", "S", "S", "S", "N"}}));
+}
+
+// Each product of the grid with its NCM, ICMS 18 %, PIS 0,65 %, COFINS 3 %
+// and its price in table 1.
+TEST_F(DadosDemonstracao, ProdutosComNcmImpostosEPreco) {
+  EXPECT_EQ(L("select P.CODIGOPRODUTO, C.CODIGO, P.ALIQUOTAICMS, P.ALIQUOTAPIS, P.ALIQUOTACOFINS,"
+              " cast(V.VALOR as numeric(18, 2)) from PRODUTOS P"
+              " join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK"
+              " join CLASSIFICACAOFISCALIPI C on C.PK = P.FK_CLASSIFICACAOFISCALIPI"
+              " join PRECOVENDA V on V.FK_PRODUTOS = P.PK"
+              " join TABELAPRECOVENDA T on T.PK = V.FK_TABELAPRECOVENDA and T.CODIGOTABELAPRECO = 1"
+              " where P.FK_GRUPOEMPRESAS = 1 order by 1"),
+            (TLinhas{{"01.001.0001", "7318.15.00", "18.00", "0.65", "3.00", "0.85"},
+                     {"01.001.0002", "7318.15.00", "18.00", "0.65", "3.00", "1.10"},
+                     {"01.002.0001", "7318.16.00", "18.00", "0.65", "3.00", "0.35"}}));
+}
+
+// The two customers, of valid documents, with what their registration asks
+// and what an order takes from it; their addresses in a municipality of
+// the table, of the address's state.
+TEST_F(DadosDemonstracao, ClientesProntosParaVender) {
+  const TLinhas C = L("select E.CODIGO, coalesce(E.CNPJ, E.CPF), coalesce(E.INSCRICAOESTADUAL, '-'), E.FK_SITUACAO,"
+                      " P.CODIGOBACEN, E.FK_TIPOBLOQUEIO, E.FK_TIPOCONCEITO, T.CODIGOTABELAPRECO, K.CODIGO, V.CODIGO,"
+                      " L.CONSUMIDORFINAL, L.CONTRIBUINTEICMS from ENTIDADES E"
+                      " join PAISES P on P.PK = E.FK_PAISES join TABELAPRECOVENDA T on T.PK = E.FK_TABELAPRECOVENDA"
+                      " join CONDICAOPAGAMENTO K on K.PK = E.FK_CONDICAOPAGAMENTO"
+                      " join VENDEDORCLIENTE X on X.FK_ENTIDADES = E.PK join VENDEDOR V on V.PK = X.FK_VENDEDORES"
+                      " join CLIENTES L on L.FK_ENTIDADES = E.PK"
+                      " where E.FK_GRUPOEMPRESAS = 1 and E.CLIENTE = 'S' order by 1");
+  ASSERT_EQ(C.size(), 2u);
+  EXPECT_TRUE(VerificaCnpjValido(Digitos(C[0][1]))) << C[0][1];
+  EXPECT_TRUE(VerificaIeValida(Digitos(C[0][2]), "SP")) << C[0][2];
+  EXPECT_TRUE(VerificaCpfValido(Digitos(C[1][1]))) << C[1][1];
+  const auto Resto = [](std::vector<std::string> Linha) {
+    Linha.erase(Linha.begin() + 1, Linha.begin() + 3);
+    return Linha;
+  };
+  EXPECT_EQ(Resto(C[0]), (std::vector<std::string>{"1", "1", "1058", "1", "1", "1", "1", "1", "N", "S"}));
+  EXPECT_EQ(Resto(C[1]), (std::vector<std::string>{"2", "1", "1058", "1", "1", "1", "1", "1", "S", "N"}));
+  EXPECT_EQ(L("select E.CODIGO, M.NOME_LOCAL, M.UF_LOCAL, S.SIGLAESTADOS, A.FK_TIPOENDERECOS from ENTIDADES E"
+              " join ENTIDADESENDERECOS A on A.FK_ENTIDADES = E.PK join CEP_LOC M on M.CODIGOIBGE = A.CODIGOMUNICIPIO"
+              " join ESTADOS S on S.PK = A.FK_ESTADOS where E.FK_GRUPOEMPRESAS = 1 order by 1"),
+            (TLinhas{{"1", "Campinas", "SP", "SP", "2"},
+                     {"2", "Campinas", "SP", "SP", "2"},
+                     {"3", "Campinas", "SP", "SP", "2"}}));
+}
+
+// The boleto portfolio 109 of account 12345-7, agency 0057 of bank 341, the
+// one the invoices' boletos use once billed; the financial settings the
+// boleto's issuer is read with.
+TEST_F(DadosDemonstracao, CarteiraDeBoletos) {
+  EXPECT_EQ(L("select B.CODIGOBANCO, A.CODIGOAGENCIA, C.CONTACORRENTE, C.DIGITOVERIFICADOR, K.CODIGO,"
+              " K.GERANUMEROBOLETO, K.ATIVO, F.EMITEBOLETOAPOSFATURADO from CONFIGURACAOFATURAMENTO F"
+              " join CARTEIRASCONTACORRENTE K on K.PK = F.FK_CARTEIRACONTACORRENTE"
+              " join CONTACORRENTE C on C.PK = K.FK_CONTACORRENTE and C.FK_EMPRESAS = 1"
+              " join AGENCIAS A on A.PK = C.FK_AGENCIAS join BANCOS B on B.PK = A.FK_BANCOS where F.FK_EMPRESAS = 1"),
+            (TLinhas{{"341", "0057", "12345", "7", "109", "S", "S", "S"}}));
+  EXPECT_EQ(L("select count(*) from CONFIGURACAOFINANCEIRO where FK_EMPRESA = 1"), (TLinhas{{"1"}}));
+}
