@@ -71,7 +71,8 @@ protected:
   }
 
   // The database tool makes the demonstration database; the server's
-  // settings name it, the port and this machine's address, beside its certificate.
+  // settings name it, the port and this machine's address, and it as the
+  // postal-code base, beside the server's certificate.
   void PreparaServidor() {
     std::ofstream(Pasta / "senha.txt") << SenhaAdministrador << "\n";
     Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", (Pasta / "senha.txt").string(), Banco});
@@ -84,7 +85,7 @@ protected:
     IniServidor = Pasta / "servidor" / "ServerKovraEmpresarial.ini";
     fs::create_directories(IniServidor.parent_path());
     std::ofstream(IniServidor) << "[Server]\r\nServerName=" << Banco << "\r\nPorta=" << Porta
-                               << "\r\nEndereco=127.0.0.1\r\n";
+                               << "\r\nEndereco=127.0.0.1\r\n[Correio]\r\nServerName=" << Banco << "\r\n";
     Roda({KOVRA_DBADMIN, "certificado", IniServidor.string()});
   }
   // The client program in a folder of its own (a hard link to the built
@@ -121,6 +122,8 @@ protected:
   // answers true; the screen is saved under the step's name.
   void NaJanela(const std::string& Passo, const std::function<bool(const std::string&)>& Titulo) {
     const bool Veio = Usuario->EsperaAtiva(Titulo, EsperaJanelaMs);
+    // A moment for the window to paint what its title already says (for the picture only).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Usuario->Fotografa(PASTA_SAIDA "/Estrada" + Passo + ".png");
     if (Veio) {
       const TJanelaX J = Usuario->Ativa();
@@ -158,7 +161,7 @@ protected:
 };
 
 constexpr const char* Principal = "KovraEmpresarial - Versão ";
-constexpr const char* Cnpj = "11.222.333/0001-81";
+constexpr const char* Cnpj = "45.321.876/0001-78";
 
 TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
   Tela = std::make_unique<TTelaVirtual>();
@@ -189,10 +192,10 @@ TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
   ASSERT_NO_FATAL_FAILURE(NaJanela("06ClientePesquisa", "Pesquisa Entidade Pelo Cnpj/Cpf"));
   U.Digita("9");
   U.Tecla("Return");
-  U.Digita("11222333000181");
+  U.Digita("45321876000178");
   U.Tecla("Return");
   ASSERT_NO_FATAL_FAILURE(NaJanela("07ClienteInclusao", "Clientes - Inclusão"));
-  U.Digita("COMERCIO ESTRADA LTDA");
+  U.Digita("COMÉRCIO ESTRADA LTDA");
   U.Tecla("Tab");
   Clica(414, 236);  // Inscrição Estadual
   U.Digita("110042490114");
@@ -200,12 +203,9 @@ TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
   Clica(75, 400);  // the addresses' "+": the first address, Comercial
   U.Tecla("Tab");
   U.Digita("01310100");
+  // A postal code the base does not hold: the address is typed.
   U.Tecla("Tab");
-  // With no postal-code base the server says so, and the address is typed.
-  ASSERT_NO_FATAL_FAILURE(NaJanela("08ClienteCep", "Atenção"));
-  U.Tecla("Return");
-  ASSERT_NO_FATAL_FAILURE(NaJanela("09ClienteEndereco", "Clientes - Inclusão"));
-  for (const char* Campo : {"AVENIDA PAULISTA\t", "1000\t", "\t", "BELA VISTA\t", "SAO PAULO\t", "3550308\t", "SP\t"})
+  for (const char* Campo : {"AVENIDA PAULISTA\t", "1000\t", "\t", "BELA VISTA\t", "SÃO PAULO\t", "3550308\t", "SP\t"})
     U.Digita(Campo);
   // Alt+G asks about the address being typed; Sim posts it, and the next Alt+G saves the customer.
   Alt("g");
@@ -219,7 +219,7 @@ TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
   ASSERT_NO_FATAL_FAILURE(NaJanela("13ClienteConsulta", "Clientes - Consulta"));
   U.Tecla("Escape");
 
-  // Manutenção de Arquivos > Produtos: code, description and units.
+  // Manutenção de Arquivos > Produtos: code and description.
   ASSERT_NO_FATAL_FAILURE(NaJanela("14Principal", [](const std::string& T) { return T.starts_with(Principal); }));
   Alt("m");
   U.Tecla("p");
@@ -230,11 +230,8 @@ TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
   U.Tecla("Tab");
   // The short description takes the description's text.
   U.Digita("PARAFUSO ESTRADA 3/8");
-  const std::pair<int, int> Unidades[] = {{164, 295}, {160, 324}, {182, 354}};  // of purchase, stock and sale
-  for (const auto& [X, Y] : Unidades) {
-    Clica(X, Y);
-    U.Digita("UN\t");
-  }
+  // The units of purchase, stock and sale come as the store's.
+  Clica(357, 180);  // Descrição Reduzida
   U.Fotografa(PASTA_SAIDA "/Estrada17ProdutoDigitado.png");
   // The save goes on to the next product's insert, cancelled with its question.
   Alt("g");
@@ -258,11 +255,11 @@ TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
   EXPECT_EQ(
       Guardado("select CODIGO, NOME, PESSOAJURIDICA, INSCRICAOESTADUAL, CLIENTE from ENTIDADES where CNPJ = :CNPJ",
                {T(Cnpj)}),
-      (TLinhas{{std::to_string(ProximoCliente), "COMERCIO ESTRADA LTDA", "S", "110042490114", "S"}}));
+      (TLinhas{{std::to_string(ProximoCliente), "COMÉRCIO ESTRADA LTDA", "S", "110042490114", "S"}}));
   EXPECT_EQ(Guardado("select A.FK_TIPOENDERECOS, A.CEP, A.ENDERECO, A.NUMERO, A.BAIRRO, A.CIDADE, A.CODIGOMUNICIPIO"
                      " from ENTIDADESENDERECOS A join ENTIDADES E on E.PK = A.FK_ENTIDADES where E.CNPJ = :CNPJ",
                      {T(Cnpj)}),
-            (TLinhas{{"2", "01310-100", "AVENIDA PAULISTA", "1000", "BELA VISTA", "SAO PAULO", "3550308"}}));
+            (TLinhas{{"2", "01310-100", "AVENIDA PAULISTA", "1000", "BELA VISTA", "SÃO PAULO", "3550308"}}));
   EXPECT_EQ(
       Guardado("select P.DESCRICAO, P.DESCRICAOALTERNATIVA, C.CODIGOUNIDADE, E.CODIGOUNIDADE, S.CODIGOUNIDADE"
                " from PRODUTOS P join UNIDADEMEDIDA C on C.PK = P.FK_UNIDADECOMPRA"
