@@ -1,0 +1,271 @@
+// The business road on the real screen: the server and the client started as
+// separate programs as `make run` starts them (a fresh demonstration database
+// made by the database tool, the server's settings and certificate, the
+// client's settings beside it), on an X server of the test's own, worked only
+// through the X server's keyboard and mouse: the first connection trusted,
+// the login, the company chosen, a company customer with its address and a
+// product keyed in and saved. Each step waits for its window by its title;
+// the stored rows are read from the database once the programs have ended.
+// Screenshots of each step stay beside the test program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/comum/TelaVirtual.h"
+#include "tests/comum/UsuarioX.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ProcessoTeste.h"
+#include "tests/server/comum/ServidorFirebird.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* SenhaAdministrador = "Senha da Estrada";
+// A window is awaited this long: the first ones come after the programs
+// start and connect on a loaded machine.
+constexpr int EsperaJanelaMs = 180000;
+
+std::string LeArquivo(const fs::path& Arquivo) {
+  std::ifstream A(Arquivo);
+  std::stringstream S;
+  S << A.rdbuf();
+  return S.str();
+}
+
+// The exit code of a program that ends by itself within about LimiteMs; -1 when it did not.
+int EsperaFim(pid_t Processo, int LimiteMs) {
+  const auto Fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(LimiteMs);
+  int Estado = 0;
+  while (waitpid(Processo, &Estado, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > Fim) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return WIFEXITED(Estado) ? WEXITSTATUS(Estado) : -1;
+}
+
+class EstradaNaTela : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char Modelo[] = "/tmp/estrada-XXXXXX";
+    Pasta = mkdtemp(Modelo);
+    Banco = (Pasta / "kovra.fdb").string();
+    PreparaServidor();
+    PreparaCliente();
+  }
+  void TearDown() override {
+    if (Cliente > 0 && EsperaFim(Cliente, 0) == -1) ParaPrograma(Cliente);
+    if (Servidor > 0) ParaPrograma(Servidor);
+    fs::remove_all(Pasta);
+  }
+
+  // The database tool makes the demonstration database; the server's
+  // settings name it, the port and this machine's address, and it as the
+  // postal-code base, beside the server's certificate.
+  void PreparaServidor() {
+    std::ofstream(Pasta / "senha.txt") << SenhaAdministrador << "\n";
+    Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", (Pasta / "senha.txt").string(), Banco});
+    Roda({KOVRA_DBADMIN, "demonstracao", Banco});
+    {
+      TBancoTeste B(Banco);
+      ProximoCliente = std::stoi(Linhas(B.Banco, "select coalesce(max(CODIGO), 0) + 1 from ENTIDADES")[0][0]);
+    }
+    Porta = PortaLivreLocal();
+    IniServidor = Pasta / "servidor" / "ServerKovraEmpresarial.ini";
+    fs::create_directories(IniServidor.parent_path());
+    std::ofstream(IniServidor) << "[Server]\r\nServerName=" << Banco << "\r\nPorta=" << Porta
+                               << "\r\nEndereco=127.0.0.1\r\n[Correio]\r\nServerName=" << Banco << "\r\n";
+    Roda({KOVRA_DBADMIN, "certificado", IniServidor.string()});
+  }
+  // The client program in a folder of its own (a hard link to the built
+  // one, so its settings are its folder's), with the settings that name the server.
+  void PreparaCliente() {
+    const fs::path PastaCliente = Pasta / "cliente";
+    fs::create_directories(PastaCliente);
+    ProgramaCliente = PastaCliente / fs::path(CLIENTE_KOVRA).filename();
+    std::error_code Erro;
+    fs::create_hard_link(CLIENTE_KOVRA, ProgramaCliente, Erro);
+    if (Erro) fs::copy_file(CLIENTE_KOVRA, ProgramaCliente);
+    for (const fs::directory_entry& A : fs::directory_iterator(fs::path(CLIENTE_KOVRA).parent_path()))
+      if (A.path().extension() == ".txt") fs::copy_file(A.path(), PastaCliente / A.path().filename());
+    std::ofstream(PastaCliente / "KovraEmpresarial.ini")
+        << "[Server]\r\nIpServer=127.0.0.1\r\nPortaServer=" << Porta << "\r\n";
+  }
+  void Roda(std::vector<std::string> Argumentos) {
+    const std::string Saida = (Pasta / "saida.txt").string();
+    ASSERT_EQ(RodaPrograma(Argumentos, Saida), 0) << Argumentos[1] << ": " << LeArquivo(Saida);
+  }
+  void IniciaProgramas() {
+    Servidor = IniciaPrograma({SERVIDOR_KOVRA, "--ini", IniServidor.string()}, (Pasta / "servidor.txt").string());
+    EsperaPortaLocal(Porta, "o servidor de aplicação");
+    // A runtime folder of its own: the client's single-instance lock is kept there.
+    const fs::path Execucao = Pasta / "execucao";
+    fs::create_directory(Execucao);
+    fs::permissions(Execucao, fs::perms::owner_all);
+    Cliente = IniciaPrograma({ProgramaCliente.string()}, (Pasta / "cliente.txt").string(),
+                             {"XDG_RUNTIME_DIR=" + Execucao.string()});
+    ASSERT_GT(Cliente, 0);
+  }
+
+  // The step's window in front, whole on the 1366 x 768 screen: its title
+  // answers true; the screen is saved under the step's name.
+  void NaJanela(const std::string& Passo, const std::function<bool(const std::string&)>& Titulo) {
+    const bool Veio = Usuario->EsperaAtiva(Titulo, EsperaJanelaMs);
+    // A moment for the window to paint what its title already says (for the picture only).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Usuario->Fotografa(PASTA_SAIDA "/Estrada" + Passo + ".png");
+    if (Veio) {
+      const TJanelaX J = Usuario->Ativa();
+      EXPECT_TRUE(J.X >= 0 && J.Y >= 0 && J.X + J.Largura <= 1366 && J.Y + J.Altura <= 768)
+          << "passo " << Passo << ": '" << J.Titulo << "' fora da tela em " << J.X << "," << J.Y << " " << J.Largura
+          << "x" << J.Altura;
+      return;
+    }
+    std::string Janelas;
+    for (const TJanelaX& J : Usuario->Janelas()) Janelas += " '" + J.Titulo + "'";
+    FAIL() << "passo " << Passo << ": janela esperada não veio; ativa '" << Usuario->Ativa().Titulo
+           << "', abertas:" << Janelas << "\nservidor: " << LeArquivo(Pasta / "servidor.txt")
+           << "\ncliente: " << LeArquivo(Pasta / "cliente.txt");
+  }
+  void NaJanela(const std::string& Passo, const std::string& Titulo) {
+    NaJanela(Passo, [Titulo](const std::string& T) { return T == Titulo; });
+  }
+  // A click in the active window, at a point of its client area.
+  void Clica(int X, int Y) { Usuario->Clica(Usuario->Ativa(), X, Y); }
+  void Alt(const char* Tecla) { Usuario->Tecla(Tecla, {"Alt_L"}); }
+
+  // Rows of the database, read with the programs ended.
+  TLinhas Guardado(const std::string& Sql, const std::vector<TValor>& Valores = {}) {
+    TBancoTeste B(Banco);
+    return Linhas(B.Banco, Sql, Valores);
+  }
+
+  fs::path Pasta, IniServidor, ProgramaCliente;
+  std::string Banco;
+  int Porta = 0, ProximoCliente = 0;
+  pid_t Servidor = -1, Cliente = -1;
+  // The display outlives the user's connection to it.
+  std::unique_ptr<TTelaVirtual> Tela;
+  std::unique_ptr<TUsuarioX> Usuario;
+};
+
+constexpr const char* Principal = "KovraEmpresarial - Versão ";
+constexpr const char* Cnpj = "45.321.876/0001-78";
+
+TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
+  Tela = std::make_unique<TTelaVirtual>();
+  ASSERT_FALSE(Tela->Tela().empty());
+  Usuario = std::make_unique<TUsuarioX>();
+  ASSERT_NO_FATAL_FAILURE(IniciaProgramas());
+  TUsuarioX& U = *Usuario;
+
+  // The first connection's question, answered by Enter on its default "Sim".
+  ASSERT_NO_FATAL_FAILURE(NaJanela("01Confianca", "Atenção"));
+  U.Tecla("Return");
+  ASSERT_NO_FATAL_FAILURE(
+      NaJanela("02Login", [](const std::string& T) { return T.starts_with("Senha de Acesso - KovraEmpresarial"); }));
+  U.Digita("ADMINISTRADOR");
+  U.Tecla("Tab");
+  U.Digita(SenhaAdministrador);
+  U.Tecla("Return");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("03SelecaoEmpresas", "Seleção de Empresas"));
+  Alt("c");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("04Principal", [](const std::string& T) { return T.starts_with(Principal); }));
+
+  // Manutenção de Arquivos > Clientes; Alt+I asks the document first: 9 and
+  // Enter switch it to the CNPJ, whose Enter opens the insert on it.
+  Alt("m");
+  U.Tecla("c");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("05Clientes", "Clientes - Consulta"));
+  Alt("i");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("06ClientePesquisa", "Pesquisa Entidade Pelo Cnpj/Cpf"));
+  U.Digita("9");
+  U.Tecla("Return");
+  U.Digita("45321876000178");
+  U.Tecla("Return");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("07ClienteInclusao", "Clientes - Inclusão"));
+  U.Digita("COMÉRCIO ESTRADA LTDA");
+  U.Tecla("Tab");
+  Clica(414, 236);  // Inscrição Estadual
+  U.Digita("110042490114");
+  U.Tecla("Tab");
+  Clica(75, 400);  // the addresses' "+": the first address, Comercial
+  U.Tecla("Tab");
+  U.Digita("01310100");
+  // A postal code the base does not hold: the address is typed.
+  U.Tecla("Tab");
+  for (const char* Campo : {"AVENIDA PAULISTA\t", "1000\t", "\t", "BELA VISTA\t", "SÃO PAULO\t", "3550308\t", "SP\t"})
+    U.Digita(Campo);
+  // Alt+G asks about the address being typed; Sim posts it, and the next Alt+G saves the customer.
+  Alt("g");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("10ClienteEnderecoPergunta", "Atenção"));
+  U.Tecla("Return");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("11ClienteEnderecoGravado", "Clientes - Inclusão"));
+  Alt("g");
+  // The save goes on to the next customer's search, cancelled.
+  ASSERT_NO_FATAL_FAILURE(NaJanela("12ClienteGravado", "Pesquisa Entidade Pelo Cnpj/Cpf"));
+  U.Tecla("Escape");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("13ClienteConsulta", "Clientes - Consulta"));
+  U.Tecla("Escape");
+
+  // Manutenção de Arquivos > Produtos: code and description.
+  ASSERT_NO_FATAL_FAILURE(NaJanela("14Principal", [](const std::string& T) { return T.starts_with(Principal); }));
+  Alt("m");
+  U.Tecla("p");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("15Produtos", "Produtos - Consulta"));
+  Alt("i");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("16ProdutoInclusao", "Produtos - Inclusão"));
+  U.Digita("01.001.0003");
+  U.Tecla("Tab");
+  // The short description takes the description's text.
+  U.Digita("PARAFUSO ESTRADA 3/8");
+  // The units of purchase, stock and sale come as the store's.
+  Clica(357, 180);  // Descrição Reduzida
+  U.Fotografa(PASTA_SAIDA "/Estrada17ProdutoDigitado.png");
+  // The save goes on to the next product's insert, cancelled with its question.
+  Alt("g");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("18ProdutoGravado", "Produtos - Inclusão"));
+  Alt("c");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("19ProdutoCancela", "Atenção"));
+  Alt("s");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("20ProdutoConsulta", "Produtos - Consulta"));
+  U.Tecla("Escape");
+
+  // Esc on the main window and Sim to its question end the client.
+  ASSERT_NO_FATAL_FAILURE(NaJanela("21Principal", [](const std::string& T) { return T.starts_with(Principal); }));
+  U.Tecla("Escape");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("22Saida", "Atenção"));
+  Alt("s");
+  EXPECT_EQ(EsperaFim(Cliente, EsperaJanelaMs), 0) << LeArquivo(Pasta / "cliente.txt");
+  Cliente = -1;
+  EXPECT_EQ(ParaPrograma(Servidor), 0) << LeArquivo(Pasta / "servidor.txt");
+  Servidor = -1;
+
+  EXPECT_EQ(
+      Guardado("select CODIGO, NOME, PESSOAJURIDICA, INSCRICAOESTADUAL, CLIENTE from ENTIDADES where CNPJ = :CNPJ",
+               {T(Cnpj)}),
+      (TLinhas{{std::to_string(ProximoCliente), "COMÉRCIO ESTRADA LTDA", "S", "110042490114", "S"}}));
+  EXPECT_EQ(Guardado("select A.FK_TIPOENDERECOS, A.CEP, A.ENDERECO, A.NUMERO, A.BAIRRO, A.CIDADE, A.CODIGOMUNICIPIO"
+                     " from ENTIDADESENDERECOS A join ENTIDADES E on E.PK = A.FK_ENTIDADES where E.CNPJ = :CNPJ",
+                     {T(Cnpj)}),
+            (TLinhas{{"2", "01310-100", "AVENIDA PAULISTA", "1000", "BELA VISTA", "SÃO PAULO", "3550308"}}));
+  EXPECT_EQ(
+      Guardado("select P.DESCRICAO, P.DESCRICAOALTERNATIVA, C.CODIGOUNIDADE, E.CODIGOUNIDADE, S.CODIGOUNIDADE"
+               " from PRODUTOS P join UNIDADEMEDIDA C on C.PK = P.FK_UNIDADECOMPRA"
+               " join UNIDADEMEDIDA E on E.PK = P.FK_UNIDADEESTOQUE join UNIDADEMEDIDA S on S.PK = P.FK_UNIDADESAIDA"
+               " where P.CODIGOPRODUTO = '01.001.0003'"),
+      (TLinhas{{"PARAFUSO ESTRADA 3/8", "PARAFUSO ESTRADA 3/8", "UN", "UN", "UN"}}));
+}
+
+}  // namespace

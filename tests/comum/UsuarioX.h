@@ -1,0 +1,47 @@
+#pragma once
+// A user at another program's windows on the X display: keys and clicks sent
+// through the X server's test extension (XTest) as a keyboard and a mouse
+// would, the top-level windows read as the window manager lists them, and
+// the screen saved as a picture.
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TJanelaX {
+  unsigned long Id = 0;  // the X window
+  std::string Titulo;
+  int X = 0, Y = 0, Largura = 0, Altura = 0;  // the client area on the screen
+};
+
+class TUsuarioX {
+public:
+  // Opens the display of DISPLAY; raises when there is none or it lacks XTest.
+  TUsuarioX();
+  ~TUsuarioX();
+  TUsuarioX(const TUsuarioX&) = delete;
+  TUsuarioX& operator=(const TUsuarioX&) = delete;
+
+  // The managed windows, bottom to top, and the active one (Id 0 when none).
+  std::vector<TJanelaX> Janelas();
+  TJanelaX Ativa();
+  // Polls until the active window's title answers true or LimiteMs pass.
+  bool EsperaAtiva(const std::function<bool(const std::string&)>& Titulo, int LimiteMs);
+  // Polls until some window's title answers true or LimiteMs pass; Id 0 when none.
+  TJanelaX EsperaJanela(const std::function<bool(const std::string&)>& Titulo, int LimiteMs);
+
+  // A key by its keysym name ("Return", "Tab", "F2", "Down"), with modifiers
+  // held ("Alt_L", "Shift_L", "Control_L").
+  void Tecla(const std::string& Nome, const std::vector<std::string>& Modificadores = {});
+  // UTF-8 text typed key by key; characters the keyboard lacks are put on a spare key.
+  void Digita(const std::string& Texto);
+  // A left click at a point of the window's client area.
+  void Clica(const TJanelaX& Janela, int X, int Y);
+  // The whole screen as a PNG file.
+  void Fotografa(const std::string& Arquivo);
+
+private:
+  void Toque(unsigned char Codigo, bool Shift);
+  void Caractere(unsigned long Simbolo);
+  struct _XDisplay* FTela = nullptr;
+  unsigned char FReserva = 0;  // the key lent to the characters the keyboard lacks
+};
