@@ -2,8 +2,9 @@
 // headless: every record a clerk meets first is saved as it stands, with no
 // question; an order typed of the demonstration customer and products
 // takes their prices and natures and is saved; its invoice, made by "Gera
-// Nota", has its billing municipality typed from the postal-code base (the
-// demonstration database itself) and is saved.
+// Nota", of its customer under the label "Cliente", has its billing
+// municipality typed from the postal-code base (the demonstration database
+// itself) and is saved.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -172,6 +173,13 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
     TPedidoNotaDigitados::Clica(T, "BtnGeraNota");
     ASSERT_TRUE(Driver::EscolheMenu(T, "imPedidoVenda"));
     ASSERT_EQ(T.Barra().Modo(), 1);
+    // Operation 1 asks for a customer: its label says so.
+    TWinControl* Entidade = T.ControleDoCampo("FK_ENTIDADES");
+    ASSERT_NE(Entidade, nullptr);
+    std::string Rotulo;
+    for (TControl* C : Entidade->Parent()->Controls())
+      if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Entidade) Rotulo = L->Caption();
+    EXPECT_EQ(Rotulo, "Cliente");
     TPedidoNotaDigitados::Mostra(T, "TSEnderecos");
     auto& Municipio = *Driver::Procura<TKvDbLookupComboBox>(T, "DBLCBCodigoMunicipioFaturamento");
     const size_t Antes = Roteiro.Textos().size();
