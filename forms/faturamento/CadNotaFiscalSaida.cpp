@@ -18,6 +18,7 @@
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "regras/cadastros/OperacoesNota.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
 
 namespace {
@@ -93,6 +94,10 @@ double TCadNotaFiscalSaida::NumeroOperacao(const std::string& Coluna) {
 }
 
 int TCadNotaFiscalSaida::FinalidadeOperacao() { return static_cast<int>(NumeroOperacao("FK_FINALIDADEEMISSAONF")); }
+
+std::string TCadNotaFiscalSaida::ParteOperacao() {
+  return ParteDaOperacao(ColunaOperacao("SOLICITACLIENTEFORNECEDOR"), ColunaOperacao("TIPO"), FinalidadeOperacao());
+}
 
 bool TCadNotaFiscalSaida::SerieModelo55() {
   auto Q = DataSetAdHoc(

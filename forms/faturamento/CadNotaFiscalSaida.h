@@ -133,6 +133,9 @@ public:
   double NumeroOperacao(const std::string& Coluna);
   // The operation's purpose of issue (FK_FinalidadeEmissaoNF); 0 without one.
   int FinalidadeOperacao();
+  // The party the operation asks for, "C" (customer) or "F" (supplier); one
+  // that names none asks by its type and purpose, as the operation form sets it.
+  std::string ParteOperacao();
   bool SerieModelo55();
 
   // The receivable title and its installments (CadNotaFiscalSaidaFinanceiro.cpp).

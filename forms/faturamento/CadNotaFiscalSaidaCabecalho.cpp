@@ -82,8 +82,7 @@ public:
       // Customers or suppliers by the operation's ask.
       Cliente->Params.ParamByName("sClienteFornecedor").Value = TValor::Texto("");
       Cliente->OnBeforeAtivaSelect = [this, Cliente](TComponent*) {
-        Cliente->Params.ParamByName("sClienteFornecedor").Value =
-            TValor::Texto(T.ColunaOperacao("SOLICITACLIENTEFORNECEDOR"));
+        Cliente->Params.ParamByName("sClienteFornecedor").Value = TValor::Texto(T.ParteOperacao());
       };
     }
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
@@ -305,7 +304,7 @@ private:
   // The registration of the customers, or of the suppliers the operation
   // asks for, on the current one; the credit read again afterwards.
   void CadastraCliente(int& Chave) {
-    const bool Fornecedor = T.ColunaOperacao("SOLICITACLIENTEFORNECEDOR") == "F";
+    const bool Fornecedor = T.ParteOperacao() == "F";
     Chave = AbreRotinaNomeada(Fornecedor ? "AbreCadFornecedores" : "AbreCadClientes", &T,
                               Campo("FK_ENTIDADES").AsInteger());
     CreditoNotaSaida::CalculaLimiteDisponivel(T);

@@ -34,9 +34,7 @@ private:
 void TCadNotaFiscalSaida::SelecionaItensDevolucao() {
   TKvClientDataSet& Selecao = cdsItensNotasEntrada();
   RecriaCdsMemoria(Selecao);
-  if (!AbreSelDevolucaoNSEntrada(this, ColunaOperacao("SOLICITACLIENTEFORNECEDOR"), Selecao,
-                                 DataSet().FieldByName("PK").AsInteger()))
-    return;
+  if (!AbreSelDevolucaoNSEntrada(this, ParteOperacao(), Selecao, DataSet().FieldByName("PK").AsInteger())) return;
   TLimpandoItensNota Limpando(*this);
   ApagaTodosRegistros(cdsItensNotaFiscalSaida);
   ApagaTodosRegistros(cdsTitulosReceber());

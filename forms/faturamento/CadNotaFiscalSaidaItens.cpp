@@ -349,8 +349,7 @@ void TItensNota::Liga() {
 
 bool TItensNota::PodeIniciarItem() {
   if (Nota("FK_OPNOTAFISCAL").AsInteger() == 0) return Mensagem("Tipo de Nota não definido.", 1), false;
-  if (Nota("FK_ENTIDADES").AsInteger() == 0)
-    return Mensagem(RIN::MensagemSemCliente(T.ColunaOperacao("SOLICITACLIENTEFORNECEDOR")), 1), false;
+  if (Nota("FK_ENTIDADES").AsInteger() == 0) return Mensagem(RIN::MensagemSemCliente(T.ParteOperacao()), 1), false;
   if (T.AtingiuMaximoItens()) return Mensagem("O Máximo de Ítens por Venda foi atingido.", 2), false;
   return true;
 }

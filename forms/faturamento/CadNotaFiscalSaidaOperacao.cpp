@@ -88,7 +88,7 @@ private:
       T.EhOperacaoDevolucao = T.FinalidadeOperacao() == 4;
       T.EhOperacaoImportacao = Coluna("OPERACAOIMPORTACAO") == "S";
       if (TLabel* Rotulo = RotuloCliente()) {
-        Rotulo->SetCaption(Coluna("SOLICITACLIENTEFORNECEDOR") == "C" ? "Cliente" : "Fornecedor");
+        Rotulo->SetCaption(T.ParteOperacao() == "C" ? "Cliente" : "Fornecedor");
         AbreEspacoAoRotulo(*Rotulo);
       }
     }

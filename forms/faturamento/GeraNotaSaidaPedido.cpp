@@ -45,16 +45,16 @@ namespace {
 
 constexpr uint16_t TeclaMaisGeraNota = 107, TeclaMenosGeraNota = 109;  // the keypad's + and -
 
-// Outgoing operations of the company or its group: goods operations, or
-// for a service invoice the service ones and those with a service
-// operation conjugated.
+// Outgoing operations of the company or its group: goods operations (one
+// without a classification counts as goods), or for a service invoice the
+// service ones and those with a service operation conjugated.
 constexpr const char* SqlOperacoesGeraNota =
     "select OPNOTAFISCAL.PK, OPNOTAFISCAL.CODIGOOPNOTA, OPNOTAFISCAL.DESCRICAO, OPNOTAFISCAL.FK_FINALIDADEEMISSAONF,\n"
     "  coalesce(OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA, 0) as FK_OPNOTAFISCALSERVCONJUGADA\n"
     "from OPNOTAFISCAL\n"
     "where ClausulaLookup and OPNOTAFISCAL.TIPO = 'S'\n"
     "  and (OPNOTAFISCAL.FK_EMPRESAS = :FK_EMPRESAS or OPNOTAFISCAL.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
-    "  and ((cast(:sServico as varchar(1)) = 'N' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA = 1)\n"
+    "  and ((cast(:sServico as varchar(1)) = 'N' and coalesce(OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA, 1) = 1)\n"
     "    or (cast(:sServico as varchar(1)) = 'S' and (OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)\n"
     "        or OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA is not null)))";
 
@@ -381,6 +381,20 @@ void TGeraNotaSaidaPedido::PedidoDigitado() {
   const TKvClientDataSet& P = DBLCBPedidoVenda->Dados();
   DbLCBOperacaoNota->AtribuiValorChave(P.FieldByName("FK_OPNOTAFISCAL").Value());
   DBLCBEntidade->AtribuiValorChave(P.FieldByName("FK_ENTIDADES").Value());
+  // An operation or a customer of the order that the lookups refuse searches nothing.
+  const char* Recusa = nullptr;
+  if (ChaveEscolhida(*DbLCBOperacaoNota) == 0)
+    Recusa = FServico ? "A Operação do Pedido não gera Nota Fiscal de serviços: confira \"Tipo\" e \"Classificação da"
+                        " Operação\" na tela \"Operação de Entrada e Saida de Notas Fiscais\"."
+                      : "A Operação do Pedido não gera Nota Fiscal de produtos: confira \"Tipo\" e \"Classificação da"
+                        " Operação\" na tela \"Operação de Entrada e Saida de Notas Fiscais\".";
+  else if (ChaveEscolhida(*DBLCBEntidade) == 0)
+    Recusa = "A Entidade do Pedido não é Cliente: confira o seu cadastro na tela \"Clientes\".";
+  if (Recusa) {
+    Mensagem(Recusa, 1);
+    return;
+  }
+  if (!ClienteAceito()) return;
   FocusControl(BtnPesquisa);
   Pesquisa();
 }

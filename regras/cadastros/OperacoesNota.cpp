@@ -12,3 +12,8 @@ std::string SolicitaClienteFornecedor(const std::string& Tipo, int Finalidade) {
   const bool Devolucao = Finalidade == 4;
   return Entrada == Devolucao ? "C" : "F";
 }
+
+std::string ParteDaOperacao(const std::string& Solicita, const std::string& Tipo, int Finalidade) {
+  if (Solicita == "C" || Solicita == "F") return Solicita;
+  return SolicitaClienteFornecedor(Tipo, Finalidade);
+}

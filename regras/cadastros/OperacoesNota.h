@@ -17,3 +17,7 @@ TImpostosOperacao ImpostosNovaOperacao(const std::string& SimplesNacional, const
 // supplier and an outgoing one for the customer, the other way round for a
 // return of goods (purpose 4).
 std::string SolicitaClienteFornecedor(const std::string& Tipo, int Finalidade);
+
+// The party an operation asks for: its own Solicita when "C" or "F", else
+// the one its type and purpose ask for (SolicitaClienteFornecedor).
+std::string ParteDaOperacao(const std::string& Solicita, const std::string& Tipo, int Finalidade);

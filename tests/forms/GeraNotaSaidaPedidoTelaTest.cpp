@@ -358,6 +358,42 @@ TEST_F(GeraNotaSaidaPedidoTela, ClienteBloqueadoRecusado) {
   }));
 }
 
+// An order typed whose operation is not a goods one, whose party is not a
+// customer or whose customer is blocked: the message names why, and nothing
+// is searched, so no invoice can come of it.
+TEST_F(GeraNotaSaidaPedidoTela, PedidoDigitadoRecusado) {
+  Sessao.Executa({"insert into TIPOBLOQUEIOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inadimplente')"});
+  const struct {
+    const char *Nome, *Ajuste, *Volta, *Mensagem;
+  } Casos[] = {
+      {"operação de serviços", "update OPNOTAFISCAL set FK_CLASSIFICACAOOPNOTA = 2 where PK = 1",
+       "update OPNOTAFISCAL set FK_CLASSIFICACAOOPNOTA = 1 where PK = 1",
+       "A Operação do Pedido não gera Nota Fiscal de produtos: confira \"Tipo\" e \"Classificação da Operação\" na"
+       " tela \"Operação de Entrada e Saida de Notas Fiscais\"."},
+      {"entidade que não é cliente", "update ENTIDADES set CLIENTE = 'N' where PK = 10",
+       "update ENTIDADES set CLIENTE = 'S' where PK = 10",
+       "A Entidade do Pedido não é Cliente: confira o seu cadastro na tela \"Clientes\"."},
+      {"cliente bloqueado", "update ENTIDADES set FK_TIPOBLOQUEIO = 2 where PK = 10",
+       "update ENTIDADES set FK_TIPOBLOQUEIO = null where PK = 10", "Cliente Bloqueado."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Sessao.Executa({C.Ajuste});
+    EXPECT_FALSE(Abre([&](TGeraNotaSaidaPedido& F) {
+      Digita(*F.DBLCBPedidoVenda, "501");
+      ASSERT_FALSE(Roteiro.Textos().empty());
+      EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+      EXPECT_FALSE(F.cdsPedidos.Active());
+      EXPECT_FALSE(F.PGeraNota->Enabled());
+      DriverGera::Clica(*F.BtnConfirma);
+      EXPECT_EQ(F.ModalResult(), mrNone);
+      DriverGera::Pressiona(Teclas::VK_ESCAPE);
+    }));
+    EXPECT_TRUE(Linhas(Trabalho.cdsDadosPedido, {"CalcPk"}).empty());
+    Sessao.Executa({C.Volta});
+  }
+}
+
 // The serial numbers of item 12 (none recorded for 3 units) and its grid
 // rows (1 of 3) each refuse the confirmation with their message, the work
 // datasets untouched.

@@ -18,6 +18,7 @@ inline void MunicipiosDoCorreio(TSessaoTelas& Sessao) {
       TabelaLocaisCorreio,
       "insert into CEP_LOC values (4106902, 'CURITIBA', 'PR', 'M')",
       "insert into CEP_LOC values (3548500, 'SANTOS', 'SP', 'M')",
+      "insert into CEP_LOC values (3550308, 'SAO PAULO', 'SP', 'M')",
       "create table CEP (CEP varchar(8), TIPO varchar(20), LOGRADOURO varchar(100), BAIRRO varchar(60),"
       " CIDADE varchar(60), IBGE integer, UF varchar(2))",
       "insert into CEP values ('80010000', 'RUA', 'XV', 'CENTRO', 'CURITIBA', 4106902, 'PR')",

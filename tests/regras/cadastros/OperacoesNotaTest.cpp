@@ -37,4 +37,19 @@ TEST(OperacoesNota, ParteSolicitadaPeloTipoEFinalidade) {
   }
 }
 
+// The operation's own party wins; one it does not name (empty, or neither
+// "C" nor "F") comes from its type and purpose.
+TEST(OperacoesNota, ParteDaOperacaoPropriaOuPeloTipo) {
+  const struct {
+    const char *Solicita, *Tipo;
+    int Finalidade;
+    const char* Parte;
+  } Casos[] = {{"C", "S", 4, "C"}, {"F", "S", 1, "F"}, {"", "S", 1, "C"},
+               {"", "S", 4, "F"},  {"", "E", 1, "F"},  {"X", "E", 4, "C"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Solicita) + "/" + C.Tipo + std::to_string(C.Finalidade));
+    EXPECT_EQ(ParteDaOperacao(C.Solicita, C.Tipo, C.Finalidade), C.Parte);
+  }
+}
+
 }  // namespace
