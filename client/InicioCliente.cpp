@@ -9,6 +9,7 @@
 #include "Lib/core/LibEmail.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "Lib/core/LibFuncoesSistema.h"
+#include "Lib/printing/FVisualizacao.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "Lib/printing/KvRelatorio.h"
 #include "Lib/printing/LibConfigImpressao.h"
@@ -69,6 +70,7 @@ void IniciaUnidades() {
   DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
   InstalaDialogosDocumentos();
   InstalaAbreCadTipoImpressoras(AbreCadTipoImpressoras);
+  InstalaVisualizacaoRelatorios();
   InstalaRotinaEnviaEmail(EnviaEmail);
   InstalaExpandeMacrosMensagemNota(
       [](const std::string& Texto, TClientDataSet& Nota, int FK_MotivoIsencaoIcms, const std::string& UF) {

@@ -8,7 +8,10 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibSobre.h"
 #include "Lib/printing/Janelas.h"
+#include "Lib/printing/KvPrinter.h"
 #include "Lib/printing/LibConfigImpressao.h"
+#include "Lib/printing/LibSalvaArquivo.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/report/ArquivoRelatorio.h"
 #include "platform/report/Saida.h"
@@ -19,6 +22,7 @@ KV_DEFINE_CLASSE(TFVisualizacao, TForm, )
 namespace {
 
 const char* const Titulo = "KovraReader";
+const char* const SemFila = "Não há impressoras instaladas neste computador.\r\nDeseja salvar o documento em PDF ?";
 constexpr int Zooms[] = {70, 87, 104, 121, 139, 156};
 
 TFVisualizacao*& Aberto() {
@@ -46,7 +50,7 @@ void GravaSeFaltar(const std::filesystem::path& Arquivo, const std::string& Text
 TFVisualizacao::TFVisualizacao(TComponent* AOwner) : TForm(AOwner) {
   SetName("FVisualizacao");
   SetCaption(Titulo);
-  SetClientWidth(860);
+  SetClientWidth(950);
   SetClientHeight(600);
   MenuPrincipal = new TMainMenu(this);
   MenuPrincipal->SetName("MenuPrincipal");
@@ -59,11 +63,8 @@ TFVisualizacao::TFVisualizacao(TComponent* AOwner) : TForm(AOwner) {
     if (Dialogo.Execute()) MostraArquivo(Dialogo.FileName);
   });
   imFechar = Item(this, imArquivo, "imFechar", "&Fechar", [this](TComponent*) { FechaArquivo(); });
-  imImprimir = Item(this, imArquivo, "imImprimir", "&Imprimir", [this](TComponent*) {
-    std::string Impressora;
-    if (!FDocumento || !SelecionaImpressoraMotor(Impressora)) return;
-    Rel::Imprime(*FDocumento, {.Impressora = Impressora});
-  });
+  imImprimir = Item(this, imArquivo, "imImprimir", "&Imprimir", [this](TComponent*) { Imprime(); });
+  imSalvarPdf = Item(this, imArquivo, "imSalvarPdf", "Salvar em P&DF", [this](TComponent*) { SalvaPdf(); });
   imSair = Item(this, imArquivo, "imSair", "&Sair", [this](TComponent*) { Close(); });
   imPaginas = Item(this, MenuPrincipal->Items(), "imPaginas", "&Páginas");
   imPrimeira = Item(this, imPaginas, "imPrimeira", "&Primeira", [this](TComponent*) { MostraPagina(1); });
@@ -75,7 +76,7 @@ TFVisualizacao::TFVisualizacao(TComponent* AOwner) : TForm(AOwner) {
   imRegua = Item(this, imExibir, "imRegua", "&Régua [Sim]", [this](TComponent*) { AlternaRegua(); });
   imSobre = Item(this, MenuPrincipal->Items(), "imSobre", "&Sobre", [this](TComponent*) { AbreLibSobre(this); });
 
-  PnBotoes = CriaControle<TPanel>(this, this, "PnBotoes", "", 0, 0, 860, 34);
+  PnBotoes = CriaControle<TPanel>(this, this, "PnBotoes", "", 0, 0, 950, 34);
   PnBotoes->SetAlign(alTop);
   const auto Botao = [this](const char* Nome, const char* Caption, int Left, int Width, TNotifyEvent Clique) {
     auto* B = CriaControle<TButton>(this, PnBotoes, Nome, Caption, Left, 4, Width, 25);
@@ -103,18 +104,23 @@ TFVisualizacao::TFVisualizacao(TComponent* AOwner) : TForm(AOwner) {
   BtnMenosZoom = Botao("BtnMenosZoom", "Menos Zoom", 620, 80, [this](TComponent*) { MudaZoom(-1); });
   BtnMaisZoom = Botao("BtnMaisZoom", "Mais Zoom", 702, 72, [this](TComponent*) { MudaZoom(1); });
   BtnImprimir = Botao("BtnImprimir", "&Imprimir", 776, 80, imImprimir->OnClick);
+  BtnSalvarPdf = Botao("BtnSalvarPdf", "Salvar P&DF", 858, 86, imSalvarPdf->OnClick);
 
-  PnRodape = CriaControle<TPanel>(this, this, "PnRodape", "", 0, 578, 860, 22);
+  PnRodape = CriaControle<TPanel>(this, this, "PnRodape", "", 0, 578, 950, 22);
   PnRodape->SetAlign(alBottom);
   LbContato = CriaRotulo(this, PnRodape, "LbContato", "Kovra Sistemas - suporte@kovra.com.br", 6, 4);
-  PnReguaHorizontal = CriaControle<TPanel>(this, this, "PnReguaHorizontal", "", 0, 34, 860, 16);
+  PnReguaHorizontal = CriaControle<TPanel>(this, this, "PnReguaHorizontal", "", 0, 34, 950, 16);
   PnReguaHorizontal->SetAlign(alTop);
   PnReguaVertical = CriaControle<TPanel>(this, this, "PnReguaVertical", "", 0, 50, 16, 528);
   PnReguaVertical->SetAlign(alLeft);
-  PnPagina = CriaControle<TPanel>(this, this, "PnPagina", "", 16, 50, 844, 528);
+  PnPagina = CriaControle<TPanel>(this, this, "PnPagina", "", 16, 50, 934, 528);
   PnPagina->SetAlign(alClient);
   PnPagina->SetColor(clGray);
   ImPagina = CriaControle<TImage>(this, PnPagina, "ImPagina", "", 8, 8, 0, 0);
+  SetKeyPreview(true);
+  OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
+    if (Key == Teclas::VK_ESCAPE) Close();
+  };
   Habilita(false);
   FinalizaCarga();
 }
@@ -129,6 +135,7 @@ void TFVisualizacao::DoShow() {
   PnReguaVertical->SetVisible(false);
   imRegua->SetCaption("&Régua [Sim]");
   SetWindowState(wsMaximized);
+  if (AbertoComDocumento) return;
   if (AbertoComArquivo) {
     MostraArquivo(Arquivo);
     return;
@@ -139,10 +146,11 @@ void TFVisualizacao::DoShow() {
 }
 
 void TFVisualizacao::Habilita(bool Valor) {
-  for (TControl* C : std::initializer_list<TControl*>{BtnPrimeira, BtnAnterior, BtnProxima, BtnUltima, BtnIrPara,
-                                                      EDPagina, CBZoom, BtnMenosZoom, BtnMaisZoom, BtnImprimir})
+  for (TControl* C :
+       std::initializer_list<TControl*>{BtnPrimeira, BtnAnterior, BtnProxima, BtnUltima, BtnIrPara, EDPagina, CBZoom,
+                                        BtnMenosZoom, BtnMaisZoom, BtnImprimir, BtnSalvarPdf})
     C->SetEnabled(Valor);
-  for (TMenuItem* I : {imFechar, imImprimir, imPaginas, imExibir}) I->SetEnabled(Valor);
+  for (TMenuItem* I : {imFechar, imImprimir, imSalvarPdf, imPaginas, imExibir}) I->SetEnabled(Valor);
 }
 
 bool TFVisualizacao::MostraArquivo(const std::string& NomeArquivo) {
@@ -153,17 +161,52 @@ bool TFVisualizacao::MostraArquivo(const std::string& NomeArquivo) {
     return false;
   }
   Arquivo = NomeArquivo;
+  FTitulo = std::filesystem::path(NomeArquivo).stem().string();
+  Exibe(NomeArquivo);
+  return true;
+}
+
+void TFVisualizacao::MostraDocumento(const Rel::TDocumento& Documento, const std::string& TituloDocumento) {
+  FDocumento = std::make_unique<Rel::TDocumento>(Documento);
+  FTitulo = TituloDocumento;
+  Exibe(TituloDocumento);
+}
+
+void TFVisualizacao::Exibe(const std::string& Nome) {
   Habilita(true);
-  SetCaption(std::string(Titulo) + " - " + NomeArquivo);
+  SetCaption(Nome.empty() ? std::string(Titulo) : std::string(Titulo) + " - " + Nome);
   LbTotalPaginas->SetCaption("de " + std::to_string(Paginas()));
   CBZoom->SetItemIndex(2);
   FPagina = 0;
   MostraPagina(1);
+}
+
+bool TFVisualizacao::SalvaPdf() {
+  if (!FDocumento) return false;
+  TLibSalvaArquivo Dialogo(this, "Salvar em PDF", "Acrobat Reader(PDF)|*.pdf", 1, "pdf",
+                           LimpaNomeArquivo(FTitulo.empty() ? "Documento" : FTitulo));
+  std::string Pdf;
+  if (!SalvaArquivoSobrepondo(Dialogo, Pdf)) return false;
+  Rel::GravaPdf(*FDocumento, Pdf);
   return true;
+}
+
+void TFVisualizacao::Imprime() {
+  if (!FDocumento) return;
+  TKvPrinter& P = ObtemImpressora();
+  P.RecriaImpressoras();
+  if (P.SemImpressoras()) {
+    if (Mensagem(SemFila, 3) == mrYes) SalvaPdf();
+    return;
+  }
+  std::string Impressora;
+  if (!SelecionaImpressoraMotor(Impressora)) return;
+  Rel::Imprime(*FDocumento, {.Impressora = Impressora});
 }
 
 void TFVisualizacao::FechaArquivo() {
   FDocumento.reset();
+  FTitulo.clear();
   FPagina = 0;
   EDPagina->SetText("0");
   LbTotalPaginas->SetCaption("de 0");
@@ -214,6 +257,21 @@ void AbreFVisualizacao(TComponent* Dono, const std::string& NomeArquivo) {
   Form->AbertoComArquivo = true;
   Form->Arquivo = NomeArquivo;
   ExibeModal(*Form);
+}
+
+void AbreFVisualizacao(TComponent* Dono, const Rel::TDocumento& Documento, const std::string& TituloDocumento) {
+  if (Aberto()) return;
+  std::unique_ptr<TFVisualizacao> Form(new TFVisualizacao(Dono));
+  Aberto() = Form.get();
+  Form->AbertoComDocumento = true;
+  Form->MostraDocumento(Documento, TituloDocumento);
+  ExibeModal(*Form);
+}
+
+void InstalaVisualizacaoRelatorios() {
+  Rel::InstalaVisualizador([](const Rel::TDocumento& Documento, const std::string& TituloDocumento) {
+    AbreFVisualizacao(Application().MainForm(), Documento, TituloDocumento);
+  });
 }
 
 void RegistraExtensaoNdr(const std::string& Programa) {

@@ -51,7 +51,7 @@ namespace {
 
 const char* const CausasSpooler =
     ".\rPossiveis causas:\r1-Sistema de segurança que bloqueie seu acesso(NIS)\r2-Problema no cabo de rede\r"
-    "3-Computador destino desligado\r4-Definição da impressora no windows com problemas.";
+    "3-Computador destino desligado\r4-Definição da impressora no sistema com problemas.";
 
 // Cut before the first comma, leading blanks removed.
 std::string NomeDaImpressora(const std::string& Nome) {
@@ -107,7 +107,7 @@ Imp::TConfiguracao ConfiguracaoImpressao() {
 void TKvPrinter::Limpa() {
   Iniciado = PaginaPendente = false;
   Pagina = Linha = Coluna = 0;
-  ParaArquivo = Visualizar = ParaEmail = SemRetornoCarro = false;
+  ParaArquivo = Visualizar = ParaEmail = SemRetornoCarro = Previa = false;
   NomeImpressora.clear();
   Paisagem = false;
 }
@@ -124,7 +124,7 @@ void TKvPrinter::RecriaImpressoras() {
 }
 
 bool TKvPrinter::UsaMotorRelatorio() const {
-  if (!TemDestinoArquivo()) return SemRetornoCarro || Paisagem;
+  if (!TemDestinoArquivo()) return Previa || SemRetornoCarro || Paisagem;
   return (Paisagem || ParaArquivo || ParaEmail) && ExtensaoMinuscula(ArquivoSaida) != ".txt";
 }
 
@@ -138,6 +138,7 @@ bool TKvPrinter::PaginaNoIntervalo() {
 
 bool TKvPrinter::IniciaDocumento(const std::string& Titulo) {
   PaginaPendente = false;
+  TituloDocumento = Titulo;
   if (TemDestinoArquivo() && (PerguntaArquivo || ArquivoSaida.empty())) {
     if (OnPedeArquivo && !OnPedeArquivo()) return false;
     if (ArquivoSaida.empty()) return false;
@@ -178,7 +179,7 @@ void TKvPrinter::IniciaSaida() {
   if (Modo == 8) return TKvRaveEtiquetas::Inicia(NomeImpressora, ArquivoSaida, Copias);
   TKvSaidaFiscal* Saida = SaidaFiscal();
   if (!Saida) throw EKvImpressao("Modo de impressão " + std::to_string(Modo) + " sem documento.");
-  Saida->ConfiguraSaida(NomeImpressora, ArquivoSaida, Copias);
+  Saida->ConfiguraSaida(NomeImpressora, ArquivoSaida, Copias, Previa && ArquivoSaida.empty());
 }
 
 bool TKvPrinter::Envia(const std::string& Texto, bool Forcado) {

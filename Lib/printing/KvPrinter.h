@@ -61,6 +61,9 @@ public:
   bool PerguntaArquivo = false;
   bool Exportacao = false;  // no attribute codes, no page ends, no reset
   bool ParaArquivo = false, Visualizar = false, ParaEmail = false;
+  // No print queue: the pages go to the report viewer instead of a printer.
+  bool Previa = false;
+  std::string TituloDocumento;   // of the run's document (IniciaDocumento)
   bool SemRetornoCarro = false;  // the printer has no text driver
   int MargemEsquerda = 0;        // millimetres, text through the engine
   std::string ComandoCorte;      // a formula
@@ -83,6 +86,7 @@ public:
   void Limpa();
   // The installed printers, listed again after RecriaImpressoras.
   const std::vector<Imp::TImpressora>& Impressoras();
+  bool SemImpressoras() { return Impressoras().empty(); }
   void RecriaImpressoras();
   bool UsaMotorRelatorio() const;
   // False outside the interval; past its last page also raises the

@@ -111,6 +111,8 @@ Rel::TDocumento TKvRave::Pagina() const {
     Campos[I]->Fonte.Nome = "Courier New";
     Campos[I]->Fonte.Tamanho = 12;
     Campos[I]->Fonte.Negrito = I >= 2;
+    // A line's last columns show past the region, as the text printer prints them.
+    Campos[I]->AutoTamanho = true;
   }
   if (Pdf) {
     Campos[1]->Fonte.Negrito = true;

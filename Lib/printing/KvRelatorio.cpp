@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <mutex>
+#include <optional>
 
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvAmbiente.h"
@@ -20,6 +21,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Processo.h"
+#include "platform/report/Visualizacao.h"
 #include "platform/ui/Forms.h"
 
 KV_DEFINE_CLASSE(TKvRelatorio, TComponent, )
@@ -31,6 +33,28 @@ TEnviaEmail& RotinaEmail() {
   static TEnviaEmail Rotina;
   return Rotina;
 }
+
+const char* const SemFila = "Não há impressoras instaladas neste computador...\r\nImpressão não pode ser realizada.";
+
+// While a preview run goes on, the pages sent to the viewer are kept.
+class TColetaPrevias {
+public:
+  TColetaPrevias(bool Ativa, std::vector<std::pair<Rel::TDocumento, std::string>>& Previas) : FAtiva(Ativa) {
+    Previas.clear();
+    if (FAtiva)
+      FAnterior = Rel::InstalaVisualizador(
+          [&Previas](const Rel::TDocumento& D, const std::string& Titulo) { Previas.emplace_back(D, Titulo); });
+  }
+  ~TColetaPrevias() {
+    if (FAtiva) Rel::InstalaVisualizador(std::move(FAnterior));
+  }
+  TColetaPrevias(const TColetaPrevias&) = delete;
+  TColetaPrevias& operator=(const TColetaPrevias&) = delete;
+
+private:
+  const bool FAtiva;
+  Rel::TVisualizador FAnterior;
+};
 
 bool ModoFiscal(std::uint8_t Modo) { return (Modo >= 2 && Modo <= 7) || Modo == 9; }
 
@@ -133,6 +157,7 @@ bool TKvRelatorio::Imprime() {
     return false;
   }
   if (!Prepara()) return false;
+  std::optional<TColetaPrevias> Coleta(std::in_place, P.Previa, FPrevias);
   try {
     if (ParaEmail) {
       Email.clear(), EmailCC.clear(), EmailCCO.clear();
@@ -161,6 +186,8 @@ bool TKvRelatorio::Imprime() {
     throw;
   }
   Encerra();
+  Coleta.reset();
+  MostraPrevias();
   MostraArquivo();
   EnviaPorEmail();
   return true;
@@ -174,6 +201,7 @@ bool TKvRelatorio::Prepara() {
     P.Paisagem = Paisagem;
     if (!ConfiguraImpressao()) return false;
   }
+  if (!DefinePrevia()) return false;
   if (Exportacao) {
     P.ParaArquivo = ParaArquivo = true;
     NumeroPrimeiraPagina = 1;
@@ -194,18 +222,24 @@ bool TKvRelatorio::ConfiguraImpressao() {
   TKvPrinter& P = ObtemImpressora();
   P.RecriaImpressoras();
   if (!UsaTelaConfiguracao || Exportacao) return true;
+  if (P.SemImpressoras() && !SomenteEmail) return DefinePrevia();
   TLibConfigImpressao Config(nullptr, P);
   PreencheConfiguracao(Config);
-  if (P.Impressoras().empty()) {
-    Mensagem("Não há impressoras instaladas no Windows...\r\nImpressão não pode ser realizada.", 1);
-    return false;
-  }
   if (SomenteEmail)
     Config.AtualizaImpressora();
   else if (ExibeModal(Config) != mrOk || !Config.Confirmado())
     return false;
   LeConfiguracao(Config);
   return true;
+}
+
+bool TKvRelatorio::DefinePrevia() {
+  TKvPrinter& P = ObtemImpressora();
+  P.Previa = !Exportacao && !P.ParaArquivo && !P.Visualizar && !P.ParaEmail && P.SemImpressoras();
+  if (!P.Previa || !ImpressaoBruta) return true;
+  P.Previa = false;
+  Mensagem(SemFila, 1);
+  return false;
 }
 
 void TKvRelatorio::PreencheConfiguracao(TLibConfigImpressao& Config) {
@@ -418,6 +452,13 @@ void TKvRelatorio::Encerra() {
     }
   } Fim{*this};
   ObtemImpressora().FinalizaDocumento(FArquivosGerados);
+}
+
+void TKvRelatorio::MostraPrevias() {
+  const auto Previas = std::move(FPrevias);
+  FPrevias.clear();
+  for (const auto& [Documento, Titulo] : Previas)
+    Rel::Visualiza(Documento, Titulo.empty() ? NomeFilaImpressao : Titulo);
 }
 
 void TKvRelatorio::MostraArquivo() {

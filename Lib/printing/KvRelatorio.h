@@ -3,13 +3,17 @@
 // its printout through one TKvRelatorio. It asks for the destination in the
 // set-up dialog, starts the document on the dispatcher, prints the standard
 // header, breaks pages at the footer line, shows the cancel window while the
-// body runs, and afterwards shows the produced file or e-mails it.
+// body runs, and afterwards shows the produced file or e-mails it. Without a
+// print queue a run for the printer goes to the report viewer.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/DataHora.h"
+#include "platform/report/Documento.h"
 #include "platform/ui/Classes.h"
 
 class TLibConfigImpressao;
@@ -63,6 +67,9 @@ public:
   bool UsaTelaConfiguracao = true;
   bool ForcaEjectFimRelatorio = true;
   bool SomenteEmail = false;
+  // Printer commands (thermal labels): without a print queue the run stops
+  // with a message instead of going to the report viewer.
+  bool ImpressaoBruta = false;
   std::string OutrosAnexosEmail;  // ";" between files
   std::string CorpoEmail;
   std::function<void()> RotinaImpressao;
@@ -91,6 +98,9 @@ public:
 
 protected:
   bool Prepara();
+  // The dispatcher's preview flag for a run to the printer without a print
+  // queue; false, with the message, for printer commands.
+  bool DefinePrevia();
   void PreencheConfiguracao(TLibConfigImpressao& Config);
   void LeConfiguracao(const TLibConfigImpressao& Config);
   void LigaEventos();
@@ -105,10 +115,13 @@ protected:
   bool PedeArquivo();
   void Encerra();
   void MostraArquivo();
+  void MostraPrevias();
   void EnviaPorEmail();
 
 private:
   std::unique_ptr<TLibCancelaImpressao> FCancelaImpressao;
+  // The pages of a preview run, shown when the run has ended.
+  std::vector<std::pair<Rel::TDocumento, std::string>> FPrevias;
   std::string FArquivosGerados;
   bool FPaginaFechada = false;
   bool FQuebrando = false;  // a footer and page end in progress

@@ -37,7 +37,7 @@ TKvEditNum* CriaNumero(TComponent* Dono, TWinControl* Pai, const char* Nome, con
   return Edit;
 }
 
-const char* const SemImpressoras = "Não há impressoras instaladas no Windows";
+const char* const SemImpressoras = "Não há impressoras instaladas neste computador";
 
 }  // namespace
 
@@ -73,8 +73,8 @@ TLibAguardeLendoPrinters::TLibAguardeLendoPrinters(TComponent* AOwner) : TForm(A
   SetClientWidth(380);
   SetClientHeight(70);
   LbAguarde = CriaRotulo(this, this, "LbAguarde", "Aguarde...", 12, 12);
-  LbMensagem =
-      CriaRotulo(this, this, "LbMensagem", "Capturando informações das impressoras Instaladas no Windows.", 12, 38);
+  LbMensagem = CriaRotulo(this, this, "LbMensagem",
+                          "Capturando informações das impressoras instaladas neste computador.", 12, 38);
   // It keeps the focus while the printers are read.
   OnDeactivate = [this](TComponent*) {
     if (Visible()) Show();
@@ -296,7 +296,7 @@ bool SelecionaImpressoraMotor(std::string& NomeImpressora) {
   TKvPrinter& Impressora = ObtemImpressora();
   Impressora.RecriaImpressoras();
   if (Impressora.Impressoras().empty()) {
-    Mensagem("Não há impressoras instaladas no Windows...\r\nImpressão não pode ser realizada.", 1);
+    Mensagem(std::string(SemImpressoras) + "...\r\nImpressão não pode ser realizada.", 1);
     return false;
   }
   TLibConfigImpressaoRave Dialogo(nullptr, Impressora);

@@ -151,6 +151,7 @@ void TDMGeradorEtiquetas::SelecionaConfiguracao(int Pk) {
   RelGerador.NomeFilaImpressao = Texto(cdsConfigEtiquetas, "DESCRICAO");
   const int Padrao = Inteiro(cdsConfigEtiquetas, "FK_PADRAOETIQUETA");
   ObtemImpressora().Modo = Padrao == PadraoGrafico ? 8 : 0;
+  RelGerador.ImpressaoBruta = Padrao > PadraoGrafico;
   if (Padrao > PadraoGrafico) {
     GuardaRelatorio();
     RelGerador.CabecalhoPadrao = RelGerador.RodapePadrao = RelGerador.PermiteIntervalo = false;

@@ -6,6 +6,7 @@
 #include "Lib/printing/KvPrinter.h"
 #include "platform/report/ArquivoRelatorio.h"
 #include "platform/report/Saida.h"
+#include "platform/report/Visualizacao.h"
 
 std::string ExtensaoMinuscula(const std::string& Arquivo) {
   const size_t Ponto = Arquivo.rfind('.');
@@ -17,6 +18,10 @@ std::string ExtensaoMinuscula(const std::string& Arquivo) {
 
 std::string EntregaDocumento(const Rel::TDocumento& Documento, const TDestinoDocumento& Destino) {
   const std::string Extensao = ExtensaoMinuscula(Destino.Arquivo);
+  if (Destino.Arquivo.empty() && ObtemImpressora().Previa) {
+    Rel::Visualiza(Documento, ObtemImpressora().TituloDocumento);
+    return {};
+  }
   if (Destino.Arquivo.empty()) {
     const std::string Impressora =
         Destino.Impressora.empty() ? Imp::ImpressoraPadrao(ConfiguracaoImpressao()) : Destino.Impressora;

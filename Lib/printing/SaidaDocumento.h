@@ -1,7 +1,8 @@
 #pragma once
 // Where the report-engine hosts put their pages, by the output file's
 // lower-case extension: ".pdf" a PDF, ".jpg" one JPEG per page, any other
-// the system's own report file; no file: a PDF job on the printer.
+// the system's own report file; no file: a PDF job on the printer, or the
+// report viewer when the dispatcher has no print queue (TKvPrinter::Previa).
 #include <string>
 
 namespace Rel {

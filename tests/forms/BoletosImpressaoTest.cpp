@@ -15,16 +15,20 @@
 
 #include "Ferramentas.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/printing/FVisualizacao.h"
 #include "Lib/printing/KvRelatorio.h"
+#include "Lib/printing/LibConfigImpressao.h"
+#include "Relatorios.h"
 #include "forms/cadastros/LibEmailDireto.h"
+#include "forms/faturamento/DMBoletos.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/crypto/Segredos.h"
-#include "tests/comum/SmtpFalso.h"
-#include "Lib/printing/LibConfigImpressao.h"
-#include "Relatorios.h"
-#include "forms/faturamento/DMBoletos.h"
+#include "platform/os/IniFile.h"
+#include "platform/report/Visualizacao.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/comum/SmtpFalso.h"
 #include "tests/forms/LinhaDigitavelTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -247,5 +251,50 @@ TEST_F(BoletosImpressos, EmailDeCadaBoletoComSeuPdf) {
                   "EMPRESA EMISSORA LTDA\rFone: (19) 3333-4444\rwww.empresa.com.br");
     EXPECT_NE(Recebidas[K].Dados.find("application/pdf"), std::string::npos);
     EXPECT_NE(Recebidas[K].Dados.find("Boleto Nro." + std::to_string(42 + K) + ".pdf"), std::string::npos);
+  }
+}
+
+// Without a print queue the boletos of the portfolio go to the report viewer
+// once their wait window is gone; its "Imprimir" offers the PDF, which holds
+// every title's typed line.
+TEST_F(BoletosImpressos, SemFilaNaVisualizacaoESalvosEmPdf) {
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
+  TIniFile(KvAmbiente().CaminhoArquivoIni()).EraseSection("FilasImpressao");
+  InstalaVisualizacaoRelatorios();
+  const std::string Pdf = Amb.Filas / "Visualizados.pdf";
+  std::vector<std::string> Janelas;
+  int Paginas = 0;
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Form) {
+    Janelas.push_back(Form.Caption());
+    if (auto* Timer = TDriverSemJanela::Procura<TTimer>(Form, "Timer")) Timer->Dispara();
+  });
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Form) {
+    auto& V = dynamic_cast<TFVisualizacao&>(Form);
+    Janelas.push_back(V.Caption());
+    Paginas = V.Paginas();
+    Amb.Roteiro.Responde("Sim");
+    TDriverSemJanela::Clica(*V.BtnImprimir);
+  });
+  Amb.SalvaComo(Pdf);
+  TDMBoletos Modulo;
+  const std::vector<int> Carteiras = Modulo.AbreBoletosEmitir(100);
+  ASSERT_EQ(Carteiras, std::vector<int>{7});
+  Modulo.ImprimeBoletos(Carteiras);
+  Rel::InstalaVisualizador({});
+
+  ASSERT_EQ(Janelas.size(), 2u);
+  EXPECT_EQ(Janelas[1].rfind("KovraReader", 0), 0u) << Janelas[1];
+  EXPECT_EQ(Paginas, 3);
+  EXPECT_EQ(Amb.Mensagens(), std::vector<std::string>{"Não há impressoras instaladas neste computador.\r\n"
+                                                      "Deseja salvar o documento em PDF ?"});
+  const std::string Texto = TextoDoPdf(Pdf);
+  EXPECT_NE(Texto.find("MERCADO CENTRAL LTDA"), std::string::npos) << Texto;
+  Modulo.ConfiguraBancoBeneficiario(7);
+  Modulo.CarregaTitulos(7);
+  ASSERT_EQ(Modulo.VeZuBoletos.ListadeBoletos.Quantidade(), 3u);
+  for (size_t T = 0; T < 3; ++T) {
+    const TVEZuTitulo& Titulo = Modulo.VeZuBoletos.ListadeBoletos.PegaTitulo(T);
+    const std::string Codigo = Modulo.VeZuBoletos.Banco.MontaCodigoBarras(Titulo);
+    EXPECT_NE(Texto.find(Modulo.VeZuBoletos.Banco.MontaLinhaDigitavel(Codigo, Titulo)), std::string::npos) << T;
   }
 }

@@ -15,6 +15,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/os/IniFile.h"
+#include "platform/report/Visualizacao.h"
 #include "platform/ui/Forms.h"
 
 namespace {
@@ -489,6 +490,41 @@ TEST(GeradorEtiquetas, CopiaDaConfiguracao) {
 // Selecting a text layout gives back the report settings a thermal
 // selection changed and clears the set-up skip its print left; a skip set
 // by the caller stays.
+// Without a print queue a thermal printer's commands stop with the message
+// and nothing is sent; text labels go to the report viewer.
+TEST(GeradorEtiquetas, SemFilaTermicaParaETextoVaiAVisualizacao) {
+  TGerador T({{.Pk = 4,
+               .Altura = 8,
+               .Largura = 20,
+               .Colunas = 3,
+               .Campos = {{.Pk = 41, .Linha = 1, .Coluna = 0, .Campo = "CLIENTE"}}},
+              {.Pk = 5,
+               .Padrao = 3,
+               .Altura = 184,
+               .Largura = 272,
+               .Colunas = 1,
+               .Campos = {{.Pk = 51, .Linha = 10, .Coluna = 15, .Expressao = "CLIENTE"}}}});
+  KvAmbiente().ArquivoIni = "SemFilas.ini";
+  // The shared generator as a session starts it, not in a batch of an earlier print.
+  T.G.RelGerador.SemConfiguracao = false;
+  std::vector<int> Paginas;
+  const Rel::TVisualizador Anterior = Rel::InstalaVisualizador(
+      [&Paginas](const Rel::TDocumento& D, const std::string&) { Paginas.push_back(D.QuantidadePaginas()); });
+  T.G.SelecionaConfiguracao(5);
+  T.G.AdicionaEtiqueta(1, 3);
+  EXPECT_FALSE(T.G.ImprimeEtiquetas(true));
+  EXPECT_EQ(T.Amb.Mensagens(), std::vector<std::string>{"Não há impressoras instaladas neste computador...\r\n"
+                                                        "Impressão não pode ser realizada."});
+  EXPECT_TRUE(Paginas.empty());
+  T.G.SelecionaConfiguracao(4);
+  T.G.AdicionaEtiqueta(1, 2);
+  EXPECT_TRUE(T.G.ImprimeEtiquetas(true));
+  Rel::InstalaVisualizador(Anterior);
+  EXPECT_EQ(Paginas, std::vector<int>{1});
+  EXPECT_EQ(T.Amb.Mensagens().size(), 1u);
+  EXPECT_TRUE(T.Amb.Driver.Mostrados().empty());
+}
+
 TEST(GeradorEtiquetas, SelecaoDevolveOsAjustesDaTermica) {
   TGerador T({{.Pk = 1, .Campos = {{.Pk = 11, .Campo = "CLIENTE"}}},
               {.Pk = 5, .Padrao = 3, .Largura = 272, .Colunas = 1, .Campos = {{.Pk = 51, .Expressao = "CLIENTE"}}}});

@@ -7,16 +7,18 @@
 
 #include <map>
 
+#include "Ferramentas.h"
+#include "Lib/controls/CLibCadConfigPadraoForms.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/printing/KvPrinter.h"
-#include "platform/data/Field.h"
-#include "platform/os/IniFile.h"
-#include "Ferramentas.h"
-#include "Lib/controls/CLibCadConfigPadraoForms.h"
 #include "Lib/printing/KvRaveForm.h"
 #include "Relatorios.h"
+#include "platform/data/Field.h"
+#include "platform/os/IniFile.h"
+#include "platform/report/Saida.h"
 #include "platform/report/Unidades.h"
+#include "platform/report/Visualizacao.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
 namespace {
@@ -561,6 +563,34 @@ TEST_F(FormularioGrafico, CamposNasPosicoesFontesECores) {
   std::sort(Codigos.begin(), Codigos.end());
   EXPECT_EQ(Codigos, (std::vector<std::string>{"CODE-128:ABC-123", "CODE-39:KOVRA-39", "EAN-13:7891234567895",
                                                "I2/5:12345678"}));
+}
+
+// Without a print queue the invoice's graphic form goes, without the set-up
+// dialog, to the report viewer: its two pages with the fields in place.
+TEST_F(FormularioGrafico, SemFilaNaVisualizacao) {
+  KvAmbiente().ArquivoIni = "SemFilas.ini";
+  std::vector<std::pair<Rel::TDocumento, std::string>> Vistos;
+  const Rel::TVisualizador Anterior = Rel::InstalaVisualizador(
+      [&Vistos](const Rel::TDocumento& D, const std::string& Titulo) { Vistos.emplace_back(D, Titulo); });
+  std::vector<std::string> Janelas;
+  Amb.Driver.QuandoAbrir([&Janelas](TCustomForm& Form) {
+    Janelas.push_back(Form.Caption());
+    TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara();
+  });
+  ImprimeFormularios(nullptr, "Notas", {"7"}, 1, 1, false, false, false, nullptr, false, false);
+  Rel::InstalaVisualizador(Anterior);
+  EXPECT_EQ(Janelas.size(), 1u);  // the wait window only
+  ASSERT_EQ(Vistos.size(), 1u);
+  EXPECT_EQ(Vistos[0].second, "Notas");
+  ASSERT_EQ(Vistos[0].first.QuantidadePaginas(), 2);
+  Rel::GravaPdf(Vistos[0].first, Pasta / "Vista.pdf");
+  const std::vector<TPalavra> W = Palavras(Pasta / "Vista.pdf");
+  const TPalavra& Cliente = Procura(W, "CLIENTE");
+  EXPECT_EQ(Cliente.Pagina, 1);
+  EXPECT_NEAR(Cliente.X0, 20, 0.5);
+  EXPECT_NEAR(Cliente.Y0, 30, 1.0);
+  EXPECT_NE(TextoDaPagina(W, 2).find("Folha: 2/2"), std::string::npos);
+  EXPECT_TRUE(Amb.Mensagens().empty());
 }
 
 // The wrapped description breaks where QuebraTextoPorFonte says, each line

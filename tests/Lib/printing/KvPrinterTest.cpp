@@ -242,7 +242,7 @@ TEST(TKvPrinter, FalhasDoDocumento) {
   TFilasTeste Filas;
   const std::string Causas =
       ".\rPossiveis causas:\r1-Sistema de segurança que bloqueie seu acesso(NIS)\r2-Problema no cabo de rede\r"
-      "3-Computador destino desligado\r4-Definição da impressora no windows com problemas.";
+      "3-Computador destino desligado\r4-Definição da impressora no sistema com problemas.";
   {
     SCOPED_TRACE("fila que não abre");
     TKvPrinter P;

@@ -5,11 +5,12 @@
 #include <filesystem>
 
 #include "Ferramentas.h"
-#include "Filas.h"
 #include "FilaFalsa.h"
+#include "Filas.h"
 #include "Lib/printing/KvPrinter.h"
 #include "platform/report/ArquivoRelatorio.h"
 #include "platform/report/Saida.h"
+#include "platform/report/Visualizacao.h"
 
 namespace {
 
@@ -74,6 +75,23 @@ TEST(TKvRave, PaginasDeTextoEmPdfNasColunas) {
   const size_t Normal = Layout.find("Normal");
   ASSERT_NE(Normal, std::string::npos) << Layout;
   EXPECT_LT(Layout.find("Quarenta", Normal), Layout.find('\n', Normal)) << Layout;
+}
+
+// 79 columns of 12 points from a 6 mm margin end at 206.6 mm, past the
+// region's 200 mm: the last characters are drawn, not cut.
+TEST(TKvRave, UltimasColunasAlemDaRegiao) {
+  TKvRave::Inicia("", 6, false, "", 6, 64);
+  TKvRave::Obtem().AdicionaLinha(std::string(79, 'X'), {}, {}, {});
+  TKvRave::Obtem().FinalizaLinha();
+  const Rel::TImagemPagina Imagem = Rel::ImagemPagina(TKvRave::Obtem().Pagina(), 0, 72);
+  std::string Nada;
+  TKvRave::Termina(Nada);
+  const auto Px = [](double Mm) { return static_cast<int>(Mm * 72 / 25.4); };
+  int Escuros = 0;
+  for (int Y = Px(14); Y < Px(18); ++Y)
+    for (int X = Px(201); X < Px(206); ++X)
+      Escuros += (Imagem.Pixels[static_cast<size_t>(Y) * Imagem.Largura + X] & 0xFF) < 128;
+  EXPECT_GT(Escuros, 0);
 }
 
 TEST(TKvRave, SemRetornoDeCarroSobrepoeNaLinha) {

@@ -174,7 +174,10 @@ TEST(TKvRelatorio, Execucoes) {
                               std::to_string(ObtemImpressora().PaginaAtual()));
          };
        },
-       true, {"1/3 p5", "2/3 p5", "3/3 p5"}, Inicio + "\x1B\x40\x0F" + "\x1B\x40\x0F" + "\f", {}},
+       true,
+       {"1/3 p5", "2/3 p5", "3/3 p5"},
+       Inicio + "\x1B\x40\x0F" + "\x1B\x40\x0F" + "\f",
+       {}},
       {"tudo vai de 1 a 99999",
        [](TAmbienteRelatorio& Amb, TKvRelatorio& Rel, std::vector<std::string>& Registro) {
          ParaSaida(Amb, [](TLibConfigImpressao& C) { TDriverSemJanela::Clica(*C.RBCompactaNao); });
@@ -183,7 +186,10 @@ TEST(TKvRelatorio, Execucoes) {
                               std::to_string(ObtemImpressora().UltimaPagina));
          };
        },
-       true, {"1-99999"}, "\x1B\x40\x1B\x40\f", {}},
+       true,
+       {"1-99999"},
+       "\x1B\x40\x1B\x40\f",
+       {}},
       {"páginas 3 a 4",
        [](TAmbienteRelatorio& Amb, TKvRelatorio& Rel, std::vector<std::string>& Registro) {
          ParaSaida(Amb, [](TLibConfigImpressao& C) {
@@ -200,24 +206,47 @@ TEST(TKvRelatorio, Execucoes) {
            }
          };
        },
-       true, {"1", "2", "3", "4", "5"}, Inicio + "Pagina 3\fPagina 4\f", {}},
+       true,
+       {"1", "2", "3", "4", "5"},
+       Inicio + "Pagina 3\fPagina 4\f",
+       {}},
       {"OnBeforeReset interrompe",
        [](TAmbienteRelatorio& Amb, TKvRelatorio& Rel, std::vector<std::string>& Registro) {
          ParaSaida(Amb);
          Rel.OnBeforeReset = [](bool& lInterrompe) { lInterrompe = true; };
          Rel.RotinaImpressao = [&Registro] { Registro.push_back("corpo"); };
        },
-       true, {}, "", {}},
-      {"sem rotina de impressão", [](TAmbienteRelatorio&, TKvRelatorio& Rel, std::vector<std::string>&) {
-         Rel.RotinaImpressao = nullptr;
-       },
-       false, {}, "", {"Rotina de Impressão não especificada."}},
-      {"sem impressoras",
+       true,
+       {},
+       "",
+       {}},
+      {"sem rotina de impressão",
+       [](TAmbienteRelatorio&, TKvRelatorio& Rel, std::vector<std::string>&) { Rel.RotinaImpressao = nullptr; },
+       false,
+       {},
+       "",
+       {"Rotina de Impressão não especificada."}},
+      {"sem impressoras vai para a visualização",
        [](TAmbienteRelatorio&, TKvRelatorio& Rel, std::vector<std::string>& Registro) {
          KvAmbiente().ArquivoIni = "SemFilas.ini";
+         Rel.RotinaImpressao = [&Registro] {
+           Registro.push_back(ObtemImpressora().Previa ? "corpo na visualização" : "corpo na impressora");
+         };
+       },
+       true,
+       {"corpo na visualização"},
+       "",
+       {}},
+      {"sem impressoras, comandos de impressora",
+       [](TAmbienteRelatorio&, TKvRelatorio& Rel, std::vector<std::string>& Registro) {
+         KvAmbiente().ArquivoIni = "SemFilas.ini";
+         Rel.ImpressaoBruta = true;
          Rel.RotinaImpressao = [&Registro] { Registro.push_back("corpo"); };
        },
-       false, {}, "", {"Não há impressoras instaladas no Windows...\r\nImpressão não pode ser realizada."}},
+       false,
+       {},
+       "",
+       {"Não há impressoras instaladas neste computador...\r\nImpressão não pode ser realizada."}},
       {"cancelada na janela",
        [](TAmbienteRelatorio& Amb, TKvRelatorio& Rel, std::vector<std::string>& Registro) {
          ParaSaida(Amb);
@@ -234,7 +263,10 @@ TEST(TKvRelatorio, Execucoes) {
          };
        },
        // The line ends still go out; the texts do not.
-       true, {"0", "1", "2", "3", "4"}, Inicio + Linhas5 + Repete("\r\n", 15), {"Confirma cancelamento da impressão ?"}},
+       true,
+       {"0", "1", "2", "3", "4"},
+       Inicio + Linhas5 + Repete("\r\n", 15),
+       {"Confirma cancelamento da impressão ?"}},
   };
   for (const TCaso& C : Casos) {
     SCOPED_TRACE(C.Nome);

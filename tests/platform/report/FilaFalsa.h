@@ -36,6 +36,11 @@ public:
     FLinha.join();
   }
   int Porta() const { return FPorta; }
+  // The printers CUPS lists (CUPS-Get-Printers); none unless set.
+  void ListaImpressoras(std::vector<std::string> Nomes) {
+    std::lock_guard L(FTrava);
+    FImpressoras = std::move(Nomes);
+  }
   std::vector<TPedido> Pedidos() {
     std::lock_guard L(FTrava);
     return FPedidos;
@@ -48,6 +53,17 @@ private:
   std::map<int, int> FRecusas;
   std::mutex FTrava;
   std::vector<TPedido> FPedidos;
+  std::vector<std::string> FImpressoras;
+
+  void Impressora(std::string& R, const std::string& Nome) {
+    R += '\x04';
+    Atributo(R, 0x42, "printer-name", Nome);
+    Atributo(R, 0x45, "printer-uri-supported", "ipp://127.0.0.1:" + std::to_string(FPorta) + "/printers/" + Nome);
+    Atributo(R, 0x41, "printer-make-and-model", "Laser " + Nome);
+    Atributo(R, 0x41, "printer-location", "Sala " + Nome);
+    Atributo(R, 0x23, "printer-state", std::string("\0\0\0\x03", 4));
+    Atributo(R, 0x22, "printer-is-accepting-jobs", "\x01");
+  }
 
   static void Atributo(std::string& S, char Tipo, const std::string& Nome, const std::string& Valor) {
     S += Tipo;
@@ -96,12 +112,11 @@ private:
     }
     if (Pedido.Operacao == 0x000B) {  // a printer's attributes
       const std::string& Uri = Pedido.Atributos["printer-uri"];
-      const std::string Nome = Uri.substr(Uri.rfind('/') + 1);
-      R += '\x04';
-      Atributo(R, 0x42, "printer-name", Nome);
-      Atributo(R, 0x45, "printer-uri-supported", "ipp://127.0.0.1:" + std::to_string(FPorta) + "/printers/" + Nome);
-      Atributo(R, 0x23, "printer-state", std::string("\0\0\0\x03", 4));
-      Atributo(R, 0x22, "printer-is-accepting-jobs", "\x01");
+      Impressora(R, Uri.substr(Uri.rfind('/') + 1));
+    }
+    if (Pedido.Operacao == 0x4002) {  // the printers
+      std::lock_guard L(FTrava);
+      for (const std::string& Nome : FImpressoras) Impressora(R, Nome);
     }
     R += '\x03';
     return R;

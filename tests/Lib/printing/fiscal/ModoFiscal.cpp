@@ -7,9 +7,11 @@
 
 #include "Lib/printing/KvPrinter.h"
 #include "Lib/printing/SaidaFiscal.h"
+#include "platform/report/Saida.h"
+#include "platform/report/Visualizacao.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/platform/report/FilaFalsa.h"
 #include "tests/platform/report/Ferramentas.h"
+#include "tests/platform/report/FilaFalsa.h"
 
 namespace {
 
@@ -26,6 +28,33 @@ void ConfereModoFiscal(TKvSaidaFiscal& Saida, const TModoFiscal& Caso, const std
   TFilaFalsa Fila;
   UsaServidor(Fila.Porta());
   size_t Trabalhos = 0;
+  {
+    // A preview run (no print queue): the pages to the viewer, no job; the
+    // printout's own preview flag is given back, so the printer run below
+    // reaches CUPS.
+    SCOPED_TRACE(std::to_string(Caso.Modo) + " visualização");
+    std::vector<Rel::TDocumento> Vistos;
+    const Rel::TVisualizador Anterior =
+        Rel::InstalaVisualizador([&](const Rel::TDocumento& D, const std::string&) { Vistos.push_back(D); });
+    TKvPrinter P;
+    P.Danfe = P.Gnre = P.Boleto = P.Damdfe = &Saida;
+    P.Modo = Caso.Modo;
+    P.Previa = true;
+    P.NomeImpressora = "Laser";
+    P.Copias = 1;
+    ASSERT_TRUE(P.IniciaDocumento("Fiscal"));
+    Driver.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
+    std::string Arquivos;
+    P.FinalizaDocumento(Arquivos);
+    Rel::InstalaVisualizador(Anterior);
+    ASSERT_EQ(Vistos.size(), 1u);
+    EXPECT_GE(Vistos[0].QuantidadePaginas(), 1);
+    EXPECT_TRUE(Fila.Pedidos().empty());
+    const std::string Pdf = Pasta + "/visto" + std::to_string(Caso.Modo) + ".pdf";
+    Rel::GravaPdf(Vistos[0], Pdf);
+    const std::string Texto = TextoDoPdf(Pdf);
+    EXPECT_NE(Texto.find(Caso.Texto), std::string::npos) << Texto;
+  }
   for (const std::string& Arquivo : {Pasta + "/modo" + std::to_string(Caso.Modo) + ".pdf", std::string()}) {
     SCOPED_TRACE(std::to_string(Caso.Modo) + " " + Arquivo);
     TKvPrinter P;

@@ -1,6 +1,6 @@
 #pragma once
-// One fiscal mode run through the dispatcher, to a PDF file and to the
-// printer (a local IPP service): checks when the printout is configured,
+// One fiscal mode run through the dispatcher, to the report viewer, to a PDF
+// file and to the printer (a local IPP service): checks when the printout is configured,
 // the wait text it runs under and what it produced.
 #include <cstdint>
 #include <functional>
