@@ -1,5 +1,7 @@
 #include "server/dbadmin/DadosDemonstracao.h"
 
+#include <filesystem>
+
 #include "platform/base/Municipios.h"
 #include "platform/db/DataBase.h"
 #include "platform/db/Query.h"
@@ -358,7 +360,8 @@ insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBO
    expenses less discounts), NF-e series and default unit; sales below the
    stock allowed; the NF-e in the homologation environment, the paper form
    (FS-DA) offered when the authority cannot be reached, SVC-AN the federal
-   contingency; the certificate's file and password are the user's to set.
+   contingency; the certificate's file and password are the user's to set
+   (the NF-e files go beside a database of this machine).
    Boletos of portfolio 109 once the invoice is billed. */
 insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISVALORES, CASASDECIMAISQTDESAIDA, CASASDECIMAISQTDEENTRADA,
     FK_OPNOTAFISCALORCAMENTO, FK_CONDICAOPAGAMENTO, FK_TIPOCALCULOICMSDEFAULT, FK_SERIENOTACAIXA,
@@ -721,5 +724,15 @@ void CarregaDadosDemonstracao(const std::string& Caminho) {
     Q.ExecutaSQL();
   }
   CarregaMunicipios(Banco, Transacao);
+  if (!EhBancoEmServidor(Caminho)) {
+    // The NF-e files beside a database of this machine.
+    TKvQuery Q;
+    Q.SetDatabase(&Banco);
+    Q.SetTransaction(&Transacao);
+    Q.SetSQLText("update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = :PASTA"
+                 " where FK_EMPRESAS = 1 and DIRETORIONFEARQUIVOSXML is null");
+    Q.Params().ParamByName("PASTA").AsString((std::filesystem::absolute(Caminho).parent_path() / "NFe").string());
+    Q.ExecutaSQL();
+  }
   Transacao.Commit();
 }

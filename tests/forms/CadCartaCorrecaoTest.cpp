@@ -164,6 +164,8 @@ TEST_F(CadCartaCorrecao, DescricaoDaListaOuDigitada) {
 }
 
 // A letter at the authorisation instant passes; a minute earlier is refused.
+// The hour is typed first, on today's date, so that the date's own check
+// never meets the time of day the letter was opened at.
 TEST_F(CadCartaCorrecao, DataHoraNaoAnteriorAAutorizacao) {
   const struct {
     const char* Hora;
@@ -173,9 +175,9 @@ TEST_F(CadCartaCorrecao, DataHoraNaoAnteriorAAutorizacao) {
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Hora);
     NovaCarta(*Tela, "500");
-    DigitaESai(*Tela, "DBEDDataEmissao", "01032026", "DBECHoraEmissao");
-    const size_t Antes = Roteiro.Textos().size();
     DigitaESai(*Tela, "DBECHoraEmissao", Caso.Hora, "DBEDDataEmissao");
+    const size_t Antes = Roteiro.Textos().size();
+    DigitaESai(*Tela, "DBEDDataEmissao", "01032026", "DBECHoraEmissao");
     EXPECT_EQ(Desde(Antes).empty(), Caso.Aceita);
     if (!Caso.Aceita) {
       EXPECT_EQ(Desde(Antes).back(), "A Data/Hora de Emissão da Carta de Correção (CC-e) não pode ser inferior a "

@@ -13,3 +13,8 @@ std::vector<std::string> CodigosBarrasDosBoletos(int Nota, int Carteira) {
     Codigos.push_back(Componente.Banco.MontaCodigoBarras(Componente.ListadeBoletos.PegaTitulo(K)));
   return Codigos;
 }
+
+bool GeraBoletosDaNota(int Nota, int Carteira) {
+  TDMBoletos Modulo;
+  return Modulo.GeraBoletos(Nota, Carteira);
+}

@@ -6,3 +6,5 @@
 #include <vector>
 
 std::vector<std::string> CodigosBarrasDosBoletos(int Nota, int Carteira);
+// The boletos of the invoice's installments generated on the portfolio.
+bool GeraBoletosDaNota(int Nota, int Carteira);

@@ -6,7 +6,11 @@
 // demonstration database itself) and is saved.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,18 +18,27 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "forms/fiscal/OperacoesDFe.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/os/Programa.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/forms/CodigosBoletosTeste.h"
 #include "tests/forms/PedidoNotaTeste.h"
 #include "tests/forms/SessaoTelas.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -99,7 +112,9 @@ TEST_F(DemonstracaoTelas, RegistrosGravadosComoEstao) {
 // price of table 1 and the nature 5.102 of operation 1 (a customer of the
 // state); saved. Its invoice made by "Gera Nota": the customer's operation
 // and price table, the billing municipality typed and found in the
-// demonstration's municipality table; saved on the NF-e series.
+// demonstration's municipality table; saved on the NF-e series with two
+// installments by boleto; its boletos numbered on the demonstration's
+// portfolio; its NF-e built and signed, valid by the schema.
 TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   CorreioNoBancoPrincipal();
   const std::string Cliente = Sessao.Valor("select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1");
@@ -183,7 +198,114 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   EXPECT_EQ(Sessao.Linhas("select distinct CODIGOMUNICIPIO, UF from ENDERECOSNFSAIDA where FK_NOTAFISCALSAIDA = " +
                           N + " and CODIGOMUNICIPIO is not null"),
             (TLinhas{{"3509502", "SP"}}));
+  // Condition 1, 30/60 days: two installments of 60,00 to be paid by boleto on the demonstration's portfolio.
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, K.CODIGO, T.FK_TIPOPAGAMENTORECEBIMENTO, P.NUMERODAPARCELA, P.VALORTOTAL,"
+                          " P.DATAVENCIMENTO - N.DATAEMISSAO from TITULOPAGARRECEBER T"
+                          " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                          " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"
+                          " join CARTEIRASCONTACORRENTE K on K.PK = T.FK_CARTEIRASCONTACORRENTE order by P.NUMERODAPARCELA"),
+            (TLinhas{{"120.00", "109", "6", "1", "60.00", "30"}, {"120.00", "109", "6", "2", "60.00", "60"}}));
   // The goods of 85,00 + 35,00; ICMS at 18 % of 120,00 = 21,60.
   EXPECT_EQ(Sessao.Linhas("select TOTALMERCADORIAS, TOTALICMS from NOTAFISCALSAIDA where PK = " + N),
             (TLinhas{{"120.00", "21.60"}}));
+
+  // Its boletos on portfolio 109, numbered 1 and 2 by the portfolio's
+  // counter, each with Itaú's check digit of agency, account, portfolio and
+  // number (modulo 10, weights 2 and 1 from the right): 0057 12345 109
+  // 00000001 sums 44, digit 6; 00000002 sums 46, digit 4.
+  // Their barcodes: bank 341, currency 9, the value 60,00, then portfolio,
+  // number, its digit, agency, account, the account's digit (5 + 4 + 6 + 2 +
+  // 2 + 7 + 1 = 23 of 0057 12345, digit 7) and 000.
+  const int Carteira = std::stoi(Sessao.Valor("select PK from CARTEIRASCONTACORRENTE where CODIGO = 109"));
+  const size_t AntesBoletos = Roteiro.Textos().size();
+  EXPECT_TRUE(GeraBoletosDaNota(std::stoi(N), Carteira));
+  EXPECT_EQ(Sessao.Linhas("select NOSSONUMERO, DIGITOVERIFICADOR, VALOR from BOLETOS order by 1"),
+            (TLinhas{{"1", "6", "60.00"}, {"2", "4", "60.00"}}));
+  const std::vector<std::string> Codigos = CodigosBarrasDosBoletos(std::stoi(N), Carteira);
+  ASSERT_EQ(Codigos.size(), 2u);
+  for (size_t I = 0; I < Codigos.size(); ++I) {
+    SCOPED_TRACE(I);
+    ASSERT_EQ(Codigos[I].size(), 44u) << Codigos[I];
+    EXPECT_EQ(Codigos[I].substr(0, 4), "3419");
+    EXPECT_EQ(Codigos[I].substr(9, 10), "0000006000");
+    EXPECT_EQ(Codigos[I].substr(19), std::string("109") + (I == 0 ? "000000016" : "000000024") + "0057123457000");
+  }
+  EXPECT_EQ(Novas(AntesBoletos), std::vector<std::string>{});
+
+  // Its NF-e built from the demonstration's records for the homologation
+  // environment, signed with the test certificate (of the company's CNPJ,
+  // as the user's own file would be named in the client's settings): valid
+  // by the official schema, of the company, the customer's address and the
+  // sale.
+  const fs::path Pasta = fs::temp_directory_path() / ("kv_demonstracao_nfe_" + std::to_string(getpid()));
+  TForm Dono(nullptr);
+  TOperacoesDFe Operacoes(&Dono);
+  TConfiguracoesNFe& C = Operacoes.NFe.Configuracoes();
+  C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+  C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
+  C.Certificados().AtribuiArquivoCA(CertificadosTeste().CA().string());
+  C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
+  C.Arquivos().AtribuiPathSalvar((Pasta / "docs").string());
+  KvAmbiente().Versao = "3.60.000";  // the program's version, as the client's start sets it
+  Operacoes.AbreNotaFiscal(std::stoi(N));
+  Operacoes.PreencheNFe();
+  NotaFiscal& Nota = Operacoes.NFe.Notas().PegaItemNFe(0);
+  Nota.Assina();
+  fs::remove_all(Pasta);
+  EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
+  for (const char* Trecho : {"<tpAmb>2</tpAmb>", "<mod>55</mod>", "<CNPJ>12345678000195</CNPJ>", "<IE>244001236002</IE>",
+                             "<CRT>3</CRT>", "<cMun>3509502</cMun>", "<xLgr>Rua das Palmeiras</xLgr>", "<CFOP>5102</CFOP>",
+                             "<NCM>73181500</NCM>", "<NCM>73181600</NCM>", "<vICMS>21.60</vICMS>", "<vNF>120.00</vNF>"}) {
+    EXPECT_NE(Nota.TextoXmlAssinado.find(Trecho), std::string::npos) << Trecho;
+  }
+}
+
+
+// A municipality typed in a lookup of the postal-code base (the
+// accountant's, on the store settings): on the demonstration's settings it
+// is found in the demonstration database; on a server without that base the
+// clerk reads, in Portuguese, which section of the server's settings lacks
+// it, never the engine's text.
+TEST_F(DemonstracaoTelas, MunicipioNaBaseDaDemonstracaoOuSemBase) {
+  for (const bool ComBase : {true, false}) {
+    SCOPED_TRACE(ComBase ? "com a base" : "sem a base");
+    if (ComBase) CorreioNoBancoPrincipal();
+    // What the clerk is told: the boxes shown and the errors the screen raises.
+    std::vector<std::string> Textos;
+    const auto Faz = [&](const std::function<void()>& Acao) {
+      const size_t Antes = Roteiro.Textos().size();
+      try {
+        Acao();
+      } catch (const std::exception& E) {
+        Textos.push_back(E.what());
+      }
+      for (const std::string& T : Novas(Antes)) Textos.push_back(T);
+    };
+    {
+      TCadConfigKovraLoja Form(nullptr);
+      Form.Abre(1);
+      Form.Show();
+      Form.PageControl->SetActivePage(Form.Folha("SPED"));
+      auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(*Form.ControleDaColuna("CodigoMunicipioContador"));
+      Faz([&] { TPedidoNotaDigitados::DigitaEm(Combo, "3509502"); });
+      if (ComBase) {
+        EXPECT_EQ(Form.cdsConfiguracaoSPED.FieldByName("CodigoMunicipioContador").AsInteger(), 3509502);
+      }
+      // Closed, the settings in edit ask to be cancelled (Sim).
+      Roteiro.Responde("Sim");
+      Faz([&] { Form.Close(); });
+    }
+    std::erase(Textos, std::string("Deseja Cancelar Operação ?"));
+    if (ComBase) {
+      EXPECT_EQ(Textos, std::vector<std::string>{});
+    } else {
+      ASSERT_FALSE(Textos.empty());
+      for (const std::string& T : Textos)
+        EXPECT_EQ(T, "O servidor não tem banco de dados configurado na seção [Correio] (ServerName) do seu arquivo"
+                     " de inicialização.");
+    }
+    std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
+        << "[Server]\nServerName=" << Sessao.Valor("select mon$database_name from mon$database") << "\n";
+    DMClient()->ShCLib.Close();
+  }
 }

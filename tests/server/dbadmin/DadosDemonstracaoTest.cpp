@@ -79,7 +79,7 @@ TEST_F(DadosDemonstracao, MunicipiosDoIbge) {
 // The company: its address in a municipality of the table and of its state,
 // CNPJ and state registration valid for SP, the normal tax regime; the NF-e
 // in homologation (environment 2), the paper form FS-DA for a contingency,
-// no certificate nor password stored.
+// no certificate nor password stored; the NF-e files beside the database.
 TEST_F(DadosDemonstracao, EmpresaComEnderecoDocumentosERegime) {
   const TLinhas E = L("select E.CNPJ, E.INSCRESTAD, E.SIMPLESNACIONAL, S.SIGLAESTADOS, M.UF_LOCAL, M.NOME_LOCAL,"
                       " E.MUNICIPIO, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CEP from EMPRESAS E"
@@ -97,6 +97,8 @@ TEST_F(DadosDemonstracao, EmpresaComEnderecoDocumentosERegime) {
               " coalesce(SENHACERTIFICADODIGITAL, '-'), coalesce(NUMEROCERTIFICADODIGITAL, '-')"
               " from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
             (TLinhas{{"N", "3", "N", "-", "-"}}));
+  EXPECT_EQ(L("select DIRETORIONFEARQUIVOSXML from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
+            (TLinhas{{(fs::path(*Arquivo).parent_path() / "NFe").string()}}));
 }
 
 // Series 1 of the NF-e and of the NFC-e, each of its model and document

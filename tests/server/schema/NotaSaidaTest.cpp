@@ -349,3 +349,49 @@ TEST(NotaSaida, DevolucaoAcimaDoSaldoRecusada) {
   EXPECT_EQ(ValorDaNota(*B, "select sum(QUANTIDADE) from ITENSDEVOLVIDOSNFSAIDA where FK_ITENSNOTAENTRADA = 301"),
             "9.000000");
 }
+
+// The earlier service invoices that count towards the retentions of invoice
+// 700 of 15/03/2025 (series 71): customer 10's invoices of March before that
+// day, and of that day those below its number in its series, or all of them
+// while it has no number yet; never a cancelled or denied one, another
+// customer's, or invoice 700 itself.
+TEST(NotaSaida, RetencoesAnterioresDoMesDoCliente) {
+  auto B = BancoDeNotas();
+  Executa(B->Banco, {"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (11, 11, 'OUTRO', 'S', 1)",
+                     "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (71, 1, 71)",
+                     "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (72, 1, 72)"});
+  const auto Nota = [](int Pk, int Cliente, const char* Data, int Serie, int Numero, const char* Status,
+                       const char* Valor, const char* Pis) {
+    return "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SERIENOTA, CODIGONOTA,"
+           " STATUSNOTA, VALORSERVICO, VALORPISRETIDO) values (" +
+           std::to_string(Pk) + ", 1, " + std::to_string(Cliente) + ", '" + Data + "', " + std::to_string(Serie) +
+           ", " + std::to_string(Numero) + ", '" + Status + "', " + Valor + ", " + Pis + ")";
+  };
+  Executa(
+      B->Banco,
+      {Nota(700, 10, "2025-03-15", 71, 40, "N", "999", "9"), Nota(701, 10, "2025-03-01", 72, 90, "N", "100", "0.65"),
+       Nota(702, 10, "2025-02-28", 71, 10, "N", "1000", "6.50"),
+       Nota(703, 10, "2025-03-15", 71, 39, "N", "200", "1.30"), Nota(704, 10, "2025-03-15", 71, 41, "N", "400", "2.60"),
+       Nota(705, 10, "2025-03-15", 72, 5, "N", "800", "5.20"),
+       Nota(706, 10, "2025-03-10", 71, 20, "C", "1600", "10.40"),
+       Nota(707, 10, "2025-03-11", 71, 21, "D", "3200", "20.80"),
+       Nota(708, 11, "2025-03-12", 71, 22, "N", "6400", "41.60"),
+       Nota(709, 10, "2025-03-16", 71, 30, "N", "12800", "83.20")});
+  const struct {
+    const char* Numero;
+    const char* Base;
+    const char* Pis;
+  } Casos[] = {
+      {"40", "300.000000", "1.950000"},  // 701 and 703
+      {"0", "1500.000000", "9.750000"},  // 701, 703, 704 and 705: not yet numbered
+      {"null", "1500.000000", "9.750000"},
+      {"39", "100.000000", "0.650000"},  // 701 only
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Numero);
+    EXPECT_EQ(Linhas(B->Banco, std::string("select NBASEANTERIOR, NVALORPISRETIDO from P_RETENCOESANTERIORESNFSERVICO("
+                                           "'2025-03-15', ") +
+                                   C.Numero + ", 71, 10, 700)"),
+              (TLinhas{{C.Base, C.Pis}}));
+  }
+}
