@@ -160,17 +160,8 @@ void TKvCustomDbComboBox1::CriaLista() {
 }
 
 void TKvCustomDbComboBox1::PosicionaLista() {
-  TCustomForm* Form = GetParentForm(this);
-  int L = Left(), T = Top() + Height();
-  for (const TWinControl* P = Parent(); P && P != Form; P = P->Parent()) L += P->Left(), T += P->Top();
-  if (Form) {
-    L += Form->Left();
-    T += Form->Top();
-    if (Form->BorderStyle() != bsNone) {
-      L += Form->LarguraMoldura() / 2 + 3;
-      T += Form->AlturaMoldura() - Form->LarguraMoldura() / 2;
-    }
-  }
+  int L = 0, T = Height();
+  PontoNaTela(*this, L, T);
   int Largura = 0;
   for (const std::string& Item : FItems) {
     int W = 0, H = 0;

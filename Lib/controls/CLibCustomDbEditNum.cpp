@@ -18,7 +18,7 @@ std::string TKvCustomDbEditNum1::TextoDoCampo(const TField& Campo, bool) const {
 }
 
 void TKvCustomDbEditNum1::GravaCampo(TField& Campo) {
-  const std::string Numero = TextoNumerico();
+  const std::string Numero = TextoNumericoArredondado();
   const long double Valor = TentaLeReal(Numero).value_or(0);
   if (Campo.IsNull()) {
     if (Valor == 0) return;

@@ -267,16 +267,8 @@ void TKvCustomDbLookupComboBox1::AbreLista() {
 
 void TKvCustomDbLookupComboBox1::PosicionaLista() {
   TCustomForm* Form = GetParentForm(this);
-  int L = Left(), T = Top() + Height();
-  for (const TWinControl* P = Parent(); P; P = P->Parent()) {
-    L += P->Left();
-    T += P->Top();
-    if (P == Form) break;
-  }
-  if (Form && Form->BorderStyle() != bsNone) {
-    L += Form->LarguraMoldura() / 2 + 3;
-    T += Form->AlturaMoldura() - Form->LarguraMoldura() / 2;
-  }
+  int L = 0, T = Height();
+  PontoNaTela(*this, L, T);
   int W = std::max(Width(), LarguraColunas(-1));
   int Hl = DropDownRows * AlturaLinhaLista;
   if (!FPrimeiroTamanhoLista && FTipoBusca != tbVazia) {
@@ -285,12 +277,14 @@ void TKvCustomDbLookupComboBox1::PosicionaLista() {
   }
   FPrimeiroTamanhoLista = false;
   FPrimeiroDropDown = false;
-  const int LimiteForm = Form ? Form->Left() + Form->Width() : Screen().Width();
+  int FormX = Form ? Form->Left() : 0, FormY = 0;
+  if (Form) Exibidor().PosicaoNaTela(*Form, FormX, FormY);
+  const int LimiteForm = Form ? FormX + Form->Width() : Screen().Width();
   if (LimiteForm < L + W) {
     if (W > Screen().Width()) {
       L = 0;
       W = Screen().Width();
-    } else if (L + Width() - W > (Form ? Form->Left() : 0) || L + W > Screen().Width()) {
+    } else if (L + Width() - W > (Form ? FormX : 0) || L + W > Screen().Width()) {
       L = L + Width() - W;
       if (L < 0) {
         L = 3;

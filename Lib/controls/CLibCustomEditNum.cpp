@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view InteiraMaxima = "99.999.999.999.999.999.999";
 constexpr std::string_view DecimalMaxima = "99999999999999999999";
 constexpr char32_t TeclaCtrlC = 3, TeclaCtrlV = 22;
+// Decimals typed into a picture without them, rounded away on leaving.
+constexpr int DecimaisSemPicture = 6;
 
 bool PedacoDireito(std::string_view Parte, std::string_view Modelo) {
   return !Parte.empty() && Parte.front() == '9' && Modelo.size() >= Parte.size() &&
@@ -88,7 +90,10 @@ void CompletaDecimais(std::string& Valor, const TPictureNumerica& P, bool Arredo
     }
     return;
   }
-  if (!Arredondar) return;
+  if (!Arredondar) {
+    if (!Valor.empty() && Valor.front() == '.') Valor.insert(0, "0");
+    return;
+  }
   if (Valor.find('.') != std::string::npos) Valor = TextoDecimal(LeReal(Valor), 0);
   if (Valor.empty() || Valor == "-") Valor = "0";
 }
@@ -133,10 +138,11 @@ std::string FormataNumero(const std::string& Texto, const std::string& Picture, 
   std::string Fracao;
   if (Ponto != std::string::npos) {
     Fracao = Valor.substr(Ponto + 1);
-    if (!P.TemVirgula) {
+    // Decimals typed into a picture without them show as typed until rounded on leaving.
+    if (!P.TemVirgula && Arredondar) {
       Valor = TextoDecimal(LeReal(Valor), 0);
       Fracao.clear();
-    } else if (static_cast<int>(Fracao.size()) > P.Decimais) {
+    } else if (P.TemVirgula && static_cast<int>(Fracao.size()) > P.Decimais) {
       const std::string Arredondado = TextoDecimal(LeReal(Valor), P.Decimais);
       Valor = Arredondado;
       Fracao = Arredondado.substr(Arredondado.find('.') + 1);
@@ -153,7 +159,7 @@ std::string FormataNumero(const std::string& Texto, const std::string& Picture, 
     else Disposto.insert(Disposto.begin(), *It);
   }
   if (Sinal) Disposto.insert(0, "-");
-  if (P.TemVirgula && Valor.find('.') != std::string::npos) Disposto += "," + Fracao;
+  if (Valor.find('.') != std::string::npos) Disposto += "," + Fracao;
   return Disposto;
 }
 
@@ -219,18 +225,26 @@ void TKvCustomEditNum::SetMaxLength(int Valor) {
   TEdit::SetMaxLength(0);
 }
 
-// The number padded on the left to the width, the caret at the end.
-void TKvCustomEditNum::Mostra(const std::string& Numero) {
+std::string TKvCustomEditNum::Preenchido(const std::string& Numero) const {
   const size_t Tamanho = Utf8::Tamanho(Numero);
   const size_t Largura = static_cast<size_t>(std::max(FLarguraCaracteres, 0));
+  return Tamanho < Largura ? std::string(Largura - Tamanho, ' ') + Numero : Numero;
+}
+
+// The number padded on the left to the width, the caret at the end.
+void TKvCustomEditNum::Mostra(const std::string& Numero) {
   FTextoProprio = true;
-  TEdit::SetText(Tamanho < Largura ? std::string(Largura - Tamanho, ' ') + Numero : Numero);
+  TEdit::SetText(Preenchido(Numero));
   FTextoProprio = false;
   SetSelStart(static_cast<int>(Utf8::Tamanho(Text())));
 }
 
+// A text the formatting leaves as it is keeps its selection: a key that
+// changes nothing (Shift, an arrow) does not turn replacing into appending.
 void TKvCustomEditNum::Formata(bool Arredondar) {
-  Mostra(FormataNumero(Text(), FPicture, Arredondar, FAceitaNegativos, Name()));
+  const std::string Numero = FormataNumero(Text(), FPicture, Arredondar, FAceitaNegativos, Name());
+  if (SelLength() > 0 && Preenchido(Numero) == Text()) return;
+  Mostra(Numero);
 }
 
 void TKvCustomEditNum::SetText(const std::string& Valor) {
@@ -244,6 +258,14 @@ void TKvCustomEditNum::SetText(const std::string& Valor) {
 }
 
 std::string TKvCustomEditNum::TextoNumerico() const { return TextoPlano(Text()); }
+
+std::string TKvCustomEditNum::TextoNumericoArredondado() const {
+  const std::string Numero = TextoNumerico();
+  const size_t Ponto = Numero.find('.');
+  if (Ponto == std::string::npos || static_cast<int>(Numero.size() - Ponto - 1) <= FDecimais || !NumeroValido(Numero))
+    return Numero;
+  return TextoDecimal(LeReal(Numero), FDecimais);
+}
 
 long double TKvCustomEditNum::LeAsFloat() const { return TentaLeReal(TextoPlano(Text())).value_or(0); }
 
@@ -277,15 +299,16 @@ bool TKvCustomEditNum::AceitaTecla(char32_t Key) const {
   const std::string T = Utf8::Apara(Text());
   const bool Digito = Key >= U'0' && Key <= U'9';
   const long double Numero = LeAsFloat();
-  if (Key == U',') return FPosicaoVirgula != 0 && T.find(',') == std::string::npos;
+  if (Key == U',') return T.find(',') == std::string::npos;
   if (TudoSelecionado()) return true;
   if (Numero != 0 && Key != U'+' && T.size() >= FPicture.size()) return false;
   const std::string Inteiros = T.substr(0, T.find(','));
   const int DigitosInteiros = static_cast<int>(std::count_if(Inteiros.begin(), Inteiros.end(), ::isdigit));
   const int Cabem = Digitos(FParteInteira);
-  if (FPosicaoVirgula != 0 && T.find(',') != std::string::npos) {
+  if (T.find(',') != std::string::npos) {
     const int DecimaisDigitados = static_cast<int>(T.size() - T.find(',') - 1);
-    if (Digito && DecimaisDigitados >= FDecimais) return false;
+    const int Decimais = FPosicaoVirgula != 0 ? FDecimais : DecimaisSemPicture;
+    if (Digito && DecimaisDigitados >= Decimais) return false;
     return !(Key == U'-' && DigitosInteiros >= Cabem);
   }
   if ((Digito || Key == U'-') && DigitosInteiros >= Cabem && Numero != 0) return false;

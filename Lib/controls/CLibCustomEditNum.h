@@ -35,6 +35,8 @@ public:
   virtual void AtribuiAsInteger(int64_t Valor);
   // The text as a plain number: no thousands, "." as the point.
   std::string TextoNumerico() const;
+  // TextoNumerico rounded to the picture's decimals, as leaving the edit shows it.
+  std::string TextoNumericoArredondado() const;
   // How many "9" fit the edit's width.
   int LarguraCaracteres() const { return FLarguraCaracteres; }
 
@@ -51,6 +53,7 @@ protected:
   void SelecionaNumero();
 
 private:
+  std::string Preenchido(const std::string& Numero) const;
   void Mostra(const std::string& Numero);
   void Formata(bool Arredondar);
   void CalculaLargura();

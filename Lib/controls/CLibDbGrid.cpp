@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Lib/controls/CLibDbLabel.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Forms.h"
@@ -171,7 +172,7 @@ TKvDbGrid::TLinha TKvDbGrid::LeLinha(const std::vector<TColumn*>& Colunas, bool 
   TLinha Linha;
   for (TColumn* C : Colunas) {
     const TField* Campo = Dados->FindField(C->FieldName);
-    Linha.Textos.push_back(Campo ? Campo->DisplayText() : std::string());
+    Linha.Textos.push_back(Campo ? TextoExibido(*Campo) : std::string());
     Linha.Formatos.push_back(FormataCelula(*C, Selecionada));
   }
   return Linha;

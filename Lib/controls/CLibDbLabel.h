@@ -1,10 +1,17 @@
 #pragma once
 // The data-aware label: shows its field's value as the field displays it
-// (DisplayText), read again whenever the dataset's data changes.
+// (TextoExibido), read again whenever the dataset's data changes.
 #include <string>
 
 #include "platform/data/DataSource.h"
 #include "platform/ui/Controles.h"
+
+class TField;
+
+// The field's text as grids and labels show it: a money column (currency, or
+// decimal of 2 places) without a display format with its thousands and
+// decimals ("2.500,00"); any other as it displays itself.
+std::string TextoExibido(const TField& Campo);
 
 class TKvDbLabel : public TLabel {
   KV_CLASSE

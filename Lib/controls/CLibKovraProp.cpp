@@ -2,10 +2,13 @@
 
 #include "Lib/controls/CLibStatusBar.h"
 
+#include <algorithm>
+
 #include "Lib/core/LibFuncoes.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/Forms.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/RotuloControle.h"
 
 KV_DEFINE_CLASSE(TKovraProp, TPersistent, Cor("CorFoco", &TKovraProp::CorFoco, &TKovraProp::SetCorFoco),
                  Cor("CorLabel", &TKovraProp::CorLabel, &TKovraProp::SetCorLabel),
@@ -27,6 +30,9 @@ bool SetasProprias(const TPersistent* C) {
 }
 
 bool RadioGroupDoSistema(const TPersistent* C) { return C && C->InheritsFrom("TKvCustomRadioGroup"); }
+
+// A light red.
+constexpr TColor CorCampoVazio = 0xC0C0FF;
 }  // namespace
 
 TKovraProp::~TKovraProp() {
@@ -95,8 +101,31 @@ bool TKovraProp::Valida(TComponent* Sender) {
   if (Valido && FObrigatorio) Valido = VerificaObrigatorio();
   if (Valido && OnValida) OnValida(Sender, Valido);
   if (Valido && ValidacaoInterna) ValidacaoInterna(Sender, Valido);
-  if (!Valido) SelecionaTexto();
-  return Valido;
+  if (Valido) {
+    Desmarca();
+    return true;
+  }
+  SelecionaTexto();
+  return false;
+}
+
+// The status bar names the field by its caption.
+void TKovraProp::MarcaVazio() {
+  if (!FMarcado) FCorSemMarca = FControle->Color();
+  FMarcado = true;
+  FControle->SetColor(CorCampoVazio);
+  const TLabel* Rotulo = FLabelAssociado ? FLabelAssociado : RotuloDoControle(*FControle);
+  std::string Nome = Rotulo ? Rotulo->Caption() : FControle->Name();
+  Nome.erase(std::remove(Nome.begin(), Nome.end(), '&'), Nome.end());
+  Nome = Utf8::Apara(Nome);
+  if (!Nome.empty() && Nome.back() == ':') Nome.pop_back();
+  MostraMensagemStatus("Campo de preenchimento Obrigatório: " + Nome, FControle);
+}
+
+void TKovraProp::Desmarca() {
+  if (!FMarcado) return;
+  FMarcado = false;
+  FControle->SetColor(FCorSemMarca);
 }
 
 bool TKovraProp::VerificaObrigatorio() {
@@ -107,6 +136,7 @@ bool TKovraProp::VerificaObrigatorio() {
     else Preenchido = true;
   }
   if (*Preenchido) return true;
+  MarcaVazio();
   Mensagem("Campo de preenchimento Obrigatório.", 1, bmOk);
   return false;
 }

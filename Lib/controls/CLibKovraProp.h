@@ -73,8 +73,15 @@ public:
   // The kind's text, "  -  " and the control's Hint, for the status bar's message line.
   std::string LinhaAjuda() const;
 
+  // Refused as empty and required: shown in CorCampoVazio until it is valid.
+  bool MarcadoVazio() const { return FMarcado; }
+
 private:
   bool FamiliaCheckBox() const;
+  void MarcaVazio();
+  void Desmarca();
+  bool FMarcado = false;
+  TColor FCorSemMarca = 0;
   TColor FCorFoco = 0, FCorLabel = 0;
   TLabel* FLabelAssociado = nullptr;
   bool FTabEnter = false, FUsaCorFoco = false, FObrigatorio = false;

@@ -1,5 +1,7 @@
 #include "Lib/controls/LibFuncoesLojaControles.h"
 
+#include <algorithm>
+
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -59,13 +61,16 @@ void AjustaColunasGradeItens(TKvDbGrid& Grade) {
   std::string Mascara;
   CarregaMascaraProduto(Variavel, Mascara);
   Colunas[1]->Width = PixelsPorCaractere * static_cast<int>(Utf8::Tamanho(Mascara));
-  Colunas[3]->Width += PixelsPorCaractere * CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger();
+  Colunas[3]->Width += PixelsPorCaractere * DecimaisQtdeSaidaLoja();
   if (Colunas[3]->Width >= 70) Colunas[3]->Title = "Quantidade";
   Colunas[2]->Width = Restante - Colunas[1]->Width - Colunas[3]->Width;
 }
 
 int DecimaisValoresLoja() { return DecimaisDaLoja("CasasDecimaisValores", 2); }
 int DecimaisQtdeSaidaLoja() { return DecimaisDaLoja("CasasDecimaisQtdeSaida", 3); }
+int DecimaisQuantidadesLoja() {
+  return std::max(DecimaisQtdeSaidaLoja(), DecimaisDaLoja("CasasDecimaisQtdeEntrada", 3));
+}
 
 void AplicaCasasDecimaisSaida(TComponent& Form, const TCasasDecimaisSaida& Casas) {
   const auto Mascara = [&Form](const std::vector<const char*>& Nomes, int Decimais) {

@@ -24,9 +24,12 @@ void AjustaDescricaoLookupProduto(TKvCustomDbLookupComboBox1& Combo, const std::
 // grid's former total width. A grid of fewer than four columns is left alone.
 void AjustaColunasGradeItens(TKvDbGrid& Grade);
 
-// "CasasDecimaisValores" and "CasasDecimaisQtdeSaida"; 2 and 3 when not set.
+// "CasasDecimaisValores" and "CasasDecimaisQtdeSaida"; 2 and 3 when not set
+// (no store-settings row, or the column empty).
 int DecimaisValoresLoja();
 int DecimaisQtdeSaidaLoja();
+// The larger of "CasasDecimaisQtdeSaida" and "CasasDecimaisQtdeEntrada", each 3 when not set.
+int DecimaisQuantidadesLoja();
 
 // The fields of one dataset that show the store's decimals.
 struct TCamposCasasDecimais {

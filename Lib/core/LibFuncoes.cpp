@@ -310,6 +310,7 @@ int TopNaTela(const TControl* Controle) {
 
 void MostraMenuBotao(const TControl* Botao, TPopupMenu* Menu) {
   if (!Botao || !Menu) return;
+  if (int X = 0, Y = 0; Exibidor().PosicaoNaTela(*Botao, X, Y)) return Menu->Popup(X, Y + Botao->Height());
   Menu->Popup(LeftNaTela(Botao) + BordaX + 3, TopNaTela(Botao) + Botao->Height() + BordaY + AlturaTitulo + 3);
 }
 

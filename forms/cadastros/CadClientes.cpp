@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
-#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/cadastros/CadClientesRegras.h"
 #include "forms/cadastros/DetalhesEntidade.h"
@@ -108,7 +109,7 @@ public:
                                          {8, "Conta Adiantamentos Recebidos"});
     RegrasClientes::FiltraPrecos(*this);
     // The special price with the store's decimals of values.
-    const int Casas = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
+    const int Casas = DecimaisValoresLoja();
     dynamic_cast<TKvDbEditNum&>(*Detalhe("PrecoVendaCliente")->Controles.at("PRECOVENDA"))
         .AtribuiPicture("999.999.999.999" + (Casas > 0 ? "," + std::string(static_cast<size_t>(Casas), '9') : ""));
   }

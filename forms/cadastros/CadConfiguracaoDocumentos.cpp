@@ -212,16 +212,9 @@ private:
     Exibidor().MedeTexto(*REDTextoDocumento->Font(), Utf8::DeUtf32(Texto.substr(Inicio, Caret - Inicio)), 0, Largura,
                          Altura);
     Exibidor().MedeTexto(*REDTextoDocumento->Font(), "Ag", 0, W, Altura);
-    int L = REDTextoDocumento->Left() + std::min(Largura + 4, REDTextoDocumento->Width() - 40);
-    int T = REDTextoDocumento->Top() + std::min((Linha + 1) * Altura + 4, REDTextoDocumento->Height() - 20);
-    for (const TWinControl* P = REDTextoDocumento->Parent(); P && P != this; P = P->Parent())
-      L += P->Left(), T += P->Top();
-    L += Left();
-    T += Top();
-    if (BorderStyle() != bsNone) {
-      L += LarguraMoldura() / 2 + 3;
-      T += AlturaMoldura() - LarguraMoldura() / 2;
-    }
+    int L = std::min(Largura + 4, REDTextoDocumento->Width() - 40);
+    int T = std::min((Linha + 1) * Altura + 4, REDTextoDocumento->Height() - 20);
+    PontoNaTela(*REDTextoDocumento, L, T);
     FrmListaCampos->SetBounds(L, T, 180, 120);
   }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/LibSenhaOpcional.h"
 #include "Lib/core/DMClient.h"
@@ -19,10 +20,7 @@ KV_DEFINE_CLASSE(TConGradeDisponivelVenda, TForm, )
 
 namespace {
 
-int DecimaisQtdeEstoqueDisponivel() {
-  return std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger(),
-                  CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
-}
+int DecimaisQtdeEstoqueDisponivel() { return DecimaisQuantidadesLoja(); }
 
 }  // namespace
 
@@ -59,7 +57,7 @@ TConEstoqueDisponivelVendas::TConEstoqueDisponivelVendas(TComponent* AOwner, boo
     return E;
   };
   ENSaldoEstoque = Numero("ENSaldoEstoque", DecimaisQtdeEstoqueDisponivel());
-  ENPreco = Numero("ENPreco", CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+  ENPreco = Numero("ENPreco", DecimaisValoresLoja());
   Disposicao.Linha().Campo("Saldo de Estoque", *ENSaldoEstoque, 120);
   Disposicao.Linha().Campo("Preço", *ENPreco, 120);
   BtnGrade = Botao(*this, "BtnGrade", "&Grade");
@@ -102,8 +100,7 @@ void TConEstoqueDisponivelVendas::AbreGrade() {
   if (ChaveDaCaixa(*DBLCProduto) == 0) return;
   const int Produto = DBLCProduto->Dados().FieldByName("FK_PRODUTOS").AsInteger();
   ExecutaAguardandoMetodo(this, "Apurando Saldo da Grade.", [this, Produto] {
-    AbreConGradeDisponivelVenda(*this, Produto, DecimaisQtdeEstoqueDisponivel(),
-                                CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+    AbreConGradeDisponivelVenda(*this, Produto, DecimaisQtdeEstoqueDisponivel(), DecimaisValoresLoja());
   });
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
@@ -116,8 +117,8 @@ TConNotasSaida::TConNotasSaida(TComponent* AOwner) : TForm(AOwner) {
   cdsItens.RemoteServer = &ShCNotaSaida;
   cdsItens.ProviderName = "dspConItensNotaSaida";
   cdsItens.AfterOpen = [](TClientDataSet& D) {
-    FormataCampos(D, {{"VALORUNITARIO", FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger())},
-                      {"QUANTIDADEITEM", FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger())},
+    FormataCampos(D, {{"VALORUNITARIO", FormatoDecimais(DecimaisValoresLoja())},
+                      {"QUANTIDADEITEM", FormatoDecimais(DecimaisQtdeSaidaLoja())},
                       {"VALORIPI", "#,##0.00"},
                       {"VALORTOTAL", "#,##0.00"}});
   };

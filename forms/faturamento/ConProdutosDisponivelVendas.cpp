@@ -7,6 +7,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibDbMemo.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -28,12 +29,9 @@ KV_DEFINE_CLASSE(TConProdutosDisponivelCliente, TConProdutosDisponiveis, )
 
 namespace {
 
-int DecimaisQtdeDisponivel() {
-  return std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger(),
-                  CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
-}
+int DecimaisQtdeDisponivel() { return DecimaisQuantidadesLoja(); }
 
-int DecimaisValorDisponivel() { return CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger(); }
+int DecimaisValorDisponivel() { return DecimaisValoresLoja(); }
 
 // The search kinds of "Tipo Pesquisa", in the combo's order.
 constexpr const char* TiposPesquisa = "DCBR";

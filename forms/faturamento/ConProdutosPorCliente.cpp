@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -22,10 +23,8 @@ KV_DEFINE_CLASSE(TConClientesPorProdutos, TConClientesProdutos, )
 
 namespace {
 
-std::string FormatoValores() { return FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger()); }
-std::string FormatoQuantidade() {
-  return FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
-}
+std::string FormatoValores() { return FormatoDecimais(DecimaisValoresLoja()); }
+std::string FormatoQuantidade() { return FormatoDecimais(DecimaisQtdeSaidaLoja()); }
 
 }  // namespace
 

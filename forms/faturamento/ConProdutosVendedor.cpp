@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibDbMemo.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -76,8 +77,8 @@ TConProdutosVendedor::TConProdutosVendedor(TComponent* AOwner) : TForm(AOwner) {
   cdsNotas.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsNotas.AfterOpen = [](TClientDataSet& D) { FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yy"}}); };
   cdsItens.AfterOpen = [](TClientDataSet& D) {
-    FormataCampos(D, {{"VALORUNITARIO", FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger())},
-                      {"QUANTIDADEITEM", FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger())},
+    FormataCampos(D, {{"VALORUNITARIO", FormatoDecimais(DecimaisValoresLoja())},
+                      {"QUANTIDADEITEM", FormatoDecimais(DecimaisQtdeSaidaLoja())},
                       {"VALORIPI", "#0.00"},
                       {"VALORTOTAL", "#0.00"}});
   };

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -29,7 +30,7 @@ TLancalQtdesGradePedidoVenda::TLancalQtdesGradePedidoVenda(TComponent* AOwner, i
       FGrade(Grade),
       FTotalItem(TotalItem),
       FSomenteConsulta(SomenteConsulta),
-      FDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger()),
+      FDecimais(DecimaisQtdeSaidaLoja()),
       FPontoSalvo(Grade.SavePoint()) {
   SetName("LancalQtdesGradePedidoVenda");
   SetCaption("Lançamento de Quantidades por Grade");

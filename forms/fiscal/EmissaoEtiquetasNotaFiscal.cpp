@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibAguardeProcessando.h"
@@ -157,8 +158,7 @@ void TEmissaoEtiquetasNotaFiscal::CriaEtiquetas(TWinControl& Pai, int Largura) {
   BarEtiquetas->OnAfterModoConsulta = [this](TComponent*) { BtnCopiaEtiqueta->SetEnabled(true); };
   auto* Campos = CriaEm<TPanel>(*this, Pai, "PCamposEtiqueta");
   TDisposicao D(*Campos, 110);
-  BtnCopiaEtiqueta = PoeCamposEtiqueta(
-      *this, D, dsEtiquetas, CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(), [this] { CopiaEtiqueta(); });
+  BtnCopiaEtiqueta = PoeCamposEtiqueta(*this, D, dsEtiquetas, DecimaisQtdeSaidaLoja(), [this] { CopiaEtiqueta(); });
   dynamic_cast<TKvDbEditNum&>(*FindComponent("DBENumeroDaEtiqueta")).AtribuiReadOnly(true);
   Campos->SetBounds(0, BarEtiquetas->Height() + 4, Largura, D.Altura());
   DBGEtiquetas = CriaEm<TKvDbGrid>(*this, Pai, "DBGEtiquetas");
@@ -189,7 +189,7 @@ void TEmissaoEtiquetasNotaFiscal::Pesquisa() {
       TValor::Inteiro32(Selecao.FieldByName("FK_NotaFiscalSaida").AsInteger());
   cdsItens.Abre();
   cdsItens.SetIndexFieldNames("CodItem");
-  const int Decimais = CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger();
+  const int Decimais = DecimaisQtdeSaidaLoja();
   cdsItens.FieldByName("QuantidadeItem").DisplayFormat = FormatoDecimais(Decimais);
   cdsEtiquetas.FieldByName("QuantidadeNaEtiqueta").DisplayFormat = FormatoDecimais(Decimais);
   for (const char* Peso : {"PesoBrutoEtiqueta", "PesoLiquidoEtiqueta"})

@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvModelagemDinamica.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -288,9 +289,8 @@ void TCadFormacaoPreco::CriaComposicao(TWinControl& Folha) {
   Descricao->Kovra()->SetObrigatorio(true);
   Disposicao.Campo("Descrição", *Descricao, 480);
   Disposicao.Linha();
-  const int DecimaisQtde = std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger(),
-                                    CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
-  const int DecimaisValor = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
+  const int DecimaisQtde = DecimaisQuantidadesLoja();
+  const int DecimaisValor = DecimaisValoresLoja();
   auto* Quantidade = EditNumero(this, dsComposicao, "Quantidade", "DBEDQuantidadeComposicao",
                                 MontaMascaraValor(14, DecimaisQtde), false);
   Quantidade->Kovra()->SetObrigatorio(true);

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/KvModelagemDinamica.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -20,9 +24,6 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
-#include "Lib/controls/CLibCustomDbEditDate.h"
-#include "Lib/controls/CLibCustomEditChar.h"
-#include "Lib/controls/CLibCustomEditNum.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 
@@ -35,11 +36,8 @@ DefinicaoCampo DaEmpresa(const char* Campo, const char* Caption, const char* Pic
   return CamposTela::NaLinha("DadosProdutoEmpresa", CamposTela::Numero(Campo, Caption, Picture, MesmaLinha));
 }
 
-int DecimaisValores() { return CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger(); }
-int DecimaisQuantidades() {
-  return std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
-                  CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger());
-}
+int DecimaisValores() { return DecimaisValoresLoja(); }
+int DecimaisQuantidades() { return DecimaisQuantidadesLoja(); }
 
 // The prices and quantities typed at the store's decimals, in pictures of that many positions.
 void MascarasDecimais(TTelaGenerica& Tela) {

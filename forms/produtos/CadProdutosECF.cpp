@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -122,7 +123,7 @@ void CalculaPrecoVendaECF(TTelaGenerica& Tela) {
   if (Custo == 0 || !Precos.Active() || Precos.FieldByName("MargemLucro").AsFloat() == 0) return;
   const double Margem = Precos.FieldByName("MargemLucro").AsFloat();
   if (Precos.State() == TDataSetState::dsBrowse) Precos.Edit();
-  const int Decimais = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
+  const int Decimais = DecimaisValoresLoja();
   Precos.FieldByName("Valor").SetAsFloat(CalculaPrecoPelaMargem(Custo, Margem, Decimais));
   Precos.FieldByName("DataAtualizacao").SetAsDateTime(Date());
   Precos.FieldByName("TipoAtualizacao").SetAsString("M");

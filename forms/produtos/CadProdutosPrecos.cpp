@@ -7,6 +7,7 @@
 
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -24,7 +25,7 @@ namespace RegrasCadProdutos {
 
 namespace {
 
-int CasasValores() { return CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger(); }
+int CasasValores() { return DecimaisValoresLoja(); }
 
 struct TTabela {
   TTabelaPrecoProduto Preco;

@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -20,13 +21,13 @@
 #include "forms/comum/Escopo.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
+#include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Disposicao.h"
-#include "platform/base/DataHora.h"
 #include "platform/ui/Forms.h"
 #include "regras/produtos/PrecosProduto.h"
 
@@ -204,9 +205,8 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
     Unidade->Kovra()->SetObrigatorio(Empresa->FieldByName("TIPOEMPRESA").AsString() != "S");
   auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
   // Values at the store's value decimals, the package quantity at its larger quantity decimals.
-  const int Casas = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
-  const int CasasQtde = std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
-                                 CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger());
+  const int Casas = DecimaisValoresLoja();
+  const int CasasQtde = DecimaisQuantidadesLoja();
   const auto Mascara = [&T](const char* Nome, int Largura, int Decimais) {
     if (auto* E = dynamic_cast<TKvCustomEditNum*>(T.FindComponent(Nome)))
       E->AtribuiPicture(MascaraNumerica(Largura, Decimais));
@@ -689,7 +689,7 @@ void TCadProdutosReduzido::AtualizaPrecosEmbalagem() {
 }
 
 namespace {
-int CasasValores() { return CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger(); }
+int CasasValores() { return DecimaisValoresLoja(); }
 }  // namespace
 
 void TCadProdutosReduzido::CalculaPrecoVenda(int Indice) {

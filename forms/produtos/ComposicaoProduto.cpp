@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -102,10 +103,7 @@ TComposicaoProduto::TComposicaoProduto(TComponent* AOwner) : TForm(AOwner) {
   FinalizaCarga();
 }
 
-void TComposicaoProduto::LeCasasDecimais() {
-  CasasDecimais = std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
-                           CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger());
-}
+void TComposicaoProduto::LeCasasDecimais() { CasasDecimais = DecimaisQuantidadesLoja(); }
 
 void TComposicaoProduto::MontaArvore(int Pk, const std::string& Texto) {
   TVComposicao->Items().Clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -38,8 +39,7 @@ TConHistoricoCustoProducao::TConHistoricoCustoProducao(TComponent* AOwner, int P
   cdsCusto.AfterOpen = [](TClientDataSet& D) {
     D.FieldByName("DATA").DisplayFormat = "mm/yyyy";
     for (const char* Campo : Custos) D.FieldByName(Campo).DisplayFormat = SeisDecimais;
-    const int Decimais = std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger(),
-                                  CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
+    const int Decimais = DecimaisQuantidadesLoja();
     D.FieldByName("QUANTIDADEPRODUZIDA").DisplayFormat = FormatoDecimais(Decimais);
   };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -54,7 +55,7 @@ TKvDbGrid* GradeConsulta(TForm& Form, const char* Nome, TDataSource& Fonte, cons
   return G;
 }
 
-std::string FormatoValores() { return FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger()); }
+std::string FormatoValores() { return FormatoDecimais(DecimaisValoresLoja()); }
 
 void FormataPrecos(TClientDataSet& D) {
   FormataCampos(D, {{"PRECOPRODUTO", FormatoValores()}, {"ATUALIZACAO", "dd/mm/yy"}, {"PERCOMISSAO", "#0.0000"},

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -273,7 +274,7 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   Cabecalho(ECChaveAcesso, "ECChaveAcesso", "Chave de Acesso", 420);
   D.Linha();
 
-  const int Casas = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
+  const int Casas = DecimaisValoresLoja();
   DBGProdutosNFe = Cria<TKvDbGrid>(this, "DBGProdutosNFe");
   DBGProdutosNFe->SetDataSource(&dsProdutosNFe);
   DBGProdutosNFe->SetHeight(220);
@@ -478,7 +479,7 @@ bool TImportaProdutosPeloXML::AbreArquivo() {
   }
   cdsProdutosNFe.Close();
   cdsProdutosNFe.CreateDataSet();
-  const std::string Valores = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+  const std::string Valores = FormatoDecimais(DecimaisValoresLoja());
   for (const char* Campo : {"PrecoCusto", "NovoPrecoCusto", "PrecoVenda"})
     F(cdsProdutosNFe, Campo).DisplayFormat = Valores;
   cdsProdutosPossiveis.SetFiltered(false);
@@ -666,8 +667,7 @@ void TImportaProdutosPeloXML::CalculaNovoPrecoCusto() {
 void TImportaProdutosPeloXML::CalculaPrecoVenda() {
   TField& Preco = F(cdsProdutosNFe, "PrecoVenda");
   const double Novo = PrecoVendaItem(Preco.AsFloat(), F(cdsProdutosNFe, "NovoPrecoCusto").AsFloat(),
-                                     F(cdsProdutosNFe, "MargemLucro").AsFloat(),
-                                     CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+                                     F(cdsProdutosNFe, "MargemLucro").AsFloat(), DecimaisValoresLoja());
   if (Novo != Preco.AsFloat()) Preco.SetAsFloat(Novo);
 }
 

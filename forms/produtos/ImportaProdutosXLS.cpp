@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -129,9 +130,8 @@ TField& F(TClientDataSet& D, const std::string& Campo) { return D.FieldByName(Ca
 // Prices shown with the store's value decimals, stock quantities with the
 // larger of its quantity decimals.
 void FormatosDaPlanilha(TClientDataSet& Planilha) {
-  const std::string Valores = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
-  const std::string Quantidades = FormatoDecimais(std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
-                                                           CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger()));
+  const std::string Valores = FormatoDecimais(DecimaisValoresLoja());
+  const std::string Quantidades = FormatoDecimais(DecimaisQuantidadesLoja());
   for (const char* Campo : {"PrecoCusto", "PrecoVenda1", "PrecoVenda2"}) F(Planilha, Campo).DisplayFormat = Valores;
   for (const char* Campo : {"MinimoEstoque", "MaximoEstoque", "QtdeEmbalagem"})
     F(Planilha, Campo).DisplayFormat = Quantidades;

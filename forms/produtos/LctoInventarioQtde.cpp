@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -35,8 +36,7 @@ TLctoInventarioQtde::TLctoInventarioQtde(TComponent* AOwner, const TDadosInventa
   FLancamento.RemoteServer = &FModulo;
   FLancamento.ProviderName = "dspLctoInventario";
 
-  const int Decimais = std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger(),
-                                CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
+  const int Decimais = DecimaisQuantidadesLoja();
   const std::string Picture = MontaMascaraValor(20, Decimais);
   TDisposicao Disposicao(*this, 150, 12);
   auto* Produto = Cria<TLabel>(*this, "LbProduto");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -34,8 +35,7 @@ TManLoteProduto::TManLoteProduto(TComponent* AOwner, bool Leitura, TKvClientData
                                  int PkEstoque, int PkGradeProduto)
     : TManMovimentoProduto(AOwner, Lotes, Leitura),
       Quantidade(Qtde),
-      Decimais(std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
-                        CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger())),
+      Decimais(DecimaisQuantidadesLoja()),
       FEntradaSaida(EntradaSaida),
       FCampoLigacao(CampoLigacao),
       FPkLinha(PkLinha),

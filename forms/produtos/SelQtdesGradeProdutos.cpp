@@ -101,7 +101,7 @@ TSelQtdesGrade::TSelQtdesGrade(TComponent* AOwner, TKvClientDataSet& Selecao, co
       FDecimaisQuantidade(
           CampoConfiguracaoLoja(EntradaSaida == "E" ? "CasasDecimaisQtdeEntrada" : "CasasDecimaisQtdeSaida")
               .AsInteger()),
-      FDecimaisValor(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger()),
+      FDecimaisValor(DecimaisValoresLoja()),
       FPontoSelecao(Selecao.SavePoint()),
       FLeitura(Leitura) {
   SetBorderStyle(bsDialog);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -82,9 +83,7 @@ TCadFormacaoPrecoOrcamento::TCadFormacaoPrecoOrcamento(TComponent* AOwner)
   Disposicao.Campo("Item", *DBLCBItemOrcamento, 80)->SetName("LbItemOrcamento");
   EdQuantidadeOrcada = new TKvEditNum(this);
   EdQuantidadeOrcada->SetName("EdQuantidadeOrcada");
-  EdQuantidadeOrcada->AtribuiPicture(
-      MontaMascaraValor(14, std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger(),
-                                     CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger())));
+  EdQuantidadeOrcada->AtribuiPicture(MontaMascaraValor(14, DecimaisQuantidadesLoja()));
   EdQuantidadeOrcada->SetReadOnly(true);
   EdQuantidadeOrcada->SetTabStop(false);
   Disposicao.Campo("Quantidade Orçada", *EdQuantidadeOrcada, 110);

@@ -252,6 +252,9 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono) : TCadPedidoVenda(Dono, CadPe
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
     EntradaItens->AplicaConfiguracoes();
+    if (CampoConfiguracaoLoja("EditaQuantidadeItem").AsString() != "S")
+      DBLCFK_GradeProdutos->Edit()->SetHint(DBLCFK_GradeProdutos->Edit()->Hint() +
+                                            "- Tecle F11 para editar a Quantidade do Produto");
     AplicaCasasDecimaisSaida(*this, {.EditsQuantidade = {"DBEDQuantidadeItem"},
                                      .EditsValor = {"DBEDValorBrutoItem", "DBEDValorUnitarioItem"},
                                      .Campos = {{.DataSet = &Registro.cdsItensPedidoVenda,

@@ -4,6 +4,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibDbMemo.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
@@ -30,9 +31,9 @@ KV_DEFINE_CLASSE(TConItensPedidoFaturar, TForm, )
 
 namespace {
 
-std::string DecimaisQuantidade() { return FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger()); }
+std::string DecimaisQuantidade() { return FormatoDecimais(DecimaisQtdeSaidaLoja()); }
 
-std::string DecimaisValor() { return FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger()); }
+std::string DecimaisValor() { return FormatoDecimais(DecimaisValoresLoja()); }
 
 void MostraConsolidado(TKvSeguranca& Seguranca, TKvCheckBox& Caixa) {
   Seguranca.AplicaDireitos();
@@ -160,7 +161,7 @@ TConCarteiraPedidoSaida::TConCarteiraPedidoSaida(TComponent* AOwner) : TForm(AOw
   cdsCarteiraPedidosItens.PacketRecords = 20;
   cdsCarteiraPedidosItens.CriaCampo("Saldo", TFieldType::ftFloat, TFieldKind::fkCalculated);
   cdsCarteiraPedidosItens.OnCalcFields = [](TClientDataSet& D) {
-    const int Decimais = CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger();
+    const int Decimais = DecimaisQtdeSaidaLoja();
     D.FieldByName("Saldo").SetAsFloat(static_cast<double>(Arredonda(Decimais, D.FieldByName("QUANTIDADE").AsFloat()) -
                                                           Arredonda(Decimais, D.FieldByName("QTDEENTREGUE").AsFloat())));
   };

@@ -4,6 +4,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibDbMemo.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
@@ -118,8 +119,8 @@ TConOrcamento::TConOrcamento(TComponent* AOwner) : TForm(AOwner) {
   cdsConOrcamentoItens.RemoteServer = &ShCConOrcamentos;
   cdsConOrcamentoItens.ProviderName = "dspConItensOrcamento";
   cdsConOrcamentoItens.AfterOpen = [](TClientDataSet& D) {
-    FormataCampos(D, {{"QUANTIDADE", FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger())},
-                      {"VALORUNITARIO", FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger())},
+    FormataCampos(D, {{"QUANTIDADE", FormatoDecimais(DecimaisQtdeSaidaLoja())},
+                      {"VALORUNITARIO", FormatoDecimais(DecimaisValoresLoja())},
                       {"VALORTOTALITEM", "#0.00"}});
   };
 

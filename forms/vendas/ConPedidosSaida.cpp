@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibDbMemo.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
@@ -16,7 +18,6 @@
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/base/Currency.h"
 #include "platform/base/Texto.h"
-#include "Lib/controls/CLibDbMemo.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Disposicao.h"
 
@@ -140,8 +141,8 @@ TConPedidosSaida::TConPedidosSaida(TComponent* AOwner) : TForm(AOwner) {
   cdsConPedidoItens.ProviderName = "dspPedidoSaidaItens";
   cdsConPedidoItens.PacketRecords = 20;
   cdsConPedidoItens.AfterOpen = [this](TClientDataSet& D) {
-    const std::string Quantidade = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
-    const std::string Valor = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+    const std::string Quantidade = FormatoDecimais(DecimaisQtdeSaidaLoja());
+    const std::string Valor = FormatoDecimais(DecimaisValoresLoja());
     FormataCampos(D, {{"QUANTIDADE", Quantidade}, {"VALORUNITARIO", Valor}, {"VALORIPI", "#0.00"},
                       {"VALORTOTAL", "#0.00"}});
     cdsConPedidoEntrega.SetDataSetField(D.FindField("qPedidoVendaEntrega"));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -180,7 +181,7 @@ void TEmissaoEtiquetasPedidoVenda::CriaEtiquetas(TWinControl& Pai) {
   BarEtiquetas->OnAfterModoConsulta = [this](TComponent*) { BtnCopiaEtiqueta->SetEnabled(true); };
   auto* Campos = CriaEm<TPanel>(*this, Pai, "PCamposEtiqueta");
   TDisposicao D(*Campos, 110);
-  const int Decimais = CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger();
+  const int Decimais = DecimaisQtdeSaidaLoja();
   BtnCopiaEtiqueta = PoeCamposEtiqueta(*this, D, dsEtiquetas, Decimais, [this] { CopiaEtiqueta(); });
   DBGEtiquetas = CriaEm<TKvDbGrid>(*this, Pai, "DBGEtiquetas");
   DBGEtiquetas->SetDataSource(&dsEtiquetas);
@@ -230,8 +231,7 @@ void TEmissaoEtiquetasPedidoVenda::Pesquisa() {
   cdsPedidos.Params.ParamByName("dEmissaoFinal").Value = Data(*EDEmissaoFinal);
   cdsPedidos.Abre();
   cdsItens.SetDataSetField(&cdsPedidos.FieldByName("qItensPedidoVenda"));
-  cdsItens.FieldByName("QUANTIDADEITEM").DisplayFormat =
-      FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
+  cdsItens.FieldByName("QUANTIDADEITEM").DisplayFormat = FormatoDecimais(DecimaisQtdeSaidaLoja());
   FiltraEtiquetas();
   BarEtiquetas->ModoConsulta();
   FocusControl(DBGPedidos);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -96,9 +97,7 @@ void TDadosOrcamentoPedido::Recria() {
 }
 
 TSelecaoItensOrcamento::TSelecaoItensOrcamento(TComponent* AOwner)
-    : TForm(AOwner),
-      FDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger()),
-      FPorGrade(LojaSelecao("LancaItensPedidoVendaPorGrade")) {
+    : TForm(AOwner), FDecimais(DecimaisQtdeSaidaLoja()), FPorGrade(LojaSelecao("LancaItensPedidoVendaPorGrade")) {
   SetName("SelecaoItensOrcamento");
   SetCaption("Selecao dos do Orcamento");
   SetPosition(poScreenCenter);

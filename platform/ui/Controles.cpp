@@ -462,7 +462,30 @@ bool TButton::PressionaComEnter() const {
   return Focado == this || (FDefault && !dynamic_cast<const TButton*>(Focado));
 }
 
+uint16_t LetraAceleradora(const std::string& Caption) {
+  for (size_t I = 0; I + 1 < Caption.size(); ++I) {
+    if (Caption[I] != '&') continue;
+    if (Caption[I + 1] == '&') {
+      ++I;
+      continue;
+    }
+    const char Letra = Caption[I + 1];
+    if (Letra >= 'a' && Letra <= 'z') return static_cast<uint16_t>(Letra - 'a' + 'A');
+    return (Letra >= 'A' && Letra <= 'Z') || (Letra >= '0' && Letra <= '9') ? static_cast<uint16_t>(Letra) : 0;
+  }
+  return 0;
+}
+
 bool TButton::TeclaDialogo(uint16_t Key, TShiftState Shift) {
+  if (Shift == ssAlt) {
+    if (Key == 0 || Key != LetraAceleradora(Caption()) || !CanFocus()) return false;
+    if (TCustomForm* Form = GetParentForm(this)) {
+      Form->FocusControl(this);
+      if (Form->ControleFocado() != this) return true;
+    }
+    Click();
+    return true;
+  }
   if (Shift != 0 || !CanFocus()) return false;
   if ((Key == Teclas::VK_RETURN && PressionaComEnter()) || (Key == Teclas::VK_ESCAPE && FCancel)) {
     Click();

@@ -321,6 +321,9 @@ private:
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
                     mrYes = 6, mrNo = 7, mrAll = 8 };
 
+// The letter after a single "&" of a caption, in upper case; 0 when none.
+uint16_t LetraAceleradora(const std::string& Caption);
+
 class TButton : public TWinControl {
   KV_CLASSE
 public:
@@ -336,6 +339,8 @@ public:
   bool PressionaComEnter() const;
   void Click() override;
   void KeyPress(char32_t& Key) override;
+  // Enter and Escape as PressionaComEnter and Cancel say; Alt with the
+  // caption's letter takes the focus and clicks.
   bool TeclaDialogo(uint16_t Key, TShiftState Shift) override;
 
 private:

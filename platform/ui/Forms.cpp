@@ -349,6 +349,24 @@ TExibidor* InstalaExibidor(TExibidor* Novo) {
 
 TExibidor& Exibidor() { return ExibidorAtual ? *ExibidorAtual : Nenhum; }
 
+void PontoNaTela(const TControl& Controle, int& X, int& Y) {
+  if (int L = 0, T = 0; Exibidor().PosicaoNaTela(Controle, L, T)) {
+    X += L;
+    Y += T;
+    return;
+  }
+  const TCustomForm* Form = GetParentForm(&Controle);
+  for (const TControl* C = &Controle; C; C = C->Parent()) {
+    X += C->Left();
+    Y += C->Top();
+    if (C == Form) break;
+  }
+  if (Form && Form->BorderStyle() != bsNone) {
+    X += Form->LarguraMoldura() / 2 + 3;
+    Y += Form->AlturaMoldura() - Form->LarguraMoldura() / 2;
+  }
+}
+
 // Without a screen: fixed metrics near those of the default font, 8 pt giving
 // characters 6 pixels wide (7 in bold) and lines 13 pixels high.
 std::vector<std::string> TExibidor::Fontes() {
@@ -459,6 +477,9 @@ void TApplication::TeclaPressionada(uint16_t Key, TShiftState Shift) {
                               Key == VK_DOWN || Key == VK_RETURN || Key == VK_ESCAPE;
   if (TeclaDeDialogo && !Alvo->QuerTecla(Key) && Form->TeclaDialogo(Key, Shift)) return;
   EntregaTecla(*Alvo, Key, Shift);
+  // A letter with Alt the form (its toolbar) and the control left is a button's accelerator.
+  if (Key != 0 && Shift == ssAlt && Key >= '0' && Key <= 'Z' && Screen().ActiveForm() == Form)
+    Form->TeclaDialogo(Key, Shift);
 }
 
 void TApplication::Digita(const std::string& Texto) {

@@ -218,6 +218,12 @@ public:
   // The form's window hidden, and let go of: a form being destroyed calls it too.
   virtual void Esconde(TCustomForm& Form) { (void)Form; }
   virtual void MostraPopup(TPopupMenu& Menu, int X, int Y) { (void)Menu, (void)X, (void)Y; }
+  // Where a window shows the control's top left corner on the screen; false
+  // while none shows it (the caller reckons it from the model's bounds).
+  virtual bool PosicaoNaTela(const TControl& Controle, int& X, int& Y) {
+    (void)Controle, (void)X, (void)Y;
+    return false;
+  }
   // Without a window no file is chosen.
   virtual bool EscolheArquivo(TOpenDialog& Dialogo) { return (void)Dialogo, false; }
   virtual void TimerMudou(TTimer& Timer) { (void)Timer; }
@@ -234,6 +240,9 @@ public:
 // Puts a back end in use (null: none) and answers the previous one.
 TExibidor* InstalaExibidor(TExibidor* Exibidor);
 TExibidor& Exibidor();
+// The screen point of the control's client point (X, Y): where the window
+// shows it, else reckoned from the bounds up to its form's and the form's frame.
+void PontoNaTela(const TControl& Controle, int& X, int& Y);
 
 class TScreen {
 public:

@@ -175,29 +175,44 @@ protected:
   }
 };
 
+// The cost typed with its comma over the value the edit shows, whatever the
+// store's decimals: two, not set (prices take two), or none (rounded, never
+// grouped as thousands).
 TEST_F(ValoresProdutoXvfb, CustoDigitadoApareceInteiroEAGradeAgrupaOsMilhares) {
-  auto Forma = AbreProduto();
-  auto* Grade = qobject_cast<QTableView*>(UsuarioQt::Widget(Renderizador, *Forma->Detalhe("PrecoVenda")->Grid));
-  ASSERT_NE(Grade, nullptr);
-  EXPECT_EQ(Coluna(*Grade, "Valor"), std::vector<std::string>{"2.499,90"});
+  const struct {
+    const char* Decimais;
+    const char* Grade;
+    const char* Mostrado;
+    double Gravado;
+  } Casos[] = {
+      {"2", "2.499,90", "1.234,56", 1234.56}, {"null", "2.499,90", "1.234,56", 1234.56}, {"0", "2.500", "1.235", 1235}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Decimais);
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set CASASDECIMAISVALORES = ") + C.Decimais + " where PK = 1"});
+    RecarregaConfiguracaoLoja();
+    auto Forma = AbreProduto();
+    auto* Grade = qobject_cast<QTableView*>(UsuarioQt::Widget(Renderizador, *Forma->Detalhe("PrecoVenda")->Grid));
+    ASSERT_NE(Grade, nullptr);
+    EXPECT_EQ(Coluna(*Grade, "Valor"), std::vector<std::string>{C.Grade});
 
-  UsuarioQt::Clica(UsuarioQt::Widget(Renderizador, *TDriverSemJanela::Procura<TControl>(*Forma, "BtnAltera")));
-  ASSERT_EQ(Forma->DataSet().State(), TDataSetState::dsEdit);
-  QLineEdit* Custo = Edit(Forma->ControleDoCampo("PrecoCusto"));
-  ASSERT_NE(Custo, nullptr);
-  MostraAba(*Custo->window(), QString::fromUtf8("Preços / Vendas"));
-  ASSERT_TRUE(UsuarioQt::Espera([&] { return Custo->isVisible(); }));
-  UsuarioQt::Clica(Custo);
-  UsuarioQt::Digita("1234,56");
-  UsuarioQt::Tecla(Qt::Key_Tab);
-  EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != Custo; }));
-  EXPECT_EQ(Custo->text().trimmed().toStdString(), "1.234,56");
-  // Whole in the edit: the digits fit inside its frame.
-  EXPECT_LE(QFontMetrics(Custo->font()).horizontalAdvance(Custo->text().trimmed()), Custo->width() - 10);
-  EXPECT_DOUBLE_EQ(Forma->DataSet().FieldByName("PrecoCusto").AsFloat(), 1234.56);
-  UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
-                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
-  Forma->Close();
+    UsuarioQt::Clica(UsuarioQt::Widget(Renderizador, *TDriverSemJanela::Procura<TControl>(*Forma, "BtnAltera")));
+    ASSERT_EQ(Forma->DataSet().State(), TDataSetState::dsEdit);
+    QLineEdit* Custo = Edit(Forma->ControleDoCampo("PrecoCusto"));
+    ASSERT_NE(Custo, nullptr);
+    MostraAba(*Custo->window(), QString::fromUtf8("Preços / Vendas"));
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return Custo->isVisible(); }));
+    UsuarioQt::Clica(Custo);
+    UsuarioQt::Digita("1234,56");
+    UsuarioQt::Tecla(Qt::Key_Tab);
+    EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != Custo; }));
+    EXPECT_EQ(Custo->text().trimmed().toStdString(), C.Mostrado);
+    // Whole in the edit: the digits fit inside its frame.
+    EXPECT_LE(QFontMetrics(Custo->font()).horizontalAdvance(Custo->text().trimmed()), Custo->width() - 10);
+    EXPECT_DOUBLE_EQ(Forma->DataSet().FieldByName("PrecoCusto").AsFloat(), C.Gravado);
+    UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                              [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
+    Forma->Close();
+  }
 }
 
 }  // namespace

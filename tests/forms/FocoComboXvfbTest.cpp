@@ -1,6 +1,7 @@
 // A lookup combo given the focus by code on an X server of its own, as a
 // toolbar's include does: what the user types next goes into it, and Tab
-// leaves it through its own exit with the key of the code typed.
+// leaves it through its own exit with the key of the code typed; its list
+// opens under its box wherever the window manager placed the window.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -25,6 +26,7 @@ protected:
     Vinculado.Append();
     Fonte.SetDataSet(&Vinculado);
     Form.SetBounds(0, 0, 400, 160);
+    Form.SetPosition(poScreenCenter);
     Inclui = CriaEm<TButton>(Form, Form, "BtnInclui");
     Inclui->SetBounds(8, 8, 90, 25);
     Combo = CriaLookup(&Form, "DBLCFormaConhecimento", "FormaConhecimento", Fonte, "FK_FormaConhecimento");
@@ -73,6 +75,20 @@ TEST_F(FocoComboXvfb, ShiftTabVoltaAoComboEOutroShiftTabSaiDele) {
   UsuarioQt::Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Widget(*Inclui); }));
   EXPECT_EQ(Saidas, 2);
+}
+
+TEST_F(FocoComboXvfb, ListaSobACaixa) {
+  UsuarioQt::Clica(Widget(*Combo->BotaoConsulta()));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Combo->Lista() && Combo->Lista()->Visible(); }));
+  QWidget* Lista = Widget(*Combo->Lista());
+  ASSERT_NE(Lista, nullptr);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Lista->isVisible(); }));
+  QWidget* Caixa = Widget(*Combo);
+  const QPoint Esperado = Caixa->mapToGlobal(QPoint(0, Caixa->height()));
+  EXPECT_LE((Lista->geometry().topLeft() - Esperado).manhattanLength(), 4)
+      << Lista->geometry().x() << "," << Lista->geometry().y() << " longe de " << Esperado.x() << "," << Esperado.y();
+  UsuarioQt::Tecla(Qt::Key_Escape);
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return !Combo->Lista()->Visible(); }));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class ManLoteProduto : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa({
-        "update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 2, CASASDECIMAISQTDEENTRADA = 1",
+        "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDESAIDA, CASASDECIMAISQTDEENTRADA)"
+        " values (1, 1, 2, 1)",
         "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (21, 1, 'P', 'P', 'S')",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (31, 21, 'P01', 'P', 'S')",
         "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO) values (7, 1, 7, 'LOJA')",

@@ -1560,7 +1560,7 @@ TEST_F(PedidoVendaGrades, GravacaoAbreAGradeDoItemQueNaoFecha) {
     EXPECT_EQ(Item(Tela, "PK"), 501);
     Sai(Tela);
   });
-  EXPECT_EQ(Mostradas, "10 9");
+  EXPECT_EQ(Mostradas, "10,000 9,000");  // the store sets no decimals: 3
 }
 
 // Without grid entry per item, "Seleção Grade" takes the order's items into

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
@@ -62,6 +64,25 @@ TEST_F(PedidoVendaEntradaXvfb, DescontoAcimaDasMercadoriasRecusado) {
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; }));
   EXPECT_EQ(Sessao.Valor("select DESCONTOVALOR from PEDIDOVENDA where PK = 903"), "40.00");
+  Forma->Close();
+}
+
+// A new item, from the items' page, takes the keys typed at once in its product.
+TEST_F(PedidoVendaEntradaXvfb, NovoItemRecebeAsTeclasNoProduto) {
+  auto Forma = Abre("TCadPedidoVenda", 903);
+  UsuarioQt::Tecla(Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 2; }));
+  MostraAba(*Forma, "TabItens");
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclueItensPedido"));
+  auto* Produto = dynamic_cast<TKvDbLookupComboBox*>(Forma->FindComponent("DBLCFK_GradeProdutos"));
+  ASSERT_NE(Produto, nullptr);
+  EXPECT_EQ(dynamic_cast<TCadPedidoVenda&>(*Forma).Registro.cdsItensPedidoVenda.State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Forma->ControleFocado(), Produto->Edit()) << Forma->ControleFocado()->Name();
+  UsuarioQt::Digita("12");
+  EXPECT_EQ(TextoDoEdit(Widget(*Produto->Edit())).trimmed(), "12");
+  EXPECT_EQ(UsuarioQt::Foco(), Widget(*Produto->Edit()));
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
   Forma->Close();
 }
 

@@ -73,6 +73,29 @@ TEST_F(SelecaoEmpresas, SoAsEmpresasDoUsuarioEATrocaDaEmpresa) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
+// From the grid, as a clerk: the arrows choose the row and Enter the company; Escape gives up.
+TEST_F(SelecaoEmpresas, EnterNaGradeEscolheAEmpresa) {
+  const struct {
+    const char* Teclas;  // H Home, D down, U up, E Escape
+    int Resposta;
+  } Casos[] = {{"H", 1}, {"HD", 2}, {"HDU", 1}, {"HDD", 2}, {"E", 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Teclas);
+    std::vector<int> Codigos;
+    const int Resposta = Abre(Janelas, true, Codigos, [&C](TLibSelecaoEmpresas& D) {
+      EXPECT_EQ(D.ActiveControl(), D.DBGEmpresas);
+      const std::string Sequencia = C.Teclas;
+      for (const char T : Sequencia)
+        Driver::Pressiona(T == 'H'   ? Teclas::VK_HOME
+                          : T == 'D' ? Teclas::VK_DOWN
+                          : T == 'U' ? Teclas::VK_UP
+                                     : Teclas::VK_ESCAPE);
+      if (Sequencia.find('E') == std::string::npos) Driver::Pressiona(Teclas::VK_RETURN);
+    });
+    EXPECT_EQ(Resposta, C.Resposta);
+  }
+}
+
 TEST_F(SelecaoEmpresas, DireitoRetiradoDepoisDaListaERecusado) {
   std::vector<int> Codigos;
   bool Aberto = false;

@@ -347,7 +347,7 @@ TEST_F(SelecaoItensOrcamento, GradeQueNaoFechaParaAConfirmacao) {
     const std::function<void(TCustomForm&)> Dialogo = [&](TCustomForm& Janela) {
       auto& G = dynamic_cast<TLancalQtdesGradePedidoVenda&>(Janela);
       ++Aberturas;
-      EXPECT_EQ(G.LbValorTotalItem->Caption(), "4");
+      EXPECT_EQ(G.LbValorTotalItem->Caption(), "4,000");  // the store sets no decimals: 3
       if (!Lanca) return Driver::Clica(*G.BtnCancela);
       Driver::Clica(*G.DBGSelQtdeGradeProduto);
       Driver::Pressiona(Teclas::VK_HOME);

@@ -127,4 +127,29 @@ TEST_F(TecladoXvfb, NaoNaTrocaDePessoaMantemOCpf) {
   Forma->Close();
 }
 
+// Alt+P is the toolbar's "Primeiro", not the form's "&Pedidos".
+TEST_F(TecladoXvfb, TeclasDaBarraAntesDasLetrasDosBotoes) {
+  for (const int Pk : {111, 112})
+    Sessao.Executa(
+        {"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+         " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (" +
+             std::to_string(Pk) + ", " + std::to_string(Pk) + ", 'CLIENTE " + std::to_string(Pk) +
+             "', 'X', 'S', 'N', 1, 1, 1, 1)",
+         "insert into CLIENTES (FK_ENTIDADES, CONTRIBUINTEICMS) values (" + std::to_string(Pk) + ", 'N')"});
+  auto Forma = Abre("TCadClientes", 112);
+  ASSERT_EQ(Forma->DataSet().Pk(), 112);
+  // A window of the orders would be the button's: closed, so that the test goes on.
+  bool Pedidos = false;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Consulta de Pedidos"); },
+                            [&Pedidos](QWidget& J) {
+                              Pedidos = true;
+                              J.close();
+                            });
+  UsuarioQt::Tecla(Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().Pk() == 111; })) << Forma->DataSet().Pk();
+  EXPECT_FALSE(Pedidos);
+  EXPECT_EQ(Screen().ActiveForm(), Forma.get());
+  Forma->Close();
+}
+
 }  // namespace

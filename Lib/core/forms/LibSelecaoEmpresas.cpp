@@ -42,6 +42,8 @@ TLibSelecaoEmpresas::TLibSelecaoEmpresas(TComponent* AOwner, bool ApenasSelecion
 
   BtnConfirma = CriaBotaoSelecao(*this, "BtnConfirma", "&Confirma", 92);
   BtnConfirma->OnClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
+  // Enter in the grid chooses the company.
+  BtnConfirma->SetDefault(true);
   BtnCancela = CriaBotaoSelecao(*this, "BtnCancela", "C&ancela", 188);
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent* Sender) { BtnCancelaClick(Sender); };

@@ -944,6 +944,12 @@ struct TRenderizadorQt::TImpl : public QObject {
         Depois();
         return true;
       }
+      case QEvent::ShortcutOverride:
+        // Alt with a letter is the model's, its toolbar first and then the
+        // buttons' letters; a window with a main menu keeps the menu's.
+        if (J->Barra || !(static_cast<QKeyEvent*>(Evento)->modifiers() & Qt::AltModifier)) return false;
+        Evento->accept();
+        return true;
       case QEvent::FocusIn: {
         // Seen by the application's filter and the widget's: a move the model refused is not tried twice.
         if (Sincronizando || !static_cast<QWidget*>(Objeto)->hasFocus()) return false;
@@ -1041,6 +1047,8 @@ TRenderizadorQt::TRenderizadorQt(int& argc, char** argv) : FImpl(std::make_uniqu
   if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
     QIcon::setThemeName(QStringLiteral("Adwaita"));
   QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+  const QRect Tela = QGuiApplication::primaryScreen()->geometry();
+  Screen().DefineTamanho(Tela.width(), Tela.height());
   FAnterior = InstalaExibidor(this);
 }
 
@@ -1110,6 +1118,15 @@ void TRenderizadorQt::MostraPopup(TPopupMenu& Menu, int X, int Y) {
   QMenu Q;
   FImpl->ItensPopup(Menu.Items(), &Q);
   Q.exec(QPoint(X, Y));
+}
+
+bool TRenderizadorQt::PosicaoNaTela(const TControl& Controle, int& X, int& Y) {
+  QWidget* W = Widget(Controle);
+  if (!W || !W->isVisible()) return false;
+  const QPoint Ponto = W->mapToGlobal(QPoint(0, 0));
+  X = Ponto.x();
+  Y = Ponto.y();
+  return true;
 }
 
 std::vector<std::string> TRenderizadorQt::Fontes() {

@@ -23,6 +23,7 @@ public:
   void Esconde(TCustomForm& Form) override;
   void TimerMudou(TTimer& Timer) override;
   void MostraPopup(TPopupMenu& Menu, int X, int Y) override;
+  bool PosicaoNaTela(const TControl& Controle, int& X, int& Y) override;
   bool EscolheArquivo(TOpenDialog& Dialogo) override;
   void MedeTexto(const TFont& Fonte, const std::string& Texto, int LarguraMaxima, int& Largura,
                  int& Altura) override;

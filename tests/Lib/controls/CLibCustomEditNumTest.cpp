@@ -70,17 +70,23 @@ TEST(EditNum, Digitacao) {
     const char* Final;     // trimmed, after leaving
   } Casos[] = {
       {"999,99", true, "123", "123", "123,00"},
-      {"999,99", true, "1234", "123", "123,00"},        // the integer part is full
-      {"999,99", true, "1,2345", "1,23", "1,23"},       // no more decimals than the picture
-      {"999,99", true, "1.5", "1,5", "1,50"},           // "." typed as ","
+      {"999,99", true, "1234", "123", "123,00"},   // the integer part is full
+      {"999,99", true, "1,2345", "1,23", "1,23"},  // no more decimals than the picture
+      {"999,99", true, "1.5", "1,5", "1,50"},      // "." typed as ","
       {"999,99", true, "12-", "-12", "-12,00"},
-      {"999,99", false, "12-", "12", "12,00"},          // a typed "-" ignored
+      {"999,99", false, "12-", "12", "12,00"},  // a typed "-" ignored
       {"999,99", false, "-12", "12", "12,00"},
       {"999,99", true, "12{BS}", "1", "1,00"},
       {"999,99", true, "12{DEL}", "1", "1,00"},
       {"9.999", true, "00012", "12", "12"},
       {"999,99", true, "-", "-", "0,00"},
       {"999,99", true, "x1", "1", "1,00"},
+      // A picture without decimals takes the comma and rounds on leaving.
+      {"9.999.999", true, "1234,56", "1.234,56", "1.235"},
+      {"9.999.999", true, "1234,49", "1.234,49", "1.234"},
+      {"9.999.999", true, ",5", "0,5", "1"},
+      {"9.999.999", true, "12,1234567", "12,123456", "12"},
+      {"9.999.999", true, "12,3,4", "12,34", "12"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Picture) + " " + C.Teclas);
@@ -92,6 +98,29 @@ TEST(EditNum, Digitacao) {
       EXPECT_EQ(Utf8::Apara(T.Edit->Text()), C.Digitado);
       EXPECT_EQ(T.Edit->SelStart(), static_cast<int>(T.Edit->Text().size()));  // the caret stays at the end
       Tecla("{TAB}");
+      EXPECT_EQ(Utf8::Apara(T.Edit->Text()), C.Final);
+    });
+  }
+}
+
+TEST(EditNum, DigitadoSubstituiOValorSelecionado) {
+  const struct {
+    const char* Picture;
+    const char* Antes;  // keys pressed once the edit is entered, before typing
+    const char* Final;
+  } Casos[] = {
+      {"9.999.999,99", "", "2.499,90"},
+      {"9.999.999,99", "{SHIFT}", "2.499,90"},
+      {"9.999.999", "{SHIFT}", "2.500"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Picture) + " " + C.Antes);
+    TTelaEditNum T;
+    T.Edit->AtribuiPicture(C.Picture);
+    T.Edit->SetText("123456");
+    ComFormAberto(T.Form, [&] {
+      Tecla(C.Antes);
+      Tecla("2499,90{TAB}");
       EXPECT_EQ(Utf8::Apara(T.Edit->Text()), C.Final);
     });
   }

@@ -341,3 +341,40 @@ TEST(DbGrid, LarguraDaColunaPeloCampo) {
     EXPECT_EQ(T.Grid.LarguraColuna(I), Esperadas[I]);
   }
 }
+
+// Money columns without a display format show thousands and cents; other
+// columns, and money with a format of its own, show as they display.
+TEST(DbGrid, DinheiroComMilharesECentavos) {
+  const struct {
+    TFieldType Tipo;
+    int Size;
+    const char* Formato;
+    const char* Valor;
+    const char* Mostrado;
+  } Casos[] = {
+      {TFieldType::ftBCD, 2, "", "2500", "2.500,00"},
+      {TFieldType::ftBCD, 2, "", "-1234.5", "-1.234,50"},
+      {TFieldType::ftCurrency, 0, "", "2500", "2.500,00"},
+      {TFieldType::ftBCD, 2, "#,##0", "2500", "2.500"},
+      {TFieldType::ftBCD, 3, "", "2.5", "2,5"},
+      {TFieldType::ftInteger, 0, "", "2500", "2500"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Valor) + " " + C.Formato + " " + std::to_string(C.Size));
+    TClientDataSet Dados;
+    Dados.FieldDefs = {{.Name = "VALOR", .DataType = C.Tipo, .Size = C.Size}};
+    Dados.CreateDataSet();
+    Dados.FieldByName("VALOR").DisplayFormat = C.Formato;
+    Dados.Append();
+    Dados.FieldByName("VALOR").SetAsString(C.Valor);
+    Dados.Post();
+    TDataSource Fonte(nullptr);
+    Fonte.SetDataSet(&Dados);
+    TKvDbGrid Grid(nullptr);
+    Grid.SetDataSource(&Fonte);
+    Grid.AdicionaColuna("VALOR");
+    EXPECT_EQ(Grid.TextoCelula(0, 0), C.Mostrado);
+    Grid.SetDataSource(nullptr);
+    Fonte.SetDataSet(nullptr);
+  }
+}

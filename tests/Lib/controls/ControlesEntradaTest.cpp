@@ -6,6 +6,7 @@
 #include "Lib/controls/CLibCustomEditCnpjCpf.h"
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Teclado.h"
@@ -204,6 +205,44 @@ TEST(ControlesEntrada, ObrigatoriosVaziosPeloTipo) {
     EXPECT_TRUE(ValidaCamposObrigatorios(Form));
   });
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>(4, "Campo de preenchimento Obrigatório."));
+}
+
+// The empty required field refused by Enter keeps the message's text, shows
+// in its own colour and is named by its caption in the status bar until filled.
+TEST(ControlesEntrada, ObrigatorioVazioMarcadoENomeadoNaBarra) {
+  TRoteiroInteracao Roteiro;
+  TForm Form(nullptr);
+  auto* Barra = new TKvStatusBar(&Form);
+  Barra->SetName("StatusBar");
+  Barra->SetParent(&Form);
+  auto* Rotulo = new TLabel(&Form);
+  Rotulo->SetName("LblNome");
+  Rotulo->SetCaption("&Nome:");
+  auto* Nome = CriaEntrada<TKvEditChar>(Form, "EdtNome");
+  Nome->Kovra()->AtribuiLabelAssociado(Rotulo);
+  Nome->Kovra()->SetObrigatorio(true);
+  Nome->Kovra()->SetUsaCorFoco(false);
+  CriaEntrada<TKvEditChar>(Form, "EdtOutro");
+  Form.FinalizaCarga();
+  const TColor Original = Nome->Color();
+  ComFormAberto(Form, [&] {
+    const struct {
+      const char* Teclas;
+      bool Marcado;
+      const char* Focado;
+    } Passos[] = {{"{ENTER}", true, "EdtNome"}, {"{ENTER}", true, "EdtNome"}, {"Ana{ENTER}", false, "EdtOutro"}};
+    for (const auto& P : Passos) {
+      SCOPED_TRACE(P.Teclas);
+      Tecla(P.Teclas);
+      EXPECT_EQ(Focado(Form), P.Focado);
+      EXPECT_EQ(Nome->Kovra()->MarcadoVazio(), P.Marcado);
+      EXPECT_EQ(Nome->Color() != Original, P.Marcado);
+      if (P.Marcado) {
+        EXPECT_EQ(Barra->Mensagem(), "Campo de preenchimento Obrigatório: Nome");
+      }
+    }
+  });
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>(2, "Campo de preenchimento Obrigatório."));
 }
 
 TEST(EditCnpjCpf, PadraoPermiteTrocaESemTrocaConfereONove) {

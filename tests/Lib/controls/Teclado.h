@@ -14,11 +14,22 @@
 inline void Tecla(const std::string& Sequencia) {
   using namespace Teclas;
   static const std::map<std::string, std::pair<uint16_t, TShiftState>> Nomes{
-      {"BS", {VK_BACK, 0}},         {"DEL", {VK_DELETE, 0}},      {"S+DEL", {VK_DELETE, ssShift}},
-      {"INS", {VK_INSERT, 0}},      {"S+INS", {VK_INSERT, ssShift}}, {"LEFT", {VK_LEFT, 0}},
-      {"RIGHT", {VK_RIGHT, 0}},     {"HOME", {VK_HOME, 0}},       {"END", {VK_END, 0}},
-      {"C+RIGHT", {VK_RIGHT, ssCtrl}}, {"C+LEFT", {VK_LEFT, ssCtrl}}, {"ESC", {VK_ESCAPE, 0}},
-      {"ENTER", {VK_RETURN, 0}},    {"TAB", {VK_TAB, 0}},          {"DOWN", {VK_DOWN, 0}},
+      {"BS", {VK_BACK, 0}},
+      {"DEL", {VK_DELETE, 0}},
+      {"S+DEL", {VK_DELETE, ssShift}},
+      {"INS", {VK_INSERT, 0}},
+      {"S+INS", {VK_INSERT, ssShift}},
+      {"LEFT", {VK_LEFT, 0}},
+      {"RIGHT", {VK_RIGHT, 0}},
+      {"HOME", {VK_HOME, 0}},
+      {"END", {VK_END, 0}},
+      {"C+RIGHT", {VK_RIGHT, ssCtrl}},
+      {"C+LEFT", {VK_LEFT, ssCtrl}},
+      {"ESC", {VK_ESCAPE, 0}},
+      {"ENTER", {VK_RETURN, 0}},
+      {"TAB", {VK_TAB, 0}},
+      {"DOWN", {VK_DOWN, 0}},
+      {"SHIFT", {VK_SHIFT, 0}},
   };
   for (size_t I = 0; I < Sequencia.size();) {
     if (Sequencia[I] != '{') {

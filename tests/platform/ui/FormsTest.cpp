@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Disposicao.h"
@@ -357,6 +358,42 @@ TEST(Formularios, KeyPreviewVeAntesDoControle) {
   });
   Form.ShowModal();
   EXPECT_EQ(Vistas, (std::vector<std::string>{"form", "form", "edit"}));
+}
+
+// Alt with a letter: the form's own keys first (a toolbar's Alt+P), then the
+// button whose caption has that letter after "&", which takes the focus.
+TEST(Formularios, AltComLetraDoFormAntesDoBotao) {
+  const struct {
+    char Letra;
+    const char* Clicado;  // empty: no button
+  } Casos[] = {{'P', ""}, {'E', "BtnLimite"}, {'B', ""}, {'S', "BtnSair"}, {'X', ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(1, C.Letra));
+    TDriverSemJanela Driver;
+    TForm Form(nullptr);
+    Cria<TEdit>(&Form, &Form, "EdtNome");
+    std::string Clicado;
+    for (const auto& [Nome, Caption] : {std::pair{"BtnPedidos", "&Pedidos"}, std::pair{"BtnLimite", "Limit&e"},
+                                        std::pair{"BtnAB", "A&&B"}, std::pair{"BtnSair", "&sair"}}) {
+      auto* B = Cria<TButton>(&Form, &Form, Nome);
+      B->SetCaption(Caption);
+      B->OnClick = [&Clicado, B](TComponent*) { Clicado = B->Name(); };
+    }
+    Form.SetKeyPreview(true);
+    Form.OnKeyDown = [](TComponent*, uint16_t& Key, TShiftState Shift) {
+      if (Key == 'P' && Shift == ssAlt) Key = 0;
+    };
+    Driver.QuandoAbrir([&](TCustomForm& F) {
+      TDriverSemJanela::Pressiona(static_cast<uint16_t>(C.Letra), ssAlt);
+      if (*C.Clicado)
+        EXPECT_EQ(F.ActiveControl()->Name(), C.Clicado);
+      else
+        EXPECT_EQ(F.ActiveControl()->Name(), "EdtNome");
+      F.SetModalResult(mrOk);
+    });
+    Form.ShowModal();
+    EXPECT_EQ(Clicado, C.Clicado);
+  }
 }
 
 // An exit handler that refuses keeps the focus on its control, once: the next
