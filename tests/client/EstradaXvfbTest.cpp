@@ -4,7 +4,7 @@
 // client's settings beside it), on an X server of the test's own, worked only
 // through the X server's keyboard and mouse: the first connection trusted,
 // the login, the company chosen, a company customer with its address and a
-// product keyed in and saved. Each step waits for its window by its title;
+// product keyed in and saved, an order of three items for the customer. Each step waits for its window by its title;
 // the stored rows are read from the database once the programs have ended.
 // Screenshots of each step stay beside the test program.
 #include <gtest/gtest.h>
@@ -163,7 +163,7 @@ protected:
 constexpr const char* Principal = "KovraEmpresarial - Versão ";
 constexpr const char* Cnpj = "45.321.876/0001-78";
 
-TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
+TEST_F(EstradaNaTela, ClienteProdutoEPedidoPeloTecladoEMouse) {
   Tela = std::make_unique<TTelaVirtual>();
   ASSERT_FALSE(Tela->Tela().empty());
   Usuario = std::make_unique<TUsuarioX>();
@@ -242,10 +242,33 @@ TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
   ASSERT_NO_FATAL_FAILURE(NaJanela("20ProdutoConsulta", "Produtos - Consulta"));
   U.Tecla("Escape");
 
-  // Esc on the main window and Sim to its question end the client.
+  // Vendas > Pedido de Venda: the customer by its code brings the sale's
+  // operation and the price table; on Itens each item is typed by product
+  // code and quantity and posted by the items' Grava, which opens the next
+  // one on Produto; Alt+G saves the order.
   ASSERT_NO_FATAL_FAILURE(NaJanela("21Principal", [](const std::string& T) { return T.starts_with(Principal); }));
+  Alt("v");
+  U.Tecla("p");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("22Pedidos", "Pedido de Saída - Consulta"));
+  Alt("i");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("23PedidoInclusao", "Pedido de Saída - Inclusão"));
+  Clica(65, 80);  // Cliente
+  U.Digita(std::to_string(ProximoCliente) + "\t");
+  Clica(240, 406);  // the Itens page
+  Clica(75, 455);   // the items' "+"
+  for (const char* Item : {"01.001.0001\t100\t", "01.002.0001\t100\t", "01.001.0002\t50\t"}) {
+    U.Digita(Item);
+    Clica(33, 455);  // the items' Grava
+  }
+  U.Fotografa(PASTA_SAIDA "/Estrada24PedidoDigitado.png");
+  Alt("g");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("25PedidoGravado", "Pedido de Saída - Consulta"));
   U.Tecla("Escape");
-  ASSERT_NO_FATAL_FAILURE(NaJanela("22Saida", "Atenção"));
+
+  // Esc on the main window and Sim to its question end the client.
+  ASSERT_NO_FATAL_FAILURE(NaJanela("26Principal", [](const std::string& T) { return T.starts_with(Principal); }));
+  U.Tecla("Escape");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("27Saida", "Atenção"));
   Alt("s");
   EXPECT_EQ(EsperaFim(Cliente, EsperaJanelaMs), 0) << LeArquivo(Pasta / "cliente.txt");
   Cliente = -1;
@@ -266,6 +289,18 @@ TEST_F(EstradaNaTela, LoginClienteEProdutoPeloTecladoEMouse) {
                " join UNIDADEMEDIDA E on E.PK = P.FK_UNIDADEESTOQUE join UNIDADEMEDIDA S on S.PK = P.FK_UNIDADESAIDA"
                " where P.CODIGOPRODUTO = '01.001.0003'"),
       (TLinhas{{"PARAFUSO ESTRADA 3/8", "PARAFUSO ESTRADA 3/8", "UN", "UN", "UN"}}));
+  // The order of the customer, its items at table 1's prices (0,85, 0,35 and
+  // 1,10) with the nature 5.102 of a sale inside the state.
+  EXPECT_EQ(
+      Guardado("select G.CODIGOPRODUTO, cast(I.QUANTIDADE as numeric(18, 2)),"
+               " cast(I.VALORUNITARIO as numeric(18, 2)), N.CODIGONATUREZA from PEDIDOVENDA P"
+               " join ENTIDADES E on E.PK = P.FK_ENTIDADES join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = P.PK"
+               " join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS join NATUREZAFISCAL N on N.PK = I.FK_NATUREZAFISCAL"
+               " where E.CNPJ = :CNPJ order by I.PK",
+               {T(Cnpj)}),
+      (TLinhas{{"01.001.0001", "100.00", "0.85", "5.102"},
+               {"01.002.0001", "100.00", "0.35", "5.102"},
+               {"01.001.0002", "50.00", "1.10", "5.102"}}));
 }
 
 }  // namespace
