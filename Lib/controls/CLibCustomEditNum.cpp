@@ -380,6 +380,12 @@ void TKvCustomEditNum::DoEnter() {
   SelecionaNumero();
 }
 
+void TKvCustomEditNum::SelecionaPeloMouse(int Inicio, int Tamanho) {
+  const int Fim = static_cast<int>(Utf8::Tamanho(Text()));
+  if (Tamanho == 0 && Inicio >= Fim) return SetSelStart(Fim);
+  SelecionaNumero();
+}
+
 void TKvCustomEditNum::DoExit() {
   TEdit::DoExit();
   if (Utf8::Apara(Text()) == "-") Mostra("0");

@@ -47,6 +47,8 @@ public:
   void KeyPress(char32_t& Key) override;
   void DoEnter() override;
   void DoExit() override;
+  // The number selected, unless the click left the caret at the very end.
+  void SelecionaPeloMouse(int Inicio, int Tamanho) override;
 
 protected:
   void Change() override;

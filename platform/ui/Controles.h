@@ -276,6 +276,9 @@ public:
   void SetSelLength(int Valor);
   void SelectAll();
   std::string SelText() const;
+  // A click or a drag of the mouse left the caret at Inicio with Tamanho
+  // characters selected; an edit keeps its own caret unless it says otherwise.
+  virtual void SelecionaPeloMouse(int Inicio, int Tamanho) { (void)Inicio, (void)Tamanho; }
   // The whole text is selected when the focus comes other than by a click.
   bool AutoSelect() const { return FAutoSelect; }
   void SetAutoSelect(bool Valor) { FAutoSelect = Valor; }

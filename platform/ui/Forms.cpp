@@ -274,6 +274,7 @@ int TCustomForm::ShowModal() {
   };
   try {
     DoShow();
+    CabeOsControles();
     FocoInicial(Inicial);
     Exibidor().ExecutaModal(*this);
   } catch (...) {
@@ -291,9 +292,26 @@ void TCustomForm::Show() {
     FActiveControl = nullptr;
     SetVisible(true);
     DoShow();
+    CabeOsControles();
     FocoInicial(Inicial);
   }
   Exibidor().Mostra(*this);
+}
+
+// A window of fixed size grows to hold its controls, with a margin as wide as
+// its left-most one's, so that none is cut at its edge; the back end scrolls
+// one larger than the screen.
+void TCustomForm::CabeOsControles() {
+  if (FBorderStyle == bsSizeable || FBorderStyle == bsNone) return;
+  int Direita = 0, Baixo = 0, Margem = 8;
+  for (const TControl* C : Controls()) {
+    if (!C->Visible() || C->Align() != alNone) continue;
+    Direita = std::max(Direita, C->Left() + C->Width());
+    Baixo = std::max(Baixo, C->Top() + C->Height());
+    Margem = std::min(Margem, std::max(C->Left(), 0));
+  }
+  if (Direita + Margem > ClientWidth()) SetClientWidth(Direita + Margem);
+  if (Baixo + Margem > ClientHeight()) SetClientHeight(Baixo + Margem);
 }
 
 // The control chosen before showing, else the first tab stop, unless OnShow chose.

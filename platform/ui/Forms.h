@@ -185,6 +185,7 @@ protected:
 private:
   bool CloseQuery();
   void FocoInicial(TWinControl* Inicial);
+  void CabeOsControles();
   void Entra(TWinControl& Controle);
   void Sai(TWinControl& Controle);
   TWinControl* FActiveControl = nullptr;

@@ -236,6 +236,9 @@ TEST_F(DialogosNotaSaida, ConfirmaDadosSomaEGravaNaUltimaLinha) {
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     auto& Dialogo = dynamic_cast<TConfirmaDadosNota&>(F);
     EXPECT_EQ(F.Caption(), "Confirma os dados  para Gerar a Nota Fiscal");
+    // Every box whole inside the window.
+    for (const TControl* Controle : F.Controls())
+      EXPECT_LE(Controle->Left() + Controle->Width(), F.ClientWidth()) << Controle->Name();
     const TKvClientDataSet& C = Dialogo.cdsConfirmaDados;
     EXPECT_EQ(C.FieldByName("CalcEspecie").AsString(), "Caixa/Palete");
     EXPECT_DOUBLE_EQ(C.FieldByName("CalcPesoBruto").AsFloat(), 3.5);

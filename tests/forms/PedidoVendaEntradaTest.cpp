@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibCustomEditNum.h"
@@ -21,28 +22,28 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
-#include "Lib/core/LibAguardeProcessando.h"
+#include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "forms/vendas/SelQtdesGradeProdutosPorMarca.h"
-#include "forms/faturamento/ManPrazosEntrega.h"
-#include "platform/base/Texto.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/CreditoCliente.h"
 #include "tests/forms/EtiquetaBalanca.h"
-#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -158,6 +159,26 @@ protected:
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
+
+// The item quantity is typed when the store lets it ("EditaQuantidadeItem"
+// "S"); otherwise it is read-only and the product's hint tells of F11.
+TEST_F(PedidoVendaEntrada, QuantidadeDigitadaQuandoALojaDeixa) {
+  const struct {
+    const char* Valor;
+    bool Digitada;
+  } Casos[] = {{"'S'", true}, {"'N'", false}, {"null", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Valor);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAQUANTIDADEITEM = ") + C.Valor);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      auto* Quantidade = DriverEntrada::Procura<TKvDbEditNum>(Tela, "DBEDQuantidadeItem");
+      ASSERT_NE(Quantidade, nullptr);
+      EXPECT_EQ(Quantidade->LeReadOnly(), !C.Digitada);
+      const std::string Dica = Tela.DBLCFK_GradeProdutos->Edit()->Hint();
+      EXPECT_EQ(Dica.find("- Tecle F11 para editar a Quantidade do Produto") != std::string::npos, !C.Digitada);
+    });
+  }
+}
 
 TEST_F(PedidoVendaEntrada, ValidacaoDoCliente) {
   Cliente(11, "BLOQUEADO", "FK_TIPOBLOQUEIO = 2, OBSERVACAOBLOQUEIO = 'LIGAR'");

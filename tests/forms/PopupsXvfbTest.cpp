@@ -1,18 +1,24 @@
-// Button menus on an X server of their own, where the window manager places
-// the windows: the menu appears on its first press under the button, wherever
-// the form's window stands.
+// Button menus and dialogs on an X server of their own, where the window
+// manager places the windows: the menu appears on its first press under the
+// button, wherever the form's window stands; a dialog shows all its boxes
+// whole on the 1366 x 768 screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/faturamento/ConfirmaDadosNota.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Forms.h"
 #include "tests/forms/TelasXvfb.h"
@@ -96,6 +102,41 @@ TEST_F(PopupsXvfb, GeraNotaNaPrimeiraAberturaDaNota) {
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Aberto.Posicao.has_value(); }));
   Perto(Aberto.Posicao->topLeft(), CantoInferior(W));
   Forma->Close();
+}
+
+// "Confirma os dados  para Gerar a Nota Fiscal" over one order.
+TEST_F(PopupsXvfb, DialogoDaNotaMostraTodasAsCaixas) {
+  TKvClientDataSet Pedidos;
+  for (const char* Inteiro : {"CalcFK_SerieNota", "CalcFK_TipoCalculoIcms", "CalcFK_TipoFrete",
+                              "CalcFK_EntidadeTransportadora", "CalcTotalVolumes"})
+    Pedidos.FieldDefs.push_back({.Name = Inteiro, .DataType = TFieldType::ftInteger});
+  for (const char* Real :
+       {"CalcValorFrete", "CalcValorSeguro", "CalcValorDespAcessoria", "CalcPesoBruto", "CalcPesoLiquido"})
+    Pedidos.FieldDefs.push_back({.Name = Real, .DataType = TFieldType::ftFloat});
+  for (const auto& [Texto, Tamanho] : {std::pair{"CalcNumeroNota", 10},
+                                       {"CalcEspecie", 60},
+                                       {"CalcMarca", 60},
+                                       {"CalcNumero", 60},
+                                       {"CalcPlaca", 8},
+                                       {"CalcUFPlaca", 2}})
+    Pedidos.FieldDefs.push_back({.Name = Texto, .DataType = TFieldType::ftString, .Size = Tamanho});
+  Pedidos.CreateDataSet();
+  Pedidos.Append();
+  Pedidos.Post();
+  TConfirmaDadosNota Dialogo(nullptr, Pedidos);
+  Dialogo.Show();
+  QWidget* Janela = Renderizador.Widget(Dialogo);
+  ASSERT_NE(Janela, nullptr);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Janela->isVisible(); }));
+  UsuarioQt::Espera([] { return false; }, 200);
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
+  for (TControl* C : Dialogo.Controls()) {
+    QWidget* W = Widget(*C);
+    if (!W || !C->Visible()) continue;
+    const QRect NaJanela(W->mapTo(Janela, QPoint(0, 0)), W->size());
+    EXPECT_TRUE(Janela->rect().contains(NaJanela)) << C->Name();
+  }
+  Dialogo.Close();
 }
 
 }  // namespace

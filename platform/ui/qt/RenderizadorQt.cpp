@@ -968,6 +968,15 @@ struct TRenderizadorQt::TImpl : public QObject {
         return false;
       }
       case QEvent::MouseButtonRelease: {
+        // The caret and selection the mouse left in an edit are the model's, where typing goes.
+        if (auto* Linha = qobject_cast<QLineEdit*>(Objeto); Linha && !Sincronizando) {
+          auto* Edit = dynamic_cast<TCustomEdit*>(J->Controles[Objeto]);
+          if (!Edit || J->Form->ControleFocado() != Edit) return false;
+          const int Inicio = Linha->hasSelectedText() ? Linha->selectionStart() : Linha->cursorPosition();
+          Protegido([&] { Edit->SelecionaPeloMouse(Inicio, static_cast<int>(Linha->selectedText().size())); });
+          Depois();
+          return false;
+        }
         // A label's click (the caption of a check box clicks its box).
         auto* Rotulo = dynamic_cast<TLabel*>(J->Controles[Objeto]);
         if (!Rotulo || Sincronizando || static_cast<QMouseEvent*>(Evento)->button() != Qt::LeftButton) return false;

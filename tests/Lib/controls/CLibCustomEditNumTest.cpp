@@ -126,6 +126,27 @@ TEST(EditNum, DigitadoSubstituiOValorSelecionado) {
   }
 }
 
+// A click selects the number, so that typing replaces it, unless it leaves the caret at the very end.
+TEST(EditNum, CliqueSelecionaONumero) {
+  const struct {
+    int Inicio, Tamanho;  // from the end of the text
+    bool Selecionado;
+  } Casos[] = {{-3, 0, true}, {-8, 2, true}, {0, 0, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Inicio) + " " + std::to_string(C.Tamanho));
+    TTelaEditNum T;
+    T.Edit->AtribuiPicture("9.999.999");
+    T.Edit->SetText("123456");
+    ComFormAberto(T.Form, [&] {
+      const int Fim = static_cast<int>(T.Edit->Text().size());
+      T.Edit->SelecionaPeloMouse(Fim + C.Inicio, C.Tamanho);
+      EXPECT_EQ(T.Edit->SelLength() > 0, C.Selecionado);
+      Tecla("7{TAB}");
+      EXPECT_EQ(Utf8::Apara(T.Edit->Text()), C.Selecionado ? "7" : "1.234.567");
+    });
+  }
+}
+
 TEST(EditNum, TextoAlinhadoEValores) {
   TTelaEditNum T;
   T.Edit->AtribuiPicture("9.999,99");

@@ -396,6 +396,33 @@ TEST(Formularios, AltComLetraDoFormAntesDoBotao) {
   }
 }
 
+// A window of fixed size shown grows to hold its controls with their margin;
+// a sizeable one and an aligned control are left as they are.
+TEST(Formularios, DialogoCabeOsControles) {
+  const struct {
+    TBorderStyle Borda;
+    TAlign Alinhamento;
+    int Largura, Altura;
+  } Casos[] = {{bsDialog, alNone, 428, 308}, {bsSingle, alNone, 428, 308}, {bsSizeable, alNone, 300, 200},
+               {bsDialog, alRight, 300, 200}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Borda) + " " + std::to_string(C.Alinhamento));
+    TDriverSemJanela Driver;
+    TForm Form(nullptr);
+    Form.SetBorderStyle(C.Borda);
+    Form.SetClientWidth(300);
+    Form.SetClientHeight(200);
+    auto* Edit = Cria<TEdit>(&Form, &Form, "EdtNumero");
+    Edit->SetBounds(320, 280, 100, 20);
+    Edit->SetAlign(C.Alinhamento);
+    Cria<TEdit>(&Form, &Form, "EdtSerie")->SetBounds(8, 8, 100, 20);
+    Driver.QuandoAbrir([](TCustomForm& F) { F.SetModalResult(mrOk); });
+    Form.ShowModal();
+    EXPECT_EQ(Form.ClientWidth(), C.Largura);
+    EXPECT_EQ(Form.ClientHeight(), C.Altura);
+  }
+}
+
 // An exit handler that refuses keeps the focus on its control, once: the next
 // move goes through when the handler lets it.
 TEST(Componentes, SaidaRecusadaMantemOFoco) {
