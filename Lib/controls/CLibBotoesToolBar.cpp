@@ -103,7 +103,7 @@ void TBtnGrava::Registra(TKvToolBar& B) { B.AtribuiBotao(TKvToolBar::bGrava, thi
 
 bool TBtnGrava::Prepara() {
   TKvToolBar* B = Barra();
-  return !B || !B->DetalheEditando() || B->VerificaDetalhes(false);
+  return !B || !B->DetalheEditando() || B->VerificaDetalhes(false, true);
 }
 
 void TBtnGrava::Executa() {

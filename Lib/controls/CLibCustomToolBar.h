@@ -24,9 +24,11 @@ public:
   // Back to browse mode.
   virtual void ModoConsulta() { FModo = 0; }
   // Asks the user about the pending changes of a detail in insert or edit
-  // mode; true when the user chose to go on with the master's key.
-  virtual bool ConfirmaAlteracoesPendentes(bool PorTecla) {
+  // mode; true when the user chose to go on with the master's key. For the
+  // master's save (Gravando) an item saved opens no next one.
+  virtual bool ConfirmaAlteracoesPendentes(bool PorTecla, bool Gravando = false) {
     (void)PorTecla;
+    (void)Gravando;
     return false;
   }
 

@@ -393,14 +393,25 @@ bool TKvToolBar::PressionaBotao(TCustomButton* Botao) {
   return true;
 }
 
-bool TKvToolBar::VerificaDetalhes(bool PorTecla) {
+// For the save every pending detail is asked in turn, the innermost first.
+bool TKvToolBar::VerificaDetalhes(bool PorTecla, bool Gravando) {
   if (!FForm) return false;
-  for (TComponent* C : FForm->Components()) {
-    auto* Barra = dynamic_cast<TKvCustomToolBar*>(C);
-    if (!Barra || !Barra->ToolBarMaster() || Barra->Modo() == 0 || Barra->DetalheEditando()) continue;
-    return Barra->ConfirmaAlteracoesPendentes(PorTecla);
+  std::vector<const TKvCustomToolBar*> Perguntadas;
+  for (;;) {
+    TKvCustomToolBar* Pendente = nullptr;
+    for (TComponent* C : FForm->Components()) {
+      auto* Barra = dynamic_cast<TKvCustomToolBar*>(C);
+      if (!Barra || !Barra->ToolBarMaster() || Barra->Modo() == 0 || Barra->DetalheEditando() ||
+          std::find(Perguntadas.begin(), Perguntadas.end(), Barra) != Perguntadas.end())
+        continue;
+      Pendente = Barra;
+      break;
+    }
+    if (!Pendente) return !Perguntadas.empty();
+    if (!Pendente->ConfirmaAlteracoesPendentes(PorTecla, Gravando)) return false;
+    if (!Gravando) return true;
+    Perguntadas.push_back(Pendente);
   }
-  return false;
 }
 
 void TKvToolBar::FormKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shift) {
@@ -438,7 +449,7 @@ void TKvToolBar::FormKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shif
     case 'U': Qual = bUltimo; break;
     default: return;
   }
-  if ((Qual == bCancela || Qual == bGrava) && DetalheEditando() && !VerificaDetalhes(true)) {
+  if ((Qual == bCancela || Qual == bGrava) && DetalheEditando() && !VerificaDetalhes(true, Qual == bGrava)) {
     Key = 0;
     return;
   }

@@ -142,8 +142,9 @@ public:
 
   // The check of the detail whose item is in edit, before Esc, Alt+C and
   // Alt+G (PorTecla) and before a click on Grava, as leaving the detail's
-  // group box does: true lets the save or the key go on.
-  bool VerificaDetalhes(bool PorTecla);
+  // group box does: true lets the save or the key go on. For a save
+  // (Gravando) every detail in edit is asked, and an item saved opens no next one.
+  bool VerificaDetalhes(bool PorTecla, bool Gravando = false);
 
 private:
   // The window's first size, met when the form first shows.

@@ -194,8 +194,15 @@ std::vector<TKvCustomToolBarDetalhe*> TKvCustomToolBarDetalhe::DetalhesFilhos() 
   return R;
 }
 
+// The master's flag holds while any of its detail toolbars edits an item.
 void TKvCustomToolBarDetalhe::AvisaMestre(bool Editando) {
-  if (FToolBarMaster) FToolBarMaster->AtribuiDetalheEditando(Editando);
+  if (!FToolBarMaster) return;
+  if (TCustomForm* Form = GetParentForm(this); Form && !Editando)
+    for (TComponent* C : Form->Components())
+      if (auto* B = dynamic_cast<TKvCustomToolBarDetalhe*>(C);
+          B && B != this && B->ToolBarMaster() == FToolBarMaster && B->EditandoItem())
+        Editando = true;
+  FToolBarMaster->AtribuiDetalheEditando(Editando);
 }
 
 void TKvCustomToolBarDetalhe::TravaControles() {
@@ -357,8 +364,8 @@ void TKvCustomToolBarDetalhe::RenumeraItens(int Posicao, int Registro) {
   D.EnableControls();
 }
 
-void TKvCustomToolBarDetalhe::PressionaComInclusao(TKvCustomButtonDetalhe* Botao, bool PorTecla) {
-  if (!PorTecla) FInclusaoContinua = false;
+void TKvCustomToolBarDetalhe::PressionaComInclusao(TKvCustomButtonDetalhe* Botao, bool Continua) {
+  if (!Continua) FInclusaoContinua = false;
   try {
     Botao->Click();
   } catch (...) {
@@ -368,11 +375,11 @@ void TKvCustomToolBarDetalhe::PressionaComInclusao(TKvCustomButtonDetalhe* Botao
   FInclusaoContinua = true;
 }
 
-void TKvCustomToolBarDetalhe::Salva(bool PorTecla) {
+void TKvCustomToolBarDetalhe::Salva(bool Continua) {
   if (TKvCustomButtonDetalhe* Grava = BotaoGrava()) {
     if (FDataSet && FDataSet->State() == TDataSetState::dsBrowse && !FDataSet->IsEmpty()) FDataSet->Edit();
     Foca(Grava);
-    PressionaComInclusao(Grava, PorTecla);
+    PressionaComInclusao(Grava, Continua);
   }
   if (FSaidaGroupBox) FSaidaGroupBox(GroupBox());
 }
@@ -388,7 +395,7 @@ void TKvCustomToolBarDetalhe::Descarta(bool PorTecla) {
 }
 
 // True when the master's key or the exit may go on.
-bool TKvCustomToolBarDetalhe::ConfirmaAlteracoesPendentes(bool PorTecla) {
+bool TKvCustomToolBarDetalhe::ConfirmaAlteracoesPendentes(bool PorTecla, bool Gravando) {
   if (!FEditandoItem) return true;
   const std::vector<std::string> Nomes = Campos(FCamposValidacao);
   const bool SemChave = FDataSet && !Nomes.empty() && std::all_of(Nomes.begin(), Nomes.end(), [&](const std::string& N) {
@@ -404,7 +411,8 @@ bool TKvCustomToolBarDetalhe::ConfirmaAlteracoesPendentes(bool PorTecla) {
   const int Opcao = MensagemOpcoes("As informações " + De + " não foram salvas. Deseja salvá-las ?", 3,
                                    {"&Sim", "&Não", "&Cancela"});
   if (Opcao == 0) {
-    Salva(PorTecla);
+    // The master's save goes on with the item: no next one is opened.
+    Salva(PorTecla && !Gravando);
     // A refused item stays in edit, and so does the master.
     return !FEditandoItem;
   }

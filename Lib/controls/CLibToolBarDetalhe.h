@@ -68,7 +68,7 @@ public:
   void BloqueiaDetalhesFilhos();
   // An item without its key values, or a new one nothing was typed into, is
   // dropped without a question.
-  bool ConfirmaAlteracoesPendentes(bool PorTecla) override;
+  bool ConfirmaAlteracoesPendentes(bool PorTecla, bool Gravando = false) override;
   bool ItemRepetido();
   void RenumeraItens(int Posicao, int Registro);
 
@@ -102,8 +102,9 @@ private:
   void FocaPrimeiroDoGroupBox();
   void TravaControles();
   void Descarta(bool PorTecla);
-  void Salva(bool PorTecla);
-  void PressionaComInclusao(TKvCustomButtonDetalhe* Botao, bool PorTecla);
+  // Continua: a saved new item is followed by the next, as the toolbar's setting says.
+  void Salva(bool Continua);
+  void PressionaComInclusao(TKvCustomButtonDetalhe* Botao, bool Continua);
   std::vector<TValor> ValoresDoItem() const;
   // A new item nothing was typed into since its insert.
   bool ItemIntocado() const;

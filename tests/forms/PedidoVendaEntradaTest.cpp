@@ -1945,3 +1945,38 @@ TEST_F(PedidoVendaItens, CasasDecimaisDaLoja) {
     });
   }
 }
+
+// With the store's settings of a new database (the quantity not typed) an
+// item typed and left in insert: Alt+G asks about it and "Sim" posts it
+// without opening the next item, and the order is stored with it; a second
+// Alt+G finds the order saved.
+TEST_F(PedidoVendaItens, ItemConfirmadoNaGravacaoFicaNoPedido) {
+  Sessao.Executa({"update ENTIDADES set FK_TABELAPRECOVENDA = 30 where PK = 10",
+                  "update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80"});
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = null");
+  int Novo = 0;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    Novo = Tela.DataSet().FieldByName("PK").AsInteger();
+    Digita(Tela, "FK_Entidades", "10");
+    MostraItens(Tela);
+    Clica(Tela, "BtnInclueItensPedido");
+    DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+    ASSERT_TRUE(Tela.TBarDItensPedido->EditandoItem());
+    size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Sim");
+    DriverEntrada::Pressiona('G', ssAlt);
+    EXPECT_EQ(Novas(Antes), std::vector<std::string>{"As informações de Itens não foram salvas. Deseja salvá-las ?"});
+    EXPECT_FALSE(Tela.TBarDItensPedido->EditandoItem());
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.RecordCount(), 1);
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    Antes = Roteiro.Textos().size();
+    DriverEntrada::Pressiona('G', ssAlt);
+    EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORTOTAL from ITENSPEDIDOVENDA"
+                          " where FK_PEDIDOVENDA = " +
+                          std::to_string(Novo)),
+            (TLinhas{{"1", "800", "1.000000", "25.00"}}));
+}

@@ -1,6 +1,7 @@
 // The order form's header entry and save on an X server of its own, worked
 // through the Qt windows: a discount above the goods refused in its message
-// window with the focus kept, and an order without items refused by "Grava".
+// window with the focus kept, an order without items refused by "Grava", and
+// an item confirmed through the save's question stored with the order.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -9,6 +10,9 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
@@ -28,6 +32,11 @@ protected:
         "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIO,"
         " VALORTOTAL) values (930, 903, 1, 60, 10, 10, 100)",
     });
+  }
+  QWidget* EditDoLookup(TWinControl& Lookup) {
+    auto* L = dynamic_cast<TKvDbLookupComboBox*>(&Lookup);
+    EXPECT_NE(L, nullptr) << Lookup.Name();
+    return L ? Widget(*L->Edit()) : nullptr;
   }
   // The text typed over the edit's, then Tab.
   static void Substitui(QWidget* Edit, const char* Texto) {
@@ -101,6 +110,65 @@ TEST_F(PedidoVendaEntradaXvfb, PedidoSemItensNaoSeGrava) {
   EXPECT_EQ(Forma->Barra().Modo(), 1);
   UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
                             [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
+  Forma->Close();
+}
+
+// With the store's settings of a new database (the quantity not typed) the
+// item typed and left in insert; Alt+G asks about it in its window, Enter
+// answers "Sim", and the order is stored with the item and no other; a
+// second Alt+G finds it saved.
+TEST_F(PedidoVendaEntradaXvfb, ItemConfirmadoNaGravacaoFicaNoPedido) {
+  Sessao.Executa({
+      "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+      "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+      "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20 where FK_EMPRESAS = 1",
+      "update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60, FK_NATUREZAINTERESTADUAL = 60,"
+      " FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60, FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60"
+      " where PK = 20",
+      "update NATUREZAFISCAL set FK_GRUPOEMPRESAS = 1 where PK = 60",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+      "update ENTIDADES set FK_TABELAPRECOVENDA = 30, FK_PAISES = 1 where PK = 10",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
+      " (80, '080', 'TUBO', 'S', 1, 1)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+      " (800, 80, '080', 'TUBO', 'TUBO', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (1, 80, 30, 25, 5)",
+  });
+  RecarregaConfiguracaoLoja();
+  auto Forma = Abre("TCadPedidoVenda", 903);
+  auto& Pedido = dynamic_cast<TCadPedidoVenda&>(*Forma);
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 1; }));
+  const int Novo = Forma->DataSet().FieldByName("PK").AsInteger();
+  Substitui(EditDoLookup(*Forma->ControleDoCampo("FK_Entidades")), "10");
+  MostraAba(*Forma, "TabItens");
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclueItensPedido"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Pedido.TBarDItensPedido->EditandoItem(); }));
+  Substitui(EditDoLookup(*Pedido.DBLCFK_GradeProdutos), "080");
+  ASSERT_EQ(Pedido.Registro.cdsItensPedidoVenda.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 800);
+  auto Perguntas = std::make_shared<int>(0);
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) {
+        return T == QString::fromUtf8("As informações de Itens não foram salvas. Deseja salvá-las ?");
+      },
+      [Perguntas](QWidget&) {
+        ++*Perguntas;
+        UsuarioQt::Tecla(Qt::Key_Return);
+      });
+  UsuarioQt::Tecla(Qt::Key_G, Qt::AltModifier);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; }));
+  EXPECT_EQ(*Perguntas, 1);
+  EXPECT_FALSE(Pedido.TBarDItensPedido->EditandoItem());
+  // Back to the order's window, through its item grid.
+  UsuarioQt::Clica(Widget(*Pedido.GrdItensPedido));
+  UsuarioQt::Tecla(Qt::Key_G, Qt::AltModifier);
+  UsuarioQt::Espera([] { return false; }, 300);
+  EXPECT_EQ(Forma->Barra().Modo(), 0);
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORTOTAL from ITENSPEDIDOVENDA"
+                          " where FK_PEDIDOVENDA = " +
+                          std::to_string(Novo)),
+            (TLinhas{{"1", "800", "1.000000", "25.00"}}));
   Forma->Close();
 }
 

@@ -6,17 +6,28 @@
 // kind opens (a registration in "Consulta", a dialog in edit over its row, a
 // list with its rows in browse, a query with its rows read only);
 // every named lookup's select runs on the server; every routine without a
-// screen says so.
+// screen says so; the save of a new record with items keeps the typed item
+// and drops the empty one its toolbar opened.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iostream>
+#include <memory>
 #include <set>
 
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditCnpjCpf.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
@@ -258,6 +269,273 @@ TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
     EXPECT_NO_THROW(Q->Abre());
     EXPECT_TRUE(Q->Active());
   }
+}
+
+// ---- The save of a new record with items ----
+
+std::unique_ptr<TTelaGenerica> NovaTela(const DefinicaoTela& T) {
+  std::unique_ptr<TTelaGenerica> Tela(T.Fabrica ? T.Fabrica(nullptr) : new TTelaGenerica(nullptr, T));
+  EXPECT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  return Tela;
+}
+
+// The item toolbars the screen's own toolbar drives that add items, by name.
+std::vector<std::string> BarrasDeItens(TTelaGenerica& Tela) {
+  std::vector<std::string> R;
+  for (TComponent* C : Tela.Components())
+    if (auto* B = dynamic_cast<TKvCustomToolBarDetalhe*>(C);
+        B && B->ToolBarMaster() == &Tela.Barra() && B->BotaoInclue() && B->DataSet())
+      R.push_back(B->Name());
+  return R;
+}
+
+TKvCustomToolBarDetalhe& BarraDeItens(TTelaGenerica& Tela, const std::string& Nome) {
+  return *dynamic_cast<TKvCustomToolBarDetalhe*>(Tela.FindComponent(Nome));
+}
+
+// Every page the control lies in, shown.
+void MostraPaginasDe(TControl& C) {
+  for (TControl* P = &C; P; P = P->Parent())
+    if (auto* Folha = dynamic_cast<TTabSheet*>(P); Folha && Folha->PageControl())
+      Folha->PageControl()->SetActivePage(Folha);
+}
+
+// The item's text or number edit a user types first: its key's when it is
+// one, else the first of the group.
+TWinControl* EditDoItem(TTelaGenerica& Tela, TKvCustomToolBarDetalhe& Barra) {
+  auto Digitavel = [&Barra](TWinControl* C) {
+    if (!C || !C->CanFocus()) return false;
+    std::string Campo;
+    LePropriedadeTexto(C, "DataField", Campo);
+    const TField* F = Barra.DataSet()->FindField(Campo);
+    if (!F || F->DataType() == TFieldType::ftDate || F->DataType() == TFieldType::ftTime ||
+        F->DataType() == TFieldType::ftDateTime)
+      return false;
+    if (auto* E = dynamic_cast<TKvDbEditChar*>(C)) return !E->ReadOnly();
+    if (auto* E = dynamic_cast<TKvDbEditNum*>(C)) return !E->ReadOnly();
+    return false;
+  };
+  if (Digitavel(Barra.CampoChave())) return Barra.CampoChave();
+  for (TComponent* C : Tela.Components())
+    if (auto* W = dynamic_cast<TWinControl*>(C); W && EhControleFilho(W, Barra.Parent()) && Digitavel(W)) return W;
+  return nullptr;
+}
+
+std::vector<std::string> ValoresDoItem(const TClientDataSet& Itens) {
+  std::vector<std::string> R;
+  for (int I = 0; I < Itens.FieldCount(); ++I)
+    if (const TField& F = Itens.Fields(I); F.FieldKind() == TFieldKind::fkData && F.DataType() != TFieldType::ftDataSet)
+      R.push_back(F.AsString());
+  return R;
+}
+
+std::string PerguntaDoItem(TKvCustomToolBarDetalhe& Barra) {
+  const auto* Grupo = dynamic_cast<const TKvCustomGroupBoxDetalhe*>(Barra.Parent());
+  const std::string De = Grupo && !Grupo->Caption().empty() ? "de " + Grupo->Caption() : "";
+  return "As informações " + De + " não foram salvas. Deseja salvá-las ?";
+}
+
+std::vector<std::string> Desde(const TRoteiroInteracao& Roteiro, size_t Antes) {
+  const std::vector<std::string> T = Roteiro.Textos();
+  return {T.begin() + static_cast<long>(Antes), T.end()};
+}
+
+std::string Junta(const std::vector<std::string>& Textos) {
+  std::string R;
+  for (const std::string& T : Textos) R += (R.empty() ? "" : " | ") + T;
+  return R;
+}
+
+// The items the stored record of that key holds in that toolbar's dataset.
+int ItensGuardados(const DefinicaoTela& T, const std::string& Barra, int Chave) {
+  std::unique_ptr<TTelaGenerica> Tela(T.Fabrica ? T.Fabrica(nullptr) : new TTelaGenerica(nullptr, T));
+  EXPECT_TRUE(Tela->Abre(Chave));
+  return BarraDeItens(*Tela, Barra).DataSet()->RecordCount();
+}
+
+// The outcome of Alt+G on a new record, as a row of the table.
+struct TGravacao {
+  bool Gravou = false;
+  std::vector<std::string> Mensagens;
+};
+
+// What a user types into a required field the save stopped at; empty: none.
+std::string ValorObrigatorio(TWinControl* C) {
+  if (!C) return "";
+  if (dynamic_cast<TKvDbEditDate*>(C)) return "01/01/2026";
+  if (dynamic_cast<TKvDbEditCnpjCpf*>(C)) return "11222333000181";
+  if (dynamic_cast<TKvDbEditNum*>(C) || dynamic_cast<TKvDbEditChar*>(C)) return "1";
+  if (C->Parent() && dynamic_cast<TKvDbLookupComboBox*>(C->Parent())) return "1";
+  return "";
+}
+
+void DigitaNoFoco(const std::string& Texto) {
+  if (auto* E = dynamic_cast<TCustomEdit*>(Screen().ActiveControl())) E->SelectAll();
+  TDriverSemJanela::Digita(Texto);
+  TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+}
+
+// The controls typed into (by name) and their texts.
+using TPreenchimento = std::vector<std::pair<std::string, std::string>>;
+
+// The new record of that key is saved: the toolbar is back in browse, or
+// on the next new record of a batch insert.
+bool Gravou(TTelaGenerica& Tela, int Chave) {
+  return Tela.Barra().Modo() == 0 || Tela.DataSet().FieldByName("PK").AsInteger() != Chave;
+}
+
+// Alt+G on the new record of that key.
+TGravacao Grava(TTelaGenerica& Tela, TRoteiroInteracao& R, int Chave) {
+  const size_t Antes = R.Textos().size();
+  TDriverSemJanela::Pressiona('G', ssAlt);
+  return {Gravou(Tela, Chave), Desde(R, Antes)};
+}
+
+// The new record saved by Alt+G, each empty field the save stops at typed
+// as a user does; the last save's outcome.
+TGravacao GravaPreenchendo(TTelaGenerica& Tela, TRoteiroInteracao& R, int Chave, TPreenchimento& Preenchidos) {
+  TGravacao G;
+  for (int Tentativa = 0; Tentativa < 20; ++Tentativa) {
+    G = Grava(Tela, R, Chave);
+    if (G.Gravou) break;
+    TWinControl* Foco = Tela.ActiveControl();
+    auto* Edit = dynamic_cast<TCustomEdit*>(Foco);
+    const std::string Texto = ValorObrigatorio(Foco);
+    if (Texto.empty() || (Edit && !Edit->Text().empty())) break;
+    Preenchidos.emplace_back(Foco->Name(), Texto);
+    DigitaNoFoco(Texto);
+  }
+  return G;
+}
+
+// The same fields typed again; a text or number of the record's own (not a
+// lookup's) as Outro, so that a code the first record took is not repeated.
+void Preenche(TTelaGenerica& Tela, const TPreenchimento& Preenchidos, const std::string& Outro) {
+  for (const auto& [Nome, Texto] : Preenchidos) {
+    auto* C = TDriverSemJanela::Procura<TWinControl>(Tela, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    MostraPaginasDe(*C);
+    TDriverSemJanela::Clica(*C);
+    const bool Proprio = Texto == "1" && !(C->Parent() && dynamic_cast<TKvDbLookupComboBox*>(C->Parent()));
+    DigitaNoFoco(Proprio ? Outro : Texto);
+  }
+}
+
+std::string Desfecho(const TGravacao& G) { return G.Gravou ? "gravado" : "recusado: " + Junta(G.Mensagens); }
+
+// For every screen whose new record has items: a new record saved by Alt+G
+// with only the required fields the save stops at typed (the reference);
+// with an item opened and nothing typed, the same outcome, the item neither
+// asked about nor stored; with an item typed and left in insert, Alt+G asks
+// about it ("Sim"), or drops it unasked when its key is empty, and the
+// record, once stored, holds the posted item; refused, the record keeps it
+// posted or in its edit. The outcomes are printed as a table.
+TEST_F(TodasTelas, ItemPendenteNaGravacaoDoMestre) {
+  int Telas = 0;
+  for (const DefinicaoTela* T : TelasDasAreas()) {
+    if (T->Tipo != TTipoTela::Cadastro || !T->Barra.Inclui) continue;
+    std::vector<std::string> Barras;
+    {
+      auto Tela = NovaTela(*T);
+      Barras = BarrasDeItens(*Tela);
+    }
+    for (const std::string& Nome : Barras) {
+      SCOPED_TRACE(T->Classe + " " + Nome);
+      ++Telas;
+      std::string Linha = "| " + T->Classe + " | " + Nome + " | ";
+      TGravacao Referencia;
+      TPreenchimento Preenchidos;
+      {
+        TRoteiroInteracao R;
+        auto Tela = NovaTela(*T);
+        TDriverSemJanela::Clica(*Tela->Barra().BotaoInclue());
+        if (Tela->Barra().Modo() != 1) {
+          std::cout << Linha << "não inclui: " << Junta(R.Textos()) << " | | |" << std::endl;
+          continue;
+        }
+        Referencia = GravaPreenchendo(*Tela, R, Tela->DataSet().FieldByName("PK").AsInteger(), Preenchidos);
+      }
+      Linha += Desfecho(Referencia) + " | ";
+      // An item opened, nothing typed.
+      {
+        TRoteiroInteracao R;
+        auto Tela = NovaTela(*T);
+        TKvCustomToolBarDetalhe& Barra = BarraDeItens(*Tela, Nome);
+        TDriverSemJanela::Clica(*Tela->Barra().BotaoInclue());
+        const int Chave = Tela->DataSet().FieldByName("PK").AsInteger();
+        Preenche(*Tela, Preenchidos, "2");
+        MostraPaginasDe(*Barra.BotaoInclue());
+        const size_t Antes = R.Textos().size();
+        TDriverSemJanela::Clica(*Barra.BotaoInclue());
+        if (Barra.Modo() != 1) {
+          Linha += "item não abre: " + Junta(Desde(R, Antes)) + " | ";
+        } else {
+          const TGravacao Vazio = Grava(*Tela, R, Chave);
+          EXPECT_EQ(std::count(Vazio.Mensagens.begin(), Vazio.Mensagens.end(), PerguntaDoItem(Barra)), 0);
+          EXPECT_FALSE(Barra.EditandoItem());
+          // The empty item never keeps the record from being saved.
+          EXPECT_TRUE(!Referencia.Gravou || Vazio.Gravou) << Junta(Vazio.Mensagens);
+          if (Vazio.Gravou)
+            EXPECT_EQ(ItensGuardados(*T, Nome, Chave), 0);
+          else
+            EXPECT_EQ(Barra.DataSet()->RecordCount(), 0);
+          Linha += Desfecho(Vazio) + ", sem item | ";
+        }
+      }
+      // An item typed and left in insert.
+      {
+        TRoteiroInteracao R;
+        auto Tela = NovaTela(*T);
+        TKvCustomToolBarDetalhe& Barra = BarraDeItens(*Tela, Nome);
+        TDriverSemJanela::Clica(*Tela->Barra().BotaoInclue());
+        const int Chave = Tela->DataSet().FieldByName("PK").AsInteger();
+        Preenche(*Tela, Preenchidos, "3");
+        MostraPaginasDe(*Barra.BotaoInclue());
+        TDriverSemJanela::Clica(*Barra.BotaoInclue());
+        TWinControl* Edit = Barra.Modo() == 1 ? EditDoItem(*Tela, Barra) : nullptr;
+        if (!Edit) {
+          std::cout << Linha << (Barra.Modo() == 1 ? "item sem edit de texto ou número |" : "|") << std::endl;
+          continue;
+        }
+        const std::vector<std::string> AntesDeDigitar = ValoresDoItem(*Barra.DataSet());
+        TDriverSemJanela::Clica(*Edit);
+        DigitaNoFoco("7");
+        // A text the edit refused leaves the item as its insert made it.
+        const bool Intocado = ValoresDoItem(*Barra.DataSet()) == AntesDeDigitar;
+        bool SemChave = !Barra.CamposValidacao().empty();
+        for (size_t I = 0; I <= Barra.CamposValidacao().size();) {
+          const size_t Fim = std::min(Barra.CamposValidacao().find(';', I), Barra.CamposValidacao().size());
+          const std::string Campo = Utf8::Apara(Barra.CamposValidacao().substr(I, Fim - I));
+          if (const TField* F = Campo.empty() ? nullptr : Barra.DataSet()->FindField(Campo); F && !F->IsNull())
+            SemChave = false;
+          I = Fim + 1;
+        }
+        R.Responde("Sim");
+        const TGravacao Digitado = Grava(*Tela, R, Chave);
+        const std::vector<std::string>& Primeira = Digitado.Mensagens;
+        const long Perguntas = std::count(Primeira.begin(), Primeira.end(), PerguntaDoItem(Barra));
+        EXPECT_EQ(Perguntas, SemChave || Intocado ? 0 : 1) << Junta(Primeira);
+        if (Digitado.Gravou) {
+          EXPECT_EQ(ItensGuardados(*T, Nome, Chave), SemChave || Intocado ? 0 : 1);
+          Linha += "gravado com " + std::to_string(ItensGuardados(*T, Nome, Chave)) + " item";
+        } else {
+          // Refused: the record keeps the item, posted or in its edit.
+          const bool Refusado = Barra.EditandoItem();
+          const int Postados = Barra.DataSet()->RecordCount() - (Refusado && Barra.Modo() == 1 ? 1 : 0);
+          EXPECT_EQ(Tela->Barra().Modo(), 1);
+          EXPECT_TRUE(SemChave || Intocado || Refusado || Postados == 1);
+          Linha += std::string(Refusado        ? "item recusado, em edição"
+                               : Postados == 1 ? "item postado"
+                                               : "item sem chave descartado") +
+                   ", registro recusado: " + Junta(Primeira);
+        }
+        Linha += SemChave ? " (chave vazia, sem pergunta) |" : Intocado ? " (texto recusado, sem pergunta) |" : " |";
+      }
+      std::cout << Linha << std::endl;
+    }
+  }
+  EXPECT_GT(Telas, 0);
 }
 
 }  // namespace

@@ -215,6 +215,52 @@ TEST_F(BarraDetalhe, TeclasDoMestreComItemEditado) {
   EXPECT_EQ(Servidor.Linhas("select ALTURALINHA from AREASRELATORIO"), (TLinhas{{"77"}}));
 }
 
+// A new item typed and left in insert: Alt+G asks, "Sim" posts it without
+// opening the next one and the layout is stored with it, although another
+// detail toolbar of the layout went to browse meanwhile.
+TEST_F(BarraDetalhe, GravacaoDoMestreComItemNovoDigitado) {
+  CriaAreas(1);
+  Servidor.Executa({"set generator G_AREASRELATORIO to 100"});
+  AbreEmEdicao();
+  auto* Grupo = Cria<TKvGroupBoxDetalhe>(&Tela.Form, Tela.PanelDados, "GbOutra");
+  auto* Outra = Cria<TKvToolBarDetalhe>(&Tela.Form, Grupo, "TbOutra");
+  Outra->SetToolBarMaster(Tela.Barra);
+  Clica(Tela.Areas, TB::bInclue);
+  Tela.cdsAreas.FieldByName("FK_TIPOAREARELATORIO").SetAsInteger(2);
+  Tela.cdsAreas.FieldByName("ALTURALINHA").SetAsInteger(70);
+  Outra->ModoConsulta();
+  EXPECT_TRUE(Tela.Barra->DetalheEditando());
+  const size_t Antes = Roteiro.Textos().size();
+  Roteiro.Responde("&Sim");
+  Driver::Pressiona('G', ssAlt);
+  EXPECT_EQ(Roteiro.Textos().size(), Antes + 1);
+  EXPECT_EQ(Roteiro.Textos().back(), "As informações de Áreas não foram salvas. Deseja salvá-las ?");
+  EXPECT_EQ(Tela.Areas->Modo(), 0);
+  EXPECT_EQ(Tela.Barra->Modo(), 0);
+  EXPECT_EQ(Servidor.Linhas("select CODIGO, ALTURALINHA from AREASRELATORIO order by CODIGO"),
+            (TLinhas{{"1", "10"}, {"2", "70"}}));
+}
+
+// A new item nothing was typed into is dropped without a question and the
+// save goes on, by the key and by the button.
+TEST_F(BarraDetalhe, GravacaoDoMestreDescartaItemNovoVazio) {
+  CriaAreas(1);
+  for (const bool PorTecla : {true, false}) {
+    SCOPED_TRACE(PorTecla);
+    AbreEmEdicao();
+    Clica(Tela.Areas, TB::bInclue);
+    const size_t Antes = Roteiro.Textos().size();
+    if (PorTecla)
+      Driver::Pressiona('G', ssAlt);
+    else
+      Driver::Clica(*Tela.BtnGrava);
+    EXPECT_EQ(Roteiro.Textos().size(), Antes);
+    EXPECT_EQ(Tela.Areas->Modo(), 0);
+    EXPECT_EQ(Tela.Barra->Modo(), 0);
+    EXPECT_EQ(Servidor.Linhas("select CODIGO from AREASRELATORIO"), (TLinhas{{"1"}}));
+  }
+}
+
 TEST_F(BarraDetalhe, DetalheDoDetalheSoLeituraForaDaEdicaoDoItem) {
   CriaAreas(1);
   AbreEmEdicao();
