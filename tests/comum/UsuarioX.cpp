@@ -119,6 +119,27 @@ TJanelaX TUsuarioX::EsperaJanela(const std::function<bool(const std::string&)>& 
   }
 }
 
+TJanelaX TUsuarioX::EsperaPopup(int LimiteMs) {
+  const auto Fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(LimiteMs);
+  const Window Raiz = DefaultRootWindow(FTela);
+  for (;;) {
+    Window R, Pai, *Filhos = nullptr;
+    unsigned Quantos = 0;
+    TJanelaX Achada;
+    if (XQueryTree(FTela, Raiz, &R, &Pai, &Filhos, &Quantos))
+      for (unsigned I = 0; I < Quantos && !Achada.Id; ++I) {
+        XWindowAttributes A;
+        if (!XGetWindowAttributes(FTela, Filhos[I], &A) || A.map_state != IsViewable || !A.override_redirect ||
+            A.width < 8 || A.height < 8)
+          continue;
+        Achada = {Filhos[I], {}, A.x, A.y, A.width, A.height};
+      }
+    if (Filhos) XFree(Filhos);
+    if (Achada.Id || std::chrono::steady_clock::now() > Fim) return Achada;
+    Pausa(50);
+  }
+}
+
 void TUsuarioX::Toque(unsigned char Codigo, bool Shift) {
   const KeyCode CodigoShift = XKeysymToKeycode(FTela, XK_Shift_L);
   if (Shift) XTestFakeKeyEvent(FTela, CodigoShift, True, CurrentTime);

@@ -26,6 +26,9 @@ public:
   TJanelaX Ativa();
   // Polls until the active window's title answers true or LimiteMs pass.
   bool EsperaAtiva(const std::function<bool(const std::string&)>& Titulo, int LimiteMs);
+  // Polls until a popup (a menu or a list: a window the manager does not
+  // manage) is on the screen or LimiteMs pass; Id 0 when none.
+  TJanelaX EsperaPopup(int LimiteMs);
   // Polls until some window's title answers true or LimiteMs pass; Id 0 when none.
   TJanelaX EsperaJanela(const std::function<bool(const std::string&)>& Titulo, int LimiteMs);
 
