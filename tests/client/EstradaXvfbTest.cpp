@@ -144,8 +144,12 @@ protected:
   void NaJanela(const std::string& Passo, const std::string& Titulo) {
     NaJanela(Passo, [Titulo](const std::string& T) { return T == Titulo; });
   }
-  // A click in the active window, at a point of its client area.
-  void Clica(int X, int Y) { Usuario->Clica(Usuario->Ativa(), X, Y); }
+  // A click in the active window, at a point of its client area, once no
+  // popup (a lookup's list) is open to take it.
+  void Clica(int X, int Y) {
+    EXPECT_TRUE(Usuario->EsperaSemPopup(EsperaJanelaMs)) << "uma lista continua aberta";
+    Usuario->Clica(Usuario->Ativa(), X, Y);
+  }
   void Alt(const char* Tecla) { Usuario->Tecla(Tecla, {"Alt_L"}); }
 
   // Rows of the database, read with the programs ended.
