@@ -4,7 +4,8 @@
 // client's settings beside it), on an X server of the test's own, worked only
 // through the X server's keyboard and mouse: the first connection trusted,
 // the login, the company chosen, a company customer with its address and a
-// product keyed in and saved, an order of three items for the customer. Each step waits for its window by its title;
+// product keyed in and saved, an order of three items for the customer, its
+// invoice made from the order and saved. Each step waits for its window by its title;
 // the stored rows are read from the database once the programs have ended.
 // Screenshots of each step stay beside the test program.
 #include <gtest/gtest.h>
@@ -80,6 +81,8 @@ protected:
     {
       TBancoTeste B(Banco);
       ProximoCliente = std::stoi(Linhas(B.Banco, "select coalesce(max(CODIGO), 0) + 1 from ENTIDADES")[0][0]);
+      ProximoPedido =
+          std::stoi(Linhas(B.Banco, "select coalesce(max(NUMEROPEDIDOVENDA), 0) + 1 from PEDIDOVENDA")[0][0]);
     }
     Porta = PortaLivreLocal();
     IniServidor = Pasta / "servidor" / "ServerKovraEmpresarial.ini";
@@ -141,8 +144,12 @@ protected:
   void NaJanela(const std::string& Passo, const std::string& Titulo) {
     NaJanela(Passo, [Titulo](const std::string& T) { return T == Titulo; });
   }
-  // A click in the active window, at a point of its client area.
-  void Clica(int X, int Y) { Usuario->Clica(Usuario->Ativa(), X, Y); }
+  // A click in the active window, at a point of its client area, once no
+  // popup (a lookup's list) is open to take it.
+  void Clica(int X, int Y) {
+    EXPECT_TRUE(Usuario->EsperaSemPopup(EsperaJanelaMs)) << "uma lista continua aberta";
+    Usuario->Clica(Usuario->Ativa(), X, Y);
+  }
   void Alt(const char* Tecla) { Usuario->Tecla(Tecla, {"Alt_L"}); }
 
   // Rows of the database, read with the programs ended.
@@ -153,7 +160,7 @@ protected:
 
   fs::path Pasta, IniServidor, ProgramaCliente;
   std::string Banco;
-  int Porta = 0, ProximoCliente = 0;
+  int Porta = 0, ProximoCliente = 0, ProximoPedido = 0;
   pid_t Servidor = -1, Cliente = -1;
   // The display outlives the user's connection to it.
   std::unique_ptr<TTelaVirtual> Tela;
@@ -163,7 +170,7 @@ protected:
 constexpr const char* Principal = "KovraEmpresarial - Versão ";
 constexpr const char* Cnpj = "45.321.876/0001-78";
 
-TEST_F(EstradaNaTela, ClienteProdutoEPedidoPeloTecladoEMouse) {
+TEST_F(EstradaNaTela, ClienteProdutoPedidoENotaPeloTecladoEMouse) {
   Tela = std::make_unique<TTelaVirtual>();
   ASSERT_FALSE(Tela->Tela().empty());
   Usuario = std::make_unique<TUsuarioX>();
@@ -265,10 +272,39 @@ TEST_F(EstradaNaTela, ClienteProdutoEPedidoPeloTecladoEMouse) {
   ASSERT_NO_FATAL_FAILURE(NaJanela("25PedidoGravado", "Pedido de Saída - Consulta"));
   U.Tecla("Escape");
 
-  // Esc on the main window and Sim to its question end the client.
+  // Faturamento > Nota Fiscal; "Gera Nota" > "Pedido de Venda": the order
+  // by its number, Confirma, and Confirma on the invoice's data; the invoice
+  // comes with the order's operation and customer and Alt+G saves it; the
+  // next invoice it starts is cancelled.
   ASSERT_NO_FATAL_FAILURE(NaJanela("26Principal", [](const std::string& T) { return T.starts_with(Principal); }));
+  Alt("f");
+  U.Tecla("n");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("27Notas", "Nota Fiscal de Saida - Consulta"));
+  Clica(636, 17);  // Gera Nota
+  const TJanelaX Menu = U.EsperaPopup(EsperaJanelaMs);
+  ASSERT_NE(Menu.Id, 0u) << "o menu de Gera Nota não abriu";
+  U.Fotografa(PASTA_SAIDA "/Estrada28GeraNotaMenu.png");
+  U.Clica(Menu, 77, 32);  // its second item, "Pedido de Venda"
+  ASSERT_NO_FATAL_FAILURE(NaJanela("29GeraNota", "Gerar Nota através dos Pedidos de Venda"));
+  Clica(203, 80);  // Pedido de Venda (Único)
+  U.Digita(std::to_string(ProximoPedido));
+  U.Tecla("Tab");
+  Clica(52, 615);  // Confirma
+  ASSERT_NO_FATAL_FAILURE(NaJanela("30DadosNota", "Confirma os dados  para Gerar a Nota Fiscal"));
+  Clica(49, 306);  // Confirma
+  ASSERT_NO_FATAL_FAILURE(NaJanela("31NotaGerada", "Nota Fiscal de Saida - Inclusão"));
+  Alt("g");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("32NotaGravada", "Nota Fiscal de Saida - Inclusão"));
+  Alt("c");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("33NotaCancela", "Atenção"));
+  Alt("s");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("34NotaConsulta", "Nota Fiscal de Saida - Consulta"));
   U.Tecla("Escape");
-  ASSERT_NO_FATAL_FAILURE(NaJanela("27Saida", "Atenção"));
+
+  // Esc on the main window and Sim to its question end the client.
+  ASSERT_NO_FATAL_FAILURE(NaJanela("35Principal", [](const std::string& T) { return T.starts_with(Principal); }));
+  U.Tecla("Escape");
+  ASSERT_NO_FATAL_FAILURE(NaJanela("36Saida", "Atenção"));
   Alt("s");
   EXPECT_EQ(EsperaFim(Cliente, EsperaJanelaMs), 0) << LeArquivo(Pasta / "cliente.txt");
   Cliente = -1;
@@ -291,6 +327,10 @@ TEST_F(EstradaNaTela, ClienteProdutoEPedidoPeloTecladoEMouse) {
       (TLinhas{{"PARAFUSO ESTRADA 3/8", "PARAFUSO ESTRADA 3/8", "UN", "UN", "UN"}}));
   // The order of the customer, its items at table 1's prices (0,85, 0,35 and
   // 1,10) with the nature 5.102 of a sale inside the state.
+  EXPECT_EQ(Guardado("select P.NUMEROPEDIDOVENDA from PEDIDOVENDA P join ENTIDADES E on E.PK = P.FK_ENTIDADES"
+                     " where E.CNPJ = :CNPJ",
+                     {T(Cnpj)}),
+            TLinhas{{std::to_string(ProximoPedido)}});
   EXPECT_EQ(
       Guardado("select G.CODIGOPRODUTO, cast(I.QUANTIDADE as numeric(18, 2)),"
                " cast(I.VALORUNITARIO as numeric(18, 2)), N.CODIGONATUREZA from PEDIDOVENDA P"
@@ -301,6 +341,20 @@ TEST_F(EstradaNaTela, ClienteProdutoEPedidoPeloTecladoEMouse) {
       (TLinhas{{"01.001.0001", "100.00", "0.85", "5.102"},
                {"01.002.0001", "100.00", "0.35", "5.102"},
                {"01.001.0002", "50.00", "1.10", "5.102"}}));
+  // Its invoice: operation 1 on the NF-e series 1 for the customer, billed
+  // in São Paulo (SP) as registered; goods 85,00 + 35,00 + 55,00 = 175,00,
+  // ICMS at 18 % inside the state: 31,50.
+  EXPECT_EQ(Guardado("select O.CODIGOOPNOTA, S.CODSERIENOTA, M.CODIGO, N.TOTALMERCADORIAS, N.TOTALICMS"
+                     " from NOTAFISCALSAIDA N join ENTIDADES E on E.PK = N.FK_ENTIDADES"
+                     " join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL join SERIENOTA S on S.PK = N.FK_SERIENOTA"
+                     " join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where E.CNPJ = :CNPJ",
+                     {T(Cnpj)}),
+            (TLinhas{{"1", "1", "55", "175.00", "31.50"}}));
+  EXPECT_EQ(Guardado("select distinct A.CODIGOMUNICIPIO, A.UF from ENDERECOSNFSAIDA A"
+                     " join NOTAFISCALSAIDA N on N.PK = A.FK_NOTAFISCALSAIDA join ENTIDADES E on E.PK = N.FK_ENTIDADES"
+                     " where E.CNPJ = :CNPJ and A.CODIGOMUNICIPIO is not null",
+                     {T(Cnpj)}),
+            (TLinhas{{"3550308", "SP"}}));
 }
 
 }  // namespace

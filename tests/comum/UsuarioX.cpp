@@ -119,6 +119,47 @@ TJanelaX TUsuarioX::EsperaJanela(const std::function<bool(const std::string&)>& 
   }
 }
 
+TJanelaX TUsuarioX::Popup() {
+  Window R, Pai, *Filhos = nullptr;
+  unsigned Quantos = 0;
+  TJanelaX Achada;
+  if (XQueryTree(FTela, DefaultRootWindow(FTela), &R, &Pai, &Filhos, &Quantos))
+    for (unsigned I = 0; I < Quantos && !Achada.Id; ++I) {
+      XWindowAttributes A;
+      if (!XGetWindowAttributes(FTela, Filhos[I], &A) || A.map_state != IsViewable || !A.override_redirect ||
+          A.width < 8 || A.height < 8)
+        continue;
+      Achada = {Filhos[I], {}, A.x, A.y, A.width, A.height};
+    }
+  if (Filhos) XFree(Filhos);
+  return Achada;
+}
+
+TJanelaX TUsuarioX::EsperaPopup(int LimiteMs) {
+  const auto Fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(LimiteMs);
+  // The popup is taken once it keeps its place: a menu may be moved under its button after it shows.
+  TJanelaX Anterior;
+  for (;;) {
+    const TJanelaX Achada = Popup();
+    if (Achada.Id && Achada.Id == Anterior.Id && Achada.X == Anterior.X && Achada.Y == Anterior.Y &&
+        Achada.Largura == Anterior.Largura && Achada.Altura == Anterior.Altura)
+      return Achada;
+    if (std::chrono::steady_clock::now() > Fim) return Achada;
+    Anterior = Achada;
+    Pausa(50);
+  }
+}
+
+bool TUsuarioX::EsperaSemPopup(int LimiteMs) {
+  const auto Fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(LimiteMs);
+  for (int Seguidas = 0; Seguidas < 4;) {
+    Seguidas = Popup().Id ? 0 : Seguidas + 1;
+    if (std::chrono::steady_clock::now() > Fim) return !Popup().Id;
+    Pausa(50);
+  }
+  return true;
+}
+
 void TUsuarioX::Toque(unsigned char Codigo, bool Shift) {
   const KeyCode CodigoShift = XKeysymToKeycode(FTela, XK_Shift_L);
   if (Shift) XTestFakeKeyEvent(FTela, CodigoShift, True, CurrentTime);

@@ -26,6 +26,12 @@ public:
   TJanelaX Ativa();
   // Polls until the active window's title answers true or LimiteMs pass.
   bool EsperaAtiva(const std::function<bool(const std::string&)>& Titulo, int LimiteMs);
+  // Polls until a popup (a menu or a list: a window the manager does not
+  // manage) is on the screen or LimiteMs pass; Id 0 when none.
+  TJanelaX EsperaPopup(int LimiteMs);
+  // Polls until no popup has been on the screen for a few polls in a row or
+  // LimiteMs pass; answers whether none is.
+  bool EsperaSemPopup(int LimiteMs);
   // Polls until some window's title answers true or LimiteMs pass; Id 0 when none.
   TJanelaX EsperaJanela(const std::function<bool(const std::string&)>& Titulo, int LimiteMs);
 
@@ -40,6 +46,7 @@ public:
   void Fotografa(const std::string& Arquivo);
 
 private:
+  TJanelaX Popup();
   void Toque(unsigned char Codigo, bool Shift);
   void Caractere(unsigned long Simbolo);
   struct _XDisplay* FTela = nullptr;
