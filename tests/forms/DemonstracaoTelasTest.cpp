@@ -18,15 +18,16 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
-#include "fiscal/nfe/NotasFiscais.h"
 #include "forms/fiscal/OperacoesDFe.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
@@ -130,6 +131,40 @@ protected:
     AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
     return Sessao.Valor("select FK_NOTAFISCALSAIDA from NOTASPEDIDOVENDA where FK_PEDIDOVENDA = " +
                         std::to_string(Pedido));
+  }
+  // An invoice typed on its screen for the customer of the given code: the
+  // NF-e series 1, operation 1, 100 of one product; saved with no box; the
+  // next invoice the toolbar starts is cancelled. Its key, "nenhuma" when
+  // none was saved.
+  std::string NotaDigitada(const std::string& Cliente) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      TPedidoNotaDigitados::Clica(T, "BtnInclue");
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      const size_t Antes = Roteiro.Textos().size();
+      TPedidoNotaDigitados::DigitaEm(*T.ControleDoCampo("FK_SERIENOTA"), "1");
+      TPedidoNotaDigitados::DigitaEm(*T.ControleDoCampo("FK_OPNOTAFISCAL"), "1");
+      TPedidoNotaDigitados::DigitaEm(*T.ControleDoCampo("FK_ENTIDADES"), Cliente);
+      TPedidoNotaDigitados::Mostra(T, "TSItens");
+      TPedidoNotaDigitados::Clica(T, "BtnInclueItensNota");
+      TPedidoNotaDigitados::DigitaEm(*Driver::Procura<TWinControl>(T, "DbLCBCodProduto"), "01.001.0001");
+      TPedidoNotaDigitados::DigitaEm(*Driver::Procura<TWinControl>(T, "DbENQuantidadeItem"), "100");
+      TPedidoNotaDigitados::Clica(T, "BtnGravaItensNota");
+      if (Driver::Procura<TKvToolBarDetalhe>(T, "TBarDItensNotaFiscal")->Modo() != 0)
+        TPedidoNotaDigitados::Clica(T, "BtnCancelaItensNota");
+      TPedidoNotaDigitados::Clica(T, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      Roteiro.Responde("Sim");
+      TPedidoNotaDigitados::Clica(T, "BtnCancela");
+      EXPECT_EQ(T.Barra().Modo(), 0);
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+    return Sessao.Valor(
+        "select max(N.PK) from NOTAFISCALSAIDA N join ENTIDADES E on E.PK = N.FK_ENTIDADES"
+        " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = " +
+        Cliente + " and not exists (select 1 from NOTASPEDIDOVENDA P where P.FK_NOTAFISCALSAIDA = N.PK)");
   }
   // The invoice's NF-e as the DF-e operations build it from the stored
   // records for the homologation environment, signed with the test
@@ -294,8 +329,9 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   }
 }
 
-// The recipient of the invoice made from an order, for the company taxpayer
-// and the person of the demonstration: the invoice saved with the
+// The recipient of the invoice made from an order or typed on its screen,
+// for the company taxpayer and the person of the demonstration: the invoice
+// saved with the
 // customer's name and documents of its registration, and its NF-e's "dest"
 // of them: the company's CNPJ with its state registration and indIEDest 1
 // (a contributor of the ICMS with its registration), the person's CPF with
@@ -322,27 +358,34 @@ TEST_F(DemonstracaoTelas, DestinatarioDaNotaDoPedido) {
         "<cMun>3509502</cMun><xMun>Campinas</xMun><UF>SP</UF>", "<CEP>13020200</CEP>"},
        {"<CNPJ>", "<IE>"}},
   };
-  for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Nome);
-    const int Pedido = PedidoDigitado(C.Codigo);
-    ASSERT_NE(Pedido, 0);
-    const std::string N = NotaDoPedido(Pedido, [](TCadNotaFiscalSaida&) {});
-    ASSERT_NE(N, "nenhuma");
-    EXPECT_EQ(Sessao.Linhas("select coalesce(NOMECLIENTE, '-'), coalesce(CNPJ, '-'), coalesce(CPF, '-'),"
-                            " coalesce(INSCESTADUAL, '-') from NOTAFISCALSAIDA where PK = " +
-                            N),
-              C.Colunas);
-    const TNFeDaNota NFe = NFeDaNota(N);
-    EXPECT_EQ(NFe.NomeDestinatario, C.Colunas.at(0).at(0));
-    const std::string& Xml = NFe.Xml;
-    EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
-    const size_t Inicio = Xml.find("<dest>"), Fim = Xml.find("</dest>");
-    ASSERT_TRUE(Inicio != std::string::npos && Fim != std::string::npos) << Xml;
-    const std::string Dest = Xml.substr(Inicio, Fim - Inicio);
-    for (const std::string& Trecho : C.Dest) EXPECT_NE(Dest.find(Trecho), std::string::npos) << Trecho << "\n" << Dest;
-    for (const std::string& Trecho : C.ForaDoDest)
-      EXPECT_EQ(Dest.find(Trecho), std::string::npos) << Trecho << "\n" << Dest;
-  }
+  for (const auto& C : Casos)
+    for (const bool Digitada : {false, true}) {
+      SCOPED_TRACE(std::string(C.Nome) + (Digitada ? ", digitada na tela" : ", do pedido"));
+      std::string N;
+      if (Digitada) {
+        N = NotaDigitada(C.Codigo);
+      } else {
+        const int Pedido = PedidoDigitado(C.Codigo);
+        ASSERT_NE(Pedido, 0);
+        N = NotaDoPedido(Pedido, [](TCadNotaFiscalSaida&) {});
+      }
+      ASSERT_NE(N, "nenhuma");
+      EXPECT_EQ(Sessao.Linhas("select coalesce(NOMECLIENTE, '-'), coalesce(CNPJ, '-'), coalesce(CPF, '-'),"
+                              " coalesce(INSCESTADUAL, '-') from NOTAFISCALSAIDA where PK = " +
+                              N),
+                C.Colunas);
+      const TNFeDaNota NFe = NFeDaNota(N);
+      EXPECT_EQ(NFe.NomeDestinatario, C.Colunas.at(0).at(0));
+      const std::string& Xml = NFe.Xml;
+      EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
+      const size_t Inicio = Xml.find("<dest>"), Fim = Xml.find("</dest>");
+      ASSERT_TRUE(Inicio != std::string::npos && Fim != std::string::npos) << Xml;
+      const std::string Dest = Xml.substr(Inicio, Fim - Inicio);
+      for (const std::string& Trecho : C.Dest)
+        EXPECT_NE(Dest.find(Trecho), std::string::npos) << Trecho << "\n" << Dest;
+      for (const std::string& Trecho : C.ForaDoDest)
+        EXPECT_EQ(Dest.find(Trecho), std::string::npos) << Trecho << "\n" << Dest;
+    }
 }
 
 // A municipality typed in a lookup of the postal-code base (the
