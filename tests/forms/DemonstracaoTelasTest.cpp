@@ -18,15 +18,16 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
-#include "fiscal/nfe/NotasFiscais.h"
 #include "forms/fiscal/OperacoesDFe.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
@@ -66,6 +67,130 @@ protected:
   std::vector<std::string> Novas(size_t Antes) const {
     const std::vector<std::string> T = Roteiro.Textos();
     return {T.begin() + static_cast<std::ptrdiff_t>(Antes), T.end()};
+  }
+
+  // An order of the customer of the given code typed on its screen: 100 of
+  // each of two products, saved with no box; its key, 0 when none.
+  int PedidoDigitado(const std::string& Cliente) {
+    int Pedido = 0;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Tela = dynamic_cast<TCadPedidoVenda&>(F);
+      TPedidoNotaDigitados::Clica(Tela, "BtnInclue");
+      Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
+      TPedidoNotaDigitados::DigitaEm(*Tela.ControleDoCampo("FK_Entidades"), Cliente);
+      TPedidoNotaDigitados::Mostra(Tela, "TabItens");
+      for (const char* Produto : {"01.001.0001", "01.002.0001"}) {
+        SCOPED_TRACE(Produto);
+        if (!Tela.Registro.cdsItensPedidoVenda.EmEdicao()) TPedidoNotaDigitados::Clica(Tela, "BtnInclueItensPedido");
+        const size_t Antes = Roteiro.Textos().size();
+        TPedidoNotaDigitados::DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Produto);
+        TPedidoNotaDigitados::DigitaEm(*Driver::Procura<TWinControl>(Tela, "DBEDQuantidadeItem"), "100");
+        EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+        TPedidoNotaDigitados::Clica(Tela, "BtnGravaItensPedido");
+      }
+      if (Tela.Registro.cdsItensPedidoVenda.EmEdicao()) TPedidoNotaDigitados::Clica(Tela, "BtnCancelaItensPedido");
+      const size_t Antes = Roteiro.Textos().size();
+      TPedidoNotaDigitados::Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+      F.Close();
+    });
+    AbreCadPedidoVenda(nullptr, 0, 0, false);
+    return Pedido;
+  }
+  // The invoice of the order made by "Gera Nota" and saved with no box after
+  // AntesDeGravar; the next invoice the toolbar starts is cancelled. The
+  // invoice's key, "nenhuma" when none was saved.
+  std::string NotaDoPedido(int Pedido, const std::function<void(TCadNotaFiscalSaida&)>& AntesDeGravar) {
+    const std::string Numero =
+        Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + std::to_string(Pedido));
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      Janelas.QuandoAbrir([&](TCustomForm& G) {
+        auto& Gera = dynamic_cast<TGeraNotaSaidaPedido&>(G);
+        Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+        TPedidoNotaDigitados::DigitaEm(*Gera.DBLCBPedidoVenda, Numero);
+        Janelas.QuandoAbrir(
+            [](TCustomForm& Dados) { Driver::Clica(*dynamic_cast<TConfirmaDadosNota&>(Dados).BtnConfirma); });
+        Driver::Clica(*Gera.BtnConfirma);
+      });
+      TPedidoNotaDigitados::Clica(T, "BtnGeraNota");
+      ASSERT_TRUE(Driver::EscolheMenu(T, "imPedidoVenda"));
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      AntesDeGravar(T);
+      const size_t Antes = Roteiro.Textos().size();
+      TPedidoNotaDigitados::Clica(T, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+      // Saved, the toolbar starts the next invoice (one without an order is allowed): cancelled.
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      Roteiro.Responde("Sim");
+      TPedidoNotaDigitados::Clica(T, "BtnCancela");
+      EXPECT_EQ(T.Barra().Modo(), 0);
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+    return Sessao.Valor("select FK_NOTAFISCALSAIDA from NOTASPEDIDOVENDA where FK_PEDIDOVENDA = " +
+                        std::to_string(Pedido));
+  }
+  // An invoice typed on its screen for the customer of the given code: the
+  // NF-e series 1, operation 1, 100 of one product; saved with no box; the
+  // next invoice the toolbar starts is cancelled. Its key, "nenhuma" when
+  // none was saved.
+  std::string NotaDigitada(const std::string& Cliente) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      TPedidoNotaDigitados::Clica(T, "BtnInclue");
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      const size_t Antes = Roteiro.Textos().size();
+      TPedidoNotaDigitados::DigitaEm(*T.ControleDoCampo("FK_SERIENOTA"), "1");
+      TPedidoNotaDigitados::DigitaEm(*T.ControleDoCampo("FK_OPNOTAFISCAL"), "1");
+      TPedidoNotaDigitados::DigitaEm(*T.ControleDoCampo("FK_ENTIDADES"), Cliente);
+      TPedidoNotaDigitados::Mostra(T, "TSItens");
+      TPedidoNotaDigitados::Clica(T, "BtnInclueItensNota");
+      TPedidoNotaDigitados::DigitaEm(*Driver::Procura<TWinControl>(T, "DbLCBCodProduto"), "01.001.0001");
+      TPedidoNotaDigitados::DigitaEm(*Driver::Procura<TWinControl>(T, "DbENQuantidadeItem"), "100");
+      TPedidoNotaDigitados::Clica(T, "BtnGravaItensNota");
+      if (Driver::Procura<TKvToolBarDetalhe>(T, "TBarDItensNotaFiscal")->Modo() != 0)
+        TPedidoNotaDigitados::Clica(T, "BtnCancelaItensNota");
+      TPedidoNotaDigitados::Clica(T, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+      ASSERT_EQ(T.Barra().Modo(), 1);
+      Roteiro.Responde("Sim");
+      TPedidoNotaDigitados::Clica(T, "BtnCancela");
+      EXPECT_EQ(T.Barra().Modo(), 0);
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+    return Sessao.Valor(
+        "select max(N.PK) from NOTAFISCALSAIDA N join ENTIDADES E on E.PK = N.FK_ENTIDADES"
+        " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = " +
+        Cliente + " and not exists (select 1 from NOTASPEDIDOVENDA P where P.FK_NOTAFISCALSAIDA = N.PK)");
+  }
+  // The invoice's NF-e as the DF-e operations build it from the stored
+  // records for the homologation environment, signed with the test
+  // certificate (of the company's CNPJ, as the user's own file would be
+  // named in the client's settings); the recipient's name of the model
+  // beside it (the XML of homologation names none).
+  struct TNFeDaNota {
+    std::string Xml, NomeDestinatario;
+  };
+  static TNFeDaNota NFeDaNota(const std::string& Nota) {
+    const fs::path Pasta = fs::temp_directory_path() / ("kv_demonstracao_nfe_" + std::to_string(getpid()));
+    TForm Dono(nullptr);
+    TOperacoesDFe Operacoes(&Dono);
+    TConfiguracoesNFe& C = Operacoes.NFe.Configuracoes();
+    C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+    C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
+    C.Certificados().AtribuiArquivoCA(CertificadosTeste().CA().string());
+    C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
+    C.Arquivos().AtribuiPathSalvar((Pasta / "docs").string());
+    KvAmbiente().Versao = "3.60.000";  // the program's version, as the client's start sets it
+    Operacoes.AbreNotaFiscal(std::stoi(Nota));
+    Operacoes.PreencheNFe();
+    NotaFiscal& N = Operacoes.NFe.Notas().PegaItemNFe(0);
+    N.Assina();
+    fs::remove_all(Pasta);
+    return {N.TextoXmlAssinado, N.NFe.dest.xNome};
   }
 
   TSessaoTelas Sessao;
@@ -119,33 +244,7 @@ TEST_F(DemonstracaoTelas, RegistrosGravadosComoEstao) {
 TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   CorreioNoBancoPrincipal();
   const std::string Cliente = Sessao.Valor("select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1");
-  int Pedido = 0;
-  Janelas.QuandoAbrir([&](TCustomForm& F) {
-    auto& Tela = dynamic_cast<TCadPedidoVenda&>(F);
-    TPedidoNotaDigitados::Clica(Tela, "BtnInclue");
-    Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
-    TPedidoNotaDigitados::DigitaEm(*Tela.ControleDoCampo("FK_Entidades"), "1");
-    EXPECT_EQ(Tela.DataSet().FieldByName("FK_OPNOTAFISCAL").AsString(),
-              Sessao.Valor("select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 1"));
-    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsString(), Cliente);
-    TPedidoNotaDigitados::Mostra(Tela, "TabItens");
-    for (const char* Produto : {"01.001.0001", "01.002.0001"}) {
-      SCOPED_TRACE(Produto);
-      if (!Tela.Registro.cdsItensPedidoVenda.EmEdicao()) TPedidoNotaDigitados::Clica(Tela, "BtnInclueItensPedido");
-      const size_t Antes = Roteiro.Textos().size();
-      TPedidoNotaDigitados::DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Produto);
-      TPedidoNotaDigitados::DigitaEm(*Driver::Procura<TWinControl>(Tela, "DBEDQuantidadeItem"), "100");
-      EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
-      TPedidoNotaDigitados::Clica(Tela, "BtnGravaItensPedido");
-    }
-    if (Tela.Registro.cdsItensPedidoVenda.EmEdicao()) TPedidoNotaDigitados::Clica(Tela, "BtnCancelaItensPedido");
-    const size_t Antes = Roteiro.Textos().size();
-    TPedidoNotaDigitados::Clica(Tela, "BtnGrava");
-    EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
-    EXPECT_EQ(Tela.Barra().Modo(), 0);
-    F.Close();
-  });
-  AbreCadPedidoVenda(nullptr, 0, 0, false);
+  const int Pedido = PedidoDigitado("1");
   ASSERT_NE(Pedido, 0);
   const std::string P = std::to_string(Pedido);
   // 100 x 0,85 and 100 x 0,35, each of nature 5.102.
@@ -155,24 +254,12 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
                           " join NATUREZAFISCAL N on N.PK = I.FK_NATUREZAFISCAL"
                           " where I.FK_PEDIDOVENDA = " + P + " order by 1"),
             (TLinhas{{"01.001.0001", "0.85", "5.102"}, {"01.002.0001", "0.35", "5.102"}}));
-  EXPECT_EQ(Sessao.Valor("select FK_ENTIDADES from PEDIDOVENDA where PK = " + P), Cliente);
+  EXPECT_EQ(Sessao.Linhas("select P.FK_ENTIDADES, O.CODIGOOPNOTA from PEDIDOVENDA P"
+                          " join OPNOTAFISCAL O on O.PK = P.FK_OPNOTAFISCAL where P.PK = " +
+                          P),
+            (TLinhas{{Cliente, "1"}}));
 
-  bool Gravada = false;
-  Janelas.QuandoAbrir([&](TCustomForm& F) {
-    auto& T = dynamic_cast<TCadNotaFiscalSaida&>(F);
-    Janelas.QuandoAbrir([&](TCustomForm& G) {
-      auto& Gera = dynamic_cast<TGeraNotaSaidaPedido&>(G);
-      Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
-      TPedidoNotaDigitados::DigitaEm(*Gera.DBLCBPedidoVenda,
-                                     Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + P));
-      Janelas.QuandoAbrir([](TCustomForm& Dados) {
-        Driver::Clica(*dynamic_cast<TConfirmaDadosNota&>(Dados).BtnConfirma);
-      });
-      Driver::Clica(*Gera.BtnConfirma);
-    });
-    TPedidoNotaDigitados::Clica(T, "BtnGeraNota");
-    ASSERT_TRUE(Driver::EscolheMenu(T, "imPedidoVenda"));
-    ASSERT_EQ(T.Barra().Modo(), 1);
+  const std::string N = NotaDoPedido(Pedido, [&](TCadNotaFiscalSaida& T) {
     // Operation 1 asks for a customer: its label says so.
     TWinControl* Entidade = T.ControleDoCampo("FK_ENTIDADES");
     ASSERT_NE(Entidade, nullptr);
@@ -185,19 +272,7 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
     const size_t Antes = Roteiro.Textos().size();
     TPedidoNotaDigitados::DigitaEm(Municipio, "3509502");
     EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
-    TPedidoNotaDigitados::Clica(T, "BtnGrava");
-    EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
-    Gravada = Sessao.Valor("select count(*) from NOTAFISCALSAIDA") == "1";
-    // Saved, the toolbar starts the next invoice (one without an order is allowed): cancelled.
-    ASSERT_EQ(T.Barra().Modo(), 1);
-    Roteiro.Responde("Sim");
-    TPedidoNotaDigitados::Clica(T, "BtnCancela");
-    EXPECT_EQ(T.Barra().Modo(), 0);
-    F.Close();
   });
-  AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
-  EXPECT_TRUE(Gravada);
-  const std::string N = Sessao.Valor("select PK from NOTAFISCALSAIDA");
   ASSERT_NE(N, "nenhuma");
   EXPECT_EQ(Sessao.Linhas("select N.FK_ENTIDADES, O.CODIGOOPNOTA, S.CODSERIENOTA, M.CODIGO from NOTAFISCALSAIDA N"
                           " join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL join SERIENOTA S on S.PK = N.FK_SERIENOTA"
@@ -245,29 +320,73 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   // as the user's own file would be named in the client's settings): valid
   // by the official schema, of the company, the customer's address and the
   // sale.
-  const fs::path Pasta = fs::temp_directory_path() / ("kv_demonstracao_nfe_" + std::to_string(getpid()));
-  TForm Dono(nullptr);
-  TOperacoesDFe Operacoes(&Dono);
-  TConfiguracoesNFe& C = Operacoes.NFe.Configuracoes();
-  C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
-  C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
-  C.Certificados().AtribuiArquivoCA(CertificadosTeste().CA().string());
-  C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
-  C.Arquivos().AtribuiPathSalvar((Pasta / "docs").string());
-  KvAmbiente().Versao = "3.60.000";  // the program's version, as the client's start sets it
-  Operacoes.AbreNotaFiscal(std::stoi(N));
-  Operacoes.PreencheNFe();
-  NotaFiscal& Nota = Operacoes.NFe.Notas().PegaItemNFe(0);
-  Nota.Assina();
-  fs::remove_all(Pasta);
-  EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
+  const std::string Xml = NFeDaNota(N).Xml;
+  EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
   for (const char* Trecho : {"<tpAmb>2</tpAmb>", "<mod>55</mod>", "<CNPJ>12345678000195</CNPJ>", "<IE>244001236002</IE>",
                              "<CRT>3</CRT>", "<cMun>3509502</cMun>", "<xLgr>Rua das Palmeiras</xLgr>", "<CFOP>5102</CFOP>",
                              "<NCM>73181500</NCM>", "<NCM>73181600</NCM>", "<vICMS>21.60</vICMS>", "<vNF>120.00</vNF>"}) {
-    EXPECT_NE(Nota.TextoXmlAssinado.find(Trecho), std::string::npos) << Trecho;
+    EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
   }
 }
 
+// The recipient of the invoice made from an order or typed on its screen,
+// for the company taxpayer and the person of the demonstration: the invoice
+// saved with the
+// customer's name and documents of its registration, and its NF-e's "dest"
+// of them: the company's CNPJ with its state registration and indIEDest 1
+// (a contributor of the ICMS with its registration), the person's CPF with
+// indIEDest 9 (no contributor) and no IE; both with their billing address in
+// Campinas (IBGE 3509502); the NF-e valid by the schema.
+TEST_F(DemonstracaoTelas, DestinatarioDaNotaDoPedido) {
+  CorreioNoBancoPrincipal();
+  const struct {
+    const char *Nome, *Codigo;
+    TLinhas Colunas;  // NOMECLIENTE, CNPJ, CPF, INSCESTADUAL of the invoice
+    std::vector<std::string> Dest, ForaDoDest;
+  } Casos[] = {
+      {"empresa contribuinte",
+       "1",
+       {{"Construtora Horizonte Ltda", "11.444.777/0001-61", "-", "110.042.490.114"}},
+       {"<CNPJ>11444777000161</CNPJ>", "<indIEDest>1</indIEDest>", "<IE>110042490114</IE>",
+        "<xLgr>Rua das Palmeiras</xLgr><nro>120</nro>", "<cMun>3509502</cMun><xMun>Campinas</xMun><UF>SP</UF>",
+        "<CEP>13010100</CEP>"},
+       {"<CPF>", "<CNPJ>00000000000000</CNPJ>"}},
+      {"pessoa não contribuinte",
+       "2",
+       {{"Maria Aparecida Souza", "-", "123.456.789-09", "-"}},
+       {"<CPF>12345678909</CPF>", "<indIEDest>9</indIEDest>", "<xLgr>Avenida Brasil</xLgr><nro>45</nro>",
+        "<cMun>3509502</cMun><xMun>Campinas</xMun><UF>SP</UF>", "<CEP>13020200</CEP>"},
+       {"<CNPJ>", "<IE>"}},
+  };
+  for (const auto& C : Casos)
+    for (const bool Digitada : {false, true}) {
+      SCOPED_TRACE(std::string(C.Nome) + (Digitada ? ", digitada na tela" : ", do pedido"));
+      std::string N;
+      if (Digitada) {
+        N = NotaDigitada(C.Codigo);
+      } else {
+        const int Pedido = PedidoDigitado(C.Codigo);
+        ASSERT_NE(Pedido, 0);
+        N = NotaDoPedido(Pedido, [](TCadNotaFiscalSaida&) {});
+      }
+      ASSERT_NE(N, "nenhuma");
+      EXPECT_EQ(Sessao.Linhas("select coalesce(NOMECLIENTE, '-'), coalesce(CNPJ, '-'), coalesce(CPF, '-'),"
+                              " coalesce(INSCESTADUAL, '-') from NOTAFISCALSAIDA where PK = " +
+                              N),
+                C.Colunas);
+      const TNFeDaNota NFe = NFeDaNota(N);
+      EXPECT_EQ(NFe.NomeDestinatario, C.Colunas.at(0).at(0));
+      const std::string& Xml = NFe.Xml;
+      EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
+      const size_t Inicio = Xml.find("<dest>"), Fim = Xml.find("</dest>");
+      ASSERT_TRUE(Inicio != std::string::npos && Fim != std::string::npos) << Xml;
+      const std::string Dest = Xml.substr(Inicio, Fim - Inicio);
+      for (const std::string& Trecho : C.Dest)
+        EXPECT_NE(Dest.find(Trecho), std::string::npos) << Trecho << "\n" << Dest;
+      for (const std::string& Trecho : C.ForaDoDest)
+        EXPECT_EQ(Dest.find(Trecho), std::string::npos) << Trecho << "\n" << Dest;
+    }
+}
 
 // A municipality typed in a lookup of the postal-code base (the
 // accountant's, on the store settings): on the demonstration's settings it

@@ -796,8 +796,14 @@ TEST_F(MontagemNFeTcp, NotaPeloXMLComCadastrosDasTelas) {
   const std::string Cliente = std::to_string(NovoCliente("900", "CONSTRUTORA", {{"FK_PAISES", "1"}}));
   const int Parafuso = NovoProduto("PX1", "PARAFUSO");
   const int Porca = NovoProduto("PX2", "PORCA");
+  // The invoice moved to that customer keeps the recipient's data printed on
+  // it, as the customer data dialog leaves them.
+  const std::vector<std::string> Dados =
+      Sessao.Linhas("select NOMECLIENTE, CPF, INSCESTADUAL, TELEFONE from NOTAFISCALSAIDA where PK = 1").at(0);
   Sessao.Executa({
       "update NOTAFISCALSAIDA set FK_ENTIDADES = " + Cliente + " where PK = 1",
+      "update NOTAFISCALSAIDA set NOMECLIENTE = '" + Dados[0] + "', CPF = '" + Dados[1] + "', INSCESTADUAL = '" +
+          Dados[2] + "', TELEFONE = '" + Dados[3] + "' where PK = 1",
       "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = " + std::to_string(Parafuso) +
           ", CODIGOPRODUTO = 'PX1' where FK_NOTAFISCALSAIDA = 1 and CODITEM = 1",
       "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = " + std::to_string(Porca) +

@@ -395,3 +395,90 @@ TEST(NotaSaida, RetencoesAnterioresDoMesDoCliente) {
               (TLinhas{{C.Base, C.Pis}}));
   }
 }
+
+// The customer's data on the invoice come from its registration: a company
+// gives its CNPJ and state registration (its stray CPF and RG left out), its
+// commercial phone before the residential one of a lower key, its fax and
+// its NF-e e-mail; a person its CPF, RG and registration; a foreigner its
+// document. What an insert gives is kept, what it leaves empty is filled; a
+// change of customer refills what the update leaves as it was; an update of
+// the data alone (the customer data dialog) keeps them.
+TEST(NotaSaida, DadosDoClienteDoCadastro) {
+  auto B = BancoDeNotas();
+  Executa(
+      B->Banco,
+      {"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, PESSOAJURIDICA, CNPJ, INSCRICAOESTADUAL,"
+       " CPF, RG, INSCRICAOCCM) values (20, 20, 'CONSTRUTORA HORIZONTE LTDA', 'S', 1, 'S', '11.444.777/0001-61',"
+       " '110.042.490.114', '111.111.111-11', '11.111.111-1', '1234567')",
+       "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, PESSOAJURIDICA, CNPJ, INSCRICAOESTADUAL,"
+       " CPF, RG) values (21, 21, 'MARIA APARECIDA SOUZA', 'S', 1, 'N', '', null, '123.456.789-09',"
+       " '12.345.678-9')",
+       "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, DOCUMENTOESTRANGEIRO)"
+       " values (22, 22, 'BUENOS AIRES SA', 'S', 1, 'AR-30-12345678-9')",
+       "insert into ENTIDADESTELEFONE (PK, FK_ENTIDADES, FK_TIPOTELEFONE, TELEFONE) values (1, 20, 1, '(19) 3232-1002')",
+       "insert into ENTIDADESTELEFONE (PK, FK_ENTIDADES, FK_TIPOTELEFONE, TELEFONE) values (2, 20, 3, '(19) 3232-1001')",
+       "insert into ENTIDADESTELEFONE (PK, FK_ENTIDADES, FK_TIPOTELEFONE, TELEFONE) values (3, 20, 2, '(19) 3232-1000')",
+       "insert into ENTIDADESTELEFONE (PK, FK_ENTIDADES, FK_TIPOTELEFONE, TELEFONE) values (4, 21, 4, '(19) 99876-5432')",
+       "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET, EMISSAONFE)"
+       " values (1, 20, 2, 'www.horizonte.com.br', 'S')",
+       "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET, EMISSAONFE)"
+       " values (2, 20, 1, 'compras@horizonte.com.br', 'N')",
+       "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET, EMISSAONFE)"
+       " values (3, 20, 1, 'nfe@horizonte.com.br', 'S')"});
+  const std::vector<std::string> Empresa = {"CONSTRUTORA HORIZONTE LTDA",
+                                            "11.444.777/0001-61",
+                                            "-",
+                                            "110.042.490.114",
+                                            "-",
+                                            "1234567",
+                                            "-",
+                                            "(19) 3232-1000",
+                                            "(19) 3232-1001",
+                                            "nfe@horizonte.com.br"};
+  const std::vector<std::string> Pessoa = {
+      "MARIA APARECIDA SOUZA", "-", "123.456.789-09", "-", "12.345.678-9", "-", "-", "(19) 99876-5432", "-", "-"};
+  const struct {
+    const char* Nome;
+    std::vector<std::string> Comandos;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {"empresa", {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES) values (300, 1, 20)"}, Empresa},
+      {"pessoa", {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES) values (300, 1, 21)"}, Pessoa},
+      {"estrangeiro",
+       {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES) values (300, 1, 22)"},
+       {"BUENOS AIRES SA", "-", "-", "-", "-", "-", "AR-30-12345678-9", "-", "-", "-"}},
+      {"sem cliente",
+       {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS) values (300, 1)"},
+       {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
+      {"nome e e-mail dados",
+       {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, NOMECLIENTE, EMAIL, CPF)"
+        " values (300, 1, 21, 'MARIA A. SOUZA', 'maria@exemplo.com.br', '')"},
+       {"MARIA A. SOUZA", "-", "123.456.789-09", "-", "12.345.678-9", "-", "-", "(19) 99876-5432", "-",
+        "maria@exemplo.com.br"}},
+      {"troca de cliente",
+       {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES) values (300, 1, 21)",
+        "update NOTAFISCALSAIDA set FK_ENTIDADES = 20 where PK = 300"},
+       Empresa},
+      {"troca de cliente com o nome",
+       {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES) values (300, 1, 21)",
+        "update NOTAFISCALSAIDA set FK_ENTIDADES = 20, NOMECLIENTE = 'HORIZONTE' where PK = 300"},
+       {"HORIZONTE", "11.444.777/0001-61", "-", "110.042.490.114", "-", "1234567", "-", "(19) 3232-1000",
+        "(19) 3232-1001", "nfe@horizonte.com.br"}},
+      {"dados alterados e nota gravada",
+       {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES) values (300, 1, 21)",
+        "update NOTAFISCALSAIDA set NOMECLIENTE = 'MARIA A. SOUZA', RG = null where PK = 300",
+        "update NOTAFISCALSAIDA set VALORFRETE = 10, FK_ENTIDADES = 21 where PK = 300"},
+       {"MARIA A. SOUZA", "-", "123.456.789-09", "-", "-", "-", "-", "(19) 99876-5432", "-", "-"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Executa(B->Banco, {"delete from NOTAFISCALSAIDA where PK = 300"});
+    Executa(B->Banco, C.Comandos);
+    EXPECT_EQ(Linhas(B->Banco,
+                     "select coalesce(NOMECLIENTE, '-'), coalesce(CNPJ, '-'), coalesce(CPF, '-'),"
+                     " coalesce(INSCESTADUAL, '-'), coalesce(RG, '-'), coalesce(INSCRICAOCCM, '-'),"
+                     " coalesce(DOCUMENTOESTRANGEIRO, '-'), coalesce(TELEFONE, '-'), coalesce(FAX, '-'),"
+                     " coalesce(EMAIL, '-') from NOTAFISCALSAIDA where PK = 300"),
+              (TLinhas{C.Esperado}));
+  }
+}
