@@ -68,22 +68,23 @@ void TDMBoletos::NovoBoleto(int Carteira) {
             C.FieldByName("DIGITOCONTA").AsString(), C.FieldByName("CODIGO").AsString(), Numero,
             C.FieldByName("IDENTIFICACAOEMPRESA").AsString()));
   }
-  const double Valor = P.FieldByName("VALORTOTAL").AsFloat();
+  const Currency Valor = P.FieldByName("VALORTOTAL").AsCurrency();
   const TDateTime Vencimento = P.FieldByName("DATAVENCIMENTO").AsDateTime();
-  Campo("VALOR").SetAsFloat(Valor);
+  Campo("VALOR").SetAsCurrency(Valor);
   Campo("EMISSAO").SetAsDateTime(P.FieldByName("DATAEMISSAO").AsDateTime());
   Campo("VENCIMENTO").SetAsDateTime(Vencimento);
-  const RB::TConfiguracaoBoletos Configuracao{.PercDesconto = C.FieldByName("PERCDESCONTOBOLETOS").AsFloat(),
-                                              .DiasLimiteDesconto = C.FieldByName("DIASLIMITEDESCONTOBOLETOS").AsInteger(),
-                                              .PercMulta = C.FieldByName("PERCMULTABOLETOS").AsFloat(),
-                                              .DiasMulta = C.FieldByName("DIASMULTABOLETOS").AsInteger(),
-                                              .PercMora = C.FieldByName("PERCMORABOLETOS").AsFloat(),
-                                              .DiasMora = C.FieldByName("DIASMORABOLETOS").AsInteger()};
+  const RB::TConfiguracaoBoletos Configuracao{
+      .PercDesconto = C.FieldByName("PERCDESCONTOBOLETOS").AsCurrency(),
+      .DiasLimiteDesconto = C.FieldByName("DIASLIMITEDESCONTOBOLETOS").AsInteger(),
+      .PercMulta = C.FieldByName("PERCMULTABOLETOS").AsCurrency(),
+      .DiasMulta = C.FieldByName("DIASMULTABOLETOS").AsInteger(),
+      .PercMora = C.FieldByName("PERCMORABOLETOS").AsCurrency(),
+      .DiasMora = C.FieldByName("DIASMORABOLETOS").AsInteger()};
   const RB::TValoresBoleto V = RB::ValoresBoleto(Valor, Vencimento, Configuracao);
-  Campo("PERCDESCONTO").SetAsFloat(Configuracao.PercDesconto);
-  Campo("VALORDESCONTO").SetAsFloat(V.ValorDesconto);
-  Campo("PERCMULTA").SetAsFloat(Configuracao.PercMulta);
-  Campo("PERCMORA").SetAsFloat(Configuracao.PercMora);
+  Campo("PERCDESCONTO").SetAsCurrency(Configuracao.PercDesconto);
+  Campo("VALORDESCONTO").SetAsCurrency(V.ValorDesconto);
+  Campo("PERCMULTA").SetAsCurrency(Configuracao.PercMulta);
+  Campo("PERCMORA").SetAsCurrency(Configuracao.PercMora);
   for (const auto& [Nome, Data] : {std::pair{"LIMITEDESCONTO", V.LimiteDesconto}, std::pair{"DATAMULTA", V.DataMulta},
                                    std::pair{"DATAMORA", V.DataMora}})
     if (Data != 0) Campo(Nome).SetAsDateTime(Data);

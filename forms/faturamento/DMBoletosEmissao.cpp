@@ -155,8 +155,8 @@ void TDMBoletos::AdicionaTituloBoleto(bool Limpa) {
   T.AtribuiVencimento(B.FieldByName("VENCIMENTO").AsDateTime());
   T.NumeroDocumento = TextoDe(B, "NUMERODOCUMENTO");
   T.AtribuiNossoNumero(TextoDe(B, "NOSSONUMERO"));
-  const double Valor = B.FieldByName("VALOR").AsFloat();
-  T.AtribuiValorDocumento(Currency(Valor));
+  const Currency Valor = B.FieldByName("VALOR").AsCurrency();
+  T.AtribuiValorDocumento(Valor);
   T.EspecieDoc = "DM";
   T.Sacado.NomeSacado = TextoDe(B, "NOMECLIENTE");
   T.Sacado.CNPJCPF = TextoDe(B, "CNPJ") + TextoDe(B, "CPF");
@@ -181,15 +181,15 @@ void TDMBoletos::AdicionaTituloBoleto(bool Limpa) {
     A.UF = TextoDe(E, "SIGLAESTADOS");
     A.CEP = TextoDe(E, "CEP");
   }
-  const double Abatimento = B.FieldByName("VALORABATIMENTO").AsFloat();
-  T.ValorAbatimento = Currency(Abatimento);
-  T.ValorDesconto = Currency(B.FieldByName("VALORDESCONTO").AsFloat());
+  const Currency Abatimento = B.FieldByName("VALORABATIMENTO").AsCurrency();
+  T.ValorAbatimento = Abatimento;
+  T.ValorDesconto = B.FieldByName("VALORDESCONTO").AsCurrency();
   T.DataDesconto = B.FieldByName("LIMITEDESCONTO").AsDateTime();
   T.DataMulta = B.FieldByName("DATAMULTA").AsDateTime();
   T.DataMoraJuros = B.FieldByName("DATAMORA").AsDateTime();
   T.PercentualMulta = B.FieldByName("PERCMULTA").AsFloat();
-  const double PercMora = B.FieldByName("PERCMORA").AsFloat();
-  if (PercMora != 0) T.ValorMoraJuros = Currency(RB::ValorMoraBoleto(PercMora, Valor, Abatimento));
+  const Currency PercMora = B.FieldByName("PERCMORA").AsCurrency();
+  if (PercMora != Currency()) T.ValorMoraJuros = RB::ValorMoraBoleto(PercMora, Valor, Abatimento);
   std::vector<std::string> Textos;
   if (TextoDe(E, "ADICHISTTITULONOBOLETO") == "S")
     for (cdsParcelasBoleto.First(); !cdsParcelasBoleto.Eof(); cdsParcelasBoleto.Next())

@@ -59,7 +59,7 @@ void TResumoRecbtoCaixa::Resume(TClientDataSet& Movimentos) {
       cdsResumoCaixa.Append();
       cdsResumoCaixa.FieldByName("CalcFK_TipoPagamento").SetValue(Tipo);
       cdsResumoCaixa.FieldByName("CalcTipoRecebto").SetAsString(Movimentos.FieldByName("DescrTipoPgtoRecbto").AsString());
-      cdsResumoCaixa.FieldByName("CalcValorTotal").SetAsCurrency(0);
+      cdsResumoCaixa.FieldByName("CalcValorTotal").SetAsCurrency(Currency(0));
     }
     const Currency Valor = ValorNoCaixa(Movimentos.FieldByName("FK_TipoMovimento").AsInteger(),
                                         Movimentos.FieldByName("Valor").AsCurrency());

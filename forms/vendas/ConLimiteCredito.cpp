@@ -64,7 +64,7 @@ TKvDbGrid* GradeCredito(TForm& Form, TTabSheet& Pagina, const char* Nome, TDataS
 // Sums the field over the list into the edit, each addition on the
 // edit's shown value, then back to the list's first row.
 void SomaLista(TClientDataSet& Lista, const char* Campo, TKvEditNum& Total) {
-  Total.AtribuiAsCurrency(0);
+  Total.AtribuiAsCurrency(Currency(0));
   if (!Lista.Active()) return;
   for (Lista.First(); !Lista.Eof(); Lista.Next())
     Total.AtribuiAsCurrency(Total.LeAsCurrency() + Lista.FieldByName(Campo).AsCurrency());

@@ -94,6 +94,16 @@ Currency Currency::DeTexto(std::string_view Texto) {
   return DeUnidades(Verifica(Partes->Negativo ? -Valor : Valor));
 }
 
+Currency Currency::Percentual(Currency Taxa, Currency Valor, int Decimais) {
+  Decimais = Decimais < 0 ? 0 : Decimais > 4 ? 4 : Decimais;
+  // The product of the units is in 1/10^10 of the result.
+  __int128 Divisor = 1;
+  for (int I = Decimais; I < 10; ++I) Divisor *= 10;
+  __int128 Resultado = DivideArredondando(static_cast<__int128>(Taxa.FValor) * Valor.FValor, Divisor);
+  for (int I = Decimais; I < 4; ++I) Resultado *= 10;
+  return DeUnidades(Verifica(Resultado));
+}
+
 std::string Currency::ParaTexto(int Decimais) const {
   if (Decimais < 0) Decimais = 0;
   if (Decimais > 4) Decimais = 4;

@@ -4,6 +4,7 @@
 // a result outside the range raises EOverflow.
 #include <cmath>
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +14,10 @@ public:
   static constexpr int64_t Escala = 10000;
 
   constexpr Currency() = default;
-  constexpr Currency(int Inteiro) : FValor(int64_t{Inteiro} * Escala) {}
+  explicit constexpr Currency(int Inteiro) : FValor(int64_t{Inteiro} * Escala) {}
+  // A real value is converted by a routine that names its rounding.
+  template <std::floating_point Real>
+  Currency(Real) = delete;
 
   static constexpr Currency DeUnidades(int64_t DezMilesimos) {
     Currency C;
@@ -40,6 +44,8 @@ public:
   }
   // "1234.5", "-0.0001", "12"; more than four decimals are rounded. Raises EConvertError.
   static Currency DeTexto(std::string_view Texto);
+  // Taxa % of Valor, exact, rounded once, half away from zero, at Decimais (0 to 4).
+  static Currency Percentual(Currency Taxa, Currency Valor, int Decimais);
 
   constexpr int64_t Unidades() const { return FValor; }
   long double ParaReal() const { return static_cast<long double>(FValor) / Escala; }

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "boleto/Boleto.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace RegrasBoletos {
 
@@ -59,16 +58,16 @@ std::string MensagensBoleto(const std::vector<std::string>& Textos, int DiasPara
   return R;
 }
 
-TValoresBoleto ValoresBoleto(double Valor, TDateTime Vencimento, const TConfiguracaoBoletos& C) {
+TValoresBoleto ValoresBoleto(Currency Valor, TDateTime Vencimento, const TConfiguracaoBoletos& C) {
   const auto Apos = [Vencimento](int Dias) { return Dias != 0 ? Vencimento + Dias : TDateTime(0); };
-  return {.ValorDesconto = static_cast<double>(Arredonda(2, static_cast<long double>(C.PercDesconto) * Valor / 100)),
+  return {.ValorDesconto = Currency::Percentual(C.PercDesconto, Valor, 2),
           .LimiteDesconto = Apos(C.DiasLimiteDesconto),
           .DataMulta = Apos(C.DiasMulta),
           .DataMora = Apos(C.DiasMora)};
 }
 
-double ValorMoraBoleto(double PercMora, double Valor, double Abatimento) {
-  return static_cast<double>(Arredonda(2, static_cast<long double>(PercMora) * (Valor - Abatimento) / 100));
+Currency ValorMoraBoleto(Currency PercMora, Currency Valor, Currency Abatimento) {
+  return Currency::Percentual(PercMora, Valor - Abatimento, 2);
 }
 
 std::string TextoEmailBoleto(const TEmailBoleto& E) {

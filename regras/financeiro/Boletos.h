@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boleto/Enumerados.h"
+#include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 
 namespace RegrasBoletos {
@@ -29,23 +30,24 @@ std::string MensagensBoleto(const std::vector<std::string>& Textos, int DiasPara
 
 // The company's boleto settings as a portfolio's data carries them.
 struct TConfiguracaoBoletos {
-  double PercDesconto = 0;
+  Currency PercDesconto;
   int DiasLimiteDesconto = 0;
-  double PercMulta = 0;
+  Currency PercMulta;
   int DiasMulta = 0;
-  double PercMora = 0;
+  Currency PercMora;
   int DiasMora = 0;
 };
-// What a boleto of that value and due date takes from them; a date is 0
-// when its days are 0.
+// What a boleto of that value and due date takes from them: the discount is
+// PercDesconto % of the value rounded to 2 decimals; a date is 0 when its
+// days are 0.
 struct TValoresBoleto {
-  double ValorDesconto = 0;
+  Currency ValorDesconto;
   TDateTime LimiteDesconto = 0, DataMulta = 0, DataMora = 0;
 };
-TValoresBoleto ValoresBoleto(double Valor, TDateTime Vencimento, const TConfiguracaoBoletos& Configuracao);
+TValoresBoleto ValoresBoleto(Currency Valor, TDateTime Vencimento, const TConfiguracaoBoletos& Configuracao);
 // The interest amount of a boleto: PercMora x (Valor - Abatimento) / 100,
-// rounded to 2 decimals.
-double ValorMoraBoleto(double PercMora, double Valor, double Abatimento);
+// rounded once to 2 decimals, half away from zero.
+Currency ValorMoraBoleto(Currency PercMora, Currency Valor, Currency Abatimento);
 
 // The body of a boleto's e-mail, lines broken by carriage returns.
 struct TEmailBoleto {

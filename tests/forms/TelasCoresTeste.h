@@ -24,18 +24,22 @@ inline const DefinicaoTela LimiteCoresTeste{
                 .Caption = "Código",
                 .Tipo = TTipoCampo::Numero,
                 .Digitos = 4,
-                .Cores = [](const TClientDataSet& Linha) {
-                  return TCoresLinha{.Cor = Linha.FieldByName("SALARIOBASE").AsCurrency() < 0 ? 8421631 : clBtnFace};
-                }},
+                .Cores =
+                    [](const TClientDataSet& Linha) {
+                      return TCoresLinha{
+                          .Cor = Linha.FieldByName("SALARIOBASE").AsCurrency() < Currency(0) ? 8421631 : clBtnFace};
+                    }},
                {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 50, .CorFoco = clInfoBk},
                {.Campo = "SalarioBase",
                 .Caption = "Valor de Limite Disponivel",
                 .Tipo = TTipoCampo::Numero,
                 .Nome = "ENLimiteDisponivel",
                 .Picture = "9.999.999.999.999,99",
-                .Cores = [](const TClientDataSet& Linha) {
-                  return TCoresLinha{.CorFonte = Linha.FieldByName("SALARIOBASE").AsCurrency() < 0 ? 255 : 0};
-                }}},
+                .Cores =
+                    [](const TClientDataSet& Linha) {
+                      return TCoresLinha{.CorFonte =
+                                             Linha.FieldByName("SALARIOBASE").AsCurrency() < Currency(0) ? 255 : 0};
+                    }}},
 };
 
 // The form's row and two positions: 1 at -0,01, 2 at 0.

@@ -306,12 +306,12 @@ TEST(DANFeTextos, TributosDoItem) {
     SCOPED_TRACE(C.Nome);
     TNFe NFe;
     TDetCollectionItem& Det = Item(NFe);
-    Det.prod.vProd = 200;
-    Det.prod.vFrete = 20;
-    Det.prod.vDesc = 50;
-    Det.imposto.IPI.vIPI = 10;
-    Det.imposto.ICMS.vICMSST = 20;
-    Det.imposto.vTotTrib = 20;
+    Det.prod.vProd = Currency(200);
+    Det.prod.vFrete = Currency(20);
+    Det.prod.vDesc = Currency(50);
+    Det.imposto.IPI.vIPI = Currency(10);
+    Det.imposto.ICMS.vICMSST = Currency(20);
+    Det.imposto.vTotTrib = Currency(20);
     TVEZuNFeDANFEClass D;
     D.QuebraLinhaEmDetalhamentos = false;
     D.AtribuiTributosPercentual(C.Base);
@@ -380,7 +380,7 @@ TEST(DANFeTextos, InformacoesComplementares) {
   NFe.infAdic.infCpl = "PRIMEIRA;SEGUNDA";
   TpagCollectionItem& Pag = NFe.pag.CriaItem();
   Pag.tPag = fpDinheiro;
-  Pag.vPag = 10;
+  Pag.vPag = Currency(10);
   NFe.procNFe.cStat = 100;
   NFe.procNFe.nProt = "135200000000001";
   NFe.procNFe.dhRecbto = EncodeDate(2020, 3, 5) + EncodeTime(10, 20, 30, 0);

@@ -99,11 +99,11 @@ TDetCollectionItem& AcrescentaItemBasico(TNFe& Nota) {
   Prod.NCM = "73181500";
   Prod.CFOP = "6102";
   Prod.uCom = "UN";
-  Prod.qCom = 10;
+  Prod.qCom = Currency(10);
   Prod.vUnCom = 12.5;
-  Prod.vProd = 125;
+  Prod.vProd = Currency(125);
   Prod.uTrib = "UN";
-  Prod.qTrib = 10;
+  Prod.qTrib = Currency(10);
   Prod.vUnTrib = 12.5;
   Prod.indTot = itCompoeTotal;
   TImposto& Imposto = Det.imposto;
@@ -111,11 +111,11 @@ TDetCollectionItem& AcrescentaItemBasico(TNFe& Nota) {
   Imposto.ICMS.orig = om0;
   Imposto.ICMS.CST = ci00;
   Imposto.ICMS.modBC = bcValorOperacao;
-  Imposto.ICMS.vBC = 125;
-  Imposto.ICMS.pICMS = 12;
-  Imposto.ICMS.vICMS = 15;
-  Imposto.PIS = {.CST = pis01, .vBC = 125, .pPIS = D("1.65"), .vPIS = D("2.06")};
-  Imposto.COFINS = {.CST = cof01, .vBC = 125, .pCOFINS = D("7.6"), .vCOFINS = D("9.50")};
+  Imposto.ICMS.vBC = Currency(125);
+  Imposto.ICMS.pICMS = Currency(12);
+  Imposto.ICMS.vICMS = Currency(15);
+  Imposto.PIS = {.CST = pis01, .vBC = Currency(125), .pPIS = D("1.65"), .vPIS = D("2.06")};
+  Imposto.COFINS = {.CST = cof01, .vBC = Currency(125), .pCOFINS = D("7.6"), .vCOFINS = D("9.50")};
   return Det;
 }
 

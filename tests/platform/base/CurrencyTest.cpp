@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/Erros.h"
@@ -43,6 +44,43 @@ TEST(Currency, AritmeticaExata) {
   EXPECT_EQ(Currency::DeTexto("-2.675").ParaTexto(0), "-3");
   EXPECT_THROW(Currency::DeTexto("922337203685477") * Currency(10), EOverflow);
   EXPECT_THROW(Currency(1) / Currency(0), EOverflow);
+}
+
+// A real value becomes an amount only through a routine that names its
+// rounding; a whole number only when written out.
+static_assert(!std::is_constructible_v<Currency, double>);
+static_assert(!std::is_constructible_v<Currency, float>);
+static_assert(!std::is_constructible_v<Currency, long double>);
+static_assert(!std::is_convertible_v<double, Currency>);
+static_assert(!std::is_convertible_v<int, Currency>);
+static_assert(std::is_constructible_v<Currency, int>);
+
+// Worked by hand: the exact product, then one rounding half away from zero.
+TEST(Currency, PercentualExatoArredondadoUmaVez) {
+  const struct {
+    const char *Taxa, *Valor;
+    int Decimais;
+    const char* Esperado;
+  } Casos[] = {
+      {"0.33", "1.5", 2, "0.0000"},       // 0.00495
+      {"0.33", "1.5", 4, "0.0050"},       // 0.00495
+      {"1.5", "33.33", 2, "0.5000"},      // 0.49995
+      {"1.5", "33.33", 4, "0.5000"},      // 0.49995
+      {"1.5", "33.33", 3, "0.5000"},      // 0.49995
+      {"-1.5", "33.33", 2, "-0.5000"},    // -0.49995
+      {"1.5", "-33.31", 2, "-0.5000"},    // -0.49965
+      {"10", "0.05", 2, "0.0100"},        // 0.005
+      {"10", "0.05", 0, "0.0000"},        // 0.005
+      {"50", "1", 0, "1.0000"},           // 0.5
+      {"0.0001", "0.0001", 4, "0.0000"},  // 0.00000001
+      {"100", "922337203685477.5807", 4, "922337203685477.5807"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Taxa) + "% de " + C.Valor + " @" + std::to_string(C.Decimais));
+    EXPECT_EQ(Currency::Percentual(Currency::DeTexto(C.Taxa), Currency::DeTexto(C.Valor), C.Decimais).ParaTexto(),
+              C.Esperado);
+  }
+  EXPECT_THROW(Currency::Percentual(Currency(200), Currency::DeTexto("922337203685477"), 2), EOverflow);
 }
 
 // Without its text, a value is taken as its text would take it: at every

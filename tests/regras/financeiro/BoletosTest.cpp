@@ -43,15 +43,44 @@ TEST(RegrasBoletos, DocumentoEMensagens) {
 
 TEST(RegrasBoletos, ValoresEDatasDasConfiguracoes) {
   const TDateTime Vencimento = EncodeDate(2026, 3, 10);
-  const RB::TValoresBoleto V = RB::ValoresBoleto(
-      150, Vencimento, {.PercDesconto = 2, .DiasLimiteDesconto = 5, .PercMulta = 2, .DiasMulta = 1, .PercMora = 1});
-  EXPECT_DOUBLE_EQ(V.ValorDesconto, 3.00);
+  const RB::TValoresBoleto V = RB::ValoresBoleto(Currency(150), Vencimento,
+                                                 {.PercDesconto = Currency(2),
+                                                  .DiasLimiteDesconto = 5,
+                                                  .PercMulta = Currency(2),
+                                                  .DiasMulta = 1,
+                                                  .PercMora = Currency(1)});
+  EXPECT_EQ(V.ValorDesconto.ParaTexto(), "3.0000");
   EXPECT_EQ(V.LimiteDesconto, EncodeDate(2026, 3, 15));
   EXPECT_EQ(V.DataMulta, EncodeDate(2026, 3, 11));
   EXPECT_EQ(V.DataMora, 0);
-  EXPECT_DOUBLE_EQ(RB::ValoresBoleto(33.33, Vencimento, {.PercDesconto = 1.5}).ValorDesconto, 0.50);
-  EXPECT_DOUBLE_EQ(RB::ValorMoraBoleto(1, 150, 0), 1.50);
-  EXPECT_DOUBLE_EQ(RB::ValorMoraBoleto(0.33, 150, 50), 0.33);
+}
+
+// Percent, value and rebate as typed; the amount worked out by hand.
+TEST(RegrasBoletos, DescontoEMoraArredondadosUmaVezAosCentavos) {
+  const auto C = [](const char* Texto) { return Currency::DeTexto(Texto); };
+  const TDateTime Vencimento = EncodeDate(2026, 3, 10);
+  const struct {
+    const char *Percentual, *Valor, *Abatimento, *Esperado;
+  } Casos[] = {
+      {"1.5", "33.33", "0", "0.5000"},  // 0.49995
+      {"1", "150", "0", "1.5000"},
+      {"0.33", "150", "50", "0.3300"},
+      {"2", "333.33", "0", "6.6700"},                    // 6.6666
+      {"0.33", "1.50", "0", "0.0000"},                   // 0.00495: once to cents, not to 0.0050 first
+      {"0.33", "1.52", "0", "0.0100"},                   // 0.005016
+      {"2.5", "333.34", "0.14", "8.3300"},               // 8.33
+      {"0.0333", "1000.00", "0", "0.3300"},              // 0.333
+      {"1.0001", "0.50", "0", "0.0100"},                 // 0.0050005
+      {"12.3456", "99999999.99", "0", "12345600.0000"},  // 12345599.99876544
+  };
+  for (const auto& K : Casos) {
+    SCOPED_TRACE(std::string(K.Percentual) + "% de " + K.Valor);
+    EXPECT_EQ(RB::ValorMoraBoleto(C(K.Percentual), C(K.Valor), C(K.Abatimento)).ParaTexto(), K.Esperado);
+    if (std::string(K.Abatimento) == "0") {
+      EXPECT_EQ(RB::ValoresBoleto(C(K.Valor), Vencimento, {.PercDesconto = C(K.Percentual)}).ValorDesconto.ParaTexto(),
+                K.Esperado);
+    }
+  }
 }
 
 TEST(RegrasBoletos, TextoDoEmail) {
