@@ -165,8 +165,9 @@ extern const DefinicaoTela CadProdutos{
                  .Caption = "Tributação",
                  .Campos = {{.Campo = "FK_MensagemPadrao", .Caption = "Mensagem Fiscal", .Tipo = TTipoCampo::Lookup,
                              .Lookup = "MensagemFiscal"},
+                            // The NCM's 10 characters beside the lookup's buttons.
                             {.Campo = "FK_ClassificacaoFiscalIPI", .Caption = "Classificação Fiscal",
-                             .Tipo = TTipoCampo::Lookup, .Lookup = "ClassificacoesFiscais"},
+                             .Tipo = TTipoCampo::Lookup, .TamanhoDigitado = 16, .Lookup = "ClassificacoesFiscais"},
                             {.Campo = "CEST", .Caption = "CEST", .Tamanho = 9, .Picture = "99.999.99",
                              .MesmaLinha = true},
                             {.Campo = "FK_OrigemMercadoria", .Caption = "Origem da Mercadoria",
@@ -730,7 +731,6 @@ extern const DefinicaoTela CadProdutos{
       return AbreCadProdutos(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
     },
 };
-
 
 TCadProdutos::TCadProdutos(TComponent* Dono) : TCadProdutos(Dono, CadProdutos) {
   BtnDigitoCodigoBarraEmbalagem =

@@ -12,9 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
-#include "Lib/controls/CLibDbGrid.h"
 #include "forms/produtos/CadProdutos.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -125,7 +126,7 @@ TEST_F(DatasValoresXvfb, DataDigitadaMostraOAnoComQuatroDigitos) {
   Cancela(*Forma);
 }
 
-// Product 1 costs 10; its price in table 1 is 2499,9; the store shows values with two decimals.
+// Product 1 costs 10, of NCM 7318.15.00; its price in table 1 is 2499,9; the store shows values with two decimals.
 class ValoresProdutoXvfb : public DatasValoresXvfb {
 protected:
   void SetUp() override {
@@ -141,6 +142,8 @@ protected:
         " PRECOCUSTO, FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_ENQUADRAMENTOIPI, FK_TIPOCALCULOPISCOFINS,"
         " FATORCUSTOINDIRETOPRODUCAO, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS)"
         " values (1, 1, '0001', 'PARAFUSO', 'PARAF', 1, 9, 9, 9, 1, 1, 10, 1, 1, 999, 1, 100, 1, 1)",
+        "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (5, '7318.15.00', 'PARAFUSOS')",
+        "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 5 where PK = 1",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA)"
         " values (11, 1, '0001', 'PARAFUSO', 'PARAF')",
         "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO) values (1, 1, 1, 'VAREJO', 'S')",
@@ -213,6 +216,20 @@ TEST_F(ValoresProdutoXvfb, CustoDigitadoApareceInteiroEAGradeAgrupaOsMilhares) {
                               [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
     Forma->Close();
   }
+}
+
+// The NCM shows whole in its box.
+TEST_F(ValoresProdutoXvfb, ClassificacaoFiscalInteira) {
+  auto Forma = AbreProduto();
+  auto* Ncm = dynamic_cast<TKvDbLookupComboBox*>(Forma->ControleDoCampo("FK_ClassificacaoFiscalIPI"));
+  ASSERT_NE(Ncm, nullptr);
+  QLineEdit* Edit = this->Edit(Ncm->Edit());
+  ASSERT_NE(Edit, nullptr);
+  MostraAba(*Edit->window(), QString::fromUtf8("Tributação"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Edit->isVisible(); }));
+  EXPECT_EQ(Edit->text().trimmed().toStdString(), "7318.15.00");
+  EXPECT_LE(QFontMetrics(Edit->font()).horizontalAdvance(Edit->text().trimmed()), Edit->width() - 10);
+  Forma->Close();
 }
 
 }  // namespace
