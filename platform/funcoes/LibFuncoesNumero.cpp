@@ -1,5 +1,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -30,6 +32,17 @@ std::string NotacaoBrasileira(long double Valor, int Decimais, bool SeparaMilhar
   return (Negativo ? "-" : "") + Inteira + Fracao;
 }
 
+// The powers of ten to 10^18 as integers, and to 10^22, the last a double
+// holds exactly, as doubles.
+template <typename T, size_t N>
+constexpr std::array<T, N> PotenciasDeDez() {
+  std::array<T, N> P{1};
+  for (size_t I = 1; I < N; ++I) P[I] = P[I - 1] * 10;
+  return P;
+}
+constexpr auto PotenciasInteiras = PotenciasDeDez<int64_t, 19>();
+constexpr auto PotenciasReais = PotenciasDeDez<double, 23>();
+
 long double Quociente(long double Valor, long double Passo) {
   if (Passo == 0) throw std::domain_error("Divisão por zero.");
   return Valor / Passo;
@@ -55,7 +68,44 @@ int DigitoGs1(const std::string& Codigo, size_t Tamanho, int PrimeiroPeso, const
 }  // namespace
 
 long double Arredonda(int Decimais, long double Valor) {
-  return LeReal(Utf8::Apara(Str(255, Decimais, false, Valor)));
+  if (Decimais < 0) Decimais = 0;
+  const double Magnitude = std::fabs(static_cast<double>(Valor));
+  if (Magnitude == 0 || !std::isfinite(Magnitude)) return Valor;
+  // The shortest "d.ddde-XX" that reads back as the double: the value is
+  // Digitos x 10^-Casas.
+  char Texto[32];
+  const char* const Fim = std::to_chars(Texto, Texto + sizeof Texto, Magnitude, std::chars_format::scientific).ptr;
+  const char* const E = std::find<const char*>(Texto, Fim, 'e');
+  int64_t Digitos = Texto[0] - '0';
+  int Quantos = 1;
+  for (const char* C = Texto + 2; C < E; ++C, ++Quantos) Digitos = Digitos * 10 + (*C - '0');
+  int Expoente = 0;
+  std::from_chars(E + (E[1] == '+' ? 2 : 1), Fim, Expoente);
+  int Casas = Quantos - 1 - Expoente;
+  if (Casas <= Decimais) return Valor < 0 ? -Magnitude : Magnitude;
+  // Digits past the 15th are what arithmetic leaves there, dropped while
+  // the 15 reach past Decimais.
+  const auto Corta = [&](int Quantas) {
+    const int64_t Divisor = PotenciasInteiras[Quantas];
+    Digitos = Digitos / Divisor + (Digitos % Divisor >= Divisor / 2 ? 1 : 0);
+    Casas -= Quantas;
+  };
+  if (Quantos > 15 && 14 - Expoente > Decimais) Corta(Quantos - 15);
+  if (Casas - Decimais >= static_cast<int>(PotenciasInteiras.size())) return 0;
+  Corta(Casas - Decimais);
+  if (Digitos == 0) return 0;
+  // Below 2^53 and 10^23 both are exact doubles, and their quotient the nearest double.
+  double Resultado;
+  if (Digitos < (int64_t{1} << 53) && Casas < static_cast<int>(PotenciasReais.size())) {
+    Resultado = static_cast<double>(Digitos) / PotenciasReais[Casas];
+  } else {
+    char Decimal[48];
+    char* P = std::to_chars(Decimal, Decimal + 20, Digitos).ptr;
+    *P++ = 'e', *P++ = '-';
+    P = std::to_chars(P, Decimal + sizeof Decimal, Casas).ptr;
+    std::from_chars(Decimal, P, Resultado);
+  }
+  return Valor < 0 ? -Resultado : Resultado;
 }
 
 long double ArredondaAcima(long double Valor, long double Passo, long double Subtraendo) {

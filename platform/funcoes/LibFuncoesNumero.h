@@ -6,7 +6,14 @@
 #include <cstdint>
 #include <string>
 
-// Rounds at Decimais, half away from zero on the value's 18-digit decimal text.
+// Rounds at Decimais (fewer than 0 are 0), half away from zero, on the
+// decimal the value stands for: the shortest decimal text that reads back as
+// the same double, cut to 15 significant digits while those still reach past
+// Decimais, since arithmetic leaves noise past the 15th (7 x 0.145 is
+// 1.0149999999999999). So the double read from "1.005" (1.00499999999999989...)
+// rounds as 1.005, to 1.01, and 7 x 0.145 as 1.015, to 1.02; never the binary
+// value, never through printf. The result is the double nearest the rounded
+// decimal; a value with no more decimals than Decimais is that double.
 long double Arredonda(int Decimais, long double Valor);
 long double ArredondaAcima(long double Valor, long double Passo, long double Subtraendo);
 long double ArredondaAbaixo(long double Valor, long double Passo, long double Subtraendo);

@@ -2,30 +2,107 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
 #include "platform/base/Erros.h"
 #include "platform/interacao/Interacao.h"
 
-TEST(Arredonda, MetadeParaLongeNoTextoDe18Digitos) {
+namespace {
+
+// A number as a user types it, read into a double.
+double Digitado(const std::string& Texto) { return std::strtod(Texto.c_str(), nullptr); }
+
+// Units of 10^-Casas as their decimal text: (125, 3) is "0.125".
+std::string TextoDeUnidades(int64_t Unidades, int Casas) {
+  std::string Texto = std::to_string(Unidades);
+  if (Casas == 0) return Texto;
+  if (Texto.size() <= static_cast<size_t>(Casas)) Texto.insert(0, Casas + 1 - Texto.size(), '0');
+  return Texto.insert(Texto.size() - Casas, ".");
+}
+
+}  // namespace
+
+// Worked by hand: half away from zero on the decimal typed, whatever binary
+// value the double holds for it.
+TEST(Arredonda, MetadeParaLongeNoDecimalDigitado) {
   const struct {
+    const char* Nome;
     int Decimais;
     long double Valor;
-    long double Esperado;
+    const char* Esperado;
   } Casos[] = {
-      {2, 0.125L, 0.13L},
-      {2, -0.125L, -0.13L},
-      {0, 2.5L, 3},
-      {0, -0.5L, -1},
-      {2, static_cast<double>(2.675), 2.67L},  // the double lies just below 2.675
-      {2, static_cast<double>(1.005), 1.00L},
-      {2, 2.675L, 2.68L},                       // the wider type holds it as 2.675000...
-      {3, 1234.56789L, 1234.568L},
-      {0, 0.4999999L, 0},
-      {4, -0.00005L, -0.0001L},
+      {"1 x 1,005", 2, 1 * Digitado("1.005"), "1.01"},  // the double is 1.00499999999999989...
+      {"1 x 2,675", 2, 1 * Digitado("2.675"), "2.68"},  // 2.67499999999999982...
+      {"7 x 0,145", 2, 7 * Digitado("0.145"), "1.02"},  // 1.015; the product is 1.0149999999999999
+      {"7 x 0,145 no tipo longo", 2, 7.0L * Digitado("0.145"), "1.02"},
+      {"3 x 0,335", 2, 3 * Digitado("0.335"), "1.01"},  // 1.005; the product is 1.0050000000000001
+      {"-1,005", 2, Digitado("-1.005"), "-1.01"},
+      {"2,675 no tipo longo", 2, 2.675L, "2.68"},
+      {"0,125", 2, 0.125L, "0.13"},
+      {"-0,125", 2, -0.125L, "-0.13"},
+      {"2,5", 0, 2.5L, "3"},
+      {"-0,5", 0, -0.5L, "-1"},
+      {"1234,56789", 3, Digitado("1234.56789"), "1234.568"},
+      {"0,4999999", 0, Digitado("0.4999999"), "0"},
+      {"-0,00005", 4, Digitado("-0.00005"), "-0.0001"},
+      {"base com o imposto", 2, 100.0L / 82 * 100, "121.95"},  // 121.951219...
+      {"0,0049999", 2, Digitado("0.0049999"), "0"},
+      {"1,0049999999", 2, Digitado("1.0049999999"), "1"},
+      {"-0,001", 2, Digitado("-0.001"), "0"},
+      {"0,1 + 0,2", 1, Digitado("0.1") + Digitado("0.2"), "0.3"},  // 0.30000000000000004
+      {"decimais negativas", -1, 2.5L, "3"},
+      {"sem decimais a mais", 2, Digitado("0.1"), "0.1"},
+      {"16 dígitos", 2, Digitado("1234567890123.455"), "1234567890123.46"},
+      {"17 dígitos", 2, Digitado("123456789012345.67"), "123456789012345.67"},
+      {"muito pequeno", 2, 1e-30L, "0"},
+      {"muito grande", 2, 1e20L, "1e20"},
+      {"zero", 2, 0, "0"},
   };
   for (const auto& C : Casos) {
-    SCOPED_TRACE(std::to_string(static_cast<double>(C.Valor)) + " @" + std::to_string(C.Decimais));
-    EXPECT_EQ(static_cast<double>(Arredonda(C.Decimais, C.Valor)), static_cast<double>(C.Esperado));
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(static_cast<double>(Arredonda(C.Decimais, C.Valor)), Digitado(C.Esperado));
   }
+}
+
+// Quantity x price on every step of 0,005 from 0,00 to 10,00, the half
+// cents and the whole ones, and with the price one millionth either side of
+// the step; quantities of none to 6 decimals, prices of up to 6. The cents
+// are the exact product in integers rounded half up.
+TEST(Arredonda, QuantidadeVezesPrecoNosMeiosCentavos) {
+  const struct {
+    int64_t Unidades;
+    int Casas;
+  } Quantidades[] = {{1, 0},     {3, 0},   {7, 0},    {11, 0},    {5, 1},       {25, 1},    {3, 1},
+                     {7, 1},     {12, 2},  {35, 2},   {125, 3},   {375, 3},     {7, 3},     {625, 4},
+                     {10625, 4}, {125, 5}, {3125, 5}, {15625, 6}, {1234567, 6}, {333333, 6}};
+  int Produtos = 0;
+  for (int64_t Milesimos = 0; Milesimos <= 10000; Milesimos += 5) {
+    for (const auto& Q : Quantidades) {
+      // The price in millionths that gives the step, when there is one.
+      int64_t Numerador = Milesimos * 1000;
+      for (int I = 0; I < Q.Casas; ++I) Numerador *= 10;
+      if (Numerador % Q.Unidades != 0) continue;
+      for (const int64_t Lado : {-1, 0, 1}) {
+        const int64_t Preco = Numerador / Q.Unidades + Lado;
+        if (Preco < 0) continue;
+        // The product in units of 10^-(Casas + 6); a cent is 10^(Casas + 4) of them.
+        const int64_t Produto = Q.Unidades * Preco;
+        int64_t Centavo = 1;
+        for (int I = 0; I < Q.Casas + 4; ++I) Centavo *= 10;
+        const int64_t Centavos = (Produto + Centavo / 2) / Centavo;
+        const std::string Quantidade = TextoDeUnidades(Q.Unidades, Q.Casas), Unitario = TextoDeUnidades(Preco, 6);
+        const double Esperado = Digitado(TextoDeUnidades(Centavos, 2));
+        const double Q1 = Digitado(Quantidade), P1 = Digitado(Unitario);
+        EXPECT_EQ(static_cast<double>(Arredonda(2, Q1 * P1)), Esperado) << Quantidade << " x " << Unitario;
+        EXPECT_EQ(static_cast<double>(Arredonda(2, static_cast<long double>(Q1) * P1)), Esperado)
+            << Quantidade << " x " << Unitario << " no tipo longo";
+        ++Produtos;
+      }
+    }
+  }
+  EXPECT_GT(Produtos, 50000);
 }
 
 TEST(Arredonda, PassosERestos) {
