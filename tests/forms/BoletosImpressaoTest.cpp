@@ -66,9 +66,10 @@ std::vector<std::string> ImagensDoPdf(const std::string& Arquivo) {
   return Imagens;
 }
 
-// Invoice 100 of customer 41 (billing address in Campinas), installments
-// 11 and 12 on portfolio 7 (Bradesco, the company as beneficiary) and 13 on
-// portfolio 8 (Itaú, an account with a beneficiary of its own).
+// Invoice 100 of customer 41 (billing address in Campinas), 1.000,00 in
+// installments 11 and 12 of 333,33 on portfolio 7 (Bradesco, the company as
+// beneficiary) and 13 of 333,34 on portfolio 8 (Itaú, an account with a
+// beneficiary of its own).
 class BoletosImpressos : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -85,7 +86,7 @@ protected:
         " from ESTADOS where SIGLAESTADOS = 'SP'))",
         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (100, 1, 41, 123)",
         "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALSAIDA, PAGARRECEBER, DATAEMISSAO,"
-        " VALORTOTAL, DESCRICAOHISTORICO) values (10, 1, 41, 100, 'R', '2026-03-01', 450, 'VENDA A PRAZO')",
+        " VALORTOTAL, DESCRICAOHISTORICO) values (10, 1, 41, 100, 'R', '2026-03-01', 1000, 'VENDA A PRAZO')",
         "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO) values (237, 237, 'BRADESCO', 'BRADESCO')",
         "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO) values (341, 341, 'ITAU', 'ITAU')",
         "insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA, DIGITOVERIFICADOR) values (1, 237, '1234', '5')",
@@ -101,12 +102,15 @@ protected:
         "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO, GERANUMEROBOLETO)"
         " values (8, 2, 109, 300, 'S')",
     });
-    for (const auto& [Parcela, Numero, Vencimento] :
-         {std::tuple{11, 1, "2026-04-10"}, std::tuple{12, 2, "2026-05-10"}, std::tuple{13, 3, "2026-06-10"}})
-      Sessao.Executa({"insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
-                      " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA,"
-                      " DATAVENCIMENTO) values (" + std::to_string(Parcela) + ", 10, " + std::to_string(Numero) +
-                      ", 6, '000123-" + std::to_string(Numero) + "/3', 150, 150, 150, '" + Vencimento + "')"});
+    for (const auto& [Parcela, Numero, Vencimento, Valor] :
+         {std::tuple{11, 1, "2026-04-10", "333.33"}, std::tuple{12, 2, "2026-05-10", "333.33"},
+          std::tuple{13, 3, "2026-06-10", "333.34"}})
+      Sessao.Executa(
+          {"insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
+           " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA,"
+           " DATAVENCIMENTO) values (" +
+           std::to_string(Parcela) + ", 10, " + std::to_string(Numero) + ", 6, '000123-" + std::to_string(Numero) +
+           "/3', " + Valor + ", " + Valor + ", " + Valor + ", '" + Vencimento + "')"});
   }
 
   TSessaoTelas Sessao;
@@ -149,8 +153,18 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
     const char *Banco, *Beneficiario, *Avalista;
     size_t Titulos;
     std::vector<std::pair<size_t, std::string>> Livre;
-  } Grupos[] = {{7, "237", "EMPRESA EMISSORA LTDA", "", 2, {{19, "1234"}, {23, "09"}, {36, "0001234"}}},
-                {8, "341", "FUNDO DE RECEBIVEIS", "EMPRESA EMISSORA LTDA", 1, {{19, "109"}, {31, "0057"}, {35, "12345"}}}};
+    // The value in cents in 10 digits and as printed.
+    const char *Centavos, *Impresso;
+  } Grupos[] = {
+      {7, "237", "EMPRESA EMISSORA LTDA", "", 2, {{19, "1234"}, {23, "09"}, {36, "0001234"}}, "0000033333", "333,33"},
+      {8,
+       "341",
+       "FUNDO DE RECEBIVEIS",
+       "EMPRESA EMISSORA LTDA",
+       1,
+       {{19, "109"}, {31, "0057"}, {35, "12345"}},
+       "0000033334",
+       "333,34"}};
   for (size_t G = 0; G < 2; ++G) {
     SCOPED_TRACE(Grupos[G].Banco);
     ASSERT_TRUE(std::filesystem::exists(Arquivos[G]));
@@ -166,6 +180,7 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
       const std::string Codigo = Modulo.VeZuBoletos.Banco.MontaCodigoBarras(Titulo);
       ASSERT_EQ(Codigo.size(), 44u);
       EXPECT_EQ(Codigo.substr(0, 3), Grupos[G].Banco);
+      EXPECT_EQ(Codigo.substr(9, 10), Grupos[G].Centavos);
       for (const auto& [Posicao, Parte] : Grupos[G].Livre) EXPECT_EQ(Codigo.substr(Posicao, Parte.size()), Parte);
       EXPECT_EQ(Codigo[4] - '0', Modulo11GeralBoleto(Codigo));
       const std::vector<std::string> Lidos = LeCodigos(Arquivos[G], static_cast<int>(T) + 1);
@@ -175,11 +190,13 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
       for (char C : Modulo.VeZuBoletos.Banco.MontaLinhaDigitavel(Codigo, Titulo))
         if (std::isdigit(static_cast<unsigned char>(C))) Impressa += C;
       EXPECT_EQ(Impressa, LinhaDigitavelDoCodigo(Codigo));
+      EXPECT_EQ(Impressa.substr(37), Grupos[G].Centavos);
       EXPECT_NE(Texto.find(Modulo.VeZuBoletos.Banco.MontaLinhaDigitavel(Codigo, Titulo)), std::string::npos);
     }
     EXPECT_NE(Texto.find("VENDA A PRAZO"), std::string::npos);
     EXPECT_NE(Texto.find("OBRIGADO PELA PREFERENCIA"), std::string::npos);
     EXPECT_NE(Texto.find("MERCADO CENTRAL LTDA"), std::string::npos);
+    EXPECT_NE(Texto.find(Grupos[G].Impresso), std::string::npos);
   }
   EXPECT_NE(TextoDoPdf(Arquivos[0]).find("Protestar após 05 dias"), std::string::npos);
   // The logo on the receipt and on the compensation slip of both Bradesco pages.

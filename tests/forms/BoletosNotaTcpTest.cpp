@@ -1,16 +1,18 @@
 // The boletos of an invoice through a real server on 127.0.0.1: a customer
 // and a product made by their registrations; an invoice of three
-// installments typed on its form and saved; its "Boletos" asks for the
-// portfolio on its dialog (Itaú, portfolio 109), generates the three boletos
-// numbered by the portfolio's counter and prints them into a PDF. Each
-// page's barcode read by zbarimg is the one the layout builds for the
-// title; its check digits are confirmed by python-stdnum (Luhn: the nosso
-// número's and the account's DACs, the typed line's three fields), by this
-// test's own modulo 11 and by the layout's routine. The titles' CNAB 400
-// remittance is written to disk; its detail records carry the three nosso
-// números with their documents, due dates and values. Then the customer's
-// query opened for the title receives 150,00 in cash through the settlement
-// dialog: the first installment alone is settled, with its history row.
+// installments of 1.000,00 typed on its form and saved (333,33, 333,33 and
+// 333,34); its "Boletos" asks for the portfolio on its dialog (Itaú,
+// portfolio 109), generates the three boletos numbered by the portfolio's
+// counter and prints them into a PDF. Each page's barcode read by zbarimg is
+// the one the layout builds for the title, its value to the cent; its check
+// digits are confirmed by python-stdnum (Luhn: the nosso número's and the
+// account's DACs, the typed line's three fields), by this test's own modulo
+// 11 and by the layout's routine. The titles' CNAB 400 remittance is written
+// to disk; its detail records carry the three nosso números with their
+// documents, due dates, values, interest and discounts in cents. Then the
+// customer's query opened for the title receives 333,33 in cash through the
+// settlement dialog: the first installment alone is settled, with its
+// history row.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,7 +68,8 @@ std::vector<std::string> LuhnPeloStdnum(const std::vector<std::string>& Numeros)
 
 // Operation 20 (a sale with receivables), series 30 (model 01, numbered in
 // sequence), payment condition 60 of three boleto installments; the company
-// with its CNPJ and address; Itaú account 12345-7 of agency 0057 with
+// with its CNPJ and address, giving on its boletos 0,7 % of discount and
+// 0,33 % of interest a day; Itaú account 12345-7 of agency 0057 with
 // portfolio 8 of code 109, its counter at 300.
 class BoletosNotaPeloServidor : public ::testing::Test {
 protected:
@@ -76,7 +79,8 @@ protected:
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
-        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, PERCDESCONTOBOLETOS, PERCMORABOLETOS)"
+        " values (1, 0.7, 0.33) matching (FK_EMPRESA)",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
         " FK_FINALIDADEEMISSAONF, GERAFINANCEIRO) values (20, 20, 'VENDA', 'S', 1, 1, 1, 'S')",
         "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
@@ -142,7 +146,7 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
                   " 'CENTRO', 'CAMPINAS', '13010-000', (select first 1 PK from ESTADOS where SIGLAESTADOS = 'SP'))"});
   const int Tubo = NovoProduto("P700", "TUBO");
 
-  // The invoice of 450,00 typed with condition 60 and saved.
+  // The invoice of 1.000,00 typed with condition 60 and saved.
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
     ASSERT_EQ(Tela.Barra().Modo(), 1);
@@ -155,12 +159,12 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
     I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(Tubo);
     I.FieldByName("CODIGOPRODUTO").SetAsString("P700");
     I.FieldByName("QUANTIDADEITEM").SetAsString("1");
-    I.FieldByName("VALORTOTAL").SetAsString("450.00");
+    I.FieldByName("VALORTOTAL").SetAsString("1000.00");
     I.FieldByName("GERAFINANCEIRO").SetAsString("S");
     I.Post();
     MostraPagina(Tela, "TSTotais");
-    DigitaNoControle(Tela.ControleDoCampo("TOTALMERCADORIAS"), "450");
-    DigitaNoControle(Tela.ControleDoCampo("TOTALNOTASAIDA"), "450");
+    DigitaNoControle(Tela.ControleDoCampo("TOTALMERCADORIAS"), "1000");
+    DigitaNoControle(Tela.ControleDoCampo("TOTALNOTASAIDA"), "1000");
     MostraPagina(Tela, "TSFinanceiro");
     DigitaNoControle(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "60");
     Clica(Tela, "BtnGrava");
@@ -178,9 +182,11 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
                                " order by P.NUMERODAPARCELA";
   const TLinhas Lidas = Sessao.Linhas(Parcelas);
   ASSERT_EQ(Lidas.size(), 3u);
-  for (const auto& P : Lidas) {
-    EXPECT_EQ(P[2], "150.00");
-    EXPECT_EQ(P[3], "6");
+  // 1.000,00 / 3 is 333,33, the last installment the rest.
+  const std::string Valores[] = {"333.33", "333.33", "333.34"};
+  for (size_t K = 0; K < 3; ++K) {
+    EXPECT_EQ(Lidas[K][2], Valores[K]);
+    EXPECT_EQ(Lidas[K][3], "6");
   }
 
   // "Boletos": the title has no portfolio, so the dialog asks for one; the
@@ -243,7 +249,9 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
     // its DAC, agency, account and its DAC, "000".
     const std::string NossoNumero = "00000" + Boletos[K][1];
     EXPECT_EQ(Codigo.substr(0, 4), "3419");
-    EXPECT_EQ(Codigo.substr(9, 10), "0000015000");
+    // The value in cents in 10 digits: 333,33 is "0000033333", 333,34 "0000033334".
+    const std::string Centavos = K < 2 ? "0000033333" : "0000033334";
+    EXPECT_EQ(Codigo.substr(9, 10), Centavos);
     EXPECT_EQ(Codigo.substr(19, 3) + Codigo.substr(22, 8) + Codigo.substr(31, 4) + Codigo.substr(35, 5) +
                   Codigo.substr(41),
               "109" + NossoNumero + "0057" + "12345" + "000");
@@ -254,11 +262,16 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
     EXPECT_EQ(Codigo[4] - '0', Modulo11GeralBoleto(Codigo));
     // The typed line printed on the page, from the same barcode.
     const std::string Linha = Componente.Banco.MontaLinhaDigitavel(Codigo, Titulo);
-    EXPECT_NE(TextoDaPagina(Palavras, static_cast<int>(K) + 1).find(Linha), std::string::npos) << Linha;
+    const std::string Pagina = TextoDaPagina(Palavras, static_cast<int>(K) + 1);
+    EXPECT_NE(Pagina.find(Linha), std::string::npos) << Linha;
+    EXPECT_NE(Pagina.find(K < 2 ? "333,33" : "333,34"), std::string::npos) << Pagina;
     std::string Digitos;
     for (char C : Linha)
       if (C >= '0' && C <= '9') Digitos += C;
     ASSERT_EQ(Digitos, LinhaDigitavelDoCodigo(Codigo));
+    // The typed line's fifth field: the due date factor and the same 10 digits of cents.
+    EXPECT_EQ(Digitos.substr(33, 4), Codigo.substr(5, 4));
+    EXPECT_EQ(Digitos.substr(37), Centavos);
     // Itaú's DACs weigh agency, account, portfolio and nosso número, and
     // agency and account; the typed line's fields end in their digits.
     ComDigito.insert(ComDigito.end(), {"0057" "12345" "109" + NossoNumero + Dac, "0057" "12345" "7",
@@ -295,11 +308,16 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
     EXPECT_EQ(R.substr(0, 1) + R.substr(17, 4) + R.substr(23, 6) + R.substr(62, 8) + R.substr(83, 3) +
                   R.substr(110, 10) + R.substr(120, 6) + R.substr(126, 13),
               "1" "0057" "123457" + ("00000" + Boletos[K][1]) + "109" + Documento + V.substr(0, 2) + V.substr(3, 2) +
-                  V.substr(8, 2) + "0000000015000");
+                  V.substr(8, 2) + (K < 2 ? "0000000033333" : "0000000033334"));
+    // Interest a day, 0,33 % of 333,33 (1,099989) or of 333,34 (1,100022): 1,10;
+    // discount, 0,7 % of 333,33 (2,333310) or of 333,34 (2,333380): 2,33; no rebate.
+    EXPECT_EQ(R.substr(160, 13), "0000000000110");
+    EXPECT_EQ(R.substr(179, 13), "0000000000233");
+    EXPECT_EQ(R.substr(205, 13), "0000000000000");
   }
 
   // "&Receber" on the query opened for the title, its three installments
-  // marked: "Valor Pago" 150,00 in cash reaches the first one only.
+  // marked: "Valor Pago" 333,33 in cash reaches the first one only.
   const std::string Titulo = Sessao.Valor("select PK from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + Nota);
   std::string Proposto;
   Amb.Driver.QuandoAbrir([](TCustomForm& Espera) {
@@ -312,8 +330,8 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
       ASSERT_NE(Valor, nullptr);
       Proposto = Utf8::Apara(Valor->Text());
       DigitaNoControle(DriverBoletosTcp::Procura<TWinControl>(Baixa, "DbLCBTipoRecebimento"), "1");
-      DigitaNoControle(Valor, "150,00");
-      DigitaNoControle(DriverBoletosTcp::Procura<TWinControl>(Baixa, "ENValorRecebidoGrande"), "200,00");
+      DigitaNoControle(Valor, "333,33");
+      DigitaNoControle(DriverBoletosTcp::Procura<TWinControl>(Baixa, "ENValorRecebidoGrande"), "400,00");
       Clica(Baixa, "BtnConfirma");
     });
     Clica(Consulta, "BtnReceber");
@@ -321,16 +339,16 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
   });
   const double Recebido = AbreConTitulosPendentesCliente(nullptr, "", 0, Cliente, false, std::stoi(Titulo));
   EXPECT_EQ(Amb.Mensagens().size(), Vistas) << Amb.Mensagens().back();
-  EXPECT_EQ(Proposto, "450,00");
-  EXPECT_DOUBLE_EQ(Recebido, 150.0);
+  EXPECT_EQ(Proposto, "1.000,00");
+  EXPECT_DOUBLE_EQ(Recebido, 333.33);
   const std::string Hoje = FormatDateTime("dd/mm/yyyy", Date());
   EXPECT_EQ(Sessao.Linhas("select P.PK, P.VALOREMABERTOPARCELA, S.FK_STATUS from PARCPAGARRECEBER P"
                           " join PROC_STATUSATUALPARCTITULO(P.PK) S on 1 = 1 where P.FK_TITULOPAGARRECEBER = " +
                           Titulo + " order by P.NUMERODAPARCELA"),
-            (TLinhas{{Lidas[0][0], "0.00", "11"}, {Lidas[1][0], "150.00", "1"}, {Lidas[2][0], "150.00", "1"}}));
+            (TLinhas{{Lidas[0][0], "0.00", "11"}, {Lidas[1][0], "333.33", "1"}, {Lidas[2][0], "333.34", "1"}}));
   EXPECT_EQ(Sessao.Linhas("select B.FK_PARCELAPAGARRECEBER, B.VALORBAIXA, B.BAIXATOTAL, H.FK_STATUSPARCPAGARRECEBER,"
                           " H.DATA, X.VALORPAGOBAIXA, X.FK_TIPOPAGAMENTORECEBIMENTO from PARCELASPAGASBAIXA B"
                           " join BAIXAPAGARRECEBER X on X.PK = B.FK_BAIXAPAGARRECEBER"
                           " left join HISTORICOPARCPAGARRECEBER H on H.FK_PARCELASPAGASBAIXA = B.PK"),
-            (TLinhas{{Lidas[0][0], "150.00", "S", "11", Hoje, "150.00", "1"}}));
+            (TLinhas{{Lidas[0][0], "333.33", "S", "11", Hoje, "333.33", "1"}}));
 }
