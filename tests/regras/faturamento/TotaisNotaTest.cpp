@@ -81,7 +81,6 @@ TEST(TotaisNota, RetencoesDosServicos) {
        {.Iss = 13.18, .BaseIr = 263.63, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64, .OutrosImpServ = 12.26}, true},
       {"INSS 29,0004 não retido", Com(Empresa(263.64), [](auto& E) { E.BaseInssItens = 263.64; }), {},
        {.Iss = 13.18, .BaseIr = 263.64, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64, .OutrosImpServ = 12.26}, true},
-      // 263.70 in binary lies just under it: its ISS of 13.185 keeps 13.18.
       // ISS 5 % of 263,70: 13,185, half up 13,19.
       {"INSS 29,01 retido", Com(Empresa(263.70), [](auto& E) { E.BaseInssItens = 263.70; }), {},
        {.Iss = 13.19, .BaseInss = 263.70, .Inss = 29.01, .BaseIr = 263.70, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64,
