@@ -138,13 +138,32 @@ bool TEntradaItensVenda::RumoABarra() const {
   return Tela.ControleEntrando() && Tela.ControleEntrando()->Parent() == Barra;
 }
 
+void TEntradaItensVenda::AoSairDoItem(TWinControl& C, std::function<bool()> Acao) {
+  if (!Itens.EmEdicao()) return;
+  if (RumoABarra()) return Adiadas.push_back({&C, std::move(Acao)});
+  std::erase_if(Adiadas, [&C](const TReacaoAdiada& R) { return R.Controle == &C; });
+  if (!Acao()) Tela.MantemFoco();
+}
+
+bool TEntradaItensVenda::ExecutaAdiadas() {
+  const std::vector<TReacaoAdiada> Lista = std::exchange(Adiadas, {});
+  for (const TReacaoAdiada& R : Lista) {
+    if (!Itens.EmEdicao()) return true;
+    if (R.Acao()) continue;
+    if (R.Controle->CanFocus()) R.Controle->SetFocus();
+    return false;
+  }
+  return true;
+}
+
 void TEntradaItensVenda::Reage(TWinControl& C, const char* Campo, std::function<bool()> Acao) {
-  AoSairComOutroValor(C, Itens, Campo, [this, Campo, Acao = std::move(Acao)](const std::string& Anterior) {
-    if (!Itens.EmEdicao() || RumoABarra()) return;
-    if (Acao()) return;
-    if (Anterior.empty()) Itens.FieldByName(Campo).Clear();
-    else Itens.FieldByName(Campo).SetAsString(Anterior);
-    Tela.MantemFoco();
+  AoSairComOutroValor(C, Itens, Campo, [this, &C, Campo, Acao = std::move(Acao)](const std::string& Anterior) {
+    AoSairDoItem(C, [this, Campo, Acao, Anterior] {
+      if (Acao()) return true;
+      if (Anterior.empty()) Itens.FieldByName(Campo).Clear();
+      else Itens.FieldByName(Campo).SetAsString(Anterior);
+      return false;
+    });
   });
 }
 
@@ -174,17 +193,19 @@ void TEntradaItensVenda::LigaProduto() {
   };
   // Leaving the quantity opened by F11 goes back to the product, whatever was typed.
   auto SaiQtde = Quantidade.OnExit;
-  Quantidade.OnExit = [this, SaiQtde, QuantidadeEntrada](TComponent* S) {
+  Quantidade.OnExit = [this, &Quantidade, SaiQtde, QuantidadeEntrada](TComponent* S) {
     if (SaiQtde) SaiQtde(S);
-    if (Itens.EmEdicao() && !RumoABarra() && Sim("EditaQuantidadeItem")) {
-      if (Nomes.AgrupaNaQuantidade == TAgrupaNaQuantidade::Sempre) {
-        AgrupaProdutoRepetido();
-        CalculaTotalItem();
-      } else if (Nomes.AgrupaNaQuantidade == TAgrupaNaQuantidade::SemMudanca &&
-                 Itens.FieldByName("QUANTIDADE").AsString() == *QuantidadeEntrada && AgrupaProdutoRepetido()) {
-        CalculaTotalItem();
-      }
-    }
+    if (Sim("EditaQuantidadeItem"))
+      AoSairDoItem(Quantidade, [this, QuantidadeEntrada] {
+        if (Nomes.AgrupaNaQuantidade == TAgrupaNaQuantidade::Sempre) {
+          AgrupaProdutoRepetido();
+          CalculaTotalItem();
+        } else if (Nomes.AgrupaNaQuantidade == TAgrupaNaQuantidade::SemMudanca &&
+                   Itens.FieldByName("QUANTIDADE").AsString() == *QuantidadeEntrada && AgrupaProdutoRepetido()) {
+          CalculaTotalItem();
+        }
+        return true;
+      });
     SaiQuantidadeF11();
   };
   Reage(*LookupUnidade->Edit(), "FK_UNIDADEMEDIDA", [this] { return SaiUnidade(), true; });
@@ -218,9 +239,9 @@ void TEntradaItensVenda::LigaValores() {
   });
   if (Nomes.BrutoSempreRecalcula) {
     TWinControl& Bruto = Controle(Nomes.ControleBruto);
-    Bruto.OnExit = [this, Sai = Bruto.OnExit](TComponent* S) {
+    Bruto.OnExit = [this, &Bruto, Sai = Bruto.OnExit](TComponent* S) {
       if (Sai) Sai(S);
-      if (Itens.EmEdicao() && !RumoABarra()) ValorUnitarioPorDesconto();
+      AoSairDoItem(Bruto, [this] { return ValorUnitarioPorDesconto(), true; });
     };
   }
   Reage(Controle(Nomes.ControleDesconto), Nomes.CampoDesconto, [this] {
@@ -272,11 +293,12 @@ void TEntradaItensVenda::LigaBarra() {
   };
   auto* Grava = Barra->BotaoGrava();
   Grava->OnClick = [this, Grava](TComponent*) {
-    if (!ConfereItem()) Grava->InterrompeProcesso();
+    if (!ExecutaAdiadas() || !ConfereItem()) Grava->InterrompeProcesso();
   };
   const std::string Detalhe = Nomes.Detalhe;
   dynamic_cast<TBtnCancelaDetalhe*>(Tela.FindComponent("BtnCancela" + Detalhe))->OnAfterClick = [this](TComponent*) {
     ItemAgrupado = false;
+    Adiadas.clear();
   };
   auto* Gravado = dynamic_cast<TBtnGravaDetalhe*>(Tela.FindComponent("BtnGrava" + Detalhe));
   Gravado->OnAfterClick = [this, Gravado](TComponent*) {
@@ -307,6 +329,7 @@ void TEntradaItensVenda::NovoItem() {
   if (Sim("RepeteDescontoPorItem")) Itens.FieldByName(Nomes.CampoDesconto).SetAsFloat(UltimoDescontoItem);
   SaidaPorF11 = false;
   ProdutoInformacoes = 0;
+  Adiadas.clear();
   if (Passos.NovoItem) Passos.NovoItem();
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "platform/base/DataHora.h"
@@ -171,10 +172,23 @@ private:
   bool CamposUsuarioAbertos = false;
 
   TWinControl& Controle(const char* Nome) const;
+  // A reaction of a control left towards the item toolbar, run by its "Grava" before the item is posted.
+  struct TReacaoAdiada {
+    TWinControl* Controle;
+    std::function<bool()> Acao;
+  };
+  std::vector<TReacaoAdiada> Adiadas;
+
   // The focus goes to the item toolbar (its buttons act on the item as it is).
   bool RumoABarra() const;
+  // Acao as C is left while the item is edited; towards the toolbar it waits
+  // for the item's "Grava" (and is dropped by "Cancela"). False: refused.
+  void AoSairDoItem(TWinControl& C, std::function<bool()> Acao);
+  // The waiting reactions in order; the first refusal focuses its control and answers false.
+  bool ExecutaAdiadas();
   // Runs Acao as the control is left with another value while the item is
-  // edited (not towards the toolbar); a refusal puts the old value back and keeps the focus.
+  // edited; a refusal puts the old value back and keeps the focus (at the
+  // item's save: stops it and focuses the control).
   void Reage(TWinControl& C, const char* Campo, std::function<bool()> Acao);
   void LigaProduto();
   void LigaValores();

@@ -1980,3 +1980,59 @@ TEST_F(PedidoVendaItens, ItemConfirmadoNaGravacaoFicaNoPedido) {
                           std::to_string(Novo)),
             (TLinhas{{"1", "800", "1.000000", "25.00"}}));
 }
+
+// The quantity typed in its box and the item posted from there, whichever
+// way: the item is stored with the quantity and its total, 10 × 25,00 =
+// 250,00, and the order's totals with it.
+TEST_F(PedidoVendaItens, QuantidadeDigitadaEntraNoTotalAoPostarOItem) {
+  Sessao.Executa({"update ENTIDADES set FK_TABELAPRECOVENDA = 30 where PK = 10"});
+  const auto GravaItem = [](TCadPedidoVenda& Tela) { Clica(Tela, "BtnGravaItensPedido"); };
+  const struct {
+    const char* Caso;
+    std::function<void(TCadPedidoVenda&, TRoteiroInteracao&)> Posta;
+  } Casos[] = {
+      {"Alt+G do pedido",
+       [](TCadPedidoVenda&, TRoteiroInteracao& R) {
+         R.Responde("Sim");
+         DriverEntrada::Pressiona('G', ssAlt);
+       }},
+      {"Grava do item", [&](TCadPedidoVenda& Tela, TRoteiroInteracao&) { GravaItem(Tela); }},
+      {"Enter e Grava do item",
+       [&](TCadPedidoVenda& Tela, TRoteiroInteracao&) {
+         DriverEntrada::Pressiona(Teclas::VK_RETURN);
+         GravaItem(Tela);
+       }},
+      {"clique no preço e Grava do item",
+       [&](TCadPedidoVenda& Tela, TRoteiroInteracao&) {
+         DriverEntrada::Clica(Controle(Tela, "DBEDValorUnitarioItem"));
+         GravaItem(Tela);
+       }},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    int Novo = 0;
+    NaTela(0, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnInclue");
+      Novo = Tela.DataSet().FieldByName("PK").AsInteger();
+      Digita(Tela, "FK_Entidades", "10");
+      MostraItens(Tela);
+      Clica(Tela, "BtnInclueItensPedido");
+      DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+      TWinControl& Quantidade = Controle(Tela, "DBEDQuantidadeItem");
+      DriverEntrada::Clica(Quantidade);
+      dynamic_cast<TCustomEdit&>(Quantidade).SelectAll();
+      DriverEntrada::Digita("10");
+      C.Posta(Tela, Roteiro);
+      if (Tela.Barra().Modo() != 0) {
+        Roteiro.Responde("Sim");
+        DriverEntrada::Pressiona('G', ssAlt);
+      }
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select QUANTIDADE, VALORUNITARIO, VALORTOTAL from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " +
+                            std::to_string(Novo)),
+              (TLinhas{{"10.000000", "25.000000", "250.00"}}));
+    EXPECT_EQ(Sessao.Linhas("select TOTALBRUTO, TOTALLIQUIDO from PEDIDOVENDA where PK = " + std::to_string(Novo)),
+              (TLinhas{{"250.00", "250.00"}}));
+  }
+}

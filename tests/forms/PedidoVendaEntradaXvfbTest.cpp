@@ -33,6 +33,27 @@ protected:
         " VALORTOTAL) values (930, 903, 1, 60, 10, 10, 100)",
     });
   }
+  // Product 080 at 25,00 in the customer's price table 30, on the order type's nature.
+  void ProdutoComPreco() {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20 where FK_EMPRESAS = 1",
+        "update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60, FK_NATUREZAINTERESTADUAL = 60,"
+        " FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60, FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60"
+        " where PK = 20",
+        "update NATUREZAFISCAL set FK_GRUPOEMPRESAS = 1 where PK = 60",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "update ENTIDADES set FK_TABELAPRECOVENDA = 30, FK_PAISES = 1 where PK = 10",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
+        " (80, '080', 'TUBO', 'S', 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (800, 80, '080', 'TUBO', 'TUBO', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (1, 80, 30, 25, 5)",
+    });
+    RecarregaConfiguracaoLoja();
+  }
   QWidget* EditDoLookup(TWinControl& Lookup) {
     auto* L = dynamic_cast<TKvDbLookupComboBox*>(&Lookup);
     EXPECT_NE(L, nullptr) << Lookup.Name();
@@ -118,24 +139,7 @@ TEST_F(PedidoVendaEntradaXvfb, PedidoSemItensNaoSeGrava) {
 // answers "Sim", and the order is stored with the item and no other; a
 // second Alt+G finds it saved.
 TEST_F(PedidoVendaEntradaXvfb, ItemConfirmadoNaGravacaoFicaNoPedido) {
-  Sessao.Executa({
-      "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
-      "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
-      "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20 where FK_EMPRESAS = 1",
-      "update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60, FK_NATUREZAINTERESTADUAL = 60,"
-      " FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60, FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60"
-      " where PK = 20",
-      "update NATUREZAFISCAL set FK_GRUPOEMPRESAS = 1 where PK = 60",
-      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
-      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
-      "update ENTIDADES set FK_TABELAPRECOVENDA = 30, FK_PAISES = 1 where PK = 10",
-      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
-      " (80, '080', 'TUBO', 'S', 1, 1)",
-      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
-      " (800, 80, '080', 'TUBO', 'TUBO', 'S')",
-      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (1, 80, 30, 25, 5)",
-  });
-  RecarregaConfiguracaoLoja();
+  ProdutoComPreco();
   auto Forma = Abre("TCadPedidoVenda", 903);
   auto& Pedido = dynamic_cast<TCadPedidoVenda&>(*Forma);
   UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
@@ -169,6 +173,65 @@ TEST_F(PedidoVendaEntradaXvfb, ItemConfirmadoNaGravacaoFicaNoPedido) {
                           " where FK_PEDIDOVENDA = " +
                           std::to_string(Novo)),
             (TLinhas{{"1", "800", "1.000000", "25.00"}}));
+  Forma->Close();
+}
+
+// The quantity typeable: "10" typed and Alt+G pressed in its box, the
+// question answered with Enter; the item is stored with its total (10 ×
+// 25,00 = 250,00), and the order's window, not the main one that owns the
+// question, has the focus back, so that the next key (Alt+A) reaches it
+// without a click.
+TEST_F(PedidoVendaEntradaXvfb, QuantidadeNaCaixaEntraNoTotalEOFocoVolta) {
+  ProdutoComPreco();
+  Sessao.Executa({"update CONFIGURACAOLOJA set EDITAQUANTIDADEITEM = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  // The client's main window, which owns the message boxes.
+  TForm Principal(nullptr);
+  Principal.SetCaption("Principal");
+  Principal.SetClientWidth(300);
+  Principal.SetClientHeight(200);
+  Principal.FinalizaCarga();
+  Principal.Show();
+  Application().SetMainForm(&Principal);
+  const struct TSemPrincipal {
+    ~TSemPrincipal() { Application().SetMainForm(nullptr); }
+  } SemPrincipal;
+  auto Forma = Abre("TCadPedidoVenda", 903);
+  auto& Pedido = dynamic_cast<TCadPedidoVenda&>(*Forma);
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 1; }));
+  const int Novo = Forma->DataSet().FieldByName("PK").AsInteger();
+  Substitui(EditDoLookup(*Forma->ControleDoCampo("FK_Entidades")), "10");
+  MostraAba(*Forma, "TabItens");
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclueItensPedido"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Pedido.TBarDItensPedido->EditandoItem(); }));
+  Substitui(EditDoLookup(*Pedido.DBLCFK_GradeProdutos), "080");
+  QWidget* Quantidade = Widget(*Forma, "DBEDQuantidadeItem");
+  UsuarioQt::Clica(Quantidade);
+  UsuarioQt::Tecla(Qt::Key_End);
+  for (int I = 0; I < 16; ++I) UsuarioQt::Tecla(Qt::Key_Backspace);
+  UsuarioQt::Digita("10");
+  auto Perguntas = std::make_shared<int>(0);
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) {
+        return T == QString::fromUtf8("As informações de Itens não foram salvas. Deseja salvá-las ?");
+      },
+      [Perguntas](QWidget&) {
+        ++*Perguntas;
+        UsuarioQt::Tecla(Qt::Key_Return);
+      });
+  UsuarioQt::Tecla(Qt::Key_G, Qt::AltModifier);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; }));
+  EXPECT_EQ(*Perguntas, 1);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() && UsuarioQt::Foco()->window() == Quantidade->window(); }));
+  UsuarioQt::Tecla(Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 2; }));
+  EXPECT_EQ(Sessao.Linhas("select QUANTIDADE, VALORUNITARIO, VALORTOTAL from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " +
+                          std::to_string(Novo)),
+            (TLinhas{{"10.000000", "25.000000", "250.00"}}));
+  EXPECT_EQ(Sessao.Valor("select TOTALLIQUIDO from PEDIDOVENDA where PK = " + std::to_string(Novo)), "250.00");
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
   Forma->Close();
 }
 

@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1026,6 +1027,21 @@ struct TRenderizadorQt::TImpl : public QObject {
     for (QObject* Objeto : Raiz->findChildren<QObject*>()) Objeto->disconnect(this);
   }
 
+  // The window a modal one covered takes the keys again, its active control
+  // focused: no window manager gives it back on every display.
+  void Reativa(QWidget* Anterior) {
+    TJanela* Volta = nullptr;
+    for (auto& [F, J] : Janelas)
+      if (J && J->Raiz == Anterior) Volta = J.get();
+    if (!Volta)
+      if (const auto It = Janelas.find(Screen().ActiveForm()); It != Janelas.end()) Volta = It->second.get();
+    if (!Volta || !Volta->Raiz->isVisible()) return;
+    Volta->Raiz->activateWindow();
+    if (!Volta->Form->ActiveControl()) return;
+    const auto W = Volta->Widgets.find(Volta->Form->ControleFocado());
+    if (W != Volta->Widgets.end() && W->second) W->second->setFocus(Qt::ActiveWindowFocusReason);
+  }
+
   void Desmonta(TCustomForm& Form) {
     const auto It = Janelas.find(&Form);
     if (It == Janelas.end()) return;
@@ -1076,6 +1092,7 @@ TRenderizadorQt::~TRenderizadorQt() {
 }
 
 void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {
+  const QPointer<QWidget> Anterior = QApplication::activeWindow();
   auto& J = FImpl->Monta(Form, true);
   QEventLoop Laco;
   J.Laco = &Laco;
@@ -1093,6 +1110,7 @@ void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {
   if (Form.ModalResult() == mrNone || Screen().ActiveForm() != &Form) Laco.exec();
   J.Laco = nullptr;
   FImpl->Desmonta(Form);
+  FImpl->Reativa(Anterior);
 }
 
 void TRenderizadorQt::Mostra(TCustomForm& Form) {
