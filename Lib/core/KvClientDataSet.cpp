@@ -406,11 +406,11 @@ std::string MensagemRegraTabela(const std::string& Mensagem) {
 
 std::string MensagemSemPermissao(const std::string& Mensagem) {
   static const std::map<std::string, std::string> Operacoes{
-      {"SELECT", "leitura"}, {"INSERT", "inclusão"}, {"UPDATE", "alteração"}, {"DELETE", "exclusão"},
-      {"EXECUTE", "execução"}, {"USAGE", "uso"}, {"REFERENCES", "referência"}};
+      {"SELECT", "leitura"},   {"INSERT", "inclusão"}, {"UPDATE", "alteração"},     {"DELETE", "exclusão"},
+      {"EXECUTE", "execução"}, {"USAGE", "uso"},       {"REFERENCES", "referência"}};
   static const std::map<std::string, std::string> Objetos{
-      {"TABLE", "Tabela"}, {"VIEW", "Visão"}, {"PROCEDURE", "Procedimento"}, {"FUNCTION", "Função"},
-      {"EXCEPTION", "Exceção"}, {"GENERATOR", "Gerador"}, {"SEQUENCE", "Gerador"}, {"COLUMN", "Coluna"}};
+      {"TABLE", "Tabela"},      {"VIEW", "Visão"},        {"PROCEDURE", "Procedimento"}, {"FUNCTION", "Função"},
+      {"EXCEPTION", "Exceção"}, {"GENERATOR", "Gerador"}, {"SEQUENCE", "Gerador"},       {"COLUMN", "Coluna"}};
   const std::string Operacao = TextoEntre(Mensagem, "no permission for ", " access to ");
   const std::string Alvo = TextoEntre(Mensagem, " access to ", "");
   const size_t Espaco = Alvo.find(' ');

@@ -48,9 +48,7 @@ protected:
   }
 
   // The code and description boxes as the clerk sees them.
-  std::vector<std::string> NaTela() const {
-    return {Utf8::Apara(Tela.DbECodigo->Text()), Tela.DbEDescricao->Text()};
-  }
+  std::vector<std::string> NaTela() const { return {Utf8::Apara(Tela.DbECodigo->Text()), Tela.DbEDescricao->Text()}; }
 
   // Types code and description into the boxes of the panel, from the code.
   void DigitaRegiao(const std::string& Codigo, const std::string& Descricao) {
@@ -84,22 +82,36 @@ TEST_F(GravacaoRecusada, RecusaMostraAMensagemEFicaNaEdicao) {
     bool Corrige;  // the clerk corrects and saves; else cancels
   } Casos[] = {
       {"código repetido", 'I', "10", "Norte", {}, "Campo(s): CODREGIAO já cadastrado.\rTabela: REGIAO", true},
-      {"regra da tabela", 'I', "9500", "Norte", {},
+      {"regra da tabela",
+       'I',
+       "9500",
+       "Norte",
+       {},
        "Operação não realizada.\r\rValor não permitido pela regra \"CK_REGIAO_CODIGO\" da Tabela \"REGIAO\".",
        true},
       {"exceção do gatilho", 'I', "40", "Matriz", {}, "Descrição reservada para a matriz", true},
       {"exceção do gatilho na alteração", 'A', "30", "Matriz", {}, "Descrição reservada para a matriz", true},
-      {"apagado por outro", 'A', "30", "Sul", {"delete from REGIAO where PK = 3"},
-       "Registro alterado por outro usuário", false},
-      {"sem permissão no banco", 'I', "40", "Filial", {},
+      {"apagado por outro",
+       'A',
+       "30",
+       "Sul",
+       {"delete from REGIAO where PK = 3"},
+       "Registro alterado por outro usuário",
+       false},
+      {"sem permissão no banco",
+       'I',
+       "40",
+       "Filial",
+       {},
        "Operação não realizada.\r\rO usuário do banco de dados não tem permissão de exclusão em Tabela "
        "\"REGIAO_SIGILO\".",
        true},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    Servidor.Executa({"update or insert into REGIAO (PK, FK_EMPRESAS, CODREGIAO, DESCRICAO) values (3, 1, 30, 'Região 3')"
-                      " matching (PK)"});
+    Servidor.Executa(
+        {"update or insert into REGIAO (PK, FK_EMPRESAS, CODREGIAO, DESCRICAO) values (3, 1, 30, 'Região 3')"
+         " matching (PK)"});
     Tela.Barra->AbreDados(4, 3, false);
     const TLinhas Antes = Servidor.Linhas("select PK, CODREGIAO, DESCRICAO from REGIAO order by PK");
     Driver::Pressiona(C.Modo, ssAlt);
@@ -127,7 +139,7 @@ TEST_F(GravacaoRecusada, RecusaMostraAMensagemEFicaNaEdicao) {
       EXPECT_TRUE(TextosDesde(Vistas).empty());
       EXPECT_EQ(Servidor.Linhas("select CODREGIAO from REGIAO where DESCRICAO = 'Centro'"),
                 TLinhas{{C.Modo == 'I' ? "70" : "30"}});  // the key is not changed in edit
-      if (C.Modo == 'I') {  // the batch insertion's next record
+      if (C.Modo == 'I') {                                // the batch insertion's next record
         EXPECT_EQ(Tela.Form.Caption(), "Região - Inclusão");
         EXPECT_EQ(Tela.DbEDescricao->Text(), "");
         Roteiro.Responde("Sim");
