@@ -151,6 +151,9 @@ TEST_F(GravacaoRecusada, RecusaMostraAMensagemEFicaNaEdicao) {
       Roteiro.Responde("Sim");
       Driver::Pressiona('C', ssAlt);
       EXPECT_EQ(Tela.Form.Caption(), "Região - Consulta");
+      if (C.Modo == 'I') {  // back on the record shown before the insertion
+        EXPECT_EQ(NaTela(), (std::vector<std::string>{"30", "Região 3"}));
+      }
     }
   }
 }
