@@ -1,6 +1,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 
 #include <exception>
+#include <string>
 
 #include "Lib/controls/AddMessages.h"
 #include "Lib/controls/CLibCustomComboBox.h"
@@ -35,6 +36,16 @@ KV_DEFINE_CLASSE(TBtnGrid, TCustomButton, )
 KV_DEFINE_CLASSE(TBtnAtualiza, TCustomButton, )
 KV_DEFINE_CLASSE(TBtnRetornaRegistro, TCustomButton, )
 KV_DEFINE_CLASSE(TBtnFiltro, TCustomButton, )
+
+namespace {
+
+// What the user is told of an apply that the server refused without an
+// exception (a lock given up, a dataset without the reconcile handling).
+std::string TextoDaRecusa(const TKvClientDataSet& Dados) {
+  return Dados.UltimoErro().empty() ? "Operação não realizada." : Dados.UltimoErro();
+}
+
+}  // namespace
 
 // ---- The base ----
 
@@ -148,7 +159,9 @@ void TBtnGrava::GravaNoServidor() {
     Dados->IniciaTransacao();
     if (Dados->ApplyUpdates(0) != 0) {
       Desfaz();
-      return InterrompeProcesso();
+      InterrompeProcesso();
+      Mensagem(TextoDaRecusa(*Dados), 1);
+      return;
     }
     if (BeforeCommit) BeforeCommit(this);
     if (ProcessoInterrompido()) return Desfaz();
@@ -285,7 +298,11 @@ void TBtnExclue::ExcluiNoServidor() {
   try {
     const TAmpulheta Ampulheta;
     IniciaTransacaoServidor(*Dados);
-    if (Dados->ApplyUpdates(0) != 0) return Desfaz();
+    if (Dados->ApplyUpdates(0) != 0) {
+      Desfaz();
+      Mensagem(TextoDaRecusa(*Dados), 1);
+      return;
+    }
     if (BeforeCommit) BeforeCommit(this);
     if (ProcessoInterrompido()) return Desfaz();
     ConfirmaTransacaoServidor(*Dados);

@@ -1,6 +1,9 @@
 #include "Lib/core/KvClientDataSet.h"
 
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesSql.h"
@@ -239,6 +242,7 @@ void TKvClientDataSet::TrataErroGravacao(TClientDataSet& DataSet, const EReconci
                                          TReconcileAction& Action) {
   if (FOnReconcileErrorForm) FOnReconcileErrorForm(DataSet, E, UpdateKind, Action);
   if (E.ErrorCode() == -901 && RetentaApplyUpdates) {
+    FUltimoErro = MensagemErroBanco(E.what(), E.ErrorCode(), UpdateKind);
     if (ApplyControleNovo)
       FConflitoTentativa = true;
     else
@@ -276,6 +280,7 @@ int TKvClientDataSet::ApplyUpdates(int MaxErrors) {
     FResultadoRetentativa = 0;
     FRetentou = false;
     FLimiteErros = MaxErrors;
+    FUltimoErro.clear();
   }
   ++FNivelApply;
   int Resultado = 0;
@@ -354,7 +359,72 @@ std::string MensagemErroBanco(const std::string& Mensagem, int SQLCode, TUpdateK
     Texto = MensagemChaveDuplicada(Mensagem);
   else if (SQLCode == -530)
     Texto = MensagemRelacionamento(Mensagem, UpdateKind);
+  else if (SQLCode == -297)
+    Texto = MensagemRegraTabela(Mensagem);
+  else if (SQLCode == -836)
+    Texto = MensagemExcecao(Mensagem);
+  else if (SQLCode == -551)
+    Texto = MensagemSemPermissao(Mensagem);
   return Texto.empty() ? Mensagem : Texto;
+}
+
+namespace {
+
+// The text of Mensagem between Antes and Depois (up to the end of its line
+// when Depois is empty); empty when Antes is not there.
+std::string TextoEntre(const std::string& Mensagem, const std::string& Antes, const std::string& Depois) {
+  const size_t Inicio = Mensagem.find(Antes);
+  if (Inicio == std::string::npos) return {};
+  const size_t De = Inicio + Antes.size();
+  const size_t Ate = Depois.empty() ? Mensagem.find_first_of("\r\n", De) : Mensagem.find(Depois, De);
+  return Utf8::Apara(Mensagem.substr(De, Ate == std::string::npos ? std::string::npos : Ate - De));
+}
+
+// The lines of Mensagem, trimmed, without the empty ones.
+std::vector<std::string> LinhasDaMensagem(const std::string& Mensagem) {
+  std::vector<std::string> R;
+  size_t Inicio = 0;
+  while (Inicio <= Mensagem.size()) {
+    size_t Fim = Mensagem.find_first_of("\r\n", Inicio);
+    if (Fim == std::string::npos) Fim = Mensagem.size();
+    std::string Linha = Utf8::Apara(Mensagem.substr(Inicio, Fim - Inicio));
+    if (!Linha.empty() && Linha.front() == '-') Linha = Utf8::Apara(Linha.substr(1));
+    if (!Linha.empty()) R.push_back(std::move(Linha));
+    Inicio = Fim + 1;
+  }
+  return R;
+}
+
+}  // namespace
+
+std::string MensagemRegraTabela(const std::string& Mensagem) {
+  const std::string Regra = TextoEntre(Mensagem, "CHECK constraint ", " on view or table ");
+  const std::string Tabela = TextoEntre(Mensagem, " on view or table ", "");
+  if (Regra.empty() || Tabela.empty()) return {};
+  return "Operação não realizada.\r\rValor não permitido pela regra \"" + Regra + "\" da Tabela \"" + Tabela + "\".";
+}
+
+std::string MensagemSemPermissao(const std::string& Mensagem) {
+  static const std::map<std::string, std::string> Operacoes{
+      {"SELECT", "leitura"},   {"INSERT", "inclusão"}, {"UPDATE", "alteração"},     {"DELETE", "exclusão"},
+      {"EXECUTE", "execução"}, {"USAGE", "uso"},       {"REFERENCES", "referência"}};
+  static const std::map<std::string, std::string> Objetos{
+      {"TABLE", "Tabela"},      {"VIEW", "Visão"},        {"PROCEDURE", "Procedimento"}, {"FUNCTION", "Função"},
+      {"EXCEPTION", "Exceção"}, {"GENERATOR", "Gerador"}, {"SEQUENCE", "Gerador"},       {"COLUMN", "Coluna"}};
+  const std::string Operacao = TextoEntre(Mensagem, "no permission for ", " access to ");
+  const std::string Alvo = TextoEntre(Mensagem, " access to ", "");
+  const size_t Espaco = Alvo.find(' ');
+  const auto Op = Operacoes.find(Operacao);
+  const auto Objeto = Espaco == std::string::npos ? Objetos.end() : Objetos.find(Alvo.substr(0, Espaco));
+  if (Op == Operacoes.end() || Objeto == Objetos.end()) return {};
+  return "Operação não realizada.\r\rO usuário do banco de dados não tem permissão de " + Op->second + " em " +
+         Objeto->second + " \"" + Utf8::Apara(Alvo.substr(Espaco + 1)) + "\".";
+}
+
+std::string MensagemExcecao(const std::string& Mensagem) {
+  const std::vector<std::string> L = LinhasDaMensagem(Mensagem);
+  if (L.size() < 3 || L[0].rfind("exception ", 0) != 0) return {};
+  return L.back();
 }
 
 namespace {

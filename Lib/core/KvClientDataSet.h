@@ -101,6 +101,12 @@ private:
 std::string MensagemErroBanco(const std::string& Mensagem, int SQLCode, TUpdateKind UpdateKind);
 std::string MensagemChaveDuplicada(const std::string& Mensagem);
 std::string MensagemRelacionamento(const std::string& Mensagem, TUpdateKind UpdateKind);
+// A CHECK constraint (-297), an exception raised by a trigger or procedure
+// (-836, its own text), a right the database user lacks (-551); empty when
+// the message is not the database's text of that kind.
+std::string MensagemRegraTabela(const std::string& Mensagem);
+std::string MensagemExcecao(const std::string& Mensagem);
+std::string MensagemSemPermissao(const std::string& Mensagem);
 
 // "Select First 1" of the key of the first (or last) row of a provider's
 // SELECT, in the order of the sort fields (names separated by ";"), or of

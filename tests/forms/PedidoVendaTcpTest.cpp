@@ -232,3 +232,41 @@ TEST_F(PedidoVendaDigitadoPeloServidor, DigitadoGravadoESegundoAlemDoCreditoRecu
   EXPECT_EQ(Vistas, (std::vector<std::string>{"700,00", "587,50"}));
   EXPECT_EQ(Sessao.Linhas("select count(*) from PEDIDOVENDA"), (TLinhas{{"1"}}));
 }
+
+// An item the server refuses (a trigger's exception) fails the order's save:
+// its text is shown, the order stays in insert with its item, nothing is stored.
+TEST_F(PedidoVendaDigitadoPeloServidor, ItemRecusadoPeloServidorMantemOPedido) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({
+      "create exception E_ITEM_BLOQUEADO 'Quantidade de 7 unidades bloqueada para o item'",
+      "grant usage on exception E_ITEM_BLOQUEADO to public",
+      "create trigger TR_ITEM_BLOQUEADO for ITENSPEDIDOVENDA before insert as begin"
+      " if (new.QUANTIDADE = 7) then exception E_ITEM_BLOQUEADO; end",
+  });
+  const int Cliente = NovoCliente("700", "CONSTRUTORA");
+  Sessao.Executa({"update ENTIDADES set LIMITECREDITO = 1000, FK_TABELAPRECOVENDA = 30, FK_PAISES = 1 where PK = " +
+                  std::to_string(Cliente)});
+  Produto("502", "VALVULA", "50");
+  std::vector<std::string> Vistas;
+  NaTela([&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    FechaJanelaCredito(Vistas);
+    Digita(Tela, "FK_Entidades", "700");
+    Mostra(Tela, "TabItens");
+    Item(Tela, "502", "7");
+    ASSERT_EQ(Tela.Registro.cdsItensPedidoVenda.RecordCount(), 1);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Novas(Antes), std::vector<std::string>{"Quantidade de 7 unidades bloqueada para o item"});
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    EXPECT_TRUE(DriverPedidoTcp::Procura<TControl>(Tela, "BtnGrava")->Enabled());
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsInteger(), Cliente);
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.RecordCount(), 1);
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.FieldByName("QUANTIDADE").AsFloat(), 7);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Sessao.Linhas("select count(*) from PEDIDOVENDA"), (TLinhas{{"0"}}));
+  EXPECT_EQ(Sessao.Linhas("select count(*) from ITENSPEDIDOVENDA"), (TLinhas{{"0"}}));
+  EXPECT_EQ(Sessao.Linhas("select count(*) from TITULOPAGARRECEBER"), (TLinhas{{"0"}}));
+}
