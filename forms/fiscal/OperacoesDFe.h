@@ -30,6 +30,7 @@
 #include "regras/fiscal/TransmissaoNFe.h"
 #include "fiscal/mdfe/EventoMDFe.h"
 
+class NotaFiscal;
 class TNFeConsulta;
 class TRetInfEvento;
 struct TInfEventoCollectionItem;
@@ -345,6 +346,9 @@ private:
   // their place in the answer) filed in DiretorioNFeArquivosXML/yyyy-mm,
   // the file attached to the DANFE e-mail.
   void SalvaXMLNFe(bool Denegadas);
+  // The note's XML as it stands filed there (or, when that folder cannot be
+  // made, in "NF-e" beside the program); its path.
+  std::string ArquivaXMLNFe(NotaFiscal& Nota);
   // Saves cdsNotas with the open contingency period, or raises.
   void GravaNotasEContingencia();
   TRespostaLoteNFe RespostaLoteNFe();

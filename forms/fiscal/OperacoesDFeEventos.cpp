@@ -271,19 +271,7 @@ bool TOperacoesDFe::RecriaXMLAprovado(int PkNota) {
   return Sucesso;
 }
 
-void TOperacoesDFe::SalvaXMLRecriado() {
-  NotaFiscal& Nota = NFe.Notas().PegaItemNFe(0);
-  const std::filesystem::path Caminho =
-      MontaCaminhoXMLNFe(cdsEmpresa.FieldByName("DiretorioNFeArquivosXML").AsString(),
-                         cdsNotas.FieldByName("DATAEMISSAO").AsDateTime(), Nota.PegaNumId());
-  std::filesystem::path Pasta = Caminho.parent_path();
-  if (!CriaPasta(Pasta.string())) {
-    Mensagem(MsgFalhaPastaXMLNFe, 1);
-    Pasta = std::filesystem::path(PastaDoPrograma()) / "NF-e";
-    CriaPasta(Pasta.string());
-  }
-  Nota.GravaXmlNFe(Caminho.filename().string(), Pasta.string());
-}
+void TOperacoesDFe::SalvaXMLRecriado() { ArquivaXMLNFe(NFe.Notas().PegaItemNFe(0)); }
 
 bool TOperacoesDFe::TransmiteCCeCarregada(int PkCarta) {
   AbreCartaCorrecao(PkCarta, 0);

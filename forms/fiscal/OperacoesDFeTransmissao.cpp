@@ -155,7 +155,11 @@ bool TOperacoesDFe::TransmiteNotaCarregada(TdfTipoEmissao FormaEmissao, bool Imp
   if (!CarregaNFe(false)) return false;
   NFe.Notas().GeraXmlTodasNFe();
   if (Acao == TAcaoEmissaoNFe::FormularioSeguranca) {
+    // The paper form's note is signed and filed as printed, to be sent later.
+    NFe.Notas().AssinaTodasNFe();
+    NFe.Notas().ValidaTodasNFe();
     GravaProtocoloNFe(FormaEmissao);
+    for (size_t I = 0; I < NFe.Notas().Quantidade(); ++I) ArquivaXMLNFe(NFe.Notas().PegaItemNFe(I));
     ImprimeOuEnviaDanfe(false, false);
     mmDFe->SetText(MontaLogFormularioSeguranca(NFe.Configuracoes().WebServices().Ambiente, FormaEmissao));
     return false;
@@ -290,21 +294,25 @@ void TOperacoesDFe::GravaProtocoloDPEC() {
 }
 
 void TOperacoesDFe::SalvaXMLNFe(bool Denegadas) {
-  const std::string Pasta = cdsEmpresa.FieldByName("DiretorioNFeArquivosXML").AsString();
   for (size_t I = 0; I < NFe.Notas().Quantidade(); ++I) {
     NotaFiscal& Nota = NFe.Notas().PegaItemNFe(I);
     if (!TComponenteNFe::VerificaStatusProcessado(Nota.PegaCStat()) && !(Denegadas && DenegadaNaPosicao(NFe, I)))
       continue;
-    const std::filesystem::path Caminho = MontaCaminhoXMLNFe(Pasta, Nota.NFe.ide.dEmi, ChaveDoIdNFe(Nota.NFe.infNFe.Id));
-    std::filesystem::path PastaMes = Caminho.parent_path();
-    if (!CriaPasta(PastaMes.string())) {
-      Mensagem(MsgFalhaPastaXMLNFe, 1);
-      PastaMes = std::filesystem::path(PastaDoPrograma()) / "NF-e";
-      CriaPasta(PastaMes.string());
-    }
-    Nota.GravaXmlNFe(Caminho.filename().string(), PastaMes.string());
-    AnexaXMLAoEmailDanfe((PastaMes / Caminho.filename()).string());
+    AnexaXMLAoEmailDanfe(ArquivaXMLNFe(Nota));
   }
+}
+
+std::string TOperacoesDFe::ArquivaXMLNFe(NotaFiscal& Nota) {
+  const std::string Pasta = cdsEmpresa.FieldByName("DiretorioNFeArquivosXML").AsString();
+  const std::filesystem::path Caminho = MontaCaminhoXMLNFe(Pasta, Nota.NFe.ide.dEmi, ChaveDoIdNFe(Nota.NFe.infNFe.Id));
+  std::filesystem::path PastaMes = Caminho.parent_path();
+  if (!CriaPasta(PastaMes.string())) {
+    Mensagem(MsgFalhaPastaXMLNFe, 1);
+    PastaMes = std::filesystem::path(PastaDoPrograma()) / "NF-e";
+    CriaPasta(PastaMes.string());
+  }
+  Nota.GravaXmlNFe(Caminho.filename().string(), PastaMes.string());
+  return (PastaMes / Caminho.filename()).string();
 }
 
 TRespostaLoteNFe TOperacoesDFe::RespostaLoteNFe() {

@@ -360,8 +360,9 @@ insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBO
    expenses less discounts), NF-e series and default unit; sales below the
    stock allowed; the NF-e in the homologation environment, the paper form
    (FS-DA) offered when the authority cannot be reached, SVC-AN the federal
-   contingency; the certificate's file and password are the user's to set
-   (the NF-e files go beside a database of this machine).
+   contingency; the certificate's file and password are the station's (the
+   tool's certificado-demonstracao makes a test one) (the NF-e files go
+   beside a database of this machine).
    Boletos of portfolio 109 once the invoice is billed. */
 insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISVALORES, CASASDECIMAISQTDESAIDA, CASASDECIMAISQTDEENTRADA,
     FK_OPNOTAFISCALORCAMENTO, FK_CONDICAOPAGAMENTO, FK_TIPOCALCULOICMSDEFAULT, FK_SERIENOTACAIXA,

@@ -8,6 +8,10 @@
 // (a product code mask and a few products), added where missing.
 // kovra-dbadmin certificado ARQUIVO_INI: the server's TLS certificate and key
 // beside its settings file, made when there are none; shows its fingerprint.
+// kovra-dbadmin [--ini ARQUIVO] certificado-demonstracao CAMINHO INI_CLIENTE:
+// the demonstration company's self-signed NF-e test certificate beside the
+// client's settings, which name it; its random password kept encrypted in
+// the database under the key beside the server's settings (made once).
 // kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE: the value, read from
 // standard input, written encrypted into the settings file.
 // kovra-dbadmin [--ini ARQUIVO] senha USUARIO CAMINHO: the user's new
@@ -23,15 +27,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Texto.h"
 #include "platform/crypto/CertificadoServidor.h"
 #include "platform/crypto/LibCriptografia.h"
-#include "platform/base/Texto.h"
 #include "platform/db/DataBase.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/os/IniFile.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/dbadmin/AdministraBanco.h"
+#include "server/dbadmin/CertificadoDemonstracao.h"
 #include "server/dbadmin/DadosDemonstracao.h"
 #include "server/dbadmin/SegredoIni.h"
 #include "server/dbadmin/SenhaAdministrador.h"
@@ -105,6 +110,15 @@ int Demonstracao(const std::string& Caminho) {
   return 0;
 }
 
+int CertificadoDemonstracao(const std::string& Caminho, const std::string& ArquivoIni, const std::string& IniCliente) {
+  bool Feito = false;
+  if (TrabalhoNoBanco([&] { Feito = GaranteCertificadoDemonstracao(Caminho, ArquivoIni, IniCliente); }) != 0) return 1;
+  const std::string Arquivo = ArquivoCertificadoDemonstracao(IniCliente).string();
+  std::cout << (Feito ? "Certificado de demonstração criado: " : "Certificado de demonstração: ") << Arquivo
+            << " (a senha cifrada na configuração de faturamento).\n";
+  return 0;
+}
+
 int SenhaLimpeza(std::string ArquivoIni, const std::vector<std::string>& Todos) {
   if (TiraIni(ArquivoIni, Todos).size() != 1) {
     std::cerr << "Uso: kovra-dbadmin senha-limpeza [--ini ARQUIVO] (a senha pela entrada padrão)\n";
@@ -155,6 +169,8 @@ int main(int argc, char** argv) {
   if (Acao == "senha-limpeza") return SenhaLimpeza(ArquivoIni, Argumentos);
   if (Acao == "certificado" && N == 2) return Certificado(Argumentos[1]);
   if (Acao == "demonstracao" && N == 2) return Demonstracao(Argumentos[1]);
+  if (Acao == "certificado-demonstracao" && N == 3)
+    return CertificadoDemonstracao(Argumentos[1], ArquivoIni, Argumentos[2]);
   if (Acao == "usuarios-servidor" && N == 2) return UsuariosServidor(Argumentos[1], ArquivoIni);
   if (Acao == "senha" && N == 3) return SenhaUsuario(Argumentos[1], Argumentos[2]);
   std::string ArquivoSenha;
@@ -164,6 +180,7 @@ int main(int argc, char** argv) {
                  "     kovra-dbadmin [--ini ARQUIVO] usuarios-servidor CAMINHO\n"
                  "     kovra-dbadmin [--ini ARQUIVO] demonstracao CAMINHO\n"
                  "     kovra-dbadmin certificado ARQUIVO_INI\n"
+                 "     kovra-dbadmin [--ini ARQUIVO] certificado-demonstracao CAMINHO INI_CLIENTE\n"
                  "     kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE\n"
                  "     kovra-dbadmin [--ini ARQUIVO] senha USUARIO CAMINHO\n"
                  "     kovra-dbadmin senha-limpeza [--ini ARQUIVO]\n"

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,10 +20,14 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/printing/FVisualizacao.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VEZuNFe.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -30,15 +35,28 @@
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/fiscal/OperacoesDFe.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "platform/base/DataHora.h"
+#include "platform/crypto/Certificado.h"
+#include "platform/crypto/Segredos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/os/Programa.h"
+#include "platform/report/Visualizacao.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/fiscal/CaminhosXML.h"
+#include "regras/fiscal/ChaveDFe.h"
+#include "regras/fiscal/TransmissaoNFe.h"
+#include "server/core/ConfiguracaoServidor.h"
+#include "server/dbadmin/CertificadoDemonstracao.h"
 #include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/fiscal/nfe/RespostasSefaz.h"
 #include "tests/forms/CodigosBoletosTeste.h"
+#include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/PedidoNotaTeste.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/platform/report/FilaFalsa.h"
 
 namespace fs = std::filesystem;
 
@@ -435,4 +453,164 @@ TEST_F(DemonstracaoTelas, MunicipioNaBaseDaDemonstracaoOuSemBase) {
         << "[Server]\nServerName=" << Sessao.Valor("select mon$database_name from mon$database") << "\n";
     DMClient()->ShCLib.Close();
   }
+}
+
+namespace {
+
+// The station as `make run` leaves it with no network: the program's
+// version, the client's settings without a print queue, the NF-e schemas
+// beside the program as the client's build links them, the report viewer in
+// use, a CUPS without printers, and the authority's services (the state's
+// and SVC-AN) at a port of 127.0.0.1 where nothing listens.
+class TEstacaoDemonstracao {
+public:
+  TEstacaoDemonstracao() {
+    KvAmbiente().ArquivoIni = "EstacaoDemonstracao.ini";
+    KvAmbiente().Versao = "3.60.000";  // the program's version, as the client's start sets it
+    UsaServidor(Cups.Porta());
+    InstalaVisualizacaoRelatorios();
+    fs::create_directories(PastaDoPrograma() + "Schemas");
+    fs::create_directory_symlink(KV_ESQUEMAS_NFE, PastaDoPrograma() + "Schemas/NF-e");
+    std::string Fechada;
+    {
+      const TServicoFalso Servico;
+      Fechada = Servico.Url("");
+    }
+    std::ofstream(ArquivoServicos()) << TabelaServicosNFe(Fechada, Fechada);
+  }
+  ~TEstacaoDemonstracao() {
+    Rel::InstalaVisualizador({});
+    fs::remove(ArquivoServicos());
+    fs::remove_all(PastaDoPrograma() + "Schemas");
+    std::remove(KvAmbiente().CaminhoArquivoIni().c_str());
+    KvAmbiente().ArquivoIni = "SessaoTelasTeste.ini";
+  }
+  TEstacaoDemonstracao(const TEstacaoDemonstracao&) = delete;
+  TEstacaoDemonstracao& operator=(const TEstacaoDemonstracao&) = delete;
+  static fs::path ArquivoServicos() { return TVEZuNFe().Configuracoes().Arquivos().IniServicos(); }
+
+private:
+  TFilaFalsa Cups;
+};
+
+}  // namespace
+
+// The NF-e of an invoice typed on the demonstration data, issued with no
+// setup while the authority cannot be reached: "NF-e" and Sim, the
+// communication failure offers "Emitir FS" (the demonstration's paper form
+// FS-DA), the default justification taken; the NF-e of emission form 5
+// signed with the demonstration's certificate (xmlsec1 verifies it), valid
+// by the schema, with the contingency's time and justification (the XML's
+// text without accents), filed under its key; the invoice keeps code 5 and the key with no protocol, the
+// company is on the paper form, one contingency period is open; the DANFE
+// goes to the report viewer and its "Salvar PDF" writes the contingency's
+// text and the access key; the log shown says so.
+TEST_F(DemonstracaoTelas, NFeEmContingenciaSemConfigurar) {
+  TEstacaoDemonstracao Estacao;
+  CorreioNoBancoPrincipal();
+  const std::string Banco = Sessao.Valor("select mon$database_name from mon$database");
+  ASSERT_TRUE(GaranteCertificadoDemonstracao(Banco, CaminhoArquivoIniServidor(), KvAmbiente().CaminhoArquivoIni()));
+  const std::string N = NotaDigitada("1");
+  ASSERT_NE(N, "nenhuma");
+
+  const fs::path Pasta = fs::temp_directory_path() / ("kv_demonstracao_fsda_" + std::to_string(getpid()));
+  fs::create_directories(Pasta);
+  const std::string Pdf = (Pasta / "danfe.pdf").string();
+  std::string Visualizador, Log;
+  Janelas.QuandoAbrir([](TCustomForm& F) {
+    TPedidoNotaDigitados::Clica(dynamic_cast<TCadNotaFiscalSaida&>(F), "BtnNFe");
+    F.Close();
+  });
+  // The waits of the transmission and of the DANFE's making.
+  for (int Espera = 0; Espera < 2; ++Espera)
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& V = dynamic_cast<TFVisualizacao&>(F);
+    Visualizador = V.Caption();
+    Driver::Clica(*V.BtnSalvarPdf);
+    F.Close();
+  });
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(F);
+    Dialogo.EDNome->SetText(Pdf);
+    Driver::Clica(*Dialogo.BtnSalvar);
+  });
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Log = dynamic_cast<TOperacoesDFe&>(F).mmDFe->Text();
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  Roteiro.Responde("Sim");
+  Roteiro.Responde(BotaoEmitirFS);
+  const size_t Antes = Roteiro.Textos().size();
+  AbreCadNotaFiscalSaida(nullptr, std::stoi(N), 0, "");
+  std::vector<std::string> Classes;
+  for (const auto& M : Janelas.Mostrados()) Classes.push_back(M.Classe + " " + M.Caption);
+  EXPECT_EQ(Novas(Antes),
+            (std::vector<std::string>{"Deseja transmitir NF-e / Imprimir DANFE ?", MsgFalhaComunicacaoNFe}))
+      << ::testing::PrintToString(Classes);
+  ASSERT_EQ(Roteiro.PerguntasTexto().size(), 1u);
+  EXPECT_EQ(Roteiro.PerguntasTexto()[0].Rotulo, "Justificativa");
+  EXPECT_EQ(Visualizador.rfind("KovraReader - ", 0), 0u) << Visualizador;
+  EXPECT_EQ(Log,
+            "Ambiente.........: Homologação\r"
+            "Status...........: DANFE Impresso em Contingência. - FS-DA\r"
+            "\rImportante: Nota Fiscal emitida em Formulário de Segurança. "
+            "Posteriormente deve ser transmitida para os Servidores da NF-e.");
+
+  const TLinhas Nota = Sessao.Linhas(
+      "select FORMAEMISSAONFE, CHAVENFE, coalesce(STATUSNOTA, ''),"
+      " coalesce(PROTOCOLONFE, ''), extract(year from DATAEMISSAO),"
+      " extract(month from DATAEMISSAO), extract(day from DATAEMISSAO)"
+      " from NOTAFISCALSAIDA where PK = " +
+      N);
+  ASSERT_EQ(Nota.size(), 1u);
+  const std::string Chave = Nota[0][1];
+  ASSERT_EQ(Chave.size(), 44u) << Chave;
+  EXPECT_EQ(Nota[0][0], "5");
+  EXPECT_EQ(Chave.substr(0, 2), "35");
+  EXPECT_EQ(Chave.substr(6, 14), "12345678000195");
+  EXPECT_EQ(Chave.substr(20, 2), "55");
+  EXPECT_EQ(Chave[34], '5');
+  EXPECT_EQ(Nota[0][2], "N");
+  EXPECT_EQ(Nota[0][3], "");
+  EXPECT_EQ(Sessao.Valor("select EMITIRNFEFORMULARIOSEGURANCA from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
+            "S");
+  EXPECT_EQ(Sessao.Linhas("select JUSTIFICATIVA from CONTINGENCIANFE where DATASAIDA is null"),
+            (TLinhas{{"Servidor da SEFAZ fora de operação."}}));
+
+  // Filed under the month of its issue, as the authorised ones are.
+  const std::string Arquivo = MontaCaminhoXMLNFe(
+      Sessao.Valor("select DIRETORIONFEARQUIVOSXML from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
+      EncodeDate(std::stoi(Nota[0][4]), std::stoi(Nota[0][5]), std::stoi(Nota[0][6])), Chave);
+  const std::string Xml = LeArquivo(Arquivo);
+  ASSERT_FALSE(Xml.empty()) << Arquivo << "\n" << ::testing::PrintToString(Classes);
+  EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
+  for (const std::string& Trecho :
+       {std::string("<infNFe versao=\"4.00\" Id=\"NFe") + Chave + "\"", std::string("<tpEmis>5</tpEmis>"),
+        std::string("<tpAmb>2</tpAmb>"), std::string("<dhCont>"),
+        std::string("<xJust>Servidor da SEFAZ fora de operacao.</xJust>")})
+    EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
+  // Signed by the demonstration's certificate, the one the station names.
+  const std::string Guardada =
+      Sessao.Valor("select SENHACERTIFICADODIGITAL from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1");
+  const TCertificado Demonstracao = TCertificado::DeArquivoPkcs12(
+      LeIniCliente("Client", "ArqCertDigital"),
+      LeSegredo(Guardada, TChaveSegredos::Abre(ArquivoChaveSegredos(PastaArquivoIniServidor()))));
+  EXPECT_NE(Xml.find("<X509Certificate>" + Demonstracao.CertificadoBase64() + "</X509Certificate>"), std::string::npos);
+  const fs::path Confiavel = Pasta / "demonstracao.pem";
+  std::string Pem = "-----BEGIN CERTIFICATE-----\n";
+  for (size_t I = 0; I < Demonstracao.CertificadoBase64().size(); I += 64)
+    Pem += Demonstracao.CertificadoBase64().substr(I, 64) + "\n";
+  GravaArquivo(Confiavel, Pem + "-----END CERTIFICATE-----\n");
+  std::string Saida;
+  EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                             Confiavel.string(), Arquivo},
+                            &Saida),
+            0)
+      << Saida;
+
+  const std::string Texto = TextoDoPdf(Pdf);
+  for (const std::string& Trecho : {FormataChaveDFe(Chave, " "), std::string("CONTINGÊNCIA")})
+    EXPECT_NE(Texto.find(Trecho), std::string::npos) << Trecho << "\n" << Texto;
+  fs::remove_all(Pasta);
 }

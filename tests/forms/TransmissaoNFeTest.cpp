@@ -487,7 +487,8 @@ TEST_F(TransmissaoNFe, SeriesFaltandoNaoEnviaNada) {
 }
 
 // No service answering, security paper FS-DA chosen: the DANFE printed,
-// code 5 and the key stored without a protocol, the log, False and the flag
+// code 5 and the key stored without a protocol, the NF-e signed, valid and
+// filed under its key, the log, False and the flag
 // "S"; the next transmission goes to paper without the dialog, and the two
 // share one open contingency period.
 TEST_F(TransmissaoNFe, FormularioDeSegurancaSemServico) {
@@ -521,6 +522,18 @@ TEST_F(TransmissaoNFe, FormularioDeSegurancaSemServico) {
               "||5|" + Chave.substr(0, 34) + "5" + Chave.substr(35, 8));
     EXPECT_EQ(Sessao.Valor("select EMITIRNFEFORMULARIOSEGURANCA from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
               "S");
+    // Signed and filed under its key as printed, to be sent later.
+    const fs::path Xml =
+        Pasta / "xml" / "2024-03" / (Sessao.Valor("select CHAVENFE from NOTAFISCALSAIDA where PK = 1") + "-nfe.xml");
+    EXPECT_EQ(ValidaContraEsquema(LeArquivo(Xml), "nfe_v4.00.xsd"), "");
+    EXPECT_NE(LeArquivo(Xml).find("<tpEmis>5</tpEmis>"), std::string::npos);
+    std::string Saida;
+    EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                               CertificadosTeste().CA().string(), Xml.string()},
+                              &Saida),
+              0)
+        << Saida;
+    fs::remove(Xml);
   }
   EXPECT_EQ(Sessao.Valor("select count(*) from CONTINGENCIANFE where DATASAIDA is null"), "1");
 }

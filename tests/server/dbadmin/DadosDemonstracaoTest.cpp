@@ -6,11 +6,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fiscal/core/Auxiliar.h"
+#include "platform/base/DataHora.h"
+#include "platform/crypto/Certificado.h"
+#include "platform/crypto/LibCriptografia.h"
+#include "platform/crypto/Segredos.h"
 #include "platform/db/Query.h"
+#include "platform/os/IniFile.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ProcessoTeste.h"
 
@@ -197,4 +204,81 @@ TEST_F(DadosDemonstracao, CarteiraDeBoletos) {
               " join AGENCIAS A on A.PK = C.FK_AGENCIAS join BANCOS B on B.PK = A.FK_BANCOS where F.FK_EMPRESAS = 1"),
             (TLinhas{{"341", "0057", "12345", "7", "109", "S", "S", "S"}}));
   EXPECT_EQ(L("select count(*) from CONFIGURACAOFINANCEIRO where FK_EMPRESA = 1"), (TLinhas{{"1"}}));
+}
+
+namespace {
+
+std::string LeBytes(const fs::path& Arquivo) {
+  std::ifstream F(Arquivo, std::ios::binary);
+  return {std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// The demonstration's NF-e certificate, made by the tool's
+// `certificado-demonstracao` on a demonstration database: once (the second
+// run keeps the file and the password), owner-only, named in the client's
+// settings, opened by the project's reader with the password the database
+// keeps encrypted under the key beside the server's settings, of the
+// company's name and CNPJ; the password in clear in no file nor in the
+// tool's output. A station with its own certificate is left alone.
+TEST(CertificadoDemonstracao, FeitoUmaVezCifradoEDaEmpresa) {
+  const fs::path Pasta = fs::temp_directory_path() / ("kv-cert-demo-" + std::to_string(getpid()));
+  fs::create_directories(Pasta / "servidor");
+  fs::create_directories(Pasta / "cliente");
+  const std::string Banco = CopiaBancoModelo();
+  const std::string IniServidor = Pasta / "servidor" / "ServerKovraEmpresarial.ini";
+  const std::string IniCliente = Pasta / "cliente" / "KovraEmpresarial.ini";
+  std::ofstream(IniCliente) << "[Server]\r\nIpServer=127.0.0.1\r\nPortaServer=10211\r\n";
+  ASSERT_EQ(RodaPrograma({KOVRA_DBADMIN, "demonstracao", Banco}, Pasta / "demo.txt"), 0) << LeBytes(Pasta / "demo.txt");
+  const std::vector<std::string> Certificado{KOVRA_DBADMIN, "--ini",   IniServidor, "certificado-demonstracao",
+                                             Banco,         IniCliente};
+  const fs::path Pfx = Pasta / "cliente" / "CertificadoDemonstracao.pfx";
+  ASSERT_EQ(RodaPrograma(Certificado, Pasta / "primeira.txt"), 0) << LeBytes(Pasta / "primeira.txt");
+  EXPECT_EQ(LeBytes(Pasta / "primeira.txt"), "Certificado de demonstração criado: " + Pfx.string() +
+                                                 " (a senha cifrada na configuração de faturamento).\n");
+  const std::string Feito = LeBytes(Pfx);
+  ASSERT_EQ(RodaPrograma(Certificado, Pasta / "segunda.txt"), 0) << LeBytes(Pasta / "segunda.txt");
+  EXPECT_EQ(LeBytes(Pasta / "segunda.txt"),
+            "Certificado de demonstração: " + Pfx.string() + " (a senha cifrada na configuração de faturamento).\n");
+  EXPECT_EQ(LeBytes(Pfx), Feito);
+  EXPECT_EQ(fs::status(Pfx).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  EXPECT_EQ(TIniFile(IniCliente).ReadString("Client", "ArqCertDigital", ""), Pfx.string());
+  EXPECT_EQ(TIniFile(IniCliente).ReadString("Server", "PortaServer", ""), "10211");
+
+  std::string Guardada;
+  {
+    TBancoTeste T(Banco);
+    const TLinhas G =
+        Linhas(T.Banco, "select SENHACERTIFICADODIGITAL from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1");
+    ASSERT_EQ(G.size(), 1u);
+    Guardada = G[0][0];
+  }
+  EXPECT_TRUE(EhSegredoCifrado(Guardada)) << Guardada;
+  const std::string Senha =
+      LeSegredo(Guardada, TChaveSegredos::Abre(ArquivoChaveSegredos(fs::path(IniServidor).parent_path())));
+  ASSERT_EQ(Senha.size(), 32u);
+  const TCertificado Lido = TCertificado::DeArquivoPkcs12(Pfx, Senha);
+  EXPECT_EQ(Lido.CNPJ(), "12345678000195");
+  EXPECT_GT(Lido.DataVencimento(), Now() + 365);
+  EXPECT_THROW(TCertificado::DeArquivoPkcs12(Pfx, "outra"), ECriptografia);
+  for (const fs::path& Arquivo : {fs::path(IniCliente), fs::path(IniServidor), fs::path(Banco), Pasta / "primeira.txt"})
+    if (fs::exists(Arquivo)) {
+      EXPECT_EQ(LeBytes(Arquivo).find(Senha), std::string::npos) << Arquivo;
+    }
+
+  // The station's own certificate: nothing made, nothing changed.
+  const std::string Propria = Pasta / "cliente" / "propria.pfx";
+  TIniFile(IniCliente).WriteString("Client", "ArqCertDigital", Propria);
+  fs::remove(Pfx);
+  ASSERT_EQ(RodaPrograma(Certificado, Pasta / "propria.txt"), 0) << LeBytes(Pasta / "propria.txt");
+  EXPECT_FALSE(fs::exists(Pfx));
+  EXPECT_EQ(TIniFile(IniCliente).ReadString("Client", "ArqCertDigital", ""), Propria);
+  {
+    TBancoTeste T(Banco);
+    EXPECT_EQ(Linhas(T.Banco, "select SENHACERTIFICADODIGITAL from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
+              (TLinhas{{Guardada}}));
+  }
+  fs::remove(Banco);
+  fs::remove_all(Pasta);
 }
