@@ -5,9 +5,13 @@
 // through the X server's keyboard and mouse: the first connection trusted,
 // the login, the company chosen, a company customer with its address and a
 // product keyed in and saved, an order of three items for the customer, its
-// invoice made from the order and saved. Each step waits for its window by its title;
-// the stored rows are read from the database once the programs have ended.
-// Screenshots of each step stay beside the test program.
+// invoice made from the order and saved, its NF-e issued to a fake authority
+// on 127.0.0.1 (the test certificate in the client's settings, its password
+// kept by the server, the services table beside the client pointing at the
+// fake), the DANFE and the boletos saved as PDF from the report viewer. Each
+// step waits for its window by its title; the stored rows are read from the
+// database once the programs have ended. Screenshots of each step and the
+// PDFs stay beside the test program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,14 +21,20 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/crypto/Segredos.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
 #include "tests/comum/TelaVirtual.h"
 #include "tests/comum/UsuarioX.h"
+#include "tests/fiscal/nfe/RespostasSefaz.h"
+#include "tests/forms/LinhaDigitavelTeste.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ProcessoTeste.h"
 #include "tests/server/comum/ServidorFirebird.h"
@@ -37,13 +47,9 @@ constexpr const char* SenhaAdministrador = "Senha da Estrada";
 // A window is awaited this long: the first ones come after the programs
 // start and connect on a loaded machine.
 constexpr int EsperaJanelaMs = 180000;
-
-std::string LeArquivo(const fs::path& Arquivo) {
-  std::ifstream A(Arquivo);
-  std::stringstream S;
-  S << A.rdbuf();
-  return S.str();
-}
+// The report viewer's "Imprimir" and the invoice screen's "NF-e", in their windows.
+constexpr int BotaoImprimirX = 816, BotaoImprimirY = 40;
+constexpr int BotaoNFeX = 800, BotaoNFeY = 17;
 
 // The exit code of a program that ends by itself within about LimiteMs; -1 when it did not.
 int EsperaFim(pid_t Processo, int LimiteMs) {
@@ -64,6 +70,7 @@ protected:
     Banco = (Pasta / "kovra.fdb").string();
     PreparaServidor();
     PreparaCliente();
+    PreparaAutoridade();
   }
   void TearDown() override {
     if (Cliente > 0 && EsperaFim(Cliente, 0) == -1) ParaPrograma(Cliente);
@@ -104,6 +111,68 @@ protected:
       if (A.path().extension() == ".txt") fs::copy_file(A.path(), PastaCliente / A.path().filename());
     std::ofstream(PastaCliente / "KovraEmpresarial.ini")
         << "[Server]\r\nIpServer=127.0.0.1\r\nPortaServer=" << Porta << "\r\n";
+  }
+  // The state's fake authority in operation, SVC-AN's paused; the lot
+  // received (its key kept) and, asked by its receipt, authorised with
+  // protocol 135240000000001. The services table beside the client, the
+  // schemas and the XML store in the billing settings, the certificate's
+  // password kept encrypted under the server's key, the test certificate and
+  // CA in the client's settings.
+  void PreparaAutoridade() {
+    const TCertificadosTeste& C = CertificadosTeste();
+    const TServicoFalso::TTls Tls{C.ServidorCertificado().string(), C.ServidorChave().string(), C.CA().string()};
+    Estado = std::make_unique<TServicoFalso>(Tls);
+    SvcAn = std::make_unique<TServicoFalso>(Tls);
+    Estado->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(107, "4.00", 35))});
+    SvcAn->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(108, "4.00", 91))});
+    Estado->Responde("POST", CaminhoLote, "", [this](const TRequisicaoRecebida& R) {
+      const size_t Id = R.Corpo.find("Id=\"NFe");
+      const std::lock_guard Guarda(TravaChave);
+      if (Id != std::string::npos) ChaveRecebida = R.Corpo.substr(Id + 7, 44);
+      return TRespostaFalsa{200, Envelope("nfeResultMsg", RetornoLote(103, "<infRec><nRec>" + NumeroRecibo +
+                                                                               "</nRec><tMed>1</tMed></infRec>"))};
+    });
+    Estado->Responde("POST", CaminhoRecibo, "", [this](const TRequisicaoRecebida&) {
+      return TRespostaFalsa{200, Envelope("nfeResultMsg", RetornoRecibo(104, Protocolo(Chave(), 100, "ZGln")))};
+    });
+    std::ofstream(Pasta / "cliente" / "VEZuNFeServicos.ini") << TabelaServicosNFe(Estado->Url(""), SvcAn->Url(""));
+    fs::create_directories(Pasta / "esquemas");
+    fs::create_directory_symlink(KV_ESQUEMAS_NFE, Pasta / "esquemas" / "NF-e");
+    const TChaveSegredos ChaveServidor = TChaveSegredos::Abre(ArquivoChaveSegredos(IniServidor.parent_path()));
+    TBancoTeste B(Banco);
+    Executa(B.Banco, {"update CONFIGURACAOCOMUM set DIRETORIOSCHEMAS = '" + (Pasta / "esquemas").string() + "'",
+                      "update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + (Pasta / "xml").string() +
+                          "', SENHACERTIFICADODIGITAL = '" + GravaSegredo(TCertificadosTeste::Senha, ChaveServidor) +
+                          "' where FK_EMPRESAS = 1"});
+    std::ofstream(Pasta / "cliente" / "KovraEmpresarial.ini", std::ios::app)
+        << "[Client]\r\nArqCertDigital=" << C.ClientePfx().string() << "\r\nArquivoCA=" << C.CA().string() << "\r\n";
+  }
+  std::string Chave() {
+    const std::lock_guard Guarda(TravaChave);
+    return ChaveRecebida;
+  }
+  // The report viewer in front: its "Imprimir" says that no printer is
+  // installed and offers the PDF; Sim, the file's name typed over the one
+  // suggested, and Salvar write it; Esc closes the viewer.
+  void SalvaEmPdf(const std::string& Passo, const std::string& Pdf) {
+    fs::remove(Pdf);
+    ASSERT_NO_FATAL_FAILURE(
+        NaJanela(Passo + "Visualizacao", [](const std::string& T) { return T.starts_with("KovraReader - "); }));
+    Clica(BotaoImprimirX, BotaoImprimirY);
+    ASSERT_NO_FATAL_FAILURE(NaJanela(Passo + "SemImpressora", "Atenção"));
+    Alt("s");
+    ASSERT_NO_FATAL_FAILURE(NaJanela(Passo + "SalvarPdf", "Salvar em PDF"));
+    Usuario->Tecla("End");
+    Usuario->Tecla("Home", {"Shift_L"});
+    Usuario->Digita(Pdf);
+    Usuario->Tecla("Return");
+    ASSERT_NO_FATAL_FAILURE(
+        NaJanela(Passo + "Salvo", [](const std::string& T) { return T.starts_with("KovraReader - "); }));
+    const auto Fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(EsperaJanelaMs);
+    while (!fs::exists(Pdf) && std::chrono::steady_clock::now() < Fim)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(fs::exists(Pdf)) << Pdf;
+    Usuario->Tecla("Escape");
   }
   void Roda(std::vector<std::string> Argumentos) {
     const std::string Saida = (Pasta / "saida.txt").string();
@@ -162,6 +231,9 @@ protected:
   std::string Banco;
   int Porta = 0, ProximoCliente = 0, ProximoPedido = 0;
   pid_t Servidor = -1, Cliente = -1;
+  std::unique_ptr<TServicoFalso> Estado, SvcAn;
+  std::mutex TravaChave;
+  std::string ChaveRecebida;
   // The display outlives the user's connection to it.
   std::unique_ptr<TTelaVirtual> Tela;
   std::unique_ptr<TUsuarioX> Usuario;
@@ -299,12 +371,25 @@ TEST_F(EstradaNaTela, ClienteProdutoPedidoENotaPeloTecladoEMouse) {
   ASSERT_NO_FATAL_FAILURE(NaJanela("33NotaCancela", "Atenção"));
   Alt("s");
   ASSERT_NO_FATAL_FAILURE(NaJanela("34NotaConsulta", "Nota Fiscal de Saida - Consulta"));
+
+  // "NF-e" on the saved invoice, Sim: the NF-e sent and authorised, its
+  // DANFE printed to the viewer and saved as PDF, the transmission's log
+  // closed, the boletos printed to the viewer and saved as PDF.
+  const std::string PdfDanfe = PASTA_SAIDA "/EstradaDanfe.pdf", PdfBoletos = PASTA_SAIDA "/EstradaBoletos.pdf";
+  Clica(BotaoNFeX, BotaoNFeY);
+  ASSERT_NO_FATAL_FAILURE(NaJanela("35TransmitirNFe", "Atenção"));
+  Alt("s");
+  ASSERT_NO_FATAL_FAILURE(SalvaEmPdf("36Danfe", PdfDanfe));
+  ASSERT_NO_FATAL_FAILURE(NaJanela("37LogNFe", "Operações DF-e - Transmissão de NF-e"));
+  U.Tecla("Escape");
+  ASSERT_NO_FATAL_FAILURE(SalvaEmPdf("38Boletos", PdfBoletos));
+  ASSERT_NO_FATAL_FAILURE(NaJanela("39NotaTransmitida", "Nota Fiscal de Saida - Consulta"));
   U.Tecla("Escape");
 
   // Esc on the main window and Sim to its question end the client.
-  ASSERT_NO_FATAL_FAILURE(NaJanela("35Principal", [](const std::string& T) { return T.starts_with(Principal); }));
+  ASSERT_NO_FATAL_FAILURE(NaJanela("40Principal", [](const std::string& T) { return T.starts_with(Principal); }));
   U.Tecla("Escape");
-  ASSERT_NO_FATAL_FAILURE(NaJanela("36Saida", "Atenção"));
+  ASSERT_NO_FATAL_FAILURE(NaJanela("41Saida", "Atenção"));
   Alt("s");
   EXPECT_EQ(EsperaFim(Cliente, EsperaJanelaMs), 0) << LeArquivo(Pasta / "cliente.txt");
   Cliente = -1;
@@ -355,6 +440,100 @@ TEST_F(EstradaNaTela, ClienteProdutoPedidoENotaPeloTecladoEMouse) {
                      " where E.CNPJ = :CNPJ and A.CODIGOMUNICIPIO is not null",
                      {T(Cnpj)}),
             (TLinhas{{"3550308", "SP"}}));
+
+  // The NF-e authorised with the fake authority's protocol under the key it
+  // received, in the homologation environment; its processed XML kept
+  // signed by the test certificate, as the lot the authority received.
+  const std::string Chave = this->Chave();
+  ASSERT_EQ(Chave.size(), 44u);
+  EXPECT_EQ(Chave.substr(0, 2), "35");
+  EXPECT_EQ(Chave.substr(6, 14), TCertificadosTeste::Cnpj);
+  EXPECT_EQ(Chave.substr(20, 2), "55");
+  EXPECT_EQ(Guardado("select N.STATUSNOTA, N.PROTOCOLONFE, N.CHAVENFE from NOTAFISCALSAIDA N"
+                     " join ENTIDADES E on E.PK = N.FK_ENTIDADES where E.CNPJ = :CNPJ",
+                     {T(Cnpj)}),
+            (TLinhas{{"T", "135240000000001", Chave}}));
+  const auto Assinado = [](const std::string& Xml) {
+    const size_t Inicio = Xml.find("<NFe"), Fim = Xml.find("</NFe>");
+    if (Inicio == std::string::npos || Fim == std::string::npos) return std::string("sem NFe: ") + Xml;
+    const fs::path Arquivo = fs::path(PASTA_SAIDA) / "EstradaNFeAssinada.xml";
+    GravaArquivo(Arquivo, Xml.substr(Inicio, Fim + 6 - Inicio));
+    std::string Saida;
+    return ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                            CertificadosTeste().CA().string(), Arquivo.string()},
+                           &Saida) == 0
+               ? std::string()
+               : Saida;
+  };
+  std::vector<std::string> Lotes;
+  for (const TRequisicaoRecebida& R : Estado->Recebidas())
+    if (R.Caminho == CaminhoLote) Lotes.push_back(R.Corpo);
+  ASSERT_EQ(Lotes.size(), 1u);
+  EXPECT_NE(Lotes[0].find("<tpAmb>2</tpAmb>"), std::string::npos);
+  EXPECT_EQ(Assinado(Lotes[0]), "");
+  std::vector<fs::path> Guardados;
+  for (const fs::directory_entry& A : fs::recursive_directory_iterator(Pasta / "xml"))
+    if (A.path().filename() == Chave + "-nfe.xml") Guardados.push_back(A.path());
+  ASSERT_EQ(Guardados.size(), 1u);
+  const std::string Processada = LeArquivo(Guardados[0]);
+  EXPECT_NE(Processada.find("<nProt>135240000000001</nProt>"), std::string::npos) << Processada;
+  EXPECT_EQ(Assinado(Processada), "");
+
+  // The DANFE: the key in groups of four, the protocol, the recipient and the totals.
+  std::string Danfe;
+  ASSERT_EQ(ExecutaPrograma({"/usr/bin/pdftotext", "-layout", PdfDanfe, "-"}, &Danfe), 0) << Danfe;
+  std::string ChaveEmGrupos;
+  for (size_t K = 0; K < Chave.size(); K += 4) ChaveEmGrupos += (K ? " " : "") + Chave.substr(K, 4);
+  for (const std::string& Trecho : {ChaveEmGrupos, std::string("135240000000001"), std::string("COMÉRCIO ESTRADA LTDA"),
+                                    std::string(Cnpj), std::string("175,00"), std::string("31,50")})
+    EXPECT_NE(Danfe.find(Trecho), std::string::npos) << Trecho << "\n" << Danfe;
+
+  // The boletos: one page per installment of the invoice, each page's
+  // barcode with the installment's value, its typed line printed with the value.
+  const TLinhas Parcelas = Guardado(
+      "select cast(P.VALORTOTAL as numeric(18, 2)) from PARCPAGARRECEBER P"
+      " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"
+      " join ENTIDADES E on E.PK = N.FK_ENTIDADES where E.CNPJ = :CNPJ order by P.DATAVENCIMENTO, P.PK",
+      {T(Cnpj)});
+  // The store's condition 30/60 days, half each: 175,00 / 2 = 87,50.
+  EXPECT_EQ(Parcelas, (TLinhas{{"87.50"}, {"87.50"}}));
+  std::string Paginas;
+  ASSERT_EQ(ExecutaPrograma({"/usr/bin/pdfinfo", PdfBoletos}, &Paginas), 0) << Paginas;
+  const size_t Rotulo = Paginas.find("Pages:");
+  ASSERT_NE(Rotulo, std::string::npos) << Paginas;
+  EXPECT_EQ(std::stoul(Paginas.substr(Rotulo + 6)), Parcelas.size()) << Paginas;
+  for (size_t K = 0; K < Parcelas.size(); ++K) {
+    SCOPED_TRACE("parcela " + std::to_string(K + 1));
+    const std::string Pagina = std::to_string(K + 1);
+    const fs::path Imagem = Pasta / ("boleto-" + Pagina);
+    std::string Saida;
+    ASSERT_EQ(ExecutaPrograma({"/usr/bin/pdftoppm", "-r", "300", "-gray", "-png", "-singlefile", "-f", Pagina, "-l",
+                               Pagina, PdfBoletos, Imagem.string()},
+                              &Saida),
+              0)
+        << Saida;
+    // The barcodes read, one a line, among what the reader tells on its error output.
+    std::string Lido;
+    ASSERT_EQ(ExecutaPrograma({"/usr/bin/zbarimg", "-q", "--raw", Imagem.string() + ".png"}, &Lido), 0) << Lido;
+    std::vector<std::string> Codigos;
+    std::istringstream Linhas(Lido);
+    for (std::string L; std::getline(Linhas, L);)
+      if (L.size() == 44 && L.find_first_not_of("0123456789") == std::string::npos) Codigos.push_back(L);
+    ASSERT_EQ(Codigos.size(), 1u) << Lido;
+    const std::string& Codigo = Codigos[0];
+    std::string Valor = Parcelas[K][0];
+    Valor.erase(Valor.find('.'), 1);
+    EXPECT_EQ(std::stoll(Codigo.substr(9, 10)), std::stoll(Valor)) << Codigo;
+    const std::string Linha = LinhaDigitavelDoCodigo(Codigo);
+    const std::string LinhaImpressa = Linha.substr(0, 5) + "." + Linha.substr(5, 5) + " " + Linha.substr(10, 5) + "." +
+                                      Linha.substr(15, 6) + " " + Linha.substr(21, 5) + "." + Linha.substr(26, 6) +
+                                      " " + Linha.substr(32, 1) + " " + Linha.substr(33);
+    std::string Texto;
+    ASSERT_EQ(ExecutaPrograma({"/usr/bin/pdftotext", "-layout", "-f", Pagina, "-l", Pagina, PdfBoletos, "-"}, &Texto),
+              0);
+    EXPECT_NE(Texto.find(LinhaImpressa), std::string::npos) << LinhaImpressa << "\n" << Texto;
+    EXPECT_NE(Texto.find("87,50"), std::string::npos) << Texto;
+  }
 }
 
 }  // namespace

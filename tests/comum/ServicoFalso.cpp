@@ -49,6 +49,7 @@ std::string NomeDoCliente(const httplib::Request& R) {
 struct TRota {
   std::string Metodo, Caminho, SoapAction;
   std::deque<TRespostaFalsa> Respostas;
+  TServicoFalso::TRespostaConforme Conforme;
 };
 
 }  // namespace
@@ -103,6 +104,10 @@ struct TServicoFalso::TImpl {
       if ((!Rota.Metodo.empty() && Rota.Metodo != R.method) || Rota.Caminho != R.path ||
           (!Rota.SoapAction.empty() && Rota.SoapAction != Recebida.SoapAction))
         continue;
+      if (Rota.Conforme) {
+        Resposta = Rota.Conforme(Recebida);
+        break;
+      }
       Resposta = Rota.Respostas.front();
       if (Rota.Respostas.size() > 1) Rota.Respostas.pop_front();
       break;
@@ -148,6 +153,12 @@ void TServicoFalso::Responde(const std::string& Metodo, const std::string& Camin
       return;
     }
   FImpl->Rotas.push_back({Metodo, Caminho, SoapAction, {std::move(Resposta)}});
+}
+
+void TServicoFalso::Responde(const std::string& Metodo, const std::string& Caminho, const std::string& SoapAction,
+                             TRespostaConforme Resposta) {
+  const std::lock_guard Guarda(FImpl->Trava);
+  FImpl->Rotas.push_back({Metodo, Caminho, SoapAction, {}, std::move(Resposta)});
 }
 
 std::string TServicoFalso::Url(const std::string& Caminho) const {

@@ -4,6 +4,7 @@
 // given CA), SOAP 1.1 and 1.2 and REST. It routes by method, address path and
 // SOAP action, answers canned replies (any status, body and delay), and
 // records each request it receives.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ public:
   // route takes gets 404.
   void Responde(const std::string& Metodo, const std::string& Caminho,
                 const std::string& SoapAction, TRespostaFalsa Resposta);
+  // Answers every request of the route by what Resposta makes of it (called
+  // on the service's thread, one request at a time).
+  using TRespostaConforme = std::function<TRespostaFalsa(const TRequisicaoRecebida&)>;
+  void Responde(const std::string& Metodo, const std::string& Caminho, const std::string& SoapAction,
+                TRespostaConforme Resposta);
 
   std::string Url(const std::string& Caminho) const;
   int Porta() const;
