@@ -68,6 +68,9 @@ private:
     TWinControl* Pai = Entrando ? Entrando->Parent() : nullptr;
     return Pai && (dynamic_cast<TKvToolBarDetalhe*>(Pai) || dynamic_cast<TKvToolBar*>(Pai));
   }
+  // Acao as an item control is left while the item is edited; towards a
+  // toolbar it waits for the item's "Grava", which runs it before the post.
+  void AoSairDoItem(std::function<void()> Acao);
   // Acao when the edit is left with another value while Reage holds.
   static void AoSairMudado(TKvDbEditNum& E, std::function<bool()> Reage, std::function<void()> Acao);
   // Acao when the edit is left with another value while the item is edited.
@@ -90,7 +93,16 @@ private:
   TCadNotaFiscalSaida& T;
   TKvClientDataSet& I;
   std::string UnidadeNaEntrada;
+  std::vector<std::function<void()>> Adiadas;
 };
+
+void TValoresItens::AoSairDoItem(std::function<void()> Acao) {
+  if (!I.EmEdicao()) return;
+  if (RumoABarra())
+    Adiadas.push_back(std::move(Acao));
+  else
+    Acao();
+}
 
 void TValoresItens::AoSairMudado(TKvDbEditNum& E, std::function<bool()> Reage, std::function<void()> Acao) {
   auto Sai = E.OnExit;
@@ -101,7 +113,8 @@ void TValoresItens::AoSairMudado(TKvDbEditNum& E, std::function<bool()> Reage, s
 }
 
 void TValoresItens::AoMudar(const char* Nome, std::function<void()> Acao) {
-  AoSairMudado(Edit(Nome), [this] { return I.EmEdicao() && !RumoABarra(); }, std::move(Acao));
+  AoSairMudado(
+      Edit(Nome), [] { return true; }, [this, Acao = std::move(Acao)] { AoSairDoItem(Acao); });
 }
 
 void TValoresItens::Valida(const char* Nome, TKvClientDataSet& D,
@@ -121,7 +134,18 @@ void TValoresItens::Liga() {
   auto SaiQtde = Quantidade.OnExit;
   Quantidade.OnExit = [this, &Quantidade, SaiQtde](TComponent* S) {
     if (SaiQtde) SaiQtde(S);
-    if (!RumoABarra()) SaiQuantidade(Quantidade.LeAsFloat() != Quantidade.ValorEntrada());
+    const bool Mudou = Quantidade.LeAsFloat() != Quantidade.ValorEntrada();
+    if (Mudou || !RumoABarra()) AoSairDoItem([this, Mudou] { SaiQuantidade(Mudou); });
+  };
+  TKvCustomButtonDetalhe* Grava = Barra().BotaoGrava();
+  Grava->OnClick = [this, Confere = Grava->OnClick](TComponent* S) {
+    for (const auto& Acao : std::exchange(Adiadas, {}))
+      if (I.EmEdicao()) Acao();
+    if (Confere) Confere(S);
+  };
+  Barra().BotaoCancela()->OnClick = [this, Cancela = Barra().BotaoCancela()->OnClick](TComponent* S) {
+    Adiadas.clear();
+    if (Cancela) Cancela(S);
   };
   for (const char* Nome : {"DbENQuantidadeItem", "DBENQuantidadeEstoque"})
     Valida(Nome, I, [this](double Digitada) { return RecusaQuantidade(Digitada); });
@@ -169,14 +193,18 @@ void TValoresItens::Liga() {
   auto SaiBruto = Bruto.OnExit;
   Bruto.OnExit = [this, &Bruto, SaiBruto](TComponent* S) {
     if (SaiBruto) SaiBruto(S);
-    if (!I.EmEdicao() || RumoABarra()) return;
-    if (Bruto.LeAsFloat() != Bruto.ValorEntrada()) {
-      T.AplicaDescontoItem();
-      T.CalculaValorTotalItem();
-      T.RecalculaImpostosItem();
-    }
-    T.CalculaPesoItem();
-    T.CalculaTributosItem();
+    const bool Mudou = Bruto.LeAsFloat() != Bruto.ValorEntrada();
+    // Unchanged towards a toolbar, nothing waits.
+    if (Mudou || !RumoABarra())
+      AoSairDoItem([this, Mudou] {
+        if (Mudou) {
+          T.AplicaDescontoItem();
+          T.CalculaValorTotalItem();
+          T.RecalculaImpostosItem();
+        }
+        T.CalculaPesoItem();
+        T.CalculaTributosItem();
+      });
   };
   AoMudar("DbENValorUnitario", [this] {
     T.CalculaPercentualDescontoItem();

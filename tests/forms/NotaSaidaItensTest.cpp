@@ -318,6 +318,45 @@ TEST_F(NotaSaidaItens, QuantidadeNoMultiploDeVenda) {
 
 // Gross price, discount and net price typed, each giving the others at the
 // store's decimals of values.
+// The quantity typed in its box and the item posted from there, by the
+// item's "Grava" or through the invoice's Alt+G and its question: the item
+// posted with the quantity and its total, 10 × 25,00 = 250,00.
+TEST_F(NotaSaidaItens, QuantidadeNaCaixaEntraNoTotalAoPostarOItem) {
+  Configura("EDITAQUANTIDADEITEM = 'S'");
+  const struct {
+    const char* Caso;
+    bool PelaNota;
+  } Casos[] = {{"Grava do item", false}, {"Alt+G da nota", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      auto* Quantidade = DriverItens::Procura<TCustomEdit>(Tela, "DbENQuantidadeItem");
+      ASSERT_NE(Quantidade, nullptr);
+      DriverItens::Clica(*Quantidade);
+      Quantidade->SelectAll();
+      DriverItens::Digita("10");
+      if (C.PelaNota) {
+        Roteiro.Responde("Sim");
+        DriverItens::Pressiona('G', ssAlt);
+      } else {
+        Clica(Tela, "BtnGravaItensNota");
+      }
+      // The next item the item's "Grava" opened is dropped.
+      if (BarraItens(Tela).Modo() != 0) Clica(Tela, "BtnCancelaItensNota");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      ASSERT_EQ(I.RecordCount(), 1);
+      I.First();
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), 10);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 25);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), 250);
+      if (Tela.Barra().Modo() == 0) return;
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 TEST_F(NotaSaidaItens, PrecoEDescontoDigitados) {
   UnidadesEValoresDigitados();
   const struct {

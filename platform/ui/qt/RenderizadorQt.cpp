@@ -1028,7 +1028,8 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   // The window a modal one covered takes the keys again, its active control
-  // focused: no window manager gives it back on every display.
+  // focused: the window manager would give them to the modal one's owner (a
+  // message box's is the main window).
   void Reativa(QWidget* Anterior) {
     TJanela* Volta = nullptr;
     for (auto& [F, J] : Janelas)
