@@ -185,6 +185,32 @@ TEST_F(GravacaoRecusada, TravamentoRecusadoFicaNaEdicao) {
   EXPECT_EQ(Servidor.Linhas("select DESCRICAO from REGIAO where PK = 3"), TLinhas{{"Sul"}});
 }
 
+// The same for a deletion: Não gives up, says so, and the region stays.
+TEST_F(GravacaoRecusada, ExclusaoComTravamentoRecusadoDizPorque) {
+  TKvTransaction Outro;
+  Outro.SetDefaultDatabase(&Servidor.Banco.Banco);
+  Outro.StartTransaction();
+  TKvQuery Q;
+  Q.SetDatabase(&Servidor.Banco.Banco);
+  Q.SetTransaction(&Outro);
+  Q.SetSQLText("update REGIAO set OBSERVACAO = 'Em uso' where PK = 3");
+  Q.ExecutaSQL();
+  Roteiro.Responde("Sim");
+  Roteiro.Responde("Não");
+  const size_t Vistas = Roteiro.Textos().size();
+  Driver::Pressiona('E', ssAlt);
+  EXPECT_EQ(TextosDesde(Vistas),
+            (std::vector<std::string>{"Confirma Exclusão", "Erro no travamento das tabelas. Tentar novamente ?",
+                                      "Erro no travamento das tabelas."}));
+  EXPECT_EQ(Tela.Form.Caption(), "Região - Consulta");
+  EXPECT_EQ(NaTela(), (std::vector<std::string>{"30", "Região 3"}));
+  Outro.Rollback();
+  EXPECT_EQ(Servidor.Linhas("select count(*) from REGIAO where PK = 3"), TLinhas{{"1"}});
+  Roteiro.Responde("Sim");
+  Driver::Pressiona('E', ssAlt);
+  EXPECT_EQ(Servidor.Linhas("select count(*) from REGIAO where PK = 3"), TLinhas{{"0"}});
+}
+
 // A detail row refused fails the master's save: the message, the master and
 // its items kept on screen, nothing stored; the corrected item saves with it.
 TEST(GravacaoRecusadaDetalhe, ItemRecusadoFalhaAGravacaoDoMestre) {
