@@ -221,6 +221,28 @@ void TUsuarioX::Clica(const TJanelaX& Janela, int X, int Y) {
   Pausa(30);
 }
 
+bool TUsuarioX::EsperaDesenho(const TJanelaX& Janela, int X, int Y, int Largura, int Altura, int LimiteMs) {
+  const auto Desenhado = [&] {
+    XImage* Imagem =
+        XGetImage(FTela, DefaultRootWindow(FTela), Janela.X + X, Janela.Y + Y, Largura, Altura, AllPlanes, ZPixmap);
+    if (!Imagem) return false;
+    bool Achou = false;
+    for (int J = 0; J < Altura && !Achou; ++J)
+      for (int I = 0; I < Largura && !Achou; ++I) {
+        const unsigned long P = XGetPixel(Imagem, I, J);
+        Achou = qGray(static_cast<QRgb>(P)) < 160;
+      }
+    XDestroyImage(Imagem);
+    return Achou;
+  };
+  const auto Fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(LimiteMs);
+  while (!Desenhado()) {
+    if (std::chrono::steady_clock::now() > Fim) return false;
+    Pausa(100);
+  }
+  return true;
+}
+
 void TUsuarioX::Fotografa(const std::string& Arquivo) {
   const Window Raiz = DefaultRootWindow(FTela);
   XWindowAttributes A;

@@ -35,6 +35,11 @@ public:
   // Polls until some window's title answers true or LimiteMs pass; Id 0 when none.
   TJanelaX EsperaJanela(const std::function<bool(const std::string&)>& Titulo, int LimiteMs);
 
+  // Polls until the rectangle of the window's client area shows something
+  // drawn over its light background (a pixel darker than light grey: text,
+  // a selected row) or LimiteMs pass; answers whether it does.
+  bool EsperaDesenho(const TJanelaX& Janela, int X, int Y, int Largura, int Altura, int LimiteMs);
+
   // A key by its keysym name ("Return", "Tab", "F2", "Down"), with modifiers
   // held ("Alt_L", "Shift_L", "Control_L").
   void Tecla(const std::string& Nome, const std::vector<std::string>& Modificadores = {});
