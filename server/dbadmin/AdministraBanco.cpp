@@ -316,6 +316,11 @@ void ExigeBanco(const std::string& Caminho) {
     throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
 }
 
+void AbreBancoExistente(TKvDataBase& Banco, const std::string& Caminho) {
+  ExigeBanco(Caminho);
+  Configura(Banco, Caminho, nullptr);
+}
+
 std::vector<std::string> DivideScript(std::string_view Script) {
   std::vector<std::string> Comandos;
   std::string Terminador = ";";

@@ -39,6 +39,9 @@ using TFonteSenha = std::function<std::string()>;
 // a server ("host[/port]:path") is left for its server to find.
 void ExigeBanco(const std::string& Caminho);
 
+// Banco set to the existing database at Caminho (ExigeBanco), logged in as its owner.
+void AbreBancoExistente(TKvDataBase& Banco, const std::string& Caminho);
+
 // A new database (dialect 3, UTF8) at the path (a local file or a server's),
 // with every script applied and the hash of the administrator's password
 // stored. Refuses a local path where a file exists, and makes the file its

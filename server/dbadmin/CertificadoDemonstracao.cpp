@@ -22,7 +22,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/os/IniFile.h"
-#include "server/core/ConfiguracaoServidor.h"
 #include "server/dbadmin/AdministraBanco.h"
 
 namespace fs = std::filesystem;
@@ -148,11 +147,8 @@ bool GaranteCertificadoDemonstracao(const std::string& Caminho, const std::strin
   const std::string DaEstacao = Cliente.ReadString("Client", "ArqCertDigital", "");
   if (!DaEstacao.empty() && fs::path(DaEstacao) != Pfx) return false;
 
-  ExigeBanco(Caminho);
-  const TLoginBanco Login = LoginPadraoBanco();
   TKvDataBase Banco;
-  Banco.SetDatabaseName(Caminho);
-  Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha});
+  AbreBancoExistente(Banco, Caminho);
   TKvTransaction Transacao;
   Transacao.SetDefaultDatabase(&Banco);
   Transacao.StartTransaction();

@@ -708,11 +708,8 @@ void CarregaMunicipios(TKvDataBase& Banco, TKvTransaction& Transacao) {
 }  // namespace
 
 void CarregaDadosDemonstracao(const std::string& Caminho) {
-  ExigeBanco(Caminho);
-  const TLoginBanco Login = LoginPadraoBanco();
   TKvDataBase Banco;
-  Banco.SetDatabaseName(Caminho);
-  Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha});
+  AbreBancoExistente(Banco, Caminho);
   TKvTransaction Transacao;
   Transacao.SetDefaultDatabase(&Banco);
   Transacao.StartTransaction();
