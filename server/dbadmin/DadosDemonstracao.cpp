@@ -386,9 +386,13 @@ insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, FK_TABELAPRECOVENDA1, ATRIBUIVE
     (select PK from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 1), 'S'
   from RDB$DATABASE where not exists (select 1 from CONFIGURACAOVENDAS where FK_EMPRESAS = 1);
 
+/* Boletos charge interest of 0.03 % a day (0.9 % a month, under the 1 % a
+   month of late payments; the boletos keep two decimals of the rate) from
+   the day after the due date, and a fine of 2 % (the consumer code's
+   ceiling). */
 insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO, UTILIZACLASSFINANCEIRA, UTILIZARATEIOAREAS,
     UTILIZARATEIOCENTROCUSTO, USATIPODOCUMENTO, DIASMORABOLETOS, PERCMORABOLETOS, DIASMULTABOLETOS, PERCMULTABOLETOS)
-  select 1, 10, 'N', 'N', 'N', 'N', 1, 1, 1, 2 from RDB$DATABASE
+  select 1, 10, 'N', 'N', 'N', 'N', 1, 0.03, 1, 2 from RDB$DATABASE
   where not exists (select 1 from CONFIGURACAOFINANCEIRO where FK_EMPRESA = 1);
 
 insert into CONFIGURACAOECF (PK, FK_EMPRESAS)

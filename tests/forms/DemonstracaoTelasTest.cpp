@@ -322,6 +322,10 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   EXPECT_TRUE(GeraBoletosDaNota(std::stoi(N), Carteira));
   EXPECT_EQ(Sessao.Linhas("select NOSSONUMERO, DIGITOVERIFICADOR, VALOR from BOLETOS order by 1"),
             (TLinhas{{"1", "6", "60.00"}, {"2", "4", "60.00"}}));
+  // Interest of 0,03 % a day (R$ 0,02 on 60,00) and a fine of 2 %, each from the day after the due date.
+  EXPECT_EQ(Sessao.Linhas("select PERCMORA, PERCMULTA, DATAMORA - VENCIMENTO, DATAMULTA - VENCIMENTO"
+                          " from BOLETOS order by NOSSONUMERO"),
+            (TLinhas{{"0.03", "2.00", "1", "1"}, {"0.03", "2.00", "1", "1"}}));
   const std::vector<std::string> Codigos = CodigosBarrasDosBoletos(std::stoi(N), Carteira);
   ASSERT_EQ(Codigos.size(), 2u);
   for (size_t I = 0; I < Codigos.size(); ++I) {
