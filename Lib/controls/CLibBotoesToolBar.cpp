@@ -37,16 +37,6 @@ KV_DEFINE_CLASSE(TBtnAtualiza, TCustomButton, )
 KV_DEFINE_CLASSE(TBtnRetornaRegistro, TCustomButton, )
 KV_DEFINE_CLASSE(TBtnFiltro, TCustomButton, )
 
-namespace {
-
-// What the user is told of an apply that the server refused without an
-// exception (a lock given up, a dataset without the reconcile handling).
-std::string TextoDaRecusa(const TKvClientDataSet& Dados) {
-  return Dados.UltimoErro().empty() ? "Operação não realizada." : Dados.UltimoErro();
-}
-
-}  // namespace
-
 // ---- The base ----
 
 TCustomButton::TCustomButton(TComponent* AOwner) : TBitBtn(AOwner) {
@@ -160,7 +150,7 @@ void TBtnGrava::GravaNoServidor() {
     if (Dados->ApplyUpdates(0) != 0) {
       Desfaz();
       InterrompeProcesso();
-      Mensagem(TextoDaRecusa(*Dados), 1);
+      Mensagem(MensagemGravacaoRecusada(*Dados), 1);
       return;
     }
     if (BeforeCommit) BeforeCommit(this);
@@ -300,7 +290,7 @@ void TBtnExclue::ExcluiNoServidor() {
     IniciaTransacaoServidor(*Dados);
     if (Dados->ApplyUpdates(0) != 0) {
       Desfaz();
-      Mensagem(TextoDaRecusa(*Dados), 1);
+      Mensagem(MensagemGravacaoRecusada(*Dados), 1);
       return;
     }
     if (BeforeCommit) BeforeCommit(this);

@@ -421,6 +421,10 @@ std::string MensagemSemPermissao(const std::string& Mensagem) {
          Objeto->second + " \"" + Utf8::Apara(Alvo.substr(Espaco + 1)) + "\".";
 }
 
+std::string MensagemGravacaoRecusada(const TKvClientDataSet& Dados) {
+  return Dados.UltimoErro().empty() ? "Operação não realizada." : Dados.UltimoErro();
+}
+
 std::string MensagemExcecao(const std::string& Mensagem) {
   const std::vector<std::string> L = LinhasDaMensagem(Mensagem);
   if (L.size() < 3 || L[0].rfind("exception ", 0) != 0) return {};

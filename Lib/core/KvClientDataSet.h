@@ -107,6 +107,9 @@ std::string MensagemRelacionamento(const std::string& Mensagem, TUpdateKind Upda
 std::string MensagemRegraTabela(const std::string& Mensagem);
 std::string MensagemExcecao(const std::string& Mensagem);
 std::string MensagemSemPermissao(const std::string& Mensagem);
+// What the user is told of a save refused without an exception (a lock given
+// up, a dataset without the reconcile handling): its last error text.
+std::string MensagemGravacaoRecusada(const TKvClientDataSet& Dados);
 
 // "Select First 1" of the key of the first (or last) row of a provider's
 // SELECT, in the order of the sort fields (names separated by ";"), or of

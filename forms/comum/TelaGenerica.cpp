@@ -830,7 +830,8 @@ void TTelaGenerica::AbreLista() {
 
 bool TTelaGenerica::GravaNoServidor() {
   try {
-    return FDataSet.GravaComTransacao();
+    if (FDataSet.GravaComTransacao()) return true;
+    Mensagem(MensagemGravacaoRecusada(FDataSet), 1);
   } catch (const std::exception& E) {
     Mensagem(E.what(), 1);
   }

@@ -15,6 +15,8 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
@@ -269,6 +271,37 @@ TEST_F(CadLookups, GravacaoRecusadaMantemAsAlteracoes) {
     VaiPara(*Tela, 1);
     EXPECT_EQ(D.FieldByName("MinimoSelect").AsInteger(), 3);
   }
+}
+
+// A row another session holds: the retries end in the question, Não gives
+// up and says so, the change stays in edit; once the other session is done
+// it saves.
+TEST_F(CadLookups, TravamentoRecusadoDizPorqueEMantemAAlteracao) {
+  auto Tela = Abre();
+  TKvTransaction Outra;
+  Outra.SetDefaultDatabase(&Sessao.Banco());
+  Outra.StartTransaction();
+  TKvQuery Q;
+  Q.SetDatabase(&Sessao.Banco());
+  Q.SetTransaction(&Outra);
+  Q.SetSQLText("update LOOKUPS set MINIMOSELECT = 5 where PK = 1");
+  Q.ExecutaSQL();
+  VaiPara(*Tela, 1);
+  Clica(*Tela, TB::bAltera);
+  Minimo(*Tela, 7);
+  Roteiro.Responde("Não");
+  const size_t Textos = Roteiro.Textos().size();
+  Clica(*Tela, TB::bGrava);
+  const std::vector<std::string> T = Roteiro.Textos();
+  EXPECT_EQ(std::vector<std::string>(T.begin() + static_cast<long>(Textos), T.end()),
+            (std::vector<std::string>{"Erro no travamento das tabelas. Tentar novamente ?",
+                                      "Erro no travamento das tabelas."}));
+  EXPECT_TRUE(Tela->BarraLista().EditandoItem());
+  EXPECT_EQ(Tela->DataSet().FieldByName("MinimoSelect").AsInteger(), 7);
+  Outra.Rollback();
+  EXPECT_EQ(Sessao.Linhas("select MINIMOSELECT from LOOKUPS where PK = 1"), TLinhas{{"3"}});
+  Clica(*Tela, TB::bGrava);
+  EXPECT_EQ(Sessao.Linhas("select MINIMOSELECT from LOOKUPS where PK = 1"), TLinhas{{"7"}});
 }
 
 }  // namespace

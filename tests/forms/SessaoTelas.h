@@ -45,6 +45,8 @@ public:
   // company and the store settings read again, as a login after it reads them.
   void CarregaDemonstracao();
   TLinhas Linhas(const std::string& Sql);
+  // The server's database, for another user's transaction.
+  TKvDataBase& Banco() { return FBanco->Banco; }
   // The first value of the first row; "nenhuma" without rows.
   std::string Valor(const std::string& Sql);
   bool PorTcp() const { return FTcp != nullptr; }
