@@ -361,9 +361,10 @@ TEST_F(EstradaNaTela, ClienteProdutoPedidoENotaPeloTecladoEMouse) {
   Clica(203, 80);  // Pedido de Venda (Único)
   U.Digita(std::to_string(ProximoPedido));
   U.Tecla("Tab");
-  // Confirma once the order's first item is listed.
+  // Alt+C (Confirma) once the order's first item is listed.
   EXPECT_TRUE(U.EsperaDesenho(U.Ativa(), 12, 296, 780, 14, EsperaJanelaMs)) << "os itens do pedido não vieram";
-  Clica(52, 615);  // Confirma
+  EXPECT_TRUE(U.EsperaSemPopup(EsperaJanelaMs)) << "uma lista continua aberta";
+  Alt("c");
   ASSERT_NO_FATAL_FAILURE(NaJanela("30DadosNota", "Confirma os dados  para Gerar a Nota Fiscal"));
   Clica(49, 306);  // Confirma
   ASSERT_NO_FATAL_FAILURE(NaJanela("31NotaGerada", "Nota Fiscal de Saida - Inclusão"));
