@@ -1,5 +1,5 @@
 # kv_teste(<name> LABEL <area> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>]
-#          [TIMEOUT <seconds>] [OTIMIZADO])
+#          [TIMEOUT <seconds>] [OTIMIZADO] [SOZINHO])
 # One test program per folder of tests, labelled with the top-level area of
 # the code it tests (ctest -L <area>). Each case is a CTest test of its own
 # (<name>.<suite>.<case>), run in a process of its own so that the cases run
@@ -8,6 +8,8 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# SOZINHO (kv_teste): each case runs while no other test runs (RUN_SERIAL),
+# for a case that drives other programs' windows and waits on them.
 # OTIMIZADO (kv_apoio_teste, kv_teste): compiled with the build type's
 # optimisation, for a test timed against its limit. The library templates
 # that the code tested calls out of line (std::string's) are linked from the
@@ -26,7 +28,7 @@ function(kv_apoio_teste nome)
 endfunction()
 
 function(kv_teste nome)
-  cmake_parse_arguments(T "OTIMIZADO" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "OTIMIZADO;SOZINHO" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_LABEL)
     message(FATAL_ERROR "kv_teste(${nome}): LABEL is required")
   endif()
@@ -49,6 +51,9 @@ function(kv_teste nome)
   set(Propriedades LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
   if(T_ENVIRONMENT)
     list(APPEND Propriedades ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  if(T_SOZINHO)
+    list(APPEND Propriedades RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${nome} TEST_PREFIX "${nome}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     PROPERTIES ${Propriedades})
