@@ -259,7 +259,7 @@ TEST_F(EstradaNaTela, ClienteProdutoPedidoENotaPeloTecladoEMouse) {
   U.Digita(SenhaAdministrador);
   U.Tecla("Return");
   ASSERT_NO_FATAL_FAILURE(NaJanela("03SelecaoEmpresas", "Seleção de Empresas"));
-  Alt("c");
+  U.Tecla("Return");  // Enter in the grid chooses the company
   ASSERT_NO_FATAL_FAILURE(NaJanela("04Principal", [](const std::string& T) { return T.starts_with(Principal); }));
 
   // Manutenção de Arquivos > Clientes; Alt+I asks the document first: 9 and
