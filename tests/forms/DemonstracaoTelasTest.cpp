@@ -257,8 +257,9 @@ TEST_F(DemonstracaoTelas, RegistrosGravadosComoEstao) {
 // state); saved. Its invoice made by "Gera Nota": the customer's operation
 // and price table, the billing municipality typed and found in the
 // demonstration's municipality table; saved on the NF-e series with two
-// installments by boleto; its boletos numbered on the demonstration's
-// portfolio; its NF-e built and signed, valid by the schema.
+// installments by boleto, their documents of the number the series gave at
+// save, as stored and as its screen shows them; its boletos numbered on the
+// demonstration's portfolio; its NF-e built and signed, valid by the schema.
 TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   CorreioNoBancoPrincipal();
   const std::string Cliente = Sessao.Valor("select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1");
@@ -306,6 +307,21 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
                           " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"
                           " join CARTEIRASCONTACORRENTE K on K.PK = T.FK_CARTEIRASCONTACORRENTE order by P.NUMERODAPARCELA"),
             (TLinhas{{"120.00", "109", "6", "1", "60.00", "30"}, {"120.00", "109", "6", "2", "60.00", "60"}}));
+  // The series numbers at save (the first invoice, 1): the title's document is that number with the
+  // demonstration's 10 digits, each installment's starts with it.
+  EXPECT_EQ(Sessao.Linhas("select N.CODIGONOTA, T.DOCUMENTO, P.DOCUMENTOPARCELA from TITULOPAGARRECEBER T"
+                          " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                          " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA order by P.NUMERODAPARCELA"),
+            (TLinhas{{"1", "0000000001", "0000000001-1/2"}, {"1", "0000000001", "0000000001-2/2"}}));
+  {
+    auto Tela = Abre("TCadNotaFiscalSaida", std::stoi(N));
+    auto& T = dynamic_cast<TCadNotaFiscalSaida&>(*Tela);
+    EXPECT_EQ(T.cdsTitulosReceber().FieldByName("DOCUMENTO").AsString(), "0000000001");
+    std::vector<std::string> Parcelas;
+    TKvClientDataSet& P = T.cdsParcelasReceber();
+    for (P.First(); !P.Eof(); P.Next()) Parcelas.push_back(P.FieldByName("DOCUMENTOPARCELA").AsString());
+    EXPECT_EQ(Parcelas, (std::vector<std::string>{"0000000001-1/2", "0000000001-2/2"}));
+  }
   // The goods of 85,00 + 35,00; ICMS at 18 % of 120,00 = 21,60.
   EXPECT_EQ(Sessao.Linhas("select TOTALMERCADORIAS, TOTALICMS from NOTAFISCALSAIDA where PK = " + N),
             (TLinhas{{"120.00", "21.60"}}));
@@ -326,6 +342,8 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   EXPECT_EQ(Sessao.Linhas("select PERCMORA, PERCMULTA, DATAMORA - VENCIMENTO, DATAMULTA - VENCIMENTO"
                           " from BOLETOS order by NOSSONUMERO"),
             (TLinhas{{"0.03", "2.00", "1", "1"}, {"0.03", "2.00", "1", "1"}}));
+  // Their document numbers: the installments' without the leading zeros.
+  EXPECT_EQ(Sessao.Linhas("select NUMERODOCUMENTO from BOLETOS order by NOSSONUMERO"), (TLinhas{{"1-1/2"}, {"1-2/2"}}));
   const std::vector<std::string> Codigos = CodigosBarrasDosBoletos(std::stoi(N), Carteira);
   ASSERT_EQ(Codigos.size(), 2u);
   for (size_t I = 0; I < Codigos.size(); ++I) {
@@ -358,7 +376,8 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
 // of them: the company's CNPJ with its state registration and indIEDest 1
 // (a contributor of the ICMS with its registration), the person's CPF with
 // indIEDest 9 (no contributor) and no IE; both with their billing address in
-// Campinas (IBGE 3509502); the NF-e valid by the schema.
+// Campinas (IBGE 3509502); the NF-e valid by the schema; the receivables'
+// documents of the number the series gave at save.
 TEST_F(DemonstracaoTelas, DestinatarioDaNotaDoPedido) {
   CorreioNoBancoPrincipal();
   const struct {
@@ -396,6 +415,22 @@ TEST_F(DemonstracaoTelas, DestinatarioDaNotaDoPedido) {
                               " coalesce(INSCESTADUAL, '-') from NOTAFISCALSAIDA where PK = " +
                               N),
                 C.Colunas);
+      // Its receivables carry the number the series gave at save, with the demonstration's 10 digits.
+      const std::string Numero = Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA where PK = " + N);
+      ASSERT_LT(Numero.size(), 10u);
+      const std::string Documento = std::string(10 - Numero.size(), '0') + Numero;
+      const TLinhas Parcelas = Sessao.Linhas(
+          "select T.DOCUMENTO, P.DOCUMENTOPARCELA, T.QUANTIDADEPARCELAS"
+          " from TITULOPAGARRECEBER T"
+          " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+          " where T.FK_NOTAFISCALSAIDA = " +
+          N + " order by P.NUMERODAPARCELA");
+      ASSERT_FALSE(Parcelas.empty());
+      for (size_t I = 0; I < Parcelas.size(); ++I)
+        EXPECT_EQ(Parcelas[I],
+                  (std::vector<std::string>{
+                      Documento, Documento + "-" + std::to_string(I + 1) + "/" + std::to_string(Parcelas.size()),
+                      std::to_string(Parcelas.size())}));
       const TNFeDaNota NFe = NFeDaNota(N);
       EXPECT_EQ(NFe.NomeDestinatario, C.Colunas.at(0).at(0));
       const std::string& Xml = NFe.Xml;

@@ -482,3 +482,58 @@ TEST(NotaSaida, DadosDoClienteDoCadastro) {
               (TLinhas{C.Esperado}));
   }
 }
+
+// The receivables of a new invoice: in a sequential series (SEQUENCIAL 'S',
+// ULTIMONUMERO 1) the title inserted with the document the client built from
+// no number (empty or "0") takes the number the database assigned, padded to
+// TAMANHONUMEROTITULO digits (never cut), and its installments' documents
+// follow it; a number typed in a plain series keeps what the client built.
+TEST(NotaSaida, DocumentoDoTituloDaNotaNumeradaPeloBanco) {
+  const struct {
+    const char* Nome;
+    int Serie;
+    const char* Numero;
+    int Tamanho;
+    const char* Titulo;
+    const char* Parcela;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {"sequencial sem documento", 50, "null", 6, "", "", {"1", "000001", "000001-1/2", "000001-2/2"}},
+      {"sequencial com zero", 50, "0", 6, "0", "0", {"1", "000001", "000001-1/2", "000001-2/2"}},
+      {"sequencial tamanho zero", 50, "null", 0, "", "", {"1", "1", "1-1/2", "1-2/2"}},
+      {"sequencial tamanho menor", 52, "null", 6, "", "", {"1234567", "1234567", "1234567-1/2", "1234567-2/2"}},
+      {"numero digitado", 51, "123", 6, "000123", "000123", {"123", "000123", "000123-1/2", "000123-2/2"}},
+      {"digitado sem documento", 51, "123", 6, "77", "77", {"123", "77", "77-1/2", "77-2/2"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    auto B = BancoDeNotas();
+    Executa(
+        B->Banco,
+        {"insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SEQUENCIAL, ULTIMONUMERO)"
+         " values (50, 1, 1, 'UM', 'S', 1)",
+         "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SEQUENCIAL) values (51, 1, 2, 'DOIS', 'N')",
+         "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SEQUENCIAL, ULTIMONUMERO)"
+         " values (52, 1, 3, 'TRES', 'S', 1234567)",
+         "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, " +
+             std::to_string(C.Tamanho) + ") matching (FK_EMPRESA)",
+         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA) values (300, 1, 10, " +
+             std::to_string(C.Serie) + ", " + C.Numero + ")",
+         std::string("insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALSAIDA,"
+                     " PAGARRECEBER, DOCUMENTO, VALORTOTAL) values (30, 1, 10, 300, 'R', '") +
+             C.Titulo + "', 200)",
+         std::string("insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DOCUMENTOPARCELA,"
+                     " VALORPARCELA) values (31, 30, 1, '") +
+             C.Parcela + "-1/2', 100)",
+         std::string("insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DOCUMENTOPARCELA,"
+                     " VALORPARCELA) values (32, 30, 2, '") +
+             C.Parcela + "-2/2', 100)"});
+    EXPECT_EQ(Linhas(B->Banco,
+                     "select N.CODIGONOTA, T.DOCUMENTO, P1.DOCUMENTOPARCELA, P2.DOCUMENTOPARCELA"
+                     " from NOTAFISCALSAIDA N join TITULOPAGARRECEBER T on T.FK_NOTAFISCALSAIDA = N.PK"
+                     " join PARCPAGARRECEBER P1 on P1.PK = 31 join PARCPAGARRECEBER P2 on P2.PK = 32"
+                     " where N.PK = 300")
+                  .at(0),
+              C.Esperado);
+  }
+}
