@@ -22,19 +22,27 @@ private:
   void TestBody() override {}
 };
 
-void BM_LoteABRASF2(benchmark::State& Estado) {
+// Decreasing numbers each go first in the sorted list: merged one by one,
+// the whole list would move for each.
+void BM_LoteABRASF2(benchmark::State& Estado, bool Decrescentes) {
   const int Notas = static_cast<int>(Estado.range(0));
   const std::string Corpo =
-      NFSe::RespostaLote(NFSe::NamespaceLoteV2, NFSe::Numeros(Notas), NFSe::CompNfseLoteV2);
+      NFSe::RespostaLote(NFSe::NamespaceLoteV2, NFSe::Numeros(Notas, Decrescentes), NFSe::CompNfseLoteV2);
   TBancadaLote Bancada;
   for (auto _ : Estado) Bancada.Le(Corpo);
   Estado.SetComplexityN(Notas);
   Estado.SetItemsProcessed(Estado.iterations() * Notas);
 }
-BENCHMARK(BM_LoteABRASF2)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+BENCHMARK_CAPTURE(BM_LoteABRASF2, Crescentes, false)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_LoteABRASF2, Decrescentes, true)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Arg(200000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

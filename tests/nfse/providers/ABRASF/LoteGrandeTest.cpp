@@ -10,7 +10,9 @@ using namespace NFSe;
 namespace {
 namespace TesteLoteGrande {
 
-constexpr int Notas = 200000;
+// The sizes are the benchmark's (LoteBench.cpp); here, enough notes to span
+// several pages of the component's lists.
+constexpr int Notas = 5000;
 
 class LoteGrandeTeste : public LoteGrande {
 protected:
