@@ -64,7 +64,7 @@ int TFalhasLogin::FalhasEm(const TContas& Contas, const std::string& Chave, TIns
 }
 
 // When full, the forgotten counts go first, then the one of fewest and
-// oldest failures: a name that failed more outlives those tried once.
+// oldest failures: a pair or an address that failed more outlives those tried once.
 TFalhasLogin::TConta& TFalhasLogin::Conta(TContas& Contas, const std::string& Chave, TInstante Agora) {
   if (TConta* C = Procura(Contas, Chave, Agora)) return *C;
   if (Contas.size() >= MaximoContas)

@@ -1,5 +1,6 @@
 // Logins against the server at once: many of one user, the users of an
-// office behind one address, and a spray of guesses over many names.
+// office behind one address, a spray of guesses over many names and guesses
+// at one name from one address while its user logs in from another.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
