@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -11,8 +12,10 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/base/Log.h"
 
@@ -35,11 +38,25 @@ void DefineTempo(int Descritor, int Opcao, std::chrono::seconds Tempo) {
 
 TSoquete AbreReserva() { return TSoquete(::open("/dev/null", O_RDONLY | O_CLOEXEC)); }
 
+// Blocks from this size on (a frame's body, a long value, an answer) are
+// taken from the system and given back to it when freed, instead of staying
+// in the free lists of each connection thread's arena.
+constexpr size_t BlocoGrande = size_t{1} << 20;
+
+void BlocosGrandesDoSistema() {
+  static std::once_flag Feito;
+  std::call_once(Feito, [] { ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(BlocoGrande)); });
+}
+
+// After a frame this big, the smaller blocks freed with it go back to the system too.
+void DevolveMemoriaLivre() { ::malloc_trim(0); }
+
 }  // namespace
 
 TServidorTcp::~TServidorTcp() { Para(); }
 
 void TServidorTcp::Inicia(const std::string& Endereco, int Porta) {
+  BlocosGrandesDoSistema();
   TSoquete S(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (!S.Aberto()) throw ESocketError(std::string("socket: ") + std::strerror(errno));
   const int Um = 1;
@@ -193,25 +210,32 @@ bool TServidorTcp::AguardaPedido(TConexao& Conexao, ISessaoProtocolo& Sessao) co
 }
 
 void TServidorTcp::Serve(TConexao& Conexao) {
+  bool Grande = false;  // a big frame was read or written, and its memory not yet given back
   try {
     AceitaTls(Conexao.Soquete, *FTls);
     const std::unique_ptr<ISessaoProtocolo> Sessao = FFabrica(Conexao.Endereco);
     while (AguardaPedido(Conexao, *Sessao)) {
-      const TTempoQuadro Tempo{FLimites.TempoQuadro, std::chrono::steady_clock::now() + FLimites.TempoQuadroTotal};
-      const std::optional<std::string> Corpo =
-          Conexao.Soquete.LeQuadro(Sessao->Autenticada() ? FQuadros.Pedido : FQuadros.SemLogin, Tempo);
-      if (!Corpo) break;
-      const TMensagem Resposta = Sessao->Atende(DecodificaMensagem(*Corpo));
-      if (!Conexao.Autenticada && Sessao->Autenticada()) MarcaAutenticada(Conexao);
-      const TQuadroSaida Quadro = CodificaResposta(Resposta, FQuadros.Resposta);
-      Conexao.Soquete.Escreve(Quadro.Inicio);
-      Conexao.Soquete.Escreve(Quadro.Fim);
+      {
+        const TTempoQuadro Tempo{FLimites.TempoQuadro, std::chrono::steady_clock::now() + FLimites.TempoQuadroTotal};
+        const std::optional<std::string> Corpo =
+            Conexao.Soquete.LeQuadro(Sessao->Autenticada() ? FQuadros.Pedido : FQuadros.SemLogin, Tempo);
+        if (!Corpo) break;
+        Grande = Corpo->size() >= BlocoGrande;
+        const TMensagem Resposta = Sessao->Atende(DecodificaMensagem(*Corpo));
+        if (!Conexao.Autenticada && Sessao->Autenticada()) MarcaAutenticada(Conexao);
+        const TQuadroSaida Quadro = CodificaResposta(Resposta, FQuadros.Resposta);
+        Grande = Grande || Quadro.Inicio.size() + Quadro.Fim.size() >= BlocoGrande;
+        Conexao.Soquete.Escreve(Quadro.Inicio);
+        Conexao.Soquete.Escreve(Quadro.Fim);
+      }
+      if (std::exchange(Grande, false)) DevolveMemoriaLivre();
     }
   } catch (const EProtocolo& E) {
     RegistraLog(std::string("Conexão encerrada: ") + E.what());
   } catch (const std::exception& E) {
     RegistraLog(std::string("Conexão encerrada por erro: ") + E.what());
   }
+  if (Grande) DevolveMemoriaLivre();
   // Closed at once, so that its descriptor is free before the next accept.
   std::lock_guard Trava(FTrava);
   Conexao.Soquete.Fecha();

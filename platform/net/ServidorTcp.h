@@ -13,6 +13,8 @@
 // are closed.
 // A connection that cannot be served (no thread, no descriptor) is refused
 // and logged; the server goes on accepting.
+// The memory a big frame took (its body, its values, its answer) goes back
+// to the system once the frame is served or refused.
 #include <chrono>
 #include <cstdint>
 #include <functional>

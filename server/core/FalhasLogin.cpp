@@ -64,7 +64,7 @@ int TFalhasLogin::FalhasEm(const TContas& Contas, const std::string& Chave, TIns
 }
 
 // When full, the forgotten counts go first, then the one of fewest and
-// oldest failures: a name that failed more outlives those tried once.
+// oldest failures: a pair or an address that failed more outlives those tried once.
 TFalhasLogin::TConta& TFalhasLogin::Conta(TContas& Contas, const std::string& Chave, TInstante Agora) {
   if (TConta* C = Procura(Contas, Chave, Agora)) return *C;
   if (Contas.size() >= MaximoContas)
@@ -80,25 +80,21 @@ TFalhasLogin::TConta& TFalhasLogin::Conta(TContas& Contas, const std::string& Ch
   return Contas[Chave];
 }
 
-std::optional<TFalhasLogin::TVez> TFalhasLogin::Reserva(const std::string& Nome, const std::string& Endereco,
+std::optional<TFalhasLogin::TVez> TFalhasLogin::Reserva(const std::string& Par, const std::string& Endereco,
                                                         TInstante Agora) {
-  TConta* N = Procura(FPorUsuario, Nome, Agora);
+  TConta* P = Procura(FPorPar, Par, Agora);
   TConta* E = Procura(FPorEndereco, Endereco, Agora);
-  TVez Vez{.DoNome = N && N->Falhas > 0, .DoEndereco = E && E->Falhas >= FalhasLivresEndereco};
-  if (!Vez.DoNome && !Vez.DoEndereco) return Vez;
+  TVez Vez{.DoPar = P && P->Falhas > 0, .DoEndereco = E && E->Falhas >= FalhasLivresEndereco};
+  if (!Vez.DoPar && !Vez.DoEndereco) return Vez;
   TInstante Inicio = Agora;
-  if (Vez.DoNome) Inicio = std::max(Inicio, N->Vez);
-  if (Vez.DoEndereco) {
-    Inicio = std::max({Inicio, E->Vez, FVezEnderecosFalhando});
-    if (Vez.DoNome) Inicio = std::max(Inicio, N->VezFalhando);
-  }
+  if (Vez.DoPar) Inicio = std::max(Inicio, P->Vez);
+  if (Vez.DoEndereco) Inicio = std::max({Inicio, E->Vez, FVezEnderecosFalhando});
   if (Inicio - Agora > EsperaMaxima) return std::nullopt;
   // The next turn counts the checks under way as failures to come.
-  if (Vez.DoNome) {
-    TInstante& Proxima = Vez.DoEndereco ? N->VezFalhando : N->Vez;
-    Proxima = Inicio + AtrasoFalhasLogin(N->Falhas + N->EmConferencia + 1);
-    ++N->EmConferencia;
-    N->Ultima = std::max(N->Ultima, Agora);
+  if (Vez.DoPar) {
+    P->Vez = Inicio + AtrasoFalhasLogin(P->Falhas + P->EmConferencia + 1);
+    ++P->EmConferencia;
+    P->Ultima = std::max(P->Ultima, Agora);
   }
   if (Vez.DoEndereco) {
     E->Vez = Inicio + AtrasoFalhasLogin(E->Falhas + E->EmConferencia + 1 - FalhasLivresEndereco);
@@ -110,54 +106,47 @@ std::optional<TFalhasLogin::TVez> TFalhasLogin::Reserva(const std::string& Nome,
   return Vez;
 }
 
-void TFalhasLogin::Conclui(const std::string& Nome, const std::string& Endereco, const TVez& Vez) {
-  for (auto [Contas, Chave, Tomada] : {std::tuple{&FPorUsuario, &Nome, Vez.DoNome},
-                                       std::tuple{&FPorEndereco, &Endereco, Vez.DoEndereco}}) {
+void TFalhasLogin::Conclui(const std::string& Par, const std::string& Endereco, const TVez& Vez) {
+  for (auto [Contas, Chave, Tomada] :
+       {std::tuple{&FPorPar, &Par, Vez.DoPar}, std::tuple{&FPorEndereco, &Endereco, Vez.DoEndereco}}) {
     if (!Tomada) continue;
     const auto It = Contas->find(*Chave);
     if (It != Contas->end() && It->second.EmConferencia > 0) --It->second.EmConferencia;
   }
 }
 
-void TFalhasLogin::RegistraFalha(const std::string& Nome, const std::string& Endereco, TInstante Agora) {
-  TConta& N = Conta(FPorUsuario, Nome, Agora);
-  ++N.Falhas;
-  N.Ultima = Agora;
-  N.Vez = std::max(N.Vez, Agora + AtrasoFalhasLogin(N.Falhas));
+void TFalhasLogin::RegistraFalha(const std::string& Par, const std::string& Endereco, TInstante Agora) {
+  TConta& P = Conta(FPorPar, Par, Agora);
+  ++P.Falhas;
+  P.Ultima = Agora;
+  P.Vez = std::max(P.Vez, Agora + AtrasoFalhasLogin(P.Falhas));
   TConta& E = Conta(FPorEndereco, Endereco, Agora);
   ++E.Falhas;
   E.Ultima = Agora;
   E.Vez = std::max(E.Vez, Agora + AtrasoFalhasLogin(E.Falhas - FalhasLivresEndereco));
-  TConta& Par = Conta(FPorUsuarioEndereco, ChavePar(Nome, Endereco), Agora);
-  ++Par.Falhas;
-  Par.Ultima = Agora;
 }
 
-// A login accepted clears the name's failures (never another name's) and
-// takes back from the address the failures of that name there.
-void TFalhasLogin::RegistraSucesso(const std::string& Nome, const std::string& Endereco) {
-  if (const auto N = FPorUsuario.find(Nome); N != FPorUsuario.end()) {
-    N->second.Falhas = 0;
-    N->second.Vez = N->second.VezFalhando = {};
-  }
-  const auto Par = FPorUsuarioEndereco.find(ChavePar(Nome, Endereco));
-  if (Par == FPorUsuarioEndereco.end()) return;
+// A login accepted clears its pair (never the name's from other addresses)
+// and takes back from the address the failures of the pair.
+void TFalhasLogin::RegistraSucesso(const std::string& Par, const std::string& Endereco) {
+  const auto P = FPorPar.find(Par);
+  if (P == FPorPar.end()) return;
   if (const auto E = FPorEndereco.find(Endereco); E != FPorEndereco.end())
-    E->second.Falhas = std::max(E->second.Falhas - Par->second.Falhas, 0);
-  FPorUsuarioEndereco.erase(Par);
+    E->second.Falhas = std::max(E->second.Falhas - P->second.Falhas, 0);
+  FPorPar.erase(P);
 }
 
-std::chrono::milliseconds TFalhasLogin::AtrasoRecusa(const std::string& Nome, const std::string& Endereco,
+std::chrono::milliseconds TFalhasLogin::AtrasoRecusa(const std::string& Par, const std::string& Endereco,
                                                      int FalhasConexao, TInstante Agora) const {
-  const int DoNome = FalhasEm(FPorUsuario, Nome, Agora);
+  const int DoPar = FalhasEm(FPorPar, Par, Agora);
   const int DoEndereco = FalhasEm(FPorEndereco, Endereco, Agora) - FalhasLivresEndereco;
-  return AtrasoFalhasLogin(std::max({DoNome, DoEndereco, FalhasConexao, 1}));
+  return AtrasoFalhasLogin(std::max({DoPar, DoEndereco, FalhasConexao, 1}));
 }
 
 TResultadoLogin TFalhasLogin::Confere(std::string_view Usuario, std::string_view Endereco, int FalhasConexao,
                                       const std::function<bool()>& Conferencia) {
-  const std::string Nome = ChaveUsuario(Usuario);
   const std::string End(Endereco);
+  const std::string Par = ChavePar(ChaveUsuario(Usuario), End);
   // The turn is taken in a place, so that no more than the places are
   // checked before the failures of those under way are counted.
   TLugar Lugar(*this);
@@ -165,18 +154,18 @@ TResultadoLogin TFalhasLogin::Confere(std::string_view Usuario, std::string_view
   {
     std::lock_guard Trava(FTrava);
     const TInstante Agora = FRelogio();
-    Vez = Reserva(Nome, End, Agora);
-    if (!Vez) return {.Atraso = AtrasoRecusa(Nome, End, FalhasConexao, Agora)};
+    Vez = Reserva(Par, End, Agora);
+    if (!Vez) return {.Atraso = AtrasoRecusa(Par, End, FalhasConexao, Agora)};
   }
   struct TFimDaVez {
     TFalhasLogin& F;
-    const std::string &Nome, &End;
+    const std::string &Par, &End;
     const TVez& Vez;
     ~TFimDaVez() {
       std::lock_guard Trava(F.FTrava);
-      F.Conclui(Nome, End, Vez);
+      F.Conclui(Par, End, Vez);
     }
-  } FimDaVez{*this, Nome, End, *Vez};
+  } FimDaVez{*this, Par, End, *Vez};
   if (Vez->Espera > std::chrono::milliseconds(0)) {
     Lugar.Libera();
     Aguarda(Vez->Espera);
@@ -186,16 +175,27 @@ TResultadoLogin TFalhasLogin::Confere(std::string_view Usuario, std::string_view
   std::lock_guard Trava(FTrava);
   const TInstante Agora = FRelogio();
   if (Aceito) {
-    RegistraSucesso(Nome, End);
+    RegistraSucesso(Par, End);
     return {.Aceito = true, .Conferido = true};
   }
-  RegistraFalha(Nome, End, Agora);
-  return {.Conferido = true, .Atraso = AtrasoRecusa(Nome, End, FalhasConexao, Agora)};
+  RegistraFalha(Par, End, Agora);
+  return {.Conferido = true, .Atraso = AtrasoRecusa(Par, End, FalhasConexao, Agora)};
 }
 
 int TFalhasLogin::Falhas(std::string_view Usuario) const {
+  const std::string Prefixo = ChavePar(ChaveUsuario(Usuario), {});
   std::lock_guard Trava(FTrava);
-  return FalhasEm(FPorUsuario, ChaveUsuario(Usuario), FRelogio());
+  const TInstante Agora = FRelogio();
+  int Total = 0;
+  for (auto It = FPorPar.lower_bound(Prefixo); It != FPorPar.end() && It->first.starts_with(Prefixo); ++It)
+    if (It->first.find('\n', Prefixo.size()) == std::string::npos && Agora - It->second.Ultima <= Esquecimento)
+      Total += It->second.Falhas;
+  return Total;
+}
+
+int TFalhasLogin::Falhas(std::string_view Usuario, std::string_view Endereco) const {
+  std::lock_guard Trava(FTrava);
+  return FalhasEm(FPorPar, ChavePar(ChaveUsuario(Usuario), std::string(Endereco)), FRelogio());
 }
 
 int TFalhasLogin::FalhasEndereco(std::string_view Endereco) const {

@@ -1,17 +1,17 @@
 #pragma once
 // The throttle of logins, across every connection of the server. Only
-// failures count, per user name and per client address (the session counts
-// its own): a check of a name or an address that has not failed runs at
-// once, beside any other. Once a name has failed, or an address has failed
-// more than its free failures, its next check waits for its turn, each
-// failure and each such check under way pushing the turn later, so that
-// parallel connections do not add up; the checks of failing addresses also
-// share one budget of the whole server. A check that would wait too long is
-// refused unchecked. A check from an address that is not failing never waits
-// for the turns taken from failing ones, so a name that others guess stays
-// open to its user. Checks run a few at a time across the server. A refusal
-// is answered only after a delay that doubles with the failures. Counts are
-// forgotten a while after their last failure.
+// failures count, per pair of user name and client address and per client
+// address (the session counts its own): a check of a pair and an address
+// that have not failed runs at once, beside any other. Once a pair has
+// failed, or an address has failed more than its free failures, its next
+// check waits for its turn, each failure and each such check under way
+// pushing the turn later, so that parallel connections do not add up; the
+// checks of failing addresses also share one budget of the whole server. A
+// check that would wait too long is refused unchecked. The failures of a
+// name from one address never delay its checks from another, so a name that
+// others guess stays open to its user. Checks run a few at a time across the
+// server. A refusal is answered only after a delay that doubles with the
+// failures. Counts are forgotten a while after their last failure.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -57,7 +57,9 @@ public:
   // it fail, which the refusal's delay counts too.
   TResultadoLogin Confere(std::string_view Usuario, std::string_view Endereco, int FalhasConexao,
                           const std::function<bool()>& Conferencia);
+  // The failures of the name, over every address; of the name from the address; of the address.
   int Falhas(std::string_view Usuario) const;
+  int Falhas(std::string_view Usuario, std::string_view Endereco) const;
   int FalhasEndereco(std::string_view Endereco) const;
 
   // The pauses through the count's wait, a real pause unless replaced; the
@@ -72,14 +74,13 @@ private:
     int Falhas = 0;
     int EmConferencia = 0;     // turns taken and not concluded
     TInstante Vez{};           // no check of the key before this
-    TInstante VezFalhando{};   // nor, of a name, from a failing address before this
     TInstante Ultima{};        // of the last failure or turn
   };
   using TContas = std::map<std::string, TConta, std::less<>>;
   // The turn taken by one check.
   struct TVez {
     std::chrono::milliseconds Espera{0};
-    bool DoNome = false;
+    bool DoPar = false;
     bool DoEndereco = false;
   };
   class TLugar;
@@ -88,21 +89,21 @@ private:
   int FalhasEm(const TContas& Contas, const std::string& Chave, TInstante Agora) const;
   TConta& Conta(TContas& Contas, const std::string& Chave, TInstante Agora);
   // Called with the lock held: the turn of the check, none when it is refused unchecked.
-  std::optional<TVez> Reserva(const std::string& Nome, const std::string& Endereco, TInstante Agora);
-  void Conclui(const std::string& Nome, const std::string& Endereco, const TVez& Vez);
-  void RegistraFalha(const std::string& Nome, const std::string& Endereco, TInstante Agora);
-  void RegistraSucesso(const std::string& Nome, const std::string& Endereco);
-  std::chrono::milliseconds AtrasoRecusa(const std::string& Nome, const std::string& Endereco,
-                                         int FalhasConexao, TInstante Agora) const;
+  std::optional<TVez> Reserva(const std::string& Par, const std::string& Endereco, TInstante Agora);
+  void Conclui(const std::string& Par, const std::string& Endereco, const TVez& Vez);
+  void RegistraFalha(const std::string& Par, const std::string& Endereco, TInstante Agora);
+  void RegistraSucesso(const std::string& Par, const std::string& Endereco);
+  std::chrono::milliseconds AtrasoRecusa(const std::string& Par, const std::string& Endereco, int FalhasConexao,
+                                         TInstante Agora) const;
 
   mutable std::mutex FTrava;
   std::condition_variable FVagas;
   int FConferindo = 0;
-  TContas FPorUsuario;   // by the name in upper case, without surrounding blanks
+  // By the name in upper case, without surrounding blanks, and the address:
+  // a login there clears its pair and takes its failures back from the
+  // address, so a user who mistyped is no longer held against it.
+  TContas FPorPar;
   TContas FPorEndereco;
-  // Failures of a name from an address since its last login there: a user
-  // who mistyped and then logged in is no longer held against the address.
-  TContas FPorUsuarioEndereco;
   TInstante FVezEnderecosFalhando{};
   TEspera FEspera = EsperaReal;
   TRelogio FRelogio = [] { return std::chrono::steady_clock::now(); };

@@ -47,49 +47,56 @@ TEST(FalhasLogin, AtrasoDobraAteOLimite) {
   }
 }
 
-TEST(FalhasLogin, ContaPorNomePorEnderecoEPorConexao) {
+TEST(FalhasLogin, ContaPorParPorEnderecoEPorConexao) {
   ContaComRelogio C;
   TFalhasLogin& F = C.F;
   EXPECT_EQ(C.Entra("joao", "10.0.0.1", false).Atraso, milliseconds(250));
-  // The same name in other letters and blanks, from another address.
-  EXPECT_EQ(C.Entra(" JOAO ", "10.0.0.2", false).Atraso, milliseconds(500));
-  EXPECT_EQ(F.Falhas("Joao"), 2);
-  EXPECT_EQ(F.FalhasEndereco("10.0.0.1"), 1);
-  // A connection that failed more than the name counts its own.
+  // The same name in other letters and blanks: from another address, a pair of its own.
+  EXPECT_EQ(C.Entra(" JOAO ", "10.0.0.2", false).Atraso, milliseconds(250));
+  EXPECT_EQ(C.Entra("Joao", "10.0.0.1", false).Atraso, milliseconds(500));
+  EXPECT_EQ(F.Falhas("Joao"), 3);
+  EXPECT_EQ(F.Falhas("JOAO", "10.0.0.1"), 2);
+  EXPECT_EQ(F.FalhasEndereco("10.0.0.1"), 2);
+  // A connection that failed more than its pair counts its own.
   EXPECT_EQ(C.Entra("MARIA", "10.0.0.1", false, 3).Atraso, milliseconds(1000));
   // An address past its free failures counts too.
   for (int I = 0; I < TFalhasLogin::FalhasLivresEndereco + 1; ++I) C.Entra("N" + std::to_string(I), "10.0.0.9", false);
   EXPECT_EQ(C.Entra("OUTRO", "10.0.0.9", false).Atraso, milliseconds(500));
-  // A login accepted clears its name only, and its failures from its address.
+  // A login accepted clears its pair only, and takes its failures back from its address.
   EXPECT_TRUE(C.Entra("joao", "10.0.0.1", true).Aceito);
-  EXPECT_EQ(F.Falhas("JOAO"), 0);
+  EXPECT_EQ(F.Falhas("JOAO", "10.0.0.1"), 0);
+  EXPECT_EQ(F.Falhas("JOAO", "10.0.0.2"), 1);
   EXPECT_EQ(F.Falhas("MARIA"), 1);
   EXPECT_EQ(F.FalhasEndereco("10.0.0.1"), 1);
   EXPECT_EQ(F.FalhasEndereco("10.0.0.2"), 1);
   // Forgotten a while after the last failure.
   C.Agora += TFalhasLogin::Esquecimento + seconds(1);
   EXPECT_EQ(F.Falhas("MARIA"), 0);
+  EXPECT_EQ(F.Falhas("JOAO"), 0);
   EXPECT_EQ(F.FalhasEndereco("10.0.0.2"), 0);
 }
 
-// Who waits for a turn: only names that failed and addresses past their free
-// failures; a correct login of a name that has not failed never does.
+// Who waits for a turn: only pairs that failed and addresses past their free
+// failures; the failures of the name from another address never hold it.
 TEST(FalhasLogin, SoQuemFalhouEsperaAVez) {
   const struct {
     const char* Caso;
     int FalhasDoNome;      // before, from another address
+    int FalhasDoPar;       // before, of the name from the address
     int FalhasDoEndereco;  // before, of other names
     bool Espera;
   } Casos[] = {
-      {"nada falhou", 0, 0, false},
-      {"o endereço dentro das falhas livres", 0, TFalhasLogin::FalhasLivresEndereco - 1, false},
-      {"o nome falhou", 1, 0, true},
-      {"o endereço passou das falhas livres", 0, TFalhasLogin::FalhasLivresEndereco + 1, true},
+      {"nada falhou", 0, 0, 0, false},
+      {"o nome falhou de outro endereço", 30, 0, 0, false},
+      {"o endereço dentro das falhas livres", 0, 0, TFalhasLogin::FalhasLivresEndereco - 1, false},
+      {"o par falhou", 0, 1, 0, true},
+      {"o endereço passou das falhas livres", 0, 0, TFalhasLogin::FalhasLivresEndereco + 1, true},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Caso);
     ContaComRelogio C;
     for (int I = 0; I < Caso.FalhasDoNome; ++I) C.Entra("ANA", "10.0.0.2", false);
+    for (int I = 0; I < Caso.FalhasDoPar; ++I) C.Entra("ANA", "10.0.0.1", false);
     for (int I = 0; I < Caso.FalhasDoEndereco; ++I) C.Entra("N" + std::to_string(I), "10.0.0.1", false);
     EXPECT_EQ(!C.EntraSemEsperar("ANA", "10.0.0.1", true), Caso.Espera);
   }
@@ -120,43 +127,41 @@ TEST(FalhasLogin, QuemErraEDepoisEntraNaoPesaNoEndereco) {
   EXPECT_TRUE(C.EntraSemEsperar("OUTRO", "10.0.0.1", true));
 }
 
-// Guesses from one address, at one name or sprayed over many, each round a
-// second: few are checked, the checks of failing addresses share the
-// server's budget, and meanwhile the users of other addresses are checked at
-// once and let in; so is the guessed name's own user, unless fresh addresses
-// spent their free failures on the name at once (its turns are then the
-// ones it would give to them).
+// Guesses at one name or sprayed over many, from one address or several,
+// each round a second on the count's clock: few are checked (from one
+// address under one a second), the checks of failing addresses share the
+// server's budget, and meanwhile the users of other addresses, the guessed
+// name's own among them, are checked at once and let in.
 TEST(FalhasLogin, AdivinhacoesSaoContidasEOsOutrosEntram) {
+  constexpr int Rodadas = 60;  // of a second each
+  constexpr int DoOrcamento = Rodadas * 1000 / TFalhasLogin::IntervaloEnderecosFalhando.count() + 5;
   const struct {
     const char* Caso;
-    int Nomes;       // guessed names
-    int Enderecos;   // addresses guessing
-    int Rodadas;     // of a second each
+    int Nomes;      // guessed names
+    int Enderecos;  // addresses guessing
+    int Tentativas; // by each address at each name in a round, as parallel connections would
     int MaximoConferidas;
-    bool AlvoEntra;  // the guessed name's user, from another address, in every round
   } Casos[] = {
-      {"um nome", 1, 1, 60, 20, true},
-      {"40 nomes", 40, 1, 60, 20, true},
-      {"40 nomes de 11 endereços", 40, 11, 60,
-       11 * TFalhasLogin::FalhasLivresEndereco + 60 * 1000 / TFalhasLogin::IntervaloEnderecosFalhando.count() + 5,
-       false},
+      {"um nome", 1, 1, 20, 20},
+      {"40 nomes", 40, 1, 1, 20},
+      {"um nome de 11 endereços", 1, 11, 5, 11 * TFalhasLogin::FalhasLivresEndereco + DoOrcamento},
+      {"40 nomes de 11 endereços", 40, 11, 1, 11 * TFalhasLogin::FalhasLivresEndereco + DoOrcamento},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Caso);
     ContaComRelogio C(false);
     const auto Inicio = C.Agora;
     int Conferidas = 0;
-    for (int Rodada = 0; Rodada < Caso.Rodadas; ++Rodada) {
+    for (int Rodada = 0; Rodada < Rodadas; ++Rodada) {
       for (int E = 0; E < Caso.Enderecos; ++E)
         for (int N = 0; N < Caso.Nomes; ++N)
-          if (C.Entra("ALVO" + std::to_string(N), "10.0.1." + std::to_string(E), false).Conferido) ++Conferidas;
+          for (int T = 0; T < Caso.Tentativas; ++T)
+            if (C.Entra("ALVO" + std::to_string(N), "10.0.1." + std::to_string(E), false).Conferido) ++Conferidas;
       EXPECT_TRUE(C.EntraSemEsperar("OUTRA PESSOA", "10.0.0.7", true)) << "round " << Rodada;
-      if (Caso.AlvoEntra) {
-        EXPECT_TRUE(C.Entra("ALVO0", "10.0.0.8", true).Aceito) << "round " << Rodada;
-      }
+      EXPECT_TRUE(C.EntraSemEsperar("ALVO0", "10.0.0.8", true)) << "round " << Rodada;
       C.Agora = Inicio + seconds(Rodada + 1);
     }
-    EXPECT_LE(Conferidas, Caso.MaximoConferidas) << Conferidas << " guesses checked in " << Caso.Rodadas << " s";
+    EXPECT_LE(Conferidas, Caso.MaximoConferidas) << Conferidas << " guesses checked in " << Rodadas << " s";
     EXPECT_GE(Conferidas, 5);
   }
 }
@@ -165,9 +170,9 @@ TEST(FalhasLogin, AdivinhacoesSaoContidasEOsOutrosEntram) {
 TEST(FalhasLogin, OutrosNomesNaoApagamAContaDeUmNome) {
   ContaComRelogio C;
   C.Entra("ALVO", "10.0.0.1", false);
-  C.Entra("ALVO", "10.0.0.2", false);
+  C.Entra("ALVO", "10.0.0.1", false);
   for (int I = 0; I < 20001; ++I) C.Entra("OUTRO" + std::to_string(I), "10.1." + std::to_string(I), false);
-  EXPECT_EQ(C.F.Falhas("ALVO"), 2);
+  EXPECT_EQ(C.F.Falhas("ALVO", "10.0.0.1"), 2);
 }
 
 }  // namespace

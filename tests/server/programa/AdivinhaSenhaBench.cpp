@@ -1,6 +1,6 @@
 // Password guessing against the server, with the real pauses of the login
-// throttle: 500 connections from 127.0.0.1 guess the password of COMUM for
-// 20 s while the administrator logs in from 127.0.0.2; and the time of a
+// throttle: 500 connections from 127.0.0.1 guess the administrator's
+// password for 20 s while he logs in from 127.0.0.2; and the time of a
 // login check for a user that exists (wrong password) and for one that does
 // not. Run by hand, as CargaBench.cpp says.
 #include <benchmark/benchmark.h>
@@ -71,7 +71,7 @@ void BM_AdivinhaSenha(benchmark::State& Estado) {
           TSoquete S = ConectaDe("127.0.0.1", Servidor);
           Ola(S);
           for (int N = 0; Relogio::now() < Fim; ++N) {
-            Login(S, "COMUM", ("palpite" + std::to_string(I) + "-" + std::to_string(N)).c_str());
+            Login(S, "ADMINISTRADOR", ("palpite" + std::to_string(I) + "-" + std::to_string(N)).c_str());
             ++Respostas;
           }
         } catch (const std::exception&) {

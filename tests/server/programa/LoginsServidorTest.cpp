@@ -1,5 +1,6 @@
 // Logins against the server at once: many of one user, the users of an
-// office behind one address, and a spray of guesses over many names.
+// office behind one address, a spray of guesses over many names and guesses
+// at one name from one address while its user logs in from another.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -71,7 +72,18 @@ bool EntraComo(TSoquete& S, const std::string& Usuario, const std::string& Senha
 class LoginsServidor : public ::testing::Test {
 protected:
   void SetUp() override { CriaUsuariosEscritorio(Servidor); }
+  // The count on a clock of the test's own, moved a second a round; its
+  // waits are skipped, as of parallel connections, and summed.
+  void RelogioDoTeste() {
+    FalhasLogin().TrocaRelogio([Agora = Agora] { return Agora->load(); });
+    FalhasLogin().TrocaEspera([Esperado = Esperado](std::chrono::milliseconds T) { *Esperado += T.count(); });
+  }
+  void UmSegundo() { Agora->store(Agora->load() + std::chrono::seconds(1)); }
   TServidorTeste Servidor;
+  std::shared_ptr<std::atomic<std::chrono::steady_clock::time_point>> Agora =
+      std::make_shared<std::atomic<std::chrono::steady_clock::time_point>>(std::chrono::steady_clock::now() +
+                                                                          std::chrono::hours(1));
+  std::shared_ptr<std::atomic<long long>> Esperado = std::make_shared<std::atomic<long long>>(0);
 };
 
 // Each of the threads logs its user in on a connection of its own, all at
@@ -93,6 +105,7 @@ int LoginsAoMesmoTempo(const TServidorTeste& Servidor, int Conexoes, bool MesmoU
 }
 
 TEST_F(LoginsServidor, LoginsCertosAoMesmoTempoSaoTodosAceitos) {
+  RelogioDoTeste();
   const struct {
     const char* Caso;
     int Conexoes;
@@ -104,20 +117,18 @@ TEST_F(LoginsServidor, LoginsCertosAoMesmoTempoSaoTodosAceitos) {
     EXPECT_EQ(LoginsAoMesmoTempo(Servidor, C.Conexoes, C.MesmoUsuario), C.Conexoes);
     EXPECT_EQ(FalhasLogin().Falhas(NomeUsuarioEscritorio(0)), 0);
     EXPECT_EQ(FalhasLogin().FalhasEndereco("127.0.0.1"), Antes);
+    EXPECT_EQ(Esperado->load(), 0) << "correct logins waited";
   }
 }
 
 // Guesses at 40 names from one address, a round a second for a minute on
-// the count's clock (the refusals' delays skipped, as of parallel
-// connections): under one checked password a second, and every round
-// another user and the guessed names' own users log in from their addresses.
+// the count's clock: under one checked password a second, and every round
+// another user and the guessed names' own users log in from their addresses
+// without waiting.
 TEST_F(LoginsServidor, PalpitesEmMuitosNomesFicamNoOrcamentoEOsOutrosEntram) {
   constexpr int Nomes = 40, Rodadas = 60;
   const char* Atacante = "127.0.0.40";
-  auto Agora = std::make_shared<std::atomic<std::chrono::steady_clock::time_point>>(
-      std::chrono::steady_clock::now() + std::chrono::hours(1));
-  FalhasLogin().TrocaRelogio([Agora] { return Agora->load(); });
-  FalhasLogin().TrocaEspera([](std::chrono::milliseconds) {});
+  RelogioDoTeste();
   const int Antes = FalhasLogin().FalhasEndereco(Atacante);
   std::vector<TSoquete> Palpites;
   for (int N = 0; N < Nomes; ++N) Palpites.push_back(ConectaDoEndereco(Atacante, Servidor));
@@ -125,16 +136,43 @@ TEST_F(LoginsServidor, PalpitesEmMuitosNomesFicamNoOrcamentoEOsOutrosEntram) {
     SCOPED_TRACE(Rodada);
     for (int N = 0; N < Nomes; ++N)
       ASSERT_FALSE(EntraComo(Palpites[N], NomeUsuarioEscritorio(N), "palpite" + std::to_string(Rodada)));
+    const long long EsperadoAntes = Esperado->load();
     TSoquete Outro = ConectaDoEndereco("127.0.0.41", Servidor);
     EXPECT_TRUE(EntraComo(Outro, NomeUsuarioEscritorio(100), SenhaUsuarioEscritorio(100)));
     const int Alvo = Rodada % Nomes;
     TSoquete Proprio = ConectaDoEndereco("127.0.0.42", Servidor);
     EXPECT_TRUE(EntraComo(Proprio, NomeUsuarioEscritorio(Alvo), SenhaUsuarioEscritorio(Alvo)));
-    Agora->store(Agora->load() + std::chrono::seconds(1));
+    EXPECT_EQ(Esperado->load(), EsperadoAntes) << "a user of another address waited";
+    UmSegundo();
   }
   const int Conferidas = FalhasLogin().FalhasEndereco(Atacante) - Antes;
   EXPECT_LT(Conferidas, Rodadas) << Conferidas << " guesses checked in " << Rodadas << " s";
   EXPECT_GE(Conferidas, TFalhasLogin::FalhasLivresEndereco);
+}
+
+// Guesses at one name from one address, by 20 connections a round for a
+// minute on the count's clock: the name's own user logs in from another
+// address every round, checked at once; the guesses stay under one checked
+// password a second.
+TEST_F(LoginsServidor, PalpitesNumNomeNaoAtrasamSeuUsuarioDeOutroEndereco) {
+  constexpr int Conexoes = 20, Rodadas = 60, Alvo = 7;
+  const char* Atacante = "127.0.0.43";
+  RelogioDoTeste();
+  std::vector<TSoquete> Palpites;
+  for (int N = 0; N < Conexoes; ++N) Palpites.push_back(ConectaDoEndereco(Atacante, Servidor));
+  for (int Rodada = 0; Rodada < Rodadas; ++Rodada) {
+    SCOPED_TRACE(Rodada);
+    for (int N = 0; N < Conexoes; ++N)
+      ASSERT_FALSE(EntraComo(Palpites[N], NomeUsuarioEscritorio(Alvo), "palpite" + std::to_string(Rodada * 100 + N)));
+    const long long EsperadoAntes = Esperado->load();
+    TSoquete Proprio = ConectaDoEndereco("127.0.0.44", Servidor);
+    EXPECT_TRUE(EntraComo(Proprio, NomeUsuarioEscritorio(Alvo), SenhaUsuarioEscritorio(Alvo)));
+    EXPECT_EQ(Esperado->load(), EsperadoAntes) << "the guessed name's user waited";
+    UmSegundo();
+  }
+  const int Conferidas = FalhasLogin().Falhas(NomeUsuarioEscritorio(Alvo), Atacante);
+  EXPECT_LT(Conferidas, Rodadas) << Conferidas << " guesses checked in " << Rodadas << " s";
+  EXPECT_GE(Conferidas, 1);
 }
 
 }  // namespace
