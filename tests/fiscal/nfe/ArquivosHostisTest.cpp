@@ -23,7 +23,7 @@ std::string Vezes(std::string_view Trecho, size_t N) {
   return R;
 }
 
-// "lol" nested ten deep, each entity ten of the one below: expanded, ten
+// "lol" nested ten deep, each entity ten of the one below: expanded, a
 // thousand million of them.
 std::string EntidadesAninhadas() {
   std::string Declaracoes = "<!ENTITY l0 \"lol\">";
