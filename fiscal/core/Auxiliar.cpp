@@ -20,6 +20,10 @@ std::string_view Posicoes(std::string_view Digitos, size_t Inicio, size_t Tamanh
   return Inicio > Digitos.size() ? std::string_view() : Digitos.substr(Inicio - 1, Tamanho);
 }
 
+// The longest character reference read, "&" through ";": "&#x10FFFF;" with
+// a couple of leading zeros.
+constexpr size_t TamanhoMaximoReferencia = 12;
+
 // 0 unless the text is all digits (at most 9 of them).
 int Inteiro(std::string_view Texto) {
   if (!VerificaSomenteDigitos(Texto) || Texto.size() > 9) return 0;
@@ -256,8 +260,13 @@ std::string DecodificaTextoXml(std::string_view Texto) {
   static constexpr std::pair<std::string_view, char> Predefinidas[] = {
       {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
   Resultado.clear();
+  Resultado.reserve(Texto.size());
   // One pass: what an entity gives is never read as the start of another.
   for (size_t I = 0; I < Texto.size();) {
+    const size_t E = std::min(Texto.find('&', I), Texto.size());
+    Resultado.append(Texto.substr(I, E - I));
+    if (E == Texto.size()) break;
+    I = E;
     const std::string_view Resto = Texto.substr(I);
     const auto Predefinida =
         std::find_if(std::begin(Predefinidas), std::end(Predefinidas),
@@ -267,7 +276,8 @@ std::string DecodificaTextoXml(std::string_view Texto) {
       I += Predefinida->first.size();
       continue;
     }
-    const size_t Fim = Resto.find(';');
+    // A reference ends within a few characters: ';' is looked for only there.
+    const size_t Fim = Resto.substr(0, TamanhoMaximoReferencia).find(';');
     if (Resto.starts_with("&#x") && Fim != std::string_view::npos) {
       Resultado += BytesHexadecimais(Resto.substr(3, Fim - 3));
       I += Fim + 1;

@@ -16,6 +16,7 @@
 #include "fiscal/core/IBGE.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Base64.h"
 #include "platform/os/Programa.h"
 
@@ -53,6 +54,28 @@ constexpr int CodigosRecusados8[] = {0,        11111111, 22222222, 33333333, 444
 int AnoCorrenteDoisDigitos() { return DecodeDate(Date()).Ano % 100; }
 
 int NumeroDosDigitos(std::string_view Digitos) { return std::stoi(std::string(Digitos)); }
+
+// The next occurrence of Trecho in Texto from a position, looked for again
+// only when the position passes it or goes back: a reading that moves
+// forward reads the text once per piece it seeks.
+class TProximaOcorrencia {
+public:
+  TProximaOcorrencia(std::string_view Texto, std::string Trecho) : FTexto(Texto), FTrecho(std::move(Trecho)) {}
+  size_t Tamanho() const { return FTrecho.size(); }
+  size_t Desde(size_t Inicio) {
+    if (!FBuscada || Inicio < FUltimoInicio || (FPos != std::string_view::npos && FPos < Inicio))
+      FPos = ProcuraTrecho(FTexto, FTrecho, Inicio);
+    FBuscada = true;
+    FUltimoInicio = Inicio;
+    return FPos;
+  }
+
+private:
+  std::string_view FTexto;
+  std::string FTrecho;
+  size_t FPos = 0, FUltimoInicio = 0;
+  bool FBuscada = false;
+};
 
 }  // namespace
 
@@ -382,24 +405,30 @@ std::string XmlUtf8Declarado(std::string_view Xml) {
 
 std::vector<std::string> SeparaDocumentos(std::string_view Texto, std::string_view Documento,
                                           std::initializer_list<std::string_view> Processados) {
-  const std::string FechaDocumento = "</" + std::string(Documento) + ">";
+  TProximaOcorrencia FechaDocumento(Texto, "</" + std::string(Documento) + ">");
+  TProximaOcorrencia FimDeclaracao(Texto, "?>");
+  std::vector<TProximaOcorrencia> FechaProcessado;
+  for (const std::string_view Processado : Processados)
+    FechaProcessado.emplace_back(Texto, "</" + std::string(Processado) + ">");
   std::vector<std::string> Documentos;
-  std::string Resto(Texto);
-  while (Resto.find(FechaDocumento) != std::string::npos) {
-    size_t Inicio = Resto.find('<');
-    while (Inicio != std::string::npos && Resto.compare(Inicio, 2, "<?") == 0) {
-      const size_t Fim = Resto.find("?>", Inicio);
-      Inicio = Fim == std::string::npos ? Fim : Resto.find('<', Fim);
+  constexpr size_t Ausente = std::string_view::npos;
+  for (size_t Base = 0; FechaDocumento.Desde(Base) != Ausente;) {
+    size_t Inicio = Texto.find('<', Base);
+    while (Inicio != Ausente && Texto.compare(Inicio, 2, "<?") == 0) {
+      const size_t Fim = FimDeclaracao.Desde(Inicio);
+      Inicio = Fim == Ausente ? Fim : Texto.find('<', Fim);
     }
-    std::string Fecha = FechaDocumento;
-    for (const std::string_view Processado : Processados)
-      if (Inicio != std::string::npos && Resto.compare(Inicio + 1, Processado.size(), Processado) == 0)
-        Fecha = "</" + std::string(Processado) + ">";
-    size_t Pos = Resto.find(Fecha);
-    if (Pos == std::string::npos) Pos = Resto.find(Fecha = FechaDocumento);
-    const size_t Fim = Pos + Fecha.size();
-    Documentos.push_back(Resto.substr(0, Fim));
-    Resto = Utf8::Apara(std::string_view(Resto).substr(Fim));
+    TProximaOcorrencia* Fecha = &FechaDocumento;
+    for (size_t I = 0; I < Processados.size(); ++I) {
+      const std::string_view Processado = Processados.begin()[I];
+      if (Inicio != Ausente && Texto.compare(Inicio + 1, Processado.size(), Processado) == 0)
+        Fecha = &FechaProcessado[I];
+    }
+    size_t Pos = Fecha->Desde(Base);
+    if (Pos == Ausente) Pos = (Fecha = &FechaDocumento)->Desde(Base);
+    const size_t Fim = Pos + Fecha->Tamanho();
+    Documentos.emplace_back(Texto.substr(Base, Fim - Base));
+    for (Base = Fim; Base < Texto.size() && static_cast<unsigned char>(Texto[Base]) <= ' ';) ++Base;
   }
   return Documentos;
 }
@@ -423,8 +452,10 @@ std::string DecodificaEntidadesXml(std::string_view Xml) {
         break;
       }
     if (Trocada) continue;
-    const size_t Fim = Xml.find(';', I);
-    if (Xml.substr(I, 2) == "&#" && Fim != std::string_view::npos && Fim - I <= 10) {
+    // A reference ends within ten characters: ';' is looked for only there.
+    const size_t PontoEVirgula = Xml.substr(I, 11).find(';');
+    const size_t Fim = PontoEVirgula == std::string_view::npos ? PontoEVirgula : I + PontoEVirgula;
+    if (Xml.substr(I, 2) == "&#" && Fim != std::string_view::npos) {
       const bool Hexa = I + 2 < Xml.size() && (Xml[I + 2] == 'x' || Xml[I + 2] == 'X');
       const std::string_view Numero = Xml.substr(I + (Hexa ? 3 : 2), Fim - I - (Hexa ? 3 : 2));
       char32_t Codigo = 0;

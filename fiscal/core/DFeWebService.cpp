@@ -18,6 +18,7 @@
 #include "platform/base/Codificacao.h"
 #include "platform/crypto/Base64.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/xml/DocumentoXml.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void TDFeWebService::ExecutaComTentativas(const std::function<void(uint32_t)>& A
 bool TDFeWebService::EnviaETrata() {
   try {
     EnviaDados();
+    RecusaEntidadesDeclaradas(RetornoWS);
     bool Resultado = false;
     try {
       Resultado = TrataResposta();

@@ -12,6 +12,7 @@
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/crypto/Base64.h"
+#include "platform/xml/DocumentoXml.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ bool TRetDistDFeInt::LeXml() {
       if (!Compactado) throw EVEZuDFeException("Conteúdo Base64 inválido.");
       std::string Xml = Descompacta(*Compactado, TamanhoMaximoDocumento);
       if (!Utf8::Valido(Xml)) Xml = Windows1252ParaUtf8(Xml);
+      RecusaEntidadesDeclaradas(Xml);
       LeDocumento(Item, Xml);
     }
   } catch (const std::exception& E) {

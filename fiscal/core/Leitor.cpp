@@ -9,25 +9,39 @@
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 
 constexpr size_t Ausente = std::string_view::npos;
 
-// The closing tag of TagFim, "</tag>" or else "</tag:", from Inicio: where it
-// starts and where it ends (after its ">").
+// The closing tags of TagFim from a position on, "</tag>" or else "</tag:":
+// where each starts and where it ends (after its ">"). Once "</tag>" is
+// missed from a position it is not looked for again after it.
 struct TFechamento {
   size_t Inicio = Ausente, Fim = Ausente;
 };
 
-TFechamento LocalizaFechamento(std::string_view Texto, std::string_view TagFim, size_t Inicio) {
-  const std::string Fecha = "</" + std::string(TagFim);
-  size_t Pos = Texto.find(Fecha + ">", Inicio);
-  if (Pos == Ausente) Pos = Texto.find(Fecha + ":", Inicio);
-  if (Pos == Ausente) return {};
-  const size_t Maior = Texto.find('>', Pos);
-  return {Pos, Maior == Ausente ? Texto.size() : Maior + 1};
-}
+struct TBuscaFechamento {
+  explicit TBuscaFechamento(std::string_view TagFim, bool SemSimples = false)
+      : Simples("</" + std::string(TagFim) + ">"),
+        Prefixado("</" + std::string(TagFim) + ":"),
+        SemSimples(SemSimples) {}
+
+  TFechamento Localiza(std::string_view Texto, size_t Inicio) {
+    size_t Pos = SemSimples ? Ausente : ProcuraTrecho(Texto, Simples, Inicio);
+    if (Pos == Ausente) {
+      SemSimples = true;
+      Pos = ProcuraTrecho(Texto, Prefixado, Inicio);
+    }
+    if (Pos == Ausente) return {};
+    const size_t Maior = Texto.find('>', Pos);
+    return {Pos, Maior == Ausente ? Texto.size() : Maior + 1};
+  }
+
+  std::string Simples, Prefixado;
+  bool SemSimples;
+};
 
 // Characters Inicio (from 1) on, Tamanho of them, of a date or time text.
 int Parte(std::string_view Texto, size_t Inicio, size_t Tamanho) {
@@ -93,16 +107,16 @@ double Decimal(std::string Texto, int Casas, bool FloatIsIntString) {
 std::string ConteudoDoCampo(std::string_view Grupo, std::string_view Maiusculo,
                             const std::string& Tag, const std::string& Limite) {
   const std::string Abre = "<" + Tag + ">", Fecha = "</" + Tag + ">";
-  const size_t A = Maiusculo.find(Abre);
-  const size_t F = Maiusculo.find(Fecha);
-  const size_t L = Limite.empty() ? Ausente : Maiusculo.find("<" + Limite + ">");
+  const size_t A = ProcuraTrecho(Maiusculo, Abre);
+  const size_t F = ProcuraTrecho(Maiusculo, Fecha);
+  const size_t L = Limite.empty() ? Ausente : ProcuraTrecho(Maiusculo, "<" + Limite + ">");
   const size_t C = Limite.empty() ? F : (L != Ausente ? L : A);
   const auto Posicao = [](size_t P) { return P == Ausente ? 0 : P + 1; };
   if (Posicao(C) < Posicao(A)) return {};
   size_t Comeco, Termino;
   if (A != Ausente) {
     Comeco = A + Abre.size();
-    Termino = Maiusculo.find(Fecha, Comeco);
+    Termino = ProcuraTrecho(Maiusculo, Fecha, Comeco);
   } else {
     // The start tag carries attributes.
     if (F == Ausente || F == 0 || (L != Ausente && L < F)) return {};
@@ -141,24 +155,36 @@ std::string TLeitor::ExtraiGrupo(int Nivel, std::string_view TagInicio, std::str
   const std::string Inicio = Utf8::Apara(TagInicio);
   std::string Fim = Utf8::Apara(TagFim);
   if (Fim.empty()) Fim = Inicio;
-  std::string_view Texto = Nivel == 1 ? std::string_view(Arquivo) : FNiveis.at(Nivel - 1);
+  const std::string_view Texto = Nivel == 1 ? std::string_view(Arquivo) : FNiveis.at(Nivel - 1);
   AtribuiGrupo({});
 
-  for (int N = 1; N < Ocorrencia; ++N) {
-    const TFechamento F = LocalizaFechamento(Texto, Fim, 0);
+  // The occurrence after the one read last at this level, in the same text,
+  // goes on from where that one ended.
+  const TOrigemGrupo Origem{Texto.data(), Texto.size(), Nivel == 1 ? 0 : FGeracoes.at(Nivel - 1)};
+  TContinuacaoGrupo& Anterior = FContinuacoes.at(Nivel);
+  const bool Continua =
+      Ocorrencia > 1 && Anterior.Origem == Origem && Anterior.TagFim == Fim && Anterior.Ocorrencia == Ocorrencia - 1;
+  TBuscaFechamento Busca(Fim, Continua && Anterior.SemFechamentoSimples);
+  size_t Desde = Continua ? Anterior.Depois : 0;
+  Anterior = {};
+  for (int N = Continua ? Ocorrencia : 1; N < Ocorrencia; ++N) {
+    const TFechamento F = Busca.Localiza(Texto, Desde);
     if (F.Inicio == Ausente) return {};
-    Texto.remove_prefix(F.Fim);
+    Desde = F.Fim;
   }
-  const TFechamento F = LocalizaFechamento(Texto, Fim, 0);
+  const TFechamento F = Busca.Localiza(Texto, Desde);
   if (F.Inicio == Ausente) return {};
-  const std::string_view Antes = Texto.substr(0, F.Inicio);
-  size_t Comeco = Antes.find("<" + Inicio + ">");
-  if (Comeco == Ausente) Comeco = Antes.find("<" + Inicio + " ");
-  if (Comeco == Ausente) Comeco = Antes.find("<" + Inicio + ":");
+  Anterior = {Origem, Fim, Ocorrencia, F.Fim, Busca.SemSimples};
+  const std::string_view Antes = Texto.substr(Desde, F.Inicio - Desde);
+  size_t Comeco = ProcuraTrecho(Antes, "<" + Inicio + ">");
+  if (Comeco == Ausente) Comeco = ProcuraTrecho(Antes, "<" + Inicio + " ");
+  if (Comeco == Ausente) Comeco = ProcuraTrecho(Antes, "<" + Inicio + ":");
   if (Comeco == Ausente) return {};
+  Comeco += Desde;
 
   std::string Achado = Utf8::AparaDireita(Texto.substr(Comeco, F.Fim - Comeco));
   FNiveis.at(Nivel) = Achado;
+  ++FGeracoes.at(Nivel);
   AtribuiGrupo(Achado);
   return Achado;
 }
@@ -215,7 +241,7 @@ std::string TLeitor::LeAtributo(std::string_view Atributo, std::string_view Tag)
   const std::string Nome = Utf8::Apara(Atributo);
   if (Nome.empty()) return {};
   const std::string NomeTag = Utf8::Apara(Tag);
-  const size_t A = NomeTag.empty() ? 0 : FGrupo.find(NomeTag) + 1;  // npos + 1 is 0
+  const size_t A = NomeTag.empty() ? 0 : ProcuraTrecho(FGrupo, NomeTag) + 1;  // npos + 1 is 0
   size_t P = LocalizaAtributo(Nome, FGrupo, 1);
   if (A > 0 && P > 0 && P < A) P = LocalizaAtributo(Nome, FGrupo, A);
   if (P == 0) return {};
@@ -237,7 +263,7 @@ size_t TLeitor::LocalizaUltimaOcorrencia(std::string_view Trecho, std::string_vi
 size_t LocalizaAtributo(std::string_view Atributo, std::string_view Texto, size_t Inicio) {
   if (Atributo.empty() || Inicio < 1 || Inicio > Texto.size()) return 0;
   const auto Procura = [&](std::string_view Trecho) {
-    const size_t Pos = Texto.find(Trecho, Inicio - 1);
+    const size_t Pos = ProcuraTrecho(Texto, Trecho, Inicio - 1);
     return Pos == Ausente ? 0 : Pos + 1;
   };
   if (Atributo.ends_with('=')) return Procura(Atributo);

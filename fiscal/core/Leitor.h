@@ -5,6 +5,7 @@
 // and attributes on group tags; a missing group or field reads as empty or 0.
 // Positions are byte positions from 1, 0 meaning none.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ public:
   bool CarregaArquivo(const std::filesystem::path& NomeArquivo);
   // The Ocorrencia-th group (from 1) TagInicio ... TagFim in the group of
   // level Nivel - 1 (level 0 is Arquivo), kept as the group of level Nivel
-  // (1 to 10); empty, keeping that level, when there is none.
+  // (1 to 10); empty, keeping that level, when there is none. Reading the
+  // occurrences in turn reads the text once.
   std::string ExtraiGrupo(int Nivel, std::string_view TagInicio, std::string_view TagFim = "",
                           int Ocorrencia = 1);
   // The first field Tag of the group, letter case aside; with Limite, empty
@@ -42,7 +44,25 @@ public:
   size_t LocalizaUltimaOcorrencia(std::string_view Trecho, std::string_view Texto) const;
 
 private:
+  // The text a group was cut from: Arquivo, or a level's group as it was
+  // when the level was extracted for the Geracao-th time.
+  struct TOrigemGrupo {
+    const char* Dados = nullptr;
+    size_t Tamanho = 0;
+    uint64_t Geracao = 0;
+    bool operator==(const TOrigemGrupo&) const = default;
+  };
+  // Where the occurrence of a level read last ended.
+  struct TContinuacaoGrupo {
+    TOrigemGrupo Origem;
+    std::string TagFim;
+    int Ocorrencia = 0;
+    size_t Depois = 0;
+    bool SemFechamentoSimples = false;
+  };
   std::array<std::string, 11> FNiveis;  // entry 0 unused: level 0 is Arquivo
+  std::array<uint64_t, 11> FGeracoes{};
+  std::array<TContinuacaoGrupo, 11> FContinuacoes;
   std::string FGrupo;
   std::string FGrupoMaiusculo;
 };

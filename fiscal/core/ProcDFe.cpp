@@ -9,6 +9,7 @@
 #include "fiscal/core/Leitor.h"
 #include "fiscal/core/Mensagem.h"
 #include "platform/base/Texto.h"
+#include "platform/xml/DocumentoXml.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ std::string TProcDFe::ProtocoloDoRecibo() {
     Gerador.RegistraAlerta("XR06", "PROTOCOLO", "", ArquivoNaoEncontrado);
     return {};
   }
+  RecusaEntidadesDeclaradas(*Resposta);
   TLeitor Leitor;
   Leitor.Arquivo = *Resposta;
   for (int N = 1;; ++N) {

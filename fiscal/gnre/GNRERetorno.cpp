@@ -12,6 +12,7 @@
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/xml/DocumentoXml.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ std::string TGuiasRetorno::NomeMunicipio(const std::string& Uf, const std::strin
 }
 
 bool TGuiasRetorno::LeXml(const std::string& Xml) {
+  RecusaEntidadesDeclaradas(Xml);
   TLeitor Leitor;
   Leitor.Arquivo = SemPrefixoNs1(Xml);
   for (int N = 1; !Leitor.ExtraiGrupo(1, "guia", "", N).empty(); ++N) {

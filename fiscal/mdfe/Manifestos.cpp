@@ -12,6 +12,7 @@
 #include "fiscal/mdfe/VEZuMDFe.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
+#include "platform/xml/DocumentoXml.h"
 
 namespace fs = std::filesystem;
 
@@ -170,6 +171,7 @@ void Manifesto::Valida() {
 }
 
 bool Manifesto::LeXml(const std::string& Xml) {
+  RecusaEntidadesDeclaradas(Xml);
   AtribuiXmlOriginal(Xml);
   MDFeR.Leitor.Arquivo = XmlOriginal;  // each value is decoded once, as it is read
   MDFeR.LeXml();

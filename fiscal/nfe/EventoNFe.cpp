@@ -5,6 +5,7 @@
 #include "fiscal/nfe/ProcNFe.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/xml/DocumentoXml.h"
 
 namespace {
 
@@ -302,6 +303,7 @@ bool TEventoNFe::CarregaArquivo(const std::string& Arquivo) {
 }
 
 bool TEventoNFe::LeXml(const std::string& Xml) {
+  RecusaEntidadesDeclaradas(Xml);
   TRetEventoNFe Ret;
   Ret.Leitor.Arquivo = Xml;
   const bool Resultado = Ret.LeXml();

@@ -4,6 +4,7 @@
 #include "fiscal/core/Mensagem.h"
 #include "fiscal/nfe/ProcNFe.h"
 #include "platform/base/Texto.h"
+#include "platform/xml/DocumentoXml.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ bool TinutNFe::CarregaArquivo(const std::string& Arquivo) {
 }
 
 bool TinutNFe::LeXml(const std::string& Xml) {
+  RecusaEntidadesDeclaradas(Xml);
   Leitor.Arquivo = Xml;
   if (!Leitor.ExtraiGrupo(1, "infInut").empty()) {
     XML = Xml;

@@ -1,11 +1,12 @@
 #include "fiscal/nfe/NFeR.h"
 
 #include "fiscal/core/Auxiliar.h"
-#include "fiscal/nfe/NFe.h"
 #include "fiscal/core/Enumerados.h"
+#include "fiscal/nfe/NFe.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/data/Decimal.h"
 
 namespace {
@@ -237,16 +238,17 @@ void TNFeR::LeItens() {
                            : std::string();
   TrocaTodos(Trecho, "\r\n", "");
   NFe.det.Limpa();
-  for (size_t Pos = Trecho.find("<det nItem="); Pos != std::string::npos;
-       Pos = Trecho.find("<det nItem=")) {
-    const size_t Fecha = Trecho.find("</det>", Pos);
-    const std::string Elemento =
-        Trecho.substr(Pos, Fecha == std::string::npos ? std::string::npos : Fecha + 6 - Pos);
+  // Each item is searched from the end of the one before.
+  for (size_t Pos = Trecho.find("<det nItem="); Pos != std::string::npos;) {
+    const size_t Fecha = ProcuraTrecho(Trecho, "</det>", Pos);
+    const size_t Depois = Fecha == std::string::npos ? Trecho.size() : Fecha + 6;
+    const std::string_view Elemento = std::string_view(Trecho).substr(Pos, Depois - Pos);
     const size_t Abre = Elemento.find(FAspas);
     const size_t Termina = Elemento.find(FAspas, Abre + 1);
     const std::string Numero = SomenteDigitos(Elemento.substr(Abre + 1, Termina - Abre - 1));
-    Trecho = RemovePrimeira(Trecho, Elemento);
-    Leitor.Arquivo = "Item " + Elemento;
+    Pos = ProcuraTrecho(Trecho, "<det nItem=", Depois);
+    Leitor.Arquivo = "Item ";
+    Leitor.Arquivo += Elemento;
     const std::string Aspas(1, FAspas);
     Leitor.ExtraiGrupo(1, "det nItem=" + Aspas + Numero + Aspas, "det");
     TDetCollectionItem& Det = NFe.det.CriaItem();

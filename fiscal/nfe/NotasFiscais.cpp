@@ -17,6 +17,7 @@
 #include "platform/base/Texto.h"
 #include "platform/crypto/AssinaturaXml.h"
 #include "platform/crypto/Base64.h"
+#include "platform/xml/DocumentoXml.h"
 
 namespace fs = std::filesystem;
 
@@ -38,11 +39,6 @@ std::string AssinaturaFeita(const TSignature& S) {
                                    &S.SignatureMethod, &S.DigestMethod})
     Marca.append(*Campo).push_back('\0');
   return Marca;
-}
-
-std::string Remove(std::string Texto, std::string_view Trecho) {
-  for (size_t Pos; (Pos = Texto.find(Trecho)) != std::string::npos;) Texto.erase(Pos, Trecho.size());
-  return Texto;
 }
 
 }  // namespace
@@ -222,9 +218,11 @@ void NotaFiscal::Valida() {
 }
 
 bool NotaFiscal::LeXml(const std::string& Xml) {
+  RecusaEntidadesDeclaradas(Xml);
   AtribuiXmlOriginal(Xml);
   // Entities stay for the reader, which decodes each value once.
-  NFeR.Leitor.Arquivo = Remove(TextoXml, " xmlns=\"" + std::string(NamespaceNFe) + "\"");
+  NFeR.Leitor.Arquivo = TextoXml;
+  TrocaTodos(NFeR.Leitor.Arquivo, " xmlns=\"" + std::string(NamespaceNFe) + "\"", {});
   NFeR.LeXml();
   return true;
 }
@@ -310,7 +308,7 @@ bool TNotasFiscais::CarregaXmlNFe(const std::string& Xml, bool Regerar) {
 }
 
 bool TNotasFiscais::CarregaArquivoNFe(const std::string& Arquivo, bool Regerar) {
-  const auto Conteudo = LeArquivoSeExistir(Arquivo);
+  const auto Conteudo = LeArquivoSeExistir(Arquivo, TamanhoMaximoArquivoNFe);
   if (!Conteudo) throw EInOutError("Não foi possível abrir o arquivo " + Arquivo + ".");
   std::string Texto = *Conteudo;
   if (!Texto.starts_with("<?xml")) Texto = std::string(DeclaracaoXmlUtf8) + Texto;

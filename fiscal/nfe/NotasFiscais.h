@@ -73,6 +73,9 @@ private:
   TSSLDgst FResumoFeito = dgstSHA1;
 };
 
+// Far above any real NF-e or batch of them: a larger file is not read.
+inline constexpr size_t TamanhoMaximoArquivoNFe = size_t{16} << 20;
+
 class TNotasFiscais : public TDocumentosDFe {
 public:
   // Dono must be an NF-e component.
@@ -97,7 +100,8 @@ public:
   // One note per "NFe" or "nfeProc" of the text; true when the collection
   // holds any note.
   bool CarregaXmlNFe(const std::string& Xml, bool Regerar = false);
-  // A file that does not read raises EInOutError.
+  // A file that does not read, or passes TamanhoMaximoArquivoNFe, raises
+  // EInOutError.
   bool CarregaArquivoNFe(const std::string& Arquivo, bool Regerar = false);
   // Stops at the first note that is not saved.
   bool GravaXmlTodasNFe(const std::string& Caminho = "");

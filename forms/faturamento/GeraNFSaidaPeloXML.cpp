@@ -37,8 +37,6 @@
 namespace {
 
 constexpr uint16_t TeclaEscPeloXML = 27;
-// Far above any real NF-e: a larger file is refused before it is read.
-constexpr std::uintmax_t TamanhoMaximoArquivoPeloXML = 16u << 20;
 
 DefinicaoCampo LookupPeloXML(const char* Campo, const char* Caption, const char* Lookup, const char* Nome) {
   DefinicaoCampo C = CamposTela::Lookup(Campo, Caption, Lookup, true);
@@ -319,7 +317,7 @@ void TGeraNFSaidaPeloXML::LeResumoArquivo() {
   std::string Texto;
   std::error_code Erro;
   if (!ArquivoLegivelPeloXML(FArquivoLido) ||
-      std::filesystem::file_size(FArquivoLido, Erro) > TamanhoMaximoArquivoPeloXML || Erro ||
+      std::filesystem::file_size(FArquivoLido, Erro) > TamanhoMaximoArquivoNFe || Erro ||
       !LeTextoArquivo(FArquivoLido, Texto) || Texto.empty())
     return;
   ECFornecedorXML->SetText(ConteudoTag("xNome", ConteudoTag("dest", Texto)));
@@ -343,7 +341,7 @@ bool TGeraNFSaidaPeloXML::LeArquivoNFe() {
   bool Leu = false;
   // The reader's own error (a malformed file) reaches the user.
   try {
-    if (std::filesystem::file_size(Arquivo, Erro) <= TamanhoMaximoArquivoPeloXML && !Erro) {
+    if (std::filesystem::file_size(Arquivo, Erro) <= TamanhoMaximoArquivoNFe && !Erro) {
       if (Utf8::Maiusculas(std::filesystem::path(Arquivo).extension().string()) == ".TXT") {
         NotaFiscal& Nota = Notas.AdicionaNotaNFe();
         Nota.NFe.infNFe.versao = 4.0;

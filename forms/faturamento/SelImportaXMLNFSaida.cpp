@@ -13,6 +13,7 @@
 #include "Lib/core/DirectoryDialog.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
@@ -161,7 +162,12 @@ void TSelImportaXMLNFSaida::CarregaArquivos() {
   cdsArquivos.DisableControls();
   for (const std::string& Nome : Nomes) {
     std::string Xml;
-    if (Nome.empty() || !LeTextoArquivo((std::filesystem::path(Origem) / Nome).string(), Xml)) continue;
+    const std::filesystem::path Caminho = std::filesystem::path(Origem) / Nome;
+    std::error_code Erro;
+    // A file above any NF-e is not read: its import would refuse it.
+    if (Nome.empty() || std::filesystem::file_size(Caminho, Erro) > TamanhoMaximoArquivoNFe || Erro ||
+        !LeTextoArquivo(Caminho.string(), Xml))
+      continue;
     if (Xml.empty() || Xml.find("<NFe xmlns") == std::string::npos) continue;
     std::string Emissao = ::Left(ConteudoTag("dhEmi", Xml), 10);
     if (Emissao.empty()) Emissao = ::Left(ConteudoTag("dEmi", Xml), 10);

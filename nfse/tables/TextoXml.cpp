@@ -298,13 +298,22 @@ std::string NormalizaTextoXml(bool ColapsaEspacos, std::string_view Texto, bool 
 }
 
 std::string RemoveEspacosEntreTags(std::string_view Xml) {
-  std::string Resultado(Xml);
-  if (!Utf8::Apara(Resultado).empty()) Resultado = Substitui(QuebrasParaLf(Resultado), "\n", "");
-  for (;;) {
-    std::string Proximo = SubstituiEmOrdem(Resultado, {{" <", "<"}, {"> ", ">"}});
-    if (Proximo == Resultado) return Resultado;
-    Resultado = std::move(Proximo);
+  const std::string Linha =
+      Utf8::ParteAparada(Xml).empty() ? std::string(Xml) : Substitui(QuebrasParaLf(Xml), "\n", "");
+  // In one pass: a run of blanks goes when a ">" stands before it or a "<"
+  // after it, as removing " <" and "> " until none is left would leave it.
+  std::string Resultado;
+  Resultado.reserve(Linha.size());
+  for (size_t Pos = 0; Pos < Linha.size();) {
+    const size_t Branco = std::min(Linha.find(' ', Pos), Linha.size());
+    Resultado.append(Linha, Pos, Branco - Pos);
+    if (Branco == Linha.size()) break;
+    const size_t Fim = std::min(Linha.find_first_not_of(' ', Branco), Linha.size());
+    const bool Tira = (Branco > 0 && Linha[Branco - 1] == '>') || (Fim < Linha.size() && Linha[Fim] == '<');
+    if (!Tira) Resultado.append(Linha, Branco, Fim - Branco);
+    Pos = Fim;
   }
+  return Resultado;
 }
 
 std::string EscapaMenorMaior(std::string_view Texto) {
@@ -351,7 +360,9 @@ std::string DecodificaEntidadesHtml(std::string_view Texto, bool LeComoUtf8) {
   std::string R;
   R.reserve(Origem.size());
   for (size_t I = 0; I < Origem.size();) {
-    const size_t Fim = Origem[I] == '&' ? Origem.find(';', I) : std::string_view::npos;
+    // No entity read is longer than "&#x" and eight digits: ';' is looked for only there.
+    const size_t PontoEVirgula = Origem[I] == '&' ? Origem.substr(I, 12).find(';') : std::string_view::npos;
+    const size_t Fim = PontoEVirgula == std::string_view::npos ? PontoEVirgula : I + PontoEVirgula;
     const auto Decodificado =
         Fim == std::string_view::npos ? std::nullopt
                                       : TextoDaEntidade(Origem.substr(I + 1, Fim - I - 1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/BlocosXml.h"
 #include "platform/base/Codificacao.h"
@@ -39,10 +40,25 @@ constexpr std::string_view Entidade(char C) {
 
 }  // namespace
 
+size_t ProcuraTrecho(std::string_view Texto, std::string_view Trecho, size_t Inicio) {
+  if (Inicio > Texto.size()) return std::string_view::npos;
+  if (Trecho.empty()) return Inicio;
+  const void* Achado = memmem(Texto.data() + Inicio, Texto.size() - Inicio, Trecho.data(), Trecho.size());
+  return Achado ? static_cast<size_t>(static_cast<const char*>(Achado) - Texto.data()) : std::string_view::npos;
+}
+
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio) {
-  for (size_t Pos = Texto.find(De, Inicio); Pos != std::string::npos;
-       Pos = Texto.find(De, Pos + Para.size()))
-    Texto.replace(Pos, De.size(), Para);
+  size_t Pos = De.empty() ? std::string::npos : ProcuraTrecho(Texto, De, Inicio);
+  if (Pos == std::string::npos) return;
+  // Built anew, so that many replacements cost one copy of the text.
+  std::string Novo(std::string_view(Texto).substr(0, Pos));
+  size_t Copiado = Pos;
+  for (; Pos != std::string::npos; Pos = ProcuraTrecho(Texto, De, Copiado)) {
+    Novo.append(Texto, Copiado, Pos - Copiado).append(Para);
+    Copiado = Pos + De.size();
+  }
+  Novo.append(Texto, Copiado);
+  Texto = std::move(Novo);
 }
 
 std::string RetiraAcentos(std::string_view Texto) {

@@ -32,6 +32,9 @@ inline size_t TamanhoMaximoTextoXml(std::string_view Texto, std::string_view Que
 char* EscreveTextoXmlGeral(char* Destino, bool RetirarEspacos, std::string_view Texto,
                            bool RetirarAcentos, bool SubstituirQuebras,
                            std::string_view QuebraLinha);
+// Where the first Trecho in Texto from Inicio on starts, npos when there is
+// none: as find, but in about the same time whatever the text holds.
+size_t ProcuraTrecho(std::string_view Texto, std::string_view Trecho, size_t Inicio = 0);
 // Every De in Texto from Inicio on replaced by Para (left to right, the
 // replacements not searched again).
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio = 0);

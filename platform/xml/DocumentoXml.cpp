@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+#include "platform/base/TextoLivre.h"
+
 namespace {
 
 // Entities stay references and nothing outside the text is read.
@@ -28,6 +30,26 @@ bool TemDeclaracao(std::string_view Xml) {
 }
 
 }  // namespace
+
+void RecusaEntidadesDeclaradas(std::string_view Xml) {
+  constexpr size_t Ausente = std::string_view::npos;
+  bool SemDeclaracaoAdiante = false;
+  for (size_t Pos = ProcuraTrecho(Xml, "<!", 0); Pos != Ausente; Pos = ProcuraTrecho(Xml, "<!", Pos + 2)) {
+    const std::string_view Resto = Xml.substr(Pos);
+    if (Resto.starts_with("<!--")) {
+      Pos = ProcuraTrecho(Xml, "-->", Pos + 4);
+    } else if (Resto.starts_with("<![CDATA[")) {
+      Pos = ProcuraTrecho(Xml, "]]>", Pos + 9);
+    } else if (Resto.starts_with("<!ENTITY")) {
+      throw EXmlInvalido(MensagemEntidadesDeclaradas);
+    } else if (Resto.starts_with("<!DOCTYPE") && !SemDeclaracaoAdiante) {
+      // A declaration the skipping above could miss, within a quoted value.
+      if (ProcuraTrecho(Xml, "<!ENTITY", Pos) != Ausente) throw EXmlInvalido(MensagemEntidadesDeclaradas);
+      SemDeclaracaoAdiante = true;
+    }
+    if (Pos == Ausente) return;
+  }
+}
 
 void IniciaLibXml2() {
   static std::once_flag Iniciado;
@@ -52,7 +74,7 @@ TDocumentoXml::TDocumentoXml(std::string_view Xml) : FDeclaracao(TemDeclaracao(X
   // entity check instead.
   if (Contexto->_private || (Erro && Erro->code == XML_ERR_ENTITY_LOOP)) {
     FDoc.reset();
-    throw EXmlInvalido("XML inválido: o documento declara entidades, que não são aceitas.");
+    throw EXmlInvalido(MensagemEntidadesDeclaradas);
   }
   if (FDoc) return;
   std::string Mensagem = "XML inválido";

@@ -13,6 +13,16 @@ struct EXmlInvalido : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Why a document that declares an entity is refused.
+inline constexpr const char* MensagemEntidadesDeclaradas =
+    "XML inválido: o documento declara entidades, que não são aceitas.";
+
+// For the readers that cut outside XML by text search, which never expand an
+// entity: raises EXmlInvalido with MensagemEntidadesDeclaradas when the text
+// declares one, outside comments and CDATA sections, or has a document type
+// with an entity declaration anywhere after it. The text is read once.
+void RecusaEntidadesDeclaradas(std::string_view Xml);
+
 // Every external resource libxml2 may load (schemas and their imports)
 // refused when it is a network address. Called by the readers of this
 // library; harmless to call again.

@@ -314,8 +314,8 @@ TEST_F(GeraNFSaidaPeloXML, OutroEmitenteEDestinatarioNovoNoExterior) {
 }
 
 // The refusals that keep the selection: a missing path, a file without a
-// note, a malformed XML, another issuer answered "Não", a key already
-// recorded, a folder and a file above the size cap.
+// note, a malformed XML, one that declares an entity, another issuer answered
+// "Não", a key already recorded, a folder and a file above the size cap.
 TEST_F(GeraNFSaidaPeloXML, RecusasFicamNaSelecao) {
   TDocumentoXML Outro;
   Outro.Emitente = "11444777000161";
@@ -326,6 +326,13 @@ TEST_F(GeraNFSaidaPeloXML, RecusasFicamNaSelecao) {
       {(Pasta / "nao-existe.xml").string(), "Arquivo XML não localizado."},
       {Grava("vazio.xml", "<?xml version=\"1.0\"?><outro/>"), "Nenhuma nota encontrada no arquivo XML."},
       {Grava("quebrado.xml", "<?xml version=\"1.0\"?><nfeProc><NFe>"), ""},
+      {[this] {
+         std::string Texto = TextoXML(TDocumentoXML{});
+         Texto.insert(Texto.find("?>") + 2, "<!DOCTYPE nfeProc [<!ENTITY e \"Venda\">]>");
+         Texto.replace(Texto.find("Venda de mercadoria"), 5, "&e;");
+         return Grava("entidade.xml", Texto);
+       }(),
+       "XML inválido: o documento declara entidades, que não são aceitas."},
       {Grava("outro.xml", TextoXML(Outro)), "Destinatário da NF-e difere da Empresa selecionada."},
       {Grava("repetida.xml", TextoXML(TDocumentoXML{})), "NF-e já cadastrada."},
       // Not a regular file; a file far above any NF-e, not read.

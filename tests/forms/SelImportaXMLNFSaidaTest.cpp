@@ -5,6 +5,7 @@
 // one's dialog opening on the first file).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ namespace {
 using DriverImportaXML = TDriverSemJanela;
 
 // An NF-e of the old layout (dEmi) and one inside its protocol envelope
-// (dhEmi), an event, an empty file and a text file.
+// (dhEmi), an event, an empty file, a text file and an NF-e longer than the
+// import's cap, not listed.
 class ImportaXMLNFSaida : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -43,6 +45,8 @@ protected:
                           "</procEventoNFe>");
     Grava("d-vazio.xml", "");
     Grava("e-nota.txt", "<NFe" + Ns + "><nNF>77</nNF></NFe>");
+    Grava("f-grande.xml", "<NFe" + Ns + "><infNFe><ide><nNF>88</nNF></ide></infNFe></NFe>");
+    std::filesystem::resize_file(Pasta / "f-grande.xml", (size_t{16} << 20) + 1);
   }
   void TearDown() override { DefineAberturaRotinas(nullptr); }
   void Grava(const std::string& Nome, const std::string& Texto) { std::ofstream(Pasta / Nome) << Texto; }

@@ -147,6 +147,22 @@ TEST_F(DFeWebService, ConsultaComSucessoPorHttps) {
   EXPECT_EQ(Log, (std::vector<std::string>{"Inicio TStatusTeste", "Status: 107"}));
 }
 
+// An answer that declares an entity is refused before it is read.
+TEST_F(DFeWebService, RespostaQueDeclaraEntidadeRecusada) {
+  std::string Resposta = RespostaStatus();
+  const std::string Motivo = "Serviço em Operação";
+  Resposta.replace(Resposta.find(Motivo), Motivo.size(), "&m;");
+  Resposta.insert(Resposta.find("?>") + 2, "<!DOCTYPE soap:Envelope [<!ENTITY m \"" + Motivo + "\">]>");
+  TServicoFalso Autoridade_(Autoridade());
+  Autoridade_.Responde("POST", Caminho, "", {200, Resposta});
+  TStatusTeste Servico(*Componente, Autoridade_.Url(Caminho));
+  EXPECT_EQ(Falha(Servico),
+            "WebService Consulta Status serviço:\r\n"
+            "XML inválido: o documento declara entidades, que não são aceitas.");
+  EXPECT_EQ(Servico.cStat, 0);
+  EXPECT_EQ(Autoridade_.Recebidas().size(), 1u);
+}
+
 TEST_F(DFeWebService, EnvelopeComCabecalhoEAcoes) {
   std::string Enviado, Acao, Tipo;
   Componente->OnTransmit = [&](const std::string& Dados, const std::string&, const std::string& A,

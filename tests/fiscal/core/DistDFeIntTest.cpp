@@ -279,10 +279,13 @@ TEST(RetDistDFeInt, DocumentoQueNaoSeAbreInterrompeALeitura) {
       {"não é Base64", "@@@@", "Documento do NSU 2: Conteúdo Base64 inválido."},
       {"não é compactado", CodificaBase64("<resNFe/>"),
        "Documento do NSU 2: Conteúdo compactado inválido ou incompleto."},
-      {"bomba",
-       CodificaBase64(CompactaComZlib(std::string(TRetDistDFeInt::TamanhoMaximoDocumento + 1, ' '), true)),
+      {"bomba", CodificaBase64(CompactaComZlib(std::string(TRetDistDFeInt::TamanhoMaximoDocumento + 1, ' '), true)),
        "Documento do NSU 2: Conteúdo descompactado maior que o limite de 10485760 bytes; "
        "recusado."},
+      {"declara entidades",
+       CodificaBase64(
+           CompactaComZlib("<!DOCTYPE resNFe [<!ENTITY e \"x\">]><resNFe><xNome>&e;</xNome></resNFe>", true)),
+       "Documento do NSU 2: XML inválido: o documento declara entidades, que não são aceitas."},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);

@@ -81,6 +81,21 @@ TEST_F(GNRERetorno, ArquivoSemCabecalhoNemGuia) {
   EXPECT_THROW(Carrega(LinhaGuia(1, '0').Poe(9, "10A099").Texto()), EConvertError);
 }
 
+// A guide file that declares an entity is refused before it is read.
+TEST_F(GNRERetorno, GuiaXmlQueDeclaraEntidadeRecusada) {
+  std::string Texto = GuiaXml("<item><receita>100099</receita></item>");
+  Texto.insert(Texto.find("?>") + 2, "<!DOCTYPE guia [<!ENTITY e \"JOAO\">]>");
+  Texto.replace(Texto.find("JOÃO"), std::string("JOÃO").size(), "&e;");
+  std::string Erro;
+  try {
+    Carrega(Texto, true);
+  } catch (const std::exception& E) {
+    Erro = E.what();
+  }
+  EXPECT_EQ(Erro, "XML inválido: o documento declara entidades, que não são aceitas.");
+  EXPECT_EQ(GNRE->GuiasRetorno().Quantidade(), 0u);
+}
+
 TEST_F(GNRERetorno, GuiaXmlComNomesDoIbge) {
   const fs::path Cache = FPasta / "ibge";
   fs::create_directories(Cache);

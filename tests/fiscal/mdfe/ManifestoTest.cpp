@@ -253,6 +253,22 @@ TEST_F(ManifestoMDFe, CarregaTextoComProcessadoESimples) {
   EXPECT_EQ(Vazio.Manifestos().Quantidade(), 0u);
 }
 
+// A manifest that declares an entity is refused before it is read.
+TEST_F(ManifestoMDFe, TextoQueDeclaraEntidadeRecusado) {
+  Manifesto& Origem = NovoRodoviario();
+  Origem.GeraXml();
+  const std::string Texto =
+      std::string(DeclaracaoXmlUtf8) + "<!DOCTYPE MDFe [<!ENTITY e \"x\">]>" + ElementoMDFe(Origem.XmlOriginal);
+  TVEZuMDFe Outro;
+  std::string Erro;
+  try {
+    Outro.Manifestos().CarregaTexto(Texto);
+  } catch (const std::exception& E) {
+    Erro = E.what();
+  }
+  EXPECT_EQ(Erro, "XML inválido: o documento declara entidades, que não são aceitas.");
+}
+
 TEST_F(ManifestoMDFe, NovaChaveMudaONomeDoArquivoNaMesmaPasta) {
   Manifesto& Item = NovoRodoviario();
   Item.GeraXml();

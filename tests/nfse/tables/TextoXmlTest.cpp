@@ -258,6 +258,16 @@ TEST(TextoXml, DecodificaEntidadesHtmlNumaPassagem) {
   }
 }
 
+// Answers of megabytes made of what each pass used to take one step at a
+// time: a run of blanks between tags, '&' without an end.
+TEST(TextoXml, AjustesDeRespostasGrandesNumaPassagem) {
+  const std::string Brancos(size_t{8} << 20, ' ');
+  EXPECT_EQ(RemoveEspacosEntreTags("<a>" + Brancos + "x" + Brancos + "y" + Brancos + "</a>"),
+            "<a>x" + Brancos + "y</a>");
+  const std::string ESem(size_t{8} << 20, '&');
+  EXPECT_EQ(DecodificaEntidadesHtml(ESem + "&#65;"), ESem + "A");
+}
+
 TEST(TextoXml, CodificaEntidadesHtmlVoltaPeloDecodificador) {
   const struct {
     const char* Texto;

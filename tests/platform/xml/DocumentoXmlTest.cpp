@@ -59,6 +59,39 @@ TEST(DocumentoXml, RecusaEntidadesDeclaradas) {
   }
 }
 
+// The check of the readers by text search refuses what the parser refuses,
+// and lets through what it reads: markup in comments and CDATA sections.
+TEST(DocumentoXml, TextoQueDeclaraEntidadesRecusadoSemOLer) {
+  const struct {
+    const char* Nome;
+    std::string Xml;
+    bool Recusado;
+  } Casos[] = {
+      {"interna", "<!DOCTYPE a [<!ENTITY i \"interna\">]><a>&i;</a>", true},
+      {"externa", "<!DOCTYPE a [<!ENTITY f SYSTEM \"file:///etc/hostname\">]><a>&f;</a>", true},
+      {"de parâmetro", "<!DOCTYPE a [<!ENTITY % p \"\">]><a/>", true},
+      {"atrás de um comentário aberto entre aspas", "<!DOCTYPE a [<!ATTLIST a x CDATA \"<!--\"><!ENTITY i \"i\">]><a/>",
+       true},
+      {"solta no corpo", "<a><!ENTITY i \"i\"></a>", true},
+      {"bomba", EntidadesXml::Bomba("a", "<a><b>", "</b></a>"), true},
+      {"tipo sem declarações", "<!DOCTYPE a><a/>", false},
+      {"em comentário", "<a><!-- <!ENTITY i \"i\"> --></a>", false},
+      {"em CDATA", "<a><![CDATA[<!ENTITY i \"i\">]]></a>", false},
+      {"comentário sem fim", "<a><!-- <!ENTITY i \"i\">", false},
+      {"minúsculas, que não declaram", "<!doctype a [<!entity i \"i\">]><a/>", false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    std::string Erro;
+    try {
+      RecusaEntidadesDeclaradas(C.Xml);
+    } catch (const EXmlInvalido& E) {
+      Erro = E.what();
+    }
+    EXPECT_EQ(Erro, C.Recusado ? "XML inválido: o documento declara entidades, que não são aceitas." : "");
+  }
+}
+
 // The predefined entities, character references and a document type without
 // declarations are read as always.
 TEST(DocumentoXml, LeEntidadesPredefinidasEReferencias) {
