@@ -15,6 +15,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
 #include "platform/data/Field.h"
@@ -187,11 +188,7 @@ void TCadPedidoVendaReduzido::TrocaMarca(const std::string& Anterior) {
 }
 
 void TCadPedidoVendaReduzido::CarregaOperacaoPadrao() {
-  auto Q = DataSetAdHoc(
-      "select O.CALCULAICMS, O.CALCULAIPI, O.GERAFINANCEIRO, O.DEFINEPARCELAMENTOPEDIDO, O.PERCENTUALISS, "
-      "O.PERCENTUALIR, O.PERCENTUALPIS, O.PERCENTUALCOFINS, O.PERCENTUALCSLL, O.CALCULAICMSSUBSTTRIB, "
-      "O.PARCELAMENTOOBRIGATORIO, O.OPERACAOVENDA, H.FK_CLASSFINANCEIRA from OPNOTAFISCAL O "
-      "left join HISTORICO H on H.PK = O.FK_HISTORICO where O.PK = :OPERACAO");
+  auto Q = ConsultaTela("Vendas.CalculosDaOperacao");
   Q->Params.ParamByName("OPERACAO").Value =
       TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger());
   Q->Abre();
