@@ -114,7 +114,56 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {"DMCadNotaSaida"}},
       {"Faturamento.NomeDaEntidade",
        "select NOME from ENTIDADES where PK = :PK",
-       {"DMConTitulosPendente"}},
+       {"DMConTitulosPendente", "DMCadProdutos"}},
+      {"Faturamento.CondicaoPagamento",
+       "select NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, ICMSST1APARCELA, IPI1APARCELA"
+       " from CONDICAOPAGAMENTO where PK = :PK",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.TributacaoDaOperacao",
+       "select OPERACAOIMPORTACAO, CALCULAICMSSUBSTTRIB, CALCULAPARTILHAICMS, OPERACAOVENDA, FK_FINALIDADEEMISSAONF,"
+       " BASEPISCOFINSMANUAL, PERCENTUALPIS, PERCENTUALCOFINS, RECALCULOAUTOMATICOIMPOSTOS, CALCULAII, CALCULAICMS,"
+       " CALCULAIPI, CALCULAPIS, CALCULACOFINS from OPNOTAFISCAL where PK = :PK",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.TributacaoDoCliente",
+       "select E.FK_PAISES, E.PESSOAJURIDICA, E.CPF, E.INSCRICAOESTADUAL, E.SIMPLESNACIONAL, C.CONSUMIDORFINAL,"
+       " C.CONTRIBUINTEICMS, C.FK_MOTIVOISENCAOICMS, EE.FK_ESTADOS, ES.SIGLAESTADOS"
+       " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK"
+       " left join ENTIDADESENDERECOS EE on EE.PK = (select first 1 X.PK from ENTIDADESENDERECOS X"
+       "   where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)"
+       " left join ESTADOS ES on ES.PK = EE.FK_ESTADOS"
+       " where E.PK = :PK",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.ClienteDaNota",
+       "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO as TIPOBLOQUEIO,"
+       " E.FK_TABELAPRECOVENDA, E.FK_ENTIDADESTRANSPORTADORA, E.FK_CONDICAOPAGAMENTO,"
+       " C.FK_TIPOFRETE, C.FK_TIPOPAGAMENTORECEBIMENTO, C.FK_MOTIVOISENCAOICMS, C.MENSAGEMFISCAL"
+       " from ENTIDADES E left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO"
+       " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :CLIENTE",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.OutraNotaComONumero",
+       "select first 1 PK from NOTAFISCALSAIDA where FK_EMPRESAS = :EMPRESA and FK_SERIENOTA = :SERIE"
+       " and CODIGONOTA = :NUMERO and PK <> :PK",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.Serie",
+       "select S.SEQUENCIAL, S.FK_CONFIGURACAOFORMULARIOS, M.CODIGO from SERIENOTA S"
+       " left outer join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where S.PK = :SERIE",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.MotivoIsencaoDoCliente",
+       "select first 1 FK_MOTIVOISENCAOICMS from CLIENTES where FK_ENTIDADES = :CLIENTE",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.RetencoesDaOperacao",
+       "select PERCENTUALINSS, ABATEEQUIPTOSVTRETENCAOINSS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
+       " PERCENTUALCSLL, RETEMISS, RECALCULOAUTOMATICOIMPOSTOS from OPNOTAFISCAL where PK = :PK",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.PessoaEPaisDaEntidade",
+       "select PESSOAJURIDICA, FK_PAISES from ENTIDADES where PK = :PK",
+       {"DMCadNotaSaida"}},
+      // The country and the state of the delivery address, else the main one, else any.
+      {"Faturamento.LocalDoCliente",
+       "select E.FK_PAISES, (select first 1 X.FK_ESTADOS from ENTIDADESENDERECOS X"
+       " where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
+       " from ENTIDADES E where E.PK = :CLIENTE",
+       {"DMCadNotaSaida"}},
   };
   return Consultas;
 }

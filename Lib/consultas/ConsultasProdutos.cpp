@@ -8,7 +8,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        {"DMFormacaoPreco"}},
       {"Produtos.CodigoDescricaoDaGrade",
        "select CODIGOPRODUTO, DESCRICAO from GRADEPRODUTO where PK = :PK",
-       {"DMFormacaoPreco"}},
+       {"DMFormacaoPreco", "DMCadProdutos"}},
       {"Produtos.CodigoDaUnidade",
        "select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK",
        {"DMFormacaoPreco", "DMCadProdutos"}},
@@ -63,7 +63,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        {"DMCadProdutos"}},
       {"Produtos.Estados",
        "select PK, SIGLAESTADOS, DESCRICAO from ESTADOS order by SIGLAESTADOS",
-       {"DMCadAliquotaIcms"}},
+       {}},
       {"Produtos.Tributacao",
        "select FK_MENSAGEMPADRAO, FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI,\n"
        "  FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTAICMS, REDUCAOICMS, ALIQUOTAIPI,\n"
@@ -109,6 +109,43 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        {"DMCadProdutos"}},
       {"Produtos.TipoCodigoBarras",
        "select CODIGO from TIPOCODIGOBARRAS where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.GrupoProdutos",
+       "select G.CODIGO, G.DESCRICAO, G.TOTALIZADOR, G.FK_TIPOSGRUPOPRODUTOS, T.NOME\n"
+       "from GRUPOPRODUTOS G left outer join TIPOSGRUPOPRODUTO T on T.PK = G.FK_TIPOSGRUPOPRODUTOS\n"
+       "where G.PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.UnidadeMedida",
+       "select CODIGOUNIDADE, DESCRICAO from UNIDADEMEDIDA where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.ConfiguracaoEstoque",
+       "select first 1 FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA, FK_ESTOQUEPADRAO\n"
+       "from CONFIGURACAOESTOQUE where FK_EMPRESAS = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.CodigoNomeDaEntidade",
+       "select CODIGO, NOME from ENTIDADES where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.GradeComCusto",
+       "select G.CODIGOPRODUTO, G.DESCRICAO, G.CODIGOBARRA, G.DESCRICAOALTERNATIVA, P.PRECOCUSTO,\n"
+       "  P.FK_UNIDADEESTOQUE, U.CODIGOUNIDADE\n"
+       "from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
+       "  left outer join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE\n"
+       "where G.PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.DescricaoFaseProducao",
+       "select DESCRICAO from FASESPRODUCAO where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.Ferramenta",
+       "select CODIGO, DESCRICAO, CODIGOINTERNO from FERRAMENTAS where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.Medida",
+       "select DESCRICAO from MEDIDAS where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.TipoDaOperacao",
+       "select TIPO, FK_CLASSIFICACAOOPNOTA from OPNOTAFISCAL where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.CodigoDescricaoDaOperacao",
+       "select CODIGOOPNOTA, DESCRICAO from OPNOTAFISCAL where PK = :PK",
        {"DMCadProdutos"}},
   };
   return Consultas;

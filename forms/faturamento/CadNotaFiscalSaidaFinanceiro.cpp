@@ -32,8 +32,8 @@ namespace {
 
 bool ConfiguracaoTituloSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-std::unique_ptr<TKvClientDataSet> LinhaFinanceiro(const std::string& Sql, int Chave) {
-  auto Q = DataSetAdHoc(Sql);
+std::unique_ptr<TKvClientDataSet> LinhaFinanceiro(const std::string& Nome, int Chave) {
+  auto Q = ConsultaTela(Nome);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   return Q;
@@ -51,9 +51,7 @@ struct TCondicaoTitulo {
 TCondicaoTitulo CondicaoTitulo(int Condicao) {
   TCondicaoTitulo C;
   if (Condicao == 0) return C;
-  auto Q = LinhaFinanceiro(
-      "select NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, ICMSST1APARCELA, IPI1APARCELA"
-      " from CONDICAOPAGAMENTO where PK = :PK",
+  auto Q = LinhaFinanceiro("Faturamento.CondicaoPagamento",
       Condicao);
   if (Q->IsEmpty()) return C;
   C.NumeroParcelas = Q->FieldByName("NUMEROPARCELAS").AsInteger();

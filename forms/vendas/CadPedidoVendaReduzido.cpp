@@ -187,7 +187,7 @@ void TCadPedidoVendaReduzido::TrocaMarca(const std::string& Anterior) {
   CalculaTotais(false);
 }
 
-void TCadPedidoVendaReduzido::CarregaOperacaoPadrao() {
+void TCadPedidoVendaReduzido::AntesDeAbrir() {
   auto Q = ConsultaTela("Vendas.CalculosDaOperacao");
   Q->Params.ParamByName("OPERACAO").Value =
       TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger());
@@ -231,7 +231,6 @@ int AbreCadPedidoVendaReduzido(TComponent* Dono, int Chave, int Cliente, bool So
   // Closed, the holidays are read again on the environment's server.
   TabelaFeriados().Close();
   TabelaFeriados();
-  Tela->CarregaOperacaoPadrao();
   if (!Tela->Abre(Chave)) return 0;
   const std::string Falta = RegrasPedidoVenda::FaltaPadraoPedidoReduzido(
       LeTabelaPreco(), CampoConfiguracaoLoja("FK_TipoCalculoIcmsDefault").AsInteger(),
