@@ -66,11 +66,17 @@ void TKvAmbiente::AtribuiExtensaoRelatorio(const std::string& Valor) {
   GravaIniClient("ExtensaoRelatorio", Valor);
 }
 
+// A company the server refuses leaves none selected.
 void TKvAmbiente::SelecionaEmpresa(int Pk) {
   if (Pk == FPkEmpresa) return;
   FPkEmpresa = Pk;
+  try {
+    CarregaEmpresa();
+  } catch (...) {
+    SelecionaEmpresa(0);
+    throw;
+  }
   GravaEmpresaSelecionada();
-  CarregaEmpresa();
 }
 
 void TKvAmbiente::CarregaEmpresa() {

@@ -570,9 +570,7 @@ void TSessaoServidor::ConfereDireitoSegredos(const DefinicaoProvedor& Provedor, 
   }
 }
 
-// A supervisor may name every company, and a key that names none reads nothing.
 std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const TParams& Params) {
-  if (FDireitos->Supervisor()) return std::nullopt;
   const std::optional<std::string> Empresa =
       EmpresaRecusadaNosParams(Params, [this](int Pk) { return FDireitos->Empresa(Pk); });
   if (!Empresa) return std::nullopt;
