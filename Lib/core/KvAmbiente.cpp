@@ -2,6 +2,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -65,19 +66,23 @@ void TKvAmbiente::AtribuiExtensaoRelatorio(const std::string& Valor) {
   GravaIniClient("ExtensaoRelatorio", Valor);
 }
 
+// A company the server refuses leaves none selected.
 void TKvAmbiente::SelecionaEmpresa(int Pk) {
   if (Pk == FPkEmpresa) return;
   FPkEmpresa = Pk;
+  try {
+    CarregaEmpresa();
+  } catch (...) {
+    SelecionaEmpresa(0);
+    throw;
+  }
   GravaEmpresaSelecionada();
-  CarregaEmpresa();
 }
 
 void TKvAmbiente::CarregaEmpresa() {
   if (!RemoteServer) return;
-  auto Q = DataSetAdHoc(
-      "select Pk, Codigo, Nome, NomeReduz, CNPJ, FK_GrupoEmpresas, FK_Imagens, FK_Estados from Empresas "
-      "where PK = :PK");
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(FPkEmpresa);
+  auto Q = ConsultaTela("Sistema.EmpresaAtual");
+  Q->Params.ParamByName("PKEMPRESA").Value = TValor::Inteiro32(FPkEmpresa);
   Q->Abre();
   const bool Achou = !Q->IsEmpty();
   auto Inteiro = [&](const char* Campo) { return Achou ? Q->FieldByName(Campo).AsInteger() : 0; };

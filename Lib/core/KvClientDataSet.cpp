@@ -8,6 +8,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/base/Texto.h"
 #include "platform/data/AppServer.h"
 #include "platform/data/ErrosDados.h"
@@ -460,7 +461,7 @@ std::string MensagemChaveDuplicada(const std::string& Mensagem) {
 }
 
 std::string MensagemRelacionamento(const std::string& Mensagem, TUpdateKind UpdateKind) {
-  auto Q = DataSetAdHoc("select cTabelaMaster, cTabelaDetalhe from Proc_DadosConstraints(:cNomeConstraint)");
+  auto Q = ConsultaTela("Sistema.DadosConstraint");
   Q->Params[0].Value = TValor::Texto(EntreAspas(Mensagem));
   Q->Abre();
   const std::string Mestre = Q->IsEmpty() ? std::string() : Utf8::Apara(Q->FieldByName("cTabelaMaster").AsString());

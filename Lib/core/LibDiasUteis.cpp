@@ -7,6 +7,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMsgBox.h"
 
@@ -41,7 +42,7 @@ bool FeriadoDaLinha(const TKvClientDataSet& Tabela, TDateTime Data, int PkEstado
 TKvClientDataSet& TabelaFeriados() {
   static std::unique_ptr<TKvClientDataSet> Tabela;
   if (!Tabela)
-    Tabela = DataSetAdHoc("select FK_Estados, DiaMes, Ano, FeriadoFixo, TipoFeriado, CodigoMunicipio from Feriados");
+    Tabela = ConsultaTela("Sistema.Feriados");
   if (!Tabela->Active()) {
     Tabela->RemoteServer = KvAmbiente().RemoteServer;
     Tabela->Abre();
@@ -118,8 +119,8 @@ void VerificaDiaUtil(TDateTime& Data, const std::string& Sabado, const std::stri
 }
 
 void LocalEmpresa(int PkEmpresa, int& PkEstado, int& CodigoMunicipio) {
-  auto Q = DataSetAdHoc("select FK_Estados, CodigoMunicipio from Empresas where Pk = :Pk");
-  Q->Params.ParamByName("Pk").Value = TValor::Inteiro32(PkEmpresa);
+  auto Q = ConsultaTela("Sistema.EstadoMunicipioEmpresa");
+  Q->Params.ParamByName("PKEMPRESA").Value = TValor::Inteiro32(PkEmpresa);
   Q->Abre();
   PkEstado = Q->IsEmpty() ? 0 : Q->FieldByName("FK_Estados").AsInteger();
   CodigoMunicipio = Q->IsEmpty() ? 0 : Q->FieldByName("CodigoMunicipio").AsInteger();

@@ -11,6 +11,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -52,12 +53,7 @@ void RecarregaConfiguracaoLoja() { DMKovraLoja()->cdsConfiguracaoLoja.Reabre(); 
 
 void CarregaMascaraProduto(bool& TamanhoVariavelUltimoNivel, std::string& Mascara) {
   const TKvAmbiente& Ambiente = KvAmbiente();
-  auto Q = DataSetAdHoc(
-      "select N.Codigo, N.Tamanho, N.AlfaNumerico, M.TamanhoVariavelUltimoNivel\n"
-      "from MascaraProduto M\n"
-      "  join NivelMascaraProduto N on N.FK_MascaraProduto = M.Pk\n"
-      "where M.FK_Empresas = :Empresa or M.FK_GrupoEmpresas = :Grupo\n"
-      "order by N.Codigo");
+  auto Q = ConsultaTela("Sistema.MascaraProduto");
   Q->Params.ParamByName("Empresa").Value = TValor::Inteiro32(Ambiente.PkEmpresa());
   Q->Params.ParamByName("Grupo").Value = TValor::Inteiro32(Ambiente.PkGrupoEmpresas);
   Q->Abre();

@@ -15,6 +15,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "Lib/core/LibFuncoesSistema.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/ui/LibImagens.h"
@@ -123,9 +124,7 @@ void TLibSobre::DoShow() {
 }
 
 void TLibSobre::MostraInformacoes() {
-  auto Servidor = DataSetAdHoc(
-      "select max(Pk) as VersaoScript, max(AplicadoEm) as DataAtualizacao, current_date as DataAtual\n"
-      "from VersaoBanco");
+  auto Servidor = ConsultaTela("Sistema.VersaoBanco");
   Servidor->Abre();
 
   REInformacoes->SetText("");

@@ -6,6 +6,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -25,9 +26,7 @@ struct TDiasPagamento {
   int InicioCobranca = 0;
 
   static TDiasPagamento DaEntidade(int Entidade) {
-    auto Q = DataSetAdHoc(
-        "select Paga2a, Paga3a, Paga4a, Paga5a, Paga6a, PagaNosDias, FK_InicioCobranca from Clientes"
-        " where FK_Entidades = :FK_Entidades");
+    auto Q = ConsultaTela("Sistema.ParcelasDoCliente");
     Q->Params.ParamByName("FK_Entidades").Value = TValor::Inteiro32(Entidade);
     Q->Abre();
     TDiasPagamento D;

@@ -4,6 +4,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
@@ -20,9 +21,7 @@ bool ClienteRepetido(TTelaGenerica& Tela) {
   if (Estado != TDataSetState::dsEdit && Estado != TDataSetState::dsInsert) return false;
   const TField& Cliente = D.FieldByName("FK_Entidades");
   if (Cliente.IsNull()) return false;
-  auto Q = DataSetAdHoc(
-      "select first 1 C.PK from CENTROCUSTO C where C.FK_ENTIDADES = :Cliente and C.PK is distinct from :Pk"
-      " and (C.FK_EMPRESAS = :FK_EMPRESAS or C.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)");
+  auto Q = ConsultaTela("Cadastros.CentroCustoDoCliente");
   Q->Params.ParamByName("Cliente").Value = TValor::Inteiro32(Cliente.AsInteger());
   Q->Params.ParamByName("Pk").Value = TValor::Inteiro32(D.FieldByName("Pk").AsInteger());
   AtribuiParamsEscopo(Q->Params, TEscopoEmpresa::Grupo);

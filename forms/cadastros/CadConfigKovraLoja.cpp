@@ -19,6 +19,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/cadastros/ConfiguracoesEmpresa.h"
 #include "forms/comum/Escopo.h"
@@ -636,7 +637,7 @@ void TCadConfigKovraLoja::LigaItensGrade() {
       const TField& Atual = FControles.at(Maiusculas(Coluna)).DataSet->FieldByName(Coluna);
       int Produto = 0;
       if (!Atual.IsNull()) {
-        auto Consulta = DataSetAdHoc("select FK_PRODUTOS from GRADEPRODUTO where PK = :PK");
+        auto Consulta = ConsultaTela("Cadastros.ProdutoDaGrade");
         Consulta->Params.ParamByName("PK").Value = TValor::Inteiro32(Atual.AsInteger());
         Consulta->Abre();
         if (!Consulta->IsEmpty()) Produto = Consulta->Fields(0).AsInteger();
@@ -835,8 +836,7 @@ bool TCadConfigKovraLoja::ValidaSerieNota() {
   const std::string Texto = Utf8::Apara(Valor("FK_SerieNotaCaixa"));
   const int Serie = Texto.empty() ? 0 : std::stoi(Texto);
   if (Serie == 0) return true;
-  auto Modelo = DataSetAdHoc("select M.CODIGO from SERIENOTA S join MODELODOCUMENTOFISCAL M"
-                             " on M.PK = S.FK_MODELODOCUMENTOFISCAL where S.PK = :PK");
+  auto Modelo = ConsultaTela("Cadastros.ModeloDaSerie");
   Modelo->Params.ParamByName("PK").Value = TValor::Inteiro32(Serie);
   Modelo->Abre();
   if (!Modelo->IsEmpty() && Modelo->Fields(0).AsString() == "55") return true;

@@ -20,6 +20,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
 #include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/cadastros/CadConfigRelatorios.h"
@@ -209,15 +210,14 @@ void CarregaCamposSelect(TTelaGenerica& Tela) {
   Nomes.clear();
   const int Tipo = Tela.DataSet().IsEmpty() ? 0 : Tela.DataSet().FieldByName("Fk_SelectsRelatorios").AsInteger();
   if (Tipo != 0) {
-    auto Tipos = DataSetAdHoc("select TextoSql, Fk_FinalidadeCamposMD from SelectsRelatorios where Pk = :Pk");
+    auto Tipos = ConsultaTela("Cadastros.SqlSelectRelatorio");
     Tipos->Params.ParamByName("Pk").Value = TValor::Inteiro32(Tipo);
     Tipos->Abre();
     if (!Tipos->IsEmpty()) {
       std::vector<std::string> Expressoes;
       ListaCamposSelect(Utf8::Maiusculas(Tipos->FieldByName("TextoSql").AsString()), Expressoes, Nomes);
       if (const int Finalidade = Tipos->FieldByName("Fk_FinalidadeCamposMD").AsInteger(); Finalidade != 0) {
-        auto Campos = DataSetAdHoc(
-            "Select NomeCampo, FK_TipoCampo From CamposMD Where Cria = 'S' and FK_FinalidadeCamposMD = :Finalidade");
+        auto Campos = ConsultaTela("Cadastros.CamposMDDoRelatorio");
         Campos->Params.ParamByName("Finalidade").Value = TValor::Inteiro32(Finalidade);
         Campos->Abre();
         for (Campos->First(); !Campos->Eof(); Campos->Next())

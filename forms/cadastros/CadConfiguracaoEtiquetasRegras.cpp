@@ -18,6 +18,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
 #include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/comum/TelaGenerica.h"
@@ -69,7 +70,7 @@ std::string FlagSistema(TTelaGenerica& Tela) {
 
 std::vector<std::string> NomesDoTipo(int TipoEtiqueta) {
   std::vector<std::string> Nomes;
-  auto Tipo = DataSetAdHoc("select TEXTOSQL, FK_FINALIDADECAMPOSMD from TIPOETIQUETA where PK = :PK");
+  auto Tipo = ConsultaTela("Cadastros.SqlTipoEtiqueta");
   Tipo->Params.ParamByName("PK").Value = TValor::Inteiro32(TipoEtiqueta);
   Tipo->Abre();
   if (Tipo->IsEmpty()) return Nomes;
@@ -78,8 +79,7 @@ std::vector<std::string> NomesDoTipo(int TipoEtiqueta) {
   for (std::string& N : Nomes) N = Utf8::Apara(N);
   const TField& Finalidade = Tipo->FieldByName("FK_FINALIDADECAMPOSMD");
   if (!Finalidade.IsNull() && Finalidade.AsInteger() != 0) {
-    auto MD = DataSetAdHoc(
-        "Select NomeCampo, FK_TipoCampo From CamposMD Where Cria = 'S' and FK_FinalidadeCamposMD = :FINALIDADE");
+    auto MD = ConsultaTela("Cadastros.CamposMDDaEtiqueta");
     MD->Params.ParamByName("FINALIDADE").Value = TValor::Inteiro32(Finalidade.AsInteger());
     MD->Abre();
     for (MD->First(); !MD->Eof(); MD->Next())

@@ -13,6 +13,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
@@ -96,7 +97,7 @@ int AbreRegistroEntidade(TComponent* Dono, int Pk) {
 bool EhDescendente(int Pk, int Anterior) {
   if (Anterior == 0) return false;
   if (Anterior == Pk) return true;
-  auto Q = DataSetAdHoc("select IPK from P_EVENTOSCRMDESCENDENTES(:Pk) where IPK = :Anterior");
+  auto Q = ConsultaTela("Cadastros.EventoCRMDescendente");
   Q->Params.ParamByName("Pk").Value = TValor::Inteiro32(Pk);
   Q->Params.ParamByName("Anterior").Value = TValor::Inteiro32(Anterior);
   Q->Abre();

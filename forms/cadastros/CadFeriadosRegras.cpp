@@ -3,6 +3,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -34,7 +35,7 @@ TFeriado Feriado(const TClientDataSet& D) {
 bool Repetido(TTelaGenerica& Tela) {
   const TFeriado Este = Feriado(Tela.DataSet());
   if (Este.DiaMes.empty()) return false;
-  auto Mesmo = DataSetAdHoc("select Pk, DiaMes, Ano, FK_Estados, CodigoMunicipio from Feriados where DiaMes = :DIAMES");
+  auto Mesmo = ConsultaTela("Cadastros.FeriadosDoDia");
   Mesmo->Params.ParamByName("DIAMES").Value = TValor::Texto(Este.DiaMes);
   Mesmo->Abre();
   std::vector<TFeriado> Outros;

@@ -4,6 +4,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -36,9 +37,7 @@ void AntesDeGravar(TTelaGenerica& Tela) {
   auto& Grava = dynamic_cast<TBtnGrava&>(*Tela.Barra().BotaoGrava());
   const int Tipo = D.FieldByName("FK_TipoCadastro").AsInteger();
   const TKvAmbiente& A = KvAmbiente();
-  auto Outro = DataSetAdHoc(
-      "select count(*) as QUANTOS from ParametroNumeracao where FK_TipoCadastro = :TIPO and Pk <> :PK"
-      " and (FK_Empresas = :EMPRESA or FK_GrupoEmpresas = :GRUPO or (FK_Empresas is null and FK_GrupoEmpresas is null))");
+  auto Outro = ConsultaTela("Cadastros.OutrasNumeracoesDoTipo");
   Outro->Params.ParamByName("TIPO").Value = TValor::Inteiro32(Tipo);
   Outro->Params.ParamByName("PK").Value = TValor::Inteiro32(D.FieldByName("Pk").AsInteger());
   Outro->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
@@ -49,8 +48,7 @@ void AntesDeGravar(TTelaGenerica& Tela) {
     Grava.InterrompeProcesso();
     return;
   }
-  auto TipoCadastro = DataSetAdHoc(
-      "select Descricao, UtilizaEmpresa, UtilizaGrupoEmpresa from TipoCadastro where Pk = :TIPO");
+  auto TipoCadastro = ConsultaTela("Cadastros.TipoCadastro");
   TipoCadastro->Params.ParamByName("TIPO").Value = TValor::Inteiro32(Tipo);
   TipoCadastro->Abre();
   const TEscopoNumeracao Escopo =

@@ -6,6 +6,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
@@ -106,7 +107,7 @@ extern const DefinicaoTela CadTipoImpressoras{
 
 void AbreCadTipoImpressoras(TComponent* Dono, const std::string& NomeDriver) {
   std::unique_ptr<TTelaGenerica> Tela(CadTipoImpressoras.Fabrica(Dono));
-  auto Consulta = DataSetAdHoc("select PK from TIPOIMPRESSORA where NOME = :NOME");
+  auto Consulta = ConsultaTela("Cadastros.TipoImpressoraPorNome");
   Consulta->Params.ParamByName("NOME").Value = TValor::Texto(NomeDriver);
   Consulta->Abre();
   const int Pk = Consulta->IsEmpty() ? 0 : Consulta->FieldByName("PK").AsInteger();

@@ -6,6 +6,7 @@
 
 #include "Lib/core/DMClient.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
@@ -212,9 +213,7 @@ void AbreEstruturaTipoEvento(TComponent* Dono, int PkTipo) {
     if (Prioridade != 0) T += " | " + ValorParaTexto(ValorCampoPorPk("PRIORIDADEEXECUCAO", "DESCRICAO", Prioridade));
     return T;
   };
-  auto Padroes = DataSetAdHoc(
-      "select FK_TIPOEVENTOCRMAGERAR, FK_PRIORIDADEEXECUCAO from TIPOEVENTOPADRAOCRM"
-      " where FK_TIPOEVENTOCRMORIGEM = :Tipo order by PK");
+  auto Padroes = ConsultaTela("Cadastros.EventosPadraoDoTipo");
   // A type met again on its own branch is shown without its tasks.
   std::function<void(TTreeNode*, int, std::set<int>)> Desce = [&](TTreeNode* No, int Tipo, std::set<int> Ramo) {
     if (!Ramo.insert(Tipo).second) return;

@@ -4,6 +4,7 @@
 
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Escopo.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -37,10 +38,7 @@ TNiveisClassFinanceira::TNiveisClassFinanceira(TComponent* AOwner, std::string C
 }
 
 bool TNiveisClassFinanceira::MontaArvore() {
-  FContas = DataSetAdHoc(
-      "select C.PK, C.CODIGOCLASSIFICACAO, C.DESCRICAO from CLASSFINANCEIRA C\n"
-      "where C.TITULOGRUPO = 'S' and (C.FK_EMPRESAS = :FK_EMPRESAS or C.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
-      "order by C.CODIGOCLASSIFICACAO");
+  FContas = ConsultaTela("Cadastros.TitulosGrupoClassFinanceira");
   TKvClientDataSet& Contas = *FContas;
   AtribuiParamsEscopo(Contas.Params, TEscopoEmpresa::Grupo);
   Contas.Abre();

@@ -8,6 +8,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
@@ -68,8 +69,7 @@ TSelTransfereFuncionario::TSelTransfereFuncionario(TComponent* AOwner) : TForm(A
 
 void TSelTransfereFuncionario::CarregaEmpresas() {
   const TKvAmbiente& A = KvAmbiente();
-  auto Q = DataSetAdHoc("select PK, CODIGO, NOMEREDUZ from EMPRESAS where FK_GRUPOEMPRESAS = :GRUPO and PK <> :EMPRESA"
-                        " order by CODIGO");
+  auto Q = ConsultaTela("Cadastros.OutrasEmpresasDoGrupo");
   Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
   Q->Abre();
@@ -90,8 +90,7 @@ void TSelTransfereFuncionario::CarregaFuncionarios() {
   CBFuncionario->SetItemIndex(-1);
   const int Indice = CBEmpresaOrigem->ItemIndex();
   if (Indice < 0) return;
-  auto Q = DataSetAdHoc("select PK, CODIGO, NOME, DATAADMISSAO from FUNCIONARIOS"
-                        " where FK_EMPRESAS = :EMPRESA and DATADEMISSAO is null order by NOME");
+  auto Q = ConsultaTela("Cadastros.FuncionariosAtivos");
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(FEmpresas[static_cast<size_t>(Indice)]);
   Q->Abre();
   for (Q->First(); !Q->Eof(); Q->Next()) {

@@ -807,6 +807,7 @@ bool TTelaGenerica::Abre(int Chave) {
   }
   FBarra->CarregaDireitos();
   if (!FBarra->VerificaDireito(0)) return false;
+  AntesDeAbrir();
   FDataSet.FetchParams();
   FBarra->AbreDataSet(4, Chave, true);
   FBarra->CarregaLayoutGrid();

@@ -103,6 +103,8 @@ public:
   // parameters dialog makes its row in memory); false when there is no
   // right: nothing was read.
   bool Abre(int Chave);
+  // What a registration screen reads once its right is confirmed, before its record opens.
+  virtual void AntesDeAbrir() {}
 
   // The pixels of the text in the font (the default one), on the current display.
   static int LarguraTexto(const std::string& Texto, const TFont& Fonte = TFont());

@@ -23,6 +23,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
@@ -615,10 +616,7 @@ void TBaixaTitulosPendentes::PreencheCartao() {
   if (!cdsControleCartao.Active() || cdsControleCartao.IsEmpty()) return;
   if (!EmEdicaoBaixa(cdsControleCartao)) cdsControleCartao.Edit();
   const bool Credito = TipoPagamento() == TipoCartaoCredito;
-  auto Adm = DataSetAdHoc(
-      "select A.QTDEDIASCREDITO, A.QTDEDIASDEBITO, A.PERCTAXADEBITO,\n"
-      "  (select T.NPERCTAXACREDITO from P_TAXAADMCARTAOCREDITO(A.PK, :NUMEROPARCELAS) T) as PERCTAXACREDITO\n"
-      "from ADMCARTAOCREDITO A where A.PK = :PK");
+  auto Adm = ConsultaTela("Faturamento.TaxasAdministradora");
   Adm->Params.ParamByName("NUMEROPARCELAS").Value =
       TValor::Inteiro32(std::max(cdsControleCartao.FieldByName("NUMEROPARCELAS").AsInteger(), 1));
   Adm->Params.ParamByName("PK").Value =

@@ -15,6 +15,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -100,9 +101,7 @@ std::string TCadNotaFiscalSaida::ParteOperacao() {
 }
 
 bool TCadNotaFiscalSaida::SerieModelo55() {
-  auto Q = DataSetAdHoc(
-      "select M.CODIGO from SERIENOTA S join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL"
-      " where S.PK = :SERIE");
+  auto Q = ConsultaTela("Faturamento.ModeloDaSerie");
   Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(DataSet().FieldByName("FK_SERIENOTA").AsInteger());
   Q->Abre();
   return !Q->IsEmpty() && Q->FieldByName("CODIGO").AsString() == "55";

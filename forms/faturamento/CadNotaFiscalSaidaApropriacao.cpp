@@ -14,6 +14,7 @@
 #include "Lib/core/FuncoesApropriacao.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "forms/comum/Lookups.h"
 #include "platform/data/Field.h"
@@ -126,8 +127,7 @@ void AplicaModeloNaLista(TCadNotaFiscalSaida& Tela, decltype(AplicaRateioAreas)&
 
 void TCadNotaFiscalSaida::AplicaHistoricoTitulo(bool Trocado) {
   TKvClientDataSet& T = cdsTitulosReceber();
-  auto H = DataSetAdHoc("select DESCRICAO, FK_CLASSFINANCEIRA, FK_CENTROCUSTO, FK_AREASEMPRESA, FK_RATEIOCENTROCUSTO,"
-                        " FK_RATEIOAREASEMPRESA from HISTORICO where PK = :PK");
+  auto H = ConsultaTela("Faturamento.Historico");
   H->Params.ParamByName("PK").Value = TValor::Inteiro32(T.FieldByName("FK_HISTORICOS").AsInteger());
   H->Abre();
   if (H->IsEmpty()) return;

@@ -19,6 +19,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -40,8 +41,8 @@ namespace RCB = RegrasCabecalhoNota;
 
 bool CabecalhoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-std::unique_ptr<TKvClientDataSet> Consulta(const std::string& Sql, const std::vector<std::pair<const char*, TValor>>& Valores) {
-  auto Q = DataSetAdHoc(Sql);
+std::unique_ptr<TKvClientDataSet> Consulta(const std::string& Nome, const std::vector<std::pair<const char*, TValor>>& Valores) {
+  auto Q = ConsultaTela(Nome);
   for (const auto& [Nome, Valor] : Valores) Q->Params.ParamByName(Nome).Value = Valor;
   Q->Abre();
   return Q;
@@ -49,12 +50,7 @@ std::unique_ptr<TKvClientDataSet> Consulta(const std::string& Sql, const std::ve
 
 // The customer's row of the columns the header reads.
 std::unique_ptr<TKvClientDataSet> LeCliente(int Cliente) {
-  return Consulta(
-      "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO as TIPOBLOQUEIO,"
-      " E.FK_TABELAPRECOVENDA, E.FK_ENTIDADESTRANSPORTADORA, E.FK_CONDICAOPAGAMENTO,"
-      " C.FK_TIPOFRETE, C.FK_TIPOPAGAMENTORECEBIMENTO, C.FK_MOTIVOISENCAOICMS, C.MENSAGEMFISCAL"
-      " from ENTIDADES E left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO"
-      " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :CLIENTE",
+  return Consulta("Faturamento.ClienteDaNota",
       {{"CLIENTE", TValor::Inteiro32(Cliente)}});
 }
 
@@ -169,8 +165,7 @@ private:
   bool NotaJaLancada() {
     const int Numero = Campo("CODIGONOTA").AsInteger(), Serie = Campo("FK_SERIENOTA").AsInteger();
     if (Numero == 0 || Serie == 0) return false;
-    auto Q = Consulta("select first 1 PK from NOTAFISCALSAIDA where FK_EMPRESAS = :EMPRESA and FK_SERIENOTA = :SERIE"
-                      " and CODIGONOTA = :NUMERO and PK <> :PK",
+    auto Q = Consulta("Faturamento.OutraNotaComONumero",
                       {{"EMPRESA", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
                        {"SERIE", TValor::Inteiro32(Serie)},
                        {"NUMERO", TValor::Inteiro32(Numero)},
@@ -190,8 +185,7 @@ private:
   }
 
   std::unique_ptr<TKvClientDataSet> LeSerie() {
-    return Consulta("select S.SEQUENCIAL, S.FK_CONFIGURACAOFORMULARIOS, M.CODIGO from SERIENOTA S"
-                    " left outer join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where S.PK = :SERIE",
+    return Consulta("Faturamento.Serie",
                     {{"SERIE", TValor::Inteiro32(Campo("FK_SERIENOTA").AsInteger())}});
   }
   void SaiSerie() {
@@ -412,7 +406,7 @@ struct TDestinoMacros {
 };
 TDestinoMacros DestinoMacros(TCadNotaFiscalSaida& T) {
   TDestinoMacros D;
-  auto Q = Consulta("select first 1 FK_MOTIVOISENCAOICMS from CLIENTES where FK_ENTIDADES = :CLIENTE",
+  auto Q = Consulta("Faturamento.MotivoIsencaoDoCliente",
                     {{"CLIENTE", TValor::Inteiro32(T.DataSet().FieldByName("FK_ENTIDADES").AsInteger())}});
   if (!Q->IsEmpty()) D.MotivoIsencao = Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
   const TKvClientDataSet& Faturamento = T.cdsEnderecoFaturamento();
@@ -465,10 +459,8 @@ void TCadNotaFiscalSaida::AtribuiVendedorCliente(int Vendedor) {
 }
 
 RegrasCabecalhoNota::TLocalCliente TCadNotaFiscalSaida::LocalCliente() {
-  auto Q = ::Consulta("select E.FK_PAISES, (select first 1 X.FK_ESTADOS from ENTIDADESENDERECOS X"
-                    " where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
-                    " from ENTIDADES E where E.PK = :CLIENTE",
-                    {{"CLIENTE", TValor::Inteiro32(DataSet().FieldByName("FK_ENTIDADES").AsInteger())}});
+  auto Q = ::Consulta("Faturamento.LocalDoCliente",
+                      {{"CLIENTE", TValor::Inteiro32(DataSet().FieldByName("FK_ENTIDADES").AsInteger())}});
   if (Q->IsEmpty()) return {};
   return {.Pais = Q->FieldByName("FK_PAISES").AsInteger(), .Estado = Q->FieldByName("FK_ESTADOS").AsInteger()};
 }

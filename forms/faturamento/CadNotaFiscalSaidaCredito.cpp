@@ -5,6 +5,7 @@
 
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
@@ -29,7 +30,7 @@ TClienteCredito ClienteCredito(TCadNotaFiscalSaida& T) {
   TClienteCredito C{.Pk = T.DataSet().FieldByName("FK_ENTIDADES").AsInteger()};
   if (C.Pk == 0) return C;
   C.Padrao = C.Pk == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger();
-  auto Q = DataSetAdHoc("select NOME, LIMITECREDITO from ENTIDADES where PK = :PK");
+  auto Q = ConsultaTela("Faturamento.LimiteCreditoDoCliente");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(C.Pk);
   Q->Abre();
   if (Q->IsEmpty()) return C;

@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -48,9 +49,7 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidosFaseExterna() {
     dynamic_cast<TKvDbLookupComboBox&>(ControleDaNota(*this, Nome)).AtualizaExibicao();
   const int Parte = N.FieldByName("FK_ENTIDADES").AsInteger();
   const auto LeParte = [Parte] {
-    auto Q = DataSetAdHoc(
-        "select E.FK_ENTIDADESTRANSPORTADORA, C.MENSAGEMFISCAL from ENTIDADES E"
-        " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK");
+    auto Q = ConsultaTela("Faturamento.TransportadoraDoCliente");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Parte);
     Q->Abre();
     return Q;

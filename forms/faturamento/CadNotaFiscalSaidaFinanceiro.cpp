@@ -14,6 +14,7 @@
 #include "Lib/core/FuncoesApropriacao.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/comum/Escopo.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -31,8 +32,8 @@ namespace {
 
 bool ConfiguracaoTituloSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-std::unique_ptr<TKvClientDataSet> LinhaFinanceiro(const std::string& Sql, int Chave) {
-  auto Q = DataSetAdHoc(Sql);
+std::unique_ptr<TKvClientDataSet> LinhaFinanceiro(const std::string& Nome, int Chave) {
+  auto Q = ConsultaTela(Nome);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   return Q;
@@ -50,9 +51,7 @@ struct TCondicaoTitulo {
 TCondicaoTitulo CondicaoTitulo(int Condicao) {
   TCondicaoTitulo C;
   if (Condicao == 0) return C;
-  auto Q = LinhaFinanceiro(
-      "select NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, ICMSST1APARCELA, IPI1APARCELA"
-      " from CONDICAOPAGAMENTO where PK = :PK",
+  auto Q = LinhaFinanceiro("Faturamento.CondicaoPagamento",
       Condicao);
   if (Q->IsEmpty()) return C;
   C.NumeroParcelas = Q->FieldByName("NUMEROPARCELAS").AsInteger();
@@ -73,11 +72,7 @@ struct TClienteTitulo {
 
 TClienteTitulo ClienteTitulo(int Entidade) {
   TClienteTitulo C;
-  auto Q = DataSetAdHoc(
-      "select C.FK_TIPOPAGAMENTORECEBIMENTO, E.FK_CONDICAOPAGAMENTO,"
-      " (select first 1 CC.PK from CENTROCUSTO CC where CC.FK_ENTIDADES = E.PK and"
-      " (CC.FK_EMPRESAS = :FK_EMPRESAS or CC.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) order by CC.PK) as PKCENTROCUSTO"
-      " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK");
+  auto Q = ConsultaTela("Faturamento.FinanceiroDoCliente");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Entidade);
   AtribuiParamsEscopo(Q->Params, TEscopoEmpresa::Grupo);
   Q->Abre();
@@ -91,7 +86,7 @@ TClienteTitulo ClienteTitulo(int Entidade) {
 // The currency's rate on the date (its latest value up to it); 0 without one.
 long double CotacaoMoeda(int Moeda, TDateTime Data) {
   if (Moeda == 0) return 0;
-  auto Q = DataSetAdHoc("select NVALOR from P_VALORMOEDA(:MOEDA, :DATA)");
+  auto Q = ConsultaTela("Faturamento.ValorMoeda");
   Q->Params.ParamByName("MOEDA").Value = TValor::Inteiro32(Moeda);
   Q->Params.ParamByName("DATA").Value = TValor::Data(Data);
   Q->Abre();

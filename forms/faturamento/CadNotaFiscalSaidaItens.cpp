@@ -27,6 +27,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -492,7 +493,7 @@ bool TItensNota::ValidaProduto() {
 }
 
 int TItensNota::PaisDoParceiro() {
-  auto Q = DataSetAdHoc("select FK_PAISES from ENTIDADES where PK = :PK");
+  auto Q = ConsultaTela("Faturamento.PaisDoCliente");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Nota("FK_ENTIDADES").AsInteger());
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("FK_PAISES").AsInteger();

@@ -20,6 +20,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -366,12 +367,7 @@ void TValoresItens::LigaValoresNota() {
 }  // namespace
 
 bool UnidadeConverte(int Unidade, int UnidadeEstoque, int Grade) {
-  auto Q = DataSetAdHoc(
-      "select count(*) as N from GRADEPRODUTO G where G.PK = :GRADE and (exists (select 1 from"
-      " CONVERSAOUNIDADEPRODUTO C where C.FK_PRODUTOS = G.FK_PRODUTOS and C.FK_UNIDADEMEDIDA = :UNIDADE and"
-      " C.FATOR <> 0) or exists (select 1 from CONVERSAOUNIDADEMEDIDA C where C.FATOR <> 0 and"
-      " ((C.FK_UNIDADEACRESCIDA = :UNIDADE and C.FK_UNIDADEREDUZIDA = :ESTOQUE) or"
-      " (C.FK_UNIDADEREDUZIDA = :UNIDADE and C.FK_UNIDADEACRESCIDA = :ESTOQUE))))");
+  auto Q = ConsultaTela("Faturamento.ConversaoDaUnidade");
   Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
   Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
   Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);

@@ -13,6 +13,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -31,7 +32,7 @@ namespace RLI = RegrasLotesItem;
 // stock unit or has no conversion to it.
 double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
   if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
-  auto Q = DataSetAdHoc("select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(:UNIDADE, :ESTOQUE, :GRADE)");
+  auto Q = ConsultaTela("Faturamento.FatorConversaoUnidade");
   Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
   Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
   Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
@@ -54,9 +55,7 @@ void EsvaziaLotes(TKvClientDataSet& Lotes) {
 }  // namespace
 
 TEstoqueNatureza EstoqueNatureza(int PkNatureza) {
-  auto Q = DataSetAdHoc(
-      "select O.FK_ESTOQUELCTO1, O.PRIMEIROLANCAMENTO, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO"
-      " from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK");
+  auto Q = ConsultaTela("Faturamento.EstoqueDaNatureza");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(PkNatureza);
   Q->Abre();
   if (Q->IsEmpty()) return {};

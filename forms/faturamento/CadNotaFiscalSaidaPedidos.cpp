@@ -23,6 +23,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -46,9 +47,7 @@ struct TClienteGeracaoPedido {
 };
 
 TClienteGeracaoPedido ClienteGeracaoPedido(int Entidade) {
-  auto Q = DataSetAdHoc(
-      "select E.FK_ENTIDADESTRANSPORTADORA, E.FK_CONDICAOPAGAMENTO, C.MENSAGEMFISCAL, C.FK_MOTIVOISENCAOICMS"
-      " from ENTIDADES E left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK");
+  auto Q = ConsultaTela("Faturamento.DadosDoClienteDoPedido");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Entidade);
   Q->Abre();
   if (Q->IsEmpty()) return {};
@@ -550,7 +549,7 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
   }
   if (Arredonda(4, T.FieldByName("VALORTOTAL").AsFloat()) != Arredonda(4, TotalPlano) &&
       T.FieldByName("QUANTIDADEPARCELAS").AsInteger() > 0) {
-    auto Q = DataSetAdHoc("select ICMSST1APARCELA, IPI1APARCELA from CONDICAOPAGAMENTO where PK = :PK");
+    auto Q = ConsultaTela("Faturamento.ImpostosNaPrimeiraParcela");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
     Q->Abre();
     const std::string IcmsST = Q->IsEmpty() ? "" : Q->FieldByName("ICMSST1APARCELA").AsString();

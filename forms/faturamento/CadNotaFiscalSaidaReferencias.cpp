@@ -15,6 +15,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -78,9 +79,7 @@ void TCadNotaFiscalSaida::ReferenciaNotaOrigem(const std::string& Anterior) {
     R.Delete();
   const int Origem = N.FieldByName("FK_NFORGIGEMNFCOMPLEMNETAR").AsInteger();
   if (Origem == 0) return;
-  auto O = DataSetAdHoc("select N.CODIGONOTA, N.DATAEMISSAO, N.TOTALNOTASAIDA, N.CHAVENFE, S.SERIENOTAFISCAL,"
-                        " M.CODIGO as CODIGOMODELODF from NOTAFISCALSAIDA N left join SERIENOTA S on S.PK = N.FK_SERIENOTA"
-                        " left join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where N.PK = :PK");
+  auto O = ConsultaTela("Faturamento.NotaReferenciada");
   O->Params.ParamByName("PK").Value = TValor::Inteiro32(Origem);
   O->Abre();
   if (O->IsEmpty()) return;
@@ -153,8 +152,7 @@ void TCadNotaFiscalSaida::LigaDocumentosReferenciados() {
     *NaEntrada = Chave->Text();
     const RDR::TDocumentoChave D = RDR::DocumentoDaChave(Chave->Text());
     if (!D.Valido) return;
-    auto Emitente = DataSetAdHoc("select first 1 PK from ENTIDADES where CNPJ = :CNPJ and (FK_EMPRESAS = :FK_EMPRESAS"
-                                 " or FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) order by PK");
+    auto Emitente = ConsultaTela("Faturamento.EntidadePorCnpj");
     Emitente->Params.ParamByName("CNPJ").Value = TValor::Texto(D.Cnpj);
     Emitente->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(0);
     Emitente->Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(0);
@@ -169,7 +167,7 @@ void TCadNotaFiscalSaida::LigaDocumentosReferenciados() {
   if (auto* Emitente = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DBLCBEntidadesNFRef")))
     Emitente->OnClickBtnAdicional = [this](TComponent*, int& Escolhida) {
       const int Atual = cdsNFsRefManual().FieldByName("FK_ENTIDADES").AsInteger();
-      auto Papeis = DataSetAdHoc("select CLIENTE, TRANSPORTADORA from ENTIDADES where PK = :PK");
+      auto Papeis = ConsultaTela("Faturamento.PapeisDaEntidade");
       Papeis->Params.ParamByName("PK").Value = TValor::Inteiro32(Atual);
       Papeis->Abre();
       const auto Papel = [&Papeis](const char* Coluna) {

@@ -9,6 +9,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
@@ -25,8 +26,8 @@ namespace RINV = RegrasItemNota;
 
 bool TotaisSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-std::unique_ptr<TKvClientDataSet> LinhaTotais(const std::string& Sql, int Chave) {
-  auto Q = DataSetAdHoc(Sql);
+std::unique_ptr<TKvClientDataSet> LinhaTotais(const std::string& Nome, int Chave) {
+  auto Q = ConsultaTela(Nome);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   return Q;
@@ -40,9 +41,7 @@ struct TOperacaoTotais {
 };
 
 TOperacaoTotais OperacaoTotais(int Operacao) {
-  auto Q = LinhaTotais(
-      "select PERCENTUALINSS, ABATEEQUIPTOSVTRETENCAOINSS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
-      " PERCENTUALCSLL, RETEMISS, RECALCULOAUTOMATICOIMPOSTOS from OPNOTAFISCAL where PK = :PK",
+  auto Q = LinhaTotais("Faturamento.RetencoesDaOperacao",
       Operacao);
   if (Q->IsEmpty()) return {};
   const auto V = [&Q](const char* C) { return Q->FieldByName(C).AsFloat(); };
@@ -211,7 +210,7 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
                        const TCadNotaFiscalSaida::TTituloAnterior& Titulo, const TPassosTotais& Passos) {
   TKvClientDataSet& N = Tela.DataSet();
   const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
-  auto Cliente = LinhaTotais("select PESSOAJURIDICA, FK_PAISES from ENTIDADES where PK = :PK",
+  auto Cliente = LinhaTotais("Faturamento.PessoaEPaisDaEntidade",
                              N.FieldByName("FK_ENTIDADES").AsInteger());
   const RTN::TEntradaRetencoes Entrada{
       .Servicos = Somas.Servicos,

@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-std::unique_ptr<TKvClientDataSet> LinhaTributacao(const std::string& Sql, int Chave) {
-  auto Q = DataSetAdHoc(Sql);
+std::unique_ptr<TKvClientDataSet> LinhaTributacao(const std::string& Nome, int Chave) {
+  auto Q = ConsultaTela(Nome);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   return Q;
@@ -27,10 +28,7 @@ std::unique_ptr<TKvClientDataSet> LinhaTributacao(const std::string& Sql, int Ch
 
 TOperacaoTributacao OperacaoTributacao(int Operacao) {
   TOperacaoTributacao O;
-  auto Q = LinhaTributacao(
-      "select OPERACAOIMPORTACAO, CALCULAICMSSUBSTTRIB, CALCULAPARTILHAICMS, OPERACAOVENDA, FK_FINALIDADEEMISSAONF,"
-      " BASEPISCOFINSMANUAL, PERCENTUALPIS, PERCENTUALCOFINS, RECALCULOAUTOMATICOIMPOSTOS, CALCULAII, CALCULAICMS,"
-      " CALCULAIPI, CALCULAPIS, CALCULACOFINS from OPNOTAFISCAL where PK = :PK",
+  auto Q = LinhaTributacao("Faturamento.TributacaoDaOperacao",
       Operacao);
   if (Q->IsEmpty()) return O;
   const auto Texto = [&Q](const char* Coluna) { return Q->FieldByName(Coluna).AsString(); };
@@ -54,14 +52,7 @@ TOperacaoTributacao OperacaoTributacao(int Operacao) {
 // The state is the commercial address's, else the residential's, else any.
 TClienteTributacao ClienteTributacao(int Entidade) {
   TClienteTributacao C;
-  auto Q = LinhaTributacao(
-      "select E.FK_PAISES, E.PESSOAJURIDICA, E.CPF, E.INSCRICAOESTADUAL, E.SIMPLESNACIONAL, C.CONSUMIDORFINAL,"
-      " C.CONTRIBUINTEICMS, C.FK_MOTIVOISENCAOICMS, EE.FK_ESTADOS, ES.SIGLAESTADOS"
-      " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK"
-      " left join ENTIDADESENDERECOS EE on EE.PK = (select first 1 X.PK from ENTIDADESENDERECOS X"
-      "   where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)"
-      " left join ESTADOS ES on ES.PK = EE.FK_ESTADOS"
-      " where E.PK = :PK",
+  auto Q = LinhaTributacao("Faturamento.TributacaoDoCliente",
       Entidade);
   if (Q->IsEmpty()) return C;
   const auto Texto = [&Q](const char* Coluna) { return Q->FieldByName(Coluna).AsString(); };

@@ -7,6 +7,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
@@ -33,7 +34,7 @@ void Habilita(TTelaGenerica& Tela, const char* Campo, bool Habilitado) {
 }  // namespace
 
 int ModeloPorCodigo(const char* Codigo) {
-  auto Q = DataSetAdHoc("select PK from MODELODOCUMENTOFISCAL where CODIGO = :CODIGO");
+  auto Q = ConsultaTela("Faturamento.ModeloDocumentoPorCodigo");
   Q->Params.ParamByName("CODIGO").Value = TValor::Texto(Codigo);
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();

@@ -7,6 +7,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -40,9 +41,7 @@ void AposClique(TKvCustomButtonDetalhe* Botao, std::function<void()> Acao) {
 TVendedorCadastro VendedorCadastro(int Pk) {
   TVendedorCadastro V;
   if (Pk == 0) return V;
-  auto Q = DataSetAdHoc(
-      "select V.CODIGO, V.NOME, V.PERCENTUALCOMISSAO, V.SOMAPERCCOMISSAOPRODUTO, V.FK_TIPOCOMISSAO, T.DESCRICAO"
-      " from VENDEDOR V left join TIPOCOMISSAO T on T.PK = V.FK_TIPOCOMISSAO where V.PK = :PK");
+  auto Q = ConsultaTela("Faturamento.ComissaoDoVendedor");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
   Q->Abre();
   if (Q->IsEmpty()) return V;

@@ -14,6 +14,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/BaixaTitulosPendentes.h"
@@ -297,7 +298,7 @@ void TConTitulosPendentesCliente::MarcaTodos(bool Marca) {
 void TConTitulosPendentesCliente::Receber() {
   if (!Listando() || cdsTitulos.IsEmpty()) return;
   const int PkCliente = DataSet().FieldByName("FK_Entidades").AsInteger();
-  auto Nome = DataSetAdHoc("select NOME from ENTIDADES where PK = :PK");
+  auto Nome = ConsultaTela("Faturamento.NomeDaEntidade");
   Nome->Params.ParamByName("PK").Value = TValor::Inteiro32(PkCliente);
   Nome->Abre();
   FCalculando = true;

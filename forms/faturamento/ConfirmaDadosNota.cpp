@@ -12,6 +12,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -31,7 +32,7 @@ constexpr const char* CamposConfirmados[] = {
     "CalcNumero"};
 
 bool SerieSequencial(int Serie) {
-  auto Q = DataSetAdHoc("select SEQUENCIAL from SERIENOTA where PK = :SERIE");
+  auto Q = ConsultaTela("Faturamento.SequencialDaSerie");
   Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(Serie);
   Q->Abre();
   return !Q->IsEmpty() && Q->FieldByName("SEQUENCIAL").AsString() == "S";

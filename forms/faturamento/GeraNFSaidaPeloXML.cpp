@@ -18,6 +18,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeRTXT.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -409,9 +410,7 @@ void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   PkNotaGerada = 0;
   if (!ValidaCamposObrigatorios(PanelDados())) return;
   FOperacao.clear();
-  auto Operacao = DataSetAdHoc(
-      "select TIPO, GERAFINANCEIRO, FK_FINALIDADEEMISSAONF, OPERACAOBENEFICIAMENTO, PARCELAMENTOOBRIGATORIO,"
-      " FK_HISTORICO, OPERACAOIMPORTACAO, SOLICITACLIENTEFORNECEDOR from OPNOTAFISCAL where PK = :PK");
+  auto Operacao = ConsultaTela("Faturamento.OperacaoDoXml");
   Operacao->Params.ParamByName("PK").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOpNotaFiscal));
   Operacao->Abre();
   for (int I = 0; I < Operacao->FieldCount(); ++I)
@@ -468,11 +467,7 @@ int TGeraNFSaidaPeloXML::ChaveDoCodigo(const std::string& Tabela, const std::str
 }
 
 bool TGeraNFSaidaPeloXML::NumeracaoEntidadesAutomatica() {
-  auto Q = DataSetAdHoc(
-      "select first 1 P.SEQUENCIAL from PARAMETRONUMERACAO P join TIPOCADASTRO T on T.PK = P.FK_TIPOCADASTRO"
-      " where T.DESCRICAO = 'CLIENTES/FORNECEDORES' and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO or"
-      " (P.FK_EMPRESAS is null and P.FK_GRUPOEMPRESAS is null))"
-      " order by iif(P.FK_EMPRESAS = :EMPRESA, 0, iif(P.FK_GRUPOEMPRESAS = :GRUPO, 1, 2))");
+  auto Q = ConsultaTela("Faturamento.SequencialEntidades");
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
   Q->Abre();
@@ -480,8 +475,7 @@ bool TGeraNFSaidaPeloXML::NumeracaoEntidadesAutomatica() {
 }
 
 int TGeraNFSaidaPeloXML::ProximoCodigoEntidade() {
-  auto Q = DataSetAdHoc("select coalesce(max(CODIGO), 0) + 1 as CODIGO from ENTIDADES"
-                        " where FK_EMPRESAS = :EMPRESA or FK_GRUPOEMPRESAS = :GRUPO");
+  auto Q = ConsultaTela("Faturamento.ProximoCodigoEntidade");
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
   Q->Abre();

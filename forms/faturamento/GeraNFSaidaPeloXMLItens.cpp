@@ -25,6 +25,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/NFe.h"
 #include "forms/comum/Lookups.h"
@@ -62,10 +63,7 @@ TKvDbEditNum* EditNumItemXML(TComponent& Dono, const char* Nome, TDataSource& Fo
 
 TGeraNFSaidaPeloXML::TProdutoItem TGeraNFSaidaPeloXML::ProdutoDoItem(int Grade) {
   if (Grade == 0) return {};
-  auto Q = DataSetAdHoc(
-      "select G.FK_PRODUTOS, P.FK_UNIDADEESTOQUE, P.FK_MARCAS, P.CONTROLAESTOQUE, P.CONTROLALOTEPRODUTO,"
-      " P.CONTROLANUMEROSERIE, U.CODIGOUNIDADE from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
-      " left outer join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE where G.PK = :PK");
+  auto Q = ConsultaTela("Faturamento.ProdutoDoItemXml");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Grade);
   Q->Abre();
   if (Q->IsEmpty()) return {};

@@ -10,6 +10,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/ConversaoNFe.h"
@@ -83,7 +84,7 @@ void TGeraNFSaidaPeloXML::CriaNotaSaida() {
     N.FieldByName(Campo).SetAsString("N");
   N.FieldByName("CalcNomeEntidade").SetAsString(Utf8::Copia(D.dest.xNome, 0, 60));
   N.FieldByName("CalcCNPJEntidade").SetAsString(FormataCnpj(SoNumerico(D.dest.CNPJCPF, false)));
-  auto Consumidor = DataSetAdHoc("select first 1 CONSUMIDORFINAL from CLIENTES where FK_ENTIDADES = :PK order by PK");
+  auto Consumidor = ConsultaTela("Faturamento.ConsumidorFinalDoCliente");
   Consumidor->Params.ParamByName("PK").Value = TValor::Inteiro32(N.FieldByName("FK_ENTIDADES").AsInteger());
   Consumidor->Abre();
   const bool ConsumidorFinal = !Consumidor->IsEmpty() && Consumidor->FieldByName("CONSUMIDORFINAL").AsString() == "S";
@@ -394,7 +395,7 @@ void TGeraNFSaidaPeloXML::CriaTitulosReceber() {
   const std::string HistoricoOperacao = ColunaOperacao("FK_HISTORICO");
   std::string Descricao = "TITULO A RECEBER " + Codigo;
   if (!HistoricoOperacao.empty() && HistoricoOperacao != "0") {
-    auto H = DataSetAdHoc("select DESCRICAO from HISTORICO where PK = :PK");
+    auto H = ConsultaTela("Faturamento.DescricaoHistorico");
     H->Params.ParamByName("PK").Value = TValor::Inteiro32(std::stoi(HistoricoOperacao));
     H->Abre();
     if (!H->IsEmpty()) {

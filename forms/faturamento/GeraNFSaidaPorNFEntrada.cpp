@@ -11,6 +11,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
@@ -259,7 +260,7 @@ void TGeraNFSaidaPorNFEntrada::ExibeOperacao() {
 std::string TGeraNFSaidaPorNFEntrada::ClienteFornecedor() const {
   const int Operacao = ChaveEscolhida(*DbLCBOpNotaFiscal);
   if (Operacao == 0) return "";
-  auto Q = DataSetAdHoc("select SOLICITACLIENTEFORNECEDOR from OPNOTAFISCAL where PK = :PK");
+  auto Q = ConsultaTela("Faturamento.SolicitaClienteFornecedor");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Operacao);
   Q->Abre();
   return Q->IsEmpty() ? "" : Q->FieldByName("SOLICITACLIENTEFORNECEDOR").AsString();

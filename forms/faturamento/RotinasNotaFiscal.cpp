@@ -7,6 +7,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
@@ -146,9 +147,7 @@ void GeraAutenticacaoDigital(TClientDataSet& DataSet) {
 
 // Models are named by their code, as the invoice form names the NF-e's.
 bool VerificaSerieCaixaModelo22() {
-  auto Serie = DataSetAdHoc(
-      "select M.Codigo from SerieNota S join ModeloDocumentoFiscal M on M.Pk = S.FK_ModeloDocumentoFiscal"
-      " where S.Pk = :Pk");
+  auto Serie = ConsultaTela("Faturamento.ModeloDaSeriePorPk");
   Serie->Params.ParamByName("Pk").Value = TValor::Inteiro32(LeSerieNota());
   Serie->Abre();
   return !Serie->IsEmpty() && Serie->FieldByName("Codigo").AsString() == "22";

@@ -2,6 +2,7 @@
 
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "regras/vendas/PedidoVenda.h"
@@ -9,7 +10,7 @@
 int TipoCalculoIcmsPadrao(int Cliente) {
   RegrasPedidoVenda::TClienteIcms Dados{.Escolhido = Cliente != 0};
   if (Cliente != 0) {
-    auto Q = DataSetAdHoc("select first 1 CONSUMIDORFINAL, CONTRIBUINTEICMS from CLIENTES where FK_ENTIDADES = :CLIENTE");
+    auto Q = ConsultaTela("Faturamento.TipoCalculoIcmsDoCliente");
     Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(Cliente);
     Q->Abre();
     Dados.ConsumidorFinal = Q->FieldByName("CONSUMIDORFINAL").AsString() == "S";

@@ -8,6 +8,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
@@ -65,8 +66,7 @@ void MesAnteriorNFe(TTelaGenerica& Tela) {
 
 // "Ambos" for a company with a DANFE folder, else "XML".
 void TipoPelaPastaDanfe(TTelaGenerica& Tela) {
-  auto Configuracao = DataSetAdHoc("select DIRETORIOARQUIVODANFE from CONFIGURACAOFATURAMENTO where FK_EMPRESAS ="
-                                   " :FK_EMPRESAS");
+  auto Configuracao = ConsultaTela("Fiscal.PastaDanfe");
   Configuracao->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Configuracao->Abre();
   const bool ComPasta = !Configuracao->IsEmpty() &&

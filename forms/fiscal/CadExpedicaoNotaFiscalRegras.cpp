@@ -5,6 +5,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -32,14 +33,7 @@ void RegrasCadExpedicaoNotaFiscal::CopiaDadosNota(TTelaGenerica& Tela) {
   if (!EditandoExpedicao(Notas)) return;
   const TField& Chave = Notas.FieldByName("FK_NotaFiscalSaida");
   if (Chave.IsNull()) return;
-  auto Nota = DataSetAdHoc(
-      "select N.CODIGONOTA, N.NOMECLIENTE, N.DATAEMISSAO, N.TOTALNOTASAIDA, N.TOTALPESOBRUTO, N.TOTALVOLUMES,\n"
-      "  S.CODSERIENOTA, A.ENDERECO, A.NUMERO, A.COMPLEMENTO, A.BAIRRO, A.CIDADE, A.UF, A.CEP\n"
-      "from NOTAFISCALSAIDA N\n"
-      "  left outer join SERIENOTA S on S.PK = N.FK_SERIENOTA\n"
-      "  left outer join ENDERECOSNFSAIDA A on A.PK = (select min(Y.PK) from ENDERECOSNFSAIDA Y\n"
-      "    where Y.FK_NOTAFISCALSAIDA = N.PK and Y.FK_TIPOENDERECO = 4)\n"
-      "where N.PK = :PK and N.FK_EMPRESAS = :FK_EMPRESAS");
+  auto Nota = ConsultaTela("Fiscal.NotaParaExpedicao");
   Nota->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave.AsInteger());
   Nota->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Nota->Abre();

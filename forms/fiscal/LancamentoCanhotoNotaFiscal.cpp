@@ -8,6 +8,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
@@ -81,9 +82,7 @@ void TLancamentoCanhotoNotaFiscal::CopiaNota() {
   if (D.State() != TDataSetState::dsInsert && D.State() != TDataSetState::dsEdit) return;
   const TField& Chave = D.FieldByName("PK");
   if (Chave.IsNull()) return;
-  auto Nota = DataSetAdHoc(
-      "select V.CODIGONOTA, V.CODSERIENOTA, V.NOMECLIENTE from V_NOTASEXPEDIDASCANHOTO V\n"
-      "where V.PK = :PK and V.FK_EMPRESAS = :FK_EMPRESAS");
+  auto Nota = ConsultaTela("Fiscal.NotaExpedidaCanhoto");
   Nota->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave.AsInteger());
   Nota->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Nota->Abre();

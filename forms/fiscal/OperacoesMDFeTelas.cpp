@@ -7,6 +7,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/fiscal/CamposOperacoesDFe.h"
@@ -60,7 +61,7 @@ int ManifestoEscolhido(TTelaGenerica& Tela) { return Tela.DataSet().FieldByName(
 void MunicipioDoManifesto(TTelaGenerica& Tela) {
   DescreveManifesto(Tela);
   TField& Municipio = Tela.DataSet().FieldByName("CodigoMunicipio");
-  auto Maior = DataSetAdHoc("select max(CODIGOMUNICIPIO) as CODIGO from DESCARREGAMENTOMDF where FK_MDF = :PK");
+  auto Maior = ConsultaTela("Fiscal.UltimoMunicipioDescarregamento");
   Maior->Params.ParamByName("PK").Value = TValor::Inteiro32(ManifestoEscolhido(Tela));
   Maior->Abre();
   if (Maior->IsEmpty() || Maior->FieldByName("CODIGO").IsNull()) Municipio.Clear();

@@ -9,6 +9,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
@@ -85,8 +86,7 @@ void SoLeituraNFe(TTelaGenerica& Tela, const char* Nome) {
 
 // The series' key and that invoice number's key in the current company; 0 when none.
 int NotaDoNumeroNFe(int PkSerie, int Numero) {
-  auto Nota = DataSetAdHoc("select PK from NOTAFISCALSAIDA where FK_EMPRESAS = :FK_EMPRESAS and FK_SERIENOTA = "
-                           ":FK_SERIENOTA and CODIGONOTA = :CODIGONOTA");
+  auto Nota = ConsultaTela("Fiscal.NotaPorNumero");
   Nota->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Nota->Params.ParamByName("FK_SERIENOTA").Value = TValor::Inteiro32(PkSerie);
   Nota->Params.ParamByName("CODIGONOTA").Value = TValor::Inteiro32(Numero);

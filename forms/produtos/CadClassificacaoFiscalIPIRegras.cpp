@@ -7,6 +7,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/SelCEST.h"
@@ -67,7 +68,7 @@ void Recusa(TTelaGenerica& Tela, const std::string& Texto) {
 
 // The state's key by its abbreviation; 0 when none.
 int ChaveEstado(const std::string& Sigla) {
-  auto Q = DataSetAdHoc("select PK from ESTADOS where SIGLAESTADOS = :SIGLA");
+  auto Q = ConsultaTela("Sistema.EstadoPorSigla");
   Q->Params.ParamByName("SIGLA").Value = TValor::Texto(Sigla);
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
@@ -129,7 +130,7 @@ void AplicaSituacaoLinha(TTelaGenerica& Tela) {
   const TField& Situacao = L.FieldByName("FK_SituacaoTributariaIcms");
   const int Chave = Situacao.AsInteger();
   if (!Situacao.IsNull()) {
-    auto Q = DataSetAdHoc("select CODIGO, DESCRICAO from SITUACAOTRIBUTARIAICMS where PK = :PK");
+    auto Q = ConsultaTela("Produtos.SituacaoTributariaIcms");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
     Q->Abre();
     for (const auto& [Campo, Coluna] : {std::pair{"CodigoSTIcms", "CODIGO"}, std::pair{"DescricaoSTIcms", "DESCRICAO"}})
@@ -220,9 +221,7 @@ void AbreAliquotasDestino(TTelaGenerica& Tela) {
   AbreICMSPorEstado(&Tela, L.FieldByName("UFDestino").AsString());
   const TField& Destino = L.FieldByName("FK_EstadosDestino");
   if (!Editando(L) || Destino.IsNull()) return;
-  auto Q = DataSetAdHoc(
-      "select ALIQUOTA from ALIQUOTASICMSPORESTADO\n"
-      "where FK_ESTADOORIGEM = :ORIGEM and FK_ESTADODESTINO = :DESTINO");
+  auto Q = ConsultaTela("Produtos.AliquotaIcmsEntreEstados");
   Q->Params.ParamByName("ORIGEM").Value = TValor::Inteiro32(Destino.AsInteger());
   Q->Params.ParamByName("DESTINO").Value = TValor::Inteiro32(Destino.AsInteger());
   Q->Abre();

@@ -18,6 +18,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/produtos/AlteraValor.h"
@@ -380,9 +381,7 @@ void TCadFormacaoPreco::CamposDaLinha(bool Sempre) {
   if (cdsComposicao.Active() && !cdsComposicao.IsEmpty()) {
     FLinhaMD = cdsComposicao.FieldByName("Pk").AsInteger();
     FGradeMD = cdsComposicao.FieldByName("FK_GradeProduto").AsInteger();
-    auto Q = DataSetAdHoc(
-        "select P.FK_CAMPOSMD, P.PRECOCUSTO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
-        " where G.PK = :PK");
+    auto Q = ConsultaTela("Produtos.CustoDaGrade");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(cdsComposicao.FieldByName("FK_GradeProduto").AsInteger());
     Q->Abre();
     if (!Q->IsEmpty()) {
@@ -624,7 +623,7 @@ void TCadFormacaoPreco::LeInformacoesProduto(bool Recalcula) {
 void TCadFormacaoPreco::ProdutoDaComposicao() {
   const int Grade = cdsComposicao.FieldByName("FK_GradeProduto").AsInteger();
   if (Grade == 0) return;
-  auto Item = DataSetAdHoc("select CODIGOPRODUTO, DESCRICAO from GRADEPRODUTO where PK = :PK");
+  auto Item = ConsultaTela("Produtos.CodigoDescricaoDaGrade");
   Item->Params.ParamByName("PK").Value = TValor::Inteiro32(Grade);
   Item->Abre();
   if (Item->IsEmpty()) return;
@@ -640,7 +639,7 @@ void TCadFormacaoPreco::ProdutoDaComposicao() {
   cdsComposicao.FieldByName("ValorUnitario").SetAsFloat(Numero(Dados.FieldByName("PRECOCUSTO")));
   if (const int Unidade = Dados.FieldByName("FK_UNIDADESAIDA").AsInteger()) {
     cdsComposicao.FieldByName("FK_UnidadeMedida").SetAsInteger(Unidade);
-    auto U = DataSetAdHoc("select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK");
+    auto U = ConsultaTela("Produtos.CodigoDaUnidade");
     U->Params.ParamByName("PK").Value = TValor::Inteiro32(Unidade);
     U->Abre();
     if (!U->IsEmpty()) cdsComposicao.FieldByName("CodigoUnidade").SetAsString(U->FieldByName("CODIGOUNIDADE").AsString());
@@ -651,7 +650,7 @@ void TCadFormacaoPreco::ProdutoDaComposicao() {
 void TCadFormacaoPreco::FaseEscolhida() {
   const int Fase = cdsFasesFormacao.FieldByName("FK_FasesProducao").AsInteger();
   if (Fase == 0) return;
-  auto Q = DataSetAdHoc("select DESCRICAO, CUSTOHORA from FASESPRODUCAO where PK = :PK");
+  auto Q = ConsultaTela("Produtos.FaseProducao");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Fase);
   Q->Abre();
   if (Q->IsEmpty()) return;
@@ -686,8 +685,7 @@ void TCadFormacaoPreco::ComposicaoDoProduto() {
   Estrutura.Abre();
   for (Estrutura.First(); !Estrutura.Eof(); Estrutura.Next()) {
     const int Grade = Estrutura.FieldByName("FK_GradeProduto").AsInteger();
-    auto Campos = DataSetAdHoc(
-        "select P.FK_CAMPOSMD from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = :PK");
+    auto Campos = ConsultaTela("Produtos.CamposMDDaGrade");
     Campos->Params.ParamByName("PK").Value = TValor::Inteiro32(Grade);
     Campos->Abre();
     const bool SemCamposMD = Campos->IsEmpty() || Campos->FieldByName("FK_CAMPOSMD").AsInteger() == 0;

@@ -4,6 +4,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/DataHora.h"
@@ -33,7 +34,7 @@ bool TCadFormacaoPrecoProduto::Seleciona(int& Chave, int& Produto) {
 
 // The own-operation rate is not stored: the product's, for the ST value.
 void TCadFormacaoPrecoProduto::LeAliquotaIcmsOpPropria() {
-  auto Q = DataSetAdHoc("select ALIQUOTAICMS from PRODUTOS where PK = :PK");
+  auto Q = ConsultaTela("Produtos.AliquotaIcms");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Produto());
   Q->Abre();
   FCalculo->CalcAliquotaIcmsOpPropria = Q->IsEmpty() ? 0 : Numero(Q->FieldByName("ALIQUOTAICMS"));
@@ -43,9 +44,7 @@ void TCadFormacaoPrecoProduto::LeAliquotaIcmsOpPropria() {
 // manufacturing rate (else its resale rate), otherwise IRPJ + CSLL as the
 // tax on profit.
 bool TCadFormacaoPrecoProduto::CopiaInformacoesProduto() {
-  auto Q = DataSetAdHoc(
-      "select ALIQUOTAIPI, REDUCAOICMS, ALIQUOTAICMS, MARGEMSUBSTRIBUTARIA, REDUCAOICMSST, ALIQUOTAPIS,"
-      " ALIQUOTACOFINS from PRODUTOS where PK = :PK");
+  auto Q = ConsultaTela("Produtos.Aliquotas");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Produto());
   Q->Abre();
   if (Q->IsEmpty()) return false;
@@ -85,7 +84,7 @@ bool TCadFormacaoPrecoProduto::CopiaInformacoesProduto() {
 void AbreCadFormacaoPrecoProduto(TComponent* Dono, int PkProduto) {
   std::unique_ptr<TCadFormacaoPrecoProduto> Form(new TCadFormacaoPrecoProduto(Dono));
   if (PkProduto != 0) {
-    auto Q = DataSetAdHoc("select CODIGOPRODUTO from PRODUTOS where PK = :PK");
+    auto Q = ConsultaTela("Produtos.CodigoDoProduto");
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(PkProduto);
     Q->Abre();
     if (!Q->IsEmpty()) {

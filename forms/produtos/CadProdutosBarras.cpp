@@ -7,6 +7,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
 #include "forms/produtos/CodigoProdutoTela.h"
@@ -121,10 +122,7 @@ void SaiDoCodigoBarrasItem(TTelaGenerica& Tela) {
   Itens.CopiaDadosPara(Outros, false);
   bool Existe = Outros.Locate("CodigoBarra", {TValor::Inteiro64(Valor)}, 0);
   if (!Existe) {
-    auto Q = DataSetAdHoc("select first 1 G.PK from GRADEPRODUTO G\n"
-                          "  join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
-                          "where G.CODIGOBARRA = :VALOR and G.FK_PRODUTOS <> :PK\n"
-                          "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+    auto Q = ConsultaTela("Produtos.GradeDeOutroPorCodigoBarra");
     const TKvAmbiente& A = KvAmbiente();
     Q->Params.ParamByName("VALOR").Value = TValor::Inteiro64(Valor);
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Tela.DataSet().Pk());

@@ -18,6 +18,7 @@
 #include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/printing/KvImagens.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Rotinas.h"
@@ -44,8 +45,8 @@ namespace {
 TKvClientDataSet& Itens(TTelaGenerica& Tela, const char* Detalhe) { return Tela.Detalhe(Detalhe)->DataSet; }
 
 // The row of that key in the query's table, with its columns; empty when none.
-std::unique_ptr<TKvClientDataSet> Linha(const std::string& Sql, int Chave) {
-  auto Q = DataSetAdHoc(Sql);
+std::unique_ptr<TKvClientDataSet> Linha(const std::string& Nome, int Chave) {
+  auto Q = ConsultaTela(Nome);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   return Q;
@@ -221,9 +222,7 @@ void HabilitaBotoesDetalhes(TTelaGenerica& Tela) {
 // Groups.
 void MudaGrupo(TTelaGenerica& Tela) {
   TKvClientDataSet& G = Produtos(Tela).cdsGrupoPorProduto;
-  auto Q = Linha("select G.CODIGO, G.DESCRICAO, G.TOTALIZADOR, G.FK_TIPOSGRUPOPRODUTOS, T.NOME\n"
-                 "from GRUPOPRODUTOS G left outer join TIPOSGRUPOPRODUTO T on T.PK = G.FK_TIPOSGRUPOPRODUTOS\n"
-                 "where G.PK = :PK",
+  auto Q = Linha("Produtos.GrupoProdutos",
                  G.FieldByName("Fk_GrupoProdutos").AsInteger());
   Copia(G, *Q, {{"CODIGOGRUPOPRODUTOS", "CODIGO"}, {"DESCRICAOGRUPOPRODUTOS", "DESCRICAO"},
                 {"TOTALIZADOR", "TOTALIZADOR"}, {"FK_TiposGrupoProdutos", "FK_TIPOSGRUPOPRODUTOS"},
@@ -262,7 +261,7 @@ void NovaConversao(TTelaGenerica& Tela) {
 
 void MudaUnidadeConversao(TTelaGenerica& Tela) {
   TKvClientDataSet& C = Itens(Tela, "ConversaoUnidade");
-  auto Q = Linha("select CODIGOUNIDADE, DESCRICAO from UNIDADEMEDIDA where PK = :PK",
+  auto Q = Linha("Produtos.UnidadeMedida",
                  C.FieldByName("FK_UnidadeMedida").AsInteger());
   Copia(C, *Q, {{"CodigoUnidade", "CODIGOUNIDADE"}, {"DescricaoUnidade", "DESCRICAO"}});
 }
@@ -288,10 +287,9 @@ void AjustaSaldoEstoque(TTelaGenerica& Tela) {
   TClientDataSet& P = Tela.DataSet();
   TKvClientDataSet& Item = T.cdsGradeProduto;
   if (Editando(P) || P.IsEmpty() || Item.IsEmpty()) return;
-  auto Unidade = Linha("select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK",
+  auto Unidade = Linha("Produtos.CodigoDaUnidade",
                        P.FieldByName("FK_UnidadeEstoque").AsInteger());
-  auto Config = Linha("select first 1 FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA, FK_ESTOQUEPADRAO\n"
-                      "from CONFIGURACAOESTOQUE where FK_EMPRESAS = :PK",
+  auto Config = Linha("Produtos.ConfiguracaoEstoque",
                       KvAmbiente().PkEmpresa());
   const auto Configuracao = [&Config](const char* Nome) {
     return Config->IsEmpty() ? 0 : Config->FieldByName(Nome).AsInteger();
@@ -372,7 +370,7 @@ void CalculaConteudoImportacao(TTelaGenerica& Tela) {
 // Customers.
 void MudaCliente(TTelaGenerica& Tela) {
   TKvClientDataSet& C = Itens(Tela, "ClienteProduto");
-  auto Q = Linha("select NOME from ENTIDADES where PK = :PK", C.FieldByName("FK_Entidades").AsInteger());
+  auto Q = Linha("Faturamento.NomeDaEntidade", C.FieldByName("FK_Entidades").AsInteger());
   Copia(C, *Q, {{"Nome", "NOME"}});
 }
 
@@ -385,7 +383,7 @@ void NovoFornecedor(TTelaGenerica& Tela) {
 
 void MudaFornecedor(TTelaGenerica& Tela) {
   TKvClientDataSet& F = Produtos(Tela).cdsFornecedorProduto;
-  auto Q = Linha("select CODIGO, NOME from ENTIDADES where PK = :PK", F.FieldByName("FK_Entidades").AsInteger());
+  auto Q = Linha("Produtos.CodigoNomeDaEntidade", F.FieldByName("FK_Entidades").AsInteger());
   Copia(F, *Q, {{"CodigoFornecedor", "CODIGO"}, {"NomeFornecedor", "NOME"}});
 }
 
@@ -418,11 +416,7 @@ void MudaSituacaoIpiFornecedor(TTelaGenerica& Tela) {
 void MudaComponente(TTelaGenerica& Tela) {
   TKvClientDataSet& C = Itens(Tela, "ComposicaoProduto");
   if (!Editando(C)) return;
-  auto Q = Linha("select G.CODIGOPRODUTO, G.DESCRICAO, G.CODIGOBARRA, G.DESCRICAOALTERNATIVA, P.PRECOCUSTO,\n"
-                 "  P.FK_UNIDADEESTOQUE, U.CODIGOUNIDADE\n"
-                 "from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
-                 "  left outer join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE\n"
-                 "where G.PK = :PK",
+  auto Q = Linha("Produtos.GradeComCusto",
                  C.FieldByName("FK_GradeProduto").AsInteger());
   Copia(C, *Q, {{"CodigoProduto", "CODIGOPRODUTO"}, {"DESCRICAOPRODUTOS", "DESCRICAO"},
                 {"CodigoBarra", "CODIGOBARRA"}, {"DescricaoAlternativa", "DESCRICAOALTERNATIVA"},
@@ -435,7 +429,7 @@ void MudaComponente(TTelaGenerica& Tela) {
 
 void MudaUnidadeComponente(TTelaGenerica& Tela) {
   TKvClientDataSet& C = Itens(Tela, "ComposicaoProduto");
-  auto Q = Linha("select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK",
+  auto Q = Linha("Produtos.CodigoDaUnidade",
                  C.FieldByName("FK_UnidadeMedida").AsInteger());
   Copia(C, *Q, {{"CodigoUnidade", "CODIGOUNIDADE"}});
 }
@@ -462,13 +456,13 @@ void NovaFase(TTelaGenerica& Tela) {
 
 void MudaFase(TTelaGenerica& Tela) {
   TKvClientDataSet& F = Itens(Tela, "FasesProducao");
-  auto Q = Linha("select DESCRICAO from FASESPRODUCAO where PK = :PK", F.FieldByName("FK_FasesProducao").AsInteger());
+  auto Q = Linha("Produtos.DescricaoFaseProducao", F.FieldByName("FK_FasesProducao").AsInteger());
   Copia(F, *Q, {{"DescricaoFase", "DESCRICAO"}});
 }
 
 void MudaFerramenta(TTelaGenerica& Tela) {
   TKvClientDataSet& F = Itens(Tela, "Ferramentas");
-  auto Q = Linha("select CODIGO, DESCRICAO, CODIGOINTERNO from FERRAMENTAS where PK = :PK",
+  auto Q = Linha("Produtos.Ferramenta",
                  F.FieldByName("FK_Ferramentas").AsInteger());
   Copia(F, *Q, {{"Codigo", "CODIGO"}, {"Descricao", "DESCRICAO"}, {"CodigoInterno", "CODIGOINTERNO"}});
 }
@@ -479,7 +473,7 @@ void NovaMedida(TTelaGenerica& Tela) {
 
 void MudaMedida(TTelaGenerica& Tela) {
   TKvClientDataSet& M = Itens(Tela, "MedidasProduto");
-  auto Q = Linha("select DESCRICAO from MEDIDAS where PK = :PK", M.FieldByName("FK_Medidas").AsInteger());
+  auto Q = Linha("Produtos.Medida", M.FieldByName("FK_Medidas").AsInteger());
   Copia(M, *Q, {{"DescricaoMedida", "DESCRICAO"}});
 }
 
@@ -503,7 +497,7 @@ std::pair<std::string, int> Operacao(TTelaGenerica& Tela) {
   TKvClientDataSet& O = Itens(Tela, "OpNotaProduto");
   const TField* Chave = O.Active() ? O.FindField("FK_OPNOTAFISCAL") : nullptr;
   if (!Chave || Chave->IsNull()) return {"", 0};
-  auto Q = Linha("select TIPO, FK_CLASSIFICACAOOPNOTA from OPNOTAFISCAL where PK = :PK", Chave->AsInteger());
+  auto Q = Linha("Produtos.TipoDaOperacao", Chave->AsInteger());
   if (Q->IsEmpty()) return {"", 0};
   return {Q->FieldByName("TIPO").AsString(), Q->FieldByName("FK_CLASSIFICACAOOPNOTA").AsInteger()};
 }
@@ -511,7 +505,7 @@ std::pair<std::string, int> Operacao(TTelaGenerica& Tela) {
 
 void MudaOperacao(TTelaGenerica& Tela) {
   TKvClientDataSet& O = Itens(Tela, "OpNotaProduto");
-  auto Q = Linha("select CODIGOOPNOTA, DESCRICAO from OPNOTAFISCAL where PK = :PK",
+  auto Q = Linha("Produtos.CodigoDescricaoDaOperacao",
                  O.FieldByName("FK_OPNOTAFISCAL").AsInteger());
   Copia(O, *Q, {{"CODIGOOPNOTA", "CODIGOOPNOTA"}, {"DESCRICAOOPNOTA", "DESCRICAO"}});
   if (!Editando(O) || Q->IsEmpty()) return;
@@ -634,7 +628,7 @@ void EnviaDocumentoPorEmail(TTelaGenerica& Tela) {
 // Processing inputs.
 void MudaInsumoBeneficiamento(TTelaGenerica& Tela) {
   TKvClientDataSet& I = Itens(Tela, "InsumosBeneficiamento");
-  auto Q = Linha("select CODIGOPRODUTO, DESCRICAO from GRADEPRODUTO where PK = :PK",
+  auto Q = Linha("Produtos.CodigoDescricaoDaGrade",
                  I.FieldByName("FK_GradeProduto").AsInteger());
   Copia(I, *Q, {{"CodigoProduto", "CODIGOPRODUTO"}, {"Descricao", "DESCRICAO"}});
 }

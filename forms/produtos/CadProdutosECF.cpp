@@ -17,6 +17,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
@@ -477,11 +478,7 @@ TCadProdutosECF::TCadProdutosECF(TComponent* Dono) : TTelaProduto(Dono, CadProdu
 
 int TCadProdutosECF::AtributoDaGrade(int Produto, int TipoGrade) {
   if (TipoGrade == 0) return 0;
-  auto Q = DataSetAdHoc(
-      "select first 1 AP.FK_ATRIBUTOSTIPOSGRADE from GRADESPOSSIVEISPRODUTO GP\n"
-      "  join ATRIBUTOSGRADEPOSSIVIESPRODUTO AP on AP.FK_GRADESPOSSIVEISPRODUTO = GP.PK\n"
-      "where GP.FK_PRODUTO = :PRODUTO and GP.FK_TIPOSGRADE = :TIPO\n"
-      "order by GP.PK, AP.PK");
+  auto Q = ConsultaTela("Produtos.PrimeiroAtributoGradePossivel");
   Q->Params.ParamByName("PRODUTO").Value = TValor::Inteiro32(Produto);
   Q->Params.ParamByName("TIPO").Value = TValor::Inteiro32(TipoGrade);
   Q->Abre();
@@ -489,7 +486,7 @@ int TCadProdutosECF::AtributoDaGrade(int Produto, int TipoGrade) {
 }
 
 int TCadProdutosECF::ItemDoProduto(int Produto) {
-  auto Q = DataSetAdHoc("select first 1 PK from GRADEPRODUTO where FK_PRODUTOS = :PRODUTO order by PK");
+  auto Q = ConsultaTela("Produtos.PrimeiraGrade");
   Q->Params.ParamByName("PRODUTO").Value = TValor::Inteiro32(Produto);
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->Fields(0).AsInteger();

@@ -13,6 +13,7 @@
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
 #include "forms/produtos/SelecaoAtributosGrade.h"
@@ -122,8 +123,7 @@ void MudaTipoGrade(TTelaGenerica& Tela) {
     if (Lookup->Visible()) Tela.FocusControl(Lookup);
   };
   if (Novo == 0) return;
-  auto Q = DataSetAdHoc(
-      "select CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO from TIPOSGRADE where PK = :PK");
+  auto Q = ConsultaTela("Produtos.TipoGrade");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Novo);
   Q->Abre();
   if (Q->IsEmpty()) return;
@@ -179,7 +179,7 @@ void MudaAtributo(TTelaGenerica& Tela) {
   TKvClientDataSet& A = Atributos(Tela);
   const int Chave = A.FieldByName("FK_ATRIBUTOSTIPOSGRADE").AsInteger();
   if (Chave == 0) return;
-  auto Q = DataSetAdHoc("select CODIGO, DESCRICAO, DESCRICAOREDUZIDA from ATRIBUTOSTIPOSGRADE where PK = :PK");
+  auto Q = ConsultaTela("Produtos.AtributoTipoGrade");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   if (Q->IsEmpty()) return;

@@ -12,6 +12,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
 #include "platform/base/DataHora.h"
@@ -36,10 +37,7 @@ struct TTabela {
 
 // The price tables of the company or its group, by key.
 std::map<int, TTabela> Tabelas() {
-  auto Q = DataSetAdHoc("select T.PK, T.FK_TABELAPRECOPRINCIPAL, T.PERCDIFTABPRINCIPAL, T.ATUALIZACAOAUTOMATICA,\n"
-                        "  T.CODIGOTABELAPRECO, T.DESCRICAO, T.ATIVO\n"
-                        "from TABELAPRECOVENDA T\n"
-                        "where T.FK_EMPRESAS = :EMPRESA or T.FK_GRUPOEMPRESAS = :GRUPO");
+  auto Q = ConsultaTela("Produtos.TabelasPrecoVenda");
   const TKvAmbiente& A = KvAmbiente();
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
   Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(A.PkGrupoEmpresas);

@@ -17,6 +17,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/comum/Escopo.h"
 #include "forms/produtos/CadProdutos.h"
@@ -106,7 +107,7 @@ void SaiDaUnidadeReduzido(TTelaGenerica& Tela) {
 }
 
 std::string CodigoUnidade(int Pk) {
-  auto Q = DataSetAdHoc("select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK");
+  auto Q = ConsultaTela("Produtos.CodigoDaUnidade");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
   Q->Abre();
   return Q->IsEmpty() ? std::string() : Utf8::Apara(Q->FieldByName("CODIGOUNIDADE").AsString());
@@ -198,8 +199,8 @@ void AplicaCaracteristicas(TTelaGenerica& Tela) {
 // The settings read on showing: a service company saves without a unit.
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   R::AplicaConfiguracoes(Tela);
-  auto Empresa = DataSetAdHoc("select TIPOEMPRESA from EMPRESAS where PK = :PK");
-  Empresa->Params.ParamByName("PK").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  auto Empresa = ConsultaTela("Sistema.TipoEmpresa");
+  Empresa->Params.ParamByName("PKEMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Empresa->Abre();
   if (auto* Unidade = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBUnidadeFisicaEstoque")))
     Unidade->Kovra()->SetObrigatorio(Empresa->FieldByName("TIPOEMPRESA").AsString() != "S");
@@ -651,9 +652,7 @@ void TCadProdutosReduzido::LePercDifTabela2() {
       .SetText(CampoConfiguracaoLoja("DescricaoTabelaPreco1").AsString());
   dynamic_cast<TEdit&>(*FindComponent("ECTabelaPreco2"))
       .SetText(Tabela2 != 0 ? CampoConfiguracaoLoja("DescricaoTabelaPreco2").AsString() : "Tabela não definida.");
-  auto Q = DataSetAdHoc(
-      "select PERCDIFTABPRINCIPAL from TABELAPRECOVENDA\n"
-      "where PK = :TABELA2 and FK_TABELAPRECOPRINCIPAL = :TABELA1 and ATUALIZACAOAUTOMATICA = 'S'");
+  auto Q = ConsultaTela("Produtos.DiferencaTabelaPrincipal");
   Q->Params.ParamByName("TABELA2").Value = TValor::Inteiro32(Tabela2);
   Q->Params.ParamByName("TABELA1").Value = TValor::Inteiro32(Tabela1);
   Q->Abre();

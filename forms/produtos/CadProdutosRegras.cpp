@@ -18,6 +18,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
@@ -144,8 +145,8 @@ void AtribuiParametros(TTelaGenerica& Tela) {
 }
 
 void AplicaPadroes(TTelaGenerica& Tela) {
-  auto Empresa = DataSetAdHoc("select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PK");
-  Empresa->Params.ParamByName("PK").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  auto Empresa = ConsultaTela("Sistema.RegimeEmpresa");
+  Empresa->Params.ParamByName("PKEMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Empresa->Abre();
   const TConfigNovoProduto Config{
       .TipoEmpresa = Empresa->FieldByName("TIPOEMPRESA").AsString(),
@@ -309,10 +310,7 @@ void ConfereReferencia(TTelaGenerica& Tela) {
   if (Referencia != T.ReferenciaEntrada) T.ReferenciaAceita = false;
   T.ReferenciaEntrada = Referencia;
   if (T.ReferenciaAceita) return AtualizaGradesDoProduto(Tela, "Referencia");
-  auto Q = DataSetAdHoc(
-      "select first 1 P.CODIGOPRODUTO, P.DESCRICAO from PRODUTOS P\n"
-      "where P.REFERENCIA = :REFERENCIA and P.PK <> :PK\n"
-      "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+  auto Q = ConsultaTela("Produtos.OutroProdutoPorReferencia");
   const TKvAmbiente& A = KvAmbiente();
   Q->Params.ParamByName("REFERENCIA").Value = TValor::Texto(Referencia);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Tela.DataSet().Pk());
@@ -390,7 +388,7 @@ bool TemGrupoTotalizador(TKvClientDataSet& Grupos) {
 std::string CodigoBarraItem(TTelaGenerica& Tela, bool UsaGrade) {
   const std::string Barra = Campo(Tela, "CodigoBarra").AsString();
   if (Barra.empty() || Barra == "0") return {};
-  auto Tipo = DataSetAdHoc("select CODIGO from TIPOCODIGOBARRAS where PK = :PK");
+  auto Tipo = ConsultaTela("Produtos.TipoCodigoBarras");
   Tipo->Params.ParamByName("PK").Value = TValor::Inteiro32(Campo(Tela, "FK_TipoCodigoBarras").AsInteger());
   Tipo->Abre();
   const int Codigo = Tipo->IsEmpty() ? 1 : Tipo->FieldByName("CODIGO").AsInteger();

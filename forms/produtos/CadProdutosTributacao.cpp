@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
 #include "forms/produtos/SelCEST.h"
@@ -38,11 +39,7 @@ std::string CodigoDaChave(const char* Tabela, int Chave) {
 bool Aplica(TTelaGenerica& Tela, const char* Nome) { return Editando(Tela) && !Campo(Tela, Nome).IsNull(); }
 
 void AtribuiDadosClassificacao(TTelaGenerica& Tela, int Classificacao) {
-  auto Q = DataSetAdHoc(
-      "select FK_MENSAGEMPADRAO, FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI,\n"
-      "  FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTAICMS, REDUCAOICMS, ALIQUOTAIPI,\n"
-      "  ALIQUOTAPIS, ALIQUOTACOFINS, ALIQUOTAII, MARGEMSUBSTRIBUTARIA\n"
-      "from CLASSIFICACAOFISCALIPI where PK = :PK");
+  auto Q = ConsultaTela("Produtos.Tributacao");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Classificacao);
   Q->Abre();
   if (Q->IsEmpty()) return;
@@ -137,7 +134,7 @@ void MudaTipoCalculoPisCofins(TTelaGenerica& Tela) {
   for (const char* Nome : {"AliquotaPis", "AliquotaCofins"}) Usavel(Tela, Nome, PorAliquota);
   for (const char* Nome : {"ValorUnitarioPis", "ValorUnitarioCofins"}) Usavel(Tela, Nome, !PorAliquota);
   if (T::CalculoPorSubstituicao(Tipo)) {
-    auto Q = DataSetAdHoc("select first 1 PK from SITUACAOTRIBUTARIAPISCOFINS where CODIGO = 5 order by PK");
+    auto Q = ConsultaTela("Produtos.SituacaoPisCofinsCodigo5");
     Q->Abre();
     if (!Q->IsEmpty())
       for (const char* Nome : {"FK_SituacaoTributariaPis", "FK_SituacaoTributariaCofins"})
@@ -162,7 +159,7 @@ void HabilitaTributos(TTelaGenerica& Tela) {
 
 void ConfereEnquadramentoIpi(TTelaGenerica& Tela) {
   if (!Editando(Tela) || Campo(Tela, "FK_EnquadramentoIpi").IsNull()) return;
-  auto Q = DataSetAdHoc("select GRUPOCST from ENQUADRAMENTOIPI where PK = :PK");
+  auto Q = ConsultaTela("Produtos.GrupoCstEnquadramentoIpi");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave(Tela, "FK_EnquadramentoIpi"));
   Q->Abre();
   const std::string Grupo = Q->IsEmpty() ? std::string() : Q->FieldByName("GRUPOCST").AsString();

@@ -8,6 +8,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/produtos/NiveisProdutos.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -72,10 +73,7 @@ std::string ProximoCodigoDaFamilia(const TMascaraCodigoProduto& Mascara, TKvClie
 }
 
 bool CodigoProdutoExiste(const std::string& Codigo, int Pk) {
-  auto Q = DataSetAdHoc(
-      "select first 1 P.PK from PRODUTOS P\n"
-      "where trim(P.CODIGOPRODUTO) = :CODIGO and P.PK <> :PK\n"
-      "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+  auto Q = ConsultaTela("Produtos.OutroProdutoPorCodigo");
   const TKvAmbiente& A = KvAmbiente();
   Q->Params.ParamByName("CODIGO").Value = TValor::Texto(Codigo);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);

@@ -11,6 +11,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/produtos/NiveisProdutos.h"
 #include "platform/base/Texto.h"
@@ -160,9 +161,7 @@ void TDuplicaProduto::CompletaCodigo() {
 }
 
 bool TDuplicaProduto::CodigoExiste(const std::string& Texto) {
-  auto Q = DataSetAdHoc(
-      "select first 1 P.PK from PRODUTOS P\n"
-      "where trim(P.CODIGOPRODUTO) = :CODIGO and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+  auto Q = ConsultaTela("Produtos.ProdutoPorCodigo");
   Q->Params.ParamByName("CODIGO").Value = TValor::Texto(Texto);
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);

@@ -6,6 +6,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -37,7 +38,7 @@ public:
 
     for (const char* Campo : {"SiglaEstados", "Descricao"})
       if (auto* E = dynamic_cast<TKvDbEditChar*>(ControleDoCampo(Campo))) E->AtribuiReadOnly(true);
-    auto Consulta = DataSetAdHoc("select PK, SIGLAESTADOS, DESCRICAO from ESTADOS order by SIGLAESTADOS");
+    auto Consulta = ConsultaTela("Produtos.Estados");
     Consulta->Abre();
     for (Consulta->First(); !Consulta->Eof(); Consulta->Next()) {
       FOrigens->Items().push_back(Consulta->FieldByName("SIGLAESTADOS").AsString() + " - " +

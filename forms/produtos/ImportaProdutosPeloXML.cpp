@@ -14,6 +14,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/nfe/NFe.h"
@@ -515,8 +516,8 @@ void TImportaProdutosPeloXML::VoltaArquivo() {
 
 void TImportaProdutosPeloXML::PreencheItensNota() {
   const TNFe& Nota = FNFe->Notas().PegaItemNFe(0).NFe;
-  auto Empresa = DataSetAdHoc("select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PK");
-  Empresa->Params.ParamByName("PK").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  auto Empresa = ConsultaTela("Sistema.RegimeEmpresa");
+  Empresa->Params.ParamByName("PKEMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Empresa->Abre();
   const std::string TipoEmpresa = Empresa->FieldByName("TIPOEMPRESA").AsString();
   const bool Simples = Empresa->FieldByName("SIMPLESNACIONAL").AsString() != "N";

@@ -20,6 +20,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
@@ -467,7 +468,7 @@ void TImportaProdutosXLS::LeTexto(const std::string& Bytes) {
     Produtos.emplace(Utf8::Apara(F(cdsProdutos, "CodigoProduto").AsString()), F(cdsProdutos, "Pk").AsInteger());
   std::string Prefixo;
   if (FVendaPorMarca) {
-    auto Marca = DataSetAdHoc("select CODIGO, SIGLA from MARCAS where PK = :PK");
+    auto Marca = ConsultaTela("Produtos.Marca");
     Marca->Params.ParamByName("PK").Value = TValor::Inteiro32(F(cdsSelecao, "FK_Marcas").AsInteger());
     Marca->Abre();
     if (!Marca->IsEmpty())
@@ -785,8 +786,8 @@ bool TImportaProdutosXLS::Importa() {
   I.Marca = F(cdsSelecao, "FK_Marcas").AsInteger();
   bool Gravou = false;
   try {
-    auto Empresa = DataSetAdHoc("select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PK");
-    Empresa->Params.ParamByName("PK").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    auto Empresa = ConsultaTela("Sistema.RegimeEmpresa");
+    Empresa->Params.ParamByName("PKEMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     Empresa->Abre();
     const TConfigNovoProduto Config{
         .TipoEmpresa = Empresa->FieldByName("TIPOEMPRESA").AsString(),

@@ -10,6 +10,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/data/Field.h"
@@ -128,7 +129,7 @@ long double TManLoteProduto::Restante() const {
 }
 
 long double TManLoteProduto::Saldo(int PkLote) const {
-  auto Consulta = DataSetAdHoc("select SALDO from V_SALDOLOTEPRODUTO where FK_LOTEPRODUTO = :L and FK_ESTOQUE = :E");
+  auto Consulta = ConsultaTela("Produtos.SaldoLote");
   Consulta->Params.ParamByName("L").Value = TValor::Inteiro32(PkLote);
   Consulta->Params.ParamByName("E").Value = TValor::Inteiro32(FPkEstoque);
   Consulta->Abre();

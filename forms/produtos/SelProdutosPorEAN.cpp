@@ -6,6 +6,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -75,10 +76,7 @@ void TSelProdutosPorEAN::Pesquisa() {
   const std::string Texto = EdCodigoBarras->TextoNumerico();
   const int64_t Codigo = Texto.empty() ? 0 : std::stoll(Texto);
   if (Codigo == 0) return;
-  auto Item = DataSetAdHoc("select first 1 G.FK_PRODUTOS from GRADEPRODUTO G\n"
-                           "  join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
-                           "where G.CODIGOBARRA = :CODIGO\n"
-                           "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+  auto Item = ConsultaTela("Produtos.ProdutoPorCodigoBarra");
   const TKvAmbiente& A = KvAmbiente();
   Item->Params.ParamByName("CODIGO").Value = TValor::Inteiro64(Codigo);
   Item->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());

@@ -9,6 +9,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/ComponentesConsulta.h"
@@ -189,7 +190,7 @@ void TCadFormacaoPrecoOrcamento::LeAliquotaSimples() {
   cdsAliquotaIcmsSimples.Abre();
   std::string Tipo = "N";
   if (!cdsInformacoesProdutoNF.IsEmpty()) {
-    auto Q = DataSetAdHoc("select TIPOFATURAMENTO from NATUREZAFISCAL where PK = :PK");
+    auto Q = ConsultaTela("Vendas.TipoFaturamentoDaNatureza");
     Q->Params.ParamByName("PK").Value =
         TValor::Inteiro32(cdsInformacoesProdutoNF.FieldByName("IFK_NATUREZAFISCAL").AsInteger());
     Q->Abre();

@@ -263,7 +263,6 @@ int ExibeOrcamento(std::unique_ptr<TCadOrcamento> Tela, int Cliente, int Chave) 
   // Closed, the holidays are read again on the environment's server.
   TabelaFeriados().Close();
   TabelaFeriados();
-  Tela->AntesDeAbrir();
   Tela->ClienteRecebido = Cliente;
   if (!Tela->Abre(Chave)) return 0;
   ExibeModal(*Tela);

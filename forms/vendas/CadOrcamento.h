@@ -144,8 +144,6 @@ protected:
   virtual bool ConfereItensGravacao();
   // The settings on the form's own parts, as it is shown (before a customer handed in starts a quotation).
   virtual void AoMostrar();
-  // The store's settings read again, before the record opens.
-  virtual void AntesDeAbrir() {}
   // The record toolbar went to edit or to browse mode.
   virtual void AplicaModoEdicao();
   virtual void AplicaModoConsulta();

@@ -12,6 +12,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamento.h"
 #include "forms/vendas/EntradaItensVenda.h"
@@ -38,8 +39,7 @@ void AtribuiDoCliente(TField& Campo, int Chave) {
 
 // The customer's default contact (0: none).
 int ContatoPadrao(int Cliente) {
-  auto Q = DataSetAdHoc("select first 1 PK from ENTIDADESCONTATO where FK_ENTIDADES = :CLIENTE and PADRAO = 'S'"
-                        " order by PK");
+  auto Q = ConsultaTela("Vendas.ContatoPadraoDoCliente");
   Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(Cliente);
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
@@ -48,8 +48,7 @@ int ContatoPadrao(int Cliente) {
 // The price table's currency abbreviation (empty: none).
 std::string MoedaDaTabela(int Tabela) {
   if (Tabela == 0) return {};
-  auto Q = DataSetAdHoc("select M.ABREVIACAO from TABELAPRECOVENDA T join MOEDAS M on M.PK = T.FK_MOEDAS"
-                        " where T.PK = :TABELA");
+  auto Q = ConsultaTela("Vendas.MoedaDaTabelaPreco");
   Q->Params.ParamByName("TABELA").Value = TValor::Inteiro32(Tabela);
   Q->Abre();
   return Q->IsEmpty() ? std::string() : Q->FieldByName("ABREVIACAO").AsString();

@@ -20,6 +20,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
@@ -286,7 +287,7 @@ double TCadOrcamentoReduzido::MultiploParaVenda() {
 }
 
 void TCadOrcamentoReduzido::AntesDeAbrir() {
-  auto Q = DataSetAdHoc("select GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO from OPNOTAFISCAL where PK = :OPERACAO");
+  auto Q = ConsultaTela("Vendas.FinanceiroDaOperacao");
   Q->Params.ParamByName("OPERACAO").Value =
       TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger());
   Q->Abre();

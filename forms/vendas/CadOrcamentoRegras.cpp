@@ -12,6 +12,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/vendas/CadOrcamento.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -47,7 +48,7 @@ int ParcelasDaCondicao(int Condicao) {
 // The customer's payment type (0: none).
 int TipoPagamentoDoCliente(int Cliente) {
   if (Cliente == 0) return 0;
-  auto Q = DataSetAdHoc("select first 1 FK_TIPOPAGAMENTORECEBIMENTO from CLIENTES where FK_ENTIDADES = :CLIENTE");
+  auto Q = ConsultaTela("Vendas.TipoPagamentoDoCliente");
   Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(Cliente);
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger();
@@ -147,9 +148,7 @@ bool ConfereCliente(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Tela.DataSet();
   const int Cliente = D.FieldByName("FK_Entidades").AsInteger();
   if (!D.EmEdicao() || Cliente == 0 || SaiParaBarra(Tela)) return false;
-  auto Q = DataSetAdHoc(
-      "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO from ENTIDADES E"
-      " left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO where E.PK = :CLIENTE");
+  auto Q = ConsultaTela("Vendas.BloqueioDoCliente");
   Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(Cliente);
   Q->Abre();
   if (Q->IsEmpty()) return false;

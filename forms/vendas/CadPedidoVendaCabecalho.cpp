@@ -21,6 +21,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
@@ -262,9 +263,7 @@ bool TCadPedidoVenda::ConferePedidoCliente() {
   TKvClientDataSet& P = DataSet();
   const std::string Numero = P.FieldByName("NUMEROPEDIDOCLIENTE").AsString();
   if (Numero.empty() || Numero == PedidoClienteAceito) return true;
-  auto Q = DataSetAdHoc(
-      "select first 1 NUMEROPEDIDOVENDA from PEDIDOVENDA where FK_EMPRESAS = :EMPRESA"
-      " and NUMEROPEDIDOCLIENTE = :NUMERO and PK <> :PK order by NUMEROPEDIDOVENDA");
+  auto Q = ConsultaTela("Vendas.PedidoPorNumeroDoCliente");
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(P.FieldByName("FK_EMPRESAS").AsInteger());
   Q->Params.ParamByName("NUMERO").Value = TValor::Texto(Numero);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(P.FieldByName("PK").AsInteger());

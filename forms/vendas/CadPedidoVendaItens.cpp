@@ -22,6 +22,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
@@ -67,10 +68,7 @@ const TNomesEntradaItens NomesItensPedido{.Detalhe = "ItensPedido",
 LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProduto) {
   TProdutoItem P;
   if (GradeProduto == 0) return P;
-  auto Q = DataSetAdHoc(
-      "select G.CODIGOPRODUTO, G.FK_PRODUTOS, PR.FK_UNIDADEESTOQUE, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
-      " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO, PR.USAMODELAGEMDINAMICA from GRADEPRODUTO G"
-      " join PRODUTOS PR on PR.PK = G.FK_PRODUTOS where G.PK = :PK");
+  auto Q = ConsultaTela("Vendas.ProdutoDoItem");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(GradeProduto);
   Q->Abre();
   if (Q->IsEmpty()) return P;
@@ -388,9 +386,7 @@ bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
 }
 
 TCadPedidoVenda::TPostagemEstoque TCadPedidoVenda::EstoqueDoItem() {
-  auto Operacao = DataSetAdHoc(
-      "select O.FK_ESTOQUELCTO1, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO from NATUREZAFISCAL N"
-      " join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK");
+  auto Operacao = ConsultaTela("Vendas.EstoqueDaNatureza");
   Operacao->Params.ParamByName("PK").Value =
       TValor::Inteiro32(Registro.cdsItensPedidoVenda.FieldByName("FK_NATUREZAFISCAL").AsInteger());
   Operacao->Abre();

@@ -15,6 +15,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
 #include "platform/data/Field.h"
@@ -186,12 +187,8 @@ void TCadPedidoVendaReduzido::TrocaMarca(const std::string& Anterior) {
   CalculaTotais(false);
 }
 
-void TCadPedidoVendaReduzido::CarregaOperacaoPadrao() {
-  auto Q = DataSetAdHoc(
-      "select O.CALCULAICMS, O.CALCULAIPI, O.GERAFINANCEIRO, O.DEFINEPARCELAMENTOPEDIDO, O.PERCENTUALISS, "
-      "O.PERCENTUALIR, O.PERCENTUALPIS, O.PERCENTUALCOFINS, O.PERCENTUALCSLL, O.CALCULAICMSSUBSTTRIB, "
-      "O.PARCELAMENTOOBRIGATORIO, O.OPERACAOVENDA, H.FK_CLASSFINANCEIRA from OPNOTAFISCAL O "
-      "left join HISTORICO H on H.PK = O.FK_HISTORICO where O.PK = :OPERACAO");
+void TCadPedidoVendaReduzido::AntesDeAbrir() {
+  auto Q = ConsultaTela("Vendas.CalculosDaOperacao");
   Q->Params.ParamByName("OPERACAO").Value =
       TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger());
   Q->Abre();
@@ -234,7 +231,6 @@ int AbreCadPedidoVendaReduzido(TComponent* Dono, int Chave, int Cliente, bool So
   // Closed, the holidays are read again on the environment's server.
   TabelaFeriados().Close();
   TabelaFeriados();
-  Tela->CarregaOperacaoPadrao();
   if (!Tela->Abre(Chave)) return 0;
   const std::string Falta = RegrasPedidoVenda::FaltaPadraoPedidoReduzido(
       LeTabelaPreco(), CampoConfiguracaoLoja("FK_TipoCalculoIcmsDefault").AsInteger(),

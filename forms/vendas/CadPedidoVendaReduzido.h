@@ -26,9 +26,9 @@ public:
 
   // The toolbar's "Grid" is pressed once the form shows.
   bool MostraGrade = false;
-  // The default operation read through the generic provider, before the
+  // The default operation, read once the right is confirmed and before the
   // order opens: the payment tab follows it.
-  void CarregaOperacaoPadrao();
+  void AntesDeAbrir() override;
 
   // "Vendedor": the order's one seller row.
   TKvDbLookupComboBox* DBLCBVendedorUnico = nullptr;

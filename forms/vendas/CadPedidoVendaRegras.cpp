@@ -12,6 +12,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
@@ -48,8 +49,7 @@ void AtribuiChave(TField& Campo, int Chave) {
 
 // The value of code "1" of the dynamic field type; 0 when it has none.
 int ValorCodigoUm(int TipoCampo) {
-  auto Q = DataSetAdHoc(
-      "select PK from VALORESTIPOCAMPODINAMICO where FK_TIPOCAMPODINAMICO = :TIPO and CODIGO = 1");
+  auto Q = ConsultaTela("Vendas.ValorTipoCampoDinamicoCodigo1");
   Q->Params.ParamByName("TIPO").Value = TValor::Inteiro32(TipoCampo);
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();

@@ -9,6 +9,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/CalculoPedidoVenda.h"
@@ -24,8 +25,8 @@ namespace LeiturasPedidoVenda {
 namespace {
 
 // The row of the table by its key, the columns as the select names them.
-std::unique_ptr<TKvClientDataSet> LinhaPorChave(const std::string& Sql, int Chave) {
-  auto Q = DataSetAdHoc(Sql);
+std::unique_ptr<TKvClientDataSet> LinhaPorChave(const std::string& Nome, int Chave) {
+  auto Q = ConsultaTela(Nome);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   return Q;
@@ -38,10 +39,7 @@ bool Sim(TKvClientDataSet& Q, const char* Campo) { return Q.FieldByName(Campo).A
 TTipoPedido TipoPedido(int OpNotaFiscal) {
   TTipoPedido T;
   if (OpNotaFiscal == 0) return T;
-  auto Q = LinhaPorChave(
-      "select GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, PARCELAMENTOOBRIGATORIO, OPERACAOVENDA, CALCULAICMS,"
-      " CALCULAIPI, CALCULAICMSSUBSTTRIB, PERCENTUALISS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
-      " PERCENTUALCSLL from OPNOTAFISCAL where PK = :PK",
+  auto Q = LinhaPorChave("Vendas.OperacaoDoPedido",
       OpNotaFiscal);
   if (Q->IsEmpty()) return T;
   T.GeraFinanceiro = Sim(*Q, "GERAFINANCEIRO");
@@ -62,16 +60,7 @@ TTipoPedido TipoPedido(int OpNotaFiscal) {
 TClientePedido ClientePedido(int Entidade) {
   TClientePedido C;
   if (Entidade == 0) return C;
-  auto Q = LinhaPorChave(
-      "select E.PESSOAJURIDICA, E.FK_CONDICAOPAGAMENTO, C.FK_MOTIVOISENCAOICMS, C.FK_TIPOPAGAMENTORECEBIMENTO,"
-      " C.CONSUMIDORFINAL, C.CONTRIBUINTEICMS, E.NOME, C.OBSPEDIDO, E.LIMITECREDITO, E.FK_TIPOBLOQUEIO,"
-      " B.DESCRICAO as DESCRICAOBLOQUEIO, E.OBSERVACAOBLOQUEIO, E.FK_SITUACAO, E.FK_TABELAPRECOVENDA,"
-      " E.FK_ENTIDADESTRANSPORTADORA, C.FK_TIPOFRETE,"
-      " (select first 1 V.FK_VENDEDORES from VENDEDORCLIENTE V where V.FK_ENTIDADES = E.PK order by V.PK) as VENDEDOR,"
-      " E.FK_PAISES, (select first 1 X.FK_ESTADOS from ENTIDADESENDERECOS X where X.FK_ENTIDADES = E.PK"
-      "   order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
-      " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK"
-      " left join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO where E.PK = :PK",
+  auto Q = LinhaPorChave("Vendas.ClienteDoPedido",
       Entidade);
   if (Q->IsEmpty()) return C;
   C.PessoaJuridica = Sim(*Q, "PESSOAJURIDICA");
@@ -99,8 +88,7 @@ TClientePedido ClientePedido(int Entidade) {
 TCondicaoPagamento CondicaoPagamento(int Condicao) {
   TCondicaoPagamento C;
   if (Condicao == 0) return C;
-  auto Q = LinhaPorChave("select NUMEROPARCELAS, PARCELAMENTO, ICMSST1APARCELA, IPI1APARCELA,"
-                         " FK_TIPOPAGAMENTORECEBIMENTO from CONDICAOPAGAMENTO where PK = :PK",
+  auto Q = LinhaPorChave("Vendas.CondicaoPagamento",
                          Condicao);
   if (Q->IsEmpty()) return C;
   C.NumeroParcelas = Q->FieldByName("NUMEROPARCELAS").AsInteger();
@@ -113,19 +101,19 @@ TCondicaoPagamento CondicaoPagamento(int Condicao) {
 
 std::string DescricaoTipoCalculoIcms(int Tipo) {
   if (Tipo == 0) return {};
-  auto Q = LinhaPorChave("select DESCRICAO from TIPOCALCULOICMS where PK = :PK", Tipo);
+  auto Q = LinhaPorChave("Vendas.TipoCalculoIcms", Tipo);
   return Q->IsEmpty() ? std::string() : Q->FieldByName("DESCRICAO").AsString();
 }
 
 std::string DescricaoTipoPagamento(int Tipo) {
   if (Tipo == 0) return {};
-  auto Q = LinhaPorChave("select DESCRICAO from TIPOPAGAMENTORECEBIMENTO where PK = :PK", Tipo);
+  auto Q = LinhaPorChave("Vendas.TipoPagamentoRecebimento", Tipo);
   return Q->IsEmpty() ? std::string() : Q->FieldByName("DESCRICAO").AsString();
 }
 
 bool ClassificacaoTituloGrupo(int Classificacao) {
   if (Classificacao == 0) return false;
-  auto Q = LinhaPorChave("select TITULOGRUPO from CLASSFINANCEIRA where PK = :PK", Classificacao);
+  auto Q = LinhaPorChave("Vendas.TituloGrupoClassFinanceira", Classificacao);
   return !Q->IsEmpty() && Sim(*Q, "TITULOGRUPO");
 }
 

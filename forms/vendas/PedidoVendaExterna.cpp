@@ -8,6 +8,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CalculoPedidoVenda.h"
@@ -44,8 +45,7 @@ void Edita(TKvClientDataSet& D) {
 
 // The operation's financial classification: its history's.
 int ClassificacaoDaOperacao(int OpNotaFiscal) {
-  auto Q = DataSetAdHoc("select H.FK_CLASSFINANCEIRA from OPNOTAFISCAL O join HISTORICO H on H.PK = O.FK_HISTORICO"
-                        " where O.PK = :PK");
+  auto Q = ConsultaTela("Vendas.ClassFinanceiraDaOperacao");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(OpNotaFiscal);
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("FK_CLASSFINANCEIRA").AsInteger();

@@ -9,6 +9,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
@@ -28,8 +29,8 @@ KV_DEFINE_CLASSE(TSelEmissaoComprovanteDevolucao, TSelEmissaoDocumentoVenda, )
 namespace {
 
 // The addresses of type 1 the select answers, each followed by ";".
-std::string EnderecosDoSelect(const std::string& Sql, int Chave) {
-  auto Q = DataSetAdHoc(Sql);
+std::string EnderecosDoSelect(const std::string& Nome, int Chave) {
+  auto Q = ConsultaTela(Nome);
   Q->Params.ParamByName("CHAVE").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   std::string Enderecos;
@@ -48,16 +49,13 @@ std::string CopiaDoVendedorDoOrcamento(int, TClientDataSet& Linha) {
 }  // namespace
 
 std::string EmailsVendedores(int PkPedido) {
-  return EnderecosDoSelect("select I.ENDERECOINTERNET from VENDEDORPEDIDOVENDA V"
-                           " join VENDEDORINTERNET I on I.FK_VENDEDORES = V.FK_VENDEDOR"
-                           " where V.FK_PEDIDOVENDA = :CHAVE and I.FK_TIPOENDERECOINTERNET = 1 order by V.PK, I.PK",
+  return EnderecosDoSelect("Vendas.EmailsVendedoresDoPedido",
                            PkPedido);
 }
 
 std::string EmailsVendedor(int PkVendedor) {
   if (PkVendedor == 0) return {};
-  return EnderecosDoSelect("select I.ENDERECOINTERNET from VENDEDORINTERNET I"
-                           " where I.FK_VENDEDORES = :CHAVE and I.FK_TIPOENDERECOINTERNET = 1 order by I.PK",
+  return EnderecosDoSelect("Vendas.EmailsDoVendedor",
                            PkVendedor);
 }
 

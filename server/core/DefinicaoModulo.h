@@ -119,6 +119,9 @@ struct DefinicaoProvedor {
   // (none: the secrets are every company's).
   std::vector<std::string> FormsDosSegredos;
   std::string ParamEmpresa;
+  // Read only by a session that may open one of these module properties;
+  // none: by every logged-in session.
+  std::vector<std::string> ModulosDaLeitura;
 };
 
 // A database of a data module's own, configured from a section of the

@@ -165,7 +165,7 @@ private:
 }  // namespace
 
 bool ParamDeEmpresa(const std::string& Nome) {
-  for (const char* P : {"FK_EMPRESAS", "IFK_EMPRESAS", "IFK_EMPRESA", "IPKEMPRESA", "PKEMPRESA", "IPKEMPRESADESTINO"})
+  for (const char* P : {"FK_EMPRESAS", "IFK_EMPRESAS", "IFK_EMPRESA", "IPKEMPRESA", "PKEMPRESA", "IPKEMPRESADESTINO", "EMPRESA"})
     if (Utf8::IguaisSemCaixa(Nome, P)) return true;
   return false;
 }

@@ -19,7 +19,7 @@ class TParams;
 
 using TDireitoEmpresa = std::function<bool(int PkEmpresa)>;
 
-// FK_EMPRESAS, IFK_EMPRESAS, iFK_Empresa, iPkEmpresa, PkEmpresa, IPKEMPRESADESTINO (without regard to case).
+// FK_EMPRESAS, IFK_EMPRESAS, iFK_Empresa, iPkEmpresa, PkEmpresa, IPKEMPRESADESTINO, EMPRESA (without regard to case).
 bool ParamDeEmpresa(const std::string& Nome);
 
 std::optional<std::string> EmpresaRecusadaNosParams(const TParams& Params, const TDireitoEmpresa& Direito);

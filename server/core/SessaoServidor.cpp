@@ -87,6 +87,8 @@ std::string MensagemAcessoNegadoModulo(const std::string& Propriedade) {
 
 std::string MensagemAcessoNegadoEmpresa(const std::string& Empresa) { return "Acesso negado à empresa " + Empresa + "."; }
 
+std::string MensagemAcessoNegadoConsulta(const std::string& Provedor) { return "Acesso negado à consulta " + Provedor + "."; }
+
 namespace {
 
 TMensagem Erro(const std::string& Texto, int SQLCode) {
@@ -354,6 +356,12 @@ bool TSessaoServidor::ModuloPermitido(const std::string& Propriedade) {
   return false;
 }
 
+bool TSessaoServidor::LeituraPermitida(const DefinicaoProvedor& Provedor) {
+  return Provedor.ModulosDaLeitura.empty() ||
+         std::any_of(Provedor.ModulosDaLeitura.begin(), Provedor.ModulosDaLeitura.end(),
+                     [this](const std::string& Modulo) { return ModuloPermitido(Modulo); });
+}
+
 TMensagem TSessaoServidor::GuardaModuloPendente(const std::string& Propriedade) {
   const DefinicaoModulo* Definicao = FPrincipal->DefinicaoDoModulo(Propriedade);
   if (FNumeroPendente != 0 || !Definicao || !TemLogin(*Definicao)) return Erro(MensagemSemLogin, 0);
@@ -539,6 +547,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
     return RespostaPacote(std::move(Consentimento));
   }
   FixaUsuarioDaSessao(Definicao, Params);
+  if (Definicao && !LeituraPermitida(*Definicao)) return AcessoNegado(MensagemAcessoNegadoConsulta(Definicao->Nome));
   if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   if (!ConfereEmpresas(Definicao))
     return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));

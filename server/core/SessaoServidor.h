@@ -44,6 +44,7 @@ std::string MensagemLimiteModulos();
 // The refusals of a right, naming the module (its property) or the company.
 std::string MensagemAcessoNegadoModulo(const std::string& Propriedade);
 std::string MensagemAcessoNegadoEmpresa(const std::string& Empresa);
+std::string MensagemAcessoNegadoConsulta(const std::string& Provedor);
 
 // The purge providers refused before the purge password was verified, and
 // the verification refused on a server where none is set.
@@ -106,6 +107,8 @@ private:
   void FechaModulo(int Numero);
   // Whether the session's user may open the property's module.
   bool ModuloPermitido(const std::string& Propriedade);
+  // A provider read only through the right to some module (ModulosDaLeitura).
+  bool LeituraPermitida(const DefinicaoProvedor& Provedor);
   // The company checks of a provider's read, run or save; an error answer
   // (logged) when one is refused.
   std::optional<TMensagem> RecusaEmpresaDosParams(const TParams& Params);

@@ -12,6 +12,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
+#include "platform/net/Protocolo.h"
 #include "tests/forms/SessaoTelas.h"
 #include "tests/server/comum/BancoTeste.h"
 
@@ -161,8 +162,9 @@ TEST_F(LinhaLoja, TemCadaColunaDoCatalogoNulaSemConfiguracao) {
   RecarregaConfiguracaoLoja();
   EXPECT_NE(CampoConfiguracaoLoja("UsaCaixa").AsString(), "S");
 
-  // A company key that names no company gives no row.
-  KvAmbiente().SelecionaEmpresa(99);
+  // A company key that names no company is none of the user's: the server
+  // refuses its row, and the store's settings have none.
+  EXPECT_THROW(KvAmbiente().SelecionaEmpresa(99), EErroServidor);
   RecarregaConfiguracaoLoja();
   EXPECT_TRUE(DMKovraLoja()->cdsConfiguracaoLoja.IsEmpty());
   KvAmbiente().SelecionaEmpresa(1);

@@ -52,7 +52,6 @@ TEST(TelaPedidoVendaReduzidoQt, ProdutosEmPng) {
   RecarregaConfiguracaoLoja();
   GravaIniCliente("Client", "TabelaPreco", "30");
   auto Tela = std::make_unique<TCadPedidoVendaReduzido>(nullptr);
-  Tela->CarregaOperacaoPadrao();
   ASSERT_TRUE(Tela->Abre(50));
   Tela->Show();
   auto* Pagina = TDriverSemJanela::Procura<TTabSheet>(*Tela, "TabProdutos");

@@ -9,6 +9,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ConsultaTela.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -38,8 +39,7 @@ TButton* CriaBotao(TForm& Form, const char* Nome, const char* Caption, int Left)
 // A company without a row: the database's date, and the key of its new row
 // (ConfiguracaoLoja has no generator; its unique company key refuses a second row).
 void DadosNovaLinha(TDateTime& Banco, int& Pk) {
-  auto Q = DataSetAdHoc(
-      "select current_date as DATABANCO, (select coalesce(max(Pk), 0) + 1 from ConfiguracaoLoja) as PK from KVDUAL");
+  auto Q = ConsultaTela("Sistema.DataBanco");
   Q->Abre();
   Banco = Q->FieldByName("DATABANCO").AsDateTime();
   Pk = Q->FieldByName("PK").AsInteger();

@@ -1,6 +1,7 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/cadastros/SegredosConfiguracao.h"
+#include "server/modules/lib/ConsultasTelas.h"
 #include "server/modules/lib/LayoutsSistema.h"
 
 // The library module: the generic provider that runs the client's SQL text
@@ -10,7 +11,7 @@
 // holidays, printer types, report, label and document layouts, lookups,
 // per-form defaults, and the credentials of the routines that sign, transmit
 // and mail, in clear only for a user with the right to one of their screens
-// and, for a company's, to that company.
+// and, for a company's, to that company; and the screens' named selects.
 namespace {
 
 const char* const SqlOrdemRelatorio =
@@ -496,5 +497,6 @@ extern const DefinicaoModulo RDMLib{
                               "where Fk_Sistemas = :iPkSistema and upper(NomeInterno) = upper(:sNomeFormulario)",
                        .Transacao = "trCadConfigPadraoForms"}},
           .Provedores = {{.Nome = "dspCadConfigPadraoForms", .DataSet = "qConfigPadraoForms"},
-                         {.Nome = "dspForms", .DataSet = "qForms"}}}},
+                         {.Nome = "dspForms", .DataSet = "qForms"}}},
+         ModuloConsultasTelas()},
 };

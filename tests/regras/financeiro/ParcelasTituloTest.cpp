@@ -38,7 +38,7 @@ public:
   int LeiturasClientes = 0;
   std::string AS_GetRecords(const std::string& ProviderName, int Count, bool Continuacao,
                             const std::string& CommandText, const TParams& Params) override {
-    if (CommandText.find("from Clientes") != std::string::npos) ++LeiturasClientes;
+    if (ProviderName == "Sistema.ParcelasDoCliente") ++LeiturasClientes;
     return FReal.AS_GetRecords(ProviderName, Count, Continuacao, CommandText, Params);
   }
   std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,

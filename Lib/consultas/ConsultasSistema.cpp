@@ -1,0 +1,47 @@
+#include "Lib/consultas/ConsultasTelas.h"
+
+const std::vector<DefinicaoConsultaTela>& ConsultasSistema() {
+  static const std::vector<DefinicaoConsultaTela> Consultas{
+      {"Sistema.TipoEmpresa",
+       "select TIPOEMPRESA from EMPRESAS where PK = :PKEMPRESA",
+       {"DMCadProdutos"}},
+      {"Sistema.RegimeEmpresa",
+       "select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PKEMPRESA",
+       {"DMImportaProdutosPeloXML", "DMImportaProduto", "DMCadProdutos"}},
+      {"Sistema.EstadoPorSigla",
+       "select PK from ESTADOS where SIGLAESTADOS = :SIGLA",
+       {"DMCadClassificacaoFiscalIPI"}},
+      {"Sistema.EmpresaAtual",
+       "select Pk, Codigo, Nome, NomeReduz, CNPJ, FK_GrupoEmpresas, FK_Imagens, FK_Estados from Empresas "
+       "where PK = :PKEMPRESA",
+       {}},
+      {"Sistema.MascaraProduto",
+       "select N.Codigo, N.Tamanho, N.AlfaNumerico, M.TamanhoVariavelUltimoNivel\n"
+       "from MascaraProduto M\n"
+       "  join NivelMascaraProduto N on N.FK_MascaraProduto = M.Pk\n"
+       "where M.FK_Empresas = :Empresa or M.FK_GrupoEmpresas = :Grupo\n"
+       "order by N.Codigo",
+       {}},
+      {"Sistema.VersaoBanco",
+       "select max(Pk) as VersaoScript, max(AplicadoEm) as DataAtualizacao, current_date as DataAtual\n"
+       "from VersaoBanco",
+       {}},
+      {"Sistema.ParcelasDoCliente",
+       "select Paga2a, Paga3a, Paga4a, Paga5a, Paga6a, PagaNosDias, FK_InicioCobranca from Clientes"
+       " where FK_Entidades = :FK_Entidades",
+       {}},
+      {"Sistema.DadosConstraint",
+       "select cTabelaMaster, cTabelaDetalhe from Proc_DadosConstraints(:cNomeConstraint)",
+       {}},
+      {"Sistema.Feriados",
+       "select FK_Estados, DiaMes, Ano, FeriadoFixo, TipoFeriado, CodigoMunicipio from Feriados",
+       {}},
+      {"Sistema.EstadoMunicipioEmpresa",
+       "select FK_Estados, CodigoMunicipio from Empresas where PK = :PKEMPRESA",
+       {}},
+      {"Sistema.DataBanco",
+       "select current_date as DATABANCO, (select coalesce(max(Pk), 0) + 1 from ConfiguracaoLoja) as PK from KVDUAL",
+       {"DMDataFaturamento"}},
+  };
+  return Consultas;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The screens' own selects, each by a name: the client asks the server for
+// the select of that name with its parameters' values and never sends the
+// text; the server runs it read-only for a user who may open one of its
+// modules (none: every logged-in user), the company keys checked as in any
+// provider's read.
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DefinicaoConsultaTela {
+  std::string Nome;  // "Produtos.AliquotaIcms": the area, then what it reads
+  std::string Sql;
+  // The module properties whose right reads it ("DMCadProdutos").
+  std::vector<std::string> Modulos;
+};
+
+const std::vector<DefinicaoConsultaTela>& ConsultasTelas();
+// The select of that name (exact); raises std::logic_error for an unknown name.
+const DefinicaoConsultaTela& ProcuraConsultaTela(std::string_view Nome);
+
+// Each area's, joined by ConsultasTelas.
+const std::vector<DefinicaoConsultaTela>& ConsultasCadastros();
+const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento();
+const std::vector<DefinicaoConsultaTela>& ConsultasFiscal();
+const std::vector<DefinicaoConsultaTela>& ConsultasProdutos();
+const std::vector<DefinicaoConsultaTela>& ConsultasSistema();
+const std::vector<DefinicaoConsultaTela>& ConsultasVendas();
