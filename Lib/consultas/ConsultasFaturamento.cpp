@@ -164,6 +164,35 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
        " from ENTIDADES E where E.PK = :CLIENTE",
        {"DMCadNotaSaida"}},
+      // The whole operation: the invoice form reads many of its settings.
+      {"Faturamento.OperacaoDaNota",
+       "select * from OPNOTAFISCAL where PK = :PK",
+       {"DMCadNotaSaida"}},
+      {"Faturamento.GradePeloCodigo.CODIGOBARRA",
+       "select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G where G.CODIGOBARRA = :CODIGO order by G.PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.GradePeloCodigo.CODIGOPRODUTO",
+       "select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G where G.CODIGOPRODUTO = :CODIGO order by G.PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      // The first key of each table of the XML's codes, by its code's column.
+      {"Faturamento.ChaveDoCodigo.ESTADOS.SIGLAESTADOS", "select first 1 PK from ESTADOS where SIGLAESTADOS = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.ChaveDoCodigo.PAISES.CODIGOBACEN", "select first 1 PK from PAISES where CODIGOBACEN = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.ChaveDoCodigo.UNIDADEMEDIDA.CODIGOUNIDADE", "select first 1 PK from UNIDADEMEDIDA where CODIGOUNIDADE = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.ChaveDoCodigo.ORIGEMMERCADORIA.CODIGO", "select first 1 PK from ORIGEMMERCADORIA where CODIGO = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.ChaveDoCodigo.SITUACAOTRIBUTARIASIMPLES.CODIGO", "select first 1 PK from SITUACAOTRIBUTARIASIMPLES where CODIGO = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.ChaveDoCodigo.SITUACAOTRIBUTARIAICMS.CODIGO", "select first 1 PK from SITUACAOTRIBUTARIAICMS where CODIGO = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.ChaveDoCodigo.SITUACAOTRIBUTARIAIPI.CODIGO", "select first 1 PK from SITUACAOTRIBUTARIAIPI where CODIGO = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.ChaveDoCodigo.ENQUADRAMENTOIPI.CODIGO", "select first 1 PK from ENQUADRAMENTOIPI where CODIGO = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.ChaveDoCodigo.SITUACAOTRIBUTARIAPISCOFINS.CODIGO", "select first 1 PK from SITUACAOTRIBUTARIAPISCOFINS where CODIGO = :VALOR order by PK",
+       {"DMGeraNFSaidaPeloXML"}},
   };
   return Consultas;
 }

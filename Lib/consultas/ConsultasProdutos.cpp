@@ -147,6 +147,20 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
       {"Produtos.CodigoDescricaoDaOperacao",
        "select CODIGOOPNOTA, DESCRICAO from OPNOTAFISCAL where PK = :PK",
        {"DMCadProdutos"}},
+      {"Produtos.OutroProdutoComBarras.CODIGOBARRA",
+       "select first 1 P.PK from PRODUTOS P\n"
+       "where P.CODIGOBARRA = :VALOR and P.PK <> :PK\n"
+       "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {"DMCadProdutos"}},
+      {"Produtos.OutroProdutoComBarras.CODIGOBARRAEMBALAGEM",
+       "select first 1 P.PK from PRODUTOS P\n"
+       "where P.CODIGOBARRAEMBALAGEM = :VALOR and P.PK <> :PK\n"
+       "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {"DMCadProdutos"}},
+      {"Produtos.CodigoDaChave.CLASSIFICACAOFISCALIPI", "select CODIGO from CLASSIFICACAOFISCALIPI where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.CodigoDaChave.SITUACAOTRIBUTARIAIPI", "select CODIGO from SITUACAOTRIBUTARIAIPI where PK = :PK",
+       {"DMCadProdutos"}},
   };
   return Consultas;
 }

@@ -42,6 +42,14 @@ const std::vector<DefinicaoConsultaTela>& ConsultasSistema() {
       {"Sistema.DataBanco",
        "select current_date as DATABANCO, (select coalesce(max(Pk), 0) + 1 from ConfiguracaoLoja) as PK from KVDUAL",
        {"DMDataFaturamento"}},
+      {"Sistema.VendedorDoUsuarioNaEmpresa",
+       "select first 1 Pk from Vendedor where FK_Usuarios = :Usuario and FK_Empresas = :Empresa",
+       {}},
+      {"Sistema.VendedorDoUsuarioNoGrupo",
+       "select first 1 Pk from Vendedor where FK_Usuarios = :Usuario and FK_GrupoEmpresas = :Grupo",
+       {}},
+      {"Sistema.Feriado.P_EhFeriadoEmpresa", "select cResult from P_EhFeriadoEmpresa(:sData, :iPk)", {}},
+      {"Sistema.Feriado.P_EhFeriadoEntidade", "select cResult from P_EhFeriadoEntidade(:sData, :iPk)", {}},
   };
   return Consultas;
 }

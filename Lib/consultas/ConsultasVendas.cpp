@@ -87,6 +87,14 @@ const std::vector<DefinicaoConsultaTela>& ConsultasVendas() {
        "select I.ENDERECOINTERNET from VENDEDORINTERNET I"
        " where I.FK_VENDEDORES = :CHAVE and I.FK_TIPOENDERECOINTERNET = 1 order by I.PK",
        {"DMCadPedidoVenda", "DMCadOrcamento", "DMCadDevolucaoVendas"}},
+      {"Vendas.ChaveEmUsoDoEscopo.VENDEDOR",
+       "select count(*) as N from VENDEDOR"
+       " where PK = :PK and (FK_EMPRESAS = :EMPRESA or FK_GRUPOEMPRESAS = :GRUPO) and ATIVO = 'S'",
+       {"DMCadPedidoVenda", "DMCadOrcamento"}},
+      {"Vendas.ChaveEmUsoDoEscopo.CONDICAOPAGAMENTO",
+       "select count(*) as N from CONDICAOPAGAMENTO"
+       " where PK = :PK and (FK_EMPRESAS = :EMPRESA or FK_GRUPOEMPRESAS = :GRUPO) and UTILIZATITULOSRECEBER = 'S'",
+       {"DMCadPedidoVenda", "DMCadOrcamento"}},
   };
   return Consultas;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Lib/core/DMClient.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Log.h"
@@ -87,10 +88,10 @@ void TDMKovraLoja::cdsConfiguracaoLojaBeforeOpen(TClientDataSet& DataSet) {
 int TDMKovraLoja::VendedorDoUsuario() {
   const TKvAmbiente& Ambiente = KvAmbiente();
   const bool EmGrupo = Ambiente.PkGrupoEmpresas != 0;
-  auto Q = DataSetAdHoc(std::string("select first 1 Pk from Vendedor where FK_Usuarios = :Usuario and ") +
-                        (EmGrupo ? "FK_GrupoEmpresas" : "FK_Empresas") + " = :Empresa");
+  auto Q = ConsultaTela(EmGrupo ? "Sistema.VendedorDoUsuarioNoGrupo" : "Sistema.VendedorDoUsuarioNaEmpresa");
   Q->Params.ParamByName("Usuario").Value = TValor::Inteiro32(Ambiente.iPkUsuario);
-  Q->Params.ParamByName("Empresa").Value = TValor::Inteiro32(EmGrupo ? Ambiente.PkGrupoEmpresas : Ambiente.PkEmpresa());
+  Q->Params.ParamByName(EmGrupo ? "Grupo" : "Empresa").Value =
+      TValor::Inteiro32(EmGrupo ? Ambiente.PkGrupoEmpresas : Ambiente.PkEmpresa());
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("Pk").AsInteger();
 }

@@ -1,5 +1,6 @@
 #include "Lib/core/LibFuncoesDocumentos.h"
 
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Documentos.h"
@@ -28,7 +29,7 @@ std::string CaracteresDaMascara(const std::string& Texto, const std::string& Mas
 }
 
 bool PerguntaFeriado(const std::string& Procedimento, int Pk, TDateTime Data) {
-  auto Q = DataSetAdHoc("select cResult from " + Procedimento + "(:sData, :iPk)");
+  auto Q = ConsultaTela("Sistema.Feriado." + Procedimento);
   // Day first, as the procedure reads it.
   Q->Params.ParamByName("sData").Value = TValor::Texto(FormatDateTime("dd/mm/yyyy", Data));
   Q->Params.ParamByName("iPk").Value = TValor::Inteiro32(Pk);

@@ -79,18 +79,25 @@ void TCadNotaFiscalSaida::ListaPedidosNota() {
   PedidosDaNota = RegrasNotaSaida::AcrescentaPedidos(PedidosDaNota, Pedidos);
 }
 
-std::string TCadNotaFiscalSaida::ColunaOperacao(const std::string& Coluna) {
-  // Coluna is one of the form's own names, never typed.
-  auto Q = DataSetAdHoc("select first 1 " + Coluna + " from OPNOTAFISCAL where PK = :PK");
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger());
+namespace {
+
+// The invoice's operation, the columns the form reads of it.
+std::unique_ptr<TKvClientDataSet> OperacaoDaNota(int Operacao) {
+  auto Q = ConsultaTela("Faturamento.OperacaoDaNota");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Operacao);
   Q->Abre();
+  return Q;
+}
+
+}  // namespace
+
+std::string TCadNotaFiscalSaida::ColunaOperacao(const std::string& Coluna) {
+  auto Q = OperacaoDaNota(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger());
   return Q->IsEmpty() ? "" : Q->FieldByName(Coluna).AsString();
 }
 
 double TCadNotaFiscalSaida::NumeroOperacao(const std::string& Coluna) {
-  auto Q = DataSetAdHoc("select first 1 " + Coluna + " from OPNOTAFISCAL where PK = :PK");
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger());
-  Q->Abre();
+  auto Q = OperacaoDaNota(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger());
   return Q->IsEmpty() ? 0 : Q->FieldByName(Coluna).AsFloat();
 }
 

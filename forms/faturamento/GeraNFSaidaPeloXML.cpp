@@ -460,7 +460,7 @@ int TGeraNFSaidaPeloXML::EstadoDaSigla(const std::string& Sigla) {
 }
 
 int TGeraNFSaidaPeloXML::ChaveDoCodigo(const std::string& Tabela, const std::string& Coluna, const TValor& Valor) {
-  auto Q = DataSetAdHoc("select first 1 PK from " + Tabela + " where " + Coluna + " = :VALOR order by PK");
+  auto Q = ConsultaTela("Faturamento.ChaveDoCodigo." + Tabela + "." + Coluna);
   Q->Params.ParamByName("VALOR").Value = Valor;
   Q->Abre();
   return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();

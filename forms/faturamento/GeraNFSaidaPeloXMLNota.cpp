@@ -203,8 +203,7 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
     // column's own type.
     std::unique_ptr<TKvClientDataSet> Produto;
     const auto ProcuraProduto = [&Produto](const char* Coluna, const TValor& Codigo) {
-      Produto = DataSetAdHoc(std::string("select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G where G.") +
-                             Coluna + " = :CODIGO order by G.PK");
+      Produto = ConsultaTela(std::string("Faturamento.GradePeloCodigo.") + Coluna);
       Produto->Params.ParamByName("CODIGO").Value = Codigo;
       Produto->Abre();
     };

@@ -27,9 +27,7 @@ namespace {
 
 // Another product of the company or group with that value in the column.
 bool BarrasExiste(TTelaGenerica& Tela, const std::string& Coluna, int64_t Valor) {
-  auto Q = DataSetAdHoc("select first 1 P.PK from PRODUTOS P\n"
-                        "where P." + Coluna + " = :VALOR and P.PK <> :PK\n"
-                        "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+  auto Q = ConsultaTela("Produtos.OutroProdutoComBarras." + Coluna);
   const TKvAmbiente& A = KvAmbiente();
   Q->Params.ParamByName("VALOR").Value = TValor::Inteiro64(Valor);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Tela.DataSet().Pk());

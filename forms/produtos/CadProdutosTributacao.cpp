@@ -29,7 +29,7 @@ void Usavel(TTelaGenerica& Tela, const char* Nome, bool Habilitado) {
 
 // The code of the row of that key in a table with PK and CODIGO.
 std::string CodigoDaChave(const char* Tabela, int Chave) {
-  auto Q = DataSetAdHoc(std::string("select CODIGO from ") + Tabela + " where PK = :PK");
+  auto Q = ConsultaTela(std::string("Produtos.CodigoDaChave.") + Tabela);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
   Q->Abre();
   return Q->IsEmpty() ? std::string() : Q->FieldByName("CODIGO").AsString();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Lib/core/DMClient.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Erros.h"
@@ -11,11 +12,9 @@
 
 namespace {
 
-// The row of Tabela with that key in the company's scope exists (with the
-// extra condition, the program's own text).
-bool ChaveDoEscopo(const char* Tabela, int Pk, const char* Condicao) {
-  auto Q = DataSetAdHoc(std::string("select count(*) as N from ") + Tabela +
-                        " where PK = :PK and (FK_EMPRESAS = :EMPRESA or FK_GRUPOEMPRESAS = :GRUPO)" + Condicao);
+// The row of Tabela with that key in the company's scope exists, and is in use.
+bool ChaveDoEscopo(const char* Tabela, int Pk) {
+  auto Q = ConsultaTela(std::string("Vendas.ChaveEmUsoDoEscopo.") + Tabela);
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
@@ -42,11 +41,11 @@ std::variant<VendaExterna::TArquivoVendaExterna, std::string> LeArquivoVendaExte
   } catch (const EInOutError& E) {
     return E.what();
   }
-  if (!ChaveDoEscopo("VENDEDOR", Arquivo.Vendedor, " and ATIVO = 'S'"))
+  if (!ChaveDoEscopo("VENDEDOR", Arquivo.Vendedor))
     return "O vendedor " + std::to_string(Arquivo.Vendedor) + " do arquivo não é um vendedor ativo da empresa.";
   const int Condicao = Arquivo.Documento.CondicaoPagamento;
   // Only a condition for receivables, the one the documents' condition lookups show.
-  if (Condicao != 0 && !ChaveDoEscopo("CONDICAOPAGAMENTO", Condicao, " and UTILIZATITULOSRECEBER = 'S'"))
+  if (Condicao != 0 && !ChaveDoEscopo("CONDICAOPAGAMENTO", Condicao))
     return "A condição de pagamento " + std::to_string(Condicao) +
            " do arquivo não é uma condição de recebimento da empresa.";
   return Arquivo;
