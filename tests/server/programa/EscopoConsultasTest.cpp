@@ -1,0 +1,269 @@
+// The query modules' scope, asked by an ordinary user of one company with a
+// protocol client of his own: every provider of every query module with
+// another company's keys, a consolidation over a group with a company
+// outside his rights, another group's key and the master keys of another
+// company's rows is refused; his own company's reads still answer.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+
+#include "platform/base/Texto.h"
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/Params.h"
+#include "platform/net/Protocolo.h"
+#include "server/core/EmpresasDosDados.h"
+#include "server/core/EscopoConsulta.h"
+#include "server/core/RDMKovraEmpresarial.h"
+#include "server/core/SenhaUsuario.h"
+#include "server/core/SessaoServidor.h"
+#include "server/modules/Modulos.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+
+constexpr const char* SenhaEscopo = "Escopo1";
+
+// Companies 1 and 2 share group 1; company 3 is alone in group 2. UMA (60)
+// has company 1, GRUPO (61) companies 1 and 2; both have every form. Each
+// master table has a row of company 1 (key 10 or 100) and one of company 2
+// (20 or 200), the documents with an item each.
+void CriaEscopo(const TServidorTeste& Servidor) {
+  TBancoTeste B(Servidor.Arquivo());
+  const std::string Hash = HashSenhaUsuario(SenhaEscopo, 1000);
+  std::vector<std::string> Comandos = {
+      "insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'OUTRO GRUPO')",
+      "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDA', 1)",
+      "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (3, 3, 'TERCEIRA', 2)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (1, 'UN')",
+  };
+  for (const auto& [Pk, Nome, Empresas] :
+       {std::tuple{60, "UMA", std::vector{1}}, std::tuple{61, "GRUPO", std::vector{1, 2}}}) {
+    const std::string U = std::to_string(Pk);
+    Comandos.push_back("insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (" + U + ", " +
+                       U + ", '" + Nome + "', '" + Hash + "', 'N')");
+    Comandos.push_back(
+        "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO)"
+        " select " +
+        U + "000 + PK, PK, " + U + ", 'S' from SISTEMAS");
+    Comandos.push_back(
+        "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
+        " IMPRIME) select " +
+        U + "00000 + PK, PK, " + U +
+        "000 + FK_SISTEMAS, 'S', 'S', 'S', 'S', 'S'"
+        " from FORMS");
+    for (int E : Empresas)
+      Comandos.push_back("insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (" + U +
+                         std::to_string(E) + ", " + std::to_string(E) + ", " + U + ")");
+  }
+  for (const auto& [Empresa, Chave, Item] : {std::tuple{1, "100", "10"}, std::tuple{2, "200", "20"}}) {
+    const std::string E = std::to_string(Empresa), C = Chave, G = Item;
+    const std::string Nome = Empresa == 1 ? "'PROPRIO'" : "'ALHEIO'";
+    Comandos.insert(
+        Comandos.end(),
+        {
+            "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (" + C + ", " + C + ", " + Nome +
+                ", 'S', " + E + ")",
+            "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_EMPRESAS) values (" + G + ", 'P" + G + "', " +
+                Nome + ", " + E + ")",
+            "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (" + G + "1, " + G + ", 'P" +
+                G + "', " + Nome + ")",
+            "insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, DESCRICAO, ARQUIVO) values (" + G + ", " + G + ", " +
+                Nome + ", 'a.pdf')",
+            "insert into VENDEDOR (PK, CODIGO, NOME, FK_EMPRESAS, ATIVO) values (" + G + ", " + G + ", " + Nome + ", " +
+                E + ", 'S')",
+            "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SITUACAOPEDIDO,"
+            " TOTALLIQUIDO) values (" +
+                C + ", " + C + ", " + E + ", " + C + ", '2026-03-10', 1, 50)",
+            "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, DESCRICAOPRODUTO,"
+            " QUANTIDADE, VALORUNITARIO) values (" +
+                C + ", " + C + ", 1, " + G + "1, 1, " + Nome + ", 5, 10)",
+            "insert into NOTAFISCALSAIDA (PK, CODIGONOTA, FK_EMPRESAS, FK_ENTIDADES, NOMECLIENTE, DATAEMISSAO, STATUSNOTA,"
+            " TOTALNOTASAIDA) values (" +
+                C + ", " + C + ", " + E + ", " + C + ", " + Nome + ", '2026-03-10', 'T', 50)",
+            "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+            " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (" +
+                C + ", " + C + ", 1, " + G + "1, 'P" + G + "', " + Nome + ", 5, 10, 50)",
+            "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (" + C + ", " + C + ", " + G +
+                ")",
+            "insert into ITENSVENDEDORNOTA (PK, FK_VENDEDORNOTAFISCAL, FK_ITENSNOTAFISCALSAIDA) values (" + C + ", " +
+                C + ", " + C + ")",
+            "insert into ORCAMENTO (PK, CODIGO, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOORCAMENTO, DATAEMISSAO, TOTALPAGAR)"
+            " values (" +
+                C + ", " + C + ", " + E + ", " + C + ", 1, '2026-03-10', 50)",
+            "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, DESCRICAOPRODUTO,"
+            " QUANTIDADE, VALORUNITARIO, VALORTOTALITEM) values (" +
+                C + ", " + C + ", 1, " + G + "1, 1, " + Nome + ", 5, 10, 50)",
+            "insert into GRUPOPRODUTOS (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (" + G + ", " + E + ", " + G + ", " +
+                Nome + ")",
+            "insert into GRUPOPORPRODUTO (PK, FK_GRUPOPRODUTOS, FK_PRODUTOS) values (" + G + ", " + G + ", " + G + ")",
+            "insert into FORNECEDORPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS) values (" + G + ", " + C + ", " + G + ")",
+            "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER) values (" + C + ", " + E +
+                ", " + C + ", 'R')",
+            "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, VALOREMABERTOPARCELA) values (" + C + ", " + C +
+                ", 30)",
+        });
+  }
+  Executa(B.Banco, Comandos);
+}
+
+// The keys of company 1's row and of company 2's in each master table.
+const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
+    {"PEDIDOVENDA", {100, 200}}, {"NOTAFISCALSAIDA", {100, 200}}, {"ORCAMENTO", {100, 200}},
+    {"ENTIDADES", {100, 200}},   {"PRODUTOS", {10, 20}},          {"GRADEPRODUTO", {101, 201}},
+    {"VENDEDOR", {10, 20}},      {"GRUPOPRODUTOS", {10, 20}},     {"PARCPAGARRECEBER", {100, 200}},
+};
+
+// The read-only providers that read no company's rows, and why.
+const std::map<std::string, std::string> SemEmpresa = {
+    {"dspConMarcas", "as marcas são de todas as empresas"},
+};
+
+std::unique_ptr<TKvSocketConnection> EntraNoEscopo(const TServidorTeste& Servidor, const std::string& Usuario) {
+  std::unique_ptr<TKvSocketConnection> C = Servidor.Conecta();
+  if (!C->Login(Usuario, SenhaEscopo)) throw std::runtime_error("login de teste recusado: " + Usuario);
+  return C;
+}
+
+std::string ErroDaLeitura(const std::function<void()>& Pedido) {
+  try {
+    Pedido();
+  } catch (const EErroServidor& E) {
+    return E.what();
+  }
+  return {};
+}
+
+// A value of the parameter's kind that filters nothing out.
+TValor ValorNeutro(const TParam& P) {
+  switch (P.DataType) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint: return I(0);
+    case TFieldType::ftDate:
+    case TFieldType::ftDateTime: return Vazia();
+    case TFieldType::ftString: return T("");
+    default: return TValor();
+  }
+}
+
+// The provider's parameters as the user's own read of company 1 gives them.
+TParams Proprios(TParams Params, const DefinicaoProvedor& Provedor) {
+  for (int I = 0; I < Params.Count(); ++I) {
+    TParam& P = Params[I];
+    if (ParamDeEmpresa(P.Name) || ParamDeGrupo(P.Name))
+      P.Value = ::I(1);
+    else if (ParamDeConsolidacao(P.Name))
+      P.Value = T("N");
+    else
+      P.Value = ValorNeutro(P);
+  }
+  for (const DefinicaoChaveMestre& M : Provedor.ChavesMestre)
+    Params.ParamByName(M.Param).Value = ::I(ChavesDasTabelas.at(M.Tabela).first);
+  return Params;
+}
+
+// The parameters with those that Escolhe picks given Valor; none picked: nullopt.
+std::optional<TParams> Trocados(TParams Params, const std::function<bool(const std::string&)>& Escolhe,
+                                const TValor& Valor) {
+  bool Algum = false;
+  for (int I = 0; I < Params.Count(); ++I)
+    if (Escolhe(Params[I].Name)) {
+      Params[I].Value = Valor;
+      Algum = true;
+    }
+  if (!Algum) return std::nullopt;
+  return Params;
+}
+
+bool TemParamDe(const TParams& Params, const std::function<bool(const std::string&)>& Escolhe) {
+  for (int I = 0; I < Params.Count(); ++I)
+    if (Escolhe(Params[I].Name)) return true;
+  return false;
+}
+
+// The query modules: the catalogue's classes named TRDMCon and a capital.
+std::vector<std::pair<std::string, const DefinicaoModulo*>> ModulosDeConsulta() {
+  std::vector<std::pair<std::string, const DefinicaoModulo*>> R;
+  for (const TPropriedadeModulo& P : PropriedadesModulos())
+    if (const DefinicaoModulo* D = *P.Classe ? CatalogoModulos().Procura(P.Classe) : nullptr)
+      if (D->Classe.size() > 7 && D->Classe.rfind("TRDMCon", 0) == 0 &&
+          std::isupper(static_cast<unsigned char>(D->Classe[7])))
+        R.emplace_back(P.Propriedade, D);
+  return R;
+}
+
+class EscopoConsultas : public ::testing::Test {
+protected:
+  void SetUp() override { CriaEscopo(Servidor); }
+  TServidorTeste Servidor;
+};
+
+TEST_F(EscopoConsultas, CadaConsultaSoLeAsEmpresasDoUsuario) {
+  std::unique_ptr<TKvSocketConnection> Uma = EntraNoEscopo(Servidor, "UMA");
+  std::unique_ptr<TKvSocketConnection> Grupo = EntraNoEscopo(Servidor, "GRUPO");
+  const std::string Empresa2 = MensagemAcessoNegadoEmpresa("2"), Empresa3 = MensagemAcessoNegadoEmpresa("3");
+  int Provedores = 0;
+  for (const auto& [Propriedade, Modulo] : ModulosDeConsulta()) {
+    std::vector<const DefinicaoProvedor*> DoModulo;
+    for (const DefinicaoProvedor& P : Modulo->Provedores) DoModulo.push_back(&P);
+    for (const DefinicaoModulo& D : Modulo->DataModules)
+      for (const DefinicaoProvedor& P : D.Provedores) DoModulo.push_back(&P);
+    TKvSharedConnection DeUma, DoGrupo;
+    DeUma.ParentConnection = Uma.get();
+    DoGrupo.ParentConnection = Grupo.get();
+    DeUma.ChildName = DoGrupo.ChildName = Propriedade;
+    for (const DefinicaoProvedor* Provedor : DoModulo) {
+      SCOPED_TRACE(Propriedade + "." + Provedor->Nome);
+      ++Provedores;
+      const TParams Params = Proprios(DeUma.GetParams(Provedor->Nome), *Provedor);
+      // Each read names its companies, or its master's row; a provider that
+      // saves answers no row to a read.
+      if (Provedor->SomenteLeitura && !SemEmpresa.count(Provedor->Nome)) {
+        EXPECT_TRUE(TemParamDe(Params, ParamDeEmpresa) || !Provedor->ChavesMestre.empty());
+      }
+      struct TCaso {
+        std::string Caso;
+        TKvSharedConnection* Conexao;
+        std::optional<TParams> Params;
+        std::string Erro;
+      };
+      std::vector<TCaso> Casos = {
+          {"a própria empresa", &DeUma, Params, ""},
+          {"a empresa 2", &DeUma, Trocados(Params, ParamDeEmpresa, I(2)), Empresa2},
+          {"a empresa 3", &DeUma, Trocados(Params, ParamDeEmpresa, I(3)), Empresa3},
+          {"o grupo 2", &DeUma, Trocados(Params, ParamDeGrupo, I(2)), Empresa3},
+      };
+      if (TemParamDe(Params, ParamDeEmpresa) || TemParamDe(Params, ParamDeGrupo)) {
+        Casos.push_back(
+            {"consolidado sem a empresa 2", &DeUma, Trocados(Params, ParamDeConsolidacao, T("S")), Empresa2});
+        Casos.push_back({"consolidado com todo o grupo", &DoGrupo, Trocados(Params, ParamDeConsolidacao, T("S")), ""});
+      }
+      for (const DefinicaoChaveMestre& M : Provedor->ChavesMestre) {
+        Casos.push_back({"a linha da empresa 2 em " + M.Param, &DeUma,
+                         Trocados(
+                             Params, [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, M.Param); },
+                             I(ChavesDasTabelas.at(M.Tabela).second)),
+                         Empresa2});
+        Casos.push_back({"a linha da empresa 2 em " + M.Param + " por quem a tem", &DoGrupo,
+                         Trocados(
+                             Params, [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, M.Param); },
+                             I(ChavesDasTabelas.at(M.Tabela).second)),
+                         ""});
+      }
+      if (!Provedor->SomenteLeitura) {
+        EXPECT_TRUE(DecodificaPacote(DeUma.AS_GetRecords(Provedor->Nome, -1, false, "", Params)).Linhas.empty());
+      }
+      for (const TCaso& C : Casos) {
+        if (!C.Params) continue;
+        SCOPED_TRACE(C.Caso);
+        EXPECT_EQ(ErroDaLeitura([&] { C.Conexao->AS_GetRecords(Provedor->Nome, -1, false, "", *C.Params); }), C.Erro);
+      }
+    }
+  }
+  EXPECT_GE(Provedores, 33);
+}
+
+}  // namespace
