@@ -104,6 +104,8 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 ", " + C + ", 'R')",
             "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, VALOREMABERTOPARCELA) values (" + C + ", " + C +
                 ", 30)",
+            "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_EMPRESAS) values (" + G + ", " + G +
+                ", " + Nome + ", " + E + ")",
         });
   }
   Executa(B.Banco, Comandos);
@@ -114,6 +116,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"PEDIDOVENDA", {100, 200}}, {"NOTAFISCALSAIDA", {100, 200}}, {"ORCAMENTO", {100, 200}},
     {"ENTIDADES", {100, 200}},   {"PRODUTOS", {10, 20}},          {"GRADEPRODUTO", {101, 201}},
     {"VENDEDOR", {10, 20}},      {"GRUPOPRODUTOS", {10, 20}},     {"PARCPAGARRECEBER", {100, 200}},
+    {"TABELAPRECOVENDA", {10, 20}},
 };
 
 // The read-only providers that read no company's rows, and why.
@@ -136,17 +139,15 @@ std::string ErroDaLeitura(const std::function<void()>& Pedido) {
   return {};
 }
 
-// A value of the parameter's kind that filters nothing out.
-TValor ValorNeutro(const TParam& P) {
-  switch (P.DataType) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftLargeint: return I(0);
-    case TFieldType::ftDate:
-    case TFieldType::ftDateTime: return Vazia();
-    case TFieldType::ftString: return T("");
-    default: return TValor();
-  }
+// A value that filters nothing out, of the kind the parameter's name tells
+// (the server describes no parameter's type): a key (i, FK_, PK) 0, a date
+// (d) the empty date, a text (s, c) empty.
+TValor ValorNeutro(const std::string& Nome) {
+  const std::string Maiusculo = Utf8::Maiusculas(Nome);
+  if (Maiusculo.rfind("FK_", 0) == 0 || Maiusculo.rfind("PK", 0) == 0 || Nome[0] == 'i' || Nome[0] == 'I') return I(0);
+  if (Nome[0] == 'd') return Vazia();
+  if (Nome[0] == 's' || Nome[0] == 'c') return T("");
+  return TValor();
 }
 
 // The provider's parameters as the user's own read of company 1 gives them.
@@ -158,7 +159,7 @@ TParams Proprios(TParams Params, const DefinicaoProvedor& Provedor) {
     else if (ParamDeConsolidacao(P.Name))
       P.Value = T("N");
     else
-      P.Value = ValorNeutro(P);
+      P.Value = ValorNeutro(P.Name);
   }
   for (const DefinicaoChaveMestre& M : Provedor.ChavesMestre)
     Params.ParamByName(M.Param).Value = ::I(ChavesDasTabelas.at(M.Tabela).first);
@@ -264,6 +265,68 @@ TEST_F(EscopoConsultas, CadaConsultaSoLeAsEmpresasDoUsuario) {
     }
   }
   EXPECT_GE(Provedores, 33);
+}
+
+// The reads: another company's orders by a consolidation and its
+// order's and invoice's items by key, refused to a user of one company;
+// what they would answer, as the administrator reads it; and the reads of
+// the user's own company and of a user of the whole group.
+TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
+  std::unique_ptr<TKvSocketConnection> Uma = EntraNoEscopo(Servidor, "UMA");
+  std::unique_ptr<TKvSocketConnection> Grupo = EntraNoEscopo(Servidor, "GRUPO");
+  std::unique_ptr<TKvSocketConnection> Administrador = Servidor.Conecta();
+  EntraComoAdministrador(*Administrador);
+  // The error, or the column's values of the rows joined by " ".
+  auto Le = [](TKvSocketConnection& Conexao, const std::string& Modulo, const std::string& Provedor,
+               const std::vector<std::pair<std::string, TValor>>& Valores, const std::string& Coluna) {
+    TKvSharedConnection M;
+    M.ParentConnection = &Conexao;
+    M.ChildName = Modulo;
+    TParams Params = Proprios(M.GetParams(Provedor), *ProcuraProvedor(*CatalogoModulos().Procura("TR" + Modulo), Provedor));
+    for (const auto& [Nome, Valor] : Valores) Params.ParamByName(Nome).Value = Valor;
+    std::string R;
+    const std::string Erro = ErroDaLeitura([&] {
+      const TPacoteDados P = DecodificaPacote(M.AS_GetRecords(Provedor, -1, false, "", Params));
+      const size_t Indice = static_cast<size_t>(ProcuraFieldDef(P.Campos, Coluna) - P.Campos.data());
+      for (const TLinhaPacote& L : P.Linhas) R += (R.empty() ? "" : " ") + L.Valores.at(Indice).ComoTexto();
+    });
+    return Erro.empty() ? R : Erro;
+  };
+  const std::string Empresa2 = MensagemAcessoNegadoEmpresa("2");
+  const struct {
+    const char* Caso;
+    TKvSocketConnection* Conexao;
+    const char* Modulo;
+    const char* Provedor;
+    std::vector<std::pair<std::string, TValor>> Valores;
+    const char* Coluna;
+    std::string Resposta;
+  } Casos[] = {
+      {"os pedidos da empresa", Uma.get(), "DMConPedidoVenda", "dspConPedidoSaida", {{"sEmAberto", T("S")}},
+       "NOMECLIENTE", "PROPRIO"},
+      {"os pedidos do grupo", Uma.get(), "DMConPedidoVenda", "dspConPedidoSaida",
+       {{"sEmAberto", T("S")}, {"sConsolidado", T("S")}}, "NOMECLIENTE", Empresa2},
+      {"os pedidos do grupo por quem tem o grupo", Grupo.get(), "DMConPedidoVenda", "dspConPedidoSaida",
+       {{"sEmAberto", T("S")}, {"sConsolidado", T("S")}}, "NOMECLIENTE", "PROPRIO ALHEIO"},
+      {"os pedidos do grupo pelo administrador", Administrador.get(), "DMConPedidoVenda", "dspConPedidoSaida",
+       {{"sEmAberto", T("S")}, {"sConsolidado", T("S")}}, "NOMECLIENTE", "PROPRIO ALHEIO"},
+      {"os itens do pedido da empresa", Uma.get(), "DMConPedidoVenda", "dspPedidoSaidaItens", {}, "DESCRICAO",
+       "PROPRIO"},
+      {"os itens do pedido da empresa 2", Uma.get(), "DMConPedidoVenda", "dspPedidoSaidaItens",
+       {{"iFK_PedidoVenda", I(200)}}, "DESCRICAO", Empresa2},
+      {"os itens do pedido da empresa 2 pelo administrador", Administrador.get(), "DMConPedidoVenda",
+       "dspPedidoSaidaItens", {{"iFK_PedidoVenda", I(200)}}, "DESCRICAO", "ALHEIO"},
+      {"os itens da nota da empresa", Uma.get(), "DMConNotaSaida", "dspConItensNotaSaida", {}, "DESCRICAO",
+       "PROPRIO"},
+      {"os itens da nota da empresa 2", Uma.get(), "DMConNotaSaida", "dspConItensNotaSaida",
+       {{"FK_NotaFiscalSaida", I(200)}}, "DESCRICAO", Empresa2},
+      {"os itens da nota da empresa 2 pelo administrador", Administrador.get(), "DMConNotaSaida",
+       "dspConItensNotaSaida", {{"FK_NotaFiscalSaida", I(200)}}, "DESCRICAO", "ALHEIO"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Le(*C.Conexao, C.Modulo, C.Provedor, C.Valores, C.Coluna), C.Resposta);
+  }
 }
 
 }  // namespace
