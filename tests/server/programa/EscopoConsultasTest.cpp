@@ -288,7 +288,10 @@ TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
     const std::string Erro = ErroDaLeitura([&] {
       const TPacoteDados P = DecodificaPacote(M.AS_GetRecords(Provedor, -1, false, "", Params));
       const size_t Indice = static_cast<size_t>(ProcuraFieldDef(P.Campos, Coluna) - P.Campos.data());
-      for (const TLinhaPacote& L : P.Linhas) R += (R.empty() ? "" : " ") + L.Valores.at(Indice).ComoTexto();
+      for (const TLinhaPacote& L : P.Linhas) {
+        const TValor& V = L.Valores.at(Indice);
+        R += (R.empty() ? "" : " ") + (V.EhInteiro() ? std::to_string(V.ComoInteiro()) : V.ComoTexto());
+      }
     });
     return Erro.empty() ? R : Erro;
   };
@@ -302,6 +305,12 @@ TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
     const char* Coluna;
     std::string Resposta;
   } Casos[] = {
+      {"o perfil do cliente da empresa", Uma.get(), "DMPerfilCliente", "dspPerfilCliente", {{"Pk", I(100)}}, "PK",
+       "100"},
+      {"o perfil do cliente da empresa 2", Uma.get(), "DMPerfilCliente", "dspPerfilCliente", {{"Pk", I(200)}}, "PK",
+       Empresa2},
+      {"as compras do cliente no grupo", Uma.get(), "DMPerfilCliente", "dspHistoricoCompras",
+       {{"FK_Entidades", I(100)}, {"sConsolidado", T("S")}}, "VALOR", Empresa2},
       {"os pedidos da empresa", Uma.get(), "DMConPedidoVenda", "dspConPedidoSaida", {{"sEmAberto", T("S")}},
        "NOMECLIENTE", "PROPRIO"},
       {"os pedidos do grupo", Uma.get(), "DMConPedidoVenda", "dspConPedidoSaida",
