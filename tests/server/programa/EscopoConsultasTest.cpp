@@ -290,7 +290,9 @@ TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
       const size_t Indice = static_cast<size_t>(ProcuraFieldDef(P.Campos, Coluna) - P.Campos.data());
       for (const TLinhaPacote& L : P.Linhas) {
         const TValor& V = L.Valores.at(Indice);
-        R += (R.empty() ? "" : " ") + (V.EhInteiro() ? std::to_string(V.ComoInteiro()) : V.ComoTexto());
+        R += (R.empty() ? "" : " ") + (V.EhInteiro()                       ? std::to_string(V.ComoInteiro())
+                                       : V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().ParaTexto()
+                                                                         : V.ComoTexto());
       }
     });
     return Erro.empty() ? R : Erro;
@@ -311,6 +313,13 @@ TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
        Empresa2},
       {"as compras do cliente no grupo", Uma.get(), "DMPerfilCliente", "dspHistoricoCompras",
        {{"FK_Entidades", I(100)}, {"sConsolidado", T("S")}}, "VALOR", Empresa2},
+      {"o saldo da empresa", Uma.get(), "DMProcedures", "dspSaldoEstoqueProduto",
+       {{"FK_GRADEPRODUTO", I(101)}, {"DATALANCAMENTO", Data(2026, 3, 10)}, {"EMPENHADO", T("N")}}, "SALDOESTOQUE",
+       "0.000000"},
+      {"o saldo do grupo", Uma.get(), "DMProcedures", "dspSaldoEstoqueProduto",
+       {{"FK_GRADEPRODUTO", I(101)}, {"DATALANCAMENTO", Data(2026, 3, 10)}, {"EMPENHADO", T("N")},
+        {"CONSOLIDAGRUPO", T("S")}},
+       "SALDOESTOQUE", Empresa2},
       {"os pedidos da empresa", Uma.get(), "DMConPedidoVenda", "dspConPedidoSaida", {{"sEmAberto", T("S")}},
        "NOMECLIENTE", "PROPRIO"},
       {"os pedidos do grupo", Uma.get(), "DMConPedidoVenda", "dspConPedidoSaida",
