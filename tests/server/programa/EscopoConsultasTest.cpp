@@ -267,10 +267,11 @@ TEST_F(EscopoConsultas, CadaConsultaSoLeAsEmpresasDoUsuario) {
   EXPECT_GE(Provedores, 33);
 }
 
-// The reads: another company's orders by a consolidation and its
-// order's and invoice's items by key, refused to a user of one company;
-// what they would answer, as the administrator reads it; and the reads of
-// the user's own company and of a user of the whole group.
+// Another company's orders by a consolidation, its order's and invoice's
+// items and its customer's profile by key and the group's stock, refused to
+// a user of one company; what they would answer, as the administrator reads
+// it; and the reads of the user's own company and of a user of the whole
+// group.
 TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
   std::unique_ptr<TKvSocketConnection> Uma = EntraNoEscopo(Servidor, "UMA");
   std::unique_ptr<TKvSocketConnection> Grupo = EntraNoEscopo(Servidor, "GRUPO");
@@ -283,7 +284,12 @@ TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
     M.ParentConnection = &Conexao;
     M.ChildName = Modulo;
     TParams Params = Proprios(M.GetParams(Provedor), *ProcuraProvedor(*CatalogoModulos().Procura("TR" + Modulo), Provedor));
-    for (const auto& [Nome, Valor] : Valores) Params.ParamByName(Nome).Value = Valor;
+    // Every parameter of the name: a text may repeat one.
+    for (const auto& [Nome, Valor] : Valores) {
+      Params.ParamByName(Nome).Value = Valor;
+      for (int I = 0; I < Params.Count(); ++I)
+        if (Utf8::IguaisSemCaixa(Params[I].Name, Nome)) Params[I].Value = Valor;
+    }
     std::string R;
     const std::string Erro = ErroDaLeitura([&] {
       const TPacoteDados P = DecodificaPacote(M.AS_GetRecords(Provedor, -1, false, "", Params));
