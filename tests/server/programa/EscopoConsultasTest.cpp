@@ -199,6 +199,33 @@ std::vector<std::pair<std::string, const DefinicaoModulo*>> ModulosDeConsulta() 
 class EscopoConsultas : public ::testing::Test {
 protected:
   void SetUp() override { CriaEscopo(Servidor); }
+  // The error of the read, or the column's values of its rows joined by " ";
+  // the parameters not given as the own company's read has them.
+  static std::string Le(TKvSocketConnection& Conexao, const std::string& Modulo, const std::string& Provedor,
+                        const std::vector<std::pair<std::string, TValor>>& Valores, const std::string& Coluna) {
+    TKvSharedConnection M;
+    M.ParentConnection = &Conexao;
+    M.ChildName = Modulo;
+    TParams Params = Proprios(M.GetParams(Provedor), *ProcuraProvedor(*CatalogoModulos().Procura("TR" + Modulo), Provedor));
+    // Every parameter of the name: a text may repeat one.
+    for (const auto& [Nome, Valor] : Valores) {
+      Params.ParamByName(Nome).Value = Valor;
+      for (int I = 0; I < Params.Count(); ++I)
+        if (Utf8::IguaisSemCaixa(Params[I].Name, Nome)) Params[I].Value = Valor;
+    }
+    std::string R;
+    const std::string Erro = ErroDaLeitura([&] {
+      const TPacoteDados P = DecodificaPacote(M.AS_GetRecords(Provedor, -1, false, "", Params));
+      const size_t Indice = static_cast<size_t>(ProcuraFieldDef(P.Campos, Coluna) - P.Campos.data());
+      for (const TLinhaPacote& L : P.Linhas) {
+        const TValor& V = L.Valores.at(Indice);
+        R += (R.empty() ? "" : " ") + (V.EhInteiro()                       ? std::to_string(V.ComoInteiro())
+                                       : V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().ParaTexto()
+                                                                         : V.ComoTexto());
+      }
+    });
+    return Erro.empty() ? R : Erro;
+  }
   TServidorTeste Servidor;
 };
 
@@ -277,32 +304,6 @@ TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
   std::unique_ptr<TKvSocketConnection> Grupo = EntraNoEscopo(Servidor, "GRUPO");
   std::unique_ptr<TKvSocketConnection> Administrador = Servidor.Conecta();
   EntraComoAdministrador(*Administrador);
-  // The error, or the column's values of the rows joined by " ".
-  auto Le = [](TKvSocketConnection& Conexao, const std::string& Modulo, const std::string& Provedor,
-               const std::vector<std::pair<std::string, TValor>>& Valores, const std::string& Coluna) {
-    TKvSharedConnection M;
-    M.ParentConnection = &Conexao;
-    M.ChildName = Modulo;
-    TParams Params = Proprios(M.GetParams(Provedor), *ProcuraProvedor(*CatalogoModulos().Procura("TR" + Modulo), Provedor));
-    // Every parameter of the name: a text may repeat one.
-    for (const auto& [Nome, Valor] : Valores) {
-      Params.ParamByName(Nome).Value = Valor;
-      for (int I = 0; I < Params.Count(); ++I)
-        if (Utf8::IguaisSemCaixa(Params[I].Name, Nome)) Params[I].Value = Valor;
-    }
-    std::string R;
-    const std::string Erro = ErroDaLeitura([&] {
-      const TPacoteDados P = DecodificaPacote(M.AS_GetRecords(Provedor, -1, false, "", Params));
-      const size_t Indice = static_cast<size_t>(ProcuraFieldDef(P.Campos, Coluna) - P.Campos.data());
-      for (const TLinhaPacote& L : P.Linhas) {
-        const TValor& V = L.Valores.at(Indice);
-        R += (R.empty() ? "" : " ") + (V.EhInteiro()                       ? std::to_string(V.ComoInteiro())
-                                       : V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().ParaTexto()
-                                                                         : V.ComoTexto());
-      }
-    });
-    return Erro.empty() ? R : Erro;
-  };
   const std::string Empresa2 = MensagemAcessoNegadoEmpresa("2");
   const struct {
     const char* Caso;
@@ -350,6 +351,63 @@ TEST_F(EscopoConsultas, PedidosEItensDeOutraEmpresa) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     EXPECT_EQ(Le(*C.Conexao, C.Modulo, C.Provedor, C.Valores, C.Coluna), C.Resposta);
+  }
+}
+
+// The edges: the rows every company of a group shares and those of no
+// company, a group of no company, a key of no row and the values of a
+// consolidation flag.
+TEST_F(EscopoConsultas, LinhasDeGrupoChavesSemLinhaEConsolidacoes) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {
+        "insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (3, 3, 'VAZIO')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 'P30', 'OUTRO GRUPO', 2)",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_GRUPOEMPRESAS) values (40, 'P40', 'DO GRUPO', 1)",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO) values (50, 'P50', 'DE TODAS')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (301, 30, 'P30', 'OUTRO GRUPO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (401, 40, 'P40', 'DO GRUPO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (501, 50, 'P50', 'DE TODAS')",
+    });
+  }
+  std::unique_ptr<TKvSocketConnection> Uma = EntraNoEscopo(Servidor, "UMA");
+  const std::string Empresa2 = MensagemAcessoNegadoEmpresa("2"), Empresa3 = MensagemAcessoNegadoEmpresa("3");
+  const auto Pedidos = [](std::vector<std::pair<std::string, TValor>> Valores) {
+    Valores.emplace_back("sEmAberto", T("S"));
+    return Valores;
+  };
+  const struct {
+    const char* Caso;
+    const char* Modulo;
+    const char* Provedor;
+    std::vector<std::pair<std::string, TValor>> Valores;
+    const char* Coluna;
+    std::string Resposta;
+  } Casos[] = {
+      {"um produto do grupo da empresa", "DMConDisponivelVendas", "dspGradeDisponivelVenda", {{"iFK_Produtos", I(40)}},
+       "CODIGOPRODUTO", "P40"},
+      {"um produto de outro grupo", "DMConDisponivelVendas", "dspGradeDisponivelVenda", {{"iFK_Produtos", I(30)}},
+       "CODIGOPRODUTO", Empresa3},
+      {"um produto de nenhuma empresa", "DMConDisponivelVendas", "dspGradeDisponivelVenda", {{"iFK_Produtos", I(50)}},
+       "CODIGOPRODUTO", "P50"},
+      {"a grade de um produto de outro grupo", "DMConDisponivelVendas", "dspConDisponivelVenda",
+       {{"iFK_Produto", I(301)}}, "NSALDO", Empresa3},
+      {"um pedido que não existe", "DMConPedidoVenda", "dspPedidoSaidaItens", {{"iFK_PedidoVenda", I(999)}},
+       "DESCRICAO", ""},
+      {"um grupo sem empresas", "DMConPedidoVenda", "dspConPedidoSaida", Pedidos({{"iFK_GrupoEmpresas", I(3)}}),
+       "NOMECLIENTE", "PROPRIO"},
+      {"consolidado em minúscula", "DMConPedidoVenda", "dspConPedidoSaida", Pedidos({{"sConsolidado", T("s")}}),
+       "NOMECLIENTE", Empresa2},
+      {"consolidado vazio", "DMConPedidoVenda", "dspConPedidoSaida", Pedidos({{"sConsolidado", T("")}}),
+       "NOMECLIENTE", "PROPRIO"},
+      {"consolidado nulo", "DMConPedidoVenda", "dspConPedidoSaida", Pedidos({{"sConsolidado", TValor()}}),
+       "NOMECLIENTE", "PROPRIO"},
+      {"consolidado sem o grupo, que é o da empresa", "DMConPedidoVenda", "dspConPedidoSaida",
+       Pedidos({{"sConsolidado", T("S")}, {"iFK_GrupoEmpresas", I(0)}}), "NOMECLIENTE", Empresa2},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Le(*Uma, C.Modulo, C.Provedor, C.Valores, C.Coluna), C.Resposta);
   }
 }
 
