@@ -106,6 +106,8 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 ", 30)",
             "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_EMPRESAS) values (" + G + ", " + G +
                 ", " + Nome + ", " + E + ")",
+            "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_MODELODOCUMENTOFISCAL) values (" + G + ", " + E +
+                ", " + G + ", 26)",
         });
   }
   Executa(B.Banco, Comandos);
@@ -116,7 +118,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"PEDIDOVENDA", {100, 200}}, {"NOTAFISCALSAIDA", {100, 200}}, {"ORCAMENTO", {100, 200}},
     {"ENTIDADES", {100, 200}},   {"PRODUTOS", {10, 20}},          {"GRADEPRODUTO", {101, 201}},
     {"VENDEDOR", {10, 20}},      {"GRUPOPRODUTOS", {10, 20}},     {"PARCPAGARRECEBER", {100, 200}},
-    {"TABELAPRECOVENDA", {10, 20}},
+    {"TABELAPRECOVENDA", {10, 20}},  {"SERIENOTA", {10, 20}},        {"ITENSORCAMENTO", {100, 200}},
 };
 
 // The read-only providers that read no company's rows, and why.
@@ -409,6 +411,43 @@ TEST_F(EscopoConsultas, LinhasDeGrupoChavesSemLinhaEConsolidacoes) {
     SCOPED_TRACE(C.Caso);
     EXPECT_EQ(Le(*Uma, C.Modulo, C.Provedor, C.Valores, C.Coluna), C.Resposta);
   }
+}
+
+// Every master key that a provider of any module declares: another
+// company's row is refused before the read to a user without that company,
+// never to one with it.
+TEST_F(EscopoConsultas, CadaChaveMestreConfereAEmpresaDaLinha) {
+  std::unique_ptr<TKvSocketConnection> Uma = EntraNoEscopo(Servidor, "UMA");
+  std::unique_ptr<TKvSocketConnection> Grupo = EntraNoEscopo(Servidor, "GRUPO");
+  const std::string Empresa2 = MensagemAcessoNegadoEmpresa("2");
+  int Chaves = 0;
+  for (const TPropriedadeModulo& P : PropriedadesModulos()) {
+    const DefinicaoModulo* Modulo = *P.Classe ? CatalogoModulos().Procura(P.Classe) : nullptr;
+    if (!Modulo) continue;
+    std::vector<const DefinicaoProvedor*> ComChaves;
+    for (const DefinicaoProvedor& Q : Modulo->Provedores)
+      if (!Q.ChavesMestre.empty()) ComChaves.push_back(&Q);
+    for (const DefinicaoModulo& D : Modulo->DataModules)
+      for (const DefinicaoProvedor& Q : D.Provedores)
+        if (!Q.ChavesMestre.empty()) ComChaves.push_back(&Q);
+    TKvSharedConnection DeUma, DoGrupo;
+    DeUma.ParentConnection = Uma.get();
+    DoGrupo.ParentConnection = Grupo.get();
+    DeUma.ChildName = DoGrupo.ChildName = P.Propriedade;
+    for (const DefinicaoProvedor* Provedor : ComChaves) {
+      const TParams Params = Proprios(DeUma.GetParams(Provedor->Nome), *Provedor);
+      for (const DefinicaoChaveMestre& M : Provedor->ChavesMestre) {
+        SCOPED_TRACE(std::string(P.Propriedade) + "." + Provedor->Nome + " " + M.Param);
+        ++Chaves;
+        const std::optional<TParams> Alheia =
+            Trocados(Params, [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, M.Param); },
+                     I(ChavesDasTabelas.at(M.Tabela).second));
+        EXPECT_EQ(ErroDaLeitura([&] { DeUma.AS_GetRecords(Provedor->Nome, -1, false, "", *Alheia); }), Empresa2);
+        EXPECT_NE(ErroDaLeitura([&] { DoGrupo.AS_GetRecords(Provedor->Nome, -1, false, "", *Alheia); }), Empresa2);
+      }
+    }
+  }
+  EXPECT_GE(Chaves, 48);
 }
 
 }  // namespace
