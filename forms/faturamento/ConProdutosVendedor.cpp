@@ -143,7 +143,8 @@ void TConProdutosVendedor::CarregaNotas() {
     cdsItens.Close();
     return;
   }
-  AtribuiParametros(cdsNotas, {{"iFK_Vendedor", TValor::Inteiro32(cdsVendedores.FieldByName("PK").AsInteger())},
+  AtribuiParametros(cdsNotas, {{"iFK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
+                               {"iFK_Vendedor", TValor::Inteiro32(cdsVendedores.FieldByName("PK").AsInteger())},
                                {"iFK_Entidades", TValor::Inteiro32(Filtros.Cliente)},
                                {"iFK_OpNotaFiscal", TValor::Inteiro32(Filtros.TipoNota)},
                                {"dEmissaoInicial", TValor::Data(Filtros.Inicial)},

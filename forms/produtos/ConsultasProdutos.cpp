@@ -390,6 +390,8 @@ void TConProdutosFornecedor::ParametrosMestre() {
 
 void TConProdutosFornecedor::ParametrosDetalhe() {
   Parametros(cdsDetalhe, {{"iFk_Entidades", Inteiro(ChaveMestre())},
+                          {"iFK_Empresas", Inteiro(Empresa())},
+                          {"iFK_GrupoEmpresas", Inteiro(GrupoEmpresas())},
                           {"sInativos", Texto(Filtros.Inativos)},
                           {"sCodigoFamilia", Texto(Filtros.Familia)},
                           {"iFK_TipoProduto", Inteiro(Filtros.TipoProduto)},
@@ -415,6 +417,8 @@ void TConProdutosMarca::ParametrosMestre() { Parametros(cdsMestre, {{"iFK_Marcas
 
 void TConProdutosMarca::ParametrosDetalhe() {
   Parametros(cdsDetalhe, {{"iFK_Marcas", Inteiro(ChaveMestre())},
+                          {"iFK_Empresas", Inteiro(Empresa())},
+                          {"iFK_GrupoEmpresas", Inteiro(GrupoEmpresas())},
                           {"sInativos", Texto(Filtros.Inativos)},
                           {"sCodigoFamilia", Texto(Filtros.Familia)},
                           {"iFK_TipoProduto", Inteiro(Filtros.TipoProduto)},
@@ -446,6 +450,8 @@ void TConProdutosGrupoProdutos::ParametrosMestre() {
 
 void TConProdutosGrupoProdutos::ParametrosDetalhe() {
   Parametros(cdsDetalhe, {{"iFK_GrupoProdutos", Inteiro(ChaveMestre())},
+                          {"iFK_Empresas", Inteiro(Empresa())},
+                          {"iFK_GrupoEmpresas", Inteiro(GrupoEmpresas())},
                           {"sInativos", Texto(Filtros.Inativos)},
                           {"sCodigoFamilia", Texto(Filtros.Familia)},
                           {"iFK_TipoProduto", Inteiro(Filtros.TipoProduto)},

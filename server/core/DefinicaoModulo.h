@@ -91,6 +91,20 @@ enum class TPapelProvedor {
 // What the secrets' providers answer in place of a stored secret.
 inline constexpr const char* MascaraSegredo = "********";
 
+// A parameter of a detail read that holds the key (PK) of the row it belongs
+// to: before the read the session checks that row's company, found in
+// Tabela or, following the links Acima (a column of the row and the table
+// whose PK it holds), in the last table reached.
+struct DefinicaoLigacao {
+  std::string Coluna;
+  std::string Tabela;
+};
+struct DefinicaoChaveMestre {
+  std::string Param;
+  std::string Tabela;
+  std::vector<DefinicaoLigacao> Acima;
+};
+
 // Raises, with the message the client gets, to refuse a whole delta.
 using TConfereDelta = void (*)(const TDelta& Delta, TKvDataBase& Banco);
 
@@ -122,6 +136,8 @@ struct DefinicaoProvedor {
   // Read only by a session that may open one of these module properties;
   // none: by every logged-in session.
   std::vector<std::string> ModulosDaLeitura;
+  // The parameters that name the rows a detail read belongs to.
+  std::vector<DefinicaoChaveMestre> ChavesMestre;
 };
 
 // A database of a data module's own, configured from a section of the

@@ -164,8 +164,13 @@ private:
 
 }  // namespace
 
+std::optional<std::string> EmpresaRecusada(const TValor& Valor, const TDireitoEmpresa& Direito) {
+  return Recusada(Valor, Direito);
+}
+
 bool ParamDeEmpresa(const std::string& Nome) {
-  for (const char* P : {"FK_EMPRESAS", "IFK_EMPRESAS", "IFK_EMPRESA", "IPKEMPRESA", "PKEMPRESA", "IPKEMPRESADESTINO", "EMPRESA"})
+  for (const char* P : {"FK_EMPRESAS", "FK_EMPRESA", "IFK_EMPRESAS", "IFK_EMPRESA", "IPKEMPRESA", "IPKEMPRESAS",
+                        "PKEMPRESA", "IPKEMPRESADESTINO", "EMPRESA"})
     if (Utf8::IguaisSemCaixa(Nome, P)) return true;
   return false;
 }

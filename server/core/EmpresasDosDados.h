@@ -19,8 +19,15 @@ class TParams;
 
 using TDireitoEmpresa = std::function<bool(int PkEmpresa)>;
 
-// FK_EMPRESAS, IFK_EMPRESAS, iFK_Empresa, iPkEmpresa, PkEmpresa, IPKEMPRESADESTINO, EMPRESA (without regard to case).
+class TValor;
+
+// FK_EMPRESAS, FK_EMPRESA, IFK_EMPRESAS, iFK_Empresa, iPkEmpresa, iPkEmpresas, PkEmpresa, IPKEMPRESADESTINO,
+// EMPRESA (without regard to case).
 bool ParamDeEmpresa(const std::string& Nome);
+
+// The refused company of a value, as the message names it: an integer key
+// without the right, or any value of another kind but null.
+std::optional<std::string> EmpresaRecusada(const TValor& Valor, const TDireitoEmpresa& Direito);
 
 std::optional<std::string> EmpresaRecusadaNosParams(const TParams& Params, const TDireitoEmpresa& Direito);
 std::optional<std::string> EmpresaRecusadaNoPacote(const TPacoteDados& Pacote, const TDireitoEmpresa& Direito);

@@ -14,6 +14,7 @@
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EmpresasDosDados.h"
+#include "server/core/EscopoConsulta.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
@@ -496,7 +497,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       if (Papel(P) == TPapelProvedor::AlteraSenha) return AlteraSenha(Params);
       FixaUsuarioDaSessao(P, Params);
       if (ConfereEmpresas(P))
-        if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
+        if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(P, Params)) return *Recusa;
       Modulo.AS_Execute(Provedor, Comando, Params);
       std::vector<TValor> V;
       AdicionaParams(V, Params);
@@ -551,7 +552,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   if (!ConfereEmpresas(Definicao))
     return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
-  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Definicao, Params)) return *Recusa;
   std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
   return RespostaPacote(std::move(Pacote));
@@ -570,9 +571,12 @@ void TSessaoServidor::ConfereDireitoSegredos(const DefinicaoProvedor& Provedor, 
   }
 }
 
-std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const TParams& Params) {
-  const std::optional<std::string> Empresa =
-      EmpresaRecusadaNosParams(Params, [this](int Pk) { return FDireitos->Empresa(Pk); });
+std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const DefinicaoProvedor* Provedor,
+                                                                 const TParams& Params) {
+  const TDireitoEmpresa Direito = [this](int Pk) { return FDireitos->Empresa(Pk); };
+  std::optional<std::string> Empresa = EmpresaRecusadaNosParams(Params, Direito);
+  if (!Empresa && !FDireitos->Supervisor())
+    Empresa = EmpresaRecusadaNoEscopo(Params, Provedor, FPrincipal->dbPadraoKovra, Direito);
   if (!Empresa) return std::nullopt;
   return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
 }

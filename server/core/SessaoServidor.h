@@ -7,7 +7,8 @@
 // opens for a user with the right to one of its forms (AcessoModulos.h), or
 // to whom an authorising user granted an operation on one,
 // up to MaximoModulosSessao at a time, and every company a provider is
-// given or answers is one of the user's (EmpresasDosDados.h).
+// given or answers is one of the user's (EmpresasDosDados.h), as are the
+// groups, consolidations and master rows its parameters name (EscopoConsulta.h).
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,7 +112,7 @@ private:
   bool LeituraPermitida(const DefinicaoProvedor& Provedor);
   // The company checks of a provider's read, run or save; an error answer
   // (logged) when one is refused.
-  std::optional<TMensagem> RecusaEmpresaDosParams(const TParams& Params);
+  std::optional<TMensagem> RecusaEmpresaDosParams(const DefinicaoProvedor* Provedor, const TParams& Params);
   std::optional<TMensagem> RecusaEmpresaDoPacote(const std::string& Pacote);
   std::optional<TMensagem> RecusaEmpresaDoDelta(const TModuloGenerico& Modulo, const DefinicaoProvedor* Provedor,
                                                const std::string& Delta);

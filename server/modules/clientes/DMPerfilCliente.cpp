@@ -57,6 +57,9 @@ extern const DefinicaoModulo DMPerfilCliente{
                         "group by N.DataEmissao\n"
                         "order by N.DataEmissao desc",
                  .Transacao = "TrPerfilCliente"}},
-    .Provedores = {{.Nome = "dspPerfilCliente", .DataSet = "QPerfilCliente", .SomenteLeitura = true},
+    .Provedores = {{.Nome = "dspPerfilCliente",
+                    .DataSet = "QPerfilCliente",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"Pk", "ENTIDADES"}}},
                    {.Nome = "dspHistoricoCompras", .DataSet = "QHistoricoCompras", .SomenteLeitura = true}},
 };

@@ -49,5 +49,8 @@ extern const DefinicaoModulo DMConCarteiraPedidosSaida{
           .Mestre = "QCarteiraPedSaidaItens",
           .FieldLink = "FK_ITENSPEDIDOVENDA"}},
     .Provedores = {{.Nome = "dspConCarteiraPedidoSaida", .DataSet = "qCarteiraPedidoSaida", .SomenteLeitura = true},
-                   {.Nome = "dspConCarteiraPedSaidaItens", .DataSet = "QCarteiraPedSaidaItens", .SomenteLeitura = true}},
+                   {.Nome = "dspConCarteiraPedSaidaItens",
+                    .DataSet = "QCarteiraPedSaidaItens",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"FK_PedidoVenda", "PEDIDOVENDA"}}}},
 };

@@ -40,5 +40,8 @@ extern const DefinicaoModulo DMConEntregaPedidoVenda{
                  "order by I.Pk, E.DataPrevista",
           .Transacao = "TrConPedidoVendaEntrega"}},
     .Provedores = {{.Nome = "dspConPedidoVendaEntrega", .DataSet = "QConPedidoVendaEntrega", .SomenteLeitura = true},
-                   {.Nome = "dspConPedidoVendaItens", .DataSet = "QConPedidoVendaItens", .SomenteLeitura = true}},
+                   {.Nome = "dspConPedidoVendaItens",
+                    .DataSet = "QConPedidoVendaItens",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_PedidoVenda", "PEDIDOVENDA"}}}},
 };

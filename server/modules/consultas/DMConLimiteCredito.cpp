@@ -40,5 +40,8 @@ extern const DefinicaoModulo DMConLimiteCredito{
                                "  DATAPARADEPOSITO, VALOR\n"
                                "from PROC_CHEQUESLIMITECREDITO(:PK, :FK_EMPRESAS)",
                                "")},
-    .Provedores = {{.Nome = "dspConLimiteCredito", .DataSet = "QLimiteCredito", .SomenteLeitura = true}},
+    .Provedores = {{.Nome = "dspConLimiteCredito",
+                    .DataSet = "QLimiteCredito",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"PK", "ENTIDADES"}}}},
 };

@@ -21,5 +21,8 @@ extern const DefinicaoModulo DMConMetasVendedor{
                         "  :iFK_Empresa) C",
                  .Transacao = "TrConMetasVendedor"}},
     .Provedores = {{.Nome = "dspConMetasVendedor", .DataSet = "qConMetasVendedor", .SomenteLeitura = true},
-                   {.Nome = "dspConMetasVendedorItens", .DataSet = "qConMetasVendedorItens", .SomenteLeitura = true}},
+                   {.Nome = "dspConMetasVendedorItens",
+                    .DataSet = "qConMetasVendedorItens",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_Vendedor", "VENDEDOR"}}}},
 };

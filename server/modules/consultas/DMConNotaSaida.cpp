@@ -81,7 +81,10 @@ extern const DefinicaoModulo DMConNotaSaida{
                  "order by C.DataEmissao, C.HoraEmissao, C.Pk",
           .Transacao = "TrCartaCorrecao"}},
     .Provedores = {{.Nome = "dspConNotasSaida", .DataSet = "QConNotasSaida", .SomenteLeitura = true},
-                   {.Nome = "dspConItensNotaSaida", .DataSet = "QConItensNotaSaida", .SomenteLeitura = true},
+                   {.Nome = "dspConItensNotaSaida",
+                    .DataSet = "QConItensNotaSaida",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"FK_NotaFiscalSaida", "NOTAFISCALSAIDA"}}},
                    {.Nome = "dspConNFeUnitilizada", .DataSet = "QConNFeUnitilizada", .SomenteLeitura = true},
                    {.Nome = "dspCartaCorrecao", .DataSet = "QCartaCorrencao", .SomenteLeitura = true}},
 };

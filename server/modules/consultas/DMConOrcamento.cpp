@@ -50,5 +50,8 @@ extern const DefinicaoModulo DMConOrcamento{
                  "order by I.CodigoItem, I.Pk",
           .Transacao = "TrConOrcamento"}},
     .Provedores = {{.Nome = "dspConOrcamento", .DataSet = "qConOrcamento", .SomenteLeitura = true},
-                   {.Nome = "dspConItensOrcamento", .DataSet = "qItensOrcamento", .SomenteLeitura = true}},
+                   {.Nome = "dspConItensOrcamento",
+                    .DataSet = "qItensOrcamento",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"FK_Orcamento", "ORCAMENTO"}}}},
 };

@@ -140,6 +140,9 @@ extern const DefinicaoModulo DMConPedidoVenda{
                  "order by P.NumeroPedidoVenda, I.CodigoItem, I.Pk",
           .Transacao = "TrConPedidoSaida"}},
     .Provedores = {{.Nome = "dspConPedidoSaida", .DataSet = "QConPedidoSaida", .SomenteLeitura = true},
-                   {.Nome = "dspPedidoSaidaItens", .DataSet = "qPedidoSaidaItens", .SomenteLeitura = true},
+                   {.Nome = "dspPedidoSaidaItens",
+                    .DataSet = "qPedidoSaidaItens",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_PedidoVenda", "PEDIDOVENDA"}}},
                    {.Nome = "dspItensPedidoFaturar", .DataSet = "qItensPedidoFaturar", .SomenteLeitura = true}},
 };

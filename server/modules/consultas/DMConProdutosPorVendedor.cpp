@@ -19,9 +19,9 @@ std::string ItemDoVendedor(const std::string& I) {
 
 }  // namespace
 
-// Products by seller: the sellers of the company scope, the invoices in
-// which one of them has items (cancelled and denied ones left out) and that
-// seller's items of one invoice.
+// Products by seller: the sellers of the company scope, the company's
+// invoices in which one of them has items (cancelled and denied ones left
+// out) and that seller's items of one invoice.
 extern const DefinicaoModulo DMConProdutosPorVendedor{
     .Classe = "TRDMConProdutosPorVendedor",
     .Transacoes = {{"TrConProdutosVendedor"}},
@@ -41,7 +41,8 @@ extern const DefinicaoModulo DMConProdutosPorVendedor{
                         "from NotaFiscalSaida N\n"
                         "  left join SerieNota S on S.Pk = N.FK_SerieNota\n"
                         "  left join Entidades E on E.Pk = N.FK_Entidades\n"
-                        "where " + std::string(NotaValida) + "\n"
+                        "where N.FK_Empresas = :iFK_Empresas\n"
+                        "  and " + std::string(NotaValida) + "\n"
                         "  and " + SenaoZero("iFK_Entidades", "N.FK_Entidades = :iFK_Entidades") + "\n"
                         "  and " + SenaoZero("iFK_OpNotaFiscal", "N.FK_OpNotaFiscal = :iFK_OpNotaFiscal") + "\n"
                         "  and " + Periodo("N.DataEmissao", "dEmissaoInicial", "dEmissaoFinal") + "\n"
@@ -64,6 +65,12 @@ extern const DefinicaoModulo DMConProdutosPorVendedor{
                         "order by I.CodItem, I.Pk",
                  .Transacao = "TrConProdutosVendedor"}},
     .Provedores = {{.Nome = "dspVendedores", .DataSet = "QVendedores", .SomenteLeitura = true},
-                   {.Nome = "dspNotasVendedor", .DataSet = "QNotasVendedor", .SomenteLeitura = true},
-                   {.Nome = "dspProdutosVendedor", .DataSet = "QProdutosVendedor", .SomenteLeitura = true}},
+                   {.Nome = "dspNotasVendedor",
+                    .DataSet = "QNotasVendedor",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_Vendedor", "VENDEDOR"}}},
+                   {.Nome = "dspProdutosVendedor",
+                    .DataSet = "QProdutosVendedor",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFk_NotaFiscalSaida", "NOTAFISCALSAIDA"}, {"iFK_Vendedor", "VENDEDOR"}}}},
 };

@@ -204,7 +204,9 @@ extern const DefinicaoModulo DMGeraNotaSaidaPedido{
           .Mestre = "QGeraNFInfDevolucao",
           .FieldLink = "FK_PEDIDOVENDA"}},
     .Provedores = {{.Nome = "dspGeraNotaSaidaPedido", .DataSet = "QPedidos", .SomenteLeitura = true},
-                   {.Nome = "dspItensVendedores", .DataSet = "QItensVendedores", .SomenteLeitura = true},
-                   {.Nome = "dspDefParcelas", .DataSet = "QDefParcelas", .SomenteLeitura = true},
+                   {.Nome = "dspItensVendedores", .DataSet = "QItensVendedores", .SomenteLeitura = true,
+                    .ChavesMestre = {{"FK_PEDIDOVENDA", "PEDIDOVENDA"}}},
+                   {.Nome = "dspDefParcelas", .DataSet = "QDefParcelas", .SomenteLeitura = true,
+                    .ChavesMestre = {{"FK_PedidoVenda", "PEDIDOVENDA"}}},
                    {.Nome = "dspGeraNFInfDevolucao", .DataSet = "QGeraNFInfDevolucao", .SomenteLeitura = true}},
 };

@@ -181,9 +181,11 @@ extern const DefinicaoModulo DMCadBoletos{
           .Sql = "select IRESULT from P_PROXNUMBOLETO(:iPkCarteirasContaCorrente)",
           .Transacao = "TrProxNumBoleto"}},
     .Provedores = {{.Nome = "dspCadBoletos", .DataSet = "QBoletos"},
-                   {.Nome = "dspParcPagarReceber", .DataSet = "QParcPagarReceber", .SomenteLeitura = true},
+                   {.Nome = "dspParcPagarReceber", .DataSet = "QParcPagarReceber", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_NotaFiscalSaida", "NOTAFISCALSAIDA"}}},
                    {.Nome = "dspDadosCarteira", .DataSet = "QDadosCarteira", .SomenteLeitura = true},
                    {.Nome = "dspDadosEmitente", .DataSet = "QDadosEmitente", .SomenteLeitura = true},
-                   {.Nome = "dspBoletosEmitir", .DataSet = "QBoletosEmitir", .SomenteLeitura = true},
+                   {.Nome = "dspBoletosEmitir", .DataSet = "QBoletosEmitir", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_NotaFiscalSaida", "NOTAFISCALSAIDA"}}},
                    {.Nome = "dspProxNumBoleto", .DataSet = "QProxNumBoleto", .SomenteLeitura = true}},
 };

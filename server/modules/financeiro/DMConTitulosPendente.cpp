@@ -108,7 +108,11 @@ extern const DefinicaoModulo DMConTitulosPendente{
                  "where 1 = 0",
                  "updMovimentoCaixa", "", "")},
     .Provedores = {{.Nome = "dspConTitulosPendentes", .DataSet = "QConTitulosPendentes", .SomenteLeitura = true},
-                   {.Nome = "dspConBaixaTitulosPendentes", .DataSet = "QConBaixaTitulosPendentes", .SomenteLeitura = true},
+                   {.Nome = "dspConBaixaTitulosPendentes",
+                    .DataSet = "QConBaixaTitulosPendentes",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"FK_PARCELAPAGARRECEBER", "PARCPAGARRECEBER",
+                                      {{"FK_TITULOPAGARRECEBER", "TITULOPAGARRECEBER"}}}}},
                    {.Nome = "dspCadBaixaTitulosReceber", .DataSet = "QBaixaTitulosReceber"},
                    {.Nome = "dspMovimentoCaixa", .DataSet = "QMovimentoCaixa"}},
 };

@@ -53,6 +53,8 @@ extern const DefinicaoModulo DMCadCartaCorrecao{
                  "order by I.Codigo, I.Pk"}},
     .Provedores = {{.Nome = "dspCartaCorrecao", .DataSet = "QCartaCorrecao"},
                    {.Nome = "dspDadosEmpresa", .DataSet = "QDadosEmpresa", .SomenteLeitura = true},
-                   {.Nome = "dspDadosEmitente", .DataSet = "QDadosEmitente", .SomenteLeitura = true},
-                   {.Nome = "dspCopiaIrregularidades", .DataSet = "QCopiaIrregularidades", .SomenteLeitura = true}},
+                   {.Nome = "dspDadosEmitente", .DataSet = "QDadosEmitente", .SomenteLeitura = true,
+                    .ChavesMestre = {{"Fk_Entidade", "ENTIDADES"}}},
+                   {.Nome = "dspCopiaIrregularidades", .DataSet = "QCopiaIrregularidades", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iPkNFSaida", "NOTAFISCALSAIDA"}}}},
 };

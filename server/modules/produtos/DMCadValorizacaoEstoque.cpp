@@ -45,5 +45,6 @@ extern const DefinicaoModulo DMCadValorizacaoEstoque{
                         "order by I.CodItem",
                  .Transacao = "TrValorizacaoEstoque"}},
     .Provedores = {{.Nome = "dspValorizacaoEstoque", .DataSet = "QValorizacaoEstoque"},
-                   {.Nome = "dspItensNotaFiscalSaida", .DataSet = "QItensNotaFiscalSaida", .SomenteLeitura = true}},
+                   {.Nome = "dspItensNotaFiscalSaida", .DataSet = "QItensNotaFiscalSaida", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_NotaFiscalSaida", "NOTAFISCALSAIDA"}}}},
 };

@@ -19,5 +19,8 @@ extern const DefinicaoModulo DMConPrecoPorTabela{
                         "  :iFK_Fornecedor, :iFk_Marca, :sIncluiInativos, :sComercializados, :sServico)",
                  .Transacao = "TrPrecoPorTabela"}},
     .Provedores = {{.Nome = "dspConTabelasPreco", .DataSet = "QConTabelasPreco", .SomenteLeitura = true},
-                   {.Nome = "dspConTabPrecoProdutos", .DataSet = "qConTabPrecoProdutos", .SomenteLeitura = true}},
+                   {.Nome = "dspConTabPrecoProdutos",
+                    .DataSet = "qConTabPrecoProdutos",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFk_Tabela", "TABELAPRECOVENDA"}}}},
 };

@@ -32,6 +32,8 @@ extern const DefinicaoModulo DMConPrecosPrduto{
                  "order by T.CodigoTabelaPreco",
           .Transacao = "TrConPrecoProdutos"}},
     .Provedores = {{.Nome = "dspConPrecoProdutos", .DataSet = "QConPrecoProdutos", .SomenteLeitura = true},
-                   {.Nome = "dspConPrecoProdutosTabelas", .DataSet = "QConPrecoProdutosTabelas",
-                    .SomenteLeitura = true}},
+                   {.Nome = "dspConPrecoProdutosTabelas",
+                    .DataSet = "QConPrecoProdutosTabelas",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"IFK_GradeProduto", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}}},
 };

@@ -3,6 +3,9 @@
 
 namespace {
 
+// The products of the company :iFK_Empresas or its group :iFK_GrupoEmpresas.
+const std::string ProdutosDaEmpresa = "(P.FK_Empresas = :iFK_Empresas or P.FK_GrupoEmpresas = :iFK_GrupoEmpresas)";
+
 // The common product filters over the product alias P, each named by its
 // parameter; an empty name leaves that filter out.
 struct FiltrosProdutos {
@@ -24,7 +27,9 @@ std::string FiltraProdutos(const FiltrosProdutos& F) {
 }  // namespace
 
 // Products by supplier, suppliers of a product, products by brand and by
-// group, each with the common product filters.
+// group, each with the common product filters; the products, the suppliers
+// and the product groups of the company or its group (brands are every
+// company's).
 extern const DefinicaoModulo DMConProdutos{
     .Classe = "TRDMConProdutos",
     .Transacoes = {{"TrConProdutos"}},
@@ -45,13 +50,14 @@ extern const DefinicaoModulo DMConProdutos{
                  "from Produtos P\n"
                  "  join FornecedorProduto F on F.FK_Produtos = P.Pk\n"
                  "where F.FK_Entidades = :iFk_Entidades\n"
+                 "  and " + ProdutosDaEmpresa + "\n"
                  "  and " + FiltraProdutos({.Inativos = "sInativos", .Marca = "iFK_Marcas", .Grupo = "iFK_GrupoProdutos"}) +
                  "\norder by P.CodigoProduto",
           .Transacao = "TrConProdutos"},
          {.Nome = "QConProdutos",
           .Sql = "select P.CodigoProduto, P.Descricao, P.PrecoCusto, P.MinimoEstoque, P.MaximoEstoque, P.Pk\n"
                  "from Produtos P\n"
-                 "where (P.FK_Empresas = :iFK_Empresas or P.FK_GrupoEmpresas = :iFK_GrupoEmpresas)\n"
+                 "where " + ProdutosDaEmpresa + "\n"
                  "  and exists(select 1 from GradeProduto GR where GR.FK_Produtos = P.Pk)\n"
                  "  and " + FiltraProdutos({.Inativos = "sInativo", .Marca = "iFK_Marcas", .Grupo = "iFK_GrupoProdutos",
                                             .Fornecedor = "iFk_Entidades"}) +
@@ -76,6 +82,7 @@ extern const DefinicaoModulo DMConProdutos{
           .Sql = "select P.Pk, P.CodigoProduto, P.Descricao\n"
                  "from Produtos P\n"
                  "where P.FK_Marcas = :iFK_Marcas\n"
+                 "  and " + ProdutosDaEmpresa + "\n"
                  "  and " + FiltraProdutos({.Inativos = "sInativos", .Grupo = "iFK_GrupoProdutos",
                                             .Fornecedor = "iFk_Entidades"}) +
                  "\norder by P.CodigoProduto",
@@ -92,16 +99,26 @@ extern const DefinicaoModulo DMConProdutos{
                  "from Produtos P\n"
                  "  join GrupoPorProduto GP on GP.FK_Produtos = P.Pk\n"
                  "where GP.FK_GrupoProdutos = :iFK_GrupoProdutos\n"
+                 "  and " + ProdutosDaEmpresa + "\n"
                  "  and " + FiltraProdutos({.Inativos = "sInativos", .Marca = "iFK_Marcas",
                                             .Fornecedor = "iFk_Entidades"}) +
                  "\norder by P.CodigoProduto",
           .Transacao = "TrConProdutos"}},
     .Provedores = {{.Nome = "dspConFornecedor", .DataSet = "QConFornecedor", .SomenteLeitura = true},
-                   {.Nome = "dspConProdutosFornecedor", .DataSet = "QConProdutosFornecedor", .SomenteLeitura = true},
+                   {.Nome = "dspConProdutosFornecedor",
+                    .DataSet = "QConProdutosFornecedor",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFk_Entidades", "ENTIDADES"}}},
                    {.Nome = "dspConProdutos", .DataSet = "QConProdutos", .SomenteLeitura = true},
-                   {.Nome = "dspConFornecedorProduto", .DataSet = "QConFornecedorProduto", .SomenteLeitura = true},
+                   {.Nome = "dspConFornecedorProduto",
+                    .DataSet = "QConFornecedorProduto",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iPk_Produto", "PRODUTOS"}}},
                    {.Nome = "dspConMarcas", .DataSet = "QConMarcas", .SomenteLeitura = true},
                    {.Nome = "dspConProdutosPorMarca", .DataSet = "QConProdutosPorMarca", .SomenteLeitura = true},
                    {.Nome = "dspConGrupoProdutos", .DataSet = "QConGrupoProdutos", .SomenteLeitura = true},
-                   {.Nome = "dspConProdutosPorGrupo", .DataSet = "QProdutosPorGrupo", .SomenteLeitura = true}},
+                   {.Nome = "dspConProdutosPorGrupo",
+                    .DataSet = "QProdutosPorGrupo",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_GrupoProdutos", "GRUPOPRODUTOS"}}}},
 };

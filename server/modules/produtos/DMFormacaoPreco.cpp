@@ -98,8 +98,12 @@ extern const DefinicaoModulo DMFormacaoPreco{
                  "where F.FK_ItensOrcamento = :iFK_ItemOrcamento\n"
                  "order by C.Codigo"}},
     .Provedores = {{.Nome = "dspFormacaoPreco", .DataSet = "QFormacaoPreco"},
-                   {.Nome = "dspComposicaoProduto", .DataSet = "QComposicaoProduto", .SomenteLeitura = true},
-                   {.Nome = "dspFasesProduto", .DataSet = "QFasesProduto", .SomenteLeitura = true},
-                   {.Nome = "dspCopiaComposicaoItem", .DataSet = "QCopiaComposicaoItem", .SomenteLeitura = true},
-                   {.Nome = "dspCopiaFasesItem", .DataSet = "QCopiaFasesItem", .SomenteLeitura = true}},
+                   {.Nome = "dspComposicaoProduto", .DataSet = "QComposicaoProduto", .SomenteLeitura = true,
+                    .ChavesMestre = {{"FK_Produtos", "PRODUTOS"}}},
+                   {.Nome = "dspFasesProduto", .DataSet = "QFasesProduto", .SomenteLeitura = true,
+                    .ChavesMestre = {{"FK_Produtos", "PRODUTOS"}}},
+                   {.Nome = "dspCopiaComposicaoItem", .DataSet = "QCopiaComposicaoItem", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_ItemOrcamento", "ITENSORCAMENTO", {{"FK_ORCAMENTO", "ORCAMENTO"}}}}},
+                   {.Nome = "dspCopiaFasesItem", .DataSet = "QCopiaFasesItem", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_ItemOrcamento", "ITENSORCAMENTO", {{"FK_ORCAMENTO", "ORCAMENTO"}}}}}},
 };

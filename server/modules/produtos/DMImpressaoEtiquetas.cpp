@@ -148,7 +148,9 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                    {.Nome = "dspPedidosVenda", .DataSet = "QPedidosVenda", .SomenteLeitura = true},
                    {.Nome = "dspSelEtiquetaCodBarrasNotaFiscal", .DataSet = "QSelEtiquetaCodBarrasNotaFiscal",
                     .SomenteLeitura = true},
-                   {.Nome = "dspEtiquetaItensNotaFiscal", .DataSet = "QEtiquetaItensNotaFiscal", .SomenteLeitura = true},
+                   {.Nome = "dspEtiquetaItensNotaFiscal", .DataSet = "QEtiquetaItensNotaFiscal", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iPkNota", "NOTAFISCALSAIDA"}}},
                    {.Nome = "dspDadosEtiquetaNotaFiscalSaida", .DataSet = "qDadosEtiquetaNotaFiscalSaida",
-                    .SomenteLeitura = true}},
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iPk", "NOTAFISCALSAIDA"}}}},
 };

@@ -159,6 +159,7 @@ extern const DefinicaoModulo DMCadOrcamento{
           .Transacao = "TrDuplicaOrcamento"}},
     .Provedores = {{.Nome = "dspCadOrcamento", .DataSet = "QOrcamento"},
                    {.Nome = "dspCustoItemOrcamento", .DataSet = "QCustoItemOrcamento"},
-                   {.Nome = "dspCopiaComposicaoItem", .DataSet = "QCopiaComposicaoItem", .SomenteLeitura = true},
+                   {.Nome = "dspCopiaComposicaoItem", .DataSet = "QCopiaComposicaoItem", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iFK_ItemOrcamento", "ITENSORCAMENTO", {{"FK_ORCAMENTO", "ORCAMENTO"}}}}},
                    {.Nome = "dspDuplicaOrcamento", .DataSet = "QDuplicaOrcamento"}},
 };

@@ -439,21 +439,22 @@ TEST_F(ConsultasVendas, ProdutosPorVendedor) {
                           {"iFK_TipoComissao", I(0)}, {"iFK_Estados", I(0)}});
   EXPECT_EQ(Colunas(*Vendedores, {"CODIGO"}), "1 2");
   const TValores Padrao = {
-      {"iFK_Vendedor", I(1)},       {"iFK_Entidades", I(0)},      {"iFK_OpNotaFiscal", I(0)},
-      {"dEmissaoInicial", Vazia()}, {"dEmissaoFinal", Vazia()},   {"iFK_GradeProduto", I(0)},
-      {"iFK_Marcas", I(0)},         {"iFK_GrupoProdutos", I(0)},
+      {"iFK_Empresas", I(1)},     {"iFK_Vendedor", I(1)},       {"iFK_Entidades", I(0)},
+      {"iFK_OpNotaFiscal", I(0)}, {"dEmissaoInicial", Vazia()}, {"dEmissaoFinal", Vazia()},
+      {"iFK_GradeProduto", I(0)}, {"iFK_Marcas", I(0)},         {"iFK_GrupoProdutos", I(0)},
   };
   const struct {
     const char* Caso;
     TValores Mudancas;
     std::string Notas;
   } Casos[] = {
-      {"todas do vendedor", {}, "1000 1003 1001"},
+      {"todas do vendedor na empresa", {}, "1000 1001"},
+      {"as da outra empresa", {{"iFK_Empresas", I(2)}}, "1003"},
       {"vendedor sem notas", {{"iFK_Vendedor", I(2)}}, ""},
       {"período sem notas", {{"dEmissaoInicial", Data(2026, 5, 1)}}, ""},
       {"cliente", {{"iFK_Entidades", I(101)}}, "1001"},
       {"produto", {{"iFK_GradeProduto", I(21)}}, "1000"},
-      {"grupo de produtos", {{"iFK_GrupoProdutos", I(1)}}, "1000 1003 1001"},
+      {"grupo de produtos", {{"iFK_GrupoProdutos", I(1)}}, "1000 1001"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
