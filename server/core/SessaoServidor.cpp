@@ -15,6 +15,7 @@
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EmpresasDosDados.h"
 #include "server/core/FalhasLogin.h"
+#include "server/core/LinhasGravadas.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
@@ -583,10 +584,11 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoDelta(const TModuloGene
                                                               const std::string& Delta) {
   const TDireitoEmpresa Direito = [this](int Pk) { return FDireitos->Empresa(Pk); };
   const TDelta Alteracoes = DecodificaDelta(Delta);
-  std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito);
-  if (!Empresa && Provedor && !FDireitos->Supervisor())
-    Empresa = EmpresaRecusadaNasLinhasGravadas(Alteracoes, Modulo.Definicao(), Provedor->DataSet,
-                                               FPrincipal->dbPadraoKovra, Direito);
-  if (!Empresa) return std::nullopt;
-  return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
+  if (const std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito))
+    return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
+  if (!Provedor || FDireitos->Supervisor()) return std::nullopt;
+  const std::optional<TRecusaLinha> Recusa = LinhaGravadaRecusada(Alteracoes, Modulo.Definicao(), Provedor->DataSet,
+                                                                  FCatalogo, FPrincipal->dbPadraoKovra, Direito);
+  if (!Recusa) return std::nullopt;
+  return AcessoNegado(Recusa->Empresa ? MensagemAcessoNegadoEmpresa(*Recusa->Empresa) : Recusa->Mensagem);
 }
