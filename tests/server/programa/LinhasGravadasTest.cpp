@@ -20,30 +20,38 @@ namespace {
 
 constexpr const char* SenhaVendas = "Vendas12";
 
-// VENDAS2 (50) may use system 2, company 2 and the order form. Company 1's
-// order 701 has item 7011 with delivery 70111; company 2's orders 702 (item
-// 7021 with delivery 70211) and 703 (item 7031).
+// VENDAS2 (50) may use system 2, company 2, the order form and the
+// installments' form. Company 1's order 701 has item 7011 with delivery
+// 70111; company 2's orders 702 (item 7021 with delivery 70211) and 703
+// (item 7031). Title 801 is company 1's, with installment 8011; title 802
+// company 2's, with installment 8021.
+const std::vector<std::string> PedidosETitulos = {
+    "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (150, 2, 50, 'S')",
+    "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'Filial', 1)",
+    "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (150, 2, 50)",
+    "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+    " select 150 + PK, PK, 150, 'S', 'S', 'S', 'S', 'S' from FORMS"
+    " where NOMEINTERNO in ('CadPedidoVenda', 'ManParcPagarReceber')",
+    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (701, 1, 1, 'Matriz')",
+    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (702, 2, 2, 'Filial')",
+    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (703, 2, 3, 'Filial B')",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7011, 701, 1, 'Da matriz')",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7021, 702, 1, 'Da filial')",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7031, 703, 1, 'Filial B')",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA) values (70111, 7011, 1)",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA) values (70211, 7021, 1)",
+    "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS) values (801, 1)",
+    "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS) values (802, 2)",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, OBSERVACAO) values (8011, 801, 'Da matriz')",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, OBSERVACAO) values (8021, 802, 'Da filial')",
+};
+
 void CriaPedidosDeDuasEmpresas(const TServidorTeste& Servidor) {
   TBancoTeste B(Servidor.Arquivo());
-  Executa(
-      B.Banco,
-      {
-          "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (50, 150, 'VENDAS2', '" +
-              HashSenhaUsuario(SenhaVendas, 1000) + "', 'N')",
-          "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (150, 2, 50, 'S')",
-          "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'Filial', 1)",
-          "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (150, 2, 50)",
-          "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
-          " select 150, PK, 150, 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'CadPedidoVenda'",
-          "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (701, 1, 1, 'Matriz')",
-          "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (702, 2, 2, 'Filial')",
-          "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (703, 2, 3, 'Filial B')",
-          "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7011, 701, 1, 'Da matriz')",
-          "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7021, 702, 1, 'Da filial')",
-          "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7031, 703, 1, 'Filial B')",
-          "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA) values (70111, 7011, 1)",
-          "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA) values (70211, 7021, 1)",
-      });
+  Executa(B.Banco,
+          {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (50, 150, 'VENDAS2', '" +
+           HashSenhaUsuario(SenhaVendas, 1000) + "', 'N')"});
+  Executa(B.Banco, PedidosETitulos);
 }
 
 TFieldDef Inteiro(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftInteger}; }
@@ -212,6 +220,57 @@ TEST_F(LinhasGravadas, AsLinhasDaPropriaEmpresaGravam) {
                                 {"I", "7031", "703", "Item alterado"},
                                 {"I", "7032", "703", "Novo"},
                                 {"E", "70111", "7011", "1"}}));
+}
+
+// An installment's table has no company: its title's is the installment's,
+// as the order's nest links the two.
+TEST_F(LinhasGravadas, ParcelaTemAEmpresaDoSeuTitulo) {
+  TKvSharedConnection Parcelas;
+  Parcelas.ParentConnection = Conexao.get();
+  Parcelas.ChildName = "DMSelDuplicatas";
+  const TFieldDefs Colunas = {Inteiro("PK"), Inteiro("FK_TITULOPAGARRECEBER"), Texto("OBSERVACAO")};
+  auto Parcela = [&](TLinhaDelta Linha) {
+    Linha.Id = 1;
+    return CodificaDelta({Colunas, {std::move(Linha)}});
+  };
+  const std::string Empresa1 = MensagemAcessoNegadoEmpresa("1");
+  const struct {
+    const char* Caso;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"a parcela da empresa 1 só com PK e OBSERVACAO",
+       CodificaDelta({{Inteiro("PK"), Texto("OBSERVACAO")},
+                      {{.Id = 1,
+                        .Status = TUpdateStatus::usModified,
+                        .Originais = {I(8011), T("Da matriz")},
+                        .Novos = {I(8011), T("Invadida")}}}}),
+       Empresa1},
+      {"a parcela da empresa 1 sob o título próprio",
+       Parcela({.Status = TUpdateStatus::usModified,
+                .Originais = {I(8011), I(802), T("Da matriz")},
+                .Novos = {I(8011), I(802), T("Invadida")}}),
+       Empresa1},
+      {"a parcela da empresa 1 apagada",
+       Parcela({.Status = TUpdateStatus::usDeleted, .Originais = {I(8011), I(801), T("Da matriz")}}), Empresa1},
+      {"a própria parcela levada ao título da empresa 1",
+       Parcela({.Status = TUpdateStatus::usModified,
+                .Originais = {I(8021), I(802), T("Da filial")},
+                .Novos = {I(8021), I(801), T("Da filial")}}),
+       Empresa1},
+      {"a própria parcela",
+       Parcela({.Status = TUpdateStatus::usModified,
+                .Originais = {I(8021), I(802), T("Da filial")},
+                .Novos = {I(8021), I(802), T("Alterada")}}),
+       ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { Parcelas.AS_ApplyUpdates("dspManParcPagarReceber", C.Delta, 0); }), C.Erro);
+  }
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco, "select PK, FK_TITULOPAGARRECEBER, OBSERVACAO from PARCPAGARRECEBER order by PK"),
+            (TLinhas{{"8011", "801", "Da matriz"}, {"8021", "802", "Alterada"}}));
 }
 
 }  // namespace
