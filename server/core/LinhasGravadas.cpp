@@ -61,6 +61,7 @@ bool ComparaComParametro(const std::string& Sql, const std::string& Coluna) {
 struct TNivel {
   const DefinicaoModulo* Modulo = nullptr;
   const DefinicaoQuery* Query = nullptr;
+  TKvDataSet* DataSet = nullptr;  // the module's, that the apply writes through
   std::string Tabela, Chave, Ligacao;
   const TNivel* Mestre = nullptr;
   bool Gerada = false;
@@ -97,13 +98,30 @@ std::optional<TNivel> NivelDoProvedor(const DefinicaoModulo& Modulo, std::string
   return std::nullopt;
 }
 
-// The nested detail of that name under the master's query, in its data module.
+// The nested detail of that name under the master's query, in its data
+// module, and its dataset among the master's details, as the apply finds it.
 std::optional<TNivel> NivelDetalhe(const TNivel& Mestre, std::string_view Nome) {
-  if (!Mestre.Query) return std::nullopt;
-  for (const DefinicaoQuery& Q : Mestre.Modulo->Queries)
-    if (Utf8::IguaisSemCaixa(Q.Nome, Nome) && Utf8::IguaisSemCaixa(Q.Mestre, Mestre.Query->Nome))
-      return Nivel(*Mestre.Modulo, Q, &Mestre);
+  if (!Mestre.Query || !Mestre.DataSet) return std::nullopt;
+  for (const DefinicaoQuery& Q : Mestre.Modulo->Queries) {
+    if (!Utf8::IguaisSemCaixa(Q.Nome, Nome) || !Utf8::IguaisSemCaixa(Q.Mestre, Mestre.Query->Nome)) continue;
+    TNivel R = Nivel(*Mestre.Modulo, Q, &Mestre);
+    for (TKvCustomQuery* D : Mestre.DataSet->Detalhes())
+      if (Utf8::IguaisSemCaixa(D->Name(), Nome)) R.DataSet = D;
+    return R;
+  }
   return std::nullopt;
+}
+
+// The delta's column whose value finds the row: the key of the update
+// statements, or the field that a generated statement compares with the
+// table's key; empty when it compares none.
+std::string CampoDaChave(const TNivel& N) {
+  if (!N.Gerada) return N.Chave;
+  if (!N.DataSet) return {};
+  if (!N.DataSet->Prepared()) N.DataSet->Prepare();
+  for (const TKvCampo& C : N.DataSet->Fields())
+    if (Utf8::Maiusculas(C.Tabela) == N.Tabela && Utf8::IguaisSemCaixa(C.Coluna, N.Chave)) return C.Nome;
+  return {};
 }
 
 // The masters of each table that the nests of every definition link it to.
@@ -167,7 +185,6 @@ public:
   std::optional<TRecusaLinha> Confere(const TNivel& N, const TFieldDefs& Campos, const std::vector<TLinhaDelta>& Linhas,
                                       const TLinhaDelta* Mestre, const TFieldDefs* CamposMestre) {
     const bool Ligada = N.Ligada();
-    const int Chave = IndiceNoDelta(Campos, N.Chave);
     const int Ligacao = Ligada ? IndiceNoDelta(Campos, N.Ligacao) : -1;
     const int ChaveMestre = Ligada ? IndiceNoDelta(*CamposMestre, N.Mestre->Chave) : -1;
     const bool TemEmpresa = !N.Tabela.empty() && TabelaTemColuna(N.Tabela, "FK_EMPRESAS");
@@ -184,10 +201,8 @@ public:
       for (TCaminho& C : Antepoe(P, CaminhosDaTabela(P.Tabela, MaximoPassos - 1))) Empresas.push_back(std::move(C));
     }
     const bool Gravadas = !Colunas.empty() || !Empresas.empty();
-    // A generated statement finds the row by the values it carries: the key among them.
-    if (Gravadas && N.Gerada && !TabelaTemColuna(N.Tabela, N.Chave))
-      for (const TLinhaDelta& L : Linhas)
-        if (L.Status != TUpdateStatus::usInserted) return TRecusaLinha{std::nullopt, MensagemLinhaSemChave(N.Tabela)};
+    // A generated statement finds the row by all the values it carries: the key must be among them.
+    const int Chave = Gravadas ? IndiceNoDelta(Campos, CampoDaChave(N)) : -1;
     const std::vector<const TFieldDef*> Aninhadas = ColunasAninhadas(Campos);
     for (const TLinhaDelta& L : Linhas) {
       const bool Nova = L.Status == TUpdateStatus::usInserted;
@@ -200,6 +215,12 @@ public:
         } else {
           Gravada = Le(N.Tabela, N.Chave, *ChaveGravada, Colunas, Empresas);
         }
+        // Statements that find the row by its new key.
+        if (const TValor* NovaChave = ComNovos ? ValorEm(L.Novos, Chave) : nullptr;
+            NovaChave && !NovaChave->EhNulo() && (!ChaveGravada || !MesmaChave(*NovaChave, *ChaveGravada)))
+          if (const std::optional<std::vector<TValor>> Outra = Le(N.Tabela, N.Chave, *NovaChave, Colunas, Empresas))
+            for (size_t I = Colunas.size(); I < Outra->size(); ++I)
+              if (std::optional<std::string> E = EmpresaRecusada((*Outra)[I], FDireito)) return TRecusaLinha{E, {}};
         if (Gravada) {
           for (size_t I = Colunas.size(); I < Gravada->size(); ++I)
             if (std::optional<std::string> E = EmpresaRecusada((*Gravada)[I], FDireito)) return TRecusaLinha{E, {}};
@@ -375,10 +396,11 @@ std::string LigacaoDoDetalhe(const DefinicaoModulo& Modulo, const DefinicaoQuery
 }
 
 std::optional<TRecusaLinha> LinhaGravadaRecusada(const TDelta& Delta, const DefinicaoModulo& Modulo,
-                                                 const std::string& DataSet, const TCatalogoModulos& Catalogo,
+                                                 TKvDataSet& DataSet, const TCatalogoModulos& Catalogo,
                                                  TKvDataBase& Banco, const TDireitoEmpresa& Direito) {
-  const std::optional<TNivel> Topo = NivelDoProvedor(Modulo, DataSet);
+  std::optional<TNivel> Topo = NivelDoProvedor(Modulo, DataSet.Name());
   if (!Topo) return std::nullopt;
+  Topo->DataSet = &DataSet;
   TLinhasGravadas Gravadas(Catalogo, Banco, Direito);
   return Gravadas.Confere(*Topo, Delta.Campos, Delta.Linhas, nullptr, nullptr);
 }

@@ -2,22 +2,26 @@
 // The stored rows a delta writes, checked against the user's companies before
 // the apply. Each level of the delta is the query of the provider's
 // definition (a nested column names its detail query) and writes the table
-// of its update statements, finding rows by their key. A row that the delta
-// changes, deletes or carries as the master of changed details is read by its
-// key: its stored company, where its table has one, must be the user's, and a
-// nested row must hang from the master row it is sent under (the detail
-// column that holds the master's key). A nested row's new link must name that
-// master, which was checked itself. A top-level row of a table without a
-// company belongs to the company of its parents, as the nests of every
-// definition link its table to them. A refusal names the company the row
-// belongs to when it is not the user's; a row of another master of a company
-// of the user's is refused by MensagemLinhaDeOutroMestre.
+// of its update statements, finding rows by their key; a query without them
+// writes the table its select reads first, finding rows by all the values
+// sent, the table's key among them. A row that the delta changes, deletes or
+// carries as the master of changed details is read by its key: its stored
+// company, where its table has one, must be the user's, and a nested row
+// must hang from the master row it is sent under (LigacaoDoDetalhe), whose
+// check covers it; a nested row's new link must name that master. A row of
+// a table without a company and without that link belongs to the companies
+// of its masters, as the nests of every definition link its table to them
+// (a new link is checked by its master's). A refusal names the company the
+// row belongs to when it is not the user's; a row of another master of a
+// company of the user's is refused by MensagemLinhaDeOutroMestre. One read
+// per row, none for a nested insert.
 #include <optional>
 #include <string>
 
 #include "server/core/EmpresasDosDados.h"
 
 class TCatalogoModulos;
+class TKvDataSet;
 struct DefinicaoQuery;
 
 // The column of a nested detail that holds its master's key, as the session
@@ -36,7 +40,7 @@ struct TRecusaLinha {
   std::string Mensagem;
 };
 
-// DataSet: the provider's query in the module's definition.
+// DataSet: the provider's dataset in the module built from the definition.
 std::optional<TRecusaLinha> LinhaGravadaRecusada(const TDelta& Delta, const DefinicaoModulo& Modulo,
-                                                 const std::string& DataSet, const TCatalogoModulos& Catalogo,
+                                                 TKvDataSet& DataSet, const TCatalogoModulos& Catalogo,
                                                  TKvDataBase& Banco, const TDireitoEmpresa& Direito);

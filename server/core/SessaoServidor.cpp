@@ -587,8 +587,10 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoDelta(const TModuloGene
   if (const std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito))
     return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
   if (!Provedor || FDireitos->Supervisor()) return std::nullopt;
-  const std::optional<TRecusaLinha> Recusa = LinhaGravadaRecusada(Alteracoes, Modulo.Definicao(), Provedor->DataSet,
-                                                                  FCatalogo, FPrincipal->dbPadraoKovra, Direito);
+  TKvDataSet* DataSet = Modulo.ProviderByName(Provedor->Nome).DataSet();
+  if (!DataSet) return std::nullopt;
+  const std::optional<TRecusaLinha> Recusa =
+      LinhaGravadaRecusada(Alteracoes, Modulo.Definicao(), *DataSet, FCatalogo, FPrincipal->dbPadraoKovra, Direito);
   if (!Recusa) return std::nullopt;
   return AcessoNegado(Recusa->Empresa ? MensagemAcessoNegadoEmpresa(*Recusa->Empresa) : Recusa->Mensagem);
 }

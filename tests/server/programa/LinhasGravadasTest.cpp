@@ -273,4 +273,36 @@ TEST_F(LinhasGravadas, ParcelaTemAEmpresaDoSeuTitulo) {
             (TLinhas{{"8011", "801", "Da matriz"}, {"8021", "802", "Alterada"}}));
 }
 
+// The print selection's provider has no update statements: its saves
+// write the table its select reads, finding the row by the values sent.
+TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
+  TKvSharedConnection Impressao;
+  Impressao.ParentConnection = Conexao.get();
+  Impressao.ChildName = "DMImpressaoFormularios";
+  auto Numero = [](TFieldDefs Colunas, std::vector<TValor> Antes, std::vector<TValor> Depois) {
+    return CodificaDelta(
+        {std::move(Colunas),
+         {{.Id = 1, .Status = TUpdateStatus::usModified, .Originais = std::move(Antes), .Novos = std::move(Depois)}}});
+  };
+  const struct {
+    const char* Caso;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"o pedido da empresa 1 pela chave",
+       Numero({Inteiro("PK"), Inteiro("NUMEROPEDIDOVENDA")}, {I(701), I(1)}, {I(701), I(91)}),
+       MensagemAcessoNegadoEmpresa("1")},
+      {"os pedidos de um número sem a chave", Numero({Inteiro("NUMEROPEDIDOVENDA")}, {I(1)}, {I(91)}),
+       MensagemLinhaSemChave("PEDIDOVENDA")},
+      {"o próprio pedido", Numero({Inteiro("PK"), Inteiro("NUMEROPEDIDOVENDA")}, {I(702), I(2)}, {I(702), I(92)}), ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { Impressao.AS_ApplyUpdates("dspPedSaidaSelecionados", C.Delta, 0); }), C.Erro);
+  }
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco, "select PK, NUMEROPEDIDOVENDA from PEDIDOVENDA order by PK"),
+            (TLinhas{{"701", "1"}, {"702", "92"}, {"703", "3"}}));
+}
+
 }  // namespace
