@@ -232,11 +232,10 @@ public:
         if (const TValor* Novo = ValorEm(L.Novos, Ligacao);
             Novo && !Novo->EhNulo() && !DoMestre(*Novo, *Mestre, ChaveMestre))
           return OutroMestre(N, *Novo, ValorEm(L.Novos, Chave) ? *ValorEm(L.Novos, Chave) : TValor());
-      const size_t Primeiro = Ligada ? 1 : 0;
       if (ComNovos)
         for (size_t K = 0; K < Mestres.size(); ++K) {
           const TValor* Novo = ValorEm(L.Novos, IndiceNoDelta(Campos, Mestres[K].Coluna));
-          if (!Novo || Novo->EhNulo() || (Gravada && MesmaChave(*Novo, (*Gravada)[Primeiro + K]))) continue;
+          if (!Novo || Novo->EhNulo() || (Gravada && MesmaChave(*Novo, (*Gravada)[K]))) continue;
           if (std::optional<std::string> E = EmpresaDoMestre(Mestres[K], *Novo)) return TRecusaLinha{E, {}};
         }
       for (size_t K = 0; K < Aninhadas.size() && K < L.Aninhados.size(); ++K) {
