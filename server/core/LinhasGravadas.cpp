@@ -65,6 +65,8 @@ struct TNivel {
   std::string Tabela, Chave, Ligacao;
   const TNivel* Mestre = nullptr;
   bool Gerada = false;
+  // The insert statement changes the stored row of the new values' key.
+  bool InsereAltera = false;
   bool Ligada() const { return Mestre && !Ligacao.empty(); }
 };
 
@@ -80,6 +82,7 @@ TNivel Nivel(const DefinicaoModulo& Modulo, const DefinicaoQuery& Q, const TNive
   if (const DefinicaoAtualizacao* A = AtualizacaoDaQuery(Modulo, Q)) {
     R.Tabela = Utf8::Maiusculas(A->Tabela);
     R.Chave = Utf8::Maiusculas(A->Chave);
+    R.InsereAltera = Utf8::IguaisSemCaixa(Utf8::Copia(Utf8::Apara(A->Insere), 0, 6), "update");
   } else {
     R.Tabela = Utf8::Maiusculas(TabelaDoSql(Q.Sql));
     R.Chave = "PK";
@@ -187,7 +190,7 @@ public:
     const bool Ligada = N.Ligada();
     const int Ligacao = Ligada ? IndiceNoDelta(Campos, N.Ligacao) : -1;
     const int ChaveMestre = Ligada ? IndiceNoDelta(*CamposMestre, N.Mestre->Chave) : -1;
-    const bool TemEmpresa = !N.Tabela.empty() && TabelaTemColuna(N.Tabela, "FK_EMPRESAS");
+    const bool TemEmpresa = !ColunaDaEmpresa(N.Tabela).empty();
     // A row without its company nor its master's link in the delta: the
     // masters that the definitions link its table to.
     const std::vector<TPasso>& Mestres =
@@ -208,6 +211,10 @@ public:
       const bool Nova = L.Status == TUpdateStatus::usInserted;
       const bool ComNovos = Nova || L.Status == TUpdateStatus::usModified;
       std::optional<std::vector<TValor>> Gravada;
+      if (Nova && Gravadas && N.InsereAltera)
+        if (const TValor* NovaChave = ValorEm(L.Novos, Chave); NovaChave && !NovaChave->EhNulo())
+          if (std::optional<std::string> E = EmpresaGravada(N, *NovaChave, Colunas, Empresas))
+            return TRecusaLinha{E, {}};
       if (!Nova && Gravadas) {
         const TValor* ChaveGravada = ValorEm(L.Originais, Chave);
         if (!ChaveGravada || ChaveGravada->EhNulo()) {
@@ -218,9 +225,8 @@ public:
         // Statements that find the row by its new key.
         if (const TValor* NovaChave = ComNovos ? ValorEm(L.Novos, Chave) : nullptr;
             NovaChave && !NovaChave->EhNulo() && (!ChaveGravada || !MesmaChave(*NovaChave, *ChaveGravada)))
-          if (const std::optional<std::vector<TValor>> Outra = Le(N.Tabela, N.Chave, *NovaChave, Colunas, Empresas))
-            for (size_t I = Colunas.size(); I < Outra->size(); ++I)
-              if (std::optional<std::string> E = EmpresaRecusada((*Outra)[I], FDireito)) return TRecusaLinha{E, {}};
+          if (std::optional<std::string> E = EmpresaGravada(N, *NovaChave, Colunas, Empresas))
+            return TRecusaLinha{E, {}};
         if (Gravada) {
           for (size_t I = Colunas.size(); I < Gravada->size(); ++I)
             if (std::optional<std::string> E = EmpresaRecusada((*Gravada)[I], FDireito)) return TRecusaLinha{E, {}};
@@ -283,6 +289,16 @@ private:
     return TRecusaLinha{std::nullopt, MensagemLinhaDeOutroMestre(N.Tabela, TextoDaChave(Chave))};
   }
 
+  // The refused company of the stored row of that key.
+  std::optional<std::string> EmpresaGravada(const TNivel& N, const TValor& Chave,
+                                            const std::vector<std::string>& Colunas,
+                                            const std::vector<TCaminho>& Empresas) {
+    if (const std::optional<std::vector<TValor>> Linha = Le(N.Tabela, N.Chave, Chave, Colunas, Empresas))
+      for (size_t I = Colunas.size(); I < Linha->size(); ++I)
+        if (std::optional<std::string> E = EmpresaRecusada((*Linha)[I], FDireito)) return E;
+    return std::nullopt;
+  }
+
   std::optional<std::string> EmpresaDoMestre(const TPasso& Passo, const TValor& Chave) {
     if (const std::optional<std::vector<TValor>> Empresas =
             Le(Passo.Tabela, Passo.Chave, Chave, {}, CaminhosDaTabela(Passo.Tabela, MaximoPassos - 1)))
@@ -295,14 +311,14 @@ private:
   // beyond them the masters that the definitions link a table to.
   std::vector<TCaminho> Caminhos(const TNivel& N, int Passos = MaximoPassos) {
     if (N.Tabela.empty()) return {};
-    if (TabelaTemColuna(N.Tabela, "FK_EMPRESAS")) return {{}};
+    if (!ColunaDaEmpresa(N.Tabela).empty()) return {{}};
     if (N.Ligada() && Passos > 0)
       return Antepoe({N.Ligacao, N.Mestre->Tabela, N.Mestre->Chave}, Caminhos(*N.Mestre, Passos - 1));
     return CaminhosDaTabela(N.Tabela, Passos);
   }
 
   std::vector<TCaminho> CaminhosDaTabela(const std::string& Tabela, int Passos) {
-    if (TabelaTemColuna(Tabela, "FK_EMPRESAS")) return {{}};
+    if (!ColunaDaEmpresa(Tabela).empty()) return {{}};
     std::vector<TCaminho> R;
     if (Passos == 0) return R;
     for (const TPasso& P : MestresDaTabela(FCatalogo, Tabela))
@@ -325,14 +341,16 @@ private:
     for (const std::string& C : Colunas) Campos += (Campos.empty() ? "L." : ", L.") + C;
     for (size_t I = 0; I < Caminhos.size(); ++I) {
       std::string Anterior = "L";
+      std::string Dona = Tabela;
       for (size_t J = 0; J < Caminhos[I].size(); ++J) {
         const TPasso& P = Caminhos[I][J];
         const std::string Apelido = "M" + std::to_string(I) + "_" + std::to_string(J);
         Juncoes += "\nleft outer join " + P.Tabela + " " + Apelido + " on " + Apelido + "." + P.Chave + " = " +
                    Anterior + "." + P.Coluna;
         Anterior = Apelido;
+        Dona = P.Tabela;
       }
-      Campos += (Campos.empty() ? "" : ", ") + Anterior + ".FK_EMPRESAS";
+      Campos += (Campos.empty() ? "" : ", ") + Anterior + "." + ColunaDaEmpresa(Dona);
     }
     const std::string Sql =
         "select " + Campos + " from " + Tabela + " L" + Juncoes + "\nwhere L." + Chave + " = :CHAVE";
@@ -348,6 +366,14 @@ private:
     if (!Q->Eof()) R = Q->Valores();
     Q->Close();
     return R;
+  }
+
+  // The column that holds a row's company: FK_EMPRESAS, or a company's own
+  // key; empty when the table has none.
+  std::string ColunaDaEmpresa(const std::string& Tabela) {
+    if (Tabela.empty()) return {};
+    if (Tabela == "EMPRESAS") return "PK";
+    return TabelaTemColuna(Tabela, "FK_EMPRESAS") ? "FK_EMPRESAS" : std::string();
   }
 
   // Known for the server's life: the schema changes only by the database tool.

@@ -5,8 +5,9 @@
 // of its update statements, finding rows by their key; a query without them
 // writes the table its select reads first, finding rows by all the values
 // sent, the table's key among them. A row that the delta changes, deletes or
-// carries as the master of changed details is read by its key: its stored
-// company, where its table has one, must be the user's, and a nested row
+// carries as the master of changed details (and one an insert statement
+// changes) is read by its key: its stored company (FK_EMPRESAS, a company's
+// own key), where its table has one, must be the user's, and a nested row
 // must hang from the master row it is sent under (LigacaoDoDetalhe), whose
 // check covers it; a nested row's new link must name that master. A row of
 // a table without a company and without that link belongs to the companies

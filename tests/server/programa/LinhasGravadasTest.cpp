@@ -20,8 +20,9 @@ namespace {
 
 constexpr const char* SenhaVendas = "Vendas12";
 
-// VENDAS2 (50) may use system 2, company 2, the order form and the
-// installments' form. Company 1's order 701 has item 7011 with delivery
+// VENDAS2 (50) may use system 2, company 2, the order form, the
+// installments' form and the companies' and groups' forms. Companies 1 and 2
+// share group 1; group 9 has none. Company 1's order 701 has item 7011 with delivery
 // 70111; company 2's orders 702 (item 7021 with delivery 70211) and 703
 // (item 7031). Title 801 is company 1's, with installment 8011; title 802
 // company 2's, with installment 8021.
@@ -31,7 +32,8 @@ const std::vector<std::string> PedidosETitulos = {
     "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (150, 2, 50)",
     "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
     " select 150 + PK, PK, 150, 'S', 'S', 'S', 'S', 'S' from FORMS"
-    " where NOMEINTERNO in ('CadPedidoVenda', 'ManParcPagarReceber')",
+    " where NOMEINTERNO in ('CadPedidoVenda', 'ManParcPagarReceber', 'CadEmpresa', 'CadGrupoEmpresas')",
+    "insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (9, 9, 'Outro')",
     "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (701, 1, 1, 'Matriz')",
     "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (702, 2, 2, 'Filial')",
     "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (703, 2, 3, 'Filial B')",
@@ -303,6 +305,63 @@ TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
   TBancoTeste B(Servidor.Arquivo());
   EXPECT_EQ(Linhas(B.Banco, "select PK, NUMEROPEDIDOVENDA from PEDIDOVENDA order by PK"),
             (TLinhas{{"701", "1"}, {"702", "92"}, {"703", "3"}}));
+}
+
+// A company's register is the company's own row, and a group's company rows
+// name the companies by their keys.
+TEST_F(LinhasGravadas, EmpresaEGrupoSoDasEmpresasDoUsuario) {
+  TKvSharedConnection Empresas;
+  Empresas.ParentConnection = Conexao.get();
+  Empresas.ChildName = "DMCadEmpresas";
+  TKvSharedConnection Grupos;
+  Grupos.ParentConnection = Conexao.get();
+  Grupos.ChildName = "DMCadGrupoEmpresas";
+  const TFieldDefs ColunasGrupo = {Inteiro("PK"), Texto("DESCRICAO"),
+                                   Ninho("QEmpresas", {Inteiro("PK"), Inteiro("FK_GRUPOEMPRESAS")})};
+  auto Grupo = [&](int Pk, TLinhaDelta Empresa) {
+    Empresa.Id = 2;
+    return CodificaDelta({ColunasGrupo,
+                          {{.Id = 1,
+                            .Status = TUpdateStatus::usUnmodified,
+                            .Originais = {I(Pk), TValor(), TValor()},
+                            .Aninhados = {{std::move(Empresa)}}}}});
+  };
+  const std::string Empresa1 = MensagemAcessoNegadoEmpresa("1");
+  const auto Matriz = [&] {
+    TBancoTeste B(Servidor.Arquivo());
+    return Linhas(B.Banco, "select FK_GRUPOEMPRESAS, NOMEREDUZ from EMPRESAS where PK = 1");
+  };
+  const TLinhas Antes = Matriz();
+  ASSERT_EQ(Antes.size(), 1u);
+  ASSERT_EQ(Antes[0][0], "1");
+  const struct {
+    const char* Caso;
+    TKvSharedConnection& Modulo;
+    const char* Provedor;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"o cadastro da empresa 1", Empresas, "dspCadEmpresas",
+       CodificaDelta({{Inteiro("PK"), Texto("NOMEREDUZ")},
+                      {{.Id = 1,
+                        .Status = TUpdateStatus::usModified,
+                        .Originais = {I(1), T("Matriz")},
+                        .Novos = {I(1), T("Invadida")}}}}),
+       Empresa1},
+      {"a empresa 1 tirada do grupo", Grupos, "dspCadGrupoEmpresas",
+       Grupo(1, {.Status = TUpdateStatus::usDeleted, .Originais = {I(1), I(1)}}), Empresa1},
+      {"a empresa 1 posta noutro grupo", Grupos, "dspCadGrupoEmpresas",
+       Grupo(9, {.Status = TUpdateStatus::usInserted, .Novos = {I(1), I(9)}}), Empresa1},
+      {"a própria empresa posta noutro grupo", Grupos, "dspCadGrupoEmpresas",
+       Grupo(9, {.Status = TUpdateStatus::usInserted, .Novos = {I(2), I(9)}}), ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { C.Modulo.AS_ApplyUpdates(C.Provedor, C.Delta, 0); }), C.Erro);
+  }
+  EXPECT_EQ(Matriz(), Antes);
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco, "select FK_GRUPOEMPRESAS from EMPRESAS where PK = 2"), (TLinhas{{"9"}}));
 }
 
 }  // namespace
