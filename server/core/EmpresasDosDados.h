@@ -3,10 +3,9 @@
 // the parameters that hold a company's key, the company column FK_EMPRESAS
 // of every row of an answer and of a delta (old and new values, nested rows
 // included), and the company stored in each row that a delta changes or
-// deletes, found by the key of the table its update statements write. A
-// null or 0 key names no company (a row every company shares); a key that is
-// not an integer is refused. Each check answers the first company refused,
-// as its message names it, or none.
+// deletes (LinhasGravadas.h). A null or 0 key names no company (a row every
+// company shares); a key that is not an integer is refused. Each check
+// answers the first company refused, as its message names it, or none.
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,10 +15,9 @@ struct TDelta;
 struct TPacoteDados;
 class TKvDataBase;
 class TParams;
+class TValor;
 
 using TDireitoEmpresa = std::function<bool(int PkEmpresa)>;
-
-class TValor;
 
 // FK_EMPRESAS, FK_EMPRESA, IFK_EMPRESAS, iFK_Empresa, iPkEmpresa, iPkEmpresas, PkEmpresa, IPKEMPRESADESTINO,
 // EMPRESA (without regard to case).
@@ -32,7 +30,3 @@ std::optional<std::string> EmpresaRecusada(const TValor& Valor, const TDireitoEm
 std::optional<std::string> EmpresaRecusadaNosParams(const TParams& Params, const TDireitoEmpresa& Direito);
 std::optional<std::string> EmpresaRecusadaNoPacote(const TPacoteDados& Pacote, const TDireitoEmpresa& Direito);
 std::optional<std::string> EmpresaRecusadaNoDelta(const TDelta& Delta, const TDireitoEmpresa& Direito);
-// DataSet: the provider's query in the module's definition.
-std::optional<std::string> EmpresaRecusadaNasLinhasGravadas(const TDelta& Delta, const DefinicaoModulo& Modulo,
-                                                    const std::string& DataSet, TKvDataBase& Banco,
-                                                    const TDireitoEmpresa& Direito);

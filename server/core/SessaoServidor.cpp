@@ -16,6 +16,7 @@
 #include "server/core/EmpresasDosDados.h"
 #include "server/core/EscopoConsulta.h"
 #include "server/core/FalhasLogin.h"
+#include "server/core/LinhasGravadas.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
@@ -596,10 +597,13 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoDelta(const TModuloGene
                                                               const std::string& Delta) {
   const TDireitoEmpresa Direito = [this](int Pk) { return FDireitos->Empresa(Pk); };
   const TDelta Alteracoes = DecodificaDelta(Delta);
-  std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito);
-  if (!Empresa && Provedor && !FDireitos->Supervisor())
-    Empresa = EmpresaRecusadaNasLinhasGravadas(Alteracoes, Modulo.Definicao(), Provedor->DataSet,
-                                               FPrincipal->dbPadraoKovra, Direito);
-  if (!Empresa) return std::nullopt;
-  return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
+  if (const std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito))
+    return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
+  if (!Provedor || FDireitos->Supervisor()) return std::nullopt;
+  TKvDataSet* DataSet = Modulo.ProviderByName(Provedor->Nome).DataSet();
+  if (!DataSet) return std::nullopt;
+  const std::optional<TRecusaLinha> Recusa =
+      LinhaGravadaRecusada(Alteracoes, Modulo.Definicao(), *DataSet, FCatalogo, FPrincipal->dbPadraoKovra, Direito);
+  if (!Recusa) return std::nullopt;
+  return AcessoNegado(Recusa->Empresa ? MensagemAcessoNegadoEmpresa(*Recusa->Empresa) : Recusa->Mensagem);
 }

@@ -1,0 +1,367 @@
+// The stored rows an order's delta writes, checked by the server whatever
+// columns the delta carries: a client of its own, logged in as a user of
+// company 2 alone with every right on the order form, sends deltas built by
+// hand that name company 1's order, items and deliveries by their keys,
+// without any company column.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/Delta.h"
+#include "platform/net/SocketConnection.h"
+#include "server/core/LinhasGravadas.h"
+#include "server/core/SenhaUsuario.h"
+#include "server/core/SessaoServidor.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+
+constexpr const char* SenhaVendas = "Vendas12";
+
+// VENDAS2 (50) may use system 2, company 2, the order form, the
+// installments' form and the companies' and groups' forms. Companies 1 and 2
+// share group 1; group 9 has none. Company 1's order 701 has item 7011 with delivery
+// 70111; company 2's orders 702 (item 7021 with delivery 70211) and 703
+// (item 7031). Title 801 is company 1's, with installment 8011; title 802
+// company 2's, with installment 8021.
+const std::vector<std::string> PedidosETitulos = {
+    "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (150, 2, 50, 'S')",
+    "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'Filial', 1)",
+    "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (150, 2, 50)",
+    "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+    " select 150 + PK, PK, 150, 'S', 'S', 'S', 'S', 'S' from FORMS"
+    " where NOMEINTERNO in ('CadPedidoVenda', 'ManParcPagarReceber', 'CadEmpresa', 'CadGrupoEmpresas')",
+    "insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (9, 9, 'Outro')",
+    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (701, 1, 1, 'Matriz')",
+    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (702, 2, 2, 'Filial')",
+    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, OBSERVACAO) values (703, 2, 3, 'Filial B')",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7011, 701, 1, 'Da matriz')",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7021, 702, 1, 'Da filial')",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO) values (7031, 703, 1, 'Filial B')",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA) values (70111, 7011, 1)",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA) values (70211, 7021, 1)",
+    "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS) values (801, 1)",
+    "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS) values (802, 2)",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, OBSERVACAO) values (8011, 801, 'Da matriz')",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, OBSERVACAO) values (8021, 802, 'Da filial')",
+};
+
+void CriaPedidosDeDuasEmpresas(const TServidorTeste& Servidor) {
+  TBancoTeste B(Servidor.Arquivo());
+  Executa(B.Banco,
+          {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (50, 150, 'VENDAS2', '" +
+           HashSenhaUsuario(SenhaVendas, 1000) + "', 'N')"});
+  Executa(B.Banco, PedidosETitulos);
+}
+
+TFieldDef Inteiro(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftInteger}; }
+TFieldDef Texto(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftString, .Size = 300}; }
+TFieldDef Ninho(const char* Nome, TFieldDefs Colunas) {
+  return {.Name = Nome, .DataType = TFieldType::ftDataSet, .ChildDefs = std::move(Colunas)};
+}
+
+// The order's delta as a client of its own writes it: the order's key and
+// observation, its items' key, order and description, their deliveries'
+// key, item and code.
+const TFieldDefs ColunasPedido = {
+    Inteiro("PK"), Texto("OBSERVACAO"),
+    Ninho("QItensPedido",
+          {Inteiro("PK"), Inteiro("FK_PEDIDOVENDA"), Texto("DESCRICAOPRODUTO"),
+           Ninho("QEntregaPedido", {Inteiro("PK"), Inteiro("FK_ITENSPEDIDOVENDA"), Inteiro("CODIGOENTREGA")})})};
+
+TValor I(int V) { return TValor::Inteiro32(V); }
+TValor T(const char* V) { return TValor::Texto(V); }
+
+using TAninhados = std::vector<std::vector<TLinhaDelta>>;
+
+// Rows by their state; a nested column's own value is null.
+TLinhaDelta Inalterada(std::vector<TValor> Valores, TAninhados Aninhados) {
+  Valores.emplace_back();
+  return {.Status = TUpdateStatus::usUnmodified, .Originais = std::move(Valores), .Aninhados = std::move(Aninhados)};
+}
+TLinhaDelta Alterada(std::vector<TValor> Antes, std::vector<TValor> Depois, TAninhados Aninhados = {{}}) {
+  Antes.emplace_back();
+  Depois.emplace_back();
+  return {.Status = TUpdateStatus::usModified,
+          .Originais = std::move(Antes),
+          .Novos = std::move(Depois),
+          .Aninhados = std::move(Aninhados)};
+}
+// A delivery's, at the last level.
+TLinhaDelta EntregaAlterada(int Pk, int Item, int De, int Para) {
+  return {
+      .Status = TUpdateStatus::usModified, .Originais = {I(Pk), I(Item), I(De)}, .Novos = {I(Pk), I(Item), I(Para)}};
+}
+TLinhaDelta EntregaApagada(int Pk, int Item, int Codigo) {
+  return {.Status = TUpdateStatus::usDeleted, .Originais = {I(Pk), I(Item), I(Codigo)}};
+}
+TLinhaDelta Nova(std::vector<TValor> Valores) {
+  Valores.emplace_back();
+  return {.Status = TUpdateStatus::usInserted, .Novos = std::move(Valores), .Aninhados = {{}}};
+}
+TLinhaDelta Apagada(std::vector<TValor> Valores) {
+  Valores.emplace_back();
+  return {.Status = TUpdateStatus::usDeleted, .Originais = std::move(Valores), .Aninhados = {{}}};
+}
+
+void Numera(std::vector<TLinhaDelta>& Linhas, int& Id) {
+  for (TLinhaDelta& L : Linhas) {
+    L.Id = ++Id;
+    for (std::vector<TLinhaDelta>& A : L.Aninhados) Numera(A, Id);
+  }
+}
+
+std::string Delta(std::vector<TLinhaDelta> Linhas) {
+  int Id = 0;
+  Numera(Linhas, Id);
+  return CodificaDelta({ColunasPedido, std::move(Linhas)});
+}
+
+std::string ErroAoGravar(const std::function<void()>& Pedido) {
+  try {
+    Pedido();
+  } catch (const EErroServidor& E) {
+    return E.what();
+  }
+  return {};
+}
+
+class LinhasGravadas : public ::testing::Test {
+protected:
+  void SetUp() override {
+    CriaPedidosDeDuasEmpresas(Servidor);
+    ASSERT_TRUE(Conexao->Login("VENDAS2", SenhaVendas));
+    Pedidos.ParentConnection = Conexao.get();
+    Pedidos.ChildName = "DMCadPedidoVenda";
+  }
+  // The orders, items and deliveries as the administrator reads them.
+  TLinhas Gravado() {
+    TBancoTeste B(Servidor.Arquivo());
+    TLinhas R = Linhas(B.Banco, "select 'P', PK, FK_EMPRESAS, OBSERVACAO from PEDIDOVENDA order by PK");
+    for (const TLinhas& L : {Linhas(B.Banco,
+                                    "select 'I', PK, FK_PEDIDOVENDA, DESCRICAOPRODUTO from ITENSPEDIDOVENDA"
+                                    " order by PK"),
+                             Linhas(B.Banco,
+                                    "select 'E', PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA from ENTREGAPEDIDOVENDA"
+                                    " order by PK")})
+      R.insert(R.end(), L.begin(), L.end());
+    return R;
+  }
+  TServidorTeste Servidor;
+  std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
+  TKvSharedConnection Pedidos;
+};
+
+TEST_F(LinhasGravadas, LinhasDeOutraEmpresaSaoRecusadasSemColunaDeEmpresa) {
+  const TLinhas Antes = Gravado();
+  const std::string Empresa1 = MensagemAcessoNegadoEmpresa("1");
+  const TLinhaDelta ItemMatriz = Alterada({I(7011), I(701), T("Da matriz")}, {I(7011), I(701), T("Invadido")});
+  const struct {
+    const char* Caso;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"o pedido da empresa 1 só com PK e OBSERVACAO",
+       Delta({Alterada({I(701), T("Matriz")}, {I(701), T("Invadido")})}), Empresa1},
+      {"o pedido da empresa 1 apagado", Delta({Apagada({I(701), T("Matriz")})}), Empresa1},
+      {"o item da empresa 1 sob o próprio pedido",
+       Delta({Inalterada({I(702), T("Filial")},
+                         {{Alterada({I(7011), I(702), T("Da matriz")}, {I(7011), I(702), T("Invadido")})}})}),
+       Empresa1},
+      {"o item da empresa 1 sob o seu pedido", Delta({Inalterada({I(701), T("Matriz")}, {{ItemMatriz}})}), Empresa1},
+      {"o próprio item levado ao pedido da empresa 1",
+       Delta({Inalterada({I(702), T("Filial")},
+                         {{Alterada({I(7021), I(702), T("Da filial")}, {I(7021), I(701), T("Da filial")})}})}),
+       Empresa1},
+      {"o item da empresa 1 apagado sob o próprio pedido",
+       Delta({Inalterada({I(702), T("Filial")}, {{Apagada({I(7011), I(702), T("Da matriz")})}})}), Empresa1},
+      {"o item da empresa 1 apagado sob o seu pedido",
+       Delta({Inalterada({I(701), T("Matriz")}, {{Apagada({I(7011), I(701), T("Da matriz")})}})}), Empresa1},
+      {"um item novo sob o pedido da empresa 1",
+       Delta({Inalterada({I(701), T("Matriz")}, {{Nova({I(7012), I(701), T("Novo")})}})}), Empresa1},
+      {"um item novo do pedido da empresa 1 sob o próprio pedido",
+       Delta({Inalterada({I(702), T("Filial")}, {{Nova({I(7012), I(701), T("Novo")})}})}), Empresa1},
+      {"a entrega de um item da empresa 1 sob o próprio item",
+       Delta({Inalterada({I(702), T("Filial")},
+                         {{Inalterada({I(7021), I(702), T("Da filial")}, {{EntregaAlterada(70111, 7021, 1, 9)}})}})}),
+       Empresa1},
+      {"o item de outro pedido da própria empresa",
+       Delta({Inalterada({I(703), T("Filial B")},
+                         {{Alterada({I(7021), I(703), T("Da filial")}, {I(7021), I(703), T("Levado")})}})}),
+       MensagemLinhaDeOutroMestre("ITENSPEDIDOVENDA", "7021")},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { Pedidos.AS_ApplyUpdates("dspCadPedidoVenda", C.Delta, 0); }), C.Erro);
+    EXPECT_EQ(Gravado(), Antes);
+  }
+}
+
+// The same deltas over company 2's own rows save.
+TEST_F(LinhasGravadas, AsLinhasDaPropriaEmpresaGravam) {
+  Pedidos.AS_DataRequest("dspCadPedidoVenda", I(1));
+  EXPECT_TRUE(
+      Pedidos
+          .AS_ApplyUpdates(
+              "dspCadPedidoVenda",
+              Delta({Alterada({I(702), T("Filial")}, {I(702), T("Alterado")},
+                              {{Inalterada({I(7021), I(702), T("Da filial")}, {{EntregaApagada(70211, 7021, 1)}})}}),
+                     Inalterada({I(703), T("Filial B")},
+                                {{Alterada({I(7031), I(703), T("Filial B")}, {I(7031), I(703), T("Item alterado")}),
+                                  Nova({I(7032), I(703), T("Novo")})}})}),
+              0)
+          .empty());
+  Pedidos.AS_DataRequest("dspCadPedidoVenda", I(2));
+  EXPECT_EQ(Gravado(), (TLinhas{{"P", "701", "1", "Matriz"},
+                                {"P", "702", "2", "Alterado"},
+                                {"P", "703", "2", "Filial B"},
+                                {"I", "7011", "701", "Da matriz"},
+                                {"I", "7021", "702", "Da filial"},
+                                {"I", "7031", "703", "Item alterado"},
+                                {"I", "7032", "703", "Novo"},
+                                {"E", "70111", "7011", "1"}}));
+}
+
+// An installment's table has no company: its title's is the installment's,
+// as the order's nest links the two.
+TEST_F(LinhasGravadas, ParcelaTemAEmpresaDoSeuTitulo) {
+  TKvSharedConnection Parcelas;
+  Parcelas.ParentConnection = Conexao.get();
+  Parcelas.ChildName = "DMSelDuplicatas";
+  const TFieldDefs Colunas = {Inteiro("PK"), Inteiro("FK_TITULOPAGARRECEBER"), Texto("OBSERVACAO")};
+  auto Parcela = [&](TLinhaDelta Linha) {
+    Linha.Id = 1;
+    return CodificaDelta({Colunas, {std::move(Linha)}});
+  };
+  const std::string Empresa1 = MensagemAcessoNegadoEmpresa("1");
+  const struct {
+    const char* Caso;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"a parcela da empresa 1 só com PK e OBSERVACAO",
+       CodificaDelta({{Inteiro("PK"), Texto("OBSERVACAO")},
+                      {{.Id = 1,
+                        .Status = TUpdateStatus::usModified,
+                        .Originais = {I(8011), T("Da matriz")},
+                        .Novos = {I(8011), T("Invadida")}}}}),
+       Empresa1},
+      {"a parcela da empresa 1 sob o título próprio",
+       Parcela({.Status = TUpdateStatus::usModified,
+                .Originais = {I(8011), I(802), T("Da matriz")},
+                .Novos = {I(8011), I(802), T("Invadida")}}),
+       Empresa1},
+      {"a parcela da empresa 1 apagada",
+       Parcela({.Status = TUpdateStatus::usDeleted, .Originais = {I(8011), I(801), T("Da matriz")}}), Empresa1},
+      {"a própria parcela levada ao título da empresa 1",
+       Parcela({.Status = TUpdateStatus::usModified,
+                .Originais = {I(8021), I(802), T("Da filial")},
+                .Novos = {I(8021), I(801), T("Da filial")}}),
+       Empresa1},
+      {"a própria parcela",
+       Parcela({.Status = TUpdateStatus::usModified,
+                .Originais = {I(8021), I(802), T("Da filial")},
+                .Novos = {I(8021), I(802), T("Alterada")}}),
+       ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { Parcelas.AS_ApplyUpdates("dspManParcPagarReceber", C.Delta, 0); }), C.Erro);
+  }
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco, "select PK, FK_TITULOPAGARRECEBER, OBSERVACAO from PARCPAGARRECEBER order by PK"),
+            (TLinhas{{"8011", "801", "Da matriz"}, {"8021", "802", "Alterada"}}));
+}
+
+// The print selection's provider has no update statements: its saves
+// write the table its select reads, finding the row by the values sent.
+TEST_F(LinhasGravadas, SelecaoDeImpressaoSoGravaPelaChaveDaPropriaEmpresa) {
+  TKvSharedConnection Impressao;
+  Impressao.ParentConnection = Conexao.get();
+  Impressao.ChildName = "DMImpressaoFormularios";
+  auto Numero = [](TFieldDefs Colunas, std::vector<TValor> Antes, std::vector<TValor> Depois) {
+    return CodificaDelta(
+        {std::move(Colunas),
+         {{.Id = 1, .Status = TUpdateStatus::usModified, .Originais = std::move(Antes), .Novos = std::move(Depois)}}});
+  };
+  const struct {
+    const char* Caso;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"o pedido da empresa 1 pela chave",
+       Numero({Inteiro("PK"), Inteiro("NUMEROPEDIDOVENDA")}, {I(701), I(1)}, {I(701), I(91)}),
+       MensagemAcessoNegadoEmpresa("1")},
+      {"os pedidos de um número sem a chave", Numero({Inteiro("NUMEROPEDIDOVENDA")}, {I(1)}, {I(91)}),
+       MensagemLinhaSemChave("PEDIDOVENDA")},
+      {"o próprio pedido", Numero({Inteiro("PK"), Inteiro("NUMEROPEDIDOVENDA")}, {I(702), I(2)}, {I(702), I(92)}), ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { Impressao.AS_ApplyUpdates("dspPedSaidaSelecionados", C.Delta, 0); }), C.Erro);
+  }
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco, "select PK, NUMEROPEDIDOVENDA from PEDIDOVENDA order by PK"),
+            (TLinhas{{"701", "1"}, {"702", "92"}, {"703", "3"}}));
+}
+
+// A company's register is the company's own row, and a group's company rows
+// name the companies by their keys.
+TEST_F(LinhasGravadas, EmpresaEGrupoSoDasEmpresasDoUsuario) {
+  TKvSharedConnection Empresas;
+  Empresas.ParentConnection = Conexao.get();
+  Empresas.ChildName = "DMCadEmpresas";
+  TKvSharedConnection Grupos;
+  Grupos.ParentConnection = Conexao.get();
+  Grupos.ChildName = "DMCadGrupoEmpresas";
+  const TFieldDefs ColunasGrupo = {Inteiro("PK"), Texto("DESCRICAO"),
+                                   Ninho("QEmpresas", {Inteiro("PK"), Inteiro("FK_GRUPOEMPRESAS")})};
+  auto Grupo = [&](int Pk, TLinhaDelta Empresa) {
+    Empresa.Id = 2;
+    return CodificaDelta({ColunasGrupo,
+                          {{.Id = 1,
+                            .Status = TUpdateStatus::usUnmodified,
+                            .Originais = {I(Pk), TValor(), TValor()},
+                            .Aninhados = {{std::move(Empresa)}}}}});
+  };
+  const std::string Empresa1 = MensagemAcessoNegadoEmpresa("1");
+  const auto Matriz = [&] {
+    TBancoTeste B(Servidor.Arquivo());
+    return Linhas(B.Banco, "select FK_GRUPOEMPRESAS, NOMEREDUZ from EMPRESAS where PK = 1");
+  };
+  const TLinhas Antes = Matriz();
+  ASSERT_EQ(Antes.size(), 1u);
+  ASSERT_EQ(Antes[0][0], "1");
+  const struct {
+    const char* Caso;
+    TKvSharedConnection& Modulo;
+    const char* Provedor;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"o cadastro da empresa 1", Empresas, "dspCadEmpresas",
+       CodificaDelta({{Inteiro("PK"), Texto("NOMEREDUZ")},
+                      {{.Id = 1,
+                        .Status = TUpdateStatus::usModified,
+                        .Originais = {I(1), T("Matriz")},
+                        .Novos = {I(1), T("Invadida")}}}}),
+       Empresa1},
+      {"a empresa 1 tirada do grupo", Grupos, "dspCadGrupoEmpresas",
+       Grupo(1, {.Status = TUpdateStatus::usDeleted, .Originais = {I(1), I(1)}}), Empresa1},
+      {"a empresa 1 posta noutro grupo", Grupos, "dspCadGrupoEmpresas",
+       Grupo(9, {.Status = TUpdateStatus::usInserted, .Novos = {I(1), I(9)}}), Empresa1},
+      {"a própria empresa posta noutro grupo", Grupos, "dspCadGrupoEmpresas",
+       Grupo(9, {.Status = TUpdateStatus::usInserted, .Novos = {I(2), I(9)}}), ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroAoGravar([&] { C.Modulo.AS_ApplyUpdates(C.Provedor, C.Delta, 0); }), C.Erro);
+  }
+  EXPECT_EQ(Matriz(), Antes);
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco, "select FK_GRUPOEMPRESAS from EMPRESAS where PK = 2"), (TLinhas{{"9"}}));
+}
+
+}  // namespace
