@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/CodificacaoPacote.h"
+#include "platform/data/PedidoPesquisa.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
@@ -16,6 +17,7 @@
 #include "server/core/EmpresasDosDados.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/ModuloGenerico.h"
+#include "server/core/PesquisaServidor.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
 
@@ -539,11 +541,24 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
     return RespostaPacote(std::move(Consentimento));
   }
   FixaUsuarioDaSessao(Definicao, Params);
+  if (EhPedidoPesquisa(Comando)) return LePesquisa(Modulo, Definicao, Provedor, Continuacao, Comando, Params);
   if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   if (!ConfereEmpresas(Definicao))
     return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
   std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
+  return RespostaPacote(std::move(Pacote));
+}
+
+// A search is served by the module's own providers of company data only, under the checks of their reads.
+TMensagem TSessaoServidor::LePesquisa(TModuloGenerico& Modulo, const DefinicaoProvedor* Definicao,
+                                      const std::string& Provedor, bool Continuacao, const std::string& Comando,
+                                      const TParams& Params) {
+  if (!Definicao || !ConfereEmpresas(Definicao) || Continuacao) return Erro(MensagemPesquisaNaoAtendida(Provedor), 0);
+  const TPedidoPesquisa Pedido = DecodificaPedidoPesquisa(Comando);
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
+  std::string Pacote = LePesquisaProvedor(Modulo, Provedor, Pedido, Params);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
   return RespostaPacote(std::move(Pacote));
 }
