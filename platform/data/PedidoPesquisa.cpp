@@ -99,7 +99,13 @@ std::string CodificaPedidoPesquisa(const TPedidoPesquisa& P) {
   }
   for (const TFiltroPesquisa& F : P.Filtros)
     Linha("Filtro", F.Campo + ";" + std::to_string(F.Modo) + ";" + (F.IgnoraCaixa ? "S" : "N"));
-  if (!P.Expressao.empty()) Linha("Expressao", P.Expressao);
+  if (!P.Expressao.empty()) {
+    // The expression's blanks are spaces on its one line.
+    std::string Expressao = P.Expressao;
+    std::replace_if(
+        Expressao.begin(), Expressao.end(), [](char C) { return C == '\t' || C == '\r' || C == '\n'; }, ' ');
+    Linha("Expressao", Expressao);
+  }
   if (!P.Ordem.empty()) Linha("Ordem", Junta(P.Ordem));
   if (P.Decrescente) Linha("Decrescente", "S");
   if (P.MaiorChave) Linha("MaiorChave", std::to_string(*P.MaiorChave));

@@ -200,7 +200,7 @@ struct TColunas {
 };
 
 bool ExtraDe(const TColunas& Colunas, const TColunaPesquisa& C) {
-  return &C >= Colunas.Extras.data() && &C < Colunas.Extras.data() + Colunas.Extras.size();
+  return std::any_of(Colunas.Extras.begin(), Colunas.Extras.end(), [&](const TColunaPesquisa& E) { return &E == &C; });
 }
 
 std::string Clausula(const TColunaPesquisa& C, bool Extra, const TFiltroPesquisa& F, const TParam* Valor,

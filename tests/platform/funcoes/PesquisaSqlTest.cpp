@@ -37,6 +37,9 @@ TEST(PedidoPesquisa, IdaEVolta) {
   E.Ordem = {"CODIGO", "NOME"};
   E.Decrescente = true;
   EXPECT_EQ(DecodificaPedidoPesquisa(CodificaPedidoPesquisa(E)), E);
+  TPedidoPesquisa Linhas;
+  Linhas.Expressao = "[Filtro01]\tand\r\n[Filtro02]";
+  EXPECT_EQ(DecodificaPedidoPesquisa(CodificaPedidoPesquisa(Linhas)).Expressao, "[Filtro01] and  [Filtro02]");
   EXPECT_EQ(NomeParamFiltro(0), "PesquisaFiltro01");
   EXPECT_EQ(NomeParamFiltro(11), "PesquisaFiltro12");
 }
