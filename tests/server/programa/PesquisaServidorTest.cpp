@@ -8,6 +8,7 @@
 #include "platform/data/Params.h"
 #include "platform/net/Protocolo.h"
 #include "platform/net/SocketConnection.h"
+#include "server/core/DefinicaoModulo.h"
 #include "server/core/PesquisaServidor.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
@@ -191,6 +192,24 @@ TEST_F(PesquisaServidor, PedidoForaDaConsultaOuComSqlEhRecusado) {
   TBancoTeste B(Servidor.Arquivo());
   EXPECT_EQ(Linhas(B.Banco, "select PK, FK_EMPRESAS, DESCRICAO from REGIAO where PK > 500 order by PK"),
             (TLinhas{{"501", "1", "Matriz"}, {"502", "2", "Filial"}, {"503", "2", "Filial Norte"}}));
+}
+
+// A stored secret that a search names answers the providers' mask, even to the administrator.
+TEST_F(PesquisaServidor, SegredoPesquisadoVemMascarado) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"update or insert into CONFIGURACAOCOMUM (PK, ENVIOEMAILSENHA) values (1, 'Correio#2026')"});
+  }
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Configuracao;
+  Configuracao.ParentConnection = A.get();
+  Configuracao.ChildName = "DMConfiguracaoLoja";
+  const TPacoteDados Lido = DecodificaPacote(Configuracao.AS_GetRecords(
+      "dspConfiguracaoCiomum", -1, false, InicioPedido + "Tipo=Pesquisa\nCampos=ENVIOEMAILSENHA\n", TParams()));
+  ASSERT_EQ(Lido.Linhas.size(), 1u);
+  ASSERT_EQ(Lido.Campos.size(), 2u);
+  EXPECT_EQ(Lido.Linhas[0].Valores[1], TValor::Texto(MascaraSegredo));
 }
 
 }  // namespace
