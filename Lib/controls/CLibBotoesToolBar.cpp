@@ -9,7 +9,6 @@
 #include "Lib/controls/CLibPesquisa.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/ValidaCampos.h"
-#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Texto.h"
@@ -358,8 +357,7 @@ void TBtnPesquisa::Executa() {
     auto* Filtro = dynamic_cast<TBtnFiltro*>(B->BotaoFiltro());
     TLibPesquisa& P = *FPesquisa;
     P.cdsPesquisa.Params = B->DataSet()->Params;
-    P.cdsPesquisa.RemoteServer = KvAmbiente().RemoteServer;
-    P.SqlServidor = B->DataSet()->SqlDoProvedor();
+    P.cdsPesquisa.RemoteServer = B->DataSet()->RemoteServer;
     P.DataSetForm = B->DataSet();
     P.ModoInicial = B->TipoPesquisa();
     P.CamposPesquisa = B->CamposPesquisa();

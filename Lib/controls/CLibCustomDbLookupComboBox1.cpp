@@ -3,11 +3,11 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/LibPicture.h"
 #include "Lib/controls/MarcaExecucao.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbLookupComboBox1, TKvCustomDbLookupComboBox,

@@ -6,12 +6,12 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/LookupInterno.h"
 #include "Lib/controls/MarcaExecucao.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 
 namespace {
 constexpr const char* PalavraClausula = "ClausulaLookup";

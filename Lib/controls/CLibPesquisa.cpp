@@ -12,11 +12,11 @@
 #include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/LibFuncoesData.h"
-#include "Lib/core/LibFuncoesSql.h"
-#include "Lib/core/LibServidor.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Decimal.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoPesquisa.h"
+#include "platform/funcoes/PesquisaSql.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Cores.h"
 #include "platform/ui/Disposicao.h"
@@ -28,21 +28,8 @@ namespace {
 
 const char* const NenhumaOcorrencia = "Nenhuma ocorrência encontrada.";
 
-enum class TTipoCampo { Texto, Numero, Data };
-
-TTipoCampo TipoDoCampo(const TField* Campo) {
-  if (!Campo) return TTipoCampo::Texto;
-  switch (Campo->DataType()) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftLargeint:
-    case TFieldType::ftFloat:
-    case TFieldType::ftCurrency:
-    case TFieldType::ftBCD: return TTipoCampo::Numero;
-    case TFieldType::ftDate:
-    case TFieldType::ftDateTime: return TTipoCampo::Data;
-    default: return TTipoCampo::Texto;
-  }
+TTipoColunaPesquisa TipoDoCampo(const TField* Campo) {
+  return Campo ? TipoColunaPesquisa(Campo->DataType()) : TTipoColunaPesquisa::Texto;
 }
 
 bool CampoTexto(const TField* Campo) {
@@ -52,171 +39,12 @@ bool CampoTexto(const TField* Campo) {
 std::string NomeFiltro(int Codigo) { return "Filtro" + std::string(Codigo < 10 ? "0" : "") + std::to_string(Codigo); }
 std::string Token(int Codigo) { return "[" + NomeFiltro(Codigo) + "]"; }
 
-// The select item without its alias: before the first " AS " outside parentheses.
-std::string SemAlias(const std::string& Item) {
-  const std::string Mascarado = Utf8::Maiusculas(MascaraParenteses(Item));
-  const size_t As = Mascarado.find(" AS ");
-  if (As == std::string::npos) return Item;
-  return Utf8::Apara(Utf8::Copia(Item, 0, Utf8::Tamanho(Mascarado.substr(0, As))));
-}
-
-// String literals' contents become "#", byte for byte, so that words inside
-// them are never found; comments and quoted names stay as they are.
-std::string MascaraLiterais(std::string Sql) {
-  for (size_t I = 0; I < Sql.size();) {
-    if (Sql.compare(I, 2, "/*") == 0) {
-      const size_t Fim = Sql.find("*/", I + 2);
-      I = Fim == std::string::npos ? Sql.size() : Fim + 2;
-    } else if (Sql[I] == '"') {
-      const size_t Fim = Sql.find('"', I + 1);
-      I = Fim == std::string::npos ? Sql.size() : Fim + 1;
-    } else if (Sql[I] == '\'') {
-      size_t J = I + 1;
-      for (; J < Sql.size(); ++J) {
-        if (Sql[J] != '\'') {
-          Sql[J] = '#';
-        } else if (J + 1 < Sql.size() && Sql[J + 1] == '\'') {
-          Sql[J] = Sql[J + 1] = '#';
-          ++J;
-        } else {
-          break;
-        }
-      }
-      I = J + 1;
-    } else {
-      ++I;
-    }
-  }
-  return Sql;
-}
-
-// The byte offset of a 1-based character position.
-size_t Byte(const std::string& Texto, int Posicao) {
-  return Utf8::Copia(Texto, 0, static_cast<size_t>(Posicao - 1)).size();
-}
-
 bool Identificador(const std::string& Nome) {
   return !Nome.empty() &&
          std::all_of(Nome.begin(), Nome.end(), [](unsigned char C) { return std::isalnum(C) || C == '_'; });
 }
 
-// The reader of the filter expression.
-class TLeitorExpressao {
-public:
-  TLeitorExpressao(const std::string& Texto, const std::vector<std::string>& Clausulas)
-      : FTexto(Texto), FClausulas(Clausulas) {}
-
-  std::optional<std::string> Le() {
-    if (!Separa() || FTokens.empty()) return std::nullopt;
-    std::string Saida;
-    if (!Expressao(Saida) || FPos != FTokens.size()) return std::nullopt;
-    return Saida;
-  }
-
-private:
-  enum class TTipo { Filtro, E, Ou, Nao, Abre, Fecha };
-  struct TToken {
-    TTipo Tipo;
-    size_t Filtro = 0;
-  };
-
-  bool Separa() {
-    for (size_t I = 0; I < FTexto.size();) {
-      const char C = FTexto[I];
-      if (C == ' ' || C == '\t' || C == '\r' || C == '\n') {
-        ++I;
-      } else if (C == '(' || C == ')') {
-        FTokens.push_back({C == '(' ? TTipo::Abre : TTipo::Fecha});
-        ++I;
-      } else if (C == '[') {
-        const std::string T = FTexto.substr(I, TLibEditFiltros::TamanhoToken);
-        if (T.size() != TLibEditFiltros::TamanhoToken || !Utf8::IguaisSemCaixa(T.substr(0, 7), "[Filtro") ||
-            !std::isdigit(static_cast<unsigned char>(T[7])) || !std::isdigit(static_cast<unsigned char>(T[8])) ||
-            T[9] != ']')
-          return false;
-        const int Numero = (T[7] - '0') * 10 + (T[8] - '0');
-        if (Numero < 1 || static_cast<size_t>(Numero) > FClausulas.size()) return false;
-        FTokens.push_back({TTipo::Filtro, static_cast<size_t>(Numero - 1)});
-        I += T.size();
-      } else if (std::isalpha(static_cast<unsigned char>(C))) {
-        size_t Fim = I;
-        while (Fim < FTexto.size() && std::isalpha(static_cast<unsigned char>(FTexto[Fim]))) ++Fim;
-        const std::string Palavra = Utf8::Maiusculas(FTexto.substr(I, Fim - I));
-        if (Palavra == "AND") FTokens.push_back({TTipo::E});
-        else if (Palavra == "OR") FTokens.push_back({TTipo::Ou});
-        else if (Palavra == "NOT") FTokens.push_back({TTipo::Nao});
-        else return false;
-        I = Fim;
-      } else {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  bool Tem(TTipo Tipo) const { return FPos < FTokens.size() && FTokens[FPos].Tipo == Tipo; }
-
-  // Expressao := Termo { (and | or) Termo }
-  bool Expressao(std::string& Saida) {
-    if (!Termo(Saida)) return false;
-    while (Tem(TTipo::E) || Tem(TTipo::Ou)) {
-      Saida += Tem(TTipo::E) ? " and " : " or ";
-      ++FPos;
-      if (!Termo(Saida)) return false;
-    }
-    return true;
-  }
-
-  // Termo := not Termo | "(" Expressao ")" | filter
-  bool Termo(std::string& Saida) {
-    if (Tem(TTipo::Nao)) {
-      ++FPos;
-      Saida += "not ";
-      return Termo(Saida);
-    }
-    if (Tem(TTipo::Abre)) {
-      ++FPos;
-      Saida += "(";
-      if (!Expressao(Saida) || !Tem(TTipo::Fecha)) return false;
-      ++FPos;
-      Saida += ")";
-      return true;
-    }
-    if (!Tem(TTipo::Filtro)) return false;
-    Saida += FClausulas[FTokens[FPos++].Filtro];
-    return true;
-  }
-
-  const std::string& FTexto;
-  const std::vector<std::string>& FClausulas;
-  std::vector<TToken> FTokens;
-  size_t FPos = 0;
-};
-
 }  // namespace
-
-std::optional<std::string> MontaExpressaoFiltros(const std::string& Expressao,
-                                                 const std::vector<std::string>& Clausulas) {
-  return TLeitorExpressao(Expressao, Clausulas).Le();
-}
-
-std::string JuntaCondicaoPesquisa(const std::string& Sql, const std::string& Condicao) {
-  const std::string Mascarado = MascaraLiterais(Sql);
-  const size_t From = Byte(Mascarado, PosicaoFrom(Mascarado));
-  const std::string Cauda = Mascarado.substr(From);
-  size_t Fim = Sql.size();
-  for (const char* Palavra : {"GROUP BY", "ORDER BY", "PLAN"})
-    if (const int P = PosicaoPalavraSql(Palavra, Cauda); P > 0) Fim = std::min(Fim, From + Byte(Cauda, P));
-  const std::string Resto = Fim < Sql.size() ? " " + Sql.substr(Fim) : std::string();
-  const std::string Corpo = Sql.substr(From, Fim - From);
-  const std::string CorpoMascarado = Mascarado.substr(From, Fim - From);
-  const int Where = PosicaoWhere(CorpoMascarado);
-  if (Where == 0)
-    return Sql.substr(0, From) + Utf8::Apara(Corpo) + " where " + Condicao + Resto;
-  const size_t InicioCondicao = Byte(CorpoMascarado, Where) + 5;
-  return Sql.substr(0, From) + Corpo.substr(0, InicioCondicao) + " (" + Condicao + ") and (" +
-         Utf8::Apara(Corpo.substr(InicioCondicao)) + ")" + Resto;
-}
 
 // ---- The expression edit ----
 
@@ -459,23 +287,27 @@ void TLibPesquisa::Prepara() {
 
 // ---- Search fields and columns ----
 
-void TLibPesquisa::MontaCampos() {
-  FPrefixo = "Pesquisa";
-  const std::vector<std::string> Proprios = ParametrosDoSql(SqlServidor);
-  auto Conflita = [&] {
-    return std::any_of(Proprios.begin(), Proprios.end(), [&](const std::string& P) {
-      return Utf8::IguaisSemCaixa(Utf8::Copia(P, 0, Utf8::Tamanho(FPrefixo)), FPrefixo);
-    });
-  };
-  while (Conflita()) FPrefixo = "K" + FPrefixo;
+TPedidoPesquisa TLibPesquisa::Pedido(TPedidoPesquisa::TTipo Tipo) const {
+  TPedidoPesquisa P;
+  P.Tipo = Tipo;
+  P.Extras = FExtras;
+  if (!FExtras.empty()) P.Finalidade = ModelagemDinamica->Finalidade();
+  return P;
+}
 
-  std::vector<std::string> Itens, Nomes;
-  ListaCamposSelect(SqlServidor, Itens, Nomes);
-  auto Procura = [](const std::vector<std::string>& Lista, const std::string& Nome) {
-    for (size_t I = 0; I < Lista.size(); ++I)
-      if (Utf8::IguaisSemCaixa(Utf8::Apara(Lista[I]), Nome)) return static_cast<int>(I);
-    return -1;
-  };
+void TLibPesquisa::AbreNoServidor(const TPedidoPesquisa& Pedido, const TParams& Params) {
+  cdsPesquisa.Close();
+  cdsPesquisa.ProviderName = DataSetForm->ProviderName;
+  cdsPesquisa.CommandText = CodificaPedidoPesquisa(Pedido);
+  cdsPesquisa.Params = Params;
+  cdsPesquisa.Open();
+}
+
+void TLibPesquisa::MontaCampos() {
+  // The server names the select item of each entry ("D.Documento", "Descricao").
+  std::vector<std::pair<std::string, std::string>> Entradas;
+  TPedidoPesquisa Campos = Pedido(TPedidoPesquisa::TTipo::Campos);
+  Campos.Extras.clear();
   size_t Inicio = 0;
   while (Inicio < CamposPesquisa.size()) {
     size_t Fim = CamposPesquisa.find(';', Inicio);
@@ -486,50 +318,28 @@ void TLibPesquisa::MontaCampos() {
     const std::string Nome = Utf8::Apara(Entrada.substr(0, Barra));
     const std::string Caption = Barra == std::string::npos ? std::string() : Entrada.substr(Barra + 1);
     if (Nome.empty() && Caption.empty()) break;
-    int I = Procura(Itens, Nome);
-    if (I < 0) I = Procura(Nomes, Nome);
-    if (I < 0) continue;
-    FCaptions.push_back(Caption);
-    FNomes.push_back(Utf8::Maiusculas(Nomes[static_cast<size_t>(I)]));
-    FExpressoes.push_back(Itens[static_cast<size_t>(I)]);
+    Entradas.push_back({Nome, Caption});
+    Campos.Campos.push_back(Nome);
   }
+  AbreNoServidor(Campos, TParams());
+  for (const auto& [Nome, Caption] : Entradas) {
+    if (!cdsPesquisa.Locate("ENTRADA", {TValor::Texto(Nome)}, 0)) continue;
+    FCaptions.push_back(Caption);
+    FNomes.push_back(Utf8::Maiusculas(cdsPesquisa.FieldByName("NOME").AsString()));
+  }
+  cdsPesquisa.Close();
   if (!FCaptions.empty() && ModelagemDinamica && ModelagemDinamica->TemCampos()) MontaCamposDinamicos();
 }
 
 void TLibPesquisa::MontaCamposDinamicos() {
-  auto Finalidade =
-      DataSetAdHoc("Select NomeTabelaMD, NomeTabelaPai, NomeFKPai From FinalidadeCamposMD Where Pk = :Pk");
-  Finalidade->Params.ParamByName("Pk").Value = TValor::Inteiro32(ModelagemDinamica->Finalidade());
-  Finalidade->Abre();
-  if (Finalidade->IsEmpty()) return;
-  const std::string TabelaMD = Utf8::Apara(Finalidade->FieldByName("NomeTabelaMD").AsString());
-  const std::string TabelaPai = Utf8::Apara(Finalidade->FieldByName("NomeTabelaPai").AsString());
-  const std::string FKPai = Utf8::Apara(Finalidade->FieldByName("NomeFKPai").AsString());
-  // Names go into the text: only plain identifiers are taken.
-  if (!Identificador(TabelaMD) || !Identificador(TabelaPai) || !Identificador(FKPai)) return;
   TKvClientDataSet& D = ModelagemDinamica->Definicoes;
   for (D.First(); !D.Eof(); D.Next()) {
     if (D.FieldByName("Cria").AsString() != "S") continue;
     const std::string NomeCampo = Utf8::Apara(D.FieldByName("NomeCampo").AsString());
     if (!Identificador(NomeCampo)) continue;
-    const int Pk = D.FieldByName("Pk").AsInteger();
-    std::string Valor;
-    switch (D.FieldByName("FK_TipoCampo").AsInteger()) {
-      case TKvModelagemDinamica::TipoTexto:
-        Valor = "Cast(MD.Caracter as VarChar(" +
-                std::to_string(std::max(1, D.FieldByName("TamanhoCaracter").AsInteger())) + "))";
-        break;
-      case TKvModelagemDinamica::TipoNumero: Valor = "MD.Numerico"; break;
-      default: Valor = "MD.Data"; break;
-    }
-    const std::string Parametro = FPrefixo + "Campo" + std::to_string(Pk);
-    FParamsCampos.push_back({Parametro, Pk});
-    const std::string Expressao = "(Select " + Valor + " From " + TabelaMD + " MD where MD.FK_CamposMD = :" +
-                                  Parametro + " and " + TabelaPai + ".Pk = MD." + FKPai + ")";
     FCaptions.push_back(D.FieldByName("Descricao").AsString());
     FNomes.push_back(Utf8::Maiusculas(NomeCampo));
-    FExpressoes.push_back(Expressao);
-    FItensExtras += (FItensExtras.empty() ? "" : ", ") + Expressao + " as " + NomeCampo;
+    FExtras.push_back(NomeCampo);
   }
   D.First();
 }
@@ -581,25 +391,18 @@ void TLibPesquisa::MontaMenu() {
   }
 }
 
-std::string TLibPesquisa::ComItensExtras(const std::string& Sql) const {
-  if (FItensExtras.empty()) return Sql;
-  const size_t From = Byte(Sql, PosicaoFrom(MascaraLiterais(Sql)));
-  return Sql.substr(0, From) + ", " + FItensExtras + " " + Sql.substr(From);
-}
-
 TParams TLibPesquisa::ParametrosPesquisa(int TipoSelect) const {
   TParams P = FParamsBase;
-  for (const auto& [Nome, Pk] : FParamsCampos) P.CreateParam(TFieldType::ftInteger, Nome).Value = TValor::Inteiro32(Pk);
   if (TParam* T = P.FindParam("TipoSelect")) T->Value = TValor::Inteiro32(TipoSelect);
   return P;
 }
 
 void TLibPesquisa::AbreVazio() {
-  cdsPesquisa.Close();
-  cdsPesquisa.ProviderName = "DSPGenericoKovra";
-  cdsPesquisa.CommandText = ComItensExtras(SqlServidor);
-  cdsPesquisa.Params = ParametrosPesquisa(0);
-  cdsPesquisa.Open();
+  TPedidoPesquisa Vazio = Pedido(TPedidoPesquisa::TTipo::Pesquisa);
+  Vazio.Vazio = true;
+  for (const std::string& Nome : FNomes)
+    if (ListadoNaConsulta(Nome)) Vazio.Campos.push_back(Nome);
+  AbreNoServidor(Vazio, ParametrosPesquisa(0));
   cdsPesquisa.RecriaVazio();
 }
 
@@ -710,86 +513,74 @@ void TLibPesquisa::AlternaAvancada() {
 
 // ---- The search ----
 
-std::optional<std::string> TLibPesquisa::Clausula(int Campo, const std::string& Digitado, int Modo, bool IgnoraCaixa,
-                                                  const std::string& Parametro, TParams& Params) const {
-  if (Campo < 0 || Campo >= static_cast<int>(FNomes.size())) return std::nullopt;
-  std::string Coluna = SemAlias(FExpressoes[static_cast<size_t>(Campo)]);
+bool TLibPesquisa::ValorDoFiltro(int Campo, const std::string& Digitado, int Modo, bool IgnoraCaixa,
+                                 const std::string& Parametro, TParams& Params) const {
+  if (Campo < 0 || Campo >= static_cast<int>(FNomes.size())) return false;
   const std::string& Nome = FNomes[static_cast<size_t>(Campo)];
-  const size_t Ponto = Nome.find('.');
-  const TField* DoForm =
-      DataSetForm ? DataSetForm->FindField(Ponto == std::string::npos ? Nome : Nome.substr(Ponto + 1)) : nullptr;
+  const TField* DoForm = DataSetForm ? DataSetForm->FindField(Nome) : nullptr;
   // A user field is not in the form's dataset: the search's own column tells its type.
-  const TTipoCampo Tipo = TipoDoCampo(DoForm ? DoForm : cdsPesquisa.Active() ? cdsPesquisa.FindField(Nome) : nullptr);
-  const bool ComoTexto = Tipo == TTipoCampo::Texto || (Tipo == TTipoCampo::Data && (Modo == 1 || Modo == 2));
+  const TTipoColunaPesquisa Tipo = TipoDoCampo(DoForm                 ? DoForm
+                                               : cdsPesquisa.Active() ? cdsPesquisa.FindField(Nome)
+                                                                      : nullptr);
+  const bool ComoTexto =
+      Tipo == TTipoColunaPesquisa::Texto || (Tipo == TTipoColunaPesquisa::Data && (Modo == 1 || Modo == 2));
   std::string Valor = Utf8::Apara(Digitado);
-  if (ComoTexto && IgnoraCaixa && CampoTexto(cdsPesquisa.Active() ? cdsPesquisa.FindField(Nome) : nullptr)) {
-    Coluna = "Upper(" + Coluna + ")";
+  if (ComoTexto && IgnoraCaixa && CampoTexto(cdsPesquisa.Active() ? cdsPesquisa.FindField(Nome) : nullptr))
     Valor = Utf8::Maiusculas(Valor);
-  }
-  const std::string Marca = " :" + Parametro;
   if (Valor.empty()) {
     // A number or a date has no empty text: only its null is looked for.
-    if (!ComoTexto) return "(" + Coluna + " is null )";
-    Params.CreateParam(TFieldType::ftString, Parametro).Value = TValor::Texto("");
-    return "(" + Coluna + " =" + Marca + " or " + Coluna + " is null )";
+    if (ComoTexto) Params.CreateParam(TFieldType::ftString, Parametro).Value = TValor::Texto("");
+    return true;
   }
-  static const char* const Operadores[] = {"=", "like", "like", "<>", ">", ">=", "<", "<="};
-  if (Modo < 0 || Modo > 7) Modo = 0;
   if (ComoTexto) {
     if (Modo == 1) Valor += "%";
     if (Modo == 2) Valor = "%" + Valor + "%";
     Params.CreateParam(TFieldType::ftString, Parametro).Value = TValor::Texto(Valor);
-    return Coluna + " " + Operadores[Modo] + Marca;
+    return true;
   }
-  const char* Operador = Modo == 1 || Modo == 2 ? "=" : Operadores[Modo];
-  if (Tipo == TTipoCampo::Data) {
+  if (Tipo == TTipoColunaPesquisa::Data) {
     std::replace(Valor.begin(), Valor.end(), '.', '/');
     Params.CreateParam(TFieldType::ftDate, Parametro).Value =
         TValor::Data(EhDataValida(Valor) ? TextoParaData(Valor) : 0);
-    return Coluna + " " + Operador + Marca;
+    return true;
   }
   std::replace(Valor.begin(), Valor.end(), ',', '.');
   try {
     Params.CreateParam(TFieldType::ftBCD, Parametro).Value = TValor::Decimal(TDecimal::DeTexto(Valor));
   } catch (const std::exception&) {
-    return std::nullopt;
+    return false;
   }
-  return Coluna + " " + Operador + Marca;
+  return true;
 }
 
 void TLibPesquisa::Pesquisa() {
   GuardaFiltro();
   TParams Params = ParametrosPesquisa(4);
   if (TParam* P = Params.FindParam("Pk")) P->Value = TValor::Inteiro32(0);
-  std::vector<std::string> Clausulas;
-  bool Falhou = false;
+  TPedidoPesquisa Busca = Pedido(TPedidoPesquisa::TTipo::Pesquisa);
+  bool Valido = true;
   for (cdsFiltros.First(); !cdsFiltros.Eof(); cdsFiltros.Next()) {
-    const int Codigo = cdsFiltros.FieldByName("Codigo").AsInteger();
-    const auto C =
-        Clausula(cdsFiltros.FieldByName("Campo").AsInteger(), cdsFiltros.FieldByName("Expressao").AsString(),
-                 cdsFiltros.FieldByName("ModoPesquisa").AsInteger(),
-                 cdsFiltros.FieldByName("IgnoreCase").AsString() == "S", FPrefixo + NomeFiltro(Codigo), Params);
-    Falhou = Falhou || !C;
-    Clausulas.push_back(C.value_or(std::string()));
+    const int Campo = cdsFiltros.FieldByName("Campo").AsInteger();
+    int Modo = cdsFiltros.FieldByName("ModoPesquisa").AsInteger();
+    if (Modo < 0 || Modo > 7) Modo = 0;
+    const bool IgnoraCaixa = cdsFiltros.FieldByName("IgnoreCase").AsString() == "S";
+    Valido = ValorDoFiltro(Campo, cdsFiltros.FieldByName("Expressao").AsString(), Modo, IgnoraCaixa,
+                           NomeParamFiltro(Busca.Filtros.size()), Params) &&
+             Valido;
+    Busca.Filtros.push_back({Valido ? FNomes[static_cast<size_t>(Campo)] : std::string(), Modo, IgnoraCaixa});
   }
-  const std::optional<std::string> Condicao =
-      Falhou ? std::nullopt : MontaExpressaoFiltros(ECFiltros->Text(), Clausulas);
-  if (Condicao) {
-    std::vector<std::string> Nomes{"PK"};
-    for (const auto& C : GridResultado->Columns()) Nomes.push_back(C->FieldName);
-    const std::string Lista = ExpressoesDosCampos(SqlServidor, Nomes);
-    const std::string Mascarado = MascaraLiterais(SqlServidor);
-    const std::string Sql =
-        Utf8::Apara(Utf8::Copia(SqlServidor, 0, static_cast<size_t>(InicioCamposSelect(SqlServidor) - 1))) + " " +
-        Lista + " " + SqlServidor.substr(Byte(Mascarado, PosicaoFrom(Mascarado)));
-    cdsPesquisa.Close();
-    cdsPesquisa.CommandText = JuntaCondicaoPesquisa(ComItensExtras(Sql), *Condicao);
-    cdsPesquisa.Params = Params;
-    cdsPesquisa.Open();
+  // The expression is read as the server reads it: one refused asks nothing.
+  Busca.Expressao = ECFiltros->Text();
+  Valido = Valido && MontaExpressaoFiltros(Busca.Expressao, std::vector<std::string>(Busca.Filtros.size(), "C"));
+  if (Valido) {
+    for (const auto& C : GridResultado->Columns())
+      if (ListadoNaConsulta(C->FieldName)) Busca.Campos.push_back(C->FieldName);
+    AbreNoServidor(Busca, Params);
     for (int I = 0; I < cdsPesquisa.FieldCount(); ++I) {
       TField& Campo = cdsPesquisa.Fields(I);
       const TField* Original = DataSetForm ? DataSetForm->FindField(Campo.FieldName()) : nullptr;
-      if (Original && TipoDoCampo(Original) != TTipoCampo::Texto) Campo.DisplayFormat = Original->DisplayFormat;
+      if (Original && TipoDoCampo(Original) != TTipoColunaPesquisa::Texto)
+        Campo.DisplayFormat = Original->DisplayFormat;
     }
     MarcaOrdem();
   } else {
@@ -797,7 +588,7 @@ void TLibPesquisa::Pesquisa() {
   }
   const int Linhas = cdsPesquisa.RecordCount();
   SetCaption("Pesquisa - " + std::to_string(Linhas) + " registro(s) encontrado(s)");
-  if (!Condicao || Linhas == 0) {
+  if (!Valido || Linhas == 0) {
     Mensagem(NenhumaOcorrencia, 2);
     if (ECPesquisa->CanFocus()) FocusControl(ECPesquisa);
     ECPesquisa->SelectAll();
@@ -805,6 +596,14 @@ void TLibPesquisa::Pesquisa() {
   }
   OrdenaPelaColuna(GridResultado->SelectedIndex());
   if (GridResultado->CanFocus()) FocusControl(GridResultado);
+}
+
+bool TLibPesquisa::ListadoNaConsulta(const std::string& Nome) const {
+  auto Igual = [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, Nome); };
+  if (std::any_of(FExtras.begin(), FExtras.end(), Igual)) return false;
+  if (std::any_of(FNomes.begin(), FNomes.end(), Igual)) return true;
+  const TField* Campo = DataSetForm ? DataSetForm->FindField(Nome) : nullptr;
+  return Campo && Campo->FieldKind() == TFieldKind::fkData && Campo->DataType() != TFieldType::ftDataSet;
 }
 
 void TLibPesquisa::Confirma() {

@@ -1,17 +1,17 @@
 #pragma once
 // The search dialog of the registration forms: the user picks a field,
 // types a value and a way to compare, may combine several such filters in
-// a boolean expression, and confirms one of the rows found. The search
-// query is the form's own server query with the filters joined to its main
-// WHERE part; every typed value travels as a bound parameter.
-#include <optional>
-#include <utility>
+// a boolean expression, and confirms one of the rows found. The search is a
+// request to the form's own provider (fields by name, ways to compare, the
+// expression's tokens), whose server builds the select from its own query;
+// every typed value travels as a bound parameter.
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/PedidoPesquisa.h"
 #include "platform/ui/Forms.h"
 
 class TKvCheckBox;
@@ -42,26 +42,13 @@ public:
   TNotifyEvent OnMostraToken;
 };
 
-// The filters joined by the expression, as SQL: each "[FiltroNN]" becomes
-// its clause; between them only and, or, not, parentheses and blanks are
-// accepted, in the grammar of a boolean expression. No value: the
-// expression is refused, or names a filter that has no clause.
-std::optional<std::string> MontaExpressaoFiltros(const std::string& Expressao,
-                                                 const std::vector<std::string>& Clausulas);
-// The condition joined to the query's main WHERE part (found outside
-// parentheses, comments and string literals) as "where (condition) and
-// (own condition)"; a query without one gets "where condition" before any
-// GROUP BY, ORDER BY or PLAN part.
-std::string JuntaCondicaoPesquisa(const std::string& Sql, const std::string& Condicao);
-
 class TLibPesquisa : public TForm {
   KV_CLASSE
 public:
   explicit TLibPesquisa(TComponent* AOwner);
   ~TLibPesquisa() override;
 
-  // Given by the search button before each showing.
-  std::string SqlServidor;
+  // Given by the search button before each showing: the form's dataset, whose provider searches.
   TKvClientDataSet* DataSetForm = nullptr;
   int ModoInicial = 0;
   std::string CamposPesquisa;
@@ -89,10 +76,9 @@ public:
   void AlternaAvancada();
   void OrdenaPelaColuna(int Indice);
 
-  // The search fields: captions, select names and select expressions.
+  // The search fields: captions and select names (the user fields' last).
   const std::vector<std::string>& Captions() const { return FCaptions; }
   const std::vector<std::string>& NomesCampos() const { return FNomes; }
-  const std::vector<std::string>& ExpressoesCampos() const { return FExpressoes; }
 
   TKvListBox* LBCampos;
   TKvRadioGroup* RGModoPesquisa;
@@ -115,22 +101,21 @@ private:
   void NovoFiltro();
   void LimpaSelecao();
   int CodigoAtual() const;
-  // The clause of one filter, its values added to the search parameters;
-  // no value when the typed value is refused.
-  std::optional<std::string> Clausula(int Campo, const std::string& Valor, int Modo, bool IgnoraCaixa,
-                                      const std::string& Parametro, TParams& Params) const;
-  // The query with the user fields' select items just before its FROM.
-  std::string ComItensExtras(const std::string& Sql) const;
+  // The value of one filter added to the search parameters, as the field's
+  // type reads it; false when the typed value is refused.
+  bool ValorDoFiltro(int Campo, const std::string& Valor, int Modo, bool IgnoraCaixa, const std::string& Parametro,
+                     TParams& Params) const;
+  // A name of the form query's select list (not a user field's).
+  bool ListadoNaConsulta(const std::string& Nome) const;
+  TPedidoPesquisa Pedido(TPedidoPesquisa::TTipo Tipo) const;
+  void AbreNoServidor(const TPedidoPesquisa& Pedido, const TParams& Params);
   TParams ParametrosPesquisa(int TipoSelect) const;
   void MarcaOrdem();
   void FormKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shift);
 
-  std::vector<std::string> FCaptions, FNomes, FExpressoes;
-  std::string FItensExtras;
-  // The names of our own parameters start with the prefix, which none of
-  // the form query's parameters does.
-  std::string FPrefixo;
-  std::vector<std::pair<std::string, int>> FParamsCampos;
+  std::vector<std::string> FCaptions, FNomes;
+  // The user fields' names, as the server finds them.
+  std::vector<std::string> FExtras;
   TParams FParamsBase;
   bool FCamposMontados = false;
   int FUltimoCampo = 0, FColunaOrdem = 0, FPkEscolhida = 0;

@@ -11,7 +11,6 @@
 #include "Lib/controls/LibMsgSemDireito.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -40,11 +39,6 @@ bool CampoNumericoOuData(const TField& Campo) {
   }
 }
 
-// The expression of a select-list item without its " as name".
-std::string ExpressaoSemAlias(const std::string& Item) {
-  const size_t As = Utf8::Maiusculas(Item).rfind(" AS ");
-  return As == std::string::npos ? Item : Item.substr(0, As);
-}
 }  // namespace
 
 KV_DEFINE_CLASSE(TKvToolBar, TKvCustomToolBarPrincipal,
@@ -522,45 +516,34 @@ void TKvToolBar::ComControlesDesabilitados(const std::function<void()>& Acao) {
   if (ComDataSet) FDataSet->EnableControls();
 }
 
-std::string TKvToolBar::SqlListaPesquisa() {
-  // A "with" clause stays ahead of the select rebuilt from the main one.
-  const std::string Completo = FDataSet->SqlDoProvedor();
-  const std::string With = ClausulaWith(Completo);
-  const std::string Sql = Completo.substr(With.size());
-  std::vector<std::string> Expressoes, Nomes;
-  ListaCamposSelect(Sql, Expressoes, Nomes);
-  std::string Itens;
-  FExpressaoPk.clear();
-  for (size_t I = 0; I < Nomes.size(); ++I) {
-    const bool Chave = Utf8::IguaisSemCaixa(Nomes[I], "PK");
-    bool Coluna = false;
-    if (FGrid)
-      for (const auto& C : FGrid->Columns()) Coluna = Coluna || Utf8::IguaisSemCaixa(C->FieldName, Nomes[I]);
-    if (!Chave && !Coluna) continue;
-    if (Chave) FExpressaoPk = ExpressaoSemAlias(Expressoes[I]);
-    if (!Itens.empty()) Itens += ",";
-    Itens += Expressoes[I];
+TPedidoPesquisa TKvToolBar::PedidoListaPesquisa() const {
+  TPedidoPesquisa P;
+  P.Tipo = TPedidoPesquisa::TTipo::Lista;
+  // The grid's columns of the query's select list, and the form's additional items.
+  if (FGrid)
+    for (const auto& C : FGrid->Columns()) {
+      const TField* Campo = FDataSet->FindField(C->FieldName);
+      if (Campo && Campo->FieldKind() == TFieldKind::fkData && Campo->DataType() != TFieldType::ftDataSet &&
+          !Utf8::IguaisSemCaixa(C->FieldName, "PK"))
+        P.Campos.push_back(Campo->FieldName());
+    }
+  size_t Inicio = 0;
+  while (Inicio < FExpressoesAdic.size()) {
+    const size_t Fim = std::min(FExpressoesAdic.find(';', Inicio), FExpressoesAdic.size());
+    if (const std::string Item = Utf8::Apara(FExpressoesAdic.substr(Inicio, Fim - Inicio)); !Item.empty())
+      P.Campos.push_back(Item);
+    Inicio = Fim + 1;
   }
-  std::string Adicionais = FExpressoesAdic;
-  std::replace(Adicionais.begin(), Adicionais.end(), ';', ',');
-  if (!Adicionais.empty()) Adicionais.pop_back();
-  Adicionais = Adicionais.empty() ? " " : ", " + Adicionais + " ";
-  return With + OtimizaComandoSelect("Select " + Itens + Adicionais +
-                                     Utf8::Copia(Sql, static_cast<size_t>(FimCamposSelect(Sql))));
+  return P;
 }
 
 void TKvToolBar::CarregaListaPesquisa() {
   const TAmpulheta Ampulheta;
   FLista.Close();
-  FLista.RemoteServer = KvAmbiente().RemoteServer;
-  FLista.ProviderName = "DSPGenericoKovra";
-  FLista.CommandText = SqlListaPesquisa();
-  // Only the parameters the narrowed select still names: a join left out
-  // takes its parameters with it.
-  FLista.Params = TParams();
-  for (const std::string& Nome : ParametrosDoSql(FLista.CommandText))
-    if (const TParam* P = FDataSet->Params.FindParam(Nome); P && !FLista.Params.FindParam(Nome))
-      FLista.Params.CreateParam(P->DataType, P->Name).Value = P->Value;
+  FLista.RemoteServer = FDataSet->RemoteServer;
+  FLista.ProviderName = FDataSet->ProviderName;
+  FLista.CommandText = CodificaPedidoPesquisa(PedidoListaPesquisa());
+  FLista.Params = FDataSet->Params;
   if (TParam* P = FLista.Params.FindParam("TipoSelect")) P->Value = TValor::Inteiro32(4);
   if (TParam* P = FLista.Params.FindParam("Pk")) P->Value = TValor::Inteiro32(0);
   FTipoSelect = 3;
@@ -663,24 +646,6 @@ bool TKvToolBar::SincronizaLista() {
   return true;
 }
 
-std::string AcrescentaCondicaoChave(const std::string& Sql, const std::string& ExpressaoChave,
-                                    const std::string& Parametro) {
-  const std::string Condicao = ExpressaoChave + " > :" + Parametro;
-  int Fim = 0;
-  for (const char* Palavra : {"GROUP BY", "ORDER BY", "PLAN"}) {
-    const int P = PosicaoPalavraSql(Palavra, Sql);
-    if (P > 0 && (Fim == 0 || P < Fim)) Fim = P;
-  }
-  const size_t Corte = Fim > 0 ? static_cast<size_t>(Fim - 1) : std::string::npos;
-  const std::string Antes = Utf8::Copia(Sql, 0, Corte);
-  const std::string Depois = Fim > 0 ? " " + Utf8::Copia(Sql, Corte) : std::string();
-  const int Where = PosicaoWhere(Antes);
-  if (Where == 0) return Antes + " where " + Condicao + Depois;
-  const size_t InicioCondicao = static_cast<size_t>(Where - 1) + 5;
-  return Utf8::Copia(Antes, 0, InicioCondicao) + " (" + Utf8::Copia(Antes, InicioCondicao) + ") and " + Condicao +
-         Depois;
-}
-
 void TKvToolBar::AtualizaLista() {
   if (!FListaCarregada) return;
   const int Volta = FVisaoGrid ? FLista.FieldByName("PK").AsInteger() : (FDataSet ? FDataSet->Pk() : 0);
@@ -688,8 +653,9 @@ void TKvToolBar::AtualizaLista() {
   FAuxiliar.RemoteServer = FLista.RemoteServer;
   FAuxiliar.ProviderName = FLista.ProviderName;
   FAuxiliar.Params = FLista.Params;
-  FAuxiliar.CommandText = AcrescentaCondicaoChave(FLista.CommandText, FExpressaoPk, "MaiorPkLista");
-  FAuxiliar.Params.CreateParam(TFieldType::ftInteger, "MaiorPkLista").Value = TValor::Inteiro32(FMaiorPk);
+  TPedidoPesquisa Novos = PedidoListaPesquisa();
+  Novos.MaiorChave = FMaiorPk;
+  FAuxiliar.CommandText = CodificaPedidoPesquisa(Novos);
   if (TParam* P = FAuxiliar.Params.FindParam("TipoSelect")) P->Value = TValor::Inteiro32(4);
   if (TParam* P = FAuxiliar.Params.FindParam("Pk")) P->Value = TValor::Inteiro32(0);
   FAuxiliar.Open();

@@ -3,7 +3,7 @@
 // controls and an optional grid, runs the browse, insert, edit and save
 // cycle with the user's rights on the form, gives the form its shortcut
 // keys, guards closing during an edit, and reads large tables one record at
-// a time through a light list of keys loaded from the dataset's own query.
+// a time through a light list of keys read by the dataset's own provider.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +12,7 @@
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/PedidoPesquisa.h"
 #include "platform/ui/Forms.h"
 
 class TCustomButton;
@@ -111,8 +112,8 @@ public:
   TKvClientDataSet& ListaPesquisa() { return FLista; }
   bool ListaCarregada() const { return FListaCarregada; }
   int MaiorPk() const { return FMaiorPk; }
-  // The key list's query from the dataset's server query.
-  std::string SqlListaPesquisa();
+  // The key list's request to the dataset's provider: the key, the grid's columns, the additional items.
+  TPedidoPesquisa PedidoListaPesquisa() const;
   void CarregaListaPesquisa();
   void DescarregaLista();
   void ReabrePadrao();
@@ -189,7 +190,6 @@ private:
   TDataSource FFonteLista{&FLista};
   bool FListaCarregada = false;
   int FMaiorPk = 0;
-  std::string FExpressaoPk;
   TDataSource* FFonteGrid = nullptr;
   bool FFonteGridGuardada = false;
 
@@ -198,9 +198,3 @@ private:
   TKvConfiguracaoPadraoForm* FConfiguracao = nullptr;
   TPopupMenu* FMenuGrid = nullptr;
 };
-
-// The condition "key > :Nome" joined to the query's own WHERE part (in
-// parentheses), before any GROUP BY, ORDER BY or PLAN part; a query without
-// a WHERE part gets one.
-std::string AcrescentaCondicaoChave(const std::string& Sql, const std::string& ExpressaoChave,
-                                    const std::string& Parametro);

@@ -3,7 +3,7 @@
 #include "Lib/consultas/ConsultasTelas.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
-#include "Lib/core/LibFuncoesSql.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 
 std::unique_ptr<TKvClientDataSet> ConsultaTela(const std::string& Nome) {
   const DefinicaoConsultaTela& Consulta = ProcuraConsultaTela(Nome);

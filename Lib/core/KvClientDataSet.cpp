@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "Lib/core/KvAmbiente.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
 #include "platform/base/Texto.h"
 #include "platform/data/AppServer.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
-#include "platform/net/SocketConnection.h"
+#include "platform/data/PedidoPesquisa.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/SocketConnection.h"
 #include "platform/ui/Ampulheta.h"
 
 namespace {
@@ -138,78 +138,31 @@ void TKvClientDataSet::FetchParams() {
   Params = Conexao->GetParams(ProviderName);
 }
 
-std::string TKvClientDataSet::SqlDoProvedor() {
-  try {
-    if (TField* Campo = DataSetField()) return PedeSqlDetalhe(Campo->DataSet(), Campo->FieldName());
-    const TValor R = DataRequest(TValor::Inteiro32(0));
-    return R.EhNulo() ? std::string() : R.ComoTexto();
-  } catch (const ESocketError&) {
-    throw;  // told as the lost connection it is, not as a select without text
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 // ---- Navigation by select kind ----
-
-std::string MontaSelectPrimeiro(const std::string& Completo, bool Primeiro, const std::string& CamposOrdem) {
-  const std::string With = ClausulaWith(Completo);
-  const std::string Sql = Completo.substr(With.size());
-  std::vector<std::string> Expressoes, Nomes;
-  ListaCamposSelect(Sql, Expressoes, Nomes);
-  std::string Chave;
-  for (size_t I = 0; I < Nomes.size(); ++I)
-    if (Utf8::IguaisSemCaixa(Nomes[I], "PK")) Chave = Expressoes[I];
-  const std::string Resto = Utf8::Copia(Sql, static_cast<size_t>(FimCamposSelect(Sql)) - 1);
-  // The alias follows the last " AS " outside parentheses (a cast holds one inside).
-  auto SemAlias = [](const std::string& Expressao) {
-    const std::string Maiusculas = Utf8::Maiusculas(Expressao);
-    size_t Alias = std::string::npos;
-    int Nivel = 0;
-    for (size_t I = 0; I < Maiusculas.size(); ++I) {
-      if (Maiusculas[I] == '(') ++Nivel;
-      if (Maiusculas[I] == ')') --Nivel;
-      if (Nivel == 0 && Maiusculas.compare(I, 4, " AS ") == 0) Alias = I;
-    }
-    return Alias == std::string::npos ? Expressao : Expressao.substr(0, Alias);
-  };
-  std::vector<std::string> Ordem;
-  size_t Inicio = 0;
-  while (Inicio <= CamposOrdem.size() && !CamposOrdem.empty()) {
-    const size_t Fim = std::min(CamposOrdem.find(';', Inicio), CamposOrdem.size());
-    const std::string Nome = Utf8::Apara(CamposOrdem.substr(Inicio, Fim - Inicio));
-    if (!Nome.empty()) {
-      std::string Expressao = Nome;
-      for (size_t I = 0; I < Nomes.size(); ++I)
-        if (Utf8::IguaisSemCaixa(Nomes[I], Nome)) Expressao = SemAlias(Expressoes[I]);
-      Ordem.push_back(Expressao);
-    }
-    Inicio = Fim + 1;
-  }
-  // Without sort fields the key orders, so that first and last differ.
-  if (Ordem.empty()) Ordem.push_back(SemAlias(Chave));
-  std::string OrderBy;
-  for (const std::string& O : Ordem) OrderBy += (OrderBy.empty() ? "" : ",") + O + (Primeiro ? "" : " Desc");
-  return With + OtimizaComandoSelect("Select First 1 " + Chave + Resto + " Order By " + OrderBy);
-}
 
 int TKvClientDataSet::PkExtremo(bool Primeiro) {
   if (BeforeOpen) BeforeOpen(*this);
-  const std::string Sql = MontaSelectPrimeiro(SqlDoProvedor(), Primeiro, IndexFieldNames());
-  auto Q = DataSetAdHoc(Sql);
-  for (int I = 0; I < Q->Params.Count(); ++I) {
-    TParam& Destino = Q->Params[I];
-    if (Utf8::IguaisSemCaixa(Destino.Name, "Pk")) {
-      Destino.Value = TValor::Inteiro32(0);
-      continue;
-    }
-    if (const TParam* Origem = Params.FindParam(Destino.Name)) {
-      Destino.DataType = Origem->DataType;
-      Destino.Value = Origem->Value;
-    }
+  // The provider reads its first (or last) key in the order of the sort fields it lists.
+  TPedidoPesquisa Pedido;
+  Pedido.Tipo = TPedidoPesquisa::TTipo::Extremo;
+  Pedido.Decrescente = !Primeiro;
+  const std::string Ordem = IndexFieldNames();
+  size_t Inicio = 0;
+  while (Inicio < Ordem.size()) {
+    const size_t Fim = std::min(Ordem.find(';', Inicio), Ordem.size());
+    const TField* Campo = FindField(Utf8::Apara(Ordem.substr(Inicio, Fim - Inicio)));
+    if (Campo && Campo->FieldKind() == TFieldKind::fkData && Campo->DataType() != TFieldType::ftDataSet)
+      Pedido.Ordem.push_back(Campo->FieldName());
+    Inicio = Fim + 1;
   }
-  Q->Abre();
-  return Q->Pk();
+  TKvClientDataSet Q;
+  Q.RemoteServer = RemoteServer;
+  Q.ProviderName = ProviderName;
+  Q.CommandText = CodificaPedidoPesquisa(Pedido);
+  Q.Params = Params;
+  if (TParam* P = Q.Params.FindParam("Pk")) P->Value = TValor::Inteiro32(0);
+  Q.Open();
+  return Q.Pk();
 }
 
 bool TKvClientDataSet::AbrePorTipoSelect(int Tipo, int Chave, bool UltimoSeNaoAchar) {

@@ -39,7 +39,6 @@ public:
   int Pk() const;
   bool EmEdicao() const;
   bool VaiParaMarcador(const TBookmark& Marcador);
-  std::string SqlDoProvedor();
   // The parameters of the provider's query, as the server has them.
   void FetchParams();
   // "Expression expected but nothing found" answers false.
@@ -110,8 +109,3 @@ std::string MensagemSemPermissao(const std::string& Mensagem);
 // What the user is told of a save refused without an exception (a lock given
 // up, a dataset without the reconcile handling): its last error text.
 std::string MensagemGravacaoRecusada(const TKvClientDataSet& Dados);
-
-// "Select First 1" of the key of the first (or last) row of a provider's
-// SELECT, in the order of the sort fields (names separated by ";"), or of
-// the key when there are none.
-std::string MontaSelectPrimeiro(const std::string& Sql, bool Primeiro, const std::string& CamposOrdem);

@@ -7,12 +7,12 @@
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
-#include "platform/net/SocketConnection.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/SocketConnection.h"
 
 void IniciaTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(1)); }
 void ConfirmaTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(2)); }
@@ -33,13 +33,6 @@ bool AplicaComTransacao(TKvClientDataSet& DataSet) {
     Mensagem(E.what(), 1);
     return false;
   }
-}
-
-std::string PedeSqlDetalhe(TClientDataSet& DataSet, const std::string& Detalhe) {
-  TClientDataSet* Topo = &DataSet;
-  while (TField* Campo = Topo->DataSetField()) Topo = &Campo->DataSet();
-  const TValor R = Topo->DataRequest(TValor::Texto("orPegaSqlDetail;" + Detalhe));
-  return R.EhNulo() ? std::string() : R.ComoTexto();
 }
 
 std::unique_ptr<TKvClientDataSet> DataSetAdHoc(const std::string& Sql) {

@@ -21,9 +21,6 @@ void EncerraTransacaoServidor(TClientDataSet& DataSet);
 // the error) when the save fails.
 bool AplicaComTransacao(TKvClientDataSet& DataSet);
 
-// "orPegaSqlDetail;" + the detail's name, sent by the top master that has a provider.
-std::string PedeSqlDetalhe(TClientDataSet& DataSet, const std::string& Detalhe);
-
 // A dataset on DSPGenericoKovra with the SQL as its command text and one
 // parameter for each ":name" of the text, in order.
 std::unique_ptr<TKvClientDataSet> DataSetAdHoc(const std::string& Sql);

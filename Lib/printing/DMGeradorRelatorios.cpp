@@ -8,7 +8,6 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesData.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/printing/KvPrinter.h"
 #include "Lib/printing/KvRave.h"
 #include "platform/base/DataHora.h"
@@ -16,6 +15,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "Lib/controls/KvInterpretador.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/printing/TextoImpressora.h"
 #include "platform/base/Texto.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 
 std::string CortaPosicoesEtiqueta(const std::string& Texto, int Inicial, int Final) {
   if (Inicial == 0 || Final == 0) return Texto;

@@ -7,7 +7,6 @@
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesData.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/printing/DMGeradorRelatorios.h"
 #include "Lib/printing/EtiquetasTermicas.h"
 #include "Lib/printing/FuncoesEtiquetas.h"
@@ -20,6 +19,7 @@
 #include "platform/data/FieldDef.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/report/Banda.h"
 #include "platform/report/Barras.h"
 #include "platform/report/DadosImagem.h"

@@ -4,8 +4,8 @@
 
 #include "Lib/controls/KvInterpretador.h"
 #include "Lib/core/LibConfiguracaoTexto.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "platform/base/Texto.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 
 namespace RegrasConfiguracaoDocumentos {
 

@@ -10,12 +10,12 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 

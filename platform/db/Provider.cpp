@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::string_view PrefixoSqlDetalhe = "orPegaSqlDetail;";
-
 TKvParams ParametrosDoCliente(const TParams& Params) {
   TKvParams R;
   for (int I = 0; I < Params.Count(); ++I) {
@@ -236,15 +234,9 @@ void TKvDataSetProvider::Execute(const std::string& CommandText, TParams& Params
 TValor TKvDataSetProvider::DataRequest(const TValor& Dado) {
   if (Dado.Tipo() == TTipoValor::Inteiro32) {
     const int64_t Pedido = Dado.ComoInteiro();
-    if (Pedido == 0) return TValor::Texto(PegaSqlDataSet());
     if (Pedido == 5) return TValor::Texto(PegaPlano());
     if (Pedido >= 1 && Pedido <= 4) ExecutaComandoTransacao(static_cast<int>(Pedido));
-    return TValor();
   }
-  const bool EhTexto = Dado.Tipo() == TTipoValor::Texto || Dado.Tipo() == TTipoValor::Bytes;
-  const std::string Texto = EhTexto ? Dado.ComoTexto() : ValorParaTexto(Dado);
-  if (Texto.compare(0, PrefixoSqlDetalhe.size(), PrefixoSqlDetalhe) == 0)
-    return TValor::Texto(PegaSqlDetalhe(std::string_view(Texto).substr(PrefixoSqlDetalhe.size())));
   return TValor();
 }
 
@@ -269,18 +261,7 @@ void TKvDataSetProvider::ExecutaComandoTransacao(int Pedido) {
   }
 }
 
-std::string TKvDataSetProvider::PegaSqlDataSet() const {
-  if (const auto* Q = dynamic_cast<const TKvQuery*>(FDataSet)) return Q->SQLText();
-  if (const auto* Sp = dynamic_cast<const TKvStoredProc*>(FDataSet)) return Sp->StoredProcName();
-  return {};
-}
-
 std::string TKvDataSetProvider::PegaPlano() const {
   const auto* Q = dynamic_cast<const TKvQuery*>(FDataSet);
   return Q ? Q->UltimoPlano() : std::string();
-}
-
-std::string TKvDataSetProvider::PegaSqlDetalhe(std::string_view Nome) const {
-  const auto* Q = dynamic_cast<const TKvQuery*>(FDataSet);
-  return Q && Q->Owner() ? PegaSqlQueryPorNome(*Q->Owner(), Nome) : std::string();
 }

@@ -70,16 +70,14 @@ public:
   std::vector<TErroAplicacao> ApplyUpdates(std::string_view Delta, int MaxErrors);
   // Runs the dataset's statement (a stored procedure's outputs go back into Params).
   void Execute(const std::string& CommandText, TParams& Params);
-  // The data-request protocol: integers 0, 5, 1, 4, 2, 3 and the text
-  // "orPegaSqlDetail;" followed by a query's name; anything else answers null.
+  // The data-request protocol: integers 5 (the last plan), 1, 4, 2, 3 (the
+  // transaction); anything else answers null: the query's text stays on the server.
   TValor DataRequest(const TValor& Dado);
 
   // The transaction the data requests 1 to 4 act on; nullptr when there is none.
   TKvTransaction* Transacao() const;
 
-  std::string PegaSqlDataSet() const;
   std::string PegaPlano() const;
-  std::string PegaSqlDetalhe(std::string_view Nome) const;
 
 private:
   TKvDataSet& DataSetObrigatorio() const;

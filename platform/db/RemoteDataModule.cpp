@@ -87,9 +87,3 @@ void TRemoteDataModule::AS_Execute(const std::string& ProviderName, const std::s
   ConfereNaoDesfeita(Provedor);
   Provedor.Execute(CommandText, Params);
 }
-
-std::string PegaSqlQueryPorNome(const TRemoteDataModule& Modulo, std::string_view Nome) {
-  for (const TKvQuery* Q : Modulo.Queries())
-    if (Nome.empty() || Utf8::IguaisSemCaixa(Q->Name(), Nome)) return Q->TextoAnalisado();
-  return {};
-}

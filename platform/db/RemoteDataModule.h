@@ -71,8 +71,3 @@ private:
   std::vector<TKvQuery*> FQueries;
   std::vector<TKvDataSetProvider*> FProvedores;
 };
-
-// The parsed text of the module's first query whose name equals Nome
-// without regard to case (with an empty name, its first query); empty when
-// there is none.
-std::string PegaSqlQueryPorNome(const TRemoteDataModule& Modulo, std::string_view Nome);

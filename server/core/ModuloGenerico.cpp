@@ -84,6 +84,12 @@ void CifraLinhas(std::vector<TLinhaDelta>& Linhas, const std::vector<size_t>& In
 
 }  // namespace
 
+std::set<std::string> SegredosDaDefinicao(const DefinicaoModulo& Definicao) {
+  std::set<std::string> R;
+  JuntaSegredos(Definicao, R);
+  return R;
+}
+
 std::set<std::string> TCatalogoModulos::Segredos() const {
   std::set<std::string> R;
   for (const DefinicaoModulo* D : FDefinicoes) JuntaSegredos(*D, R);

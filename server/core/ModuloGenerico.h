@@ -12,6 +12,9 @@ class TKvDataBase;
 class TKvTransaction;
 class TKvUpdateSql;
 
+// The secret columns of a definition and of its data modules, "TABELA.COLUNA" in upper case.
+std::set<std::string> SegredosDaDefinicao(const DefinicaoModulo& Definicao);
+
 class TRDMAbstractKovraEmpresarial : public TRemoteDataModule {
 public:
   // DefaultDataBase: every dataset of the module gets the database, every

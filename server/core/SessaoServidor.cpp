@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/CodificacaoPacote.h"
+#include "platform/data/PedidoPesquisa.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
@@ -18,6 +19,7 @@
 #include "server/core/FalhasLogin.h"
 #include "server/core/LinhasGravadas.h"
 #include "server/core/ModuloGenerico.h"
+#include "server/core/PesquisaServidor.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
 
@@ -550,11 +552,24 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   }
   FixaUsuarioDaSessao(Definicao, Params);
   if (Definicao && !LeituraPermitida(*Definicao)) return AcessoNegado(MensagemAcessoNegadoConsulta(Definicao->Nome));
+  if (EhPedidoPesquisa(Comando)) return LePesquisa(Modulo, Definicao, Provedor, Continuacao, Comando, Params);
   if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   if (!ConfereEmpresas(Definicao))
     return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Definicao, Params)) return *Recusa;
   std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
+  return RespostaPacote(std::move(Pacote));
+}
+
+// A search is served by the module's own providers of company data only, under the checks of their reads.
+TMensagem TSessaoServidor::LePesquisa(TModuloGenerico& Modulo, const DefinicaoProvedor* Definicao,
+                                      const std::string& Provedor, bool Continuacao, const std::string& Comando,
+                                      const TParams& Params) {
+  if (!Definicao || !ConfereEmpresas(Definicao) || Continuacao) return Erro(MensagemPesquisaNaoAtendida(Provedor), 0);
+  const TPedidoPesquisa Pedido = DecodificaPedidoPesquisa(Comando);
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
+  std::string Pacote = LePesquisaProvedor(Modulo, Provedor, Pedido, Params);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
   return RespostaPacote(std::move(Pacote));
 }

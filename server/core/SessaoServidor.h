@@ -119,6 +119,8 @@ private:
   // The refusal of a right, logged with the user and the client's address.
   TMensagem AcessoNegado(const std::string& Mensagem) const;
   TMensagem LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L);
+  TMensagem LePesquisa(TModuloGenerico& Modulo, const DefinicaoProvedor* Definicao, const std::string& Provedor,
+                       bool Continuacao, const std::string& Comando, const TParams& Params);
   // Whether the name and password are a user's; a failure is counted and
   // waited for before the caller answers.
   bool ConfereUsuario(const std::string& Usuario, const std::string& Senha);

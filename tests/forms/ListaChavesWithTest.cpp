@@ -1,6 +1,6 @@
 // The key list of a registration whose provider's select begins with a
-// "with" clause: the clause stays ahead of the narrowed select, the list
-// loads, and first, next and last move through it.
+// "with" clause: the clause stays ahead of the select the server narrows,
+// the list loads, and first, next and last move through it.
 #include "forms/comum/TelaGenerica.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoPesquisa.h"
+#include "platform/funcoes/PesquisaSql.h"
 #include "platform/ui/SemJanela.h"
 #include "server/core/DefinicaoModulo.h"
 #include "server/modules/Modulos.h"
@@ -84,8 +86,14 @@ TEST(ListaChavesWith, CarregaENavegaPrimeiroProximoEUltimo) {
   ASSERT_TRUE(Barra.ListaCarregada());
   EXPECT_EQ(Codigo(), 20);
   TKvClientDataSet& Lista = Barra.ListaPesquisa();
-  EXPECT_EQ(Lista.CommandText.rfind("with P as (select cast(:TipoSelect as integer)", 0), 0u) << Lista.CommandText;
-  EXPECT_EQ(Lista.CommandText.find("EMPRESAS"), std::string::npos) << Lista.CommandText;
+  // A request of names; the select the server builds from it keeps the clause ahead, without the company's join.
+  ASSERT_TRUE(EhPedidoPesquisa(Lista.CommandText)) << Lista.CommandText;
+  const std::string& SqlProvedor = DMMarcasWithTeste.Queries[0].Sql;
+  const std::string Sql = MontaSelectPesquisa(SqlProvedor, DecodificaPedidoPesquisa(Lista.CommandText),
+                                              ItensDaPesquisa(SqlProvedor), std::nullopt, {}, Lista.Params)
+                              .Sql;
+  EXPECT_EQ(Sql.rfind("with P as (select cast(:TipoSelect as integer)", 0), 0u) << Sql;
+  EXPECT_EQ(Sql.find("EMPRESAS"), std::string::npos) << Sql;
   EXPECT_EQ(Lista.RecordCount(), 4);
   const struct {
     TControl* Botao;

@@ -164,9 +164,11 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
     for (const auto& Coluna : Tela->Grid().Columns())
       EXPECT_NE(Tela->DataSet().FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
     if (Tela->Lista() || Tela->Consulta()) continue;
-    // The provider's select narrows to the toolbar's key list, which runs.
-    EXPECT_NE(Utf8::Maiusculas(Tela->Barra().SqlListaPesquisa()).find(".PK"), std::string::npos);
+    // The provider narrows its select to the toolbar's key list, which runs and holds the key.
     EXPECT_NO_THROW(Tela->Barra().CarregaListaPesquisa());
+    if (Tela->Barra().ListaCarregada()) {
+      EXPECT_NE(Tela->Barra().ListaPesquisa().FindField("PK"), nullptr);
+    }
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
 }

@@ -3,11 +3,14 @@
 // expression, the search query the server receives (values always bound),
 // the filters' editing and the key chosen.
 #include "Lib/controls/CLibPesquisa.h"
+#include "platform/funcoes/PesquisaSql.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCheckBox.h"
@@ -20,8 +23,10 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Decimal.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoPesquisa.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Cores.h"
 #include "platform/ui/SemJanela.h"
@@ -96,16 +101,19 @@ struct TTelaPesquisa {
     while (!Form.Components().empty()) delete Form.Components().back();
     KvAmbiente().RemoteServer = Anterior;
   }
-  // The search statements the server received: with the kind of select
-  // of a search, or a filter's value.
+  // The searches the form's provider received (the dialog's first, empty read apart); none
+  // went through the library module (where the user fields' definitions are read).
   std::vector<TServidorGravado::TLeitura> Pesquisas() const {
+    for (const auto& L : Biblioteca.Leituras)
+      EXPECT_TRUE(L.Params.FindParam("PesquisaFiltro01") == nullptr &&
+                  Utf8::Maiusculas(L.Comando).find("FROM FINALIDADECAMPOSMD") == std::string::npos)
+          << L.Comando;
     std::vector<TServidorGravado::TLeitura> R;
-    for (const auto& L : Biblioteca.Leituras) {
-      const TParam* Tipo = L.Params.FindParam("TipoSelect");
-      if (L.Provedor == "DSPGenericoKovra" && ((Tipo && Tipo->Value == TValor::Inteiro32(4)) ||
-                                               L.Comando.find("PesquisaFiltro") != std::string::npos))
-        R.push_back(L);
-    }
+    for (const auto& L : Cadastro.Leituras)
+      if (EhPedidoPesquisa(L.Comando))
+        if (const TPedidoPesquisa P = DecodificaPedidoPesquisa(L.Comando);
+            P.Tipo == TPedidoPesquisa::TTipo::Pesquisa && !P.Vazio)
+          R.push_back(L);
     return R;
   }
 
@@ -117,6 +125,21 @@ struct TTelaPesquisa {
   TBtnPesquisa* BtnPesquisa;
   TPanel* Painel;
 };
+
+// The select the server builds for a search read (PesquisaServidor.cpp), from
+// the module's own query with the kinds of its columns.
+TSelectPesquisa SelectDoServidor(const TServidorGravado::TLeitura& L, const std::string& Sql,
+                                 const std::vector<std::pair<TTipoColunaPesquisa, bool>>& Tipos,
+                                 const std::optional<TFinalidadePesquisa>& Finalidade = std::nullopt,
+                                 const std::vector<TCampoUsuarioPesquisa>& Usuario = {}) {
+  std::vector<TColunaPesquisa> Itens = ItensDaPesquisa(Sql);
+  for (size_t I = 0; I < Itens.size() && I < Tipos.size(); ++I) std::tie(Itens[I].Tipo, Itens[I].Caracteres) = Tipos[I];
+  return MontaSelectPesquisa(Sql, DecodificaPedidoPesquisa(L.Comando), Itens, Finalidade, Usuario, L.Params);
+}
+
+constexpr std::pair<TTipoColunaPesquisa, bool> Numero{TTipoColunaPesquisa::Numero, false},
+    Texto{TTipoColunaPesquisa::Texto, true}, Data{TTipoColunaPesquisa::Data, false};
+const std::vector<std::pair<TTipoColunaPesquisa, bool>> TiposDespesas{Numero, Texto, Texto, Data, Numero};
 
 // What one search showed.
 struct TResultado {
@@ -241,8 +264,9 @@ TEST_F(Pesquisa, ClausulasPorModoETipoDeCampo) {
     }
     ASSERT_EQ(Pesquisas.size(), Antes + 1);
     const auto& L = Pesquisas.back();
-    EXPECT_NE(L.Comando.find("where (" + std::string(C.Clausula) + ") and ((:TipoSelect = 3"), std::string::npos)
-        << L.Comando;
+    const std::string Sql = SelectDoServidor(L, DMDespesasTeste.Queries[0].Sql, TiposDespesas).Sql;
+    EXPECT_NE(Sql.find("where (" + std::string(C.Clausula) + ") and ((:TipoSelect = 3"), std::string::npos) << Sql;
+    EXPECT_EQ(L.Comando.find(':'), std::string::npos) << L.Comando;
     if (*C.Valor) {
       EXPECT_EQ(L.Comando.find(C.Valor), std::string::npos) << L.Comando;
     }
@@ -303,7 +327,8 @@ TEST_F(Pesquisa, ExpressaoDosFiltros) {
       continue;
     }
     ASSERT_EQ(Pesquisas.size(), Antes + 1);
-    EXPECT_NE(Pesquisas.back().Comando.find(C.Condicao), std::string::npos) << Pesquisas.back().Comando;
+    const std::string Sql = SelectDoServidor(Pesquisas.back(), DMDespesasTeste.Queries[0].Sql, TiposDespesas).Sql;
+    EXPECT_NE(Sql.find(C.Condicao), std::string::npos) << Sql;
     EXPECT_EQ(Pesquisas.back().Comando.find("nf-1"), std::string::npos);
     EXPECT_EQ(Pesquisas.back().Comando.find("NF-1"), std::string::npos);
   }
@@ -523,9 +548,15 @@ TEST_F(PesquisaCamposUsuario, OfereceEPesquisaPelosCampos) {
     const auto Pesquisas = Tela.Pesquisas();
     ASSERT_FALSE(Pesquisas.empty());
     const auto& L = Pesquisas.back();
-    EXPECT_NE(L.Comando.find(C.Clausula), std::string::npos) << L.Comando;
-    ASSERT_NE(L.Params.FindParam("PesquisaCampo302"), nullptr);
-    EXPECT_EQ(L.Params.FindParam("PesquisaCampo302")->Value, TValor::Inteiro32(302));
+    EXPECT_EQ(DecodificaPedidoPesquisa(L.Comando).Extras, (std::vector<std::string>{"COR", "PESO"}));
+    const TSelectPesquisa Select =
+        SelectDoServidor(L, DMFerramentasPesquisaTeste.Queries[0].Sql, {Numero, Numero, Texto},
+                         TFinalidadePesquisa{"MD_FERRAMENTAS", "FERRAMENTAS", "FK_FERRAMENTAS"},
+                         {{"COR", 301, TTipoColunaPesquisa::Texto, 15}, {"PESO", 302, TTipoColunaPesquisa::Numero}});
+    EXPECT_NE(Select.Sql.find(C.Clausula), std::string::npos) << Select.Sql;
+    EXPECT_NE(std::find(Select.Valores.begin(), Select.Valores.end(),
+                        std::pair<std::string, TValor>{"PesquisaCampo302", TValor::Inteiro32(302)}),
+              Select.Valores.end());
   }
   TLibPesquisa& P = *Tela.BtnPesquisa->Pesquisa();
   EXPECT_EQ(P.Captions(), (std::vector<std::string>{"Código", "Descrição", "Cor", "Peso"}));

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/core/KvAmbiente.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoPesquisa.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/LibImagens.h"
 #include "platform/ui/SemJanela.h"
@@ -30,12 +32,17 @@ protected:
     Tela.Form.Show();
     return Abriu;
   }
-  // The key list of the session's library module: the reads of the generic provider.
-  std::vector<TServidorGravado::TLeitura> LeiturasGenericas() const {
-    std::vector<TServidorGravado::TLeitura> R;
-    for (const auto& L : Servidor.Biblioteca.Leituras)
-      if (L.Provedor == "DSPGenericoKovra" && Utf8::Maiusculas(L.Comando).find("REGIAO") != std::string::npos)
-        R.push_back(L);
+  // The key list's requests to the form's own provider.
+  std::vector<std::pair<TPedidoPesquisa, TParams>> PedidosDaLista() const {
+    std::vector<std::pair<TPedidoPesquisa, TParams>> R;
+    for (const auto& L : Servidor.Cadastro.Leituras)
+      if (L.Provedor == "dspCadRegiao" && EhPedidoPesquisa(L.Comando))
+        if (TPedidoPesquisa P = DecodificaPedidoPesquisa(L.Comando); P.Tipo == TPedidoPesquisa::TTipo::Lista)
+          R.emplace_back(P, L.Params);
+    EXPECT_TRUE(
+        std::none_of(Servidor.Biblioteca.Leituras.begin(), Servidor.Biblioteca.Leituras.end(),
+                     [](const auto& L) { return Utf8::Maiusculas(L.Comando).find("REGIAO") != std::string::npos; }))
+        << "no text of the list through the generic provider";
     return R;
   }
   void CarregaLista() {
@@ -187,14 +194,13 @@ TEST_F(BarraRegistro, ListaDeChavesLevaSoOQueAGradeMostra) {
   ASSERT_TRUE(Abre());
   CarregaLista();
   ASSERT_TRUE(Tela.Barra->ListaCarregada());
-  const auto Leituras = LeiturasGenericas();
-  ASSERT_EQ(Leituras.size(), 1u);
-  const std::string Sql = Utf8::Maiusculas(Leituras[0].Comando);
-  SCOPED_TRACE(Sql);
-  for (const char* Parte : {"R.PK", "R.CODREGIAO", "R.DESCRICAO", "R.OBSERVACAO", "REGIAO R"})
-    EXPECT_NE(Sql.find(Parte), std::string::npos) << Parte;
-  EXPECT_EQ(Sql.find("EMPRESAS"), std::string::npos);
-  EXPECT_EQ(Sql.find("NOMEEMPRESA"), std::string::npos);
+  const auto Pedidos = PedidosDaLista();
+  ASSERT_EQ(Pedidos.size(), 1u);
+  // The grid's columns and the additional item by name; the server narrows its own select (PesquisaSqlTest).
+  EXPECT_EQ(Pedidos[0].first.Campos, (std::vector<std::string>{"CODREGIAO", "DESCRICAO", "R.Observacao"}));
+  EXPECT_FALSE(Pedidos[0].first.MaiorChave);
+  EXPECT_NE(Tela.Barra->ListaPesquisa().FindField("OBSERVACAO"), nullptr);
+  EXPECT_EQ(Tela.Barra->ListaPesquisa().FindField("NOMEEMPRESA"), nullptr);
   EXPECT_EQ(Tela.CodigosDaLista(), (std::vector<int>{10, 20, 30}));
   EXPECT_EQ(Tela.Barra->MaiorPk(), 3);
   EXPECT_EQ(Tela.Codigo(), 30);  // still on the record it showed
@@ -275,14 +281,10 @@ TEST_F(BarraRegistro, NovoRegistroEntraNaListaPorParametro) {
   EXPECT_EQ(Tela.Barra->ListaPesquisa().FieldByName("CODREGIAO").AsInteger(), 70);
   EXPECT_EQ(Tela.Codigo(), 70);
   EXPECT_EQ(Tela.Barra->MaiorPk(), 7);
-  const auto Leituras = LeiturasGenericas();
-  ASSERT_EQ(Leituras.size(), 2u);
-  const std::string Sql = Utf8::Maiusculas(Leituras[1].Comando);
-  SCOPED_TRACE(Sql);
-  EXPECT_NE(Sql.find(") AND R.PK > :MAIORPKLISTA"), std::string::npos);
-  const TParam* Limite = Leituras[1].Params.FindParam("MaiorPkLista");
-  ASSERT_NE(Limite, nullptr);
-  EXPECT_EQ(Limite->Value.ComoInteiro(), 3);
+  const auto Pedidos = PedidosDaLista();
+  ASSERT_EQ(Pedidos.size(), 2u);
+  EXPECT_EQ(Pedidos[1].first.MaiorChave, 3);
+  EXPECT_EQ(Pedidos[1].first.Campos, Pedidos[0].first.Campos);
   EXPECT_EQ(Servidor.Linhas("select DESCRICAO from REGIAO where PK = 7"), TLinhas{{"Sul"}});
 }
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Lib/core/KvClientDataSet.h"
-#include "Lib/core/LibFuncoesSql.h"
+#include "platform/funcoes/LibFuncoesSql.h"
+#include "platform/funcoes/PesquisaSql.h"
 
 namespace {
 

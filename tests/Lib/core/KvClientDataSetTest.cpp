@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesSql.h"
+#include "platform/funcoes/PesquisaSql.h"
 #include "platform/interacao/Interacao.h"
 
 namespace {

@@ -6,18 +6,18 @@
 #include <map>
 #include <regex>
 
+#include "LayoutsTeste.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvAmbiente.h"
-#include "Lib/core/LibFuncoesSql.h"
 #include "Lib/printing/KvPrinter.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
-#include "LayoutsTeste.h"
 #include "SessaoGerador.h"
 #include "platform/base/DataHora.h"
-#include "Lib/controls/CLibCustomEditNum.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/ui/Forms.h"
 
 namespace {

@@ -465,16 +465,15 @@ TEST(TKvDataSetProvider, PedidosDeDadosDeTextoEDeInteiros) {
   M.Cria<TKvDataSetProvider>("dspDobra").SetDataSet(&Sp);
   M.Cria<TKvDataSetProvider>("dspVazio");
   const auto Pede = [&](const char* Provedor, const TValor& Dado) { return M.AS_DataRequest(Provedor, Dado); };
-  const std::string SqlPedido =
-      "select PK, NUMERO, CLIENTE, TOTAL, EMISSAO from PEDIDO\r\nwhere :PK = 0 or PK = :PK\r\norder by PK\r\n";
   const struct {
     const char* Provedor;
     TValor Dado;
     TValor Resposta;
   } Casos[] = {
-      {"dspPedido", TValor::Inteiro32(0), TValor::Texto(SqlPedido)},
-      {"dspDobra", TValor::Inteiro32(0), TValor::Texto("DOBRA")},
-      {"dspVazio", TValor::Inteiro32(0), TValor::Texto("")},
+      // The query's text stays on the server.
+      {"dspPedido", TValor::Inteiro32(0), TValor()},
+      {"dspDobra", TValor::Inteiro32(0), TValor()},
+      {"dspVazio", TValor::Inteiro32(0), TValor()},
       {"dspPedido", TValor::Inteiro32(5), TValor::Texto("")},  // never opened
       {"dspVazio", TValor::Inteiro32(5), TValor::Texto("")},
       {"dspPedido", TValor::Inteiro32(7), TValor()},
@@ -482,15 +481,9 @@ TEST(TKvDataSetProvider, PedidosDeDadosDeTextoEDeInteiros) {
       {"dspPedido", TValor::Inteiro64(1), TValor()},
       {"dspPedido", TValor::Texto("1"), TValor()},
       {"dspPedido", TValor(), TValor()},
-      {"dspPedido", TValor::Texto("orPegaSqlDetail;QItemPedido"),
-       TValor::Texto("select PK, FK_PEDIDO, PRODUTO, QUANTIDADE, PRECO from ITEMPEDIDO\r\n"
-                     "where FK_PEDIDO = ? order by PK\r\n")},
-      {"dspPedido", TValor::Texto("orPegaSqlDetail;qentregaitem"), TValor::Texto(M.QEntregaItem.TextoAnalisado())},
-      {"dspPedido", TValor::Texto("orPegaSqlDetail;"), TValor::Texto(M.QPedido.TextoAnalisado())},
-      {"dspPedido", TValor::Texto("orPegaSqlDetail;QNenhuma"), TValor::Texto("")},
-      {"dspPedido", TValor::Texto("orpegasqldetail;QItemPedido"), TValor()},
-      {"dspPedido", TValor::Texto("orPegaSqlDetail"), TValor()},
-      {"dspDobra", TValor::Texto("orPegaSqlDetail;QPedido"), TValor::Texto("")},
+      {"dspPedido", TValor::Texto("orPegaSqlDetail;QItemPedido"), TValor()},
+      {"dspPedido", TValor::Texto("orPegaSqlDetail;"), TValor()},
+      {"dspDobra", TValor::Texto("orPegaSqlDetail;QPedido"), TValor()},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + ValorParaTexto(Caso.Dado));

@@ -346,7 +346,7 @@ TEST_F(ClienteServidor, ProcedimentoExecutadoPeloProvedor) {
     EXPECT_THAT(E.what(), ::testing::EndsWith("E_PROCEDIMENTOPENDENTE\r\nProcedimento ainda não disponível neste "
                                               "banco de dados."));
   }
-  EXPECT_EQ(Limpa.SqlDoProvedor(), "PROC_LIMPAFINANCEIRO");
+  EXPECT_TRUE(Limpa.DataRequest(TValor::Inteiro32(0)).EhNulo());  // no procedure's name for the client
 }
 
 TEST_F(ClienteServidor, AbrePorTipoSelectSemTipoSelectOrdenaPelaChave) {
@@ -363,7 +363,7 @@ TEST_F(ClienteServidor, AbrePorTipoSelectSemTipoSelectOrdenaPelaChave) {
     EXPECT_TRUE(Empresas.AbrePorTipoSelect(C.Tipo, C.Chave, C.Ultimo));
     EXPECT_EQ(Empresas.Pk(), C.Pk);
   }
-  EXPECT_EQ(Empresas.SqlDoProvedor().rfind("select E.Pk, E.Codigo", 0), 0u);
+  EXPECT_TRUE(Empresas.DataRequest(TValor::Inteiro32(0)).EhNulo());  // no query text for the client
 }
 
 TEST_F(ClienteServidor, RotinasDeSqlAdHoc) {

@@ -1,4 +1,4 @@
-#include "Lib/core/LibFuncoesSql.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 
 #include <gtest/gtest.h>
 
@@ -71,17 +71,14 @@ TEST(TextoMascarado, ComentariosEParentesesGuardamAsPosicoes) {
   EXPECT_EQ(MascaraParenteses("f(a, g(b)) + (c)"), "f{       } + { }");
   EXPECT_EQ(MascaraParenteses("(ção) x"), "{   } x");
   EXPECT_EQ(MascaraParenteses("(a"), "(a");
-  EXPECT_EQ(Mensagem([] { MascaraParenteses("a) (b)"); }),
-            "Fecha parenteses sem a correspondente abertura");
+  EXPECT_EQ(Mensagem([] { MascaraParenteses("a) (b)"); }), "Fecha parenteses sem a correspondente abertura");
 
   // A FROM in a comment and one in a subquery come before the real one; the
   // position counts characters, not bytes.
-  const std::string Sql =
-      "SELECT 'ação' AS A, /* não FROM aqui */ (SELECT X FROM Y) AS Ç FROM Tabela";
+  const std::string Sql = "SELECT 'ação' AS A, /* não FROM aqui */ (SELECT X FROM Y) AS Ç FROM Tabela";
   EXPECT_EQ(PosicaoFrom(Sql), PosicaoCaractere(Sql, "FROM"));
   EXPECT_EQ(Utf8::Copia(MascaraParenteses(Sql), PosicaoFrom(Sql) - 1, 4), "FROM");
-  EXPECT_EQ(Mensagem([] { PosicaoFrom("SELECT (SELECT A FROM B)"); }),
-            "\"From\" não localizado no comando.");
+  EXPECT_EQ(Mensagem([] { PosicaoFrom("SELECT (SELECT A FROM B)"); }), "\"From\" não localizado no comando.");
 }
 
 TEST(TextoMascarado, PalavrasDoComando) {
@@ -140,9 +137,12 @@ TEST(CamposDoSelect, NomesDasExpressoes) {
     const char* Expressao;
     const char* Nome;
   } Casos[] = {
-      {"P.NOME", "NOME"},          {"P.NOME AS NOMEPRODUTO", "NOMEPRODUTO"},
-      {"COUNT(*)", "COUNT"},       {"COALESCE(A, B) X", "X"},
-      {"NOME", "NOME"},            {"*", ""},
+      {"P.NOME", "NOME"},
+      {"P.NOME AS NOMEPRODUTO", "NOMEPRODUTO"},
+      {"COUNT(*)", "COUNT"},
+      {"COALESCE(A, B) X", "X"},
+      {"NOME", "NOME"},
+      {"*", ""},
       {"P.Valor * 2 Total ", "Total"},
   };
   for (const auto& C : Casos) {
@@ -163,9 +163,9 @@ TEST(CamposDoSelect, ListaEExpressoes) {
       "  (select count(*) from Itens I where I.FK_Produtos = P.Pk) as Qtde\r\n"
       "from Produtos P where P.Ativo = 'S'";
   ListaCamposSelect(Sql, Expressoes, Nomes);
-  EXPECT_EQ(Expressoes, (std::vector<std::string>{
-                            "P.Pk", "P.Nome as NomeProduto",
-                            "(select count(*) from Itens I where I.FK_Produtos = P.Pk) as Qtde"}));
+  EXPECT_EQ(Expressoes,
+            (std::vector<std::string>{"P.Pk", "P.Nome as NomeProduto",
+                                      "(select count(*) from Itens I where I.FK_Produtos = P.Pk) as Qtde"}));
   EXPECT_EQ(Nomes, (std::vector<std::string>{"Pk", "NomeProduto", "Qtde"}));
 
   EXPECT_EQ(ExpressoesDosCampos(Sql, {"qtde", "PK", "Custo", "nomeproduto"}),
@@ -187,13 +187,13 @@ TEST(OtimizaComandoSelect, MantemSoAsJuncoesUsadas) {
   const std::string Sql =
       "select p.Pk, p.Nome, c.Nome as NomeCidade\r\n"
       "from Pedidos p\r\n"
-      "  left outer join Cidades c on c.Pk = p.FK_Cidades\r\n"            // a field uses it
-      "  left outer join Estados e on e.Pk = c.FK_Estados\r\n"            // nothing uses it
-      "  left outer join Regioes r on r.Pk = p.FK_Regioes\r\n"            // the join g uses it
-      "  left outer join Grupos g on g.Pk = r.FK_Grupos\r\n"              // the WHERE part uses it
-      "  left outer join Transportadoras t on t.Pk = p.FK_Transp\r\n"     // nothing
-      "  left outer join Vendedores y on y.Pk = p.FK_Vendedores\r\n"      // only the dropped z
-      "  left outer join Comissoes z on z.FK_Vendedores = y.Pk\r\n"       // nothing
+      "  left outer join Cidades c on c.Pk = p.FK_Cidades\r\n"         // a field uses it
+      "  left outer join Estados e on e.Pk = c.FK_Estados\r\n"         // nothing uses it
+      "  left outer join Regioes r on r.Pk = p.FK_Regioes\r\n"         // the join g uses it
+      "  left outer join Grupos g on g.Pk = r.FK_Grupos\r\n"           // the WHERE part uses it
+      "  left outer join Transportadoras t on t.Pk = p.FK_Transp\r\n"  // nothing
+      "  left outer join Vendedores y on y.Pk = p.FK_Vendedores\r\n"   // only the dropped z
+      "  left outer join Comissoes z on z.FK_Vendedores = y.Pk\r\n"    // nothing
       "  /* left outer join Foo f on f.Pk = p.Pk */\r\n"
       "where g.Ativo = 's' and p.Obs <> 'e.x  Ação 10:30'\r\n"
       "order by p.Pk";
@@ -227,17 +227,14 @@ TEST(OtimizaComandoSelect, AliasesDeProcedimentosETabelasComOn) {
             "LEFT OUTER JOIN TABELA \"Nome Misto\" ON \"Nome Misto\".PK = P.PK \r\n"
             " Where \r\n"
             "P.PK = :PK");
-  EXPECT_EQ(OtimizaComandoSelect("select a\tfrom t where x = 1"),
-            "SELECT A \r\nFrom \r\nT \r\n Where \r\nX = 1");
+  EXPECT_EQ(OtimizaComandoSelect("select a\tfrom t where x = 1"), "SELECT A \r\nFrom \r\nT \r\n Where \r\nX = 1");
 }
 
 TEST(OtimizaComandoSelect, Erros) {
-  EXPECT_EQ(Mensagem([] { OtimizaComandoSelect("select a where b = 1"); }),
-            "\"From\" não localizado no comando.");
+  EXPECT_EQ(Mensagem([] { OtimizaComandoSelect("select a where b = 1"); }), "\"From\" não localizado no comando.");
   EXPECT_EQ(Mensagem([] { OtimizaComandoSelect("select a from t order by a"); }),
             "\"Where\" não localizado no comando.");
-  EXPECT_EQ(Mensagem([] { OtimizaComandoSelect("select a from t /* where b = 1"); }),
-            "Fim de comentário indefinido.");
+  EXPECT_EQ(Mensagem([] { OtimizaComandoSelect("select a from t /* where b = 1"); }), "Fim de comentário indefinido.");
 }
 
 TEST(Parametros, NomeEUmaSubstituicao) {
@@ -252,8 +249,7 @@ TEST(Parametros, NomeEUmaSubstituicao) {
   EXPECT_TRUE(SubstituiParametro(Sql, 15, "a", Vazio, {"A=42"}));
   EXPECT_EQ(Sql, "SELECT 'ção', 42 FROM T");
   EXPECT_FALSE(Vazio);
-  EXPECT_EQ(Mensagem([&] { SubstituiParametro(Sql, 1, "sNome", Vazio, {"A=1"}); }),
-            "Parametro: sNome não recebido.");
+  EXPECT_EQ(Mensagem([&] { SubstituiParametro(Sql, 1, "sNome", Vazio, {"A=1"}); }), "Parametro: sNome não recebido.");
 }
 
 TEST(Parametros, SubstituiTodosSemReexaminarValores) {
@@ -296,8 +292,7 @@ TEST(Parametros, SubstituiTodosSemReexaminarValores) {
 TEST(Parametros, ErroGuardaOQueFoiSubstituido) {
   std::string Sql = "A = :a AND B = :sNome AND C = :c";
   bool Vazio = false;
-  EXPECT_EQ(Mensagem([&] { SubstituiParametrosSql(Sql, {"a=1", "c=3"}, Vazio); }),
-            "Parametro: sNome não recebido.");
+  EXPECT_EQ(Mensagem([&] { SubstituiParametrosSql(Sql, {"a=1", "c=3"}, Vazio); }), "Parametro: sNome não recebido.");
   EXPECT_EQ(Sql, "A = 1 AND B = :sNome AND C = :c");
 }
 

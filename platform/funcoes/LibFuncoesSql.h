@@ -45,13 +45,11 @@ std::string ClausulaWith(const std::string& Sql);
 int InicioCamposSelect(const std::string& Sql);
 int FimCamposSelect(const std::string& Sql);
 std::string AliasCampoSelect(const std::string& Expressao);
-void ListaCamposSelect(const std::string& Sql, std::vector<std::string>& Expressoes,
-                       std::vector<std::string>& Nomes);
+void ListaCamposSelect(const std::string& Sql, std::vector<std::string>& Expressoes, std::vector<std::string>& Nomes);
 // The expressions of the named fields, joined by ","; unknown names are skipped.
 std::string ExpressoesDosCampos(const std::string& Sql, const std::vector<std::string>& Nomes);
 // Whether an entry other than Ignorar holds Alias + "." ("?" matches any character).
-bool AliasUsadoEmLista(const std::string& Alias, int Ignorar,
-                       const std::vector<std::string>& Lista);
+bool AliasUsadoEmLista(const std::string& Alias, int Ignorar, const std::vector<std::string>& Lista);
 // The SELECT in upper case (string literals and quoted names as written)
 // without the LEFT OUTER JOINs that neither the fields, the other joins nor
 // the WHERE part use. The text needs a FROM and a WHERE part.
@@ -60,13 +58,12 @@ std::string OtimizaComandoSelect(const std::string& Sql);
 // Values are "name=value" lines; names compare without regard to case. A value
 // goes in as it is: it must already be SQL text made by the program.
 std::string ExtraiNomeParametro(int Posicao, const std::string& Sql);
-bool SubstituiParametro(std::string& Sql, int PosicaoDoisPontos, const std::string& Nome,
-                        bool& ValorVazio, const std::vector<std::string>& Valores);
+bool SubstituiParametro(std::string& Sql, int PosicaoDoisPontos, const std::string& Nome, bool& ValorVazio,
+                        const std::vector<std::string>& Valores);
 // Replaces every ":name" outside comments, string literals and quoted names;
 // inserted values are not scanned again. ValorVazio tells whether the last
 // value put in was empty or "0".
-bool SubstituiParametrosSql(std::string& Sql, const std::vector<std::string>& Valores,
-                            bool& ValorVazio);
+bool SubstituiParametrosSql(std::string& Sql, const std::vector<std::string>& Valores, bool& ValorVazio);
 // The names of the ":name" parameters outside comments, string literals and
 // quoted names, in the order they occur (a repeated name each time).
 std::vector<std::string> ParametrosDoSql(const std::string& Sql);
