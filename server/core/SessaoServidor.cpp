@@ -568,7 +568,7 @@ TMensagem TSessaoServidor::LePesquisa(TModuloGenerico& Modulo, const DefinicaoPr
                                       const TParams& Params) {
   if (!Definicao || !ConfereEmpresas(Definicao) || Continuacao) return Erro(MensagemPesquisaNaoAtendida(Provedor), 0);
   const TPedidoPesquisa Pedido = DecodificaPedidoPesquisa(Comando);
-  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Definicao, Params)) return *Recusa;
   std::string Pacote = LePesquisaProvedor(Modulo, Provedor, Pedido, Params);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
   return RespostaPacote(std::move(Pacote));
