@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/Recusas.h"
+#include "platform/data/Recusas.h"
 #include "platform/ui/Forms.h"
 
 class TClientDataSet;

@@ -1,6 +1,6 @@
 #include "Lib/controls/LibMsgSemDireito.h"
 
-#include "platform/net/Recusas.h"
+#include "platform/data/Recusas.h"
 #include "platform/ui/LibImagens.h"
 
 KV_DEFINE_CLASSE(TLibMsgErroDireito, TForm)

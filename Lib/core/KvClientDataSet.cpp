@@ -12,9 +12,9 @@
 #include "platform/data/AppServer.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
-#include "platform/net/Recusas.h"
-#include "platform/net/SocketConnection.h"
+#include "platform/data/Recusas.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/SocketConnection.h"
 #include "platform/ui/Ampulheta.h"
 
 namespace {

@@ -1,10 +1,12 @@
 #include "server/core/DireitosOperacao.h"
 
 #include "platform/base/Texto.h"
+#include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Delta.h"
-#include "platform/net/Recusas.h"
+#include "platform/data/Recusas.h"
 #include "server/core/AcessoModulos.h"
 #include "server/core/DefinicaoModulo.h"
+#include "server/core/DireitosUsuario.h"
 #include "server/core/RDMKovraEmpresarial.h"
 
 namespace {
@@ -20,6 +22,14 @@ void OperacoesDosDetalhes(const TLinhaDelta& Linha, TUpdateStatus DoTopo, TOpera
       if (Alterada(Filha.Status) && !DaMesmaOperacao) R.Altera = true;
       OperacoesDosDetalhes(Filha, DoTopo, R);
     }
+}
+
+// The access entry of the module's class, through its property; nullptr when none.
+const TAcessoModulo* AcessoDaClasse(std::string_view Classe) {
+  for (const TPropriedadeModulo& P : PropriedadesModulos())
+    if (Utf8::IguaisSemCaixa(P.Classe, Classe))
+      if (const TAcessoModulo* Acesso = ProcuraAcessoModulo(P.Propriedade)) return Acesso;
+  return nullptr;
 }
 
 }  // namespace
@@ -38,30 +48,22 @@ TOperacoesDelta OperacoesDoDelta(const TDelta& Delta) {
   return R;
 }
 
-const TAcessoModulo* AcessoDaClasse(std::string_view Classe) {
-  for (const TPropriedadeModulo& P : PropriedadesModulos())
-    if (Utf8::IguaisSemCaixa(P.Classe, Classe))
-      if (const TAcessoModulo* Acesso = ProcuraAcessoModulo(P.Propriedade)) return Acesso;
-  return nullptr;
-}
-
-bool ConfereOperacoes(const DefinicaoModulo& Modulo, const DefinicaoProvedor* Provedor) {
+std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor* Provedor,
+                                            const std::string& Delta, TDireitosUsuario& Direitos,
+                                            const TConsentimentos& Consentimentos) {
   const TAcessoModulo* Acesso = AcessoDaClasse(Modulo.Classe);
-  if (Acesso && Acesso->TodosUsuarios) return false;
   const TPapelProvedor Papel = Provedor ? Provedor->Papel : TPapelProvedor::Comum;
-  return Papel == TPapelProvedor::Comum || Papel == TPapelProvedor::SegredosEmClaro;
-}
-
-std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const TDelta& Delta,
-                                            const TDireitoOperacao& Direito) {
-  const TOperacoesDelta Operacoes = OperacoesDoDelta(Delta);
-  const TAcessoModulo* Acesso = AcessoDaClasse(Modulo.Classe);
+  const bool Confere = Papel == TPapelProvedor::Comum || Papel == TPapelProvedor::SegredosEmClaro;
+  if (!Confere || (Acesso && Acesso->TodosUsuarios) || Direitos.Supervisor()) return std::nullopt;
   auto Permite = [&](int Tipo) {
     if (!Acesso) return false;
-    for (const char* Form : Acesso->Forms)
-      if (Direito(Form, Tipo)) return true;
+    for (const char* Form : Acesso->Forms) {
+      const auto Dado = Consentimentos.find(Utf8::Maiusculas(Form));
+      if ((Dado != Consentimentos.end() && Dado->second.count(Tipo)) || Direitos.Operacao(Form, Tipo)) return true;
+    }
     return false;
   };
+  const TOperacoesDelta Operacoes = OperacoesDoDelta(DecodificaDelta(Delta));
   if ((Operacoes.Inclui && !Permite(TipoDireito::Inclui)) || (Operacoes.Altera && !Permite(TipoDireito::Altera)) ||
       (Operacoes.Exclui && !Permite(TipoDireito::Exclui)))
     return std::string(MensagemSemDireito);

@@ -2,15 +2,15 @@
 // The insert, change and delete rights a save asks of the forms that use
 // its module (AcessoModulos.h): a module of several forms takes the right of
 // any of them.
-#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
-#include <string_view>
 
 struct DefinicaoModulo;
 struct DefinicaoProvedor;
-struct TAcessoModulo;
 struct TDelta;
+class TDireitosUsuario;
 
 // The operations of a delta: an inserted top row is an insert, a deleted
 // one a delete, a modified one a change; a detail row inserted under an
@@ -21,18 +21,15 @@ struct TOperacoesDelta {
 };
 TOperacoesDelta OperacoesDoDelta(const TDelta& Delta);
 
-// The access entry of the module's class, through its property; nullptr when none.
-const TAcessoModulo* AcessoDaClasse(std::string_view Classe);
+// The consents of authorising users in a session: the forms (internal
+// names in upper case) and the operation kinds granted on each.
+using TConsentimentos = std::map<std::string, std::set<int>>;
 
-// Whether the provider's saves are checked: the modules every user needs and
-// the providers of the login, the consent and the session's own user keep
-// their own rules.
-bool ConfereOperacoes(const DefinicaoModulo& Modulo, const DefinicaoProvedor* Provedor);
-
-// The user's right of an operation kind (TipoDireito) on a form (internal name).
-using TDireitoOperacao = std::function<bool(const std::string& Form, int Tipo)>;
-
-// MensagemSemDireito when an operation of the delta has no right on any form
-// of the module; empty otherwise.
-std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const TDelta& Delta,
-                                            const TDireitoOperacao& Direito);
+// MensagemSemDireito when an operation of the delta (encoded) has no right
+// of the session's user, nor a consent, on any form of the module; empty
+// otherwise, and for supervisors, the modules every user needs and the
+// providers of the login, the consent and the session's own user, which
+// keep their own rules.
+std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor* Provedor,
+                                            const std::string& Delta, TDireitosUsuario& Direitos,
+                                            const TConsentimentos& Consentimentos);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/Texto.h"
+#include "platform/data/Recusas.h"
 #include "platform/db/Query.h"
-#include "platform/net/Recusas.h"
 
 const std::vector<int>& TDireitosUsuario::Sistemas() {
   if (FSistemasLidos) return FSistemas;

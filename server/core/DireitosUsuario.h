@@ -23,7 +23,7 @@ public:
   bool Empresa(int PkEmpresa);
   // The access right to the form of that internal name ("CadEmpresa").
   bool Form(std::string_view NomeInterno);
-  // The form's right of the operation kind (TipoDireito, platform/net/Recusas.h); false out of range.
+  // The form's right of the operation kind (TipoDireito, platform/data/Recusas.h); false out of range.
   bool Operacao(std::string_view NomeInterno, int Tipo);
   // A general supervisor, or the supervisor of a system the user may use.
   bool Supervisor();

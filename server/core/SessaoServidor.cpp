@@ -7,10 +7,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/CodificacaoPacote.h"
+#include "platform/data/Recusas.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
-#include "platform/net/Recusas.h"
 #include "server/core/AcessoModulos.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/ContadoresGravacao.h"
@@ -473,13 +473,8 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
         P->ConfereDeltaNaoSupervisor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDoDelta(Modulo, P, Delta)) return *Recusa;
-      if (ConfereOperacoes(Modulo.Definicao(), P) && !FDireitos->Supervisor())
-        if (const auto Recusa =
-                OperacaoRecusada(Modulo.Definicao(), DecodificaDelta(Delta), [this](const std::string& Form, int Tipo) {
-                  const auto It = FFormsAutorizados.find(Utf8::Maiusculas(Form));
-                  return (It != FFormsAutorizados.end() && It->second.count(Tipo)) || FDireitos->Operacao(Form, Tipo);
-                }))
-          return AcessoNegado(*Recusa);
+      if (const auto Recusa = OperacaoRecusada(Modulo.Definicao(), P, Delta, *FDireitos, FFormsAutorizados))
+        return AcessoNegado(*Recusa);
       std::vector<TErroAplicacao> Erros = AplicaComContadores(Modulo, Provedor, Delta, MaxErros);
       for (TErroAplicacao& E : Erros) E.Mensagem = MensagemDoBanco(E.Mensagem, E.ErrorCode);
       std::vector<TValor> V;

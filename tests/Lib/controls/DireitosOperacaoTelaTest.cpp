@@ -39,14 +39,7 @@ TEST_F(DireitosOperacaoTela, AlteracaoConsentidaPeloSupervisorEhGravada) {
   EXPECT_EQ(Janelas.Mostrados()[0].Classe, "TLibMsgErroDireito");
   EXPECT_EQ(Tela.Form.Caption(), "Região - Consulta");
 
-  Janelas.QuandoAbrir([](TCustomForm& Form) { Driver::Clica(*Driver::Procura<TLabel>(Form, "LbAutorizacao")); });
-  Janelas.QuandoAbrir([](TCustomForm& Form) {
-    Driver::Clica(*Driver::Procura<TControl>(Form, "EdNomeUsuario"));
-    Driver::Digita("CHEFE");
-    Driver::Clica(*Driver::Procura<TControl>(Form, "EdSenha"));
-    Driver::Digita("CHEFE1");
-    Driver::Clica(*Driver::Procura<TButton>(Form, "BtnOk"));
-  });
+  AutorizaCom(Janelas, "CHEFE", "CHEFE1");
   Driver::Pressiona('A', ssAlt);
   ASSERT_EQ(Tela.Form.Caption(), "Região - Alteração");
   DigitaDescricao("Sul");

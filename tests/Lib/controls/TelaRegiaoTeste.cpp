@@ -210,3 +210,15 @@ int TTelaRegiao::Codigo() const {
 void AguardaAtualizacao(TDriverSemJanela& Janelas) {
   Janelas.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
 }
+
+void AutorizaCom(TDriverSemJanela& Janelas, const std::string& Usuario, const std::string& Senha) {
+  using Driver = TDriverSemJanela;
+  Janelas.QuandoAbrir([](TCustomForm& Form) { Driver::Clica(*Driver::Procura<TLabel>(Form, "LbAutorizacao")); });
+  Janelas.QuandoAbrir([Usuario, Senha](TCustomForm& Form) {
+    Driver::Clica(*Driver::Procura<TControl>(Form, "EdNomeUsuario"));
+    Driver::Digita(Usuario);
+    Driver::Clica(*Driver::Procura<TControl>(Form, "EdSenha"));
+    Driver::Digita(Senha);
+    Driver::Clica(*Driver::Procura<TButton>(Form, "BtnOk"));
+  });
+}

@@ -102,3 +102,6 @@ struct TTelaRegiao {
 
 // The wait window of the next reload runs its routine.
 void AguardaAtualizacao(class TDriverSemJanela& Janelas);
+// The next no-right dialog answered by the consent of the user: its link,
+// then the name and password typed and confirmed.
+void AutorizaCom(TDriverSemJanela& Janelas, const std::string& Usuario, const std::string& Senha);

@@ -6,8 +6,8 @@
 #include "Lib/core/LibServidor.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
+#include "platform/data/Recusas.h"
 #include "platform/interacao/Interacao.h"
-#include "platform/net/Recusas.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/net/Recusas.h"
+#include "platform/data/Recusas.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 #include "tests/server/programa/PedidosProtocolo.h"

@@ -5,12 +5,11 @@
 // back unchanged.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Decimal.h"
-#include "platform/net/Recusas.h"
+#include "platform/data/Recusas.h"
 #include "server/core/SenhaUsuario.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
@@ -48,15 +47,6 @@ void CriaUsuariosPedidos(const TServidorTeste& Servidor) {
       " values (7001, 700, 1, 1, 'PARAFUSO', 2)",
   });
   Executa(B.Banco, Comandos);
-}
-
-std::string ErroDe(const std::function<void()>& Pedido) {
-  try {
-    Pedido();
-  } catch (const EErroServidor& E) {
-    return E.what();
-  }
-  return {};
 }
 
 class DireitosOperacao : public ::testing::Test {
@@ -110,10 +100,10 @@ TEST_F(DireitosOperacao, SoAcessoNaoIncluiNemAlteraNemExclui) {
   };
   for (const auto& G : Gravacoes) {
     SCOPED_TRACE(G.Caso);
-    EXPECT_EQ(ErroDe([&] { Pedido.Grava(G.Delta); }), MensagemSemDireito);
+    EXPECT_EQ(Pedido.Recusa(G.Delta), MensagemSemDireito);
     // Inside the client's own transaction as the toolbar saves, too.
     Pedido.Transacao(1);
-    EXPECT_EQ(ErroDe([&] { Pedido.Grava(G.Delta); }), MensagemSemDireito);
+    EXPECT_EQ(Pedido.Recusa(G.Delta), MensagemSemDireito);
     Pedido.Transacao(2);
   }
   EXPECT_EQ(Pedidos(), PedidoOriginal);
@@ -148,7 +138,7 @@ TEST_F(DireitosOperacao, SoInclusaoIncluiMasNaoAlteraNemExclui) {
   };
   for (const auto& G : Gravacoes) {
     SCOPED_TRACE(G.Caso);
-    EXPECT_EQ(ErroDe([&] { Pedido.Grava(G.Delta); }), MensagemSemDireito);
+    EXPECT_EQ(Pedido.Recusa(G.Delta), MensagemSemDireito);
   }
   EXPECT_EQ(Pedidos(), (TLinhas{PedidoOriginal[0], {"701", "null", "NOVO"}}));
   EXPECT_EQ(Itens(), ItemOriginal);
@@ -164,15 +154,15 @@ TEST_F(DireitosOperacao, ConsentimentoDeUmAutorizanteValeParaASuaOperacao) {
   const TDelta Alteracao = PedidoAlterado(Lido, "Observacao", TValor::Texto("AUTORIZADA"));
   // A user without the change right consents to nothing.
   EXPECT_FALSE(Consente(*C, "SOINCLUI", SenhaPedidos, TipoDireito::Altera));
-  EXPECT_EQ(ErroDe([&] { Pedido.Grava(Alteracao); }), MensagemSemDireito);
+  EXPECT_EQ(Pedido.Recusa(Alteracao), MensagemSemDireito);
   EXPECT_EQ(Pedidos(), PedidoOriginal);
 
   ASSERT_TRUE(Consente(*C, "ADMINISTRADOR", SenhaAdministradorTeste, TipoDireito::Altera));
   EXPECT_TRUE(Pedido.Grava(Alteracao).empty());
   EXPECT_EQ(Pedidos(), (TLinhas{{"700", "70", "AUTORIZADA"}}));
   const TPacoteDados Alterado = Pedido.Le(700);
-  EXPECT_EQ(ErroDe([&] { Pedido.Grava(PedidoExcluido(Alterado)); }), MensagemSemDireito);
-  EXPECT_EQ(ErroDe([&] { Pedido.Grava(PedidoNovo(Lido.Campos, 701, "NOVO")); }), MensagemSemDireito);
+  EXPECT_EQ(Pedido.Recusa(PedidoExcluido(Alterado)), MensagemSemDireito);
+  EXPECT_EQ(Pedido.Recusa(PedidoNovo(Lido.Campos, 701, "NOVO")), MensagemSemDireito);
   EXPECT_EQ(Pedidos(), (TLinhas{{"700", "70", "AUTORIZADA"}}));
 }
 

@@ -64,6 +64,15 @@ std::vector<TErroAplicacao> TPedidosProtocolo::Grava(const TDelta& Delta) {
   return Modulo.AS_ApplyUpdates(Provedor, CodificaDelta(Delta), 0);
 }
 
+std::string TPedidosProtocolo::Recusa(const TDelta& Delta) {
+  try {
+    Grava(Delta);
+  } catch (const EErroServidor& E) {
+    return E.what();
+  }
+  return {};
+}
+
 void TPedidosProtocolo::Transacao(int Pedido) { Modulo.AS_DataRequest(Provedor, TValor::Inteiro32(Pedido)); }
 
 size_t Coluna(const TFieldDefs& Campos, const std::string& Nome) {

@@ -18,6 +18,8 @@ public:
   TPacoteDados Le(int Pk);
   // The apply with no error allowed; raises the server's refusal.
   std::vector<TErroAplicacao> Grava(const TDelta& Delta);
+  // The text of the server's refusal of the apply; empty when it was served.
+  std::string Recusa(const TDelta& Delta);
   // The client's own transaction around a save: begin (1), commit (2).
   void Transacao(int Pedido);
 
