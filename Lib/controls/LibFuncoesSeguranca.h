@@ -5,17 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/Recusas.h"
 #include "platform/ui/Forms.h"
 
 class TClientDataSet;
 class TDataSource;
 class TKvClientDataSet;
 class TKvDbGrid;
-
-// The operation kinds of VerificaDireito.
-namespace TipoDireito {
-constexpr int Inclui = 0, Altera = 1, Acesso = 2, Exclui = 3, Imprime = 4;
-}
 
 struct TDireitosForm {
   bool Acesso = false, Inclue = false, Altera = false, Exclue = false, Imprime = false;

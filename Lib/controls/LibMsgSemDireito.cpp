@@ -1,5 +1,6 @@
 #include "Lib/controls/LibMsgSemDireito.h"
 
+#include "platform/data/Recusas.h"
 #include "platform/ui/LibImagens.h"
 
 KV_DEFINE_CLASSE(TLibMsgErroDireito, TForm)
@@ -25,7 +26,7 @@ TLibMsgErroDireito::TLibMsgErroDireito(TComponent* AOwner, std::string NomeForm,
   LblMsg1->SetAutoSize(false);
   LblMsg1->SetWordWrap(true);
   LblMsg1->SetBounds(60, 16, 288, 32);
-  LblMsg1->SetCaption("Usuário sem Direito.  Entre em contato com o Administrador do Sistema.");
+  LblMsg1->SetCaption(MensagemSemDireito);
 
   LbMsg2 = new TLabel(this);
   LbMsg2->SetName("LbMsg2");

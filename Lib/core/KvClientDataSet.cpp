@@ -13,6 +13,7 @@
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/data/PedidoPesquisa.h"
+#include "platform/data/Recusas.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Ampulheta.h"
@@ -308,7 +309,7 @@ bool TKvClientDataSet::GravaComTransacao(const std::vector<TKvClientDataSet*>& O
 std::string MensagemErroBanco(const std::string& Mensagem, int SQLCode, TUpdateKind UpdateKind) {
   std::string Texto;
   if (SQLCode == -901)
-    Texto = "Erro no travamento das tabelas.";
+    Texto = Mensagem == MensagemContadorOcupado ? Mensagem : "Erro no travamento das tabelas.";
   else if (SQLCode == -803)
     Texto = MensagemChaveDuplicada(Mensagem);
   else if (SQLCode == -530)

@@ -1,6 +1,9 @@
 #include "server/core/DireitosUsuario.h"
 
+#include <algorithm>
+
 #include "platform/base/Texto.h"
+#include "platform/data/Recusas.h"
 #include "platform/db/Query.h"
 
 const std::vector<int>& TDireitosUsuario::Sistemas() {
@@ -34,7 +37,8 @@ bool TDireitosUsuario::EmpresaNoSistema(int PkSistema, int PkEmpresa) {
   return Tem;
 }
 
-bool TDireitosUsuario::FormNoSistema(int PkSistema, const std::string& NomeInterno) {
+TDireitosUsuario::TOperacoes TDireitosUsuario::FormNoSistema(int PkSistema, const std::string& NomeInterno) {
+  TOperacoes Tem{};
   // A form the system does not list gives no right (the procedure raises for it).
   TKvQuery Listado;
   Listado.SetDatabase(&FBanco);
@@ -44,15 +48,17 @@ bool TDireitosUsuario::FormNoSistema(int PkSistema, const std::string& NomeInter
   Listado.Open();
   const bool EhListado = !Listado.Eof();
   Listado.Close();
-  if (!EhListado) return false;
+  if (!EhListado) return Tem;
   TKvQuery Q;
   Q.SetDatabase(&FBanco);
-  Q.SetSQLText("select SACESSO from PROC_DIREITOFORM(:SISTEMA, :USUARIO, :FORM)");
+  // In the order of the operation kinds.
+  Q.SetSQLText("select SINCLUE, SALTERA, SACESSO, SEXCLUE, SIMPRIME from PROC_DIREITOFORM(:SISTEMA, :USUARIO, :FORM)");
   Q.Params()[0].AsInteger(PkSistema);
   Q.Params()[1].AsInteger(FPkUsuario);
   Q.Params()[2].AsString(NomeInterno);
   Q.Open();
-  const bool Tem = !Q.Eof() && Q.Valores()[0].ComoTexto() == "S";
+  if (!Q.Eof())
+    for (size_t I = 0; I < Tem.size(); ++I) Tem[I] = Q.Valores()[I].ComoTexto() == "S";
   Q.Close();
   return Tem;
 }
@@ -83,12 +89,21 @@ bool TDireitosUsuario::Empresa(int PkEmpresa) {
   return Tem;
 }
 
-bool TDireitosUsuario::Form(std::string_view NomeInterno) {
+const TDireitosUsuario::TOperacoes& TDireitosUsuario::Operacoes(std::string_view NomeInterno) {
   const std::string Chave = Utf8::Maiusculas(Utf8::Apara(NomeInterno));
   if (const auto It = FForms.find(Chave); It != FForms.end()) return It->second;
-  bool Tem = Supervisor();
-  for (int Sistema : Sistemas())
-    if (Tem || (Tem = FormNoSistema(Sistema, Chave))) break;
-  FForms[Chave] = Tem;
-  return Tem;
+  TOperacoes Tem{};
+  if (Supervisor()) Tem.fill(true);
+  for (int Sistema : Sistemas()) {
+    if (std::all_of(Tem.begin(), Tem.end(), [](bool B) { return B; })) break;
+    const TOperacoes DoSistema = FormNoSistema(Sistema, Chave);
+    for (size_t I = 0; I < Tem.size(); ++I) Tem[I] = Tem[I] || DoSistema[I];
+  }
+  return FForms[Chave] = Tem;
+}
+
+bool TDireitosUsuario::Form(std::string_view NomeInterno) { return Operacao(NomeInterno, TipoDireito::Acesso); }
+
+bool TDireitosUsuario::Operacao(std::string_view NomeInterno, int Tipo) {
+  return Tipo >= 0 && Tipo < static_cast<int>(TOperacoes{}.size()) && Operacoes(NomeInterno)[static_cast<size_t>(Tipo)];
 }

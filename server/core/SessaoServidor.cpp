@@ -8,11 +8,14 @@
 #include "platform/base/Texto.h"
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/PedidoPesquisa.h"
+#include "platform/data/Recusas.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "server/core/AcessoModulos.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/ContadoresGravacao.h"
+#include "server/core/DireitosOperacao.h"
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EmpresasDosDados.h"
 #include "server/core/EscopoConsulta.h"
@@ -61,6 +64,7 @@ std::string MensagemSemLocal(const std::string& Mensagem) {
 }
 
 std::string MensagemDoBanco(const std::string& Mensagem, int SQLCode) {
+  if (ConflitoDeContador(Mensagem, SQLCode)) return MensagemContadorOcupado;
   return SQLCode == -901 ? "Registro alterado por outro usuário." : MensagemSemLocal(Mensagem);
 }
 
@@ -481,7 +485,9 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
         P->ConfereDeltaNaoSupervisor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDoDelta(Modulo, P, Delta)) return *Recusa;
-      std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates(Provedor, Delta, MaxErros);
+      if (const auto Recusa = OperacaoRecusada(Modulo.Definicao(), P, Delta, *FDireitos, FFormsAutorizados))
+        return AcessoNegado(*Recusa);
+      std::vector<TErroAplicacao> Erros = AplicaComContadores(Modulo, Provedor, Delta, MaxErros);
       for (TErroAplicacao& E : Erros) E.Mensagem = MensagemDoBanco(E.Mensagem, E.ErrorCode);
       std::vector<TValor> V;
       AdicionaErros(V, Erros);
@@ -546,8 +552,10 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
       return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
     }
     std::string Consentimento = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
+    const TParam* Tipo = Params.FindParam("iTipoOperacao");
     if (Autorizou(DecodificaPacote(Consentimento)))
-      FFormsAutorizados.insert(Utf8::Maiusculas(Utf8::Apara(TextoParam(Params, "sNomeInternoForm"))));
+      FFormsAutorizados[Utf8::Maiusculas(Utf8::Apara(TextoParam(Params, "sNomeInternoForm")))].insert(
+          Tipo && !Tipo->Value.EhNulo() ? static_cast<int>(Tipo->Value.ComoInteiro()) : TipoDireito::Acesso);
     return RespostaPacote(std::move(Consentimento));
   }
   FixaUsuarioDaSessao(Definicao, Params);

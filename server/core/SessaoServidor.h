@@ -6,9 +6,11 @@
 // read served alone, and built once the login succeeds. After it a module
 // opens for a user with the right to one of its forms (AcessoModulos.h), or
 // to whom an authorising user granted an operation on one,
-// up to MaximoModulosSessao at a time, and every company a provider is
+// up to MaximoModulosSessao at a time, every company a provider is
 // given or answers is one of the user's (EmpresasDosDados.h), as are the
-// groups, consolidations and master rows its parameters name (EscopoConsulta.h).
+// groups, consolidations and master rows its parameters name
+// (EscopoConsulta.h), and a save inserts, changes or deletes with the form's
+// right of that operation (DireitosOperacao.h).
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,7 +71,8 @@ inline constexpr const char* MensagemSegredosSemDireito =
 // procedure or trigger ("At procedure ..."), so that clients can compare its end.
 std::string MensagemSemLocal(const std::string& Mensagem);
 
-// The text a client gets for an error of the database: a lock or update
+// The text a client gets for an error of the database: a lost race for a
+// record number's counter as MensagemContadorOcupado, another lock or update
 // conflict (SQL code -901) as "Registro alterado por outro usuário.", any
 // other without its location lines.
 std::string MensagemDoBanco(const std::string& Mensagem, int SQLCode);
@@ -161,8 +164,9 @@ private:
   struct TModuloLogin;
   std::unique_ptr<TModuloLogin> FModuloLogin;
   std::unique_ptr<TDireitosUsuario> FDireitos;  // from the login on
-  // The forms (upper case) whose operation an authorising user granted: their modules open.
-  std::set<std::string> FFormsAutorizados;
+  // The forms (upper case) whose operation an authorising user granted, with
+  // the operation kinds granted: their modules open, and their saves of those kinds pass.
+  std::map<std::string, std::set<int>> FFormsAutorizados;
   std::set<int> FSenhaFixaConferida;  // the modules whose purge password was verified
   int FFalhas = 0;      // failed logins of this connection
   int FPkUsuario = 0;   // the logged-in user

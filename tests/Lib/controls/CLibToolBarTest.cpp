@@ -172,14 +172,7 @@ TEST_F(BarraRegistro, AutorizanteLiberaUmaOperacao) {
   TServidorRegiao Outro("SEMACESSO", "SEM1", 12);
   Outro.CriaRegioes(3);
   TTelaRegiao Tela2(Outro);
-  Janelas.QuandoAbrir([](TCustomForm& Form) { Driver::Clica(*Driver::Procura<TLabel>(Form, "LbAutorizacao")); });
-  Janelas.QuandoAbrir([](TCustomForm& Form) {
-    Driver::Clica(*Driver::Procura<TControl>(Form, "EdNomeUsuario"));
-    Driver::Digita("CHEFE");
-    Driver::Clica(*Driver::Procura<TControl>(Form, "EdSenha"));
-    Driver::Digita("CHEFE1");
-    Driver::Clica(*Driver::Procura<TButton>(Form, "BtnOk"));
-  });
+  AutorizaCom(Janelas, "CHEFE", "CHEFE1");
   EXPECT_TRUE(Tela2.Barra->AbreDados(4, 0, false));
   EXPECT_EQ(Tela2.Codigo(), 30);
   EXPECT_EQ(KvAmbiente().iPkUsuario, 12);

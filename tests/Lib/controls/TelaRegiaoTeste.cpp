@@ -75,6 +75,10 @@ TServidorRegiao::TServidorRegiao(const std::string& Usuario, const std::string& 
       "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO, SUPERVISORSISTEMA)"
       " values (111, 2, 11, 'N', 'S')",
       "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (112, 2, 12, 'S')",
+      "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (13, 113, 'CONSULTA', '" +
+          Hash("CONS1") + "', 'N')",
+      "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (113, 2, 13, 'S')",
+      "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1013, 1, 13)",
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1010, 1, 10)",
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1012, 1, 12)",
       // The schema's own row of the form gives way to the tests' key.
@@ -84,6 +88,8 @@ TServidorRegiao::TServidorRegiao(const std::string& Usuario, const std::string& 
       " values (310, 30, 110, 'S', 'S', 'S', 'S', 'S')",
       "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
       " values (312, 30, 112, 'N', 'N', 'N', 'N', 'N')",
+      "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+      " values (313, 30, 113, 'S', 'N', 'N', 'N', 'N')",
   });
   Conexao = Servidor.Conecta();
   if (!Conexao->Login(Usuario, Senha)) throw std::runtime_error("login de teste recusado");
@@ -203,4 +209,16 @@ int TTelaRegiao::Codigo() const {
 
 void AguardaAtualizacao(TDriverSemJanela& Janelas) {
   Janelas.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
+}
+
+void AutorizaCom(TDriverSemJanela& Janelas, const std::string& Usuario, const std::string& Senha) {
+  using Driver = TDriverSemJanela;
+  Janelas.QuandoAbrir([](TCustomForm& Form) { Driver::Clica(*Driver::Procura<TLabel>(Form, "LbAutorizacao")); });
+  Janelas.QuandoAbrir([Usuario, Senha](TCustomForm& Form) {
+    Driver::Clica(*Driver::Procura<TControl>(Form, "EdNomeUsuario"));
+    Driver::Digita(Usuario);
+    Driver::Clica(*Driver::Procura<TControl>(Form, "EdSenha"));
+    Driver::Digita(Senha);
+    Driver::Clica(*Driver::Procura<TButton>(Form, "BtnOk"));
+  });
 }

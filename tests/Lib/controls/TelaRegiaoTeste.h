@@ -47,7 +47,8 @@ public:
 
 // The server, with the module DMCadRegiao of the tests, and the users: 1
 // ADMINISTRADOR; 10 COMUM with every right on CadRegiao; 12 SEMACESSO
-// without the access right there; 11 CHEFE, supervisor of the system.
+// without the access right there; 13 CONSULTA with the access right alone
+// (password CONS1); 11 CHEFE, supervisor of the system.
 class TServidorRegiao {
 public:
   explicit TServidorRegiao(const std::string& Usuario = "COMUM", const std::string& Senha = "COMUM1",
@@ -101,3 +102,6 @@ struct TTelaRegiao {
 
 // The wait window of the next reload runs its routine.
 void AguardaAtualizacao(class TDriverSemJanela& Janelas);
+// The next no-right dialog answered by the consent of the user: its link,
+// then the name and password typed and confirmed.
+void AutorizaCom(TDriverSemJanela& Janelas, const std::string& Usuario, const std::string& Senha);

@@ -5,6 +5,7 @@
 #include "Lib/core/LibServidor.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
+#include "platform/data/Recusas.h"
 #include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/funcoes/PesquisaSql.h"
 #include "platform/interacao/Interacao.h"
@@ -152,6 +153,14 @@ TEST(KvClientDataSet, DetalheVazioMostraOsRegistrosDoNovoMestre) {
   EXPECT_EQ(Link.Mudancas, 0);
   Detalhe.EnableControls();
   Detalhe.RemoveDataLink(Link);
+}
+
+// A lock conflict is the tables' lock, but for the server's word on a record
+// number's counter that another save holds.
+TEST(MensagemErroBanco, TravamentoDoContadorDizOQueEstaOcupado) {
+  EXPECT_EQ(MensagemErroBanco("Registro alterado por outro usuário.", -901, TUpdateKind::ukModify),
+            "Erro no travamento das tabelas.");
+  EXPECT_EQ(MensagemErroBanco(MensagemContadorOcupado, -901, TUpdateKind::ukInsert), MensagemContadorOcupado);
 }
 
 TEST(SeparaToken, PrimeiraParteEORestante) {
