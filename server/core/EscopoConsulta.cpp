@@ -118,7 +118,9 @@ private:
 }  // namespace
 
 bool ParamDeGrupo(const std::string& Nome) {
-  return Utf8::IguaisSemCaixa(Nome, "FK_GRUPOEMPRESAS") || Utf8::IguaisSemCaixa(Nome, "IFK_GRUPOEMPRESAS");
+  for (const char* P : {"FK_GRUPOEMPRESAS", "IFK_GRUPOEMPRESAS", "GRUPO"})
+    if (Utf8::IguaisSemCaixa(Nome, P)) return true;
+  return false;
 }
 
 bool ParamDeConsolidacao(const std::string& Nome) {

@@ -1,7 +1,7 @@
 #pragma once
 // The scope a provider's read asks beyond its company keys, checked against
 // the user's companies before the read:
-// - a group key (FK_GRUPOEMPRESAS, IFK_GRUPOEMPRESAS, without regard to
+// - a group key (FK_GRUPOEMPRESAS, IFK_GRUPOEMPRESAS, GRUPO, without regard to
 //   case) names the rows its companies share: refused unless the group holds
 //   one of the user's companies (a group of no company names none);
 // - a consolidation flag (a parameter whose name holds "CONSOLID") of any

@@ -20,7 +20,8 @@ namespace {
 constexpr const char* Senha = "Consultas1";
 
 // PRODUTOS1 (42) may use company 2 and the products' form alone. Company 2
-// shares group 1 with company 1; product 601 is company 1's, 602 company 2's.
+// shares group 1 with company 1; company 3 is group 2's alone; product 601 is
+// company 1's, 602 company 2's.
 void CriaUsuarioProdutos(const TServidorTeste& Servidor) {
   TBancoTeste B(Servidor.Arquivo());
   const std::string Hash = HashSenhaUsuario(Senha, 1000);
@@ -29,6 +30,8 @@ void CriaUsuarioProdutos(const TServidorTeste& Servidor) {
           "', 'N')",
       "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (142, 2, 42, 'S')",
       "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'Filial', 1)",
+      "insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'Outro grupo')",
+      "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (3, 3, 'Outra', 'Outra', 2)",
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (142, 2, 42)",
       "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
       " select 142, PK, 142, 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'CadProdutos'",
@@ -88,6 +91,9 @@ TEST_F(ConsultasTelasServidor, LeSoPeloDireitoDoModuloEPelasEmpresasDoUsuario) {
       {"Produtos.ProdutoPorCodigo",
        Params({{"CODIGO", TValor::Texto("M1")}, {"EMPRESA", TValor::Inteiro32(1)}, {"GRUPO", TValor()}}),
        MensagemAcessoNegadoEmpresa("1")},
+      {"Produtos.ProdutoPorCodigo",
+       Params({{"CODIGO", TValor::Texto("F1")}, {"EMPRESA", TValor::Inteiro32(2)}, {"GRUPO", TValor::Inteiro32(2)}}),
+       MensagemAcessoNegadoEmpresa("3")},
       {"Sistema.EmpresaAtual", Params({{"PKEMPRESA", TValor::Inteiro32(2)}}), ""},
       {"Sistema.EmpresaAtual", Params({{"PKEMPRESA", TValor::Inteiro32(1)}}), MensagemAcessoNegadoEmpresa("1")},
       {"Vendas.PedidoPorNumeroDoCliente",
