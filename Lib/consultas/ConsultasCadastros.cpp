@@ -58,6 +58,11 @@ const std::vector<DefinicaoConsultaTela>& ConsultasCadastros() {
        "select M.CODIGO from SERIENOTA S join MODELODOCUMENTOFISCAL M"
        " on M.PK = S.FK_MODELODOCUMENTOFISCAL where S.PK = :PK",
        {"DMConfiguracaoLoja"}},
+      {"Cadastros.CampoDisponivelFormulario",
+       "select FK_TIPOCAMPO, NOMEEXTERNO, FK_BASEUSUARIO from CAMPOSFORMULARIODISPONIVEIS where PK = :PK",
+       {"DMCadConfiguracaoFormularios"}},
+      {"Cadastros.CampoMDFormulario", "select FK_TIPOCAMPO, DESCRICAO, FK_FINALIDADECAMPOSMD from CAMPOSMD where PK = :PK",
+       {"DMCadConfiguracaoFormularios"}},
   };
   return Consultas;
 }

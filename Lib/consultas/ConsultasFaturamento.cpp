@@ -193,6 +193,9 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {"DMGeraNFSaidaPeloXML"}},
       {"Faturamento.ChaveDoCodigo.SITUACAOTRIBUTARIAPISCOFINS.CODIGO", "select first 1 PK from SITUACAOTRIBUTARIAPISCOFINS where CODIGO = :VALOR order by PK",
        {"DMGeraNFSaidaPeloXML"}},
+      {"Faturamento.CodigoDaEntidade", "select CODIGO from ENTIDADES where PK = :PK", {"DMSelDuplicatas"}},
+      {"Faturamento.CodigoDaNota", "select CODIGONOTA as CODIGO from NOTAFISCALSAIDA where PK = :PK",
+       {"DMSelDuplicatas"}},
   };
   return Consultas;
 }

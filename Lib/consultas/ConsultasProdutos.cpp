@@ -1,7 +1,52 @@
 #include "Lib/consultas/ConsultasTelas.h"
 
+namespace {
+
+// The store's products an NF-e item may be, in each way the import finds them.
+std::vector<DefinicaoConsultaTela> ProdutosPossiveisDoXml() {
+  std::vector<DefinicaoConsultaTela> R;
+  for (const char* Destino : {"C", "R", ""})
+    for (const bool PorBarras : {false, true}) {
+      const std::string PorCodigo = *Destino == 'C'   ? "P.CodigoProduto = :CODIGO or "
+                                    : *Destino == 'R' ? "P.Referencia = :CODIGO or "
+                                                      : "";
+      const std::string PorTexto = "(" + PorCodigo + "P.Descricao = :DESCRICAO)";
+      const std::string Condicao =
+          PorBarras ? "((P.CodigoBarra = :EAN and coalesce(P.FK_TipoCodigoBarras, 0) <> 1)\n"
+                      "    or ((coalesce(P.CodigoBarra, 0) = 0 or P.FK_TipoCodigoBarras = 1) and " + PorTexto + "))"
+                    : PorTexto;
+      R.push_back({NomeProdutosPossiveisDoXml(Destino, PorBarras),
+                   "select P.Pk, P.CodigoProduto, P.FK_OrigemMercadoria, P.FK_SituacaoTributariaIcms, P.Referencia,\n"
+                   "  P.CodigoBarra, P.DescricaoAlternativa, P.PrecoCusto, P.MargemSubsTributaria,\n"
+                   "  P.FK_ClassificacaoFiscalIpi, P.AliquotaIpi, P.AliquotaIcms, P.ReducaoIcms, P.FK_UnidadeEstoque,\n"
+                   "  P.FK_Marcas, P.FK_SituacaoTributariaIpi, P.FK_SituacaoTributariaPis, P.FK_SituacaoTributariaCofins,\n"
+                   "  P.AliquotaPis, P.AliquotaCofins, P.FK_TipoCodigoBarras, P.CEST, P.FK_EnquadramentoIpi,\n"
+                   "  U.CodigoUnidade as UnidadeMedida, C.Codigo as NCM,\n"
+                   "  (select first 1 G.FK_GrupoProdutos from GrupoPorProduto G where G.FK_Produtos = P.Pk order by G.Pk)\n"
+                   "    as FK_GrupoProdutos,\n"
+                   "  V.Valor as PrecoVenda, V.MargemLucro\n"
+                   "from Produtos P\n"
+                   "  left outer join UnidadeMedida U on U.Pk = P.FK_UnidadeEstoque\n"
+                   "  left outer join ClassificacaoFiscalIpi C on C.Pk = P.FK_ClassificacaoFiscalIpi\n"
+                   "  left outer join PrecoVenda V on V.FK_Produtos = P.Pk and V.FK_TabelaPrecoVenda = :TABELA\n"
+                   "where (P.FK_Empresas = :EMPRESA or P.FK_GrupoEmpresas = :GRUPO)\n"
+                   "  and " + Condicao + "\n"
+                   "order by P.CodigoProduto",
+                   {"DMImportaProdutosPeloXML"}});
+    }
+  return R;
+}
+
+}  // namespace
+
+std::string NomeProdutosPossiveisDoXml(const std::string& DestinoCodigo, bool PorBarras) {
+  const char* Destino = DestinoCodigo == "C" ? "Codigo" : DestinoCodigo == "R" ? "Referencia" : "Descricao";
+  return std::string("Produtos.ProdutosPossiveisDoXml.") + Destino + (PorBarras ? ".Barras" : "");
+}
+
 const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
-  static const std::vector<DefinicaoConsultaTela> Consultas{
+  static const std::vector<DefinicaoConsultaTela> Consultas = [] {
+    std::vector<DefinicaoConsultaTela> R{
       {"Produtos.CustoDaGrade",
        "select P.FK_CAMPOSMD, P.PRECOCUSTO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
        " where G.PK = :PK",
@@ -161,6 +206,9 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        {"DMCadProdutos"}},
       {"Produtos.CodigoDaChave.SITUACAOTRIBUTARIAIPI", "select CODIGO from SITUACAOTRIBUTARIAIPI where PK = :PK",
        {"DMCadProdutos"}},
-  };
+    };
+    for (DefinicaoConsultaTela& C : ProdutosPossiveisDoXml()) R.push_back(std::move(C));
+    return R;
+  }();
   return Consultas;
 }

@@ -50,6 +50,26 @@ const std::vector<DefinicaoConsultaTela>& ConsultasSistema() {
        {}},
       {"Sistema.Feriado.P_EhFeriadoEmpresa", "select cResult from P_EhFeriadoEmpresa(:sData, :iPk)", {}},
       {"Sistema.Feriado.P_EhFeriadoEntidade", "select cResult from P_EhFeriadoEntidade(:sData, :iPk)", {}},
+      {"Sistema.RateioCentroCusto",
+       "select FK_CentroCusto, Percentual from PercentualRateioCentroCusto"
+       " where FK_RateioCentroCusto = :FK_RateioCentroCusto order by Pk",
+       {}},
+      {"Sistema.RateioAreas",
+       "select FK_AreasEmpresa, PercentualRateio from PercRateioAreasEmpresa"
+       " where FK_RateioAreasEmpresa = :FK_RateioAreasEmpresa order by Pk",
+       {}},
+      // The columns and the table of a unique index, for the message of a duplicate key.
+      {"Sistema.ColunasDoIndice",
+       "select S.rdb$field_name from rdb$index_segments S where S.rdb$index_name = :NomeIndice "
+       "order by S.rdb$field_position",
+       {}},
+      {"Sistema.TabelaDoIndice", "select I.rdb$relation_name from rdb$indices I where I.rdb$index_name = :NomeIndice",
+       {}},
+      {"Sistema.NumeracaoAutomatica",
+       "Select p.Sequencial from parametronumeracao p, tipocadastro t where t.descricao = :Descricao and"
+       " t.pk = p.fk_tipocadastro and (p.fk_empresas = :Empresa or p.fk_grupoempresas = :Grupo or"
+       " (p.fk_empresas is null and p.fk_grupoempresas is null))",
+       {}},
   };
   return Consultas;
 }

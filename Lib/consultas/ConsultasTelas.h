@@ -19,6 +19,11 @@ const std::vector<DefinicaoConsultaTela>& ConsultasTelas();
 // The select of that name (exact); raises std::logic_error for an unknown name.
 const DefinicaoConsultaTela& ProcuraConsultaTela(std::string_view Nome);
 
+// The select of the products an NF-e item may be: by the store's code ("C"),
+// its reference ("R") or else the description alone, first by the item's
+// barcode or not.
+std::string NomeProdutosPossiveisDoXml(const std::string& DestinoCodigo, bool PorBarras);
+
 // Each area's, joined by ConsultasTelas.
 const std::vector<DefinicaoConsultaTela>& ConsultasCadastros();
 const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCadConfigPadraoForms.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -181,10 +182,7 @@ void TKvToolBar::PrimeiroTamanho() {
 
 void TKvToolBar::LeNumeracaoAutomatica() {
   if (FTabelaNumeroAutomatica.empty() || !KvAmbiente().RemoteServer) return;
-  auto Q = DataSetAdHoc(
-      "Select p.Sequencial from parametronumeracao p, tipocadastro t where t.descricao = :Descricao and"
-      " t.pk = p.fk_tipocadastro and (p.fk_empresas = :Empresa or p.fk_grupoempresas = :Grupo or"
-      " (p.fk_empresas is null and p.fk_grupoempresas is null))");
+  auto Q = ConsultaTela("Sistema.NumeracaoAutomatica");
   Q->Params.ParamByName("Descricao").Value = TValor::Texto(Utf8::Maiusculas(FTabelaNumeroAutomatica));
   Q->Params.ParamByName("Empresa").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Q->Params.ParamByName("Grupo").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);

@@ -1,5 +1,6 @@
 #include "Lib/core/FuncoesApropriacao.h"
 
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/data/ClientDataSet.h"
@@ -13,20 +14,15 @@ long double Seis(long double Valor) { return Arredonda(6, Valor); }
 
 // Where the cost-centre and the area templates differ.
 struct TModeloRateio {
-  const char* Sql;
+  const char* Consulta;  // the named select of the template's rows
   const char* CampoLinha;       // the line's key field
   const char* CampoModelo;      // the template row's key field
   const char* CampoPercentual;  // the template row's percentage
 };
 
-constexpr TModeloRateio RateioCentroCusto{
-    "select FK_CentroCusto, Percentual from PercentualRateioCentroCusto"
-    " where FK_RateioCentroCusto = :FK_RateioCentroCusto order by Pk",
-    "FK_CentroCusto", "FK_CentroCusto", "Percentual"};
-constexpr TModeloRateio RateioAreas{
-    "select FK_AreasEmpresa, PercentualRateio from PercRateioAreasEmpresa"
-    " where FK_RateioAreasEmpresa = :FK_RateioAreasEmpresa order by Pk",
-    "FK_Areas", "FK_AreasEmpresa", "PercentualRateio"};
+constexpr TModeloRateio RateioCentroCusto{"Sistema.RateioCentroCusto", "FK_CentroCusto", "FK_CentroCusto",
+                                          "Percentual"};
+constexpr TModeloRateio RateioAreas{"Sistema.RateioAreas", "FK_Areas", "FK_AreasEmpresa", "PercentualRateio"};
 
 struct TAplicacaoRateio {
   int ChaveTitulo;
@@ -53,7 +49,7 @@ struct TAplicacaoRateio {
 
   void Aplica(const TModeloRateio& Modelo, int Padrao, int Rateio) {
     if (Rateio != 0) {
-      auto Q = DataSetAdHoc(Modelo.Sql);
+      auto Q = ConsultaTela(Modelo.Consulta);
       Q->Params[0].Value = TValor::Inteiro32(Rateio);
       if (!Q->AbreAtivo()) return;
       while (!Apropriacoes.IsEmpty()) {

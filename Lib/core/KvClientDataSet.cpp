@@ -389,8 +389,8 @@ std::string MensagemExcecao(const std::string& Mensagem) {
 namespace {
 
 // The values of the first column of every row, trimmed and joined with ", ".
-std::string ListaDaColuna(const std::string& Sql, const std::string& Parametro) {
-  auto Q = DataSetAdHoc(Sql);
+std::string ListaDaColuna(const std::string& Consulta, const std::string& Parametro) {
+  auto Q = ConsultaTela(Consulta);
   Q->Params[0].Value = TValor::Texto(Parametro);
   Q->Abre();
   std::string Lista;
@@ -402,13 +402,10 @@ std::string ListaDaColuna(const std::string& Sql, const std::string& Parametro) 
 
 std::string MensagemChaveDuplicada(const std::string& Mensagem) {
   const std::string Indice = EntreAspas(Mensagem);
-  const std::string Colunas = ListaDaColuna(
-      "select S.rdb$field_name from rdb$index_segments S where S.rdb$index_name = :NomeIndice "
-      "order by S.rdb$field_position",
-      Indice);
+  const std::string Colunas = ListaDaColuna("Sistema.ColunasDoIndice", Indice);
   if (Colunas.empty()) return Mensagem;
   const std::string Tabela =
-      ListaDaColuna("select I.rdb$relation_name from rdb$indices I where I.rdb$index_name = :NomeIndice", Indice);
+      ListaDaColuna("Sistema.TabelaDoIndice", Indice);
   std::string Texto = "Campo(s): " + Colunas + " já cadastrado.";
   if (!Tabela.empty()) Texto += "\rTabela: " + Tabela;
   return Texto;

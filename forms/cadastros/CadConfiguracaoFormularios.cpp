@@ -1,5 +1,6 @@
 // The text form layout editor: the layouts of a document kind with their
 // areas, each area's fields and filters, and the layout's pictures.
+#include "Lib/core/ConsultaTela.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
 
 #include <algorithm>
@@ -363,9 +364,7 @@ void TCadConfiguracaoFormularios::EscolheCampo(const char* Campo) {
   const TField& Escolhido = D.FieldByName(Campo);
   if (!EditandoFormulario(D) || Escolhido.AsString() == FValorAoEntrar || Escolhido.IsNull()) return;
   const bool Catalogo = std::string(Campo) == "FK_CAMPOSFORMULARIODISPONIVEIS";
-  auto Fonte = DataSetAdHoc(Catalogo ? "select FK_TIPOCAMPO, NOMEEXTERNO, FK_BASEUSUARIO from CAMPOSFORMULARIODISPONIVEIS"
-                                       " where PK = :PK"
-                                     : "select FK_TIPOCAMPO, DESCRICAO, FK_FINALIDADECAMPOSMD from CAMPOSMD where PK = :PK");
+  auto Fonte = ConsultaTela(Catalogo ? "Cadastros.CampoDisponivelFormulario" : "Cadastros.CampoMDFormulario");
   Fonte->Params.ParamByName("PK").Value = TValor::Inteiro32(Escolhido.AsInteger());
   Fonte->Abre();
   if (Fonte->IsEmpty()) return;

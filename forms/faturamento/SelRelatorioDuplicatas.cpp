@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -195,24 +196,24 @@ void TSelRelatorioDuplicatas::HabilitaSelecao() {
 // The customers' and invoices' codes of the keys chosen; no customer: all.
 void TSelRelatorioDuplicatas::AtribuiFiltros() {
   TKvClientDataSet& P = DataSet();
-  const auto Codigo = [&P](const char* Campo, const char* Sql, int SemValor) {
+  const auto Codigo = [&P](const char* Campo, const char* Consulta, int SemValor) {
     if (P.FieldByName(Campo).IsNull()) return SemValor;
-    auto Q = DataSetAdHoc(Sql);
+    auto Q = ConsultaTela(Consulta);
     Q->Params.ParamByName("PK").Value = TValor::Inteiro32(P.FieldByName(Campo).AsInteger());
     Q->Abre();
     return Q->IsEmpty() ? SemValor : Q->FieldByName("CODIGO").AsInteger();
   };
-  constexpr const char* SqlCliente = "select CODIGO from ENTIDADES where PK = :PK";
-  constexpr const char* SqlNota = "select CODIGONOTA as CODIGO from NOTAFISCALSAIDA where PK = :PK";
+  constexpr const char* ConsultaCliente = "Faturamento.CodigoDaEntidade";
+  constexpr const char* ConsultaNota = "Faturamento.CodigoDaNota";
   if (cdsSelecaoDuplicatas.Params.Count() == 0) cdsSelecaoDuplicatas.FetchParams();
   TParams& Params = cdsSelecaoDuplicatas.Params;
   Params.ParamByName("Fk_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Params.ParamByName("iPkSerieNota").Value = TValor::Inteiro32(P.FieldByName("FK_SerieNota").AsInteger());
-  Params.ParamByName("iNotaInicial").Value = TValor::Inteiro32(Codigo("FK_NotaInicial", SqlNota, 0));
-  Params.ParamByName("iNotaFinal").Value = TValor::Inteiro32(Codigo("FK_NotaFinal", SqlNota, 0));
-  Params.ParamByName("iCodigoClienteInicial").Value = TValor::Inteiro32(Codigo("FK_ClienteInicial", SqlCliente, 0));
+  Params.ParamByName("iNotaInicial").Value = TValor::Inteiro32(Codigo("FK_NotaInicial", ConsultaNota, 0));
+  Params.ParamByName("iNotaFinal").Value = TValor::Inteiro32(Codigo("FK_NotaFinal", ConsultaNota, 0));
+  Params.ParamByName("iCodigoClienteInicial").Value = TValor::Inteiro32(Codigo("FK_ClienteInicial", ConsultaCliente, 0));
   Params.ParamByName("iCodigoClienteFinal").Value =
-      TValor::Inteiro32(Codigo("FK_ClienteFinal", SqlCliente, 2147483647));
+      TValor::Inteiro32(Codigo("FK_ClienteFinal", ConsultaCliente, 2147483647));
   for (const char* Data : {"DataEmissaoInicial", "DataEmissaoFinal", "DataVencimentoInicial", "DataVencimentoFinal"})
     Params.ParamByName(Data).Value =
         TValor::Data(P.FieldByName(Data).IsNull() ? TDateTime(0) : P.FieldByName(Data).AsDateTime());

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/consultas/ConsultasTelas.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
@@ -589,36 +591,14 @@ void TImportaProdutosPeloXML::CompletaDoItem(const TNFe& Nota, size_t Indice) {
 int TImportaProdutosPeloXML::BuscaProdutosPossiveis(int NItem, const std::string& CProd, const std::string& CEan,
                                                     const std::string& XProd) {
   const std::string Ean = EanDoItem(CEan);
-  std::string TesteCodigo;
-  if (FDestinoCodigo == "C") TesteCodigo = "P.CodigoProduto = :CODIGO or ";
-  else if (FDestinoCodigo == "R") TesteCodigo = "P.Referencia = :CODIGO or ";
-  const std::string PorTexto = "(" + TesteCodigo + "P.Descricao = :DESCRICAO)";
-  const std::string Condicao =
-      Ean.empty() ? PorTexto
-                  : "((P.CodigoBarra = :EAN and coalesce(P.FK_TipoCodigoBarras, 0) <> 1)\n"
-                    "    or ((coalesce(P.CodigoBarra, 0) = 0 or P.FK_TipoCodigoBarras = 1) and " + PorTexto + "))";
-  auto Busca = DataSetAdHoc(
-      "select P.Pk, P.CodigoProduto, P.FK_OrigemMercadoria, P.FK_SituacaoTributariaIcms, P.Referencia,\n"
-      "  P.CodigoBarra, P.DescricaoAlternativa, P.PrecoCusto, P.MargemSubsTributaria, P.FK_ClassificacaoFiscalIpi,\n"
-      "  P.AliquotaIpi, P.AliquotaIcms, P.ReducaoIcms, P.FK_UnidadeEstoque, P.FK_Marcas, P.FK_SituacaoTributariaIpi,\n"
-      "  P.FK_SituacaoTributariaPis, P.FK_SituacaoTributariaCofins, P.AliquotaPis, P.AliquotaCofins,\n"
-      "  P.FK_TipoCodigoBarras, P.CEST, P.FK_EnquadramentoIpi, U.CodigoUnidade as UnidadeMedida, C.Codigo as NCM,\n"
-      "  (select first 1 G.FK_GrupoProdutos from GrupoPorProduto G where G.FK_Produtos = P.Pk order by G.Pk)\n"
-      "    as FK_GrupoProdutos,\n"
-      "  V.Valor as PrecoVenda, V.MargemLucro\n"
-      "from Produtos P\n"
-      "  left outer join UnidadeMedida U on U.Pk = P.FK_UnidadeEstoque\n"
-      "  left outer join ClassificacaoFiscalIpi C on C.Pk = P.FK_ClassificacaoFiscalIpi\n"
-      "  left outer join PrecoVenda V on V.FK_Produtos = P.Pk and V.FK_TabelaPrecoVenda = :TABELA\n"
-      "where (P.FK_Empresas = :EMPRESA or P.FK_GrupoEmpresas = :GRUPO)\n"
-      "  and " + Condicao + "\n"
-      "order by P.CodigoProduto");
+  const bool PorCodigo = FDestinoCodigo == "C" || FDestinoCodigo == "R";
+  auto Busca = ConsultaTela(NomeProdutosPossiveisDoXml(FDestinoCodigo, !Ean.empty()));
   TParams& P = Busca->Params;
   P.ParamByName("TABELA").Value = TValor::Inteiro32(CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger());
   P.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   P.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
   if (!Ean.empty()) P.ParamByName("EAN").Value = TValor::Inteiro64(std::stoll(Ean));
-  if (!TesteCodigo.empty()) P.ParamByName("CODIGO").Value = TValor::Texto(CProd);
+  if (PorCodigo) P.ParamByName("CODIGO").Value = TValor::Texto(CProd);
   P.ParamByName("DESCRICAO").Value = TValor::Texto(XProd);
   Busca->Abre();
   const bool Filtrado = cdsProdutosPossiveis.Filtered();
