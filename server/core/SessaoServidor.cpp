@@ -486,6 +486,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
       if (Papel(P) == TPapelProvedor::AlteraSenha) return AlteraSenha(Params);
+      if (P && P->MontaSelect) return AcessoNegado(MensagemSoUmSelect);
       FixaUsuarioDaSessao(P, Params);
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
@@ -515,7 +516,7 @@ void TSessaoServidor::FixaUsuarioDaSessao(const DefinicaoProvedor* Provedor, TPa
 TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L) {
   const int Quantidade = L.Inteiro();
   const bool Continuacao = L.Booleano();
-  const std::string Comando = L.Texto();
+  std::string Comando = L.Texto();
   TParams Params = L.Params();
   L.Fim();
   Modulo.LimitePacote = FLimites.Resposta - FolgaRespostaPacote;
@@ -539,6 +540,13 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
     return RespostaPacote(std::move(Consentimento));
   }
   FixaUsuarioDaSessao(Definicao, Params);
+  if (Definicao && Definicao->MontaSelect) {
+    if (!Continuacao)
+      Modulo.DefineSelect(
+          Provedor,
+          Definicao->MontaSelect({FPrincipal->dbPadraoKovra, FPkUsuario, FPkSistema, *FDireitos}, Comando, Params));
+    Comando.clear();
+  }
   if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   if (!ConfereEmpresas(Definicao))
     return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));

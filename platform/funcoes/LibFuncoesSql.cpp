@@ -1,10 +1,10 @@
-#include "Lib/core/LibFuncoesSql.h"
+#include "platform/funcoes/LibFuncoesSql.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Texto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 
 namespace {
 
@@ -16,12 +16,9 @@ std::string U8(const Texto32& T) { return Utf8::DeUtf32(T); }
 int PosicaoDe(size_t Indice) { return Indice == Nada ? 0 : static_cast<int>(Indice) + 1; }
 
 bool EhIdentificador(char32_t C) {
-  return (C >= U'0' && C <= U'9') || (C >= U'A' && C <= U'Z') || (C >= U'a' && C <= U'z') ||
-         C == U'_';
+  return (C >= U'0' && C <= U'9') || (C >= U'A' && C <= U'Z') || (C >= U'a' && C <= U'z') || C == U'_';
 }
-bool EhNumerico(char32_t C, bool AceitaPonto) {
-  return (C >= U'0' && C <= U'9') || (AceitaPonto && C == U'.');
-}
+bool EhNumerico(char32_t C, bool AceitaPonto) { return (C >= U'0' && C <= U'9') || (AceitaPonto && C == U'.'); }
 bool EhBranco(char32_t C) { return C == U' ' || C == U'\r' || C == U'\n'; }
 
 template <class Classe>
@@ -63,8 +60,7 @@ int FimAlias(const Texto32& T) {
 
 bool Isolada(const Texto32& Palavra, const Texto32& T, size_t Indice) {
   const size_t Depois = Indice + Palavra.size();
-  return (Indice == 0 || !EhIdentificador(T[Indice - 1])) &&
-         (Depois >= T.size() || !EhIdentificador(T[Depois]));
+  return (Indice == 0 || !EhIdentificador(T[Indice - 1])) && (Depois >= T.size() || !EhIdentificador(T[Depois]));
 }
 
 int PalavraEm(const Texto32& Palavra, const Texto32& T) {
@@ -107,9 +103,7 @@ Texto32 Mascara(Texto32 T) {
   return T;
 }
 
-int PalavraSql(const Texto32& Palavra, const Texto32& Sql) {
-  return PalavraEm(Palavra, Mascara(SemComentarios(Sql)));
-}
+int PalavraSql(const Texto32& Palavra, const Texto32& Sql) { return PalavraEm(Palavra, Mascara(SemComentarios(Sql))); }
 
 int InicioCampos(const Texto32& Sql) {
   const Texto32 T = Maiusculas(SemComentarios(Sql));
@@ -155,15 +149,13 @@ std::vector<Texto32> SeparaNasVirgulas(const Texto32& T, const Texto32& Mascarad
   return R;
 }
 
-void ListaCampos(const Texto32& Sql, std::vector<Texto32>& Expressoes,
-                 std::vector<Texto32>& Nomes) {
+void ListaCampos(const Texto32& Sql, std::vector<Texto32>& Expressoes, std::vector<Texto32>& Nomes) {
   const Texto32 T = SemQuebras(SemComentarios(Sql));
   const int Inicio = InicioCampos(T), Fim = FimCampos(T);
   Expressoes.clear();
   Nomes.clear();
   if (Fim < Inicio) return;
-  const Texto32 Lista =
-      T.substr(static_cast<size_t>(Inicio - 1), static_cast<size_t>(Fim - Inicio + 1));
+  const Texto32 Lista = T.substr(static_cast<size_t>(Inicio - 1), static_cast<size_t>(Fim - Inicio + 1));
   for (const Texto32& Expressao : SeparaNasVirgulas(Lista, Mascara(Lista))) {
     Expressoes.push_back(Expressao);
     Nomes.push_back(Apara(AliasCampo(Expressao)));
@@ -171,9 +163,7 @@ void ListaCampos(const Texto32& Sql, std::vector<Texto32>& Expressoes,
 }
 
 // Whether Padrao occurs in T, a "?" of the pattern matching any character.
-bool ContemComCuringa(const Texto32& T, const Texto32& Padrao) {
-  return PosicaoTexto(U8(Padrao), U8(T), U'?') > 0;
-}
+bool ContemComCuringa(const Texto32& T, const Texto32& Padrao) { return PosicaoTexto(U8(Padrao), U8(T), U'?') > 0; }
 
 bool AliasEmLista(const Texto32& Alias, int Ignorar, const std::vector<Texto32>& Lista) {
   const Texto32 Padrao = Alias + U'.';
@@ -234,8 +224,7 @@ TSelectNormalizado Normaliza(const Texto32& Sql) {
         N.Texto += C;
         continue;
       case TRegiao::Comentario:
-        if (Sql.compare(I, 2, U"/*") == 0 && Sql.find(U"*/", I + 2) == Nada)
-          throw EComandoSql(MensagemFimComentario);
+        if (Sql.compare(I, 2, U"/*") == 0 && Sql.find(U"*/", I + 2) == Nada) throw EComandoSql(MensagemFimComentario);
         C = U' ';
         break;
       case TRegiao::Codigo:
@@ -253,9 +242,7 @@ TSelectNormalizado Normaliza(const Texto32& Sql) {
 Texto32 Otimiza(const Texto32& Sql) {
   const TSelectNormalizado N = Normaliza(Sql);
   const Texto32 Mascarado = Mascara(N.Busca);
-  const auto Corta = [&](size_t Inicio, size_t Fim) {
-    return Apara(N.Texto.substr(Inicio, Fim - Inicio));
-  };
+  const auto Corta = [&](size_t Inicio, size_t Fim) { return Apara(N.Texto.substr(Inicio, Fim - Inicio)); };
 
   const int From = PalavraEm(U"FROM", Mascarado);
   if (From == 0) throw EComandoSql("\"From\" não localizado no comando.");
@@ -298,8 +285,7 @@ Texto32 Otimiza(const Texto32& Sql) {
     Removeu = false;
     for (size_t I = Clausulas.size(); I > 0 && !Removeu; --I) {
       const int Indice = static_cast<int>(I - 1);
-      if (AliasEmLista(Aliases[I - 1], -1, ParteWhere) ||
-          AliasEmLista(Aliases[I - 1], -1, ListaCampos) ||
+      if (AliasEmLista(Aliases[I - 1], -1, ParteWhere) || AliasEmLista(Aliases[I - 1], -1, ListaCampos) ||
           AliasEmLista(Aliases[I - 1], Indice, ClausulasBusca))
         continue;
       Clausulas.erase(Clausulas.begin() + Indice);
@@ -316,13 +302,11 @@ Texto32 Otimiza(const Texto32& Sql) {
 }
 
 // The value of a "name=value" line; ValorVazio tells whether it is empty or "0".
-Texto32 ValorDoParametro(const Texto32& Nome, const std::vector<std::string>& Valores,
-                         bool& ValorVazio) {
+Texto32 ValorDoParametro(const Texto32& Nome, const std::vector<std::string>& Valores, bool& ValorVazio) {
   const std::string NomeUtf8 = U8(Nome);
   for (const std::string& Linha : Valores) {
     const size_t Igual = Linha.find('=');
-    if (Igual == std::string::npos || !Utf8::IguaisSemCaixa(Linha.substr(0, Igual), NomeUtf8))
-      continue;
+    if (Igual == std::string::npos || !Utf8::IguaisSemCaixa(Linha.substr(0, Igual), NomeUtf8)) continue;
     Texto32 Valor = U32(Linha.substr(Igual + 1));
     ValorVazio = Valor.empty() || Valor == U"0";
     return Valor;
@@ -342,18 +326,13 @@ int PosicaoInicioNome(const std::string& Texto) {
   return PrimeiraFora(U32(Texto), true, [](char32_t C) { return !EhIdentificador(C); });
 }
 
-int PosicaoFimNome(const std::string& Texto, bool Avante) {
-  return PrimeiraFora(U32(Texto), Avante, EhIdentificador);
-}
+int PosicaoFimNome(const std::string& Texto, bool Avante) { return PrimeiraFora(U32(Texto), Avante, EhIdentificador); }
 
 int PosicaoFimClasse(const std::string& Texto, bool Avante, bool AceitaPonto) {
-  return PrimeiraFora(U32(Texto), Avante,
-                      [AceitaPonto](char32_t C) { return EhNumerico(C, AceitaPonto); });
+  return PrimeiraFora(U32(Texto), Avante, [AceitaPonto](char32_t C) { return EhNumerico(C, AceitaPonto); });
 }
 
-int PosicaoNaoBranco(const std::string& Texto) {
-  return PrimeiraFora(U32(Texto), true, EhBranco);
-}
+int PosicaoNaoBranco(const std::string& Texto) { return PrimeiraFora(U32(Texto), true, EhBranco); }
 
 int PosicaoFimAlias(const std::string& Texto) { return FimAlias(U32(Texto)); }
 
@@ -362,9 +341,7 @@ bool PalavraIsolada(const std::string& Palavra, const std::string& Texto, int Po
   return Isolada(U32(Palavra), U32(Texto), static_cast<size_t>(Posicao - 1));
 }
 
-int PosicaoPalavra(const std::string& Palavra, const std::string& Texto) {
-  return PalavraEm(U32(Palavra), U32(Texto));
-}
+int PosicaoPalavra(const std::string& Palavra, const std::string& Texto) { return PalavraEm(U32(Palavra), U32(Texto)); }
 
 std::string ApagaComentariosSql(const std::string& Sql) { return U8(SemComentarios(U32(Sql))); }
 
@@ -376,9 +353,7 @@ int PosicaoParenteses(const std::string& Texto) {
 
 std::string MascaraParenteses(const std::string& Sql) { return U8(Mascara(U32(Sql))); }
 
-int PosicaoPalavraSql(const std::string& Palavra, const std::string& Sql) {
-  return PalavraSql(U32(Palavra), U32(Sql));
-}
+int PosicaoPalavraSql(const std::string& Palavra, const std::string& Sql) { return PalavraSql(U32(Palavra), U32(Sql)); }
 
 int PosicaoFrom(const std::string& Sql) {
   const int P = PalavraSql(U"FROM", U32(Sql));
@@ -387,9 +362,7 @@ int PosicaoFrom(const std::string& Sql) {
 }
 
 int PosicaoWhere(const std::string& Sql) { return PalavraSql(U"WHERE", U32(Sql)); }
-int PosicaoLeftOuterJoin(const std::string& Sql) {
-  return PalavraSql(U"LEFT OUTER JOIN", U32(Sql));
-}
+int PosicaoLeftOuterJoin(const std::string& Sql) { return PalavraSql(U"LEFT OUTER JOIN", U32(Sql)); }
 int PosicaoUnion(const std::string& Sql) { return PalavraSql(U"UNION", U32(Sql)); }
 int PosicaoUnionAll(const std::string& Sql) { return PalavraSql(U"UNION ALL", U32(Sql)); }
 
@@ -404,12 +377,9 @@ std::string ClausulaWith(const std::string& Sql) {
 
 int InicioCamposSelect(const std::string& Sql) { return InicioCampos(U32(Sql)); }
 int FimCamposSelect(const std::string& Sql) { return FimCampos(U32(Sql)); }
-std::string AliasCampoSelect(const std::string& Expressao) {
-  return U8(AliasCampo(U32(Expressao)));
-}
+std::string AliasCampoSelect(const std::string& Expressao) { return U8(AliasCampo(U32(Expressao))); }
 
-void ListaCamposSelect(const std::string& Sql, std::vector<std::string>& Expressoes,
-                       std::vector<std::string>& Nomes) {
+void ListaCamposSelect(const std::string& Sql, std::vector<std::string>& Expressoes, std::vector<std::string>& Nomes) {
   std::vector<Texto32> E, N;
   ListaCampos(U32(Sql), E, N);
   Expressoes.clear();
@@ -434,8 +404,7 @@ std::string ExpressoesDosCampos(const std::string& Sql, const std::vector<std::s
   return R;
 }
 
-bool AliasUsadoEmLista(const std::string& Alias, int Ignorar,
-                       const std::vector<std::string>& Lista) {
+bool AliasUsadoEmLista(const std::string& Alias, int Ignorar, const std::vector<std::string>& Lista) {
   std::vector<Texto32> L;
   for (const std::string& Item : Lista) L.push_back(U32(Item));
   return AliasEmLista(U32(Alias), Ignorar, L);
@@ -448,18 +417,16 @@ std::string ExtraiNomeParametro(int Posicao, const std::string& Sql) {
   return U8(NomeParametro(static_cast<size_t>(Posicao - 1), U32(Sql)));
 }
 
-bool SubstituiParametro(std::string& Sql, int PosicaoDoisPontos, const std::string& Nome,
-                        bool& ValorVazio, const std::vector<std::string>& Valores) {
+bool SubstituiParametro(std::string& Sql, int PosicaoDoisPontos, const std::string& Nome, bool& ValorVazio,
+                        const std::vector<std::string>& Valores) {
   Texto32 T = U32(Sql);
   const Texto32 N = U32(Nome);
-  T.replace(static_cast<size_t>(PosicaoDoisPontos - 1), N.size() + 1,
-            ValorDoParametro(N, Valores, ValorVazio));
+  T.replace(static_cast<size_t>(PosicaoDoisPontos - 1), N.size() + 1, ValorDoParametro(N, Valores, ValorVazio));
   Sql = U8(T);
   return true;
 }
 
-bool SubstituiParametrosSql(std::string& Sql, const std::vector<std::string>& Valores,
-                            bool& ValorVazio) {
+bool SubstituiParametrosSql(std::string& Sql, const std::vector<std::string>& Valores, bool& ValorVazio) {
   const Texto32 Original = U32(Sql);
   // Every colon is a parameter, inside quotes too: layouts write ':sNome' to
   // get a text value. Built from the original text and the values, so that no
