@@ -1,6 +1,5 @@
 #include "Lib/core/LibServidor.h"
 
-#include <cctype>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -11,8 +10,9 @@
 #include "platform/base/Texto.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
-#include "platform/net/SocketConnection.h"
+#include "platform/data/PedidoLayout.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/SocketConnection.h"
 
 void IniciaTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(1)); }
 void ConfirmaTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(2)); }
@@ -83,17 +83,29 @@ bool TemServidorDados(const TClientDataSet& DataSet) {
   return !Compartilhada || (Compartilhada->ParentConnection && !Compartilhada->ChildName.empty());
 }
 
+namespace {
+
+// A read of the library module's provider, built by the server from the names.
+std::unique_ptr<TKvClientDataSet> LeituraNomeada(const std::string& Provedor, const std::vector<std::string>& Nomes) {
+  auto D = std::make_unique<TKvClientDataSet>();
+  D->RemoteServer = KvAmbiente().RemoteServer;
+  D->ProviderName = Provedor;
+  D->CommandText = CodificaNomes(Nomes);
+  return D;
+}
+
+}  // namespace
+
 int LeGenerator(const std::string& Nome, int Quantidade) {
-  // The name goes into the text (a generator cannot be a parameter): only an identifier.
-  for (char C : Nome)
-    if (!std::isalnum(static_cast<unsigned char>(C)) && C != '_' && C != '$')
-      throw EGenerator("Erro ao tentar ler generator " + Nome);
   if (Quantidade < 1) throw EGenerator("Erro ao tentar ler generator " + Nome);
   for (int Leitura = 1;; ++Leitura) {
-    auto Q = DataSetAdHoc("select gen_id(" + Utf8::Maiusculas(Nome) + ", " + std::to_string(Quantidade) +
-                          ") as GEN_ID from RDB$GENERATORS where RDB$GENERATOR_NAME = :NOME");
-    Q->Params[0].Value = TValor::Texto(Utf8::Maiusculas(Nome));
-    Q->Abre();
+    auto Q = LeituraNomeada("dspLeGenerator", {Nome});
+    Q->Params.CreateParam(TFieldType::ftInteger, "QUANTIDADE").Value = TValor::Inteiro32(Quantidade);
+    try {
+      Q->Abre();
+    } catch (const std::exception&) {
+      throw EGenerator("Erro ao tentar ler generator " + Nome);
+    }
     const int Ultimo = Q->IsEmpty() ? 0 : Q->FieldByName("GEN_ID").AsInteger();
     if (Ultimo != 0) return Ultimo - Quantidade + 1;
     if (Leitura == 5) throw EGenerator("Erro ao tentar ler generator " + Nome);
@@ -140,8 +152,8 @@ bool ExisteCodigo(const std::string& Tabela, const std::string& CampoChave, cons
 }
 
 TValor ValorCampoPorPk(const std::string& Tabela, const std::string& Campo, int Pk) {
-  auto Q = DataSetAdHoc("select " + Campo + " from " + Tabela + " where PK = :PK");
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
+  auto Q = LeituraNomeada("dspValorCampoPorPk", {Tabela, Campo});
+  Q->Params.CreateParam(TFieldType::ftInteger, "PK").Value = TValor::Inteiro32(Pk);
   Q->Abre();
   return Q->IsEmpty() ? TValor() : Q->Fields(0).Value();
 }

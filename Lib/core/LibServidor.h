@@ -1,7 +1,9 @@
 #pragma once
 // The routines around the client datasets: the server transaction requests,
-// applying one dataset in a transaction, and the ad-hoc SQL routines on the
-// generic provider DSPGenericoKovra through the environment record's remote server.
+// applying one dataset in a transaction, the ad-hoc SQL routines on the
+// generic provider DSPGenericoKovra, and the reads the server builds from
+// names (a generator, a table's column), through the environment record's
+// remote server.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +35,8 @@ void ApagaTodosRegistros(TClientDataSet& DataSet);
 bool RecriaCdsMemoria(TClientDataSet& DataSet);
 bool TemServidorDados(const TClientDataSet& DataSet);
 
-// The next value of the generator; with Quantidade, the first of that many
+// The next value of the generator (one of the database's user generators,
+// as the server checks); with Quantidade, the first of that many
 // consecutive values taken at once.
 int LeGenerator(const std::string& Nome, int Quantidade = 1);
 bool ExisteSelect(const std::string& Sql);
@@ -42,6 +45,9 @@ bool ExisteSelect(const std::string& Sql);
 bool ExisteCodigo(const std::string& Tabela, const std::string& CampoChave, const std::string& Valor,
                   const std::string& CondicaoExtra, const std::string& Campos, std::vector<std::string>* Lista,
                   bool AceitaNaoNumerico);
+// The column of the row of that key: the server checks the table and column
+// are the database's own (never a system table) and the row's company
+// against the session's.
 TValor ValorCampoPorPk(const std::string& Tabela, const std::string& Campo, int Pk);
 int PkDoSelect(const std::string& Sql);
 std::string SeparaToken(std::string& Texto, char Separador);

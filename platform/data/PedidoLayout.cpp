@@ -71,3 +71,17 @@ TPedidoLayout DecodificaPedidoLayout(const std::string& Texto) {
   }
   return R;
 }
+
+std::string CodificaNomes(const std::vector<std::string>& Nomes) {
+  std::string R;
+  for (const std::string& Nome : Nomes) R += (R.empty() ? "" : ";") + Utf8::Maiusculas(Utf8::Apara(Nome));
+  return R;
+}
+
+std::vector<std::string> DecodificaNomes(const std::string& Texto, size_t Quantos) {
+  std::vector<std::string> R = Partes(Texto, ';');
+  if (R.size() != Quantos) throw std::runtime_error(MensagemNomesInvalidos);
+  for (const std::string& Nome : R)
+    if (!Identificador(Nome)) throw std::runtime_error(MensagemNomesInvalidos);
+  return R;
+}

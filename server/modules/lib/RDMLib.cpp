@@ -3,6 +3,7 @@
 #include "server/modules/cadastros/SegredosConfiguracao.h"
 #include "server/modules/lib/DadosLayouts.h"
 #include "server/modules/lib/LayoutsSistema.h"
+#include "server/modules/lib/LeiturasServidor.h"
 
 // The library module: the generic provider that runs the client's SQL text
 // (its parameters bound) on the main database, and the data modules of the
@@ -505,5 +506,6 @@ extern const DefinicaoModulo RDMLib{
                        .Transacao = "trCadConfigPadraoForms"}},
           .Provedores = {{.Nome = "dspCadConfigPadraoForms", .DataSet = "qConfigPadraoForms"},
                          {.Nome = "dspForms", .DataSet = "qForms"}}},
-         DMDadosLayouts()},
+         DMDadosLayouts(),
+         DMLeiturasServidor()},
 };
