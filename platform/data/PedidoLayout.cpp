@@ -85,3 +85,25 @@ std::vector<std::string> DecodificaNomes(const std::string& Texto, size_t Quanto
     if (!Identificador(Nome)) throw std::runtime_error(MensagemNomesInvalidos);
   return R;
 }
+
+std::string CodificaPedidoLinha(const TPedidoLinha& Pedido) {
+  const char Escopo = Pedido.Escopo == TEscopoLinha::Empresa ? 'E' : Pedido.Escopo == TEscopoLinha::Grupo ? 'G' : 'T';
+  return CodificaNomes({Pedido.Tabela}) + "|" + CodificaNomes(Pedido.Iguais) + "|" + CodificaNomes(Pedido.Campos) +
+         "|" + Escopo;
+}
+
+TPedidoLinha DecodificaPedidoLinha(const std::string& Texto) {
+  const std::vector<std::string> P = Partes(Texto, '|');
+  if (P.size() != 4 || P[3].size() != 1) throw std::runtime_error(MensagemNomesInvalidos);
+  const auto Nomes = [](const std::string& Parte) {
+    return Parte.empty() ? std::vector<std::string>{} : DecodificaNomes(Parte, Partes(Parte, ';').size());
+  };
+  TPedidoLinha R{DecodificaNomes(P[0], 1)[0], Nomes(P[1]), Nomes(P[2])};
+  switch (P[3][0]) {
+    case 'T': R.Escopo = TEscopoLinha::Todas; break;
+    case 'E': R.Escopo = TEscopoLinha::Empresa; break;
+    case 'G': R.Escopo = TEscopoLinha::Grupo; break;
+    default: throw std::runtime_error(MensagemNomesInvalidos);
+  }
+  return R;
+}

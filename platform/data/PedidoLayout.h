@@ -35,3 +35,21 @@ std::string CodificaNomes(const std::vector<std::string>& Nomes);
 // Exactly Quantos plain identifiers (letters, digits and "_", not starting
 // with a digit); raises std::runtime_error(MensagemNomesInvalidos) otherwise.
 std::vector<std::string> DecodificaNomes(const std::string& Texto, size_t Quantos);
+
+// A lookup of rows by equal values: the table, the columns compared (their
+// values in the parameters "I_" + column), the columns answered (none: the
+// count of rows, EXISTE); the parameter PKDIFERENTE leaves that key's row
+// out, and the scope keeps the rows of the company in iFK_Empresas
+// (Empresa) or of it and its group (Grupo).
+enum class TEscopoLinha { Todas, Empresa, Grupo };
+
+struct TPedidoLinha {
+  std::string Tabela;
+  std::vector<std::string> Iguais, Campos;
+  TEscopoLinha Escopo = TEscopoLinha::Todas;
+};
+
+// "TABELA|COL1;COL2|CAMPO1|G": names trimmed and upper-cased.
+std::string CodificaPedidoLinha(const TPedidoLinha& Pedido);
+// Raises std::runtime_error(MensagemNomesInvalidos) on any other text.
+TPedidoLinha DecodificaPedidoLinha(const std::string& Texto);

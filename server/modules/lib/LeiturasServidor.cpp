@@ -61,6 +61,50 @@ std::string MontaValorCampo(const TContextoSessao& Sessao, const std::string& Pe
   return "select " + Coluna + (ComEmpresa ? ", FK_EMPRESAS" : "") + " from " + Tabela + " where PK = :PK";
 }
 
+std::string MontaExisteLinha(const TContextoSessao& Sessao, const std::string& Texto, TParams& Params) {
+  const TPedidoLinha Pedido = DecodificaPedidoLinha(Texto);
+  const std::string& Tabela = Pedido.Tabela;
+  const auto Confere = [&](const std::string& Coluna) {
+    if (!ColunaDeUsuario(Sessao.Banco, Tabela, Coluna))
+      throw std::runtime_error(MensagemColunaInexistente(Tabela, Coluna));
+  };
+  TParams Ligados;
+  const auto Liga = [&](const std::string& Nome) {
+    const TParam* Dado = Params.FindParam(Nome);
+    Ligados.CreateParam(Dado ? Dado->DataType : TFieldType::ftString, Nome).Value = Dado ? Dado->Value : TValor();
+  };
+  std::string Onde;
+  const auto E = [&](const std::string& Condicao) { Onde += (Onde.empty() ? "\nwhere " : "\n  and ") + Condicao; };
+  for (const std::string& Coluna : Pedido.Iguais) {
+    Confere(Coluna);
+    E(Coluna + " = :I_" + Coluna);
+    Liga("I_" + Coluna);
+  }
+  if (const TParam* Pk = Params.FindParam("PKDIFERENTE"); Pk && !Pk->Value.EhNulo() && Pk->Value.ComoInteiro() != 0) {
+    Confere("PK");
+    E("PK <> :PKDIFERENTE");
+    Liga("PKDIFERENTE");
+  }
+  if (Pedido.Escopo != TEscopoLinha::Todas) {
+    Confere("FK_EMPRESAS");
+    Liga("iFK_Empresas");
+    if (Pedido.Escopo == TEscopoLinha::Empresa) {
+      E("FK_EMPRESAS = :iFK_Empresas");
+    } else {
+      Confere("FK_GRUPOEMPRESAS");
+      E("(FK_EMPRESAS = :iFK_Empresas or FK_GRUPOEMPRESAS = "
+        "(select G.FK_GRUPOEMPRESAS from EMPRESAS G where G.PK = :iFK_Empresas))");
+    }
+  }
+  for (const std::string& Coluna : Pedido.Campos) Confere(Coluna);
+  Params = std::move(Ligados);
+  if (Pedido.Campos.empty()) return "select count(*) as EXISTE from " + Tabela + Onde;
+  std::string Colunas;
+  for (const std::string& Coluna : Pedido.Campos) Colunas += (Colunas.empty() ? "" : ", ") + Coluna;
+  if (ColunaDeUsuario(Sessao.Banco, Tabela, "FK_EMPRESAS")) Colunas += ", FK_EMPRESAS";
+  return "select first 1 " + Colunas + " from " + Tabela + Onde;
+}
+
 }  // namespace
 
 DefinicaoModulo DMLeiturasServidor() {
@@ -70,6 +114,7 @@ DefinicaoModulo DMLeiturasServidor() {
       .Transacoes = {{"trLeiturasServidor"}, {"trSelecoesSessao"}},
       .Queries = {{.Nome = "QLeGenerator", .Transacao = "trLeiturasServidor"},
                   {.Nome = "QValorCampoPorPk", .Transacao = "trLeiturasServidor"},
+                  {.Nome = "QExisteLinha", .Transacao = "trLeiturasServidor"},
                   {.Nome = "QEmpresasDoUsuario",
                    .Sql = "select E.PK, E.CODIGO, E.NOMEREDUZ from EMPRESAS E\n"
                           "where (select CRESULT from PROC_DIREITOEMPRESA(:iPkSistema, :iPkUsuario, E.PK)) = 'S'\n"
@@ -93,6 +138,10 @@ DefinicaoModulo DMLeiturasServidor() {
            .DataSet = "QValorCampoPorPk",
            .SomenteLeitura = true,
            .MontaSelect = MontaValorCampo},
+          {.Nome = "dspExisteLinha",
+           .DataSet = "QExisteLinha",
+           .SomenteLeitura = true,
+           .MontaSelect = MontaExisteLinha},
           {.Nome = "dspEmpresasDoUsuario",
            .DataSet = "QEmpresasDoUsuario",
            .Papel = TPapelProvedor::UsuarioDaSessao,

@@ -4,7 +4,8 @@
 // user generator (dspLeGenerator, the count in QUANTIDADE), and one column of
 // a user table's row by its key (dspValorCampoPorPk, the key in PK), read
 // with the row's company where the table has one, so that the session's
-// company check sees it; the companies the session's user may choose
+// company check sees it; rows by equal values (dspExisteLinha), their count
+// or the first one's columns, with its company where the table has one; the companies the session's user may choose
 // (dspEmpresasDoUsuario, its system in iPkSistema where the session named
 // none), and the active areas of a company (iFK_Empresas, checked as every
 // company key) and of a group (iFK_GrupoEmpresas) of a company of the

@@ -107,4 +107,21 @@ TEST(PedidoLayout, SoNomesEChaves) {
   }
 }
 
+TEST(PedidoLayout, LinhasPorValoresSoComNomes) {
+  const std::string Texto =
+      CodificaPedidoLinha({"entidades", {"cnpj", " Cliente "}, {"CODIGO", "nome"}, TEscopoLinha::Grupo});
+  EXPECT_EQ(Texto, "ENTIDADES|CNPJ;CLIENTE|CODIGO;NOME|G");
+  const TPedidoLinha P = DecodificaPedidoLinha(Texto);
+  EXPECT_EQ(P.Tabela, "ENTIDADES");
+  EXPECT_EQ(P.Iguais, (std::vector<std::string>{"CNPJ", "CLIENTE"}));
+  EXPECT_EQ(P.Campos, (std::vector<std::string>{"CODIGO", "NOME"}));
+  EXPECT_EQ(P.Escopo, TEscopoLinha::Grupo);
+  EXPECT_TRUE(DecodificaPedidoLinha("EMPRESAS|||T").Iguais.empty());
+  for (const char* T : {"EMPRESAS||", "EMPRESAS|||X", "|PK||T", "EMPRESAS|PK;||T", "EMPRESAS|PK||TT",
+                        "EMPRESAS E, USUARIOS U|||T", "EMPRESAS|||T|"}) {
+    SCOPED_TRACE(T);
+    EXPECT_THROW(DecodificaPedidoLinha(T), std::runtime_error);
+  }
+}
+
 }  // namespace

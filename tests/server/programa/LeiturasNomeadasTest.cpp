@@ -1,6 +1,7 @@
 // The reads the server builds from names, attacked by a protocol client of
 // the test's own: the layouts' selects (their rights, their stored text),
-// the generators and the columns by key, and the generic provider's writes;
+// the generators, the columns by key and the rows by values, the company
+// and area selections, and the generic provider's writes;
 // for an ordinary user, a user of one company and a user with access-only
 // rights. Each refusal names its reason, and the administrator reads back
 // every row as it was.
@@ -124,6 +125,12 @@ TParams Parametro(const char* Nome, TValor Valor) {
   return P;
 }
 
+TParams Parametros(int Pk, int Empresa) {
+  TParams P = Parametro("I_PK", TValor::Inteiro32(Pk));
+  P.CreateParam(TFieldType::ftInteger, "iFK_Empresas").Value = TValor::Inteiro32(Empresa);
+  return P;
+}
+
 class LeiturasNomeadas : public ::testing::Test {
 protected:
   void SetUp() override { CriaDados(Servidor); }
@@ -213,6 +220,14 @@ TEST_F(LeiturasNomeadas, GeneratorsEColunasSoDoBancoEDaEmpresaDaSessao) {
        MensagemAcessoNegadoEmpresa("1")},
       {"COMUM", "dspValorCampoPorPk", "REGIAO;DESCRICAO", Parametro("PK", TValor::Inteiro32(501)), ""},
       {"UMA", "dspValorCampoPorPk", "REGIAO;DESCRICAO", Parametro("PK", TValor::Inteiro32(502)), ""},
+      {"UMA", "dspExisteLinha", "REGIAO|PK|DESCRICAO|T", Parametros(501, 0), MensagemAcessoNegadoEmpresa("1")},
+      {"UMA", "dspExisteLinha", "REGIAO|PK||E", Parametros(501, 1), MensagemAcessoNegadoEmpresa("1")},
+      {"UMA", "dspExisteLinha", "REGIAO|PK|DESCRICAO|G", Parametros(502, 2), ""},
+      {"ACESSO", "dspExisteLinha", "NAOEXISTE|PK||T", Parametros(1, 0), MensagemColunaInexistente("NAOEXISTE", "PK")},
+      {"ACESSO", "dspExisteLinha", "RDB$RELATIONS|||T", {}, MensagemNomesInvalidos},
+      {"ACESSO", "dspExisteLinha", "REGIAO|PK = 1 or 1 = 1||T", {}, MensagemNomesInvalidos},
+      {"ACESSO", "dspExisteLinha", "REGIAO|PK|DESCRICAO from USUARIOS --|T", Parametros(502, 0),
+       MensagemNomesInvalidos},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Usuario) + " " + C.Pedido);

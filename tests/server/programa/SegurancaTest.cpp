@@ -194,10 +194,11 @@ TEST_F(Seguranca, GenericoSoLeOQueORestoDoClienteEnvia) {
   KvAmbiente().RemoteServer = &C.Lib;
   // The ad-hoc routines, the lookup combo's query and a procedure.
   EXPECT_GT(LeGenerator("G_AREAS"), 0);
-  EXPECT_TRUE(ExisteSelect("select 1 from IMAGENS where PK = 5"));
+  EXPECT_TRUE(ExisteLinha("IMAGENS", {{"PK", TValor::Inteiro32(5)}}));
+  EXPECT_EQ(PkDaLinha("IMAGENS", {{"DESCRICAO", TValor::Texto("Contador")}}), 5);
   EXPECT_EQ(ValorCampoPorPk("IMAGENS", "DESCRICAO", 5).ComoTexto(), "Contador");
   std::vector<std::string> Lista;
-  EXPECT_TRUE(ExisteCodigo("IMAGENS", "CODIGO", "0", "", "DESCRICAO", &Lista, false));
+  EXPECT_TRUE(ExisteCodigo("IMAGENS", "CODIGO", "0", {}, "DESCRICAO", &Lista, false));
   EXPECT_EQ(Lista, std::vector<std::string>{"Contador"});
   KvAmbiente().RemoteServer = nullptr;
   // Writes go through the modules: the generic provider refuses every one.
