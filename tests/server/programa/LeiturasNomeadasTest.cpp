@@ -72,6 +72,7 @@ void CriaDados(const TServidorTeste& Servidor) {
       {75, "select A from P_GRAVA"},
       {76, "select PK from REGIAO; delete from REGIAO"},
       {77, "select PK, DESCRICAO, FK_EMPRESAS from REGIAO"},
+      {78, "select PK from USUARIOS where PK = :iPkUsuario"},
   };
   for (const auto& [Pk, Sql] : Layouts) {
     const std::string P = std::to_string(Pk);
@@ -84,6 +85,7 @@ void CriaDados(const TServidorTeste& Servidor) {
   }
   C.push_back("insert into LAYOUTSUSUARIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_USUARIOS, ACESSO) values (170, 70, 61, 'S')");
   C.push_back("insert into LAYOUTSUSUARIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_USUARIOS, ACESSO) values (177, 77, 61, 'S')");
+  C.push_back("insert into LAYOUTSUSUARIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_USUARIOS, ACESSO) values (178, 78, 61, 'S')");
   Executa(B.Banco, C);
 }
 
@@ -181,6 +183,11 @@ TEST_F(LeiturasNomeadas, LayoutSoPeloSeuDireitoComUmSelectSemNomesDoSistema) {
   ASSERT_EQ(Comum.Layout(TTipoLayout::Relatorio, 70, Empresa2), "");
   ASSERT_EQ(Comum.Pacote.Linhas.size(), 1u);
   EXPECT_EQ(Comum.Pacote.Linhas[0].Valores[1].ComoTexto(), "Filial");
+  // The session's user, whatever user the client names.
+  TCliente Uma(Servidor, "UMA");
+  ASSERT_EQ(Uma.Layout(TTipoLayout::Relatorio, 78, Parametro("iPkUsuario", TValor::Inteiro32(1))), "");
+  ASSERT_EQ(Uma.Pacote.Linhas.size(), 1u);
+  EXPECT_EQ(Uma.Pacote.Linhas[0].Valores[0].ComoInteiro(), 61);
   // The selectable procedure that writes runs in a read-only transaction.
   EXPECT_NE(Comum.Layout(TTipoLayout::Relatorio, 75).find("read-only transaction"), std::string::npos);
   // Any other text, and a run, are refused.
