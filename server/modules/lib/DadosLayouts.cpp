@@ -59,11 +59,16 @@ bool CaractereDeNome(char C) {
          static_cast<unsigned char>(C) >= 0x80;
 }
 
-void ConfereNome(const std::string& Nome) {
+// Anterior: the name before it, for "next value for" (a generator moves
+// whatever the transaction, as by gen_id).
+void ConfereNome(const std::string& Nome, std::string& Anterior) {
   const std::string N = Utf8::Maiusculas(Nome);
   for (const char* Prefixo : {"RDB$", "MON$", "SEC$"})
     if (N.rfind(Prefixo, 0) == 0 && N != "RDB$DATABASE") throw std::runtime_error(MensagemSelectComNomeDoSistema(N));
   if (N == "EXECUTE") throw std::runtime_error(MensagemSoUmSelect);
+  if (N == "GEN_ID" || (Anterior == "NEXT" && N == "VALUE"))
+    throw std::runtime_error(MensagemSelectComNomeDoSistema(N));
+  Anterior = N;
 }
 
 }  // namespace
@@ -93,6 +98,7 @@ void ConfereSelectUsuario(const std::string& Sql) {
   if (Primeiro.empty() || (Primeiro[0] != "SELECT" && Primeiro[0] != "WITH"))
     throw std::runtime_error(MensagemSoUmSelect);
   bool Fim = false;
+  std::string Anterior;
   for (size_t I = 0; I < Sql.size();) {
     const char C = Sql[I];
     if (C == '/' && I + 1 < Sql.size() && Sql[I + 1] == '*') {
@@ -106,15 +112,16 @@ void ConfereSelectUsuario(const std::string& Sql) {
       I = F == std::string::npos ? Sql.size() : F + 1;
     } else if (C == '"') {
       const size_t F = Sql.find('"', I + 1);
-      ConfereNome(Sql.substr(I + 1, (F == std::string::npos ? Sql.size() : F) - I - 1));
+      ConfereNome(Sql.substr(I + 1, (F == std::string::npos ? Sql.size() : F) - I - 1), Anterior);
       I = F == std::string::npos ? Sql.size() : F + 1;
     } else if (CaractereDeNome(C)) {
       size_t F = I;
       while (F < Sql.size() && CaractereDeNome(Sql[F])) ++F;
       if (Fim) throw std::runtime_error(MensagemSoUmSelect);
-      ConfereNome(Sql.substr(I, F - I));
+      ConfereNome(Sql.substr(I, F - I), Anterior);
       I = F;
     } else {
+      if (C != ' ' && C != '\r' && C != '\n' && C != '\t') Anterior.clear();
       if (C == ';')
         Fim = true;
       else if (Fim && C != ' ' && C != '\r' && C != '\n' && C != '\t')

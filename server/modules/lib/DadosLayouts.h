@@ -37,7 +37,8 @@ std::string SelectComCampos(const std::string& Sql, const std::vector<std::strin
 // Raises MensagemSoUmSelect unless the text is one select or with (no ";"
 // past its end, no EXECUTE), and MensagemSelectComNomeDoSistema for a name
 // of RDB$, MON$ or SEC$ (RDB$SET_CONTEXT, the system tables) but
-// RDB$DATABASE, quoted or not; comments and quoted texts are not read.
+// RDB$DATABASE, quoted or not, and for a generator's move (GEN_ID, NEXT
+// VALUE FOR); comments and quoted texts are not read.
 void ConfereSelectUsuario(const std::string& Sql);
 
 // The data module of the layouts' rows (provider dspDadosLayout).

@@ -72,6 +72,9 @@ TEST(DadosLayouts, SoUmSelectSemNomesDoSistema) {
       {"select RDB$RELATION_NAME from RDB$RELATIONS", MensagemSelectComNomeDoSistema("RDB$RELATION_NAME")},
       {"select * from \"MON$ATTACHMENTS\"", MensagemSelectComNomeDoSistema("MON$ATTACHMENTS")},
       {"select * from sec$users", MensagemSelectComNomeDoSistema("SEC$USERS")},
+      {"select gen_id(G_PEDIDOVENDA, 1000) from RDB$DATABASE", MensagemSelectComNomeDoSistema("GEN_ID")},
+      {"select next value for G_PEDIDOVENDA from RDB$DATABASE", MensagemSelectComNomeDoSistema("VALUE")},
+      {"select NEXT, VALUE from PEDIDOVENDA", ""},
       {"select (select 1 from PEDIDOVENDA where exists (execute statement 'x')) from PEDIDOVENDA", MensagemSoUmSelect},
   };
   for (const auto& C : Casos) {
