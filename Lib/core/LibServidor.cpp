@@ -1,6 +1,5 @@
 #include "Lib/core/LibServidor.h"
 
-#include <cctype>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -10,6 +9,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLayout.h"
 #include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/net/SocketConnection.h"
@@ -76,17 +76,29 @@ bool TemServidorDados(const TClientDataSet& DataSet) {
   return !Compartilhada || (Compartilhada->ParentConnection && !Compartilhada->ChildName.empty());
 }
 
+namespace {
+
+// A read of the library module's provider, built by the server from the names.
+std::unique_ptr<TKvClientDataSet> LeituraNomeada(const std::string& Provedor, const std::vector<std::string>& Nomes) {
+  auto D = std::make_unique<TKvClientDataSet>();
+  D->RemoteServer = KvAmbiente().RemoteServer;
+  D->ProviderName = Provedor;
+  D->CommandText = CodificaNomes(Nomes);
+  return D;
+}
+
+}  // namespace
+
 int LeGenerator(const std::string& Nome, int Quantidade) {
-  // The name goes into the text (a generator cannot be a parameter): only an identifier.
-  for (char C : Nome)
-    if (!std::isalnum(static_cast<unsigned char>(C)) && C != '_' && C != '$')
-      throw EGenerator("Erro ao tentar ler generator " + Nome);
   if (Quantidade < 1) throw EGenerator("Erro ao tentar ler generator " + Nome);
   for (int Leitura = 1;; ++Leitura) {
-    auto Q = DataSetAdHoc("select gen_id(" + Utf8::Maiusculas(Nome) + ", " + std::to_string(Quantidade) +
-                          ") as GEN_ID from RDB$GENERATORS where RDB$GENERATOR_NAME = :NOME");
-    Q->Params[0].Value = TValor::Texto(Utf8::Maiusculas(Nome));
-    Q->Abre();
+    auto Q = LeituraNomeada("dspLeGenerator", {Nome});
+    Q->Params.CreateParam(TFieldType::ftInteger, "QUANTIDADE").Value = TValor::Inteiro32(Quantidade);
+    try {
+      Q->Abre();
+    } catch (const std::exception&) {
+      throw EGenerator("Erro ao tentar ler generator " + Nome);
+    }
     const int Ultimo = Q->IsEmpty() ? 0 : Q->FieldByName("GEN_ID").AsInteger();
     if (Ultimo != 0) return Ultimo - Quantidade + 1;
     if (Leitura == 5) throw EGenerator("Erro ao tentar ler generator " + Nome);
@@ -94,10 +106,41 @@ int LeGenerator(const std::string& Nome, int Quantidade) {
   }
 }
 
-bool ExisteSelect(const std::string& Sql) {
-  auto Q = DataSetAdHoc(Sql);
-  Q->Abre();
-  return !Q->IsEmpty();
+namespace {
+
+// The rows of equal values, as the server reads them (dspExisteLinha).
+std::unique_ptr<TKvClientDataSet> LeLinhas(const std::string& Tabela, const std::vector<TIgualdade>& Iguais,
+                                           const TCondicaoCodigo& Condicao, const std::vector<std::string>& Campos) {
+  TPedidoLinha Pedido{.Tabela = Tabela, .Campos = Campos, .Escopo = Condicao.Escopo};
+  auto D = std::make_unique<TKvClientDataSet>();
+  for (const auto& [Coluna, Valor] : Iguais) {
+    Pedido.Iguais.push_back(Coluna);
+    D->Params.CreateParam(TFieldType::ftUnknown, "I_" + Utf8::Maiusculas(Coluna)).Value = Valor;
+  }
+  for (const auto& [Coluna, Valor] : Condicao.Iguais) {
+    Pedido.Iguais.push_back(Coluna);
+    D->Params.CreateParam(TFieldType::ftUnknown, "I_" + Utf8::Maiusculas(Coluna)).Value = Valor;
+  }
+  if (Condicao.PkDiferente != 0)
+    D->Params.CreateParam(TFieldType::ftInteger, "PKDIFERENTE").Value = TValor::Inteiro32(Condicao.PkDiferente);
+  if (Condicao.Escopo != TEscopoLinha::Todas)
+    D->Params.CreateParam(TFieldType::ftInteger, "iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  D->RemoteServer = KvAmbiente().RemoteServer;
+  D->ProviderName = "dspExisteLinha";
+  D->CommandText = CodificaPedidoLinha(Pedido);
+  D->Abre();
+  return D;
+}
+
+}  // namespace
+
+bool ExisteLinha(const std::string& Tabela, const std::vector<TIgualdade>& Iguais) {
+  return LeLinhas(Tabela, Iguais, {}, {})->FieldByName("EXISTE").AsInteger() > 0;
+}
+
+int PkDaLinha(const std::string& Tabela, const std::vector<TIgualdade>& Iguais) {
+  auto Q = LeLinhas(Tabela, Iguais, {}, {"PK"});
+  return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
 }
 
 void ValoresCampos(TClientDataSet& DataSet, const std::string& Campos, std::vector<std::string>& Lista) {
@@ -111,7 +154,7 @@ void ValoresCampos(TClientDataSet& DataSet, const std::string& Campos, std::vect
 }
 
 bool ExisteCodigo(const std::string& Tabela, const std::string& CampoChave, const std::string& Valor,
-                  const std::string& CondicaoExtra, const std::string& Campos, std::vector<std::string>* Lista,
+                  const TCondicaoCodigo& Condicao, const std::string& Campos, std::vector<std::string>* Lista,
                   bool AceitaNaoNumerico) {
   if (!AceitaNaoNumerico) {
     std::string Digitos;
@@ -119,30 +162,22 @@ bool ExisteCodigo(const std::string& Tabela, const std::string& CampoChave, cons
       if (C >= '0' && C <= '9') Digitos += C;
     if (Utf8::Apara(Digitos).empty()) return false;
   }
-  std::string Colunas;
-  for (char C : Campos) Colunas += C == ';' ? ',' : C;
-  std::string Sql = "select " + (Colunas.empty() ? CampoChave : Colunas) + " from " + Tabela + " where " +
-                    CampoChave + " = :VALOR";
-  if (!CondicaoExtra.empty()) Sql += " and " + CondicaoExtra;
-  auto Q = DataSetAdHoc(Sql);
-  Q->Params.ParamByName("VALOR").Value = TValor::Texto(Utf8::Apara(Valor));
-  Q->Abre();
+  std::vector<std::string> Colunas;
+  std::string Resto = Campos;
+  while (!Resto.empty())
+    if (const std::string Nome = Utf8::Apara(SeparaToken(Resto, ';')); !Nome.empty()) Colunas.push_back(Nome);
+  auto Q = LeLinhas(Tabela, {{CampoChave, TValor::Texto(Utf8::Apara(Valor))}}, Condicao, Colunas);
+  if (Colunas.empty()) return Q->FieldByName("EXISTE").AsInteger() > 0;
   if (Q->IsEmpty()) return false;
-  if (Lista && !Campos.empty()) ValoresCampos(*Q, Campos, *Lista);
+  if (Lista) ValoresCampos(*Q, Campos, *Lista);
   return true;
 }
 
 TValor ValorCampoPorPk(const std::string& Tabela, const std::string& Campo, int Pk) {
-  auto Q = DataSetAdHoc("select " + Campo + " from " + Tabela + " where PK = :PK");
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
+  auto Q = LeituraNomeada("dspValorCampoPorPk", {Tabela, Campo});
+  Q->Params.CreateParam(TFieldType::ftInteger, "PK").Value = TValor::Inteiro32(Pk);
   Q->Abre();
   return Q->IsEmpty() ? TValor() : Q->Fields(0).Value();
-}
-
-int PkDoSelect(const std::string& Sql) {
-  auto Q = DataSetAdHoc(Sql);
-  Q->Abre();
-  return Q->IsEmpty() ? 0 : Q->FieldByName("Pk").AsInteger();
 }
 
 std::string SeparaToken(std::string& Texto, char Separador) {

@@ -14,6 +14,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/data/PedidoLayout.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
@@ -141,12 +142,11 @@ std::string LigaParametrosRelatorio(const std::string& Sql, const std::vector<st
 }
 
 TDMGeradorRelatorios::TDMGeradorRelatorios(TComponent* Owner) : RelGerador(nullptr), FOwner(Owner) {
-  for (TKvClientDataSet* D : {&cdsLayOutCustomizado, &cdsTodosCamposRelatorio, &cdsCamposMD, &cdsRelatorio})
+  for (TKvClientDataSet* D : {&cdsLayOutCustomizado, &cdsTodosCamposRelatorio, &cdsRelatorio})
     D->RemoteServer = KvAmbiente().RemoteServer;
   cdsLayOutCustomizado.ProviderName = "dspLayOutsCustomizados";
   cdsTodosCamposRelatorio.ProviderName = "dspTodosCamposRelatorio";
-  cdsCamposMD.ProviderName = "dspCamposMDRelatorio";
-  cdsRelatorio.ProviderName = "DSPGenericoKovra";
+  cdsRelatorio.ProviderName = "dspDadosLayout";
   cdsRelatorio.OnCalcFields = [this](TClientDataSet& D) { cdsRelatorioCalcFields(D); };
 
   RelGerador.CabecalhoPadrao = true;
@@ -268,18 +268,15 @@ void TDMGeradorRelatorios::RelGeradorBeforeReset(bool& lInterrompe) {
   RelGerador.TextoCabecalhoEmpresa =
       CampoTexto(cdsLayOutCustomizado, "CODIGO") + " - " + CampoTexto(cdsLayOutCustomizado, "DESCRICAO");
   TParams Ligados;
-  const std::string Base = LigaParametrosRelatorio(CampoTexto(cdsLayOutCustomizado, "TEXTOSQL"),
-                                                   Parametros ? *Parametros : std::vector<std::string>{}, Ligados);
+  LigaParametrosRelatorio(CampoTexto(cdsLayOutCustomizado, "TEXTOSQL"),
+                          Parametros ? *Parametros : std::vector<std::string>{}, Ligados);
 
-  for (auto [D, Nome] : {std::pair{&cdsTodosCamposRelatorio, "cdsTodosCamposRelatorio"},
-                         std::pair{&cdsCamposMD, "cdsCamposMD"}}) {
-    D->Close();
-    D->RemoteServer = KvAmbiente().RemoteServer;
-    D->FetchParams();
-    if (TParam* P = D->Params.FindParam("PK")) P->Value = TValor::Inteiro32(PkLayout);
-    if (!D->AbreAtivo()) throw EGerador(std::string(Nome) + " não pode ser aberto.");
-  }
-  const std::string Sql = MontaSqlRelatorio(Base);
+  TKvClientDataSet& T = cdsTodosCamposRelatorio;
+  T.Close();
+  T.RemoteServer = KvAmbiente().RemoteServer;
+  T.FetchParams();
+  if (TParam* P = T.Params.FindParam("PK")) P->Value = TValor::Inteiro32(PkLayout);
+  if (!T.AbreAtivo()) throw EGerador("cdsTodosCamposRelatorio não pode ser aberto.");
 
   FAcumuladores.clear();
   TClientDataSet& A = cdsTodosAcumuladoresRelatorio;
@@ -299,10 +296,19 @@ void TDMGeradorRelatorios::RelGeradorBeforeReset(bool& lInterrompe) {
 
   cdsRelatorio.Close();
   cdsRelatorio.RemoteServer = KvAmbiente().RemoteServer;
-  cdsRelatorio.CommandText = Sql;
+  cdsRelatorio.CommandText = CodificaPedidoLayout({TTipoLayout::Relatorio, PkLayout, ListaCamposReferenciados()});
   cdsRelatorio.Params = Ligados;
   MontaIndiceRelatorio();
-  ExecutaAguardandoMetodo(FOwner, "Lendo dados do relatório.", [this] { cdsRelatorio.Open(); });
+  // The server's refusal (the layout's right, its select) reaches the caller with its message.
+  std::string Falha;
+  ExecutaAguardandoMetodo(FOwner, "Lendo dados do relatório.", [this, &Falha] {
+    try {
+      cdsRelatorio.Open();
+    } catch (const std::exception& E) {
+      Falha = E.what();
+    }
+  });
+  if (!Falha.empty()) throw EGerador(Falha);
   if (!cdsRelatorio.Active()) throw EGerador("cdsRelatorio não pode ser aberto.");
   if (cdsRelatorio.IsEmpty()) throw EGerador("Resultado de relatorio localizado está vazio.");
   for (TCampoCalculado& C : FCamposCalculados) C.Campo = cdsRelatorio.FindField(C.Nome);
@@ -346,51 +352,6 @@ std::string TDMGeradorRelatorios::ResolveIdentificador(const std::string& Nome) 
   return "0";
 }
 
-// ---- SQL rewriting
-
-std::string TDMGeradorRelatorios::MontaSqlRelatorio(const std::string& Sql) {
-  std::string Resto = Sql, R;
-  for (;;) {
-    std::string Palavra = " UNION ALL ";
-    size_t Tamanho = 9;
-    int Posicao = PosicaoUnionAll(Resto);
-    if (Posicao == 0) {
-      Palavra = " UNION ";
-      Tamanho = 5;
-      Posicao = PosicaoUnion(Resto);
-    }
-    if (Posicao == 0) break;
-    R += SubstituiCamposSelect(Utf8::Copia(Resto, 0, static_cast<size_t>(Posicao - 1))) + Palavra;
-    Resto = Utf8::Copia(Resto, static_cast<size_t>(Posicao - 1) + Tamanho);
-  }
-  return R + SubstituiCamposSelect(Resto);
-}
-
-std::string TDMGeradorRelatorios::SubstituiCamposSelect(const std::string& Parte) {
-  const int Inicio = InicioCamposSelect(Parte), Fim = FimCamposSelect(Parte);
-  std::vector<std::string> Expressoes, Nomes;
-  ListaCamposSelect(Parte, Expressoes, Nomes);
-  std::string Lista;
-  const auto Acrescenta = [&Lista](const std::string& Entrada) {
-    if (Entrada.empty()) return;
-    if (!Lista.empty()) Lista += ",\r\n";
-    Lista += Entrada;
-  };
-  for (const std::string& Identificador : ListaCamposReferenciados()) {
-    if (Identificador.rfind("MD_", 0) == 0) {
-      Acrescenta(CampoModelagemDinamica(Identificador));
-      continue;
-    }
-    std::string Expressao;
-    for (size_t I = 0; I < Nomes.size(); ++I)
-      if (Utf8::Maiusculas(Utf8::Apara(Nomes[I])) == Identificador) Expressao = Expressoes[I];
-    Acrescenta(Expressao);
-  }
-  if (Lista.empty()) throw EGerador("Nenhum campo referenciado na configuração deste layout de usuário.");
-  return Utf8::Copia(Parte, 0, static_cast<size_t>(Inicio - 1)) + Lista + " " +
-         Utf8::Copia(Parte, static_cast<size_t>(Fim));
-}
-
 std::vector<std::string> TDMGeradorRelatorios::ListaCamposReferenciados() {
   std::vector<std::string> Lista;
   TClientDataSet& C = cdsTodosCamposRelatorio;
@@ -408,20 +369,6 @@ std::vector<std::string> TDMGeradorRelatorios::ListaCamposReferenciados() {
   std::sort(Lista.begin(), Lista.end());
   Lista.erase(std::unique(Lista.begin(), Lista.end()), Lista.end());
   return Lista;
-}
-
-std::string TDMGeradorRelatorios::CampoModelagemDinamica(const std::string& Identificador) {
-  if (!cdsCamposMD.Locate("NOMECAMPO", {TValor::Texto(Identificador.substr(3))}, loCaseInsensitive)) return {};
-  std::string Valor;
-  switch (CampoInteiro(cdsCamposMD, "FK_TIPOCAMPO")) {
-    case 1: Valor = "Cast(MD.Caracter as VarChar(" + std::to_string(CampoInteiro(cdsCamposMD, "TAMANHOCARACTER")) + "))"; break;
-    case 2: Valor = "MD.Numerico"; break;
-    default: Valor = "MD.Data";
-  }
-  return "(Select " + Valor + " From " + Utf8::Apara(CampoTexto(cdsCamposMD, "NOMETABELAMD")) + " MD" +
-         " where MD.FK_CamposMD = " + std::to_string(CampoInteiro(cdsCamposMD, "PK")) + " and " +
-         Utf8::Apara(CampoTexto(cdsCamposMD, "NOMETABELAPAI")) + ".Pk = MD." +
-         Utf8::Apara(CampoTexto(cdsCamposMD, "NOMEFKPAI")) + ") as " + Identificador;
 }
 
 // ---- Sorting

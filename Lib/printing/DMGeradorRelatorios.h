@@ -39,7 +39,7 @@ public:
   TDMGeradorRelatorios& operator=(const TDMGeradorRelatorios&) = delete;
 
   TKvClientDataSet cdsLayOutCustomizado, cdsAreasRelatorio, cdsCamposAreaRelatorio, cdsOrdemRelatorio,
-      cdsTodosAcumuladoresRelatorio, cdsTodosCamposRelatorio, cdsCamposMD, cdsRelatorio;
+      cdsTodosAcumuladoresRelatorio, cdsTodosCamposRelatorio, cdsRelatorio;
   TKvRelatorio RelGerador;
 
   int PkLayout = 0;
@@ -47,8 +47,6 @@ public:
 
   void Imprime();
 
-  // The select with each part's list replaced by the columns the layout uses.
-  std::string MontaSqlRelatorio(const std::string& Sql);
   // A formula name: a result column, an accumulator by name, else 0.
   std::string ResolveIdentificador(const std::string& Nome);
 
@@ -86,9 +84,9 @@ private:
   void cdsRelatorioCalcFields(TClientDataSet& DataSet);
 
   void LeLayout();
-  std::string SubstituiCamposSelect(const std::string& Parte);
+  // The names the layout uses: its items' columns and formulas' names, its
+  // sort columns and its accumulators' names; the server keeps these columns.
   std::vector<std::string> ListaCamposReferenciados();
-  std::string CampoModelagemDinamica(const std::string& Identificador);
   void MontaIndiceRelatorio();
   void MontaQuebras();
   void ProcessaQuebra(size_t Nivel);

@@ -50,49 +50,6 @@ std::vector<std::string> ListaCamposUsados(const std::string& CamposOrdenacao,
   return Lista;
 }
 
-namespace {
-
-std::string SubSelectMD(const std::string& Identificador, const TCampoMDEtiqueta& MD) {
-  const std::string Valor = MD.FK_TipoCampo == 1
-                                ? "Cast(MD.Caracter as VarChar(" + std::to_string(MD.TamanhoCaracter) + "))"
-                            : MD.FK_TipoCampo == 2 ? "MD.Numerico"
-                                                   : "MD.Data";
-  return "(Select " + Valor + " From " + MD.NomeTabelaMD + " MD where MD.FK_CamposMD = " + std::to_string(MD.Pk) +
-         " and " + MD.NomeTabelaPai + ".Pk = MD." + MD.NomeFKPai + ") as " + Identificador;
-}
-
-}  // namespace
-
-std::string MontaSqlEtiqueta(const std::string& Sql, const std::vector<std::string>& Usados,
-                             const std::vector<TCampoMDEtiqueta>& CamposMD) {
-  std::vector<std::string> Expressoes, Nomes;
-  ListaCamposSelect(Sql, Expressoes, Nomes);
-  std::string Lista;
-  const auto Acrescenta = [&Lista](const std::string& Item) {
-    if (Item.empty()) return;
-    if (!Lista.empty()) Lista += ",\r\n";
-    Lista += Item;
-  };
-  for (const std::string& Identificador : Usados) {
-    std::string Item;
-    if (Identificador.rfind("MD_", 0) == 0) {
-      const std::string Nome = Identificador.substr(3);
-      for (const TCampoMDEtiqueta& MD : CamposMD)
-        if (Utf8::IguaisSemCaixa(Utf8::Apara(MD.NomeCampo), Nome)) {
-          Item = SubSelectMD(Identificador, MD);
-          break;
-        }
-    } else {
-      for (size_t I = 0; I < Nomes.size(); ++I)
-        if (Utf8::IguaisSemCaixa(Utf8::Apara(Nomes[I]), Identificador)) Item = Expressoes[I];
-    }
-    Acrescenta(Item);
-  }
-  if (Lista.empty()) throw std::runtime_error("Nenhum campo referenciado na configuração desta etiqueta.");
-  const int Inicio = InicioCamposSelect(Sql), Fim = FimCamposSelect(Sql);
-  return Utf8::Copia(Sql, 0, static_cast<size_t>(Inicio - 1)) + Lista + " " + Utf8::Copia(Sql, static_cast<size_t>(Fim));
-}
-
 std::vector<int> LinhasIniciaisEtiquetas(int LinhasPorPagina, int MargemSuperior, int MargemInferior, int Altura) {
   std::vector<int> Linhas;
   if (Altura < 1) return Linhas;

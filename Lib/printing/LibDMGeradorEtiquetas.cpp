@@ -18,6 +18,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Params.h"
+#include "platform/data/PedidoLayout.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/report/Banda.h"
@@ -111,8 +112,7 @@ TDMGeradorEtiquetas::TDMGeradorEtiquetas() : RelGerador(nullptr) {
   RelGerador.OnAfterReset = [this] { RelGeradorAfterReset(); };
   cdsConfigEtiquetas.ProviderName = "dspConfigEtiquetas";
   cdsTodosCamposEtiqueta.ProviderName = "dspTodosCamposEtiqueta";
-  cdsCamposMD.ProviderName = "dspCamposMDEtiqueta";
-  cdsLeDadosEtiqueta.ProviderName = "DSPGenericoKovra";
+  cdsLeDadosEtiqueta.ProviderName = "dspDadosLayout";
   cdsBuffer.FieldDefs = {TFieldDef{"Linha", TFieldType::ftInteger}, TFieldDef{"Coluna", TFieldType::ftInteger},
                          TFieldDef{"Texto", TFieldType::ftString, 250}};
   cdsBuffer.CreateDataSet();
@@ -265,26 +265,18 @@ void TDMGeradorEtiquetas::LeDadosEtiqueta(int Pk) {
   }
   TParams Ligados;
   LigaParametrosRelatorio(Sql, ParametrosSql, Ligados);
-  AbreComPk(cdsCamposMD, Inteiro(cdsConfigEtiquetas, "FK_TIPOETIQUETA"));
-  if (!cdsCamposMD.Active()) throw EGeradorEtiquetas("cdsCamposMD não pode ser aberto.");
-  const std::string Montado = MontaSqlEtiqueta(Sql);
   cdsLeDadosEtiqueta.Close();
   cdsLeDadosEtiqueta.RemoteServer = KvAmbiente().RemoteServer;
-  cdsLeDadosEtiqueta.CommandText = Montado;
+  cdsLeDadosEtiqueta.CommandText = CodificaPedidoLayout({TTipoLayout::Etiqueta, PkConfiguracao, CamposUsados()});
   cdsLeDadosEtiqueta.Params = Ligados;
   cdsLeDadosEtiqueta.Open();
 }
 
-std::string TDMGeradorEtiquetas::MontaSqlEtiqueta(const std::string& Sql) {
+std::vector<std::string> TDMGeradorEtiquetas::CamposUsados() {
   std::vector<std::pair<std::string, std::string>> Campos;
   for (cdsTodosCamposEtiqueta.First(); !cdsTodosCamposEtiqueta.Eof(); cdsTodosCamposEtiqueta.Next())
     Campos.emplace_back(Texto(cdsTodosCamposEtiqueta, "CAMPO"), Texto(cdsTodosCamposEtiqueta, "EXPRESSAO"));
-  std::vector<TCampoMDEtiqueta> CamposMD;
-  for (cdsCamposMD.First(); !cdsCamposMD.Eof(); cdsCamposMD.Next())
-    CamposMD.push_back({Inteiro(cdsCamposMD, "PK"), Texto(cdsCamposMD, "NOMECAMPO"), Inteiro(cdsCamposMD, "FK_TIPOCAMPO"),
-                        Inteiro(cdsCamposMD, "TAMANHOCARACTER"), Utf8::Apara(Texto(cdsCamposMD, "NOMETABELAMD")),
-                        Utf8::Apara(Texto(cdsCamposMD, "NOMETABELAPAI")), Utf8::Apara(Texto(cdsCamposMD, "NOMEFKPAI"))});
-  return ::MontaSqlEtiqueta(Sql, ListaCamposUsados(CamposOrdenacao, Campos), CamposMD);
+  return ListaCamposUsados(CamposOrdenacao, Campos);
 }
 
 // A layout on which no label can be placed is refused before the print starts.

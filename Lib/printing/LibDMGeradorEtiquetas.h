@@ -25,7 +25,7 @@ public:
   TDMGeradorEtiquetas(const TDMGeradorEtiquetas&) = delete;
   TDMGeradorEtiquetas& operator=(const TDMGeradorEtiquetas&) = delete;
 
-  TKvClientDataSet cdsConfigEtiquetas, cdsCamposEtiqueta, cdsImagensEtiqueta, cdsTodosCamposEtiqueta, cdsCamposMD,
+  TKvClientDataSet cdsConfigEtiquetas, cdsCamposEtiqueta, cdsImagensEtiqueta, cdsTodosCamposEtiqueta,
       cdsLeDadosEtiqueta, cdsEtiquetasImprimir, cdsBuffer, cdsBufferGrafica;
   TKvRelatorio RelGerador;
   TKvInterpretador KvInterpretador;
@@ -46,7 +46,8 @@ public:
 
 private:
   void LeDadosEtiqueta(int Pk);
-  std::string MontaSqlEtiqueta(const std::string& Sql);
+  // The names the layout uses, whose columns the server keeps.
+  std::vector<std::string> CamposUsados();
   void RelGeradorAfterReset();
   void RelGeradorRotinaImpressao();
   void ConfereLayout();

@@ -132,7 +132,7 @@ void NovoAtendimento(TTelaGenerica& Tela) {
   D.FieldByName("DATA").SetValue(TValor::Data(Date()));
   D.FieldByName("HORAINICIO").SetValue(TValor::Hora(Now() - std::floor(Now())));
   if (KvAmbiente().iPkUsuario != 0) D.FieldByName("FK_USUARIOS").SetAsInteger(KvAmbiente().iPkUsuario);
-  if (const int SemRetorno = PkDoSelect("select PK from TIPORETORNOATENDIMENTO where CODIGO = 1"))
+  if (const int SemRetorno = PkDaLinha("TIPORETORNOATENDIMENTO", {{"CODIGO", TValor::Inteiro32(1)}}))
     D.FieldByName("FK_TIPORETORNOATENDIMENTO").SetAsInteger(SemRetorno);
   Mostra(Tela);
 }

@@ -107,12 +107,6 @@ void LigaTipos(TTelaGenerica& Tela) {
 
 }  // namespace
 
-std::string CondicaoEscopo() {
-  const TKvAmbiente& A = KvAmbiente();
-  return "(FK_EMPRESAS = " + std::to_string(A.PkEmpresa()) + " or FK_GRUPOEMPRESAS = " +
-         std::to_string(A.PkGrupoEmpresas) + ")";
-}
-
 bool TemDado(const TField& Campo) {
   if (Campo.IsNull()) return false;
   switch (Campo.DataType()) {
@@ -142,8 +136,8 @@ bool RecusaCpf(TKvClientDataSet& D, const std::string& Prefixo) {
   }
   std::vector<std::string> Outro;
   if (!ExisteCodigo("ENTIDADES", "CPF", Cpf,
-                    "PK <> " + std::to_string(D.FieldByName("Pk").AsInteger()) + " and " + CondicaoEscopo(),
-                    "CODIGO;NOME", &Outro, true))
+                    {.PkDiferente = D.FieldByName("Pk").AsInteger(), .Escopo = TEscopoLinha::Grupo}, "CODIGO;NOME",
+                    &Outro, true))
     return false;
   Mensagem(Prefixo + Outro.at(0) + " - " + Outro.at(1), 1);
   return true;
@@ -155,8 +149,9 @@ bool RecusaCnpj(TKvClientDataSet& D, const std::string& Papel, std::string& Acei
   if (Cnpj.find_first_of("0123456789") == std::string::npos || Cnpj == Aceito) return false;
   std::vector<std::string> Outro;
   if (!ExisteCodigo("ENTIDADES", "CNPJ", Cnpj,
-                    "PK <> " + std::to_string(D.FieldByName("Pk").AsInteger()) + " and " + Papel + " = 'S' and " +
-                        CondicaoEscopo(),
+                    {.PkDiferente = D.FieldByName("Pk").AsInteger(),
+                     .Escopo = TEscopoLinha::Grupo,
+                     .Iguais = {{Papel, TValor::Texto("S")}}},
                     "CODIGO;NOME", &Outro, true))
     return false;
   if (Mensagem("Já existe um Cliente/Fornecedor/Transportadora com este CNPJ. \n" + Outro.at(0) + " - " +
@@ -178,7 +173,7 @@ void EnderecoDaReceita(TKvClientDataSet& E, int Tipo, const TDadosReceitaFederal
   if (P.CodigoIbge != 0) E.FieldByName("CodigoMunicipio").SetAsInteger(P.CodigoIbge);
   E.FieldByName("CEP").SetAsString(P.CEP);
   std::vector<std::string> Estado;
-  if (!P.UF.empty() && ExisteCodigo("ESTADOS", "SIGLAESTADOS", P.UF, "", "PK", &Estado, true))
+  if (!P.UF.empty() && ExisteCodigo("ESTADOS", "SIGLAESTADOS", P.UF, {}, "PK", &Estado, true))
     E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
 }
 
@@ -190,7 +185,7 @@ void PreencheEnderecoPeloCep(TKvClientDataSet& E, const std::string& Cep) {
           Correio.FieldByName("sTipo").AsString() + " " + Correio.FieldByName("sLogradouro").AsString())
     return;
   std::vector<std::string> Estado;
-  if (ExisteCodigo("ESTADOS", "SIGLAESTADOS", Correio.FieldByName("sUF").AsString(), "", "PK", &Estado, true))
+  if (ExisteCodigo("ESTADOS", "SIGLAESTADOS", Correio.FieldByName("sUF").AsString(), {}, "PK", &Estado, true))
     E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
 }
 

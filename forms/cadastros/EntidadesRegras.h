@@ -12,9 +12,6 @@ struct TDadosReceitaFederal;
 
 namespace RegrasEntidades {
 
-// The rows of the company scope as the duplicate checks see them: the
-// company's own and its group's.
-std::string CondicaoEscopo();
 // A text holds data when something but blanks and mask punctuation is in
 // it, a number or key when not 0, a date when set.
 bool TemDado(const TField& Campo);

@@ -15,6 +15,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/data/PedidoLayout.h"
 #include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
@@ -63,7 +64,7 @@ std::string TipoInterno(TFieldType Tipo) {
 }  // namespace
 
 TTelaEtiquetas::TTelaEtiquetas(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
-  cdsTesteSql.ProviderName = "DSPGenericoKovra";
+  cdsTesteSql.ProviderName = "dspDadosLayout";
   TDetalhe& D = *Detalhe("Campos");
   auto& Campos = dynamic_cast<TWinControl&>(*FindComponent("PnlCampos"));
   TWinControl& Campo = *D.Controles.at("CAMPO");
@@ -202,7 +203,8 @@ void TTelaEtiquetas::MostraTipoInterno() {
                                                : ValorCampoPorPk("TIPOETIQUETA", "TEXTOSQL", TipoEtiqueta.AsInteger());
       if (!Sql.EhNulo() && !Utf8::Apara(Sql.ComoTexto()).empty()) {
         cdsTesteSql.RemoteServer = KvAmbiente().RemoteServer;
-        cdsTesteSql.CommandText = Sql.ComoTexto();
+        // The server runs the type's select itself, each of its parameters -1.
+        cdsTesteSql.CommandText = CodificaPedidoLayout({TTipoLayout::TipoEtiqueta, TipoEtiqueta.AsInteger(), {}});
         cdsTesteSql.Params = TParams();
         for (const std::string& P : ParametrosDoSql(Sql.ComoTexto()))
           if (!cdsTesteSql.Params.FindParam(P))

@@ -31,13 +31,6 @@ void AtribuiCamposEscopo(TClientDataSet& DataSet, TEscopoEmpresa Escopo) {
   if (TField* F = DataSet.FindField("FK_GRUPOEMPRESAS")) Grupo ? F->SetAsInteger(Grupo) : F->Clear();
 }
 
-std::string CondicaoEscopo(TEscopoEmpresa Escopo) {
-  if (Escopo != TEscopoEmpresa::Grupo) return {};
-  const TKvAmbiente& A = KvAmbiente();
-  return "(FK_EMPRESAS = " + std::to_string(A.PkEmpresa()) +
-         " or FK_GRUPOEMPRESAS = " + std::to_string(A.PkGrupoEmpresas) + ")";
-}
-
 void FiltraEmpresaAtual(TClientDataSet& DataSet) {
   DataSet.OnFilterRecord = [](TClientDataSet& D, bool& Aceita) {
     Aceita = D.FieldByName("FK_Empresas").AsInteger() == KvAmbiente().PkEmpresa();

@@ -14,8 +14,6 @@ class TTelaGenerica;
 void AtribuiParamsEscopo(TParams& Params, TEscopoEmpresa Escopo);
 // The same keys in the current row's fields.
 void AtribuiCamposEscopo(TClientDataSet& DataSet, TEscopoEmpresa Escopo);
-// The condition of the scope's rows, for a code check ("" for none).
-std::string CondicaoEscopo(TEscopoEmpresa Escopo);
 // Only the current company's rows (by FK_Empresas) are seen, for the details
 // that keep a row per company.
 void FiltraEmpresaAtual(TClientDataSet& DataSet);

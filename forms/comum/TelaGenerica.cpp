@@ -894,9 +894,10 @@ bool TTelaGenerica::RecusaCodigoExistente(const std::string& Campo) {
 bool TTelaGenerica::RecusaCodigoExistente(const DefinicaoCampo& C) {
   const std::string Codigo = Utf8::Apara(FDataSet.FieldByName(C.Campo).AsString());
   if (Codigo.empty()) return false;
-  std::string Condicao = "PK <> " + std::to_string(FDataSet.Pk());
-  if (const std::string Escopo = CondicaoEscopo(FDefinicao.Escopo); !Escopo.empty()) Condicao += " and " + Escopo;
-  if (C.CodigoNaEmpresa) Condicao += " and FK_EMPRESAS = " + std::to_string(KvAmbiente().PkEmpresa());
+  const TCondicaoCodigo Condicao{.PkDiferente = FDataSet.Pk(),
+                                 .Escopo = C.CodigoNaEmpresa                            ? TEscopoLinha::Empresa
+                                           : FDefinicao.Escopo == TEscopoEmpresa::Grupo ? TEscopoLinha::Grupo
+                                                                                        : TEscopoLinha::Todas};
   if (!ExisteCodigo(FDefinicao.Barra.Tabela, C.Campo, Codigo, Condicao, "", nullptr, C.CodigoAlfanumerico))
     return false;
   Mensagem(C.MensagemCodigoExiste, 1);

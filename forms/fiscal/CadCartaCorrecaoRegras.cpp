@@ -88,7 +88,7 @@ void ConfereNota(TTelaGenerica& Tela) {
   TKvClientDataSet& C = Tela.DataSet();
   if (C.FieldByName("FK_NOTAFISCALSAIDA").IsNull() || SerieNFe(Tela)) return;
   if (ExisteCodigo("CARTACORRECAO", "FK_NOTAFISCALSAIDA", C.FieldByName("FK_NOTAFISCALSAIDA").AsString(),
-                   "PK <> " + std::to_string(C.Pk()), "", nullptr, false)) {
+                   {.PkDiferente = C.Pk()}, "", nullptr, false)) {
     Mensagem("Já existe Carta de Correção para esta Nota.", 1);
     Tela.MantemFoco();
   }

@@ -82,8 +82,7 @@ void ConfereCodigo(TTelaGenerica& Tela) {
   const std::string Codigo = D.FieldByName("Codigo").AsString();
   if (Utf8::Apara(Codigo).empty()) return;
   if (const std::string Erro = ConfereCodigoNCM(Codigo); !Erro.empty()) return Recusa(Tela, Erro);
-  if (ExisteCodigo("CLASSIFICACAOFISCALIPI", "CODIGO", Utf8::Apara(Codigo), "PK <> " + std::to_string(D.Pk()), "",
-                   nullptr, true))
+  if (ExisteCodigo("CLASSIFICACAOFISCALIPI", "CODIGO", Utf8::Apara(Codigo), {.PkDiferente = D.Pk()}, "", nullptr, true))
     Recusa(Tela, "Código já existe");
 }
 
@@ -100,8 +99,8 @@ void ConfereReduzida(TTelaGenerica& Tela) {
     Mensagem(Texto, 1);
     if (Ativo) Tela.MantemFoco();
   };
-  if (ExisteCodigo("CLASSIFICACAOFISCALIPI", "CLASSFISCALREDUZIDA", Reduzida, "PK <> " + std::to_string(D.Pk()), "",
-                   nullptr, true))
+  if (ExisteCodigo("CLASSIFICACAOFISCALIPI", "CLASSFISCALREDUZIDA", Reduzida, {.PkDiferente = D.Pk()}, "", nullptr,
+                   true))
     return Refuse("Código já existe");
   const std::string Erro = ConfereClassFiscalReduzida(Reduzida, D.FieldByName("PreImpressaNaNota").AsString() == "S",
                                                       CampoConfiguracaoLoja("InicioClassFiscalReduzidaNF").AsString());

@@ -94,9 +94,8 @@ void ConfereCodigo(TTelaGenerica& Tela) {
     Tela.MantemFoco();
   };
   if (const std::string Erro = ConfereCodigoNatureza(Campo.AsString()); !Erro.empty()) return Recusa(Erro);
-  std::string Condicao = "PK <> " + std::to_string(D.Pk());
-  if (const std::string Escopo = CondicaoEscopo(TEscopoEmpresa::Grupo); !Escopo.empty()) Condicao += " and " + Escopo;
-  if (ExisteCodigo("NATUREZAFISCAL", "CODIGONATUREZA", Codigo, Condicao, "", nullptr, true))
+  if (ExisteCodigo("NATUREZAFISCAL", "CODIGONATUREZA", Codigo, {.PkDiferente = D.Pk(), .Escopo = TEscopoLinha::Grupo},
+                   "", nullptr, true))
     return Recusa("Código já existe");
   if (PedeProximoCodigoNatureza(Codigo))
     if (const std::string Proximo = ProximoCodigo(Tela, Codigo); !Proximo.empty()) Poe(Campo, Proximo);

@@ -240,8 +240,9 @@ bool OperacaoDefinePagamento(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Tela.DataSet();
   if (!D.Active() || D.IsEmpty()) return false;
   const int Operacao = D.FieldByName("FK_OpNotaFiscal").AsInteger();
-  return Operacao != 0 && ExisteSelect("select PK from OPNOTAFISCAL where PK = " + std::to_string(Operacao) +
-                                       " and GERAFINANCEIRO = 'S' and DEFINEPARCELAMENTOPEDIDO = 'S'");
+  return Operacao != 0 && ExisteLinha("OPNOTAFISCAL", {{"PK", TValor::Inteiro32(Operacao)},
+                                                       {"GERAFINANCEIRO", TValor::Texto("S")},
+                                                       {"DEFINEPARCELAMENTOPEDIDO", TValor::Texto("S")}});
 }
 
 }  // namespace RegrasCadOrcamento

@@ -107,7 +107,7 @@ bool TemFiltro() { return RPV::TemFiltro(FiltroGravado()); }
 
 bool PedidoCompartilhadoNoGrupo() {
   return KvAmbiente().PkGrupoEmpresas != 0 &&
-         ExisteSelect("select PK from TIPOCADASTRO where PK = 6 and UTILIZAGRUPOEMPRESA = 'S'");
+         ExisteLinha("TIPOCADASTRO", {{"PK", TValor::Inteiro32(6)}, {"UTILIZAGRUPOEMPRESA", TValor::Texto("S")}});
 }
 
 void NovoPedido(TTelaGenerica& Tela) {

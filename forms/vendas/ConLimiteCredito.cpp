@@ -81,8 +81,8 @@ TConLimiteCredito::TConLimiteCredito(TComponent* AOwner) : TForm(AOwner) {
   SetClientWidth(640);
   if (TDMClient* Cliente = DMClient()) {
     ShCConLimiteCredito.ParentConnection = &Cliente->SCGeralLoja;
-    cdsProcLimiteCredito.RemoteServer = &Cliente->ShCLib;
   }
+  cdsProcLimiteCredito.RemoteServer = &ShCConLimiteCredito;
   ShCConLimiteCredito.ChildName = "DMConLimiteCredito";
   cdsLimiteCredito.RemoteServer = &ShCConLimiteCredito;
   cdsLimiteCredito.ProviderName = "dspConLimiteCredito";
@@ -95,7 +95,7 @@ TConLimiteCredito::TConLimiteCredito(TComponent* AOwner) : TForm(AOwner) {
     cdsPedidos.SetDataSetField(D.FindField("QPedidosVenda"));
     cdsCheques.SetDataSetField(D.FindField("QControleCheque"));
   };
-  cdsProcLimiteCredito.ProviderName = "DSPGenericoKovra";
+  cdsProcLimiteCredito.ProviderName = "dspProcLimiteCredito";
 
   TDisposicao Cabecalho(*this, 90);
   CabecalhoCredito(*this, Cabecalho, dsLimiteCredito, "DBEDCodigo", "CODIGO", "Cliente", 70);
@@ -193,7 +193,6 @@ void TConLimiteCredito::CalculaValores() {
 
 void TConLimiteCredito::ConsultaProcLimiteCredito() {
   cdsProcLimiteCredito.Close();
-  cdsProcLimiteCredito.CommandText = "select nResult from Proc_LimiteCreditoCliente(:PKENTIDADE, :PKEMPRESA)";
   cdsProcLimiteCredito.Params = TParams();
   cdsProcLimiteCredito.Params.CreateParam(TFieldType::ftInteger, "PKENTIDADE").Value = TValor::Inteiro32(PkCliente);
   cdsProcLimiteCredito.Params.CreateParam(TFieldType::ftInteger, "PKEMPRESA").Value =

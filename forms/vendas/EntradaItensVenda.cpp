@@ -609,8 +609,9 @@ void TEntradaItensVenda::SaiUnidade() {
   const int Unidade = Itens.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
   if (Unidade == 0) return;
   const LeiturasPedidoVenda::TProdutoItem P = Produto();
-  if (Nomes.CorrigeUnidadeEmbalagem && Sim("CorrigeDigitacaoUnidEmbalagem") && P.UnidadeEmbalagem != 0 && Unidade != P.UnidadeEmbalagem &&
-      ExisteSelect("select PK from UNIDADEMEDIDA where PK = " + std::to_string(Unidade) + " and EMBALAGEM = 'S'"))
+  if (Nomes.CorrigeUnidadeEmbalagem && Sim("CorrigeDigitacaoUnidEmbalagem") && P.UnidadeEmbalagem != 0 &&
+      Unidade != P.UnidadeEmbalagem &&
+      ExisteLinha("UNIDADEMEDIDA", {{"PK", TValor::Inteiro32(Unidade)}, {"EMBALAGEM", TValor::Texto("S")}}))
     Itens.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(P.UnidadeEmbalagem);
   const int Saida = Informacoes.Active() && !Informacoes.IsEmpty() ? Informacoes.FieldByName("iFK_UnidadeSaida").AsInteger() : 0;
   const int Escolhida = Itens.FieldByName("FK_UNIDADEMEDIDA").AsInteger();

@@ -27,12 +27,6 @@ TKvParams ParametrosDoCliente(const TParams& Params) {
   return R;
 }
 
-bool TabelaDoSistema(const std::string& Tabela) {
-  for (const char* Prefixo : {"RDB$", "MON$", "SEC$"})
-    if (Tabela.rfind(Prefixo, 0) == 0) return true;
-  return false;
-}
-
 // Whether the text names a monitoring table (MON$...) anywhere, in any case,
 // quoted or not, in a comment or a quoted text alike: a name starts where no
 // other name's character comes before it.
@@ -46,42 +40,16 @@ bool CitaMonitoramento(std::string_view Sql) {
   return false;
 }
 
-void ValidaTabelaCliente(const std::string& Tabela) {
-  if (TabelaDoSistema(Tabela)) throw EKvErroBanco(MensagemTabelaDoSistema);
-}
-
-// The client's text runs only as the kinds of statement the client's own
-// routines send, as the engine reports the kind at prepare, and never writes
-// to the system tables.
+// The client's text runs only as a select, as its first word and the engine
+// at prepare both tell.
 void ValidaComandoCliente(TKvDataSet& D) {
   const auto* Q = dynamic_cast<const TKvCustomQuery*>(&D);
   if (!Q) return;
-  const std::vector<std::string> Nomes = PrimeirosNomes(Q->TextoAnalisado(), 5);
-  const auto Nome = [&](size_t I) { return I < Nomes.size() ? Nomes[I] : std::string(); };
-  const std::string Primeiro = Nome(0);
-  std::string Alvo;
-  TKvTipoComando Esperado = TKvTipoComando::Select;
-  if (Primeiro == "INSERT" && Nome(1) == "INTO") {
-    Esperado = TKvTipoComando::Insert;
-    Alvo = Nome(2);
-  } else if (Primeiro == "UPDATE") {
-    Esperado = TKvTipoComando::Update;
-    Alvo = Nome(1) == "OR" ? Nome(4) : Nome(1);
-  } else if (Primeiro == "DELETE" && Nome(1) == "FROM") {
-    Esperado = TKvTipoComando::Delete;
-    Alvo = Nome(2);
-  } else if (Primeiro == "EXECUTE" && Nome(1) == "PROCEDURE") {
-    Esperado = TKvTipoComando::StoredProc;
-  } else if (Primeiro != "SELECT" && Primeiro != "WITH") {
-    throw EKvErroBanco(MensagemComandoNaoPermitido);
-  }
-  ValidaTabelaCliente(Alvo);
+  const std::vector<std::string> Nomes = PrimeirosNomes(Q->TextoAnalisado(), 1);
+  const std::string Primeiro = Nomes.empty() ? std::string() : Nomes[0];
   if (CitaMonitoramento(Q->SQLText())) throw EKvErroBanco(MensagemMonitoramento);
-  const TKvTipoComando Tipo = D.TipoComando();
-  // "update or insert" is an insert to the engine.
-  const bool Confere = Tipo == Esperado || (Esperado == TKvTipoComando::Update && Nome(1) == "OR" &&
-                                            Tipo == TKvTipoComando::Insert);
-  if (!Confere) throw EKvErroBanco(MensagemComandoNaoPermitido);
+  if (Primeiro != "SELECT" && Primeiro != "WITH") throw EKvErroBanco(MensagemComandoNaoPermitido);
+  if (D.TipoComando() != TKvTipoComando::Select) throw EKvErroBanco(MensagemComandoNaoPermitido);
 }
 
 // The columns of the dataset, then one nested dataset column for each detail
@@ -206,9 +174,7 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
 
 std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(std::string_view Delta, int MaxErrors) {
   TKvDataSet& D = DataSetObrigatorio();
-  // The platform writes the client's rows into the table its text reads.
-  if (Options & poAllowCommandText)
-    if (const auto* Q = dynamic_cast<const TKvCustomQuery*>(&D)) ValidaTabelaCliente(TabelaDoSql(Q->TextoAnalisado()));
+  if (Options & poAllowCommandText) throw EKvErroBanco(MensagemGravacaoNaoPermitida);
   TDelta Alteracoes = DecodificaDelta(Delta);
   if (AoAplicar) AoAplicar(Alteracoes);
   return AplicaDelta(D, Alteracoes, MaxErrors);

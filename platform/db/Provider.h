@@ -22,18 +22,15 @@ class TParams;
 
 // poAllowCommandText: the client may replace the query's SQL text (only the
 // generic providers allow it). The text is then refused before it runs when
-// it is not a select, insert, update, delete or execute procedure, or when
-// it writes to a system table (RDB$, MON$, SEC$), or names a monitoring
+// it is not a select as the engine reports it, or when it names a monitoring
 // table (MON$): the engine shows every attachment of one database user
-// there, and the generic providers of every session share theirs. A delta
-// is refused when the table the text reads, where its rows would be
-// written, is a system table.
+// there, and the generic providers of every session share theirs. Such a
+// provider writes nothing: a delta is refused whole.
 enum TProviderOption : unsigned { poAllowCommandText = 1 };
 
-inline constexpr const char* MensagemComandoNaoPermitido =
-    "Comando não permitido: o servidor só executa select, insert, update, delete e execute procedure.";
-inline constexpr const char* MensagemTabelaDoSistema =
-    "Comando não permitido: as tabelas do sistema não podem ser alteradas.";
+inline constexpr const char* MensagemComandoNaoPermitido = "Comando não permitido: o servidor só executa select.";
+inline constexpr const char* MensagemGravacaoNaoPermitida =
+    "Comando não permitido: o provedor genérico não grava; as gravações passam pelos módulos.";
 inline constexpr const char* MensagemMonitoramento =
     "Comando não permitido: as tabelas de monitoramento não podem ser lidas.";
 

@@ -12,7 +12,9 @@
 #include "server/core/UsuariosBanco.h"
 
 struct TDelta;
+class TDireitosUsuario;
 class TKvDataBase;
+class TParams;
 
 struct DefinicaoTransacao {
   std::string Nome;  // standard: read_committed, rec_version, nowait; rollback by default
@@ -108,6 +110,22 @@ struct DefinicaoChaveMestre {
 // Raises, with the message the client gets, to refuse a whole delta.
 using TConfereDelta = void (*)(const TDelta& Delta, TKvDataBase& Banco);
 
+// What a provider whose select the server builds knows of the session.
+struct TContextoSessao {
+  TKvDataBase& Banco;
+  int PkUsuario;
+  int PkSistema;  // 0: a login that named no system
+  TDireitosUsuario& Direitos;
+};
+
+// Builds a provider's select from the client's request (Pedido, in the
+// provider's own form, never SQL) and leaves in Params exactly the values the
+// select takes, bound, never typed into it; raises the refusal.
+using TMontaSelect = std::string (*)(const TContextoSessao& Sessao, const std::string& Pedido, TParams& Params);
+
+inline constexpr const char* MensagemSoUmSelect =
+    "Comando não permitido: o servidor só executa um select, sem execute block, rdb$set_context ou tabelas do sistema.";
+
 struct DefinicaoProvedor {
   std::string Nome;
   std::string DataSet;           // a query or stored procedure of the module
@@ -138,6 +156,9 @@ struct DefinicaoProvedor {
   std::vector<std::string> ModulosDaLeitura;
   // The parameters that name the rows a detail read belongs to.
   std::vector<DefinicaoChaveMestre> ChavesMestre;
+  // The select the provider runs, built by the server for each first read
+  // (on the generic providers' connection); the provider runs nothing else.
+  TMontaSelect MontaSelect = nullptr;
 };
 
 // A database of a data module's own, configured from a section of the

@@ -193,8 +193,8 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
         GuardaSegredos(P, Q, SegredosEmClaro(D.Papel));
     if (D.SomenteLeitura)
       P.AoAplicar = [Nome = D.Nome](TDelta&) { throw EKvErroBanco(Nome + ": provedor somente de leitura"); };
-    if (!D.PermiteComando) continue;
-    P.Options = poAllowCommandText;
+    if (!D.PermiteComando && !D.MontaSelect) continue;
+    if (D.PermiteComando) P.Options = poAllowCommandText;
     Genericos.push_back(P.DataSet());
     FProvedoresGenericos.push_back(&P);
   }
@@ -257,6 +257,14 @@ void TModuloGenerico::OcultaSegredos(const std::set<std::string>& Segredos) {
         if (EhSegredo(Campos[I], Segredos) && !Valores[I].EhNulo()) Valores[I] = TValor::Texto("");
     };
   }
+}
+
+void TModuloGenerico::DefineSelect(const std::string& Provedor, const std::string& Sql) {
+  auto* Q = dynamic_cast<TKvCustomQuery*>(ProviderByName(Provedor).DataSet());
+  if (!Q) throw EKvErroBanco(FDefinicao.Classe + ": " + Provedor + " sem query");
+  Q->Close();
+  Q->AtribuiComandoSql(Sql);
+  if (Q->TipoComando() != TKvTipoComando::Select) throw EKvErroBanco(MensagemSoUmSelect);
 }
 
 void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {

@@ -39,6 +39,9 @@ public:
   // The generic providers answer these columns ("TABELA.COLUNA") blank,
   // whatever text the client sends.
   void OcultaSegredos(const std::set<std::string>& Segredos);
+  // The select built by the server for a provider of MontaSelect, prepared:
+  // raises MensagemSoUmSelect unless the engine takes it as one select.
+  void DefineSelect(const std::string& Provedor, const std::string& Sql);
 
   // Prepares every query, procedure and update statement of the module on
   // its database: the client's, or a data module's own (generating the

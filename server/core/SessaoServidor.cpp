@@ -504,6 +504,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
       if (Papel(P) == TPapelProvedor::AlteraSenha) return AlteraSenha(Params);
+      if (P && P->MontaSelect) return AcessoNegado(MensagemSoUmSelect);
       FixaUsuarioDaSessao(P, Params);
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(P, Params)) return *Recusa;
@@ -533,7 +534,7 @@ void TSessaoServidor::FixaUsuarioDaSessao(const DefinicaoProvedor* Provedor, TPa
 TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L) {
   const int Quantidade = L.Inteiro();
   const bool Continuacao = L.Booleano();
-  const std::string Comando = L.Texto();
+  std::string Comando = L.Texto();
   TParams Params = L.Params();
   L.Fim();
   Modulo.LimitePacote = FLimites.Resposta - FolgaRespostaPacote;
@@ -560,6 +561,13 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   }
   FixaUsuarioDaSessao(Definicao, Params);
   if (Definicao && !LeituraPermitida(*Definicao)) return AcessoNegado(MensagemAcessoNegadoConsulta(Definicao->Nome));
+  if (Definicao && Definicao->MontaSelect) {
+    if (!Continuacao)
+      Modulo.DefineSelect(
+          Provedor,
+          Definicao->MontaSelect({FPrincipal->dbPadraoKovra, FPkUsuario, FPkSistema, *FDireitos}, Comando, Params));
+    Comando.clear();
+  }
   if (EhPedidoPesquisa(Comando)) return LePesquisa(Modulo, Definicao, Provedor, Continuacao, Comando, Params);
   if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   if (!ConfereEmpresas(Definicao))

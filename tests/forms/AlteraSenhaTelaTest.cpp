@@ -108,5 +108,5 @@ TEST_F(TelaAlteraSenha, ConfirmacaoSenhaAtualEAlteracao) {
   // The client's own connection, made anew, logs in with the new password.
   DMClient()->SCGeralLoja.Close();
   ASSERT_NO_THROW(DMClient()->SCGeralLoja.Open());
-  EXPECT_TRUE(ExisteSelect("select 1 from KVDUAL"));
+  EXPECT_TRUE(ExisteLinha("KVDUAL", {}));
 }

@@ -48,8 +48,8 @@ TLibSelecaoEmpresas::TLibSelecaoEmpresas(TComponent* AOwner, bool ApenasSelecion
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent* Sender) { BtnCancelaClick(Sender); };
 
-  cdsEmpresas.Params.CreateParam(TFieldType::ftInteger, "SISTEMA");
-  cdsEmpresas.Params.CreateParam(TFieldType::ftInteger, "USUARIO");
+  cdsEmpresas.Params.CreateParam(TFieldType::ftInteger, "iPkSistema");
+  cdsEmpresas.Params.CreateParam(TFieldType::ftInteger, "iPkUsuario");
   SetActiveControl(DBGEmpresas);
   FinalizaCarga();
 }
@@ -63,13 +63,10 @@ void TLibSelecaoEmpresas::CarregaEmpresas() {
   const TKvAmbiente& Ambiente = KvAmbiente();
   cdsEmpresas.Close();
   cdsEmpresas.RemoteServer = Ambiente.RemoteServer;
-  cdsEmpresas.ProviderName = "DSPGenericoKovra";
-  cdsEmpresas.CommandText =
-      "select E.PK, E.CODIGO, E.NOMEREDUZ from EMPRESAS E "
-      "where (select CRESULT from PROC_DIREITOEMPRESA(:SISTEMA, :USUARIO, E.PK)) = 'S' "
-      "order by E.CODIGO";
-  cdsEmpresas.Params.ParamByName("SISTEMA").Value = TValor::Inteiro32(Ambiente.NumeroSistema);
-  cdsEmpresas.Params.ParamByName("USUARIO").Value = TValor::Inteiro32(Ambiente.iPkUsuario);
+  // The server lists the session's user's companies, whatever user the client names.
+  cdsEmpresas.ProviderName = "dspEmpresasDoUsuario";
+  cdsEmpresas.Params.ParamByName("iPkSistema").Value = TValor::Inteiro32(Ambiente.NumeroSistema);
+  cdsEmpresas.Params.ParamByName("iPkUsuario").Value = TValor::Inteiro32(Ambiente.iPkUsuario);
   cdsEmpresas.Abre();
   cdsEmpresas.Locate("PK", {TValor::Inteiro32(Ambiente.PkEmpresa())}, 0);
 }

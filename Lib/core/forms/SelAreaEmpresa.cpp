@@ -23,8 +23,10 @@ TSelAreaEmpresa::TSelAreaEmpresa(TComponent* AOwner, int AreaSelecionada)
     : TSelecaoArvore(AOwner, "SelAreaEmpresa", "Seleção de Áreas", "TVAreasEmpresa", 380),
       FAreaSelecionada(AreaSelecionada) {
   cdsAreas.SetIndexFieldNames("CODIGO");
-  cdsAreas.Params.CreateParam(TFieldType::ftInteger, "GRUPO");
-  cdsAreas.Params.CreateParam(TFieldType::ftInteger, "EMPRESA");
+  cdsAreas.Params.CreateParam(TFieldType::ftInteger, "iFK_Empresas");
+  cdsAreas.Params.CreateParam(TFieldType::ftInteger, "iFK_GrupoEmpresas");
+  cdsAreas.Params.CreateParam(TFieldType::ftInteger, "iPkSistema");
+  cdsAreas.Params.CreateParam(TFieldType::ftInteger, "iPkUsuario");
   FinalizaCarga();
 }
 
@@ -32,13 +34,12 @@ void TSelAreaEmpresa::CarregaAreas() {
   const TKvAmbiente& Ambiente = KvAmbiente();
   cdsAreas.Close();
   cdsAreas.RemoteServer = Ambiente.RemoteServer;
-  cdsAreas.ProviderName = "DSPGenericoKovra";
-  cdsAreas.CommandText =
-      "select PK, FK_NIVELAREAS, FK_AREASEMPRESA, CODIGO, DESCRICAO from AREAS "
-      "where (FK_GRUPOEMPRESAS = :GRUPO or FK_EMPRESAS = :EMPRESA) and ATIVO = 'S' "
-      "order by FK_AREASEMPRESA, CODIGO";
-  cdsAreas.Params.ParamByName("GRUPO").Value = TValor::Inteiro32(Ambiente.PkGrupoEmpresas);
-  cdsAreas.Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(Ambiente.PkEmpresa());
+  // The company's and the group's areas; the server checks both against the session's user.
+  cdsAreas.ProviderName = "dspAreasEmpresa";
+  cdsAreas.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(Ambiente.PkEmpresa());
+  cdsAreas.Params.ParamByName("iFK_GrupoEmpresas").Value = TValor::Inteiro32(Ambiente.PkGrupoEmpresas);
+  cdsAreas.Params.ParamByName("iPkSistema").Value = TValor::Inteiro32(Ambiente.NumeroSistema);
+  cdsAreas.Params.ParamByName("iPkUsuario").Value = TValor::Inteiro32(Ambiente.iPkUsuario);
   cdsAreas.Abre();
 }
 

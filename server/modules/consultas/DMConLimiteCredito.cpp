@@ -39,9 +39,17 @@ extern const DefinicaoModulo DMConLimiteCredito{
                                "select LANCAMENTO, CODIGOBANCO, CONTA, AGENCIA, CHEQUE, DATAEMISSAO,\n"
                                "  DATAPARADEPOSITO, VALOR\n"
                                "from PROC_CHEQUESLIMITECREDITO(:PK, :FK_EMPRESAS)",
-                               "")},
+                               ""),
+                // The available credit the procedure computes; the company is checked as every company key.
+                {.Nome = "QProcLimiteCredito",
+                 .Sql = "select nResult from Proc_LimiteCreditoCliente(:PKENTIDADE, :PKEMPRESA)",
+                 .Transacao = "TrLimiteCredito"}},
     .Provedores = {{.Nome = "dspConLimiteCredito",
                     .DataSet = "QLimiteCredito",
                     .SomenteLeitura = true,
-                    .ChavesMestre = {{"PK", "ENTIDADES"}}}},
+                    .ChavesMestre = {{"PK", "ENTIDADES"}}},
+                   {.Nome = "dspProcLimiteCredito",
+                    .DataSet = "QProcLimiteCredito",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"PKENTIDADE", "ENTIDADES"}}}},
 };

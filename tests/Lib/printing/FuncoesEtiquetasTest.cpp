@@ -41,44 +41,6 @@ TEST(FuncoesEtiquetas, CamposUsadosDasColunasFormulasEOrdenacao) {
                                              "PRECO"}));
 }
 
-const std::string SqlTipo =
-    "Select P.Pk, P.Codigo as CodigoProduto, P.Descricao, P.Preco, Upper(P.Cor) as Cor\r\n"
-    "From Produtos P where P.Pk = :iPk";
-
-TEST(FuncoesEtiquetas, SelectSoComAsColunasUsadas) {
-  const std::vector<TCampoMDEtiqueta> MD = {
-      {11, "COR", 1, 20, "ValoresMDProdutos", "P", "FK_Produtos"},
-      {12, "Peso", 2, 0, "ValoresMDProdutos", "P", "FK_Produtos"},
-      {13, "Validade", 3, 0, "ValoresMDProdutos", "P", "FK_Produtos"},
-  };
-  struct Caso {
-    const char* Nome;
-    std::vector<std::string> Usados;
-    std::string Esperado;
-  };
-  const Caso Casos[] = {
-      {"colunas e ordenação, sem repetir", {"CODIGOPRODUTO", "COR"},
-       "Select P.Codigo as CodigoProduto,\r\nUpper(P.Cor) as Cor From Produtos P where P.Pk = :iPk"},
-      {"campos do usuário pelos seus tipos; desconhecido fora", {"MD_COR", "MD_PESO", "MD_VALIDADE", "MD_NADA"},
-       "Select (Select Cast(MD.Caracter as VarChar(20)) From ValoresMDProdutos MD where MD.FK_CamposMD = 11 and "
-       "P.Pk = MD.FK_Produtos) as MD_COR,\r\n"
-       "(Select MD.Numerico From ValoresMDProdutos MD where MD.FK_CamposMD = 12 and P.Pk = MD.FK_Produtos) as "
-       "MD_PESO,\r\n"
-       "(Select MD.Data From ValoresMDProdutos MD where MD.FK_CamposMD = 13 and P.Pk = MD.FK_Produtos) as "
-       "MD_VALIDADE From Produtos P where P.Pk = :iPk"},
-  };
-  for (const Caso& C : Casos) {
-    SCOPED_TRACE(C.Nome);
-    EXPECT_EQ(MontaSqlEtiqueta(SqlTipo, C.Usados, MD), C.Esperado);
-  }
-  try {
-    MontaSqlEtiqueta(SqlTipo, {"QUANTIDADE", "MD_NADA"}, MD);
-    FAIL() << "sem falha";
-  } catch (const std::runtime_error& E) {
-    EXPECT_STREQ(E.what(), "Nenhum campo referenciado na configuração desta etiqueta.");
-  }
-}
-
 TEST(FuncoesEtiquetas, LinhasDasEtiquetasNaPaginaDeTexto) {
   EXPECT_EQ(LinhasIniciaisEtiquetas(66, 2, 0, 8), (std::vector<int>{3, 11, 19, 27, 35, 43, 51, 59}));
   EXPECT_EQ(LinhasIniciaisEtiquetas(66, 2, 1, 8), (std::vector<int>{3, 11, 19, 27, 35, 43, 51}));

@@ -127,6 +127,9 @@ TEST(LayoutsSistema, UsuarioComumImprimeUmDoSistema) {
   TSessaoGerador Sessao("COMUM");
   Sessao.DefineMantenedor("ADMINISTRADOR");
   PreparaLayoutsSistema(Sessao);
+  // The layout's right, which the server checks before it runs the layout's select.
+  Sessao.Executa(
+      {"insert into LAYOUTSUSUARIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_USUARIOS, ACESSO) values (1, 1, 10, 'S')"});
   Sessao.Executa(Vendas({{"1", "'A'", "'X'", "1", "null", "null", "null"}, {"2", "'B'", "'X'", "1", "null", "null", "null"}}));
   TAmbienteRelatorio Amb;
   const std::string Arquivo = Amb.Filas / "Sistema.txt";

@@ -15,19 +15,34 @@ class TSessaoGerador::TSessaoGravada : public ISessaoProtocolo {
 public:
   explicit TSessaoGravada(ISessaoProtocolo& Real) : FReal(Real) {}
   TMensagem Atende(const TMensagem& Pedido) override {
-    if (Pedido.Tipo == TTipoMensagem::GetRecords && Pedido.Valores.at(1).ComoTexto() == "DSPGenericoKovra") {
-      TLeitorMensagem L(Pedido);
-      L.Inteiro();
-      L.Texto();
-      L.Inteiro();
-      const bool Continuacao = L.Booleano();
-      TSelectRecebido S;
-      S.Sql = L.Texto();
-      const TParams Params = L.Params();
-      for (int I = 0; I < Params.Count(); ++I) S.Parametros.emplace_back(Params[I].Name, Params[I].Value);
-      if (!Continuacao) Selects.push_back(std::move(S));
+    const bool Generico =
+        Pedido.Tipo == TTipoMensagem::GetRecords && Pedido.Valores.at(1).ComoTexto() == "DSPGenericoKovra";
+    const bool Layout =
+        Pedido.Tipo == TTipoMensagem::GetRecords && Pedido.Valores.at(1).ComoTexto() == "dspDadosLayout";
+    if (!Generico && !Layout) return FReal.Atende(Pedido);
+    TLeitorMensagem L(Pedido);
+    const int Numero = L.Inteiro();
+    L.Texto();
+    L.Inteiro();
+    const bool Continuacao = L.Booleano();
+    TSelectRecebido S;
+    S.Sql = L.Texto();
+    const TParams Params = L.Params();
+    for (int I = 0; I < Params.Count(); ++I) S.Parametros.emplace_back(Params[I].Name, Params[I].Value);
+    TMensagem Resposta = FReal.Atende(Pedido);
+    if (Continuacao || (Layout && Resposta.Tipo == TTipoMensagem::Erro)) return Resposta;
+    // A layout's select, as the server built it from the layout's name (its
+    // text kept line by line, each line ended).
+    if (Layout) {
+      S.Sql = FReal
+                  .Atende({TTipoMensagem::DataRequest,
+                           {TValor::Inteiro32(Numero), TValor::Texto("dspDadosLayout"), TValor::Inteiro32(0)}})
+                  .Valores.at(0)
+                  .ComoTexto();
+      if (S.Sql.size() >= 2 && S.Sql.compare(S.Sql.size() - 2, 2, "\r\n") == 0) S.Sql.resize(S.Sql.size() - 2);
     }
-    return FReal.Atende(Pedido);
+    Selects.push_back(std::move(S));
+    return Resposta;
   }
   bool Autenticada() const override { return FReal.Autenticada(); }
   std::vector<TSelectRecebido> Selects;

@@ -1,7 +1,8 @@
 #pragma once
 // A client logged in to the server's session in this process, for the
 // report generator and layout tests: every select the generic provider is
-// asked for is kept with its parameters, and a sales table of the tests'
+// asked for, and every layout's select the server built and ran, is kept
+// with the parameters the client sent, and a sales table of the tests'
 // own (VENDASTESTE, with its user-defined values VENDASTESTEMD) can be read
 // by it.
 #include <memory>

@@ -576,8 +576,15 @@ TEST(TKvDataSetProvider, TextoDeComandoEExecucao) {
   TParams Preco;
   Preco.CreateParam(TFieldType::ftBCD, "PRECO").Value = TValor::Texto("7,00005");
   Preco.CreateParam(TFieldType::ftInteger, "PK").Value = TValor::Texto("12");
-  M.AS_Execute("dspGenerica", "update ITEMPEDIDO set PRECO = :PRECO where PK = :PK", Preco);
-  EXPECT_EQ(Linhas(C, "select PRECO from ITEMPEDIDO where PK = 12"), std::vector<std::string>{"7,0001"});
+  const TPacoteDados Convertido = DecodificaPacote(M.AS_GetRecords(
+      "dspGenerica", -1, false, "select cast(:PRECO as numeric(15,4)) as PRECO from ITEMPEDIDO where PK = :PK", Preco));
+  ASSERT_EQ(Convertido.Linhas.size(), 1u);
+  EXPECT_EQ(Convertido.Linhas[0].Valores[0].ComoDecimal().ParaTexto(), "7.0001");
+  // A generic provider writes nothing, by text or by delta.
+  const std::vector<std::string> PrecoAntes = Linhas(C, "select PRECO from ITEMPEDIDO where PK = 12");
+  EXPECT_EQ(Erro([&] { M.AS_Execute("dspGenerica", "update ITEMPEDIDO set PRECO = :PRECO where PK = :PK", Preco); }),
+            MensagemComandoNaoPermitido);
+  EXPECT_EQ(Linhas(C, "select PRECO from ITEMPEDIDO where PK = 12"), PrecoAntes);
 
   TParams Dobra;
   Dobra.CreateParam(TFieldType::ftInteger, "VALOR").Value = TValor::Inteiro32(21);

@@ -374,14 +374,14 @@ TEST_F(ClienteServidor, RotinasDeSqlAdHoc) {
   EXPECT_EQ(LeGenerator("G_EMPRESAS"), 9);
   EXPECT_THROW(LeGenerator("G_EMPRESAS", 0), EGenerator);
   std::vector<std::string> Lista;
-  EXPECT_TRUE(ExisteCodigo("EMPRESAS", "CODIGO", " 1 ", "", "NOME;NOMEREDUZ", &Lista, false));
+  EXPECT_TRUE(ExisteCodigo("EMPRESAS", "CODIGO", " 1 ", {}, "NOME;NOMEREDUZ", &Lista, false));
   EXPECT_EQ(Lista, (std::vector<std::string>{"Empresa Principal", "Empresa Principal"}));
-  EXPECT_FALSE(ExisteCodigo("EMPRESAS", "CODIGO", "ABC", "", "", nullptr, false));
-  EXPECT_FALSE(ExisteCodigo("EMPRESAS", "NOME", "ABC", "", "", nullptr, true));
-  EXPECT_TRUE(ExisteSelect("select 1 from EMPRESAS"));
+  EXPECT_FALSE(ExisteCodigo("EMPRESAS", "CODIGO", "ABC", {}, "", nullptr, false));
+  EXPECT_FALSE(ExisteCodigo("EMPRESAS", "NOME", "ABC", {}, "", nullptr, true));
+  EXPECT_TRUE(ExisteLinha("EMPRESAS", {}));
   EXPECT_EQ(ValorCampoPorPk("EMPRESAS", "NOME", 1).ComoTexto(), "Empresa Principal");
   EXPECT_TRUE(ValorCampoPorPk("EMPRESAS", "NOME", 77).EhNulo());
-  EXPECT_EQ(PkDoSelect("select Pk from EMPRESAS"), 1);
+  EXPECT_EQ(PkDaLinha("EMPRESAS", {}), 1);
   EXPECT_THROW(LeGenerator("G_EMPRESAS, 1) from RDB$DATABASE --"), EGenerator);
 
   KvAmbiente().SelecionaEmpresa(1);

@@ -232,14 +232,26 @@ TEST_F(ConfiguracaoLoja, EntidadeSemCodigoVoltaNumerada) {
   Executa(Banco.Banco, {"insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
                         " select 1, 1, PK, 'S', 500 from TIPOCADASTRO where DESCRICAO = 'CLIENTES/FORNECEDORES'",
                         "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (1, 1, 500, 'JA EXISTE')"});
+  // Written through the customers' module, as the client writes one.
+  TKvSharedConnection Clientes;
+  Clientes.ParentConnection = Conexao.get();
+  Clientes.ChildName = "DMCadClientes";
+  TKvClientDataSet Inclui;
+  Inclui.RemoteServer = &Clientes;
+  Inclui.ProviderName = "dspCadClientes";
+  Inclui.FetchParams();
+  Inclui.Params.ParamByName("Pk").Value = TValor::Inteiro32(2);
+  Inclui.Params.ParamByName("Fk_GrupoEmpresas").Value = TValor::Inteiro32(1);
+  Inclui.Abre();
+  Inclui.Append();
+  Inclui.FieldByName("PK").SetAsInteger(2);
+  Inclui.FieldByName("FK_EMPRESAS").SetAsInteger(1);
+  Inclui.FieldByName("NOME").SetAsString("NOVA");
+  Inclui.Post();
+  EXPECT_EQ(Grava(Inclui), "");
   TKvSharedConnection Lib;
   Lib.ParentConnection = Conexao.get();
   Lib.ChildName = "DMLib";
-  TKvClientDataSet Inclui;
-  Inclui.RemoteServer = &Lib;
-  Inclui.ProviderName = "DSPGenericoKovra";
-  Inclui.CommandText = "insert into ENTIDADES (PK, FK_EMPRESAS, NOME) values (2, 1, 'NOVA')";
-  Inclui.Execute();
   TKvClientDataSet Lida;
   Lida.RemoteServer = &Lib;
   Lida.ProviderName = "DSPGenericoKovra";

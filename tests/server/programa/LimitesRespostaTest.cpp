@@ -121,9 +121,21 @@ TEST(LimitesResposta, TransacaoOciosaDeUmPedidoEhDesfeita) {
     Executa(B.Banco, {"insert into IMAGENS (PK, CODIGO, DESCRICAO) values (5, 0, 'Antes')"});
   }
   TClienteLib C(Servidor);
-  TParams Params;
-  C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(1));
-  C.Lib.AS_Execute("DSPGenericoKovra", "update IMAGENS set DESCRICAO = 'Cliente' where PK = 5", Params);
+  // The image's row changed through its module in a transaction the client began.
+  const auto Altera = [&](const std::string& Descricao) {
+    TClientDataSet D;
+    D.RemoteServer = &C.Lib;
+    D.ProviderName = "dspCadImagens";
+    D.Params.CreateParam(TFieldType::ftInteger, "TipoSelect").Value = TValor::Inteiro32(3);
+    D.Params.CreateParam(TFieldType::ftInteger, "Pk").Value = TValor::Inteiro32(5);
+    D.Open();
+    D.Edit();
+    D.FieldByName("DESCRICAO").SetAsString(Descricao);
+    D.Post();
+    if (D.ApplyUpdates(0) != 0) throw std::runtime_error("linha recusada");
+  };
+  C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(1));
+  Altera("Cliente");
   TBancoTeste Outra(Servidor.Arquivo());
   EXPECT_ANY_THROW(Executa(Outra.Banco, {"update IMAGENS set DESCRICAO = 'Outra' where PK = 5"}))
       << "the client's row is locked";
@@ -134,14 +146,13 @@ TEST(LimitesResposta, TransacaoOciosaDeUmPedidoEhDesfeita) {
   Executa(Espera.Banco, {"update IMAGENS set DESCRICAO = 'Outra' where PK = 5"});
   EXPECT_EQ(Linhas(Espera.Banco, "select DESCRICAO from IMAGENS where PK = 5"), (TLinhas{{"Outra"}}));
   // The client learns that its save was lost, whatever it asks next.
-  EXPECT_EQ(ErroDe([&] { C.Lib.AS_Execute("DSPGenericoKovra", "update IMAGENS set CODIGO = 1 where PK = 5", Params); }),
-            MensagemTransacaoDesfeita);
-  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(2)); }), MensagemTransacaoDesfeita);
-  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(3)); }), "");
+  EXPECT_EQ(ErroDe([&] { Altera("Perdida"); }), MensagemTransacaoDesfeita);
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(2)); }), MensagemTransacaoDesfeita);
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(3)); }), "");
   // A save begun again is kept.
-  C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(1));
-  C.Lib.AS_Execute("DSPGenericoKovra", "update IMAGENS set DESCRICAO = 'De novo' where PK = 5", Params);
-  C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(2));
+  C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(1));
+  Altera("De novo");
+  C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(2));
   EXPECT_EQ(Linhas(Espera.Banco, "select DESCRICAO from IMAGENS where PK = 5"), (TLinhas{{"De novo"}}));
 }
 

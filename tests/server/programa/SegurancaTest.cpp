@@ -82,8 +82,8 @@ protected:
   TServidorTeste Servidor{"TempoLimiteComando=2\n"};
 };
 
-// What the client read of a system table is not written back through the
-// generic provider, whatever the letter case of the text.
+// What the client read is not written back through the generic provider,
+// whatever the letter case of the text.
 TEST_F(Seguranca, GenericoNaoGravaAsAlteracoesNumaTabelaDoSistema) {
   TCliente C(Servidor);
   const std::string Gerador = "select RDB$GENERATOR_INCREMENT from RDB$GENERATORS where RDB$GENERATOR_NAME = 'G_AREAS'";
@@ -105,7 +105,7 @@ TEST_F(Seguranca, GenericoNaoGravaAsAlteracoesNumaTabelaDoSistema) {
       D.ApplyUpdates(0);
       ADD_FAILURE() << "gravou";
     } catch (const EErroServidor& E) {
-      EXPECT_STREQ(E.what(), MensagemTabelaDoSistema);
+      EXPECT_STREQ(E.what(), MensagemGravacaoNaoPermitida);
     }
   }
   EXPECT_EQ(Le(Gerador), Antes);
@@ -125,11 +125,18 @@ TEST_F(Seguranca, GenericoRecusaAntesDeRodarOQueNaoEhDosSeusTipos) {
       {"commit", MensagemComandoNaoPermitido},
       {"grant all on IMAGENS to public", MensagemComandoNaoPermitido},
       {"/* disfarce */ recreate table IMAGENS (A integer)", MensagemComandoNaoPermitido},
-      {"delete from MON$ATTACHMENTS", MensagemTabelaDoSistema},
-      {"delete from mon$attachments where MON$ATTACHMENT_ID <> current_connection", MensagemTabelaDoSistema},
-      {"update RDB$DATABASE set RDB$DESCRIPTION = 'x'", MensagemTabelaDoSistema},
-      {"update \"RDB$RELATIONS\" set RDB$DESCRIPTION = 'x'", MensagemTabelaDoSistema},
-      {"insert into RDB$ROLES (RDB$ROLE_NAME) values ('X')", MensagemTabelaDoSistema},
+      {"delete from MON$ATTACHMENTS", MensagemMonitoramento},
+      {"delete from mon$attachments where MON$ATTACHMENT_ID <> current_connection", MensagemMonitoramento},
+      {"update RDB$DATABASE set RDB$DESCRIPTION = 'x'", MensagemComandoNaoPermitido},
+      {"update \"RDB$RELATIONS\" set RDB$DESCRIPTION = 'x'", MensagemComandoNaoPermitido},
+      {"insert into RDB$ROLES (RDB$ROLE_NAME) values ('X')", MensagemComandoNaoPermitido},
+      {"update IMAGENS set CODIGO = 99 where PK = 5", MensagemComandoNaoPermitido},
+      {"insert into IMAGENS (PK, CODIGO) values (6, 6)", MensagemComandoNaoPermitido},
+      {"delete from IMAGENS where PK = 5", MensagemComandoNaoPermitido},
+      {"update or insert into IMAGENS (PK, CODIGO) values (5, 99) matching (PK)", MensagemComandoNaoPermitido},
+      {"merge into IMAGENS I using RDB$DATABASE on I.PK = 5 when matched then update set CODIGO = 99",
+       MensagemComandoNaoPermitido},
+      {"execute procedure PROC_COPIACONFIGETIQUETAS(1, 'N')", MensagemComandoNaoPermitido},
   };
   EXPECT_EQ(C.ErroAoExecutar("select 1 from RDB$DATABASE"), "executou");  // the generic providers' connection
   const TLinhas Antes = Le("select CODIGO, (select count(*) from MON$ATTACHMENTS), gen_id(G_AREAS, 0),"
@@ -160,17 +167,17 @@ TEST_F(Seguranca, OsDireitosDoBancoDecidemOQueOGenericoAlcanca) {
       {"select * from SENHASUSUARIOS", "no permission for SELECT access to TABLE SENHASUSUARIOS"},
       {"select * from PROC_SENHAUSUARIO('ADMINISTRADOR')",
        "no permission for EXECUTE access to PROCEDURE PROC_SENHAUSUARIO"},
-      {"update USUARIOS set SUPERVISORGERAL = 'S' where PK = 20", "no permission for UPDATE access to TABLE USUARIOS"},
-      {"update USUARIOS set SENHA = 'x' where PK = 1", "no permission for UPDATE access to TABLE USUARIOS"},
-      {"insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (999, 1, 20)",
-       "no permission for INSERT access to TABLE USUARIOSPOREMPRESA"},
-      {"delete from USUARIOSPORSISTEMA", "no permission for DELETE access to TABLE USUARIOSPORSISTEMA"},
-      {"update CONFIGURACAOCOMUM set DIRETORIOTABELAS = '/'",
-       "no permission for UPDATE access to TABLE CONFIGURACAOCOMUM"},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Sql);
     EXPECT_THAT(C.ErroAoExecutar(Caso.Sql), ::testing::HasSubstr(Caso.Erro));
+  }
+  // Writes are refused before the database is asked.
+  for (const char* Sql : {"update USUARIOS set SUPERVISORGERAL = 'S' where PK = 20",
+                          "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (999, 1, 20)",
+                          "delete from USUARIOSPORSISTEMA", "update CONFIGURACAOCOMUM set DIRETORIOTABELAS = '/'"}) {
+    SCOPED_TRACE(Sql);
+    EXPECT_EQ(C.ErroAoExecutar(Sql), MensagemComandoNaoPermitido);
   }
   // The users' table reads, without a hash in it.
   TClientDataSet D;
@@ -182,27 +189,29 @@ TEST_F(Seguranca, OsDireitosDoBancoDecidemOQueOGenericoAlcanca) {
   EXPECT_EQ(Le("select SUPERVISORGERAL from USUARIOS where PK = 20"), (TLinhas{{"N"}}));
 }
 
-TEST_F(Seguranca, GenericoAceitaOQueORestoDoClienteEnvia) {
+TEST_F(Seguranca, GenericoSoLeOQueORestoDoClienteEnvia) {
   TCliente C(Servidor);
   KvAmbiente().RemoteServer = &C.Lib;
   // The ad-hoc routines, the lookup combo's query and a procedure.
   EXPECT_GT(LeGenerator("G_AREAS"), 0);
-  EXPECT_TRUE(ExisteSelect("select 1 from IMAGENS where PK = 5"));
+  EXPECT_TRUE(ExisteLinha("IMAGENS", {{"PK", TValor::Inteiro32(5)}}));
+  EXPECT_EQ(PkDaLinha("IMAGENS", {{"DESCRICAO", TValor::Texto("Contador")}}), 5);
   EXPECT_EQ(ValorCampoPorPk("IMAGENS", "DESCRICAO", 5).ComoTexto(), "Contador");
   std::vector<std::string> Lista;
-  EXPECT_TRUE(ExisteCodigo("IMAGENS", "CODIGO", "0", "", "DESCRICAO", &Lista, false));
+  EXPECT_TRUE(ExisteCodigo("IMAGENS", "CODIGO", "0", {}, "DESCRICAO", &Lista, false));
   EXPECT_EQ(Lista, std::vector<std::string>{"Contador"});
   KvAmbiente().RemoteServer = nullptr;
-  const char* const Aceitos[] = {
+  // Writes go through the modules: the generic provider refuses every one.
+  const char* const Recusados[] = {
       "insert into IMAGENS (PK, CODIGO, DESCRICAO) values (6, 1, 'Outra')",
-      "update IMAGENS set DESCRICAO = 'Nova' where PK = 6",
+      "update IMAGENS set DESCRICAO = 'Nova' where PK = 5",
       "update or insert into IMAGENS (PK, CODIGO) values (7, 2) matching (PK)",
-      "delete from IMAGENS where PK = 7",
+      "delete from IMAGENS where PK = 5",
       "execute procedure PROC_DIREITOEMPRESA(2, 20, 2)",
   };
-  for (const char* Sql : Aceitos) {
+  for (const char* Sql : Recusados) {
     SCOPED_TRACE(Sql);
-    EXPECT_EQ(C.ErroAoExecutar(Sql), "executou");
+    EXPECT_EQ(C.ErroAoExecutar(Sql), MensagemComandoNaoPermitido);
   }
   for (const char* Sql : {"  -- comentário\n  select MinimoSelect from Lookups",
                           "with X as (select 1 as A from rdb$database) select A from X",
@@ -210,7 +219,7 @@ TEST_F(Seguranca, GenericoAceitaOQueORestoDoClienteEnvia) {
     SCOPED_TRACE(Sql);
     EXPECT_NO_THROW(C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, Sql, TParams()));
   }
-  EXPECT_EQ(Le("select PK, DESCRICAO from IMAGENS where PK > 5 order by PK"), (TLinhas{{"6", "Nova"}}));
+  EXPECT_EQ(Le("select PK, DESCRICAO from IMAGENS where PK >= 5 order by PK"), (TLinhas{{"5", "Contador"}}));
 }
 
 TEST_F(Seguranca, ComandoLongoEhCanceladoEOsOutrosClientesSeguem) {
