@@ -9,7 +9,9 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/net/Protocolo.h"
 #include "platform/os/Programa.h"
+#include "server/core/DireitosUsuario.h"
 #include "server/core/SenhaUsuario.h"
+#include "server/modules/Modulos.h"
 
 class TSessaoGerador::TSessaoGravada : public ISessaoProtocolo {
 public:
@@ -21,7 +23,7 @@ public:
         Pedido.Tipo == TTipoMensagem::GetRecords && Pedido.Valores.at(1).ComoTexto() == "dspDadosLayout";
     if (!Generico && !Layout) return FReal.Atende(Pedido);
     TLeitorMensagem L(Pedido);
-    const int Numero = L.Inteiro();
+    L.Inteiro();
     L.Texto();
     L.Inteiro();
     const bool Continuacao = L.Booleano();
@@ -31,21 +33,21 @@ public:
     for (int I = 0; I < Params.Count(); ++I) S.Parametros.emplace_back(Params[I].Name, Params[I].Value);
     TMensagem Resposta = FReal.Atende(Pedido);
     if (Continuacao || (Layout && Resposta.Tipo == TTipoMensagem::Erro)) return Resposta;
-    // A layout's select, as the server built it from the layout's name (its
-    // text kept line by line, each line ended).
+    // A layout's select, as the server's provider builds it from the
+    // layout's name (the server never hands it to the client).
     if (Layout) {
-      S.Sql = FReal
-                  .Atende({TTipoMensagem::DataRequest,
-                           {TValor::Inteiro32(Numero), TValor::Texto("dspDadosLayout"), TValor::Inteiro32(0)}})
-                  .Valores.at(0)
-                  .ComoTexto();
-      if (S.Sql.size() >= 2 && S.Sql.compare(S.Sql.size() - 2, 2, "\r\n") == 0) S.Sql.resize(S.Sql.size() - 2);
+      TParams Copia = Params;
+      TDireitosUsuario Direitos(*Banco, PkUsuario, KvAmbiente().NumeroSistema);
+      S.Sql = ProcuraProvedor(*CatalogoModulos().Procura("TRDMLib"), "dspDadosLayout")
+                  ->MontaSelect({*Banco, PkUsuario, KvAmbiente().NumeroSistema, Direitos}, S.Sql, Copia);
     }
     Selects.push_back(std::move(S));
     return Resposta;
   }
   bool Autenticada() const override { return FReal.Autenticada(); }
   std::vector<TSelectRecebido> Selects;
+  TKvDataBase* Banco = nullptr;
+  int PkUsuario = 0;
 
 private:
   ISessaoProtocolo& FReal;
@@ -75,6 +77,8 @@ TSessaoGerador::TSessaoGerador(const std::string& Usuario) {
   if (!DMClient()->SCGeralLoja.Login(Usuario, Administrador ? SenhaAdministradorTeste : SenhaComum))
     throw std::runtime_error("login de teste recusado");
   Ambiente.iPkUsuario = Administrador ? 1 : 10;
+  FGravada->Banco = &FBanco->Banco;
+  FGravada->PkUsuario = Ambiente.iPkUsuario;
   Ambiente.NomeUsuario = Usuario;
   Ambiente.SupervisorGeral = Administrador;
   Ambiente.SelecionaEmpresa(1);
