@@ -43,7 +43,8 @@ void AjustaDescricaoLookupProduto(TKvCustomDbLookupComboBox1& Combo, const std::
   const std::string Antigo = Utf8::Maiusculas(Alias + "." + Utf8::Apara(Combo.KeyFieldAssociado));
   const std::string Novo = Utf8::Maiusculas(Alias + "." + Campo);
   Combo.ListField = StrTransform(Utf8::Maiusculas(Combo.ListField), Antigo, Novo);
-  Combo.AtribuiSQL(StrTransform(Utf8::Maiusculas(Combo.SQL()), Antigo, Novo));
+  // A named lookup's definition reads both descriptions.
+  if (Combo.Lookup().empty()) Combo.AtribuiSQL(StrTransform(Utf8::Maiusculas(Combo.SQL()), Antigo, Novo));
   Combo.KeyFieldAssociado = Campo;
   Combo.Dados().Close();
   Combo.AtualizaExibicao();

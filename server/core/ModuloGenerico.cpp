@@ -187,6 +187,8 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
         GuardaSegredos(P, Q, SegredosEmClaro(D.Papel));
     if (D.SomenteLeitura)
       P.AoAplicar = [Nome = D.Nome](TDelta&) { throw EKvErroBanco(Nome + ": provedor somente de leitura"); };
+    // The select of a lookup is the session's, built from the catalogue.
+    if (D.Papel == TPapelProvedor::Lookup) P.Options = poAllowCommandText;
     if (!D.PermiteComando) continue;
     P.Options = poAllowCommandText;
     Genericos.push_back(P.DataSet());

@@ -12,6 +12,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/core/AcessoModulos.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/ConsultaLookup.h"
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EmpresasDosDados.h"
 #include "server/core/FalhasLogin.h"
@@ -486,6 +487,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
       if (Papel(P) == TPapelProvedor::AlteraSenha) return AlteraSenha(Params);
+      if (Papel(P) == TPapelProvedor::Lookup) return AcessoNegado(MensagemLookupSoLeitura(Provedor));
       FixaUsuarioDaSessao(P, Params);
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
@@ -538,12 +540,62 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
       FFormsAutorizados.insert(Utf8::Maiusculas(Utf8::Apara(TextoParam(Params, "sNomeInternoForm"))));
     return RespostaPacote(std::move(Consentimento));
   }
+  if (Tipo == TPapelProvedor::Lookup) return LeLookup(Modulo, Provedor, Quantidade, Continuacao, Comando, Params);
   FixaUsuarioDaSessao(Definicao, Params);
   if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   if (!ConfereEmpresas(Definicao))
     return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
   std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
+  return RespostaPacote(std::move(Pacote));
+}
+
+TMensagem TSessaoServidor::LeLookup(TModuloGenerico& Modulo, const std::string& Provedor, int Quantidade,
+                                    bool Continuacao, const std::string& Pedido, const TParams& Valores) {
+  // The next packet of a read already checked and begun.
+  if (Continuacao) {
+    std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, true, "", TParams());
+    if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
+    return RespostaPacote(std::move(Pacote));
+  }
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Valores)) return *Recusa;
+  const TSessaoLookup Sessao{
+      .DireitoForm = [this](const std::string& Form) { return FDireitos->Form(Form); },
+      .Supervisor = [this] { return FDireitos->Supervisor(); },
+      .GrupoDaEmpresa =
+          [this](int Pk) {
+            const auto It = FGruposEmpresas.find(Pk);
+            if (It != FGruposEmpresas.end()) return It->second;
+            TKvQuery Q;
+            Q.SetDatabase(&FPrincipal->dbPadraoKovra);
+            Q.SetSQLText("select FK_GRUPOEMPRESAS from EMPRESAS where PK = :PK");
+            Q.Params()[0].AsInteger(Pk);
+            Q.Open();
+            const int Grupo = Q.Eof() || Q.Valores()[0].EhNulo() ? 0 : static_cast<int>(Q.Valores()[0].ComoInteiro());
+            Q.Close();
+            return FGruposEmpresas[Pk] = Grupo;
+          },
+      .GrupoDoUsuario =
+          [this](int Grupo) {
+            if (FDireitos->Supervisor()) return true;
+            TKvQuery Q;
+            Q.SetDatabase(&FPrincipal->dbPadraoKovra);
+            Q.SetSQLText("select PK from EMPRESAS where FK_GRUPOEMPRESAS = :GRUPO");
+            Q.Params()[0].AsInteger(Grupo);
+            std::vector<int> Empresas;
+            for (Q.Open(); !Q.Eof(); Q.Next()) Empresas.push_back(static_cast<int>(Q.Valores()[0].ComoInteiro()));
+            Q.Close();
+            return std::any_of(Empresas.begin(), Empresas.end(), [this](int Pk) { return FDireitos->Empresa(Pk); });
+          }};
+  TConsultaLookup Consulta;
+  try {
+    Consulta = MontaConsultaLookup(Provedor, Pedido, Valores, Sessao);
+  } catch (const ELookupRecusado& E) {
+    return AcessoNegado(E.what());
+  }
+  FixaUsuarioDaSessao(ProcuraProvedor(Modulo.Definicao(), Provedor), Consulta.Params);
+  std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Consulta.Sql, Consulta.Params);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
   return RespostaPacote(std::move(Pacote));
 }

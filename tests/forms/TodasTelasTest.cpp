@@ -27,6 +27,8 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
@@ -36,6 +38,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/TelaItensTeste.h"
@@ -247,24 +250,26 @@ TEST_F(TodasTelas, RotinaSemTelaAvisa) {
 }
 
 TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
-  Sessao->ConfiguraCorreio({TabelaLocaisCorreio});
+  Sessao->ConfiguraCorreio({TabelaLocaisCorreio, TabelaCepsCorreio});
   for (const DefinicaoLookup& L : CatalogoLookups()) {
     SCOPED_TRACE(L.Nome);
     // A lookup of a fixed table has no registration to open.
     if (!L.Rotina.empty()) {
       EXPECT_NE(ProcuraRotinaAbertura(L.Rotina), nullptr);
     }
-    std::string Sql = SqlLookup(L);
-    Sql.replace(Sql.find("ClausulaLookup"), 14, L.Tabela + "." + L.Chave + " = :PK_Lookup");
-    for (const char* Marca : {"<<", ">>"})
-      if (const size_t P = Sql.find(Marca); P != std::string::npos) Sql.erase(P, 2);
-    auto Q = DataSetAdHoc(Sql);
+    // The row of key 1, through the lookup's name on the named lookups' provider.
+    auto Q = std::make_unique<TKvClientDataSet>();
+    Q->RemoteServer = KvAmbiente().RemoteServer;
     Q->ProviderName = L.Provedor;
+    Q->CommandText = CodificaPedidoLookup({.Nome = L.Nome, .Modo = TModoLookup::Chave});
+    Q->Params.CreateParam(TFieldType::ftString, "PK_Lookup").Value = TValor::Texto("1");
+    if (L.Escopo != TEscopoEmpresa::Nenhum)
+      Q->Params.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(1);
     // A parameter named "d" and a capital (dData) takes a date, any other the number 1.
-    for (int I = 0; I < Q->Params.Count(); ++I) {
-      const std::string& Nome = Q->Params[I].Name;
+    for (const std::string& Nome : ParametrosDoLookup(L)) {
       const bool Data = Nome.size() > 1 && Nome[0] == 'd' && std::isupper(static_cast<unsigned char>(Nome[1]));
-      Q->Params[I].Value = Data ? TValor::Data(EncodeDate(2026, 1, 1)) : TValor::Inteiro32(1);
+      Q->Params.CreateParam(TFieldType::ftUnknown, Nome).Value =
+          Data ? TValor::Data(EncodeDate(2026, 1, 1)) : TValor::Inteiro32(1);
     }
     EXPECT_NO_THROW(Q->Abre());
     EXPECT_TRUE(Q->Active());

@@ -1,10 +1,12 @@
+#include "platform/data/PedidoLookup.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/cadastros/SegredosConfiguracao.h"
 #include "server/modules/lib/LayoutsSistema.h"
 
 // The library module: the generic provider that runs the client's SQL text
-// (its parameters bound) on the main database, and the data modules of the
+// (its parameters bound) on the main database, the named lookups' providers
+// of the main database and of the postal-code base, and the data modules of the
 // shared services: the postal-code and reference tables databases (with
 // generic providers of their own), images, the login and the rights of the session's user,
 // holidays, printer types, report, label and document layouts, lookups,
@@ -46,17 +48,30 @@ const char* const ColunasCamposMD =
 
 extern const DefinicaoModulo RDMLib{
     .Classe = "TRDMLib",
-    .Transacoes = {{"TrPadraoKovra"}},
-    .Queries = {{.Nome = "QPadraoKovra", .Transacao = "TrPadraoKovra"}},
-    .Provedores = {{.Nome = "DSPGenericoKovra", .DataSet = "QPadraoKovra", .PermiteComando = true}},
+    .Transacoes = {{"TrPadraoKovra"},
+                   {.Nome = "TrLookupsNomeados", .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
+    .Queries = {{.Nome = "QPadraoKovra", .Transacao = "TrPadraoKovra"},
+                {.Nome = "QLookupsNomeados", .Transacao = "TrLookupsNomeados"}},
+    .Provedores = {{.Nome = "DSPGenericoKovra", .DataSet = "QPadraoKovra", .PermiteComando = true},
+                   {.Nome = ProvedorLookups,
+                    .DataSet = "QLookupsNomeados",
+                    .Papel = TPapelProvedor::Lookup,
+                    .SomenteLeitura = true}},
     .DataModules =
         {{.Classe = "TDMCorreio",
           .Banco = DefinicaoBanco{.Nome = "dbCorreio", .Secao = "Correio", .LoginDaSecao = true},
-          .Transacoes = {{"TrCorreio"}},
+          .Transacoes = {{"TrCorreio"},
+                         {.Nome = "TrLookupsCorreio",
+                          .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
           .Queries = {{.Nome = "QCorreio", .Sql = "select * from P_PesquisarCep(:sCep)", .Transacao = "TrCorreio"},
-                      {.Nome = "QGenericoCorreio", .Transacao = "TrCorreio"}},
+                      {.Nome = "QGenericoCorreio", .Transacao = "TrCorreio"},
+                      {.Nome = "QLookupsCorreio", .Transacao = "TrLookupsCorreio"}},
           .Provedores = {{.Nome = "DspCorreio", .DataSet = "QCorreio"},
-                         {.Nome = "DSPGenericoCorreio", .DataSet = "QGenericoCorreio", .PermiteComando = true}}},
+                         {.Nome = "DSPGenericoCorreio", .DataSet = "QGenericoCorreio", .PermiteComando = true},
+                         {.Nome = ProvedorLookupsCorreio,
+                          .DataSet = "QLookupsCorreio",
+                          .Papel = TPapelProvedor::Lookup,
+                          .SomenteLeitura = true}}},
          {.Classe = "TDMTabelas",
           .Banco = DefinicaoBanco{.Nome = "dbTabelas", .Secao = "Tabelas"},
           .Transacoes = {{"TrTabelas"}},
@@ -88,16 +103,18 @@ extern const DefinicaoModulo RDMLib{
          {.Classe = "TDMCredenciais",
           .Transacoes = {{"TrCredenciais"}},
           .Queries = {{.Nome = "QContaEmailComum",
-                       .Sql = "select ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILNOME, ENVIOEMAILPORTA, ENVIOEMAILSENHA,\n"
-                              "  ENVIOEMAILUSASSL, ENVIOEMAILUSATLS, ENVIOEMAILUSUARIO\n"
-                              "from ConfiguracaoComum",
+                       .Sql =
+                           "select ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILNOME, ENVIOEMAILPORTA, ENVIOEMAILSENHA,\n"
+                           "  ENVIOEMAILUSASSL, ENVIOEMAILUSATLS, ENVIOEMAILUSUARIO\n"
+                           "from ConfiguracaoComum",
                        .Transacao = "TrCredenciais",
                        .Segredos = {"CONFIGURACAOCOMUM.ENVIOEMAILSENHA"}},
                       {.Nome = "QSegredosFaturamento",
-                       .Sql = "select FK_EMPRESAS, NFEPROXYPASS, NFSEWSCHAVEACESSO, NFSEWSCHAVEAUTORIZ, NFSEWSFRASESECR,\n"
-                              "  NFSEWSSENHA, SENHACERTIFICADODIGITAL\n"
-                              "from ConfiguracaoFaturamento\n"
-                              "where FK_EMPRESAS = :FK_EMPRESAS",
+                       .Sql =
+                           "select FK_EMPRESAS, NFEPROXYPASS, NFSEWSCHAVEACESSO, NFSEWSCHAVEAUTORIZ, NFSEWSFRASESECR,\n"
+                           "  NFSEWSSENHA, SENHACERTIFICADODIGITAL\n"
+                           "from ConfiguracaoFaturamento\n"
+                           "where FK_EMPRESAS = :FK_EMPRESAS",
                        .Transacao = "TrCredenciais",
                        .Segredos = SegredosConfiguracaoFaturamento()}},
           .Provedores = {{.Nome = "dspContaEmailComum",
@@ -132,27 +149,28 @@ extern const DefinicaoModulo RDMLib{
                // The user's own rows of the form, and its groups' rows for the
                // components that have none of the user's own.
                {.Nome = "qDireitosComponentesForm",
-                .Sql = "with P as (select cast(:sNomeInternoForm as varchar(100)) as Form, cast(:iPkSistema as integer)\n"
-                       "             as Sistema, cast(:iPkUsuario as integer) as Usuario from rdb$database),\n"
-                       "Proprios as (\n"
-                       "  select CU.Fk_Componentes, C.NomeInterno, CU.Habilitado, CU.Visivel\n"
-                       "  from P\n"
-                       "    join UsuariosPorSistema US on US.Fk_Sistema = P.Sistema and US.Fk_Usuarios = P.Usuario\n"
-                       "    join FormsUsuario FU on FU.Fk_UsuariosPorSistema = US.Pk\n"
-                       "    join Forms F on F.Pk = FU.Fk_Forms and F.NomeInterno = P.Form\n"
-                       "    join ComponentesUsuarios CU on CU.Fk_FormsUsuario = FU.Pk\n"
-                       "    join Componentes C on C.Pk = CU.Fk_Componentes)\n"
-                       "select NomeInterno as NomeInternoComponente, Habilitado, Visivel from Proprios\n"
-                       "union\n"
-                       "select C.NomeInterno, CG.Habilitado, CG.Visivel\n"
-                       "from P\n"
-                       "  join UsuariosPorGrupo UG on UG.Fk_Usuarios = P.Usuario\n"
-                       "  join GruposSistema GS on GS.Fk_Grupos = UG.Fk_Grupo and GS.Fk_Sistemas = P.Sistema\n"
-                       "  join FormsGrupo FG on FG.Fk_GruposSistema = GS.Pk\n"
-                       "  join Forms F on F.Pk = FG.Fk_Forms and F.NomeInterno = P.Form\n"
-                       "  join ComponentesGrupo CG on CG.Fk_FormsGrupo = FG.Pk\n"
-                       "  join Componentes C on C.Pk = CG.Fk_Componentes\n"
-                       "where not exists (select 1 from Proprios PR where PR.Fk_Componentes = CG.Fk_Componentes)",
+                .Sql =
+                    "with P as (select cast(:sNomeInternoForm as varchar(100)) as Form, cast(:iPkSistema as integer)\n"
+                    "             as Sistema, cast(:iPkUsuario as integer) as Usuario from rdb$database),\n"
+                    "Proprios as (\n"
+                    "  select CU.Fk_Componentes, C.NomeInterno, CU.Habilitado, CU.Visivel\n"
+                    "  from P\n"
+                    "    join UsuariosPorSistema US on US.Fk_Sistema = P.Sistema and US.Fk_Usuarios = P.Usuario\n"
+                    "    join FormsUsuario FU on FU.Fk_UsuariosPorSistema = US.Pk\n"
+                    "    join Forms F on F.Pk = FU.Fk_Forms and F.NomeInterno = P.Form\n"
+                    "    join ComponentesUsuarios CU on CU.Fk_FormsUsuario = FU.Pk\n"
+                    "    join Componentes C on C.Pk = CU.Fk_Componentes)\n"
+                    "select NomeInterno as NomeInternoComponente, Habilitado, Visivel from Proprios\n"
+                    "union\n"
+                    "select C.NomeInterno, CG.Habilitado, CG.Visivel\n"
+                    "from P\n"
+                    "  join UsuariosPorGrupo UG on UG.Fk_Usuarios = P.Usuario\n"
+                    "  join GruposSistema GS on GS.Fk_Grupos = UG.Fk_Grupo and GS.Fk_Sistemas = P.Sistema\n"
+                    "  join FormsGrupo FG on FG.Fk_GruposSistema = GS.Pk\n"
+                    "  join Forms F on F.Pk = FG.Fk_Forms and F.NomeInterno = P.Form\n"
+                    "  join ComponentesGrupo CG on CG.Fk_FormsGrupo = FG.Pk\n"
+                    "  join Componentes C on C.Pk = CG.Fk_Componentes\n"
+                    "where not exists (select 1 from Proprios PR where PR.Fk_Componentes = CG.Fk_Componentes)",
                 .Transacao = "TrDireitosUsusarios"},
                {.Nome = "qDireitoEmpresa",
                 .Sql = "select cResult from Proc_DireitoEmpresa(:iPkSistema, :iPkUsuario, :iPkEmpresa)",
@@ -171,28 +189,25 @@ extern const DefinicaoModulo RDMLib{
                        "from Proc_DireitoAutorizante(:iPkSistema, :cNomeUsuario, :cSenha, :sNomeInternoForm,\n"
                        "  :iTipoOperacao, :cNomeInternoRotina)",
                 .Transacao = "TrDireitosUsusarios"}},
-          .Provedores = {{.Nome = "dspDireitoSistema", .DataSet = "qDireitoSistema", .Papel = TPapelProvedor::Login},
-                         {.Nome = "dspDireitoRotina",
-                          .DataSet = "qDireitoRotina",
-                          .Papel = TPapelProvedor::UsuarioDaSessao},
-                         {.Nome = "dspDireitoForm", .DataSet = "qDireitoForm", .Papel = TPapelProvedor::UsuarioDaSessao},
-                         {.Nome = "dspDireitoComponente",
-                          .DataSet = "qDireitoComponente",
-                          .Papel = TPapelProvedor::UsuarioDaSessao},
-                         {.Nome = "dspDireitosComponentesForm",
-                          .DataSet = "qDireitosComponentesForm",
-                          .Papel = TPapelProvedor::UsuarioDaSessao},
-                         {.Nome = "dspDireitoEmpresa",
-                          .DataSet = "qDireitoEmpresa",
-                          .Papel = TPapelProvedor::UsuarioDaSessao},
-                         {.Nome = "dspContaEmailUsuario",
-                          .DataSet = "qContaEmailUsuario",
-                          .Papel = TPapelProvedor::UsuarioDaSessao,
-                          .SomenteLeitura = true},
-                         {.Nome = "dspDireitoAutorizante",
-                          .DataSet = "qDireitoAutorizante",
-                          .Papel = TPapelProvedor::Autorizante},
-                         {.Nome = "dspAlteraSenha", .Papel = TPapelProvedor::AlteraSenha}}},
+          .Provedores =
+              {{.Nome = "dspDireitoSistema", .DataSet = "qDireitoSistema", .Papel = TPapelProvedor::Login},
+               {.Nome = "dspDireitoRotina", .DataSet = "qDireitoRotina", .Papel = TPapelProvedor::UsuarioDaSessao},
+               {.Nome = "dspDireitoForm", .DataSet = "qDireitoForm", .Papel = TPapelProvedor::UsuarioDaSessao},
+               {.Nome = "dspDireitoComponente",
+                .DataSet = "qDireitoComponente",
+                .Papel = TPapelProvedor::UsuarioDaSessao},
+               {.Nome = "dspDireitosComponentesForm",
+                .DataSet = "qDireitosComponentesForm",
+                .Papel = TPapelProvedor::UsuarioDaSessao},
+               {.Nome = "dspDireitoEmpresa", .DataSet = "qDireitoEmpresa", .Papel = TPapelProvedor::UsuarioDaSessao},
+               {.Nome = "dspContaEmailUsuario",
+                .DataSet = "qContaEmailUsuario",
+                .Papel = TPapelProvedor::UsuarioDaSessao,
+                .SomenteLeitura = true},
+               {.Nome = "dspDireitoAutorizante",
+                .DataSet = "qDireitoAutorizante",
+                .Papel = TPapelProvedor::Autorizante},
+               {.Nome = "dspAlteraSenha", .Papel = TPapelProvedor::AlteraSenha}}},
          // DiaMes is "DD/MM", MesDia "MMDD".
          {.Classe = "TDMCadFeriados",
           .Transacoes = {{.Nome = "trFeriados", .SemAutoStop = true}},
@@ -203,182 +218,186 @@ extern const DefinicaoModulo RDMLib{
                               "  E.SiglaEstados\n"
                               "from Feriados F\n"
                               "  left outer join Estados E on E.Pk = F.FK_Estados\n"
-                              "where " + ChaveOuTodas("F"),
+                              "where " +
+                              ChaveOuTodas("F"),
                        .Transacao = "trFeriados",
                        .Atualizacao = "updFeriados"}},
           .Provedores = {{.Nome = "dspCadFeriados", .DataSet = "QFeriados"}}},
          {.Classe = "TDMCadTipoImpressora",
           .Transacoes = {{"trTipoImpressoras"}},
           .Atualizacoes = {{.Nome = "updTipoImpressoras", .Tabela = "TIPOIMPRESSORA"}},
-          .Queries = {{.Nome = "QTipoImpressoras",
-                       .Sql = "select T.Pk, T.Fk_DriverImpressora, T.Codigo, T.Nome, T.AvancoEsquerda, T.ComandoCorte,\n"
-                              "  D.Descricao\n"
-                              "from TipoImpressora T\n"
-                              "  left outer join DriverImpressora D on D.Pk = T.Fk_DriverImpressora\n" +
-                              CondicaoTipoSelect("TipoImpressora", "T", "Codigo", false),
-                       .Transacao = "trTipoImpressoras",
-                       .Atualizacao = "updTipoImpressoras"},
-                      {.Nome = "QConsultaTipoImpressora",
-                       .Sql = "select T.Pk, T.Fk_DriverImpressora, T.Codigo, T.Nome, T.AvancoEsquerda, T.ComandoCorte,\n"
-                              "  D.Descricao\n"
-                              "from TipoImpressora T\n"
-                              "  left outer join DriverImpressora D on D.Pk = T.Fk_DriverImpressora\n"
-                              "where upper(T.Nome) = upper(:NomeTipoImpressora)",
-                       .Transacao = "trTipoImpressoras"}},
+          .Queries =
+              {{.Nome = "QTipoImpressoras",
+                .Sql = "select T.Pk, T.Fk_DriverImpressora, T.Codigo, T.Nome, T.AvancoEsquerda, T.ComandoCorte,\n"
+                       "  D.Descricao\n"
+                       "from TipoImpressora T\n"
+                       "  left outer join DriverImpressora D on D.Pk = T.Fk_DriverImpressora\n" +
+                       CondicaoTipoSelect("TipoImpressora", "T", "Codigo", false),
+                .Transacao = "trTipoImpressoras",
+                .Atualizacao = "updTipoImpressoras"},
+               {.Nome = "QConsultaTipoImpressora",
+                .Sql = "select T.Pk, T.Fk_DriverImpressora, T.Codigo, T.Nome, T.AvancoEsquerda, T.ComandoCorte,\n"
+                       "  D.Descricao\n"
+                       "from TipoImpressora T\n"
+                       "  left outer join DriverImpressora D on D.Pk = T.Fk_DriverImpressora\n"
+                       "where upper(T.Nome) = upper(:NomeTipoImpressora)",
+                .Transacao = "trTipoImpressoras"}},
           .Provedores = {{.Nome = "dspCadTipoImpressora", .DataSet = "QTipoImpressoras"},
                          {.Nome = "dspConsultaTipoImpressora", .DataSet = "QConsultaTipoImpressora"}}},
          {.Classe = "TDMCadConfigRelatorios",
           .Transacoes = {{"trConfigRelatorios"}, {"TrCopiaConfigRelatorio"}},
-          .Atualizacoes = {{.Nome = "updConfigRelatorios", .Tabela = "LAYOUTSCUSTOMIZADOS"},
-                           {.Nome = "updOrdemRelatorio", .Tabela = "ORDEMRELATORIO"},
-                           // Every column but the break link, which the save's second
-                           // step writes once the layout's sort entries exist.
-                           {.Nome = "updAreasRelatorio",
-                            .Tabela = "AREASRELATORIO",
-                            .Insere = "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_TIPOAREARELATORIO,\n"
-                                      "  ALTURALINHA, CODIGO, INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA)\n"
-                                      "values (:PK, :FK_LAYOUTSCUSTOMIZADOS, :FK_TIPOAREARELATORIO, :ALTURALINHA, :CODIGO,\n"
-                                      "  :INIBESECAMPOSVAZIOS, :INICIAAREAEMNOVALINHA)",
-                            .Altera = "update AREASRELATORIO set FK_TIPOAREARELATORIO = :FK_TIPOAREARELATORIO,\n"
-                                      "  ALTURALINHA = :ALTURALINHA, CODIGO = :CODIGO, INIBESECAMPOSVAZIOS = :INIBESECAMPOSVAZIOS,\n"
-                                      "  INICIAAREAEMNOVALINHA = :INICIAAREAEMNOVALINHA\n"
-                                      "where PK = :OLD_PK"},
-                           {.Nome = "updCamposRelatorio", .Tabela = "CAMPOSRELATORIO"},
-                           {.Nome = "updAcumuladoresRelatorio", .Tabela = "ACUMULADORESRELATORIO"},
-                           // The break link of the area of that key, whether the row comes as new or changed.
-                           {.Nome = "updAreasRelatorioAuxiliar",
-                            .Tabela = "AREASRELATORIO",
-                            .Insere = "update AREASRELATORIO set FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO where PK = :PK",
-                            .Altera = "update AREASRELATORIO set FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO where PK = :PK",
-                            .Apaga = "delete from AREASRELATORIO where PK = :OLD_PK"},
-                           {.Nome = "updAreasRelatorioAuxDelecao", .Tabela = "AREASRELATORIO"}},
-          .Queries = {{.Nome = "QConfigRelatorios",
-                       .Sql = std::string("select L.Pk, L.Fk_SelectsRelatorios, L.Codigo, L.Descricao, "
-                                          "L.LinhasPorPolegada, L.FlagSistema,\n"
-                                          "  L.ImprimeCompactado, S.Codigo as CodigoTipoRelatorio, "
-                                          "S.Descricao as DescricaoTipoRelatorio, L.Paisagem\n"
-                                          "from LayoutsCustomizados L\n"
-                                          "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios\n") +
-                              CondicaoTipoSelect("LayoutsCustomizados", "L", "Codigo", false),
-                       .Transacao = "trConfigRelatorios",
-                       .Atualizacao = "updConfigRelatorios"},
-                      {.Nome = "qOrdemRelatorio",
-                       .Sql = "select Pk, Fk_LayoutsCustomizados, Ordem, NomeCampo, Quebra, Calculado, Descendente\n"
-                              "from OrdemRelatorio where Fk_LayoutsCustomizados = :Pk",
-                       .Transacao = "trConfigRelatorios",
-                       .Atualizacao = "updOrdemRelatorio",
-                       .Mestre = "QConfigRelatorios",
-                       .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
-                      {.Nome = "qAreasRelatorio",
-                       .Sql = "select A.Pk, A.Codigo, A.Fk_LayoutsCustomizados, A.Fk_TipoAreaRelatorio, A.Fk_OrdemRelatorio,\n"
-                              "  A.AlturaLinha, T.Descricao as NomeTipoAreaRelatorio, O.NomeCampo as NomeCampoQuebra,\n"
-                              "  A.InibeSeCamposVazios, A.IniciaAreaEmNovaLinha\n"
-                              "from AreasRelatorio A\n"
-                              "  left outer join TipoAreaRelatorio T on T.Pk = A.Fk_TipoAreaRelatorio\n"
-                              "  left outer join OrdemRelatorio O on O.Pk = A.Fk_OrdemRelatorio\n"
-                              "where A.Fk_LayoutsCustomizados = :Pk",
-                       .Transacao = "trConfigRelatorios",
-                       .Atualizacao = "updAreasRelatorio",
-                       .Mestre = "QConfigRelatorios",
-                       .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
-                      {.Nome = "qCamposRelatorio",
-                       .Sql = "select Pk, Fk_AreasRelatorio, NomeCampo, TextoFixo, Coluna, PosicaoInicial, PosicaoFinal,\n"
-                              "  Decimais, Inteiros, SeparadorMilhar, Ano4Digitos, CalculadoNumerico, Linha, ZerosAEsquerda,\n"
-                              "  Fk_TipoCampo\n"
-                              "from CamposRelatorio where Fk_AreasRelatorio = :Pk",
-                       .Transacao = "trConfigRelatorios",
-                       .Atualizacao = "updCamposRelatorio",
-                       .Mestre = "qAreasRelatorio",
-                       .FieldLink = "FK_AREASRELATORIO"},
-                      {.Nome = "qAcumuladoresRelatorio",
-                       .Sql = "select Pk, Fk_AreasRelatorio, Fk_TipoCampoResumo, Fk_AreaAReinicializar, Nome,\n"
-                              "  ExpressaoAAcumular\n"
-                              "from AcumuladoresRelatorio where Fk_AreasRelatorio = :Pk",
-                       .Transacao = "trConfigRelatorios",
-                       .Atualizacao = "updAcumuladoresRelatorio",
-                       .Mestre = "qAreasRelatorio",
-                       .FieldLink = "FK_AREASRELATORIO"},
-                      {.Nome = "qAreasRelatorioAuxiliar",
-                       .Sql = "select PK, FK_ORDEMRELATORIO from AREASRELATORIO where 1 = 0",
-                       .Transacao = "trConfigRelatorios",
-                       .Atualizacao = "updAreasRelatorioAuxiliar"},
-                      {.Nome = "qAreasRelatorioAuxDelecao",
-                       .Sql = "select PK, FK_LAYOUTSCUSTOMIZADOS, FK_ORDEMRELATORIO from AREASRELATORIO\n"
-                              "where FK_LAYOUTSCUSTOMIZADOS = :FK_LAYOUTSCUSTOMIZADOS",
-                       .Transacao = "trConfigRelatorios",
-                       .Atualizacao = "updAreasRelatorioAuxDelecao"},
-                      {.Nome = "QCopiaConfigRelatorio",
-                       .Sql = "select IRESULT from PROC_COPIACONFIGRELATORIO(:IPKCONFIGRELATORIO, :CFLAGSISTEMA)",
-                       .Transacao = "TrCopiaConfigRelatorio"},
-                      {.Nome = "QUsuarioMantenedor",
-                       .Sql = "select cast(:CMANTENEDOR as varchar(1)) as MANTENEDOR from RDB$DATABASE",
-                       .Transacao = "trConfigRelatorios"}},
+          .Atualizacoes =
+              {{.Nome = "updConfigRelatorios", .Tabela = "LAYOUTSCUSTOMIZADOS"},
+               {.Nome = "updOrdemRelatorio", .Tabela = "ORDEMRELATORIO"},
+               // Every column but the break link, which the save's second
+               // step writes once the layout's sort entries exist.
+               {.Nome = "updAreasRelatorio",
+                .Tabela = "AREASRELATORIO",
+                .Insere = "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_TIPOAREARELATORIO,\n"
+                          "  ALTURALINHA, CODIGO, INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA)\n"
+                          "values (:PK, :FK_LAYOUTSCUSTOMIZADOS, :FK_TIPOAREARELATORIO, :ALTURALINHA, :CODIGO,\n"
+                          "  :INIBESECAMPOSVAZIOS, :INICIAAREAEMNOVALINHA)",
+                .Altera =
+                    "update AREASRELATORIO set FK_TIPOAREARELATORIO = :FK_TIPOAREARELATORIO,\n"
+                    "  ALTURALINHA = :ALTURALINHA, CODIGO = :CODIGO, INIBESECAMPOSVAZIOS = :INIBESECAMPOSVAZIOS,\n"
+                    "  INICIAAREAEMNOVALINHA = :INICIAAREAEMNOVALINHA\n"
+                    "where PK = :OLD_PK"},
+               {.Nome = "updCamposRelatorio", .Tabela = "CAMPOSRELATORIO"},
+               {.Nome = "updAcumuladoresRelatorio", .Tabela = "ACUMULADORESRELATORIO"},
+               // The break link of the area of that key, whether the row comes as new or changed.
+               {.Nome = "updAreasRelatorioAuxiliar",
+                .Tabela = "AREASRELATORIO",
+                .Insere = "update AREASRELATORIO set FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO where PK = :PK",
+                .Altera = "update AREASRELATORIO set FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO where PK = :PK",
+                .Apaga = "delete from AREASRELATORIO where PK = :OLD_PK"},
+               {.Nome = "updAreasRelatorioAuxDelecao", .Tabela = "AREASRELATORIO"}},
+          .Queries =
+              {{.Nome = "QConfigRelatorios",
+                .Sql = std::string("select L.Pk, L.Fk_SelectsRelatorios, L.Codigo, L.Descricao, "
+                                   "L.LinhasPorPolegada, L.FlagSistema,\n"
+                                   "  L.ImprimeCompactado, S.Codigo as CodigoTipoRelatorio, "
+                                   "S.Descricao as DescricaoTipoRelatorio, L.Paisagem\n"
+                                   "from LayoutsCustomizados L\n"
+                                   "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios\n") +
+                       CondicaoTipoSelect("LayoutsCustomizados", "L", "Codigo", false),
+                .Transacao = "trConfigRelatorios",
+                .Atualizacao = "updConfigRelatorios"},
+               {.Nome = "qOrdemRelatorio",
+                .Sql = "select Pk, Fk_LayoutsCustomizados, Ordem, NomeCampo, Quebra, Calculado, Descendente\n"
+                       "from OrdemRelatorio where Fk_LayoutsCustomizados = :Pk",
+                .Transacao = "trConfigRelatorios",
+                .Atualizacao = "updOrdemRelatorio",
+                .Mestre = "QConfigRelatorios",
+                .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
+               {.Nome = "qAreasRelatorio",
+                .Sql = "select A.Pk, A.Codigo, A.Fk_LayoutsCustomizados, A.Fk_TipoAreaRelatorio, A.Fk_OrdemRelatorio,\n"
+                       "  A.AlturaLinha, T.Descricao as NomeTipoAreaRelatorio, O.NomeCampo as NomeCampoQuebra,\n"
+                       "  A.InibeSeCamposVazios, A.IniciaAreaEmNovaLinha\n"
+                       "from AreasRelatorio A\n"
+                       "  left outer join TipoAreaRelatorio T on T.Pk = A.Fk_TipoAreaRelatorio\n"
+                       "  left outer join OrdemRelatorio O on O.Pk = A.Fk_OrdemRelatorio\n"
+                       "where A.Fk_LayoutsCustomizados = :Pk",
+                .Transacao = "trConfigRelatorios",
+                .Atualizacao = "updAreasRelatorio",
+                .Mestre = "QConfigRelatorios",
+                .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
+               {.Nome = "qCamposRelatorio",
+                .Sql = "select Pk, Fk_AreasRelatorio, NomeCampo, TextoFixo, Coluna, PosicaoInicial, PosicaoFinal,\n"
+                       "  Decimais, Inteiros, SeparadorMilhar, Ano4Digitos, CalculadoNumerico, Linha, ZerosAEsquerda,\n"
+                       "  Fk_TipoCampo\n"
+                       "from CamposRelatorio where Fk_AreasRelatorio = :Pk",
+                .Transacao = "trConfigRelatorios",
+                .Atualizacao = "updCamposRelatorio",
+                .Mestre = "qAreasRelatorio",
+                .FieldLink = "FK_AREASRELATORIO"},
+               {.Nome = "qAcumuladoresRelatorio",
+                .Sql = "select Pk, Fk_AreasRelatorio, Fk_TipoCampoResumo, Fk_AreaAReinicializar, Nome,\n"
+                       "  ExpressaoAAcumular\n"
+                       "from AcumuladoresRelatorio where Fk_AreasRelatorio = :Pk",
+                .Transacao = "trConfigRelatorios",
+                .Atualizacao = "updAcumuladoresRelatorio",
+                .Mestre = "qAreasRelatorio",
+                .FieldLink = "FK_AREASRELATORIO"},
+               {.Nome = "qAreasRelatorioAuxiliar",
+                .Sql = "select PK, FK_ORDEMRELATORIO from AREASRELATORIO where 1 = 0",
+                .Transacao = "trConfigRelatorios",
+                .Atualizacao = "updAreasRelatorioAuxiliar"},
+               {.Nome = "qAreasRelatorioAuxDelecao",
+                .Sql = "select PK, FK_LAYOUTSCUSTOMIZADOS, FK_ORDEMRELATORIO from AREASRELATORIO\n"
+                       "where FK_LAYOUTSCUSTOMIZADOS = :FK_LAYOUTSCUSTOMIZADOS",
+                .Transacao = "trConfigRelatorios",
+                .Atualizacao = "updAreasRelatorioAuxDelecao"},
+               {.Nome = "QCopiaConfigRelatorio",
+                .Sql = "select IRESULT from PROC_COPIACONFIGRELATORIO(:IPKCONFIGRELATORIO, :CFLAGSISTEMA)",
+                .Transacao = "TrCopiaConfigRelatorio"},
+               {.Nome = "QUsuarioMantenedor",
+                .Sql = "select cast(:CMANTENEDOR as varchar(1)) as MANTENEDOR from RDB$DATABASE",
+                .Transacao = "trConfigRelatorios"}},
           // Built-in layouts are the system maintainer's: the server refuses
           // other sessions' changes to them, and only the maintainer's copies are built-in.
-          .Provedores = {{.Nome = "dspCadConfigRelatorios",
-                          .DataSet = "QConfigRelatorios",
-                          .ConfereDeltaNaoMantenedor = RecusaLayoutsSistema},
-                         {.Nome = "dspAreasRelatorioAuxiliar",
-                          .DataSet = "qAreasRelatorioAuxiliar",
-                          .ConfereDeltaNaoMantenedor = RecusaAreasLayoutsSistema},
-                         {.Nome = "dspAreasRelatorioAuxDelecao",
-                          .DataSet = "qAreasRelatorioAuxDelecao",
-                          .ConfereDeltaNaoMantenedor = RecusaAreasLayoutsSistema},
-                         {.Nome = "dspCopiaConfigRelatorios",
-                          .DataSet = "QCopiaConfigRelatorio",
-                          .ParamMantenedor = "CFLAGSISTEMA"},
-                         {.Nome = "dspUsuarioMantenedor",
-                          .DataSet = "QUsuarioMantenedor",
-                          .ParamMantenedor = "CMANTENEDOR"}}},
+          .Provedores =
+              {{.Nome = "dspCadConfigRelatorios",
+                .DataSet = "QConfigRelatorios",
+                .ConfereDeltaNaoMantenedor = RecusaLayoutsSistema},
+               {.Nome = "dspAreasRelatorioAuxiliar",
+                .DataSet = "qAreasRelatorioAuxiliar",
+                .ConfereDeltaNaoMantenedor = RecusaAreasLayoutsSistema},
+               {.Nome = "dspAreasRelatorioAuxDelecao",
+                .DataSet = "qAreasRelatorioAuxDelecao",
+                .ConfereDeltaNaoMantenedor = RecusaAreasLayoutsSistema},
+               {.Nome = "dspCopiaConfigRelatorios",
+                .DataSet = "QCopiaConfigRelatorio",
+                .ParamMantenedor = "CFLAGSISTEMA"},
+               {.Nome = "dspUsuarioMantenedor", .DataSet = "QUsuarioMantenedor", .ParamMantenedor = "CMANTENEDOR"}}},
          {.Classe = "TDMConsultaConfigRelatorios",
           .Transacoes = {{"trConsultaConfigRelatorios"}},
-          .Queries = {{.Nome = "qLayOutsCustomizados",
-                       .Sql = "select L.Pk, L.Codigo, L.Descricao, L.LinhasPorPolegada, L.Paisagem, L.ImprimeCompactado,\n"
-                              "  S.TextoSQL, S.FK_FinalidadeCamposMD\n"
-                              "from LayoutsCustomizados L\n"
-                              "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios\n"
-                              "where L.Pk = :Pk",
-                       .Transacao = "trConsultaConfigRelatorios"},
-                      {.Nome = "qAreasRelatorio",
-                       .Sql = "select A.Pk, A.Fk_LayoutsCustomizados, A.Fk_OrdemRelatorio, A.Fk_TipoAreaRelatorio,\n"
-                              "  A.AlturaLinha, A.Codigo, A.InibeSeCamposVazios, A.IniciaAreaEmNovaLinha, O.Quebra, O.Ordem,\n"
-                              "  O.NomeCampo\n"
-                              "from AreasRelatorio A\n"
-                              "  left outer join OrdemRelatorio O on O.Pk = A.Fk_OrdemRelatorio\n"
-                              "where A.Fk_LayoutsCustomizados = :Pk",
-                       .Transacao = "trConsultaConfigRelatorios",
-                       .Mestre = "qLayOutsCustomizados",
-                       .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
-                      {.Nome = "qCamposRelatorio",
-                       .Sql = SqlCamposRelatorio,
-                       .Transacao = "trConsultaConfigRelatorios",
-                       .Mestre = "qAreasRelatorio",
-                       .FieldLink = "FK_AREASRELATORIO"},
-                      {.Nome = "qTodosAcumuladoresRelatorio",
-                       .Sql = std::string("select ") + ColunasAcumuladores +
-                              "\nfrom AcumuladoresRelatorio AC\n"
-                              "  join AreasRelatorio A on A.Pk = AC.Fk_AreasRelatorio\n"
-                              "where A.Fk_LayoutsCustomizados = :Pk",
-                       .Transacao = "trConsultaConfigRelatorios",
-                       .Mestre = "qLayOutsCustomizados"},
-                      {.Nome = "qOrdemRelatorio",
-                       .Sql = SqlOrdemRelatorio,
-                       .Transacao = "trConsultaConfigRelatorios",
-                       .Mestre = "qLayOutsCustomizados",
-                       .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
-                      {.Nome = "qTodosCamposRelatorio",
-                       .Sql = "select C.NomeCampo, C.CalculadoNumerico\n"
-                              "from CamposRelatorio C\n"
-                              "  join AreasRelatorio A on A.Pk = C.Fk_AreasRelatorio\n"
-                              "where A.Fk_LayoutsCustomizados = :Pk\n"
-                              "  and (coalesce(C.NomeCampo, '') <> '' or coalesce(C.CalculadoNumerico, '') <> '')",
-                       .Transacao = "trConsultaConfigRelatorios"},
-                      {.Nome = "QCamposMD",
-                       .Sql = std::string(ColunasCamposMD) +
-                              "  join SelectsRelatorios S on S.Fk_FinalidadeCamposMD = F.Pk\n"
-                              "  join LayoutsCustomizados L on L.Fk_SelectsRelatorios = S.Pk\n"
-                              "where L.Pk = :Pk and M.Cria = 'S'",
-                       .Transacao = "trConsultaConfigRelatorios"}},
+          .Queries =
+              {{.Nome = "qLayOutsCustomizados",
+                .Sql = "select L.Pk, L.Codigo, L.Descricao, L.LinhasPorPolegada, L.Paisagem, L.ImprimeCompactado,\n"
+                       "  S.TextoSQL, S.FK_FinalidadeCamposMD\n"
+                       "from LayoutsCustomizados L\n"
+                       "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios\n"
+                       "where L.Pk = :Pk",
+                .Transacao = "trConsultaConfigRelatorios"},
+               {.Nome = "qAreasRelatorio",
+                .Sql = "select A.Pk, A.Fk_LayoutsCustomizados, A.Fk_OrdemRelatorio, A.Fk_TipoAreaRelatorio,\n"
+                       "  A.AlturaLinha, A.Codigo, A.InibeSeCamposVazios, A.IniciaAreaEmNovaLinha, O.Quebra, O.Ordem,\n"
+                       "  O.NomeCampo\n"
+                       "from AreasRelatorio A\n"
+                       "  left outer join OrdemRelatorio O on O.Pk = A.Fk_OrdemRelatorio\n"
+                       "where A.Fk_LayoutsCustomizados = :Pk",
+                .Transacao = "trConsultaConfigRelatorios",
+                .Mestre = "qLayOutsCustomizados",
+                .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
+               {.Nome = "qCamposRelatorio",
+                .Sql = SqlCamposRelatorio,
+                .Transacao = "trConsultaConfigRelatorios",
+                .Mestre = "qAreasRelatorio",
+                .FieldLink = "FK_AREASRELATORIO"},
+               {.Nome = "qTodosAcumuladoresRelatorio",
+                .Sql = std::string("select ") + ColunasAcumuladores +
+                       "\nfrom AcumuladoresRelatorio AC\n"
+                       "  join AreasRelatorio A on A.Pk = AC.Fk_AreasRelatorio\n"
+                       "where A.Fk_LayoutsCustomizados = :Pk",
+                .Transacao = "trConsultaConfigRelatorios",
+                .Mestre = "qLayOutsCustomizados"},
+               {.Nome = "qOrdemRelatorio",
+                .Sql = SqlOrdemRelatorio,
+                .Transacao = "trConsultaConfigRelatorios",
+                .Mestre = "qLayOutsCustomizados",
+                .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
+               {.Nome = "qTodosCamposRelatorio",
+                .Sql = "select C.NomeCampo, C.CalculadoNumerico\n"
+                       "from CamposRelatorio C\n"
+                       "  join AreasRelatorio A on A.Pk = C.Fk_AreasRelatorio\n"
+                       "where A.Fk_LayoutsCustomizados = :Pk\n"
+                       "  and (coalesce(C.NomeCampo, '') <> '' or coalesce(C.CalculadoNumerico, '') <> '')",
+                .Transacao = "trConsultaConfigRelatorios"},
+               {.Nome = "QCamposMD",
+                .Sql = std::string(ColunasCamposMD) + "  join SelectsRelatorios S on S.Fk_FinalidadeCamposMD = F.Pk\n"
+                                                      "  join LayoutsCustomizados L on L.Fk_SelectsRelatorios = S.Pk\n"
+                                                      "where L.Pk = :Pk and M.Cria = 'S'",
+                .Transacao = "trConsultaConfigRelatorios"}},
           .Provedores = {{.Nome = "dspLayOutsCustomizados", .DataSet = "qLayOutsCustomizados"},
                          {.Nome = "dspTodosCamposRelatorio", .DataSet = "qTodosCamposRelatorio"},
                          {.Nome = "dspCamposMDRelatorio", .DataSet = "QCamposMD"}}},
@@ -445,9 +464,8 @@ extern const DefinicaoModulo RDMLib{
                        .Transacao = "trConsultaConfigEtiquetas"},
                       // No transaction of its own: the connection's default one.
                       {.Nome = "QCamposMD",
-                       .Sql = std::string(ColunasCamposMD) +
-                              "  join TipoEtiqueta T on T.Fk_FinalidadeCamposMD = F.Pk\n"
-                              "where T.Pk = :Pk and M.Cria = 'S'"}},
+                       .Sql = std::string(ColunasCamposMD) + "  join TipoEtiqueta T on T.Fk_FinalidadeCamposMD = F.Pk\n"
+                                                             "where T.Pk = :Pk and M.Cria = 'S'"}},
           .Provedores = {{.Nome = "dspConfigEtiquetas", .DataSet = "qConfigEtiquetas"},
                          {.Nome = "dspTodosCamposEtiqueta", .DataSet = "qTodosCamposEtiqueta"},
                          {.Nome = "dspCamposMDEtiqueta", .DataSet = "QCamposMD"}}},
@@ -455,22 +473,24 @@ extern const DefinicaoModulo RDMLib{
           .Transacoes = {{"trCadConfigDocumentos"}},
           .Atualizacoes = {{.Nome = "updConfiguracaoDocumentos", .Tabela = "CONFIGURACAODOCUMENTOS"}},
           .Queries = {{.Nome = "qConfiguracaoDocumentos",
-                       .Sql = "select C.Pk, C.Fk_SelectsRelatorios, C.Codigo, C.Descricao, C.Compactado, C.FlagSistema,\n"
-                              "  C.Largura, C.LinhasPorPolegada, C.TextoDocumento, S.Descricao as DescricaoSelect\n"
-                              "from ConfiguracaoDocumentos C\n"
-                              "  left outer join SelectsRelatorios S on S.Pk = C.Fk_SelectsRelatorios\n" +
-                              CondicaoTipoSelect("ConfiguracaoDocumentos", "C", "Codigo", false),
+                       .Sql =
+                           "select C.Pk, C.Fk_SelectsRelatorios, C.Codigo, C.Descricao, C.Compactado, C.FlagSistema,\n"
+                           "  C.Largura, C.LinhasPorPolegada, C.TextoDocumento, S.Descricao as DescricaoSelect\n"
+                           "from ConfiguracaoDocumentos C\n"
+                           "  left outer join SelectsRelatorios S on S.Pk = C.Fk_SelectsRelatorios\n" +
+                           CondicaoTipoSelect("ConfiguracaoDocumentos", "C", "Codigo", false),
                        .Transacao = "trCadConfigDocumentos",
                        .Atualizacao = "updConfiguracaoDocumentos"}},
           .Provedores = {{.Nome = "dspCadConfigDocumentos", .DataSet = "qConfiguracaoDocumentos"}}},
          {.Classe = "TDMConsultaConfigDocumentos",
           .Transacoes = {{"trConsultaConfigDocumentos"}},
           .Queries = {{.Nome = "qConfigDocumentos",
-                       .Sql = "select C.Pk, C.Fk_SelectsRelatorios, C.Codigo, C.Descricao, C.Compactado, C.FlagSistema,\n"
-                              "  C.Largura, C.LinhasPorPolegada, C.TextoDocumento, S.TextoSql\n"
-                              "from ConfiguracaoDocumentos C\n"
-                              "  left outer join SelectsRelatorios S on S.Pk = C.Fk_SelectsRelatorios\n"
-                              "where C.Pk = :Pk",
+                       .Sql =
+                           "select C.Pk, C.Fk_SelectsRelatorios, C.Codigo, C.Descricao, C.Compactado, C.FlagSistema,\n"
+                           "  C.Largura, C.LinhasPorPolegada, C.TextoDocumento, S.TextoSql\n"
+                           "from ConfiguracaoDocumentos C\n"
+                           "  left outer join SelectsRelatorios S on S.Pk = C.Fk_SelectsRelatorios\n"
+                           "where C.Pk = :Pk",
                        .Transacao = "trConsultaConfigDocumentos"}},
           .Provedores = {{.Nome = "dspConfigDocumentos", .DataSet = "qConfigDocumentos"}}},
          {.Classe = "TDMCadLookups",
