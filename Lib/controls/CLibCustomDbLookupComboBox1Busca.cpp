@@ -143,7 +143,9 @@ std::string TKvCustomDbLookupComboBox1::PedidoLookup(TTipoBusca Tipo) const {
       P.Coluna = SemTabela(CampoOrdenado());
       break;
     case tbChave:
-      if (!FKeyField.empty()) P.Modo = TModoLookup::Chave;
+      if (FKeyField.empty()) break;
+      P.Modo = TModoLookup::Chave;
+      P.Chave = SemTabela(FKeyField);
       break;
     case tbTexto:
       if (FKeyFieldDisplay.empty()) break;

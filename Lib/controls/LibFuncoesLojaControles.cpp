@@ -7,11 +7,12 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
-#include "platform/funcoes/LibFuncoesTexto.h"
+#include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 
 namespace {
 
@@ -47,7 +48,13 @@ void AjustaDescricaoLookupProduto(TKvCustomDbLookupComboBox1& Combo, const std::
   if (Combo.Lookup().empty()) Combo.AtribuiSQL(StrTransform(Utf8::Maiusculas(Combo.SQL()), Antigo, Novo));
   Combo.KeyFieldAssociado = Campo;
   Combo.Dados().Close();
-  Combo.AtualizaExibicao();
+  // Shown again when it can be read: a screen being built for a user
+  // without its right reads nothing.
+  try {
+    Combo.AtualizaExibicao();
+  } catch (const std::exception& E) {
+    RegistraLog(Combo.Name() + ": " + E.what());
+  }
 }
 
 void AjustaColunasGradeItens(TKvDbGrid& Grade) {

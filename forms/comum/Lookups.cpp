@@ -41,7 +41,9 @@ TKvDbLookupComboBox* CriaCaixaSelecao(TComponent* Dono, const std::string& Nome,
   auto* C = new TKvDbLookupComboBox(Dono);
   C->SetName(Nome);
   ConfiguraLookup(*C, ProcuraLookup(Lookup));
-  C->AtribuiBotaoAdicional(false);
+  // The extra button shown, doing nothing unless the caller gives it a routine.
+  C->OnClickBtnAdicional = nullptr;
+  C->AtribuiBotaoAdicional(true);
   C->Kovra()->SetObrigatorio(true);
   return C;
 }
@@ -58,7 +60,7 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
     if (const TParam* Valor = Anteriores.FindParam(Nome)) Param = *Valor;
   }
   // The company the server scopes the rows by (or its group), checked against the user's.
-  if (L.Escopo != TEscopoEmpresa::Nenhum) {
+  if (EscopoDasChaves(L) != TEscopoEmpresa::Nenhum) {
     Combo.Params.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(A.PkEmpresa());
     Combo.Params.CreateParam(TFieldType::ftInteger, "FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
   }

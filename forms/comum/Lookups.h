@@ -20,7 +20,7 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& Lookup);
 TKvDbLookupComboBox* CriaLookup(TComponent* Dono, const std::string& Nome, const std::string& Lookup,
                                 TDataSource& Fonte, const std::string& Campo);
 // A required combo named Nome, owned by Dono, over the named lookup of that
-// name on the environment's server, without a registration button.
+// name on the environment's server; its extra button opens what the caller gives it.
 TKvDbLookupComboBox* CriaCaixaSelecao(TComponent* Dono, const std::string& Nome, const std::string& Lookup);
 // The key of the combo's row; 0 when its text is blank or matches no row.
 int ChaveEscolhida(TKvDbLookupComboBox& Combo);

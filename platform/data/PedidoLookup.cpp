@@ -41,6 +41,7 @@ std::string CodificaPedidoLookup(const TPedidoLookup& P) {
     if (M == P.Modo) Modo = Texto;
   std::string R = "lookup=" + P.Nome + "\nmodo=" + Modo;
   if (!P.Coluna.empty()) R += "\ncoluna=" + P.Coluna;
+  if (!P.Chave.empty()) R += "\nchave=" + P.Chave;
   if (!P.Acessos.empty()) {
     R += "\nacessos=";
     for (size_t I = 0; I < P.Acessos.size(); ++I)
@@ -76,6 +77,8 @@ TPedidoLookup DecodificaPedidoLookup(const std::string& Texto) {
       if (!Achou) throw EPedidoLookup("Modo inválido no pedido de lookup: \"" + Valor + "\".");
     } else if (Chave == "coluna" && P.Coluna.empty()) {
       P.Coluna = Nome(Valor);
+    } else if (Chave == "chave" && P.Chave.empty()) {
+      P.Chave = Nome(Valor);
     } else if (Chave == "acessos" && P.Acessos.empty()) {
       for (const std::string& Item : Lista(Valor)) {
         const size_t Dois = Item.rfind(':');

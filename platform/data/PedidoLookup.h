@@ -17,7 +17,7 @@ enum class TModoLookup {
   Nenhum,    // no rows, the columns only
   Todos,     // every row of the list
   Filtro,    // the rows whose Coluna holds the text AK_Lookup ("%...%", upper case)
-  Chave,     // the row whose key is PK_Lookup
+  Chave,     // the rows whose key (or Chave column) is PK_Lookup
   Texto,     // the rows whose code, or an access column, equals AK_Lookup
   Primeiro,  // the row of the least code
   Ultimo,    // the row of the greatest code
@@ -34,6 +34,7 @@ struct TPedidoLookup {
   std::string Nome;
   TModoLookup Modo = TModoLookup::Nenhum;
   std::string Coluna;                  // Filtro: the column searched
+  std::string Chave;                   // Chave: the column the key is of; empty: the definition's key
   std::vector<TAcessoLookup> Acessos;  // Texto: the code first, then the access columns
   std::vector<std::string> Colunas;    // the columns answered; none: all the definition's
   std::string Ordem;                   // the column the rows come ordered by; empty: none

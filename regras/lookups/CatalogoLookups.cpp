@@ -169,7 +169,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.INSCRICAOESTADUAL", "Inscr.Estadual", 100},
                    {"ENTIDADESENDERECOS.CIDADE", "Cidade", 120},
                    {"ESTADOS.SIGLAESTADOS", "UF", 30}},
-       .ColunasOcultas = {"(select first 1 VENDEDORCLIENTE.FK_VENDEDORES from VENDEDORCLIENTE"
+       .ColunasOcultas = {"ENTIDADES.CPF",
+                          "(select first 1 VENDEDORCLIENTE.FK_VENDEDORES from VENDEDORCLIENTE"
                           " join VENDEDOR on VENDEDOR.PK = VENDEDORCLIENTE.FK_VENDEDORES"
                           " where VENDEDORCLIENTE.FK_ENTIDADES = ENTIDADES.PK and VENDEDOR.ATIVO = 'S'"
                           " order by VENDEDORCLIENTE.PK) as FK_VENDEDORES"},
@@ -196,8 +197,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                  " ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK and X.FK_TIPOENDERECOS in (1, 2)"
                  " order by X.PK) left outer join ESTADOS on ESTADOS.PK = ENTIDADESENDERECOS.FK_ESTADOS",
        .MinimoParaSelect = 2},
-      // Every entity of the scope, whatever its roles.
-      {"Entidades", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, ""},
+      // Every entity of the scope, whatever its roles; also found by its CNPJ or CPF.
+      {.Nome = "Entidades",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .ColunasOcultas = {"ENTIDADES.CNPJ", "ENTIDADES.CPF"}},
       {"GradeProdutos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TiposGrupoProduto", "TIPOSGRUPOPRODUTO", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTiposGrupoProdutos"},
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
@@ -580,6 +586,15 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO",
        .Colunas = {{"CEST.CODIGO", "Código", 80}, {"CEST.NCM", "NCM", 120}, {"CEST.DESCRICAO", "Descrição", 300}},
+       .Chave = "CODIGO"},
+      // The products' import's NCM by its code, with the reduced classification.
+      {.Nome = "NcmPorCodigo",
+       .Tabela = "CLASSIFICACAOFISCALIPI",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Colunas = {{"CLASSIFICACAOFISCALIPI.CODIGO", "Código"},
+                   {"CLASSIFICACAOFISCALIPI.CLASSFISCALREDUZIDA", "Reduzida"},
+                   {"CLASSIFICACAOFISCALIPI.DESCRICAO", "Descrição"}},
        .Chave = "CODIGO"},
       // Keyed by the code, which a line keeps as its NCM.
       {.Nome = "ClassificacoesFiscaisCodigo",
@@ -1582,6 +1597,16 @@ std::vector<std::string> NomesParametros(const std::string& Texto) {
     I = Fim - 1;
   }
   return Nomes;
+}
+
+TEscopoEmpresa EscopoDasChaves(const DefinicaoLookup& L) {
+  if (L.Escopo != TEscopoEmpresa::Nenhum) return L.Escopo;
+  std::string Textos = L.Condicao + " " + L.CondicaoLista + " " + L.Juncao;
+  for (const std::string& C : L.ColunasOcultas) Textos += " " + C;
+  for (const std::string& Nome : NomesParametros(Textos))
+    if (Utf8::IguaisSemCaixa(Nome, "FK_EMPRESAS") || Utf8::IguaisSemCaixa(Nome, "FK_GRUPOEMPRESAS"))
+      return TEscopoEmpresa::Grupo;
+  return TEscopoEmpresa::Nenhum;
 }
 
 std::vector<std::string> ParametrosDoLookup(const DefinicaoLookup& L) {

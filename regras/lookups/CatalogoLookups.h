@@ -58,6 +58,10 @@ bool LookupDeTodos(const DefinicaoLookup& Lookup);
 // as NAME": the key, the code, the description, then the list's and the
 // hidden ones.
 std::vector<std::string> ColunasDoLookup(const DefinicaoLookup& Lookup);
+// The scope whose keys the server gives the lookup's select: its own, or,
+// for a lookup without one whose conditions name FK_EMPRESAS or
+// FK_GRUPOEMPRESAS (a company's or its group's rows), the group's.
+TEscopoEmpresa EscopoDasChaves(const DefinicaoLookup& Lookup);
 // The parameters its texts name (":FK_SERIENOTA"), each once, but the
 // scope's keys, which the server gives.
 std::vector<std::string> ParametrosDoLookup(const DefinicaoLookup& Lookup);

@@ -61,6 +61,25 @@ bool Reservado(const std::string& Nome) {
   return false;
 }
 
+// The rows of the user's companies, of their groups (under the group
+// scope) or of none: keys the session read, never the client's.
+std::string EscopoDoUsuario(const std::string& T, TEscopoEmpresa Escopo,
+                            const std::vector<std::pair<int, int>>& Empresas) {
+  std::string Proprias, Grupos;
+  for (const auto& [Empresa, Grupo] : Empresas) {
+    Proprias += ", " + std::to_string(Empresa);
+    if (Grupo != 0) Grupos += ", " + std::to_string(Grupo);
+  }
+  const std::string Nenhuma = "coalesce(" + T + "FK_EMPRESAS, 0) = 0";
+  std::string R = Nenhuma;
+  if (!Proprias.empty()) R += " or " + T + "FK_EMPRESAS in (" + Proprias.substr(2) + ")";
+  if (Escopo == TEscopoEmpresa::Grupo)
+    R = (Proprias.empty() ? "" : T + "FK_EMPRESAS in (" + Proprias.substr(2) + ") or ") + "(" + Nenhuma + " and (" + T +
+        "FK_GRUPOEMPRESAS is null" +
+        (Grupos.empty() ? "" : " or " + T + "FK_GRUPOEMPRESAS in (" + Grupos.substr(2) + ")") + "))";
+  return R;
+}
+
 }  // namespace
 
 TConsultaLookup MontaConsultaLookup(const std::string& Provedor, const std::string& Texto, const TParams& Valores,
@@ -109,8 +128,12 @@ TConsultaLookup MontaConsultaLookup(const std::string& Provedor, const std::stri
     if (!Condicao.empty()) Linhas += " and (" + Condicao + ")";
   };
   Junta(L->Condicao);
-  Junta(Escopo);
-  if (Pedido.Modo != TModoLookup::Chave) Junta(L->CondicaoLista);
+  if (Pedido.Modo != TModoLookup::Chave) {
+    Junta(Escopo);
+    Junta(L->CondicaoLista);
+  } else if (!Escopo.empty() && !Sessao.Supervisor()) {
+    Junta(EscopoDoUsuario(E, L->Escopo, Sessao.EmpresasDoUsuario()));
+  }
   const std::string De = " from " + L->Tabela + (L->Juncao.empty() ? "" : " " + L->Juncao);
 
   std::string Busca = "1 <> 1";
@@ -121,7 +144,12 @@ TConsultaLookup MontaConsultaLookup(const std::string& Provedor, const std::stri
       Busca = "upper(" + Coluna(Pedido.Coluna, MensagemColunaForaDoLookup(L->Nome, Pedido.Coluna)).Expressao +
               ") like :AK_Lookup";
       break;
-    case TModoLookup::Chave: Busca = T + L->Chave + " = :PK_Lookup"; break;
+    case TModoLookup::Chave:
+      Busca =
+          (Pedido.Chave.empty() ? T + L->Chave
+                                : Coluna(Pedido.Chave, MensagemColunaForaDoLookup(L->Nome, Pedido.Chave)).Expressao) +
+          " = :PK_Lookup";
+      break;
     case TModoLookup::Texto: {
       const bool Digitos = SoDigitos(Utf8::Apara(TextoDoValor(Valores, "AK_Lookup")));
       std::string Ou;
@@ -151,12 +179,12 @@ TConsultaLookup MontaConsultaLookup(const std::string& Provedor, const std::stri
     return P && !P->Value.EhNulo() ? static_cast<int>(P->Value.ComoInteiro()) : 0;
   };
   int Empresa = 0, Grupo = 0;
-  if (L->Escopo != TEscopoEmpresa::Nenhum) {
+  if (const TEscopoEmpresa Chaves = EscopoDasChaves(*L); Chaves != TEscopoEmpresa::Nenhum) {
     Empresa = Inteiro("FK_EMPRESAS");
     // Without a company nor a group, no company's rows.
-    if (Empresa == 0 && L->Escopo == TEscopoEmpresa::Grupo && (Grupo = Inteiro("FK_GRUPOEMPRESAS")) != 0) {
+    if (Empresa == 0 && Chaves == TEscopoEmpresa::Grupo && (Grupo = Inteiro("FK_GRUPOEMPRESAS")) != 0) {
       if (!Sessao.GrupoDoUsuario(Grupo)) throw ELookupRecusado(MensagemGrupoNegado(Grupo));
-    } else if (Empresa != 0 && L->Escopo == TEscopoEmpresa::Grupo && (Grupo = Sessao.GrupoDaEmpresa(Empresa)) != 0) {
+    } else if (Empresa != 0 && Chaves == TEscopoEmpresa::Grupo && (Grupo = Sessao.GrupoDaEmpresa(Empresa)) != 0) {
       Empresa = 0;
     }
   }

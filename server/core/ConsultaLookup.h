@@ -6,11 +6,15 @@
 // rows of a lookup with a company scope are those of the company the client
 // works in (FK_EMPRESAS, checked by the session against the user's) or of
 // its group (or, without a company, of the group FK_GRUPOEMPRESAS when one
-// of its companies is the user's; neither, no company's rows); the user must have the access right to one of the
+// of its companies is the user's; neither, no company's rows), and a search
+// by key, which also shows a chosen row outside that scope, reads only the
+// rows of the user's companies and their groups; the user must have the access right to one of the
 // lookup's forms (FormsDoLookup), unless a supervisor.
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data/Params.h"
 
@@ -25,6 +29,8 @@ struct TSessaoLookup {
   std::function<int(int PkEmpresa)> GrupoDaEmpresa;
   // Whether a company of the group is one of the user's.
   std::function<bool(int PkGrupo)> GrupoDoUsuario;
+  // The user's companies, each with its group (0: none).
+  std::function<std::vector<std::pair<int, int>>()> EmpresasDoUsuario;
 };
 
 struct TConsultaLookup {

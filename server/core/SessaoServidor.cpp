@@ -587,6 +587,20 @@ TMensagem TSessaoServidor::LeLookup(TModuloGenerico& Modulo, const std::string& 
             for (Q.Open(); !Q.Eof(); Q.Next()) Empresas.push_back(static_cast<int>(Q.Valores()[0].ComoInteiro()));
             Q.Close();
             return std::any_of(Empresas.begin(), Empresas.end(), [this](int Pk) { return FDireitos->Empresa(Pk); });
+          },
+      .EmpresasDoUsuario =
+          [this] {
+            TKvQuery Q;
+            Q.SetDatabase(&FPrincipal->dbPadraoKovra);
+            Q.SetSQLText("select PK, coalesce(FK_GRUPOEMPRESAS, 0) from EMPRESAS order by PK");
+            std::vector<std::pair<int, int>> Todas, DoUsuario;
+            for (Q.Open(); !Q.Eof(); Q.Next())
+              Todas.emplace_back(static_cast<int>(Q.Valores()[0].ComoInteiro()),
+                                 static_cast<int>(Q.Valores()[1].ComoInteiro()));
+            Q.Close();
+            for (const auto& E : Todas)
+              if (FDireitos->Empresa(E.first)) DoUsuario.push_back(E);
+            return DoUsuario;
           }};
   TConsultaLookup Consulta;
   try {

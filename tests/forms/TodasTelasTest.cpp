@@ -5,7 +5,8 @@
 // toolbar's key list, its open routine in the catalogue opens it as its
 // kind opens (a registration in "Consulta", a dialog in edit over its row, a
 // list with its rows in browse, a query with its rows read only);
-// every named lookup's select runs on the server; every routine without a
+// every named lookup's select runs on the server, and lists the forms of the
+// screens that name it; every routine without a
 // screen says so; the save of a new record with items keeps the typed item
 // and drops the empty one its toolbar opened.
 #include <gtest/gtest-spi.h>
@@ -263,7 +264,7 @@ TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
     Q->ProviderName = L.Provedor;
     Q->CommandText = CodificaPedidoLookup({.Nome = L.Nome, .Modo = TModoLookup::Chave});
     Q->Params.CreateParam(TFieldType::ftString, "PK_Lookup").Value = TValor::Texto("1");
-    if (L.Escopo != TEscopoEmpresa::Nenhum)
+    if (EscopoDasChaves(L) != TEscopoEmpresa::Nenhum)
       Q->Params.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(1);
     // A parameter named "d" and a capital (dData) takes a date, any other the number 1.
     for (const std::string& Nome : ParametrosDoLookup(L)) {
@@ -273,6 +274,35 @@ TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
     }
     EXPECT_NO_THROW(Q->Abre());
     EXPECT_TRUE(Q->Active());
+  }
+}
+
+// The server reads a screen's lookups for a user with the screen's right:
+// every lookup a screen definition names lists the screen's form.
+TEST_F(TodasTelas, OsLookupsDeCadaTelaListamSeuForm) {
+  for (const DefinicaoTela* T : TelasDasAreas()) {
+    const std::string Form = T->Classe.substr(1);
+    SCOPED_TRACE(Form);
+    std::vector<const DefinicaoCampo*> Todos;
+    const auto Junta = [&Todos](const std::vector<DefinicaoCampo>& C) {
+      for (const DefinicaoCampo& Campo : C) Todos.push_back(&Campo);
+    };
+    Junta(T->Campos);
+    for (const DefinicaoGrupo& G : T->Grupos) Junta(G.Campos);
+    for (const DefinicaoPagina& P : T->Paginas) {
+      Junta(P.Campos);
+      for (const DefinicaoGrupo& G : P.Grupos) Junta(G.Campos);
+    }
+    for (const DefinicaoDetalhe& D : T->Detalhes) {
+      Junta(D.Campos);
+      for (const DefinicaoPaginaDetalhe& P : D.Paginas) Junta(P.Campos);
+    }
+    for (const DefinicaoCampo* C : Todos) {
+      if (C->Lookup.empty()) continue;
+      SCOPED_TRACE(C->Lookup);
+      const std::vector<std::string> Forms = FormsDoLookup(ProcuraLookup(C->Lookup));
+      EXPECT_NE(std::find(Forms.begin(), Forms.end(), Form), Forms.end());
+    }
   }
 }
 

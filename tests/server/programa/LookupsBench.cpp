@@ -44,10 +44,13 @@ struct TBancada {
     Params.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(1);
     Params.CreateParam(TFieldType::ftString, "AK_Lookup").Value = TValor::Texto("7654");
     Pedido = CodificaPedidoLookup({.Nome = "Regiao", .Modo = TModoLookup::Texto, .Acessos = {{"CODREGIAO", true}}});
-    const TConsultaLookup Consulta = MontaConsultaLookup(ProvedorLookups, Pedido, Params,
-                                                         {.DireitoForm = [](const std::string&) { return true; },
-                                                          .Supervisor = [] { return true; },
-                                                          .GrupoDaEmpresa = [](int) { return 1; }});
+    const TConsultaLookup Consulta =
+        MontaConsultaLookup(ProvedorLookups, Pedido, Params,
+                            {.DireitoForm = [](const std::string&) { return true; },
+                             .Supervisor = [] { return true; },
+                             .GrupoDaEmpresa = [](int) { return 1; },
+                             .GrupoDoUsuario = [](int) { return true; },
+                             .EmpresasDoUsuario = [] { return std::vector<std::pair<int, int>>{}; }});
     Sql = Consulta.Sql;
     ParamsSql = Consulta.Params;
   }
