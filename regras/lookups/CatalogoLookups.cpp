@@ -1295,6 +1295,25 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .CampoDescricao = "DESCRICAO",
        .Condicao = "CAMPOSMD.PK = :PkPai or CAMPOSMD.FK_CAMPOSMD = :PkFilhos",
        .ColunasOcultas = ColunasModelagem},
+      // The grid items a processing of the product :iFK_Produtos may use.
+      {.Nome = "InsumosBeneficiamento",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "exists (select 1 from INSUMOSPOSSIVEISBENEFICIAMENTO I where I.FK_GRADEPRODUTO = GRADEPRODUTO.PK"
+                   " and I.FK_PRODUTOS = :iFK_Produtos)",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código"}, {"GRADEPRODUTO.DESCRICAO", "Descrição"}}},
+      // The company's quotations to duplicate, with the customer's block.
+      {.Nome = "OrcamentosDuplicaveis",
+       .Tabela = "ORCAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"ORCAMENTO.CODIGO", "Código"}, {"ORCAMENTO.DATAEMISSAO", "Emissão"}, {"ENTIDADES.NOME", "Cliente"}},
+       .ColunasOcultas = {"ENTIDADES.FK_SITUACAO", "ENTIDADES.FK_TIPOBLOQUEIO", "ENTIDADES.OBSERVACAOBLOQUEIO",
+                          "TIPOBLOQUEIOENTIDADES.DESCRICAO as TIPOBLOQUEIO"},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES left join TIPOBLOQUEIOENTIDADES on"
+                 " TIPOBLOQUEIOENTIDADES.PK = ENTIDADES.FK_TIPOBLOQUEIO"},
       // The selection dialogs' boxes. The outgoing operations of a normal NF-e.
       {.Nome = "OperacoesVendaExterna",
        .Tabela = "OPNOTAFISCAL",
