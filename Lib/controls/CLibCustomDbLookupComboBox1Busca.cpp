@@ -9,6 +9,7 @@
 #include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Erros.h"
+#include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
@@ -231,7 +232,13 @@ void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
     FDados.Abre();
     if ((Tipo == tbChave || Tipo == tbTexto) && !ListFieldAcesso.empty() && FDados.RecordCount() > 1)
       RestringePorAcesso();
-  } catch (...) {
+  } catch (const std::exception& E) {
+    // A lookup the server refuses the user reads no rows: the combo finds nothing.
+    if (!FLookup.empty() && E.what() == MensagemLookupSemDireito(FLookup)) {
+      RegistraLog(Name() + ": " + E.what());
+      FDados.Close();
+      return;
+    }
     AbreSemRegistros();
     throw;
   }

@@ -25,6 +25,8 @@ std::vector<std::string> Lista(const std::string& Valor) {
 
 }  // namespace
 
+std::string MensagemLookupSemDireito(const std::string& Nome) { return "Acesso negado ao lookup " + Nome + "."; }
+
 bool NomeLookupValido(const std::string& Nome) {
   if (Nome.empty() || Nome.size() > 63) return false;
   for (size_t I = 0; I < Nome.size(); ++I) {

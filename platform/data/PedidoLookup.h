@@ -45,6 +45,9 @@ struct EPedidoLookup : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The server's refusal of a lookup to a user without the right to one of its forms.
+std::string MensagemLookupSemDireito(const std::string& Nome);
+
 std::string CodificaPedidoLookup(const TPedidoLookup& Pedido);
 // Raises EPedidoLookup for a text that is not a request.
 TPedidoLookup DecodificaPedidoLookup(const std::string& Texto);

@@ -1578,9 +1578,7 @@ std::vector<std::string> FormsDoLookup(const DefinicaoLookup& L) {
   return {Forms.begin(), Forms.end()};
 }
 
-bool LookupDeTodos(const DefinicaoLookup& L) {
-  return L.Nome == "MinimoSelect" || L.Nome == "ModelagemDaFinalidade" || L.Nome == "ModelagemDoCampo";
-}
+bool LookupDeTodos(const DefinicaoLookup& L) { return EscopoDasChaves(L) == TEscopoEmpresa::Nenhum; }
 
 std::vector<std::string> ColunasDoLookup(const DefinicaoLookup& L) {
   const std::string T = L.Tabela + ".";

@@ -50,8 +50,10 @@ const DefinicaoLookup* LookupDoNome(const std::string& Nome);
 // lookup: its registration's (the open routine's form) and those of the
 // screens that use it (TelasDosLookups.def).
 std::vector<std::string> FormsDoLookup(const DefinicaoLookup& Lookup);
-// The lookups every logged-in user reads: the combos' minimum from table
-// LOOKUPS and the dynamic modelling's field layouts, which screens of every kind show.
+// The lookups every logged-in user reads: those of rows no company owns
+// (states, kinds, units, the combos' minimum, the dynamic modelling's
+// field layouts); a lookup of a company's or group's rows is read with the
+// right to one of its forms.
 bool LookupDeTodos(const DefinicaoLookup& Lookup);
 
 // The columns the select reads, each once, as "TABELA.COLUNA" or "expression

@@ -10,8 +10,6 @@
 
 std::string MensagemLookupDesconhecido(const std::string& Nome) { return "Lookup desconhecido: " + Nome + "."; }
 
-std::string MensagemLookupSemDireito(const std::string& Nome) { return "Acesso negado ao lookup " + Nome + "."; }
-
 std::string MensagemGrupoNegado(int Grupo) {
   return "Acesso negado ao grupo de empresas " + std::to_string(Grupo) + ".";
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/data/Params.h"
+#include "platform/data/PedidoLookup.h"
 
 struct ELookupRecusado : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -39,7 +40,6 @@ struct TConsultaLookup {
 };
 
 std::string MensagemLookupDesconhecido(const std::string& Nome);
-std::string MensagemLookupSemDireito(const std::string& Nome);
 std::string MensagemGrupoNegado(int Grupo);
 std::string MensagemColunaForaDoLookup(const std::string& Nome, const std::string& Coluna);
 std::string MensagemOrdemForaDoLookup(const std::string& Nome, const std::string& Coluna);
