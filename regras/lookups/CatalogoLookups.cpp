@@ -1295,6 +1295,42 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .CampoDescricao = "DESCRICAO",
        .Condicao = "CAMPOSMD.PK = :PkPai or CAMPOSMD.FK_CAMPOSMD = :PkFilhos",
        .ColunasOcultas = ColunasModelagem},
+      // The company's cash lots by code, of the desk :IFK_CAIXA and the user :IFK_USUARIOS unless 0.
+      {.Nome = "LotesMovimentoCaixa",
+       .Tabela = "LOTEMOVIMENTOCAIXA",
+       .CampoCodigo = "CODIGOLOTE",
+       .CampoDescricao = "CODIGOLOTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "(:IFK_CAIXA = 0 or LOTEMOVIMENTOCAIXA.FK_CAIXA = :IFK_CAIXA) and (:IFK_USUARIOS = 0 or"
+                   " LOTEMOVIMENTOCAIXA.FK_USUARIOS = :IFK_USUARIOS)",
+       .Colunas = {{"LOTEMOVIMENTOCAIXA.CODIGOLOTE", "Lote"},
+                   {"CAIXA.DESCRICAO", "Caixa"},
+                   {"USUARIOS.NOME", "Usuário"},
+                   {"MOVIMENTOCAIXA.DATA", "Abertura"}},
+       .Juncao = "join MOVIMENTOCAIXA on MOVIMENTOCAIXA.FK_LOTEMOVIMENTOCAIXA = LOTEMOVIMENTOCAIXA.PK and"
+                 " MOVIMENTOCAIXA.FK_TIPOMOVIMENTO = 1 left join CAIXA on CAIXA.PK = LOTEMOVIMENTOCAIXA.FK_CAIXA"
+                 " left join USUARIOS on USUARIOS.PK = LOTEMOVIMENTOCAIXA.FK_USUARIOS"},
+      // The grid item's serials; the list offers the active ones.
+      {.Nome = "NumerosSerieDaGrade",
+       .Tabela = "NUMEROSERIEPRODUTO",
+       .CampoCodigo = "NUMEROSERIE",
+       .CampoDescricao = "IDENTIFICADOR",
+       .Condicao = "NUMEROSERIEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO",
+       .CondicaoLista = "NUMEROSERIEPRODUTO.ATIVO = 'S'",
+       .Colunas = {{"NUMEROSERIEPRODUTO.NUMEROSERIE", "Número de Série"},
+                   {"NUMEROSERIEPRODUTO.IDENTIFICADOR", "Identificador"}}},
+      // The company's batches of the grid item with their balance in the stock :FK_ESTOQUE; for an exit
+      // the list offers those with a balance (a chosen one is found by key).
+      {.Nome = "LotesDaGrade",
+       .Tabela = "LOTEPRODUTO",
+       .CampoCodigo = "NUMERO",
+       .CampoDescricao = "VALIDADE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "LOTEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO",
+       .CondicaoLista = ":ENTRADASAIDA = 'E' or (select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO ="
+                        " LOTEPRODUTO.PK and S.FK_ESTOQUE = :FK_ESTOQUE) > 0",
+       .ColunasOcultas = {"coalesce((select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK"
+                          " and S.FK_ESTOQUE = :FK_ESTOQUE), 0) as SALDO"}},
       // The grid items a processing of the product :iFK_Produtos may use.
       {.Nome = "InsumosBeneficiamento",
        .Tabela = "GRADEPRODUTO",
