@@ -18,6 +18,7 @@ KV_DEFINE_CLASSE(TKvCustomDbLookupComboBox1, TKvCustomDbLookupComboBox,
                        &TKvCustomDbLookupComboBox1::AtribuiKeyFieldDisplay),
                  Inteiro("MinimoParaSelect", &TKvCustomDbLookupComboBox1::MinimoParaSelect,
                          &TKvCustomDbLookupComboBox1::AtribuiMinimoParaSelect),
+                 Texto("Lookup", &TKvCustomDbLookupComboBox1::Lookup, &TKvCustomDbLookupComboBox1::AtribuiLookup),
                  Texto("SQL", &TKvCustomDbLookupComboBox1::SQL, &TKvCustomDbLookupComboBox1::AtribuiSQL),
                  Texto("ProviderName", &TKvCustomDbLookupComboBox1::ProviderName,
                        &TKvCustomDbLookupComboBox1::AtribuiProviderName))
@@ -111,9 +112,16 @@ void TKvCustomDbLookupComboBox1::AtribuiRemoteServer(IAppServer* Valor) {
   FDados.RemoteServer = Valor;
 }
 
+// A record that cannot be read at the load (a lookup the server refuses
+// the user) is logged and not shown, as a change of the bound dataset's.
 void TKvCustomDbLookupComboBox1::Loaded() {
   TKvCustomDbLookupComboBox::Loaded();
-  if (Utf8::Apara(LeText()).empty()) AtualizaPelaChave();
+  if (!Utf8::Apara(LeText()).empty()) return;
+  try {
+    AtualizaPelaChave();
+  } catch (const std::exception& E) {
+    RegistraLog(Name() + ": " + E.what());
+  }
 }
 
 void TKvCustomDbLookupComboBox1::Notification(TComponent* Componente, TOperacao Operacao) {

@@ -1,11 +1,13 @@
 #pragma once
 // The lookup combo box: the reference to a record of another table. The code
 // is typed in the edit, the description shows in the associated edit and the
-// record's key goes to the bound field. The records are read by the control's
-// own parameterised query on a provider that takes SQL text (the word
-// ClausulaLookup of the SELECT replaced by the search condition, the value
-// only in the parameter PK_Lookup or AK_Lookup), or copied from a dataset of
-// the form (CDSExplicito); the drop-down list searches and filters them.
+// record's key goes to the bound field. The records are read by a named
+// lookup of the server's catalogue (the request names the lookup, the search
+// and its columns; the values travel only as parameters, PK_Lookup or
+// AK_Lookup), by the control's own parameterised query on a provider that
+// takes SQL text (the word ClausulaLookup of the SELECT replaced by the
+// search condition), or copied from a dataset of the form (CDSExplicito); the
+// drop-down list searches and filters them.
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +45,9 @@ public:
   void AtribuiKeyFieldDisplay(const std::string& Valor);
   int MinimoParaSelect() const { return FMinimoParaSelect; }
   void AtribuiMinimoParaSelect(int Valor) { FMinimoParaSelect = Valor < 0 ? 0 : Valor; }
+  // The named lookup the records are read by; empty: the SQL's.
+  const std::string& Lookup() const { return FLookup; }
+  void AtribuiLookup(const std::string& Valor) { FLookup = Valor; }
   const std::string& SQL() const { return FSQL; }
   // Rebuilds Params from the text when ParamCheck is set; a parameter that
   // stays keeps its value.
@@ -129,6 +134,8 @@ private:
   bool ValorBuscadoEmBranco(TTipoBusca Tipo) const;
   void AbreConsulta(TTipoBusca Tipo);
   void AbreSemRegistros();
+  // The named lookup's request of the search.
+  std::string PedidoLookup(TTipoBusca Tipo) const;
   void RestringePorAcesso();
   std::string QualificaCampo(const std::string& Campo) const;
   std::string MontaClausula(TTipoBusca Tipo) const;
@@ -162,7 +169,7 @@ private:
   TKvClientDataSet FDados;
   TDataSource FFonteDados{nullptr};
   TFieldDataLink FDataLink;
-  std::string FKeyField, FKeyFieldDisplay, FSQL;
+  std::string FKeyField, FKeyFieldDisplay, FSQL, FLookup;
   int FMinimoParaSelect = 0;
   TKvClientDataSet* FCDSExplicito = nullptr;
   std::string FDicaTeclado, FPicture;

@@ -1,6 +1,6 @@
-// The lookup combo box's reading of its records: the search condition that
-// replaces ClausulaLookup, the query with the searched value as a parameter,
-// and the copy and positioning of a CDSExplicito.
+// The lookup combo box's reading of its records: the named lookup's request,
+// or the search condition that replaces ClausulaLookup; the query with the
+// searched value as a parameter; and the copy and positioning of a CDSExplicito.
 #include <algorithm>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -8,9 +8,11 @@
 #include "Lib/controls/MarcaExecucao.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Erros.h"
+#include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/funcoes/LibFuncoesSql.h"
 
 namespace {
@@ -129,6 +131,36 @@ std::string TKvCustomDbLookupComboBox1::SubstituiClausula(const std::string& Sql
   return Texto;
 }
 
+std::string TKvCustomDbLookupComboBox1::PedidoLookup(TTipoBusca Tipo) const {
+  TPedidoLookup P{.Nome = FLookup};
+  if (AbreTabelaEofBof != atNone && !FSelectFeito) {
+    P.Modo = AbreTabelaEofBof == atBof ? TModoLookup::Primeiro : TModoLookup::Ultimo;
+    return CodificaPedidoLookup(P);
+  }
+  switch (Tipo) {
+    case tbTodos: P.Modo = TModoLookup::Todos; break;
+    case tbFiltro:
+      P.Modo = TModoLookup::Filtro;
+      P.Coluna = SemTabela(CampoOrdenado());
+      break;
+    case tbChave:
+      if (FKeyField.empty()) break;
+      P.Modo = TModoLookup::Chave;
+      P.Chave = SemTabela(FKeyField);
+      break;
+    case tbTexto:
+      if (FKeyFieldDisplay.empty()) break;
+      P.Modo = TModoLookup::Texto;
+      P.Acessos.push_back({FKeyFieldDisplay, CampoNumerico(FKeyFieldDisplay)});
+      for (const std::string& Acesso : Entradas(ListFieldAcesso))
+        if (SemTabela(Acesso) != FKeyFieldDisplay) P.Acessos.push_back({SemTabela(Acesso), CampoNumerico(Acesso)});
+      break;
+    case tbVazia:
+    case tbNenhuma: break;
+  }
+  return CodificaPedidoLookup(P);
+}
+
 // ---- The query ----
 
 bool TKvCustomDbLookupComboBox1::ConsultaNecessaria(TTipoBusca Tipo) const {
@@ -152,8 +184,8 @@ bool TKvCustomDbLookupComboBox1::ValorBuscadoEmBranco(TTipoBusca Tipo) const {
 }
 
 void TKvCustomDbLookupComboBox1::AtivaSelect(TTipoBusca Tipo) {
-  if (Tipo == FTipoBusca || FExibindo || FConsultando || Utf8::Apara(FSQL).empty() || !ConsultaNecessaria(Tipo) ||
-      !Liberado())
+  if (Tipo == FTipoBusca || FExibindo || FConsultando || (Utf8::Apara(FSQL).empty() && FLookup.empty()) ||
+      !ConsultaNecessaria(Tipo) || !Liberado())
     return;
   TMarcaExecucao Consultando(FConsultando);
   if (OnBeforeAtivaSelect) OnBeforeAtivaSelect(this);
@@ -169,7 +201,7 @@ void TKvCustomDbLookupComboBox1::AtivaSelect(TTipoBusca Tipo) {
 
 void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
   TParams Trabalho = Params;
-  FDados.CommandText = SubstituiClausula(FSQL, MontaClausula(Tipo), Tipo);
+  FDados.CommandText = FLookup.empty() ? SubstituiClausula(FSQL, MontaClausula(Tipo), Tipo) : PedidoLookup(Tipo);
   FDados.Close();
   EncerraTransacaoServidor(FDados);
   try {
@@ -186,18 +218,27 @@ void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
       Trabalho.CreateParam(TFieldType::ftString, "AK_Lookup").Value = TValor::Texto("%" + Filtro + "%");
     }
     FDados.Params = TParams();
-    for (const std::string& Nome : ParametrosDoSql(FDados.CommandText)) {
-      TParam& Param = FDados.Params.CreateParam(TFieldType::ftUnknown, Nome);
-      if (const TParam* Valor = Trabalho.FindParam(Nome)) {
-        Param.DataType = Valor->DataType;
-        Param.Value = Valor->Value;
+    if (!FLookup.empty())
+      FDados.Params = Trabalho;
+    else
+      for (const std::string& Nome : ParametrosDoSql(FDados.CommandText)) {
+        TParam& Param = FDados.Params.CreateParam(TFieldType::ftUnknown, Nome);
+        if (const TParam* Valor = Trabalho.FindParam(Nome)) {
+          Param.DataType = Valor->DataType;
+          Param.Value = Valor->Value;
+        }
       }
-    }
-    AtribuiSQL(FSQL);
+    if (FLookup.empty()) AtribuiSQL(FSQL);
     FDados.Abre();
     if ((Tipo == tbChave || Tipo == tbTexto) && !ListFieldAcesso.empty() && FDados.RecordCount() > 1)
       RestringePorAcesso();
-  } catch (...) {
+  } catch (const std::exception& E) {
+    // A lookup the server refuses the user reads no rows: the combo finds nothing.
+    if (!FLookup.empty() && E.what() == MensagemLookupSemDireito(FLookup)) {
+      RegistraLog(Name() + ": " + E.what());
+      FDados.Close();
+      return;
+    }
     AbreSemRegistros();
     throw;
   }
@@ -208,6 +249,11 @@ void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
 void TKvCustomDbLookupComboBox1::AbreSemRegistros() {
   const TParams Anteriores = FDados.Params;
   FDados.Close();
+  if (!FLookup.empty()) {
+    FDados.CommandText = CodificaPedidoLookup({.Nome = FLookup});
+    FDados.Abre();
+    return;
+  }
   FDados.CommandText = SubstituiClausula(FSQL, "1<>1", tbTodos);
   FDados.Params = TParams();
   for (const std::string& Nome : ParametrosDoSql(FDados.CommandText)) {
@@ -243,8 +289,8 @@ void TKvCustomDbLookupComboBox1::RestringePorAcesso() {
 void TKvCustomDbLookupComboBox1::LeMinimoSelect() {
   TKvClientDataSet Minimo;
   Minimo.RemoteServer = FDados.RemoteServer;
-  Minimo.ProviderName = "DSPGenericoKovra";
-  Minimo.CommandText = "select MinimoSelect from Lookups where Upper(NomeCadastro) = :NomeCadastro";
+  Minimo.ProviderName = ProvedorLookups;
+  Minimo.CommandText = CodificaPedidoLookup({.Nome = "MinimoSelect", .Modo = TModoLookup::Todos});
   Minimo.Params.CreateParam(TFieldType::ftString, "NomeCadastro").Value =
       TValor::Texto(Utf8::Maiusculas(TabelaMinimoSelect));
   Minimo.Reabre();

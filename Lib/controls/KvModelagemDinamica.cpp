@@ -12,6 +12,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 const char* const CampoModelagem = "MODELAGEMDINAMICA";
 const char* const AspasVazias = "\"\"";
-
-const char* const SelectDefinicoes =
-    "Select Pk, Descricao, NomeCampo, Campo, Formula, Cria, Edita, Label, Topo, Esquerda, Tamanho, FK_TipoCampo,"
-    " Obrigatorio, Picture, TabOrder, TamanhoCaracter From CamposMD ";
 
 TLabel* LabelDe(TControl& Controle) {
   TKovraProp* Kovra = KovraDe(Controle);
@@ -48,7 +45,7 @@ KV_DEFINE_CLASSE(TKvModelagemDinamica, TComponent, Inteiro("Finalidade", &TKvMod
 
 TKvModelagemDinamica::TKvModelagemDinamica(TComponent* AOwner) : TComponent(AOwner) {
   Definicoes.RemoteServer = KvAmbiente().RemoteServer;
-  Definicoes.ProviderName = "DSPGenericoKovra";
+  Definicoes.ProviderName = ProvedorLookups;
 }
 
 void TKvModelagemDinamica::AbreDefinicoes() {
@@ -81,10 +78,10 @@ void TKvModelagemDinamica::CriaCampos(int PkPai) {
   Definicoes.Close();
   Definicoes.Params = TParams();
   if (PkPai == 0) {
-    Definicoes.CommandText = std::string(SelectDefinicoes) + "Where FK_FinalidadeCamposMD = :Finalidade";
+    Definicoes.CommandText = CodificaPedidoLookup({.Nome = "ModelagemDaFinalidade", .Modo = TModoLookup::Todos});
     Definicoes.Params.CreateParam(TFieldType::ftInteger, "Finalidade").Value = TValor::Inteiro32(FFinalidade);
   } else {
-    Definicoes.CommandText = std::string(SelectDefinicoes) + "Where Pk = :PkPai or FK_CamposMD = :PkFilhos";
+    Definicoes.CommandText = CodificaPedidoLookup({.Nome = "ModelagemDoCampo", .Modo = TModoLookup::Todos});
     Definicoes.Params.CreateParam(TFieldType::ftInteger, "PkPai").Value = TValor::Inteiro32(PkPai);
     Definicoes.Params.CreateParam(TFieldType::ftInteger, "PkFilhos").Value = TValor::Inteiro32(PkPai);
   }

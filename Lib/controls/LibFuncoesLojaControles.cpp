@@ -7,11 +7,12 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
-#include "platform/funcoes/LibFuncoesTexto.h"
+#include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 
 namespace {
 
@@ -43,10 +44,17 @@ void AjustaDescricaoLookupProduto(TKvCustomDbLookupComboBox1& Combo, const std::
   const std::string Antigo = Utf8::Maiusculas(Alias + "." + Utf8::Apara(Combo.KeyFieldAssociado));
   const std::string Novo = Utf8::Maiusculas(Alias + "." + Campo);
   Combo.ListField = StrTransform(Utf8::Maiusculas(Combo.ListField), Antigo, Novo);
-  Combo.AtribuiSQL(StrTransform(Utf8::Maiusculas(Combo.SQL()), Antigo, Novo));
+  // A named lookup's definition reads both descriptions.
+  if (Combo.Lookup().empty()) Combo.AtribuiSQL(StrTransform(Utf8::Maiusculas(Combo.SQL()), Antigo, Novo));
   Combo.KeyFieldAssociado = Campo;
   Combo.Dados().Close();
-  Combo.AtualizaExibicao();
+  // Shown again when it can be read: a screen being built for a user
+  // without its right reads nothing.
+  try {
+    Combo.AtualizaExibicao();
+  } catch (const std::exception& E) {
+    RegistraLog(Combo.Name() + ": " + E.what());
+  }
 }
 
 void AjustaColunasGradeItens(TKvDbGrid& Grade) {

@@ -5,6 +5,7 @@
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -167,15 +168,7 @@ TKvDbLookupComboBox* CaixaCidadeCorreio(TForm& Form, TDisposicao& Disposicao) {
   auto* Caixa = new TKvDbLookupComboBox(&Form);
   Caixa->SetName("DBLCCidade");
   Disposicao.Linha().Campo("Cidade", *Caixa, 200)->SetName("LbCidade");
-  Caixa->ListNomeTabelas = "CEPS;";
-  Caixa->AtribuiSQL("select distinct CEPS.CODIGOIBGE, CEPS.CIDADE, CEPS.UF from CEPS where ClausulaLookup");
-  Caixa->AtribuiKeyField("CODIGOIBGE");
-  Caixa->AtribuiKeyFieldDisplay("CIDADE");
-  Caixa->KeyFieldAssociado = "UF";
-  Caixa->ListField = "CIDADE;UF;CODIGOIBGE;";
-  Caixa->ListFieldDisplay = "Cidade;UF;Cód.IBGE;";
-  Caixa->AtribuiProviderName("DSPGenericoCorreio");
-  Caixa->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  ConfiguraLookup(*Caixa, ProcuraLookup("CidadesCorreio"));
   DescricaoLookup(Form, Disposicao, *Caixa, "Todos as Cidades");
   return Caixa;
 }

@@ -15,15 +15,11 @@
 #include "forms/comum/DefinicaoConsulta.h"
 #include "platform/data/Valor.h"
 #include "platform/ui/Cores.h"
+#include "regras/lookups/EscopoEmpresa.h"
 
 class TClientDataSet;
 class TComponent;
 class TTelaGenerica;
-
-// Which rows a screen reads and which key a new row receives: shared by
-// every company, the current company's, or the company group's when the
-// company belongs to one (else the company's).
-enum class TEscopoEmpresa { Nenhum, Empresa, Grupo };
 
 enum class TTipoCampo {
   Texto,     // TKvDbEditChar

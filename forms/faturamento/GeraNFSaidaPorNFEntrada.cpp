@@ -30,17 +30,6 @@ namespace {
 constexpr uint16_t TeclaMaisPorEntrada = 107, TeclaMenosPorEntrada = 109;  // the keypad's + and -
 constexpr uint16_t TeclaEspacoPorEntrada = 32, TeclaEnterPorEntrada = 13;
 
-// The company's incoming invoices of the issuer :FK_ENTIDADES.
-constexpr const char* SqlNotasDoEmitente =
-    "select NOTAFISCALENTRADA.PK, NOTAFISCALENTRADA.CODIGONOTA, NOTAFISCALENTRADA.DATAEMISSAO,\n"
-    "  NOTAFISCALENTRADA.VALORTOTAL, NOTAFISCALENTRADA.CHAVENFE, NOTAFISCALENTRADA.SERIENOTA,\n"
-    "  NOTAFISCALENTRADA.MODELONOTAFISCAL, NOTAFISCALENTRADA.TOTALVOLUMES, NOTAFISCALENTRADA.ESPECIEVOLUME,\n"
-    "  NOTAFISCALENTRADA.MARCAVOLUME, NOTAFISCALENTRADA.NUMEROVOLUME, NOTAFISCALENTRADA.TOTALPESOBRUTO,\n"
-    "  NOTAFISCALENTRADA.TOTALPESOLIQUIDO\n"
-    "from NOTAFISCALENTRADA\n"
-    "where ClausulaLookup and NOTAFISCALENTRADA.FK_EMPRESAS = :FK_EMPRESAS\n"
-    "  and NOTAFISCALENTRADA.FK_ENTIDADES = :FK_ENTIDADES";
-
 // The line's columns taken from the incoming invoice chosen.
 constexpr std::pair<const char*, const char*> CamposLinhaPorEntrada[] = {
     {"CODIGONOTA", "CODIGONOTA"},         {"DATAEMISSAO", "DATAEMISSAO"},
@@ -154,8 +143,7 @@ void TGeraNFSaidaPorNFEntrada::CriaLinhas() {
   auto* Painel = CriaEm<TPanel>(*this, *this, "PNotas");
   Painel->SetAlign(alClient);
   TDisposicao D(*Painel, 70);
-  DbLCBNota = CriaCaixaSelecao(this, "DbLCBNota", "NOTAFISCALENTRADA;", SqlNotasDoEmitente, "CODIGONOTA",
-                               "CODIGONOTA;DATAEMISSAO;", "Código Nota;Emissão;");
+  DbLCBNota = CriaCaixaSelecao(this, "DbLCBNota", "NotasEntradaDoEmitente");
   DbLCBNota->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBEmitenteNFEntrada->AtualizaExibicao();
     DbLCBNota->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

@@ -45,47 +45,6 @@ namespace {
 
 constexpr uint16_t TeclaMaisGeraNota = 107, TeclaMenosGeraNota = 109;  // the keypad's + and -
 
-// Outgoing operations of the company or its group: goods operations (one
-// without a classification counts as goods), or for a service invoice the
-// service ones and those with a service operation conjugated.
-constexpr const char* SqlOperacoesGeraNota =
-    "select OPNOTAFISCAL.PK, OPNOTAFISCAL.CODIGOOPNOTA, OPNOTAFISCAL.DESCRICAO, OPNOTAFISCAL.FK_FINALIDADEEMISSAONF,\n"
-    "  coalesce(OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA, 0) as FK_OPNOTAFISCALSERVCONJUGADA\n"
-    "from OPNOTAFISCAL\n"
-    "where ClausulaLookup and OPNOTAFISCAL.TIPO = 'S'\n"
-    "  and (OPNOTAFISCAL.FK_EMPRESAS = :FK_EMPRESAS or OPNOTAFISCAL.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
-    "  and ((cast(:sServico as varchar(1)) = 'N' and coalesce(OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA, 1) = 1)\n"
-    "    or (cast(:sServico as varchar(1)) = 'S' and (OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)\n"
-    "        or OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA is not null)))";
-
-// The customers with an order of the operation open to invoicing that
-// still has an item to invoice.
-constexpr const char* SqlClientesGeraNota =
-    "select ENTIDADES.PK, ENTIDADES.CODIGO, ENTIDADES.NOME, ENTIDADES.FK_SITUACAO, ENTIDADES.FK_TIPOBLOQUEIO\n"
-    "from ENTIDADES\n"
-    "where ClausulaLookup and ENTIDADES.CLIENTE = 'S'\n"
-    "  and (ENTIDADES.FK_EMPRESAS = :FK_EMPRESAS or ENTIDADES.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
-    "  and exists(select 1 from PEDIDOVENDA P\n"
-    "             where P.FK_ENTIDADES = ENTIDADES.PK and P.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL\n"
-    "               and P.FK_SITUACAOPEDIDO not in (3, 4, 5)\n"
-    "               and exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(P.PK, :FK_OPNOTAFISCAL,\n"
-    "                 P.FATURAPORDESMEMBRAMENTO, cast(:sServico as varchar(1)))))";
-
-// The company's orders open to invoicing (1 only when orders are not
-// approved) with an item still to invoice.
-constexpr const char* SqlPedidosGeraNota =
-    "select PEDIDOVENDA.PK, PEDIDOVENDA.NUMEROPEDIDOVENDA, PEDIDOVENDA.NUMEROPEDIDOCLIENTE, PEDIDOVENDA.DATAEMISSAO,\n"
-    "  PEDIDOVENDA.FK_OPNOTAFISCAL, PEDIDOVENDA.FK_ENTIDADES, ENTIDADES.NOME\n"
-    "from PEDIDOVENDA\n"
-    "  left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
-    "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS\n"
-    "  and (PEDIDOVENDA.FK_SITUACAOPEDIDO in (2, 6, 7)\n"
-    "    or (PEDIDOVENDA.FK_SITUACAOPEDIDO = 1\n"
-    "      and coalesce((select first 1 C.APROVACAOPEDIDOVENDA from CONFIGURACAOLOJA C\n"
-    "                    where C.FK_EMPRESAS = PEDIDOVENDA.FK_EMPRESAS order by C.PK), 'N') <> 'S'))\n"
-    "  and exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(PEDIDOVENDA.PK, PEDIDOVENDA.FK_OPNOTAFISCAL,\n"
-    "    PEDIDOVENDA.FATURAPORDESMEMBRAMENTO, cast(:sServico as varchar(1))))";
-
 bool LojaGeraNota(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 std::string NumeroGeraNota(long double Valor) { return Utf8::Apara(Str(16, 2, false, Valor)); }
@@ -183,10 +142,8 @@ void TGeraNotaSaidaPedido::CriaSelecao() {
   PSelecao->SetAlign(alTop);
   TDisposicao D(*PSelecao, 150, 8);
   const TValor Servico = TValor::Texto(FServico ? "S" : "N");
-  DbLCBOperacaoNota = CriaCaixaSelecao(this, "DbLCBOperacaoNota", "OPNOTAFISCAL;", SqlOperacoesGeraNota,
-                                       "CODIGOOPNOTA", "CODIGOOPNOTA;DESCRICAO;", "Código;Descrição;");
+  DbLCBOperacaoNota = CriaCaixaSelecao(this, "DbLCBOperacaoNota", "OperacoesGeraNota");
   DbLCBOperacaoNota->OnBeforeAtivaSelect = [this, Servico](TComponent*) {
-    KvAmbiente().AtribuiParamEmpresa(DbLCBOperacaoNota->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
     DbLCBOperacaoNota->Params.ParamByName("sServico").Value = Servico;
   };
   // The code typed, the description beside it.
@@ -200,10 +157,8 @@ void TGeraNotaSaidaPedido::CriaSelecao() {
   };
   D.Campo("Operação Nota", *DbLCBOperacaoNota, 90);
   ComDescricao(*DbLCBOperacaoNota, "DESCRICAO", "EdOperacaoNota");
-  DBLCBEntidade = CriaCaixaSelecao(this, "DBLCBEntidade", "ENTIDADES;", SqlClientesGeraNota, "CODIGO",
-                                   "CODIGO;NOME;", "Código;Nome;");
+  DBLCBEntidade = CriaCaixaSelecao(this, "DBLCBEntidade", "ClientesGeraNota");
   DBLCBEntidade->OnBeforeAtivaSelect = [this, Servico](TComponent*) {
-    KvAmbiente().AtribuiParamEmpresa(DBLCBEntidade->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
     DBLCBEntidade->Params.ParamByName("FK_OPNOTAFISCAL").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOperacaoNota));
     DBLCBEntidade->Params.ParamByName("sServico").Value = Servico;
   };
@@ -215,9 +170,7 @@ void TGeraNotaSaidaPedido::CriaSelecao() {
     if (SaiCliente) SaiCliente(S);
     if (!ClienteAceito()) FocusControl(DBLCBEntidade->Edit());
   };
-  DBLCBPedidoVenda = CriaCaixaSelecao(this, "DBLCBPedidoVenda", "PEDIDOVENDA;ENTIDADES;", SqlPedidosGeraNota,
-                                      "NUMEROPEDIDOVENDA", "NUMEROPEDIDOVENDA;NUMEROPEDIDOCLIENTE;DATAEMISSAO;NOME;",
-                                      "Pedido;Pedido Cliente;Emissão;Cliente;");
+  DBLCBPedidoVenda = CriaCaixaSelecao(this, "DBLCBPedidoVenda", "PedidosGeraNota");
   DBLCBPedidoVenda->Kovra()->SetObrigatorio(false);
   DBLCBPedidoVenda->OnBeforeAtivaSelect = [this, Servico](TComponent*) {
     DBLCBPedidoVenda->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

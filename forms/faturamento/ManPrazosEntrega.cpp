@@ -28,8 +28,6 @@ constexpr int AlturaLinhaPrazo = 26, LinhasVisiveisPrazo = 8;
 constexpr int XNumero = 6, WNumero = 32, XDias = 42, WDias = 44, XData = 90, WData = 92, XQuantidade = 186,
               WQuantidade = 130, XTipoSaida = 322, WTipoSaida = 70, XDescricaoSaida = 396, WDescricaoSaida = 170;
 
-const char* const SqlTiposSaida = "select PK, CODIGO, DESCRICAO from TIPOSAIDAPRODUTO where ClausulaLookup";
-
 void TituloPrazo(TManPrazosEntrega& F, const char* Nome, const char* Caption, int X) {
   auto* L = CriaEm<TLabel>(F, F, Nome);
   L->SetCaption(Caption);
@@ -137,8 +135,7 @@ size_t TManPrazosEntrega::AdicionaLinha() {
   FEDData.push_back(Data);
   FENQuantidade.push_back(Quantidade);
   if (FMostraTipoSaida) {
-    auto* Tipo = CriaCaixaSelecao(this, "", "TIPOSAIDAPRODUTO;", SqlTiposSaida, "CODIGO", "CODIGO;DESCRICAO;",
-                                  "Código;Descrição;");
+    auto* Tipo = CriaCaixaSelecao(this, "", "TiposSaidaProduto");
     Tipo->SetParent(SBLinhas);
     Tipo->KeyFieldAssociado = "DESCRICAO";
     auto* Descricao = CriaEm<TEdit>(*this, *SBLinhas, "");

@@ -29,19 +29,6 @@ namespace {
 constexpr uint16_t TeclaMaisDevolucao = 107, TeclaMenosDevolucao = 109;  // the keypad's + and -
 constexpr uint16_t TeclaEspacoDevolucao = 32, TeclaEnterDevolucao = 13;
 
-// The company's incoming invoices of the entity :FK_ENTIDADES with an item
-// not wholly given back.
-constexpr const char* SqlNotasComSaldo =
-    "select NOTAFISCALENTRADA.PK, NOTAFISCALENTRADA.CODIGONOTA, NOTAFISCALENTRADA.DATAEMISSAO,\n"
-    "  NOTAFISCALENTRADA.VALORTOTAL, NOTAFISCALENTRADA.CHAVENFE, NOTAFISCALENTRADA.SERIENOTA,\n"
-    "  NOTAFISCALENTRADA.MODELONOTAFISCAL\n"
-    "from NOTAFISCALENTRADA\n"
-    "where ClausulaLookup and NOTAFISCALENTRADA.FK_EMPRESAS = :FK_EMPRESAS\n"
-    "  and NOTAFISCALENTRADA.FK_ENTIDADES = :FK_ENTIDADES\n"
-    "  and exists (select 1 from ITENSNOTAENTRADA IE where IE.FK_NOTAFISCALENTRADA = NOTAFISCALENTRADA.PK\n"
-    "    and IE.QUANTIDADEITEM - abs(coalesce((select sum(D.QUANTIDADE) from ITENSDEVOLVIDOSNFSAIDA D\n"
-    "      where D.FK_ITENSNOTAENTRADA = IE.PK), 0)) <> 0)";
-
 // The item columns copied from the incoming items into the lines' items.
 constexpr const char* CamposItemDevolucao[] = {"PK",
                                                "FK_NOTAFISCALENTRADA",
@@ -137,8 +124,7 @@ void TSelDevolucaoNSEntrada::CriaLinhas() {
   auto* Painel = CriaEm<TPanel>(*this, *this, "PNotas");
   Painel->SetAlign(alClient);
   TDisposicao D(*Painel, 70);
-  DbLCBNota = CriaCaixaSelecao(this, "DbLCBNota", "NOTAFISCALENTRADA;", SqlNotasComSaldo, "CODIGONOTA",
-                               "CODIGONOTA;DATAEMISSAO;SERIENOTA;VALORTOTAL;", "Nota;Emissão;Série;Valor Total;");
+  DbLCBNota = CriaCaixaSelecao(this, "DbLCBNota", "NotasEntradaComSaldo");
   DbLCBNota->OnBeforeAtivaSelect = [this](TComponent*) {
     DbLCBNota->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     DbLCBNota->Params.ParamByName("FK_ENTIDADES").Value = TValor::Inteiro32(ChaveEscolhida(*DBLCBEntidade));

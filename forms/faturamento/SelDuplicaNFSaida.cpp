@@ -18,15 +18,6 @@
 
 KV_DEFINE_CLASSE(TSelDuplicaNFSaida, TForm, )
 
-namespace {
-
-constexpr const char* SqlSeriesDuplicaNF =
-    "select SERIENOTA.PK, SERIENOTA.CODSERIENOTA, SERIENOTA.DESCRICAO, SERIENOTA.SEQUENCIAL\n"
-    "from SERIENOTA\n"
-    "where ClausulaLookup and SERIENOTA.FK_EMPRESAS = :FK_EMPRESAS";
-
-}  // namespace
-
 TSelDuplicaNFSaida::TSelDuplicaNFSaida(TComponent* AOwner, int PkSerieNota, int PkNota) : TForm(AOwner) {
   SetName("SelDuplicaNFSaida");
   SetCaption("Duplica Nota Fiscal");
@@ -52,8 +43,7 @@ TSelDuplicaNFSaida::TSelDuplicaNFSaida(TComponent* AOwner, int PkSerieNota, int 
     return E;
   };
   const auto Serie = [&](const char* Nome, const char* Caption) {
-    TKvDbLookupComboBox* C = CriaCaixaSelecao(this, Nome, "SERIENOTA;", SqlSeriesDuplicaNF, "CODSERIENOTA",
-                                              "CODSERIENOTA;DESCRICAO;SEQUENCIAL;", "Código;Descrição;Sequencial;");
+    TKvDbLookupComboBox* C = CriaCaixaSelecao(this, Nome, "SeriesDuplicaNF");
     C->KeyFieldAssociado = "DESCRICAO";
     C->OnBeforeAtivaSelect = [C, Empresa](TComponent*) { Empresa(*C); };
     Disposicao.Linha().Campo(Caption, *C, 80);

@@ -22,13 +22,6 @@ KV_DEFINE_CLASSE(TSelEmissaoNotaSaida, TForm, )
 
 namespace {
 
-constexpr const char* SqlSeriesEmissaoNota =
-    "select SERIENOTA.PK, SERIENOTA.CODSERIENOTA, SERIENOTA.DESCRICAO, CONFIGURACAOFORMULARIOS.GRAFICO,\n"
-    "  CONFIGURACAOFORMULARIOS.NUMERODEVIAS\n"
-    "from SERIENOTA\n"
-    "  left join CONFIGURACAOFORMULARIOS on CONFIGURACAOFORMULARIOS.PK = SERIENOTA.FK_CONFIGURACAOFORMULARIOS\n"
-    "where ClausulaLookup and SERIENOTA.FK_EMPRESAS = :FK_EMPRESAS";
-
 constexpr const char* MensagemSerieSemFormulario =
     "Configuracao de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota.";
 
@@ -57,8 +50,7 @@ TSelEmissaoNotaSaida::TSelEmissaoNotaSaida(TComponent* AOwner, int PkSerie, int 
     return E;
   };
 
-  DbLCBSerieNota = CriaCaixaSelecao(this, "DbLCBSerieNota", "SERIENOTA;CONFIGURACAOFORMULARIOS;", SqlSeriesEmissaoNota,
-                                    "CODSERIENOTA", "CODSERIENOTA;DESCRICAO;", "Código;Descrição;");
+  DbLCBSerieNota = CriaCaixaSelecao(this, "DbLCBSerieNota", "SeriesEmissaoNota");
   DbLCBSerieNota->KeyFieldAssociado = "DESCRICAO";
   DbLCBSerieNota->OnBeforeAtivaSelect = [this](TComponent*) {
     DbLCBSerieNota->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

@@ -6,6 +6,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/printing/DMGeradorRelatorios.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
@@ -13,21 +14,6 @@
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelRelMovimentoCaixa, TForm, )
-
-namespace {
-
-const char* const SqlLotes =
-    "select LOTEMOVIMENTOCAIXA.PK, LOTEMOVIMENTOCAIXA.CODIGOLOTE, CAIXA.DESCRICAO, USUARIOS.NOME, MOVIMENTOCAIXA.DATA\n"
-    "from LOTEMOVIMENTOCAIXA\n"
-    "join MOVIMENTOCAIXA on MOVIMENTOCAIXA.FK_LOTEMOVIMENTOCAIXA = LOTEMOVIMENTOCAIXA.PK"
-    " and MOVIMENTOCAIXA.FK_TIPOMOVIMENTO = 1\n"
-    "left join CAIXA on CAIXA.PK = LOTEMOVIMENTOCAIXA.FK_CAIXA\n"
-    "left join USUARIOS on USUARIOS.PK = LOTEMOVIMENTOCAIXA.FK_USUARIOS\n"
-    "where ClausulaLookup and LOTEMOVIMENTOCAIXA.FK_EMPRESAS = :IFK_EMPRESAS"
-    " and (:IFK_CAIXA = 0 or LOTEMOVIMENTOCAIXA.FK_CAIXA = :IFK_CAIXA)"
-    " and (:IFK_USUARIOS = 0 or LOTEMOVIMENTOCAIXA.FK_USUARIOS = :IFK_USUARIOS)";
-
-}  // namespace
 
 TSelRelMovimentoCaixa::TSelRelMovimentoCaixa(TComponent* AOwner) : TForm(AOwner) {
   SetName("SelRelMovimentoCaixa");
@@ -54,15 +40,10 @@ TSelRelMovimentoCaixa::TSelRelMovimentoCaixa(TComponent* AOwner) : TForm(AOwner)
   DBLCLote = new TKvDbLookupComboBox(this);
   DBLCLote->SetName("DBLCLote");
   Disposicao.Linha().Campo("Lote de Movimento de Caixa", *DBLCLote, 90)->SetName("LbLote");
-  DBLCLote->ListNomeTabelas = "LOTEMOVIMENTOCAIXA;";
-  DBLCLote->AtribuiSQL(SqlLotes);
-  DBLCLote->AtribuiKeyField("PK");
-  DBLCLote->AtribuiKeyFieldDisplay("CODIGOLOTE");
-  DBLCLote->ListField = "CODIGOLOTE;DESCRICAO;NOME;DATA;";
-  DBLCLote->ListFieldDisplay = "Lote;Caixa;Usuário;Abertura;";
-  DBLCLote->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  ConfiguraLookup(*DBLCLote, ProcuraLookup("LotesMovimentoCaixa"));
+  DBLCLote->OnClickBtnAdicional = nullptr;
+  DBLCLote->AtribuiBotaoAdicional(true);
   DBLCLote->OnBeforeAtivaSelect = [this](TComponent*) {
-    DBLCLote->Params.ParamByName("IFK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     DBLCLote->Params.ParamByName("IFK_CAIXA").Value = TValor::Inteiro32(ChaveDaCaixa(*DBLCCaixa));
     DBLCLote->Params.ParamByName("IFK_USUARIOS").Value = TValor::Inteiro32(ChaveDaCaixa(*DBLCUsuario));
   };

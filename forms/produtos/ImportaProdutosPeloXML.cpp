@@ -112,24 +112,13 @@ std::string ChaveEmGrupos(const std::string& Chave) {
   return Texto;
 }
 
-// A lookup of the table's rows by CODIGO over a text field of the line,
-// listing the columns (the code first, the description last).
-TKvDbLookupComboBox* LookupPorCodigo(TComponent* Dono, const std::string& Nome, const std::string& Tabela,
-                                     const std::vector<std::string>& Colunas, const std::string& Titulos,
+// A named lookup keyed by the code, over a text field of the line; a code
+// without a row is kept as typed.
+TKvDbLookupComboBox* LookupPorCodigo(TComponent* Dono, const std::string& Nome, const std::string& Lookup,
                                      TDataSource& Fonte, const std::string& Campo) {
   auto* Combo = new TKvDbLookupComboBox(Dono);
   Combo->SetName(Nome);
-  ConfiguraLookup(*Combo, {.Nome = Nome, .Tabela = Tabela, .CampoCodigo = Colunas.front(),
-                           .CampoDescricao = Colunas.back()});
-  std::string Lista, Sql = "select " + Tabela + ".PK";
-  for (const std::string& C : Colunas) {
-    Lista += C + ";";
-    Sql += ", " + Tabela + "." + C;
-  }
-  Combo->AtribuiSQL(Sql + " from " + Tabela + "\nwhere ClausulaLookup");
-  Combo->AtribuiKeyField(Colunas.front());
-  Combo->ListField = Lista;
-  Combo->ListFieldDisplay = Titulos;
+  ConfiguraLookup(*Combo, ProcuraLookup(Lookup));
   Combo->RelacionamentoObrigatorio = false;
   Combo->AtribuiDataSource(&Fonte);
   Combo->AtribuiDataField(Campo);
@@ -341,11 +330,9 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   DBEDescricaoAlternativa->Kovra()->SetObrigatorio(true);
   L.Linha();
   Numero(DBECodigoBarra, "DBECodigoBarra", "CodigoBarra", "Código Barra", std::string(14, '9'), false);
-  DBLCNCM = LookupPorCodigo(this, "DBLCNCM", "CLASSIFICACAOFISCALIPI", {"CODIGO", "CLASSFISCALREDUZIDA", "DESCRICAO"},
-                            "Código;Reduzida;Descrição;", dsProdutosNFe, "NCM");
+  DBLCNCM = LookupPorCodigo(this, "DBLCNCM", "NcmPorCodigo", dsProdutosNFe, "NCM");
   L.Campo("NCM", *DBLCNCM, 120);
-  DBLCCEST = LookupPorCodigo(this, "DBLCCEST", "CEST", {"CODIGO", "NCM", "DESCRICAO"}, "Código;NCM;Descrição;",
-                             dsProdutosNFe, "CEST");
+  DBLCCEST = LookupPorCodigo(this, "DBLCCEST", "CESTCodigo", dsProdutosNFe, "CEST");
   L.Campo("CEST", *DBLCCEST, 110);
   DBLCUnidadeMedida = LookupUnidade(this, dsProdutosNFe);
   DBLCUnidadeMedida->Kovra()->SetObrigatorio(true);

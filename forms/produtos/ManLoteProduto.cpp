@@ -11,6 +11,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/data/Field.h"
@@ -48,24 +49,10 @@ TManLoteProduto::TManLoteProduto(TComponent* AOwner, bool Leitura, TKvClientData
   DBLCLoteProduto = new TKvDbLookupComboBox(this);
   DBLCLoteProduto->SetName("DBLCLoteProduto");
   D.Campo("Lote", *DBLCLoteProduto, 160);
-  DBLCLoteProduto->ListNomeTabelas = "LOTEPRODUTO;";
-  // The company's batches of the grid item with their balance in the stock;
-  // for an exit the list offers those with a balance (a chosen one is found by key).
-  DBLCLoteProduto->AtribuiSQL(
-      "select LOTEPRODUTO.PK, LOTEPRODUTO.NUMERO, LOTEPRODUTO.VALIDADE,\n"
-      "  coalesce((select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK\n"
-      "    and S.FK_ESTOQUE = :FK_ESTOQUE), 0) as SALDO\n"
-      "from LOTEPRODUTO\n"
-      "where ClausulaLookup and LOTEPRODUTO.FK_EMPRESAS = :FK_EMPRESAS and LOTEPRODUTO.FK_GRADEPRODUTO = "
-      ":FK_GRADEPRODUTO\n"
-      "  <<and (:ENTRADASAIDA = 'E' or (select S.SALDO from V_SALDOLOTEPRODUTO S\n"
-      "    where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK and S.FK_ESTOQUE = :FK_ESTOQUE) > 0)>>");
-  DBLCLoteProduto->AtribuiKeyField("PK");
-  DBLCLoteProduto->AtribuiKeyFieldDisplay("NUMERO");
+  ConfiguraLookup(*DBLCLoteProduto, ProcuraLookup("LotesDaGrade"));
   DBLCLoteProduto->KeyFieldAssociado = "VALIDADE";
   DBLCLoteProduto->ListField = "NUMERO;VALIDADE;SALDO;";
   DBLCLoteProduto->ListFieldDisplay = "Número;Validade;Saldo;";
-  DBLCLoteProduto->AtribuiRemoteServer(KvAmbiente().RemoteServer);
   DBLCLoteProduto->OnBeforeAtivaSelect = [this](TComponent*) {
     TParams& P = DBLCLoteProduto->Params;
     P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

@@ -5,6 +5,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -26,20 +27,8 @@ TManNumeroSerieProduto::TManNumeroSerieProduto(TComponent* AOwner, bool Leitura,
   DBLCNumeroSerie = new TKvDbLookupComboBox(this);
   DBLCNumeroSerie->SetName("DBLCNumeroSerie");
   D.Campo("Número de Série", *DBLCNumeroSerie, 200);
-  DBLCNumeroSerie->ListNomeTabelas = "NUMEROSERIEPRODUTO;";
-  // The grid item's serials; the list offers the active ones.
-  DBLCNumeroSerie->AtribuiSQL(
-      "select NUMEROSERIEPRODUTO.PK, NUMEROSERIEPRODUTO.NUMEROSERIE, NUMEROSERIEPRODUTO.IDENTIFICADOR\n"
-      "from NUMEROSERIEPRODUTO\n"
-      "where ClausulaLookup and NUMEROSERIEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO\n"
-      "  <<and NUMEROSERIEPRODUTO.ATIVO = 'S'>>");
-  DBLCNumeroSerie->AtribuiKeyField("PK");
-  DBLCNumeroSerie->AtribuiKeyFieldDisplay("NUMEROSERIE");
-  DBLCNumeroSerie->KeyFieldAssociado = "IDENTIFICADOR";
+  ConfiguraLookup(*DBLCNumeroSerie, ProcuraLookup("NumerosSerieDaGrade"));
   DBLCNumeroSerie->CampoOrdenacao = "NUMEROSERIE";
-  DBLCNumeroSerie->ListField = "NUMEROSERIE;IDENTIFICADOR;";
-  DBLCNumeroSerie->ListFieldDisplay = "Número de Série;Identificador;";
-  DBLCNumeroSerie->AtribuiRemoteServer(KvAmbiente().RemoteServer);
   DBLCNumeroSerie->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCNumeroSerie->Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(FPkGradeProduto);
   };

@@ -22,32 +22,6 @@
 
 KV_DEFINE_CLASSE(TCadFormacaoPrecoOrcamento, TCadFormacaoPreco, )
 
-namespace {
-
-// The company's quotations with what the formation reads of each: the
-// customer and its registration, the operation, the seller's commission
-// and the company's IRPJ and CSLL rates.
-constexpr const char* SqlOrcamentosFormacao =
-    "select ORCAMENTO.PK, ORCAMENTO.CODIGO, ORCAMENTO.DATAEMISSAO, ENTIDADES.NOMEREDUZIDO, ORCAMENTO.TOTALPAGAR,\n"
-    "  ORCAMENTO.FK_ENTIDADES, ORCAMENTO.FK_OPNOTAFISCAL, ENTIDADES.FK_PAISES, CLIENTES.CONSUMIDORFINAL,\n"
-    "  ENTIDADES.CPF, ENTIDADES.INSCRICAOESTADUAL, VENDEDOR.PERCENTUALCOMISSAO, CONFIGURACAOGERAL.ALIQUOTAIRPJ,\n"
-    "  CONFIGURACAOGERAL.ALIQUOTACSLL\n"
-    "from ORCAMENTO\n"
-    "  left join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES\n"
-    "  left join CLIENTES on CLIENTES.FK_ENTIDADES = ORCAMENTO.FK_ENTIDADES\n"
-    "  left join VENDEDOR on VENDEDOR.PK = ORCAMENTO.FK_VENDEDORES\n"
-    "  left join CONFIGURACAOGERAL on CONFIGURACAOGERAL.FK_EMPRESAS = ORCAMENTO.FK_EMPRESAS\n"
-    "where ClausulaLookup and ORCAMENTO.FK_EMPRESAS = :FK_EMPRESAS";
-
-constexpr const char* SqlItensFormacao =
-    "select ITENSORCAMENTO.PK, ITENSORCAMENTO.CODIGOITEM, GRADEPRODUTO.CODIGOPRODUTO, ITENSORCAMENTO.DESCRICAOPRODUTO,\n"
-    "  ITENSORCAMENTO.QUANTIDADE, ITENSORCAMENTO.FK_GRADEPRODUTO, GRADEPRODUTO.FK_PRODUTOS\n"
-    "from ITENSORCAMENTO\n"
-    "  left join GRADEPRODUTO on GRADEPRODUTO.PK = ITENSORCAMENTO.FK_GRADEPRODUTO\n"
-    "where ClausulaLookup and ITENSORCAMENTO.FK_ORCAMENTO = :FK_ORCAMENTO";
-
-}  // namespace
-
 TCadFormacaoPrecoOrcamento::TCadFormacaoPrecoOrcamento(TComponent* AOwner)
     : TCadFormacaoPreco(AOwner, "CadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento",
                         {"iFK_ItensOrcamento", "FK_ItensOrcamento"}) {
@@ -60,9 +34,7 @@ TCadFormacaoPrecoOrcamento::TCadFormacaoPrecoOrcamento(TComponent* AOwner)
   };
 
   TDisposicao Disposicao(*PnlSelecao, 70, 8);
-  DBLCBOrcamento =
-      CriaCaixaSelecao(this, "DBLCBOrcamento", "ORCAMENTO;ENTIDADES;", SqlOrcamentosFormacao, "CODIGO",
-                       "CODIGO;DATAEMISSAO;NOMEREDUZIDO;TOTALPAGAR;", "Código;Emissão;Cliente;Valor a Pagar;");
+  DBLCBOrcamento = CriaCaixaSelecao(this, "DBLCBOrcamento", "OrcamentosFormacaoPreco");
   DBLCBOrcamento->ListFieldPicture = ";;;#0.00;";
   DBLCBOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBOrcamento->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
@@ -74,9 +46,7 @@ TCadFormacaoPrecoOrcamento::TCadFormacaoPrecoOrcamento(TComponent* AOwner)
   EdEmissao->SetReadOnly(true);
   EdEmissao->SetTabStop(false);
   Disposicao.Campo("Emissão", *EdEmissao, 90);
-  DBLCBItemOrcamento =
-      CriaCaixaSelecao(this, "DBLCBItemOrcamento", "ITENSORCAMENTO;GRADEPRODUTO;", SqlItensFormacao, "CODIGOITEM",
-                       "CODIGOITEM;CODIGOPRODUTO;DESCRICAOPRODUTO;", "Código;Código Produto;Descrição;");
+  DBLCBItemOrcamento = CriaCaixaSelecao(this, "DBLCBItemOrcamento", "ItensOrcamentoFormacaoPreco");
   DBLCBItemOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBItemOrcamento->Params.ParamByName("FK_ORCAMENTO").Value = TValor::Inteiro32(ChaveDaCaixa(*DBLCBOrcamento));
   };

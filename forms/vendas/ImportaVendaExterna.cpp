@@ -33,13 +33,6 @@ namespace {
 // The review's width, the form's.
 constexpr int LarguraDadosVendaExterna = 1000;
 
-// The company's sales operations of normal issue.
-constexpr const char* SqlOperacoesVendaExterna =
-    "select OPNOTAFISCAL.PK, OPNOTAFISCAL.CODIGOOPNOTA, OPNOTAFISCAL.DESCRICAO\n"
-    "from OPNOTAFISCAL\n"
-    "where ClausulaLookup and OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF = 1\n"
-    "  and (OPNOTAFISCAL.FK_EMPRESAS = :FK_EMPRESAS or OPNOTAFISCAL.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)";
-
 TButton* BotaoVendaExterna(TComponent* Dono, const std::string& Nome, const std::string& Caption) {
   auto* B = new TButton(Dono);
   B->SetName(Nome);
@@ -156,12 +149,7 @@ void TImportaVendaExterna::CriaSelecao() {
   };
   D.Campo("", *BtnArquivo, 30);
   D.Linha();
-  DbLCBOpNotaFiscal = CriaCaixaSelecao(this, "DbLCBOpNotaFiscal", "OPNOTAFISCAL;", SqlOperacoesVendaExterna,
-                                       "CODIGOOPNOTA", "CODIGOOPNOTA;DESCRICAO;", "Código;Descrição;");
-  DbLCBOpNotaFiscal->KeyFieldAssociado = "DESCRICAO";
-  DbLCBOpNotaFiscal->OnBeforeAtivaSelect = [this](TComponent*) {
-    KvAmbiente().AtribuiParamEmpresa(DbLCBOpNotaFiscal->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
-  };
+  DbLCBOpNotaFiscal = CriaCaixaSelecao(this, "DbLCBOpNotaFiscal", "OperacoesVendaExterna");
   D.Campo("Tipo de Pedido", *DbLCBOpNotaFiscal, 100);
   D.Linha();
   BtnConfirma = BotaoVendaExterna(this, "BtnConfirma", "Confirma");

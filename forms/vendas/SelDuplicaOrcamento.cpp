@@ -19,15 +19,6 @@ KV_DEFINE_CLASSE(TSelDuplicaOrcamento, TForm, )
 
 namespace {
 
-// The company's quotations with their customer and the customer's block.
-constexpr const char* SqlOrcamentosDuplicaveis =
-    "select ORCAMENTO.PK, ORCAMENTO.CODIGO, ORCAMENTO.DATAEMISSAO, ENTIDADES.NOME, ENTIDADES.FK_SITUACAO,\n"
-    "  ENTIDADES.FK_TIPOBLOQUEIO, ENTIDADES.OBSERVACAOBLOQUEIO, TIPOBLOQUEIOENTIDADES.DESCRICAO as TIPOBLOQUEIO\n"
-    "from ORCAMENTO\n"
-    "  left join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES\n"
-    "  left join TIPOBLOQUEIOENTIDADES on TIPOBLOQUEIOENTIDADES.PK = ENTIDADES.FK_TIPOBLOQUEIO\n"
-    "where ClausulaLookup and ORCAMENTO.FK_EMPRESAS = :FK_EMPRESAS";
-
 bool LojaAceita(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 }  // namespace
@@ -46,14 +37,11 @@ TSelDuplicaOrcamento::TSelDuplicaOrcamento(TComponent* AOwner, int PkOrcamento) 
 
   TDisposicao Disposicao(*this, 70, 16);
   DbLCBOrcamento = Cria<TKvDbLookupComboBox>(*this, "DbLCBOrcamento");
-  DbLCBOrcamento->ListNomeTabelas = "ORCAMENTO;ENTIDADES;TIPOBLOQUEIOENTIDADES;";
-  DbLCBOrcamento->AtribuiSQL(SqlOrcamentosDuplicaveis);
-  DbLCBOrcamento->AtribuiKeyField("PK");
-  DbLCBOrcamento->AtribuiKeyFieldDisplay("CODIGO");
+  ConfiguraLookup(*DbLCBOrcamento, ProcuraLookup("OrcamentosDuplicaveis"));
   DbLCBOrcamento->KeyFieldAssociado = "NOME";
-  DbLCBOrcamento->ListField = "CODIGO;DATAEMISSAO;NOME;";
-  DbLCBOrcamento->ListFieldDisplay = "Código;Emissão;Cliente;";
-  DbLCBOrcamento->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  // The extra button shown, doing nothing.
+  DbLCBOrcamento->OnClickBtnAdicional = nullptr;
+  DbLCBOrcamento->AtribuiBotaoAdicional(true);
   DbLCBOrcamento->Kovra()->SetObrigatorio(true);
   DbLCBOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DbLCBOrcamento->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

@@ -16,21 +16,6 @@
 
 KV_DEFINE_CLASSE(TSelDuplicaPedidoVenda, TForm, )
 
-namespace {
-
-// The company's orders with their customer and the customer's block.
-constexpr const char* SqlPedidosDuplicaveis =
-    "select PEDIDOVENDA.PK, PEDIDOVENDA.NUMEROPEDIDOVENDA, PEDIDOVENDA.DATAEMISSAO,\n"
-    "  PEDIDOVENDA.FK_ENTIDADESCONTATO as PKCONTATO, ENTIDADES.PK as PKENTIDADE, ENTIDADES.CODIGO, ENTIDADES.NOME,\n"
-    "  ENTIDADES.FK_SITUACAO, ENTIDADES.FK_TIPOBLOQUEIO, ENTIDADES.OBSERVACAOBLOQUEIO,\n"
-    "  TIPOBLOQUEIOENTIDADES.DESCRICAO as TIPOBLOQUEIO\n"
-    "from PEDIDOVENDA\n"
-    "  left join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
-    "  left join TIPOBLOQUEIOENTIDADES on TIPOBLOQUEIOENTIDADES.PK = ENTIDADES.FK_TIPOBLOQUEIO\n"
-    "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS";
-
-}  // namespace
-
 TSelDuplicaPedidoVenda::TSelDuplicaPedidoVenda(TComponent* AOwner, int PkPedido) : TForm(AOwner) {
   SetName("SelDuplicaPedidoVenda");
   SetCaption("Duplica Pedido de Venda");
@@ -44,10 +29,7 @@ TSelDuplicaPedidoVenda::TSelDuplicaPedidoVenda(TComponent* AOwner, int PkPedido)
   cdsDuplicaPedido.ProviderName = "dspDuplicaPedido";
 
   TDisposicao Disposicao(*this, 80, 16);
-  DbLCBPedidoVenda = CriaCaixaSelecao(this, "DbLCBPedidoVenda", "PEDIDOVENDA;ENTIDADES;TIPOBLOQUEIOENTIDADES;",
-                                      SqlPedidosDuplicaveis, "NUMEROPEDIDOVENDA",
-                                      "NUMEROPEDIDOVENDA;DATAEMISSAO;CODIGO;NOME;",
-                                      "Código Pedido;Emissão;Código Cliente;Cliente;");
+  DbLCBPedidoVenda = CriaCaixaSelecao(this, "DbLCBPedidoVenda", "PedidosDuplicaveis");
   DbLCBPedidoVenda->KeyFieldAssociado = "NOME";
   DbLCBPedidoVenda->OnBeforeAtivaSelect = [this](TComponent*) {
     DbLCBPedidoVenda->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

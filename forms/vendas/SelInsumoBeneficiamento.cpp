@@ -7,21 +7,11 @@
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelInsumoBeneficiamento, TForm, )
-
-namespace {
-
-// The grid items registered as the product's possible inputs.
-constexpr const char* SqlInsumos =
-    "select GRADEPRODUTO.PK, GRADEPRODUTO.CODIGOPRODUTO, GRADEPRODUTO.DESCRICAO\n"
-    "from INSUMOSPOSSIVEISBENEFICIAMENTO\n"
-    "left join GRADEPRODUTO on GRADEPRODUTO.PK = INSUMOSPOSSIVEISBENEFICIAMENTO.FK_GRADEPRODUTO\n"
-    "where ClausulaLookup and INSUMOSPOSSIVEISBENEFICIAMENTO.FK_PRODUTOS = :iFK_Produtos";
-
-}  // namespace
 
 TSelInsumoBeneficiamento::TSelInsumoBeneficiamento(TComponent* AOwner, int PkProduto) : TForm(AOwner) {
   SetName("SelInsumoBeneficiamento");
@@ -34,14 +24,10 @@ TSelInsumoBeneficiamento::TSelInsumoBeneficiamento(TComponent* AOwner, int PkPro
   DBLCInsumo = new TKvDbLookupComboBox(this);
   DBLCInsumo->SetName("DBLCInsumo");
   Disposicao.Campo("Insumo", *DBLCInsumo, 140);
-  DBLCInsumo->ListNomeTabelas = "GRADEPRODUTO;";
-  DBLCInsumo->AtribuiSQL(SqlInsumos);
-  DBLCInsumo->AtribuiKeyField("PK");
-  DBLCInsumo->AtribuiKeyFieldDisplay("CODIGOPRODUTO");
-  DBLCInsumo->KeyFieldAssociado = "DESCRICAO";
-  DBLCInsumo->ListField = "CODIGOPRODUTO;DESCRICAO;";
-  DBLCInsumo->ListFieldDisplay = "Código;Descrição;";
-  DBLCInsumo->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  ConfiguraLookup(*DBLCInsumo, ProcuraLookup("InsumosBeneficiamento"));
+  // The extra button shown, doing nothing.
+  DBLCInsumo->OnClickBtnAdicional = nullptr;
+  DBLCInsumo->AtribuiBotaoAdicional(true);
   DBLCInsumo->Kovra()->SetObrigatorio(true);
   DBLCInsumo->OnBeforeAtivaSelect = [this, PkProduto](TComponent*) {
     DBLCInsumo->Params.ParamByName("iFK_Produtos").Value = TValor::Inteiro32(PkProduto);

@@ -14,21 +14,6 @@ KV_DEFINE_CLASSE(TSelTransferePedidoVenda, TForm, )
 
 namespace {
 
-// The other companies of the group the user may work in.
-constexpr const char* SqlEmpresasOrigem =
-    "select EMPRESAS.PK, EMPRESAS.CODIGO, EMPRESAS.NOMEREDUZ\n"
-    "from EMPRESAS\n"
-    "where ClausulaLookup and EMPRESAS.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas\n"
-    "  and EMPRESAS.PK <> :iFK_EmpresaSelecionada\n"
-    "  and (select cResult from Proc_DireitoEmpresa(:PkSistema, :PKUsuario, EMPRESAS.PK)) = 'S'";
-
-// The origin company's orders that may still be changed or cancelled.
-constexpr const char* SqlPedidosOrigem =
-    "select PEDIDOVENDA.PK, PEDIDOVENDA.NUMEROPEDIDOVENDA, PEDIDOVENDA.DATAEMISSAO, ENTIDADES.CODIGO, ENTIDADES.NOME\n"
-    "from PEDIDOVENDA\n"
-    "  left join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
-    "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS and PEDIDOVENDA.FK_SITUACAOPEDIDO <= 4";
-
 TEdit* MostraAssociado(TForm& Form, TDisposicao& D, TKvDbLookupComboBox& Lookup, const char* Nome) {
   auto* E = Cria<TEdit>(Form, Nome);
   E->SetReadOnly(true);
@@ -48,8 +33,7 @@ TSelTransferePedidoVenda::TSelTransferePedidoVenda(TComponent* AOwner) : TForm(A
   SetKeyPreview(true);
   SetClientWidth(500);
   TDisposicao D(*this, 100, 16);
-  DBLCBEmpresaOrigem = CriaCaixaSelecao(this, "DBLCBEmpresaOrigem", "EMPRESAS;", SqlEmpresasOrigem, "CODIGO",
-                                        "CODIGO;NOMEREDUZ;", "Código;Nome Reduzido;");
+  DBLCBEmpresaOrigem = CriaCaixaSelecao(this, "DBLCBEmpresaOrigem", "EmpresasOrigemTransferencia");
   DBLCBEmpresaOrigem->KeyFieldAssociado = "NOMEREDUZ";
   DBLCBEmpresaOrigem->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBEmpresaOrigem->Params.ParamByName("iFK_GrupoEmpresas").Value =
@@ -59,9 +43,7 @@ TSelTransferePedidoVenda::TSelTransferePedidoVenda(TComponent* AOwner) : TForm(A
   };
   D.Campo("Empresa Origem", *DBLCBEmpresaOrigem, 100);
   ESEmpresa = MostraAssociado(*this, D, *DBLCBEmpresaOrigem, "ESEmpresa");
-  DbLCBPedidoVenda = CriaCaixaSelecao(this, "DbLCBPedidoVenda", "PEDIDOVENDA;ENTIDADES;", SqlPedidosOrigem,
-                                      "NUMEROPEDIDOVENDA", "NUMEROPEDIDOVENDA;DATAEMISSAO;CODIGO;NOME;",
-                                      "Código Pedido;Emissão;Código Cliente;Cliente;");
+  DbLCBPedidoVenda = CriaCaixaSelecao(this, "DbLCBPedidoVenda", "PedidosOrigemTransferencia");
   DbLCBPedidoVenda->KeyFieldAssociado = "NOME";
   DbLCBPedidoVenda->ListFieldPicture = ";dd/mm/yyyy;;;";
   DbLCBPedidoVenda->OnBeforeAtivaSelect = [this](TComponent*) {

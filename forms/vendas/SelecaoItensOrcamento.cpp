@@ -28,15 +28,6 @@ namespace {
 
 constexpr uint16_t TeclaMaisItens = 107, TeclaMenosItens = 109;  // the keypad's + and -
 
-// The company's quotations open or partly ordered, of one seller unless FK_VENDEDORES is 0.
-constexpr const char* SqlOrcamentosAbertos =
-    "select ORCAMENTO.PK, ORCAMENTO.CODIGO, ORCAMENTO.DATAEMISSAO, ENTIDADES.NOME, ORCAMENTO.TOTALPAGAR,\n"
-    "  ENTIDADES.FK_TIPOBLOQUEIO, ENTIDADES.FK_SITUACAO\n"
-    "from ORCAMENTO\n"
-    "  left join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES\n"
-    "where ClausulaLookup and ORCAMENTO.FK_EMPRESAS = :FK_EMPRESAS and ORCAMENTO.FK_SITUACAOORCAMENTO in (2, 4)\n"
-    "  and (ORCAMENTO.FK_VENDEDORES = :FK_VENDEDORES or 0 = :FK_VENDEDORES)";
-
 bool LojaSelecao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 using TColunasDados = std::vector<TFieldDef>;
@@ -144,8 +135,7 @@ void TSelecaoItensOrcamento::CriaSelecao() {
   PSelecao = CriaEm<TPanel>(*this, *this, "PSelecao");
   PSelecao->SetAlign(alTop);
   TDisposicao D(*PSelecao, 70, 8);
-  DBLCBOrcamento = CriaCaixaSelecao(this, "DBLCBOrcamento", "ORCAMENTO;ENTIDADES;", SqlOrcamentosAbertos, "CODIGO",
-                                    "CODIGO;DATAEMISSAO;NOME;TOTALPAGAR;", "Código;Emissão;Cliente;Valor a Pagar;");
+  DBLCBOrcamento = CriaCaixaSelecao(this, "DBLCBOrcamento", "OrcamentosAbertos");
   DBLCBOrcamento->ListFieldPicture = ";;;#0.00;";
   DBLCBOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBOrcamento->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

@@ -88,6 +88,9 @@ enum class TPapelProvedor {
   // execute with cSenhaAtual and cNovaSenha for the session's own user, or,
   // from a general supervisor, iPkUsuarioSenha and cNovaSenha for another.
   AlteraSenha,
+  // A named lookup of the catalogue (ConsultaLookup.h): the session builds
+  // the select from the request's names and binds the values; nothing else runs.
+  Lookup,
 };
 
 // What the secrets' providers answer in place of a stored secret.

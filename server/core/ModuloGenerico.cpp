@@ -193,6 +193,8 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
         GuardaSegredos(P, Q, SegredosEmClaro(D.Papel));
     if (D.SomenteLeitura)
       P.AoAplicar = [Nome = D.Nome](TDelta&) { throw EKvErroBanco(Nome + ": provedor somente de leitura"); };
+    // The select of a lookup is the session's, built from the catalogue.
+    if (D.Papel == TPapelProvedor::Lookup) P.Options = poAllowCommandText;
     if (!D.PermiteComando && !D.MontaSelect) continue;
     if (D.PermiteComando) P.Options = poAllowCommandText;
     Genericos.push_back(P.DataSet());

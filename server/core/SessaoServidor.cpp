@@ -16,6 +16,7 @@
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/ContadoresGravacao.h"
 #include "server/core/DireitosOperacao.h"
+#include "server/core/ConsultaLookup.h"
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EmpresasDosDados.h"
 #include "server/core/EscopoConsulta.h"
@@ -505,6 +506,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
       if (Papel(P) == TPapelProvedor::AlteraSenha) return AlteraSenha(Params);
       if (P && P->MontaSelect) return AcessoNegado(MensagemSoUmSelect);
+      if (Papel(P) == TPapelProvedor::Lookup) return AcessoNegado(MensagemLookupSoLeitura(Provedor));
       FixaUsuarioDaSessao(P, Params);
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(P, Params)) return *Recusa;
@@ -559,6 +561,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
           Tipo && !Tipo->Value.EhNulo() ? static_cast<int>(Tipo->Value.ComoInteiro()) : TipoDireito::Acesso);
     return RespostaPacote(std::move(Consentimento));
   }
+  if (Tipo == TPapelProvedor::Lookup) return LeLookup(Modulo, Provedor, Quantidade, Continuacao, Comando, Params);
   FixaUsuarioDaSessao(Definicao, Params);
   if (Definicao && !LeituraPermitida(*Definicao)) return AcessoNegado(MensagemAcessoNegadoConsulta(Definicao->Nome));
   if (Definicao && Definicao->MontaSelect) {
@@ -586,6 +589,70 @@ TMensagem TSessaoServidor::LePesquisa(TModuloGenerico& Modulo, const DefinicaoPr
   const TPedidoPesquisa Pedido = DecodificaPedidoPesquisa(Comando);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Definicao, Params)) return *Recusa;
   std::string Pacote = LePesquisaProvedor(Modulo, Provedor, Pedido, Params);
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
+  return RespostaPacote(std::move(Pacote));
+}
+
+TMensagem TSessaoServidor::LeLookup(TModuloGenerico& Modulo, const std::string& Provedor, int Quantidade,
+                                    bool Continuacao, const std::string& Pedido, const TParams& Valores) {
+  // The next packet of a read already checked and begun.
+  if (Continuacao) {
+    std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, true, "", TParams());
+    if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
+    return RespostaPacote(std::move(Pacote));
+  }
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(ProcuraProvedor(Modulo.Definicao(), Provedor), Valores))
+    return *Recusa;
+  const TSessaoLookup Sessao{
+      .DireitoForm = [this](const std::string& Form) { return FDireitos->Form(Form); },
+      .Supervisor = [this] { return FDireitos->Supervisor(); },
+      .GrupoDaEmpresa =
+          [this](int Pk) {
+            const auto It = FGruposEmpresas.find(Pk);
+            if (It != FGruposEmpresas.end()) return It->second;
+            TKvQuery Q;
+            Q.SetDatabase(&FPrincipal->dbPadraoKovra);
+            Q.SetSQLText("select FK_GRUPOEMPRESAS from EMPRESAS where PK = :PK");
+            Q.Params()[0].AsInteger(Pk);
+            Q.Open();
+            const int Grupo = Q.Eof() || Q.Valores()[0].EhNulo() ? 0 : static_cast<int>(Q.Valores()[0].ComoInteiro());
+            Q.Close();
+            return FGruposEmpresas[Pk] = Grupo;
+          },
+      .GrupoDoUsuario =
+          [this](int Grupo) {
+            if (FDireitos->Supervisor()) return true;
+            TKvQuery Q;
+            Q.SetDatabase(&FPrincipal->dbPadraoKovra);
+            Q.SetSQLText("select PK from EMPRESAS where FK_GRUPOEMPRESAS = :GRUPO");
+            Q.Params()[0].AsInteger(Grupo);
+            std::vector<int> Empresas;
+            for (Q.Open(); !Q.Eof(); Q.Next()) Empresas.push_back(static_cast<int>(Q.Valores()[0].ComoInteiro()));
+            Q.Close();
+            return std::any_of(Empresas.begin(), Empresas.end(), [this](int Pk) { return FDireitos->Empresa(Pk); });
+          },
+      .EmpresasDoUsuario =
+          [this] {
+            TKvQuery Q;
+            Q.SetDatabase(&FPrincipal->dbPadraoKovra);
+            Q.SetSQLText("select PK, coalesce(FK_GRUPOEMPRESAS, 0) from EMPRESAS order by PK");
+            std::vector<std::pair<int, int>> Todas, DoUsuario;
+            for (Q.Open(); !Q.Eof(); Q.Next())
+              Todas.emplace_back(static_cast<int>(Q.Valores()[0].ComoInteiro()),
+                                 static_cast<int>(Q.Valores()[1].ComoInteiro()));
+            Q.Close();
+            for (const auto& E : Todas)
+              if (FDireitos->Empresa(E.first)) DoUsuario.push_back(E);
+            return DoUsuario;
+          }};
+  TConsultaLookup Consulta;
+  try {
+    Consulta = MontaConsultaLookup(Provedor, Pedido, Valores, Sessao);
+  } catch (const ELookupRecusado& E) {
+    return AcessoNegado(E.what());
+  }
+  FixaUsuarioDaSessao(ProcuraProvedor(Modulo.Definicao(), Provedor), Consulta.Params);
+  std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Consulta.Sql, Consulta.Params);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
   return RespostaPacote(std::move(Pacote));
 }

@@ -124,6 +124,10 @@ private:
   TMensagem LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L);
   TMensagem LePesquisa(TModuloGenerico& Modulo, const DefinicaoProvedor* Definicao, const std::string& Provedor,
                        bool Continuacao, const std::string& Comando, const TParams& Params);
+  // A named lookup's read (ConsultaLookup.h): the company the client names
+  // checked, the select built from the catalogue, the answer's companies checked.
+  TMensagem LeLookup(TModuloGenerico& Modulo, const std::string& Provedor, int Quantidade, bool Continuacao,
+                     const std::string& Pedido, const TParams& Valores);
   // Whether the name and password are a user's; a failure is counted and
   // waited for before the caller answers.
   bool ConfereUsuario(const std::string& Usuario, const std::string& Senha);
@@ -172,4 +176,5 @@ private:
   int FPkUsuario = 0;   // the logged-in user
   int FPkSistema = 0;   // the system of a login through a provider; 0 otherwise
   std::string FUsuario;  // the name the user logged in with
+  std::map<int, int> FGruposEmpresas;  // the company groups the lookups' scope read
 };

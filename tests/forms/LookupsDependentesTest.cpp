@@ -3,8 +3,8 @@
 // server's own: the order item's products by the order type and brand, with
 // five columns; the customer's contact checked again when the customer
 // changes; the load's municipalities of the postal-code base by a state,
-// read through that base's generic provider from three typed letters, the
-// values only ever travelling as parameters; and the configuration form's
+// read through that base's named lookups' provider from three typed letters,
+// the values only ever travelling as parameters; and the configuration form's
 // accountant municipality chosen from that base.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
@@ -330,9 +331,10 @@ TEST_F(MunicipiosCorreio, PelaUFSoComoValor) {
     EXPECT_EQ(L.Sql, Sql);
     auto& Combo =
         dynamic_cast<TKvDbLookupComboBox&>(*Tela->Detalhe("Carregamento")->Controles.at("CODIGOMUNICIPIO"));
-    EXPECT_EQ(Combo.ProviderName(), "DSPGenericoCorreio");
+    EXPECT_EQ(Combo.ProviderName(), ProvedorLookupsCorreio);
   }
-  EXPECT_NE(Sql.find("CEP_LOC.UF_LOCAL = cast(:sUF as varchar(60))"), std::string::npos) << Sql;
+  // The request names the base's lookup of a state, whose condition the server holds.
+  EXPECT_EQ(DecodificaPedidoLookup(Sql).Nome, "MunicipiosDaUF") << Sql;
 }
 
 // The accountant's municipality of the configuration form: three letters of
@@ -347,7 +349,7 @@ TEST(MunicipioDoContador, EscolhidoPorTresLetrasNaBaseDosCorreios) {
   Form.Show();
   Form.PageControl->SetActivePage(Form.Folha("SPED"));
   auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(*Form.ControleDaColuna("CodigoMunicipioContador"));
-  EXPECT_EQ(Combo.ProviderName(), "DSPGenericoCorreio");
+  EXPECT_EQ(Combo.ProviderName(), ProvedorLookupsCorreio);
   Driver::Clica(*Combo.Edit());
   Driver::Pressiona(Teclas::VK_DOWN, ssCtrl);
   ASSERT_EQ(Screen().ActiveForm(), Combo.Lista());

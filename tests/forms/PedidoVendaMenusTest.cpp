@@ -328,8 +328,12 @@ protected:
 };
 
 TEST_F(TransferenciaDoUsuario, OfereceEmpresasDoGrupoComDireito) {
-  Sessao.Executa({"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 5 where PK = 91",
-                  "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (3010, 3, 10)"});
+  // The transfer is of the order screen, whose lookups the server reads for its right.
+  Sessao.Executa(
+      {"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 5 where PK = 91",
+       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (3010, 3, 10)",
+       "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+       " select 9320, PK, 110, 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'CadPedidoVenda'"});
   const struct {
     const char* Caso;
     const char* Empresa;

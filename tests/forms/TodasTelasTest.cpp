@@ -5,7 +5,8 @@
 // toolbar's key list, its open routine in the catalogue opens it as its
 // kind opens (a registration in "Consulta", a dialog in edit over its row, a
 // list with its rows in browse, a query with its rows read only);
-// every named lookup's select runs on the server; every routine without a
+// every named lookup's select runs on the server, and lists the forms of the
+// screens that name it; every routine without a
 // screen says so; the save of a new record with items keeps the typed item
 // and drops the empty one its toolbar opened.
 #include <gtest/gtest-spi.h>
@@ -27,6 +28,8 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
@@ -36,6 +39,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/TelaItensTeste.h"
@@ -249,27 +253,58 @@ TEST_F(TodasTelas, RotinaSemTelaAvisa) {
 }
 
 TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
-  Sessao->ConfiguraCorreio({TabelaLocaisCorreio});
+  Sessao->ConfiguraCorreio({TabelaLocaisCorreio, TabelaCepsCorreio});
   for (const DefinicaoLookup& L : CatalogoLookups()) {
     SCOPED_TRACE(L.Nome);
     // A lookup of a fixed table has no registration to open.
     if (!L.Rotina.empty()) {
       EXPECT_NE(ProcuraRotinaAbertura(L.Rotina), nullptr);
     }
-    std::string Sql = SqlLookup(L);
-    Sql.replace(Sql.find("ClausulaLookup"), 14, L.Tabela + "." + L.Chave + " = :PK_Lookup");
-    for (const char* Marca : {"<<", ">>"})
-      if (const size_t P = Sql.find(Marca); P != std::string::npos) Sql.erase(P, 2);
-    auto Q = DataSetAdHoc(Sql);
+    // The row of key 1, through the lookup's name on the named lookups' provider.
+    auto Q = std::make_unique<TKvClientDataSet>();
+    Q->RemoteServer = KvAmbiente().RemoteServer;
     Q->ProviderName = L.Provedor;
+    Q->CommandText = CodificaPedidoLookup({.Nome = L.Nome, .Modo = TModoLookup::Chave});
+    Q->Params.CreateParam(TFieldType::ftString, "PK_Lookup").Value = TValor::Texto("1");
+    if (EscopoDasChaves(L) != TEscopoEmpresa::Nenhum)
+      Q->Params.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(1);
     // A parameter named "d" and a capital (dData) takes a date, any other the number 1.
-    for (int I = 0; I < Q->Params.Count(); ++I) {
-      const std::string& Nome = Q->Params[I].Name;
+    for (const std::string& Nome : ParametrosDoLookup(L)) {
       const bool Data = Nome.size() > 1 && Nome[0] == 'd' && std::isupper(static_cast<unsigned char>(Nome[1]));
-      Q->Params[I].Value = Data ? TValor::Data(EncodeDate(2026, 1, 1)) : TValor::Inteiro32(1);
+      Q->Params.CreateParam(TFieldType::ftUnknown, Nome).Value =
+          Data ? TValor::Data(EncodeDate(2026, 1, 1)) : TValor::Inteiro32(1);
     }
     EXPECT_NO_THROW(Q->Abre());
     EXPECT_TRUE(Q->Active());
+  }
+}
+
+// The server reads a screen's lookups for a user with the screen's right:
+// every lookup a screen definition names lists the screen's form.
+TEST_F(TodasTelas, OsLookupsDeCadaTelaListamSeuForm) {
+  for (const DefinicaoTela* T : TelasDasAreas()) {
+    const std::string Form = T->Classe.substr(1);
+    SCOPED_TRACE(Form);
+    std::vector<const DefinicaoCampo*> Todos;
+    const auto Junta = [&Todos](const std::vector<DefinicaoCampo>& C) {
+      for (const DefinicaoCampo& Campo : C) Todos.push_back(&Campo);
+    };
+    Junta(T->Campos);
+    for (const DefinicaoGrupo& G : T->Grupos) Junta(G.Campos);
+    for (const DefinicaoPagina& P : T->Paginas) {
+      Junta(P.Campos);
+      for (const DefinicaoGrupo& G : P.Grupos) Junta(G.Campos);
+    }
+    for (const DefinicaoDetalhe& D : T->Detalhes) {
+      Junta(D.Campos);
+      for (const DefinicaoPaginaDetalhe& P : D.Paginas) Junta(P.Campos);
+    }
+    for (const DefinicaoCampo* C : Todos) {
+      if (C->Lookup.empty()) continue;
+      SCOPED_TRACE(C->Lookup);
+      const std::vector<std::string> Forms = FormsDoLookup(ProcuraLookup(C->Lookup));
+      EXPECT_NE(std::find(Forms.begin(), Forms.end(), Form), Forms.end());
+    }
   }
 }
 

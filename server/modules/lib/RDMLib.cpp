@@ -1,3 +1,4 @@
+#include "platform/data/PedidoLookup.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/cadastros/SegredosConfiguracao.h"
@@ -7,7 +8,8 @@
 #include "server/modules/lib/LeiturasServidor.h"
 
 // The library module: the generic provider that runs the client's SQL text
-// (its parameters bound) on the main database, and the data modules of the
+// (its parameters bound) on the main database, the named lookups' providers
+// of the main database and of the postal-code base, and the data modules of the
 // shared services: the postal-code and reference tables databases (with
 // generic providers of their own), images, the login and the rights of the session's user,
 // holidays, printer types, report, label and document layouts, lookups,
@@ -49,17 +51,30 @@ const char* const ColunasCamposMD =
 
 extern const DefinicaoModulo RDMLib{
     .Classe = "TRDMLib",
-    .Transacoes = {{"TrPadraoKovra"}},
-    .Queries = {{.Nome = "QPadraoKovra", .Transacao = "TrPadraoKovra"}},
-    .Provedores = {{.Nome = "DSPGenericoKovra", .DataSet = "QPadraoKovra", .PermiteComando = true}},
+    .Transacoes = {{"TrPadraoKovra"},
+                   {.Nome = "TrLookupsNomeados", .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
+    .Queries = {{.Nome = "QPadraoKovra", .Transacao = "TrPadraoKovra"},
+                {.Nome = "QLookupsNomeados", .Transacao = "TrLookupsNomeados"}},
+    .Provedores = {{.Nome = "DSPGenericoKovra", .DataSet = "QPadraoKovra", .PermiteComando = true},
+                   {.Nome = ProvedorLookups,
+                    .DataSet = "QLookupsNomeados",
+                    .Papel = TPapelProvedor::Lookup,
+                    .SomenteLeitura = true}},
     .DataModules =
         {{.Classe = "TDMCorreio",
           .Banco = DefinicaoBanco{.Nome = "dbCorreio", .Secao = "Correio", .LoginDaSecao = true},
-          .Transacoes = {{"TrCorreio"}},
+          .Transacoes = {{"TrCorreio"},
+                         {.Nome = "TrLookupsCorreio",
+                          .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
           .Queries = {{.Nome = "QCorreio", .Sql = "select * from P_PesquisarCep(:sCep)", .Transacao = "TrCorreio"},
-                      {.Nome = "QGenericoCorreio", .Transacao = "TrCorreio"}},
+                      {.Nome = "QGenericoCorreio", .Transacao = "TrCorreio"},
+                      {.Nome = "QLookupsCorreio", .Transacao = "TrLookupsCorreio"}},
           .Provedores = {{.Nome = "DspCorreio", .DataSet = "QCorreio"},
-                         {.Nome = "DSPGenericoCorreio", .DataSet = "QGenericoCorreio", .PermiteComando = true}}},
+                         {.Nome = "DSPGenericoCorreio", .DataSet = "QGenericoCorreio", .PermiteComando = true},
+                         {.Nome = ProvedorLookupsCorreio,
+                          .DataSet = "QLookupsCorreio",
+                          .Papel = TPapelProvedor::Lookup,
+                          .SomenteLeitura = true}}},
          {.Classe = "TDMTabelas",
           .Banco = DefinicaoBanco{.Nome = "dbTabelas", .Secao = "Tabelas"},
           .Transacoes = {{"TrTabelas"}},

@@ -54,3 +54,6 @@ std::string CriaBancoFixo(const std::string& Principal, const std::string& Nome,
 // The postal-code base's table of places (municipalities of TIPO_LOCAL 'M'), for a database of its own.
 inline constexpr const char* TabelaLocaisCorreio =
     "create table CEP_LOC (CODIGOIBGE integer, NOME_LOCAL varchar(72), UF_LOCAL varchar(2), TIPO_LOCAL varchar(1))";
+inline constexpr const char* TabelaCepsCorreio =
+    "create table CEPS (CEP varchar(8) not null primary key, TIPOLOGRADOURO varchar(20), LOGRADOURO varchar(100),"
+    " BAIRRO varchar(60), CIDADE varchar(60), UF varchar(2), CODIGOIBGE integer)";

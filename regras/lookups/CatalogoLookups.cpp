@@ -1,0 +1,1673 @@
+#include "regras/lookups/CatalogoLookups.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "platform/base/Texto.h"
+
+namespace {
+
+// The layouts of the report type Tipo that the session's user may print.
+DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
+  return {Nome,
+          "LAYOUTSCUSTOMIZADOS",
+          "CODIGO",
+          "DESCRICAO",
+          TEscopoEmpresa::Nenhum,
+          "AbreCadConfigRelatorios",
+          "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = " + std::to_string(Tipo) +
+              " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"};
+}
+
+// The invoices of the series :FK_SERIENOTA by number that also meet the
+// condition, with their issue date, customer and NF-e authorisation.
+DefinicaoLookup NotasDaSerieNFe(const char* Nome, const std::string& Condicao) {
+  return {.Nome = Nome,
+          .Tabela = "NOTAFISCALSAIDA",
+          .CampoCodigo = "CODIGONOTA",
+          .CampoDescricao = "NOMECLIENTE",
+          .Escopo = TEscopoEmpresa::Empresa,
+          .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA" + (Condicao.empty() ? "" : " and " + Condicao),
+          .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Número", 70},
+                      {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                      {"ENTIDADES.CODIGO", "Cliente", 60},
+                      {"NOTAFISCALSAIDA.NOMECLIENTE", "Nome", 260}},
+          .ColunasOcultas = {"NOTAFISCALSAIDA.CHAVENFE", "NOTAFISCALSAIDA.DATARECEBIMENTONFE",
+                             "NOTAFISCALSAIDA.HORARECEBIMENTONFE"},
+          .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"};
+}
+
+DefinicaoLookup NotasCartaCorrecao() {
+  DefinicaoLookup L = NotasDaSerieNFe("NotasCartaCorrecao", "NOTAFISCALSAIDA.STATUSNOTA = 'T'");
+  L.ColunasOcultas.push_back("NOTAFISCALSAIDA.FK_ENTIDADES");
+  L.MinimoParaSelect = 3;
+  return L;
+}
+
+// The invoices of :FK_SERIENOTA by the number column Numero, which the field holds.
+DefinicaoLookup NotasRenumeracao(const char* Nome, const std::string& Numero) {
+  const std::string Coluna = "NOTAFISCALSAIDA." + Numero;
+  return {.Nome = Nome,
+          .Tabela = "NOTAFISCALSAIDA",
+          .CampoCodigo = Numero,
+          .CampoDescricao = "NOMECLIENTE",
+          .Escopo = TEscopoEmpresa::Empresa,
+          .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA and " + Coluna + " is not null",
+          .Colunas = {{Coluna, "Número", 70},
+                      {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                      {"ENTIDADES.CODIGO", "Cliente", 60},
+                      {"NOTAFISCALSAIDA.NOMECLIENTE", "Nome", 260},
+                      {"NOTAFISCALSAIDA.TOTALNOTASAIDA", "Total", 90}},
+          .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES",
+          .Chave = Numero};
+}
+
+// Of the batch forms: issued from :dInicial to :dFinal, not sent, with a
+// DPEC protocol or without one.
+std::string RemessaNFe(bool ComDPEC) {
+  return std::string(
+             "NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal and NOTAFISCALSAIDA.STATUSNOTA = 'N'"
+             " and coalesce(NOTAFISCALSAIDA.PROTOCOLODPEC, '') ") +
+         (ComDPEC ? "<> ''" : "= ''");
+}
+
+}  // namespace
+
+const std::vector<DefinicaoLookup>& CatalogoLookups() {
+  static const std::vector<DefinicaoColunaLookup> ColunasMunicipios{
+      {"CEP_LOC.CODIGOIBGE", "Código", 60}, {"CEP_LOC.NOME_LOCAL", "Município", 250}, {"CEP_LOC.UF_LOCAL", "UF", 30}};
+  // The manifest boxes' lists.
+  static const std::vector<DefinicaoColunaLookup> ColunasManifestos{{"MDF.NUMERO", "Numero", 60},
+                                                                    {"MDF.DATAEMISSAO", "Emissão", 80},
+                                                                    {"MDF.UFCARREGAMENTO", "Carregamento", 80},
+                                                                    {"MDF.UFDESCARREGAMENTO", "Descarregamento", 90}};
+  static const std::vector<std::string> ColunasModelagem{
+      "CAMPOSMD.CAMPO",          "CAMPOSMD.FORMULA",     "CAMPOSMD.CRIA",     "CAMPOSMD.EDITA",
+      "CAMPOSMD.LABEL",          "CAMPOSMD.TOPO",        "CAMPOSMD.ESQUERDA", "CAMPOSMD.TAMANHO",
+      "CAMPOSMD.FK_TIPOCAMPO",   "CAMPOSMD.OBRIGATORIO", "CAMPOSMD.PICTURE",  "CAMPOSMD.TABORDER",
+      "CAMPOSMD.TAMANHOCARACTER"};
+  static const std::vector<DefinicaoLookup> Lookups{
+      {"GrupoEmpresas", "GRUPOEMPRESAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadGrupoEmpresas"},
+      // The companies that may join the group :FK_GRUPO.
+      {"EmpresasDoGrupo", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "",
+       "(EMPRESAS.FK_GRUPOEMPRESAS is null or EMPRESAS.FK_GRUPOEMPRESAS = :FK_GRUPO)"},
+      {"GrupoEntidades", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades"},
+      {"Paises", "PAISES", "CODIGOBACEN", "NOME", TEscopoEmpresa::Nenhum, "AbreCadPaises"},
+      {"TipoContato", "TIPOCONTATOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadTipoContato"},
+      {"Regiao", "REGIAO", "CODREGIAO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadRegiao"},
+      {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadFormaConhecimento"},
+      {"AssuntoAtendimento", "ASSUNTOATENDIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadAssuntoAtendimento"},
+      // The other service records of the company and of the customer :FK_ENTIDADES (:PK the record).
+      {"AtendimentosVinculados", "ATENDIMENTOCLIENTE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, "",
+       "ATENDIMENTOCLIENTE.FK_ENTIDADES = :FK_ENTIDADES and ATENDIMENTOCLIENTE.PK <> :PK"},
+      {"CanalContato", "CANALCONTATO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadCanalContato"},
+      // The contacts of the entity :FK_ENTIDADES.
+      {"ContatosEntidade", "ENTIDADESCONTATO", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "",
+       "ENTIDADESCONTATO.FK_ENTIDADES = :FK_ENTIDADES"},
+      // The events of the company and the entity :FK_ENTIDADES an event (:PK) may follow: neither itself nor one below
+      // it.
+      {"EventosAnterioresCRM", "EVENTOSCRM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, "",
+       "EVENTOSCRM.FK_ENTIDADES = :FK_ENTIDADES and EVENTOSCRM.PK <> :PK and EVENTOSCRM.PK not in (select IPK from P_EVENTOSCRMDESCENDENTES(:PK))"},
+      {"PrioridadeExecucao", "PRIORIDADEEXECUCAO", "NIVEL", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadPrioridadeExecucao"},
+      {"StatusEventoCRM", "STATUSEVENTOCRM", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoAtendimento", "TIPOATENDIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTipoAtendimento"},
+      {"TipoEventoCRM", "TIPOEVENTOCRM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTipoEventoCRM"},
+      // The type a type's standard task generates.
+      {"TipoEventoCRMAGerar", "TIPOEVENTOCRM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
+      {"TipoRetornoAtendimento", "TIPORETORNOATENDIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Empresas", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, ""},
+      // The layouts the session's user may print: of the company list (report selection 3), or any.
+      {"LayoutsEmpresas", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 3 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // Of the commercial references' list (report selection 30).
+      {"LayoutsReferenciaComercial", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 30 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"ReferenciaComercial", "REFERENCIACOMERCIAL", "CODREFERENCIA", "NOME", TEscopoEmpresa::Nenhum, ""},
+      {"LayoutsRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "(select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The layouts the user may print of the report types of group :FK_GRUPOSRELATORIOS.
+      {"LayoutsGrupoRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (select SELECTSRELATORIOS.PK from SELECTSRELATORIOS"
+       " where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = :FK_GRUPOSRELATORIOS) and (select CRESULT from"
+       " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"Vendedores", "VENDEDOR", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadVendedores"},
+      {"Caixas", "CAIXA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      {"TipoMovimentoCaixa", "TIPOMOVIMENTOCAIXA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoPagamentoRecebimento", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Usuarios", "USUARIOS", "CODIGOUSUARIO", "NOME", TEscopoEmpresa::Nenhum, ""},
+      {"Imagens", "IMAGENS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadImagens"},
+      {"TipoEnderecoInternet", "TIPOENDERECOINTERNET", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Clientes", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadClientes", "ENTIDADES.CLIENTE = 'S'"},
+      // An outgoing invoice's customers, or its suppliers when :sClienteFornecedor
+      // (the operation's) is 'F' (any by key), with the billing address's city
+      // and state and one active seller of the customer.
+      {.Nome = "ClientesNotaSaida",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .CondicaoLista =
+           "iif(cast(:sClienteFornecedor as varchar(1)) = 'F', ENTIDADES.FORNECEDOR, ENTIDADES.CLIENTE) = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140},
+                   {"ENTIDADES.CNPJ", "CNPJ", 120},
+                   {"ENTIDADES.INSCRICAOESTADUAL", "Inscr.Estadual", 100},
+                   {"ENTIDADESENDERECOS.CIDADE", "Cidade", 120},
+                   {"ESTADOS.SIGLAESTADOS", "UF", 30}},
+       .ColunasOcultas = {"ENTIDADES.CPF",
+                          "(select first 1 VENDEDORCLIENTE.FK_VENDEDORES from VENDEDORCLIENTE"
+                          " join VENDEDOR on VENDEDOR.PK = VENDEDORCLIENTE.FK_VENDEDORES"
+                          " where VENDEDORCLIENTE.FK_ENTIDADES = ENTIDADES.PK and VENDEDOR.ATIVO = 'S'"
+                          " order by VENDEDORCLIENTE.PK) as FK_VENDEDORES"},
+       .Juncao = "left outer join ENTIDADESENDERECOS on ENTIDADESENDERECOS.PK = (select first 1 X.PK from"
+                 " ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK and X.FK_TIPOENDERECOS = 3"
+                 " order by X.PK) left outer join ESTADOS on ESTADOS.PK = ENTIDADESENDERECOS.FK_ESTADOS"},
+      // The customers and suppliers of the scope, with the city and state of
+      // the first main or billing address.
+      {.Nome = "ClientesFornecedores",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadFornecedores",
+       .CondicaoLista = "(ENTIDADES.CLIENTE = 'S' or ENTIDADES.FORNECEDOR = 'S')",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140},
+                   {"ENTIDADES.CNPJ", "CNPJ", 120},
+                   {"ENTIDADES.INSCRICAOESTADUAL", "Inscr.Estadual", 100},
+                   {"ENTIDADESENDERECOS.CIDADE", "Cidade", 120},
+                   {"ESTADOS.SIGLAESTADOS", "UF", 30}},
+       .Juncao = "left outer join ENTIDADESENDERECOS on ENTIDADESENDERECOS.PK = (select first 1 X.PK from"
+                 " ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK and X.FK_TIPOENDERECOS in (1, 2)"
+                 " order by X.PK) left outer join ESTADOS on ESTADOS.PK = ENTIDADESENDERECOS.FK_ESTADOS",
+       .MinimoParaSelect = 2},
+      // Every entity of the scope, whatever its roles; also found by its CNPJ or CPF.
+      {.Nome = "Entidades",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .ColunasOcultas = {"ENTIDADES.CNPJ", "ENTIDADES.CPF"}},
+      {"GradeProdutos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TiposGrupoProduto", "TIPOSGRUPOPRODUTO", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTiposGrupoProdutos"},
+      {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
+      // A sales item's unit with what one of it is in the product's stock
+      // unit (:iPkUnidadeEstoque, :iPkGradeProduto).
+      {.Nome = "UnidadeMedidaVenda",
+       .Tabela = "UNIDADEMEDIDA",
+       .CampoCodigo = "CODIGOUNIDADE",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadUnidadeFisica",
+       .Colunas = {{"UNIDADEMEDIDA.CODIGOUNIDADE", "Código", 60},
+                   {"UNIDADEMEDIDA.DESCRICAO", "Descrição", 200},
+                   {"P_FATORCONVERSAOUNIDADEMEDIDA.NFATOR", "Fator", 80}},
+       .ColunasOcultas = {"UNIDADEMEDIDA.EMBALAGEM"},
+       .Juncao = "left join P_FATORCONVERSAOUNIDADEMEDIDA(UNIDADEMEDIDA.PK, :iPkUnidadeEstoque, :iPkGradeProduto)"
+                 " on 1 = 1"},
+      // The other unit of a conversion.
+      {"UnidadeConversao", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
+      {"UnidadeMedidaFCI", "UNIDADEMEDIDAFCI", "ABREVIATURA", "SIMBOLO", TEscopoEmpresa::Nenhum, ""},
+      {"UnidadeEmbalagem", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica",
+       "UNIDADEMEDIDA.EMBALAGEM = 'S'"},
+      {"TipoMensagem", "TIPOMENSAGEM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoCodigoBarras", "TIPOCODIGOBARRAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"DriverImpressora", "DRIVERIMPRESSORA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SelectsRelatorios", "SELECTSRELATORIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoAreaRelatorio", "TIPOAREARELATORIO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoEtiqueta", "TIPOETIQUETA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoLoop", "TIPOLOOP", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The company's graphic layouts of the document kind :FK_FINALIDADEFORMULARIO.
+      {"ConfiguracaoFormulariosGrafica", "CONFIGURACAOFORMULARIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, "",
+       "CONFIGURACAOFORMULARIOS.GRAFICO = 'S' and CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO = "
+       ":FK_FINALIDADEFORMULARIO"},
+      {"TabelasDisponiveis", "TABELASDISPONIVEIS", "CODIGO", "CAMINHO", TEscopoEmpresa::Nenhum, ""},
+      // The sources of a layout field of the document kind :FK_FINALIDADEFORMULARIO placed
+      // in an area of kind :FK_TIPOLOOP: the groupings of the catalogue fields, the
+      // catalogue fields, the purposes of user-defined fields and the fields of the
+      // purpose :FK_FINALIDADECAMPOSMD.
+      {"BaseUsuarioFormulario", "BASEUSUARIO", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "",
+       "exists (select 1 from CAMPOSFORMULARIODISPONIVEIS C join TABELASDISPONIVEIS T on"
+       " T.PK = C.FK_TABELASDISPONIVEIS where C.FK_BASEUSUARIO = BASEUSUARIO.PK and C.FK_TIPOLOOP = :FK_TIPOLOOP"
+       " and T.FK_FINALIDADEFORMULARIO = :FK_FINALIDADEFORMULARIO)"},
+      {"CamposFormularioDisponiveis", "CAMPOSFORMULARIODISPONIVEIS", "CODIGO", "NOMEEXTERNO", TEscopoEmpresa::Nenhum,
+       "",
+       "CAMPOSFORMULARIODISPONIVEIS.FK_TIPOLOOP = :FK_TIPOLOOP and exists (select 1 from TABELASDISPONIVEIS T"
+       " where T.PK = CAMPOSFORMULARIODISPONIVEIS.FK_TABELASDISPONIVEIS and"
+       " T.FK_FINALIDADEFORMULARIO = :FK_FINALIDADEFORMULARIO)"},
+      {"FinalidadeCamposMDFormulario", "FINALIDADECAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "FINALIDADECAMPOSMD.FK_TIPOLOOP = :FK_TIPOLOOP and exists (select 1 from TABELASDISPONIVEIS T"
+       " where T.FK_FINALIDADECAMPOSMD = FINALIDADECAMPOSMD.PK and"
+       " T.FK_FINALIDADEFORMULARIO = :FK_FINALIDADEFORMULARIO)"},
+      {"CamposMDDaFinalidade", "CAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CAMPOSMD.FK_FINALIDADECAMPOSMD = :FK_FINALIDADECAMPOSMD"},
+      {"FormatoImpressaoCampo", "FORMATOIMPRESSAOCAMPO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoImagemTermica", "TIPOIMAGEM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOIMAGEM.CODIGO in (1, 3, 4, 5, 6)"},
+      {"TipoImagem", "TIPOIMAGEM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoCampoResumo", "TIPOCAMPORESUMO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"GrauInstrucao", "GRAUINSTRUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"QualificacaoProfissional", "QUALIFICACAOPROFISSIONAL", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadQualificacaoProfissonal"},
+      {"Nacionalidade", "NACIONALIDADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"EstadoCivil", "ESTADOCIVIL", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoSalario", "TIPOSALARIO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Parentesco", "PARENTESCO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoAfastamento", "TIPOAFASTAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoOcorrenciaFuncionario", "TIPOOCORRENCIAFUNCIONARIO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Horarios", "HORARIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadHorarios"},
+      {"Sindicatos", "SINDICATOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadSindicatos"},
+      {"Cargos", "CARGOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadCargos"},
+      {"Beneficios", "BENEFICIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadBeneficios"},
+      {"Treinamentos", "TREINAMENTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadTreinamentos"},
+      {"Areas", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas"},
+      {"Bancos", "BANCOS", "CODIGOBANCO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadBancos"},
+      {"FinalidadeCamposMD", "FINALIDADECAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoCampo", "TIPOCAMPO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // A parent is a field without a parent of its own.
+      {"CamposMDPai", "CAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "", "CAMPOSMD.FK_CAMPOSMD is null"},
+      // The extra button opens the employee with the CPF locked.
+      {"Funcionarios", "FUNCIONARIOS", "CODIGO", "NOME", TEscopoEmpresa::Empresa, "AbreCadFuncionarios"},
+      // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.
+      {"TipoCadastro", "TIPOCADASTRO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOCADASTRO.PK not in (7, 49, 76)"},
+      {"SituacaoEntidades", "SITUACAOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoConceitoEntidades", "TIPOCONCEITOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoBloqueioEntidades", "TIPOBLOQUEIOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"GrupoClientes", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades",
+       "GRUPOENTIDADES.UTILIZACLIENTES = 'S'"},
+      // The current company's chart of accounts.
+      {"PlanoContasEmpresa", "PLANOCONTASCONTABIL", "CODIGOCONTA", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      {"GrupoFornecedores", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadGrupoEntidades", "GRUPOENTIDADES.UTILIZAFORNECEDORES = 'S'"},
+      {"TipoEndereco", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoTelefone", "TIPOTELEFONE", "CODIGOTIPOTELEFONE", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TabelaPrecoVenda", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadTabelaPrecoVenda"},
+      {.Nome = "TabelaPrecoVendaAtiva",
+       .Tabela = "TABELAPRECOVENDA",
+       .CampoCodigo = "CODIGOTABELAPRECO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadTabelaPrecoVenda",
+       .CondicaoLista = "TABELAPRECOVENDA.ATIVO = 'S'"},
+      {"CondicaoPagamentoReceber", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSRECEBER = 'S'"},
+      {"MotivoIsencaoIcms", "MOTIVOISENCAOICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoFrete", "TIPOFRETE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoPagamentoContasReceber", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOPAGAMENTORECEBIMENTO.USANOCONTASRECEBER = 'S'"},
+      {"Transportadoras", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTransportadoras",
+       "ENTIDADES.TRANSPORTADORA = 'S'"},
+      // Products of type 10 are never offered to a customer.
+      {"ProdutosRelatorio", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAOALTERNATIVA", TEscopoEmpresa::Grupo, ""},
+      {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
+       "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
+      {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
+      {"Moedas", "MOEDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMoedas"},
+      // The currencies of values (INDICEMOEDA 'M', any by key), each with its rate on :dData.
+      {.Nome = "MoedasCotacao",
+       .Tabela = "MOEDAS",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Rotina = "AbreCadMoedas",
+       .CondicaoLista = "MOEDAS.INDICEMOEDA = 'M'",
+       .Colunas = {{"MOEDAS.CODIGO", "Código", 60},
+                   {"MOEDAS.DESCRICAO", "Descrição", 200},
+                   {"P_VALORMOEDA.NVALOR", "Cotação", 90}},
+       .Juncao = "left join P_VALORMOEDA(MOEDAS.PK, :dData) on 1 = 1"},
+      // The tables that may be the principal of table :PK: without a principal of their own.
+      {"TabelaPrecoPrincipal", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo, "",
+       "TABELAPRECOVENDA.FK_TABELAPRECOPRINCIPAL is null and TABELAPRECOVENDA.PK <> :PK"},
+      {"TiposGrade", "TIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTiposGrade"},
+      // The attributes of one grid type.
+      {"AtributosTipoGrade", "ATRIBUTOSTIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "ATRIBUTOSTIPOSGRADE.FK_TIPOSGRADE = :FK_TIPOSGRADE"},
+      // The same by reduced description.
+      {"AtributosTipoGradeReduzida", "ATRIBUTOSTIPOSGRADE", "DESCRICAOREDUZIDA", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "ATRIBUTOSTIPOSGRADE.FK_TIPOSGRADE = :FK_TIPOSGRADE"},
+      {"FasesProducao", "FASESPRODUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadFasesProducao"},
+      // Outgoing operations of products (classification 1) or of both (3).
+      {"OpNotaSaidaProdutos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (1, 3)"},
+      // The operations an outgoing invoice takes: exits, and entries issued on an own invoice.
+      {"OpNotaFiscalSaida", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "(OPNOTAFISCAL.TIPO = 'S' or OPNOTAFISCAL.EMISSAOEMNOTAPROPRIA = 'S')"},
+      // Outgoing operations of services (classification 2) or of both.
+      {"OpNotaSaidaServicos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)"},
+      {"OpNotaEntradaProdutos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpNotaFiscal", "OPNOTAFISCAL.TIPO = 'E' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (1, 3)"},
+      // The operations of a report's range.
+      {"OperacoesNota", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
+      // The service operation paired with an operation (:iPkAtual, never listed): outgoing, of
+      // services or of both; the scope and kind are kept out of the search by key.
+      {"OpNotaServicoConjugada", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "",
+       "OPNOTAFISCAL.PK is distinct from :iPkAtual",
+       "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)"},
+      {"ClassificacaoOpNota", "CLASSIFICACAOOPNOTA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SituacaoTributariaIss", "SITUACAOTRIBUTARIAISS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"FinalidadeEmissaoNF", "FINALIDADEEMISSAONF", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The history texts of receivable titles for an outgoing operation (:sEntradaSaida "S"),
+      // of payable ones for an incoming one ("E"); any by key.
+      {"HistoricosOperacao", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico", "",
+       "((:sEntradaSaida = 'S' and HISTORICO.UTILIZACONTASRECEBER = 'S') or"
+       " (:sEntradaSaida = 'E' and HISTORICO.UTILIZACONTASPAGAR = 'S'))"},
+      // The natures an operation of type :EntradaSaida takes by the destination of the goods:
+      // the CFOP's first digit, its third character (goods under tax substitution, x.4xx) or
+      // its first five characters; the search by key shows any nature of the scope.
+      {"NaturezasFiscaisLocal", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "",
+       "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '1', '5')"},
+      {"NaturezasFiscaisInterestadual", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "",
+       "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '2', '6')"},
+      {"NaturezasFiscaisInternacional", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "",
+       "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '3', '7')"},
+      {"NaturezasFiscaisConsumidor", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 5) in ('5.102', '6.107', '6.108')"},
+      {"NaturezasFiscaisZFM", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "",
+       "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 5) in"
+       " (iif(:EntradaSaida = 'E', '2.203', '6.109'), iif(:EntradaSaida = 'E', '2.204', '6.110'))"},
+      {"NaturezasFiscaisEstadualSTrib", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "",
+       "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '1', '5') and"
+       " substring(NATUREZAFISCAL.CODIGONATUREZA from 3 for 1) = '4'"},
+      {"NaturezasFiscaisInterestadualSTrib", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "",
+       "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '2', '6') and"
+       " substring(NATUREZAFISCAL.CODIGONATUREZA from 3 for 1) = '4'"},
+      // The layouts of the operations' list (report selection 6) the user may print.
+      {"LayoutsGrupoEntidades", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 12 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"LayoutsRegiao", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 13 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The label layouts of entity labels; the extra button goes by the layout's pattern.
+      {"ConfiguracaoEtiquetasEntidades", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 1"},
+      {"ConfiguracaoEtiquetasProdutos", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 2"},
+      // The label layouts of sales order items.
+      {"ConfiguracaoEtiquetasPedidoVenda", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 7"},
+      // The label layouts of outgoing invoices' items, and of the invoices themselves.
+      {"ConfiguracaoEtiquetasItensNotaFiscal", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 3"},
+      {"ConfiguracaoEtiquetasNotaFiscal", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 4"},
+      {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"LayoutsCondicaoPagamento", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 14 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"LayoutsOperacaoNota", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 6 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The cost centres' and history texts' own; a group heading's TITULOGRUPO is "S".
+      {.Nome = "ClassFinanceira",
+       .Tabela = "CLASSFINANCEIRA",
+       .CampoCodigo = "CODIGOCLASSIFICACAO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClassFinanceira",
+       .ColunasOcultas = {"CLASSFINANCEIRA.TITULOGRUPO"}},
+      // Active areas, the inactive one kept shown by key.
+      {"AreasAtivas", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas", "", "AREAS.ATIVO = 'S'"},
+      {"RateioAreasEmpresa", "RATEIOAREASEMPRESA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadRateioAreasEmpresa"},
+      // The cash desk's apportionment in the settings, without the registration's button.
+      {"RateioAreasCaixa", "RATEIOAREASEMPRESA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
+      {"CentroCustoAtivos", "CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadCentroCusto", "", "CENTROCUSTO.ATIVO = 'S'"},
+      {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadRateioCentroCusto"},
+      LayoutsDoTipo("LayoutsHistorico", 15),
+      LayoutsDoTipo("LayoutsDuplicatas", 60),
+      LayoutsDoTipo("LayoutsCentroCusto", 17),
+      LayoutsDoTipo("LayoutsRateioCentroCusto", 18),
+      LayoutsDoTipo("LayoutsAreas", 19),
+      LayoutsDoTipo("LayoutsRateioAreas", 20),
+      LayoutsDoTipo("LayoutsNivelAreas", 21),
+      LayoutsDoTipo("LayoutsBancos", 25),
+      LayoutsDoTipo("LayoutsClassFinanceira", 26),
+      {"Historicos", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico"},
+      {"NivelAreas", "NIVELAREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadNivelAreasEmpresas"},
+      // The areas of the level nearest above the level of code :CodigoNivel.
+      {"AreasNivelAcima", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas",
+       "AREAS.FK_NIVELAREAS in (select N.PK from NIVELAREAS N where (N.FK_EMPRESAS = :FK_EMPRESAS or"
+       " N.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) and N.CODIGO = (select max(M.CODIGO) from NIVELAREAS M"
+       " where (M.FK_EMPRESAS = :FK_EMPRESAS or M.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)"
+       " and M.CODIGO < :CodigoNivel))"},
+      {"CentroCusto", "CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadCentroCusto"},
+      // Outgoing operations, or operations issued on the company's own invoice.
+      {"OpNotaSaidaPropria", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "(OPNOTAFISCAL.TIPO = 'S' or OPNOTAFISCAL.EMISSAOEMNOTAPROPRIA = 'S')"},
+      {"SeriesNota", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      {"ModeloDocumentoFiscal", "MODELODOCUMENTOFISCAL", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoDocumento", "TIPODOCUMENTO", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
+      // The company's print forms of invoices; the series' screen chooses the add button's registration.
+      {"ConfiguracaoFormulariosNota", "CONFIGURACAOFORMULARIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
+       "AbreCadConfiguracaoFormularios", "CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO = 4"},
+      // Of the series' list (report selection 9).
+      {"LayoutsSerieNota", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 9 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"OpNotaSaida", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'S'"},
+      // A sales order's type: the outgoing operations but those of finality 4.
+      {"TipoPedidoVenda", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF is distinct from 4"},
+      {"GradeProdutosAtivos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "GRADEPRODUTO.ATIVO = 'S'"},
+      // The grid items of products other than services (type 10).
+      {"GradeProdutosInsumos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "GRADEPRODUTO.FK_PRODUTOS in (select P.PK from PRODUTOS P where P.FK_TIPOPRODUTO is distinct from 10)"},
+      {"Ferramentas", "FERRAMENTAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadFerramentas"},
+      {"Medidas", "MEDIDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMedidas"},
+      {"OperacoesNotaProduto", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpNotaFiscal"},
+      // The layouts the user may print of the report type :FK_SELECTSRELATORIOS.
+      {"LayoutsTipoRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = :FK_SELECTSRELATORIOS and (select CRESULT from"
+       " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The layouts of group :FK_GRUPOSRELATORIOS and, when :CPORGRADE is 'S', of the
+      // product-grade ranking type 116.
+      {"LayoutsRankingProdutos", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "(LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (select SELECTSRELATORIOS.PK from SELECTSRELATORIOS"
+       " where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = :FK_GRUPOSRELATORIOS) or"
+       " (LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 116 and cast(:CPORGRADE as varchar(1)) = 'S'))"
+       " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The layouts of the product listings (group 22), those of the grid items' selection 53 only when :CPORGRADE is
+      // 'S'.
+      {"LayoutsProdutos", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (select SELECTSRELATORIOS.PK from SELECTSRELATORIOS where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = 22) and (LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS <> 53 or cast(:CPORGRADE as varchar(1)) = 'S') and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"ProdutosAtivos", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
+       "PRODUTOS.ATIVO = 'S'"},
+      {"Marcas", "MARCAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMarcas"},
+      {"GrupoProdutos", "GRUPOPRODUTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoProdutos"},
+      {"TipoComissao", "TIPOCOMISSAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Fornecedores", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadFornecedores",
+       "ENTIDADES.FORNECEDOR = 'S'"},
+      {"FornecedoresDespesas", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadFornecedores",
+       "(ENTIDADES.FORNECEDOR = 'S' or ENTIDADES.DESPESA = 'S')"},
+      {"CondicaoPagamentoPagar", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSPAGAR = 'S'"},
+      {"CondicaoPagamento", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadCondicaoPagamento"},
+      // The entity's address and phone types the list offers from :TIPOMINIMO (2
+      // for a company); addresses of types 1 and 2 only.
+      {"TipoEnderecoEntidade", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, "", "",
+       "TIPOENDERECO.PK between :TIPOMINIMO and 2"},
+      {"TipoTelefoneEntidade", "TIPOTELEFONE", "CODIGOTIPOTELEFONE", "DESCRICAO", TEscopoEmpresa::Nenhum, "", "",
+       "TIPOTELEFONE.PK >= :TIPOMINIMO"},
+      {"OpFisicaEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque"},
+      {"OpFisicaEstoqueSaida", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S'"},
+      {"OpFisicaEstoqueEntrada", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E'"},
+      // The parameter FK_ESTOQUE gives the stock of the first posting.
+      {"OpFisicaEstoqueSaidaDoEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S' and OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      {"OpFisicaEstoqueEntradaDoEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO",
+       TEscopoEmpresa::Grupo, "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      // The parameter ENTRADASAIDA ("E" or "S") gives the direction of either posting.
+      {"OpFisicaEstoqueNatureza", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "(OPFISICAESTOQUE.PRIMEIROLANCAMENTO = :ENTRADASAIDA or OPFISICAESTOQUE.SEGUNDOLANCAMENTO = :ENTRADASAIDA)"},
+      // Without a posting in a stock of type 2 or 3.
+      {"OpFisicaEstoqueValorizacao", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "not exists (select 1 from ESTOQUE E where E.PK in (OPFISICAESTOQUE.FK_ESTOQUELCTO1, OPFISICAESTOQUE.FK_ESTOQUELCTO2) and E.FK_TIPOESTOQUE in (2, 3))"},
+      {"ClassificacoesFiscais", "CLASSIFICACAOFISCALIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadClassificacaoFiscalIPI"},
+      {"NaturezasFiscais", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal"},
+      // The natures whose code begins with :sPreFixo.
+      // The exit natures (CFOP 5, 6 or 7) with whether they count in the totals.
+      {.Nome = "NaturezasFiscaisVenda",
+       .Tabela = "NATUREZAFISCAL",
+       .CampoCodigo = "CODIGONATUREZA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadNaturezaFiscal",
+       .Condicao = "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) in ('5', '6', '7')",
+       .ColunasOcultas = {"NATUREZAFISCAL.INCORPORANOTOTAL"}},
+      {"NaturezasFiscaisPrefixo", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = :sPreFixo"},
+      // The natures of :sPreFixo (any by key) with what an invoice item takes
+      // from the nature and its first stock movement.
+      {.Nome = "NaturezasFiscaisNota",
+       .Tabela = "NATUREZAFISCAL",
+       .CampoCodigo = "CODIGONATUREZA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadNaturezaFiscal",
+       .CondicaoLista = "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = :sPreFixo",
+       .ColunasOcultas = {"NATUREZAFISCAL.INCORPORANOTOTAL", "NATUREZAFISCAL.LANCAMATPRIMABENEF",
+                          "NATUREZAFISCAL.GERAFINANCEIRO", "NATUREZAFISCAL.FATURAMENTO",
+                          "NATUREZAFISCAL.DESTACADADOSFCINF", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO",
+                          "OPFISICAESTOQUE.FK_ESTOQUELCTO1"},
+       .Juncao = "left outer join OPFISICAESTOQUE on OPFISICAESTOQUE.PK = NATUREZAFISCAL.FK_OPFISICAESTOQUE"},
+      // Keyed by the code, which an item keeps as its CEST.
+      {.Nome = "CESTCodigo",
+       .Tabela = "CEST",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Colunas = {{"CEST.CODIGO", "Código", 80}, {"CEST.NCM", "NCM", 120}, {"CEST.DESCRICAO", "Descrição", 300}},
+       .Chave = "CODIGO"},
+      // The products' import's NCM by its code, with the reduced classification.
+      {.Nome = "NcmPorCodigo",
+       .Tabela = "CLASSIFICACAOFISCALIPI",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Colunas = {{"CLASSIFICACAOFISCALIPI.CODIGO", "Código"},
+                   {"CLASSIFICACAOFISCALIPI.CLASSFISCALREDUZIDA", "Reduzida"},
+                   {"CLASSIFICACAOFISCALIPI.DESCRICAO", "Descrição"}},
+       .Chave = "CODIGO"},
+      // Keyed by the code, which a line keeps as its NCM.
+      {.Nome = "ClassificacoesFiscaisCodigo",
+       .Tabela = "CLASSIFICACAOFISCALIPI",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Rotina = "AbreCadClassificacaoFiscalIPI",
+       .Chave = "CODIGO"},
+      {"SituacaoOrcamento", "SITUACAOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SituacaoPedido", "SITUACAOPEDIDO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The current company's sales orders by number, listed with their customers.
+      {.Nome = "PedidosVendaEmpresa",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Cliente", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The parties of the external-phase orders of the company :iFK_Empresas that no invoice item carries.
+      {.Nome = "FornecedoresPedidoFaseExterna",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Condicao = "exists (select 1 from PEDIDOFASEEXTERNA P where P.FK_ENTIDADES = ENTIDADES.PK"
+                   " and P.FK_EMPRESAS = :iFK_Empresas and not exists (select 1 from ITENSNOTAFISCALSAIDA I"
+                   " where I.FK_PEDIDOFASEEXTERNA = P.PK))",
+       .ColunasOcultas = {"ENTIDADES.FK_SITUACAO", "ENTIDADES.FK_TIPOBLOQUEIO"}},
+      // The current company's external-phase orders that no invoice item carries.
+      {.Nome = "PedidosFaseExternaPendentes",
+       .Tabela = "PEDIDOFASEEXTERNA",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "OBSERVACAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao =
+           "not exists (select 1 from ITENSNOTAFISCALSAIDA I where I.FK_PEDIDOFASEEXTERNA = PEDIDOFASEEXTERNA.PK)",
+       .Colunas = {{"PEDIDOFASEEXTERNA.CODIGO", "Código", 70},
+                   {"PEDIDOFASEEXTERNA.DATAEMISSAO", "Emissão", 80},
+                   {"FASESPRODUCAO.DESCRICAO", "Fase", 160},
+                   {"ENTIDADES.NOME", "Fornecedor", 260}},
+       .ColunasOcultas = {"PEDIDOFASEEXTERNA.FK_ENTIDADES"},
+       .Juncao =
+           "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOFASEEXTERNA.FK_ENTIDADES"
+           " left outer join FASESORDEMPRODUCAO on FASESORDEMPRODUCAO.PK = PEDIDOFASEEXTERNA.FK_FASESORDEMPRODUCAO"
+           " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO"},
+      // The current company's rentals by code, with their dates and customers.
+      {.Nome = "LocacoesNotaLocacao",
+       .Tabela = "LOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "CONTATO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"LOCACAO.CODIGO", "Código", 70},
+                   {"LOCACAO.DATAINICIO", "Início", 80},
+                   {"LOCACAO.DATATERMINO", "Término", 80},
+                   {"ENTIDADES.NOME", "Cliente", 300}},
+       .ColunasOcultas = {"LOCACAO.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = LOCACAO.FK_ENTIDADES"},
+      // The scope's entities that have a rental, with their block and situation.
+      {.Nome = "ClientesLocacao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "exists (select 1 from LOCACAO L where L.FK_ENTIDADES = ENTIDADES.PK)",
+       .ColunasOcultas = {"ENTIDADES.FK_TIPOBLOQUEIO", "ENTIDADES.FK_SITUACAO"}},
+      // The current company's quotations by code, listed with their customers.
+      {.Nome = "OrcamentosEmpresa",
+       .Tabela = "ORCAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"ORCAMENTO.CODIGO", "Código", 70},
+                   {"ORCAMENTO.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Cliente", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES"},
+      // The current company's quotations by code, listed with their customers and situations.
+      {.Nome = "OrcamentosSituacao",
+       .Tabela = "ORCAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"ORCAMENTO.CODIGO", "Código", 70},
+                   {"ORCAMENTO.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Cliente", 300},
+                   {"SITUACAOORCAMENTO.DESCRICAO", "Situação", 120}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES"
+                 " left outer join SITUACAOORCAMENTO on SITUACAOORCAMENTO.PK = ORCAMENTO.FK_SITUACAOORCAMENTO"},
+      // The current company's sales orders by number, listed with their customers and net totals.
+      {.Nome = "PedidosVendaTotal",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Cliente", 300},
+                   {"PEDIDOVENDA.TOTALLIQUIDO", "Total Líquido", 100}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The current company's quotations by code, listed with their customers' short names and totals.
+      {.Nome = "OrcamentosEmpresaTotal",
+       .Tabela = "ORCAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"ORCAMENTO.CODIGO", "Código", 70},
+                   {"ORCAMENTO.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOMEREDUZIDO", "Cliente", 200},
+                   {"ORCAMENTO.TOTALPAGAR", "Valor a Pagar", 90}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES"},
+      // The items of the quotation :IFK_ORCAMENTO by number, with their product codes.
+      {.Nome = "ItensDoOrcamento",
+       .Tabela = "ITENSORCAMENTO",
+       .CampoCodigo = "CODIGOITEM",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Condicao = "ITENSORCAMENTO.FK_ORCAMENTO = :IFK_ORCAMENTO",
+       .Colunas = {{"ITENSORCAMENTO.CODIGOITEM", "Item", 50},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Produto", 120},
+                   {"ITENSORCAMENTO.DESCRICAOPRODUTO", "Descrição", 300}},
+       .Juncao = "left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ITENSORCAMENTO.FK_GRADEPRODUTO"},
+      // The active grid items of the scope's products, found also by barcode and reference.
+      {.Nome = "GradeProdutosAtivosVenda",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 100},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição Produto", 350}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The current company's purchase orders by code, listed with their suppliers.
+      {.Nome = "PedidosCompraEmpresa",
+       .Tabela = "PEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOPEDIDO",
+       .CampoDescricao = "PEDIDOFORNECEDOR",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PEDIDOCOMPRA.CODIGOPEDIDO", "Pedido", 70},
+                   {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
+      {"OpNotaEntrada", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'E'"},
+      {"MotivosCancelamentoVenda", "MOTIVOCANCELAMENTOVENDA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadMotivoCancelamentoVenda"},
+      {"TiposOrcamento", "TIPOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTipoOrcamento"},
+      {"MensagensPadrao", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao"},
+      {"OrigemMercadoria", "ORIGEMMERCADORIA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SituacaoTributariaIcms", "SITUACAOTRIBUTARIAICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // Keyed by the CSOSN code, which an item keeps.
+      {.Nome = "SituacaoTributariaSimples",
+       .Tabela = "SITUACAOTRIBUTARIASIMPLES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Chave = "CODIGO"},
+      {"SituacaoTributariaIpi", "SITUACAOTRIBUTARIAIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SituacaoTributariaPisCofins", "SITUACAOTRIBUTARIAPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"EnquadramentoIpi", "ENQUADRAMENTOIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoCalculoPisCofins", "TIPOCALCULOPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // Fiscal messages (kind 3), and the messages of a nature (any other kind).
+      {"MensagemFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 3"},
+      // Of the invoices' text (type 1).
+      {"MensagemNotaFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 1"},
+      // Of the invoices' calculated text (type 2).
+      {"MensagemCalculadaNota", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 2"},
+      {"MensagemNatureza", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM is distinct from 3"},
+      // Series by the code of their document model.
+      {"SerieNotaProdutos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
+       "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+       " in ('01', '55')"},
+      // The active ones of them for an outgoing invoice (any by key).
+      {.Nome = "SerieNotaProdutosAtiva",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadSerieNota",
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " in ('01', '55')",
+       .CondicaoLista = "SERIENOTA.ATIVO = 'S'"},
+      // The series of the invoice a complementary invoice completes, with the
+      // model's code the reference to it takes.
+      {.Nome = "SerieNotaOrigem",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadSerieNota",
+       .Colunas = {{"SERIENOTA.CODSERIENOTA", "Código", 60},
+                   {"SERIENOTA.DESCRICAO", "Descrição", 200},
+                   {"SERIENOTA.SEQUENCIAL", "Sequencial", 70},
+                   {"SERIENOTA.SERIENOTAFISCAL", "Série", 50}},
+       .ColunasOcultas = {"MODELODOCUMENTOFISCAL.CODIGO as CODIGOMODELODF"},
+       .Juncao =
+           "left outer join MODELODOCUMENTOFISCAL on MODELODOCUMENTOFISCAL.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL"},
+      // The transmitted invoices of series :iFK_SerieNota and customer
+      // :iFK_Entidades that a complementary invoice may complete (any by key).
+      {.Nome = "NotaOrigemComplementar",
+       .Tabela = "NOTAFISCALSAIDA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "DATAEMISSAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .CondicaoLista =
+           "NOTAFISCALSAIDA.FK_SERIENOTA = :iFK_SerieNota and NOTAFISCALSAIDA.FK_ENTIDADES = :iFK_Entidades"
+           " and NOTAFISCALSAIDA.STATUSNOTA = 'T'",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Código Nota", 80},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.CODIGO", "Código Cliente", 80},
+                   {"ENTIDADES.NOME", "Cliente", 220}},
+       .ColunasOcultas = {"NOTAFISCALSAIDA.TOTALNOTASAIDA", "NOTAFISCALSAIDA.CHAVENFE", "NOTAFISCALSAIDA.FK_SERIENOTA",
+                          "NOTAFISCALSAIDA.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
+      {"SerieNotaServicos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
+       "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+       " in ('998', '999')"},
+      {"SerieMDFe", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
+       "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL) = '58'"},
+      // The account with its bank, agency and agency name.
+      {"ContasCorrentesBanco", "V_CONTACORRENTEBANCO", "CONTACORRENTE", "BANCOAGENCIA", TEscopoEmpresa::Empresa, ""},
+      // The account with the bank's code, the agency's code and the account beside it.
+      {"ContasCorrentesTitulo", "V_CONTACORRENTETITULO", "CONTACORRENTE", "TEXTOCONTA", TEscopoEmpresa::Empresa, ""},
+      // The active accounts with an active portfolio.
+      {"ContasCorrentesComCarteira", "V_CONTACORRENTETITULO", "CONTACORRENTE", "TEXTOCONTA", TEscopoEmpresa::Empresa,
+       "",
+       "(select C.ATIVO from CONTACORRENTE C where C.PK = V_CONTACORRENTETITULO.PK) = 'S' and exists (select 1"
+       " from CARTEIRASCONTACORRENTE K where K.FK_CONTACORRENTE = V_CONTACORRENTETITULO.PK and K.ATIVO = 'S')"},
+      // The active portfolios of the account :iPkContaCorrente.
+      {"CarteirasAtivasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
+       "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :iPkContaCorrente and CARTEIRASCONTACORRENTE.ATIVO = 'S'"},
+      // The installments of the company's titles of the side :sPagarReceber still open, returned from
+      // discount or collection, protested or partly settled.
+      {.Nome = "ParcelasEmManutencao",
+       .Tabela = "PARCPAGARRECEBER",
+       .CampoCodigo = "DOCUMENTOPARCELA",
+       .CampoDescricao = "NUMERODOCUMENTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "TITULOPAGARRECEBER.PAGARRECEBER = :sPagarReceber and (select S.FK_STATUS from"
+                   " PROC_STATUSATUALPARCTITULO(PARCPAGARRECEBER.PK) S) in (1, 3, 5, 6, 10)",
+       .Colunas = {{"PARCPAGARRECEBER.DOCUMENTOPARCELA", "Título", 90},
+                   {"PARCPAGARRECEBER.DATAVENCIMENTO", "Vencimento", 80},
+                   {"PARCPAGARRECEBER.VALORTOTAL", "Valor", 90},
+                   {"ENTIDADES.NOME", "Nome", 260}},
+       .Juncao = "join TITULOPAGARRECEBER on TITULOPAGARRECEBER.PK = PARCPAGARRECEBER.FK_TITULOPAGARRECEBER"
+                 " left outer join ENTIDADES on ENTIDADES.PK = TITULOPAGARRECEBER.FK_ENTIDADES",
+       .TabelaEscopo = "TITULOPAGARRECEBER"},
+      // The settlement of receivables: the payment types it takes, the company's
+      // active accounts with agency and bank, the card administrators of the scope
+      // that take credit (:sCartao 'C') or debit ('D') cards, the company's sales
+      // returns with a balance, and the cheque issuers (the entities not expenses).
+      {"TiposPagamentoBaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOPAGAMENTORECEBIMENTO.USANABAIXAPAGAR = 'S'"},
+      {.Nome = "ContasCorrentesAtivas",
+       .Tabela = "CONTACORRENTE",
+       .CampoCodigo = "CONTACORRENTE",
+       .CampoDescricao = "CONTACORRENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "CONTACORRENTE.ATIVO = 'S'",
+       .Colunas = {{"CONTACORRENTE.CONTACORRENTE", "Conta", 100},
+                   {"AGENCIAS.CODIGOAGENCIA", "Agência", 70},
+                   {"AGENCIAS.NOMEAGENCIA", "Nome Agência", 200},
+                   {"BANCOS.CODIGOBANCO", "Banco", 60}},
+       .ColunasOcultas = {"BANCOS.DESCRICAO as DESCRICAOBANCO"},
+       .Juncao = "left outer join AGENCIAS on AGENCIAS.PK = CONTACORRENTE.FK_AGENCIAS"
+                 " left outer join BANCOS on BANCOS.PK = AGENCIAS.FK_BANCOS"},
+      {"AdmCartaoBaixa", "ADMCARTAOCREDITO", "CODADMCARTAO", "NOME", TEscopoEmpresa::Grupo, "",
+       "(case cast(:sCartao as varchar(1)) when 'C' then ADMCARTAOCREDITO.CARTAOCREDITO"
+       " else ADMCARTAOCREDITO.CARTAODEBITO end) = 'S'"},
+      {.Nome = "DevolucoesComSaldo",
+       .Tabela = "DEVOLUCAOVENDA",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "IDENTIFICACAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "DEVOLUCAOVENDA.SALDO > 0 and DEVOLUCAOVENDA.CANCELADO = 'N'",
+       .Colunas = {{"DEVOLUCAOVENDA.CODIGO", "Código", 60},
+                   {"DEVOLUCAOVENDA.DATA", "Data", 80},
+                   {"DEVOLUCAOVENDA.IDENTIFICACAO", "Identificação", 200},
+                   {"DEVOLUCAOVENDA.SALDO", "Saldo", 90}}},
+      {"EmitentesCheque", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "",
+       "coalesce(ENTIDADES.DESPESA, 'N') <> 'S'"},
+      // The wallets of the bank account :FK_CONTACORRENTE.
+      {"CarteirasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
+       "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE"},
+      {"HistoricosEmpresa", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadHistorico"},
+      {"HistoricosReceber", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
+       "HISTORICO.UTILIZACONTASRECEBER = 'S'"},
+      {"IntegradorMarketplace", "INTEGRADORMARKETPLACE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
+       "AbreCadIntegradorMarketplace"},
+      {"FormulasPrecoVenda", "FORMULAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadFormulas",
+       "FORMULAS.FK_FINALIDADEFORMULA = 1"},
+      {"TipoCalculoIcms", "TIPOCALCULOICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The values of the dynamic field types 1, 2 and 3 (the order's extra data).
+      {"ValoresTipoCampoDinamico1", "VALORESTIPOCAMPODINAMICO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "VALORESTIPOCAMPODINAMICO.FK_TIPOCAMPODINAMICO = 1"},
+      {"ValoresTipoCampoDinamico2", "VALORESTIPOCAMPODINAMICO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "VALORESTIPOCAMPODINAMICO.FK_TIPOCAMPODINAMICO = 2"},
+      {"ValoresTipoCampoDinamico3", "VALORESTIPOCAMPODINAMICO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "VALORESTIPOCAMPODINAMICO.FK_TIPOCAMPODINAMICO = 3"},
+      // The table has its code only.
+      {"TipoContribuinteIPI", "TIPOCONTRIBUINTEIPI", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
+      // Active items of products of the company or group (:FK_EMPRESAS, :FK_GRUPOEMPRESAS
+      // filled by the caller), services (type 10) or the others.
+      {"GradeProdutoDevolucao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
+       "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
+       " P.FK_TIPOPRODUTO is distinct from 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or"
+       " P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The active sellers of the scope with their commission and its type.
+      {.Nome = "VendedoresAtivos",
+       .Tabela = "VENDEDOR",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadVendedores",
+       .Condicao = "VENDEDOR.ATIVO = 'S'",
+       .Colunas = {{"VENDEDOR.CODIGO", "Código", 70},
+                   {"VENDEDOR.NOME", "Nome", 250},
+                   {"VENDEDOR.PERCENTUALCOMISSAO", "% Comissão", 80},
+                   {"TIPOCOMISSAO.DESCRICAO", "Tipo Comissão", 150}},
+       .Juncao = "left join TIPOCOMISSAO on TIPOCOMISSAO.PK = VENDEDOR.FK_TIPOCOMISSAO"},
+      // The customers of the scope with the city and state of their main address.
+      {.Nome = "ClientesCidadeUF",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 70},
+                   {"ENTIDADES.NOME", "Nome", 300},
+                   {"(select first 1 X.CIDADE from ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK"
+                    " order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)",
+                    "Cidade", 150},
+                   {"(select first 1 S.SIGLAESTADOS from ENTIDADESENDERECOS X join ESTADOS S on S.PK = X.FK_ESTADOS"
+                    " where X.FK_ENTIDADES = ENTIDADES.PK"
+                    " order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)",
+                    "UF", 30}}},
+      // The customers of the scope, found also by CNPJ and CPF.
+      {.Nome = "ClientesDevolucaoVenda",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 70},
+                   {"ENTIDADES.NOME", "Nome", 300},
+                   {"ENTIDADES.CNPJ", "CNPJ", 130},
+                   {"ENTIDADES.CPF", "CPF", 110}},
+       .MinimoParaSelect = 2},
+      // The grid items of the scope's products, found also by barcode.
+      {.Nome = "GradeProdutosDevolucaoVenda",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código", 150},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 350},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The active grid items of the scope's products that keep stock, services left out.
+      {"GradeProdutosEstoque", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
+       "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and P.FK_TIPOPRODUTO is distinct from 10 and P.CONTROLAESTOQUE = 'S' and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
+       "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
+       " P.FK_TIPOPRODUTO = 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The products a sales item's breakdown row may take: the item's own grid item
+      // :iPkGradeProduto and the grid items registered as possible inputs of its product :iFK_Produtos.
+      {.Nome = "GradeProdutosDesmembro",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "(GRADEPRODUTO.PK = :iPkGradeProduto or exists (select 1 from INSUMOSPOSSIVEISBENEFICIAMENTO I"
+                   " where I.FK_GRADEPRODUTO = GRADEPRODUTO.PK and I.FK_PRODUTOS = :iFK_Produtos))"},
+      // The active grid items of the scope's products that the order type :FK_OPNOTAFISCAL may sell
+      // (PRODUTOSPOROPNOTA of the company or group) or that no type restricts, of the brand
+      // :iFK_Marcas (0: any).
+      {.Nome = "GradeProdutosPedido",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and (:iFK_Marcas = 0 or PRODUTOS.FK_MARCAS = :iFK_Marcas) and"
+                   " (exists (select 1 from PRODUTOSPOROPNOTA O where O.FK_PRODUTOS = PRODUTOS.PK and"
+                   " O.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)) or not exists (select 1 from PRODUTOSPOROPNOTA O"
+                   " where O.FK_PRODUTOS = PRODUTOS.PK and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 80},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400},
+                   {"PRODUTOS.QTDEEMBALAGEM", "Qtd.Emb.", 50}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The invoice item's products: the active grid items of the scope's products; on an invoice of
+      // finality :iFK_FinalidadeEmissaoNF 1 those the operation :FK_OPNOTAFISCAL may sell or that no
+      // operation restricts; with the stock unit, the customer :iFK_Entidades's own code and the earlier ST
+      // of the company :iFK_Empresa.
+      {.Nome = "GradeProdutosNotaSaida",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and (:iFK_FinalidadeEmissaoNF <> 1 or"
+                   " exists (select 1 from PRODUTOSPOROPNOTA O where O.FK_PRODUTOS = PRODUTOS.PK and"
+                   " O.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)) or not exists (select 1 from PRODUTOSPOROPNOTA O"
+                   " where O.FK_PRODUTOS = PRODUTOS.PK and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 80},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400},
+                   {"PRODUTOS.QTDEEMBALAGEM", "Qtd.Emb.", 50}},
+       .ColunasOcultas = {"GRADEPRODUTO.DESCRICAO", "GRADEPRODUTO.FK_PRODUTOS", "PRODUTOS.FK_UNIDADEESTOQUE",
+                          "PRODUTOS.FK_MARCAS", "PRODUTOS.CONTROLAESTOQUE", "PRODUTOS.CONTROLALOTEPRODUTO",
+                          "PRODUTOS.CONTROLANUMEROSERIE", "PRODUTOS.MINIMOPARAPRODUCAO",
+                          "PRODUTOS.FK_TIPODETALHAMENTOPRODUTO", "PRODUTOS.FK_UNIDADEEMBALAGEM",
+                          "PRODUTOS.FK_UNIDADESAIDA", "UNIDADEMEDIDA.CODIGOUNIDADE",
+                          "(select first 1 CP.CODIGOPRODUTOCLIENTE from CLIENTEPRODUTO CP where"
+                          " CP.FK_PRODUTOS = PRODUTOS.PK and CP.FK_ENTIDADES = :iFK_Entidades order by CP.PK)"
+                          " as CODIGOPRODUTOCLIENTE",
+                          // Quoted, so that the description swap of the shown column leaves it.
+                          "\"GRADEPRODUTO\".DESCRICAOALTERNATIVA as DESCRICAOITEM",
+                          "DADOSPRODUTOEMPRESA.BASEICMSSTANTERIOR", "DADOSPRODUTOEMPRESA.PERCICMSSTANTERIOR",
+                          "DADOSPRODUTOEMPRESA.VALORICMSSTANTERIOR", "DADOSPRODUTOEMPRESA.BASEFCPSTANTERIOR",
+                          "DADOSPRODUTOEMPRESA.PERCFCPSTANTERIOR", "DADOSPRODUTOEMPRESA.VALORFCPSTANTERIOR",
+                          "DADOSPRODUTOEMPRESA.VALORICMSSUBSTITUTO"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"
+                 " left outer join UNIDADEMEDIDA on UNIDADEMEDIDA.PK = PRODUTOS.FK_UNIDADEESTOQUE"
+                 " left outer join DADOSPRODUTOEMPRESA on DADOSPRODUTOEMPRESA.FK_PRODUTOS = PRODUTOS.PK and"
+                 " DADOSPRODUTOEMPRESA.FK_EMPRESAS = :iFK_Empresa",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The stock query's product: the grid items of the scope's products of type 1 or 5.
+      {.Nome = "GradeProdutosDisponivelVenda",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "PRODUTOS.FK_TIPOPRODUTO in (1, 5)",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 80},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 400}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The municipalities of the postal-code base, by their IBGE code; those of the state :sUF
+      // (read as a wider text, so that a value longer than a state finds none).
+      {.Nome = "MunicipiosCorreio",
+       .Tabela = "CEP_LOC",
+       .CampoCodigo = "CODIGOIBGE",
+       .CampoDescricao = "NOME_LOCAL",
+       .Condicao = "CEP_LOC.TIPO_LOCAL = 'M'",
+       .Colunas = ColunasMunicipios,
+       .Provedor = ProvedorLookupsCorreio,
+       .Chave = "CODIGOIBGE",
+       .MinimoParaSelect = 3},
+      {.Nome = "MunicipiosDaUF",
+       .Tabela = "CEP_LOC",
+       .CampoCodigo = "CODIGOIBGE",
+       .CampoDescricao = "NOME_LOCAL",
+       .Condicao = "CEP_LOC.TIPO_LOCAL = 'M' and CEP_LOC.UF_LOCAL = cast(:sUF as varchar(60))",
+       .Colunas = ColunasMunicipios,
+       .Provedor = ProvedorLookupsCorreio,
+       .Chave = "CODIGOIBGE",
+       .MinimoParaSelect = 3},
+      // The cities of the postal-code base, each once, by name with its state and IBGE code.
+      {.Nome = "CidadesCorreio",
+       .Tabela = "CEPS",
+       .CampoCodigo = "CIDADE",
+       .CampoDescricao = "UF",
+       .Colunas = {{"CEPS.CIDADE", "Cidade"}, {"CEPS.UF", "UF"}, {"CEPS.CODIGOIBGE", "Cód.IBGE"}},
+       .Provedor = ProvedorLookupsCorreio,
+       .Chave = "CODIGOIBGE",
+       .Distintas = true},
+      // The import declaration's transport routes and forms of import, by their code.
+      {.Nome = "ViaTransporte", .Tabela = "VIATRANSPORTE", .CampoCodigo = "CODIGO", .CampoDescricao = "DESCRICAO"},
+      {.Nome = "FormaImportacao", .Tabela = "FORMAIMPORTACAO", .CampoCodigo = "CODIGO", .CampoDescricao = "DESCRICAO"},
+      // The manifest and vehicle registrations': states by their two letters,
+      // the vehicle and body types.
+      {.Nome = "SiglasEstados",
+       .Tabela = "ESTADOS",
+       .CampoCodigo = "SIGLAESTADOS",
+       .CampoDescricao = "DESCRICAO",
+       .Chave = "SIGLAESTADOS"},
+      {.Nome = "TipoVeiculo", .Tabela = "TIPOVEICULO", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoCarroceria", .Tabela = "TIPOCARROCERIA", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoUnidadeTransporte",
+       .Tabela = "TIPOUNIDADETRANSPORTE",
+       .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoUnidadeCarga", .Tabela = "TIPOUNIDADECARGA", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      // The modalities a road manifest may take.
+      {.Nome = "ModalidadesMDFe",
+       .Tabela = "MODALIDADETRANSPORTE",
+       .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "MODALIDADETRANSPORTE.PK in (1, 3)"},
+      // The active series of model 58 offered; a stored one always shown.
+      {.Nome = "SerieMDFeAtiva",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadSerieNota",
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " = '58'",
+       .CondicaoLista = "SERIENOTA.ATIVO = 'S'",
+       .ColunasOcultas = {"SERIENOTA.SEQUENCIAL"}},
+      // The vehicles of the company or its group by plate, with what a manifest copies.
+      {.Nome = "VeiculosMDF",
+       .Tabela = "VEICULOS",
+       .CampoCodigo = "PLACA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadVeiculos",
+       .ColunasOcultas = {"VEICULOS.UF", "VEICULOS.RNTRC", "VEICULOS.RENAVAN", "VEICULOS.TARA", "VEICULOS.CAPACIDADEKG",
+                          "VEICULOS.CAPACIDADEM3", "VEICULOS.FK_TIPOCARROCERIA", "VEICULOS.FK_TIPOVEICULO",
+                          "VEICULOS.CODIGOINTERNO"},
+       .Chave = "PLACA"},
+      // The manifests of the series :FK_SERIENOTA by number, closed or cancelled
+      // once transmitted, or any sent one for the query.
+      {.Nome = "ManifestosTransmitidos",
+       .Tabela = "MDF",
+       .CampoCodigo = "NUMERO",
+       .CampoDescricao = "UFCARREGAMENTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "MDF.FK_SERIENOTA = :FK_SERIENOTA and MDF.STATUS = 'T'",
+       .Colunas = ColunasManifestos,
+       .ColunasOcultas = {"MDF.CHAVEMDFE"}},
+      {.Nome = "ManifestosEnviados",
+       .Tabela = "MDF",
+       .CampoCodigo = "NUMERO",
+       .CampoDescricao = "UFCARREGAMENTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "MDF.FK_SERIENOTA = :FK_SERIENOTA and MDF.STATUS <> 'N'",
+       .Colunas = ColunasManifestos,
+       .ColunasOcultas = {"MDF.CHAVEMDFE"}},
+      // The NF-e series of the company (model 55).
+      {.Nome = "SerieNFe",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadSerieNota",
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " = '55'",
+       .ColunasOcultas = {"SERIENOTA.SERIENOTAFISCAL"}},
+      // The transmitted invoices of the series :FK_SERIENOTA by number, with
+      // the amounts of their GNRE guides and the state of their address.
+      {.Nome = "NotasNFeTransmitidas",
+       .Tabela = "NOTAFISCALSAIDA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadNotaFiscalSaida",
+       .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA and NOTAFISCALSAIDA.STATUSNOTA = 'T'",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Código Nota", 80},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                   {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente", 260}},
+       .ColunasOcultas = {"NOTAFISCALSAIDA.VALORICMSSUBSTTRIB", "NOTAFISCALSAIDA.VALORICMSINTERESTUFDESTINO",
+                          "NOTAFISCALSAIDA.VALORFCPUFDESTINO", "ENDERECOSNFSAIDA.UF as UFFAVORECIDA"},
+       .Juncao = "left outer join ENDERECOSNFSAIDA on ENDERECOSNFSAIDA.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK"
+                 " and ENDERECOSNFSAIDA.FK_TIPOENDERECO = 2"},
+      // The NF-e operation forms' invoices: authorised, sent, keyed, with a
+      // correction letter still to be registered, and to be sent in a batch.
+      NotasDaSerieNFe("NotasNFeAutorizadas", "NOTAFISCALSAIDA.STATUSNOTA = 'T'"),
+      NotasDaSerieNFe("NotasNFeEnviadas", "NOTAFISCALSAIDA.STATUSNOTA <> 'N'"),
+      NotasDaSerieNFe("NotasNFeComChave", "NOTAFISCALSAIDA.CHAVENFE <> ''"),
+      NotasDaSerieNFe("NotasNFeCCePendente",
+                      "NOTAFISCALSAIDA.STATUSNOTA = 'T' and exists (select 1 from CARTACORRECAO C where"
+                      " C.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK and coalesce(C.PROTOCOLOCCE, '') = '')"),
+      // The correction letter's series (models 1 and 55) and the authorised
+      // invoices of its series, listed from three typed characters.
+      {.Nome = "SerieCartaCorrecao",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadSerieNota",
+       .Condicao = "MODELODOCUMENTOFISCAL.CODIGO in ('01', '55')",
+       .ColunasOcultas = {"SERIENOTA.SERIENOTAFISCAL", "SERIENOTA.FK_MODELODOCUMENTOFISCAL",
+                          "MODELODOCUMENTOFISCAL.CODIGO as CODIGOMODELODF"},
+       .Juncao =
+           "left outer join MODELODOCUMENTOFISCAL on MODELODOCUMENTOFISCAL.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL"},
+      NotasCartaCorrecao(),
+      NotasDaSerieNFe("NotasNFeRemessa", RemessaNFe(false)),
+      NotasDaSerieNFe("NotasNFeRemessaDPEC", RemessaNFe(true)),
+      // The DANFE forms': every one issued from :dInicial to :dFinal, and those neither unsent nor denied.
+      NotasDaSerieNFe("NotasNFePeriodo", "NOTAFISCALSAIDA.DATAEMISSAO between :dInicial and :dFinal"),
+      NotasDaSerieNFe("NotasNFeEmailDanfe", "NOTAFISCALSAIDA.STATUSNOTA not in ('N', 'D')"),
+      NotasDaSerieNFe("NotasSerieNaoCanceladas", "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D')"),
+      // Every invoice of the series (the invoice labels').
+      NotasDaSerieNFe("NotasSerie", ""),
+      // The cancelled invoices register's series (models 1, 998 and 999; a
+      // stored one always shown), and the cancellation's: models 1, 55, 998
+      // and 999, with the invoices of :FK_SERIENOTA not cancelled, listed from
+      // three typed characters.
+      {.Nome = "SerieNotaCancelada",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadSerieNota",
+       .CondicaoLista = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                        " in ('01', '998', '999')"},
+      {.Nome = "SerieCancelaNotaExistente",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadSerieNota",
+       .Condicao = "MODELODOCUMENTOFISCAL.CODIGO in ('01', '55', '998', '999')",
+       .ColunasOcultas = {"MODELODOCUMENTOFISCAL.CODIGO as CODIGOMODELODF"},
+       .Juncao =
+           "left outer join MODELODOCUMENTOFISCAL on MODELODOCUMENTOFISCAL.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL"},
+      [] {
+        DefinicaoLookup L =
+            NotasDaSerieNFe("NotasNaoCanceladasSerie", "NOTAFISCALSAIDA.STATUSNOTA is distinct from 'C'");
+        L.MinimoParaSelect = 3;
+        return L;
+      }(),
+      // The renumbering's invoices of :FK_SERIENOTA by number, or by RPS number.
+      NotasRenumeracao("NotasRenumeracao", "CODIGONOTA"),
+      NotasRenumeracao("RPSRenumeracao", "CODIGORPS"),
+      // The GNRE revenue codes by their 6 digits.
+      {.Nome = "CodigoReceitaGNRE",
+       .Tabela = "CODIGORECEITAGNRE",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO"},
+      // The unloading municipalities of the manifest :iFK_MDF by their IBGE code.
+      {.Nome = "DescarregamentosMDF",
+       .Tabela = "DESCARREGAMENTOMDF",
+       .CampoCodigo = "CODIGOMUNICIPIO",
+       .CampoDescricao = "NOMEMUNICIPIO",
+       .Condicao = "DESCARREGAMENTOMDF.FK_MDF = :iFK_MDF",
+       .Chave = "CODIGOMUNICIPIO"},
+      // The invoices a dispatch may pick up: neither cancelled nor denied, of
+      // an operation that controls dispatch and in no dispatch yet (those
+      // three only for the list, so that one stored in a dispatch still shows).
+      {.Nome = "NotasExpedicao",
+       .Tabela = "NOTAFISCALSAIDA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .CondicaoLista = "NOTAFISCALSAIDA.STATUSNOTA not in ('C', 'D') and exists (select 1 from OPNOTAFISCAL O"
+                        " where O.PK = NOTAFISCALSAIDA.FK_OPNOTAFISCAL and O.CONTROLAEXPEDICAO = 'S') and not exists"
+                        " (select 1 from NOTASEXPEDIDAS X where X.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK)",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Número", 70},
+                   {"SERIENOTA.CODSERIENOTA", "Série", 50},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                   {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente", 260}},
+       .Juncao = "left outer join SERIENOTA on SERIENOTA.PK = NOTAFISCALSAIDA.FK_SERIENOTA"},
+      // The dispatched invoices of the company's dispatches without a delivery date.
+      {.Nome = "NotasExpedidasCanhoto",
+       .Tabela = "V_NOTASEXPEDIDASCANHOTO",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"V_NOTASEXPEDIDASCANHOTO.CODSERIENOTA", "Série", 50},
+                   {"V_NOTASEXPEDIDASCANHOTO.CODIGONOTA", "Nota", 70},
+                   {"V_NOTASEXPEDIDASCANHOTO.DATAEMISSAO", "Emissão", 80},
+                   {"V_NOTASEXPEDIDASCANHOTO.NOMECLIENTE", "Cliente", 260}}},
+      // The dispatch notes' layouts (report 59) the user may print.
+      LayoutsDoTipo("LayoutsMinutaDespacho", 59),
+      // The combos' minimum of typed characters of a registration (NomeCadastro, upper case).
+      {.Nome = "MinimoSelect",
+       .Tabela = "LOOKUPS",
+       .CampoCodigo = "NOMECADASTRO",
+       .CampoDescricao = "MINIMOSELECT",
+       .Condicao = "upper(LOOKUPS.NOMECADASTRO) = :NomeCadastro"},
+      // The dynamic modelling's field layouts: of a purpose, and of a parent field with its children.
+      {.Nome = "ModelagemDaFinalidade",
+       .Tabela = "CAMPOSMD",
+       .CampoCodigo = "NOMECAMPO",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "CAMPOSMD.FK_FINALIDADECAMPOSMD = :Finalidade",
+       .ColunasOcultas = ColunasModelagem},
+      {.Nome = "ModelagemDoCampo",
+       .Tabela = "CAMPOSMD",
+       .CampoCodigo = "NOMECAMPO",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "CAMPOSMD.PK = :PkPai or CAMPOSMD.FK_CAMPOSMD = :PkFilhos",
+       .ColunasOcultas = ColunasModelagem},
+      // The company's cash lots by code, of the desk :IFK_CAIXA and the user :IFK_USUARIOS unless 0.
+      {.Nome = "LotesMovimentoCaixa",
+       .Tabela = "LOTEMOVIMENTOCAIXA",
+       .CampoCodigo = "CODIGOLOTE",
+       .CampoDescricao = "CODIGOLOTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "(:IFK_CAIXA = 0 or LOTEMOVIMENTOCAIXA.FK_CAIXA = :IFK_CAIXA) and (:IFK_USUARIOS = 0 or"
+                   " LOTEMOVIMENTOCAIXA.FK_USUARIOS = :IFK_USUARIOS)",
+       .Colunas = {{"LOTEMOVIMENTOCAIXA.CODIGOLOTE", "Lote"},
+                   {"CAIXA.DESCRICAO", "Caixa"},
+                   {"USUARIOS.NOME", "Usuário"},
+                   {"MOVIMENTOCAIXA.DATA", "Abertura"}},
+       .Juncao = "join MOVIMENTOCAIXA on MOVIMENTOCAIXA.FK_LOTEMOVIMENTOCAIXA = LOTEMOVIMENTOCAIXA.PK and"
+                 " MOVIMENTOCAIXA.FK_TIPOMOVIMENTO = 1 left join CAIXA on CAIXA.PK = LOTEMOVIMENTOCAIXA.FK_CAIXA"
+                 " left join USUARIOS on USUARIOS.PK = LOTEMOVIMENTOCAIXA.FK_USUARIOS"},
+      // The grid item's serials; the list offers the active ones.
+      {.Nome = "NumerosSerieDaGrade",
+       .Tabela = "NUMEROSERIEPRODUTO",
+       .CampoCodigo = "NUMEROSERIE",
+       .CampoDescricao = "IDENTIFICADOR",
+       .Condicao = "NUMEROSERIEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO",
+       .CondicaoLista = "NUMEROSERIEPRODUTO.ATIVO = 'S'",
+       .Colunas = {{"NUMEROSERIEPRODUTO.NUMEROSERIE", "Número de Série"},
+                   {"NUMEROSERIEPRODUTO.IDENTIFICADOR", "Identificador"}}},
+      // The company's batches of the grid item with their balance in the stock :FK_ESTOQUE; for an exit
+      // the list offers those with a balance (a chosen one is found by key).
+      {.Nome = "LotesDaGrade",
+       .Tabela = "LOTEPRODUTO",
+       .CampoCodigo = "NUMERO",
+       .CampoDescricao = "VALIDADE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "LOTEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO",
+       .CondicaoLista = ":ENTRADASAIDA = 'E' or (select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO ="
+                        " LOTEPRODUTO.PK and S.FK_ESTOQUE = :FK_ESTOQUE) > 0",
+       .ColunasOcultas = {"coalesce((select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK"
+                          " and S.FK_ESTOQUE = :FK_ESTOQUE), 0) as SALDO"}},
+      // The grid items a processing of the product :iFK_Produtos may use.
+      {.Nome = "InsumosBeneficiamento",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "exists (select 1 from INSUMOSPOSSIVEISBENEFICIAMENTO I where I.FK_GRADEPRODUTO = GRADEPRODUTO.PK"
+                   " and I.FK_PRODUTOS = :iFK_Produtos)",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código"}, {"GRADEPRODUTO.DESCRICAO", "Descrição"}}},
+      // The company's quotations to duplicate, with the customer's block.
+      {.Nome = "OrcamentosDuplicaveis",
+       .Tabela = "ORCAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"ORCAMENTO.CODIGO", "Código"}, {"ORCAMENTO.DATAEMISSAO", "Emissão"}, {"ENTIDADES.NOME", "Cliente"}},
+       .ColunasOcultas = {"ENTIDADES.FK_SITUACAO", "ENTIDADES.FK_TIPOBLOQUEIO", "ENTIDADES.OBSERVACAOBLOQUEIO",
+                          "TIPOBLOQUEIOENTIDADES.DESCRICAO as TIPOBLOQUEIO"},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES left join TIPOBLOQUEIOENTIDADES on"
+                 " TIPOBLOQUEIOENTIDADES.PK = ENTIDADES.FK_TIPOBLOQUEIO"},
+      // The selection dialogs' boxes. The outgoing operations of a normal NF-e.
+      {.Nome = "OperacoesVendaExterna",
+       .Tabela = "OPNOTAFISCAL",
+       .CampoCodigo = "CODIGOOPNOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF = 1",
+       .Colunas = {{"OPNOTAFISCAL.CODIGOOPNOTA", "Código"}, {"OPNOTAFISCAL.DESCRICAO", "Descrição"}}},
+      // The company's open quotations (situations 2 and 4), of the seller :FK_VENDEDORES unless 0.
+      {.Nome = "OrcamentosAbertos",
+       .Tabela = "ORCAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "ORCAMENTO.FK_SITUACAOORCAMENTO in (2, 4) and (ORCAMENTO.FK_VENDEDORES = :FK_VENDEDORES or"
+                   " 0 = :FK_VENDEDORES)",
+       .Colunas = {{"ORCAMENTO.CODIGO", "Código"},
+                   {"ORCAMENTO.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.NOME", "Cliente"},
+                   {"ORCAMENTO.TOTALPAGAR", "Valor a Pagar"}},
+       .ColunasOcultas = {"ENTIDADES.FK_TIPOBLOQUEIO", "ENTIDADES.FK_SITUACAO"},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES"},
+      // The company's orders to duplicate, with the customer's block.
+      {.Nome = "PedidosDuplicaveis",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "DATAEMISSAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Código Pedido"},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.CODIGO", "Código Cliente"},
+                   {"ENTIDADES.NOME", "Cliente"}},
+       .ColunasOcultas = {"PEDIDOVENDA.FK_ENTIDADESCONTATO as PKCONTATO", "ENTIDADES.PK as PKENTIDADE",
+                          "ENTIDADES.FK_SITUACAO", "ENTIDADES.FK_TIPOBLOQUEIO", "ENTIDADES.OBSERVACAOBLOQUEIO",
+                          "TIPOBLOQUEIOENTIDADES.DESCRICAO as TIPOBLOQUEIO"},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES left join TIPOBLOQUEIOENTIDADES on"
+                 " TIPOBLOQUEIOENTIDADES.PK = ENTIDADES.FK_TIPOBLOQUEIO"},
+      // The other companies of the group :iFK_GrupoEmpresas the user may use.
+      {.Nome = "EmpresasOrigemTransferencia",
+       .Tabela = "EMPRESAS",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOMEREDUZ",
+       .Condicao = "EMPRESAS.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas and EMPRESAS.PK <> :iFK_EmpresaSelecionada and"
+                   " (select cResult from Proc_DireitoEmpresa(:PkSistema, :PKUsuario, EMPRESAS.PK)) = 'S'",
+       .Colunas = {{"EMPRESAS.CODIGO", "Código"}, {"EMPRESAS.NOMEREDUZ", "Nome Reduzido"}}},
+      // The origin company's orders that may still be changed or cancelled.
+      {.Nome = "PedidosOrigemTransferencia",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "DATAEMISSAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOVENDA.FK_SITUACAOPEDIDO <= 4",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Código Pedido"},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.CODIGO", "Código Cliente"},
+                   {"ENTIDADES.NOME", "Cliente"}},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The price formation's quotations of the company, with what the formation reads.
+      {.Nome = "OrcamentosFormacaoPreco",
+       .Tabela = "ORCAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"ORCAMENTO.CODIGO", "Código"},
+                   {"ORCAMENTO.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.NOMEREDUZIDO", "Cliente"},
+                   {"ORCAMENTO.TOTALPAGAR", "Valor a Pagar"}},
+       .ColunasOcultas = {"ORCAMENTO.FK_ENTIDADES", "ORCAMENTO.FK_OPNOTAFISCAL", "ENTIDADES.FK_PAISES",
+                          "CLIENTES.CONSUMIDORFINAL", "ENTIDADES.CPF", "ENTIDADES.INSCRICAOESTADUAL",
+                          "VENDEDOR.PERCENTUALCOMISSAO", "CONFIGURACAOGERAL.ALIQUOTAIRPJ",
+                          "CONFIGURACAOGERAL.ALIQUOTACSLL"},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES left join CLIENTES on"
+                 " CLIENTES.FK_ENTIDADES = ORCAMENTO.FK_ENTIDADES left join VENDEDOR on VENDEDOR.PK ="
+                 " ORCAMENTO.FK_VENDEDORES left join CONFIGURACAOGERAL on CONFIGURACAOGERAL.FK_EMPRESAS ="
+                 " ORCAMENTO.FK_EMPRESAS"},
+      // The items of the company's quotation :FK_ORCAMENTO.
+      {.Nome = "ItensOrcamentoFormacaoPreco",
+       .Tabela = "ITENSORCAMENTO",
+       .CampoCodigo = "CODIGOITEM",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "ITENSORCAMENTO.FK_ORCAMENTO = :FK_ORCAMENTO",
+       .Colunas = {{"ITENSORCAMENTO.CODIGOITEM", "Código"},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto"},
+                   {"ITENSORCAMENTO.DESCRICAOPRODUTO", "Descrição"}},
+       .ColunasOcultas = {"ITENSORCAMENTO.QUANTIDADE", "ITENSORCAMENTO.FK_GRADEPRODUTO", "GRADEPRODUTO.FK_PRODUTOS"},
+       .Juncao = "join ORCAMENTO on ORCAMENTO.PK = ITENSORCAMENTO.FK_ORCAMENTO left join GRADEPRODUTO on"
+                 " GRADEPRODUTO.PK = ITENSORCAMENTO.FK_GRADEPRODUTO",
+       .TabelaEscopo = "ORCAMENTO"},
+      // The invoicing of orders: the outgoing operations of products (:sServico 'N') or of services.
+      {.Nome = "OperacoesGeraNota",
+       .Tabela = "OPNOTAFISCAL",
+       .CampoCodigo = "CODIGOOPNOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "OPNOTAFISCAL.TIPO = 'S' and ((cast(:sServico as varchar(1)) = 'N' and"
+                   " coalesce(OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA, 1) = 1) or (cast(:sServico as varchar(1)) = 'S'"
+                   " and (OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3) or OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA"
+                   " is not null)))",
+       .Colunas = {{"OPNOTAFISCAL.CODIGOOPNOTA", "Código"}, {"OPNOTAFISCAL.DESCRICAO", "Descrição"}},
+       .ColunasOcultas = {"OPNOTAFISCAL.FK_FINALIDADEEMISSAONF",
+                          "coalesce(OPNOTAFISCAL.FK_OPNOTAFISCALSERVCONJUGADA, 0) as FK_OPNOTAFISCALSERVCONJUGADA"}},
+      // The customers with an order of the operation :FK_OPNOTAFISCAL open to invoicing with an item to invoice.
+      {.Nome = "ClientesGeraNota",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADES.CLIENTE = 'S' and exists(select 1 from PEDIDOVENDA P where P.FK_ENTIDADES ="
+                   " ENTIDADES.PK and P.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and P.FK_SITUACAOPEDIDO not in (3, 4, 5)"
+                   " and exists(select 1 from P_ITENSPEDIDOVENDAPARAFATURAR(P.PK, :FK_OPNOTAFISCAL,"
+                   " P.FATURAPORDESMEMBRAMENTO, cast(:sServico as varchar(1)))))",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código"}, {"ENTIDADES.NOME", "Nome"}},
+       .ColunasOcultas = {"ENTIDADES.FK_SITUACAO", "ENTIDADES.FK_TIPOBLOQUEIO"}},
+      // The company's orders open to invoicing (1 only when orders are not approved) with an item to invoice.
+      {.Nome = "PedidosGeraNota",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "NUMEROPEDIDOCLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "(PEDIDOVENDA.FK_SITUACAOPEDIDO in (2, 6, 7) or (PEDIDOVENDA.FK_SITUACAOPEDIDO = 1 and"
+                   " coalesce((select first 1 C.APROVACAOPEDIDOVENDA from CONFIGURACAOLOJA C where C.FK_EMPRESAS ="
+                   " PEDIDOVENDA.FK_EMPRESAS order by C.PK), 'N') <> 'S')) and exists(select 1 from"
+                   " P_ITENSPEDIDOVENDAPARAFATURAR(PEDIDOVENDA.PK, PEDIDOVENDA.FK_OPNOTAFISCAL,"
+                   " PEDIDOVENDA.FATURAPORDESMEMBRAMENTO, cast(:sServico as varchar(1))))",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido"},
+                   {"PEDIDOVENDA.NUMEROPEDIDOCLIENTE", "Pedido Cliente"},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.NOME", "Cliente"}},
+       .ColunasOcultas = {"PEDIDOVENDA.FK_OPNOTAFISCAL", "PEDIDOVENDA.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The company's invoices of the series :FK_SERIENOTA, of the duplication's and the issue's dialogs.
+      {.Nome = "NotasDaSerieSelecao",
+       .Tabela = "NOTAFISCALSAIDA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Código Nota"},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.CODIGO", "Código Cliente"},
+                   {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente"}},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
+      // The company's incoming invoices of the supplier :FK_ENTIDADES with an item not wholly returned.
+      {.Nome = "NotasEntradaComSaldo",
+       .Tabela = "NOTAFISCALENTRADA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "SERIENOTA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "NOTAFISCALENTRADA.FK_ENTIDADES = :FK_ENTIDADES and exists (select 1 from ITENSNOTAENTRADA IE"
+                   " where IE.FK_NOTAFISCALENTRADA = NOTAFISCALENTRADA.PK and IE.QUANTIDADEITEM - abs(coalesce((select"
+                   " sum(D.QUANTIDADE) from ITENSDEVOLVIDOSNFSAIDA D where D.FK_ITENSNOTAENTRADA = IE.PK), 0)) <> 0)",
+       .Colunas = {{"NOTAFISCALENTRADA.CODIGONOTA", "Nota"},
+                   {"NOTAFISCALENTRADA.DATAEMISSAO", "Emissão"},
+                   {"NOTAFISCALENTRADA.SERIENOTA", "Série"},
+                   {"NOTAFISCALENTRADA.VALORTOTAL", "Valor Total"}},
+       .ColunasOcultas = {"NOTAFISCALENTRADA.CHAVENFE", "NOTAFISCALENTRADA.MODELONOTAFISCAL"}},
+      // The company's incoming invoices of the issuer :FK_ENTIDADES, with their volumes.
+      {.Nome = "NotasEntradaDoEmitente",
+       .Tabela = "NOTAFISCALENTRADA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "SERIENOTA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "NOTAFISCALENTRADA.FK_ENTIDADES = :FK_ENTIDADES",
+       .Colunas = {{"NOTAFISCALENTRADA.CODIGONOTA", "Código Nota"}, {"NOTAFISCALENTRADA.DATAEMISSAO", "Emissão"}},
+       .ColunasOcultas = {"NOTAFISCALENTRADA.VALORTOTAL", "NOTAFISCALENTRADA.CHAVENFE",
+                          "NOTAFISCALENTRADA.MODELONOTAFISCAL", "NOTAFISCALENTRADA.TOTALVOLUMES",
+                          "NOTAFISCALENTRADA.ESPECIEVOLUME", "NOTAFISCALENTRADA.MARCAVOLUME",
+                          "NOTAFISCALENTRADA.NUMEROVOLUME", "NOTAFISCALENTRADA.TOTALPESOBRUTO",
+                          "NOTAFISCALENTRADA.TOTALPESOLIQUIDO"}},
+      // The company's series, with their counters, and with their print forms.
+      {.Nome = "SeriesDuplicaNF",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"SERIENOTA.CODSERIENOTA", "Código"},
+                   {"SERIENOTA.DESCRICAO", "Descrição"},
+                   {"SERIENOTA.SEQUENCIAL", "Sequencial"}}},
+      {.Nome = "SeriesEmissaoNota",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"SERIENOTA.CODSERIENOTA", "Código"}, {"SERIENOTA.DESCRICAO", "Descrição"}},
+       .ColunasOcultas = {"CONFIGURACAOFORMULARIOS.GRAFICO", "CONFIGURACAOFORMULARIOS.NUMERODEVIAS"},
+       .Juncao =
+           "left join CONFIGURACAOFORMULARIOS on CONFIGURACAOFORMULARIOS.PK = SERIENOTA.FK_CONFIGURACAOFORMULARIOS"},
+      {.Nome = "TiposSaidaProduto",
+       .Tabela = "TIPOSAIDAPRODUTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Colunas = {{"TIPOSAIDAPRODUTO.CODIGO", "Código"}, {"TIPOSAIDAPRODUTO.DESCRICAO", "Descrição"}}},
+      // The company's quotations with an item of an own-made product, and the items of :IFK_ORCAMENTO.
+      {.Nome = "OrcamentosFabricacaoPropria",
+       .Tabela = "ORCAMENTO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "REFERENCIA",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "exists(select 1 from ITENSORCAMENTO join GRADEPRODUTO on GRADEPRODUTO.PK ="
+                   " ITENSORCAMENTO.FK_GRADEPRODUTO join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS and"
+                   " PRODUTOS.FABRICACAOPROPRIA = 'S' where ITENSORCAMENTO.FK_ORCAMENTO = ORCAMENTO.PK)",
+       .Colunas = {{"ORCAMENTO.CODIGO", "Código"},
+                   {"ORCAMENTO.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.NOMEREDUZIDO", "Cliente"},
+                   {"ORCAMENTO.TOTALPAGAR", "Valor a Pagar"}},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES"},
+      {.Nome = "ItensOrcamentoFabricacaoPropria",
+       .Tabela = "ITENSORCAMENTO",
+       .CampoCodigo = "CODIGOITEM",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "ITENSORCAMENTO.FK_ORCAMENTO = :IFK_ORCAMENTO",
+       .Colunas = {{"ITENSORCAMENTO.CODIGOITEM", "Item"},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Produto"},
+                   {"ITENSORCAMENTO.DESCRICAOPRODUTO", "Descrição"}},
+       .Juncao = "join ORCAMENTO on ORCAMENTO.PK = ITENSORCAMENTO.FK_ORCAMENTO join GRADEPRODUTO on GRADEPRODUTO.PK ="
+                 " ITENSORCAMENTO.FK_GRADEPRODUTO join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS and"
+                 " PRODUTOS.FABRICACAOPROPRIA = 'S'",
+       .TabelaEscopo = "ORCAMENTO"},
+  };
+  return Lookups;
+}
+
+const DefinicaoLookup& ProcuraLookup(const std::string& Nome) {
+  for (const DefinicaoLookup& L : CatalogoLookups())
+    if (L.Nome == Nome) return L;
+  throw std::logic_error("Lookup desconhecido: " + Nome);
+}
+
+const DefinicaoLookup* LookupDoNome(const std::string& Nome) {
+  static const std::map<std::string, const DefinicaoLookup*> PorNome = [] {
+    std::map<std::string, const DefinicaoLookup*> M;
+    for (const DefinicaoLookup& L : CatalogoLookups()) M.emplace(L.Nome, &L);
+    return M;
+  }();
+  const auto It = PorNome.find(Nome);
+  return It == PorNome.end() ? nullptr : It->second;
+}
+
+namespace {
+
+// The screens that name each lookup.
+const std::map<std::string, std::set<std::string>>& TelasDosLookups() {
+  static const std::map<std::string, std::set<std::string>> Telas = [] {
+    std::map<std::string, std::set<std::string>> M;
+#define LOOKUP_TELA(Lookup, Tela) M[#Lookup].insert(#Tela);
+#include "regras/lookups/TelasDosLookups.def"
+#undef LOOKUP_TELA
+    return M;
+  }();
+  return Telas;
+}
+
+}  // namespace
+
+std::vector<std::string> FormsDoLookup(const DefinicaoLookup& L) {
+  std::set<std::string> Forms;
+  if (L.Rotina.rfind("Abre", 0) == 0) Forms.insert(L.Rotina.substr(4));
+  if (const auto It = TelasDosLookups().find(L.Nome); It != TelasDosLookups().end())
+    Forms.insert(It->second.begin(), It->second.end());
+  return {Forms.begin(), Forms.end()};
+}
+
+bool LookupDeTodos(const DefinicaoLookup& L) { return EscopoDasChaves(L) == TEscopoEmpresa::Nenhum; }
+
+std::vector<std::string> ColunasDoLookup(const DefinicaoLookup& L) {
+  const std::string T = L.Tabela + ".";
+  std::vector<std::string> Colunas;
+  const auto Acrescenta = [&Colunas](const std::string& Coluna) {
+    if (std::find(Colunas.begin(), Colunas.end(), Coluna) == Colunas.end()) Colunas.push_back(Coluna);
+  };
+  for (const std::string& C : {L.Chave, L.CampoCodigo, L.CampoDescricao}) Acrescenta(T + C);
+  for (const DefinicaoColunaLookup& C : L.Colunas) Acrescenta(C.Campo);
+  for (const std::string& C : L.ColunasOcultas) Acrescenta(C);
+  return Colunas;
+}
+
+std::string NomeColunaLookup(const std::string& Coluna) {
+  if (const size_t As = Coluna.rfind(" as "); As != std::string::npos) return Coluna.substr(As + 4);
+  return Coluna.substr(Coluna.find('.') + 1);
+}
+
+std::vector<std::string> NomesParametros(const std::string& Texto) {
+  std::vector<std::string> Nomes;
+  const auto Identificador = [](char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
+  };
+  bool Aspas = false;
+  for (size_t I = 0; I < Texto.size(); ++I) {
+    if (Texto[I] == '\'') Aspas = !Aspas;
+    if (Aspas || Texto[I] != ':') continue;
+    size_t Fim = I + 1;
+    while (Fim < Texto.size() && Identificador(Texto[Fim])) ++Fim;
+    std::string Nome = Texto.substr(I + 1, Fim - I - 1);
+    const auto Igual = [&Nome](const std::string& Outro) { return Utf8::IguaisSemCaixa(Outro, Nome); };
+    if (!Nome.empty() && std::none_of(Nomes.begin(), Nomes.end(), Igual)) Nomes.push_back(std::move(Nome));
+    I = Fim - 1;
+  }
+  return Nomes;
+}
+
+TEscopoEmpresa EscopoDasChaves(const DefinicaoLookup& L) {
+  if (L.Escopo != TEscopoEmpresa::Nenhum) return L.Escopo;
+  std::string Textos = L.Condicao + " " + L.CondicaoLista + " " + L.Juncao;
+  for (const std::string& C : L.ColunasOcultas) Textos += " " + C;
+  for (const std::string& Nome : NomesParametros(Textos))
+    if (Utf8::IguaisSemCaixa(Nome, "FK_EMPRESAS") || Utf8::IguaisSemCaixa(Nome, "FK_GRUPOEMPRESAS"))
+      return TEscopoEmpresa::Grupo;
+  return TEscopoEmpresa::Nenhum;
+}
+
+std::vector<std::string> ParametrosDoLookup(const DefinicaoLookup& L) {
+  std::string Textos = L.Condicao + " " + L.CondicaoLista + " " + L.Juncao;
+  for (const std::string& C : L.ColunasOcultas) Textos += " " + C;
+  std::vector<std::string> Nomes;
+  for (std::string& Nome : NomesParametros(Textos))
+    if (!Utf8::IguaisSemCaixa(Nome, "FK_EMPRESAS") && !Utf8::IguaisSemCaixa(Nome, "FK_GRUPOEMPRESAS"))
+      Nomes.push_back(std::move(Nome));
+  return Nomes;
+}

@@ -1,0 +1,246 @@
+// The named lookups as a client of our own asks them over TCP: the request
+// names a lookup of the catalogue, its search, columns and order, and the
+// values travel as parameters; the server refuses any other name, a column
+// or order the lookup does not list, a company outside the user's, a lookup
+// of a screen the user has no right to, and any SQL text.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/Params.h"
+#include "platform/data/PedidoLookup.h"
+#include "platform/net/Protocolo.h"
+#include "server/core/ConsultaLookup.h"
+#include "server/core/SenhaUsuario.h"
+#include "server/core/SessaoServidor.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+
+constexpr const char* SenhaLookups = "Lookups1";
+
+// REGIOES (41) may use company 2 (of group 1) and the regions' form; a
+// user of no form (RESTRITO, 40), the same company. Region 501 is of group
+// 1, 502 of company 2 alone, 503 of company 1 alone.
+void CriaUsuariosLookups(const TServidorTeste& Servidor) {
+  TBancoTeste B(Servidor.Arquivo());
+  const std::string Hash = HashSenhaUsuario(SenhaLookups, 1000);
+  Executa(
+      B.Banco,
+      {
+          "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (40, 140, 'RESTRITO', '" +
+              Hash + "', 'N')",
+          "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (41, 141, 'REGIOES', '" +
+              Hash + "', 'N')",
+          "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (140, 2, 40, 'S')",
+          "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (141, 2, 41, 'S')",
+          "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'Filial', 1)",
+          "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (140, 2, 40)",
+          "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (141, 2, 41)",
+          "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+          " select 141, PK, 141, 'S', 'N', 'N', 'N', 'N' from FORMS where NOMEINTERNO = 'CadRegiao'",
+          "insert into REGIAO (PK, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO) values (501, 1, 1, 'Grupo')",
+          "insert into REGIAO (PK, FK_EMPRESAS, CODREGIAO, DESCRICAO) values (502, 2, 2, 'Filial')",
+          "insert into REGIAO (PK, FK_EMPRESAS, CODREGIAO, DESCRICAO) values (503, 1, 3, 'Matriz')",
+      });
+}
+
+TParams ValoresLookup(std::vector<std::pair<const char*, TValor>> Lista) {
+  TParams P;
+  for (auto& [Nome, Valor] : Lista) P.CreateParam(TFieldType::ftUnknown, Nome).Value = Valor;
+  return P;
+}
+
+TParams EmpresaDoLookup(int Empresa) { return ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(Empresa)}}); }
+
+class LookupsServidor : public ::testing::Test {
+protected:
+  void SetUp() override { CriaUsuariosLookups(Servidor); }
+  std::unique_ptr<TKvSocketConnection> Entra(const std::string& Usuario) {
+    std::unique_ptr<TKvSocketConnection> C = Servidor.Conecta();
+    if (!C->Login(Usuario, SenhaLookups)) throw std::runtime_error("login de teste recusado: " + Usuario);
+    return C;
+  }
+  TLinhas Le(const std::string& Sql) {
+    TBancoTeste B(Servidor.Arquivo());
+    return Linhas(B.Banco, Sql);
+  }
+  TServidorTeste Servidor;
+};
+
+// The keys of the rows the lookup answers, or the server's error.
+struct TRespostaLookup {
+  std::vector<int> Chaves;
+  std::string Erro;
+};
+
+TRespostaLookup PedeLookup(TKvSharedConnection& Lib, const std::string& Comando, const TParams& Params,
+                           const std::string& Provedor = ProvedorLookups) {
+  TRespostaLookup R;
+  try {
+    const TPacoteDados Pacote = DecodificaPacote(Lib.AS_GetRecords(Provedor, -1, false, Comando, Params));
+    for (const TLinhaPacote& L : Pacote.Linhas) R.Chaves.push_back(static_cast<int>(L.Valores.at(0).ComoInteiro()));
+  } catch (const EErroServidor& E) {
+    R.Erro = E.what();
+  }
+  return R;
+}
+
+std::string PedidoDe(const std::string& Nome, TModoLookup Modo, TPedidoLookup Resto = {}) {
+  Resto.Nome = Nome;
+  Resto.Modo = Modo;
+  return CodificaPedidoLookup(Resto);
+}
+
+TEST_F(LookupsServidor, NomesValoresEDireitosConferidos) {
+  const std::string Todas = "select PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO from REGIAO order by PK";
+  const TLinhas Antes = Le(Todas);
+  std::unique_ptr<TKvSocketConnection> C = Entra("REGIOES");
+  TKvSharedConnection Lib;
+  Lib.ParentConnection = C.get();
+  Lib.ChildName = "DMLib";
+  const TPedidoLookup PorCodigo{.Acessos = {{"CODREGIAO", true}}};
+  const struct {
+    const char* Caso;
+    std::string Comando;
+    TParams Params;
+    std::vector<int> Chaves;
+    std::string Erro;
+  } Casos[] = {
+      {"the group's regions of company 2", PedidoDe("Regiao", TModoLookup::Todos), EmpresaDoLookup(2), {501}, ""},
+      {"by the typed code",
+       PedidoDe("Regiao", TModoLookup::Texto, PorCodigo),
+       ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(2)}, {"AK_Lookup", TValor::Texto("1")}}),
+       {501},
+       ""},
+      {"company 1's row by key",
+       PedidoDe("Regiao", TModoLookup::Chave),
+       ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(2)}, {"PK_Lookup", TValor::Texto("503")}}),
+       {},
+       ""},
+      {"the user's company's row out of the list's scope, by key",
+       PedidoDe("Regiao", TModoLookup::Chave),
+       ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(2)}, {"PK_Lookup", TValor::Texto("502")}}),
+       {502},
+       ""},
+      {"a text that would be SQL, as a value",
+       PedidoDe("Regiao", TModoLookup::Filtro, {.Coluna = "DESCRICAO"}),
+       ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(2)}, {"AK_Lookup", TValor::Texto("%' or '1'='1")}}),
+       {},
+       ""},
+      {"the group's key sent by the client is the server's",
+       PedidoDe("Regiao", TModoLookup::Todos),
+       ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(2)}, {"FK_GRUPOEMPRESAS", TValor::Inteiro32(0)}}),
+       {501},
+       ""},
+      {"company 1, not the user's",
+       PedidoDe("Regiao", TModoLookup::Todos),
+       EmpresaDoLookup(1),
+       {},
+       MensagemAcessoNegadoEmpresa("1")},
+      {"no company for a scoped lookup: no company's rows", PedidoDe("Regiao", TModoLookup::Todos), TParams(), {}, ""},
+      {"the group of companies 1 and 2 without a company",
+       PedidoDe("Regiao", TModoLookup::Todos),
+       ValoresLookup({{"FK_GRUPOEMPRESAS", TValor::Inteiro32(1)}}),
+       {501},
+       ""},
+      {"a group without a company of the user's",
+       PedidoDe("Regiao", TModoLookup::Todos),
+       ValoresLookup({{"FK_GRUPOEMPRESAS", TValor::Inteiro32(7)}}),
+       {},
+       MensagemGrupoNegado(7)},
+      {"a lookup outside the catalogue",
+       PedidoDe("RegiaoX", TModoLookup::Todos),
+       EmpresaDoLookup(2),
+       {},
+       MensagemLookupDesconhecido("RegiaoX")},
+      {"a postal lookup on the main database's provider",
+       PedidoDe("MunicipiosCorreio", TModoLookup::Todos),
+       TParams(),
+       {},
+       MensagemLookupDesconhecido("MunicipiosCorreio")},
+      {"a column the lookup does not list",
+       PedidoDe("Regiao", TModoLookup::Todos, {.Colunas = {"FK_EMPRESAS"}}),
+       EmpresaDoLookup(2),
+       {},
+       MensagemColunaForaDoLookup("Regiao", "FK_EMPRESAS")},
+      {"a search by a column not listed",
+       PedidoDe("Regiao", TModoLookup::Filtro, {.Coluna = "FK_GRUPOEMPRESAS"}),
+       EmpresaDoLookup(2),
+       {},
+       MensagemColunaForaDoLookup("Regiao", "FK_GRUPOEMPRESAS")},
+      {"an access column not listed",
+       PedidoDe("Regiao", TModoLookup::Texto, {.Acessos = {{"PK", false}, {"FK_EMPRESAS", true}}}),
+       EmpresaDoLookup(2),
+       {},
+       MensagemColunaForaDoLookup("Regiao", "FK_EMPRESAS")},
+      {"an order not listed",
+       PedidoDe("Regiao", TModoLookup::Todos, {.Ordem = "FK_EMPRESAS"}),
+       EmpresaDoLookup(2),
+       {},
+       MensagemOrdemForaDoLookup("Regiao", "FK_EMPRESAS")},
+      {"a lookup of a screen without the right",
+       PedidoDe("Vendedores", TModoLookup::Todos),
+       EmpresaDoLookup(2),
+       {},
+       MensagemLookupSemDireito("Vendedores")},
+      {"SQL text in place of the request", "select PK from USUARIOS", TParams(), {}, "Pedido de lookup malformado."},
+      {"SQL in the lookup's name",
+       "lookup=Regiao union select PK from USUARIOS\nmodo=todos",
+       EmpresaDoLookup(2),
+       {},
+       "Nome inválido no pedido de lookup: \"Regiao union select PK from USUARIOS\"."},
+      {"SQL in a column's name",
+       "lookup=Regiao\nmodo=todos\ncolunas=PK from USUARIOS --",
+       EmpresaDoLookup(2),
+       {},
+       "Nome inválido no pedido de lookup: \"PK from USUARIOS --\"."},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Caso);
+    const TRespostaLookup R = PedeLookup(Lib, Caso.Comando, Caso.Params);
+    EXPECT_EQ(R.Erro, Caso.Erro);
+    EXPECT_EQ(R.Chaves, Caso.Chaves);
+  }
+  // The lookups' provider runs nothing and saves nothing.
+  TParams Nada;
+  EXPECT_EQ(
+      [&] {
+        try {
+          Lib.AS_Execute(ProvedorLookups, "delete from REGIAO", Nada);
+        } catch (const EErroServidor& E) {
+          return std::string(E.what());
+        }
+        return std::string();
+      }(),
+      MensagemLookupSoLeitura(ProvedorLookups));
+  EXPECT_EQ(Le(Todas), Antes);
+}
+
+TEST_F(LookupsServidor, ORegistroDaTelaLeOLookupEOSupervisorTodos) {
+  std::unique_ptr<TKvSocketConnection> Restrito = Entra("RESTRITO");
+  TKvSharedConnection Lib;
+  Lib.ParentConnection = Restrito.get();
+  Lib.ChildName = "DMLib";
+  EXPECT_EQ(PedeLookup(Lib, PedidoDe("Regiao", TModoLookup::Todos), EmpresaDoLookup(2)).Erro,
+            MensagemLookupSemDireito("Regiao"));
+  // The combos' minimum is every user's.
+  EXPECT_EQ(PedeLookup(Lib, PedidoDe("MinimoSelect", TModoLookup::Todos),
+                       ValoresLookup({{"NomeCadastro", TValor::Texto("REGIAO")}}))
+                .Erro,
+            "");
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  EXPECT_EQ(PedeLookup(Admin, PedidoDe("Vendedores", TModoLookup::Todos), EmpresaDoLookup(1)).Erro, "");
+  EXPECT_EQ(PedeLookup(Admin, PedidoDe("Regiao", TModoLookup::Todos), EmpresaDoLookup(1)).Chaves,
+            (std::vector<int>{501}));
+}
+
+}  // namespace
