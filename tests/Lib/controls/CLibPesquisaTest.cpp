@@ -20,7 +20,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "platform/base/DataHora.h"
-#include "platform/data/Decimal.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Cores.h"
