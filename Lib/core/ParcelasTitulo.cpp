@@ -7,6 +7,7 @@
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -99,19 +100,19 @@ struct TGeracaoTitulo {
   // Deletes the title's installments above Mantidas; answers the kept ones' sum.
   // A delete may leave the dataset on a row already summed: the scan starts over.
   long double ApagaAcimaDe(int Mantidas) {
-    long double Soma = 0;
+    TDecimal Soma;
     Parcelas.First();
     while (!Parcelas.Eof() && DoTitulo()) {
       if (Parcelas.FieldByName("NumeroDaParcela").AsInteger() > Mantidas) {
         Parcelas.Delete();
         Parcelas.First();
-        Soma = 0;
+        Soma = TDecimal();
         continue;
       }
-      Soma += Parcelas.FieldByName("ValorParcela").AsFloat();
+      Soma += Parcelas.FieldByName("ValorParcela").AsBCD();
       Parcelas.Next();
     }
-    return Centavos(Soma);
+    return Soma.ComEscala(2).ParaReal();
   }
 
   void Acrescenta(int K, TDateTime Vencimento, long double Valor) {

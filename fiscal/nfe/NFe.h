@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/Colecao.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/ListaDona.h"
 #include "fiscal/core/Signature.h"
-#include "fiscal/core/Colecao.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 #include "fiscal/nfe/ProcNFe.h"
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
-#include "platform/data/Decimal.h"
+#include "platform/base/Decimal.h"
 
 class TInfNFe {
 public:

@@ -3,11 +3,11 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Enumerados.h"
 #include "fiscal/nfe/NFe.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/base/TextoLivre.h"
-#include "platform/data/Decimal.h"
 
 namespace {
 

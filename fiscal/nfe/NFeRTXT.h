@@ -13,7 +13,7 @@
 #include "fiscal/core/Enumerados.h"
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
-#include "platform/data/Decimal.h"
+#include "platform/base/Decimal.h"
 
 class TNFe;
 

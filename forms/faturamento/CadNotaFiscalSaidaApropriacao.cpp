@@ -17,8 +17,9 @@
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "forms/comum/Lookups.h"
-#include "platform/data/Field.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
+#include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -76,10 +77,10 @@ void MostraAlvoNaLinha(TKvClientDataSet& Linhas, TKvDbLookupComboBox& Lookup, co
 }
 
 long double TotalApropriado(TKvClientDataSet& Linhas) {
-  long double Total = 0;
-  for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Total += Linhas.FieldByName("VALOR").AsFloat();
+  TDecimal Total;
+  for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Total += Linhas.FieldByName("VALOR").AsBCD();
   Linhas.First();
-  return Arredonda(2, Total);
+  return Total.ComEscala(2).ParaReal();
 }
 
 // One list's two checks: required when empty, its total equal to the title's.

@@ -19,6 +19,7 @@
 #include "forms/comum/Escopo.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/FParcelamentoFinanceiros.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -115,18 +116,18 @@ void AtribuiInteiro(TField& Campo, int Valor) {
 long double TCadNotaFiscalSaida::ValorFinanciadoNota() {
   TKvClientDataSet& N = DataSet();
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  long double Valor = N.FieldByName("TOTALNOTASAIDA").AsFloat() - N.FieldByName("TOTALMERCADORIAS").AsFloat() -
-                      N.FieldByName("VALORSERVICO").AsFloat();
-  if (!I.Active()) return Valor;
+  TDecimal Valor = N.FieldByName("TOTALNOTASAIDA").AsBCD() - N.FieldByName("TOTALMERCADORIAS").AsBCD() -
+                   N.FieldByName("VALORSERVICO").AsBCD();
+  if (!I.Active()) return Valor.ParaReal();
   TKvClientDataSet* Desligados[] = {&N, &I, &cdsEntregaPedido, &cdsTitulosReceber(), &cdsParcelasReceber(),
                                     &cdsVendedores(), &cdsItensPorVendedor};
   for (TKvClientDataSet* D : Desligados) D->DisableControls();
   const int Atual = I.IsEmpty() ? 0 : I.FieldByName("PK").AsInteger();
   for (I.First(); !I.Eof(); I.Next())
-    if (I.FieldByName("GERAFINANCEIRO").AsString() == "S") Valor += I.FieldByName("VALORTOTAL").AsFloat();
+    if (I.FieldByName("GERAFINANCEIRO").AsString() == "S") Valor += I.FieldByName("VALORTOTAL").AsBCD();
   if (Atual != 0) I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
   for (TKvClientDataSet* D : Desligados) D->EnableControls();
-  return Valor;
+  return Valor.ParaReal();
 }
 
 void TCadNotaFiscalSaida::AtualizaDocumentoTitulo() {
@@ -215,7 +216,7 @@ void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnte
   }
   TKvClientDataSet& P = cdsParcelasReceber();
   const int Parcelas = T.FieldByName("QUANTIDADEPARCELAS").AsInteger();
-  const long double ST = N.FieldByName("VALORICMSSUBSTTRIB").AsFloat() + N.FieldByName("VALORFCPST").AsFloat();
+  const long double ST = (N.FieldByName("VALORICMSSUBSTTRIB").AsBCD() + N.FieldByName("VALORFCPST").AsBCD()).ParaReal();
   const long double Ipi = N.FieldByName("TOTALIPI").AsFloat();
   const long double Total = T.FieldByName("VALORTOTAL").AsFloat();
   P.DisableControls();

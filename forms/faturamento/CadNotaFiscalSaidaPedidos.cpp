@@ -30,6 +30,7 @@
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/EntradaControlesNota.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -224,12 +225,12 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidos(bool AgrupaProdutos) {
   };
   // Discounts, messages and order numbers of every order; the rest from the
   // row under the cursor, the last order copied.
-  double Descontos = 0;
+  TDecimal Descontos;
   std::string Mensagem = N.FieldByName("MENSAGEMFISCAL").AsString(), Numeros;
   const int Pedidos = P.RecordCount();
   const int Atual = P.RecNo();
   for (P.First(); !P.Eof(); P.Next()) {
-    Descontos += C("CalcValorDesconto").AsFloat();
+    Descontos += C("CalcValorDesconto").AsBCD();
     Numeros += (Numeros.empty() ? "" : "/") + C("CalcNumeroPedido").AsString();
   }
   if (Atual > 0) P.SetRecNo(Atual);
@@ -257,8 +258,8 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidos(bool AgrupaProdutos) {
     Real("VALORPRIMEIRODESC", "CalcValorDesconto");
   } else {
     N.FieldByName("PERCPRIMEIRODESCONT").SetAsFloat(0);
-    N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(Descontos);
-    N.FieldByName("VALORTOTALDESCONTO").SetAsFloat(Descontos);
+    N.FieldByName("VALORPRIMEIRODESC").SetAsBCD(Descontos);
+    N.FieldByName("VALORTOTALDESCONTO").SetAsBCD(Descontos);
   }
   Mensagem = N.FieldByName("MENSAGEMFISCAL").AsString();
   for (P.First(); !P.Eof(); P.Next())
@@ -345,7 +346,7 @@ bool TCadNotaFiscalSaida::CopiaItensPedidos(bool AgrupaProdutos) {
       I.FieldByName("PK").SetAsInteger(LeGenerator("G_ITENSNOTAFISCALSAIDA"));
     }
     for (const auto& [Destino, Origem] : CamposSomadosPedido)
-      I.FieldByName(Destino).SetAsFloat(I.FieldByName(Destino).AsFloat() + C(Origem).AsFloat());
+      I.FieldByName(Destino).SetAsBCD(I.FieldByName(Destino).AsBCD() + C(Origem).AsBCD());
     for (const auto& [Destino, Origem] : CamposAtribuidosPedido) I.FieldByName(Destino).SetValue(C(Origem).Value());
     Produto.AtualizaExibicao();
     CalculaValorTotalItem();
@@ -501,10 +502,10 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
     }
   }
   const bool Antecipacao = LojaNotaSim("GeraTituloAntecipacaoPedido");
-  double Credito = 0;
+  TDecimal Credito;
   if (Antecipacao)
     for (cdsNotasPedidoVenda.First(); !cdsNotasPedidoVenda.Eof(); cdsNotasPedidoVenda.Next())
-      Credito += cdsNotasPedidoVenda.FieldByName("CREDITOUTILIZADO").AsFloat();
+      Credito += cdsNotasPedidoVenda.FieldByName("CREDITOUTILIZADO").AsBCD();
   // The counting rows' values by installment number, in ascending order.
   std::map<int, std::vector<std::pair<int, double>>> Numeros;
   long double TotalPlano = 0;
@@ -514,9 +515,9 @@ void TCadNotaFiscalSaida::GeraParcelasDoPedido() {
     Numeros[Plano.FieldByName("CalcNumeroParcela").AsInteger()].push_back(
         {Plano.FieldByName("CalcQtdeDiasParcela").AsInteger(), Plano.FieldByName("CalcValor").AsFloat()});
   }
-  if (Credito > 0) {
+  if (Credito > TDecimal()) {
     T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(static_cast<int>(Numeros.size()));
-    T.FieldByName("VALORCREDITO").SetAsFloat(Credito);
+    T.FieldByName("VALORCREDITO").SetAsBCD(Credito);
     T.FieldByName("FK_CONDICAOPAGAMENTO").Clear();
   }
   GeraParcelasCondicao(true, 0);

@@ -14,7 +14,6 @@
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/ItemNota.h"
 #include "regras/faturamento/TotaisNota.h"
@@ -95,11 +94,14 @@ void Escreve(TClientDataSet& N, const char* Campo, long double Valor) {
   N.FieldByName(Campo).SetAsFloat(static_cast<double>(Valor));
 }
 
+// Rounded once, to the field's decimals.
+void Escreve(TClientDataSet& N, const char* Campo, const TDecimal& Valor) { N.FieldByName(Campo).SetAsBCD(Valor); }
+
 // The header's totals each pass writes.
 void EscreveTotais(TClientDataSet& N, const RTN::TSomasNota& S) {
   const struct {
     const char* Campo;
-    long double Valor;
+    const TDecimal& Valor;
   } Totais[] = {{"TOTALMERCADORIAS", S.Mercadorias},
                 {"VALORSERVICO", S.Servicos},
                 {"VALORII", S.II},
@@ -213,8 +215,8 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
   auto Cliente = LinhaTotais("Faturamento.PessoaEPaisDaEntidade",
                              N.FieldByName("FK_ENTIDADES").AsInteger());
   const RTN::TEntradaRetencoes Entrada{
-      .Servicos = Somas.Servicos,
-      .BaseInssItens = Somas.BaseInssItens,
+      .Servicos = Somas.Servicos.ParaReal(),
+      .BaseInssItens = Somas.BaseInssItens.ParaReal(),
       .PercentualIss = V("PERCENTUALISS"),
       .PessoaJuridica = !Cliente->IsEmpty() && Cliente->FieldByName("PESSOAJURIDICA").AsString() == "S",
       .Pais = Cliente->IsEmpty() ? 0 : Cliente->FieldByName("FK_PAISES").AsInteger(),
@@ -228,8 +230,8 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
   Escreve(N, "VALORICMSINTERESTUFREMETENTE", Somas.IcmsUFRemetente);
   Escreve(N, "VALORFCPUFDESTINO", Somas.FCPUFDestino);
   if (TotaisSim("TotalizaPesoNF")) {
-    Escreve(N, "TOTALPESOBRUTO", Arredonda(3, Somas.PesoBruto));
-    Escreve(N, "TOTALPESOLIQUIDO", Arredonda(3, Somas.PesoLiquido));
+    Escreve(N, "TOTALPESOBRUTO", Somas.PesoBruto.ComEscala(3));
+    Escreve(N, "TOTALPESOLIQUIDO", Somas.PesoLiquido.ComEscala(3));
   }
   Tela.AtualizaDescontoNota();
   TKvClientDataSet& DI = Tela.cdsDeclaracaoImportacao;
@@ -240,7 +242,7 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
     Somas = SomaItensNota(Tela, Passos.RecalculaItem);
   }
   if (TotaisSim("SomaQuantidadeVolumes"))
-    N.FieldByName("TOTALVOLUMES").SetAsInteger(static_cast<int>(Somas.Quantidade));
+    N.FieldByName("TOTALVOLUMES").SetAsInteger(static_cast<int>(Somas.Quantidade.ComEscala(6).Unidades() / 1000000));
   EscreveTotais(N, Somas);
   Escreve(N, "VALORICMSZFM", Somas.IcmsZFM);
   Escreve(N, "VALORPISZFM", Somas.PisZFM);

@@ -14,6 +14,7 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/ui/Criacao.h"
@@ -135,24 +136,24 @@ TConfirmaDadosNota::TConfirmaDadosNota(TComponent* AOwner, TClientDataSet& Orige
 }
 
 void TConfirmaDadosNota::Soma() {
-  double Frete = 0, Seguro = 0, Despesas = 0, Bruto = 0, Liquido = 0;
+  TDecimal Frete, Seguro, Despesas, Bruto, Liquido;
   int Volumes = 0;
   std::string Especies;
   for (FOrigem.First(); !FOrigem.Eof(); FOrigem.Next()) {
-    Frete += FOrigem.FieldByName("CalcValorFrete").AsFloat();
-    Seguro += FOrigem.FieldByName("CalcValorSeguro").AsFloat();
-    Despesas += FOrigem.FieldByName("CalcValorDespAcessoria").AsFloat();
-    Bruto += FOrigem.FieldByName("CalcPesoBruto").AsFloat();
-    Liquido += FOrigem.FieldByName("CalcPesoLiquido").AsFloat();
+    Frete += FOrigem.FieldByName("CalcValorFrete").AsBCD();
+    Seguro += FOrigem.FieldByName("CalcValorSeguro").AsBCD();
+    Despesas += FOrigem.FieldByName("CalcValorDespAcessoria").AsBCD();
+    Bruto += FOrigem.FieldByName("CalcPesoBruto").AsBCD();
+    Liquido += FOrigem.FieldByName("CalcPesoLiquido").AsBCD();
     Volumes += FOrigem.FieldByName("CalcTotalVolumes").AsInteger();
     Especies = RegrasNotaSaida::JuntaEspecie(Especies, FOrigem.FieldByName("CalcEspecie").AsString());
   }
   TKvClientDataSet& C = cdsConfirmaDados;
-  C.FieldByName("CalcValorFrete").SetAsFloat(Frete);
-  C.FieldByName("CalcValorSeguro").SetAsFloat(Seguro);
-  C.FieldByName("CalcValorDespAcessoria").SetAsFloat(Despesas);
-  C.FieldByName("CalcPesoBruto").SetAsFloat(Bruto);
-  C.FieldByName("CalcPesoLiquido").SetAsFloat(Liquido);
+  C.FieldByName("CalcValorFrete").SetAsBCD(Frete);
+  C.FieldByName("CalcValorSeguro").SetAsBCD(Seguro);
+  C.FieldByName("CalcValorDespAcessoria").SetAsBCD(Despesas);
+  C.FieldByName("CalcPesoBruto").SetAsBCD(Bruto);
+  C.FieldByName("CalcPesoLiquido").SetAsBCD(Liquido);
   C.FieldByName("CalcTotalVolumes").SetAsInteger(Volumes);
   C.FieldByName("CalcEspecie").SetAsString(Especies);
   if (!FOrigem.IsEmpty()) {

@@ -66,7 +66,7 @@ TFParcelamentoFinanceiros::TFParcelamentoFinanceiros(TComponent* Dono, TKvClient
   SbParcelas->SetBounds(8, 8, LarguraCaixaParcelas, TopoPrimeiraLinha * 2 + PassoLinha * LinhasVisiveis);
   for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) {
     Linhas.push_back(CriaLinha(Linhas.size()));
-    FTotal += Parcelas.FieldByName("VALORTOTAL").AsFloat();
+    FTotal += Parcelas.FieldByName("VALORTOTAL").AsBCD();
   }
   Parcelas.First();
   BtnConfirma = CriaEm<TButton>(*this, *this, "BtnConfirma");
@@ -140,9 +140,9 @@ bool TFParcelamentoFinanceiros::ConfereData(const TKvEditDate& Edit) {
 }
 
 long double TFParcelamentoFinanceiros::Resto(size_t Indice) const {
-  long double Resto = FTotal;
-  for (size_t I = 0; I < Indice; ++I) Resto -= Linhas[I].EnValor->LeAsFloat();
-  return Arredonda(2, Resto);
+  TDecimal Resto = FTotal;
+  for (size_t I = 0; I < Indice; ++I) Resto -= TDecimal::DeDuplo(Linhas[I].EnValor->LeAsFloat(), 6);
+  return Resto.ComEscala(2).ParaReal();
 }
 
 bool TFParcelamentoFinanceiros::ConfereValor(size_t Indice) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/ui/Forms.h"
 
 class TKvClientDataSet;
@@ -58,7 +59,7 @@ private:
 
   TKvClientDataSet& FParcelas;
   TDateTime FDataEmissao;
-  long double FTotal = 0;
+  TDecimal FTotal;
   int FPontoSalvo = 0;
 };
 

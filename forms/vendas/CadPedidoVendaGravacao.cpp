@@ -15,6 +15,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
@@ -46,10 +47,10 @@ bool ParaCadaItem(TKvClientDataSet& Itens, F Acao) {
 }
 
 double Soma(TKvClientDataSet& D, const char* Campo) {
-  double Total = 0;
+  TDecimal Total;
   if (!D.Active()) return 0;
-  for (D.First(); !D.Eof(); D.Next()) Total += D.FieldByName(Campo).AsFloat();
-  return Total;
+  for (D.First(); !D.Eof(); D.Next()) Total += D.FieldByName(Campo).AsBCD();
+  return static_cast<double>(Total.ParaReal());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/DefinePagtoPedidoVenda.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -197,16 +198,17 @@ bool TCadPedidoVenda::GeraPlano() {
 
 double TCadPedidoVenda::BaseFinanceira() {
   TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
-  double Base = 0;
+  TDecimal Base;
   if (Itens.Active()) {
     const int Atual = Itens.RecNo();
     for (Itens.First(); !Itens.Eof(); Itens.Next())
-      if (Itens.FieldByName("GERAFINANCEIRO").AsString() == "S") Base += Itens.FieldByName("VALORTOTAL").AsFloat();
+      if (Itens.FieldByName("GERAFINANCEIRO").AsString() == "S") Base += Itens.FieldByName("VALORTOTAL").AsBCD();
     if (Atual > 0) Itens.SetRecNo(Atual);
   }
   TKvClientDataSet& P = DataSet();
-  return Base + P.FieldByName("TOTALLIQUIDO").AsFloat() - P.FieldByName("TOTALBRUTO").AsFloat() -
-         P.FieldByName("VALORSERVICO").AsFloat();
+  Base += P.FieldByName("TOTALLIQUIDO").AsBCD() - P.FieldByName("TOTALBRUTO").AsBCD() -
+          P.FieldByName("VALORSERVICO").AsBCD();
+  return static_cast<double>(Base.ParaReal());
 }
 
 void TCadPedidoVenda::EditaDefinicao() {

@@ -17,6 +17,7 @@
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "platform/base/Currency.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Disposicao.h"
@@ -454,13 +455,13 @@ void TConItensPedidoFaturar::AbreETotaliza() {
                                                {"sServico", TValor::Texto("N")},
                                                {"iFK_Vendedor", TValor::Inteiro32(F.Vendedor)}});
   cdsConItensPedidoFaturar.Reabre();
-  double Total = 0;
+  TDecimal Total;
   cdsConItensPedidoFaturar.DisableControls();
   for (cdsConItensPedidoFaturar.First(); !cdsConItensPedidoFaturar.Eof(); cdsConItensPedidoFaturar.Next())
-    Total += cdsConItensPedidoFaturar.FieldByName("CalcValorTotal").AsFloat();
+    Total += cdsConItensPedidoFaturar.FieldByName("CalcValorTotal").AsBCD();
   cdsConItensPedidoFaturar.First();
   cdsConItensPedidoFaturar.EnableControls();
-  LbTotalFaturar->SetCaption(Utf8::Apara(StrPicture(13, 2, Total)));
+  LbTotalFaturar->SetCaption(Utf8::Apara(StrPicture(13, 2, Total.ParaReal())));
 }
 
 void TConItensPedidoFaturar::AbrePedido() {

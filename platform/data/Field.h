@@ -12,7 +12,7 @@
 
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
-#include "platform/data/Decimal.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Valor.h"
 

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "platform/base/DataHora.h"
-#include "platform/data/Decimal.h"
+#include "platform/base/Decimal.h"
 
 enum class TTipoValor : uint8_t {
   Nulo,

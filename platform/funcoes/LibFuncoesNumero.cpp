@@ -71,6 +71,19 @@ long double Arredonda(int Decimais, long double Valor) {
   if (Decimais < 0) Decimais = 0;
   const double Magnitude = std::fabs(static_cast<double>(Valor));
   if (Magnitude == 0 || !std::isfinite(Magnitude)) return Valor;
+  // Scaled below 2^40, a value within a quarter of a unit of a whole number N
+  // has digits (cut to 15 or not) that round to N too: N / 10^Decimais.
+  if (Decimais < static_cast<int>(PotenciasReais.size())) {
+    const double Escalado = Magnitude * PotenciasReais[Decimais];
+    if (Escalado < 0x1p40) {
+      const double Inteiro = std::nearbyint(Escalado);
+      if (std::fabs(Escalado - Inteiro) <= 0.25) {
+        if (Inteiro == 0) return 0;
+        const double Resultado = Inteiro / PotenciasReais[Decimais];
+        return Valor < 0 ? -Resultado : Resultado;
+      }
+    }
+  }
   // The shortest "d.ddde-XX" that reads back as the double: the value is
   // Digitos x 10^-Casas.
   char Texto[32];

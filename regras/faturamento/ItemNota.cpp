@@ -1,5 +1,6 @@
 #include "regras/faturamento/ItemNota.h"
 
+#include "platform/base/Decimal.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace RegrasItemNota {
@@ -8,15 +9,20 @@ namespace {
 
 double ArredItem(int Decimais, long double Valor) { return static_cast<double>(Arredonda(Decimais, Valor)); }
 
+// A value of a column (up to 6 decimals), exact; and back.
+TDecimal Dec(double Valor) { return TDecimal::DeDuplo(Valor, 6); }
+double Real(const TDecimal& Valor) { return static_cast<double>(Valor.ParaReal()); }
+
 // What is left of X after Dado was given out, and whether anything is.
-long double Resto(double X, long double Dado) { return Arredonda(2, X - Dado); }
+TDecimal Resto(const TDecimal& X, const TDecimal& Dado) { return (X - Dado).ComEscala(2); }
 
 // The share of X for this item: the remainder for the last one or when
-// the share would exhaust X, else X's part of the base.
-long double Parte(double X, long double Dado, long double Base, long double Soma, bool Ultimo) {
-  if (Ultimo || Resto(X, Dado) <= 0) return Resto(X, Dado);
-  const long double Quota = Arredonda(2, X * Base / Soma);
-  return Resto(X, Dado + Quota) <= 0 ? Resto(X, Dado) : Quota;
+// the share would exhaust X, else X's part of the base, rounded once.
+TDecimal Parte(const TDecimal& X, const TDecimal& Dado, const TDecimal& Base, const TDecimal& Soma, bool Ultimo) {
+  const TDecimal Zero;
+  if (Ultimo || Resto(X, Dado) <= Zero) return Resto(X, Dado);
+  const TDecimal Quota = TDecimal::Proporcao(X, Base, Soma, 2);
+  return Resto(X, Dado + Quota) <= Zero ? Resto(X, Dado) : Quota;
 }
 
 double PesoRateio(const TItemRateio& Item) { return Item.PesoLiquido != 0 ? Item.PesoLiquido : 1; }
@@ -41,24 +47,26 @@ double QuantidadeTributavel(double ValorTotal, double ValorUnitarioTributavel) {
 
 double PrimeiroDesconto(const TDescontoNota& N) {
   if (N.PercPrimeiroDesconto == 0) return N.ValorPrimeiroDesconto;
-  return ArredItem(2, (N.TotalMercadorias + N.ValorServico) * N.PercPrimeiroDesconto / 100);
+  return Real(TDecimal::Percentual(Dec(N.PercPrimeiroDesconto), Dec(N.TotalMercadorias) + Dec(N.ValorServico), 2));
 }
 
 double SegundoDesconto(const TDescontoNota& N) {
   if (N.PercSegundoDesconto == 0) return N.ValorSegundoDesconto;
-  return ArredItem(2, (N.TotalMercadorias + N.ValorServico - N.ValorPrimeiroDesconto) * N.PercSegundoDesconto / 100);
+  const TDecimal Base = Dec(N.TotalMercadorias) + Dec(N.ValorServico) - Dec(N.ValorPrimeiroDesconto);
+  return Real(TDecimal::Percentual(Dec(N.PercSegundoDesconto), Base, 2));
 }
 
 TDescontosCalculados AtualizaDescontoNota(const TDescontoNota& Nota) {
   TDescontoNota N = Nota;
   N.ValorPrimeiroDesconto = PrimeiroDesconto(N);
   N.ValorSegundoDesconto = SegundoDesconto(N);
-  return {N.ValorPrimeiroDesconto, N.ValorSegundoDesconto, ArredItem(2, N.ValorPrimeiroDesconto + N.ValorSegundoDesconto)};
+  return {N.ValorPrimeiroDesconto, N.ValorSegundoDesconto,
+          Real((Dec(N.ValorPrimeiroDesconto) + Dec(N.ValorSegundoDesconto)).ComEscala(2))};
 }
 
 bool DescontoNotaValido(const TDescontoNota& N) {
-  return Arredonda(2, N.TotalMercadorias + N.ValorServico) >=
-         Arredonda(2, N.ValorPrimeiroDesconto + N.ValorSegundoDesconto);
+  return (Dec(N.TotalMercadorias) + Dec(N.ValorServico)).ComEscala(2) >=
+         (Dec(N.ValorPrimeiroDesconto) + Dec(N.ValorSegundoDesconto)).ComEscala(2);
 }
 
 std::optional<std::vector<double>> RepartePrecoPorTotal(const std::vector<TItemPreco>& Itens, double TotalMercadorias,
@@ -76,34 +84,38 @@ std::optional<std::vector<double>> RepartePrecoPorTotal(const std::vector<TItemP
 std::vector<TValoresProporcionais> RateiaValoresProporcionais(const std::vector<TItemRateio>& Itens,
                                                                const TValoresProporcionais& Nota, bool Importacao) {
   size_t Incluidos = 0;
-  long double Soma = 0, Pesos = 0;
+  TDecimal Soma, Pesos;
   for (const TItemRateio& I : Itens) {
     if (!I.IncorporaNoTotal) continue;
     ++Incluidos;
-    Soma = Arredonda(4, Soma + I.ValorTotal);
-    Pesos += PesoRateio(I);
+    Soma += Dec(I.ValorTotal);
+    Pesos += Dec(PesoRateio(I));
   }
   std::vector<TValoresProporcionais> Partes(Itens.size());
-  if (Soma == 0) return Partes;
-  const double AFRMM = Importacao ? Nota.AFRMM : 0;
-  TValoresProporcionais Dado;
+  if (Soma.EhZero()) return Partes;
+  // What each value has given out so far.
+  struct TDado {
+    TDecimal Desconto, Frete, Seguro, DespAcessoria, DespesasAduaneiras, AFRMM;
+  } Dado;
+  const TDecimal AFRMM = Importacao ? Dec(Nota.AFRMM) : TDecimal();
   size_t Passados = 0;
   for (size_t K = 0; K < Itens.size(); ++K) {
     const TItemRateio& I = Itens[K];
     if (!I.IncorporaNoTotal) continue;
     const bool Ultimo = ++Passados == Incluidos;
-    const auto Reparte = [&](double X, double& Total, long double Base, long double Bases) {
-      const double P = static_cast<double>(Parte(X, Total, Base, Bases, Ultimo));
-      Total = ArredItem(2, Total + P);
-      return P;
+    const TDecimal Valor = Dec(I.ValorTotal), Peso = Dec(PesoRateio(I));
+    const auto Reparte = [&](const TDecimal& X, TDecimal& Total, const TDecimal& Base, const TDecimal& Bases) {
+      const TDecimal P = Parte(X, Total, Base, Bases, Ultimo);
+      Total += P;
+      return Real(P);
     };
     TValoresProporcionais& P = Partes[K];
-    P.Desconto = Reparte(Nota.Desconto, Dado.Desconto, I.ValorTotal, Soma);
-    P.Frete = Reparte(Nota.Frete, Dado.Frete, PesoRateio(I), Pesos);
-    P.Seguro = Reparte(Nota.Seguro, Dado.Seguro, I.ValorTotal, Soma);
-    P.DespAcessoria = Reparte(Nota.DespAcessoria, Dado.DespAcessoria, I.ValorTotal, Soma);
-    P.DespesasAduaneiras = Reparte(Nota.DespesasAduaneiras, Dado.DespesasAduaneiras, I.ValorTotal, Soma);
-    P.AFRMM = Reparte(AFRMM, Dado.AFRMM, I.ValorTotal, Soma);
+    P.Desconto = Reparte(Dec(Nota.Desconto), Dado.Desconto, Valor, Soma);
+    P.Frete = Reparte(Dec(Nota.Frete), Dado.Frete, Peso, Pesos);
+    P.Seguro = Reparte(Dec(Nota.Seguro), Dado.Seguro, Valor, Soma);
+    P.DespAcessoria = Reparte(Dec(Nota.DespAcessoria), Dado.DespAcessoria, Valor, Soma);
+    P.DespesasAduaneiras = Reparte(Dec(Nota.DespesasAduaneiras), Dado.DespesasAduaneiras, Valor, Soma);
+    P.AFRMM = Reparte(AFRMM, Dado.AFRMM, Valor, Soma);
   }
   return Partes;
 }
@@ -122,11 +134,11 @@ double PesoItem(const TPesoItem& I) {
 }
 
 double ValorLiquidoItem(double ValorTotal, double DescontoProporcional) {
-  return ArredItem(4, static_cast<long double>(ValorTotal) - DescontoProporcional);
+  return Real((Dec(ValorTotal) - Dec(DescontoProporcional)).ComEscala(4));
 }
 
 double ValorMaoObraBenef(bool LancaMatPrimaBenef, double ValorTotal, double ValorMatPrimaBenef) {
-  return LancaMatPrimaBenef ? ArredItem(2, static_cast<long double>(ValorTotal) - ValorMatPrimaBenef) : 0;
+  return LancaMatPrimaBenef ? Real((Dec(ValorTotal) - Dec(ValorMatPrimaBenef)).ComEscala(2)) : 0;
 }
 
 }  // namespace RegrasItemNota

@@ -49,46 +49,48 @@ void RetemPisCofinsCsll(TRetencoesNota& R, const TEntradaRetencoes& E, const TRe
   if (R.OutrosImpServ <= RPV::LimiteRetencaoServicos) R.Pis = R.Cofins = R.Csll = R.OutrosImpServ = 0;
 }
 
+TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(Valor), 6); }
+
 }  // namespace
 
 void SomaItemNota(TSomasNota& S, const TItemSoma& I) {
-  S.Impostos += I.ValorTotalImpostos;
-  S.MaoObra += I.ValorMaoObraBenef;
-  S.MatPrima += I.ValorMatPrimaBenef;
+  S.Impostos += Dec(I.ValorTotalImpostos);
+  S.MaoObra += Dec(I.ValorMaoObraBenef);
+  S.MatPrima += Dec(I.ValorMatPrimaBenef);
   if (I.Servico) {
-    S.Servicos += I.ValorTotal;
-    S.PisServico += I.ValorPis;
-    S.CofinsServico += I.ValorCofins;
-    if (I.TributadoInss) S.BaseInssItens += I.ValorTotal;
+    S.Servicos += Dec(I.ValorTotal);
+    S.PisServico += Dec(I.ValorPis);
+    S.CofinsServico += Dec(I.ValorCofins);
+    if (I.TributadoInss) S.BaseInssItens += Dec(I.ValorTotal);
     return;
   }
-  S.Produtos += I.ValorTotal;
-  S.PesoBruto += I.PesoBruto;
-  S.PesoLiquido += I.PesoLiquido;
+  S.Produtos += Dec(I.ValorTotal);
+  S.PesoBruto += Dec(I.PesoBruto);
+  S.PesoLiquido += Dec(I.PesoLiquido);
   if (!I.IncorporaNoTotal) return;
-  S.Mercadorias += I.ValorTotal;
-  S.II += I.ValorII;
-  S.BaseIcms += I.BaseIcms;
-  S.Icms += I.ValorIcms;
-  S.IcmsZFM += I.ValorIcmsZFM;
-  S.IcmsSimples += I.ValorIcmsSimples;
-  S.BaseIcmsST += I.BaseIcmsST;
-  S.IcmsST += I.ValorIcmsST;
-  S.BaseFCPST += I.BaseFCPST;
-  S.FCPST += I.ValorFCPST;
-  S.FCPSTAnterior += I.ValorFCPSTAnterior;
-  S.BaseIpi += I.BaseIpi;
-  S.Ipi += I.ValorIpi;
-  S.IpiDevolvido += I.ValorIpiDevolvido;
-  S.PisZFM += I.ValorPisZFM;
-  S.CofinsZFM += I.ValorCofinsZFM;
-  S.Quantidade += I.Quantidade;
-  S.IcmsUFDestino += I.IcmsUFDestino;
-  S.IcmsUFRemetente += I.IcmsUFRemetente;
-  S.FCPUFDestino += I.FCPUFDestino;
+  S.Mercadorias += Dec(I.ValorTotal);
+  S.II += Dec(I.ValorII);
+  S.BaseIcms += Dec(I.BaseIcms);
+  S.Icms += Dec(I.ValorIcms);
+  S.IcmsZFM += Dec(I.ValorIcmsZFM);
+  S.IcmsSimples += Dec(I.ValorIcmsSimples);
+  S.BaseIcmsST += Dec(I.BaseIcmsST);
+  S.IcmsST += Dec(I.ValorIcmsST);
+  S.BaseFCPST += Dec(I.BaseFCPST);
+  S.FCPST += Dec(I.ValorFCPST);
+  S.FCPSTAnterior += Dec(I.ValorFCPSTAnterior);
+  S.BaseIpi += Dec(I.BaseIpi);
+  S.Ipi += Dec(I.ValorIpi);
+  S.IpiDevolvido += Dec(I.ValorIpiDevolvido);
+  S.PisZFM += Dec(I.ValorPisZFM);
+  S.CofinsZFM += Dec(I.ValorCofinsZFM);
+  S.Quantidade += Dec(I.Quantidade);
+  S.IcmsUFDestino += Dec(I.IcmsUFDestino);
+  S.IcmsUFRemetente += Dec(I.IcmsUFRemetente);
+  S.FCPUFDestino += Dec(I.FCPUFDestino);
   if (I.TipoCalculoPisCofins == 1 || I.TipoCalculoPisCofins == 2) {
-    S.PisMercadorias += I.ValorPis;
-    S.CofinsMercadorias += I.ValorCofins;
+    S.PisMercadorias += Dec(I.ValorPis);
+    S.CofinsMercadorias += Dec(I.ValorCofins);
   }
 }
 
@@ -105,15 +107,23 @@ TRetencoesNota RetencoesNota(const TEntradaRetencoes& E, const std::function<TRe
   return R;
 }
 
-long double TotalNotaSaida(const TEntradaTotal& E) {
-  if (E.OperacaoImportacao)
-    return static_cast<long double>(E.TotalMercadorias) + E.ValorFrete + E.ValorSeguro + E.ValorDespAcessoria +
-           E.DespesasAduaneiras + E.TotalIcms + E.TotalIpi + E.ValorPisMercadorias + E.ValorCofinsMercadorias +
-           (E.UsaValorUnitarioCIF ? 0 : E.ValorII) + E.ValorAFRMM;
-  return E.Mercadorias + E.Servicos - E.ValorIcmsZFM - E.ValorPisZFM - E.ValorCofinsZFM - E.ValorTotalDesconto +
-         E.ValorFrete + E.ValorSeguro + E.ValorDespAcessoria + E.TotalIpi + E.ValorIcmsSubstTrib + E.ValorFCPST +
-         E.ValorIpiDevolvido + (E.TipoCalculoIcms == 8 ? E.TotalIcms : 0) - E.ValorIrRetido - E.ValorInss -
-         (E.RetemIss ? E.ValorIss : 0) - E.ValorOutrosImpServ;
+TDecimal TotalNotaSaida(const TEntradaTotal& E) {
+  TDecimal Total;
+  if (E.OperacaoImportacao) {
+    for (double V : {E.TotalMercadorias, E.ValorFrete, E.ValorSeguro, E.ValorDespAcessoria, E.DespesasAduaneiras,
+                     E.TotalIcms, E.TotalIpi, E.ValorPisMercadorias, E.ValorCofinsMercadorias,
+                     E.UsaValorUnitarioCIF ? 0 : E.ValorII, E.ValorAFRMM})
+      Total += Dec(V);
+    return Total.ComEscala(2);
+  }
+  Total = E.Mercadorias + E.Servicos;
+  for (double V : {E.ValorFrete, E.ValorSeguro, E.ValorDespAcessoria, E.TotalIpi, E.ValorIcmsSubstTrib, E.ValorFCPST,
+                   E.ValorIpiDevolvido, E.TipoCalculoIcms == 8 ? E.TotalIcms : 0})
+    Total += Dec(V);
+  for (double V : {E.ValorIcmsZFM, E.ValorPisZFM, E.ValorCofinsZFM, E.ValorTotalDesconto, E.ValorIrRetido, E.ValorInss,
+                   E.RetemIss ? E.ValorIss : 0, E.ValorOutrosImpServ})
+    Total -= Dec(V);
+  return Total.ComEscala(2);
 }
 
 }  // namespace RegrasTotaisNota

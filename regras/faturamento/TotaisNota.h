@@ -1,12 +1,14 @@
 #pragma once
 // An outgoing invoice's money without a window: the sums of its items, the
 // taxes a company customer retains on its services (with the base of his
-// earlier invoices) and the invoice total. Values come back unrounded
-// where the rules compare them unrounded; a two-decimal field rounds them
-// half away from zero when they are written into it.
+// earlier invoices) and the invoice total. The sums and the total are exact
+// decimals of the items' columns; the retentions come back unrounded where
+// the rules compare them unrounded, and a two-decimal field rounds them half
+// away from zero when they are written into it.
 #include <functional>
 
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 
 namespace RegrasTotaisNota {
 
@@ -25,18 +27,20 @@ struct TItemSoma {
   double IcmsUFDestino = 0, IcmsUFRemetente = 0, FCPUFDestino = 0;
 };
 
+// Exact sums of the items' values as their columns hold them (up to 6 decimals).
 struct TSomasNota {
-  long double Impostos = 0, MaoObra = 0, MatPrima = 0;
-  long double Servicos = 0, PisServico = 0, CofinsServico = 0, BaseInssItens = 0;
-  long double Produtos = 0, PesoBruto = 0, PesoLiquido = 0, Mercadorias = 0;
-  long double II = 0, BaseIcms = 0, Icms = 0, IcmsZFM = 0, IcmsSimples = 0, BaseIcmsST = 0, IcmsST = 0;
-  long double BaseFCPST = 0, FCPST = 0, FCPSTAnterior = 0, BaseIpi = 0, Ipi = 0, IpiDevolvido = 0;
-  long double PisZFM = 0, CofinsZFM = 0, Quantidade = 0, IcmsUFDestino = 0, IcmsUFRemetente = 0, FCPUFDestino = 0;
-  long double PisMercadorias = 0, CofinsMercadorias = 0;
+  TDecimal Impostos, MaoObra, MatPrima;
+  TDecimal Servicos, PisServico, CofinsServico, BaseInssItens;
+  TDecimal Produtos, PesoBruto, PesoLiquido, Mercadorias;
+  TDecimal II, BaseIcms, Icms, IcmsZFM, IcmsSimples, BaseIcmsST, IcmsST;
+  TDecimal BaseFCPST, FCPST, FCPSTAnterior, BaseIpi, Ipi, IpiDevolvido;
+  TDecimal PisZFM, CofinsZFM, Quantidade, IcmsUFDestino, IcmsUFRemetente, FCPUFDestino;
+  TDecimal PisMercadorias, CofinsMercadorias;
 };
 
 // The item added where it counts: a service only to the services' and
 // every item's sums; goods outside the total only to the products and weights.
+// The item's doubles are read at 6 decimals, where a column's value is exact.
 void SomaItemNota(TSomasNota& Somas, const TItemSoma& Item);
 
 // The operation's retention rates and flags.
@@ -78,7 +82,7 @@ TRetencoesNota RetencoesNota(const TEntradaRetencoes& Entrada, const std::functi
 struct TEntradaTotal {
   bool OperacaoImportacao = false, UsaValorUnitarioCIF = false, RetemIss = false;
   int TipoCalculoIcms = 0;
-  long double Mercadorias = 0, Servicos = 0;  // sums of the last item pass
+  TDecimal Mercadorias, Servicos;  // sums of the last item pass
   double TotalMercadorias = 0, ValorFrete = 0, ValorSeguro = 0, ValorDespAcessoria = 0, DespesasAduaneiras = 0;
   double TotalIcms = 0, TotalIpi = 0, ValorPisMercadorias = 0, ValorCofinsMercadorias = 0, ValorII = 0;
   double ValorAFRMM = 0;
@@ -89,6 +93,7 @@ struct TEntradaTotal {
 
 // TotalNotaSaida: an import adds its taxes and expenses and subtracts
 // nothing; any other invoice subtracts the reliefs, discount and retentions.
-long double TotalNotaSaida(const TEntradaTotal& E);
+// Summed exactly and rounded once to the cent.
+TDecimal TotalNotaSaida(const TEntradaTotal& E);
 
 }  // namespace RegrasTotaisNota

@@ -6,9 +6,9 @@
 
 #include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/data/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"

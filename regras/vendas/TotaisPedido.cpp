@@ -1,20 +1,24 @@
 #include "regras/vendas/TotaisPedido.h"
 
-#include <cmath>
-
-#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/base/Decimal.h"
 
 namespace RegrasPedidoVenda {
 
 namespace {
 
-double Arredonda2(double Valor) { return static_cast<double>(Arredonda(2, Valor)); }
+// The columns' decimals: money 2, quantities 6, weights 3. What comes in is
+// read at 6, where every column's value is exact, and rounded once.
+constexpr int CasasValor = 2, CasasPeso = 3, CasasLeitura = 6;
+
+TDecimal Dec(double Valor) { return TDecimal::DeDuplo(Valor, CasasLeitura); }
+double Real(const TDecimal& Valor) { return static_cast<double>(Valor.ParaReal()); }
+TDecimal Percentual(double Taxa, const TDecimal& Valor) { return TDecimal::Percentual(Dec(Taxa), Valor, CasasValor); }
 
 // One share of a total T by Peso of PesoTotal, with Dado already given: the
 // rest for the last item, else the proportional share while it leaves something.
-double Quota(double T, double Dado, double Peso, double PesoTotal, bool Ultimo) {
+TDecimal Quota(const TDecimal& T, const TDecimal& Dado, const TDecimal& Peso, const TDecimal& PesoTotal, bool Ultimo) {
   if (!Ultimo && T > Dado) {
-    const double Parte = Arredonda2(T * Peso / PesoTotal);
+    const TDecimal Parte = TDecimal::Proporcao(T, Peso, PesoTotal, CasasValor);
     if (T > Parte + Dado) return Parte;
   }
   return T - Dado;
@@ -24,11 +28,11 @@ double PesoDoRateio(double PesoBruto) { return PesoBruto == 0 ? 1 : PesoBruto; }
 
 bool IsentoZonaFranca(int MotivoIsencaoIcms) { return MotivoIsencaoIcms == 8; }
 
-// The sums over the items of step 2.
+// The sums over the items of step 2, each rounded once at its column's decimals.
 struct TSomas {
-  double Servicos = 0, Quantidade = 0, ValorTotal = 0;
-  double BaseIcms = 0, ValorIcms = 0, BaseIcmsSubstTrib = 0, ValorIcmsSubstTrib = 0;
-  double BaseFCPST = 0, ValorFCPST = 0, BaseIpi = 0, ValorIpi = 0, PesoBruto = 0, PesoLiquido = 0;
+  TDecimal Servicos, Quantidade, ValorTotal;
+  TDecimal BaseIcms, ValorIcms, BaseIcmsSubstTrib, ValorIcmsSubstTrib;
+  TDecimal BaseFCPST, ValorFCPST, BaseIpi, ValorIpi, PesoBruto, PesoLiquido;
 };
 
 TSomas Soma(const std::vector<TItemTotais>& Itens) {
@@ -36,22 +40,27 @@ TSomas Soma(const std::vector<TItemTotais>& Itens) {
   for (const TItemTotais& I : Itens) {
     if (!I.IncorporaNoTotal) continue;
     if (I.Servico) {
-      S.Servicos += I.ValorTotal;
+      S.Servicos += Dec(I.ValorTotal);
       continue;
     }
-    S.Quantidade += I.Quantidade;
-    S.ValorTotal += I.ValorTotal;
-    S.BaseIcms += I.BaseIcms;
-    S.ValorIcms += I.ValorIcms;
-    S.BaseIcmsSubstTrib += I.BaseIcmsSubstTrib;
-    S.ValorIcmsSubstTrib += I.ValorIcmsSubstTrib;
-    S.BaseFCPST += I.BaseFCPST;
-    S.ValorFCPST += I.ValorFCPST;
-    S.BaseIpi += I.BaseIpi;
-    S.ValorIpi += I.ValorIpi;
-    S.PesoBruto += I.PesoBruto;
-    S.PesoLiquido += I.PesoLiquido;
+    S.Quantidade += Dec(I.Quantidade);
+    S.ValorTotal += Dec(I.ValorTotal);
+    S.BaseIcms += Dec(I.BaseIcms);
+    S.ValorIcms += Dec(I.ValorIcms);
+    S.BaseIcmsSubstTrib += Dec(I.BaseIcmsSubstTrib);
+    S.ValorIcmsSubstTrib += Dec(I.ValorIcmsSubstTrib);
+    S.BaseFCPST += Dec(I.BaseFCPST);
+    S.ValorFCPST += Dec(I.ValorFCPST);
+    S.BaseIpi += Dec(I.BaseIpi);
+    S.ValorIpi += Dec(I.ValorIpi);
+    S.PesoBruto += Dec(I.PesoBruto);
+    S.PesoLiquido += Dec(I.PesoLiquido);
   }
+  for (TDecimal* Valor : {&S.Servicos, &S.ValorTotal, &S.BaseIcms, &S.ValorIcms, &S.BaseIcmsSubstTrib,
+                          &S.ValorIcmsSubstTrib, &S.BaseFCPST, &S.ValorFCPST, &S.BaseIpi, &S.ValorIpi})
+    *Valor = Valor->ComEscala(CasasValor);
+  S.PesoBruto = S.PesoBruto.ComEscala(CasasPeso);
+  S.PesoLiquido = S.PesoLiquido.ComEscala(CasasPeso);
   return S;
 }
 
@@ -69,20 +78,24 @@ TDateTime FimPisoRetencaoPisCofinsCsll() { return EncodeDate(2015, 6, 22); }
 
 std::vector<double> RateiaPorPeso(const std::vector<double>& Pesos, const std::vector<bool>& Incluidos, double Valor) {
   int Marcados = 0;
-  double PesoTotal = 0;
+  std::vector<TDecimal> PesosExatos(Pesos.size());
+  TDecimal PesoTotal;
   for (size_t N = 0; N < Pesos.size(); ++N) {
     if (!Incluidos[N]) continue;
     ++Marcados;
-    PesoTotal += Pesos[N];
+    PesosExatos[N] = Dec(Pesos[N]);
+    PesoTotal += PesosExatos[N];
   }
   std::vector<double> Quotas(Pesos.size(), 0);
-  if (PesoTotal == 0) return Quotas;
-  double Dado = 0;
+  if (PesoTotal.EhZero()) return Quotas;
+  const TDecimal Total = Dec(Valor);
+  TDecimal Dado;
   int J = 0;
   for (size_t N = 0; N < Pesos.size(); ++N) {
     if (!Incluidos[N]) continue;
-    Quotas[N] = Quota(Valor, Dado, Pesos[N], PesoTotal, ++J == Marcados);
-    Dado += Quotas[N];
+    const TDecimal Parte = Quota(Total, Dado, PesosExatos[N], PesoTotal, ++J == Marcados);
+    Quotas[N] = Real(Parte);
+    Dado += Parte;
   }
   return Quotas;
 }
@@ -90,15 +103,15 @@ std::vector<double> RateiaPorPeso(const std::vector<double>& Pesos, const std::v
 std::vector<TRateio> RateiaPedido(const std::vector<TItemRateio>& Itens, const TRateio& Cabecalho) {
   std::vector<double> Valores, Pesos;
   std::vector<bool> Incluidos;
-  double Mercadorias = 0;
+  TDecimal Mercadorias;
   for (const TItemRateio& I : Itens) {
     Valores.push_back(I.ValorTotal);
     Pesos.push_back(PesoDoRateio(I.PesoBruto));
     Incluidos.push_back(I.IncorporaNoTotal);
-    if (I.IncorporaNoTotal) Mercadorias += I.ValorTotal;
+    if (I.IncorporaNoTotal) Mercadorias += Dec(I.ValorTotal);
   }
   std::vector<TRateio> Quotas(Itens.size());
-  if (Mercadorias == 0) return Quotas;
+  if (Mercadorias.EhZero()) return Quotas;
   const std::vector<double> Desconto = RateiaPorPeso(Valores, Incluidos, Cabecalho.Desconto);
   const std::vector<double> Frete = RateiaPorPeso(Pesos, Incluidos, Cabecalho.Frete);
   const std::vector<double> Seguro = RateiaPorPeso(Valores, Incluidos, Cabecalho.Seguro);
@@ -111,69 +124,79 @@ TRetencoesServico RetencoesServico(double Servicos, bool PessoaJuridica, const T
                                    TDateTime DataEmissao) {
   TRetencoesServico R;
   if (Servicos == 0 || !PessoaJuridica) return R;
-  const auto Imposto = [Servicos](double Percentual) { return Arredonda2(Servicos * Percentual / 100); };
-  R.Iss = Imposto(Percentuais.Iss);
-  R.Ir = Imposto(Percentuais.Ir);
-  if (R.Ir <= LimiteRetencaoServicos) R.Ir = 0;
-  if (DataEmissao <= FimPisoRetencaoPisCofinsCsll() && Servicos <= PisoRetencaoPisCofinsCsll) return R;
-  R.Pis = Imposto(Percentuais.Pis);
-  R.Cofins = Imposto(Percentuais.Cofins);
-  R.Csll = Imposto(Percentuais.Csll);
-  R.OutrosImpServ = R.Pis + R.Cofins + R.Csll;
-  if (Arredonda2(R.OutrosImpServ) <= LimiteRetencaoServicos) R.Pis = R.Cofins = R.Csll = R.OutrosImpServ = 0;
+  const TDecimal Base = Dec(Servicos);
+  const auto Imposto = [&Base](double Taxa) { return Percentual(Taxa, Base); };
+  const TDecimal Limite = Dec(LimiteRetencaoServicos);
+  R.Iss = Real(Imposto(Percentuais.Iss));
+  const TDecimal Ir = Imposto(Percentuais.Ir);
+  R.Ir = Ir <= Limite ? 0 : Real(Ir);
+  if (DataEmissao <= FimPisoRetencaoPisCofinsCsll() && Base <= Dec(PisoRetencaoPisCofinsCsll)) return R;
+  const TDecimal Pis = Imposto(Percentuais.Pis), Cofins = Imposto(Percentuais.Cofins), Csll = Imposto(Percentuais.Csll);
+  const TDecimal Outros = Pis + Cofins + Csll;
+  if (Outros <= Limite) return R;
+  R.Pis = Real(Pis);
+  R.Cofins = Real(Cofins);
+  R.Csll = Real(Csll);
+  R.OutrosImpServ = Real(Outros);
   return R;
 }
 
 TTotaisPedido CalculaTotaisPedido(std::vector<TItemTotais>& Itens, const TEntradaTotais& Entrada) {
   TSomas S = Soma(Itens);
   TTotaisPedido T;
-  T.ValorServico = S.Servicos;
-  T.Retencoes = RetencoesServico(S.Servicos, Entrada.PessoaJuridica, Entrada.Percentuais, Entrada.DataEmissao);
+  T.ValorServico = Real(S.Servicos);
+  T.Retencoes = RetencoesServico(T.ValorServico, Entrada.PessoaJuridica, Entrada.Percentuais, Entrada.DataEmissao);
   T.TotalizaPeso = Entrada.TotalizaPesoNoPedido;
-  T.DescontoValor = Entrada.DescontoValor;
+  TDecimal Desconto = Dec(Entrada.DescontoValor);
   if (Entrada.DescontoPercentual != 0)
-    T.DescontoValor =
-        Arredonda2((S.ValorTotal + (Entrada.DescontoSobreMercadorias ? 0 : S.Servicos)) * Entrada.DescontoPercentual / 100);
-  if (Entrada.ForcaRateio || T.DescontoValor != 0 || Entrada.ValorFrete != 0 || Entrada.ValorSeguro != 0 ||
+    Desconto = Percentual(Entrada.DescontoPercentual,
+                          Entrada.DescontoSobreMercadorias ? S.ValorTotal : S.ValorTotal + S.Servicos);
+  T.DescontoValor = Real(Desconto);
+  if (Entrada.ForcaRateio || !Desconto.EhZero() || Entrada.ValorFrete != 0 || Entrada.ValorSeguro != 0 ||
       Entrada.ValorDespAcessoria != 0) {
     Rateia(Itens, {T.DescontoValor, Entrada.ValorFrete, Entrada.ValorSeguro, Entrada.ValorDespAcessoria});
     S = Soma(Itens);
   }
   if (T.TotalizaPeso) {
-    T.PesoBruto = static_cast<double>(Arredonda(3, S.PesoBruto));
-    T.PesoLiquido = static_cast<double>(Arredonda(3, S.PesoLiquido));
+    T.PesoBruto = Real(S.PesoBruto);
+    T.PesoLiquido = Real(S.PesoLiquido);
   }
   T.TotalizaVolumes = Entrada.SomaQuantidadeVolumes;
-  if (T.TotalizaVolumes) T.Volumes = static_cast<int>(std::trunc(S.Quantidade));
-  T.TotalBruto = S.ValorTotal;
+  if (T.TotalizaVolumes) T.Volumes = static_cast<int>(S.Quantidade.ComEscala(CasasLeitura).Unidades() / 1000000);
+  T.TotalBruto = Real(S.ValorTotal);
+  TDecimal Zfm;
   if (!Entrada.SimplesNacional && Entrada.DescontaImpostosZFM && IsentoZonaFranca(Entrada.MotivoIsencaoIcms) &&
       Entrada.OperacaoVenda) {
-    T.ValorIcmsZFM = Arredonda2(T.TotalBruto * AliquotaIcmsZonaFranca / 100);
-    T.ValorPisZFM = Arredonda2(Entrada.Percentuais.Pis * T.TotalBruto / 100);
-    T.ValorCofinsZFM = Arredonda2(Entrada.Percentuais.Cofins * T.TotalBruto / 100);
+    const TDecimal Icms = Percentual(AliquotaIcmsZonaFranca, S.ValorTotal);
+    const TDecimal Pis = Percentual(Entrada.Percentuais.Pis, S.ValorTotal);
+    const TDecimal Cofins = Percentual(Entrada.Percentuais.Cofins, S.ValorTotal);
+    T.ValorIcmsZFM = Real(Icms);
+    T.ValorPisZFM = Real(Pis);
+    T.ValorCofinsZFM = Real(Cofins);
+    Zfm = Icms + Pis + Cofins;
   }
-  T.BaseIcms = S.BaseIcms;
-  T.BaseIcmsSubstTrib = S.BaseIcmsSubstTrib;
-  T.TotalIcms = S.ValorIcms;
-  T.ValorIcmsSubstTrib = S.ValorIcmsSubstTrib;
-  T.TotalIpi = S.ValorIpi;
-  T.BaseIpi = S.BaseIpi;
-  T.BaseFCPST = S.BaseFCPST;
-  T.ValorFCPST = S.ValorFCPST;
-  T.TotalLiquido = T.TotalBruto + T.TotalIpi + T.ValorServico + Entrada.ValorFrete + Entrada.ValorSeguro +
-                   Entrada.ValorDespAcessoria + T.ValorIcmsSubstTrib + T.ValorFCPST - T.Retencoes.Ir -
-                   T.Retencoes.OutrosImpServ - T.DescontoValor - T.ValorIcmsZFM - T.ValorPisZFM - T.ValorCofinsZFM;
-  if (Entrada.TipoCalculoIcms == 8) T.TotalLiquido += T.TotalIcms;
+  T.BaseIcms = Real(S.BaseIcms);
+  T.BaseIcmsSubstTrib = Real(S.BaseIcmsSubstTrib);
+  T.TotalIcms = Real(S.ValorIcms);
+  T.ValorIcmsSubstTrib = Real(S.ValorIcmsSubstTrib);
+  T.TotalIpi = Real(S.ValorIpi);
+  T.BaseIpi = Real(S.BaseIpi);
+  T.BaseFCPST = Real(S.BaseFCPST);
+  T.ValorFCPST = Real(S.ValorFCPST);
+  TDecimal Liquido = S.ValorTotal + S.ValorIpi + S.Servicos + Dec(Entrada.ValorFrete) + Dec(Entrada.ValorSeguro) +
+                     Dec(Entrada.ValorDespAcessoria) + S.ValorIcmsSubstTrib + S.ValorFCPST - Dec(T.Retencoes.Ir) -
+                     Dec(T.Retencoes.OutrosImpServ) - Desconto - Zfm;
+  if (Entrada.TipoCalculoIcms == 8) Liquido += S.ValorIcms;
+  T.TotalLiquido = Real(Liquido);
   return T;
 }
 
 TPlanoAnterior PlanoAnterior(double ValorTotalDefinicao, bool IcmsST1aParcela, bool Ipi1aParcela,
                              double ValorIcmsSubstTrib, double ValorFCPST, double TotalIpi) {
-  TPlanoAnterior P{0, ValorTotalDefinicao};
-  if (IcmsST1aParcela) P.ImpostosPrimeiraParcela = ValorIcmsSubstTrib + ValorFCPST;
-  if (Ipi1aParcela) P.ImpostosPrimeiraParcela += TotalIpi;
-  P.ValorSemImpostos -= P.ImpostosPrimeiraParcela;
-  return P;
+  TDecimal Impostos;
+  if (IcmsST1aParcela) Impostos = Dec(ValorIcmsSubstTrib) + Dec(ValorFCPST);
+  if (Ipi1aParcela) Impostos += Dec(TotalIpi);
+  return {Real(Impostos), Real(Dec(ValorTotalDefinicao) - Impostos)};
 }
 
 }  // namespace RegrasPedidoVenda

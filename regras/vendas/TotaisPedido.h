@@ -2,7 +2,7 @@
 // An order's money on its header: the shares of the header's discount,
 // freight, insurance and other expenses carried by each item, the taxes
 // withheld on services, the Manaus Free Zone relief and the totals down to
-// the net total. Amounts are rounded to 2 decimals with Arredonda; the last
+// the net total, summed and rounded once in decimal at the columns' decimals; the last
 // included item takes the rest of each share.
 #include <vector>
 

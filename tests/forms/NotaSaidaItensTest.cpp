@@ -25,6 +25,8 @@
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
+#include "platform/base/Decimal.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -533,6 +535,31 @@ void GravaItensDe080(TCadNotaFiscalSaida& Tela, const std::vector<std::pair<cons
   // The next item the toolbar started is dropped.
   if (Tela.cdsItensNotaFiscalSaida.EmEdicao())
     DriverItens::Clica(*DriverItens::Procura<TControl>(Tela, "BtnCancelaItensNota"));
+}
+
+// Ten items of 080 typed at 0,10: their doubles add up to less than 1,00; the
+// goods and the invoice total by hand are 1,00 on the screen.
+TEST_F(NotaSaidaItens, TotalDecimalDeDezItensDeDezCentavos) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'N'");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, std::vector<std::pair<const char*, const char*>>(10, {"1", "0,10"}));
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    if (I.EmEdicao()) Clica(Tela, "BtnCancelaItensNota");
+    ASSERT_EQ(I.RecordCount(), 10);
+    double Dupla = 0;
+    for (I.First(); !I.Eof(); I.Next()) Dupla += I.FieldByName("VALORTOTAL").AsFloat();
+    EXPECT_NE(Dupla, 1.0);
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_EQ(N.FieldByName("TOTALMERCADORIAS").AsBCD(), TDecimal(100, 2));
+    EXPECT_EQ(N.FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal(100, 2));
+    auto* Total = dynamic_cast<TCustomEdit*>(Tela.ControleDoCampo("TOTALNOTASAIDA"));
+    ASSERT_NE(Total, nullptr);
+    EXPECT_EQ(Utf8::Apara(Total->Text()), "1,00");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
 }
 
 // "Recalcula Valores Proporcionais" shares the typed freight over the items,

@@ -27,14 +27,16 @@
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVendaReduzido.h"
+#include "platform/base/Decimal.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ExportacaoPedido.h"
-#include "tests/forms/EtiquetaBalanca.h"
 #include "tests/forms/CasasDecimaisTeste.h"
+#include "tests/forms/EtiquetaBalanca.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -342,6 +344,53 @@ TEST_F(PedidoVendaReduzidoItens, CamposObrigatoriosDoItem) {
       EXPECT_EQ(I.RecordCount(), C.Gravado ? 1 : 0);
     });
   }
+}
+
+// Ten products 090 to 099 typed at 0,10 and the order saved: their doubles
+// add up to less than 1,00, the goods total by hand is 1,00 on the screen and
+// in the database.
+TEST_F(PedidoVendaReduzidoItens, TotalDecimalDeDezItensDeDezCentavos) {
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'N'");
+  for (int N = 0; N < 10; ++N) {
+    const std::string Pk = std::to_string(90 + N), Codigo = "0" + Pk;
+    Sessao.Executa(
+        {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
+         " (" +
+             Pk + ", '" + Codigo + "', 'PECA', 'S', 1, 1)",
+         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+         " values (" +
+             Pk + "0, " + Pk + ", '" + Codigo + "', 'PECA', 'PECA', 'S')",
+         "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (" + Pk + ", " + Pk +
+             ", 30, 1)"});
+  }
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    // A saved item puts the toolbar on the next one.
+    for (int N = 0; N < 10; ++N) {
+      if (!I.EmEdicao()) Clica(Tela, "BtnInclueProdutos");
+      Digita(*Tela.DBLCFK_GradeProdutos->Edit(), "0" + std::to_string(90 + N));
+      Digita(Controle(Tela, "DBENQuantidade"), "1");
+      Digita(Controle(Tela, "DBENValorTotal"), "0,10");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaProdutos");
+      ASSERT_EQ(Novas(Antes), std::vector<std::string>{}) << N;
+    }
+    if (I.EmEdicao()) Clica(Tela, "BtnCancelaProdutos");
+    ASSERT_EQ(I.RecordCount(), 10);
+    double Dupla = 0;
+    for (I.First(); !I.Eof(); I.Next()) Dupla += I.FieldByName("VALORTOTAL").AsFloat();
+    EXPECT_NE(Dupla, 1.0);
+    EXPECT_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsBCD(), TDecimal(100, 2));
+    EXPECT_EQ(Tela.DataSet().FieldByName("TOTALLIQUIDO").AsBCD(), TDecimal(100, 2));
+    auto* Total = dynamic_cast<TCustomEdit*>(Tela.ControleDoCampo("TOTALLIQUIDO"));
+    ASSERT_NE(Total, nullptr);
+    EXPECT_EQ(Utf8::Apara(Total->Text()), "1,00");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select TOTALBRUTO, TOTALLIQUIDO, (select sum(VALORTOTAL) from ITENSPEDIDOVENDA"
+                          " where FK_PEDIDOVENDA = 50) from PEDIDOVENDA where PK = 50"),
+            (TLinhas{{"1.00", "1.00", "1.00"}}));
 }
 
 // The item toolbar's extra buttons shown by the settings lie side by side

@@ -105,6 +105,19 @@ TEST(Arredonda, QuantidadeVezesPrecoNosMeiosCentavos) {
   EXPECT_GT(Produtos, 50000);
 }
 
+// Every thousandth from 0 to 1.000,000 (and its negative) typed into a
+// double, at 2 decimals: the thousandths rounded half away from zero in
+// integers.
+TEST(Arredonda, CadaMilesimoAteMil) {
+  for (int64_t Milesimos = 0; Milesimos <= 1000000; ++Milesimos) {
+    const int64_t Centavos = (Milesimos + 5) / 10;
+    const double Valor = Digitado(TextoDeUnidades(Milesimos, 3));
+    const double Esperado = Digitado(TextoDeUnidades(Centavos, 2));
+    ASSERT_EQ(static_cast<double>(Arredonda(2, Valor)), Esperado) << TextoDeUnidades(Milesimos, 3);
+    ASSERT_EQ(static_cast<double>(Arredonda(2, -Valor)), -Esperado) << "-" << TextoDeUnidades(Milesimos, 3);
+  }
+}
+
 TEST(Arredonda, PassosERestos) {
   EXPECT_DOUBLE_EQ(ArredondaAcima(10.1L, 0.5L, 0), 10.5);
   EXPECT_DOUBLE_EQ(ArredondaAcima(10.5L, 0.5L, 0), 10.5);

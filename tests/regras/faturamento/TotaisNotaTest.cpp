@@ -42,18 +42,41 @@ TEST(TotaisNota, SomaCadaItemOndeConta) {
                         .Quantidade = 5, .ValorIcms = 92.16});
   // Outside the total: only the products and the weights.
   RTN::SomaItemNota(S, {.IncorporaNoTotal = false, .ValorTotal = 80, .PesoBruto = 1, .Quantidade = 4, .ValorIcms = 1});
-  EXPECT_EQ(S.Servicos, 500);
-  EXPECT_EQ(S.BaseInssItens, 400);
-  EXPECT_DOUBLE_EQ(static_cast<double>(S.PisServico), 5.94);
-  EXPECT_DOUBLE_EQ(static_cast<double>(S.Impostos), 277);
-  EXPECT_EQ(S.Produtos, 1580);
-  EXPECT_EQ(S.Mercadorias, 1500);
-  EXPECT_DOUBLE_EQ(static_cast<double>(S.PesoBruto), 4.5);
-  EXPECT_EQ(S.Quantidade, 15);
-  EXPECT_DOUBLE_EQ(static_cast<double>(S.Icms), 296.64);
-  EXPECT_DOUBLE_EQ(static_cast<double>(S.PisMercadorias), 14.85);
-  EXPECT_DOUBLE_EQ(static_cast<double>(S.CofinsMercadorias), 68.4);
-  EXPECT_EQ(S.Ipi, 100);
+  const struct {
+    const char* Soma;
+    const TDecimal& Valor;
+    const char* Esperado;
+  } Somas[] = {{"Servicos", S.Servicos, "500"},
+               {"BaseInssItens", S.BaseInssItens, "400"},
+               {"PisServico", S.PisServico, "5.94"},
+               {"Impostos", S.Impostos, "277"},
+               {"Produtos", S.Produtos, "1580"},
+               {"Mercadorias", S.Mercadorias, "1500"},
+               {"PesoBruto", S.PesoBruto, "4.5"},
+               {"Quantidade", S.Quantidade, "15"},
+               {"Icms", S.Icms, "296.64"},
+               {"PisMercadorias", S.PisMercadorias, "14.85"},
+               {"CofinsMercadorias", S.CofinsMercadorias, "68.4"},
+               {"Ipi", S.Ipi, "100"}};
+  for (const auto& C : Somas) {
+    SCOPED_TRACE(C.Soma);
+    EXPECT_EQ(C.Valor, TDecimal::DeTexto(C.Esperado));
+  }
+}
+
+// 1.000 items of 0,10 with ICMS 0,01: 100,00 and 10,00 by hand, which their
+// doubles do not add up to; the total is the decimal one.
+TEST(TotaisNota, SomaDecimalDeMilItens) {
+  RTN::TSomasNota S;
+  double Dupla = 0;
+  for (int I = 0; I < 1000; ++I) {
+    RTN::SomaItemNota(S, {.IncorporaNoTotal = true, .ValorTotal = 0.10L, .ValorIcms = 0.01});
+    Dupla += 0.10;
+  }
+  ASSERT_NE(Dupla, 100.0);
+  EXPECT_EQ(S.Mercadorias.ComEscala(2).ParaTexto(), "100.00");
+  EXPECT_EQ(S.Icms.ComEscala(2).ParaTexto(), "10.00");
+  EXPECT_EQ(RTN::TotalNotaSaida({.Mercadorias = S.Mercadorias, .ValorFrete = 0.3}).ParaTexto(), "100.30");
 }
 
 struct TCasoRetencao {
@@ -162,42 +185,75 @@ TEST(TotaisNota, TotalDaNota) {
     double Total;
   } Casos[] = {
       {"nota inteira",
-       {.RetemIss = true, .TipoCalculoIcms = 1, .Mercadorias = 1500, .Servicos = 400, .ValorFrete = 60,
-        .TotalIcms = 296.64, .TotalIpi = 100, .ValorTotalDesconto = 190, .ValorInss = 44, .ValorIss = 20,
+       {.RetemIss = true,
+        .TipoCalculoIcms = 1,
+        .Mercadorias = TDecimal(1500, 0),
+        .Servicos = TDecimal(400, 0),
+        .ValorFrete = 60,
+        .TotalIcms = 296.64,
+        .TotalIpi = 100,
+        .ValorTotalDesconto = 190,
+        .ValorInss = 44,
+        .ValorIss = 20,
         .ValorOutrosImpServ = 18.6},
        1787.40},
-      {"ISS não retido pela operação",
-       {.Servicos = 1000, .ValorIss = 50}, 1000},
-      {"ISS retido pela operação", {.RetemIss = true, .Servicos = 1000, .ValorIss = 50}, 950},
-      {"cálculo 8 soma o ICMS", {.TipoCalculoIcms = 8, .Mercadorias = 1000, .TotalIcms = 180}, 1180},
+      {"ISS não retido pela operação", {.Servicos = TDecimal(1000, 0), .ValorIss = 50}, 1000},
+      {"ISS retido pela operação", {.RetemIss = true, .Servicos = TDecimal(1000, 0), .ValorIss = 50}, 950},
+      {"cálculo 8 soma o ICMS", {.TipoCalculoIcms = 8, .Mercadorias = TDecimal(1000, 0), .TotalIcms = 180}, 1180},
       {"ST, FCP-ST e IPI devolvido",
-       {.Mercadorias = 1000, .ValorIcmsSubstTrib = 50, .ValorFCPST = 10, .ValorIpiDevolvido = 5}, 1065},
+       {.Mercadorias = TDecimal(1000, 0), .ValorIcmsSubstTrib = 50, .ValorFCPST = 10, .ValorIpiDevolvido = 5},
+       1065},
       {"Zona Franca",
-       {.Mercadorias = 1000, .ValorIcmsZFM = 70, .ValorPisZFM = 16.5, .ValorCofinsZFM = 76}, 837.50},
+       {.Mercadorias = TDecimal(1000, 0), .ValorIcmsZFM = 70, .ValorPisZFM = 16.5, .ValorCofinsZFM = 76},
+       837.50},
       {"importação sem CIF",
-       {.OperacaoImportacao = true, .TotalMercadorias = 1000, .ValorFrete = 10, .ValorSeguro = 5,
-        .ValorDespAcessoria = 2, .DespesasAduaneiras = 300, .TotalIcms = 200, .TotalIpi = 100,
-        .ValorPisMercadorias = 20, .ValorCofinsMercadorias = 90, .ValorII = 150, .ValorAFRMM = 250,
-        .ValorTotalDesconto = 99, .ValorIrRetido = 7},
+       {.OperacaoImportacao = true,
+        .TotalMercadorias = 1000,
+        .ValorFrete = 10,
+        .ValorSeguro = 5,
+        .ValorDespAcessoria = 2,
+        .DespesasAduaneiras = 300,
+        .TotalIcms = 200,
+        .TotalIpi = 100,
+        .ValorPisMercadorias = 20,
+        .ValorCofinsMercadorias = 90,
+        .ValorII = 150,
+        .ValorAFRMM = 250,
+        .ValorTotalDesconto = 99,
+        .ValorIrRetido = 7},
        2127},
       {"importação com CIF",
-       {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = 1000, .ValorII = 150}, 1000},
+       {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = 1000, .ValorII = 150},
+       1000},
       // The import item of 10,000.00 with II 14 %, IPI 10 %, PIS 2.10 and
       // COFINS 9.65: each total equals its ICMS base, the tax inside it.
       {"item importado sem CIF",
-       {.OperacaoImportacao = true, .TotalMercadorias = 10000, .DespesasAduaneiras = 300, .TotalIcms = 3131.34,
-        .TotalIpi = 1140, .ValorPisMercadorias = 210, .ValorCofinsMercadorias = 965, .ValorII = 1400,
+       {.OperacaoImportacao = true,
+        .TotalMercadorias = 10000,
+        .DespesasAduaneiras = 300,
+        .TotalIcms = 3131.34,
+        .TotalIpi = 1140,
+        .ValorPisMercadorias = 210,
+        .ValorCofinsMercadorias = 965,
+        .ValorII = 1400,
         .ValorAFRMM = 250},
        17396.34},
       {"item importado com CIF",
-       {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = 10000,
-        .DespesasAduaneiras = 300, .TotalIcms = 2761.62, .TotalIpi = 1000, .ValorPisMercadorias = 184.21,
-        .ValorCofinsMercadorias = 846.49, .ValorII = 1228.07, .ValorAFRMM = 250},
+       {.OperacaoImportacao = true,
+        .UsaValorUnitarioCIF = true,
+        .TotalMercadorias = 10000,
+        .DespesasAduaneiras = 300,
+        .TotalIcms = 2761.62,
+        .TotalIpi = 1000,
+        .ValorPisMercadorias = 184.21,
+        .ValorCofinsMercadorias = 846.49,
+        .ValorII = 1228.07,
+        .ValorAFRMM = 250},
        15342.32},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    EXPECT_NEAR(static_cast<double>(RTN::TotalNotaSaida(C.Entrada)), C.Total, 1e-9);
+    EXPECT_EQ(RTN::TotalNotaSaida(C.Entrada), TDecimal::DeDuplo(C.Total, 2));
   }
 }
 

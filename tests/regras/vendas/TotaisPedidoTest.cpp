@@ -215,3 +215,30 @@ TEST(TotaisPedido, PlanoAnteriorSeparaOsImpostosDaPrimeiraParcela) {
     EXPECT_NEAR(P.ValorSemImpostos, C.P, 1e-9);
   }
 }
+
+// 1.000 items of 0,10 with 0,01 of ICMS: 100,00 and 10,00 by hand, which
+// their doubles do not add up to.
+TEST(TotaisPedido, SomaDecimalDeMilItens) {
+  std::vector<R::TItemTotais> Itens;
+  double Bruto = 0, Icms = 0;
+  for (int I = 0; I < 1000; ++I) {
+    Itens.push_back(Mercadoria(0.10));
+    Itens.back().ValorIcms = 0.01;
+    Bruto += 0.10;
+    Icms += 0.01;
+  }
+  ASSERT_NE(Bruto, 100.0);
+  ASSERT_NE(Icms, 10.0);
+  R::TEntradaTotais E;
+  E.ValorFrete = 0.3;
+  const R::TTotaisPedido T = R::CalculaTotaisPedido(Itens, E);
+  EXPECT_EQ(T.TotalBruto, 100.0);
+  EXPECT_EQ(T.TotalIcms, 10.0);
+  EXPECT_EQ(T.TotalLiquido, 100.3);
+  double Frete = 0;
+  for (const R::TItemTotais& I : Itens) Frete += I.Rateio.Frete;
+  EXPECT_NEAR(Frete, 0.3, 1e-9);
+  // 0,30 by weight 1 of 1.000: 0,0003 is 0,00 to each but the last, which takes 0,30.
+  EXPECT_EQ(Itens.front().Rateio.Frete, 0);
+  EXPECT_EQ(Itens.back().Rateio.Frete, 0.3);
+}

@@ -1,0 +1,161 @@
+#include "platform/base/Decimal.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/base/Currency.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Numero.h"
+
+namespace {
+
+__int128 Potencia10(int Expoente) {
+  __int128 P = 1;
+  for (int I = 0; I < Expoente; ++I) P *= 10;
+  return P;
+}
+
+int64_t CabeEm64(__int128 Valor) {
+  if (Valor > INT64_MAX || Valor < INT64_MIN) throw EOverflow("Valor fora do limite decimal.");
+  return static_cast<int64_t>(Valor);
+}
+
+// Valor in units of 10^-De taken to units of 10^-Para, rounded half away
+// from zero; De and Para up to 38.
+__int128 Reescala(__int128 Valor, int De, int Para) {
+  if (Para >= De) {
+    const __int128 Fator = Potencia10(Para - De);
+    const __int128 Limite = (~static_cast<unsigned __int128>(0) >> 1) / Fator;
+    if (Valor > Limite || Valor < -Limite) throw EOverflow("Valor fora do limite decimal.");
+    return Valor * Fator;
+  }
+  const __int128 Divisor = Potencia10(De - Para);
+  const __int128 Magnitude = Valor < 0 ? -Valor : Valor;
+  const __int128 Quociente = Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
+  return Valor < 0 ? -Quociente : Quociente;
+}
+
+int VerificaEscala(int Escala) {
+  if (Escala < 0 || Escala > TDecimal::EscalaMaxima)
+    throw EOverflow("Escala decimal inválida: " + std::to_string(Escala));
+  return Escala;
+}
+
+}  // namespace
+
+TDecimal::TDecimal(int64_t Unidades, int Escala)
+    : FUnidades(Unidades), FEscala(static_cast<int8_t>(VerificaEscala(Escala))) {}
+
+TDecimal TDecimal::DeTexto(std::string_view Texto) {
+  const std::optional<TPartesDecimais> Partes = SeparaTextoDecimal(Texto);
+  if (!Partes || Partes->Fracao.size() > EscalaMaxima)
+    throw EConvertError("'" + std::string(Texto) + "' não é um valor decimal válido");
+  __int128 Valor = 0;
+  for (const std::string_view Digitos : {Partes->Inteira, Partes->Fracao})
+    for (char C : Digitos) {
+      Valor = Valor * 10 + (C - '0');
+      if (Valor > INT64_MAX) throw EOverflow("Valor fora do limite decimal: " + std::string(Texto));
+    }
+  return TDecimal(static_cast<int64_t>(Partes->Negativo ? -Valor : Valor), static_cast<int>(Partes->Fracao.size()));
+}
+
+TDecimal TDecimal::DeCurrency(Currency Valor) { return TDecimal(Valor.Unidades(), 4); }
+
+TDecimal TDecimal::DeReal(long double Valor, int Escala) {
+  return DeTexto(TextoDecimal(Valor, VerificaEscala(Escala)));
+}
+
+// Scaled by 10^Escala below 2^50, a double within a quarter of a unit of a
+// whole number N stands for N: its 18 digits reach at least three decimals
+// past Escala, erring by less than 1/1000 of a unit, so they round to N too.
+TDecimal TDecimal::DeDuplo(double Valor, int Escala) {
+  VerificaEscala(Escala);
+  if (Escala <= 15) {
+    static constexpr double Potencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double Escalado = Valor * Potencias[Escala];
+    if (std::fabs(Escalado) < 0x1p50) {
+      const double Inteiro = std::nearbyint(Escalado);
+      if (std::fabs(Escalado - Inteiro) <= 0.25) return TDecimal(static_cast<int64_t>(Inteiro), Escala);
+    }
+  }
+  return DeReal(Valor, Escala);
+}
+
+TDecimal TDecimal::Produto(const TDecimal& A, const TDecimal& B, int Escala) {
+  VerificaEscala(Escala);
+  const __int128 Exato = static_cast<__int128>(A.FUnidades) * B.FUnidades;
+  return TDecimal(CabeEm64(Reescala(Exato, A.FEscala + B.FEscala, Escala)), Escala);
+}
+
+TDecimal TDecimal::Percentual(const TDecimal& Taxa, const TDecimal& Valor, int Escala) {
+  VerificaEscala(Escala);
+  const __int128 Exato = static_cast<__int128>(Taxa.FUnidades) * Valor.FUnidades;
+  return TDecimal(CabeEm64(Reescala(Exato, Taxa.FEscala + Valor.FEscala + 2, Escala)), Escala);
+}
+
+TDecimal TDecimal::Proporcao(const TDecimal& A, const TDecimal& B, const TDecimal& C, int Escala) {
+  VerificaEscala(Escala);
+  if (C.FUnidades == 0) throw EOverflow("Divisão por zero.");
+  // A * B / C in units of 10^-Escala with one decimal more, truncated, then
+  // rounded on that decimal.
+  const int Expoente = Escala + 1 + C.FEscala - A.FEscala - B.FEscala;
+  __int128 Numerador = static_cast<__int128>(A.FUnidades) * B.FUnidades, Denominador = C.FUnidades;
+  if (Expoente >= 0)
+    Numerador = Reescala(Numerador, 0, Expoente);
+  else
+    Denominador = Reescala(Denominador, 0, -Expoente);
+  return TDecimal(CabeEm64(Reescala(Numerador / Denominador, 1, 0)), Escala);
+}
+
+TDecimal TDecimal::Quociente(const TDecimal& A, const TDecimal& B, int Escala) {
+  return Proporcao(A, TDecimal(1, 0), B, Escala);
+}
+
+TDecimal TDecimal::ComEscala(int Escala) const {
+  VerificaEscala(Escala);
+  return TDecimal(CabeEm64(Reescala(FUnidades, FEscala, Escala)), Escala);
+}
+
+TDecimal TDecimal::operator-() const { return TDecimal(CabeEm64(-static_cast<__int128>(FUnidades)), FEscala); }
+
+TDecimal& TDecimal::operator+=(const TDecimal& Outro) {
+  const int Escala = std::max(FEscala, Outro.FEscala);
+  *this = TDecimal(CabeEm64(Reescala(FUnidades, FEscala, Escala) + Reescala(Outro.FUnidades, Outro.FEscala, Escala)),
+                   Escala);
+  return *this;
+}
+
+TDecimal& TDecimal::operator-=(const TDecimal& Outro) { return *this += -Outro; }
+
+Currency TDecimal::ParaCurrency() const { return Currency::DeUnidades(ComEscala(4).Unidades()); }
+
+// Both exact in a long double, so one rounding.
+long double TDecimal::ParaReal() const {
+  static constexpr auto Potencias = [] {
+    std::array<long double, EscalaMaxima + 1> P{1};
+    for (size_t I = 1; I < P.size(); ++I) P[I] = P[I - 1] * 10;
+    return P;
+  }();
+  return static_cast<long double>(FUnidades) / Potencias[static_cast<size_t>(FEscala)];
+}
+
+std::string TDecimal::ParaTexto() const {
+  const __int128 Magnitude = FUnidades < 0 ? -static_cast<__int128>(FUnidades) : FUnidades;
+  std::string Digitos = std::to_string(static_cast<uint64_t>(Magnitude));
+  const size_t Escala = static_cast<size_t>(FEscala);
+  if (Digitos.size() <= Escala) Digitos.insert(0, Escala + 1 - Digitos.size(), '0');
+  const size_t Inteiros = Digitos.size() - Escala;
+  std::string Texto = FUnidades < 0 ? "-" : "";
+  Texto.append(Digitos, 0, Inteiros);
+  if (Escala > 0) Texto.append(".").append(Digitos, Inteiros, Escala);
+  return Texto;
+}
+
+std::strong_ordering operator<=>(const TDecimal& A, const TDecimal& B) {
+  const int Escala = std::max(A.FEscala, B.FEscala);
+  const __int128 VA = A.FUnidades * Potencia10(Escala - A.FEscala);
+  const __int128 VB = B.FUnidades * Potencia10(Escala - B.FEscala);
+  return VA <=> VB;
+}
