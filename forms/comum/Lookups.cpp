@@ -92,10 +92,7 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
     // bound value, and the row it answers gives the value written.
     int Atual = 0;
     if (Campo && !Campo->IsNull()) {
-      auto Linha = DataSetAdHoc("select first 1 PK from " + Tabela + " where " + Coluna + " = :VALOR order by PK");
-      Linha->Params.ParamByName("VALOR").Value = Campo->Value();
-      Linha->Abre();
-      if (!Linha->IsEmpty()) Atual = Linha->FieldByName("PK").AsInteger();
+      Atual = PkDaLinha(Tabela, {{Coluna, Campo->Value()}});
     }
     const int Escolhida = AbreRotinaNomeada(Rotina, Combo.Owner(), Atual);
     if (Escolhida == 0 || !Campo || !Combo.CanFocus() || Combo.ReadOnly()) return;

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/data/CodificacaoPacote.h"
-#include "platform/data/Decimal.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Recusas.h"
 #include "server/core/SenhaUsuario.h"
 #include "tests/server/comum/BancoTeste.h"
