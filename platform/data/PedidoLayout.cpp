@@ -19,7 +19,7 @@ bool Identificador(const std::string& Nome) {
   return true;
 }
 
-[[noreturn]] void Invalido() { throw std::runtime_error(MensagemPedidoLayoutInvalido); }
+[[noreturn]] void LayoutInvalido() { throw std::runtime_error(MensagemPedidoLayoutInvalido); }
 
 std::vector<std::string> Partes(const std::string& Texto, char Separador) {
   std::vector<std::string> R;
@@ -52,7 +52,7 @@ std::string CodificaPedidoLayout(const TPedidoLayout& Pedido) {
 
 TPedidoLayout DecodificaPedidoLayout(const std::string& Texto) {
   const std::vector<std::string> P = Partes(Texto, ';');
-  if (P.size() != 3 || P[1].empty() || P[1].size() > 9) Invalido();
+  if (P.size() != 3 || P[1].empty() || P[1].size() > 9) LayoutInvalido();
   TPedidoLayout R;
   bool Achou = false;
   for (const auto& [Tipo, Nome] : Tipos)
@@ -60,13 +60,13 @@ TPedidoLayout DecodificaPedidoLayout(const std::string& Texto) {
       R.Tipo = Tipo;
       Achou = true;
     }
-  if (!Achou) Invalido();
+  if (!Achou) LayoutInvalido();
   for (char C : P[1])
-    if (C < '0' || C > '9') Invalido();
+    if (C < '0' || C > '9') LayoutInvalido();
   R.Chave = std::stoi(P[1]);
   if (P[2].empty()) return R;
   for (const std::string& Nome : Partes(P[2], ',')) {
-    if (!Identificador(Nome)) Invalido();
+    if (!Identificador(Nome)) LayoutInvalido();
     R.Campos.push_back(Nome);
   }
   return R;
