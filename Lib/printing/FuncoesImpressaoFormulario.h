@@ -170,7 +170,6 @@ private:
   const TTabelaCatalogo* Tabela(int Pk) const;
   bool TemEfeito(const TTabelaCatalogo& T, const TAreaLayout& Area) const;
   void ProcessaTabela(int PkTabela, const TAreaLayout& Area, const TParametrosTabela& Parametros, int Raiz);
-  std::string MontaSelectTabela(const TTabelaCatalogo& T, const TAreaLayout& Area) const;
   void AplicaFiltros(TClientDataSet& Linhas, const TTabelaCatalogo& T, const TAreaLayout& Area);
   void AdicionaCamposRegistro(TClientDataSet& Linha, int N, const TTabelaCatalogo& T, const TAreaLayout& Area,
                               int Raiz);
@@ -187,6 +186,7 @@ private:
 
   std::vector<TAreaLayout> FAreas;
   std::vector<TTabelaCatalogo> FTabelas;
+  int FDocumento = 0;  // the document whose areas are filled
   int FItemAtual = 0, FCodItemAtual = 0;
   bool FAvisouRepeticao = false;
 };
