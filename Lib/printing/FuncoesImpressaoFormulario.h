@@ -1,6 +1,7 @@
 #pragma once
 // Printing of business documents on form layouts: each document's data is
-// read through the catalogue tables of its kind into the field buffer,
+// read through the catalogue tables of its kind (each table's select built
+// by the server from the layout area, dspDadosFormulario) into the field buffer,
 // distributed over forms into the final buffer, and sent to the text
 // printer or the graphic form host through the dispatcher; the print job is
 // a TKvRelatorio. The same

@@ -8,6 +8,7 @@
 #include "platform/data/Params.h"
 #include "platform/data/PedidoLayout.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/funcoes/LibFuncoesSql.h"
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EscopoConsulta.h"
@@ -149,6 +150,8 @@ bool VazioOuZero(const TValor& V) {
 class TMontagem {
 public:
   TMontagem(const TContextoSessao& Sessao, const TPedidoFormulario& Pedido) : FSessao(Sessao), FPedido(Pedido) {
+    FLeitura.SetDefaultDatabase(&Sessao.Banco);
+    FLeitura.SetParams({"read", "read_committed", "rec_version", "nowait"});
     LeCampos();
   }
 
@@ -227,6 +230,7 @@ public:
       if (!Liga(Sql, Valores, Ligados)) continue;
       TKvQuery Q;
       Q.SetDatabase(&FSessao.Banco);
+      Q.SetTransaction(&FLeitura);
       Q.SetSQLText(Sql);
       for (TKvParam& P : Q.Params()) P.SetValue(Ligados.ParamByName(P.Name()).Value);
       for (Q.Open(); !Q.Eof(); Q.Next()) {
@@ -286,6 +290,8 @@ private:
   const TPedidoFormulario& FPedido;
   int FFinalidade = 0;
   std::vector<TCampoArea> FCampos;
+  // The parents' stored selects run read-only, as the table's own.
+  mutable TKvTransaction FLeitura;
 };
 
 bool MesmosValores(const TParams& Ligados, const TLinhaValores& Linha) {

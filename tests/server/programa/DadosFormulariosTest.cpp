@@ -26,7 +26,8 @@ constexpr const char* Senha = "Formularios1";
 // (company 1) and 2 (company 2); layout 80 of orders with area 81 placing
 // the order's total and four user fields; layout 90 of invoices with area 91.
 // Catalogue tables of orders: 180 to 182 with hostile selects, 183 a child
-// of the order's root 100 by its key, 184 to 186 user fields' tables.
+// of the order's root 100 by its key, 184 to 186 user fields' tables, 187
+// a root that writes through a procedure and 188 its child.
 void CriaDados(const TServidorTeste& Servidor) {
   TBancoTeste B(Servidor.Arquivo());
   const std::string Hash = HashSenhaUsuario(Senha, 1000);
@@ -49,6 +50,13 @@ void CriaDados(const TServidorTeste& Servidor) {
       " (182, 182, 5, 'N', 'SISTEMA', 'select R.RDB$RELATION_NAME, <Campos> from RDB$RELATIONS R')",
       "insert into TABELASDISPONIVEIS (PK, CODIGO, FK_FINALIDADEFORMULARIO, FK_TABELAPAI, LOOP, NOMEINTERNO,"
       " SELECTBASICO) values (183, 183, 5, 100, 'N', 'MESMO', 'select X.TOTALLIQUIDO from PEDIDOVENDA X where X.PK = :PK')",
+      "create procedure P_GRAVA_FORMULARIO returns (PK integer) as begin"
+      " update PEDIDOVENDA set TOTALLIQUIDO = 0 where PK = 2; PK = 2; suspend; end",
+      "grant execute on procedure P_GRAVA_FORMULARIO to public",
+      "insert into TABELASDISPONIVEIS (PK, CODIGO, FK_FINALIDADEFORMULARIO, LOOP, NOMEINTERNO, SELECTBASICO) values"
+      " (187, 187, 5, 'N', 'PROCEDIMENTO', 'select PK from P_GRAVA_FORMULARIO')",
+      "insert into TABELASDISPONIVEIS (PK, CODIGO, FK_FINALIDADEFORMULARIO, FK_TABELAPAI, LOOP, NOMEINTERNO,"
+      " SELECTBASICO) values (188, 188, 5, 187, 'N', 'DO', 'select X.TOTALLIQUIDO from PEDIDOVENDA X where X.PK = :PK')",
   };
   // User fields: one over a system table, one over a column its table lacks,
   // one whose name is a text of SQL.
@@ -155,6 +163,12 @@ TEST_F(DadosFormularios, SoTabelasDaAreaComUmSelectENomesDoEsquemaParaDocumentos
                  std::to_string(C.Documento));
     TCliente Cliente(Servidor, C.Usuario);
     EXPECT_EQ(Cliente.Formulario(C.Tabela, C.Area, C.Documento, C.Params), C.Erro);
+  }
+  // A selectable procedure that writes runs read-only, as the table read or as the parent of one.
+  for (const auto& [Tabela, Params] : {std::pair{187, TParams()}, {188, Parametro("PK", 2)}}) {
+    SCOPED_TRACE(Tabela);
+    TCliente Uma(Servidor, "UMA");
+    EXPECT_NE(Uma.Formulario(Tabela, 81, 2, Params).find("read-only transaction"), std::string::npos);
   }
   // The document's key is the request's, whatever key the client sends.
   TCliente Uma(Servidor, "UMA");
