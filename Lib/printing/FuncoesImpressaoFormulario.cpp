@@ -17,6 +17,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLayout.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/report/LayoutTexto.h"
@@ -442,6 +443,7 @@ void TDMImpressaoFormularios::PreencheAreas(int Documento) {
                                     {300, 350, 350}, {1100, 0, 0},    {1300, 0, 0}};
   const int Tipo = FinalidadeFormulario();
   if (Tipo < 1 || Tipo > 14) return;
+  FDocumento = Documento;
   const TParametrosTabela Parametros{{"PkFormularioPai", TValor::Inteiro32(Documento)}};
   const char* const Descricoes[] = {"Sem Loop", "Produtos", "Servicos"};
   for (int I = 0; I < 3; ++I) {
@@ -468,60 +470,38 @@ bool TDMImpressaoFormularios::TemEfeito(const TTabelaCatalogo& T, const TAreaLay
   return false;
 }
 
-std::string TDMImpressaoFormularios::MontaSelectTabela(const TTabelaCatalogo& T, const TAreaLayout& Area) const {
-  std::string Lista;
-  for (const TCampoLayout& C : Area.Campos) {
-    if (T.FK_FinalidadeCamposMD != 0) {
-      if (C.FK_CamposMD == 0 || C.FK_FinalidadeCamposMD != T.FK_FinalidadeCamposMD) continue;
-      const std::string V = C.FK_TipoCampoMD == 1 ? "Cast(MD.Caracter as VarChar(" +
-                                                         std::to_string(C.TamanhoCaracterMD) + "))"
-                            : C.FK_TipoCampoMD == 2 ? "MD.Numerico"
-                                                    : "MD.Data";
-      Lista += "(Select " + V + " From " + C.NomeTabelaMD + " MD where MD.FK_CamposMD = " +
-               std::to_string(C.FK_CamposMD) + " and " + C.NomeTabelaPaiMD + ".Pk = MD." + C.NomeFKPaiMD +
-               ") as " + C.NomeCampoMD + ",";
-    } else if (C.PkTabela == T.Pk && Utf8::Maiusculas(Inicio(C.NomeCampo, 5)) != "CALC_") {
-      Lista += C.NomeCampo + ",";
-    }
-  }
-  const size_t Virgula = Lista.find_last_of(',');
-  if (Virgula != std::string::npos) Lista.erase(Virgula);
-  return Lista.empty() ? "Current_Date" : Lista;
-}
-
 void TDMImpressaoFormularios::ProcessaTabela(int PkTabela, const TAreaLayout& Area,
                                              const TParametrosTabela& Parametros, int Raiz) {
   const TTabelaCatalogo* T = Tabela(PkTabela);
   if (!T || !TemEfeito(*T, Area)) return;
-  std::unique_ptr<TKvClientDataSet> Linhas;
+  // The server builds the select from the table's stored one and the area's fields.
+  TKvClientDataSet Linhas;
+  Linhas.RemoteServer = &ShCImpressaoFormularios;
+  Linhas.ProviderName = "dspDadosFormulario";
+  Linhas.CommandText = CodificaPedidoFormulario({T->Pk, Area.Pk, FDocumento});
   try {
-    std::string Sql = T->SelectBasico;
-    const std::string Campos = MontaSelectTabela(*T, Area);
-    for (size_t P = Sql.find("<Campos>"); P != std::string::npos; P = Sql.find("<Campos>", P + Campos.size()))
-      Sql.replace(P, 8, Campos);
-    const std::vector<std::string> Nomes = NomesParametros(Sql);
-    Linhas = DataSetAdHoc(Sql);
-    for (const std::string& Nome : Nomes) {
+    for (const std::string& Nome : NomesParametros(T->SelectBasico)) {
+      if (Linhas.Params.FindParam(Nome)) continue;
       const auto Achado = std::find_if(Parametros.begin(), Parametros.end(),
                                        [&](const auto& P) { return Utf8::IguaisSemCaixa(P.first, Nome); });
       if (Achado == Parametros.end()) throw std::runtime_error("Parametro: " + Nome + " não recebido.");
       if (ValorVazioOuZero(Achado->second)) return;
-      Linhas->Params.ParamByName(Nome).Value = Achado->second;
+      Linhas.Params.CreateParam(TFieldType::ftUnknown, Nome).Value = Achado->second;
     }
   } catch (const std::exception& E) {
     throw std::runtime_error(std::string(E.what()) + "\r\nTabela: " + T->NomeInterno + " Pk " +
                              std::to_string(T->Pk));
   }
-  Linhas->Abre();
-  AplicaFiltros(*Linhas, *T, Area);
+  Linhas.Abre();
+  AplicaFiltros(Linhas, *T, Area);
   int N = 0;
-  for (Linhas->First(); !Linhas->Eof(); Linhas->Next()) {
+  for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) {
     ++N;
-    AdicionaCamposRegistro(*Linhas, N, *T, Area, Raiz);
+    AdicionaCamposRegistro(Linhas, N, *T, Area, Raiz);
     if (T->Loop == "S") AdicionaTextosFixos(Area, N);
     TParametrosTabela DaLinha;
-    for (int I = 0; I < Linhas->FieldCount(); ++I)
-      DaLinha.emplace_back(Linhas->Fields(I).FieldName(), Linhas->Fields(I).Value());
+    for (int I = 0; I < Linhas.FieldCount(); ++I)
+      DaLinha.emplace_back(Linhas.Fields(I).FieldName(), Linhas.Fields(I).Value());
     for (const TTabelaCatalogo& Filha : FTabelas)
       if (Filha.FK_TabelaPai == T->Pk) ProcessaTabela(Filha.Pk, Area, DaLinha, Raiz);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Printing of business documents on form layouts: each document's data is
-// read through the catalogue tables of its kind into the field buffer,
+// read through the catalogue tables of its kind (each table's select built
+// by the server from the layout area, dspDadosFormulario) into the field buffer,
 // distributed over forms into the final buffer, and sent to the text
 // printer or the graphic form host through the dispatcher; the print job is
 // a TKvRelatorio. The same
@@ -170,7 +171,6 @@ private:
   const TTabelaCatalogo* Tabela(int Pk) const;
   bool TemEfeito(const TTabelaCatalogo& T, const TAreaLayout& Area) const;
   void ProcessaTabela(int PkTabela, const TAreaLayout& Area, const TParametrosTabela& Parametros, int Raiz);
-  std::string MontaSelectTabela(const TTabelaCatalogo& T, const TAreaLayout& Area) const;
   void AplicaFiltros(TClientDataSet& Linhas, const TTabelaCatalogo& T, const TAreaLayout& Area);
   void AdicionaCamposRegistro(TClientDataSet& Linha, int N, const TTabelaCatalogo& T, const TAreaLayout& Area,
                               int Raiz);
@@ -187,6 +187,7 @@ private:
 
   std::vector<TAreaLayout> FAreas;
   std::vector<TTabelaCatalogo> FTabelas;
+  int FDocumento = 0;  // the document whose areas are filled
   int FItemAtual = 0, FCodItemAtual = 0;
   bool FAvisouRepeticao = false;
 };

@@ -32,6 +32,13 @@ std::vector<std::string> Partes(const std::string& Texto, char Separador) {
   }
 }
 
+int Chave(const std::string& Texto) {
+  if (Texto.empty() || Texto.size() > 9) LayoutInvalido();
+  for (char C : Texto)
+    if (C < '0' || C > '9') LayoutInvalido();
+  return std::stoi(Texto);
+}
+
 }  // namespace
 
 std::string CodificaPedidoLayout(const TPedidoLayout& Pedido) {
@@ -52,7 +59,7 @@ std::string CodificaPedidoLayout(const TPedidoLayout& Pedido) {
 
 TPedidoLayout DecodificaPedidoLayout(const std::string& Texto) {
   const std::vector<std::string> P = Partes(Texto, ';');
-  if (P.size() != 3 || P[1].empty() || P[1].size() > 9) LayoutInvalido();
+  if (P.size() != 3) LayoutInvalido();
   TPedidoLayout R;
   bool Achou = false;
   for (const auto& [Tipo, Nome] : Tipos)
@@ -61,15 +68,24 @@ TPedidoLayout DecodificaPedidoLayout(const std::string& Texto) {
       Achou = true;
     }
   if (!Achou) LayoutInvalido();
-  for (char C : P[1])
-    if (C < '0' || C > '9') LayoutInvalido();
-  R.Chave = std::stoi(P[1]);
+  R.Chave = Chave(P[1]);
   if (P[2].empty()) return R;
   for (const std::string& Nome : Partes(P[2], ',')) {
     if (!Identificador(Nome)) LayoutInvalido();
     R.Campos.push_back(Nome);
   }
   return R;
+}
+
+std::string CodificaPedidoFormulario(const TPedidoFormulario& Pedido) {
+  return "Formulario;" + std::to_string(Pedido.Tabela) + ";" + std::to_string(Pedido.Area) + ";" +
+         std::to_string(Pedido.Documento);
+}
+
+TPedidoFormulario DecodificaPedidoFormulario(const std::string& Texto) {
+  const std::vector<std::string> P = Partes(Texto, ';');
+  if (P.size() != 4 || P[0] != "Formulario") LayoutInvalido();
+  return {Chave(P[1]), Chave(P[2]), Chave(P[3])};
 }
 
 std::string CodificaNomes(const std::vector<std::string>& Nomes) {

@@ -28,6 +28,20 @@ std::string CodificaPedidoLayout(const TPedidoLayout& Pedido);
 // Raises std::runtime_error(MensagemPedidoLayoutInvalido) on any other text.
 TPedidoLayout DecodificaPedidoLayout(const std::string& Texto);
 
+// A form layout's read (server/modules/impressao/DadosFormularios.h): a
+// catalogue table (TABELASDISPONIVEIS), the layout area (LOOPFORMULARIOS)
+// whose fields it reads and the document printed.
+struct TPedidoFormulario {
+  int Tabela = 0;
+  int Area = 0;
+  int Documento = 0;
+};
+
+// "Formulario;1;20;300".
+std::string CodificaPedidoFormulario(const TPedidoFormulario& Pedido);
+// Raises std::runtime_error(MensagemPedidoLayoutInvalido) on any other text.
+TPedidoFormulario DecodificaPedidoFormulario(const std::string& Texto);
+
 inline constexpr const char* MensagemNomesInvalidos = "Pedido de leitura inválido.";
 
 // "TABELA;COLUNA": trimmed and upper-cased.

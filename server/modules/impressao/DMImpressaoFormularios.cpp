@@ -1,11 +1,13 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/impressao/DadosFormularios.h"
 
 // The printing of documents on form layouts: the layout with its areas,
 // fields, filters and pictures, the catalogue of tables, the few writes of
 // printing (the printed mark, the digital authentication, the invoice split
 // and its recalculated messages) in the unit of work of TrDesmembraNF, the
-// e-mail addresses of an entity, and the range lists the selection forms
-// offer.
+// e-mail addresses of an entity, the range lists the selection forms
+// offer, and the rows of the catalogue tables the server builds
+// (DadosFormularios.h).
 namespace {
 
 // A range list: the keys and numbers of one kind of document of a company
@@ -49,24 +51,6 @@ const char* const SqlLoopsImpressao =
     "  join TipoLoop T on T.Pk = L.FK_TIPOLOOP\n"
     "where L.FK_CONFIGURACAOFORMULARIOS = :PK\n"
     "order by L.FK_TIPOLOOP, L.PK";
-
-// The user-defined field and its purpose join only a field whose Cria is "S".
-const char* const SqlCamposImpressao =
-    "select C.PK, C.FK_LOOPFORMULARIOS, C.Linha, C.Coluna, C.PosicaoInicial, C.PosicaoFinal, C.Tamanho,\n"
-    "  C.QuebraLinha, C.Compactado, C.Expandido, C.Negrito, C.TextoFixo, C.Inteiros, C.Decimais, C.ZerosAEsquerda,\n"
-    "  C.SeparadorMilhar, C.Ano4Digitos, C.Ocorrencia, C.CampoRodape, C.Diferenciador, C.NomeFonte, C.CorFonte,\n"
-    "  C.TamanhoFonte, C.FonteNegrito, C.FonteItalico, C.FonteSublinhado, C.Altura, C.Comprimento, C.Alinhamento,\n"
-    "  C.Rotacao, C.FK_AreaLoopImprimir, C.FK_FormatoImpressaoCampo, C.SuprimeValorZero, C.FK_CamposMD,\n"
-    "  D.FK_TIPOCAMPO, D.NOMEINTERNO as NOMECAMPO, D.FK_TABELASDISPONIVEIS as PKTABELA,\n"
-    "  M.FK_FinalidadeCamposMD, M.FK_TipoCampo as FK_TipoCampoMD, M.NomeCampo as NomeCampoMD,\n"
-    "  M.TamanhoCaracter as TamanhoCaracterMD,\n"
-    "  F.NomeTabelaMD, F.NomeTabelaPai as NomeTabelaPaiMD, F.NomeFKPai as NomeFKPaiMD\n"
-    "from CamposFormularioSelecionados C\n"
-    "  left outer join CamposFormularioDisponiveis D on D.Pk = C.FK_CAMPOSFORMULARIODISPONIVEIS\n"
-    "  left outer join CamposMD M on M.Pk = C.FK_CamposMD and M.Cria = 'S'\n"
-    "  left outer join FinalidadeCamposMD F on F.Pk = M.FK_FinalidadeCamposMD\n"
-    "where C.FK_LOOPFORMULARIOS = :PK\n"
-    "order by C.PK";
 
 const char* const SqlFiltrosImpressao =
     "select F.Pk, F.Fk_LoopFormularios, F.Fk_TabelasDisponiveis, F.Filtro, T.Caminho\n"
@@ -128,7 +112,9 @@ const char* const SqlPreNotas =
 DefinicaoModulo Definicao() {
   DefinicaoModulo D{
       .Classe = "TRDMImpressaoFormularios",
-      .Transacoes = {{"trImpressaoFormularios"}, {"TrDesmembraNF"}},
+      .Transacoes = {{"trImpressaoFormularios"},
+                     {"TrDesmembraNF"},
+                     {.Nome = "trDadosFormulario", .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
       .Atualizacoes = {{.Nome = "updMarcaNotaEmitida", .Tabela = "NOTAFISCALSAIDA"},
                        {.Nome = "updCertificacaoDigital", .Tabela = "NOTAFISCALSAIDA"},
                        {.Nome = "updCalculaMensagens", .Tabela = "NOTAFISCALSAIDA"}},
@@ -140,7 +126,7 @@ DefinicaoModulo Definicao() {
             .Mestre = "QConfiguracaoFormularios",
             .FieldLink = "FK_CONFIGURACAOFORMULARIOS"},
            {.Nome = "QCamposFormularioSelecionados",
-            .Sql = SqlCamposImpressao,
+            .Sql = SqlCamposFormulario,
             .Transacao = "trImpressaoFormularios",
             .Mestre = "QLoopFormularios",
             .FieldLink = "FK_LOOPFORMULARIOS"},
@@ -183,7 +169,8 @@ DefinicaoModulo Definicao() {
             .Atualizacao = "updCalculaMensagens"},
            {.Nome = "QEmailEntidades", .Sql = SqlEmailEntidades},
            {.Nome = "qSolicOrcamentosSelecionados", .Sql = SqlSolicOrcamentos},
-           {.Nome = "qPreNotasSelecionadas", .Sql = SqlPreNotas}},
+           {.Nome = "qPreNotasSelecionadas", .Sql = SqlPreNotas},
+           {.Nome = "QDadosFormulario", .Transacao = "trDadosFormulario"}},
       .Provedores = {{.Nome = "dspImpressaoFormularios", .DataSet = "QConfiguracaoFormularios"},
                      {.Nome = "dspTabelasDisponiveis", .DataSet = "QTabelasDisponiveis"},
                      {.Nome = "dspTipoLoop", .DataSet = "qTipoLoop"},
@@ -194,7 +181,11 @@ DefinicaoModulo Definicao() {
                      {.Nome = "dspCalculaMensagens", .DataSet = "QCalculaMensagens"},
                      {.Nome = "dspEmailEntidades", .DataSet = "QEmailEntidades"},
                      {.Nome = "dspSolicOrcamentosSelecionados", .DataSet = "qSolicOrcamentosSelecionados"},
-                     {.Nome = "dspPreNotasSelecionadas", .DataSet = "qPreNotasSelecionadas"}},
+                     {.Nome = "dspPreNotasSelecionadas", .DataSet = "qPreNotasSelecionadas"},
+                     {.Nome = "dspDadosFormulario",
+                      .DataSet = "QDadosFormulario",
+                      .SomenteLeitura = true,
+                      .MontaSelect = MontaSelectFormulario}},
   };
   for (const ListaFaixa& L : ListasFaixa) {
     D.Queries.push_back({.Nome = L.Query,

@@ -15,8 +15,6 @@ std::string MensagemSelectComNomeDoSistema(const std::string& Nome) {
   return "Comando não permitido: o select do layout não pode usar " + Nome + ".";
 }
 
-namespace {
-
 std::string SubSelectMD(const std::string& Identificador, const TCampoMDLayout& MD) {
   const std::string Valor = MD.FK_TipoCampo == 1
                                 ? "Cast(MD.Caracter as VarChar(" + std::to_string(MD.TamanhoCaracter) + "))"
@@ -25,6 +23,8 @@ std::string SubSelectMD(const std::string& Identificador, const TCampoMDLayout& 
   return "(Select " + Valor + " From " + MD.NomeTabelaMD + " MD where MD.FK_CamposMD = " + std::to_string(MD.Pk) +
          " and " + MD.NomeTabelaPai + ".Pk = MD." + MD.NomeFKPai + ") as " + Identificador;
 }
+
+namespace {
 
 std::string ParteComCampos(const std::string& Parte, const std::vector<std::string>& Usados,
                            const std::vector<TCampoMDLayout>& CamposMD, const char* MensagemVazio) {

@@ -28,6 +28,10 @@ std::string MensagemLayoutSemDireito(int Pk);
 std::string MensagemLayoutInexistente(int Pk);
 std::string MensagemSelectComNomeDoSistema(const std::string& Nome);
 
+// The sub-select that reads a user-defined field of the row of its
+// purpose's parent table, named Identificador.
+std::string SubSelectMD(const std::string& Identificador, const TCampoMDLayout& MD);
+
 // Each part of a union with only the items named in Usados (upper case),
 // "MD_" names read through their sub-select; raises MensagemVazio when a
 // part keeps none.

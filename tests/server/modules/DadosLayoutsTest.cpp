@@ -110,6 +110,25 @@ TEST(PedidoLayout, SoNomesEChaves) {
   }
 }
 
+TEST(PedidoLayout, FormularioSoComTresChaves) {
+  EXPECT_EQ(CodificaPedidoFormulario({1, 20, 300}), "Formulario;1;20;300");
+  const TPedidoFormulario P = DecodificaPedidoFormulario("Formulario;100;81;2");
+  EXPECT_EQ(P.Tabela, 100);
+  EXPECT_EQ(P.Area, 81);
+  EXPECT_EQ(P.Documento, 2);
+  for (const char* Texto :
+       {"select * from PEDIDOVENDA", "Formulario;1;2", "Formulario;1;2;3;4", "Formulario;1;2;-3", "formulario;1;2;3",
+        "Formulario;1;;3", "Formulario;1;2;3 or 1=1", "Relatorio;1;2;3", "Formulario;1;2;9999999999"}) {
+    SCOPED_TRACE(Texto);
+    try {
+      DecodificaPedidoFormulario(Texto);
+      ADD_FAILURE() << "aceito";
+    } catch (const std::runtime_error& E) {
+      EXPECT_STREQ(E.what(), MensagemPedidoLayoutInvalido);
+    }
+  }
+}
+
 TEST(PedidoLayout, LinhasPorValoresSoComNomes) {
   const std::string Texto =
       CodificaPedidoLinha({"entidades", {"cnpj", " Cliente "}, {"CODIGO", "nome"}, TEscopoLinha::Grupo});
