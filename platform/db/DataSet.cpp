@@ -296,6 +296,13 @@ bool TKvDataSet::IniciaTransacao() {
   return Iniciou;
 }
 
+void TKvDataSet::TerminaComODataSet(bool Iniciou) {
+  if (Iniciou && FAtivo && FTransacaoAberta == TransacaoEmUso())
+    FIniciouTransacao = true;
+  else
+    TerminaSeIniciou(Iniciou);
+}
+
 void TKvDataSet::TerminaSeIniciou(bool Iniciou) {
   if (Iniciou) TransacaoEmUso()->CheckAutoStop();
 }

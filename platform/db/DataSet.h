@@ -92,6 +92,9 @@ public:
   // Connects and starts the transaction in use when it is not active;
   // answers whether it started it.
   bool IniciaTransacao();
+  // Ends the transaction IniciaTransacao started (Iniciou) as Open's own
+  // would: when the dataset is open in it, at its closing; at once otherwise.
+  void TerminaComODataSet(bool Iniciou);
   void Desprepara();
   void EsqueceBanco();
   void RegistraFonte(TKvDataSource* Fonte);

@@ -17,6 +17,20 @@
 
 namespace {
 
+// The client's command is checked (prepared) and run in one transaction:
+// the one in use, or one begun here that ends as the dataset's own.
+template <class F>
+void NumaTransacao(TKvDataSet& D, bool ComandoDoCliente, const F& Passos) {
+  const bool Iniciou = ComandoDoCliente && D.IniciaTransacao();
+  try {
+    Passos();
+  } catch (...) {
+    D.TerminaComODataSet(Iniciou);
+    throw;
+  }
+  D.TerminaComODataSet(Iniciou);
+}
+
 TKvParams ParametrosDoCliente(const TParams& Params) {
   TKvParams R;
   for (int I = 0; I < Params.Count(); ++I) {
@@ -174,8 +188,10 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
   try {
     if (!Continuacao) {
       FechaLeitura();
-      AtribuiComando(CommandText, Params);
-      D.Open();
+      NumaTransacao(D, Options & poAllowCommandText, [&] {
+        AtribuiComando(CommandText, Params);
+        D.Open();
+      });
       FLendo = true;
     }
     const TFieldDefs Campos = Definicoes(D);
@@ -216,14 +232,17 @@ std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(std::string_view De
 
 void TKvDataSetProvider::Execute(const std::string& CommandText, TParams& Params) {
   TKvDataSet& D = DataSetObrigatorio();
-  AtribuiComando(CommandText, Params);
-  if (auto* Q = dynamic_cast<TKvCustomQuery*>(&D)) {
-    Q->ExecutaSQL();
-    return;
-  }
-  auto& Procedimento = dynamic_cast<TKvStoredProc&>(D);
-  Procedimento.ExecProc();
-  for (const TKvParam& P : Procedimento.Params()) {
+  auto* Q = dynamic_cast<TKvCustomQuery*>(&D);
+  auto* Procedimento = Q ? nullptr : &dynamic_cast<TKvStoredProc&>(D);
+  NumaTransacao(D, Options & poAllowCommandText, [&] {
+    AtribuiComando(CommandText, Params);
+    if (Q)
+      Q->ExecutaSQL();
+    else
+      Procedimento->ExecProc();
+  });
+  if (Q) return;
+  for (const TKvParam& P : Procedimento->Params()) {
     if (P.ParamType() != TParamType::ptOutput) continue;
     TParam* Destino = Params.FindParam(P.Name());
     if (!Destino) Destino = &Params.CreateParam(P.DataType(), P.Name());

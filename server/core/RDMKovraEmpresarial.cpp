@@ -2,6 +2,7 @@
 
 #include "platform/base/Texto.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/LeituraConferencias.h"
 #include "server/core/ModuloGenerico.h"
 
 const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome) {
@@ -13,6 +14,7 @@ const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome) {
 TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : FCatalogo(Catalogo) {
   dbPadraoKovra.SetDefaultTransaction(&TrPadraoKovra);
   TrPadraoKovra.SetDefaultDatabase(&dbPadraoKovra);
+  PreparaTransacaoConferencias(dbPadraoKovra, TrConferencias);
   ConfiguraBancoDados("Server", dbPadraoKovra, false, UsuarioBancoModulos);
   ConfiguraBancoDados("Server", dbGenericoKovra, false, UsuarioBancoGenerico);
 }

@@ -38,6 +38,8 @@ public:
 
   TKvDataBase dbPadraoKovra{"dbPadraoKovra"};
   TKvTransaction TrPadraoKovra{"TrPadraoKovra"};
+  // The read-only transaction the checks of a request share (LeituraConferencias.h).
+  TKvTransaction TrConferencias{"TrConferencias"};
   // The same database under the generic providers' own database user.
   TKvDataBase dbGenericoKovra{"dbGenericoKovra"};
 

@@ -1,0 +1,27 @@
+#include "server/core/LeituraConferencias.h"
+
+#include "platform/db/DataBase.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Transaction.h"
+
+void PreparaTransacaoConferencias(TKvDataBase& Banco, TKvTransaction& Leitura) {
+  Leitura.SetParams({"read_committed", "rec_version", "nowait", "read"});
+  Leitura.SetAutoStopAction(TAutoStopAction::saNone);
+  Leitura.SetDefaultAction(TTransactionAction::TACommit);
+  Leitura.SetDefaultDatabase(&Banco);
+}
+
+TLeituraConferencias::TLeituraConferencias(TKvDataBase& Banco, TKvTransaction& Leitura)
+    : FBanco(Banco), FAnterior(Banco.DefaultTransaction()) {
+  if (!FAnterior || !FAnterior->InTransaction()) FBanco.SetDefaultTransaction(&Leitura);
+}
+
+TLeituraConferencias::~TLeituraConferencias() { FBanco.SetDefaultTransaction(FAnterior); }
+
+TFimConferencias::~TFimConferencias() {
+  try {
+    FLeitura.Desliga();
+  } catch (const EKvErroBanco&) {
+    // The connection is gone: the server has ended the transaction, and the next statement says so.
+  }
+}
