@@ -17,6 +17,9 @@
 
 namespace {
 
+// The database's answer to a write in a read-only transaction.
+constexpr int SQLCodeTransacaoSoLeitura = -817;
+
 // The client's command is checked (prepared) and run in one transaction:
 // the one in use, or one begun here that ends as the dataset's own.
 template <class F>
@@ -182,16 +185,41 @@ void TKvDataSetProvider::FechaLeitura() {
   FDataSet->Close();
 }
 
+bool TKvDataSetProvider::LeNaLeituraDoComando() const {
+  const TKvTransaction* Propria = FDataSet->TransacaoEmUso();
+  return LeituraDoComando && (Options & poAllowCommandText) && Propria && !Propria->InTransaction();
+}
+
+void TKvDataSetProvider::AbreLeitura(const std::string& CommandText, const TParams& Params) {
+  TKvDataSet& D = DataSetObrigatorio();
+  const auto Abre = [&] {
+    AtribuiComando(CommandText, Params);
+    D.Open();
+  };
+  if (LeNaLeituraDoComando()) {
+    D.FixaTransacaoDaLeitura(LeituraDoComando);
+    try {
+      Abre();
+      D.FixaTransacaoDaLeitura(nullptr);
+      return;
+    } catch (const EKvErroBanco& E) {
+      D.FixaTransacaoDaLeitura(nullptr);
+      if (E.SQLCode() != SQLCodeTransacaoSoLeitura) throw;
+    } catch (...) {
+      D.FixaTransacaoDaLeitura(nullptr);
+      throw;
+    }
+  }
+  NumaTransacao(D, Options & poAllowCommandText, Abre);
+}
+
 std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const std::string& CommandText,
                                            const TParams& Params, size_t Limite) {
   TKvDataSet& D = DataSetObrigatorio();
   try {
     if (!Continuacao) {
       FechaLeitura();
-      NumaTransacao(D, Options & poAllowCommandText, [&] {
-        AtribuiComando(CommandText, Params);
-        D.Open();
-      });
+      AbreLeitura(CommandText, Params);
       FLendo = true;
     }
     const TFieldDefs Campos = Definicoes(D);

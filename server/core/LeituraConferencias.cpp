@@ -4,7 +4,7 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transaction.h"
 
-void PreparaTransacaoConferencias(TKvDataBase& Banco, TKvTransaction& Leitura) {
+void PreparaTransacaoLeitura(TKvDataBase& Banco, TKvTransaction& Leitura) {
   Leitura.SetParams({"read_committed", "rec_version", "nowait", "read"});
   Leitura.SetAutoStopAction(TAutoStopAction::saNone);
   Leitura.SetDefaultAction(TTransactionAction::TACommit);

@@ -259,11 +259,13 @@ void TModuloGenerico::OcultaSegredos(const std::set<std::string>& Segredos) {
   }
 }
 
-void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {
+void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco, TKvTransaction* Leitura) {
   for (TKvDataSet* D : FGenericos) {
     D->SetDatabase(Banco);
     if (TKvTransaction* T = D->Transaction()) T->SetDefaultDatabase(Banco);
   }
+  for (TKvDataSetProvider* P : FProvedoresGenericos)
+    if (P->DataSet()->Database() == Banco) P->LeituraDoComando = Leitura;
 }
 
 std::vector<std::string> TModuloGenerico::ProviderNames() const {

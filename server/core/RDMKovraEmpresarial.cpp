@@ -14,7 +14,8 @@ const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome) {
 TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : FCatalogo(Catalogo) {
   dbPadraoKovra.SetDefaultTransaction(&TrPadraoKovra);
   TrPadraoKovra.SetDefaultDatabase(&dbPadraoKovra);
-  PreparaTransacaoConferencias(dbPadraoKovra, TrConferencias);
+  PreparaTransacaoLeitura(dbPadraoKovra, TrConferencias);
+  PreparaTransacaoLeitura(dbGenericoKovra, TrLeituraGenerica);
   ConfiguraBancoDados("Server", dbPadraoKovra, false, UsuarioBancoModulos);
   ConfiguraBancoDados("Server", dbGenericoKovra, false, UsuarioBancoGenerico);
 }
@@ -55,7 +56,7 @@ std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::stri
 std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModulo(const DefinicaoModulo& Definicao) {
   auto Modulo = std::make_unique<TModuloGenerico>(Definicao);
   Modulo->AtribuiBancoPadrao(&BancoDoUsuario(Definicao.UsuarioBanco));
-  Modulo->AtribuiBancoGenerico(&dbGenericoKovra);
+  Modulo->AtribuiBancoGenerico(&dbGenericoKovra, &TrLeituraGenerica);
   Modulo->OcultaSegredos(FCatalogo.Segredos());
   return Modulo;
 }

@@ -1,12 +1,15 @@
 // The database transactions the server road's requests take, counted by the
-// number the database gives its next transaction: each read and each save
-// one, its checks and the client's command check within it.
+// number the database gives its next transaction: a read of a generic
+// provider none (the session's read-only transaction, kept open, serves it),
+// every other read and every save one, its checks and the client's command
+// check within it.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "server/core/UsuariosBanco.h"
 #include "tests/server/programa/EstradaServidor.h"
 
 namespace {
@@ -20,26 +23,30 @@ protected:
     Anterior = Proxima;
     return R;
   }
+  std::string Cnae(int Pk) const {
+    return Estrada.LeComoDono("select CNAE from EMPRESAS where PK = " + std::to_string(Pk)).at(0).at(0);
+  }
 
   TEstradaServidor Estrada{1};
   long Anterior = 0;
 };
 
-TEST_F(TransacoesPedido, CadaLeituraEGravacaoDaEstradaTomaUma) {
+TEST_F(TransacoesPedido, CadaLeituraEGravacaoDaEstradaTomaNoMaximoUma) {
   TClienteEstrada C(Estrada.Conecta(0));
   int Chave = 0;
   const struct {
     const char* Passo;
+    long Transacoes;
     std::function<void()> Faz;
   } Passos[] = {
-      {"contagem pelo provedor genérico", [&] { C.Contagem.Reabre(); }},
-      {"chave do gerador pelo provedor genérico",
+      {"contagem pelo provedor genérico", 0, [&] { C.Contagem.Reabre(); }},
+      {"chave do gerador pelo provedor genérico", 0,
        [&] {
          C.Gerador.Reabre();
          Chave = C.Gerador.FieldByName("CHAVE").AsInteger();
        }},
-      {"leitura vazia da empresa nova", [&] { TClienteEstrada::Abre(C.Nova, -1); }},
-      {"gravação da empresa nova na transação do cliente",
+      {"leitura vazia da empresa nova", 1, [&] { TClienteEstrada::Abre(C.Nova, -1); }},
+      {"gravação da empresa nova na transação do cliente", 1,
        [&] {
          C.Nova.Append();
          C.Nova.FieldByName("Pk").SetAsInteger(Chave);
@@ -49,18 +56,48 @@ TEST_F(TransacoesPedido, CadaLeituraEGravacaoDaEstradaTomaUma) {
          C.Nova.Post();
          ASSERT_TRUE(C.Nova.GravaComTransacao());
        }},
-      {"leitura do contador", [&] { TClienteEstrada::Abre(C.Contador, PrimeiroContador); }},
-      {"gravação do contador", [&] { ASSERT_TRUE(TClienteEstrada::Soma(C.Contador)); }},
+      {"leitura do contador", 1, [&] { TClienteEstrada::Abre(C.Contador, PrimeiroContador); }},
+      {"gravação do contador", 1, [&] { ASSERT_TRUE(TClienteEstrada::Soma(C.Contador)); }},
   };
+  // The first round begins the session's read-only transaction.
+  for (const auto& P : Passos) P.Faz();
   Novas();
-  for (int Volta = 0; Volta < 2; ++Volta)
+  for (int Volta = 1; Volta <= 2; ++Volta)
     for (const auto& P : Passos) {
       SCOPED_TRACE(std::string(P.Passo) + ", volta " + std::to_string(Volta));
       P.Faz();
-      EXPECT_EQ(Novas(), 1);
+      EXPECT_EQ(Novas(), P.Transacoes);
     }
-  EXPECT_EQ(Estrada.LeComoDono("select CNAE from EMPRESAS where PK = " + std::to_string(PrimeiroContador)),
-            TLinhas{{"2"}});
+  EXPECT_EQ(Cnae(PrimeiroContador), "3");
+  EXPECT_EQ(Estrada.LeComoDono("select count(*) from EMPRESAS where NOME = 'Cliente'"), TLinhas{{"3"}});
+}
+
+// A select whose procedure writes is read again in the provider's own
+// transaction, and what it wrote is committed.
+TEST_F(TransacoesPedido, SelectQueEscreveLeNaTransacaoDoProvedor) {
+  const int Pk = PrimeiroContador + 1;
+  Estrada.ExecutaComoDono(
+      {"create procedure P_SOMACNAE returns (NOVO integer) as begin\n"
+       "  update EMPRESAS set CNAE = CNAE + 1 where PK = " +
+           std::to_string(Pk) +
+           ";\n"
+           "  NOVO = (select CNAE from EMPRESAS where PK = " +
+           std::to_string(Pk) +
+           ");\n"
+           "  suspend;\n"
+           "end",
+       "grant update, select on EMPRESAS to procedure P_SOMACNAE",
+       std::string("grant execute on procedure P_SOMACNAE to ") + UsuarioBancoGenerico});
+  TClienteEstrada C(Estrada.Conecta(0));
+  C.Contagem.Reabre();
+  C.Contagem.Close();
+  C.Contagem.CommandText = "select NOVO from P_SOMACNAE";
+  for (const char* Esperado : {"1", "2"}) {
+    SCOPED_TRACE(Esperado);
+    C.Contagem.Reabre();
+    EXPECT_EQ(C.Contagem.FieldByName("NOVO").AsString(), Esperado);
+    EXPECT_EQ(Cnae(Pk), Esperado);
+  }
 }
 
 }  // namespace
