@@ -1,7 +1,6 @@
 #include "server/core/LeituraConferencias.h"
 
 #include "platform/db/DataBase.h"
-#include "platform/db/ErroBanco.h"
 #include "platform/db/Transaction.h"
 
 void PreparaTransacaoLeitura(TKvDataBase& Banco, TKvTransaction& Leitura) {
@@ -17,11 +16,3 @@ TLeituraConferencias::TLeituraConferencias(TKvDataBase& Banco, TKvTransaction& L
 }
 
 TLeituraConferencias::~TLeituraConferencias() { FBanco.SetDefaultTransaction(FAnterior); }
-
-TFimConferencias::~TFimConferencias() {
-  try {
-    FLeitura.Desliga();
-  } catch (const EKvErroBanco&) {
-    // The connection is gone: the server has ended the transaction, and the next statement says so.
-  }
-}

@@ -1,11 +1,10 @@
 #pragma once
-// The checks of one request (rights, companies, the supervisor's flag) read
-// in one read-only transaction of the session's connection: while a
-// TLeituraConferencias lives, the connection's statements without a
-// transaction of their own run in it, unless the connection's default
-// transaction is already active (a client's, which they go on seeing). It
-// begins at the first such statement and ends when the request's
-// TFimConferencias goes.
+// The checks of the requests (rights, companies, the supervisor's flag)
+// read in one read-only transaction of the session's connection, begun at
+// the first and kept open: while a TLeituraConferencias lives, the
+// connection's statements without a transaction of their own run in it,
+// unless the connection's default transaction is already active (a
+// client's, which they go on seeing).
 class TKvDataBase;
 class TKvTransaction;
 
@@ -25,16 +24,4 @@ public:
 private:
   TKvDataBase& FBanco;
   TKvTransaction* FAnterior;
-};
-
-// Ends the checks' transaction of a request, however the request ended.
-class TFimConferencias {
-public:
-  explicit TFimConferencias(TKvTransaction& Leitura) : FLeitura(Leitura) {}
-  ~TFimConferencias();
-  TFimConferencias(const TFimConferencias&) = delete;
-  TFimConferencias& operator=(const TFimConferencias&) = delete;
-
-private:
-  TKvTransaction& FLeitura;
 };

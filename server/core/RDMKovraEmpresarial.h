@@ -38,7 +38,7 @@ public:
 
   TKvDataBase dbPadraoKovra{"dbPadraoKovra"};
   TKvTransaction TrPadraoKovra{"TrPadraoKovra"};
-  // The read-only transaction the checks of a request share (LeituraConferencias.h).
+  // The read-only transaction the session's checks share (LeituraConferencias.h).
   TKvTransaction TrConferencias{"TrConferencias"};
   // The same database under the generic providers' own database user.
   TKvDataBase dbGenericoKovra{"dbGenericoKovra"};

@@ -224,8 +224,6 @@ void TSessaoServidor::Ociosa() {
 }
 
 TMensagem TSessaoServidor::Atende(const TMensagem& Pedido) {
-  std::optional<TFimConferencias> Fim;
-  if (FPrincipal) Fim.emplace(FPrincipal->TrConferencias);
   try {
     return Serve(Pedido);
   } catch (const EProtocolo&) {

@@ -139,7 +139,7 @@ private:
   bool Mantenedor() const;
   // Whether the session's user is a general supervisor (read once a login).
   bool Supervisor() const;
-  // While the answer lives, the checks read in the request's read-only transaction.
+  // While the answer lives, the checks read in the session's read-only transaction.
   TLeituraConferencias Conferencias() const;
   // The parameters that name the user's key take the session's user,
   // whatever the client sent, in every provider but the login's and the
