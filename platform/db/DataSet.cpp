@@ -249,6 +249,7 @@ void TKvDataSet::SetTransaction(TKvTransaction* Transacao) {
 }
 
 TKvTransaction* TKvDataSet::TransacaoEmUso() const {
+  if (FTransacaoLeitura) return FTransacaoLeitura;
   if (FTransacao) return FTransacao;
   return FBanco ? FBanco->DefaultTransaction() : nullptr;
 }
@@ -294,6 +295,13 @@ bool TKvDataSet::IniciaTransacao() {
   bool Iniciou = false;
   Conecta(Iniciou);
   return Iniciou;
+}
+
+void TKvDataSet::TerminaComODataSet(bool Iniciou) {
+  if (Iniciou && FAtivo && FTransacaoAberta == TransacaoEmUso())
+    FIniciouTransacao = true;
+  else
+    TerminaSeIniciou(Iniciou);
 }
 
 void TKvDataSet::TerminaSeIniciou(bool Iniciou) {

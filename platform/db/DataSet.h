@@ -92,6 +92,12 @@ public:
   // Connects and starts the transaction in use when it is not active;
   // answers whether it started it.
   bool IniciaTransacao();
+  // Ends the transaction IniciaTransacao started (Iniciou) as Open's own
+  // would: when the dataset is open in it, at its closing; at once otherwise.
+  void TerminaComODataSet(bool Iniciou);
+  // While set (not null), the dataset's statements run in that transaction
+  // in place of its own; an open cursor stays in the one it opened in.
+  void FixaTransacaoDaLeitura(TKvTransaction* Transacao) { FTransacaoLeitura = Transacao; }
   void Desprepara();
   void EsqueceBanco();
   void RegistraFonte(TKvDataSource* Fonte);
@@ -138,6 +144,7 @@ private:
   std::vector<TKvDataSource*> FFontes;
   std::unique_ptr<TComando> FComando;
   TKvTransaction* FTransacaoAberta = nullptr;  // where the open cursor runs
+  TKvTransaction* FTransacaoLeitura = nullptr;
   bool FAtivo = false;
   bool FEof = true;
   bool FIniciouTransacao = false;

@@ -17,6 +17,23 @@
 
 namespace {
 
+// The database's answer to a write in a read-only transaction.
+constexpr int SQLCodeTransacaoSoLeitura = -817;
+
+// The client's command is checked (prepared) and run in one transaction:
+// the one in use, or one begun here that ends as the dataset's own.
+template <class F>
+void NumaTransacao(TKvDataSet& D, bool ComandoDoCliente, const F& Passos) {
+  const bool Iniciou = ComandoDoCliente && D.IniciaTransacao();
+  try {
+    Passos();
+  } catch (...) {
+    D.TerminaComODataSet(Iniciou);
+    throw;
+  }
+  D.TerminaComODataSet(Iniciou);
+}
+
 TKvParams ParametrosDoCliente(const TParams& Params) {
   TKvParams R;
   for (int I = 0; I < Params.Count(); ++I) {
@@ -136,14 +153,41 @@ void TKvDataSetProvider::FechaLeitura() {
   FDataSet->Close();
 }
 
+bool TKvDataSetProvider::LeNaLeituraDoComando() const {
+  const TKvTransaction* Propria = FDataSet->TransacaoEmUso();
+  return LeituraDoComando && (Options & poAllowCommandText) && Propria && !Propria->InTransaction();
+}
+
+void TKvDataSetProvider::AbreLeitura(const std::string& CommandText, const TParams& Params) {
+  TKvDataSet& D = DataSetObrigatorio();
+  const auto Abre = [&] {
+    AtribuiComando(CommandText, Params);
+    D.Open();
+  };
+  if (LeNaLeituraDoComando()) {
+    D.FixaTransacaoDaLeitura(LeituraDoComando);
+    try {
+      Abre();
+      D.FixaTransacaoDaLeitura(nullptr);
+      return;
+    } catch (const EKvErroBanco& E) {
+      D.FixaTransacaoDaLeitura(nullptr);
+      if (E.SQLCode() != SQLCodeTransacaoSoLeitura) throw;
+    } catch (...) {
+      D.FixaTransacaoDaLeitura(nullptr);
+      throw;
+    }
+  }
+  NumaTransacao(D, Options & poAllowCommandText, Abre);
+}
+
 std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const std::string& CommandText,
                                            const TParams& Params, size_t Limite) {
   TKvDataSet& D = DataSetObrigatorio();
   try {
     if (!Continuacao) {
       FechaLeitura();
-      AtribuiComando(CommandText, Params);
-      D.Open();
+      AbreLeitura(CommandText, Params);
       FLendo = true;
     }
     const TFieldDefs Campos = Definicoes(D);
@@ -182,14 +226,17 @@ std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(std::string_view De
 
 void TKvDataSetProvider::Execute(const std::string& CommandText, TParams& Params) {
   TKvDataSet& D = DataSetObrigatorio();
-  AtribuiComando(CommandText, Params);
-  if (auto* Q = dynamic_cast<TKvCustomQuery*>(&D)) {
-    Q->ExecutaSQL();
-    return;
-  }
-  auto& Procedimento = dynamic_cast<TKvStoredProc&>(D);
-  Procedimento.ExecProc();
-  for (const TKvParam& P : Procedimento.Params()) {
+  auto* Q = dynamic_cast<TKvCustomQuery*>(&D);
+  auto* Procedimento = Q ? nullptr : &dynamic_cast<TKvStoredProc&>(D);
+  NumaTransacao(D, Options & poAllowCommandText, [&] {
+    AtribuiComando(CommandText, Params);
+    if (Q)
+      Q->ExecutaSQL();
+    else
+      Procedimento->ExecProc();
+  });
+  if (Q) return;
+  for (const TKvParam& P : Procedimento->Params()) {
     if (P.ParamType() != TParamType::ptOutput) continue;
     TParam* Destino = Params.FindParam(P.Name());
     if (!Destino) Destino = &Params.CreateParam(P.DataType(), P.Name());

@@ -52,6 +52,12 @@ public:
   // before it is applied.
   std::function<void(std::vector<TValor>& Valores)> AoLerLinha;
   std::function<void(TDelta& Delta)> AoAplicar;
+  // A first read of the client's command (poAllowCommandText) while the
+  // provider's transaction is not active runs in this one, a read-only
+  // transaction kept open on the dataset's database (null: in the
+  // provider's own); a select whose statement writes is read again in the
+  // provider's own transaction.
+  TKvTransaction* LeituraDoComando = nullptr;
 
   // An encoded data packet of at most Count rows (-1 all). A first read
   // (Continuacao false) gives the client's parameters (when there are any)
@@ -79,6 +85,10 @@ public:
 private:
   TKvDataSet& DataSetObrigatorio() const;
   void AtribuiComando(const std::string& CommandText, const TParams& Params);
+  // A first read's command given to the dataset and opened.
+  void AbreLeitura(const std::string& CommandText, const TParams& Params);
+  // Whether the read-only transaction may serve the command's read.
+  bool LeNaLeituraDoComando() const;
   void ExecutaComandoTransacao(int Pedido);
   void FechaLeitura();
 

@@ -269,11 +269,13 @@ void TModuloGenerico::DefineSelect(const std::string& Provedor, const std::strin
   if (Q->TipoComando() != TKvTipoComando::Select) throw EKvErroBanco(MensagemSoUmSelect);
 }
 
-void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {
+void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco, TKvTransaction* Leitura) {
   for (TKvDataSet* D : FGenericos) {
     D->SetDatabase(Banco);
     if (TKvTransaction* T = D->Transaction()) T->SetDefaultDatabase(Banco);
   }
+  for (TKvDataSetProvider* P : FProvedoresGenericos)
+    if (P->DataSet()->Database() == Banco) P->LeituraDoComando = Leitura;
 }
 
 std::vector<std::string> TModuloGenerico::ProviderNames() const {

@@ -34,8 +34,9 @@ public:
   std::vector<std::string> ProviderNames() const;
 
   // The datasets of the generic providers on the client's database, with
-  // their transactions (theirs alone), move to this connection.
-  void AtribuiBancoGenerico(TKvDataBase* Banco);
+  // their transactions (theirs alone), move to this connection; their
+  // reads outside those transactions go into Leitura, one of its.
+  void AtribuiBancoGenerico(TKvDataBase* Banco, TKvTransaction* Leitura);
   // The generic providers answer these columns ("TABELA.COLUNA") blank,
   // whatever text the client sends.
   void OcultaSegredos(const std::set<std::string>& Segredos);

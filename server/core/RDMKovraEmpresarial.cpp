@@ -2,6 +2,7 @@
 
 #include "platform/base/Texto.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/LeituraConferencias.h"
 #include "server/core/ModuloGenerico.h"
 
 const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome) {
@@ -13,6 +14,8 @@ const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome) {
 TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : FCatalogo(Catalogo) {
   dbPadraoKovra.SetDefaultTransaction(&TrPadraoKovra);
   TrPadraoKovra.SetDefaultDatabase(&dbPadraoKovra);
+  PreparaTransacaoLeitura(dbPadraoKovra, TrConferencias);
+  PreparaTransacaoLeitura(dbGenericoKovra, TrLeituraGenerica);
   ConfiguraBancoDados("Server", dbPadraoKovra, false, UsuarioBancoModulos);
   ConfiguraBancoDados("Server", dbGenericoKovra, false, UsuarioBancoGenerico);
 }
@@ -53,7 +56,7 @@ std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::stri
 std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModulo(const DefinicaoModulo& Definicao) {
   auto Modulo = std::make_unique<TModuloGenerico>(Definicao);
   Modulo->AtribuiBancoPadrao(&BancoDoUsuario(Definicao.UsuarioBanco));
-  Modulo->AtribuiBancoGenerico(&dbGenericoKovra);
+  Modulo->AtribuiBancoGenerico(&dbGenericoKovra, &TrLeituraGenerica);
   Modulo->OcultaSegredos(FCatalogo.Segredos());
   return Modulo;
 }

@@ -279,7 +279,10 @@ TMensagem TSessaoServidor::Login(const TMensagem& Pedido) {
   L.Fim();
   if (!ConfereUsuario(Usuario, Senha)) return Resposta({TValor::Booleano(false)});
   // A user without the right to any system gets no session.
-  const int PkUsuario = ChaveComAlgumSistema(FPrincipal->dbPadraoKovra, Usuario);
+  const int PkUsuario = [&] {
+    const TLeituraConferencias Leitura = Conferencias();
+    return ChaveComAlgumSistema(FPrincipal->dbPadraoKovra, Usuario);
+  }();
   if (PkUsuario != 0) Entra(PkUsuario, 0, Usuario);
   return Resposta({TValor::Booleano(PkUsuario != 0)});
 }
@@ -287,6 +290,7 @@ TMensagem TSessaoServidor::Login(const TMensagem& Pedido) {
 bool TSessaoServidor::ConfereUsuario(const std::string& Usuario, const std::string& Senha) {
   TFalhasLogin& Falhas = FalhasLogin();
   const TResultadoLogin R = Falhas.Confere(Usuario, FEnderecoCliente, FFalhas + 1, [&] {
+    const TLeituraConferencias Leitura = Conferencias();
     return FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha);
   });
   if (R.Aceito) return true;
@@ -302,6 +306,7 @@ void TSessaoServidor::Entra(int PkUsuario, int PkSistema, const std::string& Usu
   FPkSistema = PkSistema;
   FUsuario = Utf8::Apara(Usuario);
   FEstado = TEstado::Autenticado;
+  FSupervisorGeral.reset();
   FDireitos = std::make_unique<TDireitosUsuario>(FPrincipal->dbPadraoKovra, PkUsuario, PkSistema);
   const int Numero = std::exchange(FNumeroPendente, 0);
   if (Numero != 0 && ModuloPermitido(FPropriedadePendente))
@@ -341,14 +346,20 @@ bool TSessaoServidor::Mantenedor() const {
 
 bool TSessaoServidor::Supervisor() const {
   if (FEstado != TEstado::Autenticado) return false;
+  if (FSupervisorGeral) return *FSupervisorGeral;
+  const TLeituraConferencias Leitura = Conferencias();
   TKvQuery Q;
   Q.SetDatabase(&FPrincipal->dbPadraoKovra);
   Q.SetSQLText("select 1 from USUARIOS where PK = :PK and SUPERVISORGERAL = 'S'");
   Q.Params()[0].AsInteger(FPkUsuario);
   Q.Open();
-  const bool Sim = !Q.Eof();
+  FSupervisorGeral = !Q.Eof();
   Q.Close();
-  return Sim;
+  return *FSupervisorGeral;
+}
+
+TLeituraConferencias TSessaoServidor::Conferencias() const {
+  return TLeituraConferencias(FPrincipal->dbPadraoKovra, FPrincipal->TrConferencias);
 }
 
 TMensagem TSessaoServidor::AcessoNegado(const std::string& Mensagem) const {
@@ -357,6 +368,7 @@ TMensagem TSessaoServidor::AcessoNegado(const std::string& Mensagem) const {
 }
 
 bool TSessaoServidor::ModuloPermitido(const std::string& Propriedade) {
+  const TLeituraConferencias Leitura = Conferencias();
   const TAcessoModulo* Acesso = ProcuraAcessoModulo(Propriedade);
   if ((Acesso && Acesso->TodosUsuarios) || FDireitos->Supervisor()) return true;
   if (Acesso)
@@ -479,15 +491,18 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const int MaxErros = L.Inteiro();
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
-      if (P && P->ConfereDelta) P->ConfereDelta(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
-      if (P && P->ConfereDeltaNaoMantenedor && !Mantenedor())
-        P->ConfereDeltaNaoMantenedor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
-      if (P && P->ConfereDeltaNaoSupervisor && !Supervisor())
-        P->ConfereDeltaNaoSupervisor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
-      if (ConfereEmpresas(P))
-        if (std::optional<TMensagem> Recusa = RecusaEmpresaDoDelta(Modulo, P, Delta)) return *Recusa;
-      if (const auto Recusa = OperacaoRecusada(Modulo.Definicao(), P, Delta, *FDireitos, FFormsAutorizados))
-        return AcessoNegado(*Recusa);
+      {
+        const TLeituraConferencias Leitura = Conferencias();
+        if (P && P->ConfereDelta) P->ConfereDelta(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
+        if (P && P->ConfereDeltaNaoMantenedor && !Mantenedor())
+          P->ConfereDeltaNaoMantenedor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
+        if (P && P->ConfereDeltaNaoSupervisor && !Supervisor())
+          P->ConfereDeltaNaoSupervisor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
+        if (ConfereEmpresas(P))
+          if (std::optional<TMensagem> Recusa = RecusaEmpresaDoDelta(Modulo, P, Delta)) return *Recusa;
+        if (const auto Recusa = OperacaoRecusada(Modulo.Definicao(), P, Delta, *FDireitos, FFormsAutorizados))
+          return AcessoNegado(*Recusa);
+      }
       std::vector<TErroAplicacao> Erros = AplicaComContadores(Modulo, Provedor, Delta, MaxErros);
       for (TErroAplicacao& E : Erros) E.Mensagem = MensagemDoBanco(E.Mensagem, E.ErrorCode);
       std::vector<TValor> V;
@@ -550,8 +565,11 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
     if (Tipo == TPapelProvedor::Login) {
       const TParam* Sistema = Params.FindParam("iPkSistema");
       const int PkSistema = Sistema && !Sistema->Value.EhNulo() ? static_cast<int>(Sistema->Value.ComoInteiro()) : 0;
-      if (const int PkUsuario = ChaveComDireitoSistema(FPrincipal->dbPadraoKovra, PkSistema, Usuario))
-        Entra(PkUsuario, PkSistema, Usuario);
+      const int PkUsuario = [&] {
+        const TLeituraConferencias Leitura = Conferencias();
+        return ChaveComDireitoSistema(FPrincipal->dbPadraoKovra, PkSistema, Usuario);
+      }();
+      if (PkUsuario) Entra(PkUsuario, PkSistema, Usuario);
       return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
     }
     std::string Consentimento = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
@@ -658,6 +676,7 @@ TMensagem TSessaoServidor::LeLookup(TModuloGenerico& Modulo, const std::string& 
 }
 
 void TSessaoServidor::ConfereDireitoSegredos(const DefinicaoProvedor& Provedor, const TParams& Params) const {
+  const TLeituraConferencias Leitura = Conferencias();
   bool Tem = std::any_of(Provedor.FormsDosSegredos.begin(), Provedor.FormsDosSegredos.end(),
                          [&](const std::string& Form) { return FDireitos->Form(Form); });
   if (Tem && !Provedor.ParamEmpresa.empty()) {
@@ -672,6 +691,7 @@ void TSessaoServidor::ConfereDireitoSegredos(const DefinicaoProvedor& Provedor, 
 
 std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const DefinicaoProvedor* Provedor,
                                                                  const TParams& Params) {
+  const TLeituraConferencias Leitura = Conferencias();
   const TDireitoEmpresa Direito = [this](int Pk) { return FDireitos->Empresa(Pk); };
   std::optional<std::string> Empresa = EmpresaRecusadaNosParams(Params, Direito);
   if (!Empresa && !FDireitos->Supervisor())
@@ -683,6 +703,7 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const Definicao
 // A supervisor may use every company, and what its rows hold names companies
 // that exist (the key constraints): the answer and the stored rows need no check.
 std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoPacote(const std::string& Pacote) {
+  const TLeituraConferencias Leitura = Conferencias();
   if (FDireitos->Supervisor()) return std::nullopt;
   const std::optional<std::string> Empresa =
       EmpresaRecusadaNoPacote(DecodificaPacote(Pacote), [this](int Pk) { return FDireitos->Empresa(Pk); });
@@ -693,6 +714,7 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoPacote(const std::strin
 std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoDelta(const TModuloGenerico& Modulo,
                                                               const DefinicaoProvedor* Provedor,
                                                               const std::string& Delta) {
+  const TLeituraConferencias Leitura = Conferencias();
   const TDireitoEmpresa Direito = [this](int Pk) { return FDireitos->Empresa(Pk); };
   const TDelta Alteracoes = DecodificaDelta(Delta);
   if (const std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito))

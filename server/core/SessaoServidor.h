@@ -21,6 +21,7 @@
 #include "platform/net/ServidorTcp.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/DefinicaoModulo.h"
+#include "server/core/LeituraConferencias.h"
 
 class TCatalogoModulos;
 class TDireitosUsuario;
@@ -140,8 +141,10 @@ private:
   bool ConfereSenhaFixa(const std::string& Senha) const;
   // Whether the session's user is the system maintainer of the server's settings.
   bool Mantenedor() const;
-  // Whether the session's user is a general supervisor.
+  // Whether the session's user is a general supervisor (read once a login).
   bool Supervisor() const;
+  // While the answer lives, the checks read in the session's read-only transaction.
+  TLeituraConferencias Conferencias() const;
   // The parameters that name the user's key take the session's user,
   // whatever the client sent, in every provider but the login's and the
   // authorising user's, which name their user; PkSistema takes the
@@ -168,6 +171,7 @@ private:
   struct TModuloLogin;
   std::unique_ptr<TModuloLogin> FModuloLogin;
   std::unique_ptr<TDireitosUsuario> FDireitos;  // from the login on
+  mutable std::optional<bool> FSupervisorGeral;
   // The forms (upper case) whose operation an authorising user granted, with
   // the operation kinds granted: their modules open, and their saves of those kinds pass.
   std::map<std::string, std::set<int>> FFormsAutorizados;

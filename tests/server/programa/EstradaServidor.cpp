@@ -87,6 +87,10 @@ TLinhas TEstradaServidor::LeComoDono(const std::string& Sql, const std::string& 
   return Linhas(Dono(Banco)->Banco, Sql);
 }
 
+void TEstradaServidor::ExecutaComoDono(const std::vector<std::string>& Comandos) const {
+  Executa(Dono(FBanco)->Banco, Comandos);
+}
+
 void TEstradaServidor::CopiaDeSeguranca(const fs::path& Copia) const {
   Roda({GBAK, "-b", "-user", UsuarioDonoEstrada, "-password", SenhaDonoEstrada, FBanco, Copia});
 }

@@ -37,6 +37,7 @@ public:
   // road's database, or of another on the same server.
   TLinhas LeComoDono(const std::string& Sql) const;
   TLinhas LeComoDono(const std::string& Sql, const std::string& Banco) const;
+  void ExecutaComoDono(const std::vector<std::string>& Comandos) const;
   // The backup of the database into the local file, and its restore into a
   // new database of the data folder (its server path answered), as the
   // owner runs gbak.

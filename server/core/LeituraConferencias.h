@@ -1,0 +1,27 @@
+#pragma once
+// The checks of the requests (rights, companies, the supervisor's flag)
+// read in one read-only transaction of the session's connection, begun at
+// the first and kept open: while a TLeituraConferencias lives, the
+// connection's statements without a transaction of their own run in it,
+// unless the connection's default transaction is already active (a
+// client's, which they go on seeing).
+class TKvDataBase;
+class TKvTransaction;
+
+// Configures Leitura as a read-only, read-committed transaction of Banco
+// that no dataset's closing ends: the checks', or the one the generic
+// providers' reads share, kept open (such a transaction holds back no
+// record version's collection).
+void PreparaTransacaoLeitura(TKvDataBase& Banco, TKvTransaction& Leitura);
+
+class TLeituraConferencias {
+public:
+  TLeituraConferencias(TKvDataBase& Banco, TKvTransaction& Leitura);
+  ~TLeituraConferencias();
+  TLeituraConferencias(const TLeituraConferencias&) = delete;
+  TLeituraConferencias& operator=(const TLeituraConferencias&) = delete;
+
+private:
+  TKvDataBase& FBanco;
+  TKvTransaction* FAnterior;
+};
