@@ -72,7 +72,8 @@ const std::string& NotaFiscal::GeraXml() {
 }
 
 void NotaFiscal::AtribuiXmlEscrito() {
-  TextoXml = XmlUtf8Declarado(NFeW.Gerador.ArquivoFormatoXML);
+  TextoXml = XmlUtf8Declarado(std::move(NFeW.Gerador.ArquivoFormatoXML));
+  NFeW.Gerador.ArquivoFormatoXML.clear();
   if (NFeW.AssinaturaGravada())
     TextoXmlAssinado = TextoXml;
   else

@@ -62,7 +62,8 @@ private:
   // writing; with ConfereResumo it also tells whether the signature made
   // here still covers what was written.
   void EscreveXml(TFormaCanonica* Forma, bool ConfereResumo = false);
-  // TextoXml from what the writer wrote, signed when it wrote the signature.
+  // TextoXml from what the writer wrote, its text taken (the writer's left
+  // empty); signed when the writer wrote the signature.
   void AtribuiXmlEscrito();
   bool AssinaturaObsoleta(TFormaCanonica* Conferida) const;
   void ConfereEmitente();
