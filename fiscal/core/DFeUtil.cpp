@@ -8,6 +8,7 @@
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
@@ -401,6 +402,14 @@ std::string XmlUtf8Declarado(std::string_view Xml) {
   R.reserve(DeclaracaoXmlUtf8.size() + Xml.size());
   R.append(DeclaracaoXmlUtf8).append(Xml);
   return R;
+}
+
+std::string XmlUtf8Declarado(std::string&& Xml) {
+  if (!Xml.starts_with("<?xml") && Utf8::Valido(Xml)) {
+    Xml.insert(0, DeclaracaoXmlUtf8);
+    return std::move(Xml);
+  }
+  return XmlUtf8Declarado(std::string_view(Xml));
 }
 
 std::vector<std::string> SeparaDocumentos(std::string_view Texto, std::string_view Documento,

@@ -53,6 +53,9 @@ std::string ParaUtf8SemDeclaracao(std::string_view Xml);
 // The document in UTF-8 with a declaration: Xml as it is when it declares
 // UTF-8 and is so, else the declaration followed by ParaUtf8SemDeclaracao.
 std::string XmlUtf8Declarado(std::string_view Xml);
+// The same, taking Xml's bytes: valid UTF-8 without a declaration gets it in
+// front, in place, with no copy of the document.
+std::string XmlUtf8Declarado(std::string&& Xml);
 // The documents of a text that holds several one after another. Each ends at
 // the closing of the element it starts with (declarations skipped): one of
 // the processed forms Processados, else the bare Documento; the text after

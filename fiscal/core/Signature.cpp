@@ -88,7 +88,7 @@ bool TSignature::GeraXml() {
   return Gerador.ListaDeAlertas.empty();
 }
 
-void TSignature::GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::string& Uri) {
+bool TSignature::GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::string& Uri) {
   const int Preenchidos = !DigestValue.empty() + !SignatureValue.empty() + !X509Certificate.empty();
   bool Gravar = false;
   switch (Opcao) {
@@ -97,9 +97,10 @@ void TSignature::GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::s
     case taSomenteSeAssinada: Gravar = Preenchidos == 3; break;
     case taSomenteParaNaoAssinada: Gravar = Preenchidos == 0; break;
   }
-  if (!Gravar) return;
+  if (!Gravar) return false;
   URI = Uri;
   Gerador.Opcoes.IdentarXML = Destino.Opcoes.IdentarXML;
   GeraXml();
   Destino.GravaTexto(Gerador.ArquivoFormatoXML);
+  return true;
 }

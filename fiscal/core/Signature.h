@@ -30,8 +30,8 @@ public:
   bool GeraXml();
   // The block appended to Destino when Opcao asks for it (taSomenteSeAssinada:
   // the three values filled; taSomenteParaNaoAssinada: none of them), with
-  // URI set to Uri and Destino's indentation.
-  void GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::string& Uri);
+  // URI set to Uri and Destino's indentation; true when it was appended.
+  bool GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::string& Uri);
   // The texts and algorithms; Gerador stays as it is.
   void Copia(const TSignature& Origem);
   // The texts and algorithms of the whole document Leitor holds, which becomes its

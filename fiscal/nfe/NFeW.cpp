@@ -11,6 +11,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Validador.h"
+#include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/LeiauteTxtNFe.h"
 #include "fiscal/nfe/NFe.h"
 #include "platform/base/Numero.h"
@@ -89,7 +90,13 @@ void TNFeW::MontaChave() {
   NFe.ide.cNF = ExtraiCodigoNumericoDaChave(FChaveAcesso);
 }
 
+std::string MensagemItensDemaisNFe(size_t Itens) {
+  return "A NF-e tem " + std::to_string(Itens) + " itens; o máximo é " + std::to_string(MaximoItensNFe) +
+         " (nItem de 1 a " + std::to_string(MaximoItensNFe) + "). Divida os itens em mais de uma nota.";
+}
+
 bool TNFeW::GeraXml() {
+  if (NFe.det.Quantidade() > MaximoItensNFe) throw EVEZuNFeException(MensagemItensDemaisNFe(NFe.det.Quantidade()));
   Gerador.ListaDeAlertas.clear();
   FLayout310 = NFe.infNFe.VersaoEfetiva() >= 3.10;
   MontaChave();
@@ -144,8 +151,8 @@ void TNFeW::GravaInfNFeSupl() {
 }
 
 void TNFeW::GravaAssinatura() {
-  NFe.Signature.GravaEm(Gerador, Opcoes.GerarTagAssinatura,
-                        "#NFe" + SomenteDigitos(NFe.infNFe.Id));
+  FAssinaturaGravada =
+      NFe.Signature.GravaEm(Gerador, Opcoes.GerarTagAssinatura, "#NFe" + SomenteDigitos(NFe.infNFe.Id));
 }
 
 // The authorisation protocol as ready text, with no blank between elements;
@@ -582,7 +589,6 @@ void TNFeW::GravaDet() {
     GravaObsItem(I);
     Gerador.FechaGrupo(GrupoDet);
   }
-  AlertaOcorrencias(NFe.det.Quantidade(), 990, "H02", "nItem");
 }
 
 // From layout 4.00 an item without a barcode says "SEM GTIN", in the model too.

@@ -1,7 +1,8 @@
 #pragma once
 // The NF-e and NFC-e writer: the model TNFe as the XML of the published
 // layouts 2.00, 3.10 and 4.00, written group by group through its own
-// TGerador. Broken rules become alerts; the XML is written in full anyway.
+// TGerador. Broken rules become alerts; the XML is written in full anyway,
+// except for a note of more items than item numbers reach, which is refused.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ struct TNomesContribuicao;
 struct TValoresContribuicao;
 struct TCamposContribuicao;
 struct TTagIcms;
+
+// Item numbers (nItem) run from 1 to 990: a note of more items is refused.
+inline constexpr size_t MaximoItensNFe = 990;
+// The refusal of a note of Itens items, more than MaximoItensNFe.
+std::string MensagemItensDemaisNFe(size_t Itens);
 
 // False only for a code of exactly six characters other than "ISENTO".
 bool ValidaCodigoAnvisa(const std::string& Codigo);
@@ -59,8 +65,12 @@ public:
 
   // The XML into Gerador.ArquivoFormatoXML, rebuilding the access key, the
   // Id and ide's cNF and cDV in the model; true when no alert was raised.
+  // A note of more than MaximoItensNFe items raises EVEZuNFeException
+  // (MensagemItensDemaisNFe) before anything is written.
   bool GeraXml();
   const std::string& ChaveAcesso() const { return FChaveAcesso; }
+  // Whether the XML written last holds the signature block.
+  bool AssinaturaGravada() const { return FAssinaturaGravada; }
 
   void GravaInfNFe();
   void GravaIde();
@@ -180,5 +190,6 @@ private:
                        std::string_view IdCampo, std::string_view IdTexto, bool Aparar);
 
   bool FLayout310 = false;
+  bool FAssinaturaGravada = false;
   std::string FChaveAcesso;
 };

@@ -60,15 +60,24 @@ NotaFiscal::NotaFiscal(TComponenteNFe& Componente) : FComponente(Componente) {
   NFe.dest.enderDest.cPais = 1058;
 }
 
-std::string NotaFiscal::GeraXml() {
+const std::string& NotaFiscal::GeraXml() {
   // A signature made here is confirmed by the digest of what is written
   // again, without reading the text back.
   std::optional<TFormaCanonica> Forma;
   if (!FAssinaturaFeita.empty() && FAssinaturaFeita == AssinaturaFeita(NFe.Signature))
     Forma.emplace("NFe", "infNFe", FResumoFeito);
   EscreveXml(Forma ? &*Forma : nullptr, true);
-  AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
+  AtribuiXmlEscrito();
   return TextoXml;
+}
+
+void NotaFiscal::AtribuiXmlEscrito() {
+  TextoXml = XmlUtf8Declarado(std::move(NFeW.Gerador.ArquivoFormatoXML));
+  NFeW.Gerador.ArquivoFormatoXML.clear();
+  if (NFeW.AssinaturaGravada())
+    TextoXmlAssinado = TextoXml;
+  else
+    TextoXmlAssinado.clear();
 }
 
 void NotaFiscal::EscreveXml(TFormaCanonica* Forma, bool ConfereResumo) {
@@ -148,7 +157,7 @@ void NotaFiscal::Assina() {
   TFormaCanonica Forma("NFe", "infNFe", ResumoAssinatura(SSL.SSLDgst));
   EscreveXml(&Forma);
   if (SSL.AntesDeAssinar || !Forma.Pronta()) {
-    AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
+    AtribuiXmlEscrito();
     AtribuiXmlOriginal(SSL.Assina(TextoXml, "NFe", "infNFe"));
     TextoXmlAssinado = TextoXml;
     LeAssinatura();
@@ -157,7 +166,7 @@ void NotaFiscal::Assina() {
     try {
       A = SSL.AssinaResumoCanonico(Forma.Id(), Forma.Resumo());
     } catch (const EVEZuDFeException&) {
-      AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
+      AtribuiXmlEscrito();
       throw;
     }
     TextoXml = Forma.DocumentoAssinado(std::move(NFeW.Gerador.ArquivoFormatoXML), A.Elemento);

@@ -36,7 +36,7 @@ public:
   // Writes the XML with the configuration's options and answers TextoXml;
   // a recomputed key moves ArquivoXml within its folder. A signature that
   // no longer verifies over the written content is dropped, with an alert.
-  std::string GeraXml();
+  const std::string& GeraXml();
   // Checks the issuer against the certificate (unless OnAntesDeAssinar is
   // set), writes, signs infNFe and, for an NFC-e, adds the QR code and
   // writes again; saves when the settings ask for it.
@@ -62,6 +62,9 @@ private:
   // writing; with ConfereResumo it also tells whether the signature made
   // here still covers what was written.
   void EscreveXml(TFormaCanonica* Forma, bool ConfereResumo = false);
+  // TextoXml from what the writer wrote, its text taken (the writer's left
+  // empty); signed when the writer wrote the signature.
+  void AtribuiXmlEscrito();
   bool AssinaturaObsoleta(TFormaCanonica* Conferida) const;
   void ConfereEmitente();
   void LeAssinatura();

@@ -172,6 +172,7 @@ TEST(DFeUtil, XmlUtf8Declarado) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Xml);
     EXPECT_EQ(XmlUtf8Declarado(C.Xml), C.Esperado);
+    EXPECT_EQ(XmlUtf8Declarado(std::string(C.Xml)), C.Esperado);
   }
 }
 

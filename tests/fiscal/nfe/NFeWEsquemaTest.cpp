@@ -7,6 +7,7 @@
 
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeRTXT.h"
 #include "fiscal/nfe/NFeW.h"
@@ -275,4 +276,27 @@ TEST(NFeWEsquema, NotaDoLeiauteTextoValidaNoEsquema) {
   const std::string Assinado = EscreveAssinado(Nota);
   EXPECT_EQ(ValidaContraEsquema(Assinado, "nfe_v4.00.xsd"), "") << Assinado;
   EXPECT_NE(Assinado.find("<compra><xPed>PED-77</xPed></compra><infRespTec>"), std::string::npos);
+}
+
+// Item numbers stop at 990: a note of 990 items is written, signed and valid;
+// one more item is refused before anything is written.
+TEST(NFeWEsquema, NotaDe990ItensValidaENaoMais) {
+  FusoDosEstados Fuso;
+  TNFe Nota;
+  PreencheVendaEmpresa(Nota);
+  while (Nota.det.Quantidade() < 990) AcrescentaItemBasico(Nota);
+  const std::string Assinado = EscreveAssinado(Nota);
+  EXPECT_EQ(ValidaContraEsquema(Assinado, "nfe_v4.00.xsd"), "");
+  EXPECT_NE(Assinado.find("<det nItem=\"990\">"), std::string::npos);
+
+  AcrescentaItemBasico(Nota);
+  TNFeW Escritor(Nota);
+  try {
+    Escritor.GeraXml();
+    ADD_FAILURE() << "nota de 991 itens escrita";
+  } catch (const EVEZuNFeException& E) {
+    EXPECT_STREQ(E.what(),
+                 "A NF-e tem 991 itens; o máximo é 990 (nItem de 1 a 990). Divida os itens em mais de uma nota.");
+  }
+  EXPECT_EQ(Escritor.Gerador.ArquivoFormatoXML, "");
 }

@@ -6,15 +6,21 @@
 // BM_NFeAssinadaPelaBiblioteca signs the written text with the XML signature
 // library, as a hook before signing asks; BM_EventoAssinado signs an event
 // through that library, as events and service requests are; BM_NFeGravada
-// writes the note without signing it. A note is signed before the timing
+// builds and writes the note without signing it, beside BM_NFeGravada_Base,
+// which builds the same note and appends the text written for it, element
+// by element, to a string (the least a writer of that text does). From 99
+// to 990 items each costs ten times as much. A note is signed before the timing
 // starts: the certificate and its signing key are loaded once per
 // certificate and kept, which is no part of a note's cost.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -142,27 +148,56 @@ void BM_NFeAssinadaPelaBiblioteca(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations());
 }
 
+// The note of that many items built and its written text appended, one
+// piece per '<', to a string with the room of the writer's.
+void BM_NFeGravada_Base(benchmark::State& Estado) {
+  FusoDosEstados Fuso;
+  TVEZuNFe Componente;
+  Configura(Componente);
+  const int Itens = static_cast<int>(Estado.range(0));
+  const std::string Escrito = NovaNota(Componente, Itens).GeraXml();
+  std::vector<std::string_view> Pedacos;
+  for (size_t Inicio = 0; Inicio < Escrito.size();) {
+    const size_t Fim = std::min(Escrito.find('<', Inicio + 1), Escrito.size());
+    Pedacos.emplace_back(Escrito.data() + Inicio, Fim - Inicio);
+    Inicio = Fim;
+  }
+  for (auto _ : Estado) {
+    benchmark::DoNotOptimize(&NovaNota(Componente, Itens));
+    std::string Texto;
+    Texto.reserve(4096 + 1024 * static_cast<size_t>(Itens));
+    for (std::string_view P : Pedacos) Texto += P;
+    benchmark::DoNotOptimize(Texto.data());
+  }
+  Estado.SetItemsProcessed(Estado.iterations());
+}
+
 void BM_NFeGravada(benchmark::State& Estado) {
   FusoDosEstados Fuso;
   TVEZuNFe Componente;
   Configura(Componente);
+  size_t Bytes = 0;
   for (auto _ : Estado) {
     NotaFiscal& Nota = NovaNota(Componente, static_cast<int>(Estado.range(0)));
-    benchmark::DoNotOptimize(Nota.GeraXml().data());
+    const std::string& Xml = Nota.GeraXml();
+    Bytes = Xml.size();
+    benchmark::DoNotOptimize(Xml.data());
   }
+  Estado.counters["bytes"] = static_cast<double>(Bytes);
   Estado.SetItemsProcessed(Estado.iterations());
 }
 
 }  // namespace
 
 BENCHMARK(AssinaEValidaNotaDe50Itens)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NFeAssinada)->Arg(50)->Arg(990)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NFeAssinada)->Arg(50)->Arg(99)->Arg(990)->Unit(benchmark::kMicrosecond);
 // The argument only pairs a baseline with its benchmark of that argument.
-BENCHMARK(BM_NFeAssinada_Base)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NFeAssinada_Base)->Arg(50)->Arg(99)->Arg(990)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NFCeAssinada)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NFCeAssinada_Base)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EventoAssinado)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EventoAssinado_Base)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NFeAssinadaPelaBiblioteca)->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NFeGravada)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NFeGravada)->Arg(50)->Arg(99)->Arg(990)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NFeGravada_Base)->Arg(50)->Arg(99)->Arg(990)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

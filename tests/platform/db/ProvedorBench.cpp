@@ -1,5 +1,6 @@
-// A provider reading 10k, 100k and 1M rows of a 10-column table into an
-// encoded data packet (BM_Provedor), beside a plain fetch of the same rows
+// A provider reading 10k, 100k and 1M rows of a 10-column table into
+// encoded data packets of at most 100k rows each, as a client reads on
+// under the answer limit (BM_Provedor), beside a plain fetch of the same rows
 // with the client library's own interface (BM_Provedor_Base); and the same
 // rows read through a query alone (BM_Query, the dataset layer's share,
 // beside the same plain fetch). The table is filled once per run in the
@@ -7,6 +8,8 @@
 // by hand pinned to one core: taskset -c 2 build/tests/platform/db/bench_platform_db
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
+
+#include <algorithm>
 
 #include "BancoTemporario.h"
 #include "platform/data/Params.h"
@@ -16,6 +19,8 @@
 namespace {
 
 constexpr int MaisLinhas = 1000000;
+// Rows of a packet: 100k rows of the table take some 10 MB, within the answer limit.
+constexpr int LinhasPorPacote = 100000;
 
 // The first Linhas rows of the table as it stores them.
 std::string Selecao(int64_t Linhas) {
@@ -114,11 +119,15 @@ void BM_Provedor(benchmark::State& Estado) {
   M.Cria<TKvDataSetProvider>("dspBench").SetDataSet(&Q);
   Q.Prepare();
   const TParams SemParametros;
+  const int Pacote = static_cast<int>(std::min<int64_t>(Linhas, LinhasPorPacote));
   size_t Bytes = 0;
   for (auto _ : Estado) {
-    const std::string Pacote = M.AS_GetRecords("dspBench", -1, false, "", SemParametros);
-    Bytes = Pacote.size();
-    benchmark::DoNotOptimize(Pacote.data());
+    Bytes = 0;
+    for (int64_t Lidas = 0; Lidas < Linhas; Lidas += Pacote) {
+      const std::string Lido = M.AS_GetRecords("dspBench", Pacote, Lidas > 0, "", SemParametros);
+      Bytes += Lido.size();
+      benchmark::DoNotOptimize(Lido.data());
+    }
   }
   Estado.counters["bytes"] = static_cast<double>(Bytes);
   Estado.SetItemsProcessed(Estado.iterations() * Linhas);

@@ -2,7 +2,8 @@
 // loopback over 100,000 orders of 5 items (two companies, two years): one
 // company's orders of a quarter read whole, rows per second. Before timing,
 // the plan of each select must read the orders by the index on company and
-// issue date. Filling the table takes a while at the start. Rows per
+// issue date. Filling the table takes a while at the start, before the
+// client connects (a connection idle that long is closed). Rows per
 // second by the wall clock. Run by hand:
 //   taskset -c 2-14 build/tests/server/programa/bench_server_programa --benchmark_filter=Pedidos
 #include <benchmark/benchmark.h>
@@ -29,11 +30,12 @@ struct TServidorDosPedidos {
                                         std::pair{"TRDMConCarteiraPedidosSaida", "qCarteiraPedidoSaida"}})
       if (const std::string Falha = PedidosPeloIndiceEmpresaData(B.Banco, Modulo, Query); !Falha.empty())
         throw std::runtime_error(std::string(Query) + ": " + Falha);
+    Conexao = Servidor.Conecta();
     EntraComoAdministrador(*Conexao);
   }
 
   TServidorTeste Servidor;
-  std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
+  std::unique_ptr<TKvSocketConnection> Conexao;
 };
 
 TServidorDosPedidos& ServidorDosPedidos() {
