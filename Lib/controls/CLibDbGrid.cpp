@@ -141,8 +141,9 @@ void TKvDbGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     case TeclaPageDown: Dados->MoveBy(Pagina); break;
     case Teclas::VK_HOME: Dados->First(); break;
     case Teclas::VK_END: Dados->Last(); break;
-    default: break;
+    default: return;
   }
+  if (Dados->Active() && Dados->FetchOnDemand && Dados->RecordCount() - Dados->RecNo() < Pagina) Dados->GetNextPacket();
 }
 
 bool TKvDbGrid::QuerTecla(uint16_t Key) const {

@@ -109,6 +109,9 @@ TConNotasSaida::TConNotasSaida(TComponent* AOwner) : TForm(AOwner) {
   ShCNotaSaida.ChildName = "DMConNotaSaida";
   cdsNotas.RemoteServer = &ShCNotaSaida;
   cdsNotas.ProviderName = "dspConNotasSaida";
+  cdsNotas.PacketRecords = PacoteNotas;
+  cdsTotalNotas.RemoteServer = &ShCNotaSaida;
+  cdsTotalNotas.ProviderName = "dspTotalNotasSaida";
   cdsNotas.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsNotas.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALMERCADORIAS", "#,##0.00"}, {"TOTALIPI", "#,##0.00"},
@@ -177,17 +180,13 @@ void TConNotasSaida::Carrega() {
                                {"sMensagens", TValor::Texto(F.Mensagens)},
                                {"iFK_GradeProduto", TValor::Inteiro32(F.Produto)},
                                {"sDescricaoProduto", TValor::Texto(F.DescricaoProduto)}});
+  cdsTotalNotas.Params = cdsNotas.Params;
   cdsNotas.Reabre();
-  Currency Mercadorias, Ipi, Icms, Total;
-  cdsNotas.DisableControls();
-  for (cdsNotas.First(); !cdsNotas.Eof(); cdsNotas.Next()) {
-    Mercadorias += cdsNotas.FieldByName("TOTALMERCADORIAS").AsCurrency();
-    Ipi += cdsNotas.FieldByName("TOTALIPI").AsCurrency();
-    Icms += cdsNotas.FieldByName("TOTALICMS").AsCurrency();
-    Total += cdsNotas.FieldByName("TOTALNOTASAIDA").AsCurrency();
-  }
-  cdsNotas.First();
-  cdsNotas.EnableControls();
+  cdsTotalNotas.Reabre();
+  const auto Soma = [this](const char* Campo) { return cdsTotalNotas.FieldByName(Campo).AsCurrency(); };
+  const Currency Mercadorias = Soma("TOTALMERCADORIAS"), Ipi = Soma("TOTALIPI"), Icms = Soma("TOTALICMS"),
+                 Total = Soma("TOTALNOTASAIDA");
+  cdsTotalNotas.Close();
   const auto V = [](Currency Valor) { return Utf8::Apara(StrPicture(14, 2, Valor.ParaReal())); };
   LbTotais->SetCaption("Mercadorias: " + V(Mercadorias) + "   IPI: " + V(Ipi) + "   ICMS: " + V(Icms) +
                        "   Valor Total: " + V(Total));

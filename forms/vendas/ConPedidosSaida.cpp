@@ -133,6 +133,9 @@ TConPedidosSaida::TConPedidosSaida(TComponent* AOwner) : TForm(AOwner) {
   ShCConPedidosSaida.ChildName = "DMConPedidoVenda";
   cdsConPedidoVenda.RemoteServer = &ShCConPedidosSaida;
   cdsConPedidoVenda.ProviderName = "dspConPedidoSaida";
+  cdsConPedidoVenda.PacketRecords = PacotePedidos;
+  cdsTotalPedidoVenda.RemoteServer = &ShCConPedidosSaida;
+  cdsTotalPedidoVenda.ProviderName = "dspTotalPedidoSaida";
   cdsConPedidoVenda.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConPedidoVenda.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALLIQUIDO", "#0.00"}});
@@ -235,13 +238,11 @@ void TConPedidosSaida::Carrega() {
                                         {"dEntregaInicial", TValor::Data(F.EntregaInicial)},
                                         {"dEntregaFinal", TValor::Data(F.EntregaFinal)},
                                         {"iFK_Vendedor", TValor::Inteiro32(VendedorDaConsulta(F.Vendedor))}});
+  cdsTotalPedidoVenda.Params = cdsConPedidoVenda.Params;
   cdsConPedidoVenda.Reabre();
-  Currency Liquido;
-  cdsConPedidoVenda.DisableControls();
-  for (cdsConPedidoVenda.First(); !cdsConPedidoVenda.Eof(); cdsConPedidoVenda.Next())
-    Liquido += cdsConPedidoVenda.FieldByName("TOTALLIQUIDO").AsCurrency();
-  cdsConPedidoVenda.First();
-  cdsConPedidoVenda.EnableControls();
+  cdsTotalPedidoVenda.Reabre();
+  const Currency Liquido = cdsTotalPedidoVenda.FieldByName("TOTALLIQUIDO").AsCurrency();
+  cdsTotalPedidoVenda.Close();
   LbTotalLiquido->SetCaption("Total Liquido: " + Utf8::Apara(StrPicture(16, 2, Liquido.ParaReal())));
   CarregaItens();
 }

@@ -70,7 +70,11 @@ public:
   explicit TConPedidosSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCConPedidosSaida;
-  TKvClientDataSet cdsConPedidoVenda, cdsConPedidoItens, cdsConPedidoEntrega, cdsConPedidoEntregaDoc;
+  // The orders read PacotePedidos at a time as the grid moves on; their count
+  // and net total summed by the server.
+  static constexpr int PacotePedidos = 50;
+  TKvClientDataSet cdsConPedidoVenda, cdsTotalPedidoVenda, cdsConPedidoItens, cdsConPedidoEntrega,
+      cdsConPedidoEntregaDoc;
   TDataSource dsPedidos{&cdsConPedidoVenda}, dsItens{&cdsConPedidoItens}, dsEntregas{&cdsConPedidoEntrega},
       dsDocumentos{&cdsConPedidoEntregaDoc};
   TKvDbGrid* GrdPedidos;
@@ -84,7 +88,7 @@ public:
   TButton* BtnSair;
   TFiltrosPedidosSaida Filtros;
 
-  // The orders read with their net total, the items of the first one.
+  // The first packet of orders, their net total and the items of the first one.
   void Carrega();
   void CarregaItens();
   void AbrePedido();
