@@ -152,6 +152,9 @@ TConCarteiraPedidoSaida::TConCarteiraPedidoSaida(TComponent* AOwner) : TForm(AOw
   ShCCarteiraPedidosSaida.ChildName = "DMConCarteiraPedidosSaida";
   cdsCarteiraPedidosSaida.RemoteServer = &ShCCarteiraPedidosSaida;
   cdsCarteiraPedidosSaida.ProviderName = "dspConCarteiraPedidoSaida";
+  cdsCarteiraPedidosSaida.PacketRecords = PacotePedidos;
+  cdsTotalCarteiraPedidos.RemoteServer = &ShCCarteiraPedidosSaida;
+  cdsTotalCarteiraPedidos.ProviderName = "dspTotalCarteiraPedidoSaida";
   cdsCarteiraPedidosSaida.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsCarteiraPedidosSaida.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALLIQUIDO", "#0.00"}});
@@ -233,13 +236,11 @@ void TConCarteiraPedidoSaida::Carrega() {
                                               {"iFK_OpNotaFiscal", TValor::Inteiro32(F.TipoPedido)},
                                               {"iFK_GradeProduto", TValor::Inteiro32(F.Produto)},
                                               {"sDescricaoProduto", TValor::Texto(F.DescricaoProduto)}});
+  cdsTotalCarteiraPedidos.Params = cdsCarteiraPedidosSaida.Params;
   cdsCarteiraPedidosSaida.Reabre();
-  Currency Soma;
-  cdsCarteiraPedidosSaida.DisableControls();
-  for (cdsCarteiraPedidosSaida.First(); !cdsCarteiraPedidosSaida.Eof(); cdsCarteiraPedidosSaida.Next())
-    Soma += cdsCarteiraPedidosSaida.FieldByName("TOTALLIQUIDO").AsCurrency();
-  cdsCarteiraPedidosSaida.First();
-  cdsCarteiraPedidosSaida.EnableControls();
+  cdsTotalCarteiraPedidos.Reabre();
+  const Currency Soma = cdsTotalCarteiraPedidos.FieldByName("TOTALLIQUIDO").AsCurrency();
+  cdsTotalCarteiraPedidos.Close();
   LbTotalPedidos->SetCaption(TotalFormatado(Soma));
   CarregaItens();
 }

@@ -80,7 +80,11 @@ public:
   explicit TConCarteiraPedidoSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCCarteiraPedidosSaida;
-  TKvClientDataSet cdsCarteiraPedidosSaida, cdsCarteiraPedidosItens, cdsCarteitaPedidosEntrega;
+  // The orders read PacotePedidos at a time as the grid moves on; their net
+  // total summed by the server.
+  static constexpr int PacotePedidos = 50;
+  TKvClientDataSet cdsCarteiraPedidosSaida, cdsTotalCarteiraPedidos, cdsCarteiraPedidosItens,
+      cdsCarteitaPedidosEntrega;
   TDataSource dsPedidos{&cdsCarteiraPedidosSaida}, dsItens{&cdsCarteiraPedidosItens},
       dsEntregas{&cdsCarteitaPedidosEntrega};
   TKvDbGrid* GrdPedidos;
@@ -93,7 +97,7 @@ public:
   TButton* BtnSair;
   TFiltrosCarteiraPedidos Filtros;
 
-  // The orders read with the sum of their totals, the items of the first one.
+  // The first packet of orders, the sum of all their totals and the items of the first one.
   void Carrega();
   void CarregaItens();
   void AbrePedido();
