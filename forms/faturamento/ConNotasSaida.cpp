@@ -110,8 +110,6 @@ TConNotasSaida::TConNotasSaida(TComponent* AOwner) : TForm(AOwner) {
   cdsNotas.RemoteServer = &ShCNotaSaida;
   cdsNotas.ProviderName = "dspConNotasSaida";
   cdsNotas.PacketRecords = PacoteNotas;
-  cdsTotalNotas.RemoteServer = &ShCNotaSaida;
-  cdsTotalNotas.ProviderName = "dspTotalNotasSaida";
   cdsNotas.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsNotas.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALMERCADORIAS", "#,##0.00"}, {"TOTALIPI", "#,##0.00"},
@@ -180,13 +178,10 @@ void TConNotasSaida::Carrega() {
                                {"sMensagens", TValor::Texto(F.Mensagens)},
                                {"iFK_GradeProduto", TValor::Inteiro32(F.Produto)},
                                {"sDescricaoProduto", TValor::Texto(F.DescricaoProduto)}});
-  cdsTotalNotas.Params = cdsNotas.Params;
   cdsNotas.Reabre();
-  cdsTotalNotas.Reabre();
-  const auto Soma = [this](const char* Campo) { return cdsTotalNotas.FieldByName(Campo).AsCurrency(); };
-  const Currency Mercadorias = Soma("TOTALMERCADORIAS"), Ipi = Soma("TOTALIPI"), Icms = Soma("TOTALICMS"),
-                 Total = Soma("TOTALNOTASAIDA");
-  cdsTotalNotas.Close();
+  const auto Soma = [this](const char* Campo) { return TotalDaConsulta(cdsNotas, Campo); };
+  const Currency Mercadorias = Soma("MERCADORIASDACONSULTA"), Ipi = Soma("IPIDACONSULTA"),
+                 Icms = Soma("ICMSDACONSULTA"), Total = Soma("TOTALDACONSULTA");
   const auto V = [](Currency Valor) { return Utf8::Apara(StrPicture(14, 2, Valor.ParaReal())); };
   LbTotais->SetCaption("Mercadorias: " + V(Mercadorias) + "   IPI: " + V(Ipi) + "   ICMS: " + V(Icms) +
                        "   Valor Total: " + V(Total));

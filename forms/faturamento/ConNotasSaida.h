@@ -64,10 +64,10 @@ public:
   explicit TConNotasSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCNotaSaida;
-  // The invoices read PacoteNotas at a time as the grid moves on; their
-  // totals summed by the server.
+  // The invoices read PacoteNotas at a time as the grid moves on, each with
+  // the totals of them all, summed by the server.
   static constexpr int PacoteNotas = 50;
-  TKvClientDataSet cdsNotas, cdsTotalNotas, cdsItens;
+  TKvClientDataSet cdsNotas, cdsItens;
   TDataSource dsNotas{&cdsNotas}, dsItens{&cdsItens};
   TKvDbGrid* GrdNotas;
   TKvDbGrid* GrdItens;

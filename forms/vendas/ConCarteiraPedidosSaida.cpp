@@ -153,8 +153,6 @@ TConCarteiraPedidoSaida::TConCarteiraPedidoSaida(TComponent* AOwner) : TForm(AOw
   cdsCarteiraPedidosSaida.RemoteServer = &ShCCarteiraPedidosSaida;
   cdsCarteiraPedidosSaida.ProviderName = "dspConCarteiraPedidoSaida";
   cdsCarteiraPedidosSaida.PacketRecords = PacotePedidos;
-  cdsTotalCarteiraPedidos.RemoteServer = &ShCCarteiraPedidosSaida;
-  cdsTotalCarteiraPedidos.ProviderName = "dspTotalCarteiraPedidoSaida";
   cdsCarteiraPedidosSaida.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsCarteiraPedidosSaida.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALLIQUIDO", "#0.00"}});
@@ -236,11 +234,8 @@ void TConCarteiraPedidoSaida::Carrega() {
                                               {"iFK_OpNotaFiscal", TValor::Inteiro32(F.TipoPedido)},
                                               {"iFK_GradeProduto", TValor::Inteiro32(F.Produto)},
                                               {"sDescricaoProduto", TValor::Texto(F.DescricaoProduto)}});
-  cdsTotalCarteiraPedidos.Params = cdsCarteiraPedidosSaida.Params;
   cdsCarteiraPedidosSaida.Reabre();
-  cdsTotalCarteiraPedidos.Reabre();
-  const Currency Soma = cdsTotalCarteiraPedidos.FieldByName("TOTALLIQUIDO").AsCurrency();
-  cdsTotalCarteiraPedidos.Close();
+  const Currency Soma = TotalDaConsulta(cdsCarteiraPedidosSaida, "LIQUIDODACONSULTA");
   LbTotalPedidos->SetCaption(TotalFormatado(Soma));
   CarregaItens();
 }

@@ -80,11 +80,10 @@ public:
   explicit TConCarteiraPedidoSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCCarteiraPedidosSaida;
-  // The orders read PacotePedidos at a time as the grid moves on; their net
-  // total summed by the server.
+  // The orders read PacotePedidos at a time as the grid moves on, each with
+  // the net total of them all, summed by the server.
   static constexpr int PacotePedidos = 50;
-  TKvClientDataSet cdsCarteiraPedidosSaida, cdsTotalCarteiraPedidos, cdsCarteiraPedidosItens,
-      cdsCarteitaPedidosEntrega;
+  TKvClientDataSet cdsCarteiraPedidosSaida, cdsCarteiraPedidosItens, cdsCarteitaPedidosEntrega;
   TDataSource dsPedidos{&cdsCarteiraPedidosSaida}, dsItens{&cdsCarteiraPedidosItens},
       dsEntregas{&cdsCarteitaPedidosEntrega};
   TKvDbGrid* GrdPedidos;

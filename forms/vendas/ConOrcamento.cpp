@@ -112,8 +112,6 @@ TConOrcamento::TConOrcamento(TComponent* AOwner) : TForm(AOwner) {
   cdsConOrcamento.RemoteServer = &ShCConOrcamentos;
   cdsConOrcamento.ProviderName = "dspConOrcamento";
   cdsConOrcamento.PacketRecords = PacoteOrcamentos;
-  cdsTotalOrcamento.RemoteServer = &ShCConOrcamentos;
-  cdsTotalOrcamento.ProviderName = "dspTotalOrcamento";
   cdsConOrcamento.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConOrcamento.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yy"}, {"VALORBRUTO", "#0.00"}, {"VALORDESCONTO", "#0.00"},
@@ -191,12 +189,10 @@ void TConOrcamento::Carrega() {
                                       {"sComPedido", TValor::Texto(F.ComPedido)},
                                       {"iFK_GradeProduto", TValor::Inteiro32(F.Produto)},
                                       {"sDescricaoProduto", TValor::Texto(F.DescricaoProduto)}});
-  cdsTotalOrcamento.Params = cdsConOrcamento.Params;
   cdsConOrcamento.Reabre();
-  cdsTotalOrcamento.Reabre();
-  const auto Soma = [this](const char* Campo) { return cdsTotalOrcamento.FieldByName(Campo).AsCurrency(); };
-  const Currency Bruto = Soma("VALORBRUTO"), Desconto = Soma("VALORDESCONTO"), Liquido = Soma("TOTALPAGAR");
-  cdsTotalOrcamento.Close();
+  const auto Soma = [this](const char* Campo) { return TotalDaConsulta(cdsConOrcamento, Campo); };
+  const Currency Bruto = Soma("BRUTODACONSULTA"), Desconto = Soma("DESCONTODACONSULTA"),
+                 Liquido = Soma("LIQUIDODACONSULTA");
   const auto V = [](Currency Valor) { return Utf8::Apara(StrPicture(16, 2, Valor.ParaReal())); };
   LbTotais->SetCaption("Total Bruto Orçamentos: " + V(Bruto) + "   Valor Total Descontos: " + V(Desconto) +
                        "   Total Liquido Orçamentos: " + V(Liquido));

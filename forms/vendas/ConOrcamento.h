@@ -67,10 +67,10 @@ public:
   explicit TConOrcamento(TComponent* AOwner);
 
   TKvSharedConnection ShCConOrcamentos;
-  // The quotations read PacoteOrcamentos at a time as the grid moves on;
-  // their totals summed by the server.
+  // The quotations read PacoteOrcamentos at a time as the grid moves on,
+  // each with the totals of them all, summed by the server.
   static constexpr int PacoteOrcamentos = 50;
-  TKvClientDataSet cdsConOrcamento, cdsTotalOrcamento, cdsConOrcamentoItens;
+  TKvClientDataSet cdsConOrcamento, cdsConOrcamentoItens;
   TDataSource dsOrcamentos{&cdsConOrcamento}, dsItens{&cdsConOrcamentoItens};
   TKvDbGrid* GrdOrcamentos;
   TKvDbGrid* GrdItens;

@@ -134,8 +134,6 @@ TConPedidosSaida::TConPedidosSaida(TComponent* AOwner) : TForm(AOwner) {
   cdsConPedidoVenda.RemoteServer = &ShCConPedidosSaida;
   cdsConPedidoVenda.ProviderName = "dspConPedidoSaida";
   cdsConPedidoVenda.PacketRecords = PacotePedidos;
-  cdsTotalPedidoVenda.RemoteServer = &ShCConPedidosSaida;
-  cdsTotalPedidoVenda.ProviderName = "dspTotalPedidoSaida";
   cdsConPedidoVenda.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConPedidoVenda.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALLIQUIDO", "#0.00"}});
@@ -238,11 +236,8 @@ void TConPedidosSaida::Carrega() {
                                         {"dEntregaInicial", TValor::Data(F.EntregaInicial)},
                                         {"dEntregaFinal", TValor::Data(F.EntregaFinal)},
                                         {"iFK_Vendedor", TValor::Inteiro32(VendedorDaConsulta(F.Vendedor))}});
-  cdsTotalPedidoVenda.Params = cdsConPedidoVenda.Params;
   cdsConPedidoVenda.Reabre();
-  cdsTotalPedidoVenda.Reabre();
-  const Currency Liquido = cdsTotalPedidoVenda.FieldByName("TOTALLIQUIDO").AsCurrency();
-  cdsTotalPedidoVenda.Close();
+  const Currency Liquido = TotalDaConsulta(cdsConPedidoVenda, "LIQUIDODACONSULTA");
   LbTotalLiquido->SetCaption("Total Liquido: " + Utf8::Apara(StrPicture(16, 2, Liquido.ParaReal())));
   CarregaItens();
 }

@@ -70,11 +70,10 @@ public:
   explicit TConPedidosSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCConPedidosSaida;
-  // The orders read PacotePedidos at a time as the grid moves on; their count
-  // and net total summed by the server.
+  // The orders read PacotePedidos at a time as the grid moves on, each with
+  // the net total of them all, summed by the server.
   static constexpr int PacotePedidos = 50;
-  TKvClientDataSet cdsConPedidoVenda, cdsTotalPedidoVenda, cdsConPedidoItens, cdsConPedidoEntrega,
-      cdsConPedidoEntregaDoc;
+  TKvClientDataSet cdsConPedidoVenda, cdsConPedidoItens, cdsConPedidoEntrega, cdsConPedidoEntregaDoc;
   TDataSource dsPedidos{&cdsConPedidoVenda}, dsItens{&cdsConPedidoItens}, dsEntregas{&cdsConPedidoEntrega},
       dsDocumentos{&cdsConPedidoEntregaDoc};
   TKvDbGrid* GrdPedidos;

@@ -242,7 +242,7 @@ TEST_F(ConsultaPedidosVenda, ListaLidaPorPacotes) {
   };
   constexpr uint16_t TeclaPageDown = 34;
   const size_t Inicio = Sessao.Pedidos().size();
-  long PacotesAoAbrir = 0, TotaisAoAbrir = 0, PacotesNoPageDown = 0;
+  long PacotesAoAbrir = 0, PacotesNoPageDown = 0;
   int LinhasAoAbrir = 0, LinhaAoLerMais = 0, LinhasNoPageDown = 0, LinhasNoFim = 0, LinhaNoFim = 0;
   std::string Total, UltimoPedido;
   Currency Soma;
@@ -250,7 +250,6 @@ TEST_F(ConsultaPedidosVenda, ListaLidaPorPacotes) {
               [&](TConPedidosSaida& C) {
                 TClientDataSet& D = C.cdsConPedidoVenda;
                 PacotesAoAbrir = Leituras(Inicio, "dspConPedidoSaida");
-                TotaisAoAbrir = Leituras(Inicio, "dspTotalPedidoSaida");
                 LinhasAoAbrir = D.RecordCount();
                 Total = C.LbTotalLiquido->Caption();
                 for (int Vezes = 0; Vezes < 50 && D.RecordCount() == LinhasAoAbrir; ++Vezes)
@@ -266,7 +265,6 @@ TEST_F(ConsultaPedidosVenda, ListaLidaPorPacotes) {
                   D.LeRegistro(I, [&] { Soma += D.FieldByName("TOTALLIQUIDO").AsCurrency(); });
               });
   EXPECT_EQ(PacotesAoAbrir, 1);
-  EXPECT_EQ(TotaisAoAbrir, 1);
   EXPECT_EQ(LinhasAoAbrir, TConPedidosSaida::PacotePedidos);
   EXPECT_EQ(Total, "Total Liquido: 125.497,50");
   EXPECT_LE(LinhaAoLerMais, TConPedidosSaida::PacotePedidos);

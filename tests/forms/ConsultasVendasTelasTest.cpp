@@ -328,14 +328,13 @@ TEST_F(ConsultasVendasTelas, NotasSaidaLidasPorPacotes) {
                       "GetRecords " + Provedor);
   };
   const size_t Inicio = Sessao.Pedidos().size();
-  long PacotesAoAbrir = 0, TotaisAoAbrir = 0;
+  long PacotesAoAbrir = 0;
   int LinhasAoAbrir = 0, LinhasNoFim = 0;
   std::string Totais, UltimaNota;
   DisparaAguarde(Janelas);
   Janelas.QuandoAbrir([&](TCustomForm& Form) {
     auto& C = dynamic_cast<TConNotasSaida&>(Form);
     PacotesAoAbrir = Leituras(Inicio, "dspConNotasSaida");
-    TotaisAoAbrir = Leituras(Inicio, "dspTotalNotasSaida");
     LinhasAoAbrir = C.cdsNotas.RecordCount();
     Totais = C.LbTotais->Caption();
     TDriverSemJanela::Clica(*C.GrdNotas);
@@ -345,7 +344,6 @@ TEST_F(ConsultasVendasTelas, NotasSaidaLidasPorPacotes) {
   });
   AbreConNotasSaida(nullptr, {.Inicial = EncodeDate(2026, 5, 1), .Final = EncodeDate(2026, 5, 1)});
   EXPECT_EQ(PacotesAoAbrir, 1);
-  EXPECT_EQ(TotaisAoAbrir, 1);
   EXPECT_EQ(LinhasAoAbrir, TConNotasSaida::PacoteNotas);
   EXPECT_EQ(Totais, "Mercadorias: 7.260,00   IPI: 5,40   ICMS: 180,00   Valor Total: 7.265,40");
   EXPECT_EQ(LinhasNoFim, 120);

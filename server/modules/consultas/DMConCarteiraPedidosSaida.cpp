@@ -22,7 +22,7 @@ std::string PedidosDaCarteira() {
 }  // namespace
 
 // The sales orders in the book by their filters, in issue date and number
-// order (read in packets), and their net total; their items with what each
+// order (read in packets), each row with the net total of them all; their items with what each
 // delivered and the delivering invoices.
 extern const DefinicaoModulo DMConCarteiraPedidosSaida{
     .Classe = "TRDMConCarteiraPedidosSaida",
@@ -30,12 +30,9 @@ extern const DefinicaoModulo DMConCarteiraPedidosSaida{
     .Queries =
         {{.Nome = "qCarteiraPedidoSaida",
           .Sql = "select P.NumeroPedidoVenda, P.DataEmissao, C.Nome, P.Pk, P.TotalLiquido, EM.Nome as NomeEmpresa,\n"
-                 "  S.Descricao as SituacaoPedido\n" +
+                 "  S.Descricao as SituacaoPedido, sum(P.TotalLiquido) over () as LiquidoDaConsulta\n" +
                  PedidosDaCarteira() + "\n"
                  "order by P.DataEmissao, P.NumeroPedidoVenda, P.Pk",
-          .Transacao = "TrConCarteiraPedidoSaida"},
-         {.Nome = "qTotalCarteiraPedidoSaida",
-          .Sql = "select count(*) as Pedidos, coalesce(sum(P.TotalLiquido), 0) as TotalLiquido\n" + PedidosDaCarteira(),
           .Transacao = "TrConCarteiraPedidoSaida"},
          {.Nome = "QCarteiraPedSaidaItens",
           .Sql = "select G.CodigoProduto, I.DescricaoProduto as Descricao, I.Quantidade, U.CodigoUnidade,\n"
@@ -62,9 +59,6 @@ extern const DefinicaoModulo DMConCarteiraPedidosSaida{
           .Mestre = "QCarteiraPedSaidaItens",
           .FieldLink = "FK_ITENSPEDIDOVENDA"}},
     .Provedores = {{.Nome = "dspConCarteiraPedidoSaida", .DataSet = "qCarteiraPedidoSaida", .SomenteLeitura = true},
-                   {.Nome = "dspTotalCarteiraPedidoSaida",
-                    .DataSet = "qTotalCarteiraPedidoSaida",
-                    .SomenteLeitura = true},
                    {.Nome = "dspConCarteiraPedSaidaItens",
                     .DataSet = "QCarteiraPedSaidaItens",
                     .SomenteLeitura = true,

@@ -45,7 +45,7 @@ std::string NotasDaConsulta() {
 }  // namespace
 
 // The outgoing invoices of a company or its group by the query's filters
-// (read in packets) and their totals, with their items; the invalidated NF-e
+// (read in packets), each row with the totals of them all, with their items; the invalidated NF-e
 // number ranges; the NF-e correction letters still without protocol.
 extern const DefinicaoModulo DMConNotaSaida{
     .Classe = "TRDMConNotaSaida",
@@ -53,15 +53,11 @@ extern const DefinicaoModulo DMConNotaSaida{
     .Queries =
         {{.Nome = "QConNotasSaida",
           .Sql = "select N.CodigoNota, N.NomeCliente, N.DataEmissao, N.TotalMercadorias, N.TotalIpi, N.TotalIcms,\n"
-                 "  N.TotalNotaSaida, N.Pk, N.StatusNota, S.CodSerieNota, EM.Nome as NomeEmpresa\n" +
+                 "  N.TotalNotaSaida, N.Pk, N.StatusNota, S.CodSerieNota, EM.Nome as NomeEmpresa,\n"
+                 "  sum(N.TotalMercadorias) over () as MercadoriasDaConsulta, sum(N.TotalIpi) over () as IpiDaConsulta,\n"
+                 "  sum(N.TotalIcms) over () as IcmsDaConsulta, sum(N.TotalNotaSaida) over () as TotalDaConsulta\n" +
                  NotasDaConsulta() + "\n"
                  "order by N.DataEmissao, N.CodigoNota, N.Pk",
-          .Transacao = "TrConNotasSaida"},
-         {.Nome = "QTotalNotasSaida",
-          .Sql = "select count(*) as Notas, coalesce(sum(N.TotalMercadorias), 0) as TotalMercadorias,\n"
-                 "  coalesce(sum(N.TotalIpi), 0) as TotalIpi, coalesce(sum(N.TotalIcms), 0) as TotalIcms,\n"
-                 "  coalesce(sum(N.TotalNotaSaida), 0) as TotalNotaSaida\n" +
-                 NotasDaConsulta(),
           .Transacao = "TrConNotasSaida"},
          {.Nome = "QConItensNotaSaida",
           .Sql = "select I.QuantidadeItem, I.ValorUnitario, I.ValorIpi, I.ValorTotal, I.CodigoProduto,\n"
@@ -92,7 +88,6 @@ extern const DefinicaoModulo DMConNotaSaida{
                  "order by C.DataEmissao, C.HoraEmissao, C.Pk",
           .Transacao = "TrCartaCorrecao"}},
     .Provedores = {{.Nome = "dspConNotasSaida", .DataSet = "QConNotasSaida", .SomenteLeitura = true},
-                   {.Nome = "dspTotalNotasSaida", .DataSet = "QTotalNotasSaida", .SomenteLeitura = true},
                    {.Nome = "dspConItensNotaSaida",
                     .DataSet = "QConItensNotaSaida",
                     .SomenteLeitura = true,

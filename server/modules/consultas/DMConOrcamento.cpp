@@ -33,22 +33,18 @@ std::string OrcamentosDaConsulta() {
 
 }  // namespace
 
-// The quotations by the query's filters (read in packets) and their totals,
-// and the items of one of them.
+// The quotations by the query's filters (read in packets), each row with the
+// totals of them all, and the items of one of them.
 extern const DefinicaoModulo DMConOrcamento{
     .Classe = "TRDMConOrcamento",
     .Transacoes = {{"TrConOrcamento"}},
     .Queries =
         {{.Nome = "qConOrcamento",
           .Sql = "select O.Codigo, O.DataEmissao, C.Nome, S.Descricao, O.ValorBruto, O.ValorDesconto, O.TotalPagar,\n"
-                 "  O.Pk, EM.Nome as NomeEmpresa, V.Nome as NomeVendedor\n" +
+                 "  O.Pk, EM.Nome as NomeEmpresa, V.Nome as NomeVendedor, sum(O.ValorBruto) over () as BrutoDaConsulta,\n"
+                 "  sum(O.ValorDesconto) over () as DescontoDaConsulta, sum(O.TotalPagar) over () as LiquidoDaConsulta\n" +
                  OrcamentosDaConsulta() + "\n"
                  "order by O.Codigo, O.Pk",
-          .Transacao = "TrConOrcamento"},
-         {.Nome = "qTotalOrcamento",
-          .Sql = "select count(*) as Orcamentos, coalesce(sum(O.ValorBruto), 0) as ValorBruto,\n"
-                 "  coalesce(sum(O.ValorDesconto), 0) as ValorDesconto, coalesce(sum(O.TotalPagar), 0) as TotalPagar\n" +
-                 OrcamentosDaConsulta(),
           .Transacao = "TrConOrcamento"},
          {.Nome = "qItensOrcamento",
           .Sql = "select G.CodigoProduto, I.DescricaoProduto as Descricao, I.Quantidade, U.CodigoUnidade,\n"
@@ -61,7 +57,6 @@ extern const DefinicaoModulo DMConOrcamento{
                  "order by I.CodigoItem, I.Pk",
           .Transacao = "TrConOrcamento"}},
     .Provedores = {{.Nome = "dspConOrcamento", .DataSet = "qConOrcamento", .SomenteLeitura = true},
-                   {.Nome = "dspTotalOrcamento", .DataSet = "qTotalOrcamento", .SomenteLeitura = true},
                    {.Nome = "dspConItensOrcamento",
                     .DataSet = "qItensOrcamento",
                     .SomenteLeitura = true,

@@ -64,8 +64,8 @@ const std::string Entregue =
 
 }  // namespace
 
-// The sales orders by the query's filters (read in packets) and their count
-// and net total, their items with the planned deliveries and the documents
+// The sales orders by the query's filters (read in packets), each row with
+// the count and net total of them all, their items with the planned deliveries and the documents
 // that delivered them; the order items still to invoice.
 extern const DefinicaoModulo DMConPedidoVenda{
     .Classe = "TRDMConPedidoVenda",
@@ -74,13 +74,11 @@ extern const DefinicaoModulo DMConPedidoVenda{
         {{.Nome = "QConPedidoSaida",
           .Sql = "select P.NumeroPedidoVenda, P.DataEmissao, P.TotalLiquido, P.Pk, C.Nome as NomeCliente,\n"
                  "  S.Descricao as Situacao, EM.Nome as NomeEmpresa,\n"
+                 "  count(*) over () as PedidosDaConsulta, sum(P.TotalLiquido) over () as LiquidoDaConsulta,\n"
                  "  (select first 1 V.Nome from VendedorPedidoVenda VP join Vendedor V on V.Pk = VP.FK_Vendedor\n"
                  "    where VP.FK_PedidoVenda = P.Pk order by VP.Pk) as NomeVendedor\n" +
                  PedidosDaConsulta() + "\n"
                  "order by P.DataEmissao, P.NumeroPedidoVenda, P.Pk",
-          .Transacao = "TrConPedidoSaida"},
-         {.Nome = "QTotalPedidoSaida",
-          .Sql = "select count(*) as Pedidos, coalesce(sum(P.TotalLiquido), 0) as TotalLiquido\n" + PedidosDaConsulta(),
           .Transacao = "TrConPedidoSaida"},
          {.Nome = "qPedidoSaidaItens",
           .Sql = "select G.CodigoProduto, I.DescricaoProduto as Descricao, I.Quantidade, U.CodigoUnidade,\n"
@@ -148,7 +146,6 @@ extern const DefinicaoModulo DMConPedidoVenda{
                  "order by P.NumeroPedidoVenda, I.CodigoItem, I.Pk",
           .Transacao = "TrConPedidoSaida"}},
     .Provedores = {{.Nome = "dspConPedidoSaida", .DataSet = "QConPedidoSaida", .SomenteLeitura = true},
-                   {.Nome = "dspTotalPedidoSaida", .DataSet = "QTotalPedidoSaida", .SomenteLeitura = true},
                    {.Nome = "dspPedidoSaidaItens",
                     .DataSet = "qPedidoSaidaItens",
                     .SomenteLeitura = true,
