@@ -240,7 +240,6 @@ TEST_F(ConsultaPedidosVenda, ListaLidaPorPacotes) {
     return std::count(Sessao.Pedidos().begin() + static_cast<long>(Desde), Sessao.Pedidos().end(),
                       "GetRecords " + Provedor);
   };
-  constexpr uint16_t TeclaPageDown = 34;
   const size_t Inicio = Sessao.Pedidos().size();
   long PacotesAoAbrir = 0, PacotesNoPageDown = 0;
   int LinhasAoAbrir = 0, LinhaAoLerMais = 0, LinhasNoPageDown = 0, LinhasNoFim = 0, LinhaNoFim = 0;
@@ -253,7 +252,7 @@ TEST_F(ConsultaPedidosVenda, ListaLidaPorPacotes) {
                 LinhasAoAbrir = D.RecordCount();
                 Total = C.LbTotalLiquido->Caption();
                 for (int Vezes = 0; Vezes < 50 && D.RecordCount() == LinhasAoAbrir; ++Vezes)
-                  TDriverSemJanela::Pressiona(TeclaPageDown);
+                  TDriverSemJanela::Pressiona(Teclas::VK_NEXT);
                 LinhaAoLerMais = D.RecNo();
                 PacotesNoPageDown = Leituras(Inicio, "dspConPedidoSaida");
                 LinhasNoPageDown = D.RecordCount();

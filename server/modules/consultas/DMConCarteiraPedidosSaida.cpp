@@ -22,8 +22,8 @@ std::string PedidosDaCarteira() {
 }  // namespace
 
 // The sales orders in the book by their filters, in issue date and number
-// order (read in packets), each row with the net total of them all; their items with what each
-// delivered and the delivering invoices.
+// order (read in packets), each row with the net total of them all; their
+// items with what each delivered and the delivering invoices.
 extern const DefinicaoModulo DMConCarteiraPedidosSaida{
     .Classe = "TRDMConCarteiraPedidosSaida",
     .Transacoes = {{"TrConCarteiraPedidoSaida"}},

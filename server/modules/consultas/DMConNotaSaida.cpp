@@ -45,8 +45,9 @@ std::string NotasDaConsulta() {
 }  // namespace
 
 // The outgoing invoices of a company or its group by the query's filters
-// (read in packets), each row with the totals of them all, with their items; the invalidated NF-e
-// number ranges; the NF-e correction letters still without protocol.
+// (read in packets), each row with the totals of them all, with their items;
+// the invalidated NF-e number ranges; the NF-e correction letters still
+// without protocol.
 extern const DefinicaoModulo DMConNotaSaida{
     .Classe = "TRDMConNotaSaida",
     .Transacoes = {{"TrConNotasSaida"}, {"TrConNFeUnitilizada"}, {"TrCartaCorrecao"}},

@@ -65,16 +65,15 @@ const std::string Entregue =
 }  // namespace
 
 // The sales orders by the query's filters (read in packets), each row with
-// the count and net total of them all, their items with the planned deliveries and the documents
-// that delivered them; the order items still to invoice.
+// the net total of them all; their items with the planned deliveries and the
+// documents that delivered them; the order items still to invoice.
 extern const DefinicaoModulo DMConPedidoVenda{
     .Classe = "TRDMConPedidoVenda",
     .Transacoes = {{"TrConPedidoSaida"}},
     .Queries =
         {{.Nome = "QConPedidoSaida",
           .Sql = "select P.NumeroPedidoVenda, P.DataEmissao, P.TotalLiquido, P.Pk, C.Nome as NomeCliente,\n"
-                 "  S.Descricao as Situacao, EM.Nome as NomeEmpresa,\n"
-                 "  count(*) over () as PedidosDaConsulta, sum(P.TotalLiquido) over () as LiquidoDaConsulta,\n"
+                 "  S.Descricao as Situacao, EM.Nome as NomeEmpresa, sum(P.TotalLiquido) over () as LiquidoDaConsulta,\n"
                  "  (select first 1 V.Nome from VendedorPedidoVenda VP join Vendedor V on V.Pk = VP.FK_Vendedor\n"
                  "    where VP.FK_PedidoVenda = P.Pk order by VP.Pk) as NomeVendedor\n" +
                  PedidosDaConsulta() + "\n"
