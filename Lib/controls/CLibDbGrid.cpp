@@ -12,7 +12,6 @@ KV_DEFINE_CLASSE(TKvDbGrid, TWinControl)
 
 namespace {
 constexpr TColor CorDestaque = 0x001C55FF, CorDestaqueSelecionada = 0x00B7EAFF;
-constexpr uint16_t TeclaPageUp = 33, TeclaPageDown = 34;
 constexpr int LarguraPadraoColuna = 64;
 
 // The characters a field shows by default: a text its size, the others by kind.
@@ -137,12 +136,13 @@ void TKvDbGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
   switch (Key) {
     case Teclas::VK_UP: Dados->Prior(); break;
     case Teclas::VK_DOWN: Dados->Next(); break;
-    case TeclaPageUp: Dados->MoveBy(-Pagina); break;
-    case TeclaPageDown: Dados->MoveBy(Pagina); break;
+    case Teclas::VK_PRIOR: Dados->MoveBy(-Pagina); break;
+    case Teclas::VK_NEXT: Dados->MoveBy(Pagina); break;
     case Teclas::VK_HOME: Dados->First(); break;
     case Teclas::VK_END: Dados->Last(); break;
-    default: break;
+    default: return;
   }
+  if (Dados->Active() && Dados->FetchOnDemand && Dados->RecordCount() - Dados->RecNo() < Pagina) Dados->GetNextPacket();
 }
 
 bool TKvDbGrid::QuerTecla(uint16_t Key) const {

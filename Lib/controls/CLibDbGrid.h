@@ -75,7 +75,9 @@ public:
   // The cell of the column in the dataset's current record.
   TFormatoCelula FormataCelula(const TColumn& Column, bool Selecionada);
   TDetailRow* DetailRow() const { return FDetailRow.get(); }
-  // The arrows, Page Up/Down, Home and End move through the records.
+  // The arrows, Page Up/Down, Home and End move through the records; a
+  // dataset read in packets then reads its next packet when less than a page
+  // of rows lies below the current one.
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
   bool QuerTecla(uint16_t Key) const override;
   int RowHeight() const { return FRowHeight; }

@@ -9,6 +9,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "platform/base/Currency.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Disposicao.h"
@@ -57,6 +58,12 @@ inline void AtribuiParametros(TKvClientDataSet& DataSet,
   if (DataSet.Params.Count() == 0) DataSet.FetchParams();
   for (const auto& [Nome, Valor] : Valores)
     if (TParam* P = DataSet.Params.FindParam(Nome)) P->Value = Valor;
+}
+
+// A total of every row of a list read in packets, which the server gives in
+// each row; 0 without rows.
+inline Currency TotalDaConsulta(const TClientDataSet& DataSet, const char* Campo) {
+  return DataSet.IsEmpty() ? Currency() : DataSet.FieldByName(Campo).AsCurrency();
 }
 
 // The display formats of the dataset's fields that it has.

@@ -109,6 +109,7 @@ TConNotasSaida::TConNotasSaida(TComponent* AOwner) : TForm(AOwner) {
   ShCNotaSaida.ChildName = "DMConNotaSaida";
   cdsNotas.RemoteServer = &ShCNotaSaida;
   cdsNotas.ProviderName = "dspConNotasSaida";
+  cdsNotas.PacketRecords = PacoteNotas;
   cdsNotas.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsNotas.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALMERCADORIAS", "#,##0.00"}, {"TOTALIPI", "#,##0.00"},
@@ -178,16 +179,9 @@ void TConNotasSaida::Carrega() {
                                {"iFK_GradeProduto", TValor::Inteiro32(F.Produto)},
                                {"sDescricaoProduto", TValor::Texto(F.DescricaoProduto)}});
   cdsNotas.Reabre();
-  Currency Mercadorias, Ipi, Icms, Total;
-  cdsNotas.DisableControls();
-  for (cdsNotas.First(); !cdsNotas.Eof(); cdsNotas.Next()) {
-    Mercadorias += cdsNotas.FieldByName("TOTALMERCADORIAS").AsCurrency();
-    Ipi += cdsNotas.FieldByName("TOTALIPI").AsCurrency();
-    Icms += cdsNotas.FieldByName("TOTALICMS").AsCurrency();
-    Total += cdsNotas.FieldByName("TOTALNOTASAIDA").AsCurrency();
-  }
-  cdsNotas.First();
-  cdsNotas.EnableControls();
+  const auto Soma = [this](const char* Campo) { return TotalDaConsulta(cdsNotas, Campo); };
+  const Currency Mercadorias = Soma("MERCADORIASDACONSULTA"), Ipi = Soma("IPIDACONSULTA"),
+                 Icms = Soma("ICMSDACONSULTA"), Total = Soma("TOTALDACONSULTA");
   const auto V = [](Currency Valor) { return Utf8::Apara(StrPicture(14, 2, Valor.ParaReal())); };
   LbTotais->SetCaption("Mercadorias: " + V(Mercadorias) + "   IPI: " + V(Ipi) + "   ICMS: " + V(Icms) +
                        "   Valor Total: " + V(Total));

@@ -64,6 +64,9 @@ public:
   explicit TConNotasSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCNotaSaida;
+  // The invoices read PacoteNotas at a time as the grid moves on, each with
+  // the totals of them all, summed by the server.
+  static constexpr int PacoteNotas = 50;
   TKvClientDataSet cdsNotas, cdsItens;
   TDataSource dsNotas{&cdsNotas}, dsItens{&cdsItens};
   TKvDbGrid* GrdNotas;
@@ -73,7 +76,7 @@ public:
   TButton* BtnSair;
   TFiltrosNotasSaida Filtros;
 
-  // The invoices read with their totals, the items of the first one.
+  // The first packet of invoices, their totals and the items of the first one.
   void Carrega();
   void CarregaItens();
   void AbreNota();

@@ -153,6 +153,7 @@ TConCarteiraPedidoSaida::TConCarteiraPedidoSaida(TComponent* AOwner) : TForm(AOw
   ShCCarteiraPedidosSaida.ChildName = "DMConCarteiraPedidosSaida";
   cdsCarteiraPedidosSaida.RemoteServer = &ShCCarteiraPedidosSaida;
   cdsCarteiraPedidosSaida.ProviderName = "dspConCarteiraPedidoSaida";
+  cdsCarteiraPedidosSaida.PacketRecords = PacotePedidos;
   cdsCarteiraPedidosSaida.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsCarteiraPedidosSaida.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALLIQUIDO", "#0.00"}});
@@ -235,12 +236,7 @@ void TConCarteiraPedidoSaida::Carrega() {
                                               {"iFK_GradeProduto", TValor::Inteiro32(F.Produto)},
                                               {"sDescricaoProduto", TValor::Texto(F.DescricaoProduto)}});
   cdsCarteiraPedidosSaida.Reabre();
-  Currency Soma;
-  cdsCarteiraPedidosSaida.DisableControls();
-  for (cdsCarteiraPedidosSaida.First(); !cdsCarteiraPedidosSaida.Eof(); cdsCarteiraPedidosSaida.Next())
-    Soma += cdsCarteiraPedidosSaida.FieldByName("TOTALLIQUIDO").AsCurrency();
-  cdsCarteiraPedidosSaida.First();
-  cdsCarteiraPedidosSaida.EnableControls();
+  const Currency Soma = TotalDaConsulta(cdsCarteiraPedidosSaida, "LIQUIDODACONSULTA");
   LbTotalPedidos->SetCaption(TotalFormatado(Soma));
   CarregaItens();
 }

@@ -80,6 +80,9 @@ public:
   explicit TConCarteiraPedidoSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCCarteiraPedidosSaida;
+  // The orders read PacotePedidos at a time as the grid moves on, each with
+  // the net total of them all, summed by the server.
+  static constexpr int PacotePedidos = 50;
   TKvClientDataSet cdsCarteiraPedidosSaida, cdsCarteiraPedidosItens, cdsCarteitaPedidosEntrega;
   TDataSource dsPedidos{&cdsCarteiraPedidosSaida}, dsItens{&cdsCarteiraPedidosItens},
       dsEntregas{&cdsCarteitaPedidosEntrega};
@@ -93,7 +96,7 @@ public:
   TButton* BtnSair;
   TFiltrosCarteiraPedidos Filtros;
 
-  // The orders read with the sum of their totals, the items of the first one.
+  // The first packet of orders, the sum of all their totals and the items of the first one.
   void Carrega();
   void CarregaItens();
   void AbrePedido();

@@ -111,6 +111,7 @@ TConOrcamento::TConOrcamento(TComponent* AOwner) : TForm(AOwner) {
   ShCConOrcamentos.ChildName = "DMConOrcamento";
   cdsConOrcamento.RemoteServer = &ShCConOrcamentos;
   cdsConOrcamento.ProviderName = "dspConOrcamento";
+  cdsConOrcamento.PacketRecords = PacoteOrcamentos;
   cdsConOrcamento.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConOrcamento.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yy"}, {"VALORBRUTO", "#0.00"}, {"VALORDESCONTO", "#0.00"},
@@ -189,15 +190,9 @@ void TConOrcamento::Carrega() {
                                       {"iFK_GradeProduto", TValor::Inteiro32(F.Produto)},
                                       {"sDescricaoProduto", TValor::Texto(F.DescricaoProduto)}});
   cdsConOrcamento.Reabre();
-  Currency Bruto, Desconto, Liquido;
-  cdsConOrcamento.DisableControls();
-  for (cdsConOrcamento.First(); !cdsConOrcamento.Eof(); cdsConOrcamento.Next()) {
-    Bruto += cdsConOrcamento.FieldByName("VALORBRUTO").AsCurrency();
-    Desconto += cdsConOrcamento.FieldByName("VALORDESCONTO").AsCurrency();
-    Liquido += cdsConOrcamento.FieldByName("TOTALPAGAR").AsCurrency();
-  }
-  cdsConOrcamento.First();
-  cdsConOrcamento.EnableControls();
+  const auto Soma = [this](const char* Campo) { return TotalDaConsulta(cdsConOrcamento, Campo); };
+  const Currency Bruto = Soma("BRUTODACONSULTA"), Desconto = Soma("DESCONTODACONSULTA"),
+                 Liquido = Soma("LIQUIDODACONSULTA");
   const auto V = [](Currency Valor) { return Utf8::Apara(StrPicture(16, 2, Valor.ParaReal())); };
   LbTotais->SetCaption("Total Bruto Orçamentos: " + V(Bruto) + "   Valor Total Descontos: " + V(Desconto) +
                        "   Total Liquido Orçamentos: " + V(Liquido));

@@ -67,6 +67,9 @@ public:
   explicit TConOrcamento(TComponent* AOwner);
 
   TKvSharedConnection ShCConOrcamentos;
+  // The quotations read PacoteOrcamentos at a time as the grid moves on,
+  // each with the totals of them all, summed by the server.
+  static constexpr int PacoteOrcamentos = 50;
   TKvClientDataSet cdsConOrcamento, cdsConOrcamentoItens;
   TDataSource dsOrcamentos{&cdsConOrcamento}, dsItens{&cdsConOrcamentoItens};
   TKvDbGrid* GrdOrcamentos;
@@ -77,7 +80,7 @@ public:
   TButton* BtnSair;
   TFiltrosOrcamento Filtros;
 
-  // The quotations read with the totals of them all, the items of the first one.
+  // The first packet of quotations, the totals of them all and the items of the first one.
   void Carrega();
   void CarregaItens();
   void AbreOrcamento();

@@ -133,6 +133,7 @@ TConPedidosSaida::TConPedidosSaida(TComponent* AOwner) : TForm(AOwner) {
   ShCConPedidosSaida.ChildName = "DMConPedidoVenda";
   cdsConPedidoVenda.RemoteServer = &ShCConPedidosSaida;
   cdsConPedidoVenda.ProviderName = "dspConPedidoSaida";
+  cdsConPedidoVenda.PacketRecords = PacotePedidos;
   cdsConPedidoVenda.AfterScroll = [this](TClientDataSet&) { CarregaItens(); };
   cdsConPedidoVenda.AfterOpen = [](TClientDataSet& D) {
     FormataCampos(D, {{"DATAEMISSAO", "dd/mm/yyyy"}, {"TOTALLIQUIDO", "#0.00"}});
@@ -236,12 +237,7 @@ void TConPedidosSaida::Carrega() {
                                         {"dEntregaFinal", TValor::Data(F.EntregaFinal)},
                                         {"iFK_Vendedor", TValor::Inteiro32(VendedorDaConsulta(F.Vendedor))}});
   cdsConPedidoVenda.Reabre();
-  Currency Liquido;
-  cdsConPedidoVenda.DisableControls();
-  for (cdsConPedidoVenda.First(); !cdsConPedidoVenda.Eof(); cdsConPedidoVenda.Next())
-    Liquido += cdsConPedidoVenda.FieldByName("TOTALLIQUIDO").AsCurrency();
-  cdsConPedidoVenda.First();
-  cdsConPedidoVenda.EnableControls();
+  const Currency Liquido = TotalDaConsulta(cdsConPedidoVenda, "LIQUIDODACONSULTA");
   LbTotalLiquido->SetCaption("Total Liquido: " + Utf8::Apara(StrPicture(16, 2, Liquido.ParaReal())));
   CarregaItens();
 }

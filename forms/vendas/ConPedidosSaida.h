@@ -70,6 +70,9 @@ public:
   explicit TConPedidosSaida(TComponent* AOwner);
 
   TKvSharedConnection ShCConPedidosSaida;
+  // The orders read PacotePedidos at a time as the grid moves on, each with
+  // the net total of them all, summed by the server.
+  static constexpr int PacotePedidos = 50;
   TKvClientDataSet cdsConPedidoVenda, cdsConPedidoItens, cdsConPedidoEntrega, cdsConPedidoEntregaDoc;
   TDataSource dsPedidos{&cdsConPedidoVenda}, dsItens{&cdsConPedidoItens}, dsEntregas{&cdsConPedidoEntrega},
       dsDocumentos{&cdsConPedidoEntregaDoc};
@@ -84,7 +87,7 @@ public:
   TButton* BtnSair;
   TFiltrosPedidosSaida Filtros;
 
-  // The orders read with their net total, the items of the first one.
+  // The first packet of orders, their net total and the items of the first one.
   void Carrega();
   void CarregaItens();
   void AbrePedido();

@@ -3,6 +3,7 @@
 // the order and document buttons and the calls of other screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
+#include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -217,6 +219,61 @@ TEST_F(ConsultaPedidosVenda, BotoesAbremPedidoEDocumento) {
   EXPECT_EQ(Saldo, "0,00");
   EXPECT_EQ(Documentos, "1000 77");
   EXPECT_EQ(Rotinas.Abertas, (std::vector<std::string>{"AbreCadNotaFiscalSaida 1000 0 0", "AbreConCupomFiscal 900"}));
+}
+
+// Besides the orders above, 500 orders #1001..#1500 of ALFA issued on
+// 2026-04-01, order #1000+N of net total N + (N mod 100) / 100, each with one
+// item. Asked for that day: the screen opens on the first packet of 50 and
+// shows the total of all 500, summed by hand: 1 + ... + 500 = 125.250,00
+// plus five times 0,00 + ... + 0,99 = 5 x 49,50 = 247,50, so 125.497,50.
+// Page Down reads the next packet while the cursor is still on the first;
+// Ctrl+End reads the rest, and the rows read add up to that total.
+TEST_F(ConsultaPedidosVenda, ListaLidaPorPacotes) {
+  Sessao.Executa(
+      {"insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+       " FK_SITUACAOPEDIDO, TOTALLIQUIDO)"
+       " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 500)"
+       " select 10000 + N, 1000 + N, 1, 100, date '2026-04-01', 1, N + mod(N, 100) / 100.00 from N",
+       "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, DESCRICAOPRODUTO,"
+       " QUANTIDADE) select PK, PK, 1, 11, 'PRIMEIRO', 1 from PEDIDOVENDA where PK > 10000"});
+  const auto Leituras = [this](size_t Desde, const std::string& Provedor) {
+    return std::count(Sessao.Pedidos().begin() + static_cast<long>(Desde), Sessao.Pedidos().end(),
+                      "GetRecords " + Provedor);
+  };
+  const size_t Inicio = Sessao.Pedidos().size();
+  long PacotesAoAbrir = 0, PacotesNoPageDown = 0;
+  int LinhasAoAbrir = 0, LinhaAoLerMais = 0, LinhasNoPageDown = 0, LinhasNoFim = 0, LinhaNoFim = 0;
+  std::string Total, UltimoPedido;
+  Currency Soma;
+  NoResultado({.EmissaoInicial = EncodeDate(2026, 4, 1), .EmissaoFinal = EncodeDate(2026, 4, 1)},
+              [&](TConPedidosSaida& C) {
+                TClientDataSet& D = C.cdsConPedidoVenda;
+                PacotesAoAbrir = Leituras(Inicio, "dspConPedidoSaida");
+                LinhasAoAbrir = D.RecordCount();
+                Total = C.LbTotalLiquido->Caption();
+                for (int Vezes = 0; Vezes < 50 && D.RecordCount() == LinhasAoAbrir; ++Vezes)
+                  TDriverSemJanela::Pressiona(Teclas::VK_NEXT);
+                LinhaAoLerMais = D.RecNo();
+                PacotesNoPageDown = Leituras(Inicio, "dspConPedidoSaida");
+                LinhasNoPageDown = D.RecordCount();
+                TDriverSemJanela::Pressiona(Teclas::VK_END, ssCtrl);
+                LinhasNoFim = D.RecordCount();
+                LinhaNoFim = D.RecNo();
+                UltimoPedido = D.FieldByName("NUMEROPEDIDOVENDA").AsString();
+                for (int I = 1; I <= D.RecordCount(); ++I)
+                  D.LeRegistro(I, [&] { Soma += D.FieldByName("TOTALLIQUIDO").AsCurrency(); });
+              });
+  EXPECT_EQ(PacotesAoAbrir, 1);
+  EXPECT_EQ(LinhasAoAbrir, TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(Total, "Total Liquido: 125.497,50");
+  EXPECT_LE(LinhaAoLerMais, TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(PacotesNoPageDown, 2);
+  EXPECT_EQ(LinhasNoPageDown, 2 * TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(LinhasNoFim, 500);
+  EXPECT_EQ(LinhaNoFim, 500);
+  EXPECT_EQ(UltimoPedido, "1500");
+  EXPECT_EQ(Soma, Currency::DeTexto("125497.50"));
+  EXPECT_EQ(Leituras(Inicio, "dspConPedidoSaida"), 500 / TConPedidosSaida::PacotePedidos);
 }
 
 // A delivering invoice of services opens the service invoice form.

@@ -1,6 +1,6 @@
 // The sales order query through the Qt windows: a situation box unticked by
 // a click, "Consulta" lists the orders left, Esc closes the result and
-// "Cancela" the selection.
+// "Cancela" the selection; the result grid reads its orders in packets.
 #include <gtest/gtest.h>
 
 #include <QTableView>
@@ -10,6 +10,8 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/ConPedidosSaida.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
@@ -66,6 +68,51 @@ TEST_F(ConsultaPedidosVendaXvfb, CaixaDesmarcadaTiraOsPedidosAbertos) {
   EXPECT_EQ(Pedido, "2");
   EXPECT_TRUE(ResultadoFechou);
   EXPECT_TRUE(SelecaoFechou);
+}
+
+// Orders #1001..#1120 of one day: the result grid opens on a packet of 50
+// rows, Page Down reads the next packet before the cursor leaves the first,
+// Ctrl+End reads the rest.
+TEST_F(ConsultaPedidosVendaXvfb, GradeLePorPacotes) {
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOPEDIDO, NUMEROPEDIDOVENDA,"
+                  " DATAEMISSAO, TOTALLIQUIDO)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 1000 + N, 1, 10, 1, 1000 + N, '2026-04-01', N from N",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE)"
+                  " select PK, PK, 1, 'ITEM', 1 from PEDIDOVENDA where PK > 1000"});
+  int AoAbrir = -1, LidasNoPageDown = -1, LinhaNoPageDown = -1, NoFim = -1;
+  std::string Ultimo;
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) { return T == QString::fromUtf8("Consulta Pedidos de Venda"); },
+      [&](QWidget&) {
+        auto* Resultado = dynamic_cast<TConPedidosSaida*>(Screen().ActiveForm());
+        ASSERT_NE(Resultado, nullptr);
+        TClientDataSet& D = Resultado->cdsConPedidoVenda;
+        auto* Vista = qobject_cast<QTableView*>(Widget(*Resultado->GrdPedidos));
+        ASSERT_NE(Vista, nullptr);
+        UsuarioQt::Espera([&] { return Vista->isVisible() && Vista->model()->rowCount() > 0; });
+        AoAbrir = Vista->model()->rowCount();
+        for (int Vezes = 0; Vezes < 10 && D.RecordCount() == AoAbrir; ++Vezes) {
+          const int Antes = D.RecNo();
+          UsuarioQt::Tecla(Qt::Key_PageDown);
+          UsuarioQt::Espera([&] { return D.RecNo() != Antes; });
+        }
+        LinhaNoPageDown = D.RecNo();
+        UsuarioQt::Espera([&] { return Vista->model()->rowCount() == D.RecordCount(); });
+        LidasNoPageDown = Vista->model()->rowCount();
+        UsuarioQt::Tecla(Qt::Key_End, Qt::ControlModifier);
+        UsuarioQt::Espera([&] { return Vista->model()->rowCount() == 120; });
+        NoFim = Vista->model()->rowCount();
+        Ultimo = D.FieldByName("NUMEROPEDIDOVENDA").AsString();
+        UsuarioQt::Tecla(Qt::Key_Escape);
+        UsuarioQt::Espera([&] { return Resultado->ModalResult() != mrNone; });
+      });
+  AbreConPedidosSaida(nullptr, {.EmissaoInicial = EncodeDate(2026, 4, 1), .EmissaoFinal = EncodeDate(2026, 4, 1)});
+  EXPECT_EQ(AoAbrir, TConPedidosSaida::PacotePedidos);
+  EXPECT_LE(LinhaNoPageDown, TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(LidasNoPageDown, 2 * TConPedidosSaida::PacotePedidos);
+  EXPECT_EQ(NoFim, 120);
+  EXPECT_EQ(Ultimo, "1120");
 }
 
 }  // namespace

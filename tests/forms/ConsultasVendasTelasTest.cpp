@@ -308,6 +308,49 @@ TEST_F(ConsultasVendasTelas, NotasSaidaPelosFiltros) {
   EXPECT_EQ(Rotinas.Abertas, std::vector<std::string>{"AbreCadNotaFiscalSaida 1001 0 0"});
 }
 
+// 120 invoices #2001..#2120 issued on 2026-05-01, invoice #2000+N of goods N,
+// IPI (N mod 10) / 100, ICMS 1,50 and total N + (N mod 10) / 100, each with
+// one item. Summed by hand: goods 1 + ... + 120 = 7.260,00; IPI twelve times
+// 0,00 + ... + 0,09 = 12 x 0,45 = 5,40; ICMS 120 x 1,50 = 180,00; total
+// 7.265,40. The screen opens on one packet with those totals, and Ctrl+End
+// in the grid reads the other packets.
+TEST_F(ConsultasVendasTelas, NotasSaidaLidasPorPacotes) {
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, CODIGONOTA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, STATUSNOTA,"
+                  " FK_SERIENOTA, TOTALMERCADORIAS, TOTALIPI, TOTALICMS, TOTALNOTASAIDA)"
+                  " with recursive N (N) as (select 1 from RDB$DATABASE union all select N + 1 from N where N < 120)"
+                  " select 2000 + N, 2000 + N, 1, 100, date '2026-05-01', 'T', 1, N, mod(N, 10) / 100.00, 1.50,"
+                  " N + mod(N, 10) / 100.00 from N",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL)"
+                  " select PK, PK, 1, 11, 'P1', 'PRIMEIRO', 1, 1, 1 from NOTAFISCALSAIDA where PK > 2000"});
+  const auto Leituras = [this](size_t Desde, const std::string& Provedor) {
+    return std::count(Sessao.Pedidos().begin() + static_cast<long>(Desde), Sessao.Pedidos().end(),
+                      "GetRecords " + Provedor);
+  };
+  const size_t Inicio = Sessao.Pedidos().size();
+  long PacotesAoAbrir = 0;
+  int LinhasAoAbrir = 0, LinhasNoFim = 0;
+  std::string Totais, UltimaNota;
+  DisparaAguarde(Janelas);
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& C = dynamic_cast<TConNotasSaida&>(Form);
+    PacotesAoAbrir = Leituras(Inicio, "dspConNotasSaida");
+    LinhasAoAbrir = C.cdsNotas.RecordCount();
+    Totais = C.LbTotais->Caption();
+    TDriverSemJanela::Clica(*C.GrdNotas);
+    TDriverSemJanela::Pressiona(Teclas::VK_END, ssCtrl);
+    LinhasNoFim = C.cdsNotas.RecordCount();
+    UltimaNota = C.cdsNotas.FieldByName("CODIGONOTA").AsString();
+  });
+  AbreConNotasSaida(nullptr, {.Inicial = EncodeDate(2026, 5, 1), .Final = EncodeDate(2026, 5, 1)});
+  EXPECT_EQ(PacotesAoAbrir, 1);
+  EXPECT_EQ(LinhasAoAbrir, TConNotasSaida::PacoteNotas);
+  EXPECT_EQ(Totais, "Mercadorias: 7.260,00   IPI: 5,40   ICMS: 180,00   Valor Total: 7.265,40");
+  EXPECT_EQ(LinhasNoFim, 120);
+  EXPECT_EQ(UltimaNota, "2120");
+  EXPECT_EQ(Leituras(Inicio, "dspConNotasSaida"), 3);
+}
+
 TEST_F(ConsultasVendasTelas, NotasSaidaSemSituacaoNaoAchaNada) {
   TSelConsultaNotasSaida F(nullptr);
   F.AplicaDireitos();

@@ -164,6 +164,8 @@ uint16_t TeclaVirtual(const QKeyEvent& Evento) {
     case Qt::Key_Right: return Teclas::VK_RIGHT;
     case Qt::Key_Up: return Teclas::VK_UP;
     case Qt::Key_Down: return Teclas::VK_DOWN;
+    case Qt::Key_PageUp: return Teclas::VK_PRIOR;
+    case Qt::Key_PageDown: return Teclas::VK_NEXT;
     case Qt::Key_Home: return Teclas::VK_HOME;
     case Qt::Key_End: return Teclas::VK_END;
     case Qt::Key_Delete: return Teclas::VK_DELETE;

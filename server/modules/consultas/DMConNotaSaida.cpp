@@ -17,39 +17,47 @@ std::string Situacao(const char* S, const std::string& Flag) {
 
 const std::string Mensagens = "coalesce(cast(:sMensagens as varchar(200)), '')";
 
+// The invoices of the query's filters, over the aliases N, EM and S.
+std::string NotasDaConsulta() {
+  return "from NotaFiscalSaida N\n"
+         "  join Empresas EM on EM.Pk = N.FK_Empresas\n"
+         "  left join SerieNota S on S.Pk = N.FK_SerieNota\n"
+         "where (N.FK_Empresas = :FK_EMPRESAS\n"
+         "    or (cast(:sConsolidado as varchar(1)) = 'S' and EM.FK_GrupoEmpresas = :FK_GrupoEmpresas))\n"
+         "  and " + Periodo("N.DataEmissao", "dDataIni", "dDataFim") + "\n"
+         "  and " + SenaoZero("iFK_SerieNota", "N.FK_SerieNota = :iFK_SerieNota") + "\n"
+         "  and " + SenaoZero("iFK_Nota", "N.Pk = :iFK_Nota") + "\n"
+         "  and " + SenaoZero("iFK_Entidades", "N.FK_Entidades = :iFK_Entidades") + "\n"
+         "  and " + SenaoZero("iFK_OpNotaFiscal", "N.FK_OpNotaFiscal = :iFK_OpNotaFiscal") + "\n"
+         "  and " + SenaoZero("iFK_Vendedor", "exists(select 1 from VendedorNotaFiscal V\n"
+                                              "    where V.FK_NotaFiscalSaida = N.Pk and V.FK_Vendedor = :iFK_Vendedor)") + "\n"
+         "  and " + SenaoZero("iNotaReferenciada", "exists(select 1 from NFSReferenciadasManual R\n"
+                                                   "    where R.FK_NotaFiscalSaida = N.Pk and R.NumeroNota = :iNotaReferenciada)") + "\n"
+         "  and (" + Situacao("T", "sTransmitidas") + " or " + Situacao("N", "sNaoTransmitidas") + "\n"
+         "    or " + Situacao("C", "sCanceladas") + " or " + Situacao("D", "sDenegadas") + ")\n"
+         "  and (" + Mensagens + " = ''\n"
+         "    or N.MensagemFiscal containing " + Mensagens + " or N.MensagemAdicional containing " + Mensagens + "\n"
+         "    or N.MensagemCalculada containing " + Mensagens + ")\n"
+         "  and exists(select 1 from ItensNotaFiscalSaida I where I.FK_NotaFiscalSaida = N.Pk\n"
+         "    and " + FiltrosItem("I") + ")";
+}
+
 }  // namespace
 
-// The outgoing invoices of a company or its group by the query's filters,
-// with their items; the invalidated NF-e number ranges; the NF-e correction
-// letters still without protocol.
+// The outgoing invoices of a company or its group by the query's filters
+// (read in packets), each row with the totals of them all, with their items;
+// the invalidated NF-e number ranges; the NF-e correction letters still
+// without protocol.
 extern const DefinicaoModulo DMConNotaSaida{
     .Classe = "TRDMConNotaSaida",
     .Transacoes = {{"TrConNotasSaida"}, {"TrConNFeUnitilizada"}, {"TrCartaCorrecao"}},
     .Queries =
         {{.Nome = "QConNotasSaida",
           .Sql = "select N.CodigoNota, N.NomeCliente, N.DataEmissao, N.TotalMercadorias, N.TotalIpi, N.TotalIcms,\n"
-                 "  N.TotalNotaSaida, N.Pk, N.StatusNota, S.CodSerieNota, EM.Nome as NomeEmpresa\n"
-                 "from NotaFiscalSaida N\n"
-                 "  join Empresas EM on EM.Pk = N.FK_Empresas\n"
-                 "  left join SerieNota S on S.Pk = N.FK_SerieNota\n"
-                 "where (N.FK_Empresas = :FK_EMPRESAS\n"
-                 "    or (cast(:sConsolidado as varchar(1)) = 'S' and EM.FK_GrupoEmpresas = :FK_GrupoEmpresas))\n"
-                 "  and " + Periodo("N.DataEmissao", "dDataIni", "dDataFim") + "\n"
-                 "  and " + SenaoZero("iFK_SerieNota", "N.FK_SerieNota = :iFK_SerieNota") + "\n"
-                 "  and " + SenaoZero("iFK_Nota", "N.Pk = :iFK_Nota") + "\n"
-                 "  and " + SenaoZero("iFK_Entidades", "N.FK_Entidades = :iFK_Entidades") + "\n"
-                 "  and " + SenaoZero("iFK_OpNotaFiscal", "N.FK_OpNotaFiscal = :iFK_OpNotaFiscal") + "\n"
-                 "  and " + SenaoZero("iFK_Vendedor", "exists(select 1 from VendedorNotaFiscal V\n"
-                                                      "    where V.FK_NotaFiscalSaida = N.Pk and V.FK_Vendedor = :iFK_Vendedor)") + "\n"
-                 "  and " + SenaoZero("iNotaReferenciada", "exists(select 1 from NFSReferenciadasManual R\n"
-                                                           "    where R.FK_NotaFiscalSaida = N.Pk and R.NumeroNota = :iNotaReferenciada)") + "\n"
-                 "  and (" + Situacao("T", "sTransmitidas") + " or " + Situacao("N", "sNaoTransmitidas") + "\n"
-                 "    or " + Situacao("C", "sCanceladas") + " or " + Situacao("D", "sDenegadas") + ")\n"
-                 "  and (" + Mensagens + " = ''\n"
-                 "    or N.MensagemFiscal containing " + Mensagens + " or N.MensagemAdicional containing " + Mensagens + "\n"
-                 "    or N.MensagemCalculada containing " + Mensagens + ")\n"
-                 "  and exists(select 1 from ItensNotaFiscalSaida I where I.FK_NotaFiscalSaida = N.Pk\n"
-                 "    and " + FiltrosItem("I") + ")\n"
+                 "  N.TotalNotaSaida, N.Pk, N.StatusNota, S.CodSerieNota, EM.Nome as NomeEmpresa,\n"
+                 "  sum(N.TotalMercadorias) over () as MercadoriasDaConsulta, sum(N.TotalIpi) over () as IpiDaConsulta,\n"
+                 "  sum(N.TotalIcms) over () as IcmsDaConsulta, sum(N.TotalNotaSaida) over () as TotalDaConsulta\n" +
+                 NotasDaConsulta() + "\n"
                  "order by N.DataEmissao, N.CodigoNota, N.Pk",
           .Transacao = "TrConNotasSaida"},
          {.Nome = "QConItensNotaSaida",

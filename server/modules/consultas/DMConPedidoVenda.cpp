@@ -31,6 +31,24 @@ std::string EntregaNoPeriodo() {
          "        and " + Periodo("E.DataPrevista", "dEntregaInicial", "dEntregaFinal") + "))";
 }
 
+// The orders of the query's filters, over the aliases EM, P, C and S.
+std::string PedidosDaConsulta() {
+  return "from Empresas EM\n"
+         "  join PedidoVenda P on P.FK_Empresas = EM.Pk\n"
+         "    and " + PeriodoPeloIndice("P.DataEmissao", "dEmissaoInicial", "dEmissaoFinal") + "\n"
+         "  left join Entidades C on C.Pk = P.FK_Entidades\n"
+         "  left join SituacaoPedido S on S.Pk = P.FK_SituacaoPedido\n"
+         "where " + EmpresaOuGrupo("EM") + "\n"
+         "  and " + SenaoZero("iFK_PedidoVenda", "P.Pk = :iFK_PedidoVenda") + "\n"
+         "  and " + SenaoZero("iFK_Entidades", "P.FK_Entidades = :iFK_Entidades") + "\n"
+         "  and " + SenaoZero("iFK_OpNotaFiscal", "P.FK_OpNotaFiscal = :iFK_OpNotaFiscal") + "\n"
+         "  and " + SituacoesMarcadas() + "\n"
+         "  and " + PedidoDoProduto() + "\n"
+         "  and " + EntregaNoPeriodo() + "\n"
+         "  and " + SenaoZero("iFK_Vendedor", "exists(select 1 from VendedorPedidoVenda VP\n"
+                                              "    where VP.FK_PedidoVenda = P.Pk and VP.FK_Vendedor = :iFK_Vendedor)");
+}
+
 // Order situations that can be invoiced: to ship, partly invoiced and
 // received, and open in a company that does not approve its orders.
 const std::string PedidoFaturavel =
@@ -46,32 +64,19 @@ const std::string Entregue =
 
 }  // namespace
 
-// The sales orders by the query's filters, their items with the planned
-// deliveries and the documents that delivered them; the order items still
-// to invoice.
+// The sales orders by the query's filters (read in packets), each row with
+// the net total of them all; their items with the planned deliveries and the
+// documents that delivered them; the order items still to invoice.
 extern const DefinicaoModulo DMConPedidoVenda{
     .Classe = "TRDMConPedidoVenda",
     .Transacoes = {{"TrConPedidoSaida"}},
     .Queries =
         {{.Nome = "QConPedidoSaida",
           .Sql = "select P.NumeroPedidoVenda, P.DataEmissao, P.TotalLiquido, P.Pk, C.Nome as NomeCliente,\n"
-                 "  S.Descricao as Situacao, EM.Nome as NomeEmpresa,\n"
+                 "  S.Descricao as Situacao, EM.Nome as NomeEmpresa, sum(P.TotalLiquido) over () as LiquidoDaConsulta,\n"
                  "  (select first 1 V.Nome from VendedorPedidoVenda VP join Vendedor V on V.Pk = VP.FK_Vendedor\n"
-                 "    where VP.FK_PedidoVenda = P.Pk order by VP.Pk) as NomeVendedor\n"
-                 "from Empresas EM\n"
-                 "  join PedidoVenda P on P.FK_Empresas = EM.Pk\n"
-                 "    and " + PeriodoPeloIndice("P.DataEmissao", "dEmissaoInicial", "dEmissaoFinal") + "\n"
-                 "  left join Entidades C on C.Pk = P.FK_Entidades\n"
-                 "  left join SituacaoPedido S on S.Pk = P.FK_SituacaoPedido\n"
-                 "where " + EmpresaOuGrupo("EM") + "\n"
-                 "  and " + SenaoZero("iFK_PedidoVenda", "P.Pk = :iFK_PedidoVenda") + "\n"
-                 "  and " + SenaoZero("iFK_Entidades", "P.FK_Entidades = :iFK_Entidades") + "\n"
-                 "  and " + SenaoZero("iFK_OpNotaFiscal", "P.FK_OpNotaFiscal = :iFK_OpNotaFiscal") + "\n"
-                 "  and " + SituacoesMarcadas() + "\n"
-                 "  and " + PedidoDoProduto() + "\n"
-                 "  and " + EntregaNoPeriodo() + "\n"
-                 "  and " + SenaoZero("iFK_Vendedor", "exists(select 1 from VendedorPedidoVenda VP\n"
-                                                      "    where VP.FK_PedidoVenda = P.Pk and VP.FK_Vendedor = :iFK_Vendedor)") + "\n"
+                 "    where VP.FK_PedidoVenda = P.Pk order by VP.Pk) as NomeVendedor\n" +
+                 PedidosDaConsulta() + "\n"
                  "order by P.DataEmissao, P.NumeroPedidoVenda, P.Pk",
           .Transacao = "TrConPedidoSaida"},
          {.Nome = "qPedidoSaidaItens",

@@ -1,7 +1,7 @@
 // What one logged-in client can make the server hold: an answer stops at
 // its limit while it is built, a delta is refused before it takes more
 // memory than its bytes allow, and a transaction left open by a data
-// request is rolled back once its session idles.
+// request is rolled back once its session idles, leaving a list's read.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -154,6 +154,45 @@ TEST(LimitesResposta, TransacaoOciosaDeUmPedidoEhDesfeita) {
   Altera("De novo");
   C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(2));
   EXPECT_EQ(Linhas(Espera.Banco, "select DESCRICAO from IMAGENS where PK = 5"), (TLinhas{{"De novo"}}));
+}
+
+// A list read in packets keeps its own read open while its session idles:
+// the rollback of the idle data-request transaction leaves it, and the next
+// packets go on from the row where the last one stopped.
+TEST(LimitesResposta, ListaSegueDepoisDaTransacaoOciosaDesfeita) {
+  TServidorTeste Servidor("TempoTransacaoOciosa=1\n");
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into IMAGENS (PK, CODIGO, DESCRICAO) values (5, 0, 'Antes')"});
+  }
+  TClienteLib C(Servidor);
+  TKvSharedConnection Lista;
+  Lista.ParentConnection = C.Conexao.get();
+  Lista.ChildName = "DMLib";
+  const std::string Numeros =
+      "with recursive A (N) as (select 1 from RDB$DATABASE union all select N + 1 from A where N < 120)\n"
+      "select N from A order by N";
+  const auto Le = [&](bool Continuacao) {
+    return DecodificaPacote(Lista.AS_GetRecords("DSPGenericoKovra", 50, Continuacao, Numeros, TParams()));
+  };
+  const TPacoteDados Primeiro = Le(false);
+  ASSERT_EQ(Primeiro.Linhas.size(), 50u);
+  ASSERT_FALSE(Primeiro.Fim);
+  TParams Params;
+  C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(1));
+  C.Lib.AS_Execute("DSPGenericoKovra", "update IMAGENS set DESCRICAO = 'Cliente' where PK = 5", Params);
+  // Once the lock is released the idle transaction was rolled back.
+  TBancoTeste Espera(Servidor.Arquivo());
+  Espera.Transacao.SetParams({"read_committed", "rec_version", "wait"});
+  Espera.Banco.SetLimiteComando(std::chrono::seconds(30));
+  Executa(Espera.Banco, {"update IMAGENS set DESCRICAO = 'Outra' where PK = 5"});
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(2)); }), MensagemTransacaoDesfeita);
+  const TPacoteDados Segundo = Le(true), Terceiro = Le(true);
+  ASSERT_EQ(Segundo.Linhas.size(), 50u);
+  EXPECT_EQ(Segundo.Linhas.front().Valores.front().ComoInteiro(), 51);
+  ASSERT_EQ(Terceiro.Linhas.size(), 20u);
+  EXPECT_EQ(Terceiro.Linhas.back().Valores.front().ComoInteiro(), 120);
+  EXPECT_TRUE(Terceiro.Fim);
 }
 
 }  // namespace
