@@ -101,6 +101,20 @@ std::string DeltaDeColunas(size_t Colunas) {
   return Bytes;
 }
 
+// Image 5's description changed through its module, in the transaction the client began.
+void AlteraImagem5(TKvSharedConnection& Lib, const std::string& Descricao) {
+  TClientDataSet D;
+  D.RemoteServer = &Lib;
+  D.ProviderName = "dspCadImagens";
+  D.Params.CreateParam(TFieldType::ftInteger, "TipoSelect").Value = TValor::Inteiro32(3);
+  D.Params.CreateParam(TFieldType::ftInteger, "Pk").Value = TValor::Inteiro32(5);
+  D.Open();
+  D.Edit();
+  D.FieldByName("DESCRICAO").SetAsString(Descricao);
+  D.Post();
+  if (D.ApplyUpdates(0) != 0) throw std::runtime_error("linha recusada");
+}
+
 TEST(LimitesResposta, DeltaDeMilhoesDeColunasEhRecusadoSemAMemoria) {
   TServidorTeste Servidor;
   TClienteLib C(Servidor);
@@ -121,19 +135,7 @@ TEST(LimitesResposta, TransacaoOciosaDeUmPedidoEhDesfeita) {
     Executa(B.Banco, {"insert into IMAGENS (PK, CODIGO, DESCRICAO) values (5, 0, 'Antes')"});
   }
   TClienteLib C(Servidor);
-  // The image's row changed through its module in a transaction the client began.
-  const auto Altera = [&](const std::string& Descricao) {
-    TClientDataSet D;
-    D.RemoteServer = &C.Lib;
-    D.ProviderName = "dspCadImagens";
-    D.Params.CreateParam(TFieldType::ftInteger, "TipoSelect").Value = TValor::Inteiro32(3);
-    D.Params.CreateParam(TFieldType::ftInteger, "Pk").Value = TValor::Inteiro32(5);
-    D.Open();
-    D.Edit();
-    D.FieldByName("DESCRICAO").SetAsString(Descricao);
-    D.Post();
-    if (D.ApplyUpdates(0) != 0) throw std::runtime_error("linha recusada");
-  };
+  const auto Altera = [&](const std::string& Descricao) { AlteraImagem5(C.Lib, Descricao); };
   C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(1));
   Altera("Cliente");
   TBancoTeste Outra(Servidor.Arquivo());
@@ -178,15 +180,14 @@ TEST(LimitesResposta, ListaSegueDepoisDaTransacaoOciosaDesfeita) {
   const TPacoteDados Primeiro = Le(false);
   ASSERT_EQ(Primeiro.Linhas.size(), 50u);
   ASSERT_FALSE(Primeiro.Fim);
-  TParams Params;
-  C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(1));
-  C.Lib.AS_Execute("DSPGenericoKovra", "update IMAGENS set DESCRICAO = 'Cliente' where PK = 5", Params);
+  C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(1));
+  AlteraImagem5(C.Lib, "Cliente");
   // Once the lock is released the idle transaction was rolled back.
   TBancoTeste Espera(Servidor.Arquivo());
   Espera.Transacao.SetParams({"read_committed", "rec_version", "wait"});
   Espera.Banco.SetLimiteComando(std::chrono::seconds(30));
   Executa(Espera.Banco, {"update IMAGENS set DESCRICAO = 'Outra' where PK = 5"});
-  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(2)); }), MensagemTransacaoDesfeita);
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("dspCadImagens", TValor::Inteiro32(2)); }), MensagemTransacaoDesfeita);
   const TPacoteDados Segundo = Le(true), Terceiro = Le(true);
   ASSERT_EQ(Segundo.Linhas.size(), 50u);
   EXPECT_EQ(Segundo.Linhas.front().Valores.front().ComoInteiro(), 51);
