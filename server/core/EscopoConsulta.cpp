@@ -9,6 +9,7 @@
 #include "platform/data/Params.h"
 #include "platform/db/Query.h"
 #include "server/core/DefinicaoModulo.h"
+#include "server/core/EsquemaBanco.h"
 
 namespace {
 
@@ -22,27 +23,6 @@ bool Consolida(const TValor& Valor) {
 bool Zero(const TValor& Valor) { return Valor.EhNulo() || (Valor.EhInteiro() && Valor.ComoInteiro() == 0); }
 
 // Known for the server's life: the schema changes only by the database tool.
-bool TabelaTemGrupo(TKvDataBase& Banco, const std::string& Tabela) {
-  static std::mutex Trava;
-  static std::map<std::string, bool> Conhecidas;
-  const std::string Nome = Utf8::Maiusculas(Tabela);
-  {
-    std::lock_guard Guarda(Trava);
-    if (const auto It = Conhecidas.find(Nome); It != Conhecidas.end()) return It->second;
-  }
-  TKvQuery Q;
-  Q.SetDatabase(&Banco);
-  Q.SetSQLText(
-      "select 1 from RDB$RELATION_FIELDS\n"
-      "where RDB$RELATION_NAME = :TABELA and RDB$FIELD_NAME = 'FK_GRUPOEMPRESAS'");
-  Q.Params()[0].AsString(Nome);
-  Q.Open();
-  const bool Tem = !Q.Eof();
-  Q.Close();
-  std::lock_guard Guarda(Trava);
-  Conhecidas[Nome] = Tem;
-  return Tem;
-}
 
 class TEscopo {
 public:
@@ -78,7 +58,7 @@ public:
 
   std::optional<std::string> Mestre(const DefinicaoChaveMestre& Chave, const TValor& Valor) {
     const std::string Ultima = Chave.Acima.empty() ? Chave.Tabela : Chave.Acima.back().Tabela;
-    const bool ComGrupo = TabelaTemGrupo(FBanco, Ultima);
+    const bool ComGrupo = ColunaDeUsuarioConhecida(FBanco, Utf8::Maiusculas(Ultima), "FK_GRUPOEMPRESAS");
     const std::string Alias = "T" + std::to_string(Chave.Acima.size());
     std::string Sql = "select " + Alias + ".FK_EMPRESAS" + (ComGrupo ? ", " + Alias + ".FK_GRUPOEMPRESAS" : "") +
                       "\nfrom " + Chave.Tabela + " T0";

@@ -12,6 +12,7 @@
 #include "platform/data/Delta.h"
 #include "platform/db/Query.h"
 #include "server/core/DefinicaoModulo.h"
+#include "server/core/EsquemaBanco.h"
 
 std::string MensagemLinhaDeOutroMestre(const std::string& Tabela, const std::string& Chave) {
   return "O registro " + Chave + " de " + Tabela + " pertence a outro registro mestre.";
@@ -373,31 +374,7 @@ private:
   std::string ColunaDaEmpresa(const std::string& Tabela) {
     if (Tabela.empty()) return {};
     if (Tabela == "EMPRESAS") return "PK";
-    return TabelaTemColuna(Tabela, "FK_EMPRESAS") ? "FK_EMPRESAS" : std::string();
-  }
-
-  // Known for the server's life: the schema changes only by the database tool.
-  bool TabelaTemColuna(const std::string& Tabela, const std::string& Coluna) {
-    static std::mutex Trava;
-    static std::map<std::string, bool> Conhecidas;
-    const std::string Nome = Tabela + "." + Coluna;
-    {
-      std::lock_guard Guarda(Trava);
-      if (const auto It = Conhecidas.find(Nome); It != Conhecidas.end()) return It->second;
-    }
-    TKvQuery Q;
-    Q.SetDatabase(&FBanco);
-    Q.SetSQLText(
-        "select 1 from RDB$RELATION_FIELDS\n"
-        "where RDB$RELATION_NAME = :TABELA and RDB$FIELD_NAME = :COLUNA");
-    Q.Params()[0].AsString(Tabela);
-    Q.Params()[1].AsString(Coluna);
-    Q.Open();
-    const bool Tem = !Q.Eof();
-    Q.Close();
-    std::lock_guard Guarda(Trava);
-    Conhecidas[Nome] = Tem;
-    return Tem;
+    return ColunaDeUsuarioConhecida(FBanco, Tabela, "FK_EMPRESAS") ? "FK_EMPRESAS" : std::string();
   }
 
   const TCatalogoModulos& FCatalogo;

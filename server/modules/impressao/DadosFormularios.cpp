@@ -12,6 +12,7 @@
 #include "platform/funcoes/LibFuncoesSql.h"
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EscopoConsulta.h"
+#include "server/core/EsquemaBanco.h"
 #include "server/core/SessaoServidor.h"
 #include "server/modules/lib/DadosLayouts.h"
 
@@ -117,27 +118,12 @@ void ConfereNomeCampo(const std::string& Nome) {
   if (!Aceito) throw std::runtime_error(MensagemNomeFormularioRecusado(Nome));
 }
 
-bool ExisteNoEsquema(TKvDataBase& Banco, const std::string& Tabela, const std::string& Coluna) {
-  TKvQuery Q;
-  Q.SetDatabase(&Banco);
-  Q.SetSQLText(
-      "select first 1 1 from RDB$RELATIONS R\n"
-      "  join RDB$RELATION_FIELDS F on F.RDB$RELATION_NAME = R.RDB$RELATION_NAME\n"
-      "where R.RDB$RELATION_NAME = :TABELA and F.RDB$FIELD_NAME = :COLUNA and coalesce(R.RDB$SYSTEM_FLAG, 0) = 0");
-  Q.Params().ParamByName("TABELA").SetValue(TValor::Texto(Tabela));
-  Q.Params().ParamByName("COLUNA").SetValue(TValor::Texto(Coluna));
-  Q.Open();
-  const bool Existe = !Q.Eof();
-  Q.Close();
-  return Existe;
-}
-
 // A user field's table and its parent's key column exist and are no system
 // table's; its name and its parent table's are plain names.
 void ConfereCampoMD(TKvDataBase& Banco, const TCampoMDLayout& MD) {
   for (const std::string* Nome : {&MD.NomeCampo, &MD.NomeTabelaPai, &MD.NomeTabelaMD, &MD.NomeFKPai})
     if (!Identificador(Utf8::Maiusculas(*Nome))) throw std::runtime_error(MensagemNomeFormularioRecusado(*Nome));
-  if (!ExisteNoEsquema(Banco, Utf8::Maiusculas(MD.NomeTabelaMD), Utf8::Maiusculas(MD.NomeFKPai)))
+  if (!ColunaDeUsuario(Banco, Utf8::Maiusculas(MD.NomeTabelaMD), Utf8::Maiusculas(MD.NomeFKPai)))
     throw std::runtime_error(MensagemNomeFormularioRecusado(MD.NomeTabelaMD + "." + MD.NomeFKPai));
 }
 

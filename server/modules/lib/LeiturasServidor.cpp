@@ -6,6 +6,7 @@
 #include "platform/data/Params.h"
 #include "platform/data/PedidoLayout.h"
 #include "platform/db/Query.h"
+#include "server/core/EsquemaBanco.h"
 
 std::string MensagemGeneratorInexistente(const std::string& Nome) { return "Generator inexistente: " + Nome + "."; }
 std::string MensagemColunaInexistente(const std::string& Tabela, const std::string& Coluna) {
@@ -23,15 +24,6 @@ bool Existe(TKvDataBase& Banco, const std::string& Sql, const std::vector<std::s
   const bool R = !Q.Eof();
   Q.Close();
   return R;
-}
-
-bool ColunaDeUsuario(TKvDataBase& Banco, const std::string& Tabela, const std::string& Coluna) {
-  return Existe(Banco,
-                "select 1 from RDB$RELATION_FIELDS F\n"
-                "  join RDB$RELATIONS R on R.RDB$RELATION_NAME = F.RDB$RELATION_NAME\n"
-                "where F.RDB$RELATION_NAME = :TABELA and F.RDB$FIELD_NAME = :COLUNA\n"
-                "  and coalesce(R.RDB$SYSTEM_FLAG, 0) = 0",
-                {Tabela, Coluna});
 }
 
 std::string MontaGenerator(const TContextoSessao& Sessao, const std::string& Pedido, TParams& Params) {
