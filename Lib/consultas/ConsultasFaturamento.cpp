@@ -5,14 +5,17 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
       {"Faturamento.ModeloDaSerie",
        "select M.CODIGO from SERIENOTA S join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL"
        " where S.PK = :SERIE",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"SERIE", "SERIENOTA"}}},
       {"Faturamento.TipoCalculoIcmsDoCliente",
        "select first 1 CONSUMIDORFINAL, CONTRIBUINTEICMS from CLIENTES where FK_ENTIDADES = :CLIENTE",
-       {"DMCadPedidoVenda", "DMCadOrcamento", "DMCadNotaSaida"}},
+       {"DMCadPedidoVenda", "DMCadOrcamento", "DMCadNotaSaida"},
+       {{"CLIENTE", "ENTIDADES"}}},
       {"Faturamento.ComissaoDoVendedor",
        "select V.CODIGO, V.NOME, V.PERCENTUALCOMISSAO, V.SOMAPERCCOMISSAOPRODUTO, V.FK_TIPOCOMISSAO, T.DESCRICAO"
        " from VENDEDOR V left join TIPOCOMISSAO T on T.PK = V.FK_TIPOCOMISSAO where V.PK = :PK",
-       {"DMCadPedidoVenda", "DMCadNotaSaida"}},
+       {"DMCadPedidoVenda", "DMCadNotaSaida"},
+       {{"PK", "VENDEDOR"}}},
       {"Faturamento.ModeloDocumentoPorCodigo",
        "select PK from MODELODOCUMENTOFISCAL where CODIGO = :CODIGO",
        {"DMCadSerieNota"}},
@@ -21,57 +24,69 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " (select first 1 CC.PK from CENTROCUSTO CC where CC.FK_ENTIDADES = E.PK and"
        " (CC.FK_EMPRESAS = :FK_EMPRESAS or CC.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) order by CC.PK) as PKCENTROCUSTO"
        " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.ValorMoeda",
        "select NVALOR from P_VALORMOEDA(:MOEDA, :DATA)",
        {"DMCadNotaSaida"}},
       {"Faturamento.Historico",
        "select DESCRICAO, FK_CLASSFINANCEIRA, FK_CENTROCUSTO, FK_AREASEMPRESA, FK_RATEIOCENTROCUSTO,"
        " FK_RATEIOAREASEMPRESA from HISTORICO where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "HISTORICO"}}},
       {"Faturamento.TransportadoraDoCliente",
        "select E.FK_ENTIDADESTRANSPORTADORA, C.MENSAGEMFISCAL from ENTIDADES E"
        " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.LimiteCreditoDoCliente",
        "select NOME, LIMITECREDITO from ENTIDADES where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.PaisDoCliente",
        "select FK_PAISES from ENTIDADES where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.DadosDoClienteDoPedido",
        "select E.FK_ENTIDADESTRANSPORTADORA, E.FK_CONDICAOPAGAMENTO, C.MENSAGEMFISCAL, C.FK_MOTIVOISENCAOICMS"
        " from ENTIDADES E left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.ImpostosNaPrimeiraParcela",
        "select ICMSST1APARCELA, IPI1APARCELA from CONDICAOPAGAMENTO where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "CONDICAOPAGAMENTO"}}},
       {"Faturamento.FatorConversaoUnidade",
        "select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(:UNIDADE, :ESTOQUE, :GRADE)",
        {"DMCadNotaSaida"}},
       {"Faturamento.EstoqueDaNatureza",
        "select O.FK_ESTOQUELCTO1, O.PRIMEIROLANCAMENTO, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO"
        " from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "NATUREZAFISCAL"}}},
       {"Faturamento.ConversaoDaUnidade",
        "select count(*) as N from GRADEPRODUTO G where G.PK = :GRADE and (exists (select 1 from"
        " CONVERSAOUNIDADEPRODUTO C where C.FK_PRODUTOS = G.FK_PRODUTOS and C.FK_UNIDADEMEDIDA = :UNIDADE and"
        " C.FATOR <> 0) or exists (select 1 from CONVERSAOUNIDADEMEDIDA C where C.FATOR <> 0 and"
        " ((C.FK_UNIDADEACRESCIDA = :UNIDADE and C.FK_UNIDADEREDUZIDA = :ESTOQUE) or"
        " (C.FK_UNIDADEREDUZIDA = :UNIDADE and C.FK_UNIDADEACRESCIDA = :ESTOQUE))))",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"GRADE", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}, {"UNIDADE", "UNIDADEMEDIDA"}, {"ESTOQUE", "UNIDADEMEDIDA"}}},
       {"Faturamento.SequencialDaSerie",
        "select SEQUENCIAL from SERIENOTA where PK = :SERIE",
-       {"DMGeraNotaSaidaPedido"}},
+       {"DMGeraNotaSaidaPedido"},
+       {{"SERIE", "SERIENOTA"}}},
       {"Faturamento.TaxasAdministradora",
        "select A.QTDEDIASCREDITO, A.QTDEDIASDEBITO, A.PERCTAXADEBITO,\n"
        "  (select T.NPERCTAXACREDITO from P_TAXAADMCARTAOCREDITO(A.PK, :NUMEROPARCELAS) T) as PERCTAXACREDITO\n"
        "from ADMCARTAOCREDITO A where A.PK = :PK",
-       {"DMConTitulosPendente"}},
+       {"DMConTitulosPendente"},
+       {{"PK", "ADMCARTAOCREDITO"}}},
       {"Faturamento.OperacaoDoXml",
        "select TIPO, GERAFINANCEIRO, FK_FINALIDADEEMISSAONF, OPERACAOBENEFICIAMENTO, PARCELAMENTOOBRIGATORIO,"
        " FK_HISTORICO, OPERACAOIMPORTACAO, SOLICITACLIENTEFORNECEDOR from OPNOTAFISCAL where PK = :PK",
-       {"DMGeraNFSaidaPeloXML"}},
+       {"DMGeraNFSaidaPeloXML"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.SequencialEntidades",
        "select first 1 P.SEQUENCIAL from PARAMETRONUMERACAO P join TIPOCADASTRO T on T.PK = P.FK_TIPOCADASTRO"
        " where T.DESCRICAO = 'CLIENTES/FORNECEDORES' and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO or"
@@ -84,46 +99,56 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {"DMGeraNFSaidaPeloXML"}},
       {"Faturamento.SolicitaClienteFornecedor",
        "select SOLICITACLIENTEFORNECEDOR from OPNOTAFISCAL where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.ModeloDaSeriePorPk",
        "select M.Codigo from SerieNota S join ModeloDocumentoFiscal M on M.Pk = S.FK_ModeloDocumentoFiscal"
        " where S.Pk = :Pk",
-       {}},
+       {},
+       {{"Pk", "SERIENOTA"}}},
       {"Faturamento.ProdutoDoItemXml",
        "select G.FK_PRODUTOS, P.FK_UNIDADEESTOQUE, P.FK_MARCAS, P.CONTROLAESTOQUE, P.CONTROLALOTEPRODUTO,"
        " P.CONTROLANUMEROSERIE, U.CODIGOUNIDADE from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
        " left outer join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE where G.PK = :PK",
-       {"DMGeraNFSaidaPeloXML"}},
+       {"DMGeraNFSaidaPeloXML"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
       {"Faturamento.ConsumidorFinalDoCliente",
        "select first 1 CONSUMIDORFINAL from CLIENTES where FK_ENTIDADES = :PK order by PK",
-       {"DMGeraNFSaidaPeloXML"}},
+       {"DMGeraNFSaidaPeloXML"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.DescricaoHistorico",
        "select DESCRICAO from HISTORICO where PK = :PK",
-       {"DMGeraNFSaidaPeloXML"}},
+       {"DMGeraNFSaidaPeloXML"},
+       {{"PK", "HISTORICO"}}},
       {"Faturamento.NotaReferenciada",
        "select N.CODIGONOTA, N.DATAEMISSAO, N.TOTALNOTASAIDA, N.CHAVENFE, S.SERIENOTAFISCAL,"
        " M.CODIGO as CODIGOMODELODF from NOTAFISCALSAIDA N left join SERIENOTA S on S.PK = N.FK_SERIENOTA"
        " left join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where N.PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "NOTAFISCALSAIDA"}}},
       {"Faturamento.EntidadePorCnpj",
        "select first 1 PK from ENTIDADES where CNPJ = :CNPJ and (FK_EMPRESAS = :FK_EMPRESAS"
        " or FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) order by PK",
        {"DMCadNotaSaida"}},
       {"Faturamento.PapeisDaEntidade",
        "select CLIENTE, TRANSPORTADORA from ENTIDADES where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.NomeDaEntidade",
        "select NOME from ENTIDADES where PK = :PK",
-       {"DMConTitulosPendente", "DMCadProdutos"}},
+       {"DMConTitulosPendente", "DMCadProdutos"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.CondicaoPagamento",
        "select NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, ICMSST1APARCELA, IPI1APARCELA"
        " from CONDICAOPAGAMENTO where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "CONDICAOPAGAMENTO"}}},
       {"Faturamento.TributacaoDaOperacao",
        "select OPERACAOIMPORTACAO, CALCULAICMSSUBSTTRIB, CALCULAPARTILHAICMS, OPERACAOVENDA, FK_FINALIDADEEMISSAONF,"
        " BASEPISCOFINSMANUAL, PERCENTUALPIS, PERCENTUALCOFINS, RECALCULOAUTOMATICOIMPOSTOS, CALCULAII, CALCULAICMS,"
        " CALCULAIPI, CALCULAPIS, CALCULACOFINS from OPNOTAFISCAL where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.TributacaoDoCliente",
        "select E.FK_PAISES, E.PESSOAJURIDICA, E.CPF, E.INSCRICAOESTADUAL, E.SIMPLESNACIONAL, C.CONSUMIDORFINAL,"
        " C.CONTRIBUINTEICMS, C.FK_MOTIVOISENCAOICMS, EE.FK_ESTADOS, ES.SIGLAESTADOS"
@@ -132,42 +157,51 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        "   where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)"
        " left join ESTADOS ES on ES.PK = EE.FK_ESTADOS"
        " where E.PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.ClienteDaNota",
        "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO as TIPOBLOQUEIO,"
        " E.FK_TABELAPRECOVENDA, E.FK_ENTIDADESTRANSPORTADORA, E.FK_CONDICAOPAGAMENTO,"
        " C.FK_TIPOFRETE, C.FK_TIPOPAGAMENTORECEBIMENTO, C.FK_MOTIVOISENCAOICMS, C.MENSAGEMFISCAL"
        " from ENTIDADES E left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO"
        " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :CLIENTE",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"CLIENTE", "ENTIDADES"}}},
       {"Faturamento.OutraNotaComONumero",
        "select first 1 PK from NOTAFISCALSAIDA where FK_EMPRESAS = :EMPRESA and FK_SERIENOTA = :SERIE"
        " and CODIGONOTA = :NUMERO and PK <> :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"SERIE", "SERIENOTA"}}},
       {"Faturamento.Serie",
        "select S.SEQUENCIAL, S.FK_CONFIGURACAOFORMULARIOS, M.CODIGO from SERIENOTA S"
        " left outer join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where S.PK = :SERIE",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"SERIE", "SERIENOTA"}}},
       {"Faturamento.MotivoIsencaoDoCliente",
        "select first 1 FK_MOTIVOISENCAOICMS from CLIENTES where FK_ENTIDADES = :CLIENTE",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"CLIENTE", "ENTIDADES"}}},
       {"Faturamento.RetencoesDaOperacao",
        "select PERCENTUALINSS, ABATEEQUIPTOSVTRETENCAOINSS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
        " PERCENTUALCSLL, RETEMISS, RECALCULOAUTOMATICOIMPOSTOS from OPNOTAFISCAL where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.PessoaEPaisDaEntidade",
        "select PESSOAJURIDICA, FK_PAISES from ENTIDADES where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "ENTIDADES"}}},
       // The country and the state of the delivery address, else the main one, else any.
       {"Faturamento.LocalDoCliente",
        "select E.FK_PAISES, (select first 1 X.FK_ESTADOS from ENTIDADESENDERECOS X"
        " where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
        " from ENTIDADES E where E.PK = :CLIENTE",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"CLIENTE", "ENTIDADES"}}},
       // The whole operation: the invoice form reads many of its settings.
       {"Faturamento.OperacaoDaNota",
        "select * from OPNOTAFISCAL where PK = :PK",
-       {"DMCadNotaSaida"}},
+       {"DMCadNotaSaida"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.GradePeloCodigo.CODIGOBARRA",
        "select first 1 G.PK, G.CODIGOPRODUTO, G.DESCRICAO from GRADEPRODUTO G where G.CODIGOBARRA = :CODIGO order by G.PK",
        {"DMGeraNFSaidaPeloXML"}},
@@ -193,9 +227,11 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {"DMGeraNFSaidaPeloXML"}},
       {"Faturamento.ChaveDoCodigo.SITUACAOTRIBUTARIAPISCOFINS.CODIGO", "select first 1 PK from SITUACAOTRIBUTARIAPISCOFINS where CODIGO = :VALOR order by PK",
        {"DMGeraNFSaidaPeloXML"}},
-      {"Faturamento.CodigoDaEntidade", "select CODIGO from ENTIDADES where PK = :PK", {"DMSelDuplicatas"}},
+      {"Faturamento.CodigoDaEntidade", "select CODIGO from ENTIDADES where PK = :PK", {"DMSelDuplicatas"},
+       {{"PK", "ENTIDADES"}}},
       {"Faturamento.CodigoDaNota", "select CODIGONOTA as CODIGO from NOTAFISCALSAIDA where PK = :PK",
-       {"DMSelDuplicatas"}},
+       {"DMSelDuplicatas"},
+       {{"PK", "NOTAFISCALSAIDA"}}},
   };
   return Consultas;
 }

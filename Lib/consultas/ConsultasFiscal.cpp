@@ -14,18 +14,22 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFiscal() {
        "  left outer join ENDERECOSNFSAIDA A on A.PK = (select min(Y.PK) from ENDERECOSNFSAIDA Y\n"
        "    where Y.FK_NOTAFISCALSAIDA = N.PK and Y.FK_TIPOENDERECO = 4)\n"
        "where N.PK = :PK and N.FK_EMPRESAS = :FK_EMPRESAS",
-       {"DMCadExpedicaoNota"}},
+       {"DMCadExpedicaoNota"},
+       {{"PK", "NOTAFISCALSAIDA"}}},
       {"Fiscal.UltimoMunicipioDescarregamento",
        "select max(CODIGOMUNICIPIO) as CODIGO from DESCARREGAMENTOMDF where FK_MDF = :PK",
-       {"DMCadMDF"}},
+       {"DMCadMDF"},
+       {{"PK", "MDF"}}},
       {"Fiscal.NotaPorNumero",
        "select PK from NOTAFISCALSAIDA where FK_EMPRESAS = :FK_EMPRESAS and FK_SERIENOTA = "
        ":FK_SERIENOTA and CODIGONOTA = :CODIGONOTA",
-       {"DMOperacoesDFe"}},
+       {"DMOperacoesDFe"},
+       {{"FK_SERIENOTA", "SERIENOTA"}}},
       {"Fiscal.NotaExpedidaCanhoto",
        "select V.CODIGONOTA, V.CODSERIENOTA, V.NOMECLIENTE from V_NOTASEXPEDIDASCANHOTO V\n"
        "where V.PK = :PK and V.FK_EMPRESAS = :FK_EMPRESAS",
-       {"DMCadExpedicaoNota"}},
+       {"DMCadExpedicaoNota"},
+       {{"PK", "NOTAFISCALSAIDA"}}},
   };
   return Consultas;
 }

@@ -32,7 +32,8 @@ std::vector<DefinicaoConsultaTela> ProdutosPossiveisDoXml() {
                    "where (P.FK_Empresas = :EMPRESA or P.FK_GrupoEmpresas = :GRUPO)\n"
                    "  and " + Condicao + "\n"
                    "order by P.CodigoProduto",
-                   {"DMImportaProdutosPeloXML"}});
+                   {"DMImportaProdutosPeloXML"},
+                   {{"TABELA", "TABELAPRECOVENDA"}}});
     }
   return R;
 }
@@ -50,32 +51,41 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
       {"Produtos.CustoDaGrade",
        "select P.FK_CAMPOSMD, P.PRECOCUSTO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
        " where G.PK = :PK",
-       {"DMFormacaoPreco"}},
+       {"DMFormacaoPreco"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
       {"Produtos.CodigoDescricaoDaGrade",
        "select CODIGOPRODUTO, DESCRICAO from GRADEPRODUTO where PK = :PK",
-       {"DMFormacaoPreco", "DMCadProdutos"}},
+       {"DMFormacaoPreco", "DMCadProdutos"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
       {"Produtos.CodigoDaUnidade",
        "select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK",
-       {"DMFormacaoPreco", "DMCadProdutos"}},
+       {"DMFormacaoPreco", "DMCadProdutos"},
+       {{"PK", "UNIDADEMEDIDA"}}},
       {"Produtos.FaseProducao",
        "select DESCRICAO, CUSTOHORA from FASESPRODUCAO where PK = :PK",
-       {"DMFormacaoPreco"}},
+       {"DMFormacaoPreco"},
+       {{"PK", "FASESPRODUCAO"}}},
       {"Produtos.CamposMDDaGrade",
        "select P.FK_CAMPOSMD from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = :PK",
-       {"DMFormacaoPreco"}},
+       {"DMFormacaoPreco"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
       {"Produtos.AliquotaIcms",
        "select ALIQUOTAICMS from PRODUTOS where PK = :PK",
-       {"DMFormacaoPreco"}},
+       {"DMFormacaoPreco"},
+       {{"PK", "PRODUTOS"}}},
       {"Produtos.Aliquotas",
        "select ALIQUOTAIPI, REDUCAOICMS, ALIQUOTAICMS, MARGEMSUBSTRIBUTARIA, REDUCAOICMSST, ALIQUOTAPIS,"
        " ALIQUOTACOFINS from PRODUTOS where PK = :PK",
-       {"DMFormacaoPreco"}},
+       {"DMFormacaoPreco"},
+       {{"PK", "PRODUTOS"}}},
       {"Produtos.CodigoDoProduto",
        "select CODIGOPRODUTO from PRODUTOS where PK = :PK",
-       {"DMFormacaoPreco"}},
+       {"DMFormacaoPreco"},
+       {{"PK", "PRODUTOS"}}},
       {"Produtos.TipoGrade",
        "select CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO from TIPOSGRADE where PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "TIPOSGRADE"}}},
       {"Produtos.AtributoTipoGrade",
        "select CODIGO, DESCRICAO, DESCRICAOREDUZIDA from ATRIBUTOSTIPOSGRADE where PK = :PK",
        {"DMCadProdutos"}},
@@ -94,12 +104,14 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        "  join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
        "where G.CODIGOBARRA = :VALOR and G.FK_PRODUTOS <> :PK\n"
        "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
       {"Produtos.OutroProdutoPorCodigo",
        "select first 1 P.PK from PRODUTOS P\n"
        "where trim(P.CODIGOPRODUTO) = :CODIGO and P.PK <> :PK\n"
        "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
       {"Produtos.TabelasPrecoVenda",
        "select T.PK, T.FK_TABELAPRECOPRINCIPAL, T.PERCDIFTABPRINCIPAL, T.ATUALIZACAOAUTOMATICA,\n"
        "  T.CODIGOTABELAPRECO, T.DESCRICAO, T.ATIVO\n"
@@ -123,20 +135,24 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        {"DMCadProdutos"}},
       {"Produtos.SaldoLote",
        "select SALDO from V_SALDOLOTEPRODUTO where FK_LOTEPRODUTO = :L and FK_ESTOQUE = :E",
-       {}},
+       {},
+       {{"L", "LOTEPRODUTO"}, {"E", "ESTOQUE"}}},
       {"Produtos.DiferencaTabelaPrincipal",
        "select PERCDIFTABPRINCIPAL from TABELAPRECOVENDA\n"
        "where PK = :TABELA2 and FK_TABELAPRECOPRINCIPAL = :TABELA1 and ATUALIZACAOAUTOMATICA = 'S'",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"TABELA2", "TABELAPRECOVENDA"}, {"TABELA1", "TABELAPRECOVENDA"}}},
       {"Produtos.PrimeiroAtributoGradePossivel",
        "select first 1 AP.FK_ATRIBUTOSTIPOSGRADE from GRADESPOSSIVEISPRODUTO GP\n"
        "  join ATRIBUTOSGRADEPOSSIVIESPRODUTO AP on AP.FK_GRADESPOSSIVEISPRODUTO = GP.PK\n"
        "where GP.FK_PRODUTO = :PRODUTO and GP.FK_TIPOSGRADE = :TIPO\n"
        "order by GP.PK, AP.PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PRODUTO", "PRODUTOS"}, {"TIPO", "TIPOSGRADE"}}},
       {"Produtos.PrimeiraGrade",
        "select first 1 PK from GRADEPRODUTO where FK_PRODUTOS = :PRODUTO order by PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PRODUTO", "PRODUTOS"}}},
       {"Produtos.SituacaoTributariaIcms",
        "select CODIGO, DESCRICAO from SITUACAOTRIBUTARIAICMS where PK = :PK",
        {"DMCadClassificacaoFiscalIPI"}},
@@ -151,7 +167,8 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        "select first 1 P.CODIGOPRODUTO, P.DESCRICAO from PRODUTOS P\n"
        "where P.REFERENCIA = :REFERENCIA and P.PK <> :PK\n"
        "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
       {"Produtos.TipoCodigoBarras",
        "select CODIGO from TIPOCODIGOBARRAS where PK = :PK",
        {"DMCadProdutos"}},
@@ -159,49 +176,59 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        "select G.CODIGO, G.DESCRICAO, G.TOTALIZADOR, G.FK_TIPOSGRUPOPRODUTOS, T.NOME\n"
        "from GRUPOPRODUTOS G left outer join TIPOSGRUPOPRODUTO T on T.PK = G.FK_TIPOSGRUPOPRODUTOS\n"
        "where G.PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "GRUPOPRODUTOS"}}},
       {"Produtos.UnidadeMedida",
        "select CODIGOUNIDADE, DESCRICAO from UNIDADEMEDIDA where PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "UNIDADEMEDIDA"}}},
       {"Produtos.ConfiguracaoEstoque",
        "select first 1 FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA, FK_ESTOQUEPADRAO\n"
-       "from CONFIGURACAOESTOQUE where FK_EMPRESAS = :PK",
+       "from CONFIGURACAOESTOQUE where FK_EMPRESAS = :EMPRESA",
        {"DMCadProdutos"}},
       {"Produtos.CodigoNomeDaEntidade",
        "select CODIGO, NOME from ENTIDADES where PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "ENTIDADES"}}},
       {"Produtos.GradeComCusto",
        "select G.CODIGOPRODUTO, G.DESCRICAO, G.CODIGOBARRA, G.DESCRICAOALTERNATIVA, P.PRECOCUSTO,\n"
        "  P.FK_UNIDADEESTOQUE, U.CODIGOUNIDADE\n"
        "from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
        "  left outer join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE\n"
        "where G.PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
       {"Produtos.DescricaoFaseProducao",
        "select DESCRICAO from FASESPRODUCAO where PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "FASESPRODUCAO"}}},
       {"Produtos.Ferramenta",
        "select CODIGO, DESCRICAO, CODIGOINTERNO from FERRAMENTAS where PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "FERRAMENTAS"}}},
       {"Produtos.Medida",
        "select DESCRICAO from MEDIDAS where PK = :PK",
        {"DMCadProdutos"}},
       {"Produtos.TipoDaOperacao",
        "select TIPO, FK_CLASSIFICACAOOPNOTA from OPNOTAFISCAL where PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Produtos.CodigoDescricaoDaOperacao",
        "select CODIGOOPNOTA, DESCRICAO from OPNOTAFISCAL where PK = :PK",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Produtos.OutroProdutoComBarras.CODIGOBARRA",
        "select first 1 P.PK from PRODUTOS P\n"
        "where P.CODIGOBARRA = :VALOR and P.PK <> :PK\n"
        "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
       {"Produtos.OutroProdutoComBarras.CODIGOBARRAEMBALAGEM",
        "select first 1 P.PK from PRODUTOS P\n"
        "where P.CODIGOBARRAEMBALAGEM = :VALOR and P.PK <> :PK\n"
        "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-       {"DMCadProdutos"}},
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
       {"Produtos.CodigoDaChave.CLASSIFICACAOFISCALIPI", "select CODIGO from CLASSIFICACAOFISCALIPI where PK = :PK",
        {"DMCadProdutos"}},
       {"Produtos.CodigoDaChave.SITUACAOTRIBUTARIAIPI", "select CODIGO from SITUACAOTRIBUTARIAIPI where PK = :PK",

@@ -29,7 +29,8 @@ const std::vector<DefinicaoConsultaTela>& ConsultasSistema() {
       {"Sistema.ParcelasDoCliente",
        "select Paga2a, Paga3a, Paga4a, Paga5a, Paga6a, PagaNosDias, FK_InicioCobranca from Clientes"
        " where FK_Entidades = :FK_Entidades",
-       {}},
+       {},
+       {{"FK_Entidades", "ENTIDADES"}}},
       {"Sistema.DadosConstraint",
        "select cTabelaMaster, cTabelaDetalhe from Proc_DadosConstraints(:cNomeConstraint)",
        {}},
@@ -49,15 +50,18 @@ const std::vector<DefinicaoConsultaTela>& ConsultasSistema() {
        "select first 1 Pk from Vendedor where FK_Usuarios = :Usuario and FK_GrupoEmpresas = :Grupo",
        {}},
       {"Sistema.Feriado.P_EhFeriadoEmpresa", "select cResult from P_EhFeriadoEmpresa(:sData, :iPk)", {}},
-      {"Sistema.Feriado.P_EhFeriadoEntidade", "select cResult from P_EhFeriadoEntidade(:sData, :iPk)", {}},
+      {"Sistema.Feriado.P_EhFeriadoEntidade", "select cResult from P_EhFeriadoEntidade(:sData, :iPk)", {},
+       {{"iPk", "ENTIDADES"}}},
       {"Sistema.RateioCentroCusto",
        "select FK_CentroCusto, Percentual from PercentualRateioCentroCusto"
        " where FK_RateioCentroCusto = :FK_RateioCentroCusto order by Pk",
-       {}},
+       {},
+       {{"FK_RateioCentroCusto", "RATEIOCENTROCUSTO"}}},
       {"Sistema.RateioAreas",
        "select FK_AreasEmpresa, PercentualRateio from PercRateioAreasEmpresa"
        " where FK_RateioAreasEmpresa = :FK_RateioAreasEmpresa order by Pk",
-       {}},
+       {},
+       {{"FK_RateioAreasEmpresa", "RATEIOAREASEMPRESA"}}},
       // The columns and the table of a unique index, for the message of a duplicate key.
       {"Sistema.ColunasDoIndice",
        "select S.rdb$field_name from rdb$index_segments S where S.rdb$index_name = :NomeIndice "

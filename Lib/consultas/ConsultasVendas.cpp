@@ -7,17 +7,21 @@ const std::vector<DefinicaoConsultaTela>& ConsultasVendas() {
        {"DMCadPedidoVenda"}},
       {"Vendas.FinanceiroDaOperacao",
        "select GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO from OPNOTAFISCAL where PK = :OPERACAO",
-       {"DMCadOrcamento"}},
+       {"DMCadOrcamento"},
+       {{"OPERACAO", "OPNOTAFISCAL"}}},
       {"Vendas.TipoPagamentoDoCliente",
        "select first 1 FK_TIPOPAGAMENTORECEBIMENTO from CLIENTES where FK_ENTIDADES = :CLIENTE",
-       {"DMCadOrcamento"}},
+       {"DMCadOrcamento"},
+       {{"CLIENTE", "ENTIDADES"}}},
       {"Vendas.BloqueioDoCliente",
        "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO from ENTIDADES E"
        " left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO where E.PK = :CLIENTE",
-       {"DMCadOrcamento"}},
+       {"DMCadOrcamento"},
+       {{"CLIENTE", "ENTIDADES"}}},
       {"Vendas.TipoFaturamentoDaNatureza",
        "select TIPOFATURAMENTO from NATUREZAFISCAL where PK = :PK",
-       {"DMCadOrcamento"}},
+       {"DMCadOrcamento"},
+       {{"PK", "NATUREZAFISCAL"}}},
       {"Vendas.PedidoPorNumeroDoCliente",
        "select first 1 NUMEROPEDIDOVENDA from PEDIDOVENDA where FK_EMPRESAS = :EMPRESA"
        " and NUMEROPEDIDOCLIENTE = :NUMERO and PK <> :PK order by NUMEROPEDIDOVENDA",
@@ -26,34 +30,41 @@ const std::vector<DefinicaoConsultaTela>& ConsultasVendas() {
        "select G.CODIGOPRODUTO, G.FK_PRODUTOS, PR.FK_UNIDADEESTOQUE, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
        " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO, PR.USAMODELAGEMDINAMICA from GRADEPRODUTO G"
        " join PRODUTOS PR on PR.PK = G.FK_PRODUTOS where G.PK = :PK",
-       {"DMCadPedidoVenda"}},
+       {"DMCadPedidoVenda"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
       {"Vendas.EstoqueDaNatureza",
        "select O.FK_ESTOQUELCTO1, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO from NATUREZAFISCAL N"
        " join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK",
-       {"DMCadPedidoVenda"}},
+       {"DMCadPedidoVenda"},
+       {{"PK", "NATUREZAFISCAL"}}},
       {"Vendas.ContatoPadraoDoCliente",
        "select first 1 PK from ENTIDADESCONTATO where FK_ENTIDADES = :CLIENTE and PADRAO = 'S'"
        " order by PK",
-       {"DMCadOrcamento"}},
+       {"DMCadOrcamento"},
+       {{"CLIENTE", "ENTIDADES"}}},
       {"Vendas.MoedaDaTabelaPreco",
        "select M.ABREVIACAO from TABELAPRECOVENDA T join MOEDAS M on M.PK = T.FK_MOEDAS"
        " where T.PK = :TABELA",
-       {"DMCadOrcamento"}},
+       {"DMCadOrcamento"},
+       {{"TABELA", "TABELAPRECOVENDA"}}},
       {"Vendas.CalculosDaOperacao",
        "select O.CALCULAICMS, O.CALCULAIPI, O.GERAFINANCEIRO, O.DEFINEPARCELAMENTOPEDIDO, O.PERCENTUALISS, "
        "O.PERCENTUALIR, O.PERCENTUALPIS, O.PERCENTUALCOFINS, O.PERCENTUALCSLL, O.CALCULAICMSSUBSTTRIB, "
        "O.PARCELAMENTOOBRIGATORIO, O.OPERACAOVENDA, H.FK_CLASSFINANCEIRA from OPNOTAFISCAL O "
        "left join HISTORICO H on H.PK = O.FK_HISTORICO where O.PK = :OPERACAO",
-       {"DMCadPedidoVenda"}},
+       {"DMCadPedidoVenda"},
+       {{"OPERACAO", "OPNOTAFISCAL"}}},
       {"Vendas.ClassFinanceiraDaOperacao",
        "select H.FK_CLASSFINANCEIRA from OPNOTAFISCAL O join HISTORICO H on H.PK = O.FK_HISTORICO"
        " where O.PK = :PK",
-       {"DMCadPedidoVenda"}},
+       {"DMCadPedidoVenda"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Vendas.OperacaoDoPedido",
        "select GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, PARCELAMENTOOBRIGATORIO, OPERACAOVENDA, CALCULAICMS,"
        " CALCULAIPI, CALCULAICMSSUBSTTRIB, PERCENTUALISS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
        " PERCENTUALCSLL from OPNOTAFISCAL where PK = :PK",
-       {"DMCadPedidoVenda", "DMCadOrcamento"}},
+       {"DMCadPedidoVenda", "DMCadOrcamento"},
+       {{"PK", "OPNOTAFISCAL"}}},
       {"Vendas.ClienteDoPedido",
        "select E.PESSOAJURIDICA, E.FK_CONDICAOPAGAMENTO, C.FK_MOTIVOISENCAOICMS, C.FK_TIPOPAGAMENTORECEBIMENTO,"
        " C.CONSUMIDORFINAL, C.CONTRIBUINTEICMS, E.NOME, C.OBSPEDIDO, E.LIMITECREDITO, E.FK_TIPOBLOQUEIO,"
@@ -64,11 +75,13 @@ const std::vector<DefinicaoConsultaTela>& ConsultasVendas() {
        "   order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
        " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK"
        " left join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO where E.PK = :PK",
-       {"DMCadPedidoVenda", "DMCadOrcamento"}},
+       {"DMCadPedidoVenda", "DMCadOrcamento"},
+       {{"PK", "ENTIDADES"}}},
       {"Vendas.CondicaoPagamento",
        "select NUMEROPARCELAS, PARCELAMENTO, ICMSST1APARCELA, IPI1APARCELA,"
        " FK_TIPOPAGAMENTORECEBIMENTO from CONDICAOPAGAMENTO where PK = :PK",
-       {"DMCadPedidoVenda", "DMCadOrcamento"}},
+       {"DMCadPedidoVenda", "DMCadOrcamento"},
+       {{"PK", "CONDICAOPAGAMENTO"}}},
       {"Vendas.TipoCalculoIcms",
        "select DESCRICAO from TIPOCALCULOICMS where PK = :PK",
        {"DMCadPedidoVenda", "DMCadOrcamento"}},
@@ -77,16 +90,19 @@ const std::vector<DefinicaoConsultaTela>& ConsultasVendas() {
        {"DMCadPedidoVenda", "DMCadOrcamento"}},
       {"Vendas.TituloGrupoClassFinanceira",
        "select TITULOGRUPO from CLASSFINANCEIRA where PK = :PK",
-       {"DMCadPedidoVenda", "DMCadOrcamento"}},
+       {"DMCadPedidoVenda", "DMCadOrcamento"},
+       {{"PK", "CLASSFINANCEIRA"}}},
       {"Vendas.EmailsVendedoresDoPedido",
        "select I.ENDERECOINTERNET from VENDEDORPEDIDOVENDA V"
        " join VENDEDORINTERNET I on I.FK_VENDEDORES = V.FK_VENDEDOR"
        " where V.FK_PEDIDOVENDA = :CHAVE and I.FK_TIPOENDERECOINTERNET = 1 order by V.PK, I.PK",
-       {"DMCadPedidoVenda", "DMCadOrcamento", "DMCadDevolucaoVendas"}},
+       {"DMCadPedidoVenda", "DMCadOrcamento", "DMCadDevolucaoVendas"},
+       {{"CHAVE", "PEDIDOVENDA"}}},
       {"Vendas.EmailsDoVendedor",
        "select I.ENDERECOINTERNET from VENDEDORINTERNET I"
        " where I.FK_VENDEDORES = :CHAVE and I.FK_TIPOENDERECOINTERNET = 1 order by I.PK",
-       {"DMCadPedidoVenda", "DMCadOrcamento", "DMCadDevolucaoVendas"}},
+       {"DMCadPedidoVenda", "DMCadOrcamento", "DMCadDevolucaoVendas"},
+       {{"CHAVE", "VENDEDOR"}}},
       {"Vendas.ChaveEmUsoDoEscopo.VENDEDOR",
        "select count(*) as N from VENDEDOR"
        " where PK = :PK and (FK_EMPRESAS = :EMPRESA or FK_GRUPOEMPRESAS = :GRUPO) and ATIVO = 'S'",

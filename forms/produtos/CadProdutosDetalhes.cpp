@@ -289,8 +289,9 @@ void AjustaSaldoEstoque(TTelaGenerica& Tela) {
   if (Editando(P) || P.IsEmpty() || Item.IsEmpty()) return;
   auto Unidade = Linha("Produtos.CodigoDaUnidade",
                        P.FieldByName("FK_UnidadeEstoque").AsInteger());
-  auto Config = Linha("Produtos.ConfiguracaoEstoque",
-                      KvAmbiente().PkEmpresa());
+  auto Config = ConsultaTela("Produtos.ConfiguracaoEstoque");
+  Config->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Config->Abre();
   const auto Configuracao = [&Config](const char* Nome) {
     return Config->IsEmpty() ? 0 : Config->FieldByName(Nome).AsInteger();
   };
