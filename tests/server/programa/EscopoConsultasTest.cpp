@@ -26,6 +26,13 @@ namespace {
 
 constexpr const char* SenhaEscopo = "Escopo1";
 
+// The registrations of a company that the screens' named selects read by
+// key, each with a row of company 1 (10) and one of company 2 (20).
+const char* const CadastrosDaEmpresa[] = {
+    "ADMCARTAOCREDITO", "CENTROCUSTO", "CLASSFINANCEIRA", "CONDICAOPAGAMENTO", "ESTOQUE", "FASESPRODUCAO",
+    "FERRAMENTAS", "HISTORICO", "LOTEPRODUTO", "MDF", "NATUREZAFISCAL", "OPNOTAFISCAL", "RATEIOAREASEMPRESA",
+    "RATEIOCENTROCUSTO", "TIPOSGRADE", "UNIDADEMEDIDA"};
+
 // Companies 1 and 2 share group 1; company 3 is alone in group 2. UMA (60)
 // has company 1, GRUPO (61) companies 1 and 2; both have every form. Each
 // master table has a row of company 1 (key 10 or 100) and one of company 2
@@ -110,6 +117,9 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 ", " + G + ", 26)",
         });
   }
+  for (const char* Tabela : CadastrosDaEmpresa)
+    for (const char* Linha : {"(10, 1)", "(20, 2)"})
+      Comandos.push_back(std::string("insert into ") + Tabela + " (PK, FK_EMPRESAS) values " + Linha);
   Executa(B.Banco, Comandos);
 }
 
@@ -120,6 +130,13 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"VENDEDOR", {10, 20}},      {"GRUPOPRODUTOS", {10, 20}},     {"PARCPAGARRECEBER", {100, 200}},
     {"TABELAPRECOVENDA", {10, 20}},  {"SERIENOTA", {10, 20}},        {"ITENSORCAMENTO", {100, 200}},
 };
+
+// The key of the table's row of company 1 and of company 2.
+std::pair<int, int> ChavesDaTabela(const std::string& Tabela) {
+  for (const char* C : CadastrosDaEmpresa)
+    if (Tabela == C) return {10, 20};
+  return ChavesDasTabelas.at(Tabela);
+}
 
 // The read-only providers that read no company's rows, and why.
 const std::map<std::string, std::string> SemEmpresa = {
@@ -164,7 +181,7 @@ TParams Proprios(TParams Params, const DefinicaoProvedor& Provedor) {
       P.Value = ValorNeutro(P.Name);
   }
   for (const DefinicaoChaveMestre& M : Provedor.ChavesMestre)
-    Params.ParamByName(M.Param).Value = ::I(ChavesDasTabelas.at(M.Tabela).first);
+    Params.ParamByName(M.Param).Value = ::I(ChavesDaTabela(M.Tabela).first);
   return Params;
 }
 
@@ -275,12 +292,12 @@ TEST_F(EscopoConsultas, CadaConsultaSoLeAsEmpresasDoUsuario) {
         Casos.push_back({"a linha da empresa 2 em " + M.Param, &DeUma,
                          Trocados(
                              Params, [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, M.Param); },
-                             I(ChavesDasTabelas.at(M.Tabela).second)),
+                             I(ChavesDaTabela(M.Tabela).second)),
                          Empresa2});
         Casos.push_back({"a linha da empresa 2 em " + M.Param + " por quem a tem", &DoGrupo,
                          Trocados(
                              Params, [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, M.Param); },
-                             I(ChavesDasTabelas.at(M.Tabela).second)),
+                             I(ChavesDaTabela(M.Tabela).second)),
                          ""});
       }
       if (!Provedor->SomenteLeitura) {
@@ -441,7 +458,7 @@ TEST_F(EscopoConsultas, CadaChaveMestreConfereAEmpresaDaLinha) {
         ++Chaves;
         const std::optional<TParams> Alheia =
             Trocados(Params, [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, M.Param); },
-                     I(ChavesDasTabelas.at(M.Tabela).second));
+                     I(ChavesDaTabela(M.Tabela).second));
         EXPECT_EQ(ErroDaLeitura([&] { DeUma.AS_GetRecords(Provedor->Nome, -1, false, "", *Alheia); }), Empresa2);
         EXPECT_NE(ErroDaLeitura([&] { DoGrupo.AS_GetRecords(Provedor->Nome, -1, false, "", *Alheia); }), Empresa2);
       }
