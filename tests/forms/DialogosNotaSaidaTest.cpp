@@ -9,7 +9,6 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/DadosClienteNotaSaida.h"
@@ -57,11 +56,6 @@ protected:
     Edit.SelectAll();
     Driver::Digita(Texto);
     Driver::Pressiona(Teclas::VK_TAB);
-  }
-  std::string Coluna(const std::string& Sql) {
-    auto Q = DataSetAdHoc(Sql);
-    Q->Abre();
-    return Q->Fields(0).AsString();
   }
   std::string UltimaMensagem() const {
     const std::vector<std::string> T = Roteiro.Textos();
@@ -138,7 +132,8 @@ TEST_F(DialogosNotaSaida, DadosDoClienteDaPessoaEDaEmpresa) {
       Clica(F, "BtnFechar");
     });
     AbreDadosClienteNotaSaida(nullptr, C.Nota);
-    EXPECT_EQ(Coluna("select NOMECLIENTE from NOTAFISCALSAIDA where PK = " + std::to_string(C.Nota)), "NOVO NOME");
+    EXPECT_EQ(Sessao.Valor("select NOMECLIENTE from NOTAFISCALSAIDA where PK = " + std::to_string(C.Nota)),
+              "NOVO NOME");
   }
   // "C&ancela" discards what was typed.
   Janelas.QuandoAbrir([&](TCustomForm& F) {
@@ -190,7 +185,7 @@ TEST_F(DialogosNotaSaida, DadosDoClientePelaConsultaDaNFe) {
     if (!C.Mensagem.empty()) {
       EXPECT_EQ(UltimaMensagem(), C.Mensagem);
     }
-    EXPECT_EQ(Coluna("select NOMECLIENTE from NOTAFISCALSAIDA where PK = 102"), C.Gravado);
+    EXPECT_EQ(Sessao.Valor("select NOMECLIENTE from NOTAFISCALSAIDA where PK = 102"), C.Gravado);
   }
 }
 

@@ -8,7 +8,6 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"
 #include "platform/data/Field.h"
 #include "tests/forms/SessaoTelas.h"
@@ -18,12 +17,12 @@ inline std::unique_ptr<TKvClientDataSet> ItemTributacaoTeste(TSessaoTelas& Sessa
                   "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, CALCULABASEICMSDIFERIDO)"
                   " values (1, 1, 'N') matching (FK_EMPRESAS)"});
   RecarregaConfiguracaoLoja();
-  auto Item = DataSetAdHoc(
-      "select PK, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS, VALORICMS, BASEICMS, REDUCAOICMS,"
-      " FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI, VALORIPI, BASEIPI, IVASUBSTTRIB, BASEICMSSUBSTTRIB,"
-      " VALORICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB, REDUCAOICMSSUBSTTRIB, BASEFCPST, PERCFCPST, VALORFCPST,"
-      " cast(null as integer) as FK_ORIGEMMERCADORIA from ITENSPEDIDOVENDA where PK = 0");
-  Item->Abre();
+  auto Item = std::make_unique<TKvClientDataSet>();
+  Sessao.LeDataSet(*Item,
+                   "select PK, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS, VALORICMS, BASEICMS, REDUCAOICMS,"
+                   " FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI, VALORIPI, BASEIPI, IVASUBSTTRIB, BASEICMSSUBSTTRIB,"
+                   " VALORICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB, REDUCAOICMSSUBSTTRIB, BASEFCPST, PERCFCPST, VALORFCPST,"
+                   " cast(null as integer) as FK_ORIGEMMERCADORIA from ITENSPEDIDOVENDA where PK = 0");
   Item->Append();
   Item->FieldByName("PK").SetAsInteger(1);
   Item->FieldByName("FK_SITUACAOTRIBUTARIAICMS").SetAsInteger(1);

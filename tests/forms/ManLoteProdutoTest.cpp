@@ -9,7 +9,6 @@
 
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
 #include "platform/data/Field.h"
@@ -60,12 +59,13 @@ protected:
   }
 
   // The caller's batch rows of posting Linha, read from the database.
-  static std::unique_ptr<TKvClientDataSet> Lotes(int Linha) {
-    auto D = DataSetAdHoc("select M.PK, M.FK_LOTEPRODUTO, M.FK_LANCAMENTOESTOQUE, M.FK_ESTOQUE, M.QUANTIDADE,"
-                          " M.ENTRADASAIDA, M.ORDEMLANCAMENTO, L.NUMERO, L.VALIDADE from MOVTOLOTEPRODUTO M"
-                          " left join LOTEPRODUTO L on L.PK = M.FK_LOTEPRODUTO where M.FK_LANCAMENTOESTOQUE = " +
-                          std::to_string(Linha));
-    D->Abre();
+  std::unique_ptr<TKvClientDataSet> Lotes(int Linha) {
+    auto D = std::make_unique<TKvClientDataSet>();
+    Sessao.LeDataSet(*D,
+                     "select M.PK, M.FK_LOTEPRODUTO, M.FK_LANCAMENTOESTOQUE, M.FK_ESTOQUE, M.QUANTIDADE,"
+                     " M.ENTRADASAIDA, M.ORDEMLANCAMENTO, L.NUMERO, L.VALIDADE from MOVTOLOTEPRODUTO M"
+                     " left join LOTEPRODUTO L on L.PK = M.FK_LOTEPRODUTO where M.FK_LANCAMENTOESTOQUE = " +
+                         std::to_string(Linha));
     ChavesNovas(*D);
     return D;
   }
@@ -215,10 +215,11 @@ TEST_F(ManLoteProduto, EntradaECancelamento) {
 
 // A line of 3 takes exactly three different active serials.
 TEST_F(ManLoteProduto, NumerosDeSerie) {
-  auto D = DataSetAdHoc("select M.PK, M.FK_EMPRESAS, M.FK_GRADEPRODUTO, M.FK_LANCAMENTOESTOQUE,"
-                        " M.FK_NUMEROSERIEPRODUTO, N.NUMEROSERIE from MOVTONUMEROSERIEPRODUTO M left join"
-                        " NUMEROSERIEPRODUTO N on N.PK = M.FK_NUMEROSERIEPRODUTO where M.FK_LANCAMENTOESTOQUE = 600");
-  D->Abre();
+  auto D = std::make_unique<TKvClientDataSet>();
+  Sessao.LeDataSet(*D,
+                   "select M.PK, M.FK_EMPRESAS, M.FK_GRADEPRODUTO, M.FK_LANCAMENTOESTOQUE,"
+                   " M.FK_NUMEROSERIEPRODUTO, N.NUMEROSERIE from MOVTONUMEROSERIEPRODUTO M left join"
+                   " NUMEROSERIEPRODUTO N on N.PK = M.FK_NUMEROSERIEPRODUTO where M.FK_LANCAMENTOESTOQUE = 600");
   ChavesNovas(*D);
   TManNumeroSerieProduto F(nullptr, false, *D, 3, 600, "FK_LANCAMENTOESTOQUE", 31);
   F.Show();

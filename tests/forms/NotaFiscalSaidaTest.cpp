@@ -192,11 +192,7 @@ protected:
     const std::vector<std::string> T = Roteiro.Textos();
     return T.empty() ? "" : T.back();
   }
-  int Contagem(const std::string& Sql) {
-    auto Q = DataSetAdHoc(Sql);
-    Q->Abre();
-    return Q->Fields(0).AsInteger();
-  }
+  int Contagem(const std::string& Sql) { return std::stoi(Sessao.Valor(Sql)); }
 
   TSessaoTelas Sessao{"ADMINISTRADOR"};
   TDriverSemJanela Janelas;
@@ -949,9 +945,9 @@ TEST_F(NotaFiscalSaida, ImpressaoDasNotasDesmembradas) {
     Clica(Tela, "BtnImprime");
   });
   ASSERT_NE(Pk, 0);
-  const auto Numero = [this](const std::string& Sql) { return std::to_string(Contagem(Sql)); };
-  const std::string Original = Numero("select CODIGONOTA from NOTAFISCALSAIDA where PK = " + std::to_string(Pk));
-  const std::string Ultima = Numero("select max(CODIGONOTA) from NOTAFISCALSAIDA where PK <> " + std::to_string(Pk));
+  const std::string Original = Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA where PK = " + std::to_string(Pk));
+  const std::string Ultima =
+      Sessao.Valor("select max(CODIGONOTA) from NOTAFISCALSAIDA where PK <> " + std::to_string(Pk));
   EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA"), 3);
   EXPECT_NE(Original, Ultima);
   EXPECT_EQ(Faixas, (std::vector<std::string>{Original + "-" + Ultima, Original + "-" + Original}));
@@ -988,19 +984,17 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
     Clica(Tela, "BtnCancela");
   });
   EXPECT_EQ(Tipo, "6");
-  auto Q = DataSetAdHoc("select P.DOCUMENTOPARCELA, P.VALORPARCELA, T.VALORTOTAL, T.DOCUMENTO,"
-                        " P.FK_TIPOPAGAMENTORECEBIMENTO from PARCPAGARRECEBER P"
-                        " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
-                        " where T.FK_NOTAFISCALSAIDA = :NOTA order by P.NUMERODAPARCELA");
-  Q->Params.ParamByName("NOTA").Value = TValor::Inteiro32(Pk);
-  Q->Abre();
-  for (; !Q->Eof(); Q->Next()) {
-    Valores.push_back(Q->FieldByName("VALORPARCELA").AsString());
-    Documentos.push_back(Q->FieldByName("DOCUMENTOPARCELA").AsString());
-    EXPECT_EQ(Q->FieldByName("VALORTOTAL").AsFloat(), 700);
-    EXPECT_EQ(Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+  for (const std::vector<std::string>& L :
+       Sessao.Linhas("select P.DOCUMENTOPARCELA, P.VALORPARCELA, T.VALORTOTAL, P.FK_TIPOPAGAMENTORECEBIMENTO"
+                     " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                     " where T.FK_NOTAFISCALSAIDA = " +
+                     std::to_string(Pk) + " order by P.NUMERODAPARCELA")) {
+    Documentos.push_back(L[0]);
+    Valores.push_back(L[1]);
+    EXPECT_EQ(L[2], "700.00");
+    EXPECT_EQ(L[3], "2");
   }
-  EXPECT_EQ(Valores, (std::vector<std::string>{"350", "350"}));
+  EXPECT_EQ(Valores, (std::vector<std::string>{"350.00", "350.00"}));
   ASSERT_EQ(Documentos.size(), 2u);
   EXPECT_EQ(Documentos[0].substr(Documentos[0].size() - 4), "-1/2");
 }
@@ -1526,7 +1520,7 @@ TEST_F(ApropriacoesNotaSaida, CentroDeCustoDoCliente) {
     const char* Cliente;
     TLinhasApropriacao CentrosCusto;
     TLinhasApropriacao Gravadas;  // key, company, percentage and value
-  } Casos[] = {{"11", {"84 4 DEPOSITO 100 750"}, {"84 1 100 750"}}, {"10", {}, {}}};
+  } Casos[] = {{"11", {"84 4 DEPOSITO 100 750"}, {"84 1 100 750.00"}}, {"10", {}, {}}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Cliente);
     int Pk = 0;
@@ -1538,14 +1532,12 @@ TEST_F(ApropriacoesNotaSaida, CentroDeCustoDoCliente) {
       Clica(Tela, "BtnGrava");
       Cancela(Tela);
     });
-    auto Q = DataSetAdHoc("select A.FK_CENTROCUSTO, A.FK_EMPRESAS, A.PERCENTUAL, A.VALOR from APROPRIACAOCENTROCUSTO A"
-                          " join TITULOPAGARRECEBER T on T.PK = A.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = :NOTA");
-    Q->Params.ParamByName("NOTA").Value = TValor::Inteiro32(Pk);
-    Q->Abre();
     TLinhasApropriacao Gravadas;
-    for (; !Q->Eof(); Q->Next())
-      Gravadas.push_back(Q->FieldByName("FK_CENTROCUSTO").AsString() + " " + Q->FieldByName("FK_EMPRESAS").AsString() +
-                         " " + Q->FieldByName("PERCENTUAL").AsString() + " " + Q->FieldByName("VALOR").AsString());
+    for (const std::vector<std::string>& L :
+         Sessao.Linhas("select A.FK_CENTROCUSTO, A.FK_EMPRESAS, A.PERCENTUAL, A.VALOR from APROPRIACAOCENTROCUSTO A"
+                       " join TITULOPAGARRECEBER T on T.PK = A.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = " +
+                       std::to_string(Pk)))
+      Gravadas.push_back(L[0] + " " + L[1] + " " + L[2] + " " + L[3]);
     EXPECT_EQ(Gravadas, C.Gravadas);
   }
 }

@@ -15,7 +15,6 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/FParcelamentoFinanceiros.h"
 #include "platform/data/Field.h"
@@ -87,16 +86,10 @@ TEST_F(NotaSaidaFinanceiroXvfb, CondicaoDigitadaGeraParcelasGravadas) {
   EXPECT_EQ(Nota.Barra().Modo(), 0);
   Forma->Close();
 
-  auto Q = DataSetAdHoc("select P.VALORPARCELA, P.DOCUMENTOPARCELA, T.VALORTOTAL from PARCPAGARRECEBER P"
-                        " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
-                        " where T.FK_NOTAFISCALSAIDA = 100 order by P.NUMERODAPARCELA");
-  Q->Abre();
-  std::vector<std::string> Parcelas;
-  for (; !Q->Eof(); Q->Next()) {
-    EXPECT_EQ(Q->FieldByName("VALORTOTAL").AsFloat(), 1000);
-    Parcelas.push_back(Q->FieldByName("DOCUMENTOPARCELA").AsString() + " " + Q->FieldByName("VALORPARCELA").AsString());
-  }
-  EXPECT_EQ(Parcelas, (std::vector<std::string>{"100-1/2 500", "100-2/2 500"}));
+  EXPECT_EQ(Sessao.Linhas("select P.DOCUMENTOPARCELA, P.VALORPARCELA, T.VALORTOTAL from PARCPAGARRECEBER P"
+                          " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                          " where T.FK_NOTAFISCALSAIDA = 100 order by P.NUMERODAPARCELA"),
+            (TLinhas{{"100-1/2", "500.00", "1000.00"}, {"100-2/2", "500.00", "1000.00"}}));
 }
 
 // Three installments in their dialog: the first typed as 400,00 leaves the

@@ -14,7 +14,6 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/data/Field.h"
@@ -107,10 +106,8 @@ protected:
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Tela.Barra().Modo(), 0) << Roteiro.Textos().size();
   }
-  double Coluna(const std::string& Coluna) {
-    auto Q = DataSetAdHoc("select " + Coluna + " from ITENSNOTAFISCALSAIDA where PK = 101");
-    Q->Abre();
-    return Q->Fields(0).AsFloat();
+  std::string Coluna(const std::string& Coluna) {
+    return Sessao.Valor("select " + Coluna + " from ITENSNOTAFISCALSAIDA where PK = 101");
   }
 
   TSessaoTelas Sessao{"ADMINISTRADOR"};
@@ -121,23 +118,24 @@ protected:
 TEST_F(NotaSaidaTributacao, RecalculoDoItemGravadoELido) {
   const struct {
     const char* Caso;
-    int Tipo;
-    double Reducao, Base, Icms;
+    int Tipo, Reducao;
+    const char *Base, *Icms;
   } Casos[] = {
-      {"tipo 1", 1, 0, 1200, 216},     {"tipo 2", 2, 0, 1100, 198},     {"tipo 4", 4, 0, 1000, 180},
-      {"tipo 5", 5, 0, 960, 172.8},    {"tipo 8", 8, 0, 1463.41, 263.41}, {"tipo 1 com redução", 1, 10, 1080, 194.4},
+      {"tipo 1", 1, 0, "1200.00", "216.00"}, {"tipo 2", 2, 0, "1100.00", "198.00"},
+      {"tipo 4", 4, 0, "1000.00", "180.00"}, {"tipo 5", 5, 0, "960.00", "172.80"},
+      {"tipo 8", 8, 0, "1463.41", "263.41"}, {"tipo 1 com redução", 1, 10, "1080.00", "194.40"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    NotaComItem(C.Tipo, ", REDUCAOICMS", ", " + std::to_string(static_cast<int>(C.Reducao)));
+    NotaComItem(C.Tipo, ", REDUCAOICMS", ", " + std::to_string(C.Reducao));
     NaTela([&](TCadNotaFiscalSaida& Tela) {
       EditaItem(Tela);
       Tela.RecalculaImpostosItem();
       Grava(Tela);
     });
-    EXPECT_DOUBLE_EQ(Coluna("BASEICMS"), C.Base);
-    EXPECT_DOUBLE_EQ(Coluna("VALORICMS"), C.Icms);
-    EXPECT_DOUBLE_EQ(Coluna("VALORIPI"), 100);
+    EXPECT_EQ(Coluna("BASEICMS"), C.Base);
+    EXPECT_EQ(Coluna("VALORICMS"), C.Icms);
+    EXPECT_EQ(Coluna("VALORIPI"), "100.00");
     Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from ENDERECOSNFSAIDA", "delete from NOTAFISCALSAIDA"});
   }
 }
@@ -155,9 +153,9 @@ TEST_F(NotaSaidaTributacao, GravandoRefazOTotalEOsImpostos) {
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsBrowse);
     Clica(Tela, "BtnGrava");
   });
-  EXPECT_DOUBLE_EQ(Coluna("VALORTOTAL"), 55.23);
-  EXPECT_DOUBLE_EQ(Coluna("BASEICMS"), 55.23);
-  EXPECT_DOUBLE_EQ(Coluna("VALORICMS"), 9.94);
+  EXPECT_EQ(Coluna("VALORTOTAL"), "55.23");
+  EXPECT_EQ(Coluna("BASEICMS"), "55.23");
+  EXPECT_EQ(Coluna("VALORICMS"), "9.94");
 }
 
 TEST_F(NotaSaidaTributacao, BotaoTributacaoSoComItemETelaMostrada) {
@@ -209,11 +207,11 @@ TEST_F(NotaSaidaTributacao, DialogoConfirmadoGravaOItem) {
     Clica(Tela, "BtnTributacao");
     Grava(Tela);
   });
-  EXPECT_DOUBLE_EQ(Coluna("ALIQUOTAICMS"), 12);
-  EXPECT_DOUBLE_EQ(Coluna("BASEICMS"), 1200);
-  EXPECT_DOUBLE_EQ(Coluna("VALORICMS"), 144);
-  EXPECT_DOUBLE_EQ(Coluna("VALORIPI"), 100);
-  EXPECT_EQ(Coluna("FK_SITUACAOTRIBUTARIASIMPLES"), 400);
+  EXPECT_EQ(Coluna("ALIQUOTAICMS"), "12.00");
+  EXPECT_EQ(Coluna("BASEICMS"), "1200.00");
+  EXPECT_EQ(Coluna("VALORICMS"), "144.00");
+  EXPECT_EQ(Coluna("VALORIPI"), "100.00");
+  EXPECT_EQ(Coluna("FK_SITUACAOTRIBUTARIASIMPLES"), "400");
 }
 
 TEST_F(NotaSaidaTributacao, STAnteriorEMateriaPrima) {
@@ -223,8 +221,9 @@ TEST_F(NotaSaidaTributacao, STAnteriorEMateriaPrima) {
   const struct {
     const char* Caso;
     int Cst;
-    double Base, Valor, Substituto;
-  } Casos[] = {{"CST 60: o produto vezes a quantidade em estoque", 9, 30, 5.4, 6}, {"CST 00", 1, 0, 0, 0}};
+    const char *Base, *Valor, *Substituto;
+  } Casos[] = {{"CST 60: o produto vezes a quantidade em estoque", 9, "30.00", "5.40", "6.00"},
+               {"CST 00", 1, "0.00", "0.00", "0.00"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     NotaComItem(4, ", QUANTIDADEESTOQUE, BASEICMSSTANTERIOR, VALORICMSSTANTERIOR, VALORICMSSUBSTITUTO",
@@ -235,9 +234,9 @@ TEST_F(NotaSaidaTributacao, STAnteriorEMateriaPrima) {
       Tela.CarregaSTAnteriorItem();
       Grava(Tela);
     });
-    EXPECT_DOUBLE_EQ(Coluna("BASEICMSSTANTERIOR"), C.Base);
-    EXPECT_DOUBLE_EQ(Coluna("VALORICMSSTANTERIOR"), C.Valor);
-    EXPECT_DOUBLE_EQ(Coluna("VALORICMSSUBSTITUTO"), C.Substituto);
+    EXPECT_EQ(Coluna("BASEICMSSTANTERIOR"), C.Base);
+    EXPECT_EQ(Coluna("VALORICMSSTANTERIOR"), C.Valor);
+    EXPECT_EQ(Coluna("VALORICMSSUBSTITUTO"), C.Substituto);
     Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from ENDERECOSNFSAIDA", "delete from NOTAFISCALSAIDA"});
   }
   NotaComItem(4);

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "Lib/controls/CLibToolBar.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/data/Field.h"
@@ -75,12 +74,9 @@ TEST_F(NotaSaidaTributacaoXvfb, DialogoDaNotaGravaOItem) {
   Nota.cdsItensNotaFiscalSaida.Post();
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
   EXPECT_EQ(Nota.Barra().Modo(), 0);
-  auto Q = DataSetAdHoc("select ALIQUOTAICMS, BASEICMS, VALORICMS, VALORIPI from ITENSNOTAFISCALSAIDA where PK = 101");
-  Q->Abre();
-  EXPECT_EQ(Q->FieldByName("ALIQUOTAICMS").AsFloat(), 12);
-  EXPECT_EQ(Q->FieldByName("BASEICMS").AsFloat(), 1000);
-  EXPECT_EQ(Q->FieldByName("VALORICMS").AsFloat(), 120);
-  EXPECT_EQ(Q->FieldByName("VALORIPI").AsFloat(), 100);
+  EXPECT_EQ(
+      Sessao.Linhas("select ALIQUOTAICMS, BASEICMS, VALORICMS, VALORIPI from ITENSNOTAFISCALSAIDA where PK = 101"),
+      (TLinhas{{"12.00", "1000.00", "120.00", "100.00"}}));
   Forma->Close();
 }
 

@@ -19,7 +19,6 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/base/Texto.h"
@@ -171,11 +170,7 @@ protected:
     const std::vector<std::string> T = Roteiro.Textos();
     return T.empty() ? "" : T.back();
   }
-  int Contagem(const std::string& Sql) {
-    auto Q = DataSetAdHoc(Sql);
-    Q->Abre();
-    return Q->Fields(0).AsInteger();
-  }
+  int Contagem(const std::string& Sql) { return std::stoi(Sessao.Valor(Sql)); }
 
   TSessaoTelas Sessao{"ADMINISTRADOR"};
   TDriverSemJanela Janelas;
@@ -500,8 +495,8 @@ TEST_F(NotaSaidaVendedores, GravadaComAsLinhasNosItensEOsVendedoresNoTitulo) {
                      " V.FK_TITULOPAGARRECEBER and T.FK_NOTAFISCALSAIDA = V.FK_NOTAFISCALSAIDA where"
                      " V.FK_NOTAFISCALSAIDA = " + Nota),
             2);
-  EXPECT_EQ(Contagem("select sum(VALORCOMISSAO * 100) from VENDEDORNOTAFISCAL where FK_NOTAFISCALSAIDA = " + Nota),
-            1800 + 3000);
+  EXPECT_EQ(Sessao.Valor("select sum(VALORCOMISSAO) from VENDEDORNOTAFISCAL where FK_NOTAFISCALSAIDA = " + Nota),
+            "48.00");
 }
 
 // The seller refused by the database as the title is tied to it: the save

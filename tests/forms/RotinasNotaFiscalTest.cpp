@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Lib/controls/KvInterpretador.h"
@@ -12,7 +13,6 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "tests/forms/SessaoTelas.h"
@@ -37,11 +37,12 @@ protected:
     RecarregaConfiguracaoLoja();
     KvAmbiente().CarregaEmpresa();
   }
-  static std::unique_ptr<TKvClientDataSet> Nota(int Pk) {
-    auto Nota = DataSetAdHoc("select case when CPF = '' then 'S' else 'N' end as PESSOAJURIDICA, N.*"
-                             " from NOTAFISCALSAIDA N where N.PK = :PK");
-    Nota->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
-    Nota->Abre();
+  std::unique_ptr<TKvClientDataSet> Nota(int Pk) {
+    auto Nota = std::make_unique<TKvClientDataSet>();
+    Sessao.LeDataSet(*Nota,
+                     "select case when CPF = '' then 'S' else 'N' end as PESSOAJURIDICA, N.*"
+                     " from NOTAFISCALSAIDA N where N.PK = " +
+                         std::to_string(Pk));
     return Nota;
   }
   static std::string Expande(TClientDataSet* Nota, const std::string& Texto, int Motivo = 1,
@@ -153,11 +154,10 @@ TEST_F(RotinasNotaFiscal, EnderecoInteiroOuVazio) {
       {3, "CNPJEntrega", false}, {3, "CodigoMunicipio", false}, {4, "CNPJEntrega", true}, {4, "Bairro", false},
   };
   for (const auto& C : Casos) {
-    auto Endereco = DataSetAdHoc("select * from ENDERECOSNFSAIDA where PK = :PK");
-    Endereco->Params.ParamByName("PK").Value = TValor::Inteiro32(C.Pk);
-    Endereco->Abre();
+    TKvClientDataSet Endereco;
+    Sessao.LeDataSet(Endereco, "select * from ENDERECOSNFSAIDA where PK = " + std::to_string(C.Pk));
     TRoteiroInteracao Roteiro;
-    EXPECT_EQ(ValidaCampoEnderecoEntrega(*Endereco, C.Campo), C.Aceito) << C.Pk << C.Campo;
+    EXPECT_EQ(ValidaCampoEnderecoEntrega(Endereco, C.Campo), C.Aceito) << C.Pk << C.Campo;
     EXPECT_EQ(Roteiro.Textos().empty(), C.Aceito) << C.Pk << C.Campo;
     if (!C.Aceito) {
       EXPECT_EQ(Roteiro.Textos().front(), "Campo Obrigatório se informado endereço.");

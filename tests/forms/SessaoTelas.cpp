@@ -16,7 +16,12 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Field.h"
+#include "platform/data/PacoteDados.h"
+#include "platform/data/Params.h"
+#include "platform/db/Provider.h"
+#include "platform/db/Query.h"
 #include "platform/os/Programa.h"
 #include "server/dbadmin/DadosDemonstracao.h"
 #include "server/modules/Modulos.h"
@@ -143,6 +148,15 @@ TLinhas TSessaoTelas::Linhas(const std::string& Sql) { return ::Linhas(FBanco->B
 std::string TSessaoTelas::Valor(const std::string& Sql) {
   const TLinhas L = Linhas(Sql);
   return L.empty() ? "nenhuma" : L[0][0];
+}
+
+void TSessaoTelas::LeDataSet(TClientDataSet& DataSet, const std::string& Sql) {
+  TKvQuery Q;
+  Q.SetDatabase(&FBanco->Banco);
+  Q.SetSQLText(Sql);
+  TKvDataSetProvider Provedor;
+  Provedor.SetDataSet(&Q);
+  DataSet.SetData(DecodificaPacote(Provedor.GetRecords(-1, false, "", TParams())));
 }
 
 const DefinicaoTela& TelaDaClasse(const std::string& Classe) {

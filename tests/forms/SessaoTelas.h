@@ -49,6 +49,10 @@ public:
   TKvDataBase& Banco() { return FBanco->Banco; }
   // The first value of the first row; "nenhuma" without rows.
   std::string Valor(const std::string& Sql);
+  // The select's rows read from the server's database into the dataset,
+  // which opens on them with the columns a provider gives: the caller's
+  // dataset for the routines and dialogs that work on one.
+  void LeDataSet(TClientDataSet& DataSet, const std::string& Sql);
   bool PorTcp() const { return FTcp != nullptr; }
   // Over TCP: the server stops (its sessions end), and starts again on its
   // port and database, stopped or not.

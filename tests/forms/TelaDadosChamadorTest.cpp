@@ -9,7 +9,6 @@
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/comum/TelaDadosChamador.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
@@ -46,11 +45,12 @@ protected:
   void SetUp() override { PreparaItens(Sessao, 3); }
 
   // The caller's areas of layout 1, the third already changed to 33 by the caller.
-  static std::unique_ptr<TKvClientDataSet> AreasDoChamador() {
-    auto D = DataSetAdHoc("select PK, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA from AREASRELATORIO"
-                          " where FK_LAYOUTSCUSTOMIZADOS = 1 order by CODIGO");
+  std::unique_ptr<TKvClientDataSet> AreasDoChamador() {
+    auto D = std::make_unique<TKvClientDataSet>();
     D->CriaAgregado("TotalLancado", {TFuncaoAgregado::Soma, "ALTURALINHA", ""});
-    D->Abre();
+    Sessao.LeDataSet(*D,
+                     "select PK, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA from AREASRELATORIO"
+                     " where FK_LAYOUTSCUSTOMIZADOS = 1 order by CODIGO");
     D->Last();
     D->Edit();
     D->FieldByName("ALTURALINHA").SetAsInteger(33);

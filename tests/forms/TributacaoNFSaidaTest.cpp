@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -47,19 +45,18 @@ protected:
 
   // The caller's items dataset on item 1, editing unless view-only.
   void AbreItem(bool Editando = true) {
-    Itens = DataSetAdHoc("select * from ITENSNOTAFISCALSAIDA where PK = 1");
-    Itens->Abre();
-    if (Editando) Itens->Edit();
+    Sessao.LeDataSet(Itens, "select * from ITENSNOTAFISCALSAIDA where PK = 1");
+    if (Editando) Itens.Edit();
   }
 
   TArgumentosTributacaoNFSaida Argumentos() {
     TArgumentosTributacao Operacao;
     Operacao.Quantidade = 10;
     Operacao.ValorMercadoria = 1000;
-    return {.Operacao = Operacao, .Campos = CamposTributacaoNFSaida(*Itens)};
+    return {.Operacao = Operacao, .Campos = CamposTributacaoNFSaida(Itens)};
   }
 
-  std::string Campo(const char* Nome) const { return Itens->FieldByName(Nome).AsString(); }
+  std::string Campo(const char* Nome) const { return Itens.FieldByName(Nome).AsString(); }
 
   static TWinControl& Controle(TTributacaoNFSaida& F, TC C) { return F.Controle(C); }
   static std::string Texto(TTributacaoNFSaida& F, TC C) {
@@ -89,7 +86,7 @@ protected:
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  std::unique_ptr<TKvClientDataSet> Itens;
+  TKvClientDataSet Itens;
 };
 
 // The opening recalculation, then a rate typed and left recalculates the
@@ -122,7 +119,7 @@ TEST_F(TributacaoNFSaida, EditsRecalculadosEConfirmados) {
   EXPECT_EQ(Abertura, (std::vector<std::string>{"100,00", "1.150,00", "207,00", "16,50", "76,00"}));
   EXPECT_EQ(AposIpi, (std::vector<std::string>{"50,00", "1.100,00", "198,00", "16,50", "76,00"}));
   EXPECT_EQ(AposIcms, (std::vector<std::string>{"50,00", "1.100,00", "132,00", "16,50", "76,00"}));
-  EXPECT_EQ(Itens->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(Itens.State(), TDataSetState::dsEdit);
   for (const auto& [Nome, Valor] : std::vector<std::pair<const char*, double>>{{"ALIQUOTAIPI", 5},
                                                                                {"VALORIPI", 50},
                                                                                {"BASEIPI", 1000},
@@ -134,7 +131,7 @@ TEST_F(TributacaoNFSaida, EditsRecalculadosEConfirmados) {
                                                                                {"VALORCOFINS", 76},
                                                                                {"FRETEPROPORCIONAL", 50}}) {
     SCOPED_TRACE(Nome);
-    EXPECT_DOUBLE_EQ(Itens->FieldByName(Nome).AsFloat(), Valor);
+    EXPECT_DOUBLE_EQ(Itens.FieldByName(Nome).AsFloat(), Valor);
   }
   EXPECT_EQ(Campo("FK_SITUACAOTRIBUTARIASIMPLES"), "400");
   EXPECT_EQ(Campo("FK_SITUACAOTRIBUTARIAICMS"), "1");
@@ -182,7 +179,7 @@ TEST_F(TributacaoNFSaida, CanceladaOuConsultaNaoEscreve) {
     EXPECT_EQ(Campo("ALIQUOTAICMS"), "18");
     EXPECT_EQ(Campo("VALORIPI"), "55");
     EXPECT_EQ(Campo("FK_SITUACAOTRIBUTARIASIMPLES"), C.Consulta ? "" : "400");
-    EXPECT_EQ(Itens->State(), C.Consulta ? TDataSetState::dsBrowse : TDataSetState::dsEdit);
+    EXPECT_EQ(Itens.State(), C.Consulta ? TDataSetState::dsBrowse : TDataSetState::dsEdit);
   }
 }
 
@@ -198,7 +195,7 @@ TEST_F(TributacaoNFSaida, SilenciosaEscreveSemJanela) {
   A.Operacao.RecalculoAutomaticoImpostos = "N";
   AbreTributacaoNFSaida(nullptr, false, false, A);
   EXPECT_TRUE(Janelas.Mostrados().empty());
-  EXPECT_EQ(Itens->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(Itens.State(), TDataSetState::dsEdit);
   EXPECT_EQ(Campo("VALORIPI"), "55");
   EXPECT_EQ(Campo("BASEICMS"), "1105");
   EXPECT_EQ(Campo("VALORICMS"), "198,9");
@@ -269,7 +266,7 @@ TEST_F(TributacaoNFSaida, AFRMMSoQuandoDado) {
     SCOPED_TRACE(ComAFRMM);
     AbreItem();
     TArgumentosTributacaoNFSaida A = Argumentos();
-    A.Campos.ValorAFRMM = ComAFRMM ? &Itens->FieldByName("VALORAFRMM") : nullptr;
+    A.Campos.ValorAFRMM = ComAFRMM ? &Itens.FieldByName("VALORAFRMM") : nullptr;
     std::string Mostrado;
     Janelas.QuandoAbrir([&](TCustomForm& Form) {
       auto& F = dynamic_cast<TTributacaoNFSaida&>(Form);

@@ -6,12 +6,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/data/Field.h"
 #include "tests/forms/ConfereDisposicao.h"
@@ -38,9 +36,9 @@ TEST_F(TributacaoNFSaidaXvfb, CabeNaTelaERecalculaPelaJanela) {
   const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
   for (const bool ModoServico : {false, true}) {
     SCOPED_TRACE(ModoServico);
-    auto Itens = DataSetAdHoc("select * from ITENSNOTAFISCALSAIDA where PK = 1");
-    Itens->Abre();
-    Itens->Edit();
+    TKvClientDataSet Itens;
+    Sessao.LeDataSet(Itens, "select * from ITENSNOTAFISCALSAIDA where PK = 1");
+    Itens.Edit();
     TArgumentosTributacao Operacao;
     Operacao.Quantidade = 10;
     Operacao.ValorMercadoria = 1000;
@@ -66,12 +64,12 @@ TEST_F(TributacaoNFSaidaXvfb, CabeNaTelaERecalculaPelaJanela) {
           UsuarioQt::Clica(Widget(*F.BtnConfirma));
         });
     AbreTributacaoNFSaida(nullptr, ModoServico, false,
-                          {.Operacao = Operacao, .Campos = CamposTributacaoNFSaida(*Itens)});
+                          {.Operacao = Operacao, .Campos = CamposTributacaoNFSaida(Itens)});
     EXPECT_TRUE(Mostrou);
     EXPECT_TRUE(Coube);
     for (const std::string& F : Falhas) ADD_FAILURE() << F;
-    EXPECT_EQ(Itens->FieldByName("ALIQUOTAPIS").AsString(), "2");
-    EXPECT_EQ(Itens->FieldByName("VALORPIS").AsString(), "20");
+    EXPECT_EQ(Itens.FieldByName("ALIQUOTAPIS").AsString(), "2");
+    EXPECT_EQ(Itens.FieldByName("VALORPIS").AsString(), "20");
   }
 }
 

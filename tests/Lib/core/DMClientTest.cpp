@@ -8,14 +8,12 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
-#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/crypto/CertificadoServidor.h"
-#include "platform/data/Field.h"
 #include "platform/crypto/LibCriptografia.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/os/IniFile.h"
-#include "platform/interacao/Interacao.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -223,11 +221,7 @@ TEST(ReconexaoCliente, ServidorReiniciadoRefazConexaoELogin) {
   TDMClient& Conexoes = *DMClient();
   ASSERT_TRUE(Conexoes.SCGeralLoja.Login("ADMINISTRADOR", SenhaAdministradorTeste));
   Conexoes.LembraLogin("ADMINISTRADOR", SenhaAdministradorTeste);
-  const auto CodigoEmpresa = [] {
-    auto Q = DataSetAdHoc("select CODIGO from EMPRESAS where PK = 1");
-    Q->Abre();
-    return Q->FieldByName("CODIGO").AsInteger();
-  };
+  const auto CodigoEmpresa = [] { return ValorCampoPorPk("EMPRESAS", "CODIGO", 1).ComoInteiro(); };
   EXPECT_EQ(CodigoEmpresa(), 1);
 
   Servidor.Para();

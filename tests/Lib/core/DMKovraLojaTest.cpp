@@ -4,15 +4,18 @@
 
 #include <memory>
 
+#include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
-#include "platform/ui/Controles.h"
+#include "platform/data/Params.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/ui/Controles.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
 namespace {
@@ -218,18 +221,32 @@ TEST_F(Loja, MascaraDoCodigoDoProduto) {
                                          : std::vector<std::string>{"Codigo inválido para o Produto."});
   }
 
-  // The previous level's lookup answers through its field "Result".
-  auto Anterior = DataSetAdHoc("select count(*) as Result from KVDUAL where 1 = :Existe");
+  // The previous level read as the product form reads it: the family's
+  // product of the group ("AB." for "AB.12."), through the products' module.
+  TKvSharedConnection Produtos;
+  Produtos.ParentConnection = &DMClient()->SCGeralLoja;
+  Produtos.ChildName = "DMCadProdutos";
+  TKvClientDataSet Anterior;
+  Anterior.RemoteServer = &Produtos;
+  Anterior.ProviderName = "dspPaiCodigoProduto";
+  Anterior.Params.CreateParam(TFieldType::ftString, "CodigoProduto");
+  Anterior.Params.CreateParam(TFieldType::ftInteger, "FK_Empresas").Value = TValor::Inteiro32(1);
+  Anterior.Params.CreateParam(TFieldType::ftInteger, "FK_GrupoEmpresas").Value = TValor::Inteiro32(1);
   const struct {
     const char* Codigo;
-    int Existe;
-    bool Valido;
-  } Niveis[] = {{"AB", 0, true}, {"AB.  .    ", 0, true}, {"AB.12.    ", 1, true}, {"AB.12.    ", 0, false}, {"..", 0, true}};
+    bool Familia, Valido;
+  } Niveis[] = {{"AB", false, true},
+                {"AB.  .    ", false, true},
+                {"AB.12.    ", true, true},
+                {"AB.12.    ", false, false},
+                {"..", false, true}};
   for (const auto& N : Niveis) {
-    SCOPED_TRACE(std::string(N.Codigo) + " " + std::to_string(N.Existe));
+    SCOPED_TRACE(std::string(N.Codigo) + (N.Familia ? " com a família" : ""));
+    Sessao->Executa({N.Familia ? "insert into PRODUTOS (PK, CODIGOPRODUTO, FK_GRUPOEMPRESAS) values (90, 'AB.', 1)"
+                               : "delete from PRODUTOS where PK = 90"});
     TRoteiroInteracao Roteiro;
-    Anterior->Params.ParamByName("Existe").Value = TValor::Inteiro32(N.Existe);
-    EXPECT_EQ(ValidaNivelAnteriorProduto(*Anterior, N.Codigo), N.Valido);
+    Anterior.Params.ParamByName("CodigoProduto").Value = TValor::Texto(N.Codigo);
+    EXPECT_EQ(ValidaNivelAnteriorProduto(Anterior, N.Codigo), N.Valido);
     EXPECT_EQ(Roteiro.Textos().size(), N.Valido ? 0u : 1u);
   }
   EXPECT_EQ(NovoCodigoProdutoAutomatico(), "A000001");

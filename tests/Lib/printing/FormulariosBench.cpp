@@ -1,15 +1,19 @@
 // An invoice of 200 items built and printed on a text layout of 30 items a
 // form, over a test server, to a folder queue: documents per second and
 // server requests per document. The baseline reads the same invoice and its
-// items with one select, the least any printout of it needs.
+// items through the layout's reads of its two areas, the least any printout
+// of it needs.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "Lib/core/DMClient.h"
-#include "Lib/core/LibServidor.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "Relatorios.h"
+#include "platform/data/Params.h"
+#include "platform/data/PedidoLayout.h"
+#include "platform/net/SocketConnection.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
 namespace {
@@ -80,12 +84,21 @@ void BM_ImprimeNotaTexto(benchmark::State& Estado) {
 
 void BM_ImprimeNotaTexto_Base(benchmark::State& Estado) {
   TAmbienteBench A(static_cast<int>(Estado.range(0)));
-  Mede(Estado, [] {
-    auto D = DataSetAdHoc("select N.CODIGONOTA, N.NOMECLIENTE, N.TOTALNOTASAIDA, I.CODIGOPRODUTO, I.DESCRICAOPRODUTO,"
-                          " I.QUANTIDADEITEM, I.VALORTOTAL from NOTAFISCALSAIDA N"
-                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK where N.PK = 7");
-    D->Abre();
-    benchmark::DoNotOptimize(D->RecordCount());
+  TKvSharedConnection Impressao;
+  Impressao.ParentConnection = &DMClient()->SCGeralLoja;
+  Impressao.ChildName = "DMImpressaoFormularios";
+  Impressao.Open();
+  Mede(Estado, [&Impressao] {
+    // The invoice's table in the header's area, the items' table in the items' area.
+    for (const TPedidoFormulario& Pedido : {TPedidoFormulario{1, 11, 7}, TPedidoFormulario{50, 12, 7}}) {
+      TKvClientDataSet D;
+      D.RemoteServer = &Impressao;
+      D.ProviderName = "dspDadosFormulario";
+      D.CommandText = CodificaPedidoFormulario(Pedido);
+      D.Params.CreateParam(TFieldType::ftInteger, "PkFormularioPai").Value = TValor::Inteiro32(7);
+      D.Abre();
+      benchmark::DoNotOptimize(D.RecordCount());
+    }
   });
 }
 

@@ -1,8 +1,8 @@
 // Run by "make bench": a layout with two break levels (seller, customer)
 // with break totals over 50,000 sales rows, printed to a text file through
 // the server's session in this process; items are rows. The baseline reads
-// the same rows only (the rewritten select through the generic provider),
-// so the ratio the script prints is the share of the run spent reading.
+// the same rows only (the layout's read of the columns it uses), so the
+// ratio the script prints is the share of the run spent reading.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "Lib/printing/DMGeradorRelatorios.h"
 #include "Lib/printing/KvPrinter.h"
 #include "SessaoGerador.h"
+#include "platform/data/PedidoLayout.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 
@@ -89,11 +90,10 @@ void ImprimeLayout_Base(benchmark::State& Estado) {
   Prepara(static_cast<int>(Estado.range(0)));
   TKvClientDataSet Relatorio;
   Relatorio.RemoteServer = KvAmbiente().RemoteServer;
-  Relatorio.ProviderName = "DSPGenericoKovra";
-  // The select as the layout rewrites it.
+  Relatorio.ProviderName = "dspDadosLayout";
   Relatorio.CommandText =
-      "select V.CLIENTE,\r\nV.DATA,\r\nV.PK,\r\nV.VALOR,\r\nV.VENDEDOR from VENDASTESTE V\r\nwhere V.PK > :iPk";
-  LigaParametrosRelatorio(Relatorio.CommandText, {"iPk=0"}, Relatorio.Params);
+      CodificaPedidoLayout({TTipoLayout::Relatorio, 1, {"CLIENTE", "DATA", "PK", "VALOR", "VENDEDOR"}});
+  LigaParametrosRelatorio(SqlVendas, {"iPk=0"}, Relatorio.Params);
   for (auto _ : Estado) {
     Relatorio.Close();
     Relatorio.Open();

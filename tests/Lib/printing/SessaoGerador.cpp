@@ -17,30 +17,25 @@ class TSessaoGerador::TSessaoGravada : public ISessaoProtocolo {
 public:
   explicit TSessaoGravada(ISessaoProtocolo& Real) : FReal(Real) {}
   TMensagem Atende(const TMensagem& Pedido) override {
-    const bool Generico =
-        Pedido.Tipo == TTipoMensagem::GetRecords && Pedido.Valores.at(1).ComoTexto() == "DSPGenericoKovra";
-    const bool Layout =
-        Pedido.Tipo == TTipoMensagem::GetRecords && Pedido.Valores.at(1).ComoTexto() == "dspDadosLayout";
-    if (!Generico && !Layout) return FReal.Atende(Pedido);
+    if (Pedido.Tipo != TTipoMensagem::GetRecords || Pedido.Valores.at(1).ComoTexto() != "dspDadosLayout")
+      return FReal.Atende(Pedido);
     TLeitorMensagem L(Pedido);
     L.Inteiro();
     L.Texto();
     L.Inteiro();
     const bool Continuacao = L.Booleano();
-    TSelectRecebido S;
-    S.Sql = L.Texto();
+    const std::string PedidoLayout = L.Texto();
     const TParams Params = L.Params();
-    for (int I = 0; I < Params.Count(); ++I) S.Parametros.emplace_back(Params[I].Name, Params[I].Value);
     TMensagem Resposta = FReal.Atende(Pedido);
-    if (Continuacao || (Layout && Resposta.Tipo == TTipoMensagem::Erro)) return Resposta;
-    // A layout's select, as the server's provider builds it from the
-    // layout's name (the server never hands it to the client).
-    if (Layout) {
-      TParams Copia = Params;
-      TDireitosUsuario Direitos(*Banco, PkUsuario, KvAmbiente().NumeroSistema);
-      S.Sql = ProcuraProvedor(*CatalogoModulos().Procura("TRDMLib"), "dspDadosLayout")
-                  ->MontaSelect({*Banco, PkUsuario, KvAmbiente().NumeroSistema, Direitos}, S.Sql, Copia);
-    }
+    if (Continuacao || Resposta.Tipo == TTipoMensagem::Erro) return Resposta;
+    // The select as the server's provider builds it from the layout's name
+    // (the server never hands it to the client).
+    TSelectRecebido S;
+    for (int I = 0; I < Params.Count(); ++I) S.Parametros.emplace_back(Params[I].Name, Params[I].Value);
+    TParams Copia = Params;
+    TDireitosUsuario Direitos(*Banco, PkUsuario, KvAmbiente().NumeroSistema);
+    S.Sql = ProcuraProvedor(*CatalogoModulos().Procura("TRDMLib"), "dspDadosLayout")
+                ->MontaSelect({*Banco, PkUsuario, KvAmbiente().NumeroSistema, Direitos}, PedidoLayout, Copia);
     Selects.push_back(std::move(S));
     return Resposta;
   }

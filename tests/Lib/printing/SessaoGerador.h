@@ -1,10 +1,9 @@
 #pragma once
 // A client logged in to the server's session in this process, for the
-// report generator and layout tests: every select the generic provider is
-// asked for, and every layout's select the server built and ran, is kept
-// with the parameters the client sent, and a sales table of the tests'
-// own (VENDASTESTE, with its user-defined values VENDASTESTEMD) can be read
-// by it.
+// report generator and layout tests: every layout's select the server built
+// and ran is kept with the parameters the client sent, and a sales table of
+// the tests' own (VENDASTESTE, with its user-defined values VENDASTESTEMD)
+// can be read by it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +36,7 @@ public:
   TLinhas Linhas(const std::string& Sql);
   // The user named system maintainer in the server's settings.
   void DefineMantenedor(const std::string& Usuario);
-  // The selects run through the generic provider, in order.
+  // The layouts' selects run, in order.
   const std::vector<TSelectRecebido>& Selects() const;
 
 private:
