@@ -244,3 +244,63 @@ TEST_F(LookupsServidor, ORegistroDaTelaLeOLookupEOSupervisorTodos) {
 }
 
 }  // namespace
+
+// The screens' selection boxes: each lookup is read by a user of company 1
+// with the right to one screen that shows it, and refused to a user of no
+// form: for his company by the right, for company 1 by the company.
+TEST_F(LookupsServidor, AsCaixasDasTelasPedemODireitoDeUmaDeSuasTelas) {
+  const struct {
+    const char* Lookup;
+    const char* Form;
+  } Casos[] = {
+      {"ProdutosComComposicao", "ComposicaoProduto"},
+      {"ProdutosDuplicacao", "CadProdutos"},
+      {"GradeProdutosEtiquetas", "SelImpEtiquetaProdutos"},
+      {"ProdutosDaOperacao", "CadPedidoVenda"},
+      {"PedidosDuplicaveis", "CadPedidoVenda"},
+      {"OrcamentosEmissao", "CadOrcamento"},
+      {"DevolucoesEmissao", "CadDevolucaoVenda"},
+      {"ConfiguracaoFormulariosFinalidade", "CadOrcamento"},
+      {"PedidosVendaSituacao", "MudaStatusPedidoVenda"},
+      {"OrcamentosMudaSituacao", "MudaStatusOrcamento"},
+      {"NotasSaidaDaSerie", "SelConsultaNotasSaida"},
+      {"NotasNFeRemessa", "TransmissaoNFe"},
+      {"NotasNFeRemessaDPEC", "TransmissaoNFeDPEC"},
+      {"NotasNFePeriodo", "SelImpressaoDanfe"},
+  };
+  std::unique_ptr<TKvSocketConnection> Restrito = Entra("RESTRITO");
+  TKvSharedConnection SemForm;
+  SemForm.ParentConnection = Restrito.get();
+  SemForm.ChildName = "DMLib";
+  int Usuario = 60;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Lookup);
+    ++Usuario;
+    const std::string U = std::to_string(Usuario), Nome = "TELA" + U;
+    {
+      TBancoTeste B(Servidor.Arquivo());
+      Executa(
+          B.Banco,
+          {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (" + U + ", 1" + U + ", '" +
+               Nome + "', '" + HashSenhaUsuario(SenhaLookups, 1000) + "', 'N')",
+           "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (" + U + ", 2, " + U + ", 'S')",
+           "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (" + U + ", 1, " + U + ")",
+           "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA,"
+           " EXCLUE, IMPRIME) select " +
+               U + ", PK, " + U +
+               ", 'S', 'N', 'N', 'N', 'N' from FORMS"
+               " where NOMEINTERNO = '" +
+               C.Form + "'"});
+      ASSERT_EQ(Linhas(B.Banco, "select PK from FORMSUSUARIO where PK = " + U).size(), 1u) << C.Form;
+    }
+    std::unique_ptr<TKvSocketConnection> Tela = Entra(Nome);
+    TKvSharedConnection ComForm;
+    ComForm.ParentConnection = Tela.get();
+    ComForm.ChildName = "DMLib";
+    EXPECT_EQ(PedeLookup(ComForm, PedidoDe(C.Lookup, TModoLookup::Todos), EmpresaDoLookup(1)).Erro, "");
+    EXPECT_EQ(PedeLookup(SemForm, PedidoDe(C.Lookup, TModoLookup::Todos), EmpresaDoLookup(2)).Erro,
+              MensagemLookupSemDireito(C.Lookup));
+    EXPECT_EQ(PedeLookup(SemForm, PedidoDe(C.Lookup, TModoLookup::Todos), EmpresaDoLookup(1)).Erro,
+              MensagemAcessoNegadoEmpresa("1"));
+  }
+}
