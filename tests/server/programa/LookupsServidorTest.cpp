@@ -304,3 +304,25 @@ TEST_F(LookupsServidor, AsCaixasDasTelasPedemODireitoDeUmaDeSuasTelas) {
               MensagemAcessoNegadoEmpresa("1"));
   }
 }
+
+// A lookup of the company's own rows beside its group's: company 1's product
+// and the group's, never company 2's, though it is of the same group; a
+// lookup of the group's rows alone answers the group's.
+TEST_F(LookupsServidor, ALinhaDaEmpresaAoLadoDasDoGrupo) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, ATIVO) values (701, 1, 'E1', 'S')",
+                      "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, ATIVO) values (702, 1, 'G1', 'S')",
+                      "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, ATIVO) values (703, 2, 'E2', 'S')"});
+  }
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  const TPedidoLookup PorCodigo{.Ordem = "CODIGOPRODUTO"};
+  EXPECT_EQ(PedeLookup(Admin, PedidoDe("ProdutosDuplicacao", TModoLookup::Todos, PorCodigo), EmpresaDoLookup(1)).Chaves,
+            (std::vector<int>{701, 702}));
+  EXPECT_EQ(PedeLookup(Admin, PedidoDe("ProdutosAtivos", TModoLookup::Todos, PorCodigo), EmpresaDoLookup(1)).Chaves,
+            (std::vector<int>{702}));
+}
