@@ -7,7 +7,6 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
-#include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbLookupComboBox1, TKvCustomDbLookupComboBox,
@@ -19,7 +18,6 @@ KV_DEFINE_CLASSE(TKvCustomDbLookupComboBox1, TKvCustomDbLookupComboBox,
                  Inteiro("MinimoParaSelect", &TKvCustomDbLookupComboBox1::MinimoParaSelect,
                          &TKvCustomDbLookupComboBox1::AtribuiMinimoParaSelect),
                  Texto("Lookup", &TKvCustomDbLookupComboBox1::Lookup, &TKvCustomDbLookupComboBox1::AtribuiLookup),
-                 Texto("SQL", &TKvCustomDbLookupComboBox1::SQL, &TKvCustomDbLookupComboBox1::AtribuiSQL),
                  Texto("ProviderName", &TKvCustomDbLookupComboBox1::ProviderName,
                        &TKvCustomDbLookupComboBox1::AtribuiProviderName))
 KV_DEFINE_CLASSE(TKvDbLookupComboBox, TKvCustomDbLookupComboBox1, Objeto("Kovra", &TKvDbLookupComboBox::Kovra))
@@ -29,7 +27,6 @@ constexpr const char* MensagemDicaTeclado = "Ctrl-Seta para Baixo: Pesquisa Ráp
 }  // namespace
 
 TKvCustomDbLookupComboBox1::TKvCustomDbLookupComboBox1(TComponent* AOwner) : TKvCustomDbLookupComboBox(AOwner) {
-  FDados.ProviderName = "DSPGenericoKovra";
   FDados.OnFilterRecord = [this](TClientDataSet&, bool& Aceita) { FiltraRegistro(Aceita); };
   FFonteDados.SetDataSet(&FDados);
   FDataLink.OnDataChange = [this] { MudancaRegistro(); };
@@ -53,18 +50,6 @@ void TKvCustomDbLookupComboBox1::AtribuiKeyFieldDisplay(const std::string& Valor
   FKeyFieldDisplay = Valor.empty() ? FKeyField : Valor;
 }
 
-void TKvCustomDbLookupComboBox1::AtribuiSQL(const std::string& Valor) {
-  FSQL = Valor;
-  if (!FSQL.empty() && FSQL.back() != '\n') FSQL += '\n';
-  if (!ParamCheck) return;
-  const TParams Anteriores = Params;
-  Params = TParams();
-  for (const std::string& Nome : ParametrosDoSql(FSQL)) {
-    TParam& Param = Params.CreateParam(TFieldType::ftUnknown, Nome);
-    if (const TParam* Valor = Anteriores.FindParam(Nome)) Param = *Valor;
-  }
-}
-
 void TKvCustomDbLookupComboBox1::AtribuiBotaoAdicional(bool Valor) {
   TKvCustomDbLookupComboBox::AtribuiBotaoAdicional(Valor);
   FDicaTeclado = MensagemDicaTeclado;
@@ -81,7 +66,8 @@ void TKvCustomDbLookupComboBox1::LimpaConfiguracao() {
   ListFieldLength.clear();
   ListFieldPicture.clear();
   ListNomeTabelas.clear();
-  AtribuiSQL("");
+  FLookup.clear();
+  Params = TParams();
 }
 
 void TKvCustomDbLookupComboBox1::AtribuiCDSExplicito(TKvClientDataSet* Valor) {

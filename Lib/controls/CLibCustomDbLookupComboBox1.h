@@ -4,10 +4,8 @@
 // record's key goes to the bound field. The records are read by a named
 // lookup of the server's catalogue (the request names the lookup, the search
 // and its columns; the values travel only as parameters, PK_Lookup or
-// AK_Lookup), by the control's own parameterised query on a provider that
-// takes SQL text (the word ClausulaLookup of the SELECT replaced by the
-// search condition), or copied from a dataset of the form (CDSExplicito); the
-// drop-down list searches and filters them.
+// AK_Lookup) or copied from a dataset of the form (CDSExplicito); a combo with
+// neither reads nothing. The drop-down list searches and filters them.
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,13 +43,9 @@ public:
   void AtribuiKeyFieldDisplay(const std::string& Valor);
   int MinimoParaSelect() const { return FMinimoParaSelect; }
   void AtribuiMinimoParaSelect(int Valor) { FMinimoParaSelect = Valor < 0 ? 0 : Valor; }
-  // The named lookup the records are read by; empty: the SQL's.
+  // The named lookup the records are read by; empty: none.
   const std::string& Lookup() const { return FLookup; }
   void AtribuiLookup(const std::string& Valor) { FLookup = Valor; }
-  const std::string& SQL() const { return FSQL; }
-  // Rebuilds Params from the text when ParamCheck is set; a parameter that
-  // stays keeps its value.
-  void AtribuiSQL(const std::string& Valor);
   TKvClientDataSet* CDSExplicito() const { return FCDSExplicito; }
   // The dataset must outlive the control, or be cleared from it first.
   void AtribuiCDSExplicito(TKvClientDataSet* Valor);
@@ -71,7 +65,6 @@ public:
   std::string CampoOrdenacao, KeyFieldAssociado;
   std::string ListField, ListFieldDisplay, ListFieldLength, ListFieldPicture, ListFieldAcesso, ListNomeTabelas;
   TParams Params;
-  bool ParamCheck = true;
   bool ExibeMensagemSeVazio = false;
   std::string MensagemSeVazio;
   std::string Filtro;
@@ -137,10 +130,6 @@ private:
   // The named lookup's request of the search.
   std::string PedidoLookup(TTipoBusca Tipo) const;
   void RestringePorAcesso();
-  std::string QualificaCampo(const std::string& Campo) const;
-  std::string MontaClausula(TTipoBusca Tipo) const;
-  std::string CondicaoTexto() const;
-  std::string SubstituiClausula(const std::string& Sql, const std::string& Condicao, TTipoBusca Tipo) const;
   bool CampoNumerico(const std::string& Campo) const;
   void LeMinimoSelect();
   bool CopiaCDSExplicito(bool AcrescentaVazio);
@@ -169,7 +158,7 @@ private:
   TKvClientDataSet FDados;
   TDataSource FFonteDados{nullptr};
   TFieldDataLink FDataLink;
-  std::string FKeyField, FKeyFieldDisplay, FSQL, FLookup;
+  std::string FKeyField, FKeyFieldDisplay, FLookup;
   int FMinimoParaSelect = 0;
   TKvClientDataSet* FCDSExplicito = nullptr;
   std::string FDicaTeclado, FPicture;

@@ -1,6 +1,6 @@
-// The lookup combo box's reading of its records: the named lookup's request,
-// or the search condition that replaces ClausulaLookup; the query with the
-// searched value as a parameter; and the copy and positioning of a CDSExplicito.
+// The lookup combo box's reading of its records: the named lookup's request
+// with the searched value as a parameter, and the copy and positioning of a
+// CDSExplicito.
 #include <algorithm>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -13,32 +13,8 @@
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/data/PedidoLookup.h"
-#include "platform/funcoes/LibFuncoesSql.h"
 
 namespace {
-constexpr const char* PalavraClausula = "ClausulaLookup";
-
-char Maiuscula(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
-
-// The first Palavra in Texto from Inicio, letters compared without case.
-size_t ProcuraSemCaixa(const std::string& Texto, const std::string& Palavra, size_t Inicio = 0) {
-  const auto It = std::search(Texto.begin() + static_cast<std::ptrdiff_t>(std::min(Inicio, Texto.size())),
-                              Texto.end(), Palavra.begin(), Palavra.end(),
-                              [](char A, char B) { return Maiuscula(A) == Maiuscula(B); });
-  return It == Texto.end() ? std::string::npos : static_cast<size_t>(It - Texto.begin());
-}
-
-std::string TrocaTodosSemCaixa(std::string Texto, const std::string& De, const std::string& Para) {
-  for (size_t P = ProcuraSemCaixa(Texto, De); P != std::string::npos; P = ProcuraSemCaixa(Texto, De, P + Para.size()))
-    Texto.replace(P, De.size(), Para);
-  return Texto;
-}
-
-std::string TrocaTodos(std::string Texto, const std::string& De, const std::string& Para) {
-  for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
-    Texto.replace(P, De.size(), Para);
-  return Texto;
-}
 
 bool SoDigitos(const std::string& Texto) {
   return !Texto.empty() && std::all_of(Texto.begin(), Texto.end(), [](char C) { return C >= '0' && C <= '9'; });
@@ -57,78 +33,14 @@ std::vector<std::string> Entradas(const std::string& Lista) {
   }
   return Itens;
 }
+
 }  // namespace
 
-// ---- The condition ----
-
-std::string TKvCustomDbLookupComboBox1::QualificaCampo(const std::string& Campo) const {
-  const std::vector<std::string> Tabelas = Entradas(ListNomeTabelas);
-  if (Tabelas.empty()) return {};
-  const size_t Select = ProcuraSemCaixa(FSQL, "select");
-  const size_t From = Select == std::string::npos ? std::string::npos : ProcuraSemCaixa(FSQL, "from", Select + 6);
-  std::string Lista;
-  if (From != std::string::npos)
-    for (char C : FSQL.substr(Select + 6, From - Select - 6))
-      if (C != ' ' && C != '\r' && C != '\n') Lista += C == ',' ? ';' : Maiuscula(C);
-  Lista += ';';
-  std::string Candidato;
-  for (const std::string& Tabela : Tabelas) {
-    Candidato = Tabela + "." + Campo;
-    if (Lista.find(Utf8::Maiusculas(Candidato) + ";") != std::string::npos) return Candidato;
-  }
-  return Candidato;
-}
+// ---- The request ----
 
 bool TKvCustomDbLookupComboBox1::CampoNumerico(const std::string& Campo) const {
   const TField* F = FDados.Active() ? FDados.FindField(SemTabela(Campo)) : nullptr;
   return F && TipoNumerico(F->DataType());
-}
-
-std::string TKvCustomDbLookupComboBox1::CondicaoTexto() const {
-  if (FKeyFieldDisplay.empty()) return "1 <> 1";
-  const bool Digitos = SoDigitos(Utf8::Apara(LeText()));
-  const std::string Display = QualificaCampo(FKeyFieldDisplay);
-  std::string Condicao;
-  if (!CampoNumerico(Display)) Condicao = "(cast(" + Display + " as VarChar(1000)) = :AK_Lookup)";
-  else Condicao = Digitos ? "(" + Display + " = :AK_Lookup)" : "(0 = 1)";
-  const std::vector<std::string> Acessos = Entradas(ListFieldAcesso);
-  for (const std::string& Acesso : Acessos) {
-    if (Acesso == Display) continue;
-    if (!CampoNumerico(Acesso)) Condicao += " or (cast(" + Acesso + " as VarChar(1000)) = :AK_Lookup)";
-    else if (Digitos) Condicao += "or (" + Acesso + " = :AK_Lookup)";
-  }
-  return Acessos.empty() ? Condicao : "(" + Condicao + ")";
-}
-
-std::string TKvCustomDbLookupComboBox1::MontaClausula(TTipoBusca Tipo) const {
-  if (AbreTabelaEofBof != atNone && !FSelectFeito) {
-    const std::string Display = QualificaCampo(FKeyFieldDisplay);
-    const size_t From = ProcuraSemCaixa(FSQL, "FROM");
-    const std::string Resto = From == std::string::npos ? std::string() : FSQL.substr(From);
-    return Display + "=(Select " + (AbreTabelaEofBof == atBof ? "Min" : "Max") + "(" + Display + ") " +
-           SubstituiClausula(Resto, "1=1", Tipo) + ")";
-  }
-  switch (Tipo) {
-    case tbVazia: return "1 <> 1";
-    case tbTodos: return " 1 = 1 ";
-    case tbFiltro: return "Upper(" + QualificaCampo(CampoOrdenado()) + ") like :AK_Lookup";
-    case tbChave: return FKeyField.empty() ? "1 <> 1" : ":PK_Lookup = " + QualificaCampo(FKeyField);
-    case tbTexto: return CondicaoTexto();
-    case tbNenhuma: break;
-  }
-  return "1 <> 1";
-}
-
-std::string TKvCustomDbLookupComboBox1::SubstituiClausula(const std::string& Sql, const std::string& Condicao,
-                                                          TTipoBusca Tipo) const {
-  std::string Texto = TrocaTodosSemCaixa(Sql, PalavraClausula, Condicao);
-  if (Tipo != tbChave) return TrocaTodos(TrocaTodos(Texto, "<<", " "), ">>", " ");
-  for (size_t Inicio = Texto.find("<<"); Inicio != std::string::npos; Inicio = Texto.find("<<")) {
-    const size_t Fim = Texto.find(">>", Inicio + 2);
-    if (Fim == std::string::npos) throw EKvLookup("Fim de bloco protegido não localizado. Componente:" + Name());
-    Texto.replace(Inicio, Fim + 2 - Inicio, " ");
-  }
-  return Texto;
 }
 
 std::string TKvCustomDbLookupComboBox1::PedidoLookup(TTipoBusca Tipo) const {
@@ -184,8 +96,7 @@ bool TKvCustomDbLookupComboBox1::ValorBuscadoEmBranco(TTipoBusca Tipo) const {
 }
 
 void TKvCustomDbLookupComboBox1::AtivaSelect(TTipoBusca Tipo) {
-  if (Tipo == FTipoBusca || FExibindo || FConsultando || (Utf8::Apara(FSQL).empty() && FLookup.empty()) ||
-      !ConsultaNecessaria(Tipo) || !Liberado())
+  if (Tipo == FTipoBusca || FExibindo || FConsultando || FLookup.empty() || !ConsultaNecessaria(Tipo) || !Liberado())
     return;
   TMarcaExecucao Consultando(FConsultando);
   if (OnBeforeAtivaSelect) OnBeforeAtivaSelect(this);
@@ -201,7 +112,7 @@ void TKvCustomDbLookupComboBox1::AtivaSelect(TTipoBusca Tipo) {
 
 void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
   TParams Trabalho = Params;
-  FDados.CommandText = FLookup.empty() ? SubstituiClausula(FSQL, MontaClausula(Tipo), Tipo) : PedidoLookup(Tipo);
+  FDados.CommandText = PedidoLookup(Tipo);
   FDados.Close();
   EncerraTransacaoServidor(FDados);
   try {
@@ -217,24 +128,13 @@ void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
       const std::string Filtro = FEditFiltro ? Utf8::Maiusculas(Utf8::Apara(FEditFiltro->Text())) : std::string();
       Trabalho.CreateParam(TFieldType::ftString, "AK_Lookup").Value = TValor::Texto("%" + Filtro + "%");
     }
-    FDados.Params = TParams();
-    if (!FLookup.empty())
-      FDados.Params = Trabalho;
-    else
-      for (const std::string& Nome : ParametrosDoSql(FDados.CommandText)) {
-        TParam& Param = FDados.Params.CreateParam(TFieldType::ftUnknown, Nome);
-        if (const TParam* Valor = Trabalho.FindParam(Nome)) {
-          Param.DataType = Valor->DataType;
-          Param.Value = Valor->Value;
-        }
-      }
-    if (FLookup.empty()) AtribuiSQL(FSQL);
+    FDados.Params = Trabalho;
     FDados.Abre();
     if ((Tipo == tbChave || Tipo == tbTexto) && !ListFieldAcesso.empty() && FDados.RecordCount() > 1)
       RestringePorAcesso();
   } catch (const std::exception& E) {
     // A lookup the server refuses the user reads no rows: the combo finds nothing.
-    if (!FLookup.empty() && E.what() == MensagemLookupSemDireito(FLookup)) {
+    if (E.what() == MensagemLookupSemDireito(FLookup)) {
       RegistraLog(Name() + ": " + E.what());
       FDados.Close();
       return;
@@ -245,21 +145,10 @@ void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
   if (!FDados.Active()) AbreSemRegistros();
 }
 
-// The SQL with no records, so that the dataset has its columns.
+// The lookup with no records, so that the dataset has its columns.
 void TKvCustomDbLookupComboBox1::AbreSemRegistros() {
-  const TParams Anteriores = FDados.Params;
   FDados.Close();
-  if (!FLookup.empty()) {
-    FDados.CommandText = CodificaPedidoLookup({.Nome = FLookup});
-    FDados.Abre();
-    return;
-  }
-  FDados.CommandText = SubstituiClausula(FSQL, "1<>1", tbTodos);
-  FDados.Params = TParams();
-  for (const std::string& Nome : ParametrosDoSql(FDados.CommandText)) {
-    TParam& Param = FDados.Params.CreateParam(TFieldType::ftUnknown, Nome);
-    if (const TParam* Valor = Anteriores.FindParam(Nome)) Param = *Valor;
-  }
+  FDados.CommandText = CodificaPedidoLookup({.Nome = FLookup});
   FDados.Abre();
 }
 

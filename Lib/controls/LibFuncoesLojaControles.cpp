@@ -43,9 +43,8 @@ void AjustaDescricaoLookupProduto(TKvCustomDbLookupComboBox1& Combo, const std::
       CampoConfiguracaoLoja(Parametro).AsString() == "S" ? "DescricaoAlternativa" : "Descricao";
   const std::string Antigo = Utf8::Maiusculas(Alias + "." + Utf8::Apara(Combo.KeyFieldAssociado));
   const std::string Novo = Utf8::Maiusculas(Alias + "." + Campo);
+  // The named lookup's definition reads both descriptions.
   Combo.ListField = StrTransform(Utf8::Maiusculas(Combo.ListField), Antigo, Novo);
-  // A named lookup's definition reads both descriptions.
-  if (Combo.Lookup().empty()) Combo.AtribuiSQL(StrTransform(Utf8::Maiusculas(Combo.SQL()), Antigo, Novo));
   Combo.KeyFieldAssociado = Campo;
   Combo.Dados().Close();
   // Shown again when it can be read: a screen being built for a user

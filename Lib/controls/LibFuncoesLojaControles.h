@@ -14,7 +14,8 @@ class TKvDbGrid;
 // Tipo "E" (entry) reads "DescricaoReduzidaEntrada", any other
 // "DescricaoReduzidaSaida": "S" shows "DescricaoAlternativa", else
 // "Descricao". The column Alias.KeyFieldAssociado is swapped in the list
-// columns and the SQL (both upper-cased) and the lookup reads again.
+// columns (upper-cased), which the named lookup reads both of, and the
+// lookup reads again.
 void AjustaDescricaoLookupProduto(TKvCustomDbLookupComboBox1& Combo, const std::string& Tipo,
                                   const std::string& Alias);
 

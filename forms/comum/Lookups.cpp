@@ -52,7 +52,6 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
   const TKvAmbiente& A = KvAmbiente();
   Combo.ListNomeTabelas = TabelasLookup(L);
   Combo.AtribuiLookup(L.Nome);
-  Combo.AtribuiSQL("");
   const TParams Anteriores = Combo.Params;
   Combo.Params = TParams();
   for (const std::string& Nome : ParametrosDoLookup(L)) {

@@ -55,20 +55,10 @@ TKvDbLookupComboBox* CaixaNotaFiscal(TForm& Form, TDisposicao& Disposicao, TKvDb
   auto* Caixa = new TKvDbLookupComboBox(&Form);
   Caixa->SetName("DBLCNota");
   Disposicao.Linha().Campo("Nota Fiscal", *Caixa, 260)->SetName("LbNota");
-  Caixa->ListNomeTabelas = "NOTAFISCALSAIDA;";
-  Caixa->AtribuiSQL(
-      "select NOTAFISCALSAIDA.PK, NOTAFISCALSAIDA.CODIGONOTA, NOTAFISCALSAIDA.DATAEMISSAO, NOTAFISCALSAIDA.NOMECLIENTE\n"
-      "from NOTAFISCALSAIDA\n"
-      "where ClausulaLookup and NOTAFISCALSAIDA.FK_EMPRESAS = :IFK_EMPRESAS"
-      " and (:IFK_SERIENOTA = 0 or NOTAFISCALSAIDA.FK_SERIENOTA = :IFK_SERIENOTA)");
-  Caixa->AtribuiKeyField("PK");
-  Caixa->AtribuiKeyFieldDisplay("CODIGONOTA");
-  Caixa->KeyFieldAssociado = "NOMECLIENTE";
-  Caixa->ListField = "CODIGONOTA;DATAEMISSAO;NOMECLIENTE;";
-  Caixa->ListFieldDisplay = "Nota;Emissão;Cliente;";
-  Caixa->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  ConfiguraLookup(*Caixa, ProcuraLookup("NotasSaidaDaSerie"));
+  Caixa->OnClickBtnAdicional = nullptr;
+  Caixa->AtribuiBotaoAdicional(true);
   Caixa->OnBeforeAtivaSelect = [Caixa, &Serie](TComponent*) {
-    Caixa->Params.ParamByName("IFK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     Caixa->Params.ParamByName("IFK_SERIENOTA").Value = TValor::Inteiro32(ChaveDaCaixa(Serie));
   };
   return Caixa;

@@ -17,6 +17,7 @@
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/ui/Controles.h"
 
 namespace {
@@ -70,27 +71,30 @@ TDateTime DataRemessaNFe(TTelaGenerica& Tela, const char* Campo) {
   return F.IsNull() ? 0 : F.AsDateTime();
 }
 
-// The first and the last invoice of the lists, read with the lookup's own condition.
+// The first and the last invoice of the lists: the lookup's rows by number.
 void ReleNumerosRemessaNFe(TTelaGenerica& Tela, const char* Lookup) {
   HabilitaNumerosRemessaNFe(Tela);
   if (!ComSerieRemessaNFe(Tela)) return;
   TKvClientDataSet& L = Tela.DataSet();
-  auto Notas = DataSetAdHoc("select NOTAFISCALSAIDA.PK from NOTAFISCALSAIDA where NOTAFISCALSAIDA.FK_EMPRESAS ="
-                            " :FK_EMPRESAS and " + ProcuraLookup(Lookup).Condicao +
-                            " order by NOTAFISCALSAIDA.CODIGONOTA");
-  Notas->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  Notas->Params.ParamByName("FK_SERIENOTA").Value = TValor::Inteiro32(L.FieldByName("FK_SerieNota").AsInteger());
-  Notas->Params.ParamByName("dInicial").Value = TValor::Data(DataRemessaNFe(Tela, "DataInicial"));
-  Notas->Params.ParamByName("dFinal").Value = TValor::Data(DataRemessaNFe(Tela, "DataFinal"));
-  Notas->Abre();
-  if (Notas->IsEmpty()) {
+  TKvClientDataSet Notas;
+  Notas.RemoteServer = KvAmbiente().RemoteServer;
+  Notas.ProviderName = ProcuraLookup(Lookup).Provedor;
+  Notas.CommandText = CodificaPedidoLookup(
+      {.Nome = Lookup, .Modo = TModoLookup::Todos, .Colunas = {"CODIGONOTA"}, .Ordem = "CODIGONOTA"});
+  Notas.Params.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Notas.Params.CreateParam(TFieldType::ftInteger, "FK_SERIENOTA").Value =
+      TValor::Inteiro32(L.FieldByName("FK_SerieNota").AsInteger());
+  Notas.Params.CreateParam(TFieldType::ftDate, "dInicial").Value = TValor::Data(DataRemessaNFe(Tela, "DataInicial"));
+  Notas.Params.CreateParam(TFieldType::ftDate, "dFinal").Value = TValor::Data(DataRemessaNFe(Tela, "DataFinal"));
+  Notas.Abre();
+  if (Notas.IsEmpty()) {
     L.FieldByName("NotaInicial").Clear();
     L.FieldByName("NotaFinal").Clear();
   } else {
-    Notas->First();
-    L.FieldByName("NotaInicial").SetAsInteger(Notas->FieldByName("PK").AsInteger());
-    Notas->Last();
-    L.FieldByName("NotaFinal").SetAsInteger(Notas->FieldByName("PK").AsInteger());
+    Notas.First();
+    L.FieldByName("NotaInicial").SetAsInteger(Notas.FieldByName("PK").AsInteger());
+    Notas.Last();
+    L.FieldByName("NotaFinal").SetAsInteger(Notas.FieldByName("PK").AsInteger());
   }
   for (const char* Nome : {"DbLCBCodigoInicial", "DbLCBCodigoFinal"}) CaixaRemessaNFe(Tela, Nome).AtualizaExibicao();
 }

@@ -10,8 +10,8 @@
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
-#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
@@ -24,12 +24,6 @@ KV_DEFINE_CLASSE(TComposicaoProduto, TForm, )
 namespace {
 
 constexpr int ProfundidadeMaxima = 100;
-
-const char* const SqlProdutos =
-    "select PRODUTOS.PK, PRODUTOS.CODIGOPRODUTO, PRODUTOS.CODIGOBARRA, PRODUTOS.DESCRICAO\n"
-    "from PRODUTOS\n"
-    "where ClausulaLookup and (PRODUTOS.FK_EMPRESAS = :FK_EMPRESAS or PRODUTOS.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
-    "  and exists(select 1 from COMPOSICAOPRODUTO C where C.FK_PRODUTOS = PRODUTOS.PK)";
 
 }  // namespace
 
@@ -57,18 +51,9 @@ TComposicaoProduto::TComposicaoProduto(TComponent* AOwner) : TForm(AOwner) {
   DBLCBProduto = new TKvDbLookupComboBox(this);
   DBLCBProduto->SetName("DBLCBProduto");
   Disposicao.Linha().Campo("Produto", *DBLCBProduto, 120);
-  DBLCBProduto->ListNomeTabelas = "PRODUTOS;";
-  DBLCBProduto->AtribuiSQL(SqlProdutos);
-  DBLCBProduto->AtribuiKeyField("PK");
-  DBLCBProduto->AtribuiKeyFieldDisplay("CODIGOPRODUTO");
-  DBLCBProduto->ListField = "CODIGOPRODUTO;CODIGOBARRA;DESCRICAO;";
-  DBLCBProduto->ListFieldDisplay = "Código;Código de Barras;Descrição;";
-  DBLCBProduto->AtribuiMinimoParaSelect(3);
-  DBLCBProduto->AtribuiRemoteServer(KvAmbiente().RemoteServer);
-  DBLCBProduto->OnBeforeAtivaSelect = [this](TComponent*) {
-    DBLCBProduto->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    DBLCBProduto->Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
-  };
+  ConfiguraLookup(*DBLCBProduto, ProcuraLookup("ProdutosComComposicao"));
+  DBLCBProduto->OnClickBtnAdicional = nullptr;
+  DBLCBProduto->AtribuiBotaoAdicional(true);
   DBLCBProduto->OnAfterDisplayEdits = [this](TComponent*) {
     const int Pk = ChaveDaCaixa(*DBLCBProduto);
     if (Pk == 0) {

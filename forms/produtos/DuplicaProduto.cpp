@@ -5,13 +5,14 @@
 #include <tuple>
 
 #include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
-#include "Lib/core/ConsultaTela.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/produtos/NiveisProdutos.h"
 #include "platform/base/Texto.h"
@@ -25,11 +26,6 @@
 KV_DEFINE_CLASSE(TDuplicaProduto, TForm, )
 
 namespace {
-
-const char* const SqlProdutosDaEmpresa =
-    "select PRODUTOS.PK, PRODUTOS.CODIGOPRODUTO, PRODUTOS.CODIGOBARRA, PRODUTOS.DESCRICAO\n"
-    "from PRODUTOS\n"
-    "where ClausulaLookup and (PRODUTOS.FK_EMPRESAS = :FK_EMPRESAS or PRODUTOS.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)";
 
 void AtribuiEmpresa(TParams& Params) {
   Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
@@ -85,19 +81,10 @@ TDuplicaProduto::TDuplicaProduto(TComponent* AOwner, const std::string& Mascara,
 
   DBLCBProduto = Cria<TKvDbLookupComboBox>(*this, "DBLCBProduto");
   Disposicao.Linha().Campo("Produto", *DBLCBProduto, 180);
-  DBLCBProduto->ListNomeTabelas = "PRODUTOS;";
-  DBLCBProduto->AtribuiSQL(SqlProdutosDaEmpresa);
-  DBLCBProduto->AtribuiKeyField("PK");
-  DBLCBProduto->AtribuiKeyFieldDisplay("CODIGOPRODUTO");
-  DBLCBProduto->ListField = "CODIGOBARRA;CODIGOPRODUTO;DESCRICAO;";
-  DBLCBProduto->ListFieldDisplay = "Código de Barras;Código;Descrição;";
-  DBLCBProduto->AtribuiMinimoParaSelect(3);
-  DBLCBProduto->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  ConfiguraLookup(*DBLCBProduto, ProcuraLookup("ProdutosDuplicacao"));
+  DBLCBProduto->OnClickBtnAdicional = nullptr;
+  DBLCBProduto->AtribuiBotaoAdicional(true);
   DBLCBProduto->Kovra()->SetObrigatorio(true);
-  DBLCBProduto->OnBeforeAtivaSelect = [this](TComponent*) {
-    DBLCBProduto->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    DBLCBProduto->Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
-  };
   DBLCBProduto->OnAfterDisplayEdits = [this](TComponent*) { MostraProduto(); };
   DBLCBProduto->OnEnter = [this](TComponent*) { FProdutoNaEntrada = ChaveDaCaixa(*DBLCBProduto); };
   DBLCBProduto->OnExit = [this](TComponent*) {

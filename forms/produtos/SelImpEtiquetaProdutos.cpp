@@ -13,7 +13,6 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/KvPrinter.h"
 #include "Lib/printing/LibDMGeradorEtiquetas.h"
-#include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
@@ -120,25 +119,8 @@ void TSelImpEtiquetaProdutos::CriaLista() {
   DBLCGradeProduto = new TKvDbLookupComboBox(this);
   DBLCGradeProduto->SetName("DBLCGradeProduto");
   D.Campo("Produto", *DBLCGradeProduto, 140);
-  DBLCGradeProduto->ListNomeTabelas = "GRADEPRODUTO;";
-  // The active grid items of the company's or group's products.
-  DBLCGradeProduto->AtribuiSQL(
-      "select GRADEPRODUTO.PK, GRADEPRODUTO.CODIGOPRODUTO, GRADEPRODUTO.DESCRICAO, GRADEPRODUTO.CODIGOBARRA,\n"
-      "  GRADEPRODUTO.REFERENCIA, GRADEPRODUTO.DESCRICAOALTERNATIVA\n"
-      "from GRADEPRODUTO\n"
-      "where ClausulaLookup and GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P\n"
-      "  where P.PK = GRADEPRODUTO.FK_PRODUTOS and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = "
-      ":FK_GRUPOEMPRESAS))");
-  DBLCGradeProduto->AtribuiKeyField("PK");
-  DBLCGradeProduto->AtribuiKeyFieldDisplay("CODIGOPRODUTO");
-  DBLCGradeProduto->KeyFieldAssociado = "DESCRICAO";
-  DBLCGradeProduto->ListField = "CODIGOPRODUTO;DESCRICAO;CODIGOBARRA;REFERENCIA;";
-  DBLCGradeProduto->ListFieldDisplay = "Código;Descrição;Código de Barras;Referência;";
+  ConfiguraLookup(*DBLCGradeProduto, ProcuraLookup("GradeProdutosEtiquetas"));
   DBLCGradeProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
-  DBLCGradeProduto->AtribuiRemoteServer(KvAmbiente().RemoteServer);
-  DBLCGradeProduto->OnBeforeAtivaSelect = [this](TComponent*) {
-    AtribuiParamsEscopo(DBLCGradeProduto->Params, TEscopoEmpresa::Grupo);
-  };
   DBLCGradeProduto->AtribuiDataSource(&dsSelecaoEtiquetas);
   DBLCGradeProduto->AtribuiDataField("PkGradeProduto");
   DBLCGradeProduto->Kovra()->SetObrigatorio(true);

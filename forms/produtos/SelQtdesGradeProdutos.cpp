@@ -8,7 +8,6 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
-#include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
@@ -323,27 +322,13 @@ void TSelQtdesGradeProdutos::MontaProduto(TDisposicao& D) {
   ECProduto->SetTabStop(false);
   D.Campo("", *ECProduto, 300);
   DBLCBProduto->AtribuiEditAssociado(ECProduto);
-  DBLCBProduto->ListNomeTabelas = "PRODUTOS;";
-  // The active products that are not services, and, with an operation, those it may sell.
-  DBLCBProduto->AtribuiSQL(
-      "select PRODUTOS.PK, PRODUTOS.CODIGOPRODUTO, PRODUTOS.DESCRICAO\n"
-      "from PRODUTOS\n"
-      "where ClausulaLookup and PRODUTOS.ATIVO = 'S' and PRODUTOS.FK_TIPOPRODUTO is distinct from 10\n"
-      "  and (PRODUTOS.FK_EMPRESAS = :FK_EMPRESAS or PRODUTOS.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
-      "  and (cast(:FK_OPNOTAFISCAL as integer) <= -1\n"
-      "    or (select CRESULT from PROC_EXISTEOPERACAOPRODUTO(PRODUTOS.PK, :FK_OPNOTAFISCAL)) = 'S')");
-  DBLCBProduto->AtribuiKeyField("PK");
-  DBLCBProduto->AtribuiKeyFieldDisplay("CODIGOPRODUTO");
-  DBLCBProduto->KeyFieldAssociado = "DESCRICAO";
+  ConfiguraLookup(*DBLCBProduto, ProcuraLookup("ProdutosDaOperacao"));
+  // Qualified, so that the store's description swap finds the column.
   DBLCBProduto->ListField = "PRODUTOS.CODIGOPRODUTO;PRODUTOS.DESCRICAO;";
-  DBLCBProduto->ListFieldDisplay = "Código;Descrição;";
-  DBLCBProduto->AtribuiRemoteServer(KvAmbiente().RemoteServer);
   DBLCBProduto->OnBeforeAtivaSelect = [this](TComponent*) {
-    AtribuiParamsEscopo(DBLCBProduto->Params, TEscopoEmpresa::Grupo);
     DBLCBProduto->Params.ParamByName("FK_OPNOTAFISCAL").Value = TValor::Inteiro32(FFkOpNotaFiscal);
   };
   DBLCBProduto->Kovra()->SetObrigatorio(true);
-  DBLCBProduto->AtribuiBotaoAdicional(true);
   DBLCBProduto->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
     Chave = AbreRotinaNomeada("AbreCadProdutos", this, {ChaveEscolhida(*DBLCBProduto), 1});
   };

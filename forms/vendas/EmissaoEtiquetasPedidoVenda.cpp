@@ -13,7 +13,6 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/printing/KvPrinter.h"
 #include "Lib/printing/LibDMGeradorEtiquetas.h"
-#include "forms/comum/Escopo.h"
 #include "forms/comum/EtiquetasItens.h"
 #include "forms/comum/Lookups.h"
 #include "forms/produtos/AlteraValor.h"
@@ -104,20 +103,11 @@ void TEmissaoEtiquetasPedidoVenda::CriaSelecao() {
   Cliente->SetText("Todos os Pedidos de Venda");
   D.Campo("", *Cliente, 300);
   DbLCBPedidoVenda->AtribuiEditAssociado(Cliente);
-  DbLCBPedidoVenda->ListNomeTabelas = "PEDIDOVENDA;";
-  DbLCBPedidoVenda->AtribuiSQL(
-      "select PEDIDOVENDA.PK, PEDIDOVENDA.NUMEROPEDIDOVENDA, PEDIDOVENDA.DATAEMISSAO, ENTIDADES.CODIGO, ENTIDADES.NOME\n"
-      "from PEDIDOVENDA left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
-      "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS");
-  DbLCBPedidoVenda->AtribuiKeyField("PK");
-  DbLCBPedidoVenda->AtribuiKeyFieldDisplay("NUMEROPEDIDOVENDA");
+  ConfiguraLookup(*DbLCBPedidoVenda, ProcuraLookup("PedidosDuplicaveis"));
+  DbLCBPedidoVenda->OnClickBtnAdicional = nullptr;
+  DbLCBPedidoVenda->AtribuiBotaoAdicional(true);
   DbLCBPedidoVenda->KeyFieldAssociado = "NOME";
-  DbLCBPedidoVenda->ListField = "NUMEROPEDIDOVENDA;DATAEMISSAO;CODIGO;NOME;";
   DbLCBPedidoVenda->ListFieldDisplay = "Pedido;Emissão;Código Cliente;Cliente;";
-  DbLCBPedidoVenda->AtribuiRemoteServer(KvAmbiente().RemoteServer);
-  DbLCBPedidoVenda->OnBeforeAtivaSelect = [this](TComponent*) {
-    AtribuiParamsEscopo(DbLCBPedidoVenda->Params, TEscopoEmpresa::Empresa);
-  };
   DbLCBPedidoVenda->OnAfterDisplayEdits = [this, Cliente](TComponent*) {
     if (ChaveEscolhida(*DbLCBPedidoVenda) == 0) Cliente->SetText("Todos os Pedidos de Venda");
   };

@@ -8,7 +8,6 @@
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
-#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
@@ -36,16 +35,8 @@ const TDocumentoSituacao& DocumentoPedidoVenda() {
       .RotuloDocumento = "Pedido ",
       .NomeDocumento = "DbLCBPedidoVenda",
       .NomeEditDocumento = "ECPedidoCompra",
-      .SqlDocumentos = "select PEDIDOVENDA.PK, PEDIDOVENDA.NUMEROPEDIDOVENDA, PEDIDOVENDA.DATAEMISSAO,\n"
-                       "  PEDIDOVENDA.TOTALLIQUIDO, ENTIDADES.NOME\n"
-                       "from PEDIDOVENDA\n"
-                       "  join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
-                       "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS",
-      .TabelasDocumento = "PEDIDOVENDA;ENTIDADES;",
-      .CodigoDocumento = "NUMEROPEDIDOVENDA",
+      .LookupDocumentos = "PedidosVendaSituacao",
       .DescricaoDocumento = "NOME",
-      .ColunasDocumento = "NUMEROPEDIDOVENDA;DATAEMISSAO;TOTALLIQUIDO;NOME;",
-      .TitulosDocumento = "Pedido;Emissão;Valor Pedido;Nome;",
       .CampoSituacao = "FK_SITUACAOPEDIDO",
       .CampoDescricaoSituacao = "SITUACAOPEDIDO",
       .CampoValor = "TOTALLIQUIDO",
@@ -70,17 +61,8 @@ const TDocumentoSituacao& DocumentoOrcamento() {
       .RotuloDocumento = "Orçamento",
       .NomeDocumento = "DbLCBOrcamento",
       .NomeEditDocumento = "ECOrcamento",
-      .SqlDocumentos = "select ORCAMENTO.PK, ORCAMENTO.CODIGO, ORCAMENTO.DATAEMISSAO, ENTIDADES.NOME,\n"
-                       "  SITUACAOORCAMENTO.DESCRICAO\n"
-                       "from ORCAMENTO\n"
-                       "  join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES\n"
-                       "  join SITUACAOORCAMENTO on SITUACAOORCAMENTO.PK = ORCAMENTO.FK_SITUACAOORCAMENTO\n"
-                       "where ClausulaLookup and ORCAMENTO.FK_EMPRESAS = :FK_EMPRESAS",
-      .TabelasDocumento = "ORCAMENTO;ENTIDADES;SITUACAOORCAMENTO;",
-      .CodigoDocumento = "CODIGO",
+      .LookupDocumentos = "OrcamentosMudaSituacao",
       .DescricaoDocumento = "NOME",
-      .ColunasDocumento = "CODIGO;DATAEMISSAO;NOME;DESCRICAO;",
-      .TitulosDocumento = "Código;Emissão;Cliente;Situação;",
       .CampoSituacao = "FK_SITUACAOORCAMENTO",
       .CampoDescricaoSituacao = "SITUACAOORCAMENTO",
       .CampoValor = "TOTALPAGAR",
@@ -143,18 +125,11 @@ void TMudaStatusVenda::CriaSelecao() {
   PSelecao->SetAlign(alTop);
   TDisposicao D(*PSelecao, 80, 8);
   DbLCBDocumento = Cria<TKvDbLookupComboBox>(*this, FDocumento.NomeDocumento);
-  DbLCBDocumento->ListNomeTabelas = FDocumento.TabelasDocumento;
-  DbLCBDocumento->AtribuiSQL(FDocumento.SqlDocumentos);
-  DbLCBDocumento->AtribuiKeyField("PK");
-  DbLCBDocumento->AtribuiKeyFieldDisplay(FDocumento.CodigoDocumento);
+  ConfiguraLookup(*DbLCBDocumento, ProcuraLookup(FDocumento.LookupDocumentos));
+  DbLCBDocumento->OnClickBtnAdicional = nullptr;
+  DbLCBDocumento->AtribuiBotaoAdicional(true);
   DbLCBDocumento->KeyFieldAssociado = FDocumento.DescricaoDocumento;
-  DbLCBDocumento->ListField = FDocumento.ColunasDocumento;
-  DbLCBDocumento->ListFieldDisplay = FDocumento.TitulosDocumento;
-  DbLCBDocumento->AtribuiRemoteServer(KvAmbiente().RemoteServer);
   DbLCBDocumento->Kovra()->SetObrigatorio(true);
-  DbLCBDocumento->OnBeforeAtivaSelect = [this](TComponent*) {
-    DbLCBDocumento->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  };
   D.Campo(FDocumento.RotuloDocumento, *DbLCBDocumento, 100);
   ECDocumento = EditAoLado(*this, FDocumento.NomeEditDocumento);
   D.Campo("", *ECDocumento, 300);

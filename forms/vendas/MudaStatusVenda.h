@@ -15,11 +15,9 @@
 struct TDocumentoSituacao {
   std::string Form, Caption;     // the form's name (its right) and caption
   std::string Modulo, Provedor, Parametro;
-  // The document lookup: label, control and edit beside it, its select
-  // (ClausulaLookup and :FK_EMPRESAS) and the tables it reads, code,
-  // description, list columns.
-  std::string RotuloDocumento, NomeDocumento, NomeEditDocumento, SqlDocumentos, TabelasDocumento, CodigoDocumento,
-      DescricaoDocumento, ColunasDocumento, TitulosDocumento;
+  // The document lookup: label, control and edit beside it, the named
+  // lookup of the company's documents and the column shown beside the code.
+  std::string RotuloDocumento, NomeDocumento, NomeEditDocumento, LookupDocumentos, DescricaoDocumento;
   // The row's fields and the situation lookup.
   std::string CampoSituacao, CampoDescricaoSituacao, CampoValor;
   std::string RotuloSituacaoAtual, NomeSituacaoAtual, NomeNovaSituacao, NomeEditNovaSituacao, LookupSituacao;

@@ -3,15 +3,14 @@
 #include <memory>
 
 #include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
-#include "Lib/core/ConsultaTela.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
-#include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/base/Numero.h"
@@ -59,36 +58,62 @@ std::string EmailsVendedor(int PkVendedor) {
                            PkVendedor);
 }
 
-const TEmissaoDocumentoVenda EmissaoPedidoVenda{
-    "TSelEmissaoPedidoVenda", "Emissão de Pedidos de Vendas", "Pedido Venda Inicial", "Pedido Venda Final",
-    "Configuração do Pedido de Venda", "PEDIDOVENDA;", "NUMEROPEDIDOVENDA",
-    "select PEDIDOVENDA.PK, PEDIDOVENDA.NUMEROPEDIDOVENDA, PEDIDOVENDA.DATAEMISSAO, ENTIDADES.CODIGO, ENTIDADES.NOME,\n"
-    "  PEDIDOVENDA.FK_ENTIDADESCONTATO as PKCONTATO, ENTIDADES.PK as PKENTIDADE\n"
-    "from PEDIDOVENDA left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
-    "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS",
-    "NUMEROPEDIDOVENDA;DATAEMISSAO;CODIGO;NOME;", "Código Pedido;Emissão;Código Cliente;Cliente;", "dspPedSaidaSelecionados", 5, 4, LeConfigPedido,
-    "Pedido de Venda ", true, CopiaDosVendedoresDoPedido, "BtnImprime", "BtnEMail", "BtnSair"};
+const TEmissaoDocumentoVenda EmissaoPedidoVenda{"TSelEmissaoPedidoVenda",
+                                                "Emissão de Pedidos de Vendas",
+                                                "Pedido Venda Inicial",
+                                                "Pedido Venda Final",
+                                                "Configuração do Pedido de Venda",
+                                                "PedidosDuplicaveis",
+                                                "NUMEROPEDIDOVENDA;DATAEMISSAO;CODIGO;NOME;",
+                                                "Código Pedido;Emissão;Código Cliente;Cliente;",
+                                                "dspPedSaidaSelecionados",
+                                                5,
+                                                4,
+                                                LeConfigPedido,
+                                                "Pedido de Venda ",
+                                                true,
+                                                CopiaDosVendedoresDoPedido,
+                                                "BtnImprime",
+                                                "BtnEMail",
+                                                "BtnSair"};
 
-const TEmissaoDocumentoVenda EmissaoOrcamento{
-    "TSelEmissaoOrcamento", "Emissão de Orcamento", "Orcamento Inicial", "Orcamento Final",
-    "Configuração de Orcamento", "ORCAMENTO;", "CODIGO",
-    "select ORCAMENTO.PK, ORCAMENTO.CODIGO, ORCAMENTO.DATAEMISSAO, ENTIDADES.CODIGO as CODIGOCLIENTE, ENTIDADES.NOME,\n"
-    "  ORCAMENTO.FK_ENTIDADESCONTATO as PKCONTATO, ENTIDADES.PK as PKENTIDADE, ORCAMENTO.FK_VENDEDORES\n"
-    "from ORCAMENTO left outer join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES\n"
-    "where ClausulaLookup and ORCAMENTO.FK_EMPRESAS = :FK_EMPRESAS",
-    "CODIGO;DATAEMISSAO;CODIGOCLIENTE;NOME;", "Código Orçamento;Emissão;Código Cliente;Cliente;", "dspOrcamentosSelecionados", 6, 5, LeConfigOrcamento,
-    "Orçamento ", true, CopiaDoVendedorDoOrcamento, "BBOk", "BtnEmail", "BBSair"};
+const TEmissaoDocumentoVenda EmissaoOrcamento{"TSelEmissaoOrcamento",
+                                              "Emissão de Orcamento",
+                                              "Orcamento Inicial",
+                                              "Orcamento Final",
+                                              "Configuração de Orcamento",
+                                              "OrcamentosEmissao",
+                                              "CODIGO;DATAEMISSAO;CODIGOCLIENTE;NOME;",
+                                              "Código Orçamento;Emissão;Código Cliente;Cliente;",
+                                              "dspOrcamentosSelecionados",
+                                              6,
+                                              5,
+                                              LeConfigOrcamento,
+                                              "Orçamento ",
+                                              true,
+                                              CopiaDoVendedorDoOrcamento,
+                                              "BBOk",
+                                              "BtnEmail",
+                                              "BBSair"};
 
-const TEmissaoDocumentoVenda EmissaoComprovanteDevolucao{
-    "TSelEmissaoComprovanteDevolucao", "Emissão de Comprovante de Devolução", "Comprovante de Devolução Inicial",
-    "Comprovante de Devolução Final", "Configuração do Comprovante de Devolução", "DEVOLUCAOVENDA;",
-    "CODIGO",
-    "select DEVOLUCAOVENDA.PK, DEVOLUCAOVENDA.CODIGO, DEVOLUCAOVENDA.DATA, ENTIDADES.NOME,\n"
-    "  ENTIDADES.PK as PKENTIDADE\n"
-    "from DEVOLUCAOVENDA left outer join ENTIDADES on ENTIDADES.PK = DEVOLUCAOVENDA.FK_ENTIDADES\n"
-    "where ClausulaLookup and DEVOLUCAOVENDA.FK_EMPRESAS = :FK_EMPRESAS",
-    "CODIGO;DATA;NOME;", "Código Compr.Devol.;Emissão;Cliente;", "dspComprovDevolSelecionados", 9, 8, nullptr,
-    "Comprovante de Devolução ", false, nullptr, "BBOk", "BtnEMail", "BBSair"};
+const TEmissaoDocumentoVenda EmissaoComprovanteDevolucao{"TSelEmissaoComprovanteDevolucao",
+                                                         "Emissão de Comprovante de Devolução",
+                                                         "Comprovante de Devolução Inicial",
+                                                         "Comprovante de Devolução Final",
+                                                         "Configuração do Comprovante de Devolução",
+                                                         "DevolucoesEmissao",
+                                                         "CODIGO;DATA;NOME;",
+                                                         "Código Compr.Devol.;Emissão;Cliente;",
+                                                         "dspComprovDevolSelecionados",
+                                                         9,
+                                                         8,
+                                                         nullptr,
+                                                         "Comprovante de Devolução ",
+                                                         false,
+                                                         nullptr,
+                                                         "BBOk",
+                                                         "BtnEMail",
+                                                         "BBSair"};
 
 TSelEmissaoDocumentoVenda::TSelEmissaoDocumentoVenda(TComponent* AOwner, const TEmissaoDocumentoVenda& Tipo, int Pk,
                                                      const std::string& Lista, bool FechaAposImprimir)
@@ -147,15 +172,13 @@ TKvDbLookupComboBox* TSelEmissaoDocumentoVenda::CaixaDocumento(const char* Nome,
   Cliente->SetTabStop(false);
   D.Campo("", *Cliente, 300);
   Caixa->AtribuiEditAssociado(Cliente);
-  Caixa->ListNomeTabelas = FTipo.Tabela;
-  Caixa->AtribuiSQL(FTipo.SqlDocumentos);
-  Caixa->AtribuiKeyField("PK");
-  Caixa->AtribuiKeyFieldDisplay(FTipo.CampoNumero);
+  ConfiguraLookup(*Caixa, ProcuraLookup(FTipo.LookupDocumentos));
+  Caixa->OnClickBtnAdicional = nullptr;
+  Caixa->AtribuiBotaoAdicional(true);
   Caixa->KeyFieldAssociado = "NOME";
   Caixa->ListField = FTipo.ColunasLista;
   Caixa->ListFieldDisplay = FTipo.TitulosColunas;
-  Caixa->AtribuiRemoteServer(KvAmbiente().RemoteServer);
-  Caixa->OnBeforeAtivaSelect = [Caixa](TComponent*) { AtribuiParamsEscopo(Caixa->Params, TEscopoEmpresa::Empresa); };
+  Caixa->ListFieldLength.clear();
   Caixa->Kovra()->SetObrigatorio(true);
   return Caixa;
 }
@@ -169,23 +192,9 @@ void TSelEmissaoDocumentoVenda::CriaConfiguracao(TDisposicao& D) {
   ECDescricaoConfiguracao->SetTabStop(false);
   D.Campo("", *ECDescricaoConfiguracao, 300);
   DbLCBConfiguracao->AtribuiEditAssociado(ECDescricaoConfiguracao);
-  DbLCBConfiguracao->ListNomeTabelas = "CONFIGURACAOFORMULARIOS;";
-  DbLCBConfiguracao->AtribuiSQL(
-      "select CONFIGURACAOFORMULARIOS.PK, CONFIGURACAOFORMULARIOS.CODIGO, CONFIGURACAOFORMULARIOS.DESCRICAO,\n"
-      "  CONFIGURACAOFORMULARIOS.GRAFICO, CONFIGURACAOFORMULARIOS.NUMERODEVIAS\n"
-      "from CONFIGURACAOFORMULARIOS\n"
-      "where ClausulaLookup and CONFIGURACAOFORMULARIOS.FK_EMPRESAS = :FK_EMPRESAS\n"
-      "  and CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO = " + std::to_string(FTipo.Finalidade));
-  DbLCBConfiguracao->AtribuiKeyField("PK");
-  DbLCBConfiguracao->AtribuiKeyFieldDisplay("CODIGO");
-  DbLCBConfiguracao->KeyFieldAssociado = "DESCRICAO";
-  DbLCBConfiguracao->ListField = "CODIGO;DESCRICAO;GRAFICO;";
-  DbLCBConfiguracao->ListFieldDisplay = "Código;Descrição;Gráfico;";
+  ConfiguraLookup(*DbLCBConfiguracao, ProcuraLookup("ConfiguracaoFormulariosFinalidade"));
+  DbLCBConfiguracao->Params.ParamByName("FK_FINALIDADEFORMULARIO").Value = TValor::Inteiro32(FTipo.Finalidade);
   DbLCBConfiguracao->AbreTabelaEofBof = atBof;
-  DbLCBConfiguracao->AtribuiRemoteServer(KvAmbiente().RemoteServer);
-  DbLCBConfiguracao->OnBeforeAtivaSelect = [this](TComponent*) {
-    AtribuiParamsEscopo(DbLCBConfiguracao->Params, TEscopoEmpresa::Empresa);
-  };
   CBFormularioGrafico = new TKvCheckBox(this);
   CBFormularioGrafico->SetName("CBFormularioGrafico");
   CBFormularioGrafico->SetCaption("Formulário Gráfico");

@@ -19,9 +19,8 @@ class TDisposicao;
 struct TEmissaoDocumentoVenda {
   const char *Classe, *Caption;
   const char *RotuloInicial, *RotuloFinal, *RotuloConfiguracao;
-  // The lookup of the company's documents: its table, the typed number's
-  // column, the select behind it and the list's columns with their titles.
-  const char *Tabela, *CampoNumero, *SqlDocumentos, *ColunasLista, *TitulosColunas;
+  // The named lookup of the company's documents and the list's columns with their titles.
+  const char *LookupDocumentos, *ColunasLista, *TitulosColunas;
   const char* Provedor;  // the range's, on DMImpressaoFormularios
   int Finalidade;        // Fk_FinalidadeFormulario of its configurations
   int TipoDocumento;     // the kind the layout editors take

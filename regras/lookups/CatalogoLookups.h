@@ -38,6 +38,8 @@ struct DefinicaoLookup {
   std::string Chave = "PK";                // the column the bound field holds
   int MinimoParaSelect = 0;                // the characters of the list's filter before it reads
   bool Distintas = false;                  // each row once (a table with a row per postal code)
+  // With the group scope, the company's own rows beside its group's.
+  bool LinhasDaEmpresaNoGrupo = false;
 };
 
 const std::vector<DefinicaoLookup>& CatalogoLookups();

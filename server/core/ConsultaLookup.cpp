@@ -183,7 +183,7 @@ TConsultaLookup MontaConsultaLookup(const std::string& Provedor, const std::stri
     if (Empresa == 0 && Chaves == TEscopoEmpresa::Grupo && (Grupo = Inteiro("FK_GRUPOEMPRESAS")) != 0) {
       if (!Sessao.GrupoDoUsuario(Grupo)) throw ELookupRecusado(MensagemGrupoNegado(Grupo));
     } else if (Empresa != 0 && Chaves == TEscopoEmpresa::Grupo && (Grupo = Sessao.GrupoDaEmpresa(Empresa)) != 0) {
-      Empresa = 0;
+      if (!L->LinhasDaEmpresaNoGrupo) Empresa = 0;
     }
   }
   for (const std::string& Nome : NomesParametros(R.Sql)) {

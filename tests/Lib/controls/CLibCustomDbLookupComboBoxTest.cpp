@@ -1,6 +1,6 @@
-// The lookup combo box over a real server session: the generic provider runs
-// the lookup's SQL on a fresh test database; what the client sends is
-// recorded on its way to the server.
+// The lookup combo box over a real server session: the named lookups'
+// provider answers the catalogue's lookups on a fresh test database; what
+// the client sends is recorded on its way to the server.
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,9 @@
 #include "Teclado.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
-#include "platform/net/SocketConnection.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/net/SocketConnection.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -45,6 +46,10 @@ public:
     ++Pedidos;
     FReal.AS_Execute(ProviderName, CommandText, Params);
   }
+  // The request of the last read.
+  TPedidoLookup Pedido() const {
+    return Leituras.empty() ? TPedidoLookup{} : DecodificaPedidoLookup(Leituras.back().Comando);
+  }
   // The value of the parameter in the last read.
   std::string Parametro(const std::string& Nome) const {
     const TParam* P = Leituras.empty() ? nullptr : Leituras.back().Params.FindParam(Nome);
@@ -55,8 +60,9 @@ private:
   IAppServer& FReal;
 };
 
-// Brands 1 (10 NIKE), 2 (12 D'ÁVILA), 3 (30 ADIDAS), 4 (40 ADIDAS ORIGINALS);
-// a lookup's list shows every brand but 3.
+// Brands 1 (10 NIKE), 2 (12 D'ÁVILA), 3 (30 ADIDAS), 4 (40 ADIDAS ORIGINALS),
+// read by the brands' named lookup; currencies 1 (10 REAL) and 2 (12 DÓLAR)
+// of values and 3 (30 UFIR), an index, which the currencies' list leaves out.
 class LookupServidor : public ::testing::Test {
 protected:
   LookupServidor() {
@@ -67,6 +73,9 @@ protected:
                          "insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (3, 30, 'ADIDAS', 'AD')",
                          "insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (4, 40, 'ADIDAS ORIGINALS', 'ADO')",
                          "insert into LOOKUPS (PK, MINIMOSELECT, NOMECADASTRO) values (1, 3, 'Marcas')",
+                         "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (1, 10, 'REAL', 'M')",
+                         "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (2, 12, 'DÓLAR', 'M')",
+                         "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (3, 30, 'UFIR', 'I')",
                      });
     EntraComoAdministrador(*Conexao);
     ShCLib.ParentConnection = Conexao.get();
@@ -90,9 +99,8 @@ protected:
     Seguinte->SetParent(&Form);
     Lookup->AtribuiEditAssociado(Descricao);
     Lookup->ListNomeTabelas = "MARCAS;";
-    Lookup->AtribuiSQL(
-        "select MARCAS.PK, MARCAS.CODIGO, MARCAS.DESCRICAO from MARCAS\n"
-        "where ClausulaLookup <<and MARCAS.PK <> 3>>");
+    Lookup->AtribuiLookup("Marcas");
+    Lookup->AtribuiProviderName(ProvedorLookups);
     Lookup->AtribuiKeyField("PK");
     Lookup->AtribuiKeyFieldDisplay("CODIGO");
     Lookup->KeyFieldAssociado = "DESCRICAO";
@@ -116,8 +124,8 @@ protected:
     Tecla(Texto + "{ENTER}");
   }
 
-  // No SQL text sent holds the text.
-  void ConfereSemTextoNoSql(const std::string& Texto) {
+  // No request sent holds the text.
+  void ConfereSemTextoNoPedido(const std::string& Texto) {
     for (const auto& L : Gravado.Leituras) {
       SCOPED_TRACE(L.Comando);
       EXPECT_EQ(L.Comando.find(Texto), std::string::npos);
@@ -145,11 +153,11 @@ TEST_F(LookupServidor, EncontraPorCodigoEPorTextoComOValorSoNoParametro) {
     const char* Digitado;
     int Chave;
     const char* Descricao;
-    const char* Condicao;
+    bool Numerico;
   } Casos[] = {
       // The records read for the bound key show the code as a number.
-      {"CODIGO", "12", 2, "D'ÁVILA", "(MARCAS.CODIGO = :AK_Lookup)"},
-      {"DESCRICAO", "D'ÁVILA", 2, "D'ÁVILA", "(cast(MARCAS.DESCRICAO as VarChar(1000)) = :AK_Lookup)"},
+      {"CODIGO", "12", 2, "D'ÁVILA", true},
+      {"DESCRICAO", "D'ÁVILA", 2, "D'ÁVILA", false},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Digitado);
@@ -163,12 +171,15 @@ TEST_F(LookupServidor, EncontraPorCodigoEPorTextoComOValorSoNoParametro) {
     EXPECT_EQ(Lookup->LeText(), C.Digitado);
     EXPECT_EQ(Descricao->Text(), C.Descricao);
     ASSERT_FALSE(Gravado.Leituras.empty());
-    EXPECT_EQ(Gravado.Leituras.back().Provedor, "DSPGenericoKovra");
-    EXPECT_NE(Gravado.Leituras.back().Comando.find(C.Condicao), std::string::npos) << Gravado.Leituras.back().Comando;
+    EXPECT_EQ(Gravado.Leituras.back().Provedor, ProvedorLookups);
+    const TPedidoLookup Pedido = Gravado.Pedido();
+    EXPECT_EQ(Pedido.Nome, "Marcas");
+    EXPECT_EQ(Pedido.Modo, TModoLookup::Texto);
+    EXPECT_EQ(Pedido.Acessos, (std::vector<TAcessoLookup>{{C.Display, C.Numerico}}));
     EXPECT_EQ(Gravado.Parametro("AK_Lookup"), C.Digitado);
     Vinculado.Post();
   }
-  ConfereSemTextoNoSql("ÁVILA");
+  ConfereSemTextoNoPedido("ÁVILA");
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
@@ -201,58 +212,37 @@ TEST_F(LookupServidor, AntesDaPrimeiraLeituraOCodigoEComparadoComoTexto) {
   Lookup->AtribuiRemoteServer(&Gravado);
   Lookup->AtribuiText("12");
   ASSERT_EQ(Gravado.Leituras.size(), 1u);
-  EXPECT_NE(Gravado.Leituras[0].Comando.find("(cast(MARCAS.CODIGO as VarChar(1000)) = :AK_Lookup)"),
-            std::string::npos);
+  EXPECT_EQ(Gravado.Pedido().Acessos, (std::vector<TAcessoLookup>{{"CODIGO", false}}));
   EXPECT_EQ(Descricao->Text(), "D'ÁVILA");
 }
 
-TEST_F(LookupServidor, ChaveCortaOsBlocosProtegidosETextoOsMantem) {
+// The currencies' list leaves the index out: found by key it is shown,
+// typed it is refused; the lookup's own parameter goes in every read.
+TEST_F(LookupServidor, AChaveMostraOQueAListaDeixaDeForaComOsParametrosEmTodasAsLeituras) {
+  Lookup->ListNomeTabelas = "MOEDAS;";
+  Lookup->AtribuiLookup("MoedasCotacao");
+  Lookup->Params.CreateParam(TFieldType::ftDate, "dData").Value = TValor::Data(45000);
   Vincula();
   Vinculado.Edit();
   Lookup->AtribuiValorChave(TValor::Inteiro32(3));
   EXPECT_EQ(Lookup->LeText(), "30");
-  EXPECT_EQ(Descricao->Text(), "ADIDAS");
+  EXPECT_EQ(Descricao->Text(), "UFIR");
   EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
-  const std::string PorChave = Gravado.Leituras.back().Comando;
-  EXPECT_NE(PorChave.find(":PK_Lookup = MARCAS.PK"), std::string::npos) << PorChave;
-  EXPECT_EQ(PorChave.find("PK <> 3"), std::string::npos) << PorChave;
+  EXPECT_EQ(Gravado.Pedido().Modo, TModoLookup::Chave);
   EXPECT_EQ(Gravado.Parametro("PK_Lookup"), "3");
-
-  // Brand 3 is out of the list: typed, it is refused.
-  ComFormAberto(Form, [&] {
-    DigitaESai("30");
-    EXPECT_EQ(Form.ControleFocado(), Lookup->Edit());
-  });
-  const std::string PorTexto = Gravado.Leituras.back().Comando;
-  EXPECT_NE(PorTexto.find(" and MARCAS.PK <> 3 "), std::string::npos) << PorTexto;
-  EXPECT_EQ(PorTexto.find("<<"), std::string::npos);
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo."});
-  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
-}
-
-// The values of the SQL's own parameters survive every read: the read by
-// key, which leaves the protected block out, and the typed texts after it.
-TEST_F(LookupServidor, ParametrosDoSqlValemEmTodasAsLeituras) {
-  Lookup->AtribuiSQL(
-      "select MARCAS.PK, MARCAS.CODIGO, MARCAS.DESCRICAO from MARCAS\n"
-      "where ClausulaLookup <<and MARCAS.PK <> :Excluida>>");
-  Lookup->Params.ParamByName("Excluida").Value = TValor::Inteiro32(3);
-  Vincula();
-  Vinculado.Edit();
-  Lookup->AtribuiValorChave(TValor::Inteiro32(1));
-  EXPECT_EQ(Lookup->LeText(), "10");
   const struct {
     const char* Digitado;
     bool Aceito;
     int Chave;
-  } Casos[] = {{"40", true, 4}, {"30", false, 4}, {"12", true, 2}};
+  } Casos[] = {{"12", true, 2}, {"30", false, 2}, {"10", true, 1}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Digitado);
     ComFormAberto(Form, [&] {
       DigitaESai(C.Digitado);
       EXPECT_EQ(Form.ActiveControl() == Seguinte, C.Aceito);
     });
-    EXPECT_EQ(Gravado.Parametro("Excluida"), "3");
+    EXPECT_EQ(Gravado.Pedido().Modo, TModoLookup::Texto);
+    EXPECT_EQ(Gravado.Parametro("dData"), ValorParaTexto(TValor::Data(45000)));
     EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), C.Chave);
   }
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo."});
@@ -273,23 +263,9 @@ TEST_F(LookupServidor, RecusaOQueNaoEstaNaLista) {
     EXPECT_TRUE(Vinculado.FieldByName("FK_Marcas").IsNull());
     Vinculado.Cancel();
   }
-  // A numeric code and a text that is not a number: nothing is asked for.
-  EXPECT_NE(Gravado.Leituras.back().Comando.find("(0 = 1)"), std::string::npos);
-}
-
-TEST_F(LookupServidor, BlocoProtegidoSemFimFalhaABuscaPorChave) {
-  Vincula();
-  const std::string Sql = Lookup->SQL();
-  Lookup->AtribuiSQL("select MARCAS.PK, MARCAS.CODIGO from MARCAS where ClausulaLookup <<and MARCAS.PK > 0");
-  const size_t Antes = Gravado.Leituras.size();
-  try {
-    Lookup->AtribuiValorChave(TValor::Inteiro32(1));
-    ADD_FAILURE() << "sem erro";
-  } catch (const EKvLookup& E) {
-    EXPECT_STREQ(E.what(), "Fim de bloco protegido não localizado. Componente:LkpMarcas");
-  }
-  EXPECT_EQ(Gravado.Leituras.size(), Antes);
-  Lookup->AtribuiSQL(Sql);
+  // A numeric code and a text that is not a number: the server compares it as a number.
+  EXPECT_EQ(Gravado.Pedido().Acessos, (std::vector<TAcessoLookup>{{"CODIGO", true}}));
+  EXPECT_EQ(Gravado.Parametro("AK_Lookup"), "12A");
 }
 
 TEST_F(LookupServidor, AbreNoMaiorCodigo) {
@@ -333,20 +309,25 @@ TEST_F(LookupServidor, ListaComMinimoDaTabelaLookupsEFiltroPorParametro) {
     Tecla("'áv{ENTER}");
     EXPECT_EQ(Roteiro.Textos().size(), 1u);
     EXPECT_EQ(Gravado.Parametro("AK_Lookup"), "%'ÁV%");
-    EXPECT_NE(Gravado.Leituras.back().Comando.find("Upper(MARCAS.DESCRICAO) like :AK_Lookup"), std::string::npos)
-        << Gravado.Leituras.back().Comando;
+    EXPECT_EQ(Gravado.Pedido().Modo, TModoLookup::Filtro);
+    EXPECT_EQ(Gravado.Pedido().Coluna, "DESCRICAO");
     EXPECT_EQ(Lookup->Dados().RecordCount(), 1);
     EXPECT_EQ(Lookup->Lista()->ActiveControl(), Lookup->Grade());
 
     Lookup->EditFiltro()->SetText("");
     Lookup->Lista()->FocusControl(Lookup->EditFiltro());
     Tecla("did{ENTER}");
-    EXPECT_EQ(Lookup->Dados().RecordCount(), 1);  // ADIDAS is out of the list
+    EXPECT_EQ(Lookup->Dados().RecordCount(), 2);
+    Lookup->EditFiltro()->SetText("");
+    Lookup->Lista()->FocusControl(Lookup->EditFiltro());
+    Tecla("orig{ENTER}");
+    EXPECT_EQ(Lookup->Dados().RecordCount(), 1);
     Tecla("{ENTER}");
     EXPECT_EQ(Screen().ActiveForm(), &Form);
   });
-  ConfereSemTextoNoSql("'ÁV");
-  ConfereSemTextoNoSql("DID");
+  ConfereSemTextoNoPedido("'ÁV");
+  ConfereSemTextoNoPedido("DID");
+  ConfereSemTextoNoPedido("ORIG");
   EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 4);
   EXPECT_EQ(Lookup->LeText(), "40");
   EXPECT_EQ(Descricao->Text(), "ADIDAS ORIGINALS");
@@ -360,9 +341,9 @@ TEST_F(LookupServidor, ListaSemMinimoComPesquisaIncremental) {
     TDriverSemJanela::Clica(*Lookup->BotaoConsulta());
     ASSERT_EQ(Screen().ActiveForm(), Lookup->Lista());
     EXPECT_EQ(Lookup->EditFiltro(), nullptr);
-    EXPECT_EQ(Lookup->Dados().RecordCount(), 3);
+    EXPECT_EQ(Lookup->Dados().RecordCount(), 4);
     // Sorted by the description first.
-    EXPECT_EQ(Lookup->Dados().FieldByName("DESCRICAO").AsString(), "ADIDAS ORIGINALS");
+    EXPECT_EQ(Lookup->Dados().FieldByName("DESCRICAO").AsString(), "ADIDAS");
     Tecla("ni");
     EXPECT_EQ(Lookup->RotuloPesquisa()->Caption(), "NI");
     EXPECT_EQ(Lookup->Dados().FieldByName("CODIGO").AsInteger(), 10);
@@ -373,7 +354,7 @@ TEST_F(LookupServidor, ListaSemMinimoComPesquisaIncremental) {
   ComFormAberto(Form, [&] {
     Form.FocusControl(Lookup->Edit());
     TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
-    EXPECT_EQ(Lookup->Lista()->Height(), 72);  // 3 records and one row more
+    EXPECT_EQ(Lookup->Lista()->Height(), 90);  // 4 records and one row more
     TDriverSemJanela::Pressiona('O', ssCtrl);
     EXPECT_EQ(Lookup->Grade()->ColunaOrdenada(), 0);
     Tecla("12X");
@@ -391,7 +372,7 @@ TEST_F(LookupServidor, ListaSemMinimoComPesquisaIncremental) {
     const int Atual = Lookup->Dados().RecNo();
     Lookup->Grade()->Paint();
     EXPECT_EQ(Lookup->Dados().RecNo(), Atual);
-    ASSERT_EQ(Lookup->Grade()->NumeroLinhas(), 3);
+    ASSERT_EQ(Lookup->Grade()->NumeroLinhas(), 4);
     const std::string Campo = Lookup->Grade()->Columns()[0]->FieldName;
     EXPECT_EQ(Lookup->Grade()->TextoCelula(Atual - 1, 0), Lookup->Dados().FieldByName(Campo).DisplayText());
     EXPECT_EQ(Lookup->Grade()->LinhaAtual(), Atual - 1);
@@ -408,8 +389,8 @@ TEST_F(LookupServidor, ListaSemMinimoComPesquisaIncremental) {
 TEST_F(LookupServidor, CDSExplicitoNaoChegaAoServidor) {
   TKvClientDataSet Marcas;
   Marcas.RemoteServer = &Gravado;
-  Marcas.ProviderName = "DSPGenericoKovra";
-  Marcas.CommandText = "select PK, CODIGO, DESCRICAO from MARCAS";
+  Marcas.ProviderName = ProvedorLookups;
+  Marcas.CommandText = CodificaPedidoLookup({.Nome = "Marcas", .Modo = TModoLookup::Todos});
   Marcas.Abre();
   Lookup->AtribuiRemoteServer(nullptr);
   Lookup->AtribuiCDSExplicito(&Marcas);
@@ -447,8 +428,8 @@ TEST_F(LookupServidor, CDSExplicitoNaoChegaAoServidor) {
 TEST_F(LookupServidor, CDSExplicitoDeProvedorDoFormFiltraLocalmente) {
   TClientDataSet Origem;
   Origem.RemoteServer = &Gravado;
-  Origem.ProviderName = "DSPGenericoKovra";
-  Origem.CommandText = "select PK, CODIGO, DESCRICAO from MARCAS";
+  Origem.ProviderName = ProvedorLookups;
+  Origem.CommandText = CodificaPedidoLookup({.Nome = "Marcas", .Modo = TModoLookup::Todos});
   Origem.Open();
   TKvClientDataSet Marcas;
   Marcas.ProviderName = "dspMarcas";
@@ -572,32 +553,46 @@ TEST_F(LookupServidor, BotaoAdicionalDaAChaveEscolhidaNoCadastro) {
   EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
 }
 
-// Brand 5 is named as brand 2's acronym: both answer "DAV", and the one whose
-// code column equals it is kept.
+// Brand 5 is named as brand 2's code: both answer "12", and the one whose
+// shown column equals it is kept.
 TEST_F(LookupServidor, ColunasDeAcessoEncontramEDesempatamPeloCodigo) {
   {
     TBancoTeste B(Servidor.Arquivo());
-    Executa(B.Banco, {"insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (5, 5, 'DAV', 'XX')"});
+    Executa(B.Banco, {"insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (5, 5, '12', 'XX')"});
   }
-  Lookup->AtribuiSQL("select MARCAS.PK, MARCAS.DESCRICAO, MARCAS.SIGLA from MARCAS where ClausulaLookup");
   Lookup->AtribuiKeyFieldDisplay("DESCRICAO");
-  Lookup->KeyFieldAssociado = "SIGLA";
-  Lookup->ListFieldAcesso = "MARCAS.SIGLA;";
+  Lookup->KeyFieldAssociado = "CODIGO";
+  Lookup->ListFieldAcesso = "MARCAS.CODIGO;";
   Vincula();
   const struct {
     const char* Digitado;
     int Chave;
-  } Casos[] = {{"DAV", 5}, {"NK", 1}};
+  } Casos[] = {{"12", 5}, {"10", 1}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Digitado);
     Vinculado.Edit();
     ComFormAberto(Form, [&] { DigitaESai(C.Digitado); });
     EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), C.Chave);
-    EXPECT_NE(Gravado.Leituras.back().Comando.find("((cast(MARCAS.DESCRICAO as VarChar(1000)) = :AK_Lookup) or "
-                                                   "(cast(MARCAS.SIGLA as VarChar(1000)) = :AK_Lookup))"),
-              std::string::npos)
-        << Gravado.Leituras.back().Comando;
+    const std::vector<TAcessoLookup> Acessos = Gravado.Pedido().Acessos;
+    ASSERT_EQ(Acessos.size(), 2u);
+    EXPECT_EQ(Acessos[0].Coluna, "DESCRICAO");
+    EXPECT_EQ(Acessos[1].Coluna, "CODIGO");
     Vinculado.Post();
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// Without a named lookup nor a CDSExplicito the combo reads nothing: a typed
+// code finds no record and no request reaches the server.
+TEST_F(LookupServidor, SemLookupNemCDSExplicitoNadaLe) {
+  Lookup->AtribuiLookup("");
+  Vincula();
+  Vinculado.Edit();
+  ComFormAberto(Form, [&] {
+    DigitaESai("12");
+    EXPECT_EQ(Form.ControleFocado(), Lookup->Edit());
+  });
+  EXPECT_EQ(Gravado.Pedidos, 0);
+  EXPECT_TRUE(Vinculado.FieldByName("FK_Marcas").IsNull());
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo."});
 }

@@ -10,9 +10,9 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/ui/Forms.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
@@ -31,8 +31,8 @@ protected:
         "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 3, 'N')",
         "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (2, 1, 2, 3, 'N')",
         "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (3, 1, 3, 4, 'N')",
-        "insert into GRADEPRODUTO (PK, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA)"
-        " values (7, '10.20.3000', 'PARAFUSO SEXTAVADO ZINCADO', 'PARAF SEXT')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA)"
+        " values (7, 1, 'S', '10.20.3000', 'PARAFUSO SEXTAVADO ZINCADO', 'PARAF SEXT')",
     });
     CriaDMKovraLoja();
     RecarregaConfiguracaoLoja();
@@ -62,20 +62,21 @@ TEST_F(ProdutosNaLoja, LookupMostraADescricaoDoTipo) {
   auto* Descricao = new TEdit(&Form);
   Descricao->SetParent(&Form);
   Lookup->AtribuiEditAssociado(Descricao);
-  Lookup->ListNomeTabelas = "G;";
-  Lookup->AtribuiSQL("select G.Pk, G.CodigoProduto, G.Descricao from GradeProduto G where ClausulaLookup");
+  // The product selection's named lookup, which reads both descriptions.
+  Lookup->ListNomeTabelas = "PRODUTOS;";
+  Lookup->AtribuiLookup("ProdutosDaOperacao");
+  Lookup->AtribuiProviderName(ProvedorLookups);
+  Lookup->Params.CreateParam(TFieldType::ftInteger, "FK_OPNOTAFISCAL").Value = TValor::Inteiro32(-1);
   Lookup->AtribuiKeyField("PK");
   Lookup->AtribuiKeyFieldDisplay("CODIGOPRODUTO");
   Lookup->KeyFieldAssociado = "Descricao";
-  Lookup->ListField = "G.CodigoProduto;G.Descricao;";
+  Lookup->ListField = "Produtos.CodigoProduto;Produtos.Descricao;";
   Lookup->AtribuiRemoteServer(&DMClient()->ShCLib);
   Form.FinalizaCarga();
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Tipo);
-    AjustaDescricaoLookupProduto(*Lookup, C.Tipo, "g");
-    EXPECT_EQ(Lookup->ListField, std::string("G.CODIGOPRODUTO;G.") + C.Campo + ";");
-    EXPECT_EQ(Utf8::Apara(Lookup->SQL()), std::string("SELECT G.PK, G.CODIGOPRODUTO, G.") + C.Campo +
-                                 " FROM GRADEPRODUTO G WHERE CLAUSULALOOKUP");
+    AjustaDescricaoLookupProduto(*Lookup, C.Tipo, "produtos");
+    EXPECT_EQ(Lookup->ListField, std::string("PRODUTOS.CODIGOPRODUTO;PRODUTOS.") + C.Campo + ";");
     Lookup->AtribuiValorChave(TValor::Inteiro32(7));
     EXPECT_EQ(Descricao->Text(), C.Mostrada);
   }

@@ -244,3 +244,85 @@ TEST_F(LookupsServidor, ORegistroDaTelaLeOLookupEOSupervisorTodos) {
 }
 
 }  // namespace
+
+// The screens' selection boxes: each lookup is read by a user of company 1
+// with the right to one screen that shows it, and refused to a user of no
+// form: for his company by the right, for company 1 by the company.
+TEST_F(LookupsServidor, AsCaixasDasTelasPedemODireitoDeUmaDeSuasTelas) {
+  const struct {
+    const char* Lookup;
+    const char* Form;
+  } Casos[] = {
+      {"ProdutosComComposicao", "ComposicaoProduto"},
+      {"ProdutosDuplicacao", "CadProdutos"},
+      {"GradeProdutosEtiquetas", "SelImpEtiquetaProdutos"},
+      {"ProdutosDaOperacao", "CadPedidoVenda"},
+      {"PedidosDuplicaveis", "CadPedidoVenda"},
+      {"OrcamentosEmissao", "CadOrcamento"},
+      {"DevolucoesEmissao", "CadDevolucaoVenda"},
+      {"ConfiguracaoFormulariosFinalidade", "CadOrcamento"},
+      {"PedidosVendaSituacao", "MudaStatusPedidoVenda"},
+      {"OrcamentosMudaSituacao", "MudaStatusOrcamento"},
+      {"NotasSaidaDaSerie", "SelConsultaNotasSaida"},
+      {"NotasNFeRemessa", "TransmissaoNFe"},
+      {"NotasNFeRemessaDPEC", "TransmissaoNFeDPEC"},
+      {"NotasNFePeriodo", "SelImpressaoDanfe"},
+  };
+  std::unique_ptr<TKvSocketConnection> Restrito = Entra("RESTRITO");
+  TKvSharedConnection SemForm;
+  SemForm.ParentConnection = Restrito.get();
+  SemForm.ChildName = "DMLib";
+  int Usuario = 60;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Lookup);
+    ++Usuario;
+    const std::string U = std::to_string(Usuario), Nome = "TELA" + U;
+    {
+      TBancoTeste B(Servidor.Arquivo());
+      Executa(
+          B.Banco,
+          {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (" + U + ", 1" + U + ", '" +
+               Nome + "', '" + HashSenhaUsuario(SenhaLookups, 1000) + "', 'N')",
+           "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (" + U + ", 2, " + U + ", 'S')",
+           "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (" + U + ", 1, " + U + ")",
+           "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA,"
+           " EXCLUE, IMPRIME) select " +
+               U + ", PK, " + U +
+               ", 'S', 'N', 'N', 'N', 'N' from FORMS"
+               " where NOMEINTERNO = '" +
+               C.Form + "'"});
+      ASSERT_EQ(Linhas(B.Banco, "select PK from FORMSUSUARIO where PK = " + U).size(), 1u) << C.Form;
+    }
+    std::unique_ptr<TKvSocketConnection> Tela = Entra(Nome);
+    TKvSharedConnection ComForm;
+    ComForm.ParentConnection = Tela.get();
+    ComForm.ChildName = "DMLib";
+    EXPECT_EQ(PedeLookup(ComForm, PedidoDe(C.Lookup, TModoLookup::Todos), EmpresaDoLookup(1)).Erro, "");
+    EXPECT_EQ(PedeLookup(SemForm, PedidoDe(C.Lookup, TModoLookup::Todos), EmpresaDoLookup(2)).Erro,
+              MensagemLookupSemDireito(C.Lookup));
+    EXPECT_EQ(PedeLookup(SemForm, PedidoDe(C.Lookup, TModoLookup::Todos), EmpresaDoLookup(1)).Erro,
+              MensagemAcessoNegadoEmpresa("1"));
+  }
+}
+
+// A lookup of the company's own rows beside its group's: company 1's product
+// and the group's, never company 2's, though it is of the same group; a
+// lookup of the group's rows alone answers the group's.
+TEST_F(LookupsServidor, ALinhaDaEmpresaAoLadoDasDoGrupo) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, ATIVO) values (701, 1, 'E1', 'S')",
+                      "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, ATIVO) values (702, 1, 'G1', 'S')",
+                      "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, ATIVO) values (703, 2, 'E2', 'S')"});
+  }
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  const TPedidoLookup PorCodigo{.Ordem = "CODIGOPRODUTO"};
+  EXPECT_EQ(PedeLookup(Admin, PedidoDe("ProdutosDuplicacao", TModoLookup::Todos, PorCodigo), EmpresaDoLookup(1)).Chaves,
+            (std::vector<int>{701, 702}));
+  EXPECT_EQ(PedeLookup(Admin, PedidoDe("ProdutosAtivos", TModoLookup::Todos, PorCodigo), EmpresaDoLookup(1)).Chaves,
+            (std::vector<int>{702}));
+}
