@@ -115,9 +115,8 @@ void TVEZuBoleto::AdicionarMensagensPadroes(const TVEZuTitulo& Titulo,
   }
 
   if (Titulo.PercentualMulta != Currency(0)) {
-    const Currency Multa = Titulo.MultaValorFixo
-                               ? Titulo.PercentualMulta
-                               : PercentualABNT(Titulo.ValorDocumento(), Titulo.PercentualMulta);
+    const Currency Multa = Titulo.MultaValorFixo ? Titulo.PercentualMulta
+                                                 : PercentualABNT(Titulo.ValorDocumento(), Titulo.PercentualMulta);
     const std::string Quando = Definida(Titulo.DataMulta) && Titulo.DataMulta > Vencimento
                                    ? "a partir de " + FormataData(Titulo.DataMulta)
                                    : "após o vencimento";

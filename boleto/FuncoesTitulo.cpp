@@ -46,17 +46,12 @@ Currency PercentualMulta(const TVEZuTitulo& Titulo, int Casas, bool ParaPar) {
 
 }  // namespace
 
-Currency PercentualMultaDoTitulo(const TVEZuTitulo& Titulo, int Casas) {
-  return PercentualMulta(Titulo, Casas, false);
-}
+Currency PercentualMultaDoTitulo(const TVEZuTitulo& Titulo, int Casas) { return PercentualMulta(Titulo, Casas, false); }
 
-Currency PercentualMultaABNT(const TVEZuTitulo& Titulo, int Casas) {
-  return PercentualMulta(Titulo, Casas, true);
-}
+Currency PercentualMultaABNT(const TVEZuTitulo& Titulo, int Casas) { return PercentualMulta(Titulo, Casas, true); }
 
 bool TemPercentualMulta(const TVEZuTitulo& Titulo) {
-  return Titulo.PercentualMulta > Currency(0) &&
-         (!Titulo.MultaValorFixo || Titulo.ValorDocumento() > Currency(0));
+  return Titulo.PercentualMulta > Currency(0) && (!Titulo.MultaValorFixo || Titulo.ValorDocumento() > Currency(0));
 }
 
 std::string Sequencia(const TVEZuRemessa& Remessa, int Soma) {

@@ -61,15 +61,11 @@ std::string MultaOuAbatimento(const TVEZuTitulo& Titulo, const std::string& Coma
   const Currency Percentual = PercentualMultaABNT(Titulo, 4);
   if (Titulo.PercentualMulta <= Currency(0)) return Zeros(13);
   const std::string Instrucao = Utf8::Apara(Titulo.Instrucao1);
-  const auto Valor = [&] {
-    return ValorEmCentavos(PercentualABNT(Titulo.ValorDocumento(), Percentual),
-                           10);
-  };
+  const auto Valor = [&] { return ValorEmCentavos(PercentualABNT(Titulo.ValorDocumento(), Percentual), 10); };
   const auto Dias = [&] {
     return ZerosEsquerda(DiasEntre(Titulo.DataMoraJuros, Titulo.Vencimento()), 3);
   };
-  if (Instrucao == "15" || Instrucao == "16")
-    return Data6(Titulo.DataMoraJuros) + Percentual4(Titulo) + Brancos(3);
+  if (Instrucao == "15" || Instrucao == "16") return Data6(Titulo.DataMoraJuros) + Percentual4(Titulo) + Brancos(3);
   if (Instrucao == "22") return Valor() + Dias();
   if (Instrucao == "24") return Valor() + "000";
   if (Instrucao == "73" || Instrucao == "74") return Brancos(6) + Percentual4(Titulo) + Dias();

@@ -275,9 +275,9 @@ void TCadOrcamento::RateiaDescontoFreteSeguro() {
   for (I.First(); !I.Eof(); I.Next())
     Itens.push_back({.Servico = ChaveOrcamento(I, "FK_TIPOPRODUTO") == 10,
                      .ValorTotalItem = DecimalOrcamento(I, "VALORTOTALITEM")});
-  const std::vector<RTO::TRateioOrcamento> Quotas =
-      RTO::RateiaOrcamentoPorValor(Itens, {DecimalOrcamento(O, "VALORDESCONTO"), DecimalOrcamento(O, "VALORFRETE"),
-                                           DecimalOrcamento(O, "VALORSEGURO")});
+  const std::vector<RTO::TRateioOrcamento> Quotas = RTO::RateiaOrcamentoPorValor(
+      Itens,
+      {DecimalOrcamento(O, "VALORDESCONTO"), DecimalOrcamento(O, "VALORFRETE"), DecimalOrcamento(O, "VALORSEGURO")});
   size_t N = 0;
   for (I.First(); !I.Eof(); I.Next(), ++N) {
     I.Edit();
@@ -321,8 +321,7 @@ void TCadOrcamento::CalculaTotais(bool ForcaRateio) {
   // The installments' rules take the plan's amounts as reals.
   if (!TotalAnterior.EhZero() && !Total.EhZero())
     return AjustaParcelas(ExtrasAnteriores, static_cast<double>(TotalAnterior.ParaReal()) - ExtrasAnteriores);
-  if (TotalAnterior.EhZero() && OperacaoMantemPlano() &&
-      Registro.cdsDefinicaoPagamento.IsEmpty()) {
+  if (TotalAnterior.EhZero() && OperacaoMantemPlano() && Registro.cdsDefinicaoPagamento.IsEmpty()) {
     const LPO::TClientePedido Cliente = LPO::ClientePedido(ChaveOrcamento(O, "FK_ENTIDADES"));
     if (Cliente.CondicaoPagamento != 0) {
       O.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(Cliente.CondicaoPagamento);

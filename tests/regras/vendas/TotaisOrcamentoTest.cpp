@@ -27,25 +27,35 @@ TEST(TotaisOrcamento, RateioPorValorSobreAsMercadorias) {
     TRateioTexto Cabecalho;
     std::vector<TRateioTexto> Esperado;
   } Casos[] = {
-      {"frete por valor, não por peso", {{false, "100"}, {false, "200"}}, {"0", "10", "0"},
+      {"frete por valor, não por peso",
+       {{false, "100"}, {false, "200"}},
+       {"0", "10", "0"},
        {{"0", "3.33", "0"}, {"0", "6.67", "0"}}},
-      {"desconto em três itens iguais", {{false, "100"}, {false, "100"}, {false, "100"}}, {"10", "0", "0"},
+      {"desconto em três itens iguais",
+       {{false, "100"}, {false, "100"}, {false, "100"}},
+       {"10", "0", "0"},
        {{"3.33", "0", "0"}, {"3.33", "0", "0"}, {"3.34", "0", "0"}}},
-      {"o serviço fica sem parte", {{false, "100"}, {true, "500"}, {false, "200"}}, {"9", "10", "3"},
+      {"o serviço fica sem parte",
+       {{false, "100"}, {true, "500"}, {false, "200"}},
+       {"9", "10", "3"},
        {{"3", "3.33", "1"}, {"0", "0", "0"}, {"6", "6.67", "2"}}},
       {"mercadorias somando 0", {{false, "0"}, {true, "100"}}, {"5", "5", "5"}, {{"0", "0", "0"}, {"0", "0", "0"}}},
-      {"parte que passaria do valor", {{false, "99.99"}, {false, "0.01"}}, {"0.01", "0", "0"},
+      {"parte que passaria do valor",
+       {{false, "99.99"}, {false, "0.01"}},
+       {"0.01", "0", "0"},
        {{"0.01", "0", "0"}, {"0", "0", "0"}}},
       // 3 × 0,333 of 0,999 each: 10,00 × 0,999 / 2,997 = 3,333…, the last the rest.
-      {"três itens de 0,999", {{false, "0.999"}, {false, "0.999"}, {false, "0.999"}}, {"10", "0", "0"},
+      {"três itens de 0,999",
+       {{false, "0.999"}, {false, "0.999"}, {false, "0.999"}},
+       {"10", "0", "0"},
        {{"3.33", "0", "0"}, {"3.33", "0", "0"}, {"3.34", "0", "0"}}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     std::vector<RTO::TItemRateioOrcamento> Itens;
     for (const TItemTexto& I : C.Itens) Itens.push_back({I.Servico, D(I.Valor)});
-    const std::vector<RTO::TRateioOrcamento> Quotas = RTO::RateiaOrcamentoPorValor(
-        Itens, {D(C.Cabecalho.Desconto), D(C.Cabecalho.Frete), D(C.Cabecalho.Seguro)});
+    const std::vector<RTO::TRateioOrcamento> Quotas =
+        RTO::RateiaOrcamentoPorValor(Itens, {D(C.Cabecalho.Desconto), D(C.Cabecalho.Frete), D(C.Cabecalho.Seguro)});
     ASSERT_EQ(Quotas.size(), C.Esperado.size());
     for (size_t I = 0; I < Quotas.size(); ++I) {
       SCOPED_TRACE(I);
@@ -60,8 +70,8 @@ TEST(TotaisOrcamento, RateioPorValorSobreAsMercadorias) {
 TEST(TotaisOrcamento, DescontoPeloPercentualSubstituiODigitado) {
   const struct {
     const char *Percentual, *Digitado, *Bruto, *Esperado;
-  } Casos[] = {{"10", "0", "250", "25.00"},  {"10", "30", "250", "25.00"},   {"0", "30", "250", "30"},
-               {"3", "0", "33.33", "1.00"}, {"12.5", "0", "0.04", "0.01"}, {"2.5", "0", "0.333", "0.01"},
+  } Casos[] = {{"10", "0", "250", "25.00"},     {"10", "30", "250", "25.00"},  {"0", "30", "250", "30"},
+               {"3", "0", "33.33", "1.00"},     {"12.5", "0", "0.04", "0.01"}, {"2.5", "0", "0.333", "0.01"},
                {"1.5", "0", "1234.57", "18.52"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Percentual) + " de " + C.Bruto);
