@@ -333,11 +333,11 @@ std::string TVEZuBancoClass::FormataDataDesconto(const TVEZuTitulo& Titulo, std:
 }
 
 std::string TVEZuBancoClass::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
-  return Titulo.PercentualMulta > 0 ? "2" : "0";
+  return Titulo.PercentualMulta > Currency(0) ? "2" : "0";
 }
 
 std::string TVEZuBancoClass::FormataDataMulta(const TVEZuTitulo& Titulo, std::string_view Mascara) {
-  if (Titulo.PercentualMulta <= 0) return ZerosDaMascara(Mascara);
+  if (Titulo.PercentualMulta <= Currency(0)) return ZerosDaMascara(Mascara);
   const TDateTime Data = Definida(Titulo.DataMulta) ? Titulo.DataMulta : Titulo.Vencimento() + 1;
   return FormatDateTime(Mascara, Data);
 }
@@ -469,6 +469,6 @@ Currency TVEZuBancoClass::CalculaValorMoraJuros(const TVEZuTitulo& Titulo) {
   return PercentualABNT(Titulo.ValorDocumento(), Titulo.ValorMoraJuros);
 }
 
-double TVEZuBancoClass::CalculaValorMulta(const TVEZuTitulo& Titulo) {
-  return Titulo.MultaValorFixo ? Titulo.PercentualMulta * 100 : Titulo.PercentualMulta;
+Currency TVEZuBancoClass::CalculaValorMulta(const TVEZuTitulo& Titulo) {
+  return Titulo.MultaValorFixo ? Titulo.PercentualMulta * Currency(100) : Titulo.PercentualMulta;
 }

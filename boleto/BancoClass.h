@@ -216,7 +216,7 @@ public:
   virtual void LeRegistroTipo4Retorno400(TVEZuTitulo& Titulo, const std::string& Linha);
 
   virtual Currency CalculaValorMoraJuros(const TVEZuTitulo& Titulo);
-  virtual double CalculaValorMulta(const TVEZuTitulo& Titulo);
+  virtual Currency CalculaValorMulta(const TVEZuTitulo& Titulo);
 
   // The path of a new remittance file: NomeArqRemessa, or "cb", day, month,
   // a counter from 01 and ".rem", in DirArqRemessa. Never a file that

@@ -114,11 +114,9 @@ void TVEZuBoleto::AdicionarMensagensPadroes(const TVEZuTitulo& Titulo,
     Lista.push_back("Cobrar juros de " + Valor + " de atraso para pagamento " + Quando + ".");
   }
 
-  if (Titulo.PercentualMulta != 0) {
-    const Currency Percentual = Currency::DeReal(Titulo.PercentualMulta);
-    const Currency Multa = Titulo.MultaValorFixo
-                               ? Percentual
-                               : PercentualABNT(Titulo.ValorDocumento(), Percentual);
+  if (Titulo.PercentualMulta != Currency(0)) {
+    const Currency Multa = Titulo.MultaValorFixo ? Titulo.PercentualMulta
+                                                 : PercentualABNT(Titulo.ValorDocumento(), Titulo.PercentualMulta);
     const std::string Quando = Definida(Titulo.DataMulta) && Titulo.DataMulta > Vencimento
                                    ? "a partir de " + FormataData(Titulo.DataMulta)
                                    : "após o vencimento";

@@ -247,6 +247,13 @@ int64_t InteiroArredondado(Currency Valor, int Casas) {
   return static_cast<int64_t>(DivideParaPar(Escalado, Currency::Escala));
 }
 
+int64_t InteiroArredondadoAcima(Currency Valor, int Casas) {
+  const __int128 Escalado = static_cast<__int128>(Valor.Unidades()) * Potencia10(Casas);
+  const __int128 Magnitude = (Escalado < 0 ? -Escalado : Escalado) + Currency::Escala / 2;
+  const __int128 Inteiro = Magnitude / Currency::Escala;
+  return static_cast<int64_t>(Escalado < 0 ? -Inteiro : Inteiro);
+}
+
 std::string ValorEmCentavos(Currency Valor, int Largura) {
   std::string Resultado;
   AcrescentaCentavos(Resultado, Valor, Largura);
@@ -377,9 +384,7 @@ std::string CentavosOuBrancos(Currency Valor, int Largura) {
   return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Brancos(Largura);
 }
 
-std::string Percentual(double Valor, int Largura) {
-  return ValorEmCentavos(Currency::DeReal(Valor), Largura);
-}
+std::string Percentual(Currency Valor, int Largura) { return ValorEmCentavos(Valor, Largura); }
 
 std::string Dias(int Quantidade, int Largura) {
   return PreencheEsquerda(std::to_string(Quantidade), Largura);

@@ -92,6 +92,8 @@ Currency PercentualABNT(Currency Valor, Currency Percentual);
 Currency FracaoABNT(Currency Valor, Currency Fator, int64_t Divisor);
 // Valor times 10 to the power Casas, rounded to a whole number (half to even).
 int64_t InteiroArredondado(Currency Valor, int Casas);
+// The same rounded half away from zero.
+int64_t InteiroArredondadoAcima(Currency Valor, int Casas);
 
 // The amount in cents (an exact half to the even cent) in Largura digits;
 // a longer number keeps its first digits.
@@ -149,7 +151,7 @@ bool Definida(TDateTime Data);
 std::string ValorPositivo(Currency Valor, int Largura);
 // The amount in cents, or blanks when it is not above 0.
 std::string CentavosOuBrancos(Currency Valor, int Largura);
-std::string Percentual(double Valor, int Largura);  // in hundredths
+std::string Percentual(Currency Valor, int Largura);  // in hundredths
 std::string Dias(int Quantidade, int Largura);
 // Days from the due date to Data in 2 digits; "00" without a date after it.
 std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data);

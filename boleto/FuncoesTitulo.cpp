@@ -22,10 +22,36 @@ Currency MoraDiariaDoTitulo(const TVEZuTitulo& Titulo) {
   }
 }
 
-double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo) {
-  if (!Titulo.MultaValorFixo) return Titulo.PercentualMulta;
-  const long double Valor = Titulo.ValorDocumento().ParaReal();
-  return Valor > 0 ? static_cast<double>(Titulo.PercentualMulta / Valor * 100) : 0;
+namespace {
+
+// The fine's percent times 10^Casas, exact, as a quotient rounded by ParaPar.
+Currency PercentualMulta(const TVEZuTitulo& Titulo, int Casas, bool ParaPar) {
+  __int128 Potencia = 1;
+  for (int I = 0; I < Casas; ++I) Potencia *= 10;
+  // The percent in units of 1/10000; a fixed amount over the value, times 100.
+  __int128 Numerador = static_cast<__int128>(Titulo.PercentualMulta.Unidades()) * Potencia,
+           Denominador = Currency::Escala;
+  if (Titulo.MultaValorFixo) {
+    if (Titulo.ValorDocumento() <= Currency(0)) return Currency(0);
+    Numerador *= 100;
+    Denominador = Titulo.ValorDocumento().Unidades();
+  }
+  const bool Negativo = Numerador < 0;
+  const __int128 Magnitude = Negativo ? -Numerador : Numerador;
+  __int128 Inteiro = Magnitude / Denominador;
+  const __int128 Resto2 = Magnitude % Denominador * 2;
+  if (Resto2 > Denominador || (Resto2 == Denominador && (!ParaPar || Inteiro % 2 != 0))) ++Inteiro;
+  return Currency::DeUnidades(static_cast<int64_t>((Negativo ? -Inteiro : Inteiro) * (Currency::Escala / Potencia)));
+}
+
+}  // namespace
+
+Currency PercentualMultaDoTitulo(const TVEZuTitulo& Titulo, int Casas) { return PercentualMulta(Titulo, Casas, false); }
+
+Currency PercentualMultaABNT(const TVEZuTitulo& Titulo, int Casas) { return PercentualMulta(Titulo, Casas, true); }
+
+bool TemPercentualMulta(const TVEZuTitulo& Titulo) {
+  return Titulo.PercentualMulta > Currency(0) && (!Titulo.MultaValorFixo || Titulo.ValorDocumento() > Currency(0));
 }
 
 std::string Sequencia(const TVEZuRemessa& Remessa, int Soma) {

@@ -13,8 +13,13 @@ class TVEZuTitulo;
 struct TVEZuSacado;
 
 // The title's fine as a percent of its value, also when it is an amount
-// (MultaValorFixo); 0 for an amount on a value not above 0.
-double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo);
+// (MultaValorFixo), rounded once at Casas (0 to 4): half up, or by ABNT NBR
+// 5891 (an exact half to the even digit) in PercentualMultaABNT; 0 for an
+// amount on a value not above 0.
+Currency PercentualMultaDoTitulo(const TVEZuTitulo& Titulo, int Casas);
+Currency PercentualMultaABNT(const TVEZuTitulo& Titulo, int Casas);
+// That percent, before rounding, is above 0.
+bool TemPercentualMulta(const TVEZuTitulo& Titulo);
 // The title's interest per day by its CodigoMoraJuros: a monthly rate of the
 // value or a monthly amount over 30 days, a daily rate of the value, else
 // ValorMoraJuros itself; 0 for interest not above 0.

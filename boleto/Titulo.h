@@ -95,7 +95,7 @@ public:
   // and printing fill or read comes after it.
   TVEZuOcorrencia Ocorrencia{*this};
   // A percent of the value, or the fine amount when MultaValorFixo.
-  double PercentualMulta = 0;
+  Currency PercentualMulta;
   bool MultaValorFixo = false;
   bool EmissaoPeloBanco = false;
   TVEZuAceite Aceite = acNao;

@@ -147,7 +147,7 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
 
   const bool Mora = Titulo.ValorMoraJuros > Currency(0);
   const bool Desconto = Titulo.ValorDesconto > Currency(0) && Titulo.DataDesconto > 0;
-  const bool Multa = Titulo.PercentualMulta > 0;
+  const bool Multa = Titulo.PercentualMulta > Currency(0);
   const std::string Cep = PreencheEsquerda(SoDigitos(S.CEP), 8);
   const std::string Distribuicao = C.IdentDistribuicao == tbBancoDistribui ? "1" : "2";
 
@@ -223,7 +223,7 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
       {66, 1, Alfa, Multa ? "2" : "0"},
       {67, 8, Alfa, Multa ? Data8(Titulo.DataMulta) : "00000000"},
       {75, 15, Inteiro,
-       Multa ? InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 4) : 0},
+       Multa ? InteiroArredondado(PercentualMultaABNT(Titulo, 4), 4) : 0},
       {90, 151, Alfa},
   });
   Texto += "\r\n" + MontaRegistroCnab(240, Inicio("S"), {

@@ -92,11 +92,11 @@ void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   // A fixed fine is an amount in cents; a percent has four decimals.
   const std::string CodigoMulta =
-      Titulo.MultaValorFixo ? "1" : Titulo.PercentualMulta > 0 ? "2" : "0";
+      Titulo.MultaValorFixo ? "1" : Titulo.PercentualMulta > Currency(0) ? "2" : "0";
   const int64_t FiguraMulta =
       CodigoMulta == "0"
           ? 0
-          : InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta),
+          : InteiroArredondado(Titulo.PercentualMulta,
                                CodigoMulta == "1" ? 2 : 4);
   int64_t DiasProtesto = Titulo.DiasDeProtesto;
   if (DiasProtesto == 0 && Titulo.DataProtesto > 0)

@@ -1,5 +1,4 @@
 // Banco da Amazônia CNAB 240 remittance and its file name.
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -231,7 +230,7 @@ std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       {210, 3, Alfa, "000"},
       {213, 28, Alfa},
   });
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const bool ComMulta = Titulo.PercentualMulta > Currency(0);
   const TDateTime DataMulta = Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.DataMoraJuros;
   const std::string R = MontaRegistroCnab(240, Inicio(3, "R"), {
       {18, 1, Alfa, "0"},
@@ -242,7 +241,7 @@ std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       {51, 15, Inteiro, 0},
       {66, 1, Alfa, ComMulta ? "2" : "0"},
       {67, 8, Alfa, ComMulta && DataMulta > 0 ? Data8(DataMulta) : "00000000"},
-      {75, 15, Inteiro, ComMulta ? std::llround(Titulo.PercentualMulta * 100) : 0},
+      {75, 15, Inteiro, ComMulta ? InteiroArredondadoAcima(Titulo.PercentualMulta, 2) : 0},
       {90, 110, Alfa},
       {200, 8, Inteiro, 0},
       {208, 3, Alfa, "000"},

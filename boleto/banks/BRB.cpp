@@ -166,7 +166,7 @@ void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   TInstrucaoBRB Primeira{Proprio.Instrucao1, "00"}, Segunda{Proprio.Instrucao2, "00"};
   const bool Juros = Titulo.ValorMoraJuros > Currency(0);
   Primeira.Codigo = Juros ? "01" : "00";
-  Segunda.Codigo = Titulo.PercentualMulta > 0 ? "03" : "00";
+  Segunda.Codigo = Titulo.PercentualMulta > Currency(0) ? "03" : "00";
   if (Titulo.DataLimitePagto > 0) {
     const std::string Codigo = Titulo.DataLimitePagto == Vencimento ? "13" : "94";
     const std::string Dias = Dias2(DiasEntre(Vencimento, Titulo.DataLimitePagto));
@@ -222,7 +222,7 @@ void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {278, 2, Alfa, Primeira.Dias},
       {280, 2, Numerico, Segunda.Codigo},
       {282, 2, Alfa, Segunda.Dias},
-      {284, 5, Inteiro, InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 2)},
+      {284, 5, Inteiro, InteiroArredondado(PercentualMultaABNT(Titulo, 2), 2)},
       {289, 40, Alfa, C.Nome},
       {329, 72, Alfa},
   });

@@ -251,7 +251,7 @@ std::string TVEZuBancoBTGPactual::MontaSegmentoQ(const TVEZuTitulo& Titulo,
 
 std::string TVEZuBancoBTGPactual::MontaSegmentoR(const TVEZuTitulo& Titulo,
                                                  const std::string& Comando) {
-  const bool Multa = Titulo.PercentualMulta > 0;
+  const bool Multa = Titulo.PercentualMulta > Currency(0);
   const std::string CodigoMulta = !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2";
   using enum TFormatoCnab;
   return MontaRegistroCnab(240, MontaInicioSegmento("R", Comando), {
@@ -263,7 +263,7 @@ std::string TVEZuBancoBTGPactual::MontaSegmentoR(const TVEZuTitulo& Titulo,
       {51, 15, Inteiro, 0},
       {66, 1, Alfa, CodigoMulta},
       {67, 8, Alfa, Multa ? DataOuZeros(Titulo.DataMulta) : Zeros(8)},
-      {75, 15, Valor, Currency::DeReal(Titulo.PercentualMulta)},
+      {75, 15, Valor, Titulo.PercentualMulta},
       {90, 10, Alfa},
       {100, 80, Alfa, MontaMensagem(Titulo, 1)},
       {180, 61, Alfa},
@@ -285,7 +285,7 @@ std::string TVEZuBancoBTGPactual::MontaDetalheRemessa240(const TVEZuTitulo& Titu
   const std::string Comando = CodigoComandoBTGPactual(Titulo.Ocorrencia.Tipo);
   std::string Segmentos = MontaSegmentoP(Titulo, Comando);
   Segmentos += "\r\n" + MontaSegmentoQ(Titulo, Comando);
-  if (Titulo.PercentualMulta > 0 || !Titulo.Mensagem.empty())
+  if (Titulo.PercentualMulta > Currency(0) || !Titulo.Mensagem.empty())
     Segmentos += "\r\n" + MontaSegmentoR(Titulo, Comando);
   if (Titulo.Mensagem.size() > 2) Segmentos += "\r\n" + MontaSegmentoS(Titulo, Comando);
   return Segmentos;

@@ -158,7 +158,7 @@ std::string ValorOuZeros(Currency Valor, int Largura) {
 }
 
 std::string PercentualMulta(const TVEZuTitulo& Titulo, int Largura) {
-  return ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), Largura);
+  return ZerosEsquerda(InteiroArredondado(Titulo.PercentualMulta, 2), Largura);
 }
 
 // The instruction field and the protest days of a CNAB 400 detail; the
@@ -403,7 +403,7 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       {213, 28, Alfa},
   });
 
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const bool ComMulta = Titulo.PercentualMulta > Currency(0);
   const std::string R = MontaRegistroCnab(240, Inicio(3, "R"), {
       {18, 1, Alfa, Desconto.Codigo},
       {19, 8, Alfa,
@@ -589,7 +589,7 @@ void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   std::vector<std::string> Linhas{Utf8::Maiusculas(Detalhe)};
   if (Comando == "01") {
-    const bool ComMulta = Titulo.PercentualMulta > 0;
+    const bool ComMulta = Titulo.PercentualMulta > Currency(0);
     Linhas.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
         {1, 3, Alfa, "599"},
         {4, 1, Alfa, !ComMulta ? "9" : Titulo.MultaValorFixo ? "1" : "2"},

@@ -1,7 +1,6 @@
 #include "boleto/banks/BancoBrasilSICOOB.h"
 
 #include <array>
-#include <cmath>
 
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
@@ -321,9 +320,9 @@ std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Ti
 
   std::string CodigoMora = "1";
   int64_t TaxaMora = 0;
-  if (Titulo.PercentualMulta > 0) {
+  if (Titulo.PercentualMulta > Currency(0)) {
     CodigoMora = "3";
-    TaxaMora = std::llround(Titulo.PercentualMulta * 100);
+    TaxaMora = InteiroArredondadoAcima(Titulo.PercentualMulta, 2);
   } else if (Titulo.ValorMoraJuros > Currency()) {
     CodigoMora = "2";
     TaxaMora = InteiroArredondado(Titulo.ValorMoraJuros, 2);

@@ -1,7 +1,6 @@
 #include "boleto/banks/BancoEstiloBradesco.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -64,8 +63,8 @@ std::array<TCampoCnab, 8> InicioDetalheEstiloBradesco400(std::string_view Cartei
 std::array<TCampoCnab, 2> MultaEstiloBradesco400(const TVEZuTitulo& Titulo) {
   using enum TFormatoCnab;
   return {{
-      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-      {67, 4, Inteiro, std::llround(PercentualMultaDoTitulo(Titulo) * 100)},
+      {66, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? "2" : "0"},
+      {67, 4, Inteiro, InteiroArredondado(PercentualMultaDoTitulo(Titulo, 2), 2)},
   }};
 }
 

@@ -1,5 +1,4 @@
 // SICOOB CNAB 400 and CNAB 240 remittance records.
-#include <cmath>
 #include <utility>
 
 #include "boleto/Boleto.h"
@@ -115,7 +114,7 @@ void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                  {157, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
                                  {159, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
                                  {161, 6, Inteiro, InteiroArredondado(Titulo.ValorMoraJuros, 4)},
-                                 {167, 6, Inteiro, std::llround(Titulo.PercentualMulta * 10000)},
+                                 {167, 6, Inteiro, InteiroArredondadoAcima(Titulo.PercentualMulta, 4)},
                                  {173, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
                                  {174, 6, Alfa, Titulo.DataDesconto == 0 ? "000000" : Data6(Titulo.DataDesconto)},
                                  {180, 13, Valor, Titulo.ValorDesconto},
@@ -303,7 +302,7 @@ std::string TVEZuBancoob::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : "00000000";
   const std::string ValorMora =
       CodigoMora == "0" ? Zeros(15) : ValorEmCentavos(Titulo.ValorMoraJuros, 15);
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const bool ComMulta = Titulo.PercentualMulta > Currency(0);
   const auto Inicio = [&](const char* Segmento) {
     return InicioSegmento240(Numero, ++QuantidadeRegistrosLote, Segmento, Movimento);
   };
@@ -383,7 +382,7 @@ std::string TVEZuBancoob::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       {51, 15, Inteiro, 0},
       {66, 1, Alfa, ComMulta ? (Titulo.MultaValorFixo ? "1" : "2") : "0"},
       {67, 8, Alfa, ComMulta && Titulo.DataMulta > 0 ? Data8(Titulo.DataMulta) : "00000000"},
-      {75, 15, Inteiro, ComMulta ? std::llround(Titulo.PercentualMulta * 100) : 0},
+      {75, 15, Inteiro, ComMulta ? InteiroArredondadoAcima(Titulo.PercentualMulta, 2) : 0},
       {90, 10, Alfa},
       {100, 40, Alfa, LinhaMensagem(0)},
       {140, 40, Alfa, LinhaMensagem(1)},

@@ -1,6 +1,5 @@
 #include "boleto/banks/Banese.h"
 
-#include <cmath>
 
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
@@ -136,7 +135,7 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   const TEmissaoBaneseBanestes Emissao = EmissaoBaneseBanestes(C.ResponEmissao, "Banese");
   const TDateTime Vencimento = Titulo.Vencimento();
-  const double Multa = PercentualMultaDoTitulo(Titulo);
+  const Currency Multa = PercentualMultaDoTitulo(Titulo, 2);
   const std::string Nosso = PegaOitoDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
 
   using enum TFormatoCnab;
@@ -149,8 +148,8 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {29, 9, Alfa},
                {38, 25, Alfa, Titulo.SeuNumero},
                {63, 10, Alfa, Nosso, U'0'},
-               {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
-               {74, 9, Inteiro, std::llround(Multa * 100)},
+               {73, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? "1" : "0"},
+               {74, 9, Inteiro, InteiroArredondado(Multa, 2)},
                {83, 6, Alfa},
                {89, 4, Alfa, "0000"},
                {93, 1, Alfa, TipoAvalistaBaneseBanestes(Avalista)},

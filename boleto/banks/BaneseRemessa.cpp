@@ -1,4 +1,3 @@
-#include <cmath>
 
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
@@ -94,7 +93,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   const std::string CodigoJuros = Juros && Titulo.CodigoMora().empty() ? "1"
                                   : Titulo.CodigoMora().empty()       ? "3"
                                                                       : Titulo.CodigoMora().substr(0, 1);
-  const bool Multa = Titulo.PercentualMulta > 0;
+  const bool Multa = Titulo.PercentualMulta > Currency(0);
   const std::string DataMulta = !Multa                    ? Zeros(8)
                                 : Titulo.DataMulta > 0 ? Data8(Titulo.DataMulta)
                                                        : Data8(Vencimento + 1);
@@ -165,7 +164,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       {51, 15, Inteiro, 0},
       {66, 1, Alfa, !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2"},
       {67, 8, Alfa, DataMulta},
-      {75, 15, Inteiro, Multa ? std::llround(Titulo.PercentualMulta * 100) : 0},
+      {75, 15, Inteiro, Multa ? InteiroArredondadoAcima(Titulo.PercentualMulta, 2) : 0},
       {90, 10, Alfa},
       {100, 100, Alfa},
       {200, 8, Inteiro, 0},

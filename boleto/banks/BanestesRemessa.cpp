@@ -1,4 +1,3 @@
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -57,8 +56,8 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {29, 9, Alfa},
                {38, 25, Alfa, Titulo.SeuNumero},
                {63, 10, Alfa, Nosso, U'0'},
-               {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
-               {74, 9, Inteiro, static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 100))},
+               {73, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? "1" : "0"},
+               {74, 9, Inteiro, InteiroArredondadoAcima(Titulo.PercentualMulta, 2)},
                {83, 6, Alfa},
                {89, 4, Alfa, "0000"},
                {93, 1, Alfa, TipoAvalistaBaneseBanestes(Avalista)},
@@ -272,7 +271,7 @@ std::string TVEZuBancoBanestes::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       {51, 15, Inteiro, 0},
       {66, 1, Alfa, Titulo.CodigoMulta == cmValorFixo ? "1" : "2"},
       {67, 8, Alfa, Data8Banestes(Titulo.DataMulta)},
-      {75, 15, Inteiro, std::llround(Titulo.PercentualMulta * 100)},
+      {75, 15, Inteiro, InteiroArredondadoAcima(Titulo.PercentualMulta, 2)},
       {90, 10, Alfa},
       {100, 40, Alfa, LinhaMensagem(Titulo, 0)},
       {140, 40, Alfa, LinhaMensagem(Titulo, 1)},

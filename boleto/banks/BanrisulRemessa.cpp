@@ -1,4 +1,3 @@
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -70,7 +69,7 @@ void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Instrucao1 = "23";
   }
   std::string Instrucao2 = Utf8::Apara(Titulo.Instrucao2);
-  if (Titulo.PercentualMulta > 0 && Instrucao2.empty()) Instrucao2 = "18";
+  if (Titulo.PercentualMulta > Currency(0) && Instrucao2.empty()) Instrucao2 = "18";
   const std::string CodigoMora = Utf8::Apara(Titulo.CodigoMora());
 
   std::string Carteira = "1";
@@ -92,8 +91,8 @@ void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
           : "00";
   // The fine in tenths of a percent; blanks without one.
   const std::string Multa =
-      Titulo.PercentualMulta > 0
-          ? ZerosEsquerda(static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 10)), 3)
+      Titulo.PercentualMulta > Currency(0)
+          ? ZerosEsquerda(InteiroArredondadoAcima(Titulo.PercentualMulta, 1), 3)
           : "";
   using enum TFormatoCnab;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
@@ -333,7 +332,7 @@ std::string TVEZuBanrisul::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       {210, 3, Alfa, "000"},
       {213, 28, Alfa},
   });
-  if (Titulo.PercentualMulta <= 0) return P + "\r\n" + Q;
+  if (Titulo.PercentualMulta <= Currency(0)) return P + "\r\n" + Q;
 
   const TDateTime DataMulta = Titulo.DataMulta > 0 ? Titulo.DataMulta : Vencimento + 1;
   const std::string R = MontaRegistroCnab(240, Inicio("R"), {
@@ -345,7 +344,7 @@ std::string TVEZuBanrisul::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       {51, 15, Inteiro, 0},
       {66, 1, Alfa, Titulo.MultaValorFixo ? "1" : "2"},
       {67, 8, DataLonga, DataMulta},
-      {75, 15, Inteiro, std::llround(Titulo.PercentualMulta * 100)},
+      {75, 15, Inteiro, InteiroArredondadoAcima(Titulo.PercentualMulta, 2)},
       {90, 90, Alfa},
       {180, 20, Alfa, Versao103 ? "" : Zeros(20)},
       {200, 8, Inteiro, 0},

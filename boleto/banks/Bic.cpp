@@ -1,6 +1,5 @@
 #include "boleto/banks/Bic.h"
 
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -143,7 +142,7 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                 : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
                                       PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   }
-  const double Multa = PercentualMultaDoTitulo(Titulo);
+  const Currency Multa = PercentualMultaDoTitulo(Titulo, 2);
   const char* const Inscricao = C.TipoInscricao == pFisica ? "01" : "02";
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(400, {
@@ -179,9 +178,9 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                            {328, 8, Digitos, Sacado.CEP},
                                            {336, 15, Alfa, Sacado.Cidade},
                                            {351, 2, Alfa, Sacado.UF},
-                                           {353, 1, Alfa, Multa > 0 ? "2" : "3"},
+                                           {353, 1, Alfa, TemPercentualMulta(Titulo) ? "2" : "3"},
                                            {354, 6, Data, Titulo.Vencimento() + 1},
-                                           {360, 13, Inteiro, std::llround(Multa * 100)},
+                                           {360, 13, Inteiro, InteiroArredondado(Multa, 2)},
                                            {373, 19, Alfa},
                                            {392, 2, Alfa, Dias},
                                            {394, 1, Alfa, "9"},

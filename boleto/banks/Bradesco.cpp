@@ -18,11 +18,11 @@ namespace {
 // A percent written with two implied decimals (5% is 500), as cents are;
 // none is zeros.
 [[gnu::always_inline]] inline void AcrescentaPercentual(TVEZuRegistroCnab& Registro,
-                                                       double Percentual, int Largura) {
-  if (Percentual == 0)
+                                                       Currency Percentual, int Largura) {
+  if (Percentual == Currency(0))
     Registro.Zeros(0, Largura);
   else
-    Registro.Centavos(Currency::DeReal(Percentual), Largura);
+    Registro.Centavos(Percentual, Largura);
 }
 
 // The payer's street, number, complement and district, a blank between
@@ -311,8 +311,8 @@ std::string TVEZuBancoBradesco::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
   return TVEZuBancoClass::MontaInstrucoes400(Titulo);
 }
 
-double TVEZuBancoBradesco::PegaPercentualMulta(const TVEZuTitulo& Titulo) {
-  return PercentualMultaDoTitulo(Titulo);
+Currency TVEZuBancoBradesco::PegaPercentualMulta(const TVEZuTitulo& Titulo) {
+  return PercentualMultaABNT(Titulo, 2);
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
@@ -336,7 +336,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Campos.Fixo("100000000000000000000");
   Campos.PeloRegistro(16, [&](TVEZuRegistroCnab& R) { EscreveContaTipo1(Titulo, R); });
   Campos.Direita(Titulo.SeuNumero, 25);
-  Campos.Fixo(Titulo.PercentualMulta > 0 ? TCampoFixo("0002") : TCampoFixo("0000"));
+  Campos.Fixo(Titulo.PercentualMulta > Currency(0) ? TCampoFixo("0002") : TCampoFixo("0000"));
   Campos.PeloRegistro(4 + 12, [&](TVEZuRegistroCnab& R) {
     AcrescentaPercentual(R, PegaPercentualMulta(Titulo), 4);
     EscreveNossoNumeroRemessa(Titulo, R);
@@ -548,7 +548,7 @@ std::string TVEZuBancoBradesco::MontaSegmentoR(const TVEZuTitulo& Titulo) {
       {66, 1, Alfa, PegaCodigoMulta(Titulo)},
       {67, 8, Alfa, FormataDataMulta(Titulo, "ddmmyyyy")},
       {75, 15, Valor,
-       Titulo.PercentualMulta > 0 ? Currency::DeReal(Titulo.PercentualMulta) : Currency()},
+       Titulo.PercentualMulta > Currency(0) ? Titulo.PercentualMulta : Currency()},
       {90, 38, Alfa},
       {128, 8, Inteiro, 0},
       {136, 64, Alfa},
@@ -565,7 +565,7 @@ std::string TVEZuBancoBradesco::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   std::string Segmentos = MontaSegmentoP(Titulo);
   Segmentos += "\r\n" + MontaSegmentoQ(Titulo);
   if (Titulo.TipoDesconto2 != tdNaoConcederDesconto ||
-      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > 0)
+      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > Currency(0))
     Segmentos += "\r\n" + MontaSegmentoR(Titulo);
   return Segmentos;
 }

@@ -82,7 +82,7 @@ public:
                             TVEZuRegistroCnab& Registro);
   static constexpr size_t TamanhoRegistroTipo1 = 444;
   // The fine as a percent of the document's value, also when it is an amount.
-  double PegaPercentualMulta(const TVEZuTitulo& Titulo);
+  Currency PegaPercentualMulta(const TVEZuTitulo& Titulo);  // two decimals
 
 private:
   // PegaNossoNumeroRemessa gives the title's number and its digit, not zeros and "0".

@@ -439,7 +439,7 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
           : ZerosEsquerda(Titulo.QtdePagamentoParcial, 2);
   // The fine as a whole percent, also when it is an amount.
   const int64_t PercentualMulta =
-      InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 0);
+      InteiroArredondado(PercentualMultaABNT(Titulo, 0), 0);
 
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(
@@ -481,7 +481,7 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {335, 15, Alfa, S.Cidade},
                {350, 2, Alfa, S.UF},
                {352, 30, Alfa, Mensagem},
-               {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+               {382, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? "2" : "0"},
                {383, 2, Inteiro, PercentualMulta},
                {385, 1, Alfa},
                {386, 6, Alfa, Data6Desde2000(Titulo.DataMoraJuros)},

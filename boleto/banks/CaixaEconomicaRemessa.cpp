@@ -134,7 +134,7 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const bool ComDesconto = Titulo.ValorDesconto > Currency();
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const bool ComMulta = Titulo.PercentualMulta > Currency(0);
   const std::string DataJuros =
       Titulo.ValorMoraJuros > Currency() && Titulo.DataMoraJuros >= 0.00125
           ? Data6(Titulo.DataMoraJuros)
@@ -153,8 +153,8 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (ComMulta) {
     DataMulta = Titulo.DataMulta > 0 ? Data6(Titulo.DataMulta) : DataJuros;
     Multa = Titulo.MultaValorFixo
-                ? Currency::DeReal(Titulo.PercentualMulta)
-                : PercentualABNT(Titulo.ValorDocumento(), Currency::DeReal(Titulo.PercentualMulta));
+                ? Titulo.PercentualMulta
+                : PercentualABNT(Titulo.ValorDocumento(), Titulo.PercentualMulta);
   }
   std::string Prazo = "99";
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento)
@@ -385,7 +385,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoQ(const TVEZuTitulo& Titulo, const TCam
 
 void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCamposInicioSegmento240& Inicio,
                                            TEntradaCnab& Segmentos) {
-  const bool Multa = Titulo.PercentualMulta > 0;
+  const bool Multa = Titulo.PercentualMulta > Currency(0);
   // From three message lines on, the first two go here and the rest in segment S.
   const bool DuasPrimeiras = Titulo.Mensagem.size() >= 3;
   using enum TFormatoCnab;
@@ -404,7 +404,7 @@ void TVEZuCaixaEconomica::EscreveSegmentoR(const TVEZuTitulo& Titulo, const TCam
           CampoCnab<67, 8, Alfa>(
               !Multa ? OitoZeros
                      : std::string_view(Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1))),
-          CampoCnab<75, 15, Inteiro>(Multa ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0),
+          CampoCnab<75, 15, Inteiro>(Multa ? InteiroArredondado(Titulo.PercentualMulta, 2) : 0),
           CampoCnab<90, 10, Alfa>(),
           CampoCnab<100, 40, Alfa>(DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 0) : ""),
           CampoCnab<140, 40, Alfa>(DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 1) : ""),

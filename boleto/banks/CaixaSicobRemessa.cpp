@@ -118,8 +118,7 @@ void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                     ? Data6(Titulo.DataMoraJuros)
                                     : "000000";
   // The fine in whole reais.
-  const Currency Multa = Titulo.ValorDocumento() * Currency::DeReal(Titulo.PercentualMulta) /
-                         Currency::DeReal(100);
+  const Currency Multa = Titulo.ValorDocumento() * Titulo.PercentualMulta / Currency(100);
   using enum TFormatoCnab;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
       {1, 1, Alfa, Utf8::Tamanho(Utf8::Apara(C.Convenio)) > 6 ? "7" : "1"},
@@ -318,14 +317,14 @@ std::string TVEZuCaixaEconomicaSICOB::MontaSegmentoQ(const TVEZuTitulo& Titulo,
 
 std::string TVEZuCaixaEconomicaSICOB::MontaSegmentoR(const TVEZuTitulo& Titulo,
                                                      std::span<const TCampoCnab> Inicio) {
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const bool ComMulta = Titulo.PercentualMulta > Currency(0);
   const TDateTime InicioMulta = Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1;
   using enum TFormatoCnab;
   return MontaRegistroCnab(240, Inicio, {
       {18, 48, Alfa},
       {66, 1, Alfa, ComMulta ? "2" : "0"},
       {67, 8, Alfa, ComMulta ? Data8(InicioMulta) : Zeros(8)},
-      {75, 15, Inteiro, InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2)},
+      {75, 15, Inteiro, InteiroArredondado(Titulo.PercentualMulta, 2)},
       {90, 151, Alfa},
   });
 }

@@ -1,7 +1,6 @@
 // AILOS remittances: the CNAB 400 header, type "7" detail, type "5" fine
 // record and trailer; the CNAB 240 file and lot headers, segments P, Q and
 // R, and lot and file trailers.
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -194,14 +193,14 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {395, 6, Inteiro, Remessa.size() + 1},
   });
 
-  if (Titulo.PercentualMulta <= 0) return;
+  if (Titulo.PercentualMulta <= Currency(0)) return;
   // The fine starts with the interest; an amount is written as its percent.
   Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "5"},
       {2, 2, Alfa, "99"},
       {4, 1, Alfa, "2"},
       {5, 6, Alfa, DataCecred("ddmmyy", Titulo.DataMoraJuros)},
-      {11, 12, Inteiro, std::llround(PercentualMultaDoTitulo(Titulo) * 100)},
+      {11, 12, Inteiro, InteiroArredondado(PercentualMultaDoTitulo(Titulo, 2), 2)},
       {23, 372, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
   });
@@ -334,12 +333,13 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       {210, 3, Alfa, "000"},
       {213, 28, Alfa},
   });
-  if (Titulo.PercentualMulta <= 0) return Registros;
+  if (Titulo.PercentualMulta <= Currency(0)) return Registros;
   // The fine as an amount in cents (code 1) or as a percent with two decimals (code 2).
   const bool MultaEmValor = Titulo.CodigoMulta == cmValorFixo;
-  const auto Multa =
-      std::llround(Titulo.PercentualMulta *
-                   (MultaEmValor ? static_cast<double>(Titulo.ValorDocumento().ParaReal()) : 100));
+  const int64_t Multa =
+      MultaEmValor
+          ? InteiroArredondado(Currency::Percentual(Titulo.PercentualMulta, Titulo.ValorDocumento(), 2), 2)
+          : InteiroArredondadoAcima(Titulo.PercentualMulta, 2);
   ++QuantidadeSegmentosR;
   return Registros + "\r\n" + MontaRegistroCnab(240, Inicio("R"), {
       {18, 1, Alfa, "0"},

@@ -176,7 +176,7 @@ std::string TVEZuBancoCredisis::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   });
 
   const std::string Desconto2 = PreencheDireita(PegaCodigoTipoDesconto(Titulo.TipoDesconto2), 1);
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const bool ComMulta = Titulo.PercentualMulta > Currency(0);
   const std::string R = MontaRegistroCnab(240, InicioSegmento240(Numero, 3 * Indice + 3, "R", Codigo), {
       {18, 1, Alfa, Desconto2},
       {19, 8, Alfa, Desconto2 == "0" ? Zeros(8) : Data8(Titulo.DataDesconto2)},
@@ -187,7 +187,7 @@ std::string TVEZuBancoCredisis::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       {66, 1, Alfa, ComMulta ? "2" : "1"},
       {67, 8, Alfa, ComMulta ? Data8(Titulo.DataMulta) : ""},
       {75, 13, Inteiro,
-       ComMulta ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0},
+       ComMulta ? InteiroArredondado(Titulo.PercentualMulta, 2) : 0},
       {88, 2, Alfa, "00"},
       {90, 10, Alfa},
       {100, 40, Alfa, Titulo.Instrucao1},

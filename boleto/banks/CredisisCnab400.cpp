@@ -198,13 +198,13 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
           {394, 1, Alfa},
           {395, 6, Inteiro, Linhas + 1},
       });
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const bool ComMulta = Titulo.PercentualMulta > Currency(0);
   const std::string Multa = MontaRegistroCnab(400, {
       {1, 1, Alfa, "5"},
       {2, 2, Alfa, "99"},
       {4, 1, Alfa, ComMulta ? "2" : "9"},
       {5, 6, Alfa, ComMulta ? Data6(Titulo.DataMoraJuros) : Zeros(6)},
-      {11, 12, Inteiro, InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2)},
+      {11, 12, Inteiro, InteiroArredondado(Titulo.PercentualMulta, 2)},
       {23, 372, Alfa},
       {395, 6, Inteiro, Linhas + 2},
   });

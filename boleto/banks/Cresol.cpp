@@ -281,7 +281,7 @@ void TVEZuBancoCresolSCRS::LeRetorno400(const std::vector<std::string>& Linhas) 
 }
 
 std::string TVEZuBancoCresol::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
-  return Titulo.PercentualMulta > 0 ? "2" : "1";
+  return Titulo.PercentualMulta > Currency(0) ? "2" : "1";
 }
 
 int TVEZuBancoCresol::PegaPosicaoNossoNumeroRetorno() {
@@ -372,7 +372,7 @@ std::string TVEZuBancoCresol::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   });
 
   if (Titulo.TipoDesconto2 == tdNaoConcederDesconto &&
-      Titulo.TipoDesconto3 == tdNaoConcederDesconto && Titulo.PercentualMulta <= 0)
+      Titulo.TipoDesconto3 == tdNaoConcederDesconto && Titulo.PercentualMulta <= Currency(0))
     return Segmentos;
   const auto DataDesconto = [](TVEZuTipoDesconto Tipo, TDateTime Quando) {
     return Data8Se(Tipo != tdNaoConcederDesconto, Quando);
@@ -390,7 +390,7 @@ std::string TVEZuBancoCresol::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       {66, 1, Alfa, PegaCodigoMulta(Titulo)},
       {67, 8, Alfa, FormataDataMulta(Titulo, "ddmmyyyy")},
       {75, 15, Inteiro,
-       Titulo.PercentualMulta > 0 ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2)
+       Titulo.PercentualMulta > Currency(0) ? InteiroArredondado(Titulo.PercentualMulta, 2)
                                   : 0},
       {90, 110, Alfa},
       {200, 8, Inteiro, 0},

@@ -115,7 +115,7 @@ std::string TVEZuBancoFibra::CalculaDigitoModulo10(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoFibra::PegaTipoMulta(const TVEZuTitulo& Titulo) {
-  if (Titulo.PercentualMulta <= 0) return "0";
+  if (Titulo.PercentualMulta <= Currency(0)) return "0";
   return Titulo.MultaValorFixo ? "2" : "1";
 }
 
@@ -160,8 +160,8 @@ void TVEZuBancoFibra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       .NossoNumero = Titulo.NossoNumero() + CalculaDigitoModulo10(Titulo),
       .Livre = Zeros(13),
       .TipoMulta = PegaTipoMulta(Titulo),
-      .ValorMulta = Titulo.PercentualMulta > 0
-                        ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13)
+      .ValorMulta = Titulo.PercentualMulta > Currency(0)
+                        ? ZerosEsquerda(InteiroArredondado(Titulo.PercentualMulta, 2), 13)
                         : Zeros(13),
       .DiasMulta = ZerosEsquerda(DiasMulta, 2),
       .Carteira = PreencheEsquerda(PegaLetraCarteira(Titulo), 1),

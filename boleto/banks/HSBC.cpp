@@ -48,9 +48,9 @@ std::string EspecieHSBC(const std::string& Especie) {
   return Codigo ? Codigo : Aparada;
 }
 
-// Percent times 100, 4 digits.
-std::string Percentual4(double Percentual) {
-  return ZerosEsquerda(InteiroArredondado(Currency::DeReal(Percentual), 2), 4);
+// The fine's percent times 100, 4 digits.
+std::string Percentual4(const TVEZuTitulo& Titulo) {
+  return ZerosEsquerda(InteiroArredondado(PercentualMultaABNT(Titulo, 2), 2), 4);
 }
 
 // Positions 206-218 of the detail: a rebate or a fine, by the command and
@@ -58,21 +58,17 @@ std::string Percentual4(double Percentual) {
 std::string MultaOuAbatimento(const TVEZuTitulo& Titulo, const std::string& Comando) {
   if ((Comando == "04" || Comando == "05") && Titulo.ValorAbatimento > Currency(0))
     return ValorEmCentavos(Titulo.ValorAbatimento, 13);
-  const double Percentual = PercentualMultaDoTitulo(Titulo);
-  if (Titulo.PercentualMulta <= 0) return Zeros(13);
+  const Currency Percentual = PercentualMultaABNT(Titulo, 4);
+  if (Titulo.PercentualMulta <= Currency(0)) return Zeros(13);
   const std::string Instrucao = Utf8::Apara(Titulo.Instrucao1);
-  const auto Valor = [&] {
-    return ValorEmCentavos(PercentualABNT(Titulo.ValorDocumento(), Currency::DeReal(Percentual)),
-                           10);
-  };
+  const auto Valor = [&] { return ValorEmCentavos(PercentualABNT(Titulo.ValorDocumento(), Percentual), 10); };
   const auto Dias = [&] {
     return ZerosEsquerda(DiasEntre(Titulo.DataMoraJuros, Titulo.Vencimento()), 3);
   };
-  if (Instrucao == "15" || Instrucao == "16")
-    return Data6(Titulo.DataMoraJuros) + Percentual4(Percentual) + Brancos(3);
+  if (Instrucao == "15" || Instrucao == "16") return Data6(Titulo.DataMoraJuros) + Percentual4(Titulo) + Brancos(3);
   if (Instrucao == "22") return Valor() + Dias();
   if (Instrucao == "24") return Valor() + "000";
-  if (Instrucao == "73" || Instrucao == "74") return Brancos(6) + Percentual4(Percentual) + Dias();
+  if (Instrucao == "73" || Instrucao == "74") return Brancos(6) + Percentual4(Titulo) + Dias();
   return Zeros(13);
 }
 

@@ -253,10 +253,10 @@ void TVEZuBancoIndustrialBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titul
   int64_t Multa = 0;
   if (Titulo.MultaValorFixo) {
     TipoMulta = "1";
-    Multa = InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2);
-  } else if (Titulo.PercentualMulta > 0) {
+    Multa = InteiroArredondado(Titulo.PercentualMulta, 2);
+  } else if (Titulo.PercentualMulta > Currency(0)) {
     TipoMulta = "2";
-    Multa = InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 4);
+    Multa = InteiroArredondado(Titulo.PercentualMulta, 4);
   }
 
   const int64_t Carteira = NumeroOuZero(Titulo.Carteira());

@@ -129,8 +129,8 @@ void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& S = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();
 
-  const bool Multa = Titulo.PercentualMulta > 0;
-  const int64_t ValorMulta = InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2);
+  const bool Multa = Titulo.PercentualMulta > Currency(0);
+  const int64_t ValorMulta = InteiroArredondado(Titulo.PercentualMulta, 2);
   const std::string CodigoMulta = !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2";
   const std::string DataMulta = Multa && Titulo.DataMulta > 0 ? Data6(Titulo.DataMulta) : "000000";
 

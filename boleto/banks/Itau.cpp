@@ -371,7 +371,7 @@ void TVEZuBancoItau::AcrescentaRegistro2(const TVEZuTitulo& Titulo, size_t Quant
       {1, 1, Alfa, "2"},
       {2, 1, Alfa, Titulo.MultaValorFixo ? "1" : "2"},
       {3, 8, Alfa, Titulo.DataMulta > 0 ? DataItau(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)},
-      {11, 13, Valor, Currency::DeReal(Titulo.PercentualMulta)},
+      {11, 13, Valor, Titulo.PercentualMulta},
       {24, 371, Alfa},
       {395, 6, Inteiro, Quantidade + 2},
   });
@@ -492,7 +492,7 @@ void TVEZuBancoItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     if (!Mensagem.empty()) Remessa.AcrescentaMaiusculasLatinas(Mensagem);
   } else {
     AcrescentaRegistro1(Titulo, Quantidade, Remessa);
-    const bool Multa = Titulo.PercentualMulta > 0;
+    const bool Multa = Titulo.PercentualMulta > Currency(0);
     if (Multa) AcrescentaRegistro2(Titulo, Quantidade, Remessa);
     if (!Titulo.Sacado.Email.empty() || !Titulo.Sacado.SacadoAvalista.CNPJCPF.empty())
       AcrescentaRegistro5(Titulo, Quantidade + (Multa ? 3 : 2), Remessa);
@@ -594,7 +594,7 @@ std::string TVEZuBancoItau::MontaSegmentoR(const TVEZuTitulo& Titulo) {
   const auto DataDesconto = [](TDateTime Quando, Currency Valor) {
     return Valor > Currency(0) ? DataItau(Quando, "ddmmyyyy") : Zeros(8);
   };
-  const bool Multa = Titulo.PercentualMulta > 0;
+  const bool Multa = Titulo.PercentualMulta > Currency(0);
   using enum TFormatoCnab;
   return MontaRegistroCnab(240, MontaInicioSegmento("R"), {
       {18, 1, Alfa, "0"},
@@ -629,7 +629,7 @@ std::string TVEZuBancoItau::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   Segmentos += "\r\n" + MontaSegmentoQ(Titulo);
   const bool ComandoComR = ContemItau({"01", "49", "31"}, CodigoOcorrenciaRemessa);
   if (ComandoComR && (Titulo.ValorDesconto2 > Currency(0) || Titulo.ValorDesconto3 > Currency(0) ||
-                      Titulo.PercentualMulta > 0)) {
+                      Titulo.PercentualMulta > Currency(0))) {
     ++QtdRegistrosLote;
     Segmentos += "\r\n" + MontaSegmentoR(Titulo);
   }

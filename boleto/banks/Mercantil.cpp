@@ -119,8 +119,8 @@ void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   using enum TFormatoCnab;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
       {1, 1, Alfa, "1"},
-      {2, 3, Alfa, Titulo.PercentualMulta > 0 ? "092" : "000"},
-      {5, 13, Inteiro, InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2)},
+      {2, 3, Alfa, Titulo.PercentualMulta > Currency(0) ? "092" : "000"},
+      {5, 13, Inteiro, InteiroArredondado(Titulo.PercentualMulta, 2)},
       {18, 6, Data, Vencimento + 1},
       {24, 5, Alfa},
       {29, 9, Numerico, C.CodigoCedente},

@@ -51,8 +51,8 @@ std::string TVEZuBancoBradescoMoneyPlus::ConverteOcorrenciaRemessaParaCodigo(
   return std::string(CodigoComandoBradesco(Boleto().LayoutRemessa, Tipo));
 }
 
-double TVEZuBancoBradescoMoneyPlus::CalculaPercentualMulta(const TVEZuTitulo& Titulo) {
-  return PercentualMultaDoTitulo(Titulo);
+Currency TVEZuBancoBradescoMoneyPlus::CalculaPercentualMulta(const TVEZuTitulo& Titulo) {
+  return PercentualMultaABNT(Titulo, 2);
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo1(
@@ -61,7 +61,7 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo1(
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const bool Versao2 = LayoutVersaoArquivo == 2;
-  const int64_t Multa = InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 2);
+  const int64_t Multa = InteiroArredondado(CalculaPercentualMulta(Titulo), 2);
   using enum TFormatoCnab;
   return MontaRegistroCnab(400,
                            {
@@ -75,7 +75,7 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo1(
                                {38, 15, Alfa, Titulo.SeuNumero},
                                {53, 10, Alfa},
                                {63, 3, Inteiro, Versao2 ? Numero : 0},
-                               {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+                               {66, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? "2" : "0"},
                                {67, 4, Inteiro, Multa},
                                {71, 11, Numerico, Nosso.NossoNumero},
                                {82, 1, Numerico, Nosso.Digito},
@@ -171,7 +171,7 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoQ(const TVEZuTitulo& Titul
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoR(const TVEZuTitulo& Titulo,
                                                         std::span<const TCampoCnab> Inicio) {
-  const int64_t Multa = InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2);
+  const int64_t Multa = InteiroArredondado(Titulo.PercentualMulta, 2);
   using enum TFormatoCnab;
   return MontaRegistroCnab(240, Inicio, {
       {18, 1, Alfa, "0"},
@@ -182,7 +182,7 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoR(const TVEZuTitulo& Titul
       {51, 15, Inteiro, 0},
       {66, 1, Alfa, PegaCodigoMulta(Titulo)},
       {67, 8, Alfa, FormataDataMulta(Titulo, "ddmmyyyy")},
-      {75, 15, Inteiro, Titulo.PercentualMulta > 0 ? Multa : 0},
+      {75, 15, Inteiro, Titulo.PercentualMulta > Currency(0) ? Multa : 0},
       {90, 110, Alfa},
       {200, 8, Inteiro, 0},
       {208, 3, Alfa, "000"},

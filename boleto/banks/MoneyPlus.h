@@ -26,7 +26,7 @@ public:
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
 
   // The fine as a percent of the document's value, also when it is an amount.
-  double CalculaPercentualMulta(const TVEZuTitulo& Titulo);
+  Currency CalculaPercentualMulta(const TVEZuTitulo& Titulo);  // two decimals
 
  private:
   std::string MontaRegistroTipo1(const TVEZuTitulo& Titulo,

@@ -1,6 +1,5 @@
 #include "boleto/banks/Nordeste.h"
 
-#include <cmath>
 #include <iterator>
 
 #include "boleto/Boleto.h"
@@ -247,7 +246,7 @@ void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
-  const int Multa = static_cast<int>(std::trunc(PercentualMultaDoTitulo(Titulo)));
+  const int Multa = static_cast<int>(PercentualMultaDoTitulo(Titulo, 4).Unidades() / Currency::Escala);
   const bool SemInstrucao =
       Utf8::Apara(Titulo.Instrucao1).empty() && Utf8::Apara(Titulo.Instrucao2).empty();
   const std::string Instrucao = SemInstrucao ? "0000"

@@ -55,12 +55,12 @@ void TVEZuBancoOriginal::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   std::string TipoMulta = "0";
   int64_t Multa = 0;
-  if (Titulo.MultaValorFixo && Titulo.PercentualMulta > 0) {
+  if (Titulo.MultaValorFixo && Titulo.PercentualMulta > Currency(0)) {
     TipoMulta = "1";  // the amount, in cents
-    Multa = InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2);
-  } else if (Titulo.PercentualMulta > 0) {
+    Multa = InteiroArredondado(Titulo.PercentualMulta, 2);
+  } else if (Titulo.PercentualMulta > Currency(0)) {
     TipoMulta = "2";  // the percent, with two decimals
-    Multa = InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2);
+    Multa = InteiroArredondado(Titulo.PercentualMulta, 2);
   }
 
   std::string Especie = "99";

@@ -129,8 +129,8 @@ void TVEZuBancoPefisa::EscreveCabecalhoRemessa400(int NumeroRemessa,
   })));
 }
 
-double TVEZuBancoPefisa::CalculaPercentualMulta(const TVEZuTitulo& Titulo) {
-  return PercentualMultaDoTitulo(Titulo);
+Currency TVEZuBancoPefisa::CalculaPercentualMulta(const TVEZuTitulo& Titulo) {
+  return PercentualMultaABNT(Titulo, 0);
 }
 
 std::string TVEZuBancoPefisa::PegaCodigoTipoPagamento(TVEZuTipoPagamento Tipo) {
@@ -188,8 +188,8 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {335, 15, Alfa, Sacado.Cidade},
                {350, 2, Alfa, Sacado.UF},
                {352, 30, Alfa},
-               {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
-               {383, 2, Inteiro, InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 0)},
+               {382, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? "2" : "0"},
+               {383, 2, Inteiro, InteiroArredondado(CalculaPercentualMulta(Titulo), 0)},
                {385, 1, Alfa},
                {386, 6, Alfa, Data6Desde2000(Titulo.DataMoraJuros)},
                {392, 2, Inteiro, Titulo.DiasDeProtesto},

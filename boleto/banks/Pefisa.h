@@ -40,6 +40,6 @@ class TVEZuBancoPefisa : public TVEZuBancoClass {
                                           const std::string& CodigoMotivo) override;
 
   // The fine as a percent of the document's value.
-  double CalculaPercentualMulta(const TVEZuTitulo& Titulo);
+  Currency CalculaPercentualMulta(const TVEZuTitulo& Titulo);  // a whole percent
   std::string PegaCodigoTipoPagamento(TVEZuTipoPagamento Tipo);
 };

@@ -1,6 +1,5 @@
 #include "boleto/banks/Pine.h"
 
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -235,7 +234,7 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const bool UsaMensagem = Titulo.Instrucao1 == "94" || Titulo.Instrucao2 == "94";
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const bool ComMulta = Titulo.PercentualMulta > Currency(0);
   const bool MultaEmValor = Titulo.CodigoMulta == cmValorFixo;
   const std::string DiasMulta =
       ComMulta && Titulo.DataMulta > 0
@@ -257,7 +256,7 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {38, 25, Alfa, Titulo.NumeroDocumento},
       {63, 27, Alfa, MontaNossoNumeroRemessa400(Titulo)},
       {90, 1, Alfa, !ComMulta ? "0" : MultaEmValor ? "1" : "2"},
-      {91, 13, Inteiro, ComMulta ? std::llround(Titulo.PercentualMulta * (MultaEmValor ? 100 : 10000)) : 0},
+      {91, 13, Inteiro, ComMulta ? InteiroArredondadoAcima(Titulo.PercentualMulta, MultaEmValor ? 2 : 4) : 0},
       {104, 2, Alfa, DiasMulta},
       {106, 2, Alfa},
       {108, 1, Alfa, PegaCodigoEmissaoRemessa(Titulo)},

@@ -1,6 +1,5 @@
 #include "boleto/banks/Rendimento.h"
 
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -140,7 +139,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Comando(CodigoComandoBradesco(c400, Titulo.Ocorrencia.Tipo));
   const std::string Pagador = CodigoTipoPessoa(Sacado.Pessoa, "04");
-  const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 10000);
+  const int64_t Multa = InteiroArredondado(PercentualMultaDoTitulo(Titulo, 4), 4);
   const std::string Mensagens = MontaMensagensRemessa400(Titulo, Remessa);
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(
@@ -152,7 +151,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {32, 31, Alfa},
                {63, 11, Digitos, Titulo.NossoNumero()},
                {74, 16, Alfa},
-               {90, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+               {90, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? "2" : "0"},
                {91, 13, Inteiro, Multa},
                {104, 2, Alfa, "01"},
                {106, 2, Alfa},

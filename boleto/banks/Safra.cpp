@@ -1,6 +1,5 @@
 #include "boleto/banks/Safra.h"
 
-#include <cmath>
 
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
@@ -127,10 +126,10 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const int64_t Instrucao3 = std::max<int64_t>(NumeroOuZero(Titulo.Instrucao3), 0);
   const bool Multa16 = Utf8::Copia(Titulo.Instrucao1, 0, 2) == "16" ||
                        Utf8::Copia(Titulo.Instrucao2, 0, 2) == "16";
-  const double Multa = PercentualMultaDoTitulo(Titulo);
+  const Currency Multa = PercentualMultaDoTitulo(Titulo, 2);
   const std::string MultaOuAbatimento =
-      Comando == "01" && Multa > 0 && Multa16
-          ? Data6(Titulo.DataMulta) + ZerosEsquerda(std::llround(Multa * 100), 4) + "000"
+      Comando == "01" && TemPercentualMulta(Titulo) && Multa16
+          ? Data6(Titulo.DataMulta) + ZerosEsquerda(InteiroArredondado(Multa, 2), 4) + "000"
           : ValorEmCentavos(Titulo.ValorAbatimento, 13);
   using enum TFormatoCnab;
   Remessa.push_back(

@@ -1,6 +1,5 @@
 #include "boleto/banks/SafraBradesco.h"
 
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -261,7 +260,7 @@ void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   std::string Comando = "01";
   for (const auto& Linha : ComandosSafraBradesco)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
-  const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
+  const int64_t Multa = InteiroArredondado(PercentualMultaDoTitulo(Titulo, 2), 2);
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},

@@ -1,4 +1,3 @@
-#include <cmath>
 
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
@@ -211,7 +210,7 @@ std::string TVEZuBancoSafra::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       {233, 8, Alfa},
   });
 
-  const bool Multa = Titulo.PercentualMulta > 0;
+  const bool Multa = Titulo.PercentualMulta > Currency(0);
   Segmentos += "\r\n" + MontaRegistroCnab(240, InicioSegmento240(Numero, ++QtdRegistrosLote, "R", Comando), {
       {18, 1, Alfa, "0"},
       {19, 8, Inteiro, 0},
@@ -221,7 +220,7 @@ std::string TVEZuBancoSafra::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       {51, 15, Inteiro, 0},
       {66, 1, Alfa, !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2"},
       {67, 8, Alfa, Multa ? Data8(Titulo.DataMulta) : Zeros(8)},
-      {75, 15, Inteiro, Multa ? std::llround(Titulo.PercentualMulta * 100) : 0},
+      {75, 15, Inteiro, Multa ? InteiroArredondadoAcima(Titulo.PercentualMulta, 2) : 0},
       {90, 10, Alfa},
       {100, 80, Alfa, MontaMensagemSegmentoR(Titulo)},
       {180, 61, Alfa},

@@ -1,5 +1,4 @@
 // Santander CNAB 400 and CNAB 240 remittance records.
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -24,8 +23,6 @@ std::string UltimosDigitos(const std::string& Digitos, size_t Quantidade) {
 std::string LinhaDaMensagemSantander(const TVEZuTitulo& Titulo, size_t Indice) {
   return Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : std::string();
 }
-
-int64_t MultaEmCentesimos(double Percentual) { return std::llround(Percentual * 100); }
 
 }  // namespace
 
@@ -68,8 +65,8 @@ void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {70, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
       {71, 6, Alfa, Data6Desde2000(Titulo.DataAbatimento)},
       {77, 1, Alfa},
-      {78, 1, Alfa, Titulo.PercentualMulta > 0 ? "4" : "0"},
-      {79, 4, Inteiro, MultaEmCentesimos(Titulo.PercentualMulta)},
+      {78, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? "4" : "0"},
+      {79, 4, Inteiro, InteiroArredondadoAcima(Titulo.PercentualMulta, 2)},
       {83, 2, Alfa, "00"},
       {85, 13, Inteiro, 0},
       {98, 4, Alfa},
@@ -317,7 +314,7 @@ std::string TVEZuBancoSantander::MontaDetalheRemessa240(const TVEZuTitulo& Titul
         {210, 12, Inteiro, 0},
         {222, 19, Alfa},
     });
-    if (Titulo.PercentualMulta > 0) {
+    if (Titulo.PercentualMulta > Currency(0)) {
       const auto Data = [](TVEZuTipoDesconto Tipo, TDateTime Quando) {
         return Tipo != tdNaoConcederDesconto && Quando > 0 ? Data8(Quando) : "00000000";
       };
@@ -333,7 +330,7 @@ std::string TVEZuBancoSantander::MontaDetalheRemessa240(const TVEZuTitulo& Titul
           {51, 15, Valor, Desconto(Titulo.TipoDesconto3, Titulo.ValorDesconto3)},
           {66, 1, Alfa, Titulo.MultaValorFixo ? "1" : "2"},
           {67, 8, DataLonga, Titulo.DataMulta},
-          {75, 15, Inteiro, MultaEmCentesimos(Titulo.PercentualMulta)},
+          {75, 15, Inteiro, InteiroArredondadoAcima(Titulo.PercentualMulta, 2)},
           {90, 10, Alfa},
           {100, 80, Alfa, MontaMensagemSegmentoR(Titulo)},
           {180, 61, Alfa},

@@ -1,5 +1,4 @@
 // Sicredi remittances: the CNAB 400 records and the file name.
-#include <cmath>
 #include <filesystem>
 
 #include "boleto/Boleto.h"
@@ -128,7 +127,7 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                {77, 2, Alfa, Parcela(Titulo.Parcela > 0 ? Titulo.TotalParcelas : 0, Carne)},
                {79, 4, Alfa},
                {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
-               {93, 4, Inteiro, std::llround(Titulo.PercentualMulta * 100)},
+               {93, 4, Inteiro, InteiroArredondadoAcima(Titulo.PercentualMulta, 2)},
                {97, 12, Alfa},
                {109, 2, Alfa, Comando},
                {111, 10, Alfa, SeuNumero},
@@ -440,7 +439,7 @@ std::string TVEZuBancoSicredi::MontaDetalheRemessa240(const TVEZuTitulo& Titulo)
       {66, 1, Alfa, "2"},
       {67, 8, Alfa, DataOuZeros(Titulo.DataMulta)},
       {75, 15, Inteiro,
-       Titulo.PercentualMulta > 0 ? std::llround(Titulo.PercentualMulta * 100) : 0},
+       Titulo.PercentualMulta > Currency(0) ? InteiroArredondadoAcima(Titulo.PercentualMulta, 2) : 0},
       {90, 110, Alfa},
       {200, 29, Inteiro, 0},
       {229, 2, Alfa},

@@ -334,9 +334,9 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
   if (DiasProtesto != "00" && Instrucao1 != "06" && Instrucao2 != "06")
     (Instrucao1.empty() ? Instrucao1 : Instrucao2) = "06";
 
-  const bool Multa = Titulo.PercentualMulta > 0;
+  const bool Multa = Titulo.PercentualMulta > Currency(0);
   const int64_t ValorMulta = InteiroArredondado(
-      Currency::DeReal(Titulo.PercentualMulta), Titulo.MultaValorFixo ? 2 : 4);
+      Titulo.PercentualMulta, Titulo.MultaValorFixo ? 2 : 4);
   const std::string NossoNumero = Titulo.NossoNumero();
   const std::string Agencia =
       Carteira == 5 ? PreencheEsquerda(SoDigitos(C.Agencia()) + C.AgenciaDigito, 5) : "00000";

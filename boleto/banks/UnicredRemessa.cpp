@@ -1,5 +1,4 @@
 // Unicred remittance records.
-#include <cmath>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -15,9 +14,10 @@ std::string DataDescontoOuZeros(const TVEZuTitulo& Titulo) {
 
 // PercentualMulta % of the title's value, cut (not rounded) to the cent.
 int64_t MultaTruncadaEmCentavos(const TVEZuTitulo& Titulo) {
-  constexpr double Folga = 1e-7;
-  return static_cast<int64_t>(
-      std::floor(Titulo.PercentualMulta * Titulo.ValorDocumento().ParaReal() + Folga));
+  // Percent in 1/10000 times reais in 1/10000: cents in 1/10^8.
+  const __int128 Produto =
+      static_cast<__int128>(Titulo.PercentualMulta.Unidades()) * Titulo.ValorDocumento().Unidades();
+  return static_cast<int64_t>(Produto / 100000000);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void TVEZuBancoUnicredSC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  const bool TemMulta = Titulo.PercentualMulta > 0;
+  const bool TemMulta = Titulo.PercentualMulta > Currency(0);
   using enum TFormatoCnab;
   Remessa.AcrescentaCamposLatinas(400, {
       {1, 1, Alfa, "1"},
@@ -103,7 +103,7 @@ void TVEZuBancoUnicredSC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {38, 25, Alfa, Titulo.SeuNumero},
       {63, 3, Alfa, "000"},
       {66, 1, Alfa, TemMulta ? "2" : "0"},
-      {67, 4, Inteiro, TemMulta ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0},
+      {67, 4, Inteiro, TemMulta ? InteiroArredondado(Titulo.PercentualMulta, 2) : 0},
       {71, 11, Numerico, Nosso.NossoNumero},
       {82, 1, Numerico, Nosso.Digito},
       {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
@@ -145,12 +145,12 @@ std::string TVEZuBancoUnicredRS::ValorMultaSegmentoR(const TVEZuTitulo& Titulo) 
   if (Codigo == "1") {
     // With MultaValorFixo the title holds the amount itself.
     const Currency Multa = Titulo.MultaValorFixo
-                               ? Currency::DeReal(Titulo.PercentualMulta)
-                               : Currency::DeReal(Titulo.PercentualMulta * Valor.ParaReal() / 100);
+                               ? Titulo.PercentualMulta
+                               : Currency::Percentual(Titulo.PercentualMulta, Valor, 2);
     return ValorEmCentavos(Multa, 15);
   }
   if (Codigo == "2")
-    return ZerosEsquerda(InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 2),
+    return ZerosEsquerda(InteiroArredondado(PercentualMultaABNT(Titulo, 2), 2),
                          15);
   return Zeros(15);
 }
@@ -228,7 +228,7 @@ std::string TVEZuBancoUnicredRS::MontaDetalheRemessa240(const TVEZuTitulo& Titul
       {170, 40, Alfa, Avalista.NomeAvalista},
       {210, 31, Alfa},
   });
-  if (Titulo.PercentualMulta > 0)
+  if (Titulo.PercentualMulta > Currency(0))
     Segmentos += "\r\n" + MontaRegistroCnab(240, InicioSegmento240(Numero, ++QtdRegistrosLote, "R", Comando), {
         {18, 48, Alfa},
         {66, 1, Alfa, PegaCodigoMulta(Titulo)},
@@ -327,11 +327,11 @@ void TVEZuBancoUnicredES::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   // A fixed amount is a fine of code "1"; the title keeps its own code.
   const std::string CodigoMulta = Titulo.MultaValorFixo ? "1" : PegaCodigoMulta400(Titulo);
   std::string Multa = Zeros(10);
-  if (Titulo.PercentualMulta > 0 && CodigoMulta == "1")
-    Multa = Titulo.MultaValorFixo ? ValorEmCentavos(Currency::DeReal(Titulo.PercentualMulta), 10)
+  if (Titulo.PercentualMulta > Currency(0) && CodigoMulta == "1")
+    Multa = Titulo.MultaValorFixo ? ValorEmCentavos(Titulo.PercentualMulta, 10)
                                   : ZerosEsquerda(MultaTruncadaEmCentavos(Titulo), 10);
-  else if (Titulo.PercentualMulta > 0 && CodigoMulta == "2")
-    Multa = ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 10);
+  else if (Titulo.PercentualMulta > Currency(0) && CodigoMulta == "2")
+    Multa = ZerosEsquerda(InteiroArredondado(Titulo.PercentualMulta, 2), 10);
   const std::string Comando =
       PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
   const bool Protesta = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
@@ -350,7 +350,7 @@ void TVEZuBancoUnicredES::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                            {66, 2, Alfa, "00"},
                                            {68, 25, Alfa},
                                            {93, 1, Alfa, "0"},
-                                           {94, 1, Alfa, Titulo.PercentualMulta > 0 ? CodigoMulta : "3"},
+                                           {94, 1, Alfa, Titulo.PercentualMulta > Currency(0) ? CodigoMulta : "3"},
                                            {95, 10, Alfa, Multa},
                                            {105, 1, Alfa, PegaCodigoMora400(Titulo)},
                                            {106, 1, Alfa, "N"},

@@ -43,7 +43,7 @@ TOperacaoTotais OperacaoTotais(int Operacao) {
   auto Q = LinhaTotais("Faturamento.RetencoesDaOperacao",
       Operacao);
   if (Q->IsEmpty()) return {};
-  const auto V = [&Q](const char* C) { return Q->FieldByName(C).AsFloat(); };
+  const auto V = [&Q](const char* C) { return Q->FieldByName(C).AsBCD(); };
   return {.Retencoes = {.PercentualInss = V("PERCENTUALINSS"),
                         .PercentualIr = V("PERCENTUALIR"),
                         .PercentualPis = V("PERCENTUALPIS"),
@@ -90,10 +90,6 @@ RTN::TItemSoma ItemSoma(TClientDataSet& I) {
           .FCPUFDestino = ValorItem(I, "VALORFCPUFDESTINO")};
 }
 
-void Escreve(TClientDataSet& N, const char* Campo, long double Valor) {
-  N.FieldByName(Campo).SetAsFloat(static_cast<double>(Valor));
-}
-
 // Rounded once, to the field's decimals.
 void Escreve(TClientDataSet& N, const char* Campo, const TDecimal& Valor) { N.FieldByName(Campo).SetAsBCD(Valor); }
 
@@ -126,7 +122,7 @@ void EscreveTotais(TClientDataSet& N, const RTN::TSomasNota& S) {
 void EscreveRetencoes(TClientDataSet& N, const RTN::TRetencoesNota& R) {
   const struct {
     const char* Campo;
-    long double Valor;
+    const TDecimal& Valor;
   } Retencoes[] = {{"VALORISS", R.Iss},
                    {"BASEINSS", R.BaseInss},
                    {"VALORINSS", R.Inss},
@@ -180,7 +176,7 @@ RTN::TRetencoesAnteriores RetencoesAnteriores(TCadNotaFiscalSaida& Tela) {
   Tela.AtualizaRetencoesAnteriores();
   TKvClientDataSet& R = Tela.cdsRetencoesAnterioresNFS;
   if (R.IsEmpty()) return {};
-  const auto V = [&R](const char* C) { return R.FieldByName(C).AsFloat(); };
+  const auto V = [&R](const char* C) { return R.FieldByName(C).AsBCD(); };
   return {.Base = V("NBASEANTERIOR"),
           .Pis = V("NVALORPISRETIDO"),
           .Cofins = V("NVALORCOFINSRETIDO"),
@@ -215,15 +211,15 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
   auto Cliente = LinhaTotais("Faturamento.PessoaEPaisDaEntidade",
                              N.FieldByName("FK_ENTIDADES").AsInteger());
   const RTN::TEntradaRetencoes Entrada{
-      .Servicos = Somas.Servicos.ParaReal(),
-      .BaseInssItens = Somas.BaseInssItens.ParaReal(),
-      .PercentualIss = V("PERCENTUALISS"),
+      .Servicos = Somas.Servicos,
+      .BaseInssItens = Somas.BaseInssItens,
+      .PercentualIss = N.FieldByName("PERCENTUALISS").AsBCD(),
       .PessoaJuridica = !Cliente->IsEmpty() && Cliente->FieldByName("PESSOAJURIDICA").AsString() == "S",
       .Pais = Cliente->IsEmpty() ? 0 : Cliente->FieldByName("FK_PAISES").AsInteger(),
       .DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime(),
       .IrCumulativo = TotaisSim("IrCumulativoNFServico"),
       .Operacao = Operacao.Retencoes,
-      .BaseIrAtual = V("BASEIR")};
+      .BaseIrAtual = N.FieldByName("BASEIR").AsBCD()};
   EscreveRetencoes(N, RTN::RetencoesNota(Entrada, [&Tela] { return RetencoesAnteriores(Tela); }));
   EscreveTotais(N, Somas);
   Escreve(N, "VALORICMSINTERESTUFDESTINO", Somas.IcmsUFDestino);

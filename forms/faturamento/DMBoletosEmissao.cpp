@@ -187,7 +187,7 @@ void TDMBoletos::AdicionaTituloBoleto(bool Limpa) {
   T.DataDesconto = B.FieldByName("LIMITEDESCONTO").AsDateTime();
   T.DataMulta = B.FieldByName("DATAMULTA").AsDateTime();
   T.DataMoraJuros = B.FieldByName("DATAMORA").AsDateTime();
-  T.PercentualMulta = B.FieldByName("PERCMULTA").AsFloat();
+  T.PercentualMulta = B.FieldByName("PERCMULTA").AsCurrency();
   const Currency PercMora = B.FieldByName("PERCMORA").AsCurrency();
   if (PercMora != Currency()) T.ValorMoraJuros = RB::ValorMoraBoleto(PercMora, Valor, Abatimento);
   std::vector<std::string> Textos;

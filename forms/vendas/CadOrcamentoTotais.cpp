@@ -5,7 +5,6 @@
 // the tab "Definição do Pagamento" following the total to pay, and the item
 // tax dialog "Tributação".
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -48,12 +47,19 @@ namespace RTI = RegrasTributacaoItem;
 namespace IIV = ImpostosItemVenda;
 
 double ValorOrcamento(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+TDecimal DecimalOrcamento(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsBCD(); }
 
 constexpr auto& SomasOrcamento = RTO::SomasItensOrcamento;
 
 struct TSomaItensOrcamento {
-  double Quantidade = 0;
-  double Valores[std::size(SomasOrcamento)] = {};
+  TDecimal Quantidade;
+  TDecimal Valores[std::size(SomasOrcamento)];
+  // The whole units of the quantity.
+  int Volumes() const {
+    int64_t Unidades = Quantidade.Unidades();
+    for (int I = 0; I < Quantidade.Escala(); ++I) Unidades /= 10;
+    return static_cast<int>(Unidades);
+  }
 };
 
 // Each item edited, its taxes and total worked out and saved, and summed.
@@ -65,8 +71,8 @@ TSomaItensOrcamento TributaESomaItens(TCadOrcamento& Tela, const RTI::TPedidoImp
     Tela.CalculaTributosItem(Impostos);
     Tela.EntradaItens->CalculaTotalItem();
     I.Post();
-    S.Quantidade += ValorOrcamento(I, "QUANTIDADE");
-    for (size_t K = 0; K < std::size(SomasOrcamento); ++K) S.Valores[K] += ValorOrcamento(I, SomasOrcamento[K].first);
+    S.Quantidade += DecimalOrcamento(I, "QUANTIDADE");
+    for (size_t K = 0; K < std::size(SomasOrcamento); ++K) S.Valores[K] += DecimalOrcamento(I, SomasOrcamento[K].first);
   }
   return S;
 }
@@ -253,11 +259,11 @@ void TCadOrcamento::CalculaTributosItem(const RegrasTributacaoItem::TPedidoImpos
 
 bool TCadOrcamento::CalculaValorDesconto() {
   TKvClientDataSet& O = DataSet();
-  const double Bruto = ValorOrcamento(O, "VALORBRUTO");
-  const double Desconto =
-      RTO::DescontoDoOrcamento(ValorOrcamento(O, "PERCDESCONTO"), ValorOrcamento(O, "VALORDESCONTO"), Bruto);
-  if (Desconto != ValorOrcamento(O, "VALORDESCONTO")) O.FieldByName("VALORDESCONTO").SetAsFloat(Desconto);
-  if (Arredonda(2, Desconto) <= Arredonda(2, Bruto)) return true;
+  const TDecimal Bruto = DecimalOrcamento(O, "VALORBRUTO");
+  const TDecimal Digitado = DecimalOrcamento(O, "VALORDESCONTO");
+  const TDecimal Desconto = RTO::DescontoDoOrcamento(DecimalOrcamento(O, "PERCDESCONTO"), Digitado, Bruto);
+  if (Desconto != Digitado) O.FieldByName("VALORDESCONTO").SetAsBCD(Desconto);
+  if (Desconto.ComEscala(2) <= Bruto.ComEscala(2)) return true;
   Mensagem(RTO::MensagemDescontoMaiorOrcamento, 1);
   return false;
 }
@@ -268,15 +274,16 @@ void TCadOrcamento::RateiaDescontoFreteSeguro() {
   std::vector<RTO::TItemRateioOrcamento> Itens;
   for (I.First(); !I.Eof(); I.Next())
     Itens.push_back({.Servico = ChaveOrcamento(I, "FK_TIPOPRODUTO") == 10,
-                     .ValorTotalItem = ValorOrcamento(I, "VALORTOTALITEM")});
+                     .ValorTotalItem = DecimalOrcamento(I, "VALORTOTALITEM")});
   const std::vector<RTO::TRateioOrcamento> Quotas = RTO::RateiaOrcamentoPorValor(
-      Itens, {ValorOrcamento(O, "VALORDESCONTO"), ValorOrcamento(O, "VALORFRETE"), ValorOrcamento(O, "VALORSEGURO")});
+      Itens,
+      {DecimalOrcamento(O, "VALORDESCONTO"), DecimalOrcamento(O, "VALORFRETE"), DecimalOrcamento(O, "VALORSEGURO")});
   size_t N = 0;
   for (I.First(); !I.Eof(); I.Next(), ++N) {
     I.Edit();
-    I.FieldByName("DESCONTOPROPORCIONAL").SetAsFloat(Quotas[N].Desconto);
-    I.FieldByName("FRETEPROPORCIONAL").SetAsFloat(Quotas[N].Frete);
-    I.FieldByName("SEGUROPROPORCIONAL").SetAsFloat(Quotas[N].Seguro);
+    I.FieldByName("DESCONTOPROPORCIONAL").SetAsBCD(Quotas[N].Desconto);
+    I.FieldByName("FRETEPROPORCIONAL").SetAsBCD(Quotas[N].Frete);
+    I.FieldByName("SEGUROPROPORCIONAL").SetAsBCD(Quotas[N].Seguro);
     I.Post();
   }
 }
@@ -286,35 +293,35 @@ void TCadOrcamento::CalculaTotais(bool ForcaRateio) {
   TKvClientDataSet& I = Registro.cdsItensOrcamento;
   if (!O.EmEdicao() || !I.Active() || I.EmEdicao()) return;
   const LPO::TCondicaoPagamento Condicao = LPO::CondicaoPagamento(ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO"));
-  const double TotalAnterior = ValorOrcamento(O, "TOTALPAGAR");
+  const TDecimal TotalAnterior = DecimalOrcamento(O, "TOTALPAGAR");
   const double ExtrasAnteriores = ExtrasPrimeiraParcela(O, Condicao);
   const int Atual = I.RecNo();
   const RTI::TPedidoImpostos Impostos = ImpostosOrcamento();
   TSomaItensOrcamento S = TributaESomaItens(*this, Impostos);
-  O.FieldByName("VALORBRUTO").SetAsFloat(S.Valores[0]);
+  O.FieldByName("VALORBRUTO").SetAsBCD(S.Valores[0]);
   CalculaValorDesconto();
-  if (ForcaRateio || ValorOrcamento(O, "VALORDESCONTO") != 0 || ValorOrcamento(O, "VALORFRETE") != 0 ||
-      ValorOrcamento(O, "VALORSEGURO") != 0) {
+  if (ForcaRateio || !DecimalOrcamento(O, "VALORDESCONTO").EhZero() || !DecimalOrcamento(O, "VALORFRETE").EhZero() ||
+      !DecimalOrcamento(O, "VALORSEGURO").EhZero()) {
     RateiaDescontoFreteSeguro();
     S = TributaESomaItens(*this, Impostos);
   }
   if (Atual > 0 && Atual <= I.RecordCount()) I.SetRecNo(Atual);
   if (CampoConfiguracaoLoja("SomaQuantidadeVolumes").AsString() == "S")
-    O.FieldByName("VOLUMES").SetAsInteger(static_cast<int>(std::trunc(S.Quantidade)));
-  for (size_t K = 0; K < std::size(SomasOrcamento); ++K) O.FieldByName(SomasOrcamento[K].second).SetAsFloat(S.Valores[K]);
-  const double Total = RTO::TotalPagarOrcamento({.ValorBruto = ValorOrcamento(O, "VALORBRUTO"),
-                                                 .ValorIpi = ValorOrcamento(O, "VALORIPI"),
-                                                 .ValorFrete = ValorOrcamento(O, "VALORFRETE"),
-                                                 .ValorSeguro = ValorOrcamento(O, "VALORSEGURO"),
-                                                 .ValorIcmsSubstTrib = ValorOrcamento(O, "VALORICMSSUBSTTRIB"),
-                                                 .ValorFCPST = ValorOrcamento(O, "VALORFCPST"),
-                                                 .ValorDesconto = ValorOrcamento(O, "VALORDESCONTO")});
-  O.FieldByName("TOTALPAGAR").SetAsFloat(Total);
-  if (Arredonda(2, Total) == Arredonda(2, TotalAnterior)) return;
-  if (TotalAnterior != 0 && Arredonda(2, Total) != 0)
-    return AjustaParcelas(ExtrasAnteriores, TotalAnterior - ExtrasAnteriores);
-  if (TotalAnterior == 0 && OperacaoMantemPlano() &&
-      Registro.cdsDefinicaoPagamento.IsEmpty()) {
+    O.FieldByName("VOLUMES").SetAsInteger(S.Volumes());
+  for (size_t K = 0; K < std::size(SomasOrcamento); ++K) O.FieldByName(SomasOrcamento[K].second).SetAsBCD(S.Valores[K]);
+  const TDecimal Total = RTO::TotalPagarOrcamento({.ValorBruto = DecimalOrcamento(O, "VALORBRUTO"),
+                                                   .ValorIpi = DecimalOrcamento(O, "VALORIPI"),
+                                                   .ValorFrete = DecimalOrcamento(O, "VALORFRETE"),
+                                                   .ValorSeguro = DecimalOrcamento(O, "VALORSEGURO"),
+                                                   .ValorIcmsSubstTrib = DecimalOrcamento(O, "VALORICMSSUBSTTRIB"),
+                                                   .ValorFCPST = DecimalOrcamento(O, "VALORFCPST"),
+                                                   .ValorDesconto = DecimalOrcamento(O, "VALORDESCONTO")});
+  O.FieldByName("TOTALPAGAR").SetAsBCD(Total);
+  if (Total == TotalAnterior.ComEscala(2)) return;
+  // The installments' rules take the plan's amounts as reals.
+  if (!TotalAnterior.EhZero() && !Total.EhZero())
+    return AjustaParcelas(ExtrasAnteriores, static_cast<double>(TotalAnterior.ParaReal()) - ExtrasAnteriores);
+  if (TotalAnterior.EhZero() && OperacaoMantemPlano() && Registro.cdsDefinicaoPagamento.IsEmpty()) {
     const LPO::TClientePedido Cliente = LPO::ClientePedido(ChaveOrcamento(O, "FK_ENTIDADES"));
     if (Cliente.CondicaoPagamento != 0) {
       O.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(Cliente.CondicaoPagamento);

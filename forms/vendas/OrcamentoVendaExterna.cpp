@@ -29,6 +29,7 @@ namespace LPO = LeiturasPedidoVenda;
 namespace RTO = RegrasTotaisOrcamento;
 
 double ValorDoOrcamentoExterno(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+TDecimal DecimalDoOrcamentoExterno(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsBCD(); }
 
 void EditaOrcamentoExterno(TKvClientDataSet& D) {
   if (!D.EmEdicao()) D.Edit();
@@ -284,27 +285,30 @@ void TOrcamentoVendaExterna::CabecalhoRevisado() {
 void TOrcamentoVendaExterna::CalculaTotais() {
   TKvClientDataSet& O = cdsOrcamento;
   TKvClientDataSet& I = cdsItensOrcamento;
-  const double Anterior = ValorDoOrcamentoExterno(O, "TOTALPAGAR");
-  double Somas[std::size(RTO::SomasItensOrcamento)] = {};
+  const TDecimal Anterior = DecimalDoOrcamentoExterno(O, "TOTALPAGAR");
+  TDecimal Somas[std::size(RTO::SomasItensOrcamento)];
   const int Atual = I.RecNo();
   for (I.First(); !I.Eof(); I.Next())
     for (size_t K = 0; K < std::size(Somas); ++K)
-      Somas[K] += ValorDoOrcamentoExterno(I, RTO::SomasItensOrcamento[K].first);
+      Somas[K] += DecimalDoOrcamentoExterno(I, RTO::SomasItensOrcamento[K].first);
   if (Atual > 0 && Atual <= I.RecordCount()) I.SetRecNo(Atual);
   EditaOrcamentoExterno(O);
   for (size_t K = 0; K < std::size(Somas); ++K)
-    O.FieldByName(RTO::SomasItensOrcamento[K].second).SetAsFloat(static_cast<double>(Arredonda(2, Somas[K])));
-  const double Total = RTO::TotalPagarOrcamento({.ValorBruto = ValorDoOrcamentoExterno(O, "VALORBRUTO"),
-                                                 .ValorIpi = ValorDoOrcamentoExterno(O, "VALORIPI"),
-                                                 .ValorFrete = ValorDoOrcamentoExterno(O, "VALORFRETE"),
-                                                 .ValorSeguro = ValorDoOrcamentoExterno(O, "VALORSEGURO"),
-                                                 .ValorIcmsSubstTrib = ValorDoOrcamentoExterno(O, "VALORICMSSUBSTTRIB"),
-                                                 .ValorFCPST = ValorDoOrcamentoExterno(O, "VALORFCPST"),
-                                                 .ValorDesconto = ValorDoOrcamentoExterno(O, "VALORDESCONTO")});
-  O.FieldByName("TOTALPAGAR").SetAsFloat(Total);
+    O.FieldByName(RTO::SomasItensOrcamento[K].second).SetAsBCD(Somas[K].ComEscala(2));
+  const TDecimal Total =
+      RTO::TotalPagarOrcamento({.ValorBruto = DecimalDoOrcamentoExterno(O, "VALORBRUTO"),
+                                .ValorIpi = DecimalDoOrcamentoExterno(O, "VALORIPI"),
+                                .ValorFrete = DecimalDoOrcamentoExterno(O, "VALORFRETE"),
+                                .ValorSeguro = DecimalDoOrcamentoExterno(O, "VALORSEGURO"),
+                                .ValorIcmsSubstTrib = DecimalDoOrcamentoExterno(O, "VALORICMSSUBSTTRIB"),
+                                .ValorFCPST = DecimalDoOrcamentoExterno(O, "VALORFCPST"),
+                                .ValorDesconto = DecimalDoOrcamentoExterno(O, "VALORDESCONTO")});
+  O.FieldByName("TOTALPAGAR").SetAsBCD(Total);
   if (Total != Anterior) {
     // The installments that exist keep their shares; none yet: the plan is built.
-    if (Anterior == 0 || !ReescalaParcelasOrcamento(O, cdsDefinicaoPagamento, 0, Anterior, 0)) AtualizaParcelas();
+    if (Anterior.EhZero() ||
+        !ReescalaParcelasOrcamento(O, cdsDefinicaoPagamento, 0, static_cast<double>(Anterior.ParaReal()), 0))
+      AtualizaParcelas();
   }
   O.Post();
 }

@@ -1,6 +1,7 @@
 #include "regras/faturamento/TotaisNota.h"
 
-#include "platform/funcoes/LibFuncoesNumero.h"
+#include <algorithm>
+
 #include "regras/vendas/TotaisPedido.h"
 
 namespace RegrasTotaisNota {
@@ -9,44 +10,49 @@ namespace {
 
 namespace RPV = RegrasPedidoVenda;
 
-// The share of the INSS base deducted as transport vouchers and equipment.
-constexpr long double ParcelaDeducoesInss = 0.2L;
-constexpr long double ParteVTDeducoesInss = 0.7L;
-constexpr long double ParteEquiptosDeducoesInss = 0.3L;
+constexpr int CasasValor = 2;
 
+// Taxa % of Base with every decimal of the product.
+TDecimal PercentualExato(const TDecimal& Taxa, const TDecimal& Base) {
+  return TDecimal::Percentual(Taxa, Base, std::min(Taxa.Escala() + Base.Escala() + 2, TDecimal::EscalaMaxima));
+}
+
+// A fifth of the INSS base is deducted, 70 % of it as transport vouchers and
+// 30 % as equipment.
 void RetemInss(TRetencoesNota& R, const TEntradaRetencoes& E) {
-  const double Percentual = E.Operacao.PercentualInss;
-  if (Percentual == 0) return;
+  const TDecimal& Percentual = E.Operacao.PercentualInss;
+  if (Percentual.EhZero()) return;
   if (E.Operacao.AbateEquiptosVT) {
-    R.VTServico = Arredonda(2, E.BaseInssItens * ParcelaDeducoesInss * ParteVTDeducoesInss);
-    R.EquiptosServico = Arredonda(2, E.BaseInssItens * ParcelaDeducoesInss * ParteEquiptosDeducoesInss);
+    const TDecimal Deducoes = TDecimal::Produto(E.BaseInssItens, TDecimal(2, 1), E.BaseInssItens.Escala() + 1);
+    R.VTServico = TDecimal::Produto(Deducoes, TDecimal(7, 1), CasasValor);
+    R.EquiptosServico = TDecimal::Produto(Deducoes, TDecimal(3, 1), CasasValor);
   }
-  R.BaseInss = E.BaseInssItens - R.VTServico - R.EquiptosServico;
-  R.Inss = Arredonda(2, R.BaseInss * Percentual / 100);
-  if (R.Inss <= LimiteRetencaoInss) R.BaseInss = R.Inss = R.VTServico = R.EquiptosServico = 0;
+  const TDecimal Base = E.BaseInssItens - R.VTServico - R.EquiptosServico;
+  R.BaseInss = Base.ComEscala(CasasValor);
+  R.Inss = TDecimal::Percentual(Percentual, Base, CasasValor);
+  if (R.Inss <= LimiteRetencaoInss) R.BaseInss = R.Inss = R.VTServico = R.EquiptosServico = TDecimal();
 }
 
 void RetemIr(TRetencoesNota& R, const TEntradaRetencoes& E, const TRetencoesAnteriores& A) {
-  const double Percentual = E.Operacao.PercentualIr;
-  if (E.IrCumulativo) {
-    R.BaseIr = A.Base + E.Servicos;
-    R.Ir = Percentual * R.BaseIr / 100 - A.Ir;
-  } else {
-    R.BaseIr = E.Servicos;
-    R.Ir = Percentual * E.Servicos / 100;
-  }
-  if (R.Ir <= RPV::LimiteRetencaoServicos) R.Ir = 0;
+  const TDecimal Base = E.IrCumulativo ? A.Base + E.Servicos : E.Servicos;
+  const TDecimal Ir = PercentualExato(E.Operacao.PercentualIr, Base) - (E.IrCumulativo ? A.Ir : TDecimal());
+  R.BaseIr = Base.ComEscala(CasasValor);
+  R.Ir = Ir <= RPV::LimiteRetencaoServicos ? TDecimal() : Ir.ComEscala(CasasValor);
 }
 
 // PIS, COFINS and CSLL always over the cumulative base.
 void RetemPisCofinsCsll(TRetencoesNota& R, const TEntradaRetencoes& E, const TRetencoesAnteriores& A) {
-  const long double Base = A.Base + E.Servicos;
+  const TDecimal Base = A.Base + E.Servicos;
   if (E.DataEmissao <= RPV::FimPisoRetencaoPisCofinsCsll() && Base <= RPV::PisoRetencaoPisCofinsCsll) return;
-  R.Pis = E.Operacao.PercentualPis * Base / 100 - A.Pis;
-  R.Cofins = E.Operacao.PercentualCofins * Base / 100 - A.Cofins;
-  R.Csll = E.Operacao.PercentualCsll * Base / 100 - A.Csll;
-  R.OutrosImpServ = R.Pis + R.Cofins + R.Csll;
-  if (R.OutrosImpServ <= RPV::LimiteRetencaoServicos) R.Pis = R.Cofins = R.Csll = R.OutrosImpServ = 0;
+  const TDecimal Pis = PercentualExato(E.Operacao.PercentualPis, Base) - A.Pis;
+  const TDecimal Cofins = PercentualExato(E.Operacao.PercentualCofins, Base) - A.Cofins;
+  const TDecimal Csll = PercentualExato(E.Operacao.PercentualCsll, Base) - A.Csll;
+  const TDecimal Outros = Pis + Cofins + Csll;
+  if (Outros <= RPV::LimiteRetencaoServicos) return;
+  R.Pis = Pis.ComEscala(CasasValor);
+  R.Cofins = Cofins.ComEscala(CasasValor);
+  R.Csll = Csll.ComEscala(CasasValor);
+  R.OutrosImpServ = Outros.ComEscala(CasasValor);
 }
 
 TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(Valor), 6); }
@@ -96,9 +102,9 @@ void SomaItemNota(TSomasNota& S, const TItemSoma& I) {
 
 TRetencoesNota RetencoesNota(const TEntradaRetencoes& E, const std::function<TRetencoesAnteriores()>& Anteriores) {
   TRetencoesNota R;
-  R.BaseIr = E.BaseIrAtual;
-  if (E.Servicos == 0) return R;
-  R.Iss = E.PercentualIss * E.Servicos / 100;
+  R.BaseIr = E.BaseIrAtual.ComEscala(CasasValor);
+  if (E.Servicos.EhZero()) return R;
+  R.Iss = TDecimal::Percentual(E.PercentualIss, E.Servicos, CasasValor);
   if (!E.PessoaJuridica || E.Pais != 1) return R;
   RetemInss(R, E);
   const TRetencoesAnteriores A = Anteriores();

@@ -2,9 +2,9 @@
 // An outgoing invoice's money without a window: the sums of its items, the
 // taxes a company customer retains on its services (with the base of his
 // earlier invoices) and the invoice total. The sums and the total are exact
-// decimals of the items' columns; the retentions come back unrounded where
-// the rules compare them unrounded, and a two-decimal field rounds them half
-// away from zero when they are written into it.
+// decimals of the items' columns; each retention is rounded once, half away
+// from zero, to the cent its column keeps, and its floor compares the exact
+// value.
 #include <functional>
 
 #include "platform/base/DataHora.h"
@@ -45,34 +45,35 @@ void SomaItemNota(TSomasNota& Somas, const TItemSoma& Item);
 
 // The operation's retention rates and flags.
 struct TOperacaoRetencoes {
-  double PercentualInss = 0, PercentualIr = 0, PercentualPis = 0, PercentualCofins = 0, PercentualCsll = 0;
+  TDecimal PercentualInss, PercentualIr, PercentualPis, PercentualCofins, PercentualCsll;
   bool AbateEquiptosVT = false;
 };
 
 // The customer's earlier invoices that count towards this one: their
 // service base and what they already retained.
 struct TRetencoesAnteriores {
-  double Base = 0, Pis = 0, Cofins = 0, Csll = 0, Ir = 0;
+  TDecimal Base, Pis, Cofins, Csll, Ir;
 };
 
 struct TEntradaRetencoes {
-  long double Servicos = 0, BaseInssItens = 0;
-  double PercentualIss = 0;
+  TDecimal Servicos, BaseInssItens;
+  TDecimal PercentualIss;
   bool PessoaJuridica = false;
   int Pais = 0;  // 1: the home country
   TDateTime DataEmissao = 0;
   bool IrCumulativo = false;
   TOperacaoRetencoes Operacao;
-  double BaseIrAtual = 0;  // kept when nothing is retained
+  TDecimal BaseIrAtual;  // kept when nothing is retained
 };
 
+// Every value to the cent.
 struct TRetencoesNota {
-  long double Iss = 0, BaseInss = 0, Inss = 0, VTServico = 0, EquiptosServico = 0;
-  long double BaseIr = 0, Ir = 0, Pis = 0, Cofins = 0, Csll = 0, OutrosImpServ = 0;
+  TDecimal Iss, BaseInss, Inss, VTServico, EquiptosServico;
+  TDecimal BaseIr, Ir, Pis, Cofins, Csll, OutrosImpServ;
 };
 
 // INSS is retained above 29,00.
-constexpr double LimiteRetencaoInss = 29.00;
+inline const TDecimal LimiteRetencaoInss{2900, 2};
 
 // The retentions of the invoice's services. Anteriores is asked only when
 // the customer is a company of the home country with services.

@@ -8,29 +8,29 @@ namespace RegrasTotaisOrcamento {
 
 std::vector<TRateioOrcamento> RateiaOrcamentoPorValor(const std::vector<TItemRateioOrcamento>& Itens,
                                                       const TRateioOrcamento& Cabecalho) {
-  std::vector<double> Valores;
+  std::vector<TDecimal> Valores;
   std::vector<bool> Mercadorias;
   for (const TItemRateioOrcamento& I : Itens) {
     Valores.push_back(I.ValorTotalItem);
     Mercadorias.push_back(!I.Servico);
   }
-  const std::vector<double> Desconto = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Desconto);
-  const std::vector<double> Frete = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Frete);
-  const std::vector<double> Seguro = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Seguro);
+  const std::vector<TDecimal> Desconto = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Desconto);
+  const std::vector<TDecimal> Frete = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Frete);
+  const std::vector<TDecimal> Seguro = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Seguro);
   std::vector<TRateioOrcamento> Quotas(Itens.size());
   for (size_t N = 0; N < Itens.size(); ++N) Quotas[N] = {Desconto[N], Frete[N], Seguro[N]};
   return Quotas;
 }
 
-double DescontoDoOrcamento(double PercDesconto, double ValorDesconto, double ValorBruto) {
-  if (PercDesconto == 0) return ValorDesconto;
-  const long double Mercadorias = Arredonda(4, ValorBruto);
-  return static_cast<double>(Arredonda(2, PercDesconto * Mercadorias / 100));
+TDecimal DescontoDoOrcamento(const TDecimal& PercDesconto, const TDecimal& ValorDesconto, const TDecimal& ValorBruto) {
+  if (PercDesconto.EhZero()) return ValorDesconto;
+  return TDecimal::Percentual(PercDesconto, ValorBruto.ComEscala(4), 2);
 }
 
-double TotalPagarOrcamento(const TValoresTotalPagar& V) {
-  return V.ValorBruto + V.ValorIpi + V.ValorFrete + V.ValorSeguro + V.ValorIcmsSubstTrib + V.ValorFCPST -
-         V.ValorDesconto;
+TDecimal TotalPagarOrcamento(const TValoresTotalPagar& V) {
+  return (V.ValorBruto + V.ValorIpi + V.ValorFrete + V.ValorSeguro + V.ValorIcmsSubstTrib + V.ValorFCPST -
+          V.ValorDesconto)
+      .ComEscala(2);
 }
 
 std::optional<std::string> RecusaCreditoOrcamento(const TCreditoOrcamento& Orcamento) {

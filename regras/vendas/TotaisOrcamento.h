@@ -3,23 +3,25 @@
 // differ from the order's on purpose): the header's discount, freight and
 // insurance spread by value over the goods that are not services, the
 // discount value from its percent, the total to pay, the save's credit
-// check. Amounts are rounded to 2 decimals with Arredonda.
+// check. Amounts are exact decimals, rounded once to the cent.
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/base/Decimal.h"
+
 namespace RegrasTotaisOrcamento {
 
 // The three amounts spread over the items.
 struct TRateioOrcamento {
-  double Desconto = 0, Frete = 0, Seguro = 0;
+  TDecimal Desconto, Frete, Seguro;
 };
 
 // What the apportionment reads of an item.
 struct TItemRateioOrcamento {
   bool Servico = false;  // FK_TipoProduto 10: no share
-  double ValorTotalItem = 0;
+  TDecimal ValorTotalItem;
 };
 
 // Each amount by the items' totals over the goods that are not services; the
@@ -29,13 +31,13 @@ std::vector<TRateioOrcamento> RateiaOrcamentoPorValor(const std::vector<TItemRat
                                                       const TRateioOrcamento& Cabecalho);
 
 // The header's discount value: with a percent, that percent of the goods
-// (taken with 4 decimals) replaces the value typed.
-double DescontoDoOrcamento(double PercDesconto, double ValorDesconto, double ValorBruto);
+// (taken with 4 decimals) replaces the value typed, rounded to the cent.
+TDecimal DescontoDoOrcamento(const TDecimal& PercDesconto, const TDecimal& ValorDesconto, const TDecimal& ValorBruto);
 inline const char* const MensagemDescontoMaiorOrcamento = "O Desconto não pode ser maior que o valor das mercadorias.";
 
 struct TValoresTotalPagar {
-  double ValorBruto = 0, ValorIpi = 0, ValorFrete = 0, ValorSeguro = 0;
-  double ValorIcmsSubstTrib = 0, ValorFCPST = 0, ValorDesconto = 0;
+  TDecimal ValorBruto, ValorIpi, ValorFrete, ValorSeguro;
+  TDecimal ValorIcmsSubstTrib, ValorFCPST, ValorDesconto;
 };
 // The item columns summed into the header's columns, the goods first.
 inline constexpr std::pair<const char*, const char*> SomasItensOrcamento[] = {
@@ -45,8 +47,8 @@ inline constexpr std::pair<const char*, const char*> SomasItensOrcamento[] = {
     {"BASEIPI", "BASEIPI"},                     {"BASEFCPST", "BASEFCPST"},
     {"VALORFCPST", "VALORFCPST"}};
 
-// TOTALPAGAR: goods + IPI + freight + insurance + ST + FCP-ST - discount.
-double TotalPagarOrcamento(const TValoresTotalPagar& V);
+// TOTALPAGAR: goods + IPI + freight + insurance + ST + FCP-ST - discount, to the cent.
+TDecimal TotalPagarOrcamento(const TValoresTotalPagar& V);
 
 // The save's credit check: only with BloqueiaOrcamSemLimiteCredito "S", a
 // customer other than the store's default one and the available credit read

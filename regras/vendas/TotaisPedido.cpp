@@ -76,47 +76,45 @@ void Rateia(std::vector<TItemTotais>& Itens, const TRateio& Cabecalho) {
 
 TDateTime FimPisoRetencaoPisCofinsCsll() { return EncodeDate(2015, 6, 22); }
 
-std::vector<double> RateiaPorPeso(const std::vector<double>& Pesos, const std::vector<bool>& Incluidos, double Valor) {
+std::vector<TDecimal> RateiaPorPeso(const std::vector<TDecimal>& Pesos, const std::vector<bool>& Incluidos,
+                                    const TDecimal& Valor) {
   int Marcados = 0;
-  std::vector<TDecimal> PesosExatos(Pesos.size());
   TDecimal PesoTotal;
   for (size_t N = 0; N < Pesos.size(); ++N) {
     if (!Incluidos[N]) continue;
     ++Marcados;
-    PesosExatos[N] = Dec(Pesos[N]);
-    PesoTotal += PesosExatos[N];
+    PesoTotal += Pesos[N];
   }
-  std::vector<double> Quotas(Pesos.size(), 0);
+  std::vector<TDecimal> Quotas(Pesos.size());
   if (PesoTotal.EhZero()) return Quotas;
-  const TDecimal Total = Dec(Valor);
   TDecimal Dado;
   int J = 0;
   for (size_t N = 0; N < Pesos.size(); ++N) {
     if (!Incluidos[N]) continue;
-    const TDecimal Parte = Quota(Total, Dado, PesosExatos[N], PesoTotal, ++J == Marcados);
-    Quotas[N] = Real(Parte);
-    Dado += Parte;
+    Quotas[N] = Quota(Valor, Dado, Pesos[N], PesoTotal, ++J == Marcados);
+    Dado += Quotas[N];
   }
   return Quotas;
 }
 
 std::vector<TRateio> RateiaPedido(const std::vector<TItemRateio>& Itens, const TRateio& Cabecalho) {
-  std::vector<double> Valores, Pesos;
+  std::vector<TDecimal> Valores, Pesos;
   std::vector<bool> Incluidos;
   TDecimal Mercadorias;
   for (const TItemRateio& I : Itens) {
-    Valores.push_back(I.ValorTotal);
-    Pesos.push_back(PesoDoRateio(I.PesoBruto));
+    Valores.push_back(Dec(I.ValorTotal));
+    Pesos.push_back(Dec(PesoDoRateio(I.PesoBruto)));
     Incluidos.push_back(I.IncorporaNoTotal);
-    if (I.IncorporaNoTotal) Mercadorias += Dec(I.ValorTotal);
+    if (I.IncorporaNoTotal) Mercadorias += Valores.back();
   }
   std::vector<TRateio> Quotas(Itens.size());
   if (Mercadorias.EhZero()) return Quotas;
-  const std::vector<double> Desconto = RateiaPorPeso(Valores, Incluidos, Cabecalho.Desconto);
-  const std::vector<double> Frete = RateiaPorPeso(Pesos, Incluidos, Cabecalho.Frete);
-  const std::vector<double> Seguro = RateiaPorPeso(Valores, Incluidos, Cabecalho.Seguro);
-  const std::vector<double> Despesas = RateiaPorPeso(Valores, Incluidos, Cabecalho.DespAcessoria);
-  for (size_t N = 0; N < Itens.size(); ++N) Quotas[N] = {Desconto[N], Frete[N], Seguro[N], Despesas[N]};
+  const std::vector<TDecimal> Desconto = RateiaPorPeso(Valores, Incluidos, Dec(Cabecalho.Desconto));
+  const std::vector<TDecimal> Frete = RateiaPorPeso(Pesos, Incluidos, Dec(Cabecalho.Frete));
+  const std::vector<TDecimal> Seguro = RateiaPorPeso(Valores, Incluidos, Dec(Cabecalho.Seguro));
+  const std::vector<TDecimal> Despesas = RateiaPorPeso(Valores, Incluidos, Dec(Cabecalho.DespAcessoria));
+  for (size_t N = 0; N < Itens.size(); ++N)
+    Quotas[N] = {Real(Desconto[N]), Real(Frete[N]), Real(Seguro[N]), Real(Despesas[N])};
   return Quotas;
 }
 
@@ -126,11 +124,11 @@ TRetencoesServico RetencoesServico(double Servicos, bool PessoaJuridica, const T
   if (Servicos == 0 || !PessoaJuridica) return R;
   const TDecimal Base = Dec(Servicos);
   const auto Imposto = [&Base](double Taxa) { return Percentual(Taxa, Base); };
-  const TDecimal Limite = Dec(LimiteRetencaoServicos);
+  const TDecimal& Limite = LimiteRetencaoServicos;
   R.Iss = Real(Imposto(Percentuais.Iss));
   const TDecimal Ir = Imposto(Percentuais.Ir);
   R.Ir = Ir <= Limite ? 0 : Real(Ir);
-  if (DataEmissao <= FimPisoRetencaoPisCofinsCsll() && Base <= Dec(PisoRetencaoPisCofinsCsll)) return R;
+  if (DataEmissao <= FimPisoRetencaoPisCofinsCsll() && Base <= PisoRetencaoPisCofinsCsll) return R;
   const TDecimal Pis = Imposto(Percentuais.Pis), Cofins = Imposto(Percentuais.Cofins), Csll = Imposto(Percentuais.Csll);
   const TDecimal Outros = Pis + Cofins + Csll;
   if (Outros <= Limite) return R;

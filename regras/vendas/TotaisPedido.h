@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 
 namespace RegrasPedidoVenda {
 
 // Withholdings on services: none of 10,00 or less. Up to the date the 5.000,00
 // floor was abolished (inclusive), PIS, COFINS and CSLL are withheld only on
 // services above it.
-constexpr double LimiteRetencaoServicos = 10.00;
-constexpr double PisoRetencaoPisCofinsCsll = 5000.00;
+inline const TDecimal LimiteRetencaoServicos{1000, 2};
+inline const TDecimal PisoRetencaoPisCofinsCsll{500000, 2};
 TDateTime FimPisoRetencaoPisCofinsCsll();  // 22/06/2015
 // The Free Zone relief's ICMS rate, a percentage.
 constexpr double AliquotaIcmsZonaFranca = 7.0;
@@ -35,7 +36,8 @@ struct TItemRateio {
 // round(Valor x its weight / the weights' sum, 2) while that leaves something
 // of Valor, else the rest; the last one marked takes the rest; the others,
 // or all when the weights add up to 0, get 0.
-std::vector<double> RateiaPorPeso(const std::vector<double>& Pesos, const std::vector<bool>& Incluidos, double Valor);
+std::vector<TDecimal> RateiaPorPeso(const std::vector<TDecimal>& Pesos, const std::vector<bool>& Incluidos,
+                                    const TDecimal& Valor);
 
 // Discount, insurance and other expenses by value, freight by gross weight;
 // items not incorporated into the total, or a goods total of 0, get 0.

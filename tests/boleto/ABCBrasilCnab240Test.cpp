@@ -108,7 +108,7 @@ TEST_F(ABCBrasil240, CamposDoDetalhe) {
   T.Instrucao1 = " 2 ";
   T.DataBaixa = T.Vencimento() - 5;
   T.EspecieDoc = "NP";
-  T.PercentualMulta = 2.5;
+  T.PercentualMulta = Currency::DeTexto("2.5");
   T.DataMulta = EncodeDate(2025, 3, 11);
   Boleto.Cedente.ResponEmissao = tbBancoEmite;
   std::vector<std::string> Linhas = LinhasDaRemessa({Banco->MontaDetalheRemessa240(T)});
@@ -124,7 +124,7 @@ TEST_F(ABCBrasil240, CamposDoDetalhe) {
   T.DataProtesto = 0;
   T.Instrucao1 = "X";
   T.MultaValorFixo = true;
-  T.PercentualMulta = 10;  // 10,00 on 100,00
+  T.PercentualMulta = Currency(10);  // 10,00 on 100,00
   Linhas = LinhasDaRemessa({Banco->MontaDetalheRemessa240(T)});
   ConfereTrechos(Linhas[0], {{221, 223, "300"}});
   ConfereTrechos(Linhas[2], {{75, 89, "000000000100000"}});

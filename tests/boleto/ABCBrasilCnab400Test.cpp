@@ -111,7 +111,7 @@ TEST_F(ABCBrasil400, MultaProtestoEEspecie) {
     SCOPED_TRACE(Caso.Multa);
     TVEZuTitulo& T = Titulo();
     T.MultaValorFixo = Caso.Fixa;
-    T.PercentualMulta = Caso.Multa;
+    T.PercentualMulta = Currency::DeDuplo(Caso.Multa);
     EXPECT_EQ(Posicoes(Registros(T)[0], 90, 106), Caso.Esperado + " ");
   }
   TVEZuTitulo& T = Titulo();

@@ -120,7 +120,7 @@ TEST(AmazoniaCnab240, RemessaCompleta) {
   PreparaAmazoniaCnab240(Boleto, "1234");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   TVEZuTitulo& Primeiro = NovoTituloAmazoniaCnab240(Boleto, "002", "1");
-  Primeiro.PercentualMulta = 2;
+  Primeiro.PercentualMulta = Currency(2);
   Primeiro.DataMulta = EncodeDate(2024, 5, 11);
   TVEZuTitulo& Segundo = NovoTituloAmazoniaCnab240(Boleto, "002", "2");
   std::vector<std::string> Remessa = {Banco.MontaCabecalhoRemessa240(7)};

@@ -247,7 +247,7 @@ TEST(BRB, InstrucoesDoDetalhe) {
     PreparaBRB(Boleto);
     TVEZuTitulo& T = NovoTituloBRB(Boleto, "1");
     T.ValorMoraJuros = Currency::DeTexto(C.Juros);
-    T.PercentualMulta = C.Multa;
+    T.PercentualMulta = Currency::DeDuplo(C.Multa);
     T.MultaValorFixo = C.MultaValorFixo;
     if (C.DiasLimite != Nenhum) T.DataLimitePagto = T.Vencimento() + C.DiasLimite;
     if (C.DiasProtesto != Nenhum) {
@@ -440,7 +440,7 @@ TEST(BRB, IdaEVolta) {
   PreparaBRB(Boleto, "1");
   TVEZuTitulo& Primeiro = NovoTituloBRB(Boleto, "1");
   Primeiro.ValorMoraJuros = Currency::DeTexto("0.05");
-  Primeiro.PercentualMulta = 2;
+  Primeiro.PercentualMulta = Currency(2);
   Primeiro.DataLimitePagto = Primeiro.Vencimento();
   Primeiro.DataProtesto = Primeiro.Vencimento() + 5;
   TVEZuTitulo& Segundo = NovoTituloBRB(Boleto, "2", EncodeDate(2025, 4, 10), "99.90");

@@ -137,7 +137,7 @@ TEST(BS2, RegistrosUmEDois) {
   T.ValorDesconto = Currency::DeTexto("5");
   T.DataDesconto = EncodeDate(2025, 3, 15);
   T.DataLimitePagto = EncodeDate(2025, 4, 20);
-  T.PercentualMulta = 2;
+  T.PercentualMulta = Currency(2);
   T.Aceite = acSim;
   T.EspecieDoc = "ds";
   T.ListaDadosNFe.push_back({.ChaveNFe = Chave});
@@ -191,7 +191,7 @@ TEST(BS2, MultaEVersaoDoArquivo) {
     SCOPED_TRACE(C.Nome);
     Boleto.Banco.AtribuiLayoutVersaoArquivo(C.Versao);
     TVEZuTitulo& T = NovoTituloBS2(Boleto, "1");
-    T.PercentualMulta = C.Multa;
+    T.PercentualMulta = Currency::DeDuplo(C.Multa);
     T.MultaValorFixo = C.Fixa;
     T.ValorAbatimento = Currency::DeTexto("12.34");
     const std::string Linha = Detalhe(Boleto, T)[0];
@@ -411,7 +411,7 @@ TEST(BS2, IdaEVoltaPeloDisco) {
   Avalizado.Sacado.SacadoAvalista.Pessoa = pJuridica;
   Avalizado.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
   TVEZuTitulo& ComMulta = NovoTituloBS2(Boleto, "2", "250.75");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.EspecieDoc = "DS";
   ComMulta.ListaDadosNFe.push_back({.ChaveNFe = Chave});
   TVEZuTitulo& SemEmail = NovoTituloBS2(Boleto, "3", "80.1");

@@ -223,7 +223,7 @@ TEST(BTGPactual, MultaNoSegmentoR) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Esperado);
     TVEZuTitulo& T = NovoTituloBTGPactual(Boleto, "1");
-    T.PercentualMulta = C.Percentual;
+    T.PercentualMulta = Currency::DeDuplo(C.Percentual);
     T.MultaValorFixo = C.ValorFixo;
     T.DataMulta = C.Data;
     const std::vector<std::string> Linhas = Segmentos(Boleto, T);
@@ -302,7 +302,7 @@ TEST(BTGPactual, TotalDoLoteVoltaAZero) {
   Prepara(Boleto);
   NovoTituloBTGPactual(Boleto, "1", "100.10");
   TVEZuTitulo& Segundo = NovoTituloBTGPactual(Boleto, "2", "250.75");
-  Segundo.PercentualMulta = 2;
+  Segundo.PercentualMulta = Currency(2);
   std::vector<std::string> Linhas = Remessa(Boleto);
   ASSERT_EQ(Linhas.size(), 9u);  // 2 headers, P Q, P Q R, 2 trailers
   EXPECT_EQ(Posicoes(Linhas[7], 9, 46), Brancos(9) + "000007000000" + "00000000000035085");
@@ -446,7 +446,7 @@ TEST(BTGPactual, IdaEVoltaPeloDisco) {
   Avalizado.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
   Avalizado.Sacado.SacadoAvalista.NomeAvalista = "Avalista SA";
   TVEZuTitulo& ComMulta = NovoTituloBTGPactual(Boleto, "2", "250.75");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.AtribuiVencimento(EncodeDate(2025, 4, 10));
   TVEZuTitulo& ComMensagens = NovoTituloBTGPactual(Boleto, "8", "80.1");
   ComMensagens.Mensagem = {"Não receber após o vencimento", "Juros de 1% ao mês", "Obrigado"};

@@ -68,7 +68,7 @@ TEST(BancoBrasilRemessa240, ArquivoDeDoisTitulos) {
   Um.DataDesconto = EncodeDate(2025, 3, 15);
   Um.ValorDesconto2 = Currency::DeTexto("5");
   Um.DataDesconto2 = EncodeDate(2025, 3, 18);
-  Um.PercentualMulta = 2;
+  Um.PercentualMulta = Currency(2);
   Um.DataMulta = EncodeDate(2025, 3, 21);
   Um.DiasDeProtesto = 5;
   Um.DataBaixa = EncodeDate(2025, 4, 19);
@@ -296,7 +296,7 @@ TEST(BancoBrasilRemessa400, DescontoMultaEBaixa) {
   TVEZuTitulo& T = NovoTituloBancoBrasilRemessa(Boleto, "1");
   T.ValorDesconto = Currency::DeTexto("10");
   T.DataDesconto = EncodeDate(1999, 12, 31);
-  T.PercentualMulta = 2.5;
+  T.PercentualMulta = Currency::DeTexto("2.5");
   T.DataMulta = EncodeDate(2025, 3, 21);
   T.DataLimitePagto = EncodeDate(2025, 4, 19);
   T.Sacado.SacadoAvalista = {

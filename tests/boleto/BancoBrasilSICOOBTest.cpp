@@ -120,10 +120,10 @@ TEST(BancoBrasilSICOOB, CamposDoDetalhe) {
   } Casos[] = {
       {"espécie NS", [&] { T.EspecieDoc = "NS"; }, 0, 59, 60, "20"},
       {"espécie XY", [&] { T.EspecieDoc = "XY"; }, 0, 59, 60, "XY"},
-      {"multa", [&] { T.PercentualMulta = 2; }, 0, 118, 133, "3000000000000200"},
+      {"multa", [&] { T.PercentualMulta = Currency(2); }, 0, 118, 133, "3000000000000200"},
       {"juros",
        [&] {
-         T.PercentualMulta = 0;
+         T.PercentualMulta = Currency(0);
          T.ValorMoraJuros = Currency::DeTexto("0.5");
        },
        0, 118, 133, "2000000000000050"},

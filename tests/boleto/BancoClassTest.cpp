@@ -318,7 +318,7 @@ TEST_F(LayoutBase, CodigosDaRemessa) {
 
   EXPECT_EQ(Base.PegaCodigoMulta(Titulo), "0");
   EXPECT_EQ(Base.FormataDataMulta(Titulo, "ddmmyy"), "000000");
-  Titulo.PercentualMulta = 2;
+  Titulo.PercentualMulta = Currency(2);
   Titulo.AtribuiVencimento(EncodeDate(2024, 2, 29));
   EXPECT_EQ(Base.PegaCodigoMulta(Titulo), "2");
   EXPECT_EQ(Base.FormataDataMulta(Titulo, "ddmmyy"), "010324");  // the day after the due date
@@ -347,10 +347,10 @@ TEST_F(LayoutBase, ValoresDeJurosEMulta) {
   Titulo.CodigoMoraJuros = cjValorMensal;
   EXPECT_EQ(Base.CalculaValorMoraJuros(Titulo), Currency::DeTexto("0.01"));
 
-  Titulo.PercentualMulta = 2.5;
-  EXPECT_DOUBLE_EQ(Base.CalculaValorMulta(Titulo), 2.5);
+  Titulo.PercentualMulta = Currency::DeTexto("2.5");
+  EXPECT_EQ(Base.CalculaValorMulta(Titulo), Currency::DeTexto("2.5"));
   Titulo.MultaValorFixo = true;
-  EXPECT_DOUBLE_EQ(Base.CalculaValorMulta(Titulo), 250);
+  EXPECT_EQ(Base.CalculaValorMulta(Titulo), Currency(250));
 }
 
 TEST_F(LayoutBase, CamposDoCedente) {

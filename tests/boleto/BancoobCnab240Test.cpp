@@ -114,7 +114,7 @@ TEST(BancoobCnab240, CamposDosSegmentos) {
        [](TVEZuBoleto&, TVEZuTitulo& T) { T.Sacado.CNPJCPF = "11.222.333/0001-81"; }, 1, 18, 33,
        "2011222333000181"},
       {"CEP", [](TVEZuBoleto&, TVEZuTitulo&) {}, 1, 129, 136, "66010000"},
-      {"multa de 2 por cento", [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = 2; }, 2, 66,
+      {"multa de 2 por cento", [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = Currency(2); }, 2, 66,
        89, "200000000000000000000200"},
       {"mensagem longa no R", [&](TVEZuBoleto&, TVEZuTitulo& T) { T.Mensagem = {Mensagem100}; }, 2,
        100, 179, std::string(40, 'A') + Brancos(40)},

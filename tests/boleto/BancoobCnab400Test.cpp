@@ -136,7 +136,7 @@ TEST(BancoobCnab400, CamposDoDetalhe) {
       {"parcela 3", [](TVEZuTitulo& T) { T.Parcela = 3; }, 75, 76, "03"},
       {"multa e juros",
        [](TVEZuTitulo& T) {
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.ValorMoraJuros = Currency::DeTexto("0.5");
        },
        161, 172, "005000020000"},

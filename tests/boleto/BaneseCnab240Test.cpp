@@ -44,7 +44,7 @@ TEST(BaneseCnab240, Remessa) {
   TVEZuTitulo& Protesto = NovoTituloBaneseCnab240(Boleto, "012345678");
   Protesto.DataProtesto = EncodeDate(2024, 5, 15);
   Protesto.DiasDeProtesto = 5;
-  Protesto.PercentualMulta = 2;
+  Protesto.PercentualMulta = Currency(2);
   TVEZuTitulo& NoVencimento = NovoTituloBaneseCnab240(Boleto, "000000018");
   NoVencimento.SeuNumero = "PED9";
   NoVencimento.DataProtesto = EncodeDate(2024, 5, 10);

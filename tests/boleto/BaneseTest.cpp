@@ -105,7 +105,7 @@ TEST(Banese, Remessa400) {
   TVEZuTitulo& Protesto = NovoTituloBanese(Boleto, "012345678");
   Protesto.DataProtesto = EncodeDate(2024, 5, 15);
   Protesto.ValorMoraJuros = Currency::DeTexto("0.25");
-  Protesto.PercentualMulta = 2;
+  Protesto.PercentualMulta = Currency(2);
   TVEZuTitulo& Instrucoes = NovoTituloBanese(Boleto, "1");
   Instrucoes.DataProtesto = EncodeDate(2024, 5, 10);
   Instrucoes.Instrucao1 = "3";

@@ -287,7 +287,7 @@ TEST(Banestes, Remessa400ProtestoEInscricao) {
   T.Instrucao2 = "06";
   T.DataProtesto = T.Vencimento() + 10;
   T.CodigoMoraJuros = cjTaxaMensal;
-  T.PercentualMulta = 2.5;
+  T.PercentualMulta = Currency::DeTexto("2.5");
   std::vector<std::string> Remessa;
   B.Banco.MontaDetalheRemessa400(T, Remessa);
   ConfereTrechos(Remessa[0], {{1, 17, "10100011144477735"},

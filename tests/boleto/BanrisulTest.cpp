@@ -283,7 +283,7 @@ TEST(Banrisul, Remessa400Instrucoes) {
     if (C.DiasProtesto) T.DataProtesto = Vencimento + C.DiasProtesto;
     if (C.DiasBaixa) T.DataBaixa = Vencimento + C.DiasBaixa;
     if (C.DiasMora) T.DataMoraJuros = Vencimento + C.DiasMora;
-    T.PercentualMulta = C.Multa;
+    T.PercentualMulta = Currency::DeDuplo(C.Multa);
     T.Instrucao1 = C.Instrucao1;
     std::vector<std::string> Remessa;
     B.Banco.MontaDetalheRemessa400(T, Remessa);
@@ -413,7 +413,7 @@ TEST(Banrisul, Remessa240) {
   B.Boleto.Cedente.AtribuiCNPJCPF("123.456.789-09");
   TVEZuTitulo& Primeiro = TituloDaRemessaBanrisul(B);
   TVEZuTitulo& Segundo = TituloDaRemessaBanrisul(B, "10.50");
-  Segundo.PercentualMulta = 2.5;
+  Segundo.PercentualMulta = Currency::DeTexto("2.5");
   Segundo.Sacado.CEP = "01310-100";
   std::vector<std::string> Remessa{B.Banco.MontaCabecalhoRemessa240(1),
                                    B.Banco.MontaDetalheRemessa240(Primeiro),
@@ -468,7 +468,7 @@ TEST(Banrisul, Remessa240Campos) {
     if (C.DiasProtesto) T.DataProtesto = T.Vencimento() + C.DiasProtesto;
     if (C.DiasBaixa) T.DataBaixa = T.Vencimento() + C.DiasBaixa;
     T.CodigoProtestoNegativacao = C.Protesto;
-    T.PercentualMulta = C.Multa;
+    T.PercentualMulta = Currency::DeDuplo(C.Multa);
     T.MultaValorFixo = C.MultaFixa;
     const std::vector<std::string> Linhas = LinhasDaRemessa({B.Banco.MontaDetalheRemessa240(T)});
     EXPECT_TRUE(LargurasCorretas(Linhas, 240));

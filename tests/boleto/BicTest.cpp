@@ -121,11 +121,11 @@ TEST(Bic, CamposDoDetalhe) {
          NovoTituloBic(B, "");
        },
        1, 63, 70, "00      "},
-      {"multa de 2 %", [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = 2; }, 1, 353, 372,
+      {"multa de 2 %", [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = Currency(2); }, 1, 353, 372,
        "2110524" + Zeros(10) + "200"},
       {"multa fixa de 1,5075",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 1.5075;
+         T.PercentualMulta = Currency::DeTexto("1.5075");
          T.MultaValorFixo = true;
        },
        1, 353, 372, "2110524" + Zeros(10) + "100"},

@@ -41,7 +41,7 @@ TEST(MensagensPadroes, TodasAsLinhasNaOrdem) {
     T.TipoDesconto3 = tdCancelamentoDesconto;
     T.ValorMoraJuros = Currency::DeTexto("0.33");
     T.DataMoraJuros = Vencimento;
-    T.PercentualMulta = 2;
+    T.PercentualMulta = Currency(2);
     T.DataMulta = Vencimento;
     T.DataLimitePagto = Vencimento + 30;
   };
@@ -91,7 +91,7 @@ TEST(MensagensPadroes, VariantesDeCadaLinha) {
        "Cobrar juros de 1% ao mês de atraso para pagamento a partir de 12/03/2025."},
       {"multa de valor fixo a partir de uma data",
        [&](TVEZuTitulo& T) {
-         T.PercentualMulta = 15.5;
+         T.PercentualMulta = Currency::DeTexto("15.5");
          T.MultaValorFixo = true;
          T.DataMulta = Vencimento + 1;
        },
@@ -99,7 +99,7 @@ TEST(MensagensPadroes, VariantesDeCadaLinha) {
       {"multa de percentual com meio centavo",
        [](TVEZuTitulo& T) {
          T.AtribuiValorDocumento(Currency::DeTexto("100.25"));
-         T.PercentualMulta = 2;  // 2.005: the even cent
+         T.PercentualMulta = Currency(2);  // 2.005: the even cent
        },
        "Cobrar multa de R$2,00 para pagamento após o vencimento."},
       {"limite no vencimento",

@@ -174,10 +174,10 @@ TEST_F(Bradesco, Multa) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Posicoes66a70);
     TVEZuTitulo& Titulo = NovoTitulo("1");
-    Titulo.PercentualMulta = C.Multa;
+    Titulo.PercentualMulta = Currency::DeDuplo(C.Multa);
     Titulo.MultaValorFixo = C.ValorFixo;
     Titulo.AtribuiValorDocumento(Currency::DeTexto(C.Valor));
-    EXPECT_DOUBLE_EQ(Banco().PegaPercentualMulta(Titulo), C.Percentual);
+    EXPECT_EQ(Banco().PegaPercentualMulta(Titulo), Currency::DeDuplo(C.Percentual));
     EXPECT_EQ(Posicoes(Banco().MontaRegistroTipo1(Titulo, {}), 66, 70), C.Posicoes66a70);
   }
 }
@@ -439,7 +439,7 @@ TEST_F(Bradesco, CodigosDeComandoDaRemessa) {
 TEST_F(Bradesco, SegmentosCnab240) {
   Boleto.LayoutRemessa = c240;
   TVEZuTitulo& ComR = NovoTitulo("1");
-  ComR.PercentualMulta = 2;
+  ComR.PercentualMulta = Currency(2);
   ComR.DataMulta = EncodeDate(2025, 3, 11);
   ComR.TipoDesconto2 = tdValorFixoAteDataInformada;
   ComR.DataDesconto2 = EncodeDate(2025, 3, 8);

@@ -81,7 +81,7 @@ TEST_F(C6Remessa, CamposDoDetalhe) {
   T.Mensagem = {" AB ", "CD"};
   T.ValorMoraJuros = Currency::DeTexto("3");
   T.CodigoMoraJuros = cjTaxaMensal;
-  T.PercentualMulta = 2;
+  T.PercentualMulta = Currency(2);
   T.DataMoraJuros = EncodeDate(2025, 3, 11);
   T.DiasDeProtesto = 5;
   T.DataDesconto2 = EncodeDate(1999, 12, 31);
@@ -134,7 +134,7 @@ TEST_F(C6Remessa, NumerosMensagemEPagamentoParcial) {
   T.ValorMinPagamento = Currency::DeTexto("10");
   T.ValorMaxPagamento = Currency::DeTexto("50");
   T.QtdePagamentoParcial = 3;
-  T.PercentualMulta = 10;
+  T.PercentualMulta = Currency(10);
   T.MultaValorFixo = true;  // 10,00 on 100,00
   std::vector<std::string> Remessa{"cabecalho"};
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa);

@@ -193,7 +193,7 @@ TEST(CaixaEconomicaCnab400, CamposDoDetalhe) {
       {"juros sem data e multa sem data",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.ValorMoraJuros = Currency(1);
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
        },
        {{78, 83, "000000"},
         {161, 173, "0000000000100"},
@@ -205,7 +205,7 @@ TEST(CaixaEconomicaCnab400, CamposDoDetalhe) {
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.ValorMoraJuros = Currency(1);
          T.DataMoraJuros = EncodeDate(2024, 5, 11);
-         T.PercentualMulta = 5;
+         T.PercentualMulta = Currency(5);
          T.MultaValorFixo = true;
        },
        {{78, 83, "110524"},
@@ -490,7 +490,7 @@ TEST(CaixaEconomicaCnab240, CamposDosSegmentos) {
        2,
        {{221, 227, "3001030"}}},
       {"multa de 2,5 %",
-       [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = 2.5; },
+       [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = Currency::DeTexto("2.5"); },
        4,
        {{66, 89,
          "2"
@@ -498,7 +498,7 @@ TEST(CaixaEconomicaCnab240, CamposDosSegmentos) {
          "000000000000250"}}},
       {"multa fixa datada",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 3;
+         T.PercentualMulta = Currency(3);
          T.MultaValorFixo = true;
          T.DataMulta = EncodeDate(2024, 5, 20);
        },

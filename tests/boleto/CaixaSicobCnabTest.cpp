@@ -99,7 +99,7 @@ TEST(CaixaSicobCnab400, Registros) {
   A.Instrucao1 = "06";
   A.DataProtesto = A.Vencimento() + 10;
   A.ValorDesconto = Currency::DeTexto("5");
-  A.PercentualMulta = 2;
+  A.PercentualMulta = Currency(2);
   A.Sacado.Pessoa = pOutras;
   A.Mensagem = {"pague em dia"};
   TVEZuTitulo& B = NovoTituloCaixaSicobCnab(Boleto, "CS", "1");
@@ -256,7 +256,7 @@ TEST(CaixaSicobCnab240, Segmentos) {
   TVEZuTitulo& A = NovoTituloCaixaSicobCnab(Boleto);
   A.SeuNumero = "S1";
   A.ValorMoraJuros = Currency::DeTexto("0.50");
-  A.PercentualMulta = 2.5;
+  A.PercentualMulta = Currency::DeTexto("2.5");
   A.DataProtesto = A.Vencimento() + 10;
   A.DataBaixa = A.Vencimento() + 120;
   A.Sacado.Pessoa = pJuridica;
@@ -267,7 +267,7 @@ TEST(CaixaSicobCnab240, Segmentos) {
   B.Sacado.Pessoa = pNenhum;
   B.Sacado.SacadoAvalista.Pessoa = pNenhum;
   B.DataMulta = EncodeDate(2024, 5, 20);
-  B.PercentualMulta = 1;
+  B.PercentualMulta = Currency(1);
   B.Ocorrencia.Tipo = toRemessaBaixar;
 
   const std::vector<std::string> Linhas = Remessa240(Boleto);

@@ -36,7 +36,7 @@ void CriaTitulos(TVEZuBoleto& Boleto, const std::string& Carteira) {
   }
   // The first title with a fine and a protest.
   TVEZuTitulo& Primeiro = Boleto.ListadeBoletos.PegaTitulo(0);
-  Primeiro.PercentualMulta = 2;
+  Primeiro.PercentualMulta = Currency(2);
   Primeiro.DataMoraJuros = EncodeDate(2025, 3, 11);
   Primeiro.DataProtesto = EncodeDate(2025, 3, 15);
 }

@@ -146,7 +146,7 @@ TEST(Cecred, Cnab400) {
   PreparaCecred(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   TVEZuTitulo& ComMulta = NovoTituloCecred(Boleto, "1");
-  ComMulta.PercentualMulta = 2.5;
+  ComMulta.PercentualMulta = Currency::DeTexto("2.5");
   ComMulta.DataMoraJuros = EncodeDate(2025, 3, 21);
   NovoTituloCecred(Boleto, "2");
 
@@ -228,7 +228,7 @@ TEST(Cecred, Cnab400CasosDoDetalhe) {
     EXPECT_EQ(Posicoes(Linhas[0], C.Inicio, C.Fim), C.Esperado);
   }
   // A fine given as an amount is written as its percent of the value.
-  T.PercentualMulta = 3;
+  T.PercentualMulta = Currency(3);
   T.MultaValorFixo = true;
   const std::vector<std::string> ComMulta = Detalhe400(Boleto, T);
   ASSERT_EQ(ComMulta.size(), 2u);
@@ -343,7 +343,7 @@ TEST(Cecred, Cnab240) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   NovoTituloCecred(Boleto, "1", "100");
   TVEZuTitulo& ComMulta = NovoTituloCecred(Boleto, "2", "150");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.DataMoraJuros = EncodeDate(2025, 3, 21);
 
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(7)};
@@ -412,7 +412,7 @@ TEST(Cecred, Cnab240CamposDoTitulo) {
        "21032025"
        "000000000000200"},
   };
-  T.PercentualMulta = 2;
+  T.PercentualMulta = Currency(2);
   for (const auto& M : Multas) {
     SCOPED_TRACE(M.Esperado);
     T.CodigoMulta = M.Codigo;

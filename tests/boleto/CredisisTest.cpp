@@ -277,7 +277,7 @@ TEST(CredisisCnab400, CamposDoDetalhe) {
       {"multa",
        "1234",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 2.5;
+         T.PercentualMulta = Currency::DeTexto("2.5");
          T.DataMoraJuros = EncodeDate(2025, 3, 11);
        },
        {}},

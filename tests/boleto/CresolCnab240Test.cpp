@@ -199,7 +199,7 @@ TEST(CresolCnab240, NumeracaoDosSegmentos) {
   TVEZuBoleto Boleto;
   PreparaCresolCnab240(Boleto);
   TVEZuTitulo& ComMulta = NovoTituloCresolCnab240(Boleto);
-  ComMulta.PercentualMulta = 2.0;
+  ComMulta.PercentualMulta = Currency(2);
   NovoTituloCresolCnab240(Boleto, "00000000124");
   for (int Vez = 0; Vez < 2; ++Vez) {
     SCOPED_TRACE(Vez);
@@ -314,7 +314,7 @@ TEST(CresolCnab240, IdaEVolta) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
   PreparaCresolCnab240(Boleto);
-  NovoTituloCresolCnab240(Boleto).PercentualMulta = 2;
+  NovoTituloCresolCnab240(Boleto).PercentualMulta = Currency(2);
   NovoTituloCresolCnab240(Boleto, "00000000124");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(7)};

@@ -100,7 +100,7 @@ TEST(CresolRemessa400, CamposDoDetalhe) {
       {"OU", [](TVEZuBoleto&, TVEZuTitulo& T) { T.EspecieDoc = "OU"; }, {{148, 149, "99"}}},
       {"multa fixa de 3,00 em 150,00",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 3;
+         T.PercentualMulta = Currency(3);
          T.MultaValorFixo = true;
        },
        {{66, 70, "20200"}}},

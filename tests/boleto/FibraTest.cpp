@@ -89,7 +89,7 @@ TEST_F(Fibra, CamposDoBoleto) {
 
 TEST_F(Fibra, RegistrosDaRemessa) {
   TVEZuTitulo& T = NovoTitulo("1");
-  T.PercentualMulta = 2;
+  T.PercentualMulta = Currency(2);
   T.DataMulta = EncodeDate(2025, 3, 13);
   T.EspecieDoc = "rec";
   T.Ocorrencia.Tipo = toRemessaProtestar;
@@ -168,7 +168,7 @@ TEST_F(Fibra, IdaEVolta) {
   NovoTitulo("1").Sacado.SacadoAvalista.CNPJCPF = "11.444.777/0001-61";
   NovoTitulo("2").ListaDadosNFe.push_back({.ChaveNFe = "1", .NumNFe = "9"});
   TVEZuTitulo& C = NovoTitulo("3");
-  C.PercentualMulta = 2;
+  C.PercentualMulta = Currency(2);
   C.Mensagem = {"Mensagem"};
   C.AtribuiVencimento(EncodeDate(2025, 4, 2));
   std::vector<std::string> Remessa;

@@ -253,7 +253,7 @@ TEST(HSBC, CamposDoDetalhe) {
       {"multa com instrução 15",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.Instrucao1 = "15";
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.DataMoraJuros = EncodeDate(2025, 3, 21);
        },
        157, 218,
@@ -264,14 +264,14 @@ TEST(HSBC, CamposDoDetalhe) {
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.Ocorrencia.Tipo = toRemessaConcederAbatimento;
          T.Instrucao1 = "15";
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.ValorAbatimento = Currency::DeTexto("10");
        },
        206, 218, "0000000001000"},
       {"multa com instrução 22",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.Instrucao1 = "22";
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.DataMoraJuros = T.Vencimento() + 3;
        },
        206, 218,
@@ -280,7 +280,7 @@ TEST(HSBC, CamposDoDetalhe) {
       {"multa fixa com instrução 22",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.Instrucao1 = "22";
-         T.PercentualMulta = 3;
+         T.PercentualMulta = Currency(3);
          T.MultaValorFixo = true;
          T.DataMoraJuros = T.Vencimento() + 3;
        },
@@ -290,7 +290,7 @@ TEST(HSBC, CamposDoDetalhe) {
       {"multa com instrução 24",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.Instrucao1 = "24";
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
        },
        206, 218,
        "0000000300"
@@ -298,7 +298,7 @@ TEST(HSBC, CamposDoDetalhe) {
       {"multa com instrução 73",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.Instrucao1 = "73";
-         T.PercentualMulta = 2.5;
+         T.PercentualMulta = Currency::DeTexto("2.5");
          T.DataMoraJuros = T.Vencimento() + 2;
        },
        206, 218,

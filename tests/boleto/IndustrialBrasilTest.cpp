@@ -133,7 +133,7 @@ TEST_F(IndustrialBrasil, RegistrosDaRemessa) {
                                .NumNFe = std::to_string(I),
                                .ValorNFe = Currency(100)});
   T.MultaValorFixo = true;
-  T.PercentualMulta = 10;
+  T.PercentualMulta = Currency(10);
   T.DataProtesto = EncodeDate(2025, 3, 15);
   T.EspecieDoc = "DMI";
   const std::vector<std::string> Com = Remessa(T);
@@ -164,7 +164,7 @@ TEST_F(IndustrialBrasil, RegistrosDaRemessa) {
 
   // A percentage: 2 % is written with four decimals.
   T.MultaValorFixo = false;
-  T.PercentualMulta = 2;
+  T.PercentualMulta = Currency(2);
   ConfereTrechos(Remessa(T)[1], {{90, 105, "2000000002000001"}});
 }
 
@@ -264,7 +264,7 @@ TEST_F(IndustrialBrasil, IdaEVolta) {
   B.ListaDadosNFe.push_back({.ChaveNFe = ChaveNFeIndustrialBrasil, .NumNFe = "9"});
   B.AtribuiVencimento(EncodeDate(2025, 4, 2));
   TVEZuTitulo& C = NovoTitulo("3");
-  C.PercentualMulta = 2;
+  C.PercentualMulta = Currency(2);
   C.AtribuiValorDocumento(Currency::DeTexto("99.9"));
   std::vector<std::string> Remessa;
   Banco().MontaCabecalhoRemessa400(1, Remessa);

@@ -53,7 +53,7 @@ TEST(ItauCnab240, SegmentosENumeracao) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau, c240);
   TVEZuTitulo& ComMulta = NovoTituloItauCnab240(Boleto, "1");
-  ComMulta.PercentualMulta = 2.5;
+  ComMulta.PercentualMulta = Currency::DeTexto("2.5");
   ComMulta.DataMulta = EncodeDate(2025, 3, 21);
   ComMulta.DataBaixa = ComMulta.Vencimento();
   ComMulta.Sacado.SacadoAvalista.Pessoa = pJuridica;

@@ -122,10 +122,10 @@ TEST(ItauIdaEVolta, Cnab400) {
   Avalizado.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
   Avalizado.Sacado.SacadoAvalista.NomeAvalista = "Avalista SA";
   TVEZuTitulo& Completo = NovoTituloItauIdaEVolta(Boleto, "102", "2", "250.75");
-  Completo.PercentualMulta = 2;
+  Completo.PercentualMulta = Currency(2);
   Completo.Mensagem = {"Não receber após o vencimento", "Juros de 1% ao mês"};
   TVEZuTitulo& ComMulta = NovoTituloItauIdaEVolta(Boleto, "109", "3", "80.1");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.Mensagem = {"Sem registro de mensagem nesta carteira"};
 
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
@@ -170,7 +170,7 @@ TEST(ItauIdaEVolta, Cnab240) {
   PreparaCedente(Boleto, cobItau, c240);
   NovoTituloItauIdaEVolta(Boleto, "109", "1", "100");
   TVEZuTitulo& ComMulta = NovoTituloItauIdaEVolta(Boleto, "109", "2", "250.75");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(1)};
   for (size_t I = 0; I < 2; ++I)

@@ -390,7 +390,7 @@ TEST(Itau, Registros2E5) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
-    T.PercentualMulta = C.Multa;
+    T.PercentualMulta = Currency::DeDuplo(C.Multa);
     T.Sacado.Email = C.Email;
     T.Sacado.SacadoAvalista.CNPJCPF = C.Avalista;
     const std::vector<std::string> Linhas = DetalheItau(Boleto, T, 5);
@@ -402,7 +402,7 @@ TEST(Itau, Registros2E5) {
   }
 
   TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
-  T.PercentualMulta = 2.5;
+  T.PercentualMulta = Currency::DeTexto("2.5");
   T.DataMulta = EncodeDate(2025, 3, 21);
   T.Sacado.Email = "Contas@Pagadora.com.br";
   T.ValorDesconto3 = Currency::DeTexto("4.5");

@@ -118,7 +118,7 @@ TEST(Mercantil, RemessaCnab400) {
   TVEZuTitulo& A = NovoTituloMercantil(Boleto);
   A.SeuNumero = "abc";
   A.NumeroDocumento = "doc1";
-  A.PercentualMulta = 2;
+  A.PercentualMulta = Currency(2);
   A.Sacado.Pessoa = pOutras;
   A.Sacado.NomeSacado = "João da Silva";
   A.Sacado.Logradouro = "Rua A";

@@ -85,19 +85,19 @@ TEST(MoneyPlusRemessa, Cnab400CamposDoDetalhe) {
         {327, 334, "01310100"}}},
       {"multa de valor fixo",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.MultaValorFixo = true;
        },
        {{66, 70, "20200"}}},
       {"multa fixa sobre valor zero",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.MultaValorFixo = true;
          T.AtribuiValorDocumento(Currency());
        },
        {{66, 70, "20000"}}},
       {"multa percentual",
-       [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = 2.5; },
+       [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = Currency::DeTexto("2.5"); },
        {{66, 70, "20250"}}},
       {"desconto datado",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
@@ -253,7 +253,7 @@ TEST(MoneyPlusRemessa, Cnab240Segmentos) {
   Terceiro.DataBaixa = Terceiro.Vencimento() + 10;
   Terceiro.DataProtesto = Terceiro.Vencimento() + 5;
   Terceiro.DiasDeProtesto = 5;
-  Terceiro.PercentualMulta = 2.5;
+  Terceiro.PercentualMulta = Currency::DeTexto("2.5");
   Terceiro.DataMulta = EncodeDate(2024, 5, 11);
 
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();

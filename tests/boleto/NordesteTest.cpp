@@ -189,17 +189,17 @@ TEST(Nordeste, CamposDoDetalhe) {
          T.Instrucao2 = "12";
        },
        157, 160, "0112"},
-      {"multa de 2,5%", [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = 2.5; }, 32, 33,
+      {"multa de 2,5%", [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = Currency::DeTexto("2.5"); }, 32, 33,
        "02"},
       {"multa fixa de 3,00 em 150,00",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 3;
+         T.PercentualMulta = Currency(3);
          T.MultaValorFixo = true;
        },
        32, 33, "02"},
       {"multa fixa em título de valor 0",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 3;
+         T.PercentualMulta = Currency(3);
          T.MultaValorFixo = true;
          T.AtribuiValorDocumento(Currency());
        },

@@ -75,9 +75,9 @@ TEST_F(Original, RegistrosDaRemessa) {
   A.DataProtesto = EncodeDate(2025, 3, 15);
   A.Informativo = {"Linha 1", "Linha 2", "Linha 3", "Linha 4", "Linha 5", "Linha 6", "Linha 7"};
   A.MultaValorFixo = true;
-  A.PercentualMulta = 10;
+  A.PercentualMulta = Currency(10);
   TVEZuTitulo& B = NovoTitulo("2");
-  B.PercentualMulta = 2;
+  B.PercentualMulta = Currency(2);
   std::vector<std::string> Remessa;
   Banco().MontaCabecalhoRemessa400(1, Remessa);
   Banco().MontaDetalheRemessa400(A, Remessa);
@@ -170,7 +170,7 @@ TEST_F(Original, IdaEVolta) {
   NovoTitulo("1").Informativo = {"Não receber após o vencimento"};
   NovoTitulo("2").DiasDeProtesto = 5;
   TVEZuTitulo& C = NovoTitulo("3");
-  C.PercentualMulta = 2;
+  C.PercentualMulta = Currency(2);
   C.AtribuiVencimento(EncodeDate(2025, 4, 2));
   std::vector<std::string> Remessa;
   Banco().MontaCabecalhoRemessa400(1, Remessa);

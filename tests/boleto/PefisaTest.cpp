@@ -168,7 +168,7 @@ TEST(Pefisa, MultaEJurosDoDia) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuTitulo& T = NovoTituloPefisa(Boleto, "1");
-    T.PercentualMulta = C.Multa;
+    T.PercentualMulta = Currency::DeDuplo(C.Multa);
     T.MultaValorFixo = C.Fixa;
     T.AtribuiValorDocumento(Currency::DeTexto(C.Valor));
     T.CodigoMoraJuros = C.Codigo;
@@ -397,7 +397,7 @@ TEST(PefisaRetorno, IdaEVolta) {
   TVEZuTitulo& ComMensagem = NovoTituloPefisa(Boleto, "102");
   ComMensagem.Mensagem = {"Primeira", "Não receber após o vencimento"};
   TVEZuTitulo& ComMulta = NovoTituloPefisa(Boleto, "103");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.AtribuiValorDocumento(Currency::DeTexto("250.75"));
 
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();

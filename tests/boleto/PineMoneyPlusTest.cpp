@@ -165,7 +165,7 @@ TEST(PineMoneyPlus, RemessaPineComRegistrosOpcionais) {
   T.Sacado.SacadoAvalista.NomeAvalista = "Avalista Um";
   T.Sacado.SacadoAvalista.Pessoa = pJuridica;
   T.Sacado.SacadoAvalista.CEP = "01310-100";
-  T.PercentualMulta = 2;
+  T.PercentualMulta = Currency(2);
   T.DataMulta = EncodeDate(2024, 5, 13);
   T.DataProtesto = EncodeDate(2024, 5, 15);
   for (int I = 1; I <= 4; ++I)
@@ -212,7 +212,7 @@ TEST(PineMoneyPlus, RemessaPineCamposDoDetalhe) {
        3},
       {"multa percentual",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.CodigoMulta = cmPercentual;
        },
        90, 103, "20000000020000", 3},

@@ -234,4 +234,70 @@ TEST(RemessaTodosLeiautes, LetraEmQualquerPosicaoDoCnpj) {
   }
 }
 
+// The fine's and the interest's figures of a title of 1.234,56, each worked
+// by hand from the layout's rule for the field: a percent in hundredths or
+// ten-thousandths or tenths, rounded half up; a fixed fine as its percent of
+// the value; a whole percent and a daily interest in cents by ABNT NBR 5891.
+TEST(RemessaTodosLeiautes, MultaEJurosNosCamposDosLeiautes) {
+  const struct {
+    const char* Caso;
+    TVEZuTipoCobranca Tipo;
+    TVEZuLayoutRemessa Layout;
+    const char *Multa, *Mora;
+    bool Fixa;
+    TVEZuCodigoMulta Codigo;
+    size_t Linha, Inicio, Fim;
+    const char* Esperado;
+  } Casos[] = {
+      {"2 % em centésimos", cobSantander, c400, "2", "0", false, cmPercentual, 1, 79, 82, "0200"},
+      {"2,5 % em centésimos", cobSantander, c400, "2.5", "0", false, cmPercentual, 1, 79, 82, "0250"},
+      {"0,33 % em centésimos", cobSantander, c400, "0.33", "0", false, cmPercentual, 1, 79, 82, "0033"},
+      // 100,5 hundredths: up to 101.
+      {"1,005 % em centésimos", cobSantander, c400, "1.005", "0", false, cmPercentual, 1, 79, 82, "0101"},
+      {"2,5 % em centésimos, Sicredi", cobSicred, c400, "2.5", "0", false, cmPercentual, 1, 93, 96, "0250"},
+      {"0,33 % em centésimos, Sicredi", cobSicred, c400, "0.33", "0", false, cmPercentual, 1, 93, 96, "0033"},
+      {"0,033 % em décimos de milésimo", cobBancoob, c400, "0.033", "0", false, cmPercentual, 1, 167, 172, "000330"},
+      {"2,5 % em décimos de milésimo", cobBancoob, c400, "2.5", "0", false, cmPercentual, 1, 167, 172, "025000"},
+      {"2,5 % em décimos", cobBanrisul, c400, "2.5", "0", false, cmPercentual, 1, 322, 324, "025"},
+      // 22,5 tenths: up to 23.
+      {"2,25 % em décimos", cobBanrisul, c400, "2.25", "0", false, cmPercentual, 1, 322, 324, "023"},
+      {"0,33 % em décimos", cobBanrisul, c400, "0.33", "0", false, cmPercentual, 1, 322, 324, "003"},
+      // 10,00 / 1.234,56 = 0,81000...%.
+      {"multa fixa de 10,00 como percentual", cobBradesco, c400, "10", "0", true, cmValorFixo, 1, 66, 70, "20081"},
+      {"0,33 % Bradesco", cobBradesco, c400, "0.33", "0", false, cmPercentual, 1, 66, 70, "20033"},
+      {"2 % inteiro", cobBancoC6, c400, "2", "0", false, cmPercentual, 1, 382, 384, "202"},
+      // 2,5 to the even 2.
+      {"2,5 % inteiro", cobBancoC6, c400, "2.5", "0", false, cmPercentual, 1, 382, 384, "202"},
+      // 1.234,56 x 0,033 % = 0,4074048: 0,41.
+      {"juros de 0,033 % ao dia", cobBancoC6, c400, "0", "0.033", false, cmPercentual, 1, 161, 173, "0000000000041"},
+      {"2,5 % no segmento R", cobBancoCECRED, c240, "2.5", "0", false, cmPercentual, 4, 66, 89,
+       "2"
+       "00000000"
+       "000000000000250"},
+      // 2,5 % of 1.234,56 = 30,864: 30,86.
+      {"2,5 % em reais no segmento R", cobBancoCECRED, c240, "2.5", "0", false, cmValorFixo, 4, 66, 89,
+       "1"
+       "00000000"
+       "000000000003086"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TVEZuBoleto Boleto;
+    PreparaTodosLeiautes(Boleto, C.Tipo, C.Layout);
+    CriaTitulosTodosLeiautes(Boleto, CarteiraDoLeiaute(C.Tipo), 1);
+    TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
+    T.AtribuiValorDocumento(Currency::DeTexto("1234.56"));
+    T.PercentualMulta = Currency::DeTexto(C.Multa);
+    T.MultaValorFixo = C.Fixa;
+    T.CodigoMulta = C.Codigo;
+    T.ValorMoraJuros = Currency::DeTexto(C.Mora);
+    T.CodigoMoraJuros = cjTaxaDiaria;
+    std::vector<std::string> Remessa;
+    MontaRemessaTodosLeiautes(Boleto, Remessa);
+    const std::vector<std::string> Linhas = LinhasDaRemessa(Remessa);
+    ASSERT_GT(Linhas.size(), C.Linha);
+    EXPECT_EQ(Posicoes(Linhas[C.Linha], C.Inicio, C.Fim), C.Esperado) << Linhas[C.Linha];
+  }
+}
+
 }  // namespace

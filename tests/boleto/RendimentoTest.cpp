@@ -131,11 +131,11 @@ TEST(Rendimento, CamposDoDetalhe) {
   } Casos[] = {
       {"multa fixa de 5,00 em 100,00",
        [](TVEZuTitulo& T) {
-         T.PercentualMulta = 5;
+         T.PercentualMulta = Currency(5);
          T.MultaValorFixo = true;
        },
        90, 103, "20000000050000"},
-      {"multa de 2 %", [](TVEZuTitulo& T) { T.PercentualMulta = 2; }, 90, 103, "20000000020000"},
+      {"multa de 2 %", [](TVEZuTitulo& T) { T.PercentualMulta = Currency(2); }, 90, 103, "20000000020000"},
       {"pagador de outro tipo", [](TVEZuTitulo& T) { T.Sacado.Pessoa = pOutras; }, 2, 3, "04"},
       {"pagador nenhum", [](TVEZuTitulo& T) { T.Sacado.Pessoa = pNenhum; }, 219, 220, "04"},
       {"pessoa física", [](TVEZuTitulo& T) { T.Sacado.Pessoa = pFisica; }, 219, 220, "01"},

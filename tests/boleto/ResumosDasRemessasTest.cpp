@@ -202,7 +202,7 @@ void CriaTituloSorteado(TVEZuBoleto& Boleto, TSorteio& S, const std::string& Car
   if (S.Moeda()) {
     T.CodigoMulta = static_cast<TVEZuCodigoMulta>(S.Ate(3));
     T.MultaValorFixo = S.Moeda();
-    T.PercentualMulta = static_cast<double>(S.Ate(1000)) / 100;
+    T.PercentualMulta = Currency::DeUnidades(static_cast<int64_t>(S.Ate(1000)) * 100);
     T.DataMulta = Vencimento + static_cast<double>(S.Ate(5));
   }
   if (S.Ate(3) == 0) {
@@ -407,6 +407,7 @@ TResumos ResumosDoLeiaute(TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout, con
     return {Sha256(Remessa), Sha256(Remessa)};
   }
   Remessa += LeBytes(Caminho);
+  if (const char* D = std::getenv("DUMP_RESUMOS")) { std::ofstream(std::string(D) + "/" + std::to_string(Tipo) + (Layout == c240 ? "_240_" : "_400_") + A.Nome) << Remessa; }
   const std::vector<std::string> Retorno = RetornoDaRemessa(LeArquivoRetorno(Caminho), Layout, S);
   GravaArquivoRemessa(Pasta.Arquivo("r.ret"), Retorno);
   std::string Lido;

@@ -52,7 +52,7 @@ TEST(SafraBaneseIdaEVolta, Safra400) {
   Boleto.Cedente.ContaDigito = "7";
   TVEZuTitulo& Multa =
       NovoTituloSafraBaneseIdaEVolta(Boleto, "261730011", "NF1", EncodeDate(2025, 2, 23), "180.84");
-  Multa.PercentualMulta = 2;
+  Multa.PercentualMulta = Currency(2);
   Multa.Instrucao1 = "16";
   Multa.DataMulta = EncodeDate(2025, 2, 24);
   TVEZuTitulo& Terceira = NovoTituloSafraBaneseIdaEVolta(Boleto, "501530045", "NF2",

@@ -156,7 +156,7 @@ TEST(SafraBradesco, CamposDoDetalhe) {
        106, 107, "00"},
       {"multa fixa de 2,00 em 100,00",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.MultaValorFixo = true;
          T.DataMulta = EncodeDate(2024, 5, 11);
        },

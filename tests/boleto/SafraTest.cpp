@@ -124,7 +124,7 @@ TEST(Safra, Remessa400) {
   TVEZuBoleto Boleto;
   PreparaSafra(Boleto);
   TVEZuTitulo& Multa = NovoTituloSafra(Boleto, "26173001", EncodeDate(2025, 2, 23), "100");
-  Multa.PercentualMulta = 2;
+  Multa.PercentualMulta = Currency(2);
   Multa.Instrucao1 = "16";
   Multa.DataMulta = EncodeDate(2025, 2, 24);
   Multa.ValorAbatimento = Currency::DeTexto("1.5");

@@ -104,7 +104,7 @@ TEST(SantanderCnab240, SegmentosConformeMultaChavePixEComando) {
   Boleto.Cedente.PIX.Chave = "pix@empresa.com.br";
   NovoTituloSantanderCnab240(Boleto, "1");
   TVEZuTitulo& ComMulta = NovoTituloSantanderCnab240(Boleto, "2");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.RetornoWeb.DadosRet.TituloRet.TxIdPix = "TX0002";
   ComMulta.Mensagem = {"Linha um", "Linha dois", "Linha três"};
   NovoTituloSantanderCnab240(Boleto, "3").Ocorrencia.Tipo = toRemessaBaixar;

@@ -102,7 +102,7 @@ TEST(SantanderCnab400, MultaEMensagens) {
     TVEZuBoleto Boleto;
     PreparaSantanderCnab400(Boleto);
     TVEZuTitulo& T = NovoTituloSantanderCnab400(Boleto);
-    T.PercentualMulta = C.Multa;
+    T.PercentualMulta = Currency::DeDuplo(C.Multa);
     T.Mensagem = C.Mensagem;
     const std::vector<std::string> Linhas = RemessaSantanderCnab400(Boleto, T);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));

@@ -52,7 +52,7 @@ TEST(SantanderIdaEVolta, Cnab400) {
   PreparaSantanderIdaEVolta(Boleto, c400);
   NovoTituloSantanderIdaEVolta(Boleto, "1001", "101", "100.00");
   TVEZuTitulo& ComMulta = NovoTituloSantanderIdaEVolta(Boleto, "1002", "102", "200.50");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.Mensagem = {"Um", "Dois", "Três", "Quatro"};
   ComMulta.Sacado.SacadoAvalista.NomeAvalista = "Avalista SA";
   NovoTituloSantanderIdaEVolta(Boleto, "1003", "101", "300.25");
@@ -130,7 +130,7 @@ TEST(SantanderIdaEVolta, Cnab240ComPix) {
   Boleto.Cedente.PIX.TipoChavePIX = tchCNPJ;
   Boleto.Cedente.PIX.Chave = "11222333000181";
   TVEZuTitulo& ComMulta = NovoTituloSantanderIdaEVolta(Boleto, "2001", "101", "120.00");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.RetornoWeb.DadosRet.TituloRet.TxIdPix = "TXA2001";
   NovoTituloSantanderIdaEVolta(Boleto, "2002", "101", "80.40")
       .RetornoWeb.DadosRet.TituloRet.TxIdPix = "TXB2002";

@@ -243,7 +243,7 @@ TEST_F(InterRemessa, CamposDoDetalhe) {
   };
   for (const auto& Caso : Multas) {
     SCOPED_TRACE(Caso.Multa);
-    T.PercentualMulta = Caso.Multa;
+    T.PercentualMulta = Currency::DeDuplo(Caso.Multa);
     T.MultaValorFixo = Caso.Fixa;
     EXPECT_EQ(Posicoes(Detalhe(T), 66, 83), Caso.Esperado);
   }
@@ -383,7 +383,7 @@ TEST_F(SofisaRemessa, CamposDoDetalhe) {
   };
   for (const auto& Caso : Multas) {
     SCOPED_TRACE(Caso.Multa);
-    T.PercentualMulta = Caso.Multa;
+    T.PercentualMulta = Currency::DeDuplo(Caso.Multa);
     T.MultaValorFixo = Caso.Fixa;
     T.DataMulta = Caso.DiasMulta ? T.Vencimento() + Caso.DiasMulta : 0;
     EXPECT_EQ(Posicoes(Registros(T)[0], 90, 105), Caso.Esperado);

@@ -74,7 +74,7 @@ TEST(SofisaItau, Detalhe) {
   TVEZuBoleto Boleto;
   PreparaSofisaItau(Boleto);
   TVEZuTitulo& T = NovoTituloSofisaItau(Boleto, "1");
-  T.PercentualMulta = 2;
+  T.PercentualMulta = Currency(2);
   T.DataMulta = T.Vencimento() + 1;
   T.EspecieDoc = "AP";
   T.DataProtesto = T.Vencimento() + 5;
@@ -120,7 +120,7 @@ TEST(SofisaItau, Detalhe) {
 
   // A fixed fine in cents; an unknown kind as the title holds it; a short NF-e key.
   T.MultaValorFixo = true;
-  T.PercentualMulta = 10.5;
+  T.PercentualMulta = Currency::DeTexto("10.5");
   T.EspecieDoc = "X";
   T.ListaDadosNFe.push_back({.ChaveNFe = "3525"});
   Linhas = DetalheSofisaItau(Boleto, T);

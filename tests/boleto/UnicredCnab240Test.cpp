@@ -7,7 +7,7 @@
 
 namespace {
 
-TVEZuTitulo& NovoTituloUnicredCnab240(TVEZuBoleto& Boleto, double PercentualMulta) {
+TVEZuTitulo& NovoTituloUnicredCnab240(TVEZuBoleto& Boleto, Currency PercentualMulta) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("9");
   T.AtribuiNossoNumero("123");
@@ -39,12 +39,12 @@ std::vector<std::string> RemessaDeUnicredCnab240(TVEZuBoleto& Boleto) {
 TEST(UnicredCnab240, SegmentosNumeradosEmSequencia) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredRS, c240);
-  NovoTituloUnicredCnab240(Boleto, 2.5);
-  TVEZuTitulo& SemMulta = NovoTituloUnicredCnab240(Boleto, 0);
+  NovoTituloUnicredCnab240(Boleto, Currency::DeTexto("2.5"));
+  TVEZuTitulo& SemMulta = NovoTituloUnicredCnab240(Boleto, Currency());
   SemMulta.Sacado.Pessoa = pFisica;
   SemMulta.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
   SemMulta.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
-  TVEZuTitulo& MultaEmValor = NovoTituloUnicredCnab240(Boleto, 2.5);
+  TVEZuTitulo& MultaEmValor = NovoTituloUnicredCnab240(Boleto, Currency::DeTexto("2.5"));
   MultaEmValor.CodigoMulta = cmValorFixo;
   const std::vector<std::string> Linhas = RemessaDeUnicredCnab240(Boleto);
   ASSERT_EQ(Linhas.size(), 12u);
@@ -80,7 +80,7 @@ TEST(UnicredCnab240, SegmentosNumeradosEmSequencia) {
 TEST(UnicredCnab240, SantaCatarinaComONossoNumeroSemDigito) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredSC, c240);
-  NovoTituloUnicredCnab240(Boleto, 0);
+  NovoTituloUnicredCnab240(Boleto, Currency());
   const std::vector<std::string> Linhas = RemessaDeUnicredCnab240(Boleto);
   ASSERT_EQ(Linhas.size(), 6u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));

@@ -88,7 +88,7 @@ TEST(UnicredCnab400, RemessaDeSantaCatarina) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredSC);
   TVEZuTitulo& ComMulta = NovoTituloUnicredCnab400(Boleto, "2125525");
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.Mensagem = {"Primeira linha da mensagem", "Segunda"};
   TVEZuTitulo& SemMulta = NovoTituloUnicredCnab400(Boleto, "7");
   SemMulta.EspecieDoc = "XY";

@@ -240,7 +240,7 @@ TEST(UnicredES, Remessa400) {
              PreencheDireita("VITORIA", 20) + "ES" + Brancos(38)}}},
       {"multa de 2 % em valor, truncada",
        [](TVEZuTitulo& T) {
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.CodigoMulta = cmValorFixo;
        },
        {{94, 104,
@@ -248,7 +248,7 @@ TEST(UnicredES, Remessa400) {
          "0000000301"}}},
       {"multa de 2 % em percentual",
        [](TVEZuTitulo& T) {
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.CodigoMulta = cmPercentual;
        },
        {{94, 104,
@@ -256,7 +256,7 @@ TEST(UnicredES, Remessa400) {
          "0000000200"}}},
       {"multa fixa de 10,00",
        [](TVEZuTitulo& T) {
-         T.PercentualMulta = 10;
+         T.PercentualMulta = Currency(10);
          T.MultaValorFixo = true;
          T.CodigoMulta = cmPercentual;
        },
@@ -386,7 +386,7 @@ TEST(UnicredES, SegmentosCnab240) {
        {}},
       {"multa de 2 % em valor, truncada",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
-         T.PercentualMulta = 2;
+         T.PercentualMulta = Currency(2);
          T.CodigoMulta = cmValorFixo;
        },
        {},
@@ -529,7 +529,7 @@ TEST(UnicredES, IdaEVolta) {
     TVEZuBoleto Boleto;
     Prepara(Boleto, Leiaute);
     TVEZuTitulo& ComMulta = NovoTituloUnicredES(Boleto, "123");
-    ComMulta.PercentualMulta = 2;
+    ComMulta.PercentualMulta = Currency(2);
     ComMulta.Mensagem = {"Linha 1", "Linha 2"};
     NovoTituloUnicredES(Boleto, "124").EmissaoPeloBanco = true;
     TVEZuTitulo& ComAvalista = NovoTituloUnicredES(Boleto, "125");

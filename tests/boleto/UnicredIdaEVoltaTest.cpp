@@ -93,7 +93,7 @@ TEST(UnicredIdaEVolta, Cnab400) {
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, C.Tipo);
     TVEZuTitulo& ComMulta = NovoTituloUnicredIdaEVolta(Boleto, "123", "NF1");
-    ComMulta.PercentualMulta = 2;
+    ComMulta.PercentualMulta = Currency(2);
     ComMulta.Mensagem = {"Linha 1", "Linha 2"};
     NovoTituloUnicredIdaEVolta(Boleto, "0", "NF2").EmissaoPeloBanco = true;
     TVEZuTitulo& ComAvalista = NovoTituloUnicredIdaEVolta(Boleto, "124", "NF3");
@@ -158,7 +158,7 @@ TEST(UnicredIdaEVolta, Cnab240) {
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, C.Tipo, c240);
-    NovoTituloUnicredIdaEVolta(Boleto, "123", "NF1").PercentualMulta = 2;
+    NovoTituloUnicredIdaEVolta(Boleto, "123", "NF1").PercentualMulta = Currency(2);
     NovoTituloUnicredIdaEVolta(Boleto, "124", "NF2");
     const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
     ASSERT_EQ(Linhas.size(), 9u);

@@ -141,10 +141,10 @@ TEST(UniprimeRemessa400, DetalheNortePR) {
         {315, 394,
          Brancos(12) + "01310100" + PreencheDireita("CENTRO", 20) +
              PreencheDireita("CURITIBA", 38) + "PR"}}},
-      {"multa de 2,5 %", [](TVEZuTitulo& T) { T.PercentualMulta = 2.5; }, {{66, 70, "20250"}}},
+      {"multa de 2,5 %", [](TVEZuTitulo& T) { T.PercentualMulta = Currency::DeTexto("2.5"); }, {{66, 70, "20250"}}},
       {"multa fixa de 3,00 em 150,00",
        [](TVEZuTitulo& T) {
-         T.PercentualMulta = 3;
+         T.PercentualMulta = Currency(3);
          T.MultaValorFixo = true;
        },
        {{66, 70, "20200"}}},

@@ -288,7 +288,7 @@ TEST(Votorantim, IdaEVolta) {
   ComMensagem.EspecieDoc = "DS";
   TVEZuTitulo& ComMulta = NovoTituloVotorantim(Boleto, "103");
   ComMulta.NumeroDocumento = "NF125";
-  ComMulta.PercentualMulta = 2;
+  ComMulta.PercentualMulta = Currency(2);
   ComMulta.EspecieDoc = "CC";
   ComMulta.AtribuiValorDocumento(Currency::DeTexto("250.75"));
 

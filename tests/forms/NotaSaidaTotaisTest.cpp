@@ -19,6 +19,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/NotaInteiraTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -96,6 +97,7 @@ protected:
 };
 
 TEST_F(NotaSaidaTotais, TotalizaRetencoesDeClienteEmpresa) {
+  MunicipiosDoCorreio(Sessao);
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnAltera");
     ASSERT_EQ(Tela.Barra().Modo(), 2);
@@ -116,9 +118,20 @@ TEST_F(NotaSaidaTotais, TotalizaRetencoesDeClienteEmpresa) {
       SCOPED_TRACE(E.Campo);
       EXPECT_NEAR(N.FieldByName(E.Campo).AsFloat(), E.Valor, 1e-9);
     }
-    Roteiro.Responde("Sim");
-    Clica(Tela, "BtnCancela");
+    // The billing address the save requires, typed.
+    EnderecoFaturamentoCompleto(Tela);
+    Clica(Tela, "BtnGrava");
+    ASSERT_EQ(Tela.Barra().Modo(), 0) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
   });
+  // The saved columns, read from the database: ISS 5 % of 400,00, INSS 11 %
+  // of 400,00, PIS 0,65 %, COFINS 3 % and CSLL 1 % of 400,00, IR 1,5 % of
+  // 400,00 (6,00) not above 10,00, and 1.000,00 + 100,00 + 400,00 - 44,00 -
+  // 18,60 - 20,00.
+  EXPECT_EQ(Sessao.Linhas("select TOTALMERCADORIAS, VALORSERVICO, VALORISS, BASEINSS, VALORINSS, BASEIR,"
+                          " VALORIRRETIDO, VALORPISRETIDO, VALORCOFINSRETIDO, VALORCSLL, VALOROUTROSIMPSERV,"
+                          " TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = 100"),
+            (TLinhas{{"1000.00", "400.00", "20.00", "400.00", "44.00", "400.00", "0.00", "2.60", "12.00", "4.00",
+                      "18.60", "1417.40"}}));
 }
 
 TEST_F(NotaSaidaTotais, NotaSoConsultadaNaoMuda) {

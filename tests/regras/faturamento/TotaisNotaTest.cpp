@@ -3,30 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
-
-#include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace {
 
 namespace RTN = RegrasTotaisNota;
 
-// What a two-decimal field keeps of a value.
-double Gravado(long double Valor) { return static_cast<double>(Arredonda(2, Valor)); }
+TDecimal D(const char* Texto) { return TDecimal::DeTexto(Texto); }
 
-constexpr RTN::TOperacaoRetencoes OperacaoPadrao{
-    .PercentualInss = 11, .PercentualIr = 1.5, .PercentualPis = 0.65, .PercentualCofins = 3, .PercentualCsll = 1};
+const RTN::TOperacaoRetencoes OperacaoPadrao{.PercentualInss = D("11"),
+                                             .PercentualIr = D("1.5"),
+                                             .PercentualPis = D("0.65"),
+                                             .PercentualCofins = D("3"),
+                                             .PercentualCsll = D("1")};
 
-RTN::TEntradaRetencoes Empresa(long double Servicos) {
-  return {.Servicos = Servicos,
-          .BaseInssItens = 0,
-          .PercentualIss = 5,
+RTN::TEntradaRetencoes Empresa(const char* Servicos) {
+  return {.Servicos = D(Servicos),
+          .PercentualIss = D("5"),
           .PessoaJuridica = true,
           .Pais = 1,
           .DataEmissao = EncodeDate(2024, 3, 10),
           .Operacao = OperacaoPadrao,
-          .BaseIrAtual = 123.45};
+          .BaseIrAtual = D("123.45")};
 }
 
 TEST(TotaisNota, SomaCadaItemOndeConta) {
@@ -93,59 +91,185 @@ TEST(TotaisNota, RetencoesDosServicos) {
     return E;
   };
   const TCasoRetencao Casos[] = {
-      {"sem serviço", Empresa(0), {}, {.BaseIr = 123.45}, false},
-      {"pessoa física", Com(Empresa(1000), [](auto& E) { E.PessoaJuridica = false; }), {}, {.Iss = 50, .BaseIr = 123.45},
+      {"sem serviço", Empresa("0"), {}, {.BaseIr = D("123.45")}, false},
+      {"pessoa física",
+       Com(Empresa("1000"), [](auto& E) { E.PessoaJuridica = false; }),
+       {},
+       {.Iss = D("50"), .BaseIr = D("123.45")},
        false},
-      {"empresa no exterior", Com(Empresa(1000), [](auto& E) { E.Pais = 30; }), {}, {.Iss = 50, .BaseIr = 123.45},
+      {"empresa no exterior",
+       Com(Empresa("1000"), [](auto& E) { E.Pais = 30; }),
+       {},
+       {.Iss = D("50"), .BaseIr = D("123.45")},
        false},
-      {"ISS arredondado ao gravar", Com(Empresa(333.33), [](auto& E) { E.PessoaJuridica = false; }), {},
-       {.Iss = 16.67, .BaseIr = 123.45}, false},
-      {"INSS 29,00 não retido", Com(Empresa(263.63), [](auto& E) { E.BaseInssItens = 263.63; }), {},
-       {.Iss = 13.18, .BaseIr = 263.63, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64, .OutrosImpServ = 12.26}, true},
-      {"INSS 29,0004 não retido", Com(Empresa(263.64), [](auto& E) { E.BaseInssItens = 263.64; }), {},
-       {.Iss = 13.18, .BaseIr = 263.64, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64, .OutrosImpServ = 12.26}, true},
+      {"ISS arredondado ao gravar",
+       Com(Empresa("333.33"), [](auto& E) { E.PessoaJuridica = false; }),
+       {},
+       {.Iss = D("16.67"), .BaseIr = D("123.45")},
+       false},
+      {"INSS 29,00 não retido",
+       Com(Empresa("263.63"), [](auto& E) { E.BaseInssItens = D("263.63"); }),
+       {},
+       {.Iss = D("13.18"),
+        .BaseIr = D("263.63"),
+        .Pis = D("1.71"),
+        .Cofins = D("7.91"),
+        .Csll = D("2.64"),
+        .OutrosImpServ = D("12.26")},
+       true},
+      {"INSS 29,0004 não retido",
+       Com(Empresa("263.64"), [](auto& E) { E.BaseInssItens = D("263.64"); }),
+       {},
+       {.Iss = D("13.18"),
+        .BaseIr = D("263.64"),
+        .Pis = D("1.71"),
+        .Cofins = D("7.91"),
+        .Csll = D("2.64"),
+        .OutrosImpServ = D("12.26")},
+       true},
       // ISS 5 % of 263,70: 13,185, half up 13,19.
-      {"INSS 29,01 retido", Com(Empresa(263.70), [](auto& E) { E.BaseInssItens = 263.70; }), {},
-       {.Iss = 13.19, .BaseInss = 263.70, .Inss = 29.01, .BaseIr = 263.70, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64,
-        .OutrosImpServ = 12.26},
+      {"INSS 29,01 retido",
+       Com(Empresa("263.70"), [](auto& E) { E.BaseInssItens = D("263.70"); }),
+       {},
+       {.Iss = D("13.19"),
+        .BaseInss = D("263.70"),
+        .Inss = D("29.01"),
+        .BaseIr = D("263.70"),
+        .Pis = D("1.71"),
+        .Cofins = D("7.91"),
+        .Csll = D("2.64"),
+        .OutrosImpServ = D("12.26")},
        true},
       {"INSS com VT e equipamentos",
-       Com(Empresa(1000),
+       Com(Empresa("1000"),
            [](auto& E) {
-             E.BaseInssItens = 1000;
+             E.BaseInssItens = D("1000");
              E.Operacao.AbateEquiptosVT = true;
            }),
        {},
-       {.Iss = 50, .BaseInss = 800, .Inss = 88, .VTServico = 140, .EquiptosServico = 60, .BaseIr = 1000, .Ir = 15,
-        .Pis = 6.5, .Cofins = 30, .Csll = 10, .OutrosImpServ = 46.5},
+       {.Iss = D("50"),
+        .BaseInss = D("800"),
+        .Inss = D("88"),
+        .VTServico = D("140"),
+        .EquiptosServico = D("60"),
+        .BaseIr = D("1000"),
+        .Ir = D("15"),
+        .Pis = D("6.5"),
+        .Cofins = D("30"),
+        .Csll = D("10"),
+        .OutrosImpServ = D("46.5")},
        true},
       {"sem percentual de INSS",
-       Com(Empresa(1000),
+       Com(Empresa("1000"),
            [](auto& E) {
-             E.BaseInssItens = 1000;
-             E.Operacao.PercentualInss = 0;
+             E.BaseInssItens = D("1000");
+             E.Operacao.PercentualInss = D("0");
            }),
        {},
-       {.Iss = 50, .BaseIr = 1000, .Ir = 15, .Pis = 6.5, .Cofins = 30, .Csll = 10, .OutrosImpServ = 46.5},
+       {.Iss = D("50"),
+        .BaseIr = D("1000"),
+        .Ir = D("15"),
+        .Pis = D("6.5"),
+        .Cofins = D("30"),
+        .Csll = D("10"),
+        .OutrosImpServ = D("46.5")},
        true},
-      {"IR 9,9999 não retido", Empresa(666.66), {},
-       {.Iss = 33.33, .BaseIr = 666.66, .Pis = 4.33, .Cofins = 20, .Csll = 6.67, .OutrosImpServ = 31}, true},
-      {"IR 10,00005 retido", Empresa(666.67), {},
-       {.Iss = 33.33, .BaseIr = 666.67, .Ir = 10, .Pis = 4.33, .Cofins = 20, .Csll = 6.67, .OutrosImpServ = 31}, true},
-      {"IR cumulativo", Com(Empresa(1000), [](auto& E) { E.IrCumulativo = true; }), {.Base = 5000, .Ir = 75},
-       {.Iss = 50, .BaseIr = 6000, .Ir = 15, .Pis = 39, .Cofins = 180, .Csll = 60, .OutrosImpServ = 279}, true},
+      {"IR 9,9999 não retido",
+       Empresa("666.66"),
+       {},
+       {.Iss = D("33.33"),
+        .BaseIr = D("666.66"),
+        .Pis = D("4.33"),
+        .Cofins = D("20"),
+        .Csll = D("6.67"),
+        .OutrosImpServ = D("31")},
+       true},
+      {"IR 10,00005 retido",
+       Empresa("666.67"),
+       {},
+       {.Iss = D("33.33"),
+        .BaseIr = D("666.67"),
+        .Ir = D("10"),
+        .Pis = D("4.33"),
+        .Cofins = D("20"),
+        .Csll = D("6.67"),
+        .OutrosImpServ = D("31")},
+       true},
+      {"IR cumulativo",
+       Com(Empresa("1000"), [](auto& E) { E.IrCumulativo = true; }),
+       {.Base = D("5000"), .Ir = D("75")},
+       {.Iss = D("50"),
+        .BaseIr = D("6000"),
+        .Ir = D("15"),
+        .Pis = D("39"),
+        .Cofins = D("180"),
+        .Csll = D("60"),
+        .OutrosImpServ = D("279")},
+       true},
       {"até 22/06/2015 no piso",
-       Com(Empresa(2000), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 22); }), {.Base = 3000},
-       {.Iss = 100, .BaseIr = 2000, .Ir = 30}, true},
+       Com(Empresa("2000"), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 22); }),
+       {.Base = D("3000")},
+       {.Iss = D("100"), .BaseIr = D("2000"), .Ir = D("30")},
+       true},
       {"até 22/06/2015 acima do piso",
-       Com(Empresa(2000.01), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 22); }), {.Base = 3000},
-       {.Iss = 100, .BaseIr = 2000.01, .Ir = 30, .Pis = 32.50, .Cofins = 150, .Csll = 50, .OutrosImpServ = 232.50},
+       Com(Empresa("2000.01"), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 22); }),
+       {.Base = D("3000")},
+       {.Iss = D("100"),
+        .BaseIr = D("2000.01"),
+        .Ir = D("30"),
+        .Pis = D("32.50"),
+        .Cofins = D("150"),
+        .Csll = D("50"),
+        .OutrosImpServ = D("232.50")},
        true},
       {"de 23/06/2015 abaixo de 10,00",
-       Com(Empresa(200), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 23); }), {},
-       {.Iss = 10, .BaseIr = 200}, true},
-      {"anteriores retiveram a mais", Empresa(100), {.Base = 1000, .Pis = 8, .Cofins = 40, .Csll = 12},
-       {.Iss = 5, .BaseIr = 100}, true},
+       Com(Empresa("200"), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 23); }),
+       {},
+       {.Iss = D("10"), .BaseIr = D("200")},
+       true},
+      // 5 % of 1.234,57 = 61,7285; IR 1,5 % = 18,51855; PIS 0,65 % = 8,024705;
+      // COFINS 3 % = 37,0371; CSLL 1 % = 12,3457, the three 57,407505.
+      {"ISS 5 % de 1.234,57",
+       Empresa("1234.57"),
+       {},
+       {.Iss = D("61.73"),
+        .BaseIr = D("1234.57"),
+        .Ir = D("18.52"),
+        .Pis = D("8.02"),
+        .Cofins = D("37.04"),
+        .Csll = D("12.35"),
+        .OutrosImpServ = D("57.41")},
+       true},
+      // INSS 11 % of 1.234,57 = 135,8027.
+      {"INSS 11 % de 1.234,57",
+       Com(Empresa("1234.57"), [](auto& E) { E.BaseInssItens = D("1234.57"); }),
+       {},
+       {.Iss = D("61.73"),
+        .BaseInss = D("1234.57"),
+        .Inss = D("135.80"),
+        .BaseIr = D("1234.57"),
+        .Ir = D("18.52"),
+        .Pis = D("8.02"),
+        .Cofins = D("37.04"),
+        .Csll = D("12.35"),
+        .OutrosImpServ = D("57.41")},
+       true},
+      // IR 1,5 % of 666,00 = 9,99: not above 10,00.
+      {"IR 9,99 não retido",
+       Empresa("666"),
+       {},
+       {.Iss = D("33.30"),
+        .BaseIr = D("666"),
+        .Pis = D("4.33"),
+        .Cofins = D("19.98"),
+        .Csll = D("6.66"),
+        .OutrosImpServ = D("30.97")},
+       true},
+      {"anteriores retiveram a mais",
+       Empresa("100"),
+       {.Base = D("1000"), .Pis = D("8"), .Cofins = D("40"), .Csll = D("12")},
+       {.Iss = D("5"), .BaseIr = D("100")},
+       true},
   };
   for (const TCasoRetencao& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -156,26 +280,28 @@ TEST(TotaisNota, RetencoesDosServicos) {
     });
     EXPECT_EQ(Consultou, C.ConsultaAnteriores);
     const RTN::TRetencoesNota& E = C.Esperado;
-    EXPECT_EQ(Gravado(R.Iss), Gravado(E.Iss));
-    EXPECT_EQ(Gravado(R.BaseInss), Gravado(E.BaseInss));
-    EXPECT_EQ(Gravado(R.Inss), Gravado(E.Inss));
-    EXPECT_EQ(Gravado(R.VTServico), Gravado(E.VTServico));
-    EXPECT_EQ(Gravado(R.EquiptosServico), Gravado(E.EquiptosServico));
-    EXPECT_EQ(Gravado(R.BaseIr), Gravado(E.BaseIr));
-    EXPECT_EQ(Gravado(R.Ir), Gravado(E.Ir));
-    EXPECT_EQ(Gravado(R.Pis), Gravado(E.Pis));
-    EXPECT_EQ(Gravado(R.Cofins), Gravado(E.Cofins));
-    EXPECT_EQ(Gravado(R.Csll), Gravado(E.Csll));
-    EXPECT_EQ(Gravado(R.OutrosImpServ), Gravado(E.OutrosImpServ));
+    EXPECT_EQ(R.Iss, E.Iss);
+    EXPECT_EQ(R.BaseInss, E.BaseInss);
+    EXPECT_EQ(R.Inss, E.Inss);
+    EXPECT_EQ(R.VTServico, E.VTServico);
+    EXPECT_EQ(R.EquiptosServico, E.EquiptosServico);
+    EXPECT_EQ(R.BaseIr, E.BaseIr);
+    EXPECT_EQ(R.Ir, E.Ir);
+    EXPECT_EQ(R.Pis, E.Pis);
+    EXPECT_EQ(R.Cofins, E.Cofins);
+    EXPECT_EQ(R.Csll, E.Csll);
+    EXPECT_EQ(R.OutrosImpServ, E.OutrosImpServ);
   }
 }
 
-// The floors compare the values before any rounding.
+// The floors compare the exact values; each value is kept rounded once to
+// the cent: ISS 5 % of 333,33 is 16,6665, IR 1,5 % of 666,67 is 10,00005,
+// above the floor of 10,00.
 TEST(TotaisNota, PisosComparamSemArredondar) {
-  const RTN::TRetencoesNota Iss = RTN::RetencoesNota(Empresa(333.33), [] { return RTN::TRetencoesAnteriores{}; });
-  EXPECT_NEAR(static_cast<double>(Iss.Iss), 16.6665, 1e-9);
-  const RTN::TRetencoesNota Ir = RTN::RetencoesNota(Empresa(666.67), [] { return RTN::TRetencoesAnteriores{}; });
-  EXPECT_NEAR(static_cast<double>(Ir.Ir), 10.00005, 1e-9);
+  const RTN::TRetencoesNota Iss = RTN::RetencoesNota(Empresa("333.33"), [] { return RTN::TRetencoesAnteriores{}; });
+  EXPECT_EQ(Iss.Iss.ParaTexto(), "16.67");
+  const RTN::TRetencoesNota Ir = RTN::RetencoesNota(Empresa("666.67"), [] { return RTN::TRetencoesAnteriores{}; });
+  EXPECT_EQ(Ir.Ir.ParaTexto(), "10.00");
 }
 
 TEST(TotaisNota, TotalDaNota) {
