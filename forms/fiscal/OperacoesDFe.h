@@ -81,8 +81,8 @@ public:
   int ClienteArquivos = 0;
   std::string ArquivoZipXML, ArquivoZipDanfe;
 
-  // The clock of the certificate's expiry check and of the contingency
-  // period's entry.
+  // The clock of the certificate's expiry check, of the contingency
+  // period's entry and of the moment of issue of the NF-e built.
   TRelogioDFe Relogio = Now;
 
   // The company's settings of the open cdsEmpresa.
