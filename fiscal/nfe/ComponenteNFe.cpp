@@ -47,7 +47,24 @@ std::string Secao(const std::string& Modelo, int cUF, TdfTipoAmbiente tpAmb) {
   return Modelo + "_" + ObtemSiglaDaUf(cUF) + (tpAmb == taHomologacao ? "_H" : "_P");
 }
 
+const char* NomeSVC(TdfTipoEmissao Forma) { return Forma == teSVCRS ? "SVC-RS" : "SVC-AN"; }
+
 }  // namespace
+
+TdfTipoEmissao ContingenciaSVCDaUF(std::string_view UF) {
+  for (std::string_view Estado : {"AM", "BA", "GO", "MA", "MS", "MT", "PE", "PR"})
+    if (Estado == UF) return teSVCRS;
+  return teSVCAN;
+}
+
+std::string UFDoServicoNFe(TdfTipoEmissao Forma, std::string_view UF) {
+  if (Forma != teSVCAN && Forma != teSVCRS) return std::string(UF);
+  const TdfTipoEmissao Propria = ContingenciaSVCDaUF(UF);
+  if (Forma != Propria)
+    throw EVEZuNFeException("A UF " + std::string(UF) + " não é atendida pela contingência " + NomeSVC(Forma) +
+                            ", e sim pela " + NomeSVC(Propria) + ".");
+  return NomeSVC(Forma);
+}
 
 std::unique_ptr<TConfiguracoes> TComponenteNFe::CriaConfiguracoes() {
   return std::make_unique<TConfiguracoesNFe>(this);
@@ -189,9 +206,7 @@ std::string TComponenteNFe::LeVersaoDoLayout(TServicoNFe Layout) {
 void TComponenteNFe::LeServicoDoLayout(TServicoNFe Layout, double& Versao, std::string& URL,
                                  std::string& Servico, std::string& SoapAction) {
   TConfiguracoesNFe& C = Configuracoes();
-  std::string UF = C.WebServices().UF();
-  if (C.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
-  if (C.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  const std::string UF = UFDoServicoNFe(C.Geral().FormaEmissao, C.WebServices().UF());
   Versao = ConverteVersaoDFEmNumero(C.Geral().VersaoDF());
   LeServicoCompleto(ObtemNomeModeloDFe(), UF, C.WebServices().Ambiente == taHomologacao,
                     ConverteServicoNFeEmTexto(Layout), Versao, URL, Servico, SoapAction);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fiscal/core/DFe.h"
 #include "fiscal/core/DFeException.h"
@@ -17,6 +18,14 @@
 struct EVEZuNFeException : EVEZuDFeException {
   using EVEZuDFeException::EVEZuDFeException;
 };
+
+// The federal contingency service of a state: SVC-RS for AM, BA, GO, MA, MS,
+// MT, PE and PR, SVC-AN for every other.
+TdfTipoEmissao ContingenciaSVCDaUF(std::string_view UF);
+// The state of the services table for a service of UF under that emission
+// form: "SVC-AN" or "SVC-RS" in SVC contingency, else UF. An SVC that is not
+// UF's own raises EVEZuNFeException.
+std::string UFDoServicoNFe(TdfTipoEmissao Forma, std::string_view UF);
 
 class TNFe;
 class TNotasFiscais;

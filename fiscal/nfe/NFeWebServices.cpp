@@ -256,9 +256,7 @@ void TNFeWebService::DefineUrlDoLote(const TNotasFiscais& Notas, TdfVersaoDF Ver
   Servico.clear();
   SoapAction.clear();
   Layout = TComponenteNFe::UsaServicoAutorizacao(Versao, Modelo, CodigoUF) ? Autorizacao : Antigo;
-  std::string UF = ObtemSiglaDaUf(CodigoUF);
-  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
-  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  const std::string UF = UFDoServicoNFe(ConfiguracoesNFe.Geral().FormaEmissao, ObtemSiglaDaUf(CodigoUF));
   double Numero = ConverteVersaoDFEmNumero(Versao);
   FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, WebServices.Ambiente == taHomologacao,
                          ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
@@ -584,9 +582,7 @@ void TNFeConsulta::DefineUrl() {
   cUF = FNFeChave.size() >= 2 ? std::stoi(FNFeChave.substr(0, 2)) : 0;
   tpAmb = NotasFiscais.Quantidade() == 0 ? ConfiguracoesNFe.WebServices().Ambiente
                                          : NotasFiscais.PegaItemNFe(0).NFe.ide.tpAmb;
-  std::string UF = ObtemSiglaDaUf(cUF);
-  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
-  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  const std::string UF = UFDoServicoNFe(ConfiguracoesNFe.Geral().FormaEmissao, ObtemSiglaDaUf(cUF));
   double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
   FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, tpAmb == taHomologacao,
                          ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
@@ -886,19 +882,16 @@ void TNFeEnvEvento::DefineUrl() {
   const TdfModeloDF Modelo = ObtemModeloDF(Primeiro.chNFe);
   const int CodigoUF =
       Primeiro.chNFe.size() >= 2 ? static_cast<int>(TentaLeInteiro64(Primeiro.chNFe.substr(0, 2)).value_or(0)) : 0;
-  std::string UF = ObtemSiglaDaUf(CodigoUF);
-  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
-  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
   const TdfTpEvento Tipo = Primeiro.tpEvento;
-  if (Tipo == evEPECNFe && ConfiguracoesNFe.WebServices().UFCodigo() == 35 &&
-      ConfiguracoesNFe.Geral().ModeloDF() == moNFCe) {
-    Layout = snEventoEPEC;
-  } else if (Tipo != evCCe && Tipo != evCancelamento && Tipo != evPedProrrog1 &&
-             Tipo != evPedProrrog2 && Tipo != evCanPedProrrog1 && Tipo != evCanPedProrrog2 &&
-             Tipo != evCancelamentoPorSubstituicao) {
-    Layout = snRecepcaoEventoAN;
-    UF = "AN";
-  }
+  const bool EpecNFCeSP = Tipo == evEPECNFe && ConfiguracoesNFe.WebServices().UFCodigo() == 35 &&
+                          ConfiguracoesNFe.Geral().ModeloDF() == moNFCe;
+  const bool Nacional = !EpecNFCeSP && Tipo != evCCe && Tipo != evCancelamento && Tipo != evPedProrrog1 &&
+                        Tipo != evPedProrrog2 && Tipo != evCanPedProrrog1 && Tipo != evCanPedProrrog2 &&
+                        Tipo != evCancelamentoPorSubstituicao;
+  if (EpecNFCeSP) Layout = snEventoEPEC;
+  if (Nacional) Layout = snRecepcaoEventoAN;
+  const std::string UF =
+      Nacional ? std::string("AN") : UFDoServicoNFe(ConfiguracoesNFe.Geral().FormaEmissao, ObtemSiglaDaUf(CodigoUF));
   URL.clear();
   FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, tpAmb == taHomologacao,
                          ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);

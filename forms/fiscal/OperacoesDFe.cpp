@@ -9,6 +9,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
+#include "fiscal/core/FusoDosEstados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
@@ -233,7 +234,8 @@ void TOperacoesDFe::PreencheNFe() {
                           .ResponsavelTecnico = {.CNPJ = LeTextoDFe("ResponsavelTecnicoCNPJ"),
                                                  .Contato = LeTextoDFe("ResponsavelTecnicoContato"),
                                                  .Email = LeTextoDFe("ResponsavelTecnicoEmail"),
-                                                 .Fone = LeTextoDFe("ResponsavelTecnicoFone")}};
+                                                 .Fone = LeTextoDFe("ResponsavelTecnicoFone")},
+                          .MomentoEmissao = InstanteDoRelogioDoComputador(Relogio())};
   TMontagemNFe(NFe, Fontes).PreencheNFe();
 }
 

@@ -81,8 +81,8 @@ public:
   int ClienteArquivos = 0;
   std::string ArquivoZipXML, ArquivoZipDanfe;
 
-  // The clock of the certificate's expiry check and of the contingency
-  // period's entry.
+  // The clock of the certificate's expiry check, of the contingency
+  // period's entry and of the moment of issue of the NF-e built.
   TRelogioDFe Relogio = Now;
 
   // The company's settings of the open cdsEmpresa.
@@ -115,8 +115,10 @@ public:
   // False, with the message, when an item's serial numbers or lots do not
   // add up to its quantity (ConfereLotesESeriesNFe).
   bool ConfereLotesESeries();
+  // The federal SVC of the open company's state (ContingenciaSVCDaUF).
+  TdfTipoEmissao ContingenciaSVC() const;
   // How to emit: the state service, the federal contingency of
-  // cdsConfigNFe, or security paper when none answers; FormaEmissao comes
+  // cdsConfigNFe (the state's SVC or DPEC), or security paper when none answers; FormaEmissao comes
   // in as the invoice screen's and leaves as decided.
   void DefineFormaEmissao(TAcaoEmissaoNFe& Acao, TdfTipoEmissao& FormaEmissao);
   // Sends the invoice loaded in cdsNotas: the check above, the decision

@@ -6,11 +6,12 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibServidor.h"
+#include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/NFeWebServices.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "forms/fiscal/ConfiguracaoNFe.h"
-#include "platform/data/Field.h"
 #include "platform/base/Texto.h"
+#include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/interacao/LibMensagem.h"
@@ -99,21 +100,24 @@ void TOperacoesDFe::SaiDoFormularioSeguranca(bool ServidorEstadual) {
   GravaEmitirFormularioSeguranca("N");
 }
 
+TdfTipoEmissao TOperacoesDFe::ContingenciaSVC() const {
+  return ContingenciaSVCDaUF(cdsEmpresa.FieldByName("SiglaEstados").AsString());
+}
+
 void TOperacoesDFe::DefineFormaEmissao(TAcaoEmissaoNFe& Acao, TdfTipoEmissao& FormaEmissao) {
   do {
     Acao = TAcaoEmissaoNFe::Cancela;
     cdsConfigNFe.Reabre();
     if (ServicoEmOperacao(teNormal) &&
-        (FormaEmissao == teNormal || FormaEmissao == teSVCAN ||
+        (FormaEmissao == teNormal || FormaEmissao == teSVCAN || FormaEmissao == teSVCRS ||
          Mensagem(PerguntaRetornoServidorEstadual(FormaEmissao), 3, bmSim) == ResultadoModal::Sim)) {
       SaiDoFormularioSeguranca(true);
       FormaEmissao = teNormal;
       Acao = TAcaoEmissaoNFe::Envia;
       return;
     }
-    const bool SVCAN = MarcadoS(cdsConfigNFe, "ContingenciaFederalScan");
-    const TdfTipoEmissao Federal = SVCAN ? teSVCAN : teDPEC;
-    if (ServicoEmOperacao(Federal) && Mensagem(PerguntaContingenciaFederal(SVCAN), 3, bmNao) == ResultadoModal::Sim) {
+    const TdfTipoEmissao Federal = MarcadoS(cdsConfigNFe, "ContingenciaFederalScan") ? ContingenciaSVC() : teDPEC;
+    if (ServicoEmOperacao(Federal) && Mensagem(PerguntaContingenciaFederal(Federal), 3, bmNao) == ResultadoModal::Sim) {
       SaiDoFormularioSeguranca(false);
       FormaEmissao = Federal;
       Acao = TAcaoEmissaoNFe::Envia;

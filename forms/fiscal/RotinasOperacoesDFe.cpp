@@ -102,7 +102,8 @@ bool ConsultaStatusServicoNFe(TComponent* Dono, TdfTipoEmissao FormaEmissao, boo
       Dono, RotinaDFe("ConsultaStatusServicoNFe"),
       [FormaEmissao](TOperacoesDFe& Form) {
         Form.cdsEmpresa.Reabre();
-        return Form.ConsultaStatusServico(FormaEmissao);
+        const bool SVC = FormaEmissao == teSVCAN || FormaEmissao == teSVCRS;
+        return Form.ConsultaStatusServico(SVC ? Form.ContingenciaSVC() : FormaEmissao);
       },
       MostraLog);
 }

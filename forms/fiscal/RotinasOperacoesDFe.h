@@ -75,7 +75,8 @@ bool ValidaChaveNFe(std::string_view Chave, std::string_view SiglaUF, std::strin
 // configuration form's NumeroCertificadoDigital.
 void SelecionaCertificadoDigital(TComponent* Dono, std::string& NumeroSerie);
 
-// The status of that emission form's service; the report is shown only with MostraLog.
+// The status of that emission form's service, either SVC being the company
+// state's own; the report is shown only with MostraLog.
 bool ConsultaStatusServicoNFe(TComponent* Dono, TdfTipoEmissao FormaEmissao, bool MostraLog);
 
 // The printouts and e-mails of the stored documents; none shows the form.

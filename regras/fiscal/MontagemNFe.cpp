@@ -1,9 +1,11 @@
 #include "regras/fiscal/MontagemNFe.h"
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
+#include "fiscal/core/FusoDosEstados.h"
 #include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/base/Decimal.h"
@@ -90,6 +92,22 @@ bool CsosnValido(int Situacao) {
   return false;
 }
 
+// The NF-e payment means of an installment's payment kind (TipoPagamentoRecebimento):
+// the system's kinds by their codes, none given being a bank slip, as the
+// receivables of an invoice are collected; a kind of the company's own named
+// "PIX" is PIX; any other is "99".
+TdfTPag MeioDePagamentoNFe(int Codigo, std::string_view Descricao) {
+  switch (Codigo) {
+    case 0:
+    case 6: return fpBoletoBancario;
+    case 1: return fpDinheiro;
+    case 2: return fpCheque;
+    case 3: return fpCartaoCredito;
+    case 4: return fpCartaoDebito;
+    default: return Utf8::Maiusculas(Utf8::Apara(Descricao)) == "PIX" ? fpPagamentoInstantaneo : fpOutro;
+  }
+}
+
 bool CstIpiValido(int Cst) { return (Cst >= 0 && Cst <= 5) || Cst == 49 || (Cst >= 50 && Cst <= 55) || Cst == 99; }
 
 }  // namespace
@@ -133,11 +151,7 @@ void TMontagemNFe::PreencheIdentificacaoNFe(NotaFiscal& Nota) {
   Ide.mod = NumeroDosDigitos(CampoTexto(N, "CodigoModeloDF"));
   Ide.serie = NumeroDosDigitos(CampoTexto(N, "SerieNotaFiscal"));
   Ide.nNF = CampoInteiro(N, "CodigoNota");
-  Ide.dEmi = CampoData(N, "DataEmissao");
-  if (CampoData(N, "DataSaida") != 0) {
-    Ide.dSaiEnt = CampoData(N, "DataSaida");
-    if (!N.FieldByName("HoraSaida").IsNull()) Ide.hSaiEnt = CampoData(N, "HoraSaida");
-  }
+  PreencheMomentosNFe(Nota);
   Ide.tpNF = Entrada() ? nfEntrada : nfSaida;
   if (EstrangeiroNaNota()) {
     Ide.idDest = ddExterior;
@@ -180,6 +194,32 @@ void TMontagemNFe::PreencheIdentificacaoNFe(NotaFiscal& Nota) {
       Ide.xJust = CampoTexto(F.ContingenciaNFe, "Justificativa");
     }
   }
+}
+
+void TMontagemNFe::PreencheMomentosNFe(NotaFiscal& Nota) {
+  const TClientDataSet& N = F.Notas;
+  TIde& Ide = Nota.NFe.ide;
+  const std::string UF = CampoTexto(F.Empresa, "SiglaEstados");
+  const TFusoLido Agora = HoraLocalDaUf(UF, F.MomentoEmissao);
+  const TDateTime Dia = std::floor(CampoData(N, "DataEmissao"));
+  if (Dia < std::floor(Agora.DataHora)) {
+    Ide.dEmi = Dia;
+    Ide.FusoEmi = {Dia, FusoDaHoraLocalDaUf(UF, Dia)};
+  } else {
+    Ide.dEmi = Agora.DataHora;
+    Ide.FusoEmi = Agora;
+  }
+  if (CampoData(N, "DataSaida") == 0) return;
+  const TDateTime Saida = std::floor(CampoData(N, "DataSaida"));
+  const bool ComHora = !N.FieldByName("HoraSaida").IsNull();
+  if (ComHora) Ide.hSaiEnt = CampoData(N, "HoraSaida");
+  if (!ComHora && Saida == std::floor(Ide.dEmi)) {
+    Ide.dSaiEnt = Ide.dEmi;
+    Ide.FusoSaiEnt = Ide.FusoEmi;
+    return;
+  }
+  Ide.dSaiEnt = Saida + (ComHora ? Ide.hSaiEnt - std::floor(Ide.hSaiEnt) : 0);
+  Ide.FusoSaiEnt = {Ide.dSaiEnt, FusoDaHoraLocalDaUf(UF, Ide.dSaiEnt)};
 }
 
 void TMontagemNFe::PreencheDocumentosReferenciados(NotaFiscal& Nota) {
@@ -734,13 +774,42 @@ void TMontagemNFe::PreencheFaturaNFe(NotaFiscal& Nota) {
     Fat.vLiq = CampoValor(P, "ValorTotalTitulo");
     PreencheDuplicatasNFe(Nota);
   }
-  TpagCollectionItem& Pagamento = Nota.NFe.pag.CriaItem();
   if (!EmMoedaNacional) {
-    Pagamento.tPag = PeloCodigo(ConverteTextoEmFormaPagamento, "90", Pagamento.tPag);
+    TpagCollectionItem& Pagamento = Nota.NFe.pag.CriaItem();
+    Pagamento.tPag = fpSemPagamento;
     return;
   }
-  Pagamento.tPag = PeloCodigo(ConverteTextoEmFormaPagamento, "15", Pagamento.tPag);
-  Pagamento.vPag = CampoValor(F.Notas, "TotalNotaSaida");
+  PreenchePagamentosNFe(Nota);
+}
+
+void TMontagemNFe::PreenchePagamentosNFe(NotaFiscal& Nota) {
+  TClientDataSet& P = F.Parcelas;
+  TpagCollection& Pag = Nota.NFe.pag;
+  const TDateTime Emissao = std::floor(CampoData(F.Notas, "DataEmissao"));
+  Currency Parcelas;
+  ParaCadaLinha(P, [&] {
+    const TdfTPag Meio =
+        MeioDePagamentoNFe(CampoInteiro(P, "CodigoTipoPagamento"), CampoTexto(P, "DescricaoTipoPagamento"));
+    const TdfIndPag Prazo = std::floor(CampoData(P, "DataVencimento")) <= Emissao ? pgAVista : pgAPrazo;
+    const std::string Descricao = Meio == fpOutro ? CampoTexto(P, "DescricaoTipoPagamento") : std::string();
+    TpagCollectionItem* Grupo = nullptr;
+    for (size_t I = 0; I < Pag.Quantidade() && !Grupo; ++I) {
+      TpagCollectionItem& G = Pag.PegaItem(I);
+      if (G.tPag == Meio && G.indPag == Prazo && G.xPag == Descricao) Grupo = &G;
+    }
+    if (!Grupo) {
+      Grupo = &Pag.CriaItem();
+      Grupo->tPag = Meio;
+      Grupo->indPag = Prazo;
+      Grupo->xPag = Descricao;
+    }
+    Grupo->vPag += CampoValor(P, "ValorTotal");
+    Parcelas += CampoValor(P, "ValorTotal");
+  });
+  TpagCollectionItem* Maior = &Pag.PegaItem(0);
+  for (size_t I = 1; I < Pag.Quantidade(); ++I)
+    if (Pag.PegaItem(I).vPag > Maior->vPag) Maior = &Pag.PegaItem(I);
+  Maior->vPag += CampoValor(F.Notas, "TotalNotaSaida") - Parcelas;
 }
 
 void TMontagemNFe::PreencheDuplicatasNFe(NotaFiscal& Nota) {

@@ -4,6 +4,7 @@
 // movements), installments, addresses, e-mail addresses and referenced
 // documents, and the open contingency period. It only copies and chooses
 // codes: the values were computed when the invoice was saved.
+#include <cstdint>
 #include <string>
 
 class NotaFiscal;
@@ -29,6 +30,7 @@ struct TFontesNFe {
   TClientDataSet& ContingenciaNFe;
   std::string VersaoSistema;  // verProc
   TResponsavelTecnicoNFe ResponsavelTecnico;
+  int64_t MomentoEmissao = 0;  // the instant of issue, seconds since 1970-01-01 UTC
 };
 
 class TMontagemNFe {
@@ -40,6 +42,12 @@ public:
   NotaFiscal& PreencheNFe();
 
   void PreencheIdentificacaoNFe(NotaFiscal& Nota);
+  // dhEmi: the moment of issue on the clock of the company's state (the
+  // time-zone database's, not the computer's), with that clock's offset;
+  // an invoice dated before the state's day is issued at the start of its
+  // own day. dhSaiEnt: DataSaida at HoraSaida with the state's offset then;
+  // without an hour, on the day of issue, the moment of issue.
+  void PreencheMomentosNFe(NotaFiscal& Nota);
   void PreencheDocumentosReferenciados(NotaFiscal& Nota);
   void PreencheEmitenteNFe(NotaFiscal& Nota);
   void PreencheDestinatarioNFe(NotaFiscal& Nota);
@@ -49,6 +57,13 @@ public:
   void PreencheTransporteNFe(NotaFiscal& Nota);
   void PreencheFaturaNFe(NotaFiscal& Nota);
   void PreencheDuplicatasNFe(NotaFiscal& Nota);
+  // One payment (detPag) per means and term of the installments, in their
+  // order: the means of each installment's payment kind (or its title's),
+  // cash when due on
+  // the issue day or before, "99" described by the kind's name; each with
+  // its installments' sum, the largest taking the difference to the note's
+  // total (an advance, a title of other charges) so that they add up to vNF.
+  void PreenchePagamentosNFe(NotaFiscal& Nota);
   // Raises MensagemTamanhoMensagensNFe above 5000 characters of infCpl.
   void PreencheInformacoesAdicionais(NotaFiscal& Nota);
   void PreencheObservacoesPedido(NotaFiscal& Nota);

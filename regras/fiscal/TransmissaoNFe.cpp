@@ -66,9 +66,11 @@ std::string PerguntaRetornoServidorEstadual(TdfTipoEmissao FormaAtual) {
          "Importante: Verifique se existem NF-e(s) emitidas em Contingência que necessitam ser transmitidas.";
 }
 
-std::string PerguntaContingenciaFederal(bool SVCAN) {
-  if (SVCAN)
-    return "Servidor Estadual da NF-e inativo e o Servidor de Contingência SVC-AN esta ativo.\r"
+std::string PerguntaContingenciaFederal(TdfTipoEmissao Federal) {
+  if (Federal != teDPEC)
+    return std::string("Servidor Estadual da NF-e inativo e o Servidor de Contingência ") +
+           (Federal == teSVCRS ? "SVC-RS" : "SVC-AN") +
+           " esta ativo.\r"
            "Deseja emitir NF-e em Contingência ?";
   return "Servidor Estadual da NF-e inativo e o Servidor de Contingência DPEC esta ativo.\r"
          "Deseja emitir NF-e em Contingência ?\r\r"

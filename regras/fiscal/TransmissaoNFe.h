@@ -53,7 +53,8 @@ bool JustificativaContingenciaValida(std::string_view Texto);
 
 // The questions and warnings of the emission decision.
 std::string PerguntaRetornoServidorEstadual(TdfTipoEmissao FormaAtual);
-std::string PerguntaContingenciaFederal(bool SVCAN);
+// The federal question names the state's SVC (SVC-AN or SVC-RS) or DPEC.
+std::string PerguntaContingenciaFederal(TdfTipoEmissao Federal);
 // Estadual or Federal server back while printing on security paper.
 std::string AvisoTrocaFormularioSeguranca(bool Estadual);
 extern const char* const MsgFalhaComunicacaoNFe;

@@ -103,15 +103,17 @@ protected:
     return Nota.PegaNumId();
   }
 
-  // The state's lot reception and its receipt: the lot in processing (105)
-  // or processed with the note's protocol of that status.
-  void RespondeLote(const std::string& Chave, int cStat) {
-    Estado->Responde("POST", CaminhoLote, "",
+  // The lot reception and its receipt of the state (or of Autorizador): the
+  // lot in processing (105) or processed with the note's protocol of that status.
+  void RespondeLote(const std::string& Chave, int cStat, TServicoFalso* Autorizador = nullptr) {
+    TServicoFalso& Servico = Autorizador ? *Autorizador : *Estado;
+    Servico.Responde("POST", CaminhoLote, "",
                      {200, Envelope("nfeResultMsg", RetornoLote(103, "<infRec><nRec>" + NumeroRecibo +
                                                                          "</nRec><tMed>1</tMed></infRec>"))});
-    Estado->Responde("POST", CaminhoRecibo, "",
-                     {200, Envelope("nfeResultMsg", cStat == 105 ? RetornoRecibo(105)
-                                                                 : RetornoRecibo(104, Protocolo(Chave, cStat, "ZGln")))});
+    Servico.Responde(
+        "POST", CaminhoRecibo, "",
+        {200, Envelope("nfeResultMsg",
+                       cStat == 105 ? RetornoRecibo(105) : RetornoRecibo(104, Protocolo(Chave, cStat, "ZGln")))});
   }
 
   // What the schemas and xmlsec1 say of the requests received, empty when
@@ -172,11 +174,14 @@ protected:
                     "', EMITIRNFEFORMULARIOSEGURANCA = '" + EmitirFormularioSeguranca + "' where FK_EMPRESAS = 1"});
   }
 
-  // The services table at a fake state authority and a fake SVC-AN answering in turn.
-  void Autoridades(const TStatusEmTurno& NoEstado, const TStatusEmTurno& NoSvcAn) {
-    Estado = Autoridade(NoEstado, 35);
+  // The services table at a fake authority of the state cUF, a fake SVC-AN
+  // and a fake SVC-RS answering in turn.
+  void Autoridades(const TStatusEmTurno& NoEstado, const TStatusEmTurno& NoSvcAn, const TStatusEmTurno& NoSvcRs = {},
+                   int cUF = 35) {
+    Estado = Autoridade(NoEstado, cUF);
     SvcAn = Autoridade(NoSvcAn, 91);
-    std::ofstream(ArquivoServicos()) << TabelaServicosNFe(Url(Estado), Url(SvcAn));
+    SvcRs = Autoridade(NoSvcRs, 43);
+    std::ofstream(ArquivoServicos()) << TabelaServicosNFe(Url(Estado), Url(SvcAn), Url(SvcRs));
   }
 
   // The DANFE of the next printing sent to the file Pdf (removed first);
@@ -201,7 +206,7 @@ protected:
 
   std::vector<TRequisicaoRecebida> Recebidas() const {
     std::vector<TRequisicaoRecebida> Todas;
-    for (const TServicoFalso* S : {Estado.get(), SvcAn.get()})
+    for (const TServicoFalso* S : {Estado.get(), SvcAn.get(), SvcRs.get()})
       if (S)
         for (const TRequisicaoRecebida& R : S->Recebidas()) Todas.push_back(R);
     return Todas;
@@ -210,7 +215,7 @@ protected:
   TSessaoTelas Sessao;
   TDanfeEmPdf Impressao;
   fs::path Pasta;
-  std::unique_ptr<TServicoFalso> Estado, SvcAn;
+  std::unique_ptr<TServicoFalso> Estado, SvcAn, SvcRs;
   std::vector<std::string> Logs;
 
 private:

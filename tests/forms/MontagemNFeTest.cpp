@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,8 +210,8 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
       {"saída com hora",
        {"update NOTAFISCALSAIDA set DATASAIDA = date '2024-03-06', HORASAIDA = time '08:15:00' where PK = 1"},
        "ide/dhSaiEnt",
-       [](const TNFe& N) { return FormatDateTime("yyyy-mm-dd hh:nn", N.ide.dSaiEnt + N.ide.hSaiEnt); },
-       "2024-03-06 08:15"},
+       [](const TNFe& N) { return FormataDataHoraUtcPorCodigoUf(N.ide.cUF, N.ide.dSaiEnt, N.ide.FusoSaiEnt); },
+       "2024-03-06T08:15:00-03:00"},
       {"descrição longa",
        {},
        "det[3]/prod/xProd",
@@ -461,6 +464,170 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");
     EXPECT_NE(Nota.NFe.ide.cNF, Nota.NFe.ide.nNF);
+  }
+}
+
+namespace {
+
+// The computer's zone set to TZ while it lives.
+class TFusoDoComputador {
+public:
+  explicit TFusoDoComputador(const char* TZ) {
+    if (const char* Antes = std::getenv("TZ")) FAntes = Antes;
+    setenv("TZ", TZ, 1);
+    tzset();
+  }
+  ~TFusoDoComputador() {
+    if (FAntes)
+      setenv("TZ", FAntes->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  TFusoDoComputador(const TFusoDoComputador&) = delete;
+  TFusoDoComputador& operator=(const TFusoDoComputador&) = delete;
+
+private:
+  std::optional<std::string> FAntes;
+};
+
+// The computer's clock reading at an instant given in UTC.
+TDateTime RelogioDoComputador(int Ano, int Mes, int Dia, int Hora, int Minuto) {
+  std::tm Utc{};
+  Utc.tm_year = Ano - 1900;
+  Utc.tm_mon = Mes - 1;
+  Utc.tm_mday = Dia;
+  Utc.tm_hour = Hora;
+  Utc.tm_min = Minuto;
+  const std::time_t Instante = timegm(&Utc);
+  std::tm Local{};
+  localtime_r(&Instante, &Local);
+  return EncodeDate(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday) +
+         EncodeTime(Local.tm_hour, Local.tm_min, Local.tm_sec, 0);
+}
+
+// The text of a tag in the note's XML as the writer writes it.
+std::string TextoDaTag(const TNFe& N, const std::string& Tag) {
+  TNFeW Escritor(const_cast<TNFe&>(N));
+  Escritor.GeraXml();
+  const std::string& Xml = Escritor.Gerador.ArquivoFormatoXML;
+  const size_t Inicio = Xml.find("<" + Tag + ">");
+  if (Inicio == std::string::npos) return {};
+  const size_t Valor = Inicio + Tag.size() + 2;
+  return Xml.substr(Valor, Xml.find('<', Valor) - Valor);
+}
+
+}  // namespace
+
+// dhEmi and dhSaiEnt on the clock of the company's state, worked out from
+// the legal time of each state at 12:30 UTC, whatever the computer's zone:
+// the same answers on a UTC computer and on computers far from Brazil.
+TEST_F(MontagemNFe, MomentoDaEmissaoNoRelogioDoEstado) {
+  const struct {
+    const char* Caso;
+    int cUF;
+    const char* DataEmissao;
+    int Instante[5];  // UTC
+    const char* Saida;  // DATASAIDA and HORASAIDA, or nothing
+    const char* dhEmi;
+    const char* dhSaiEnt;
+  } Casos[] = {
+      {"SP", 35, "2024-03-05", {2024, 3, 5, 12, 30}, "", "2024-03-05T09:30:00-03:00", ""},
+      {"AM", 13, "2024-03-05", {2024, 3, 5, 12, 30}, "", "2024-03-05T08:30:00-04:00", ""},
+      {"AC", 12, "2024-03-05", {2024, 3, 5, 12, 30}, "", "2024-03-05T07:30:00-05:00", ""},
+      {"RO", 11, "2024-03-05", {2024, 3, 5, 12, 30}, "", "2024-03-05T08:30:00-04:00", ""},
+      {"RR", 14, "2024-03-05", {2024, 3, 5, 12, 30}, "", "2024-03-05T08:30:00-04:00", ""},
+      {"MT", 51, "2024-03-05", {2024, 3, 5, 12, 30}, "", "2024-03-05T08:30:00-04:00", ""},
+      {"MS", 50, "2024-03-05", {2024, 3, 5, 12, 30}, "", "2024-03-05T08:30:00-04:00", ""},
+      {"PE com Fernando de Noronha", 26, "2024-03-05", {2024, 3, 5, 12, 30}, "", "2024-03-05T09:30:00-03:00",
+       ""},
+      {"SP no horário de verão", 35, "2018-01-10", {2018, 1, 10, 12, 30}, "", "2018-01-10T10:30:00-02:00", ""},
+      {"MS no horário de verão", 50, "2018-01-10", {2018, 1, 10, 12, 30}, "", "2018-01-10T09:30:00-03:00", ""},
+      {"BA sem horário de verão", 29, "2018-01-10", {2018, 1, 10, 12, 30}, "", "2018-01-10T09:30:00-03:00", ""},
+      {"nota de um dia anterior", 35, "2024-03-04", {2024, 3, 5, 12, 30}, "", "2024-03-04T00:00:00-03:00", ""},
+      {"noite em SP, dia seguinte em UTC", 35, "2024-03-06", {2024, 3, 6, 1, 30}, "",
+       "2024-03-05T22:30:00-03:00", ""},
+      {"saída com hora em SP", 35, "2024-03-05", {2024, 3, 5, 12, 30}, "date '2024-03-06', time '08:15:00'",
+       "2024-03-05T09:30:00-03:00", "2024-03-06T08:15:00-03:00"},
+      {"saída com hora no AM", 13, "2024-03-05", {2024, 3, 5, 12, 30}, "date '2024-03-06', time '08:15:00'",
+       "2024-03-05T08:30:00-04:00", "2024-03-06T08:15:00-04:00"},
+      {"saída sem hora no dia da emissão", 35, "2024-03-05", {2024, 3, 5, 12, 30}, "date '2024-03-05', null",
+       "2024-03-05T09:30:00-03:00", "2024-03-05T09:30:00-03:00"},
+      {"saída sem hora noutro dia", 35, "2024-03-05", {2024, 3, 5, 12, 30}, "date '2024-03-07', null",
+       "2024-03-05T09:30:00-03:00", "2024-03-07T00:00:00-03:00"},
+  };
+  for (const char* TZ : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+    const TFusoDoComputador Fuso(TZ);
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(TZ) + ": " + C.Caso);
+      Sessao.Executa(NotaBase);
+      const std::string Saida = *C.Saida ? std::string(C.Saida) : "null, null";
+      Sessao.Executa({"update EMPRESAS set FK_ESTADOS = " + std::to_string(C.cUF) + " where PK = 1",
+                      "update NOTAFISCALSAIDA set DATAEMISSAO = date '" + std::string(C.DataEmissao) +
+                          "', DATASAIDA = " + Saida.substr(0, Saida.find(',')) +
+                          ", HORASAIDA = " + Saida.substr(Saida.find(',') + 1) + " where PK = 1"});
+      const auto& I = C.Instante;
+      const TDateTime Relogio = RelogioDoComputador(I[0], I[1], I[2], I[3], I[4]);
+      Form.Relogio = [Relogio] { return Relogio; };
+      const NotaFiscal& Nota = Monta();
+      EXPECT_EQ(TextoDaTag(Nota.NFe, "dhEmi"), C.dhEmi);
+      EXPECT_EQ(TextoDaTag(Nota.NFe, "dhSaiEnt"), C.dhSaiEnt);
+    }
+  }
+}
+
+// One payment per means and term of the installments (cash when due on the
+// issue day, 05/03/2024), each the sum of its installments; the largest
+// takes what the installments miss of the note's 40,00. Kind 7 is the
+// company's own, named " Pix ".
+TEST_F(MontagemNFe, PagamentosPelaFormaDeCadaParcela) {
+  const auto Parcelas = [](const char* P1, const char* P2, const char* P3) {
+    const auto Linha = [](int Pk, const char* Valores) {
+      return "update PARCPAGARRECEBER set " + std::string(Valores) + " where PK = " + std::to_string(Pk);
+    };
+    return std::vector<std::string>{Linha(1, P1), Linha(2, P2), Linha(3, P3)};
+  };
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Mudancas;
+    const char* Pagamentos;  // tPag|indPag|vPag|xPag of each detPag
+  } Casos[] = {
+      {"sem forma: boleto", {}, "15|1|40.00|;"},
+      {"título em cheque", {"update TITULOPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 2 where PK = 1"},
+       "02|1|40.00|;"},
+      {"cada parcela numa forma",
+       Parcelas("FK_TIPOPAGAMENTORECEBIMENTO = 1, DATAVENCIMENTO = date '2024-03-05', VALORTOTAL = 20",
+                "FK_TIPOPAGAMENTORECEBIMENTO = 7, VALORTOTAL = 10", "FK_TIPOPAGAMENTORECEBIMENTO = 5, VALORTOTAL = 10"),
+       "01|0|20.00|;17|1|10.00|;99|1|10.00|Depósito em Conta;"},
+      {"cartões e crédito",
+       Parcelas("FK_TIPOPAGAMENTORECEBIMENTO = 3, VALORTOTAL = 20",
+                "FK_TIPOPAGAMENTORECEBIMENTO = 4, DATAVENCIMENTO = date '2024-03-01', VALORTOTAL = 15",
+                "FK_TIPOPAGAMENTORECEBIMENTO = 11, VALORTOTAL = 5"),
+       "04|0|15.00|;03|1|20.00|;99|1|5.00|Crédito;"},
+      {"duas parcelas de boleto e uma de PIX",
+       Parcelas("FK_TIPOPAGAMENTORECEBIMENTO = 6, VALORTOTAL = 15", "FK_TIPOPAGAMENTORECEBIMENTO = 7, VALORTOTAL = 10",
+                "FK_TIPOPAGAMENTORECEBIMENTO = 6, VALORTOTAL = 15"),
+       "15|1|30.00|;17|1|10.00|;"},
+      {"adiantamento fora das parcelas",
+       Parcelas("FK_TIPOPAGAMENTORECEBIMENTO = 1, DATAVENCIMENTO = date '2024-03-05', VALORTOTAL = 10",
+                "FK_TIPOPAGAMENTORECEBIMENTO = 6, VALORTOTAL = 20", "FK_TIPOPAGAMENTORECEBIMENTO = 6, VALORTOTAL = 5"),
+       "01|0|10.00|;15|1|30.00|;"},
+  };
+  Sessao.Executa({"update or insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO) values (7, 7, ' Pix ')"
+                  " matching (PK)"});
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa(C.Mudancas);
+    NotaFiscal& Nota = Monta();
+    std::string Pagamentos;
+    for (size_t I = 0; I < Nota.NFe.pag.Quantidade(); ++I) {
+      const TpagCollectionItem& P = Nota.NFe.pag.PegaItem(I);
+      Pagamentos += ConverteFormaPagamentoEmTexto(P.tPag) + "|" + ConverteIndPagEmTexto(P.indPag) + "|" +
+                    P.vPag.ParaTexto(2) + "|" + P.xPag + ";";
+    }
+    EXPECT_EQ(Pagamentos, C.Pagamentos);
+    EXPECT_EQ(AssinaEConfere(Nota), "");
   }
 }
 

@@ -12,18 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/printing/KvRelatorio.h"
+#include "client/RotinasAbertura.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFeWebServices.h"
 #include "fiscal/nfe/NotasFiscais.h"
-#include "client/RotinasAbertura.h"
+#include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/DadosClienteNotaSaida.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
-#include "Lib/controls/CLibToolBar.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -135,7 +136,7 @@ TEST_F(TransmissaoNFe, DecideAFormaDeEmissao) {
        TAcaoEmissaoNFe::Envia,
        teSVCAN,
        "N",
-       {PerguntaContingenciaFederal(true)},
+       {PerguntaContingenciaFederal(teSVCAN)},
        {}},
       {"SVC-AN de volta no formulário de segurança",
        {108},
@@ -148,7 +149,7 @@ TEST_F(TransmissaoNFe, DecideAFormaDeEmissao) {
        TAcaoEmissaoNFe::Envia,
        teSVCAN,
        "N",
-       {PerguntaContingenciaFederal(true), AvisoTrocaFormularioSeguranca(false)},
+       {PerguntaContingenciaFederal(teSVCAN), AvisoTrocaFormularioSeguranca(false)},
        {}},
       {"estadual parado e DPEC em operação, Sim",
        {108, 107},
@@ -161,7 +162,7 @@ TEST_F(TransmissaoNFe, DecideAFormaDeEmissao) {
        TAcaoEmissaoNFe::Envia,
        teDPEC,
        "N",
-       {PerguntaContingenciaFederal(false)},
+       {PerguntaContingenciaFederal(teDPEC)},
        {}},
       {"nada responde, sem formulário",
        {},
@@ -286,6 +287,94 @@ TEST_F(TransmissaoNFe, DecideAFormaDeEmissao) {
                 "");
     }
   }
+}
+
+// The federal contingency is the company state's own SVC: both SVCs answer,
+// only the state's is asked and offered.
+TEST_F(TransmissaoNFe, ContingenciaSVCDoEstado) {
+  const struct {
+    int cUF;
+    TdfTipoEmissao SVC;
+  } Casos[] = {{29, teSVCRS}, {35, teSVCAN}, {41, teSVCRS}, {31, teSVCAN}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.cUF);
+    Sessao.Executa({"update EMPRESAS set FK_ESTADOS = " + std::to_string(C.cUF) + " where PK = 1"});
+    Contingencia(1, "S", "N");
+    Autoridades({108}, {107}, {107}, C.cUF);
+    TRoteiroInteracao Roteiro;
+    Roteiro.Responde("Sim");
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.cdsEmpresa.Reabre();
+    TAcaoEmissaoNFe Acao = TAcaoEmissaoNFe::Retentar;
+    TdfTipoEmissao Forma = teNormal;
+    Form.DefineFormaEmissao(Acao, Forma);
+    EXPECT_EQ(Acao, TAcaoEmissaoNFe::Envia);
+    EXPECT_EQ(Forma, C.SVC);
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{PerguntaContingenciaFederal(C.SVC)});
+    const TServicoFalso& Propria = C.SVC == teSVCRS ? *SvcRs : *SvcAn;
+    const TServicoFalso& Outra = C.SVC == teSVCRS ? *SvcAn : *SvcRs;
+    EXPECT_EQ(Propria.Recebidas().size(), 1u);
+    EXPECT_TRUE(Outra.Recebidas().empty());
+    EXPECT_EQ(ConfereRequisicoes(), "");
+  }
+  EXPECT_NE(PerguntaContingenciaFederal(teSVCRS).find("Servidor de Contingência SVC-RS esta ativo."),
+            std::string::npos);
+}
+
+// The status screen's "Federal - SVC", clicked for a company of Bahia, asks
+// SVC-RS and reports it; SVC-AN hears nothing.
+TEST_F(TransmissaoNFe, TelaDeStatusPerguntaASVCDoEstado) {
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 29 where PK = 1"});
+  Autoridades({108}, {107}, {107}, 29);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, TelaDaClasse("TVerificaStatusNFe")));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  std::string Log;
+  // The waiting window runs the routine; the operations form then shows its log.
+  Janelas.QuandoAbrir([](TCustomForm& F) { TDriverSemJanela::Procura<TTimer>(F, "Timer")->Dispara(); });
+  LeLogAoMostrar(Janelas, Log);
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "RGFormaEmissao_1"));
+  TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_NE(Log.find("Servidor.........: Contingência SVCRS\r"), std::string::npos) << Log;
+  EXPECT_EQ(SvcRs->Recebidas().size(), 1u);
+  EXPECT_TRUE(SvcAn->Recebidas().empty());
+  EXPECT_TRUE(Estado->Recebidas().empty());
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  EXPECT_EQ(ConfereRequisicoes(), "");
+}
+
+// A company of Bahia with its state service down: the note goes to SVC-RS
+// with tpEmis 7, is authorised there and stored with emission code 7.
+TEST_F(TransmissaoNFe, TransmissaoNaSVCRS) {
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 29 where PK = 1"});
+  const std::string Chave = ChaveDaNota(teSVCRS);
+  Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+  ASSERT_EQ(Chave.substr(0, 2), "29");
+  ASSERT_EQ(Chave.substr(34, 1), "7");
+  Contingencia(1, "S", "N");
+  Autoridades({108}, {107}, {107}, 29);
+  RespondeLote(Chave, 100, SvcRs.get());
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Sim");
+  Roteiro.RespondeTexto("Servidor da SEFAZ fora de operação.");
+  TForm Dono(nullptr);
+  TOperacoesDFe Form(&Dono);
+  Form.NFe.Servicos().Retorno.Aguarda = [](uint32_t) {};
+  Form.AbreNotaFiscal(1);
+  EXPECT_TRUE(Form.TransmiteNotaCarregada(teNormal, false));
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || PROTOCOLONFE || '|' || FORMAEMISSAONFE || '|' || CHAVENFE"
+                         " from NOTAFISCALSAIDA where PK = 1"),
+            "T|135240000000001|7|" + Chave);
+  size_t Lotes = 0;
+  for (const TRequisicaoRecebida& R : SvcRs->Recebidas()) Lotes += R.Caminho == CaminhoLote;
+  EXPECT_EQ(Lotes, 1u);
+  for (const TServicoFalso* S : {Estado.get(), SvcAn.get()})
+    for (const TRequisicaoRecebida& R : S->Recebidas()) EXPECT_EQ(R.Caminho, CaminhoStatus);
+  EXPECT_TRUE(SvcAn->Recebidas().empty());
+  EXPECT_EQ(ConfereRequisicoes(), "");
 }
 
 // The entry routine: the report of the emission form's server, shown only

@@ -226,17 +226,18 @@ void TfrlDANFeRLRetrato::CriaFaturaReal() {
   FFatura.Caixa = &B.Adiciona<Rel::TCaixa>("RLDraw12", 0, TopoQuadro, Largura, 31);
   PoeFundo(B, "RLLabel254", 1, TopoQuadro + 1, Largura - 2, 9);
   PoeLinha(B, 0, TopoQuadro + 10, Largura).Nome = "RLDraw7";
+  // The payment's value ("DADOS DA FATURA") takes its column's whole width.
   const struct {
     const char *NomeTitulo, *Texto, *NomeValor;
-    double X;
-  } Colunas[] = {{"RLLabelPag", "PAGAMENTO", "RlbDadoPagamento", 0},
-                 {"RLLabelNumero", "NÚMERO", "RlbDadoNumero", 200},
-                 {"RLLabelValor", "VALOR ORIGINAL", "RlbDadoValorOriginal", 320},
-                 {"RLLabelDesconto", "VALOR DESCONTO", "RlbDadoValorDesconto", 440},
-                 {"RLLabelLiquido", "VALOR LÍQUIDO", "RlbDadoValorLiquido", 560}};
+    double X, L;
+  } Colunas[] = {{"RLLabelPag", "PAGAMENTO", "RlbDadoPagamento", 0, 194},
+                 {"RLLabelNumero", "NÚMERO", "RlbDadoNumero", 200, 100},
+                 {"RLLabelValor", "VALOR ORIGINAL", "RlbDadoValorOriginal", 320, 100},
+                 {"RLLabelDesconto", "VALOR DESCONTO", "RlbDadoValorDesconto", 440, 100},
+                 {"RLLabelLiquido", "VALOR LÍQUIDO", "RlbDadoValorLiquido", 560, 100}};
   for (const auto& C : Colunas) {
     PoeLegenda(B, C.NomeTitulo, C.Texto, C.X + 3, TopoQuadro + 1, 100);
-    PoeRotulo(B, C.NomeValor, {}, C.X + 3, 0, 100, AlturaValor, 8, true, TAlinhamento::Esquerda, TagValor);
+    PoeRotulo(B, C.NomeValor, {}, C.X + 3, 0, C.L, AlturaValor, 8, true, TAlinhamento::Esquerda, TagValor);
   }
 }
 

@@ -272,10 +272,13 @@ extern const DefinicaoModulo DMOperacoesDFe{
                     "  T.FK_NotaFiscalSaida, T.FK_Moedas, T.ValorOriginal as ValorOriginalTitulo,\n"
                     "  T.ValorDesconto as ValorDescontoTitulo, T.ValorCredito as ValorCreditoTitulo,\n"
                     "  T.ValorTotal as ValorTotalTitulo,\n"
-                    "  CP.Descricao as DescCondicaoPagamento\n"
+                    "  CP.Descricao as DescCondicaoPagamento,\n"
+                    "  TP.Codigo as CodigoTipoPagamento, TP.Descricao as DescricaoTipoPagamento\n"
                     "from ParcPagarReceber P\n"
                     "  join TituloPagarReceber T on T.Pk = P.FK_TituloPagarReceber\n"
                     "  left outer join CondicaoPagamento CP on CP.Pk = T.FK_CondicaoPagamento\n"
+                    "  left outer join TipoPagamentoRecebimento TP\n"
+                    "    on TP.Pk = coalesce(P.FK_TipoPagamentoRecebimento, T.FK_TipoPagamentoRecebimento)\n"
                     "where T.FK_NotaFiscalSaida = :Pk\n"
                     "order by P.DataVencimento, P.Pk",
                     "TrNFe", "QNotasFiscaisSaida", "FK_NOTAFISCALSAIDA"),

@@ -100,6 +100,56 @@ TEST(VEZuNFe, ServicoDoLayoutNaContingenciaSVC) {
   }
 }
 
+// Every state with its SVC as the official contingency table lists it.
+TEST(VEZuNFe, ContingenciaSVCDeCadaEstado) {
+  const struct {
+    const char* UF;
+    TdfTipoEmissao SVC;
+  } Estados[] = {
+      {"AC", teSVCAN}, {"AL", teSVCAN}, {"AM", teSVCRS}, {"AP", teSVCAN}, {"BA", teSVCRS}, {"CE", teSVCAN},
+      {"DF", teSVCAN}, {"ES", teSVCAN}, {"GO", teSVCRS}, {"MA", teSVCRS}, {"MG", teSVCAN}, {"MS", teSVCRS},
+      {"MT", teSVCRS}, {"PA", teSVCAN}, {"PB", teSVCAN}, {"PE", teSVCRS}, {"PI", teSVCAN}, {"PR", teSVCRS},
+      {"RJ", teSVCAN}, {"RN", teSVCAN}, {"RO", teSVCAN}, {"RR", teSVCAN}, {"RS", teSVCAN}, {"SC", teSVCAN},
+      {"SE", teSVCAN}, {"SP", teSVCAN}, {"TO", teSVCAN},
+  };
+  for (const auto& E : Estados) {
+    SCOPED_TRACE(E.UF);
+    EXPECT_EQ(ContingenciaSVCDaUF(E.UF), E.SVC);
+    const TdfTipoEmissao Outra = E.SVC == teSVCAN ? teSVCRS : teSVCAN;
+    EXPECT_EQ(UFDoServicoNFe(E.SVC, E.UF), E.SVC == teSVCAN ? "SVC-AN" : "SVC-RS");
+    EXPECT_THROW(UFDoServicoNFe(Outra, E.UF), EVEZuNFeException);
+    EXPECT_EQ(UFDoServicoNFe(teNormal, E.UF), E.UF);
+  }
+}
+
+// The component refuses the SVC that is not the state's, before any address is read.
+TEST(VEZuNFe, RecusaASVCDeOutroEstado) {
+  const struct {
+    TdfTipoEmissao Emissao;
+    const char* UF;
+    const char* Mensagem;
+  } Casos[] = {
+      {teSVCAN, "BA", "A UF BA não é atendida pela contingência SVC-AN, e sim pela SVC-RS."},
+      {teSVCRS, "SP", "A UF SP não é atendida pela contingência SVC-RS, e sim pela SVC-AN."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.UF);
+    TVEZuNFe Componente;
+    Componente.Configuracoes().Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
+    Componente.Configuracoes().WebServices().AtribuiUF(C.UF);
+    Componente.Configuracoes().Geral().FormaEmissao = C.Emissao;
+    double Versao = 0;
+    std::string URL, Servico, SoapAction;
+    try {
+      Componente.LeServicoDoLayout(snAutorizacao, Versao, URL, Servico, SoapAction);
+      ADD_FAILURE() << "aceitou " << URL;
+    } catch (const EVEZuNFeException& E) {
+      EXPECT_STREQ(E.what(), C.Mensagem);
+    }
+    EXPECT_TRUE(URL.empty());
+  }
+}
+
 TEST(VEZuNFe, ArquivosDeSchemaEntreOsOficiais) {
   TVEZuNFe Componente;
   TConfiguracoesNFe& C = Componente.Configuracoes();

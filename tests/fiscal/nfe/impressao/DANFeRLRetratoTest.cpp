@@ -257,6 +257,21 @@ TEST_F(DANFeRetrato, VolumesISSQNHoraDeSaidaEFatura) {
   }
 }
 
+// The invoice box's label as pdftotext reads it from the drawn page, in
+// portrait and in landscape.
+TEST_F(DANFeRetrato, RotuloDaFaturaDesenhadoInteiro) {
+  int Numero = 950;
+  for (const TdfTipoImpressao Tipo : {tiRetrato, tiPaisagem}) {
+    SCOPED_TRACE(Tipo == tiRetrato ? "retrato" : "paisagem");
+    DANFE.AtribuiTipoDANFE(Tipo);
+    const NotaFiscal& Nota = CarregaNota(++Numero, [](TNFe& N) {
+      N.cobr.fat = {.nFat = "F-1", .vOrig = Valor("100"), .vDesc = Valor("5"), .vLiq = Valor("95")};
+    });
+    const std::string Texto = TextoPdf(Pdf("fatura" + std::to_string(Numero) + ".pdf", &Nota.NFe));
+    EXPECT_TRUE(Contem(Texto, "DADOS DA FATURA")) << Texto;
+  }
+}
+
 TEST_F(DANFeRetrato, PaginasSeguintes) {
   const NotaFiscal& Nota = CarregaNota(700, [](TNFe& N) {
     Itens(N, 160);
