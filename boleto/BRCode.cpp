@@ -127,7 +127,7 @@ std::string TVEZuBRCode::AdditionalInfo() const {
 }
 
 void TVEZuBRCode::AtribuiAdditionalInfo(const std::string& Valor) {
-  MerchantAccountPIX.AtribuiValor(IdAdditionalInfo, Utf8::Apara(Valor));
+  MerchantAccountPIX.AtribuiValor(IdAdditionalInfo, RetiraAcentos(Utf8::Apara(Valor)));
 }
 
 std::string TVEZuBRCode::URL() const { return MerchantAccountPIX.PegaValor(IdURL); }

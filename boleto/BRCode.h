@@ -72,7 +72,7 @@ public:
   int PointOfInitiationMethod() const;
   void AtribuiPointOfInitiationMethod(int Valor);
   std::string AdditionalInfo() const;
-  void AtribuiAdditionalInfo(const std::string& Valor);
+  void AtribuiAdditionalInfo(const std::string& Valor);  // no accents
   std::string URL() const;
   void AtribuiURL(const std::string& Valor);  // without a leading "https://"
   int MerchantCategoryCode() const;

@@ -284,9 +284,9 @@ std::string TVEZuBancoCresol::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
   return Titulo.PercentualMulta > Currency(0) ? "2" : "1";
 }
 
-int TVEZuBancoCresol::PegaPosicaoNossoNumeroRetorno() {
-  return Boleto().LayoutRemessa == c240 ? 38 : 71;
-}
+// In CNAB 240 the nosso número sits in segment T where segment P has it,
+// after the eight zeros that open positions 38-57.
+int TVEZuBancoCresol::PegaPosicaoNossoNumeroRetorno() { return Boleto().LayoutRemessa == c240 ? 46 : 71; }
 
 std::string TVEZuBancoCresol::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   struct TRestauraNome {

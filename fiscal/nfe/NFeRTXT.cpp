@@ -1,6 +1,7 @@
 #include "fiscal/nfe/NFeRTXT.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -102,6 +103,7 @@ bool TNFeRTXT::LeTexto() {
     FLinhasLayout.push_back(Marca + Utf8::Apara(Linha.substr(Fecha + 1)));
   }
   NFe.infNFe.Id = LinhaA.size() > 7 ? LinhaA.substr(7) : std::string();
+  FFechaLinhas = LinhaA.ends_with('|');
   for (std::string& Linha : FLinhasArquivo) Linha = Marca + Linha + "|";
   NFe.infNFe.versao = LeReal(Versao);
   FVersao = Versao == "1.10" ? 110 : Versao == "2.00" ? 200 : Versao == "3.10" ? 310 : 400;
@@ -298,7 +300,31 @@ void TNFeRTXT::LeRegistro(const std::string& Linha) {
   if (It != Tratadores().end()) (this->*It->second)();
 }
 
+// Record B of 4.00 comes with indIntermed after indPres or, from older
+// writers, without it: the count of its fields tells them apart, and the
+// older shape is read as the newer with that field empty.
+void TNFeRTXT::AjustaRegistroB400() {
+  const auto Layout = std::find_if(FLinhasLayout.begin(), FLinhasLayout.end(),
+                                   [](const std::string& L) { return L.starts_with(Marca + "B|"); });
+  assert(Layout != FLinhasLayout.end());
+  const auto ComIntermed = std::count(Layout->begin(), Layout->end(), '|');
+  // The reader closed the line with a separator; a file whose lines close
+  // with one already has one more.
+  auto Campos = std::count(FLinhaAtual.begin(), FLinhaAtual.end(), '|') - 1;
+  if (FFechaLinhas && FLinhaAtual.ends_with("||")) --Campos;
+  if (Campos == ComIntermed) return;
+  if (Campos != ComIntermed - 1)
+    throw EVEZuDFeException("Erro ao ler o registro B na linha " + std::to_string(FNumeroLinha + 1) + ": " +
+                            std::to_string(Campos) + " campos, o leiaute 4.00 tem " + std::to_string(ComIntermed) +
+                            " (com indIntermed) ou " + std::to_string(ComIntermed - 1) + " (sem indIntermed)");
+  const int Posicao = ContaPosicaoCampo("INDINTERMED", *Layout);
+  size_t Inicio = 0;
+  for (int Barra = 0; Barra < Posicao; ++Barra) Inicio = FLinhaAtual.find('|', Inicio) + 1;
+  FLinhaAtual.insert(Inicio, "|");
+}
+
 void TNFeRTXT::LeIde() {
+  if (FVersao == 400) AjustaRegistroB400();
   TIde& Ide = NFe.ide;
   Ide.cUF = Inteiro("cUF");
   Ide.cNF = Inteiro("cNF");

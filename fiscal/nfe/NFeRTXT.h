@@ -28,8 +28,9 @@ public:
   // The loaded text, for callers that hold it already.
   void CarregaTexto(std::string_view Texto);
   // False when the text is not an NF-e of layout 1.10, 2.00, 3.10 or 4.00.
-  // A text of more than one note, a field or a record that cannot be read
-  // raises EVEZuDFeException.
+  // A text of more than one note, a field or a record that cannot be read,
+  // a record B of 4.00 with neither count of fields raises
+  // EVEZuDFeException.
   bool LeTexto();
 
   std::string PegaTextoCampo(std::string_view Campo) const;
@@ -65,6 +66,7 @@ private:
 
   using TTratador = void (TNFeRTXT::*)();
   static const std::unordered_map<std::string_view, TTratador>& Tratadores();
+  void AjustaRegistroB400();
   void LeIde();
   void LeReferencia();
   void LePartes();
@@ -87,4 +89,5 @@ private:
   std::string FIdAtual;
   size_t FNumeroLinha = 0;
   int FVersao = 0;  // 110, 200, 310, 400
+  bool FFechaLinhas = false;  // the file ends its lines with a separator, as record A shows
 };

@@ -52,6 +52,12 @@ void LimpaListas(TNFSeWebserviceResponse& Resposta) {
 
 bool TemErros(const TNFSeWebserviceResponse& Resposta) { return Resposta.Erros.Count() > 0; }
 
+// An answer that carries an error is never a success, whatever its reader
+// made of the rest.
+void SemSucessoComErros(TNFSeWebserviceResponse& Resposta) {
+  if (TemErros(Resposta)) Resposta.Sucesso = false;
+}
+
 TOperacaoNFSe ServicoDoModo(TModoEnvioNFSe Modo) {
   switch (Modo) {
     case TModoEnvioNFSe::envLoteAssincrono:
@@ -865,6 +871,7 @@ void TVEZuNFSeXProvider::ExecutaServico(TResposta& Resposta, int Status, TOperac
     if (TemErros(Resposta)) return;
     if (Envia(Resposta, Servico, Operacao, Prefixo, Pasta, StatusEnviando, false))
       ComPastaNotasUnica([&] { (this->*TrataRetorno)(Resposta); });
+    SemSucessoComErros(Resposta);
   });
 }
 
@@ -923,6 +930,7 @@ void TVEZuNFSeXProvider::Emite() {
     if (Envia(R, Servico, Operacao, R.NumeroLote, "", StatusEnviando,
               Servico == TOperacaoNFSe::opGerarNFSe))
       ComPastaNotasUnica([&] { TrataRetornoEmite(R); });
+    SemSucessoComErros(R);
   });
 }
 
@@ -994,6 +1002,7 @@ void TVEZuNFSeXProvider::ConsultaNFSe() {
     }
     if (Envia(R, R.Metodo, Operacao, Prefixo, "", StatusEnviando, true))
       ComPastaNotasUnica([&] { TrataRetornoConsultaNFSe(R); });
+    SemSucessoComErros(R);
   });
 }
 
@@ -1010,6 +1019,7 @@ void TVEZuNFSeXProvider::ConsultaLinkNFSe() {
     if (Envia(R, R.Metodo, &TVEZuNFSeXWebservice::ConsultarLinkNFSe, R.Protocolo, "",
               StatusConsultando, false))
       TrataRetornoConsultaLinkNFSe(R);
+    SemSucessoComErros(R);
   });
 }
 
@@ -1060,6 +1070,7 @@ void TVEZuNFSeXProvider::SubstituiNFSe() {
     if (Envia(R, TOperacaoNFSe::opSubstituirNFSe, &TVEZuNFSeXWebservice::SubstituirNFSe,
               De.NumeroNFSe, "", StatusEnviando, false))
       TrataRetornoSubstituiNFSe(R);
+    SemSucessoComErros(R);
   });
 }
 

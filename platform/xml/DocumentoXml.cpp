@@ -1,5 +1,6 @@
 #include "platform/xml/DocumentoXml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
@@ -14,14 +15,53 @@ namespace {
 // Entities stay references and nothing outside the text is read.
 constexpr int OpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
+// What the parser's hooks watch while a document is read.
+struct TVigia {
+  bool Entidade = false;
+  size_t Limite;
+  size_t Texto = 0;  // bytes of the text node being read
+  bool TextoExcedido = false;
+};
+
+TVigia& VigiaDe(void* Contexto) { return *static_cast<TVigia*>(static_cast<xmlParserCtxt*>(Contexto)->_private); }
+
 // Reading an element's text would expand a declared entity at each of its
 // references, without bound; no document we read needs one. The first
 // declaration stops the parser, before any reference is read.
 void RecusaEntidade(void* Contexto, const xmlChar*, int, const xmlChar*, const xmlChar*,
                     xmlChar*) {
-  auto* C = static_cast<xmlParserCtxt*>(Contexto);
-  C->_private = C;
-  xmlStopParser(C);
+  VigiaDe(Contexto).Entidade = true;
+  xmlStopParser(static_cast<xmlParserCtxt*>(Contexto));
+}
+
+// A text node is counted as its pieces arrive, and the parser stopped as
+// soon as it passes the limit, before the node is built whole.
+bool TextoCabe(void* Contexto, int Tamanho) {
+  TVigia& Vigia = VigiaDe(Contexto);
+  Vigia.Texto += static_cast<size_t>(Tamanho);
+  if (Vigia.Texto <= Vigia.Limite) return true;
+  Vigia.TextoExcedido = true;
+  xmlStopParser(static_cast<xmlParserCtxt*>(Contexto));
+  return false;
+}
+
+void Caracteres(void* Contexto, const xmlChar* Texto, int Tamanho) {
+  if (TextoCabe(Contexto, Tamanho)) xmlSAX2Characters(Contexto, Texto, Tamanho);
+}
+
+void BlocoCData(void* Contexto, const xmlChar* Texto, int Tamanho) {
+  if (TextoCabe(Contexto, Tamanho)) xmlSAX2CDataBlock(Contexto, Texto, Tamanho);
+}
+
+void AbreElemento(void* Contexto, const xmlChar* Local, const xmlChar* Prefixo, const xmlChar* Uri, int Namespaces,
+                  const xmlChar** DeclaracoesNs, int Atributos, int Padrao, const xmlChar** ValoresAtributos) {
+  VigiaDe(Contexto).Texto = 0;
+  xmlSAX2StartElementNs(Contexto, Local, Prefixo, Uri, Namespaces, DeclaracoesNs, Atributos, Padrao, ValoresAtributos);
+}
+
+void FechaElemento(void* Contexto, const xmlChar* Local, const xmlChar* Prefixo, const xmlChar* Uri) {
+  VigiaDe(Contexto).Texto = 0;
+  xmlSAX2EndElementNs(Contexto, Local, Prefixo, Uri);
 }
 
 bool TemDeclaracao(std::string_view Xml) {
@@ -61,20 +101,32 @@ void IniciaLibXml2() {
 
 void TDocumentoXml::TLibera::operator()(_xmlDoc* Doc) const { xmlFreeDoc(Doc); }
 
-TDocumentoXml::TDocumentoXml(std::string_view Xml) : FDeclaracao(TemDeclaracao(Xml)) {
+TDocumentoXml::TDocumentoXml(std::string_view Xml, size_t LimiteTexto) : FDeclaracao(TemDeclaracao(Xml)) {
   IniciaLibXml2();
   const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> Contexto(xmlNewParserCtxt(),
                                                                               xmlFreeParserCtxt);
   if (!Contexto) throw std::bad_alloc();
-  Contexto->sax->entityDecl = RecusaEntidade;
+  TVigia Vigia{.Limite = LimiteTexto};
+  Contexto->_private = &Vigia;
+  xmlSAXHandler& Sax = *Contexto->sax;
+  Sax.entityDecl = RecusaEntidade;
+  Sax.characters = Caracteres;
+  Sax.ignorableWhitespace = Caracteres;
+  Sax.cdataBlock = BlocoCData;
+  Sax.startElementNs = AbreElemento;
+  Sax.endElementNs = FechaElemento;
   FDoc.reset(xmlCtxtReadMemory(Contexto.get(), Xml.data(), static_cast<int>(Xml.size()), nullptr,
                                nullptr, OpcoesLeitura));
   const xmlError* Erro = xmlCtxtGetLastError(Contexto.get());
   // Declarations out of place, inside an element, end in the parser's own
   // entity check instead.
-  if (Contexto->_private || (Erro && Erro->code == XML_ERR_ENTITY_LOOP)) {
+  if (Vigia.Entidade || (Erro && Erro->code == XML_ERR_ENTITY_LOOP)) {
     FDoc.reset();
     throw EXmlInvalido(MensagemEntidadesDeclaradas);
+  }
+  if (Vigia.TextoExcedido) {
+    FDoc.reset();
+    throw EXmlInvalido(MensagemTextoAcimaDoLimite(LimiteTexto));
   }
   if (FDoc) return;
   std::string Mensagem = "XML inválido";

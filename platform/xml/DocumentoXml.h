@@ -2,6 +2,7 @@
 // XML from outside read into a libxml2 tree, never with network access, DTD
 // loading or entity substitution, and refused when it declares entities; the
 // text the tree gives back.
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,14 @@ struct EXmlInvalido : std::runtime_error {
 inline constexpr const char* MensagemEntidadesDeclaradas =
     "XML inválido: o documento declara entidades, que não são aceitas.";
 
+// The most bytes one text node (an element's text or a CDATA section) may
+// hold, libxml2's own limit outside its huge mode.
+inline constexpr size_t LimiteTextoXmlPadrao = 10'000'000;
+// Why a document with a longer text node is refused.
+inline std::string MensagemTextoAcimaDoLimite(size_t Limite) {
+  return "XML inválido: um texto do documento passa de " + std::to_string(Limite) + " bytes.";
+}
+
 // For the readers that cut outside XML by text search, which never expand an
 // entity: raises EXmlInvalido with MensagemEntidadesDeclaradas when the text
 // declares one, outside comments and CDATA sections, or has a document type
@@ -30,9 +39,10 @@ void IniciaLibXml2();
 
 class TDocumentoXml {
 public:
-  // Raises EXmlInvalido with the parser's error and its line, or when the
-  // document type declares an entity.
-  explicit TDocumentoXml(std::string_view Xml);
+  // Raises EXmlInvalido with the parser's error and its line, when the
+  // document type declares an entity, or when a text node passes
+  // LimiteTexto bytes (the parser stops there).
+  explicit TDocumentoXml(std::string_view Xml, size_t LimiteTexto = LimiteTextoXmlPadrao);
 
   _xmlDoc* Documento() const { return FDoc.get(); }
   // Hands the tree over to the caller, who frees it.

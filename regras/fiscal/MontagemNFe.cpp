@@ -564,7 +564,10 @@ void TMontagemNFe::PreencheIpi(NotaFiscal& Nota) {
     Ipi.CNPJProd = "00000000000000";
     Ipi.cSelo.clear();
     Ipi.qSelo = 0;
-    Ipi.cEnq = ZerosAEsquerda(CampoInteiro(I, "CodigoEnquadramentoIpi"), 3);
+    // An item with no framing takes 999, the official table's code for
+    // normal taxation; the table has no 000.
+    const int Enquadramento = CampoInteiro(I, "CodigoEnquadramentoIpi");
+    Ipi.cEnq = Enquadramento > 0 ? ZerosAEsquerda(Enquadramento, 3) : "999";
     Ipi.vBC = CampoValor(I, "BaseIpi");
     Ipi.pIPI = CampoValor(I, "AliquotaIpi");
     Ipi.vIPI = CampoValor(I, "ValorIpi");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -16,6 +17,10 @@ namespace {
 constexpr char ExemploBanco[] =
     "00020101021226770014BR.GOV.BCB.PIX2555pix.example.com/qr/93598be0-1bd0-4997-8318-"
     "81776a1d8a995204000053039865802BR5907EMPRESA6009SAO PAULO62070503***6304EEAB";
+// The central bank's static example.
+constexpr char ExemploEstaticoBanco[] =
+    "00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR5913"
+    "Fulano de Tal6008BRASILIA62070503***63041D3D";
 constexpr char UrlExemplo[] = "https://pix.example.com/qr/93598be0-1bd0-4997-8318-81776a1d8a99";
 
 // CRC-16/CCITT-FALSE computed another way: a byte at a time from a table.
@@ -66,20 +71,29 @@ TEST(BRCode, CRC16) {
   EXPECT_NE(CRC16BRCode("5909São Paulo6304"), CRC16BRCode("5909Sao Paulo6304"));
 }
 
-// Free text with accents travels in UTF-8, and the CRC covers those bytes.
-TEST(BRCode, TextoLivreComAcentoEmUtf8) {
+// The recipient's fields are written in ASCII, accents folded, so the
+// central bank's static example comes out byte for byte from accented
+// input; a code read from elsewhere keeps its UTF-8 text.
+TEST(BRCode, CamposDoRecebedorEmAscii) {
   TVEZuBRCode Codigo;
-  Codigo.AtribuiMerchantName("Loja");
-  Codigo.AtribuiMerchantCity("Recife");
-  Codigo.AtribuiAdditionalInfo("Pagamento à vista");
+  Codigo.MerchantAccountPIX.AtribuiValor(1, "123e4567-e12b-12d1-a456-426655440000");
+  Codigo.AtribuiMerchantName("Fulano de Tál");
+  Codigo.AtribuiMerchantCity("BRASÍLIA");
+  EXPECT_EQ(Codigo.MontaTexto(), ExemploEstaticoBanco);
+
+  Codigo.AtribuiMerchantName("Açougue São João – Filial nº 2");
+  Codigo.AtribuiMerchantCity("Itaquaquecetuba");
+  Codigo.AtribuiAdditionalInfo("Pagamento à vista, referência março/ª");
   const std::string Texto = Codigo.MontaTexto();
-  EXPECT_NE(Texto.find("Pagamento \xC3\xA0 vista"), std::string::npos);
-  const std::string Corpo = Texto.substr(0, Texto.size() - 4);
-  EXPECT_EQ(Texto.substr(Texto.size() - 4), CrcPorTabela(Corpo));
-  EXPECT_NE(Texto.substr(Texto.size() - 4), CrcPorTabela(Utf8ParaWindows1252(Corpo)));
+  EXPECT_TRUE(std::all_of(Texto.begin(), Texto.end(), [](char C) { return C >= 0x20 && C <= 0x7E; })) << Texto;
+  EXPECT_EQ(Codigo.MerchantName(), "Acougue Sao Joao - Filial");
+  EXPECT_EQ(Codigo.MerchantCity(), "Itaquaquecetuba");
+  EXPECT_EQ(Codigo.AdditionalInfo(), "Pagamento a vista, referencia marco/a");
+  EXPECT_NE(Texto.find("0237Pagamento a vista, referencia marco/a"), std::string::npos) << Texto;
+  EXPECT_EQ(Texto.substr(Texto.size() - 4), CrcPorTabela(Texto.substr(0, Texto.size() - 4)));
 
   TVEZuBRCode Lido;
-  Lido.LeTexto(Texto);
+  Lido.LeTexto("00020126210217Pagamento \xC3\xA0 vista5802BR6304");
   EXPECT_EQ(Lido.AdditionalInfo(), "Pagamento à vista");
 }
 

@@ -495,3 +495,20 @@ TEST(BTGPactual, IdaEVoltaPeloDisco) {
   }
   EXPECT_EQ(Lido.DataArquivo, EncodeDate(2025, 3, 4));
 }
+
+// A return the bank wrote (another project's fixture): the nosso número
+// closes positions 38-57 of segment T.
+TEST(BTGPactual, ArquivoDeRetornoDoBanco) {
+  TVEZuBoleto Boleto;
+  Prepara(Boleto);
+  Boleto.LeCedenteRetorno = true;
+  Boleto.Banco.BancoClass().LeRetorno240(LeArquivoRetorno(ArquivoDeTeste("btg_cnab240.ret")));
+  ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 2u);
+  for (size_t I = 0; I < 2; ++I) {
+    SCOPED_TRACE(I);
+    const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(I);
+    EXPECT_EQ(T.NossoNumero(), "00000000268");
+    EXPECT_EQ(T.Vencimento(), EncodeDate(2021, 6, 15));
+    EXPECT_EQ(T.ValorDocumento(), Currency::DeTexto("800"));
+  }
+}

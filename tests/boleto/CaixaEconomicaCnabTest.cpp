@@ -812,3 +812,24 @@ TEST(CaixaEconomicaRetorno240, ConferenciasDoArquivo) {
     EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().LeRetorno240(C.Linhas); }), C.Mensagem);
   }
 }
+
+// A return the bank wrote (another project's fixture): each title's nosso
+// número is the 15 digits after its modality, its check digit left out.
+TEST(CaixaEconomicaRetorno240, ArquivoDoBanco) {
+  TVEZuBoleto Boleto;
+  PreparaCaixaEconomicaCnab(Boleto, c240);
+  Boleto.LeCedenteRetorno = true;
+  Boleto.Banco.BancoClass().LeRetorno240(LeArquivoRetorno(ArquivoDeTeste("caixa_cnab240.ret")));
+  const char* Esperados[] = {"000000011136997", "000000011138197", "000000011137889",
+                             "000000011137125", "000000000022247", "000000011136916",
+                             "000000011136898", "000000000031999", "000000000030572"};
+  ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), std::size(Esperados));
+  for (size_t I = 0; I < std::size(Esperados); ++I) {
+    SCOPED_TRACE(Esperados[I]);
+    const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(I);
+    EXPECT_EQ(T.NossoNumero(), Esperados[I]);
+    EXPECT_EQ(T.Ocorrencia.Tipo, toRetornoLiquidado);
+  }
+  EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(0).Vencimento(), EncodeDate(2014, 1, 2));
+  EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(0).ValorDocumento(), Currency::DeTexto("80"));
+}

@@ -68,7 +68,8 @@ std::string SegmentoTCresolCnab240(const std::string& Codigo, const std::string&
   std::string Linha = MontaLinha(240, {{1, "13300013"},
                                        {14, "T"},
                                        {16, Codigo},
-                                       {38, NossoNumero},
+                                       {38, "00000000"},
+                                       {46, NossoNumero},
                                        {58, "1"},
                                        {59, "NF1"},
                                        {74, "20032025"},
@@ -395,5 +396,35 @@ TEST(CresolCnab240, IdaEVolta) {
     EXPECT_EQ(T.Ocorrencia.Tipo, Esperados[I].Tipo);
     EXPECT_EQ(T.MotivoRejeicaoComando, Esperados[I].Motivos);
     EXPECT_EQ(T.DescricaoMotivoRejeicaoComando, Esperados[I].Textos);
+  }
+}
+
+// A thousand titles of distinct nosso números: the remittance's segment P
+// answered by a segment T that holds its positions 38-57 as they went, read
+// back each with its own nosso número.
+TEST(CresolCnab240, MilTitulosDeIdaEVolta) {
+  TVEZuBoleto Boleto;
+  PreparaCresolCnab240(Boleto);
+  std::vector<std::string> Numeros;
+  for (int I = 0; I < 1000; ++I) {
+    Numeros.push_back(PreencheEsquerda(std::to_string(1 + I * 99991LL % 99999999999LL), 11, '0'));
+    NovoTituloCresolCnab240(Boleto, Numeros.back());
+  }
+  const std::vector<std::string> Remessa = RemessaDeCresolCnab240(Boleto);
+  std::vector<std::string> Detalhes;
+  for (const std::string& Linha : Remessa)
+    if (Posicoes(Linha, 14, 14) == "P")
+      Detalhes.push_back(SegmentoTCresolCnab240("06", "", {{38, Posicoes(Linha, 38, 57)}}));
+  ASSERT_EQ(Detalhes.size(), 1000u);
+  std::vector<std::string> Arquivo = Retorno({});
+  Arquivo.insert(Arquivo.begin() + 2, Detalhes.begin(), Detalhes.end());
+
+  TVEZuBoleto Leitura;
+  PreparaCresolCnab240(Leitura);
+  Leitura.Banco.BancoClass().LeRetorno240(Arquivo);
+  ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 1000u);
+  for (size_t I = 0; I < 1000; ++I) {
+    SCOPED_TRACE(Numeros[I]);
+    EXPECT_EQ(Leitura.ListadeBoletos.PegaTitulo(I).NossoNumero(), Numeros[I]);
   }
 }

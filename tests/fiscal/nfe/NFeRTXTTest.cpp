@@ -117,15 +117,16 @@ TEST(NFeRTXT, CabecalhoEVersao) {
 }
 
 TEST(NFeRTXT, ConversaoDosCampos) {
-  // Record B of 4.00: cUF|cNF|NatOp|mod|serie|nNF|dhEmi|dhSaiEnt|tpNF|...
+  // Record B of 4.00: cUF|cNF|NatOp|mod|serie|nNF|dhEmi|dhSaiEnt|tpNF|...,
+  // 23 fields in all.
   const auto B = [](const std::string& cNF, const std::string& dhEmi, const std::string& NatOp) {
-    return "B|35|" + cNF + "|" + NatOp + "|55|1|1234|" + dhEmi + "|";
+    return "B|35|" + cNF + "|" + NatOp + "|55|1|1234|" + dhEmi + std::string(16, '|');
   };
   auto Nota = Le("4.00", {"", B("12a3", "2024-03-15T10:30:45-03:00", " VENDA &amp; CIA ")});
   EXPECT_EQ(Nota->ide.cNF, 123);
   EXPECT_EQ(Nota->ide.natOp, "VENDA & CIA");
   EXPECT_EQ(Nota->ide.dEmi, EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 45, 0));
-  EXPECT_EQ(Nota->ide.dSaiEnt, 0);  // missing trailing field
+  EXPECT_EQ(Nota->ide.dSaiEnt, 0);  // empty field
   bool Ok = false;
   EXPECT_EQ(Nota->ide.tpNF, ConverteTextoEmTpNf(Ok, ""));
 
@@ -371,6 +372,64 @@ TEST(NFeRTXT, IndIntermedNoRegistroB) {
   EXPECT_EQ(Nota->ide.indPres, ppInternet);
   EXPECT_EQ(Nota->ide.indIntermed, iiOperacaoComIntermediador);
   EXPECT_EQ(Nota->ide.verProc, "4.0");
+}
+
+// Record B of 4.00 is read from both shapes writers give it, with or
+// without indIntermed, whether or not the file closes its lines with a
+// separator; a B of any other count is refused with its line.
+TEST(NFeRTXT, DuasFormasDoRegistroB) {
+  const auto FechaLinhas = [](std::string Texto) {
+    for (size_t P = Texto.find("\r\n"); P != std::string::npos; P = Texto.find("\r\n", P + 3)) Texto.insert(P, "|");
+    return Texto;
+  };
+  const std::string Com = LeFixture("fiscal/nfe/venda-4.00.txt");
+  const std::string Sem = LeFixture("fiscal/nfe/venda-4.00-sem-indIntermed.txt");
+  const struct {
+    const char* Caso;
+    std::string Texto;
+    TdfProcEmi procEmi;
+    const char* verProc;
+  } Casos[] = {
+      {"com indIntermed", Com, pcAplicativoProprio, "1.0"},
+      {"com indIntermed, linhas fechadas", FechaLinhas(Com), pcAplicativoProprio, "1.0"},
+      {"sem indIntermed", Sem, pcAplicativoFisco, "2.1.7"},
+      {"sem indIntermed, linhas fechadas", FechaLinhas(Sem), pcAplicativoFisco, "2.1.7"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    TNFeRTXT Leitor(Nota);
+    Leitor.CarregaTexto(C.Texto);
+    ASSERT_TRUE(Leitor.LeTexto());
+    EXPECT_EQ(Nota.ide.indPres, ppPresencial);
+    EXPECT_EQ(Nota.ide.indIntermed, iiSemOperacao);
+    EXPECT_EQ(Nota.ide.procEmi, C.procEmi);
+    EXPECT_EQ(Nota.ide.verProc, C.verProc);
+    EXPECT_EQ(Nota.ide.dhCont, 0);
+    EXPECT_EQ(Nota.emit.xNome, "EMPRESA EMITENTE LTDA");
+  }
+
+  const std::string Inicio = "B|35|12345678|VENDA|55|1|1234|2024-03-15T10:30:00-03:00||1|1|3550308|1|1|0|2|1|1|2";
+  const auto Nota = Le("4.00", {Inicio + "|0|4.0||"});
+  EXPECT_EQ(Nota->ide.indPres, ppInternet);
+  EXPECT_EQ(Nota->ide.indIntermed, iiSemOperacao);
+  EXPECT_EQ(Nota->ide.procEmi, pcAplicativoProprio);
+  EXPECT_EQ(Nota->ide.verProc, "4.0");
+  const struct {
+    const char* Caso;
+    std::string Linha;
+    int Campos;
+  } Recusados[] = {
+      {"curto", "B|35|12345678|VENDA", 3},
+      {"um a menos", Inicio + "|0|4.0|", 21},
+      {"um a mais", Inicio + "|1|0|4.0|||", 24},
+  };
+  for (const auto& C : Recusados) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Erro("4.00", {"C|EMITENTE", C.Linha}),
+              "Erro ao ler o registro B na linha 4: " + std::to_string(C.Campos) +
+                  " campos, o leiaute 4.00 tem 23 (com indIntermed) ou 22 (sem indIntermed)");
+  }
 }
 
 TEST(NFeRTXT, ArquivoComMarcaDeOrdem) {

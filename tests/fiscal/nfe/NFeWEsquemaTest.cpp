@@ -263,19 +263,27 @@ TEST(NFeWEsquema, CadaGrupoDeIcmsValidaNoEsquema) {
 }
 
 // A sale in the text layout, as the outgoing-invoice form imports it, read,
-// written, signed and valid.
+// written, signed and valid, from both shapes of record B.
 TEST(NFeWEsquema, NotaDoLeiauteTextoValidaNoEsquema) {
   FusoDosEstados Fuso;
-  TNFe Nota;
-  TNFeRTXT Leitor(Nota);
-  ASSERT_TRUE(Leitor.CarregaArquivo(std::string(KV_PASTA_FIXTURES) +
-                                    "/fiscal/nfe/venda-4.00.txt"));
-  ASSERT_TRUE(Leitor.LeTexto());
-  EXPECT_EQ(Nota.det.Quantidade(), 2u);
-  EXPECT_EQ(Nota.transp.vol.PegaItem(0).lacres.Quantidade(), 1u);
-  const std::string Assinado = EscreveAssinado(Nota);
-  EXPECT_EQ(ValidaContraEsquema(Assinado, "nfe_v4.00.xsd"), "") << Assinado;
-  EXPECT_NE(Assinado.find("<compra><xPed>PED-77</xPed></compra><infRespTec>"), std::string::npos);
+  const struct {
+    const char* Arquivo;
+    const char* Processo;
+  } Casos[] = {{"venda-4.00.txt", "<procEmi>0</procEmi><verProc>1.0</verProc>"},
+               {"venda-4.00-sem-indIntermed.txt", "<procEmi>3</procEmi><verProc>2.1.7</verProc>"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Arquivo);
+    TNFe Nota;
+    TNFeRTXT Leitor(Nota);
+    ASSERT_TRUE(Leitor.CarregaArquivo(std::string(KV_PASTA_FIXTURES) + "/fiscal/nfe/" + C.Arquivo));
+    ASSERT_TRUE(Leitor.LeTexto());
+    EXPECT_EQ(Nota.det.Quantidade(), 2u);
+    EXPECT_EQ(Nota.transp.vol.PegaItem(0).lacres.Quantidade(), 1u);
+    const std::string Assinado = EscreveAssinado(Nota);
+    EXPECT_EQ(ValidaContraEsquema(Assinado, "nfe_v4.00.xsd"), "") << Assinado;
+    EXPECT_NE(Assinado.find("<compra><xPed>PED-77</xPed></compra><infRespTec>"), std::string::npos);
+    EXPECT_NE(Assinado.find(C.Processo), std::string::npos) << Assinado;
+  }
 }
 
 // Item numbers stop at 990: a note of 990 items is written, signed and valid;

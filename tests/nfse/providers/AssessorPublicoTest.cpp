@@ -407,7 +407,7 @@ TEST_F(ProvedorAssessorPublico, RespostasLidas) {
   EXPECT_EQ(C->NotasFiscais().PegaItem(1).NFSe.Numero, "502");
   Lote.NumeroLote = "9";
   Provedor().ConsultaLoteRps();
-  EXPECT_TRUE(Lote.Sucesso);
+  EXPECT_FALSE(Lote.Sucesso);
   ASSERT_EQ(Lote.Erros.Count(), 1u);
   EXPECT_EQ(Lote.Erros.PegaItem(0).Codigo, "X203");
 

@@ -212,16 +212,17 @@ TEST_F(ProvedorISSLencois, RespostasDaEmissao) {
     const char* Codigo;
     const char* Descricao;
     const char* Correcao;
-    bool Sucesso;  // as the answer's messages give it
+    bool Sucesso;  // false with any error
   } Casos[] = {
-      {"erro", "<Erros><Erro><Codigo>E1</Codigo><Descricao>Falhou</Descricao><AvisoTecnico>Veja"
-               "</AvisoTecnico></Erro></Erros><Retorno><url>u</url><Nota><Numero>9</Numero></Nota>"
-               "</Retorno>",
+      {"erro",
+       "<Erros><Erro><Codigo>E1</Codigo><Descricao>Falhou</Descricao><AvisoTecnico>Veja"
+       "</AvisoTecnico></Erro></Erros><Retorno><url>u</url><Nota><Numero>9</Numero></Nota>"
+       "</Retorno>",
        "E1", "Falhou", "Veja", false},
-      {"erro sem descricao", "<Erros><Erro><Codigo>E2</Codigo></Erro></Erros>", "E2",
-       "<Codigo>E2</Codigo></Erro>", "", false},
-      {"retorno sem nota", "<Erros/><Retorno><url>u</url></Retorno>", "X203",
-       "Não foi retornado nenhuma NFSe.", "", true},
+      {"erro sem descricao", "<Erros><Erro><Codigo>E2</Codigo></Erro></Erros>", "E2", "<Codigo>E2</Codigo></Erro>", "",
+       false},
+      {"retorno sem nota", "<Erros/><Retorno><url>u</url></Retorno>", "X203", "Não foi retornado nenhuma NFSe.", "",
+       false},
       {"sem retorno", "<Erros/>", "X201", "WebService retornou um XML vazio.", "", false},
   };
   for (const auto& Caso : Casos) Responde(Resposta("GerarNotaFiscal", Caso.Documento));

@@ -267,14 +267,12 @@ TEST_F(ProvedorSimple, CancelamentoDecididoPeloCabecalho) {
   } Casos[] = {
       {"<Cabecalho><Sucesso>S</Sucesso></Cabecalho><CancelamentoNota>"
        "<sRetornoCanc>Nota inexistente</sRetornoCanc></CancelamentoNota>",
-       true, 1},
+       false, 1},
       {"<Cabecalho><Sucesso>N</Sucesso></Cabecalho><CancelamentoNota>"
        "<sRetornoCanc>Nota Cancelada</sRetornoCanc></CancelamentoNota>",
        false, 0},
-      {"<CancelamentoNota><sRetornoCanc>Nota Cancelada</sRetornoCanc></CancelamentoNota>", true,
-       0},
-      {"<CancelamentoNota><sRetornoCanc>Prazo vencido</sRetornoCanc></CancelamentoNota>", false,
-       1},
+      {"<CancelamentoNota><sRetornoCanc>Nota Cancelada</sRetornoCanc></CancelamentoNota>", true, 0},
+      {"<CancelamentoNota><sRetornoCanc>Prazo vencido</sRetornoCanc></CancelamentoNota>", false, 1},
   };
   for (const auto& Caso : Casos) Responde("POST", "/simple", Resposta("CancelarNota", Caso.Corpo));
   for (const auto& Caso : Casos) {

@@ -498,7 +498,7 @@ TEST_F(ProvedorSmarAPD, PedidosDasOutrasOperacoes) {
 }
 
 TEST_F(ProvedorSmarAPD, RespostasLidas) {
-  // Sending: a coded message with Sucesso "S" stays true with the error; "N" is false.
+  // Sending: a coded message is an error, which no Sucesso "S" makes a success.
   const struct {
     const char* Nome;
     std::string Retorno;
@@ -508,9 +508,8 @@ TEST_F(ProvedorSmarAPD, RespostasLidas) {
       {"mensagem e S",
        "<Codigo>E1</Codigo><Descricao>Falha</Descricao><nfd><recibo><codrecibo>1</codrecibo>"
        "<Sucesso>S</Sucesso></recibo></nfd>",
-       true, 1},
-      {"N sem mensagens", "<nfd><recibo><codrecibo>1</codrecibo><Sucesso>N</Sucesso></recibo></nfd>",
-       false, 0},
+       false, 1},
+      {"N sem mensagens", "<nfd><recibo><codrecibo>1</codrecibo><Sucesso>N</Sucesso></recibo></nfd>", false, 0},
       {"erro em texto", "<return>Erro: lote invalido</return>", false, 1},
   };
   for (const auto& Caso : Envios) {

@@ -98,3 +98,46 @@ TEST(DocumentoXml, LeEntidadesPredefinidasEReferencias) {
   const TDocumentoXml Lido("<!DOCTYPE a><a>A &amp; B &lt;c&gt; &#231;&#xE3;o &quot;&apos;</a>");
   EXPECT_EQ(Lido.Texto(), "<!DOCTYPE a>\n<a>A &amp; B &lt;c&gt; ção \"'</a>");
 }
+
+// A text node longer than the limit refuses the document, counted in bytes
+// across its pieces (references, CDATA sections) and stopped before it is
+// built whole; each node of a document counts apart.
+TEST(DocumentoXml, RecusaTextoAcimaDoLimite) {
+  const std::string Cem(100, 'x');
+  const struct {
+    const char* Nome;
+    std::string Xml;
+    bool Aceito;
+  } Casos[] = {
+      {"no limite", "<a>" + Cem + "</a>", true},
+      {"um byte acima", "<a>" + Cem + "y</a>", false},
+      {"com referências", "<a>" + Cem.substr(0, 50) + "&amp;&#233;" + Cem.substr(0, 48) + "</a>", false},
+      {"em CDATA", "<a><![CDATA[" + Cem + "y]]></a>", false},
+      {"texto e CDATA juntos", "<a>" + Cem.substr(0, 60) + "<![CDATA[" + Cem.substr(0, 41) + "]]></a>", false},
+      {"cada elemento no limite", "<a><b>" + Cem + "</b><b>" + Cem + "</b>" + Cem + "</a>", true},
+      {"espaços", "<a>" + std::string(101, ' ') + "<b/></a>", false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    try {
+      TDocumentoXml Lido(C.Xml, 100);
+      EXPECT_TRUE(C.Aceito) << Lido.Texto();
+    } catch (const EXmlInvalido& E) {
+      EXPECT_FALSE(C.Aceito);
+      EXPECT_STREQ(E.what(), "XML inválido: um texto do documento passa de 100 bytes.");
+    }
+  }
+
+  const std::string Grande = "<a>" + std::string(60'000'000, 'x') + "</a>";
+  std::string Erro;
+  const long long Pico = EntidadesXml::PicoLibXml([&] {
+    try {
+      TDocumentoXml Lido(Grande);
+    } catch (const EXmlInvalido& E) {
+      Erro = E.what();
+    }
+  });
+  EXPECT_EQ(Erro, "XML inválido: um texto do documento passa de 10000000 bytes.");
+  // libxml2 copies the input; the node never grows past the limit.
+  EXPECT_LT(Pico, static_cast<long long>(Grande.size() + LimiteTextoXmlPadrao + (4 << 20)));
+}

@@ -16,9 +16,7 @@ const TPerfilProvedor PerfilDigifred = [] {
   P.Geral.ConsultaPorFaixaPreencherNumNfseFinal = true;
   P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe, &A::RpsGerarNFSe,
                          &A::RpsSubstituirNFSe};
-  P.Escritor = {{"FormatoEmissao", static_cast<int32_t>(tcxDataHora)},
-                {"FormatoCompetencia", static_cast<int32_t>(tcxDataHora)},
-                {"FormatoAliq", static_cast<int32_t>(tcxDecimal2)},
+  P.Escritor = {{"FormatoAliq", static_cast<int32_t>(tcxDecimal2)},
                 {"NrOcorrCodigoPaisServico", -1},
                 {"NrOcorrCodigoPaisTomador", -1}};
   P.Uris = {{"WebService", TFonteUri::fuConstante, Uris::AbrasfWebService}};

@@ -24,10 +24,7 @@ const TPerfilProvedor PerfilGovBr = [] {
   P.Geral.Identificador = "id";
   P.Geral.UseCertificateHTTP = false;
   P.Assinatura.Assina = {&A::Rps, &A::CancelarNFSe};
-  // "ValorIssRetido" only after "ValorLiquidoNfse", when filled.
-  P.Escritor = {{"NrOcorrAliquota", 1},
-                {"NrOcorrValorIssRetido1", -1},
-                {"NrOcorrValorIssRetido2", 0}};
+  P.Escritor = {{"NrOcorrAliquota", 1}};
   P.Uris = {{GovBr, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}", "tem"}};

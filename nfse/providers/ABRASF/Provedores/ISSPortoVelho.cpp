@@ -17,9 +17,7 @@ constexpr int Regime(R Valor) { return static_cast<int>(Valor); }
 
 const TPerfilProvedor PerfilISSPortoVelho = [] {
   TPerfilProvedor P;
-  P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe, &A::RpsGerarNFSe,
-                         &A::RpsSubstituirNFSe};
-  P.Escritor = {{"NrOcorrRegimeEspecialTributacao", 1}};
+  P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe, &A::RpsGerarNFSe, &A::RpsSubstituirNFSe};
   // No code "5".
   P.Conversoes = {{TTabelaConversao::tcRegimeEspecialTributacao,
                    {{Regime(R::retNenhum), ""},

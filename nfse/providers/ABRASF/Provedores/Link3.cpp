@@ -16,7 +16,7 @@ constexpr const char* Link3 = "Link3";
 const TPerfilProvedor PerfilLink3 = [] {
   TPerfilProvedor P;
   P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe, &A::RpsGerarNFSe};
-  P.Escritor = {{"NrOcorrValorIss", 1}, {"NrOcorrAliquota", 1}, {"IdentificarDeclaracao", false}};
+  P.Escritor = {{"NrOcorrValorIss", 1}, {"NrOcorrAliquota", 1}};
   P.Uris = {{Link3, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}", "tns", Link3, TLocalNamespace::lnNoEnvelope}};

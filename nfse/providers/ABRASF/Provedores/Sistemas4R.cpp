@@ -38,10 +38,7 @@ const TPerfilProvedor PerfilSistemas4R = [] {
   P.Geral.ServicosDisponibilizados = S;
   P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe};
   P.Mensagens.Elementos = {{&M::XmlRps, {}, "Rps", "Rps"}};
-  P.Escritor = {{"FormatoEmissao", static_cast<int32_t>(tcxDataHora)},
-                {"FormatoCompetencia", static_cast<int32_t>(tcxDataHora)},
-                {"IdentificarDeclaracao", false},
-                {"IdentificarRps", true}};
+  P.Escritor = {{"IdentificarDeclaracao", false}, {"IdentificarRps", true}};
   P.Uris = {{"Abrasf2", TFonteUri::fuConstante, "Abrasf2"},
             {"AbrasfNFSe", TFonteUri::fuConstante, "AbrasfNFSe"}};
   TOperacoesPerfil& Op = P.Operacoes;

@@ -402,19 +402,32 @@ TEST_F(ServicosABRASFv1, RespostasSemNotas) {
     std::string Corpo;
     std::vector<std::string> Codigos;
   } Casos[] = {
-      {"sem ListaNfse",
-       Resposta("ConsultarLoteRpsResposta", "<SituacaoLoteRps>2</SituacaoLoteRps>"), {"X202"}},
+      {"sem ListaNfse", Resposta("ConsultarLoteRpsResposta", "<SituacaoLoteRps>2</SituacaoLoteRps>"), {"X202"}},
       {"lista vazia", Resposta("ConsultarLoteRpsResposta", "<ListaNfse/>"), {"X203"}},
+      {"raiz de outra resposta",
+       Resposta("ConsultarSituacaoLoteRpsResposta", "<NumeroLote>1</NumeroLote><Situacao>4</Situacao>"),
+       {"X202"}},
       {"malformada", "<Resposta><Aberta>", {"X999"}},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
     const TNFSeConsultaLoteRpsResponse& R = Lote(Caso.Corpo);
     EXPECT_EQ(Codigos(R.Erros), Caso.Codigos);
-    if (Caso.Codigos[0] == "X999") {
-      EXPECT_FALSE(R.Sucesso);
-    }
+    EXPECT_FALSE(R.Sucesso);
   }
+}
+
+// An answer with a text node above the reader's limit is refused as it is
+// read, the node never built whole.
+TEST_F(ServicosABRASFv1, RespostaComTextoAcimaDoLimiteRecusada) {
+  const std::string Corpo = Resposta("ConsultarLoteRpsResposta", Mensagem("E1", std::string(60'000'000, 'A')));
+  const TNFSeConsultaLoteRpsResponse* R = nullptr;
+  const long long Pico = EntidadesXml::PicoLibXml([&] { R = &Lote(Corpo, false); });
+  EXPECT_LT(Pico, static_cast<long long>(Corpo.size() + LimiteTextoXmlPadrao + (4 << 20)));
+  ASSERT_EQ(Codigos(R->Erros), std::vector<std::string>{"X999"});
+  EXPECT_EQ(R->Erros.PegaItem(0).Descricao,
+            "Erro de Conexão: XML inválido: um texto do documento passa de 10000000 bytes.");
+  EXPECT_FALSE(R->Sucesso);
 }
 
 // An answer that declares an entity, as the whole body or escaped inside the

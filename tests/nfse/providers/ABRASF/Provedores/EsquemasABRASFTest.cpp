@@ -120,98 +120,149 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       {"Pronim", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {{"versao=\"203\"", "versao=\"2.03\""}}},
       // DBSeller 2.04 leaves the version out of "LoteRps" and writes the
       // ABRASF 1 namespace; Abaco 2.04 writes the version "201001".
-      {"DBSeller", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd",
-       {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}}, true},
-      {"Abaco", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {{"versao=\"201001\"", "versao=\"2.04\""}},
+      {"DBSeller",
+       "2.04",
+       Raiz + "2.04/nfse_v2_04.xsd",
+       "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd",
+       {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}},
        true},
+      {"Abaco", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {{"versao=\"201001\"", "versao=\"2.04\""}}, true},
       {"ISSNet", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {}, false, true},
       // DSF 2.03 writes no namespace at all.
-      {"DSF", "2.03", Raiz + "2.03/nfse_v203.xsd", "",
+      {"DSF",
+       "2.03",
+       Raiz + "2.03/nfse_v203.xsd",
+       "",
        {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf2 + "\">"},
         {"<EnviarLoteRpsSincronoEnvio>", "<EnviarLoteRpsSincronoEnvio xmlns=\"" + Abrasf2 + "\">"},
         {"<GerarNfseEnvio>", "<GerarNfseEnvio xmlns=\"" + Abrasf2 + "\">"}}},
       // Virtual signs nothing; its identifier is the same for every RPS.
-      {.Provedor = "Virtual", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+      {.Provedor = "Virtual",
+       .Versao = "2.02",
+       .Esquema = Raiz + "2.02/nfse_v202.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
                          TModoEnvioNFSe::envGerarNFSe}},
-      {.Provedor = "SysISS", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+      {.Provedor = "SysISS",
+       .Versao = "2.02",
+       .Esquema = Raiz + "2.02/nfse_v202.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
-      {.Provedor = "SisPMJP", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+      {.Provedor = "SisPMJP",
+       .Versao = "2.02",
+       .Esquema = Raiz + "2.02/nfse_v202.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
       {.Provedor = "ModernizacaoPublica", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
       {.Provedor = "GestaoISS", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
       {.Provedor = "Futurize", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
       // SystemPro without and with the inner Rps group.
       {.Provedor = "SystemPro", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
-      {.Provedor = "SystemPro", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
-       .Params = "GerarGrupoRps:1"},
+      {.Provedor = "SystemPro", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd", .Params = "GerarGrupoRps:1"},
       {.Provedor = "Prodata", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
       {.Provedor = "Sintese", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd"},
       // TcheInfo sends GerarNfse only, signed without identifiers.
-      {.Provedor = "TcheInfo", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
-       .RpsSemIdentificador = true, .SoGerarNFSe = true},
+      {.Provedor = "TcheInfo",
+       .Versao = "2.04",
+       .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .RpsSemIdentificador = true,
+       .SoGerarNFSe = true},
       {"Saatri", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       {"Saatri", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
       {"ISSCamacari", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       // Asten's "Token" elements undone; AEG's messages before their completion.
       // Asten's signed messages write its empty "Token" elements as "<Token/>".
       {"Asten", "2.02", Raiz + "2.02/nfse_v202.xsd", "", {{"<Token/>", ""}}},
-      {.Provedor = "AEG", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+      {.Provedor = "AEG",
+       .Versao = "2.02",
+       .Esquema = Raiz + "2.02/nfse_v202.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
                          TModoEnvioNFSe::envGerarNFSe}},
       {"PublicSoft", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
       // DataSmart sends GerarNfse unsigned.
-      {.Provedor = "DataSmart", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
-       .SoGerarNFSe = true, .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
+      {.Provedor = "DataSmart",
+       .Versao = "2.02",
+       .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .SoGerarNFSe = true,
+       .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
       // SSInformatica signs the RPS of batches only.
       {"SSInformatica", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {}, true},
       // Libre leaves the version out of "LoteRps", writes the ABRASF 1
       // namespace, no Id and signs nothing.
-      {.Provedor = "Libre", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+      {.Provedor = "Libre",
+       .Versao = "2.04",
+       .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .NamespaceProprio = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd",
-       .Desfeitos = {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}}, .SoLotes = true,
+       .Desfeitos = {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}},
+       .SoLotes = true,
        .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono}},
       // ISSJoinville writes the item code without its left zero.
-      {.Provedor = "ISSJoinville", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+      {.Provedor = "ISSJoinville",
+       .Versao = "2.04",
+       .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .NamespaceProprio = "http://issjoinvillemensagem.teste/",
-       .Desfeitos = {{"<ItemListaServico>1.01<", "<ItemListaServico>01.01<"}}, .SoLotes = true},
-      {.Provedor = "Giss", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .Desfeitos = {{"<ItemListaServico>1.01<", "<ItemListaServico>01.01<"}},
+       .SoLotes = true},
+      {.Provedor = "Giss",
+       .Versao = "2.04",
+       .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
       {.Provedor = "ISSVitoria", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
       {.Provedor = "ISSe", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
       {.Provedor = "GovDigital", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
       {.Provedor = "Coplan", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      {.Provedor = "ISSPortoVelho", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      {.Provedor = "Digifred", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      // Link3's declarations carry their identifier, so that the signature
+      // of each RPS verifies inside the message.
+      {.Provedor = "Link3", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
       // Adm and Actcon 2.01 name the taker "TomadorServico", which 2.01 lacks.
-      {.Provedor = "Adm", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
+      {.Provedor = "Adm",
+       .Versao = "2.01",
+       .Esquema = Raiz + "2.01/nfse_v201.xsd",
        .NamespaceProprio = "http://admesquema.teste/manual/nfse_v201.xsd",
        .Desfeitos = {{"TomadorServico>", "Tomador>"}}},
-      {.Provedor = "Actcon", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
+      {.Provedor = "Actcon",
+       .Versao = "2.01",
+       .Esquema = Raiz + "2.01/nfse_v201.xsd",
        .NamespaceProprio = "http://xmlnamespace.teste/",
        .Desfeitos = {{"TomadorServico>", "Tomador>"}}},
-      {.Provedor = "ABase", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
-       .NamespaceProprio = "http://abaseesquema.teste/nfse.xsd", .SoLotes = true},
+      {.Provedor = "ABase",
+       .Versao = "2.01",
+       .Esquema = Raiz + "2.01/nfse_v201.xsd",
+       .NamespaceProprio = "http://abaseesquema.teste/nfse.xsd",
+       .SoLotes = true},
       {.Provedor = "eReceita", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
       // Actcon 2.02 writes the issue date with time unless told "Date".
-      {.Provedor = "Actcon", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
-       .NamespaceProprio = "http://xmlnamespace.teste/", .Params = "DataEmissao:Date"},
-      {.Provedor = "Actcon", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+      {.Provedor = "Actcon",
+       .Versao = "2.02",
+       .Esquema = Raiz + "2.02/nfse_v202.xsd",
        .NamespaceProprio = "http://xmlnamespace.teste/",
-       .Desfeitos = {{"<DataEmissao>2024-03-15T10:20:30</DataEmissao>",
-                      "<DataEmissao>2024-03-15</DataEmissao>"}}},
+       .Params = "DataEmissao:Date"},
+      {.Provedor = "Actcon",
+       .Versao = "2.02",
+       .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .NamespaceProprio = "http://xmlnamespace.teste/",
+       .Desfeitos = {{"<DataEmissao>2024-03-15T10:20:30</DataEmissao>", "<DataEmissao>2024-03-15</DataEmissao>"}}},
       // ISSLegal and Citta sign nothing.
-      {.Provedor = "ISSLegal", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+      {.Provedor = "ISSLegal",
+       .Versao = "2.03",
+       .Esquema = Raiz + "2.03/nfse_v203.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
                          TModoEnvioNFSe::envGerarNFSe}},
       // Desenvolve writes "CodigoCnae" always, empty for the fixture note.
-      {.Provedor = "Desenvolve", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+      {.Provedor = "Desenvolve",
+       .Versao = "2.03",
+       .Esquema = Raiz + "2.03/nfse_v203.xsd",
        .Desfeitos = {{"<CodigoCnae/>", ""}, {"<CodigoCnae></CodigoCnae>", ""}}},
       {.Provedor = "DeISS", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
-      {.Provedor = "Citta", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+      {.Provedor = "Citta",
+       .Versao = "2.03",
+       .Esquema = Raiz + "2.03/nfse_v203.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
                          TModoEnvioNFSe::envGerarNFSe}},
       {.Provedor = "ADPM", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
       // Fisco's declarations are removed only after the validation.
-      {.Provedor = "Fisco", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+      {.Provedor = "Fisco",
+       .Versao = "2.03",
+       .Esquema = Raiz + "2.03/nfse_v203.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
                          TModoEnvioNFSe::envGerarNFSe}},
       {.Provedor = "Etherium", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
@@ -219,28 +270,42 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       {.Provedor = "SigCorp", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
       {.Provedor = "SigCorp", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd"},
       // Tributus names its identifying attribute "id".
-      {.Provedor = "Tributus", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
-       .Desfeitos = {{" id=\"", " Id=\""}}, .AtributoId = "id"},
+      {.Provedor = "Tributus",
+       .Versao = "2.04",
+       .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .Desfeitos = {{" id=\"", " Id=\""}},
+       .AtributoId = "id"},
       // IPM 2.04 signs nothing and writes its batches without the version
       // attribute the schema requires.
-      {.Provedor = "IPM", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+      {.Provedor = "IPM",
+       .Versao = "2.04",
+       .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .Desfeitos = {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}},
        .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
                          TModoEnvioNFSe::envGerarNFSe}},
       // EL 2.04 signs the RPS of a batch and the batch, not GerarNfse.
-      {.Provedor = "EL", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+      {.Provedor = "EL",
+       .Versao = "2.04",
+       .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
       // SmarAPD 2.03 signs with the attribute "ID", which its messages lack:
       // each signature covers the document it was put in.
-      {.Provedor = "SmarAPD", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
-       .RpsSemIdentificador = true, .AtributoId = "ID"},
+      {.Provedor = "SmarAPD",
+       .Versao = "2.03",
+       .Esquema = Raiz + "2.03/nfse_v203.xsd",
+       .RpsSemIdentificador = true,
+       .AtributoId = "ID"},
       {.Provedor = "SmarAPD", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd"},
       // VersaTecnologia's requests are validated before their root takes the
       // server's namespace.
-      {.Provedor = "VersaTecnologia", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
+      {.Provedor = "VersaTecnologia",
+       .Versao = "2.01",
+       .Esquema = Raiz + "2.01/nfse_v201.xsd",
        .NamespaceProprio = "http://xmlnamespace.teste/",
        .Desfeitos = {{"TomadorServico>", "Tomador>"}}},
-      {.Provedor = "VersaTecnologia", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+      {.Provedor = "VersaTecnologia",
+       .Versao = "2.02",
+       .Esquema = Raiz + "2.02/nfse_v202.xsd",
        .NamespaceProprio = "http://xmlnamespace.teste/"},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
@@ -322,8 +387,12 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
     const char* Versao = "1.00";
     // Texts the provider writes that the schema refuses, undone.
     std::vector<std::pair<std::string, std::string>> Desfeitos = {};
-  } Casos[] = {{"WebISS", "http://www.abrasf.org.br/nfse"}, {"Tiplan", ""}, {"SilTecnologia", ""},
-               {"MetropolisWeb", ""}, {"Lexsom", ""},
+    bool IssRetido = false;  // the note's ISS retained, "ValorIssRetido" written
+  } Casos[] = {{"WebISS", "http://www.abrasf.org.br/nfse"},
+               {"Tiplan", ""},
+               {"SilTecnologia", ""},
+               {"MetropolisWeb", ""},
+               {"Lexsom", ""},
                {"SimplISS", "http://simpliss.teste/Nfse/arquivos/nfse_3.xsd"},
                // Without a retained ISS: Pronim writes "ValorIssRetido" after
                // "ValorLiquidoNfse", outside the 1.00 order.
@@ -335,15 +404,15 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"DSF", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
                {"Abaco", "http://abaco.teste/"},
                // Abaco 1.01 writes no namespace at all.
-               {"Abaco", "", "1.01",
-                {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf1 + "\">"}}},
+               {"Abaco", "", "1.01", {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf1 + "\">"}}},
                // SpeedGov's messages and types have a namespace each.
-               {"SpeedGov", "", "1.00",
+               {"SpeedGov",
+                "",
+                "1.00",
                 {{"http://esquemaspeedgov.teste//enviar_lote_rps_envio_v1.xsd", Abrasf1},
                  {"http://esquemaspeedgov.teste//tipos_v1.xsd", Abrasf1}}},
-               // Without a retained ISS: GovBr writes "ValorIssRetido" after
-               // "ValorLiquidoNfse", outside the 1.00 order.
                {"GovBR", ""},
+               {"GovBR", "", "1.00", {}, true},
                {"geNFe", ""},
                {"ISSCuritiba", "http://leiauteisscuritiba.teste/"},
                {"ISSNatal", ""},
@@ -366,7 +435,11 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
     C->NotasFiscais().Clear();
     Municipio(Caso.Provedor, Caso.Versao);
     Provedor().PegaConfigSchemas().Validar = false;
-    NovaNota();
+    TValores& Valores = NovaNota().NFSe.Servico.Valores;
+    if (Caso.IssRetido) {
+      Valores.IssRetido = TnfseSituacaoTributaria::stRetencao;
+      Valores.ValorIss = Valores.ValorIssRetido = 2;
+    }
     TNFSeEmiteResponse R;
     R.ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
     R.NumeroLote = "15";

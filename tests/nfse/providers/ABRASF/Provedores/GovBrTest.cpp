@@ -42,9 +42,9 @@ TEST_F(GovBr, EnvelopesEResposta) {
   ConfereEnvelopes("GovBR", "1.00", "outputXML", Casos);
 }
 
-// "ValorIssRetido" only after "ValorLiquidoNfse" and only when filled;
-// "Aliquota" always.
-TEST_F(GovBr, IssRetidoDepoisDoValorLiquido) {
+// "ValorIssRetido" after "ValorIss", as the 1.00 schema orders it, and only
+// when filled; "Aliquota" always.
+TEST_F(GovBr, IssRetidoDepoisDoValorIss) {
   const struct {
     TnfseSituacaoTributaria Retido;
     double Valor;
@@ -55,15 +55,13 @@ TEST_F(GovBr, IssRetidoDepoisDoValorLiquido) {
     Municipio("GovBR", "1.00");
     TNotaFiscal& Nota = NovaNota();
     Nota.NFSe.Servico.Valores.IssRetido = Caso.Retido;
-    Nota.NFSe.Servico.Valores.ValorIssRetido = Caso.Valor;
+    Nota.NFSe.Servico.Valores.ValorIss = Nota.NFSe.Servico.Valores.ValorIssRetido = Caso.Valor;
     Nota.NFSe.Servico.Valores.ValorLiquidoNfse = 95;
     const std::string Xml = Rps(Nota.NFSe);
-    EXPECT_EQ(Xml.find("</ValorIss><ValorIssRetido>"), std::string::npos) << Xml;
+    EXPECT_EQ(Xml.find("</ValorLiquidoNfse><ValorIssRetido>"), std::string::npos) << Xml;
     EXPECT_EQ(Xml.find("<ValorIssRetido>") != std::string::npos, Caso.Valor != 0) << Xml;
     if (Caso.Valor != 0) {
-      EXPECT_NE(Xml.find("</ValorLiquidoNfse><ValorIssRetido>5.00</ValorIssRetido>"),
-                std::string::npos)
-          << Xml;
+      EXPECT_NE(Xml.find("</ValorIss><ValorIssRetido>5.00</ValorIssRetido>"), std::string::npos) << Xml;
     }
     EXPECT_NE(Xml.find("<Aliquota>"), std::string::npos) << Xml;
   }

@@ -62,17 +62,17 @@ TEST_F(ISSPortoVelho, Envelopes) {
   ConfereEnvelopes("ISSPortoVelho", "2.00", "outputXML", Operacoes("ConsultarNfsePorFaixa"));
 }
 
-// Its own codes, "RegimeEspecialTributacao" always written.
+// Its own codes; "RegimeEspecialTributacao" left out for a regime it has no
+// code for, as the schema has no empty one.
 TEST_F(ISSPortoVelho, RegimeEspecialTributacao) {
   const struct {
     R Regime;
-    const char* Escrito;
-    bool Alerta;
-  } Casos[] = {{R::retMicroempresarioIndividual, "<RegimeEspecialTributacao>7<", false},
-               {R::retMovimentoMensal, "<RegimeEspecialTributacao>1<", false},
-               {R::retMicroempresarioEmpresaPP, "<RegimeEspecialTributacao>6<", false},
-               {R::retMicroempresaMunicipal, "<RegimeEspecialTributacao/>", true},
-               {R::retNenhum, "<RegimeEspecialTributacao/>", true}};
+    const char* Escrito;  // null: no element
+  } Casos[] = {{R::retMicroempresarioIndividual, "<RegimeEspecialTributacao>7<"},
+               {R::retMovimentoMensal, "<RegimeEspecialTributacao>1<"},
+               {R::retMicroempresarioEmpresaPP, "<RegimeEspecialTributacao>6<"},
+               {R::retMicroempresaMunicipal, nullptr},
+               {R::retNenhum, nullptr}};
   Municipio("ISSPortoVelho", "2.00");
   TNotaFiscal& Nota = NovaNota();
   for (const auto& Caso : Casos) {
@@ -80,8 +80,11 @@ TEST_F(ISSPortoVelho, RegimeEspecialTributacao) {
     Nota.NFSe.RegimeEspecialTributacao = Caso.Regime;
     std::string Xml, Alertas;
     Provedor().GeraXmlRps(Nota.NFSe, Xml, Alertas);
-    EXPECT_NE(Xml.find(Caso.Escrito), std::string::npos) << Xml;
-    EXPECT_EQ(Alertas.find("Nenhum valor informado") != std::string::npos, Caso.Alerta) << Alertas;
+    if (Caso.Escrito)
+      EXPECT_NE(Xml.find(Caso.Escrito), std::string::npos) << Xml;
+    else
+      EXPECT_EQ(Xml.find("RegimeEspecialTributacao"), std::string::npos) << Xml;
+    EXPECT_EQ(Alertas.find("Nenhum valor informado"), std::string::npos) << Alertas;
   }
   EXPECT_EQ(Provedor().DescreveRegimeEspecialTributacao(R::retMicroempresarioIndividual),
             "7 - Microempresário Individual (MEI)");

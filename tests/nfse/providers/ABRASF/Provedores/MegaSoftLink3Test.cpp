@@ -110,11 +110,12 @@ TEST_F(Link3, Envelopes) {
        {O::opSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"}});
 }
 
-TEST_F(Link3, RpsSemIdNaDeclaracao) {
+// The declaration carries its identifier, which the RPS signature names.
+TEST_F(Link3, RpsComIdNaDeclaracao) {
   Municipio("Link3", "2.00");
   TNotaFiscal& Nota = NovaNota();
   const std::string Xml = Rps(Nota.NFSe);
-  EXPECT_NE(Xml.find("<InfDeclaracaoPrestacaoServico>"), std::string::npos) << Xml;
+  EXPECT_NE(Xml.find("<InfDeclaracaoPrestacaoServico Id=\""), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<ValorIss>0.00</ValorIss>"), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<Aliquota>0.0000</Aliquota>"), std::string::npos) << Xml;
 }

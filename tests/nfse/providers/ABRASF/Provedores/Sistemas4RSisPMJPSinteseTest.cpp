@@ -76,8 +76,9 @@ TEST_F(Sistemas4R, Rps) {
   const std::string Xml = Rps(Nota.NFSe);
   EXPECT_NE(Xml.find("<InfDeclaracaoPrestacaoServico>"), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<Rps Id=\"Rps_123A\">"), std::string::npos) << Xml;
-  EXPECT_NE(Xml.find("<DataEmissao>2024-03-15T10:20:30</DataEmissao>"), std::string::npos) << Xml;
-  EXPECT_NE(Xml.find("<Competencia>2024-03-01T00:00:00</Competencia>"), std::string::npos) << Xml;
+  // The dates as the schema's xsd:date.
+  EXPECT_NE(Xml.find("<DataEmissao>2024-03-15</DataEmissao>"), std::string::npos) << Xml;
+  EXPECT_NE(Xml.find("<Competencia>2024-03-01</Competencia>"), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<Discriminacao>Linha 1&amp;lt;br&amp;gt;Linha 2</Discriminacao>"),
             std::string::npos)
       << Xml;

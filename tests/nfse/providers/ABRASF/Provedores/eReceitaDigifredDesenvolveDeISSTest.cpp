@@ -81,14 +81,15 @@ TEST_F(eReceita, AmbienteEServicosTomados) {
 
 TEST_F(Digifred, Envelopes) { ConfereEnvelopes("Digifred", "2.00", "outputXML", Abrasf()); }
 
-TEST_F(Digifred, DatasComHoraSemPais) {
+// The dates as the schema's xsd:date; no country codes.
+TEST_F(Digifred, DatasSemHoraSemPais) {
   Municipio("Digifred", "2.00");
   TNotaFiscal& Nota = NovaNota();
   Nota.NFSe.Servico.CodigoPais = 1058;
   Nota.NFSe.Tomador.Endereco.CodigoPais = 1058;
   const std::string Xml = Rps(Nota.NFSe);
-  EXPECT_NE(Xml.find("<DataEmissao>2024-03-15T10:20:30</DataEmissao>"), std::string::npos) << Xml;
-  EXPECT_NE(Xml.find("<Competencia>2024-03-01T00:00:00</Competencia>"), std::string::npos) << Xml;
+  EXPECT_NE(Xml.find("<DataEmissao>2024-03-15</DataEmissao>"), std::string::npos) << Xml;
+  EXPECT_NE(Xml.find("<Competencia>2024-03-01</Competencia>"), std::string::npos) << Xml;
   EXPECT_EQ(Xml.find("CodigoPais"), std::string::npos) << Xml;
 }
 

@@ -172,7 +172,7 @@ TEST_F(iiBrasil, RespostaDaEmissao) {
   ASSERT_EQ(Sem.Erros.Count(), 1u);
   EXPECT_EQ(Sem.Erros.PegaItem(0).Codigo, "X202");
   EXPECT_EQ(Sem.NumeroNota, "");
-  EXPECT_TRUE(Sem.Sucesso);
+  EXPECT_FALSE(Sem.Sucesso);  // an answer with an error is no success
 }
 
 TEST_F(iiBrasil, RespostaEmTexto) {
