@@ -53,8 +53,8 @@ struct DefinicaoQuery {
   // key: the query's provider answers MascaraSegredo where one is stored
   // (blank where none) and encrypts what it writes, but for a new value
   // equal to the mask, which keeps the stored one; a provider of role
-  // SegredosEmClaro or UsuarioDaSessao answers them in clear; the generic
-  // providers, blank.
+  // SegredosEmClaro or UsuarioDaSessao answers them in clear; the providers
+  // whose select the server builds (MontaSelect), blank.
   std::vector<std::string> Segredos;
   // The secrets' earlier stored form is the clear text: a value without the
   // encrypted form's prefix is answered as stored.
@@ -131,8 +131,7 @@ inline constexpr const char* MensagemSoUmSelect =
 
 struct DefinicaoProvedor {
   std::string Nome;
-  std::string DataSet;           // a query or stored procedure of the module
-  bool PermiteComando = false;   // the client's SQL text replaces the query's
+  std::string DataSet;  // a query or stored procedure of the module
   TPapelProvedor Papel = TPapelProvedor::Comum;
   // The parameter that holds "S" in the system maintainer's session and "N"
   // in any other, whatever the client sent.

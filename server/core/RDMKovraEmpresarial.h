@@ -42,8 +42,6 @@ public:
   TKvTransaction TrConferencias{"TrConferencias"};
   // The same database under the generic providers' own database user.
   TKvDataBase dbGenericoKovra{"dbGenericoKovra"};
-  // Where the generic providers read outside a transaction of theirs (TKvDataSetProvider::LeituraDoComando).
-  TKvTransaction TrLeituraGenerica{"TrLeituraGenerica"};
 
   // A new module for the property (null for one that answers an empty
   // interface), its components pointed at the connection of its database

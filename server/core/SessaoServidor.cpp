@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/CodificacaoPacote.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/data/PedidoPesquisa.h"
 #include "platform/data/Recusas.h"
 #include "platform/db/ErroBanco.h"
@@ -14,9 +15,9 @@
 #include "platform/db/StoredProc.h"
 #include "server/core/AcessoModulos.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/ConsultaLookup.h"
 #include "server/core/ContadoresGravacao.h"
 #include "server/core/DireitosOperacao.h"
-#include "server/core/ConsultaLookup.h"
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EmpresasDosDados.h"
 #include "server/core/EscopoConsulta.h"
@@ -141,10 +142,19 @@ DefinicaoModulo DefinicaoDoLogin(const DefinicaoModulo& Modulo) {
   return R;
 }
 
-// The providers whose company keys the session checks: all but the
-// generic ones and those of the login and the user's own rights.
-bool ConfereEmpresas(const DefinicaoProvedor* P) {
-  return !P || (!P->PermiteComando && P->Papel == TPapelProvedor::Comum);
+// The providers whose company keys the session checks: all but those of the
+// login and the user's own rights.
+bool ConfereEmpresas(const DefinicaoProvedor* P) { return !P || P->Papel == TPapelProvedor::Comum; }
+
+// Whether a read with this command text goes on: none, or a named request of
+// the kind the provider reads (its own request where the server builds its
+// select, a lookup's, a search's, which LePesquisa refuses to a provider
+// that serves none); never SQL.
+bool AtendeTexto(const DefinicaoProvedor* P, std::string_view Texto) {
+  if (Texto.empty()) return true;
+  if (P && P->MontaSelect) return true;
+  if (P && P->Papel == TPapelProvedor::Lookup) return EhPedidoLookup(Texto);
+  return (!P || P->Papel == TPapelProvedor::Comum) && EhPedidoPesquisa(Texto);
 }
 
 // Whether the authorising user's answer grants the operation (cDireito "S").
@@ -519,6 +529,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       TParams Params = L.Params();
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
+      if (!Comando.empty()) return AcessoNegado(MensagemTextoRecusado);
       if (Papel(P) == TPapelProvedor::AlteraSenha) return AlteraSenha(Params);
       if (P && P->MontaSelect) return AcessoNegado(MensagemSoUmSelect);
       if (Papel(P) == TPapelProvedor::Lookup) return AcessoNegado(MensagemLookupSoLeitura(Provedor));
@@ -556,6 +567,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   L.Fim();
   Modulo.LimitePacote = FLimites.Resposta - FolgaRespostaPacote;
   const DefinicaoProvedor* Definicao = ProcuraProvedor(Modulo.Definicao(), Provedor);
+  if (!AtendeTexto(Definicao, Comando)) return AcessoNegado(MensagemTextoRecusado);
   const TPapelProvedor Tipo = Papel(Definicao);
   if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) {
     const std::string Usuario = TextoParam(Params, "cNomeUsuario");
@@ -603,7 +615,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
 TMensagem TSessaoServidor::LePesquisa(TModuloGenerico& Modulo, const DefinicaoProvedor* Definicao,
                                       const std::string& Provedor, bool Continuacao, const std::string& Comando,
                                       const TParams& Params) {
-  if (!Definicao || !ConfereEmpresas(Definicao) || Continuacao) return Erro(MensagemPesquisaNaoAtendida(Provedor), 0);
+  if (!Definicao || Continuacao) return Erro(MensagemPesquisaNaoAtendida(Provedor), 0);
   const TPedidoPesquisa Pedido = DecodificaPedidoPesquisa(Comando);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Definicao, Params)) return *Recusa;
   std::string Pacote = LePesquisaProvedor(Modulo, Provedor, Pedido, Params);
