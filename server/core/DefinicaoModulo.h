@@ -158,6 +158,10 @@ struct DefinicaoProvedor {
   std::vector<std::string> ModulosDaLeitura;
   // The parameters that name the rows a detail read belongs to.
   std::vector<DefinicaoChaveMestre> ChavesMestre;
+  // A read or run that writes (a procedure with side effects): the
+  // operation right (TipoDireito) it needs on a form of the module, as a
+  // save of that kind does; none: it writes nothing.
+  std::optional<int> Operacao;
   // The select the provider runs, built by the server for each first read
   // (on the generic providers' connection); the provider runs nothing else.
   TMontaSelect MontaSelect = nullptr;

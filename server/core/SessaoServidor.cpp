@@ -534,6 +534,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       if (P && P->MontaSelect) return AcessoNegado(MensagemSoUmSelect);
       if (Papel(P) == TPapelProvedor::Lookup) return AcessoNegado(MensagemLookupSoLeitura(Provedor));
       FixaUsuarioDaSessao(P, Params);
+      if (std::optional<TMensagem> Recusa = RecusaOperacao(Modulo, P)) return *Recusa;
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(P, Params)) return *Recusa;
       Modulo.AS_Execute(Provedor, Comando, Params);
@@ -594,6 +595,8 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   if (Tipo == TPapelProvedor::Lookup) return LeLookup(Modulo, Provedor, Quantidade, Continuacao, Comando, Params);
   FixaUsuarioDaSessao(Definicao, Params);
   if (Definicao && !LeituraPermitida(*Definicao)) return AcessoNegado(MensagemAcessoNegadoConsulta(Definicao->Nome));
+  if (!Continuacao)
+    if (std::optional<TMensagem> Recusa = RecusaOperacao(Modulo, Definicao)) return *Recusa;
   if (Definicao && Definicao->MontaSelect) {
     if (!Continuacao)
       Modulo.DefineSelect(
@@ -714,6 +717,15 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const Definicao
 
 // A supervisor may use every company, and what its rows hold names companies
 // that exist (the key constraints): the answer and the stored rows need no check.
+std::optional<TMensagem> TSessaoServidor::RecusaOperacao(const TModuloGenerico& Modulo,
+                                                         const DefinicaoProvedor* Provedor) {
+  if (!Provedor || !Provedor->Operacao) return std::nullopt;
+  const TLeituraConferencias Leitura = Conferencias();
+  if (const auto Recusa = OperacaoRecusada(Modulo.Definicao(), *Provedor, *FDireitos, FFormsAutorizados))
+    return AcessoNegado(*Recusa);
+  return std::nullopt;
+}
+
 std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoPacote(const std::string& Pacote) {
   const TLeituraConferencias Leitura = Conferencias();
   if (FDireitos->Supervisor()) return std::nullopt;
