@@ -598,10 +598,13 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   if (!Continuacao)
     if (std::optional<TMensagem> Recusa = RecusaOperacao(Modulo, Definicao)) return *Recusa;
   if (Definicao && Definicao->MontaSelect) {
-    if (!Continuacao)
+    // What the request names is checked in the session's transaction of the checks.
+    if (!Continuacao) {
+      const TLeituraConferencias Leitura = Conferencias();
       Modulo.DefineSelect(
           Provedor,
           Definicao->MontaSelect({FPrincipal->dbPadraoKovra, FPkUsuario, FPkSistema, *FDireitos}, Comando, Params));
+    }
     Comando.clear();
   }
   if (EhPedidoPesquisa(Comando)) return LePesquisa(Modulo, Definicao, Provedor, Continuacao, Comando, Params);
