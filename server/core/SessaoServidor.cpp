@@ -718,8 +718,6 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const Definicao
   return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
 }
 
-// A supervisor may use every company, and what its rows hold names companies
-// that exist (the key constraints): the answer and the stored rows need no check.
 std::optional<TMensagem> TSessaoServidor::RecusaOperacao(const TModuloGenerico& Modulo,
                                                          const DefinicaoProvedor* Provedor) {
   if (!Provedor || !Provedor->Operacao) return std::nullopt;
@@ -729,6 +727,8 @@ std::optional<TMensagem> TSessaoServidor::RecusaOperacao(const TModuloGenerico& 
   return std::nullopt;
 }
 
+// A supervisor may use every company, and what its rows hold names companies
+// that exist (the key constraints): the answer and the stored rows need no check.
 std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoPacote(const std::string& Pacote) {
   const TLeituraConferencias Leitura = Conferencias();
   if (FDireitos->Supervisor()) return std::nullopt;
