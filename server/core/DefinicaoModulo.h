@@ -163,7 +163,7 @@ struct DefinicaoProvedor {
   // save of that kind does; none: it writes nothing.
   std::optional<int> Operacao;
   // The select the provider runs, built by the server for each first read
-  // (on the generic providers' connection); the provider runs nothing else.
+  // (on the connection of KOVRA_GENERICO); the provider runs nothing else.
   TMontaSelect MontaSelect = nullptr;
 };
 

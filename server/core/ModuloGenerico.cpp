@@ -329,7 +329,7 @@ void TModuloGenerico::PreparaComandos() {
   Todos.insert(Todos.end(), FDataSetsBancoProprio.begin(), FDataSetsBancoProprio.end());
   for (TKvDataSet* D : Todos) {
     auto* Q = dynamic_cast<TKvCustomQuery*>(D);
-    // A generic provider's query waits for the client's text.
+    // A query whose select the server builds at each read has none yet.
     if (Q && Utf8::Apara(Q->SQLText()).empty()) continue;
     D->Prepare();
     if (!Q || !Q->UpdateObject()) continue;

@@ -1,5 +1,5 @@
 // 50 clients on loopback for two minutes (KV_CARGA_SEGUNDOS to change it),
-// each reading through the generic provider, reading its own company and
+// each reading a fixed count of the companies, reading its own company and
 // saving a change to it, over and over; reports the operations per second
 // and fails on any error. Run by hand, in Release, as CargaBench.cpp says.
 #include <benchmark/benchmark.h>

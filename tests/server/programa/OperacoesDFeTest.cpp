@@ -268,8 +268,8 @@ TEST_F(OperacoesDFe, GruposAninhadosDaNotaEEventosDoDocumento) {
 }
 
 // The passwords in clear for the invoices' screen and the company; the
-// other company refused; no module for a user without the screen; blank
-// through the generic provider; none of them in the log.
+// other company refused; no module for a user without the screen; never
+// read by a command text; none of them in the log.
 TEST_F(OperacoesDFe, SenhasDaEmpresaEmClaroSoParaQuemTemDireito) {
   const struct {
     const char *Usuario, *Senha;

@@ -186,7 +186,7 @@ TEST_F(PesquisaServidor, PedidoForaDaConsultaOuComSqlEhRecusado) {
   try {
     Lib.AS_GetRecords("DSPGenericoKovra", -1, false, PesquisaFilial + "Expressao=[Filtro01]\n",
                       ParamsPesquisa(2, 0, "F%"));
-    ADD_FAILURE() << "pesquisa no provedor genérico";
+    ADD_FAILURE() << "pesquisa num provedor que não há";
   } catch (const EErroServidor& E) {
     EXPECT_EQ(std::string(E.what()), MensagemPesquisaNaoAtendida("DSPGenericoKovra"));
   }
