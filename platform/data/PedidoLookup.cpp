@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::string_view CabecalhoPedidoLookup = "lookup=";
+
 constexpr std::pair<TModoLookup, const char*> Modos[] = {
     {TModoLookup::Nenhum, "nenhum"}, {TModoLookup::Todos, "todos"}, {TModoLookup::Filtro, "filtro"},
     {TModoLookup::Chave, "chave"},   {TModoLookup::Texto, "texto"}, {TModoLookup::Primeiro, "primeiro"},
@@ -41,7 +43,7 @@ std::string CodificaPedidoLookup(const TPedidoLookup& P) {
   std::string Modo;
   for (const auto& [M, Texto] : Modos)
     if (M == P.Modo) Modo = Texto;
-  std::string R = "lookup=" + P.Nome + "\nmodo=" + Modo;
+  std::string R = std::string(CabecalhoPedidoLookup) + P.Nome + "\nmodo=" + Modo;
   if (!P.Coluna.empty()) R += "\ncoluna=" + P.Coluna;
   if (!P.Chave.empty()) R += "\nchave=" + P.Chave;
   if (!P.Acessos.empty()) {
@@ -56,6 +58,8 @@ std::string CodificaPedidoLookup(const TPedidoLookup& P) {
   if (!P.Ordem.empty()) R += "\nordem=" + P.Ordem;
   return R;
 }
+
+bool EhPedidoLookup(std::string_view Texto) { return Texto.starts_with(CabecalhoPedidoLookup); }
 
 TPedidoLookup DecodificaPedidoLookup(const std::string& Texto) {
   TPedidoLookup P;

@@ -7,6 +7,7 @@
 // and any name that is not a plain identifier.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The named lookups' providers of the main database and of the postal-code base.
@@ -51,5 +52,7 @@ std::string MensagemLookupSemDireito(const std::string& Nome);
 std::string CodificaPedidoLookup(const TPedidoLookup& Pedido);
 // Raises EPedidoLookup for a text that is not a request.
 TPedidoLookup DecodificaPedidoLookup(const std::string& Texto);
+// Whether the text is meant as a request (its first line names the lookup).
+bool EhPedidoLookup(std::string_view Texto);
 // A plain identifier: a letter or "_", then letters, digits and "_", at most 63.
 bool NomeLookupValido(const std::string& Nome);

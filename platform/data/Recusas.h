@@ -1,7 +1,7 @@
 #pragma once
 // The refusals that the server answers and the client shows in the same
-// words: a form's operation right, and a record number whose counter another
-// save holds.
+// words: a form's operation right, a record number whose counter another
+// save holds, and a command text that is not a named request of the provider.
 
 // The operation kinds of a form's rights, as the rights procedures number
 // them (the authorising user's iTipoOperacao).
@@ -14,3 +14,7 @@ inline constexpr const char* MensagemSemDireito =
 
 inline constexpr const char* MensagemContadorOcupado =
     "A numeração automática do registro está sendo usada por outra gravação. Tente gravar novamente.";
+
+inline constexpr const char* MensagemTextoRecusado =
+    "Comando não permitido: o servidor não executa SQL do cliente; as leituras e gravações passam pelas definições "
+    "do servidor.";

@@ -249,7 +249,6 @@ void TKvDataSet::SetTransaction(TKvTransaction* Transacao) {
 }
 
 TKvTransaction* TKvDataSet::TransacaoEmUso() const {
-  if (FTransacaoLeitura) return FTransacaoLeitura;
   if (FTransacao) return FTransacao;
   return FBanco ? FBanco->DefaultTransaction() : nullptr;
 }

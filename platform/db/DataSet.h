@@ -95,9 +95,6 @@ public:
   // Ends the transaction IniciaTransacao started (Iniciou) as Open's own
   // would: when the dataset is open in it, at its closing; at once otherwise.
   void TerminaComODataSet(bool Iniciou);
-  // While set (not null), the dataset's statements run in that transaction
-  // in place of its own; an open cursor stays in the one it opened in.
-  void FixaTransacaoDaLeitura(TKvTransaction* Transacao) { FTransacaoLeitura = Transacao; }
   void Desprepara();
   void EsqueceBanco();
   void RegistraFonte(TKvDataSource* Fonte);
@@ -144,7 +141,6 @@ private:
   std::vector<TKvDataSource*> FFontes;
   std::unique_ptr<TComando> FComando;
   TKvTransaction* FTransacaoAberta = nullptr;  // where the open cursor runs
-  TKvTransaction* FTransacaoLeitura = nullptr;
   bool FAtivo = false;
   bool FEof = true;
   bool FIniciouTransacao = false;

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The database's answer to a write in a read-only transaction.
-constexpr int SQLCodeTransacaoSoLeitura = -817;
-
 // The client's command is checked (prepared) and run in one transaction:
 // the one in use, or one begun here that ends as the dataset's own.
 template <class F>
@@ -153,32 +150,12 @@ void TKvDataSetProvider::FechaLeitura() {
   FDataSet->Close();
 }
 
-bool TKvDataSetProvider::LeNaLeituraDoComando() const {
-  const TKvTransaction* Propria = FDataSet->TransacaoEmUso();
-  return LeituraDoComando && (Options & poAllowCommandText) && Propria && !Propria->InTransaction();
-}
-
 void TKvDataSetProvider::AbreLeitura(const std::string& CommandText, const TParams& Params) {
   TKvDataSet& D = DataSetObrigatorio();
-  const auto Abre = [&] {
+  NumaTransacao(D, Options & poAllowCommandText, [&] {
     AtribuiComando(CommandText, Params);
     D.Open();
-  };
-  if (LeNaLeituraDoComando()) {
-    D.FixaTransacaoDaLeitura(LeituraDoComando);
-    try {
-      Abre();
-      D.FixaTransacaoDaLeitura(nullptr);
-      return;
-    } catch (const EKvErroBanco& E) {
-      D.FixaTransacaoDaLeitura(nullptr);
-      if (E.SQLCode() != SQLCodeTransacaoSoLeitura) throw;
-    } catch (...) {
-      D.FixaTransacaoDaLeitura(nullptr);
-      throw;
-    }
-  }
-  NumaTransacao(D, Options & poAllowCommandText, Abre);
+  });
 }
 
 std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const std::string& CommandText,

@@ -20,12 +20,12 @@ class TKvDataSet;
 class TKvTransaction;
 class TParams;
 
-// poAllowCommandText: the client may replace the query's SQL text (only the
-// generic providers allow it). The text is then refused before it runs when
-// it is not a select as the engine reports it, or when it names a monitoring
-// table (MON$): the engine shows every attachment of one database user
-// there, and the generic providers of every session share theirs. Such a
-// provider writes nothing: a delta is refused whole.
+// poAllowCommandText: the caller's SQL text replaces the query's (the server
+// gives a lookup's provider the select it built). The text is then refused
+// before it runs when it is not a select as the engine reports it, or when it
+// names a monitoring table (MON$): the engine shows every attachment of one
+// database user there. Such a provider writes nothing: a delta is refused
+// whole.
 enum TProviderOption : unsigned { poAllowCommandText = 1 };
 
 inline constexpr const char* MensagemComandoNaoPermitido = "Comando não permitido: o servidor só executa select.";
@@ -52,12 +52,6 @@ public:
   // before it is applied.
   std::function<void(std::vector<TValor>& Valores)> AoLerLinha;
   std::function<void(TDelta& Delta)> AoAplicar;
-  // A first read of the client's command (poAllowCommandText) while the
-  // provider's transaction is not active runs in this one, a read-only
-  // transaction kept open on the dataset's database (null: in the
-  // provider's own); a select whose statement writes is read again in the
-  // provider's own transaction.
-  TKvTransaction* LeituraDoComando = nullptr;
 
   // An encoded data packet of at most Count rows (-1 all). A first read
   // (Continuacao false) gives the client's parameters (when there are any)
@@ -87,8 +81,6 @@ private:
   void AtribuiComando(const std::string& CommandText, const TParams& Params);
   // A first read's command given to the dataset and opened.
   void AbreLeitura(const std::string& CommandText, const TParams& Params);
-  // Whether the read-only transaction may serve the command's read.
-  bool LeNaLeituraDoComando() const;
   void ExecutaComandoTransacao(int Pedido);
   void FechaLeitura();
 

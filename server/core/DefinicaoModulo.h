@@ -53,8 +53,8 @@ struct DefinicaoQuery {
   // key: the query's provider answers MascaraSegredo where one is stored
   // (blank where none) and encrypts what it writes, but for a new value
   // equal to the mask, which keeps the stored one; a provider of role
-  // SegredosEmClaro or UsuarioDaSessao answers them in clear; the generic
-  // providers, blank.
+  // SegredosEmClaro or UsuarioDaSessao answers them in clear; the providers
+  // whose select the server builds (MontaSelect), blank.
   std::vector<std::string> Segredos;
   // The secrets' earlier stored form is the clear text: a value without the
   // encrypted form's prefix is answered as stored.
@@ -131,8 +131,7 @@ inline constexpr const char* MensagemSoUmSelect =
 
 struct DefinicaoProvedor {
   std::string Nome;
-  std::string DataSet;           // a query or stored procedure of the module
-  bool PermiteComando = false;   // the client's SQL text replaces the query's
+  std::string DataSet;  // a query or stored procedure of the module
   TPapelProvedor Papel = TPapelProvedor::Comum;
   // The parameter that holds "S" in the system maintainer's session and "N"
   // in any other, whatever the client sent.
@@ -159,8 +158,12 @@ struct DefinicaoProvedor {
   std::vector<std::string> ModulosDaLeitura;
   // The parameters that name the rows a detail read belongs to.
   std::vector<DefinicaoChaveMestre> ChavesMestre;
+  // A read or run that writes (a procedure with side effects): the
+  // operation right (TipoDireito) it needs on a form of the module, as a
+  // save of that kind does; none: it writes nothing.
+  std::optional<int> Operacao;
   // The select the provider runs, built by the server for each first read
-  // (on the generic providers' connection); the provider runs nothing else.
+  // (on the connection of KOVRA_GENERICO); the provider runs nothing else.
   TMontaSelect MontaSelect = nullptr;
 };
 

@@ -48,21 +48,41 @@ TOperacoesDelta OperacoesDoDelta(const TDelta& Delta) {
   return R;
 }
 
+namespace {
+
+// Whether the module's operations are checked for the provider's role.
+bool ConfereOperacoes(const TAcessoModulo* Acesso, TPapelProvedor Papel, TDireitosUsuario& Direitos) {
+  const bool Confere = Papel == TPapelProvedor::Comum || Papel == TPapelProvedor::SegredosEmClaro;
+  return Confere && !(Acesso && Acesso->TodosUsuarios) && !Direitos.Supervisor();
+}
+
+// The right of the kind, or a consent to it, on a form of the module.
+bool PermiteOperacao(const TAcessoModulo* Acesso, int Tipo, TDireitosUsuario& Direitos,
+                     const TConsentimentos& Consentimentos) {
+  if (!Acesso) return false;
+  for (const char* Form : Acesso->Forms) {
+    const auto Dado = Consentimentos.find(Utf8::Maiusculas(Form));
+    if ((Dado != Consentimentos.end() && Dado->second.count(Tipo)) || Direitos.Operacao(Form, Tipo)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor& Provedor,
+                                            TDireitosUsuario& Direitos, const TConsentimentos& Consentimentos) {
+  const TAcessoModulo* Acesso = AcessoDaClasse(Modulo.Classe);
+  if (!Provedor.Operacao || !ConfereOperacoes(Acesso, Provedor.Papel, Direitos)) return std::nullopt;
+  if (PermiteOperacao(Acesso, *Provedor.Operacao, Direitos, Consentimentos)) return std::nullopt;
+  return std::string(MensagemSemDireito);
+}
+
 std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor* Provedor,
                                             const std::string& Delta, TDireitosUsuario& Direitos,
                                             const TConsentimentos& Consentimentos) {
   const TAcessoModulo* Acesso = AcessoDaClasse(Modulo.Classe);
-  const TPapelProvedor Papel = Provedor ? Provedor->Papel : TPapelProvedor::Comum;
-  const bool Confere = Papel == TPapelProvedor::Comum || Papel == TPapelProvedor::SegredosEmClaro;
-  if (!Confere || (Acesso && Acesso->TodosUsuarios) || Direitos.Supervisor()) return std::nullopt;
-  auto Permite = [&](int Tipo) {
-    if (!Acesso) return false;
-    for (const char* Form : Acesso->Forms) {
-      const auto Dado = Consentimentos.find(Utf8::Maiusculas(Form));
-      if ((Dado != Consentimentos.end() && Dado->second.count(Tipo)) || Direitos.Operacao(Form, Tipo)) return true;
-    }
-    return false;
-  };
+  if (!ConfereOperacoes(Acesso, Provedor ? Provedor->Papel : TPapelProvedor::Comum, Direitos)) return std::nullopt;
+  const auto Permite = [&](int Tipo) { return PermiteOperacao(Acesso, Tipo, Direitos, Consentimentos); };
   const TOperacoesDelta Operacoes = OperacoesDoDelta(DecodificaDelta(Delta));
   if ((Operacoes.Inclui && !Permite(TipoDireito::Inclui)) || (Operacoes.Altera && !Permite(TipoDireito::Altera)) ||
       (Operacoes.Exclui && !Permite(TipoDireito::Exclui)))

@@ -33,3 +33,6 @@ using TConsentimentos = std::map<std::string, std::set<int>>;
 std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor* Provedor,
                                             const std::string& Delta, TDireitosUsuario& Direitos,
                                             const TConsentimentos& Consentimentos);
+// The same for a read or run of the provider's Operacao (none: never refused).
+std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor& Provedor,
+                                            TDireitosUsuario& Direitos, const TConsentimentos& Consentimentos);

@@ -9,9 +9,8 @@ class TKvDataBase;
 class TKvTransaction;
 
 // Configures Leitura as a read-only, read-committed transaction of Banco
-// that no dataset's closing ends: the checks', or the one the generic
-// providers' reads share, kept open (such a transaction holds back no
-// record version's collection).
+// that no dataset's closing ends: the checks', kept open (such a
+// transaction holds back no record version's collection).
 void PreparaTransacaoLeitura(TKvDataBase& Banco, TKvTransaction& Leitura);
 
 class TLeituraConferencias {

@@ -195,8 +195,7 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
       P.AoAplicar = [Nome = D.Nome](TDelta&) { throw EKvErroBanco(Nome + ": provedor somente de leitura"); };
     // The select of a lookup is the session's, built from the catalogue.
     if (D.Papel == TPapelProvedor::Lookup) P.Options = poAllowCommandText;
-    if (!D.PermiteComando && !D.MontaSelect) continue;
-    if (D.PermiteComando) P.Options = poAllowCommandText;
+    if (!D.MontaSelect) continue;
     Genericos.push_back(P.DataSet());
     FProvedoresGenericos.push_back(&P);
   }
@@ -269,13 +268,11 @@ void TModuloGenerico::DefineSelect(const std::string& Provedor, const std::strin
   if (Q->TipoComando() != TKvTipoComando::Select) throw EKvErroBanco(MensagemSoUmSelect);
 }
 
-void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco, TKvTransaction* Leitura) {
+void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {
   for (TKvDataSet* D : FGenericos) {
     D->SetDatabase(Banco);
     if (TKvTransaction* T = D->Transaction()) T->SetDefaultDatabase(Banco);
   }
-  for (TKvDataSetProvider* P : FProvedoresGenericos)
-    if (P->DataSet()->Database() == Banco) P->LeituraDoComando = Leitura;
 }
 
 std::vector<std::string> TModuloGenerico::ProviderNames() const {
@@ -332,7 +329,7 @@ void TModuloGenerico::PreparaComandos() {
   Todos.insert(Todos.end(), FDataSetsBancoProprio.begin(), FDataSetsBancoProprio.end());
   for (TKvDataSet* D : Todos) {
     auto* Q = dynamic_cast<TKvCustomQuery*>(D);
-    // A generic provider's query waits for the client's text.
+    // A query whose select the server builds at each read has none yet.
     if (Q && Utf8::Apara(Q->SQLText()).empty()) continue;
     D->Prepare();
     if (!Q || !Q->UpdateObject()) continue;

@@ -33,11 +33,11 @@ public:
 
   std::vector<std::string> ProviderNames() const;
 
-  // The datasets of the generic providers on the client's database, with
-  // their transactions (theirs alone), move to this connection; their
-  // reads outside those transactions go into Leitura, one of its.
-  void AtribuiBancoGenerico(TKvDataBase* Banco, TKvTransaction* Leitura);
-  // The generic providers answer these columns ("TABELA.COLUNA") blank,
+  // The datasets of the providers whose select the server builds
+  // (MontaSelect) on the client's database, with their transactions (theirs
+  // alone), move to this connection.
+  void AtribuiBancoGenerico(TKvDataBase* Banco);
+  // The providers whose select the server builds answer these columns ("TABELA.COLUNA") blank,
   // whatever text the client sends.
   void OcultaSegredos(const std::set<std::string>& Segredos);
   // The select built by the server for a provider of MontaSelect, prepared:
@@ -69,7 +69,7 @@ private:
   // The datasets of the data modules with a database of their own, which
   // the client's database does not reach.
   std::vector<TKvDataSet*> FDataSetsBancoProprio;
-  // The datasets of the generic providers, on the generic providers' connection.
+  // The datasets of the providers whose select the server builds, on the generic connection.
   std::vector<TKvDataSet*> FGenericos;
   std::vector<TKvDataSetProvider*> FProvedoresGenericos;
 };

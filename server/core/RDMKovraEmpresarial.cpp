@@ -15,7 +15,6 @@ TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : F
   dbPadraoKovra.SetDefaultTransaction(&TrPadraoKovra);
   TrPadraoKovra.SetDefaultDatabase(&dbPadraoKovra);
   PreparaTransacaoLeitura(dbPadraoKovra, TrConferencias);
-  PreparaTransacaoLeitura(dbGenericoKovra, TrLeituraGenerica);
   ConfiguraBancoDados("Server", dbPadraoKovra, false, UsuarioBancoModulos);
   ConfiguraBancoDados("Server", dbGenericoKovra, false, UsuarioBancoGenerico);
 }
@@ -56,7 +55,7 @@ std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::stri
 std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModulo(const DefinicaoModulo& Definicao) {
   auto Modulo = std::make_unique<TModuloGenerico>(Definicao);
   Modulo->AtribuiBancoPadrao(&BancoDoUsuario(Definicao.UsuarioBanco));
-  Modulo->AtribuiBancoGenerico(&dbGenericoKovra, &TrLeituraGenerica);
+  Modulo->AtribuiBancoGenerico(&dbGenericoKovra);
   Modulo->OcultaSegredos(FCatalogo.Segredos());
   return Modulo;
 }

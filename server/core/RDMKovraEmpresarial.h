@@ -40,14 +40,12 @@ public:
   TKvTransaction TrPadraoKovra{"TrPadraoKovra"};
   // The read-only transaction the session's checks share (LeituraConferencias.h).
   TKvTransaction TrConferencias{"TrConferencias"};
-  // The same database under the generic providers' own database user.
+  // The same database under the database user of the selects the server builds per read.
   TKvDataBase dbGenericoKovra{"dbGenericoKovra"};
-  // Where the generic providers read outside a transaction of theirs (TKvDataSetProvider::LeituraDoComando).
-  TKvTransaction TrLeituraGenerica{"TrLeituraGenerica"};
 
   // A new module for the property (null for one that answers an empty
   // interface), its components pointed at the connection of its database
-  // user, its generic providers' at dbGenericoKovra. Raises
+  // user, those of the selects it builds per read at dbGenericoKovra. Raises
   // EPropriedadeModulo for a name the object has no property of.
   std::unique_ptr<TModuloGenerico> CriaModuloFilho(std::string_view Propriedade);
   // The definition of the property's module, null for one that answers an

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/CodificacaoPacote.h"
+#include "platform/data/PedidoLookup.h"
 #include "platform/data/PedidoPesquisa.h"
 #include "platform/data/Recusas.h"
 #include "platform/db/ErroBanco.h"
@@ -14,9 +15,9 @@
 #include "platform/db/StoredProc.h"
 #include "server/core/AcessoModulos.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/ConsultaLookup.h"
 #include "server/core/ContadoresGravacao.h"
 #include "server/core/DireitosOperacao.h"
-#include "server/core/ConsultaLookup.h"
 #include "server/core/DireitosUsuario.h"
 #include "server/core/EmpresasDosDados.h"
 #include "server/core/EscopoConsulta.h"
@@ -141,10 +142,19 @@ DefinicaoModulo DefinicaoDoLogin(const DefinicaoModulo& Modulo) {
   return R;
 }
 
-// The providers whose company keys the session checks: all but the
-// generic ones and those of the login and the user's own rights.
-bool ConfereEmpresas(const DefinicaoProvedor* P) {
-  return !P || (!P->PermiteComando && P->Papel == TPapelProvedor::Comum);
+// The providers whose company keys the session checks: all but those of the
+// login and the user's own rights.
+bool ConfereEmpresas(const DefinicaoProvedor* P) { return !P || P->Papel == TPapelProvedor::Comum; }
+
+// Whether a read with this command text goes on: none, or a named request of
+// the kind the provider reads (its own request where the server builds its
+// select, a lookup's, a search's, which LePesquisa refuses to a provider
+// that serves none); never SQL.
+bool AtendeTexto(const DefinicaoProvedor* P, std::string_view Texto) {
+  if (Texto.empty()) return true;
+  if (P && P->MontaSelect) return true;
+  if (P && P->Papel == TPapelProvedor::Lookup) return EhPedidoLookup(Texto);
+  return (!P || P->Papel == TPapelProvedor::Comum) && EhPedidoPesquisa(Texto);
 }
 
 // Whether the authorising user's answer grants the operation (cDireito "S").
@@ -519,10 +529,12 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       TParams Params = L.Params();
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
+      if (!Comando.empty()) return AcessoNegado(MensagemTextoRecusado);
       if (Papel(P) == TPapelProvedor::AlteraSenha) return AlteraSenha(Params);
       if (P && P->MontaSelect) return AcessoNegado(MensagemSoUmSelect);
       if (Papel(P) == TPapelProvedor::Lookup) return AcessoNegado(MensagemLookupSoLeitura(Provedor));
       FixaUsuarioDaSessao(P, Params);
+      if (std::optional<TMensagem> Recusa = RecusaOperacao(Modulo, P)) return *Recusa;
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(P, Params)) return *Recusa;
       Modulo.AS_Execute(Provedor, Comando, Params);
@@ -556,6 +568,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   L.Fim();
   Modulo.LimitePacote = FLimites.Resposta - FolgaRespostaPacote;
   const DefinicaoProvedor* Definicao = ProcuraProvedor(Modulo.Definicao(), Provedor);
+  if (!AtendeTexto(Definicao, Comando)) return AcessoNegado(MensagemTextoRecusado);
   const TPapelProvedor Tipo = Papel(Definicao);
   if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) {
     const std::string Usuario = TextoParam(Params, "cNomeUsuario");
@@ -582,11 +595,16 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   if (Tipo == TPapelProvedor::Lookup) return LeLookup(Modulo, Provedor, Quantidade, Continuacao, Comando, Params);
   FixaUsuarioDaSessao(Definicao, Params);
   if (Definicao && !LeituraPermitida(*Definicao)) return AcessoNegado(MensagemAcessoNegadoConsulta(Definicao->Nome));
+  if (!Continuacao)
+    if (std::optional<TMensagem> Recusa = RecusaOperacao(Modulo, Definicao)) return *Recusa;
   if (Definicao && Definicao->MontaSelect) {
-    if (!Continuacao)
+    // What the request names is checked in the session's transaction of the checks.
+    if (!Continuacao) {
+      const TLeituraConferencias Leitura = Conferencias();
       Modulo.DefineSelect(
           Provedor,
           Definicao->MontaSelect({FPrincipal->dbPadraoKovra, FPkUsuario, FPkSistema, *FDireitos}, Comando, Params));
+    }
     Comando.clear();
   }
   if (EhPedidoPesquisa(Comando)) return LePesquisa(Modulo, Definicao, Provedor, Continuacao, Comando, Params);
@@ -603,7 +621,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
 TMensagem TSessaoServidor::LePesquisa(TModuloGenerico& Modulo, const DefinicaoProvedor* Definicao,
                                       const std::string& Provedor, bool Continuacao, const std::string& Comando,
                                       const TParams& Params) {
-  if (!Definicao || !ConfereEmpresas(Definicao) || Continuacao) return Erro(MensagemPesquisaNaoAtendida(Provedor), 0);
+  if (!Definicao || Continuacao) return Erro(MensagemPesquisaNaoAtendida(Provedor), 0);
   const TPedidoPesquisa Pedido = DecodificaPedidoPesquisa(Comando);
   if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Definicao, Params)) return *Recusa;
   std::string Pacote = LePesquisaProvedor(Modulo, Provedor, Pedido, Params);
@@ -698,6 +716,15 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const Definicao
     Empresa = EmpresaRecusadaNoEscopo(Params, Provedor, FPrincipal->dbPadraoKovra, Direito);
   if (!Empresa) return std::nullopt;
   return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
+}
+
+std::optional<TMensagem> TSessaoServidor::RecusaOperacao(const TModuloGenerico& Modulo,
+                                                         const DefinicaoProvedor* Provedor) {
+  if (!Provedor || !Provedor->Operacao) return std::nullopt;
+  const TLeituraConferencias Leitura = Conferencias();
+  if (const auto Recusa = OperacaoRecusada(Modulo.Definicao(), *Provedor, *FDireitos, FFormsAutorizados))
+    return AcessoNegado(*Recusa);
+  return std::nullopt;
 }
 
 // A supervisor may use every company, and what its rows hold names companies

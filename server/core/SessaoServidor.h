@@ -120,6 +120,8 @@ private:
   std::optional<TMensagem> RecusaEmpresaDoPacote(const std::string& Pacote);
   std::optional<TMensagem> RecusaEmpresaDoDelta(const TModuloGenerico& Modulo, const DefinicaoProvedor* Provedor,
                                                const std::string& Delta);
+  // The refusal of a read or run that writes without its operation's right.
+  std::optional<TMensagem> RecusaOperacao(const TModuloGenerico& Modulo, const DefinicaoProvedor* Provedor);
   // The refusal of a right, logged with the user and the client's address.
   TMensagem AcessoNegado(const std::string& Mensagem) const;
   TMensagem LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L);

@@ -1,8 +1,8 @@
 #pragma once
 // The database users of the server, never the owner: the modules' (one per
-// kind of table they write) and the generic providers', whose rights the
-// database tool grants (the embedded engine enforces the rights of the user
-// name it is given).
+// kind of table they write) and the one of the selects the server builds
+// per read, whose rights the database tool grants (the embedded engine
+// enforces the rights of the user name it is given).
 #include <string_view>
 
 inline constexpr const char* UsuarioBancoModulos = "KOVRA_MODULOS";

@@ -140,7 +140,7 @@ std::string Nome(const std::string& Identificador) {
 }
 
 // Whether the database user may insert, change and delete in the table: the
-// generic providers' only where every modules' user may, a modules' user
+// built selects' user only where every modules' user may, a modules' user
 // where the table is not another's alone.
 bool Escreve(const std::string& Usuario, const std::string& Tabela) {
   const TDonoTabela Dono = DonoDaTabela(Tabela);

@@ -102,7 +102,7 @@ std::string MontaExisteLinha(const TContextoSessao& Sessao, const std::string& T
 DefinicaoModulo DMLeiturasServidor() {
   return {
       .Classe = "TDMLeiturasServidor",
-      // The built selects' transaction moves with them to the generic providers' connection.
+      // The built selects' transaction moves with them to the connection of KOVRA_GENERICO.
       .Transacoes = {{"trLeiturasServidor"}, {"trSelecoesSessao"}},
       .Queries = {{.Nome = "QLeGenerator", .Transacao = "trLeiturasServidor"},
                   {.Nome = "QValorCampoPorPk", .Transacao = "trLeiturasServidor"},

@@ -7,15 +7,14 @@
 #include "server/modules/lib/LayoutsSistema.h"
 #include "server/modules/lib/LeiturasServidor.h"
 
-// The library module: the generic provider that runs the client's SQL text
-// (its parameters bound) on the main database, the named lookups' providers
-// of the main database and of the postal-code base, and the data modules of the
-// shared services: the postal-code and reference tables databases (with
-// generic providers of their own), images, the login and the rights of the session's user,
-// holidays, printer types, report, label and document layouts, lookups,
-// per-form defaults, and the credentials of the routines that sign, transmit
-// and mail, in clear only for a user with the right to one of their screens
-// and, for a company's, to that company; and the screens' named selects.
+// The library module: the named lookups' providers of the main database and
+// of the postal-code base, and the data modules of the shared services: the
+// postal-code and reference tables databases, images, the login and the
+// rights of the session's user, holidays, printer types, report, label and
+// document layouts, lookups, per-form defaults, and the credentials of the
+// routines that sign, transmit and mail, in clear only for a user with the
+// right to one of their screens and, for a company's, to that company; and
+// the screens' named selects.
 namespace {
 
 const char* const SqlOrdemRelatorio =
@@ -51,12 +50,9 @@ const char* const ColunasCamposMD =
 
 extern const DefinicaoModulo RDMLib{
     .Classe = "TRDMLib",
-    .Transacoes = {{"TrPadraoKovra"},
-                   {.Nome = "TrLookupsNomeados", .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
-    .Queries = {{.Nome = "QPadraoKovra", .Transacao = "TrPadraoKovra"},
-                {.Nome = "QLookupsNomeados", .Transacao = "TrLookupsNomeados"}},
-    .Provedores = {{.Nome = "DSPGenericoKovra", .DataSet = "QPadraoKovra", .PermiteComando = true},
-                   {.Nome = ProvedorLookups,
+    .Transacoes = {{.Nome = "TrLookupsNomeados", .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
+    .Queries = {{.Nome = "QLookupsNomeados", .Transacao = "TrLookupsNomeados"}},
+    .Provedores = {{.Nome = ProvedorLookups,
                     .DataSet = "QLookupsNomeados",
                     .Papel = TPapelProvedor::Lookup,
                     .SomenteLeitura = true}},
@@ -67,10 +63,8 @@ extern const DefinicaoModulo RDMLib{
                          {.Nome = "TrLookupsCorreio",
                           .Parametros = {"read", "read_committed", "rec_version", "nowait"}}},
           .Queries = {{.Nome = "QCorreio", .Sql = "select * from P_PesquisarCep(:sCep)", .Transacao = "TrCorreio"},
-                      {.Nome = "QGenericoCorreio", .Transacao = "TrCorreio"},
                       {.Nome = "QLookupsCorreio", .Transacao = "TrLookupsCorreio"}},
           .Provedores = {{.Nome = "DspCorreio", .DataSet = "QCorreio"},
-                         {.Nome = "DSPGenericoCorreio", .DataSet = "QGenericoCorreio", .PermiteComando = true},
                          {.Nome = ProvedorLookupsCorreio,
                           .DataSet = "QLookupsCorreio",
                           .Papel = TPapelProvedor::Lookup,
@@ -83,11 +77,9 @@ extern const DefinicaoModulo RDMLib{
                        .Transacao = "TrTabelas"},
                       {.Nome = "QProdutosPorDescricao",
                        .Sql = "select * from P_PRODUTOSPORDESCRICAO(:SPESQUISA)",
-                       .Transacao = "TrTabelas"},
-                      {.Nome = "QGenericoTabelas", .Transacao = "TrTabelas"}},
+                       .Transacao = "TrTabelas"}},
           .Provedores = {{.Nome = "dspTabelasProdutosPorEAN", .DataSet = "QProdutosPorEAN"},
-                         {.Nome = "dspTabelasProdutosPorDescricao", .DataSet = "QProdutosPorDescricao"},
-                         {.Nome = "dspGenericoTabelas", .DataSet = "QGenericoTabelas", .PermiteComando = true}}},
+                         {.Nome = "dspTabelasProdutosPorDescricao", .DataSet = "QProdutosPorDescricao"}}},
          {.Classe = "TDMCadImagens",
           .Transacoes = {{"TrImagens"}, {.Nome = "TrLeImagemBanco", .SemAutoStop = true}},
           .Atualizacoes = {{.Nome = "updImagens", .Tabela = "IMAGENS"},

@@ -59,7 +59,7 @@ void ConfereDetalhes(TKvDataBase& Banco, const DefinicaoModulo& Modulo, const De
 
 void ConfereProvedores(TKvDataBase& Banco, const DefinicaoModulo& Modulo, TModuloGenerico& Construido, int& Ligados) {
   for (const DefinicaoProvedor& P : Modulo.Provedores) {
-    if (P.SomenteLeitura || P.PermiteComando || P.Papel == TPapelProvedor::AlteraSenha) continue;
+    if (P.SomenteLeitura || P.Papel == TPapelProvedor::AlteraSenha) continue;
     const DefinicaoQuery* Q = QueryDe(Modulo, P.DataSet);
     if (!Q) continue;  // a procedure
     SCOPED_TRACE(P.Nome);

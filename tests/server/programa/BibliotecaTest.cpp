@@ -11,8 +11,9 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
-#include "platform/data/Field.h"
 #include "platform/crypto/Segredos.h"
+#include "platform/data/Field.h"
+#include "platform/data/Recusas.h"
 #include "platform/os/Programa.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/SenhaUsuario.h"
@@ -154,9 +155,8 @@ TEST_F(Biblioteca, SemLoginTodoOutroProvedorRecusa) {
     const DefinicaoProvedor& P = *Provedor;
     if (P.Papel == TPapelProvedor::Login) continue;
     SCOPED_TRACE(P.Nome);
-    const std::string Comando = P.PermiteComando ? "select NOME, SENHA from USUARIOS" : "";
     try {
-      ShCLib.AS_GetRecords(P.Nome, -1, false, Comando, TParams());
+      ShCLib.AS_GetRecords(P.Nome, -1, false, "select NOME, SENHA from USUARIOS", TParams());
       ADD_FAILURE() << "respondeu sem login";
     } catch (const EErroServidor& E) {
       EXPECT_STREQ(E.what(), MensagemSemLogin);
@@ -164,7 +164,7 @@ TEST_F(Biblioteca, SemLoginTodoOutroProvedorRecusa) {
   }
   TParams Params;
   try {
-    ShCLib.AS_Execute("DSPGenericoKovra", "update USUARIOS set SENHA = null", Params);
+    ShCLib.AS_Execute("dspCadImagens", "update USUARIOS set SENHA = null", Params);
     ADD_FAILURE() << "executou sem login";
   } catch (const EErroServidor& E) {
     EXPECT_STREQ(E.what(), MensagemSemLogin);
@@ -188,7 +188,7 @@ TEST_F(Biblioteca, DireitosSaoDoUsuarioDaSessao) {
 }
 
 // The session user's own mail account, whatever key the client sends; the
-// password in its earlier clear form or encrypted; blank to the generic provider.
+// password in its earlier clear form or encrypted; never read by a text.
 TEST_F(Biblioteca, ContaEmailSoDoUsuarioDaSessao) {
   const std::string Cifrada = GravaSegredo("Cifrada-2", TChaveSegredos::Abre(ArquivoChaveSegredos()));
   const struct {
@@ -212,12 +212,15 @@ TEST_F(Biblioteca, ContaEmailSoDoUsuarioDaSessao) {
       EXPECT_EQ(Conta->FieldByName("ENVIOEMAILPORTA").AsInteger(), 587);
       EXPECT_EQ(Conta->FieldByName("ENVIOEMAILSENHA").AsString(), C.Lida);
     }
-    TKvClientDataSet G;
-    G.RemoteServer = &ShCLib;
-    G.ProviderName = "DSPGenericoKovra";
-    G.CommandText = "select ENVIOEMAILSENHA from USUARIOS where PK = 10";
-    G.Abre();
-    EXPECT_EQ(G.FieldByName("ENVIOEMAILSENHA").AsString(), "");
+    for (const char* Provedor : {"dspContaEmailUsuario", "DSPGenericoKovra"}) {
+      SCOPED_TRACE(Provedor);
+      try {
+        ShCLib.AS_GetRecords(Provedor, -1, false, "select ENVIOEMAILSENHA from USUARIOS where PK = 10", TParams());
+        ADD_FAILURE() << "leu";
+      } catch (const EErroServidor& E) {
+        EXPECT_STREQ(E.what(), MensagemTextoRecusado);
+      }
+    }
   }
   // The account is never written through its provider.
   TBancoTeste B(Servidor.Arquivo());
@@ -368,25 +371,26 @@ TEST_F(Biblioteca, ProvedoresDeImpressaoEConfiguracao) {
   }
 }
 
-TEST_F(Biblioteca, GenericoRodaOSqlDoClienteComParametros) {
+// Not even the administrator's SQL text runs, with its parameters or without.
+TEST_F(Biblioteca, NenhumProvedorRodaOSqlDoCliente) {
   EntraComoAdministrador(*Conexao);
-  TKvClientDataSet D;
-  D.RemoteServer = &ShCLib;
-  D.ProviderName = "DSPGenericoKovra";
-  D.CommandText = "select NOME from USUARIOS where PK = :PK";
-  D.Params.CreateParam(TFieldType::ftInteger, "PK").Value = TValor::Inteiro32(1);
-  D.Abre();
-  EXPECT_EQ(D.FieldByName("NOME").AsString(), "ADMINISTRADOR");
-  // Another provider refuses a command text.
-  EXPECT_THROW(ShCLib.AS_GetRecords("dspLookups", -1, false, "select * from USUARIOS", TParams()), EErroServidor);
+  TParams Pk;
+  Pk.CreateParam(TFieldType::ftInteger, "PK").Value = TValor::Inteiro32(1);
+  for (const char* Provedor : {"DSPGenericoKovra", "dspLookups", "dspCadImagens"}) {
+    SCOPED_TRACE(Provedor);
+    try {
+      ShCLib.AS_GetRecords(Provedor, -1, false, "select NOME from USUARIOS where PK = :PK", Pk);
+      ADD_FAILURE() << "leu";
+    } catch (const EErroServidor& E) {
+      EXPECT_STREQ(E.what(), MensagemTextoRecusado);
+    }
+  }
 }
 
 TEST_F(Biblioteca, CorreioETabelasNosSeusBancos) {
   const std::string Correio = CriaBancoFixo(Servidor.Arquivo(), "correio", {
       "create table CEP (CEP varchar(8), LOGRADOURO varchar(100), UF varchar(2))",
-      "create table USUARIOS (NOME varchar(20))",
       "insert into CEP values ('01310100', 'Avenida Paulista', 'SP')",
-      "insert into USUARIOS values ('DO CORREIO')",
       "create procedure P_PESQUISARCEP (SCEP varchar(8)) returns (CEP varchar(8), LOGRADOURO varchar(100), UF varchar(2))"
       " as begin for select CEP, LOGRADOURO, UF from CEP where CEP = :SCEP into :CEP, :LOGRADOURO, :UF do suspend; end",
   });
@@ -420,12 +424,12 @@ TEST_F(Biblioteca, CorreioETabelasNosSeusBancos) {
   Sh.ChildName = "DMLib";
   EXPECT_EQ(Le(Sh, "DspCorreio", {{"sCep", TValor::Texto("01310100")}})->FieldByName("LOGRADOURO").AsString(),
             "Avenida Paulista");
-  TKvClientDataSet Generico;
-  Generico.RemoteServer = &Sh;
-  Generico.ProviderName = "DSPGenericoCorreio";
-  Generico.CommandText = "select NOME from USUARIOS";
-  Generico.Abre();
-  EXPECT_EQ(Generico.FieldByName("NOME").AsString(), "DO CORREIO");
+  try {
+    Sh.AS_GetRecords("DSPGenericoCorreio", -1, false, "select NOME from USUARIOS", TParams());
+    ADD_FAILURE() << "leu";
+  } catch (const EErroServidor& E) {
+    EXPECT_STREQ(E.what(), MensagemTextoRecusado);
+  }
   auto Ean = Le(Sh, "dspTabelasProdutosPorEAN", {{"SPESQUISA", TValor::Texto("7891000100103")}});
   EXPECT_EQ(Ean->FieldByName("SNCM").AsString(), "04029900");
   auto Descricao = Le(Sh, "dspTabelasProdutosPorDescricao", {{"SPESQUISA", TValor::Texto("CONDENSADO")}});

@@ -1,5 +1,5 @@
 // 50 clients on loopback for two minutes (KV_CARGA_SEGUNDOS to change it),
-// each reading through the generic provider, reading its own company and
+// each reading a fixed count of the companies, reading its own company and
 // saving a change to it, over and over; reports the operations per second
 // and fails on any error. Run by hand, in Release, as CargaBench.cpp says.
 #include <benchmark/benchmark.h>
@@ -15,9 +15,15 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/Field.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/LeiturasFixas.h"
 #include "tests/server/comum/ServidorTeste.h"
 
 namespace {
+
+const TCatalogoModulos& CatalogoCarga() {
+  static const TCatalogoLeiturasFixas Catalogo({{"dspContaEmpresas", "select count(*) from EMPRESAS"}});
+  return Catalogo.Catalogo();
+}
 
 constexpr int ClientesCarga = 50;
 
@@ -47,8 +53,7 @@ void ClienteCarga(const TServidorTeste& Servidor, int Numero, std::chrono::stead
     Modulo.ChildName = "DMCadEmpresas";
     TKvClientDataSet Contagem, Empresa;
     Contagem.RemoteServer = &Lib;
-    Contagem.ProviderName = "DSPGenericoKovra";
-    Contagem.CommandText = "select count(*) from EMPRESAS";
+    Contagem.ProviderName = "dspContaEmpresas";
     Empresa.RemoteServer = &Modulo;
     Empresa.ProviderName = "dspCadEmpresas";
     Empresa.FetchParams();
@@ -73,7 +78,7 @@ void CargaContinua(benchmark::State& Estado) {
   long Total = 0;
   for (auto _ : Estado) {
     Estado.PauseTiming();
-    TServidorTeste Servidor;
+    TServidorTeste Servidor{{}, CatalogoCarga()};
     CriaEmpresasCarga(Servidor);
     std::atomic<long> Operacoes = 0, Erros = 0;
     Estado.ResumeTiming();

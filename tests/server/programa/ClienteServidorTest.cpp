@@ -12,6 +12,7 @@
 #include "Lib/core/LibServidor.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
+#include "platform/data/Recusas.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/net/Protocolo.h"
 #include "platform/os/Programa.h"
@@ -19,9 +20,16 @@
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/LeiturasFixas.h"
 #include "tests/server/comum/ServidorTeste.h"
 
 namespace {
+
+// A read that locks company 1's row.
+const TCatalogoModulos& CatalogoComTrava() {
+  static const TCatalogoLeiturasFixas Catalogo({{"dspTravaEmpresa", "select PK from EMPRESAS where PK = 1 with lock"}});
+  return Catalogo.Catalogo();
+}
 
 void AbreEmpresas(TKvClientDataSet& D, TKvSharedConnection& Sh, TKvSocketConnection& C, int Pk,
                   const char* Propriedade = "DMCadEmpresas") {
@@ -99,7 +107,7 @@ protected:
     return "gravou";
   }
 
-  TServidorTeste Servidor;
+  TServidorTeste Servidor{{}, CatalogoComTrava()};
   std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
   TKvSharedConnection ShCLib, ShEmpresas;
   TRoteiroInteracao Roteiro;
@@ -206,9 +214,11 @@ TEST_F(ClienteServidor, SemRetentativaOTravamentoEhInformadoDeImediato) {
 TEST_F(ClienteServidor, ConflitoForaDaGravacaoChegaEmPortugues) {
   TOutroCliente Outro(Servidor);
   Outro.TravaEmpresa();
-  auto Q = DataSetAdHoc("select PK from EMPRESAS where PK = 1 with lock");
+  TKvClientDataSet Q;
+  Q.RemoteServer = &ShCLib;
+  Q.ProviderName = "dspTravaEmpresa";
   try {
-    Q->Abre();
+    Q.Abre();
     ADD_FAILURE() << "a leitura travada não falhou";
   } catch (const EErroServidor& E) {
     EXPECT_STREQ(E.what(), "Registro alterado por outro usuário.");
@@ -308,7 +318,7 @@ TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
     ShEmpresas.AS_GetRecords("dspCadEmpresas", -1, false, "select * from USUARIOS", {});
     ADD_FAILURE() << "sem erro";
   } catch (const EErroServidor& E) {
-    EXPECT_STREQ(E.what(), "CommandText changes are not allowed");
+    EXPECT_STREQ(E.what(), MensagemTextoRecusado);
   }
 }
 

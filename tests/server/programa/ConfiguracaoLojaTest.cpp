@@ -12,6 +12,7 @@
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
+#include "platform/data/Recusas.h"
 #include "platform/os/Programa.h"
 #include "server/core/DefinicaoModulo.h"
 #include "server/core/SessaoServidor.h"
@@ -193,18 +194,18 @@ TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaroSoPeloSeuProve
     EXPECT_EQ(Le(ProvedorEmClaro(C.Provedor), Empresa.empty() ? 0 : 1, &Lib)->FieldByName(C.Coluna).AsString(),
               "Antiga-1");
 
-    // The generic providers answer the column blank, whatever the text.
-    const std::pair<std::string, std::string> Textos[] = {
-        {std::string("select ") + C.Coluna + " from " + C.Tabela, C.Coluna},
-        {std::string("select T.") + C.Coluna + " as X, T.PK from " + C.Tabela + " T", "X"}};
-    for (const auto& [Sql, Campo] : Textos) {
-      TKvClientDataSet G;
-      G.RemoteServer = &Lib;
-      G.ProviderName = "DSPGenericoKovra";
-      G.CommandText = Sql;
-      G.Abre();
-      EXPECT_EQ(G.FieldByName(Campo).AsString(), "") << Sql;
-    }
+    // No text reads the column, on the provider that has it in clear or any other.
+    for (const std::string& Sql : {std::string("select ") + C.Coluna + " from " + C.Tabela,
+                                   std::string("select T.") + C.Coluna + " as X, T.PK from " + C.Tabela + " T"})
+      for (const char* Provedor : {ProvedorEmClaro(C.Provedor), "DSPGenericoKovra"}) {
+        SCOPED_TRACE(Sql + " em " + Provedor);
+        try {
+          Lib.AS_GetRecords(Provedor, -1, false, Sql, TParams());
+          ADD_FAILURE() << "leu";
+        } catch (const EErroServidor& E) {
+          EXPECT_STREQ(E.what(), MensagemTextoRecusado);
+        }
+      }
   }
   DefineArquivoLog("");
   std::ifstream Arquivo(Log);
@@ -249,15 +250,7 @@ TEST_F(ConfiguracaoLoja, EntidadeSemCodigoVoltaNumerada) {
   Inclui.FieldByName("NOME").SetAsString("NOVA");
   Inclui.Post();
   EXPECT_EQ(Grava(Inclui), "");
-  TKvSharedConnection Lib;
-  Lib.ParentConnection = Conexao.get();
-  Lib.ChildName = "DMLib";
-  TKvClientDataSet Lida;
-  Lida.RemoteServer = &Lib;
-  Lida.ProviderName = "DSPGenericoKovra";
-  Lida.CommandText = "select CODIGO from ENTIDADES where PK = 2";
-  Lida.Abre();
-  EXPECT_EQ(Lida.FieldByName("CODIGO").AsInteger(), 501);
+  EXPECT_EQ(Valor("select CODIGO from ENTIDADES where PK = 2"), "501");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Params.h"
 #include "platform/data/PedidoLayout.h"
+#include "platform/data/Recusas.h"
 #include "platform/net/Protocolo.h"
 #include "server/core/DefinicaoModulo.h"
 #include "server/core/SenhaUsuario.h"
@@ -181,12 +182,17 @@ TEST_F(DadosFormularios, SoTabelasDaAreaComUmSelectENomesDoEsquemaParaDocumentos
   for (const char* Texto :
        {"select * from PEDIDOVENDA", "Formulario;100;81;2;1", "Formulario;100;81;2 or 1=1", "Relatorio;100;81"})
     EXPECT_EQ(Uma.Le(Texto), MensagemPedidoLayoutInvalido) << Texto;
-  TParams Nada;
-  try {
-    Uma.Impressao.AS_Execute("dspDadosFormulario", "delete from PEDIDOVENDA", Nada);
-    ADD_FAILURE() << "execute served";
-  } catch (const EErroServidor& E) {
-    EXPECT_EQ(std::string(E.what()), MensagemSoUmSelect);
+  for (const auto& [Texto, Erro] :
+       {std::pair<std::string, std::string>{"delete from PEDIDOVENDA", MensagemTextoRecusado},
+        {"", MensagemSoUmSelect}}) {
+    SCOPED_TRACE(Texto);
+    TParams Nada;
+    try {
+      Uma.Impressao.AS_Execute("dspDadosFormulario", Texto, Nada);
+      ADD_FAILURE() << "execute served";
+    } catch (const EErroServidor& E) {
+      EXPECT_EQ(std::string(E.what()), Erro);
+    }
   }
   EXPECT_EQ(Estado(), Antes);
 }

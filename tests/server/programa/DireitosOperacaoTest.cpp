@@ -7,10 +7,11 @@
 
 #include <memory>
 
-#include "platform/data/CodificacaoPacote.h"
 #include "platform/base/Decimal.h"
+#include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Recusas.h"
 #include "server/core/SenhaUsuario.h"
+#include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 #include "tests/server/programa/PedidosProtocolo.h"
@@ -164,6 +165,63 @@ TEST_F(DireitosOperacao, ConsentimentoDeUmAutorizanteValeParaASuaOperacao) {
   EXPECT_EQ(Pedido.Recusa(PedidoExcluido(Alterado)), MensagemSemDireito);
   EXPECT_EQ(Pedido.Recusa(PedidoNovo(Lido.Campos, 701, "NOVO")), MensagemSemDireito);
   EXPECT_EQ(Pedidos(), (TLinhas{{"700", "70", "AUTORIZADA"}}));
+}
+
+// The module's reads and runs that write (an order duplicated, its
+// commissions recalculated, a quotation's situation moved on) ask the right
+// of their operation, as a save does, and the company of the row they name.
+TEST_F(DireitosOperacao, LeiturasQueGravamPedemODireitoDaSuaOperacao) {
+  TBancoTeste B(Servidor.Arquivo());
+  Executa(B.Banco,
+          {"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'Filial', 1)",
+           "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SITUACAOPEDIDO,"
+           " OBSERVACAO) values (800, 80, 2, 10, '2026-03-10', 1, 'DA FILIAL')"});
+  const TLinhas Antes = Pedidos();
+  // The refusal of the read (or run) of the provider with the key in the parameter; "" when served.
+  const auto Pede = [](TKvSocketConnection& C, const char* Provedor, const char* Param, int Pk, bool Roda) {
+    TKvSharedConnection Modulo;
+    Modulo.ParentConnection = &C;
+    Modulo.ChildName = "DMCadPedidoVenda";
+    TParams P;
+    P.CreateParam(TFieldType::ftInteger, Param).Value = TValor::Inteiro32(Pk);
+    try {
+      if (Roda)
+        Modulo.AS_Execute(Provedor, "", P);
+      else
+        Modulo.AS_GetRecords(Provedor, -1, false, "", P);
+    } catch (const EErroServidor& E) {
+      return std::string(E.what());
+    }
+    return std::string();
+  };
+  std::unique_ptr<TKvSocketConnection> SoAcesso = Entra("SOACESSO"), SoInclui = Entra("SOINCLUI");
+  const struct {
+    const char* Caso;
+    TKvSocketConnection& Conexao;
+    const char* Provedor;
+    const char* Param;
+    int Pk;
+    bool Roda;
+    std::string Erro;
+  } Casos[] = {
+      {"duplicar sem incluir", *SoAcesso, "dspDuplicaPedido", "iPkPedidoOrigem", 700, false, MensagemSemDireito},
+      {"recalcular sem alterar", *SoAcesso, "dspRecalculaComissoesPedido", "iPkPedido", 700, false, MensagemSemDireito},
+      {"mudar o orçamento sem incluir", *SoAcesso, "dspMudaStatusOrcamento", "IFK_ORCAMENTO", 1, true,
+       MensagemSemDireito},
+      {"recalcular só com a inclusão", *SoInclui, "dspRecalculaComissoesPedido", "iPkPedido", 700, false,
+       MensagemSemDireito},
+      {"duplicar o pedido de outra empresa", *SoInclui, "dspDuplicaPedido", "iPkPedidoOrigem", 800, false,
+       MensagemAcessoNegadoEmpresa("2")},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Pede(C.Conexao, C.Provedor, C.Param, C.Pk, C.Roda), C.Erro);
+  }
+  EXPECT_EQ(Pedidos(), Antes);
+  // The insert right duplicates an order of the user's company.
+  EXPECT_EQ(Pede(*SoInclui, "dspDuplicaPedido", "iPkPedidoOrigem", 700, false), "");
+  EXPECT_EQ(Le("select count(*) from PEDIDOVENDA where FK_EMPRESAS = 1 and PK <> 700 and OBSERVACAO = 'ORIGINAL'"),
+            (TLinhas{{"1"}}));
 }
 
 }  // namespace

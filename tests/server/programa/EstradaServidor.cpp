@@ -9,6 +9,7 @@
 #include "platform/crypto/Segredos.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLayout.h"
 #include "platform/os/IniFile.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/RDMKovraEmpresarial.h"
@@ -129,12 +130,13 @@ TClienteEstrada::TClienteEstrada(std::unique_ptr<TKvSocketConnection> C) : Conex
   Lib.ParentConnection = Modulo.ParentConnection = Conexao.get();
   Lib.ChildName = "DMLib";
   Modulo.ChildName = "DMCadEmpresas";
-  for (TKvClientDataSet* D : {&Contagem, &Gerador}) {
-    D->RemoteServer = &Lib;
-    D->ProviderName = "DSPGenericoKovra";
-  }
-  Contagem.CommandText = "select count(*) from EMPRESAS";
-  Gerador.CommandText = "select gen_id(G_EMPRESAS, 1) as CHAVE from RDB$DATABASE";
+  // The count of the companies and the next key, as the server builds them from names.
+  for (TKvClientDataSet* D : {&Contagem, &Gerador}) D->RemoteServer = &Lib;
+  Contagem.ProviderName = "dspExisteLinha";
+  Contagem.CommandText = CodificaPedidoLinha({.Tabela = "EMPRESAS"});
+  Gerador.ProviderName = "dspLeGenerator";
+  Gerador.CommandText = CodificaNomes({"G_EMPRESAS"});
+  Gerador.Params.CreateParam(TFieldType::ftInteger, "QUANTIDADE").Value = TValor::Inteiro32(1);
   for (TKvClientDataSet* D : {&Nova, &Contador}) {
     D->RemoteServer = &Modulo;
     D->ProviderName = "dspCadEmpresas";
@@ -177,7 +179,7 @@ void RodaClienteEstrada(TClienteEstrada& C, int Numero, std::chrono::steady_cloc
       C.Contagem.Reabre();
       Marca();
       C.Gerador.Reabre();
-      const int Chave = C.Gerador.FieldByName("CHAVE").AsInteger();
+      const int Chave = C.Gerador.FieldByName("GEN_ID").AsInteger();
       R.Chaves.push_back(Chave);
       Marca();
       TClienteEstrada::Abre(C.Nova, -1);

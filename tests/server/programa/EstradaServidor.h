@@ -64,7 +64,7 @@ private:
   std::vector<TServidorAplicacao> FServidores;
 };
 
-// A client of one server: the companies' module and the generic provider.
+// A client of one server: the companies' module and the library's named reads.
 struct TClienteEstrada {
   explicit TClienteEstrada(std::unique_ptr<TKvSocketConnection> C);
   static void Abre(TKvClientDataSet& Empresa, int Pk);
@@ -86,8 +86,8 @@ struct TResultadoCliente {
   std::string Erro;
 };
 
-// Until Fim, over and over: a count through the generic provider, a key
-// from the companies' generator, a new company with it, and one added to a
+// Until Fim, over and over: a count of the companies, a key from their
+// generator (both named reads), a new company with it, and one added to a
 // counter.
 void RodaClienteEstrada(TClienteEstrada& C, int Numero, std::chrono::steady_clock::time_point Fim,
                         TResultadoCliente& R);

@@ -1,7 +1,7 @@
 // The reads the server builds from names, attacked by a protocol client of
 // the test's own: the layouts' selects (their rights, their stored text),
 // the generators, the columns by key and the rows by values, the company
-// and area selections, and the generic provider's writes;
+// and area selections, and writes sent as a command text;
 // for an ordinary user, a user of one company and a user with access-only
 // rights. Each refusal names its reason, and the administrator reads back
 // every row as it was.
@@ -10,7 +10,7 @@
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Params.h"
 #include "platform/data/PedidoLayout.h"
-#include "platform/db/Provider.h"
+#include "platform/data/Recusas.h"
 #include "platform/net/Protocolo.h"
 #include "server/core/DefinicaoModulo.h"
 #include "server/core/SenhaUsuario.h"
@@ -195,7 +195,8 @@ TEST_F(LeiturasNomeadas, LayoutSoPeloSeuDireitoComUmSelectSemNomesDoSistema) {
     EXPECT_EQ(Comum.Le("dspDadosLayout", Texto, Empresa1), MensagemPedidoLayoutInvalido) << Texto;
   TParams Nada;
   EXPECT_EQ(TCliente::ErroDe([&] { Comum.Lib.AS_Execute("dspDadosLayout", "delete from REGIAO", Nada); }),
-            MensagemSoUmSelect);
+            MensagemTextoRecusado);
+  EXPECT_EQ(TCliente::ErroDe([&] { Comum.Lib.AS_Execute("dspDadosLayout", "", Nada); }), MensagemSoUmSelect);
   EXPECT_EQ(Estado(), Antes);
 }
 
@@ -248,7 +249,7 @@ TEST_F(LeiturasNomeadas, GeneratorsEColunasSoDoBancoEDaEmpresaDaSessao) {
   EXPECT_EQ(Uma1.Pacote.Linhas[0].Valores[0].ComoInteiro(), std::stoll(Antes.at(0).at(4)) + 3);
 }
 
-TEST_F(LeiturasNomeadas, GenericoNaoGravaParaNenhumUsuario) {
+TEST_F(LeiturasNomeadas, TextoNaoGravaParaNenhumUsuario) {
   const TLinhas Antes = Estado();
   for (const char* Usuario : {"COMUM", "UMA", "ACESSO"}) {
     SCOPED_TRACE(Usuario);
@@ -260,12 +261,13 @@ TEST_F(LeiturasNomeadas, GenericoNaoGravaParaNenhumUsuario) {
           "execute procedure P_GRAVA"}) {
       SCOPED_TRACE(Sql);
       TParams P;
-      EXPECT_EQ(TCliente::ErroDe([&] { C.Lib.AS_Execute("DSPGenericoKovra", Sql, P); }), MensagemComandoNaoPermitido);
+      EXPECT_EQ(TCliente::ErroDe([&] { C.Lib.AS_Execute("DSPGenericoKovra", Sql, P); }), MensagemTextoRecusado);
     }
-    // A delta built by hand on a read of the table.
-    const TPacoteDados Lida =
-        DecodificaPacote(C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, "select PK, DESCRICAO from REGIAO", {}));
-    TDelta D{Lida.Campos, {}};
+    EXPECT_EQ(C.Le("DSPGenericoKovra", "select PK, DESCRICAO from REGIAO"), MensagemTextoRecusado);
+    // A delta built by hand on the table's columns.
+    TDelta D{{{.Name = "PK", .DataType = TFieldType::ftInteger},
+              {.Name = "DESCRICAO", .DataType = TFieldType::ftString, .Size = 60}},
+             {}};
     D.Linhas.push_back({.Id = 1,
                         .Status = TUpdateStatus::usModified,
                         .Originais = {TValor::Inteiro32(501), TValor::Texto("Matriz")},
@@ -273,7 +275,7 @@ TEST_F(LeiturasNomeadas, GenericoNaoGravaParaNenhumUsuario) {
     D.Linhas.push_back(
         {.Id = 2, .Status = TUpdateStatus::usDeleted, .Originais = {TValor::Inteiro32(502), TValor::Texto("Filial")}});
     EXPECT_EQ(TCliente::ErroDe([&] { C.Lib.AS_ApplyUpdates("DSPGenericoKovra", CodificaDelta(D), -1); }),
-              MensagemGravacaoNaoPermitida);
+              "Provider not exported: DSPGenericoKovra");
   }
   EXPECT_EQ(Estado(), Antes);
 }
@@ -310,7 +312,7 @@ TEST_F(LeiturasNomeadas, SelecoesDaSessao) {
   EXPECT_EQ(Primeira(Uma.Pacote), (std::vector<std::string>{"602", "603"}));
   ASSERT_EQ(Uma.Le("dspAreasEmpresa", "", Areas(2, 3)), "");
   EXPECT_EQ(Primeira(Uma.Pacote), std::vector<std::string>{"602"});
-  EXPECT_EQ(Uma.Le("dspAreasEmpresa", "select PK from AREAS", Areas(2, 1)), "CommandText changes are not allowed");
+  EXPECT_EQ(Uma.Le("dspAreasEmpresa", "select PK from AREAS", Areas(2, 1)), MensagemTextoRecusado);
   // The credit limit's procedure is its screen's: a user without it has no module.
   EXPECT_THROW(Uma.Conexao->AbreModulo("DMConLimiteCredito"), EErroServidor);
   EXPECT_EQ(Estado(), Antes);

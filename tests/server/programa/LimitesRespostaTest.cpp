@@ -15,6 +15,7 @@
 #include "platform/db/RemoteDataModule.h"
 #include "platform/net/SocketConnection.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/LeiturasFixas.h"
 #include "tests/server/comum/ServidorTeste.h"
 
 namespace {
@@ -57,35 +58,48 @@ std::string ErroDe(TChamada Chamada) {
   return "";
 }
 
-// Rows of 16 KB of text: Milhares (at most 1,000) times 1,000.
-std::string LinhasLargas(int Milhares) {
-  return "with recursive A (N) as (select 1 from RDB$DATABASE union all select N + 1 from A where N < 1000)\n"
-         "select X.N, Y.N as M, cast(lpad('', 16000, 'x') as varchar(16000) character set octets) as TEXTO\n"
-         "from A X cross join A Y where Y.N <= " +
-         std::to_string(Milhares);
+// The library module with rows of 16 KB of text (MILHARES, at most 1,000,
+// times ATE, at most 1,000), one row, and the numbers 1 to 120 in order.
+const TCatalogoModulos& CatalogoLimites() {
+  static const TCatalogoLeiturasFixas Catalogo({
+      {"dspLinhasLargas",
+       "with recursive A (N) as (select 1 from RDB$DATABASE union all select N + 1 from A where N < 1000)\n"
+       "select X.N, Y.N as M, cast(lpad('', 16000, 'x') as varchar(16000) character set octets) as TEXTO\n"
+       "from A X cross join A Y where Y.N <= :MILHARES and X.N <= :ATE"},
+      {"dspUmaLinha", "select 1 from RDB$DATABASE"},
+      {"dspNumeros",
+       "with recursive A (N) as (select 1 from RDB$DATABASE union all select N + 1 from A where N < 120)\n"
+       "select N from A order by N"},
+  });
+  return Catalogo.Catalogo();
+}
+
+TParams LinhasLargas(int Milhares, int Ate) {
+  TParams P;
+  P.CreateParam(TFieldType::ftInteger, "MILHARES").Value = TValor::Inteiro32(Milhares);
+  P.CreateParam(TFieldType::ftInteger, "ATE").Value = TValor::Inteiro32(Ate);
+  return P;
 }
 
 constexpr size_t LimiteRespostaTeste = size_t{8} << 20;
 
 TEST(LimitesResposta, RespostaParaNoLimiteEnquantoEhMontada) {
-  TServidorTeste Servidor("LimiteRespostaMB=8\n");
+  TServidorTeste Servidor("LimiteRespostaMB=8\n", CatalogoLimites());
   TClienteLib C(Servidor);
   // Within the limit the rows come whole: 100 rows of 16 KB.
-  const TPacoteDados Pequeno = DecodificaPacote(
-      C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, LinhasLargas(1) + " and X.N <= 100", TParams()));
+  const TPacoteDados Pequeno =
+      DecodificaPacote(C.Lib.AS_GetRecords("dspLinhasLargas", -1, false, "", LinhasLargas(1, 100)));
   ASSERT_EQ(Pequeno.Linhas.size(), 100u);
   EXPECT_EQ(Pequeno.Linhas[99].Valores[2].ComoTexto(), std::string(16000, 'x'));
   TPicoMemoria Pico;
   const size_t Antes = Pico.Bytes();
   // 100,000 rows of 16 KB: 1.6 GB were it built whole.
-  EXPECT_EQ(ErroDe([&] { C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, LinhasLargas(100), TParams()); }),
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_GetRecords("dspLinhasLargas", -1, false, "", LinhasLargas(100, 1000)); }),
             MensagemPacoteGrande);
   const size_t Crescimento = Pico.Bytes() - Antes;
   EXPECT_LT(Crescimento, 2 * LimiteRespostaTeste) << Crescimento;
   // The connection goes on serving.
-  EXPECT_EQ(DecodificaPacote(C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, "select 1 from RDB$DATABASE", TParams()))
-                .Linhas.size(),
-            1u);
+  EXPECT_EQ(DecodificaPacote(C.Lib.AS_GetRecords("dspUmaLinha", -1, false, "", TParams())).Linhas.size(), 1u);
 }
 
 // The delta's bytes: its header and that many column definitions of no name.
@@ -162,7 +176,7 @@ TEST(LimitesResposta, TransacaoOciosaDeUmPedidoEhDesfeita) {
 // the rollback of the idle data-request transaction leaves it, and the next
 // packets go on from the row where the last one stopped.
 TEST(LimitesResposta, ListaSegueDepoisDaTransacaoOciosaDesfeita) {
-  TServidorTeste Servidor("TempoTransacaoOciosa=1\n");
+  TServidorTeste Servidor("TempoTransacaoOciosa=1\n", CatalogoLimites());
   {
     TBancoTeste B(Servidor.Arquivo());
     Executa(B.Banco, {"insert into IMAGENS (PK, CODIGO, DESCRICAO) values (5, 0, 'Antes')"});
@@ -171,11 +185,8 @@ TEST(LimitesResposta, ListaSegueDepoisDaTransacaoOciosaDesfeita) {
   TKvSharedConnection Lista;
   Lista.ParentConnection = C.Conexao.get();
   Lista.ChildName = "DMLib";
-  const std::string Numeros =
-      "with recursive A (N) as (select 1 from RDB$DATABASE union all select N + 1 from A where N < 120)\n"
-      "select N from A order by N";
   const auto Le = [&](bool Continuacao) {
-    return DecodificaPacote(Lista.AS_GetRecords("DSPGenericoKovra", 50, Continuacao, Numeros, TParams()));
+    return DecodificaPacote(Lista.AS_GetRecords("dspNumeros", 50, Continuacao, "", TParams()));
   };
   const TPacoteDados Primeiro = Le(false);
   ASSERT_EQ(Primeiro.Linhas.size(), 50u);

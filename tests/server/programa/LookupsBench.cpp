@@ -1,6 +1,7 @@
 // A named lookup over TCP, as a combo reads it: the regions' code typed,
-// among 10,000 regions of the group, by the administrator. The baseline sends
-// the same select, which the server would build, through the generic provider.
+// among 10,000 regions of the group, by the administrator. The baseline reads
+// the same select, which the server builds, as a fixed provider's over the
+// same protocol path.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -10,11 +11,29 @@
 #include "platform/db/Query.h"
 #include "server/core/ConsultaLookup.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/LeiturasFixas.h"
 #include "tests/server/comum/ServidorTeste.h"
 
 namespace {
 
 constexpr int Regioes = 10000;
+
+TParams ParamsLookup() {
+  TParams P;
+  P.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(1);
+  P.CreateParam(TFieldType::ftString, "AK_Lookup").Value = TValor::Texto("7654");
+  return P;
+}
+
+// The select the server builds for the administrator's request, with its parameters.
+TConsultaLookup ConsultaDoPedido(const std::string& Pedido, const TParams& Params) {
+  return MontaConsultaLookup(ProvedorLookups, Pedido, Params,
+                             {.DireitoForm = [](const std::string&) { return true; },
+                              .Supervisor = [] { return true; },
+                              .GrupoDaEmpresa = [](int) { return 1; },
+                              .GrupoDoUsuario = [](int) { return true; },
+                              .EmpresasDoUsuario = [] { return std::vector<std::pair<int, int>>{}; }});
+}
 
 struct TBancada {
   TBancada() {
@@ -41,24 +60,16 @@ struct TBancada {
     EntraComoAdministrador(*Conexao);
     Lib.ParentConnection = Conexao.get();
     Lib.ChildName = "DMLib";
-    Params.CreateParam(TFieldType::ftInteger, "FK_EMPRESAS").Value = TValor::Inteiro32(1);
-    Params.CreateParam(TFieldType::ftString, "AK_Lookup").Value = TValor::Texto("7654");
-    Pedido = CodificaPedidoLookup({.Nome = "Regiao", .Modo = TModoLookup::Texto, .Acessos = {{"CODREGIAO", true}}});
-    const TConsultaLookup Consulta =
-        MontaConsultaLookup(ProvedorLookups, Pedido, Params,
-                            {.DireitoForm = [](const std::string&) { return true; },
-                             .Supervisor = [] { return true; },
-                             .GrupoDaEmpresa = [](int) { return 1; },
-                             .GrupoDoUsuario = [](int) { return true; },
-                             .EmpresasDoUsuario = [] { return std::vector<std::pair<int, int>>{}; }});
-    Sql = Consulta.Sql;
-    ParamsSql = Consulta.Params;
   }
-  TServidorTeste Servidor;
+  const TParams Params = ParamsLookup();
+  const std::string Pedido =
+      CodificaPedidoLookup({.Nome = "Regiao", .Modo = TModoLookup::Texto, .Acessos = {{"CODREGIAO", true}}});
+  const TConsultaLookup Consulta = ConsultaDoPedido(Pedido, Params);
+  // The same select as a fixed provider of the library module.
+  const TCatalogoLeiturasFixas Catalogo = TCatalogoLeiturasFixas({{"dspLookupBase", Consulta.Sql}});
+  TServidorTeste Servidor{{}, Catalogo.Catalogo()};
   std::unique_ptr<TKvSocketConnection> Conexao;
   TKvSharedConnection Lib;
-  TParams Params, ParamsSql;
-  std::string Pedido, Sql;
 };
 
 TBancada& Bancada() {
@@ -69,7 +80,7 @@ TBancada& Bancada() {
 void BM_LookupPeloCodigo_Base(benchmark::State& Estado) {
   TBancada& B = Bancada();
   for (auto _ : Estado)
-    if (B.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, B.Sql, B.ParamsSql).empty())
+    if (B.Lib.AS_GetRecords("dspLookupBase", -1, false, "", B.Consulta.Params).empty())
       throw std::runtime_error("a região não foi lida");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Params.h"
 #include "platform/data/PedidoLookup.h"
+#include "platform/data/Recusas.h"
 #include "platform/net/Protocolo.h"
 #include "server/core/ConsultaLookup.h"
 #include "server/core/SenhaUsuario.h"
@@ -188,7 +189,12 @@ TEST_F(LookupsServidor, NomesValoresEDireitosConferidos) {
        EmpresaDoLookup(2),
        {},
        MensagemLookupSemDireito("Vendedores")},
-      {"SQL text in place of the request", "select PK from USUARIOS", TParams(), {}, "Pedido de lookup malformado."},
+      {"SQL text in place of the request", "select PK from USUARIOS", TParams(), {}, MensagemTextoRecusado},
+      {"SQL text after the lookup's name",
+       "lookup=Regiao\nselect PK from USUARIOS",
+       TParams(),
+       {},
+       "Pedido de lookup malformado."},
       {"SQL in the lookup's name",
        "lookup=Regiao union select PK from USUARIOS\nmodo=todos",
        EmpresaDoLookup(2),
@@ -207,17 +213,21 @@ TEST_F(LookupsServidor, NomesValoresEDireitosConferidos) {
     EXPECT_EQ(R.Chaves, Caso.Chaves);
   }
   // The lookups' provider runs nothing and saves nothing.
-  TParams Nada;
-  EXPECT_EQ(
-      [&] {
-        try {
-          Lib.AS_Execute(ProvedorLookups, "delete from REGIAO", Nada);
-        } catch (const EErroServidor& E) {
-          return std::string(E.what());
-        }
-        return std::string();
-      }(),
-      MensagemLookupSoLeitura(ProvedorLookups));
+  for (const auto& [Texto, Erro] : {std::pair<std::string, std::string>{"delete from REGIAO", MensagemTextoRecusado},
+                                    {"", MensagemLookupSoLeitura(ProvedorLookups)}}) {
+    SCOPED_TRACE(Texto);
+    TParams Nada;
+    EXPECT_EQ(
+        [&] {
+          try {
+            Lib.AS_Execute(ProvedorLookups, Texto, Nada);
+          } catch (const EErroServidor& E) {
+            return std::string(E.what());
+          }
+          return std::string();
+        }(),
+        Erro);
+  }
   EXPECT_EQ(Le(Todas), Antes);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
+#include "platform/data/Recusas.h"
 #include "platform/os/Programa.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
@@ -267,8 +268,8 @@ TEST_F(OperacoesDFe, GruposAninhadosDaNotaEEventosDoDocumento) {
 }
 
 // The passwords in clear for the invoices' screen and the company; the
-// other company refused; no module for a user without the screen; blank
-// through the generic provider; none of them in the log.
+// other company refused; no module for a user without the screen; never
+// read by a command text; none of them in the log.
 TEST_F(OperacoesDFe, SenhasDaEmpresaEmClaroSoParaQuemTemDireito) {
   const struct {
     const char *Usuario, *Senha;
@@ -308,16 +309,19 @@ TEST_F(OperacoesDFe, SenhasDaEmpresaEmClaroSoParaQuemTemDireito) {
   TKvSharedConnection Lib;
   Lib.ParentConnection = Conexao.get();
   Lib.ChildName = "DMLib";
-  TParams Nenhum;
-  TKvClientDataSet Generico;
-  Generico.SetData(DecodificaPacote(Lib.AS_GetRecords(
-      "DSPGenericoKovra", -1, false,
-      "select F.SENHACERTIFICADODIGITAL, F.NFEPROXYPASS, C.ENVIOEMAILSENHA from CONFIGURACAOFATURAMENTO F, "
-      "CONFIGURACAOCOMUM C where F.FK_EMPRESAS = 1",
-      Nenhum)));
-  ASSERT_EQ(Generico.RecordCount(), 1);
-  for (const char* Coluna : {"SENHACERTIFICADODIGITAL", "NFEPROXYPASS", "ENVIOEMAILSENHA"})
-    EXPECT_EQ(Generico.FieldByName(Coluna).AsString(), "") << Coluna;
+  // Not even the administrator reads them by a text.
+  for (const char* Provedor : {"DSPGenericoKovra", "dspSegredosFaturamento", "dspContaEmailComum"}) {
+    SCOPED_TRACE(Provedor);
+    try {
+      Lib.AS_GetRecords(Provedor, -1, false,
+                        "select F.SENHACERTIFICADODIGITAL, F.NFEPROXYPASS, C.ENVIOEMAILSENHA from "
+                        "CONFIGURACAOFATURAMENTO F, CONFIGURACAOCOMUM C where F.FK_EMPRESAS = 1",
+                        TParams());
+      ADD_FAILURE() << "leu";
+    } catch (const EErroServidor& E) {
+      EXPECT_STREQ(E.what(), MensagemTextoRecusado);
+    }
+  }
 
   const std::string Registro = LeArquivoTexto(Log);
   EXPECT_NE(Registro.find("Credenciais recusadas ao usuário FILIAL"), std::string::npos) << Registro;

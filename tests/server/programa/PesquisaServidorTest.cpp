@@ -6,6 +6,7 @@
 
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Params.h"
+#include "platform/data/Recusas.h"
 #include "platform/net/Protocolo.h"
 #include "platform/net/SocketConnection.h"
 #include "server/core/DefinicaoModulo.h"
@@ -171,21 +172,21 @@ TEST_F(PesquisaServidor, PedidoForaDaConsultaOuComSqlEhRecusado) {
       {"a linha da empresa 1 pelo grupo, sem a coluna", "dspCadRegiao", PesquisaFilial + "Expressao=[Filtro01]\n",
        ParamsPesquisa(2, 1, "MATRIZ"), Empresa1},
       {"o texto do select no provedor", "dspCadRegiao", "select PK, SENHA from USUARIOS", ParamsPesquisa(2, 0),
-       "CommandText changes are not allowed"},
+       MensagemTextoRecusado},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     EXPECT_EQ(Le(C.Provedor, C.Comando, C.Params), C.Erro);
     EXPECT_TRUE(Lidas.empty());
   }
-  // The generic provider serves no search.
+  // A name the library module has no provider of serves no search.
   TKvSharedConnection Lib;
   Lib.ParentConnection = Conexao.get();
   Lib.ChildName = "DMLib";
   try {
     Lib.AS_GetRecords("DSPGenericoKovra", -1, false, PesquisaFilial + "Expressao=[Filtro01]\n",
                       ParamsPesquisa(2, 0, "F%"));
-    ADD_FAILURE() << "pesquisa no provedor genérico";
+    ADD_FAILURE() << "pesquisa num provedor que não há";
   } catch (const EErroServidor& E) {
     EXPECT_EQ(std::string(E.what()), MensagemPesquisaNaoAtendida("DSPGenericoKovra"));
   }

@@ -1,7 +1,7 @@
 // The stored secrets through the server: no provider answers one in clear
 // but the secrets' providers, which check the session's company and form;
 // the mask keeps a secret on a save; the modules' database users write only
-// their own tables; the generic provider reads no monitoring table.
+// their own tables; no command text reads a monitoring table.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,8 +14,9 @@
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
+#include "platform/data/PedidoLookup.h"
+#include "platform/data/Recusas.h"
 #include "platform/db/ErroBanco.h"
-#include "platform/db/Provider.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
@@ -113,13 +114,14 @@ protected:
     return L.at(0).at(0);
   }
 
-  // Every answer of every provider the session reads, scanned for the clear
-  // secrets that are not its user's own.
+  // Every answer of every provider the session reads, with no command text
+  // and with selects of the secrets, scanned for the clear secrets that are
+  // not its user's own.
   // MinimoLidos: how many reads its rights give at least.
   void NenhumEmClaro(TKvSocketConnection& Conexao, int PkUsuario, int MinimoLidos) {
     const TCatalogoModulos& Catalogo = CatalogoModulos();
-    std::vector<std::string> TextosGenericos;
-    for (const TSegredoTeste& S : Segredos) TextosGenericos.push_back("select " + S.Coluna + " from " + S.Tabela);
+    std::vector<std::string> Textos{""};
+    for (const TSegredoTeste& S : Segredos) Textos.push_back("select " + S.Coluna + " from " + S.Tabela);
     int Lidos = 0;
     for (const TPropriedadeModulo& P : PropriedadesModulos()) {
       const DefinicaoModulo* Definicao = *P.Classe ? Catalogo.Procura(P.Classe) : nullptr;
@@ -139,7 +141,6 @@ protected:
         const DefinicaoProvedor* D = ProcuraProvedor(*Definicao, Provedor);
         ASSERT_NE(D, nullptr) << Provedor;
         if (D->Papel == TPapelProvedor::SegredosEmClaro) continue;
-        const std::vector<std::string> Textos = D->PermiteComando ? TextosGenericos : std::vector<std::string>{""};
         for (const std::string& Texto : Textos) {
           std::string Resposta;
           try {
@@ -354,18 +355,16 @@ TEST_F(SegredosServidor, UsuariosDosModulosSoEscrevemAsSuasTabelas) {
   }
 }
 
-// The monitoring tables hold every attachment's statements under the
-// generic providers' shared user: their names are refused however written,
-// after another session ran its statement.
-TEST_F(SegredosServidor, GenericoNaoLeMonitoramento) {
+// The monitoring tables hold every attachment's statements: no text reads
+// them, however written, after another session ran its statement.
+TEST_F(SegredosServidor, TextoNaoLeMonitoramento) {
   auto Outra = EntraNoServidor(Servidor, "ADMINISTRADOR", SenhaAdministradorTeste);
   TKvSharedConnection LibOutra;
   LibOutra.ParentConnection = Outra.get();
   LibOutra.ChildName = "DMLib";
   TKvClientDataSet Aberta;
   Aberta.RemoteServer = &LibOutra;
-  Aberta.ProviderName = "DSPGenericoKovra";
-  Aberta.CommandText = "select 'MARCA-DA-OUTRA' as M from RDB$DATABASE";
+  Aberta.ProviderName = "dspLookups";
   Aberta.Abre();
 
   auto Conexao = EntraNoServidor(Servidor, "NORMAL", "Normal1");
@@ -383,21 +382,16 @@ TEST_F(SegredosServidor, GenericoNaoLeMonitoramento) {
       "select * from RDB$DATABASE where exists (select 1 from MON$CALL_STACK)",
       "execute procedure P_NADA (select count(*) from mon$statements)",
   };
-  for (const char* Texto : Textos) {
-    SCOPED_TRACE(Texto);
-    try {
-      const std::string Resposta = Lib.AS_GetRecords("DSPGenericoKovra", -1, false, Texto, TParams());
-      ADD_FAILURE() << "leu " << (Resposta.find("MARCA-DA-OUTRA") != std::string::npos ? "o texto da outra" : "");
-    } catch (const EErroServidor& E) {
-      EXPECT_STREQ(E.what(), MensagemMonitoramento);
+  for (const char* Texto : Textos)
+    for (const char* Provedor : {"DSPGenericoKovra", "dspLookups", ProvedorLookups}) {
+      SCOPED_TRACE(std::string(Texto) + " em " + Provedor);
+      try {
+        Lib.AS_GetRecords(Provedor, -1, false, Texto, TParams());
+        ADD_FAILURE() << "leu";
+      } catch (const EErroServidor& E) {
+        EXPECT_STREQ(E.what(), MensagemTextoRecusado);
+      }
     }
-  }
-  TKvClientDataSet Comum;
-  Comum.RemoteServer = &Lib;
-  Comum.ProviderName = "DSPGenericoKovra";
-  Comum.CommandText = "select 'MON' || '$' as MONITOR$ from RDB$DATABASE";
-  Comum.Abre();
-  EXPECT_EQ(Comum.FieldByName("MONITOR$").AsString(), "MON$");
 }
 
 }  // namespace

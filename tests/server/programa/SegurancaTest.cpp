@@ -1,8 +1,7 @@
-// What an ordinary logged-in user may do through the server: the generic
-// provider's statement kinds and time limit, the login's system right on
+// What an ordinary logged-in user may do through the server: no command
+// text of any kind, a statement's time limit, the login's system right on
 // every login path, parameters by name with the session's user key, and
 // saves that never overwrite another user's change.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,16 +12,25 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
+#include "platform/data/CodificacaoPacote.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
-#include "platform/db/Provider.h"
+#include "platform/data/Recusas.h"
 #include "platform/db/UpdateSql.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/LeiturasFixas.h"
 #include "tests/server/comum/ServidorTeste.h"
 
 namespace {
+
+// A select that runs for long.
+const TCatalogoModulos& CatalogoSeguranca() {
+  static const TCatalogoLeiturasFixas Catalogo(
+      {{"dspLongo", "select count(*) from RDB$TYPES A, RDB$TYPES B, RDB$TYPES C, RDB$TYPES D"}});
+  return Catalogo.Catalogo();
+}
 
 // NORMAL (20) may use system 2, company 2 and the company form; BLOQUEADO
 // (21) may not use the system. Company 2 exists beside company 1; image 5 is the counter.
@@ -50,10 +58,10 @@ struct TCliente {
     Lib.ParentConnection = Conexao.get();
     Lib.ChildName = "DMLib";
   }
-  std::string ErroAoExecutar(const std::string& Sql) {
+  std::string ErroAoExecutar(const std::string& Provedor, const std::string& Sql) {
     TParams Params;
     try {
-      Lib.AS_Execute("DSPGenericoKovra", Sql, Params);
+      Lib.AS_Execute(Provedor, Sql, Params);
     } catch (const EErroServidor& E) {
       return E.what();
     }
@@ -79,120 +87,88 @@ protected:
     TBancoTeste B(Servidor.Arquivo());
     return Linhas(B.Banco, Sql);
   }
-  TServidorTeste Servidor{"TempoLimiteComando=2\n"};
+  TServidorTeste Servidor{"TempoLimiteComando=2\n", CatalogoSeguranca()};
 };
 
-// What the client read is not written back through the generic provider,
-// whatever the letter case of the text.
-TEST_F(Seguranca, GenericoNaoGravaAsAlteracoesNumaTabelaDoSistema) {
+// No command text runs, whatever its kind or letter case: read or executed,
+// through the generic provider's former name or a module's provider; a
+// delta built on a system table's columns writes nothing either.
+TEST_F(Seguranca, NenhumTextoRodaNemGrava) {
   TCliente C(Servidor);
-  const std::string Gerador = "select RDB$GENERATOR_INCREMENT from RDB$GENERATORS where RDB$GENERATOR_NAME = 'G_AREAS'";
-  const TLinhas Antes = Le(Gerador);
-  for (const char* Sql : {"select RDB$GENERATOR_NAME, RDB$GENERATOR_INCREMENT from RDB$GENERATORS"
-                          " where RDB$GENERATOR_NAME = 'G_AREAS'",
-                          "select rdb$generator_name, rdb$generator_increment from rdb$generators"
-                          " where rdb$generator_name = 'G_AREAS'"}) {
-    SCOPED_TRACE(Sql);
-    TClientDataSet D;
-    D.RemoteServer = &C.Lib;
-    D.ProviderName = "DSPGenericoKovra";
-    D.CommandText = Sql;
-    D.Open();
-    D.Edit();
-    D.FieldByName("RDB$GENERATOR_INCREMENT").SetAsInteger(7);
-    D.Post();
-    try {
-      D.ApplyUpdates(0);
-      ADD_FAILURE() << "gravou";
-    } catch (const EErroServidor& E) {
-      EXPECT_STREQ(E.what(), MensagemGravacaoNaoPermitida);
-    }
-  }
-  EXPECT_EQ(Le(Gerador), Antes);
-}
-
-TEST_F(Seguranca, GenericoRecusaAntesDeRodarOQueNaoEhDosSeusTipos) {
-  TCliente C(Servidor);
-  const struct {
-    const char* Sql;
-    const char* Mensagem;
-  } Casos[] = {
-      {"create table INVASORA (A integer)", MensagemComandoNaoPermitido},
-      {"drop table IMAGENS", MensagemComandoNaoPermitido},
-      {"alter database set default character set WIN1252", MensagemComandoNaoPermitido},
-      {"execute block as begin update IMAGENS set CODIGO = 99; end", MensagemComandoNaoPermitido},
-      {"set generator G_AREAS to 1000", MensagemComandoNaoPermitido},
-      {"commit", MensagemComandoNaoPermitido},
-      {"grant all on IMAGENS to public", MensagemComandoNaoPermitido},
-      {"/* disfarce */ recreate table IMAGENS (A integer)", MensagemComandoNaoPermitido},
-      {"delete from MON$ATTACHMENTS", MensagemMonitoramento},
-      {"delete from mon$attachments where MON$ATTACHMENT_ID <> current_connection", MensagemMonitoramento},
-      {"update RDB$DATABASE set RDB$DESCRIPTION = 'x'", MensagemComandoNaoPermitido},
-      {"update \"RDB$RELATIONS\" set RDB$DESCRIPTION = 'x'", MensagemComandoNaoPermitido},
-      {"insert into RDB$ROLES (RDB$ROLE_NAME) values ('X')", MensagemComandoNaoPermitido},
-      {"update IMAGENS set CODIGO = 99 where PK = 5", MensagemComandoNaoPermitido},
-      {"insert into IMAGENS (PK, CODIGO) values (6, 6)", MensagemComandoNaoPermitido},
-      {"delete from IMAGENS where PK = 5", MensagemComandoNaoPermitido},
-      {"update or insert into IMAGENS (PK, CODIGO) values (5, 99) matching (PK)", MensagemComandoNaoPermitido},
-      {"merge into IMAGENS I using RDB$DATABASE on I.PK = 5 when matched then update set CODIGO = 99",
-       MensagemComandoNaoPermitido},
-      {"execute procedure PROC_COPIACONFIGETIQUETAS(1, 'N')", MensagemComandoNaoPermitido},
+  const char* const Textos[] = {
+      "select 1 from RDB$DATABASE",
+      "  -- comentário\n  select MinimoSelect from Lookups",
+      "with X as (select 1 as A from rdb$database) select A from X",
+      "select * from PROC_DIREITOEMPRESA(2, 20, 2)",
+      "select RDB$GENERATOR_NAME, RDB$GENERATOR_INCREMENT from RDB$GENERATORS where RDB$GENERATOR_NAME = 'G_AREAS'",
+      "select rdb$generator_name, rdb$generator_increment from rdb$generators where rdb$generator_name = 'G_AREAS'",
+      "select * from SENHASUSUARIOS",
+      "select * from PROC_SENHAUSUARIO('ADMINISTRADOR')",
+      "select count(*) as COM_SENHA from USUARIOS where SENHA is not null",
+      "create table INVASORA (A integer)",
+      "drop table IMAGENS",
+      "alter database set default character set WIN1252",
+      "execute block as begin update IMAGENS set CODIGO = 99; end",
+      "set generator G_AREAS to 1000",
+      "commit",
+      "grant all on IMAGENS to public",
+      "/* disfarce */ recreate table IMAGENS (A integer)",
+      "delete from MON$ATTACHMENTS",
+      "delete from mon$attachments where MON$ATTACHMENT_ID <> current_connection",
+      "update RDB$DATABASE set RDB$DESCRIPTION = 'x'",
+      "update \"RDB$RELATIONS\" set RDB$DESCRIPTION = 'x'",
+      "insert into RDB$ROLES (RDB$ROLE_NAME) values ('X')",
+      "update IMAGENS set CODIGO = 99 where PK = 5",
+      "insert into IMAGENS (PK, CODIGO) values (6, 6)",
+      "delete from IMAGENS where PK = 5",
+      "update or insert into IMAGENS (PK, CODIGO) values (5, 99) matching (PK)",
+      "merge into IMAGENS I using RDB$DATABASE on I.PK = 5 when matched then update set CODIGO = 99",
+      "execute procedure PROC_COPIACONFIGETIQUETAS(1, 'N')",
+      "execute procedure PROC_DIREITOEMPRESA(2, 20, 2)",
+      "update USUARIOS set SUPERVISORGERAL = 'S' where PK = 20",
+      "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (999, 1, 20)",
+      "delete from USUARIOSPORSISTEMA",
+      "update CONFIGURACAOCOMUM set DIRETORIOTABELAS = '/'",
   };
-  EXPECT_EQ(C.ErroAoExecutar("select 1 from RDB$DATABASE"), "executou");  // the generic providers' connection
-  const TLinhas Antes = Le("select CODIGO, (select count(*) from MON$ATTACHMENTS), gen_id(G_AREAS, 0),"
-                           " (select count(*) from RDB$RELATIONS), RDB$CHARACTER_SET_NAME"
-                           " from IMAGENS, RDB$DATABASE where PK = 5");
-  for (const auto& Caso : Casos) {
-    SCOPED_TRACE(Caso.Sql);
-    EXPECT_EQ(C.ErroAoExecutar(Caso.Sql), Caso.Mensagem);
-    try {
-      C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, Caso.Sql, TParams());
-      ADD_FAILURE() << "leu";
-    } catch (const EErroServidor& E) {
-      EXPECT_STREQ(E.what(), Caso.Mensagem);
+  const std::string Estado =
+      "select CODIGO, DESCRICAO, (select count(*) from MON$ATTACHMENTS), gen_id(G_AREAS, 0),"
+      " (select count(*) from RDB$RELATIONS), RDB$CHARACTER_SET_NAME,"
+      " (select RDB$GENERATOR_INCREMENT from RDB$GENERATORS where RDB$GENERATOR_NAME = 'G_AREAS'),"
+      " (select list(SUPERVISORGERAL) from USUARIOS), (select count(*) from USUARIOSPOREMPRESA),"
+      " (select count(*) from USUARIOSPORSISTEMA), (select count(*) from IMAGENS)"
+      " from IMAGENS, RDB$DATABASE where PK = 5";
+  const TLinhas Antes = Le(Estado);
+  for (const char* Sql : Textos)
+    for (const char* Provedor : {"DSPGenericoKovra", "dspCadImagens"}) {
+      SCOPED_TRACE(std::string(Sql) + " em " + Provedor);
+      EXPECT_EQ(C.ErroAoExecutar(Provedor, Sql), MensagemTextoRecusado);
+      try {
+        C.Lib.AS_GetRecords(Provedor, -1, false, Sql, TParams());
+        ADD_FAILURE() << "leu";
+      } catch (const EErroServidor& E) {
+        EXPECT_STREQ(E.what(), MensagemTextoRecusado);
+      }
     }
+  TDelta Delta{{{.Name = "RDB$GENERATOR_NAME", .DataType = TFieldType::ftString, .Size = 63},
+                {.Name = "RDB$GENERATOR_INCREMENT", .DataType = TFieldType::ftInteger}},
+               {}};
+  Delta.Linhas.push_back({.Id = 1,
+                          .Status = TUpdateStatus::usModified,
+                          .Originais = {TValor::Texto("G_AREAS"), TValor::Inteiro32(1)},
+                          .Novos = {TValor::Texto("G_AREAS"), TValor::Inteiro32(7)}});
+  try {
+    C.Lib.AS_ApplyUpdates("DSPGenericoKovra", CodificaDelta(Delta), 0);
+    ADD_FAILURE() << "gravou";
+  } catch (const EErroServidor& E) {
+    EXPECT_STREQ(E.what(), "Provider not exported: DSPGenericoKovra");
   }
-  EXPECT_EQ(Le("select CODIGO, (select count(*) from MON$ATTACHMENTS), gen_id(G_AREAS, 0),"
-               " (select count(*) from RDB$RELATIONS), RDB$CHARACTER_SET_NAME"
-               " from IMAGENS, RDB$DATABASE where PK = 5"),
-            Antes);
+  EXPECT_EQ(Le(Estado), Antes);
 }
 
-TEST_F(Seguranca, OsDireitosDoBancoDecidemOQueOGenericoAlcanca) {
-  TCliente C(Servidor);
-  const struct {
-    const char* Sql;
-    const char* Erro;
-  } Casos[] = {
-      {"select * from SENHASUSUARIOS", "no permission for SELECT access to TABLE SENHASUSUARIOS"},
-      {"select * from PROC_SENHAUSUARIO('ADMINISTRADOR')",
-       "no permission for EXECUTE access to PROCEDURE PROC_SENHAUSUARIO"},
-  };
-  for (const auto& Caso : Casos) {
-    SCOPED_TRACE(Caso.Sql);
-    EXPECT_THAT(C.ErroAoExecutar(Caso.Sql), ::testing::HasSubstr(Caso.Erro));
-  }
-  // Writes are refused before the database is asked.
-  for (const char* Sql : {"update USUARIOS set SUPERVISORGERAL = 'S' where PK = 20",
-                          "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (999, 1, 20)",
-                          "delete from USUARIOSPORSISTEMA", "update CONFIGURACAOCOMUM set DIRETORIOTABELAS = '/'"}) {
-    SCOPED_TRACE(Sql);
-    EXPECT_EQ(C.ErroAoExecutar(Sql), MensagemComandoNaoPermitido);
-  }
-  // The users' table reads, without a hash in it.
-  TClientDataSet D;
-  D.RemoteServer = &C.Lib;
-  D.ProviderName = "DSPGenericoKovra";
-  D.CommandText = "select count(*) as COM_SENHA from USUARIOS where SENHA is not null";
-  D.Open();
-  EXPECT_EQ(D.FieldByName("COM_SENHA").AsInteger(), 0);
-  EXPECT_EQ(Le("select SUPERVISORGERAL from USUARIOS where PK = 20"), (TLinhas{{"N"}}));
-}
-
-TEST_F(Seguranca, GenericoSoLeOQueORestoDoClienteEnvia) {
+// What the rest of the client sends are named requests, which the server serves.
+TEST_F(Seguranca, OsPedidosNomeadosDoClienteSaoServidos) {
   TCliente C(Servidor);
   KvAmbiente().RemoteServer = &C.Lib;
-  // The ad-hoc routines, the lookup combo's query and a procedure.
   EXPECT_GT(LeGenerator("G_AREAS"), 0);
   EXPECT_TRUE(ExisteLinha("IMAGENS", {{"PK", TValor::Inteiro32(5)}}));
   EXPECT_EQ(PkDaLinha("IMAGENS", {{"DESCRICAO", TValor::Texto("Contador")}}), 5);
@@ -201,24 +177,6 @@ TEST_F(Seguranca, GenericoSoLeOQueORestoDoClienteEnvia) {
   EXPECT_TRUE(ExisteCodigo("IMAGENS", "CODIGO", "0", {}, "DESCRICAO", &Lista, false));
   EXPECT_EQ(Lista, std::vector<std::string>{"Contador"});
   KvAmbiente().RemoteServer = nullptr;
-  // Writes go through the modules: the generic provider refuses every one.
-  const char* const Recusados[] = {
-      "insert into IMAGENS (PK, CODIGO, DESCRICAO) values (6, 1, 'Outra')",
-      "update IMAGENS set DESCRICAO = 'Nova' where PK = 5",
-      "update or insert into IMAGENS (PK, CODIGO) values (7, 2) matching (PK)",
-      "delete from IMAGENS where PK = 5",
-      "execute procedure PROC_DIREITOEMPRESA(2, 20, 2)",
-  };
-  for (const char* Sql : Recusados) {
-    SCOPED_TRACE(Sql);
-    EXPECT_EQ(C.ErroAoExecutar(Sql), MensagemComandoNaoPermitido);
-  }
-  for (const char* Sql : {"  -- comentário\n  select MinimoSelect from Lookups",
-                          "with X as (select 1 as A from rdb$database) select A from X",
-                          "select * from PROC_DIREITOEMPRESA(2, 20, 2)"}) {
-    SCOPED_TRACE(Sql);
-    EXPECT_NO_THROW(C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, Sql, TParams()));
-  }
   EXPECT_EQ(Le("select PK, DESCRICAO from IMAGENS where PK >= 5 order by PK"), (TLinhas{{"5", "Contador"}}));
 }
 
@@ -228,8 +186,7 @@ TEST_F(Seguranca, ComandoLongoEhCanceladoEOsOutrosClientesSeguem) {
   std::string Erro;
   std::thread Consulta([&] {
     try {
-      Lento.Lib.AS_GetRecords("DSPGenericoKovra", -1, false,
-                              "select count(*) from RDB$TYPES A, RDB$TYPES B, RDB$TYPES C, RDB$TYPES D", TParams());
+      Lento.Lib.AS_GetRecords("dspLongo", -1, false, "", TParams());
       Erro = "terminou";
     } catch (const EErroServidor& E) {
       Erro = E.what();
@@ -250,7 +207,9 @@ TEST_F(Seguranca, ComandoLongoEhCanceladoEOsOutrosClientesSeguem) {
   // Nothing runs on after the cancel, and the connection still serves.
   EXPECT_EQ(Le("select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> current_connection"),
             (TLinhas{{"0"}}));
-  EXPECT_EQ(Lento.ErroAoExecutar("select 1 from RDB$DATABASE"), "executou");
+  TClientDataSet D;
+  Lento.AbreImagem(D);
+  EXPECT_EQ(D.FieldByName("DESCRICAO").AsString(), "Contador");
 }
 
 TEST_F(Seguranca, UsuarioSemDireitoAoSistemaNaoEntraPorNenhumLogin) {

@@ -1,15 +1,17 @@
 // The database transactions the server's requests take, counted by the
-// number the database gives its next transaction: a read of a generic
-// provider none (the session's read-only transaction, kept open, serves it),
-// every other read and every save one, the client's command check within
-// it, the rights and company checks of a user who is no supervisor in the
-// session's read-only transaction of the checks.
+// number the database gives its next transaction: every read and every save
+// one, the rights and company checks of a user who is no supervisor in the
+// session's read-only transaction of the checks; a select that writes, sent
+// as text, none.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/data/PedidoLayout.h"
+#include "platform/data/Recusas.h"
+#include "platform/net/Protocolo.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/UsuariosBanco.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -43,11 +45,11 @@ TEST_F(TransacoesPedido, CadaLeituraEGravacaoDaEstradaTomaNoMaximoUma) {
     long Transacoes;
     std::function<void()> Faz;
   } Passos[] = {
-      {"contagem pelo provedor genérico", 0, [&] { C.Contagem.Reabre(); }},
-      {"chave do gerador pelo provedor genérico", 0,
+      {"contagem pelo pedido nomeado", 1, [&] { C.Contagem.Reabre(); }},
+      {"chave do gerador pelo pedido nomeado", 1,
        [&] {
          C.Gerador.Reabre();
-         Chave = C.Gerador.FieldByName("CHAVE").AsInteger();
+         Chave = C.Gerador.FieldByName("GEN_ID").AsInteger();
        }},
       {"leitura vazia da empresa nova", 1, [&] { TClienteEstrada::Abre(C.Nova, -1); }},
       {"gravação da empresa nova na transação do cliente", 1,
@@ -76,9 +78,9 @@ TEST_F(TransacoesPedido, CadaLeituraEGravacaoDaEstradaTomaNoMaximoUma) {
   EXPECT_EQ(Estrada.LeComoDono("select count(*) from EMPRESAS where NOME = 'Cliente'"), TLinhas{{"3"}});
 }
 
-// A select whose procedure writes is read again in the provider's own
-// transaction, and what it wrote is committed.
-TEST_F(TransacoesPedido, SelectQueEscreveLeNaTransacaoDoProvedor) {
+// A select whose procedure writes, sent as text, is refused before any
+// transaction: nothing is written.
+TEST_F(TransacoesPedido, SelectQueEscreveEnviadoComoTextoNaoRoda) {
   const int Pk = PrimeiroContador + 1;
   Estrada.ExecutaComoDono(
       {"create procedure P_SOMACNAE returns (NOVO integer) as begin\n"
@@ -94,14 +96,20 @@ TEST_F(TransacoesPedido, SelectQueEscreveLeNaTransacaoDoProvedor) {
        std::string("grant execute on procedure P_SOMACNAE to ") + UsuarioBancoGenerico});
   TClienteEstrada C(Estrada.Conecta(0));
   C.Contagem.Reabre();
-  C.Contagem.Close();
-  C.Contagem.CommandText = "select NOVO from P_SOMACNAE";
-  for (const char* Esperado : {"1", "2"}) {
-    SCOPED_TRACE(Esperado);
-    C.Contagem.Reabre();
-    EXPECT_EQ(C.Contagem.FieldByName("NOVO").AsString(), Esperado);
-    EXPECT_EQ(Cnae(Pk), Esperado);
+  const std::string Antes = Cnae(Pk);
+  Novas();
+  for (const char* Provedor : {"DSPGenericoKovra", "dspExisteLinha", "dspLeGenerator"}) {
+    SCOPED_TRACE(Provedor);
+    try {
+      C.Lib.AS_GetRecords(Provedor, -1, false, "select NOVO from P_SOMACNAE", TParams());
+      ADD_FAILURE() << "leu";
+    } catch (const EErroServidor& E) {
+      EXPECT_STREQ(E.what(),
+                   Provedor == std::string("DSPGenericoKovra") ? MensagemTextoRecusado : MensagemNomesInvalidos);
+    }
   }
+  EXPECT_EQ(Novas(), 0);
+  EXPECT_EQ(Cnae(Pk), Antes);
 }
 
 // EMPRESAS1 (43) may use company 2 and the companies' form alone.
