@@ -10,7 +10,6 @@
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/data/PedidoLayout.h"
-#include "platform/funcoes/LibFuncoesSql.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/net/SocketConnection.h"
 
@@ -33,15 +32,6 @@ bool AplicaComTransacao(TKvClientDataSet& DataSet) {
     Mensagem(E.what(), 1);
     return false;
   }
-}
-
-std::unique_ptr<TKvClientDataSet> DataSetAdHoc(const std::string& Sql) {
-  auto D = std::make_unique<TKvClientDataSet>();
-  D->RemoteServer = KvAmbiente().RemoteServer;
-  D->ProviderName = "DSPGenericoKovra";
-  D->CommandText = Sql;
-  for (const std::string& Nome : ParametrosDoSql(Sql)) D->Params.CreateParam(TFieldType::ftUnknown, Nome);
-  return D;
 }
 
 void LimpaCampos(TClientDataSet& DataSet, const std::vector<std::string>& Campos) {

@@ -1,7 +1,6 @@
 #pragma once
 // The routines around the client datasets: the server transaction requests,
-// applying one dataset in a transaction, the ad-hoc SQL routines on the
-// generic provider DSPGenericoKovra, and the reads the server builds from
+// applying one dataset in a transaction, and the reads the server builds from
 // names (a generator, a table's column), through the environment record's
 // remote server.
 #include <memory>
@@ -24,10 +23,6 @@ void EncerraTransacaoServidor(TClientDataSet& DataSet);
 // Applies the dataset in a transaction of its module; false (after showing
 // the error) when the save fails.
 bool AplicaComTransacao(TKvClientDataSet& DataSet);
-
-// A dataset on DSPGenericoKovra with the SQL as its command text and one
-// parameter for each ":name" of the text, in order.
-std::unique_ptr<TKvClientDataSet> DataSetAdHoc(const std::string& Sql);
 
 void LimpaCampos(TClientDataSet& DataSet, const std::vector<std::string>& Campos);
 void ApagaTodosRegistros(TClientDataSet& DataSet);
