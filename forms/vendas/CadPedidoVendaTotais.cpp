@@ -1,6 +1,7 @@
 // The order's totals on the full order form (TCadPedidoVenda), over the
 // rules of regras/vendas/TotaisPedido, and what the form reads of the
 // order's type, customer, payment condition and sellers.
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -146,22 +147,30 @@ RPV::TItemTotais ItemTotais(TClientDataSet& I) {
                      Valor(I, "DESPACESSORIAPROPORCIONAL")}};
 }
 
-// The item's shares written back when they changed (answered).
-bool GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
-  const struct {
-    const char* Campo;
-    double Valor;
-  } Partes[] = {{"DESCONTOPROPORCIONAL", R.Desconto},
-                {"FRETEPROPORCIONAL", R.Frete},
-                {"SEGUROPROPORCIONAL", R.Seguro},
-                {"DESPACESSORIAPROPORCIONAL", R.DespAcessoria}};
-  bool Mudou = false;
-  for (const auto& P : Partes) Mudou = Mudou || Valor(I, P.Campo) != P.Valor;
-  if (!Mudou) return false;
+struct TParteRateio {
+  const char* Campo;
+  double Valor;
+};
+
+std::array<TParteRateio, 4> PartesRateio(const RPV::TRateio& R) {
+  return {{{"DESCONTOPROPORCIONAL", R.Desconto},
+           {"FRETEPROPORCIONAL", R.Frete},
+           {"SEGUROPROPORCIONAL", R.Seguro},
+           {"DESPACESSORIAPROPORCIONAL", R.DespAcessoria}}};
+}
+
+// Whether the item holds other shares than R.
+bool RateioMudou(TClientDataSet& I, const RPV::TRateio& R) {
+  for (const auto& P : PartesRateio(R))
+    if (Valor(I, P.Campo) != P.Valor) return true;
+  return false;
+}
+
+// The shares written into the current item.
+void GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
   I.Edit();
-  for (const auto& P : Partes) I.FieldByName(P.Campo).SetAsFloat(P.Valor);
+  for (const auto& P : PartesRateio(R)) I.FieldByName(P.Campo).SetAsFloat(P.Valor);
   I.Post();
-  return true;
 }
 
 }  // namespace
@@ -191,9 +200,11 @@ void TCadPedidoVenda::CalculaTotais(bool ForcaRateio) {
 
 void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& Itens, const LPV::TClientePedido& Cliente,
                                        bool ForcaRateio, const TOpcoes& Opcoes) {
+  // Read in place: a walk would refresh the item's controls on every row.
+  Itens.CheckBrowseMode();
   std::vector<RPV::TItemTotais> Linhas;
-  const int Atual = Itens.RecNo();
-  for (Itens.First(); !Itens.Eof(); Itens.Next()) Linhas.push_back(ItemTotais(Itens));
+  Linhas.reserve(Itens.RecordCount());
+  for (int N = 1; N <= Itens.RecordCount(); ++N) Itens.LeRegistro(N, [&] { Linhas.push_back(ItemTotais(Itens)); });
   const LPV::TTipoPedido Tipo = Opcoes.Tipo ? *Opcoes.Tipo : LPV::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
   const RPV::TEntradaTotais Entrada{
       .DataEmissao = P.FieldByName("DATAEMISSAO").AsDateTime(),
@@ -216,14 +227,18 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
       .ForcaRateio = ForcaRateio};
   RPV::TTotaisPedido T = RPV::CalculaTotaisPedido(Linhas, Entrada);
   // The items whose shares changed have their taxes worked out again over them, and are summed again.
+  const int Atual = Itens.RecNo();
   bool Tributou = false;
   std::optional<RegrasTributacaoItem::TPedidoImpostos> Impostos;
-  size_t Indice = 0;
-  for (Itens.First(); !Itens.Eof(); Itens.Next(), ++Indice) {
-    if (!GravaRateio(Itens, Linhas[Indice].Rateio)) continue;
+  for (int N = 1; N <= static_cast<int>(Linhas.size()); ++N) {
+    bool Mudou = false;
+    Itens.LeRegistro(N, [&] { Mudou = RateioMudou(Itens, Linhas[N - 1].Rateio); });
+    if (!Mudou) continue;
+    Itens.SetRecNo(N);
+    GravaRateio(Itens, Linhas[N - 1].Rateio);
     if (!Impostos) Impostos = ImpostosPedido(P, Cliente);
     CalculaImpostosItem(Itens, *Impostos);
-    Linhas[Indice] = ItemTotais(Itens);
+    Linhas[N - 1] = ItemTotais(Itens);
     Tributou = true;
   }
   if (Tributou) T = RPV::CalculaTotaisPedido(Linhas, Entrada);
@@ -268,12 +283,12 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
 
 std::pair<double, double> CalculoPedidoVenda::SomaPesosItens(TKvClientDataSet& Itens) {
   double Bruto = 0, Liquido = 0;
-  const int Atual = Itens.RecNo();
-  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
-    Bruto += Valor(Itens, "PESOBRUTO");
-    Liquido += Valor(Itens, "PESOLIQUIDO");
-  }
-  if (Atual > 0) Itens.SetRecNo(Atual);
+  Itens.CheckBrowseMode();
+  for (int N = 1; N <= Itens.RecordCount(); ++N)
+    Itens.LeRegistro(N, [&] {
+      Bruto += Valor(Itens, "PESOBRUTO");
+      Liquido += Valor(Itens, "PESOLIQUIDO");
+    });
   return {Bruto, Liquido};
 }
 
