@@ -1472,10 +1472,11 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoCadastradoNoLoteServeAoArquivoSeguinte) {
     {
       TRotinasAbertasPeloXML Rotinas;
       DefineAberturaRotinas([this](const std::string&, TComponent*, const std::vector<TValorRotina>&) {
-        Sessao.Executa({"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
-                        " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (3, 'X-9', 'ARRUELA', 'S', 1, 1, 5, 5)",
-                        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
-                        " values (3, 3, 'X-9', 'ARRUELA', 'S', '7891234567901')"});
+        Sessao.Executa(
+            {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+             " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (3, 'X-9', 'ARRUELA', 'S', 1, 1, 5, 5)",
+             "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+             " values (3, 3, 'X-9', 'ARRUELA', 'S', '7891234567901')"});
         return 3;
       });
       DriverPeloXML::Clica(*F.BtnInclueProduto);
