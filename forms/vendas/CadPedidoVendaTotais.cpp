@@ -1,7 +1,6 @@
 // The order's totals on the full order form (TCadPedidoVenda), over the
 // rules of regras/vendas/TotaisPedido, and what the form reads of the
 // order's type, customer, payment condition and sellers.
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -128,48 +127,53 @@ bool LojaSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString
 
 double Valor(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
 
-RPV::TItemTotais ItemTotais(TClientDataSet& I) {
-  return {.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
-          .IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S",
-          .Quantidade = Valor(I, "QUANTIDADE"),
-          .ValorTotal = Valor(I, "VALORTOTAL"),
-          .BaseIcms = Valor(I, "BASEICMS"),
-          .ValorIcms = Valor(I, "VALORICMS"),
-          .BaseIcmsSubstTrib = Valor(I, "BASEICMSSUBSTTRIB"),
-          .ValorIcmsSubstTrib = Valor(I, "VALORICMSSUBSTTRIB"),
-          .BaseFCPST = Valor(I, "BASEFCPST"),
-          .ValorFCPST = Valor(I, "VALORFCPST"),
-          .BaseIpi = Valor(I, "BASEIPI"),
-          .ValorIpi = Valor(I, "VALORIPI"),
-          .PesoBruto = Valor(I, "PESOBRUTO"),
-          .PesoLiquido = Valor(I, "PESOLIQUIDO"),
-          .Rateio = {Valor(I, "DESCONTOPROPORCIONAL"), Valor(I, "FRETEPROPORCIONAL"), Valor(I, "SEGUROPROPORCIONAL"),
-                     Valor(I, "DESPACESSORIAPROPORCIONAL")}};
-}
+// The item's columns the totals read, found once for a walk over the rows.
+class TCamposTotais {
+public:
+  explicit TCamposTotais(TClientDataSet& I) : I(I) {}
+  RPV::TItemTotais Item() const {
+    return {.Servico = TipoProduto.AsInteger() == 10,
+            .IncorporaNoTotal = Incorpora.AsString() == "S",
+            .Quantidade = Quantidade.AsFloat(),
+            .ValorTotal = Total.AsFloat(),
+            .BaseIcms = BaseIcms.AsFloat(),
+            .ValorIcms = ValorIcms.AsFloat(),
+            .BaseIcmsSubstTrib = BaseIcmsST.AsFloat(),
+            .ValorIcmsSubstTrib = ValorIcmsST.AsFloat(),
+            .BaseFCPST = BaseFCPST.AsFloat(),
+            .ValorFCPST = ValorFCPST.AsFloat(),
+            .BaseIpi = BaseIpi.AsFloat(),
+            .ValorIpi = ValorIpi.AsFloat(),
+            .PesoBruto = PesoBruto.AsFloat(),
+            .PesoLiquido = PesoLiquido.AsFloat(),
+            .Rateio = {Desconto.AsFloat(), Frete.AsFloat(), Seguro.AsFloat(), DespAcessoria.AsFloat()}};
+  }
+  // Whether the item holds other shares than R.
+  bool RateioMudou(const RPV::TRateio& R) const {
+    return Desconto.AsFloat() != R.Desconto || Frete.AsFloat() != R.Frete || Seguro.AsFloat() != R.Seguro ||
+           DespAcessoria.AsFloat() != R.DespAcessoria;
+  }
 
-struct TParteRateio {
-  const char* Campo;
-  double Valor;
+private:
+  TClientDataSet& I;
+  TField &TipoProduto = I.FieldByName("FK_TIPOPRODUTO"), &Incorpora = I.FieldByName("INCORPORANOTOTAL"),
+         &Quantidade = I.FieldByName("QUANTIDADE"), &Total = I.FieldByName("VALORTOTAL"),
+         &BaseIcms = I.FieldByName("BASEICMS"), &ValorIcms = I.FieldByName("VALORICMS"),
+         &BaseIcmsST = I.FieldByName("BASEICMSSUBSTTRIB"), &ValorIcmsST = I.FieldByName("VALORICMSSUBSTTRIB"),
+         &BaseFCPST = I.FieldByName("BASEFCPST"), &ValorFCPST = I.FieldByName("VALORFCPST"),
+         &BaseIpi = I.FieldByName("BASEIPI"), &ValorIpi = I.FieldByName("VALORIPI"),
+         &PesoBruto = I.FieldByName("PESOBRUTO"), &PesoLiquido = I.FieldByName("PESOLIQUIDO"),
+         &Desconto = I.FieldByName("DESCONTOPROPORCIONAL"), &Frete = I.FieldByName("FRETEPROPORCIONAL"),
+         &Seguro = I.FieldByName("SEGUROPROPORCIONAL"), &DespAcessoria = I.FieldByName("DESPACESSORIAPROPORCIONAL");
 };
-
-std::array<TParteRateio, 4> PartesRateio(const RPV::TRateio& R) {
-  return {{{"DESCONTOPROPORCIONAL", R.Desconto},
-           {"FRETEPROPORCIONAL", R.Frete},
-           {"SEGUROPROPORCIONAL", R.Seguro},
-           {"DESPACESSORIAPROPORCIONAL", R.DespAcessoria}}};
-}
-
-// Whether the item holds other shares than R.
-bool RateioMudou(TClientDataSet& I, const RPV::TRateio& R) {
-  for (const auto& P : PartesRateio(R))
-    if (Valor(I, P.Campo) != P.Valor) return true;
-  return false;
-}
 
 // The shares written into the current item.
 void GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
   I.Edit();
-  for (const auto& P : PartesRateio(R)) I.FieldByName(P.Campo).SetAsFloat(P.Valor);
+  I.FieldByName("DESCONTOPROPORCIONAL").SetAsFloat(R.Desconto);
+  I.FieldByName("FRETEPROPORCIONAL").SetAsFloat(R.Frete);
+  I.FieldByName("SEGUROPROPORCIONAL").SetAsFloat(R.Seguro);
+  I.FieldByName("DESPACESSORIAPROPORCIONAL").SetAsFloat(R.DespAcessoria);
   I.Post();
 }
 
@@ -204,7 +208,8 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
   Itens.CheckBrowseMode();
   std::vector<RPV::TItemTotais> Linhas;
   Linhas.reserve(Itens.RecordCount());
-  for (int N = 1; N <= Itens.RecordCount(); ++N) Itens.LeRegistro(N, [&] { Linhas.push_back(ItemTotais(Itens)); });
+  const TCamposTotais Campos(Itens);
+  for (int N = 1; N <= Itens.RecordCount(); ++N) Itens.LeRegistro(N, [&] { Linhas.push_back(Campos.Item()); });
   const LPV::TTipoPedido Tipo = Opcoes.Tipo ? *Opcoes.Tipo : LPV::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
   const RPV::TEntradaTotais Entrada{
       .DataEmissao = P.FieldByName("DATAEMISSAO").AsDateTime(),
@@ -232,13 +237,13 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
   std::optional<RegrasTributacaoItem::TPedidoImpostos> Impostos;
   for (int N = 1; N <= static_cast<int>(Linhas.size()); ++N) {
     bool Mudou = false;
-    Itens.LeRegistro(N, [&] { Mudou = RateioMudou(Itens, Linhas[N - 1].Rateio); });
+    Itens.LeRegistro(N, [&] { Mudou = Campos.RateioMudou(Linhas[N - 1].Rateio); });
     if (!Mudou) continue;
     Itens.SetRecNo(N);
     GravaRateio(Itens, Linhas[N - 1].Rateio);
     if (!Impostos) Impostos = ImpostosPedido(P, Cliente);
     CalculaImpostosItem(Itens, *Impostos);
-    Linhas[N - 1] = ItemTotais(Itens);
+    Linhas[N - 1] = Campos.Item();
     Tributou = true;
   }
   if (Tributou) T = RPV::CalculaTotaisPedido(Linhas, Entrada);
@@ -284,10 +289,11 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
 std::pair<double, double> CalculoPedidoVenda::SomaPesosItens(TKvClientDataSet& Itens) {
   double Bruto = 0, Liquido = 0;
   Itens.CheckBrowseMode();
+  const TField &PesoBruto = Itens.FieldByName("PESOBRUTO"), &PesoLiquido = Itens.FieldByName("PESOLIQUIDO");
   for (int N = 1; N <= Itens.RecordCount(); ++N)
     Itens.LeRegistro(N, [&] {
-      Bruto += Valor(Itens, "PESOBRUTO");
-      Liquido += Valor(Itens, "PESOLIQUIDO");
+      Bruto += PesoBruto.AsFloat();
+      Liquido += PesoLiquido.AsFloat();
     });
   return {Bruto, Liquido};
 }
