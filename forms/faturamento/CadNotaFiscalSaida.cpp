@@ -79,28 +79,6 @@ void TCadNotaFiscalSaida::ListaPedidosNota() {
   PedidosDaNota = RegrasNotaSaida::AcrescentaPedidos(PedidosDaNota, Pedidos);
 }
 
-namespace {
-
-// The invoice's operation, the columns the form reads of it.
-std::unique_ptr<TKvClientDataSet> OperacaoDaNota(int Operacao) {
-  auto Q = ConsultaTela("Faturamento.OperacaoDaNota");
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Operacao);
-  Q->Abre();
-  return Q;
-}
-
-}  // namespace
-
-std::string TCadNotaFiscalSaida::ColunaOperacao(const std::string& Coluna) {
-  auto Q = OperacaoDaNota(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger());
-  return Q->IsEmpty() ? "" : Q->FieldByName(Coluna).AsString();
-}
-
-double TCadNotaFiscalSaida::NumeroOperacao(const std::string& Coluna) {
-  auto Q = OperacaoDaNota(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger());
-  return Q->IsEmpty() ? 0 : Q->FieldByName(Coluna).AsFloat();
-}
-
 int TCadNotaFiscalSaida::FinalidadeOperacao() { return static_cast<int>(NumeroOperacao("FK_FINALIDADEEMISSAONF")); }
 
 std::string TCadNotaFiscalSaida::ParteOperacao() {

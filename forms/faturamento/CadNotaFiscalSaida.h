@@ -24,6 +24,8 @@ struct TLocalCliente;
 }
 struct TValoresTributosItem;
 struct TContextoTributacao;
+struct TLeiturasGeracao;
+struct TEstoqueNatureza;
 namespace RegrasItemNota {
 struct TDescontoNota;
 }
@@ -133,6 +135,8 @@ public:
   double NumeroOperacao(const std::string& Coluna);
   // The operation's purpose of issue (FK_FinalidadeEmissaoNF); 0 without one.
   int FinalidadeOperacao();
+  // The stock the item's nature posts to.
+  TEstoqueNatureza EstoqueDaNatureza(int Natureza);
   // The party the operation asks for, "C" (customer) or "F" (supplier); one
   // that names none asks by its type and purpose, as the operation form sets it.
   std::string ParteOperacao();
@@ -464,6 +468,13 @@ private:
   void CriaVendedorUnico();
   std::shared_ptr<TComissoesVendedores> FVendedores;
   std::shared_ptr<TDadosTrabalhoPedido> FDadosPedidos;
+  // While an invoice is generated from orders or totalled: what it reads of
+  // its operation, customer and natures, read once (CadNotaFiscalSaidaPedidos.cpp).
+  std::shared_ptr<TLeiturasGeracao> FLeiturasGeracao;
+  // Keeps those reads until the guard goes, unless an outer guard does.
+  std::shared_ptr<void> MemorizaLeituras();
+  // A new item's key: the next one taken for the generation, else the generator's.
+  int ChaveNovoItem();
   std::shared_ptr<void> FItensPorVendedor;
   std::shared_ptr<void> FVendedorUnico;
   void CriaItens();

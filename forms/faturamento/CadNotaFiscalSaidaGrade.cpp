@@ -87,7 +87,6 @@ void TCadNotaFiscalSaida::GeraItensSelecaoGrade() {
     } else {
       if (Quantidade == 0) continue;
       I.Append();
-      I.FieldByName("PK").SetAsInteger(LeGenerator("G_ITENSNOTAFISCALSAIDA"));
       I.FieldByName("FK_NOTAFISCALSAIDA").SetValue(DataSet().FieldByName("PK").Value());
     }
     const auto PoeProduto = [&I, &S] {

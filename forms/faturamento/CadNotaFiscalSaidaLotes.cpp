@@ -65,6 +65,11 @@ TEstoqueNatureza EstoqueNatureza(int PkNatureza) {
                              Q->FieldByName("PERMITENEGATSEGUNDO").AsString() != "N"};
 }
 
+TEstoqueNatureza TCadNotaFiscalSaida::EstoqueDaNatureza(int Natureza) {
+  return FLeiturasGeracao ? FLeiturasGeracao->Naturezas.Le(Natureza, [Natureza] { return EstoqueNatureza(Natureza); })
+                          : EstoqueNatureza(Natureza);
+}
+
 namespace LotesNotaSaida {
 bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela) { return Tela.ConfereNumerosSerieItens(); }
 bool ConfereLotesItens(TCadNotaFiscalSaida& Tela) { return Tela.ConfereLotesItens(); }
@@ -162,13 +167,13 @@ double TCadNotaFiscalSaida::QuantidadeParaEstoque() {
 bool TCadNotaFiscalSaida::ControlaLoteItem() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   return I.Active() && I.FieldByName("CONTROLALOTEPRODUTO").AsString() == "S" &&
-         EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque != 0;
+         EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque != 0;
 }
 
 bool TCadNotaFiscalSaida::ControlaNumeroSerieItem() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   return I.Active() && I.FieldByName("CONTROLANUMEROSERIE").AsString() == "S" &&
-         EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque != 0;
+         EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque != 0;
 }
 
 void TCadNotaFiscalSaida::HabilitaBotoesLoteSerie() {
@@ -179,7 +184,7 @@ void TCadNotaFiscalSaida::HabilitaBotoesLoteSerie() {
 
 void TCadNotaFiscalSaida::BtnLotesClick() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  const TEstoqueNatureza Natureza = EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  const TEstoqueNatureza Natureza = EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
   const auto& Abre = DialogosItensNota().Lotes;
   if (Abre && Abre(this, BarraDosItens(*this).Modo() == 0, cdsMovtoLoteProduto, QuantidadeParaEstoque(),
                          Natureza.PrimeiroLancamento, I.FieldByName("PK").AsInteger(), "FK_ItensNotaFiscalSaida",
@@ -222,7 +227,7 @@ void TCadNotaFiscalSaida::SugereLotesItem() {
   Saldos.Open();
   std::vector<double> Disponiveis;
   for (Saldos.First(); !Saldos.Eof(); Saldos.Next()) Disponiveis.push_back(Saldos.FieldByName("SALDO").AsFloat());
-  const int Estoque = EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque;
+  const int Estoque = EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger()).Estoque;
   TKvClientDataSet& Lotes = cdsMovtoLoteProduto;
   Saldos.First();
   for (const double Dado : RLI::DistribuiLotes(Disponiveis, Quantidade)) {
@@ -337,7 +342,7 @@ bool TCadNotaFiscalSaida::VerificaSaldoEstoqueItem(double Quantidade) {
   const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
   TKvDbLookupComboBox& Produto = ProdutoDoItem(*this);
   const TKvClientDataSet& P = Produto.Dados();
-  const TEstoqueNatureza Natureza = EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  const TEstoqueNatureza Natureza = EstoqueDaNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
   const bool ComProduto = P.Active() && !P.IsEmpty();
   const double Verificar = RLI::QuantidadeAVerificar(
       {.Quantidade = Quantidade,

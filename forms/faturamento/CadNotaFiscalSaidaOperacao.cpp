@@ -4,7 +4,8 @@
 // question before a change that drops the items, what the operation writes
 // into the invoice and its title, the referenced documents and item edits
 // of a return or an import, the sellers an entry, a return or an import
-// takes off, and the price table of an operation priced at average cost.
+// takes off, and the price table of an operation priced at average cost;
+// the columns of the operation the form reads, read once per generation.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -302,4 +304,34 @@ void TCadNotaFiscalSaida::LigaOperacao() {
   auto Operacao = std::make_shared<TOperacaoNota>(*this);
   Operacao->Liga();
   FOperacao = Operacao;
+}
+
+namespace {
+
+// The invoice's operation, the columns the form reads of it.
+std::unique_ptr<TKvClientDataSet> OperacaoDaNota(int Operacao) {
+  auto Q = ConsultaTela("Faturamento.OperacaoDaNota");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Operacao);
+  Q->Abre();
+  return Q;
+}
+
+}  // namespace
+
+std::string TCadNotaFiscalSaida::ColunaOperacao(const std::string& Coluna) {
+  const int Operacao = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
+  const auto Le = [Operacao, &Coluna] {
+    auto Q = OperacaoDaNota(Operacao);
+    return Q->IsEmpty() ? std::string() : Q->FieldByName(Coluna).AsString();
+  };
+  return FLeiturasGeracao ? FLeiturasGeracao->ColunasOperacao.Le({Operacao, Coluna}, Le) : Le();
+}
+
+double TCadNotaFiscalSaida::NumeroOperacao(const std::string& Coluna) {
+  const int Operacao = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
+  const auto Le = [Operacao, &Coluna] {
+    auto Q = OperacaoDaNota(Operacao);
+    return Q->IsEmpty() ? 0.0 : Q->FieldByName(Coluna).AsFloat();
+  };
+  return FLeiturasGeracao ? FLeiturasGeracao->NumerosOperacao.Le({Operacao, Coluna}, Le) : Le();
 }

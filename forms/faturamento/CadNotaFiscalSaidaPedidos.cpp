@@ -193,6 +193,7 @@ void TCadNotaFiscalSaida::GeraNotaPelosDadosPedidos(
                                                  &cdsTitulosReceber(), &cdsParcelasReceber(),    &cdsVendedores(),
                                                  &cdsItensPorVendedor};
   for (TKvClientDataSet* D : Suspensos) D->DisableControls();
+  const std::shared_ptr<void> Leituras = MemorizaLeituras();
   bool Gerou = false;
   try {
     Gerou = GeraNotaDosPedidos(Agrupa);
@@ -302,8 +303,11 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidos(bool AgrupaProdutos) {
   }
   bool Sucesso = CreditoNotaSaida::VerificaLimiteCreditoCliente(*this);
   if (Sucesso) {
-    if (LojaNotaSim("ConfirmaDadosClienteNaNota") && AbreRotinaNomeada("AbreAtualizacaoCadCliente", this, Cliente) != 0)
+    if (LojaNotaSim("ConfirmaDadosClienteNaNota") &&
+        AbreRotinaNomeada("AbreAtualizacaoCadCliente", this, Cliente) != 0) {
+      if (FLeiturasGeracao) FLeiturasGeracao->Clientes.Esquece();
       dynamic_cast<TKvDbLookupComboBox&>(ControleDaNota(*this, "DbLCBCliente")).AtualizaExibicao();
+    }
     if (N.FieldByName("FK_ENTIDADETRANSPORTADORA").AsInteger() == 0 && DoCliente.Transportadora != 0)
       N.FieldByName("FK_ENTIDADETRANSPORTADORA").SetAsInteger(DoCliente.Transportadora);
     Sucesso = CopiaItensPedidos(AgrupaProdutos);
@@ -325,6 +329,18 @@ bool TCadNotaFiscalSaida::GeraNotaDosPedidos(bool AgrupaProdutos) {
   return Sucesso;
 }
 
+std::shared_ptr<void> TCadNotaFiscalSaida::MemorizaLeituras() {
+  if (FLeiturasGeracao) return nullptr;
+  FLeiturasGeracao = std::make_shared<TLeiturasGeracao>();
+  return std::shared_ptr<void>(nullptr, [this](void*) { FLeiturasGeracao.reset(); });
+}
+
+int TCadNotaFiscalSaida::ChaveNovoItem() {
+  if (FLeiturasGeracao && FLeiturasGeracao->ProximaChaveItem < FLeiturasGeracao->FimChavesItens)
+    return FLeiturasGeracao->ProximaChaveItem++;
+  return LeGenerator("G_ITENSNOTAFISCALSAIDA");
+}
+
 bool TCadNotaFiscalSaida::CopiaItensPedidos(bool AgrupaProdutos) {
   TDadosTrabalhoPedido& Trabalho = DadosPedidos();
   TKvClientDataSet& W = Trabalho.cdsDadosItensPedido;
@@ -337,14 +353,17 @@ bool TCadNotaFiscalSaida::CopiaItensPedidos(bool AgrupaProdutos) {
   const bool Agrupa = !Barra.AceitaRepetidos() || AgrupaProdutos;
   const bool Desmembra = P.FieldByName("CalcFaturaPorDesmembramento").AsString() == "S";
   bool Sucesso = true;
+  if (FLeiturasGeracao && W.RecordCount() > 0) {
+    FLeiturasGeracao->ProximaChaveItem = LeGenerator("G_ITENSNOTAFISCALSAIDA", W.RecordCount());
+    FLeiturasGeracao->FimChavesItens = FLeiturasGeracao->ProximaChaveItem + W.RecordCount();
+  }
   for (W.First(); !W.Eof() && Sucesso; W.Next()) {
     const auto C = [&W](const char* Campo) -> const TField& { return W.FieldByName(Campo); };
-    if (Agrupa && LocalizaItemIgualPedido(I, W)) {
+    // A new item takes its key from the generator as it is appended.
+    if (Agrupa && LocalizaItemIgualPedido(I, W))
       I.Edit();
-    } else {
+    else
       I.Append();
-      I.FieldByName("PK").SetAsInteger(LeGenerator("G_ITENSNOTAFISCALSAIDA"));
-    }
     for (const auto& [Destino, Origem] : CamposSomadosPedido)
       I.FieldByName(Destino).SetAsBCD(I.FieldByName(Destino).AsBCD() + C(Origem).AsBCD());
     for (const auto& [Destino, Origem] : CamposAtribuidosPedido) I.FieldByName(Destino).SetValue(C(Origem).Value());

@@ -5,10 +5,13 @@
 // effects and the keys; and the routines of the form that other work fills.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "forms/comum/LeiturasMemorizadas.h"
 #include "platform/base/DataHora.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
+#include "regras/faturamento/TributacaoItem.h"
 
 class TCadNotaFiscalSaida;
 class TTelaGenerica;
@@ -62,6 +65,18 @@ struct TEstoqueNatureza {
   bool PermiteNegativo = false;  // on both of its movements
 };
 TEstoqueNatureza EstoqueNatureza(int PkNatureza);
+
+// What an invoice generated from orders reads of its operation, customer
+// and natures, kept by key while it is generated.
+struct TLeiturasGeracao {
+  TLeiturasMemorizadas<int, TOperacaoTributacao> Operacoes;
+  TLeiturasMemorizadas<int, TClienteTributacao> Clientes;
+  TLeiturasMemorizadas<std::pair<int, std::string>, std::string> ColunasOperacao;
+  TLeiturasMemorizadas<std::pair<int, std::string>, double> NumerosOperacao;
+  TLeiturasMemorizadas<int, TEstoqueNatureza> Naturezas;
+  // The new items' keys, taken from the generator at once: Proxima up to Fim.
+  int ProximaChaveItem = 0, FimChavesItens = 0;
+};
 // The unit has a conversion to the product's stock unit: one of the
 // product's own or one between the two units (CadNotaFiscalSaidaItensValores.cpp).
 bool UnidadeConverte(int Unidade, int UnidadeEstoque, int Grade);

@@ -607,7 +607,9 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
       Linha.FieldByName("PK").SetAsInteger(LeGenerator(Generator));
     };
   };
-  ChaveDoGenerator(cdsItensNotaFiscalSaida, "G_ITENSNOTAFISCALSAIDA");
+  cdsItensNotaFiscalSaida.AfterInsert = [this](TClientDataSet& Linha) {
+    Linha.FieldByName("PK").SetAsInteger(ChaveNovoItem());
+  };
   ChaveDoGenerator(cdsItensPorVendedor, "G_ITENSVENDEDORNOTA");
   // A returned item's row leaves with its buffered incoming item.
   cdsItensDevolvidos.BeforeDelete = [this](TClientDataSet& Linha) {

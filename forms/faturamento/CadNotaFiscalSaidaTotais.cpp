@@ -322,6 +322,7 @@ void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, boo
   const TPassosTotais Passos{.Redistribui = Redistribui,
                              .ForcaParcelas = ForcaParcelas,
                              .RecalculaItem = RecalculaItens || (Redistribui && Operacao.RecalculoAutomatico)};
+  const std::shared_ptr<void> Leituras = MemorizaLeituras();
   I.DisableControls();
   const bool ComItens = I.Active() && !I.IsEmpty();
   const TBookmark Marca = ComItens ? I.GetBookmark() : TBookmark{};

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
-#include "Lib/core/ConsultaTela.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
-#include "regras/faturamento/TributacaoDialogo.h"
 #include "regras/faturamento/SituacaoSimples.h"
+#include "regras/faturamento/TributacaoDialogo.h"
 #include "regras/faturamento/TributacaoItem.h"
 
 namespace {
@@ -128,8 +129,14 @@ TContextoTributacao TCadNotaFiscalSaida::ContextoTributacao() {
   TKvClientDataSet& N = DataSet();
   TContextoTributacao C;
   C.Configuracao = ConfiguracaoTributacaoLoja();
-  C.Operacao = OperacaoTributacao(N.FieldByName("FK_OPNOTAFISCAL").AsInteger());
-  C.Cliente = ClienteTributacao(N.FieldByName("FK_ENTIDADES").AsInteger());
+  const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger();
+  const int Cliente = N.FieldByName("FK_ENTIDADES").AsInteger();
+  C.Operacao = FLeiturasGeracao
+                   ? FLeiturasGeracao->Operacoes.Le(Operacao, [Operacao] { return OperacaoTributacao(Operacao); })
+                   : OperacaoTributacao(Operacao);
+  C.Cliente = FLeiturasGeracao
+                  ? FLeiturasGeracao->Clientes.Le(Cliente, [Cliente] { return ClienteTributacao(Cliente); })
+                  : ClienteTributacao(Cliente);
   C.FK_EstadosEmpresa = KvAmbiente().PkEstadoEmpresa;
   C.DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime();
   C.FK_TipoCalculoIcms = N.FieldByName("FK_TIPOCALCULOICMS").AsInteger();

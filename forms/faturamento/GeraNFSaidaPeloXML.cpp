@@ -1,5 +1,6 @@
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <tuple>
@@ -205,6 +206,7 @@ void TGeraNFSaidaPeloXML::CriaDados() {
     Chave = AbreRotinaNomeada(
         ColunaOperacao("SOLICITACLIENTEFORNECEDOR") == "C" ? "AbreCadClientes" : "AbreCadFornecedores", this,
         cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger());
+    EsqueceLeituras();
   };
   DbLCBCliente->OnBeforeAtivaSelect = [this](TComponent*) {
     DbLCBCliente->Params.ParamByName("sClienteFornecedor").Value =
@@ -459,11 +461,25 @@ int TGeraNFSaidaPeloXML::EstadoDaSigla(const std::string& Sigla) {
   return ChaveDoCodigo("ESTADOS", "SIGLAESTADOS", TValor::Texto(Sigla));
 }
 
+std::string TGeraNFSaidaPeloXML::ChaveLeitura(const std::string& Consulta, const TValor& Valor) {
+  return Consulta + (Valor.EhInteiro() ? " I " + std::to_string(Valor.ComoInteiro()) : " T " + Valor.ComoTexto());
+}
+
+void TGeraNFSaidaPeloXML::EsqueceLeituras() {
+  ChavesLidas.Esquece();
+  GradesLidas.Esquece();
+  ProdutosLidos.Esquece();
+  NaturezasLidas.Esquece();
+}
+
 int TGeraNFSaidaPeloXML::ChaveDoCodigo(const std::string& Tabela, const std::string& Coluna, const TValor& Valor) {
-  auto Q = ConsultaTela("Faturamento.ChaveDoCodigo." + Tabela + "." + Coluna);
-  Q->Params.ParamByName("VALOR").Value = Valor;
-  Q->Abre();
-  return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
+  const std::string Consulta = "Faturamento.ChaveDoCodigo." + Tabela + "." + Coluna;
+  return ChavesLidas.Le(ChaveLeitura(Consulta, Valor), [&Consulta, &Valor] {
+    auto Q = ConsultaTela(Consulta);
+    Q->Params.ParamByName("VALOR").Value = Valor;
+    Q->Abre();
+    return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
+  });
 }
 
 bool TGeraNFSaidaPeloXML::NumeracaoEntidadesAutomatica() {
@@ -615,18 +631,19 @@ void TGeraNFSaidaPeloXML::AtribuiEntidadeTitulo() {
 
 void TGeraNFSaidaPeloXML::AtribuiNaturezaFiscalItem() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  cdsNaturezaFiscal.Close();
-  cdsNaturezaFiscal.FetchParams();
-  TParams& P = cdsNaturezaFiscal.Params;
-  P.ParamByName("iPkEmpresa").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  P.ParamByName("iPkOpNota").Value = TValor::Inteiro32(cdsNotaFiscalSaida.FieldByName("FK_OPNOTAFISCAL").AsInteger());
-  P.ParamByName("iPkEntidade").Value = TValor::Inteiro32(cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger());
-  P.ParamByName("iPkGradeProduto").Value = TValor::Inteiro32(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
-  P.ParamByName("iPkSituacaoTributariaIcms").Value =
-      TValor::Inteiro32(I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger());
-  cdsNaturezaFiscal.Abre();
-  I.FieldByName("FK_NATUREZAFISCAL")
-      .SetAsInteger(cdsNaturezaFiscal.IsEmpty() ? 0 : cdsNaturezaFiscal.FieldByName("IFK_NATUREZAFISCAL").AsInteger());
+  const std::array<int, 5> Chave{
+      KvAmbiente().PkEmpresa(), cdsNotaFiscalSaida.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
+      cdsNotaFiscalSaida.FieldByName("FK_ENTIDADES").AsInteger(), I.FieldByName("FK_GRADEPRODUTOS").AsInteger(),
+      I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger()};
+  I.FieldByName("FK_NATUREZAFISCAL").SetAsInteger(NaturezasLidas.Le(Chave, [this, &Chave] {
+    cdsNaturezaFiscal.Close();
+    cdsNaturezaFiscal.FetchParams();
+    TParams& P = cdsNaturezaFiscal.Params;
+    const char* Nomes[] = {"iPkEmpresa", "iPkOpNota", "iPkEntidade", "iPkGradeProduto", "iPkSituacaoTributariaIcms"};
+    for (size_t N = 0; N < Chave.size(); ++N) P.ParamByName(Nomes[N]).Value = TValor::Inteiro32(Chave[N]);
+    cdsNaturezaFiscal.Abre();
+    return cdsNaturezaFiscal.IsEmpty() ? 0 : cdsNaturezaFiscal.FieldByName("IFK_NATUREZAFISCAL").AsInteger();
+  }));
 }
 
 void TGeraNFSaidaPeloXML::AtribuiNaturezaTodosItens() {

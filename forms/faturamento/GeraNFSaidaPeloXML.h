@@ -5,12 +5,14 @@
 // (GeraNFSaidaPeloXMLNota.cpp), the recipient found or created as a customer
 // or supplier; saved with the entity in one server transaction. A batch of
 // files is confirmed and saved file by file.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/LeiturasMemorizadas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
@@ -168,6 +170,22 @@ private:
   void CriaTitulosReceber();
   // The key of the row of Tabela whose Coluna is Valor (0 none).
   int ChaveDoCodigo(const std::string& Tabela, const std::string& Coluna, const TValor& Valor);
+  // The grid item of a product code (0 none), its code and description.
+  struct TGradeDoCodigo {
+    int Grade = 0;
+    std::string Codigo, Descricao;
+  };
+  // What the batch's files read of the codes' keys, the grid items by
+  // code, the products and the items' natures (by company, operation,
+  // customer, product and ICMS situation), read once while the dialog is
+  // open and forgotten when a product or a customer is registered from it.
+  TLeiturasMemorizadas<std::string, int> ChavesLidas;
+  TLeiturasMemorizadas<std::string, TGradeDoCodigo> GradesLidas;
+  TLeiturasMemorizadas<int, TProdutoItem> ProdutosLidos;
+  TLeiturasMemorizadas<std::array<int, 5>, int> NaturezasLidas;
+  void EsqueceLeituras();
+  // A read's key: the query's name and the value it is given, an integer or a text.
+  static std::string ChaveLeitura(const std::string& Consulta, const TValor& Valor);
 
   std::unique_ptr<TVEZuNFe> FNFe;
   std::string FArquivoLido;

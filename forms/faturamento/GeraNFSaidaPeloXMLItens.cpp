@@ -63,17 +63,19 @@ TKvDbEditNum* EditNumItemXML(TComponent& Dono, const char* Nome, TDataSource& Fo
 
 TGeraNFSaidaPeloXML::TProdutoItem TGeraNFSaidaPeloXML::ProdutoDoItem(int Grade) {
   if (Grade == 0) return {};
-  auto Q = ConsultaTela("Faturamento.ProdutoDoItemXml");
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Grade);
-  Q->Abre();
-  if (Q->IsEmpty()) return {};
-  return {.Produto = Q->FieldByName("FK_PRODUTOS").AsInteger(),
-          .UnidadeEstoque = Q->FieldByName("FK_UNIDADEESTOQUE").AsInteger(),
-          .Marca = Q->FieldByName("FK_MARCAS").AsInteger(),
-          .ControlaEstoque = Q->FieldByName("CONTROLAESTOQUE").AsString() == "S",
-          .ControlaLote = Q->FieldByName("CONTROLALOTEPRODUTO").AsString() == "S",
-          .ControlaNumeroSerie = Q->FieldByName("CONTROLANUMEROSERIE").AsString() == "S",
-          .CodigoUnidadeEstoque = Q->FieldByName("CODIGOUNIDADE").AsString()};
+  return ProdutosLidos.Le(Grade, [Grade]() -> TProdutoItem {
+    auto Q = ConsultaTela("Faturamento.ProdutoDoItemXml");
+    Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Grade);
+    Q->Abre();
+    if (Q->IsEmpty()) return {};
+    return {.Produto = Q->FieldByName("FK_PRODUTOS").AsInteger(),
+            .UnidadeEstoque = Q->FieldByName("FK_UNIDADEESTOQUE").AsInteger(),
+            .Marca = Q->FieldByName("FK_MARCAS").AsInteger(),
+            .ControlaEstoque = Q->FieldByName("CONTROLAESTOQUE").AsString() == "S",
+            .ControlaLote = Q->FieldByName("CONTROLALOTEPRODUTO").AsString() == "S",
+            .ControlaNumeroSerie = Q->FieldByName("CONTROLANUMEROSERIE").AsString() == "S",
+            .CodigoUnidadeEstoque = Q->FieldByName("CODIGOUNIDADE").AsString()};
+  });
 }
 
 void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
@@ -140,6 +142,7 @@ void TGeraNFSaidaPeloXML::CriaItens(TWinControl& Pagina) {
     Chave = AbreRotinaNomeada(
         "AbreCadProdutos", this,
         {ProdutoDoItem(cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger()).Produto, 1});
+    EsqueceLeituras();
   };
   DbLCBCodProduto->OnBeforeAtivaSelect = [this](TComponent*) {
     KvAmbiente().AtribuiParamEmpresa(DbLCBCodProduto->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
@@ -450,6 +453,7 @@ void TGeraNFSaidaPeloXML::BtnInclueProdutoClick() {
        I.FieldByName("CalcCodigoBarra").AsString(), I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(),
        I.FieldByName("CLASSIFICACAOIPI").AsString(), I.FieldByName("CEST").AsString(),
        I.FieldByName("FK_ORIGEMMERCADORIA").AsInteger(), Situacao, FloatToTextoPonto(Custo), Entidade});
+  EsqueceLeituras();
   if (Grade == 0) return;
   if (!I.EmEdicao()) BarraItens->BotaoAltera()->Click();
   DbLCBCodProduto->AtribuiValorChave(TValor::Inteiro32(Grade));

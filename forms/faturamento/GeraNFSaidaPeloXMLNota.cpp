@@ -184,12 +184,15 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   // The item's controls neither write into the rows made here nor follow them.
   I.DisableControls();
+  // The items' keys taken from the generator at once.
+  const int Itens = static_cast<int>(D.det.Quantidade());
+  const int PrimeiraChave = Itens > 0 ? LeGenerator("G_ItensNotaFiscalSaida", Itens) : 0;
   for (size_t Indice = 0; Indice < D.det.Quantidade(); ++Indice) {
     const TDetCollectionItem& Det = D.det.PegaItem(Indice);
     const TProd& P = Det.prod;
     const TImposto& Imp = Det.imposto;
     I.Append();
-    I.FieldByName("PK").SetAsInteger(LeGenerator("G_ItensNotaFiscalSaida"));
+    I.FieldByName("PK").SetAsInteger(PrimeiraChave + static_cast<int>(Indice));
     I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(cdsNotaFiscalSaida.FieldByName("PK").AsInteger());
     I.FieldByName("CODITEM").SetAsInteger(static_cast<int>(Indice) + 1);
     I.FieldByName("DESCRICAOPRODUTO").SetAsString(P.xProd);
@@ -201,23 +204,29 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
     // The product by its barcode, else by the document's code when the
     // store takes the supplier's code as its own; each compared in its
     // column's own type.
-    std::unique_ptr<TKvClientDataSet> Produto;
-    const auto ProcuraProduto = [&Produto](const char* Coluna, const TValor& Codigo) {
-      Produto = ConsultaTela(std::string("Faturamento.GradePeloCodigo.") + Coluna);
-      Produto->Params.ParamByName("CODIGO").Value = Codigo;
-      Produto->Abre();
+    TGradeDoCodigo Produto;
+    const auto ProcuraProduto = [this, &Produto](const char* Coluna, const TValor& Codigo) {
+      const std::string Consulta = std::string("Faturamento.GradePeloCodigo.") + Coluna;
+      Produto = GradesLidas.Le(ChaveLeitura(Consulta, Codigo), [&Consulta, &Codigo] {
+        auto Q = ConsultaTela(Consulta);
+        Q->Params.ParamByName("CODIGO").Value = Codigo;
+        Q->Abre();
+        if (Q->IsEmpty()) return TGradeDoCodigo{};
+        return TGradeDoCodigo{.Grade = Q->FieldByName("PK").AsInteger(),
+                              .Codigo = Q->FieldByName("CODIGOPRODUTO").AsString(),
+                              .Descricao = Q->FieldByName("DESCRICAO").AsString()};
+      });
     };
     if (const std::string Barra = I.FieldByName("CalcCodigoBarra").AsString(); !Barra.empty() && Barra.size() <= 18 &&
                                                                       Barra.find_first_not_of("0123456789") == std::string::npos)
       ProcuraProduto("CODIGOBARRA", TValor::Inteiro64(std::stoll(Barra)));
-    if ((!Produto || Produto->IsEmpty()) && CodigoDoFornecedor && !I.FieldByName("CalcCodigoProdutoXML").AsString().empty())
+    if (Produto.Grade == 0 && CodigoDoFornecedor && !I.FieldByName("CalcCodigoProdutoXML").AsString().empty())
       ProcuraProduto("CODIGOPRODUTO", TValor::Texto(I.FieldByName("CalcCodigoProdutoXML").AsString()));
-    if (Produto && !Produto->IsEmpty()) {
-      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(Produto->FieldByName("PK").AsInteger());
-      I.FieldByName("CODIGOPRODUTO").SetAsString(Produto->FieldByName("CODIGOPRODUTO").AsString());
-      if (Utf8::Apara(P.xProd).empty())
-        I.FieldByName("DESCRICAOPRODUTO").SetAsString(Produto->FieldByName("DESCRICAO").AsString());
-      const TProdutoItem Dados = ProdutoDoItem(Produto->FieldByName("PK").AsInteger());
+    if (Produto.Grade != 0) {
+      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(Produto.Grade);
+      I.FieldByName("CODIGOPRODUTO").SetAsString(Produto.Codigo);
+      if (Utf8::Apara(P.xProd).empty()) I.FieldByName("DESCRICAOPRODUTO").SetAsString(Produto.Descricao);
+      const TProdutoItem Dados = ProdutoDoItem(Produto.Grade);
       I.FieldByName("CONTROLALOTEPRODUTO").SetAsString(Dados.ControlaLote ? "S" : "N");
       I.FieldByName("CONTROLANUMEROSERIE").SetAsString(Dados.ControlaNumeroSerie ? "S" : "N");
     }

@@ -355,7 +355,8 @@ bool TCadPedidoVenda::ConfereQuantidade() {
 bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
   const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
-  const LeiturasPedidoVenda::TProdutoItem Produto = LeiturasPedidoVenda::ProdutoItem(Grade);
+  const LeiturasPedidoVenda::TProdutoItem Produto =
+      EntradaItens ? EntradaItens->Produto() : LeiturasPedidoVenda::ProdutoItem(Grade);
   const TPostagemEstoque Operacao = EstoqueDoItem();
   const bool AlteraGravado = I.State() == TDataSetState::dsEdit && DataSet().State() == TDataSetState::dsEdit &&
                              Grade == ProdutoGravado;

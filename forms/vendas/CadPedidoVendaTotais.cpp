@@ -127,41 +127,54 @@ bool LojaSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString
 
 double Valor(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
 
-RPV::TItemTotais ItemTotais(TClientDataSet& I) {
-  return {.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
-          .IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S",
-          .Quantidade = Valor(I, "QUANTIDADE"),
-          .ValorTotal = Valor(I, "VALORTOTAL"),
-          .BaseIcms = Valor(I, "BASEICMS"),
-          .ValorIcms = Valor(I, "VALORICMS"),
-          .BaseIcmsSubstTrib = Valor(I, "BASEICMSSUBSTTRIB"),
-          .ValorIcmsSubstTrib = Valor(I, "VALORICMSSUBSTTRIB"),
-          .BaseFCPST = Valor(I, "BASEFCPST"),
-          .ValorFCPST = Valor(I, "VALORFCPST"),
-          .BaseIpi = Valor(I, "BASEIPI"),
-          .ValorIpi = Valor(I, "VALORIPI"),
-          .PesoBruto = Valor(I, "PESOBRUTO"),
-          .PesoLiquido = Valor(I, "PESOLIQUIDO"),
-          .Rateio = {Valor(I, "DESCONTOPROPORCIONAL"), Valor(I, "FRETEPROPORCIONAL"), Valor(I, "SEGUROPROPORCIONAL"),
-                     Valor(I, "DESPACESSORIAPROPORCIONAL")}};
-}
+// The item's columns the totals read, found once for a walk over the rows.
+class TCamposTotais {
+public:
+  explicit TCamposTotais(TClientDataSet& I) : I(I) {}
+  RPV::TItemTotais Item() const {
+    return {.Servico = TipoProduto.AsInteger() == 10,
+            .IncorporaNoTotal = Incorpora.AsString() == "S",
+            .Quantidade = Quantidade.AsFloat(),
+            .ValorTotal = Total.AsFloat(),
+            .BaseIcms = BaseIcms.AsFloat(),
+            .ValorIcms = ValorIcms.AsFloat(),
+            .BaseIcmsSubstTrib = BaseIcmsST.AsFloat(),
+            .ValorIcmsSubstTrib = ValorIcmsST.AsFloat(),
+            .BaseFCPST = BaseFCPST.AsFloat(),
+            .ValorFCPST = ValorFCPST.AsFloat(),
+            .BaseIpi = BaseIpi.AsFloat(),
+            .ValorIpi = ValorIpi.AsFloat(),
+            .PesoBruto = PesoBruto.AsFloat(),
+            .PesoLiquido = PesoLiquido.AsFloat(),
+            .Rateio = {Desconto.AsFloat(), Frete.AsFloat(), Seguro.AsFloat(), DespAcessoria.AsFloat()}};
+  }
+  // Whether the item holds other shares than R.
+  bool RateioMudou(const RPV::TRateio& R) const {
+    return Desconto.AsFloat() != R.Desconto || Frete.AsFloat() != R.Frete || Seguro.AsFloat() != R.Seguro ||
+           DespAcessoria.AsFloat() != R.DespAcessoria;
+  }
 
-// The item's shares written back when they changed (answered).
-bool GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
-  const struct {
-    const char* Campo;
-    double Valor;
-  } Partes[] = {{"DESCONTOPROPORCIONAL", R.Desconto},
-                {"FRETEPROPORCIONAL", R.Frete},
-                {"SEGUROPROPORCIONAL", R.Seguro},
-                {"DESPACESSORIAPROPORCIONAL", R.DespAcessoria}};
-  bool Mudou = false;
-  for (const auto& P : Partes) Mudou = Mudou || Valor(I, P.Campo) != P.Valor;
-  if (!Mudou) return false;
+private:
+  TClientDataSet& I;
+  TField &TipoProduto = I.FieldByName("FK_TIPOPRODUTO"), &Incorpora = I.FieldByName("INCORPORANOTOTAL"),
+         &Quantidade = I.FieldByName("QUANTIDADE"), &Total = I.FieldByName("VALORTOTAL"),
+         &BaseIcms = I.FieldByName("BASEICMS"), &ValorIcms = I.FieldByName("VALORICMS"),
+         &BaseIcmsST = I.FieldByName("BASEICMSSUBSTTRIB"), &ValorIcmsST = I.FieldByName("VALORICMSSUBSTTRIB"),
+         &BaseFCPST = I.FieldByName("BASEFCPST"), &ValorFCPST = I.FieldByName("VALORFCPST"),
+         &BaseIpi = I.FieldByName("BASEIPI"), &ValorIpi = I.FieldByName("VALORIPI"),
+         &PesoBruto = I.FieldByName("PESOBRUTO"), &PesoLiquido = I.FieldByName("PESOLIQUIDO"),
+         &Desconto = I.FieldByName("DESCONTOPROPORCIONAL"), &Frete = I.FieldByName("FRETEPROPORCIONAL"),
+         &Seguro = I.FieldByName("SEGUROPROPORCIONAL"), &DespAcessoria = I.FieldByName("DESPACESSORIAPROPORCIONAL");
+};
+
+// The shares written into the current item.
+void GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
   I.Edit();
-  for (const auto& P : Partes) I.FieldByName(P.Campo).SetAsFloat(P.Valor);
+  I.FieldByName("DESCONTOPROPORCIONAL").SetAsFloat(R.Desconto);
+  I.FieldByName("FRETEPROPORCIONAL").SetAsFloat(R.Frete);
+  I.FieldByName("SEGUROPROPORCIONAL").SetAsFloat(R.Seguro);
+  I.FieldByName("DESPACESSORIAPROPORCIONAL").SetAsFloat(R.DespAcessoria);
   I.Post();
-  return true;
 }
 
 }  // namespace
@@ -191,9 +204,12 @@ void TCadPedidoVenda::CalculaTotais(bool ForcaRateio) {
 
 void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& Itens, const LPV::TClientePedido& Cliente,
                                        bool ForcaRateio, const TOpcoes& Opcoes) {
+  // Read in place: a walk would refresh the item's controls on every row.
+  Itens.CheckBrowseMode();
   std::vector<RPV::TItemTotais> Linhas;
-  const int Atual = Itens.RecNo();
-  for (Itens.First(); !Itens.Eof(); Itens.Next()) Linhas.push_back(ItemTotais(Itens));
+  Linhas.reserve(Itens.RecordCount());
+  const TCamposTotais Campos(Itens);
+  for (int N = 1; N <= Itens.RecordCount(); ++N) Itens.LeRegistro(N, [&] { Linhas.push_back(Campos.Item()); });
   const LPV::TTipoPedido Tipo = Opcoes.Tipo ? *Opcoes.Tipo : LPV::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
   const RPV::TEntradaTotais Entrada{
       .DataEmissao = P.FieldByName("DATAEMISSAO").AsDateTime(),
@@ -216,14 +232,18 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
       .ForcaRateio = ForcaRateio};
   RPV::TTotaisPedido T = RPV::CalculaTotaisPedido(Linhas, Entrada);
   // The items whose shares changed have their taxes worked out again over them, and are summed again.
+  const int Atual = Itens.RecNo();
   bool Tributou = false;
   std::optional<RegrasTributacaoItem::TPedidoImpostos> Impostos;
-  size_t Indice = 0;
-  for (Itens.First(); !Itens.Eof(); Itens.Next(), ++Indice) {
-    if (!GravaRateio(Itens, Linhas[Indice].Rateio)) continue;
+  for (int N = 1; N <= static_cast<int>(Linhas.size()); ++N) {
+    bool Mudou = false;
+    Itens.LeRegistro(N, [&] { Mudou = Campos.RateioMudou(Linhas[N - 1].Rateio); });
+    if (!Mudou) continue;
+    Itens.SetRecNo(N);
+    GravaRateio(Itens, Linhas[N - 1].Rateio);
     if (!Impostos) Impostos = ImpostosPedido(P, Cliente);
     CalculaImpostosItem(Itens, *Impostos);
-    Linhas[Indice] = ItemTotais(Itens);
+    Linhas[N - 1] = Campos.Item();
     Tributou = true;
   }
   if (Tributou) T = RPV::CalculaTotaisPedido(Linhas, Entrada);
@@ -268,12 +288,13 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
 
 std::pair<double, double> CalculoPedidoVenda::SomaPesosItens(TKvClientDataSet& Itens) {
   double Bruto = 0, Liquido = 0;
-  const int Atual = Itens.RecNo();
-  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
-    Bruto += Valor(Itens, "PESOBRUTO");
-    Liquido += Valor(Itens, "PESOLIQUIDO");
-  }
-  if (Atual > 0) Itens.SetRecNo(Atual);
+  Itens.CheckBrowseMode();
+  const TField &PesoBruto = Itens.FieldByName("PESOBRUTO"), &PesoLiquido = Itens.FieldByName("PESOLIQUIDO");
+  for (int N = 1; N <= Itens.RecordCount(); ++N)
+    Itens.LeRegistro(N, [&] {
+      Bruto += PesoBruto.AsFloat();
+      Liquido += PesoLiquido.AsFloat();
+    });
   return {Bruto, Liquido};
 }
 

@@ -74,8 +74,19 @@ void ReabreComParametros(TKvClientDataSet& D, std::initializer_list<std::pair<co
 TEntradaItensVenda::TEntradaItensVenda(TTelaGenerica& Tela, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
                                        TKvClientDataSet& Preco, TKvClientDataSet& Desmembro, TNomesEntradaItens Nomes,
                                        TPassosEntradaItens Passos)
-    : Tela(Tela), Itens(Itens), Informacoes(Informacoes), Preco(Preco), Desmembro(Desmembro), Nomes(Nomes),
-      Passos(std::move(Passos)) {}
+    : Tela(Tela),
+      Itens(Itens),
+      Informacoes(Informacoes),
+      Preco(Preco),
+      Desmembro(Desmembro),
+      Nomes(Nomes),
+      Passos(std::move(Passos)) {
+  for (TDataSetNotifyEvent* Evento : {&Itens.AfterPost, &Itens.AfterCancel})
+    *Evento = [this, Anterior = *Evento](TClientDataSet& D) {
+      ProdutoLido.reset();
+      if (Anterior) Anterior(D);
+    };
+}
 
 bool TEntradaItensVenda::Sim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
@@ -97,7 +108,10 @@ void TEntradaItensVenda::ProgramaEntrega(TKvClientDataSet& E, double Quantidade,
 double TEntradaItensVenda::Valor(const char* Campo) const { return Itens.FieldByName(Campo).AsFloat(); }
 
 LeiturasPedidoVenda::TProdutoItem TEntradaItensVenda::Produto() const {
-  return LeiturasPedidoVenda::ProdutoItem(Itens.FieldByName(Nomes.CampoProduto).AsInteger());
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  if (!Itens.EmEdicao()) return LeiturasPedidoVenda::ProdutoItem(Grade);
+  if (!ProdutoLido || ProdutoLido->first != Grade) ProdutoLido.emplace(Grade, LeiturasPedidoVenda::ProdutoItem(Grade));
+  return ProdutoLido->second;
 }
 
 bool TEntradaItensVenda::EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& P) const {

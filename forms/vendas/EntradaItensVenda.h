@@ -144,6 +144,7 @@ public:
   // With PrazoEntregaSaida and a quantity: the item's first delivery row on
   // Data when it has none, its single row taking the quantity; several rows kept.
   static void ProgramaEntrega(TKvClientDataSet& Entregas, double Quantidade, TDateTime Data);
+  // The item's product, read once while the item is edited.
   LeiturasPedidoVenda::TProdutoItem Produto() const;
   bool EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& Produto) const;
 
@@ -163,6 +164,9 @@ private:
   int ProximoItem = 1;
   // The product the invoice data was read for.
   int ProdutoInformacoes = 0;
+  // The product read for the item being edited, with its grid item; read
+  // again for another grid item and once the item is posted or cancelled.
+  mutable std::optional<std::pair<int, LeiturasPedidoVenda::TProdutoItem>> ProdutoLido;
   double UltimoDescontoItem = 0;
   // The product left by F11; the quantity opened for it by F11.
   bool SaidaPorF11 = false, QuantidadePorF11 = false;

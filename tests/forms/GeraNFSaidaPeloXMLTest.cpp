@@ -1456,6 +1456,43 @@ TEST_F(GeraNFSaidaPeloXMLItens, ProdutoCadastradoEntraNoItem) {
   });
 }
 
+// A batch of two files of the same unknown barcode: the product registered
+// on the first file's item is the one the second file's item finds.
+TEST_F(GeraNFSaidaPeloXMLItens, ProdutoCadastradoNoLoteServeAoArquivoSeguinte) {
+  TDocumentoXML Primeiro, Segundo;
+  Primeiro.Itens = Segundo.Itens = {"<cProd>x-9</cProd><cEAN>7891234567901</cEAN>"};
+  Segundo.Chave = "35240612345678000195550010000001041000001049";
+  const std::vector<std::string> Arquivos{Grava("a.xml", TextoXML(Primeiro)), Grava("b.xml", TextoXML(Segundo))};
+  std::vector<int> Produtos;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    Confirma(F, "");
+    ASSERT_TRUE(F.ItemIncompleto());
+    F.PCNFe->SetActivePage(DriverPeloXML::Procura<TTabSheet>(F, "TSItensNota"));
+    {
+      TRotinasAbertasPeloXML Rotinas;
+      DefineAberturaRotinas([this](const std::string&, TComponent*, const std::vector<TValorRotina>&) {
+        Sessao.Executa(
+            {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+             " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (3, 'X-9', 'ARRUELA', 'S', 1, 1, 5, 5)",
+             "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO, CODIGOBARRA)"
+             " values (3, 3, 'X-9', 'ARRUELA', 'S', '7891234567901')"});
+        return 3;
+      });
+      DriverPeloXML::Clica(*F.BtnInclueProduto);
+    }
+    Produtos.push_back(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger());
+    DriverPeloXML::Clica(*F.BtnGrava);
+    Confirma(F, "");
+    EXPECT_FALSE(F.ItemIncompleto());
+    Produtos.push_back(F.cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger());
+    DriverPeloXML::Clica(*F.BtnGrava);
+  });
+  EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  EXPECT_EQ(Produtos, (std::vector<int>{3, 3}));
+  EXPECT_EQ(Valor("select count(*) from ITENSNOTAFISCALSAIDA where FK_GRADEPRODUTOS = 3"), "2");
+}
+
 // Serial numbers are checked before batches: an item of a product that
 // controls both, with neither typed, stops "Grava" on its serial numbers.
 TEST_F(GeraNFSaidaPeloXMLLotes, NumerosDeSerieConferidosAntesDosLotes) {

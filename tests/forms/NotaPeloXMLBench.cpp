@@ -163,7 +163,7 @@ void BM_NotaPeloXMLLote(benchmark::State& Estado) {
 BENCHMARK(BM_NotaPeloXMLLote)->Unit(benchmark::kSecond)->Iterations(2);
 
 // The baseline: the same batch read by the NF-e component, file by file.
-void BM_LeituraArquivosPeloXML(benchmark::State& Estado) {
+void BM_NotaPeloXMLLote_Base(benchmark::State& Estado) {
   const std::filesystem::path Pasta = PastaPeloXMLBench();
   const std::vector<std::string> Arquivos = GravaLotePeloXMLBench(Pasta, 1);
   TVEZuNFe NFe;
@@ -178,7 +178,7 @@ void BM_LeituraArquivosPeloXML(benchmark::State& Estado) {
   std::filesystem::remove_all(Pasta);
   Estado.SetItemsProcessed(static_cast<int64_t>(Lidas));
 }
-BENCHMARK(BM_LeituraArquivosPeloXML)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_NotaPeloXMLLote_Base)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 BENCHMARK_MAIN();

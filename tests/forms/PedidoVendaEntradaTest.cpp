@@ -1337,6 +1337,92 @@ TEST_F(PedidoVendaItens, PesosDoItem) {
   });
 }
 
+// Six items typed after order 50's item of 100,00, the second's quantity
+// changed and the fourth deleted: the stored totals are the sums by hand,
+// 100,00 + 3 x 1,99 + 5 x 3,33 + 7 x 0,07 + 1 x 7,77 + 6 x 2,01 = 142,94;
+// a header discount of 10,00 typed first is shared by value, rounded to
+// the cent, the last item taking the rest (12,06 would get 0,84, gets 0,85).
+TEST_F(PedidoVendaItens, TotaisGravadosSomamOsItensDigitados) {
+  const struct {
+    const char* Codigo;
+    const char* Preco;
+    const char* Quantidade;
+  } Produtos[] = {{"090", "1.99", "3"},  {"091", "3.33", "3"}, {"092", "0.07", "7"},
+                  {"093", "12.50", "2"}, {"094", "7.77", "1"}, {"095", "2.01", "6"}};
+  for (int N = 0; N < 6; ++N) {
+    const std::string Pk = std::to_string(90 + N), Codigo = Produtos[N].Codigo;
+    Sessao.Executa(
+        {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (" + Pk +
+             ", '" + Codigo + "', 'ITEM " + Codigo + "', 'S', 1, 1)",
+         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+         " values (" +
+             Pk + "0, " + Pk + ", '" + Codigo + "', 'ITEM " + Codigo + "', 'ITEM " + Codigo + "', 'S')",
+         "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (" + Pk + ", " + Pk + ", 30, " +
+             Produtos[N].Preco + ")"});
+  }
+  const struct {
+    const char* Caso;
+    const char* Desconto;  // typed on the header, none: no discount
+    const char* TotalLiquido;
+    TLinhas Rateio;  // item, total, discount share
+  } Casos[] = {
+      {"sem desconto",
+       nullptr,
+       "142.94",
+       {{"1", "100.00", "0.00"},
+        {"2", "5.97", "0.00"},
+        {"3", "16.65", "0.00"},
+        {"4", "0.49", "0.00"},
+        {"6", "7.77", "0.00"},
+        {"7", "12.06", "0.00"}}},
+      {"desconto de 10,00",
+       "10",
+       "132.94",
+       {{"1", "100.00", "7.00"},
+        {"2", "5.97", "0.42"},
+        {"3", "16.65", "1.16"},
+        {"4", "0.49", "0.03"},
+        {"6", "7.77", "0.54"},
+        {"7", "12.06", "0.85"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"delete from ITENSPEDIDOVENDA where PK <> 500",
+                    "update ITENSPEDIDOVENDA set DESCONTOPROPORCIONAL = null where PK = 500",
+                    "update PEDIDOVENDA set DESCONTOVALOR = null, DESCONTOPERCENTUAL = null where PK = 50"});
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      if (C.Desconto) Digita(Tela, "DescontoValor", C.Desconto);
+      MostraItens(Tela);
+      Clica(Tela, "BtnInclueItensPedido");
+      for (const auto& P : Produtos) {
+        DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), P.Codigo);
+        DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), P.Quantidade);
+        Clica(Tela, "BtnGravaItensPedido");
+      }
+      Clica(Tela, "BtnCancelaItensPedido");
+      // Item 3 (091) to 5, then item 5 (093) deleted.
+      Clica(Tela, "BtnUltimoItensPedido");
+      for (int Volta = 0; Volta < 4; ++Volta) Clica(Tela, "BtnAnteriorItensPedido");
+      Clica(Tela, "BtnAlteraItensPedido");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "5");
+      Clica(Tela, "BtnGravaItensPedido");
+      Clica(Tela, "BtnUltimoItensPedido");
+      for (int Volta = 0; Volta < 2; ++Volta) Clica(Tela, "BtnAnteriorItensPedido");
+      ASSERT_EQ(Tela.Registro.cdsItensPedidoVenda.FieldByName("CODIGOPRODUTO").AsString(), "093");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnExclueItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select TOTALBRUTO, TOTALLIQUIDO from PEDIDOVENDA where PK = 50"),
+              (TLinhas{{"142.94", C.TotalLiquido}}));
+    EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, VALORTOTAL, coalesce(DESCONTOPROPORCIONAL, 0) from ITENSPEDIDOVENDA"
+                            " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+              C.Rateio);
+  }
+}
+
 // With PrazoEntregaSaida the item's single delivery row follows its
 // quantity; a second row the dialog adds is left alone and the item's save
 // asks, stopping on "Não". The dialog stand-in records its quantities.

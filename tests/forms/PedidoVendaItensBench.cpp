@@ -1,4 +1,4 @@
-// 200 items typed into one new sales order headless: the product's code,
+// Up to 200 items typed into one new sales order headless: the product's code,
 // the quantity, the item saved; on the reduced order form, the code or the
 // barcode and Enter saving each item by itself; beside them, _Base appends the same
 // values to the order's items dataset directly. Run by hand pinned to one core:
@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int ItensDoPedido = 200;
+// The products registered; each benchmark types the first range(0) of them.
+constexpr int ProdutosDoBench = 200;
 
 std::string CodigoProdutoBench(int N) { return "B" + std::to_string(1000 + N); }
 std::string CodigoBarrasBench(int N) { return std::to_string(7890000000000 + N); }
@@ -48,7 +49,7 @@ std::vector<std::string> CadastroPedidoBench() {
       " values (10, 10, 'CLIENTE', 'S', 1, 1, 30)",
       "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
       "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, EDITAQUANTIDADEITEM = 'S' where FK_EMPRESAS = 1"};
-  for (int N = 1; N <= ItensDoPedido; ++N) {
+  for (int N = 1; N <= ProdutosDoBench; ++N) {
     const std::string Pk = std::to_string(N), Grade = std::to_string(1000 + N), Codigo = CodigoProdutoBench(N);
     C.push_back("insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (" +
                 Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'S', 1, 1)");
@@ -75,11 +76,12 @@ void DigitaBench(TWinControl& C, const std::string& Texto) {
 }
 
 // A new order for customer 10 on the form Abre shows, its items page Pagina
-// shown; Acao runs timed, then the order is left unsaved.
-void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoVenda&)>& Acao,
-                  const std::function<void()>& Abre = [] { AbreCadPedidoVenda(nullptr, 0, 0, false); },
-                  const char* Pagina = "TabItens", const std::vector<std::string>& Ajustes = {},
-                  const char* TabelaPreco = "0") {
+// shown; Acao runs timed and must leave range(0) items, then the order is
+// left unsaved.
+void NoPedidoNovo(
+    benchmark::State& Estado, const std::function<void(TCadPedidoVenda&, int)>& Acao,
+    const std::function<void()>& Abre = [] { AbreCadPedidoVenda(nullptr, 0, 0, false); },
+    const char* Pagina = "TabItens", const std::vector<std::string>& Ajustes = {}, const char* TabelaPreco = "0") {
   TSessaoTelas Sessao;
   Sessao.Executa(CadastroPedidoBench());
   if (!Ajustes.empty()) Sessao.Executa(Ajustes);
@@ -87,6 +89,7 @@ void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoV
   GravaIniCliente("Client", "TabelaPreco", TabelaPreco);
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
+  const int ItensDoPedido = static_cast<int>(Estado.range(0));
   for (auto _ : Estado) {
     Estado.PauseTiming();
     Janelas.QuandoAbrir([&](TCustomForm& F) {
@@ -98,7 +101,7 @@ void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoV
       auto& Itens = dynamic_cast<TTabSheet&>(ControleBench(Tela, Pagina));
       Itens.PageControl()->SetActivePage(&Itens);
       Estado.ResumeTiming();
-      Acao(Tela);
+      Acao(Tela, ItensDoPedido);
       Estado.PauseTiming();
       if (Tela.Registro.cdsItensPedidoVenda.RecordCount() != ItensDoPedido)
         throw std::runtime_error("itens não lançados");
@@ -113,7 +116,7 @@ void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoV
 }
 
 void BM_ItensDigitadosNoPedido(benchmark::State& Estado) {
-  NoPedidoNovo(Estado, [](TCadPedidoVenda& Tela) {
+  NoPedidoNovo(Estado, [](TCadPedidoVenda& Tela, int ItensDoPedido) {
     TWinControl& Produto = *Tela.DBLCFK_GradeProdutos->Edit();
     auto& Quantidade = dynamic_cast<TWinControl&>(ControleBench(Tela, "DBEDQuantidadeItem"));
     TControl& Inclui = ControleBench(Tela, "BtnInclueItensPedido");
@@ -129,7 +132,7 @@ void BM_ItensDigitadosNoPedido(benchmark::State& Estado) {
 }
 
 void BM_ItensDigitadosNoPedido_Base(benchmark::State& Estado) {
-  NoPedidoNovo(Estado, [](TCadPedidoVenda& Tela) {
+  NoPedidoNovo(Estado, [](TCadPedidoVenda& Tela, int ItensDoPedido) {
     TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
     const int Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
     for (int N = 1; N <= ItensDoPedido; ++N) {
@@ -152,7 +155,7 @@ void BM_ItensDigitadosNoPedido_Base(benchmark::State& Estado) {
 void ItensNoPedidoReduzido(benchmark::State& Estado, std::string (*Digitado)(int)) {
   NoPedidoNovo(
       Estado,
-      [Digitado](TCadPedidoVenda& Tela) {
+      [Digitado](TCadPedidoVenda& Tela, int ItensDoPedido) {
         TWinControl& Produto = *Tela.DBLCFK_GradeProdutos->Edit();
         TDriverSemJanela::Clica(ControleBench(Tela, "BtnInclueProdutos"));
         for (int N = 1; N <= ItensDoPedido; ++N) {
@@ -170,9 +173,21 @@ void ItensNoPedidoReduzido(benchmark::State& Estado, std::string (*Digitado)(int
 void BM_ItensPorCodigoNoPedidoReduzido(benchmark::State& Estado) { ItensNoPedidoReduzido(Estado, CodigoProdutoBench); }
 void BM_ItensPorBarrasNoPedidoReduzido(benchmark::State& Estado) { ItensNoPedidoReduzido(Estado, CodigoBarrasBench); }
 
-BENCHMARK(BM_ItensDigitadosNoPedido_Base)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ItensDigitadosNoPedido)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ItensPorCodigoNoPedidoReduzido)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ItensPorBarrasNoPedidoReduzido)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ItensDigitadosNoPedido_Base)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200);
+BENCHMARK(BM_ItensDigitadosNoPedido)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200);
+BENCHMARK(BM_ItensPorCodigoNoPedidoReduzido)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(ProdutosDoBench);
+BENCHMARK(BM_ItensPorBarrasNoPedidoReduzido)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(ProdutosDoBench);
 
 }  // namespace
