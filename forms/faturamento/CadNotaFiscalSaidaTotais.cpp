@@ -256,7 +256,6 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
           RTN::TotalNotaSaida({.OperacaoImportacao = Tela.EhOperacaoImportacao,
                                .UsaValorUnitarioCIF = TotaisSim("UsaValorUnitarioCIF"),
                                .RetemIss = Operacao.RetemIss,
-                               .TipoCalculoIcms = N.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
                                .Mercadorias = Somas.Mercadorias,
                                .Servicos = Somas.Servicos,
                                .TotalMercadorias = V("TOTALMERCADORIAS"),

@@ -383,6 +383,7 @@ void TCadOrcamento::TributacaoItem() {
   Parametros.ValorMercadoria = IIV::Coluna(I, "VALORTOTALITEM");
   Parametros.FreteProporcional = IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL");
   Parametros.TipoCalculoIcms = TipoCalculoIcms();
+  Parametros.IpiNaBaseIcms = RegrasTributacaoItem::IpiNaBaseDoCliente(Cliente.ConsumidorFinal, Cliente.ContribuinteIcms);
   Parametros.FreteBaseIpi = CampoConfiguracaoLoja("FreteSeguroDespAcessBaseIpi").AsString();
   Parametros.TotalBruto = IIV::Coluna(O, "VALORBRUTO");
   AbreTributacaoIcmsIpi(Parametros);

@@ -72,7 +72,8 @@ RegrasTributacaoItem::TDadosTributacao Dados(const TParametrosTributacaoIcmsIpi&
           .ReducaoOpPropria = P.ReducaoIcmsOpPropria,
           .STPorCargaMedia = P.CalculaSTPorCargaMedia,
           .Desconto = P.DescontoProporcional,
-          .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString() == "S"};
+          .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString() == "S",
+          .IpiNaBaseIcms = P.IpiNaBaseIcms};
 }
 
 RegrasTributacaoItem::TValoresItem ValoresDoItem(const TParametrosTributacaoIcmsIpi& P) {

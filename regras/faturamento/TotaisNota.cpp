@@ -118,7 +118,7 @@ TDecimal TotalNotaSaida(const TEntradaTotal& E) {
   }
   Total = E.Mercadorias + E.Servicos;
   for (double V : {E.ValorFrete, E.ValorSeguro, E.ValorDespAcessoria, E.TotalIpi, E.ValorIcmsSubstTrib, E.ValorFCPST,
-                   E.ValorIpiDevolvido, E.TipoCalculoIcms == 8 ? E.TotalIcms : 0})
+                   E.ValorIpiDevolvido})
     Total += Dec(V);
   for (double V : {E.ValorIcmsZFM, E.ValorPisZFM, E.ValorCofinsZFM, E.ValorTotalDesconto, E.ValorIrRetido, E.ValorInss,
                    E.RetemIss ? E.ValorIss : 0, E.ValorOutrosImpServ})

@@ -81,7 +81,6 @@ TRetencoesNota RetencoesNota(const TEntradaRetencoes& Entrada, const std::functi
 // The header values the total reads back.
 struct TEntradaTotal {
   bool OperacaoImportacao = false, UsaValorUnitarioCIF = false, RetemIss = false;
-  int TipoCalculoIcms = 0;
   TDecimal Mercadorias, Servicos;  // sums of the last item pass
   double TotalMercadorias = 0, ValorFrete = 0, ValorSeguro = 0, ValorDespAcessoria = 0, DespesasAduaneiras = 0;
   double TotalIcms = 0, TotalIpi = 0, ValorPisMercadorias = 0, ValorCofinsMercadorias = 0, ValorII = 0;

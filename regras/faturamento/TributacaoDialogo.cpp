@@ -260,6 +260,7 @@ TArgumentosTributacao ArgumentosTributacaoNota(const TValoresTributosItem& Item,
   A.BasePisCofinsManual = Operacao.BasePisCofinsManual;
   A.Devolucao = Operacao.FK_FinalidadeEmissaoNF == 4;
   A.RecebeIcmsEfetivo = ClienteRecebeIcmsEfetivo(Contexto.Cliente);
+  A.IpiNaBaseIcms = IpiNaBaseIcmsDoCliente(Contexto);
   A.AliquotaIcmsOpPropria = Item.AliquotaIcmsOpPropria;
   A.ReducaoIcmsOpPropria = Item.ReducaoIcmsOpPropria;
   A.AliquotaIcmsSimples = Contexto.AliquotaIcmsSimples;
@@ -330,7 +331,7 @@ long double TTributacaoDialogo::BaseIcmsDosValores(int Situacao, bool Importa, b
   return ::CalculaBaseIcms(Situacao, Importa, ComCif, Diferido, Exclusao, TipoCalculo, MercadoriaIcms(),
                            V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional),
                            V(ENValorDespesasAduaneiras), V(ENValorAFRMM), V(ENValorII), V(ENValorIpi), V(ENValorPis),
-                           V(ENValorCofins), Reducao, FDesconto, Aliquota);
+                           V(ENValorCofins), Reducao, FDesconto, Aliquota, FArgumentos.IpiNaBaseIcms);
 }
 
 bool TTributacaoDialogo::PorPercentual() const {
@@ -359,7 +360,8 @@ void TTributacaoDialogo::CalculaBaseIpi() {
   Poe(ENBaseCalcIpi,
       ::CalculaBaseIpi(Chave(DBLCBSituacaoTributariaIpi), Importacao(), Cif(), V(ENValorMercadoria),
                        FConfiguracao.SimplesNacional != "N", V(ENValorII), FArgumentos.FreteSeguroDespAcessBaseIpi,
-                       V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional)));
+                       V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional),
+                       FConfiguracao.DescontoForaBaseIpi == "S" ? FDesconto : 0));
 }
 
 void TTributacaoDialogo::CalculaValorIpi() {
@@ -379,9 +381,12 @@ void TTributacaoDialogo::CalculaValorIcms() {
   if (!Permite(TP::ValorIcms)) return;
   if (SimplesNacional() && !Importacao() && ChaveIcms() != 10) return;
   if (!SimplesNacional() && ChaveIcms() == 8) {
-    Poe(ENValorIcmsOper, ::CalculaValorIcms(V(ENBaseCalcIcms), V(ENAliquotaICMS)));
-    if (V(ENPercIcmsDiferido) != 0) Poe(ENValorIcmsDiferido, V(ENValorIcmsOper) * V(ENPercIcmsDiferido) / 100);
-    Poe(ENValorIcms, V(ENValorIcmsOper) - V(ENValorIcmsDiferido));
+    const long double Base = BaseIcmsDosValores(8, Importacao(), Cif(), true, false, FArgumentos.TipoCalculoIcms,
+                                                V(ENReducaoIcms), V(ENAliquotaICMS));
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, V(ENAliquotaICMS), V(ENPercIcmsDiferido));
+    Poe(ENValorIcmsOper, Icms.Operacao);
+    Poe(ENValorIcmsDiferido, Icms.Diferido);
+    Poe(ENValorIcms, Icms.Icms);
     return;
   }
   Poe(ENValorIcms, ::CalculaValorIcms(V(ENBaseCalcIcms), V(ENAliquotaICMS)));
@@ -538,10 +543,10 @@ void TTributacaoDialogo::TrataSituacaoIcmsSimples(int K) {
 }
 
 void TTributacaoDialogo::TrataSituacaoIcmsNormal(int K) {
-  if (Entre(K, {1, 2, 3, 8, 10})) {
+  if (Entre(K, {1, 2, 3, 8, 10, 11})) {
     for (TC C : {ENBaseCalcIcms, ENAliquotaICMS, ENValorIcms}) Habilita(C);
     for (TC C : {ENValorIcmsOper, ENPercIcmsDiferido, ENValorIcmsDiferido}) K == 8 ? Habilita(C) : DesabilitaZera(C);
-    Entre(K, {3, 8, 10}) ? Habilita(ENReducaoIcms) : DesabilitaZera(ENReducaoIcms);
+    Entre(K, {3, 8, 10, 11}) ? Habilita(ENReducaoIcms) : DesabilitaZera(ENReducaoIcms);
     CalculaBaseIcms();
     CalculaValorIcms();
   } else {
@@ -551,7 +556,7 @@ void TTributacaoDialogo::TrataSituacaoIcmsNormal(int K) {
   }
   const bool Anterior = Entre(K, {9, 11});
   for (TC C : EditsSTAnteriorEEfetivo) Anterior ? Habilita(C) : DesabilitaZera(C);
-  const bool ST = Entre(K, {2, 4, 10});
+  const bool ST = Entre(K, {2, 4, 10, 11});
   for (TC C : EditsST) ST ? Habilita(C) : DesabilitaZera(C);
   if (ST) {
     CalculaBaseIcmsST();

@@ -133,6 +133,7 @@ struct TArgumentosTributacao {
   std::string RecalculoAutomaticoImpostos = "S";
   bool Devolucao = false;
   bool RecebeIcmsEfetivo = false;
+  bool IpiNaBaseIcms = false;  // the law lets the IPI into the ICMS base
   long double AliquotaIcmsOpPropria = 0, ReducaoIcmsOpPropria = 0;
   bool TemValorAFRMM = true;  // false: the caller has no AFRMM field
   long double AliquotaIcmsSimples = 0;

@@ -87,6 +87,7 @@ struct TConfiguracaoTributacao {
   std::string FreteSeguroDespAcessPisCofins = "N";
   std::string DescontaImpostosZFM = "N";
   std::string CalculaPartilhaIcms = "N";
+  std::string DescontoForaBaseIpi = "S";  // the unconditional discount leaves the IPI base
 };
 
 // The invoice's operation row.
@@ -114,6 +115,9 @@ struct TClienteTributacao {
   std::string ContribuinteIcms = "S";
   int FK_MotivoIsencaoIcms = 0;  // 8: the Free Trade Zone
   std::string SimplesNacional = "N";
+  // The customer's state: the difference of rates on a double base, with its FCP in the gross-up.
+  std::string DifalBaseDupla = "N";
+  std::string FcpNaBaseDupla = "N";
 };
 
 // What the rules read outside the item: settings, operation, customer, the
@@ -156,4 +160,7 @@ void CalculaValorTotalItem(TValoresTributosItem& Item, const TContextoTributacao
 void CarregaSTAnteriorItem(TValoresTributosItem& Item, const TSTAnteriorProduto& Produto);
 
 bool ClienteRecebeIcmsEfetivo(const TClienteTributacao& Cliente);
-bool EstadoCobraFcpInterno(const TClienteTributacao& Cliente);
+// The buyer's NF-e registration indicator (1, 2 or 9).
+int IndicadorIEDoCliente(const TClienteTributacao& Cliente);
+// Whether the law lets the item's IPI into its ICMS base for this buyer.
+bool IpiNaBaseIcmsDoCliente(const TContextoTributacao& Contexto);

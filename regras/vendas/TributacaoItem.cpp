@@ -51,26 +51,27 @@ bool Entre(int Situacao, std::initializer_list<int> Chaves) {
 
 // Situations with an own base, those that allow its reduction, those with tax
 // substitution, those with FCP-ST for Simples; IPI situations whose rate is typed.
-bool IcmsComBase(int Situacao) { return Entre(Situacao, {1, 2, 3, 10}); }
-bool IcmsComReducao(int Situacao) { return Entre(Situacao, {3, 10}); }
-bool IcmsComST(int Situacao) { return Entre(Situacao, {2, 4, 10}); }
+bool IcmsComBase(int Situacao) { return Entre(Situacao, {1, 2, 3, 10, 11}); }
+bool IcmsComReducao(int Situacao) { return Entre(Situacao, {3, 10, 11}); }
+bool IcmsComST(int Situacao) { return Entre(Situacao, {2, 4, 10, 11}); }
 bool FcpSTDoSimples(int Situacao) { return Entre(Situacao, {4, 5, 6, 10}); }
 bool IpiComAliquota(int Situacao) { return Entre(Situacao, {1, 2}); }
 
 // The ICMS base of a goods operation: situation, deferred and Simples flags,
-// kind, goods, freight shares together, IPI, reduction, discount, rate.
+// kind, goods, freight shares together, IPI and whether the law lets it in,
+// reduction, discount, rate.
 long double BaseIcmsDaOperacao(int Situacao, bool DiferidoTemBase, bool Simples, int TipoCalculo,
-                               long double Mercadoria, long double Despesas, long double ValorIpi,
+                               long double Mercadoria, long double Despesas, long double ValorIpi, bool IpiNaBase,
                                long double Reducao, long double Desconto, long double Aliquota) {
   return CalculaBaseIcms(Situacao, false, false, DiferidoTemBase, Simples, TipoCalculo, Mercadoria, Despesas, 0, 0, 0,
-                         0, 0, ValorIpi, 0, 0, Reducao, Desconto, Aliquota);
+                         0, 0, ValorIpi, 0, 0, Reducao, Desconto, Aliquota, IpiNaBase);
 }
 
 // The own-operation base the ST value deducts: as a fully taxed situation, never zeroed for Simples.
 long double BaseIcmsOpPropria(int TipoCalculo, long double Mercadoria, long double Despesas, long double ValorIpi,
-                              long double Reducao, long double Desconto, long double Aliquota) {
-  return BaseIcmsDaOperacao(1, false, false, TipoCalculo, Mercadoria, Despesas, ValorIpi, Reducao, Desconto,
-                            Aliquota);
+                              bool IpiNaBase, long double Reducao, long double Desconto, long double Aliquota) {
+  return BaseIcmsDaOperacao(1, false, false, TipoCalculo, Mercadoria, Despesas, ValorIpi, IpiNaBase, Reducao,
+                            Desconto, Aliquota);
 }
 
 }  // namespace
@@ -170,7 +171,7 @@ void TTributacaoItem::Executa(TPasso Passo) {
 void TTributacaoItem::CalculaBaseIcms() {
   if (FDados.SomenteLeitura) return;
   Campo(C::BaseIcms) = BaseIcmsDaOperacao(SituacaoIcms(), false, FDados.Simples, FDados.TipoCalculo,
-                                          FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi),
+                                          FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi), FDados.IpiNaBaseIcms,
                                           Valor(C::ReducaoIcms), FDados.Desconto, Valor(C::AliquotaIcms));
 }
 
@@ -193,7 +194,7 @@ void TTributacaoItem::CalculaValorIcmsST() {
   if (FDados.SomenteLeitura || Valor(C::IvaSubstTrib) == 0 || Valor(C::AliquotaIcmsSubstTrib) == 0) return;
   const bool Simples = FDados.Simples;
   const long double BasePropria = BaseIcmsOpPropria(
-      FDados.TipoCalculo, FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi),
+      FDados.TipoCalculo, FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi), FDados.IpiNaBaseIcms,
       Simples ? FDados.ReducaoOpPropria : Valor(C::ReducaoIcms), FDados.Desconto,
       Simples ? FDados.AliquotaOpPropria : Valor(C::AliquotaIcms));
   Campo(C::ValorIcmsSubstTrib) =
@@ -210,7 +211,8 @@ void TTributacaoItem::CalculaValorFcpST() {
 void TTributacaoItem::CalculaBaseIpi() {
   if (FDados.SomenteLeitura) return;
   Campo(C::BaseIpi) =
-      ::CalculaBaseIpi(SituacaoIpi(), false, false, FDados.Mercadoria, false, 0, FDados.FreteNaBaseIpi, FDados.Frete, 0, 0);
+      ::CalculaBaseIpi(SituacaoIpi(), false, false, FDados.Mercadoria, false, 0, FDados.FreteNaBaseIpi, FDados.Frete, 0,
+                       0, FDados.DescontoForaBaseIpi ? FDados.Desconto : 0);
 }
 
 void TTributacaoItem::CalculaValorIpi() {
@@ -225,20 +227,29 @@ long double Despesas(const TItemPedido& Item) {
   return Item.FreteProporcional + Item.SeguroProporcional + Item.DespAcessoriaProporcional;
 }
 
+bool IpiNaBaseDoPedido(const TPedidoImpostos& Pedido) {
+  return IpiNaBaseDoCliente(Pedido.ConsumidorFinal, Pedido.ContribuinteIcms);
+}
+
 }  // namespace
+
+bool IpiNaBaseDoCliente(std::string_view ConsumidorFinal, std::string_view ContribuinteIcms) {
+  return IpiNaBaseIcms(ConsumidorFinal == "S", ContribuinteIcms == "N" ? 9 : 1);
+}
 
 void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido) {
   Item.BaseIpi = CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, false, false, Item.ValorTotal,
                                 Pedido.SimplesNacional != "N", 0, Pedido.FreteSeguroDespAcessBaseIpi,
-                                Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional);
+                                Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional,
+                                Pedido.DescontoForaBaseIpi == "S" ? Item.DescontoProporcional : 0);
   Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
 }
 
 void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido) {
   Item.BaseIcms = BaseIcmsDaOperacao(Item.FK_SituacaoTributariaIcms, Pedido.CalculaBaseIcmsDiferido == "S",
                                      Pedido.SimplesNacional == "S", Pedido.FK_TipoCalculoIcms, Item.ValorTotal,
-                                     Despesas(Item), Item.ValorIpi, Item.ReducaoIcms, Item.DescontoProporcional,
-                                     Item.AliquotaIcms);
+                                     Despesas(Item), Item.ValorIpi, IpiNaBaseDoPedido(Pedido), Item.ReducaoIcms,
+                                     Item.DescontoProporcional, Item.AliquotaIcms);
   Item.ValorIcms = CalculaValorIcms(Item.BaseIcms, Item.AliquotaIcms);
   PassoIcmsST(Item, Pedido);
 }
@@ -260,7 +271,8 @@ void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido) {
   const bool Simples = Pedido.SimplesNacional == "S";
   const long double BasePropria =
       Simples ? BaseIcmsOpPropria(Pedido.FK_TipoCalculoIcms, Item.ValorTotal, Despesas(Item), Item.ValorIpi,
-                                  Item.ReducaoIcmsOpPropria, Item.DescontoProporcional, Item.AliquotaIcmsOpPropria)
+                                  IpiNaBaseDoPedido(Pedido), Item.ReducaoIcmsOpPropria, Item.DescontoProporcional,
+                                  Item.AliquotaIcmsOpPropria)
               : 0;
   Item.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, CargaMedia, BasePropria, Item.BaseIcmsSubstTrib,
                                                Item.AliquotaIcmsSubstTrib, Item.ValorIcms, Item.AliquotaIcmsOpPropria);

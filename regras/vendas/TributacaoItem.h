@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace RegrasTributacaoItem {
 
@@ -56,6 +57,8 @@ struct TDadosTributacao {
   bool STPorCargaMedia = false;
   long double Desconto = 0;          // the item's discount share
   bool CalculaBaseIcmsDiferido = false;  // the store setting is "S"
+  bool IpiNaBaseIcms = false;            // the law lets the IPI into the ICMS base
+  bool DescontoForaBaseIpi = true;       // the discount leaves the IPI base
 };
 
 // The dialog's computations, each as it is named on the dialog.
@@ -150,7 +153,11 @@ struct TPedidoImpostos {
   std::string CalculaIcmsSubstTrib;  // the order type's
   std::string ConsumidorFinal;       // the customer's
   std::string ContribuinteIcms;      // the customer's
+  std::string DescontoForaBaseIpi = "S";  // the store's: the discount leaves the IPI base
 };
+
+// Whether the law lets the IPI into the ICMS base of a customer with these flags.
+bool IpiNaBaseDoCliente(std::string_view ConsumidorFinal, std::string_view ContribuinteIcms);
 
 // BaseIpi and ValorIpi.
 void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido);

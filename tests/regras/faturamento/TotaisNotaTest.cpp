@@ -186,7 +186,6 @@ TEST(TotaisNota, TotalDaNota) {
   } Casos[] = {
       {"nota inteira",
        {.RetemIss = true,
-        .TipoCalculoIcms = 1,
         .Mercadorias = TDecimal(1500, 0),
         .Servicos = TDecimal(400, 0),
         .ValorFrete = 60,
@@ -199,7 +198,7 @@ TEST(TotaisNota, TotalDaNota) {
        1787.40},
       {"ISS não retido pela operação", {.Servicos = TDecimal(1000, 0), .ValorIss = 50}, 1000},
       {"ISS retido pela operação", {.RetemIss = true, .Servicos = TDecimal(1000, 0), .ValorIss = 50}, 950},
-      {"cálculo 8 soma o ICMS", {.TipoCalculoIcms = 8, .Mercadorias = TDecimal(1000, 0), .TotalIcms = 180}, 1180},
+      {"o ICMS próprio fica fora do total", {.Mercadorias = TDecimal(1000, 0), .TotalIcms = 180}, 1000},
       {"ST, FCP-ST e IPI devolvido",
        {.Mercadorias = TDecimal(1000, 0), .ValorIcmsSubstTrib = 50, .ValorFCPST = 10, .ValorIpiDevolvido = 5},
        1065},
