@@ -126,7 +126,8 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {"DMCadNotaSaida"}},
       {"Faturamento.TributacaoDoCliente",
        "select E.FK_PAISES, E.PESSOAJURIDICA, E.CPF, E.INSCRICAOESTADUAL, E.SIMPLESNACIONAL, C.CONSUMIDORFINAL,"
-       " C.CONTRIBUINTEICMS, C.FK_MOTIVOISENCAOICMS, EE.FK_ESTADOS, ES.SIGLAESTADOS"
+       " C.CONTRIBUINTEICMS, C.FK_MOTIVOISENCAOICMS, EE.FK_ESTADOS, ES.SIGLAESTADOS, ES.DIFALBASEDUPLA,"
+       " ES.FCPNABASEDUPLA"
        " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK"
        " left join ENTIDADESENDERECOS EE on EE.PK = (select first 1 X.PK from ENTIDADESENDERECOS X"
        "   where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)"

@@ -237,7 +237,8 @@ RegrasTributacaoItem::TPedidoImpostos TCadOrcamento::ImpostosOrcamento() {
           .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString(),
           .CalculaIcmsSubstTrib = CalculaIcmsSubstTrib(),
           .ConsumidorFinal = Cliente.ConsumidorFinal,
-          .ContribuinteIcms = Cliente.ContribuinteIcms};
+          .ContribuinteIcms = Cliente.ContribuinteIcms,
+          .DescontoForaBaseIpi = CampoConfiguracaoLoja("DescontoForaBaseIpi").AsString()};
 }
 
 void TCadOrcamento::CalculaTributosItem(const RegrasTributacaoItem::TPedidoImpostos& Impostos) {

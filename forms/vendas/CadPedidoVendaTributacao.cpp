@@ -28,7 +28,8 @@ RegrasTributacaoItem::TPedidoImpostos CalculoPedidoVenda::ImpostosPedido(TKvClie
           .CalculaIcmsSubstTrib =
               LPT::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger()).CalculaIcmsSubstTrib ? "S" : "N",
           .ConsumidorFinal = Cliente.ConsumidorFinal,
-          .ContribuinteIcms = Cliente.ContribuinteIcms};
+          .ContribuinteIcms = Cliente.ContribuinteIcms,
+          .DescontoForaBaseIpi = CampoConfiguracaoLoja("DescontoForaBaseIpi").AsString()};
 }
 
 void CalculoPedidoVenda::CalculaImpostosItem(TKvClientDataSet& I, const RegrasTributacaoItem::TPedidoImpostos& Pedido) {

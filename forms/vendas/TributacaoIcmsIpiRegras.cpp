@@ -73,7 +73,8 @@ RegrasTributacaoItem::TDadosTributacao Dados(const TParametrosTributacaoIcmsIpi&
           .STPorCargaMedia = P.CalculaSTPorCargaMedia,
           .Desconto = P.DescontoProporcional,
           .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString() == "S",
-          .IpiNaBaseIcms = P.IpiNaBaseIcms};
+          .IpiNaBaseIcms = P.IpiNaBaseIcms,
+          .DescontoForaBaseIpi = CampoConfiguracaoLoja("DescontoForaBaseIpi").AsString() == "S"};
 }
 
 RegrasTributacaoItem::TValoresItem ValoresDoItem(const TParametrosTributacaoIcmsIpi& P) {

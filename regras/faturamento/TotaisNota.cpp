@@ -120,9 +120,13 @@ TDecimal TotalNotaSaida(const TEntradaTotal& E) {
   for (double V : {E.ValorFrete, E.ValorSeguro, E.ValorDespAcessoria, E.TotalIpi, E.ValorIcmsSubstTrib, E.ValorFCPST,
                    E.ValorIpiDevolvido})
     Total += Dec(V);
-  for (double V : {E.ValorIcmsZFM, E.ValorPisZFM, E.ValorCofinsZFM, E.ValorTotalDesconto, E.ValorIrRetido, E.ValorInss,
-                   E.RetemIss ? E.ValorIss : 0, E.ValorOutrosImpServ})
-    Total -= Dec(V);
+  for (double V : {E.ValorIcmsZFM, E.ValorPisZFM, E.ValorCofinsZFM, E.ValorTotalDesconto}) Total -= Dec(V);
+  return Total.ComEscala(2);
+}
+
+TDecimal TotalRetido(const TRetidoNota& R) {
+  TDecimal Total;
+  for (double V : {R.Ir, R.Inss, R.RetemIss ? R.Iss : 0, R.OutrosImpServ}) Total += Dec(V);
   return Total.ComEscala(2);
 }
 

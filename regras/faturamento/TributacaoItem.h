@@ -50,16 +50,19 @@ struct TValoresTributosItem {
 
   int FK_SituacaoTributariaIcms = 0;
   int FK_SituacaoTributariaSimples = 0;
-  TValor2 ReducaoIcms, BaseIcms, AliquotaIcms, ValorIcms;
+  TValor4 ReducaoIcms;
+  TValor2 BaseIcms, AliquotaIcms, ValorIcms;
   TValor2 PercIcmsDiferido, ValorIcmsDiferido, ValorIcmsOperacao;
   TValor2 ValorIcmsSimples, ValorIcmsZFM;
   TValor2 AliquotaIcmsOpPropria, ReducaoIcmsOpPropria;
   std::string CalculaSTPorCargaMedia = "N";
-  TValor2 IvaSubstTrib, ReducaoIcmsSubstTrib, BaseIcmsSubstTrib, AliquotaIcmsSubstTrib, ValorIcmsSubstTrib;
+  TValor4 IvaSubstTrib;
+  TValor2 ReducaoIcmsSubstTrib, BaseIcmsSubstTrib, AliquotaIcmsSubstTrib, ValorIcmsSubstTrib;
   TValor2 BaseFCPST, PercFCPST, ValorFCPST, ValorIcmsSubstituto;
   TValor2 BaseIcmsSTAnterior, PercIcmsSTAnterior, ValorIcmsSTAnterior;
   TValor2 BaseFCPSTAnterior, PercFCPSTAnterior, ValorFCPSTAnterior;
-  TValor2 ReducaoIcmsEfetivo, BaseIcmsEfetivo, AliquotaIcmsEfetivo, ValorIcmsEfetivo;
+  TValor4 ReducaoIcmsEfetivo;
+  TValor2 BaseIcmsEfetivo, AliquotaIcmsEfetivo, ValorIcmsEfetivo;
   TValor2 BaseIcmsUFDestino, AliquotaFCPUFDestino, AliquotaIcmsUFDestino, AliquotaIcmsInterestadual,
       PercPartilhaInterestadual, ValorFCPUFDestino, ValorIcmsInterestUFDestino, ValorIcmsInterestUFRemetente;
 

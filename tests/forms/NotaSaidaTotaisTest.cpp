@@ -111,11 +111,16 @@ TEST_F(NotaSaidaTotais, TotalizaRetencoesDeClienteEmpresa) {
                      {"BASEINSS", 400},          {"VALORINSS", 44},         {"BASEIR", 400},
                      {"VALORIRRETIDO", 0},       {"VALORPISRETIDO", 2.6},   {"VALORCOFINSRETIDO", 12},
                      {"VALORCSLL", 4},           {"VALOROUTROSIMPSERV", 18.6}, {"CalcValorTotalProdutos", 1000},
-                     {"TOTALNOTASAIDA", 1417.40}};
+                     {"TOTALNOTASAIDA", 1500}};
     for (const auto& E : Esperados) {
       SCOPED_TRACE(E.Campo);
       EXPECT_NEAR(N.FieldByName(E.Campo).AsFloat(), E.Valor, 1e-9);
     }
+    // The total is the NF-e's (1000 + 400 + IPI 100); the receivable leaves
+    // out what the customer withholds (INSS 44 + ISS 20 + 18.60): with no
+    // item that bills, 1500 - 82.60 - 1000 - 400.
+    EXPECT_EQ(Tela.RetidoNota(), TDecimal::DeDuplo(82.60, 2));
+    EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 17.40);
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });

@@ -124,8 +124,9 @@ TEST_F(NotaSaidaTributacao, RecalculoDoItemGravadoELido) {
     int Tipo;
     double Reducao, Base, Icms;
   } Casos[] = {
-      {"tipo 1", 1, 0, 1200, 216},     {"tipo 2", 2, 0, 1100, 198},     {"tipo 4", 4, 0, 1000, 180},
-      {"tipo 5", 5, 0, 960, 172.8},    {"tipo 8", 8, 0, 1463.41, 263.41}, {"tipo 1 com redução", 1, 10, 1080, 194.4},
+      // The discount leaves every kind's base; the IPI none, sold to a contributor.
+      {"tipo 1", 1, 0, 1060, 190.8},   {"tipo 2", 2, 0, 1060, 190.8},     {"tipo 4", 4, 0, 960, 172.8},
+      {"tipo 5", 5, 0, 960, 172.8},    {"tipo 8", 8, 0, 1292.68, 232.68}, {"tipo 1 com redução", 1, 10, 954, 171.72},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -155,9 +156,10 @@ TEST_F(NotaSaidaTributacao, GravandoRefazOTotalEOsImpostos) {
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsBrowse);
     Clica(Tela, "BtnGrava");
   });
+  // Kind 4 less the item's discount of 40,00: 15,23 at 18 %.
   EXPECT_DOUBLE_EQ(Coluna("VALORTOTAL"), 55.23);
-  EXPECT_DOUBLE_EQ(Coluna("BASEICMS"), 55.23);
-  EXPECT_DOUBLE_EQ(Coluna("VALORICMS"), 9.94);
+  EXPECT_DOUBLE_EQ(Coluna("BASEICMS"), 15.23);
+  EXPECT_DOUBLE_EQ(Coluna("VALORICMS"), 2.74);
 }
 
 TEST_F(NotaSaidaTributacao, BotaoTributacaoSoComItemETelaMostrada) {
@@ -210,8 +212,8 @@ TEST_F(NotaSaidaTributacao, DialogoConfirmadoGravaOItem) {
     Grava(Tela);
   });
   EXPECT_DOUBLE_EQ(Coluna("ALIQUOTAICMS"), 12);
-  EXPECT_DOUBLE_EQ(Coluna("BASEICMS"), 1200);
-  EXPECT_DOUBLE_EQ(Coluna("VALORICMS"), 144);
+  EXPECT_DOUBLE_EQ(Coluna("BASEICMS"), 1060);
+  EXPECT_DOUBLE_EQ(Coluna("VALORICMS"), 127.2);
   EXPECT_DOUBLE_EQ(Coluna("VALORIPI"), 100);
   EXPECT_EQ(Coluna("FK_SITUACAOTRIBUTARIASIMPLES"), 400);
 }
