@@ -672,6 +672,8 @@ void TTributacaoDialogo::SaiDoControle(TC Controle) {
     return;
   }
   if (!Mudou) return;
+  if (Controle == ENBaseCalculoIcmsST || Controle == ENValorIcmsST) FSTDigitada = 1;
+  if (Controle == ENIVAST) FSTDigitada = 0;
   for (const TEfeitoSaida& E : EfeitosSaida()) {
     if (std::find(E.Edits.begin(), E.Edits.end(), Controle) == E.Edits.end()) continue;
     if (E.Quando == TQuandoDesliga::Sempre ||
@@ -765,6 +767,7 @@ void TTributacaoDialogo::Abre() {
     FGruposVisiveis[static_cast<int>(TG::Icms)] = FArgumentos.CalculaIcms;
   }
   FConfirmado = false;
+  FSTDigitada = FItem.STDigitada;
   FDesconto = FItem.DescontoProporcional;
   FAliquotaIIAbertura = FItem.AliquotaII;
   FAliquotaIpiAbertura = FItem.AliquotaIpi;
@@ -873,6 +876,8 @@ void TTributacaoDialogo::EscreveItem() {
                              L.Grupo == TG::STAnterior || L.Grupo == TG::IcmsEfetivo || L.Grupo == TG::Partilha;
     if (FamiliaIcms && L.Escreve) Escreve(L.Controle);
   }
+  FItem.STDigitada = FSTDigitada;
+  FCamposEscritos.emplace_back("STDigitada");
   Escreve(DBLCBSituacaoTributariaIpi);
   if (Chave(DBLCBEnquadramentoIPI) != 0) Escreve(DBLCBEnquadramentoIPI);
   for (TC C : {ENBaseCalcIpi,

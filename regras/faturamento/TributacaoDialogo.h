@@ -278,5 +278,6 @@ private:
   std::array<bool, QuantidadePermissoesRecalculo> FPermissoes{};
   TControleTributacao FControleEntrado = ENValorMercadoria;
   long double FValorAoEntrar = 0;
+  int FSTDigitada = 0;  // 1: the ST base or value typed, 0 again with a margin typed
   std::vector<std::string> FCamposEscritos;
 };

@@ -146,10 +146,16 @@ void CalculaSTeFcpST(TValoresTributosItem& I, const TContextoTributacao& C) {
     ZeraFcpST(I);
     return;
   }
+  // No margin gives no ST: what is left of one goes, but what the user typed.
   if (!CargaMedia && (I.IvaSubstTrib == 0 || I.AliquotaIcmsSubstTrib == 0)) {
     ZeraFcpST(I);
+    if (I.STDigitada != 1) {
+      I.BaseIcmsSubstTrib = 0;
+      I.ValorIcmsSubstTrib = 0;
+    }
     return;
   }
+  I.STDigitada = 0;
   I.BaseIcmsSubstTrib =
       CalculaBaseIcmsST(Simples ? ChaveSimples(I) : I.FK_SituacaoTributariaIcms, CargaMedia, Simples, I.ValorTotal,
                         I.FreteProporcional + I.SeguroProporcional + I.DespAcessoriaProporcional, I.ValorIpi,
@@ -402,8 +408,6 @@ bool ClienteRecebeIcmsEfetivo(const TClienteTributacao& Cliente) {
          !RetiraCaracteres(Cliente.CPF, ",./-()").empty() || Utf8::Apara(Inscricao).empty() || Inscricao == "ISENTO" ||
          Inscricao == "ISENTA";
 }
-
-
 
 int IndicadorIEDoCliente(const TClienteTributacao& Cliente) {
   return IndicadorIEDestinatario(Cliente.InscricaoEstadual, Cliente.ContribuinteIcms != "N",

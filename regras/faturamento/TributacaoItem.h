@@ -56,6 +56,7 @@ struct TValoresTributosItem {
   TValor2 ValorIcmsSimples, ValorIcmsZFM;
   TValor2 AliquotaIcmsOpPropria, ReducaoIcmsOpPropria;
   std::string CalculaSTPorCargaMedia = "N";
+  int STDigitada = 0;  // 1: the ST base and value typed on the tax dialog
   TValor4 IvaSubstTrib;
   TValor2 ReducaoIcmsSubstTrib, BaseIcmsSubstTrib, AliquotaIcmsSubstTrib, ValorIcmsSubstTrib;
   TValor2 BaseFCPST, PercFCPST, ValorFCPST, ValorIcmsSubstituto;

@@ -251,8 +251,8 @@ void TMontagemNFe::PreencheDestinatarioNFe(NotaFiscal& Nota) {
     Dest.IE.clear();
   } else {
     Dest.CNPJCPF = DigitosDoCampo(N, "CNPJ") + DigitosDoCampo(N, "CPF");
-    const int Indicador = IndicadorIEDestinatario(CampoTexto(N, "InscEstadual"), CampoTexto(N, "ContribuinteIcms") != "N",
-                                                  !DigitosDoCampo(N, "CPF").empty());
+    const int Indicador = IndicadorIEDestinatario(
+        CampoTexto(N, "InscEstadual"), CampoTexto(N, "ContribuinteIcms") != "N", !DigitosDoCampo(N, "CPF").empty());
     if (Indicador == 2) {
       Dest.indIEDest = ieIsento;
       Dest.IE.clear();

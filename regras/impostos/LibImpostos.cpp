@@ -16,8 +16,8 @@ long double ValorDoPercentual(long double Base, long double Percentual) {
 
 // The base before reduction for an operation that is not an import; Ipi is
 // the IPI the law lets into the base.
-long double BasePorTipoCalculo(int TipoCalculo, long double Mercadoria, long double Despesas,
-                               long double Ipi, long double Desconto, long double AliquotaIcms) {
+long double BasePorTipoCalculo(int TipoCalculo, long double Mercadoria, long double Despesas, long double Ipi,
+                               long double Desconto, long double AliquotaIcms) {
   const long double Liquido = Mercadoria - Desconto;
   switch (TipoCalculo) {
     case 1:
@@ -60,7 +60,8 @@ bool CstPisCofinsTributado(int Situacao) {
 int IndicadorIEDestinatario(std::string_view InscricaoEstadual, bool ContribuinteIcms, bool TemCpf) {
   const std::string Inscricao = Utf8::Maiusculas(Utf8::Apara(InscricaoEstadual));
   if (Inscricao == "ISENTO" || Inscricao == "ISENTA") return 2;
-  const bool SemInscricao = std::none_of(Inscricao.begin(), Inscricao.end(), [](char C) { return C >= '0' && C <= '9'; });
+  const bool SemInscricao =
+      std::none_of(Inscricao.begin(), Inscricao.end(), [](char C) { return C >= '0' && C <= '9'; });
   return !ContribuinteIcms || TemCpf || SemInscricao ? 9 : 1;
 }
 
@@ -68,13 +69,11 @@ bool DestinatarioRecebeDifal(int IndicadorIE) { return IndicadorIE == 9; }
 
 bool IpiNaBaseIcms(bool ConsumidorFinal, int IndicadorIE) { return ConsumidorFinal || IndicadorIE == 9; }
 
-long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif,
-                            bool DiferidoTemBase, bool SimplesNacional, int TipoCalculo,
-                            long double Mercadoria, long double Frete, long double Seguro,
-                            long double OutrasDespesas, long double DespesasAduaneiras,
-                            long double Afrmm, long double ValorII, long double ValorIpi,
-                            long double ValorPis, long double ValorCofins,
-                            long double ReducaoIcms, long double Desconto,
+long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif, bool DiferidoTemBase,
+                            bool SimplesNacional, int TipoCalculo, long double Mercadoria, long double Frete,
+                            long double Seguro, long double OutrasDespesas, long double DespesasAduaneiras,
+                            long double Afrmm, long double ValorII, long double ValorIpi, long double ValorPis,
+                            long double ValorCofins, long double ReducaoIcms, long double Desconto,
                             long double AliquotaIcms, bool IpiNaBase) {
   if (!SituacaoTemBaseIcms(Situacao, DiferidoTemBase)) return 0;
   long double Base = 0;
@@ -87,8 +86,8 @@ long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif
     Base = Arredonda(2, Soma) / (1 - AliquotaIcms / 100);
   } else {
     if (SimplesNacional) return 0;
-    Base = BasePorTipoCalculo(TipoCalculo, Mercadoria, Frete + Seguro + OutrasDespesas,
-                              IpiNaBase ? ValorIpi : 0, Desconto, AliquotaIcms);
+    Base = BasePorTipoCalculo(TipoCalculo, Mercadoria, Frete + Seguro + OutrasDespesas, IpiNaBase ? ValorIpi : 0,
+                              Desconto, AliquotaIcms);
   }
   if (Base != 0 && ReducaoIcms != 0) Base = Arredonda(2, Base * (100 - ReducaoIcms) / 100);
   return NaoNegativo(Base);
@@ -113,7 +112,8 @@ TDifal CalculaDifal(long double Valor, long double AliquotaInterestadual, long d
   const long double Divisor = 100 - AliquotaInterna - (FcpNaBaseDupla ? PercFcp : 0);
   if (BaseDupla && Divisor <= 0) return R;
   R.Base = BaseDupla ? Arredonda(2, (Valor - IcmsOrigem) / Divisor * 100) : Valor;
-  R.Difal = NaoNegativo(ValorDoPercentual(R.Base, AliquotaInterna) - (BaseDupla ? IcmsOrigem : ValorDoPercentual(R.Base, AliquotaInterestadual)));
+  R.Difal = NaoNegativo(ValorDoPercentual(R.Base, AliquotaInterna) -
+                        (BaseDupla ? IcmsOrigem : ValorDoPercentual(R.Base, AliquotaInterestadual)));
   R.Fcp = NaoNegativo(ValorDoPercentual(R.Base, PercFcp));
   return R;
 }
@@ -165,10 +165,9 @@ long double CalculaCreditoIcmsSimples(int SituacaoSimples, long double Mercadori
   return Base > 0 ? Base * AliquotaCredito / 100 : 0;
 }
 
-long double CalculaBaseIpi(int SituacaoIpi, bool Importacao, bool ValorUnitarioCif,
-                           long double Mercadoria, bool SimplesNacional, long double ValorII,
-                           std::string_view DespesasNaBaseIpi, long double Frete,
-                           long double Seguro, long double OutrasDespesas, long double Desconto) {
+long double CalculaBaseIpi(int SituacaoIpi, bool Importacao, bool ValorUnitarioCif, long double Mercadoria,
+                           bool SimplesNacional, long double ValorII, std::string_view DespesasNaBaseIpi,
+                           long double Frete, long double Seguro, long double OutrasDespesas, long double Desconto) {
   if (!SituacaoTemBaseIpi(SituacaoIpi) || (SimplesNacional && !Importacao)) return 0;
   const long double Base = Mercadoria - Desconto + (ValorUnitarioCif ? 0 : ValorII) +
                            (DespesasNaBaseIpi == "S" ? Frete + Seguro + OutrasDespesas : 0);

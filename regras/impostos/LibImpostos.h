@@ -28,13 +28,11 @@ bool IpiNaBaseIcms(bool ConsumidorFinal, int IndicadorIE);
 // TipoCalculo: the document's ICMS calculation kind, 1 to 8; the kinds
 // that name the IPI add it only when IpiNaBase; the unconditional discount
 // leaves the base of every kind.
-long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif,
-                            bool DiferidoTemBase, bool SimplesNacional, int TipoCalculo,
-                            long double Mercadoria, long double Frete, long double Seguro,
-                            long double OutrasDespesas, long double DespesasAduaneiras,
-                            long double Afrmm, long double ValorII, long double ValorIpi,
-                            long double ValorPis, long double ValorCofins,
-                            long double ReducaoIcms, long double Desconto,
+long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif, bool DiferidoTemBase,
+                            bool SimplesNacional, int TipoCalculo, long double Mercadoria, long double Frete,
+                            long double Seguro, long double OutrasDespesas, long double DespesasAduaneiras,
+                            long double Afrmm, long double ValorII, long double ValorIpi, long double ValorPis,
+                            long double ValorCofins, long double ReducaoIcms, long double Desconto,
                             long double AliquotaIcms, bool IpiNaBase);
 long double CalculaValorIcms(long double Base, long double Aliquota);
 
@@ -79,10 +77,9 @@ long double CalculaCreditoIcmsSimples(int SituacaoSimples, long double Mercadori
 
 // DespesasNaBaseIpi: "S" adds freight, insurance and other expenses;
 // Desconto: the unconditional discount taken out of the base.
-long double CalculaBaseIpi(int SituacaoIpi, bool Importacao, bool ValorUnitarioCif,
-                           long double Mercadoria, bool SimplesNacional, long double ValorII,
-                           std::string_view DespesasNaBaseIpi, long double Frete,
-                           long double Seguro, long double OutrasDespesas, long double Desconto);
+long double CalculaBaseIpi(int SituacaoIpi, bool Importacao, bool ValorUnitarioCif, long double Mercadoria,
+                           bool SimplesNacional, long double ValorII, std::string_view DespesasNaBaseIpi,
+                           long double Frete, long double Seguro, long double OutrasDespesas, long double Desconto);
 long double CalculaValorIpi(int SituacaoIpi, long double Base, long double Aliquota,
                             long double ValorIpiAtual);
 

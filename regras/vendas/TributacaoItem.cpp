@@ -70,8 +70,8 @@ long double BaseIcmsDaOperacao(int Situacao, bool DiferidoTemBase, bool Simples,
 // The own-operation base the ST value deducts: as a fully taxed situation, never zeroed for Simples.
 long double BaseIcmsOpPropria(int TipoCalculo, long double Mercadoria, long double Despesas, long double ValorIpi,
                               bool IpiNaBase, long double Reducao, long double Desconto, long double Aliquota) {
-  return BaseIcmsDaOperacao(1, false, false, TipoCalculo, Mercadoria, Despesas, ValorIpi, IpiNaBase, Reducao,
-                            Desconto, Aliquota);
+  return BaseIcmsDaOperacao(1, false, false, TipoCalculo, Mercadoria, Despesas, ValorIpi, IpiNaBase, Reducao, Desconto,
+                            Aliquota);
 }
 
 }  // namespace
@@ -170,9 +170,9 @@ void TTributacaoItem::Executa(TPasso Passo) {
 // Key 8 carries no own base here, whatever the store setting.
 void TTributacaoItem::CalculaBaseIcms() {
   if (FDados.SomenteLeitura) return;
-  Campo(C::BaseIcms) = BaseIcmsDaOperacao(SituacaoIcms(), false, FDados.Simples, FDados.TipoCalculo,
-                                          FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi), FDados.IpiNaBaseIcms,
-                                          Valor(C::ReducaoIcms), FDados.Desconto, Valor(C::AliquotaIcms));
+  Campo(C::BaseIcms) = BaseIcmsDaOperacao(SituacaoIcms(), false, FDados.Simples, FDados.TipoCalculo, FDados.Mercadoria,
+                                          FDados.Frete, Valor(C::ValorIpi), FDados.IpiNaBaseIcms, Valor(C::ReducaoIcms),
+                                          FDados.Desconto, Valor(C::AliquotaIcms));
 }
 
 void TTributacaoItem::CalculaValorIcms() {
@@ -193,10 +193,10 @@ void TTributacaoItem::CalculaBaseIcmsST() {
 void TTributacaoItem::CalculaValorIcmsST() {
   if (FDados.SomenteLeitura || Valor(C::IvaSubstTrib) == 0 || Valor(C::AliquotaIcmsSubstTrib) == 0) return;
   const bool Simples = FDados.Simples;
-  const long double BasePropria = BaseIcmsOpPropria(
-      FDados.TipoCalculo, FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi), FDados.IpiNaBaseIcms,
-      Simples ? FDados.ReducaoOpPropria : Valor(C::ReducaoIcms), FDados.Desconto,
-      Simples ? FDados.AliquotaOpPropria : Valor(C::AliquotaIcms));
+  const long double BasePropria =
+      BaseIcmsOpPropria(FDados.TipoCalculo, FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi), FDados.IpiNaBaseIcms,
+                        Simples ? FDados.ReducaoOpPropria : Valor(C::ReducaoIcms), FDados.Desconto,
+                        Simples ? FDados.AliquotaOpPropria : Valor(C::AliquotaIcms));
   Campo(C::ValorIcmsSubstTrib) =
       ::CalculaValorIcmsST(Simples, FDados.STPorCargaMedia, BasePropria, Valor(C::BaseIcmsSubstTrib),
                            Valor(C::AliquotaIcmsSubstTrib), Valor(C::ValorIcms), FDados.AliquotaOpPropria);
@@ -210,9 +210,8 @@ void TTributacaoItem::CalculaValorFcpST() {
 
 void TTributacaoItem::CalculaBaseIpi() {
   if (FDados.SomenteLeitura) return;
-  Campo(C::BaseIpi) =
-      ::CalculaBaseIpi(SituacaoIpi(), false, false, FDados.Mercadoria, false, 0, FDados.FreteNaBaseIpi, FDados.Frete, 0,
-                       0, FDados.DescontoForaBaseIpi ? FDados.Desconto : 0);
+  Campo(C::BaseIpi) = ::CalculaBaseIpi(SituacaoIpi(), false, false, FDados.Mercadoria, false, 0, FDados.FreteNaBaseIpi,
+                                       FDados.Frete, 0, 0, FDados.DescontoForaBaseIpi ? FDados.Desconto : 0);
 }
 
 void TTributacaoItem::CalculaValorIpi() {
@@ -238,10 +237,10 @@ bool IpiNaBaseDoCliente(std::string_view ConsumidorFinal, std::string_view Contr
 }
 
 void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido) {
-  Item.BaseIpi = CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, false, false, Item.ValorTotal,
-                                Pedido.SimplesNacional != "N", 0, Pedido.FreteSeguroDespAcessBaseIpi,
-                                Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional,
-                                Pedido.DescontoForaBaseIpi == "S" ? Item.DescontoProporcional : 0);
+  Item.BaseIpi =
+      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, false, false, Item.ValorTotal, Pedido.SimplesNacional != "N", 0,
+                     Pedido.FreteSeguroDespAcessBaseIpi, Item.FreteProporcional, Item.SeguroProporcional,
+                     Item.DespAcessoriaProporcional, Pedido.DescontoForaBaseIpi == "S" ? Item.DescontoProporcional : 0);
   Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
 }
 

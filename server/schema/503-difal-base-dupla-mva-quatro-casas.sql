@@ -7,6 +7,8 @@
      change them.
    - CONFIGURACAOLOJA.DESCONTOFORABASEIPI 'S' (the default): the
      unconditional discount leaves the IPI base.
+   - ITENSNOTAFISCALSAIDA.STDIGITADA 1: the item's ST base and value were
+     typed on the tax dialog and stay when no margin gives ST.
    - The ST margins and the reductions hold four decimals (the items' ST
      reductions, already numeric(18,2), keep their scale: Firebird cannot
      widen it within 18 digits). */
@@ -14,6 +16,7 @@
 alter table ESTADOS add DIFALBASEDUPLA varchar(1) default 'N';
 alter table ESTADOS add FCPNABASEDUPLA varchar(1) default 'N';
 alter table CONFIGURACAOLOJA add DESCONTOFORABASEIPI varchar(1) default 'S';
+alter table ITENSNOTAFISCALSAIDA add STDIGITADA smallint;
 
 alter table PRODUTOS alter column MARGEMSUBSTRIBUTARIA type numeric(18,4);
 alter table PRODUTOS alter column REDUCAOICMS type numeric(18,4);

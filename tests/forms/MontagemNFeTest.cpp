@@ -29,9 +29,9 @@
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
-#include "regras/fiscal/CaminhosXML.h"
 #include "regras/faturamento/TotaisNota.h"
 #include "regras/faturamento/TributacaoItem.h"
+#include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/MontagemNFe.h"
 #include "regras/impostos/LibImpostos.h"
 #include "tests/comum/CertificadosTeste.h"
@@ -1005,8 +1005,8 @@ TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
          I.IvaSubstTrib = 40;
          I.AliquotaIcmsSubstTrib = 18;
        },
-       {"<ICMS90>", "<vBC>1000.00</vBC>", "<vICMS>180.00</vICMS>", "<vBCST>1400.00</vBCST>",
-        "<vICMSST>72.00</vICMSST>", "<vNF>1072.00</vNF>"}},
+       {"<ICMS90>", "<vBC>1000.00</vBC>", "<vICMS>180.00</vICMS>", "<vBCST>1400.00</vBCST>", "<vICMSST>72.00</vICMSST>",
+        "<vNF>1072.00</vNF>"}},
       {"CST 51 com 33,33 % diferidos",
        [](TValoresTributosItem& I, TContextoTributacao& C) {
          I.FK_SituacaoTributariaIcms = 8;
@@ -1084,28 +1084,24 @@ TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
          "update CLIENTES set CONSUMIDORFINAL = '" + std::string(Ctx.Cliente.CPF.empty() ? "N" : "S") +
              "' where FK_ENTIDADES = 10",
          "update ITENSNOTAFISCALSAIDA set QUANTIDADEITEM = 1, VALORUNITARIO = 1000, VALORTOTAL = 1000,"
-         " FK_SITUACAOTRIBUTARIAICMS = " + std::to_string(I.FK_SituacaoTributariaIcms) +
-             ", ALIQUOTAICMS = " + N2(I.AliquotaIcms) + ", BASEICMS = " + N2(I.BaseIcms) +
-             ", VALORICMS = " + N2(I.ValorIcms) + ", PERCICMSDIFERIDO = " + N2(I.PercIcmsDiferido) +
+         " FK_SITUACAOTRIBUTARIAICMS = " +
+             std::to_string(I.FK_SituacaoTributariaIcms) + ", ALIQUOTAICMS = " + N2(I.AliquotaIcms) + ", BASEICMS = " +
+             N2(I.BaseIcms) + ", VALORICMS = " + N2(I.ValorIcms) + ", PERCICMSDIFERIDO = " + N2(I.PercIcmsDiferido) +
              ", VALORICMSDIFERIDO = " + N2(I.ValorIcmsDiferido) + ", VALORICMSOPERACAO = " + N2(I.ValorIcmsOperacao) +
              ", IVASUBSTTRIB = " + N4(I.IvaSubstTrib) + ", BASEICMSSUBSTTRIB = " + N2(I.BaseIcmsSubstTrib) +
-             ", ALIQUOTAICMSSUBSTTRIB = " + N2(I.AliquotaIcmsSubstTrib) +
-             ", VALORICMSSUBSTTRIB = " + N2(I.ValorIcmsSubstTrib) + ", BASEIPI = " + N2(I.BaseIpi) +
-             ", ALIQUOTAIPI = " + N2(I.AliquotaIpi) + ", VALORIPI = " + N2(I.ValorIpi) +
-             ", DESCONTOPROPORCIONAL = " + N2(I.DescontoProporcional) +
-             ", BASEICMSUFDESTINO = " + N2(I.BaseIcmsUFDestino) +
-             ", ALIQUOTAICMSUFDESTINO = " + N2(I.AliquotaIcmsUFDestino) +
-             ", ALIQUOTAICMSINTERESTADUAL = " + N2(I.AliquotaIcmsInterestadual) +
-             ", PERCPARTILHAINTERESTADUAL = " + N2(I.PercPartilhaInterestadual) +
-             ", VALORICMSINTERESTUFDESTINO = " + N2(I.ValorIcmsInterestUFDestino) +
-             ", ALIQUOTAFCPUFDESTINO = " + N2(I.AliquotaFCPUFDestino) +
+             ", ALIQUOTAICMSSUBSTTRIB = " + N2(I.AliquotaIcmsSubstTrib) + ", VALORICMSSUBSTTRIB = " +
+             N2(I.ValorIcmsSubstTrib) + ", BASEIPI = " + N2(I.BaseIpi) + ", ALIQUOTAIPI = " + N2(I.AliquotaIpi) +
+             ", VALORIPI = " + N2(I.ValorIpi) + ", DESCONTOPROPORCIONAL = " + N2(I.DescontoProporcional) +
+             ", BASEICMSUFDESTINO = " + N2(I.BaseIcmsUFDestino) + ", ALIQUOTAICMSUFDESTINO = " +
+             N2(I.AliquotaIcmsUFDestino) + ", ALIQUOTAICMSINTERESTADUAL = " + N2(I.AliquotaIcmsInterestadual) +
+             ", PERCPARTILHAINTERESTADUAL = " + N2(I.PercPartilhaInterestadual) + ", VALORICMSINTERESTUFDESTINO = " +
+             N2(I.ValorIcmsInterestUFDestino) + ", ALIQUOTAFCPUFDESTINO = " + N2(I.AliquotaFCPUFDestino) +
              ", VALORFCPUFDESTINO = " + N2(I.ValorFCPUFDestino) + " where PK = 11",
          "update NOTAFISCALSAIDA set TOTALMERCADORIAS = 1000, BASEICMS = " + N2(I.BaseIcms) +
              ", TOTALICMS = " + N2(I.ValorIcms) + ", BASEICMSSUBSTTRIB = " + N2(I.BaseIcmsSubstTrib) +
              ", VALORICMSSUBSTTRIB = " + N2(I.ValorIcmsSubstTrib) + ", TOTALIPI = " + N2(I.ValorIpi) +
-             ", VALORTOTALDESCONTO = " + N2(I.DescontoProporcional) +
-             ", VALORICMSINTERESTUFDESTINO = " + N2(I.ValorIcmsInterestUFDestino) +
-             ", VALORFCPUFDESTINO = " + N2(I.ValorFCPUFDestino) +
+             ", VALORTOTALDESCONTO = " + N2(I.DescontoProporcional) + ", VALORICMSINTERESTUFDESTINO = " +
+             N2(I.ValorIcmsInterestUFDestino) + ", VALORFCPUFDESTINO = " + N2(I.ValorFCPUFDestino) +
              ", TOTALNOTASAIDA = " + RegrasTotaisNota::TotalNotaSaida(Total).ParaTexto() + " where PK = 1"});
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");

@@ -48,8 +48,8 @@ inline std::string ConfereTotaisNFe(std::string_view Xml) {
   const std::string_view Total = Conteudo(Xml, "ICMSTot");
   if (Total.empty()) return "sem ICMSTot";
   const auto V = [&Total](std::string_view Tag) { return Centavos(Conteudo(Total, Tag)); };
-  std::int64_t Soma = V("vProd") - V("vDesc") - V("vICMSDeson") + V("vST") + V("vFCPST") + V("vFrete") +
-                      V("vSeg") + V("vOutro") + V("vII") + V("vIPI") + V("vIPIDevol");
+  std::int64_t Soma = V("vProd") - V("vDesc") - V("vICMSDeson") + V("vST") + V("vFCPST") + V("vFrete") + V("vSeg") +
+                      V("vOutro") + V("vII") + V("vIPI") + V("vIPIDevol");
   Soma += Centavos(Conteudo(Conteudo(Xml, "ISSQNtot"), "vServ"));
   if (V("vNF") != Soma)
     Falhas += "vNF " + std::string(Conteudo(Total, "vNF")) + " difere da soma " + std::to_string(Soma) + " centavos; ";

@@ -664,3 +664,34 @@ TEST(TributacaoDialogo, SituacaoDoIcmsHabilitaOsGrupos) {
     EXPECT_EQ(D.Editavel(TC::ENBaseCalcIcms), C.BaseEditavel);
   }
 }
+
+// The ST base typed on the dialog marks the item, so that a recalculation
+// without a margin keeps it; a margin typed afterwards clears the mark.
+TEST(TributacaoDialogo, STDigitadaMarcaOItem) {
+  const struct {
+    const char* Caso;
+    std::vector<TC> Digitados;
+    int Marca;
+  } Casos[] = {
+      {"nada digitado", {}, 0},
+      {"base da ST", {TC::ENBaseCalculoIcmsST}, 1},
+      {"valor da ST", {TC::ENValorIcmsST}, 1},
+      {"base, depois a margem", {TC::ENBaseCalculoIcmsST, TC::ENIVAST}, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TCenario S;
+    S.Item.FK_SituacaoTributariaIcms = 2;
+    S.Item.AliquotaIcmsSubstTrib = 18;
+    TTributacaoDialogo D(S.Configuracao, S.Argumentos, S.Item, false, false);
+    D.Abre();
+    for (TC Controle : C.Digitados) {
+      D.EntraNoControle(Controle);
+      D.AtribuiValor(Controle, D.Valor(Controle) + 10);
+      D.SaiDoControle(Controle);
+    }
+    EXPECT_FALSE(D.Confirma().has_value());
+    EXPECT_TRUE(D.Conclui());
+    EXPECT_EQ(S.Item.STDigitada, C.Marca);
+  }
+}

@@ -239,6 +239,7 @@ TEST(CalculaIcmsSTItem, STeFcpST) {
        {1205, 144.60L, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"reducao da ST", Cst10(40, 10, "N"), {1000, 180, 40, 1260, 18, 10, 46.80L, 0, 0, 0, 0}},
       {"carga media", Cst10(0, 0, "S"), {1000, 180, 0, 1000, 18, 0, 180, 0, 0, 0, 0}},
+      // No margin: what was left of an ST goes, what the user typed stays.
       {"sem MVA nem carga media",
        [&](TValoresTributosItem& I, TContextoTributacao& C) {
          Cst10(0, 0, "N")(I, C);
@@ -248,7 +249,32 @@ TEST(CalculaIcmsSTItem, STeFcpST) {
          I.BaseFCPST = 1234;
          I.ValorFCPST = 24.68L;
        },
+       {1000, 180, 0, 0, 18, 0, 0, 0, 0, 0, 0}},
+      {"sem MVA, ST digitada",
+       [&](TValoresTributosItem& I, TContextoTributacao& C) {
+         Cst10(0, 0, "N")(I, C);
+         I.STDigitada = 1;
+         I.BaseIcmsSubstTrib = 1234;
+         I.ValorIcmsSubstTrib = 42;
+       },
        {1000, 180, 0, 1234, 18, 0, 42, 0, 0, 0, 0}},
+      {"sem aliquota da ST",
+       [&](TValoresTributosItem& I, TContextoTributacao& C) {
+         Cst10(40, 0, "N")(I, C);
+         I.AliquotaIcmsSubstTrib = 0;
+         I.BaseIcmsSubstTrib = 1400;
+         I.ValorIcmsSubstTrib = 72;
+       },
+       {1000, 180, 40, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"situacao sem ST com margem, ST digitada",
+       [&](TValoresTributosItem& I, TContextoTributacao& C) {
+         Cst10(40, 0, "N")(I, C);
+         I.FK_SituacaoTributariaIcms = 1;
+         I.STDigitada = 1;
+         I.BaseIcmsSubstTrib = 1234;
+         I.ValorIcmsSubstTrib = 42;
+       },
+       {1000, 180, 40, 0, 18, 0, 0, 0, 0, 0, 0}},
       {"CST 60 guarda a ST anterior",
        [](TValoresTributosItem& I, TContextoTributacao&) {
          I.FK_SituacaoTributariaIcms = 9;

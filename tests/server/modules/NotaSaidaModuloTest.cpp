@@ -53,7 +53,7 @@ const std::string ColunasDoItem =
     "ValorTotalImpostos FK_ProdutosFCI FK_PedidoFaseExterna CEST FK_EnquadramentoIpi BaseIcmsUFDestino "
     "AliquotaFCPUFDestino AliquotaIcmsUFDestino AliquotaIcmsInterestadual PercPartilhaInterestadual "
     "ValorFCPUFDestino ValorIcmsInterEstUFDestino ValorIcmsInterEstUFRemetente PercIcmsDiferido ValorIcmsDiferido "
-    "ValorIcmsOperacao PercentualIpiDevolvido ValorIpiDevolvido CalculaSTPorCargaMedia BaseFCPST PercFCPST "
+    "ValorIcmsOperacao PercentualIpiDevolvido ValorIpiDevolvido CalculaSTPorCargaMedia STDigitada BaseFCPST PercFCPST "
     "ValorFCPST BaseFCPSTAnterior PercFCPSTAnterior ValorFCPSTAnterior PercIcmsSTAnterior ReducaoIcmsEfetivo "
     "BaseIcmsEfetivo AliquotaIcmsEfetivo ValorIcmsEfetivo QuantidadeTributavel ValorUnitarioTributavel "
     "FK_UnidadeTributavel ValorIcmsSubstituto IncorporaNoTotal";
