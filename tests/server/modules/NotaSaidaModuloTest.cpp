@@ -244,7 +244,7 @@ TEST(CadNotaSaida, CamposDoPacoteNivelANivel) {
     EXPECT_EQ(Escritas, NomesDaLista(N.Escritas));
     EXPECT_EQ(SoLeitura, NomesDaLista(N.SoLeitura));
   }
-  EXPECT_EQ(NomesDaLista(ColunasDoItem).size(), 104u);
+  EXPECT_EQ(NomesDaLista(ColunasDoItem).size(), 105u);
   // Twenty-four levels under the invoice; the correction letters are read only.
   EXPECT_EQ(Detalhes.size(), 24u);
   EXPECT_EQ(QueryDaNota("QCartaCorrecao").Atualizacao, "");
