@@ -14,6 +14,12 @@ struct TColunaImposto {
   const char* Campo;
   long double RTI::TItemPedido::*Valor;
 };
+// The partial deferral's columns, which an order's item has and a quotation's has not.
+constexpr TColunaImposto ColunasDiferimento[] = {
+    {"PERCICMSDIFERIDO", &RTI::TItemPedido::PercIcmsDiferido},
+    {"VALORICMSDIFERIDO", &RTI::TItemPedido::ValorIcmsDiferido},
+    {"VALORICMSOPERACAO", &RTI::TItemPedido::ValorIcmsOperacao},
+};
 constexpr TColunaImposto ColunasImpostos[] = {
     {"BASEIPI", &RTI::TItemPedido::BaseIpi},
     {"VALORIPI", &RTI::TItemPedido::ValorIpi},
@@ -52,6 +58,8 @@ RegrasTributacaoItem::TItemPedido LeItem(TKvClientDataSet& I, const char* CampoV
       .ReducaoIcmsOpPropria = Coluna(I, "REDUCAOICMSOPPROPRIA"),
       .CalculaSTPorCargaMedia = I.FieldByName("CALCULASTPORCARGAMEDIA").AsString()};
   for (const TColunaImposto& C : ColunasImpostos) Item.*C.Valor = Coluna(I, C.Campo);
+  for (const TColunaImposto& C : ColunasDiferimento)
+    if (const TField* Campo = I.FindField(C.Campo)) Item.*C.Valor = static_cast<long double>(Campo->AsFloat());
   return Item;
 }
 
@@ -60,6 +68,8 @@ void GravaItem(TKvClientDataSet& I, const RegrasTributacaoItem::TItemPedido& Ite
   if (!Editando) I.Edit();
   for (const TColunaImposto& C : ColunasImpostos)
     I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(Item.*C.Valor));
+  for (const TColunaImposto& C : ColunasDiferimento)
+    if (TField* Campo = I.FindField(C.Campo)) Campo->SetAsFloat(static_cast<double>(Item.*C.Valor));
   if (!Editando) I.Post();
 }
 

@@ -245,11 +245,24 @@ void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido) {
 }
 
 void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido) {
-  Item.BaseIcms = BaseIcmsDaOperacao(Item.FK_SituacaoTributariaIcms, Pedido.CalculaBaseIcmsDiferido == "S",
-                                     Pedido.SimplesNacional == "S", Pedido.FK_TipoCalculoIcms, Item.ValorTotal,
-                                     Despesas(Item), Item.ValorIpi, IpiNaBaseDoPedido(Pedido), Item.ReducaoIcms,
-                                     Item.DescontoProporcional, Item.AliquotaIcms);
-  Item.ValorIcms = CalculaValorIcms(Item.BaseIcms, Item.AliquotaIcms);
+  const bool Diferimento = Item.FK_SituacaoTributariaIcms == 8;
+  const bool MostraBase = Pedido.CalculaBaseIcmsDiferido == "S";
+  const long double Base =
+      BaseIcmsDaOperacao(Item.FK_SituacaoTributariaIcms, Diferimento || MostraBase, Pedido.SimplesNacional == "S",
+                         Pedido.FK_TipoCalculoIcms, Item.ValorTotal, Despesas(Item), Item.ValorIpi,
+                         IpiNaBaseDoPedido(Pedido), Item.ReducaoIcms, Item.DescontoProporcional, Item.AliquotaIcms);
+  Item.BaseIcms = Diferimento && !MostraBase ? 0 : Base;
+  if (Diferimento) {
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, Item.AliquotaIcms, Item.PercIcmsDiferido);
+    Item.ValorIcmsOperacao = Icms.Operacao;
+    Item.ValorIcmsDiferido = Icms.Diferido;
+    Item.ValorIcms = Icms.Icms;
+  } else {
+    Item.ValorIcms = CalculaValorIcms(Base, Item.AliquotaIcms);
+    Item.PercIcmsDiferido = 0;
+    Item.ValorIcmsDiferido = 0;
+    Item.ValorIcmsOperacao = 0;
+  }
   PassoIcmsST(Item, Pedido);
 }
 

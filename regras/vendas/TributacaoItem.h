@@ -137,6 +137,7 @@ struct TItemPedido {
   long double DescontoProporcional = 0;
   long double BaseIpi = 0, AliquotaIpi = 0, ValorIpi = 0;
   long double BaseIcms = 0, AliquotaIcms = 0, ReducaoIcms = 0, ValorIcms = 0;
+  long double PercIcmsDiferido = 0, ValorIcmsDiferido = 0, ValorIcmsOperacao = 0;  // CST 51
   long double IvaSubstTrib = 0, BaseIcmsSubstTrib = 0, AliquotaIcmsSubstTrib = 0;
   long double ReducaoIcmsSubstTrib = 0, ValorIcmsSubstTrib = 0;
   long double BaseFCPST = 0, PercFCPST = 0, ValorFCPST = 0;
@@ -161,7 +162,8 @@ bool IpiNaBaseDoCliente(std::string_view ConsumidorFinal, std::string_view Contr
 
 // BaseIpi and ValorIpi.
 void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido);
-// BaseIcms and ValorIcms, then the ICMS-ST step.
+// BaseIcms and ValorIcms (with the partial deferral of key 8, computed on its
+// base whether or not the store shows it), then the ICMS-ST step.
 void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido);
 // The ST and FCP-ST columns: zeroed where the operation carries no ST.
 void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido);

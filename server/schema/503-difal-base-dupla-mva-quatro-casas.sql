@@ -9,6 +9,9 @@
      unconditional discount leaves the IPI base.
    - ITENSNOTAFISCALSAIDA.STDIGITADA 1: the item's ST base and value were
      typed on the tax dialog and stay when no margin gives ST.
+   - An order's item carries the partial deferral of CST 51 as an
+     invoice's does: the deferred percentage and value and the operation's
+     ICMS.
    - The ST margins and the reductions hold four decimals (the items' ST
      reductions, already numeric(18,2), keep their scale: Firebird cannot
      widen it within 18 digits). */
@@ -17,6 +20,9 @@ alter table ESTADOS add DIFALBASEDUPLA varchar(1) default 'N';
 alter table ESTADOS add FCPNABASEDUPLA varchar(1) default 'N';
 alter table CONFIGURACAOLOJA add DESCONTOFORABASEIPI varchar(1) default 'S';
 alter table ITENSNOTAFISCALSAIDA add STDIGITADA smallint;
+alter table ITENSPEDIDOVENDA add PERCICMSDIFERIDO numeric(9,2);
+alter table ITENSPEDIDOVENDA add VALORICMSDIFERIDO numeric(18,2);
+alter table ITENSPEDIDOVENDA add VALORICMSOPERACAO numeric(18,2);
 
 alter table PRODUTOS alter column MARGEMSUBSTRIBUTARIA type numeric(18,4);
 alter table PRODUTOS alter column REDUCAOICMS type numeric(18,4);

@@ -388,21 +388,22 @@ TEST(TributacaoItem, PassosDoItemDoPedido) {
   } Casos[] = {
       // IPI base without the discount; the ICMS base of a contributor without the IPI:
       // 1000 - 20 + 50 = 1030 (185,40); the ST base with it.
-      {"normal, frete na base do IPI", "N", "S", "N", "S", "N", "S", "N", 10, 1030, 103, 1030, 185.40,
-       1586.20, 285.52 - 185.40, 31.72},
-      {"normal, frete fora da base do IPI", "N", "N", "N", "S", "N", "S", "N", 10, 980, 98, 1030, 185.40,
-       1579.20, 284.26 - 185.40, 31.58},
-      {"Simples S: sem IPI nem ICMS, deduz 18 % proprio", "S", "N", "N", "S", "N", "S", "N", 10, 0, 0, 0, 0,
-       1442, 259.56 - 185.40, 28.84},
-      {"Simples vazio conta como Simples para o IPI", "", "N", "N", "S", "N", "S", "N", 10, 0, 0, 1030, 185.40,
-       1442, 259.56 - 185.40, 28.84},
+      {"normal, frete na base do IPI", "N", "S", "N", "S", "N", "S", "N", 10, 1030, 103, 1030, 185.40, 1586.20,
+       285.52 - 185.40, 31.72},
+      {"normal, frete fora da base do IPI", "N", "N", "N", "S", "N", "S", "N", 10, 980, 98, 1030, 185.40, 1579.20,
+       284.26 - 185.40, 31.58},
+      {"Simples S: sem IPI nem ICMS, deduz 18 % proprio", "S", "N", "N", "S", "N", "S", "N", 10, 0, 0, 0, 0, 1442,
+       259.56 - 185.40, 28.84},
+      {"Simples vazio conta como Simples para o IPI", "", "N", "N", "S", "N", "S", "N", 10, 0, 0, 1030, 185.40, 1442,
+       259.56 - 185.40, 28.84},
       {"diferido com base", "N", "N", "S", "N", "N", "S", "N", 8, 980, 98, 1030, 185.40, 0, 0, 0},
-      {"diferido sem base", "N", "N", "N", "N", "N", "S", "N", 8, 980, 98, 0, 0, 0, 0, 0},
+      // Nothing deferred: the whole ICMS is due whether or not the base is shown.
+      {"diferido sem base", "N", "N", "N", "N", "N", "S", "N", 8, 980, 98, 0, 185.40, 0, 0, 0},
       // A final consumer and a buyer who is not a contributor: the IPI enters, 1128 (203,04).
       {"consumidor final: ST zerada", "N", "N", "N", "S", "S", "S", "N", 10, 980, 98, 1128, 203.04, 0, 0, 0},
       {"nao contribuinte: ST zerada", "N", "N", "N", "S", "N", "N", "N", 10, 980, 98, 1128, 203.04, 0, 0, 0},
-      {"carga media: nada deduzido", "N", "N", "N", "S", "N", "S", "S", 10, 980, 98, 1030, 185.40, 1579.20,
-       284.26, 31.58},
+      {"carga media: nada deduzido", "N", "N", "N", "S", "N", "S", "S", 10, 980, 98, 1030, 185.40, 1579.20, 284.26,
+       31.58},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
@@ -508,4 +509,50 @@ TEST(TributacaoItem, PassosDoPedidoPelaLei) {
     EsperaCentavos(I.BaseIcmsSubstTrib, Caso.BaseST);
     EsperaCentavos(I.ValorIcmsSubstTrib, Caso.ValorST);
   }
+}
+
+// The order's partial deferral as the invoice's: goods 1.000,00 at 18 % by
+// kind 4, the operation's 180,00 less the deferred share rounded once.
+TEST(TributacaoItem, DiferimentoParcialNoPedido) {
+  const struct {
+    double Perc;
+    std::string MostraBase;
+    double Base, Operacao, Diferido, Icms;
+  } Casos[] = {
+      {33.33, "N", 0, 180, 59.99, 120.01},
+      {33.33, "S", 1000, 180, 59.99, 120.01},
+      {41.67, "N", 0, 180, 75.01, 104.99},
+      {100, "S", 1000, 180, 180, 0},
+      {0, "N", 0, 180, 0, 180},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(std::to_string(Caso.Perc) + " " + Caso.MostraBase);
+    RT::TItemPedido I;
+    I.FK_SituacaoTributariaIcms = 8;
+    I.ValorTotal = 1000;
+    I.AliquotaIcms = 18;
+    I.PercIcmsDiferido = Caso.Perc;
+    const RT::TPedidoImpostos P{.FK_TipoCalculoIcms = 4,
+                                .SimplesNacional = "N",
+                                .CalculaBaseIcmsDiferido = Caso.MostraBase,
+                                .CalculaIcmsSubstTrib = "N"};
+    RT::PassoIcms(I, P);
+    EsperaCentavos(I.BaseIcms, Caso.Base);
+    EsperaCentavos(I.ValorIcmsOperacao, Caso.Operacao);
+    EsperaCentavos(I.ValorIcmsDiferido, Caso.Diferido);
+    EsperaCentavos(I.ValorIcms, Caso.Icms);
+  }
+  // Another situation leaves no deferral behind.
+  RT::TItemPedido I;
+  I.FK_SituacaoTributariaIcms = 1;
+  I.ValorTotal = 1000;
+  I.AliquotaIcms = 18;
+  I.PercIcmsDiferido = 33.33L;
+  I.ValorIcmsDiferido = 59.99L;
+  I.ValorIcmsOperacao = 180;
+  RT::PassoIcms(I, {.FK_TipoCalculoIcms = 4, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "N"});
+  EsperaCentavos(I.ValorIcms, 180);
+  EXPECT_EQ(I.PercIcmsDiferido, 0);
+  EXPECT_EQ(I.ValorIcmsDiferido, 0);
+  EXPECT_EQ(I.ValorIcmsOperacao, 0);
 }
