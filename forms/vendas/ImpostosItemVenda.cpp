@@ -37,6 +37,13 @@ constexpr TColunaImposto ColunasImpostos[] = {
 
 }  // namespace
 
+void GravaMarca(TField& Campo, int Marca) {
+  if (Marca == 1)
+    Campo.SetAsInteger(1);
+  else
+    Campo.Clear();
+}
+
 long double Coluna(TKvClientDataSet& D, const char* Campo) {
   return static_cast<long double>(D.FieldByName(Campo).AsFloat());
 }
@@ -60,6 +67,7 @@ RegrasTributacaoItem::TItemPedido LeItem(TKvClientDataSet& I, const char* CampoV
   for (const TColunaImposto& C : ColunasImpostos) Item.*C.Valor = Coluna(I, C.Campo);
   for (const TColunaImposto& C : ColunasDiferimento)
     if (const TField* Campo = I.FindField(C.Campo)) Item.*C.Valor = static_cast<long double>(Campo->AsFloat());
+  if (const TField* Digitada = I.FindField("STDIGITADA")) Item.STDigitada = Digitada->AsInteger();
   return Item;
 }
 
@@ -70,6 +78,7 @@ void GravaItem(TKvClientDataSet& I, const RegrasTributacaoItem::TItemPedido& Ite
     I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(Item.*C.Valor));
   for (const TColunaImposto& C : ColunasDiferimento)
     if (TField* Campo = I.FindField(C.Campo)) Campo->SetAsFloat(static_cast<double>(Item.*C.Valor));
+  if (TField* Digitada = I.FindField("STDIGITADA")) GravaMarca(*Digitada, Item.STDigitada);
   if (!Editando) I.Post();
 }
 
@@ -100,7 +109,8 @@ TParametrosTributacaoIcmsIpi ParametrosTributacao(TKvClientDataSet& I) {
           .BaseFCPST = Campo("BASEFCPST"),
           .PercFCPST = Campo("PERCFCPST"),
           .ValorFCPST = Campo("VALORFCPST"),
-          .DescontoProporcional = Coluna(I, "DESCONTOPROPORCIONAL")};
+          .DescontoProporcional = Coluna(I, "DESCONTOPROPORCIONAL"),
+          .STDigitada = I.FindField("STDIGITADA")};
 }
 
 }  // namespace ImpostosItemVenda

@@ -56,6 +56,7 @@ struct TParametrosTributacaoIcmsIpi {
   TField& ValorFCPST;
   long double DescontoProporcional = 0;
   long double TotalBruto = 0;  // the document's gross total, shown only
+  TField* STDigitada = nullptr;  // the typed-ST mark; none: a quotation's item
 };
 
 class TTributacaoIcmsIpi : public TForm {

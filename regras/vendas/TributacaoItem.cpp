@@ -115,6 +115,8 @@ void TTributacaoItem::Entra(TCampo Edit) { FValorNaEntrada = Valor(Edit); }
 void TTributacaoItem::Sai(TCampo Edit, long double Digitado) {
   Campo(Edit) = Digitado;
   if (Digitado == FValorNaEntrada) return;
+  if (Edit == C::BaseIcmsSubstTrib || Edit == C::ValorIcmsSubstTrib) FValores.STDigitada = 1;
+  if (Edit == C::IvaSubstTrib) FValores.STDigitada = 0;
   for (const TRecalculo& Linha : Recalculos) {
     if (Linha.Editado != Edit) continue;
     for (TPasso Passo : Linha.Passos) Executa(Passo);
@@ -275,7 +277,13 @@ void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido) {
     return;
   }
   const bool CargaMedia = Item.CalculaSTPorCargaMedia == "S";
-  if (!CargaMedia && (Item.IvaSubstTrib == 0 || Item.AliquotaIcmsSubstTrib == 0)) return;
+  if (!CargaMedia && (Item.IvaSubstTrib == 0 || Item.AliquotaIcmsSubstTrib == 0)) {
+    if (Item.STDigitada == 1) return;
+    for (long double* Coluna : {&Item.BaseIcmsSubstTrib, &Item.ValorIcmsSubstTrib, &Item.BaseFCPST, &Item.ValorFCPST})
+      *Coluna = 0;
+    return;
+  }
+  Item.STDigitada = 0;
   Item.BaseIcmsSubstTrib =
       CalculaBaseIcmsST(Item.FK_SituacaoTributariaIcms, CargaMedia, false, Item.ValorTotal, Despesas(Item),
                         Item.ValorIpi, Item.DescontoProporcional, Item.IvaSubstTrib, Item.ReducaoIcmsSubstTrib);

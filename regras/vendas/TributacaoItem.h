@@ -37,6 +37,7 @@ struct TValoresItem {
   int SituacaoIcms = 0;
   int SituacaoIpi = 0;
   std::array<long double, QuantidadeCampos> Valores{};
+  int STDigitada = 0;  // 1: the ST base or value typed, 0 again with a margin typed
   long double& operator[](TCampo C) { return Valores[static_cast<std::size_t>(C)]; }
   long double operator[](TCampo C) const { return Valores[static_cast<std::size_t>(C)]; }
 };
@@ -143,6 +144,7 @@ struct TItemPedido {
   long double BaseFCPST = 0, PercFCPST = 0, ValorFCPST = 0;
   long double AliquotaIcmsOpPropria = 0, ReducaoIcmsOpPropria = 0;
   std::string CalculaSTPorCargaMedia;
+  int STDigitada = 0;  // 1: the ST base and value typed on the tax dialog
 };
 
 // The order's, its order type's, its customer's and the store's values the steps read.
@@ -165,7 +167,8 @@ void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido);
 // BaseIcms and ValorIcms (with the partial deferral of key 8, computed on its
 // base whether or not the store shows it), then the ICMS-ST step.
 void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido);
-// The ST and FCP-ST columns: zeroed where the operation carries no ST.
+// The ST and FCP-ST columns: zeroed where the operation carries no ST, and
+// where no margin gives ST unless the user typed them.
 void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido);
 
 }  // namespace RegrasTributacaoItem

@@ -7,8 +7,8 @@
      change them.
    - CONFIGURACAOLOJA.DESCONTOFORABASEIPI 'S' (the default): the
      unconditional discount leaves the IPI base.
-   - ITENSNOTAFISCALSAIDA.STDIGITADA 1: the item's ST base and value were
-     typed on the tax dialog and stay when no margin gives ST.
+   - STDIGITADA 1 on an invoice's or an order's item: its ST base and value
+     were typed on the tax dialog and stay when no margin gives ST.
    - An order's item carries the partial deferral of CST 51 as an
      invoice's does: the deferred percentage and value and the operation's
      ICMS.
@@ -20,6 +20,7 @@ alter table ESTADOS add DIFALBASEDUPLA varchar(1) default 'N';
 alter table ESTADOS add FCPNABASEDUPLA varchar(1) default 'N';
 alter table CONFIGURACAOLOJA add DESCONTOFORABASEIPI varchar(1) default 'S';
 alter table ITENSNOTAFISCALSAIDA add STDIGITADA smallint;
+alter table ITENSPEDIDOVENDA add STDIGITADA smallint;
 alter table ITENSPEDIDOVENDA add PERCICMSDIFERIDO numeric(9,2);
 alter table ITENSPEDIDOVENDA add VALORICMSDIFERIDO numeric(18,2);
 alter table ITENSPEDIDOVENDA add VALORICMSOPERACAO numeric(18,2);

@@ -22,7 +22,7 @@ inline std::unique_ptr<TKvClientDataSet> ItemTributacaoTeste(TSessaoTelas& Sessa
   auto Item = DataSetAdHoc(
       "select PK, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS, VALORICMS, BASEICMS, REDUCAOICMS,"
       " FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI, VALORIPI, BASEIPI, IVASUBSTTRIB, BASEICMSSUBSTTRIB,"
-      " VALORICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB, REDUCAOICMSSUBSTTRIB, BASEFCPST, PERCFCPST, VALORFCPST,"
+      " VALORICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB, REDUCAOICMSSUBSTTRIB, BASEFCPST, PERCFCPST, VALORFCPST, STDIGITADA,"
       " cast(null as integer) as FK_ORIGEMMERCADORIA from ITENSPEDIDOVENDA where PK = 0");
   Item->Abre();
   Item->Append();
@@ -72,5 +72,6 @@ inline TParametrosTributacaoIcmsIpi ParametrosTributacaoTeste(TKvClientDataSet& 
           .PercFCPST = F("PERCFCPST"),
           .ValorFCPST = F("VALORFCPST"),
           .DescontoProporcional = 20,
-          .TotalBruto = 3000};
+          .TotalBruto = 3000,
+          .STDigitada = &F("STDIGITADA")};
 }

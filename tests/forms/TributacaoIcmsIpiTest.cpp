@@ -226,3 +226,20 @@ TEST_F(TributacaoIcmsIpi, GruposTravadosEOrigem) {
   // Situation 1 without IPI calculated is shown as 4 (code 3) when SimplesNacional is "N".
   EXPECT_EQ(Origem.DBLCSituacaoIpi->LeText(), "3");
 }
+
+// The ST base typed on the dialog of a CST 10 item without a margin: the
+// item keeps it and is marked, so the order's steps leave it.
+TEST_F(TributacaoIcmsIpi, STDigitadaMarcaOItem) {
+  Item->Edit();
+  F("FK_SITUACAOTRIBUTARIAICMS").SetAsInteger(2);
+  F("ALIQUOTAICMSSUBSTTRIB").SetAsFloat(18);
+  Item->Post();
+  Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& D = dynamic_cast<TTributacaoIcmsIpi&>(Form);
+    DigitaESai(D.Edit(Campo::BaseIcmsSubstTrib), "500", D.Edit(Campo::AliquotaIcmsSubstTrib));
+    Driver::Clica(*D.BtnConfirma);
+  });
+  AbreTributacaoIcmsIpi(Parametros(true));
+  EXPECT_DOUBLE_EQ(Valor("BASEICMSSUBSTTRIB"), 500);
+  EXPECT_EQ(F("STDIGITADA").AsInteger(), 1);
+}

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -446,18 +447,58 @@ TEST(TributacaoItem, PassosDoItemDoPedido) {
   }
 }
 
-TEST(TributacaoItem, PassoSTSemMargemNemCargaMediaNaoMudaNada) {
+// Without a margin or an average load no ST is left behind, but the ST the
+// user typed on the dialog; the rate stays.
+TEST(TributacaoItem, PassoSTSemMargemNemCargaMediaSoGuardaODigitado) {
+  for (int Digitada : {0, 1}) {
+    SCOPED_TRACE(Digitada);
+    RT::TItemPedido I;
+    I.FK_SituacaoTributariaIcms = 10;
+    I.ValorTotal = 1000;
+    I.AliquotaIcmsSubstTrib = 18;
+    I.BaseIcmsSubstTrib = 7;
+    I.ValorIcmsSubstTrib = 8;
+    I.STDigitada = Digitada;
+    const RT::TPedidoImpostos P{.FK_TipoCalculoIcms = 1, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "S"};
+    RT::PassoIcmsST(I, P);
+    EXPECT_EQ(I.BaseIcmsSubstTrib, Digitada ? 7 : 0);
+    EXPECT_EQ(I.ValorIcmsSubstTrib, Digitada ? 8 : 0);
+    EXPECT_EQ(I.AliquotaIcmsSubstTrib, 18);
+  }
+  // A margin computes the ST again and drops the mark: 1400 x 18 % - 0.
   RT::TItemPedido I;
-  I.FK_SituacaoTributariaIcms = 10;
+  I.FK_SituacaoTributariaIcms = 4;
   I.ValorTotal = 1000;
+  I.IvaSubstTrib = 40;
   I.AliquotaIcmsSubstTrib = 18;
-  I.BaseIcmsSubstTrib = 7;
-  I.ValorIcmsSubstTrib = 8;
-  const RT::TPedidoImpostos P{.FK_TipoCalculoIcms = 1, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "S"};
-  RT::PassoIcmsST(I, P);
-  EXPECT_EQ(I.BaseIcmsSubstTrib, 7);
-  EXPECT_EQ(I.ValorIcmsSubstTrib, 8);
-  EXPECT_EQ(I.AliquotaIcmsSubstTrib, 18);
+  I.STDigitada = 1;
+  RT::PassoIcmsST(I, {.FK_TipoCalculoIcms = 1, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "S"});
+  EsperaCentavos(I.BaseIcmsSubstTrib, 1400);
+  EsperaCentavos(I.ValorIcmsSubstTrib, 252);
+  EXPECT_EQ(I.STDigitada, 0);
+}
+
+// The dialog marks the ST the user types, and a margin typed clears it.
+TEST(TributacaoItem, STDigitadaNoDialogoMarcaOItem) {
+  const struct {
+    const char* Caso;
+    std::vector<std::pair<C, long double>> Digitados;
+    int Marca;
+  } Casos[] = {
+      {"nada digitado", {}, 0},
+      {"base da ST", {{C::BaseIcmsSubstTrib, 500}}, 1},
+      {"valor da ST", {{C::ValorIcmsSubstTrib, 50}}, 1},
+      {"base e depois a margem", {{C::BaseIcmsSubstTrib, 500}, {C::IvaSubstTrib, 30}}, 0},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Caso);
+    RT::TTributacaoItem T(Dados(), Item(2, 3));
+    for (const auto& [Campo, Valor] : Caso.Digitados) {
+      T.Entra(Campo);
+      T.Sai(Campo, Valor);
+    }
+    EXPECT_EQ(T.Valores().STDigitada, Caso.Marca);
+  }
 }
 
 // The order item's steps under the same worked cases as the invoice item:
