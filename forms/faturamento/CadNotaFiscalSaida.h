@@ -11,6 +11,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 
@@ -149,6 +150,8 @@ public:
   void CriaTituloReceber(long double Valor);
   // The invoice's total less goods and services plus the items that bill.
   long double ValorFinanciadoNota();
+  // What the customer withholds from the total (TotalRetido of the header and its operation).
+  TDecimal RetidoNota();
   void AtualizaDadosTitulo();
   void AtualizaDocumentoTitulo();
   void SugereTipoECondicaoPagamento();

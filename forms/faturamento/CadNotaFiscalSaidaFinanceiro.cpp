@@ -116,7 +116,7 @@ void AtribuiInteiro(TField& Campo, int Valor) {
 long double TCadNotaFiscalSaida::ValorFinanciadoNota() {
   TKvClientDataSet& N = DataSet();
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  TDecimal Valor = N.FieldByName("TOTALNOTASAIDA").AsBCD() - N.FieldByName("TOTALMERCADORIAS").AsBCD() -
+  TDecimal Valor = N.FieldByName("TOTALNOTASAIDA").AsBCD() - RetidoNota() - N.FieldByName("TOTALMERCADORIAS").AsBCD() -
                    N.FieldByName("VALORSERVICO").AsBCD();
   if (!I.Active()) return Valor.ParaReal();
   TKvClientDataSet* Desligados[] = {&N, &I, &cdsEntregaPedido, &cdsTitulosReceber(), &cdsParcelasReceber(),

@@ -210,6 +210,7 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
   const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
   auto Cliente = LinhaTotais("Faturamento.PessoaEPaisDaEntidade",
                              N.FieldByName("FK_ENTIDADES").AsInteger());
+  const TDecimal RetidoAnterior = Tela.RetidoNota();
   const RTN::TEntradaRetencoes Entrada{
       .Servicos = Somas.Servicos,
       .BaseInssItens = Somas.BaseInssItens,
@@ -251,8 +252,6 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
   Escreve(N, "TOTALNOTASAIDA",
           RTN::TotalNotaSaida({.OperacaoImportacao = Tela.EhOperacaoImportacao,
                                .UsaValorUnitarioCIF = TotaisSim("UsaValorUnitarioCIF"),
-                               .RetemIss = Operacao.RetemIss,
-                               .TipoCalculoIcms = N.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
                                .Mercadorias = Somas.Mercadorias,
                                .Servicos = Somas.Servicos,
                                .TotalMercadorias = V("TOTALMERCADORIAS"),
@@ -272,17 +271,24 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
                                .ValorTotalDesconto = V("VALORTOTALDESCONTO"),
                                .ValorIcmsSubstTrib = V("VALORICMSSUBSTTRIB"),
                                .ValorFCPST = V("VALORFCPST"),
-                               .ValorIpiDevolvido = V("VALORIPIDEVOLVIDO"),
-                               .ValorIrRetido = V("VALORIRRETIDO"),
-                               .ValorInss = V("VALORINSS"),
-                               .ValorIss = V("VALORISS"),
-                               .ValorOutrosImpServ = V("VALOROUTROSIMPSERV")}));
-  if (Passos.ForcaParcelas || (!Tela.CopiandoDadosGeracao && V("TOTALNOTASAIDA") != TotalAnterior))
+                               .ValorIpiDevolvido = V("VALORIPIDEVOLVIDO")}));
+  const bool FinanciadoMudou = V("TOTALNOTASAIDA") != TotalAnterior || Tela.RetidoNota() != RetidoAnterior;
+  if (Passos.ForcaParcelas || (!Tela.CopiandoDadosGeracao && FinanciadoMudou))
     RegeneraParcelas(Tela, Titulo);
   Tela.AtualizaMensagemCalculada();
 }
 
 }  // namespace
+
+TDecimal TCadNotaFiscalSaida::RetidoNota() {
+  TKvClientDataSet& N = DataSet();
+  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  return RTN::TotalRetido({.RetemIss = OperacaoTotais(N.FieldByName("FK_OPNOTAFISCAL").AsInteger()).RetemIss,
+                           .Ir = V("VALORIRRETIDO"),
+                           .Inss = V("VALORINSS"),
+                           .Iss = V("VALORISS"),
+                           .OutrosImpServ = V("VALOROUTROSIMPSERV")});
+}
 
 void TCadNotaFiscalSaida::AtualizaRetencoesAnteriores() {
   TKvClientDataSet& R = cdsRetencoesAnterioresNFS;

@@ -67,6 +67,8 @@ TClienteTributacao ClienteTributacao(int Entidade) {
   C.ContribuinteIcms = Texto("CONTRIBUINTEICMS");
   C.FK_MotivoIsencaoIcms = Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
   C.SimplesNacional = Texto("SIMPLESNACIONAL");
+  C.DifalBaseDupla = Texto("DIFALBASEDUPLA");
+  C.FcpNaBaseDupla = Texto("FCPNABASEDUPLA");
   return C;
 }
 

@@ -166,7 +166,8 @@ TConfiguracaoTributacao ConfiguracaoTributacaoLoja() {
           .AbateIcmsBasePisCofins = Le("AbateIcmsBasePisCofins"),
           .FreteSeguroDespAcessPisCofins = Le("FreteSeguroDespAcessPisCofins"),
           .DescontaImpostosZFM = Le("DescontaImpostosZFM"),
-          .CalculaPartilhaIcms = Le("CalculaPartilhaIcms")};
+          .CalculaPartilhaIcms = Le("CalculaPartilhaIcms"),
+          .DescontoForaBaseIpi = Le("DescontoForaBaseIpi")};
 }
 
 TTributacaoNFSaida::TTributacaoNFSaida(TComponent* AOwner, TTributacaoDialogo& Modelo)

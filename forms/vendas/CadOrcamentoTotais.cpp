@@ -243,7 +243,8 @@ RegrasTributacaoItem::TPedidoImpostos TCadOrcamento::ImpostosOrcamento() {
           .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString(),
           .CalculaIcmsSubstTrib = CalculaIcmsSubstTrib(),
           .ConsumidorFinal = Cliente.ConsumidorFinal,
-          .ContribuinteIcms = Cliente.ContribuinteIcms};
+          .ContribuinteIcms = Cliente.ContribuinteIcms,
+          .DescontoForaBaseIpi = CampoConfiguracaoLoja("DescontoForaBaseIpi").AsString()};
 }
 
 void TCadOrcamento::CalculaTributosItem(const RegrasTributacaoItem::TPedidoImpostos& Impostos) {
@@ -390,6 +391,7 @@ void TCadOrcamento::TributacaoItem() {
   Parametros.ValorMercadoria = IIV::Coluna(I, "VALORTOTALITEM");
   Parametros.FreteProporcional = IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL");
   Parametros.TipoCalculoIcms = TipoCalculoIcms();
+  Parametros.IpiNaBaseIcms = RegrasTributacaoItem::IpiNaBaseDoCliente(Cliente.ConsumidorFinal, Cliente.ContribuinteIcms);
   Parametros.FreteBaseIpi = CampoConfiguracaoLoja("FreteSeguroDespAcessBaseIpi").AsString();
   Parametros.TotalBruto = IIV::Coluna(O, "VALORBRUTO");
   AbreTributacaoIcmsIpi(Parametros);

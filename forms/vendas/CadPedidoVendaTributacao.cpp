@@ -28,7 +28,8 @@ RegrasTributacaoItem::TPedidoImpostos CalculoPedidoVenda::ImpostosPedido(TKvClie
           .CalculaIcmsSubstTrib =
               LPT::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger()).CalculaIcmsSubstTrib ? "S" : "N",
           .ConsumidorFinal = Cliente.ConsumidorFinal,
-          .ContribuinteIcms = Cliente.ContribuinteIcms};
+          .ContribuinteIcms = Cliente.ContribuinteIcms,
+          .DescontoForaBaseIpi = CampoConfiguracaoLoja("DescontoForaBaseIpi").AsString()};
 }
 
 void CalculoPedidoVenda::CalculaImpostosItem(TKvClientDataSet& I, const RegrasTributacaoItem::TPedidoImpostos& Pedido) {
@@ -58,7 +59,8 @@ CalculoPedidoVenda::TOpcoesTributacao CalculoPedidoVenda::OpcoesTributacao(TKvCl
           .CalculaIcms = Tipo.CalculaIcms,
           .CalculaIcmsSubstTrib = Tipo.CalculaIcmsSubstTrib,
           .CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8,
-          .TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger()};
+          .TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
+          .IpiNaBaseIcms = RTI::IpiNaBaseDoCliente(Cliente.ConsumidorFinal, Cliente.ContribuinteIcms)};
 }
 
 void CalculoPedidoVenda::TributacaoItem(TComponent* Dono, TKvClientDataSet& P, TKvClientDataSet& I,
@@ -77,6 +79,7 @@ void CalculoPedidoVenda::TributacaoItem(TComponent* Dono, TKvClientDataSet& P, T
   Parametros.FreteProporcional =
       IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL") + IIV::Coluna(I, "DESPACESSORIAPROPORCIONAL");
   Parametros.TipoCalculoIcms = TipoCalculo;
+  Parametros.IpiNaBaseIcms = T.IpiNaBaseIcms;
   Parametros.DescricaoTipoCalculoIcms = LPT::DescricaoTipoCalculoIcms(TipoCalculo);
   Parametros.FreteBaseIpi = P.FieldByName("FRETESEGURODESPACESSBASEIPI").AsString();
   Parametros.TotalBruto = IIV::Coluna(P, "TOTALBRUTO");

@@ -25,6 +25,7 @@ void CalculaImpostosItem(TKvClientDataSet& Itens, const RegrasTributacaoItem::TP
 struct TOpcoesTributacao {
   bool Exibe = false, CalculaIcms = false, CalculaIcmsSubstTrib = false, CalculaIpi = false;
   int TipoCalculoIcms = 0;
+  bool IpiNaBaseIcms = false;
 };
 // The flags of the order's own type and customer; shown when Exibe or the
 // store setting asks it.

@@ -51,7 +51,8 @@ const std::pair<const char*, const char*> CamposIcms[] = {
     {"FK_SITUACAOTRIBUTARIAICMS", "iFK_SituacaoTributariaIcms"}, {"CALCULASTPORCARGAMEDIA", "sCalculaSTPorCargaMedia"},
     {"REDUCAOICMS", "nReducaoIcms"},           {"ALIQUOTAICMS", "nAliquotaIcms"},
     {"IVASUBSTTRIB", "nIVASubstTrib"},         {"REDUCAOICMSSUBSTTRIB", "nReducaoIcmsST"},
-    {"ALIQUOTAICMSSUBSTTRIB", "nAliquotaIcmsST"}, {"PERCFCPST", "nAliquotaFCP"}};
+    {"ALIQUOTAICMSSUBSTTRIB", "nAliquotaIcmsST"}, {"PERCFCPST", "nAliquotaFCP"},
+    {"PERCICMSDIFERIDO", "nPercIcmsDiferido"}};
 
 }  // namespace
 

@@ -14,6 +14,12 @@ struct TColunaImposto {
   const char* Campo;
   long double RTI::TItemPedido::*Valor;
 };
+// The partial deferral's columns, which an order's item has and a quotation's has not.
+constexpr TColunaImposto ColunasDiferimento[] = {
+    {"PERCICMSDIFERIDO", &RTI::TItemPedido::PercIcmsDiferido},
+    {"VALORICMSDIFERIDO", &RTI::TItemPedido::ValorIcmsDiferido},
+    {"VALORICMSOPERACAO", &RTI::TItemPedido::ValorIcmsOperacao},
+};
 constexpr TColunaImposto ColunasImpostos[] = {
     {"BASEIPI", &RTI::TItemPedido::BaseIpi},
     {"VALORIPI", &RTI::TItemPedido::ValorIpi},
@@ -30,6 +36,13 @@ constexpr TColunaImposto ColunasImpostos[] = {
 };
 
 }  // namespace
+
+void GravaMarca(TField& Campo, int Marca) {
+  if (Marca == 1)
+    Campo.SetAsInteger(1);
+  else
+    Campo.Clear();
+}
 
 long double Coluna(TKvClientDataSet& D, const char* Campo) {
   return static_cast<long double>(D.FieldByName(Campo).AsFloat());
@@ -52,6 +65,9 @@ RegrasTributacaoItem::TItemPedido LeItem(TKvClientDataSet& I, const char* CampoV
       .ReducaoIcmsOpPropria = Coluna(I, "REDUCAOICMSOPPROPRIA"),
       .CalculaSTPorCargaMedia = I.FieldByName("CALCULASTPORCARGAMEDIA").AsString()};
   for (const TColunaImposto& C : ColunasImpostos) Item.*C.Valor = Coluna(I, C.Campo);
+  for (const TColunaImposto& C : ColunasDiferimento)
+    if (const TField* Campo = I.FindField(C.Campo)) Item.*C.Valor = static_cast<long double>(Campo->AsFloat());
+  if (const TField* Digitada = I.FindField("STDIGITADA")) Item.STDigitada = Digitada->AsInteger();
   return Item;
 }
 
@@ -60,6 +76,9 @@ void GravaItem(TKvClientDataSet& I, const RegrasTributacaoItem::TItemPedido& Ite
   if (!Editando) I.Edit();
   for (const TColunaImposto& C : ColunasImpostos)
     I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(Item.*C.Valor));
+  for (const TColunaImposto& C : ColunasDiferimento)
+    if (TField* Campo = I.FindField(C.Campo)) Campo->SetAsFloat(static_cast<double>(Item.*C.Valor));
+  if (TField* Digitada = I.FindField("STDIGITADA")) GravaMarca(*Digitada, Item.STDigitada);
   if (!Editando) I.Post();
 }
 
@@ -90,7 +109,8 @@ TParametrosTributacaoIcmsIpi ParametrosTributacao(TKvClientDataSet& I) {
           .BaseFCPST = Campo("BASEFCPST"),
           .PercFCPST = Campo("PERCFCPST"),
           .ValorFCPST = Campo("VALORFCPST"),
-          .DescontoProporcional = Coluna(I, "DESCONTOPROPORCIONAL")};
+          .DescontoProporcional = Coluna(I, "DESCONTOPROPORCIONAL"),
+          .STDigitada = I.FindField("STDIGITADA")};
 }
 
 }  // namespace ImpostosItemVenda

@@ -20,5 +20,7 @@ bool ItemTributavel(TKvClientDataSet& I, const char* CampoGrade);
 // rate and reduction, proportional discount and whether it is being edited;
 // the caller gives the document's part.
 TParametrosTributacaoIcmsIpi ParametrosTributacao(TKvClientDataSet& I);
+// The typed-ST mark written: 1, else empty.
+void GravaMarca(TField& Campo, int Marca);
 
 }  // namespace ImpostosItemVenda

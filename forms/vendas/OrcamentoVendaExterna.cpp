@@ -156,7 +156,8 @@ void TOrcamentoVendaExterna::CalculaIcmsItem() {
       .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString(),
       .CalculaIcmsSubstTrib = Tipo.CalculaIcmsSubstTrib ? "S" : "N",
       .ConsumidorFinal = FCliente.ConsumidorFinal,
-      .ContribuinteIcms = FCliente.ContribuinteIcms};
+      .ContribuinteIcms = FCliente.ContribuinteIcms,
+      .DescontoForaBaseIpi = CampoConfiguracaoLoja("DescontoForaBaseIpi").AsString()};
   RegrasTributacaoItem::TItemPedido Item = ImpostosItemVenda::LeItem(I, "VALORTOTALITEM");
   RegrasTributacaoItem::PassoIcms(Item, Impostos);
   ImpostosItemVenda::GravaItem(I, Item);

@@ -30,6 +30,7 @@ struct TParametrosTributacaoIcmsIpi {
   long double ValorMercadoria = 0;
   long double FreteProporcional = 0;  // freight + insurance + other expenses
   int TipoCalculoIcms = 0;
+  bool IpiNaBaseIcms = false;  // the law lets the IPI into the ICMS base
   std::string DescricaoTipoCalculoIcms;
   std::string FreteBaseIpi;  // "S" or "N"
   long double AliquotaIcmsOpPropria = 0;
@@ -55,6 +56,7 @@ struct TParametrosTributacaoIcmsIpi {
   TField& ValorFCPST;
   long double DescontoProporcional = 0;
   long double TotalBruto = 0;  // the document's gross total, shown only
+  TField* STDigitada = nullptr;  // the typed-ST mark; none: a quotation's item
 };
 
 class TTributacaoIcmsIpi : public TForm {

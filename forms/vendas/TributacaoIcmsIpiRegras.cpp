@@ -5,6 +5,7 @@
 
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
+#include "forms/vendas/ImpostosItemVenda.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"
 #include "platform/base/Currency.h"
 #include "platform/data/ClientDataSet.h"
@@ -72,7 +73,9 @@ RegrasTributacaoItem::TDadosTributacao Dados(const TParametrosTributacaoIcmsIpi&
           .ReducaoOpPropria = P.ReducaoIcmsOpPropria,
           .STPorCargaMedia = P.CalculaSTPorCargaMedia,
           .Desconto = P.DescontoProporcional,
-          .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString() == "S"};
+          .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString() == "S",
+          .IpiNaBaseIcms = P.IpiNaBaseIcms,
+          .DescontoForaBaseIpi = CampoConfiguracaoLoja("DescontoForaBaseIpi").AsString() == "S"};
 }
 
 RegrasTributacaoItem::TValoresItem ValoresDoItem(const TParametrosTributacaoIcmsIpi& P) {
@@ -80,6 +83,7 @@ RegrasTributacaoItem::TValoresItem ValoresDoItem(const TParametrosTributacaoIcms
   V.SituacaoIcms = P.FK_SituacaoTributariaIcms.AsInteger();
   V.SituacaoIpi = P.FK_SituacaoTributariaIpi.AsInteger();
   for (const auto& [Campo, Field] : CamposDoItem(P)) V[Campo] = Field->AsCurrency().ParaReal();
+  if (P.STDigitada) V.STDigitada = P.STDigitada->AsInteger();
   return V;
 }
 
@@ -120,6 +124,7 @@ void Grava(TTributacaoIcmsIpi& Dialogo) {
     Field->SetAsCurrency(Currency::DeReal(Dialogo.Edit(Campo).LeAsFloat()));
   GravaSituacao(P.FK_SituacaoTributariaIcms, *Dialogo.DBLCSituacaoIcms);
   GravaSituacao(P.FK_SituacaoTributariaIpi, *Dialogo.DBLCSituacaoIpi);
+  if (P.STDigitada) ImpostosItemVenda::GravaMarca(*P.STDigitada, Dialogo.Tributacao().Valores().STDigitada);
   if (P.OrigemMercadoria) GravaSituacao(*P.OrigemMercadoria, *Dialogo.DBLCOrigemMercadoria);
 }
 

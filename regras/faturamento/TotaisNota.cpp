@@ -124,11 +124,15 @@ TDecimal TotalNotaSaida(const TEntradaTotal& E) {
   }
   Total = E.Mercadorias + E.Servicos;
   for (double V : {E.ValorFrete, E.ValorSeguro, E.ValorDespAcessoria, E.TotalIpi, E.ValorIcmsSubstTrib, E.ValorFCPST,
-                   E.ValorIpiDevolvido, E.TipoCalculoIcms == 8 ? E.TotalIcms : 0})
+                   E.ValorIpiDevolvido})
     Total += Dec(V);
-  for (double V : {E.ValorIcmsZFM, E.ValorPisZFM, E.ValorCofinsZFM, E.ValorTotalDesconto, E.ValorIrRetido, E.ValorInss,
-                   E.RetemIss ? E.ValorIss : 0, E.ValorOutrosImpServ})
-    Total -= Dec(V);
+  for (double V : {E.ValorIcmsZFM, E.ValorPisZFM, E.ValorCofinsZFM, E.ValorTotalDesconto}) Total -= Dec(V);
+  return Total.ComEscala(2);
+}
+
+TDecimal TotalRetido(const TRetidoNota& R) {
+  TDecimal Total;
+  for (double V : {R.Ir, R.Inss, R.RetemIss ? R.Iss : 0, R.OutrosImpServ}) Total += Dec(V);
   return Total.ComEscala(2);
 }
 

@@ -81,20 +81,28 @@ TRetencoesNota RetencoesNota(const TEntradaRetencoes& Entrada, const std::functi
 
 // The header values the total reads back.
 struct TEntradaTotal {
-  bool OperacaoImportacao = false, UsaValorUnitarioCIF = false, RetemIss = false;
-  int TipoCalculoIcms = 0;
+  bool OperacaoImportacao = false, UsaValorUnitarioCIF = false;
   TDecimal Mercadorias, Servicos;  // sums of the last item pass
   double TotalMercadorias = 0, ValorFrete = 0, ValorSeguro = 0, ValorDespAcessoria = 0, DespesasAduaneiras = 0;
   double TotalIcms = 0, TotalIpi = 0, ValorPisMercadorias = 0, ValorCofinsMercadorias = 0, ValorII = 0;
   double ValorAFRMM = 0;
   double ValorIcmsZFM = 0, ValorPisZFM = 0, ValorCofinsZFM = 0, ValorTotalDesconto = 0;
   double ValorIcmsSubstTrib = 0, ValorFCPST = 0, ValorIpiDevolvido = 0;
-  double ValorIrRetido = 0, ValorInss = 0, ValorIss = 0, ValorOutrosImpServ = 0;
 };
 
-// TotalNotaSaida: an import adds its taxes and expenses and subtracts
-// nothing; any other invoice subtracts the reliefs, discount and retentions.
-// Summed exactly and rounded once to the cent.
+// TotalNotaSaida, the NF-e's vNF: an import adds its taxes and expenses and
+// subtracts nothing; any other invoice adds to its goods and services the
+// expenses, IPI, ST and FCP-ST and subtracts the reliefs and discount, never
+// the own ICMS nor a withheld tax. Summed exactly and rounded once to the cent.
 TDecimal TotalNotaSaida(const TEntradaTotal& E);
+
+// What the customer withholds and pays apart: IR, INSS, the ISS where the
+// operation withholds it, and PIS, COFINS and CSLL. The receivable takes the
+// invoice's total less it.
+struct TRetidoNota {
+  bool RetemIss = false;
+  double Ir = 0, Inss = 0, Iss = 0, OutrosImpServ = 0;
+};
+TDecimal TotalRetido(const TRetidoNota& R);
 
 }  // namespace RegrasTotaisNota

@@ -55,7 +55,7 @@ const TLinhaControle LinhasControles[] = {
     KV_CAMPO(ENValorIOFImportacao, OrigemImportacao, 2, ValorIOFImportacao),
     KV_CAMPO(ENValorAFRMM, OrigemImportacao, 2, ValorAFRMM),
     KV_CONTROLE(DbLCBSituacaoTributariaIcms, Icms, 0),
-    KV_CAMPO(ENReducaoIcms, Icms, 2, ReducaoIcms),
+    KV_CAMPO(ENReducaoIcms, Icms, 4, ReducaoIcms),
     KV_CAMPO(ENBaseCalcIcms, Icms, 2, BaseIcms),
     KV_CAMPO(ENAliquotaICMS, Icms, 2, AliquotaIcms),
     KV_CAMPO(ENValorIcms, Icms, 2, ValorIcms),
@@ -64,7 +64,7 @@ const TLinhaControle LinhasControles[] = {
     KV_CAMPO(ENValorIcmsOper, Icms, 2, ValorIcmsOperacao),
     KV_CONTROLE(ENAliquotaIcmsSimples, SimplesCredito, 2),
     KV_CAMPO(ENValorIcmsSimples, SimplesCredito, 2, ValorIcmsSimples),
-    KV_CAMPO(ENIVAST, IcmsST, 2, IvaSubstTrib),
+    KV_CAMPO(ENIVAST, IcmsST, 4, IvaSubstTrib),
     KV_CAMPO(ENReducaoIcmsST, IcmsST, 2, ReducaoIcmsSubstTrib),
     KV_CAMPO(ENBaseCalculoIcmsST, IcmsST, 2, BaseIcmsSubstTrib),
     KV_CAMPO(ENAliquotaIcmsST, IcmsST, 2, AliquotaIcmsSubstTrib),
@@ -79,7 +79,7 @@ const TLinhaControle LinhasControles[] = {
     KV_CAMPO(ENBaseFCPSTAnterior, STAnterior, 2, BaseFCPSTAnterior),
     KV_CAMPO(ENAliquotaFCPSTAnterior, STAnterior, 2, PercFCPSTAnterior),
     KV_CAMPO(ENValorFCPSTAnterior, STAnterior, 2, ValorFCPSTAnterior),
-    KV_CAMPO(ENReducaoIcmsEfetivo, IcmsEfetivo, 2, ReducaoIcmsEfetivo),
+    KV_CAMPO(ENReducaoIcmsEfetivo, IcmsEfetivo, 4, ReducaoIcmsEfetivo),
     KV_CAMPO(ENBaseIcmsEfetivo, IcmsEfetivo, 2, BaseIcmsEfetivo),
     KV_CAMPO(ENAliquotaIcmsEfetivo, IcmsEfetivo, 2, AliquotaIcmsEfetivo),
     KV_CAMPO(ENValorIcmsEfetivo, IcmsEfetivo, 2, ValorIcmsEfetivo),
@@ -260,6 +260,7 @@ TArgumentosTributacao ArgumentosTributacaoNota(const TValoresTributosItem& Item,
   A.BasePisCofinsManual = Operacao.BasePisCofinsManual;
   A.Devolucao = Operacao.FK_FinalidadeEmissaoNF == 4;
   A.RecebeIcmsEfetivo = ClienteRecebeIcmsEfetivo(Contexto.Cliente);
+  A.IpiNaBaseIcms = IpiNaBaseIcmsDoCliente(Contexto);
   A.AliquotaIcmsOpPropria = Item.AliquotaIcmsOpPropria;
   A.ReducaoIcmsOpPropria = Item.ReducaoIcmsOpPropria;
   A.AliquotaIcmsSimples = Contexto.AliquotaIcmsSimples;
@@ -330,7 +331,7 @@ long double TTributacaoDialogo::BaseIcmsDosValores(int Situacao, bool Importa, b
   return ::CalculaBaseIcms(Situacao, Importa, ComCif, Diferido, Exclusao, TipoCalculo, MercadoriaIcms(),
                            V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional),
                            V(ENValorDespesasAduaneiras), V(ENValorAFRMM), V(ENValorII), V(ENValorIpi), V(ENValorPis),
-                           V(ENValorCofins), Reducao, FDesconto, Aliquota);
+                           V(ENValorCofins), Reducao, FDesconto, Aliquota, FArgumentos.IpiNaBaseIcms);
 }
 
 bool TTributacaoDialogo::PorPercentual() const {
@@ -359,7 +360,8 @@ void TTributacaoDialogo::CalculaBaseIpi() {
   Poe(ENBaseCalcIpi,
       ::CalculaBaseIpi(Chave(DBLCBSituacaoTributariaIpi), Importacao(), Cif(), V(ENValorMercadoria),
                        FConfiguracao.SimplesNacional != "N", V(ENValorII), FArgumentos.FreteSeguroDespAcessBaseIpi,
-                       V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional)));
+                       V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional),
+                       FConfiguracao.DescontoForaBaseIpi == "S" ? FDesconto : 0));
 }
 
 void TTributacaoDialogo::CalculaValorIpi() {
@@ -379,9 +381,12 @@ void TTributacaoDialogo::CalculaValorIcms() {
   if (!Permite(TP::ValorIcms)) return;
   if (SimplesNacional() && !Importacao() && ChaveIcms() != 10) return;
   if (!SimplesNacional() && ChaveIcms() == 8) {
-    Poe(ENValorIcmsOper, ::CalculaValorIcms(V(ENBaseCalcIcms), V(ENAliquotaICMS)));
-    if (V(ENPercIcmsDiferido) != 0) Poe(ENValorIcmsDiferido, V(ENValorIcmsOper) * V(ENPercIcmsDiferido) / 100);
-    Poe(ENValorIcms, V(ENValorIcmsOper) - V(ENValorIcmsDiferido));
+    const long double Base = BaseIcmsDosValores(8, Importacao(), Cif(), true, false, FArgumentos.TipoCalculoIcms,
+                                                V(ENReducaoIcms), V(ENAliquotaICMS));
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, V(ENAliquotaICMS), V(ENPercIcmsDiferido));
+    Poe(ENValorIcmsOper, Icms.Operacao);
+    Poe(ENValorIcmsDiferido, Icms.Diferido);
+    Poe(ENValorIcms, Icms.Icms);
     return;
   }
   Poe(ENValorIcms, ::CalculaValorIcms(V(ENBaseCalcIcms), V(ENAliquotaICMS)));
@@ -538,10 +543,10 @@ void TTributacaoDialogo::TrataSituacaoIcmsSimples(int K) {
 }
 
 void TTributacaoDialogo::TrataSituacaoIcmsNormal(int K) {
-  if (Entre(K, {1, 2, 3, 8, 10})) {
+  if (Entre(K, {1, 2, 3, 8, 10, 11})) {
     for (TC C : {ENBaseCalcIcms, ENAliquotaICMS, ENValorIcms}) Habilita(C);
     for (TC C : {ENValorIcmsOper, ENPercIcmsDiferido, ENValorIcmsDiferido}) K == 8 ? Habilita(C) : DesabilitaZera(C);
-    Entre(K, {3, 8, 10}) ? Habilita(ENReducaoIcms) : DesabilitaZera(ENReducaoIcms);
+    Entre(K, {3, 8, 10, 11}) ? Habilita(ENReducaoIcms) : DesabilitaZera(ENReducaoIcms);
     CalculaBaseIcms();
     CalculaValorIcms();
   } else {
@@ -551,7 +556,7 @@ void TTributacaoDialogo::TrataSituacaoIcmsNormal(int K) {
   }
   const bool Anterior = Entre(K, {9, 11});
   for (TC C : EditsSTAnteriorEEfetivo) Anterior ? Habilita(C) : DesabilitaZera(C);
-  const bool ST = Entre(K, {2, 4, 10});
+  const bool ST = Entre(K, {2, 4, 10, 11});
   for (TC C : EditsST) ST ? Habilita(C) : DesabilitaZera(C);
   if (ST) {
     CalculaBaseIcmsST();
@@ -667,6 +672,8 @@ void TTributacaoDialogo::SaiDoControle(TC Controle) {
     return;
   }
   if (!Mudou) return;
+  if (Controle == ENBaseCalculoIcmsST || Controle == ENValorIcmsST) FSTDigitada = 1;
+  if (Controle == ENIVAST) FSTDigitada = 0;
   for (const TEfeitoSaida& E : EfeitosSaida()) {
     if (std::find(E.Edits.begin(), E.Edits.end(), Controle) == E.Edits.end()) continue;
     if (E.Quando == TQuandoDesliga::Sempre ||
@@ -760,6 +767,7 @@ void TTributacaoDialogo::Abre() {
     FGruposVisiveis[static_cast<int>(TG::Icms)] = FArgumentos.CalculaIcms;
   }
   FConfirmado = false;
+  FSTDigitada = FItem.STDigitada;
   FDesconto = FItem.DescontoProporcional;
   FAliquotaIIAbertura = FItem.AliquotaII;
   FAliquotaIpiAbertura = FItem.AliquotaIpi;
@@ -868,6 +876,8 @@ void TTributacaoDialogo::EscreveItem() {
                              L.Grupo == TG::STAnterior || L.Grupo == TG::IcmsEfetivo || L.Grupo == TG::Partilha;
     if (FamiliaIcms && L.Escreve) Escreve(L.Controle);
   }
+  FItem.STDigitada = FSTDigitada;
+  FCamposEscritos.emplace_back("STDigitada");
   Escreve(DBLCBSituacaoTributariaIpi);
   if (Chave(DBLCBEnquadramentoIPI) != 0) Escreve(DBLCBEnquadramentoIPI);
   for (TC C : {ENBaseCalcIpi,

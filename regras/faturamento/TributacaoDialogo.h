@@ -133,6 +133,7 @@ struct TArgumentosTributacao {
   std::string RecalculoAutomaticoImpostos = "S";
   bool Devolucao = false;
   bool RecebeIcmsEfetivo = false;
+  bool IpiNaBaseIcms = false;  // the law lets the IPI into the ICMS base
   long double AliquotaIcmsOpPropria = 0, ReducaoIcmsOpPropria = 0;
   bool TemValorAFRMM = true;  // false: the caller has no AFRMM field
   long double AliquotaIcmsSimples = 0;
@@ -277,5 +278,6 @@ private:
   std::array<bool, QuantidadePermissoesRecalculo> FPermissoes{};
   TControleTributacao FControleEntrado = ENValorMercadoria;
   long double FValorAoEntrar = 0;
+  int FSTDigitada = 0;  // 1: the ST base or value typed, 0 again with a margin typed
   std::vector<std::string> FCamposEscritos;
 };

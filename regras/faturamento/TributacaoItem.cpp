@@ -41,16 +41,11 @@ long double BaseIcmsChave1(const TValoresTributosItem& I, const TContextoTributa
   return CalculaBaseIcms(1, Flags.Importacao, Flags.Cif, Flags.Diferido, false, C.FK_TipoCalculoIcms, Mercadoria,
                          I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional, I.DespesasAduaneiras,
                          I.ValorAFRMM, I.ValorII, I.ValorIpi, I.ValorPis, I.ValorCofins, Reducao,
-                         I.DescontoProporcional, Aliquota);
+                         I.DescontoProporcional, Aliquota, IpiNaBaseIcmsDoCliente(C));
 }
 
 bool ClienteNaoContribuinteST(const TClienteTributacao& Cliente) {
   return Ligado(Cliente.ConsumidorFinal) || Cliente.ContribuinteIcms == "N";
-}
-
-bool InscricaoIsenta(std::string_view Inscricao) {
-  const std::string Texto = Utf8::Maiusculas(Utf8::Apara(Inscricao));
-  return Texto == "ISENTO" || Texto == "ISENTA";
 }
 
 bool DescontoZFM(const TContextoTributacao& C) {
@@ -58,15 +53,21 @@ bool DescontoZFM(const TContextoTributacao& C) {
          (Ligado(C.Operacao.OperacaoVenda) || C.Operacao.FK_FinalidadeEmissaoNF == 4);
 }
 
+// A deferral computes the operation's ICMS on its base whether or not the
+// store shows that base.
 void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao& C) {
-  I.BaseIcms = CalculaBaseIcms(I.FK_SituacaoTributariaIcms, Importacao(C), Cif(C), DiferidoTemBase(C), false,
-                               C.FK_TipoCalculoIcms, MercadoriaIcms(I), I.FreteProporcional, I.SeguroProporcional,
-                               I.DespAcessoriaProporcional, I.DespesasAduaneiras, I.ValorAFRMM, I.ValorII, I.ValorIpi,
-                               I.ValorPis, I.ValorCofins, I.ReducaoIcms, I.DescontoProporcional, I.AliquotaIcms);
-  if (I.FK_SituacaoTributariaIcms == 8) {
-    I.ValorIcmsOperacao = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
-    if (I.PercIcmsDiferido != 0) I.ValorIcmsDiferido = I.ValorIcmsOperacao * I.PercIcmsDiferido / 100;
-    I.ValorIcms = I.ValorIcmsOperacao - I.ValorIcmsDiferido;
+  const bool Diferimento = I.FK_SituacaoTributariaIcms == 8;
+  const long double Base = CalculaBaseIcms(
+      I.FK_SituacaoTributariaIcms, Importacao(C), Cif(C), Diferimento || DiferidoTemBase(C), false,
+      C.FK_TipoCalculoIcms, MercadoriaIcms(I), I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional,
+      I.DespesasAduaneiras, I.ValorAFRMM, I.ValorII, I.ValorIpi, I.ValorPis, I.ValorCofins, I.ReducaoIcms,
+      I.DescontoProporcional, I.AliquotaIcms, IpiNaBaseIcmsDoCliente(C));
+  I.BaseIcms = Diferimento && !DiferidoTemBase(C) ? 0 : Base;
+  if (Diferimento) {
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, I.AliquotaIcms, I.PercIcmsDiferido);
+    I.ValorIcmsOperacao = Icms.Operacao;
+    I.ValorIcmsDiferido = Icms.Diferido;
+    I.ValorIcms = Icms.Icms;
   } else {
     I.ValorIcms = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
     I.PercIcmsDiferido = 0;
@@ -86,7 +87,13 @@ void CalculaCreditoSimplesItem(TValoresTributosItem& I, TContextoTributacao& C) 
                                                  I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional,
                                                  I.DescontoProporcional, C.AliquotaIcmsSimples);
   I.ValorIcmsZFM = 0;
-  if (ChaveSimples(I) == 10) return;
+  if (ChaveSimples(I) == 10) {
+    I.BaseIcms = I.AliquotaIcms != 0
+                     ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), MercadoriaIcms(I), I.ReducaoIcms, I.AliquotaIcms)
+                     : 0;
+    I.ValorIcms = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
+    return;
+  }
   I.ReducaoIcms = 0;
   I.BaseIcms = 0;
   I.AliquotaIcms = 0;
@@ -139,30 +146,35 @@ void CalculaSTeFcpST(TValoresTributosItem& I, const TContextoTributacao& C) {
     ZeraFcpST(I);
     return;
   }
+  // No margin gives no ST: what is left of one goes, but what the user typed.
   if (!CargaMedia && (I.IvaSubstTrib == 0 || I.AliquotaIcmsSubstTrib == 0)) {
     ZeraFcpST(I);
+    if (I.STDigitada != 1) {
+      I.BaseIcmsSubstTrib = 0;
+      I.ValorIcmsSubstTrib = 0;
+    }
     return;
   }
+  I.STDigitada = 0;
   I.BaseIcmsSubstTrib =
       CalculaBaseIcmsST(Simples ? ChaveSimples(I) : I.FK_SituacaoTributariaIcms, CargaMedia, Simples, I.ValorTotal,
                         I.FreteProporcional + I.SeguroProporcional + I.DespAcessoriaProporcional, I.ValorIpi,
                         I.DescontoProporcional, I.IvaSubstTrib, I.ReducaoIcmsSubstTrib);
   if (I.PercFCPST != 0) I.BaseFCPST = I.BaseIcmsSubstTrib;
+  // CSOSN 900 deducts its own ICMS; the other Simples situations the own operation's.
   const long double BaseOpPropria =
-      Simples ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), I.ValorTotal, I.ReducaoIcmsOpPropria, I.AliquotaIcms) : 0;
+      Simples && ChaveSimples(I) != 10
+          ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), I.ValorTotal, I.ReducaoIcmsOpPropria, I.AliquotaIcms)
+          : 0;
   I.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, CargaMedia, BaseOpPropria, I.BaseIcmsSubstTrib,
                                             I.AliquotaIcmsSubstTrib, I.ValorIcms, I.AliquotaIcmsOpPropria);
   I.ValorFCPST = CalculaValorFcpST(I.BaseFCPST, I.PercFCPST);
 }
 
-bool PartilhaSeAplica(const TValoresTributosItem& I, const TContextoTributacao& C) {
-  const TClienteTributacao& Cliente = C.Cliente;
-  if (C.DataEmissao < EncodeDate(2016, 1, 1) || Cliente.FK_Paises != 1 || !Ligado(C.Operacao.CalculaPartilhaIcms) ||
-      !Ligado(I.Faturamento))
-    return false;
-  return !Ligado(Cliente.PessoaJuridica) || InscricaoIsenta(Cliente.InscricaoEstadual) ||
-         Ligado(Cliente.ConsumidorFinal) || Cliente.ContribuinteIcms == "N" ||
-         Utf8::Apara(Cliente.InscricaoEstadual).empty();
+// The FCP and the difference of rates of a sale inside the country from 2016.
+bool FcpOuPartilhaSeAplica(const TValoresTributosItem& I, const TContextoTributacao& C) {
+  return C.DataEmissao >= EncodeDate(2016, 1, 1) && C.Cliente.FK_Paises == 1 &&
+         Ligado(C.Operacao.CalculaPartilhaIcms) && Ligado(I.Faturamento);
 }
 
 // Every sharing field but the destination's FCP rate and value.
@@ -215,7 +227,8 @@ void CalculaIpiItem(TValoresTributosItem& Item, const TContextoTributacao& Conte
   Item.BaseIpi =
       CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, Importacao(Contexto), Cif(Contexto), Item.ValorTotal,
                      Contexto.Configuracao.SimplesNacional != "N", Item.ValorII, Contexto.FreteSeguroDespAcessBaseIpi,
-                     Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional);
+                     Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional,
+                     Ligado(Contexto.Configuracao.DescontoForaBaseIpi) ? Item.DescontoProporcional : TValor2());
   Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
 }
 
@@ -235,24 +248,25 @@ void CalculaIcmsSTItem(TValoresTributosItem& Item, const TContextoTributacao& Co
   if (Cst != 9 && Cst != 11 && Csosn != 9 && Csosn != 10) ZeraSTAnterior(Item);
 }
 
+// Inside the state the FCP rides on the item's own ICMS for every buyer;
+// between states the destination's share and FCP go only with a buyer who
+// is not a contributor.
 void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
-  if (!PartilhaSeAplica(Item, Contexto)) {
+  const bool Interna = Contexto.Cliente.FK_Estados == Contexto.FK_EstadosEmpresa;
+  if (!FcpOuPartilhaSeAplica(Item, Contexto) ||
+      (!Interna && !DestinatarioRecebeDifal(IndicadorIEDoCliente(Contexto.Cliente)))) {
     ZeraPartilhaSemFcp(Item);
     Item.AliquotaFCPUFDestino = 0;
     Item.ValorFCPUFDestino = 0;
     return;
   }
-  const long double Base =
-      BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto), Item.ValorTotal, Item.ReducaoIcms, Item.AliquotaIcms);
-  if (Contexto.Cliente.FK_Estados == Contexto.FK_EstadosEmpresa) {
+  if (Interna) {
     ZeraPartilhaSemFcp(Item);
-    Item.ValorFCPUFDestino = 0;
-    if (EstadoCobraFcpInterno(Contexto.Cliente))
-      Item.ValorFCPUFDestino = Item.AliquotaFCPUFDestino * Base / 100;
-    else
-      Item.AliquotaFCPUFDestino = 0;
+    Item.ValorFCPUFDestino = CalculaFcpProprio(Item.BaseIcms, Item.AliquotaFCPUFDestino);
     return;
   }
+  const long double Base =
+      BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto), Item.ValorTotal, Item.ReducaoIcms, Item.AliquotaIcms);
   const bool Simples = EmpresaSimples(Contexto);
   if (Simples && !Ligado(Contexto.Configuracao.CalculaPartilhaIcms)) {
     // The destination's FCP rate goes; a value already stored stays unless negative.
@@ -261,19 +275,23 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
     ZeraPartilhaSemFcp(Item);
     return;
   }
-  Item.BaseIcmsUFDestino = Base;
   if (Contexto.DataEmissao >= EncodeDate(2021, 9, 1)) {
+    const TDifal Difal =
+        CalculaDifal(Base, Item.AliquotaIcmsInterestadual, Item.AliquotaIcmsUFDestino, Item.AliquotaFCPUFDestino,
+                     Ligado(Contexto.Cliente.DifalBaseDupla), Ligado(Contexto.Cliente.FcpNaBaseDupla));
+    Item.BaseIcmsUFDestino = Difal.Base;
     Item.PercPartilhaInterestadual = 100;
-    Item.ValorIcmsInterestUFDestino =
-        Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Base * Item.AliquotaIcmsInterestadual / 100);
+    Item.ValorIcmsInterestUFDestino = Difal.Difal;
     Item.ValorIcmsInterestUFRemetente = 0;
-  } else {
-    const long double Diferenca = Simples ? (Item.AliquotaIcmsUFDestino - Item.AliquotaIcmsInterestadual) * Base / 100
-                                          : Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Item.ValorIcms);
-    Item.PercPartilhaInterestadual = PercentualPartilhaDoAno(DecodeDate(Contexto.DataEmissao).Ano);
-    Item.ValorIcmsInterestUFDestino = Item.PercPartilhaInterestadual * Diferenca / 100;
-    Item.ValorIcmsInterestUFRemetente = Diferenca - Item.ValorIcmsInterestUFDestino;
+    Item.ValorFCPUFDestino = Difal.Fcp;
+    return;
   }
+  Item.BaseIcmsUFDestino = Base;
+  const long double Diferenca = Simples ? (Item.AliquotaIcmsUFDestino - Item.AliquotaIcmsInterestadual) * Base / 100
+                                        : Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Item.ValorIcms);
+  Item.PercPartilhaInterestadual = PercentualPartilhaDoAno(DecodeDate(Contexto.DataEmissao).Ano);
+  Item.ValorIcmsInterestUFDestino = Item.PercPartilhaInterestadual * Diferenca / 100;
+  Item.ValorIcmsInterestUFRemetente = Diferenca - Item.ValorIcmsInterestUFDestino;
   Item.ValorFCPUFDestino = Item.AliquotaFCPUFDestino * Base / 100;
   NaoNegativo(Item.ValorIcmsInterestUFDestino);
   NaoNegativo(Item.ValorIcmsInterestUFRemetente);
@@ -391,6 +409,11 @@ bool ClienteRecebeIcmsEfetivo(const TClienteTributacao& Cliente) {
          Inscricao == "ISENTA";
 }
 
-bool EstadoCobraFcpInterno(const TClienteTributacao& Cliente) {
-  return Cliente.SiglaEstado == "PR" || Cliente.SiglaEstado == "PE" || Cliente.SiglaEstado == "MG";
+int IndicadorIEDoCliente(const TClienteTributacao& Cliente) {
+  return IndicadorIEDestinatario(Cliente.InscricaoEstadual, Cliente.ContribuinteIcms != "N",
+                                 !RetiraCaracteres(Cliente.CPF, ",./-() ").empty());
+}
+
+bool IpiNaBaseIcmsDoCliente(const TContextoTributacao& Contexto) {
+  return IpiNaBaseIcms(Ligado(Contexto.Cliente.ConsumidorFinal), IndicadorIEDoCliente(Contexto.Cliente));
 }

@@ -50,16 +50,20 @@ struct TValoresTributosItem {
 
   int FK_SituacaoTributariaIcms = 0;
   int FK_SituacaoTributariaSimples = 0;
-  TValor2 ReducaoIcms, BaseIcms, AliquotaIcms, ValorIcms;
+  TValor4 ReducaoIcms;
+  TValor2 BaseIcms, AliquotaIcms, ValorIcms;
   TValor2 PercIcmsDiferido, ValorIcmsDiferido, ValorIcmsOperacao;
   TValor2 ValorIcmsSimples, ValorIcmsZFM;
   TValor2 AliquotaIcmsOpPropria, ReducaoIcmsOpPropria;
   std::string CalculaSTPorCargaMedia = "N";
-  TValor2 IvaSubstTrib, ReducaoIcmsSubstTrib, BaseIcmsSubstTrib, AliquotaIcmsSubstTrib, ValorIcmsSubstTrib;
+  int STDigitada = 0;  // 1: the ST base and value typed on the tax dialog
+  TValor4 IvaSubstTrib;
+  TValor2 ReducaoIcmsSubstTrib, BaseIcmsSubstTrib, AliquotaIcmsSubstTrib, ValorIcmsSubstTrib;
   TValor2 BaseFCPST, PercFCPST, ValorFCPST, ValorIcmsSubstituto;
   TValor2 BaseIcmsSTAnterior, PercIcmsSTAnterior, ValorIcmsSTAnterior;
   TValor2 BaseFCPSTAnterior, PercFCPSTAnterior, ValorFCPSTAnterior;
-  TValor2 ReducaoIcmsEfetivo, BaseIcmsEfetivo, AliquotaIcmsEfetivo, ValorIcmsEfetivo;
+  TValor4 ReducaoIcmsEfetivo;
+  TValor2 BaseIcmsEfetivo, AliquotaIcmsEfetivo, ValorIcmsEfetivo;
   TValor2 BaseIcmsUFDestino, AliquotaFCPUFDestino, AliquotaIcmsUFDestino, AliquotaIcmsInterestadual,
       PercPartilhaInterestadual, ValorFCPUFDestino, ValorIcmsInterestUFDestino, ValorIcmsInterestUFRemetente;
 
@@ -87,6 +91,7 @@ struct TConfiguracaoTributacao {
   std::string FreteSeguroDespAcessPisCofins = "N";
   std::string DescontaImpostosZFM = "N";
   std::string CalculaPartilhaIcms = "N";
+  std::string DescontoForaBaseIpi = "S";  // the unconditional discount leaves the IPI base
 };
 
 // The invoice's operation row.
@@ -114,6 +119,9 @@ struct TClienteTributacao {
   std::string ContribuinteIcms = "S";
   int FK_MotivoIsencaoIcms = 0;  // 8: the Free Trade Zone
   std::string SimplesNacional = "N";
+  // The customer's state: the difference of rates on a double base, with its FCP in the gross-up.
+  std::string DifalBaseDupla = "N";
+  std::string FcpNaBaseDupla = "N";
 };
 
 // What the rules read outside the item: settings, operation, customer, the
@@ -156,4 +164,7 @@ void CalculaValorTotalItem(TValoresTributosItem& Item, const TContextoTributacao
 void CarregaSTAnteriorItem(TValoresTributosItem& Item, const TSTAnteriorProduto& Produto);
 
 bool ClienteRecebeIcmsEfetivo(const TClienteTributacao& Cliente);
-bool EstadoCobraFcpInterno(const TClienteTributacao& Cliente);
+// The buyer's NF-e registration indicator (1, 2 or 9).
+int IndicadorIEDoCliente(const TClienteTributacao& Cliente);
+// Whether the law lets the item's IPI into its ICMS base for this buyer.
+bool IpiNaBaseIcmsDoCliente(const TContextoTributacao& Contexto);

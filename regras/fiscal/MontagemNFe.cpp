@@ -15,6 +15,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "regras/fiscal/ConversoesDFe.h"
+#include "regras/impostos/LibImpostos.h"
 
 namespace {
 
@@ -290,15 +291,14 @@ void TMontagemNFe::PreencheDestinatarioNFe(NotaFiscal& Nota) {
     Dest.IE.clear();
   } else {
     Dest.CNPJCPF = DigitosDoCampo(N, "CNPJ") + DigitosDoCampo(N, "CPF");
-    const std::string IE = Utf8::Maiusculas(Utf8::Apara(CampoTexto(N, "InscEstadual")));
-    if (IE == "ISENTO" || IE == "ISENTA") {
+    const int Indicador = IndicadorIEDestinatario(
+        CampoTexto(N, "InscEstadual"), CampoTexto(N, "ContribuinteIcms") != "N", !DigitosDoCampo(N, "CPF").empty());
+    if (Indicador == 2) {
       Dest.indIEDest = ieIsento;
       Dest.IE.clear();
     } else {
       Dest.IE = DigitosDoCampo(N, "InscEstadual");
-      const bool NaoContribuinte = CampoTexto(N, "ContribuinteIcms") == "N" || !DigitosDoCampo(N, "CPF").empty() ||
-                                   Digitos(Utf8::Apara(CampoTexto(N, "InscEstadual"))).empty();
-      Dest.indIEDest = NaoContribuinte ? ieNaoContribuinte : ieContribuinte;
+      Dest.indIEDest = Indicador == 9 ? ieNaoContribuinte : ieContribuinte;
     }
     if (CampoInteiro(N, "InscricaoSuframa") != 0) Dest.ISUF = std::to_string(CampoInteiro(N, "InscricaoSuframa"));
   }
@@ -651,7 +651,7 @@ void TMontagemNFe::PreencheIssqn(NotaFiscal& Nota) {
 
 void TMontagemNFe::PreencheIcmsUFDestino(NotaFiscal& Nota) {
   const TClientDataSet& I = F.ItensNF;
-  if (CampoValor(I, "PercPartilhaInterestadual") <= Currency()) return;
+  if (CampoValor(I, "PercPartilhaInterestadual") <= Currency() || Nota.NFe.dest.indIEDest != ieNaoContribuinte) return;
   TICMSUFDest& U = UltimoItem(Nota).imposto.ICMSUFDest;
   if (CampoValor(I, "ValorIcmsInterestUFDestino") != Currency()) U.vBCUFDest = CampoValor(I, "BaseIcmsUFDestino");
   if (CampoValor(I, "ValorFCPUFDestino") != Currency()) U.vBCFCPUFDest = CampoValor(I, "BaseIcmsUFDestino");

@@ -1,7 +1,9 @@
 #include "regras/impostos/LibImpostos.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/base/Texto.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace {
@@ -12,21 +14,22 @@ long double ValorDoPercentual(long double Base, long double Percentual) {
   return Arredonda(2, Base * Percentual / 100);
 }
 
-// The base before reduction for an operation that is not an import.
-long double BasePorTipoCalculo(int TipoCalculo, long double Mercadoria, long double Despesas,
-                               long double ValorIpi, long double Desconto,
-                               long double AliquotaIcms) {
+// The base before reduction for an operation that is not an import; Ipi is
+// the IPI the law lets into the base.
+long double BasePorTipoCalculo(int TipoCalculo, long double Mercadoria, long double Despesas, long double Ipi,
+                               long double Desconto, long double AliquotaIcms) {
+  const long double Liquido = Mercadoria - Desconto;
   switch (TipoCalculo) {
-    case 1: return Mercadoria + Despesas + ValorIpi;
-    case 2: return Mercadoria + Despesas;
-    case 3: return Mercadoria + ValorIpi;
-    case 4: return Mercadoria;
-    case 5: return Mercadoria - Desconto;
-    case 6: return Mercadoria + Despesas + ValorIpi - Desconto;
-    case 7: return Mercadoria + Despesas - Desconto;
+    case 1:
+    case 6: return Liquido + Despesas + Ipi;
+    case 2:
+    case 7: return Liquido + Despesas;
+    case 3: return Liquido + Ipi;
+    case 4:
+    case 5: return Liquido;
     case 8:  // the tax included in its own base; no base at 100 % or more
       if (AliquotaIcms >= 100) return 0;
-      return Arredonda(2, (Mercadoria + Despesas + ValorIpi) / (100 - AliquotaIcms) * 100);
+      return Arredonda(2, (Liquido + Despesas + Ipi) / (100 - AliquotaIcms) * 100);
     default: return 0;
   }
 }
@@ -34,7 +37,7 @@ long double BasePorTipoCalculo(int TipoCalculo, long double Mercadoria, long dou
 }  // namespace
 
 bool SituacaoTemBaseIcms(int Situacao, bool DiferidoTemBase) {
-  return Situacao == 1 || Situacao == 2 || Situacao == 3 || Situacao == 10 ||
+  return Situacao == 1 || Situacao == 2 || Situacao == 3 || Situacao == 10 || Situacao == 11 ||
          (Situacao == 8 && DiferidoTemBase);
 }
 
@@ -43,8 +46,8 @@ bool SituacaoIcmsEditavel(int Situacao) {
 }
 
 bool SituacaoTemIcmsST(int Situacao, bool SimplesNacional) {
-  if (SimplesNacional) return Situacao == 4 || Situacao == 5 || Situacao == 6;
-  return Situacao == 2 || Situacao == 4 || Situacao == 10;
+  if (SimplesNacional) return Situacao == 4 || Situacao == 5 || Situacao == 6 || Situacao == 10;
+  return Situacao == 2 || Situacao == 4 || Situacao == 10 || Situacao == 11;
 }
 
 bool SituacaoTemBaseIpi(int Situacao) { return Situacao == 1 || Situacao == 2 || Situacao == 7; }
@@ -54,14 +57,24 @@ bool CstPisCofinsTributado(int Situacao) {
          (Situacao >= 60 && Situacao <= 67) || Situacao == 70;
 }
 
-long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif,
-                            bool DiferidoTemBase, bool SimplesNacional, int TipoCalculo,
-                            long double Mercadoria, long double Frete, long double Seguro,
-                            long double OutrasDespesas, long double DespesasAduaneiras,
-                            long double Afrmm, long double ValorII, long double ValorIpi,
-                            long double ValorPis, long double ValorCofins,
-                            long double ReducaoIcms, long double Desconto,
-                            long double AliquotaIcms) {
+int IndicadorIEDestinatario(std::string_view InscricaoEstadual, bool ContribuinteIcms, bool TemCpf) {
+  const std::string Inscricao = Utf8::Maiusculas(Utf8::Apara(InscricaoEstadual));
+  if (Inscricao == "ISENTO" || Inscricao == "ISENTA") return 2;
+  const bool SemInscricao =
+      std::none_of(Inscricao.begin(), Inscricao.end(), [](char C) { return C >= '0' && C <= '9'; });
+  return !ContribuinteIcms || TemCpf || SemInscricao ? 9 : 1;
+}
+
+bool DestinatarioRecebeDifal(int IndicadorIE) { return IndicadorIE == 9; }
+
+bool IpiNaBaseIcms(bool ConsumidorFinal, int IndicadorIE) { return ConsumidorFinal || IndicadorIE == 9; }
+
+long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif, bool DiferidoTemBase,
+                            bool SimplesNacional, int TipoCalculo, long double Mercadoria, long double Frete,
+                            long double Seguro, long double OutrasDespesas, long double DespesasAduaneiras,
+                            long double Afrmm, long double ValorII, long double ValorIpi, long double ValorPis,
+                            long double ValorCofins, long double ReducaoIcms, long double Desconto,
+                            long double AliquotaIcms, bool IpiNaBase) {
   if (!SituacaoTemBaseIcms(Situacao, DiferidoTemBase)) return 0;
   long double Base = 0;
   if (Importacao) {
@@ -73,7 +86,7 @@ long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif
     Base = Arredonda(2, Soma) / (1 - AliquotaIcms / 100);
   } else {
     if (SimplesNacional) return 0;
-    Base = BasePorTipoCalculo(TipoCalculo, Mercadoria, Frete + Seguro + OutrasDespesas, ValorIpi,
+    Base = BasePorTipoCalculo(TipoCalculo, Mercadoria, Frete + Seguro + OutrasDespesas, IpiNaBase ? ValorIpi : 0,
                               Desconto, AliquotaIcms);
   }
   if (Base != 0 && ReducaoIcms != 0) Base = Arredonda(2, Base * (100 - ReducaoIcms) / 100);
@@ -84,14 +97,44 @@ long double CalculaValorIcms(long double Base, long double Aliquota) {
   return ValorDoPercentual(Base, Aliquota);
 }
 
+TIcmsDiferido CalculaIcmsDiferido(long double Base, long double Aliquota, long double PercDiferido) {
+  TIcmsDiferido R;
+  R.Operacao = ValorDoPercentual(Base, Aliquota);
+  R.Diferido = ValorDoPercentual(R.Operacao, PercDiferido);
+  R.Icms = R.Operacao - R.Diferido;
+  return R;
+}
+
+TDifal CalculaDifal(long double Valor, long double AliquotaInterestadual, long double AliquotaInterna,
+                    long double PercFcp, bool BaseDupla, bool FcpNaBaseDupla) {
+  TDifal R;
+  const long double IcmsOrigem = ValorDoPercentual(Valor, AliquotaInterestadual);
+  const long double Divisor = 100 - AliquotaInterna - (FcpNaBaseDupla ? PercFcp : 0);
+  if (BaseDupla && Divisor <= 0) return R;
+  R.Base = BaseDupla ? Arredonda(2, (Valor - IcmsOrigem) / Divisor * 100) : Valor;
+  R.Difal = NaoNegativo(ValorDoPercentual(R.Base, AliquotaInterna) -
+                        (BaseDupla ? IcmsOrigem : ValorDoPercentual(R.Base, AliquotaInterestadual)));
+  R.Fcp = NaoNegativo(ValorDoPercentual(R.Base, PercFcp));
+  return R;
+}
+
+long double CalculaFcpProprio(long double BaseIcms, long double PercFcp) {
+  return NaoNegativo(ValorDoPercentual(BaseIcms, PercFcp));
+}
+
+long double CalculaMvaAjustada(long double Mva, long double AliquotaInterestadual, long double AliquotaInterna) {
+  if (AliquotaInterna >= 100) return Mva;
+  return Arredonda(4, ((100 + Mva) * (100 - AliquotaInterestadual) / (100 - AliquotaInterna) - 100));
+}
+
 long double CalculaBaseIcmsST(int Situacao, bool STCargaMedia, bool SimplesNacional,
                               long double Mercadoria, long double Despesas, long double ValorIpi,
                               long double Desconto, long double Mva, long double ReducaoST) {
   if (!SituacaoTemIcmsST(Situacao, SimplesNacional)) return 0;
   long double Base = 0;
   if (STCargaMedia || Mva != 0) Base = Mercadoria + Despesas + ValorIpi - Desconto;
-  if (ReducaoST != 0) Base = Arredonda(2, Base * (100 - ReducaoST) / 100);
-  if (Mva != 0) Base = Base * (1 + Mva / 100);
+  if (ReducaoST != 0) Base = Base * (100 - ReducaoST) / 100;
+  if (Mva != 0) Base = Base * (100 + Mva) / 100;
   return NaoNegativo(Base);
 }
 
@@ -122,12 +165,11 @@ long double CalculaCreditoIcmsSimples(int SituacaoSimples, long double Mercadori
   return Base > 0 ? Base * AliquotaCredito / 100 : 0;
 }
 
-long double CalculaBaseIpi(int SituacaoIpi, bool Importacao, bool ValorUnitarioCif,
-                           long double Mercadoria, bool SimplesNacional, long double ValorII,
-                           std::string_view DespesasNaBaseIpi, long double Frete,
-                           long double Seguro, long double OutrasDespesas) {
+long double CalculaBaseIpi(int SituacaoIpi, bool Importacao, bool ValorUnitarioCif, long double Mercadoria,
+                           bool SimplesNacional, long double ValorII, std::string_view DespesasNaBaseIpi,
+                           long double Frete, long double Seguro, long double OutrasDespesas, long double Desconto) {
   if (!SituacaoTemBaseIpi(SituacaoIpi) || (SimplesNacional && !Importacao)) return 0;
-  const long double Base = Mercadoria + (ValorUnitarioCif ? 0 : ValorII) +
+  const long double Base = Mercadoria - Desconto + (ValorUnitarioCif ? 0 : ValorII) +
                            (DespesasNaBaseIpi == "S" ? Frete + Seguro + OutrasDespesas : 0);
   return NaoNegativo(Base);
 }

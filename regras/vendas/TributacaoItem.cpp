@@ -51,25 +51,26 @@ bool Entre(int Situacao, std::initializer_list<int> Chaves) {
 
 // Situations with an own base, those that allow its reduction, those with tax
 // substitution, those with FCP-ST for Simples; IPI situations whose rate is typed.
-bool IcmsComBase(int Situacao) { return Entre(Situacao, {1, 2, 3, 10}); }
-bool IcmsComReducao(int Situacao) { return Entre(Situacao, {3, 10}); }
-bool IcmsComST(int Situacao) { return Entre(Situacao, {2, 4, 10}); }
+bool IcmsComBase(int Situacao) { return Entre(Situacao, {1, 2, 3, 10, 11}); }
+bool IcmsComReducao(int Situacao) { return Entre(Situacao, {3, 10, 11}); }
+bool IcmsComST(int Situacao) { return Entre(Situacao, {2, 4, 10, 11}); }
 bool FcpSTDoSimples(int Situacao) { return Entre(Situacao, {4, 5, 6, 10}); }
 bool IpiComAliquota(int Situacao) { return Entre(Situacao, {1, 2}); }
 
 // The ICMS base of a goods operation: situation, deferred and Simples flags,
-// kind, goods, freight shares together, IPI, reduction, discount, rate.
+// kind, goods, freight shares together, IPI and whether the law lets it in,
+// reduction, discount, rate.
 long double BaseIcmsDaOperacao(int Situacao, bool DiferidoTemBase, bool Simples, int TipoCalculo,
-                               long double Mercadoria, long double Despesas, long double ValorIpi,
+                               long double Mercadoria, long double Despesas, long double ValorIpi, bool IpiNaBase,
                                long double Reducao, long double Desconto, long double Aliquota) {
   return CalculaBaseIcms(Situacao, false, false, DiferidoTemBase, Simples, TipoCalculo, Mercadoria, Despesas, 0, 0, 0,
-                         0, 0, ValorIpi, 0, 0, Reducao, Desconto, Aliquota);
+                         0, 0, ValorIpi, 0, 0, Reducao, Desconto, Aliquota, IpiNaBase);
 }
 
 // The own-operation base the ST value deducts: as a fully taxed situation, never zeroed for Simples.
 long double BaseIcmsOpPropria(int TipoCalculo, long double Mercadoria, long double Despesas, long double ValorIpi,
-                              long double Reducao, long double Desconto, long double Aliquota) {
-  return BaseIcmsDaOperacao(1, false, false, TipoCalculo, Mercadoria, Despesas, ValorIpi, Reducao, Desconto,
+                              bool IpiNaBase, long double Reducao, long double Desconto, long double Aliquota) {
+  return BaseIcmsDaOperacao(1, false, false, TipoCalculo, Mercadoria, Despesas, ValorIpi, IpiNaBase, Reducao, Desconto,
                             Aliquota);
 }
 
@@ -114,6 +115,8 @@ void TTributacaoItem::Entra(TCampo Edit) { FValorNaEntrada = Valor(Edit); }
 void TTributacaoItem::Sai(TCampo Edit, long double Digitado) {
   Campo(Edit) = Digitado;
   if (Digitado == FValorNaEntrada) return;
+  if (Edit == C::BaseIcmsSubstTrib || Edit == C::ValorIcmsSubstTrib) FValores.STDigitada = 1;
+  if (Edit == C::IvaSubstTrib) FValores.STDigitada = 0;
   for (const TRecalculo& Linha : Recalculos) {
     if (Linha.Editado != Edit) continue;
     for (TPasso Passo : Linha.Passos) Executa(Passo);
@@ -169,9 +172,9 @@ void TTributacaoItem::Executa(TPasso Passo) {
 // Key 8 carries no own base here, whatever the store setting.
 void TTributacaoItem::CalculaBaseIcms() {
   if (FDados.SomenteLeitura) return;
-  Campo(C::BaseIcms) = BaseIcmsDaOperacao(SituacaoIcms(), false, FDados.Simples, FDados.TipoCalculo,
-                                          FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi),
-                                          Valor(C::ReducaoIcms), FDados.Desconto, Valor(C::AliquotaIcms));
+  Campo(C::BaseIcms) = BaseIcmsDaOperacao(SituacaoIcms(), false, FDados.Simples, FDados.TipoCalculo, FDados.Mercadoria,
+                                          FDados.Frete, Valor(C::ValorIpi), FDados.IpiNaBaseIcms, Valor(C::ReducaoIcms),
+                                          FDados.Desconto, Valor(C::AliquotaIcms));
 }
 
 void TTributacaoItem::CalculaValorIcms() {
@@ -192,10 +195,10 @@ void TTributacaoItem::CalculaBaseIcmsST() {
 void TTributacaoItem::CalculaValorIcmsST() {
   if (FDados.SomenteLeitura || Valor(C::IvaSubstTrib) == 0 || Valor(C::AliquotaIcmsSubstTrib) == 0) return;
   const bool Simples = FDados.Simples;
-  const long double BasePropria = BaseIcmsOpPropria(
-      FDados.TipoCalculo, FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi),
-      Simples ? FDados.ReducaoOpPropria : Valor(C::ReducaoIcms), FDados.Desconto,
-      Simples ? FDados.AliquotaOpPropria : Valor(C::AliquotaIcms));
+  const long double BasePropria =
+      BaseIcmsOpPropria(FDados.TipoCalculo, FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi), FDados.IpiNaBaseIcms,
+                        Simples ? FDados.ReducaoOpPropria : Valor(C::ReducaoIcms), FDados.Desconto,
+                        Simples ? FDados.AliquotaOpPropria : Valor(C::AliquotaIcms));
   Campo(C::ValorIcmsSubstTrib) =
       ::CalculaValorIcmsST(Simples, FDados.STPorCargaMedia, BasePropria, Valor(C::BaseIcmsSubstTrib),
                            Valor(C::AliquotaIcmsSubstTrib), Valor(C::ValorIcms), FDados.AliquotaOpPropria);
@@ -209,8 +212,8 @@ void TTributacaoItem::CalculaValorFcpST() {
 
 void TTributacaoItem::CalculaBaseIpi() {
   if (FDados.SomenteLeitura) return;
-  Campo(C::BaseIpi) =
-      ::CalculaBaseIpi(SituacaoIpi(), false, false, FDados.Mercadoria, false, 0, FDados.FreteNaBaseIpi, FDados.Frete, 0, 0);
+  Campo(C::BaseIpi) = ::CalculaBaseIpi(SituacaoIpi(), false, false, FDados.Mercadoria, false, 0, FDados.FreteNaBaseIpi,
+                                       FDados.Frete, 0, 0, FDados.DescontoForaBaseIpi ? FDados.Desconto : 0);
 }
 
 void TTributacaoItem::CalculaValorIpi() {
@@ -225,21 +228,43 @@ long double Despesas(const TItemPedido& Item) {
   return Item.FreteProporcional + Item.SeguroProporcional + Item.DespAcessoriaProporcional;
 }
 
+bool IpiNaBaseDoPedido(const TPedidoImpostos& Pedido) {
+  return IpiNaBaseDoCliente(Pedido.ConsumidorFinal, Pedido.ContribuinteIcms);
+}
+
 }  // namespace
 
+bool IpiNaBaseDoCliente(std::string_view ConsumidorFinal, std::string_view ContribuinteIcms) {
+  return IpiNaBaseIcms(ConsumidorFinal == "S", ContribuinteIcms == "N" ? 9 : 1);
+}
+
 void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido) {
-  Item.BaseIpi = CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, false, false, Item.ValorTotal,
-                                Pedido.SimplesNacional != "N", 0, Pedido.FreteSeguroDespAcessBaseIpi,
-                                Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional);
+  Item.BaseIpi =
+      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, false, false, Item.ValorTotal, Pedido.SimplesNacional != "N", 0,
+                     Pedido.FreteSeguroDespAcessBaseIpi, Item.FreteProporcional, Item.SeguroProporcional,
+                     Item.DespAcessoriaProporcional, Pedido.DescontoForaBaseIpi == "S" ? Item.DescontoProporcional : 0);
   Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
 }
 
 void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido) {
-  Item.BaseIcms = BaseIcmsDaOperacao(Item.FK_SituacaoTributariaIcms, Pedido.CalculaBaseIcmsDiferido == "S",
-                                     Pedido.SimplesNacional == "S", Pedido.FK_TipoCalculoIcms, Item.ValorTotal,
-                                     Despesas(Item), Item.ValorIpi, Item.ReducaoIcms, Item.DescontoProporcional,
-                                     Item.AliquotaIcms);
-  Item.ValorIcms = CalculaValorIcms(Item.BaseIcms, Item.AliquotaIcms);
+  const bool Diferimento = Item.FK_SituacaoTributariaIcms == 8;
+  const bool MostraBase = Pedido.CalculaBaseIcmsDiferido == "S";
+  const long double Base =
+      BaseIcmsDaOperacao(Item.FK_SituacaoTributariaIcms, Diferimento || MostraBase, Pedido.SimplesNacional == "S",
+                         Pedido.FK_TipoCalculoIcms, Item.ValorTotal, Despesas(Item), Item.ValorIpi,
+                         IpiNaBaseDoPedido(Pedido), Item.ReducaoIcms, Item.DescontoProporcional, Item.AliquotaIcms);
+  Item.BaseIcms = Diferimento && !MostraBase ? 0 : Base;
+  if (Diferimento) {
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, Item.AliquotaIcms, Item.PercIcmsDiferido);
+    Item.ValorIcmsOperacao = Icms.Operacao;
+    Item.ValorIcmsDiferido = Icms.Diferido;
+    Item.ValorIcms = Icms.Icms;
+  } else {
+    Item.ValorIcms = CalculaValorIcms(Base, Item.AliquotaIcms);
+    Item.PercIcmsDiferido = 0;
+    Item.ValorIcmsDiferido = 0;
+    Item.ValorIcmsOperacao = 0;
+  }
   PassoIcmsST(Item, Pedido);
 }
 
@@ -252,7 +277,13 @@ void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido) {
     return;
   }
   const bool CargaMedia = Item.CalculaSTPorCargaMedia == "S";
-  if (!CargaMedia && (Item.IvaSubstTrib == 0 || Item.AliquotaIcmsSubstTrib == 0)) return;
+  if (!CargaMedia && (Item.IvaSubstTrib == 0 || Item.AliquotaIcmsSubstTrib == 0)) {
+    if (Item.STDigitada == 1) return;
+    for (long double* Coluna : {&Item.BaseIcmsSubstTrib, &Item.ValorIcmsSubstTrib, &Item.BaseFCPST, &Item.ValorFCPST})
+      *Coluna = 0;
+    return;
+  }
+  Item.STDigitada = 0;
   Item.BaseIcmsSubstTrib =
       CalculaBaseIcmsST(Item.FK_SituacaoTributariaIcms, CargaMedia, false, Item.ValorTotal, Despesas(Item),
                         Item.ValorIpi, Item.DescontoProporcional, Item.IvaSubstTrib, Item.ReducaoIcmsSubstTrib);
@@ -260,7 +291,8 @@ void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido) {
   const bool Simples = Pedido.SimplesNacional == "S";
   const long double BasePropria =
       Simples ? BaseIcmsOpPropria(Pedido.FK_TipoCalculoIcms, Item.ValorTotal, Despesas(Item), Item.ValorIpi,
-                                  Item.ReducaoIcmsOpPropria, Item.DescontoProporcional, Item.AliquotaIcmsOpPropria)
+                                  IpiNaBaseDoPedido(Pedido), Item.ReducaoIcmsOpPropria, Item.DescontoProporcional,
+                                  Item.AliquotaIcmsOpPropria)
               : 0;
   Item.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, CargaMedia, BasePropria, Item.BaseIcmsSubstTrib,
                                                Item.AliquotaIcmsSubstTrib, Item.ValorIcms, Item.AliquotaIcmsOpPropria);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace RegrasTributacaoItem {
 
@@ -36,6 +37,7 @@ struct TValoresItem {
   int SituacaoIcms = 0;
   int SituacaoIpi = 0;
   std::array<long double, QuantidadeCampos> Valores{};
+  int STDigitada = 0;  // 1: the ST base or value typed, 0 again with a margin typed
   long double& operator[](TCampo C) { return Valores[static_cast<std::size_t>(C)]; }
   long double operator[](TCampo C) const { return Valores[static_cast<std::size_t>(C)]; }
 };
@@ -56,6 +58,8 @@ struct TDadosTributacao {
   bool STPorCargaMedia = false;
   long double Desconto = 0;          // the item's discount share
   bool CalculaBaseIcmsDiferido = false;  // the store setting is "S"
+  bool IpiNaBaseIcms = false;            // the law lets the IPI into the ICMS base
+  bool DescontoForaBaseIpi = true;       // the discount leaves the IPI base
 };
 
 // The dialog's computations, each as it is named on the dialog.
@@ -134,11 +138,13 @@ struct TItemPedido {
   long double DescontoProporcional = 0;
   long double BaseIpi = 0, AliquotaIpi = 0, ValorIpi = 0;
   long double BaseIcms = 0, AliquotaIcms = 0, ReducaoIcms = 0, ValorIcms = 0;
+  long double PercIcmsDiferido = 0, ValorIcmsDiferido = 0, ValorIcmsOperacao = 0;  // CST 51
   long double IvaSubstTrib = 0, BaseIcmsSubstTrib = 0, AliquotaIcmsSubstTrib = 0;
   long double ReducaoIcmsSubstTrib = 0, ValorIcmsSubstTrib = 0;
   long double BaseFCPST = 0, PercFCPST = 0, ValorFCPST = 0;
   long double AliquotaIcmsOpPropria = 0, ReducaoIcmsOpPropria = 0;
   std::string CalculaSTPorCargaMedia;
+  int STDigitada = 0;  // 1: the ST base and value typed on the tax dialog
 };
 
 // The order's, its order type's, its customer's and the store's values the steps read.
@@ -150,13 +156,19 @@ struct TPedidoImpostos {
   std::string CalculaIcmsSubstTrib;  // the order type's
   std::string ConsumidorFinal;       // the customer's
   std::string ContribuinteIcms;      // the customer's
+  std::string DescontoForaBaseIpi = "S";  // the store's: the discount leaves the IPI base
 };
+
+// Whether the law lets the IPI into the ICMS base of a customer with these flags.
+bool IpiNaBaseDoCliente(std::string_view ConsumidorFinal, std::string_view ContribuinteIcms);
 
 // BaseIpi and ValorIpi.
 void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido);
-// BaseIcms and ValorIcms, then the ICMS-ST step.
+// BaseIcms and ValorIcms (with the partial deferral of key 8, computed on its
+// base whether or not the store shows it), then the ICMS-ST step.
 void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido);
-// The ST and FCP-ST columns: zeroed where the operation carries no ST.
+// The ST and FCP-ST columns: zeroed where the operation carries no ST, and
+// where no margin gives ST unless the user typed them.
 void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido);
 
 }  // namespace RegrasTributacaoItem

@@ -37,6 +37,7 @@
 #include "tests/forms/ConfiguracaoEtiquetaTeste.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/PedidoNotaTeste.h"
+#include "tests/forms/TotaisNFeTeste.h"
 #include "tests/platform/report/Ferramentas.h"
 
 namespace {
@@ -164,6 +165,7 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
   EXPECT_EQ(Arquivo.filename().string(), Chave + "-nfe.xml");
   ASSERT_TRUE(fs::exists(Arquivo)) << Arquivo;
   EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+  EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(LeArquivo(Arquivo)), "");
   std::string Verificacao;
   EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
                              CertificadosTeste().CA().string(), Arquivo.string()},

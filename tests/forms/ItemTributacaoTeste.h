@@ -3,7 +3,8 @@
 // database's order items (none: one appended and posted), of goods 1.000,00
 // with a freight share of 50,00 and a discount of 20,00, in ICMS situation 1
 // at 18 % and IPI situation 1 at 10 %, nothing computed yet; and the sales
-// order form's call for it, ICMS and IPI calculated, kind 1.
+// order form's call for it, ICMS and IPI calculated, kind 1, a sale to a
+// final consumer (the IPI enters the ICMS base).
 #include <memory>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -21,7 +22,7 @@ inline std::unique_ptr<TKvClientDataSet> ItemTributacaoTeste(TSessaoTelas& Sessa
   Sessao.LeDataSet(*Item,
                    "select PK, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS, VALORICMS, BASEICMS, REDUCAOICMS,"
                    " FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI, VALORIPI, BASEIPI, IVASUBSTTRIB, BASEICMSSUBSTTRIB,"
-                   " VALORICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB, REDUCAOICMSSUBSTTRIB, BASEFCPST, PERCFCPST, VALORFCPST,"
+                   " VALORICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB, REDUCAOICMSSUBSTTRIB, BASEFCPST, PERCFCPST, VALORFCPST, STDIGITADA,"
                    " cast(null as integer) as FK_ORIGEMMERCADORIA from ITENSPEDIDOVENDA where PK = 0");
   Item->Append();
   Item->FieldByName("PK").SetAsInteger(1);
@@ -45,6 +46,7 @@ inline TParametrosTributacaoIcmsIpi ParametrosTributacaoTeste(TKvClientDataSet& 
           .ValorMercadoria = 1000,
           .FreteProporcional = 50,
           .TipoCalculoIcms = 1,
+          .IpiNaBaseIcms = true,
           .DescricaoTipoCalculoIcms = "Mercadoria + Frete + Ipi",
           .FreteBaseIpi = "N",
           .AliquotaIcmsOpPropria = 0,
@@ -69,5 +71,6 @@ inline TParametrosTributacaoIcmsIpi ParametrosTributacaoTeste(TKvClientDataSet& 
           .PercFCPST = F("PERCFCPST"),
           .ValorFCPST = F("VALORFCPST"),
           .DescontoProporcional = 20,
-          .TotalBruto = 3000};
+          .TotalBruto = 3000,
+          .STDigitada = &F("STDIGITADA")};
 }

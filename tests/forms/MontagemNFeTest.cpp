@@ -6,6 +6,7 @@
 // again by the XML dialog, built back and copied.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <cstdlib>
 #include <ctime>
@@ -31,13 +32,17 @@
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/faturamento/TotaisNota.h"
+#include "regras/faturamento/TributacaoItem.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/MontagemNFe.h"
+#include "regras/impostos/LibImpostos.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TotaisNFeTeste.h"
 
 namespace {
 
@@ -474,6 +479,7 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
     Sessao.Executa(C.Mudancas);
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");
+    EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Nota.TextoXmlAssinado), "");
     EXPECT_NE(Nota.NFe.ide.cNF, Nota.NFe.ide.nNF);
   }
 }
@@ -1148,3 +1154,137 @@ TEST_F(MontagemNFeTcp, NotaPeloXMLComCadastrosDasTelas) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Numero(long double Valor, int Casas) {
+  char Texto[64];
+  std::snprintf(Texto, sizeof Texto, "%.*Lf", Casas, Valor);
+  return Texto;
+}
+
+}  // namespace
+
+// Each rule's worked case computed on an invoice item by the invoice's own
+// recalculation (goods 1,000.00 of company 1 in SP, CST 00 at 18 % unless
+// changed), stored in invoice 1's item and totals and built into its NF-e:
+// the note is valid, its vNF the W16-10 sum, and its groups carry the values
+// worked by hand from the law.
+TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
+  using TAjusteItem = std::function<void(TValoresTributosItem&, TContextoTributacao&)>;
+  const struct {
+    const char* Caso;
+    TAjusteItem Ajuste;
+    std::vector<std::string> Trechos;
+  } Casos[] = {
+      {"CST 90 com ST: 180,00 e 252,00 - 180,00",
+       [](TValoresTributosItem& I, TContextoTributacao&) {
+         I.FK_SituacaoTributariaIcms = 11;
+         I.IvaSubstTrib = 40;
+         I.AliquotaIcmsSubstTrib = 18;
+       },
+       {"<ICMS90>", "<vBC>1000.00</vBC>", "<vICMS>180.00</vICMS>", "<vBCST>1400.00</vBCST>", "<vICMSST>72.00</vICMSST>",
+        "<vNF>1072.00</vNF>"}},
+      {"CST 51 com 33,33 % diferidos",
+       [](TValoresTributosItem& I, TContextoTributacao& C) {
+         I.FK_SituacaoTributariaIcms = 8;
+         I.PercIcmsDiferido = 33.33L;
+         C.Configuracao.CalculaBaseIcmsDiferido = "S";
+       },
+       {"<ICMS51>", "<vICMSOp>180.00</vICMSOp>", "<vICMSDif>59.99</vICMSDif>", "<vICMS>120.01</vICMS>"}},
+      {"desconto fora da base: 900,00 a 18 %",
+       [](TValoresTributosItem& I, TContextoTributacao&) { I.DescontoProporcional = 100; },
+       {"<vBC>900.00</vBC>", "<vICMS>162.00</vICMS>", "<vDesc>100.00</vDesc>", "<vNF>900.00</vNF>"}},
+      {"IPI sem o desconto: 920,00 a 5 %",
+       [](TValoresTributosItem& I, TContextoTributacao&) {
+         I.DescontoProporcional = 80;
+         I.AliquotaIpi = 5;
+       },
+       {"<vIPI>46.00</vIPI>", "<vNF>966.00</vNF>"}},
+      {"FCP do estado a 2 % para o contribuinte",
+       [](TValoresTributosItem& I, TContextoTributacao& C) {
+         I.AliquotaFCPUFDestino = 2;
+         C.Cliente.CPF = "";
+       },
+       {"<pFCP>2.0000</pFCP>", "<vFCP>20.00</vFCP>", "<indIEDest>1</indIEDest>"}},
+      {"base dupla de 7 % para 19 % a quem nao contribui",
+       [](TValoresTributosItem& I, TContextoTributacao& C) {
+         I.AliquotaIcms = 7;
+         I.AliquotaIcmsInterestadual = 7;
+         I.AliquotaIcmsUFDestino = 19;
+         C.Cliente.FK_Estados = 31;
+         C.Cliente.DifalBaseDupla = "S";
+       },
+       {"<ICMSUFDest>", "<vBCUFDest>1148.15</vBCUFDest>", "<vICMSUFDest>148.15</vICMSUFDest>",
+        "<indIEDest>9</indIEDest>"}},
+      {"MVA ajustada de 40 % de 4 % para 18 %",
+       [](TValoresTributosItem& I, TContextoTributacao&) {
+         I.FK_SituacaoTributariaIcms = 2;
+         I.AliquotaIcms = 4;
+         I.IvaSubstTrib = CalculaMvaAjustada(40, 4, 18);
+         I.AliquotaIcmsSubstTrib = 18;
+       },
+       // 1000 x 1.639024 = 1639.02; 295.02 - 40.00.
+       {"<pMVAST>63.9024</pMVAST>", "<vBCST>1639.02</vBCST>", "<vICMSST>255.02</vICMSST>"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TValoresTributosItem I;
+    I.FK_GradeProdutos = 1;
+    I.QuantidadeItem = 1;
+    I.ValorUnitario = 1000;
+    I.ValorTotal = 1000;
+    I.FK_SituacaoTributariaIcms = 1;
+    I.AliquotaIcms = 18;
+    I.FK_SituacaoTributariaIpi = 1;
+    TContextoTributacao Ctx;
+    Ctx.FK_EstadosEmpresa = 35;
+    Ctx.Cliente.FK_Estados = 35;
+    Ctx.Cliente.SiglaEstado = "SP";
+    Ctx.Cliente.PessoaJuridica = "N";
+    Ctx.Cliente.CPF = "123.456.789-09";
+    Ctx.Cliente.InscricaoEstadual = "110.042.490.114";
+    Ctx.DataEmissao = EncodeDate(2024, 3, 5);
+    C.Ajuste(I, Ctx);
+    RecalculaImpostosItem(I, Ctx);
+    const auto N2 = [](long double V) { return Numero(V, 2); };
+    const auto N4 = [](long double V) { return Numero(V, 4); };
+    const RegrasTotaisNota::TEntradaTotal Total{.Mercadorias = TDecimal::DeDuplo(1000, 2),
+                                                .TotalIcms = static_cast<double>(I.ValorIcms),
+                                                .TotalIpi = static_cast<double>(I.ValorIpi),
+                                                .ValorTotalDesconto = static_cast<double>(I.DescontoProporcional),
+                                                .ValorIcmsSubstTrib = static_cast<double>(I.ValorIcmsSubstTrib)};
+    Sessao.Executa(NotaBase);
+    Sessao.Executa(
+        {"delete from ITENSNOTAFISCALSAIDA where PK in (12, 13)",
+         std::string(Ctx.Cliente.CPF.empty() ? "update NOTAFISCALSAIDA set CPF = null where PK = 1"
+                                             : "update NOTAFISCALSAIDA set CPF = CPF where PK = 1"),
+         "update CLIENTES set CONSUMIDORFINAL = '" + std::string(Ctx.Cliente.CPF.empty() ? "N" : "S") +
+             "' where FK_ENTIDADES = 10",
+         "update ITENSNOTAFISCALSAIDA set QUANTIDADEITEM = 1, VALORUNITARIO = 1000, VALORTOTAL = 1000,"
+         " FK_SITUACAOTRIBUTARIAICMS = " +
+             std::to_string(I.FK_SituacaoTributariaIcms) + ", ALIQUOTAICMS = " + N2(I.AliquotaIcms) + ", BASEICMS = " +
+             N2(I.BaseIcms) + ", VALORICMS = " + N2(I.ValorIcms) + ", PERCICMSDIFERIDO = " + N2(I.PercIcmsDiferido) +
+             ", VALORICMSDIFERIDO = " + N2(I.ValorIcmsDiferido) + ", VALORICMSOPERACAO = " + N2(I.ValorIcmsOperacao) +
+             ", IVASUBSTTRIB = " + N4(I.IvaSubstTrib) + ", BASEICMSSUBSTTRIB = " + N2(I.BaseIcmsSubstTrib) +
+             ", ALIQUOTAICMSSUBSTTRIB = " + N2(I.AliquotaIcmsSubstTrib) + ", VALORICMSSUBSTTRIB = " +
+             N2(I.ValorIcmsSubstTrib) + ", BASEIPI = " + N2(I.BaseIpi) + ", ALIQUOTAIPI = " + N2(I.AliquotaIpi) +
+             ", VALORIPI = " + N2(I.ValorIpi) + ", DESCONTOPROPORCIONAL = " + N2(I.DescontoProporcional) +
+             ", BASEICMSUFDESTINO = " + N2(I.BaseIcmsUFDestino) + ", ALIQUOTAICMSUFDESTINO = " +
+             N2(I.AliquotaIcmsUFDestino) + ", ALIQUOTAICMSINTERESTADUAL = " + N2(I.AliquotaIcmsInterestadual) +
+             ", PERCPARTILHAINTERESTADUAL = " + N2(I.PercPartilhaInterestadual) + ", VALORICMSINTERESTUFDESTINO = " +
+             N2(I.ValorIcmsInterestUFDestino) + ", ALIQUOTAFCPUFDESTINO = " + N2(I.AliquotaFCPUFDestino) +
+             ", VALORFCPUFDESTINO = " + N2(I.ValorFCPUFDestino) + " where PK = 11",
+         "update NOTAFISCALSAIDA set TOTALMERCADORIAS = 1000, BASEICMS = " + N2(I.BaseIcms) +
+             ", TOTALICMS = " + N2(I.ValorIcms) + ", BASEICMSSUBSTTRIB = " + N2(I.BaseIcmsSubstTrib) +
+             ", VALORICMSSUBSTTRIB = " + N2(I.ValorIcmsSubstTrib) + ", TOTALIPI = " + N2(I.ValorIpi) +
+             ", VALORTOTALDESCONTO = " + N2(I.DescontoProporcional) + ", VALORICMSINTERESTUFDESTINO = " +
+             N2(I.ValorIcmsInterestUFDestino) + ", VALORFCPUFDESTINO = " + N2(I.ValorFCPUFDestino) +
+             ", TOTALNOTASAIDA = " + RegrasTotaisNota::TotalNotaSaida(Total).ParaTexto() + " where PK = 1"});
+    NotaFiscal& Nota = Monta();
+    EXPECT_EQ(AssinaEConfere(Nota), "");
+    const std::string& Xml = Nota.TextoXmlAssinado;
+    EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Xml), "");
+    for (const std::string& Trecho : C.Trechos) EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
+  }
+}

@@ -766,7 +766,7 @@ TEST_F(NotaFiscalSaidaPeloServidor, ServicoComRetencoesEnderecoDeEntregaEReferen
                           " VALORCOFINSRETIDO, VALORCSLL, VALOROUTROSIMPSERV, TOTALNOTASAIDA from NOTAFISCALSAIDA"
                           " where PK = " + Nota),
             (TLinhas{{"400.00", "20.00", "400.00", "44.00", "400.00", "0.00", "3.90", "18.00", "6.00", "27.90",
-                      "308.10"}}));
+                      "400.00"}}));
   EXPECT_EQ(Sessao.Linhas("select FK_TIPOENDERECO, ENDERECO, NUMERO, UF from ENDERECOSNFSAIDA where FK_NOTAFISCALSAIDA"
                           " = " + Nota + " order by FK_TIPOENDERECO"),
             (TLinhas{{"2", "RUA XV", "100", "PR"}, {"4", "AV SETE", "900", "PR"}}));

@@ -60,13 +60,15 @@ struct TItemEsperado {
   std::vector<TValorCampo> Campos;
 };
 
-// The discount and freight shares and the taxes of each item.
+// The discount and freight shares and the taxes of each item: the IPI on the
+// goods less their discount (900.00 at 10 %), the ICMS base of this
+// contributor's goods less the discount, with the freight and without the IPI.
 inline const std::vector<TItemEsperado>& ItensEsperados() {
   static const std::vector<TItemEsperado> Itens{
       {111,
-       {{"DESCONTOPROPORCIONAL", 100}, {"FRETEPROPORCIONAL", 36}, {"VALORIPI", 100}, {"BASEICMS", 1136},
-        {"VALORICMS", 204.48}, {"VALORPIS", 14.85}, {"VALORCOFINS", 68.40}, {"VALORTOTALIMPOSTOS", 270}}},
-      {112, {{"DESCONTOPROPORCIONAL", 50}, {"FRETEPROPORCIONAL", 12}, {"BASEICMS", 512}, {"VALORICMS", 92.16}}},
+       {{"DESCONTOPROPORCIONAL", 100}, {"FRETEPROPORCIONAL", 36}, {"VALORIPI", 90}, {"BASEICMS", 936},
+        {"VALORICMS", 168.48}, {"VALORPIS", 14.85}, {"VALORCOFINS", 68.40}, {"VALORTOTALIMPOSTOS", 270}}},
+      {112, {{"DESCONTOPROPORCIONAL", 50}, {"FRETEPROPORCIONAL", 12}, {"BASEICMS", 462}, {"VALORICMS", 83.16}}},
       {113, {{"DESCONTOPROPORCIONAL", 40}, {"FRETEPROPORCIONAL", 12}, {"VALORPIS", 5.94}, {"VALORCOFINS", 27.36}}},
   };
   return Itens;
@@ -75,15 +77,15 @@ inline const std::vector<TItemEsperado>& ItensEsperados() {
 // The header's totals and retentions.
 inline const std::vector<TValorCampo>& CabecalhoEsperado() {
   static const std::vector<TValorCampo> Cabecalho{
-      {"TOTALMERCADORIAS", 1500},      {"VALORSERVICO", 400},         {"BASEICMS", 1648},
-      {"TOTALICMS", 296.64},           {"BASEIPI", 1000},             {"TOTALIPI", 100},
+      {"TOTALMERCADORIAS", 1500},      {"VALORSERVICO", 400},         {"BASEICMS", 1398},
+      {"TOTALICMS", 251.64},           {"BASEIPI", 900},              {"TOTALIPI", 90},
       {"VALORPISMERCADORIAS", 14.85},  {"VALORCOFINSMERCADORIAS", 68.40}, {"VALORPISSERVICO", 5.94},
       {"VALORCOFINSSERVICO", 27.36},   {"VALORTOTALIMPOSTOS", 270},   {"VALORTOTALDESCONTO", 190},
       {"VALORISS", 20},                {"BASEINSS", 400},             {"VALORINSS", 44},
       {"BASEIR", 400},                 {"VALORIRRETIDO", 0},          {"VALORPISRETIDO", 2.60},
       {"VALORCOFINSRETIDO", 12},       {"VALORCSLL", 4},              {"VALOROUTROSIMPSERV", 18.60},
       {"TOTALPESOBRUTO", 4.7},         {"TOTALPESOLIQUIDO", 4},       {"TOTALVOLUMES", 15},
-      {"CalcValorTotalProdutos", 1500}, {"TOTALNOTASAIDA", 1787.40},
+      {"CalcValorTotalProdutos", 1500}, {"TOTALNOTASAIDA", 1860},
   };
   return Cabecalho;
 }

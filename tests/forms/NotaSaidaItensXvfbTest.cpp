@@ -96,7 +96,7 @@ TEST_F(NotaSaidaItensXvfb, TotaisDaNotaNaAba) {
   ClicaAba(*Forma, "Totais");
   const auto NoCampo = [&](const char* Campo) { return Widget(*Forma->ControleDoCampo(Campo)); };
   QWidget* Total = NoCampo("TOTALNOTASAIDA");
-  ASSERT_TRUE(UsuarioQt::Espera([&] { return Total->isVisible() && TextoDoEdit(Total).trimmed() == "1.787,40"; }))
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Total->isVisible() && TextoDoEdit(Total).trimmed() == "1.860,00"; }))
       << TextoDoEdit(Total).toStdString();
   EXPECT_EQ(TextoDoEdit(NoCampo("VALOROUTROSIMPSERV")).trimmed(), "18,60");
   EXPECT_EQ(TextoDoEdit(NoCampo("VALORINSS")).trimmed(), "44,00");

@@ -113,11 +113,16 @@ TEST_F(NotaSaidaTotais, TotalizaRetencoesDeClienteEmpresa) {
                      {"BASEINSS", 400},          {"VALORINSS", 44},         {"BASEIR", 400},
                      {"VALORIRRETIDO", 0},       {"VALORPISRETIDO", 2.6},   {"VALORCOFINSRETIDO", 12},
                      {"VALORCSLL", 4},           {"VALOROUTROSIMPSERV", 18.6}, {"CalcValorTotalProdutos", 1000},
-                     {"TOTALNOTASAIDA", 1417.40}};
+                     {"TOTALNOTASAIDA", 1500}};
     for (const auto& E : Esperados) {
       SCOPED_TRACE(E.Campo);
       EXPECT_NEAR(N.FieldByName(E.Campo).AsFloat(), E.Valor, 1e-9);
     }
+    // The total is the NF-e's (1000 + 400 + IPI 100); the receivable leaves
+    // out what the customer withholds (INSS 44 + ISS 20 + 18.60): with no
+    // item that bills, 1500 - 82.60 - 1000 - 400.
+    EXPECT_EQ(Tela.RetidoNota(), TDecimal::DeDuplo(82.60, 2));
+    EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 17.40);
     // The billing address the save requires, typed.
     EnderecoFaturamentoCompleto(Tela);
     Clica(Tela, "BtnGrava");
@@ -125,13 +130,13 @@ TEST_F(NotaSaidaTotais, TotalizaRetencoesDeClienteEmpresa) {
   });
   // The saved columns, read from the database: ISS 5 % of 400,00, INSS 11 %
   // of 400,00, PIS 0,65 %, COFINS 3 % and CSLL 1 % of 400,00, IR 1,5 % of
-  // 400,00 (6,00) not above 10,00, and 1.000,00 + 100,00 + 400,00 - 44,00 -
-  // 18,60 - 20,00.
+  // 400,00 (6,00) not above 10,00, and the total 1.000,00 + 100,00 + 400,00,
+  // the withheld taxes apart.
   EXPECT_EQ(Sessao.Linhas("select TOTALMERCADORIAS, VALORSERVICO, VALORISS, BASEINSS, VALORINSS, BASEIR,"
                           " VALORIRRETIDO, VALORPISRETIDO, VALORCOFINSRETIDO, VALORCSLL, VALOROUTROSIMPSERV,"
                           " TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = 100"),
             (TLinhas{{"1000.00", "400.00", "20.00", "400.00", "44.00", "400.00", "0.00", "2.60", "12.00", "4.00",
-                      "18.60", "1417.40"}}));
+                      "18.60", "1500.00"}}));
 }
 
 TEST_F(NotaSaidaTotais, NotaSoConsultadaNaoMuda) {

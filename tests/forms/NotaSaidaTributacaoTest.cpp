@@ -121,9 +121,10 @@ TEST_F(NotaSaidaTributacao, RecalculoDoItemGravadoELido) {
     int Tipo, Reducao;
     const char *Base, *Icms;
   } Casos[] = {
-      {"tipo 1", 1, 0, "1200.00", "216.00"}, {"tipo 2", 2, 0, "1100.00", "198.00"},
-      {"tipo 4", 4, 0, "1000.00", "180.00"}, {"tipo 5", 5, 0, "960.00", "172.80"},
-      {"tipo 8", 8, 0, "1463.41", "263.41"}, {"tipo 1 com redução", 1, 10, "1080.00", "194.40"},
+      // The discount leaves every kind's base; the IPI none, sold to a contributor.
+      {"tipo 1", 1, 0, "1060.00", "190.80"}, {"tipo 2", 2, 0, "1060.00", "190.80"},
+      {"tipo 4", 4, 0, "960.00", "172.80"},  {"tipo 5", 5, 0, "960.00", "172.80"},
+      {"tipo 8", 8, 0, "1292.68", "232.68"}, {"tipo 1 com redução", 1, 10, "954.00", "171.72"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -153,9 +154,10 @@ TEST_F(NotaSaidaTributacao, GravandoRefazOTotalEOsImpostos) {
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsBrowse);
     Clica(Tela, "BtnGrava");
   });
+  // Kind 4 less the item's discount of 40,00: 15,23 at 18 %.
   EXPECT_EQ(Coluna("VALORTOTAL"), "55.23");
-  EXPECT_EQ(Coluna("BASEICMS"), "55.23");
-  EXPECT_EQ(Coluna("VALORICMS"), "9.94");
+  EXPECT_EQ(Coluna("BASEICMS"), "15.23");
+  EXPECT_EQ(Coluna("VALORICMS"), "2.74");
 }
 
 TEST_F(NotaSaidaTributacao, BotaoTributacaoSoComItemETelaMostrada) {
@@ -208,8 +210,8 @@ TEST_F(NotaSaidaTributacao, DialogoConfirmadoGravaOItem) {
     Grava(Tela);
   });
   EXPECT_EQ(Coluna("ALIQUOTAICMS"), "12.00");
-  EXPECT_EQ(Coluna("BASEICMS"), "1200.00");
-  EXPECT_EQ(Coluna("VALORICMS"), "144.00");
+  EXPECT_EQ(Coluna("BASEICMS"), "1060.00");
+  EXPECT_EQ(Coluna("VALORICMS"), "127.20");
   EXPECT_EQ(Coluna("VALORIPI"), "100.00");
   EXPECT_EQ(Coluna("FK_SITUACAOTRIBUTARIASIMPLES"), "400");
 }

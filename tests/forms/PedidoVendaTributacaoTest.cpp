@@ -116,15 +116,16 @@ TEST_F(PedidoVendaTributacao, BotaoAbreODialogoNoItemEOConfirmadoChegaAosTotais)
       EXPECT_EQ(D.ECTributacao->Text(), "1 - Mercadorias + frete, seguro e despesas + IPI");
       EXPECT_EQ(Utf8::Apara(D.ENFreteProporcional->Text()), "50,00");
       EXPECT_EQ(Utf8::Apara(D.ENDescProporcional->Text()), "20,00");
-      EXPECT_EQ(Utf8::Apara(D.Edit(Campo::ValorIpi).Text()), "100,00");
+      // The IPI on the goods less the discount: 10 % of 980,00.
+      EXPECT_EQ(Utf8::Apara(D.Edit(Campo::ValorIpi).Text()), "98,00");
       DigitaESai(D.Edit(Campo::AliquotaIcms), "12", D.Edit(Campo::ValorIcms));
       Driver::Clica(*D.BtnConfirma);
     });
     Driver::Clica(BtnTributacao(Tela));
     ASSERT_TRUE(Viu);
     EXPECT_DOUBLE_EQ(Valor(I, "ALIQUOTAICMS"), 12);
-    EXPECT_DOUBLE_EQ(Valor(I, "BASEIPI"), 1000);
-    EXPECT_DOUBLE_EQ(Valor(I, "VALORIPI"), 100);
+    EXPECT_DOUBLE_EQ(Valor(I, "BASEIPI"), 980);
+    EXPECT_DOUBLE_EQ(Valor(I, "VALORIPI"), 98);
     const double BaseIcms = Valor(I, "BASEICMS");
     EXPECT_GT(BaseIcms, 1000);
     EXPECT_DOUBLE_EQ(Valor(I, "VALORICMS"), static_cast<double>(CalculaValorIcms(BaseIcms, 12)));
@@ -132,9 +133,9 @@ TEST_F(PedidoVendaTributacao, BotaoAbreODialogoNoItemEOConfirmadoChegaAosTotais)
     I.Post();
     Tela.CalculaTotais(false);
     TKvClientDataSet& P = Tela.DataSet();
-    EXPECT_DOUBLE_EQ(Valor(P, "TOTALIPI"), 100);
+    EXPECT_DOUBLE_EQ(Valor(P, "TOTALIPI"), 98);
     EXPECT_DOUBLE_EQ(Valor(P, "TOTALICMS"), Valor(I, "VALORICMS"));
-    EXPECT_DOUBLE_EQ(Valor(P, "TOTALLIQUIDO"), 1100);
+    EXPECT_DOUBLE_EQ(Valor(P, "TOTALLIQUIDO"), 1098);
     // Not being edited: view-only.
     bool SoFechar = false;
     Janelas.QuandoAbrir([&](TCustomForm& F) {

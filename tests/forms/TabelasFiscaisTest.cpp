@@ -176,7 +176,7 @@ TEST_F(ClassificacaoFiscal, SituacaoSemReducaoZeraAReducao) {
   EXPECT_EQ(Sessao.Valor("select REDUCAOICMS || ' ' || ALIQUOTAICMS || ' ' || MARGEMSUBSTRIBUTARIA || ' ' ||"
                          " ALIQUOTAIPI || ' ' || ALIQUOTAPIS || ' ' || ALIQUOTACOFINS"
                          " from CLASSIFICACAOFISCALIPI where PK = 1"),
-            "0.00 18.00 0.00 0.00 0.00 7.60");
+            "0.0000 18.00 0.0000 0.00 0.00 7.60");
 }
 
 // A new line starts from the company's state; SP to RJ twice with one CEST

@@ -637,7 +637,7 @@ TEST_F(TelasGNRETcp, GuiaDaSubstituicaoPeloServidor) {
   // Own ICMS 7% of 1.000,00; ST base 1.400,00 at 18% less the own ICMS.
   EXPECT_EQ(Sessao.Linhas("select BASEICMS, VALORICMS, IVASUBSTTRIB, BASEICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB,"
                           " VALORICMSSUBSTTRIB from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + N),
-            (TLinhas{{"1000.00", "70.00", "40.00", "1400.00", "18.00", "182.00"}}));
+            (TLinhas{{"1000.00", "70.00", "40.0000", "1400.00", "18.00", "182.00"}}));
   EXPECT_EQ(Sessao.Linhas("select VALORICMSSUBSTTRIB, TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = " + N),
             (TLinhas{{"182.00", "1182.00"}}));
   const std::string Numero = Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA where PK = " + N);

@@ -59,8 +59,9 @@ TEST_F(TributacaoIcmsIpi, SemExibirGravaOsValoresCalculadosSemJanela) {
   const struct {
     const char* Campo;
     double Valor;
-  } Esperados[] = {{"BASEIPI", 1000},  {"VALORIPI", 100}, {"BASEICMS", 1150},
-                   {"VALORICMS", 207}, {"FK_SITUACAOTRIBUTARIAICMS", 1}, {"FK_SITUACAOTRIBUTARIAIPI", 1}};
+  } Esperados[] = {// IPI on 1000 - 20; ICMS on 1000 - 20 + 50 + 98.
+                   {"BASEIPI", 980},      {"VALORIPI", 98}, {"BASEICMS", 1128},
+                   {"VALORICMS", 203.04}, {"FK_SITUACAOTRIBUTARIAICMS", 1}, {"FK_SITUACAOTRIBUTARIAIPI", 1}};
   for (const auto& E : Esperados) {
     SCOPED_TRACE(E.Campo);
     EXPECT_DOUBLE_EQ(Valor(E.Campo), E.Valor);
@@ -72,7 +73,7 @@ TEST_F(TributacaoIcmsIpi, CancelaDeixaOItemComoEstava) {
     auto& D = dynamic_cast<TTributacaoIcmsIpi&>(Form);
     EXPECT_EQ(D.Caption(), "Tributação do Icms e Ipi");
     EXPECT_EQ(D.ActiveControl(), D.BtnConfirma);
-    EXPECT_EQ(Texto(D.Edit(Campo::ValorIcms)), "207,00");
+    EXPECT_EQ(Texto(D.Edit(Campo::ValorIcms)), "203,04");
     EXPECT_EQ(D.ECTributacao->Text(), "1 - Mercadoria + Frete + Ipi");
     EXPECT_EQ(Texto(*D.ENValorTotal), "1.050,00");
     EXPECT_EQ(Texto(*D.ENTotalMercadorias), "3.000,00");
@@ -138,14 +139,14 @@ TEST_F(TributacaoIcmsIpi, SituacaoIcmsVaziaMantemODialogoAberto) {
     EXPECT_EQ(D.ActiveControl(), D.DBLCSituacaoIcms);
     // Code 00 is situation 1: the ICMS computed on leaving the combo.
     DigitaESai(*D.DBLCSituacaoIcms->Edit(), "00", D.Edit(Campo::AliquotaIcms));
-    EXPECT_EQ(Texto(D.Edit(Campo::ValorIcms)), "207,00");
+    EXPECT_EQ(Texto(D.Edit(Campo::ValorIcms)), "203,04");
     Driver::Clica(*D.BtnConfirma);
   });
   AbreTributacaoIcmsIpi(Parametros(true));
   EXPECT_TRUE(Aberto);
   EXPECT_FALSE(Roteiro.Mostradas().empty());
   EXPECT_EQ(F("FK_SITUACAOTRIBUTARIAICMS").AsInteger(), 1);
-  EXPECT_DOUBLE_EQ(Valor("VALORICMS"), 207);
+  EXPECT_DOUBLE_EQ(Valor("VALORICMS"), 203.04);
 }
 
 TEST_F(TributacaoIcmsIpi, DigitadoRecalculaEConfirmaGrava) {
@@ -177,11 +178,11 @@ TEST_F(TributacaoIcmsIpi, DigitadoRecalculaEConfirmaGrava) {
   });
   AbreTributacaoIcmsIpi(Parametros(true));
   const std::vector<TVisto> Esperados = {
-      {"aberto", "1.150,00", "207,00", "10,00", "100,00", true},
-      {"aliquota 12", "1.150,00", "138,00", "10,00", "100,00", true},
-      {"base digitada", "999,00", "138,00", "10,00", "100,00", true},
-      {"IPI isento", "1.050,00", "126,00", "0,00", "0,00", false},
-      {"IPI tributado", "1.150,00", "138,00", "10,00", "100,00", true},
+      {"aberto", "1.128,00", "203,04", "10,00", "98,00", true},
+      {"aliquota 12", "1.128,00", "135,36", "10,00", "98,00", true},
+      {"base digitada", "999,00", "135,36", "10,00", "98,00", true},
+      {"IPI isento", "1.030,00", "123,60", "0,00", "0,00", false},
+      {"IPI tributado", "1.128,00", "135,36", "10,00", "98,00", true},
   };
   ASSERT_EQ(Vistos.size(), Esperados.size());
   for (std::size_t I = 0; I < Vistos.size(); ++I) {
@@ -193,7 +194,7 @@ TEST_F(TributacaoIcmsIpi, DigitadoRecalculaEConfirmaGrava) {
     EXPECT_EQ(Vistos[I].AliquotaIpiHabilitada, Esperados[I].AliquotaIpiHabilitada);
   }
   EXPECT_DOUBLE_EQ(Valor("ALIQUOTAICMS"), 12);
-  EXPECT_DOUBLE_EQ(Valor("VALORICMS"), 138);
+  EXPECT_DOUBLE_EQ(Valor("VALORICMS"), 135.36);
   EXPECT_EQ(F("FK_SITUACAOTRIBUTARIAIPI").AsInteger(), 1);
 }
 
@@ -224,4 +225,21 @@ TEST_F(TributacaoIcmsIpi, GruposTravadosEOrigem) {
   EXPECT_TRUE(Origem.DBLCSituacaoIpi->Edit()->Enabled());
   // Situation 1 without IPI calculated is shown as 4 (code 3) when SimplesNacional is "N".
   EXPECT_EQ(Origem.DBLCSituacaoIpi->LeText(), "3");
+}
+
+// The ST base typed on the dialog of a CST 10 item without a margin: the
+// item keeps it and is marked, so the order's steps leave it.
+TEST_F(TributacaoIcmsIpi, STDigitadaMarcaOItem) {
+  Item->Edit();
+  F("FK_SITUACAOTRIBUTARIAICMS").SetAsInteger(2);
+  F("ALIQUOTAICMSSUBSTTRIB").SetAsFloat(18);
+  Item->Post();
+  Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& D = dynamic_cast<TTributacaoIcmsIpi&>(Form);
+    DigitaESai(D.Edit(Campo::BaseIcmsSubstTrib), "500", D.Edit(Campo::AliquotaIcmsSubstTrib));
+    Driver::Clica(*D.BtnConfirma);
+  });
+  AbreTributacaoIcmsIpi(Parametros(true));
+  EXPECT_DOUBLE_EQ(Valor("BASEICMSSUBSTTRIB"), 500);
+  EXPECT_EQ(F("STDIGITADA").AsInteger(), 1);
 }

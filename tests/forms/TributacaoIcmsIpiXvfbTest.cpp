@@ -41,10 +41,10 @@ TEST_F(TributacaoIcmsIpiXvfb, AliquotaDigitadaRecalculaEConfirma) {
       });
   AbreTributacaoIcmsIpi(ParametrosTributacaoTeste(*Item, true, false));
   EXPECT_TRUE(Cabe);
-  EXPECT_EQ(ValorAntes, "207,00");
-  EXPECT_EQ(ValorDepois, "138,00");
+  EXPECT_EQ(ValorAntes, "203,04");  // 18 % of 1000 - 20 + 50 + 98
+  EXPECT_EQ(ValorDepois, "135,36");
   EXPECT_DOUBLE_EQ(Item->FieldByName("ALIQUOTAICMS").AsFloat(), 12);
-  EXPECT_DOUBLE_EQ(Item->FieldByName("VALORICMS").AsFloat(), 138);
+  EXPECT_DOUBLE_EQ(Item->FieldByName("VALORICMS").AsFloat(), 135.36);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ using TG = TGrupoTributacao;
 
 // Item 1: goods 1.000,00 with freight 50,00, 10 units, origin 0, ICMS CST 00
 // at 18 %, IPI CST 50 at 10 %, PIS/COFINS CST 01 by percentage at 1,65 and 7,6;
-// a company of normal regime.
+// a company of normal regime selling to a final consumer (the IPI enters the
+// ICMS base).
 class TributacaoNFSaida : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -53,6 +54,7 @@ protected:
     TArgumentosTributacao Operacao;
     Operacao.Quantidade = 10;
     Operacao.ValorMercadoria = 1000;
+    Operacao.IpiNaBaseIcms = true;
     return {.Operacao = Operacao, .Campos = CamposTributacaoNFSaida(Itens)};
   }
 

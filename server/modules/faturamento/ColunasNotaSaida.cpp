@@ -47,9 +47,9 @@ const std::vector<std::string>& Itens() {
     "FK_PedidoFaseExterna", "CEST", "FK_EnquadramentoIpi", "BaseIcmsUFDestino", "AliquotaFCPUFDestino",
     "AliquotaIcmsUFDestino", "AliquotaIcmsInterestadual", "PercPartilhaInterestadual", "ValorFCPUFDestino",
     "ValorIcmsInterEstUFDestino", "ValorIcmsInterEstUFRemetente", "PercIcmsDiferido", "ValorIcmsDiferido",
-    "ValorIcmsOperacao", "PercentualIpiDevolvido", "ValorIpiDevolvido", "CalculaSTPorCargaMedia", "BaseFCPST",
-    "PercFCPST", "ValorFCPST", "BaseFCPSTAnterior", "PercFCPSTAnterior", "ValorFCPSTAnterior", "PercIcmsSTAnterior",
-    "ReducaoIcmsEfetivo", "BaseIcmsEfetivo", "AliquotaIcmsEfetivo", "ValorIcmsEfetivo", "QuantidadeTributavel",
+    "ValorIcmsOperacao", "PercentualIpiDevolvido", "ValorIpiDevolvido", "CalculaSTPorCargaMedia", "STDigitada",
+    "BaseFCPST", "PercFCPST", "ValorFCPST", "BaseFCPSTAnterior", "PercFCPSTAnterior", "ValorFCPSTAnterior",
+    "PercIcmsSTAnterior", "ReducaoIcmsEfetivo", "BaseIcmsEfetivo", "AliquotaIcmsEfetivo", "ValorIcmsEfetivo", "QuantidadeTributavel",
     "ValorUnitarioTributavel", "FK_UnidadeTributavel", "ValorIcmsSubstituto", "IncorporaNoTotal"
   };
   return Colunas;

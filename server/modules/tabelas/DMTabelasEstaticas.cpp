@@ -87,6 +87,7 @@ const char* const SqlConfiguracaoLoja =
     "  CL.FK_SerieNotaServico, CL.TelefoneObrigatorioCliente, CL.EmailObrigatorioCliente,\n"
     "  CL.FK_OpNotaFiscalRemessa, CL.FK_OpNotaFiscalLocacao, CL.FK_OpNotaFiscalRemessaLocacao,\n"
     "  CL.FK_OpNotaFiscalRetornoLocacao, CL.Fk_UnidadeMedidaDefault, CL.FreteSeguroDespAcessBaseIpi,\n"
+    "  CL.DescontoForaBaseIpi,\n"
     "  CL.UsaPedidoExpressoNoCaixa, CL.UsaDescontoCaixa, CL.UsaControleChequeCaixa,\n"
     "  CL.UsaControleCartaoCaixa, CL.VendedorObrigatorioPedidoNota, CL.DiasAlertaFinalLocacao,\n"
     "  CL.FK_SerieNotaLocacao, CL.Fk_GradeProdutoLocacao, CF.ALTERARATEIOLANCAMENTO,\n"

@@ -16,7 +16,8 @@ inline std::string SqlItensPedidoVenda(bool Completo) {
              "  I.ReducaoIcms, I.BaseIcms, I.BaseIpi, I.PesoBruto, I.PesoLiquido, I.FreteProporcional,\n"
              "  I.SeguroProporcional, I.DespAcessoriaProporcional, I.BaseIcmsSubstTrib, I.ValorIcmsSubstTrib,\n"
              "  I.IvaSubstTrib, I.FK_SituacaoTributariaIcms, I.FK_SituacaoTributariaIpi, I.AliquotaIcmsSubstTrib,\n"
-             "  I.ReducaoIcmsSubstTrib, I.CalculaSTPorCargaMedia, I.BaseFCPST, I.PercFCPST, I.ValorFCPST,\n") +
+             "  I.ReducaoIcmsSubstTrib, I.CalculaSTPorCargaMedia, I.BaseFCPST, I.PercFCPST, I.ValorFCPST,\n"
+             "  I.PercIcmsDiferido, I.ValorIcmsDiferido, I.ValorIcmsOperacao, I.STDigitada,\n") +
          (Completo ? "  I.Detalhamento, I.QuantidadePedido,\n"
                      "  G.CodigoProduto, G.CodigoBarra, PR.FK_TipoProduto, PR.ControlaNumeroSerie, PR.PercDescontoMaximo,\n"
                      "  PR.QtdeEmbalagem, PR.FK_UnidadeEmbalagem, PR.CalculaComissao, U.CodigoUnidade,\n"

@@ -304,28 +304,43 @@ TEST(TotaisNota, PisosComparamSemArredondar) {
   EXPECT_EQ(Ir.Ir.ParaTexto(), "10.00");
 }
 
+// The withheld taxes the receivable leaves out: IR, INSS, the ISS only where
+// the operation withholds it, PIS + COFINS + CSLL.
+TEST(TotaisNota, TotalRetido) {
+  const struct {
+    std::string Caso;
+    RTN::TRetidoNota Retido;
+    double Total;
+  } Casos[] = {
+      {"todos, ISS retido", {.RetemIss = true, .Ir = 6, .Inss = 44, .Iss = 20, .OutrosImpServ = 18.6}, 88.60},
+      {"ISS não retido pela operação", {.Ir = 6, .Inss = 44, .Iss = 20, .OutrosImpServ = 18.6}, 68.60},
+      {"só o INSS", {.Inss = 44}, 44},
+      {"só o ISS retido", {.RetemIss = true, .Iss = 50}, 50},
+      {"nada", {}, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(RTN::TotalRetido(C.Retido), TDecimal::DeDuplo(C.Total, 2));
+  }
+}
+
 TEST(TotaisNota, TotalDaNota) {
   const struct {
     std::string Caso;
     RTN::TEntradaTotal Entrada;
     double Total;
   } Casos[] = {
+      // 1500 + 400 + 60 + 100 - 190: the own ICMS and the withheld taxes stay out.
       {"nota inteira",
-       {.RetemIss = true,
-        .TipoCalculoIcms = 1,
-        .Mercadorias = TDecimal(1500, 0),
+       {.Mercadorias = TDecimal(1500, 0),
         .Servicos = TDecimal(400, 0),
         .ValorFrete = 60,
         .TotalIcms = 296.64,
         .TotalIpi = 100,
-        .ValorTotalDesconto = 190,
-        .ValorInss = 44,
-        .ValorIss = 20,
-        .ValorOutrosImpServ = 18.6},
-       1787.40},
-      {"ISS não retido pela operação", {.Servicos = TDecimal(1000, 0), .ValorIss = 50}, 1000},
-      {"ISS retido pela operação", {.RetemIss = true, .Servicos = TDecimal(1000, 0), .ValorIss = 50}, 950},
-      {"cálculo 8 soma o ICMS", {.TipoCalculoIcms = 8, .Mercadorias = TDecimal(1000, 0), .TotalIcms = 180}, 1180},
+        .ValorTotalDesconto = 190},
+       1870},
+      {"serviços", {.Servicos = TDecimal(1000, 0)}, 1000},
+      {"o ICMS próprio fica fora do total", {.Mercadorias = TDecimal(1000, 0), .TotalIcms = 180}, 1000},
       {"ST, FCP-ST e IPI devolvido",
        {.Mercadorias = TDecimal(1000, 0), .ValorIcmsSubstTrib = 50, .ValorFCPST = 10, .ValorIpiDevolvido = 5},
        1065},
@@ -345,8 +360,7 @@ TEST(TotaisNota, TotalDaNota) {
         .ValorCofinsMercadorias = 90,
         .ValorII = 150,
         .ValorAFRMM = 250,
-        .ValorTotalDesconto = 99,
-        .ValorIrRetido = 7},
+        .ValorTotalDesconto = 99},
        2127},
       {"importação com CIF",
        {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = 1000, .ValorII = 150},

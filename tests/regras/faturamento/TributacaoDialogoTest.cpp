@@ -12,7 +12,8 @@ namespace {
 using TC = TControleTributacao;
 
 // Goods 1,000.00 with freight 50.00, ICMS CST 00 at 18 % by kind 1, IPI CST 50
-// at 10 %, PIS/COFINS CST 01 by percentage at 1.65 and 7.6, origin 0.
+// at 10 % (sold to a final consumer: the IPI enters the ICMS base), PIS/COFINS
+// CST 01 by percentage at 1.65 and 7.6, origin 0.
 TValoresTributosItem ItemDoDialogo() {
   TValoresTributosItem I;
   I.FK_GradeProdutos = 1;
@@ -39,6 +40,7 @@ TArgumentosTributacao ArgumentosDe(const TValoresTributosItem& I) {
   TArgumentosTributacao A;
   A.Quantidade = I.QuantidadeItem;
   A.ValorMercadoria = I.ValorTotal;
+  A.IpiNaBaseIcms = true;
   A.CodigoOrigemMercadoria = [](int Chave) { return Chave - 1; };  // the landed origin rows
   return A;
 }
@@ -278,7 +280,7 @@ TEST(TributacaoDialogo, CalculosDoIcms) {
          S.Item.ValorIcmsSubstTrib = 77;
        },
        {{TC::ENBaseCalculoIcmsST, 1000}, {TC::ENValorIcmsST, 77}}},
-      {"tipo 4 com desconto", Tipo(4, 40), {{TC::ENBaseCalcIcms, 1000}}},
+      {"tipo 4 com desconto", Tipo(4, 40), {{TC::ENBaseCalcIcms, 960}}},
       {"tipo 5 com desconto", Tipo(5, 40), {{TC::ENBaseCalcIcms, 960}}},
       {"tipo 0", Tipo(0, 40), {{TC::ENBaseCalcIcms, 0}, {TC::ENValorIcms, 0}}},
       {"tipo 9", Tipo(9, 40), {{TC::ENBaseCalcIcms, 0}}},
@@ -633,8 +635,8 @@ TEST(TributacaoDialogo, SituacaoDoIcmsHabilitaOsGrupos) {
       {"CST 51 sem base do diferido", "N", 8, "N", false, false, false, false, false, false, false},
       {"CST 51 com base do diferido", "N", 8, "S", false, true, true, false, false, false, false},
       {"CST 60", "N", 9, "N", false, false, false, false, true, true, false},
-      // Key 11 neither has a base nor is editable: the opening disables the ICMS group after the handler.
-      {"CST 90", "N", 11, "N", false, false, false, false, true, true, true},
+      // Key 11 has its own base, reduction and ST.
+      {"CST 90", "N", 11, "N", false, true, true, true, true, true, true},
       {"CSOSN 101", "S", 101, "N", false, false, true, false, false, false, false},
       {"CSOSN 201", "S", 201, "N", false, false, true, true, false, false, false},
       {"CSOSN 500 com ICMS efetivo", "S", 500, "N", true, false, true, false, true, true, false},
@@ -660,5 +662,36 @@ TEST(TributacaoDialogo, SituacaoDoIcmsHabilitaOsGrupos) {
     EXPECT_EQ(D.Habilitado(TC::ENBaseIcmsSTAnterior), C.STAnterior);
     EXPECT_EQ(D.Habilitado(TC::ENValorIcmsSubstituto), C.Substituto);
     EXPECT_EQ(D.Editavel(TC::ENBaseCalcIcms), C.BaseEditavel);
+  }
+}
+
+// The ST base typed on the dialog marks the item, so that a recalculation
+// without a margin keeps it; a margin typed afterwards clears the mark.
+TEST(TributacaoDialogo, STDigitadaMarcaOItem) {
+  const struct {
+    const char* Caso;
+    std::vector<TC> Digitados;
+    int Marca;
+  } Casos[] = {
+      {"nada digitado", {}, 0},
+      {"base da ST", {TC::ENBaseCalculoIcmsST}, 1},
+      {"valor da ST", {TC::ENValorIcmsST}, 1},
+      {"base, depois a margem", {TC::ENBaseCalculoIcmsST, TC::ENIVAST}, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TCenario S;
+    S.Item.FK_SituacaoTributariaIcms = 2;
+    S.Item.AliquotaIcmsSubstTrib = 18;
+    TTributacaoDialogo D(S.Configuracao, S.Argumentos, S.Item, false, false);
+    D.Abre();
+    for (TC Controle : C.Digitados) {
+      D.EntraNoControle(Controle);
+      D.AtribuiValor(Controle, D.Valor(Controle) + 10);
+      D.SaiDoControle(Controle);
+    }
+    EXPECT_FALSE(D.Confirma().has_value());
+    EXPECT_TRUE(D.Conclui());
+    EXPECT_EQ(S.Item.STDigitada, C.Marca);
   }
 }

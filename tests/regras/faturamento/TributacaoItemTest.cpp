@@ -43,7 +43,7 @@ TEST(SituacaoSimples, CodigoParaChaveENosTestes) {
   } Casos[] = {
       {101, 1, false, true},  {102, 2, false, false},  {103, 3, false, false}, {201, 4, true, true},
       {202, 5, true, false},  {203, 6, true, false},   {300, 7, false, false}, {400, 8, false, false},
-      {500, 9, false, false}, {900, 10, false, false}, {0, 0, false, false},   {8, 0, false, false},
+      {500, 9, false, false}, {900, 10, true, false},  {0, 0, false, false},   {8, 0, false, false},
       {999, 0, false, false},
   };
   for (const auto& C : Casos) {
@@ -71,16 +71,17 @@ TEST(ValorColuna, GuardaNaEscalaArredondandoParaLongeDoZero) {
 }
 
 // Goods 1,000.00, freight 50.00, insurance 20.00, other expenses 30.00, IPI
-// 100.00, discount 40.00, CST 00 at 18 %.
+// 100.00, discount 40.00, CST 00 at 18 %, to a contributor who resells: the
+// discount leaves every base, the IPI none enters.
 TEST(CalculaIcmsItem, BasePorTipoDeCalculo) {
   const struct {
     int Tipo;
     long double Reducao, Base, Icms;
   } Casos[] = {
-      {0, 0, 0, 0},          {1, 0, 1200, 216},      {2, 0, 1100, 198},
-      {3, 0, 1100, 198},     {4, 0, 1000, 180},      {5, 0, 960, 172.80L},
-      {6, 0, 1160, 208.80L}, {7, 0, 1060, 190.80L},  {8, 0, 1463.41L, 263.41L},
-      {9, 0, 0, 0},          {1, 10, 1080, 194.40L},
+      {0, 0, 0, 0},              {1, 0, 1060, 190.80L},     {2, 0, 1060, 190.80L},
+      {3, 0, 960, 172.80L},      {4, 0, 960, 172.80L},      {5, 0, 960, 172.80L},
+      {6, 0, 1060, 190.80L},     {7, 0, 1060, 190.80L},     {8, 0, 1292.68L, 232.68L},  // 1060 / 0.82
+      {9, 0, 0, 0},              {1, 10, 954, 171.72L},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(testing::Message() << "tipo " << C.Tipo << " reducao " << (double)C.Reducao);
@@ -148,7 +149,7 @@ TEST(CalculaIcmsItem, IcmsProprioDiferimentoMateriaPrimaEEfetivo) {
        {666.70L, 0, 0, 120.01L, 0, 0, 0, 0, 0}},
       {"CST 51 diferido 100", Diferido(100, "S"), {1000, 180, 180, 0, 0, 0, 0, 0, 0}},
       {"CST 51 diferido 33,33", Diferido(33.33L, "S"), {1000, 180, 59.99L, 120.01L, 0, 0, 0, 0, 0}},
-      {"CST 51 sem base do diferido", Diferido(100, "N"), {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"CST 51 sem base do diferido", Diferido(100, "N"), {0, 180, 180, 0, 0, 0, 0, 0, 0}},
       {"CST 41",
        [](TValoresTributosItem& I, TContextoTributacao&) { I.FK_SituacaoTributariaIcms = 6; },
        {0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -238,6 +239,7 @@ TEST(CalculaIcmsSTItem, STeFcpST) {
        {1205, 144.60L, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"reducao da ST", Cst10(40, 10, "N"), {1000, 180, 40, 1260, 18, 10, 46.80L, 0, 0, 0, 0}},
       {"carga media", Cst10(0, 0, "S"), {1000, 180, 0, 1000, 18, 0, 180, 0, 0, 0, 0}},
+      // No margin: what was left of an ST goes, what the user typed stays.
       {"sem MVA nem carga media",
        [&](TValoresTributosItem& I, TContextoTributacao& C) {
          Cst10(0, 0, "N")(I, C);
@@ -247,7 +249,32 @@ TEST(CalculaIcmsSTItem, STeFcpST) {
          I.BaseFCPST = 1234;
          I.ValorFCPST = 24.68L;
        },
+       {1000, 180, 0, 0, 18, 0, 0, 0, 0, 0, 0}},
+      {"sem MVA, ST digitada",
+       [&](TValoresTributosItem& I, TContextoTributacao& C) {
+         Cst10(0, 0, "N")(I, C);
+         I.STDigitada = 1;
+         I.BaseIcmsSubstTrib = 1234;
+         I.ValorIcmsSubstTrib = 42;
+       },
        {1000, 180, 0, 1234, 18, 0, 42, 0, 0, 0, 0}},
+      {"sem aliquota da ST",
+       [&](TValoresTributosItem& I, TContextoTributacao& C) {
+         Cst10(40, 0, "N")(I, C);
+         I.AliquotaIcmsSubstTrib = 0;
+         I.BaseIcmsSubstTrib = 1400;
+         I.ValorIcmsSubstTrib = 72;
+       },
+       {1000, 180, 40, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"situacao sem ST com margem, ST digitada",
+       [&](TValoresTributosItem& I, TContextoTributacao& C) {
+         Cst10(40, 0, "N")(I, C);
+         I.FK_SituacaoTributariaIcms = 1;
+         I.STDigitada = 1;
+         I.BaseIcmsSubstTrib = 1234;
+         I.ValorIcmsSubstTrib = 42;
+       },
+       {1000, 180, 40, 0, 18, 0, 0, 0, 0, 0, 0}},
       {"CST 60 guarda a ST anterior",
        [](TValoresTributosItem& I, TContextoTributacao&) {
          I.FK_SituacaoTributariaIcms = 9;
@@ -398,6 +425,7 @@ TEST(CalculaPartilhaIcmsItem, PartilhaEFcpDoDestino) {
   const auto Empresa = [](const char* Inscricao, const char* Contribuinte) {
     return [=](TValoresTributosItem&, TContextoTributacao& C) {
       C.Cliente.PessoaJuridica = "S";
+      C.Cliente.CPF = "";
       C.Cliente.InscricaoEstadual = Inscricao;
       C.Cliente.ContribuinteIcms = Contribuinte;
     };
@@ -418,8 +446,8 @@ TEST(CalculaPartilhaIcmsItem, PartilhaEFcpDoDestino) {
       {"Simples com partilha", Simples("S"), {100, 60, 0, 20, 2, 1000}},
       {"Simples sem partilha", Simples("N"), {0, 0, 0, 15, 0, 0}},
       {"mesmo estado MG", MesmoEstado("MG"), {0, 0, 0, 20, 2, 0}},
-      {"mesmo estado SP", MesmoEstado("SP"), {0, 0, 0, 0, 0, 0}},
-      {"empresa com inscricao ' isento '", Empresa(" isento ", "S"), {100, 60, 0, 20, 2, 1000}},
+      {"mesmo estado SP", MesmoEstado("SP"), {0, 0, 0, 20, 2, 0}},
+      {"empresa com inscricao ' isento '", Empresa(" isento ", "S"), {0, 0, 0, 0, 0, 0}},
       {"empresa contribuinte com inscricao", Empresa("123456789", "S"), {0, 0, 0, 0, 0, 0}},
       {"cliente no exterior",
        [](TValoresTributosItem&, TContextoTributacao& C) { C.Cliente.FK_Paises = 30; },
@@ -628,7 +656,8 @@ TEST(RecalculaImpostosItem, PisECofins) {
          C.FK_TipoCalculoIcms = 1;
          C.Configuracao.AbateIcmsBasePisCofins = "S";
        },
-       793, 13.08L, 793, 60.27L},
+       // ICMS 1050 x 18 % = 189 (the IPI stays out for a contributor); 1000 - 189.
+       811, 13.38L, 811, 61.64L},
       {"frete na base",
        [](TValoresTributosItem& I, TContextoTributacao& C) {
          I.FreteProporcional = 50;
@@ -816,12 +845,267 @@ TEST(ClienteRecebeIcmsEfetivo, ConsumidorOuNaoContribuinte) {
   }
 }
 
-TEST(EstadoCobraFcpInterno, SoPrPeMg) {
-  for (const char* Sigla : {"PR", "PE", "MG", "SP", "BA", "RJ", "pr", ""}) {
-    SCOPED_TRACE(Sigla);
-    TClienteTributacao Cliente;
-    Cliente.SiglaEstado = Sigla;
-    const std::string S = Sigla;
-    EXPECT_EQ(EstadoCobraFcpInterno(Cliente), S == "PR" || S == "PE" || S == "MG");
+// Goods 1,000.00 from SP to BA at 12 % into 18 %, FCP 2 %, single base: the
+// difference of rates (60.00) and its FCP (20.00) only for a buyer who is not
+// a contributor; "ISENTO" is a registration of its own (indicator 2).
+TEST(CalculaPartilhaIcmsItem, DifalSoParaQuemNaoEhContribuinte) {
+  const struct {
+    const char* Nome;
+    const char *PessoaJuridica, *Cpf, *Inscricao, *Contribuinte, *Consumidor;
+    long double Base, Difal, Fcp;
+  } Casos[] = {
+      {"pessoa fisica", "N", "123.456.789-09", "", "N", "S", 1000, 60, 20},
+      {"empresa sem inscricao", "S", "", "", "S", "S", 1000, 60, 20},
+      {"empresa marcada nao contribuinte", "S", "", "110042490114", "N", "S", 1000, 60, 20},
+      {"empresa ISENTO", "S", "", "ISENTO", "S", "S", 0, 0, 0},
+      {"empresa contribuinte", "S", "", "110042490114", "S", "N", 0, 0, 0},
+      {"empresa contribuinte consumidora final", "S", "", "110042490114", "S", "S", 0, 0, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TValoresTributosItem I = ItemMercadoria(1000);
+    I.AliquotaIcms = 12;
+    I.AliquotaIcmsUFDestino = 18;
+    I.AliquotaIcmsInterestadual = 12;
+    I.AliquotaFCPUFDestino = 2;
+    TContextoTributacao Ctx = ContextoSP();
+    Ctx.Cliente.FK_Estados = 29;
+    Ctx.Cliente.SiglaEstado = "BA";
+    Ctx.Cliente.PessoaJuridica = C.PessoaJuridica;
+    Ctx.Cliente.CPF = C.Cpf;
+    Ctx.Cliente.InscricaoEstadual = C.Inscricao;
+    Ctx.Cliente.ContribuinteIcms = C.Contribuinte;
+    Ctx.Cliente.ConsumidorFinal = C.Consumidor;
+    CalculaIcmsItem(I, Ctx);
+    EXPECT_VALOR(I.BaseIcmsUFDestino, C.Base);
+    EXPECT_VALOR(I.ValorIcmsInterestUFDestino, C.Difal);
+    EXPECT_VALOR(I.ValorFCPUFDestino, C.Fcp);
+    EXPECT_VALOR(I.PercPartilhaInterestadual, C.Base != 0 ? 100 : 0);
+  }
+}
+
+// The destination state's double base: (value - origin ICMS) / (1 - internal rate).
+TEST(CalculaPartilhaIcmsItem, BaseDuplaDoEstadoDeDestino) {
+  const struct {
+    const char* Nome;
+    long double Inter, Interna, Fcp;
+    const char *Dupla, *FcpNaDupla, *Simples;
+    long double Base, Difal, ValorFcp;
+  } Casos[] = {
+      // (1000 - 70) / 0.81 = 1148.148; x 19 % = 218.15; - 70.
+      {"7 % para 19 %", 7, 19, 0, "S", "N", "N", 1148.15L, 148.15L, 0},
+      // (1000 - 120) / 0.82 = 1073.1707; 193.17 - 120; FCP 21.4634.
+      {"12 % para 18 %, FCP fora", 12, 18, 2, "S", "N", "N", 1073.17L, 73.17L, 21.46L},
+      // (1000 - 120) / 0.80 = 1100.00; 198.00 - 120; FCP 22.00.
+      {"12 % para 18 %, FCP dentro", 12, 18, 2, "S", "S", "N", 1100, 78, 22},
+      {"base unica", 12, 18, 2, "N", "N", "N", 1000, 60, 20},
+      // (1000 - 40) / 0.795 = 1207.5472; x 20.5 % = 247.55; - 40.
+      {"4 % para 20,5 %, Simples com partilha", 4, 20.5L, 0, "S", "N", "S", 1207.55L, 207.55L, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TValoresTributosItem I = ItemMercadoria(1000);
+    I.AliquotaIcms = C.Inter;
+    I.AliquotaIcmsUFDestino = C.Interna;
+    I.AliquotaIcmsInterestadual = C.Inter;
+    I.AliquotaFCPUFDestino = C.Fcp;
+    TContextoTributacao Ctx = ContextoSP();
+    Ctx.Cliente.FK_Estados = 31;
+    Ctx.Cliente.SiglaEstado = "MG";
+    Ctx.Cliente.PessoaJuridica = "N";
+    Ctx.Cliente.CPF = "123.456.789-09";
+    Ctx.Cliente.InscricaoEstadual = "";
+    Ctx.Cliente.DifalBaseDupla = C.Dupla;
+    Ctx.Cliente.FcpNaBaseDupla = C.FcpNaDupla;
+    if (std::string(C.Simples) == "S") {
+      I.FK_SituacaoTributariaSimples = 102;
+      Ctx.Configuracao.SimplesNacional = "S";
+      Ctx.Configuracao.CalculaPartilhaIcms = "S";
+    }
+    CalculaIcmsItem(I, Ctx);
+    EXPECT_VALOR(I.BaseIcmsUFDestino, C.Base);
+    EXPECT_VALOR(I.ValorIcmsInterestUFDestino, C.Difal);
+    EXPECT_VALOR(I.ValorFCPUFDestino, C.ValorFcp);
+    EXPECT_VALOR(I.ValorIcmsInterestUFRemetente, 0);
+  }
+}
+
+// Inside the state its own FCP rides on the item's ICMS base for every buyer:
+// 2 % of 1,000.00 is 20.00 for a contributor and a consumer alike.
+TEST(CalculaPartilhaIcmsItem, FcpDoProprioEstadoParaTodoComprador) {
+  const struct {
+    const char* Nome;
+    int Estado;
+    const char *Sigla, *Inscricao, *Contribuinte;
+    int Situacao;
+    long double Reducao, Perc, Fcp;
+  } Casos[] = {
+      {"RJ contribuinte", 33, "RJ", "110042490114", "S", 1, 0, 2, 20},
+      {"RJ consumidor", 33, "RJ", "", "N", 1, 0, 2, 20},
+      {"SP contribuinte", 35, "SP", "110042490114", "S", 1, 0, 2, 20},
+      {"MG ISENTO", 31, "MG", "ISENTO", "S", 1, 0, 2, 20},
+      {"AL 1 %, reducao de 20 %", 27, "AL", "110042490114", "S", 3, 20, 1, 8},  // 800.00 x 1 %
+      {"RJ isenta: sem ICMS, sem FCP", 33, "RJ", "110042490114", "S", 5, 0, 2, 0},
+      {"RJ sem FCP", 33, "RJ", "110042490114", "S", 1, 0, 0, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TValoresTributosItem I = ItemMercadoria(1000);
+    I.FK_SituacaoTributariaIcms = C.Situacao;
+    I.ReducaoIcms = C.Reducao;
+    I.AliquotaFCPUFDestino = C.Perc;
+    TContextoTributacao Ctx = ContextoSP();
+    Ctx.FK_EstadosEmpresa = C.Estado;
+    Ctx.Cliente.FK_Estados = C.Estado;
+    Ctx.Cliente.SiglaEstado = C.Sigla;
+    Ctx.Cliente.InscricaoEstadual = C.Inscricao;
+    Ctx.Cliente.ContribuinteIcms = C.Contribuinte;
+    CalculaIcmsItem(I, Ctx);
+    EXPECT_VALOR(I.ValorFCPUFDestino, C.Fcp);
+    EXPECT_VALOR(I.PercPartilhaInterestadual, 0);
+    EXPECT_VALOR(I.BaseIcmsUFDestino, 0);
+  }
+  // Between states a contributor pays neither the destination's FCP nor the difference.
+  TValoresTributosItem I = ItemMercadoria(1000);
+  I.AliquotaFCPUFDestino = 2;
+  TContextoTributacao Ctx = ContextoSP();
+  Ctx.Cliente.FK_Estados = 33;
+  Ctx.Cliente.SiglaEstado = "RJ";
+  CalculaIcmsItem(I, Ctx);
+  EXPECT_VALOR(I.ValorFCPUFDestino, 0);
+}
+
+// CST 90 and CSOSN 900 carry their own ICMS and the ST: 1,000.00 at 18 % is
+// 180.00; MVA 40 % at 18 % is an ST base of 1,400.00 and 252.00 - own ICMS.
+TEST(CalculaIcmsItem, Cst90ECsosn900ComBaseEST) {
+  const struct {
+    const char* Nome;
+    bool Simples;
+    long double Aliquota, Reducao, Mva, Base, Icms, BaseST, ST;
+  } Casos[] = {
+      {"CST 90", false, 18, 0, 40, 1000, 180, 1400, 72},
+      {"CST 90 reduzida 10 %", false, 18, 10, 40, 900, 162, 1400, 90},
+      {"CST 90 a 12 %", false, 12, 0, 40, 1000, 120, 1400, 132},
+      {"CST 90 sem MVA", false, 18, 0, 0, 1000, 180, 0, 0},
+      {"CSOSN 900", true, 18, 0, 40, 1000, 180, 1400, 72},
+      {"CSOSN 900 sem aliquota propria", true, 0, 0, 40, 0, 0, 1400, 252},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TValoresTributosItem I = ItemMercadoria(1000);
+    I.FK_SituacaoTributariaIcms = 11;
+    I.AliquotaIcms = C.Aliquota;
+    I.ReducaoIcms = C.Reducao;
+    I.IvaSubstTrib = C.Mva;
+    I.AliquotaIcmsSubstTrib = 18;
+    TContextoTributacao Ctx = ContextoSP();
+    if (C.Simples) {
+      I.FK_SituacaoTributariaSimples = 900;
+      Ctx.Configuracao.SimplesNacional = "S";
+    }
+    CalculaIcmsItem(I, Ctx);
+    EXPECT_VALOR(I.BaseIcms, C.Base);
+    EXPECT_VALOR(I.ValorIcms, C.Icms);
+    EXPECT_VALOR(I.BaseIcmsSubstTrib, C.BaseST);
+    EXPECT_VALOR(I.ValorIcmsSubstTrib, C.ST);
+  }
+}
+
+// Goods 1,000.00 less 100.00: the discount leaves the base; the IPI (50.00)
+// enters only for a final consumer or a buyer who is not a contributor.
+TEST(CalculaIcmsItem, DescontoForaDaBaseEIpiPelaLei) {
+  const struct {
+    const char* Nome;
+    int Tipo;
+    long double Ipi;
+    const char *Consumidor, *Cpf;
+    long double Base, Icms;
+  } Casos[] = {
+      {"tipo 1 sem IPI", 1, 0, "N", "", 900, 162},
+      {"tipo 1, revenda", 1, 50, "N", "", 900, 162},
+      {"tipo 1, consumidor final", 1, 50, "S", "", 950, 171},
+      {"tipo 1, pessoa fisica", 1, 50, "N", "123.456.789-09", 950, 171},
+      {"tipo 3, consumidor final", 3, 50, "S", "", 950, 171},
+      {"tipo 2, consumidor final: o tipo deixa o IPI fora", 2, 50, "S", "", 900, 162},
+      {"tipo 4", 4, 50, "S", "", 900, 162},
+      {"tipo 8, revenda", 8, 50, "N", "", 1097.56L, 197.56L},  // 900 / 0.82 = 1097.5610
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TValoresTributosItem I = ItemMercadoria(1000);
+    I.DescontoProporcional = 100;
+    I.ValorIpi = C.Ipi;
+    TContextoTributacao Ctx = ContextoSP();
+    Ctx.FK_TipoCalculoIcms = C.Tipo;
+    Ctx.Cliente.ConsumidorFinal = C.Consumidor;
+    Ctx.Cliente.CPF = C.Cpf;
+    CalculaIcmsItem(I, Ctx);
+    EXPECT_VALOR(I.BaseIcms, C.Base);
+    EXPECT_VALOR(I.ValorIcms, C.Icms);
+  }
+}
+
+// The IPI base without the unconditional discount (1,000.00 - 80.00 at 5 % is
+// 46.00), and that IPI carried into the ST base.
+TEST(RecalculaImpostosItem, IpiSemDescontoIncondicional) {
+  const struct {
+    const char* Nome;
+    const char *Deduz, *Despesas;
+    long double Frete, Mva, BaseIpi, Ipi, BaseST, ST;
+  } Casos[] = {
+      {"desconto deduzido", "S", "N", 0, 0, 920, 46, 0, 0},
+      {"desconto mantido pela configuracao", "N", "N", 0, 0, 1000, 50, 0, 0},
+      {"com frete na base", "S", "S", 50, 0, 970, 48.50L, 0, 0},
+      // ST base (1000 - 80 + 46) x 1.40 = 1352.40; 243.43 - 165.60 (920 x 18 %).
+      {"IPI levado para a ST", "S", "N", 0, 40, 920, 46, 1352.40L, 77.83L},
+      // (1000 - 80 + 50) x 1.40 = 1358.00; 244.44 - 165.60.
+      {"IPI cheio levado para a ST", "N", "N", 0, 40, 1000, 50, 1358, 78.84L},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TValoresTributosItem I = ItemMercadoria(1000);
+    I.DescontoProporcional = 80;
+    I.FreteProporcional = C.Frete;
+    I.FK_SituacaoTributariaIpi = 1;
+    I.AliquotaIpi = 5;
+    I.FK_SituacaoTributariaIcms = 2;
+    I.IvaSubstTrib = C.Mva;
+    I.AliquotaIcmsSubstTrib = 18;
+    TContextoTributacao Ctx = ContextoSP();
+    Ctx.FK_TipoCalculoIcms = 4;
+    Ctx.Configuracao.DescontoForaBaseIpi = C.Deduz;
+    Ctx.FreteSeguroDespAcessBaseIpi = C.Despesas;
+    RecalculaImpostosItem(I, Ctx);
+    EXPECT_VALOR(I.BaseIpi, C.BaseIpi);
+    EXPECT_VALOR(I.ValorIpi, C.Ipi);
+    EXPECT_VALOR(I.BaseIcmsSubstTrib, C.BaseST);
+    EXPECT_VALOR(I.ValorIcmsSubstTrib, C.ST);
+  }
+}
+
+// CST 51: the operation's ICMS on its base whatever the store shows of it,
+// the deferred share rounded once (33.33 % of 180.00 is 59.99).
+TEST(CalculaIcmsItem, DiferimentoParcialDaOperacao) {
+  const struct {
+    long double Perc;
+    const char* MostraBase;
+    long double Base, Operacao, Diferido, Icms;
+  } Casos[] = {
+      {33.33L, "N", 0, 180, 59.99L, 120.01L}, {33.33L, "S", 1000, 180, 59.99L, 120.01L},
+      {41.67L, "N", 0, 180, 75.01L, 104.99L}, {100, "N", 0, 180, 180, 0},
+      {0, "S", 1000, 180, 0, 180},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(testing::Message() << double(C.Perc) << " " << C.MostraBase);
+    TValoresTributosItem I = ItemMercadoria(1000);
+    I.FK_SituacaoTributariaIcms = 8;
+    I.PercIcmsDiferido = C.Perc;
+    TContextoTributacao Ctx = ContextoSP();
+    Ctx.Configuracao.CalculaBaseIcmsDiferido = C.MostraBase;
+    CalculaIcmsItem(I, Ctx);
+    EXPECT_VALOR(I.BaseIcms, C.Base);
+    EXPECT_VALOR(I.ValorIcmsOperacao, C.Operacao);
+    EXPECT_VALOR(I.ValorIcmsDiferido, C.Diferido);
+    EXPECT_VALOR(I.ValorIcms, C.Icms);
   }
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,7 +20,8 @@ namespace {
 namespace RT = RegrasTributacaoItem;
 using C = RT::TCampo;
 
-// Goods 1.000,00, freight share 50,00, discount 20,00, kind 1, editable, ICMS and IPI calculated.
+// Goods 1.000,00, freight share 50,00, discount 20,00, kind 1, editable, ICMS and IPI calculated,
+// sold to a final consumer (the IPI enters the ICMS base).
 RT::TDadosTributacao Dados() {
   RT::TDadosTributacao D;
   D.CalculaIcms = true;
@@ -30,6 +32,7 @@ RT::TDadosTributacao Dados() {
   D.Desconto = 20;
   D.TipoCalculo = 1;
   D.FreteNaBaseIpi = "N";
+  D.IpiNaBaseIcms = true;
   return D;
 }
 
@@ -49,10 +52,12 @@ TEST(TributacaoItem, BaseEValorIcmsPorTipoDeCalculoEReducao) {
     int Tipo;
     double Reducao, Base, Valor;
   } Casos[] = {
-      {1, 0, 1150.00, 207.00}, {1, 10, 1035.00, 186.30}, {2, 0, 1050.00, 189.00}, {2, 10, 945.00, 170.10},
-      {3, 0, 1100.00, 198.00}, {3, 10, 990.00, 178.20},  {4, 0, 1000.00, 180.00}, {4, 10, 900.00, 162.00},
+      // The discount (20,00) leaves every kind: 1000 - 20 + freight 50 + IPI 100.
+      {1, 0, 1130.00, 203.40}, {1, 10, 1017.00, 183.06}, {2, 0, 1030.00, 185.40}, {2, 10, 927.00, 166.86},
+      {3, 0, 1080.00, 194.40}, {3, 10, 972.00, 174.96},  {4, 0, 980.00, 176.40},  {4, 10, 882.00, 158.76},
       {5, 0, 980.00, 176.40},  {5, 10, 882.00, 158.76},  {6, 0, 1130.00, 203.40}, {6, 10, 1017.00, 183.06},
-      {7, 0, 1030.00, 185.40}, {7, 10, 927.00, 166.86},  {8, 0, 1402.44, 252.44}, {8, 10, 1262.20, 227.20},
+      // 1130 / 0,82 = 1378,0488; 1378,05 x 0,90 = 1240,245.
+      {7, 0, 1030.00, 185.40}, {7, 10, 927.00, 166.86},  {8, 0, 1378.05, 248.05}, {8, 10, 1240.25, 223.25},
       {9, 0, 0, 0},            {9, 10, 0, 0},
   };
   for (const auto& Caso : Casos) {
@@ -308,25 +313,26 @@ TEST(TributacaoItem, SituacaoIpiTresZeraOIpiERecalculaIcmsSemEle) {
   V[C::IvaSubstTrib] = 40;
   V[C::AliquotaIcmsSubstTrib] = 18;
   RT::TTributacaoItem T(Dados(), V);
-  EsperaCentavos(T.Valor(C::ValorIpi), 100);
-  EsperaCentavos(T.Valor(C::BaseIcms), 1150);
-  EsperaCentavos(T.Valor(C::BaseIcmsSubstTrib), 1130 * 1.4);
+  // IPI on 1000 - 20: 98,00; ICMS base 1000 - 20 + 50 + 98; ST base 1128 x 1,40.
+  EsperaCentavos(T.Valor(C::ValorIpi), 98);
+  EsperaCentavos(T.Valor(C::BaseIcms), 1128);
+  EsperaCentavos(T.Valor(C::BaseIcmsSubstTrib), 1579.20);
   T.EscolheSituacaoIpi(3);
   EXPECT_EQ(T.Valor(C::AliquotaIpi), 0);
   EXPECT_EQ(T.Valor(C::ValorIpi), 0);
   EXPECT_FALSE(T.Habilitado(C::AliquotaIpi));
   EXPECT_FALSE(T.Habilitado(C::ValorIpi));
-  EsperaCentavos(T.Valor(C::BaseIcms), 1050);
-  EsperaCentavos(T.Valor(C::ValorIcms), 189);
-  EsperaCentavos(T.Valor(C::BaseIcmsSubstTrib), 1030 * 1.4);
-  EsperaCentavos(T.Valor(C::ValorIcmsSubstTrib), 259.56 - 189);
+  EsperaCentavos(T.Valor(C::BaseIcms), 1030);
+  EsperaCentavos(T.Valor(C::ValorIcms), 185.40);
+  EsperaCentavos(T.Valor(C::BaseIcmsSubstTrib), 1442);
+  EsperaCentavos(T.Valor(C::ValorIcmsSubstTrib), 259.56 - 185.40);
   // Back to 1: the item's rate of the opening, the IPI value and the ICMS with it.
   T.EscolheSituacaoIpi(1);
   EXPECT_EQ(T.Valor(C::AliquotaIpi), 10);
   EXPECT_TRUE(T.Habilitado(C::AliquotaIpi));
   EXPECT_TRUE(T.Habilitado(C::ValorIpi));
-  EsperaCentavos(T.Valor(C::ValorIpi), 100);
-  EsperaCentavos(T.Valor(C::BaseIcms), 1150);
+  EsperaCentavos(T.Valor(C::ValorIpi), 98);
+  EsperaCentavos(T.Valor(C::BaseIcms), 1128);
 }
 
 TEST(TributacaoItem, CombosDeSituacaoIcmsHabilitamEZeram) {
@@ -337,7 +343,8 @@ TEST(TributacaoItem, CombosDeSituacaoIcmsHabilitamEZeram) {
     int Situacao;
     bool Aliquota, Reducao, SubstTrib;
   } Casos[] = {{1, true, false, false}, {2, true, false, true},  {3, true, true, false},
-               {10, true, true, true},  {4, false, false, true}, {6, false, false, false}};
+               {10, true, true, true},  {4, false, false, true}, {6, false, false, false},
+               {11, true, true, true}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Situacao);
     RT::TValoresItem V = Item(10, 3);
@@ -352,7 +359,7 @@ TEST(TributacaoItem, CombosDeSituacaoIcmsHabilitamEZeram) {
     EXPECT_EQ(T.Valor(C::ReducaoIcms) != 0, Caso.Reducao);
     EXPECT_EQ(T.Valor(C::AliquotaIcms) != 0, Caso.Aliquota);
     if (Caso.Aliquota) {
-      const long double Base = Caso.Reducao ? 945 : 1050;  // kind 1, no IPI
+      const long double Base = Caso.Reducao ? 927 : 1030;  // kind 1: 1000 - 20 + 50, no IPI
       EsperaCentavos(T.Valor(C::BaseIcms), static_cast<double>(Base));
       EsperaCentavos(T.Valor(C::ValorIcms), static_cast<double>(Base) / 10);
     } else {
@@ -380,20 +387,24 @@ TEST(TributacaoItem, PassosDoItemDoPedido) {
     int Icms;
     double BaseIpi, ValorIpi, BaseIcms, ValorIcms, BaseST, ValorST, ValorFcp;
   } Casos[] = {
-      {"normal, frete na base do IPI", "N", "S", "N", "S", "N", "S", "N", 10, 1050, 105, 1155, 207.90,
-       1135 * 1.4, 286.02 - 207.90, 31.78},
-      {"normal, frete fora da base do IPI", "N", "N", "N", "S", "N", "S", "N", 10, 1000, 100, 1150, 207,
-       1130 * 1.4, 284.76 - 207, 31.64},
-      {"Simples S: sem IPI nem ICMS, deduz 18 % proprio", "S", "N", "N", "S", "N", "S", "N", 10, 0, 0, 0, 0,
-       1030 * 1.4, 259.56 - 189, 28.84},
-      {"Simples vazio conta como Simples para o IPI", "", "N", "N", "S", "N", "S", "N", 10, 0, 0, 1050, 189,
-       1030 * 1.4, 259.56 - 189, 28.84},
-      {"diferido com base", "N", "N", "S", "N", "N", "S", "N", 8, 1000, 100, 1150, 207, 0, 0, 0},
-      {"diferido sem base", "N", "N", "N", "N", "N", "S", "N", 8, 1000, 100, 0, 0, 0, 0, 0},
-      {"consumidor final: ST zerada", "N", "N", "N", "S", "S", "S", "N", 10, 1000, 100, 1150, 207, 0, 0, 0},
-      {"nao contribuinte: ST zerada", "N", "N", "N", "S", "N", "N", "N", 10, 1000, 100, 1150, 207, 0, 0, 0},
-      {"carga media: nada deduzido", "N", "N", "N", "S", "N", "S", "S", 10, 1000, 100, 1150, 207, 1130 * 1.4,
-       284.76, 31.64},
+      // IPI base without the discount; the ICMS base of a contributor without the IPI:
+      // 1000 - 20 + 50 = 1030 (185,40); the ST base with it.
+      {"normal, frete na base do IPI", "N", "S", "N", "S", "N", "S", "N", 10, 1030, 103, 1030, 185.40, 1586.20,
+       285.52 - 185.40, 31.72},
+      {"normal, frete fora da base do IPI", "N", "N", "N", "S", "N", "S", "N", 10, 980, 98, 1030, 185.40, 1579.20,
+       284.26 - 185.40, 31.58},
+      {"Simples S: sem IPI nem ICMS, deduz 18 % proprio", "S", "N", "N", "S", "N", "S", "N", 10, 0, 0, 0, 0, 1442,
+       259.56 - 185.40, 28.84},
+      {"Simples vazio conta como Simples para o IPI", "", "N", "N", "S", "N", "S", "N", 10, 0, 0, 1030, 185.40, 1442,
+       259.56 - 185.40, 28.84},
+      {"diferido com base", "N", "N", "S", "N", "N", "S", "N", 8, 980, 98, 1030, 185.40, 0, 0, 0},
+      // Nothing deferred: the whole ICMS is due whether or not the base is shown.
+      {"diferido sem base", "N", "N", "N", "N", "N", "S", "N", 8, 980, 98, 0, 185.40, 0, 0, 0},
+      // A final consumer and a buyer who is not a contributor: the IPI enters, 1128 (203,04).
+      {"consumidor final: ST zerada", "N", "N", "N", "S", "S", "S", "N", 10, 980, 98, 1128, 203.04, 0, 0, 0},
+      {"nao contribuinte: ST zerada", "N", "N", "N", "S", "N", "N", "N", 10, 980, 98, 1128, 203.04, 0, 0, 0},
+      {"carga media: nada deduzido", "N", "N", "N", "S", "N", "S", "S", 10, 980, 98, 1030, 185.40, 1579.20, 284.26,
+       31.58},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
@@ -436,16 +447,153 @@ TEST(TributacaoItem, PassosDoItemDoPedido) {
   }
 }
 
-TEST(TributacaoItem, PassoSTSemMargemNemCargaMediaNaoMudaNada) {
+// Without a margin or an average load no ST is left behind, but the ST the
+// user typed on the dialog; the rate stays.
+TEST(TributacaoItem, PassoSTSemMargemNemCargaMediaSoGuardaODigitado) {
+  for (int Digitada : {0, 1}) {
+    SCOPED_TRACE(Digitada);
+    RT::TItemPedido I;
+    I.FK_SituacaoTributariaIcms = 10;
+    I.ValorTotal = 1000;
+    I.AliquotaIcmsSubstTrib = 18;
+    I.BaseIcmsSubstTrib = 7;
+    I.ValorIcmsSubstTrib = 8;
+    I.STDigitada = Digitada;
+    const RT::TPedidoImpostos P{.FK_TipoCalculoIcms = 1, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "S"};
+    RT::PassoIcmsST(I, P);
+    EXPECT_EQ(I.BaseIcmsSubstTrib, Digitada ? 7 : 0);
+    EXPECT_EQ(I.ValorIcmsSubstTrib, Digitada ? 8 : 0);
+    EXPECT_EQ(I.AliquotaIcmsSubstTrib, 18);
+  }
+  // A margin computes the ST again and drops the mark: 1400 x 18 % - 0.
   RT::TItemPedido I;
-  I.FK_SituacaoTributariaIcms = 10;
+  I.FK_SituacaoTributariaIcms = 4;
   I.ValorTotal = 1000;
+  I.IvaSubstTrib = 40;
   I.AliquotaIcmsSubstTrib = 18;
-  I.BaseIcmsSubstTrib = 7;
-  I.ValorIcmsSubstTrib = 8;
-  const RT::TPedidoImpostos P{.FK_TipoCalculoIcms = 1, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "S"};
-  RT::PassoIcmsST(I, P);
-  EXPECT_EQ(I.BaseIcmsSubstTrib, 7);
-  EXPECT_EQ(I.ValorIcmsSubstTrib, 8);
-  EXPECT_EQ(I.AliquotaIcmsSubstTrib, 18);
+  I.STDigitada = 1;
+  RT::PassoIcmsST(I, {.FK_TipoCalculoIcms = 1, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "S"});
+  EsperaCentavos(I.BaseIcmsSubstTrib, 1400);
+  EsperaCentavos(I.ValorIcmsSubstTrib, 252);
+  EXPECT_EQ(I.STDigitada, 0);
+}
+
+// The dialog marks the ST the user types, and a margin typed clears it.
+TEST(TributacaoItem, STDigitadaNoDialogoMarcaOItem) {
+  const struct {
+    const char* Caso;
+    std::vector<std::pair<C, long double>> Digitados;
+    int Marca;
+  } Casos[] = {
+      {"nada digitado", {}, 0},
+      {"base da ST", {{C::BaseIcmsSubstTrib, 500}}, 1},
+      {"valor da ST", {{C::ValorIcmsSubstTrib, 50}}, 1},
+      {"base e depois a margem", {{C::BaseIcmsSubstTrib, 500}, {C::IvaSubstTrib, 30}}, 0},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Caso);
+    RT::TTributacaoItem T(Dados(), Item(2, 3));
+    for (const auto& [Campo, Valor] : Caso.Digitados) {
+      T.Entra(Campo);
+      T.Sai(Campo, Valor);
+    }
+    EXPECT_EQ(T.Valores().STDigitada, Caso.Marca);
+  }
+}
+
+// The order item's steps under the same worked cases as the invoice item:
+// goods 1.000,00, kind 1, ICMS 18 %, ST 18 %, to a contributor unless named.
+TEST(TributacaoItem, PassosDoPedidoPelaLei) {
+  const struct {
+    const char* Nome;
+    int Icms;
+    long double Desconto, Reducao, AliquotaIpi, Mva;
+    std::string Consumidor, DescontoForaIpi;
+    double BaseIpi, ValorIpi, BaseIcms, ValorIcms, BaseST, ValorST;
+  } Casos[] = {
+      {"desconto fora da base do ICMS", 1, 100, 0, 0, 0, "N", "S", 0, 0, 900, 162, 0, 0},
+      // IPI on 1000 - 80 = 46,00; a consumer's ICMS base 920 + 46 = 966 (173,88).
+      {"IPI sem desconto, consumidor", 1, 80, 0, 5, 0, "S", "S", 920, 46, 966, 173.88, 0, 0},
+      {"CST 90 com ST", 11, 0, 0, 0, 40, "N", "S", 0, 0, 1000, 180, 1400, 72},
+      {"CST 90 reduzida 10 %", 11, 0, 10, 0, 40, "N", "S", 0, 0, 900, 162, 1400, 90},
+      // ST base (1000 - 80 + 46) x 1,40 = 1352,40: 243,43 - 165,60.
+      {"IPI sem desconto levado para a ST", 2, 80, 0, 5, 40, "N", "S", 920, 46, 920, 165.60, 1352.40, 77.83},
+      // (1000 - 80 + 50) x 1,40 = 1358,00: 244,44 - 165,60.
+      {"IPI com desconto pela configuracao", 2, 80, 0, 5, 40, "N", "N", 1000, 50, 920, 165.60, 1358, 78.84},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    RT::TItemPedido I;
+    I.FK_SituacaoTributariaIcms = Caso.Icms;
+    I.FK_SituacaoTributariaIpi = Caso.AliquotaIpi != 0 ? 1 : 3;
+    I.ValorTotal = 1000;
+    I.DescontoProporcional = Caso.Desconto;
+    I.AliquotaIpi = Caso.AliquotaIpi;
+    I.AliquotaIcms = 18;
+    I.ReducaoIcms = Caso.Reducao;
+    I.IvaSubstTrib = Caso.Mva;
+    I.AliquotaIcmsSubstTrib = 18;
+    const RT::TPedidoImpostos P{.FreteSeguroDespAcessBaseIpi = "N",
+                                .FK_TipoCalculoIcms = 1,
+                                .SimplesNacional = "N",
+                                .CalculaBaseIcmsDiferido = "N",
+                                .CalculaIcmsSubstTrib = "S",
+                                .ConsumidorFinal = Caso.Consumidor,
+                                .ContribuinteIcms = "S",
+                                .DescontoForaBaseIpi = Caso.DescontoForaIpi};
+    RT::PassoIpi(I, P);
+    RT::PassoIcms(I, P);
+    EsperaCentavos(I.BaseIpi, Caso.BaseIpi);
+    EsperaCentavos(I.ValorIpi, Caso.ValorIpi);
+    EsperaCentavos(I.BaseIcms, Caso.BaseIcms);
+    EsperaCentavos(I.ValorIcms, Caso.ValorIcms);
+    EsperaCentavos(I.BaseIcmsSubstTrib, Caso.BaseST);
+    EsperaCentavos(I.ValorIcmsSubstTrib, Caso.ValorST);
+  }
+}
+
+// The order's partial deferral as the invoice's: goods 1.000,00 at 18 % by
+// kind 4, the operation's 180,00 less the deferred share rounded once.
+TEST(TributacaoItem, DiferimentoParcialNoPedido) {
+  const struct {
+    double Perc;
+    std::string MostraBase;
+    double Base, Operacao, Diferido, Icms;
+  } Casos[] = {
+      {33.33, "N", 0, 180, 59.99, 120.01},
+      {33.33, "S", 1000, 180, 59.99, 120.01},
+      {41.67, "N", 0, 180, 75.01, 104.99},
+      {100, "S", 1000, 180, 180, 0},
+      {0, "N", 0, 180, 0, 180},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(std::to_string(Caso.Perc) + " " + Caso.MostraBase);
+    RT::TItemPedido I;
+    I.FK_SituacaoTributariaIcms = 8;
+    I.ValorTotal = 1000;
+    I.AliquotaIcms = 18;
+    I.PercIcmsDiferido = Caso.Perc;
+    const RT::TPedidoImpostos P{.FK_TipoCalculoIcms = 4,
+                                .SimplesNacional = "N",
+                                .CalculaBaseIcmsDiferido = Caso.MostraBase,
+                                .CalculaIcmsSubstTrib = "N"};
+    RT::PassoIcms(I, P);
+    EsperaCentavos(I.BaseIcms, Caso.Base);
+    EsperaCentavos(I.ValorIcmsOperacao, Caso.Operacao);
+    EsperaCentavos(I.ValorIcmsDiferido, Caso.Diferido);
+    EsperaCentavos(I.ValorIcms, Caso.Icms);
+  }
+  // Another situation leaves no deferral behind.
+  RT::TItemPedido I;
+  I.FK_SituacaoTributariaIcms = 1;
+  I.ValorTotal = 1000;
+  I.AliquotaIcms = 18;
+  I.PercIcmsDiferido = 33.33L;
+  I.ValorIcmsDiferido = 59.99L;
+  I.ValorIcmsOperacao = 180;
+  RT::PassoIcms(I, {.FK_TipoCalculoIcms = 4, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "N"});
+  EsperaCentavos(I.ValorIcms, 180);
+  EXPECT_EQ(I.PercIcmsDiferido, 0);
+  EXPECT_EQ(I.ValorIcmsDiferido, 0);
+  EXPECT_EQ(I.ValorIcmsOperacao, 0);
 }

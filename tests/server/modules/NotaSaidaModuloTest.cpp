@@ -53,7 +53,7 @@ const std::string ColunasDoItem =
     "ValorTotalImpostos FK_ProdutosFCI FK_PedidoFaseExterna CEST FK_EnquadramentoIpi BaseIcmsUFDestino "
     "AliquotaFCPUFDestino AliquotaIcmsUFDestino AliquotaIcmsInterestadual PercPartilhaInterestadual "
     "ValorFCPUFDestino ValorIcmsInterEstUFDestino ValorIcmsInterEstUFRemetente PercIcmsDiferido ValorIcmsDiferido "
-    "ValorIcmsOperacao PercentualIpiDevolvido ValorIpiDevolvido CalculaSTPorCargaMedia BaseFCPST PercFCPST "
+    "ValorIcmsOperacao PercentualIpiDevolvido ValorIpiDevolvido CalculaSTPorCargaMedia STDigitada BaseFCPST PercFCPST "
     "ValorFCPST BaseFCPSTAnterior PercFCPSTAnterior ValorFCPSTAnterior PercIcmsSTAnterior ReducaoIcmsEfetivo "
     "BaseIcmsEfetivo AliquotaIcmsEfetivo ValorIcmsEfetivo QuantidadeTributavel ValorUnitarioTributavel "
     "FK_UnidadeTributavel ValorIcmsSubstituto IncorporaNoTotal";
@@ -244,7 +244,7 @@ TEST(CadNotaSaida, CamposDoPacoteNivelANivel) {
     EXPECT_EQ(Escritas, NomesDaLista(N.Escritas));
     EXPECT_EQ(SoLeitura, NomesDaLista(N.SoLeitura));
   }
-  EXPECT_EQ(NomesDaLista(ColunasDoItem).size(), 104u);
+  EXPECT_EQ(NomesDaLista(ColunasDoItem).size(), 105u);
   // Twenty-four levels under the invoice; the correction letters are read only.
   EXPECT_EQ(Detalhes.size(), 24u);
   EXPECT_EQ(QueryDaNota("QCartaCorrecao").Atualizacao, "");

@@ -103,9 +103,9 @@ TEST(GeraNFSaidaPeloXML, ProvedoresEPacote) {
                         "QNotaSaida>QDeclaracaoImportacao", "QNotaSaida>QTitulosReceber",
                         "QTitulosReceber>QParcelasReceber"}));
   TBancoTeste B(BancoModelo());
-  // 104 header columns; 84 item columns, the product code and 15 read-only fields.
+  // 104 header columns; 85 item columns, the product code and 15 read-only fields.
   EXPECT_EQ(ColunasDaQuery(B, "QNotaSaida"), 104u);
-  EXPECT_EQ(ColunasDaQuery(B, "QItensNota"), 84u + 1u + 15u);
+  EXPECT_EQ(ColunasDaQuery(B, "QItensNota"), 85u + 1u + 15u);
 }
 
 TEST(GeraNFSaidaPeloXML, EntidadePorChaveDocumentoOuNome) {

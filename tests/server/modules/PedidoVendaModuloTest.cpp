@@ -63,7 +63,8 @@ const struct {
      "FK_NaturezaFiscal DescricaoProduto ReducaoIcms BaseIcms BaseIpi PesoBruto PesoLiquido FreteProporcional "
      "SeguroProporcional DespAcessoriaProporcional BaseIcmsSubstTrib ValorIcmsSubstTrib IvaSubstTrib "
      "FK_SituacaoTributariaIcms FK_SituacaoTributariaIpi AliquotaIcmsSubstTrib ReducaoIcmsSubstTrib Detalhamento "
-     "CalculaSTPorCargaMedia BaseFCPST PercFCPST ValorFCPST QuantidadePedido",
+     "CalculaSTPorCargaMedia BaseFCPST PercFCPST ValorFCPST PercIcmsDiferido ValorIcmsDiferido ValorIcmsOperacao STDigitada "
+     "QuantidadePedido",
      "CodigoProduto CodigoBarra FK_TipoProduto ControlaNumeroSerie PercDescontoMaximo QtdeEmbalagem "
      "FK_UnidadeEmbalagem CalculaComissao CodigoUnidade CodigoUnidPedido CodigoNatureza IncorporaNoTotal "
      "Faturamento GeraFinanceiro PercentualComissao PkGradesPossiveisProduto CodigoProdutoCliente "

@@ -58,7 +58,8 @@ const struct {
      "FK_NaturezaFiscal DescricaoProduto ReducaoIcms BaseIcms BaseIpi PesoBruto PesoLiquido FreteProporcional "
      "SeguroProporcional DespAcessoriaProporcional BaseIcmsSubstTrib ValorIcmsSubstTrib IvaSubstTrib "
      "FK_SituacaoTributariaIcms FK_SituacaoTributariaIpi AliquotaIcmsSubstTrib ReducaoIcmsSubstTrib "
-     "CalculaSTPorCargaMedia BaseFCPST PercFCPST ValorFCPST",
+     "CalculaSTPorCargaMedia BaseFCPST PercFCPST ValorFCPST PercIcmsDiferido ValorIcmsDiferido ValorIcmsOperacao "
+     "STDigitada",
      "CodigoProduto FK_TipoProduto CodigoUnidade CodigoNatureza IncorporaNoTotal PercentualComissao "
      "PkGradesPossiveisProduto CodigoProdutoCliente AliquotaIcmsOpPropria ReducaoIcmsOpPropria"},
     {"QEntregaPedido", "ENTREGAPEDIDOVENDA",
@@ -155,7 +156,7 @@ TEST(VendaRemota, CamposDosPacotesNivelANivel) {
     return CamposDoNivel(B.Banco, VRT::Query(Query).Sql, Tabela).Escritos.size();
   };
   EXPECT_EQ(Colunas("QPedidoVenda", "PEDIDOVENDA"), 64u);
-  EXPECT_EQ(Colunas("QItensPedido", "ITENSPEDIDOVENDA"), 36u);
+  EXPECT_EQ(Colunas("QItensPedido", "ITENSPEDIDOVENDA"), 40u);
   EXPECT_EQ(Colunas("QOrcamento", "ORCAMENTO"), 44u);
 }
 
