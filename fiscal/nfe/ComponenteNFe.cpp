@@ -127,45 +127,56 @@ std::string TComponenteNFe::MontaUrlConsultaNFCe(int cUF, TdfTipoAmbiente tpAmb,
   return LeValorPorVersao(Secao("NFCe", cUF, tpAmb), "URL-ConsultaNFCe", VersaoQr);
 }
 
-std::string TComponenteNFe::MontaUrlQrCode(int cUF, TdfTipoAmbiente tpAmb, const std::string& Chave,
-                                     const std::string& Consumidor, TDateTime dhEmi,
-                                     Currency vNF, Currency vICMS,
-                                     const std::string& DigestValue, double Versao) {
+std::string TComponenteNFe::MontaUrlQrCode(const TNFe& NFe) {
   const TGeralConfNFe& Geral = Configuracoes().Geral();
-  if (Geral.CSC().empty())
-    throw EVEZuNFeException("CSC não informado para o QR-Code da NFC-e");
   bool Ok;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
   const TdfVersaoQrCode VersaoQr =
       IdentificaVersaoQrCode(Geral.VersaoQRCode, ConverteNumeroEmVersaoDF(Ok, Versao));
+  if (VersaoQr != veqr300 && Geral.CSC().empty()) throw EVEZuNFeException("CSC não informado para o QR-Code da NFC-e");
+  const int cUF = NFe.ide.cUF;
   double NumeroQr = ConverteVersaoQrCodeEmNumero(VersaoQr);
-  const std::string Base = LeValorPorVersao(Secao("NFCe", cUF, tpAmb), "URL-QRCode", NumeroQr);
+  const std::string Base = LeValorPorVersao(Secao("NFCe", cUF, NFe.ide.tpAmb), "URL-QRCode", NumeroQr);
+  const std::string Prefixo = Base.find("?p=") == std::string::npos ? "?p=" : "";
 
-  const std::string Digitos = SomenteDigitos(Chave);
-  const std::string Cliente = Utf8::Apara(Consumidor);
+  const std::string Digitos = SomenteDigitos(NFe.infNFe.Id);
+  const bool Offline = Digitos.size() >= 35 && Digitos[34] == '9';
+  const std::string Ambiente = ConverteTipoAmbienteEmTexto(NFe.ide.tpAmb);
+  const TICMSTot& Tot = NFe.total.ICMSTot;
+  const std::string Total = Tot.vNF.ParaTexto(2);
+  const std::string Dia = ZerosAEsquerda(std::to_string(DecodeDate(NFe.ide.dEmi).Dia), 2);
+
+  if (VersaoQr == veqr300) {
+    std::string Entrada = Digitos + "|3|" + Ambiente;
+    if (!Offline) return Base + Prefixo + Entrada;
+    const std::string Documento = SomenteDigitos(NFe.dest.CNPJCPF);
+    const bool Identificado = NFe.dest.idEstrangeiro.empty() && (Documento.size() == 14 || Documento.size() == 11);
+    const char* Tipo = !Identificado ? "3" : Documento.size() == 14 ? "1" : "2";
+    Entrada += "|" + Dia + "|" + Total + "|" + Tipo + "|" + (Identificado ? Documento : "");
+    return Base + Prefixo + Entrada + "|" + SSL().CalculaHashAssinado(Entrada, dgstSHA1);
+  }
+
   const bool Minusculas = cUF == 35 || cUF == 41 || cUF == 50;
-  const std::string DataHex = Hexadecimal(FormataDataHoraUtcPorCodigoUf(cUF, dhEmi), Minusculas);
-  const std::string DigestHex = Hexadecimal(DigestValue, Minusculas);
+  const std::string DigestHex = Hexadecimal(NFe.Signature.DigestValue, Minusculas);
   const int64_t IdNumero = TentaLeInteiro64(Geral.IdCSC()).value_or(0);
-  const std::string IdCSC = VersaoQr == veqr200
-                                ? std::to_string(IdNumero)
-                                : ZerosAEsquerda(std::to_string(IdNumero), 6);
-  const std::string Total = vNF.ParaTexto(2), Icms = vICMS.ParaTexto(2);
-  const std::string Ambiente = ConverteTipoAmbienteEmTexto(tpAmb);
+  const std::string IdCSC =
+      VersaoQr == veqr200 ? std::to_string(IdNumero) : ZerosAEsquerda(std::to_string(IdNumero), 6);
   const auto Hash = [&](const std::string& Entrada) {
     return Hexadecimal(CalculaResumo(Entrada + IdCSC + Geral.CSC(), dgstSHA1), false);
   };
 
   if (VersaoQr == veqr200) {
     std::string Entrada = Digitos + "|2|" + Ambiente + "|";
-    if (Digitos.size() >= 35 && Digitos[34] == '9')
-      Entrada += ZerosAEsquerda(std::to_string(DecodeDate(dhEmi).Dia), 2) + "|" + Total + "|" +
-                 DigestHex + "|";
-    const std::string Prefixo = Base.find("?p=") == std::string::npos ? "?p=" : "";
+    if (Offline) Entrada += Dia + "|" + Total + "|" + DigestHex + "|";
     return Base + Prefixo + Entrada + IdCSC + "|" + Hash(Entrada);
   }
+  const std::string Cliente =
+      NFe.dest.idEstrangeiro.empty() ? Utf8::Apara(SomenteDigitos(NFe.dest.CNPJCPF)) : NFe.dest.idEstrangeiro;
+  const std::string DataHex =
+      Hexadecimal(FormataDataHoraUtcPorCodigoUf(cUF, NFe.ide.dEmi, NFe.ide.FusoEmi), Minusculas);
   std::string Entrada = "chNFe=" + Digitos + "&nVersao=100&tpAmb=" + Ambiente;
   if (!Cliente.empty()) Entrada += "&cDest=" + Cliente;
-  Entrada += "&dhEmi=" + DataHex + "&vNF=" + Total + "&vICMS=" + Icms + "&digVal=" + DigestHex +
+  Entrada += "&dhEmi=" + DataHex + "&vNF=" + Total + "&vICMS=" + Tot.vICMS.ParaTexto(2) + "&digVal=" + DigestHex +
              "&cIdToken=";
   const std::string Separador = Base.find('?') == std::string::npos ? "?" : "&";
   return Base + Separador + Entrada + IdCSC + "&cHashQRCode=" + Hash(Entrada);

@@ -78,10 +78,10 @@ public:
 
   // The 36 digits printed on the DANFE of an FS-DA contingency.
   static std::string MontaChaveContingencia(const TNFe& NFe);
-  // Raises EVEZuNFeException when the CSC is not configured.
-  std::string MontaUrlQrCode(int cUF, TdfTipoAmbiente tpAmb, const std::string& Chave,
-                             const std::string& Consumidor, TDateTime dhEmi, Currency vNF,
-                             Currency vICMS, const std::string& DigestValue, double Versao);
+  // The QR code of a signed NFC-e by the configured version. Versions 1 and 2
+  // need the CSC (EVEZuNFeException without it); version 3 of a note issued
+  // offline signs its fields with the certificate.
+  std::string MontaUrlQrCode(const TNFe& NFe);
   std::string MontaUrlConsultaNFCe(int cUF, TdfTipoAmbiente tpAmb, double Versao);
   // None before layout 4.00; from it the configured one, at least version 1.
   static TdfVersaoQrCode IdentificaVersaoQrCode(TdfVersaoQrCode Configurada, TdfVersaoDF Versao);

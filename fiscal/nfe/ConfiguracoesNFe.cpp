@@ -17,11 +17,11 @@ void TGeralConfNFe::AtribuiIdCSC(const std::string& Valor) {
 
 namespace {
 
-// A stored version outside 0-2 is refused rather than taken for another.
+// A stored version outside 0-3 is refused rather than taken for another.
 TdfVersaoQrCode LeVersaoQRCode(const TIniFile& Ini, const std::string& Secao,
                                TdfVersaoQrCode Atual) {
   const int Versao = Ini.ReadInteger(Secao, "VersaoQRCode", Atual);
-  if (Versao < veqr000 || Versao > veqr200)
+  if (Versao < veqr000 || Versao > veqr300)
     throw EVEZuDFeException("Versão do QR Code inválida: " + std::to_string(Versao));
   return static_cast<TdfVersaoQrCode>(Versao);
 }

@@ -30,7 +30,7 @@ struct TLinhaVersaoQrCode {
   double Numero;
 };
 constexpr TLinhaVersaoQrCode VersoesQrCode[] = {
-    {veqr000, "0", 0}, {veqr100, "1", 1}, {veqr200, "2", 2}};
+    {veqr000, "0", 0}, {veqr100, "1", 1}, {veqr200, "2", 2}, {veqr300, "3", 3}};
 
 constexpr TLinhaCodigo<TdfFinalidadeNFe> Finalidades[] = {
     {fnNormal, "1"}, {fnComplementar, "2"}, {fnAjuste, "3"}, {fnDevolucao, "4"}};

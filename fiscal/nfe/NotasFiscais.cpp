@@ -182,14 +182,7 @@ void NotaFiscal::Assina() {
   FResumoFeito = ResumoAssinatura(SSL.SSLDgst);
   if (NFe.ide.mod == 65) {
     const double Versao = NFe.infNFe.VersaoEfetiva();
-    const std::string Consumidor = NFe.dest.idEstrangeiro.empty()
-                                       ? Utf8::Apara(SomenteDigitos(NFe.dest.CNPJCPF))
-                                       : NFe.dest.idEstrangeiro;
-    const TICMSTot& Tot = NFe.total.ICMSTot;
-    NFe.infNFeSupl.qrCode =
-        FComponente.MontaUrlQrCode(NFe.ide.cUF, NFe.ide.tpAmb, PegaNumId(), Consumidor,
-                                   NFe.ide.dEmi, Tot.vNF, Tot.vICMS, NFe.Signature.DigestValue,
-                                   Versao);
+    NFe.infNFeSupl.qrCode = FComponente.MontaUrlQrCode(NFe);
     if (Versao >= 4)
       NFe.infNFeSupl.urlChave = FComponente.MontaUrlConsultaNFCe(NFe.ide.cUF, NFe.ide.tpAmb, Versao);
     GeraXml();

@@ -110,14 +110,12 @@ TEST_F(ConfiguracoesNFe, ChaveAusenteMantemValorECSCAntigoEmClaroELido) {
   EXPECT_EQ(C.Arquivos().PathNFe, "/atual");
 }
 
-TEST_F(ConfiguracoesNFe, VersaoQRCodeForaDeZeroADoisRecusada) {
+TEST_F(ConfiguracoesNFe, VersaoQRCodeForaDeZeroATresRecusada) {
   const struct {
     int Gravada;
     const char* Erro;
   } Casos[] = {
-      {0, ""}, {1, ""}, {2, ""},
-      {3, "Versão do QR Code inválida: 3"},
-      {-1, "Versão do QR Code inválida: -1"},
+      {0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, "Versão do QR Code inválida: 4"}, {-1, "Versão do QR Code inválida: -1"},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Gravada);

@@ -5,10 +5,11 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/FormaCanonica.h"
-#include "platform/crypto/AssinaturaXml.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
+#include "platform/crypto/AssinaturaXml.h"
+#include "platform/crypto/Base64.h"
 #include "tests/fiscal/core/AmbienteDFe.h"
 #include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/fiscal/nfe/NotasTeste.h"
@@ -257,6 +258,73 @@ TEST_F(NotasFiscais, NFCeRecebeQrCodeEContinuaAssinada) {
     if (C.UrlChave && C.Resumo == dgstSHA1) {
       EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
     }
+  }
+}
+
+// Version 3: online the key, the version and the environment; offline also
+// the day of issue, vNF, the recipient's kind and document, and the RSA-SHA1
+// signature of that text with the company's certificate, checked by openssl.
+TEST_F(NotasFiscais, NFCeQrCodeVersao3AssinadoNaContingenciaOffline) {
+  const struct {
+    const char* Caso;
+    TdfTipoEmissao tpEmis;
+    std::string CNPJCPF, idEstrangeiro;
+    std::string Depois;  // after "<key>|3|1"
+  } Casos[] = {
+      {"online", teNormal, "", "", ""},
+      {"offline, CNPJ", teOffLine, "11.444.777/0001-61", "", "|15|125.00|1|11444777000161"},
+      {"offline, CPF", teOffLine, "123.456.789-09", "", "|15|125.00|2|12345678909"},
+      {"offline, estrangeiro", teOffLine, "", "AB1234567", "|15|125.00|3|"},
+      {"offline, sem destinatário", teOffLine, "", "", "|15|125.00|3|"},
+  };
+  Componente.Configuracoes().Geral().VersaoQRCode = veqr300;
+  Componente.Configuracoes().Geral().AtribuiCSC("");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NotaFiscal& Nota = NovaNota(PreencheNFCe);
+    TIde& Ide = Nota.NFe.ide;
+    Ide.tpEmis = C.tpEmis;
+    if (C.tpEmis == teOffLine) {
+      Ide.dhCont = Ide.dEmi;
+      Ide.xJust = "SEM CONEXAO COM A AUTORIZADORA DA UF";
+    }
+    Nota.NFe.dest.CNPJCPF = C.CNPJCPF;
+    Nota.NFe.dest.idEstrangeiro = C.idEstrangeiro;
+    if (!C.CNPJCPF.empty() || !C.idEstrangeiro.empty()) {
+      Nota.NFe.dest.xNome = "CONSUMIDOR FINAL";
+      Nota.NFe.dest.indIEDest = ieNaoContribuinte;
+    }
+    Nota.NFe.infNFeSupl = {};
+    Nota.Assina();
+    const std::string Chave = Nota.PegaNumId();
+    ASSERT_EQ(Chave.size(), 44u);
+    EXPECT_EQ(Chave[34], C.tpEmis == teOffLine ? '9' : '1');
+    const std::string Texto = Chave + "|3|1" + C.Depois;
+    const std::string Inicio = "https://www.nfce.fazenda.sp.gov.br/qrcode?p=" + Texto;
+    const std::string& QrCode = Nota.NFe.infNFeSupl.qrCode;
+    if (C.tpEmis == teNormal) {
+      EXPECT_EQ(QrCode, Inicio);
+    } else {
+      ASSERT_TRUE(QrCode.starts_with(Inicio + "|")) << QrCode;
+      const auto Assinatura = DecodificaBase64(QrCode.substr(Inicio.size() + 1));
+      ASSERT_TRUE(Assinatura.has_value());
+      GravaArquivo(FPasta / "texto.txt", Texto);
+      GravaArquivo(FPasta / "assinatura.bin", *Assinatura);
+      std::string Saida;
+      ASSERT_EQ(ExecutaPrograma({"/usr/bin/openssl", "x509", "-in", CertificadosTeste().ClienteCertificado().string(),
+                                 "-pubkey", "-noout", "-out", (FPasta / "publica.pem").string()},
+                                &Saida),
+                0)
+          << Saida;
+      EXPECT_EQ(ExecutaPrograma({"/usr/bin/openssl", "dgst", "-sha1", "-verify", (FPasta / "publica.pem").string(),
+                                 "-signature", (FPasta / "assinatura.bin").string(), (FPasta / "texto.txt").string()},
+                                &Saida),
+                0)
+          << Saida;
+    }
+    std::string Saida;
+    EXPECT_EQ(VerificaComXmlSec1(Nota.TextoXmlAssinado, Saida), 0) << Saida;
+    EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
   }
 }
 

@@ -205,12 +205,31 @@ TEST(VEZuNFe, ChaveDeContingenciaConfereComCalculoIndependente) {
   }
 }
 
+namespace {
+
+// A signed NFC-e with the fields its QR code takes.
+TNFe NotaDoQrCode(int cUF, const std::string& Chave, TDateTime Emissao, const std::string& Fuso) {
+  TNFe N;
+  N.infNFe.versao = 4.0;
+  N.infNFe.Id = "NFe" + Chave;
+  N.ide.cUF = cUF;
+  N.ide.tpAmb = taHomologacao;
+  N.ide.dEmi = Emissao;
+  N.ide.FusoEmi = {Emissao, Fuso};
+  N.dest.CNPJCPF = "11.444.777/0001-61";
+  N.total.ICMSTot.vNF = Currency::DeTexto("25.5");
+  N.total.ICMSTot.vICMS = Currency::DeTexto("4.59");
+  N.Signature.DigestValue = "ZGlnZXN0ZGlnZXN0ZGlnZXN0ZGk=";
+  return N;
+}
+
+}  // namespace
+
 TEST(VEZuNFe, QrCodeConfereComSha1Independente) {
   FusoDosEstados Fuso;
   const std::string Chave = "35240311222333000181650010000012341123456780";
   const std::string ChaveOffline = "35240311222333000181650010000012349123456789";
   const TDateTime Emissao = EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0, 0);
-  const std::string Data = "2024-03-15T10:30:00-03:00";
   const std::string Digest = "ZGlnZXN0ZGlnZXN0ZGlnZXN0ZGk=";
   const std::string CSC = "ABCDEF0123456789";
   struct TCaso {
@@ -218,21 +237,27 @@ TEST(VEZuNFe, QrCodeConfereComSha1Independente) {
     int cUF;
     TdfVersaoQrCode Versao;
     std::string Chave;
+    std::string Fuso;     // the offset the note's dhEmi carries
     std::string Entrada;  // what is hashed before the CSC id
     std::string Base;
   };
   const std::string Sp = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode";
   const std::string Rj = "http://www4.fazenda.rj.gov.br/consultaNFCe/QRCode";
   const TCaso Casos[] = {
-      {"versão 2 online", 35, veqr200, Chave, Chave + "|2|2|", Sp},
-      {"versão 2 offline", 35, veqr200, ChaveOffline,
-       ChaveOffline + "|2|2|15|25.50|" + Hexa(Digest) + "|", Sp},
-      {"versão 1 em SP", 35, veqr100, Chave,
-       "chNFe=" + Chave + "&nVersao=100&tpAmb=2&cDest=11444777000161&dhEmi=" + Hexa(Data) +
+      {"versão 2 online", 35, veqr200, Chave, "-03:00", Chave + "|2|2|", Sp},
+      {"versão 2 offline", 35, veqr200, ChaveOffline, "-03:00", ChaveOffline + "|2|2|15|25.50|" + Hexa(Digest) + "|",
+       Sp},
+      {"versão 1 em SP", 35, veqr100, Chave, "-03:00",
+       "chNFe=" + Chave + "&nVersao=100&tpAmb=2&cDest=11444777000161&dhEmi=" + Hexa("2024-03-15T10:30:00-03:00") +
            "&vNF=25.50&vICMS=4.59&digVal=" + Hexa(Digest) + "&cIdToken=",
        Sp},
-      {"versão 1 no RJ", 33, veqr100, Chave,
-       "chNFe=" + Chave + "&nVersao=100&tpAmb=2&cDest=11444777000161&dhEmi=" + HexaMaiusculo(Data) +
+      {"versão 1 com o fuso da própria nota", 35, veqr100, Chave, "-02:00",
+       "chNFe=" + Chave + "&nVersao=100&tpAmb=2&cDest=11444777000161&dhEmi=" + Hexa("2024-03-15T10:30:00-02:00") +
+           "&vNF=25.50&vICMS=4.59&digVal=" + Hexa(Digest) + "&cIdToken=",
+       Sp},
+      {"versão 1 no RJ", 33, veqr100, Chave, "-03:00",
+       "chNFe=" + Chave +
+           "&nVersao=100&tpAmb=2&cDest=11444777000161&dhEmi=" + HexaMaiusculo("2024-03-15T10:30:00-03:00") +
            "&vNF=25.50&vICMS=4.59&digVal=" + HexaMaiusculo(Digest) + "&cIdToken=",
        Rj},
   };
@@ -243,9 +268,7 @@ TEST(VEZuNFe, QrCodeConfereComSha1Independente) {
     G.AtribuiIdCSC("1");
     G.AtribuiCSC(CSC);
     G.VersaoQRCode = C.Versao;
-    const std::string Qr = Componente.MontaUrlQrCode(
-        C.cUF, taHomologacao, C.Chave, "11444777000161", Emissao, Currency::DeTexto("25.5"),
-        Currency::DeTexto("4.59"), Digest, 4.0);
+    const std::string Qr = Componente.MontaUrlQrCode(NotaDoQrCode(C.cUF, C.Chave, Emissao, C.Fuso));
     const std::string Id = C.Versao == veqr200 ? "1" : "000001";
     const std::string Hash = Sha1(C.Entrada + Id + CSC);
     if (C.Versao == veqr200) {
@@ -258,14 +281,27 @@ TEST(VEZuNFe, QrCodeConfereComSha1Independente) {
   }
 }
 
-TEST(VEZuNFe, QrCodeSemCSCRecusado) {
+// Version 3 online carries only the key, the version and the environment,
+// and needs no CSC.
+TEST(VEZuNFe, QrCodeVersao3OnlineSemCSC) {
+  const std::string Chave = "35240311222333000181650010000012341123456780";
   TVEZuNFe Componente;
-  try {
-    Componente.MontaUrlQrCode(35, taHomologacao, std::string(44, '1'), "", 45000, Currency(),
-                              Currency(), "", 4.0);
-    FAIL();
-  } catch (const EVEZuNFeException& E) {
-    EXPECT_STREQ(E.what(), "CSC não informado para o QR-Code da NFC-e");
+  Componente.Configuracoes().Geral().VersaoQRCode = veqr300;
+  EXPECT_EQ(Componente.MontaUrlQrCode(NotaDoQrCode(35, Chave, 45000, "-03:00")),
+            "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=" + Chave + "|3|2");
+}
+
+TEST(VEZuNFe, QrCodeSemCSCRecusado) {
+  for (TdfVersaoQrCode Versao : {veqr100, veqr200}) {
+    SCOPED_TRACE(Versao);
+    TVEZuNFe Componente;
+    Componente.Configuracoes().Geral().VersaoQRCode = Versao;
+    try {
+      Componente.MontaUrlQrCode(NotaDoQrCode(35, std::string(44, '1'), 45000, ""));
+      FAIL();
+    } catch (const EVEZuNFeException& E) {
+      EXPECT_STREQ(E.what(), "CSC não informado para o QR-Code da NFC-e");
+    }
   }
 }
 
@@ -273,6 +309,8 @@ TEST(VEZuNFe, VersaoDoQrCodeEEnderecoDeConsulta) {
   EXPECT_EQ(TVEZuNFe::IdentificaVersaoQrCode(veqr200, ve310), veqr000);
   EXPECT_EQ(TVEZuNFe::IdentificaVersaoQrCode(veqr000, ve400), veqr100);
   EXPECT_EQ(TVEZuNFe::IdentificaVersaoQrCode(veqr200, ve400), veqr200);
+  EXPECT_EQ(TVEZuNFe::IdentificaVersaoQrCode(veqr300, ve400), veqr300);
+  EXPECT_EQ(TVEZuNFe::IdentificaVersaoQrCode(veqr300, ve310), veqr000);
   TVEZuNFe Componente;
   EXPECT_EQ(Componente.MontaUrlConsultaNFCe(35, taProducao, 4.0),
             "https://www.nfce.fazenda.sp.gov.br/NFCeConsultaPublica");
