@@ -10,6 +10,9 @@
 
 enum TNomeFonte : uint8_t { nfTimesNewRoman, nfCourierNew, nfArial };
 
+// The width of the roll the DANFE NFC-e prints on.
+enum class TBobinaNFCe : uint8_t { Mm80, Mm58 };
+
 class TFonte {
 public:
   TNomeFonte Nome = nfTimesNewRoman;
@@ -36,6 +39,7 @@ public:
   int RecuoEndereco = 0;
   int RecuoEmpresa = 0;
   int RecuoLogo = 0;
+  TBobinaNFCe BobinaNFCe = TBobinaNFCe::Mm80;
 
   // The portrait DANFE has no GTIN column.
   void AtribuiTipoDANFE(TdfTipoImpressao Valor) override;

@@ -5,6 +5,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "fiscal/nfe/impressao/DANFeEventoRLRetrato.h"
+#include "fiscal/nfe/impressao/DANFeRLNFCe.h"
 #include "fiscal/nfe/impressao/DANFeRLPaisagem.h"
 #include "fiscal/nfe/impressao/DANFeRLRetrato.h"
 #include "fiscal/nfe/impressao/DANFeRLSimplificado.h"
@@ -22,6 +23,7 @@ constexpr TLeiauteDANFe Leiautes[] = {
     {tiRetrato, TfrlDANFeRLRetrato::Cria},
     {tiPaisagem, TfrlDANFeRLPaisagem::Cria},
     {tiSimplificado, TfrlDANFeRLSimplificado::Cria},
+    {tiNFCe, TfrlDANFeRLNFCe::Cria},
 };
 
 TClasseDANFeRL ClasseDoLeiaute(TdfTipoImpressao Tipo) {
@@ -68,22 +70,41 @@ std::vector<const TNFe*> TVEZuNFeDANFeRL::Notas(const TNFe* NFe) {
 }
 
 void TVEZuNFeDANFeRL::ImprimirDANFE(const TNFe* NFe) {
-  const TClasseDANFeRL Classe = ClasseDoLeiaute(TipoDANFE());
-  TfrlDANFeRL::ImprimeNotas(Classe, *this, Notas(NFe));
+  TfrlDANFeRL::ImprimeNotas(ClasseDoLeiaute(TipoDANFE()), *this, Notas(NFe));
 }
 
-void TVEZuNFeDANFeRL::ImprimirDANFEPDF(const TNFe* NFe) {
+void TVEZuNFeDANFeRL::ImprimirDANFEPDF(const TNFe* NFe) { GravaPdf(ClasseDoLeiaute(TipoDANFE()), NFe); }
+
+void TVEZuNFeDANFeRL::ImprimirDANFEPDF(std::ostream* Saida, const TNFe* NFe) {
+  GravaPdf(ClasseDoLeiaute(TipoDANFE()), Fluxo(Saida), NFe);
+}
+
+void TVEZuNFeDANFeRL::ImprimirDANFEResumido(const TNFe* NFe) {
+  TfrlDANFeRL::ImprimeNotas(ClasseResumida("ImprimirDANFEResumido"), *this, Notas(NFe));
+}
+
+void TVEZuNFeDANFeRL::ImprimirDANFEResumidoPDF(const TNFe* NFe) {
+  GravaPdf(ClasseResumida("ImprimirDANFEResumidoPDF"), NFe);
+}
+
+void TVEZuNFeDANFeRL::ImprimirDANFEResumidoPDF(std::ostream* Saida, const TNFe* NFe) {
+  GravaPdf(ClasseResumida("ImprimirDANFEResumidoPDF"), Fluxo(Saida), NFe);
+}
+
+TClasseDANFeRL TVEZuNFeDANFeRL::ClasseResumida(const std::string& Operacao) const {
+  if (TipoDANFE() != tiNFCe) ErroNaoImplementado(Operacao);
+  return TfrlDANFeRLNFCe::CriaResumido;
+}
+
+void TVEZuNFeDANFeRL::GravaPdf(TClasseDANFeRL Classe, const TNFe* NFe) {
   AtribuiArquivoPDF({});
-  const TClasseDANFeRL Classe = ClasseDoLeiaute(TipoDANFE());
   const std::vector<const TNFe*> Lista = Notas(NFe);
   if (Lista.empty()) return;
   const std::string Nome = TfrlDANFeRL::GravaPdfEmArquivo(Classe, *this, Lista, FArquivoSaida);
   AtribuiArquivoPDF(RepeteNome(Nome, Lista.size()));
 }
 
-void TVEZuNFeDANFeRL::ImprimirDANFEPDF(std::ostream* Saida, const TNFe* NFe) {
-  std::ostream& Destino = Fluxo(Saida);
-  const TClasseDANFeRL Classe = ClasseDoLeiaute(TipoDANFE());
+void TVEZuNFeDANFeRL::GravaPdf(TClasseDANFeRL Classe, std::ostream& Destino, const TNFe* NFe) {
   const std::vector<const TNFe*> Lista = Notas(NFe);
   if (!Lista.empty()) TfrlDANFeRL::GravaPdfEmFluxo(Classe, *this, Lista, Destino);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
+#include "fiscal/nfe/impressao/DANFeRL.h"
 
 struct TEventoImpresso;
 
@@ -21,6 +22,10 @@ public:
   void ImprimirDANFE(const TNFe* NFe = nullptr) override;
   void ImprimirDANFEPDF(const TNFe* NFe = nullptr) override;
   void ImprimirDANFEPDF(std::ostream* Saida, const TNFe* NFe = nullptr) override;
+  // The summarised DANFE NFC-e, without the items; other kinds have none.
+  void ImprimirDANFEResumido(const TNFe* NFe = nullptr) override;
+  void ImprimirDANFEResumidoPDF(const TNFe* NFe = nullptr) override;
+  void ImprimirDANFEResumidoPDF(std::ostream* Saida, const TNFe* NFe = nullptr) override;
   // Every event loaded in the component: a job each on paper, one PDF of
   // them all.
   void ImprimirEVENTO(const TNFe* NFe = nullptr) override;
@@ -48,4 +53,9 @@ private:
   // Every loaded event with the given note, or with the loaded note of its key.
   std::vector<TEventoImpresso> EventosImpressos(const TNFe* NFe);
   TComponenteNFe& Componente();
+  // The summarised layout; EVEZuNFeException for Operacao unless the kind is NFC-e.
+  TClasseDANFeRL ClasseResumida(const std::string& Operacao) const;
+  // The notes' PDF in the output file, its name kept as the PDF's.
+  void GravaPdf(TClasseDANFeRL Classe, const TNFe* NFe);
+  void GravaPdf(TClasseDANFeRL Classe, std::ostream& Destino, const TNFe* NFe);
 };
