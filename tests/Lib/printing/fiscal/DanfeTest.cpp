@@ -28,6 +28,20 @@ TEST_F(ModoDanfe, Danfe) {
                     Arquivo(""));
 }
 
+// The NFC-e's receipt takes the same road: viewer, PDF and printer.
+TEST_F(ModoDanfe, DanfeNFCe) {
+  Componente.Configuracoes().Geral().VersaoQRCode = veqr300;
+  CarregaNota(124, Forma(PreencheNFCe));
+  DANFE.AtribuiTipoDANFE(tiNFCe);
+  DANFE.MostraPreview = false;
+  TKvSaidaDanfe Saida(DANFE);
+  ConfereModoFiscal(
+      Saida,
+      {2, "Preparando Danfe...", [&] { return DANFE.Impressora + "|" + std::to_string(DANFE.NumCopias()); },
+       "Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica"},
+      Arquivo(""));
+}
+
 // Without a print queue the DANFE's run opens the report viewer once the
 // wait window is gone; "Imprimir" offers the PDF, which holds the note.
 TEST_F(ModoDanfe, SemFilaAbreNaVisualizacaoEImprimirGravaOPdf) {
