@@ -141,12 +141,22 @@ TEST_F(DANFeNFCe, OnlineEOfflineEm80E58mmComOQrCodeLido) {
   }
 }
 
-TEST_F(DANFeNFCe, ConsumidorNaoIdentificadoEHomologacao) {
+// Values of four digits and more take the thousands' dot.
+TEST_F(DANFeNFCe, ConsumidorNaoIdentificadoHomologacaoEMilhares) {
   CarregaNota(43, [](TNFe& N) {
     N = NFCe(N);
     N.ide.tpAmb = taHomologacao;
+    TProd& Prod = N.det.PegaItem(0).prod;
+    Prod.qCom = Valor("100");
+    Prod.vUnCom = 12.345;
+    Prod.vProd = Valor("1234.5");
+    N.total.ICMSTot.vProd = N.total.ICMSTot.vNF = Valor("1234.5");
+    N.pag.PegaItem(0).vPag = Valor("1300");
+    N.pag.vTroco = Valor("65.5");
   });
   const std::string Texto = TextoPdf(Pdf("homologacao.pdf"));
-  for (const char* Esperado : {"CONSUMIDOR NÃO IDENTIFICADO", "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"})
+  for (const char* Esperado :
+       {"CONSUMIDOR NÃO IDENTIFICADO", "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL",
+        "Valor total R$ 1.234,50", "Valor a Pagar R$ 1.234,50", "Dinheiro 1.300,00", "Troco R$ 65,50"})
     EXPECT_NE(Texto.find(Esperado), std::string::npos) << Esperado << "\n" << Texto;
 }
