@@ -48,8 +48,16 @@ void BlocosGrandesDoSistema() {
   std::call_once(Feito, [] { ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(BlocoGrande)); });
 }
 
-// After a frame this big, the smaller blocks freed with it go back to the system too.
-void DevolveMemoriaLivre() { ::malloc_trim(0); }
+// After a frame this big, the smaller blocks freed with it go back to the
+// system too. malloc_trim gives back the free pages inside every arena but
+// not the free top of a thread's own arena, where the small blocks of a
+// decoded request end up merged; freeing a block of 64 KiB or more in that
+// arena trims its top.
+void DevolveMemoriaLivre() {
+  ::malloc_trim(0);
+  void* (*volatile Aloca)(size_t) = ::malloc;
+  ::free(Aloca(size_t{128} << 10));
+}
 
 }  // namespace
 
