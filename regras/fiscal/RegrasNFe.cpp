@@ -257,7 +257,7 @@ void ConfereIndicadorIE(const TNFe& NFe, std::vector<TRecusaNFe>& Recusas) {
   if (D.indIEDest == ieContribuinte && D.IE.empty()) Recusa(Recusas, 232, "IE do destinatário não informada");
   if (D.indIEDest == ieIsento && !D.IE.empty())
     Recusa(Recusas, 791, "NF-e com indicação de destinatário isento de IE, com a informação da IE do destinatário");
-  if (D.indIEDest == ieNaoContribuinte && NFe.ide.indFinal != cfConsumidorFinal)
+  if (D.indIEDest == ieNaoContribuinte && NFe.ide.indFinal != cfConsumidorFinal && NFe.ide.idDest != ddExterior)
     Recusa(Recusas, 696, "Operação com não contribuinte deve indicar operação com consumidor final");
   if (NFe.ide.idDest == ddExterior && D.indIEDest != ieNaoContribuinte)
     Recusa(Recusas, 790, "Operação com Exterior para destinatário Contribuinte de ICMS");

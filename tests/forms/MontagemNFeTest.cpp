@@ -41,8 +41,8 @@
 #include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/NotaNFeTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
-#include "tests/forms/TotaisNFeTeste.h"
 
 namespace {
 
@@ -469,6 +469,8 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
        }()},
       {"venda em PR com lotes, referências e mensagens",
        {"update EMPRESAS set FK_ESTADOS = 41, CODIGOMUNICIPIO = 4106902, MUNICIPIO = 'CURITIBA' where PK = 1",
+        "update ENDERECOSNFSAIDA set UF = 'PR', CIDADE = 'CURITIBA', CODIGOMUNICIPIO = 4106902"
+        " where FK_NOTAFISCALSAIDA = 1",
         "update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'A' || ascii_char(10) || 'B' where PK = 1",
         "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
         " '35240312345678000195550010000000011000000010')"}},
@@ -479,7 +481,7 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
     Sessao.Executa(C.Mudancas);
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");
-    EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Nota.TextoXmlAssinado), "");
+    EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Nota.TextoXmlAssinado), "");
     EXPECT_NE(Nota.NFe.ide.cNF, Nota.NFe.ide.nNF);
   }
 }
@@ -1281,10 +1283,15 @@ TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
              ", VALORTOTALDESCONTO = " + N2(I.DescontoProporcional) + ", VALORICMSINTERESTUFDESTINO = " +
              N2(I.ValorIcmsInterestUFDestino) + ", VALORFCPUFDESTINO = " + N2(I.ValorFCPUFDestino) +
              ", TOTALNOTASAIDA = " + RegrasTotaisNota::TotalNotaSaida(Total).ParaTexto() + " where PK = 1"});
+    // A customer of another state buys there, by a nature of interstate sale.
+    if (Ctx.Cliente.FK_Estados != 35)
+      Sessao.Executa({"update ENDERECOSNFSAIDA set UF = (select SIGLAESTADOS from ESTADOS where PK = " +
+                          std::to_string(Ctx.Cliente.FK_Estados) + ") where FK_NOTAFISCALSAIDA = 1",
+                      "update ITENSNOTAFISCALSAIDA set FK_NATUREZAFISCAL = 4 where FK_NOTAFISCALSAIDA = 1"});
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");
     const std::string& Xml = Nota.TextoXmlAssinado;
-    EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Xml), "");
+    EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
     for (const std::string& Trecho : C.Trechos) EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
   }
 }

@@ -35,6 +35,8 @@ const std::vector<std::string> Cadastros = {
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (4, 4, 'S1')",
     "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (1, 1, '5.102', 'VENDA')",
     "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (2, 1, '3.102', 'COMPRA')",
+    "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (4, 1, '6.108',"
+    " 'VENDA A NAO CONTRIBUINTE FORA DO ESTADO')",
     "insert into SITUACAOTRIBUTARIAICMS (PK, CODIGO, DESCRICAO) values (45, 45, 'Sem uso')",
     "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (1, 1, 1, date '2024-01-01', date '2025-01-01', 'L-1', 10)",
     "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (2, 1, 1, date '2024-01-01', date '2025-01-01', 'L-2', 10)",
@@ -69,6 +71,7 @@ const std::vector<std::string> EntradaEstrangeira = {
     " values (13, 1, 3)",
     "update ITENSNOTAFISCALSAIDA set FK_ORIGEMMERCADORIA = 2, BASEII = 10, VALORII = 1, FK_NATUREZAFISCAL = 2"
     " where FK_NOTAFISCALSAIDA = 1",
+    "update NOTAFISCALSAIDA set VALORII = 3 where PK = 1",
 };
 
 const char* const SimplesNacional = "update EMPRESAS set SIMPLESNACIONAL = 'S' where PK = 1";

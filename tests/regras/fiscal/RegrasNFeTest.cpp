@@ -116,6 +116,19 @@ void PartilhaItem1(TNFe& N) {
   N.total.ICMSTot.vICMSUFDest = Valor("7.60");
 }
 
+// The purchase from a foreign supplier, who is no ICMS contributor.
+void ImportacaoDoExterior(TNFe& N) {
+  N.ide.tpNF = nfEntrada;
+  N.ide.idDest = ddExterior;
+  N.dest.CNPJCPF.clear();
+  N.dest.idEstrangeiro = "AR-30123";
+  N.dest.enderDest.UF = "EX";
+  N.dest.indIEDest = ieNaoContribuinte;
+  N.dest.IE.clear();
+  N.det.PegaItem(0).prod.CFOP = "3102";
+  N.det.PegaItem(1).prod.CFOP = "3102";
+}
+
 struct TCasoRegra {
   const char* Nome;
   std::function<void(TNFe&)> Muda;
@@ -220,6 +233,14 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
          N.dest.IE.clear();
        },
        {696}},
+      {"importação de quem não contribui", ImportacaoDoExterior, {}},
+      {"importação com indicador de contribuinte",
+       [](TNFe& N) {
+         ImportacaoDoExterior(N);
+         N.dest.indIEDest = ieContribuinte;
+         N.dest.IE = "ISENTO";
+       },
+       {790}},
       {"parcelas acima do líquido", [](TNFe& N) { N.cobr.dup.PegaItem(1).vDup = Valor("79.31"); }, {851}},
       {"parcelas sem a fatura", [](TNFe& N) { N.cobr.fat.vLiq = Currency(); }, {851}},
       {"enquadramento 000", [](TNFe& N) { N.det.PegaItem(0).imposto.IPI.cEnq = "000"; }, {387}},
