@@ -5,10 +5,12 @@
 // tests, the NFC-e QR code and query address, the contingency key of FS-DA
 // forms), and the collections and DANFE link that the component holds.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fiscal/core/DFe.h"
 #include "fiscal/core/DFeException.h"
@@ -67,6 +69,13 @@ public:
   // The printout kind of the linked DANFE; none without one.
   virtual std::optional<TdfTipoImpressao> TipoDANFE() const = 0;
 
+  // The business rules a note must keep beyond its schema, run by
+  // NotaFiscal::Valida after the schema; they raise on the first note that
+  // breaks one. None by default.
+  using TRegrasNFe = std::function<void(const TNFe&)>;
+  void DefineRegrasNFe(TRegrasNFe Regras) { FRegrasNFe = std::move(Regras); }
+  const TRegrasNFe& RegrasNFe() const { return FRegrasNFe; }
+
   TStatusNFe EstadoOperacao() const { return FEstadoOperacao; }
   // Fires OnStatusChange when the value changes.
   void AtribuiStatus(TStatusNFe Valor);
@@ -108,4 +117,5 @@ protected:
 
 private:
   TStatusNFe FEstadoOperacao = stIdle;
+  TRegrasNFe FRegrasNFe;
 };

@@ -210,7 +210,10 @@ void NotaFiscal::Valida() {
   else
     Valido = FComponente.SSL().Valida(Elemento, FComponente.MontaNomeArquivoSchema(Layout, Versao),
                                       Erro);
-  if (Valido) return;
+  if (Valido) {
+    if (FComponente.RegrasNFe()) FComponente.RegrasNFe()(NFe);
+    return;
+  }
   MensagemValidacao = "Falha na validação dos dados da nota: " + std::to_string(NFe.ide.nNF) +
                       "\r\n" + AlertasGeracao;
   MensagemValidacaoDetalhada = MensagemValidacao + "\r\n" + Erro;

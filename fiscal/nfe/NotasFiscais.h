@@ -41,7 +41,8 @@ public:
   // set), writes, signs infNFe and, for an NFC-e, adds the QR code and
   // writes again; saves when the settings ask for it.
   void Assina();
-  // Raises EVEZuNFeException when the XML does not pass the schema.
+  // Raises EVEZuNFeException when the XML does not pass the schema, then
+  // runs the component's business rules (TComponenteNFe::RegrasNFe).
   void Valida();
   bool LeXml(const std::string& Xml);
   bool GravaXmlNFe(const std::string& NomeArquivo = "", const std::string& Pasta = "");

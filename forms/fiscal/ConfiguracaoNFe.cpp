@@ -2,9 +2,16 @@
 
 #include <filesystem>
 
+#include "fiscal/core/FusoDosEstados.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "fiscal/nfe/impressao/NFeDANFeRL.h"
 #include "platform/os/Programa.h"
+#include "regras/fiscal/RegrasNFe.h"
+
+TRelogioDFe& RelogioRecebimentoNFe() {
+  static TRelogioDFe Relogio = Now;
+  return Relogio;
+}
 
 void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao FormaEmissao,
                   bool CarregaCertificado, const TRelogioDFe& Relogio) {
@@ -16,6 +23,8 @@ void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao Form
   Configuracoes.Geral().CamposFatObrigatorios = true;
   ConfiguraServicosDFe(Configuracoes, Empresa);
   ConfiguraCertificadoDFe(NFe, Empresa.SenhaCertificadoDigital, CarregaCertificado, Relogio);
+  NFe.DefineRegrasNFe(
+      [](const TNFe& Nota) { ExigeRegrasNFe(Nota, InstanteDoRelogioDoComputador(RelogioRecebimentoNFe()())); });
 }
 
 std::string DefineLogoDanfe(const std::string& ArquivoLogoNFe) {

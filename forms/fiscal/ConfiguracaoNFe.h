@@ -9,9 +9,15 @@
 class TVEZuNFe;
 class TVEZuNFeDANFeRL;
 
+// The clock of the authority's receipt that the issue window of an NF-e
+// sent is checked against: the computer's own unless set.
+TRelogioDFe& RelogioRecebimentoNFe();
+
 // Layout 4.00, the working folder DiretorioNFeArquivosXML + "/Temp" (the
 // errors of PastaTrabalhoXML), the schemas' "NF-e" folder, the emission
-// form, the billing fields required, the web services and the certificate.
+// form, the billing fields required, the web services, the certificate and
+// the authority's business rules (regras/fiscal/RegrasNFe) for Valida, over
+// RelogioRecebimentoNFe.
 void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao FormaEmissao,
                   bool CarregaCertificado, const TRelogioDFe& Relogio);
 

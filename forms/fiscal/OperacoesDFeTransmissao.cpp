@@ -6,6 +6,7 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibServidor.h"
+#include "fiscal/core/FusoDosEstados.h"
 #include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/NFeWebServices.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -18,6 +19,7 @@
 #include "platform/interacao/LibMsgBox.h"
 #include "platform/os/Programa.h"
 #include "regras/fiscal/CaminhosXML.h"
+#include "regras/fiscal/RegrasNFe.h"
 
 namespace {
 
@@ -160,6 +162,7 @@ bool TOperacoesDFe::TransmiteNotaCarregada(TdfTipoEmissao FormaEmissao, bool Imp
   NFe.Notas().GeraXmlTodasNFe();
   if (Acao == TAcaoEmissaoNFe::FormularioSeguranca) {
     // The paper form's note is signed and filed as printed, to be sent later.
+    ExigeRegrasTodasNFe(NFe.Notas(), InstanteDoRelogioDoComputador(RelogioRecebimentoNFe()()));
     NFe.Notas().AssinaTodasNFe();
     NFe.Notas().ValidaTodasNFe();
     GravaProtocoloNFe(FormaEmissao);
@@ -224,6 +227,7 @@ bool TOperacoesDFe::EnviaLoteDPEC() {
 }
 
 void TOperacoesDFe::EnviaLote(std::optional<TdfTipoEmissao> FormaEmissao) {
+  ExigeRegrasTodasNFe(NFe.Notas(), InstanteDoRelogioDoComputador(RelogioRecebimentoNFe()()));
   NFe.Notas().AssinaTodasNFe();
   NFe.Notas().ValidaTodasNFe();
   GravaFormaEmissaoEChave(FormaEmissao);

@@ -15,6 +15,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "regras/fiscal/ConversoesDFe.h"
+#include "regras/fiscal/RegrasNFe.h"
 #include "regras/impostos/LibImpostos.h"
 
 namespace {
@@ -130,6 +131,7 @@ NotaFiscal& TMontagemNFe::PreencheNFe() {
   PreencheFaturaNFe(Nota);
   PreencheInformacoesAdicionais(Nota);
   PreencheExportacaoNFe(Nota);
+  ExigeRegrasNFe(Nota.NFe);
   return Nota;
 }
 
@@ -689,7 +691,7 @@ void TMontagemNFe::PreencheTotaisNFe(NotaFiscal& Nota) {
   T.vST = CampoValor(N, "ValorIcmsSubstTrib");
   T.vFCPST = CampoValor(N, "ValorFCPST");
   T.vFCPSTRet = CampoValor(N, "ValorFCPSTAnterior");
-  T.vProd = CampoValor(N, "TotalMercadorias") + CampoValor(N, "ValorServico");
+  T.vProd = CampoValor(N, "TotalMercadorias");
   T.vFrete = CampoValor(N, "ValorFrete");
   T.vSeg = CampoValor(N, "ValorSeguro");
   T.vDesc = CampoValor(N, "ValorTotalDesconto") + CampoValor(N, "ValorPisZFM") + CampoValor(N, "ValorCofinsZFM");

@@ -38,7 +38,8 @@ public:
   TMontagemNFe(TComponenteNFe& Componente, const TFontesNFe& Fontes) : FComponente(Componente), F(Fontes) {}
 
   // Adds a note for the current invoice row and fills it step by step; a
-  // step's exception ends the build. Answers the note.
+  // step's exception ends the build, and so does a note that breaks the
+  // authority's rules (ExigeRegrasNFe). Answers the note.
   NotaFiscal& PreencheNFe();
 
   void PreencheIdentificacaoNFe(NotaFiscal& Nota);

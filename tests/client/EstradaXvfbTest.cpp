@@ -35,7 +35,7 @@
 #include "tests/comum/UsuarioX.h"
 #include "tests/fiscal/nfe/RespostasSefaz.h"
 #include "tests/forms/LinhaDigitavelTeste.h"
-#include "tests/forms/TotaisNFeTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ProcessoTeste.h"
 #include "tests/server/comum/ServidorFirebird.h"
@@ -482,7 +482,7 @@ TEST_F(EstradaNaTela, ClienteProdutoPedidoENotaPeloTecladoEMouse) {
   const std::string Processada = LeArquivo(Guardados[0]);
   EXPECT_NE(Processada.find("<nProt>135240000000001</nProt>"), std::string::npos) << Processada;
   EXPECT_EQ(Assinado(Processada), "");
-  EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Processada), "");
+  EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Processada), "");
 
   // The DANFE: the key in groups of four, the protocol, the recipient and the totals.
   std::string Danfe;

@@ -19,7 +19,9 @@
 #include "Lib/printing/KvRelatorio.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "forms/fiscal/ConfiguracaoNFe.h"
 #include "forms/fiscal/OperacoesDFe.h"
+#include "platform/base/DataHora.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/CertificadosTeste.h"
@@ -56,9 +58,11 @@ using TStatusEmTurno = std::vector<int>;
 class TAutoridadeNFeTeste : public ::testing::Test {
 protected:
   explicit TAutoridadeNFeTeste(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
+  // Invoice 1 is of 2024-03-05: the authority receives its NF-e that evening.
   void SetUp() override {
     PreparaAutoridade();
     Sessao.Executa(NotaBase);
+    RelogioRecebimentoNFe() = [] { return EncodeDate(2024, 3, 5) + EncodeTime(18, 0, 0, 0); };
   }
   // The folders, the schemas, the registrations and the company's
   // certificate, without invoice 1.
@@ -80,6 +84,7 @@ protected:
     GravaIniCliente("Client", "ArquivoCA", CertificadosTeste().CA().string());
   }
   void TearDown() override {
+    RelogioRecebimentoNFe() = Now;
     fs::remove(ArquivoServicos());
     fs::remove_all(Pasta);
   }

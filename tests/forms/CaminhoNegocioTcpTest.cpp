@@ -37,7 +37,7 @@
 #include "tests/forms/ConfiguracaoEtiquetaTeste.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/PedidoNotaTeste.h"
-#include "tests/forms/TotaisNFeTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 #include "tests/platform/report/Ferramentas.h"
 
 namespace {
@@ -116,6 +116,8 @@ protected:
 
 TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
   ASSERT_TRUE(Sessao.PorTcp());
+  // A sale in the company's state: the order's nature is of an internal sale.
+  Digitados.EnderecoNoEstado = true;
   const int Cliente = NovoCliente("700", "MERCADO CENTRAL LTDA",
                                   {{"FK_PAISES", "1"}, {"CNPJ", "11.444.777/0001-61"}, {"FK_TABELAPRECOVENDA", "30"}});
   Digitados.Produto("501", "TUBO", "150",
@@ -165,7 +167,7 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
   EXPECT_EQ(Arquivo.filename().string(), Chave + "-nfe.xml");
   ASSERT_TRUE(fs::exists(Arquivo)) << Arquivo;
   EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
-  EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(LeArquivo(Arquivo)), "");
+  EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(LeArquivo(Arquivo)), "");
   std::string Verificacao;
   EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
                              CertificadosTeste().CA().string(), Arquivo.string()},

@@ -55,8 +55,8 @@
 #include "tests/forms/CodigosBoletosTeste.h"
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/PedidoNotaTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
-#include "tests/forms/TotaisNFeTeste.h"
 #include "tests/platform/report/FilaFalsa.h"
 
 namespace fs = std::filesystem;
@@ -363,7 +363,7 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   // sale.
   const std::string Xml = NFeDaNota(N).Xml;
   EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
-  EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Xml), "");
+  EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
   for (const char* Trecho : {"<tpAmb>2</tpAmb>", "<mod>55</mod>", "<CNPJ>12345678000195</CNPJ>", "<IE>244001236002</IE>",
                              "<CRT>3</CRT>", "<cMun>3509502</cMun>", "<xLgr>Rua das Palmeiras</xLgr>", "<CFOP>5102</CFOP>",
                              "<NCM>73181500</NCM>", "<NCM>73181600</NCM>", "<vICMS>21.60</vICMS>", "<vNF>120.00</vNF>"}) {
@@ -437,7 +437,7 @@ TEST_F(DemonstracaoTelas, DestinatarioDaNotaDoPedido) {
       EXPECT_EQ(NFe.NomeDestinatario, C.Colunas.at(0).at(0));
       const std::string& Xml = NFe.Xml;
       EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
-  EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Xml), "");
+      EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
       const size_t Inicio = Xml.find("<dest>"), Fim = Xml.find("</dest>");
       ASSERT_TRUE(Inicio != std::string::npos && Fim != std::string::npos) << Xml;
       const std::string Dest = Xml.substr(Inicio, Fim - Inicio);
@@ -627,7 +627,7 @@ TEST_F(DemonstracaoTelas, NFeEmContingenciaSemConfigurar) {
   const std::string Xml = LeArquivo(Arquivo);
   ASSERT_FALSE(Xml.empty()) << Arquivo << "\n" << ::testing::PrintToString(Classes);
   EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
-  EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Xml), "");
+  EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
   for (const std::string& Trecho :
        {std::string("<infNFe versao=\"4.00\" Id=\"NFe") + Chave + "\"", std::string("<tpEmis>5</tpEmis>"),
         std::string("<tpAmb>2</tpAmb>"), std::string("<dhCont>"),

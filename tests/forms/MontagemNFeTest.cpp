@@ -41,8 +41,8 @@
 #include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/NotaNFeTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
-#include "tests/forms/TotaisNFeTeste.h"
 
 namespace {
 
@@ -253,7 +253,8 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
        [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); },
        "99"},
       {"IPI 9 na entrada",
-       {"update NOTAFISCALSAIDA set ENTRADASAIDA = 'E' where PK = 1"},
+       {"update NOTAFISCALSAIDA set ENTRADASAIDA = 'E' where PK = 1",
+        "update ITENSNOTAFISCALSAIDA set FK_NATUREZAFISCAL = 5 where FK_NOTAFISCALSAIDA = 1"},
        "det[2]/imposto/IPI/CST",
        [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); },
        "49"},
@@ -262,9 +263,10 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
        "det[1]/imposto/IPI/cEnq",
        [](const TNFe& N) { return Item(N, 0).imposto.IPI.cEnq; },
        "999"},
-      {"IPI com enquadramento",
+      {"IPI imune com enquadramento",
        {"update or insert into ENQUADRAMENTOIPI (PK, CODIGO) values (7, 2) matching (PK)",
-        "update ITENSNOTAFISCALSAIDA set FK_ENQUADRAMENTOIPI = 7 where PK = 11"},
+        "update ITENSNOTAFISCALSAIDA set FK_ENQUADRAMENTOIPI = 7, BASEIPI = 0, ALIQUOTAIPI = 0, VALORIPI = 0,"
+        " FK_SITUACAOTRIBUTARIAIPI = (select PK from SITUACAOTRIBUTARIAIPI where CODIGO = 4) where PK = 11"},
        "det[1]/imposto/IPI/cEnq",
        [](const TNFe& N) { return Item(N, 0).imposto.IPI.cEnq; },
        "002"},
@@ -355,7 +357,9 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
        },
        "0|1"},
       {"PR com responsável técnico",
-       {"update EMPRESAS set FK_ESTADOS = 41 where PK = 1"},
+       {"update EMPRESAS set FK_ESTADOS = 41 where PK = 1",
+        "update ENDERECOSNFSAIDA set UF = 'PR', CIDADE = 'CURITIBA', CODIGOMUNICIPIO = 4106902"
+        " where FK_NOTAFISCALSAIDA = 1"},
        "infRespTec",
        [](const TNFe& N) {
          return N.infRespTec.CNPJ + "|" + N.infRespTec.xContato + "|" + N.infRespTec.email + "|" + N.infRespTec.fone;
@@ -437,6 +441,39 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
   }
 }
 
+// An invoice the authority would refuse stops its build with the refusals.
+TEST_F(MontagemNFe, NotaForaDasRegrasParaAMontagem) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Mudancas;
+    const char* Mensagem;
+  } Casos[] = {
+      {"venda interna para outro estado",
+       {"update ENDERECOSNFSAIDA set UF = 'RJ', CIDADE = 'RIO DE JANEIRO', CODIGOMUNICIPIO = 3304557"
+        " where FK_NOTAFISCALSAIDA = 1"},
+       "Nota 100 recusada pelas regras da SEFAZ:\r\n"
+       "733 - Rejeição: CFOP de operação interna e idDest <> 1\r\n"
+       "694 - Rejeição: Não informado o grupo de ICMS para a UF de destino"},
+      {"total um centavo acima",
+       {"update NOTAFISCALSAIDA set TOTALNOTASAIDA = 40.01 where PK = 1"},
+       "Nota 100 recusada pelas regras da SEFAZ:\r\n"
+       "610 - Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa(C.Mudancas);
+    Form.NFe.Notas().Limpa();
+    Form.AbreNotaFiscal(1);
+    try {
+      Form.PreencheNFe();
+      ADD_FAILURE() << "built";
+    } catch (const EVEZuNFeException& E) {
+      EXPECT_EQ(std::string(E.what()), C.Mensagem);
+    }
+  }
+}
+
 TEST_F(MontagemNFe, MensagensAcimaDe5000CaracteresParamAMontagem) {
   Sessao.Executa({"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = '" + std::string(5001, 'M') + "' where PK = 1",
                   "update EMPRESAS set FK_ESTADOS = 41 where PK = 1"});
@@ -469,6 +506,8 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
        }()},
       {"venda em PR com lotes, referências e mensagens",
        {"update EMPRESAS set FK_ESTADOS = 41, CODIGOMUNICIPIO = 4106902, MUNICIPIO = 'CURITIBA' where PK = 1",
+        "update ENDERECOSNFSAIDA set UF = 'PR', CIDADE = 'CURITIBA', CODIGOMUNICIPIO = 4106902"
+        " where FK_NOTAFISCALSAIDA = 1",
         "update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'A' || ascii_char(10) || 'B' where PK = 1",
         "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
         " '35240312345678000195550010000000011000000010')"}},
@@ -479,7 +518,7 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
     Sessao.Executa(C.Mudancas);
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");
-    EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Nota.TextoXmlAssinado), "");
+    EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Nota.TextoXmlAssinado), "");
     EXPECT_NE(Nota.NFe.ide.cNF, Nota.NFe.ide.nNF);
   }
 }
@@ -580,6 +619,8 @@ TEST_F(MontagemNFe, MomentoDaEmissaoNoRelogioDoEstado) {
       Sessao.Executa(NotaBase);
       const std::string Saida = *C.Saida ? std::string(C.Saida) : "null, null";
       Sessao.Executa({"update EMPRESAS set FK_ESTADOS = " + std::to_string(C.cUF) + " where PK = 1",
+                      "update ENDERECOSNFSAIDA set UF = (select SIGLAESTADOS from ESTADOS where PK = " +
+                          std::to_string(C.cUF) + ") where FK_NOTAFISCALSAIDA = 1",
                       "update NOTAFISCALSAIDA set DATAEMISSAO = date '" + std::string(C.DataEmissao) +
                           "', DATASAIDA = " + Saida.substr(0, Saida.find(',')) +
                           ", HORASAIDA = " + Saida.substr(Saida.find(',') + 1) + " where PK = 1"});
@@ -602,7 +643,7 @@ TEST_F(MontagemNFe, PagamentosPelaFormaDeCadaParcela) {
     const auto Linha = [](int Pk, const char* Valores) {
       return "update PARCPAGARRECEBER set " + std::string(Valores) + " where PK = " + std::to_string(Pk);
     };
-    return std::vector<std::string>{Linha(1, P1), Linha(2, P2), Linha(3, P3)};
+    return std::vector<std::string>{Linha(1, P1), Linha(2, P2), Linha(3, P3), TituloPelasParcelas};
   };
   const struct {
     const char* Caso;
@@ -651,14 +692,23 @@ TEST_F(MontagemNFe, PagamentosPelaFormaDeCadaParcela) {
 // Only the note whose items carry an interstate sharing percentage gets the
 // interstate totals; the next note of the run starts without the mark.
 TEST_F(MontagemNFe, PartilhaInterestadualSoNaNotaQueATem) {
+  // Sold to a consumer in RJ, every item with its share; then the same
+  // invoice sold in SP, the FCP of the state's own.
   Sessao.Executa(
-      {"update ITENSNOTAFISCALSAIDA set PERCPARTILHAINTERESTADUAL = 100, VALORICMSINTERESTUFDESTINO = 1.5"
-       " where PK = 11",
+      {"update ENDERECOSNFSAIDA set UF = 'RJ', CIDADE = 'RIO DE JANEIRO', CODIGOMUNICIPIO = 3304557"
+       " where FK_NOTAFISCALSAIDA = 1",
+       "update ITENSNOTAFISCALSAIDA set FK_NATUREZAFISCAL = 4, PERCPARTILHAINTERESTADUAL = 100"
+       " where FK_NOTAFISCALSAIDA = 1",
+       "update ITENSNOTAFISCALSAIDA set VALORICMSINTERESTUFDESTINO = 1.5, VALORFCPUFDESTINO = 0.5 where PK = 11",
        "update NOTAFISCALSAIDA set VALORICMSINTERESTUFDESTINO = 1.5, VALORFCPUFDESTINO = 0.5 where PK = 1"});
   Form.NFe.Notas().Limpa();
   Form.AbreNotaFiscal(1);
   Form.PreencheNFe();
-  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set PERCPARTILHAINTERESTADUAL = 0 where PK = 11"});
+  Sessao.Executa(
+      {"update ENDERECOSNFSAIDA set UF = 'SP', CIDADE = 'SAO PAULO', CODIGOMUNICIPIO = 3550308"
+       " where FK_NOTAFISCALSAIDA = 1",
+       "update ITENSNOTAFISCALSAIDA set FK_NATUREZAFISCAL = 1, PERCPARTILHAINTERESTADUAL = 0"
+       " where FK_NOTAFISCALSAIDA = 1"});
   Form.AbreNotaFiscal(1);
   Form.PreencheNFe();
   ASSERT_EQ(Form.NFe.Notas().Quantidade(), 2u);
@@ -720,15 +770,15 @@ TEST_F(MontagemNFe, Leiaute310) {
       {"três parcelas", {}, "1"},
       {"uma parcela na emissão",
        {"delete from PARCPAGARRECEBER where PK > 1",
-        "update PARCPAGARRECEBER set DATAVENCIMENTO = date '2024-03-05' where PK = 1"},
+        "update PARCPAGARRECEBER set DATAVENCIMENTO = date '2024-03-05' where PK = 1", TituloPelasParcelas},
        "0"},
-      {"uma parcela depois da emissão", {"delete from PARCPAGARRECEBER where PK > 1"}, "1"},
+      {"uma parcela depois da emissão", {"delete from PARCPAGARRECEBER where PK > 1", TituloPelasParcelas}, "1"},
       {"uma parcela em moeda estrangeira",
        {"delete from PARCPAGARRECEBER where PK > 1",
         "update PARCPAGARRECEBER set DATAVENCIMENTO = date '2024-03-05' where PK = 1",
-        "update TITULOPAGARRECEBER set FK_MOEDAS = 7 where PK = 1"},
+        "update TITULOPAGARRECEBER set FK_MOEDAS = 7 where PK = 1", TituloPelasParcelas},
        "2"},
-      {"sem parcelas", {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1"}, "2"},
+      {"sem parcelas", {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1", TituloPelasParcelas}, "2"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -777,7 +827,7 @@ TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
   // them, their keys past the rows of the fixture.
   Sessao.Executa({"alter sequence G_ENTIDADES restart with 1000", "alter sequence G_CLIENTES restart with 1000",
                   "alter sequence G_PRODUTOS restart with 1000", "alter sequence G_GRADEPRODUTO restart with 1000"});
-  const std::string Cliente = std::to_string(NovoCliente("900", "CONSTRUTORA"));
+  const std::string Cliente = std::to_string(NovoCliente("900", "CONSTRUTORA", {{"FK_PAISES", "1"}}));
   const std::string Produto = std::to_string(NovoProduto("P900", "PARAFUSO"));
   Sessao.Executa({
       "insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
@@ -1281,10 +1331,15 @@ TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
              ", VALORTOTALDESCONTO = " + N2(I.DescontoProporcional) + ", VALORICMSINTERESTUFDESTINO = " +
              N2(I.ValorIcmsInterestUFDestino) + ", VALORFCPUFDESTINO = " + N2(I.ValorFCPUFDestino) +
              ", TOTALNOTASAIDA = " + RegrasTotaisNota::TotalNotaSaida(Total).ParaTexto() + " where PK = 1"});
+    // A customer of another state buys there, by a nature of interstate sale.
+    if (Ctx.Cliente.FK_Estados != 35)
+      Sessao.Executa({"update ENDERECOSNFSAIDA set UF = (select SIGLAESTADOS from ESTADOS where PK = " +
+                          std::to_string(Ctx.Cliente.FK_Estados) + ") where FK_NOTAFISCALSAIDA = 1",
+                      "update ITENSNOTAFISCALSAIDA set FK_NATUREZAFISCAL = 4 where FK_NOTAFISCALSAIDA = 1"});
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");
     const std::string& Xml = Nota.TextoXmlAssinado;
-    EXPECT_EQ(TotaisNFeTeste::ConfereTotaisNFe(Xml), "");
+    EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
     for (const std::string& Trecho : C.Trechos) EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
   }
 }

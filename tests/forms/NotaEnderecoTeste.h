@@ -29,18 +29,23 @@ inline void MunicipiosDoCorreio(TSessaoTelas& Sessao) {
   });
 }
 
-// Each control clicked, its text replaced and Tab, the page shown before put back.
-inline void EnderecoFaturamentoCompleto(TCadNotaFiscalSaida& Tela) {
+// The billing address in Curitiba (PR), or with NoEstado in São Paulo, the
+// company's state: each control clicked, its text replaced and Tab, the page
+// shown before put back.
+inline void EnderecoFaturamentoCompleto(TCadNotaFiscalSaida& Tela, bool NoEstado = false) {
   auto* Pagina = TDriverSemJanela::Procura<TTabSheet>(Tela, "TSEnderecos");
   if (!Pagina) return;
   TPageControl* Paginas = Pagina->PageControl();
   TTabSheet* Anterior = Paginas->ActivePage();
   Paginas->SetActivePage(Pagina);
   const std::pair<const char*, const char*> Campos[] = {
-      {"DbECCepFaturamento", "80010000"},    {"DbECEnderecoFaturamento", "RUA XV"},
-      {"DbECNumeroFaturamento", "100"},      {"DbECBairroFaturamento", "CENTRO"},
-      {"DbECMunicipioFaturamento", "CURITIBA"}, {"DbLCBUFFaturamento", "PR"},
-      {"DBLCBCodigoMunicipioFaturamento", "4106902"}};
+      {"DbECCepFaturamento", NoEstado ? "01001000" : "80010000"},
+      {"DbECEnderecoFaturamento", "RUA XV"},
+      {"DbECNumeroFaturamento", "100"},
+      {"DbECBairroFaturamento", "CENTRO"},
+      {"DbECMunicipioFaturamento", NoEstado ? "SAO PAULO" : "CURITIBA"},
+      {"DbLCBUFFaturamento", NoEstado ? "SP" : "PR"},
+      {"DBLCBCodigoMunicipioFaturamento", NoEstado ? "3550308" : "4106902"}};
   for (const auto& [Nome, Texto] : Campos) {
     auto* C = TDriverSemJanela::Procura<TWinControl>(Tela, Nome);
     if (!C) continue;

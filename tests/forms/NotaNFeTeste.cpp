@@ -35,6 +35,9 @@ const std::vector<std::string> Cadastros = {
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (4, 4, 'S1')",
     "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (1, 1, '5.102', 'VENDA')",
     "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (2, 1, '3.102', 'COMPRA')",
+    "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (4, 1, '6.108',"
+    " 'VENDA A NAO CONTRIBUINTE FORA DO ESTADO')",
+    "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (5, 1, '1.102', 'COMPRA NO ESTADO')",
     "insert into SITUACAOTRIBUTARIAICMS (PK, CODIGO, DESCRICAO) values (45, 45, 'Sem uso')",
     "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (1, 1, 1, date '2024-01-01', date '2025-01-01', 'L-1', 10)",
     "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (2, 1, 1, date '2024-01-01', date '2025-01-01', 'L-2', 10)",
@@ -69,6 +72,7 @@ const std::vector<std::string> EntradaEstrangeira = {
     " values (13, 1, 3)",
     "update ITENSNOTAFISCALSAIDA set FK_ORIGEMMERCADORIA = 2, BASEII = 10, VALORII = 1, FK_NATUREZAFISCAL = 2"
     " where FK_NOTAFISCALSAIDA = 1",
+    "update NOTAFISCALSAIDA set VALORII = 3 where PK = 1",
 };
 
 const char* const SimplesNacional = "update EMPRESAS set SIMPLESNACIONAL = 'S' where PK = 1";
@@ -130,6 +134,11 @@ const std::vector<std::string> NotaBase = {
     "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DATAVENCIMENTO, VALORTOTAL)"
     " values (3, 1, 3, date '2024-06-05', 10)",
 };
+
+// The title of invoice 1 worth the sum of its installments, as saved.
+const char* const TituloPelasParcelas =
+    "update TITULOPAGARRECEBER set VALORTOTAL = (select coalesce(sum(VALORTOTAL), 0) from PARCPAGARRECEBER"
+    " where FK_TITULOPAGARRECEBER = 1) where PK = 1";
 
 // Item 4 of invoice 1: the service, with its value in the invoice's totals.
 const std::vector<std::string> LinhaDeServico = {

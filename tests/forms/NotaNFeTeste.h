@@ -10,3 +10,4 @@ extern const std::vector<std::string> NotaBase;
 extern const std::vector<std::string> EntradaEstrangeira;
 extern const std::vector<std::string> LinhaDeServico;
 extern const char* const SimplesNacional;
+extern const char* const TituloPelasParcelas;

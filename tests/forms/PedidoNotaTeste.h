@@ -39,6 +39,9 @@ public:
   TPedidoNotaDigitados(TSessaoTelas& Sessao, TDriverSemJanela& Janelas, TRoteiroInteracao& Roteiro)
       : Sessao(Sessao), Janelas(Janelas), Roteiro(Roteiro) {}
 
+  // The invoice's billing address typed in the company's state, not in PR.
+  bool EnderecoNoEstado = false;
+
   // The registrations and settings the order and its invoice read.
   void Prepara() {
     MunicipiosDoCorreio(Sessao);
@@ -211,7 +214,7 @@ public:
       Confere(T);
       if (T.Barra().Modo() != 1) return F.Close();
       const size_t Antes = Roteiro.Textos().size();
-      EnderecoFaturamentoCompleto(T);
+      EnderecoFaturamentoCompleto(T, EnderecoNoEstado);
       Clica(T, "BtnGrava");
       // Saved; the next invoice the toolbar starts is refused, as it comes from no order.
       EXPECT_EQ(Novas(Antes), std::vector<std::string>{"Não se pode lançar Nota Fiscal sem Pedido de Venda."});

@@ -349,7 +349,8 @@ TEST_F(TransmissaoNFe, TelaDeStatusPerguntaASVCDoEstado) {
 // A company of Bahia with its state service down: the note goes to SVC-RS
 // with tpEmis 7, is authorised there and stored with emission code 7.
 TEST_F(TransmissaoNFe, TransmissaoNaSVCRS) {
-  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 29 where PK = 1"});
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 29 where PK = 1",
+                  "update ENDERECOSNFSAIDA set UF = 'BA' where FK_NOTAFISCALSAIDA = 1"});
   const std::string Chave = ChaveDaNota(teSVCRS);
   Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
   ASSERT_EQ(Chave.substr(0, 2), "29");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/FormaCanonica.h"
@@ -112,6 +115,25 @@ TEST_F(NotasFiscais, NFeAssinadaConfereEValidaNoEsquema) {
   EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
   EXPECT_NO_THROW(Nota.Valida());
   EXPECT_TRUE(fs::exists(Nota.MontaCaminhoArquivo("", "")));
+}
+
+// Once the schema passes, the component's business rules see the note, and
+// their refusal is Valida's.
+TEST_F(NotasFiscais, ValidaRodaAsRegrasDoComponente) {
+  NotaFiscal& Nota = NovaNota(PreencheVendaEmpresa);
+  Nota.Assina();
+  std::vector<int> Vistas;
+  Componente.DefineRegrasNFe([&Vistas](const TNFe& N) { Vistas.push_back(N.ide.nNF); });
+  EXPECT_NO_THROW(Nota.Valida());
+  EXPECT_EQ(Vistas, std::vector<int>{Nota.NFe.ide.nNF});
+  Componente.DefineRegrasNFe([](const TNFe&) { throw EVEZuNFeException("610 - Rejeição: Total da NF"); });
+  try {
+    Nota.Valida();
+    ADD_FAILURE() << "a recusa das regras não chegou";
+  } catch (const EVEZuNFeException& Erro) {
+    EXPECT_EQ(std::string(Erro.what()), "610 - Rejeição: Total da NF");
+  }
+  Componente.DefineRegrasNFe({});
 }
 
 // The note is signed from what the writer wrote, without reading it again,

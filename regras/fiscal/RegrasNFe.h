@@ -1,0 +1,46 @@
+#pragma once
+// The business rules the authority applies to an NF-e or NFC-e before it
+// authorises it, over the note as written: each broken rule answers the
+// authority's rejection code and text, and a note that breaks any is not
+// signed.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Currency.h"
+
+class TNFe;
+class NotaFiscal;
+class TNotasFiscais;
+
+// An ST situation (CST 10, 30, 70, CSOSN 201 to 203) without an ST base and
+// value, which the authority's table gives no code of its own.
+inline constexpr std::string_view MotivoSituacaoSTSemValor =
+    "Situação tributária com substituição tributária sem base e valor do ICMS-ST";
+
+struct TRecusaNFe {
+  int Codigo = 0;      // 0 for MotivoSituacaoSTSemValor
+  std::string Motivo;  // "Rejeição: ..."
+  friend bool operator==(const TRecusaNFe&, const TRecusaNFe&) = default;
+};
+
+// The total the layout's rule W16-10 makes of the note's own totals:
+// products less discount and relief, plus ST, FCP-ST, freight, insurance,
+// other expenses, II, IPI, returned IPI and the services' value.
+Currency SomaTotalNFe(const TNFe& NFe);
+
+// Every rule the note breaks, in the layout's order. The issue window is
+// checked only against a moment of receipt (seconds since 1970-01-01 UTC):
+// dhEmi at most 5 minutes after it; a normal emission at most 30 days before
+// it, an NFC-e at most 5 minutes.
+std::vector<TRecusaNFe> RecusasNFe(const TNFe& NFe, std::optional<int64_t> Recebimento = std::nullopt);
+
+// The refusals one a line, "610 - Rejeição: ...", after the note's number.
+std::string MensagemRecusasNFe(const TNFe& NFe, const std::vector<TRecusaNFe>& Recusas);
+
+// Raises EVEZuNFeException with MensagemRecusasNFe when the note breaks a rule.
+void ExigeRegrasNFe(const TNFe& NFe, std::optional<int64_t> Recebimento = std::nullopt);
+// ExigeRegrasNFe of every note of the collection.
+void ExigeRegrasTodasNFe(const TNotasFiscais& Notas, std::optional<int64_t> Recebimento);

@@ -1,0 +1,339 @@
+// The authority's business rules over a worked note: one that keeps them
+// all and, for each rule, a change that breaks it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fiscal/nfe/ComponenteNFe.h"
+#include "fiscal/nfe/NFe.h"
+#include "platform/base/DataHora.h"
+#include "regras/fiscal/RegrasNFe.h"
+
+namespace {
+
+Currency Valor(const char* Texto) { return Currency::DeTexto(Texto); }
+
+// 2024-03-05T12:31:00Z, a minute after the note's dhEmi.
+constexpr int64_t Recebimento = 1709641860;
+
+// A sale from SP to a contributor in SP, worked by hand:
+// item 1, CFOP 5102, CST 00: 100.00 less 10.00 discount plus 5.00 freight
+//   makes the base 95.00, ICMS 18% 17.10; IPI 10% of 100.00 is 10.00;
+// item 2, CFOP 5401, CST 10: 50.00 at 18% is 9.00 of own ICMS; the ST base
+//   with a 40% margin is 70.00, ST 18% of it 12.60 less the own 9.00 = 3.60.
+// vNF = 150.00 - 10.00 + 3.60 + 5.00 + 10.00 = 158.60, in two installments
+// of 79.30.
+void NotaRegras(TNFe& N) {
+  N.infNFe.versao = 4.00;
+  N.ide.mod = 55;
+  N.ide.nNF = 123;
+  N.ide.tpNF = nfSaida;
+  N.ide.idDest = ddInterna;
+  N.ide.indFinal = cfNormal;
+  N.ide.tpEmis = teNormal;
+  N.ide.dEmi = EncodeDate(2024, 3, 5) + EncodeTime(9, 30, 0, 0);
+  N.ide.FusoEmi = {N.ide.dEmi, "-03:00"};
+  N.emit.CRT = rtRegimeNormal;
+  N.emit.enderEmit.UF = "SP";
+  N.dest.CNPJCPF = "11222333000181";
+  N.dest.enderDest.UF = "SP";
+  N.dest.indIEDest = ieContribuinte;
+  N.dest.IE = "110042490114";
+
+  TDetCollectionItem& A = N.det.CriaItem();
+  A.prod.CFOP = "5102";
+  A.prod.vProd = Valor("100.00");
+  A.prod.vDesc = Valor("10.00");
+  A.prod.vFrete = Valor("5.00");
+  A.prod.indTot = itCompoeTotal;
+  A.imposto.ICMS.CST = ci00;
+  A.imposto.ICMS.vBC = Valor("95.00");
+  A.imposto.ICMS.pICMS = Valor("18.00");
+  A.imposto.ICMS.vICMS = Valor("17.10");
+  A.imposto.IPI.CST = ipi50;
+  A.imposto.IPI.cEnq = "999";
+  A.imposto.IPI.vBC = Valor("100.00");
+  A.imposto.IPI.pIPI = Valor("10.00");
+  A.imposto.IPI.vIPI = Valor("10.00");
+
+  TDetCollectionItem& B = N.det.CriaItem();
+  B.prod.CFOP = "5401";
+  B.prod.vProd = Valor("50.00");
+  B.prod.indTot = itCompoeTotal;
+  B.imposto.ICMS.CST = ci10;
+  B.imposto.ICMS.vBC = Valor("50.00");
+  B.imposto.ICMS.pICMS = Valor("18.00");
+  B.imposto.ICMS.vICMS = Valor("9.00");
+  B.imposto.ICMS.pMVAST = Valor("40.00");
+  B.imposto.ICMS.vBCST = Valor("70.00");
+  B.imposto.ICMS.pICMSST = Valor("18.00");
+  B.imposto.ICMS.vICMSST = Valor("3.60");
+  B.imposto.IPI.CST = ipi53;
+
+  TICMSTot& T = N.total.ICMSTot;
+  T.vBC = Valor("145.00");
+  T.vICMS = Valor("26.10");
+  T.vBCST = Valor("70.00");
+  T.vST = Valor("3.60");
+  T.vProd = Valor("150.00");
+  T.vFrete = Valor("5.00");
+  T.vDesc = Valor("10.00");
+  T.vIPI = Valor("10.00");
+  T.vNF = Valor("158.60");
+
+  N.cobr.fat.vOrig = Valor("158.60");
+  N.cobr.fat.vLiq = Valor("158.60");
+  N.cobr.dup.CriaItem().vDup = Valor("79.30");
+  N.cobr.dup.CriaItem().vDup = Valor("79.30");
+}
+
+// A non-contributor final consumer in RJ; the interstate shares of item 1
+// and of item 2.
+void ConsumidorNoRJ(TNFe& N) {
+  N.ide.idDest = ddInterestadual;
+  N.ide.indFinal = cfConsumidorFinal;
+  N.dest.enderDest.UF = "RJ";
+  N.dest.indIEDest = ieNaoContribuinte;
+  N.dest.IE.clear();
+  N.det.PegaItem(0).prod.CFOP = "6108";
+  N.det.PegaItem(1).prod.CFOP = "6403";
+}
+
+// Item 1 with the ICMSUFDest group: RJ 20% against 12% interstate on 95.00
+// makes 7.60 to RJ, and 2% FCP 1.90.
+void PartilhaItem1(TNFe& N) {
+  TICMSUFDest& U = N.det.PegaItem(0).imposto.ICMSUFDest;
+  U.vBCUFDest = Valor("95.00");
+  U.pICMSUFDest = Valor("20.00");
+  U.pICMSInter = Valor("12.00");
+  U.pICMSInterPart = Valor("100.00");
+  U.pFCPUFDest = Valor("2.00");
+  U.vFCPUFDest = Valor("1.90");
+  U.vICMSUFDest = Valor("7.60");
+  N.total.ICMSTot.vFCPUFDest = Valor("1.90");
+  N.total.ICMSTot.vICMSUFDest = Valor("7.60");
+}
+
+// The purchase from a foreign supplier, who is no ICMS contributor.
+void ImportacaoDoExterior(TNFe& N) {
+  N.ide.tpNF = nfEntrada;
+  N.ide.idDest = ddExterior;
+  N.dest.CNPJCPF.clear();
+  N.dest.idEstrangeiro = "AR-30123";
+  N.dest.enderDest.UF = "EX";
+  N.dest.indIEDest = ieNaoContribuinte;
+  N.dest.IE.clear();
+  N.det.PegaItem(0).prod.CFOP = "3102";
+  N.det.PegaItem(1).prod.CFOP = "3102";
+}
+
+struct TCasoRegra {
+  const char* Nome;
+  std::function<void(TNFe&)> Muda;
+  std::vector<int> Codigos;
+};
+
+std::vector<int> CodigosRecusas(const std::vector<TRecusaNFe>& Recusas) {
+  std::vector<int> C;
+  for (const TRecusaNFe& R : Recusas) C.push_back(R.Codigo);
+  return C;
+}
+
+}  // namespace
+
+TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
+  const TCasoRegra Casos[] = {
+      {"nota que cumpre todas", [](TNFe&) {}, {}},
+      {"vNF um centavo acima", [](TNFe& N) { N.total.ICMSTot.vNF = Valor("158.61"); }, {610}},
+      {"vNF sem o ICMS desonerado descontado",
+       [](TNFe& N) {
+         N.det.PegaItem(1).imposto.ICMS.CST = ci70;
+         N.det.PegaItem(1).imposto.ICMS.vICMSDeson = Valor("2.00");
+         N.total.ICMSTot.vICMSDeson = Valor("2.00");
+       },
+       {}},
+      {"vNF com o ICMS desonerado descontado",
+       [](TNFe& N) {
+         N.det.PegaItem(1).imposto.ICMS.CST = ci70;
+         N.det.PegaItem(1).imposto.ICMS.vICMSDeson = Valor("2.00");
+         N.total.ICMSTot.vICMSDeson = Valor("2.00");
+         N.total.ICMSTot.vNF = Valor("156.60");
+         N.cobr.fat.vLiq = Valor("156.60");
+         N.cobr.dup.PegaItem(1).vDup = Valor("77.30");
+       },
+       {}},
+      {"base do ICMS", [](TNFe& N) { N.total.ICMSTot.vBC = Valor("145.01"); }, {531}},
+      {"ICMS", [](TNFe& N) { N.total.ICMSTot.vICMS = Valor("26.00"); }, {532}},
+      {"base do ST", [](TNFe& N) { N.total.ICMSTot.vBCST = Valor("0.00"); }, {533}},
+      {"ST", [](TNFe& N) { N.total.ICMSTot.vST = Valor("3.70"); }, {534, 610}},
+      {"frete", [](TNFe& N) { N.total.ICMSTot.vFrete = Valor("0.00"); }, {535, 610}},
+      {"produtos", [](TNFe& N) { N.total.ICMSTot.vProd = Valor("150.01"); }, {564, 610}},
+      {"produto fora do total", [](TNFe& N) { N.det.PegaItem(1).prod.indTot = itNaoCompoeTotal; }, {564}},
+      {"IPI", [](TNFe& N) { N.total.ICMSTot.vIPI = Valor("0.00"); }, {538, 610}},
+      {"CFOP interno para outro estado",
+       [](TNFe& N) {
+         N.ide.idDest = ddInterestadual;
+         N.dest.enderDest.UF = "RJ";
+       },
+       {733}},
+      {"CFOP interestadual em operação interna", [](TNFe& N) { N.det.PegaItem(0).prod.CFOP = "6102"; }, {732}},
+      {"operação interestadual no mesmo estado",
+       [](TNFe& N) {
+         N.ide.idDest = ddInterestadual;
+         N.det.PegaItem(0).prod.CFOP = "6102";
+         N.det.PegaItem(1).prod.CFOP = "6401";
+       },
+       {772}},
+      {"operação interna para outro estado", [](TNFe& N) { N.dest.enderDest.UF = "RJ"; }, {773}},
+      {"operação interna com entrega no estado",
+       [](TNFe& N) {
+         N.dest.enderDest.UF = "RJ";
+         N.entrega.UF = "SP";
+       },
+       {}},
+      {"CFOP de entrada na saída", [](TNFe& N) { N.det.PegaItem(0).prod.CFOP = "1102"; }, {518}},
+      {"não contribuinte de fora com a partilha",
+       [](TNFe& N) {
+         ConsumidorNoRJ(N);
+         PartilhaItem1(N);
+         TICMSUFDest& U = N.det.PegaItem(1).imposto.ICMSUFDest;
+         U.pICMSInterPart = Valor("100.00");
+         U.vBCUFDest = Valor("50.00");
+         U.pICMSUFDest = Valor("20.00");
+         U.pICMSInter = Valor("12.00");
+         U.vICMSUFDest = Valor("4.00");
+         N.total.ICMSTot.vICMSUFDest = Valor("11.60");
+       },
+       {}},
+      {"não contribuinte de fora sem a partilha", ConsumidorNoRJ, {694}},
+      {"partilha para contribuinte", PartilhaItem1, {695}},
+      {"total da partilha para a UF de destino",
+       [](TNFe& N) {
+         ConsumidorNoRJ(N);
+         PartilhaItem1(N);
+         N.det.PegaItem(1).imposto.ICMSUFDest.pICMSInterPart = Valor("100.00");
+         N.total.ICMSTot.vICMSUFDest = Valor("7.50");
+       },
+       {698}},
+      {"total do FCP da UF de destino",
+       [](TNFe& N) {
+         ConsumidorNoRJ(N);
+         PartilhaItem1(N);
+         N.det.PegaItem(1).imposto.ICMSUFDest.pICMSInterPart = Valor("100.00");
+         N.total.ICMSTot.vFCPUFDest = Valor("0.00");
+       },
+       {697}},
+      {"contribuinte sem IE", [](TNFe& N) { N.dest.IE.clear(); }, {232}},
+      {"isento com IE", [](TNFe& N) { N.dest.indIEDest = ieIsento; }, {791}},
+      {"não contribuinte sem consumidor final",
+       [](TNFe& N) {
+         N.dest.indIEDest = ieNaoContribuinte;
+         N.dest.IE.clear();
+       },
+       {696}},
+      {"importação de quem não contribui", ImportacaoDoExterior, {}},
+      {"importação com indicador de contribuinte",
+       [](TNFe& N) {
+         ImportacaoDoExterior(N);
+         N.dest.indIEDest = ieContribuinte;
+         N.dest.IE = "ISENTO";
+       },
+       {790}},
+      {"parcelas acima do líquido", [](TNFe& N) { N.cobr.dup.PegaItem(1).vDup = Valor("79.31"); }, {851}},
+      {"parcelas sem a fatura", [](TNFe& N) { N.cobr.fat.vLiq = Currency(); }, {851}},
+      {"enquadramento 000", [](TNFe& N) { N.det.PegaItem(0).imposto.IPI.cEnq = "000"; }, {387}},
+      {"enquadramento de isenção no IPI tributado", [](TNFe& N) { N.det.PegaItem(0).imposto.IPI.cEnq = "301"; }, {388}},
+      {"enquadramento de isenção no IPI isento",
+       [](TNFe& N) {
+         N.det.PegaItem(1).imposto.IPI.CST = ipi52;
+         N.det.PegaItem(1).imposto.IPI.cEnq = "301";
+       },
+       {}},
+      {"CST 10 sem ST",
+       [](TNFe& N) {
+         TICMS& Icms = N.det.PegaItem(1).imposto.ICMS;
+         Icms.vBCST = Icms.vICMSST = Currency();
+         N.total.ICMSTot.vBCST = N.total.ICMSTot.vST = Currency();
+         N.total.ICMSTot.vNF = N.cobr.fat.vLiq = Valor("155.00");
+         N.cobr.dup.PegaItem(1).vDup = Valor("75.70");
+       },
+       {0}},
+      {"CSOSN 202 sem ST",
+       [](TNFe& N) {
+         N.emit.CRT = rtSimplesNacional;
+         N.det.PegaItem(0).imposto.ICMS.CSOSN = cs102;
+         TICMS& Icms = N.det.PegaItem(1).imposto.ICMS;
+         Icms.CSOSN = cs202;
+         Icms.vBCST = Icms.vICMSST = Currency();
+         TICMSTot& T = N.total.ICMSTot;
+         T.vBC = T.vICMS = T.vBCST = T.vST = Currency();
+         T.vNF = N.cobr.fat.vLiq = Valor("155.00");
+         N.cobr.dup.PegaItem(1).vDup = Valor("75.70");
+       },
+       {0}},
+      {"emitida 6 minutos depois do recebimento",
+       [](TNFe& N) { N.ide.dEmi = EncodeDate(2024, 3, 5) + EncodeTime(9, 37, 0, 0); },
+       {703}},
+      {"emitida 31 dias antes", [](TNFe& N) { N.ide.dEmi = EncodeDate(2024, 2, 3) + EncodeTime(9, 30, 0, 0); }, {228}},
+      {"emitida 31 dias antes em contingência",
+       [](TNFe& N) {
+         N.ide.tpEmis = teSVCAN;
+         N.ide.dEmi = EncodeDate(2024, 2, 3) + EncodeTime(9, 30, 0, 0);
+       },
+       {}},
+      {"NFC-e 7 minutos atrasada",
+       [](TNFe& N) {
+         N.ide.mod = 65;
+         N.total.ICMSTot.vIPI = Currency();
+         N.total.ICMSTot.vNF = N.cobr.fat.vLiq = Valor("148.60");
+         N.cobr.dup.PegaItem(1).vDup = Valor("69.30");
+         N.ide.dEmi = EncodeDate(2024, 3, 5) + EncodeTime(9, 24, 0, 0);
+       },
+       {704}},
+  };
+  for (const TCasoRegra& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TNFe N;
+    NotaRegras(N);
+    C.Muda(N);
+    EXPECT_EQ(CodigosRecusas(RecusasNFe(N, Recebimento)), C.Codigos);
+  }
+}
+
+TEST(RegrasNFe, TotalPeloLeiaute) {
+  TNFe N;
+  NotaRegras(N);
+  EXPECT_EQ(SomaTotalNFe(N), Valor("158.60"));
+  N.total.ICMSTot.vICMSDeson = Valor("2.00");
+  N.total.ICMSTot.vFCPST = Valor("0.70");
+  N.total.ICMSTot.vSeg = Valor("1.00");
+  N.total.ICMSTot.vOutro = Valor("3.00");
+  N.total.ICMSTot.vII = Valor("4.00");
+  N.total.ICMSTot.vIPIDevol = Valor("0.50");
+  N.total.ISSQNtot.vServ = Valor("20.00");
+  // 158.60 - 2.00 + 0.70 + 1.00 + 3.00 + 4.00 + 0.50 + 20.00
+  EXPECT_EQ(SomaTotalNFe(N), Valor("185.80"));
+}
+
+TEST(RegrasNFe, RecusaComCodigoETextoDaSefaz) {
+  TNFe N;
+  NotaRegras(N);
+  EXPECT_NO_THROW(ExigeRegrasNFe(N, Recebimento));
+  N.total.ICMSTot.vFrete = Valor("0.00");
+  const std::vector<TRecusaNFe> Recusas = RecusasNFe(N);
+  ASSERT_EQ(Recusas.size(), 2U);
+  EXPECT_EQ(Recusas[0], (TRecusaNFe{535, "Rejeição: Total do Frete difere do somatório dos itens"}));
+  EXPECT_EQ(Recusas[1],
+            (TRecusaNFe{610, "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF"}));
+  try {
+    ExigeRegrasNFe(N);
+    ADD_FAILURE() << "a nota fora das regras passou";
+  } catch (const EVEZuNFeException& Erro) {
+    EXPECT_EQ(std::string(Erro.what()),
+              "Nota 123 recusada pelas regras da SEFAZ:\r\n"
+              "535 - Rejeição: Total do Frete difere do somatório dos itens\r\n"
+              "610 - Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF");
+  }
+}
