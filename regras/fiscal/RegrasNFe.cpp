@@ -8,19 +8,12 @@
 #include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "platform/base/Decimal.h"
 
 namespace {
 
 // A value as the note writes it: at 2 decimals, half away from zero.
-Currency Centavos(Currency Valor) {
-  const int64_t U = Valor.Unidades();
-  const int64_t Passo = Currency::Escala / 100;
-  const int64_t Resto = U % Passo;
-  int64_t Base = U - Resto;
-  if (2 * Resto >= Passo) Base += Passo;
-  if (2 * Resto <= -Passo) Base -= Passo;
-  return Currency::DeUnidades(Base);
-}
+Currency Centavos(Currency Valor) { return TDecimal::DeCurrency(Valor).ComEscala(2).ParaCurrency(); }
 
 bool Servico(const TDetCollectionItem& Det, double Versao) {
   const TISSQN& Iss = Det.imposto.ISSQN;
