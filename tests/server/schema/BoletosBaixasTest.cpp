@@ -5,6 +5,7 @@
 // (the portfolio's counter: tests/server/programa).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,48 @@ TEST_F(BoletosBaixas, CreditoDeDevolucaoUsadoNaBaixa) {
             (TLinhas{{"0"}}));
   Executa(B.Banco, {"delete from PARCELASPAGASBAIXA where FK_BAIXAPAGARRECEBER = 1"});
   EXPECT_EQ(Linhas(B.Banco, "select SALDO from DEVOLUCAOVENDA where PK = 5"), (TLinhas{{"80.00"}}));
+}
+
+// The message a statement fails with, empty when it runs.
+std::string ErroDe(const std::function<void()>& Faz) {
+  try {
+    Faz();
+  } catch (const std::exception& E) {
+    return E.what();
+  }
+  return {};
+}
+
+// Another company's return credit is refused in a settlement, and so is a
+// change of either company that would split them (the settlement's own is
+// refused by its installment's rule first): the credit stays unspent.
+TEST_F(BoletosBaixas, CreditoDeDevolucaoSoDaEmpresaDaBaixa) {
+  Executa(B.Banco,
+          {"update or insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 1)"
+           " matching (PK)",
+           "insert into DEVOLUCAOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, VALORTOTAL, SALDO)"
+           " values (6, 2, 41, 6, 80, 80)",
+           "insert into DEVOLUCAOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, VALORTOTAL, SALDO)"
+           " values (7, 1, 41, 7, 80, 80)"});
+  const std::string Devolucao = "A devolução não é da empresa da baixa.";
+  EXPECT_NE(ErroDe([&] { Baixa(1, 11, "50", "N", "2026-04-02", "6"); }).find(Devolucao), std::string::npos);
+  Baixa(2, 11, "50", "N", "2026-04-02", "7");
+  const struct {
+    const char* Sql;
+    std::string Mensagem;
+  } Casos[] = {
+      {"update PARCELASPAGASBAIXA set FK_DEVOLUCAOVENDA = 6 where FK_BAIXAPAGARRECEBER = 2", Devolucao},
+      {"update BAIXAPAGARRECEBER set FK_EMPRESAS = 2 where PK = 2", "A parcela não é da empresa da baixa."},
+      {"update DEVOLUCAOVENDA set FK_EMPRESAS = 2 where PK = 7", Devolucao},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Sql);
+    const std::string Erro = ErroDe([&] { Executa(B.Banco, {Caso.Sql}); });
+    EXPECT_NE(Erro.find(Caso.Mensagem), std::string::npos) << Erro;
+  }
+  EXPECT_EQ(Linhas(B.Banco, "select PK, FK_EMPRESAS, SALDO from DEVOLUCAOVENDA order by PK"),
+            (TLinhas{{"6", "2", "80.00"}, {"7", "1", "30.00"}}));
+  EXPECT_EQ(Linhas(B.Banco, "select FK_BAIXAPAGARRECEBER from PARCELASPAGASBAIXA"), (TLinhas{{"2"}}));
 }
 
 // A change that would leave a settled row across two companies is refused
