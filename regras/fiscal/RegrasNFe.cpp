@@ -288,6 +288,47 @@ void ConfereDuplicatas(const TNFe& NFe, std::vector<TRecusaNFe>& Recusas) {
     Recusa(Recusas, 851, "Soma do valor das parcelas difere do Valor Líquido da Fatura");
 }
 
+// dhEmi's offset in seconds: the note's own, else its emitter's state's.
+int DeslocamentoEmissao(const TNFe& NFe) {
+  std::string Fuso = NFe.ide.FusoEmi.Fuso;
+  if (Fuso.empty()) Fuso = FusoDaHoraLocalDaUf(NFe.emit.enderEmit.UF, NFe.ide.dEmi);
+  if (Fuso.size() != 6) return 0;
+  const int Deslocamento =
+      ((Fuso[1] - '0') * 10 + (Fuso[2] - '0')) * 3600 + ((Fuso[4] - '0') * 10 + (Fuso[5] - '0')) * 60;
+  return Fuso[0] == '-' ? -Deslocamento : Deslocamento;
+}
+
+constexpr double DiasAte1970 = 25569;
+
+// The installments of an NF-e of version 4.00: numbered "001", "002" and so
+// on in their order; each due on a day not before the authorisation's (the
+// day of issue, or of Recebimento in the issue's offset when later) nor
+// before the previous installment's.
+void ConfereParcelas(const TNFe& NFe, std::optional<int64_t> Recebimento, std::vector<TRecusaNFe>& Recusas) {
+  if (NFe.ide.mod != 55 || NFe.infNFe.VersaoEfetiva() < 4.00) return;
+  const TDupCollection& Dup = NFe.cobr.dup;
+  double Autorizacao = std::floor(NFe.ide.dEmi);
+  if (Recebimento) {
+    const double DiaRecebimento =
+        std::floor(DiasAte1970 + static_cast<double>(*Recebimento + DeslocamentoEmissao(NFe)) / 86400.0);
+    Autorizacao = std::max(Autorizacao, DiaRecebimento);
+  }
+  for (size_t I = 0; I < Dup.Quantidade(); ++I) {
+    const TDupCollectionItem& D = Dup.PegaItem(I);
+    const std::string Ocorrencia = std::to_string(I + 1);
+    std::string Numero = Ocorrencia;
+    if (Numero.size() < 3) Numero.insert(0, 3 - Numero.size(), '0');
+    if (D.nDup != Numero)
+      Recusa(Recusas, 852, "Número da parcela inválido ou não informado [nOcor:" + Ocorrencia + "]");
+    const double Vencimento = std::floor(D.dVenc);
+    if (D.dVenc <= 0 || Vencimento < Autorizacao)
+      Recusa(Recusas, 898, "Data de vencimento da parcela não informada ou menor que Data de Autorização");
+    if (I > 0 && D.dVenc > 0 && Dup.PegaItem(I - 1).dVenc > 0 && Vencimento < std::floor(Dup.PegaItem(I - 1).dVenc))
+      Recusa(Recusas, 850,
+             "Data de vencimento da parcela não informada ou menor que a Data de vencimento da parcela anterior");
+  }
+}
+
 // The framing codes of the IPI table by situation: immunity 001-099,
 // suspension 101-199, exemption 301-399, reduction 601-699 and 999 for the
 // others.
@@ -335,19 +376,10 @@ void ConfereValorST(const TNFe& NFe, std::vector<TRecusaNFe>& Recusas) {
   }
 }
 
-// dhEmi as an instant: its local time less its offset (the emitter's
-// state's when the note holds none).
+// dhEmi as an instant: its local time less its offset.
 int64_t InstanteEmissao(const TNFe& NFe) {
-  std::string Fuso = NFe.ide.FusoEmi.Fuso;
-  if (Fuso.empty()) Fuso = FusoDaHoraLocalDaUf(NFe.emit.enderEmit.UF, NFe.ide.dEmi);
-  int Deslocamento = 0;
-  if (Fuso.size() == 6) {
-    Deslocamento = ((Fuso[1] - '0') * 10 + (Fuso[2] - '0')) * 3600 + ((Fuso[4] - '0') * 10 + (Fuso[5] - '0')) * 60;
-    if (Fuso[0] == '-') Deslocamento = -Deslocamento;
-  }
-  constexpr double DiasAte1970 = 25569;
   const auto Local = static_cast<int64_t>(std::llround((NFe.ide.dEmi - DiasAte1970) * 86400.0));
-  return Local - Deslocamento;
+  return Local - DeslocamentoEmissao(NFe);
 }
 
 void ConfereJanelaEmissao(const TNFe& NFe, int64_t Recebimento, std::vector<TRecusaNFe>& Recusas) {
@@ -428,6 +460,7 @@ std::vector<TRecusaNFe> RecusasNFe(const TNFe& NFe, std::optional<int64_t> Receb
   ConfereTotalNota(NFe, Recusas);
   ConfereFatura(NFe, Recusas);
   ConfereDuplicatas(NFe, Recusas);
+  ConfereParcelas(NFe, Recebimento, Recusas);
   if (Aliquotas) ConfereAliquotasReforma(NFe, *Aliquotas, Recusas);
   return Recusas;
 }
