@@ -329,6 +329,35 @@ void ConfereParcelas(const TNFe& NFe, std::optional<int64_t> Recebimento, std::v
   }
 }
 
+// The payments of a note of version 4.00: an adjustment or a return without
+// payment (871, NF-e), an NFC-e never without it (899); their sum not below
+// vNF unless the note is an adjustment, a return or without payment (865),
+// and any excess given back as the change (866, 869).
+void ConferePagamentos(const TNFe& NFe, std::vector<TRecusaNFe>& Recusas) {
+  if (NFe.infNFe.VersaoEfetiva() < 4.00) return;
+  const TpagCollection& Pag = NFe.pag;
+  bool SemPagamento = false, ComPagamento = false;
+  Currency Soma;
+  for (size_t I = 0; I < Pag.Quantidade(); ++I) {
+    const TpagCollectionItem& P = Pag.PegaItem(I);
+    if (P.tPag == fpSemPagamento)
+      SemPagamento = true;
+    else
+      ComPagamento = true;
+    Soma += Centavos(P.vPag);
+  }
+  const bool AjusteOuDevolucao = NFe.ide.finNFe == fnAjuste || NFe.ide.finNFe == fnDevolucao;
+  if (NFe.ide.mod == 55 && AjusteOuDevolucao && ComPagamento)
+    Recusa(Recusas, 871, "O campo Meio de Pagamento deve ser preenchido com a opção Sem Pagamento");
+  if (NFe.ide.mod == 65 && SemPagamento) Recusa(Recusas, 899, "Informado incorretamente o campo meio de pagamento");
+  const Currency vNF = Centavos(NFe.total.ICMSTot.vNF), vTroco = Centavos(Pag.vTroco);
+  if (Soma < vNF && !AjusteOuDevolucao && !SemPagamento)
+    Recusa(Recusas, 865, "Total dos pagamentos menor que o total da nota");
+  if (Soma > vNF && vTroco <= Currency())
+    Recusa(Recusas, 866, "Ausência de troco quando o valor dos pagamentos informados for maior que o total da nota");
+  if (vTroco > Currency() && vTroco != Soma - vNF) Recusa(Recusas, 869, "Valor do troco incorreto");
+}
+
 // The framing codes of the IPI table by situation: immunity 001-099,
 // suspension 101-199, exemption 301-399, reduction 601-699 and 999 for the
 // others.
@@ -461,6 +490,7 @@ std::vector<TRecusaNFe> RecusasNFe(const TNFe& NFe, std::optional<int64_t> Receb
   ConfereFatura(NFe, Recusas);
   ConfereDuplicatas(NFe, Recusas);
   ConfereParcelas(NFe, Recebimento, Recusas);
+  ConferePagamentos(NFe, Recusas);
   if (Aliquotas) ConfereAliquotasReforma(NFe, *Aliquotas, Recusas);
   return Recusas;
 }

@@ -48,7 +48,9 @@ Currency SomaTotalNFe(const TNFe& NFe);
 // (code 0). An NF-e of version 4.00 numbers its installments "001", "002"
 // and so on (852), each due neither before the day of issue, nor before the
 // day of Recebimento in the issue's offset (898), nor before the previous
-// one (850).
+// one (850). Its payments sum to vNF, any excess being the change (865, 866,
+// 869); an adjustment or return NF-e is without payment (871), an NFC-e
+// never is (899).
 std::vector<TRecusaNFe> RecusasNFe(const TNFe& NFe, std::optional<int64_t> Recebimento = std::nullopt,
                                    const TAliquotasReforma* Aliquotas = nullptr);
 

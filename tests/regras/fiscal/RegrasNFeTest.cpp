@@ -24,7 +24,7 @@ constexpr int64_t Recebimento = 1709641860;
 // item 2, CFOP 5401, CST 10: 50.00 at 18% is 9.00 of own ICMS; the ST base
 //   with a 40% margin is 70.00, ST 18% of it 12.60 less the own 9.00 = 3.60.
 // vNF = 150.00 - 10.00 + 3.60 + 5.00 + 10.00 = 158.60, in two installments
-// of 79.30 due on 2024-04-05 and 2024-05-05.
+// of 79.30 due on 2024-04-05 and 2024-05-05, paid by boleto.
 void NotaRegras(TNFe& N) {
   N.infNFe.versao = 4.00;
   N.ide.mod = 55;
@@ -91,6 +91,10 @@ void NotaRegras(TNFe& N) {
     D.dVenc = EncodeDate(2024, Mes, 5);
     D.vDup = Valor("79.30");
   }
+  TpagCollectionItem& P = N.pag.CriaItem();
+  P.tPag = fpBoletoBancario;
+  P.indPag = pgAPrazo;
+  P.vPag = Valor("158.60");
 }
 
 // A non-contributor final consumer in RJ; the interstate shares of item 1
@@ -150,7 +154,7 @@ std::vector<int> CodigosRecusas(const std::vector<TRecusaNFe>& Recusas) {
 TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
   const TCasoRegra Casos[] = {
       {"nota que cumpre todas", [](TNFe&) {}, {}},
-      {"vNF um centavo acima", [](TNFe& N) { N.total.ICMSTot.vNF = Valor("158.61"); }, {610}},
+      {"vNF um centavo acima", [](TNFe& N) { N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = Valor("158.61"); }, {610}},
       {"vNF sem o ICMS desonerado descontado",
        [](TNFe& N) {
          N.det.PegaItem(1).imposto.ICMS.CST = ci70;
@@ -163,7 +167,7 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
          N.det.PegaItem(1).imposto.ICMS.CST = ci70;
          N.det.PegaItem(1).imposto.ICMS.vICMSDeson = Valor("2.00");
          N.total.ICMSTot.vICMSDeson = Valor("2.00");
-         N.total.ICMSTot.vNF = Valor("156.60");
+         N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = Valor("156.60");
          N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("156.60");
          N.cobr.dup.PegaItem(1).vDup = Valor("77.30");
        },
@@ -318,6 +322,57 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
        [](TNFe& N) { N.cobr.dup.PegaItem(1).dVenc = EncodeDate(2024, 4, 4); },
        {850}},
       {"parcelas no mesmo dia", [](TNFe& N) { N.cobr.dup.PegaItem(1).dVenc = EncodeDate(2024, 4, 5); }, {}},
+      {"pagamentos abaixo do total", [](TNFe& N) { N.pag.PegaItem(0).vPag = Valor("158.59"); }, {865}},
+      {"pagamentos em duas formas no total",
+       [](TNFe& N) {
+         N.pag.PegaItem(0).vPag = Valor("100.00");
+         TpagCollectionItem& P = N.pag.CriaItem();
+         P.tPag = fpPagamentoInstantaneo;
+         P.vPag = Valor("58.60");
+       },
+       {}},
+      {"sem pagamento", [](TNFe& N) { N.pag.PegaItem(0) = {.tPag = fpSemPagamento}; }, {}},
+      {"devolução paga por boleto", [](TNFe& N) { N.ide.finNFe = fnDevolucao; }, {871}},
+      {"devolução sem pagamento",
+       [](TNFe& N) {
+         N.ide.finNFe = fnDevolucao;
+         N.pag.PegaItem(0) = {.tPag = fpSemPagamento};
+       },
+       {}},
+      {"ajuste com pagamento abaixo do total",
+       [](TNFe& N) {
+         N.ide.finNFe = fnAjuste;
+         N.pag.PegaItem(0).vPag = Valor("1.00");
+       },
+       {871}},
+      {"pagamentos acima do total sem troco", [](TNFe& N) { N.pag.PegaItem(0).vPag = Valor("160.00"); }, {866}},
+      {"troco da diferença",
+       [](TNFe& N) {
+         N.pag.PegaItem(0).vPag = Valor("160.00");
+         N.pag.vTroco = Valor("1.40");
+       },
+       {}},
+      {"troco um centavo acima",
+       [](TNFe& N) {
+         N.pag.PegaItem(0).vPag = Valor("160.00");
+         N.pag.vTroco = Valor("1.41");
+       },
+       {869}},
+      {"troco sem excesso", [](TNFe& N) { N.pag.vTroco = Valor("0.01"); }, {869}},
+      {"3.10 sem pagamentos",
+       [](TNFe& N) {
+         N.infNFe.versao = 3.10;
+         N.pag.Limpa();
+       },
+       {}},
+      {"NFC-e sem pagamento",
+       [](TNFe& N) {
+         N.ide.mod = 65;
+         N.total.ICMSTot.vIPI = Currency();
+         N.total.ICMSTot.vNF = Valor("148.60");
+         N.pag.PegaItem(0) = {.tPag = fpSemPagamento};
+       },
+       {899}},
       {"enquadramento 000", [](TNFe& N) { N.det.PegaItem(0).imposto.IPI.cEnq = "000"; }, {387}},
       {"enquadramento de isenção no IPI tributado", [](TNFe& N) { N.det.PegaItem(0).imposto.IPI.cEnq = "301"; }, {388}},
       {"enquadramento de isenção no IPI isento",
@@ -331,7 +386,7 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
          TICMS& Icms = N.det.PegaItem(1).imposto.ICMS;
          Icms.vBCST = Icms.vICMSST = Currency();
          N.total.ICMSTot.vBCST = N.total.ICMSTot.vST = Currency();
-         N.total.ICMSTot.vNF = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("155.00");
+         N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("155.00");
          N.cobr.dup.PegaItem(1).vDup = Valor("75.70");
        },
        {0}},
@@ -344,7 +399,7 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
          Icms.vBCST = Icms.vICMSST = Currency();
          TICMSTot& T = N.total.ICMSTot;
          T.vBC = T.vICMS = T.vBCST = T.vST = Currency();
-         T.vNF = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("155.00");
+         T.vNF = N.pag.PegaItem(0).vPag = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("155.00");
          N.cobr.dup.PegaItem(1).vDup = Valor("75.70");
        },
        {0}},
@@ -362,14 +417,14 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
        [](TNFe& N) {
          N.ide.mod = 65;
          N.total.ICMSTot.vIPI = Currency();
-         N.total.ICMSTot.vNF = Valor("148.60");
+         N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = Valor("148.60");
        },
        {}},
       {"NFC-e 7 minutos atrasada",
        [](TNFe& N) {
          N.ide.mod = 65;
          N.total.ICMSTot.vIPI = Currency();
-         N.total.ICMSTot.vNF = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("148.60");
+         N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("148.60");
          N.cobr.dup.PegaItem(1).vDup = Valor("69.30");
          N.ide.dEmi = EncodeDate(2024, 3, 5) + EncodeTime(9, 24, 0, 0);
        },
