@@ -821,7 +821,8 @@ void TMontagemNFe::PreencheDuplicatasNFe(NotaFiscal& Nota) {
   TClientDataSet& P = F.Parcelas;
   ParaCadaLinha(P, [&] {
     TDupCollectionItem& Dup = Nota.NFe.cobr.dup.CriaItem();
-    Dup.nDup = ZerosAEsquerda(CampoInteiro(P, "NumeroDaParcela"), 3);
+    // The authority numbers the installments by their order in the note.
+    Dup.nDup = ZerosAEsquerda(static_cast<int>(Nota.NFe.cobr.dup.Quantidade()), 3);
     Dup.dVenc = CampoData(P, "DataVencimento");
     Dup.vDup = CampoValor(P, "ValorTotal");
   });

@@ -288,6 +288,76 @@ void ConfereDuplicatas(const TNFe& NFe, std::vector<TRecusaNFe>& Recusas) {
     Recusa(Recusas, 851, "Soma do valor das parcelas difere do Valor Líquido da Fatura");
 }
 
+// dhEmi's offset in seconds: the note's own, else its emitter's state's.
+int DeslocamentoEmissao(const TNFe& NFe) {
+  std::string Fuso = NFe.ide.FusoEmi.Fuso;
+  if (Fuso.empty()) Fuso = FusoDaHoraLocalDaUf(NFe.emit.enderEmit.UF, NFe.ide.dEmi);
+  if (Fuso.size() != 6) return 0;
+  const int Deslocamento =
+      ((Fuso[1] - '0') * 10 + (Fuso[2] - '0')) * 3600 + ((Fuso[4] - '0') * 10 + (Fuso[5] - '0')) * 60;
+  return Fuso[0] == '-' ? -Deslocamento : Deslocamento;
+}
+
+constexpr double DiasAte1970 = 25569;
+
+// The installments of an NF-e of version 4.00: numbered "001", "002" and so
+// on in their order; each due on a day not before the authorisation's (the
+// day of issue, or of Recebimento in the issue's offset when later) nor
+// before the previous installment's.
+void ConfereParcelas(const TNFe& NFe, std::optional<int64_t> Recebimento, std::vector<TRecusaNFe>& Recusas) {
+  if (NFe.ide.mod != 55 || NFe.infNFe.VersaoEfetiva() < 4.00) return;
+  const TDupCollection& Dup = NFe.cobr.dup;
+  double Autorizacao = std::floor(NFe.ide.dEmi);
+  if (Recebimento) {
+    const double DiaRecebimento =
+        std::floor(DiasAte1970 + static_cast<double>(*Recebimento + DeslocamentoEmissao(NFe)) / 86400.0);
+    Autorizacao = std::max(Autorizacao, DiaRecebimento);
+  }
+  for (size_t I = 0; I < Dup.Quantidade(); ++I) {
+    const TDupCollectionItem& D = Dup.PegaItem(I);
+    const std::string Ocorrencia = std::to_string(I + 1);
+    std::string Numero = Ocorrencia;
+    if (Numero.size() < 3) Numero.insert(0, 3 - Numero.size(), '0');
+    if (D.nDup != Numero)
+      Recusa(Recusas, 852, "Número da parcela inválido ou não informado [nOcor:" + Ocorrencia + "]");
+    const double Vencimento = std::floor(D.dVenc);
+    if (D.dVenc <= 0 || Vencimento < Autorizacao)
+      Recusa(Recusas, 898, "Data de vencimento da parcela não informada ou menor que Data de Autorização");
+    if (I > 0 && D.dVenc > 0 && Dup.PegaItem(I - 1).dVenc > 0 && Vencimento < std::floor(Dup.PegaItem(I - 1).dVenc))
+      Recusa(Recusas, 850,
+             "Data de vencimento da parcela não informada ou menor que a Data de vencimento da parcela anterior");
+  }
+}
+
+// The payments of a note of version 4.00: an adjustment or a return without
+// payment (871, NF-e), an NFC-e never without it (899); their sum not below
+// vNF unless the note is an adjustment, a return or without payment (865),
+// and any excess given back as the change (866, 869).
+void ConferePagamentos(const TNFe& NFe, std::vector<TRecusaNFe>& Recusas) {
+  if (NFe.infNFe.VersaoEfetiva() < 4.00) return;
+  const TpagCollection& Pag = NFe.pag;
+  bool SemPagamento = false, ComPagamento = false;
+  Currency Soma;
+  for (size_t I = 0; I < Pag.Quantidade(); ++I) {
+    const TpagCollectionItem& P = Pag.PegaItem(I);
+    if (P.tPag == fpSemPagamento)
+      SemPagamento = true;
+    else
+      ComPagamento = true;
+    Soma += Centavos(P.vPag);
+  }
+  const bool AjusteOuDevolucao = NFe.ide.finNFe == fnAjuste || NFe.ide.finNFe == fnDevolucao;
+  if (NFe.ide.mod == 55 && AjusteOuDevolucao && ComPagamento)
+    Recusa(Recusas, 871, "O campo Meio de Pagamento deve ser preenchido com a opção Sem Pagamento");
+  if (NFe.ide.mod == 65 && SemPagamento) Recusa(Recusas, 899, "Informado incorretamente o campo meio de pagamento");
+  const Currency vNF = Centavos(NFe.total.ICMSTot.vNF), vTroco = Centavos(Pag.vTroco);
+  if (Soma < vNF && !AjusteOuDevolucao && !SemPagamento)
+    Recusa(Recusas, 865, "Total dos pagamentos menor que o total da nota");
+  if (Soma > vNF && vTroco <= Currency())
+    Recusa(Recusas, 866, "Ausência de troco quando o valor dos pagamentos informados for maior que o total da nota");
+  if (vTroco > Currency() && vTroco != Soma - vNF) Recusa(Recusas, 869, "Valor do troco incorreto");
+}
+
 // The framing codes of the IPI table by situation: immunity 001-099,
 // suspension 101-199, exemption 301-399, reduction 601-699 and 999 for the
 // others.
@@ -335,19 +405,10 @@ void ConfereValorST(const TNFe& NFe, std::vector<TRecusaNFe>& Recusas) {
   }
 }
 
-// dhEmi as an instant: its local time less its offset (the emitter's
-// state's when the note holds none).
+// dhEmi as an instant: its local time less its offset.
 int64_t InstanteEmissao(const TNFe& NFe) {
-  std::string Fuso = NFe.ide.FusoEmi.Fuso;
-  if (Fuso.empty()) Fuso = FusoDaHoraLocalDaUf(NFe.emit.enderEmit.UF, NFe.ide.dEmi);
-  int Deslocamento = 0;
-  if (Fuso.size() == 6) {
-    Deslocamento = ((Fuso[1] - '0') * 10 + (Fuso[2] - '0')) * 3600 + ((Fuso[4] - '0') * 10 + (Fuso[5] - '0')) * 60;
-    if (Fuso[0] == '-') Deslocamento = -Deslocamento;
-  }
-  constexpr double DiasAte1970 = 25569;
   const auto Local = static_cast<int64_t>(std::llround((NFe.ide.dEmi - DiasAte1970) * 86400.0));
-  return Local - Deslocamento;
+  return Local - DeslocamentoEmissao(NFe);
 }
 
 void ConfereJanelaEmissao(const TNFe& NFe, int64_t Recebimento, std::vector<TRecusaNFe>& Recusas) {
@@ -428,6 +489,8 @@ std::vector<TRecusaNFe> RecusasNFe(const TNFe& NFe, std::optional<int64_t> Receb
   ConfereTotalNota(NFe, Recusas);
   ConfereFatura(NFe, Recusas);
   ConfereDuplicatas(NFe, Recusas);
+  ConfereParcelas(NFe, Recebimento, Recusas);
+  ConferePagamentos(NFe, Recusas);
   if (Aliquotas) ConfereAliquotasReforma(NFe, *Aliquotas, Recusas);
   return Recusas;
 }

@@ -45,7 +45,12 @@ Currency SomaTotalNFe(const TNFe& NFe);
 // rejections 1026 (IBS of the state, 2026), 1027 (IBS of the state, later
 // years), 1036 (IBS of the municipality) and 1037 (CBS); an item with regular
 // taxation carries zero rates. A rate the year lacks is refused by name
-// (code 0).
+// (code 0). An NF-e of version 4.00 numbers its installments "001", "002"
+// and so on (852), each due neither before the day of issue, nor before the
+// day of Recebimento in the issue's offset (898), nor before the previous
+// one (850). Its payments sum to vNF, any excess being the change (865, 866,
+// 869); an adjustment or return NF-e is without payment (871), an NFC-e
+// never is (899).
 std::vector<TRecusaNFe> RecusasNFe(const TNFe& NFe, std::optional<int64_t> Recebimento = std::nullopt,
                                    const TAliquotasReforma* Aliquotas = nullptr);
 

@@ -659,7 +659,7 @@ TEST_F(MontagemNFe, PagamentosPelaFormaDeCadaParcela) {
        "01|0|20.00|;17|1|10.00|;99|1|10.00|Depósito em Conta;"},
       {"cartões e crédito",
        Parcelas("FK_TIPOPAGAMENTORECEBIMENTO = 3, VALORTOTAL = 20",
-                "FK_TIPOPAGAMENTORECEBIMENTO = 4, DATAVENCIMENTO = date '2024-03-01', VALORTOTAL = 15",
+                "FK_TIPOPAGAMENTORECEBIMENTO = 4, DATAVENCIMENTO = date '2024-03-05', VALORTOTAL = 15",
                 "FK_TIPOPAGAMENTORECEBIMENTO = 11, VALORTOTAL = 5"),
        "04|0|15.00|;03|1|20.00|;99|1|5.00|Crédito;"},
       {"duas parcelas de boleto e uma de PIX",

@@ -24,7 +24,7 @@ constexpr int64_t Recebimento = 1709641860;
 // item 2, CFOP 5401, CST 10: 50.00 at 18% is 9.00 of own ICMS; the ST base
 //   with a 40% margin is 70.00, ST 18% of it 12.60 less the own 9.00 = 3.60.
 // vNF = 150.00 - 10.00 + 3.60 + 5.00 + 10.00 = 158.60, in two installments
-// of 79.30.
+// of 79.30 due on 2024-04-05 and 2024-05-05, paid by boleto.
 void NotaRegras(TNFe& N) {
   N.infNFe.versao = 4.00;
   N.ide.mod = 55;
@@ -85,8 +85,16 @@ void NotaRegras(TNFe& N) {
 
   N.cobr.fat.vOrig = Valor("158.60");
   N.cobr.fat.vLiq = Valor("158.60");
-  N.cobr.dup.CriaItem().vDup = Valor("79.30");
-  N.cobr.dup.CriaItem().vDup = Valor("79.30");
+  for (const int Mes : {4, 5}) {
+    TDupCollectionItem& D = N.cobr.dup.CriaItem();
+    D.nDup = "00" + std::to_string(Mes - 3);
+    D.dVenc = EncodeDate(2024, Mes, 5);
+    D.vDup = Valor("79.30");
+  }
+  TpagCollectionItem& P = N.pag.CriaItem();
+  P.tPag = fpBoletoBancario;
+  P.indPag = pgAPrazo;
+  P.vPag = Valor("158.60");
 }
 
 // A non-contributor final consumer in RJ; the interstate shares of item 1
@@ -146,7 +154,7 @@ std::vector<int> CodigosRecusas(const std::vector<TRecusaNFe>& Recusas) {
 TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
   const TCasoRegra Casos[] = {
       {"nota que cumpre todas", [](TNFe&) {}, {}},
-      {"vNF um centavo acima", [](TNFe& N) { N.total.ICMSTot.vNF = Valor("158.61"); }, {610}},
+      {"vNF um centavo acima", [](TNFe& N) { N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = Valor("158.61"); }, {610}},
       {"vNF sem o ICMS desonerado descontado",
        [](TNFe& N) {
          N.det.PegaItem(1).imposto.ICMS.CST = ci70;
@@ -159,7 +167,7 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
          N.det.PegaItem(1).imposto.ICMS.CST = ci70;
          N.det.PegaItem(1).imposto.ICMS.vICMSDeson = Valor("2.00");
          N.total.ICMSTot.vICMSDeson = Valor("2.00");
-         N.total.ICMSTot.vNF = Valor("156.60");
+         N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = Valor("156.60");
          N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("156.60");
          N.cobr.dup.PegaItem(1).vDup = Valor("77.30");
        },
@@ -285,6 +293,86 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
          N.cobr.dup.Limpa();
        },
        {}},
+      {"parcela sem número", [](TNFe& N) { N.cobr.dup.PegaItem(0).nDup.clear(); }, {852}},
+      {"parcela numerada sem os zeros", [](TNFe& N) { N.cobr.dup.PegaItem(0).nDup = "1"; }, {852}},
+      {"parcelas fora de ordem",
+       [](TNFe& N) {
+         N.cobr.dup.PegaItem(0).nDup = "002";
+         N.cobr.dup.PegaItem(1).nDup = "001";
+       },
+       {852}},
+      {"parcela repetida", [](TNFe& N) { N.cobr.dup.PegaItem(1).nDup = "001"; }, {852}},
+      {"parcela saltada", [](TNFe& N) { N.cobr.dup.PegaItem(1).nDup = "003"; }, {852}},
+      {"parcela com o número da fatura", [](TNFe& N) { N.cobr.dup.PegaItem(1).nDup = "123-2"; }, {852}},
+      {"3.10 com parcelas sem número nem vencimento",
+       [](TNFe& N) {
+         N.infNFe.versao = 3.10;
+         for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I) {
+           N.cobr.dup.PegaItem(I).nDup = "123-" + std::to_string(I + 1);
+           N.cobr.dup.PegaItem(I).dVenc = 0;
+         }
+       },
+       {}},
+      {"parcela sem vencimento", [](TNFe& N) { N.cobr.dup.PegaItem(1).dVenc = 0; }, {898}},
+      {"parcela vencida na véspera da emissão",
+       [](TNFe& N) { N.cobr.dup.PegaItem(0).dVenc = EncodeDate(2024, 3, 4); },
+       {898}},
+      {"parcela à vista no dia da emissão", [](TNFe& N) { N.cobr.dup.PegaItem(0).dVenc = EncodeDate(2024, 3, 5); }, {}},
+      {"parcela vencendo antes da anterior",
+       [](TNFe& N) { N.cobr.dup.PegaItem(1).dVenc = EncodeDate(2024, 4, 4); },
+       {850}},
+      {"parcelas no mesmo dia", [](TNFe& N) { N.cobr.dup.PegaItem(1).dVenc = EncodeDate(2024, 4, 5); }, {}},
+      {"pagamentos abaixo do total", [](TNFe& N) { N.pag.PegaItem(0).vPag = Valor("158.59"); }, {865}},
+      {"pagamentos em duas formas no total",
+       [](TNFe& N) {
+         N.pag.PegaItem(0).vPag = Valor("100.00");
+         TpagCollectionItem& P = N.pag.CriaItem();
+         P.tPag = fpPagamentoInstantaneo;
+         P.vPag = Valor("58.60");
+       },
+       {}},
+      {"sem pagamento", [](TNFe& N) { N.pag.PegaItem(0) = {.tPag = fpSemPagamento}; }, {}},
+      {"devolução paga por boleto", [](TNFe& N) { N.ide.finNFe = fnDevolucao; }, {871}},
+      {"devolução sem pagamento",
+       [](TNFe& N) {
+         N.ide.finNFe = fnDevolucao;
+         N.pag.PegaItem(0) = {.tPag = fpSemPagamento};
+       },
+       {}},
+      {"ajuste com pagamento abaixo do total",
+       [](TNFe& N) {
+         N.ide.finNFe = fnAjuste;
+         N.pag.PegaItem(0).vPag = Valor("1.00");
+       },
+       {871}},
+      {"pagamentos acima do total sem troco", [](TNFe& N) { N.pag.PegaItem(0).vPag = Valor("160.00"); }, {866}},
+      {"troco da diferença",
+       [](TNFe& N) {
+         N.pag.PegaItem(0).vPag = Valor("160.00");
+         N.pag.vTroco = Valor("1.40");
+       },
+       {}},
+      {"troco um centavo acima",
+       [](TNFe& N) {
+         N.pag.PegaItem(0).vPag = Valor("160.00");
+         N.pag.vTroco = Valor("1.41");
+       },
+       {869}},
+      {"troco sem excesso", [](TNFe& N) { N.pag.vTroco = Valor("0.01"); }, {869}},
+      {"3.10 sem pagamentos",
+       [](TNFe& N) {
+         N.infNFe.versao = 3.10;
+         N.pag.Limpa();
+       },
+       {}},
+      {"NFC-e sem pagamento",
+       [](TNFe& N) {
+         N.ide.mod = 65;
+         N.total.ICMSTot.vIPI = Currency();
+         N.total.ICMSTot.vNF = Valor("148.60");
+         N.pag.PegaItem(0) = {.tPag = fpSemPagamento};
+       },
+       {899}},
       {"enquadramento 000", [](TNFe& N) { N.det.PegaItem(0).imposto.IPI.cEnq = "000"; }, {387}},
       {"enquadramento de isenção no IPI tributado", [](TNFe& N) { N.det.PegaItem(0).imposto.IPI.cEnq = "301"; }, {388}},
       {"enquadramento de isenção no IPI isento",
@@ -298,7 +386,7 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
          TICMS& Icms = N.det.PegaItem(1).imposto.ICMS;
          Icms.vBCST = Icms.vICMSST = Currency();
          N.total.ICMSTot.vBCST = N.total.ICMSTot.vST = Currency();
-         N.total.ICMSTot.vNF = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("155.00");
+         N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("155.00");
          N.cobr.dup.PegaItem(1).vDup = Valor("75.70");
        },
        {0}},
@@ -311,7 +399,7 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
          Icms.vBCST = Icms.vICMSST = Currency();
          TICMSTot& T = N.total.ICMSTot;
          T.vBC = T.vICMS = T.vBCST = T.vST = Currency();
-         T.vNF = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("155.00");
+         T.vNF = N.pag.PegaItem(0).vPag = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("155.00");
          N.cobr.dup.PegaItem(1).vDup = Valor("75.70");
        },
        {0}},
@@ -329,14 +417,14 @@ TEST(RegrasNFe, CadaRegraRecusaSuaNota) {
        [](TNFe& N) {
          N.ide.mod = 65;
          N.total.ICMSTot.vIPI = Currency();
-         N.total.ICMSTot.vNF = Valor("148.60");
+         N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = Valor("148.60");
        },
        {}},
       {"NFC-e 7 minutos atrasada",
        [](TNFe& N) {
          N.ide.mod = 65;
          N.total.ICMSTot.vIPI = Currency();
-         N.total.ICMSTot.vNF = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("148.60");
+         N.total.ICMSTot.vNF = N.pag.PegaItem(0).vPag = N.cobr.fat.vOrig = N.cobr.fat.vLiq = Valor("148.60");
          N.cobr.dup.PegaItem(1).vDup = Valor("69.30");
          N.ide.dEmi = EncodeDate(2024, 3, 5) + EncodeTime(9, 24, 0, 0);
        },
@@ -405,6 +493,51 @@ TEST(RegrasNFe, FaturaRecusadaComOsTextosDaSefaz) {
   EXPECT_EQ(Recusas[2], (TRecusaNFe{897, "Rejeição: Valor da Fatura maior que Valor Total da NF-e"}));
 }
 
+// A note issued at 23:58 in SP (-03:00) and received either at 23:59 of
+// the same day there, which is already the next day in UTC, or a minute
+// after midnight: a first installment due on the day of issue is before the
+// authorisation only in the second case.
+TEST(RegrasNFe, VencimentoContraODiaDoRecebimentoNoFusoDaNota) {
+  struct TCaso {
+    const char* Nome;
+    int64_t Recebimento;
+    std::vector<int> Codigos;
+  };
+  // 2024-03-06T02:59:00Z and 2024-03-06T03:01:00Z.
+  const TCaso Casos[] = {
+      {"recebida no mesmo dia local", 1709693940, {}},
+      {"recebida no dia seguinte local", 1709694060, {898}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TNFe N;
+    NotaRegras(N);
+    N.ide.dEmi = EncodeDate(2024, 3, 5) + EncodeTime(23, 58, 0, 0);
+    N.ide.FusoEmi = {N.ide.dEmi, "-03:00"};
+    N.cobr.dup.PegaItem(0).dVenc = EncodeDate(2024, 3, 5);
+    EXPECT_EQ(CodigosRecusas(RecusasNFe(N, C.Recebimento)), C.Codigos);
+  }
+}
+
+// The installments' refusals with their texts: the second numbered "1" and
+// due before the first; then the first without a due date.
+TEST(RegrasNFe, ParcelasRecusadasComOsTextosDaSefaz) {
+  TNFe N;
+  NotaRegras(N);
+  N.cobr.dup.PegaItem(1).nDup = "1";
+  N.cobr.dup.PegaItem(1).dVenc = EncodeDate(2024, 4, 4);
+  EXPECT_EQ(RecusasNFe(N),
+            (std::vector<TRecusaNFe>{{852, "Rejeição: Número da parcela inválido ou não informado [nOcor:2]"},
+                                     {850,
+                                      "Rejeição: Data de vencimento da parcela não informada ou menor que a Data de "
+                                      "vencimento da parcela anterior"}}));
+  N.cobr.dup.PegaItem(0).dVenc = 0;
+  EXPECT_EQ(RecusasNFe(N),
+            (std::vector<TRecusaNFe>{
+                {898, "Rejeição: Data de vencimento da parcela não informada ou menor que Data de Autorização"},
+                {852, "Rejeição: Número da parcela inválido ou não informado [nOcor:2]"}}));
+}
+
 namespace {
 
 // The worked note issued in Ano on the reform's layout, its two items at
@@ -413,6 +546,8 @@ void NotaReforma(TNFe& N, int Ano, const char* IBSUF, const char* IBSMun, const 
   NotaRegras(N);
   N.ide.dEmi = EncodeDate(Ano, 3, 5) + EncodeTime(9, 30, 0, 0);
   N.ide.FusoEmi = {N.ide.dEmi, "-03:00"};
+  for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I)
+    N.cobr.dup.PegaItem(I).dVenc = EncodeDate(Ano, static_cast<int>(I) + 4, 5);
   for (size_t I = 0; I < N.det.Quantidade(); ++I) {
     TDetCollectionItem& Det = N.det.PegaItem(I);
     Det.prod.nItem = static_cast<int32_t>(I + 1);
