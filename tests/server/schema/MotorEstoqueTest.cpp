@@ -529,4 +529,35 @@ TEST(MotorEstoque, LimpezaDeixaUmaAberturaQueOMotorContinua) {
   EXPECT_EQ(Figuras(B, 4), std::vector<std::string>{"A 12.000000 / 30.00 / 2.500000"});
 }
 
+// The refusal follows the flag of the posting that goes below 0: here the
+// second posting of a transfer typed as an entry into B out of A.
+TEST(MotorEstoque, SaldoNegativoSegueOLancamentoDaOperacao) {
+  const struct {
+    const char* Caso;
+    const char* PermitePrimeiro;
+    const char* PermiteSegundo;
+    const char* Recusa;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {"the second posting not allowing", "S", "N", "Saldo insuficiente no estoque A para o produto X", {}},
+      {"the second posting allowing", "N", "S", "",
+       {"B 5.000000 / 0.00 / 0.000000", "A -5.000000 / 0.00 / 0.000000"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const auto Banco = BancoComEstoques();
+    TBancoTeste& B = *Banco;
+    Executa(B.Banco, {std::string("insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1,"
+                                  " PERMITENEGATPRIMEIRO, SEGUNDOLANCAMENTO, FK_ESTOQUELCTO2, PERMITENEGATSEGUNDO)"
+                                  " values (10, 1, 'E', 902, '") +
+                      C.PermitePrimeiro + "', 'S', 901, '" + C.PermiteSegundo + "')"});
+    const std::string Erro = ErroDe(B, Movimento(1, 10, 900, "2024-03-01", "5", "0"));
+    if (*C.Recusa)
+      EXPECT_NE(Erro.find(C.Recusa), std::string::npos) << Erro;
+    else
+      EXPECT_EQ(Erro, "");
+    EXPECT_EQ(Figuras(B, 1), C.Esperado);
+  }
+}
+
 }  // namespace
