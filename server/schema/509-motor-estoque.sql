@@ -357,10 +357,13 @@ begin
 
   if (EMPRESA is not null and GRADE is not null and OPERACAO is not null and DATA is not null) then
   begin
-    CONVERTIDA = null;
-    select NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(:UNIDADE, :GRADE, :QUANTIDADE, 0)
-    into :CONVERTIDA;
-    QUANTIDADE = coalesce(CONVERTIDA, QUANTIDADE);
+    if (UNIDADE is not null) then
+    begin
+      CONVERTIDA = null;
+      select NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(:UNIDADE, :GRADE, :QUANTIDADE, 0)
+      into :CONVERTIDA;
+      QUANTIDADE = coalesce(CONVERTIDA, QUANTIDADE);
+    end
 
     ORDEM = 1;
     while (ORDEM <= 2) do
