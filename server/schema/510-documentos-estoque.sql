@@ -92,7 +92,7 @@ end^
    outgoing invoice item, "E" an incoming invoice item, "C" a receipt item.
    Written when missing, changed in place when it differs, deleted when the
    item does not post (or no longer exists). With SREFAZ "S" an unchanged
-   movement is rewritten too, so that its postings are rebuilt. */
+   movement has its postings rebuilt as well. */
 create or alter procedure P_LANCAESTOQUEDOCUMENTO (
   STIPO varchar(1),
   IPKITEM integer,
@@ -195,7 +195,7 @@ begin
   if (not MOVIMENTA) then
     exit;
 
-  VALORUNITARIO = iif(coalesce(QUANTIDADE, 0) = 0, null, round(VALORTOTAL / QUANTIDADE, 6));
+  VALORUNITARIO = iif(coalesce(QUANTIDADE, 0) = 0, null, F_DIVIDEVALOR(VALORTOTAL, QUANTIDADE));
   if (LANCAMENTO is null) then
     insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_ENTIDADES, FK_GRADEPRODUTOS, FK_ITENSNOTAFISCALSAIDA,
       FK_ITENSNOTAENTRADA, FK_ITENSCUPOMFISCAL, FK_OPFISICAESTOQUE, FK_UNIDADEMEDIDA, DATALANCAMENTO, DOCUMENTO,
@@ -205,6 +205,7 @@ begin
       :DOCUMENTO, 'N', :QUANTIDADE, :VALORTOTAL, :VALORUNITARIO, :VALORICMS, :VALORICMSST, :VALORIPI, :VALORPIS,
       :VALORCOFINS, :VALORDESCONTO, :VALORDESPTRANSP, :VALORIMPIMPORTACAO, :VALORDESPIMPORTACAO);
   else
+  begin
     update LANCAMENTOESTOQUE set FK_EMPRESAS = :EMPRESA, FK_ENTIDADES = :ENTIDADE, FK_GRADEPRODUTOS = :GRADE,
       FK_OPFISICAESTOQUE = :OPERACAO, FK_UNIDADEMEDIDA = :UNIDADE, DATALANCAMENTO = :DATA,
       DOCUMENTO = :DOCUMENTO, INVENTARIO = 'N', QUANTIDADE = :QUANTIDADE, VALORTOTAL = :VALORTOTAL,
@@ -213,7 +214,7 @@ begin
       VALORDESPTRANSP = :VALORDESPTRANSP, VALORIMPIMPORTACAO = :VALORIMPIMPORTACAO,
       VALORDESPIMPORTACAO = :VALORDESPIMPORTACAO
     where PK = :LANCAMENTO
-      and (:SREFAZ = 'S' or FK_EMPRESAS is distinct from :EMPRESA or FK_ENTIDADES is distinct from :ENTIDADE
+      and (FK_EMPRESAS is distinct from :EMPRESA or FK_ENTIDADES is distinct from :ENTIDADE
            or FK_GRADEPRODUTOS is distinct from :GRADE or FK_OPFISICAESTOQUE is distinct from :OPERACAO
            or FK_UNIDADEMEDIDA is distinct from :UNIDADE or DATALANCAMENTO is distinct from :DATA
            or DOCUMENTO is distinct from :DOCUMENTO or INVENTARIO is distinct from 'N'
@@ -224,6 +225,9 @@ begin
            or VALORDESCONTO is distinct from :VALORDESCONTO or VALORDESPTRANSP is distinct from :VALORDESPTRANSP
            or VALORIMPIMPORTACAO is distinct from :VALORIMPIMPORTACAO
            or VALORDESPIMPORTACAO is distinct from :VALORDESPIMPORTACAO);
+    if (row_count = 0 and SREFAZ = 'S') then
+      execute procedure P_POSTALANCAMENTOESTOQUE(:LANCAMENTO);
+  end
 end^
 
 /* The batch balances of a document's batch rows (STIPO as above). */

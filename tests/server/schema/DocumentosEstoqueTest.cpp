@@ -83,6 +83,24 @@ std::string MovimentosDosDocumentos(TBancoTeste& B) {
 }
 
 // Invoice Pk of company 1, numbered Pk, to entity 10, issued on 02/03.
+// The postings of the documents' movements, one line each: the origin, stock,
+// variant, date, order, direction, quantity and running figures.
+std::string PostagensDosDocumentos(TBancoTeste& B) {
+  std::string R;
+  for (const auto& L :
+       Linhas(B.Banco,
+              "select coalesce('S' || L.FK_ITENSNOTAFISCALSAIDA, 'E' || L.FK_ITENSNOTAENTRADA,"
+              " 'C' || L.FK_ITENSCUPOMFISCAL), M.FK_ESTOQUE, M.FK_GRADEPRODUTO, M.DATALANCAMENTO, M.ORDEMPARASALDO,"
+              " M.TIPOENTRADASAIDA, M.QUANTIDADE, M.SALDOATUAL, M.VALORTOTALESTOQUE, M.PRECOMEDIO, M.VALORUNITARIO"
+              " from MOVIMENTOESTOQUE M join LANCAMENTOESTOQUE L on L.PK = M.FK_LANCAMENTOESTOQUE"
+              " order by M.FK_GRADEPRODUTO, M.DATALANCAMENTO, 1")) {
+    std::string Linha;
+    for (const std::string& V : L) Linha += (Linha.empty() ? "" : " ") + V;
+    R += Linha + "\n";
+  }
+  return R;
+}
+
 void NotaDeSaida(TBancoTeste& B, int Pk, const std::string& Status = "N", const std::string& Inibe = "N") {
   Executa(B.Banco, {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, STATUSNOTA,"
                     " INIBELCTOESTOQUE, DATAEMISSAO) values (" + std::to_string(Pk) + ", 1, 10, " +
@@ -267,9 +285,9 @@ TEST(DocumentosEstoque, SaldoDoLoteIgualAoDaVisao) {
   }
 }
 
-// Movements deleted by hand come back the same from the reprocessing of the
-// period or of the one document; documents of another company or outside
-// the period are left alone.
+// Movements or postings deleted by hand come back the same from the
+// reprocessing of the period or of the one document; documents of another
+// company or outside the period are left alone.
 TEST(DocumentosEstoque, ReprocessamentoRefazOsMesmosMovimentos) {
   auto B = BancoDosDocumentos();
   Executa(B->Banco, {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')"});
@@ -277,7 +295,8 @@ TEST(DocumentosEstoque, ReprocessamentoRefazOsMesmosMovimentos) {
   NotaDeSaida(*B, 2);
   NotaDeSaida(*B, 3);
   Executa(B->Banco,
-          {"update NOTAFISCALSAIDA set DATAEMISSAO = '2027-04-01' where PK = 3",
+          {"update NOTAFISCALSAIDA set DATAEMISSAO = '2027-03-03' where PK = 2",
+           "update NOTAFISCALSAIDA set DATAEMISSAO = '2027-04-01' where PK = 3",
            "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (4, 2, 4, '2027-03-02')"});
   ItemDeSaida(*B, 101, 1, 1, 11, "2");
   ItemDeSaida(*B, 102, 1, 1, 13, "3");
@@ -293,64 +312,57 @@ TEST(DocumentosEstoque, ReprocessamentoRefazOsMesmosMovimentos) {
            " '2027-03-05')",
            "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE, VALORTOTAL)"
            " values (601, 1, 11, 1, 2, 30)"});
-  const std::string Antes = MovimentosDosDocumentos(*B);
+  const std::string Movimentos = MovimentosDosDocumentos(*B);
+  const std::string Postagens = PostagensDosDocumentos(*B);
+  EXPECT_EQ(Postagens,
+            "E501 1 11 01/03/2027 1 E 6.000000 6.000000 66.00 11.000000 11.000000\n"
+            "S101 1 11 02/03/2027 1 S 2.000000 4.000000 44.00 11.000000 11.000000\n"
+            "S401 1 11 02/03/2027 1 S 5.000000 -5.000000 0.00 0.000000 0.000000\n"
+            "S201 1 11 03/03/2027 1 S 1.000000 3.000000 33.00 11.000000 11.000000\n"
+            "C601 1 11 05/03/2027 1 S 2.000000 1.000000 11.00 11.000000 11.000000\n"
+            "S301 1 11 01/04/2027 1 S 4.000000 -3.000000 -33.00 11.000000 11.000000\n"
+            "S102 1 13 02/03/2027 1 S 3.000000 -3.000000 0.00 0.000000 0.000000\n");
 
   const struct {
     const char* Caso;
-    const char* Apaga;  // the movements deleted by hand
+    const char* Apaga;  // the rows deleted by hand
     const char* Procedimento;
     const char* Resultado;
   } Casos[] = {
-      {"saídas do período", "FK_ITENSNOTAFISCALSAIDA is not null",
+      {"movimentos das saídas do período",
+       "delete from LANCAMENTOESTOQUE where FK_ITENSNOTAFISCALSAIDA in (101, 102, 201)",
        "P_REPROCESSAESTOQUENFSAIDA(1, '2027-03-01', '2027-03-31', 0)", "2"},
-      {"uma saída", "FK_ITENSNOTAFISCALSAIDA in (101, 102)", "P_REPROCESSAESTOQUENFSAIDA(1, null, null, 1)", "1"},
-      {"entradas do período", "FK_ITENSNOTAENTRADA is not null",
+      {"postagens das saídas do período",
+       "delete from MOVIMENTOESTOQUE where FK_LANCAMENTOESTOQUE in (select PK from LANCAMENTOESTOQUE"
+       " where FK_ITENSNOTAFISCALSAIDA in (101, 102, 201))",
+       "P_REPROCESSAESTOQUENFSAIDA(1, '2027-03-01', '2027-03-31', 0)", "2"},
+      {"movimentos de uma saída", "delete from LANCAMENTOESTOQUE where FK_ITENSNOTAFISCALSAIDA in (101, 102)",
+       "P_REPROCESSAESTOQUENFSAIDA(1, null, null, 1)", "1"},
+      {"postagens de uma saída",
+       "delete from MOVIMENTOESTOQUE where FK_LANCAMENTOESTOQUE in (select PK from LANCAMENTOESTOQUE"
+       " where FK_ITENSNOTAFISCALSAIDA in (101, 102))",
+       "P_REPROCESSAESTOQUENFSAIDA(1, null, null, 1)", "1"},
+      {"entradas do período", "delete from LANCAMENTOESTOQUE where FK_ITENSNOTAENTRADA is not null",
        "P_REPROCESSAESTOQUENFENTRADA(1, '2027-03-01', '2027-03-01', 0)", "1"},
-      {"uma entrada", "FK_ITENSNOTAENTRADA is not null", "P_REPROCESSAESTOQUENFENTRADA(1, null, null, 1)", "1"},
-      {"cupons do período", "FK_ITENSCUPOMFISCAL is not null",
+      {"postagens de uma entrada",
+       "delete from MOVIMENTOESTOQUE where FK_LANCAMENTOESTOQUE in (select PK from LANCAMENTOESTOQUE"
+       " where FK_ITENSNOTAENTRADA is not null)",
+       "P_REPROCESSAESTOQUENFENTRADA(1, null, null, 1)", "1"},
+      {"cupons do período", "delete from LANCAMENTOESTOQUE where FK_ITENSCUPOMFISCAL is not null",
        "P_REPROCESSAESTOQUECUPOM(1, '2027-03-01', '2027-03-31', 0)", "1"},
-      {"um cupom", "FK_ITENSCUPOMFISCAL is not null", "P_REPROCESSAESTOQUECUPOM(1, null, null, 1)", "1"},
+      {"um cupom", "delete from LANCAMENTOESTOQUE where FK_ITENSCUPOMFISCAL is not null",
+       "P_REPROCESSAESTOQUECUPOM(1, null, null, 1)", "1"},
+      {"documento de outra empresa", "", "P_REPROCESSAESTOQUENFSAIDA(1, null, null, 4)", "0"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    Executa(B->Banco, {std::string("delete from LANCAMENTOESTOQUE where ") + C.Apaga +
-                           " and coalesce(FK_ITENSNOTAFISCALSAIDA, 0) not in (301, 401)"});
-    EXPECT_NE(MovimentosDosDocumentos(*B), Antes);
+    if (*C.Apaga) {
+      Executa(B->Banco, {C.Apaga});
+      EXPECT_NE(PostagensDosDocumentos(*B), Postagens);
+    }
     EXPECT_EQ(ValorDoEstoque(*B, std::string("select IRESULT from ") + C.Procedimento), C.Resultado);
-    EXPECT_EQ(MovimentosDosDocumentos(*B), Antes);
-  }
-}
-
-// The transfer names the destination in every movement of the origin; asked
-// to delete an origin still named by an invoice item it changes nothing.
-TEST(DocumentosEstoque, TransferenciaDeMovimentoDoProduto) {
-  auto B = BancoDosDocumentos();
-  Executa(B->Banco, {"insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
-                     " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 13, 2, 1, '2027-03-01', 5, 50)",
-                     "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
-                     " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 13, 1, 1, '2027-03-02', 2, 0)"});
-  NotaDeSaida(*B, 1);
-  ItemDeSaida(*B, 101, 1, 1, 13, "1");
-  const char* const Grades = "select list(FK_GRADEPRODUTOS) from (select FK_GRADEPRODUTOS from LANCAMENTOESTOQUE order by PK)";
-  EXPECT_EQ(ValorDoEstoque(*B, Grades), "13,13,13");
-
-  try {
-    Linhas(B->Banco, "select IRESULT from PROC_TRANSFEREMOVIMENTOPRODUTO(13, 11, 'S')");
-    ADD_FAILURE() << "a variant still named by an invoice item was deleted";
-  } catch (const EKvErroBanco&) {
-  }
-  EXPECT_EQ(ValorDoEstoque(*B, Grades), "13,13,13");
-  EXPECT_EQ(ValorDoEstoque(*B, "select count(*) from GRADEPRODUTO where PK = 13"), "1");
-
-  EXPECT_EQ(ValorDoEstoque(*B, "select IRESULT from PROC_TRANSFEREMOVIMENTOPRODUTO(13, 11, 'N')"), "3");
-  EXPECT_EQ(ValorDoEstoque(*B, Grades), "11,11,11");
-  EXPECT_EQ(ValorDoEstoque(*B, "select count(*) from GRADEPRODUTO where PK = 13"), "1");
-
-  try {
-    Linhas(B->Banco, "select IRESULT from PROC_TRANSFEREMOVIMENTOPRODUTO(11, 11, 'N')");
-    ADD_FAILURE() << "origin equal to destination";
-  } catch (const EKvErroBanco& E) {
-    EXPECT_NE(std::string(E.what()).find("Produto Origem igual ao Produto Destino"), std::string::npos) << E.what();
+    EXPECT_EQ(MovimentosDosDocumentos(*B), Movimentos);
+    EXPECT_EQ(PostagensDosDocumentos(*B), Postagens);
   }
 }
 
@@ -436,4 +448,39 @@ TEST(DocumentosEstoque, ZeramentoDeTerceirosPorEntidade) {
   EXPECT_NE(ValorDoEstoque(*B, "select IPK from P_ZERAESTOQUE(1, 1, 30, 2, 3, 4, 0, 0, 0, '2027-03-05', 'A', 'S')"), "0");
   EXPECT_EQ(SaldosNoEstoque(*B, 2, "2027-03-05", 30), "11:0.000000 12:0.000000 13:0.000000 14:0.000000");
   EXPECT_EQ(SaldosNoEstoque(*B, 2, "2027-03-05", 10), "11:2.000000 12:0.000000 13:0.000000 14:0.000000");
+}
+
+// The transfer names the destination in every movement of the origin; asked
+// to delete an origin still named by an invoice item it changes nothing.
+TEST(DocumentosEstoque, TransferenciaDeMovimentoDoProduto) {
+  auto B = BancoDosDocumentos();
+  Executa(B->Banco, {"insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
+                     " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 13, 2, 1, '2027-03-01', 5, 50)",
+                     "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
+                     " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 13, 1, 1, '2027-03-02', 2, 0)"});
+  NotaDeSaida(*B, 1);
+  ItemDeSaida(*B, 101, 1, 1, 13, "1");
+  const char* const Grades = "select list(FK_GRADEPRODUTOS) from (select FK_GRADEPRODUTOS from LANCAMENTOESTOQUE order by PK)";
+  EXPECT_EQ(ValorDoEstoque(*B, Grades), "13,13,13");
+
+  try {
+    Linhas(B->Banco, "select IRESULT from PROC_TRANSFEREMOVIMENTOPRODUTO(13, 11, 'S')");
+    ADD_FAILURE() << "a variant still named by an invoice item was deleted";
+  } catch (const EKvErroBanco&) {
+  }
+  EXPECT_EQ(ValorDoEstoque(*B, Grades), "13,13,13");
+  EXPECT_EQ(ValorDoEstoque(*B, "select count(*) from GRADEPRODUTO where PK = 13"), "1");
+  EXPECT_EQ(SaldosNoEstoque(*B, 1, "2027-03-31"), "11:0.000000 12:0.000000 13:2.000000 14:0.000000");
+
+  EXPECT_EQ(ValorDoEstoque(*B, "select IRESULT from PROC_TRANSFEREMOVIMENTOPRODUTO(13, 11, 'N')"), "3");
+  EXPECT_EQ(ValorDoEstoque(*B, Grades), "11,11,11");
+  EXPECT_EQ(SaldosNoEstoque(*B, 1, "2027-03-31"), "11:2.000000 12:0.000000 13:0.000000 14:0.000000");
+  EXPECT_EQ(ValorDoEstoque(*B, "select count(*) from GRADEPRODUTO where PK = 13"), "1");
+
+  try {
+    Linhas(B->Banco, "select IRESULT from PROC_TRANSFEREMOVIMENTOPRODUTO(11, 11, 'N')");
+    ADD_FAILURE() << "origin equal to destination";
+  } catch (const EKvErroBanco& E) {
+    EXPECT_NE(std::string(E.what()).find("Produto Origem igual ao Produto Destino"), std::string::npos) << E.what();
+  }
 }
