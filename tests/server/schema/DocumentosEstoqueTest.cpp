@@ -454,13 +454,15 @@ TEST(DocumentosEstoque, ZeramentoDeTerceirosPorEntidade) {
 // to delete an origin still named by an invoice item it changes nothing.
 TEST(DocumentosEstoque, TransferenciaDeMovimentoDoProduto) {
   auto B = BancoDosDocumentos();
-  Executa(B->Banco, {"insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
-                     " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 13, 2, 1, '2027-03-01', 5, 50)",
-                     "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
-                     " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 13, 1, 1, '2027-03-02', 2, 0)"});
+  Executa(B->Banco,
+          {"insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
+           " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 13, 2, 1, '2027-03-01', 5, 50)",
+           "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
+           " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 13, 1, 1, '2027-03-02', 2, 0)"});
   NotaDeSaida(*B, 1);
   ItemDeSaida(*B, 101, 1, 1, 13, "1");
-  const char* const Grades = "select list(FK_GRADEPRODUTOS) from (select FK_GRADEPRODUTOS from LANCAMENTOESTOQUE order by PK)";
+  const char* const Grades =
+      "select list(FK_GRADEPRODUTOS) from (select FK_GRADEPRODUTOS from LANCAMENTOESTOQUE order by PK)";
   EXPECT_EQ(ValorDoEstoque(*B, Grades), "13,13,13");
 
   try {
