@@ -519,4 +519,48 @@ begin
   suspend;
 end^
 
+/* The purge of old invoices keeps, besides those a title refers to, those
+   with an item that still has its stock movement: the item's movement
+   would go with it and change the balances (the purge of old stock
+   movements takes it first). */
+create or alter procedure PROC_LIMPANOTASAIDA (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+declare variable PK integer;
+begin
+  for select N.PK from NOTAFISCALSAIDA N
+      where N.FK_EMPRESAS = :IFK_EMPRESAS and N.DATAEMISSAO <= :DATALIMITE
+        and not exists(select 1 from TITULOPAGARRECEBER T where T.FK_NOTAFISCALSAIDA = N.PK)
+        and not exists(select 1 from ITENSNOTAFISCALSAIDA I
+                       join LANCAMENTOESTOQUE L on L.FK_ITENSNOTAFISCALSAIDA = I.PK
+                       where I.FK_NOTAFISCALSAIDA = N.PK)
+      order by N.PK desc
+      into :PK do
+  begin
+    delete from NOTAFISCALSAIDA where PK = :PK;
+    when gdscode foreign_key do begin end
+  end
+end^
+
+create or alter procedure PROC_LIMPANOTAENTRADA (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+declare variable PK integer;
+begin
+  for select N.PK from NOTAFISCALENTRADA N
+      where N.FK_EMPRESAS = :IFK_EMPRESAS and N.DATAEMISSAO <= :DATALIMITE
+        and not exists(select 1 from TITULOPAGARRECEBER T where T.FK_NOTAFISCALENTRADA = N.PK)
+        and not exists(select 1 from ITENSNOTAENTRADA I
+                       join LANCAMENTOESTOQUE L on L.FK_ITENSNOTAENTRADA = I.PK
+                       where I.FK_NOTAFISCALENTRADA = N.PK)
+      order by N.PK desc
+      into :PK do
+  begin
+    delete from NOTAFISCALENTRADA where PK = :PK;
+    when gdscode foreign_key do begin end
+  end
+end^
+
 set term ; ^
