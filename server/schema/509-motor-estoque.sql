@@ -97,7 +97,8 @@ begin
 end^
 
 /* Running figures of one key (company, stock, variant, third-party entity)
-   from DDATAINICIAL to the end, in order of date, ORDEMPARASALDO and key,
+   from DDATAINICIAL to the end, in order of date, ORDEMPARASALDO, movement
+   and posting (a rebuilt movement keeps its place among those of its day),
    starting from the last posting dated before. S, T and P are the balance,
    stock value and average price before each posting; q its quantity, v its
    value (VALORLANCAMENTO):
@@ -157,7 +158,7 @@ begin
     and FK_EMPRESAS is not distinct from :IFK_EMPRESAS
     and FK_ENTIDADESTERCEIROS is not distinct from :IFK_ENTIDADESTERCEIROS
     and DATALANCAMENTO < :DDATAINICIAL
-  order by DATALANCAMENTO desc, ORDEMPARASALDO desc, PK desc
+  order by DATALANCAMENTO desc, ORDEMPARASALDO desc, FK_LANCAMENTOESTOQUE desc, PK desc
   into :S, :T, :P;
   S = coalesce(S, 0);
   T = coalesce(T, 0);
@@ -170,7 +171,7 @@ begin
         and FK_EMPRESAS is not distinct from :IFK_EMPRESAS
         and FK_ENTIDADESTERCEIROS is not distinct from :IFK_ENTIDADESTERCEIROS
         and DATALANCAMENTO >= :DDATAINICIAL
-      order by DATALANCAMENTO, ORDEMPARASALDO, PK
+      order by DATALANCAMENTO, ORDEMPARASALDO, FK_LANCAMENTOESTOQUE, PK
       into :PK, :LANCAMENTO, :ORDEM, :TIPO, :Q, :V, :DATA, :SALDOGRAVADO, :VALORGRAVADO, :MEDIOGRAVADO,
            :UNITARIOGRAVADO do
   begin
@@ -252,8 +253,9 @@ end^
    IPKULTIMAPOSTAGEM (the ones it had before) are first made neutral (no
    quantity, no value), then every key (company, stock, variant,
    third-party entity) among its old and new postings is recomputed from the
-   earliest of their dates, first posting's keys first, and the old
-   postings are deleted; PRODUTOSESTOQUETERCEIROS then holds one row per
+   earliest of their dates, first posting's keys first (not while the
+   transaction's ESTOQUE_SEMRECALCULO is "S": a reprocessing recomputes its
+   keys once at its end), and the old postings are deleted; PRODUTOSESTOQUETERCEIROS then holds one row per
    company, entity, stock and variant with a third-party posting. */
 create or alter procedure P_ACERTACHAVESLANCAMENTO (
   IPKLANCAMENTO integer,
@@ -275,7 +277,8 @@ begin
       order by min(coalesce(ORDEMLANCAMENTO, 3)), min(PK)
       into :EMPRESA, :ESTOQUE, :GRADE, :TERCEIRO, :DATA do
   begin
-    if (GRADE is not null and DATA is not null) then
+    if (GRADE is not null and DATA is not null
+        and rdb$get_context('USER_TRANSACTION', 'ESTOQUE_SEMRECALCULO') is distinct from 'S') then
       execute procedure P_RECALCULAFIGURASESTOQUE(:EMPRESA, :ESTOQUE, :GRADE, :TERCEIRO, :DATA) returning_values :N;
     if (TERCEIRO is not null) then
     begin
@@ -429,6 +432,358 @@ begin
     execute procedure P_ACERTACHAVESLANCAMENTO(old.PK, gen_id(G_MOVIMENTOESTOQUE, 0));
 end^
 
+/* PROC_BUSCASALDOANTERIORPRODUTO: the balance before one posting (the key
+   of a MOVIMENTOESTOQUE row): its SALDOATUAL less its own signed quantity;
+   no row for an unknown key. */
+create or alter procedure PROC_BUSCASALDOANTERIORPRODUTO (
+  IPKLANCAMENTOESTOQUE integer)
+returns (
+  NSALDOANTERIOR numeric(18,6))
+as
+begin
+  for select SALDOATUAL - iif(TIPOENTRADASAIDA = 'S', -1, 1) * coalesce(QUANTIDADE, 0) from MOVIMENTOESTOQUE
+      where PK = :IPKLANCAMENTOESTOQUE
+      into :NSALDOANTERIOR do
+    suspend;
+end^
+
+/* PROC_SALDOSESTOQUES: one row per company and stock in which the variant
+   has a posting up to DLANCAMENTO (no limit when empty), ordered by the
+   stock's description:
+   - companies: IPKEMPRESAS, or with SCONSOLIDADO "S" every company of the
+     group IPKGRUPOEMPRESAS (the company's group when 0);
+   - stocks: only IPKESTOQUE when not 0; only those with DISPONIVELVENDAS
+     "S" when SDISPONIVELVENDAS is "S"; stocks of type 2 (other parties'
+     goods) only when named by IPKESTOQUE;
+   - NSALDOATUALFISICO: entries less exits of every entity; NPRECOMEDIO:
+     that of the last posting (date, ORDEMPARASALDO, movement, posting);
+   - NSALDOCOMEMPENHO: the physical balance, less on the row of the
+     company's default stock (CONFIGURACAOESTOQUE.FK_ESTOQUEPADRAO) the
+     quantity reserved in its sales orders (PROC_ESTOQUEEMPENHADO);
+   - CUNIDADE: the code of the product's stock unit. */
+create or alter procedure PROC_SALDOSESTOQUES (
+  IPKEMPRESAS integer,
+  IPKGRUPOEMPRESAS integer,
+  IPKESTOQUE integer,
+  IPKGRADEPRODUTO integer,
+  DLANCAMENTO date,
+  SDISPONIVELVENDAS varchar(1),
+  SCONSOLIDADO varchar(1))
+returns (
+  IFK_EMPRESA integer,
+  CNOMEEMPRESA varchar(60),
+  IFK_ESTOQUE integer,
+  DESCRICAOESTOQUE varchar(60),
+  NSALDOATUALFISICO numeric(18,6),
+  NSALDOCOMEMPENHO numeric(18,6),
+  NPRECOMEDIO numeric(18,6),
+  CUNIDADE varchar(6))
+as
+declare variable GRUPO integer;
+declare variable PADRAO integer;
+declare variable EMPENHO numeric(18,6);
+begin
+  GRUPO = nullif(IPKGRUPOEMPRESAS, 0);
+  if (GRUPO is null) then
+    select FK_GRUPOEMPRESAS from EMPRESAS where PK = :IPKEMPRESAS into :GRUPO;
+  select U.CODIGOUNIDADE from GRADEPRODUTO G
+  join PRODUTOS P on P.PK = G.FK_PRODUTOS
+  left join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE
+  where G.PK = :IPKGRADEPRODUTO
+  into :CUNIDADE;
+
+  for select M.FK_EMPRESAS, E.NOME, M.FK_ESTOQUE, S.DESCRICAO,
+             sum(iif(M.TIPOENTRADASAIDA = 'S', -1, 1) * coalesce(M.QUANTIDADE, 0))
+      from MOVIMENTOESTOQUE M
+      join EMPRESAS E on E.PK = M.FK_EMPRESAS
+      join ESTOQUE S on S.PK = M.FK_ESTOQUE
+      where M.FK_GRADEPRODUTO = :IPKGRADEPRODUTO
+        and (:DLANCAMENTO is null or M.DATALANCAMENTO <= :DLANCAMENTO)
+        and (E.PK = :IPKEMPRESAS or (:SCONSOLIDADO = 'S' and E.FK_GRUPOEMPRESAS = :GRUPO))
+        and (coalesce(:IPKESTOQUE, 0) = 0 or M.FK_ESTOQUE = :IPKESTOQUE)
+        and (:SDISPONIVELVENDAS is distinct from 'S' or S.DISPONIVELVENDAS = 'S')
+        and (S.FK_TIPOESTOQUE is distinct from 2 or M.FK_ESTOQUE = :IPKESTOQUE)
+      group by M.FK_EMPRESAS, E.NOME, M.FK_ESTOQUE, S.DESCRICAO
+      order by S.DESCRICAO, M.FK_EMPRESAS, M.FK_ESTOQUE
+      into :IFK_EMPRESA, :CNOMEEMPRESA, :IFK_ESTOQUE, :DESCRICAOESTOQUE, :NSALDOATUALFISICO do
+  begin
+    NPRECOMEDIO = 0;
+    select first 1 PRECOMEDIO from MOVIMENTOESTOQUE
+    where FK_GRADEPRODUTO = :IPKGRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS = :IFK_EMPRESA
+      and (:DLANCAMENTO is null or DATALANCAMENTO <= :DLANCAMENTO)
+    order by DATALANCAMENTO desc, ORDEMPARASALDO desc, FK_LANCAMENTOESTOQUE desc, PK desc
+    into :NPRECOMEDIO;
+    NPRECOMEDIO = coalesce(NPRECOMEDIO, 0);
+    PADRAO = null;
+    select FK_ESTOQUEPADRAO from CONFIGURACAOESTOQUE where FK_EMPRESAS = :IFK_EMPRESA into :PADRAO;
+    NSALDOCOMEMPENHO = NSALDOATUALFISICO;
+    if (PADRAO = IFK_ESTOQUE) then
+    begin
+      select NQUANTIDADE from PROC_ESTOQUEEMPENHADO(:IFK_EMPRESA, :IPKGRADEPRODUTO, 'N') into :EMPENHO;
+      NSALDOCOMEMPENHO = NSALDOATUALFISICO - coalesce(EMPENHO, 0);
+    end
+    suspend;
+  end
+end^
+
+/* P_SALDOESTOQUEPRODUTO: the balance of the grid item FK_GRADEPRODUTO in the
+   stock FK_ESTOQUE (every stock when 0) up to the date DATALANCAMENTO (no
+   limit when null); always one row.
+   - Companies: FK_EMPRESAS, or with CONSOLIDAGRUPO 'S' every company of its
+     group.
+   - Physical balance: the entries (TIPOENTRADASAIDA 'E') less the exits of
+     the postings.
+   - Average price and total value: those of the last posting (by date,
+     ORDEMPARASALDO, movement, posting: the engine's order); 0 without
+     postings.
+   - Balance including commitments: with EMPENHADO 'S' the physical balance
+     less PROC_ESTOQUEEMPENHADO, else the physical balance. */
+create or alter procedure P_SALDOESTOQUEPRODUTO (
+  FK_ESTOQUE integer,
+  FK_EMPRESAS integer,
+  FK_GRADEPRODUTO integer,
+  DATALANCAMENTO date,
+  EMPENHADO varchar(1),
+  CONSOLIDAGRUPO varchar(1))
+returns (
+  NSALDOATUALFISICO numeric(18,6),
+  NPRECOMEDIO numeric(18,6),
+  NVALORTOTALESTOQUE numeric(18,6),
+  NSALDOINCLUINDOEMPENHO numeric(18,6))
+as
+declare variable GRUPO integer;
+declare variable EMPENHO numeric(18,6) = 0;
+begin
+  if (CONSOLIDAGRUPO = 'S') then
+    select FK_GRUPOEMPRESAS from EMPRESAS where PK = :FK_EMPRESAS into :GRUPO;
+
+  select coalesce(sum(case when M.TIPOENTRADASAIDA = 'E' then M.QUANTIDADE else -M.QUANTIDADE end), 0)
+  from MOVIMENTOESTOQUE M
+  join EMPRESAS E on E.PK = M.FK_EMPRESAS
+  where M.FK_GRADEPRODUTO = :FK_GRADEPRODUTO
+    and (E.PK = :FK_EMPRESAS or E.FK_GRUPOEMPRESAS = :GRUPO)
+    and (coalesce(:FK_ESTOQUE, 0) = 0 or M.FK_ESTOQUE = :FK_ESTOQUE)
+    and (:DATALANCAMENTO is null or M.DATALANCAMENTO <= :DATALANCAMENTO)
+  into :NSALDOATUALFISICO;
+
+  select first 1 M.PRECOMEDIO, M.VALORTOTALESTOQUE
+  from MOVIMENTOESTOQUE M
+  join EMPRESAS E on E.PK = M.FK_EMPRESAS
+  where M.FK_GRADEPRODUTO = :FK_GRADEPRODUTO
+    and (E.PK = :FK_EMPRESAS or E.FK_GRUPOEMPRESAS = :GRUPO)
+    and (coalesce(:FK_ESTOQUE, 0) = 0 or M.FK_ESTOQUE = :FK_ESTOQUE)
+    and (:DATALANCAMENTO is null or M.DATALANCAMENTO <= :DATALANCAMENTO)
+  order by M.DATALANCAMENTO desc, M.ORDEMPARASALDO desc, M.FK_LANCAMENTOESTOQUE desc, M.PK desc
+  into :NPRECOMEDIO, :NVALORTOTALESTOQUE;
+  NPRECOMEDIO = coalesce(NPRECOMEDIO, 0);
+  NVALORTOTALESTOQUE = coalesce(NVALORTOTALESTOQUE, 0);
+
+  if (EMPENHADO = 'S') then
+    select NQUANTIDADE from PROC_ESTOQUEEMPENHADO(:FK_EMPRESAS, :FK_GRADEPRODUTO, :CONSOLIDAGRUPO) into :EMPENHO;
+  NSALDOINCLUINDOEMPENHO = NSALDOATUALFISICO - EMPENHO;
+  suspend;
+end^
+
+/* PROC_SALDOESTOQUEPRODUTO: the physical balance, average price and stock
+   value of P_SALDOESTOQUEPRODUTO for the same arguments. */
+create or alter procedure PROC_SALDOESTOQUEPRODUTO (
+  IFK_ESTOQUE integer,
+  IFK_EMPRESAS integer,
+  IPKPRODUTO integer,
+  DLANCAMENTO date,
+  SEMPENHADO varchar(1),
+  SCONSOLIDAGRUPO varchar(1))
+returns (
+  NSALDOATUALFISICO numeric(18,6),
+  NPRECOMEDIO numeric(18,6),
+  NVALORTOTALESTOQUE numeric(18,6))
+as
+begin
+  select NSALDOATUALFISICO, NPRECOMEDIO, NVALORTOTALESTOQUE
+  from P_SALDOESTOQUEPRODUTO(:IFK_ESTOQUE, :IFK_EMPRESAS, :IPKPRODUTO, :DLANCAMENTO, :SEMPENHADO, :SCONSOLIDAGRUPO)
+  into :NSALDOATUALFISICO, :NPRECOMEDIO, :NVALORTOTALESTOQUE;
+  suspend;
+end^
+
+/* P_SALDOESTOQUEPRODUTOTERCEIROS: of the key (company, stock, variant,
+   third-party entity) up to DLANCAMENTO (no limit when empty): entries less
+   exits, and the average price and stock value of the last posting (date,
+   ORDEMPARASALDO, movement, posting); 0 without postings. Always one row. */
+create or alter procedure P_SALDOESTOQUEPRODUTOTERCEIROS (
+  DLANCAMENTO date,
+  IFK_GRADEPRODUTO integer,
+  IFK_ENTIDADES integer,
+  IFK_ESTOQUE integer,
+  IFK_EMPRESAS integer)
+returns (
+  NSALDOATUAL numeric(18,6),
+  NPRECOMEDIO numeric(18,6),
+  NVALORTOTALESTOQUE numeric(18,6))
+as
+begin
+  select coalesce(sum(iif(TIPOENTRADASAIDA = 'S', -1, 1) * coalesce(QUANTIDADE, 0)), 0) from MOVIMENTOESTOQUE
+  where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS = :IFK_EMPRESAS
+    and FK_ENTIDADESTERCEIROS = :IFK_ENTIDADES and (:DLANCAMENTO is null or DATALANCAMENTO <= :DLANCAMENTO)
+  into :NSALDOATUAL;
+  select first 1 PRECOMEDIO, VALORTOTALESTOQUE from MOVIMENTOESTOQUE
+  where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS = :IFK_EMPRESAS
+    and FK_ENTIDADESTERCEIROS = :IFK_ENTIDADES and (:DLANCAMENTO is null or DATALANCAMENTO <= :DLANCAMENTO)
+  order by DATALANCAMENTO desc, ORDEMPARASALDO desc, FK_LANCAMENTOESTOQUE desc, PK desc
+  into :NPRECOMEDIO, :NVALORTOTALESTOQUE;
+  NPRECOMEDIO = coalesce(NPRECOMEDIO, 0);
+  NVALORTOTALESTOQUE = coalesce(NVALORTOTALESTOQUE, 0);
+  suspend;
+end^
+
+/* P_RECALCULAPERIODOESTOQUE: the running figures of every key of the
+   company IFK_EMPRESAS with a posting dated from DINICIAL on, recomputed
+   from that date; IRESULT the postings recomputed. A reprocessing rebuilds
+   its movements with ESTOQUE_SEMRECALCULO "S" and then calls it once. */
+create or alter procedure P_RECALCULAPERIODOESTOQUE (
+  IFK_EMPRESAS integer,
+  DINICIAL date)
+returns (
+  IRESULT integer)
+as
+declare variable ESTOQUE integer;
+declare variable GRADE integer;
+declare variable TERCEIRO integer;
+declare variable N integer;
+begin
+  IRESULT = 0;
+  for select distinct FK_ESTOQUE, FK_GRADEPRODUTO, FK_ENTIDADESTERCEIROS from MOVIMENTOESTOQUE
+      where FK_EMPRESAS = :IFK_EMPRESAS and DATALANCAMENTO >= :DINICIAL and FK_GRADEPRODUTO is not null
+      into :ESTOQUE, :GRADE, :TERCEIRO do
+  begin
+    execute procedure P_RECALCULAFIGURASESTOQUE(:IFK_EMPRESAS, :ESTOQUE, :GRADE, :TERCEIRO, :DINICIAL)
+      returning_values :N;
+    IRESULT = IRESULT + N;
+  end
+  suspend;
+end^
+
+/* P_REPROCESSAMOVIMENTOSESTOQUE: the postings of a set of the company's
+   movements rebuilt: with IPKLOTE empty every movement dated from DINICIAL
+   to DFINAL; with IPKLOTE 0 those of the batches dated in the period; else
+   those of the batch IPKLOTE. The movements are rebuilt without
+   recomputing (ESTOQUE_SEMRECALCULO), then every key of the company from
+   the earliest date among the old and new postings
+   (P_RECALCULAPERIODOESTOQUE). IRESULT: the movements reprocessed. */
+create or alter procedure P_REPROCESSAMOVIMENTOSESTOQUE (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date,
+  IPKLOTE integer)
+returns (
+  IRESULT integer)
+as
+declare variable PK integer;
+declare variable DATA date;
+declare variable ANTIGA date;
+declare variable INICIO date;
+declare variable N integer;
+begin
+  IRESULT = 0;
+  rdb$set_context('USER_TRANSACTION', 'ESTOQUE_SEMRECALCULO', 'S');
+  for select L.PK, L.DATALANCAMENTO from LANCAMENTOESTOQUE L
+      left join LOTELANCAMENTOSESTOQUE B on B.PK = L.FK_LOTELANCAMENTOESTOQUE
+      where (:IPKLOTE is null and L.FK_EMPRESAS = :IFK_EMPRESAS and L.DATALANCAMENTO between :DINICIAL and :DFINAL)
+         or (:IPKLOTE = 0 and B.FK_EMPRESAS = :IFK_EMPRESAS and B.DATALANCAMENTO between :DINICIAL and :DFINAL)
+         or (:IPKLOTE <> 0 and B.FK_EMPRESAS = :IFK_EMPRESAS and B.PK = :IPKLOTE)
+      into :PK, :DATA do
+  begin
+    ANTIGA = null;
+    select min(DATALANCAMENTO) from MOVIMENTOESTOQUE where FK_LANCAMENTOESTOQUE = :PK into :ANTIGA;
+    execute procedure P_POSTALANCAMENTOESTOQUE(:PK);
+    if (ANTIGA is not null and (INICIO is null or ANTIGA < INICIO)) then
+      INICIO = ANTIGA;
+    if (DATA is not null and (INICIO is null or DATA < INICIO)) then
+      INICIO = DATA;
+    IRESULT = IRESULT + 1;
+  end
+  rdb$set_context('USER_TRANSACTION', 'ESTOQUE_SEMRECALCULO', null);
+  if (INICIO is not null) then
+    select IRESULT from P_RECALCULAPERIODOESTOQUE(:IFK_EMPRESAS, :INICIO) into :N;
+  suspend;
+  when any do
+  begin
+    rdb$set_context('USER_TRANSACTION', 'ESTOQUE_SEMRECALCULO', null);
+    exception;
+  end
+end^
+
+/* P_REPROCESSAESTOQUELCTOLOTE: the movements of the batch IPKORIGEM, or
+   when it is 0 of every batch of the company dated in the period;
+   P_REPROCESSAQUANTIDADEESTOQUE: every movement of the company dated in
+   the period (quantities converted again). Both by
+   P_REPROCESSAMOVIMENTOSESTOQUE. */
+create or alter procedure P_REPROCESSAESTOQUELCTOLOTE (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date,
+  IPKORIGEM integer)
+returns (
+  IRESULT integer)
+as
+begin
+  select IRESULT from P_REPROCESSAMOVIMENTOSESTOQUE(:IFK_EMPRESAS, :DINICIAL, :DFINAL, coalesce(:IPKORIGEM, 0))
+  into :IRESULT;
+  suspend;
+end^
+
+create or alter procedure P_REPROCESSAQUANTIDADEESTOQUE (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date)
+returns (
+  IRESULT integer)
+as
+begin
+  select IRESULT from P_REPROCESSAMOVIMENTOSESTOQUE(:IFK_EMPRESAS, :DINICIAL, :DFINAL, null) into :IRESULT;
+  suspend;
+end^
+
+/* P_RECALCULOSALDOESTOQUE: the running figures of the postings in the
+   stock IFK_ESTOQUE recomputed from DDATAINICIAL, of the variant
+   IFK_GRADEPRODUTO or of every one (0), of the company IFK_EMPRESAS or,
+   when it is 0, of every company of the group IFK_GRUPOEMPRESAS. The entry
+   and exit operations, when given, must post first into that stock
+   (E_VALORINVALIDO otherwise); the recomputation itself needs no
+   movement. IRESULT: the postings recomputed. */
+create or alter procedure P_RECALCULOSALDOESTOQUE (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_ESTOQUE integer,
+  IFK_GRADEPRODUTO integer,
+  DDATAINICIAL date,
+  IFK_OPFISICAENTRADA integer,
+  IFK_OPFISICASAIDA integer)
+returns (
+  IRESULT integer)
+as
+declare variable EMPRESA integer;
+declare variable GRADE integer;
+declare variable TERCEIRO integer;
+declare variable N integer;
+begin
+  if (exists(select 1 from OPFISICAESTOQUE
+             where PK in (:IFK_OPFISICAENTRADA, :IFK_OPFISICASAIDA) and FK_ESTOQUELCTO1 is distinct from :IFK_ESTOQUE)) then
+    exception E_VALORINVALIDO 'A operação não movimenta o estoque do recálculo.';
+  IRESULT = 0;
+  for select distinct M.FK_EMPRESAS, M.FK_GRADEPRODUTO, M.FK_ENTIDADESTERCEIROS from MOVIMENTOESTOQUE M
+      join EMPRESAS E on E.PK = M.FK_EMPRESAS
+      where M.FK_ESTOQUE = :IFK_ESTOQUE and M.DATALANCAMENTO >= :DDATAINICIAL and M.FK_GRADEPRODUTO is not null
+        and (coalesce(:IFK_GRADEPRODUTO, 0) = 0 or M.FK_GRADEPRODUTO = :IFK_GRADEPRODUTO)
+        and (E.PK = :IFK_EMPRESAS or (coalesce(:IFK_EMPRESAS, 0) = 0 and E.FK_GRUPOEMPRESAS = :IFK_GRUPOEMPRESAS))
+      into :EMPRESA, :GRADE, :TERCEIRO do
+  begin
+    execute procedure P_RECALCULAFIGURASESTOQUE(:EMPRESA, :IFK_ESTOQUE, :GRADE, :TERCEIRO, :DDATAINICIAL)
+      returning_values :N;
+    IRESULT = IRESULT + N;
+  end
+  suspend;
+end^
+
 /* The purge of old postings (PROC_LIMPALANCAMENTOESTOQUE) writes its
    opening postings itself, with the running figures of what went, so the
    engine stands aside while it runs; the opening posting carries the net
@@ -464,7 +819,7 @@ begin
     where L.FK_EMPRESAS = :IFK_EMPRESAS and L.DATALANCAMENTO <= :DATALIMITE
       and M.FK_ESTOQUE is not distinct from :ESTOQUE and M.FK_GRADEPRODUTO is not distinct from :GRADE
       and M.FK_ENTIDADESTERCEIROS is not distinct from :TERCEIRO
-    order by L.DATALANCAMENTO desc, M.ORDEMPARASALDO desc nulls last, M.PK desc
+    order by L.DATALANCAMENTO desc, M.ORDEMPARASALDO desc nulls last, M.FK_LANCAMENTOESTOQUE desc, M.PK desc
     into :SALDO, :VALORESTOQUE, :PRECOMEDIO;
     LANCAMENTO = gen_id(G_LANCAMENTOESTOQUE, 1);
     insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE, VALORTOTAL,
