@@ -454,12 +454,13 @@ TEST(DocumentosEstoque, ZeramentoDeTerceirosPorEntidade) {
 // stock of other parties' goods needs its entity; refused, nothing is posted.
 TEST(DocumentosEstoque, ZeramentoRecusaOQueNaoEDaEmpresa) {
   auto B = BancoDosDocumentos();
-  Executa(B->Banco,
-          {"insert into GRUPOEMPRESAS (PK, DESCRICAO) values (2, 'OUTRO GRUPO')",
-           "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 2)",
-           "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (3, 2, 1, 3, 'OUTRA')",
-           "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, CODIGOOPFISICAESTOQUE, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1)"
-           " values (5, 2, 5, 'S', 3)"});
+  Executa(
+      B->Banco,
+      {"insert into GRUPOEMPRESAS (PK, DESCRICAO) values (2, 'OUTRO GRUPO')",
+       "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 2)",
+       "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (3, 2, 1, 3, 'OUTRA')",
+       "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, CODIGOOPFISICAESTOQUE, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1)"
+       " values (5, 2, 5, 'S', 3)"});
   LancaNoEstoque(*B, 11, 2, "2027-03-01", "5", "50");
   const struct {
     const char* Caso;
