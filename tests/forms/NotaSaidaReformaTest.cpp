@@ -21,6 +21,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/AliquotaReformaTeste.h"
 #include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -234,7 +235,7 @@ TEST_F(NotaSaidaReforma, DiferimentoComoCalculadoAMao) {
 }
 
 // 2027 has no CBS rate: the save stops with the message and nothing is
-// saved; with the rate of 8,8 % registered the same invoice saves: 080
+// saved; with the rate of 8,8 % typed on the rates screen the same invoice saves: 080
 // 1 x 100,00, IBS 0,05 + 0,05, CBS 8,80.
 TEST_F(NotaSaidaReforma, AnoSemAliquotaDaCBSNaoGrava) {
   const int Antes = Contagem("select count(*) from NOTAFISCALSAIDA");
@@ -242,9 +243,8 @@ TEST_F(NotaSaidaReforma, AnoSemAliquotaDaCBSNaoGrava) {
   ASSERT_FALSE(Mensagens.empty());
   EXPECT_EQ(Mensagens.back(), "Não há alíquota da CBS cadastrada para o ano de 2027.");
   EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA"), Antes);
-  Sessao.Executa(
-      {"insert into ALIQUOTAREFORMA (PK, ANO, TRIBUTO, ALIQUOTA) values"
-       " (next value for G_ALIQUOTAREFORMA, 2027, 'CBS', 8.8)"});
+  DigitaAliquotaCBS("2027", "8,8");
+  ASSERT_EQ(Sessao.Valor("select ALIQUOTA from ALIQUOTAREFORMA where ANO = 2027 and TRIBUTO = 'CBS'"), "8.8000");
   Mensagens.clear();
   const int Nota = GravaNota("11012027", {{"080", "1", "100"}});
   ASSERT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Nota)), 1)

@@ -14,6 +14,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/AliquotaReformaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -114,15 +115,14 @@ TEST_F(PedidoVendaReforma, ItensETotaisComoCalculadosAMao) {
 }
 
 // In 2027 without a CBS rate the save stops with the message and the order
-// keeps no value; with 8,8 % registered: 080 IBS 0,05 + 0,05, CBS 8,80;
+// keeps no value; with 8,8 % typed on the rates screen: 080 IBS 0,05 + 0,05, CBS 8,80;
 // 082 at 0,02 % + 0,02 % and 3,52 %: IBS 0,03 + 0,03, CBS 5,28.
 TEST_F(PedidoVendaReforma, AnoSemAliquotaDaCBSNaoGrava) {
   Pedido("2027-02-10");
   EXPECT_EQ(AlteraEGrava(), std::vector<std::string>{"Não há alíquota da CBS cadastrada para o ano de 2027."});
   EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"null", "null", "null", "null", "null"}}));
-  Sessao.Executa(
-      {"insert into ALIQUOTAREFORMA (PK, ANO, TRIBUTO, ALIQUOTA) values"
-       " (next value for G_ALIQUOTAREFORMA, 2027, 'CBS', 8.8)"});
+  DigitaAliquotaCBS("2027", "8,8");
+  ASSERT_EQ(Sessao.Valor("select ALIQUOTA from ALIQUOTAREFORMA where ANO = 2027 and TRIBUTO = 'CBS'"), "8.8000");
   EXPECT_EQ(AlteraEGrava(), std::vector<std::string>{});
   EXPECT_EQ(Sessao.Linhas(ItensReforma),
             (TLinhas{{"1", "000", "000001", "100.00", "0.05", "0.05", "8.80", "0.10", "null", "null"},
