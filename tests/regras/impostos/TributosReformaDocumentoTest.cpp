@@ -291,4 +291,26 @@ TEST(TributosReformaDocumento, SimplesAntesDoInicioSemGrupos) {
   EXPECT_EQ(Texto(*C, "VALORIBS"), "1.0000");
 }
 
+// A government purchase whose buyer's rates are reduced by 10 %: 1.000,00
+// at 0,09 % and 0,81 % owes IBS 0,90 and CBS 8,10; without the reduction it
+// would have owed 1,00 and 9,00 (gTribCompraGov).
+TEST(TributosReformaDocumento, CompraGovernamental) {
+  auto I = Itens();
+  auto C = Cabecalho();
+  Acrescenta(*I, {1, {{"VALORTOTAL", "1000"}}});
+  const TDocumentoReforma Documento{.DataEmissao = EncodeDate(2026, 8, 3), .pRedutorCompraGov = V("10")};
+  CalculaTributosReformaDocumento(*C, *I, Documento, Parametros(), CodigosDaGrade);
+  I->First();
+  const struct {
+    const char *Coluna, *Valor;
+  } Esperados[] = {{"VALORIBSUF", "0.9000"},           {"VALORCBS", "8.1000"},
+                   {"ALIQEFETIBSUF", "0.0900"},        {"ALIQEFETCBS", "0.8100"},
+                   {"PERCREDUCAOIBS", "0.0000"},       {"ALIQCOMPRAGOVIBSUF", "0.1000"},
+                   {"VALORCOMPRAGOVIBSUF", "1.0000"},  {"ALIQCOMPRAGOVIBSMUN", "0.0000"},
+                   {"VALORCOMPRAGOVIBSMUN", "0.0000"}, {"ALIQCOMPRAGOVCBS", "0.9000"},
+                   {"VALORCOMPRAGOVCBS", "9.0000"}};
+  for (const auto& E : Esperados) EXPECT_EQ(Texto(*I, E.Coluna), E.Valor) << E.Coluna;
+  EXPECT_EQ(Texto(*C, "VALORCBS"), "8.1000");
+}
+
 }  // namespace TesteDocumentoReforma
