@@ -275,3 +275,37 @@ TEST_F(NotaSaidaReforma, SimplesAntesEDepoisDoInicio) {
     EXPECT_EQ(ColunasDoItem(Nota, 1, "CSTIBSCBS").at(0), C.Totais[0] == "null" ? "null" : "000");
   }
 }
+
+// The item's codes come from the state rule of its NCM for the operation's
+// states (the customer without an address is inside the company's state),
+// else from its nature, else from its product: each added in turn takes over.
+TEST_F(NotaSaidaReforma, CodigosDaRegraEstadualDaNaturezaOuDoProduto) {
+  const std::string SP = "(select PK from ESTADOS where SIGLAESTADOS = 'SP')";
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = " + SP + " where PK = 1",
+                  "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO) values (700, '7318.15.00')",
+                  "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 700 where PK = 80",
+                  "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM,"
+                  " FK_ESTADOSDESTINO, FK_SITUACAOTRIBUTARIAICMS) values (1, 700, " +
+                      SP + ", " + SP + ", 1)"});
+  const struct {
+    const char* Caso;
+    std::string Passo;
+    std::vector<std::string> Codigos;
+  } Casos[] = {
+      {"produto", "update PRODUTOS set CSTIBSCBS = '000' where PK = 80", {"000", "000001"}},
+      {"natureza",
+       "update NATUREZAFISCAL set CSTIBSCBS = '200', CCLASSTRIB = '200034' where PK = 60",
+       {"200", "200034"}},
+      {"regra estadual",
+       "update SITUACAOTRIBUTARIAICMSPORESTADO set CSTIBSCBS = '510', CCLASSTRIB = '510001' where PK = 1",
+       {"510", "510001"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({C.Passo});
+    const int Nota = GravaNota("04052026", {{"080", "1", "100"}});
+    ASSERT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Nota)), 1)
+        << (Mensagens.empty() ? "" : Mensagens.back());
+    EXPECT_EQ(ColunasDoItem(Nota, 1, "CSTIBSCBS, CCLASSTRIB"), C.Codigos);
+  }
+}
