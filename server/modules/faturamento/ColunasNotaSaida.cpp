@@ -24,7 +24,10 @@ const std::vector<std::string>& Cabecalho() {
     "ExportacaoLocalEmbarque", "ExportacaoUFEmbarque", "ExportacaoLocalSaida", "ExportacaoUFSaida",
     "ExportacaoLocalDespacho", "InibeLctoEstoque", "ValorTotalImpostos", "FK_SituacaoTributariaIss",
     "ValorIcmsInterEstUFDestino", "ValorIcmsInterEstUFRemetente", "ValorFCPUFDestino", "ValorIpiDevolvido",
-    "BaseFCPST", "ValorFCPST", "ValorFCPSTAnterior"
+    "BaseFCPST", "ValorFCPST", "ValorFCPSTAnterior", "BaseIBSCBS", "ValorIBSUF", "ValorIBSMun", "ValorIBS",
+    "ValorCBS", "ValorDiferimentoIBSUF", "ValorDiferimentoIBSMun", "ValorDiferimentoCBS", "ValorDevTribIBSUF",
+    "ValorDevTribIBSMun", "ValorDevTribCBS", "ValorIS", "EnteGovernamental", "PercRedutorCompraGov",
+    "OperacaoGovernamental"
   };
   return Colunas;
 }
@@ -50,7 +53,13 @@ const std::vector<std::string>& Itens() {
     "ValorIcmsOperacao", "PercentualIpiDevolvido", "ValorIpiDevolvido", "CalculaSTPorCargaMedia", "STDigitada",
     "BaseFCPST", "PercFCPST", "ValorFCPST", "BaseFCPSTAnterior", "PercFCPSTAnterior", "ValorFCPSTAnterior",
     "PercIcmsSTAnterior", "ReducaoIcmsEfetivo", "BaseIcmsEfetivo", "AliquotaIcmsEfetivo", "ValorIcmsEfetivo", "QuantidadeTributavel",
-    "ValorUnitarioTributavel", "FK_UnidadeTributavel", "ValorIcmsSubstituto", "IncorporaNoTotal"
+    "ValorUnitarioTributavel", "FK_UnidadeTributavel", "ValorIcmsSubstituto", "IncorporaNoTotal",
+    "CSTIBSCBS", "CClassTrib", "BaseIBSCBS", "AliquotaIBSUF", "ValorIBSUF", "AliquotaIBSMun", "ValorIBSMun",
+    "AliquotaCBS", "ValorCBS", "PercReducaoIBS", "PercReducaoCBS", "AliqEfetIBSUF", "AliqEfetIBSMun", "AliqEfetCBS",
+    "PercDiferimento", "ValorDiferimentoIBSUF", "ValorDiferimentoIBSMun", "ValorDiferimentoCBS", "ValorDevTribIBSUF",
+    "ValorDevTribIBSMun", "ValorDevTribCBS", "ValorIBS", "CSTIS", "CClassTribIS", "BaseIS", "AliquotaIS", "ValorIS",
+    "AliqCompraGovIBSUF", "ValorCompraGovIBSUF", "AliqCompraGovIBSMun", "ValorCompraGovIBSMun", "AliqCompraGovCBS",
+    "ValorCompraGovCBS"
   };
   return Colunas;
 }

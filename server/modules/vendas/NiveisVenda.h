@@ -20,7 +20,11 @@ inline std::string SqlItensPedidoVenda(bool Completo) {
              "  I.PercIcmsDiferido, I.ValorIcmsDiferido, I.ValorIcmsOperacao, I.STDigitada, I.BaseIcmsUFDestino,\n"
              "  I.AliquotaFCPUFDestino, I.AliquotaIcmsUFDestino, I.AliquotaIcmsInterestadual,\n"
              "  I.PercPartilhaInterestadual, I.ValorFCPUFDestino, I.ValorIcmsInterestUFDestino,\n"
-             "  I.ValorIcmsInterestUFRemetente,\n") +
+             "  I.ValorIcmsInterestUFRemetente, I.CSTIBSCBS, I.CClassTrib, I.BaseIBSCBS, I.AliquotaIBSUF, I.ValorIBSUF,\n"
+             "  I.AliquotaIBSMun, I.ValorIBSMun, I.AliquotaCBS, I.ValorCBS, I.PercReducaoIBS, I.PercReducaoCBS,\n"
+             "  I.AliqEfetIBSUF, I.AliqEfetIBSMun, I.AliqEfetCBS, I.PercDiferimento, I.ValorDiferimentoIBSUF,\n"
+             "  I.ValorDiferimentoIBSMun, I.ValorDiferimentoCBS, I.ValorDevTribIBSUF, I.ValorDevTribIBSMun,\n"
+             "  I.ValorDevTribCBS, I.ValorIBS, I.CSTIS, I.CClassTribIS, I.BaseIS, I.AliquotaIS, I.ValorIS,\n") +
          (Completo ? "  I.Detalhamento, I.QuantidadePedido,\n"
                      "  G.CodigoProduto, G.CodigoBarra, PR.FK_TipoProduto, PR.ControlaNumeroSerie, PR.PercDescontoMaximo,\n"
                      "  PR.QtdeEmbalagem, PR.FK_UnidadeEmbalagem, PR.CalculaComissao, U.CodigoUnidade,\n"

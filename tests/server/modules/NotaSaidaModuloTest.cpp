@@ -56,7 +56,13 @@ const std::string ColunasDoItem =
     "ValorIcmsOperacao PercentualIpiDevolvido ValorIpiDevolvido CalculaSTPorCargaMedia STDigitada BaseFCPST PercFCPST "
     "ValorFCPST BaseFCPSTAnterior PercFCPSTAnterior ValorFCPSTAnterior PercIcmsSTAnterior ReducaoIcmsEfetivo "
     "BaseIcmsEfetivo AliquotaIcmsEfetivo ValorIcmsEfetivo QuantidadeTributavel ValorUnitarioTributavel "
-    "FK_UnidadeTributavel ValorIcmsSubstituto IncorporaNoTotal";
+    "FK_UnidadeTributavel ValorIcmsSubstituto IncorporaNoTotal "
+    "CSTIBSCBS CClassTrib BaseIBSCBS AliquotaIBSUF ValorIBSUF AliquotaIBSMun ValorIBSMun AliquotaCBS ValorCBS "
+    "PercReducaoIBS PercReducaoCBS AliqEfetIBSUF AliqEfetIBSMun AliqEfetCBS PercDiferimento ValorDiferimentoIBSUF "
+    "ValorDiferimentoIBSMun ValorDiferimentoCBS ValorDevTribIBSUF ValorDevTribIBSMun ValorDevTribCBS ValorIBS CSTIS "
+    "CClassTribIS BaseIS AliquotaIS ValorIS "
+    "AliqCompraGovIBSUF ValorCompraGovIBSUF AliqCompraGovIBSMun ValorCompraGovIBSMun AliqCompraGovCBS "
+    "ValorCompraGovCBS";
 
 const std::string ColunasDoEndereco =
     "FK_TipoEndereco FK_NotaFiscalSaida Endereco Numero Complemento Bairro Cidade CEP UF CodigoMunicipio CNPJEntrega";
@@ -94,7 +100,10 @@ const struct {
      "DespesasAduaneiras ProtocoloDPEC DataRecebimentoDPEC HoraRecebimentoDPEC ExportacaoLocalEmbarque "
      "ExportacaoUFEmbarque ExportacaoLocalSaida ExportacaoUFSaida ExportacaoLocalDespacho InibeLctoEstoque "
      "ValorTotalImpostos FK_SituacaoTributariaIss ValorIcmsInterEstUFDestino ValorIcmsInterEstUFRemetente "
-     "ValorFCPUFDestino ValorIpiDevolvido BaseFCPST ValorFCPST ValorFCPSTAnterior",
+     "ValorFCPUFDestino ValorIpiDevolvido BaseFCPST ValorFCPST ValorFCPSTAnterior "
+     "BaseIBSCBS ValorIBSUF ValorIBSMun ValorIBS ValorCBS ValorDiferimentoIBSUF ValorDiferimentoIBSMun "
+     "ValorDiferimentoCBS ValorDevTribIBSUF ValorDevTribIBSMun ValorDevTribCBS ValorIS EnteGovernamental "
+     "PercRedutorCompraGov OperacaoGovernamental",
      "FK_SerieNFOrigem NOMECLIENTES CodigoCliente CNPJCliente CODSERIENOTA CodigoOpNota DescricaoOpNota PedidosVenda "
      "NotaComplementar"},
     {"QVendedores", "VENDEDORNOTAFISCAL", "PK FK_NOTAFISCALSAIDA FK_VENDEDOR BASECOMISSAO VALORCOMISSAO PERCENTUALCOMISSAO",
@@ -244,7 +253,7 @@ TEST(CadNotaSaida, CamposDoPacoteNivelANivel) {
     EXPECT_EQ(Escritas, NomesDaLista(N.Escritas));
     EXPECT_EQ(SoLeitura, NomesDaLista(N.SoLeitura));
   }
-  EXPECT_EQ(NomesDaLista(ColunasDoItem).size(), 105u);
+  EXPECT_EQ(NomesDaLista(ColunasDoItem).size(), 138u);
   // Twenty-four levels under the invoice; the correction letters are read only.
   EXPECT_EQ(Detalhes.size(), 24u);
   EXPECT_EQ(QueryDaNota("QCartaCorrecao").Atualizacao, "");

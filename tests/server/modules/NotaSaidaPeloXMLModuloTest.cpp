@@ -103,9 +103,9 @@ TEST(GeraNFSaidaPeloXML, ProvedoresEPacote) {
                         "QNotaSaida>QDeclaracaoImportacao", "QNotaSaida>QTitulosReceber",
                         "QTitulosReceber>QParcelasReceber"}));
   TBancoTeste B(BancoModelo());
-  // 104 header columns; 85 item columns, the product code and 15 read-only fields.
-  EXPECT_EQ(ColunasDaQuery(B, "QNotaSaida"), 104u);
-  EXPECT_EQ(ColunasDaQuery(B, "QItensNota"), 85u + 1u + 15u);
+  // 119 header columns; 118 item columns, the product code and 15 read-only fields.
+  EXPECT_EQ(ColunasDaQuery(B, "QNotaSaida"), 119u);
+  EXPECT_EQ(ColunasDaQuery(B, "QItensNota"), 118u + 1u + 15u);
 }
 
 TEST(GeraNFSaidaPeloXML, EntidadePorChaveDocumentoOuNome) {

@@ -55,7 +55,9 @@ const struct {
      "FK_EntidadesContato Contato DataEntrega FreteSeguroDespAcessBaseIpi BaseIcmsSubstTrib ValorIcmsSubstTrib "
      "ValorIcmsZFM Arquivo EnderecoEntrega NumeroEntrega ComplementoEnderecoEntrega BairroEntrega CidadeEntrega "
      "UFEntrega CEPEntrega CnpjEntrega CodigoMunicipioEntrega Referente DepartamentoContato ObsPrazoEntrega Garantia "
-     "BaseFCPST ValorFCPST Volumes Especie FaturaPorDesmembramento ValorPisZFM ValorCofinsZFM",
+     "BaseFCPST ValorFCPST Volumes Especie FaturaPorDesmembramento ValorPisZFM ValorCofinsZFM "
+     "BaseIBSCBS ValorIBSUF ValorIBSMun ValorIBS ValorCBS ValorDiferimentoIBSUF ValorDiferimentoIBSMun "
+     "ValorDiferimentoCBS ValorDevTribIBSUF ValorDevTribIBSMun ValorDevTribCBS ValorIS",
      "NotasDoPedido DescricaoSituacao NumeroOrcamento CodigoEntidade NomeEntidade CNPJEntidade NomeRegiaoEntidade"},
     {"QItensPedido", "ITENSPEDIDOVENDA",
      "Pk ValorIpi ValorIcms ValorTotal DescontoProporcional DescontoPercentual AliquotaIcms AliquotaIpi "
@@ -66,6 +68,10 @@ const struct {
      "CalculaSTPorCargaMedia BaseFCPST PercFCPST ValorFCPST PercIcmsDiferido ValorIcmsDiferido ValorIcmsOperacao STDigitada "
      "BaseIcmsUFDestino AliquotaFCPUFDestino AliquotaIcmsUFDestino AliquotaIcmsInterestadual PercPartilhaInterestadual "
      "ValorFCPUFDestino ValorIcmsInterestUFDestino ValorIcmsInterestUFRemetente "
+     "CSTIBSCBS CClassTrib BaseIBSCBS AliquotaIBSUF ValorIBSUF AliquotaIBSMun ValorIBSMun AliquotaCBS ValorCBS "
+     "PercReducaoIBS PercReducaoCBS AliqEfetIBSUF AliqEfetIBSMun AliqEfetCBS PercDiferimento ValorDiferimentoIBSUF "
+     "ValorDiferimentoIBSMun ValorDiferimentoCBS ValorDevTribIBSUF ValorDevTribIBSMun ValorDevTribCBS ValorIBS "
+     "CSTIS CClassTribIS BaseIS AliquotaIS ValorIS "
      "QuantidadePedido",
      "CodigoProduto CodigoBarra FK_TipoProduto ControlaNumeroSerie PercDescontoMaximo QtdeEmbalagem "
      "FK_UnidadeEmbalagem CalculaComissao CodigoUnidade CodigoUnidPedido CodigoNatureza IncorporaNoTotal "

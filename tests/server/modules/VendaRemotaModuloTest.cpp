@@ -60,7 +60,11 @@ const struct {
      "FK_SituacaoTributariaIcms FK_SituacaoTributariaIpi AliquotaIcmsSubstTrib ReducaoIcmsSubstTrib "
      "CalculaSTPorCargaMedia BaseFCPST PercFCPST ValorFCPST PercIcmsDiferido ValorIcmsDiferido ValorIcmsOperacao "
      "STDigitada BaseIcmsUFDestino AliquotaFCPUFDestino AliquotaIcmsUFDestino AliquotaIcmsInterestadual "
-     "PercPartilhaInterestadual ValorFCPUFDestino ValorIcmsInterestUFDestino ValorIcmsInterestUFRemetente",
+     "PercPartilhaInterestadual ValorFCPUFDestino ValorIcmsInterestUFDestino ValorIcmsInterestUFRemetente "
+     "CSTIBSCBS CClassTrib BaseIBSCBS AliquotaIBSUF ValorIBSUF AliquotaIBSMun ValorIBSMun AliquotaCBS ValorCBS "
+     "PercReducaoIBS PercReducaoCBS AliqEfetIBSUF AliqEfetIBSMun AliqEfetCBS PercDiferimento ValorDiferimentoIBSUF "
+     "ValorDiferimentoIBSMun ValorDiferimentoCBS ValorDevTribIBSUF ValorDevTribIBSMun ValorDevTribCBS ValorIBS "
+     "CSTIS CClassTribIS BaseIS AliquotaIS ValorIS",
      "CodigoProduto FK_TipoProduto CodigoUnidade CodigoNatureza IncorporaNoTotal PercentualComissao "
      "PkGradesPossiveisProduto CodigoProdutoCliente AliquotaIcmsOpPropria ReducaoIcmsOpPropria"},
     {"QEntregaPedido", "ENTREGAPEDIDOVENDA",
@@ -158,7 +162,7 @@ TEST(VendaRemota, CamposDosPacotesNivelANivel) {
     return CamposDoNivel(B.Banco, VRT::Query(Query).Sql, Tabela).Escritos.size();
   };
   EXPECT_EQ(Colunas("QPedidoVenda", "PEDIDOVENDA"), 64u);
-  EXPECT_EQ(Colunas("QItensPedido", "ITENSPEDIDOVENDA"), 48u);
+  EXPECT_EQ(Colunas("QItensPedido", "ITENSPEDIDOVENDA"), 75u);
   EXPECT_EQ(Colunas("QOrcamento", "ORCAMENTO"), 44u);
 }
 
