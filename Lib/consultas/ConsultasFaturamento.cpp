@@ -149,6 +149,36 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " CALCULAIPI, CALCULAPIS, CALCULACOFINS from OPNOTAFISCAL where PK = :PK",
        {"DMCadNotaSaida"},
        {{"PK", "OPNOTAFISCAL"}}},
+      {"Faturamento.AliquotasReforma",
+       "select ANO, TRIBUTO, CLASSEIS, ALIQUOTA from ALIQUOTAREFORMA order by ANO, TRIBUTO, CLASSEIS",
+       {"DMCadNotaSaida", "DMCadPedidoVenda"}},
+      {"Faturamento.ClassificacoesTributarias",
+       "select CODIGO, CST, REDUCAO, DIFERIMENTO, PERCREDUCAOIBS, PERCREDUCAOCBS, PERCDIFERIMENTO"
+       " from CLASSIFICACAOTRIBUTARIA where FK_EMPRESAS = :FK_EMPRESAS order by CODIGO, PK",
+       {"DMCadNotaSaida", "DMCadPedidoVenda"}},
+      {"Faturamento.InicioReformaSimples",
+       "select INICIOIBSCBSSIMPLES from EMPRESAS where PK = :FK_EMPRESAS",
+       {"DMCadNotaSaida", "DMCadPedidoVenda"}},
+      // The item's IBS/CBS codes: the state rule of its NCM for the operation's
+      // states, else its nature's, else its product's; the product's IS class.
+      {"Faturamento.CodigosReformaItem",
+       "select"
+       " case when nullif(trim(S.CSTIBSCBS), '') is not null then S.CSTIBSCBS"
+       "   when nullif(trim(N.CSTIBSCBS), '') is not null then N.CSTIBSCBS else P.CSTIBSCBS end as CSTIBSCBS,"
+       " case when nullif(trim(S.CSTIBSCBS), '') is not null then S.CCLASSTRIB"
+       "   when nullif(trim(N.CSTIBSCBS), '') is not null then N.CCLASSTRIB else P.CCLASSTRIB end as CCLASSTRIB,"
+       " P.CLASSEIS"
+       " from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+       " left join NATUREZAFISCAL N on N.PK = :NATUREZA"
+       " left join PROC_ESTADOSOPERACAO(:FK_EMPRESAS, :OPERACAO, :ENTIDADE) E on 1 = 1"
+       " left join PROC_LINHAICMSPRODUTO(G.PK, E.IESTADOORIGEM, E.IESTADODESTINO) L on 1 = 1"
+       " left join SITUACAOTRIBUTARIAICMSPORESTADO S on S.PK = L.IPKLINHA"
+       " where G.PK = :GRADE",
+       {"DMCadNotaSaida", "DMCadPedidoVenda"},
+       {{"GRADE", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}},
+        {"NATUREZA", "NATUREZAFISCAL"},
+        {"OPERACAO", "OPNOTAFISCAL"},
+        {"ENTIDADE", "ENTIDADES"}}},
       {"Faturamento.TributacaoDoCliente",
        "select E.FK_PAISES, E.PESSOAJURIDICA, E.CPF, E.INSCRICAOESTADUAL, E.SIMPLESNACIONAL, C.CONSUMIDORFINAL,"
        " C.CONTRIBUINTEICMS, C.FK_MOTIVOISENCAOICMS, EE.FK_ESTADOS, ES.SIGLAESTADOS, ES.DIFALBASEDUPLA,"

@@ -19,6 +19,7 @@
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/FiltroNFSaida.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
+#include "forms/faturamento/TributosReformaTela.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/data/Params.h"
@@ -299,6 +300,8 @@ void ConfereGravacao(TTelaGenerica& Tela) {
     return RecusaGravacao(T, "Não existe Nota Referenciada.", "TSNFsReferenciadas");
   if (T.cdsItensNotaFiscalSaida.IsEmpty()) return RecusaGravacao(T, "Não existem itens para a Nota.");
   if (!Passa(R.ConfereNumerosSerieItens, T) || !Passa(R.ConfereLotesItens, T)) return Interrompe(Grava);
+  if (const auto Recusa = CalculaTributosReformaTela(T.DataSet(), T.cdsItensNotaFiscalSaida))
+    return RecusaGravacao(T, *Recusa);
   const auto* Vendedores = dynamic_cast<TTabSheet*>(T.FindComponent("TSVendedores"));
   if (Vendedores && Vendedores->TabVisible() && !T.EhOperacaoDevolucao && !T.EhOperacaoImportacao &&
       ConfiguracaoSim("VendedorObrigatorioPedidoNota") && T.cdsVendedores().IsEmpty())

@@ -219,6 +219,7 @@ protected:
   bool ConfereCreditoGravacao();
   bool ConfereItensGravacao();
   bool ConferePlanoGravacao();
+  bool ConfereTributosReformaGravacao();
   void EntregaPorItem();
   void FinalizaMensagem();
   void CopiaEnderecoEntrega(int Cliente);

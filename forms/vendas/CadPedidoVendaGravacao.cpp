@@ -13,6 +13,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/TributosReformaTela.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "platform/base/Decimal.h"
@@ -137,6 +138,14 @@ bool TCadPedidoVenda::ConferePlanoGravacao() {
   return false;
 }
 
+// The items' IBS, CBS and IS and the order's totals; a missing rate stops the save.
+bool TCadPedidoVenda::ConfereTributosReformaGravacao() {
+  const auto Recusa = CalculaTributosReformaTela(DataSet(), Registro.cdsItensPedidoVenda);
+  if (!Recusa) return true;
+  Mensagem(*Recusa, 1);
+  return false;
+}
+
 void TCadPedidoVenda::EntregaPorItem() {
   TKvClientDataSet& P = DataSet();
   const TDateTime Data =
@@ -161,7 +170,8 @@ void TCadPedidoVenda::EntregaPorItem() {
 void TCadPedidoVenda::ConfereGravacao() {
   auto* Grava = Barra().BotaoGrava();
   const bool Passa = ConfereCreditoGravacao() && ConfereItensGravacao() && ConfereGradesGravacao() &&
-                     ConfereNumerosSerieGravacao() && ConfereVendedorGravacao() && ConferePlanoGravacao();
+                     ConfereNumerosSerieGravacao() && ConfereVendedorGravacao() && ConferePlanoGravacao() &&
+                     ConfereTributosReformaGravacao();
   if (!Passa) return Grava->InterrompeProcesso();
   if (!ConfiguracaoSimGravacao("PrazoEntregaSaida")) EntregaPorItem();
   FinalizaMensagem();

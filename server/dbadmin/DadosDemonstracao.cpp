@@ -292,7 +292,9 @@ update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_SITUACAOTRIBUTARIAICMS = 1, ALIQ
 
 /* The reform's codes of the products and of the sale's natures: full
    taxation (CST 000, classification 000001, which the schema seeds for the
-   company); the rates of the years are the schema's. */
+   company); the rates of the years are the schema's. The law fixes no CBS
+   rate after 2026: an order or invoice of such a year is saved once the
+   year's rate is typed on "Alíquotas IBS/CBS/IS por Ano". */
 update PRODUTOS set CSTIBSCBS = '000', CCLASSTRIB = '000001'
   where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO starting with '01.' and CODIGOPRODUTO not like '%.'
     and CSTIBSCBS is null;

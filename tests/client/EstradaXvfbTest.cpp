@@ -88,6 +88,7 @@ protected:
     Roda({KOVRA_DBADMIN, "demonstracao", Banco});
     {
       TBancoTeste B(Banco);
+      Executa(B.Banco, {AliquotaCBSDoAnoCorrente});
       ProximoCliente = std::stoi(Linhas(B.Banco, "select coalesce(max(CODIGO), 0) + 1 from ENTIDADES")[0][0]);
       ProximoPedido =
           std::stoi(Linhas(B.Banco, "select coalesce(max(NUMEROPEDIDOVENDA), 0) + 1 from PEDIDOVENDA")[0][0]);

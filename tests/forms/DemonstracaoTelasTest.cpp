@@ -67,7 +67,10 @@ using Driver = TDriverSemJanela;
 
 class DemonstracaoTelas : public ::testing::Test {
 protected:
-  void SetUp() override { Sessao.CarregaDemonstracao(); }
+  void SetUp() override {
+    Sessao.CarregaDemonstracao();
+    Sessao.Executa({AliquotaCBSDoAnoCorrente});
+  }
 
   // The server's postal-code base is the demonstration database, as the
   // demonstration's settings name it.

@@ -46,6 +46,14 @@ TValor Vazia();
 // Statements that return no rows, each committed.
 void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos);
 
+// The CBS rate of the current year when the settings have none (8,8 %, as a
+// later act could fix it): the law fixes none after 2026, so a company
+// registers the year's rate before it saves the orders and invoices dated in it.
+inline constexpr const char* AliquotaCBSDoAnoCorrente =
+    "insert into ALIQUOTAREFORMA (PK, ANO, TRIBUTO, ALIQUOTA) select next value for G_ALIQUOTAREFORMA,"
+    " extract(year from current_date), 'CBS', 8.8 from RDB$DATABASE where not exists (select 1 from"
+    " ALIQUOTAREFORMA where ANO = extract(year from current_date) and TRIBUTO = 'CBS')";
+
 // A small database of its own beside the main one (named after it and
 // Nome), made by the statements (procedure bodies keep their ":name" references).
 std::string CriaBancoFixo(const std::string& Principal, const std::string& Nome,

@@ -1,0 +1,98 @@
+#include "forms/faturamento/TributosReformaTela.h"
+
+#include <map>
+#include <utility>
+
+#include "Lib/core/ConsultaTela.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/Escopo.h"
+#include "forms/faturamento/TributacaoNFSaida.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "regras/impostos/TributosReformaDocumento.h"
+
+namespace {
+
+std::unique_ptr<TKvClientDataSet> AbreDaEmpresa(const char* Nome) {
+  auto Q = ConsultaTela(Nome);
+  AtribuiParamsEscopo(Q->Params, TEscopoEmpresa::Empresa);
+  Q->Abre();
+  return Q;
+}
+
+TParametrosReforma ParametrosDoServidor() {
+  auto Aliquotas = ConsultaTela("Faturamento.AliquotasReforma");
+  Aliquotas->Abre();
+  return {.Aliquotas = LeAliquotasReforma(*Aliquotas),
+          .Classificacoes = LeClassificacoesTributarias(*AbreDaEmpresa("Faturamento.ClassificacoesTributarias"))};
+}
+
+TDocumentoReforma DocumentoDaTela(TKvClientDataSet& Cabecalho) {
+  TDocumentoReforma D{.DataEmissao = Cabecalho.FieldByName("DATAEMISSAO").AsDateTime(),
+                      .SimplesNacional = ConfiguracaoTributacaoLoja().SimplesNacional != "N"};
+  if (D.SimplesNacional) {
+    auto Inicio = AbreDaEmpresa("Faturamento.InicioReformaSimples");
+    if (!Inicio->IsEmpty()) D.InicioSimplesNacional = Inicio->FieldByName("INICIOIBSCBSSIMPLES").AsDateTime();
+  }
+  const TField* Ente = Cabecalho.FindField("ENTEGOVERNAMENTAL");
+  if (Ente && !Ente->IsNull()) D.pRedutorCompraGov = Cabecalho.FieldByName("PERCREDUTORCOMPRAGOV").AsCurrency();
+  return D;
+}
+
+// The codes of each product and nature, read once for the document.
+class TCodigosDoDocumento {
+public:
+  explicit TCodigosDoDocumento(TKvClientDataSet& Cabecalho)
+      : FOperacao(Cabecalho.FieldByName("FK_OPNOTAFISCAL").AsInteger()),
+        FEntidade(Cabecalho.FieldByName("FK_ENTIDADES").AsInteger()) {}
+
+  TCodigosReformaItem operator()(TClientDataSet& Item) {
+    const std::pair<int, int> Chave{Item.FieldByName("FK_GRADEPRODUTOS").AsInteger(),
+                                    Item.FieldByName("FK_NATUREZAFISCAL").AsInteger()};
+    const auto Achado = FLidos.find(Chave);
+    if (Achado != FLidos.end()) return Achado->second;
+    auto Q = ConsultaTela("Faturamento.CodigosReformaItem");
+    AtribuiParamsEscopo(Q->Params, TEscopoEmpresa::Empresa);
+    Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Chave.first);
+    Q->Params.ParamByName("NATUREZA").Value = TValor::Inteiro32(Chave.second);
+    Q->Params.ParamByName("OPERACAO").Value = TValor::Inteiro32(FOperacao);
+    Q->Params.ParamByName("ENTIDADE").Value = TValor::Inteiro32(FEntidade);
+    Q->Abre();
+    TCodigosReformaItem C;
+    if (!Q->IsEmpty()) {
+      const auto Texto = [&Q](const char* Coluna) { return Utf8::Apara(Q->FieldByName(Coluna).AsString()); };
+      C = {Texto("CSTIBSCBS"), Texto("CCLASSTRIB"), Texto("CLASSEIS")};
+    }
+    return FLidos[Chave] = C;
+  }
+
+private:
+  int FOperacao, FEntidade;
+  std::map<std::pair<int, int>, TCodigosReformaItem> FLidos;
+};
+
+}  // namespace
+
+std::optional<std::string> CalculaTributosReformaTela(TKvClientDataSet& Cabecalho, TKvClientDataSet& Itens) {
+  if (!Itens.Active() || Itens.IsEmpty()) return std::nullopt;
+  const TDocumentoReforma Documento = DocumentoDaTela(Cabecalho);
+  const TParametrosReforma Parametros = ParametrosDoServidor();
+  TCodigosDoDocumento Codigos(Cabecalho);
+  Itens.DisableControls();
+  const TBookmark Marca = Itens.GetBookmark();
+  std::optional<std::string> Recusa;
+  try {
+    CalculaTributosReformaDocumento(Cabecalho, Itens, Documento, Parametros,
+                                    [&Codigos](TClientDataSet& Item) { return Codigos(Item); });
+  } catch (const ETributosReforma& E) {
+    Recusa = E.what();
+  } catch (...) {
+    if (Itens.BookmarkValid(Marca)) Itens.GotoBookmark(Marca);
+    Itens.EnableControls();
+    throw;
+  }
+  if (Itens.BookmarkValid(Marca)) Itens.GotoBookmark(Marca);
+  Itens.EnableControls();
+  return Recusa;
+}

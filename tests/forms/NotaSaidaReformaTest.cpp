@@ -1,0 +1,277 @@
+// The IBS, CBS and IS of an outgoing invoice typed through its screen and
+// saved over the real server and database: each item's columns and the
+// header's totals as worked by hand, the stop of a year without the CBS
+// rate (nothing saved, then saved once the rate is registered) and a
+// Simples Nacional company before and after its start date.
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/NotaEnderecoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+
+// Customer 10 of the company's state; operation 20 (sale, nature 60);
+// series 30; price table 30; products 080 (full taxation, 000/000001), 082
+// (reduced by 60 %, 200/200034) and 083 (wholly deferred, 510/510001), the
+// codes on the product; the rates of 2026 and the IBS of 2027 as seeded.
+class NotaSaidaReforma : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MunicipiosDoCorreio(Sessao);
+    Sessao.Executa({
+        "update EMPRESAS set SIMPLESNACIONAL = 'N', INICIOIBSCBSSIMPLES = '2027-01-01' where PK = 1",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, EDITADATAEMISSAONF) values (1, 1, 'S')"
+        " matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (10, 10, 'CLIENTE', 'S', 1, 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+        " values (60, 1, '5.102', 'S', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
+        " FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL,"
+        " FK_NATUREZAZFM) values (20, 20, 'VENDA', 'S', 1, 1, 1, 'C', 60, 60, 60, 60, 60, 60, 60)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'NOTA', 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+        " FK_CONFIGURACAOFORMULARIOS, ATIVO) values (30, 1, 'SERIE 1', 1, 1, 1, 'S')",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS, ATIVO)"
+        " values (30, 30, 'VAREJO', 1, 'S')",
+        "delete from CLASSIFICACAOTRIBUTARIA where FK_EMPRESAS = 1",
+        "insert into CLASSIFICACAOTRIBUTARIA (PK, FK_EMPRESAS, CODIGO, CST, DESCRICAO) values (1, 1, '000001', '000',"
+        " 'INTEGRAL')",
+        "insert into CLASSIFICACAOTRIBUTARIA (PK, FK_EMPRESAS, CODIGO, CST, REDUCAO, PERCREDUCAOIBS, PERCREDUCAOCBS,"
+        " DESCRICAO) values (2, 1, '200034', '200', 'S', 60, 60, 'ALIMENTOS')",
+        "insert into CLASSIFICACAOTRIBUTARIA (PK, FK_EMPRESAS, CODIGO, CST, DIFERIMENTO, PERCDIFERIMENTO, DESCRICAO)"
+        " values (3, 1, '510001', '510', 'S', 100, 'ENERGIA')",
+    });
+    for (const auto& [Pk, Codigo, Descricao, Cst, Classificacao] :
+         {std::tuple{80, "080", "TUBO PVC", "000", "000001"}, std::tuple{82, "082", "ARROZ", "200", "200034"},
+          std::tuple{83, "083", "ENERGIA", "510", "510001"}}) {
+      const std::string P = std::to_string(Pk);
+      Sessao.Executa(
+          {"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+           " CSTIBSCBS, CCLASSTRIB) values (" +
+               P + ", '" + Codigo + "', '" + Descricao + "', 'S', 1, 1, '" + Cst + "', '" + Classificacao + "')",
+           "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+           " values (" +
+               P + "0, " + P + ", '" + Codigo + "', '" + Descricao + "', '" + Descricao + "', 'S')",
+           "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (" + P + ", " + P +
+               ", 30, 1)"});
+    }
+    Configura(
+        "FK_OPNOTAFISCALORCAMENTO = 20, FK_CLIENTEDEFAULTVENDA = 10, NOTASAIDASEMPEDIDO = 'S',"
+        " EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S'");
+    GravaIniCliente("Client", "TabelaPreco", "30");
+    GravaIniCliente("Client", "SerieNota", "30");
+  }
+  void TearDown() override { RotinasNotaSaida() = {}; }
+  void Configura(const std::string& Atribuicao) {
+    Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  static void Clica(TCadNotaFiscalSaida& Tela, const std::string& Botao) {
+    auto* B = Driver::Procura<TControl>(Tela, Botao);
+    ASSERT_NE(B, nullptr) << Botao;
+    Driver::Clica(*B);
+  }
+  static void MostraPagina(TCadNotaFiscalSaida& Tela, const std::string& Nome) {
+    auto* Pagina = Driver::Procura<TTabSheet>(Tela, Nome);
+    ASSERT_NE(Pagina, nullptr) << Nome;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  static void DigitaNo(TWinControl* C, const std::string& Texto) {
+    ASSERT_NE(C, nullptr);
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    Driver::Clica(*C);
+    if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+    Driver::Digita(Texto);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+  static void DigitaEm(TCadNotaFiscalSaida& Tela, const std::string& Nome, const std::string& Texto) {
+    DigitaNo(Driver::Procura<TWinControl>(Tela, Nome), Texto);
+  }
+
+  struct TItemDigitado {
+    const char *Produto, *Quantidade, *Unitario;
+  };
+  // A new invoice dated Emissao with the items typed, the freight shared by
+  // the totals' button and the first discount's percentage; saved.
+  int GravaNota(const std::string& Emissao, const std::vector<TItemDigitado>& Itens, const char* Frete = nullptr,
+                const char* Desconto = nullptr) {
+    int Pk = 0;
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      Clica(Tela, "BtnInclue");
+      Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+      DigitaEm(Tela, "DBEDDataEmissao", Emissao);
+      EnderecoFaturamentoCompleto(Tela, true);
+      MostraPagina(Tela, "TSItens");
+      for (const TItemDigitado& I : Itens) {
+        if (!Tela.cdsItensNotaFiscalSaida.EmEdicao()) Clica(Tela, "BtnInclueItensNota");
+        DigitaEm(Tela, "DbLCBCodProduto", I.Produto);
+        DigitaEm(Tela, "DbENQuantidadeItem", I.Quantidade);
+        DigitaEm(Tela, "DbENValorUnitarioBruto", I.Unitario);
+        Clica(Tela, "BtnGravaItensNota");
+      }
+      if (Tela.cdsItensNotaFiscalSaida.EmEdicao()) Clica(Tela, "BtnCancelaItensNota");
+      if (Frete) {
+        MostraPagina(Tela, "TSTransporte");
+        DigitaEm(Tela, "DbENValorFrete", Frete);
+      }
+      if (Desconto) {
+        MostraPagina(Tela, "TSComplemento");
+        DigitaEm(Tela, "DBENPercDesconto1", Desconto);
+      }
+      if (Frete) {
+        MostraPagina(Tela, "TSTotais");
+        Clica(Tela, "BitBtn1");
+      }
+      Clica(Tela, "BtnGrava");
+      if (Tela.Barra().Modo() != 0) {
+        Mensagens = Roteiro.Textos();
+        Roteiro.Responde("Sim");
+        Clica(Tela, "BtnCancela");
+      }
+    });
+    AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+    EXPECT_TRUE(Abriu);
+    return Pk;
+  }
+  // The columns of the item of that number, "null" for an empty one.
+  std::vector<std::string> ColunasDoItem(int Nota, int Item, const std::string& Colunas) {
+    const TLinhas L = Sessao.Linhas("select " + Colunas + " from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+                                    std::to_string(Nota) + " and CODITEM = " + std::to_string(Item));
+    return L.empty() ? std::vector<std::string>{} : L.front();
+  }
+  std::vector<std::string> ColunasDaNota(int Nota, const std::string& Colunas) {
+    const TLinhas L = Sessao.Linhas("select " + Colunas + " from NOTAFISCALSAIDA where PK = " + std::to_string(Nota));
+    return L.empty() ? std::vector<std::string>{} : L.front();
+  }
+  int Contagem(const std::string& Sql) { return std::stoi(Sessao.Valor(Sql)); }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  std::vector<std::string> Mensagens;
+};
+
+const std::string ColunasItem =
+    "CSTIBSCBS, CCLASSTRIB, VALORTOTAL, DESCONTOPROPORCIONAL, FRETEPROPORCIONAL, VALORICMS, VALORPIS, VALORCOFINS,"
+    " BASEIBSCBS, ALIQUOTAIBSUF, VALORIBSUF, ALIQUOTAIBSMUN, VALORIBSMUN, ALIQUOTACBS, VALORCBS, VALORIBS,"
+    " PERCREDUCAOIBS, PERCREDUCAOCBS, ALIQEFETIBSUF, ALIQEFETCBS, PERCDIFERIMENTO, VALORDIFERIMENTOIBSUF,"
+    " VALORDIFERIMENTOCBS, VALORIS";
+const std::string ColunasTotais =
+    "BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORIBS, VALORCBS, VALORDIFERIMENTOIBSUF, VALORDIFERIMENTOIBSMUN,"
+    " VALORDIFERIMENTOCBS, VALORIS";
+
+}  // namespace
+
+// In 2026 (IBS of the state 0,1 %, of the municipality 0 %, CBS 0,9 %),
+// with a discount of 10 % and a freight of 13,00 that the weightless goods
+// share in halves, no ICMS, PIS nor COFINS:
+// 080 4 x 250,00: base 1.000,00 - 100,00 + 6,50 = 906,50; IBS 0,9065 ->
+//     0,91; CBS 8,1585 -> 8,16.
+// 082 2 x 150,00 reduced by 60 %: base 300,00 - 30,00 + 6,50 = 276,50 at
+//     0,04 % and 0,36 %: IBS 0,1106 -> 0,11; CBS 0,9954 -> 1,00.
+// Totals: base 1.183,00; IBS 1,02; CBS 9,16; nothing deferred.
+TEST_F(NotaSaidaReforma, ReducaoDescontoEFreteComoCalculadosAMao) {
+  const int Nota = GravaNota("04052026", {{"080", "4", "250"}, {"082", "2", "150"}}, "13", "10");
+  ASSERT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Nota)), 1)
+      << (Mensagens.empty() ? "" : Mensagens.back());
+  const struct {
+    int Item;
+    std::vector<std::string> Valores;
+  } Esperados[] = {
+      {1, {"000",  "000001", "1000.00", "100.00", "6.50", "null", "null", "null", "906.50", "0.1000", "0.91", "0.0000",
+           "0.00", "0.9000", "8.16",    "0.91",   "null", "null", "null", "null", "null",   "null",   "null", "null"}},
+      {2, {"200",     "200034",  "300.00", "30.00",  "6.50", "null",   "null", "null",
+           "276.50",  "0.1000",  "0.11",   "0.0000", "0.00", "0.9000", "1.00", "0.11",
+           "60.0000", "60.0000", "0.0400", "0.3600", "null", "null",   "null", "null"}},
+  };
+  for (const auto& E : Esperados) {
+    SCOPED_TRACE("item " + std::to_string(E.Item));
+    EXPECT_EQ(ColunasDoItem(Nota, E.Item, ColunasItem), E.Valores);
+  }
+  EXPECT_EQ(ColunasDaNota(Nota, ColunasTotais),
+            (std::vector<std::string>{"1183.00", "1.02", "0.00", "1.02", "9.16", "0.00", "0.00", "0.00", "null"}));
+}
+
+// 083 1 x 500,00 wholly deferred in 2026: base 500,00; IBS 0,50 and CBS
+// 4,50 deferred, none due.
+TEST_F(NotaSaidaReforma, DiferimentoComoCalculadoAMao) {
+  const int Nota = GravaNota("04052026", {{"083", "1", "500"}});
+  ASSERT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Nota)), 1)
+      << (Mensagens.empty() ? "" : Mensagens.back());
+  EXPECT_EQ(ColunasDoItem(Nota, 1, ColunasItem),
+            (std::vector<std::string>{"510",    "510001", "500.00", "null",   "null",     "null",   "null", "null",
+                                      "500.00", "0.1000", "0.00",   "0.0000", "0.00",     "0.9000", "0.00", "0.00",
+                                      "null",   "null",   "null",   "null",   "100.0000", "0.50",   "4.50", "null"}));
+  EXPECT_EQ(ColunasDaNota(Nota, ColunasTotais),
+            (std::vector<std::string>{"500.00", "0.00", "0.00", "0.00", "0.00", "0.50", "0.00", "4.50", "null"}));
+}
+
+// 2027 has no CBS rate: the save stops with the message and nothing is
+// saved; with the rate of 8,8 % registered the same invoice saves: 080
+// 1 x 100,00, IBS 0,05 + 0,05, CBS 8,80.
+TEST_F(NotaSaidaReforma, AnoSemAliquotaDaCBSNaoGrava) {
+  const int Antes = Contagem("select count(*) from NOTAFISCALSAIDA");
+  GravaNota("11012027", {{"080", "1", "100"}});
+  ASSERT_FALSE(Mensagens.empty());
+  EXPECT_EQ(Mensagens.back(), "Não há alíquota da CBS cadastrada para o ano de 2027.");
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA"), Antes);
+  Sessao.Executa(
+      {"insert into ALIQUOTAREFORMA (PK, ANO, TRIBUTO, ALIQUOTA) values"
+       " (next value for G_ALIQUOTAREFORMA, 2027, 'CBS', 8.8)"});
+  Mensagens.clear();
+  const int Nota = GravaNota("11012027", {{"080", "1", "100"}});
+  ASSERT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Nota)), 1)
+      << (Mensagens.empty() ? "" : Mensagens.back());
+  EXPECT_EQ(ColunasDaNota(Nota, ColunasTotais),
+            (std::vector<std::string>{"100.00", "0.05", "0.05", "0.10", "8.80", "0.00", "0.00", "0.00", "null"}));
+}
+
+// A Simples Nacional company writes nothing before its start date and the
+// full group from it: 080 1 x 100,00 in 2026, IBS 0,10, CBS 0,90.
+TEST_F(NotaSaidaReforma, SimplesAntesEDepoisDoInicio) {
+  const struct {
+    const char* Inicio;
+    std::vector<std::string> Totais;
+  } Casos[] = {
+      {"2027-01-01", {"null", "null", "null", "null", "null", "null", "null", "null", "null"}},
+      {"2026-03-01", {"100.00", "0.10", "0.00", "0.10", "0.90", "0.00", "0.00", "0.00", "null"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Inicio);
+    Sessao.Executa({"update EMPRESAS set SIMPLESNACIONAL = 'S', INICIOIBSCBSSIMPLES = '" + std::string(C.Inicio) +
+                    "' where PK = 1"});
+    RecarregaConfiguracaoLoja();
+    const int Nota = GravaNota("04052026", {{"080", "1", "100"}});
+    ASSERT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Nota)), 1)
+        << (Mensagens.empty() ? "" : Mensagens.back());
+    EXPECT_EQ(ColunasDaNota(Nota, ColunasTotais), C.Totais);
+    EXPECT_EQ(ColunasDoItem(Nota, 1, "CSTIBSCBS").at(0), C.Totais[0] == "null" ? "null" : "000");
+  }
+}

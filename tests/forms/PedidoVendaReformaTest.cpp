@@ -1,0 +1,131 @@
+// The IBS, CBS and IS of a sales order saved through its screen over the
+// real server and database: the items' columns and the order's totals as
+// worked by hand, and the stop of a year without the CBS rate.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverPedido = TDriverSemJanela;
+
+// Order 50 of customer 10, operation 20, with item 500 of product 080 (full
+// taxation by its product) 10 x 10,00 and item 501 of product 082 (reduced
+// by 60 %) 3 x 50,00, dated by the case.
+class PedidoVendaReforma : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update EMPRESAS set SIMPLESNACIONAL = 'N' where PK = 1",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (10, 10, 'CLIENTE', 'S', 1, 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, FK_GRUPOEMPRESAS)"
+        " values (60, '5102', 'VENDA', 'S', 1)",
+        "delete from CLASSIFICACAOTRIBUTARIA where FK_EMPRESAS = 1",
+        "insert into CLASSIFICACAOTRIBUTARIA (PK, FK_EMPRESAS, CODIGO, CST, REDUCAO, PERCREDUCAOIBS, PERCREDUCAOCBS,"
+        " DESCRICAO) values (2, 1, '200034', '200', 'S', 60, 60, 'ALIMENTOS')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, CSTIBSCBS, CCLASSTRIB)"
+        " values (80, '080', 'TUBO', 'S', 1, '000', '000001')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (800, 80, '080', 'TUBO', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, CSTIBSCBS, CCLASSTRIB)"
+        " values (82, '082', 'ARROZ', 'S', 1, '200', '200034')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (820, 82, '082', 'ARROZ', 'S')",
+    });
+    Sessao.Executa({"update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20 where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    GravaIniCliente("Client", "TabelaPreco", "0");
+  }
+  void Pedido(const std::string& Emissao) {
+    Sessao.Executa({
+        "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOPEDIDO,"
+        " DATAEMISSAO, TOTALBRUTO, TOTALLIQUIDO) values (50, 50, 1, 10, 20, 1, '" +
+            Emissao + "', 250, 250)",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, FK_GRADEPRODUTOS, QUANTIDADE,"
+        " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (500, 50, 1, 60, 800, 10, 10, 10, 100)",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, FK_GRADEPRODUTOS, QUANTIDADE,"
+        " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 60, 820, 3, 50, 50, 150)",
+    });
+  }
+  // The order changed and saved through its toolbar; the messages shown.
+  std::vector<std::string> AlteraEGrava() {
+    std::vector<std::string> Mensagens;
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadPedidoVenda&>(F);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnAltera");
+      Clica(Tela, "BtnGrava");
+      const std::vector<std::string> T = Roteiro.Textos();
+      Mensagens.assign(T.begin() + static_cast<long>(Antes), T.end());
+      if (Tela.Barra().Modo() != 0) {
+        Roteiro.Responde("Sim");
+        Clica(Tela, "BtnCancela");
+      }
+      F.Close();
+    });
+    AbreCadPedidoVenda(nullptr, 50, 0, false);
+    EXPECT_TRUE(Abriu);
+    return Mensagens;
+  }
+  static void Clica(TCadPedidoVenda& Tela, const std::string& Botao) {
+    auto* B = DriverPedido::Procura<TControl>(Tela, Botao);
+    ASSERT_NE(B, nullptr) << Botao;
+    DriverPedido::Clica(*B);
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+const std::string ItensReforma =
+    "select CODIGOITEM, CSTIBSCBS, CCLASSTRIB, BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORCBS, VALORIBS, ALIQEFETIBSUF,"
+    " ALIQEFETCBS from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 order by CODIGOITEM";
+const std::string TotaisReforma =
+    "select BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORIBS, VALORCBS from PEDIDOVENDA where PK = 50";
+
+}  // namespace
+
+// In 2026: 080 base 100,00, IBS 0,10, CBS 0,90; 082 base 150,00 at 0,04 %
+// and 0,36 %: IBS 0,06, CBS 0,54. Totals: base 250,00, IBS 0,16, CBS 1,44.
+TEST_F(PedidoVendaReforma, ItensETotaisComoCalculadosAMao) {
+  Pedido("2026-05-04");
+  EXPECT_EQ(AlteraEGrava(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Linhas(ItensReforma),
+            (TLinhas{{"1", "000", "000001", "100.00", "0.10", "0.00", "0.90", "0.10", "null", "null"},
+                     {"2", "200", "200034", "150.00", "0.06", "0.00", "0.54", "0.06", "0.0400", "0.3600"}}));
+  EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"250.00", "0.16", "0.00", "0.16", "1.44"}}));
+}
+
+// In 2027 without a CBS rate the save stops with the message and the order
+// keeps no value; with 8,8 % registered: 080 IBS 0,05 + 0,05, CBS 8,80;
+// 082 at 0,02 % + 0,02 % and 3,52 %: IBS 0,03 + 0,03, CBS 5,28.
+TEST_F(PedidoVendaReforma, AnoSemAliquotaDaCBSNaoGrava) {
+  Pedido("2027-02-10");
+  EXPECT_EQ(AlteraEGrava(), std::vector<std::string>{"Não há alíquota da CBS cadastrada para o ano de 2027."});
+  EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"null", "null", "null", "null", "null"}}));
+  Sessao.Executa(
+      {"insert into ALIQUOTAREFORMA (PK, ANO, TRIBUTO, ALIQUOTA) values"
+       " (next value for G_ALIQUOTAREFORMA, 2027, 'CBS', 8.8)"});
+  EXPECT_EQ(AlteraEGrava(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Linhas(ItensReforma),
+            (TLinhas{{"1", "000", "000001", "100.00", "0.05", "0.05", "8.80", "0.10", "null", "null"},
+                     {"2", "200", "200034", "150.00", "0.03", "0.03", "5.28", "0.06", "0.0200", "3.5200"}}));
+  EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"250.00", "0.08", "0.08", "0.16", "14.08"}}));
+}
