@@ -13,6 +13,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
+#include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/data/MudancaCampo.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -130,6 +131,22 @@ const struct {
 static_assert(std::size(DescricoesGrupos) == QuantidadeGruposTributacao);
 
 constexpr int LarguraRotulo = 110, LarguraEdit = 100, LarguraCombo = 60, LarguraDescricao = 130;
+constexpr int LarguraRotuloReforma = 80, LarguraEditReforma = 70;
+
+// The reform's columns of an item, two a line, with their decimals (none: a code).
+const struct {
+  const char* Coluna;
+  const char* Caption;
+  int Decimais;
+} CamposReforma[][2] = {
+    {{"CSTIBSCBS", "CST IBS/CBS", 0}, {"CCLASSTRIB", "cClassTrib", 0}},
+    {{"BASEIBSCBS", "Base", 2}, {"VALORIBS", "IBS", 2}},
+    {{"ALIQUOTAIBSUF", "% IBS UF", 4}, {"VALORIBSUF", "IBS UF", 2}},
+    {{"ALIQUOTAIBSMUN", "% IBS Mun.", 4}, {"VALORIBSMUN", "IBS Mun.", 2}},
+    {{"ALIQUOTACBS", "% CBS", 4}, {"VALORCBS", "CBS", 2}},
+    {{"PERCREDUCAOIBS", "% Red. IBS", 4}, {"PERCREDUCAOCBS", "% Red. CBS", 4}},
+    {{"PERCDIFERIMENTO", "% Diferido", 4}, {"VALORIS", "IS", 2}},
+};
 constexpr int MargemTributacao = 8, AlturaBotoesTributacao = 35;
 // In services mode the ICMS group sits lower and the dialog is the PIS/COFINS
 // group's height and this.
@@ -182,6 +199,7 @@ TTributacaoNFSaida::TTributacaoNFSaida(TComponent* AOwner, TTributacaoDialogo& M
   cdsTributacao.CreateDataSet();
   cdsTributacao.Append();
   CriaGrupos();
+  CriaGrupoReforma();
   CriaBotoes();
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
     if (Key != Teclas::VK_ESCAPE) return;
@@ -254,6 +272,38 @@ void TTributacaoNFSaida::CriaControle(TC C, TDisposicao& D) {
   FControles[static_cast<int>(C)] = Controle;
 }
 
+void TTributacaoNFSaida::CriaGrupoReforma() {
+  GBReforma = CriaEm<TGroupBox>(*this, *this, "GBReforma");
+  GBReforma->SetCaption("IBS / CBS / IS");
+  TDisposicao D(*GBReforma, LarguraRotuloReforma);
+  for (const auto& Linha : CamposReforma) {
+    TDisposicao& L = D.Linha();
+    for (const auto& C : Linha) {
+      auto* Edit = Cria<TEdit>(*this, std::string("ED") + C.Coluna);
+      Edit->SetReadOnly(true);
+      Edit->SetTabStop(false);
+      L.Campo(C.Caption, *Edit, LarguraEditReforma);
+      FReforma.push_back({C.Coluna, C.Decimais, Edit});
+    }
+  }
+  AjustaAoConteudo(*GBReforma, D.Altura());
+  GBReforma->SetVisible(false);
+}
+
+void TTributacaoNFSaida::MostraTributosReforma(const TClientDataSet& Itens) {
+  bool Tem = false;
+  for (const TCampoReforma& C : FReforma) {
+    const TField* Campo = Itens.FindField(C.Coluna);
+    Tem = Tem || Campo;
+    if (!Campo || Campo->IsNull())
+      C.Edit->SetText("");
+    else
+      C.Edit->SetText(C.Decimais ? FormataNumero(C.Decimais == 2 ? "#,##0.00" : "#,##0.0000", Campo->Value())
+                                 : Utf8::Apara(Campo->AsString()));
+  }
+  GBReforma->SetVisible(Tem);
+}
+
 void TTributacaoNFSaida::CriaBotoes() {
   BtnForcaRecalculo = CriaEm<TButton>(*this, *this, "BtnForcaRecalculo");
   BtnForcaRecalculo->SetCaption("Força Recalculo");
@@ -269,7 +319,7 @@ void TTributacaoNFSaida::CriaBotoes() {
 // The visible groups stacked in their columns, the empty columns left out.
 void TTributacaoNFSaida::Dispoe() {
   const std::vector<std::vector<TWinControl*>> Colunas = {
-      {&Grupo(TG::Valores), &Grupo(TG::OrigemImportacao), &Grupo(TG::SimplesCredito)},
+      {&Grupo(TG::Valores), &Grupo(TG::OrigemImportacao), &Grupo(TG::SimplesCredito), GBReforma},
       {&Grupo(TG::Icms), &Grupo(TG::IcmsST)},
       {&Grupo(TG::IcmsEfetivo), &Grupo(TG::Partilha), &Grupo(TG::STAnterior)},
       {GBPisCofins, &Grupo(TG::Ipi)},
@@ -287,7 +337,9 @@ void TTributacaoNFSaida::Dispoe() {
     Altura = std::max(Altura, Topo);
     if (Largura > 0) Esquerda += Largura + MargemTributacao;
   }
-  if (FModelo.ModoServico()) Altura = GBPisCofins->Height() + FolgaAlturaServico - AlturaBotoesTributacao;
+  if (FModelo.ModoServico())
+    Altura = std::max(GBPisCofins->Height() + FolgaAlturaServico - AlturaBotoesTributacao,
+                      GBReforma->Visible() ? GBReforma->Top() + GBReforma->Height() + MargemTributacao : 0);
   SetClientWidth(Esquerda);
   SetClientHeight(Altura + AlturaBotoesTributacao);
   int Direita = Esquerda;
@@ -362,6 +414,7 @@ void AbreTributacaoNFSaida(TComponent* Dono, bool ModoServico, bool SomenteConsu
   Operacao.CodigoOrigemMercadoria = CodigoOrigem;
   TTributacaoDialogo Modelo(ConfiguracaoTributacaoLoja(), Operacao, Item, ModoServico, SomenteConsulta);
   const std::unique_ptr<TTributacaoNFSaida> Dialogo(new TTributacaoNFSaida(Dono, Modelo));
+  Dialogo->MostraTributosReforma(Campos.FreteProporcional.DataSet());
   Dialogo->Abre();
   EscreveMudancasTributacao(Campos, Lido, Item);
   if (Modelo.Exibe()) Dialogo->ShowModal();

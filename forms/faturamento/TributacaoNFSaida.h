@@ -46,6 +46,8 @@ public:
   TWinControl& Controle(TControleTributacao C) const { return *FControles[static_cast<int>(C)]; }
   TGroupBox& Grupo(TGrupoTributacao G) const { return *FGrupos[static_cast<int>(G)]; }
   TGroupBox* GBPisCofins;
+  // The item's IBS, CBS and IS as its document's save computed them, read only.
+  TGroupBox* GBReforma;
   TButton *BtnForcaRecalculo, *BtnConfirma, *BtnCancela;
   // The combos' keys (0 shows as empty).
   TKvClientDataSet cdsTributacao;
@@ -53,11 +55,15 @@ public:
 
   // The model opened, the window made as it says (services mode, view-only).
   void Abre();
+  // The reform's columns of the item's row shown; the group is hidden when
+  // the caller's items have none.
+  void MostraTributosReforma(const TClientDataSet& Itens);
 
 private:
   void CriaGrupos();
   void CriaControle(TControleTributacao C, TDisposicao& D);
   void CriaBotoes();
+  void CriaGrupoReforma();
   void Dispoe();
   void Confirma();
   void ForcaRecalculo();
@@ -71,6 +77,12 @@ private:
   TControlesTributacao FControles{};
   std::array<TGroupBox*, QuantidadeGruposTributacao> FGrupos{};
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;
+  struct TCampoReforma {
+    const char* Coluna;
+    int Decimais;
+    TEdit* Edit;
+  };
+  std::vector<TCampoReforma> FReforma;
   bool FMostrando = false;
 };
 

@@ -313,4 +313,51 @@ TEST_F(TributacaoNFSaida, ModoServico) {
   }
 }
 
+// The item's IBS, CBS and IS as its save stored them are shown, read only:
+// 1.050,00 less ICMS 189,00, PIS 16,50 and COFINS 76,00 is a base of 768,50,
+// IBS 0,1 % 0,77 and CBS 0,9 % 6,92. Items without those columns hide the group.
+TEST_F(TributacaoNFSaida, TributosDaReformaSoParaVer) {
+  Sessao.Executa(
+      {"update ITENSNOTAFISCALSAIDA set CSTIBSCBS = '000', CCLASSTRIB = '000001', BASEIBSCBS = 768.5,"
+       " ALIQUOTAIBSUF = 0.1, VALORIBSUF = 0.77, ALIQUOTAIBSMUN = 0, VALORIBSMUN = 0, ALIQUOTACBS = 0.9,"
+       " VALORCBS = 6.92, VALORIBS = 0.77 where PK = 1"});
+  // Only the dialog's own columns.
+  const std::string SemReforma =
+      "select PK, "
+#define CAMPO(Nome) #Nome ", "
+#include "forms/faturamento/CamposTributacaoNFSaida.def"
+#undef CAMPO
+      "VALORAFRMM from ITENSNOTAFISCALSAIDA where PK = 1";
+  const struct {
+    std::string Select;
+    bool Visivel;
+  } Casos[] = {{"select * from ITENSNOTAFISCALSAIDA where PK = 1", true}, {SemReforma, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Visivel);
+    TKvClientDataSet Linha;
+    Sessao.LeDataSet(Linha, C.Select);
+    std::vector<std::string> Textos;
+    bool Visivel = !C.Visivel, SoLeitura = false;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& F = dynamic_cast<TTributacaoNFSaida&>(Form);
+      Visivel = F.GBReforma->Visible();
+      for (const char* Nome : {"EDCSTIBSCBS", "EDCCLASSTRIB", "EDBASEIBSCBS", "EDALIQUOTAIBSUF", "EDVALORIBSUF",
+                               "EDALIQUOTACBS", "EDVALORCBS", "EDVALORIBS", "EDPERCDIFERIMENTO"}) {
+        auto* E = Driver::Procura<TEdit>(F, Nome);
+        ASSERT_NE(E, nullptr) << Nome;
+        Textos.push_back(E->Text());
+        SoLeitura = E->ReadOnly() && !E->TabStop();
+      }
+      Driver::Clica(*F.BtnCancela);
+    });
+    AbreTributacaoNFSaida(nullptr, false, true, {.Campos = CamposTributacaoNFSaida(Linha)});
+    EXPECT_EQ(Visivel, C.Visivel);
+    EXPECT_TRUE(SoLeitura);
+    if (C.Visivel) {
+      EXPECT_EQ(Textos,
+                (std::vector<std::string>{"000", "000001", "768,50", "0,1000", "0,77", "0,9000", "6,92", "0,77", ""}));
+    }
+  }
+}
+
 }  // namespace
