@@ -1074,7 +1074,8 @@ void MontagemNFe::NotaPeloXMLDeIdaEVolta(const std::vector<std::string>& Mudanca
                "select list(coalesce(CSTIBSCBS, '') || '|' || coalesce(CCLASSTRIB, '') || '|' || coalesce(BASEIBSCBS, 0) ||"
                " '|' || coalesce(ALIQUOTAIBSUF, 0) || '|' || coalesce(VALORIBSUF, 0) || '|' || coalesce(ALIQUOTAIBSMUN, 0) ||"
                " '|' || coalesce(VALORIBSMUN, 0) || '|' || coalesce(VALORIBS, 0) || '|' || coalesce(ALIQUOTACBS, 0) || '|' ||"
-               " coalesce(VALORCBS, 0) || '|' || coalesce(PERCREDUCAOIBS, 0) || '|' || coalesce(ALIQEFETCBS, 0), ';')"
+               " coalesce(VALORCBS, 0) || '|' || coalesce(PERCREDUCAOIBS, 0) || '|' || coalesce(PERCREDUCAOCBS, 0) || '|' ||"
+               " coalesce(ALIQEFETIBSUF, 0) || '|' || coalesce(ALIQEFETCBS, 0), ';')"
                " from (select * from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
                Nota + " order by CODITEM)") +
            "/" +
@@ -1111,11 +1112,19 @@ TEST_F(MontagemNFe, NotaPeloXMLDeIdaEVolta) { NotaPeloXMLDeIdaEVolta(); }
 
 TEST_F(MontagemNFeTcp, NotaPeloXMLDeIdaEVolta) { NotaPeloXMLDeIdaEVolta(); }
 
-// The same for a note of 2026 with the reform's groups: the recorded
-// invoice keeps them in its columns.
+// The same for a note of 2026 with the reform's groups, its third item
+// with the 60 % reduction (0,04 % and 0,36 % of 20,00): the recorded invoice
+// keeps them in its columns.
 TEST_F(MontagemNFe, NotaDaReformaPeloXMLDeIdaEVolta) {
   Form.Relogio = [] { return RelogioDoComputador(2026, 3, 11, 12, 0); };
-  NotaPeloXMLDeIdaEVolta(Junta(NotaDe2026, TresIntegrais()));
+  NotaPeloXMLDeIdaEVolta(Junta(
+      NotaDe2026, {Integral(11, "10", "0.01", "0.09"), Integral(12, "10", "0.01", "0.09"),
+                   ColunasDoItem(13,
+                                 "CSTIBSCBS = '200', CCLASSTRIB = '200034', BASEIBSCBS = 20, ALIQUOTAIBSUF = 0.1,"
+                                 " PERCREDUCAOIBS = 60, ALIQEFETIBSUF = 0.04, VALORIBSUF = 0.01, ALIQUOTAIBSMUN = 0,"
+                                 " ALIQEFETIBSMUN = 0, VALORIBSMUN = 0, VALORIBS = 0.01, ALIQUOTACBS = 0.9,"
+                                 " PERCREDUCAOCBS = 60, ALIQEFETCBS = 0.36, VALORCBS = 0.07"),
+                   TotaisReforma("40", "0.03", "0", "0.03", "0.25")}));
 }
 
 long long Centavos(double Valor) { return std::llround(Valor * 100); }
