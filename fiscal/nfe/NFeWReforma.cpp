@@ -200,7 +200,8 @@ void GravaParcela(TGerador& Gerador, const CamposIBSCBS::TParcela& C, const TPar
     Gerador.GravaCampo(C.VDevTrib, P.vDevTrib);
     Gerador.FechaGrupo(CamposIBSCBS::DevTrib);
   }
-  if (Positivo(P.gRed.pRedAliq)) {
+  // A government purchase's reducer lowers the effective rate without a reduction share.
+  if (Positivo(P.gRed.pRedAliq) || Positivo(P.gRed.pAliqEfet)) {
     Gerador.GravaGrupo(CamposIBSCBS::Red, C.IdRed);
     Gerador.GravaCampo(C.PRedAliq, P.gRed.pRedAliq);
     Gerador.GravaCampo(C.PAliqEfet, P.gRed.pAliqEfet);

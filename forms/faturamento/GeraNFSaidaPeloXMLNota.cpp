@@ -45,6 +45,62 @@ void EnderecoNotaXML(TClientDataSet& E, const TEndereco& End) {
   E.FieldByName("UF").SetAsString(End.UF);
 }
 
+// The reform's groups of an item in the columns named after their fields.
+void ReformaItemNotaXML(TClientDataSet& I, const TImposto& Imp) {
+  if (const TIS& S = Imp.IS; !S.CSTIS.empty()) {
+    I.FieldByName("CSTIS").SetAsString(S.CSTIS);
+    I.FieldByName("CCLASSTRIBIS").SetAsString(S.cClassTribIS);
+    for (const auto& [Campo, Valor] : {std::pair{"BASEIS", S.vBCIS}, {"ALIQUOTAIS", S.pIS}, {"VALORIS", S.vIS}})
+      I.FieldByName(Campo).SetAsCurrency(Valor);
+  }
+  const TIBSCBS& T = Imp.IBSCBS;
+  if (T.CST.empty()) return;
+  I.FieldByName("CSTIBSCBS").SetAsString(T.CST);
+  I.FieldByName("CCLASSTRIB").SetAsString(T.cClassTrib);
+  if (T.Grupo != giIBSCBS) return;
+  const TgIBSCBS& G = T.gIBSCBS;
+  const TTribCompraGov& C = G.gTribCompraGov;
+  for (const auto& [Campo, Valor] : {std::pair{"BASEIBSCBS", G.vBC},
+                                     {"VALORIBS", G.vIBS},
+                                     {"PERCREDUCAOIBS", G.gIBSUF.gRed.pRedAliq},
+                                     {"PERCREDUCAOCBS", G.gCBS.gRed.pRedAliq},
+                                     {"PERCDIFERIMENTO", G.gIBSUF.gDif.pDif},
+                                     {"ALIQCOMPRAGOVIBSUF", C.pAliqIBSUF},
+                                     {"VALORCOMPRAGOVIBSUF", C.vTribIBSUF},
+                                     {"ALIQCOMPRAGOVIBSMUN", C.pAliqIBSMun},
+                                     {"VALORCOMPRAGOVIBSMUN", C.vTribIBSMun},
+                                     {"ALIQCOMPRAGOVCBS", C.pAliqCBS},
+                                     {"VALORCOMPRAGOVCBS", C.vTribCBS}})
+    I.FieldByName(Campo).SetAsCurrency(Valor);
+  for (const auto& [Tributo, P] : {std::pair{"IBSUF", &G.gIBSUF}, {"IBSMUN", &G.gIBSMun}, {"CBS", &G.gCBS}}) {
+    const std::string Nome = Tributo;
+    I.FieldByName("ALIQUOTA" + Nome).SetAsCurrency(P->pAliq);
+    I.FieldByName("ALIQEFET" + Nome).SetAsCurrency(P->gRed.pAliqEfet);
+    I.FieldByName("VALORDIFERIMENTO" + Nome).SetAsCurrency(P->gDif.vDif);
+    I.FieldByName("VALORDEVTRIB" + Nome).SetAsCurrency(P->vDevTrib);
+    I.FieldByName("VALOR" + Nome).SetAsCurrency(P->vTrib);
+  }
+}
+
+// The reform's totals and the government purchase in the header's columns.
+void ReformaNotaXML(TClientDataSet& N, const TNFe& D) {
+  const TIBSCBSTot& T = D.total.IBSCBSTot;
+  for (const auto& [Campo, Valor] :
+       {std::pair{"BASEIBSCBS", T.vBCIBSCBS}, {"VALORIBS", T.vIBS}, {"VALORIS", D.total.vIS}})
+    N.FieldByName(Campo).SetAsCurrency(Valor);
+  for (const auto& [Tributo, P] : {std::pair{"IBSUF", &T.gIBSUF}, {"IBSMUN", &T.gIBSMun}, {"CBS", &T.gCBS}}) {
+    const std::string Nome = Tributo;
+    N.FieldByName("VALORDIFERIMENTO" + Nome).SetAsCurrency(P->vDif);
+    N.FieldByName("VALORDEVTRIB" + Nome).SetAsCurrency(P->vDevTrib);
+    N.FieldByName("VALOR" + Nome).SetAsCurrency(P->vTrib);
+  }
+  const TCompraGov& Gov = D.ide.gCompraGov;
+  if (Gov.tpEnteGov == 0) return;
+  N.FieldByName("ENTEGOVERNAMENTAL").SetAsInteger(Gov.tpEnteGov);
+  N.FieldByName("PERCREDUTORCOMPRAGOV").SetAsCurrency(Gov.pRedutor);
+  N.FieldByName("OPERACAOGOVERNAMENTAL").SetAsInteger(Gov.tpOperGov);
+}
+
 }  // namespace
 
 void TGeraNFSaidaPeloXML::CriaNotaSaida() {
@@ -128,6 +184,7 @@ void TGeraNFSaidaPeloXML::CriaNotaSaida() {
                                      {"VALORINSS", R.vRetPrev},
                                      {"VALOROUTROSIMPSERV", R.vRetPIS + R.vRetCOFINS + R.vRetCSLL}})
     N.FieldByName(Campo).SetAsCurrency(Valor);
+  ReformaNotaXML(N, D);
   N.FieldByName("FK_TIPOFRETE")
       .SetAsInteger(RNX::TipoFretePeloModFrete(ConverteModalidadeFreteEmTexto(D.transp.modFrete)));
   if (D.transp.vol.Quantidade() > 0) {
@@ -310,6 +367,7 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
     };
     I.FieldByName("FK_SITUACAOTRIBUTARIAPIS").SetAsInteger(PisCofins(ConverteCstPisEmTexto(Imp.PIS.CST)));
     I.FieldByName("FK_SITUACAOTRIBUTARIACOFINS").SetAsInteger(PisCofins(ConverteCstCofinsEmTexto(Imp.COFINS.CST)));
+    ReformaItemNotaXML(I, Imp);
     AtribuiNaturezaFiscalItem();
     ConverteQuantidadeEstoque();
     I.Post();

@@ -157,6 +157,7 @@ void TOperacoesDFe::CriaDataSets() {
   LigaProvedor(cdsConfigNFe, C, "dspConfigNFe", {"FK_EMPRESAS"});
   cdsConfigNFe.BeforeOpen = [](TClientDataSet& D) { ParametroEmpresa(D, "FK_EMPRESAS"); };
   LigaProvedor(cdsContingenciaNFe, C, "dspContingencia", {});
+  LigaProvedor(cdsAliquotasReforma, C, "dspAliquotasReforma", {});
   LigaProvedor(cdsCancelaNFe, C, "dspCancelaNFe", {"iPkNota"});
   LigaDetalhes(cdsCancelaNFe, {{&cdsEmailsCancNfe, &cdsCancelaNFe, "QEmailsCancNFe"}});
   LigaProvedor(cdsInutilizaNFe, C, "dspInutilizaNFe", {"iFK_SerieNota", "iNotaInicial", "iNotaFinal"});
@@ -188,6 +189,7 @@ void TOperacoesDFe::AbreNotaFiscal(int PkNota) {
   cdsNotas.Params.ParamByName("iPk").Value = TValor::Inteiro32(PkNota);
   cdsNotas.Reabre();
   cdsContingenciaNFe.Reabre();
+  cdsAliquotasReforma.Reabre();
 }
 
 void TOperacoesDFe::AbreNotasSelecionadas(int PkSerie, int NotaInicial, TDateTime DataInicial, TDateTime DataFinal,
@@ -202,6 +204,7 @@ void TOperacoesDFe::AbreNotasSelecionadas(int PkSerie, int NotaInicial, TDateTim
   P.ParamByName("iNotaFinal").Value = TValor::Inteiro32(NotaFinal == 0 ? UltimoNumero : NotaFinal);
   cdsNFsTransmitir.Reabre();
   cdsContingenciaNFe.Reabre();
+  cdsAliquotasReforma.Reabre();
 }
 
 void TOperacoesDFe::AbreCartaCorrecao(int PkCarta, int PkNota) {
@@ -230,6 +233,7 @@ void TOperacoesDFe::PreencheNFe() {
                           .EmailsNFe = cdsEmailsNFe,
                           .NFReferenciadas = cdsNFReferenciadas,
                           .ContingenciaNFe = cdsContingenciaNFe,
+                          .AliquotasReforma = cdsAliquotasReforma,
                           .VersaoSistema = KvAmbiente().Versao,
                           .ResponsavelTecnico = {.CNPJ = LeTextoDFe("ResponsavelTecnicoCNPJ"),
                                                  .Contato = LeTextoDFe("ResponsavelTecnicoContato"),

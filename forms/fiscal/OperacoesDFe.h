@@ -51,6 +51,8 @@ public:
   TKvClientDataSet cdsNotas, cdsItensNF, cdsMovtoLoteProduto, cdsParcelas, cdsEnderecos, cdsEmailsNFe,
       cdsNFReferenciadas;
   TKvClientDataSet cdsNFsTransmitir, cdsConfigNFe, cdsContingenciaNFe;
+  // The reform's rates by year, checked on the notes of its layout.
+  TKvClientDataSet cdsAliquotasReforma;
   TKvClientDataSet cdsCancelaNFe, cdsEmailsCancNfe;
   TKvClientDataSet cdsInutilizaNFe;
   TKvClientDataSet cdsCartaCorrecao, cdsIrregularidades, cdsEmailsCCe;

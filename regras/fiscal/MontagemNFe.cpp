@@ -15,6 +15,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "regras/fiscal/ConversoesDFe.h"
+#include "regras/fiscal/ReformaNFe.h"
 #include "regras/fiscal/RegrasNFe.h"
 #include "regras/impostos/LibImpostos.h"
 
@@ -119,6 +120,7 @@ bool TMontagemNFe::Entrada() const { return CampoTexto(F.Notas, "EntradaSaida") 
 
 NotaFiscal& TMontagemNFe::PreencheNFe() {
   FIcmsInterestadual = false;
+  FReforma = false;
   NotaFiscal& Nota = FComponente.Notas().AdicionaNotaNFe();
   PreencheIdentificacaoNFe(Nota);
   PreencheDocumentosReferenciados(Nota);
@@ -131,7 +133,12 @@ NotaFiscal& TMontagemNFe::PreencheNFe() {
   PreencheFaturaNFe(Nota);
   PreencheInformacoesAdicionais(Nota);
   PreencheExportacaoNFe(Nota);
-  ExigeRegrasNFe(Nota.NFe);
+  if (PacoteDaNFe(Nota.NFe) != pnPL010) {
+    ExigeRegrasNFe(Nota.NFe);
+    return Nota;
+  }
+  const TAliquotasReforma Aliquotas = AliquotasReformaDoAno(F.AliquotasReforma, DecodeDate(Nota.NFe.ide.dEmi).Ano);
+  ExigeRegrasNFe(Nota.NFe, std::nullopt, &Aliquotas);
   return Nota;
 }
 
@@ -196,6 +203,16 @@ void TMontagemNFe::PreencheIdentificacaoNFe(NotaFiscal& Nota) {
       Ide.dhCont = CampoData(F.ContingenciaNFe, "DataEntrada") + CampoData(F.ContingenciaNFe, "HoraEntrada");
       Ide.xJust = CampoTexto(F.ContingenciaNFe, "Justificativa");
     }
+  }
+  const std::string Simples = CampoTexto(F.Empresa, "SimplesNacional");
+  const bool SimplesAntesDoInicio = (Simples == "S" || Simples == "E") &&
+                                    std::floor(Ide.dEmi) < std::floor(CampoData(F.Empresa, "InicioIBSCBSSimples"));
+  FReforma = PacoteDaNFe(Nota.NFe) == pnPL010 && !SimplesAntesDoInicio;
+  const int EnteGovernamental = CampoInteiro(N, "EnteGovernamental");
+  if (FReforma && EnteGovernamental != 0) {
+    Ide.gCompraGov.tpEnteGov = EnteGovernamental;
+    Ide.gCompraGov.pRedutor = CampoValor(N, "PercRedutorCompraGov");
+    Ide.gCompraGov.tpOperGov = CampoInteiro(N, "OperacaoGovernamental");
   }
 }
 
@@ -345,7 +362,34 @@ void TMontagemNFe::PreencheAutorizadosXML(NotaFiscal& Nota) {
   }
 }
 
+// The reform's columns of the items, found by name once a note.
+struct TCamposReformaNFe {
+  // One share's rate, deferred and returned values, reduction, effective rate and value.
+  struct TParcela {
+    const TField *Aliquota, *Diferimento, *DevTrib, *Reducao, *AliqEfet, *Valor;
+  };
+  const TClientDataSet& I;
+  const TField *CST = Campo("CSTIBSCBS"), *cClassTrib = Campo("CClassTrib"), *Base = Campo("BaseIBSCBS"),
+               *PercDiferimento = Campo("PercDiferimento"), *ValorIBS = Campo("ValorIBS");
+  TParcela IBSUF = Parcela("IBSUF", "PercReducaoIBS"), IBSMun = Parcela("IBSMun", "PercReducaoIBS"),
+           CBS = Parcela("CBS", "PercReducaoCBS");
+  const TField *AliqCompraGovIBSUF = Campo("AliqCompraGovIBSUF"), *ValorCompraGovIBSUF = Campo("ValorCompraGovIBSUF"),
+               *AliqCompraGovIBSMun = Campo("AliqCompraGovIBSMun"),
+               *ValorCompraGovIBSMun = Campo("ValorCompraGovIBSMun"), *AliqCompraGovCBS = Campo("AliqCompraGovCBS"),
+               *ValorCompraGovCBS = Campo("ValorCompraGovCBS");
+  const TField *CSTIS = Campo("CSTIS"), *cClassTribIS = Campo("CClassTribIS"), *BaseIS = Campo("BaseIS"),
+               *AliquotaIS = Campo("AliquotaIS"), *ValorIS = Campo("ValorIS");
+
+  const TField* Campo(const std::string& Nome) const { return &I.FieldByName(Nome); }
+  TParcela Parcela(const std::string& Tributo, const char* Reducao) const {
+    return {Campo("Aliquota" + Tributo),     Campo("ValorDiferimento" + Tributo),
+            Campo("ValorDevTrib" + Tributo), Campo(Reducao),
+            Campo("AliqEfet" + Tributo),     Campo("Valor" + Tributo)};
+  }
+};
+
 void TMontagemNFe::PreencheItensNFe(NotaFiscal& Nota) {
+  if (FReforma) FCamposReforma = std::make_shared<const TCamposReformaNFe>(TCamposReformaNFe{.I = F.ItensNF});
   ParaCadaLinha(F.ItensNF, [&] {
     Nota.NFe.det.CriaItem();
     PreencheProduto(Nota);
@@ -490,6 +534,9 @@ void TMontagemNFe::PreencheImpostos(NotaFiscal& Nota) {
   PreenchePisCofins(Nota);
   if (Servico) PreencheIssqn(Nota);
   PreencheIcmsUFDestino(Nota);
+  if (!FReforma) return;
+  PreencheIS(Nota);
+  PreencheIBSCBS(Nota);
 }
 
 void TMontagemNFe::PreencheIcms(NotaFiscal& Nota) {
@@ -667,6 +714,48 @@ void TMontagemNFe::PreencheIcmsUFDestino(NotaFiscal& Nota) {
   FIcmsInterestadual = true;
 }
 
+void TMontagemNFe::PreencheIS(NotaFiscal& Nota) {
+  const TCamposReformaNFe& C = *FCamposReforma;
+  const std::string CST = Utf8::Apara(C.CSTIS->AsString());
+  if (CST.empty()) return;
+  TIS& S = UltimoItem(Nota).imposto.IS;
+  S.CSTIS = CST;
+  S.cClassTribIS = C.cClassTribIS->AsString();
+  S.vBCIS = C.BaseIS->AsCurrency();
+  S.pIS = C.AliquotaIS->AsCurrency();
+  S.vIS = C.ValorIS->AsCurrency();
+}
+
+void TMontagemNFe::PreencheIBSCBS(NotaFiscal& Nota) {
+  const TCamposReformaNFe& C = *FCamposReforma;
+  const std::string CST = Utf8::Apara(C.CST->AsString());
+  if (CST.empty()) return;
+  TIBSCBS& T = UltimoItem(Nota).imposto.IBSCBS;
+  T.CST = CST;
+  T.cClassTrib = C.cClassTrib->AsString();
+  if (!CstComGrupoIBSCBS(CST)) return;
+  T.Grupo = giIBSCBS;
+  TgIBSCBS& G = T.gIBSCBS;
+  G.vBC = C.Base->AsCurrency();
+  const bool CompraGov = Nota.NFe.ide.gCompraGov.tpEnteGov != 0;
+  for (const auto& [Parcela, Campos] : {std::pair{&G.gIBSUF, &C.IBSUF}, {&G.gIBSMun, &C.IBSMun}, {&G.gCBS, &C.CBS}}) {
+    Parcela->pAliq = Campos->Aliquota->AsCurrency();
+    Parcela->gDif = {.pDif = C.PercDiferimento->AsCurrency(), .vDif = Campos->Diferimento->AsCurrency()};
+    Parcela->vDevTrib = Campos->DevTrib->AsCurrency();
+    // A government purchase's reducer lowers the effective rate without a reduction share.
+    if (Campos->Reducao->AsCurrency() > Currency() || CompraGov)
+      Parcela->gRed = {.pRedAliq = Campos->Reducao->AsCurrency(), .pAliqEfet = Campos->AliqEfet->AsCurrency()};
+    Parcela->vTrib = Campos->Valor->AsCurrency();
+  }
+  G.vIBS = C.ValorIBS->AsCurrency();
+  G.gTribCompraGov = {.pAliqIBSUF = C.AliqCompraGovIBSUF->AsCurrency(),
+                      .vTribIBSUF = C.ValorCompraGovIBSUF->AsCurrency(),
+                      .pAliqIBSMun = C.AliqCompraGovIBSMun->AsCurrency(),
+                      .vTribIBSMun = C.ValorCompraGovIBSMun->AsCurrency(),
+                      .pAliqCBS = C.AliqCompraGovCBS->AsCurrency(),
+                      .vTribCBS = C.ValorCompraGovCBS->AsCurrency()};
+}
+
 void TMontagemNFe::PreencheLotes(NotaFiscal& Nota) {
   if (!CampoMarcado(F.Empresa, "GeraLoteProdutoXML")) return;
   TClientDataSet& L = F.MovtoLoteProduto;
@@ -725,6 +814,31 @@ void TMontagemNFe::PreencheTotaisNFe(NotaFiscal& Nota) {
   Ret.vIRRF = CampoValor(N, "ValorIrRetido");
   Ret.vBCRetPrev = CampoValor(N, "BaseInss");
   Ret.vRetPrev = CampoValor(N, "ValorInss");
+  if (FReforma) PreencheTotaisReforma(Nota);
+}
+
+void TMontagemNFe::PreencheTotaisReforma(NotaFiscal& Nota) {
+  const TClientDataSet& N = F.Notas;
+  TTotal& Tot = Nota.NFe.total;
+  TIBSCBSTot& T = Tot.IBSCBSTot;
+  T.vBCIBSCBS = CampoValor(N, "BaseIBSCBS");
+  const struct {
+    TTotaisParcelaRTC& Total;
+    const char* Tributo;
+  } Parcelas[] = {{T.gIBSUF, "IBSUF"}, {T.gIBSMun, "IBSMun"}, {T.gCBS, "CBS"}};
+  for (const auto& P : Parcelas) {
+    const std::string Tributo = P.Tributo;
+    P.Total = {.vDif = CampoValor(N, "ValorDiferimento" + Tributo),
+               .vDevTrib = CampoValor(N, "ValorDevTrib" + Tributo),
+               .vTrib = CampoValor(N, "Valor" + Tributo)};
+  }
+  T.vIBS = CampoValor(N, "ValorIBS");
+  Tot.vIS = CampoValor(N, "ValorIS");
+  for (size_t I = 0; I < Nota.NFe.det.Quantidade(); ++I) {
+    if (Nota.NFe.det.PegaItem(I).imposto.IBSCBS.CST.empty()) continue;
+    Tot.vNFTot = Tot.ICMSTot.vNF + T.vIBS + T.gCBS.vTrib + Tot.vIS;
+    return;
+  }
 }
 
 void TMontagemNFe::PreencheTransporteNFe(NotaFiscal& Nota) {

@@ -2,14 +2,17 @@
 // The NF-e of an outgoing invoice, built from the rows the operations form
 // read: the company, the current invoice row with its items (and their lot
 // movements), installments, addresses, e-mail addresses and referenced
-// documents, and the open contingency period. It only copies and chooses
-// codes: the values were computed when the invoice was saved.
+// documents, the open contingency period and the reform's rates by year. It
+// only copies and chooses codes: the values were computed when the invoice
+// was saved.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class NotaFiscal;
 class TClientDataSet;
 class TComponenteNFe;
+struct TCamposReformaNFe;
 
 inline constexpr const char* MensagemTamanhoMensagensNFe = "Tamanho máximo das mensagns da Nota Fiscal atingido.";
 
@@ -28,6 +31,7 @@ struct TFontesNFe {
   TClientDataSet& EmailsNFe;
   TClientDataSet& NFReferenciadas;
   TClientDataSet& ContingenciaNFe;
+  TClientDataSet& AliquotasReforma;  // ANO, TRIBUTO, CLASSEIS, ALIQUOTA
   std::string VersaoSistema;  // verProc
   TResponsavelTecnicoNFe ResponsavelTecnico;
   int64_t MomentoEmissao = 0;  // the instant of issue, seconds since 1970-01-01 UTC
@@ -39,9 +43,13 @@ public:
 
   // Adds a note for the current invoice row and fills it step by step; a
   // step's exception ends the build, and so does a note that breaks the
-  // authority's rules (ExigeRegrasNFe). Answers the note.
+  // authority's rules (ExigeRegrasNFe, with the rates of the note's year on
+  // a note of the reform's layout). Answers the note.
   NotaFiscal& PreencheNFe();
 
+  // The reform's groups (gCompraGov, IBSCBS and IS of each item, their
+  // totals and vNFTot) are filled on a note of package PL_010, except for a
+  // company of the Simples Nacional before its start date.
   void PreencheIdentificacaoNFe(NotaFiscal& Nota);
   // dhEmi: the moment of issue on the clock of the company's state (the
   // time-zone database's, not the computer's), with that clock's offset;
@@ -82,6 +90,9 @@ private:
   void PreenchePisCofins(NotaFiscal& Nota);
   void PreencheIssqn(NotaFiscal& Nota);
   void PreencheIcmsUFDestino(NotaFiscal& Nota);
+  void PreencheIBSCBS(NotaFiscal& Nota);
+  void PreencheIS(NotaFiscal& Nota);
+  void PreencheTotaisReforma(NotaFiscal& Nota);
   void PreencheLotes(NotaFiscal& Nota);
   bool EstrangeiroNaNota() const;
   bool Entrada() const;
@@ -90,4 +101,7 @@ private:
   TFontesNFe F;
   // The note carries interstate destination ICMS; cleared for every note.
   bool FIcmsInterestadual = false;
+  // The note carries the reform's groups; their item columns are found once a note.
+  bool FReforma = false;
+  std::shared_ptr<const TCamposReformaNFe> FCamposReforma;
 };

@@ -31,6 +31,7 @@
 #include "tests/fiscal/nfe/RespostasSefaz.h"
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 // The e-mails sent while it lives: recipients, attachments and subject.
@@ -153,7 +154,8 @@ protected:
                                                                   : Epec       ? "envEPEC_v1.00.xsd"
                                                                                : "envCCe_v1.00.xsd")
                                                                : "consStatServ_v4.00.xsd";
-      Erros += ValidaContraEsquema(Dados, Esquema);
+      Erros += ValidaContraEsquema(
+          Dados, R.Caminho == CaminhoLote ? RegrasNFeTeste::EsquemaDoPacote(Dados, Esquema) : std::string(Esquema));
       const char* Assinado = R.Caminho == CaminhoLote           ? "infNFe"
                              : R.Caminho == CaminhoEvento       ? "infEvento"
                              : R.Caminho == CaminhoInutilizacao ? "infInut"

@@ -168,7 +168,9 @@ TEST_F(CaminhoNegocioTcp, PedidoNotaNFeBoletosCartaEtiquetasExpedicao) {
   const fs::path Arquivo = MontaCaminhoXMLNFe((Pasta / "xml").string(), Date(), Chave);
   EXPECT_EQ(Arquivo.filename().string(), Chave + "-nfe.xml");
   ASSERT_TRUE(fs::exists(Arquivo)) << Arquivo;
-  EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+  EXPECT_EQ(
+      ValidaContraEsquema(LeArquivo(Arquivo), RegrasNFeTeste::EsquemaDoPacote(LeArquivo(Arquivo), "procNFe_v4.00.xsd")),
+      "");
   EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(LeArquivo(Arquivo)), "");
   std::string Verificacao;
   EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",

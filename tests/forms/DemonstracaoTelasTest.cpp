@@ -365,7 +365,7 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   // by the official schema, of the company, the customer's address and the
   // sale.
   const std::string Xml = NFeDaNota(N).Xml;
-  EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
+  EXPECT_EQ(ValidaContraEsquema(Xml, RegrasNFeTeste::EsquemaDoPacote(Xml, "nfe_v4.00.xsd")), "");
   EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
   for (const char* Trecho : {"<tpAmb>2</tpAmb>", "<mod>55</mod>", "<CNPJ>12345678000195</CNPJ>", "<IE>244001236002</IE>",
                              "<CRT>3</CRT>", "<cMun>3509502</cMun>", "<xLgr>Rua das Palmeiras</xLgr>", "<CFOP>5102</CFOP>",
@@ -439,7 +439,7 @@ TEST_F(DemonstracaoTelas, DestinatarioDaNotaDoPedido) {
       const TNFeDaNota NFe = NFeDaNota(N);
       EXPECT_EQ(NFe.NomeDestinatario, C.Colunas.at(0).at(0));
       const std::string& Xml = NFe.Xml;
-      EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
+      EXPECT_EQ(ValidaContraEsquema(Xml, RegrasNFeTeste::EsquemaDoPacote(Xml, "nfe_v4.00.xsd")), "");
       EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
       const size_t Inicio = Xml.find("<dest>"), Fim = Xml.find("</dest>");
       ASSERT_TRUE(Inicio != std::string::npos && Fim != std::string::npos) << Xml;
@@ -629,7 +629,7 @@ TEST_F(DemonstracaoTelas, NFeEmContingenciaSemConfigurar) {
       EncodeDate(std::stoi(Nota[0][4]), std::stoi(Nota[0][5]), std::stoi(Nota[0][6])), Chave);
   const std::string Xml = LeArquivo(Arquivo);
   ASSERT_FALSE(Xml.empty()) << Arquivo << "\n" << ::testing::PrintToString(Classes);
-  EXPECT_EQ(ValidaContraEsquema(Xml, "nfe_v4.00.xsd"), "");
+  EXPECT_EQ(ValidaContraEsquema(Xml, RegrasNFeTeste::EsquemaDoPacote(Xml, "nfe_v4.00.xsd")), "");
   EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
   for (const std::string& Trecho :
        {std::string("<infNFe versao=\"4.00\" Id=\"NFe") + Chave + "\"", std::string("<tpEmis>5</tpEmis>"),

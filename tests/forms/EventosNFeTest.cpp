@@ -18,6 +18,7 @@
 #include "platform/ui/SemJanela.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "tests/forms/AutoridadeNFeTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 
 namespace {
 
@@ -423,7 +424,9 @@ TEST_F(EventosNFe, RecriaOXmlAprovado) {
     const fs::path Arquivo = MontaCaminhoXMLNFe(Xml(), Emissao, Chave);
     EXPECT_EQ(fs::exists(Arquivo), cStat == 100);
     if (cStat == 100) {
-      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo),
+                                    RegrasNFeTeste::EsquemaDoPacote(LeArquivo(Arquivo), "procNFe_v4.00.xsd")),
+                "");
       EXPECT_EQ(Form.mmDFe->Text(), CabecalhoEventosNFe +
                                         "Protocolo........: 135240000000001\r"
                                         "Status...........: 100 - Autorizado o uso da NF-e\r"

@@ -14,51 +14,19 @@
 
 #include <unistd.h>
 
-#include "Lib/core/KvAmbiente.h"
-#include "fiscal/nfe/NotasFiscais.h"
-#include "forms/fiscal/OperacoesDFe.h"
-#include "tests/comum/CertificadosTeste.h"
-#include "tests/forms/NotaNFeTeste.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/NotaMontadaBench.h"
 
 namespace {
 
 constexpr int ItensDaNota = 990;
 
 // Invoice 1 with its item 1 repeated up to 990 lines.
-class TNotaGrande {
+class TNotaGrande : public TNotaMontada {
 public:
   TNotaGrande() {
-    Sessao.Executa(Cadastros);
-    Sessao.Executa(NotaBase);
-    Sessao.Executa(
-        {"delete from ITENSNOTAFISCALSAIDA where PK <> 11",
-         "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
-         " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
-         " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_TIPOCALCULOPISCOFINS,"
-         " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
-         " select 1000 + N, 1, N, 1, 'P1', 'PARAFUSO ' || N, 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, '7318.15.00', 'S'"
-         " from (select first " +
-             std::to_string(ItensDaNota - 1) +
-             " row_number() over () + 1 as N"
-             " from RDB$TYPES A cross join RDB$TYPES B)"});
-    KvAmbiente().Versao = "1.0";
-    TConfiguracoesNFe& C = Form.NFe.Configuracoes();
-    C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
-    C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
-    C.Arquivos().Salvar = false;
+    Sessao.Executa(ItemRepetido(ItensDaNota));
     Form.AbreNotaFiscal(1);
   }
-
-  NotaFiscal& Monta() {
-    Form.NFe.Notas().Limpa();
-    Form.PreencheNFe();
-    return Form.NFe.Notas().PegaItemNFe(0);
-  }
-
-  TSessaoTelas Sessao;
-  TForm Dono{nullptr};
-  TOperacoesDFe Form{&Dono};
 };
 
 TNotaGrande& NotaGrande() {

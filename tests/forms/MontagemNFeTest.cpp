@@ -39,6 +39,7 @@
 #include "regras/impostos/LibImpostos.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/fiscal/nfe/NotasTeste.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/RegrasNFeTeste.h"
@@ -92,9 +93,11 @@ protected:
     return Form.NFe.Notas().PegaItemNFe(0);
   }
 
-  // Signs the note and answers what the schema and xmlsec1 say, empty when
-  // both accept it.
-  std::string AssinaEConfere(NotaFiscal& Nota, const char* Esquema = "nfe_v4.00.xsd") {
+  // Signs the note and answers what the schema (by default the one of the
+  // note's package) and xmlsec1 say, empty when both accept it.
+  std::string AssinaEConfere(NotaFiscal& Nota, const char* Esquema = nullptr) {
+    const std::string Pacote(SubpastaDoPacote(PacoteDaNFe(Nota.NFe)));
+    if (!Esquema) return AssinaEConfere(Nota, (Pacote + "nfe_v4.00.xsd").c_str());
     Nota.Assina();
     std::string Erros = ValidaContraEsquema(Nota.TextoXmlAssinado, Esquema);
     const std::filesystem::path Arquivo = Pasta / "assinada.xml";
@@ -111,16 +114,19 @@ protected:
     return Erros;
   }
 
-  // The base invoice built, signed and filed as authorised, then recorded
-  // again from that file by the XML dialog for a customer it creates; the
-  // recorded invoice built and signed again, then copied by the database.
-  void NotaPeloXMLDeIdaEVolta();
+  // The base invoice, changed by Mudancas, built, signed and filed as
+  // authorised, then recorded again from that file by the XML dialog for a
+  // customer it creates; the recorded invoice built and signed again, then
+  // copied by the database.
+  void NotaPeloXMLDeIdaEVolta(const std::vector<std::string>& Mudancas = {});
   // The note signed and filed with its authorisation as "<key>-procNFe.xml",
-  // checked against the processed-NF-e schema.
+  // checked against the processed-NF-e schema of its package.
   std::filesystem::path ArquivoAutorizado(NotaFiscal& Nota);
   // Operation 40 of exits to customers, products taken by their codes, the
   // keys the dialog writes past the base rows, series 1.
   void PreparaGravacaoPeloXML();
+  // The reform's groups of the worked cases, built from the invoice's columns.
+  void GruposDaReformaPelasColunas();
 
   std::filesystem::path Pasta;
   TSessaoTelas Sessao;
@@ -867,6 +873,74 @@ TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
 
 namespace {
 
+// Invoice 1 and its installments two years later, issued on the next day's clock.
+const std::vector<std::string> NotaDe2026 = {
+    "update NOTAFISCALSAIDA set DATAEMISSAO = date '2026-03-10' where PK = 1",
+    "update PARCPAGARRECEBER set DATAVENCIMENTO = dateadd(2 year to DATAVENCIMENTO) where FK_TITULOPAGARRECEBER = 1"};
+
+std::string ColunasDoItem(int Pk, const std::string& Colunas) {
+  return "update ITENSNOTAFISCALSAIDA set " + Colunas + " where PK = " + std::to_string(Pk);
+}
+
+// Full taxation at 2026's rates: IBS of the state 0,1 %, of the municipality 0, CBS 0,9 %.
+std::string Integral(int Pk, const std::string& Base, const std::string& UF, const std::string& CBS) {
+  return ColunasDoItem(Pk, "CSTIBSCBS = '000', CCLASSTRIB = '000001', BASEIBSCBS = " + Base +
+                               ", ALIQUOTAIBSUF = 0.1, VALORIBSUF = " + UF +
+                               ", ALIQUOTAIBSMUN = 0, VALORIBSMUN = 0, VALORIBS = " + UF +
+                               ", ALIQUOTACBS = 0.9, VALORCBS = " + CBS);
+}
+
+// The invoice's reform totals as saved.
+std::string TotaisReforma(const std::string& Base, const std::string& UF, const std::string& Mun,
+                          const std::string& IBS, const std::string& CBS, const std::string& Outros = "") {
+  return "update NOTAFISCALSAIDA set BASEIBSCBS = " + Base + ", VALORIBSUF = " + UF + ", VALORIBSMUN = " + Mun +
+         ", VALORIBS = " + IBS + ", VALORCBS = " + CBS + Outros + " where PK = 1";
+}
+
+// The three items of 10,00, 10,00 and 20,00 fully taxed, and their totals.
+std::vector<std::string> TresIntegrais() {
+  return {Integral(11, "10", "0.01", "0.09"), Integral(12, "10", "0.01", "0.09"), Integral(13, "20", "0.02", "0.18"),
+          TotaisReforma("40", "0.04", "0", "0.04", "0.36")};
+}
+
+// The items of a Simples Nacional company, taxed without ICMS credit (CSOSN 102).
+const char* const SemCreditoDoSimples =
+    "update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where FK_NOTAFISCALSAIDA = 1";
+
+std::vector<std::string> Junta(std::vector<std::string> A, const std::vector<std::string>& B) {
+  A.insert(A.end(), B.begin(), B.end());
+  return A;
+}
+
+// What the note read back differs from the note built in the reform's
+// groups, and what its totals miss of its items' sums; empty when none.
+std::string ConfereReformaLida(const TNFe& Montada, const std::string& Xml) {
+  TVEZuNFe Leitor;
+  if (!Leitor.Notas().CarregaXmlNFe(Xml)) return "sem NF-e";
+  const TNFe& Lida = Leitor.Notas().PegaItemNFe(0).NFe;
+  std::string Falhas;
+  if (Lida.det.Quantidade() != Montada.det.Quantidade()) return "itens";
+  for (size_t I = 0; I < Lida.det.Quantidade(); ++I) {
+    const TImposto& L = Lida.det.PegaItem(I).imposto;
+    const TImposto& M = Montada.det.PegaItem(I).imposto;
+    if (!(L.IBSCBS == M.IBSCBS)) Falhas += "IBSCBS do item " + std::to_string(I + 1) + "; ";
+    if (!(L.IS == M.IS)) Falhas += "IS do item " + std::to_string(I + 1) + "; ";
+  }
+  if (!(Lida.total.IBSCBSTot == Montada.total.IBSCBSTot)) Falhas += "IBSCBSTot; ";
+  if (Lida.total.vIS != Montada.total.vIS) Falhas += "ISTot; ";
+  if (Lida.total.vNFTot != Montada.total.vNFTot) Falhas += "vNFTot; ";
+  if (!(Lida.ide.gCompraGov == Montada.ide.gCompraGov)) Falhas += "gCompraGov; ";
+  TVEZuNFe Somador;
+  Somador.Notas().CarregaXmlNFe(Xml);
+  TNFe& Somada = Somador.Notas().PegaItemNFe(0).NFe;
+  TotalizaReforma(Somada);
+  if (!(Somada.total.IBSCBSTot == Lida.total.IBSCBSTot)) Falhas += "IBSCBSTot não é a soma dos itens; ";
+  if (Somada.total.vIS != Lida.total.vIS) Falhas += "ISTot não é a soma dos itens; ";
+  const bool ComGrupos = Lida.total.vNFTot != Currency();
+  if (ComGrupos && Somada.total.vNFTot != Lida.total.vNFTot) Falhas += "vNFTot não é vNF mais IBS, CBS e IS; ";
+  return Falhas;
+}
+
 std::filesystem::path MontagemNFe::ArquivoAutorizado(NotaFiscal& Nota) {
   EXPECT_EQ(AssinaEConfere(Nota), "");
   const std::string Chave = Nota.PegaNumId();
@@ -883,7 +957,9 @@ std::filesystem::path MontagemNFe::ArquivoAutorizado(NotaFiscal& Nota) {
   GravaArquivo(Arquivo, Processada);
   std::string Saida;
   EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmllint", "--noout", "--schema",
-                             std::string(KV_ESQUEMAS_NFE) + "/procNFe_v4.00.xsd", Arquivo.string()},
+                             std::string(KV_ESQUEMAS_NFE) + "/" + std::string(SubpastaDoPacote(PacoteDaNFe(Nota.NFe))) +
+                                 "procNFe_v4.00.xsd",
+                             Arquivo.string()},
                             &Saida),
             0)
       << Saida;
@@ -938,11 +1014,13 @@ void GravaComNovoCliente(TGeraNFSaidaPeloXML& F, TRoteiroInteracao& Roteiro) {
   TDriverSemJanela::Clica(*F.BtnSair);
 }
 
-void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
+void MontagemNFe::NotaPeloXMLDeIdaEVolta(const std::vector<std::string>& Mudancas) {
+  Sessao.Executa(Mudancas);
   NotaFiscal& Nota = Monta();
   const std::filesystem::path Arquivo = ArquivoAutorizado(Nota);
   ASSERT_FALSE(::testing::Test::HasFailure());
   const std::string Chave = Nota.PegaNumId();
+  const std::string Original = Nota.TextoXmlAssinado;
   // The customer not yet registered.
   PreparaGravacaoPeloXML();
   const int Entidades = std::stoi(Sessao.Valor("select count(*) from ENTIDADES"));
@@ -990,10 +1068,31 @@ void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
                          " T.PK = P.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = " + Gravada),
             std::to_string(Nota.NFe.cobr.dup.Quantidade()));
 
-  // Written back by the writer from the recorded rows, it signs and passes the schema.
+  // The reform's columns of the items and the header as the source invoice's.
+  const auto ColunasReforma = [this](const std::string& Nota) {
+    return Sessao.Valor(
+               "select list(coalesce(CSTIBSCBS, '') || '|' || coalesce(CCLASSTRIB, '') || '|' || coalesce(BASEIBSCBS, 0) ||"
+               " '|' || coalesce(ALIQUOTAIBSUF, 0) || '|' || coalesce(VALORIBSUF, 0) || '|' || coalesce(ALIQUOTAIBSMUN, 0) ||"
+               " '|' || coalesce(VALORIBSMUN, 0) || '|' || coalesce(VALORIBS, 0) || '|' || coalesce(ALIQUOTACBS, 0) || '|' ||"
+               " coalesce(VALORCBS, 0) || '|' || coalesce(PERCREDUCAOIBS, 0) || '|' || coalesce(PERCREDUCAOCBS, 0) || '|' ||"
+               " coalesce(ALIQEFETIBSUF, 0) || '|' || coalesce(ALIQEFETCBS, 0), ';')"
+               " from (select * from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " +
+               Nota + " order by CODITEM)") +
+           "/" +
+           Sessao.Valor(
+               "select coalesce(BASEIBSCBS, 0) || '|' || coalesce(VALORIBSUF, 0) || '|' ||"
+               " coalesce(VALORIBSMUN, 0) || '|' || coalesce(VALORIBS, 0) || '|' || coalesce(VALORCBS, 0) ||"
+               " '|' || coalesce(VALORIS, 0) from NOTAFISCALSAIDA where PK = " +
+               Nota);
+  };
+  EXPECT_EQ(ColunasReforma(Gravada), ColunasReforma("1"));
+
+  // Written back by the writer from the recorded rows, it signs and passes
+  // the schema, its reform groups as the first note's.
   NotaFiscal& DeNovo = Monta(Pk);
   EXPECT_EQ(DeNovo.NFe.det.Quantidade(), 3u);
   EXPECT_EQ(AssinaEConfere(DeNovo), "");
+  EXPECT_EQ(ConfereReformaLida(DeNovo.NFe, Original), "");
 
   // The copy by the database into the same series: a new invoice with the
   // same items and nothing of the authorisation.
@@ -1012,6 +1111,21 @@ void MontagemNFe::NotaPeloXMLDeIdaEVolta() {
 TEST_F(MontagemNFe, NotaPeloXMLDeIdaEVolta) { NotaPeloXMLDeIdaEVolta(); }
 
 TEST_F(MontagemNFeTcp, NotaPeloXMLDeIdaEVolta) { NotaPeloXMLDeIdaEVolta(); }
+
+// The same for a note of 2026 with the reform's groups, its third item
+// with the 60 % reduction (0,04 % and 0,36 % of 20,00): the recorded invoice
+// keeps them in its columns.
+TEST_F(MontagemNFe, NotaDaReformaPeloXMLDeIdaEVolta) {
+  Form.Relogio = [] { return RelogioDoComputador(2026, 3, 11, 12, 0); };
+  NotaPeloXMLDeIdaEVolta(Junta(
+      NotaDe2026, {Integral(11, "10", "0.01", "0.09"), Integral(12, "10", "0.01", "0.09"),
+                   ColunasDoItem(13,
+                                 "CSTIBSCBS = '200', CCLASSTRIB = '200034', BASEIBSCBS = 20, ALIQUOTAIBSUF = 0.1,"
+                                 " PERCREDUCAOIBS = 60, ALIQEFETIBSUF = 0.04, VALORIBSUF = 0.01, ALIQUOTAIBSMUN = 0,"
+                                 " ALIQEFETIBSMUN = 0, VALORIBSMUN = 0, VALORIBS = 0.01, ALIQUOTACBS = 0.9,"
+                                 " PERCREDUCAOCBS = 60, ALIQEFETCBS = 0.36, VALORCBS = 0.07"),
+                   TotaisReforma("40", "0.03", "0", "0.03", "0.25")}));
+}
 
 long long Centavos(double Valor) { return std::llround(Valor * 100); }
 
@@ -1400,4 +1514,189 @@ TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
     EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
     for (const std::string& Trecho : C.Trechos) EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
   }
+}
+
+// The reform's groups copied from the invoice's columns, worked out by hand
+// at the law's rates of 2026 on the base invoice's items of 10,00, 10,00 and
+// 20,00: each note signed, valid against its date's package and by xmlsec1,
+// keeping the authority's rules, read back equal, its totals the sums of its
+// items.
+void MontagemNFe::GruposDaReformaPelasColunas() {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Mudancas;
+    std::vector<std::string> Trechos;
+    std::vector<std::string> Ausentes;
+    const char* Esquema = "PL_010/nfe_v4.00.xsd";
+  } Casos[] = {
+      {"tributação integral: 0,1 % e 0,9 % de 10,00, 10,00 e 20,00",
+       TresIntegrais(),
+       {"<IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib><gIBSCBS><vBC>20.00</vBC><gIBSUF><pIBSUF>0.1000"
+        "</pIBSUF><vIBSUF>0.02</vIBSUF></gIBSUF><gIBSMun><pIBSMun>0.0000</pIBSMun><vIBSMun>0.00</vIBSMun></gIBSMun>"
+        "<vIBS>0.02</vIBS><gCBS><pCBS>0.9000</pCBS><vCBS>0.18</vCBS></gCBS></gIBSCBS></IBSCBS>",
+        "<vBCIBSCBS>40.00</vBCIBSCBS>", "<vIBSUF>0.04</vIBSUF>", "<vCBS>0.36</vCBS>", "<vNFTot>40.40</vNFTot>"},
+       {"<gCompraGov>", "<ISTot>"}},
+      // 0,1 % x 40 % = 0,04 %: 20,00 x 0,04 % = 0,008; 0,9 % x 40 % = 0,36 %: 0,072.
+      {"redução de 60 % dos alimentos no item de 20,00",
+       {Integral(11, "10", "0.01", "0.09"), Integral(12, "10", "0.01", "0.09"),
+        ColunasDoItem(13,
+                      "CSTIBSCBS = '200', CCLASSTRIB = '200034', BASEIBSCBS = 20, ALIQUOTAIBSUF = 0.1,"
+                      " PERCREDUCAOIBS = 60, ALIQEFETIBSUF = 0.04, VALORIBSUF = 0.01, ALIQUOTAIBSMUN = 0,"
+                      " ALIQEFETIBSMUN = 0, VALORIBSMUN = 0, VALORIBS = 0.01, ALIQUOTACBS = 0.9,"
+                      " PERCREDUCAOCBS = 60, ALIQEFETCBS = 0.36, VALORCBS = 0.07"),
+        TotaisReforma("40", "0.03", "0", "0.03", "0.25")},
+       {"<CST>200</CST><cClassTrib>200034</cClassTrib>",
+        "<gRed><pRedAliq>60.0000</pRedAliq><pAliqEfet>0.0400</pAliqEfet></gRed><vIBSUF>0.01</vIBSUF>",
+        "<gRed><pRedAliq>60.0000</pRedAliq><pAliqEfet>0.3600</pAliqEfet></gRed><vCBS>0.07</vCBS>",
+        "<vNFTot>40.28</vNFTot>"}},
+      // 20,00 x 0,1 % = 0,02 and x 0,9 % = 0,18, all deferred.
+      {"diferimento integral da energia no item de 20,00",
+       {Integral(11, "10", "0.01", "0.09"), Integral(12, "10", "0.01", "0.09"),
+        ColunasDoItem(13,
+                      "CSTIBSCBS = '510', CCLASSTRIB = '510001', BASEIBSCBS = 20, PERCDIFERIMENTO = 100,"
+                      " ALIQUOTAIBSUF = 0.1, VALORDIFERIMENTOIBSUF = 0.02, VALORIBSUF = 0, ALIQUOTAIBSMUN = 0,"
+                      " VALORDIFERIMENTOIBSMUN = 0, VALORIBSMUN = 0, VALORIBS = 0, ALIQUOTACBS = 0.9,"
+                      " VALORDIFERIMENTOCBS = 0.18, VALORCBS = 0"),
+        TotaisReforma("40", "0.02", "0", "0.02", "0.18",
+                      ", VALORDIFERIMENTOIBSUF = 0.02, VALORDIFERIMENTOIBSMUN = 0, VALORDIFERIMENTOCBS = 0.18")},
+       {"<gDif><pDif>100.0000</pDif><vDif>0.02</vDif></gDif><vIBSUF>0.00</vIBSUF>",
+        "<gDif><pDif>100.0000</pDif><vDif>0.18</vDif></gDif><vCBS>0.00</vCBS>",
+        "<gIBSUF><vDif>0.02</vDif><vDevTrib>0.00</vDevTrib><vIBSUF>0.02</vIBSUF></gIBSUF>",
+        "<gCBS><vDif>0.18</vDif><vDevTrib>0.00</vDevTrib><vCBS>0.18</vCBS>", "<vNFTot>40.20</vNFTot>"}},
+      // ICMS 18 % of 10,00 - 1,00 + 0,55 = 9,55: 1,72; ST 18 % of 9,55 x 1,40 =
+      // 13,37: 2,41 - 1,72 = 0,69; the base 10,00 + 0,55 - 1,00 - 1,72 = 7,83:
+      // 0,00783 and 0,07047.
+      {"desconto, frete e ST no item de 10,00",
+       {ColunasDoItem(11,
+                      "FK_SITUACAOTRIBUTARIAICMS = 2, DESCONTOPROPORCIONAL = 1, FRETEPROPORCIONAL = 0.55,"
+                      " BASEICMS = 9.55, ALIQUOTAICMS = 18, VALORICMS = 1.72, IVASUBSTTRIB = 40,"
+                      " BASEICMSSUBSTTRIB = 13.37, ALIQUOTAICMSSUBSTTRIB = 18, VALORICMSSUBSTTRIB = 0.69"),
+        Integral(11, "7.83", "0.01", "0.07"), Integral(12, "10", "0.01", "0.09"), Integral(13, "20", "0.02", "0.18"),
+        "update NOTAFISCALSAIDA set BASEICMS = 9.55, TOTALICMS = 1.72, BASEICMSSUBSTTRIB = 13.37,"
+        " VALORICMSSUBSTTRIB = 0.69, VALORTOTALDESCONTO = 1, VALORFRETE = 0.55, TOTALNOTASAIDA = 40.24 where PK = 1",
+        "update PARCPAGARRECEBER set VALORTOTAL = 10.24 where PK = 3", TituloPelasParcelas,
+        TotaisReforma("37.83", "0.04", "0", "0.04", "0.34")},
+       {"<vICMSST>0.69</vICMSST>", "<vBC>7.83</vBC>", "<vBCIBSCBS>37.83</vBCIBSCBS>", "<vCBS>0.34</vCBS>",
+        "<vNF>40.24</vNF>", "<vNFTot>40.62</vNFTot>"}},
+      // The state buys with its rates halved: 0,05 % and 0,45 %; 10,00 x 0,05 %
+      // = 0,005 up to 0,01, x 0,45 % = 0,045 up to 0,05; 20,00: 0,01 and 0,09.
+      {"compra de um estado com redutor de 50 %",
+       [] {
+         const auto Governo = [](int Pk, const char* Base, const char* UF, const char* CBS, const char* UFSem,
+                                 const char* CBSSem) {
+           return ColunasDoItem(Pk, "CSTIBSCBS = '000', CCLASSTRIB = '000001', BASEIBSCBS = " + std::string(Base) +
+                                        ", ALIQUOTAIBSUF = 0.1, ALIQEFETIBSUF = 0.05, VALORIBSUF = " + UF +
+                                        ", ALIQUOTAIBSMUN = 0, ALIQEFETIBSMUN = 0, VALORIBSMUN = 0, VALORIBS = " + UF +
+                                        ", ALIQUOTACBS = 0.9, ALIQEFETCBS = 0.45, VALORCBS = " + CBS +
+                                        ", ALIQCOMPRAGOVIBSUF = 0.1, VALORCOMPRAGOVIBSUF = " + UFSem +
+                                        ", ALIQCOMPRAGOVIBSMUN = 0, VALORCOMPRAGOVIBSMUN = 0, ALIQCOMPRAGOVCBS = 0.9,"
+                                        " VALORCOMPRAGOVCBS = " +
+                                        CBSSem);
+         };
+         return std::vector<std::string>{
+             Governo(11, "10", "0.01", "0.05", "0.01", "0.09"), Governo(12, "10", "0.01", "0.05", "0.01", "0.09"),
+             Governo(13, "20", "0.01", "0.09", "0.02", "0.18"),
+             TotaisReforma("40", "0.03", "0", "0.03", "0.19",
+                           ", ENTEGOVERNAMENTAL = 2, PERCREDUTORCOMPRAGOV = 50, OPERACAOGOVERNAMENTAL = 1")};
+       }(),
+       {"<gCompraGov><tpEnteGov>2</tpEnteGov><pRedutor>50.0000</pRedutor><tpOperGov>1</tpOperGov></gCompraGov>",
+        "<gRed><pRedAliq>0.0000</pRedAliq><pAliqEfet>0.0500</pAliqEfet></gRed><vIBSUF>0.01</vIBSUF>",
+        "<gTribCompraGov><pAliqIBSUF>0.1000</pAliqIBSUF><vTribIBSUF>0.02</vTribIBSUF><pAliqIBSMun>0.0000"
+        "</pAliqIBSMun><vTribIBSMun>0.00</vTribIBSMun><pAliqCBS>0.9000</pAliqCBS><vTribCBS>0.18</vTribCBS>"
+        "</gTribCompraGov>",
+        "<vNFTot>40.22</vNFTot>"}},
+      {"Simples Nacional antes do seu início em 2027",
+       Junta(TresIntegrais(), {SimplesNacional, SemCreditoDoSimples}),
+       {},
+       {"<IBSCBS>", "<IBSCBSTot>", "<vNFTot>"}},
+      {"Simples Nacional desde 2026",
+       Junta(TresIntegrais(),
+             {SimplesNacional, SemCreditoDoSimples, "update EMPRESAS set INICIOIBSCBSSIMPLES = date '2026-01-01'"}),
+       {"<CRT>1</CRT>", "<vBCIBSCBS>40.00</vBCIBSCBS>", "<vNFTot>40.40</vNFTot>"}},
+      {"NFC-e da tributação integral",
+       Junta(TresIntegrais(),
+             {"insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, CODSERIENOTA, SERIENOTAFISCAL, ATIVO)"
+              " values (2, 1, 32, 2, '2', 'S')",
+              "update NOTAFISCALSAIDA set FK_SERIENOTA = 2 where PK = 1"}),
+       {"<mod>65</mod>", "<vBCIBSCBS>40.00</vBCIBSCBS>", "<vNFTot>40.40</vNFTot>", "<qrCode>"}},
+      {"nota de 2025 no pacote anterior",
+       Junta(TresIntegrais(), {"update NOTAFISCALSAIDA set DATAEMISSAO = date '2025-03-10' where PK = 1"}),
+       {"<dhEmi>2025-03-10T00:00:00-03:00</dhEmi>"},
+       {"<IBSCBS>", "<IBSCBSTot>", "<vNFTot>"},
+       "nfe_v4.00.xsd"},
+  };
+  Form.Relogio = [] { return RelogioDoComputador(2026, 3, 11, 12, 0); };
+  Form.NFe.Configuracoes().Geral().AtribuiIdCSC("1");
+  Form.NFe.Configuracoes().Geral().AtribuiCSC("ABCDEF0123456789");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa(NotaDe2026);
+    Sessao.Executa(C.Mudancas);
+    NotaFiscal& Nota = Monta();
+    EXPECT_EQ(AssinaEConfere(Nota, C.Esquema), "");
+    const std::string& Xml = Nota.TextoXmlAssinado;
+    EXPECT_EQ(RegrasNFeTeste::ConfereRegrasNFe(Xml), "");
+    EXPECT_EQ(ConfereReformaLida(Nota.NFe, Xml), "");
+    for (const std::string& Trecho : C.Trechos) EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
+    for (const std::string& Trecho : C.Ausentes) EXPECT_EQ(Xml.find(Trecho), std::string::npos) << Trecho;
+  }
+}
+
+TEST_F(MontagemNFe, GruposDaReformaPelasColunas) { GruposDaReformaPelasColunas(); }
+
+TEST_F(MontagemNFeTcp, GruposDaReformaPelasColunas) { GruposDaReformaPelasColunas(); }
+
+// A note of 2027 stops before signing while the CBS has no rate of its
+// year, and is built once the rate is typed; an IBS rate other than the
+// year's is refused with the authority's text. 2027's rates: 0,05 % and
+// 0,05 %; the CBS typed at 8,8 %. The IS of 10 % on item 3's 20,00 is 2,00
+// and enters its base: 22,00 x 0,05 % = 0,011, x 8,8 % = 1,936; items 1
+// and 2: 10,00 x 0,05 % = 0,005 up to 0,01, x 8,8 % = 0,88.
+TEST_F(MontagemNFe, AliquotasDoAnoAntesDeAssinar) {
+  const auto Item = [](int Pk, const char* Base, const char* UF, const char* CBS, const std::string& IS = "") {
+    return ColunasDoItem(Pk, "CSTIBSCBS = '000', CCLASSTRIB = '000001', BASEIBSCBS = " + std::string(Base) +
+                                 ", ALIQUOTAIBSUF = 0.05, VALORIBSUF = " + UF +
+                                 ", ALIQUOTAIBSMUN = 0.05,"
+                                 " VALORIBSMUN = " +
+                                 UF + ", VALORIBS = 2 * " + UF + ", ALIQUOTACBS = 8.8, VALORCBS = " + CBS + IS);
+  };
+  Form.Relogio = [] { return RelogioDoComputador(2027, 3, 11, 12, 0); };
+  Sessao.Executa(NotaBase);
+  Sessao.Executa(
+      {"update NOTAFISCALSAIDA set DATAEMISSAO = date '2027-03-10' where PK = 1",
+       "update PARCPAGARRECEBER set DATAVENCIMENTO = dateadd(3 year to DATAVENCIMENTO) where FK_TITULOPAGARRECEBER = 1",
+       Item(11, "10", "0.01", "0.88"), Item(12, "10", "0.01", "0.88"),
+       Item(13, "22", "0.01", "1.94",
+            ", CSTIS = '000', CCLASSTRIBIS = '000001', BASEIS = 20, ALIQUOTAIS = 10, VALORIS = 2"),
+       TotaisReforma("42", "0.03", "0.03", "0.06", "3.70", ", VALORIS = 2")});
+  const auto Recusa = [this]() -> std::string {
+    Form.NFe.Notas().Limpa();
+    Form.AbreNotaFiscal(1);
+    try {
+      Form.PreencheNFe();
+    } catch (const EVEZuNFeException& E) {
+      return E.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(Recusa(), "Nota 100 recusada pelas regras da SEFAZ:\r\nAlíquota da CBS de 2027 não definida");
+
+  Sessao.Executa(
+      {"insert into ALIQUOTAREFORMA (PK, ANO, TRIBUTO, ALIQUOTA)"
+       " values (next value for G_ALIQUOTAREFORMA, 2027, 'CBS', 8.8)"});
+  NotaFiscal& Nota = Monta();
+  EXPECT_EQ(AssinaEConfere(Nota, "PL_010/nfe_v4.00.xsd"), "");
+  const std::string& Xml = Nota.TextoXmlAssinado;
+  EXPECT_EQ(ConfereReformaLida(Nota.NFe, Xml), "");
+  for (const char* Trecho :
+       {"<IS><CSTIS>000</CSTIS><cClassTribIS>000001</cClassTribIS><vBCIS>20.00</vBCIS><pIS>10.0000</pIS>"
+        "<vIS>2.00</vIS></IS>",
+        "<ISTot><vIS>2.00</vIS></ISTot>", "<vCBS>3.70</vCBS>", "<vNF>40.00</vNF>", "<vNFTot>45.76</vNFTot>"})
+    EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho;
+
+  Sessao.Executa({ColunasDoItem(11, "ALIQUOTAIBSUF = 0.1")});
+  EXPECT_EQ(Recusa(),
+            "Nota 100 recusada pelas regras da SEFAZ:\r\n1027 - Rejeição: Alíquota do IBS da UF deve ser "
+            "igual a 0,05% para documento emitido em 2027 e 2028 [nItem:1]");
 }

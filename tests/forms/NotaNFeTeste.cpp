@@ -150,3 +150,20 @@ const std::vector<std::string> LinhaDeServico = {
     " 0.2, 1401, 'S')",
     "update NOTAFISCALSAIDA set VALORSERVICO = 10, TOTALNOTASAIDA = 50 where PK = 1",
 };
+
+std::vector<std::string> ItemRepetido(int Itens) {
+  return {"delete from ITENSNOTAFISCALSAIDA where PK <> 11",
+          "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+          " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
+          " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_TIPOCALCULOPISCOFINS,"
+          " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
+          " select 1000 + N, 1, N, 1, 'P1', 'PARAFUSO ' || N, 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, '7318.15.00', 'S'"
+          " from (select first " +
+              std::to_string(Itens - 1) +
+              " row_number() over () + 1 as N"
+              " from RDB$TYPES A cross join RDB$TYPES B)",
+          "update NOTAFISCALSAIDA set TOTALMERCADORIAS = 10 * " + std::to_string(Itens) + ", TOTALNOTASAIDA = 10 * " +
+              std::to_string(Itens) + " where PK = 1",
+          "update PARCPAGARRECEBER set VALORTOTAL = 10 * " + std::to_string(Itens) + " - 30 where PK = 3",
+          TituloPelasParcelas};
+}

@@ -27,6 +27,7 @@
 #include "platform/ui/SemJanela.h"
 #include "regras/fiscal/ChaveDFe.h"
 #include "tests/forms/AutoridadeNFeTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 #include "tests/platform/report/Ferramentas.h"
 
 namespace {
@@ -161,7 +162,9 @@ TEST_F(NotaSaidaAcoesNFe, TransmissaoPeloBotao) {
     const fs::path Arquivo = Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml");
     EXPECT_EQ(fs::exists(Arquivo), C.Autorizada || C.cStat == 110);
     if (C.Autorizada) {
-      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo),
+                                    RegrasNFeTeste::EsquemaDoPacote(LeArquivo(Arquivo), "procNFe_v4.00.xsd")),
+                "");
       ConfereDanfe(true, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
       // Now transmitted, "Enviar NF-e por Email" mails its DANFE and the filed XML.
       Emails.Enviados.clear();

@@ -13,6 +13,14 @@
 
 namespace RegrasNFeTeste {
 
+// The schema file Esquema in the folder of the package the first note in Xml
+// is written on (a lot's, a processed note's or a note's own).
+inline std::string EsquemaDoPacote(std::string_view Xml, const std::string& Esquema) {
+  TVEZuNFe Componente;
+  if (!Componente.Notas().CarregaXmlNFe(std::string(Xml))) return Esquema;
+  return std::string(SubpastaDoPacote(PacoteDaNFe(Componente.Notas().PegaItemNFe(0).NFe))) + Esquema;
+}
+
 inline std::string ConfereRegrasNFe(std::string_view Xml) {
   TVEZuNFe Componente;
   if (!Componente.Notas().CarregaXmlNFe(std::string(Xml))) return "sem NF-e";

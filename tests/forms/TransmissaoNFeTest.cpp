@@ -38,6 +38,7 @@
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/NotaNFeTeste.h"
+#include "tests/forms/RegrasNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -510,7 +511,9 @@ TEST_F(TransmissaoNFe, DesfechosDoLote) {
     const fs::path Arquivo = Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml");
     EXPECT_EQ(fs::exists(Arquivo), C.Arquivado);
     if (C.cStat == 100) {
-      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo),
+                                    RegrasNFeTeste::EsquemaDoPacote(LeArquivo(Arquivo), "procNFe_v4.00.xsd")),
+                "");
     }
     EXPECT_EQ(Form.mmDFe->Text(),
               "Ambiente.........: Homologação\rVersão Aplicativo: SP_NFE_PL009_V4\rRecibo...........: " +
@@ -616,7 +619,8 @@ TEST_F(TransmissaoNFe, FormularioDeSegurancaSemServico) {
     // Signed and filed under its key as printed, to be sent later.
     const fs::path Xml =
         Pasta / "xml" / "2024-03" / (Sessao.Valor("select CHAVENFE from NOTAFISCALSAIDA where PK = 1") + "-nfe.xml");
-    EXPECT_EQ(ValidaContraEsquema(LeArquivo(Xml), "nfe_v4.00.xsd"), "");
+    EXPECT_EQ(ValidaContraEsquema(LeArquivo(Xml), RegrasNFeTeste::EsquemaDoPacote(LeArquivo(Xml), "nfe_v4.00.xsd")),
+              "");
     EXPECT_NE(LeArquivo(Xml).find("<tpEmis>5</tpEmis>"), std::string::npos);
     std::string Saida;
     EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
@@ -919,7 +923,9 @@ TEST_F(TransmissaoNFe, LeituraDaAprovacao) {
     const fs::path Arquivo = Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml");
     EXPECT_EQ(fs::exists(Arquivo), C.Arquivado);
     if (C.Arquivado) {
-      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo),
+                                    RegrasNFeTeste::EsquemaDoPacote(LeArquivo(Arquivo), "procNFe_v4.00.xsd")),
+                "");
       EXPECT_FALSE(fs::exists(Pasta / "xml" / "Temp" / (Chave + "-nfe.xml")));
     }
     EXPECT_EQ(Sessao.Valor("select coalesce(list(DATAENTRADA || ' ' || HORAENTRADA), '') from CONTINGENCIANFE"),

@@ -40,6 +40,7 @@ const std::string SqlEmpresas =
                           "NFeProxyUser NFeProxyPass TextoMarcaDaguaDanfe EmailAdicionalNFe "
                           "SalvarDanfeComNomeCliente GeraIpiNaoTributadoXML PessoasAutorizadasObterXML "
                           "GeraLoteProdutoXML") + ",\n"
+    "  E.InicioIBSCBSSimples,\n"
     "  " + ColunasDe("C", "DiretorioSchemas EnvioEmailConta EnvioEmailNome EnvioEmailHost EnvioEmailUsuario "
                           "EnvioEmailSenha EnvioEmailPorta EnvioEmailUsaSSL EnvioEmailUsaTLS") + ",\n"
     "  " + ColunasDe("L", "CasasDecimaisQtdeSaida CasasDecimaisQtdeEntrada CasasDecimaisValores") + ",\n"
@@ -82,7 +83,10 @@ const std::string SqlNotasFiscaisSaida =
                                "TotalPesoLiquido TotalPesoBruto MensagemAdicional MensagemFiscal "
                                "MensagemCalculada ExportacaoLocalEmbarque ExportacaoUFEmbarque "
                                "ExportacaoLocalSaida ExportacaoUFSaida ExportacaoLocalDespacho PedidoCliente "
-                               "ValorIpiDevolvido") + ",\n"
+                               "ValorIpiDevolvido BaseIBSCBS ValorIBSUF ValorIBSMun ValorIBS ValorCBS "
+                               "ValorDiferimentoIBSUF ValorDiferimentoIBSMun ValorDiferimentoCBS "
+                               "ValorDevTribIBSUF ValorDevTribIBSMun ValorDevTribCBS ValorIS EnteGovernamental "
+                               "PercRedutorCompraGov OperacaoGovernamental") + ",\n"
     "  S.SerieNotaFiscal, M.Codigo as CodigoModeloDF, IM.Descricao as DescricaoIntegrador,\n"
     "  IM.CNPJ as CNPJIntegrador, IM.Identificador as IdentificadorIntegrador, IM.PlataformaPropria,\n"
     "  D.FK_Paises, D.Codigo as CodigoEntidade, CL.InscricaoSuframa, CL.ConsumidorFinal, CL.ContribuinteIcms,\n"
@@ -135,7 +139,13 @@ const std::string SqlItensNotaFiscalSaida =
                                "ValorUnitarioPis ValorPis ValorPisZFM BaseCofins AliquotaCofins "
                                "ValorUnitarioCofins ValorCofins ValorCofinsZFM AliquotaIss ValorIss "
                                "CodigoServico PercentualTotalImpostos ValortotalImpostos ValorAFRMM "
-                               "NumeroPedidoCliente ItemPedidoCliente") + ",\n"
+                               "NumeroPedidoCliente ItemPedidoCliente CSTIBSCBS CClassTrib BaseIBSCBS "
+                               "AliquotaIBSUF ValorIBSUF AliquotaIBSMun ValorIBSMun AliquotaCBS ValorCBS "
+                               "PercReducaoIBS PercReducaoCBS AliqEfetIBSUF AliqEfetIBSMun AliqEfetCBS "
+                               "PercDiferimento ValorDiferimentoIBSUF ValorDiferimentoIBSMun ValorDiferimentoCBS "
+                               "ValorDevTribIBSUF ValorDevTribIBSMun ValorDevTribCBS ValorIBS CSTIS CClassTribIS "
+                               "BaseIS AliquotaIS ValorIS AliqCompraGovIBSUF ValorCompraGovIBSUF "
+                               "AliqCompraGovIBSMun ValorCompraGovIBSMun AliqCompraGovCBS ValorCompraGovCBS") + ",\n"
     "  " + ColunasDe("PR", "ControlaEstoque ControlaLoteProduto ControlaNumeroSerie ProduzidoEscalaRelevante "
                            "FK_TipoProduto FK_TipoCodigoBarras") + ",\n"
     "  OP.FK_EstoqueLcto1, G.CodigoBarra, NF.CodigoNatureza, UC.CodigoUnidade,\n"
@@ -342,6 +352,12 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   "  and coalesce(N.StatusNota, '') <> 'N'\n"
                   "order by N.DataEmissao, N.CodigoNota, N.Pk",
                   "TrNFe"),
+         // The reform's rates by year, shared by every company.
+         QueryDFe("QAliquotasReforma",
+                  "select A.Ano, A.Tributo, A.ClasseIS, A.Aliquota\n"
+                  "from AliquotaReforma A\n"
+                  "order by A.Ano, A.Tributo, A.ClasseIS",
+                  "TrNFe"),
          QueryDFe("QContingencia",
                   "select C.Pk, C.DataEntrada, C.HoraEntrada, C.DataSaida, C.HoraSaida, C.Justificativa\n"
                   "from ContingenciaNFe C\n"
@@ -461,6 +477,7 @@ extern const DefinicaoModulo DMOperacoesDFe{
                    {.Nome = "dspNFsTransmitir", .DataSet = "QNFsTransmitir", .SomenteLeitura = true},
                    {.Nome = "dspNFeCompactar", .DataSet = "QNFeCompactar", .SomenteLeitura = true},
                    {.Nome = "dspContingencia", .DataSet = "QContingencia"},
+                   {.Nome = "dspAliquotasReforma", .DataSet = "QAliquotasReforma", .SomenteLeitura = true},
                    {.Nome = "dspCartaCorrecao", .DataSet = "QCartaCorrecao"},
                    {.Nome = "dspEmailsCliente", .DataSet = "QEmailsCliente", .SomenteLeitura = true,
                     .ChavesMestre = {{"iFK_Entidades", "ENTIDADES"}}},
