@@ -21,15 +21,15 @@ std::unique_ptr<TKvClientDataSet> AbreDaEmpresa(const char* Nome) {
   return Q;
 }
 
-TParametrosReforma ParametrosDoServidor() {
+CalculoReforma::TParametrosReforma ParametrosDoServidor() {
   auto Aliquotas = ConsultaTela("Faturamento.AliquotasReforma");
   Aliquotas->Abre();
-  return {.Aliquotas = LeAliquotasReforma(*Aliquotas),
-          .Classificacoes = LeClassificacoesTributarias(*AbreDaEmpresa("Faturamento.ClassificacoesTributarias"))};
+  return {.Aliquotas = CalculoReforma::LeAliquotasReforma(*Aliquotas),
+          .Classificacoes = CalculoReforma::LeClassificacoesTributarias(*AbreDaEmpresa("Faturamento.ClassificacoesTributarias"))};
 }
 
-TDocumentoReforma DocumentoDaTela(TKvClientDataSet& Cabecalho) {
-  TDocumentoReforma D{.DataEmissao = Cabecalho.FieldByName("DATAEMISSAO").AsDateTime(),
+CalculoReforma::TDocumentoReforma DocumentoDaTela(TKvClientDataSet& Cabecalho) {
+  CalculoReforma::TDocumentoReforma D{.DataEmissao = Cabecalho.FieldByName("DATAEMISSAO").AsDateTime(),
                       .SimplesNacional = ConfiguracaoTributacaoLoja().SimplesNacional != "N"};
   if (D.SimplesNacional) {
     auto Inicio = AbreDaEmpresa("Faturamento.InicioReformaSimples");
@@ -47,7 +47,7 @@ public:
       : FOperacao(Cabecalho.FieldByName("FK_OPNOTAFISCAL").AsInteger()),
         FEntidade(Cabecalho.FieldByName("FK_ENTIDADES").AsInteger()) {}
 
-  TCodigosReformaItem operator()(TClientDataSet& Item) {
+  CalculoReforma::TCodigosReformaItem operator()(TClientDataSet& Item) {
     const std::pair<int, int> Chave{Item.FieldByName("FK_GRADEPRODUTOS").AsInteger(),
                                     Item.FieldByName("FK_NATUREZAFISCAL").AsInteger()};
     const auto Achado = FLidos.find(Chave);
@@ -59,7 +59,7 @@ public:
     Q->Params.ParamByName("OPERACAO").Value = TValor::Inteiro32(FOperacao);
     Q->Params.ParamByName("ENTIDADE").Value = TValor::Inteiro32(FEntidade);
     Q->Abre();
-    TCodigosReformaItem C;
+    CalculoReforma::TCodigosReformaItem C;
     if (!Q->IsEmpty()) {
       const auto Texto = [&Q](const char* Coluna) { return Utf8::Apara(Q->FieldByName(Coluna).AsString()); };
       C = {Texto("CSTIBSCBS"), Texto("CCLASSTRIB"), Texto("CLASSEIS")};
@@ -69,23 +69,23 @@ public:
 
 private:
   int FOperacao, FEntidade;
-  std::map<std::pair<int, int>, TCodigosReformaItem> FLidos;
+  std::map<std::pair<int, int>, CalculoReforma::TCodigosReformaItem> FLidos;
 };
 
 }  // namespace
 
 std::optional<std::string> CalculaTributosReformaTela(TKvClientDataSet& Cabecalho, TKvClientDataSet& Itens) {
   if (!Itens.Active() || Itens.IsEmpty()) return std::nullopt;
-  const TDocumentoReforma Documento = DocumentoDaTela(Cabecalho);
-  const TParametrosReforma Parametros = ParametrosDoServidor();
+  const CalculoReforma::TDocumentoReforma Documento = DocumentoDaTela(Cabecalho);
+  const CalculoReforma::TParametrosReforma Parametros = ParametrosDoServidor();
   TCodigosDoDocumento Codigos(Cabecalho);
   Itens.DisableControls();
   const TBookmark Marca = Itens.GetBookmark();
   std::optional<std::string> Recusa;
   try {
-    CalculaTributosReformaDocumento(Cabecalho, Itens, Documento, Parametros,
+    CalculoReforma::CalculaTributosReformaDocumento(Cabecalho, Itens, Documento, Parametros,
                                     [&Codigos](TClientDataSet& Item) { return Codigos(Item); });
-  } catch (const ETributosReforma& E) {
+  } catch (const CalculoReforma::ETributosReforma& E) {
     Recusa = E.what();
   } catch (...) {
     if (Itens.BookmarkValid(Marca)) Itens.GotoBookmark(Marca);

@@ -18,6 +18,7 @@
 #include "regras/fiscal/ReformaNFe.h"
 #include "regras/fiscal/RegrasNFe.h"
 #include "regras/impostos/LibImpostos.h"
+#include "regras/impostos/TributosReforma.h"
 
 namespace {
 
@@ -733,7 +734,7 @@ void TMontagemNFe::PreencheIBSCBS(NotaFiscal& Nota) {
   TIBSCBS& T = UltimoItem(Nota).imposto.IBSCBS;
   T.CST = CST;
   T.cClassTrib = C.cClassTrib->AsString();
-  if (!CstComGrupoIBSCBS(CST)) return;
+  if (!CalculoReforma::CstTemGrupoIBSCBS(CST)) return;
   T.Grupo = giIBSCBS;
   TgIBSCBS& G = T.gIBSCBS;
   G.vBC = C.Base->AsCurrency();

@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "regras/impostos/ParametrosReforma.h"
-#include "regras/impostos/TributosReforma.h"
 
 TAliquotasReforma AliquotasReformaDoAno(TClientDataSet& Linhas, int Ano) {
-  const std::vector<TAliquotaReforma> Aliquotas = LeAliquotasReforma(Linhas);
-  return {.IBSUF = AliquotaReformaVigente(Aliquotas, Ano, "IBSUF"),
-          .IBSMun = AliquotaReformaVigente(Aliquotas, Ano, "IBSMUN"),
-          .CBS = AliquotaReformaVigente(Aliquotas, Ano, "CBS")};
+  const std::vector<CalculoReforma::TAliquotaReforma> Aliquotas = CalculoReforma::LeAliquotasReforma(Linhas);
+  return {.IBSUF = CalculoReforma::AliquotaReformaVigente(Aliquotas, Ano, "IBSUF"),
+          .IBSMun = CalculoReforma::AliquotaReformaVigente(Aliquotas, Ano, "IBSMUN"),
+          .CBS = CalculoReforma::AliquotaReformaVigente(Aliquotas, Ano, "CBS")};
 }
-
-bool CstComGrupoIBSCBS(std::string_view CST) { return CstTemGrupoIBSCBS(CST); }

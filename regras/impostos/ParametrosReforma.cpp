@@ -6,6 +6,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
+namespace CalculoReforma {
+
 namespace {
 
 std::string Texto(TClientDataSet& D, const char* Coluna) { return Utf8::Apara(D.FieldByName(Coluna).AsString()); }
@@ -53,3 +55,5 @@ std::optional<Currency> AliquotaReformaVigente(const std::vector<TAliquotaReform
   if (Linha == Aliquotas.end()) return std::nullopt;
   return Linha->Aliquota;
 }
+
+}  // namespace CalculoReforma

@@ -10,6 +10,8 @@
 
 class TClientDataSet;
 
+namespace CalculoReforma {
+
 struct TParametrosReforma {
   std::vector<TAliquotaReforma> Aliquotas;
   std::vector<TClassificacaoTributaria> Classificacoes;
@@ -29,3 +31,5 @@ TClassificacaoTributaria ClassificacaoDoItem(const std::vector<TClassificacaoTri
 // The rate of Tributo for Ano; empty when the settings have none.
 std::optional<Currency> AliquotaReformaVigente(const std::vector<TAliquotaReforma>& Aliquotas, int Ano,
                                                std::string_view Tributo);
+
+}  // namespace CalculoReforma

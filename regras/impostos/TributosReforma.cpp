@@ -5,6 +5,8 @@
 
 #include "platform/base/Decimal.h"
 
+namespace CalculoReforma {
+
 namespace {
 
 const Currency Cem(100);
@@ -160,3 +162,5 @@ TTotaisReforma TotalizaTributosReforma(const std::vector<TTributosReformaItem>& 
   }
   return T;
 }
+
+}  // namespace CalculoReforma

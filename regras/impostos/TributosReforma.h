@@ -14,6 +14,9 @@
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 
+// Its own namespace: the NF-e model (fiscal/nfe/NFe.h) names its groups alike.
+namespace CalculoReforma {
+
 struct ETributosReforma : std::runtime_error {
   using runtime_error::runtime_error;
 };
@@ -157,3 +160,5 @@ Currency BaseIBSCBS(const TItemReforma& Item, Currency vIS);
 TTributosReformaItem CalculaTributosReforma(const TDocumentoReforma& Documento, const TItemReforma& Item,
                                             const std::vector<TAliquotaReforma>& Aliquotas);
 TTotaisReforma TotalizaTributosReforma(const std::vector<TTributosReformaItem>& Itens);
+
+}  // namespace CalculoReforma

@@ -7,6 +7,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
+namespace CalculoReforma {
+
 namespace {
 
 using TValorOpcional = std::optional<Currency>;
@@ -181,3 +183,5 @@ void CalculaTributosReformaDocumento(TClientDataSet& Cabecalho, TClientDataSet& 
   for (Itens.First(); !Itens.Eof(); Itens.Next()) EscreveItem(Itens, Calculados.at(N++));
   EscreveTotais(Cabecalho, TotalizaTributosReforma(Calculados));
 }
+
+}  // namespace CalculoReforma

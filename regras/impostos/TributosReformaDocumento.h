@@ -10,6 +10,8 @@
 
 class TClientDataSet;
 
+namespace CalculoReforma {
+
 // The codes an item takes from its state rule, nature or product.
 struct TCodigosReformaItem {
   std::string CST, cClassTrib, ClasseIS;
@@ -29,3 +31,5 @@ TItemReforma ItemReformaDaLinha(TClientDataSet& Item, const TCodigosReformaItem&
 void CalculaTributosReformaDocumento(TClientDataSet& Cabecalho, TClientDataSet& Itens,
                                      const TDocumentoReforma& Documento, const TParametrosReforma& Parametros,
                                      const std::function<TCodigosReformaItem(TClientDataSet& Item)>& Codigos);
+
+}  // namespace CalculoReforma

@@ -8,7 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
-namespace TesteDocumentoReforma {
+namespace CalculoReforma::TesteDocumentoReforma {
 namespace {
 
 Currency V(const char* Texto) { return Currency::DeTexto(Texto); }
@@ -313,4 +313,4 @@ TEST(TributosReformaDocumento, CompraGovernamental) {
   EXPECT_EQ(Texto(*C, "VALORCBS"), "8.1000");
 }
 
-}  // namespace TesteDocumentoReforma
+}  // namespace CalculoReforma::TesteDocumentoReforma

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace CalculoReforma {
 namespace {
 
 Currency V(const char* Texto) { return Currency::DeTexto(Texto); }
@@ -420,3 +421,5 @@ TEST(TributosReforma, SimplesAntesDoInicioNaoTotalizaGrupo) {
   EXPECT_FALSE(T.IBSCBSTot);
   EXPECT_FALSE(T.ISTot);
 }
+
+}  // namespace CalculoReforma
