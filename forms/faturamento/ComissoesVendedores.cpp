@@ -11,7 +11,6 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
