@@ -25,8 +25,6 @@ namespace {
 
 namespace RCG = RegrasPedidoVenda;
 
-double ValorGravacaoReduzido(TKvClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
-
 }  // namespace
 
 bool TCadPedidoVendaReduzido::GeraPlano() { return DefinePagamento(); }
@@ -79,8 +77,8 @@ void TCadPedidoVendaReduzido::CriaGravacaoReduzida() {
   });
   AoSairComOutroValor(*ControleDoCampo("DescontoValor"), P, "DESCONTOVALOR", [this, &P](const std::string& Anterior) {
     if (!P.EmEdicao()) return;
-    if (RegrasConferenciaPedido::DescontoMaiorQueTotal(ValorGravacaoReduzido(P, "DESCONTOVALOR"),
-                                                       ValorGravacaoReduzido(P, "TOTALBRUTO"), 0)) {
+    if (RegrasConferenciaPedido::DescontoMaiorQueTotal(P.FieldByName("DESCONTOVALOR").AsBCD(),
+                                                       P.FieldByName("TOTALBRUTO").AsBCD(), {})) {
       Mensagem(RegrasConferenciaPedido::MensagemDescontoMaior, 1);
       if (Anterior.empty()) P.FieldByName("DESCONTOVALOR").Clear();
       else P.FieldByName("DESCONTOVALOR").SetAsString(Anterior);
