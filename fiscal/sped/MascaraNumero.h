@@ -36,6 +36,8 @@ public:
   std::string_view Zero() const { return FZero; }
   // The mask writes what "#0.00" writes: most amounts of the files.
   bool Centavos() const { return FCentavos; }
+  // The decimals a value of the first section is rounded to.
+  int Casas() const { return FSecoes.empty() ? 0 : FSecoes[0].Casas; }
   // What a plain mask of Casas decimals, all written, and one integer zero
   // writes ("#0.00", "0.0000"): the sign, at least one integer digit, the
   // comma, the decimals rounded half away from zero, then ZerosFinais zeros;

@@ -14,12 +14,22 @@
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
-double ValorNumerico(const TNumeroOpcional& Valor) {
-  if (std::holds_alternative<std::monostate>(Valor)) return 0;
-  if (const double* Numero = std::get_if<double>(&Valor)) return *Numero;
+TDecimal ValorNumerico(const TNumeroOpcional& Valor) {
+  if (std::holds_alternative<std::monostate>(Valor)) return {};
+  if (const TDecimal* Numero = std::get_if<TDecimal>(&Valor)) return *Numero;
   throw EVEZuTXTClassErro("Parâmetro \"Value\" não possui um valor numérico.");
 }
 
+std::string TextoDecimalTXT(const TDecimal& Valor, int Casas) {
+  Casas = std::clamp(Casas, 0, TDecimal::EscalaMaxima);
+  // Decimals are added as text, so that no value overflows on the way.
+  std::string Numero = (Valor.Escala() > Casas ? Valor.ComEscala(Casas) : Valor).ParaTexto();
+  const int Faltam = Casas - std::min(Valor.Escala(), Casas);
+  if (Faltam > 0 && Valor.Escala() == 0) Numero += '.';
+  Numero.append(static_cast<size_t>(Faltam), '0');
+  if (const size_t Ponto = Numero.find('.'); Ponto != std::string::npos) Numero[Ponto] = ',';
+  return Numero;
+}
 
 namespace {
 
@@ -246,7 +256,7 @@ std::string TVEZuTXTClass::CampoValor(Currency Valor, int Tamanho, int Decimais,
   });
 }
 
-std::string TVEZuTXTClass::CampoDecimal(double Valor, int Decimais, bool Nulo) const {
+std::string TVEZuTXTClass::CampoDecimal(const TDecimal& Valor, int Decimais, bool Nulo) const {
   return CampoSo(*this, [&](TLinhaTXT& L) { L.Decimal(Valor, Decimais, Nulo); });
 }
 
@@ -440,13 +450,12 @@ TLinhaTXT& TLinhaTXT::ValorSemMascara(Currency Valor, int Tamanho, int Decimais,
   return Texto(Digitos, Tamanho, Preenche);
 }
 
-TLinhaTXT& TLinhaTXT::Decimal(double Valor, int Decimais, bool Nulo) {
-  if (Nulo && Valor == 0) {
+TLinhaTXT& TLinhaTXT::Decimal(const TDecimal& Valor, int Decimais, bool Nulo) {
+  if (Nulo && Valor.EhZero()) {
     Avanca(Campo(0));
     return *this;
   }
-  std::string Numero = TextoDecimal(Valor, Decimais < 1 ? 0 : Decimais);
-  if (const size_t Ponto = Numero.find('.'); Ponto != std::string::npos) Numero[Ponto] = ',';
+  const std::string Numero = TextoDecimalTXT(Valor, Decimais);
   Avanca(CopiaTexto(Campo(Numero.size()), Numero));
   return *this;
 }
@@ -465,8 +474,10 @@ TLinhaTXT& TLinhaTXT::ValorOpcional(const TNumeroOpcional& Valor, int Tamanho,
     Avanca(Campo(0));
     return *this;
   }
-  return this->Valor(Currency::DeReal(ValorNumerico(Valor)), Tamanho, Decimais, false, Preenche,
-                     Mascara);
+  // Rounded once, at the decimals written: the mask's, or Decimais without one.
+  const TMascaraNumero* M = Mascara.empty() ? FMascaraPadrao : FEscritor.MascaraDe(Mascara);
+  const int Casas = std::clamp(M ? M->Casas() : Decimais, 0, 4);
+  return this->Valor(ValorNumerico(Valor).ComEscala(Casas).ParaCurrency(), Tamanho, Decimais, false, Preenche, Mascara);
 }
 
 void TVEZuTXTClass::Confere(bool Condicao, const std::string& Mensagem) const {

@@ -22,6 +22,7 @@
 #include "platform/base/CopiaTexto.h"
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -35,10 +36,13 @@ using TErrorEvent = std::function<void(const std::string& MsnError)>;
 
 // A number that may be left unset. A text in it is a value that is not a
 // number: writing it raises EVEZuTXTClassErro.
-using TNumeroOpcional = std::variant<std::monostate, double, std::string>;
+using TNumeroOpcional = std::variant<std::monostate, TDecimal, std::string>;
 
 // The number held; unset gives 0, a text raises EVEZuTXTClassErro.
-double ValorNumerico(const TNumeroOpcional& Valor);
+TDecimal ValorNumerico(const TNumeroOpcional& Valor);
+// The value with Casas decimals, rounded once half away from zero when it
+// has more, "," as decimal point: 1.005 with 2 is "1,01", 2.5 with 5 "2,50000".
+std::string TextoDecimalTXT(const TDecimal& Valor, int Casas);
 
 class TVEZuTXTClass {
 public:
@@ -89,7 +93,7 @@ public:
                         bool Nulo = true) const;
   std::string CampoValor(Currency Valor, int Tamanho = 0, int Decimais = 2, bool Nulo = false,
                          char Preenche = '0', std::string_view Mascara = "") const;
-  std::string CampoDecimal(double Valor, int Decimais, bool Nulo = false) const;
+  std::string CampoDecimal(const TDecimal& Valor, int Decimais, bool Nulo = false) const;
   std::string CampoDecimalOpcional(const TNumeroOpcional& Valor, int Decimais) const;
   std::string CampoValorOpcional(const TNumeroOpcional& Valor, int Tamanho = 0,
                                  std::string_view Mascara = "", char Preenche = '0',
@@ -287,7 +291,8 @@ public:
       Avanca(Mascara.Escreve(Valor, Campo(Mascara.Largura())));
     return *this;
   }
-  TLinhaTXT& Decimal(double Valor, int Decimais, bool Nulo = false);
+  // The value at Decimais decimals (rounded once, half away from zero), "," as decimal point.
+  TLinhaTXT& Decimal(const TDecimal& Valor, int Decimais, bool Nulo = false);
   TLinhaTXT& DecimalOpcional(const TNumeroOpcional& Valor, int Decimais);
   TLinhaTXT& ValorOpcional(const TNumeroOpcional& Valor, int Tamanho = 0,
                            std::string_view Mascara = "", char Preenche = '0', int Decimais = 2);
@@ -561,11 +566,11 @@ public:
     return Soma(TMascaraFixa<Decimais>::Largura);
   }
   template <class TMascara>
-  TMedidaCampos& Quantidade(double, const TMascara& Mascara, bool Nulo = false) {
+  TMedidaCampos& Quantidade(const TDecimal&, const TMascara& Mascara, bool Nulo = false) {
     return Valor(Currency(), Mascara, Nulo);
   }
   template <class TMascaraA, class TMascaraB>
-  TMedidaCampos& QuantidadesNulas(double A, const TMascaraA& MascaraA, double B,
+  TMedidaCampos& QuantidadesNulas(const TDecimal& A, const TMascaraA& MascaraA, const TDecimal& B,
                                   const TMascaraB& MascaraB) {
     return Quantidade(A, MascaraA, true).Quantidade(B, MascaraB, true);
   }
@@ -781,21 +786,36 @@ public:
                    : Mascara.Escreve(Valor, Campo(Mascara.Largura));
     return *this;
   }
-  // A quantity of the model, a double, as the amount Currency::DeDuplo gives.
-  template <class TMascara>
-  [[gnu::always_inline]] TCamposDe& Quantidade(double Valor, const TMascara& Mascara,
+  // A quantity of the model at its mask's decimals, rounded once; a digit
+  // past the fourth decimal is written with the decimal's text.
+  template <int Decimais>
+  [[gnu::always_inline]] TCamposDe& Quantidade(const TDecimal& Valor, TMascaraFixa<Decimais> Mascara,
                                                bool Nulo = false) {
     // Most quantities are zero.
-    return this->Valor(Valor == 0 ? Currency() : Currency::DeDuplo(Valor), Mascara, Nulo);
+    if (Valor.EhZero()) return this->Valor(Currency(), Mascara, Nulo);
+    const TDecimal Arredondado = Valor.Escala() > Decimais ? Valor.ComEscala(Decimais) : Valor;
+    if (Arredondado.EhZero()) return this->Valor(Currency(), Mascara, Nulo);
+    if constexpr (Decimais <= 4) {
+      return this->Valor(Arredondado.ParaCurrency(), Mascara, Nulo);
+    } else {
+      // The mask writes four decimals and zeros after them: exact for most quantities.
+      const TDecimal Quatro = Arredondado.ComEscala(4);
+      if (Quatro == Arredondado) [[likely]]
+        return this->Valor(Quatro.ParaCurrency(), Mascara, Nulo);
+      return Texto(TextoDecimalTXT(Arredondado, Decimais));
+    }
+  }
+  // The same through a mask read from its text, of four decimals at most.
+  template <class TMascara>
+  [[gnu::always_inline]] TCamposDe& Quantidade(const TDecimal& Valor, const TMascara& Mascara, bool Nulo = false) {
+    return this->Valor(Valor.ParaCurrency(), Mascara, Nulo);
   }
   // Two quantities, each of its mask, empty when zero: both zero, as most
   // such pairs are, take one check.
   template <class TMascaraA, class TMascaraB>
-  [[gnu::always_inline]] TCamposDe& QuantidadesNulas(double A, const TMascaraA& MascaraA, double B,
+  [[gnu::always_inline]] TCamposDe& QuantidadesNulas(const TDecimal& A, const TMascaraA& MascaraA, const TDecimal& B,
                                                      const TMascaraB& MascaraB) {
-    // Zero of either sign: no bit but the sign's.
-    if (Comum && ((std::bit_cast<uint64_t>(A) | std::bit_cast<uint64_t>(B)) << 1) == 0)
-        [[likely]] {
+    if (Comum && (A.Unidades() | B.Unidades()) == 0) [[likely]] {
       std::memcpy(FPos, "||", 2);
       FPos += 2;
       return *this;

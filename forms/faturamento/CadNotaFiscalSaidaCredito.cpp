@@ -78,11 +78,12 @@ bool VerificaLimiteCreditoCliente(TCadNotaFiscalSaida& T) {
 bool ValidaLimiteCreditoNota(TCadNotaFiscalSaida& T) {
   if (!VendaNormal(T)) return true;
   const TClienteCredito C = ClienteCredito(T);
-  const auto Recusa = RCP::RecusaCredito({.Bloqueia = CreditoSim("BloqueiaNotaSemLimiteCredito"),
-                                          .LimiteCredito = C.Pk != 0 ? C.LimiteCredito : 0,
-                                          .ClientePadrao = C.Padrao,
-                                          .Disponivel = T.CreditoDisponivel,
-                                          .TotalLiquido = T.DataSet().FieldByName("TOTALNOTASAIDA").AsFloat()});
+  const auto Recusa =
+      RCP::RecusaCredito({.Bloqueia = CreditoSim("BloqueiaNotaSemLimiteCredito"),
+                          .LimiteCredito = C.Pk != 0 ? TDecimal::DeDuplo(C.LimiteCredito, 2) : TDecimal(),
+                          .ClientePadrao = C.Padrao,
+                          .Disponivel = TDecimal::DeDuplo(T.CreditoDisponivel, 2),
+                          .TotalLiquido = T.DataSet().FieldByName("TOTALNOTASAIDA").AsBCD()});
   if (!Recusa) return true;
   Mensagem(*Recusa, 1);
   return false;

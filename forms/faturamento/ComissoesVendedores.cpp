@@ -11,7 +11,6 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
@@ -21,7 +20,7 @@ namespace {
 
 namespace RCV = RegrasPedidoVenda;
 
-double NumeroDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+TDecimal NumeroDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsBCD(); }
 
 bool VariosVendedores() { return CampoConfiguracaoLoja("VariosVendedoresNotaPedido").AsString() == "S"; }
 
@@ -117,15 +116,15 @@ void TComissoesVendedores::PoeComissao(TClientDataSet& Item) {
     C = RCV::ComissaoComPercentual(DoItem, NumeroDe(Linhas, "PERCENTUALCOMISSAO"));
   } else {
     const TVendedorCadastro Cadastro = VendedorCadastro(Vendedores.FieldByName("FK_VENDEDOR").AsInteger());
-    C = RCV::ComissaoItem(
-        {NumeroDe(Vendedores, "PERCENTUALCOMISSAO"), Cadastro.PercentualComissao, Cadastro.SomaPercComissaoProduto},
-        DoItem);
+    C = RCV::ComissaoItem({NumeroDe(Vendedores, "PERCENTUALCOMISSAO"),
+                           TDecimal::DeDuplo(Cadastro.PercentualComissao, 4), Cadastro.SomaPercComissaoProduto},
+                          DoItem);
   }
   for (const char* Campo : {Campos.NumeroItem, "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
     Linhas.FieldByName(Campo).SetValue(Item.FieldByName(Campo).Value());
-  Linhas.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
-  Linhas.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
-  Linhas.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
+  Linhas.FieldByName("BASECOMISSAO").SetAsBCD(C.Base);
+  Linhas.FieldByName("PERCENTUALCOMISSAO").SetAsBCD(C.Percentual);
+  Linhas.FieldByName("VALORCOMISSAO").SetAsBCD(C.Valor);
 }
 
 void TComissoesVendedores::PoeComissaoDoItemTemp() {
@@ -160,8 +159,8 @@ void TComissoesVendedores::TotalizaVendedor() {
   if (Atual > 0 && Atual <= Linhas.RecordCount()) Linhas.SetRecNo(Atual);
   const RCV::TTotaisVendedor T = RCV::TotaisVendedor(Valores);
   if (!Vendedores.EmEdicao()) Vendedores.Edit();
-  Vendedores.FieldByName("BASECOMISSAO").SetAsFloat(T.BaseComissao);
-  Vendedores.FieldByName("VALORCOMISSAO").SetAsFloat(T.ValorComissao);
+  Vendedores.FieldByName("BASECOMISSAO").SetAsBCD(T.BaseComissao);
+  Vendedores.FieldByName("VALORCOMISSAO").SetAsBCD(T.ValorComissao);
   Vendedores.Post();
 }
 
@@ -279,14 +278,14 @@ void TComissoesVendedores::LigaItens(const TControlesVendedores& C) {
   AoSairComOutroValor(*C.Item, Linhas, Campos.ItemDaLinha, [this](const std::string&) { PoeComissaoDoItemTemp(); });
   const auto Valor = [this] {
     Linhas.FieldByName("VALORCOMISSAO")
-        .SetAsFloat(RCV::ValorComissao(NumeroDe(Linhas, "BASECOMISSAO"), NumeroDe(Linhas, "PERCENTUALCOMISSAO")));
+        .SetAsBCD(RCV::ValorComissao(NumeroDe(Linhas, "BASECOMISSAO"), NumeroDe(Linhas, "PERCENTUALCOMISSAO")));
   };
   TWinControl* Base = C.BaseItem;
   Base->OnExit = [this, Base, Valor](TComponent*) {
     if (!Linhas.EmEdicao()) return;
     if (ItensTemp.Locate("Pk", {Linhas.FieldByName(Campos.ItemDaLinha).Value()}, 0) &&
-        Arredonda(2, NumeroDe(Linhas, "BASECOMISSAO")) >
-            Arredonda(2, NumeroDe(ItensTemp, "ValorTotal") - NumeroDe(ItensTemp, "DescontoProporcional"))) {
+        NumeroDe(Linhas, "BASECOMISSAO").ComEscala(2) >
+            (NumeroDe(ItensTemp, "ValorTotal") - NumeroDe(ItensTemp, "DescontoProporcional")).ComEscala(2)) {
       Mensagem("A Base da comissão do vendedor não pode ser maior que base de comissão do item.", 1);
       if (TCustomForm* Form = GetParentForm(Base)) Form->MantemFoco();
       return;

@@ -5,11 +5,9 @@
 #include "regras/impostos/LibImpostos.h"
 
 TDecimal MvaDaRegraEstadualDoProduto(const TClientDataSet& InformacoesProduto) {
-  const auto Taxa = [&InformacoesProduto](const char* Nome) {
-    return InformacoesProduto.FieldByName(Nome).AsBCD().ParaReal();
-  };
-  return TDecimal::DeReal(
-      MvaDaRegraEstadual(Taxa("nIVASubstTrib"), InformacoesProduto.FieldByName("sCalculaMvaAjustada").AsString() == "S",
-                         Taxa("nAliquotaIcmsInterestadual"), Taxa("nAliquotaIcmsUFDestino")),
-      4);
+  const auto Taxa = [&InformacoesProduto](const char* Nome) { return InformacoesProduto.FieldByName(Nome).AsBCD(); };
+  return MvaDaRegraEstadual(Taxa("nIVASubstTrib"),
+                            InformacoesProduto.FieldByName("sCalculaMvaAjustada").AsString() == "S",
+                            Taxa("nAliquotaIcmsInterestadual"), Taxa("nAliquotaIcmsUFDestino"))
+      .ComEscala(4);
 }

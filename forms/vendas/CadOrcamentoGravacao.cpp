@@ -133,10 +133,10 @@ bool TCadOrcamento::ConfereItensGravacao() {
 bool TCadOrcamento::ConfereParcelas() {
   if (!OperacaoMantemPlano()) return true;
   TKvClientDataSet& Plano = Registro.cdsDefinicaoPagamento;
-  std::vector<double> Valores;
-  for (Plano.First(); !Plano.Eof(); Plano.Next()) Valores.push_back(Plano.FieldByName("VALOR").AsFloat());
+  std::vector<TDecimal> Valores;
+  for (Plano.First(); !Plano.Eof(); Plano.Next()) Valores.push_back(Plano.FieldByName("VALOR").AsBCD());
   Plano.First();
-  const auto Recusa = RegrasConferenciaPedido::RecusaParcelas(Valores, DataSet().FieldByName("TOTALPAGAR").AsFloat());
+  const auto Recusa = RegrasConferenciaPedido::RecusaParcelas(Valores, DataSet().FieldByName("TOTALPAGAR").AsBCD());
   if (!Recusa) return true;
   Mensagem(*Recusa, 1);
   auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabDefinicaoPagamento"));

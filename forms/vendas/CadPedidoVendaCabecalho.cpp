@@ -90,8 +90,8 @@ void TCadPedidoVenda::CriaCabecalho() {
     RecalculaComissoes();
   });
   Reage("DescontoValor", [this, &P](const std::string& Anterior) {
-    if (RCC::DescontoMaiorQueTotal(P.FieldByName("DESCONTOVALOR").AsFloat(), P.FieldByName("TOTALBRUTO").AsFloat(),
-                                   P.FieldByName("VALORSERVICO").AsFloat())) {
+    if (RCC::DescontoMaiorQueTotal(P.FieldByName("DESCONTOVALOR").AsBCD(), P.FieldByName("TOTALBRUTO").AsBCD(),
+                                   P.FieldByName("VALORSERVICO").AsBCD())) {
       Mensagem(RCC::MensagemDescontoMaior, 1);
       RestauraCampo(P.FieldByName("DESCONTOVALOR"), Anterior);
       return MantemFoco();
@@ -255,8 +255,9 @@ void TCadPedidoVenda::LeCreditoGravacao(bool Alteracao) {
   if (!ConfiguracaoSimCabecalho("BloqueiaPedidoSemLimiteCredito")) return;
   const int Cliente = DataSet().FieldByName("FK_ENTIDADES").AsInteger();
   if (Cliente == 0) return;
-  CreditoDisponivel = RCC::CreditoDisponivel(AbreConLimiteCredito(this, Cliente, false), Alteracao,
-                                             DataSet().FieldByName("TOTALLIQUIDO").AsFloat());
+  CreditoDisponivel = RCC::CreditoDisponivel(TDecimal::DeDuplo(AbreConLimiteCredito(this, Cliente, false), 2),
+                                             Alteracao, DataSet().FieldByName("TOTALLIQUIDO").AsBCD())
+                          .ParaReal();
 }
 
 bool TCadPedidoVenda::ConferePedidoCliente() {

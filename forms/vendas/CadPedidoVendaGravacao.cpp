@@ -61,10 +61,11 @@ bool TCadPedidoVenda::ConfereCreditoGravacao() {
   const int Cliente = P.FieldByName("FK_ENTIDADES").AsInteger();
   const auto Recusa = RCF::RecusaCredito(
       {.Bloqueia = ConfiguracaoSimGravacao("BloqueiaPedidoSemLimiteCredito"),
-       .LimiteCredito = Cliente != 0 ? LeiturasPedidoVenda::ClientePedido(Cliente).LimiteCredito : 0,
+       .LimiteCredito =
+           Cliente != 0 ? TDecimal::DeDuplo(LeiturasPedidoVenda::ClientePedido(Cliente).LimiteCredito, 2) : TDecimal(),
        .ClientePadrao = Cliente == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger(),
-       .Disponivel = CreditoDisponivel,
-       .TotalLiquido = P.FieldByName("TOTALLIQUIDO").AsFloat()});
+       .Disponivel = TDecimal::DeDuplo(CreditoDisponivel, 2),
+       .TotalLiquido = P.FieldByName("TOTALLIQUIDO").AsBCD()});
   if (!Recusa) return true;
   Mensagem(*Recusa, 1);
   return false;
@@ -115,18 +116,17 @@ bool TCadPedidoVenda::ConfereVendedorGravacao() {
 
 bool TCadPedidoVenda::ConferePlanoGravacao() {
   TKvClientDataSet& Parcelas = Registro.cdsDefParcelasPedido;
-  const double Total = DataSet().FieldByName("TOTALLIQUIDO").AsFloat();
+  const TDecimal Total = DataSet().FieldByName("TOTALLIQUIDO").AsBCD();
   std::string Recusa;
   if (!Parcelas.Active() || Parcelas.IsEmpty()) {
     TKvClientDataSet& Def = Registro.cdsDefTituloPedido;
     if (Def.Active())
       while (!Def.IsEmpty()) Def.Delete();
-    if (GeraPlano() && Total != 0 && ParcelamentoObrigatorio())
-      Recusa = RCF::MensagemSemParcelamento;
+    if (GeraPlano() && !Total.EhZero() && ParcelamentoObrigatorio()) Recusa = RCF::MensagemSemParcelamento;
   } else if (GeraPlano()) {
-    std::vector<double> Valores;
+    std::vector<TDecimal> Valores;
     const int Atual = Parcelas.RecNo();
-    for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) Valores.push_back(Parcelas.FieldByName("VALOR").AsFloat());
+    for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) Valores.push_back(Parcelas.FieldByName("VALOR").AsBCD());
     Parcelas.SetRecNo(Atual);
     Recusa = RCF::RecusaParcelas(Valores, Total).value_or("");
   }

@@ -25,8 +25,6 @@ namespace {
 
 namespace RCG = RegrasPedidoVenda;
 
-double ValorGravacaoReduzido(TKvClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
-
 }  // namespace
 
 bool TCadPedidoVendaReduzido::GeraPlano() { return DefinePagamento(); }
@@ -79,8 +77,8 @@ void TCadPedidoVendaReduzido::CriaGravacaoReduzida() {
   });
   AoSairComOutroValor(*ControleDoCampo("DescontoValor"), P, "DESCONTOVALOR", [this, &P](const std::string& Anterior) {
     if (!P.EmEdicao()) return;
-    if (RegrasConferenciaPedido::DescontoMaiorQueTotal(ValorGravacaoReduzido(P, "DESCONTOVALOR"),
-                                                       ValorGravacaoReduzido(P, "TOTALBRUTO"), 0)) {
+    if (RegrasConferenciaPedido::DescontoMaiorQueTotal(P.FieldByName("DESCONTOVALOR").AsBCD(),
+                                                       P.FieldByName("TOTALBRUTO").AsBCD(), {})) {
       Mensagem(RegrasConferenciaPedido::MensagemDescontoMaior, 1);
       if (Anterior.empty()) P.FieldByName("DESCONTOVALOR").Clear();
       else P.FieldByName("DESCONTOVALOR").SetAsString(Anterior);
@@ -114,9 +112,10 @@ void TCadPedidoVendaReduzido::RecalculaComissoesGravacao() {
   for (Vendedores.First(); !Vendedores.Eof(); Vendedores.Next()) {
     const TVendedorCadastro Cadastro = VendedorCadastro(Vendedores.FieldByName("FK_VENDEDOR").AsInteger());
     // Commission type 1 earns no seller percentage; the row's own is not used.
-    const RCG::TVendedorComissao Vendedor{
-        .PercentualCadastro = Cadastro.TipoComissao == 1 ? 0 : Cadastro.PercentualComissao,
-        .SomaPercComissaoProduto = Cadastro.SomaPercComissaoProduto};
+    const RCG::TVendedorComissao Vendedor{.PercentualCadastro = Cadastro.TipoComissao == 1
+                                                                    ? TDecimal()
+                                                                    : TDecimal::DeDuplo(Cadastro.PercentualComissao, 4),
+                                          .SomaPercComissaoProduto = Cadastro.SomaPercComissaoProduto};
     for (Itens.First(); !Itens.Eof(); Itens.Next()) {
       const TValor Item = Itens.FieldByName("PK").Value();
       const bool Tem = PorItem.Locate("FK_ITENSPEDIDOVENDA", {Item}, 0);
@@ -125,28 +124,28 @@ void TCadPedidoVendaReduzido::RecalculaComissoesGravacao() {
         if (Tem) PorItem.Delete();
       } else {
         const RCG::TComissao C =
-            RCG::ComissaoItem(Vendedor, {.ValorTotal = ValorGravacaoReduzido(Itens, "VALORTOTAL"),
-                                         .DescontoProporcional = ValorGravacaoReduzido(Itens, "DESCONTOPROPORCIONAL"),
-                                         .PercentualComissao = ValorGravacaoReduzido(Itens, "PERCENTUALCOMISSAO")});
+            RCG::ComissaoItem(Vendedor, {.ValorTotal = Itens.FieldByName("VALORTOTAL").AsBCD(),
+                                         .DescontoProporcional = Itens.FieldByName("DESCONTOPROPORCIONAL").AsBCD(),
+                                         .PercentualComissao = Itens.FieldByName("PERCENTUALCOMISSAO").AsBCD()});
         if (Tem) PorItem.Edit();
         else {
           PorItem.Append();
           PorItem.FieldByName("FK_ITENSPEDIDOVENDA").SetValue(Item);
           PorItem.FieldByName("FK_VENDEDORPEDIDOVENDA").SetValue(Vendedores.FieldByName("PK").Value());
         }
-        PorItem.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
-        PorItem.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
-        PorItem.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
+        PorItem.FieldByName("BASECOMISSAO").SetAsBCD(C.Base);
+        PorItem.FieldByName("PERCENTUALCOMISSAO").SetAsBCD(C.Percentual);
+        PorItem.FieldByName("VALORCOMISSAO").SetAsBCD(C.Valor);
         PorItem.Post();
       }
       std::vector<RCG::TComissao> Linhas;
       for (PorItem.First(); !PorItem.Eof(); PorItem.Next())
-        Linhas.push_back({.Base = ValorGravacaoReduzido(PorItem, "BASECOMISSAO"),
-                          .Valor = ValorGravacaoReduzido(PorItem, "VALORCOMISSAO")});
+        Linhas.push_back({.Base = PorItem.FieldByName("BASECOMISSAO").AsBCD(),
+                          .Valor = PorItem.FieldByName("VALORCOMISSAO").AsBCD()});
       const RCG::TTotaisVendedor T = RCG::TotaisVendedor(Linhas);
       Vendedores.Edit();
-      Vendedores.FieldByName("BASECOMISSAO").SetAsFloat(T.BaseComissao);
-      Vendedores.FieldByName("VALORCOMISSAO").SetAsFloat(T.ValorComissao);
+      Vendedores.FieldByName("BASECOMISSAO").SetAsBCD(T.BaseComissao);
+      Vendedores.FieldByName("VALORCOMISSAO").SetAsBCD(T.ValorComissao);
       Vendedores.Post();
     }
   }

@@ -193,7 +193,8 @@ void TPedidoVendaExterna::CalculaComissoes() {
   if (V.IsEmpty()) return;
   V.First();
   const TVendedorCadastro Cadastro = VendedorCadastro(V.FieldByName("FK_VENDEDOR").AsInteger());
-  const RPV::TVendedorComissao Vendedor{ValorExterno(V, "PERCENTUALCOMISSAO"), Cadastro.PercentualComissao,
+  const RPV::TVendedorComissao Vendedor{V.FieldByName("PERCENTUALCOMISSAO").AsBCD(),
+                                        TDecimal::DeDuplo(Cadastro.PercentualComissao, 4),
                                         Cadastro.SomaPercComissaoProduto};
   std::vector<RPV::TComissao> Linhas;
   const int Atual = I.RecNo();
@@ -206,22 +207,22 @@ void TPedidoVendaExterna::CalculaComissoes() {
       L.FieldByName("FK_VENDEDORPEDIDOVENDA").SetValue(V.FieldByName("PK").Value());
       L.FieldByName("FK_ITENSPEDIDOVENDA").SetValue(Item);
     }
-    const RPV::TComissao C = RPV::ComissaoItem(
-        Vendedor, {ValorExterno(I, "VALORTOTAL"), ValorExterno(I, "DESCONTOPROPORCIONAL"),
-                   ValorExterno(I, "PERCENTUALCOMISSAO")});
+    const RPV::TComissao C =
+        RPV::ComissaoItem(Vendedor, {I.FieldByName("VALORTOTAL").AsBCD(), I.FieldByName("DESCONTOPROPORCIONAL").AsBCD(),
+                                     I.FieldByName("PERCENTUALCOMISSAO").AsBCD()});
     for (const char* Campo : {"CODIGOITEM", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
       L.FieldByName(Campo).SetValue(I.FieldByName(Campo).Value());
-    L.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
-    L.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
-    L.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
+    L.FieldByName("BASECOMISSAO").SetAsBCD(C.Base);
+    L.FieldByName("PERCENTUALCOMISSAO").SetAsBCD(C.Percentual);
+    L.FieldByName("VALORCOMISSAO").SetAsBCD(C.Valor);
     L.Post();
     Linhas.push_back(C);
   }
   if (Atual > 0) I.SetRecNo(Atual);
   const RPV::TTotaisVendedor T = RPV::TotaisVendedor(Linhas);
   V.Edit();
-  V.FieldByName("BASECOMISSAO").SetAsFloat(T.BaseComissao);
-  V.FieldByName("VALORCOMISSAO").SetAsFloat(T.ValorComissao);
+  V.FieldByName("BASECOMISSAO").SetAsBCD(T.BaseComissao);
+  V.FieldByName("VALORCOMISSAO").SetAsBCD(T.ValorComissao);
   V.Post();
 }
 

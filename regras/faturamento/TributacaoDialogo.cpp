@@ -16,6 +16,8 @@ using TC = TControleTributacao;
 using TG = TGrupoTributacao;
 using TP = TPermissaoRecalculo;
 
+TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(Valor), 6); }
+
 template <int N>
 void AtribuiCampoItem(TValorColuna<N>& Campo, long double Valor) {
   Campo = Valor;
@@ -328,10 +330,12 @@ long double TTributacaoDialogo::MercadoriaIcms() const {
 long double TTributacaoDialogo::BaseIcmsDosValores(int Situacao, bool Importa, bool ComCif, bool Diferido,
                                                    bool Exclusao, int TipoCalculo, long double Reducao,
                                                    long double Aliquota) const {
-  return ::CalculaBaseIcms(Situacao, Importa, ComCif, Diferido, Exclusao, TipoCalculo, MercadoriaIcms(),
-                           V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional),
-                           V(ENValorDespesasAduaneiras), V(ENValorAFRMM), V(ENValorII), V(ENValorIpi), V(ENValorPis),
-                           V(ENValorCofins), Reducao, FDesconto, Aliquota, FArgumentos.IpiNaBaseIcms);
+  return ::CalculaBaseIcms(Situacao, Importa, ComCif, Diferido, Exclusao, TipoCalculo, Dec(MercadoriaIcms()),
+                           Dec(V(ENFreteProporcional)), Dec(V(ENSeguroProporcional)), Dec(V(ENDespAcessProporcional)),
+                           Dec(V(ENValorDespesasAduaneiras)), Dec(V(ENValorAFRMM)), Dec(V(ENValorII)),
+                           Dec(V(ENValorIpi)), Dec(V(ENValorPis)), Dec(V(ENValorCofins)), Dec(Reducao), Dec(FDesconto),
+                           Dec(Aliquota), FArgumentos.IpiNaBaseIcms)
+      .ParaReal();
 }
 
 bool TTributacaoDialogo::PorPercentual() const {
@@ -347,27 +351,29 @@ bool TTributacaoDialogo::CalculaValoresST() const {
 
 void TTributacaoDialogo::CalculaBaseII() {
   if (!Permite(TP::BaseII)) return;
-  Poe(ENBaseII, ::CalculaBaseII(Importacao(), Cif(), V(ENValorMercadoria), V(ENAliquotaII)));
+  Poe(ENBaseII, ::CalculaBaseII(Importacao(), Cif(), Dec(V(ENValorMercadoria)), Dec(V(ENAliquotaII))).ParaReal());
 }
 
 void TTributacaoDialogo::CalculaValorII() {
   if (!Permite(TP::ValorII)) return;
-  Poe(ENValorII, ::CalculaValorII(V(ENBaseII), V(ENAliquotaII)));
+  Poe(ENValorII, ::CalculaValorII(Dec(V(ENBaseII)), Dec(V(ENAliquotaII))).ParaReal());
 }
 
 void TTributacaoDialogo::CalculaBaseIpi() {
   if (!Permite(TP::BaseIpi)) return;
   Poe(ENBaseCalcIpi,
-      ::CalculaBaseIpi(Chave(DBLCBSituacaoTributariaIpi), Importacao(), Cif(), V(ENValorMercadoria),
-                       FConfiguracao.SimplesNacional != "N", V(ENValorII), FArgumentos.FreteSeguroDespAcessBaseIpi,
-                       V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional),
-                       FConfiguracao.DescontoForaBaseIpi == "S" ? FDesconto : 0));
+      ::CalculaBaseIpi(Chave(DBLCBSituacaoTributariaIpi), Importacao(), Cif(), Dec(V(ENValorMercadoria)),
+                       FConfiguracao.SimplesNacional != "N", Dec(V(ENValorII)), FArgumentos.FreteSeguroDespAcessBaseIpi,
+                       Dec(V(ENFreteProporcional)), Dec(V(ENSeguroProporcional)), Dec(V(ENDespAcessProporcional)),
+                       Dec(FConfiguracao.DescontoForaBaseIpi == "S" ? FDesconto : 0))
+          .ParaReal());
 }
 
 void TTributacaoDialogo::CalculaValorIpi() {
   if (!Permite(TP::ValorIpi)) return;
-  Poe(ENValorIpi,
-      ::CalculaValorIpi(Chave(DBLCBSituacaoTributariaIpi), V(ENBaseCalcIpi), V(ENAliquotaIPI), V(ENValorIpi)));
+  Poe(ENValorIpi, ::CalculaValorIpi(Chave(DBLCBSituacaoTributariaIpi), Dec(V(ENBaseCalcIpi)), Dec(V(ENAliquotaIPI)),
+                                    Dec(V(ENValorIpi)))
+                      .ParaReal());
 }
 
 void TTributacaoDialogo::CalculaBaseIcms() {
@@ -383,13 +389,13 @@ void TTributacaoDialogo::CalculaValorIcms() {
   if (!SimplesNacional() && ChaveIcms() == 8) {
     const long double Base = BaseIcmsDosValores(8, Importacao(), Cif(), true, false, FArgumentos.TipoCalculoIcms,
                                                 V(ENReducaoIcms), V(ENAliquotaICMS));
-    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, V(ENAliquotaICMS), V(ENPercIcmsDiferido));
-    Poe(ENValorIcmsOper, Icms.Operacao);
-    Poe(ENValorIcmsDiferido, Icms.Diferido);
-    Poe(ENValorIcms, Icms.Icms);
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Dec(Base), Dec(V(ENAliquotaICMS)), Dec(V(ENPercIcmsDiferido)));
+    Poe(ENValorIcmsOper, Icms.Operacao.ParaReal());
+    Poe(ENValorIcmsDiferido, Icms.Diferido.ParaReal());
+    Poe(ENValorIcms, Icms.Icms.ParaReal());
     return;
   }
-  Poe(ENValorIcms, ::CalculaValorIcms(V(ENBaseCalcIcms), V(ENAliquotaICMS)));
+  Poe(ENValorIcms, ::CalculaValorIcms(Dec(V(ENBaseCalcIcms)), Dec(V(ENAliquotaICMS))).ParaReal());
 }
 
 void TTributacaoDialogo::CalculaBaseIcmsEfetivo() {
@@ -401,15 +407,16 @@ void TTributacaoDialogo::CalculaBaseIcmsEfetivo() {
 
 void TTributacaoDialogo::CalculaValorIcmsEfetivo() {
   if (!Permite(TP::ValorIcms) || ChaveIcms() != 9) return;
-  Poe(ENValorIcmsEfetivo, ::CalculaValorIcms(V(ENBaseIcmsEfetivo), V(ENAliquotaIcmsEfetivo)));
+  Poe(ENValorIcmsEfetivo, ::CalculaValorIcms(Dec(V(ENBaseIcmsEfetivo)), Dec(V(ENAliquotaIcmsEfetivo))).ParaReal());
 }
 
 void TTributacaoDialogo::CalculaBaseIcmsST() {
   if (!Permite(TP::BaseIcms)) return;
   const long double Base =
-      ::CalculaBaseIcmsST(ChaveIcms(), FArgumentos.STPorCargaMedia, SimplesNacional(), MercadoriaIcms(),
-                          V(ENFreteProporcional) + V(ENSeguroProporcional) + V(ENDespAcessProporcional), V(ENValorIpi),
-                          FDesconto, V(ENIVAST), V(ENReducaoIcmsST));
+      ::CalculaBaseIcmsST(ChaveIcms(), FArgumentos.STPorCargaMedia, SimplesNacional(), Dec(MercadoriaIcms()),
+                          Dec(V(ENFreteProporcional)) + Dec(V(ENSeguroProporcional)) + Dec(V(ENDespAcessProporcional)),
+                          Dec(V(ENValorIpi)), Dec(FDesconto), Dec(V(ENIVAST)), Dec(V(ENReducaoIcmsST)))
+          .ParaReal();
   Poe(ENBaseCalculoIcmsST, Base);
   if (V(ENPercFCPST) != 0) Poe(ENBaseFCPST, Base);
 }
@@ -420,51 +427,62 @@ void TTributacaoDialogo::CalculaValorIcmsST() {
   const long double BaseOpPropria = BaseIcmsDosValores(1, Importacao(), Cif(), DiferidoTemBase(), false, 6,
                                                        Simples ? FArgumentos.ReducaoIcmsOpPropria : V(ENReducaoIcms),
                                                        Simples ? FArgumentos.AliquotaIcmsOpPropria : V(ENAliquotaICMS));
-  Poe(ENValorIcmsST, ::CalculaValorIcmsST(Simples, FArgumentos.STPorCargaMedia, BaseOpPropria, V(ENBaseCalculoIcmsST),
-                                          V(ENAliquotaIcmsST), V(ENValorIcms), FArgumentos.AliquotaIcmsOpPropria));
+  Poe(ENValorIcmsST,
+      ::CalculaValorIcmsST(Simples, FArgumentos.STPorCargaMedia, Dec(BaseOpPropria), Dec(V(ENBaseCalculoIcmsST)),
+                           Dec(V(ENAliquotaIcmsST)), Dec(V(ENValorIcms)), Dec(FArgumentos.AliquotaIcmsOpPropria))
+          .ParaReal());
 }
 
 void TTributacaoDialogo::CalculaValorFCPST() {
   if (!Permite(TP::ValorIcms) || !CalculaValoresST()) return;
-  Poe(ENValorFCPST, ::CalculaValorFcpST(V(ENBaseFCPST), V(ENPercFCPST)));
+  Poe(ENValorFCPST, ::CalculaValorFcpST(Dec(V(ENBaseFCPST)), Dec(V(ENPercFCPST))).ParaReal());
 }
 
 void TTributacaoDialogo::CalculaIcmsSimples() {
   if (!Permite(TP::ValorIcms)) return;
-  Poe(ENValorIcmsSimples, ::CalculaCreditoIcmsSimples(ChaveIcms(), V(ENValorMercadoria), FMateriaPrima,
-                                                      V(ENFreteProporcional), V(ENSeguroProporcional),
-                                                      V(ENDespAcessProporcional), FDesconto, V(ENAliquotaIcmsSimples)));
+  Poe(ENValorIcmsSimples,
+      ::CalculaCreditoIcmsSimples(ChaveIcms(), Dec(V(ENValorMercadoria)), Dec(FMateriaPrima),
+                                  Dec(V(ENFreteProporcional)), Dec(V(ENSeguroProporcional)),
+                                  Dec(V(ENDespAcessProporcional)), Dec(FDesconto), Dec(V(ENAliquotaIcmsSimples)))
+          .ParaReal());
 }
 
 void TTributacaoDialogo::CalculaBasePis() {
   if (!Permite(TP::BasePis)) return;
   if (FBaseManual && V(ENBasePis) != 0 && V(ENValorMercadoria) != 0) return;
-  Poe(ENBasePis, ::CalculaBasePisCofins(Chave(DBLCBSituacaoTributariaPis), Importacao(), Cif(),
-                                        FConfiguracao.FreteSeguroDespAcessPisCofins == "S", V(ENValorMercadoria),
-                                        V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional),
-                                        V(ENDescProporcional), V(ENValorII), AbateIcms(), V(ENValorIcms)));
+  Poe(ENBasePis,
+      ::CalculaBasePisCofins(Chave(DBLCBSituacaoTributariaPis), Importacao(), Cif(),
+                             FConfiguracao.FreteSeguroDespAcessPisCofins == "S", Dec(V(ENValorMercadoria)),
+                             Dec(V(ENFreteProporcional)), Dec(V(ENSeguroProporcional)), Dec(V(ENDespAcessProporcional)),
+                             Dec(V(ENDescProporcional)), Dec(V(ENValorII)), AbateIcms(), Dec(V(ENValorIcms)))
+          .ParaReal());
 }
 
 void TTributacaoDialogo::CalculaBaseCofins() {
   if (!Permite(TP::BaseCofins)) return;
   if (FBaseManual && V(ENBaseCofins) != 0 && V(ENValorMercadoria) != 0) return;
-  Poe(ENBaseCofins, ::CalculaBasePisCofins(Chave(DBLCBSituacaoTributariaCofins), Importacao(), Cif(),
-                                           FConfiguracao.FreteSeguroDespAcessPisCofins == "S", V(ENValorMercadoria),
-                                           V(ENFreteProporcional), V(ENSeguroProporcional), V(ENDespAcessProporcional),
-                                           V(ENDescProporcional), V(ENValorII), AbateIcms(), V(ENValorIcms)));
+  Poe(ENBaseCofins,
+      ::CalculaBasePisCofins(Chave(DBLCBSituacaoTributariaCofins), Importacao(), Cif(),
+                             FConfiguracao.FreteSeguroDespAcessPisCofins == "S", Dec(V(ENValorMercadoria)),
+                             Dec(V(ENFreteProporcional)), Dec(V(ENSeguroProporcional)), Dec(V(ENDespAcessProporcional)),
+                             Dec(V(ENDescProporcional)), Dec(V(ENValorII)), AbateIcms(), Dec(V(ENValorIcms)))
+          .ParaReal());
 }
 
 void TTributacaoDialogo::CalculaValorPis() {
   if (!Permite(TP::ValorPis)) return;
-  Poe(ENValorPis, PorPercentual() ? ::CalculaValorPis(V(ENBasePis), V(ENAliquotaPis))
-                                  : ::CalculaValorPisPorUnidade(FArgumentos.Quantidade, V(ENValorUnitarioPis)));
+  Poe(ENValorPis,
+      PorPercentual()
+          ? ::CalculaValorPis(Dec(V(ENBasePis)), Dec(V(ENAliquotaPis))).ParaReal()
+          : ::CalculaValorPisPorUnidade(Dec(FArgumentos.Quantidade), Dec(V(ENValorUnitarioPis))).ParaReal());
 }
 
 void TTributacaoDialogo::CalculaValorCofins() {
   if (!Permite(TP::ValorCofins)) return;
-  Poe(ENValorCofins, PorPercentual()
-                         ? ::CalculaValorCofins(V(ENBaseCofins), V(ENAliquotaCofins))
-                         : ::CalculaValorCofinsPorUnidade(FArgumentos.Quantidade, V(ENValorUnitarioCofins)));
+  Poe(ENValorCofins,
+      PorPercentual()
+          ? ::CalculaValorCofins(Dec(V(ENBaseCofins)), Dec(V(ENAliquotaCofins))).ParaReal()
+          : ::CalculaValorCofinsPorUnidade(Dec(FArgumentos.Quantidade), Dec(V(ENValorUnitarioCofins))).ParaReal());
 }
 
 void TTributacaoDialogo::RecalculaPisCofins() {

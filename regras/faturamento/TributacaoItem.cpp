@@ -11,6 +11,8 @@ namespace {
 
 bool Ligado(std::string_view Flag) { return Flag == "S"; }
 
+TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(Valor), 6); }
+
 bool EmpresaSimples(const TContextoTributacao& C) { return Ligado(C.Configuracao.SimplesNacional); }
 bool Importacao(const TContextoTributacao& C) { return Ligado(C.Operacao.OperacaoImportacao); }
 bool Cif(const TContextoTributacao& C) { return Ligado(C.Configuracao.UsaValorUnitarioCIF); }
@@ -38,10 +40,12 @@ TFlagsBaseIcms FlagsDaOperacao(const TContextoTributacao& C) { return {Importaca
 // An own-operation base for key 1 (no exclusion) over the item's values.
 long double BaseIcmsChave1(const TValoresTributosItem& I, const TContextoTributacao& C, TFlagsBaseIcms Flags,
                            long double Mercadoria, long double Reducao, long double Aliquota) {
-  return CalculaBaseIcms(1, Flags.Importacao, Flags.Cif, Flags.Diferido, false, C.FK_TipoCalculoIcms, Mercadoria,
-                         I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional, I.DespesasAduaneiras,
-                         I.ValorAFRMM, I.ValorII, I.ValorIpi, I.ValorPis, I.ValorCofins, Reducao,
-                         I.DescontoProporcional, Aliquota, IpiNaBaseIcmsDoCliente(C));
+  return CalculaBaseIcms(1, Flags.Importacao, Flags.Cif, Flags.Diferido, false, C.FK_TipoCalculoIcms, Dec(Mercadoria),
+                         Dec(I.FreteProporcional), Dec(I.SeguroProporcional), Dec(I.DespAcessoriaProporcional),
+                         Dec(I.DespesasAduaneiras), Dec(I.ValorAFRMM), Dec(I.ValorII), Dec(I.ValorIpi), Dec(I.ValorPis),
+                         Dec(I.ValorCofins), Dec(Reducao), Dec(I.DescontoProporcional), Dec(Aliquota),
+                         IpiNaBaseIcmsDoCliente(C))
+      .ParaReal();
 }
 
 bool ClienteNaoContribuinteST(const TClienteTributacao& Cliente) {
@@ -57,19 +61,21 @@ bool DescontoZFM(const TContextoTributacao& C) {
 // store shows that base.
 void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao& C) {
   const bool Diferimento = I.FK_SituacaoTributariaIcms == 8;
-  const long double Base = CalculaBaseIcms(
-      I.FK_SituacaoTributariaIcms, Importacao(C), Cif(C), Diferimento || DiferidoTemBase(C), false,
-      C.FK_TipoCalculoIcms, MercadoriaIcms(I), I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional,
-      I.DespesasAduaneiras, I.ValorAFRMM, I.ValorII, I.ValorIpi, I.ValorPis, I.ValorCofins, I.ReducaoIcms,
-      I.DescontoProporcional, I.AliquotaIcms, IpiNaBaseIcmsDoCliente(C));
+  const long double Base =
+      CalculaBaseIcms(I.FK_SituacaoTributariaIcms, Importacao(C), Cif(C), Diferimento || DiferidoTemBase(C), false,
+                      C.FK_TipoCalculoIcms, Dec(MercadoriaIcms(I)), Dec(I.FreteProporcional), Dec(I.SeguroProporcional),
+                      Dec(I.DespAcessoriaProporcional), Dec(I.DespesasAduaneiras), Dec(I.ValorAFRMM), Dec(I.ValorII),
+                      Dec(I.ValorIpi), Dec(I.ValorPis), Dec(I.ValorCofins), Dec(I.ReducaoIcms),
+                      Dec(I.DescontoProporcional), Dec(I.AliquotaIcms), IpiNaBaseIcmsDoCliente(C))
+          .ParaReal();
   I.BaseIcms = Diferimento && !DiferidoTemBase(C) ? 0 : Base;
   if (Diferimento) {
-    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, I.AliquotaIcms, I.PercIcmsDiferido);
-    I.ValorIcmsOperacao = Icms.Operacao;
-    I.ValorIcmsDiferido = Icms.Diferido;
-    I.ValorIcms = Icms.Icms;
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Dec(Base), Dec(I.AliquotaIcms), Dec(I.PercIcmsDiferido));
+    I.ValorIcmsOperacao = Icms.Operacao.ParaReal();
+    I.ValorIcmsDiferido = Icms.Diferido.ParaReal();
+    I.ValorIcms = Icms.Icms.ParaReal();
   } else {
-    I.ValorIcms = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
+    I.ValorIcms = CalculaValorIcms(Dec(I.BaseIcms), Dec(I.AliquotaIcms)).ParaReal();
     I.PercIcmsDiferido = 0;
     I.ValorIcmsDiferido = 0;
     I.ValorIcmsOperacao = 0;
@@ -83,15 +89,17 @@ void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao
 void CalculaCreditoSimplesItem(TValoresTributosItem& I, TContextoTributacao& C) {
   if (C.AliquotaIcmsSimples == 0 && C.AliquotaIcmsSimplesVigente)
     C.AliquotaIcmsSimples = C.AliquotaIcmsSimplesVigente();
-  I.ValorIcmsSimples = CalculaCreditoIcmsSimples(ChaveSimples(I), I.ValorTotal, I.ValorMatPrimaBenef,
-                                                 I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional,
-                                                 I.DescontoProporcional, C.AliquotaIcmsSimples);
+  I.ValorIcmsSimples =
+      CalculaCreditoIcmsSimples(ChaveSimples(I), Dec(I.ValorTotal), Dec(I.ValorMatPrimaBenef), Dec(I.FreteProporcional),
+                                Dec(I.SeguroProporcional), Dec(I.DespAcessoriaProporcional),
+                                Dec(I.DescontoProporcional), Dec(C.AliquotaIcmsSimples))
+          .ParaReal();
   I.ValorIcmsZFM = 0;
   if (ChaveSimples(I) == 10) {
     I.BaseIcms = I.AliquotaIcms != 0
                      ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), MercadoriaIcms(I), I.ReducaoIcms, I.AliquotaIcms)
                      : 0;
-    I.ValorIcms = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
+    I.ValorIcms = CalculaValorIcms(Dec(I.BaseIcms), Dec(I.AliquotaIcms)).ParaReal();
     return;
   }
   I.ReducaoIcms = 0;
@@ -105,7 +113,7 @@ void CalculaIcmsEfetivo(TValoresTributosItem& I, const TContextoTributacao& C) {
       (I.FK_SituacaoTributariaIcms == 9 || ChaveSimples(I) == 9)) {
     I.BaseIcmsEfetivo =
         BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), I.ReducaoIcmsEfetivo, I.AliquotaIcmsEfetivo);
-    I.ValorIcmsEfetivo = CalculaValorIcms(I.BaseIcmsEfetivo, I.AliquotaIcmsEfetivo);
+    I.ValorIcmsEfetivo = CalculaValorIcms(Dec(I.BaseIcmsEfetivo), Dec(I.AliquotaIcmsEfetivo)).ParaReal();
     return;
   }
   I.ReducaoIcmsEfetivo = 0;
@@ -157,18 +165,21 @@ void CalculaSTeFcpST(TValoresTributosItem& I, const TContextoTributacao& C) {
   }
   I.STDigitada = 0;
   I.BaseIcmsSubstTrib =
-      CalculaBaseIcmsST(Simples ? ChaveSimples(I) : I.FK_SituacaoTributariaIcms, CargaMedia, Simples, I.ValorTotal,
-                        I.FreteProporcional + I.SeguroProporcional + I.DespAcessoriaProporcional, I.ValorIpi,
-                        I.DescontoProporcional, I.IvaSubstTrib, I.ReducaoIcmsSubstTrib);
+      CalculaBaseIcmsST(Simples ? ChaveSimples(I) : I.FK_SituacaoTributariaIcms, CargaMedia, Simples, Dec(I.ValorTotal),
+                        Dec(I.FreteProporcional) + Dec(I.SeguroProporcional) + Dec(I.DespAcessoriaProporcional),
+                        Dec(I.ValorIpi), Dec(I.DescontoProporcional), Dec(I.IvaSubstTrib), Dec(I.ReducaoIcmsSubstTrib))
+          .ParaReal();
   if (I.PercFCPST != 0) I.BaseFCPST = I.BaseIcmsSubstTrib;
   // CSOSN 900 deducts its own ICMS; the other Simples situations the own operation's.
   const long double BaseOpPropria =
       Simples && ChaveSimples(I) != 10
           ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), I.ValorTotal, I.ReducaoIcmsOpPropria, I.AliquotaIcms)
           : 0;
-  I.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, CargaMedia, BaseOpPropria, I.BaseIcmsSubstTrib,
-                                            I.AliquotaIcmsSubstTrib, I.ValorIcms, I.AliquotaIcmsOpPropria);
-  I.ValorFCPST = CalculaValorFcpST(I.BaseFCPST, I.PercFCPST);
+  I.ValorIcmsSubstTrib =
+      CalculaValorIcmsST(Simples, CargaMedia, Dec(BaseOpPropria), Dec(I.BaseIcmsSubstTrib),
+                         Dec(I.AliquotaIcmsSubstTrib), Dec(I.ValorIcms), Dec(I.AliquotaIcmsOpPropria))
+          .ParaReal();
+  I.ValorFCPST = CalculaValorFcpST(Dec(I.BaseFCPST), Dec(I.PercFCPST)).ParaReal();
 }
 
 // The FCP and the difference of rates of a sale inside the country from 2016.
@@ -218,18 +229,23 @@ void RecalculaImpostosItem(TValoresTributosItem& Item, TContextoTributacao& Cont
 
 void CalculaIIItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
   if (!ItemDeMercadoria(Item)) return;
-  Item.BaseII = CalculaBaseII(Importacao(Contexto), Cif(Contexto), Item.ValorTotal, Item.AliquotaII);
-  Item.ValorII = CalculaValorII(Item.BaseII, Item.AliquotaII);
+  Item.BaseII =
+      CalculaBaseII(Importacao(Contexto), Cif(Contexto), Dec(Item.ValorTotal), Dec(Item.AliquotaII)).ParaReal();
+  Item.ValorII = CalculaValorII(Dec(Item.BaseII), Dec(Item.AliquotaII)).ParaReal();
 }
 
 void CalculaIpiItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
   if (!ItemDeMercadoria(Item)) return;
   Item.BaseIpi =
-      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, Importacao(Contexto), Cif(Contexto), Item.ValorTotal,
-                     Contexto.Configuracao.SimplesNacional != "N", Item.ValorII, Contexto.FreteSeguroDespAcessBaseIpi,
-                     Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional,
-                     Ligado(Contexto.Configuracao.DescontoForaBaseIpi) ? Item.DescontoProporcional : TValor2());
-  Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
+      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, Importacao(Contexto), Cif(Contexto), Dec(Item.ValorTotal),
+                     Contexto.Configuracao.SimplesNacional != "N", Dec(Item.ValorII),
+                     Contexto.FreteSeguroDespAcessBaseIpi, Dec(Item.FreteProporcional), Dec(Item.SeguroProporcional),
+                     Dec(Item.DespAcessoriaProporcional),
+                     Dec(Ligado(Contexto.Configuracao.DescontoForaBaseIpi) ? Item.DescontoProporcional : TValor2()))
+          .ParaReal();
+  Item.ValorIpi =
+      CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Dec(Item.BaseIpi), Dec(Item.AliquotaIpi), Dec(Item.ValorIpi))
+          .ParaReal();
 }
 
 void CalculaIcmsItem(TValoresTributosItem& Item, TContextoTributacao& Contexto) {
@@ -262,7 +278,7 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
   }
   if (Interna) {
     ZeraPartilhaSemFcp(Item);
-    Item.ValorFCPUFDestino = CalculaFcpProprio(Item.BaseIcms, Item.AliquotaFCPUFDestino);
+    Item.ValorFCPUFDestino = CalculaFcpProprio(Dec(Item.BaseIcms), Dec(Item.AliquotaFCPUFDestino)).ParaReal();
     return;
   }
   const long double Base =
@@ -276,14 +292,14 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
     return;
   }
   if (Contexto.DataEmissao >= EncodeDate(2021, 9, 1)) {
-    const TDifal Difal =
-        CalculaDifal(Base, Item.AliquotaIcmsInterestadual, Item.AliquotaIcmsUFDestino, Item.AliquotaFCPUFDestino,
-                     Ligado(Contexto.Cliente.DifalBaseDupla), Ligado(Contexto.Cliente.FcpNaBaseDupla));
-    Item.BaseIcmsUFDestino = Difal.Base;
+    const TDifal Difal = CalculaDifal(Dec(Base), Dec(Item.AliquotaIcmsInterestadual), Dec(Item.AliquotaIcmsUFDestino),
+                                      Dec(Item.AliquotaFCPUFDestino), Ligado(Contexto.Cliente.DifalBaseDupla),
+                                      Ligado(Contexto.Cliente.FcpNaBaseDupla));
+    Item.BaseIcmsUFDestino = Difal.Base.ParaReal();
     Item.PercPartilhaInterestadual = 100;
-    Item.ValorIcmsInterestUFDestino = Difal.Difal;
+    Item.ValorIcmsInterestUFDestino = Difal.Difal.ParaReal();
     Item.ValorIcmsInterestUFRemetente = 0;
-    Item.ValorFCPUFDestino = Difal.Fcp;
+    Item.ValorFCPUFDestino = Difal.Fcp.ParaReal();
     return;
   }
   Item.BaseIcmsUFDestino = Base;
@@ -308,8 +324,8 @@ struct TCamposPisCofins {
   TValor2& Valor;
   TValor2& ValorZFM;
   long double PercentualOperacao;
-  long double (*ValorPorBase)(long double Base, long double Aliquota);
-  long double (*ValorPorUnidade)(long double Quantidade, long double ValorPorUnidade);
+  TDecimal (*ValorPorBase)(TDecimal Base, TDecimal Aliquota);
+  TDecimal (*ValorPorUnidade)(TDecimal Quantidade, TDecimal ValorPorUnidade);
 };
 
 void CalculaPisCofinsItem(TValoresTributosItem& I, const TContextoTributacao& C, TCamposPisCofins Campos) {
@@ -318,16 +334,19 @@ void CalculaPisCofinsItem(TValoresTributosItem& I, const TContextoTributacao& C,
   if (I.FK_TipoCalculoPisCofins == 1 || I.FK_TipoCalculoPisCofins == 3) {
     const bool BaseDigitada = Ligado(C.Operacao.BasePisCofinsManual) && Campos.Base != 0 && I.ValorTotal != 0;
     if (!BaseDigitada)
-      Campos.Base = CalculaBasePisCofins(
-          Campos.Situacao, Importacao(C), Cif(C), Ligado(C.Configuracao.FreteSeguroDespAcessPisCofins), I.ValorTotal,
-          I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional, I.DescontoProporcional, I.ValorII,
-          Ligado(C.Configuracao.AbateIcmsBasePisCofins), I.ValorIcms);
-    Campos.Valor = Campos.ValorPorBase(Campos.Base, Campos.Aliquota);
+      Campos.Base = CalculaBasePisCofins(Campos.Situacao, Importacao(C), Cif(C),
+                                         Ligado(C.Configuracao.FreteSeguroDespAcessPisCofins), Dec(I.ValorTotal),
+                                         Dec(I.FreteProporcional), Dec(I.SeguroProporcional),
+                                         Dec(I.DespAcessoriaProporcional), Dec(I.DescontoProporcional), Dec(I.ValorII),
+                                         Ligado(C.Configuracao.AbateIcmsBasePisCofins), Dec(I.ValorIcms))
+                        .ParaReal();
+    Campos.Valor = Campos.ValorPorBase(Dec(Campos.Base), Dec(Campos.Aliquota)).ParaReal();
     Campos.ValorZFM = ZFM ? Arredonda(2, I.ValorTotal * Campos.PercentualOperacao / 100) : 0;
     return;
   }
   Campos.Base = 0;
-  const long double PorUnidade = Campos.ValorPorUnidade(QuantidadePorUnidade(I), Campos.ValorUnitario);
+  const long double PorUnidade =
+      Campos.ValorPorUnidade(Dec(QuantidadePorUnidade(I)), Dec(Campos.ValorUnitario)).ParaReal();
   Campos.Valor = ZFM ? 0 : PorUnidade;
   Campos.ValorZFM = ZFM ? PorUnidade : 0;
 }

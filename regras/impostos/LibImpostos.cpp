@@ -4,21 +4,31 @@
 #include <string>
 
 #include "platform/base/Texto.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace {
 
-long double NaoNegativo(long double Valor) { return std::max(Valor, 0.0L); }
+constexpr int Casas = 2;
+// What the law leaves unrounded is kept to the decimals of quantities and unit prices.
+constexpr int CasasSemArredondar = 6;
+const TDecimal Zero, CemPorCento(100, 0);
 
-long double ValorDoPercentual(long double Base, long double Percentual) {
-  return Arredonda(2, Base * Percentual / 100);
+TDecimal NaoNegativo(TDecimal Valor) { return std::max(Valor, Zero); }
+
+// A x B with every decimal of both.
+TDecimal Exato(TDecimal A, TDecimal B) { return TDecimal::Produto(A, B, A.Escala() + B.Escala()); }
+
+TDecimal ValorDoPercentual(TDecimal Base, TDecimal Percentual) { return TDecimal::Percentual(Percentual, Base, Casas); }
+
+// The tax included in its own base: Valor x 100 / (100 - Aliquota).
+TDecimal PorDentro(TDecimal Valor, TDecimal Aliquota) {
+  return TDecimal::Proporcao(Valor, CemPorCento, CemPorCento - Aliquota, Casas);
 }
 
 // The base before reduction for an operation that is not an import; Ipi is
 // the IPI the law lets into the base.
-long double BasePorTipoCalculo(int TipoCalculo, long double Mercadoria, long double Despesas, long double Ipi,
-                               long double Desconto, long double AliquotaIcms) {
-  const long double Liquido = Mercadoria - Desconto;
+TDecimal BasePorTipoCalculo(int TipoCalculo, TDecimal Mercadoria, TDecimal Despesas, TDecimal Ipi, TDecimal Desconto,
+                            TDecimal AliquotaIcms) {
+  const TDecimal Liquido = Mercadoria - Desconto;
   switch (TipoCalculo) {
     case 1:
     case 6: return Liquido + Despesas + Ipi;
@@ -28,9 +38,9 @@ long double BasePorTipoCalculo(int TipoCalculo, long double Mercadoria, long dou
     case 4:
     case 5: return Liquido;
     case 8:  // the tax included in its own base; no base at 100 % or more
-      if (AliquotaIcms >= 100) return 0;
-      return Arredonda(2, (Liquido + Despesas + Ipi) / (100 - AliquotaIcms) * 100);
-    default: return 0;
+      if (AliquotaIcms >= CemPorCento) return Zero;
+      return PorDentro(Liquido + Despesas + Ipi, AliquotaIcms);
+    default: return Zero;
   }
 }
 
@@ -69,35 +79,32 @@ bool DestinatarioRecebeDifal(int IndicadorIE) { return IndicadorIE == 9; }
 
 bool IpiNaBaseIcms(bool ConsumidorFinal, int IndicadorIE) { return ConsumidorFinal || IndicadorIE == 9; }
 
-long double CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif, bool DiferidoTemBase,
-                            bool SimplesNacional, int TipoCalculo, long double Mercadoria, long double Frete,
-                            long double Seguro, long double OutrasDespesas, long double DespesasAduaneiras,
-                            long double Afrmm, long double ValorII, long double ValorIpi, long double ValorPis,
-                            long double ValorCofins, long double ReducaoIcms, long double Desconto,
-                            long double AliquotaIcms, bool IpiNaBase) {
-  if (!SituacaoTemBaseIcms(Situacao, DiferidoTemBase)) return 0;
-  long double Base = 0;
+TDecimal CalculaBaseIcms(int Situacao, bool Importacao, bool ValorUnitarioCif, bool DiferidoTemBase,
+                         bool SimplesNacional, int TipoCalculo, TDecimal Mercadoria, TDecimal Frete, TDecimal Seguro,
+                         TDecimal OutrasDespesas, TDecimal DespesasAduaneiras, TDecimal Afrmm, TDecimal ValorII,
+                         TDecimal ValorIpi, TDecimal ValorPis, TDecimal ValorCofins, TDecimal ReducaoIcms,
+                         TDecimal Desconto, TDecimal AliquotaIcms, bool IpiNaBase) {
+  if (!SituacaoTemBaseIcms(Situacao, DiferidoTemBase)) return {};
   if (Importacao) {
     // The tax included in its own base; no base at 100 % or more.
-    if (AliquotaIcms >= 100) return 0;
-    const long double Soma = (ValorUnitarioCif ? 0 : ValorII) + Mercadoria + Frete + Seguro +
-                             OutrasDespesas + DespesasAduaneiras + Afrmm + ValorIpi + ValorPis +
-                             ValorCofins;
-    Base = Arredonda(2, Soma) / (1 - AliquotaIcms / 100);
-  } else {
-    if (SimplesNacional) return 0;
-    Base = BasePorTipoCalculo(TipoCalculo, Mercadoria, Frete + Seguro + OutrasDespesas, IpiNaBase ? ValorIpi : 0,
-                              Desconto, AliquotaIcms);
+    if (AliquotaIcms >= CemPorCento) return {};
+    const TDecimal Soma = ((ValorUnitarioCif ? Zero : ValorII) + Mercadoria + Frete + Seguro + OutrasDespesas +
+                           DespesasAduaneiras + Afrmm + ValorIpi + ValorPis + ValorCofins)
+                              .ComEscala(Casas);
+    // Unrounded, but rounded once with its reduction.
+    return NaoNegativo(TDecimal::Proporcao(Soma, CemPorCento - ReducaoIcms, CemPorCento - AliquotaIcms,
+                                           ReducaoIcms.EhZero() ? CasasSemArredondar : Casas));
   }
-  if (Base != 0 && ReducaoIcms != 0) Base = Arredonda(2, Base * (100 - ReducaoIcms) / 100);
-  return NaoNegativo(Base);
+  if (SimplesNacional) return {};
+  const TDecimal Base = BasePorTipoCalculo(TipoCalculo, Mercadoria, Frete + Seguro + OutrasDespesas,
+                                           IpiNaBase ? ValorIpi : Zero, Desconto, AliquotaIcms);
+  if (Base.EhZero() || ReducaoIcms.EhZero()) return NaoNegativo(Base);
+  return NaoNegativo(TDecimal::Percentual(CemPorCento - ReducaoIcms, Base, Casas));
 }
 
-long double CalculaValorIcms(long double Base, long double Aliquota) {
-  return ValorDoPercentual(Base, Aliquota);
-}
+TDecimal CalculaValorIcms(TDecimal Base, TDecimal Aliquota) { return ValorDoPercentual(Base, Aliquota); }
 
-TIcmsDiferido CalculaIcmsDiferido(long double Base, long double Aliquota, long double PercDiferido) {
+TIcmsDiferido CalculaIcmsDiferido(TDecimal Base, TDecimal Aliquota, TDecimal PercDiferido) {
   TIcmsDiferido R;
   R.Operacao = ValorDoPercentual(Base, Aliquota);
   R.Diferido = ValorDoPercentual(R.Operacao, PercDiferido);
@@ -105,126 +112,113 @@ TIcmsDiferido CalculaIcmsDiferido(long double Base, long double Aliquota, long d
   return R;
 }
 
-TDifal CalculaDifal(long double Valor, long double AliquotaInterestadual, long double AliquotaInterna,
-                    long double PercFcp, bool BaseDupla, bool FcpNaBaseDupla) {
+TDifal CalculaDifal(TDecimal Valor, TDecimal AliquotaInterestadual, TDecimal AliquotaInterna, TDecimal PercFcp,
+                    bool BaseDupla, bool FcpNaBaseDupla) {
   TDifal R;
-  const long double IcmsOrigem = ValorDoPercentual(Valor, AliquotaInterestadual);
-  const long double Divisor = 100 - AliquotaInterna - (FcpNaBaseDupla ? PercFcp : 0);
-  if (BaseDupla && Divisor <= 0) return R;
-  R.Base = BaseDupla ? Arredonda(2, (Valor - IcmsOrigem) / Divisor * 100) : Valor;
+  const TDecimal IcmsOrigem = ValorDoPercentual(Valor, AliquotaInterestadual);
+  const TDecimal Divisor = CemPorCento - AliquotaInterna - (FcpNaBaseDupla ? PercFcp : Zero);
+  if (BaseDupla && Divisor <= Zero) return R;
+  R.Base = BaseDupla ? TDecimal::Proporcao(Valor - IcmsOrigem, CemPorCento, Divisor, Casas) : Valor;
   R.Difal = NaoNegativo(ValorDoPercentual(R.Base, AliquotaInterna) -
                         (BaseDupla ? IcmsOrigem : ValorDoPercentual(R.Base, AliquotaInterestadual)));
   R.Fcp = NaoNegativo(ValorDoPercentual(R.Base, PercFcp));
   return R;
 }
 
-long double CalculaFcpProprio(long double BaseIcms, long double PercFcp) {
+TDecimal CalculaFcpProprio(TDecimal BaseIcms, TDecimal PercFcp) {
   return NaoNegativo(ValorDoPercentual(BaseIcms, PercFcp));
 }
 
-long double CalculaMvaAjustada(long double Mva, long double AliquotaInterestadual, long double AliquotaInterna) {
-  if (AliquotaInterna >= 100) return Mva;
-  return Arredonda(4, ((100 + Mva) * (100 - AliquotaInterestadual) / (100 - AliquotaInterna) - 100));
+TDecimal CalculaMvaAjustada(TDecimal Mva, TDecimal AliquotaInterestadual, TDecimal AliquotaInterna) {
+  if (AliquotaInterna >= CemPorCento) return Mva;
+  const TDecimal Interna = CemPorCento - AliquotaInterna;
+  return TDecimal::Quociente(
+      Exato(CemPorCento + Mva, CemPorCento - AliquotaInterestadual) - Exato(CemPorCento, Interna), Interna, 4);
 }
 
-long double MvaDaRegraEstadual(long double Mva, bool Ajustada, long double AliquotaInterestadual,
-                               long double AliquotaInterna) {
-  if (!Ajustada || Mva == 0 || AliquotaInterestadual == 0) return Mva;
+TDecimal MvaDaRegraEstadual(TDecimal Mva, bool Ajustada, TDecimal AliquotaInterestadual, TDecimal AliquotaInterna) {
+  if (!Ajustada || Mva.EhZero() || AliquotaInterestadual.EhZero()) return Mva;
   return CalculaMvaAjustada(Mva, AliquotaInterestadual, AliquotaInterna);
 }
 
-long double CalculaBaseIcmsST(int Situacao, bool STCargaMedia, bool SimplesNacional,
-                              long double Mercadoria, long double Despesas, long double ValorIpi,
-                              long double Desconto, long double Mva, long double ReducaoST) {
-  if (!SituacaoTemIcmsST(Situacao, SimplesNacional)) return 0;
-  long double Base = 0;
-  if (STCargaMedia || Mva != 0) Base = Mercadoria + Despesas + ValorIpi - Desconto;
-  if (ReducaoST != 0) Base = Base * (100 - ReducaoST) / 100;
-  if (Mva != 0) Base = Base * (100 + Mva) / 100;
-  return NaoNegativo(Base);
+TDecimal CalculaBaseIcmsST(int Situacao, bool STCargaMedia, bool SimplesNacional, TDecimal Mercadoria,
+                           TDecimal Despesas, TDecimal ValorIpi, TDecimal Desconto, TDecimal Mva, TDecimal ReducaoST) {
+  if (!SituacaoTemIcmsST(Situacao, SimplesNacional) || (!STCargaMedia && Mva.EhZero())) return {};
+  const TDecimal Soma = Mercadoria + Despesas + ValorIpi - Desconto;
+  // Soma x (100 - reduction) x (100 + margin) / 10000, the factor exact, unrounded.
+  return NaoNegativo(TDecimal::Proporcao(Soma, Exato(CemPorCento - ReducaoST, CemPorCento + Mva), TDecimal(10000, 0),
+                                         CasasSemArredondar));
 }
 
-long double CalculaValorIcmsST(bool SimplesNacional, bool STCargaMedia,
-                               long double BaseIcmsOpPropria, long double BaseST,
-                               long double AliquotaST, long double ValorIcmsProprio,
-                               long double AliquotaIcmsOpPropria) {
-  if (BaseST == 0) return 0;
-  const long double Valor = ValorDoPercentual(BaseST, AliquotaST);
+TDecimal CalculaValorIcmsST(bool SimplesNacional, bool STCargaMedia, TDecimal BaseIcmsOpPropria, TDecimal BaseST,
+                            TDecimal AliquotaST, TDecimal ValorIcmsProprio, TDecimal AliquotaIcmsOpPropria) {
+  if (BaseST.EhZero()) return {};
+  const TDecimal Valor = ValorDoPercentual(BaseST, AliquotaST);
   if (STCargaMedia) return Valor;
-  long double Deducao = ValorIcmsProprio;
+  TDecimal Deducao = ValorIcmsProprio;
   if (SimplesNacional) Deducao += ValorDoPercentual(BaseIcmsOpPropria, AliquotaIcmsOpPropria);
   return NaoNegativo(Valor - Deducao);
 }
 
-long double CalculaValorFcpST(long double BaseFcpST, long double PercentualFcpST) {
-  if (BaseFcpST == 0 || PercentualFcpST == 0) return 0;
+TDecimal CalculaValorFcpST(TDecimal BaseFcpST, TDecimal PercentualFcpST) {
+  if (BaseFcpST.EhZero() || PercentualFcpST.EhZero()) return {};
   return ValorDoPercentual(BaseFcpST, PercentualFcpST);
 }
 
-long double CalculaCreditoIcmsSimples(int SituacaoSimples, long double Mercadoria,
-                                      long double MateriaPrima, long double Frete,
-                                      long double Seguro, long double OutrasDespesas,
-                                      long double Desconto, long double AliquotaCredito) {
-  if ((SituacaoSimples != 1 && SituacaoSimples != 4) || AliquotaCredito == 0) return 0;
-  const long double Base =
-      (MateriaPrima != 0 ? MateriaPrima : Mercadoria) + Frete + Seguro + OutrasDespesas - Desconto;
-  return Base > 0 ? Base * AliquotaCredito / 100 : 0;
+TDecimal CalculaCreditoIcmsSimples(int SituacaoSimples, TDecimal Mercadoria, TDecimal MateriaPrima, TDecimal Frete,
+                                   TDecimal Seguro, TDecimal OutrasDespesas, TDecimal Desconto,
+                                   TDecimal AliquotaCredito) {
+  if ((SituacaoSimples != 1 && SituacaoSimples != 4) || AliquotaCredito.EhZero()) return {};
+  const TDecimal Base =
+      (MateriaPrima.EhZero() ? Mercadoria : MateriaPrima) + Frete + Seguro + OutrasDespesas - Desconto;
+  return Base > Zero ? TDecimal::Percentual(AliquotaCredito, Base, CasasSemArredondar) : TDecimal();
 }
 
-long double CalculaBaseIpi(int SituacaoIpi, bool Importacao, bool ValorUnitarioCif, long double Mercadoria,
-                           bool SimplesNacional, long double ValorII, std::string_view DespesasNaBaseIpi,
-                           long double Frete, long double Seguro, long double OutrasDespesas, long double Desconto) {
-  if (!SituacaoTemBaseIpi(SituacaoIpi) || (SimplesNacional && !Importacao)) return 0;
-  const long double Base = Mercadoria - Desconto + (ValorUnitarioCif ? 0 : ValorII) +
-                           (DespesasNaBaseIpi == "S" ? Frete + Seguro + OutrasDespesas : 0);
+TDecimal CalculaBaseIpi(int SituacaoIpi, bool Importacao, bool ValorUnitarioCif, TDecimal Mercadoria,
+                        bool SimplesNacional, TDecimal ValorII, std::string_view DespesasNaBaseIpi, TDecimal Frete,
+                        TDecimal Seguro, TDecimal OutrasDespesas, TDecimal Desconto) {
+  if (!SituacaoTemBaseIpi(SituacaoIpi) || (SimplesNacional && !Importacao)) return {};
+  const TDecimal Base = Mercadoria - Desconto + (ValorUnitarioCif ? Zero : ValorII) +
+                        (DespesasNaBaseIpi == "S" ? Frete + Seguro + OutrasDespesas : Zero);
   return NaoNegativo(Base);
 }
 
-long double CalculaValorIpi(int SituacaoIpi, long double Base, long double Aliquota,
-                            long double ValorIpiAtual) {
-  if (SituacaoIpi == 1 || (SituacaoIpi == 7 && Aliquota != 0))
-    return ValorDoPercentual(Base, Aliquota);
+TDecimal CalculaValorIpi(int SituacaoIpi, TDecimal Base, TDecimal Aliquota, TDecimal ValorIpiAtual) {
+  if (SituacaoIpi == 1 || (SituacaoIpi == 7 && !Aliquota.EhZero())) return ValorDoPercentual(Base, Aliquota);
   if (SituacaoIpi == 2 || SituacaoIpi == 7) return ValorIpiAtual;
-  return 0;
+  return {};
 }
 
-long double CalculaBaseII(bool Importacao, bool ValorUnitarioCif, long double Mercadoria,
-                          long double AliquotaII) {
-  if (!Importacao) return 0;
+TDecimal CalculaBaseII(bool Importacao, bool ValorUnitarioCif, TDecimal Mercadoria, TDecimal AliquotaII) {
+  if (!Importacao) return {};
   if (!ValorUnitarioCif) return NaoNegativo(Mercadoria);
   // The tax taken out of a CIF value; no base at -100 % or less.
-  if (AliquotaII <= -100) return 0;
-  return NaoNegativo(Mercadoria / (AliquotaII + 100) * 100);
+  if (AliquotaII <= -CemPorCento) return {};
+  return NaoNegativo(TDecimal::Proporcao(Mercadoria, CemPorCento, CemPorCento + AliquotaII, CasasSemArredondar));
 }
 
-long double CalculaValorII(long double Base, long double Aliquota) {
-  return Base != 0 ? ValorDoPercentual(Base, Aliquota) : 0;
+TDecimal CalculaValorII(TDecimal Base, TDecimal Aliquota) {
+  return Base.EhZero() ? TDecimal() : ValorDoPercentual(Base, Aliquota);
 }
 
-long double CalculaBasePisCofins(int Situacao, bool Importacao, bool ValorUnitarioCif,
-                                 bool DespesasNaBase, long double Mercadoria, long double Frete,
-                                 long double Seguro, long double OutrasDespesas,
-                                 long double Desconto, long double ValorII, bool DeduzIcms,
-                                 long double ValorIcms) {
-  if (!CstPisCofinsTributado(Situacao)) return 0;
-  const long double Base = Mercadoria - (DeduzIcms && !Importacao ? ValorIcms : 0) +
-                           (DespesasNaBase || Importacao ? Frete + Seguro + OutrasDespesas : 0) -
-                           Desconto - (ValorUnitarioCif ? ValorII : 0);
+TDecimal CalculaBasePisCofins(int Situacao, bool Importacao, bool ValorUnitarioCif, bool DespesasNaBase,
+                              TDecimal Mercadoria, TDecimal Frete, TDecimal Seguro, TDecimal OutrasDespesas,
+                              TDecimal Desconto, TDecimal ValorII, bool DeduzIcms, TDecimal ValorIcms) {
+  if (!CstPisCofinsTributado(Situacao)) return {};
+  const TDecimal Base = Mercadoria - (DeduzIcms && !Importacao ? ValorIcms : Zero) +
+                        (DespesasNaBase || Importacao ? Frete + Seguro + OutrasDespesas : Zero) - Desconto -
+                        (ValorUnitarioCif ? ValorII : Zero);
   return NaoNegativo(Base);
 }
 
-long double CalculaValorPis(long double Base, long double Aliquota) {
-  return ValorDoPercentual(Base, Aliquota);
+TDecimal CalculaValorPis(TDecimal Base, TDecimal Aliquota) { return ValorDoPercentual(Base, Aliquota); }
+
+TDecimal CalculaValorCofins(TDecimal Base, TDecimal Aliquota) { return ValorDoPercentual(Base, Aliquota); }
+
+TDecimal CalculaValorPisPorUnidade(TDecimal Quantidade, TDecimal ValorPorUnidade) {
+  return TDecimal::Produto(Quantidade, ValorPorUnidade, Casas);
 }
 
-long double CalculaValorCofins(long double Base, long double Aliquota) {
-  return ValorDoPercentual(Base, Aliquota);
-}
-
-long double CalculaValorPisPorUnidade(long double Quantidade, long double ValorPorUnidade) {
-  return Arredonda(2, Quantidade * ValorPorUnidade);
-}
-
-long double CalculaValorCofinsPorUnidade(long double Quantidade, long double ValorPorUnidade) {
-  return Arredonda(2, Quantidade * ValorPorUnidade);
+TDecimal CalculaValorCofinsPorUnidade(TDecimal Quantidade, TDecimal ValorPorUnidade) {
+  return TDecimal::Produto(Quantidade, ValorPorUnidade, Casas);
 }

@@ -1,22 +1,20 @@
 #include "regras/vendas/ComissaoVendedor.h"
 
-#include "platform/funcoes/LibFuncoesNumero.h"
-
 namespace RegrasPedidoVenda {
 
 bool ItemComissionavel(bool CalculaComissao, bool Faturamento) { return CalculaComissao && Faturamento; }
 
-double ValorComissao(double Base, double Percentual) {
-  return static_cast<double>(Arredonda(2, Base * Percentual / 100));
+TDecimal ValorComissao(const TDecimal& Base, const TDecimal& Percentual) {
+  return TDecimal::Percentual(Percentual, Base, 2);
 }
 
-TComissao ComissaoComPercentual(const TItemComissao& Item, double Percentual) {
-  const double Base = Item.ValorTotal - Item.DescontoProporcional;
+TComissao ComissaoComPercentual(const TItemComissao& Item, const TDecimal& Percentual) {
+  const TDecimal Base = Item.ValorTotal - Item.DescontoProporcional;
   return {Base, Percentual, ValorComissao(Base, Percentual)};
 }
 
 TComissao ComissaoItem(const TVendedorComissao& Vendedor, const TItemComissao& Item) {
-  double Percentual = Vendedor.PercentualLinha != 0 ? Vendedor.PercentualLinha : Vendedor.PercentualCadastro;
+  TDecimal Percentual = Vendedor.PercentualLinha.EhZero() ? Vendedor.PercentualCadastro : Vendedor.PercentualLinha;
   if (Vendedor.SomaPercComissaoProduto) Percentual += Item.PercentualComissao;
   return ComissaoComPercentual(Item, Percentual);
 }

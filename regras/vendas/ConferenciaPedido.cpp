@@ -1,14 +1,13 @@
 #include "regras/vendas/ConferenciaPedido.h"
 
-#include <cmath>
-
 #include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace RegrasConferenciaPedido {
 
 namespace {
 
-double Arred(int Decimais, double Valor) { return static_cast<double>(Arredonda(Decimais, Valor)); }
+// An amount of two decimals as the "#,##0.00" picture of 16 characters shows it.
+std::string Picture(const TDecimal& Valor) { return StrPicture(16, 2, Valor.ComEscala(2).ParaReal()); }
 
 std::string Aparado(const std::string& Texto) {
   const size_t Inicio = Texto.find_first_not_of(' ');
@@ -34,7 +33,7 @@ std::string AcrescentaLinha(const std::string& Texto, const std::string& Acresci
   return Texto.empty() ? Acrescimo : Texto + "\r\n" + Acrescimo;
 }
 
-bool DescontoMaiorQueTotal(double DescontoValor, double TotalBruto, double ValorServico) {
+bool DescontoMaiorQueTotal(const TDecimal& DescontoValor, const TDecimal& TotalBruto, const TDecimal& ValorServico) {
   return DescontoValor > TotalBruto + ValorServico;
 }
 
@@ -48,29 +47,28 @@ std::string PerguntaPedidoCliente(int NumeroPedidoVenda) {
 }
 
 std::optional<std::string> RecusaCredito(const TCreditoPedido& Pedido) {
-  if (!Pedido.Bloqueia || Pedido.LimiteCredito == 0 || Pedido.ClientePadrao || Pedido.Disponivel < 0 ||
+  if (!Pedido.Bloqueia || Pedido.LimiteCredito.EhZero() || Pedido.ClientePadrao || Pedido.Disponivel < TDecimal() ||
       Pedido.Disponivel >= Pedido.TotalLiquido)
     return std::nullopt;
   return MensagemCreditoMenorQueTotal(Pedido.Disponivel);
 }
 
-std::string MensagemCreditoMenorQueTotal(double Disponivel) {
+std::string MensagemCreditoMenorQueTotal(const TDecimal& Disponivel) {
   return "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: " +
-         StrPicture(16, 2, Disponivel);
+         Picture(Disponivel);
 }
 
-double CreditoDisponivel(double Resposta, bool Alteracao, double TotalLiquido) {
-  const double Disponivel = Resposta < 0 ? 0 : Resposta;
+TDecimal CreditoDisponivel(const TDecimal& Resposta, bool Alteracao, const TDecimal& TotalLiquido) {
+  const TDecimal Disponivel = Resposta < TDecimal() ? TDecimal() : Resposta;
   return Alteracao ? Disponivel + TotalLiquido : Disponivel;
 }
 
-std::optional<std::string> RecusaParcelas(const std::vector<double>& Parcelas, double TotalLiquido) {
-  double Soma = 0;
-  for (double Parcela : Parcelas) Soma += Arred(2, Parcela);
-  Soma = Arred(2, Soma);
-  if (Soma == 0 || std::fabs(Soma - Arred(2, TotalLiquido)) < 0.001) return std::nullopt;
-  return "Soma das Parcelas: " + Aparado(StrPicture(16, 2, Soma)) + "\r\n" +
-         "Difere do Total a Pagar: " + Aparado(StrPicture(16, 2, TotalLiquido));
+std::optional<std::string> RecusaParcelas(const std::vector<TDecimal>& Parcelas, const TDecimal& TotalLiquido) {
+  TDecimal Soma(0, 2);
+  for (const TDecimal& Parcela : Parcelas) Soma += Parcela.ComEscala(2);
+  if (Soma.EhZero() || Soma == TotalLiquido.ComEscala(2)) return std::nullopt;
+  return "Soma das Parcelas: " + Aparado(Picture(Soma)) + "\r\n" +
+         "Difere do Total a Pagar: " + Aparado(Picture(TotalLiquido));
 }
 
 }  // namespace RegrasConferenciaPedido

@@ -2,10 +2,12 @@
 // The sales order's header checks and the checks of its save that need no
 // window: the customer's block and situation, the discount value, the
 // delivery date, a delivery row moved with the issue date, the available
-// credit and the sum of the installments.
+// credit and the sum of the installments. Amounts are exact decimals.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/base/Decimal.h"
 
 namespace RegrasConferenciaPedido {
 
@@ -27,7 +29,7 @@ std::string AcrescentaLinha(const std::string& Texto, const std::string& Acresci
 
 inline const char* const MensagemDescontoMaior =
     "O valor do desconto não pode ser maior que o total das mercadorias";
-bool DescontoMaiorQueTotal(double DescontoValor, double TotalBruto, double ValorServico);
+bool DescontoMaiorQueTotal(const TDecimal& DescontoValor, const TDecimal& TotalBruto, const TDecimal& ValorServico);
 inline const char* const MensagemDataEntrega = "A Data de Entrega não pode ser inferior a Data de Emissão.";
 // Dates as day numbers; 0 is none.
 bool EntregaAntesDaEmissao(double DataEntrega, double DataEmissao);
@@ -41,20 +43,20 @@ inline const char* const MensagemCreditoExcedido = "Cliente com Limite de Crédi
 // not being the store's default one.
 struct TCreditoPedido {
   bool Bloqueia = false;  // BloqueiaPedidoSemLimiteCredito "S"
-  double LimiteCredito = 0;
+  TDecimal LimiteCredito;
   bool ClientePadrao = false;
-  double Disponivel = -1;
-  double TotalLiquido = 0;
+  TDecimal Disponivel = TDecimal(-1, 0);
+  TDecimal TotalLiquido;
 };
 std::optional<std::string> RecusaCredito(const TCreditoPedido& Pedido);
 // The refusal of a sale above the available credit, with that credit.
-std::string MensagemCreditoMenorQueTotal(double Disponivel);
+std::string MensagemCreditoMenorQueTotal(const TDecimal& Disponivel);
 // The available credit for saving: the answer (negative as 0), plus the
 // order's own total when an existing order is changed.
-double CreditoDisponivel(double Resposta, bool Alteracao, double TotalLiquido);
+TDecimal CreditoDisponivel(const TDecimal& Resposta, bool Alteracao, const TDecimal& TotalLiquido);
 
-// The sum check of the installments (each rounded to 2) against the total.
-std::optional<std::string> RecusaParcelas(const std::vector<double>& Parcelas, double TotalLiquido);
+// The sum check of the installments (each rounded to 2, the sum exact) against the total rounded to 2.
+std::optional<std::string> RecusaParcelas(const std::vector<TDecimal>& Parcelas, const TDecimal& TotalLiquido);
 inline const char* const MensagemSemItens = "Não existem itens para o Pedido.";
 inline const char* const MensagemVendedorObrigatorio = "Vendedor obrigatório";
 inline const char* const MensagemSemParcelamento = "Não foi defindo o parcelamento dos títulos.";

@@ -37,7 +37,7 @@ std::optional<std::string> RecusaCreditoOrcamento(const TCreditoOrcamento& Orcam
   if (!Orcamento.Bloqueia || !Orcamento.TemCliente || Orcamento.ClientePadrao || Orcamento.Disponivel == -1 ||
       Arredonda(2, Orcamento.TotalPagar) <= Arredonda(2, Orcamento.Disponivel))
     return std::nullopt;
-  return RegrasConferenciaPedido::MensagemCreditoMenorQueTotal(Orcamento.Disponivel);
+  return RegrasConferenciaPedido::MensagemCreditoMenorQueTotal(TDecimal::DeDuplo(Orcamento.Disponivel, 2));
 }
 
 }  // namespace RegrasTotaisOrcamento

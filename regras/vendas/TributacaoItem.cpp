@@ -12,6 +12,8 @@ namespace {
 using P = TPasso;
 using C = TCampo;
 
+TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(Valor), 6); }
+
 constexpr TPasso PassosAliquotaIcms[] = {P::CalculaValorIcms, P::CalculaBaseIcmsST, P::CalculaValorIcmsST};
 constexpr TPasso PassosAliquotaIpi[] = {P::CalculaValorIpi, P::CalculaValorIcms, P::CalculaBaseIcmsST,
                                         P::CalculaValorIcmsST, P::CalculaValorFcpST};
@@ -63,8 +65,10 @@ bool IpiComAliquota(int Situacao) { return Entre(Situacao, {1, 2}); }
 long double BaseIcmsDaOperacao(int Situacao, bool DiferidoTemBase, bool Simples, int TipoCalculo,
                                long double Mercadoria, long double Despesas, long double ValorIpi, bool IpiNaBase,
                                long double Reducao, long double Desconto, long double Aliquota) {
-  return CalculaBaseIcms(Situacao, false, false, DiferidoTemBase, Simples, TipoCalculo, Mercadoria, Despesas, 0, 0, 0,
-                         0, 0, ValorIpi, 0, 0, Reducao, Desconto, Aliquota, IpiNaBase);
+  return CalculaBaseIcms(Situacao, false, false, DiferidoTemBase, Simples, TipoCalculo, Dec(Mercadoria), Dec(Despesas),
+                         {}, {}, {}, {}, {}, Dec(ValorIpi), {}, {}, Dec(Reducao), Dec(Desconto), Dec(Aliquota),
+                         IpiNaBase)
+      .ParaReal();
 }
 
 // The own-operation base the ST value deducts: as a fully taxed situation, never zeroed for Simples.
@@ -186,15 +190,17 @@ void TTributacaoItem::CalculaValorIcms() {
   CalculaBaseIcms();
   Campo(C::ValorIcms) =
       SituacaoIcms() == 8
-          ? CalculaIcmsDiferido(BaseIcmsDaSituacao(), Valor(C::AliquotaIcms), FDados.PercIcmsDiferido).Icms
-          : ::CalculaValorIcms(Valor(C::BaseIcms), Valor(C::AliquotaIcms));
+          ? CalculaIcmsDiferido(Dec(BaseIcmsDaSituacao()), Dec(Valor(C::AliquotaIcms)), Dec(FDados.PercIcmsDiferido))
+                .Icms.ParaReal()
+          : ::CalculaValorIcms(Dec(Valor(C::BaseIcms)), Dec(Valor(C::AliquotaIcms))).ParaReal();
 }
 
 void TTributacaoItem::CalculaBaseIcmsST() {
   if (FDados.SomenteLeitura) return;
-  const long double Base =
-      ::CalculaBaseIcmsST(SituacaoIcms(), FDados.STPorCargaMedia, false, FDados.Mercadoria, FDados.Frete,
-                          Valor(C::ValorIpi), FDados.Desconto, Valor(C::IvaSubstTrib), Valor(C::ReducaoIcmsSubstTrib));
+  const long double Base = ::CalculaBaseIcmsST(SituacaoIcms(), FDados.STPorCargaMedia, false, Dec(FDados.Mercadoria),
+                                               Dec(FDados.Frete), Dec(Valor(C::ValorIpi)), Dec(FDados.Desconto),
+                                               Dec(Valor(C::IvaSubstTrib)), Dec(Valor(C::ReducaoIcmsSubstTrib)))
+                               .ParaReal();
   Campo(C::BaseIcmsSubstTrib) = Base;
   if (Valor(C::PercFCPST) != 0) Campo(C::BaseFCPST) = Base;
 }
@@ -207,26 +213,32 @@ void TTributacaoItem::CalculaValorIcmsST() {
                         Simples ? FDados.ReducaoOpPropria : Valor(C::ReducaoIcms), FDados.Desconto,
                         Simples ? FDados.AliquotaOpPropria : Valor(C::AliquotaIcms));
   Campo(C::ValorIcmsSubstTrib) =
-      ::CalculaValorIcmsST(Simples, FDados.STPorCargaMedia, BasePropria, Valor(C::BaseIcmsSubstTrib),
-                           Valor(C::AliquotaIcmsSubstTrib), Valor(C::ValorIcms), FDados.AliquotaOpPropria);
+      ::CalculaValorIcmsST(Simples, FDados.STPorCargaMedia, Dec(BasePropria), Dec(Valor(C::BaseIcmsSubstTrib)),
+                           Dec(Valor(C::AliquotaIcmsSubstTrib)), Dec(Valor(C::ValorIcms)),
+                           Dec(FDados.AliquotaOpPropria))
+          .ParaReal();
 }
 
 void TTributacaoItem::CalculaValorFcpST() {
   if (FDados.SomenteLeitura || Valor(C::IvaSubstTrib) == 0 || Valor(C::AliquotaIcmsSubstTrib) == 0) return;
   if (FDados.Simples && !FcpSTDoSimples(SituacaoIcms())) return;
-  Campo(C::ValorFCPST) = ::CalculaValorFcpST(Valor(C::BaseFCPST), Valor(C::PercFCPST));
+  Campo(C::ValorFCPST) = ::CalculaValorFcpST(Dec(Valor(C::BaseFCPST)), Dec(Valor(C::PercFCPST))).ParaReal();
 }
 
 void TTributacaoItem::CalculaBaseIpi() {
   if (FDados.SomenteLeitura) return;
-  Campo(C::BaseIpi) = ::CalculaBaseIpi(SituacaoIpi(), false, false, FDados.Mercadoria, false, 0, FDados.FreteNaBaseIpi,
-                                       FDados.Frete, 0, 0, FDados.DescontoForaBaseIpi ? FDados.Desconto : 0);
+  Campo(C::BaseIpi) =
+      ::CalculaBaseIpi(SituacaoIpi(), false, false, Dec(FDados.Mercadoria), false, {}, FDados.FreteNaBaseIpi,
+                       Dec(FDados.Frete), {}, {}, Dec(FDados.DescontoForaBaseIpi ? FDados.Desconto : 0))
+          .ParaReal();
 }
 
 void TTributacaoItem::CalculaValorIpi() {
   if (FDados.SomenteLeitura) return;
   CalculaBaseIpi();
-  Campo(C::ValorIpi) = ::CalculaValorIpi(SituacaoIpi(), Valor(C::BaseIpi), Valor(C::AliquotaIpi), Valor(C::ValorIpi));
+  Campo(C::ValorIpi) =
+      ::CalculaValorIpi(SituacaoIpi(), Dec(Valor(C::BaseIpi)), Dec(Valor(C::AliquotaIpi)), Dec(Valor(C::ValorIpi)))
+          .ParaReal();
 }
 
 namespace {
@@ -247,10 +259,14 @@ bool IpiNaBaseDoCliente(std::string_view ConsumidorFinal, std::string_view Contr
 
 void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido) {
   Item.BaseIpi =
-      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, false, false, Item.ValorTotal, Pedido.SimplesNacional != "N", 0,
-                     Pedido.FreteSeguroDespAcessBaseIpi, Item.FreteProporcional, Item.SeguroProporcional,
-                     Item.DespAcessoriaProporcional, Pedido.DescontoForaBaseIpi == "S" ? Item.DescontoProporcional : 0);
-  Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
+      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, false, false, Dec(Item.ValorTotal), Pedido.SimplesNacional != "N",
+                     {}, Pedido.FreteSeguroDespAcessBaseIpi, Dec(Item.FreteProporcional), Dec(Item.SeguroProporcional),
+                     Dec(Item.DespAcessoriaProporcional),
+                     Dec(Pedido.DescontoForaBaseIpi == "S" ? Item.DescontoProporcional : 0))
+          .ParaReal();
+  Item.ValorIpi =
+      CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Dec(Item.BaseIpi), Dec(Item.AliquotaIpi), Dec(Item.ValorIpi))
+          .ParaReal();
 }
 
 void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido) {
@@ -262,12 +278,12 @@ void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido) {
                          IpiNaBaseDoPedido(Pedido), Item.ReducaoIcms, Item.DescontoProporcional, Item.AliquotaIcms);
   Item.BaseIcms = Diferimento && !MostraBase ? 0 : Base;
   if (Diferimento) {
-    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, Item.AliquotaIcms, Item.PercIcmsDiferido);
-    Item.ValorIcmsOperacao = Icms.Operacao;
-    Item.ValorIcmsDiferido = Icms.Diferido;
-    Item.ValorIcms = Icms.Icms;
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Dec(Base), Dec(Item.AliquotaIcms), Dec(Item.PercIcmsDiferido));
+    Item.ValorIcmsOperacao = Icms.Operacao.ParaReal();
+    Item.ValorIcmsDiferido = Icms.Diferido.ParaReal();
+    Item.ValorIcms = Icms.Icms.ParaReal();
   } else {
-    Item.ValorIcms = CalculaValorIcms(Base, Item.AliquotaIcms);
+    Item.ValorIcms = CalculaValorIcms(Dec(Base), Dec(Item.AliquotaIcms)).ParaReal();
     Item.PercIcmsDiferido = 0;
     Item.ValorIcmsDiferido = 0;
     Item.ValorIcmsOperacao = 0;
@@ -291,9 +307,10 @@ void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido) {
     return;
   }
   Item.STDigitada = 0;
-  Item.BaseIcmsSubstTrib =
-      CalculaBaseIcmsST(Item.FK_SituacaoTributariaIcms, CargaMedia, false, Item.ValorTotal, Despesas(Item),
-                        Item.ValorIpi, Item.DescontoProporcional, Item.IvaSubstTrib, Item.ReducaoIcmsSubstTrib);
+  Item.BaseIcmsSubstTrib = CalculaBaseIcmsST(Item.FK_SituacaoTributariaIcms, CargaMedia, false, Dec(Item.ValorTotal),
+                                             Dec(Despesas(Item)), Dec(Item.ValorIpi), Dec(Item.DescontoProporcional),
+                                             Dec(Item.IvaSubstTrib), Dec(Item.ReducaoIcmsSubstTrib))
+                               .ParaReal();
   if (Item.PercFCPST != 0) Item.BaseFCPST = Item.BaseIcmsSubstTrib;
   const bool Simples = Pedido.SimplesNacional == "S";
   const long double BasePropria =
@@ -301,9 +318,11 @@ void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido) {
                                   IpiNaBaseDoPedido(Pedido), Item.ReducaoIcmsOpPropria, Item.DescontoProporcional,
                                   Item.AliquotaIcmsOpPropria)
               : 0;
-  Item.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, CargaMedia, BasePropria, Item.BaseIcmsSubstTrib,
-                                               Item.AliquotaIcmsSubstTrib, Item.ValorIcms, Item.AliquotaIcmsOpPropria);
-  Item.ValorFCPST = CalculaValorFcpST(Item.BaseFCPST, Item.PercFCPST);
+  Item.ValorIcmsSubstTrib =
+      CalculaValorIcmsST(Simples, CargaMedia, Dec(BasePropria), Dec(Item.BaseIcmsSubstTrib),
+                         Dec(Item.AliquotaIcmsSubstTrib), Dec(Item.ValorIcms), Dec(Item.AliquotaIcmsOpPropria))
+          .ParaReal();
+  Item.ValorFCPST = CalculaValorFcpST(Dec(Item.BaseFCPST), Dec(Item.PercFCPST)).ParaReal();
 }
 
 }  // namespace RegrasTributacaoItem

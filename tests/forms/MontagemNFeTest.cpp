@@ -1443,7 +1443,7 @@ TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
        [](TValoresTributosItem& I, TContextoTributacao&) {
          I.FK_SituacaoTributariaIcms = 2;
          I.AliquotaIcms = 4;
-         I.IvaSubstTrib = CalculaMvaAjustada(40, 4, 18);
+         I.IvaSubstTrib = CalculaMvaAjustada(TDecimal(40, 0), TDecimal(4, 0), TDecimal(18, 0)).ParaReal();
          I.AliquotaIcmsSubstTrib = 18;
        },
        // 1000 x 1.639024 = 1639.02; 295.02 - 40.00.

@@ -820,9 +820,9 @@ TEST_F(PedidoVendaPeloServidor, PedidoTributadoRateadoParceladoComDoisVendedores
   for (const auto& [Vendedor, Percentual, Soma] : {std::tuple{Ana, 3.0, true}, std::tuple{Bia, 4.0, false}}) {
     std::vector<RPV::TComissao> Linhas;
     for (size_t N = 0; N < std::size(Itens); ++N) {
-      const RPV::TComissao C =
-          RPV::ComissaoItem({Percentual, Percentual, Soma},
-                            {std::stod(Itens[N].Valor), Real(Partes[N].Desconto), Itens[N].ComissaoTabela});
+      const RPV::TComissao C = RPV::ComissaoItem(
+          {TDecimal::DeDuplo(Percentual, 4), TDecimal::DeDuplo(Percentual, 4), Soma},
+          {TDecimal::DeTexto(Itens[N].Valor), Partes[N].Desconto, TDecimal::DeDuplo(Itens[N].ComissaoTabela, 4)});
       Linhas.push_back(C);
       ComissoesEsperadas.push_back({std::to_string(Vendedor), std::to_string(N + 1), Decimais(C.Base),
                                     Decimais(C.Percentual, 4), Decimais(C.Valor)});

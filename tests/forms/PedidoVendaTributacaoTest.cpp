@@ -130,7 +130,8 @@ TEST_F(PedidoVendaTributacao, BotaoAbreODialogoNoItemEOConfirmadoChegaAosTotais)
     EXPECT_DOUBLE_EQ(Valor(I, "VALORIPI"), 98);
     const double BaseIcms = Valor(I, "BASEICMS");
     EXPECT_GT(BaseIcms, 1000);
-    EXPECT_DOUBLE_EQ(Valor(I, "VALORICMS"), static_cast<double>(CalculaValorIcms(BaseIcms, 12)));
+    EXPECT_DOUBLE_EQ(Valor(I, "VALORICMS"),
+                     static_cast<double>(CalculaValorIcms(TDecimal::DeDuplo(BaseIcms, 2), TDecimal(12, 0)).ParaReal()));
     // The item saved: the totals follow it.
     I.Post();
     Tela.CalculaTotais(false);

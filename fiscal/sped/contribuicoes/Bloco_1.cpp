@@ -275,9 +275,8 @@ std::string TBloco_1::LinhaControleCredito(std::string_view Registro,
       .Fim();
 }
 
-std::string TBloco_1::LinhaDocumentoCredito(std::string_view Registro,
-                                            const TDocumentoCreditoExtemporaneo& R, int Cst,
-                                            double VlBc, double Aliq, Currency Vl) const {
+std::string TBloco_1::LinhaDocumentoCredito(std::string_view Registro, const TDocumentoCreditoExtemporaneo& R, int Cst,
+                                            const TDecimal& VlBc, const TDecimal& Aliq, Currency Vl) const {
   return Linha(Registro)
       .Texto(R.COD_PART)
       .Texto(R.COD_ITEM)

@@ -9,6 +9,7 @@
 
 #include "fiscal/sped/contribuicoes/Tipos.h"
 #include "platform/base/Currency.h"
+#include "platform/base/Decimal.h"
 
 namespace SPEDPisCofins {
 
@@ -93,8 +94,8 @@ struct TRegistro1102 {
 
 struct TRegistro1101 : TDocumentoCreditoExtemporaneo {
   int CST_PIS = 0;
-  double VL_BC_PIS = 0;
-  double ALIQ_PIS = 0;
+  TDecimal VL_BC_PIS;
+  TDecimal ALIQ_PIS;
   Currency VL_PIS;
   std::optional<TRegistro1102> Registro1102;  // written for CST_PIS 53 to 56 and 63 to 66
 };
@@ -106,8 +107,8 @@ struct TRegistro1502 {
 
 struct TRegistro1501 : TDocumentoCreditoExtemporaneo {
   int CST_COFINS = 0;
-  double VL_BC_COFINS = 0;
-  double ALIQ_COFINS = 0;
+  TDecimal VL_BC_COFINS;
+  TDecimal ALIQ_COFINS;
   Currency VL_COFINS;
   std::optional<TRegistro1502> Registro1502;  // written for CST_COFINS 53 to 56 and 63 to 66
 };
@@ -175,8 +176,8 @@ struct TRegistro1610 {
   std::string COD_PART;
   TDateTime DT_OPER = 0;
   Currency VL_OPER;
-  double VL_BC_COFINS = 0;
-  double ALIQ_COFINS = 0;
+  TDecimal VL_BC_COFINS;
+  TDecimal ALIQ_COFINS;
   Currency VL_COFINS;
   std::string COD_CTA, DESC_COMPL;
 };
@@ -280,9 +281,8 @@ private:
   // The lines shared by the PIS and the COFINS registers.
   std::string LinhaControleCredito(std::string_view Registro, const TControleCredito& R) const;
   // Cst to Vl: the contribution's fields, between IND_ORIG_CRED and COD_CTA.
-  std::string LinhaDocumentoCredito(std::string_view Registro,
-                                    const TDocumentoCreditoExtemporaneo& R, int Cst, double VlBc,
-                                    double Aliq, Currency Vl) const;
+  std::string LinhaDocumentoCredito(std::string_view Registro, const TDocumentoCreditoExtemporaneo& R, int Cst,
+                                    const TDecimal& VlBc, const TDecimal& Aliq, Currency Vl) const;
   std::string LinhaUtilizacaoCredito(std::string_view Registro, const TUtilizacaoCredito& R) const;
   std::string LinhaRetencao(std::string_view Registro, const TRetencaoFonte& R) const;
 };

@@ -16,7 +16,8 @@ const char* const NaturezasBcCred[] = {"",   "01", "02", "03", "04", "05", "06",
 const char* const OrigensCred[] = {"0", "1", ""};
 
 // An amount that must be a number; unset is 0.
-Currency Numero(const TNumeroOpcional& Valor) { return Currency::DeReal(ValorNumerico(Valor)); }
+// An amount of two decimals.
+Currency Numero(const TNumeroOpcional& Valor) { return ValorNumerico(Valor).ComEscala(2).ParaCurrency(); }
 
 }  // namespace
 

@@ -27,7 +27,7 @@ void ImpostoECF(TLinhaTXT& L, const TNumeroOpcional& VlBc, const TNumeroOpcional
   }
   L.Decimal(ValorNumerico(VlBc), 2, Nulos[0]).Decimal(ValorNumerico(Aliq), 4, Nulos[1]);
   L.Decimal(ValorNumerico(QuantBc), 3, Nulos[2]).Decimal(ValorNumerico(AliqQuant), 4, Nulos[3]);
-  L.Valor(Currency::DeReal(ValorNumerico(Vl)), 0, 2, Nulos[4]);
+  L.Valor(ValorNumerico(Vl).ComEscala(2).ParaCurrency(), 0, 2, Nulos[4]);
 }
 
 }  // namespace

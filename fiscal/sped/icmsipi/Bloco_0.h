@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fiscal/sped/icmsipi/Tipos.h"
+#include "platform/base/Decimal.h"
 
 namespace SPEDFiscal {
 
@@ -57,7 +58,7 @@ using TRegistro0190List = TRegistroList<TRegistro0190>;
 
 struct TRegistro0220 {
   std::string UNID_CONV;
-  double FAT_CONV = 0;
+  TDecimal FAT_CONV;
   std::string COD_BARRA;
 };
 using TRegistro0220List = TRegistroList<TRegistro0220>;

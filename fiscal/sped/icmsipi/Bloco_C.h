@@ -7,6 +7,7 @@
 
 #include "fiscal/sped/icmsipi/Tipos.h"
 #include "platform/base/Currency.h"
+#include "platform/base/Decimal.h"
 
 namespace SPEDFiscal {
 
@@ -73,7 +74,7 @@ using TRegistroC160List = TRegistroList<TRegistroC160>;
 // padding less, as a file has many items.
 struct TRegistroC170 {
   std::string NUM_ITEM, COD_ITEM, DESCR_COMPL;
-  double QTD = 0;
+  TDecimal QTD;
   std::string UNID;
   Currency VL_ITEM, VL_DESC;
   std::string CST_ICMS, CFOP, COD_NAT;
@@ -84,11 +85,11 @@ struct TRegistroC170 {
   Currency VL_BC_IPI, ALIQ_IPI, VL_IPI;
   std::string CST_PIS;
   Currency VL_BC_PIS, ALIQ_PIS;
-  double QUANT_BC_PIS = 0, ALIQ_PIS_QUANT = 0;
+  TDecimal QUANT_BC_PIS, ALIQ_PIS_QUANT;
   Currency VL_PIS;
   std::string CST_COFINS;
   Currency VL_BC_COFINS, ALIQ_COFINS;
-  double QUANT_BC_COFINS = 0, ALIQ_COFINS_QUANT = 0;
+  TDecimal QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
   Currency VL_COFINS;
   std::string COD_CTA;
   Currency VL_ABAT_NT;
@@ -127,7 +128,7 @@ using TRegistroC100List = TRegistroList<TRegistroC100>;
 
 struct TRegistroC425 {
   std::string COD_ITEM;
-  double QTD = 0;
+  TDecimal QTD;
   std::string UNID;
   Currency VL_ITEM, VL_PIS, VL_COFINS;
 };
@@ -144,8 +145,8 @@ using TRegistroC420List = TRegistroList<TRegistroC420>;
 
 struct TRegistroC470 {
   std::string COD_ITEM;
-  double QTD = 0;
-  double QTD_CANC = 0;
+  TDecimal QTD;
+  TDecimal QTD_CANC;
   std::string UNID;
   Currency VL_ITEM;
   std::string CST_ICMS, CFOP;

@@ -54,7 +54,7 @@ void TBloco_H::WriteRegistroH010(const TRegistroH005& Inventario) {
         .Texto(R.COD_PART)
         .Texto(R.TXT_COMPL)
         .Texto(R.COD_CTA);
-    if (ComValorIR) L.Valor(Currency::DeReal(R.VL_ITEM_IR));
+    if (ComValorIR) L.Valor(R.VL_ITEM_IR.ComEscala(2).ParaCurrency());
     return L.Pronta();
   });
 }

@@ -5,6 +5,7 @@
 
 #include "fiscal/sped/icmsipi/Tipos.h"
 #include "platform/base/Currency.h"
+#include "platform/base/Decimal.h"
 
 namespace SPEDFiscal {
 
@@ -18,12 +19,12 @@ enum TEFDMotInv : unsigned char {
 
 struct TRegistroH010 {
   std::string COD_ITEM, UNID;
-  double QTD = 0;
-  double VL_UNIT = 0;
+  TDecimal QTD;
+  TDecimal VL_UNIT;
   Currency VL_ITEM;
   int IND_PROP = 0;
   std::string COD_PART, TXT_COMPL, COD_CTA;
-  double VL_ITEM_IR = 0;
+  TDecimal VL_ITEM_IR;
 };
 using TRegistroH010List = TRegistroList<TRegistroH010>;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fiscal/sped/icmsipi/Tipos.h"
+#include "platform/base/Decimal.h"
 
 namespace SPEDFiscal {
 
@@ -26,7 +27,7 @@ struct TRegistroK200 {
   std::string COD_ITEM, COD_PART;
   TDateTime DT_EST = 0;
   TEFDIndEstoque IND_EST = esProprioComInformante;
-  double QTD = 0;
+  TDecimal QTD;
 };
 using TRegistroK200List = TRegistroList<TRegistroK200>;
 
@@ -34,7 +35,7 @@ using TRegistroK200List = TRegistroList<TRegistroK200>;
 struct TRegistroK235 {
   std::string COD_INS_SUBST, COD_ITEM;
   TDateTime DT_SAIDA = 0;
-  double QTD = 0;
+  TDecimal QTD;
 };
 using TRegistroK235List = TRegistroList<TRegistroK235>;
 
@@ -42,7 +43,7 @@ struct TRegistroK230 {
   std::string COD_DOC_OP, COD_ITEM;
   TDateTime DT_FIN_OP = 0;
   TDateTime DT_INI_OP = 0;
-  double QTD_ENC = 0;
+  TDecimal QTD_ENC;
   TRegistroK235List RegistroK235;
 };
 using TRegistroK230List = TRegistroList<TRegistroK230>;
@@ -51,14 +52,14 @@ using TRegistroK230List = TRegistroList<TRegistroK230>;
 struct TRegistroK255 {
   std::string COD_INS_SUBST, COD_ITEM;
   TDateTime DT_CONS = 0;
-  double QTD = 0;
+  TDecimal QTD;
 };
 using TRegistroK255List = TRegistroList<TRegistroK255>;
 
 struct TRegistroK250 {
   std::string COD_ITEM;
   TDateTime DT_PROD = 0;
-  double QTD = 0;
+  TDecimal QTD;
   TRegistroK255List RegistroK255;
 };
 using TRegistroK250List = TRegistroList<TRegistroK250>;

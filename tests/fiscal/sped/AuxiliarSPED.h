@@ -15,6 +15,9 @@
 
 #include "fiscal/sped/SPED.h"
 
+// An exact decimal of the model, from its text: Exato("1.65").
+inline TDecimal Exato(const char* Texto) { return TDecimal::DeTexto(Texto); }
+
 inline void ConfiguraComoComponente(TVEZuTXTClass& T) {
   T.Delimitador = "|";
   T.TrimString = true;

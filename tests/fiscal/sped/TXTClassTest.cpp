@@ -37,8 +37,7 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
       {"text 2 vazio", [](auto& T) { return T.CampoTexto("", 2); }, "|00"},
       {"text 2 or empty vazio", [](auto& T) { return T.CampoTexto("", 2, '0', true); }, "|"},
       {"text 3 conta caracteres", [](auto& T) { return T.CampoTexto("ação!", 3); }, "|açã"},
-      {"text 3 de um caractere de dois bytes", [](auto& T) { return T.CampoTexto("é", 3); },
-       "|00é"},
+      {"text 3 de um caractere de dois bytes", [](auto& T) { return T.CampoTexto("é", 3); }, "|00é"},
       {"text 1 de três bytes", [](auto& T) { return T.CampoTexto("aé", 1); }, "|a"},
       {"text 2 aparado antes", [](auto& T) { return T.CampoTexto("1 ", 2); }, "|01"},
       {"ReplaceDelimitador ligado",
@@ -64,23 +63,18 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
       {"int or empty de 0", [](auto& T) { return T.CampoInteiro(0, 0, true); }, "|"},
       {"date", [](auto& T) { return T.CampoData(EncodeDate(2019, 1, 1)); }, "|01012019"},
       {"date sem data", [](auto& T) { return T.CampoData(0); }, "|"},
-      {"date do dia zero", [](auto& T) { return T.CampoData(0, "ddmmyyyy", false); },
-       "|30121899"},
-      {"date com hora", [](auto& T) { return T.CampoData(EncodeDate(2024, 2, 29) + 0.75); },
-       "|29022024"},
+      {"date do dia zero", [](auto& T) { return T.CampoData(0, "ddmmyyyy", false); }, "|30121899"},
+      {"date com hora", [](auto& T) { return T.CampoData(EncodeDate(2024, 2, 29) + 0.75); }, "|29022024"},
       {"date que arredonda para o dia seguinte",
        [](auto& T) { return T.CampoData(EncodeDate(2023, 12, 31) + 0.9999999999); }, "|01012024"},
-      {"date do último dia de 9999", [](auto& T) { return T.CampoData(EncodeDate(9999, 12, 31)); },
-       "|31129999"},
-      {"date antes de 1899", [](auto& T) { return T.CampoData(EncodeDate(1850, 7, 4)); },
-       "|04071850"},
-      {"date com outra máscara",
-       [](auto& T) { return T.CampoData(EncodeDate(2019, 1, 2), "yyyy-mm-dd"); }, "|2019-01-02"},
+      {"date do último dia de 9999", [](auto& T) { return T.CampoData(EncodeDate(9999, 12, 31)); }, "|31129999"},
+      {"date antes de 1899", [](auto& T) { return T.CampoData(EncodeDate(1850, 7, 4)); }, "|04071850"},
+      {"date com outra máscara", [](auto& T) { return T.CampoData(EncodeDate(2019, 1, 2), "yyyy-mm-dd"); },
+       "|2019-01-02"},
       {"amount #0.00", [](auto& T) { return T.CampoValor(Valor("1234.5")); }, "|1234,50"},
       {"amount de 0", [](auto& T) { return T.CampoValor(Valor("0")); }, "|0,00"},
       {"amount negativo", [](auto& T) { return T.CampoValor(Valor("-3.1")); }, "|-3,10"},
-      {"amount or empty de 0",
-       [](auto& T) { return T.CampoValor(Valor("0"), 0, 2, true); }, "|"},
+      {"amount or empty de 0", [](auto& T) { return T.CampoValor(Valor("0"), 0, 2, true); }, "|"},
       {"amount com CurMascara #",
        [](auto& T) {
          T.CurMascara = "#";
@@ -123,58 +117,44 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
          return T.CampoValor(Valor("0.004"), 0, 2, true);
        },
        "|"},
-      {"amount #0.000", [](auto& T) { return T.CampoValor(Valor("1.5"), 0, 2, false, '0', "#0.000"); },
-       "|1,500"},
-      {"amount #0.0000",
-       [](auto& T) { return T.CampoValor(Valor("0.1234"), 0, 2, false, '0', "#0.0000"); },
-       "|0,1234"},
-      {"amount #0.00000",
-       [](auto& T) { return T.CampoValor(Valor("1.2345"), 0, 2, false, '0', "#0.00000"); },
+      {"amount #0.000", [](auto& T) { return T.CampoValor(Valor("1.5"), 0, 2, false, '0', "#0.000"); }, "|1,500"},
+      {"amount #0.0000", [](auto& T) { return T.CampoValor(Valor("0.1234"), 0, 2, false, '0', "#0.0000"); }, "|0,1234"},
+      {"amount #0.00000", [](auto& T) { return T.CampoValor(Valor("1.2345"), 0, 2, false, '0', "#0.00000"); },
        "|1,23450"},
-      {"amount 0.0000",
-       [](auto& T) { return T.CampoValor(Valor("7"), 0, 2, false, '0', "0.0000"); }, "|7,0000"},
-      {"amount 0.000000",
-       [](auto& T) { return T.CampoValor(Valor("1.5"), 0, 2, false, '0', "0.000000"); },
+      {"amount 0.0000", [](auto& T) { return T.CampoValor(Valor("7"), 0, 2, false, '0', "0.0000"); }, "|7,0000"},
+      {"amount 0.000000", [](auto& T) { return T.CampoValor(Valor("1.5"), 0, 2, false, '0', "0.000000"); },
        "|1,500000"},
-      {"amount #0.00####",
-       [](auto& T) { return T.CampoValor(Valor("1.2346"), 0, 2, false, '0', "#0.00####"); },
+      {"amount #0.00####", [](auto& T) { return T.CampoValor(Valor("1.2346"), 0, 2, false, '0', "#0.00####"); },
        "|1,2346"},
-      {"amount #0.00#### de 0",
-       [](auto& T) { return T.CampoValor(Valor("0"), 0, 2, false, '0', "#0.00####"); }, "|0,00"},
-      {"meio arredonda para longe do zero", [](auto& T) { return T.CampoValor(Valor("1.235")); },
-       "|1,24"},
+      {"amount #0.00#### de 0", [](auto& T) { return T.CampoValor(Valor("0"), 0, 2, false, '0', "#0.00####"); },
+       "|0,00"},
+      {"meio arredonda para longe do zero", [](auto& T) { return T.CampoValor(Valor("1.235")); }, "|1,24"},
       {"meio negativo", [](auto& T) { return T.CampoValor(Valor("-1.235")); }, "|-1,24"},
       {"abaixo do meio", [](auto& T) { return T.CampoValor(Valor("1.2349")); }, "|1,23"},
-      {"negativo que arredonda a zero", [](auto& T) { return T.CampoValor(Valor("-0.004")); },
-       "|0,00"},
-      {"máscara com milhar",
-       [](auto& T) { return T.CampoValor(Valor("1234567.891"), 0, 2, false, '0', "#,##0.00"); },
+      {"negativo que arredonda a zero", [](auto& T) { return T.CampoValor(Valor("-0.004")); }, "|0,00"},
+      {"máscara com milhar", [](auto& T) { return T.CampoValor(Valor("1234567.891"), 0, 2, false, '0', "#,##0.00"); },
        "|1.234.567,89"},
       {"máscara com seção negativa",
-       [](auto& T) { return T.CampoValor(Valor("-5"), 0, 2, false, '0', "#0.00;(#0.00)"); },
-       "|(5,00)"},
+       [](auto& T) { return T.CampoValor(Valor("-5"), 0, 2, false, '0', "#0.00;(#0.00)"); }, "|(5,00)"},
       {"máscara com seção zero",
-       [](auto& T) { return T.CampoValor(Valor("0.001"), 0, 2, false, '0', "#0.00;-#0.00;zero"); },
-       "|zero"},
+       [](auto& T) { return T.CampoValor(Valor("0.001"), 0, 2, false, '0', "#0.00;-#0.00;zero"); }, "|zero"},
       {"máscara com literal entre aspas",
-       [](auto& T) { return T.CampoValor(Valor("5"), 0, 2, false, '0', "\"R$ \"#0.00"); },
-       "|R$ 5,00"},
+       [](auto& T) { return T.CampoValor(Valor("5"), 0, 2, false, '0', "\"R$ \"#0.00"); }, "|R$ 5,00"},
       {"máscara sem inteiros obrigatórios",
        [](auto& T) { return T.CampoValor(Valor("0.05"), 0, 2, false, '0', "#.00"); }, "|,05"},
       {"máscara de inteiros com zeros, negativo",
-       [](auto& T) { return T.CampoValor(Valor("-42.5"), 0, 2, false, '0', "000000"); },
-       "|-000043"},
-      {"máscara sem decimais obrigatórios",
-       [](auto& T) { return T.CampoValor(Valor("5"), 0, 2, false, '0', "0.##"); }, "|5"},
-      {"dec 3", [](auto& T) { return T.CampoDecimal(1.5, 3); }, "|1,500"},
-      {"dec 6", [](auto& T) { return T.CampoDecimal(-0.25, 6); }, "|-0,250000"},
-      {"dec 0 arredonda", [](auto& T) { return T.CampoDecimal(2.5, 0); }, "|3"},
-      {"dec or empty de 0", [](auto& T) { return T.CampoDecimal(0, 2, true); }, "|"},
+       [](auto& T) { return T.CampoValor(Valor("-42.5"), 0, 2, false, '0', "000000"); }, "|-000043"},
+      {"máscara sem decimais obrigatórios", [](auto& T) { return T.CampoValor(Valor("5"), 0, 2, false, '0', "0.##"); },
+       "|5"},
+      {"dec 3", [](auto& T) { return T.CampoDecimal(Exato("1.5"), 3); }, "|1,500"},
+      {"dec 6", [](auto& T) { return T.CampoDecimal(Exato("-0.25"), 6); }, "|-0,250000"},
+      {"dec 0 arredonda", [](auto& T) { return T.CampoDecimal(Exato("2.5"), 0); }, "|3"},
+      {"dec or empty de 0", [](auto& T) { return T.CampoDecimal({}, 2, true); }, "|"},
       {"opt dec sem valor", [](auto& T) { return T.CampoDecimalOpcional({}, 2); }, "|"},
-      {"opt dec de 0", [](auto& T) { return T.CampoDecimalOpcional(0.0, 2); }, "|0,00"},
+      {"opt dec de 0", [](auto& T) { return T.CampoDecimalOpcional(TDecimal(), 2); }, "|0,00"},
       {"opt amount sem valor", [](auto& T) { return T.CampoValorOpcional({}); }, "|"},
-      {"opt amount de 0", [](auto& T) { return T.CampoValorOpcional(0.0); }, "|0,00"},
-      {"opt amount de 18", [](auto& T) { return T.CampoValorOpcional(18.0); }, "|18,00"},
+      {"opt amount de 0", [](auto& T) { return T.CampoValorOpcional(TDecimal()); }, "|0,00"},
+      {"opt amount de 18", [](auto& T) { return T.CampoValorOpcional(Exato("18")); }, "|18,00"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
@@ -347,13 +327,13 @@ TEST(TXTClass, LinhaIgualAosCamposUmAUm) {
       const std::string Texto = " item ação " + std::to_string(I) + " ";
       L.Texto(Texto).Texto(Texto, I % 7).Valor(V).Valor(V, 0, 2, true, '0', "#0.0000");
       L.Valor(V, 6, 3, false, '0', "#").Inteiro(I, 4).Data(EncodeDate(2023, 1, 1 + I % 28));
-      L.Decimal(I / 8.0, 3).ValorOpcional(I % 2 ? TNumeroOpcional{} : TNumeroOpcional{I * 1.5});
+      L.Decimal(TDecimal(I * 125, 3), 3)
+          .ValorOpcional(I % 2 ? TNumeroOpcional{} : TNumeroOpcional{TDecimal(I * 15, 1)});
       Esperado += T.CampoTexto(Texto) + T.CampoTexto(Texto, I % 7) + T.CampoValor(V) +
-                  T.CampoValor(V, 0, 2, true, '0', "#0.0000") +
-                  T.CampoValor(V, 6, 3, false, '0', "#") + T.CampoInteiro(I, 4) +
-                  T.CampoData(EncodeDate(2023, 1, 1 + I % 28)) +
-                  T.CampoDecimal(I / 8.0, 3) +
-                  T.CampoValorOpcional(I % 2 ? TNumeroOpcional{} : TNumeroOpcional{I * 1.5});
+                  T.CampoValor(V, 0, 2, true, '0', "#0.0000") + T.CampoValor(V, 6, 3, false, '0', "#") +
+                  T.CampoInteiro(I, 4) + T.CampoData(EncodeDate(2023, 1, 1 + I % 28)) +
+                  T.CampoDecimal(TDecimal(I * 125, 3), 3) +
+                  T.CampoValorOpcional(I % 2 ? TNumeroOpcional{} : TNumeroOpcional{TDecimal(I * 15, 1)});
     }
     EXPECT_EQ(L.Fim(), Esperado);
   }
@@ -691,6 +671,62 @@ TEST(TXTClass, ConfereInformaOnErrorSemInterromper) {
                            "só um e %s"}));
 }
 
+// Decimals of the model written at the field's decimals, rounded once half
+// up from the exact value: what a double's formatting writes one cent short.
+TEST(TXTClass, DecimaisDoModeloArredondadosUmaVez) {
+  const struct {
+    const char* Nome;
+    std::function<std::string(TVEZuTXTClass&)> Campo;
+    const char* Texto;
+  } Casos[] = {
+      {"1.005 at 2", [](auto& T) { return T.CampoDecimal(Exato("1.005"), 2); }, "|1,01"},
+      {"2.675 at 2", [](auto& T) { return T.CampoDecimal(Exato("2.675"), 2); }, "|2,68"},
+      {"7 x 0.145 = 1.015 at 2",
+       [](auto& T) { return T.CampoDecimal(TDecimal::Produto(TDecimal(7, 0), Exato("0.145"), 3), 2); }, "|1,02"},
+      {"-1.005 at 2", [](auto& T) { return T.CampoDecimal(Exato("-1.005"), 2); }, "|-1,01"},
+      {"1.0049999 at 2", [](auto& T) { return T.CampoDecimal(Exato("1.0049999"), 2); }, "|1,00"},
+      {"optional 0.145 at 2", [](auto& T) { return T.CampoDecimalOpcional(Exato("0.145"), 2); }, "|0,15"},
+      {"optional amount 1.005", [](auto& T) { return T.CampoValorOpcional(Exato("1.005")); }, "|1,01"},
+      // Through four decimals first it would be 1.0050 and then 1.01.
+      {"optional amount 1.004999", [](auto& T) { return T.CampoValorOpcional(Exato("1.004999")); }, "|1,00"},
+      {"optional quantity 1.0005 through \"#0.000\"",
+       [](auto& T) { return T.CampoValorOpcional(Exato("1.0005"), 0, "#0.000"); }, "|1,001"},
+      {"optional amount 1.00449 through \"#0.00\"",
+       [](auto& T) { return T.CampoValorOpcional(Exato("1.00449"), 0, "#0.00"); }, "|1,00"},
+      {"optional amount without a mask",
+       [](auto& T) {
+         T.CurMascara = "";
+         return T.CampoValorOpcional(Exato("1.0049999"), 0, "", '0', 3);
+       },
+       "|1005"},
+      {"large at 5", [](auto& T) { return T.CampoDecimal(TDecimal(-920000000000000, 0), 5); },
+       "|-920000000000000,00000"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    EXPECT_EQ(C.Campo(T), C.Texto);
+  }
+  // Quantities of five decimals keep the fifth.
+  const struct {
+    const char* Quantidade;
+    const char* Texto;
+  } Quantidades[] = {{"1.23456", "|A|1,23456"},
+                     {"1.000049", "|A|1,00005"},
+                     {"2.5", "|A|2,50000"},
+                     {"0.000004", "|A|"},
+                     {"-0.145", "|A|-0,14500"}};
+  for (const auto& Q : Quantidades) {
+    SCOPED_TRACE(Q.Quantidade);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    TLinhaTXT L = T.Linha("A");
+    EscreveCampos(L, [&](auto& C) { C.Quantidade(Exato(Q.Quantidade), TMascaraFixa<5>(), true); });
+    EXPECT_EQ(L.Fim(), Q.Texto);
+  }
+}
+
 // What a line of the components' fields measures covers what its fields
 // write, at the widest values of each.
 TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
@@ -707,14 +743,15 @@ TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
       Caso("valor inteiro", [](auto& C) { C.Valor(Currency(-922337203)).Valor(Currency()); }),
       Caso("valores", [&](auto& C) { C.Valores(Menor, Maior).Valores(Currency(), Currency()); }),
       Caso("máscara", [&](auto& C) { C.Valor(Menor, Cinco).Valor(Maior, Cinco); }),
-      Caso("máscara fixa",
-           [&](auto& C) { C.Valor(Menor, TMascaraFixa<12>()).Valor(Maior, TMascaraFixa<3>()); }),
-      Caso("quantidade", [](auto& C) { C.Quantidade(-9.2e14, TMascaraFixa<5>()); }),
+      Caso("máscara fixa", [&](auto& C) { C.Valor(Menor, TMascaraFixa<12>()).Valor(Maior, TMascaraFixa<3>()); }),
+      Caso("quantidade", [](auto& C) { C.Quantidade(TDecimal(-920000000000000, 0), TMascaraFixa<5>()); }),
       Caso("quantidades nulas",
-           [](auto& C) { C.QuantidadesNulas(-9.2e14, TMascaraFixa<3>(), 9.2e14, TMascaraFixa<5>()); }),
-      Caso("textos", [](auto& C) {
-        C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z").Caractere('~').Caractere(' ');
-      }),
+           [](auto& C) {
+             C.QuantidadesNulas(TDecimal(-920000000000000, 0), TMascaraFixa<3>(), TDecimal(920000000000000, 0),
+                                TMascaraFixa<5>());
+           }),
+      Caso("textos",
+           [](auto& C) { C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z").Caractere('~').Caractere(' '); }),
       Caso("inteiro e data", [](auto& C) { C.Inteiro(7).Data(EncodeDate(9999, 12, 31)); }),
   };
   TVEZuTXTClass T;
@@ -793,13 +830,14 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("código nulo vazio", [](auto& X) { X.Texto("", 2, '0', true); }),
       Ambos("código nulo branco", [](auto& X) { X.Texto(" ", 2, '0', true); }),
       Ambos("código de largura zero", [](auto& X) { X.Texto(" 5", 0); }),
-      Cursores("uma letra", [](TLinhaTXT& L) { L.Texto("0"); }, [](auto& C) { C.Caractere('0'); }),
-      Cursores("uma letra branca", [](TLinhaTXT& L) { L.Texto(" "); },
-               [](auto& C) { C.Caractere(' '); }),
-      Cursores("uma letra que é o delimitador", [](TLinhaTXT& L) { L.Texto("|"); },
-               [](auto& C) { C.Caractere('|'); }),
-      Cursores("uma letra de controle", [](TLinhaTXT& L) { L.Texto("\x7f"); },
-               [](auto& C) { C.Caractere('\x7f'); }),
+      Cursores(
+          "uma letra", [](TLinhaTXT& L) { L.Texto("0"); }, [](auto& C) { C.Caractere('0'); }),
+      Cursores(
+          "uma letra branca", [](TLinhaTXT& L) { L.Texto(" "); }, [](auto& C) { C.Caractere(' '); }),
+      Cursores(
+          "uma letra que é o delimitador", [](TLinhaTXT& L) { L.Texto("|"); }, [](auto& C) { C.Caractere('|'); }),
+      Cursores(
+          "uma letra de controle", [](TLinhaTXT& L) { L.Texto("\x7f"); }, [](auto& C) { C.Caractere('\x7f'); }),
       Ambos("texto de uma string", [](auto& X) { X.Texto(std::string("ITEM0")); }),
       Ambos("texto vazio de uma string", [](auto& X) { X.Texto(std::string()); }),
       Ambos("texto de quinze de uma string", [](auto& X) { X.Texto(std::string(15, 'q')); }),
@@ -811,68 +849,82 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("código longo de uma string", [](auto& X) { X.Texto(std::string("12345"), 4); }),
       Ambos("código de uma letra de uma string", [](auto& X) { X.Texto(std::string("7"), 8, ' '); }),
       Ambos("código vazio de uma string", [](auto& X) { X.Texto(std::string(), 2); }),
-      Ambos("código nulo vazio de uma string",
-            [](auto& X) { X.Texto(std::string(), 2, '0', true); }),
+      Ambos("código nulo vazio de uma string", [](auto& X) { X.Texto(std::string(), 2, '0', true); }),
       Ambos("código com brancos de uma string", [](auto& X) { X.Texto(std::string("1 "), 3); }),
       Ambos("código acentuado de uma string", [](auto& X) { X.Texto(std::string("ç"), 3); }),
       Ambos("código após acentos na string", [](auto& X) { X.Texto(CurtaAposAcentos("1"), 3); }),
-      Ambos("código de largura negativa de uma string",
-            [](auto& X) { X.Texto(std::string("1"), -1); }),
+      Ambos("código de largura negativa de uma string", [](auto& X) { X.Texto(std::string("1"), -1); }),
       Ambos("valor", [](auto& X) { X.Valor(Valor("1234.565")); }),
       Ambos("valor grande", [](auto& X) { X.Valor(Valor("-922337203685477.5807")); }),
       Ambos("valor negativo que arredonda a zero", [](auto& X) { X.Valor(Valor("-0.004")); }),
       Ambos("valor zero", [](auto& X) { X.Valor(Currency()); }),
       Ambos("valores curtos", [](auto& X) { X.Valor(Valor("999.9949")).Valor(Valor("0.0001")); }),
       Ambos("valor que arredonda a mil", [](auto& X) { X.Valor(Valor("999.995")); }),
-      Cursores("valor nulo que arredonda a zero",
-               [](TLinhaTXT& L) { L.Valor(Valor("0.0001"), 0, 2, true); },
-               [](auto& C) { C.Valor(Valor("0.0001"), true); }),
-      Cursores("valores curtos da máscara fixa",
-               [&](TLinhaTXT& L) {
-                 L.Valor(Valor("999.9999"), Cinco).Valor(Valor("0.0001"), Cinco, true);
-               },
-               [&](auto& C) {
-                 C.Valor(Valor("999.9999"), TMascaraFixa<5>())
-                     .Valor(Valor("0.0001"), TMascaraFixa<5>(), true);
-               }),
-      Cursores("valor zero nulo", [](TLinhaTXT& L) { L.Valor(Currency(), 0, 2, true); },
-               [](auto& C) { C.Valor(Currency(), true); }),
-      Cursores("valor nulo não zero", [](TLinhaTXT& L) { L.Valor(Valor("-0.05"), 0, 2, true); },
-               [](auto& C) { C.Valor(Valor("-0.05"), true); }),
-      Cursores("valores zero", [](TLinhaTXT& L) { L.Valores({Currency(), Currency(), Currency()}); },
-               [](auto& C) { C.Valores(Currency(), Currency(), Currency()); }),
-      Cursores("valores zero e um não", [](TLinhaTXT& L) { L.Valores({Currency(), Valor("-0.01"), Currency()}); },
-               [](auto& C) { C.Valores(Currency(), Valor("-0.01"), Currency()); }),
-      Cursores("um valor zero", [](TLinhaTXT& L) { L.Valores({Currency()}); },
-               [](auto& C) { C.Valores(Currency()); }),
+      Cursores(
+          "valor nulo que arredonda a zero", [](TLinhaTXT& L) { L.Valor(Valor("0.0001"), 0, 2, true); },
+          [](auto& C) { C.Valor(Valor("0.0001"), true); }),
+      Cursores(
+          "valores curtos da máscara fixa",
+          [&](TLinhaTXT& L) { L.Valor(Valor("999.9999"), Cinco).Valor(Valor("0.0001"), Cinco, true); },
+          [&](auto& C) {
+            C.Valor(Valor("999.9999"), TMascaraFixa<5>()).Valor(Valor("0.0001"), TMascaraFixa<5>(), true);
+          }),
+      Cursores(
+          "valor zero nulo", [](TLinhaTXT& L) { L.Valor(Currency(), 0, 2, true); },
+          [](auto& C) { C.Valor(Currency(), true); }),
+      Cursores(
+          "valor nulo não zero", [](TLinhaTXT& L) { L.Valor(Valor("-0.05"), 0, 2, true); },
+          [](auto& C) { C.Valor(Valor("-0.05"), true); }),
+      Cursores(
+          "valores zero",
+          [](TLinhaTXT& L) {
+            L.Valores({Currency(), Currency(), Currency()});
+          },
+          [](auto& C) { C.Valores(Currency(), Currency(), Currency()); }),
+      Cursores(
+          "valores zero e um não",
+          [](TLinhaTXT& L) {
+            L.Valores({Currency(), Valor("-0.01"), Currency()});
+          },
+          [](auto& C) { C.Valores(Currency(), Valor("-0.01"), Currency()); }),
+      Cursores(
+          "um valor zero", [](TLinhaTXT& L) { L.Valores({Currency()}); }, [](auto& C) { C.Valores(Currency()); }),
       Ambos("valor da máscara", [&](auto& X) { X.Valor(Valor("1.65"), Quatro); }),
       Ambos("valor da máscara com milhar", [&](auto& X) { X.Valor(Valor("1234567.5"), Milhar); }),
       Ambos("valor zero nulo da máscara", [&](auto& X) { X.Valor(Currency(), Quatro, true); }),
-      Cursores("valor da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Valor("-2.00005"), Cinco); },
-               [&](auto& C) { C.Valor(Valor("-2.00005"), TMascaraFixa<5>()); }),
-      Cursores("valor zero da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Currency(), Cinco); },
-               [&](auto& C) { C.Valor(Currency(), TMascaraFixa<5>()); }),
-      Cursores("valor zero nulo da máscara fixa",
-               [&](TLinhaTXT& L) { L.Valor(Currency(), Cinco, true); },
-               [&](auto& C) { C.Valor(Currency(), TMascaraFixa<5>(), true); }),
-      Cursores("quantidade da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Valor("2.5"), Cinco); },
-               [&](auto& C) { C.Quantidade(2.5, TMascaraFixa<5>()); }),
-      Cursores("quantidade", [&](TLinhaTXT& L) { L.Valor(Currency::DeDuplo(2.5), Quatro); },
-               [&](auto& C) { C.Quantidade(2.5, Quatro); }),
-      Cursores("quantidade que não é de unidades inteiras",
-               [&](TLinhaTXT& L) { L.Valor(Currency::DeReal(0.1), Quatro); },
-               [&](auto& C) { C.Quantidade(0.1, Quatro); }),
-      Cursores("quantidade zero nula", [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true); },
-               [&](auto& C) { C.Quantidade(0, Quatro, true); }),
-      Cursores("quantidades nulas zero",
-               [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Currency(), Cinco, true); },
-               [&](auto& C) { C.QuantidadesNulas(0.0, Quatro, -0.0, TMascaraFixa<5>()); }),
-      Cursores("quantidades nulas, uma não",
-               [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Valor("2.5"), Cinco); },
-               [&](auto& C) { C.QuantidadesNulas(0.0, Quatro, 2.5, TMascaraFixa<5>()); }),
-      Cursores("quantidades nulas que arredondam a zero",
-               [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Currency(), Cinco, true); },
-               [&](auto& C) { C.QuantidadesNulas(1e-9, Quatro, -1e-9, TMascaraFixa<5>()); }),
+      Cursores(
+          "valor da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Valor("-2.00005"), Cinco); },
+          [&](auto& C) { C.Valor(Valor("-2.00005"), TMascaraFixa<5>()); }),
+      Cursores(
+          "valor zero da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Currency(), Cinco); },
+          [&](auto& C) { C.Valor(Currency(), TMascaraFixa<5>()); }),
+      Cursores(
+          "valor zero nulo da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Currency(), Cinco, true); },
+          [&](auto& C) { C.Valor(Currency(), TMascaraFixa<5>(), true); }),
+      Cursores(
+          "quantidade da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Valor("2.5"), Cinco); },
+          [&](auto& C) { C.Quantidade(Exato("2.5"), TMascaraFixa<5>()); }),
+      Cursores(
+          "quantidade", [&](TLinhaTXT& L) { L.Valor(Currency::DeDuplo(2.5), Quatro); },
+          [&](auto& C) { C.Quantidade(Exato("2.5"), Quatro); }),
+      Cursores(
+          "quantidade que não é de unidades inteiras", [&](TLinhaTXT& L) { L.Valor(Currency::DeReal(0.1), Quatro); },
+          [&](auto& C) { C.Quantidade(Exato("0.1"), Quatro); }),
+      Cursores(
+          "quantidade zero nula", [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true); },
+          [&](auto& C) { C.Quantidade(TDecimal(), Quatro, true); }),
+      Cursores(
+          "quantidades nulas zero",
+          [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Currency(), Cinco, true); },
+          [&](auto& C) { C.QuantidadesNulas(TDecimal(), Quatro, -TDecimal(), TMascaraFixa<5>()); }),
+      Cursores(
+          "quantidades nulas, uma não",
+          [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Valor("2.5"), Cinco); },
+          [&](auto& C) { C.QuantidadesNulas(TDecimal(), Quatro, Exato("2.5"), TMascaraFixa<5>()); }),
+      Cursores(
+          "quantidades nulas que arredondam a zero",
+          [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Currency(), Cinco, true); },
+          [&](auto& C) { C.QuantidadesNulas(TDecimal(1, 9), Quatro, TDecimal(-1, 9), TMascaraFixa<5>()); }),
       Ambos("inteiro", [](auto& X) { X.Inteiro(7); }),
       Ambos("inteiro de dois dígitos", [](auto& X) { X.Inteiro(10); }),
       Ambos("inteiro negativo", [](auto& X) { X.Inteiro(-3); }),

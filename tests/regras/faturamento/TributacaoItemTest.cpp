@@ -51,7 +51,8 @@ TEST(SituacaoSimples, CodigoParaChaveENosTestes) {
     const int Chave = ChaveSituacaoSimples(C.Csosn);
     EXPECT_EQ(Chave, C.Chave);
     EXPECT_EQ(SituacaoTemIcmsST(Chave, true), C.ST);
-    EXPECT_EQ(CalculaCreditoIcmsSimples(Chave, 1000, 0, 0, 0, 0, 0, 2) != 0, C.Credito);
+    EXPECT_EQ(!CalculaCreditoIcmsSimples(Chave, TDecimal(1000, 0), {}, {}, {}, {}, {}, TDecimal(2, 0)).EhZero(),
+              C.Credito);
     if (C.Chave == 0) {
       EXPECT_FALSE(SituacaoTemBaseIcms(Chave, true));
     }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "tests/regras/vendas/DecimalTexto.h"
+
 namespace RCF = RegrasConferenciaPedido;
 
 TEST(ConferenciaPedido, ValidacaoDoCliente) {
@@ -32,8 +36,9 @@ TEST(ConferenciaPedido, ValidacaoDoCliente) {
 }
 
 TEST(ConferenciaPedido, CabecalhoDescontoEntregaENumeroDoCliente) {
-  EXPECT_TRUE(RCF::DescontoMaiorQueTotal(300.01, 250, 50));
-  EXPECT_FALSE(RCF::DescontoMaiorQueTotal(300, 250, 50));
+  EXPECT_TRUE(RCF::DescontoMaiorQueTotal(Exato("300.01"), Exato("250"), Exato("50")));
+  EXPECT_FALSE(RCF::DescontoMaiorQueTotal(Exato("300"), Exato("250"), Exato("50")));
+  EXPECT_FALSE(RCF::DescontoMaiorQueTotal(Exato("300.00"), Exato("249.99"), Exato("50.01")));
   EXPECT_TRUE(RCF::EntregaAntesDaEmissao(100, 101));
   EXPECT_FALSE(RCF::EntregaAntesDaEmissao(0, 101));
   EXPECT_FALSE(RCF::EntregaAntesDaEmissao(101, 101));
@@ -46,20 +51,21 @@ TEST(ConferenciaPedido, CabecalhoDescontoEntregaENumeroDoCliente) {
 
 TEST(ConferenciaPedido, CreditoNaGravacao) {
   // An order of 1.000,00 changed for a customer with 200,00 available.
-  const double Disponivel = RCF::CreditoDisponivel(200, true, 1000);
-  EXPECT_DOUBLE_EQ(Disponivel, 1200);
-  EXPECT_DOUBLE_EQ(RCF::CreditoDisponivel(-50, false, 1000), 0);
-  const RCF::TCreditoPedido Base{.Bloqueia = true, .LimiteCredito = 1000, .Disponivel = Disponivel, .TotalLiquido = 1150};
+  const TDecimal Disponivel = RCF::CreditoDisponivel(Exato("200"), true, Exato("1000"));
+  EXPECT_EQ(Disponivel, Exato("1200"));
+  EXPECT_EQ(RCF::CreditoDisponivel(Exato("-50"), false, Exato("1000")), TDecimal());
+  const RCF::TCreditoPedido Base{
+      .Bloqueia = true, .LimiteCredito = Exato("1000"), .Disponivel = Disponivel, .TotalLiquido = Exato("1150")};
   EXPECT_FALSE(RCF::RecusaCredito(Base));
   RCF::TCreditoPedido Acima = Base;
-  Acima.TotalLiquido = 1250;
+  Acima.TotalLiquido = Exato("1250");
   EXPECT_EQ(RCF::RecusaCredito(Acima).value_or(""),
             "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: "
             "        1.200,00");
   for (auto Ajuste : {+[](RCF::TCreditoPedido& P) { P.Bloqueia = false; },
-                      +[](RCF::TCreditoPedido& P) { P.LimiteCredito = 0; },
+                      +[](RCF::TCreditoPedido& P) { P.LimiteCredito = TDecimal(); },
                       +[](RCF::TCreditoPedido& P) { P.ClientePadrao = true; },
-                      +[](RCF::TCreditoPedido& P) { P.Disponivel = -1; }}) {
+                      +[](RCF::TCreditoPedido& P) { P.Disponivel = Exato("-1"); }}) {
     RCF::TCreditoPedido P = Acima;
     Ajuste(P);
     EXPECT_FALSE(RCF::RecusaCredito(P));
@@ -67,9 +73,17 @@ TEST(ConferenciaPedido, CreditoNaGravacao) {
 }
 
 TEST(ConferenciaPedido, SomaDasParcelas) {
-  EXPECT_FALSE(RCF::RecusaParcelas({33.33, 33.33, 33.34}, 100));
-  EXPECT_EQ(RCF::RecusaParcelas({33.33, 33.33, 33.33}, 100).value_or(""),
+  EXPECT_FALSE(RCF::RecusaParcelas({Exato("33.33"), Exato("33.33"), Exato("33.34")}, Exato("100")));
+  EXPECT_EQ(RCF::RecusaParcelas({Exato("33.33"), Exato("33.33"), Exato("33.33")}, Exato("100")).value_or(""),
             "Soma das Parcelas: 99,99\r\nDifere do Total a Pagar: 100,00");
-  EXPECT_FALSE(RCF::RecusaParcelas({}, 100));
-  EXPECT_FALSE(RCF::RecusaParcelas({0, 0}, 100));
+  EXPECT_FALSE(RCF::RecusaParcelas({}, Exato("100")));
+  EXPECT_FALSE(RCF::RecusaParcelas({TDecimal(), TDecimal()}, Exato("100")));
+  // Each installment rounded half up: 33.335 and 33.335 are 33.34 each; with 33.32 they make 100.00.
+  EXPECT_FALSE(RCF::RecusaParcelas({Exato("33.335"), Exato("33.335"), Exato("33.32")}, Exato("100")));
+  // A total of 1.005 is 1.01: one installment of 1.01 matches it.
+  EXPECT_FALSE(RCF::RecusaParcelas({Exato("1.01")}, Exato("1.005")));
+  // A thousand installments of 0.10 sum to 100.00 exactly.
+  EXPECT_FALSE(RCF::RecusaParcelas(std::vector<TDecimal>(1000, Exato("0.10")), Exato("100")));
+  EXPECT_EQ(RCF::RecusaParcelas(std::vector<TDecimal>(1000, Exato("0.10")), Exato("100.01")).value_or(""),
+            "Soma das Parcelas: 100,00\r\nDifere do Total a Pagar: 100,01");
 }

@@ -16,7 +16,7 @@ namespace {
 
 namespace R = RegrasPedidoVenda;
 
-double Numero(const std::string& Texto) { return static_cast<double>(StrToNumero(Texto)); }
+TDecimal Numero(const std::string& Texto) { return TDecimal::DeReal(StrToNumero(Texto), 6); }
 
 // Sellers 1 (3 %, adds the item's) and 2 (4 %); product 1 earns commission
 // (2 % on price table 1, grids 1 and 3), product 2 does not (grid 2);
@@ -136,9 +136,9 @@ TEST(ComissoesPedido, RecalculoDoBancoIgualARegraDoCliente) {
     for (const auto& [Chave, Esperada] : Cliente) {
       SCOPED_TRACE("vendedor " + std::to_string(Chave.first) + " item " + std::to_string(Chave.second));
       ASSERT_TRUE(Banco.contains(Chave));
-      EXPECT_NEAR(Banco.at(Chave).Base, Esperada.Base, 1e-9);
-      EXPECT_NEAR(Banco.at(Chave).Percentual, Esperada.Percentual, 1e-9);
-      EXPECT_NEAR(Banco.at(Chave).Valor, Esperada.Valor, 1e-9);
+      EXPECT_EQ(Banco.at(Chave).Base, Esperada.Base);
+      EXPECT_EQ(Banco.at(Chave).Percentual, Esperada.Percentual);
+      EXPECT_EQ(Banco.at(Chave).Valor, Esperada.Valor);
       DoVendedor[Chave.first].push_back(Esperada);
     }
     for (const auto& [Vendedor, Itens] : DoVendedor) {
@@ -147,13 +147,13 @@ TEST(ComissoesPedido, RecalculoDoBancoIgualARegraDoCliente) {
       const auto L = Linhas(B->Banco, "select BASECOMISSAO, VALORCOMISSAO from VENDEDORPEDIDOVENDA where PK = " +
                                           std::to_string(Vendedor))
                          .at(0);
-      EXPECT_NEAR(Numero(L[0]), T.BaseComissao, 1e-9);
-      EXPECT_NEAR(Numero(L[1]), T.ValorComissao, 1e-9);
+      EXPECT_EQ(Numero(L[0]), T.BaseComissao);
+      EXPECT_EQ(Numero(L[1]), T.ValorComissao);
     }
   }
   // The rule's own figures for order 1: 5 % of 980,00 and 2,5 % of 980,00.
-  EXPECT_NEAR(Numero(Linhas(B->Banco, "select VALORCOMISSAO from ITENSVENDEDORPEDIDO where PK = 18").at(0).at(0)), 49,
-              1e-9);
+  EXPECT_EQ(Numero(Linhas(B->Banco, "select VALORCOMISSAO from ITENSVENDEDORPEDIDO where PK = 18").at(0).at(0)),
+            TDecimal(49, 0));
   EXPECT_TRUE(Linhas(B->Banco, "select 1 from ITENSVENDEDORPEDIDO where PK = 17").empty());
   EXPECT_EQ(Linhas(B->Banco, "select CRESULT from PROC_RECALCULACOMISSOESPEDIDO(99)").at(0).at(0), "N");
 }

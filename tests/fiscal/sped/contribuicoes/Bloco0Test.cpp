@@ -61,7 +61,7 @@ void PreencheDados(TBloco_0& B) {
   Combustivel.UNID_INV = "UN";
   Combustivel.COD_NCM = "27101259";
   Combustivel.COD_GEN = "27";
-  Combustivel.ALIQ_ICMS = 18.0;
+  Combustivel.ALIQ_ICMS = Exato("18.0");
   Combustivel.Registro0206.COD_COMB = "320102001";
   Combustivel.Registro0208.COD_TAB = ctTabela03;
   Combustivel.Registro0208.COD_GRU = "01";

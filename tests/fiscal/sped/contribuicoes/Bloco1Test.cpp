@@ -67,11 +67,11 @@ void PreencheTodasAsListas(TRegistro1001& R) {
   Operacao.DT_OPER = EncodeDate(2020, 1, 10);
   Operacao.VL_OPER = Currency(100);
   Operacao.CST_PIS = Operacao.CST_COFINS = 1;
-  Operacao.VL_BC_PIS = Operacao.VL_BC_COFINS = 100.0;
-  Operacao.ALIQ_PIS = 1.65;
-  Operacao.VL_PIS = 1.65;
-  Operacao.ALIQ_COFINS = 7.6;
-  Operacao.VL_COFINS = 7.6;
+  Operacao.VL_BC_PIS = Operacao.VL_BC_COFINS = Exato("100.0");
+  Operacao.ALIQ_PIS = Exato("1.65");
+  Operacao.VL_PIS = Exato("1.65");
+  Operacao.ALIQ_COFINS = Exato("7.6");
+  Operacao.VL_COFINS = Exato("7.6");
   Operacao.CST_PIS_SUSP = Operacao.CST_COFINS_SUSP = 9;
   Operacao.COD_CTA = "3.1";
   Operacao.DESC_DOC_OPER = "Venda";
@@ -94,10 +94,10 @@ void PreencheTodasAsListas(TRegistro1001& R) {
   TRegistro1101& DocumentoPis = CreditoPis.Registro1101.New();
   PreencheDocumentoCredito(DocumentoPis);
   DocumentoPis.CST_PIS = 54;
-  DocumentoPis.VL_BC_PIS = 100;
-  DocumentoPis.ALIQ_PIS = 1.65;
+  DocumentoPis.VL_BC_PIS = Exato("100");
+  DocumentoPis.ALIQ_PIS = Exato("1.65");
   DocumentoPis.VL_PIS = Currency::DeReal(1.65);
-  DocumentoPis.Registro1102 = TRegistro1102{1.0, {}, 0.65};
+  DocumentoPis.Registro1102 = TRegistro1102{Exato("1.0"), {}, Exato("0.65")};
 
   TRegistro1200& AnteriorPis = R.Registro1200.New();
   PreencheContribuicaoAnterior(AnteriorPis, 10);
@@ -125,10 +125,10 @@ void PreencheTodasAsListas(TRegistro1001& R) {
   TRegistro1501& DocumentoCofins = CreditoCofins.Registro1501.New();
   PreencheDocumentoCredito(DocumentoCofins);
   DocumentoCofins.CST_COFINS = 64;
-  DocumentoCofins.VL_BC_COFINS = 100;
-  DocumentoCofins.ALIQ_COFINS = 7.6;
+  DocumentoCofins.VL_BC_COFINS = Exato("100");
+  DocumentoCofins.ALIQ_COFINS = Exato("7.6");
   DocumentoCofins.VL_COFINS = Currency::DeReal(7.6);
-  DocumentoCofins.Registro1502 = TRegistro1502{7.6, {}, {}};
+  DocumentoCofins.Registro1502 = TRegistro1502{Exato("7.6"), {}, {}};
 
   TRegistro1600& AnteriorCofins = R.Registro1600.New();
   PreencheContribuicaoAnterior(AnteriorCofins, 46);
@@ -137,8 +137,8 @@ void PreencheTodasAsListas(TRegistro1001& R) {
   DetalheCofins.COD_PART = "P1";
   DetalheCofins.DT_OPER = EncodeDate(2019, 11, 10);
   DetalheCofins.VL_OPER = Currency::DeReal(606.06);
-  DetalheCofins.VL_BC_COFINS = 606.06;
-  DetalheCofins.ALIQ_COFINS = 7.6;
+  DetalheCofins.VL_BC_COFINS = Exato("606.06");
+  DetalheCofins.ALIQ_COFINS = Exato("7.6");
   DetalheCofins.VL_COFINS = Currency::DeReal(46.06);
   DetalheCofins.COD_CTA = "3.1";
   TRegistro1620& UsoCofins = AnteriorCofins.Registro1620.New();
@@ -246,17 +246,12 @@ TEST(Bloco1Contribuicoes, CamposDeUmRegistro) {
          U.COD_CRED = 101;
        },
        "|1220|201501|01|101|0,00|"},
-      {"1900 com CFOP 0",
-       [](TRegistro1001& R) { R.Registro1900.New(); },
-       "|1900|||||00|0,00|0|01|01||||"},
-      {"1900 com CFOP 5102",
-       [](TRegistro1001& R) { R.Registro1900.New().CFOP = 5102; },
+      {"1900 com CFOP 0", [](TRegistro1001& R) { R.Registro1900.New(); }, "|1900|||||00|0,00|0|01|01||||"},
+      {"1900 com CFOP 5102", [](TRegistro1001& R) { R.Registro1900.New().CFOP = 5102; },
        "|1900|||||00|0,00|0|01|01|5102|||"},
-      {"1011 sem valores",
-       [](TRegistro1001& R) { R.Registro1010.New().Registro1011.New(); },
+      {"1011 sem valores", [](TRegistro1001& R) { R.Registro1010.New().Registro1011.New(); },
        "|1011||||||0,00|00||||00||||00||||00|||||||"},
-      {"1011 com VL_PIS zero",
-       [](TRegistro1001& R) { R.Registro1010.New().Registro1011.New().VL_PIS = 0.0; },
+      {"1011 com VL_PIS zero", [](TRegistro1001& R) { R.Registro1010.New().Registro1011.New().VL_PIS = Exato("0.0"); },
        "|1011||||||0,00|00|||0,00|00||||00||||00|||||||"},
   };
   for (const auto& C : Casos) {

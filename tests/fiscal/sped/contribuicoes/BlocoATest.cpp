@@ -28,9 +28,9 @@ TRegistroA100& NovoDocumento(TBloco_A& B, const char* Numero) {
   R.CHV_NFSE = "ABC";
   R.DT_DOC = EncodeDate(2023, 3, 10);
   R.DT_EXE_SERV = EncodeDate(2023, 3, 9);
-  R.VL_DOC = 100.0;
+  R.VL_DOC = Exato("100.0");
   R.IND_PGTO = ipPrazo;
-  R.VL_ISS = 5.0;
+  R.VL_ISS = Exato("5.0");
   return R;
 }
 
@@ -38,13 +38,13 @@ TRegistroA170& NovoItem(TBloco_A& B, int Numero) {
   TRegistroA170& R = B.CriaRegistroA170();
   R.NUM_ITEM = Numero;
   R.COD_ITEM = "1";
-  R.VL_ITEM = 100.0;
-  R.VL_BC_PIS = 100.0;
-  R.ALIQ_PIS = 0.65;
-  R.VL_PIS = 0.65;
-  R.VL_BC_COFINS = 100.0;
-  R.ALIQ_COFINS = 3.0;
-  R.VL_COFINS = 3.0;
+  R.VL_ITEM = Exato("100.0");
+  R.VL_BC_PIS = Exato("100.0");
+  R.ALIQ_PIS = Exato("0.65");
+  R.VL_PIS = Exato("0.65");
+  R.VL_BC_COFINS = Exato("100.0");
+  R.ALIQ_COFINS = Exato("3.0");
+  R.VL_COFINS = Exato("3.0");
   return R;
 }
 
@@ -115,11 +115,11 @@ TEST(BlocoAContribuicoes, ComplementosDoDocumento) {
     Processo.IND_PROC = P;
   }
   TRegistroA120& Importado = Documento.RegistroA120.New();
-  Importado.VL_TOT_SERV = 100.0;
-  Importado.VL_BC_PIS = 100.0;
-  Importado.VL_PIS_IMP = 1.65;
+  Importado.VL_TOT_SERV = Exato("100.0");
+  Importado.VL_BC_PIS = Exato("100.0");
+  Importado.VL_PIS_IMP = Exato("1.65");
   Importado.DT_PAG_PIS = EncodeDate(2023, 3, 20);
-  Importado.VL_COFINS_IMP = 7.6;
+  Importado.VL_COFINS_IMP = Exato("7.6");
   Importado.LOC_EXE_SERV = lesExterior;
   B.GravaRegistroA001();
   B.GravaRegistroA990();
@@ -153,8 +153,8 @@ TEST(BlocoAContribuicoes, DocumentoCanceladoMudaNoModelo) {
     B.CriaRegistroA010();
     TRegistroA100& R = NovoDocumento(B, "1");
     R.COD_SIT = C.Situacao;
-    R.VL_PIS = 0.0;  // zero; the other zero values are unset
-    NovoItem(B, 1).VL_DESC = 0.0;
+    R.VL_PIS = Exato("0.0");  // zero; the other zero values are unset
+    NovoItem(B, 1).VL_DESC = Exato("0.0");
     B.GravaRegistroA100(R);
     const Linhas Escritas = Geracao.Linhas();
     ASSERT_EQ(Escritas.size(), 2u);

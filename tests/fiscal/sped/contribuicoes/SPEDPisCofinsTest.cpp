@@ -101,16 +101,17 @@ void PreencheBloco0(TBloco_0& B, TVEZuCodVer Versao, TEFDIndMov IndMov) {
   Servico.COD_LST = "14.01";
 }
 
-TRegistroA170& NovoItemA(TBloco_A& B, int Numero, const char* Descricao, double Valor) {
+TRegistroA170& NovoItemA(TBloco_A& B, int Numero, const char* Descricao, int Inteiro) {
+  const TDecimal Valor(Inteiro, 0);
   TRegistroA170& R = B.CriaRegistroA170();
   R.NUM_ITEM = Numero;
   R.COD_ITEM = "1";
   R.DESCR_COMPL = Descricao;
   R.VL_ITEM = R.VL_BC_PIS = R.VL_BC_COFINS = Valor;
-  R.ALIQ_PIS = 0.65;
-  R.VL_PIS = Valor * 0.0065;
-  R.ALIQ_COFINS = 3.0;
-  R.VL_COFINS = Valor * 0.03;
+  R.ALIQ_PIS = Exato("0.65");
+  R.VL_PIS = TDecimal::Percentual(Exato("0.65"), Valor, 4);
+  R.ALIQ_COFINS = Exato("3.0");
+  R.VL_COFINS = TDecimal::Percentual(Exato("3"), Valor, 4);
   R.COD_CTA = "3.1.1";
   return R;
 }
@@ -126,13 +127,13 @@ void PreencheBlocoA(TBloco_A& B) {
   Regular.CHV_NFSE = "ABC123";
   Regular.DT_DOC = EncodeDate(2023, 3, 10);
   Regular.DT_EXE_SERV = EncodeDate(2023, 3, 9);
-  Regular.VL_DOC = 1000.0;
+  Regular.VL_DOC = Exato("1000.0");
   Regular.IND_PGTO = ipPrazo;
-  Regular.VL_DESC = 0.0;
-  Regular.VL_BC_PIS = Regular.VL_BC_COFINS = 1000.0;
-  Regular.VL_PIS = 6.5;
-  Regular.VL_COFINS = 30.0;
-  Regular.VL_ISS = 50.0;
+  Regular.VL_DESC = Exato("0.0");
+  Regular.VL_BC_PIS = Regular.VL_BC_COFINS = Exato("1000.0");
+  Regular.VL_PIS = Exato("6.5");
+  Regular.VL_COFINS = Exato("30.0");
+  Regular.VL_ISS = Exato("50.0");
   NovoItemA(B, 1, "Manutenção", 600);
   NovoItemA(B, 2, "Visita técnica", 400);
   TRegistroA100& Cancelado = B.CriaRegistroA100();
@@ -143,9 +144,9 @@ void PreencheBlocoA(TBloco_A& B) {
   Cancelado.NUM_DOC = "124";
   Cancelado.CHV_NFSE = "ABC124";
   Cancelado.DT_DOC = EncodeDate(2023, 3, 11);
-  Cancelado.VL_DOC = 500.0;
-  Cancelado.VL_DESC = 0.0;
-  Cancelado.VL_ISS = 25.0;
+  Cancelado.VL_DOC = Exato("500.0");
+  Cancelado.VL_DESC = Exato("0.0");
+  Cancelado.VL_ISS = Exato("25.0");
 }
 
 void PreencheBlocoC(TBloco_C& B) {
@@ -163,16 +164,16 @@ void PreencheBlocoC(TBloco_C& B) {
   TRegistroC181& Pis = B.CriaRegistroC181Contrib();
   Pis.CFOP = "5102";
   Pis.VL_ITEM = Currency(2000);
-  Pis.VL_BC_PIS = 2000.0;
-  Pis.ALIQ_PIS = 1.65;
-  Pis.VL_PIS = 33.0;
+  Pis.VL_BC_PIS = Exato("2000.0");
+  Pis.ALIQ_PIS = Exato("1.65");
+  Pis.VL_PIS = Exato("33.0");
   Pis.COD_CTA = "3.1.2";
   TRegistroC185& Cofins = B.CriaRegistroC185Contrib();
   Cofins.CFOP = "5102";
   Cofins.VL_ITEM = Currency(2000);
-  Cofins.VL_BC_COFINS = 2000.0;
-  Cofins.ALIQ_COFINS = 7.6;
-  Cofins.VL_COFINS = 152.0;
+  Cofins.VL_BC_COFINS = Exato("2000.0");
+  Cofins.ALIQ_COFINS = Exato("7.6");
+  Cofins.VL_COFINS = Exato("152.0");
   Cofins.COD_CTA = "3.1.2";
 
   TRegistroC190& Compra = B.CriaRegistroC190Contrib();
@@ -186,17 +187,17 @@ void PreencheBlocoC(TBloco_C& B) {
   PisCompra.CST_PIS = stpis50;
   PisCompra.CFOP = 1102;
   PisCompra.VL_ITEM = Currency(500);
-  PisCompra.VL_BC_PIS = 500.0;
-  PisCompra.ALIQ_PIS = 1.65;
-  PisCompra.VL_PIS = 8.25;
+  PisCompra.VL_BC_PIS = Exato("500.0");
+  PisCompra.ALIQ_PIS = Exato("1.65");
+  PisCompra.VL_PIS = Exato("8.25");
   PisCompra.COD_CTA = "1.1.3";
   TRegistroC195& CofinsCompra = B.CriaRegistroC195Contrib();
   CofinsCompra.CNPJ_CPF_PART = "11222333000181";
   CofinsCompra.CST_COFINS = stcofins50;
   CofinsCompra.CFOP = 1102;
   CofinsCompra.VL_ITEM = Currency(500);
-  CofinsCompra.VL_BC_COFINS = 500.0;
-  CofinsCompra.ALIQ_COFINS = 7.6;
+  CofinsCompra.VL_BC_COFINS = Exato("500.0");
+  CofinsCompra.ALIQ_COFINS = Exato("7.6");
   CofinsCompra.VL_COFINS = Currency(38);
   CofinsCompra.COD_CTA = "1.1.3";
   TRegistroC199& Importacao = B.CriaRegistroC199Contrib();
@@ -212,17 +213,17 @@ void PreencheBlocoC(TBloco_C& B) {
   PisCupom.COD_ITEM = "2";
   PisCupom.CFOP = 5102;
   PisCupom.VL_ITEM = Currency(300);
-  PisCupom.VL_BC_PIS = 300.0;
-  PisCupom.ALIQ_PIS = 1.65;
-  PisCupom.VL_PIS = 4.95;
+  PisCupom.VL_BC_PIS = Exato("300.0");
+  PisCupom.ALIQ_PIS = Exato("1.65");
+  PisCupom.VL_PIS = Exato("4.95");
   PisCupom.COD_CTA = "3.1.2";
   TRegistroC495& CofinsCupom = B.CriaRegistroC495Contrib();
   CofinsCupom.COD_ITEM = "2";
   CofinsCupom.CFOP = 5102;
   CofinsCupom.VL_ITEM = Currency(300);
-  CofinsCupom.VL_BC_COFINS = 300.0;
-  CofinsCupom.ALIQ_COFINS = 7.6;
-  CofinsCupom.VL_COFINS = 22.8;
+  CofinsCupom.VL_BC_COFINS = Exato("300.0");
+  CofinsCupom.ALIQ_COFINS = Exato("7.6");
+  CofinsCupom.VL_COFINS = Exato("22.8");
   CofinsCupom.COD_CTA = "3.1.2";
 }
 
@@ -468,7 +469,7 @@ TEST(SPEDPisCofins, LinhasBufferNaoMudaOArquivo) {
     for (int I = 1; I <= 2497; ++I) {
       TRegistroA100& R = A.CriaRegistroA100();
       R.NUM_DOC = std::to_string(I);
-      R.VL_DOC = static_cast<double>(I);
+      R.VL_DOC = TDecimal(I, 0);
     }
     C.GeraArquivoCompleto();
     const std::string Texto = Componente.Texto();
@@ -571,10 +572,10 @@ TEST(SPEDPisCofins, EventoDoC491PeloSubcomponente) {
   B.CriaRegistroC490Contrib().COD_MOD = "2D";
   TRegistroC491& Zero = B.CriaRegistroC491Contrib();
   Zero.CFOP = 5102;
-  Zero.VL_BC_PIS = 0.0;
+  Zero.VL_BC_PIS = Exato("0.0");
   TRegistroC491& Dez = B.CriaRegistroC491Contrib();
   Dez.CFOP = 5102;
-  Dez.VL_BC_PIS = 10.0;
+  Dez.VL_BC_PIS = Exato("10.0");
   B.CriaRegistroC495Contrib().CFOP = 5102;
   C.GeraArquivoCompleto();
   const Linhas Arquivo = Componente.LinhasArquivo();

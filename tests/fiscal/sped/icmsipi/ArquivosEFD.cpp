@@ -54,14 +54,14 @@ TRegistro0200& Parafuso(TBloco_0& B) {
   R.COD_BARRA = "7891234567895";
   R.UNID_INV = "UN";
   R.COD_NCM = "73181500";
-  R.ALIQ_ICMS = 18.0;
+  R.ALIQ_ICMS = Exato("18.0");
   return R;
 }
 
 void Caixa(TBloco_0& B, const char* CodBarra) {
   TRegistro0220& R = B.CriaRegistro0220();
   R.UNID_CONV = "CX";
-  R.FAT_CONV = 100;
+  R.FAT_CONV = Exato("100");
   R.COD_BARRA = CodBarra;
 }
 
@@ -103,7 +103,7 @@ struct TItemNota {
   const char* Numero;
   const char* Item;
   const char* Descricao;
-  double Qtd;
+  const char* Qtd;
   int Valor, Base;
   const char* Icms;
   const char* Cst;
@@ -118,7 +118,7 @@ void ItemDaNota(TBloco_C& B, const TItemNota& I) {
   R.NUM_ITEM = I.Numero;
   R.COD_ITEM = I.Item;
   R.DESCR_COMPL = I.Descricao;
-  R.QTD = I.Qtd;
+  R.QTD = Exato(I.Qtd);
   R.UNID = "UN";
   R.VL_ITEM = Currency(I.Valor);
   R.CST_ICMS = I.Cst;
@@ -195,8 +195,8 @@ void NotasDe2023(TBloco_C& B) {
   Volumes.PESO_BRT = Valor("55.5");
   Volumes.PESO_LIQ = Currency(50);
   Volumes.UF_ID = "SP";
-  ItemDaNota(B, {"1", "1001", "", 100, 600, 660, "118.8", "000", iaMensal, 48, "9.9", "45.6"});
-  ItemDaNota(B, {"2", "2001", "Barra 6m", 2.5, 400, 440, "79.2", "20", iaNenhum, 32, "6.6", "30.4"});
+  ItemDaNota(B, {"1", "1001", "", "100", 600, 660, "118.8", "000", iaMensal, 48, "9.9", "45.6"});
+  ItemDaNota(B, {"2", "2001", "Barra 6m", "2.5", 400, 440, "79.2", "20", iaNenhum, 32, "6.6", "30.4"});
   TotalAnalitico(B, "000", "5101", "18", "708", "660", "118.8", "0", "48");
   TotalAnalitico(B, "20", "5101", "18", "472", "440", "79.2", "60", "32");
 
@@ -243,7 +243,7 @@ void EquipamentoDe2023(TBloco_C& B) {
   Parcial.NR_TOT = 1;
   TRegistroC425& Vendido = B.CriaRegistroC425();
   Vendido.COD_ITEM = "1001";
-  Vendido.QTD = 2;
+  Vendido.QTD = Exato("2");
   Vendido.UNID = "UN";
   Vendido.VL_ITEM = Valor("21.8");
   Vendido.VL_PIS = Valor("0.36");
@@ -259,7 +259,7 @@ void EquipamentoDe2023(TBloco_C& B) {
   Cupom.NOM_ADQ = "Maria Souza";
   TRegistroC470& Item = B.CriaRegistroC470();
   Item.COD_ITEM = "1001";
-  Item.QTD = 2;
+  Item.QTD = Exato("2");
   Item.UNID = "UN";
   Item.VL_ITEM = Valor("21.8");
   Item.CST_ICMS = "000";
@@ -332,19 +332,18 @@ void ApuracaoDe2023(TBloco_E& B, TDateTime Inicio, TDateTime Fim) {
   E520.VL_SD_IPI = Currency(80);
 }
 
-void ItemInventario(TBloco_H& B, const char* Item, double Qtd, double Unitario, int Total,
-                    int Propriedade, const char* Participante, const char* Conta,
-                    double ValorIR) {
+void ItemInventario(TBloco_H& B, const char* Item, int Qtd, int Unitario, int Total, int Propriedade,
+                    const char* Participante, const char* Conta, int ValorIR) {
   TRegistroH010& R = B.CriaRegistroH010();
   R.COD_ITEM = Item;
   R.UNID = "UN";
-  R.QTD = Qtd;
-  R.VL_UNIT = Unitario;
+  R.QTD = TDecimal(Qtd, 0);
+  R.VL_UNIT = TDecimal(Unitario, 0);
   R.VL_ITEM = Currency(Total);
   R.IND_PROP = Propriedade;
   R.COD_PART = Participante;
   R.COD_CTA = Conta;
-  R.VL_ITEM_IR = ValorIR;
+  R.VL_ITEM_IR = TDecimal(ValorIR, 0);
 }
 
 void ProducaoDe2023(TBloco_K& B) {
@@ -356,25 +355,25 @@ void ProducaoDe2023(TBloco_K& B) {
   TRegistroK200& Estoque = B.CriaRegistroK200();
   Estoque.DT_EST = Periodo.DT_FIN;
   Estoque.COD_ITEM = "1001";
-  Estoque.QTD = 100;
+  Estoque.QTD = Exato("100");
   TRegistroK230& Ordem = B.CriaRegistroK230();
   Ordem.DT_INI_OP = EncodeDate(2023, 1, 2);
   Ordem.DT_FIN_OP = EncodeDate(2023, 1, 20);
   Ordem.COD_DOC_OP = "OP-15";
   Ordem.COD_ITEM = "1001";
-  Ordem.QTD_ENC = 200;
+  Ordem.QTD_ENC = Exato("200");
   TRegistroK235& Insumo = B.CriaRegistroK235();
   Insumo.DT_SAIDA = EncodeDate(2023, 1, 3);
   Insumo.COD_ITEM = "2001";
-  Insumo.QTD = 5.5;
+  Insumo.QTD = Exato("5.5");
   TRegistroK250& Terceiros = B.CriaRegistroK250();
   Terceiros.DT_PROD = EncodeDate(2023, 1, 25);
   Terceiros.COD_ITEM = "1001";
-  Terceiros.QTD = 50;
+  Terceiros.QTD = Exato("50");
   TRegistroK255& Consumo = B.CriaRegistroK255();
   Consumo.DT_CONS = EncodeDate(2023, 1, 24);
   Consumo.COD_ITEM = "2001";
-  Consumo.QTD = 1.25;
+  Consumo.QTD = Exato("1.25");
 }
 
 void Questionario(TBloco_1& B) {
@@ -442,7 +441,7 @@ void Preenche2010(TVEZuSPEDFiscal& C) {
   TRegistroC170& Item = BC.CriaRegistroC170();
   Item.NUM_ITEM = "1";
   Item.COD_ITEM = "1001";
-  Item.QTD = 500;
+  Item.QTD = Exato("500");
   Item.UNID = "UN";
   Item.VL_ITEM = Currency(500);
   Item.CST_ICMS = "000";
@@ -477,7 +476,7 @@ void Preenche2010(TVEZuSPEDFiscal& C) {
   Cupom.VL_DOC = Currency(10);
   TRegistroC470& Vendido = BC.CriaRegistroC470();
   Vendido.COD_ITEM = "1001";
-  Vendido.QTD = 1;
+  Vendido.QTD = Exato("1");
   Vendido.UNID = "UN";
   Vendido.VL_ITEM = Currency(10);
   Vendido.CST_ICMS = "000";

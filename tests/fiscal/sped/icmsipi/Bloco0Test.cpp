@@ -44,11 +44,11 @@ void PreencheDados(TBloco_0& B) {
   R0200.UNID_INV = "UN";
   R0200.COD_NCM = "12345678";
   R0200.COD_GEN = "7";
-  R0200.ALIQ_ICMS = 18.0;
+  R0200.ALIQ_ICMS = Exato("18.0");
   R0200.CEST = "1234567";
   TRegistro0220& R0220 = B.CriaRegistro0220();
   R0220.UNID_CONV = "CX";
-  R0220.FAT_CONV = 12;
+  R0220.FAT_CONV = Exato("12");
   R0220.COD_BARRA = "7891";
   TRegistro0200& Servico = B.CriaRegistro0200();
   Servico.COD_ITEM = "2";

@@ -370,7 +370,7 @@ TEST(BlocoC, ItemConformeVersaoEPeriodo) {
     R.NUM_ITEM = "1";
     R.COD_ITEM = "A1";
     R.DESCR_COMPL = "Peça";
-    R.QTD = 2.5;
+    R.QTD = Exato("2.5");
     R.UNID = "UN";
     R.VL_ITEM = Currency(25);
     R.IND_MOV = mfNao;
@@ -403,10 +403,10 @@ TEST(BlocoC, CamposOpcionaisDoItem) {
   B.PegaRegistroC001().IND_MOV = imComDados;
   NotaRegular(B);
   TRegistroC170& R = B.CriaRegistroC170();
-  R.QUANT_BC_PIS = 10;
-  R.ALIQ_PIS_QUANT = 0.1234;
-  R.QUANT_BC_COFINS = 1.5;
-  R.ALIQ_COFINS_QUANT = 2;
+  R.QUANT_BC_PIS = Exato("10");
+  R.ALIQ_PIS_QUANT = Exato("0.1234");
+  R.QUANT_BC_COFINS = Exato("1.5");
+  R.ALIQ_COFINS_QUANT = Exato("2");
   const std::string Linha = Escreve(B).at(2);
   EXPECT_EQ(Campo(Linha, 5), "0,00000");  // QTD
   EXPECT_EQ(Campo(Linha, 19), "0");        // IND_APUR monthly
@@ -523,7 +523,7 @@ void PreencheEquipamento(TBloco_C& B, const std::vector<std::string>& ItensC425)
   for (const std::string& Item : ItensC425) {
     TRegistroC425& R = B.CriaRegistroC425();
     R.COD_ITEM = Item;
-    R.QTD = 1.5;
+    R.QTD = Exato("1.5");
     R.UNID = "UN";
     R.VL_ITEM = Currency(10);
   }
@@ -542,13 +542,13 @@ void PreencheEquipamento(TBloco_C& B, const std::vector<std::string>& ItensC425)
     const struct {
       const char* Item;
       int Qtd;
-      double Cancelada;
-    } Itens[] = {{"A1", 1, 0.5}, {"B2", 2, 0}};
+      const char* Cancelada;
+    } Itens[] = {{"A1", 1, "0.5"}, {"B2", 2, "0"}};
     for (const auto& I : Itens) {
       TRegistroC470& R = B.CriaRegistroC470();
       R.COD_ITEM = I.Item;
-      R.QTD = I.Qtd;
-      R.QTD_CANC = I.Cancelada;
+      R.QTD = TDecimal(I.Qtd, 0);
+      R.QTD_CANC = Exato(I.Cancelada);
       R.UNID = "UN";
       R.VL_ITEM = Currency(10 * I.Qtd);
       R.CST_ICMS = "0";

@@ -26,27 +26,27 @@ void PreencheProducao(TBloco_K& B) {
   TRegistroK200& Estoque = B.CriaRegistroK200();
   Estoque.DT_EST = Dia(31);
   Estoque.COD_ITEM = "P1";
-  Estoque.QTD = 1.5;
+  Estoque.QTD = Exato("1.5");
   TRegistroK230& Ordem = B.CriaRegistroK230();
   Ordem.DT_INI_OP = Dia(2);
   Ordem.DT_FIN_OP = Dia(20);
   Ordem.COD_DOC_OP = "OP1";
   Ordem.COD_ITEM = "P1";
-  Ordem.QTD_ENC = 1.5;
+  Ordem.QTD_ENC = Exato("1.5");
   for (const char* Insumo : {"M1", "M2"}) {
     TRegistroK235& R = B.CriaRegistroK235();
     R.DT_SAIDA = Dia(2);
     R.COD_ITEM = Insumo;
-    R.QTD = 0.25;
+    R.QTD = Exato("0.25");
   }
   TRegistroK250& Terceiros = B.CriaRegistroK250();
   Terceiros.DT_PROD = Dia(25);
   Terceiros.COD_ITEM = "P1";
-  Terceiros.QTD = 2;
+  Terceiros.QTD = Exato("2");
   TRegistroK255& Consumo = B.CriaRegistroK255();
   Consumo.DT_CONS = Dia(24);
   Consumo.COD_ITEM = "M1";
-  Consumo.QTD = 1;
+  Consumo.QTD = Exato("1");
   Consumo.COD_INS_SUBST = "M9";
 }
 

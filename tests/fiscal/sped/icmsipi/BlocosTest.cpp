@@ -242,10 +242,10 @@ TEST(BlocoH, LeiauteDoInventario) {
       TRegistroH010& H010 = B.CriaRegistroH010();
       H010.COD_ITEM = "A1";
       H010.UNID = "UN";
-      H010.QTD = 2;
-      H010.VL_UNIT = 10.5;
+      H010.QTD = Exato("2");
+      H010.VL_UNIT = Exato("10.5");
       H010.VL_ITEM = Currency(21);
-      H010.VL_ITEM_IR = 21;
+      H010.VL_ITEM_IR = Exato("21");
     }
     B.WriteRegistroH001();
     B.WriteRegistroH990();

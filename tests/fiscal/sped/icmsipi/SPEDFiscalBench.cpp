@@ -56,7 +56,7 @@ void Preenche(TVEZuSPEDFiscal& C, int64_t Linhas) {
       TRegistroC170& Item = B.CriaRegistroC170();
       Item.NUM_ITEM = std::to_string(I + 1);
       Item.COD_ITEM = "ITEM" + std::to_string(I);
-      Item.QTD = 2.5;
+      Item.QTD = TDecimal(25, 1);
       Item.UNID = "UN";
       Item.VL_ITEM = Currency(100);
       Item.CST_ICMS = "000";
