@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "boleto/ArquivoCnab.h"
 #include "forms/faturamento/DMBoletos.h"
@@ -43,7 +45,7 @@ protected:
 TEST_F(CobrancaBoletosXvfb, RemessaERetornoNasJanelas) {
   Sessao.Executa(DadosCobranca());
   ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
-  const std::filesystem::path Pasta = std::filesystem::temp_directory_path() / "xvfb-cobranca";
+  const std::filesystem::path Pasta = std::filesystem::temp_directory_path() / ("xvfb-cobranca-" + std::to_string(::getpid()));
   std::filesystem::remove_all(Pasta);
   std::filesystem::create_directories(Pasta);
   {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
@@ -51,7 +53,7 @@ TEST_F(GeraNFSaidaPeloXMLXvfb, ItemSemProdutoRiscado) {
   });
   GravaIniCliente("Client", "SerieNota", "30");
   GravaIniCliente("Client", "TabelaPreco", "0");
-  const std::string Arquivo = (std::filesystem::temp_directory_path() / "xvfb-nota-pelo-xml.xml").string();
+  const std::string Arquivo = (std::filesystem::temp_directory_path() / ("xvfb-nota-pelo-xml-" + std::to_string(::getpid()) + ".xml")).string();
   std::ofstream(Arquivo, std::ios::binary)
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe "
          "versao=\"4.00\" Id=\"NFe35240612345678000195550010000001031000001033\"><ide><cUF>35</cUF><natOp>Venda</natOp>"
