@@ -323,17 +323,18 @@ void TCobrancaBoletos::CasaRegistros() {
     R.Desconto = T.ValorDesconto;
     R.Abatimento = T.ValorAbatimento;
     R.Tarifa = T.ValorDespesaCobranca;
-    // The portfolio's code where the record's is that code (a CNAB 240 record
-    // may give the FEBRABAN kind of portfolio instead): else the one boleto of
-    // the nosso número in the account.
+    // A CNAB 400 record names the portfolio by its code: the boleto of that
+    // code, else the one boleto of the nosso número in the account. A CNAB
+    // 240 record may give the FEBRABAN kind of portfolio instead of its code:
+    // only the one boleto of the nosso número in the account.
     const long Carteira = std::strtol(T.Carteira().c_str(), nullptr, 10);
     const auto [De, Ate] = PorNumero.equal_range(RR::ChaveNossoNumero(T.NossoNumero()));
-    const TBookmark* Achado = nullptr;
-    for (auto It = De; It != Ate && !Achado; ++It) {
+    const bool Unico = De != Ate && std::next(De) == Ate;
+    const TBookmark* Achado = Unico ? &De->second : nullptr;
+    for (auto It = De; It != Ate && !Achado && Boleto().LayoutRemessa == c400; ++It) {
       B.GotoBookmark(It->second);
       if (B.FieldByName("CODIGOCARTEIRA").AsInteger() == Carteira) Achado = &It->second;
     }
-    if (!Achado && De != Ate && std::next(De) == Ate) Achado = &De->second;
     if (Achado) {
       B.GotoBookmark(*Achado);
       R.PkBoleto = B.FieldByName("PK").AsInteger();
@@ -343,7 +344,7 @@ void TCobrancaBoletos::CasaRegistros() {
       R.Cliente = TextoCobranca(B, "NOMECLIENTE");
     }
     if (R.PkBoleto == 0) {
-      R.Observacao = "Boleto não encontrado.";
+      R.Observacao = De == Ate ? "Boleto não encontrado." : "Nosso número de mais de um boleto da conta.";
     } else if (R.Situacao == static_cast<char>(RR::TSituacao::Liquidado)) {
       const int Status = B.FieldByName("STATUSPARCELA").AsInteger();
       const bool Aberta = R.PkParcela != 0 && (Status == 1 || Status == 10) &&
@@ -395,6 +396,28 @@ void TCobrancaBoletos::GravaBaixa(const TRegistroRetorno& R) {
   Parcela("BAIXATOTAL").SetAsString(Baixa.BaixaTotal ? "S" : "N");
   cdsParcelasPagas.Post();
   cdsRetornoTitulos.FieldByName("FK_BAIXAPAGARRECEBER").SetAsInteger(Pk);
+  const TField& Historico = cdsDadosCarteira.FieldByName("FK_HISTORICOTARIFA");
+  if (R.Tarifa > Currency() && !Historico.IsNull()) GravaTarifa(R, Historico.AsInteger());
+}
+
+// The bank's fee of the payment as an expense of the account on the same date, under the portfolio's history.
+void TCobrancaBoletos::GravaTarifa(const TRegistroRetorno& R, int Historico) {
+  const int Pk = LeGenerator("G_BaixaPagarReceber");
+  cdsBaixa.Append();
+  const auto Campo = [this](const char* Nome) -> TField& { return cdsBaixa.FieldByName(Nome); };
+  Campo("PK").SetAsInteger(Pk);
+  Campo("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  Campo("FK_CONTACORRENTE").SetAsInteger(cdsDadosCarteira.FieldByName("FK_CONTACORRENTE").AsInteger());
+  Campo("FK_USUARIO").SetAsInteger(KvAmbiente().iPkUsuario);
+  Campo("FK_HISTORICOS").SetAsInteger(Historico);
+  Campo("DATABAIXA").SetAsDateTime(R.DataCredito != 0 ? R.DataCredito : R.DataOcorrencia);
+  Campo("OBSERVACAO").SetAsString("Retorno " + std::to_string(Boleto().NumeroArquivo) + " - " + R.NossoNumero);
+  Campo("DESCRICAOHISTORICO").SetAsString("TARIFA DE COBRANÇA DO BOLETO " + R.NossoNumero);
+  Campo("PAGARRECEBER").SetAsString("P");
+  Campo("VALORPAGOBAIXA").SetAsCurrency(R.Tarifa);
+  Campo("SUPRIMEINSERTMVTOBANCO").SetAsString("N");
+  cdsBaixa.Post();
+  cdsRetornoTitulos.FieldByName("FK_BAIXATARIFA").SetAsInteger(Pk);
 }
 
 bool TCobrancaBoletos::ConfirmaRetorno() {

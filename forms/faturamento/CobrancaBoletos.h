@@ -8,7 +8,9 @@
 // beneficiary, refused when imported before, each record matched to its
 // boleto by nosso número and portfolio; confirming stores it with its
 // records (the database records each occurrence on its boleto) and settles
-// the installments paid, in one transaction.
+// the installments paid, each payment's bank fee booked as an expense of the
+// account where the portfolio names the history of its fees, in one
+// transaction.
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +85,7 @@ private:
   void AdicionaTitulo();
   void CasaRegistros();
   void GravaBaixa(const TRegistroRetorno& R);
+  void GravaTarifa(const TRegistroRetorno& R, int Historico);
 
   std::unique_ptr<TVEZuBoleto> FBoleto;
   int FCarteira = 0, FSequencia = 0;

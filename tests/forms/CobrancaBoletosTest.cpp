@@ -282,6 +282,161 @@ TEST_P(CobrancaPorBanco, RemessaERetorno) {
   EXPECT_EQ(Sessao.Valor("select count(*) from RETORNOBOLETOS"), "1");
 }
 
+// A payment of 333,33 of the first installment with the bank's fee of 2,50
+// (Bradesco 400, fee at 176): the installment settled by 333,33 and the
+// account credited 333,33 on the credit date, as the bank's statement shows
+// the payment; where the portfolio names the history of its fees, the
+// statement's debit of 2,50 on the same date under it (the account's net
+// 330,83), else the fee only on the boleto.
+TEST_F(CobrancaBoletos, TarifaDoPagamentoComoDespesaDaCarteira) {
+  const struct {
+    const char* Caso;
+    const char* Historico;
+    TLinhas Baixas;
+    const char* Saldo;
+  } Casos[] = {
+      {"carteira com histórico de tarifas", "5", {{"R", "333.33", "null", "1"}, {"P", "2.50", "5", "0"}}, "330.83"},
+      {"carteira sem histórico", "null", {{"R", "333.33", "null", "1"}}, "333.33"},
+  };
+  Sessao.Executa({
+      "insert into CLASSFINANCEIRA (PK, FK_EMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO, RECEITADESPESA, ATIVO)"
+      " values (3, 1, '2.01.003', 'DESPESAS BANCARIAS', 'D', 'S')",
+      "insert into HISTORICO (PK, FK_EMPRESAS, FK_CLASSFINANCEIRA, CODIGOHISTORICO, DESCRICAO, UTILIZAMOVTOBANCARIO)"
+      " values (5, 1, 3, 5, 'TARIFAS DE COBRANCA', 'S')",
+  });
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
+  std::vector<std::string> Remessa;
+  {
+    TCobrancaBoletos Cobranca;
+    Cobranca.AbreRemessa(7);
+    Remessa = LeArquivoRetorno(Cobranca.GeraRemessa(Pasta.Caminho().string()));
+  }
+  const std::vector<std::string> Pagos = RetornoPagoDaRemessa(Remessa, "33333");
+  const std::string Hoje = FormatDateTime("dd/mm/yyyy", Date());
+  for (size_t I = 0; I < std::size(Casos); ++I) {
+    const auto& C = Casos[I];
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(
+        {std::string("update CARTEIRASCONTACORRENTE set FK_HISTORICOTARIFA = ") + C.Historico + " where PK = 7"});
+    // The return of the file numbered I + 1 pays the installment I + 1.
+    std::string Cabecalho = Pagos.front();
+    Cabecalho.replace(108, 5, ZerosEsquerda(static_cast<int>(I + 1), 5));
+    std::string Detalhe = Pagos.at(I + 1);
+    Detalhe.replace(175, 13, "0000000000250");
+    const std::string Arquivo = Pasta.Arquivo("RETORNO" + std::to_string(I + 1) + ".RET");
+    GravaArquivoRemessa(Arquivo, {Cabecalho, Detalhe, Pagos.back()});
+    TCobrancaBoletos Cobranca;
+    ASSERT_TRUE(Cobranca.LeRetorno(7, Arquivo)) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+    ASSERT_EQ(Cobranca.Registros().size(), 1u);
+    EXPECT_EQ(Cobranca.Registros()[0].Tarifa, Currency::DeTexto("2.50"));
+    EXPECT_TRUE(Cobranca.Registros()[0].Liquida);
+    ASSERT_TRUE(Cobranca.ConfirmaRetorno()) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+    EXPECT_EQ(Sessao.Linhas("select P.VALOREMABERTOPARCELA, S.FK_STATUS from PARCPAGARRECEBER P"
+                            " join PROC_STATUSATUALPARCTITULO(P.PK) S on 1 = 1 where P.PK = " +
+                            std::to_string(11 + I)),
+              (TLinhas{{"0.00", "11"}}));
+    // The settlements the return's record names: the payment's, and the fee's where booked.
+    const std::string DoRetorno =
+        " from BAIXAPAGARRECEBER B where B.FK_CONTACORRENTE = 1 and exists (select 1"
+        " from RETORNOBOLETOSTITULOS T join RETORNOBOLETOS R on R.PK = T.FK_RETORNOBOLETOS"
+        " where R.SEQUENCIA = " +
+        std::to_string(I + 1) + " and (T.FK_BAIXAPAGARRECEBER = B.PK or T.FK_BAIXATARIFA = B.PK))";
+    TLinhas Baixas = C.Baixas;
+    for (auto& L : Baixas) L.insert(L.begin() + 1, Hoje);
+    EXPECT_EQ(Sessao.Linhas("select B.PAGARRECEBER, B.DATABAIXA, B.VALORPAGOBAIXA, B.FK_HISTORICOS,"
+                            " (select count(*) from PARCELASPAGASBAIXA P where P.FK_BAIXAPAGARRECEBER = B.PK)" +
+                            DoRetorno + " order by B.PK"),
+              Baixas);
+    EXPECT_EQ(Sessao.Valor("select sum(iif(B.PAGARRECEBER = 'R', B.VALORPAGOBAIXA, -B.VALORPAGOBAIXA))" + DoRetorno),
+              C.Saldo);
+  }
+}
+
+// A fee of the return is an expense of the return's account under the
+// history its portfolio names: the database refuses a fee's record naming a
+// receipt, another account's settlement or another history.
+TEST_F(CobrancaBoletos, TarifaSoDaContaEHistoricoDoRetorno) {
+  Sessao.Executa({
+      "insert into HISTORICO (PK, FK_EMPRESAS, CODIGOHISTORICO, DESCRICAO) values (5, 1, 5, 'TARIFAS')",
+      "insert into HISTORICO (PK, FK_EMPRESAS, CODIGOHISTORICO, DESCRICAO) values (6, 1, 6, 'OUTRO')",
+      "update CARTEIRASCONTACORRENTE set FK_HISTORICOTARIFA = 5 where PK = 7",
+      "insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE) values (2, 1, 1, '99999')",
+      "insert into RETORNOBOLETOS (PK, FK_EMPRESAS, FK_CONTACORRENTE, CODIGOBANCO, SEQUENCIA, HASHCONTEUDO)"
+      " values (1, 1, 1, 237, 1, 'a')",
+      "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, FK_CONTACORRENTE, PAGARRECEBER, FK_HISTORICOS, VALORPAGOBAIXA)"
+      " values (1, 1, 1, 'R', 5, 2.5)",
+      "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, FK_CONTACORRENTE, PAGARRECEBER, FK_HISTORICOS, VALORPAGOBAIXA)"
+      " values (2, 1, 2, 'P', 5, 2.5)",
+      "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, FK_CONTACORRENTE, PAGARRECEBER, FK_HISTORICOS, VALORPAGOBAIXA)"
+      " values (3, 1, 1, 'P', 6, 2.5)",
+      "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, FK_CONTACORRENTE, PAGARRECEBER, FK_HISTORICOS, VALORPAGOBAIXA)"
+      " values (4, 1, 1, 'P', 5, 2.5)",
+  });
+  const struct {
+    const char* Caso;
+    const char* Baixa;
+    bool Aceita;
+  } Casos[] = {{"recebimento", "1", false},
+               {"outra conta", "2", false},
+               {"outro histórico", "3", false},
+               {"despesa da conta no histórico da carteira", "4", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Erro;
+    try {
+      Sessao.Executa({std::string("insert into RETORNOBOLETOSTITULOS (FK_RETORNOBOLETOS, SITUACAO, FK_BAIXATARIFA)"
+                                  " values (1, 'O', ") +
+                      C.Baixa + ")"});
+    } catch (const std::exception& E) {
+      Erro = E.what();
+    }
+    if (C.Aceita)
+      EXPECT_EQ(Erro, "");
+    else
+      EXPECT_NE(Erro.find("A tarifa não é uma despesa da conta do retorno."), std::string::npos) << Erro;
+  }
+}
+
+// A second portfolio of the account (another code) with a boleto of the
+// first title's nosso número: a CNAB 400 record names its portfolio's code
+// and still pays the first installment; a CNAB 240 record, which may name
+// the portfolio's kind instead, matches neither boleto and settles nothing.
+TEST_P(CobrancaPorBanco, NossoNumeroRepetidoNaConta) {
+  const TBancoCobranca& B = GetParam();
+  const bool Cnab240 = std::string(B.Layout) == "240";
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
+  std::vector<std::string> Remessa;
+  {
+    TCobrancaBoletos Cobranca;
+    Cobranca.AbreRemessa(7);
+    Remessa = LeArquivoRetorno(Cobranca.GeraRemessa(Pasta.Caminho().string()));
+  }
+  Sessao.Executa({
+      "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, LAYOUTREMESSA) values (8, 1, " +
+          std::to_string(B.Carteira + 1) + ", '" + B.Layout + "')",
+      "insert into BOLETOS (PK, FK_EMPRESAS, FK_CARTEIRASCONTACORRENTE, NOSSONUMERO, VALOR)"
+      " select 950, 1, 8, NOSSONUMERO, 10 from BOLETOS where PK = (select min(PK) from BOLETOS)",
+      "insert into HISTORICOBOLETO (FK_BOLETOS, FK_STATUSBOLETO, DATA) values (950, 2, current_date)",
+  });
+  const std::string ArquivoRetorno = Pasta.Arquivo("RETORNO.RET");
+  GravaArquivoRemessa(ArquivoRetorno, B.Retorno(Remessa));
+  TCobrancaBoletos Cobranca;
+  ASSERT_TRUE(Cobranca.LeRetorno(7, ArquivoRetorno)) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+  const auto& R = Cobranca.Registros();
+  ASSERT_EQ(R.size(), 3u);
+  EXPECT_EQ(R[0].Situacao, 'L');
+  EXPECT_EQ(R[0].PkBoleto != 0, !Cnab240);
+  EXPECT_NE(R[0].PkBoleto, 950);
+  EXPECT_EQ(R[0].Liquida, !Cnab240);
+  EXPECT_EQ(R[0].Observacao, Cnab240 ? "Nosso número de mais de um boleto da conta." : "");
+  EXPECT_NE(R[1].PkBoleto, 0);
+  ASSERT_TRUE(Cobranca.ConfirmaRetorno()) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+  EXPECT_EQ(Sessao.Valor("select VALOREMABERTOPARCELA from PARCPAGARRECEBER where PK = 11"),
+            Cnab240 ? "333.33" : "0.00");
+  EXPECT_EQ(Sessao.Valor("select count(*) from BAIXAPAGARRECEBER"), Cnab240 ? "0" : "1");
+  EXPECT_EQ(Sessao.Valor("select FK_STATUS from P_STATUSBOLETO(950)"), "2");
+}
+
 // A file the layout refuses (a payer's CNPJ with letters) stops with the
 // layout's message: no file, nothing stored, no boleto marked sent.
 TEST_F(CobrancaBoletos, RemessaRecusadaPeloLeiauteNaoMarcaNada) {

@@ -55,7 +55,7 @@ extern const DefinicaoModulo DMCobrancaBoletos{
                      {.Nome = "updParcelasPagas", .Tabela = "PARCELASPAGASBAIXA"}},
     .Queries =
         {{.Nome = "QDadosCarteiraRemessa",
-          .Sql = "select C.PK, C.CODIGO, C.LAYOUTREMESSA, C.FK_CONTACORRENTE, CC.CONTACORRENTE,\n"
+          .Sql = "select C.PK, C.CODIGO, C.LAYOUTREMESSA, C.FK_CONTACORRENTE, C.FK_HISTORICOTARIFA, CC.CONTACORRENTE,\n"
                  "  CC.DIGITOVERIFICADOR as DIGITOCONTA, CC.IDENTIFICACAOEMPRESA, AG.CODIGOAGENCIA,\n"
                  "  AG.DIGITOVERIFICADOR as DIGITOAGENCIA, BC.CODIGOBANCO, BC.NOMEREDUZIDO as NOMEBANCO,\n"
                  "  EM.NOME, EM.CNPJ, EM.CPF, EM.ENDERECO, EM.NUMERO, EM.COMPLEMENTO, EM.BAIRRO, EM.MUNICIPIO,\n"
@@ -124,7 +124,7 @@ extern const DefinicaoModulo DMCobrancaBoletos{
           .Sql = "select T.PK, T.FK_RETORNOBOLETOS, T.FK_BOLETOS, T.FK_BAIXAPAGARRECEBER, T.NOSSONUMERO, T.SITUACAO,\n"
                  "  T.CODIGOOCORRENCIA, T.DESCRICAOOCORRENCIA, T.MOTIVOS, T.DATAOCORRENCIA, T.DATACREDITO,\n"
                  "  T.VALORDOCUMENTO, T.VALORPAGO, T.VALORJUROS, T.VALORMULTA, T.VALORDESCONTO, T.VALORABATIMENTO,\n"
-                 "  T.VALORTARIFA, T.OBSERVACAO\n"
+                 "  T.VALORTARIFA, T.OBSERVACAO, T.FK_BAIXATARIFA\n"
                  "from RETORNOBOLETOSTITULOS T\n"
                  "where T.FK_RETORNOBOLETOS = :PK",
           .Transacao = "trRetornoBoletos",
