@@ -103,7 +103,8 @@ TCobrancaBoletos::TCobrancaBoletos() : FBoleto(std::make_unique<TVEZuBoleto>()) 
   ShCCobranca.ChildName = "DMCobrancaBoletos";
   for (auto [Dados, Provedor] :
        {std::pair{&cdsDadosCarteira, "dspDadosCarteiraRemessa"}, std::pair{&cdsBoletosRemessa, "dspBoletosRemessa"},
-        std::pair{&cdsRemessa, "dspRemessaBoletos"}, std::pair{&cdsBoletosRetorno, "dspBoletosRetorno"},
+        std::pair{&cdsRemessa, "dspRemessaBoletos"}, std::pair{&cdsBoletosEnviados, "dspBoletosEnviados"},
+        std::pair{&cdsInstrucoes, "dspInstrucoesBoletos"}, std::pair{&cdsBoletosRetorno, "dspBoletosRetorno"},
         std::pair{&cdsRetornoImportado, "dspRetornoImportado"}, std::pair{&cdsRetorno, "dspRetornoBoletos"},
         std::pair{&cdsBaixa, "dspBaixaRetorno"}}) {
     Dados->RemoteServer = &ShCCobranca;
@@ -159,6 +160,52 @@ void TCobrancaBoletos::AbreRemessa(int Carteira) {
   cdsBoletosRemessa.Abre();
   cdsBoletosRemessa.MarcaTodas(true, "CalcMarcado", "X", " ");
   cdsBoletosRemessa.First();
+  cdsBoletosEnviados.Close();
+  ParametroCobranca(cdsBoletosEnviados, "iFK_Carteira", TValor::Inteiro32(Carteira));
+  ParametroCobranca(cdsBoletosEnviados, "FK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa()));
+  cdsBoletosEnviados.Abre();
+}
+
+bool TCobrancaBoletos::RegistraInstrucao(int Tipo, TDateTime NovoVencimento, Currency Abatimento) {
+  TKvClientDataSet& B = cdsBoletosEnviados;
+  if (!B.Active() || B.IsEmpty()) {
+    Mensagem("Nenhum boleto enviado para a instrução.", 2);
+    return false;
+  }
+  if (Tipo < 1 || Tipo > 4) {
+    Mensagem("Informe o tipo da instrução.", 2);
+    return false;
+  }
+  if (Tipo == 2 && NovoVencimento == 0) {
+    Mensagem("Informe o novo vencimento do boleto.", 2);
+    return false;
+  }
+  if (Tipo == 3 && (Abatimento <= Currency() || Abatimento >= B.FieldByName("VALOR").AsCurrency())) {
+    Mensagem("Informe um abatimento maior que zero e menor que o valor do boleto.", 2);
+    return false;
+  }
+  cdsInstrucoes.Close();
+  cdsInstrucoes.Abre();
+  cdsInstrucoes.Append();
+  const auto Campo = [this](const char* Nome) -> TField& { return cdsInstrucoes.FieldByName(Nome); };
+  Campo("PK").SetAsInteger(LeGenerator("G_INSTRUCOESBOLETOS"));
+  Campo("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  Campo("FK_BOLETOS").SetAsInteger(B.FieldByName("PK").AsInteger());
+  Campo("FK_USUARIO").SetAsInteger(KvAmbiente().iPkUsuario);
+  Campo("TIPO").SetAsInteger(Tipo);
+  Campo("DATA").SetAsDateTime(Boleto().Relogio());
+  if (Tipo == 2) Campo("NOVOVENCIMENTO").SetAsDateTime(NovoVencimento);
+  if (Tipo == 3) Campo("VALORABATIMENTO").SetAsCurrency(Abatimento);
+  cdsInstrucoes.Post();
+  bool Gravou = false;
+  try {
+    Gravou = cdsInstrucoes.GravaComTransacao();
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+    return false;
+  }
+  if (!Gravou) Mensagem("Erro na gravação da Instrução.", 1);
+  return Gravou;
 }
 
 // The current boleto to send as a title of the component, with its command.

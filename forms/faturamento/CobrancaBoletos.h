@@ -4,7 +4,9 @@
 // send and instructions pending in the portfolio's CNAB layout, under the
 // bank's file name, with the portfolio's next sequence, and stores the file
 // with what it carried (the database marks each boleto sent) in one
-// transaction. A return is read by the layout against the portfolio's
+// transaction. A sent boleto takes instructions (write-off, due-date
+// change, rebate, protest) that the next remittance carries. A return is
+// read by the layout against the portfolio's
 // beneficiary, refused when imported before, each record matched to its
 // boleto by nosso número and portfolio; confirming stores it with its
 // records (the database records each occurrence on its boleto) and settles
@@ -50,7 +52,8 @@ public:
   ~TCobrancaBoletos();
 
   TKvSharedConnection ShCCobranca;
-  TKvClientDataSet cdsDadosCarteira, cdsBoletosRemessa, cdsRemessa, cdsRemessaTitulos;
+  TKvClientDataSet cdsDadosCarteira, cdsBoletosRemessa, cdsRemessa, cdsRemessaTitulos, cdsBoletosEnviados,
+      cdsInstrucoes;
   TKvClientDataSet cdsBoletosRetorno, cdsRetornoImportado, cdsRetorno, cdsRetornoTitulos, cdsBaixa, cdsParcelasPagas;
   TVEZuBoleto& Boleto() { return *FBoleto; }
 
@@ -62,6 +65,12 @@ public:
   // path, or empty after the message when nothing was marked, the layout
   // refused it (nothing is marked sent) or the save failed.
   std::string GeraRemessa(const std::string& Pasta);
+  // An instruction of kind Tipo (INSTRUCOESBOLETOS.TIPO) on the current row
+  // of the portfolio's boletos sent (cdsBoletosEnviados, opened with the
+  // remittance), with its new due date or rebate, stored to wait for the
+  // next remittance; false after the message when it is incomplete or the
+  // save failed.
+  bool RegistraInstrucao(int Tipo, TDateTime NovoVencimento, Currency Abatimento);
   int SequenciaRemessa() const { return FSequencia; }
   const std::vector<TItemRemessa>& ItensRemessa() const { return FItensRemessa; }
 

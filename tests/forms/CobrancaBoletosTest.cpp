@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -435,6 +436,122 @@ TEST_P(CobrancaPorBanco, NossoNumeroRepetidoNaConta) {
             Cnab240 ? "333.33" : "0.00");
   EXPECT_EQ(Sessao.Valor("select count(*) from BAIXAPAGARRECEBER"), Cnab240 ? "0" : "1");
   EXPECT_EQ(Sessao.Valor("select FK_STATUS from P_STATUSBOLETO(950)"), "2");
+}
+
+// Instructions on the three boletos sent (Bradesco 400): a due-date change
+// to 10/05/2027 and a protest on the first, a rebate of 10,00 on the second,
+// a write-off request on the third; one incomplete and one repeated are
+// refused. The next remittance carries the four with the bank's commands
+// (06, 09, 04, 02), the new due date and the rebate, and leaves none
+// pending.
+TEST_F(CobrancaBoletos, InstrucoesNosBoletosEnviadosVaoNaProximaRemessa) {
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
+  {
+    TCobrancaBoletos Cobranca;
+    Cobranca.AbreRemessa(7);
+    ASSERT_FALSE(Cobranca.GeraRemessa(Pasta.Caminho().string()).empty());
+  }
+  TCobrancaBoletos Cobranca;
+  Cobranca.AbreRemessa(7);
+  EXPECT_EQ(Cobranca.cdsBoletosRemessa.RecordCount(), 0);
+  ASSERT_EQ(Cobranca.cdsBoletosEnviados.RecordCount(), 3);
+  const TDateTime Maio = EncodeDate(2027, 5, 10);
+  const struct {
+    const char* Caso;
+    int Boleto, Tipo;
+    TDateTime Vencimento;
+    const char* Abatimento;
+    bool Grava;
+    const char* Mensagem;
+  } Casos[] = {
+      {"alteração de vencimento", 0, 2, Maio, "0", true, ""},
+      {"protesto", 0, 4, 0, "0", true, ""},
+      {"abatimento sem valor", 1, 3, 0, "0", false,
+       "Informe um abatimento maior que zero e menor que o valor do boleto."},
+      {"abatimento", 1, 3, 0, "10", true, ""},
+      {"pedido de baixa", 2, 1, 0, "0", true, ""},
+      {"vencimento sem data", 2, 2, 0, "0", false, "Informe o novo vencimento do boleto."},
+      {"segunda alteração pendente", 0, 2, Maio, "0", false, "O boleto já tem esta instrução à espera da remessa."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const size_t Antes = Roteiro.Textos().size();
+    Cobranca.cdsBoletosEnviados.First();
+    Cobranca.cdsBoletosEnviados.MoveBy(C.Boleto);
+    EXPECT_EQ(Cobranca.RegistraInstrucao(C.Tipo, C.Vencimento, Currency::DeTexto(C.Abatimento)), C.Grava);
+    if (C.Grava) {
+      EXPECT_EQ(Roteiro.Textos().size(), Antes);
+    } else {
+      ASSERT_GT(Roteiro.Textos().size(), Antes);
+      EXPECT_NE(Roteiro.Textos()[Antes].find(C.Mensagem), std::string::npos) << Roteiro.Textos()[Antes];
+    }
+  }
+  EXPECT_EQ(Sessao.Linhas("select I.TIPO, I.NOVOVENCIMENTO, I.VALORABATIMENTO, I.FK_EMPRESAS from INSTRUCOESBOLETOS I"
+                          " order by I.PK"),
+            (TLinhas{{"2", "10/05/2027", "null", "1"},
+                     {"4", "null", "null", "1"},
+                     {"3", "null", "10.00", "1"},
+                     {"1", "null", "null", "1"}}));
+
+  Cobranca.AbreRemessa(7);
+  ASSERT_EQ(Cobranca.cdsBoletosRemessa.RecordCount(), 4);
+  const std::string Arquivo = Cobranca.GeraRemessa(Pasta.Caminho().string());
+  ASSERT_FALSE(Arquivo.empty()) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+  std::vector<std::string> Comandos;
+  for (const std::string& L : LeArquivoRetorno(Arquivo))
+    if (L.starts_with('1'))
+      Comandos.push_back(Posicoes(L, 109, 110) + " " + Posicoes(L, 121, 126) + " " + Posicoes(L, 206, 218));
+  std::sort(Comandos.begin(), Comandos.end());
+  EXPECT_EQ(Comandos, (std::vector<std::string>{"02 100427 0000000000000", "04 100327 0000000001000",
+                                                "06 100527 0000000000000", "09 100227 0000000000000"}));
+  EXPECT_EQ(Sessao.Linhas("select SEQUENCIA, QUANTIDADE, VALORTOTAL from REMESSABOLETOS order by PK"),
+            (TLinhas{{"1", "3", "1000.00"}, {"2", "4", "0.00"}}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from INSTRUCOESBOLETOS where FK_REMESSABOLETOS is null"), "0");
+  Cobranca.AbreRemessa(7);
+  EXPECT_EQ(Cobranca.cdsBoletosRemessa.RecordCount(), 0);  // nothing new to send
+}
+
+// Whatever a client sends, the database keeps an instruction whole and on a
+// sent boleto of its company.
+TEST_F(CobrancaBoletos, InstrucaoSoEmBoletoEnviadoDaEmpresa) {
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
+  Sessao.Executa({
+      "update or insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDA', 1) matching (PK)",
+      "insert into HISTORICOBOLETO (FK_BOLETOS, FK_STATUSBOLETO, DATA)"
+      " select PK, 2, current_date from BOLETOS where PK < (select max(PK) from BOLETOS)",
+  });
+  const std::string Enviado = Sessao.Valor("select min(PK) from BOLETOS");
+  const std::string NaoEnviado = Sessao.Valor("select max(PK) from BOLETOS");
+  const struct {
+    const char* Caso;
+    std::string Valores;
+    const char* Mensagem;
+  } Casos[] = {
+      {"boleto de outra empresa", "2, " + Enviado + ", 1, null, null", "O boleto não é da empresa da instrução."},
+      {"boleto não enviado", "1, " + NaoEnviado + ", 1, null, null",
+       "Só um boleto enviado ao banco recebe instruções."},
+      {"tipo desconhecido", "1, " + Enviado + ", 5, null, null", "Instrução sem o tipo"},
+      {"vencimento sem data", "1, " + Enviado + ", 2, null, null", "Instrução sem o tipo"},
+      {"abatimento negativo", "1, " + Enviado + ", 3, null, -1", "Instrução sem o tipo"},
+      {"instrução completa", "1, " + Enviado + ", 3, null, 5", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Erro;
+    try {
+      Sessao.Executa(
+          {"insert into INSTRUCOESBOLETOS (FK_EMPRESAS, FK_BOLETOS, TIPO, NOVOVENCIMENTO, VALORABATIMENTO)"
+           " values (" +
+           C.Valores + ")"});
+    } catch (const std::exception& E) {
+      Erro = E.what();
+    }
+    if (*C.Mensagem == 0)
+      EXPECT_EQ(Erro, "");
+    else
+      EXPECT_NE(Erro.find(C.Mensagem), std::string::npos) << Erro;
+  }
+  EXPECT_EQ(Sessao.Valor("select count(*) from INSTRUCOESBOLETOS"), "1");
 }
 
 // A file the layout refuses (a payer's CNPJ with letters) stops with the

@@ -5,9 +5,11 @@
 // a portfolio's data with its next remittance sequence, the boletos still
 // to send and the instructions pending on sent ones (each a row with the
 // boleto's data), an account's boletos with their first installment for a
-// return to match, and whether a return was imported already.
+// return to match, whether a return was imported already, and the
+// portfolio's boletos sent (that take instructions).
 // trRemessaBoletos writes a remittance with its titles; trRetornoBoletos a
-// return with its records and the settlements it makes, each in one
+// return with its records and the settlements it makes, trInstrucoesBoletos
+// an instruction on a sent boleto (the database checks it), each in one
 // transaction (the database marks the boletos, see 505-remessa-retorno-boletos.sql).
 namespace {
 
@@ -46,13 +48,14 @@ std::string BoletosRemessa() {
 
 extern const DefinicaoModulo DMCobrancaBoletos{
     .Classe = "TRDMCobrancaBoletos",
-    .Transacoes = {{"TrCobranca"}, {"trRemessaBoletos"}, {"trRetornoBoletos"}},
+    .Transacoes = {{"TrCobranca"}, {"trRemessaBoletos"}, {"trRetornoBoletos"}, {"trInstrucoesBoletos"}},
     .Atualizacoes = {{.Nome = "updRemessaBoletos", .Tabela = "REMESSABOLETOS"},
                      {.Nome = "updRemessaBoletosTitulos", .Tabela = "REMESSABOLETOSTITULOS"},
                      {.Nome = "updRetornoBoletos", .Tabela = "RETORNOBOLETOS"},
                      {.Nome = "updRetornoBoletosTitulos", .Tabela = "RETORNOBOLETOSTITULOS"},
                      {.Nome = "updBaixaTitulosReceber", .Tabela = "BAIXAPAGARRECEBER"},
-                     {.Nome = "updParcelasPagas", .Tabela = "PARCELASPAGASBAIXA"}},
+                     {.Nome = "updParcelasPagas", .Tabela = "PARCELASPAGASBAIXA"},
+                     {.Nome = "updInstrucoesBoletos", .Tabela = "INSTRUCOESBOLETOS"}},
     .Queries =
         {{.Nome = "QDadosCarteiraRemessa",
           .Sql = "select C.PK, C.CODIGO, C.LAYOUTREMESSA, C.FK_CONTACORRENTE, C.FK_HISTORICOTARIFA, CC.CONTACORRENTE,\n"
@@ -76,6 +79,23 @@ extern const DefinicaoModulo DMCobrancaBoletos{
                  "where C.PK = :iFK_Carteira and CC.FK_EMPRESAS = :FK_Empresas",
           .Transacao = "TrCobranca"},
          {.Nome = "QBoletosRemessa", .Sql = BoletosRemessa(), .Transacao = "TrCobranca"},
+         {.Nome = "QBoletosEnviados",
+          .Sql = "select B.PK, B.NOSSONUMERO, B.NUMERODOCUMENTO, E.NOME as NOMECLIENTE, B.VENCIMENTO, B.VALOR,\n"
+                 "  S.FK_STATUS as STATUSBOLETO\n"
+                 "from BOLETOS B\n"
+                 "  join P_STATUSBOLETO(B.PK) S on 1 = 1\n"
+                 "  left outer join ENTIDADES E on E.PK = B.FK_ENTIDADES\n"
+                 "where B.FK_EMPRESAS = :FK_Empresas and B.FK_CARTEIRASCONTACORRENTE = :iFK_Carteira\n"
+                 "  and S.FK_STATUS in (2, 3)\n"
+                 "order by B.VENCIMENTO, B.PK",
+          .Transacao = "TrCobranca"},
+         {.Nome = "QInstrucoesBoletos",
+          .Sql = "select I.PK, I.FK_EMPRESAS, I.FK_BOLETOS, I.FK_USUARIO, I.TIPO, I.DATA, I.NOVOVENCIMENTO,\n"
+                 "  I.VALORABATIMENTO\n"
+                 "from INSTRUCOESBOLETOS I\n"
+                 "where 1 = 0",
+          .Transacao = "trInstrucoesBoletos",
+          .Atualizacao = "updInstrucoesBoletos"},
          {.Nome = "QBoletosRetorno",
           .Sql = "select B.PK, B.NOSSONUMERO, C.CODIGO as CODIGOCARTEIRA, B.VALOR, B.FK_ENTIDADES,\n"
                  "  E.NOME as NOMECLIENTE, S.FK_STATUS as STATUSBOLETO, P.PK as FK_PARCPAGARRECEBER,\n"
@@ -135,6 +155,8 @@ extern const DefinicaoModulo DMCobrancaBoletos{
          QParcelasPagasBaixa("trRetornoBoletos")},
     .Provedores = {{.Nome = "dspDadosCarteiraRemessa", .DataSet = "QDadosCarteiraRemessa", .SomenteLeitura = true},
                    {.Nome = "dspBoletosRemessa", .DataSet = "QBoletosRemessa", .SomenteLeitura = true},
+                   {.Nome = "dspBoletosEnviados", .DataSet = "QBoletosEnviados", .SomenteLeitura = true},
+                   {.Nome = "dspInstrucoesBoletos", .DataSet = "QInstrucoesBoletos"},
                    {.Nome = "dspBoletosRetorno",
                     .DataSet = "QBoletosRetorno",
                     .SomenteLeitura = true,
