@@ -15,6 +15,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibDbRadioGroup.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/DMBoletos.h"
@@ -685,4 +686,60 @@ TEST_F(CobrancaBoletos, TelasDeRemessaERetorno) {
   EXPECT_EQ(Roteiro.Textos().back(), "Retorno importado: 3 registro(s), 1 parcela(s) baixada(s).");
   EXPECT_EQ(StatusBoletos(), "671");
   EXPECT_EQ(Sessao.Valor("select VALOREMABERTOPARCELA from PARCPAGARRECEBER where PK = 11"), "0.00");
+}
+
+// The remittance screen with the three boletos sent: nothing to send, the
+// sent ones listed; the second gets a rebate of 10,00 and the first a due
+// date change (refused until its date is typed), chosen by arrow keys and
+// clicks; both go in the remittance written next.
+TEST_F(CobrancaBoletos, TelaDeRemessaRegistraInstrucoes) {
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
+  {
+    TCobrancaBoletos Cobranca;
+    Cobranca.AbreRemessa(7);
+    ASSERT_FALSE(Cobranca.GeraRemessa(Pasta.Caminho().string()).empty());
+  }
+  const std::string Primeiro = Sessao.Valor("select min(PK) from BOLETOS");
+  const std::string Segundo = Sessao.Valor("select min(PK) from BOLETOS where PK > " + Primeiro);
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  int ParaEnviar = -1, Enviados = -1, ComInstrucoes = -1;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    EXPECT_LE(F.Height(), 768);
+    DigitaNaCaixa(F, "DbLCBContaCorrente", "39232");
+    DigitaNaCaixa(F, "DbLCBCarteira", "9");
+    DigitaNoCampo(F, "EDPastaRemessa", Pasta.Caminho().string());
+    ClicaEm(F, "BtnPesquisa");
+    ParaEnviar = DadosDaGrade(F, "DBGBoletos").RecordCount();
+    Enviados = DadosDaGrade(F, "DBGEnviados").RecordCount();
+    auto& Instrucao = *TDriverSemJanela::Procura<TKvDbRadioGroup>(F, "RGInstrucao");
+    ClicaEm(F, "DBGEnviados");
+    TDriverSemJanela::Pressiona(Teclas::VK_HOME);
+    TDriverSemJanela::Pressiona(Teclas::VK_DOWN);
+    TDriverSemJanela::Clica(*Instrucao.Botao(2));
+    DigitaNoCampo(F, "EDAbatimento", "10,00");
+    ClicaEm(F, "BtnRegistraInstrucao");
+    ClicaEm(F, "DBGEnviados");
+    TDriverSemJanela::Pressiona(Teclas::VK_HOME);
+    TDriverSemJanela::Clica(*Instrucao.Botao(1));
+    ClicaEm(F, "BtnRegistraInstrucao");
+    DigitaNoCampo(F, "EDNovoVencimento", "10/05/2027");
+    ClicaEm(F, "BtnRegistraInstrucao");
+    ComInstrucoes = DadosDaGrade(F, "DBGBoletos").RecordCount();
+    ClicaEm(F, "BtnGeraRemessa");
+    ClicaEm(F, "BtnSair");
+  });
+  AbreRotinaNomeada("AbreRemessaBoletos", nullptr, 0);
+  EXPECT_EQ(ParaEnviar, 0);
+  EXPECT_EQ(Enviados, 3);
+  EXPECT_EQ(ComInstrucoes, 2);
+  ASSERT_EQ(Roteiro.Textos().size(), 5u);
+  EXPECT_EQ(Roteiro.Textos()[0], "Não existem boletos a enviar nesta carteira.");
+  EXPECT_EQ(Roteiro.Textos()[1], "Instrução registrada para a próxima remessa.");
+  EXPECT_EQ(Roteiro.Textos()[2], "Informe o novo vencimento do boleto.");
+  EXPECT_EQ(Roteiro.Textos()[3], "Instrução registrada para a próxima remessa.");
+  EXPECT_TRUE(Roteiro.Textos()[4].starts_with("Arquivo de remessa ")) << Roteiro.Textos()[4];
+  EXPECT_EQ(Sessao.Linhas("select FK_BOLETOS, TIPO, NOVOVENCIMENTO, VALORABATIMENTO, FK_REMESSABOLETOS"
+                          " from INSTRUCOESBOLETOS order by PK"),
+            (TLinhas{{Segundo, "3", "null", "10.00", "2"}, {Primeiro, "2", "10/05/2027", "null", "2"}}));
+  EXPECT_EQ(Sessao.Valor("select QUANTIDADE from REMESSABOLETOS where SEQUENCIA = 2"), "2");
 }
