@@ -160,8 +160,11 @@ void TCobrancaBoletos::AbreRemessa(int Carteira) {
   cdsBoletosRemessa.Abre();
   cdsBoletosRemessa.MarcaTodas(true, "CalcMarcado", "X", " ");
   cdsBoletosRemessa.First();
+}
+
+void TCobrancaBoletos::AbreEnviados() {
   cdsBoletosEnviados.Close();
-  ParametroCobranca(cdsBoletosEnviados, "iFK_Carteira", TValor::Inteiro32(Carteira));
+  ParametroCobranca(cdsBoletosEnviados, "iFK_Carteira", TValor::Inteiro32(FCarteira));
   ParametroCobranca(cdsBoletosEnviados, "FK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa()));
   cdsBoletosEnviados.Abre();
 }
@@ -389,6 +392,7 @@ void TCobrancaBoletos::CasaRegistros() {
       R.PkEntidade = B.FieldByName("FK_ENTIDADES").AsInteger();
       R.Parcela = TextoCobranca(B, "DOCUMENTOPARCELA");
       R.Cliente = TextoCobranca(B, "NOMECLIENTE");
+      R.Aberto = B.FieldByName("VALOREMABERTOPARCELA").AsCurrency();
     }
     if (R.PkBoleto == 0) {
       R.Observacao = De == Ate ? "Boleto não encontrado." : "Nosso número de mais de um boleto da conta.";
@@ -408,12 +412,10 @@ void TCobrancaBoletos::CasaRegistros() {
 }
 
 // The payment's settlement: its money on the account on the credit date.
-void TCobrancaBoletos::GravaBaixa(const TRegistroRetorno& R) {
-  TKvClientDataSet& B = cdsBoletosRetorno;
-  B.Locate("PK", {TValor::Inteiro32(R.PkBoleto)}, {});
-  const RR::TBaixaPagamento Baixa = RR::BaixaDoPagamento(B.FieldByName("VALOREMABERTOPARCELA").AsCurrency(),
-                                                         R.ValorPago, R.Juros, R.Multa, R.Desconto, R.Abatimento);
-  const int Pk = LeGenerator("G_BaixaPagarReceber");
+void TCobrancaBoletos::GravaBaixa(const TRegistroRetorno& R, int& ProximaBaixa) {
+  const RR::TBaixaPagamento Baixa =
+      RR::BaixaDoPagamento(R.Aberto, R.ValorPago, R.Juros, R.Multa, R.Desconto, R.Abatimento);
+  const int Pk = ProximaBaixa++;
   cdsBaixa.Append();
   const auto Campo = [this](const char* Nome) -> TField& { return cdsBaixa.FieldByName(Nome); };
   Campo("PK").SetAsInteger(Pk);
@@ -443,20 +445,22 @@ void TCobrancaBoletos::GravaBaixa(const TRegistroRetorno& R) {
   Parcela("BAIXATOTAL").SetAsString(Baixa.BaixaTotal ? "S" : "N");
   cdsParcelasPagas.Post();
   cdsRetornoTitulos.FieldByName("FK_BAIXAPAGARRECEBER").SetAsInteger(Pk);
-  const TField& Historico = cdsDadosCarteira.FieldByName("FK_HISTORICOTARIFA");
-  if (R.Tarifa > Currency() && !Historico.IsNull()) GravaTarifa(R, Historico.AsInteger());
+  if (TarifaComoDespesa(R)) GravaTarifa(R, ProximaBaixa++);
+}
+
+bool TCobrancaBoletos::TarifaComoDespesa(const TRegistroRetorno& R) {
+  return R.Liquida && R.Tarifa > Currency() && !cdsDadosCarteira.FieldByName("FK_HISTORICOTARIFA").IsNull();
 }
 
 // The bank's fee of the payment as an expense of the account on the same date, under the portfolio's history.
-void TCobrancaBoletos::GravaTarifa(const TRegistroRetorno& R, int Historico) {
-  const int Pk = LeGenerator("G_BaixaPagarReceber");
+void TCobrancaBoletos::GravaTarifa(const TRegistroRetorno& R, int Pk) {
   cdsBaixa.Append();
   const auto Campo = [this](const char* Nome) -> TField& { return cdsBaixa.FieldByName(Nome); };
   Campo("PK").SetAsInteger(Pk);
   Campo("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
   Campo("FK_CONTACORRENTE").SetAsInteger(cdsDadosCarteira.FieldByName("FK_CONTACORRENTE").AsInteger());
   Campo("FK_USUARIO").SetAsInteger(KvAmbiente().iPkUsuario);
-  Campo("FK_HISTORICOS").SetAsInteger(Historico);
+  Campo("FK_HISTORICOS").SetAsInteger(cdsDadosCarteira.FieldByName("FK_HISTORICOTARIFA").AsInteger());
   Campo("DATABAIXA").SetAsDateTime(R.DataCredito != 0 ? R.DataCredito : R.DataOcorrencia);
   Campo("OBSERVACAO").SetAsString("Retorno " + std::to_string(Boleto().NumeroArquivo) + " - " + R.NossoNumero);
   Campo("DESCRICAOHISTORICO").SetAsString("TARIFA DE COBRANÇA DO BOLETO " + R.NossoNumero);
@@ -473,6 +477,10 @@ bool TCobrancaBoletos::ConfirmaRetorno() {
   cdsBaixa.Close();
   cdsBaixa.Abre();
   const int Pk = LeGenerator("G_RETORNOBOLETOS");
+  // The keys of the settlements, payments' and fees', read at once.
+  int Baixas = 0;
+  for (const TRegistroRetorno& R : FRegistros) Baixas += R.Liquida ? 1 + (TarifaComoDespesa(R) ? 1 : 0) : 0;
+  int ProximaBaixa = Baixas > 0 ? LeGenerator("G_BaixaPagarReceber", Baixas) : 0;
   cdsRetorno.Append();
   const auto Campo = [this](const char* Nome) -> TField& { return cdsRetorno.FieldByName(Nome); };
   Campo("PK").SetAsInteger(Pk);
@@ -507,7 +515,7 @@ bool TCobrancaBoletos::ConfirmaRetorno() {
     Registro("VALORABATIMENTO").SetAsCurrency(R.Abatimento);
     Registro("VALORTARIFA").SetAsCurrency(R.Tarifa);
     Registro("OBSERVACAO").SetAsString(R.Observacao);
-    if (R.Liquida) GravaBaixa(R);
+    if (R.Liquida) GravaBaixa(R, ProximaBaixa);
     cdsRetornoTitulos.Post();
   }
   bool Gravou = false;

@@ -41,6 +41,7 @@ struct TRegistroRetorno {
   std::string Codigo, Ocorrencia, Motivos;
   TDateTime DataOcorrencia = 0, DataCredito = 0;
   Currency ValorDocumento, ValorPago, Juros, Multa, Desconto, Abatimento, Tarifa;
+  Currency Aberto;  // the installment's open value when read
   // What keeps it from settling: no boleto, an installment settled already.
   std::string Observacao;
   bool Liquida = false;  // a payment that settles its installment
@@ -65,11 +66,12 @@ public:
   // path, or empty after the message when nothing was marked, the layout
   // refused it (nothing is marked sent) or the save failed.
   std::string GeraRemessa(const std::string& Pasta);
+  // The boletos of the remittance's portfolio sent to the bank (cdsBoletosEnviados).
+  void AbreEnviados();
   // An instruction of kind Tipo (INSTRUCOESBOLETOS.TIPO) on the current row
-  // of the portfolio's boletos sent (cdsBoletosEnviados, opened with the
-  // remittance), with its new due date or rebate, stored to wait for the
-  // next remittance; false after the message when it is incomplete or the
-  // save failed.
+  // of cdsBoletosEnviados, with its new due date or rebate, stored to wait
+  // for the next remittance; false after the message when it is incomplete
+  // or the save failed.
   bool RegistraInstrucao(int Tipo, TDateTime NovoVencimento, Currency Abatimento);
   int SequenciaRemessa() const { return FSequencia; }
   const std::vector<TItemRemessa>& ItensRemessa() const { return FItensRemessa; }
@@ -93,8 +95,10 @@ private:
   void ConfiguraBoleto();
   void AdicionaTitulo();
   void CasaRegistros();
-  void GravaBaixa(const TRegistroRetorno& R);
-  void GravaTarifa(const TRegistroRetorno& R, int Historico);
+  // The settlement of a payment under the key ProximaBaixa, and its fee's under the next; the keys taken.
+  void GravaBaixa(const TRegistroRetorno& R, int& ProximaBaixa);
+  void GravaTarifa(const TRegistroRetorno& R, int Pk);
+  bool TarifaComoDespesa(const TRegistroRetorno& R);
 
   std::unique_ptr<TVEZuBoleto> FBoleto;
   int FCarteira = 0, FSequencia = 0;

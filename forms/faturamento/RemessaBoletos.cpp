@@ -122,6 +122,7 @@ void TRemessaBoletos::Pesquisa() {
 void TRemessaBoletos::Relista() {
   if (DataSet().State() != TDataSetState::dsBrowse) DataSet().Post();
   FCobranca.AbreRemessa(DataSet().FieldByName("FK_CarteirasContaCorrente").AsInteger());
+  FCobranca.AbreEnviados();
   if (DataSet().State() == TDataSetState::dsBrowse) DataSet().Edit();
 }
 

@@ -454,6 +454,7 @@ TEST_F(CobrancaBoletos, InstrucoesNosBoletosEnviadosVaoNaProximaRemessa) {
   }
   TCobrancaBoletos Cobranca;
   Cobranca.AbreRemessa(7);
+  Cobranca.AbreEnviados();
   EXPECT_EQ(Cobranca.cdsBoletosRemessa.RecordCount(), 0);
   ASSERT_EQ(Cobranca.cdsBoletosEnviados.RecordCount(), 3);
   const TDateTime Maio = EncodeDate(2027, 5, 10);
