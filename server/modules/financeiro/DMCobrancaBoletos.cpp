@@ -97,19 +97,24 @@ extern const DefinicaoModulo DMCobrancaBoletos{
           .Transacao = "trInstrucoesBoletos",
           .Atualizacao = "updInstrucoesBoletos"},
          {.Nome = "QBoletosRetorno",
-          .Sql = "select B.PK, B.NOSSONUMERO, C.CODIGO as CODIGOCARTEIRA, B.VALOR, B.FK_ENTIDADES,\n"
-                 "  E.NOME as NOMECLIENTE, S.FK_STATUS as STATUSBOLETO, P.PK as FK_PARCPAGARRECEBER,\n"
-                 "  P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA, PS.FK_STATUS as STATUSPARCELA\n"
-                 "from BOLETOS B\n"
-                 "  join CARTEIRASCONTACORRENTE C on C.PK = B.FK_CARTEIRASCONTACORRENTE\n"
-                 "  join P_STATUSBOLETO(B.PK) S on 1 = 1\n"
-                 "  left outer join ENTIDADES E on E.PK = B.FK_ENTIDADES\n"
-                 "  left outer join PARCPAGARRECEBER P on P.PK =\n"
-                 "    (select min(L.FK_PARCPAGARRECEBER) from BOLETOPARCPAGARRECEBER L where L.FK_BOLETOS = B.PK)\n"
-                 "  left outer join PROC_STATUSATUALPARCTITULO(P.PK) PS on 1 = 1\n"
-                 "where B.FK_EMPRESAS = :FK_Empresas and C.FK_CONTACORRENTE = :iFK_ContaCorrente\n"
-                 "  and S.FK_STATUS between 1 and 8\n"
-                 "order by B.PK",
+          // The first installment's key read beside each boleto, then the installment by its key.
+          .Sql =
+              "select X.PK, X.NOSSONUMERO, X.CODIGOCARTEIRA, X.VALOR, X.FK_ENTIDADES, X.NOMECLIENTE, X.STATUSBOLETO,\n"
+              "  P.PK as FK_PARCPAGARRECEBER, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
+              "  PS.FK_STATUS as STATUSPARCELA\n"
+              "from (select B.PK, B.NOSSONUMERO, C.CODIGO as CODIGOCARTEIRA, B.VALOR, B.FK_ENTIDADES,\n"
+              "    E.NOME as NOMECLIENTE, S.FK_STATUS as STATUSBOLETO,\n"
+              "    (select min(L.FK_PARCPAGARRECEBER) from BOLETOPARCPAGARRECEBER L where L.FK_BOLETOS = B.PK)\n"
+              "      as FK_PARCELA\n"
+              "  from BOLETOS B\n"
+              "    join CARTEIRASCONTACORRENTE C on C.PK = B.FK_CARTEIRASCONTACORRENTE\n"
+              "    join P_STATUSBOLETO(B.PK) S on 1 = 1\n"
+              "    left outer join ENTIDADES E on E.PK = B.FK_ENTIDADES\n"
+              "  where B.FK_EMPRESAS = :FK_Empresas and C.FK_CONTACORRENTE = :iFK_ContaCorrente\n"
+              "    and S.FK_STATUS between 1 and 8) X\n"
+              "  left outer join PARCPAGARRECEBER P on P.PK = X.FK_PARCELA\n"
+              "  left outer join PROC_STATUSATUALPARCTITULO(P.PK) PS on 1 = 1\n"
+              "order by X.PK",
           .Transacao = "TrCobranca"},
          {.Nome = "QRetornoImportado",
           .Sql =
