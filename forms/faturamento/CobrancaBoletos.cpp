@@ -103,7 +103,8 @@ TCobrancaBoletos::TCobrancaBoletos() : FBoleto(std::make_unique<TVEZuBoleto>()) 
   ShCCobranca.ChildName = "DMCobrancaBoletos";
   for (auto [Dados, Provedor] :
        {std::pair{&cdsDadosCarteira, "dspDadosCarteiraRemessa"}, std::pair{&cdsBoletosRemessa, "dspBoletosRemessa"},
-        std::pair{&cdsRemessa, "dspRemessaBoletos"}, std::pair{&cdsBoletosRetorno, "dspBoletosRetorno"},
+        std::pair{&cdsRemessa, "dspRemessaBoletos"}, std::pair{&cdsBoletosEnviados, "dspBoletosEnviados"},
+        std::pair{&cdsInstrucoes, "dspInstrucoesBoletos"}, std::pair{&cdsBoletosRetorno, "dspBoletosRetorno"},
         std::pair{&cdsRetornoImportado, "dspRetornoImportado"}, std::pair{&cdsRetorno, "dspRetornoBoletos"},
         std::pair{&cdsBaixa, "dspBaixaRetorno"}}) {
     Dados->RemoteServer = &ShCCobranca;
@@ -159,6 +160,55 @@ void TCobrancaBoletos::AbreRemessa(int Carteira) {
   cdsBoletosRemessa.Abre();
   cdsBoletosRemessa.MarcaTodas(true, "CalcMarcado", "X", " ");
   cdsBoletosRemessa.First();
+}
+
+void TCobrancaBoletos::AbreEnviados() {
+  cdsBoletosEnviados.Close();
+  ParametroCobranca(cdsBoletosEnviados, "iFK_Carteira", TValor::Inteiro32(FCarteira));
+  ParametroCobranca(cdsBoletosEnviados, "FK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa()));
+  cdsBoletosEnviados.Abre();
+}
+
+bool TCobrancaBoletos::RegistraInstrucao(int Tipo, TDateTime NovoVencimento, Currency Abatimento) {
+  TKvClientDataSet& B = cdsBoletosEnviados;
+  if (!B.Active() || B.IsEmpty()) {
+    Mensagem("Nenhum boleto enviado para a instrução.", 2);
+    return false;
+  }
+  if (Tipo < 1 || Tipo > 4) {
+    Mensagem("Informe o tipo da instrução.", 2);
+    return false;
+  }
+  if (Tipo == 2 && NovoVencimento == 0) {
+    Mensagem("Informe o novo vencimento do boleto.", 2);
+    return false;
+  }
+  if (Tipo == 3 && (Abatimento <= Currency() || Abatimento >= B.FieldByName("VALOR").AsCurrency())) {
+    Mensagem("Informe um abatimento maior que zero e menor que o valor do boleto.", 2);
+    return false;
+  }
+  cdsInstrucoes.Close();
+  cdsInstrucoes.Abre();
+  cdsInstrucoes.Append();
+  const auto Campo = [this](const char* Nome) -> TField& { return cdsInstrucoes.FieldByName(Nome); };
+  Campo("PK").SetAsInteger(LeGenerator("G_INSTRUCOESBOLETOS"));
+  Campo("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  Campo("FK_BOLETOS").SetAsInteger(B.FieldByName("PK").AsInteger());
+  Campo("FK_USUARIO").SetAsInteger(KvAmbiente().iPkUsuario);
+  Campo("TIPO").SetAsInteger(Tipo);
+  Campo("DATA").SetAsDateTime(Boleto().Relogio());
+  if (Tipo == 2) Campo("NOVOVENCIMENTO").SetAsDateTime(NovoVencimento);
+  if (Tipo == 3) Campo("VALORABATIMENTO").SetAsCurrency(Abatimento);
+  cdsInstrucoes.Post();
+  bool Gravou = false;
+  try {
+    Gravou = cdsInstrucoes.GravaComTransacao();
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+    return false;
+  }
+  if (!Gravou) Mensagem("Erro na gravação da Instrução.", 1);
+  return Gravou;
 }
 
 // The current boleto to send as a title of the component, with its command.
@@ -323,17 +373,18 @@ void TCobrancaBoletos::CasaRegistros() {
     R.Desconto = T.ValorDesconto;
     R.Abatimento = T.ValorAbatimento;
     R.Tarifa = T.ValorDespesaCobranca;
-    // The portfolio's code where the record's is that code (a CNAB 240 record
-    // may give the FEBRABAN kind of portfolio instead): else the one boleto of
-    // the nosso número in the account.
+    // A CNAB 400 record names the portfolio by its code: the boleto of that
+    // code, else the one boleto of the nosso número in the account. A CNAB
+    // 240 record may give the FEBRABAN kind of portfolio instead of its code:
+    // only the one boleto of the nosso número in the account.
     const long Carteira = std::strtol(T.Carteira().c_str(), nullptr, 10);
     const auto [De, Ate] = PorNumero.equal_range(RR::ChaveNossoNumero(T.NossoNumero()));
-    const TBookmark* Achado = nullptr;
-    for (auto It = De; It != Ate && !Achado; ++It) {
+    const bool Unico = De != Ate && std::next(De) == Ate;
+    const TBookmark* Achado = Unico ? &De->second : nullptr;
+    for (auto It = De; It != Ate && !Achado && Boleto().LayoutRemessa == c400; ++It) {
       B.GotoBookmark(It->second);
       if (B.FieldByName("CODIGOCARTEIRA").AsInteger() == Carteira) Achado = &It->second;
     }
-    if (!Achado && De != Ate && std::next(De) == Ate) Achado = &De->second;
     if (Achado) {
       B.GotoBookmark(*Achado);
       R.PkBoleto = B.FieldByName("PK").AsInteger();
@@ -341,9 +392,10 @@ void TCobrancaBoletos::CasaRegistros() {
       R.PkEntidade = B.FieldByName("FK_ENTIDADES").AsInteger();
       R.Parcela = TextoCobranca(B, "DOCUMENTOPARCELA");
       R.Cliente = TextoCobranca(B, "NOMECLIENTE");
+      R.Aberto = B.FieldByName("VALOREMABERTOPARCELA").AsCurrency();
     }
     if (R.PkBoleto == 0) {
-      R.Observacao = "Boleto não encontrado.";
+      R.Observacao = De == Ate ? "Boleto não encontrado." : "Nosso número de mais de um boleto da conta.";
     } else if (R.Situacao == static_cast<char>(RR::TSituacao::Liquidado)) {
       const int Status = B.FieldByName("STATUSPARCELA").AsInteger();
       const bool Aberta = R.PkParcela != 0 && (Status == 1 || Status == 10) &&
@@ -360,12 +412,10 @@ void TCobrancaBoletos::CasaRegistros() {
 }
 
 // The payment's settlement: its money on the account on the credit date.
-void TCobrancaBoletos::GravaBaixa(const TRegistroRetorno& R) {
-  TKvClientDataSet& B = cdsBoletosRetorno;
-  B.Locate("PK", {TValor::Inteiro32(R.PkBoleto)}, {});
-  const RR::TBaixaPagamento Baixa = RR::BaixaDoPagamento(B.FieldByName("VALOREMABERTOPARCELA").AsCurrency(),
-                                                         R.ValorPago, R.Juros, R.Multa, R.Desconto, R.Abatimento);
-  const int Pk = LeGenerator("G_BaixaPagarReceber");
+void TCobrancaBoletos::GravaBaixa(const TRegistroRetorno& R, int& ProximaBaixa) {
+  const RR::TBaixaPagamento Baixa =
+      RR::BaixaDoPagamento(R.Aberto, R.ValorPago, R.Juros, R.Multa, R.Desconto, R.Abatimento);
+  const int Pk = ProximaBaixa++;
   cdsBaixa.Append();
   const auto Campo = [this](const char* Nome) -> TField& { return cdsBaixa.FieldByName(Nome); };
   Campo("PK").SetAsInteger(Pk);
@@ -395,6 +445,30 @@ void TCobrancaBoletos::GravaBaixa(const TRegistroRetorno& R) {
   Parcela("BAIXATOTAL").SetAsString(Baixa.BaixaTotal ? "S" : "N");
   cdsParcelasPagas.Post();
   cdsRetornoTitulos.FieldByName("FK_BAIXAPAGARRECEBER").SetAsInteger(Pk);
+  if (TarifaComoDespesa(R)) GravaTarifa(R, ProximaBaixa++);
+}
+
+bool TCobrancaBoletos::TarifaComoDespesa(const TRegistroRetorno& R) {
+  return R.Liquida && R.Tarifa > Currency() && !cdsDadosCarteira.FieldByName("FK_HISTORICOTARIFA").IsNull();
+}
+
+// The bank's fee of the payment as an expense of the account on the same date, under the portfolio's history.
+void TCobrancaBoletos::GravaTarifa(const TRegistroRetorno& R, int Pk) {
+  cdsBaixa.Append();
+  const auto Campo = [this](const char* Nome) -> TField& { return cdsBaixa.FieldByName(Nome); };
+  Campo("PK").SetAsInteger(Pk);
+  Campo("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  Campo("FK_CONTACORRENTE").SetAsInteger(cdsDadosCarteira.FieldByName("FK_CONTACORRENTE").AsInteger());
+  Campo("FK_USUARIO").SetAsInteger(KvAmbiente().iPkUsuario);
+  Campo("FK_HISTORICOS").SetAsInteger(cdsDadosCarteira.FieldByName("FK_HISTORICOTARIFA").AsInteger());
+  Campo("DATABAIXA").SetAsDateTime(R.DataCredito != 0 ? R.DataCredito : R.DataOcorrencia);
+  Campo("OBSERVACAO").SetAsString("Retorno " + std::to_string(Boleto().NumeroArquivo) + " - " + R.NossoNumero);
+  Campo("DESCRICAOHISTORICO").SetAsString("TARIFA DE COBRANÇA DO BOLETO " + R.NossoNumero);
+  Campo("PAGARRECEBER").SetAsString("P");
+  Campo("VALORPAGOBAIXA").SetAsCurrency(R.Tarifa);
+  Campo("SUPRIMEINSERTMVTOBANCO").SetAsString("N");
+  cdsBaixa.Post();
+  cdsRetornoTitulos.FieldByName("FK_BAIXATARIFA").SetAsInteger(Pk);
 }
 
 bool TCobrancaBoletos::ConfirmaRetorno() {
@@ -403,6 +477,10 @@ bool TCobrancaBoletos::ConfirmaRetorno() {
   cdsBaixa.Close();
   cdsBaixa.Abre();
   const int Pk = LeGenerator("G_RETORNOBOLETOS");
+  // The keys of the settlements, payments' and fees', read at once.
+  int Baixas = 0;
+  for (const TRegistroRetorno& R : FRegistros) Baixas += R.Liquida ? 1 + (TarifaComoDespesa(R) ? 1 : 0) : 0;
+  int ProximaBaixa = Baixas > 0 ? LeGenerator("G_BaixaPagarReceber", Baixas) : 0;
   cdsRetorno.Append();
   const auto Campo = [this](const char* Nome) -> TField& { return cdsRetorno.FieldByName(Nome); };
   Campo("PK").SetAsInteger(Pk);
@@ -437,7 +515,7 @@ bool TCobrancaBoletos::ConfirmaRetorno() {
     Registro("VALORABATIMENTO").SetAsCurrency(R.Abatimento);
     Registro("VALORTARIFA").SetAsCurrency(R.Tarifa);
     Registro("OBSERVACAO").SetAsString(R.Observacao);
-    if (R.Liquida) GravaBaixa(R);
+    if (R.Liquida) GravaBaixa(R, ProximaBaixa);
     cdsRetornoTitulos.Post();
   }
   bool Gravou = false;

@@ -4,11 +4,15 @@
 // send and instructions pending in the portfolio's CNAB layout, under the
 // bank's file name, with the portfolio's next sequence, and stores the file
 // with what it carried (the database marks each boleto sent) in one
-// transaction. A return is read by the layout against the portfolio's
+// transaction. A sent boleto takes instructions (write-off, due-date
+// change, rebate, protest) that the next remittance carries. A return is
+// read by the layout against the portfolio's
 // beneficiary, refused when imported before, each record matched to its
 // boleto by nosso número and portfolio; confirming stores it with its
 // records (the database records each occurrence on its boleto) and settles
-// the installments paid, in one transaction.
+// the installments paid, each payment's bank fee booked as an expense of the
+// account where the portfolio names the history of its fees, in one
+// transaction.
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +41,7 @@ struct TRegistroRetorno {
   std::string Codigo, Ocorrencia, Motivos;
   TDateTime DataOcorrencia = 0, DataCredito = 0;
   Currency ValorDocumento, ValorPago, Juros, Multa, Desconto, Abatimento, Tarifa;
+  Currency Aberto;  // the installment's open value when read
   // What keeps it from settling: no boleto, an installment settled already.
   std::string Observacao;
   bool Liquida = false;  // a payment that settles its installment
@@ -48,7 +53,8 @@ public:
   ~TCobrancaBoletos();
 
   TKvSharedConnection ShCCobranca;
-  TKvClientDataSet cdsDadosCarteira, cdsBoletosRemessa, cdsRemessa, cdsRemessaTitulos;
+  TKvClientDataSet cdsDadosCarteira, cdsBoletosRemessa, cdsRemessa, cdsRemessaTitulos, cdsBoletosEnviados,
+      cdsInstrucoes;
   TKvClientDataSet cdsBoletosRetorno, cdsRetornoImportado, cdsRetorno, cdsRetornoTitulos, cdsBaixa, cdsParcelasPagas;
   TVEZuBoleto& Boleto() { return *FBoleto; }
 
@@ -60,6 +66,13 @@ public:
   // path, or empty after the message when nothing was marked, the layout
   // refused it (nothing is marked sent) or the save failed.
   std::string GeraRemessa(const std::string& Pasta);
+  // The boletos of the remittance's portfolio sent to the bank (cdsBoletosEnviados).
+  void AbreEnviados();
+  // An instruction of kind Tipo (INSTRUCOESBOLETOS.TIPO) on the current row
+  // of cdsBoletosEnviados, with its new due date or rebate, stored to wait
+  // for the next remittance; false after the message when it is incomplete
+  // or the save failed.
+  bool RegistraInstrucao(int Tipo, TDateTime NovoVencimento, Currency Abatimento);
   int SequenciaRemessa() const { return FSequencia; }
   const std::vector<TItemRemessa>& ItensRemessa() const { return FItensRemessa; }
 
@@ -82,7 +95,10 @@ private:
   void ConfiguraBoleto();
   void AdicionaTitulo();
   void CasaRegistros();
-  void GravaBaixa(const TRegistroRetorno& R);
+  // The settlement of a payment under the key ProximaBaixa, and its fee's under the next; the keys taken.
+  void GravaBaixa(const TRegistroRetorno& R, int& ProximaBaixa);
+  void GravaTarifa(const TRegistroRetorno& R, int Pk);
+  bool TarifaComoDespesa(const TRegistroRetorno& R);
 
   std::unique_ptr<TVEZuBoleto> FBoleto;
   int FCarteira = 0, FSequencia = 0;

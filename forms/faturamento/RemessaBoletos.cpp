@@ -1,7 +1,10 @@
 // "Remessa de Boletos": an account and one of its portfolios, the boletos
 // not yet sent and the instructions pending on sent ones listed, all marked;
 // the marked ones written to a remittance file in the folder given, and its
-// report printed.
+// report printed. Below, the portfolio's boletos sent: the one chosen takes
+// the instruction given (with its new due date or rebate) for the next
+// remittance.
+#include <cstdlib>
 #include <filesystem>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -33,7 +36,10 @@ public:
       }
     };
   }
-  ~TRemessaBoletos() override { DBGBoletos->SetDataSource(nullptr); }
+  ~TRemessaBoletos() override {
+    DBGBoletos->SetDataSource(nullptr);
+    DBGEnviados->SetDataSource(nullptr);
+  }
 
 private:
   TClientDataSet& Boletos() { return FCobranca.cdsBoletosRemessa; }
@@ -42,10 +48,11 @@ private:
   void Relista();
   void MarcaDesmarca();
   void Gera();
+  void RegistraInstrucao();
 
   TCobrancaBoletos FCobranca;
-  TDataSource dsBoletos{&FCobranca.cdsBoletosRemessa};
-  TKvDbGrid* DBGBoletos = nullptr;
+  TDataSource dsBoletos{&FCobranca.cdsBoletosRemessa}, dsEnviados{&FCobranca.cdsBoletosEnviados};
+  TKvDbGrid *DBGBoletos = nullptr, *DBGEnviados = nullptr;
   TButton* BtnImprimeRemessa = nullptr;
 };
 
@@ -61,7 +68,7 @@ void TRemessaBoletos::CriaLista() {
   TDisposicao D(*Lista, 110, 8);
   DBGBoletos = new TKvDbGrid(this);
   DBGBoletos->SetName("DBGBoletos");
-  DBGBoletos->SetHeight(300);
+  DBGBoletos->SetHeight(220);
   DBGBoletos->SetDataSource(&dsBoletos);
   for (const auto& [Campo, Titulo] : {std::pair{"CalcMarcado", "X"},
                                       {"NOSSONUMERO", "Nosso Número"},
@@ -81,6 +88,22 @@ void TRemessaBoletos::CriaLista() {
       Botao(*this, "BtnImprimeRemessa", "&Imprime", [this](TComponent*) { FCobranca.ImprimeRemessa(this); });
   BtnImprimeRemessa->SetEnabled(false);
   D.Campo("", *BtnImprimeRemessa, 90);
+  D.Linha();
+  DBGEnviados = new TKvDbGrid(this);
+  DBGEnviados->SetName("DBGEnviados");
+  DBGEnviados->SetHeight(150);
+  DBGEnviados->SetDataSource(&dsEnviados);
+  for (const auto& [Campo, Titulo] : {std::pair{"NOSSONUMERO", "Nosso Número"},
+                                      {"NUMERODOCUMENTO", "Documento"},
+                                      {"NOMECLIENTE", "Cliente"},
+                                      {"VENCIMENTO", "Vencimento"},
+                                      {"VALOR", "Valor"}})
+    DBGEnviados->AdicionaColuna(Campo)->Title = Titulo;
+  D.Campo("", *DBGEnviados, 760);
+  D.Linha();
+  D.Campo("",
+          *Botao(*this, "BtnRegistraInstrucao", "&Registra Instrução", [this](TComponent*) { RegistraInstrucao(); }),
+          150);
   for (TControl* C : Lista->Controls()) C->FinalizaCarga();
   for (const char* Nome : {"BtnConfirma", "BtnCancela"})
     dynamic_cast<TControl&>(*FindComponent(Nome)).SetVisible(false);
@@ -93,12 +116,13 @@ void TRemessaBoletos::Pesquisa() {
   if (!ValidaCamposObrigatorios(PanelDados())) return;
   Relista();
   if (Boletos().IsEmpty()) Mensagem("Não existem boletos a enviar nesta carteira.", 2);
-  FocusControl(DBGBoletos);
+  FocusControl(Boletos().IsEmpty() && !FCobranca.cdsBoletosEnviados.IsEmpty() ? DBGEnviados : DBGBoletos);
 }
 
 void TRemessaBoletos::Relista() {
   if (DataSet().State() != TDataSetState::dsBrowse) DataSet().Post();
   FCobranca.AbreRemessa(DataSet().FieldByName("FK_CarteirasContaCorrente").AsInteger());
+  FCobranca.AbreEnviados();
   if (DataSet().State() == TDataSetState::dsBrowse) DataSet().Edit();
 }
 
@@ -122,6 +146,22 @@ void TRemessaBoletos::Gera() {
                std::to_string(FCobranca.SequenciaRemessa()) + ") gerado.",
            2);
   Relista();
+}
+
+// The instruction chosen on the sent boleto of the lower list, then both lists again.
+void TRemessaBoletos::RegistraInstrucao() {
+  if (!FCobranca.cdsBoletosEnviados.Active()) return;
+  if (DataSet().State() != TDataSetState::dsBrowse) DataSet().Post();
+  const TField& Vencimento = DataSet().FieldByName("NovoVencimento");
+  const bool Gravou = FCobranca.RegistraInstrucao(std::atoi(DataSet().FieldByName("TipoInstrucao").AsString().c_str()),
+                                                  Vencimento.IsNull() ? 0 : Vencimento.AsDateTime(),
+                                                  DataSet().FieldByName("ValorAbatimento").AsCurrency());
+  if (DataSet().State() == TDataSetState::dsBrowse) DataSet().Edit();
+  if (!Gravou) return;
+  const int Boleto = FCobranca.cdsBoletosEnviados.FieldByName("PK").AsInteger();
+  Relista();
+  FCobranca.cdsBoletosEnviados.Locate("PK", {TValor::Inteiro32(Boleto)}, {});
+  Mensagem("Instrução registrada para a próxima remessa.", 2);
 }
 
 DefinicaoCampo Nomeado(DefinicaoCampo C, const char* Nome) {
@@ -156,7 +196,15 @@ extern const DefinicaoTela RemessaBoletos{
                        "DbLCBContaCorrente"),
                CarteiraDaRemessa(),
                Nomeado(CamposTela::Obrigatorio(CamposTela::Texto("PastaRemessa", "Pasta do Arquivo", 200, false, 60)),
-                       "EDPastaRemessa")},
+                       "EDPastaRemessa"),
+               Nomeado(CamposTela::Opcoes("TipoInstrucao", "Instrução",
+                                          {{"Pedido de baixa", "1"},
+                                           {"Alteração de vencimento", "2"},
+                                           {"Abatimento", "3"},
+                                           {"Protesto", "4"}}),
+                       "RGInstrucao"),
+               Nomeado(CamposTela::Data("NovoVencimento", "Novo Vencimento"), "EDNovoVencimento"),
+               Nomeado(CamposTela::Numero("ValorAbatimento", "Abatimento", "999.999,99", true), "EDAbatimento")},
     .Botoes = {{"BtnSair", "&Sair"}},
     .Eventos = {{"DbLCBContaCorrente", "OnExit", MostraCarteiraRemessa}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TRemessaBoletos(Dono); },

@@ -23,7 +23,8 @@
 // documents and tax regime, the NF-e and NFC-e series, the sale's operation
 // with its natures and taxes, the products' taxes (the reform's codes
 // among them) and prices, customers
-// ready for an order, a boleto portfolio and the company's settings; and the
+// ready for an order, a boleto portfolio and the company's settings, a
+// sale's boletos on a second portfolio waiting for the remittance; and the
 // municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
@@ -419,6 +420,64 @@ insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, AMBIENTEPRODUCAONFE, FORMU
      where C.FK_EMPRESAS = 1 and C.CONTACORRENTE = '12345' and K.CODIGO = 109),
     'S', 'S', 'N', 'S'
   from RDB$DATABASE where not exists (select 1 from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1);
+
+/* A sale's boletos waiting for the remittance: portfolio 175 of the boleto
+   account (CNAB 400) with the title 900 of 1.000,00 of the second customer,
+   its installments of 333,33, 333,33 and 333,34 due in 30, 60 and 90 days,
+   each with its boleto numbered 501 to 503 by the portfolio (Itaú's check
+   digit of agency, account, portfolio and number, modulo 10 with weights 2
+   and 1 from the right: 0057 12345 175 00000501 sums 44, digit 6; 502 sums
+   46, digit 4; 503 sums 48, digit 2), not yet sent. */
+insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO, GERANUMEROBOLETO, ATIVO,
+    LAYOUTREMESSA)
+  select coalesce((select max(PK) from CARTEIRASCONTACORRENTE), 0) + 1, C.PK, 175, 503, 'S', 'S', '400'
+  from CONTACORRENTE C
+  where C.FK_EMPRESAS = 1 and C.CONTACORRENTE = '12345'
+    and not exists (select 1 from CARTEIRASCONTACORRENTE X where X.FK_CONTACORRENTE = C.PK and X.CODIGO = 175);
+
+insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, FK_CARTEIRASCONTACORRENTE, FK_TIPOPAGAMENTORECEBIMENTO,
+    PAGARRECEBER, DOCUMENTO, DATAEMISSAO, DATALANCAMENTO, QUANTIDADEPARCELAS, VALORORIGINAL, VALORTOTAL)
+  select next value for G_TITULOPAGARRECEBER, 1, E.PK, K.PK, 6, 'R', '900', current_date, current_date, 3, 1000, 1000
+  from CARTEIRASCONTACORRENTE K
+    join CONTACORRENTE C on C.PK = K.FK_CONTACORRENTE
+    join ENTIDADES E on E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 2
+  where C.FK_EMPRESAS = 1 and C.CONTACORRENTE = '12345' and K.CODIGO = 175
+    and not exists (select 1 from TITULOPAGARRECEBER T where T.FK_CARTEIRASCONTACORRENTE = K.PK);
+
+insert into PARCPAGARRECEBER (FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA,
+    VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO)
+  select T.PK, N.NUMERO, 6, '900-' || N.NUMERO || '/3', N.VALOR, N.VALOR, N.VALOR, T.DATAEMISSAO + 30 * N.NUMERO
+  from TITULOPAGARRECEBER T
+    join CARTEIRASCONTACORRENTE K on K.PK = T.FK_CARTEIRASCONTACORRENTE and K.CODIGO = 175
+    cross join (select 1 as NUMERO, cast(333.33 as numeric(18,2)) as VALOR from RDB$DATABASE
+                union all select 2, 333.33 from RDB$DATABASE
+                union all select 3, 333.34 from RDB$DATABASE) N
+  where T.FK_EMPRESAS = 1 and T.DOCUMENTO = '900'
+    and not exists (select 1 from BOLETOS B where B.FK_CARTEIRASCONTACORRENTE = K.PK);
+
+insert into BOLETOS (PK, FK_EMPRESAS, FK_CARTEIRASCONTACORRENTE, FK_ENTIDADES, NOSSONUMERO, DIGITOVERIFICADOR,
+    NUMERODOCUMENTO, VALOR, VALORNOMINAL, EMISSAO, VENCIMENTO, PERCMORA, DATAMORA, PERCMULTA, DATAMULTA)
+  select next value for G_BOLETOS, 1, K.PK, T.FK_ENTIDADES, cast(500 + P.NUMERODAPARCELA as varchar(11)),
+    substring('642' from P.NUMERODAPARCELA for 1), P.DOCUMENTOPARCELA, P.VALORPARCELA, P.VALORPARCELA,
+    T.DATAEMISSAO, P.DATAVENCIMENTO, 0.03, P.DATAVENCIMENTO + 1, 2, P.DATAVENCIMENTO + 1
+  from PARCPAGARRECEBER P
+    join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER
+    join CARTEIRASCONTACORRENTE K on K.PK = T.FK_CARTEIRASCONTACORRENTE and K.CODIGO = 175
+  where T.FK_EMPRESAS = 1 and T.DOCUMENTO = '900'
+    and not exists (select 1 from BOLETOPARCPAGARRECEBER L where L.FK_PARCPAGARRECEBER = P.PK);
+
+insert into BOLETOPARCPAGARRECEBER (FK_BOLETOS, FK_PARCPAGARRECEBER)
+  select B.PK, P.PK
+  from BOLETOS B
+    join CARTEIRASCONTACORRENTE K on K.PK = B.FK_CARTEIRASCONTACORRENTE and K.CODIGO = 175
+    join TITULOPAGARRECEBER T on T.FK_CARTEIRASCONTACORRENTE = K.PK and T.DOCUMENTO = '900'
+    join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK and P.DOCUMENTOPARCELA = B.NUMERODOCUMENTO
+  where B.FK_EMPRESAS = 1 and not exists (select 1 from HISTORICOBOLETO H where H.FK_BOLETOS = B.PK);
+
+insert into HISTORICOBOLETO (FK_BOLETOS, FK_STATUSBOLETO, DATA)
+  select B.PK, 1, B.EMISSAO
+  from BOLETOS B join CARTEIRASCONTACORRENTE K on K.PK = B.FK_CARTEIRASCONTACORRENTE and K.CODIGO = 175
+  where B.FK_EMPRESAS = 1 and not exists (select 1 from HISTORICOBOLETO H where H.FK_BOLETOS = B.PK);
 
 insert into CONFIGURACAOCOMUM (PK, CALCULAPARTILHAICMS, ENVIOEMAILUSASSL, ENVIOEMAILUSATLS)
   select 1, 'S', 'N', 'N' from RDB$DATABASE

@@ -31,6 +31,7 @@
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CobrancaBoletos.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/fiscal/OperacoesDFe.h"
@@ -264,6 +265,37 @@ TEST_F(DemonstracaoTelas, RegistrosGravadosComoEstao) {
 // installments by boleto, their documents of the number the series gave at
 // save, as stored and as its screen shows them; its boletos numbered on the
 // demonstration's portfolio; its NF-e built and signed, valid by the schema.
+// The demonstration's sale boletos on portfolio 175 are ready to send: the
+// remittance lists the three and writes them in Itaú's CNAB 400, 400 wide:
+// the header, each boleto's detail followed by its fine's record (type 2,
+// the 2 % of the demonstration's settings), the trailer; the boletos marked
+// sent.
+TEST_F(DemonstracaoTelas, BoletosDaVendaProntosParaARemessa) {
+  const fs::path Pasta = fs::temp_directory_path() / ("kv-demo-remessa-" + std::to_string(getpid()));
+  fs::create_directories(Pasta);
+  const int Carteira = std::stoi(Sessao.Valor("select PK from CARTEIRASCONTACORRENTE where CODIGO = 175"));
+  TCobrancaBoletos Cobranca;
+  Cobranca.AbreRemessa(Carteira);
+  EXPECT_EQ(Cobranca.cdsBoletosRemessa.RecordCount(), 3);
+  const std::string Arquivo = Cobranca.GeraRemessa(Pasta.string());
+  std::vector<std::string> Linhas;
+  std::ifstream Entrada(Arquivo, std::ios::binary);
+  for (std::string L; std::getline(Entrada, L);) Linhas.push_back(L.ends_with('\r') ? L.substr(0, L.size() - 1) : L);
+  Entrada.close();
+  fs::remove_all(Pasta);
+  ASSERT_FALSE(Arquivo.empty()) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+  std::string Tipos;
+  for (const std::string& L : Linhas) {
+    EXPECT_EQ(L.size(), 400u);
+    Tipos += L.substr(0, 1);
+  }
+  EXPECT_EQ(Tipos, "01212129");
+  EXPECT_EQ(Sessao.Linhas("select S.FK_STATUS, count(*) from BOLETOS B join P_STATUSBOLETO(B.PK) S on 1 = 1"
+                          " where B.FK_CARTEIRASCONTACORRENTE = " +
+                          std::to_string(Carteira) + " group by 1"),
+            (TLinhas{{"2", "3"}}));
+}
+
 TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   CorreioNoBancoPrincipal();
   const std::string Cliente = Sessao.Valor("select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1");
@@ -340,14 +372,16 @@ TEST_F(DemonstracaoTelas, PedidoENotaSemConfigurar) {
   const int Carteira = std::stoi(Sessao.Valor("select PK from CARTEIRASCONTACORRENTE where CODIGO = 109"));
   const size_t AntesBoletos = Roteiro.Textos().size();
   EXPECT_TRUE(GeraBoletosDaNota(std::stoi(N), Carteira));
-  EXPECT_EQ(Sessao.Linhas("select NOSSONUMERO, DIGITOVERIFICADOR, VALOR from BOLETOS order by 1"),
+  const std::string DaCarteira = " from BOLETOS where FK_CARTEIRASCONTACORRENTE = " + std::to_string(Carteira);
+  EXPECT_EQ(Sessao.Linhas("select NOSSONUMERO, DIGITOVERIFICADOR, VALOR" + DaCarteira + " order by 1"),
             (TLinhas{{"1", "6", "60.00"}, {"2", "4", "60.00"}}));
   // Interest of 0,03 % a day (R$ 0,02 on 60,00) and a fine of 2 %, each from the day after the due date.
-  EXPECT_EQ(Sessao.Linhas("select PERCMORA, PERCMULTA, DATAMORA - VENCIMENTO, DATAMULTA - VENCIMENTO"
-                          " from BOLETOS order by NOSSONUMERO"),
+  EXPECT_EQ(Sessao.Linhas("select PERCMORA, PERCMULTA, DATAMORA - VENCIMENTO, DATAMULTA - VENCIMENTO" + DaCarteira +
+                          " order by NOSSONUMERO"),
             (TLinhas{{"0.03", "2.00", "1", "1"}, {"0.03", "2.00", "1", "1"}}));
   // Their document numbers: the installments' without the leading zeros.
-  EXPECT_EQ(Sessao.Linhas("select NUMERODOCUMENTO from BOLETOS order by NOSSONUMERO"), (TLinhas{{"1-1/2"}, {"1-2/2"}}));
+  EXPECT_EQ(Sessao.Linhas("select NUMERODOCUMENTO" + DaCarteira + " order by NOSSONUMERO"),
+            (TLinhas{{"1-1/2"}, {"1-2/2"}}));
   const std::vector<std::string> Codigos = CodigosBarrasDosBoletos(std::stoi(N), Carteira);
   ASSERT_EQ(Codigos.size(), 2u);
   for (size_t I = 0; I < Codigos.size(); ++I) {

@@ -5,9 +5,11 @@
 // a portfolio's data with its next remittance sequence, the boletos still
 // to send and the instructions pending on sent ones (each a row with the
 // boleto's data), an account's boletos with their first installment for a
-// return to match, and whether a return was imported already.
+// return to match, whether a return was imported already, and the
+// portfolio's boletos sent (that take instructions).
 // trRemessaBoletos writes a remittance with its titles; trRetornoBoletos a
-// return with its records and the settlements it makes, each in one
+// return with its records and the settlements it makes, trInstrucoesBoletos
+// an instruction on a sent boleto (the database checks it), each in one
 // transaction (the database marks the boletos, see 505-remessa-retorno-boletos.sql).
 namespace {
 
@@ -46,16 +48,17 @@ std::string BoletosRemessa() {
 
 extern const DefinicaoModulo DMCobrancaBoletos{
     .Classe = "TRDMCobrancaBoletos",
-    .Transacoes = {{"TrCobranca"}, {"trRemessaBoletos"}, {"trRetornoBoletos"}},
+    .Transacoes = {{"TrCobranca"}, {"trRemessaBoletos"}, {"trRetornoBoletos"}, {"trInstrucoesBoletos"}},
     .Atualizacoes = {{.Nome = "updRemessaBoletos", .Tabela = "REMESSABOLETOS"},
                      {.Nome = "updRemessaBoletosTitulos", .Tabela = "REMESSABOLETOSTITULOS"},
                      {.Nome = "updRetornoBoletos", .Tabela = "RETORNOBOLETOS"},
                      {.Nome = "updRetornoBoletosTitulos", .Tabela = "RETORNOBOLETOSTITULOS"},
                      {.Nome = "updBaixaTitulosReceber", .Tabela = "BAIXAPAGARRECEBER"},
-                     {.Nome = "updParcelasPagas", .Tabela = "PARCELASPAGASBAIXA"}},
+                     {.Nome = "updParcelasPagas", .Tabela = "PARCELASPAGASBAIXA"},
+                     {.Nome = "updInstrucoesBoletos", .Tabela = "INSTRUCOESBOLETOS"}},
     .Queries =
         {{.Nome = "QDadosCarteiraRemessa",
-          .Sql = "select C.PK, C.CODIGO, C.LAYOUTREMESSA, C.FK_CONTACORRENTE, CC.CONTACORRENTE,\n"
+          .Sql = "select C.PK, C.CODIGO, C.LAYOUTREMESSA, C.FK_CONTACORRENTE, C.FK_HISTORICOTARIFA, CC.CONTACORRENTE,\n"
                  "  CC.DIGITOVERIFICADOR as DIGITOCONTA, CC.IDENTIFICACAOEMPRESA, AG.CODIGOAGENCIA,\n"
                  "  AG.DIGITOVERIFICADOR as DIGITOAGENCIA, BC.CODIGOBANCO, BC.NOMEREDUZIDO as NOMEBANCO,\n"
                  "  EM.NOME, EM.CNPJ, EM.CPF, EM.ENDERECO, EM.NUMERO, EM.COMPLEMENTO, EM.BAIRRO, EM.MUNICIPIO,\n"
@@ -76,20 +79,42 @@ extern const DefinicaoModulo DMCobrancaBoletos{
                  "where C.PK = :iFK_Carteira and CC.FK_EMPRESAS = :FK_Empresas",
           .Transacao = "TrCobranca"},
          {.Nome = "QBoletosRemessa", .Sql = BoletosRemessa(), .Transacao = "TrCobranca"},
-         {.Nome = "QBoletosRetorno",
-          .Sql = "select B.PK, B.NOSSONUMERO, C.CODIGO as CODIGOCARTEIRA, B.VALOR, B.FK_ENTIDADES,\n"
-                 "  E.NOME as NOMECLIENTE, S.FK_STATUS as STATUSBOLETO, P.PK as FK_PARCPAGARRECEBER,\n"
-                 "  P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA, PS.FK_STATUS as STATUSPARCELA\n"
+         {.Nome = "QBoletosEnviados",
+          .Sql = "select B.PK, B.NOSSONUMERO, B.NUMERODOCUMENTO, E.NOME as NOMECLIENTE, B.VENCIMENTO, B.VALOR,\n"
+                 "  S.FK_STATUS as STATUSBOLETO\n"
                  "from BOLETOS B\n"
-                 "  join CARTEIRASCONTACORRENTE C on C.PK = B.FK_CARTEIRASCONTACORRENTE\n"
                  "  join P_STATUSBOLETO(B.PK) S on 1 = 1\n"
                  "  left outer join ENTIDADES E on E.PK = B.FK_ENTIDADES\n"
-                 "  left outer join PARCPAGARRECEBER P on P.PK =\n"
-                 "    (select min(L.FK_PARCPAGARRECEBER) from BOLETOPARCPAGARRECEBER L where L.FK_BOLETOS = B.PK)\n"
-                 "  left outer join PROC_STATUSATUALPARCTITULO(P.PK) PS on 1 = 1\n"
-                 "where B.FK_EMPRESAS = :FK_Empresas and C.FK_CONTACORRENTE = :iFK_ContaCorrente\n"
-                 "  and S.FK_STATUS between 1 and 8\n"
-                 "order by B.PK",
+                 "where B.FK_EMPRESAS = :FK_Empresas and B.FK_CARTEIRASCONTACORRENTE = :iFK_Carteira\n"
+                 "  and S.FK_STATUS in (2, 3)\n"
+                 "order by B.VENCIMENTO, B.PK",
+          .Transacao = "TrCobranca"},
+         {.Nome = "QInstrucoesBoletos",
+          .Sql = "select I.PK, I.FK_EMPRESAS, I.FK_BOLETOS, I.FK_USUARIO, I.TIPO, I.DATA, I.NOVOVENCIMENTO,\n"
+                 "  I.VALORABATIMENTO\n"
+                 "from INSTRUCOESBOLETOS I\n"
+                 "where 1 = 0",
+          .Transacao = "trInstrucoesBoletos",
+          .Atualizacao = "updInstrucoesBoletos"},
+         {.Nome = "QBoletosRetorno",
+          // The first installment's key read beside each boleto, then the installment by its key.
+          .Sql =
+              "select X.PK, X.NOSSONUMERO, X.CODIGOCARTEIRA, X.VALOR, X.FK_ENTIDADES, X.NOMECLIENTE, X.STATUSBOLETO,\n"
+              "  P.PK as FK_PARCPAGARRECEBER, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
+              "  PS.FK_STATUS as STATUSPARCELA\n"
+              "from (select B.PK, B.NOSSONUMERO, C.CODIGO as CODIGOCARTEIRA, B.VALOR, B.FK_ENTIDADES,\n"
+              "    E.NOME as NOMECLIENTE, S.FK_STATUS as STATUSBOLETO,\n"
+              "    (select min(L.FK_PARCPAGARRECEBER) from BOLETOPARCPAGARRECEBER L where L.FK_BOLETOS = B.PK)\n"
+              "      as FK_PARCELA\n"
+              "  from BOLETOS B\n"
+              "    join CARTEIRASCONTACORRENTE C on C.PK = B.FK_CARTEIRASCONTACORRENTE\n"
+              "    join P_STATUSBOLETO(B.PK) S on 1 = 1\n"
+              "    left outer join ENTIDADES E on E.PK = B.FK_ENTIDADES\n"
+              "  where B.FK_EMPRESAS = :FK_Empresas and C.FK_CONTACORRENTE = :iFK_ContaCorrente\n"
+              "    and S.FK_STATUS between 1 and 8) X\n"
+              "  left outer join PARCPAGARRECEBER P on P.PK = X.FK_PARCELA\n"
+              "  left outer join PROC_STATUSATUALPARCTITULO(P.PK) PS on 1 = 1\n"
+              "order by X.PK",
           .Transacao = "TrCobranca"},
          {.Nome = "QRetornoImportado",
           .Sql =
@@ -124,7 +149,7 @@ extern const DefinicaoModulo DMCobrancaBoletos{
           .Sql = "select T.PK, T.FK_RETORNOBOLETOS, T.FK_BOLETOS, T.FK_BAIXAPAGARRECEBER, T.NOSSONUMERO, T.SITUACAO,\n"
                  "  T.CODIGOOCORRENCIA, T.DESCRICAOOCORRENCIA, T.MOTIVOS, T.DATAOCORRENCIA, T.DATACREDITO,\n"
                  "  T.VALORDOCUMENTO, T.VALORPAGO, T.VALORJUROS, T.VALORMULTA, T.VALORDESCONTO, T.VALORABATIMENTO,\n"
-                 "  T.VALORTARIFA, T.OBSERVACAO\n"
+                 "  T.VALORTARIFA, T.OBSERVACAO, T.FK_BAIXATARIFA\n"
                  "from RETORNOBOLETOSTITULOS T\n"
                  "where T.FK_RETORNOBOLETOS = :PK",
           .Transacao = "trRetornoBoletos",
@@ -135,6 +160,8 @@ extern const DefinicaoModulo DMCobrancaBoletos{
          QParcelasPagasBaixa("trRetornoBoletos")},
     .Provedores = {{.Nome = "dspDadosCarteiraRemessa", .DataSet = "QDadosCarteiraRemessa", .SomenteLeitura = true},
                    {.Nome = "dspBoletosRemessa", .DataSet = "QBoletosRemessa", .SomenteLeitura = true},
+                   {.Nome = "dspBoletosEnviados", .DataSet = "QBoletosEnviados", .SomenteLeitura = true},
+                   {.Nome = "dspInstrucoesBoletos", .DataSet = "QInstrucoesBoletos"},
                    {.Nome = "dspBoletosRetorno",
                     .DataSet = "QBoletosRetorno",
                     .SomenteLeitura = true,

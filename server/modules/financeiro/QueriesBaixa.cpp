@@ -5,7 +5,7 @@ DefinicaoQuery QBaixaTitulos(const char* Transacao) {
           .Sql =
               "select B.Pk, B.FK_Empresas, B.FK_ContaCorrente, B.FK_Usuario, B.FK_TipoPagamentoRecebimento,\n"
               "  B.DataBaixa, B.Observacao, B.DescricaoHistorico, B.PagarReceber, B.ValorPagoBaixa,\n"
-              "  B.SuprimeInsertMvtoBanco\n"
+              "  B.SuprimeInsertMvtoBanco, B.FK_Historicos\n"
               "from BaixaPagarReceber B\n"
               "where 1 = 0",
           .Transacao = Transacao,

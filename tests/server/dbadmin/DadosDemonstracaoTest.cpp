@@ -33,7 +33,10 @@ const char* const ContagemTabelas =
     " (select count(*) from VENDEDORCLIENTE), (select count(*) from AGENCIAS), (select count(*) from CONTACORRENTE),"
     " (select count(*) from CARTEIRASCONTACORRENTE), (select count(*) from CONFIGURACAOLOJA),"
     " (select count(*) from CONFIGURACAOFATURAMENTO), (select count(*) from CONFIGURACAOFINANCEIRO),"
-    " (select count(*) from CONFIGURACAOVENDAS), (select count(*) from CLASSIFICACAOFISCALIPI)"
+    " (select count(*) from CONFIGURACAOVENDAS), (select count(*) from CLASSIFICACAOFISCALIPI),"
+    " (select count(*) from TITULOPAGARRECEBER), (select count(*) from PARCPAGARRECEBER),"
+    " (select count(*) from BOLETOS), (select count(*) from BOLETOPARCPAGARRECEBER),"
+    " (select count(*) from HISTORICOBOLETO)"
     " from RDB$DATABASE";
 
 std::string Digitos(const std::string& Texto) {
@@ -296,4 +299,31 @@ TEST(CertificadoDemonstracao, FeitoUmaVezCifradoEDaEmpresa) {
   }
   fs::remove(Banco);
   fs::remove_all(Pasta);
+}
+
+// A sale's boletos waiting for the remittance on portfolio 175 (CNAB 400) of
+// the same account: the second customer's title 900 of 1.000,00 in 333,33,
+// 333,33 and 333,34 due in 30, 60 and 90 days, open, each with its boleto
+// of status 1 numbered 501 to 503 with Itaú's check digit (0057 12345 175
+// 00000501: 2 + 1 + 1 + 7 + 2 + 5 + 8 + 3 + 4 + 1 + 5 + 5 = 44, digit 6;
+// 502: 46, digit 4; 503: 48, digit 2); the portfolio's counter at 503.
+TEST_F(DadosDemonstracao, BoletosDeUmaVendaParaARemessa) {
+  EXPECT_EQ(L("select K.NUMEROULTIMOBOLETO, K.LAYOUTREMESSA, K.ATIVO, C.CONTACORRENTE from CARTEIRASCONTACORRENTE K"
+              " join CONTACORRENTE C on C.PK = K.FK_CONTACORRENTE where K.CODIGO = 175"),
+            (TLinhas{{"503", "400", "S", "12345"}}));
+  EXPECT_EQ(L("select E.CODIGO, T.DOCUMENTO, T.VALORTOTAL, T.QUANTIDADEPARCELAS, T.PAGARRECEBER, T.FK_EMPRESAS"
+              " from TITULOPAGARRECEBER T join ENTIDADES E on E.PK = T.FK_ENTIDADES"
+              " join CARTEIRASCONTACORRENTE K on K.PK = T.FK_CARTEIRASCONTACORRENTE where K.CODIGO = 175"),
+            (TLinhas{{"2", "900", "1000.00", "3", "R", "1"}}));
+  EXPECT_EQ(L("select P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA, P.DATAVENCIMENTO - T.DATAEMISSAO, B.NOSSONUMERO,"
+              " B.DIGITOVERIFICADOR, B.NUMERODOCUMENTO, B.VALOR, B.VENCIMENTO - P.DATAVENCIMENTO, S.FK_STATUS,"
+              " B.FK_ENTIDADES - T.FK_ENTIDADES"
+              " from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+              " join BOLETOPARCPAGARRECEBER L on L.FK_PARCPAGARRECEBER = P.PK join BOLETOS B on B.PK = L.FK_BOLETOS"
+              " join P_STATUSBOLETO(B.PK) S on 1 = 1"
+              " join CARTEIRASCONTACORRENTE K on K.PK = B.FK_CARTEIRASCONTACORRENTE and K.CODIGO = 175"
+              " order by P.NUMERODAPARCELA"),
+            (TLinhas{{"900-1/3", "333.33", "30", "501", "6", "900-1/3", "333.33", "0", "1", "0"},
+                     {"900-2/3", "333.33", "60", "502", "4", "900-2/3", "333.33", "0", "1", "0"},
+                     {"900-3/3", "333.34", "90", "503", "2", "900-3/3", "333.34", "0", "1", "0"}}));
 }
