@@ -44,17 +44,6 @@ begin
     suspend;
 end^
 
-/* DMCadLctoEstoque */
-create or alter procedure PROC_BUSCASALDOANTERIORPRODUTO (
-  IPKLANCAMENTOESTOQUE integer)
-returns (
-  NSALDOANTERIOR numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMConPosEstoqueVenda */
 create or alter procedure PROC_CONPOSICAOESTOQUEVENDAS (
   IFK_EMPRESAS integer,
@@ -339,48 +328,6 @@ returns (
   FK_TIPOPAGAMENTORECEBIMENTO integer,
   FK_LOTEMOVIMENTOCAIXA integer,
   VALOR numeric(18,2))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DmRecalculoSaldoEstoque */
-create or alter procedure PROC_SALDOESTOQUEPRODUTO (
-  IFK_ESTOQUE integer,
-  IFK_EMPRESAS integer,
-  IPKPRODUTO integer,
-  DLANCAMENTO date,
-  SEMPENHADO varchar(1),
-  SCONSOLIDAGRUPO varchar(1))
-returns (
-  NSALDOATUALFISICO numeric(18,6),
-  NPRECOMEDIO numeric(18,6),
-  NVALORTOTALESTOQUE numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMConItensEstoque, DMConMovtoEstoque, DmConPrevisaoEstoque */
-create or alter procedure PROC_SALDOSESTOQUES (
-  IPKEMPRESAS integer,
-  IPKGRUPOEMPRESAS integer,
-  IPKESTOQUE integer,
-  IPKGRADEPRODUTO integer,
-  DLANCAMENTO date,
-  SDISPONIVELVENDAS varchar(1),
-  SCONSOLIDADO varchar(1))
-returns (
-  IFK_EMPRESA integer,
-  CNOMEEMPRESA varchar(60),
-  IFK_ESTOQUE integer,
-  DESCRICAOESTOQUE varchar(60),
-  NSALDOATUALFISICO numeric(18,6),
-  NSALDOCOMEMPENHO numeric(18,6),
-  NPRECOMEDIO numeric(18,6),
-  CUNIDADE varchar(6))
 as
 begin
   if (false) then
@@ -886,23 +833,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DmRecalculoSaldoEstoque */
-create or alter procedure P_RECALCULOSALDOESTOQUE (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_ESTOQUE integer,
-  IFK_GRADEPRODUTO integer,
-  DDATAINICIAL date,
-  IFK_OPFISICAENTRADA integer,
-  IFK_OPFISICASAIDA integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMExportaSPED */
 create or alter procedure P_REGISTROINVENTARIO (
   IFK_EMPRESAS integer,
@@ -946,20 +876,6 @@ begin
 end^
 
 /* DMCadLctoEstoque */
-create or alter procedure P_REPROCESSAESTOQUELCTOLOTE (
-  IFK_EMPRESAS integer,
-  DINICIAL date,
-  DFINAL date,
-  IPKORIGEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadLctoEstoque */
 create or alter procedure P_REPROCESSAESTOQUENFENTRADA (
   IFK_EMPRESAS integer,
   DINICIAL date,
@@ -979,19 +895,6 @@ create or alter procedure P_REPROCESSAESTOQUENFSAIDA (
   DINICIAL date,
   DFINAL date,
   IPKORIGEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadLctoEstoque */
-create or alter procedure P_REPROCESSAQUANTIDADEESTOQUE (
-  IFK_EMPRESAS integer,
-  DINICIAL date,
-  DFINAL date)
 returns (
   IRESULT integer)
 as
@@ -1023,23 +926,6 @@ create or alter procedure P_SALDOCREDITOSENTIDADES (
   STIPO varchar(1))
 returns (
   NSALDO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMConItensEstoqueTerceiros, DMLctoInventario */
-create or alter procedure P_SALDOESTOQUEPRODUTOTERCEIROS (
-  DLANCAMENTO date,
-  IFK_GRADEPRODUTO integer,
-  IFK_ENTIDADES integer,
-  IFK_ESTOQUE integer,
-  IFK_EMPRESAS integer)
-returns (
-  NSALDOATUAL numeric(18,6),
-  NPRECOMEDIO numeric(18,6),
-  NVALORTOTALESTOQUE numeric(18,6))
 as
 begin
   if (false) then
