@@ -348,19 +348,6 @@ begin
     suspend;
 end^
 
-/* DMUtilitarios */
-create or alter procedure PROC_TRANSFEREMOVIMENTOPRODUTO (
-  IPKPRODUTOORIGEM integer,
-  IPKPRODUTODESTINO integer,
-  SAPAGAORIGEM varchar(1))
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMApuraCustoProduto */
 create or alter procedure PROC_VALORESAPROPCLASSFINAN (
   IFK_EMPRESAS integer,
@@ -861,48 +848,6 @@ begin
     suspend;
 end^
 
-/* DMCadLctoEstoque */
-create or alter procedure P_REPROCESSAESTOQUECUPOM (
-  IFK_EMPRESAS integer,
-  DINICIAL date,
-  DFINAL date,
-  IPKORIGEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadLctoEstoque */
-create or alter procedure P_REPROCESSAESTOQUENFENTRADA (
-  IFK_EMPRESAS integer,
-  DINICIAL date,
-  DFINAL date,
-  IPKORIGEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadLctoEstoque */
-create or alter procedure P_REPROCESSAESTOQUENFSAIDA (
-  IFK_EMPRESAS integer,
-  DINICIAL date,
-  DFINAL date,
-  IPKORIGEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMConPosicaoCompras */
 create or alter procedure P_SALDOCARTEIRACOMPRAPRODUTO (
   IPKEMPRESA integer,
@@ -996,29 +941,6 @@ create or alter procedure P_VALORATUALITEMCONTRATO (
   IPKITEMCONTRATO integer)
 returns (
   NVALOR numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* the currency conversions of the client (through DSPGenericoKovra) */
-/* DMLctoInventario */
-create or alter procedure P_ZERAESTOQUE (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_ENTIDADES integer,
-  IFK_ESTOQUE integer,
-  IFK_OPFISICAENTRADA integer,
-  IFK_OPFISICASAIDA integer,
-  IFK_MARCAS integer,
-  IFK_TIPOPRODUTO integer,
-  IFK_GRUPOPRODUTOS integer,
-  DLANCAMENTO date,
-  SCODIGOFAMILIA varchar(60),
-  SPRODUTOSATIVOS varchar(1))
-returns (
-  IPK integer)
 as
 begin
   if (false) then

@@ -148,11 +148,10 @@ TEST_F(NotaSaidaLotesPeloServidor, LotesSeriesEGradeGravados) {
   for (int S = 1; S <= 3; ++S)
     Dados.push_back("insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE, ATIVO) values (5" +
                     std::to_string(S) + ", " + M + ", 'S" + std::to_string(S) + "', 'S')");
-  int Movimento = 0;
   for (int Grade : {Tubo, Motor, Camisa[0], Camisa[1]})
     Dados.push_back("insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO,"
-                    " ORDEMPARASALDO, TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (" +
-                    std::to_string(++Movimento) + ", 1, 1, " + std::to_string(Grade) +
+                    " ORDEMPARASALDO, TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE)"
+                    " values (next value for G_MOVIMENTOESTOQUE, 1, 1, " + std::to_string(Grade) +
                     ", '2025-01-10', 1, 'E', 20, 2, 40)");
   Sessao.Executa(Dados);
   const std::string SaldosLotes = "select L.NUMERO, S.SALDO from V_SALDOLOTEPRODUTO S join LOTEPRODUTO L on"
