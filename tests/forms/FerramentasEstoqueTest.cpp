@@ -30,10 +30,10 @@ using Driver = TDriverSemJanela;
 // entry and an exit operation of one posting; a transfer from 91 to 92 that
 // neither lookup offers; customer 40; variants P1 and P2.
 const std::vector<std::string> Estoques{
-    "insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
-    " values (901, 1, 91, 'PROPRIO', 1)",
-    "insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
-    " values (902, 1, 92, 'DE TERCEIROS', 2)",
+    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
+    " values (901, 1, 1, 91, 'PROPRIO', 1)",
+    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
+    " values (902, 1, 1, 92, 'DE TERCEIROS', 2)",
     "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO,"
     " FK_ESTOQUELCTO1) values (911, 1, 11, 'ENTRA PROPRIO', 'E', 901)",
     "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO,"
