@@ -5,6 +5,7 @@
 // and reprocessed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,7 +238,6 @@ TEST_F(CadLancamentoEstoque, LancamentoGeradoTravadoComSuaOrigem) {
   Clica("BtnIr");
   ASSERT_FALSE(Abertas.empty());
   EXPECT_EQ(Abertas.front().rfind("Valorização de Estoque", 0), 0u) << Abertas.front();
-  Janelas.QuandoAbrir(nullptr);
   Tela.reset();
   Abre(101);
   EXPECT_EQ(Tela->DataSet().FieldByName("CalcOrigem").AsString(), "Nota Fiscal de Saída");
@@ -254,6 +254,17 @@ TEST_F(CadLancamentoEstoque, LancamentoGeradoTravadoComSuaOrigem) {
   EXPECT_TRUE(Habilitado("DBEDObservacao"));
   EXPECT_FALSE(Controle("BtnIr").Enabled());
   EXPECT_FALSE(Controle("BtnReprocessa").Enabled());
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  // "Reprocessa" posts that invoice of that date again, under the wait window.
+  Janelas.QuandoAbrir([](TCustomForm& Espera) {
+    EXPECT_EQ(Espera.Caption(), "Processando");
+    Driver::Procura<TTimer>(Espera, "Timer")->Dispara();
+  });
+  const size_t Pedidos = Sessao.Pedidos().size();
+  Clica("BtnReprocessa");
+  const std::vector<std::string> Feitos(Sessao.Pedidos().begin() + static_cast<long>(Pedidos), Sessao.Pedidos().end());
+  EXPECT_NE(std::find(Feitos.begin(), Feitos.end(), "GetRecords dspReprocessaNFSaida"), Feitos.end());
 }
 
 }  // namespace
