@@ -208,6 +208,45 @@ TEST_F(CadLancamentoEstoque, LoteEscolhidoPeloSaldoEReestampado) {
   EXPECT_EQ(LinhasLote("FK_Estoque"), "902");
 }
 
+// An exit of 2 saved on lot A (3, then 1 left): its row edited takes up to
+// 3 on A, what it holds counted back, but only the 1 of lot B once moved there.
+TEST_F(CadLancamentoEstoque, SaidaEditadaContaOQueOLoteJaDeu) {
+  Abre();
+  Novo("8", "12", "L01");
+  Digita("DbENQuantidade", "5", "DBEDValorUnitario");
+  MostraPagina("TabLotes");
+  Clica("BtnInclueLotes");
+  Digita("DBLCBLoteProduto", "A", "DBEDQuantidadeLote");
+  Digita("DBEDQuantidadeLote", "2", "DBLCBLoteProduto");
+  Clica("BtnGravaLotes");
+  Clica("BtnCancelaLotes");
+  Digita("DbENQuantidade", "2", "DBEDValorUnitario");
+  Clica("BtnGrava");
+  ASSERT_EQ(Sessao.Valor("select SALDO from V_SALDOLOTEPRODUTO where FK_LOTEPRODUTO = 41 and FK_ESTOQUE = 901"),
+            "1.000000");
+  Tela.reset();
+  Abre(0);
+  ASSERT_EQ(Tela->DataSet().FieldByName("Lancamento").AsInteger(), 8);
+  Clica("BtnAltera");
+  Digita("DbENQuantidade", "5", "DBEDValorUnitario");
+  MostraPagina("TabLotes");
+  Clica("BtnAlteraLotes");
+  const struct {
+    const char *Lote, *Quantidade;
+    std::vector<std::string> Mensagens;
+  } Passos[] = {{"", "3", {}},
+                {"", "4", {"Quantidade maior que a Quantidade do Saldo do Lote"}},
+                {"B", "2", {"Quantidade maior que a Quantidade do Saldo do Lote"}},
+                {"", "1", {}}};
+  for (const auto& P : Passos) {
+    SCOPED_TRACE(std::string(P.Lote) + P.Quantidade);
+    if (*P.Lote) Digita("DBLCBLoteProduto", P.Lote, "DBEDQuantidadeLote");
+    const size_t Antes = Roteiro.Textos().size();
+    DigitaEConfirma("DBEDQuantidadeLote", P.Quantidade);
+    EXPECT_EQ(Desde(Antes), P.Mensagens);
+  }
+}
+
 // A movement of an outgoing invoice's item: no delete, its main fields
 // locked, "Nota Fiscal de Saída" with both buttons; a valuation's shows its
 // text, opens the valuation and is not reprocessed; key 0 opens the last.
