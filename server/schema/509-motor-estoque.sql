@@ -110,6 +110,8 @@ end^
    - value only (q = 0), entry or exit of v: S, T ± v, (T ± v) / S when
      S > 0, else P; with v 0 or empty nothing changes.
    Values are rounded to 2 decimals and averages to 6, once, half up.
+   (The company and entity are compared as expressions, so that the
+   variant, stock and date index leads the search.)
    VALORUNITARIO is v / q for a valued entry, else P. When the first
    posting of a movement changes its unit value, the entries of the second
    posting of the same variant take it (value q × unit) and their key is
@@ -139,7 +141,6 @@ declare variable ORDEM smallint;
 declare variable TIPO varchar(1);
 declare variable Q numeric(18,6);
 declare variable V numeric(18,2);
-declare variable DATA date;
 declare variable SALDOGRAVADO numeric(18,6);
 declare variable VALORGRAVADO numeric(18,2);
 declare variable MEDIOGRAVADO numeric(18,6);
@@ -154,9 +155,9 @@ declare variable TEXTOPRODUTO varchar(60);
 begin
   IRESULT = 0;
   select first 1 SALDOATUAL, VALORTOTALESTOQUE, PRECOMEDIO from MOVIMENTOESTOQUE
-  where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE is not distinct from :IFK_ESTOQUE
-    and FK_EMPRESAS is not distinct from :IFK_EMPRESAS
-    and FK_ENTIDADESTERCEIROS is not distinct from :IFK_ENTIDADESTERCEIROS
+  where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE
+    and coalesce(FK_EMPRESAS, 0) = coalesce(:IFK_EMPRESAS, 0)
+    and coalesce(FK_ENTIDADESTERCEIROS, 0) = coalesce(:IFK_ENTIDADESTERCEIROS, 0)
     and DATALANCAMENTO < :DDATAINICIAL
   order by DATALANCAMENTO desc, ORDEMPARASALDO desc, FK_LANCAMENTOESTOQUE desc, PK desc
   into :S, :T, :P;
@@ -165,24 +166,24 @@ begin
   P = coalesce(P, 0);
 
   for select PK, FK_LANCAMENTOESTOQUE, ORDEMLANCAMENTO, TIPOENTRADASAIDA, coalesce(QUANTIDADE, 0), VALORLANCAMENTO,
-             DATALANCAMENTO, SALDOATUAL, VALORTOTALESTOQUE, PRECOMEDIO, VALORUNITARIO
+             SALDOATUAL, VALORTOTALESTOQUE, PRECOMEDIO, VALORUNITARIO
       from MOVIMENTOESTOQUE
-      where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE is not distinct from :IFK_ESTOQUE
-        and FK_EMPRESAS is not distinct from :IFK_EMPRESAS
-        and FK_ENTIDADESTERCEIROS is not distinct from :IFK_ENTIDADESTERCEIROS
+      where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE
+        and coalesce(FK_EMPRESAS, 0) = coalesce(:IFK_EMPRESAS, 0)
+        and coalesce(FK_ENTIDADESTERCEIROS, 0) = coalesce(:IFK_ENTIDADESTERCEIROS, 0)
         and DATALANCAMENTO >= :DDATAINICIAL
       order by DATALANCAMENTO, ORDEMPARASALDO, FK_LANCAMENTOESTOQUE, PK
-      into :PK, :LANCAMENTO, :ORDEM, :TIPO, :Q, :V, :DATA, :SALDOGRAVADO, :VALORGRAVADO, :MEDIOGRAVADO,
-           :UNITARIOGRAVADO do
+      into :PK, :LANCAMENTO, :ORDEM, :TIPO, :Q, :V, :SALDOGRAVADO, :VALORGRAVADO, :MEDIOGRAVADO, :UNITARIOGRAVADO do
   begin
     U = P;
-    if (Q = 0 and coalesce(V, 0) = 0) then
-      U = P;
-    else if (Q = 0) then
+    if (Q = 0) then
     begin
-      T = T + iif(TIPO = 'S', -1, 1) * coalesce(V, 0);
-      if (S > 0) then
-        P = F_DIVIDEVALOR(T, S);
+      if (coalesce(V, 0) <> 0) then
+      begin
+        T = T + iif(TIPO = 'S', -1, 1) * V;
+        if (S > 0) then
+          P = F_DIVIDEVALOR(T, S);
+      end
     end
     else if (TIPO = 'S') then
     begin
@@ -283,8 +284,8 @@ begin
     if (TERCEIRO is not null) then
     begin
       if (exists(select 1 from MOVIMENTOESTOQUE
-                 where FK_GRADEPRODUTO = :GRADE and FK_ESTOQUE is not distinct from :ESTOQUE
-                   and FK_EMPRESAS is not distinct from :EMPRESA and FK_ENTIDADESTERCEIROS = :TERCEIRO
+                 where FK_GRADEPRODUTO = :GRADE and FK_ESTOQUE = :ESTOQUE
+                   and coalesce(FK_EMPRESAS, 0) = coalesce(:EMPRESA, 0) and FK_ENTIDADESTERCEIROS = :TERCEIRO
                    and (FK_LANCAMENTOESTOQUE is distinct from :IPKLANCAMENTO or PK > :IPKULTIMAPOSTAGEM))) then
       begin
         if (not exists(select 1 from PRODUTOSESTOQUETERCEIROS
@@ -356,10 +357,13 @@ begin
 
   if (EMPRESA is not null and GRADE is not null and OPERACAO is not null and DATA is not null) then
   begin
-    CONVERTIDA = null;
-    select NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(:UNIDADE, :GRADE, :QUANTIDADE, 0)
-    into :CONVERTIDA;
-    QUANTIDADE = coalesce(CONVERTIDA, QUANTIDADE);
+    if (UNIDADE is not null) then
+    begin
+      CONVERTIDA = null;
+      select NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(:UNIDADE, :GRADE, :QUANTIDADE, 0)
+      into :CONVERTIDA;
+      QUANTIDADE = coalesce(CONVERTIDA, QUANTIDADE);
+    end
 
     ORDEM = 1;
     while (ORDEM <= 2) do
@@ -495,7 +499,7 @@ begin
   for select M.FK_EMPRESAS, E.NOME, M.FK_ESTOQUE, S.DESCRICAO,
              sum(iif(M.TIPOENTRADASAIDA = 'S', -1, 1) * coalesce(M.QUANTIDADE, 0))
       from MOVIMENTOESTOQUE M
-      join EMPRESAS E on E.PK = M.FK_EMPRESAS
+      join EMPRESAS E on E.PK = M.FK_EMPRESAS + 0
       join ESTOQUE S on S.PK = M.FK_ESTOQUE
       where M.FK_GRADEPRODUTO = :IPKGRADEPRODUTO
         and (:DLANCAMENTO is null or M.DATALANCAMENTO <= :DLANCAMENTO)
@@ -509,7 +513,7 @@ begin
   begin
     NPRECOMEDIO = 0;
     select first 1 PRECOMEDIO from MOVIMENTOESTOQUE
-    where FK_GRADEPRODUTO = :IPKGRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS = :IFK_EMPRESA
+    where FK_GRADEPRODUTO = :IPKGRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS + 0 = :IFK_EMPRESA
       and (:DLANCAMENTO is null or DATALANCAMENTO <= :DLANCAMENTO)
     order by DATALANCAMENTO desc, ORDEMPARASALDO desc, FK_LANCAMENTOESTOQUE desc, PK desc
     into :NPRECOMEDIO;
@@ -559,7 +563,7 @@ begin
 
   select coalesce(sum(case when M.TIPOENTRADASAIDA = 'E' then M.QUANTIDADE else -M.QUANTIDADE end), 0)
   from MOVIMENTOESTOQUE M
-  join EMPRESAS E on E.PK = M.FK_EMPRESAS
+  join EMPRESAS E on E.PK = M.FK_EMPRESAS + 0
   where M.FK_GRADEPRODUTO = :FK_GRADEPRODUTO
     and (E.PK = :FK_EMPRESAS or E.FK_GRUPOEMPRESAS = :GRUPO)
     and (coalesce(:FK_ESTOQUE, 0) = 0 or M.FK_ESTOQUE = :FK_ESTOQUE)
@@ -568,7 +572,7 @@ begin
 
   select first 1 M.PRECOMEDIO, M.VALORTOTALESTOQUE
   from MOVIMENTOESTOQUE M
-  join EMPRESAS E on E.PK = M.FK_EMPRESAS
+  join EMPRESAS E on E.PK = M.FK_EMPRESAS + 0
   where M.FK_GRADEPRODUTO = :FK_GRADEPRODUTO
     and (E.PK = :FK_EMPRESAS or E.FK_GRUPOEMPRESAS = :GRUPO)
     and (coalesce(:FK_ESTOQUE, 0) = 0 or M.FK_ESTOQUE = :FK_ESTOQUE)
@@ -622,11 +626,11 @@ returns (
 as
 begin
   select coalesce(sum(iif(TIPOENTRADASAIDA = 'S', -1, 1) * coalesce(QUANTIDADE, 0)), 0) from MOVIMENTOESTOQUE
-  where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS = :IFK_EMPRESAS
+  where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS + 0 = :IFK_EMPRESAS
     and FK_ENTIDADESTERCEIROS = :IFK_ENTIDADES and (:DLANCAMENTO is null or DATALANCAMENTO <= :DLANCAMENTO)
   into :NSALDOATUAL;
   select first 1 PRECOMEDIO, VALORTOTALESTOQUE from MOVIMENTOESTOQUE
-  where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS = :IFK_EMPRESAS
+  where FK_GRADEPRODUTO = :IFK_GRADEPRODUTO and FK_ESTOQUE = :IFK_ESTOQUE and FK_EMPRESAS + 0 = :IFK_EMPRESAS
     and FK_ENTIDADESTERCEIROS = :IFK_ENTIDADES and (:DLANCAMENTO is null or DATALANCAMENTO <= :DLANCAMENTO)
   order by DATALANCAMENTO desc, ORDEMPARASALDO desc, FK_LANCAMENTOESTOQUE desc, PK desc
   into :NPRECOMEDIO, :NVALORTOTALESTOQUE;
@@ -771,7 +775,7 @@ begin
     exception E_VALORINVALIDO 'A operação não movimenta o estoque do recálculo.';
   IRESULT = 0;
   for select distinct M.FK_EMPRESAS, M.FK_GRADEPRODUTO, M.FK_ENTIDADESTERCEIROS from MOVIMENTOESTOQUE M
-      join EMPRESAS E on E.PK = M.FK_EMPRESAS
+      join EMPRESAS E on E.PK = M.FK_EMPRESAS + 0
       where M.FK_ESTOQUE = :IFK_ESTOQUE and M.DATALANCAMENTO >= :DDATAINICIAL and M.FK_GRADEPRODUTO is not null
         and (coalesce(:IFK_GRADEPRODUTO, 0) = 0 or M.FK_GRADEPRODUTO = :IFK_GRADEPRODUTO)
         and (E.PK = :IFK_EMPRESAS or (coalesce(:IFK_EMPRESAS, 0) = 0 and E.FK_GRUPOEMPRESAS = :IFK_GRUPOEMPRESAS))

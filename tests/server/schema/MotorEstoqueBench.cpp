@@ -21,6 +21,14 @@ const char* TabelaSemGatilhos =
     " FK_OPFISICAESTOQUE integer, FK_GRADEPRODUTOS integer, DATALANCAMENTO date, QUANTIDADE numeric(18,6),"
     " VALORTOTAL numeric(18,2))";
 
+void ExecutaBloco(TBancoTeste& B, const std::string& Sql) {
+  TKvQuery Q;
+  Q.SetDatabase(&B.Banco);
+  Q.SetParamCheck(false);  // the block's own variables
+  Q.SetSQLText(Sql);
+  Q.ExecutaSQL();
+}
+
 // Stock 901 with its entry operation 1; variants 1001 to 1000 + Produtos.
 void PreparaCadastros(TBancoTeste& B) {
   Executa(
@@ -29,13 +37,13 @@ void PreparaCadastros(TBancoTeste& B) {
        "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (901, 1, 1, 91, 'A')",
        "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1) values (1, 1, 'E', 901)",
        TabelaSemGatilhos});
-  Executa(B.Banco, {"execute block as declare variable I integer = 1; begin"
+  ExecutaBloco(B, "execute block as declare variable I integer = 1; begin"
                     " while (I <= " +
                     std::to_string(Produtos) +
                     ") do begin"
                     " insert into PRODUTOS (PK, FK_EMPRESAS, FK_UNIDADEESTOQUE) values (1000 + :I, 1, 900);"
                     " insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (1000 + :I, 1000 + :I, :I);"
-                    " I = I + 1; end end"});
+                    " I = I + 1; end end");
 }
 
 // N entries of 1 at 2,00 into the table, in date order from 01/01/2024,
@@ -57,13 +65,6 @@ std::string Insercoes(const std::string& Tabela, int N, int Variantes) {
          " I = I + 1; end end";
 }
 
-void ExecutaBloco(TBancoTeste& B, const std::string& Sql) {
-  TKvQuery Q;
-  Q.SetDatabase(&B.Banco);
-  Q.SetParamCheck(false);  // the block's own variables
-  Q.SetSQLText(Sql);
-  Q.ExecutaSQL();
-}
 
 // One movement dated before the key's 10,000 postings.
 void NoInicio(benchmark::State& Estado, const std::string& Tabela) {

@@ -501,4 +501,63 @@ TEST(MotorEstoque, RecalculoRestauraFigurasAlteradasAMao) {
   EXPECT_NE(Erro.find("não movimenta o estoque"), std::string::npos) << Erro;
 }
 
+// The purge up to 30/06 on the engine's postings: the opening posting keeps
+// the running figures, and movements typed later, even on the limit day,
+// are counted from it.
+TEST(MotorEstoque, LimpezaDeixaUmaAberturaQueOMotorContinua) {
+  const auto Banco = BancoComEstoques();
+  TBancoTeste& B = *Banco;
+  Executa(B.Banco, {Movimento(1, 1, 900, "2024-05-01", "10", "20"), Movimento(2, 2, 900, "2024-06-10", "3", "0"),
+                    Movimento(3, 1, 900, "2024-06-30", "5", "15"), Movimento(4, 2, 900, "2024-07-05", "2", "0"),
+                    "alter sequence G_LANCAMENTOESTOQUE restart with 100"});
+  EXPECT_EQ(Figuras(B, 4), std::vector<std::string>{"A 10.000000 / 24.17 / 2.416667"});
+  Executa(B.Banco, {"execute procedure PROC_LIMPALANCAMENTOESTOQUE('2024-06-30', 1)"});
+  EXPECT_EQ(Linhas(B.Banco, "select list(PK) from (select PK from LANCAMENTOESTOQUE order by PK)"),
+            TLinhas{{"4,101"}});
+  EXPECT_EQ(Figuras(B, 101), std::vector<std::string>{"A 12.000000 / 29.00 / 2.416667"});
+  EXPECT_EQ(Figuras(B, 4), std::vector<std::string>{"A 10.000000 / 24.17 / 2.416667"});
+  // 01/07 entry 1 at 3,00: 13 / 32,00 / 2,461538; the exit of 2: 11 / 27,08.
+  Executa(B.Banco, {Movimento(5, 1, 900, "2024-07-01", "1", "3")});
+  EXPECT_EQ(Figuras(B, 5), std::vector<std::string>{"A 13.000000 / 32.00 / 2.461538"});
+  EXPECT_EQ(Figuras(B, 4), std::vector<std::string>{"A 11.000000 / 27.08 / 2.461538"});
+  // 30/06 entry 1 at 3,00, after the opening: the opening recomputed from its
+  // own value (12 / 29,00), then 13 / 32,00, 14 / 35,00 / 2,5 and 12 / 30,00.
+  Executa(B.Banco, {Movimento(6, 1, 900, "2024-06-30", "1", "3")});
+  EXPECT_EQ(Figuras(B, 101), std::vector<std::string>{"A 12.000000 / 29.00 / 2.416667"});
+  EXPECT_EQ(Figuras(B, 6), std::vector<std::string>{"A 13.000000 / 32.00 / 2.461538"});
+  EXPECT_EQ(Figuras(B, 5), std::vector<std::string>{"A 14.000000 / 35.00 / 2.500000"});
+  EXPECT_EQ(Figuras(B, 4), std::vector<std::string>{"A 12.000000 / 30.00 / 2.500000"});
+}
+
+// The refusal follows the flag of the posting that goes below 0: here the
+// second posting of a transfer typed as an entry into B out of A.
+TEST(MotorEstoque, SaldoNegativoSegueOLancamentoDaOperacao) {
+  const struct {
+    const char* Caso;
+    const char* PermitePrimeiro;
+    const char* PermiteSegundo;
+    const char* Recusa;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {"the second posting not allowing", "S", "N", "Saldo insuficiente no estoque A para o produto X", {}},
+      {"the second posting allowing", "N", "S", "",
+       {"B 5.000000 / 0.00 / 0.000000", "A -5.000000 / 0.00 / 0.000000"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const auto Banco = BancoComEstoques();
+    TBancoTeste& B = *Banco;
+    Executa(B.Banco, {std::string("insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1,"
+                                  " PERMITENEGATPRIMEIRO, SEGUNDOLANCAMENTO, FK_ESTOQUELCTO2, PERMITENEGATSEGUNDO)"
+                                  " values (10, 1, 'E', 902, '") +
+                      C.PermitePrimeiro + "', 'S', 901, '" + C.PermiteSegundo + "')"});
+    const std::string Erro = ErroDe(B, Movimento(1, 10, 900, "2024-03-01", "5", "0"));
+    if (*C.Recusa)
+      EXPECT_NE(Erro.find(C.Recusa), std::string::npos) << Erro;
+    else
+      EXPECT_EQ(Erro, "");
+    EXPECT_EQ(Figuras(B, 1), C.Esperado);
+  }
+}
+
 }  // namespace
