@@ -419,8 +419,10 @@ begin
   suspend;
 end^
 
-/* The zeroing of stock IFK_ESTOQUE at DLANCAMENTO. Products: those of the
-   company IFK_EMPRESAS or of the group IFK_GRUPOEMPRESAS, active
+/* The zeroing of stock IFK_ESTOQUE at DLANCAMENTO. The stock and the two
+   operations must be the company's or its group's (IFK_GRUPOEMPRESAS, taken
+   only when it is the company's). Products: those of the company or of
+   its group, active
    (SPRODUTOSATIVOS "S"), inactive ("N") or all ("T"), whose code starts
    with SCODIGOFAMILIA, of the brand, type and product group when these are
    not 0. For each of their variants whose balance in the stock up to the
@@ -447,6 +449,7 @@ create or alter procedure P_ZERAESTOQUE (
 returns (
   IPK integer)
 as
+declare variable GRUPO integer;
 declare variable TERCEIROS boolean;
 declare variable ENTIDADE integer;
 declare variable GRADE integer;
@@ -454,17 +457,25 @@ declare variable UNIDADE integer;
 declare variable SALDO numeric(18,6);
 begin
   IPK = 0;
-  select coalesce(FK_TIPOESTOQUE, 1) in (2, 3) from ESTOQUE where PK = :IFK_ESTOQUE and FK_EMPRESAS = :IFK_EMPRESAS
+  select FK_GRUPOEMPRESAS from EMPRESAS where PK = :IFK_EMPRESAS and FK_GRUPOEMPRESAS = :IFK_GRUPOEMPRESAS
+  into :GRUPO;
+  select coalesce(FK_TIPOESTOQUE, 1) in (2, 3) from ESTOQUE
+  where PK = :IFK_ESTOQUE and (FK_EMPRESAS = :IFK_EMPRESAS or FK_GRUPOEMPRESAS = :GRUPO)
   into :TERCEIROS;
   if (TERCEIROS is null) then
     exception E_ESTOQUEDOCUMENTO 'Estoque não encontrado nesta empresa.';
+  if (not exists(select 1 from OPFISICAESTOQUE where PK = :IFK_OPFISICAENTRADA
+                 and (FK_EMPRESAS = :IFK_EMPRESAS or FK_GRUPOEMPRESAS = :GRUPO))
+      or not exists(select 1 from OPFISICAESTOQUE where PK = :IFK_OPFISICASAIDA
+                    and (FK_EMPRESAS = :IFK_EMPRESAS or FK_GRUPOEMPRESAS = :GRUPO))) then
+    exception E_ESTOQUEDOCUMENTO 'Operação de estoque não encontrada nesta empresa.';
   ENTIDADE = iif(TERCEIROS, nullif(IFK_ENTIDADES, 0), null);
   if (TERCEIROS and ENTIDADE is null) then
     exception E_ESTOQUEDOCUMENTO 'Informe a entidade do estoque de terceiros.';
 
   for select G.PK, P.FK_UNIDADEESTOQUE from GRADEPRODUTO G
       join PRODUTOS P on P.PK = G.FK_PRODUTOS
-      where (P.FK_EMPRESAS = :IFK_EMPRESAS or P.FK_GRUPOEMPRESAS = :IFK_GRUPOEMPRESAS)
+      where (P.FK_EMPRESAS = :IFK_EMPRESAS or P.FK_GRUPOEMPRESAS = :GRUPO)
         and (:SPRODUTOSATIVOS = 'T' or :SPRODUTOSATIVOS = 'S' and P.ATIVO = 'S'
              or :SPRODUTOSATIVOS = 'N' and P.ATIVO is distinct from 'S')
         and P.CODIGOPRODUTO starting with coalesce(:SCODIGOFAMILIA, '')

@@ -1321,14 +1321,16 @@ TEST_F(NotaSaidaLotes, NadaSugeridoSemAConfiguracao) {
   });
 }
 
-// Invoice 100 stored with 10 of 080; six more in stock 1, whose operation
-// allows no negative balance: changing the item checks only the increase.
+// Invoice 100 stored with 10 of 080 out of 16; six more in stock 1, whose
+// operation allows no negative balance: changing the item checks only the
+// increase.
 TEST_F(NotaSaidaLotes, ItemGravadoVerificaOAumento) {
   Sessao.Executa({
       "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
       "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
       "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
-      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (next value for G_MOVIMENTOESTOQUE, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+      " TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, PRECOMEDIO, VALORTOTALESTOQUE)"
+      " values (next value for G_MOVIMENTOESTOQUE, 1, 1, 800, '2025-01-10', 1, 'E', 16, 16, 2, 32)",
       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
       " DATAEMISSAO, STATUSNOTA, NOTASERVICO, FK_TIPOFRETE, FK_TIPOCALCULOICMS, ENTRADASAIDA, FK_TABELAPRECOVENDA)"
       " values (100, 1, 30, 20, 100, 10, '2026-03-10', 'N', 'N', 1, 1, 'S', 30)",
@@ -1419,7 +1421,8 @@ TEST_F(NotaSaidaLotes, QuantidadeAlemDoSaldoRecusada) {
       "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
       "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
       "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
-      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (next value for G_MOVIMENTOESTOQUE, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+      " TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, PRECOMEDIO, VALORTOTALESTOQUE)"
+      " values (next value for G_MOVIMENTOESTOQUE, 1, 1, 800, '2025-01-10', 1, 'E', 6, 6, 2, 12)",
   });
   const struct {
     const char* Permite;  // ProdutoSaldoNegativoNota
@@ -1461,7 +1464,8 @@ TEST_F(NotaSaidaLotes, SaldoNaUnidadeDoEstoque) {
       "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
       "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
       "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
-      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (next value for G_MOVIMENTOESTOQUE, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+      " TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, PRECOMEDIO, VALORTOTALESTOQUE)"
+      " values (next value for G_MOVIMENTOESTOQUE, 1, 1, 800, '2025-01-10', 1, 'E', 6, 6, 2, 12)",
   });
   Configura("PRODUTOSALDONEGATIVONOTA = 'N'");
   const struct {
@@ -1617,9 +1621,11 @@ TEST_F(NotaSaidaGrade, SelecaoAplicadaAosItens) {
           "update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 90",
           "update CONFIGURACAOLOJA set PRODUTOSALDONEGATIVONOTA = 'N' where FK_EMPRESAS = 1",
           "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
-          " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (next value for G_MOVIMENTOESTOQUE, 1, 1, 901, '2025-01-10', 1, 'E', 10, 2, 20)",
+          " TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, PRECOMEDIO, VALORTOTALESTOQUE)"
+          " values (next value for G_MOVIMENTOESTOQUE, 1, 1, 901, '2025-01-10', 1, 'E', 10, 10, 2, 20)",
           "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
-          " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (next value for G_MOVIMENTOESTOQUE, 1, 1, 902, '2025-01-10', 1, 'E', 10, 2, 20)",
+          " TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, PRECOMEDIO, VALORTOTALESTOQUE)"
+          " values (next value for G_MOVIMENTOESTOQUE, 1, 1, 902, '2025-01-10', 1, 'E', 10, 10, 2, 20)",
       });
     RecarregaConfiguracaoLoja();
     NaTela([&](TCadNotaFiscalSaida& Tela) {

@@ -150,9 +150,9 @@ TEST_F(NotaSaidaLotesPeloServidor, LotesSeriesEGradeGravados) {
                     std::to_string(S) + ", " + M + ", 'S" + std::to_string(S) + "', 'S')");
   for (int Grade : {Tubo, Motor, Camisa[0], Camisa[1]})
     Dados.push_back("insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO,"
-                    " ORDEMPARASALDO, TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE)"
+                    " ORDEMPARASALDO, TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, PRECOMEDIO, VALORTOTALESTOQUE)"
                     " values (next value for G_MOVIMENTOESTOQUE, 1, 1, " + std::to_string(Grade) +
-                    ", '2025-01-10', 1, 'E', 20, 2, 40)");
+                    ", '2025-01-10', 1, 'E', 20, 20, 2, 40)");
   Sessao.Executa(Dados);
   const std::string SaldosLotes = "select L.NUMERO, S.SALDO from V_SALDOLOTEPRODUTO S join LOTEPRODUTO L on"
                                   " L.PK = S.FK_LOTEPRODUTO where S.FK_ESTOQUE = 1 order by L.NUMERO";

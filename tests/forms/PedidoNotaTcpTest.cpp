@@ -119,8 +119,9 @@ TEST_F(PedidoNotaPeloServidor, EstoqueRecusadoSemNota) {
   Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = (select FK_PRODUTOS from GRADEPRODUTO"
                   " where PK = " + std::to_string(Tubo) + ")",
                   "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO,"
-                  " ORDEMPARASALDO, TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (next value for G_MOVIMENTOESTOQUE, 1, 1, " +
-                      std::to_string(Tubo) + ", '2025-01-10', 1, 'S', 1, 2, 2)"});
+                  " ORDEMPARASALDO, TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, PRECOMEDIO, VALORTOTALESTOQUE)"
+                  " values (next value for G_MOVIMENTOESTOQUE, 1, 1, " +
+                      std::to_string(Tubo) + ", '2025-01-10', 1, 'S', 1, -1, 2, 2)"});
   std::vector<std::string> Vistas;
   NotaDoPedido(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + P), nullptr,
                [&](TCadNotaFiscalSaida& T) {
@@ -172,8 +173,9 @@ TEST_F(PedidoNotaPeloServidor, PedidoDeGradeELoteFaturadoComParcelas) {
       "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
       "update NATUREZAFISCAL set GERAFINANCEIRO = 'S' where PK = 60",
       "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
-      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (next value for G_MOVIMENTOESTOQUE, 1, 1, " + std::to_string(Parafuso) +
-          ", '2025-01-10', 1, 'E', 20, 1, 20)",
+      " TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, PRECOMEDIO, VALORTOTALESTOQUE)"
+      " values (next value for G_MOVIMENTOESTOQUE, 1, 1, " + std::to_string(Parafuso) +
+          ", '2025-01-10', 1, 'E', 20, 20, 1, 20)",
       "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, SALDO, VALIDADE) values (71, 1, " +
           std::to_string(Parafuso) + ", 'L71', 20, '2030-12-31')",
   });

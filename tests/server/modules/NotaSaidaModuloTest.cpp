@@ -394,7 +394,8 @@ TEST(CadNotaSaida, LotesSeriesEEmpresa) {
            "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, SALDO) values (6, 2, 1, 'E', 9)",
            "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, SALDO) values (7, 1, 2, 'G', 9)",
            "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO) values (1, 1, 1, 'LOJA')",
-           "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_ESTOQUE, QUANTIDADE, ENTRADASAIDA) values (2, 1, 1, 5, 'E')",
+           "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_ESTOQUE, QUANTIDADE, ENTRADASAIDA)"
+           " values (2, 1, 1, 5, 'E')",
            "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS) values (11, 1, 1, 1)",
            "insert into MOVTOLOTEPRODUTO (PK, FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, QUANTIDADE, ORDEMLANCAMENTO)"
            " values (1, 11, 1, 2, 1)"});

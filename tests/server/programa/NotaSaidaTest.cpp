@@ -298,13 +298,14 @@ TEST_F(NotaSaidaServidor, SeguimentosNaTransacaoDaGravacaoEExclusao) {
 // saved invoice's item posts its movement, and the batch's balance column
 // follows the invoice's batch row as the view does; cancelled, both go back.
 TEST_F(NotaSaidaServidor, NotaGravadaLancaEstoqueEOSaldoDoLote) {
-  Executa(Banco.Banco,
-          {"insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (1, 1, 1, 1, 'LOJA')",
-           "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, CODIGOOPFISICAESTOQUE, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1,"
-           " PERMITENEGATPRIMEIRO) values (1, 1, 1, 'S', 1, 'S')",
-           "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 1",
-           "update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 1",
-           "insert into MOVTOLOTEPRODUTO (FK_LOTEPRODUTO, FK_ESTOQUE, ENTRADASAIDA, QUANTIDADE) values (1, 1, 'E', 10)"});
+  Executa(
+      Banco.Banco,
+      {"insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (1, 1, 1, 1, 'LOJA')",
+       "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, CODIGOOPFISICAESTOQUE, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1,"
+       " PERMITENEGATPRIMEIRO) values (1, 1, 1, 'S', 1, 'S')",
+       "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 1",
+       "update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 1",
+       "insert into MOVTOLOTEPRODUTO (FK_LOTEPRODUTO, FK_ESTOQUE, ENTRADASAIDA, QUANTIDADE) values (1, 1, 'E', 10)"});
   DigitaNota();
   TKvClientDataSet& Lote = *Detalhes["QMovtoLoteProduto"];
   Lote.Edit();
@@ -317,8 +318,7 @@ TEST_F(NotaSaidaServidor, NotaGravadaLancaEstoqueEOSaldoDoLote) {
       " from LANCAMENTOESTOQUE), (select list(SALDOATUAL) from MOVIMENTOESTOQUE), L.SALDO,"
       " (select sum(V.SALDO) from V_SALDOLOTEPRODUTO V where V.FK_LOTEPRODUTO = L.PK)"
       " from LOTEPRODUTO L where L.PK = 1";
-  EXPECT_EQ(Linhas(Banco.Banco, Estoque),
-            (TLinhas{{"200 900 3.123456 33.27", "-3.123456", "7.999999", "7.999999"}}));
+  EXPECT_EQ(Linhas(Banco.Banco, Estoque), (TLinhas{{"200 900 3.123456 33.27", "-3.123456", "7.999999", "7.999999"}}));
   Executa(Banco.Banco, {"update NOTAFISCALSAIDA set STATUSNOTA = 'C' where PK = 100"});
   EXPECT_EQ(Linhas(Banco.Banco, Estoque), (TLinhas{{"null", "null", "10.000000", "10.000000"}}));
 }

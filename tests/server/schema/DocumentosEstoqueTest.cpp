@@ -450,6 +450,40 @@ TEST(DocumentosEstoque, ZeramentoDeTerceirosPorEntidade) {
   EXPECT_EQ(SaldosNoEstoque(*B, 2, "2027-03-05", 10), "11:2.000000 12:0.000000 13:0.000000 14:0.000000");
 }
 
+// The stock and the operations must be the company's or its group's, and a
+// stock of other parties' goods needs its entity; refused, nothing is posted.
+TEST(DocumentosEstoque, ZeramentoRecusaOQueNaoEDaEmpresa) {
+  auto B = BancoDosDocumentos();
+  Executa(
+      B->Banco,
+      {"insert into GRUPOEMPRESAS (PK, DESCRICAO) values (2, 'OUTRO GRUPO')",
+       "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 2)",
+       "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (3, 2, 1, 3, 'OUTRA')",
+       "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, CODIGOOPFISICAESTOQUE, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1)"
+       " values (5, 2, 5, 'S', 3)"});
+  LancaNoEstoque(*B, 11, 2, "2027-03-01", "5", "50");
+  const struct {
+    const char* Caso;
+    const char* Chamada;
+    const char* Mensagem;
+  } Casos[] = {
+      {"estoque de outra empresa", "1, 1, 0, 3, 2, 1", "Estoque não encontrado nesta empresa."},
+      {"grupo de outra empresa", "1, 2, 0, 3, 2, 1", "Estoque não encontrado nesta empresa."},
+      {"operação de outra empresa", "1, 1, 0, 1, 2, 5", "Operação de estoque não encontrada nesta empresa."},
+      {"terceiros sem entidade", "1, 1, 0, 2, 3, 4", "Informe a entidade do estoque de terceiros."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    try {
+      Linhas(B->Banco, std::string("select IPK from P_ZERAESTOQUE(") + C.Chamada + ", 0, 0, 0, '2027-03-05', '', 'T')");
+      ADD_FAILURE() << "zeroed";
+    } catch (const EKvErroBanco& E) {
+      EXPECT_NE(std::string(E.what()).find(C.Mensagem), std::string::npos) << E.what();
+    }
+    EXPECT_EQ(ValorDoEstoque(*B, "select count(*) from LANCAMENTOESTOQUE"), "1");
+  }
+}
+
 // The transfer names the destination in every movement of the origin; asked
 // to delete an origin still named by an invoice item it changes nothing.
 TEST(DocumentosEstoque, TransferenciaDeMovimentoDoProduto) {
