@@ -25,6 +25,7 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
@@ -130,6 +131,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/fiscal/Telas.def"
 #include "forms/produtos/Telas.def"
 #include "forms/vendas/Telas.def"
+#include "forms/estoque/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -140,6 +142,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/fiscal/Telas.def"
 #include "forms/produtos/Telas.def"
 #include "forms/vendas/Telas.def"
+#include "forms/estoque/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -193,7 +196,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
       {"AbreCadInventario", "TCadInventario", "Lançamento de Inventário - ", "valores", {1}, {}},
       {"AbreCadInventarioTerceiros", "TCadInventarioTerceiros", "", "tipo", {1}, {}},
-      {"AbreCadLancamentoEstoque", "TCadLancamentoEstoque", "Lançamento de Estoque", "valores", {1}, {}},
       {"AbreCadLctoEstoqueLote", "TCadLctoEstoqueLote", "Lançamento de Estoque em Lote", "valores", {4}, {}},
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
@@ -314,10 +316,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreReajustaContratos", "TReajustaContratos", "Reajuste de Contratos", "", {0}, {}},
       {"AbreReajustaContratosPercentualFixo", "TReajustaContratosPercentualFixo", "Reajuste de Contratos - Percentual Fixo", "", {0}, {}},
       {"AbreReajusteProdutosCliente", "TReajusteProdutosCliente", "Reajuste de Preços do Produtos do Cliente", "", {0}, {}},
-      {"AbreRecalculoSaldoEstoque", "TRecalculoSaldoEstoque", "Recálculo de Saldos de Estoque", "", {0}, {}},
       {"AbreRenumeraOrcamentos", "TRenumeraOrcamentos", "Renumera Orçamentos", "", {0}, {}},
       {"AbreRenumeraPedidos", "TRenumeraPedidos", "Renumera Pedidos de ", "valores", {1}, {}},
-      {"AbreReprocessaLancamentoEstoque", "TReprocessaLancamentoEstoque", "Reprocessa Lançamento Estoque", "tipo", {1}, {}},
       {"AbreSelAlteracaoProdutosLote", "TSelAlteracaoProdutosLote", "Seleção para Alteração de Produtos em Lote", "", {0}, {}},
       {"AbreSelApontamentoProducaoPorFuncionario", "TSelApontamentoProducaoPorFuncionario", "Apontamento de Produção por Funcionário", "", {0}, {}},
       {"AbreSelInsumoBeneficiamento", "TSelInsumoBeneficiamento", "Insumo Beneficiamento", "produto", {1}, {}},
@@ -477,8 +477,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
-      {"AbreTransferenciaMovimentoProdutos", "TTransferenciaMovimentoProdutos", "Transferencia de Movimento de Produtos", "", {0}, {}},
-      {"AbreZeramentoEstoque", "TZeramentoEstoque", "Zeramento do Estoque", "", {0}, {}},
   };
   // A listed screen's entry comes from its definition: its routine takes the
   // key, which a routine without arguments may leave out; one with an opener
@@ -593,6 +591,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   // The mode comes as a text.
   Liga("AbreRenumeraNotaSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreRenumeraNotaSaida(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
+  Liga("AbreReprocessaLancamentoEstoque", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreReprocessaLancamentoEstoque(Dono, Valores.empty() ? "S" : Valores[0].Texto);
   });
   Liga("AbreTransferenciaMovimentoEntidades",
        [](TComponent* Dono, const TValoresAbertura&) { AbreTransferenciaMovimentoEntidades(Dono); });

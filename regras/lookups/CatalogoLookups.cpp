@@ -542,6 +542,27 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"OpFisicaEstoqueEntradaDoEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO",
        TEscopoEmpresa::Grupo, "AbreCadOpFisicaEstoque",
        "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      // The operations of one posting only, into (or out of) the stock :FK_ESTOQUE.
+      {"OpFisicaEstoqueEntradaUnica", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and coalesce(OPFISICAESTOQUE.SEGUNDOLANCAMENTO, '') = '' and"
+       " OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      {"OpFisicaEstoqueSaidaUnica", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S' and coalesce(OPFISICAESTOQUE.SEGUNDOLANCAMENTO, '') = '' and"
+       " OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      // A stock movement's operation, with its first posting, first stock and
+      // the one of its stocks of type 2 or 3 (PKTERCEIROS, none when neither is).
+      {.Nome = "OpFisicaEstoqueLancamento",
+       .Tabela = "OPFISICAESTOQUE",
+       .CampoCodigo = "CODIGOOPFISICAESTOQUE",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadOpFisicaEstoque",
+       .ColunasOcultas = {"OPFISICAESTOQUE.PRIMEIROLANCAMENTO", "OPFISICAESTOQUE.FK_ESTOQUELCTO1",
+                          "(select first 1 E.PK from ESTOQUE E where E.PK in (OPFISICAESTOQUE.FK_ESTOQUELCTO1,"
+                          " OPFISICAESTOQUE.FK_ESTOQUELCTO2) and E.FK_TIPOESTOQUE in (2, 3) order by E.PK)"
+                          " as PKTERCEIROS"}},
       // The parameter ENTRADASAIDA ("E" or "S") gives the direction of either posting.
       {"OpFisicaEstoqueNatureza", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque",
@@ -968,6 +989,40 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The active grid items of the scope's products that keep stock, services left out.
       {"GradeProdutosEstoque", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and P.FK_TIPOPRODUTO is distinct from 10 and P.CONTROLAESTOQUE = 'S' and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The grid items of the scope's products; the active ones only.
+      {.Nome = "GradeProdutosEmpresa",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
+      {.Nome = "GradeProdutosAtivosEmpresa",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S'",
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
+      // A stock movement's product: the grid items of the scope's products that
+      // keep stock, services left out, found also by barcode; with the units and
+      // the lot and serial controls of the product.
+      {.Nome = "GradeProdutosLancamento",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "PRODUTOS.FK_TIPOPRODUTO is distinct from 10 and PRODUTOS.CONTROLAESTOQUE = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 100},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS", "PRODUTOS.FK_UNIDADECOMPRA", "PRODUTOS.FK_UNIDADESAIDA",
+                          "PRODUTOS.CONTROLALOTEPRODUTO", "PRODUTOS.CONTROLANUMEROSERIE"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
       {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO = 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},

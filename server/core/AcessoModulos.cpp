@@ -125,7 +125,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMImpressaoEtiquetas",
        false,
        {"SelImpEtiquetaProdutos", "SelEtiquetaCodBarrasNotasSaida", "EmissaoEtiquetasNotaFiscal"}},
-      {"DMLctoInventario", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
+      {"DMLctoInventario", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ZeramentoEstoque"}},
+      // The stock movements and their reprocessing, the balances' recalculation.
+      {"DMCadLctoEstoque", false, {"CadLancamentoEstoque", "ReprocessaLancamentoEstoque"}},
+      {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},
       {"DMMudaStatusOrcamento", false, {"MudaStatusOrcamento"}},
@@ -144,7 +147,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMSelecaoGruposProduto", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMUtilitarios",
        false,
-       {"TransferenciaMovimentoEntidades", "AtualizaCodigoMunicipioEntidades", "RenumeraNotaSaida"}},
+       {"TransferenciaMovimentoEntidades", "AtualizaCodigoMunicipioEntidades", "RenumeraNotaSaida",
+        "TransferenciaMovimentoProdutos"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},

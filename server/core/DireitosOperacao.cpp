@@ -56,15 +56,20 @@ bool ConfereOperacoes(const TAcessoModulo* Acesso, TPapelProvedor Papel, TDireit
   return Confere && !(Acesso && Acesso->TodosUsuarios) && !Direitos.Supervisor();
 }
 
-// The right of the kind, or a consent to it, on a form of the module.
-bool PermiteOperacao(const TAcessoModulo* Acesso, int Tipo, TDireitosUsuario& Direitos,
-                     const TConsentimentos& Consentimentos) {
-  if (!Acesso) return false;
-  for (const char* Form : Acesso->Forms) {
+// The right of the kind, or a consent to it, on one of the forms.
+template <class TForms>
+bool PermiteNosForms(const TForms& Forms, int Tipo, TDireitosUsuario& Direitos, const TConsentimentos& Consentimentos) {
+  for (const auto& Form : Forms) {
     const auto Dado = Consentimentos.find(Utf8::Maiusculas(Form));
     if ((Dado != Consentimentos.end() && Dado->second.count(Tipo)) || Direitos.Operacao(Form, Tipo)) return true;
   }
   return false;
+}
+
+// The right of the kind, or a consent to it, on a form of the module.
+bool PermiteOperacao(const TAcessoModulo* Acesso, int Tipo, TDireitosUsuario& Direitos,
+                     const TConsentimentos& Consentimentos) {
+  return Acesso && PermiteNosForms(Acesso->Forms, Tipo, Direitos, Consentimentos);
 }
 
 }  // namespace
@@ -73,7 +78,10 @@ std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const
                                             TDireitosUsuario& Direitos, const TConsentimentos& Consentimentos) {
   const TAcessoModulo* Acesso = AcessoDaClasse(Modulo.Classe);
   if (!Provedor.Operacao || !ConfereOperacoes(Acesso, Provedor.Papel, Direitos)) return std::nullopt;
-  if (PermiteOperacao(Acesso, *Provedor.Operacao, Direitos, Consentimentos)) return std::nullopt;
+  const bool Permite = Provedor.FormsDaOperacao.empty()
+                           ? PermiteOperacao(Acesso, *Provedor.Operacao, Direitos, Consentimentos)
+                           : PermiteNosForms(Provedor.FormsDaOperacao, *Provedor.Operacao, Direitos, Consentimentos);
+  if (Permite) return std::nullopt;
   return std::string(MensagemSemDireito);
 }
 

@@ -23,9 +23,9 @@
 // documents and tax regime, the NF-e and NFC-e series, the sale's operation
 // with its natures and taxes, the products' taxes (the reform's codes
 // among them) and prices, customers
-// ready for an order, a boleto portfolio and the company's settings, a
-// sale's boletos on a second portfolio waiting for the remittance; and the
-// municipalities of the postal-code base.
+// ready for an order, a boleto portfolio, the company's settings, a sale's
+// boletos on a second portfolio waiting for the remittance and a few stock
+// movements of a screw; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -752,6 +752,26 @@ insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, 
         union all select 2, 10, 'DESCRICAO' from RDB$DATABASE) F on F.TIPO = C.FK_TIPOETIQUETA
   where C.CODIGO = 1 and C.FK_TIPOETIQUETA in (1, 2)
     and not exists (select 1 from CAMPOSETIQUETA X where X.FK_CONFIGURACAOETIQUETAS = C.PK);
+/* The stock: the purchase entry posts into the warehouse; when the company
+   has no stock movement, three of the first screw numbered by the register:
+   an entry of 100 at 0,50, a sale of 10 and an entry of 50 at 0,56. */
+update OPFISICAESTOQUE set FK_ESTOQUELCTO1 = (select PK from ESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOESTOQUE = 1)
+  where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 1 and FK_ESTOQUELCTO1 is null;
+
+insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, DATALANCAMENTO, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS,
+    FK_UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL, DOCUMENTO, OBSERVACAO)
+  select next value for G_LANCAMENTOESTOQUE, 1, current_date - D.DIAS, O.PK, G.PK, P.FK_UNIDADEESTOQUE,
+    D.QUANTIDADE, D.UNITARIO, D.TOTAL, D.DOCUMENTO, 'Demonstração'
+  from (select 3 as DIAS, 1 as OPERACAO, cast(100 as numeric(18,6)) as QUANTIDADE,
+          cast(0.5 as numeric(18,6)) as UNITARIO, cast(50 as numeric(18,2)) as TOTAL,
+          cast('NF 1001' as varchar(15)) as DOCUMENTO from RDB$DATABASE
+        union all select 2, 2, 10, 0.5, 5, 'Venda balcão' from RDB$DATABASE
+        union all select 1, 1, 50, 0.56, 28, 'NF 1002' from RDB$DATABASE) D
+  join OPFISICAESTOQUE O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPFISICAESTOQUE = D.OPERACAO
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.001.0001'
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where not exists (select 1 from LANCAMENTOESTOQUE where FK_EMPRESAS = 1)
+  order by D.DIAS desc;
 )kvsql";
 
 namespace {

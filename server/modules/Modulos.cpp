@@ -112,6 +112,8 @@ extern const DefinicaoModulo DMCadUnidadeFisica;
 extern const DefinicaoModulo DMCadValorizacaoEstoque;
 extern const DefinicaoModulo DMImpressaoEtiquetas;
 extern const DefinicaoModulo DMLctoInventario;
+extern const DefinicaoModulo DMCadLctoEstoque;
+extern const DefinicaoModulo DmRecalculoSaldoEstoque;
 extern const DefinicaoModulo DMSelecaoAtributosGrade;
 extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
@@ -152,6 +154,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
        &DMImportaProduto, &DMImportaProdutosPeloXML,
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
+       &DMCadLctoEstoque, &DmRecalculoSaldoEstoque,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,

@@ -1,7 +1,9 @@
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 
 // The maintenance utilities run from their own dialogs: the transfer of
-// every movement of one entity to another; the renumbering of a range of
+// every movement of one entity to another, or of one product variant to
+// another; the renumbering of a range of
 // outgoing invoices (or their RPS numbers) of a series; the entities' addresses that
 // have a postal code (the blank mask is none), in postal-code order, all or
 // only those without a municipality code, whose code the client fills.
@@ -19,8 +21,13 @@ extern const DefinicaoModulo DMUtilitarios{
                  .Transacao = "TrUtilitarios",
                  .Atualizacao = "updAualizaCodMunicEntidades"}},
     .Procedimentos = {{"SPRTransferenciaMovimentoEntidade", "PROC_TRANSFEREMOVIMENTOENTIDADE", "TrUtilitarios"},
-                      {"SPRenumeraNotasSaida", "PROC_RENUMERANOTAFISCAL", "TrUtilitarios"}},
+                      {"SPRenumeraNotasSaida", "PROC_RENUMERANOTAFISCAL", "TrUtilitarios"},
+                      {"SPRTransferenciaMovimentoProduto", "PROC_TRANSFEREMOVIMENTOPRODUTO", "TrUtilitarios"}},
     .Provedores = {{.Nome = "dspSPRTransferenciaMovimentoEntidade", .DataSet = "SPRTransferenciaMovimentoEntidade"},
                    {.Nome = "dspSPRenumeraNotasSaida", .DataSet = "SPRenumeraNotasSaida", .SomenteLeitura = true},
-                   {.Nome = "dspAualizaCodMunicEntidades", .DataSet = "QAualizaCodMunicEntidades"}},
+                   {.Nome = "dspAualizaCodMunicEntidades", .DataSet = "QAualizaCodMunicEntidades"},
+                   {.Nome = "dspSPRTransferenciaMovimentoProduto",
+                    .DataSet = "SPRTransferenciaMovimentoProduto",
+                    .Operacao = TipoDireito::Acesso,
+                    .FormsDaOperacao = {"TransferenciaMovimentoProdutos"}}},
 };

@@ -1,10 +1,13 @@
 #include <string>
 
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 
 // Inventory postings. The query never answers rows: it only inserts them,
 // the key given by the database when the client sends none. A modify or
-// delete finds the row by the old values of all its columns.
+// delete finds the row by the old values of all its columns. The zeroing
+// posts, at a date, the balance of every product its filters select out of a
+// stock, answering the key of the last movement it made.
 namespace {
 
 constexpr const char* Colunas[] = {
@@ -45,6 +48,17 @@ extern const DefinicaoModulo DMLctoInventario{
                      "from LancamentoEstoque\n"
                      "where 1 = 0",
                  .Transacao = "TrInventario",
-                 .Atualizacao = "updLctoInventario"}},
-    .Provedores = {{.Nome = "dspLctoInventario", .DataSet = "QLctoInventario"}},
+                 .Atualizacao = "updLctoInventario"},
+                {.Nome = "QZeramentoEstoque",
+                 .Sql =
+                     "select iPk\n"
+                     "from P_ZeraEstoque(:iFK_Empresas, :iFK_GrupoEmpresas, :iFk_Entidades, :iFK_Estoque,\n"
+                     "  :iFk_OpFisicaEntrada, :iFk_OpFisicaSaida, :iFK_MARCAS, :iFK_TipoProduto, :iFk_GrupoProdutos,\n"
+                     "  :dLancamento, :sCodigoFamilia, :sProdutosAtivos)",
+                 .Transacao = "TrInventario"}},
+    .Provedores = {{.Nome = "dspLctoInventario", .DataSet = "QLctoInventario"},
+                   {.Nome = "dspZeramentoestoque",
+                    .DataSet = "QZeramentoEstoque",
+                    .Operacao = TipoDireito::Acesso,
+                    .FormsDaOperacao = {"ZeramentoEstoque"}}},
 };

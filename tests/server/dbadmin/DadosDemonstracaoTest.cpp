@@ -166,6 +166,18 @@ TEST_F(DadosDemonstracao, ProdutosComNcmImpostosEPreco) {
                      {"01.002.0001", "7318.16.00", "18.00", "0.65", "3.00", "0.35"}}));
 }
 
+// The stock movement form's day one: the entry into the warehouse and the
+// sale's exit, three movements of the first screw numbered 1 to 3.
+TEST_F(DadosDemonstracao, LancamentosDeEstoque) {
+  EXPECT_EQ(L("select L.LANCAMENTO, O.CODIGOOPFISICAESTOQUE, O.PRIMEIROLANCAMENTO, E.CODIGOESTOQUE, G.CODIGOPRODUTO,"
+              " L.QUANTIDADE, L.VALORTOTAL from LANCAMENTOESTOQUE L"
+              " join OPFISICAESTOQUE O on O.PK = L.FK_OPFISICAESTOQUE join ESTOQUE E on E.PK = O.FK_ESTOQUELCTO1"
+              " join GRADEPRODUTO G on G.PK = L.FK_GRADEPRODUTOS where L.FK_EMPRESAS = 1 order by 1"),
+            (TLinhas{{"1", "1", "E", "1", "01.001.0001", "100.000000", "50.00"},
+                     {"2", "2", "S", "1", "01.001.0001", "10.000000", "5.00"},
+                     {"3", "1", "E", "1", "01.001.0001", "50.000000", "28.00"}}));
+}
+
 // The products and the sale's natures fully taxed by the reform, by a code
 // the company's registration holds.
 TEST_F(DadosDemonstracao, CodigosDaReformaDosProdutosENaturezas) {
