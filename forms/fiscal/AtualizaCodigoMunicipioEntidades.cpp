@@ -1,12 +1,13 @@
-// The IBGE municipality code of the entities' addresses filled from their
-// postal codes, all of them or only those without a code, in one server
-// transaction.
+// The IBGE municipality code of the company's or its group's entities'
+// addresses filled from their postal codes, all of them or only those
+// without a code, in one server transaction.
 #include <string>
 
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/CamposTela.h"
+#include "forms/comum/Escopo.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -27,6 +28,7 @@ bool AtualizaCodigosMunicipio(TTelaGenerica& Tela) {
   Enderecos.RemoteServer = &Tela.Modulo();
   Enderecos.ProviderName = "dspAualizaCodMunicEntidades";
   Enderecos.FetchParams();
+  AtribuiParamsEscopo(Enderecos.Params, TEscopoEmpresa::Grupo);
   Enderecos.Params.ParamByName("sSomenteCodigoZerado").Value =
       TValor::Texto(Tela.DataSet().FieldByName("SomenteCodigoZerado").AsString() == "S" ? "S" : "N");
   Enderecos.Abre();

@@ -3,10 +3,11 @@
 
 // The maintenance utilities run from their own dialogs: the transfer of
 // every movement of one entity to another, or of one product variant to
-// another; the renumbering of a range of
-// outgoing invoices (or their RPS numbers) of a series; the entities' addresses that
-// have a postal code (the blank mask is none), in postal-code order, all or
-// only those without a municipality code, whose code the client fills.
+// another, each of the user's companies; the renumbering of a range of
+// outgoing invoices (or their RPS numbers) of a series; the addresses of the
+// company's or its group's entities that have a postal code (the blank mask
+// is none), in postal-code order, all or only those without a municipality
+// code, whose code the client fills.
 extern const DefinicaoModulo DMUtilitarios{
     .Classe = "TRDMUtilitarios",
     .Transacoes = {{"TrUtilitarios"}},
@@ -14,7 +15,9 @@ extern const DefinicaoModulo DMUtilitarios{
     .Queries = {{.Nome = "QAualizaCodMunicEntidades",
                  .Sql = "select E.Pk, E.CEP, E.CodigoMunicipio\n"
                         "from EntidadesEnderecos E\n"
-                        "where coalesce(trim(E.CEP), '') <> '' and E.CEP <> '     -   '\n"
+                        "join Entidades En on En.Pk = E.Fk_Entidades\n"
+                        "where (En.FK_EMPRESAS = :FK_EMPRESAS or En.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)\n"
+                        "  and coalesce(trim(E.CEP), '') <> '' and E.CEP <> '     -   '\n"
                         "  and (coalesce(cast(:sSomenteCodigoZerado as varchar(1)), 'N') <> 'S'\n"
                         "       or coalesce(E.CodigoMunicipio, 0) = 0)\n"
                         "order by E.CEP, E.Pk",
@@ -23,11 +26,15 @@ extern const DefinicaoModulo DMUtilitarios{
     .Procedimentos = {{"SPRTransferenciaMovimentoEntidade", "PROC_TRANSFEREMOVIMENTOENTIDADE", "TrUtilitarios"},
                       {"SPRenumeraNotasSaida", "PROC_RENUMERANOTAFISCAL", "TrUtilitarios"},
                       {"SPRTransferenciaMovimentoProduto", "PROC_TRANSFEREMOVIMENTOPRODUTO", "TrUtilitarios"}},
-    .Provedores = {{.Nome = "dspSPRTransferenciaMovimentoEntidade", .DataSet = "SPRTransferenciaMovimentoEntidade"},
+    .Provedores = {{.Nome = "dspSPRTransferenciaMovimentoEntidade",
+                    .DataSet = "SPRTransferenciaMovimentoEntidade",
+                    .ChavesMestre = {{"IPKENTIDADEORIGEM", "ENTIDADES"}, {"IPKENTIDADEDESTINO", "ENTIDADES"}}},
                    {.Nome = "dspSPRenumeraNotasSaida", .DataSet = "SPRenumeraNotasSaida", .SomenteLeitura = true},
                    {.Nome = "dspAualizaCodMunicEntidades", .DataSet = "QAualizaCodMunicEntidades"},
                    {.Nome = "dspSPRTransferenciaMovimentoProduto",
                     .DataSet = "SPRTransferenciaMovimentoProduto",
+                    .ChavesMestre = {{"IPKPRODUTOORIGEM", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}},
+                                     {"IPKPRODUTODESTINO", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}},
                     .Operacao = TipoDireito::Acesso,
                     .FormsDaOperacao = {"TransferenciaMovimentoProdutos"}}},
 };

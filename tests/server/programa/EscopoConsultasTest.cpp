@@ -443,6 +443,52 @@ TEST_F(EscopoConsultas, LinhasDeGrupoChavesSemLinhaEConsolidacoes) {
   }
 }
 
+// The utilities touch only the user's companies' rows: the addresses whose
+// municipality code is filled are his entities', and a transfer of another
+// company's entity or product variant is refused before it runs.
+TEST_F(EscopoConsultas, UtilitariosSoTratamDasLinhasDoUsuario) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, CEP) values (1, 100, '01310-100')",
+                      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, CEP) values (2, 200, '20040-020')"});
+  }
+  std::unique_ptr<TKvSocketConnection> Uma = EntraNoEscopo(Servidor, "UMA");
+  std::unique_ptr<TKvSocketConnection> Grupo = EntraNoEscopo(Servidor, "GRUPO");
+  const std::string Empresa2 = MensagemAcessoNegadoEmpresa("2");
+  const struct {
+    const char* Caso;
+    TKvSocketConnection* Conexao;
+    const char* Provedor;
+    std::vector<std::pair<std::string, TValor>> Valores;
+    const char* Coluna;
+    std::string Resposta;
+  } Casos[] = {
+      {"os endereços da empresa", Uma.get(), "dspAualizaCodMunicEntidades", {}, "CEP", "01310-100"},
+      {"os endereços da empresa 2", Uma.get(), "dspAualizaCodMunicEntidades", {{"FK_EMPRESAS", I(2)}}, "CEP",
+       Empresa2},
+      {"os endereços da empresa 2 por quem a tem", Grupo.get(), "dspAualizaCodMunicEntidades",
+       {{"FK_EMPRESAS", I(2)}}, "CEP", "20040-020"},
+      {"a entidade de origem da empresa 2", Uma.get(), "dspSPRTransferenciaMovimentoEntidade",
+       {{"IPKENTIDADEORIGEM", I(200)}, {"IPKENTIDADEDESTINO", I(100)}, {"SAPAGAORIGEM", T("N")}}, "IRESULT",
+       Empresa2},
+      {"a entidade de destino da empresa 2", Uma.get(), "dspSPRTransferenciaMovimentoEntidade",
+       {{"IPKENTIDADEORIGEM", I(100)}, {"IPKENTIDADEDESTINO", I(200)}, {"SAPAGAORIGEM", T("N")}}, "IRESULT",
+       Empresa2},
+      {"o produto de origem da empresa 2", Uma.get(), "dspSPRTransferenciaMovimentoProduto",
+       {{"IPKPRODUTOORIGEM", I(201)}, {"IPKPRODUTODESTINO", I(101)}, {"SAPAGAORIGEM", T("N")}}, "IRESULT",
+       Empresa2},
+      {"o produto de destino da empresa 2", Uma.get(), "dspSPRTransferenciaMovimentoProduto",
+       {{"IPKPRODUTOORIGEM", I(101)}, {"IPKPRODUTODESTINO", I(201)}, {"SAPAGAORIGEM", T("N")}}, "IRESULT",
+       Empresa2},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Le(*C.Conexao, "DMUtilitarios", C.Provedor, C.Valores, C.Coluna), C.Resposta);
+  }
+  TBancoTeste B(Servidor.Arquivo());
+  EXPECT_EQ(Linhas(B.Banco, "select count(*) from ENTIDADES where PK in (100, 200)"), (TLinhas{{"2"}}));
+}
+
 // Every master key that a provider of any module declares: another
 // company's row is refused before the read to a user without that company,
 // never to one with it.
