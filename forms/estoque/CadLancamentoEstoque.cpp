@@ -13,6 +13,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
@@ -21,6 +22,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 
@@ -167,6 +169,26 @@ TDecimal TCadLancamentoEstoque::SaldoLote(int PkLote) {
   const TClientDataSet& Dados = Lote.Dados();
   if (!Dados.Active() || Chave(Dados, "PK") != PkLote || !Dados.FindField("SALDO")) return TDecimal();
   return Decimal(Dados.FieldByName("SALDO"));
+}
+
+void TCadLancamentoEstoque::MascarasDecimais() {
+  const auto Mascara = [](TWinControl* Controle, int Decimais) {
+    if (auto* Edit = dynamic_cast<TKvCustomEditNum*>(Controle)) Edit->AtribuiPicture(MascaraNumerica(14, Decimais));
+  };
+  Mascara(ControleDoCampo("Quantidade"), DecimaisQuantidadesLoja());
+  Mascara(Detalhe("Lotes")->Controles.at("QUANTIDADE"), DecimaisQuantidadesLoja());
+  Mascara(ControleDoCampo("ValorUnitario"), DecimaisValoresLoja());
+  for (TClientDataSet* D : {&DataSet(), &Detalhe("Desmenbramento")->DataSet, &Detalhe("Lotes")->DataSet})
+    FormatosDecimais(*D);
+  // The pictures blank the edits: the controls show the row again.
+  DataSet().DisableControls();
+  DataSet().EnableControls();
+}
+
+void TCadLancamentoEstoque::FormatosDecimais(TClientDataSet& D) {
+  for (const char* Campo : {"Quantidade", "SaldoAnterior", "SaldoAtual"})
+    if (TField* F = D.FindField(Campo)) F->DisplayFormat = FormatoDecimais(DecimaisQuantidadesLoja());
+  if (TField* F = D.FindField("PrecoMedio")) F->DisplayFormat = FormatoDecimais(DecimaisValoresLoja());
 }
 
 TDecimal TCadLancamentoEstoque::TotalLotes(bool SemAtual) {
@@ -579,7 +601,19 @@ extern const DefinicaoTela CadLancamentoEstoque{
                 {Series, "FK_NumeroSerieProduto.OnChange", [](TTelaGenerica& T) { Lancamento(T).SerieEscolhida(); }},
                 {"BtnIr", "OnClick", [](TTelaGenerica& T) { Lancamento(T).IrParaOrigem(); }},
                 {"BtnReprocessa", "OnClick", [](TTelaGenerica& T) { Lancamento(T).Reprocessa(); }},
-                {"TCadLancamentoEstoque", "OnShow", [](TTelaGenerica&) { RelerConfiguracaoLoja(); }}},
+                {"TCadLancamentoEstoque", "OnShow",
+                 [](TTelaGenerica& T) {
+                   RelerConfiguracaoLoja();
+                   Lancamento(T).MascarasDecimais();
+                 }},
+                {"cdsLancamentoEstoque", "AfterOpen",
+                 [](TTelaGenerica& T) { TCadLancamentoEstoque::FormatosDecimais(T.DataSet()); }},
+                {"cdsDesmenbramento", "AfterOpen",
+                 [](TTelaGenerica& T) {
+                   TCadLancamentoEstoque::FormatosDecimais(T.Detalhe("Desmenbramento")->DataSet);
+                 }},
+                {Lotes, "AfterOpen",
+                 [](TTelaGenerica& T) { TCadLancamentoEstoque::FormatosDecimais(T.Detalhe("Lotes")->DataSet); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadLancamentoEstoque(Dono, CadLancamentoEstoque); },
     .Calculados = {{.Campo = "CalcOrigem",
                     .Tamanho = 30,

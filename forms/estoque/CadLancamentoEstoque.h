@@ -25,6 +25,10 @@ public:
   TDecimal Quantidade();
   int QuantidadeSeries();
 
+  // The quantity and value edits typed, and the datasets shown, at the company's decimals.
+  void MascarasDecimais();
+  // The quantities, balances and average prices of the dataset shown at the company's decimals.
+  static void FormatosDecimais(TClientDataSet& D);
   // The go-to-origin and reprocess buttons, by mode and origin.
   void AtualizaBotoes();
   // A generated movement's fields disabled in edit mode.

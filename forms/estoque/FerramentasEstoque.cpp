@@ -4,7 +4,9 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/data/Delta.h"
 #include "platform/data/Field.h"
+#include "platform/net/Protocolo.h"
 
 bool ExecutaProcedimentoEstoque(TTelaGenerica& Tela, const std::string& Provedor,
                                 const std::vector<std::pair<std::string, TValor>>& Parametros) {
@@ -13,7 +15,12 @@ bool ExecutaProcedimentoEstoque(TTelaGenerica& Tela, const std::string& Provedor
   Procedimento.ProviderName = Provedor;
   Procedimento.FetchParams();
   for (const auto& [Nome, Valor] : Parametros) Procedimento.Params.ParamByName(Nome).Value = Valor;
-  Procedimento.Abre();
+  try {
+    Procedimento.Abre();
+  } catch (const EErroServidor& E) {
+    // A database exception shows its own text only.
+    throw EErroServidor(MensagemErroBanco(E.what(), E.SQLCode(), TUpdateKind::ukModify), E.SQLCode());
+  }
   return Procedimento.GravaComTransacao();
 }
 

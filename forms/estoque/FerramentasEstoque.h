@@ -12,7 +12,8 @@ class TTelaGenerica;
 
 // The provider's dataset opened with the parameters (which runs its
 // procedure) and saved through the server's transaction; false when the
-// server refused the save. A refused run raises the server's message.
+// server refused the save. A refused run raises the server's message (a
+// database exception's own text).
 bool ExecutaProcedimentoEstoque(TTelaGenerica& Tela, const std::string& Provedor,
                                 const std::vector<std::pair<std::string, TValor>>& Parametros);
 

@@ -12,6 +12,8 @@
 
 #include "Lib/controls/CLibCustomComboBox1.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
@@ -245,6 +247,121 @@ TEST_F(CadLancamentoEstoque, SaidaEditadaContaOQueOLoteJaDeu) {
     DigitaEConfirma("DBEDQuantidadeLote", P.Quantidade);
     EXPECT_EQ(Desde(Antes), P.Mensagens);
   }
+}
+
+// Entry decimals 2, exit 4 and values 3: the quantity and lot edits take 4
+// decimals, the unit value 3, and the movement's and postings' quantities,
+// balances and average prices are shown so.
+TEST_F(CadLancamentoEstoque, DecimaisDaEmpresa) {
+  Sessao.Executa(
+      {"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDEENTRADA,"
+       " CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES) values (1, 1, 2, 4, 3) matching (FK_EMPRESAS)",
+       "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, LANCAMENTO, DATALANCAMENTO, FK_OPFISICAESTOQUE,"
+       " FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE, VALORTOTAL) values (101, 1, 1, '2026-03-02', 911,"
+       " 31, 5, 3, 10)"});
+  Abre(0);
+  const auto Picture = [&](TWinControl& C) { return dynamic_cast<TKvCustomEditNum&>(C).Picture(); };
+  EXPECT_EQ(Picture(Controle("DbENQuantidade")), "9.999.999,9999");
+  EXPECT_EQ(Picture(Controle("DBEDQuantidadeLote")), "9.999.999,9999");
+  EXPECT_EQ(Picture(Controle("DBEDValorUnitario")), "99.999.999,999");
+  EXPECT_EQ(Tela->DataSet().FieldByName("Quantidade").DisplayFormat, "#,##0.0000");
+  TClientDataSet& Postagens = Tela->Detalhe("Desmenbramento")->DataSet;
+  ASSERT_EQ(Postagens.RecordCount(), 1);
+  for (const char* Campo : {"Quantidade", "SaldoAnterior", "SaldoAtual"}) {
+    SCOPED_TRACE(Campo);
+    EXPECT_EQ(Postagens.FieldByName(Campo).DisplayFormat, "#,##0.0000");
+  }
+  EXPECT_EQ(Postagens.FieldByName("PrecoMedio").DisplayFormat, "#,##0.000");
+  EXPECT_EQ(Lotes().FieldByName("Quantidade").DisplayFormat, "#,##0.0000");
+}
+
+// Another product typed while lot rows exist asks first: "Não" puts the
+// product back with its rows, "Sim" takes the new one and deletes them.
+TEST_F(CadLancamentoEstoque, TrocaDeProdutoPerguntaPelosLotes) {
+  Abre();
+  Novo("9", "11", "L01");
+  Digita("DbENQuantidade", "2", "DBEDValorUnitario");
+  MostraPagina("TabLotes");
+  Clica("BtnInclueLotes");
+  Digita("DBLCBLoteProduto", "A", "DBEDQuantidadeLote");
+  Clica("BtnGravaLotes");
+  Clica("BtnCancelaLotes");
+  const char* Pergunta = "Ao trocar o produto os Lotes selecionados serão apagados. Confima alteração ?";
+  const struct {
+    const char* Resposta;
+    int Grade, Linhas;
+  } Casos[] = {{"Não", 32, 1}, {"Sim", 31, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Resposta);
+    Roteiro.Responde(C.Resposta);
+    const size_t Antes = Roteiro.Textos().size();
+    Digita("DbLCBCodProduto", "P01", "DbENQuantidade");
+    EXPECT_EQ(Desde(Antes), std::vector<std::string>{Pergunta});
+    EXPECT_EQ(Tela->DataSet().FieldByName("FK_GradeProdutos").AsInteger(), C.Grade);
+    EXPECT_EQ(Lotes().RecordCount(), C.Linhas);
+  }
+}
+
+// A serial product of quantity 2: one serial refuses the save, the second
+// row starts by itself, a third is refused; saved with both serials.
+TEST_F(CadLancamentoEstoque, NumerosDeSerieCompletamAQuantidade) {
+  Sessao.Executa(
+      {"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, CONTROLAESTOQUE, FK_TIPOPRODUTO,"
+       " FK_UNIDADEESTOQUE, FK_UNIDADECOMPRA, FK_UNIDADESAIDA, CONTROLANUMEROSERIE)"
+       " values (23, 1, 'S01', 'COM SERIE', 'S', 'S', 1, 5, 5, 5, 'S')",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (33, 23, 'S01', 'COM SERIE', 'S')",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE, ATIVO) values (61, 33, 'N1', 'S')",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE, ATIVO) values (62, 33, 'N2', 'S')"});
+  Abre();
+  Novo("10", "11", "S01");
+  Digita("DbENQuantidade", "2", "DBEDValorUnitario");
+  Digita("DBEDValorTotal", "20", "DBEDObservacao");
+  EXPECT_FALSE(dynamic_cast<TTabSheet&>(Controle("TabLotes")).TabVisible());
+  MostraPagina("TabNumeroSerie");
+  TClientDataSet& Series = Tela->Detalhe("NumeroSerie")->DataSet;
+  Clica("BtnInclueNumeroSerie");
+  Digita("DBLCBNumeroSerieProduto", "N1", "DBLCBNumeroSerieProduto");
+  Clica("BtnGravaNumeroSerie");
+  ASSERT_EQ(Series.State(), TDataSetState::dsInsert);
+  Clica("BtnCancelaNumeroSerie");
+  size_t Antes = Roteiro.Textos().size();
+  Clica("BtnGrava");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{"Total de Números de Série difere da quantidade lançada."});
+  Clica("BtnInclueNumeroSerie");
+  Digita("DBLCBNumeroSerieProduto", "N2", "DBLCBNumeroSerieProduto");
+  Clica("BtnGravaNumeroSerie");
+  EXPECT_NE(Series.State(), TDataSetState::dsInsert);
+  Antes = Roteiro.Textos().size();
+  Clica("BtnInclueNumeroSerie");
+  EXPECT_EQ(Desde(Antes),
+            std::vector<std::string>{"Total dos Números de Série é igual a quantidade do lançamento do estoque"});
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select list(N.NUMEROSERIE || ':' || M.FK_GRADEPRODUTO, ' ') from (select * from"
+                         " MOVTONUMEROSERIEPRODUTO order by FK_NUMEROSERIEPRODUTO) M join NUMEROSERIEPRODUTO N on"
+                         " N.PK = M.FK_NUMEROSERIEPRODUTO join LANCAMENTOESTOQUE E on E.PK = M.FK_LANCAMENTOESTOQUE"
+                         " where E.LANCAMENTO = 10"),
+            "N1:33 N2:33");
+}
+
+// An operation posting into a stock of other parties' goods makes the
+// entity required; an own stock's operation frees it again.
+TEST_F(CadLancamentoEstoque, EntidadeObrigatoriaComEstoqueDeTerceiros) {
+  Sessao.Executa(
+      {"insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
+       " values (903, 1, 1, 93, 'TERCEIROS', 2)",
+       "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+       " PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1, SEGUNDOLANCAMENTO, FK_ESTOQUELCTO2)"
+       " values (914, 1, 14, 'PARA TERCEIROS', 'S', 901, 'E', 903)"});
+  Abre();
+  Clica("BtnInclue");
+  const auto Obrigatoria = [&] {
+    return dynamic_cast<TKvDbLookupComboBox&>(Controle("DbLCBEntidade")).Kovra()->Obrigatorio();
+  };
+  EXPECT_FALSE(Obrigatoria());
+  Digita("DbLCBOpFisica", "14", "DbLCBCodProduto");
+  EXPECT_TRUE(Obrigatoria());
+  Digita("DbLCBOpFisica", "11", "DbLCBCodProduto");
+  EXPECT_FALSE(Obrigatoria());
 }
 
 // A movement of an outgoing invoice's item: no delete, its main fields

@@ -133,6 +133,65 @@ TEST_F(FerramentasEstoque, ZeramentoEntidadeSegueOTipoDoEstoque) {
   EXPECT_EQ(Mensagens[0], "Zeramento finalizado.");
 }
 
+// A stock kept for the group (of no company) is the company's too: its
+// balance is zeroed through the group's operations.
+TEST_F(FerramentasEstoque, ZeramentoDeEstoqueDoGrupo) {
+  Sessao.Executa(
+      {"insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE) values (903, 1, 93, 'GRUPO', 1)",
+       "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO,"
+       " FK_ESTOQUELCTO1) values (931, 1, 31, 'ENTRA GRUPO', 'E', 903)",
+       "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO,"
+       " FK_ESTOQUELCTO1) values (932, 1, 32, 'SAI GRUPO', 'S', 903)",
+       "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE, DATALANCAMENTO, QUANTIDADE,"
+       " VALORTOTAL) values (1, 1, 931, '2026-03-01', 4, 40)",
+       "update PRODUTOS set ATIVO = 'S'"});
+  std::vector<std::string> Mensagens;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "DBLCFK_Estoque", "93", "DBLCFK_OpFisicaEntrada");
+    Digita(F, "DBLCFK_OpFisicaEntrada", "31", "DBLCFK_OpFisicaSaida");
+    Digita(F, "DBLCFK_OpFisicaSaida", "32", "DBEDData");
+    Digita(F, "DBEDData", "31032026", "DBLCFK_Estoque");
+    const size_t Antes = Roteiro.Textos().size();
+    Confirma(F);
+    Mensagens = Desde(Antes);
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreRotina("AbreZeramentoEstoque", nullptr, {});
+  EXPECT_EQ(Mensagens, std::vector<std::string>{"Zeramento finalizado."});
+  EXPECT_EQ(Sessao.Valor("select sum(iif(TIPOENTRADASAIDA = 'E', QUANTIDADE, -QUANTIDADE)) from MOVIMENTOESTOQUE"
+                         " where FK_ESTOQUE = 903"),
+            "0.000000");
+}
+
+// The origin deleted while an invoice item names it: the database refuses
+// the whole transfer, its message shown without the engine's codes, and
+// the movement stays with the origin.
+TEST_F(FerramentasEstoque, TransferenciaRecusadaPeloBanco) {
+  Sessao.Executa(
+      {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, INIBELCTOESTOQUE)"
+       " values (7001, 1, 501, '2026-03-02', 'S')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, CODITEM, VALORTOTAL)"
+       " values (8001, 7001, 1, 1, 10)",
+       "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE, DATALANCAMENTO,"
+       " QUANTIDADE, VALORTOTAL) values (1, 1, 911, '2026-03-01', 4, 40)"});
+  std::vector<std::string> Mensagens;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "DBLCFK_ProdutoOrigem", "P1", "DBLCFK_ProdutoDestino");
+    Digita(F, "DBLCFK_ProdutoDestino", "P2", "DBCKApagaOrigem");
+    Driver::Clica(Controle(F, "DBCKApagaOrigem"));
+    const size_t Antes = Roteiro.Textos().size();
+    Confirma(F);
+    Mensagens = Desde(Antes);
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreRotina("AbreTransferenciaMovimentoProdutos", nullptr, {});
+  ASSERT_EQ(Mensagens.size(), 1u);
+  EXPECT_EQ(Mensagens[0],
+            "Operação não realizada.\r\rErro de relacionamento entre as tabelas \"ITENSNOTAFISCALSAIDA\" e"
+            " \"GRADEPRODUTO\"");
+  EXPECT_EQ(Sessao.Valor("select list(FK_GRADEPRODUTOS) from LANCAMENTOESTOQUE"), "1");
+}
+
 // The caption's suffix of each mode; both dates required; the period sent
 // with every document of it (origin 0), "Processo Finalizado." after.
 TEST_F(FerramentasEstoque, ReprocessamentoPorModo) {

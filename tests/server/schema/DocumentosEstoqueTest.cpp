@@ -520,3 +520,26 @@ TEST(DocumentosEstoque, TransferenciaDeMovimentoDoProduto) {
     EXPECT_NE(std::string(E.what()).find("Produto Origem igual ao Produto Destino"), std::string::npos) << E.what();
   }
 }
+
+namespace {
+
+// Under operations refusing a negative balance, an origin whose entry moves
+// before its exit is moved whole: the destination's running figures count
+// the three movements in date order.
+TEST(DocumentosEstoque, TransferenciaNaoPassaPorSaldoNegativo) {
+  auto B = BancoDosDocumentos();
+  Executa(B->Banco, {"update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N'"});
+  LancaNoEstoque(*B, 13, 2, "2027-03-01", "5", "50");
+  LancaNoEstoque(*B, 13, 1, "2027-03-02", "3", "0");
+  LancaNoEstoque(*B, 11, 2, "2027-03-03", "2", "40");
+  EXPECT_EQ(ValorDoEstoque(*B, "select IRESULT from PROC_TRANSFEREMOVIMENTOPRODUTO(13, 11, 'N')"), "2");
+  EXPECT_EQ(Linhas(B->Banco,
+                   "select DATALANCAMENTO, SALDOATUAL, VALORTOTALESTOQUE, PRECOMEDIO from MOVIMENTOESTOQUE"
+                   " where FK_GRADEPRODUTO = 11 order by DATALANCAMENTO"),
+            (TLinhas{{"01/03/2027", "5.000000", "50.00", "10.000000"},
+                     {"02/03/2027", "2.000000", "20.00", "10.000000"},
+                     {"03/03/2027", "4.000000", "60.00", "15.000000"}}));
+  EXPECT_EQ(ValorDoEstoque(*B, "select count(*) from MOVIMENTOESTOQUE where FK_GRADEPRODUTO = 13"), "0");
+}
+
+}  // namespace
