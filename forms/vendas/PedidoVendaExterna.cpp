@@ -11,6 +11,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
+#include "forms/faturamento/TributosReformaTela.h"
 #include "forms/vendas/CalculoPedidoVenda.h"
 #include "forms/vendas/ClienteVendaExterna.h"
 #include "forms/vendas/DefinePagtoPedidoVenda.h"
@@ -424,7 +425,7 @@ std::optional<std::string> TPedidoVendaExterna::RecusaGravacao() {
   TKvClientDataSet& I = cdsItensPedidoVenda;
   for (I.First(); !I.Eof(); I.Next())
     if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return "Produto não determinado.";
-  return std::nullopt;
+  return CalculaTributosReformaTela(cdsPedidoVenda, I);
 }
 
 bool TPedidoVendaExterna::Grava() {
