@@ -425,7 +425,9 @@ std::optional<std::string> TPedidoVendaExterna::RecusaGravacao() {
   TKvClientDataSet& I = cdsItensPedidoVenda;
   for (I.First(); !I.Eof(); I.Next())
     if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return "Produto não determinado.";
-  return CalculaTributosReformaTela(cdsPedidoVenda, I);
+  const std::optional<std::string> Recusa = CalculaTributosReformaTela(cdsPedidoVenda, I);
+  if (!Recusa && cdsPedidoVenda.EmEdicao()) cdsPedidoVenda.Post();
+  return Recusa;
 }
 
 bool TPedidoVendaExterna::Grava() {
