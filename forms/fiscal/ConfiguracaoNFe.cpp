@@ -1,11 +1,15 @@
 #include "forms/fiscal/ConfiguracaoNFe.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "fiscal/core/FusoDosEstados.h"
+#include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "platform/base/DataHora.h"
 #include "platform/os/Programa.h"
+#include "regras/fiscal/ReformaNFe.h"
 #include "regras/fiscal/RegrasNFe.h"
 
 TRelogioDFe& RelogioRecebimentoNFe() {
@@ -13,8 +17,8 @@ TRelogioDFe& RelogioRecebimentoNFe() {
   return Relogio;
 }
 
-void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao FormaEmissao,
-                  bool CarregaCertificado, const TRelogioDFe& Relogio) {
+void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao FormaEmissao, bool CarregaCertificado,
+                  const TRelogioDFe& Relogio, TClientDataSet* AliquotasReforma) {
   TConfiguracoesNFe& Configuracoes = NFe.Configuracoes();
   Configuracoes.Geral().AtribuiVersaoDF(ve400);
   Configuracoes.Arquivos().AtribuiPathSalvar(PastaTrabalhoXML(Empresa.DiretorioNFeArquivosXML));
@@ -23,8 +27,12 @@ void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao Form
   Configuracoes.Geral().CamposFatObrigatorios = true;
   ConfiguraServicosDFe(Configuracoes, Empresa);
   ConfiguraCertificadoDFe(NFe, Empresa.SenhaCertificadoDigital, CarregaCertificado, Relogio);
-  NFe.DefineRegrasNFe(
-      [](const TNFe& Nota) { ExigeRegrasNFe(Nota, InstanteDoRelogioDoComputador(RelogioRecebimentoNFe()())); });
+  NFe.DefineRegrasNFe([AliquotasReforma](const TNFe& Nota) {
+    const int64_t Recebimento = InstanteDoRelogioDoComputador(RelogioRecebimentoNFe()());
+    if (!AliquotasReforma || PacoteDaNFe(Nota) != pnPL010) return ExigeRegrasNFe(Nota, Recebimento);
+    const TAliquotasReforma Aliquotas = AliquotasReformaDoAno(*AliquotasReforma, DecodeDate(Nota.ide.dEmi).Ano);
+    ExigeRegrasNFe(Nota, Recebimento, &Aliquotas);
+  });
 }
 
 std::string DefineLogoDanfe(const std::string& ArquivoLogoNFe) {

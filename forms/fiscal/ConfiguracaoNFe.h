@@ -6,6 +6,7 @@
 #include "fiscal/core/Conversao.h"
 #include "forms/fiscal/ConfiguracaoDFe.h"
 
+class TClientDataSet;
 class TVEZuNFe;
 class TVEZuNFeDANFeRL;
 
@@ -17,9 +18,11 @@ TRelogioDFe& RelogioRecebimentoNFe();
 // errors of PastaTrabalhoXML), the schemas' "NF-e" folder, the emission
 // form, the billing fields required, the web services, the certificate and
 // the authority's business rules (regras/fiscal/RegrasNFe) for Valida, over
-// RelogioRecebimentoNFe.
-void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao FormaEmissao,
-                  bool CarregaCertificado, const TRelogioDFe& Relogio);
+// RelogioRecebimentoNFe; with AliquotasReforma (rows of ANO, TRIBUTO,
+// CLASSEIS, ALIQUOTA, kept open while the component sends), a note of the
+// reform's layout is checked against the rates of its year too.
+void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao FormaEmissao, bool CarregaCertificado,
+                  const TRelogioDFe& Relogio, TClientDataSet* AliquotasReforma = nullptr);
 
 // ArquivoLogoNFe when set and present, else the program's Logo.JPG when
 // present, else none.

@@ -159,7 +159,7 @@ bool TOperacoesDFe::TransmiteNotaCarregada(TdfTipoEmissao FormaEmissao, bool Imp
     RegistraEntradaContingencia(DiaDaDataHora(Agora), HoraDaDataHora(Agora));
   }
   if (Acao != TAcaoEmissaoNFe::FormularioSeguranca && Acao != TAcaoEmissaoNFe::Envia) return false;
-  ConfiguraNFe(NFe, Empresa(), FormaEmissao, true, Relogio);
+  ConfiguraNFe(NFe, Empresa(), FormaEmissao, true, Relogio, &cdsAliquotasReforma);
   if (!CarregaNFe(false)) return false;
   NFe.Notas().GeraXmlTodasNFe();
   if (Acao == TAcaoEmissaoNFe::FormularioSeguranca) {
@@ -236,7 +236,7 @@ void TOperacoesDFe::GravaProtocoloEPEC(NotaFiscal& Nota, const TRetInfEvento& Re
 bool TOperacoesDFe::TransmiteNotaDPEC() {
   mmDFe->SetText("");
   if (!ConfereLotesESeries()) return false;
-  ConfiguraNFe(NFe, Empresa(), teDPEC, true, Relogio);
+  ConfiguraNFe(NFe, Empresa(), teDPEC, true, Relogio, &cdsAliquotasReforma);
   // The note its EPEC declared goes as it was signed then.
   if (!CarregaNFe(true)) return false;
   for (size_t I = 0; I < NFe.Notas().Quantidade(); ++I)

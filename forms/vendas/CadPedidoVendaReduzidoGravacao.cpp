@@ -1,7 +1,8 @@
 // The reduced order form's totals and save (TCadPedidoVendaReduzido): the
 // full form's totals without the Free Zone relief, on the default
 // operation's service rates, the header's discount on the goods only; the
-// payment plan by the default operation; the save's checks and what every
+// payment plan by the default operation; the save's checks (the items' IBS,
+// CBS and IS computed as on the full form among them) and what every
 // save writes: the commissions made again per seller, the delivery rows,
 // the message's blank and the customer's delivery address.
 #include <string>
@@ -94,7 +95,8 @@ void TCadPedidoVendaReduzido::HabilitaControlePagamento(TControl* Controle, bool
 }
 
 void TCadPedidoVendaReduzido::ConfereGravacaoReduzida() {
-  if (!ConfereCreditoGravacao() || !ConfereItensGravacao() || !ConferePlanoGravacao())
+  if (!ConfereCreditoGravacao() || !ConfereItensGravacao() || !ConferePlanoGravacao() ||
+      !ConfereTributosReformaGravacao())
     return Barra().BotaoGrava()->InterrompeProcesso();
   RecalculaComissoesGravacao();
   if (CampoConfiguracaoLoja("PrazoEntregaSaida").AsString() != "S") EntregaPorItem();

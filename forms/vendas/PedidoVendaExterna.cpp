@@ -11,6 +11,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
+#include "forms/faturamento/TributosReformaTela.h"
 #include "forms/vendas/CalculoPedidoVenda.h"
 #include "forms/vendas/ClienteVendaExterna.h"
 #include "forms/vendas/DefinePagtoPedidoVenda.h"
@@ -424,7 +425,9 @@ std::optional<std::string> TPedidoVendaExterna::RecusaGravacao() {
   TKvClientDataSet& I = cdsItensPedidoVenda;
   for (I.First(); !I.Eof(); I.Next())
     if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return "Produto não determinado.";
-  return std::nullopt;
+  const std::optional<std::string> Recusa = CalculaTributosReformaTela(cdsPedidoVenda, I);
+  if (!Recusa && cdsPedidoVenda.EmEdicao()) cdsPedidoVenda.Post();
+  return Recusa;
 }
 
 bool TPedidoVendaExterna::Grava() {

@@ -88,7 +88,8 @@ public:
   void Tributacao(TComponent* Dono, bool Exibe);
   // The installment dialog on the order's plan, when it has a definition.
   void Parcelamento(TComponent* Dono);
-  // The first refusal of the save: an item without a product.
+  // The first refusal of the save: an item without a product, else a year
+  // without a rate of the reform's taxes, which the items and totals get.
   std::optional<std::string> RecusaGravacao();
   // The customer's new telephones, then customer and order in one
   // transaction with the seller-item rows linked; false, nothing saved, on

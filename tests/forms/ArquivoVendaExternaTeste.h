@@ -59,11 +59,12 @@ struct TItemTeste {
   std::string Produto, Quantidade, Valor;
 };
 
-// The document line tagged Tag ("PED" or "ORC"), issued on 10/03/2025; the
-// seller's key in four hexadecimal digits.
+// The document line tagged Tag ("PED" or "ORC"), issued on 10/03/2025 unless
+// told; the seller's key in four hexadecimal digits.
 inline std::string ArquivoVendaExterna(const std::string& Tag, const std::vector<TItemTeste>& Itens,
                                        const std::string& Condicao = "7", const std::string& DataEntrega = "",
-                                       const std::string& Vendedor = "001A") {
+                                       const std::string& Vendedor = "001A",
+                                       const std::string& DataEmissao = "10/03/2025") {
   namespace C = VE::LinhaCliente;
   namespace D = VE::LinhaDocumento;
   namespace I = VE::LinhaItem;
@@ -77,7 +78,7 @@ inline std::string ArquivoVendaExterna(const std::string& Tag, const std::vector
                          {C::Estado, "SP"}}) +
            "\r\n";
   Texto += Linha(Tag, {{D::CodigoVendedor, "42"},
-                       {D::DataEmissao, "10/03/2025"},
+                       {D::DataEmissao, DataEmissao},
                        {D::DataEntrega, DataEntrega},
                        {D::NumeroPedidoCliente, "OC-9"},
                        {D::CondicaoPagamento, Condicao},

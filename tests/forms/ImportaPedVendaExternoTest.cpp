@@ -165,6 +165,36 @@ TEST_F(ImportaPedVendaExterno, ProdutoNaoDeterminadoRecusaAGravacao) {
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
 }
 
+// Product 001 of full taxation (CST 000, 000001): on 10/03/2026 two units of
+// 100,00 give the base 200,00, the state's IBS 0,1 % = 0,20, the town's 0,00
+// and the CBS 0,9 % = 1,80 on the item and the order; dated in 2027 without
+// a CBS rate the save stops with the message and writes nothing.
+TEST_F(ImportaPedVendaExterno, TributosDaReformaComoCalculadosAMao) {
+  Sessao.Executa({"update EMPRESAS set SIMPLESNACIONAL = 'N' where PK = 1",
+                  "update PRODUTOS set CSTIBSCBS = '000', CCLASSTRIB = '000001' where PK = 1"});
+  RecarregaConfiguracaoLoja();
+  const auto Importa = [&](const std::string& Data) {
+    Escreve(ArquivoVendaExternaTeste::ArquivoVendaExterna("PED", {{"001", "2", "100,00"}}, "7", "", "001A", Data));
+    return NaTela([&](TImportaPedVendaExterno& Tela) {
+      TDriverSemJanela::Clica(*Tela.BtnGrava);
+      if (Tela.PnlDados->Enabled()) TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  };
+  EXPECT_EQ(Importa("10/03/2027"), 0);
+  EXPECT_EQ(Roteiro.Textos().back(), "Não há alíquota da CBS cadastrada para o ano de 2027.");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
+  const int Chave = Importa("10/03/2026");
+  ASSERT_NE(Chave, 0) << ::testing::PrintToString(Roteiro.Textos());
+  const std::string Pedido = std::to_string(Chave);
+  EXPECT_EQ(Linhas("select CSTIBSCBS, CCLASSTRIB, BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORIBS, VALORCBS"
+                   " from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " +
+                   Pedido),
+            (TLinhas{{"000", "000001", "200.00", "0.20", "0.00", "0.20", "1.80"}}));
+  EXPECT_EQ(
+      Linhas("select BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORIBS, VALORCBS from PEDIDOVENDA where PK = " + Pedido),
+      (TLinhas{{"200.00", "0.20", "0.00", "0.20", "1.80"}}));
+}
+
 // Services to a legal person: the service counts in ValorServico with no
 // unit from its product and no taxes of its own; ISS, IR and PIS, COFINS and
 // CSLL by the operation's rates through the order form's retention routine

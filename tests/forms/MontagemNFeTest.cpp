@@ -27,6 +27,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
 #include "forms/faturamento/SelDuplicaNFSaida.h"
+#include "forms/fiscal/ConfiguracaoNFe.h"
 #include "forms/fiscal/OperacoesDFe.h"
 #include "forms/produtos/CadProdutos.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
@@ -1699,4 +1700,46 @@ TEST_F(MontagemNFe, AliquotasDoAnoAntesDeAssinar) {
   EXPECT_EQ(Recusa(),
             "Nota 100 recusada pelas regras da SEFAZ:\r\n1027 - Rejeição: Alíquota do IBS da UF deve ser "
             "igual a 0,05% para documento emitido em 2027 e 2028 [nItem:1]");
+}
+
+// A note of 2026 filed on the reform's layout and loaded from its file to
+// be sent is checked against its year's rates as well: 10,00 + 10,00 +
+// 20,00 at 0,1 % and 0,9 % pass; with the CBS of 2026 changed to 1 % the
+// 0,9 % is refused with the authority's text, once for its rule.
+TEST_F(MontagemNFe, NotaDoXmlGuardadoConfereAsAliquotasDoAno) {
+  Sessao.Executa(NotaDe2026);
+  Sessao.Executa(
+      {Integral(11, "10", "0.01", "0.09"), Integral(12, "10", "0.01", "0.09"), Integral(13, "20", "0.02", "0.18"),
+       TotaisReforma("40", "0.04", "0", "0.04", "0.36"),
+       "update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + Pasta.string() + "' where FK_EMPRESAS = 1"});
+  Form.Relogio = [] { return RelogioDoComputador(2026, 3, 11, 12, 0); };
+  NotaFiscal& Montada = Monta();
+  Montada.Assina();
+  const std::string Chave = Montada.NFe.infNFe.Id.substr(3);
+  const std::string Assinada = Montada.TextoXmlAssinado;
+  Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+  Form.AbreNotaFiscal(1);
+  const std::filesystem::path Arquivo =
+      MontaCaminhoXMLNFe(Pasta.string(), Form.cdsNotas.FieldByName("DataEmissao").AsDateTime(), Chave);
+  std::filesystem::create_directories(Arquivo.parent_path());
+  GravaArquivo(Arquivo, Assinada);
+  const TRelogioDFe Recebimento = RelogioRecebimentoNFe();
+  RelogioRecebimentoNFe() = [] { return RelogioDoComputador(2026, 3, 11, 12, 0); };
+  const auto Regras = [this]() -> std::string {
+    Form.AbreNotaFiscal(1);
+    ConfiguraNFe(Form.NFe, Form.Empresa(), teNormal, false, Form.Relogio, &Form.cdsAliquotasReforma);
+    if (!Form.CarregaNFe(true) || Form.NFe.Notas().PegaItemNFe(0).NFe.Signature.DigestValue.empty())
+      return "sem o XML guardado";
+    try {
+      Form.NFe.RegrasNFe()(Form.NFe.Notas().PegaItemNFe(0).NFe);
+    } catch (const EVEZuNFeException& E) {
+      return E.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(Regras(), "");
+  Sessao.Executa({"update ALIQUOTAREFORMA set ALIQUOTA = 1 where ANO = 2026 and TRIBUTO = 'CBS'"});
+  EXPECT_EQ(Regras(),
+            "Nota 100 recusada pelas regras da SEFAZ:\r\n1037 - Rejeição: Alíquota da CBS inválida [nItem:1]");
+  RelogioRecebimentoNFe() = Recebimento;
 }

@@ -150,6 +150,7 @@ protected:
         MostraPagina(Tela, "TSTotais");
         Clica(Tela, "BitBtn1");
       }
+      if (AntesDeGravar) AntesDeGravar(Tela);
       Clica(Tela, "BtnGrava");
       if (Tela.Barra().Modo() != 0) {
         Mensagens = Roteiro.Textos();
@@ -177,6 +178,8 @@ protected:
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   std::vector<std::string> Mensagens;
+  // What is typed on the invoice just before "Grava".
+  std::function<void(TCadNotaFiscalSaida&)> AntesDeGravar;
 };
 
 const std::string ColunasItem =
@@ -308,4 +311,27 @@ TEST_F(NotaSaidaReforma, CodigosDaRegraEstadualDaNaturezaOuDoProduto) {
         << (Mensagens.empty() ? "" : Mensagens.back());
     EXPECT_EQ(ColunasDoItem(Nota, 1, "CSTIBSCBS, CCLASSTRIB"), C.Codigos);
   }
+}
+
+// A state's purchase (ente 2) with the reducer of 20 % for a supply
+// (operation 1) typed on "Complemento": 080 1 x 1.000,00 in 2026 at
+// 0,1 % x 0,8 = 0,08 % gives the state's IBS 0,80 and at 0,9 % x 0,8 =
+// 0,72 % the CBS 7,20; what would be due without the reducer, 1,00 and
+// 9,00, is kept beside them.
+TEST_F(NotaSaidaReforma, CompraGovernamentalDigitadaNoComplemento) {
+  AntesDeGravar = [](TCadNotaFiscalSaida& Tela) {
+    MostraPagina(Tela, "TSComplemento");
+    DigitaEm(Tela, "DBCBEnteGovernamental", "2");
+    DigitaEm(Tela, "DBENPercRedutorCompraGov", "20");
+    DigitaEm(Tela, "DBCBOperacaoGovernamental", "1");
+  };
+  const int Nota = GravaNota("04052026", {{"080", "1", "1000"}});
+  ASSERT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Nota)), 1)
+      << (Mensagens.empty() ? "" : Mensagens.back());
+  EXPECT_EQ(ColunasDaNota(Nota, "ENTEGOVERNAMENTAL, PERCREDUTORCOMPRAGOV, OPERACAOGOVERNAMENTAL, VALORIBSUF, VALORCBS"),
+            (std::vector<std::string>{"2", "20.0000", "1", "0.80", "7.20"}));
+  EXPECT_EQ(ColunasDoItem(Nota, 1,
+                          "VALORIBSUF, VALORCBS, ALIQCOMPRAGOVIBSUF, VALORCOMPRAGOVIBSUF, ALIQCOMPRAGOVCBS,"
+                          " VALORCOMPRAGOVCBS"),
+            (std::vector<std::string>{"0.80", "7.20", "0.1000", "1.00", "0.9000", "9.00"}));
 }

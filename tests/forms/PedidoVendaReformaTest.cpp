@@ -11,6 +11,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/CadPedidoVendaReduzido.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
@@ -47,14 +48,18 @@ protected:
         " values (82, '082', 'ARROZ', 'S', 1, '200', '200034')",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (820, 82, '082', 'ARROZ', 'S')",
     });
-    Sessao.Executa({"update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20 where FK_EMPRESAS = 1"});
+    Sessao.Executa(
+        {"insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS)"
+         " values (30, 30, 'VAREJO', 1)",
+         "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 4"
+         " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
     GravaIniCliente("Client", "TabelaPreco", "0");
   }
   void Pedido(const std::string& Emissao) {
     Sessao.Executa({
         "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOPEDIDO,"
-        " DATAEMISSAO, TOTALBRUTO, TOTALLIQUIDO) values (50, 50, 1, 10, 20, 1, '" +
+        " FK_TABELAPRECO, FK_TIPOFRETE, DATAEMISSAO, TOTALBRUTO, TOTALLIQUIDO) values (50, 50, 1, 10, 20, 1, 30, 2, '" +
             Emissao + "', 250, 250)",
         "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, FK_GRADEPRODUTOS, QUANTIDADE,"
         " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (500, 50, 1, 60, 800, 10, 10, 10, 100)",
@@ -80,7 +85,7 @@ protected:
       }
       F.Close();
     });
-    AbreCadPedidoVenda(nullptr, 50, 0, false);
+    AbreTela();
     EXPECT_TRUE(Abriu);
     return Mensagens;
   }
@@ -91,6 +96,12 @@ protected:
   }
 
   TSessaoTelas Sessao{"ADMINISTRADOR"};
+  // The order form that saves: the full one, or the reduced one on its default price table.
+  std::function<void()> AbreTela = [] { AbreCadPedidoVenda(nullptr, 50, 0, false); };
+  void UsaReduzido() {
+    GravaIniCliente("Client", "TabelaPreco", "30");
+    AbreTela = [] { AbreCadPedidoVendaReduzido(nullptr, 50, 0, false, false); };
+  }
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
@@ -128,4 +139,20 @@ TEST_F(PedidoVendaReforma, AnoSemAliquotaDaCBSNaoGrava) {
             (TLinhas{{"1", "000", "000001", "100.00", "0.05", "0.05", "8.80", "0.10", "null", "null"},
                      {"2", "200", "200034", "150.00", "0.03", "0.03", "5.28", "0.06", "0.0200", "3.5200"}}));
   EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"250.00", "0.08", "0.08", "0.16", "14.08"}}));
+}
+
+// The reduced form saves the same values, and stops the same way in 2027.
+TEST_F(PedidoVendaReforma, ReduzidoGravaOsMesmosValores) {
+  UsaReduzido();
+  Pedido("2026-05-04");
+  EXPECT_EQ(AlteraEGrava(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Linhas(ItensReforma),
+            (TLinhas{{"1", "000", "000001", "100.00", "0.10", "0.00", "0.90", "0.10", "null", "null"},
+                     {"2", "200", "200034", "150.00", "0.06", "0.00", "0.54", "0.06", "0.0400", "0.3600"}}));
+  EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"250.00", "0.16", "0.00", "0.16", "1.44"}}));
+  Sessao.Executa(
+      {"update PEDIDOVENDA set DATAEMISSAO = '2027-02-10', BASEIBSCBS = null, VALORIBSUF = null,"
+       " VALORIBSMUN = null, VALORIBS = null, VALORCBS = null where PK = 50"});
+  EXPECT_EQ(AlteraEGrava(), std::vector<std::string>{"Não há alíquota da CBS cadastrada para o ano de 2027."});
+  EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"null", "null", "null", "null", "null"}}));
 }

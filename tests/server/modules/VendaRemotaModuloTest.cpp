@@ -50,7 +50,8 @@ const struct {
      "FK_EntidadesContato Contato DataEntrega FreteSeguroDespAcessBaseIpi BaseIcmsSubstTrib ValorIcmsSubstTrib "
      "ValorIcmsZFM ValorPisZFM ValorCofinsZFM Arquivo EnderecoEntrega NumeroEntrega ComplementoEnderecoEntrega BairroEntrega CidadeEntrega "
      "UFEntrega CEPEntrega CnpjEntrega CodigoMunicipioEntrega Referente DepartamentoContato ObsPrazoEntrega Garantia "
-     "BaseFCPST ValorFCPST",
+     "BaseFCPST ValorFCPST BaseIBSCBS ValorIBSUF ValorIBSMun ValorIBS ValorCBS ValorDiferimentoIBSUF "
+     "ValorDiferimentoIBSMun ValorDiferimentoCBS ValorDevTribIBSUF ValorDevTribIBSMun ValorDevTribCBS ValorIS",
      ""},
     {"QItensPedido", "ITENSPEDIDOVENDA",
      "Pk ValorIpi ValorIcms ValorTotal DescontoProporcional DescontoPercentual AliquotaIcms AliquotaIpi "
@@ -161,7 +162,7 @@ TEST(VendaRemota, CamposDosPacotesNivelANivel) {
   const auto Colunas = [&](const char* Query, const char* Tabela) {
     return CamposDoNivel(B.Banco, VRT::Query(Query).Sql, Tabela).Escritos.size();
   };
-  EXPECT_EQ(Colunas("QPedidoVenda", "PEDIDOVENDA"), 64u);
+  EXPECT_EQ(Colunas("QPedidoVenda", "PEDIDOVENDA"), 76u);
   EXPECT_EQ(Colunas("QItensPedido", "ITENSPEDIDOVENDA"), 75u);
   EXPECT_EQ(Colunas("QOrcamento", "ORCAMENTO"), 44u);
 }
