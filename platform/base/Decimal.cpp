@@ -4,21 +4,36 @@
 #include <array>
 #include <cmath>
 
+#include "platform/base/ArredondaInteiro.h"
 #include "platform/base/Currency.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 
 namespace {
 
-__int128 Potencia10(int Expoente) {
-  __int128 P = 1;
-  for (int I = 0; I < Expoente; ++I) P *= 10;
+constexpr auto Potencias10 = [] {
+  std::array<__int128, 39> P{1};
+  for (size_t I = 1; I < P.size(); ++I) P[I] = P[I - 1] * 10;
   return P;
-}
+}();
+
+__int128 Potencia10(int Expoente) { return Potencias10[static_cast<size_t>(Expoente)]; }
+
+[[noreturn, gnu::cold, gnu::noinline]] void ForaDoLimite() { throw EOverflow("Valor fora do limite decimal."); }
 
 int64_t CabeEm64(__int128 Valor) {
-  if (Valor > INT64_MAX || Valor < INT64_MIN) throw EOverflow("Valor fora do limite decimal.");
+  if (Valor > INT64_MAX || Valor < INT64_MIN) [[unlikely]]
+    ForaDoLimite();
   return static_cast<int64_t>(Valor);
+}
+
+// Magnitude / Divisor rounded half up, in 64 bits when both fit.
+__int128 MagnitudeArredondada(__int128 Magnitude, __int128 Divisor) {
+  if (Magnitude <= INT64_MAX && Divisor <= INT64_MAX) {
+    const auto M = static_cast<uint64_t>(Magnitude), D = static_cast<uint64_t>(Divisor);
+    return M / D + (M % D >= (D + 1) / 2 ? 1 : 0);
+  }
+  return Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
 }
 
 // Valor in units of 10^-De taken to units of 10^-Para, rounded half away
@@ -26,19 +41,26 @@ int64_t CabeEm64(__int128 Valor) {
 __int128 Reescala(__int128 Valor, int De, int Para) {
   if (Para >= De) {
     const __int128 Fator = Potencia10(Para - De);
-    const __int128 Limite = (~static_cast<unsigned __int128>(0) >> 1) / Fator;
-    if (Valor > Limite || Valor < -Limite) throw EOverflow("Valor fora do limite decimal.");
+    // Two factors below 2^63 cannot reach 2^127.
+    if (Valor < -INT64_MAX || Valor > INT64_MAX || Fator > INT64_MAX) {
+      const __int128 Limite = (~static_cast<unsigned __int128>(0) >> 1) / Fator;
+      if (Valor > Limite || Valor < -Limite) ForaDoLimite();
+    }
     return Valor * Fator;
   }
   const __int128 Divisor = Potencia10(De - Para);
   const __int128 Magnitude = Valor < 0 ? -Valor : Valor;
-  const __int128 Quociente = Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
+  const __int128 Quociente = MagnitudeArredondada(Magnitude, Divisor);
   return Valor < 0 ? -Quociente : Quociente;
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void EscalaInvalida(int Escala) {
+  throw EOverflow("Escala decimal inválida: " + std::to_string(Escala));
+}
+
 int VerificaEscala(int Escala) {
-  if (Escala < 0 || Escala > TDecimal::EscalaMaxima)
-    throw EOverflow("Escala decimal inválida: " + std::to_string(Escala));
+  if (Escala < 0 || Escala > TDecimal::EscalaMaxima) [[unlikely]]
+    EscalaInvalida(Escala);
   return Escala;
 }
 
@@ -76,7 +98,7 @@ TDecimal TDecimal::DeDuplo(double Valor, int Escala) {
                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double Escalado = Valor * Potencias[Escala];
     if (std::fabs(Escalado) < 0x1p50) {
-      const double Inteiro = std::nearbyint(Escalado);
+      const double Inteiro = ArredondaParaInteiro(Escalado);
       if (std::fabs(Escalado - Inteiro) <= 0.25) return TDecimal(static_cast<int64_t>(Inteiro), Escala);
     }
   }
@@ -121,6 +143,11 @@ TDecimal TDecimal::ComEscala(int Escala) const {
 TDecimal TDecimal::operator-() const { return TDecimal(CabeEm64(-static_cast<__int128>(FUnidades)), FEscala); }
 
 TDecimal& TDecimal::operator+=(const TDecimal& Outro) {
+  if (FEscala == Outro.FEscala) {
+    if (__builtin_add_overflow(FUnidades, Outro.FUnidades, &FUnidades)) [[unlikely]]
+      ForaDoLimite();
+    return *this;
+  }
   const int Escala = std::max(FEscala, Outro.FEscala);
   *this = TDecimal(CabeEm64(Reescala(FUnidades, FEscala, Escala) + Reescala(Outro.FUnidades, Outro.FEscala, Escala)),
                    Escala);
@@ -154,6 +181,7 @@ std::string TDecimal::ParaTexto() const {
 }
 
 std::strong_ordering operator<=>(const TDecimal& A, const TDecimal& B) {
+  if (A.FEscala == B.FEscala || A.FUnidades == 0 || B.FUnidades == 0) return A.FUnidades <=> B.FUnidades;
   const int Escala = std::max(A.FEscala, B.FEscala);
   const __int128 VA = A.FUnidades * Potencia10(Escala - A.FEscala);
   const __int128 VB = B.FUnidades * Potencia10(Escala - B.FEscala);

@@ -4,26 +4,55 @@
 // the Simples Nacional credit, the Free Trade Zone discount, the effective
 // ICMS, ST with FCP-ST and the interstate sharing with the destination's FCP),
 // PIS, COFINS and the approximate total of taxes.
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "platform/base/ArredondaInteiro.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 
 // A number held at its column's decimals: a value written is rounded half away
-// from zero, as the dataset's decimal field stores it.
+// from zero, as the dataset's decimal field stores it. It keeps its decimal
+// units beside it, so the rules read and write it as an exact decimal.
 template <int Decimais>
 class TValorColuna {
 public:
-  TValorColuna(long double Valor = 0) : FValor(Arredonda(Decimais, Valor)) {}
+  TValorColuna(long double Valor = 0) { *this = Valor; }
+  TValorColuna(const TDecimal& Valor) { *this = Valor; }
   TValorColuna& operator=(long double Valor) {
+    if (Valor == 0) {
+      FValor = Valor;
+      FUnidades = 0;
+      return *this;
+    }
     FValor = Arredonda(Decimais, Valor);
+    const double Escalado = static_cast<double>(FValor) * Potencia();
+    FUnidades = std::fabs(Escalado) < 0x1p50 ? static_cast<int64_t>(ArredondaParaInteiro(Escalado))
+                                             : TDecimal::DeDuplo(static_cast<double>(FValor), Decimais).Unidades();
+    return *this;
+  }
+  // The same value as writing Valor.ParaReal().
+  TValorColuna& operator=(const TDecimal& Valor) {
+    FUnidades = Valor.Escala() == Decimais ? Valor.Unidades() : Valor.ComEscala(Decimais).Unidades();
+    if (FUnidades > -(int64_t{1} << 40) && FUnidades < (int64_t{1} << 40))
+      FValor = FUnidades == 0 ? 0.0 : static_cast<double>(FUnidades) / Potencia();
+    else
+      FValor = Arredonda(Decimais, Valor.ParaReal());
     return *this;
   }
   operator long double() const { return FValor; }
+  TDecimal Decimal() const { return TDecimal(FUnidades, Decimais); }
 
 private:
-  long double FValor;
+  static constexpr double Potencia() {
+    double P = 1;
+    for (int I = 0; I < Decimais; ++I) P *= 10;
+    return P;
+  }
+  long double FValor = 0;
+  int64_t FUnidades = 0;
 };
 
 using TValor2 = TValorColuna<2>;
