@@ -173,10 +173,13 @@ void TCadNotaFiscalSaida::CalculaTotalImpostosItem() { AplicaAoItem(::CalculaTot
 void TCadNotaFiscalSaida::CalculaMatPrimaBenefItem() { AplicaAoItem(::CalculaMatPrimaBenefItem); }
 void TCadNotaFiscalSaida::CalculaValorTotalItem() { AplicaAoItem(::CalculaValorTotalItem); }
 
+// The total and the taxes on one read and one write of the item.
 void TCadNotaFiscalSaida::RecalculaImpostosItemGravando() {
   EditaDataSetTributado(cdsItensNotaFiscalSaida);
-  CalculaValorTotalItem();
-  RecalculaImpostosItem();
+  AplicaAoItem([](TValoresTributosItem& Item, TContextoTributacao& Contexto) {
+    ::CalculaValorTotalItem(Item, Contexto);
+    ::RecalculaImpostosItem(Item, Contexto);
+  });
   cdsItensNotaFiscalSaida.Post();
 }
 

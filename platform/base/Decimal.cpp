@@ -19,6 +19,11 @@ constexpr auto Potencias10 = [] {
 
 __int128 Potencia10(int Expoente) { return Potencias10[static_cast<size_t>(Expoente)]; }
 
+// Valor x 10^Expoente when it fits in 64 bits.
+bool MultiplicaEm64(int64_t& Valor, int Expoente) {
+  return !__builtin_mul_overflow(Valor, static_cast<int64_t>(Potencia10(Expoente)), &Valor);
+}
+
 [[noreturn, gnu::cold, gnu::noinline]] void ForaDoLimite() { throw EOverflow("Valor fora do limite decimal."); }
 
 int64_t CabeEm64(__int128 Valor) {
@@ -137,6 +142,9 @@ TDecimal TDecimal::Quociente(const TDecimal& A, const TDecimal& B, int Escala) {
 
 TDecimal TDecimal::ComEscala(int Escala) const {
   VerificaEscala(Escala);
+  if (Escala == FEscala) return *this;
+  if (int64_t Unidades = FUnidades; Escala > FEscala && MultiplicaEm64(Unidades, Escala - FEscala))
+    return TDecimal(Unidades, Escala);
   return TDecimal(CabeEm64(Reescala(FUnidades, FEscala, Escala)), Escala);
 }
 
@@ -147,6 +155,18 @@ TDecimal& TDecimal::operator+=(const TDecimal& Outro) {
     if (__builtin_add_overflow(FUnidades, Outro.FUnidades, &FUnidades)) [[unlikely]]
       ForaDoLimite();
     return *this;
+  }
+  if (Outro.FUnidades == 0 && Outro.FEscala < FEscala) return *this;
+  if (FUnidades == 0 && FEscala < Outro.FEscala) return *this = Outro;
+  {
+    const int Escala = std::max(FEscala, Outro.FEscala);
+    int64_t A = FUnidades, B = Outro.FUnidades, Soma;
+    if (MultiplicaEm64(A, Escala - FEscala) && MultiplicaEm64(B, Escala - Outro.FEscala) &&
+        !__builtin_add_overflow(A, B, &Soma)) {
+      FUnidades = Soma;
+      FEscala = static_cast<int8_t>(Escala);
+      return *this;
+    }
   }
   const int Escala = std::max(FEscala, Outro.FEscala);
   *this = TDecimal(CabeEm64(Reescala(FUnidades, FEscala, Escala) + Reescala(Outro.FUnidades, Outro.FEscala, Escala)),

@@ -12,7 +12,7 @@ namespace {
 bool Ligado(std::string_view Flag) { return Flag == "S"; }
 
 template <int N>
-TDecimal Dec(const TValorColuna<N>& Valor) {
+const TDecimal& Dec(const TValorColuna<N>& Valor) {
   return Valor.Decimal();
 }
 
@@ -368,7 +368,8 @@ void CalculaTotalImpostosItem(TValoresTributosItem& Item, const TContextoTributa
   if (Contexto.Cliente.FK_Paises != 1 || Contexto.DataEmissao < Inicio || !Ligado(Item.Faturamento) ||
       Item.PercentualTotalImpostos == 0)
     return;
-  Item.ValorTotalImpostos = (Item.ValorTotal - Item.DescontoProporcional) * Item.PercentualTotalImpostos / 100;
+  Item.ValorTotalImpostos =
+      TDecimal::Percentual(Dec(Item.PercentualTotalImpostos), Dec(Item.ValorTotal) - Dec(Item.DescontoProporcional), 2);
 }
 
 void CalculaMatPrimaBenefItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {

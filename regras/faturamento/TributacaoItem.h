@@ -14,8 +14,8 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 
 // A number held at its column's decimals: a value written is rounded half away
-// from zero, as the dataset's decimal field stores it. It keeps its decimal
-// units beside it, so the rules read and write it as an exact decimal.
+// from zero, as the dataset's decimal field stores it. It keeps the same value
+// as a decimal beside it, so the rules read and write it exactly.
 template <int Decimais>
 class TValorColuna {
 public:
@@ -24,26 +24,27 @@ public:
   TValorColuna& operator=(long double Valor) {
     if (Valor == 0) {
       FValor = Valor;
-      FUnidades = 0;
+      FDecimal = TDecimal();
       return *this;
     }
     FValor = Arredonda(Decimais, Valor);
     const double Escalado = static_cast<double>(FValor) * Potencia();
-    FUnidades = std::fabs(Escalado) < 0x1p50 ? static_cast<int64_t>(ArredondaParaInteiro(Escalado))
-                                             : TDecimal::DeDuplo(static_cast<double>(FValor), Decimais).Unidades();
+    FDecimal = std::fabs(Escalado) < 0x1p50 ? TDecimal(static_cast<int64_t>(ArredondaParaInteiro(Escalado)), Decimais)
+                                            : TDecimal::DeDuplo(static_cast<double>(FValor), Decimais);
     return *this;
   }
   // The same value as writing Valor.ParaReal().
   TValorColuna& operator=(const TDecimal& Valor) {
-    FUnidades = Valor.Escala() == Decimais ? Valor.Unidades() : Valor.ComEscala(Decimais).Unidades();
-    if (FUnidades > -(int64_t{1} << 40) && FUnidades < (int64_t{1} << 40))
-      FValor = FUnidades == 0 ? 0.0 : static_cast<double>(FUnidades) / Potencia();
+    FDecimal = Valor.Escala() == Decimais ? Valor : Valor.ComEscala(Decimais);
+    const int64_t Unidades = FDecimal.Unidades();
+    if (Unidades > -(int64_t{1} << 40) && Unidades < (int64_t{1} << 40))
+      FValor = Unidades == 0 ? 0.0 : static_cast<double>(Unidades) / Potencia();
     else
       FValor = Arredonda(Decimais, Valor.ParaReal());
     return *this;
   }
   operator long double() const { return FValor; }
-  TDecimal Decimal() const { return TDecimal(FUnidades, Decimais); }
+  const TDecimal& Decimal() const { return FDecimal; }
 
 private:
   static constexpr double Potencia() {
@@ -52,7 +53,7 @@ private:
     return P;
   }
   long double FValor = 0;
-  int64_t FUnidades = 0;
+  TDecimal FDecimal;
 };
 
 using TValor2 = TValorColuna<2>;
