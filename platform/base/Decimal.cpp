@@ -32,31 +32,29 @@ int64_t CabeEm64(__int128 Valor) {
   return static_cast<int64_t>(Valor);
 }
 
-// Magnitude / Divisor rounded half up, in 64 bits when both fit.
-__int128 MagnitudeArredondada(__int128 Magnitude, __int128 Divisor) {
-  if (Magnitude <= INT64_MAX && Divisor <= INT64_MAX) {
-    const auto M = static_cast<uint64_t>(Magnitude), D = static_cast<uint64_t>(Divisor);
-    return M / D + (M % D >= (D + 1) / 2 ? 1 : 0);
-  }
-  return Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
-}
-
 // Valor in units of 10^-De taken to units of 10^-Para, rounded half away
 // from zero; De and Para up to 38.
-__int128 Reescala(__int128 Valor, int De, int Para) {
+[[gnu::noinline]] __int128 ReescalaLarga(__int128 Valor, int De, int Para) {
   if (Para >= De) {
     const __int128 Fator = Potencia10(Para - De);
-    // Two factors below 2^63 cannot reach 2^127.
-    if (Valor < -INT64_MAX || Valor > INT64_MAX || Fator > INT64_MAX) {
-      const __int128 Limite = (~static_cast<unsigned __int128>(0) >> 1) / Fator;
-      if (Valor > Limite || Valor < -Limite) ForaDoLimite();
-    }
+    const __int128 Limite = (~static_cast<unsigned __int128>(0) >> 1) / Fator;
+    if (Valor > Limite || Valor < -Limite) ForaDoLimite();
     return Valor * Fator;
   }
   const __int128 Divisor = Potencia10(De - Para);
   const __int128 Magnitude = Valor < 0 ? -Valor : Valor;
-  const __int128 Quociente = MagnitudeArredondada(Magnitude, Divisor);
+  const __int128 Quociente = Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
   return Valor < 0 ? -Quociente : Quociente;
+}
+
+// The same, in 64 bits when the value and the power of ten fit there.
+inline __int128 Reescala(__int128 Valor, int De, int Para) {
+  if (Valor < -INT64_MAX || Valor > INT64_MAX || De - Para > 18 || Para - De > 18) return ReescalaLarga(Valor, De, Para);
+  const auto Fator = static_cast<int64_t>(Potencia10(Para >= De ? Para - De : De - Para));
+  if (Para >= De) return Valor * Fator;  // below 2^126
+  const uint64_t Magnitude = static_cast<uint64_t>(Valor < 0 ? -Valor : Valor), Divisor = static_cast<uint64_t>(Fator);
+  const uint64_t Quociente = Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
+  return Valor < 0 ? -static_cast<__int128>(Quociente) : static_cast<__int128>(Quociente);
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void EscalaInvalida(int Escala) {

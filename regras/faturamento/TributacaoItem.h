@@ -22,15 +22,16 @@ public:
   TValorColuna(long double Valor = 0) { *this = Valor; }
   TValorColuna(const TDecimal& Valor) { *this = Valor; }
   TValorColuna& operator=(long double Valor) {
-    if (Valor == 0) {
-      FValor = Valor;
+    if (Valor == 0 || !std::isfinite(Valor)) {
+      // What is no number has no decimal.
+      FValor = static_cast<double>(Valor);
       FDecimal = TDecimal();
       return *this;
     }
-    FValor = Arredonda(Decimais, Valor);
-    const double Escalado = static_cast<double>(FValor) * Potencia();
+    FValor = static_cast<double>(Arredonda(Decimais, Valor));
+    const double Escalado = FValor * Potencia();
     FDecimal = std::fabs(Escalado) < 0x1p50 ? TDecimal(static_cast<int64_t>(ArredondaParaInteiro(Escalado)), Decimais)
-                                            : TDecimal::DeDuplo(static_cast<double>(FValor), Decimais);
+                                            : TDecimal::DeDuplo(FValor, Decimais);
     return *this;
   }
   // The same value as writing Valor.ParaReal().
@@ -40,7 +41,7 @@ public:
     if (Unidades > -(int64_t{1} << 40) && Unidades < (int64_t{1} << 40))
       FValor = Unidades == 0 ? 0.0 : static_cast<double>(Unidades) / Potencia();
     else
-      FValor = Arredonda(Decimais, Valor.ParaReal());
+      FValor = static_cast<double>(Arredonda(Decimais, Valor.ParaReal()));
     return *this;
   }
   operator long double() const { return FValor; }
@@ -52,7 +53,8 @@ private:
     for (int I = 0; I < Decimais; ++I) P *= 10;
     return P;
   }
-  long double FValor = 0;
+  // What rounding at the column leaves is a double.
+  double FValor = 0;
   TDecimal FDecimal;
 };
 
