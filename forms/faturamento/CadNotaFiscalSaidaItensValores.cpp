@@ -483,10 +483,11 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
   };
   try {
     std::vector<RINV::TItemRateio> Itens;
+    const TField &Incorpora = I.FieldByName("INCORPORANOTOTAL"), &Total = I.FieldByName("VALORTOTAL"),
+                 &Peso = I.FieldByName("PESOLIQUIDO");
     for (I.First(); !I.Eof(); I.Next())
-      Itens.push_back({.IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S",
-                       .ValorTotal = I.FieldByName("VALORTOTAL").AsFloat(),
-                       .PesoLiquido = I.FieldByName("PESOLIQUIDO").AsFloat()});
+      Itens.push_back(
+          {.IncorporaNoTotal = Incorpora.AsString() == "S", .ValorTotal = Total.AsFloat(), .PesoLiquido = Peso.AsFloat()});
     const RINV::TValoresProporcionais Nota{
         .Desconto = N.FieldByName("VALORTOTALDESCONTO").AsFloat(),
         .Frete = N.FieldByName("VALORFRETE").AsFloat(),
@@ -496,16 +497,19 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
         .AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsFloat() : 0};
     const std::vector<RINV::TValoresProporcionais> Partes =
         RINV::RateiaValoresProporcionais(Itens, Nota, EhOperacaoImportacao);
+    TField &Desconto = I.FieldByName("DESCONTOPROPORCIONAL"), &Frete = I.FieldByName("FRETEPROPORCIONAL"),
+           &Seguro = I.FieldByName("SEGUROPROPORCIONAL"), &DespAcessoria = I.FieldByName("DESPACESSORIAPROPORCIONAL"),
+           &Aduaneiras = I.FieldByName("DESPESASADUANEIRAS"), &AFRMM = I.FieldByName("VALORAFRMM");
     size_t K = 0;
     for (I.First(); !I.Eof(); I.Next(), ++K) {
       const RINV::TValoresProporcionais& P = Partes[K];
       I.Edit();
-      I.FieldByName("DESCONTOPROPORCIONAL").SetAsFloat(P.Desconto);
-      I.FieldByName("FRETEPROPORCIONAL").SetAsFloat(P.Frete);
-      I.FieldByName("SEGUROPROPORCIONAL").SetAsFloat(P.Seguro);
-      I.FieldByName("DESPACESSORIAPROPORCIONAL").SetAsFloat(P.DespAcessoria);
-      I.FieldByName("DESPESASADUANEIRAS").SetAsFloat(P.DespesasAduaneiras);
-      I.FieldByName("VALORAFRMM").SetAsFloat(P.AFRMM);
+      Desconto.SetAsFloat(P.Desconto);
+      Frete.SetAsFloat(P.Frete);
+      Seguro.SetAsFloat(P.Seguro);
+      DespAcessoria.SetAsFloat(P.DespAcessoria);
+      Aduaneiras.SetAsFloat(P.DespesasAduaneiras);
+      AFRMM.SetAsFloat(P.AFRMM);
       I.Post();
     }
   } catch (...) {

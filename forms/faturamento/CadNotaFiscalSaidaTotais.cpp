@@ -54,40 +54,81 @@ TOperacaoTotais OperacaoTotais(int Operacao) {
           .RecalculoAutomatico = Q->FieldByName("RECALCULOAUTOMATICOIMPOSTOS").AsString() == "S"};
 }
 
-double ValorItem(TClientDataSet& I, const char* Campo) { return I.FieldByName(Campo).AsFloat(); }
+// The item columns the sums read, found once for a walk over the items.
+struct TCamposSoma {
+  TField &Servico, &IncorporaNoTotal, &TributadoInss, &TipoCalculoPisCofins, &ValorTotal, &ValorPis, &ValorCofins,
+      &ValorTotalImpostos, &ValorMaoObraBenef, &ValorMatPrimaBenef, &PesoBruto, &PesoLiquido, &Quantidade, &ValorII,
+      &BaseIcms, &ValorIcms, &ValorIcmsZFM, &ValorIcmsSimples, &BaseIcmsST, &ValorIcmsST, &BaseFCPST, &ValorFCPST,
+      &ValorFCPSTAnterior, &BaseIpi, &ValorIpi, &ValorIpiDevolvido, &ValorPisZFM, &ValorCofinsZFM, &IcmsUFDestino,
+      &IcmsUFRemetente, &FCPUFDestino;
+};
 
-RTN::TItemSoma ItemSoma(TClientDataSet& I) {
-  return {.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
-          .IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S",
-          .TributadoInss = I.FieldByName("TRIBUTADOINSS").AsString() == "S",
-          .TipoCalculoPisCofins = I.FieldByName("FK_TIPOCALCULOPISCOFINS").AsInteger(),
-          .ValorTotal = I.FieldByName("VALORTOTAL").AsCurrency().ParaReal(),
-          .ValorPis = ValorItem(I, "VALORPIS"),
-          .ValorCofins = ValorItem(I, "VALORCOFINS"),
-          .ValorTotalImpostos = ValorItem(I, "VALORTOTALIMPOSTOS"),
-          .ValorMaoObraBenef = ValorItem(I, "CalcValorMaoObraBenef"),
-          .ValorMatPrimaBenef = ValorItem(I, "VALORMATPRIMABENEF"),
-          .PesoBruto = ValorItem(I, "PESOBRUTO"),
-          .PesoLiquido = ValorItem(I, "PESOLIQUIDO"),
-          .Quantidade = ValorItem(I, "QUANTIDADEITEM"),
-          .ValorII = ValorItem(I, "VALORII"),
-          .BaseIcms = ValorItem(I, "BASEICMS"),
-          .ValorIcms = ValorItem(I, "VALORICMS"),
-          .ValorIcmsZFM = ValorItem(I, "VALORICMSZFM"),
-          .ValorIcmsSimples = ValorItem(I, "VALORICMSSIMPLES"),
-          .BaseIcmsST = ValorItem(I, "BASEICMSSUBSTTRIB"),
-          .ValorIcmsST = ValorItem(I, "VALORICMSSUBSTTRIB"),
-          .BaseFCPST = ValorItem(I, "BASEFCPST"),
-          .ValorFCPST = ValorItem(I, "VALORFCPST"),
-          .ValorFCPSTAnterior = ValorItem(I, "VALORFCPSTANTERIOR"),
-          .BaseIpi = ValorItem(I, "BASEIPI"),
-          .ValorIpi = ValorItem(I, "VALORIPI"),
-          .ValorIpiDevolvido = ValorItem(I, "VALORIPIDEVOLVIDO"),
-          .ValorPisZFM = ValorItem(I, "VALORPISZFM"),
-          .ValorCofinsZFM = ValorItem(I, "VALORCOFINSZFM"),
-          .IcmsUFDestino = ValorItem(I, "VALORICMSINTERESTUFDESTINO"),
-          .IcmsUFRemetente = ValorItem(I, "VALORICMSINTERESTUFREMETENTE"),
-          .FCPUFDestino = ValorItem(I, "VALORFCPUFDESTINO")};
+TCamposSoma CamposSoma(TClientDataSet& I) {
+  return {.Servico = I.FieldByName("FK_TIPOPRODUTO"),
+          .IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL"),
+          .TributadoInss = I.FieldByName("TRIBUTADOINSS"),
+          .TipoCalculoPisCofins = I.FieldByName("FK_TIPOCALCULOPISCOFINS"),
+          .ValorTotal = I.FieldByName("VALORTOTAL"),
+          .ValorPis = I.FieldByName("VALORPIS"),
+          .ValorCofins = I.FieldByName("VALORCOFINS"),
+          .ValorTotalImpostos = I.FieldByName("VALORTOTALIMPOSTOS"),
+          .ValorMaoObraBenef = I.FieldByName("CalcValorMaoObraBenef"),
+          .ValorMatPrimaBenef = I.FieldByName("VALORMATPRIMABENEF"),
+          .PesoBruto = I.FieldByName("PESOBRUTO"),
+          .PesoLiquido = I.FieldByName("PESOLIQUIDO"),
+          .Quantidade = I.FieldByName("QUANTIDADEITEM"),
+          .ValorII = I.FieldByName("VALORII"),
+          .BaseIcms = I.FieldByName("BASEICMS"),
+          .ValorIcms = I.FieldByName("VALORICMS"),
+          .ValorIcmsZFM = I.FieldByName("VALORICMSZFM"),
+          .ValorIcmsSimples = I.FieldByName("VALORICMSSIMPLES"),
+          .BaseIcmsST = I.FieldByName("BASEICMSSUBSTTRIB"),
+          .ValorIcmsST = I.FieldByName("VALORICMSSUBSTTRIB"),
+          .BaseFCPST = I.FieldByName("BASEFCPST"),
+          .ValorFCPST = I.FieldByName("VALORFCPST"),
+          .ValorFCPSTAnterior = I.FieldByName("VALORFCPSTANTERIOR"),
+          .BaseIpi = I.FieldByName("BASEIPI"),
+          .ValorIpi = I.FieldByName("VALORIPI"),
+          .ValorIpiDevolvido = I.FieldByName("VALORIPIDEVOLVIDO"),
+          .ValorPisZFM = I.FieldByName("VALORPISZFM"),
+          .ValorCofinsZFM = I.FieldByName("VALORCOFINSZFM"),
+          .IcmsUFDestino = I.FieldByName("VALORICMSINTERESTUFDESTINO"),
+          .IcmsUFRemetente = I.FieldByName("VALORICMSINTERESTUFREMETENTE"),
+          .FCPUFDestino = I.FieldByName("VALORFCPUFDESTINO")};
+}
+
+RTN::TItemSoma ItemSoma(const TCamposSoma& C) {
+  return {.Servico = C.Servico.AsInteger() == 10,
+          .IncorporaNoTotal = C.IncorporaNoTotal.AsString() == "S",
+          .TributadoInss = C.TributadoInss.AsString() == "S",
+          .TipoCalculoPisCofins = C.TipoCalculoPisCofins.AsInteger(),
+          .ValorTotal = C.ValorTotal.AsCurrency().ParaReal(),
+          .ValorPis = C.ValorPis.AsFloat(),
+          .ValorCofins = C.ValorCofins.AsFloat(),
+          .ValorTotalImpostos = C.ValorTotalImpostos.AsFloat(),
+          .ValorMaoObraBenef = C.ValorMaoObraBenef.AsFloat(),
+          .ValorMatPrimaBenef = C.ValorMatPrimaBenef.AsFloat(),
+          .PesoBruto = C.PesoBruto.AsFloat(),
+          .PesoLiquido = C.PesoLiquido.AsFloat(),
+          .Quantidade = C.Quantidade.AsFloat(),
+          .ValorII = C.ValorII.AsFloat(),
+          .BaseIcms = C.BaseIcms.AsFloat(),
+          .ValorIcms = C.ValorIcms.AsFloat(),
+          .ValorIcmsZFM = C.ValorIcmsZFM.AsFloat(),
+          .ValorIcmsSimples = C.ValorIcmsSimples.AsFloat(),
+          .BaseIcmsST = C.BaseIcmsST.AsFloat(),
+          .ValorIcmsST = C.ValorIcmsST.AsFloat(),
+          .BaseFCPST = C.BaseFCPST.AsFloat(),
+          .ValorFCPST = C.ValorFCPST.AsFloat(),
+          .ValorFCPSTAnterior = C.ValorFCPSTAnterior.AsFloat(),
+          .BaseIpi = C.BaseIpi.AsFloat(),
+          .ValorIpi = C.ValorIpi.AsFloat(),
+          .ValorIpiDevolvido = C.ValorIpiDevolvido.AsFloat(),
+          .ValorPisZFM = C.ValorPisZFM.AsFloat(),
+          .ValorCofinsZFM = C.ValorCofinsZFM.AsFloat(),
+          .IcmsUFDestino = C.IcmsUFDestino.AsFloat(),
+          .IcmsUFRemetente = C.IcmsUFRemetente.AsFloat(),
+          .FCPUFDestino = C.FCPUFDestino.AsFloat()};
 }
 
 // Rounded once, to the field's decimals.
@@ -142,9 +183,10 @@ RTN::TSomasNota SomaItensNota(TCadNotaFiscalSaida& Tela, bool RecalculaItem) {
   TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
   RTN::TSomasNota Somas;
   if (!I.Active() || I.IsEmpty()) return Somas;
+  const TCamposSoma Campos = CamposSoma(I);
   for (I.First(); !I.Eof(); I.Next()) {
     if (RecalculaItem) Tela.RecalculaImpostosItemGravando();
-    RTN::SomaItemNota(Somas, ItemSoma(I));
+    RTN::SomaItemNota(Somas, ItemSoma(Campos));
   }
   return Somas;
 }

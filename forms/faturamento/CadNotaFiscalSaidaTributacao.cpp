@@ -104,11 +104,8 @@ void EditaDataSetTributado(TClientDataSet& D) {
   if (D.State() != TDataSetState::dsEdit && D.State() != TDataSetState::dsInsert) D.Edit();
 }
 
-}  // namespace
-
-TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {
-  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  TValoresTributosItem Item = ::LeItemTributacao(CamposTributacaoNFSaida(I));
+TValoresTributosItem LeItem(TClientDataSet& I, const TCamposTributacaoNFSaida& Campos) {
+  TValoresTributosItem Item = LeItemTributacao(Campos);
   Item.FK_GradeProdutos = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
   Item.FK_TipoProduto = I.FieldByName("FK_TIPOPRODUTO").AsInteger();
   for (const TColunaValorItem& C : ColunasValorItem)
@@ -117,14 +114,24 @@ TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {
   return Item;
 }
 
-void TCadNotaFiscalSaida::EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {
-  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  EscreveMudancasTributacao(CamposTributacaoNFSaida(I), Lido, Item);
+void EscreveItem(TClientDataSet& I, const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Lido,
+                 const TValoresTributosItem& Item) {
+  EscreveMudancasTributacao(Campos, Lido, Item);
   for (const TColunaValorItem& C : ColunasValorItem) {
     if (C.Le(Lido) == C.Le(Item)) continue;
     EditaDataSetTributado(I);
     I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(C.Le(Item)));
   }
+}
+
+}  // namespace
+
+TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {
+  return LeItem(cdsItensNotaFiscalSaida, CamposTributacaoNFSaida(cdsItensNotaFiscalSaida));
+}
+
+void TCadNotaFiscalSaida::EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {
+  EscreveItem(cdsItensNotaFiscalSaida, CamposTributacaoNFSaida(cdsItensNotaFiscalSaida), Lido, Item);
 }
 
 TContextoTributacao TCadNotaFiscalSaida::ContextoTributacao() {
@@ -148,12 +155,15 @@ TContextoTributacao TCadNotaFiscalSaida::ContextoTributacao() {
   return C;
 }
 
+// The item's columns found once for its reading and its writing.
 void TCadNotaFiscalSaida::AplicaAoItem(const TPassoTributacao& Passo) {
-  const TValoresTributosItem Lido = LeItemTributacao();
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(I);
+  const TValoresTributosItem Lido = LeItem(I, Campos);
   TValoresTributosItem Item = Lido;
   TContextoTributacao Contexto = ContextoTributacao();
   Passo(Item, Contexto);
-  EscreveItemTributacao(Lido, Item);
+  EscreveItem(I, Campos, Lido, Item);
   TField& Simples = DataSet().FieldByName("ALIQUOTAICMSSIMPLES");
   if (Contexto.AliquotaIcmsSimples != static_cast<long double>(Arredonda(2, Simples.AsFloat()))) {
     EditaDataSetTributado(DataSet());
@@ -173,10 +183,13 @@ void TCadNotaFiscalSaida::CalculaTotalImpostosItem() { AplicaAoItem(::CalculaTot
 void TCadNotaFiscalSaida::CalculaMatPrimaBenefItem() { AplicaAoItem(::CalculaMatPrimaBenefItem); }
 void TCadNotaFiscalSaida::CalculaValorTotalItem() { AplicaAoItem(::CalculaValorTotalItem); }
 
+// The total and the taxes on one read and one write of the item.
 void TCadNotaFiscalSaida::RecalculaImpostosItemGravando() {
   EditaDataSetTributado(cdsItensNotaFiscalSaida);
-  CalculaValorTotalItem();
-  RecalculaImpostosItem();
+  AplicaAoItem([](TValoresTributosItem& Item, TContextoTributacao& Contexto) {
+    ::CalculaValorTotalItem(Item, Contexto);
+    ::RecalculaImpostosItem(Item, Contexto);
+  });
   cdsItensNotaFiscalSaida.Post();
 }
 

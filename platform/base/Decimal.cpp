@@ -4,30 +4,41 @@
 #include <array>
 #include <cmath>
 
+#include "platform/base/ArredondaInteiro.h"
 #include "platform/base/Currency.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 
 namespace {
 
-__int128 Potencia10(int Expoente) {
-  __int128 P = 1;
-  for (int I = 0; I < Expoente; ++I) P *= 10;
+constexpr auto Potencias10 = [] {
+  std::array<__int128, 39> P{1};
+  for (size_t I = 1; I < P.size(); ++I) P[I] = P[I - 1] * 10;
   return P;
+}();
+
+__int128 Potencia10(int Expoente) { return Potencias10[static_cast<size_t>(Expoente)]; }
+
+// Valor x 10^Expoente when it fits in 64 bits.
+bool MultiplicaEm64(int64_t& Valor, int Expoente) {
+  return !__builtin_mul_overflow(Valor, static_cast<int64_t>(Potencia10(Expoente)), &Valor);
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void ForaDoLimite() { throw EOverflow("Valor fora do limite decimal."); }
+
 int64_t CabeEm64(__int128 Valor) {
-  if (Valor > INT64_MAX || Valor < INT64_MIN) throw EOverflow("Valor fora do limite decimal.");
+  if (Valor > INT64_MAX || Valor < INT64_MIN) [[unlikely]]
+    ForaDoLimite();
   return static_cast<int64_t>(Valor);
 }
 
 // Valor in units of 10^-De taken to units of 10^-Para, rounded half away
 // from zero; De and Para up to 38.
-__int128 Reescala(__int128 Valor, int De, int Para) {
+[[gnu::noinline]] __int128 ReescalaLarga(__int128 Valor, int De, int Para) {
   if (Para >= De) {
     const __int128 Fator = Potencia10(Para - De);
     const __int128 Limite = (~static_cast<unsigned __int128>(0) >> 1) / Fator;
-    if (Valor > Limite || Valor < -Limite) throw EOverflow("Valor fora do limite decimal.");
+    if (Valor > Limite || Valor < -Limite) ForaDoLimite();
     return Valor * Fator;
   }
   const __int128 Divisor = Potencia10(De - Para);
@@ -36,9 +47,23 @@ __int128 Reescala(__int128 Valor, int De, int Para) {
   return Valor < 0 ? -Quociente : Quociente;
 }
 
+// The same, in 64 bits when the value and the power of ten fit there.
+inline __int128 Reescala(__int128 Valor, int De, int Para) {
+  if (Valor < -INT64_MAX || Valor > INT64_MAX || De - Para > 18 || Para - De > 18) return ReescalaLarga(Valor, De, Para);
+  const auto Fator = static_cast<int64_t>(Potencia10(Para >= De ? Para - De : De - Para));
+  if (Para >= De) return Valor * Fator;  // below 2^126
+  const uint64_t Magnitude = static_cast<uint64_t>(Valor < 0 ? -Valor : Valor), Divisor = static_cast<uint64_t>(Fator);
+  const uint64_t Quociente = Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
+  return Valor < 0 ? -static_cast<__int128>(Quociente) : static_cast<__int128>(Quociente);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void EscalaInvalida(int Escala) {
+  throw EOverflow("Escala decimal inválida: " + std::to_string(Escala));
+}
+
 int VerificaEscala(int Escala) {
-  if (Escala < 0 || Escala > TDecimal::EscalaMaxima)
-    throw EOverflow("Escala decimal inválida: " + std::to_string(Escala));
+  if (Escala < 0 || Escala > TDecimal::EscalaMaxima) [[unlikely]]
+    EscalaInvalida(Escala);
   return Escala;
 }
 
@@ -76,7 +101,7 @@ TDecimal TDecimal::DeDuplo(double Valor, int Escala) {
                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double Escalado = Valor * Potencias[Escala];
     if (std::fabs(Escalado) < 0x1p50) {
-      const double Inteiro = std::nearbyint(Escalado);
+      const double Inteiro = ArredondaParaInteiro(Escalado);
       if (std::fabs(Escalado - Inteiro) <= 0.25) return TDecimal(static_cast<int64_t>(Inteiro), Escala);
     }
   }
@@ -115,12 +140,32 @@ TDecimal TDecimal::Quociente(const TDecimal& A, const TDecimal& B, int Escala) {
 
 TDecimal TDecimal::ComEscala(int Escala) const {
   VerificaEscala(Escala);
+  if (Escala == FEscala) return *this;
+  if (int64_t Unidades = FUnidades; Escala > FEscala && MultiplicaEm64(Unidades, Escala - FEscala))
+    return TDecimal(Unidades, Escala);
   return TDecimal(CabeEm64(Reescala(FUnidades, FEscala, Escala)), Escala);
 }
 
 TDecimal TDecimal::operator-() const { return TDecimal(CabeEm64(-static_cast<__int128>(FUnidades)), FEscala); }
 
 TDecimal& TDecimal::operator+=(const TDecimal& Outro) {
+  if (FEscala == Outro.FEscala) {
+    if (__builtin_add_overflow(FUnidades, Outro.FUnidades, &FUnidades)) [[unlikely]]
+      ForaDoLimite();
+    return *this;
+  }
+  if (Outro.FUnidades == 0 && Outro.FEscala < FEscala) return *this;
+  if (FUnidades == 0 && FEscala < Outro.FEscala) return *this = Outro;
+  {
+    const int Escala = std::max(FEscala, Outro.FEscala);
+    int64_t A = FUnidades, B = Outro.FUnidades, Soma;
+    if (MultiplicaEm64(A, Escala - FEscala) && MultiplicaEm64(B, Escala - Outro.FEscala) &&
+        !__builtin_add_overflow(A, B, &Soma)) {
+      FUnidades = Soma;
+      FEscala = static_cast<int8_t>(Escala);
+      return *this;
+    }
+  }
   const int Escala = std::max(FEscala, Outro.FEscala);
   *this = TDecimal(CabeEm64(Reescala(FUnidades, FEscala, Escala) + Reescala(Outro.FUnidades, Outro.FEscala, Escala)),
                    Escala);
@@ -154,6 +199,7 @@ std::string TDecimal::ParaTexto() const {
 }
 
 std::strong_ordering operator<=>(const TDecimal& A, const TDecimal& B) {
+  if (A.FEscala == B.FEscala || A.FUnidades == 0 || B.FUnidades == 0) return A.FUnidades <=> B.FUnidades;
   const int Escala = std::max(A.FEscala, B.FEscala);
   const __int128 VA = A.FUnidades * Potencia10(Escala - A.FEscala);
   const __int128 VB = B.FUnidades * Potencia10(Escala - B.FEscala);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/base/ArredondaInteiro.h"
 #include "platform/base/Erros.h"
 
 namespace {
@@ -48,7 +49,7 @@ bool DigitosDoQuociente(double Duplo, int Decimais, char* Digitos, size_t& Quant
   static constexpr double Potencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (Decimais > 15) return false;
-  const double N = std::nearbyint(Duplo * Potencias[Decimais]);
+  const double N = ArredondaParaInteiro(Duplo * Potencias[Decimais]);
   if (!(N > 0 && N < 1e15) || N / Potencias[Decimais] != Duplo) return false;
   Quantos = static_cast<size_t>(std::to_chars(Digitos, Digitos + 15, static_cast<uint64_t>(N)).ptr - Digitos);
   PosicaoPonto = static_cast<int>(Quantos) - Decimais;

@@ -166,9 +166,22 @@ TField& TClientDataSet::CriaCampo(std::string Nome, TFieldType Tipo, TFieldKind 
   return *FCampos.back();
 }
 
+namespace {
+
+// An ASCII first letter that differs in any case rules a name out before the
+// whole comparison.
+bool MesmaPrimeiraLetra(std::string_view A, std::string_view B) {
+  if (A.empty() || B.empty()) return A.empty() == B.empty();
+  const auto Letra = [](unsigned char C) { return C >= 'a' && C <= 'z' ? C - 32 : C; };
+  const unsigned char CA = static_cast<unsigned char>(A[0]), CB = static_cast<unsigned char>(B[0]);
+  return (CA >= 0x80 && CB >= 0x80) || Letra(CA) == Letra(CB);
+}
+
+}  // namespace
+
 TField* TClientDataSet::FindField(std::string_view Nome) const {
   for (const auto& F : FCampos)
-    if (Utf8::IguaisSemCaixa(F->FieldName(), Nome)) return F.get();
+    if (MesmaPrimeiraLetra(F->FieldName(), Nome) && Utf8::IguaisSemCaixa(F->FieldName(), Nome)) return F.get();
   return nullptr;
 }
 

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/funcoes/LibFuncoesTexto.h"
+#include "platform/base/ArredondaInteiro.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/Interacao.h"
 
 namespace {
@@ -76,7 +77,7 @@ long double Arredonda(int Decimais, long double Valor) {
   if (Decimais < static_cast<int>(PotenciasReais.size())) {
     const double Escalado = Magnitude * PotenciasReais[Decimais];
     if (Escalado < 0x1p40) {
-      const double Inteiro = std::nearbyint(Escalado);
+      const double Inteiro = ArredondaParaInteiro(Escalado);
       if (std::fabs(Escalado - Inteiro) <= 0.25) {
         if (Inteiro == 0) return 0;
         const double Resultado = Inteiro / PotenciasReais[Decimais];

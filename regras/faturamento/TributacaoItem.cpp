@@ -11,7 +11,10 @@ namespace {
 
 bool Ligado(std::string_view Flag) { return Flag == "S"; }
 
-TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(Valor), 6); }
+template <int N>
+const TDecimal& Dec(const TValorColuna<N>& Valor) {
+  return Valor.Decimal();
+}
 
 bool EmpresaSimples(const TContextoTributacao& C) { return Ligado(C.Configuracao.SimplesNacional); }
 bool Importacao(const TContextoTributacao& C) { return Ligado(C.Operacao.OperacaoImportacao); }
@@ -23,12 +26,12 @@ int ChaveSimples(const TValoresTributosItem& I) { return ChaveSituacaoSimples(I.
 bool ItemDeMercadoria(const TValoresTributosItem& I) { return I.FK_GradeProdutos != 0 && I.FK_TipoProduto != 10; }
 
 // The raw-material value of processing replaces the goods in the ICMS bases.
-long double MercadoriaIcms(const TValoresTributosItem& I) {
-  return I.ValorMatPrimaBenef != 0 ? I.ValorMatPrimaBenef : I.ValorTotal;
+TDecimal MercadoriaIcms(const TValoresTributosItem& I) {
+  return I.ValorMatPrimaBenef != 0 ? Dec(I.ValorMatPrimaBenef) : Dec(I.ValorTotal);
 }
 
-long double QuantidadePorUnidade(const TValoresTributosItem& I) {
-  return I.QuantidadeEstoque != 0 ? I.QuantidadeEstoque : I.QuantidadeItem;
+TDecimal QuantidadePorUnidade(const TValoresTributosItem& I) {
+  return I.QuantidadeEstoque != 0 ? Dec(I.QuantidadeEstoque) : Dec(I.QuantidadeItem);
 }
 
 struct TFlagsBaseIcms {
@@ -38,14 +41,12 @@ struct TFlagsBaseIcms {
 TFlagsBaseIcms FlagsDaOperacao(const TContextoTributacao& C) { return {Importacao(C), Cif(C), DiferidoTemBase(C)}; }
 
 // An own-operation base for key 1 (no exclusion) over the item's values.
-long double BaseIcmsChave1(const TValoresTributosItem& I, const TContextoTributacao& C, TFlagsBaseIcms Flags,
-                           long double Mercadoria, long double Reducao, long double Aliquota) {
-  return CalculaBaseIcms(1, Flags.Importacao, Flags.Cif, Flags.Diferido, false, C.FK_TipoCalculoIcms, Dec(Mercadoria),
+TDecimal BaseIcmsChave1(const TValoresTributosItem& I, const TContextoTributacao& C, TFlagsBaseIcms Flags,
+                        const TDecimal& Mercadoria, const TDecimal& Reducao, const TDecimal& Aliquota) {
+  return CalculaBaseIcms(1, Flags.Importacao, Flags.Cif, Flags.Diferido, false, C.FK_TipoCalculoIcms, Mercadoria,
                          Dec(I.FreteProporcional), Dec(I.SeguroProporcional), Dec(I.DespAcessoriaProporcional),
                          Dec(I.DespesasAduaneiras), Dec(I.ValorAFRMM), Dec(I.ValorII), Dec(I.ValorIpi), Dec(I.ValorPis),
-                         Dec(I.ValorCofins), Dec(Reducao), Dec(I.DescontoProporcional), Dec(Aliquota),
-                         IpiNaBaseIcmsDoCliente(C))
-      .ParaReal();
+                         Dec(I.ValorCofins), Reducao, Dec(I.DescontoProporcional), Aliquota, IpiNaBaseIcmsDoCliente(C));
 }
 
 bool ClienteNaoContribuinteST(const TClienteTributacao& Cliente) {
@@ -61,21 +62,20 @@ bool DescontoZFM(const TContextoTributacao& C) {
 // store shows that base.
 void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao& C) {
   const bool Diferimento = I.FK_SituacaoTributariaIcms == 8;
-  const long double Base =
+  const TDecimal Base =
       CalculaBaseIcms(I.FK_SituacaoTributariaIcms, Importacao(C), Cif(C), Diferimento || DiferidoTemBase(C), false,
-                      C.FK_TipoCalculoIcms, Dec(MercadoriaIcms(I)), Dec(I.FreteProporcional), Dec(I.SeguroProporcional),
+                      C.FK_TipoCalculoIcms, MercadoriaIcms(I), Dec(I.FreteProporcional), Dec(I.SeguroProporcional),
                       Dec(I.DespAcessoriaProporcional), Dec(I.DespesasAduaneiras), Dec(I.ValorAFRMM), Dec(I.ValorII),
                       Dec(I.ValorIpi), Dec(I.ValorPis), Dec(I.ValorCofins), Dec(I.ReducaoIcms),
-                      Dec(I.DescontoProporcional), Dec(I.AliquotaIcms), IpiNaBaseIcmsDoCliente(C))
-          .ParaReal();
-  I.BaseIcms = Diferimento && !DiferidoTemBase(C) ? 0 : Base;
+                      Dec(I.DescontoProporcional), Dec(I.AliquotaIcms), IpiNaBaseIcmsDoCliente(C));
+  I.BaseIcms = Diferimento && !DiferidoTemBase(C) ? TDecimal() : Base;
   if (Diferimento) {
-    const TIcmsDiferido Icms = CalculaIcmsDiferido(Dec(Base), Dec(I.AliquotaIcms), Dec(I.PercIcmsDiferido));
-    I.ValorIcmsOperacao = Icms.Operacao.ParaReal();
-    I.ValorIcmsDiferido = Icms.Diferido.ParaReal();
-    I.ValorIcms = Icms.Icms.ParaReal();
+    const TIcmsDiferido Icms = CalculaIcmsDiferido(Base, Dec(I.AliquotaIcms), Dec(I.PercIcmsDiferido));
+    I.ValorIcmsOperacao = Icms.Operacao;
+    I.ValorIcmsDiferido = Icms.Diferido;
+    I.ValorIcms = Icms.Icms;
   } else {
-    I.ValorIcms = CalculaValorIcms(Dec(I.BaseIcms), Dec(I.AliquotaIcms)).ParaReal();
+    I.ValorIcms = CalculaValorIcms(Dec(I.BaseIcms), Dec(I.AliquotaIcms));
     I.PercIcmsDiferido = 0;
     I.ValorIcmsDiferido = 0;
     I.ValorIcmsOperacao = 0;
@@ -83,7 +83,9 @@ void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao
   I.ValorIcmsZFM = 0;
   if (DescontoZFM(C))
     I.ValorIcmsZFM = Arredonda(
-        2, BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), I.ReducaoIcms, I.AliquotaIcms) * 7 / 100);
+        2, BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), Dec(I.ReducaoIcms), Dec(I.AliquotaIcms))
+                   .ParaReal() *
+               7 / 100);
 }
 
 void CalculaCreditoSimplesItem(TValoresTributosItem& I, TContextoTributacao& C) {
@@ -92,14 +94,13 @@ void CalculaCreditoSimplesItem(TValoresTributosItem& I, TContextoTributacao& C) 
   I.ValorIcmsSimples =
       CalculaCreditoIcmsSimples(ChaveSimples(I), Dec(I.ValorTotal), Dec(I.ValorMatPrimaBenef), Dec(I.FreteProporcional),
                                 Dec(I.SeguroProporcional), Dec(I.DespAcessoriaProporcional),
-                                Dec(I.DescontoProporcional), Dec(C.AliquotaIcmsSimples))
-          .ParaReal();
+                                Dec(I.DescontoProporcional), Dec(C.AliquotaIcmsSimples));
   I.ValorIcmsZFM = 0;
   if (ChaveSimples(I) == 10) {
-    I.BaseIcms = I.AliquotaIcms != 0
-                     ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), MercadoriaIcms(I), I.ReducaoIcms, I.AliquotaIcms)
-                     : 0;
-    I.ValorIcms = CalculaValorIcms(Dec(I.BaseIcms), Dec(I.AliquotaIcms)).ParaReal();
+    I.BaseIcms = I.AliquotaIcms != 0 ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), MercadoriaIcms(I), Dec(I.ReducaoIcms),
+                                                      Dec(I.AliquotaIcms))
+                                     : TDecimal();
+    I.ValorIcms = CalculaValorIcms(Dec(I.BaseIcms), Dec(I.AliquotaIcms));
     return;
   }
   I.ReducaoIcms = 0;
@@ -109,11 +110,11 @@ void CalculaCreditoSimplesItem(TValoresTributosItem& I, TContextoTributacao& C) 
 }
 
 void CalculaIcmsEfetivo(TValoresTributosItem& I, const TContextoTributacao& C) {
-  if (ClienteRecebeIcmsEfetivo(C.Cliente) && I.AliquotaIcmsEfetivo != 0 &&
-      (I.FK_SituacaoTributariaIcms == 9 || ChaveSimples(I) == 9)) {
-    I.BaseIcmsEfetivo =
-        BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), I.ReducaoIcmsEfetivo, I.AliquotaIcmsEfetivo);
-    I.ValorIcmsEfetivo = CalculaValorIcms(Dec(I.BaseIcmsEfetivo), Dec(I.AliquotaIcmsEfetivo)).ParaReal();
+  if (I.AliquotaIcmsEfetivo != 0 && (I.FK_SituacaoTributariaIcms == 9 || ChaveSimples(I) == 9) &&
+      ClienteRecebeIcmsEfetivo(C.Cliente)) {
+    I.BaseIcmsEfetivo = BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), Dec(I.ReducaoIcmsEfetivo),
+                                       Dec(I.AliquotaIcmsEfetivo));
+    I.ValorIcmsEfetivo = CalculaValorIcms(Dec(I.BaseIcmsEfetivo), Dec(I.AliquotaIcmsEfetivo));
     return;
   }
   I.ReducaoIcmsEfetivo = 0;
@@ -167,25 +168,24 @@ void CalculaSTeFcpST(TValoresTributosItem& I, const TContextoTributacao& C) {
   I.BaseIcmsSubstTrib =
       CalculaBaseIcmsST(Simples ? ChaveSimples(I) : I.FK_SituacaoTributariaIcms, CargaMedia, Simples, Dec(I.ValorTotal),
                         Dec(I.FreteProporcional) + Dec(I.SeguroProporcional) + Dec(I.DespAcessoriaProporcional),
-                        Dec(I.ValorIpi), Dec(I.DescontoProporcional), Dec(I.IvaSubstTrib), Dec(I.ReducaoIcmsSubstTrib))
-          .ParaReal();
+                        Dec(I.ValorIpi), Dec(I.DescontoProporcional), Dec(I.IvaSubstTrib), Dec(I.ReducaoIcmsSubstTrib));
   if (I.PercFCPST != 0) I.BaseFCPST = I.BaseIcmsSubstTrib;
   // CSOSN 900 deducts its own ICMS; the other Simples situations the own operation's.
-  const long double BaseOpPropria =
-      Simples && ChaveSimples(I) != 10
-          ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), I.ValorTotal, I.ReducaoIcmsOpPropria, I.AliquotaIcms)
-          : 0;
+  const TDecimal BaseOpPropria = Simples && ChaveSimples(I) != 10
+                                     ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), Dec(I.ValorTotal),
+                                                      Dec(I.ReducaoIcmsOpPropria), Dec(I.AliquotaIcms))
+                                     : TDecimal();
   I.ValorIcmsSubstTrib =
-      CalculaValorIcmsST(Simples, CargaMedia, Dec(BaseOpPropria), Dec(I.BaseIcmsSubstTrib),
-                         Dec(I.AliquotaIcmsSubstTrib), Dec(I.ValorIcms), Dec(I.AliquotaIcmsOpPropria))
-          .ParaReal();
-  I.ValorFCPST = CalculaValorFcpST(Dec(I.BaseFCPST), Dec(I.PercFCPST)).ParaReal();
+      CalculaValorIcmsST(Simples, CargaMedia, BaseOpPropria, Dec(I.BaseIcmsSubstTrib), Dec(I.AliquotaIcmsSubstTrib),
+                         Dec(I.ValorIcms), Dec(I.AliquotaIcmsOpPropria));
+  I.ValorFCPST = CalculaValorFcpST(Dec(I.BaseFCPST), Dec(I.PercFCPST));
 }
 
 // The FCP and the difference of rates of a sale inside the country from 2016.
 bool FcpOuPartilhaSeAplica(const TValoresTributosItem& I, const TContextoTributacao& C) {
-  return C.DataEmissao >= EncodeDate(2016, 1, 1) && C.Cliente.FK_Paises == 1 &&
-         Ligado(C.Operacao.CalculaPartilhaIcms) && Ligado(I.Faturamento);
+  static const TDateTime Inicio = EncodeDate(2016, 1, 1);
+  return C.DataEmissao >= Inicio && C.Cliente.FK_Paises == 1 && Ligado(C.Operacao.CalculaPartilhaIcms) &&
+         Ligado(I.Faturamento);
 }
 
 // Every sharing field but the destination's FCP rate and value.
@@ -229,23 +229,19 @@ void RecalculaImpostosItem(TValoresTributosItem& Item, TContextoTributacao& Cont
 
 void CalculaIIItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
   if (!ItemDeMercadoria(Item)) return;
-  Item.BaseII =
-      CalculaBaseII(Importacao(Contexto), Cif(Contexto), Dec(Item.ValorTotal), Dec(Item.AliquotaII)).ParaReal();
-  Item.ValorII = CalculaValorII(Dec(Item.BaseII), Dec(Item.AliquotaII)).ParaReal();
+  Item.BaseII = CalculaBaseII(Importacao(Contexto), Cif(Contexto), Dec(Item.ValorTotal), Dec(Item.AliquotaII));
+  Item.ValorII = CalculaValorII(Dec(Item.BaseII), Dec(Item.AliquotaII));
 }
 
 void CalculaIpiItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
   if (!ItemDeMercadoria(Item)) return;
-  Item.BaseIpi =
-      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, Importacao(Contexto), Cif(Contexto), Dec(Item.ValorTotal),
-                     Contexto.Configuracao.SimplesNacional != "N", Dec(Item.ValorII),
-                     Contexto.FreteSeguroDespAcessBaseIpi, Dec(Item.FreteProporcional), Dec(Item.SeguroProporcional),
-                     Dec(Item.DespAcessoriaProporcional),
-                     Dec(Ligado(Contexto.Configuracao.DescontoForaBaseIpi) ? Item.DescontoProporcional : TValor2()))
-          .ParaReal();
+  Item.BaseIpi = CalculaBaseIpi(
+      Item.FK_SituacaoTributariaIpi, Importacao(Contexto), Cif(Contexto), Dec(Item.ValorTotal),
+      Contexto.Configuracao.SimplesNacional != "N", Dec(Item.ValorII), Contexto.FreteSeguroDespAcessBaseIpi,
+      Dec(Item.FreteProporcional), Dec(Item.SeguroProporcional), Dec(Item.DespAcessoriaProporcional),
+      Dec(Ligado(Contexto.Configuracao.DescontoForaBaseIpi) ? Item.DescontoProporcional : TValor2()));
   Item.ValorIpi =
-      CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Dec(Item.BaseIpi), Dec(Item.AliquotaIpi), Dec(Item.ValorIpi))
-          .ParaReal();
+      CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Dec(Item.BaseIpi), Dec(Item.AliquotaIpi), Dec(Item.ValorIpi));
 }
 
 void CalculaIcmsItem(TValoresTributosItem& Item, TContextoTributacao& Contexto) {
@@ -278,11 +274,12 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
   }
   if (Interna) {
     ZeraPartilhaSemFcp(Item);
-    Item.ValorFCPUFDestino = CalculaFcpProprio(Dec(Item.BaseIcms), Dec(Item.AliquotaFCPUFDestino)).ParaReal();
+    Item.ValorFCPUFDestino = CalculaFcpProprio(Dec(Item.BaseIcms), Dec(Item.AliquotaFCPUFDestino));
     return;
   }
-  const long double Base =
-      BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto), Item.ValorTotal, Item.ReducaoIcms, Item.AliquotaIcms);
+  const TDecimal BaseDecimal = BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto), Dec(Item.ValorTotal),
+                                              Dec(Item.ReducaoIcms), Dec(Item.AliquotaIcms));
+  const long double Base = BaseDecimal.ParaReal();
   const bool Simples = EmpresaSimples(Contexto);
   if (Simples && !Ligado(Contexto.Configuracao.CalculaPartilhaIcms)) {
     // The destination's FCP rate goes; a value already stored stays unless negative.
@@ -291,15 +288,16 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
     ZeraPartilhaSemFcp(Item);
     return;
   }
-  if (Contexto.DataEmissao >= EncodeDate(2021, 9, 1)) {
-    const TDifal Difal = CalculaDifal(Dec(Base), Dec(Item.AliquotaIcmsInterestadual), Dec(Item.AliquotaIcmsUFDestino),
+  static const TDateTime DifalDaLeiComplementar = EncodeDate(2021, 9, 1);
+  if (Contexto.DataEmissao >= DifalDaLeiComplementar) {
+    const TDifal Difal = CalculaDifal(BaseDecimal, Dec(Item.AliquotaIcmsInterestadual), Dec(Item.AliquotaIcmsUFDestino),
                                       Dec(Item.AliquotaFCPUFDestino), Ligado(Contexto.Cliente.DifalBaseDupla),
                                       Ligado(Contexto.Cliente.FcpNaBaseDupla));
-    Item.BaseIcmsUFDestino = Difal.Base.ParaReal();
+    Item.BaseIcmsUFDestino = Difal.Base;
     Item.PercPartilhaInterestadual = 100;
-    Item.ValorIcmsInterestUFDestino = Difal.Difal.ParaReal();
+    Item.ValorIcmsInterestUFDestino = Difal.Difal;
     Item.ValorIcmsInterestUFRemetente = 0;
-    Item.ValorFCPUFDestino = Difal.Fcp.ParaReal();
+    Item.ValorFCPUFDestino = Difal.Fcp;
     return;
   }
   Item.BaseIcmsUFDestino = Base;
@@ -334,21 +332,18 @@ void CalculaPisCofinsItem(TValoresTributosItem& I, const TContextoTributacao& C,
   if (I.FK_TipoCalculoPisCofins == 1 || I.FK_TipoCalculoPisCofins == 3) {
     const bool BaseDigitada = Ligado(C.Operacao.BasePisCofinsManual) && Campos.Base != 0 && I.ValorTotal != 0;
     if (!BaseDigitada)
-      Campos.Base = CalculaBasePisCofins(Campos.Situacao, Importacao(C), Cif(C),
-                                         Ligado(C.Configuracao.FreteSeguroDespAcessPisCofins), Dec(I.ValorTotal),
-                                         Dec(I.FreteProporcional), Dec(I.SeguroProporcional),
-                                         Dec(I.DespAcessoriaProporcional), Dec(I.DescontoProporcional), Dec(I.ValorII),
-                                         Ligado(C.Configuracao.AbateIcmsBasePisCofins), Dec(I.ValorIcms))
-                        .ParaReal();
-    Campos.Valor = Campos.ValorPorBase(Dec(Campos.Base), Dec(Campos.Aliquota)).ParaReal();
+      Campos.Base = CalculaBasePisCofins(
+          Campos.Situacao, Importacao(C), Cif(C), Ligado(C.Configuracao.FreteSeguroDespAcessPisCofins),
+          Dec(I.ValorTotal), Dec(I.FreteProporcional), Dec(I.SeguroProporcional), Dec(I.DespAcessoriaProporcional),
+          Dec(I.DescontoProporcional), Dec(I.ValorII), Ligado(C.Configuracao.AbateIcmsBasePisCofins), Dec(I.ValorIcms));
+    Campos.Valor = Campos.ValorPorBase(Dec(Campos.Base), Dec(Campos.Aliquota));
     Campos.ValorZFM = ZFM ? Arredonda(2, I.ValorTotal * Campos.PercentualOperacao / 100) : 0;
     return;
   }
   Campos.Base = 0;
-  const long double PorUnidade =
-      Campos.ValorPorUnidade(Dec(QuantidadePorUnidade(I)), Dec(Campos.ValorUnitario)).ParaReal();
-  Campos.Valor = ZFM ? 0 : PorUnidade;
-  Campos.ValorZFM = ZFM ? PorUnidade : 0;
+  const TDecimal PorUnidade = Campos.ValorPorUnidade(QuantidadePorUnidade(I), Dec(Campos.ValorUnitario));
+  Campos.Valor = ZFM ? TDecimal() : PorUnidade;
+  Campos.ValorZFM = ZFM ? PorUnidade : TDecimal();
 }
 
 }  // namespace
@@ -368,11 +363,13 @@ void CalculaCofinsItem(TValoresTributosItem& Item, const TContextoTributacao& Co
 }
 
 void CalculaTotalImpostosItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  static const TDateTime Inicio = EncodeDate(2013, 6, 1);
   Item.ValorTotalImpostos = 0;
-  if (Contexto.Cliente.FK_Paises != 1 || Contexto.DataEmissao < EncodeDate(2013, 6, 1) || !Ligado(Item.Faturamento) ||
+  if (Contexto.Cliente.FK_Paises != 1 || Contexto.DataEmissao < Inicio || !Ligado(Item.Faturamento) ||
       Item.PercentualTotalImpostos == 0)
     return;
-  Item.ValorTotalImpostos = (Item.ValorTotal - Item.DescontoProporcional) * Item.PercentualTotalImpostos / 100;
+  Item.ValorTotalImpostos =
+      TDecimal::Percentual(Dec(Item.PercentualTotalImpostos), Dec(Item.ValorTotal) - Dec(Item.DescontoProporcional), 2);
 }
 
 void CalculaMatPrimaBenefItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
@@ -410,7 +407,7 @@ void CarregaSTAnteriorItem(TValoresTributosItem& Item, const TSTAnteriorProduto&
     ZeraSTAnterior(Item);
     return;
   }
-  const long double Quantidade = QuantidadePorUnidade(Item);
+  const long double Quantidade = Item.QuantidadeEstoque != 0 ? Item.QuantidadeEstoque : Item.QuantidadeItem;
   Item.PercIcmsSTAnterior = Produto.PercIcmsSTAnterior;
   Item.PercFCPSTAnterior = Produto.PercFCPSTAnterior;
   Item.BaseIcmsSTAnterior = Produto.BaseIcmsSTAnterior * Quantidade;
@@ -428,9 +425,25 @@ bool ClienteRecebeIcmsEfetivo(const TClienteTributacao& Cliente) {
          Inscricao == "ISENTA";
 }
 
+// Every item of an invoice asks it of the same customer: the last answer is
+// kept with what it was read from.
 int IndicadorIEDoCliente(const TClienteTributacao& Cliente) {
-  return IndicadorIEDestinatario(Cliente.InscricaoEstadual, Cliente.ContribuinteIcms != "N",
-                                 !RetiraCaracteres(Cliente.CPF, ",./-() ").empty());
+  struct TUltimo {
+    bool Lido = false;
+    std::string Inscricao, Contribuinte, Cpf;
+    int Indicador = 0;
+  };
+  thread_local TUltimo Ultimo;
+  if (!Ultimo.Lido || Ultimo.Inscricao != Cliente.InscricaoEstadual ||
+      Ultimo.Contribuinte != Cliente.ContribuinteIcms || Ultimo.Cpf != Cliente.CPF) {
+    Ultimo.Indicador = IndicadorIEDestinatario(Cliente.InscricaoEstadual, Cliente.ContribuinteIcms != "N",
+                                               !RetiraCaracteres(Cliente.CPF, ",./-() ").empty());
+    Ultimo.Inscricao = Cliente.InscricaoEstadual;
+    Ultimo.Contribuinte = Cliente.ContribuinteIcms;
+    Ultimo.Cpf = Cliente.CPF;
+    Ultimo.Lido = true;
+  }
+  return Ultimo.Indicador;
 }
 
 bool IpiNaBaseIcmsDoCliente(const TContextoTributacao& Contexto) {

@@ -4,26 +4,58 @@
 // the Simples Nacional credit, the Free Trade Zone discount, the effective
 // ICMS, ST with FCP-ST and the interstate sharing with the destination's FCP),
 // PIS, COFINS and the approximate total of taxes.
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "platform/base/ArredondaInteiro.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 
 // A number held at its column's decimals: a value written is rounded half away
-// from zero, as the dataset's decimal field stores it.
+// from zero, as the dataset's decimal field stores it. It keeps the same value
+// as a decimal beside it, so the rules read and write it exactly.
 template <int Decimais>
 class TValorColuna {
 public:
-  TValorColuna(long double Valor = 0) : FValor(Arredonda(Decimais, Valor)) {}
+  TValorColuna(long double Valor = 0) { *this = Valor; }
+  TValorColuna(const TDecimal& Valor) { *this = Valor; }
   TValorColuna& operator=(long double Valor) {
-    FValor = Arredonda(Decimais, Valor);
+    if (Valor == 0 || !std::isfinite(Valor)) {
+      // What is no number has no decimal.
+      FValor = static_cast<double>(Valor);
+      FDecimal = TDecimal();
+      return *this;
+    }
+    FValor = static_cast<double>(Arredonda(Decimais, Valor));
+    const double Escalado = FValor * Potencia();
+    FDecimal = std::fabs(Escalado) < 0x1p50 ? TDecimal(static_cast<int64_t>(ArredondaParaInteiro(Escalado)), Decimais)
+                                            : TDecimal::DeDuplo(FValor, Decimais);
+    return *this;
+  }
+  // The same value as writing Valor.ParaReal().
+  TValorColuna& operator=(const TDecimal& Valor) {
+    FDecimal = Valor.Escala() == Decimais ? Valor : Valor.ComEscala(Decimais);
+    const int64_t Unidades = FDecimal.Unidades();
+    if (Unidades > -(int64_t{1} << 40) && Unidades < (int64_t{1} << 40))
+      FValor = Unidades == 0 ? 0.0 : static_cast<double>(Unidades) / Potencia();
+    else
+      FValor = static_cast<double>(Arredonda(Decimais, Valor.ParaReal()));
     return *this;
   }
   operator long double() const { return FValor; }
+  const TDecimal& Decimal() const { return FDecimal; }
 
 private:
-  long double FValor;
+  static constexpr double Potencia() {
+    double P = 1;
+    for (int I = 0; I < Decimais; ++I) P *= 10;
+    return P;
+  }
+  // What rounding at the column leaves is a double.
+  double FValor = 0;
+  TDecimal FDecimal;
 };
 
 using TValor2 = TValorColuna<2>;

@@ -140,6 +140,46 @@ TEST(Decimal, AritmeticaEntreEscalas) {
   EXPECT_EQ(D("2.50").ParaCurrency(), Currency::DeTexto("2.5"));
 }
 
+// Sums of every pair of scales, zeros of another scale, and the edge of 64
+// bits, where the larger scale no longer holds the value.
+TEST(Decimal, SomasEComparacoesNoLimite) {
+  const struct {
+    TDecimal A, B;
+    const char* Soma;  // nullptr: out of range
+  } Casos[] = {
+      {D("1.25"), D("0.5"), "1.75"},
+      {D("0.5"), D("-1.25"), "-0.75"},
+      {TDecimal(0, 0), D("1.25"), "1.25"},
+      {D("1.25"), TDecimal(0, 0), "1.25"},
+      {D("1.25"), TDecimal(0, 4), "1.2500"},
+      {TDecimal(0, 4), D("-1.25"), "-1.2500"},
+      {TDecimal(INT64_MAX / 10, 0), TDecimal(1, 1), "922337203685477580.1"},
+      {TDecimal(INT64_MAX / 10 + 1, 0), TDecimal(1, 1), nullptr},
+      {TDecimal(INT64_MAX, 0), TDecimal(0, 2), nullptr},
+      {TDecimal(0, 2), TDecimal(INT64_MAX, 0), nullptr},
+      {TDecimal(INT64_MAX, 2), TDecimal(1, 2), nullptr},
+      {TDecimal(INT64_MIN, 2), TDecimal(-1, 2), nullptr},
+      {TDecimal(INT64_MAX, 2), TDecimal(-1, 2), "92233720368547758.06"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.A.ParaTexto() + " + " + C.B.ParaTexto());
+    if (!C.Soma) {
+      EXPECT_THROW(C.A + C.B, EOverflow);
+      continue;
+    }
+    EXPECT_EQ((C.A + C.B).ParaTexto(), C.Soma);
+    EXPECT_EQ((C.A + C.B) - C.B, C.A);
+  }
+  EXPECT_EQ(D("10").ComEscala(17).ParaTexto(), "10.00000000000000000");
+  EXPECT_THROW(D("10").ComEscala(18), EOverflow);
+  EXPECT_EQ(D("-1.5").ComEscala(1).ParaTexto(), "-1.5");
+  EXPECT_EQ(D("0.00"), TDecimal());
+  EXPECT_LT(D("-0.01"), TDecimal());
+  EXPECT_LT(TDecimal(), D("0.001"));
+  EXPECT_GT(D("1.1"), D("1.09"));
+  EXPECT_EQ(D("1.10"), D("1.1"));
+}
+
 // A double becomes a decimal by the digits it stands for, rounded at the
 // decimals asked.
 TEST(Decimal, DeDuplo) {

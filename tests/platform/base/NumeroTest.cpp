@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/ArredondaInteiro.h"
 #include "platform/base/Erros.h"
 
 // TextoDecimal reads the 18 digits of a value that is a double from the
@@ -116,4 +117,33 @@ TEST(LeInteiro64, LimitesEErros) {
   EXPECT_FALSE(TentaLeInteiro64("1.0").has_value());
   EXPECT_FALSE(TentaLeInteiro64("+-1").has_value());
   EXPECT_THROW(LeInteiro64(""), EConvertError);
+}
+
+// The nearest whole number with ties to even, as the library's rounding in
+// its default mode, up to where every double is whole.
+TEST(ArredondaParaInteiro, MetadeParaOPar) {
+  const double Infinito = std::numeric_limits<double>::infinity();
+  const struct {
+    double Valor, Inteiro;
+  } Casos[] = {{0.5, 0},
+               {1.5, 2},
+               {2.5, 2},
+               {-0.5, 0},
+               {-1.5, -2},
+               {-2.5, -2},
+               {2.4999999999999996, 2},
+               {-3.7, -4},
+               {1234.25, 1234},
+               {0x1p52 - 0.5, 0x1p52},
+               {0x1p52 - 1.5, 0x1p52 - 2},
+               {0x1p52, 0x1p52},
+               {0x1p53 + 2, 0x1p53 + 2},
+               {1e300, 1e300},
+               {-Infinito, -Infinito}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Valor);
+    EXPECT_EQ(ArredondaParaInteiro(C.Valor), C.Inteiro);
+    EXPECT_EQ(ArredondaParaInteiro(C.Valor), std::nearbyint(C.Valor));
+  }
+  EXPECT_TRUE(std::isnan(ArredondaParaInteiro(std::numeric_limits<double>::quiet_NaN())));
 }

@@ -71,6 +71,39 @@ TEST(ValorColuna, GuardaNaEscalaArredondandoParaLongeDoZero) {
   EXPECT_VALOR(I.ValorIcms, -0.01L);
 }
 
+// A decimal written into a column is the same number as its real value
+// written: rounded half away from zero at the column's decimals, and read back
+// as the same decimal.
+TEST(ValorColuna, DecimalEscritoIgualAoSeuValor) {
+  const struct {
+    const char *Valor, *Duas, *Quatro;
+  } Casos[] = {
+      {"12.345", "12.35", "12.3450"},
+      {"-12.345", "-12.35", "-12.3450"},
+      {"1.005", "1.01", "1.0050"},
+      {"2.675", "2.68", "2.6750"},
+      {"0.004", "0.00", "0.0040"},
+      {"-0.005", "-0.01", "-0.0050"},
+      {"0.123456", "0.12", "0.1235"},
+      {"123456789.125", "123456789.13", "123456789.1250"},
+      {"99999999999.995", "100000000000.00", "99999999999.9950"},
+      {"0", "0.00", "0.0000"},
+      {"7", "7.00", "7.0000"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Valor);
+    const TDecimal Valor = TDecimal::DeTexto(C.Valor);
+    const TValor2 Decimal2 = Valor, Real2 = Valor.ParaReal();
+    const TValor4 Decimal4 = Valor, Real4 = Valor.ParaReal();
+    EXPECT_EQ(static_cast<long double>(Decimal2), static_cast<long double>(Real2));
+    EXPECT_EQ(static_cast<long double>(Decimal4), static_cast<long double>(Real4));
+    EXPECT_EQ(Decimal2.Decimal().ParaTexto(), C.Duas);
+    EXPECT_EQ(Real2.Decimal(), TDecimal::DeTexto(C.Duas));
+    EXPECT_EQ(Decimal4.Decimal().ParaTexto(), C.Quatro);
+    EXPECT_EQ(Real4.Decimal(), TDecimal::DeTexto(C.Quatro));
+  }
+}
+
 // Goods 1,000.00, freight 50.00, insurance 20.00, other expenses 30.00, IPI
 // 100.00, discount 40.00, CST 00 at 18 %, to a contributor who resells: the
 // discount leaves every base, the IPI none enters.
@@ -843,6 +876,31 @@ TEST(ClienteRecebeIcmsEfetivo, ConsumidorOuNaoContribuinte) {
     Cliente.CPF = C.Cpf;
     Cliente.InscricaoEstadual = C.Inscricao;
     EXPECT_EQ(ClienteRecebeIcmsEfetivo(Cliente), C.Recebe);
+  }
+}
+
+// One customer changed between questions is answered anew each time.
+TEST(IndicadorIEDoCliente, AcompanhaOClienteQueMuda) {
+  const struct {
+    const char* Nome;
+    const char *Contribuinte, *Cpf, *Inscricao;
+    int Indicador;
+  } Passos[] = {
+      {"contribuinte com inscricao", "S", "", "110042490114", 1},
+      {"o mesmo outra vez", "S", "", "110042490114", 1},
+      {"deixa de contribuir", "N", "", "110042490114", 9},
+      {"volta a contribuir", "S", "", "110042490114", 1},
+      {"isento", "S", "", "ISENTO", 2},
+      {"com CPF", "S", "123.456.789-09", "110042490114", 9},
+      {"sem inscricao", "S", "", "", 9},
+  };
+  TClienteTributacao Cliente;
+  for (const auto& P : Passos) {
+    SCOPED_TRACE(P.Nome);
+    Cliente.ContribuinteIcms = P.Contribuinte;
+    Cliente.CPF = P.Cpf;
+    Cliente.InscricaoEstadual = P.Inscricao;
+    EXPECT_EQ(IndicadorIEDoCliente(Cliente), P.Indicador);
   }
 }
 
