@@ -366,4 +366,37 @@ TEST_F(ClassificacaoProdutos, PostagensDaOperacaoFisica) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
+// An operation is for inventory counts only when its box is checked: a new
+// one starts unchecked and the box's click saves "S".
+TEST_F(ClassificacaoProdutos, OperacaoDeInventario) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "alter sequence G_OPFISICAESTOQUE restart with 30"});
+  const DefinicaoTela& D = TelaDaClasse("TCadOpFisicaEstoque");
+  std::unique_ptr<TTelaGenerica> Tela(D.Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  auto* Caixa = Driver::Procura<TControl>(*Tela, "DBCKLancamentoInventario");
+  ASSERT_NE(Caixa, nullptr);
+  EXPECT_FALSE(Caixa->Hint().empty());
+  TClientDataSet& O = Tela->DataSet();
+  for (const char* Marcada : {"N", "S"}) {
+    SCOPED_TRACE(Marcada);
+    if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+    EXPECT_EQ(O.FieldByName("LancamentoInventario").AsString(), "N");
+    O.FieldByName("CodigoOpFisicaEstoque").SetAsInteger(Marcada[0] == 'N' ? 5 : 6);
+    O.FieldByName("Descricao").SetAsString("INVENTARIO");
+    O.FieldByName("FK_EstoqueLcto1").SetAsInteger(1);
+    if (Marcada[0] == 'S') {
+      Driver::Clica(*Caixa);
+      Driver::Pressiona(Teclas::VK_TAB);
+    }
+    EXPECT_EQ(O.FieldByName("LancamentoInventario").AsString(), Marcada);
+    Clica(*Tela, "BtnGrava");
+  }
+  EXPECT_EQ(Sessao.Valor("select list(CODIGOOPFISICAESTOQUE || LANCAMENTOINVENTARIO, ' ') from"
+                         " (select CODIGOOPFISICAESTOQUE, LANCAMENTOINVENTARIO from OPFISICAESTOQUE order by 1)"),
+            "5N 6S");
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
 }  // namespace

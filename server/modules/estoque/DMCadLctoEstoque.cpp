@@ -5,7 +5,10 @@
 // The company's stock movements, one key or all, with the documents they
 // came from, their postings (read only, with the balance before each), their
 // lot rows of the first posting and their serial rows; and the providers that
-// post the documents of a period (or one document) to stock again.
+// post the documents of a period (or one document) to stock again. Batch
+// postings: the header by select kind within the company, its movements
+// nested with their lot rows of the first posting and their serial rows; the
+// company's units and the variant of a code by its kind.
 namespace {
 
 DefinicaoQuery Reprocessamento(const char* Nome, const char* Procedimento, bool ComOrigem) {
@@ -24,6 +27,10 @@ extern const DefinicaoModulo DMCadLctoEstoque{
     .Classe = "TRDMCadLctoEstoque",
     .Transacoes = {{"trLctoEstoque"}},
     .Atualizacoes = {{.Nome = "updLctoEstoque", .Tabela = "LANCAMENTOESTOQUE"},
+                     {.Nome = "updLoteLctoEstoque", .Tabela = "LOTELANCAMENTOSESTOQUE"},
+                     {.Nome = "updLctosEstoqueLote", .Tabela = "LANCAMENTOESTOQUE"},
+                     {.Nome = "updMovtoLoteProdutoLote", .Tabela = "MOVTOLOTEPRODUTO"},
+                     {.Nome = "updMovtoNumeroSerieLote", .Tabela = "MOVTONUMEROSERIEPRODUTO"},
                      {.Nome = "updMovtoLoteProduto", .Tabela = "MOVTOLOTEPRODUTO"},
                      {.Nome = "updMovtoNumeroSerie", .Tabela = "MOVTONUMEROSERIEPRODUTO"}},
     .Queries =
@@ -99,12 +106,75 @@ extern const DefinicaoModulo DMCadLctoEstoque{
           .Atualizacao = "updMovtoNumeroSerie",
           .Mestre = "QLctoEstoque",
           .FieldLink = "FK_LANCAMENTOESTOQUE"},
+         {.Nome = "QLoteLctoEstoque",
+          .Sql = "select L.Pk, L.FK_Empresas, L.FK_TabelaPrecoVenda, L.FK_UnidadeMedida, L.FK_OpFisicaEstoque,\n"
+                 "  L.Codigo, L.DataLancamento, L.PercAcrescimoPreco, L.PercDescontoPreco, L.Observacao,\n"
+                 "  L.Documento, L.UsaPrecoCustoEntrada\n"
+                 "from LoteLancamentosEstoque L\n" +
+                 CondicaoTipoSelectEmpresa("LoteLancamentosEstoque", "L", "Codigo"),
+          .Transacao = "trLctoEstoque",
+          .Atualizacao = "updLoteLctoEstoque"},
+         {.Nome = "QLctosEstoqueLote",
+          .Sql = "select L.Pk, L.DataLancamento, L.Documento, L.FK_Empresas, L.FK_GradeProdutos,\n"
+                 "  L.FK_LoteLancamentoEstoque, L.FK_OpFisicaEstoque, L.FK_UnidadeMedida, L.Lancamento,\n"
+                 "  L.Observacao, L.Quantidade, L.ValorUnitario, L.ValorDesconto, L.ValorDespTransp, L.ValorIcms,\n"
+                 "  L.ValorIcmsST, L.ValorIpi, L.ValorTotal,\n"
+                 "  G.CodigoProduto, G.Descricao as DescricaoProduto, P.ControlaLoteProduto, P.ControlaNumeroSerie\n"
+                 "from LancamentoEstoque L\n"
+                 "  left outer join GradeProduto G on G.Pk = L.FK_GradeProdutos\n"
+                 "  left outer join Produtos P on P.Pk = G.FK_Produtos\n"
+                 "where L.FK_LoteLancamentoEstoque = :Pk\n"
+                 "order by L.Pk",
+          .Transacao = "trLctoEstoque",
+          .Atualizacao = "updLctosEstoqueLote",
+          .Mestre = "QLoteLctoEstoque",
+          .FieldLink = "FK_LOTELANCAMENTOESTOQUE"},
+         {.Nome = "QMovtoLoteProdutoLote",
+          .Sql = "select M.Pk, M.FK_LoteProduto, M.FK_LancamentoEstoque, M.FK_Estoque, M.Quantidade,\n"
+                 "  M.EntradaSaida, M.OrdemLancamento, L.Numero, L.Validade, L.Observacao\n"
+                 "from MovtoLoteProduto M\n"
+                 "  left outer join LoteProduto L on L.Pk = M.FK_LoteProduto\n"
+                 "where M.FK_LancamentoEstoque = :Pk and M.OrdemLancamento = 1",
+          .Transacao = "trLctoEstoque",
+          .Atualizacao = "updMovtoLoteProdutoLote",
+          .Mestre = "QLctosEstoqueLote",
+          .FieldLink = "FK_LANCAMENTOESTOQUE"},
+         {.Nome = "QMovtoNumeroSerieLote",
+          .Sql = "select M.Pk, M.FK_Empresas, M.FK_GradeProduto, M.FK_LancamentoEstoque, M.FK_NumeroSerieProduto,\n"
+                 "  N.NumeroSerie, N.Identificador\n"
+                 "from MovtoNumeroSerieProduto M\n"
+                 "  left outer join NumeroSerieProduto N on N.Pk = M.FK_NumeroSerieProduto\n"
+                 "where M.FK_LancamentoEstoque = :Pk",
+          .Transacao = "trLctoEstoque",
+          .Atualizacao = "updMovtoNumeroSerieLote",
+          .Mestre = "QLctosEstoqueLote",
+          .FieldLink = "FK_LANCAMENTOESTOQUE"},
+         {.Nome = "QUnidadeMedida",
+          .Sql = "select U.Pk, U.CodigoUnidade\n"
+                 "from UnidadeMedida U\n"
+                 "where " +
+                 EscopoEmpresa("U")},
+         {.Nome = "QProdutos",
+          .Sql = "select G.Pk\n"
+                 "from GradeProduto G\n"
+                 "  join Produtos P on P.Pk = G.FK_Produtos\n"
+                 "where " +
+                 EscopoEmpresa("P") +
+                 "\n"
+                 "  and ((cast(:cTipoCodigo as varchar(1)) = 'C' and G.CodigoProduto = cast(:cCodigo as varchar(60)))\n"
+                 "    or (cast(:cTipoCodigo as varchar(1)) = 'B'\n"
+                 "      and cast(G.CodigoBarra as varchar(20)) = cast(:cCodigo as varchar(60)))\n"
+                 "    or (cast(:cTipoCodigo as varchar(1)) = 'R' and G.Referencia = cast(:cCodigo as varchar(60))))\n"
+                 "order by G.Pk"},
          Reprocessamento("QReprocessaNFSaida", "P_ReprocessaEstoqueNFSaida", true),
          Reprocessamento("QReprocessaNFEntrada", "P_ReprocessaEstoqueNFEntrada", true),
          Reprocessamento("QReprocessaCupomFiscal", "P_ReprocessaEstoqueCupom", true),
          Reprocessamento("QReprocessaLctoLote", "P_ReprocessaEstoqueLctoLote", true),
          Reprocessamento("QReprocessaQtdeEstoque", "P_ReprocessaQuantidadeEstoque", false)},
     .Provedores = {{.Nome = "dspCadLctoEstoque", .DataSet = "QLctoEstoque"},
+                   {.Nome = "dspLoteLctoEstoque", .DataSet = "QLoteLctoEstoque"},
+                   {.Nome = "dspUnidadeMedida", .DataSet = "QUnidadeMedida"},
+                   {.Nome = "dspProdutos", .DataSet = "QProdutos"},
                    {.Nome = "dspReprocessaNFSaida",
                     .DataSet = "QReprocessaNFSaida",
                     .Operacao = TipoDireito::Acesso,

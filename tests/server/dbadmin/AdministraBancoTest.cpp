@@ -665,3 +665,28 @@ TEST(AdministraBanco, AtualizacaoTiraAsEscritasQueNaoPertencem) {
       EXPECT_THROW(Executa(T.Banco, {C.Comando}), EKvErroBanco);
   }
 }
+
+// The operations of a database from before the inventory mark are not for
+// inventory counts after the upgrade, and a new one is not either unless told.
+TEST(AdministraBanco, OperacoesExistentesNaoSaoDeInventario) {
+  const Pasta P;
+  const std::string Arquivo = P / "antigo.fdb";
+  const std::vector<TScriptEsquema>& Todos = ScriptsDoEsquema();
+  const auto Inventario = std::find_if(
+      Todos.begin(), Todos.end(), [](const TScriptEsquema& S) { return S.Nome == "520-lancamento-inventario.sql"; });
+  ASSERT_NE(Inventario, Todos.end());
+  CriaBancoDados(
+      Arquivo, [] { return std::string("Antes1"); }, std::vector<TScriptEsquema>(Todos.begin(), Inventario));
+  {
+    TBancoTeste T(Arquivo);
+    Executa(T.Banco, {"insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO) values (1, 1, 'ANTIGA')"});
+  }
+  EXPECT_EQ(AtualizaBancoDados(Arquivo, NaoPergunta(), std::vector<TScriptEsquema>(Todos.begin(), Inventario + 1)),
+            Inventario->Versao);
+  TBancoTeste T(Arquivo);
+  Executa(T.Banco, {"insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO) values (2, 2, 'NOVA')",
+                    "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, LANCAMENTOINVENTARIO)"
+                    " values (3, 3, 'CONTAGEM', 'S')"});
+  EXPECT_EQ(Linhas(T.Banco, "select PK, LANCAMENTOINVENTARIO from OPFISICAESTOQUE order by PK"),
+            (TLinhas{{"1", "N"}, {"2", "N"}, {"3", "S"}}));
+}
