@@ -36,7 +36,7 @@ extern const DefinicaoTela RecalculoSaldoEstoque{
     .Campos = {CT::Lookup("FK_Estoque", "Estoque", "Estoques", true),
                OperacaoDoEstoque("FK_OpFisicaEntrada", "Operação de Entrada", "OpFisicaEstoqueEntradaUnica"),
                OperacaoDoEstoque("FK_OpFisicaSaida", "Operação de Saída", "OpFisicaEstoqueSaidaUnica"),
-               CT::Lookup("FK_GradeProduto", "Produto", "GradeProdutosAtivosEmpresa"),
+               CT::Lookup("FK_GradeProduto", "Produto", "GradeProdutosAtivos"),
                CT::Data("DataInicial", "Data Inicial")},
     .Execucao = {.Texto = "Recalculando Saldo de Estoque.", .Executa = Recalcula},
 };

@@ -47,8 +47,8 @@ extern const DefinicaoTela TransferenciaMovimentoProdutos{
     .Modulo = "DMUtilitarios",
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
-    .Campos = {CT::Lookup("FK_ProdutoOrigem", "Produto Origem", "GradeProdutosEmpresa", true),
-               CT::Lookup("FK_ProdutoDestino", "Produto Destino", "GradeProdutosEmpresa", true),
+    .Campos = {CT::Lookup("FK_ProdutoOrigem", "Produto Origem", "GradeProdutos", true),
+               CT::Lookup("FK_ProdutoDestino", "Produto Destino", "GradeProdutos", true),
                CT::SimNao("ApagaOrigem", "Apaga Produto Origem")},
     .Execucao = {.Texto = "Transferindo movimento.", .Executa = Transfere},
 };

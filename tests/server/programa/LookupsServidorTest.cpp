@@ -336,3 +336,43 @@ TEST_F(LookupsServidor, ALinhaDaEmpresaAoLadoDasDoGrupo) {
   EXPECT_EQ(PedeLookup(Admin, PedidoDe("ProdutosAtivos", TModoLookup::Todos, PorCodigo), EmpresaDoLookup(1)).Chaves,
             (std::vector<int>{702}));
 }
+
+// A product's grid items are listed only in its scope: a company of a group
+// sees the group's, a company of no group its own, never another's.
+TEST_F(LookupsServidor, ItensDeGradeSoDoEscopoDaEmpresa) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco,
+            {"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ) values (3, 3, 'Avulsa', 'Avulsa')",
+             "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, ATIVO) values (711, 3, 'A1', 'S')",
+             "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, ATIVO) values (712, 1, 'G1', 'S')",
+             "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, ATIVO) values (713, 3, 'A2', 'S')",
+             "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, ATIVO, FK_TIPOPRODUTO) values (714, 1, 'S1', 'S', 10)",
+             "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (811, 711, 'A1', 'A', 'S')",
+             "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (812, 712, 'G1', 'B', 'N')",
+             "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (813, 713, 'A2', 'C', 'N')",
+             "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (814, 714, 'S1', 'D', 'S')"});
+  }
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  const TPedidoLookup PorCodigo{.Ordem = "CODIGOPRODUTO"};
+  const struct {
+    const char* Lookup;
+    int Empresa;
+    std::vector<int> Itens;
+  } Casos[] = {
+      {"GradeProdutos", 1, {812, 814}},   {"GradeProdutos", 3, {811, 813}},
+      {"GradeProdutosAtivos", 1, {814}},  {"GradeProdutosAtivos", 3, {811}},
+      {"GradeProdutosInsumos", 1, {812}}, {"GradeProdutosInsumos", 3, {811, 813}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Lookup) + " empresa " + std::to_string(C.Empresa));
+    const TRespostaLookup R =
+        PedeLookup(Admin, PedidoDe(C.Lookup, TModoLookup::Todos, PorCodigo), EmpresaDoLookup(C.Empresa));
+    EXPECT_EQ(R.Erro, "");
+    EXPECT_EQ(R.Chaves, C.Itens);
+  }
+}
