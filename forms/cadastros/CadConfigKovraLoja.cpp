@@ -165,7 +165,7 @@ constexpr TLookupChave LookupsChave[] = {
     {"FK_SerieMDFe", "SerieMDFe", true},
     {"Fk_ContaCorrente", "ContasCorrentesBanco", true},
     {"FK_ContaCorrenteSangria", "ContasCorrentesBanco", true},
-    {"FK_CarteiraContaCorrente", "CarteirasDaConta"},
+    {"FK_CarteiraContaCorrente", "CarteirasDaConta", true},
     {"Fk_HistoricoLocacao", "HistoricosEmpresa", true},
     {"FK_IntegradorMarketplace", "IntegradorMarketplace", true},
     {"FK_Historico", "HistoricosReceber"},

@@ -870,8 +870,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "(select C.ATIVO from CONTACORRENTE C where C.PK = V_CONTACORRENTETITULO.PK) = 'S' and exists (select 1"
        " from CARTEIRASCONTACORRENTE K where K.FK_CONTACORRENTE = V_CONTACORRENTETITULO.PK and K.ATIVO = 'S')"},
       // The active portfolios of the account :iPkContaCorrente.
-      {"CarteirasAtivasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
-       "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :iPkContaCorrente and CARTEIRASCONTACORRENTE.ATIVO = 'S'"},
+      {.Nome = "CarteirasAtivasDaConta",
+       .Tabela = "CARTEIRASCONTACORRENTE",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "MENSAGEMBOLETO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :iPkContaCorrente and CARTEIRASCONTACORRENTE.ATIVO = 'S'",
+       .Juncao = "join CONTACORRENTE on CONTACORRENTE.PK = CARTEIRASCONTACORRENTE.FK_CONTACORRENTE",
+       .TabelaEscopo = "CONTACORRENTE"},
       // The installments of the company's titles of the side :sPagarReceber still open, returned from
       // discount or collection, protested or partly settled.
       {.Nome = "ParcelasEmManutencao",
@@ -923,8 +929,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"EmitentesCheque", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "",
        "coalesce(ENTIDADES.DESPESA, 'N') <> 'S'"},
       // The wallets of the bank account :FK_CONTACORRENTE.
-      {"CarteirasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
-       "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE"},
+      {.Nome = "CarteirasDaConta",
+       .Tabela = "CARTEIRASCONTACORRENTE",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "MENSAGEMBOLETO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE",
+       .Juncao = "join CONTACORRENTE on CONTACORRENTE.PK = CARTEIRASCONTACORRENTE.FK_CONTACORRENTE",
+       .TabelaEscopo = "CONTACORRENTE"},
       {"HistoricosEmpresa", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadHistorico"},
       {"HistoricosReceber", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
        "HISTORICO.UTILIZACONTASRECEBER = 'S'"},

@@ -376,3 +376,44 @@ TEST_F(LookupsServidor, ItensDeGradeSoDoEscopoDaEmpresa) {
     EXPECT_EQ(R.Chaves, C.Itens);
   }
 }
+
+// A bank account's portfolios are listed only to the account's company,
+// whatever account key the request names.
+TEST_F(LookupsServidor, CarteirasSoDaContaDaEmpresa) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into CONTACORRENTE (PK, FK_EMPRESAS) values (901, 1)",
+                      "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (902, 2)",
+                      "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, ATIVO) values (951, 901, 1, 'S')",
+                      "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, ATIVO) values (952, 902, 2, 'S')"});
+  }
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  const struct {
+    const char* Lookup;
+    const char* ParametroConta;
+    int Conta;
+    int Empresa;
+    std::vector<int> Carteiras;
+  } Casos[] = {
+      {"CarteirasDaConta", "FK_CONTACORRENTE", 901, 1, {951}},
+      {"CarteirasDaConta", "FK_CONTACORRENTE", 902, 1, {}},
+      {"CarteirasDaConta", "FK_CONTACORRENTE", 902, 2, {952}},
+      {"CarteirasAtivasDaConta", "iPkContaCorrente", 901, 1, {951}},
+      {"CarteirasAtivasDaConta", "iPkContaCorrente", 902, 1, {}},
+      {"CarteirasAtivasDaConta", "iPkContaCorrente", 902, 2, {952}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Lookup) + " conta " + std::to_string(C.Conta) + " empresa " +
+                 std::to_string(C.Empresa));
+    const TRespostaLookup R =
+        PedeLookup(Admin, PedidoDe(C.Lookup, TModoLookup::Todos),
+                   ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(C.Empresa)},
+                                  {C.ParametroConta, TValor::Inteiro32(C.Conta)}}));
+    EXPECT_EQ(R.Erro, "");
+    EXPECT_EQ(R.Chaves, C.Carteiras);
+  }
+}
