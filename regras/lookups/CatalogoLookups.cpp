@@ -107,8 +107,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "ATENDIMENTOCLIENTE.FK_ENTIDADES = :FK_ENTIDADES and ATENDIMENTOCLIENTE.PK <> :PK"},
       {"CanalContato", "CANALCONTATO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadCanalContato"},
       // The contacts of the entity :FK_ENTIDADES.
-      {"ContatosEntidade", "ENTIDADESCONTATO", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "",
-       "ENTIDADESCONTATO.FK_ENTIDADES = :FK_ENTIDADES"},
+      {.Nome = "ContatosEntidade",
+       .Tabela = "ENTIDADESCONTATO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADESCONTATO.FK_ENTIDADES = :FK_ENTIDADES",
+       .Juncao = "join ENTIDADES on ENTIDADES.PK = ENTIDADESCONTATO.FK_ENTIDADES",
+       .TabelaEscopo = "ENTIDADES"},
       // The events of the company and the entity :FK_ENTIDADES an event (:PK) may follow: neither itself nor one below
       // it.
       {"EventosAnterioresCRM", "EVENTOSCRM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, "",
@@ -750,11 +756,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Tabela = "ITENSORCAMENTO",
        .CampoCodigo = "CODIGOITEM",
        .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
        .Condicao = "ITENSORCAMENTO.FK_ORCAMENTO = :IFK_ORCAMENTO",
        .Colunas = {{"ITENSORCAMENTO.CODIGOITEM", "Item", 50},
                    {"GRADEPRODUTO.CODIGOPRODUTO", "Produto", 120},
                    {"ITENSORCAMENTO.DESCRICAOPRODUTO", "Descrição", 300}},
-       .Juncao = "left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ITENSORCAMENTO.FK_GRADEPRODUTO"},
+       .Juncao = "join ORCAMENTO on ORCAMENTO.PK = ITENSORCAMENTO.FK_ORCAMENTO"
+                 " left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ITENSORCAMENTO.FK_GRADEPRODUTO",
+       .TabelaEscopo = "ORCAMENTO"},
       // The active grid items of the scope's products, found also by barcode and reference.
       {.Nome = "GradeProdutosAtivosVenda",
        .Tabela = "GRADEPRODUTO",
@@ -1046,8 +1055,11 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Tabela = "GRADEPRODUTO",
        .CampoCodigo = "CODIGOPRODUTO",
        .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
        .Condicao = "(GRADEPRODUTO.PK = :iPkGradeProduto or exists (select 1 from INSUMOSPOSSIVEISBENEFICIAMENTO I"
-                   " where I.FK_GRADEPRODUTO = GRADEPRODUTO.PK and I.FK_PRODUTOS = :iFK_Produtos))"},
+                   " where I.FK_GRADEPRODUTO = GRADEPRODUTO.PK and I.FK_PRODUTOS = :iFK_Produtos))",
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
       // The active grid items of the scope's products that the order type :FK_OPNOTAFISCAL may sell
       // (PRODUTOSPOROPNOTA of the company or group) or that no type restricts, of the brand
       // :iFK_Marcas (0: any).
@@ -1315,7 +1327,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Tabela = "DESCARREGAMENTOMDF",
        .CampoCodigo = "CODIGOMUNICIPIO",
        .CampoDescricao = "NOMEMUNICIPIO",
+       .Escopo = TEscopoEmpresa::Empresa,
        .Condicao = "DESCARREGAMENTOMDF.FK_MDF = :iFK_MDF",
+       .Juncao = "join MDF on MDF.PK = DESCARREGAMENTOMDF.FK_MDF",
+       .TabelaEscopo = "MDF",
        .Chave = "CODIGOMUNICIPIO"},
       // The invoices a dispatch may pick up: neither cancelled nor denied, of
       // an operation that controls dispatch and in no dispatch yet (those
@@ -1405,9 +1420,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Tabela = "GRADEPRODUTO",
        .CampoCodigo = "CODIGOPRODUTO",
        .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
        .Condicao = "exists (select 1 from INSUMOSPOSSIVEISBENEFICIAMENTO I where I.FK_GRADEPRODUTO = GRADEPRODUTO.PK"
                    " and I.FK_PRODUTOS = :iFK_Produtos)",
-       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código"}, {"GRADEPRODUTO.DESCRICAO", "Descrição"}}},
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código"}, {"GRADEPRODUTO.DESCRICAO", "Descrição"}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
       // The company's quotations to duplicate, with the customer's block.
       {.Nome = "OrcamentosDuplicaveis",
        .Tabela = "ORCAMENTO",

@@ -248,8 +248,8 @@ TEST_F(LookupsDependentes, ProdutosPeloTipoDePedidoEPelaMarca) {
 // changes, the contact chosen before is looked up again among the new
 // customer's, where it is not.
 TEST_F(LookupsDependentes, ContatoDeOutroClienteRecusado) {
-  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME) values (1, 1, 'PRIMEIRO')",
-                  "insert into ENTIDADES (PK, CODIGO, NOME) values (2, 2, 'SEGUNDO')",
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (1, 1, 'PRIMEIRO', 1)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDO', 1)",
                   "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (11, 1, 11, 'ANA')",
                   "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (21, 2, 21, 'BETO')",
                   "insert into PEDIDOVENDA (PK, FK_EMPRESAS) values (1, 1)"});

@@ -417,3 +417,52 @@ TEST_F(LookupsServidor, CarteirasSoDaContaDaEmpresa) {
     EXPECT_EQ(R.Chaves, C.Carteiras);
   }
 }
+
+// The lookups of a document's or an entity's rows, keyed by the request,
+// list them only when that document or entity is in the company's scope.
+TEST_F(LookupsServidor, LinhasDeUmRegistroSoDoEscopoDaEmpresa) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco,
+            {"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ) values (3, 3, 'Avulsa', 'Avulsa')",
+             "insert into ORCAMENTO (PK, FK_EMPRESAS) values (601, 1)",
+             "insert into ORCAMENTO (PK, FK_EMPRESAS) values (603, 3)",
+             "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM) values (611, 601, 1)",
+             "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM) values (613, 603, 1)",
+             "insert into MDF (PK, FK_EMPRESAS) values (621, 1)",
+             "insert into MDF (PK, FK_EMPRESAS) values (623, 3)",
+             "insert into DESCARREGAMENTOMDF (PK, FK_MDF, CODIGOMUNICIPIO) values (631, 621, 3550308)",
+             "insert into DESCARREGAMENTOMDF (PK, FK_MDF, CODIGOMUNICIPIO) values (633, 623, 4106902)",
+             "insert into ENTIDADES (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (641, 641, 'Do grupo', 1)",
+             "insert into ENTIDADES (PK, CODIGO, NOME, FK_EMPRESAS) values (643, 643, 'Da avulsa', 3)",
+             "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (651, 641, 1, 'Ana')",
+             "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (653, 643, 1, 'Bia')"});
+  }
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  const struct {
+    const char* Lookup;
+    const char* Parametro;
+    int Registro;
+    int Empresa;
+    std::vector<int> Linhas;
+  } Casos[] = {
+      {"ItensDoOrcamento", "IFK_ORCAMENTO", 601, 1, {611}},  {"ItensDoOrcamento", "IFK_ORCAMENTO", 603, 1, {}},
+      {"ItensDoOrcamento", "IFK_ORCAMENTO", 603, 3, {613}},  {"DescarregamentosMDF", "iFK_MDF", 621, 1, {3550308}},
+      {"DescarregamentosMDF", "iFK_MDF", 623, 1, {}},        {"DescarregamentosMDF", "iFK_MDF", 623, 3, {4106902}},
+      {"ContatosEntidade", "FK_ENTIDADES", 641, 1, {651}},   {"ContatosEntidade", "FK_ENTIDADES", 643, 1, {}},
+      {"ContatosEntidade", "FK_ENTIDADES", 643, 3, {653}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Lookup) + " " + std::to_string(C.Registro) + " empresa " + std::to_string(C.Empresa));
+    const TRespostaLookup R =
+        PedeLookup(Admin, PedidoDe(C.Lookup, TModoLookup::Todos),
+                   ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(C.Empresa)},
+                                  {C.Parametro, TValor::Inteiro32(C.Registro)}}));
+    EXPECT_EQ(R.Erro, "");
+    EXPECT_EQ(R.Chaves, C.Linhas);
+  }
+}
