@@ -46,7 +46,7 @@ protected:
         "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (41, 1, 41, 'MARIA D''AVILA', 'S')",
         "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (42, 1, 42, 'JOSE', 'S')",
         "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'VENDEDOR')",
-        "insert into PRODUTOS (PK) values (61)",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS) values (61, 1)",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (61, 61, 'AB-1', 'ARRUELA')",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (62, 61, 'ZZ', 'ZINCO')",
         "insert into CUPOMFISCAL (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAEMISSAO, TOTALMERCADORIAS, VALORDESCONTO)"
