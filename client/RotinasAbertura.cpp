@@ -275,7 +275,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"GeraNFSaidaPelosXML", "TGeraNFSaidaPeloXML", "Gera Nota de Saída pelo XML", "arquivos", {1}, {}},
       {"AbreGeraNotaSaidaPedido", "TGeraNotaSaidaPedido", "Gerar Nota através dos Pedidos de Venda", "serviço", {0, 1}, {}},
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
-      {"AbreImportaLoteLctoEstoque", "TImportaLoteLctoEstoque", "Importação de Lote de Lançamento de Estoque", "", {0}, {}},
       {"AbreImportaOrcamentoExterno", "TImportaOrcamentoExterno", "Importa Orçamento Externo", "", {0}, {}},
       {"AbreImportaPedVendaExterno", "TImportaPedVendaExterno", "Importa Pedido de Venda Externo", "", {0}, {}},
       {"AbreImportaProdutosPeloXML", "TImportaProdutosPeloXML", "Importa Produtos pelo XML", "", {0}, {}},

@@ -575,6 +575,16 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadOpFisicaEstoque",
        "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S' and coalesce(OPFISICAESTOQUE.SEGUNDOLANCAMENTO, '') = '' and"
        " OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      // The operations meant for an inventory count whose first posting enters
+      // (or leaves) the stock :FK_ESTOQUE; no registration is opened from them.
+      {"OpFisicaEstoqueInventarioEntrada", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO",
+       TEscopoEmpresa::Grupo, "",
+       "OPFISICAESTOQUE.LANCAMENTOINVENTARIO = 'S' and OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and"
+       " OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      {"OpFisicaEstoqueInventarioSaida", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO",
+       TEscopoEmpresa::Grupo, "",
+       "OPFISICAESTOQUE.LANCAMENTOINVENTARIO = 'S' and OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S' and"
+       " OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
       // A stock movement's operation, with its first posting, first stock and
       // the one of its stocks of type 2 or 3 (PKTERCEIROS, none when neither is).
       {.Nome = "OpFisicaEstoqueLancamento",

@@ -1,0 +1,112 @@
+#include "regras/estoque/LancamentoPorReferencia.h"
+
+#include <algorithm>
+
+#include "platform/base/Texto.h"
+
+namespace LancamentoReferencia {
+
+namespace {
+
+bool MesmoPreco(const TDecimal& A, const TDecimal& B, int Decimais) {
+  return A.ComEscala(Decimais) == B.ComEscala(Decimais);
+}
+
+bool MesmaReferencia(const std::string& A, const std::string& B) {
+  return Utf8::Maiusculas(Utf8::Apara(A)) == Utf8::Maiusculas(Utf8::Apara(B));
+}
+
+bool Contem(const std::vector<int>& Chaves, int Chave) {
+  return std::find(Chaves.begin(), Chaves.end(), Chave) != Chaves.end();
+}
+
+// The key every variant has; 0 when they differ.
+template <class F>
+int Comum(const std::vector<TVariante>& Variantes, F Chave) {
+  const int Primeira = Chave(Variantes.front());
+  for (const TVariante& V : Variantes)
+    if (Chave(V) != Primeira) return 0;
+  return Primeira;
+}
+
+}  // namespace
+
+std::string Descricao(const std::string& Grupo, const std::string& Marca, const std::string& Atributo1,
+                      const std::string& Atributo2) {
+  std::string Texto = Grupo + " " + Marca + " " + Atributo1 + " " + Atributo2;
+  Texto.erase(Texto.find_last_not_of(' ') + 1);
+  return Texto;
+}
+
+bool LinhaRepetida(const TLinha& Linha, const std::vector<TLinha>& Outras, int Decimais) {
+  return std::any_of(Outras.begin(), Outras.end(), [&](const TLinha& O) {
+    return Utf8::Apara(O.Referencia) == Utf8::Apara(Linha.Referencia) && O.Marca == Linha.Marca &&
+           O.Grupo == Linha.Grupo && O.Atributo1 == Linha.Atributo1 && O.Atributo2 == Linha.Atributo2 &&
+           MesmoPreco(O.PrecoCusto, Linha.PrecoCusto, Decimais) && MesmoPreco(O.PrecoVenda, Linha.PrecoVenda, Decimais);
+  });
+}
+
+std::optional<TVariante> VarianteDaLinha(const TLinha& Linha, const std::vector<TVariante>& Variantes, int Decimais) {
+  for (const TVariante& V : Variantes) {
+    if (!MesmaReferencia(V.Referencia, Linha.Referencia) || V.Marca != Linha.Marca || !Contem(V.Grupos, Linha.Grupo))
+      continue;
+    if (!MesmoPreco(V.PrecoCusto, Linha.PrecoCusto, Decimais) || !MesmoPreco(V.PrecoVenda, Linha.PrecoVenda, Decimais))
+      continue;
+    if ((Linha.Atributo1 && !Contem(V.Composicao, Linha.Atributo1)) ||
+        (Linha.Atributo2 && !Contem(V.Composicao, Linha.Atributo2)))
+      continue;
+    return V;
+  }
+  return std::nullopt;
+}
+
+TLinha PreenchidaPelaReferencia(const TLinha& Linha, const std::vector<TVariante>& Variantes, int Decimais) {
+  TLinha Preenchida = Linha;
+  if (Variantes.empty()) return Preenchida;
+  const int Marca = Comum(Variantes, [](const TVariante& V) { return V.Marca; });
+  const int Classificacao = Comum(Variantes, [](const TVariante& V) { return V.ClassificacaoFiscal; });
+  // A variant's product may be in several groups: its first one.
+  const int Grupo = Comum(Variantes, [](const TVariante& V) { return V.Grupos.empty() ? 0 : V.Grupos.front(); });
+  if (!Preenchida.Marca) Preenchida.Marca = Marca;
+  if (!Preenchida.Grupo) Preenchida.Grupo = Grupo;
+  if (!Preenchida.ClassificacaoFiscal) Preenchida.ClassificacaoFiscal = Classificacao;
+  if (Marca && Grupo) {
+    if (Preenchida.PrecoCusto.EhZero()) Preenchida.PrecoCusto = Variantes.back().PrecoCusto.ComEscala(Decimais);
+    if (Preenchida.PrecoVenda.EhZero()) Preenchida.PrecoVenda = Variantes.back().PrecoVenda.ComEscala(Decimais);
+  }
+  return Preenchida;
+}
+
+std::vector<std::pair<std::string, TValor>> PadroesProduto(const TConfigProduto& Config, TDateTime Hoje) {
+  const auto Texto = [](const char* S) { return TValor::Texto(S); };
+  const auto Chave = [](int K) { return TValor::Inteiro32(K); };
+  const bool Servicos = Config.TipoEmpresa == "S";
+  const bool Simples = Config.SimplesNacional != "N";
+  const int Unidade = Config.UnidadeMedidaDefault;
+  return {
+      {"DataCadastro", TValor::Data(Hoje)},
+      {"Ativo", Texto("S")},
+      {"FabricacaoPropria", Texto("N")},
+      {"ControlaLoteProduto", Texto("N")},
+      {"ControlaNumeroSerie", Texto("N")},
+      {"FK_TipoProduto", Chave(Servicos                    ? 10
+                               : Config.TipoEmpresa == "I" ? 5
+                                                           : 1)},
+      {"ControlaEstoque", Texto(Servicos ? "N" : "S")},
+      {"FK_SituacaoTributariaIcms", Chave(Servicos ? 6 : 1)},
+      {"TributadoInss", Texto(Servicos ? "S" : "N")},
+      {"FK_SituacaoTributariaIpi", Chave(Config.TipoEmpresa == "I" && !Simples ? 1 : 4)},
+      {"FK_SituacaoTributariaPis", Chave(Simples ? 99 : 1)},
+      {"FK_SituacaoTributariaCofins", Chave(Simples ? 99 : 1)},
+      {"AliquotaPis", Simples ? TValor() : Config.AliquotaPis},
+      {"AliquotaCofins", Simples ? TValor() : Config.AliquotaCofins},
+      {"FK_OrigemMercadoria", Chave(1)},
+      {"AliquotaIcms", Config.AliquotaIcmsPadrao},
+      {"FK_UnidadeEstoque", Chave(Unidade)},
+      {"FK_UnidadeCompra", Chave(Unidade)},
+      {"FK_UnidadeSaida", Chave(Unidade)},
+      {"FK_TipoCodigoBarras", Chave(Config.TipoCodigoBarras != 0 ? Config.TipoCodigoBarras : 1)},
+  };
+}
+
+}  // namespace LancamentoReferencia
