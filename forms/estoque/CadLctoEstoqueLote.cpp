@@ -111,7 +111,8 @@ TCadLctoEstoqueLote::TCadLctoEstoqueLote(TComponent* Dono, const DefinicaoTela& 
   auto* Rotulo = CriaEm<TLabel>(*this, *Unidade->Parent(), "LbSaldoEstoque");
   Rotulo->SetCaption("Saldo Estoque");
   TWinControl* Direita = I.Controles.at("VALORTOTAL");
-  Rotulo->SetBounds(Direita->Left() + Direita->Width() + 12, Direita->Top() + 3, LarguraTexto("Saldo Estoque"), 17);
+  Rotulo->SetBounds(Direita->Left() + Direita->Width() + 12, Direita->Top() + 3,
+                    LarguraTexto("Saldo Estoque", *Rotulo->Font()), 17);
   EdSaldoEstoque = CriaEm<TKvEditNum>(*this, *Unidade->Parent(), "EdSaldoEstoque");
   EdSaldoEstoque->SetBounds(Rotulo->Left() + Rotulo->Width() + 6, Direita->Top(), 110, Direita->Height());
   HabilitaEdicao(EdSaldoEstoque, false);
@@ -625,7 +626,9 @@ extern const DefinicaoTela CadLctoEstoqueLote{
                 .Tipo = TTipoCampo::SimNao,
                 .MesmaLinha = true},
                {.Campo = "Observacao", .Caption = "Observação", .Tamanho = 60}},
-    .Paginas = {{.Nome = "TabItens", .Caption = "Itens"},
+    .Paginas = {{.Nome = "TabItens",
+                 .Caption = "Itens",
+                 .Botoes = {{"BtnLotes", "Lote de Produtos"}, {"BtnNumeroSerie", "Números de Série do Produto"}}},
                 {.Nome = "TabLotes", .Caption = "Lotes do Item"},
                 {.Nome = "TabNumeroSerie", .Caption = "Números de Série do Item"}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 9},
@@ -673,7 +676,6 @@ extern const DefinicaoTela CadLctoEstoqueLote{
                       {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12, .Rodape = "CalcQuantidadeTotal"},
                       {.Campo = "ValorUnitario", .Titulo = "Valor Unitário", .Largura = 12},
                       {.Campo = "ValorTotal", .Titulo = "Valor Total", .Largura = 12, .Rodape = "CalcValorTotal"}},
-          .Botoes = {{"BtnLotes", "Lote de Produtos"}, {"BtnNumeroSerie", "Números de Série do Produto"}},
           .Agregados = {{.Campo = "CalcQuantidadeTotal", .Coluna = "QUANTIDADE", .Formato = "#,##0.000"},
                         {.Campo = "CalcValorTotal", .Coluna = "VALORTOTAL", .Formato = "#,##0.00"}}},
          {.Nome = "Lotes",

@@ -432,4 +432,51 @@ TEST_F(CadLctoEstoqueLote, ImpressaoDoLote) {
                                       "DataFinal='09.03.2026'", "FK_OpFisicaEstoque=0"}));
 }
 
+// The item's save with its lots short asks: "Não" keeps the item typed,
+// "Sim" opens the lot picker again and, the lots made whole, saves it.
+TEST_F(CadLctoEstoqueLote, ItemComLotesIncompletosPergunta) {
+  Abre();
+  Novo("60", "11");
+  Clica("BtnInclueItens");
+  Digita("DbLCBCodProduto", "L01", "DbENQuantidade");
+  // Leaving the quantity opens the picker, closed here untouched.
+  Roteiro.Responde("Sim");
+  Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+  Digita("DbENQuantidade", "2", "DbENValorUnitario");
+  const char* Pergunta = "Quantidade dos Lotes diferente da Quantidade do Item. Deseja acertar a definição dos Lotes ?";
+  Roteiro.Responde("Não");
+  size_t Antes = Roteiro.Textos().size();
+  Clica("BtnGravaItens");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{Pergunta});
+  EXPECT_EQ(Tela->Itens().State(), TDataSetState::dsInsert);
+  Roteiro.Responde("Sim");
+  Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& F = dynamic_cast<TManLoteProduto&>(Form);
+    Driver::Procura<TControl>(F, "BtnInclue")->Click();
+    Driver::Clica(*F.DBLCLoteProduto->Edit());
+    Driver::Digita("B");
+    Driver::Clica(*F.DBEQuantidade);
+    Driver::Procura<TControl>(F, "BtnGravaItem")->Click();
+    F.BtnConfirma->Click();
+  });
+  Antes = Roteiro.Textos().size();
+  Clica("BtnGravaItens");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{Pergunta});
+  Clica("BtnCancelaItens");
+  ASSERT_EQ(Tela->Itens().RecordCount(), 1);
+  EXPECT_EQ(Tela->Lotes().FieldByName("Numero").AsString() + "=" + Tela->Lotes().FieldByName("Quantidade").AsString(),
+            "B=2");
+}
+
+// The document and note left with another value reach every item.
+TEST_F(CadLctoEstoqueLote, CabecalhoLevadoAosItens) {
+  Sessao.Executa(LoteGravado);
+  Abre(70);
+  Clica("BtnAltera");
+  Digita("DBEDDocumento", "NF2", "DBEDObservacao");
+  Digita("DBEDObservacao", "RECONTAGEM", "DBEDDocumento");
+  EXPECT_EQ(Itens("Documento"), "L01=NF2 P01=NF2");
+  EXPECT_EQ(Itens("Observacao"), "L01=RECONTAGEM P01=RECONTAGEM");
+}
+
 }  // namespace
