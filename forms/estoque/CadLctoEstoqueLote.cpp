@@ -214,6 +214,8 @@ void TCadLctoEstoqueLote::Prepara() {
   for (TClientDataSet* D : {&Itens(), &Lotes()})
     if (TField* F = D->FindField("Quantidade")) F->DisplayFormat = FormatoDecimais(Q);
   if (TField* F = Itens().FindField("ValorUnitario")) F->DisplayFormat = FormatoDecimais(V);
+  if (TField* F = Itens().FindField("CalcQuantidadeTotal")) F->DisplayFormat = FormatoDecimais(Q);
+  if (TField* F = Itens().FindField("CalcValorTotal")) F->DisplayFormat = FormatoDecimais(V);
   if (FSaidaExpressa) {
     TWinControl* Documento = ControleDoCampo("Documento");
     if (TLabel* L = RotuloDe(*Documento)) L->SetVisible(false);

@@ -19,6 +19,7 @@
 #include "forms/estoque/SelConsultaLoteLctoEstoque.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManLoteProduto.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -477,6 +478,23 @@ TEST_F(CadLctoEstoqueLote, CabecalhoLevadoAosItens) {
   Digita("DBEDObservacao", "RECONTAGEM", "DBEDDocumento");
   EXPECT_EQ(Itens("Documento"), "L01=NF2 P01=NF2");
   EXPECT_EQ(Itens("Observacao"), "L01=RECONTAGEM P01=RECONTAGEM");
+}
+
+// "Eti&quetas" hands one label per item, its code and quantity, to the
+// label selection.
+TEST_F(CadLctoEstoqueLote, EtiquetasDosItens) {
+  Sessao.Executa(LoteGravado);
+  Abre(70);
+  std::string Mostrada;
+  Janelas.QuandoAbrir([&Mostrada](TCustomForm& Form) {
+    TClientDataSet& D = dynamic_cast<TSelImpEtiquetaProdutos&>(Form).cdsSelecaoEtiquetas;
+    for (D.First(); !D.Eof(); D.Next())
+      Mostrada += (Mostrada.empty() ? "" : " ") + D.FieldByName("CodigoProduto").AsString() + "x" +
+                  D.FieldByName("Quantidade").AsString();
+    Form.Close();
+  });
+  Clica("BtnEtiquetas");
+  EXPECT_EQ(Mostrada, "L01x2 P01x3");
 }
 
 }  // namespace
