@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/estoque/CadLctoEstoqueLote.h"
 #include "forms/estoque/SelConsultaLoteLctoEstoque.h"
+#include "forms/faturamento/ConProdutosDisponivelVendas.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
@@ -495,6 +496,30 @@ TEST_F(CadLctoEstoqueLote, EtiquetasDosItens) {
   });
   Clica("BtnEtiquetas");
   EXPECT_EQ(Mostrada, "L01x2 P01x3");
+}
+
+// F12 in the batch being edited: the available products' query, whose
+// variant starts an item with the focus on its quantity.
+TEST_F(CadLctoEstoqueLote, EstoqueF12IniciaItem) {
+  Abre();
+  Novo("80", "11");
+  int Escolhida = 0;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Lista = dynamic_cast<TConProdutosDisponivelVendas&>(F);
+    Driver::Clica(*Lista.EDExpressaoPesquisa);
+    Driver::Digita("SEGUNDO");
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Driver::Clica(*Lista.BtnPesquisa);
+    ASSERT_EQ(Lista.cdsConProdutosDisponivelVendas.RecordCount(), 1);
+    Escolhida = Lista.cdsConProdutosDisponivelVendas.FieldByName("PK").AsInteger();
+    Driver::Pressiona(Teclas::VK_RETURN);
+  });
+  Tela->FocusControl(&Controle("DBEDObservacao"));
+  Driver::Pressiona(Teclas::VK_F1 + 11);
+  EXPECT_EQ(Escolhida, 32);
+  EXPECT_EQ(Tela->Itens().State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Tela->Itens().FieldByName("FK_GradeProdutos").AsInteger(), 32);
+  EXPECT_EQ(Tela->ActiveControl(), &Controle("DbENQuantidade"));
 }
 
 }  // namespace
