@@ -196,7 +196,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
       {"AbreCadInventario", "TCadInventario", "Lançamento de Inventário - ", "valores", {1}, {}},
       {"AbreCadInventarioTerceiros", "TCadInventarioTerceiros", "", "tipo", {1}, {}},
-      {"AbreCadLctoEstoqueLote", "TCadLctoEstoqueLote", "Lançamento de Estoque em Lote", "valores", {4}, {}},
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
       {"AbreCadNumeroSerieProduto", "TCadNumeroSerieProduto", "Número de Série de Produto", "valores", {1}, {}},

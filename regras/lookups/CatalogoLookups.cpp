@@ -460,6 +460,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadRateioCentroCusto"},
       LayoutsDoTipo("LayoutsHistorico", 15),
       LayoutsDoTipo("LayoutsDuplicatas", 60),
+      LayoutsDoTipo("LayoutsLotesLctoEstoque", 83),
       LayoutsDoTipo("LayoutsCentroCusto", 17),
       LayoutsDoTipo("LayoutsRateioCentroCusto", 18),
       LayoutsDoTipo("LayoutsAreas", 19),
@@ -1425,6 +1426,47 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                         " LOTEPRODUTO.PK and S.FK_ESTOQUE = :FK_ESTOQUE) > 0",
        .ColunasOcultas = {"coalesce((select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK"
                           " and S.FK_ESTOQUE = :FK_ESTOQUE), 0) as SALDO"}},
+      // A batch posting's operation: none posting into a stock of type 2 or 3;
+      // with its first posting and first stock.
+      {.Nome = "OpFisicaEstoqueLote",
+       .Tabela = "OPFISICAESTOQUE",
+       .CampoCodigo = "CODIGOOPFISICAESTOQUE",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadOpFisicaEstoque",
+       .Condicao = "not exists (select 1 from ESTOQUE E where E.PK in (OPFISICAESTOQUE.FK_ESTOQUELCTO1,"
+                   " OPFISICAESTOQUE.FK_ESTOQUELCTO2) and E.FK_TIPOESTOQUE in (2, 3))",
+       .ColunasOcultas = {"OPFISICAESTOQUE.PRIMEIROLANCAMENTO", "OPFISICAESTOQUE.FK_ESTOQUELCTO1"}},
+      // A batch posting's product: active variants of products that keep
+      // stock, services left out, found also by barcode; with the units, the
+      // cost and the lot and serial controls of the product.
+      {.Nome = "GradeProdutosLoteEstoque",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "PRODUTOS.FK_TIPOPRODUTO is distinct from 10 and PRODUTOS.CONTROLAESTOQUE = 'S'",
+       .CondicaoLista = "GRADEPRODUTO.ATIVO = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 100},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS", "PRODUTOS.FK_UNIDADECOMPRA", "PRODUTOS.FK_UNIDADESAIDA",
+                          "PRODUTOS.PRECOCUSTO", "PRODUTOS.CONTROLALOTEPRODUTO", "PRODUTOS.CONTROLANUMEROSERIE"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
+      // The company's batch postings by code (the field holds the code).
+      {.Nome = "LotesLctoEstoque",
+       .Tabela = "LOTELANCAMENTOSESTOQUE",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "OBSERVACAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"LOTELANCAMENTOSESTOQUE.CODIGO", "Código", 70},
+                   {"LOTELANCAMENTOSESTOQUE.DATALANCAMENTO", "Data", 80},
+                   {"LOTELANCAMENTOSESTOQUE.DOCUMENTO", "Documento", 110},
+                   {"LOTELANCAMENTOSESTOQUE.OBSERVACAO", "Observação", 300}},
+       .Chave = "CODIGO"},
       // The grid items a processing of the product :iFK_Produtos may use.
       {.Nome = "InsumosBeneficiamento",
        .Tabela = "GRADEPRODUTO",

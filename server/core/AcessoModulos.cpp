@@ -127,7 +127,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
        {"SelImpEtiquetaProdutos", "SelEtiquetaCodBarrasNotasSaida", "EmissaoEtiquetasNotaFiscal"}},
       {"DMLctoInventario", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ZeramentoEstoque"}},
       // The stock movements and their reprocessing, the balances' recalculation.
-      {"DMCadLctoEstoque", false, {"CadLancamentoEstoque", "ReprocessaLancamentoEstoque", "ImportaLoteLctoEstoque"}},
+      {"DMCadLctoEstoque", false, {"CadLancamentoEstoque", "ReprocessaLancamentoEstoque", "ImportaLoteLctoEstoque",
+        "CadLctoEstoqueLote"}},
       {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},

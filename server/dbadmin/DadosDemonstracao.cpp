@@ -399,6 +399,18 @@ insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, FK_TABELAPRECOVENDA1, ATRIBUIVE
     (select PK from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 1), 'S'
   from RDB$DATABASE where not exists (select 1 from CONFIGURACAOVENDAS where FK_EMPRESAS = 1);
 
+/* The stock's defaults: the depot, purchases entering it and sales leaving
+   it (the express stock exit's operation). */
+update OPFISICAESTOQUE set FK_ESTOQUELCTO1 = (select PK from ESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOESTOQUE = 1)
+  where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 1 and FK_ESTOQUELCTO1 is null;
+
+insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUEPADRAO, FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA)
+  select next value for G_CONFIGURACAOEMPRESA, 1,
+    (select PK from ESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOESTOQUE = 1),
+    (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 1),
+    (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 2)
+  from RDB$DATABASE where not exists (select 1 from CONFIGURACAOESTOQUE where FK_EMPRESAS = 1);
+
 /* Boletos charge interest of 0.03 % a day (0.9 % a month, under the 1 % a
    month of late payments; the boletos keep two decimals of the rate) from
    the day after the due date, and a fine of 2 % (the consumer code's

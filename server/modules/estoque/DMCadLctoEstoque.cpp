@@ -140,8 +140,9 @@ extern const DefinicaoModulo DMCadLctoEstoque{
           .Mestre = "QLctosEstoqueLote",
           .FieldLink = "FK_LANCAMENTOESTOQUE"},
          {.Nome = "QMovtoNumeroSerieLote",
-          .Sql = "select M.Pk, M.FK_Empresas, M.FK_GradeProduto, M.FK_LancamentoEstoque, M.FK_NumeroSerieProduto,\n"
-                 "  N.NumeroSerie, N.Identificador\n"
+          .Sql = "select M.Pk, M.FK_Empresas, M.FK_GradeProduto, M.FK_ItensNotaFiscalSaida, M.FK_ItensNotaEntrada,\n"
+                 "  M.FK_LancamentoEstoque, M.FK_InsumosConsumidos, M.FK_ItensPedidoManutencao,\n"
+                 "  M.FK_ApontamentoProducao, M.FK_NumeroSerieProduto, N.NumeroSerie, N.Identificador\n"
                  "from MovtoNumeroSerieProduto M\n"
                  "  left outer join NumeroSerieProduto N on N.Pk = M.FK_NumeroSerieProduto\n"
                  "where M.FK_LancamentoEstoque = :Pk",

@@ -50,7 +50,9 @@ TEST(LoteLctoEstoqueModulo, CamposDoPacoteNivelANivel) {
        "Pk FK_LoteProduto FK_LancamentoEstoque FK_Estoque Quantidade EntradaSaida OrdemLancamento",
        "Numero Validade Observacao"},
       {"QMovtoNumeroSerieLote", "QLctosEstoqueLote", "MOVTONUMEROSERIEPRODUTO",
-       "Pk FK_Empresas FK_GradeProduto FK_LancamentoEstoque FK_NumeroSerieProduto", "NumeroSerie Identificador"},
+       "Pk FK_Empresas FK_GradeProduto FK_ItensNotaFiscalSaida FK_ItensNotaEntrada FK_LancamentoEstoque "
+       "FK_InsumosConsumidos FK_ItensPedidoManutencao FK_ApontamentoProducao FK_NumeroSerieProduto",
+       "NumeroSerie Identificador"},
   };
   for (const auto& N : Niveis) {
     SCOPED_TRACE(N.Query);
