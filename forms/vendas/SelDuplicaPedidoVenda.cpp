@@ -10,7 +10,6 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/TributosReformaTela.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
@@ -25,45 +24,13 @@ KV_DEFINE_CLASSE(TSelDuplicaPedidoVenda, TForm, )
 
 namespace {
 
-// An order of the current company with its items, read through the order's provider.
-class TPedidoLido {
-public:
-  TPedidoLido(TKvSharedConnection& Conexao, int Pk) {
-    Pedido.RemoteServer = &Conexao;
-    Pedido.ProviderName = "dspCadPedidoVenda";
-    Pedido.FetchParams();
-    TParams& P = Pedido.Params;
-    P.ParamByName("Pk").Value = TValor::Inteiro32(Pk);
-    P.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    P.ParamByName("iPkVendedor").Value = TValor::Inteiro32(0);
-    P.ParamByName("iUltimosDias").Value = TValor::Inteiro32(0);
-    Pedido.Abre();
-    EncerraTransacaoServidor(Pedido);
-    Itens.SetDataSetField(&Pedido.FieldByName("QItensPedido"));
-  }
-  TKvClientDataSet Pedido;
-  TKvClientDataSet Itens;
-};
-
-// The reform's taxes the source would have on a copy issued today: the
-// refusal of a year without its rate.
-std::optional<std::string> RecusaReformaDaCopia(TKvSharedConnection& Conexao, int Origem) {
-  TPedidoLido Lido(Conexao, Origem);
-  if (Lido.Pedido.IsEmpty()) return std::nullopt;
-  Lido.Pedido.Edit();
-  Lido.Pedido.FieldByName("DATAEMISSAO").SetAsDateTime(Date());
-  return CalculaTributosReformaTela(Lido.Pedido, Lido.Itens);
-}
-
-// The copy's items and totals of the reform's taxes computed for its own
-// date and saved; the refusal when a rate went missing since the check.
-std::optional<std::string> GravaReformaDaCopia(TKvSharedConnection& Conexao, int Copia) {
-  TPedidoLido Lido(Conexao, Copia);
-  if (auto Recusa = CalculaTributosReformaTela(Lido.Pedido, Lido.Itens)) return Recusa;
-  if (Lido.Pedido.EmEdicao()) Lido.Pedido.Post();
-  if (Lido.Pedido.ChangeCount() != 0) AplicaComTransacao(Lido.Pedido);
-  return std::nullopt;
-}
+// The order of the current company with its items, as the order form reads it.
+const TDocumentoCopiado PedidoCopiado{
+    .Provedor = "dspCadPedidoVenda", .Itens = "QItensPedido", .Parametros = [](TParams& P) {
+      P.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+      P.ParamByName("iPkVendedor").Value = TValor::Inteiro32(0);
+      P.ParamByName("iUltimosDias").Value = TValor::Inteiro32(0);
+    }};
 
 }  // namespace
 
@@ -111,7 +78,7 @@ bool TSelDuplicaPedidoVenda::ClienteAceito() {
 void TSelDuplicaPedidoVenda::Confirma() {
   if (!ValidaCamposObrigatorios(*this) || !ClienteAceito()) return;
   const int Origem = ChaveEscolhida(*DbLCBPedidoVenda);
-  if (const auto Recusa = RecusaReformaDaCopia(ShCPedidoVenda, Origem)) {
+  if (const auto Recusa = RecusaReformaDaCopia(ShCPedidoVenda, PedidoCopiado, Origem, Date())) {
     Mensagem(*Recusa, 1);
     return;
   }
@@ -119,7 +86,7 @@ void TSelDuplicaPedidoVenda::Confirma() {
   cdsDuplicaPedido.Params.ParamByName("iPkPedidoOrigem").Value = TValor::Inteiro32(Origem);
   cdsDuplicaPedido.Reabre();
   if (PedidoGerado() == 0) return;
-  if (const auto Recusa = GravaReformaDaCopia(ShCPedidoVenda, PedidoGerado())) Mensagem(*Recusa, 1);
+  if (const auto Recusa = GravaReformaDaCopia(ShCPedidoVenda, PedidoCopiado, PedidoGerado())) Mensagem(*Recusa, 1);
   SetModalResult(mrOk);
 }
 

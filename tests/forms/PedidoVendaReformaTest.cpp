@@ -180,12 +180,9 @@ TEST_F(PedidoVendaReforma, ReduzidoGravaOsMesmosValores) {
 TEST_F(PedidoVendaReforma, CopiaComOsValoresDoSeuAno) {
   const std::string Ano = Sessao.Valor("select extract(year from current_date) from RDB$DATABASE");
   Pedido(std::to_string(std::stoi(Ano) - 1) + "-05-04");
-  const auto Aliquota = [&Ano](const char* Tributo, const char* Valor) {
-    return "insert into ALIQUOTAREFORMA (PK, ANO, TRIBUTO, ALIQUOTA) values (next value for G_ALIQUOTAREFORMA, " + Ano +
-           ", '" + Tributo + "', " + Valor + ")";
-  };
   Sessao.Executa(
-      {"delete from ALIQUOTAREFORMA where ANO = " + Ano, Aliquota("IBSUF", "0.05"), Aliquota("IBSMUN", "0.05"),
+      {"delete from ALIQUOTAREFORMA where ANO = " + Ano, InsereAliquotaReforma(Ano, "IBSUF", "0.05"),
+       InsereAliquotaReforma(Ano, "IBSMUN", "0.05"),
        "update ITENSPEDIDOVENDA set CSTIBSCBS = '000', CCLASSTRIB = '000001', BASEIBSCBS = 100, VALORIBSUF = 0.10,"
        " VALORIBSMUN = 0, VALORCBS = 0.90, VALORIBS = 0.10 where PK = 500",
        "update ITENSPEDIDOVENDA set CSTIBSCBS = '200', CCLASSTRIB = '200034', BASEIBSCBS = 150, VALORIBSUF = 0.06,"
@@ -197,7 +194,7 @@ TEST_F(PedidoVendaReforma, CopiaComOsValoresDoSeuAno) {
   EXPECT_EQ(Recusa, std::vector<std::string>{"Não há alíquota da CBS cadastrada para o ano de " + Ano + "."});
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "1");
 
-  Sessao.Executa({Aliquota("CBS", "8.8")});
+  Sessao.Executa({InsereAliquotaReforma(Ano, "CBS", "8.8")});
   const auto [Copia, Mensagens] = Duplica();
   ASSERT_NE(Copia, 0);
   EXPECT_EQ(Mensagens, std::vector<std::string>{});
