@@ -344,8 +344,11 @@ void TNFeRTXT::LeIde() {
     Ide.dSaiEnt = Data("dSaiEnt");
     Ide.hSaiEnt = Hora("hSaiEnt");
   } else {
-    Ide.dEmi = DataHora("dhEmi");
-    Ide.dSaiEnt = DataHora("dhSaiEnt");
+    // The offsets read are written back, as the XML reader keeps them.
+    Ide.FusoEmi = LeFusoLido(Preenchido("dhEmi"), DataHora("dhEmi"));
+    Ide.dEmi = Ide.FusoEmi.DataHora;
+    Ide.FusoSaiEnt = LeFusoLido(Preenchido("dhSaiEnt"), DataHora("dhSaiEnt"));
+    Ide.dSaiEnt = Ide.FusoSaiEnt.DataHora;
   }
   Ide.tpNF = Codigo(ConverteTextoEmTpNf, "tpNF");
   Ide.idDest = Codigo(ConverteTextoEmIdDest, "idDest");

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "Lib/controls/LibFuncoesSeguranca.h"
@@ -9,14 +11,29 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/CaixaNotaSaida.h"
+#include "forms/faturamento/TributosReformaTela.h"
 #include "platform/data/Field.h"
+#include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelDuplicaNFSaida, TForm, )
+
+namespace {
+
+// The goods invoice of the current company with its items, as the invoice form reads it.
+const TDocumentoCopiado NotaCopiada{.Provedor = "dspCadNotaSaida", .Itens = "QItensNota", .Parametros = [](TParams& P) {
+                                      P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+                                      P.ParamByName("cNotaServico").Value = TValor::Texto("N");
+                                      P.ParamByName("iUltimosDias").Value = TValor::Inteiro32(0);
+                                      P.ParamByName("iPkSerieNF").Value = TValor::Inteiro32(0);
+                                    }};
+
+}  // namespace
 
 TSelDuplicaNFSaida::TSelDuplicaNFSaida(TComponent* AOwner, int PkSerieNota, int PkNota) : TForm(AOwner) {
   SetName("SelDuplicaNFSaida");
@@ -95,9 +112,14 @@ TSelDuplicaNFSaida::TSelDuplicaNFSaida(TComponent* AOwner, int PkSerieNota, int 
 
 void TSelDuplicaNFSaida::Confirma() {
   if (!ValidaCamposObrigatorios(*this)) return;
+  const int Origem = ChaveEscolhida(*DbLCBNotaOriginal);
+  if (const auto Recusa = RecusaReformaDaCopia(ShCNotaFiscalSaida, NotaCopiada, Origem, DataFaturamentoAtual())) {
+    Mensagem(*Recusa, 1);
+    return;
+  }
   try {
     if (cdsDuplicaNF.Params.Count() == 0) cdsDuplicaNF.FetchParams();
-    cdsDuplicaNF.Params.ParamByName("iPkNFOrigem").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBNotaOriginal));
+    cdsDuplicaNF.Params.ParamByName("iPkNFOrigem").Value = TValor::Inteiro32(Origem);
     cdsDuplicaNF.Params.ParamByName("iFK_SerieNFDestino").Value =
         TValor::Inteiro32(ChaveEscolhida(*DBLCBSerieDestino));
     cdsDuplicaNF.Params.ParamByName("iCodigoNFDestino").Value =
@@ -108,7 +130,9 @@ void TSelDuplicaNFSaida::Confirma() {
     Mensagem(E.what(), 1);
     return;
   }
-  if (NotaGerada() != 0) SetModalResult(mrOk);
+  if (NotaGerada() == 0) return;
+  if (const auto Recusa = GravaReformaDaCopia(ShCNotaFiscalSaida, NotaCopiada, NotaGerada())) Mensagem(*Recusa, 1);
+  SetModalResult(mrOk);
 }
 
 int TSelDuplicaNFSaida::NotaGerada() const {

@@ -3,6 +3,9 @@
 // it, made by the database: the invoice chosen by its series, the
 // destination series and, for a series without automatic numbering, the new
 // number; "&Confirma" reads the copy's key and closes once there is one.
+// The copy is issued on the billing date: its reform taxes are computed for
+// that date and saved on it, and a year without a rate stops before any
+// copy is made.
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvClientDataSet.h"

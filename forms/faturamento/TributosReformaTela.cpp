@@ -5,11 +5,13 @@
 
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/comum/Escopo.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/net/SocketConnection.h"
 #include "regras/impostos/TributosReformaDocumento.h"
 
 namespace {
@@ -72,7 +74,43 @@ private:
   std::map<std::pair<int, int>, CalculoReforma::TCodigosReformaItem> FLidos;
 };
 
+// The document of Pk with its items.
+class TDocumentoLido {
+public:
+  TDocumentoLido(TKvSharedConnection& Conexao, const TDocumentoCopiado& Documento, int Pk) {
+    Cabecalho.RemoteServer = &Conexao;
+    Cabecalho.ProviderName = Documento.Provedor;
+    Cabecalho.FetchParams();
+    Cabecalho.Params.ParamByName("Pk").Value = TValor::Inteiro32(Pk);
+    Documento.Parametros(Cabecalho.Params);
+    Cabecalho.Abre();
+    EncerraTransacaoServidor(Cabecalho);
+    Itens.SetDataSetField(&Cabecalho.FieldByName(Documento.Itens));
+  }
+  TKvClientDataSet Cabecalho;
+  TKvClientDataSet Itens;
+};
+
 }  // namespace
+
+std::optional<std::string> RecusaReformaDaCopia(TKvSharedConnection& Conexao, const TDocumentoCopiado& Documento,
+                                                int Origem, TDateTime Emissao) {
+  TDocumentoLido Lido(Conexao, Documento, Origem);
+  if (Lido.Cabecalho.IsEmpty()) return std::nullopt;
+  Lido.Cabecalho.Edit();
+  Lido.Cabecalho.FieldByName("DATAEMISSAO").SetAsDateTime(Emissao);
+  return CalculaTributosReformaTela(Lido.Cabecalho, Lido.Itens);
+}
+
+std::optional<std::string> GravaReformaDaCopia(TKvSharedConnection& Conexao, const TDocumentoCopiado& Documento,
+                                               int Copia) {
+  TDocumentoLido Lido(Conexao, Documento, Copia);
+  if (Lido.Cabecalho.IsEmpty()) return std::nullopt;
+  if (auto Recusa = CalculaTributosReformaTela(Lido.Cabecalho, Lido.Itens)) return Recusa;
+  if (Lido.Cabecalho.EmEdicao()) Lido.Cabecalho.Post();
+  if (Lido.Cabecalho.ChangeCount() != 0) AplicaComTransacao(Lido.Cabecalho);
+  return std::nullopt;
+}
 
 std::optional<std::string> CalculaTributosReformaTela(TKvClientDataSet& Cabecalho, TKvClientDataSet& Itens) {
   if (!Itens.Active() || Itens.IsEmpty()) return std::nullopt;

@@ -1,6 +1,8 @@
 #include "forms/vendas/SelDuplicaPedidoVenda.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "Lib/controls/ValidaCampos.h"
@@ -9,12 +11,28 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
+#include "forms/faturamento/TributosReformaTela.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
+#include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelDuplicaPedidoVenda, TForm, )
+
+namespace {
+
+// The order of the current company with its items, as the order form reads it.
+const TDocumentoCopiado PedidoCopiado{
+    .Provedor = "dspCadPedidoVenda", .Itens = "QItensPedido", .Parametros = [](TParams& P) {
+      P.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+      P.ParamByName("iPkVendedor").Value = TValor::Inteiro32(0);
+      P.ParamByName("iUltimosDias").Value = TValor::Inteiro32(0);
+    }};
+
+}  // namespace
 
 TSelDuplicaPedidoVenda::TSelDuplicaPedidoVenda(TComponent* AOwner, int PkPedido) : TForm(AOwner) {
   SetName("SelDuplicaPedidoVenda");
@@ -59,10 +77,17 @@ bool TSelDuplicaPedidoVenda::ClienteAceito() {
 
 void TSelDuplicaPedidoVenda::Confirma() {
   if (!ValidaCamposObrigatorios(*this) || !ClienteAceito()) return;
+  const int Origem = ChaveEscolhida(*DbLCBPedidoVenda);
+  if (const auto Recusa = RecusaReformaDaCopia(ShCPedidoVenda, PedidoCopiado, Origem, Date())) {
+    Mensagem(*Recusa, 1);
+    return;
+  }
   if (cdsDuplicaPedido.Params.Count() == 0) cdsDuplicaPedido.FetchParams();
-  cdsDuplicaPedido.Params.ParamByName("iPkPedidoOrigem").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBPedidoVenda));
+  cdsDuplicaPedido.Params.ParamByName("iPkPedidoOrigem").Value = TValor::Inteiro32(Origem);
   cdsDuplicaPedido.Reabre();
-  if (PedidoGerado() != 0) SetModalResult(mrOk);
+  if (PedidoGerado() == 0) return;
+  if (const auto Recusa = GravaReformaDaCopia(ShCPedidoVenda, PedidoCopiado, PedidoGerado())) Mensagem(*Recusa, 1);
+  SetModalResult(mrOk);
 }
 
 int TSelDuplicaPedidoVenda::PedidoGerado() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The copy of an order of the current company, made by the database: the
 // order chosen (its customer neither blocked nor inactive, unless the store
-// accepts them), "&Confirma" reads the copy's key and closes once there is one.
+// accepts them), "&Confirma" reads the copy's key and closes once there is
+// one. The copy is issued today: its reform taxes are computed for that date
+// and saved on it, and a year without a rate stops before any copy is made.
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/net/SocketConnection.h"

@@ -466,6 +466,95 @@ void ConfereAliquotasReforma(const TNFe& NFe, const TAliquotasReforma& Aliquotas
   }
 }
 
+bool Positivo(Currency Valor) { return Valor > Currency(); }
+
+// Base x rate / 100, exact.
+TDecimal SobreABase(Currency Base, Currency Taxa) {
+  return TDecimal::Proporcao(TDecimal::DeCurrency(Base), TDecimal::DeCurrency(Taxa), TDecimal(100, 0), 8);
+}
+
+// More than the authority's tolerance of 0,01 either way.
+bool DifereDoCalculado(Currency Informado, const TDecimal& Calculado) {
+  const TDecimal Diferenca = TDecimal::DeCurrency(Informado) - Calculado;
+  const TDecimal Tolerancia(1, 2);
+  return Diferenca > Tolerancia || -Diferenca > Tolerancia;
+}
+
+// Rate x (1 - reduction / 100) x (1 - reducer / 100), at 4 decimals.
+Currency AliquotaEfetivaReforma(Currency Aliquota, Currency Reducao, Currency Redutor) {
+  const Currency Cem(100);
+  const TDecimal Fatores =
+      TDecimal::Produto(TDecimal::DeCurrency(Cem - Reducao), TDecimal::DeCurrency(Cem - Redutor), 8);
+  return TDecimal::Proporcao(TDecimal::DeCurrency(Aliquota), Fatores, TDecimal(10000, 0), 4).ParaCurrency();
+}
+
+// The rejections of a share of the IBS or of the CBS whose deferral,
+// effective rate or value is not the one its rates make.
+struct TRegrasParcela {
+  int Diferimento;
+  const char* TextoDiferimento;
+  int Efetiva;
+  const char* TextoEfetiva;
+  int Valor;
+  const char* TextoValor;
+};
+constexpr TRegrasParcela RegrasIBSUF{1031, "Valor do Diferimento da UF difere do calculado",
+                                     1035, "Valor da Alíquota Efetiva do IBS da UF calculado incorretamente",
+                                     1041, "Valor do IBS da UF difere do calculado"};
+constexpr TRegrasParcela RegrasIBSMun{1045, "Valor do Diferimento do Município difere do calculado",
+                                      1047, "Valor da Alíquota Efetiva do IBS do Município calculado incorretamente",
+                                      1052, "Valor do IBS Municipal difere do calculado"};
+constexpr TRegrasParcela RegrasCBS{1062, "Valor do Diferimento da CBS difere do calculado",
+                                   1064, "Valor da Alíquota Efetiva da CBS calculado incorretamente",
+                                   1069, "Valor da CBS difere do calculado"};
+
+void ConfereParcela(Currency Base, const TParcelaIBSCBS& P, const std::optional<Currency>& Redutor,
+                    const TRegrasParcela& Regras, const std::string& Item, std::vector<TRecusaNFe>& Recusas) {
+  Currency Taxa = P.pAliq;
+  if (Positivo(P.gRed.pRedAliq) || Positivo(P.gRed.pAliqEfet)) {
+    if (P.gRed.pAliqEfet != AliquotaEfetivaReforma(P.pAliq, P.gRed.pRedAliq, Redutor.value_or(Currency())))
+      Recusa(Recusas, Regras.Efetiva, Regras.TextoEfetiva + Item);
+    Taxa = P.gRed.pAliqEfet;
+  }
+  const TDecimal Bruto = SobreABase(Base, Taxa);
+  if ((Positivo(P.gDif.pDif) || Positivo(P.gDif.vDif)) &&
+      DifereDoCalculado(P.gDif.vDif,
+                        TDecimal::Proporcao(Bruto, TDecimal::DeCurrency(P.gDif.pDif), TDecimal(100, 0), 8)))
+    Recusa(Recusas, Regras.Diferimento, Regras.TextoDiferimento + Item);
+  if (DifereDoCalculado(P.vTrib, Bruto - TDecimal::DeCurrency(P.gDif.vDif) - TDecimal::DeCurrency(P.vDevTrib)))
+    Recusa(Recusas, Regras.Valor, Regras.TextoValor + Item);
+}
+
+// The values of each item's IBS and CBS against its base and rates: the
+// deferrals, effective rates and values of the three shares, the item's IBS
+// (without a presumed credit, which some codes deduct) and the regular
+// taxation's values.
+void ConfereValoresReforma(const TNFe& NFe, std::vector<TRecusaNFe>& Recusas) {
+  if (PacoteDaNFe(NFe) != pnPL010) return;
+  const std::optional<Currency> Redutor =
+      NFe.ide.gCompraGov.tpEnteGov != 0 ? std::optional(NFe.ide.gCompraGov.pRedutor) : std::nullopt;
+  for (size_t I = 0; I < NFe.det.Quantidade(); ++I) {
+    const TDetCollectionItem& Det = NFe.det.PegaItem(I);
+    const TIBSCBS& T = Det.imposto.IBSCBS;
+    if (T.CST.empty() || T.Grupo != giIBSCBS) continue;
+    const std::string Item = " [nItem:" + std::to_string(Det.prod.nItem) + "]";
+    const TgIBSCBS& G = T.gIBSCBS;
+    ConfereParcela(G.vBC, G.gIBSUF, Redutor, RegrasIBSUF, Item, Recusas);
+    ConfereParcela(G.vBC, G.gIBSMun, Redutor, RegrasIBSMun, Item, Recusas);
+    ConfereParcela(G.vBC, G.gCBS, Redutor, RegrasCBS, Item, Recusas);
+    if (T.CredPres != gcOper && G.vIBS != G.gIBSUF.vTrib + G.gIBSMun.vTrib)
+      Recusa(Recusas, 1150, "Valor do IBS do Item (vIBS) difere do calculado" + Item);
+    const TTribRegular& R = G.gTribRegular;
+    if (R.CSTReg.empty()) continue;
+    if (DifereDoCalculado(R.vTribRegIBSUF, SobreABase(G.vBC, R.pAliqEfetRegIBSUF)))
+      Recusa(Recusas, 1040, "Valor do Tributo Regular da UF difere do calculado" + Item);
+    if (DifereDoCalculado(R.vTribRegIBSMun, SobreABase(G.vBC, R.pAliqEfetRegIBSMun)))
+      Recusa(Recusas, 1051, "Valor do Tributo Regular do Município difere do calculado" + Item);
+    if (DifereDoCalculado(R.vTribRegCBS, SobreABase(G.vBC, R.pAliqEfetRegCBS)))
+      Recusa(Recusas, 1068, "Valor do Tributo Regular da CBS difere do calculado" + Item);
+  }
+}
+
 }  // namespace
 
 Currency SomaTotalNFe(const TNFe& NFe) {
@@ -492,6 +581,7 @@ std::vector<TRecusaNFe> RecusasNFe(const TNFe& NFe, std::optional<int64_t> Receb
   ConfereParcelas(NFe, Recebimento, Recusas);
   ConferePagamentos(NFe, Recusas);
   if (Aliquotas) ConfereAliquotasReforma(NFe, *Aliquotas, Recusas);
+  ConfereValoresReforma(NFe, Recusas);
   return Recusas;
 }
 

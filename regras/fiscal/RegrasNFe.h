@@ -45,7 +45,13 @@ Currency SomaTotalNFe(const TNFe& NFe);
 // rejections 1026 (IBS of the state, 2026), 1027 (IBS of the state, later
 // years), 1036 (IBS of the municipality) and 1037 (CBS); an item with regular
 // taxation carries zero rates. A rate the year lacks is refused by name
-// (code 0). An NF-e of version 4.00 numbers its installments "001", "002"
+// (code 0). On that layout each item's IBS and CBS values are checked
+// against its base and rates within 0,01: the deferrals (1031, 1045,
+// 1062), the effective rates after reduction and a government purchase's
+// reducer at 4 decimals (1035, 1047, 1064), the values less deferral and
+// returned tax (1041, 1052, 1069), the item's IBS as the sum of its shares
+// when it has no presumed credit (1150) and the regular taxation's values
+// (1040, 1051, 1068). An NF-e of version 4.00 numbers its installments "001", "002"
 // and so on (852), each due neither before the day of issue, nor before the
 // day of Recebimento in the issue's offset (898), nor before the previous
 // one (850). Its payments sum to vNF, any excess being the change (865, 866,

@@ -1,6 +1,8 @@
 #pragma once
 // A rate typed on "Alíquotas IBS/CBS/IS por Ano" as a user does: a new row,
-// its year and rate typed (the CBS is the screen's default tax) and saved.
+// its year and rate typed (the CBS is the screen's default tax) and saved;
+// and the statement that registers a rate of a year, for the tests of
+// documents issued today.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,4 +34,10 @@ inline void DigitaAliquotaCBS(const std::string& Ano, const std::string& Aliquot
   Digita("Ano", Ano);
   Digita("Aliquota", Aliquota);
   Clica("BtnGrava");
+}
+
+// The insert of the tax's rate (CBS, IBSUF, IBSMUN) for the year.
+inline std::string InsereAliquotaReforma(const std::string& Ano, const char* Tributo, const char* Aliquota) {
+  return "insert into ALIQUOTAREFORMA (PK, ANO, TRIBUTO, ALIQUOTA) values (next value for G_ALIQUOTAREFORMA, " + Ano +
+         ", '" + Tributo + "', " + Aliquota + ")";
 }

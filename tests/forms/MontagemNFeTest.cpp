@@ -23,6 +23,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Conversao.h"
+#include "fiscal/nfe/NFeRTXT.h"
 #include "fiscal/nfe/NFeW.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
@@ -1517,19 +1518,22 @@ TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
   }
 }
 
-// The reform's groups copied from the invoice's columns, worked out by hand
-// at the law's rates of 2026 on the base invoice's items of 10,00, 10,00 and
-// 20,00: each note signed, valid against its date's package and by xmlsec1,
-// keeping the authority's rules, read back equal, its totals the sums of its
-// items.
-void MontagemNFe::GruposDaReformaPelasColunas() {
-  const struct {
-    const char* Caso;
-    std::vector<std::string> Mudancas;
-    std::vector<std::string> Trechos;
-    std::vector<std::string> Ausentes;
-    const char* Esquema = "PL_010/nfe_v4.00.xsd";
-  } Casos[] = {
+namespace {
+
+// A worked case of the reform's groups: the columns over the 2026 invoice,
+// pieces the note's XML holds and lacks, the schema of its package.
+struct TCasoReforma {
+  const char* Caso;
+  std::vector<std::string> Mudancas;
+  std::vector<std::string> Trechos;
+  std::vector<std::string> Ausentes;
+  const char* Esquema = "PL_010/nfe_v4.00.xsd";
+};
+
+// Worked out by hand at the law's rates of 2026 on the base invoice's items
+// of 10,00, 10,00 and 20,00.
+const std::vector<TCasoReforma>& CasosDaReforma() {
+  static const std::vector<TCasoReforma> Casos = {
       {"tributação integral: 0,1 % e 0,9 % de 10,00, 10,00 e 20,00",
        TresIntegrais(),
        {"<IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib><gIBSCBS><vBC>20.00</vBC><gIBSUF><pIBSUF>0.1000"
@@ -1626,10 +1630,20 @@ void MontagemNFe::GruposDaReformaPelasColunas() {
        {"<IBSCBS>", "<IBSCBSTot>", "<vNFTot>"},
        "nfe_v4.00.xsd"},
   };
+  return Casos;
+}
+
+}  // namespace
+
+// The reform's groups copied from the invoice's columns in the worked
+// cases: each note signed, valid against its date's package and by xmlsec1,
+// keeping the authority's rules, read back equal, its totals the sums of its
+// items.
+void MontagemNFe::GruposDaReformaPelasColunas() {
   Form.Relogio = [] { return RelogioDoComputador(2026, 3, 11, 12, 0); };
   Form.NFe.Configuracoes().Geral().AtribuiIdCSC("1");
   Form.NFe.Configuracoes().Geral().AtribuiCSC("ABCDEF0123456789");
-  for (const auto& C : Casos) {
+  for (const TCasoReforma& C : CasosDaReforma()) {
     SCOPED_TRACE(C.Caso);
     Sessao.Executa(NotaBase);
     Sessao.Executa(NotaDe2026);
@@ -1647,6 +1661,39 @@ void MontagemNFe::GruposDaReformaPelasColunas() {
 TEST_F(MontagemNFe, GruposDaReformaPelasColunas) { GruposDaReformaPelasColunas(); }
 
 TEST_F(MontagemNFeTcp, GruposDaReformaPelasColunas) { GruposDaReformaPelasColunas(); }
+
+// The note of each worked case written to the text layout beside its XML and
+// read back from the text as a new note: that note writes the same XML, its
+// reform groups and totals equal the built note's, and signed it is valid
+// against its package and by xmlsec1. The layout writes the authorised
+// readers' records only beside a delivery place, which these notes lack, so
+// they are left out of the note.
+TEST_F(MontagemNFe, GruposDaReformaPeloTextoDeIdaEVolta) {
+  Form.Relogio = [] { return RelogioDoComputador(2026, 3, 11, 12, 0); };
+  Form.NFe.Configuracoes().Geral().AtribuiIdCSC("1");
+  Form.NFe.Configuracoes().Geral().AtribuiCSC("ABCDEF0123456789");
+  for (const TCasoReforma& C : CasosDaReforma()) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa(NotaDe2026);
+    Sessao.Executa(C.Mudancas);
+    NotaFiscal& Nota = Monta();
+    Nota.NFe.autXML.Limpa();
+    const std::string Xml = Nota.GeraXml();
+    TNFeW Escritor(Nota.NFe);
+    Escritor.Opcoes.GerarTXTSimultaneamente = true;
+    Escritor.GeraXml();
+    ASSERT_NE(Escritor.Gerador.ArquivoFormatoTXT, "");
+    const std::string Texto = "NOTA FISCAL|1\r\n" + Escritor.Gerador.ArquivoFormatoTXT;
+    NotaFiscal& Lida = Form.NFe.Notas().AdicionaNotaNFe();
+    TNFeRTXT Leitor(Lida.NFe);
+    Leitor.CarregaTexto(Texto);
+    ASSERT_TRUE(Leitor.LeTexto());
+    EXPECT_EQ(Lida.GeraXml(), Xml) << Texto;
+    EXPECT_EQ(AssinaEConfere(Lida, C.Esquema), "");
+    EXPECT_EQ(ConfereReformaLida(Nota.NFe, Lida.TextoXmlAssinado), "");
+  }
+}
 
 // A note of 2027 stops before signing while the CBS has no rate of its
 // year, and is built once the rate is typed; an IBS rate other than the

@@ -2,8 +2,8 @@
 // 127.0.0.1: the supplier and the products made through their registrations'
 // providers, the incoming invoice written as rows; a return operation typed
 // on a new invoice opens the return selection, one item given back in part,
-// the invoice saved; the returned quantities, the referenced key and what is
-// left to give back read back, and a second return above that refused by the
+// the invoice saved; the returned quantities, its IBS and CBS, the
+// referenced key and what is left to give back read back, and a second return above that refused by the
 // database with its message.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
@@ -25,6 +25,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/AliquotaReformaTeste.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -164,6 +165,17 @@ TEST_F(NotaSaidaDevolucaoPeloServidor, DevolucaoParcialESegundaAcimaDoSaldo) {
           " 10)",
   });
 
+  // Both products fully taxed by IBS and CBS; this year's rates IBS 0,05 %
+  // + 0,05 % and CBS 8,8 %.
+  const std::string Ano = Sessao.Valor("select extract(year from current_date) from RDB$DATABASE");
+  Sessao.Executa({"update EMPRESAS set SIMPLESNACIONAL = 'N' where PK = 1",
+                  "update PRODUTOS set CSTIBSCBS = '000', CCLASSTRIB = '000001' where PK in (select FK_PRODUTOS from"
+                  " GRADEPRODUTO where PK in (" +
+                      std::to_string(Parafuso) + ", " + std::to_string(Porca) + "))",
+                  "delete from ALIQUOTAREFORMA where ANO = " + Ano, InsereAliquotaReforma(Ano, "IBSUF", "0.05"),
+                  InsereAliquotaReforma(Ano, "IBSMUN", "0.05"), InsereAliquotaReforma(Ano, "CBS", "8.8")});
+  RecarregaConfiguracaoLoja();
+
   std::string Proposta;
   std::vector<std::string> Mensagens;
   const int Primeira = Devolve("4", Proposta, Mensagens);
@@ -178,6 +190,17 @@ TEST_F(NotaSaidaDevolucaoPeloServidor, DevolucaoParcialESegundaAcimaDoSaldo) {
                           " from ITENSNOTAFISCALSAIDA I join ITENSDEVOLVIDOSNFSAIDA D on D.FK_ITENSNOTASAIDA = I.PK"
                           " where I.FK_NOTAFISCALSAIDA = " + Nota + " order by I.CODITEM"),
             (TLinhas{{"P710", "4.000000", "301", "4.000000"}, {"R710", "5.000000", "302", "5.000000"}}));
+  // The goods given back are taxed as the return's save computes them: 4 x
+  // 5,00 = 20,00: IBS 0,01 + 0,01, CBS 1,76; 5 x 10,00 = 50,00: IBS 0,025
+  // up to 0,03 twice, CBS 4,40.
+  EXPECT_EQ(Sessao.Linhas("select BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORCBS from ITENSNOTAFISCALSAIDA"
+                          " where FK_NOTAFISCALSAIDA = " +
+                          Nota + " order by CODITEM"),
+            (TLinhas{{"20.00", "0.01", "0.01", "1.76"}, {"50.00", "0.03", "0.03", "4.40"}}));
+  EXPECT_EQ(Sessao.Linhas("select BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORIBS, VALORCBS from NOTAFISCALSAIDA"
+                          " where PK = " +
+                          Nota),
+            (TLinhas{{"70.00", "0.04", "0.04", "0.08", "6.16"}}));
   EXPECT_EQ(Sessao.Linhas("select NUMERONOTA, SERIENF, MODELONF, CHAVENFE from NFSREFERENCIADASMANUAL"
                           " where FK_NOTAFISCALSAIDA = " + Nota),
             (TLinhas{{"503", "1", "55", ChaveEntrada}}));

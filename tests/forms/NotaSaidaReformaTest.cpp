@@ -17,6 +17,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/SelDuplicaNFSaida.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -334,4 +335,55 @@ TEST_F(NotaSaidaReforma, CompraGovernamentalDigitadaNoComplemento) {
                           "VALORIBSUF, VALORCBS, ALIQCOMPRAGOVIBSUF, VALORCOMPRAGOVIBSUF, ALIQCOMPRAGOVCBS,"
                           " VALORCOMPRAGOVCBS"),
             (std::vector<std::string>{"0.80", "7.20", "0.1000", "1.00", "0.9000", "9.00"}));
+}
+
+// The copy of a 2026 invoice is issued today, so its items and totals take
+// this year's rates, not the values the source keeps. In 2026: 080 1 x
+// 100,00, IBS 0,10, CBS 0,90; 082 1 x 150,00 at 0,04 % and 0,36 %: IBS
+// 0,06, CBS 0,54. With this year's IBS at 0,05 % + 0,05 % and CBS at 8,8 %:
+// 080 IBS 0,05 + 0,05, CBS 8,80; 082 at 0,02 % + 0,02 % and 3,52 %: IBS 0,03
+// + 0,03, CBS 5,28. Without this year's CBS rate the copy stops with the
+// message and no invoice is made.
+TEST_F(NotaSaidaReforma, CopiaComOsValoresDoSeuAno) {
+  const int Nota = GravaNota("04052026", {{"080", "1", "100"}, {"082", "1", "150"}});
+  ASSERT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Nota)), 1)
+      << (Mensagens.empty() ? "" : Mensagens.back());
+  const std::string Totais = "BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORIBS, VALORCBS";
+  ASSERT_EQ(ColunasDaNota(Nota, Totais), (std::vector<std::string>{"250.00", "0.16", "0.00", "0.16", "1.44"}));
+  const std::string Ano = Sessao.Valor("select extract(year from current_date) from RDB$DATABASE");
+  // The dialog finds the source by its number.
+  Sessao.Executa({"update NOTAFISCALSAIDA set CODIGONOTA = 10 where PK = " + std::to_string(Nota),
+                  "update SERIENOTA set SEQUENCIAL = 'S', ULTIMONUMERO = 10 where PK = 30",
+                  "delete from ALIQUOTAREFORMA where ANO = " + Ano, InsereAliquotaReforma(Ano, "IBSUF", "0.05"),
+                  InsereAliquotaReforma(Ano, "IBSMUN", "0.05")});
+  const auto Duplica = [&] {
+    const size_t Antes = Roteiro.Textos().size();
+    Janelas.QuandoAbrir([](TCustomForm& F) {
+      auto& D = dynamic_cast<TSelDuplicaNFSaida&>(F);
+      Driver::Clica(*D.BtnConfirma);
+      if (D.ModalResult() == mrNone) Driver::Clica(*D.BtnCancela);
+    });
+    const int Copia = AbreSelDuplicaNFSaida(nullptr, 30, Nota);
+    const std::vector<std::string> T = Roteiro.Textos();
+    return std::pair{Copia, std::vector<std::string>(T.begin() + static_cast<long>(Antes), T.end())};
+  };
+  const int Notas = Contagem("select count(*) from NOTAFISCALSAIDA");
+  const auto [Nenhuma, Recusa] = Duplica();
+  EXPECT_EQ(Nenhuma, 0);
+  EXPECT_EQ(Recusa, std::vector<std::string>{"Não há alíquota da CBS cadastrada para o ano de " + Ano + "."});
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA"), Notas);
+
+  Sessao.Executa({InsereAliquotaReforma(Ano, "CBS", "8.8")});
+  const auto [Copia, Avisos] = Duplica();
+  ASSERT_NE(Copia, 0);
+  EXPECT_EQ(Avisos, std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Valor("select DATAEMISSAO - current_date from NOTAFISCALSAIDA where PK = " + std::to_string(Copia)),
+            "0");
+  const std::string Colunas = "BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORCBS, VALORIBS, ALIQEFETIBSUF, ALIQEFETCBS";
+  EXPECT_EQ(ColunasDoItem(Copia, 1, Colunas),
+            (std::vector<std::string>{"100.00", "0.05", "0.05", "8.80", "0.10", "null", "null"}));
+  EXPECT_EQ(ColunasDoItem(Copia, 2, Colunas),
+            (std::vector<std::string>{"150.00", "0.03", "0.03", "5.28", "0.06", "0.0200", "3.5200"}));
+  EXPECT_EQ(ColunasDaNota(Copia, Totais), (std::vector<std::string>{"250.00", "0.08", "0.08", "0.16", "14.08"}));
+  EXPECT_EQ(ColunasDaNota(Nota, Totais), (std::vector<std::string>{"250.00", "0.16", "0.00", "0.16", "1.44"}));
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibToolBar.h"
@@ -12,6 +13,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaReduzido.h"
+#include "forms/vendas/SelDuplicaPedidoVenda.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
@@ -89,6 +91,18 @@ protected:
     EXPECT_TRUE(Abriu);
     return Mensagens;
   }
+  // Order 50 copied through its dialog: the copy's key (0: none) and the messages shown.
+  std::pair<int, std::vector<std::string>> Duplica() {
+    const size_t Antes = Roteiro.Textos().size();
+    Janelas.QuandoAbrir([](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TSelDuplicaPedidoVenda&>(F);
+      DriverPedido::Clica(*Dialogo.BtnConfirma);
+      if (F.ModalResult() == mrNone) DriverPedido::Clica(*Dialogo.BtnCancela);
+    });
+    const int Copia = AbreSelDuplicaPedidoVenda(nullptr, 50);
+    const std::vector<std::string> T = Roteiro.Textos();
+    return {Copia, std::vector<std::string>(T.begin() + static_cast<long>(Antes), T.end())};
+  }
   static void Clica(TCadPedidoVenda& Tela, const std::string& Botao) {
     auto* B = DriverPedido::Procura<TControl>(Tela, Botao);
     ASSERT_NE(B, nullptr) << Botao;
@@ -155,4 +169,44 @@ TEST_F(PedidoVendaReforma, ReduzidoGravaOsMesmosValores) {
        " VALORIBSMUN = null, VALORIBS = null, VALORCBS = null where PK = 50"});
   EXPECT_EQ(AlteraEGrava(), std::vector<std::string>{"Não há alíquota da CBS cadastrada para o ano de 2027."});
   EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"null", "null", "null", "null", "null"}}));
+}
+
+// The copy of last year's order is issued today, so its items and totals
+// take this year's rates, not the values the source keeps: with the IBS at
+// 0,05 % + 0,05 % and the CBS at 8,8 % of this year, 080 base 100,00 gives
+// IBS 0,05 + 0,05 and CBS 8,80; 082 reduced by 60 % at 0,02 % + 0,02 % and
+// 3,52 % gives 0,03 + 0,03 and 5,28. Without this year's CBS rate the copy
+// stops with the message and no order is made.
+TEST_F(PedidoVendaReforma, CopiaComOsValoresDoSeuAno) {
+  const std::string Ano = Sessao.Valor("select extract(year from current_date) from RDB$DATABASE");
+  Pedido(std::to_string(std::stoi(Ano) - 1) + "-05-04");
+  Sessao.Executa(
+      {"delete from ALIQUOTAREFORMA where ANO = " + Ano, InsereAliquotaReforma(Ano, "IBSUF", "0.05"),
+       InsereAliquotaReforma(Ano, "IBSMUN", "0.05"),
+       "update ITENSPEDIDOVENDA set CSTIBSCBS = '000', CCLASSTRIB = '000001', BASEIBSCBS = 100, VALORIBSUF = 0.10,"
+       " VALORIBSMUN = 0, VALORCBS = 0.90, VALORIBS = 0.10 where PK = 500",
+       "update ITENSPEDIDOVENDA set CSTIBSCBS = '200', CCLASSTRIB = '200034', BASEIBSCBS = 150, VALORIBSUF = 0.06,"
+       " VALORIBSMUN = 0, VALORCBS = 0.54, VALORIBS = 0.06, ALIQEFETIBSUF = 0.04, ALIQEFETCBS = 0.36 where PK = 501",
+       "update PEDIDOVENDA set BASEIBSCBS = 250, VALORIBSUF = 0.16, VALORIBSMUN = 0, VALORIBS = 0.16, VALORCBS = 1.44"
+       " where PK = 50"});
+  const auto [Nenhuma, Recusa] = Duplica();
+  EXPECT_EQ(Nenhuma, 0);
+  EXPECT_EQ(Recusa, std::vector<std::string>{"Não há alíquota da CBS cadastrada para o ano de " + Ano + "."});
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "1");
+
+  Sessao.Executa({InsereAliquotaReforma(Ano, "CBS", "8.8")});
+  const auto [Copia, Mensagens] = Duplica();
+  ASSERT_NE(Copia, 0);
+  EXPECT_EQ(Mensagens, std::vector<std::string>{});
+  const std::string Chave = std::to_string(Copia);
+  EXPECT_EQ(Sessao.Valor("select DATAEMISSAO - current_date from PEDIDOVENDA where PK = " + Chave), "0");
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, CSTIBSCBS, CCLASSTRIB, BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORCBS,"
+                          " VALORIBS, ALIQEFETIBSUF, ALIQEFETCBS from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " +
+                          Chave + " order by CODIGOITEM"),
+            (TLinhas{{"1", "000", "000001", "100.00", "0.05", "0.05", "8.80", "0.10", "null", "null"},
+                     {"2", "200", "200034", "150.00", "0.03", "0.03", "5.28", "0.06", "0.0200", "3.5200"}}));
+  EXPECT_EQ(Sessao.Linhas(
+                "select BASEIBSCBS, VALORIBSUF, VALORIBSMUN, VALORIBS, VALORCBS from PEDIDOVENDA where PK = " + Chave),
+            (TLinhas{{"250.00", "0.08", "0.08", "0.16", "14.08"}}));
+  EXPECT_EQ(Sessao.Linhas(TotaisReforma), (TLinhas{{"250.00", "0.16", "0.00", "0.16", "1.44"}}));
 }

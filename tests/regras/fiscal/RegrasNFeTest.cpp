@@ -657,3 +657,150 @@ TEST(RegrasNFe, AliquotaDaReformaRecusadaAntesDeAssinar) {
               "Nota 123 recusada pelas regras da SEFAZ:\r\n1037 - Rejeição: Alíquota da CBS inválida [nItem:1]");
   }
 }
+
+// Item 1 of the worked 2026 note with a base of 100,00 at 0,1 %, 0 % and
+// 0,9 %: IBS of the state 0,10, of the municipality 0,00, CBS 0,90, each
+// value within 0,01 of base x rate less deferral and returned tax; with a
+// 60 % reduction the effective rates are 0,04 % and 0,36 %; a state buying
+// with a 50 % reducer, 0,05 % and 0,45 %; the item's IBS the sum of its
+// shares; the regular taxation's values base x its effective rates.
+TEST(RegrasNFe, ValoresDaReformaPelaBaseEAliquotas) {
+  using TMuda = void (*)(TNFe&, TgIBSCBS&);
+  const auto Item = [](const char* Texto) { return "Rejeição: " + std::string(Texto) + " [nItem:1]"; };
+  const struct {
+    const char* Caso;
+    TMuda Muda;
+    std::vector<TRecusaNFe> Recusas;
+  } Casos[] = {
+      {"valores certos", [](TNFe&, TgIBSCBS&) {}, {}},
+      {"IBS da UF 0,11 na tolerância",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gIBSUF.vTrib = Valor("0.11");
+         G.vIBS = Valor("0.11");
+       },
+       {}},
+      {"IBS da UF 0,12",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gIBSUF.vTrib = Valor("0.12");
+         G.vIBS = Valor("0.12");
+       },
+       {{1041, Item("Valor do IBS da UF difere do calculado")}}},
+      {"IBS do município 0,02 à alíquota zero",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gIBSMun.vTrib = Valor("0.02");
+         G.vIBS = Valor("0.12");
+       },
+       {{1052, Item("Valor do IBS Municipal difere do calculado")}}},
+      {"CBS 0,88",
+       [](TNFe&, TgIBSCBS& G) { G.gCBS.vTrib = Valor("0.88"); },
+       {{1069, Item("Valor da CBS difere do calculado")}}},
+      {"IBS do item fora da soma",
+       [](TNFe&, TgIBSCBS& G) { G.vIBS = Valor("0.11"); },
+       {{1150, Item("Valor do IBS do Item (vIBS) difere do calculado")}}},
+      {"redução de 60 %",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gIBSUF.gRed = {Valor("60"), Valor("0.04")};
+         G.gIBSUF.vTrib = Valor("0.04");
+         G.gIBSMun.gRed = {Valor("60"), Valor("0")};
+         G.vIBS = Valor("0.04");
+         G.gCBS.gRed = {Valor("60"), Valor("0.36")};
+         G.gCBS.vTrib = Valor("0.36");
+       },
+       {}},
+      {"alíquota efetiva da UF errada",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gIBSUF.gRed = {Valor("60"), Valor("0.05")};
+         G.gIBSUF.vTrib = Valor("0.05");
+         G.vIBS = Valor("0.05");
+       },
+       {{1035, Item("Valor da Alíquota Efetiva do IBS da UF calculado incorretamente")}}},
+      {"alíquota efetiva da CBS sem o redutor da compra governamental",
+       [](TNFe& N, TgIBSCBS& G) {
+         N.ide.gCompraGov = {.tpEnteGov = 2, .pRedutor = Valor("50"), .tpOperGov = 1};
+         G.gIBSUF.gRed = {Valor("0"), Valor("0.05")};
+         G.gIBSUF.vTrib = Valor("0.05");
+         G.vIBS = Valor("0.05");
+         G.gCBS.gRed = {Valor("0"), Valor("0.9")};
+       },
+       {{1064, Item("Valor da Alíquota Efetiva da CBS calculado incorretamente")}}},
+      {"compra governamental com redutor de 50 %",
+       [](TNFe& N, TgIBSCBS& G) {
+         N.ide.gCompraGov = {.tpEnteGov = 2, .pRedutor = Valor("50"), .tpOperGov = 1};
+         G.gIBSUF.gRed = {Valor("0"), Valor("0.05")};
+         G.gIBSUF.vTrib = Valor("0.05");
+         G.vIBS = Valor("0.05");
+         G.gCBS.gRed = {Valor("0"), Valor("0.45")};
+         G.gCBS.vTrib = Valor("0.45");
+       },
+       {}},
+      {"diferimento integral",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gIBSUF.gDif = {Valor("100"), Valor("0.10")};
+         G.gIBSUF.vTrib = Valor("0");
+         G.vIBS = Valor("0");
+         G.gCBS.gDif = {Valor("100"), Valor("0.90")};
+         G.gCBS.vTrib = Valor("0");
+       },
+       {}},
+      {"diferimento da CBS de 0,80 em 0,90",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gCBS.gDif = {Valor("100"), Valor("0.80")};
+         G.gCBS.vTrib = Valor("0.10");
+       },
+       {{1062, Item("Valor do Diferimento da CBS difere do calculado")}}},
+      {"diferimento da UF e do município de 50 % com o município a 0,05 %",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gIBSUF.gDif = {Valor("50"), Valor("0.07")};
+         G.gIBSUF.vTrib = Valor("0.03");
+         G.gIBSMun.pAliq = Valor("0.05");
+         G.gIBSMun.gDif = {Valor("50"), Valor("0.01")};
+         G.gIBSMun.vTrib = Valor("0.04");
+         G.vIBS = Valor("0.07");
+       },
+       {{1031, Item("Valor do Diferimento da UF difere do calculado")},
+        {1045, Item("Valor do Diferimento do Município difere do calculado")}}},
+      {"tributo devolvido descontado",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gIBSUF.vDevTrib = Valor("0.04");
+         G.gIBSUF.vTrib = Valor("0.06");
+         G.vIBS = Valor("0.06");
+       },
+       {}},
+      {"tributação regular com a CBS regular de 0,80",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gTribRegular = {.CSTReg = "000",
+                           .cClassTribReg = "000001",
+                           .pAliqEfetRegIBSUF = Valor("0.1"),
+                           .vTribRegIBSUF = Valor("0.10"),
+                           .pAliqEfetRegIBSMun = Valor("0"),
+                           .vTribRegIBSMun = Valor("0"),
+                           .pAliqEfetRegCBS = Valor("0.9"),
+                           .vTribRegCBS = Valor("0.80")};
+       },
+       {{1068, Item("Valor do Tributo Regular da CBS difere do calculado")}}},
+      {"tributação regular do município de 0,02 à alíquota zero",
+       [](TNFe&, TgIBSCBS& G) {
+         G.gTribRegular = {.CSTReg = "000",
+                           .cClassTribReg = "000001",
+                           .pAliqEfetRegIBSUF = Valor("0.1"),
+                           .vTribRegIBSUF = Valor("0.12"),
+                           .vTribRegIBSMun = Valor("0.02"),
+                           .pAliqEfetRegCBS = Valor("0.9"),
+                           .vTribRegCBS = Valor("0.90")};
+       },
+       {{1040, Item("Valor do Tributo Regular da UF difere do calculado")},
+        {1051, Item("Valor do Tributo Regular do Município difere do calculado")}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe N;
+    NotaReforma(N, 2026, "0.1", "0", "0.9");
+    TgIBSCBS& G = N.det.PegaItem(0).imposto.IBSCBS.gIBSCBS;
+    G.vBC = Valor("100");
+    G.gIBSUF.vTrib = Valor("0.10");
+    G.vIBS = Valor("0.10");
+    G.gCBS.vTrib = Valor("0.90");
+    C.Muda(N, G);
+    EXPECT_EQ(RecusasNFe(N), C.Recusas);
+  }
+}
