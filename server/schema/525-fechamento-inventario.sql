@@ -324,3 +324,15 @@ begin
 end^
 
 set term ; ^
+
+/* The rights rows of the closing dates' and the lot and serial number
+   registrations. */
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Datas de Fechamento de Inventário', 'CadFechamentoInventario' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Lote de Produto', 'CadLoteProduto' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Número Série de Produto', 'CadNumeroSerieProduto' from FORMS;

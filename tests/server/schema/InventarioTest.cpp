@@ -254,6 +254,9 @@ TEST(Inventario, ProdutosDoInventarioPelosFiltros) {
     }
     EXPECT_EQ(R, C.Produtos);
   }
+  EXPECT_TRUE(
+      Linhas(B->Banco, "select * from PROC_PRODUTOSINVENTARIO(0, 1, 1, 0, 0, 0, '2027-03-05', '', 'T')").empty())
+      << "no stock chosen";
   EXPECT_NE(RecusaDe(*B, "select * from PROC_PRODUTOSINVENTARIO(9, 1, 1, 0, 0, 0, '2027-03-05', '', 'T')")
                 .find("Estoque não encontrado nesta empresa."),
             std::string::npos);
