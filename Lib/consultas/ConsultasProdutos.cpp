@@ -48,204 +48,210 @@ std::string NomeProdutosPossiveisDoXml(const std::string& DestinoCodigo, bool Po
 const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
   static const std::vector<DefinicaoConsultaTela> Consultas = [] {
     std::vector<DefinicaoConsultaTela> R{
-        {"Produtos.CustoDaGrade",
-         "select P.FK_CAMPOSMD, P.PRECOCUSTO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
-         " where G.PK = :PK",
-         {"DMFormacaoPreco"},
-         {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
-        {"Produtos.CodigoDescricaoDaGrade",
-         "select CODIGOPRODUTO, DESCRICAO from GRADEPRODUTO where PK = :PK",
-         {"DMFormacaoPreco", "DMCadProdutos"},
-         {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
-        {"Produtos.CodigoDaUnidade",
-         "select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK",
-         {"DMFormacaoPreco", "DMCadProdutos"},
-         {{"PK", "UNIDADEMEDIDA"}}},
-        {"Produtos.FaseProducao",
-         "select DESCRICAO, CUSTOHORA from FASESPRODUCAO where PK = :PK",
-         {"DMFormacaoPreco"},
-         {{"PK", "FASESPRODUCAO"}}},
-        {"Produtos.CamposMDDaGrade",
-         "select P.FK_CAMPOSMD from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = :PK",
-         {"DMFormacaoPreco"},
-         {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
-        {"Produtos.AliquotaIcms",
-         "select ALIQUOTAICMS from PRODUTOS where PK = :PK",
-         {"DMFormacaoPreco"},
-         {{"PK", "PRODUTOS"}}},
-        {"Produtos.Aliquotas",
-         "select ALIQUOTAIPI, REDUCAOICMS, ALIQUOTAICMS, MARGEMSUBSTRIBUTARIA, REDUCAOICMSST, ALIQUOTAPIS,"
-         " ALIQUOTACOFINS from PRODUTOS where PK = :PK",
-         {"DMFormacaoPreco"},
-         {{"PK", "PRODUTOS"}}},
-        {"Produtos.CodigoDoProduto",
-         "select CODIGOPRODUTO from PRODUTOS where PK = :PK",
-         {"DMFormacaoPreco"},
-         {{"PK", "PRODUTOS"}}},
-        {"Produtos.TipoGrade",
-         "select CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO from TIPOSGRADE where PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "TIPOSGRADE"}}},
-        {"Produtos.AtributoTipoGrade",
-         "select CODIGO, DESCRICAO, DESCRICAOREDUZIDA from ATRIBUTOSTIPOSGRADE where PK = :PK",
-         {"DMCadProdutos"}},
-        {"Produtos.ProdutoPorCodigoBarra",
-         "select first 1 G.FK_PRODUTOS from GRADEPRODUTO G\n"
-         "  join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
-         "where G.CODIGOBARRA = :CODIGO\n"
-         "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-         {}},
-        {"Produtos.ProdutoPorCodigo",
-         "select first 1 P.PK from PRODUTOS P\n"
-         "where trim(P.CODIGOPRODUTO) = :CODIGO and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-         {"DMCadProdutos"}},
-        {"Produtos.GradeDeOutroPorCodigoBarra",
-         "select first 1 G.PK from GRADEPRODUTO G\n"
-         "  join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
-         "where G.CODIGOBARRA = :VALOR and G.FK_PRODUTOS <> :PK\n"
-         "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-         {"DMCadProdutos"},
-         {{"PK", "PRODUTOS"}}},
-        {"Produtos.OutroProdutoPorCodigo",
-         "select first 1 P.PK from PRODUTOS P\n"
-         "where trim(P.CODIGOPRODUTO) = :CODIGO and P.PK <> :PK\n"
-         "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-         {"DMCadProdutos"},
-         {{"PK", "PRODUTOS"}}},
-        {"Produtos.TabelasPrecoVenda",
-         "select T.PK, T.FK_TABELAPRECOPRINCIPAL, T.PERCDIFTABPRINCIPAL, T.ATUALIZACAOAUTOMATICA,\n"
-         "  T.CODIGOTABELAPRECO, T.DESCRICAO, T.ATIVO\n"
-         "from TABELAPRECOVENDA T\n"
-         "where T.FK_EMPRESAS = :EMPRESA or T.FK_GRUPOEMPRESAS = :GRUPO",
-         {"DMCadProdutos"}},
-        {"Produtos.Estados", "select PK, SIGLAESTADOS, DESCRICAO from ESTADOS order by SIGLAESTADOS", {}},
-        {"Produtos.Tributacao",
-         "select FK_MENSAGEMPADRAO, FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI,\n"
-         "  FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTAICMS, REDUCAOICMS, ALIQUOTAIPI,\n"
-         "  ALIQUOTAPIS, ALIQUOTACOFINS, ALIQUOTAII, MARGEMSUBSTRIBUTARIA\n"
-         "from CLASSIFICACAOFISCALIPI where PK = :PK",
-         {"DMCadProdutos"}},
-        {"Produtos.SituacaoPisCofinsCodigo5",
-         "select first 1 PK from SITUACAOTRIBUTARIAPISCOFINS where CODIGO = 5 order by PK",
-         {"DMCadProdutos"}},
-        {"Produtos.GrupoCstEnquadramentoIpi",
-         "select GRUPOCST from ENQUADRAMENTOIPI where PK = :PK",
-         {"DMCadProdutos"}},
-        {"Produtos.SaldoLote",
-         "select SALDO from V_SALDOLOTEPRODUTO where FK_LOTEPRODUTO = :L and FK_ESTOQUE = :E",
-         {},
-         {{"L", "LOTEPRODUTO"}, {"E", "ESTOQUE"}}},
-        {"Produtos.DiferencaTabelaPrincipal",
-         "select PERCDIFTABPRINCIPAL from TABELAPRECOVENDA\n"
-         "where PK = :TABELA2 and FK_TABELAPRECOPRINCIPAL = :TABELA1 and ATUALIZACAOAUTOMATICA = 'S'",
-         {"DMCadProdutos"},
-         {{"TABELA2", "TABELAPRECOVENDA"}, {"TABELA1", "TABELAPRECOVENDA"}}},
-        {"Produtos.PrimeiroAtributoGradePossivel",
-         "select first 1 AP.FK_ATRIBUTOSTIPOSGRADE from GRADESPOSSIVEISPRODUTO GP\n"
-         "  join ATRIBUTOSGRADEPOSSIVIESPRODUTO AP on AP.FK_GRADESPOSSIVEISPRODUTO = GP.PK\n"
-         "where GP.FK_PRODUTO = :PRODUTO and GP.FK_TIPOSGRADE = :TIPO\n"
-         "order by GP.PK, AP.PK",
-         {"DMCadProdutos"},
-         {{"PRODUTO", "PRODUTOS"}, {"TIPO", "TIPOSGRADE"}}},
-        {"Produtos.PrimeiraGrade",
-         "select first 1 PK from GRADEPRODUTO where FK_PRODUTOS = :PRODUTO order by PK",
-         {"DMCadProdutos"},
-         {{"PRODUTO", "PRODUTOS"}}},
-        {"Produtos.SituacaoTributariaIcms",
-         "select CODIGO, DESCRICAO from SITUACAOTRIBUTARIAICMS where PK = :PK",
-         {"DMCadClassificacaoFiscalIPI"}},
-        {"Produtos.AliquotaIcmsEntreEstados",
-         "select ALIQUOTA from ALIQUOTASICMSPORESTADO\n"
-         "where FK_ESTADOORIGEM = :ORIGEM and FK_ESTADODESTINO = :DESTINO",
-         {"DMCadClassificacaoFiscalIPI"}},
-        {"Produtos.Marca", "select CODIGO, SIGLA from MARCAS where PK = :PK", {"DMImportaProduto"}},
-        {"Produtos.OutroProdutoPorReferencia",
-         "select first 1 P.CODIGOPRODUTO, P.DESCRICAO from PRODUTOS P\n"
-         "where P.REFERENCIA = :REFERENCIA and P.PK <> :PK\n"
-         "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-         {"DMCadProdutos"},
-         {{"PK", "PRODUTOS"}}},
-        {"Produtos.TipoCodigoBarras", "select CODIGO from TIPOCODIGOBARRAS where PK = :PK", {"DMCadProdutos"}},
-        {"Produtos.GrupoProdutos",
-         "select G.CODIGO, G.DESCRICAO, G.TOTALIZADOR, G.FK_TIPOSGRUPOPRODUTOS, T.NOME\n"
-         "from GRUPOPRODUTOS G left outer join TIPOSGRUPOPRODUTO T on T.PK = G.FK_TIPOSGRUPOPRODUTOS\n"
-         "where G.PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "GRUPOPRODUTOS"}}},
-        {"Produtos.UnidadeMedida",
-         "select CODIGOUNIDADE, DESCRICAO from UNIDADEMEDIDA where PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "UNIDADEMEDIDA"}}},
-        {"Produtos.ConfiguracaoEstoque",
-         "select first 1 FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA, FK_ESTOQUEPADRAO\n"
-         "from CONFIGURACAOESTOQUE where FK_EMPRESAS = :EMPRESA",
-         {"DMCadProdutos"}},
-        {"Produtos.CodigoNomeDaEntidade",
-         "select CODIGO, NOME from ENTIDADES where PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "ENTIDADES"}}},
-        {"Produtos.GradeComCusto",
-         "select G.CODIGOPRODUTO, G.DESCRICAO, G.CODIGOBARRA, G.DESCRICAOALTERNATIVA, P.PRECOCUSTO,\n"
-         "  P.FK_UNIDADEESTOQUE, U.CODIGOUNIDADE\n"
-         "from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
-         "  left outer join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE\n"
-         "where G.PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
-        {"Produtos.DescricaoFaseProducao",
-         "select DESCRICAO from FASESPRODUCAO where PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "FASESPRODUCAO"}}},
-        {"Produtos.Ferramenta",
-         "select CODIGO, DESCRICAO, CODIGOINTERNO from FERRAMENTAS where PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "FERRAMENTAS"}}},
-        {"Produtos.Medida", "select DESCRICAO from MEDIDAS where PK = :PK", {"DMCadProdutos"}},
-        {"Produtos.TipoDaOperacao",
-         "select TIPO, FK_CLASSIFICACAOOPNOTA from OPNOTAFISCAL where PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "OPNOTAFISCAL"}}},
-        {"Produtos.CodigoDescricaoDaOperacao",
-         "select CODIGOOPNOTA, DESCRICAO from OPNOTAFISCAL where PK = :PK",
-         {"DMCadProdutos"},
-         {{"PK", "OPNOTAFISCAL"}}},
-        {"Produtos.OutroProdutoComBarras.CODIGOBARRA",
-         "select first 1 P.PK from PRODUTOS P\n"
-         "where P.CODIGOBARRA = :VALOR and P.PK <> :PK\n"
-         "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-         {"DMCadProdutos"},
-         {{"PK", "PRODUTOS"}}},
-        {"Produtos.OutroProdutoComBarras.CODIGOBARRAEMBALAGEM",
-         "select first 1 P.PK from PRODUTOS P\n"
-         "where P.CODIGOBARRAEMBALAGEM = :VALOR and P.PK <> :PK\n"
-         "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
-         {"DMCadProdutos"},
-         {{"PK", "PRODUTOS"}}},
-        {"Produtos.CodigoDaChave.CLASSIFICACAOFISCALIPI",
-         "select CODIGO from CLASSIFICACAOFISCALIPI where PK = :PK",
-         {"DMCadProdutos"}},
-        {"Produtos.CodigoDaChave.SITUACAOTRIBUTARIAIPI",
-         "select CODIGO from SITUACAOTRIBUTARIAIPI where PK = :PK",
-         {"DMCadProdutos"}},
-        // The stock registrations' checks: another closing of the company on
-        // the date; another lot of the company and variant, or serial number
-        // of the variant, with the number (trimmed).
-        {"Estoque.FechamentoNaData",
-         "select first 1 F.PK from FECHAMENTOINVENTARIO F\n"
-         "where F.DATA = :DATA and F.FK_EMPRESAS = :FK_EMPRESAS and F.PK is distinct from :PK",
-         {"DmCadFechamentoInventario"},
-         {{"PK", "FECHAMENTOINVENTARIO"}}},
-        {"Estoque.LoteDoProduto",
-         "select first 1 L.PK from LOTEPRODUTO L\n"
-         "where L.FK_GRADEPRODUTO = :GRADE and trim(L.NUMERO) = :NUMERO and L.FK_EMPRESAS = :FK_EMPRESAS\n"
-         "  and L.PK is distinct from :PK",
-         {"DMCadLoteProduto"},
-         {{"PK", "LOTEPRODUTO"}, {"GRADE", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
-        {"Estoque.NumeroSerieDoProduto",
-         "select first 1 N.PK from NUMEROSERIEPRODUTO N\n"
-         "where N.FK_GRADEPRODUTO = :GRADE and trim(N.NUMEROSERIE) = :NUMERO and N.PK is distinct from :PK",
-         {"DMCadNumeroSerieProduto"},
-         {{"GRADE", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
+      {"Produtos.CustoDaGrade",
+       "select P.FK_CAMPOSMD, P.PRECOCUSTO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+       " where G.PK = :PK",
+       {"DMFormacaoPreco"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
+      {"Produtos.CodigoDescricaoDaGrade",
+       "select CODIGOPRODUTO, DESCRICAO from GRADEPRODUTO where PK = :PK",
+       {"DMFormacaoPreco", "DMCadProdutos"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
+      {"Produtos.CodigoDaUnidade",
+       "select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK",
+       {"DMFormacaoPreco", "DMCadProdutos"},
+       {{"PK", "UNIDADEMEDIDA"}}},
+      {"Produtos.FaseProducao",
+       "select DESCRICAO, CUSTOHORA from FASESPRODUCAO where PK = :PK",
+       {"DMFormacaoPreco"},
+       {{"PK", "FASESPRODUCAO"}}},
+      {"Produtos.CamposMDDaGrade",
+       "select P.FK_CAMPOSMD from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = :PK",
+       {"DMFormacaoPreco"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
+      {"Produtos.AliquotaIcms",
+       "select ALIQUOTAICMS from PRODUTOS where PK = :PK",
+       {"DMFormacaoPreco"},
+       {{"PK", "PRODUTOS"}}},
+      {"Produtos.Aliquotas",
+       "select ALIQUOTAIPI, REDUCAOICMS, ALIQUOTAICMS, MARGEMSUBSTRIBUTARIA, REDUCAOICMSST, ALIQUOTAPIS,"
+       " ALIQUOTACOFINS from PRODUTOS where PK = :PK",
+       {"DMFormacaoPreco"},
+       {{"PK", "PRODUTOS"}}},
+      {"Produtos.CodigoDoProduto",
+       "select CODIGOPRODUTO from PRODUTOS where PK = :PK",
+       {"DMFormacaoPreco"},
+       {{"PK", "PRODUTOS"}}},
+      {"Produtos.TipoGrade",
+       "select CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO from TIPOSGRADE where PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "TIPOSGRADE"}}},
+      {"Produtos.AtributoTipoGrade",
+       "select CODIGO, DESCRICAO, DESCRICAOREDUZIDA from ATRIBUTOSTIPOSGRADE where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.ProdutoPorCodigoBarra",
+       "select first 1 G.FK_PRODUTOS from GRADEPRODUTO G\n"
+       "  join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
+       "where G.CODIGOBARRA = :CODIGO\n"
+       "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {}},
+      {"Produtos.ProdutoPorCodigo",
+       "select first 1 P.PK from PRODUTOS P\n"
+       "where trim(P.CODIGOPRODUTO) = :CODIGO and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {"DMCadProdutos"}},
+      {"Produtos.GradeDeOutroPorCodigoBarra",
+       "select first 1 G.PK from GRADEPRODUTO G\n"
+       "  join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
+       "where G.CODIGOBARRA = :VALOR and G.FK_PRODUTOS <> :PK\n"
+       "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
+      {"Produtos.OutroProdutoPorCodigo",
+       "select first 1 P.PK from PRODUTOS P\n"
+       "where trim(P.CODIGOPRODUTO) = :CODIGO and P.PK <> :PK\n"
+       "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
+      {"Produtos.TabelasPrecoVenda",
+       "select T.PK, T.FK_TABELAPRECOPRINCIPAL, T.PERCDIFTABPRINCIPAL, T.ATUALIZACAOAUTOMATICA,\n"
+       "  T.CODIGOTABELAPRECO, T.DESCRICAO, T.ATIVO\n"
+       "from TABELAPRECOVENDA T\n"
+       "where T.FK_EMPRESAS = :EMPRESA or T.FK_GRUPOEMPRESAS = :GRUPO",
+       {"DMCadProdutos"}},
+      {"Produtos.Estados",
+       "select PK, SIGLAESTADOS, DESCRICAO from ESTADOS order by SIGLAESTADOS",
+       {}},
+      {"Produtos.Tributacao",
+       "select FK_MENSAGEMPADRAO, FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI,\n"
+       "  FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTAICMS, REDUCAOICMS, ALIQUOTAIPI,\n"
+       "  ALIQUOTAPIS, ALIQUOTACOFINS, ALIQUOTAII, MARGEMSUBSTRIBUTARIA\n"
+       "from CLASSIFICACAOFISCALIPI where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.SituacaoPisCofinsCodigo5",
+       "select first 1 PK from SITUACAOTRIBUTARIAPISCOFINS where CODIGO = 5 order by PK",
+       {"DMCadProdutos"}},
+      {"Produtos.GrupoCstEnquadramentoIpi",
+       "select GRUPOCST from ENQUADRAMENTOIPI where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.SaldoLote",
+       "select SALDO from V_SALDOLOTEPRODUTO where FK_LOTEPRODUTO = :L and FK_ESTOQUE = :E",
+       {},
+       {{"L", "LOTEPRODUTO"}, {"E", "ESTOQUE"}}},
+      {"Produtos.DiferencaTabelaPrincipal",
+       "select PERCDIFTABPRINCIPAL from TABELAPRECOVENDA\n"
+       "where PK = :TABELA2 and FK_TABELAPRECOPRINCIPAL = :TABELA1 and ATUALIZACAOAUTOMATICA = 'S'",
+       {"DMCadProdutos"},
+       {{"TABELA2", "TABELAPRECOVENDA"}, {"TABELA1", "TABELAPRECOVENDA"}}},
+      {"Produtos.PrimeiroAtributoGradePossivel",
+       "select first 1 AP.FK_ATRIBUTOSTIPOSGRADE from GRADESPOSSIVEISPRODUTO GP\n"
+       "  join ATRIBUTOSGRADEPOSSIVIESPRODUTO AP on AP.FK_GRADESPOSSIVEISPRODUTO = GP.PK\n"
+       "where GP.FK_PRODUTO = :PRODUTO and GP.FK_TIPOSGRADE = :TIPO\n"
+       "order by GP.PK, AP.PK",
+       {"DMCadProdutos"},
+       {{"PRODUTO", "PRODUTOS"}, {"TIPO", "TIPOSGRADE"}}},
+      {"Produtos.PrimeiraGrade",
+       "select first 1 PK from GRADEPRODUTO where FK_PRODUTOS = :PRODUTO order by PK",
+       {"DMCadProdutos"},
+       {{"PRODUTO", "PRODUTOS"}}},
+      {"Produtos.SituacaoTributariaIcms",
+       "select CODIGO, DESCRICAO from SITUACAOTRIBUTARIAICMS where PK = :PK",
+       {"DMCadClassificacaoFiscalIPI"}},
+      {"Produtos.AliquotaIcmsEntreEstados",
+       "select ALIQUOTA from ALIQUOTASICMSPORESTADO\n"
+       "where FK_ESTADOORIGEM = :ORIGEM and FK_ESTADODESTINO = :DESTINO",
+       {"DMCadClassificacaoFiscalIPI"}},
+      {"Produtos.Marca",
+       "select CODIGO, SIGLA from MARCAS where PK = :PK",
+       {"DMImportaProduto"}},
+      {"Produtos.OutroProdutoPorReferencia",
+       "select first 1 P.CODIGOPRODUTO, P.DESCRICAO from PRODUTOS P\n"
+       "where P.REFERENCIA = :REFERENCIA and P.PK <> :PK\n"
+       "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
+      {"Produtos.TipoCodigoBarras",
+       "select CODIGO from TIPOCODIGOBARRAS where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.GrupoProdutos",
+       "select G.CODIGO, G.DESCRICAO, G.TOTALIZADOR, G.FK_TIPOSGRUPOPRODUTOS, T.NOME\n"
+       "from GRUPOPRODUTOS G left outer join TIPOSGRUPOPRODUTO T on T.PK = G.FK_TIPOSGRUPOPRODUTOS\n"
+       "where G.PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "GRUPOPRODUTOS"}}},
+      {"Produtos.UnidadeMedida",
+       "select CODIGOUNIDADE, DESCRICAO from UNIDADEMEDIDA where PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "UNIDADEMEDIDA"}}},
+      {"Produtos.ConfiguracaoEstoque",
+       "select first 1 FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA, FK_ESTOQUEPADRAO\n"
+       "from CONFIGURACAOESTOQUE where FK_EMPRESAS = :EMPRESA",
+       {"DMCadProdutos"}},
+      {"Produtos.CodigoNomeDaEntidade",
+       "select CODIGO, NOME from ENTIDADES where PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "ENTIDADES"}}},
+      {"Produtos.GradeComCusto",
+       "select G.CODIGOPRODUTO, G.DESCRICAO, G.CODIGOBARRA, G.DESCRICAOALTERNATIVA, P.PRECOCUSTO,\n"
+       "  P.FK_UNIDADEESTOQUE, U.CODIGOUNIDADE\n"
+       "from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
+       "  left outer join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE\n"
+       "where G.PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
+      {"Produtos.DescricaoFaseProducao",
+       "select DESCRICAO from FASESPRODUCAO where PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "FASESPRODUCAO"}}},
+      {"Produtos.Ferramenta",
+       "select CODIGO, DESCRICAO, CODIGOINTERNO from FERRAMENTAS where PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "FERRAMENTAS"}}},
+      {"Produtos.Medida",
+       "select DESCRICAO from MEDIDAS where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.TipoDaOperacao",
+       "select TIPO, FK_CLASSIFICACAOOPNOTA from OPNOTAFISCAL where PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "OPNOTAFISCAL"}}},
+      {"Produtos.CodigoDescricaoDaOperacao",
+       "select CODIGOOPNOTA, DESCRICAO from OPNOTAFISCAL where PK = :PK",
+       {"DMCadProdutos"},
+       {{"PK", "OPNOTAFISCAL"}}},
+      {"Produtos.OutroProdutoComBarras.CODIGOBARRA",
+       "select first 1 P.PK from PRODUTOS P\n"
+       "where P.CODIGOBARRA = :VALOR and P.PK <> :PK\n"
+       "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
+      {"Produtos.OutroProdutoComBarras.CODIGOBARRAEMBALAGEM",
+       "select first 1 P.PK from PRODUTOS P\n"
+       "where P.CODIGOBARRAEMBALAGEM = :VALOR and P.PK <> :PK\n"
+       "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)",
+       {"DMCadProdutos"},
+       {{"PK", "PRODUTOS"}}},
+      {"Produtos.CodigoDaChave.CLASSIFICACAOFISCALIPI", "select CODIGO from CLASSIFICACAOFISCALIPI where PK = :PK",
+       {"DMCadProdutos"}},
+      {"Produtos.CodigoDaChave.SITUACAOTRIBUTARIAIPI", "select CODIGO from SITUACAOTRIBUTARIAIPI where PK = :PK",
+       {"DMCadProdutos"}},
+      // The stock registrations' checks: another closing of the company on
+      // the date; another lot of the company and variant, or serial number
+      // of the variant, with the number (trimmed).
+      {"Estoque.FechamentoNaData",
+       "select first 1 F.PK from FECHAMENTOINVENTARIO F\n"
+       "where F.DATA = :DATA and F.FK_EMPRESAS = :FK_EMPRESAS and F.PK is distinct from :PK",
+       {"DmCadFechamentoInventario"},
+       {{"PK", "FECHAMENTOINVENTARIO"}}},
+      {"Estoque.LoteDoProduto",
+       "select first 1 L.PK from LOTEPRODUTO L\n"
+       "where L.FK_GRADEPRODUTO = :GRADE and trim(L.NUMERO) = :NUMERO and L.FK_EMPRESAS = :FK_EMPRESAS\n"
+       "  and L.PK is distinct from :PK",
+       {"DMCadLoteProduto"},
+       {{"PK", "LOTEPRODUTO"}, {"GRADE", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
+      {"Estoque.NumeroSerieDoProduto",
+       "select first 1 N.PK from NUMEROSERIEPRODUTO N\n"
+       "where N.FK_GRADEPRODUTO = :GRADE and trim(N.NUMEROSERIE) = :NUMERO and N.PK is distinct from :PK",
+       {"DMCadNumeroSerieProduto"},
+       {{"GRADE", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
     };
     for (DefinicaoConsultaTela& C : ProdutosPossiveisDoXml()) R.push_back(std::move(C));
     return R;

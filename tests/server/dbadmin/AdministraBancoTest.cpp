@@ -134,12 +134,12 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   ASSERT_EQ(RodaPrograma({ISQL_FB, "-q", "-user", "SYSDBA", "-i", P / "consulta.sql", Banco}, P / "isql.txt"), 0)
       << Le(P / "isql.txt");
   std::string Saida = Le(P / "isql.txt");
-  for (const char* Esperado :
-       {"UMALINHA                        1", "HOJE                            0", "SIGLAESTADOS                    SP",
-        "CODIGOIBGE                      35", "GERADORES                       263",
-        "PROXIMO                         1", "TELEFONES                       4",
-        "NOME                            ADMINISTRADOR", "HASH                            <true>",
-        "DIALETO                         3", "CARACTERES                      UTF8"})
+  for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
+                               "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
+                               "GERADORES                       263", "PROXIMO                         1",
+                               "TELEFONES                       4", "NOME                            ADMINISTRADOR",
+                               "HASH                            <true>", "DIALETO                         3",
+                               "CARACTERES                      UTF8"})
     EXPECT_NE(Saida.find(Esperado), std::string::npos) << Esperado << "\n" << Saida;
   EXPECT_EQ(Saida.find("Primeira"), std::string::npos);
 
