@@ -1039,6 +1039,36 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The active grid items of the scope's products that keep stock, services left out.
       {"GradeProdutosEstoque", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and P.FK_TIPOPRODUTO is distinct from 10 and P.CONTROLAESTOQUE = 'S' and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The product of a lot or of a serial number: the grid items of the
+      // scope's products under lot (serial number) control, services left out.
+      {.Nome = "GradeProdutosLote",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "PRODUTOS.FK_TIPOPRODUTO is distinct from 10 and PRODUTOS.CONTROLALOTEPRODUTO = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 100},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
+      {.Nome = "GradeProdutosNumeroSerie",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "PRODUTOS.FK_TIPOPRODUTO is distinct from 10 and PRODUTOS.CONTROLANUMEROSERIE = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 100},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
       // A stock movement's product: the grid items of the scope's products that
       // keep stock, services left out, found also by barcode; with the units and
       // the lot and serial controls of the product.

@@ -130,6 +130,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadLctoEstoque", false, {"CadLancamentoEstoque", "ReprocessaLancamentoEstoque", "ImportaLoteLctoEstoque",
         "CadLctoEstoqueLote"}},
       {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
+      // The closing dates, lots and serial numbers.
+      {"DmCadFechamentoInventario", false, {"CadFechamentoInventario"}},
+      {"DMCadLoteProduto", false, {"CadLoteProduto"}},
+      {"DMCadNumeroSerieProduto", false, {"CadNumeroSerieProduto"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},
       {"DMMudaStatusOrcamento", false, {"MudaStatusOrcamento"}},
