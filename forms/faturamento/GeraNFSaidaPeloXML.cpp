@@ -105,6 +105,9 @@ TGeraNFSaidaPeloXML::TGeraNFSaidaPeloXML(TComponent* Dono)
   OnCloseQuery = [this](TComponent*, bool& Fecha) { Fecha = FormCloseQuery(); };
   // The controls made here take their keys and checks as the definition's do.
   FinalizaCarga();
+  // The dialog lives for one batch: each lookup reads a key once in it.
+  for (TComponent* C : Components())
+    if (auto* Lookup = dynamic_cast<TKvCustomDbLookupComboBox1*>(C)) Lookup->MemorizaLeiturasPorChave(true);
 }
 
 TGeraNFSaidaPeloXML::~TGeraNFSaidaPeloXML() {
