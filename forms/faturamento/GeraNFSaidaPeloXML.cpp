@@ -105,6 +105,7 @@ TGeraNFSaidaPeloXML::TGeraNFSaidaPeloXML(TComponent* Dono)
   OnCloseQuery = [this](TComponent*, bool& Fecha) { Fecha = FormCloseQuery(); };
   // The controls made here take their keys and checks as the definition's do.
   FinalizaCarga();
+  MemorizaLookups();
 }
 
 TGeraNFSaidaPeloXML::~TGeraNFSaidaPeloXML() {
@@ -412,12 +413,16 @@ void TGeraNFSaidaPeloXML::AbreDadosDocumento() {
 void TGeraNFSaidaPeloXML::BtnConfirmaClick() {
   PkNotaGerada = 0;
   if (!ValidaCamposObrigatorios(PanelDados())) return;
-  FOperacao.clear();
-  auto Operacao = ConsultaTela("Faturamento.OperacaoDoXml");
-  Operacao->Params.ParamByName("PK").Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOpNotaFiscal));
-  Operacao->Abre();
-  for (int I = 0; I < Operacao->FieldCount(); ++I)
-    FOperacao.emplace_back(Operacao->Fields(I).FieldName(), Operacao->Fields(I).AsString());
+  const int PkOperacao = ChaveEscolhida(*DbLCBOpNotaFiscal);
+  FOperacao = OperacoesLidas.Le(PkOperacao, [PkOperacao] {
+    auto Operacao = ConsultaTela("Faturamento.OperacaoDoXml");
+    Operacao->Params.ParamByName("PK").Value = TValor::Inteiro32(PkOperacao);
+    Operacao->Abre();
+    std::vector<std::pair<std::string, std::string>> Colunas;
+    for (int I = 0; I < Operacao->FieldCount(); ++I)
+      Colunas.emplace_back(Operacao->Fields(I).FieldName(), Operacao->Fields(I).AsString());
+    return Colunas;
+  });
   if (!LeArquivoNFe() || !EmitenteEhEmpresa(true)) return;
   AbreDadosDocumento();
   if (!cdsNotaFiscalSaida.IsEmpty()) {
@@ -471,6 +476,18 @@ void TGeraNFSaidaPeloXML::EsqueceLeituras() {
   GradesLidas.Esquece();
   ProdutosLidos.Esquece();
   NaturezasLidas.Esquece();
+  OperacoesLidas.Esquece();
+  ConsumidoresLidos.Esquece();
+  HistoricosLidos.Esquece();
+  MemorizaLookups();
+}
+
+void TGeraNFSaidaPeloXML::MemorizaLookups() {
+  for (TComponent* C : Components())
+    if (auto* Lookup = dynamic_cast<TKvCustomDbLookupComboBox1*>(C)) {
+      Lookup->MemorizaLeiturasPorChave(false);
+      Lookup->MemorizaLeiturasPorChave(true);
+    }
 }
 
 int TGeraNFSaidaPeloXML::ChaveDoCodigo(const std::string& Tabela, const std::string& Coluna, const TValor& Valor) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,13 +178,20 @@ private:
   };
   // What the batch's files read of the codes' keys, the grid items by
   // code, the products and the items' natures (by company, operation,
-  // customer, product and ICMS situation), read once while the dialog is
-  // open and forgotten when a product or a customer is registered from it.
+  // customer, product and ICMS situation), the operations' columns, the
+  // customers' final-consumer flag and the histories' texts (none: empty),
+  // read once while the dialog is open and forgotten, with what the lookups
+  // read by key, when a product or a customer is registered from it.
   TLeiturasMemorizadas<std::string, int> ChavesLidas;
+  TLeiturasMemorizadas<int, std::vector<std::pair<std::string, std::string>>> OperacoesLidas;
+  TLeiturasMemorizadas<int, bool> ConsumidoresLidos;
+  TLeiturasMemorizadas<int, std::optional<std::string>> HistoricosLidos;
   TLeiturasMemorizadas<std::string, TGradeDoCodigo> GradesLidas;
   TLeiturasMemorizadas<int, TProdutoItem> ProdutosLidos;
   TLeiturasMemorizadas<std::array<int, 5>, int> NaturezasLidas;
   void EsqueceLeituras();
+  // The dialog lives for one batch: each lookup reads a key once in it, until forgotten.
+  void MemorizaLookups();
   // A read's key: the query's name and the value it is given, an integer or a text.
   static std::string ChaveLeitura(const std::string& Consulta, const TValor& Valor);
 

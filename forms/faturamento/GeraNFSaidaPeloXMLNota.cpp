@@ -3,6 +3,7 @@
 // the receivable title with one installment per duplicate.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -17,6 +18,8 @@
 #include "fiscal/nfe/NFe.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
+
+#include <optional>
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -140,10 +143,13 @@ void TGeraNFSaidaPeloXML::CriaNotaSaida() {
     N.FieldByName(Campo).SetAsString("N");
   N.FieldByName("CalcNomeEntidade").SetAsString(Utf8::Copia(D.dest.xNome, 0, 60));
   N.FieldByName("CalcCNPJEntidade").SetAsString(FormataCnpj(SoNumerico(D.dest.CNPJCPF, false)));
-  auto Consumidor = ConsultaTela("Faturamento.ConsumidorFinalDoCliente");
-  Consumidor->Params.ParamByName("PK").Value = TValor::Inteiro32(N.FieldByName("FK_ENTIDADES").AsInteger());
-  Consumidor->Abre();
-  const bool ConsumidorFinal = !Consumidor->IsEmpty() && Consumidor->FieldByName("CONSUMIDORFINAL").AsString() == "S";
+  const int Entidade = N.FieldByName("FK_ENTIDADES").AsInteger();
+  const bool ConsumidorFinal = ConsumidoresLidos.Le(Entidade, [Entidade] {
+    auto Consumidor = ConsultaTela("Faturamento.ConsumidorFinalDoCliente");
+    Consumidor->Params.ParamByName("PK").Value = TValor::Inteiro32(Entidade);
+    Consumidor->Abre();
+    return !Consumidor->IsEmpty() && Consumidor->FieldByName("CONSUMIDORFINAL").AsString() == "S";
+  });
   // A store without a default leaves it empty.
   if (const int Calculo = ConsumidorFinal && CampoConfiguracaoLoja("TipoEmpresa").AsString() == "I"
                               ? 1
@@ -461,12 +467,16 @@ void TGeraNFSaidaPeloXML::CriaTitulosReceber() {
   const std::string HistoricoOperacao = ColunaOperacao("FK_HISTORICO");
   std::string Descricao = "TITULO A RECEBER " + Codigo;
   if (!HistoricoOperacao.empty() && HistoricoOperacao != "0") {
-    auto H = ConsultaTela("Faturamento.DescricaoHistorico");
-    H->Params.ParamByName("PK").Value = TValor::Inteiro32(std::stoi(HistoricoOperacao));
-    H->Abre();
-    if (!H->IsEmpty()) {
-      T.FieldByName("FK_HISTORICOS").SetAsInteger(std::stoi(HistoricoOperacao));
-      Descricao = H->FieldByName("DESCRICAO").AsString();
+    const int Historico = std::stoi(HistoricoOperacao);
+    const std::optional<std::string>& Texto = HistoricosLidos.Le(Historico, [Historico] {
+      auto H = ConsultaTela("Faturamento.DescricaoHistorico");
+      H->Params.ParamByName("PK").Value = TValor::Inteiro32(Historico);
+      H->Abre();
+      return H->IsEmpty() ? std::nullopt : std::optional<std::string>(H->FieldByName("DESCRICAO").AsString());
+    });
+    if (Texto) {
+      T.FieldByName("FK_HISTORICOS").SetAsInteger(Historico);
+      Descricao = *Texto;
     }
   }
   T.FieldByName("DESCRICAOHISTORICO").SetAsString(Descricao);

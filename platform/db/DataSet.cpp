@@ -204,6 +204,26 @@ struct TKvDataSet::TComando {
   unsigned Tipo = 0;
   unsigned NumSaidas = 0;
   bool TemCursor = false;
+  // The statement's parameters as prepared, read at the first execution.
+  struct TAlvoEntrada {
+    unsigned Tipo = 0;
+    int SubTipo = 0;
+    unsigned Charset = 0, Tamanho = 0;
+  };
+  std::vector<TAlvoEntrada> Alvos;
+  bool AlvosLidos = false;
+  // The form of the last execution's values and its message, taken again
+  // while the values keep that form.
+  struct TFormaEntrada {
+    unsigned Tipo = 0;
+    int SubTipo = 0, Escala = 0;
+    unsigned Charset = 0, Tamanho = 0;
+    bool operator==(const TFormaEntrada&) const = default;
+  };
+  std::vector<TFormaEntrada> Forma;
+  TRef<IMessageMetadata> Mensagem;
+  std::vector<unsigned> Posicoes, PosicoesNulo;
+  unsigned TamanhoMensagem = 0;
 
   void FechaCursor() {
     if (!Cursor) return;
@@ -411,7 +431,7 @@ std::vector<const TKvParam*> TKvDataSet::ParametrosEntrada() const {
 }
 
 struct TKvDataSet::TMensagemEntrada {
-  TRef<IMessageMetadata> Metadados;
+  IMessageMetadata* Metadados = nullptr;  // the statement's own
   std::vector<unsigned char> Buffer;
 };
 
@@ -483,40 +503,73 @@ TEntradaValor ValorDeEntrada(const TKvParam& P, unsigned TipoAlvo, int SubTipoAl
 void TKvDataSet::TransfereParametros(TKvTransaction& Transacao, TMensagemEntrada& Mensagem) {
   const std::vector<const TKvParam*> Params = ParametrosEntrada();
   IAttachment* Anexo = FBanco->Anexo();
+  TComando& C = *FComando;
   KvFb::TStatus St;
   KvFb::Chama([&] {
-    TRef<IMessageMetadata> Alvo(FComando->Comando->getInputMetadata(St.P()));
-    const unsigned N = Alvo->getCount(St.P());
+    if (!C.AlvosLidos) {
+      TRef<IMessageMetadata> Alvo(C.Comando->getInputMetadata(St.P()));
+      C.Alvos.resize(Alvo->getCount(St.P()));
+      for (unsigned I = 0; I < C.Alvos.size(); ++I)
+        C.Alvos[I] = {.Tipo = Alvo->getType(St.P(), I),
+                      .SubTipo = Alvo->getSubType(St.P(), I),
+                      .Charset = Alvo->getCharSet(St.P(), I),
+                      .Tamanho = Alvo->getLength(St.P(), I)};
+      C.AlvosLidos = true;
+    }
+    const unsigned N = static_cast<unsigned>(C.Alvos.size());
     if (N == 0) return;
     std::vector<TEntradaValor> Valores(N);
-    TRef<IMetadataBuilder> Construtor(Alvo->getBuilder(St.P()));
+    std::vector<TComando::TFormaEntrada> Forma(N);
     for (unsigned I = 0; I < N; ++I) {
-      const unsigned TipoAlvo = Alvo->getType(St.P(), I) & ~1u;
+      const TComando::TAlvoEntrada& A = C.Alvos[I];
       const TKvParam* P = I < Params.size() ? Params[I] : nullptr;
       if (P && !P->IsNull())
-        Valores[I] = ValorDeEntrada(*P, TipoAlvo, Alvo->getSubType(St.P(), I), Alvo->getCharSet(St.P(), I),
-                                    Anexo, Transacao.Handle());
-      TEntradaValor& E = Valores[I];
+        Valores[I] = ValorDeEntrada(*P, A.Tipo & ~1u, A.SubTipo, A.Charset, Anexo, Transacao.Handle());
+      const TEntradaValor& E = Valores[I];
       if (E.Nulo) {
-        Construtor->setType(St.P(), I, Alvo->getType(St.P(), I) | 1);
+        Forma[I] = {.Tipo = A.Tipo | 1, .SubTipo = A.SubTipo, .Charset = A.Charset, .Tamanho = A.Tamanho};
         continue;
       }
-      Construtor->setType(St.P(), I, E.Tipo | 1);
-      Construtor->setSubType(St.P(), I, E.SubTipo);
-      Construtor->setCharSet(St.P(), I, E.Charset);
-      Construtor->setScale(St.P(), I, E.Escala);
-      const size_t Tamanho = E.Tipo == SQL_VARYING ? E.Dados.size() - sizeof(ISC_USHORT) : E.Dados.size();
-      Construtor->setLength(St.P(), I, static_cast<unsigned>(std::max<size_t>(Tamanho, 1)));
+      size_t Tamanho = E.Tipo == SQL_VARYING ? E.Dados.size() - sizeof(ISC_USHORT) : E.Dados.size();
+      // A text shorter than its column is sent at the column's length, so that the form repeats.
+      const unsigned TipoAlvo = A.Tipo & ~1u;
+      if (E.Tipo == SQL_VARYING && (TipoAlvo == SQL_VARYING || TipoAlvo == SQL_TEXT) && Tamanho <= A.Tamanho)
+        Tamanho = A.Tamanho;
+      Forma[I] = {.Tipo = E.Tipo | 1,
+                  .SubTipo = E.SubTipo,
+                  .Escala = E.Escala,
+                  .Charset = E.Charset,
+                  .Tamanho = static_cast<unsigned>(std::max<size_t>(Tamanho, 1))};
     }
-    Mensagem.Metadados.reset(Construtor->getMetadata(St.P()));
-    Mensagem.Buffer.assign(Mensagem.Metadados->getMessageLength(St.P()), 0);
+    if (!C.Mensagem || Forma != C.Forma) {
+      TRef<IMessageMetadata> Alvo(C.Comando->getInputMetadata(St.P()));
+      TRef<IMetadataBuilder> Construtor(Alvo->getBuilder(St.P()));
+      for (unsigned I = 0; I < N; ++I) {
+        const TComando::TFormaEntrada& F = Forma[I];
+        Construtor->setType(St.P(), I, F.Tipo);
+        if (Valores[I].Nulo) continue;
+        Construtor->setSubType(St.P(), I, F.SubTipo);
+        Construtor->setCharSet(St.P(), I, F.Charset);
+        Construtor->setScale(St.P(), I, F.Escala);
+        Construtor->setLength(St.P(), I, F.Tamanho);
+      }
+      C.Mensagem.reset(Construtor->getMetadata(St.P()));
+      C.TamanhoMensagem = C.Mensagem->getMessageLength(St.P());
+      C.Posicoes.resize(N);
+      C.PosicoesNulo.resize(N);
+      for (unsigned I = 0; I < N; ++I) {
+        C.Posicoes[I] = C.Mensagem->getOffset(St.P(), I);
+        C.PosicoesNulo[I] = C.Mensagem->getNullOffset(St.P(), I);
+      }
+      C.Forma = std::move(Forma);
+    }
+    Mensagem.Metadados = C.Mensagem.get();
+    Mensagem.Buffer.assign(C.TamanhoMensagem, 0);
+    unsigned char* Base = Mensagem.Buffer.data();
     for (unsigned I = 0; I < N; ++I) {
-      unsigned char* Base = Mensagem.Buffer.data();
       const ISC_SHORT Nulo = Valores[I].Nulo ? -1 : 0;
-      std::memcpy(Base + Mensagem.Metadados->getNullOffset(St.P(), I), &Nulo, sizeof Nulo);
-      if (!Valores[I].Nulo)
-        std::memcpy(Base + Mensagem.Metadados->getOffset(St.P(), I), Valores[I].Dados.data(),
-                    Valores[I].Dados.size());
+      std::memcpy(Base + C.PosicoesNulo[I], &Nulo, sizeof Nulo);
+      if (!Valores[I].Nulo) std::memcpy(Base + C.Posicoes[I], Valores[I].Dados.data(), Valores[I].Dados.size());
     }
   });
 }
@@ -596,11 +649,11 @@ void TKvDataSet::Open() {
     KvFb::TStatus St;
     Vigiado(*FBanco, [&] {
       if (FComando->TemCursor) {
-        FComando->Cursor.reset(FComando->Comando->openCursor(St.P(), T.Handle(), Entrada.Metadados.get(),
+        FComando->Cursor.reset(FComando->Comando->openCursor(St.P(), T.Handle(), Entrada.Metadados,
                                                              Entrada.Buffer.data(), FComando->Saida.get(), 0));
         FEof = FComando->Cursor->fetchNext(St.P(), FComando->BufferSaida.data()) != IStatus::RESULT_OK;
       } else {
-        FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados.get(), Entrada.Buffer.data(),
+        FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados, Entrada.Buffer.data(),
                                    FComando->Saida.get(), FComando->BufferSaida.data());
         FEof = false;
       }
@@ -674,7 +727,7 @@ int64_t TKvDataSet::Executa() {
     TransfereParametros(T, Entrada);
     KvFb::TStatus St;
     Vigiado(*FBanco, [&] {
-      FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados.get(), Entrada.Buffer.data(),
+      FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados, Entrada.Buffer.data(),
                                  FComando->Saida.get(), FComando->BufferSaida.data());
       Linhas = static_cast<int64_t>(FComando->Comando->getAffectedRecords(St.P()));
     });

@@ -16,7 +16,10 @@ PROGRAMA = """#!{python}
 import json, os, signal, sys
 saida = [a.split("=", 1)[1] for a in sys.argv if a.startswith("--benchmark_out=")][0]
 linhas = [{{"name": "BM_X_Base/10", "run_type": "iteration", "real_time": 2, "time_unit": "ms"}},
-          {{"name": "BM_X/10", "run_type": "iteration", "real_time": 5, "time_unit": "ms"}}]
+          {{"name": "BM_X/10", "run_type": "iteration", "real_time": 5, "time_unit": "ms"}},
+          {{"name": "BM_Z_Base", "run_type": "iteration", "real_time": 10, "time_unit": "ms"}},
+          {{"name": "BM_Z_PisoBanco/iterations:1", "run_type": "iteration", "real_time": 100, "time_unit": "ms"}},
+          {{"name": "BM_Z/iterations:1", "run_type": "iteration", "real_time": 0.4, "time_unit": "s"}}]
 fim = {fim!r}
 if fim == "erro":
     linhas.append({{"name": "BM_Y", "run_type": "iteration", "real_time": 0, "time_unit": "ns",
@@ -64,6 +67,16 @@ class BenchTest(unittest.TestCase):
         # The figures of a program after one that aborted are kept.
         depois = linhas[linhas.index("errado"):]
         self.assertTrue(any(l.startswith("  BM_X/10") and "ratio 2.50" in l for l in depois), depois)
+
+    def test_a_base_e_o_piso_ao_lado_quaisquer_as_iteracoes(self):
+        codigo, linhas = self.roda(self.programa("bom", ""))
+        self.assertEqual(codigo, 0)
+        figuras = [l.split() for l in linhas if l.startswith("  BM_")]
+        self.assertEqual(figuras, [
+            ["BM_X/10", "5", "ms", "baseline", "2", "ms", "ratio", "2.50"],
+            ["BM_Z/iterations:1", "400", "ms", "baseline", "10", "ms", "ratio", "40.00",
+             "floor", "100", "ms", "ratio", "4.00"],
+        ])
 
     def test_termina_com_zero_quando_todos_terminam_bem(self):
         codigo, linhas = self.roda(self.programa("bom", ""), self.programa("outro", ""))

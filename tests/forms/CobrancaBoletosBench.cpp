@@ -3,18 +3,23 @@
 // database: the boletos listed, the file written and stored with its titles
 // (each boleto marked sent), the return read, matched and confirmed (each
 // installment settled). The baseline is the layout alone writing the same
-// titles' remittance file and reading the same return. Between iterations
-// the remittance, the return and their settlements are undone, outside the
+// titles' remittance file and reading the same return; the floor is the
+// database alone taking the rows the routine writes, by statements prepared
+// once, in one transaction, under the same triggers. Between iterations the
+// remittance, the return and their settlements are undone, outside the
 // timing. Run by hand pinned to one core:
 // taskset -c 2 build/tests/forms/bench_forms --benchmark_filter=RemessaERetorno
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "boleto/ArquivoCnab.h"
+#include "platform/db/Query.h"
 #include "boleto/Boleto.h"
 #include "forms/faturamento/CobrancaBoletos.h"
 #include "platform/interacao/Interacao.h"
@@ -80,7 +85,7 @@ public:
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  const std::filesystem::path Pasta = std::filesystem::temp_directory_path() / "bench-cobranca";
+  const std::filesystem::path Pasta = std::filesystem::temp_directory_path() / ("bench-cobranca-" + std::to_string(getpid()));
   const std::string Retorno = (Pasta / "RETORNO.RET").string();
 };
 
@@ -112,6 +117,73 @@ void BM_RemessaERetorno10k_Base(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations() * BoletosBench);
 }
 
+// The tables the routine writes, in the order it writes them.
+const std::vector<std::string> TabelasDaCobranca = {"REMESSABOLETOS",     "REMESSABOLETOSTITULOS",
+                                                    "BAIXAPAGARRECEBER",  "PARCELASPAGASBAIXA",
+                                                    "RETORNOBOLETOS",     "RETORNOBOLETOSTITULOS"};
+
+// One table's rows as the routine wrote them, and the statement that inserts one.
+struct TLinhasTabela {
+  std::string Insercao;
+  std::vector<std::vector<TValor>> Linhas;
+};
+
+TLinhasTabela LinhasDaTabela(TKvDataBase& Banco, const std::string& Tabela) {
+  TLinhasTabela Lidas;
+  std::string Colunas, Valores;
+  for (const std::vector<std::string>& Coluna :
+       Linhas(Banco,
+              "select trim(R.RDB$FIELD_NAME) from RDB$RELATION_FIELDS R join RDB$FIELDS F"
+              " on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE where R.RDB$RELATION_NAME = :Tabela"
+              " and F.RDB$COMPUTED_BLR is null order by R.RDB$FIELD_POSITION",
+              {T(Tabela)})) {
+    Colunas += (Colunas.empty() ? "" : ", ") + Coluna[0];
+    Valores += (Valores.empty() ? ":" : ", :") + Coluna[0];
+  }
+  Lidas.Insercao = "insert into " + Tabela + " (" + Colunas + ") values (" + Valores + ")";
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText("select " + Colunas + " from " + Tabela + " order by PK");
+  for (Q.Open(); !Q.Eof(); Q.Next()) Lidas.Linhas.push_back(Q.Valores());
+  Q.Close();
+  return Lidas;
+}
+
+void BM_RemessaERetorno10k_PisoBanco(benchmark::State& Estado) {
+  TCobrancaBench B;
+  std::vector<TLinhasTabela> Tabelas;
+  {
+    TCobrancaBoletos Cobranca;
+    const std::string Arquivo = B.Remessa(Cobranca);
+    GravaArquivoRemessa(B.Retorno, RetornoPagoDaRemessa(LeArquivoRetorno(Arquivo), "10000"));
+    if (!Cobranca.LeRetorno(7, B.Retorno) || !Cobranca.ConfirmaRetorno()) throw std::runtime_error("retorno");
+    for (const std::string& Tabela : TabelasDaCobranca) Tabelas.push_back(LinhasDaTabela(B.Sessao.Banco(), Tabela));
+    B.Desfaz(Arquivo);
+  }
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&B.Sessao.Banco());
+  std::vector<std::unique_ptr<TKvQuery>> Insercoes;
+  for (const TLinhasTabela& Tabela : Tabelas) {
+    Insercoes.push_back(std::make_unique<TKvQuery>());
+    Insercoes.back()->SetDatabase(&B.Sessao.Banco());
+    Insercoes.back()->SetTransaction(&Transacao);
+    Insercoes.back()->SetSQLText(Tabela.Insercao);
+  }
+  for (auto _ : Estado) {
+    Transacao.StartTransaction();
+    for (size_t I = 0; I < Tabelas.size(); ++I)
+      for (const std::vector<TValor>& Linha : Tabelas[I].Linhas) {
+        for (size_t C = 0; C < Linha.size(); ++C) Insercoes[I]->Params()[C].SetValue(Linha[C]);
+        Insercoes[I]->ExecutaSQL();
+      }
+    Transacao.Commit();
+    Estado.PauseTiming();
+    B.Sessao.Executa(DesfazCobranca);
+    Estado.ResumeTiming();
+  }
+  Estado.SetItemsProcessed(Estado.iterations() * BoletosBench);
+}
+
 void BM_RemessaERetorno10k(benchmark::State& Estado) {
   TCobrancaBench B;
   {
@@ -134,4 +206,5 @@ void BM_RemessaERetorno10k(benchmark::State& Estado) {
 }  // namespace
 
 BENCHMARK(BM_RemessaERetorno10k_Base)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemessaERetorno10k_PisoBanco)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RemessaERetorno10k)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -97,14 +97,15 @@ extern const DefinicaoModulo DMCobrancaBoletos{
           .Transacao = "trInstrucoesBoletos",
           .Atualizacao = "updInstrucoesBoletos"},
          {.Nome = "QBoletosRetorno",
-          // The first installment's key read beside each boleto, then the installment by its key.
+          // The first installment's key read beside each boleto, then the installment by its key; "+ 0"
+          // keeps the minimum from walking the installments' index from its start for each boleto.
           .Sql =
               "select X.PK, X.NOSSONUMERO, X.CODIGOCARTEIRA, X.VALOR, X.FK_ENTIDADES, X.NOMECLIENTE, X.STATUSBOLETO,\n"
               "  P.PK as FK_PARCPAGARRECEBER, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
               "  PS.FK_STATUS as STATUSPARCELA\n"
               "from (select B.PK, B.NOSSONUMERO, C.CODIGO as CODIGOCARTEIRA, B.VALOR, B.FK_ENTIDADES,\n"
               "    E.NOME as NOMECLIENTE, S.FK_STATUS as STATUSBOLETO,\n"
-              "    (select min(L.FK_PARCPAGARRECEBER) from BOLETOPARCPAGARRECEBER L where L.FK_BOLETOS = B.PK)\n"
+              "    (select min(L.FK_PARCPAGARRECEBER + 0) from BOLETOPARCPAGARRECEBER L where L.FK_BOLETOS = B.PK)\n"
               "      as FK_PARCELA\n"
               "  from BOLETOS B\n"
               "    join CARTEIRASCONTACORRENTE C on C.PK = B.FK_CARTEIRASCONTACORRENTE\n"

@@ -397,3 +397,66 @@ TEST(TKvQuery, ComandoLongoCanceladoNoSeuLimite) {
     EXPECT_THROW(Longa.Open(), EKvComandoCancelado);
   }
 }
+
+// One prepared insert run for rows whose values change form from one to the
+// next (null, a text shorter than its column, at its length, a number given
+// as a text, a value of another type): each row reads back as given, and a
+// text longer than its column is refused without spoiling the rows after it.
+TEST(TKvQuery, ValoresDeFormasDiferentesNoMesmoPreparado) {
+  TConexaoTeste C;
+  C.Executa({"delete from TIPOS"});
+  struct TCaso {
+    const char* Nome;
+    TValor Texto, Fixo, Moeda, Inteiro;
+  };
+  const std::string Quarenta(40, 'q');
+  const TCaso Casos[] = {
+      {"tudo nulo", {}, {}, {}, {}},
+      {"textos curtos", TValor::Texto("a"), TValor::Texto("b"), TValor::Decimal(TDecimal(150, 2)),
+       TValor::Inteiro32(7)},
+      {"textos no limite", TValor::Texto(Quarenta), TValor::Texto("ççççç"), TValor::Decimal(TDecimal(-1, 2)),
+       TValor::Inteiro32(-7)},
+      {"nulos de novo", {}, TValor::Texto("x"), {}, {}},
+      {"números como texto", TValor::Texto("ação"), TValor::Texto("12345"), TValor::Texto("12.34"),
+       TValor::Texto("42")},
+      {"inteiro no decimal", TValor::Texto(""), TValor::Texto(""), TValor::Inteiro32(3), TValor::Inteiro64(8)},
+  };
+  TKvQuery Q("QFormas");
+  Q.SetDatabase(&C.Banco);
+  Q.SetSQLText("insert into TIPOS (PK, TEXTO, FIXO, MOEDA, INTEIRO) values (:PK, :TEXTO, :FIXO, :MOEDA, :INTEIRO)");
+  const auto Insere = [&Q](int Pk, const TCaso& Caso) {
+    Q.Params()[0].AsInteger(Pk);
+    Q.Params()[1].SetValue(Caso.Texto);
+    Q.Params()[2].SetValue(Caso.Fixo);
+    Q.Params()[3].SetValue(Caso.Moeda);
+    Q.Params()[4].SetValue(Caso.Inteiro);
+    Q.ExecutaSQL();
+  };
+  int Pk = 0;
+  for (const TCaso& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    Insere(++Pk, Caso);
+    EXPECT_THROW(Insere(100 + Pk, {.Nome = "longo", .Texto = TValor::Texto(Quarenta + "q")}), EKvErroBanco);
+  }
+  EXPECT_EQ(C.ContaLinhas("TIPOS"), static_cast<int>(std::size(Casos)));
+  const auto D = [](int64_t Unidades) { return TValor::Decimal(TDecimal(Unidades, 2)); };
+  const std::vector<std::vector<TValor>> Esperadas = {
+      {{}, {}, {}, {}},
+      {TValor::Texto("a"), TValor::Texto("b    "), D(150), TValor::Inteiro32(7)},
+      {TValor::Texto(Quarenta), TValor::Texto("ççççç"), D(-1), TValor::Inteiro32(-7)},
+      {{}, TValor::Texto("x    "), {}, {}},
+      {TValor::Texto("ação"), TValor::Texto("12345"), D(1234), TValor::Inteiro32(42)},
+      {TValor::Texto(""), TValor::Texto("     "), D(300), TValor::Inteiro32(8)},
+  };
+  TKvQuery L("QLidas");
+  L.SetDatabase(&C.Banco);
+  L.SetSQLText("select TEXTO, FIXO, MOEDA, INTEIRO from TIPOS order by PK");
+  size_t Linha = 0;
+  for (L.Open(); !L.Eof(); L.Next(), ++Linha) {
+    ASSERT_LT(Linha, Esperadas.size());
+    SCOPED_TRACE(Casos[Linha].Nome);
+    EXPECT_EQ(L.Valores(), Esperadas[Linha]);
+  }
+  L.Close();
+  EXPECT_EQ(Linha, Esperadas.size());
+}
