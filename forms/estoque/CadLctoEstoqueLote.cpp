@@ -46,10 +46,6 @@ constexpr const char* MensagemSeriesItem =
     "Quantidade dos Números de Série diferente da Quantidade do Item. Deseja "
     "acertar a definição dos Números de Série ?";
 
-bool EditandoLote(const TClientDataSet& D) {
-  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
-}
-
 int InteiroLote(const TValor& V) { return V.EhInteiro() ? static_cast<int>(V.ComoInteiro()) : 0; }
 
 int ChaveLote(const TClientDataSet& D, const char* Campo) {
@@ -136,7 +132,7 @@ TCadLctoEstoqueLote::TCadLctoEstoqueLote(TComponent* Dono, const DefinicaoTela& 
   });
   for (const char* Campo : {"DataLancamento", "Documento", "Observacao"})
     AoSairComOutroValor(*ControleDoCampo(Campo), DataSet(), Campo, [this](const std::string&) {
-      if (EditandoLote(DataSet())) CarregaCabecalho(false);
+      if (EmEdicao(DataSet().State())) CarregaCabecalho(false);
     });
   // The pickers' new rows keyed as the toolbar keys the items.
   for (auto [D, Generator] :
@@ -162,7 +158,7 @@ TKvClientDataSet& TCadLctoEstoqueLote::Itens() { return Detalhe("Itens")->DataSe
 TKvClientDataSet& TCadLctoEstoqueLote::Lotes() { return Detalhe("Lotes")->DataSet; }
 TKvClientDataSet& TCadLctoEstoqueLote::Series() { return Detalhe("NumeroSerie")->DataSet; }
 
-bool TCadLctoEstoqueLote::EmEdicaoItem() { return EditandoLote(Itens()); }
+bool TCadLctoEstoqueLote::EmEdicaoItem() { return EmEdicao(Itens().State()); }
 
 std::string TCadLctoEstoqueLote::PrimeiroLancamento() {
   const int Operacao = ChaveLote(DataSet(), "FK_OpFisicaEstoque");
@@ -228,7 +224,7 @@ void TCadLctoEstoqueLote::Prepara() {
 }
 
 void TCadLctoEstoqueLote::AplicaEstados() {
-  const bool Cabecalho = EditandoLote(DataSet()), Item = EmEdicaoItem();
+  const bool Cabecalho = EmEdicao(DataSet().State()), Item = EmEdicaoItem();
   const std::string Direcao = PrimeiroLancamento();
   Habilita(ControleDoCampo("FK_TabelaPrecoVenda"), Cabecalho && Direcao == "S");
   Habilita(ControleDoCampo("UsaPrecoCustoEntrada"), Cabecalho && Direcao == "E");
@@ -268,7 +264,7 @@ void TCadLctoEstoqueLote::NovoItem() {
 
 void TCadLctoEstoqueLote::OperacaoEscolhida() {
   TKvClientDataSet& M = DataSet();
-  if (!EditandoLote(M)) return;
+  if (!EmEdicao(M.State())) return;
   const std::string Direcao = PrimeiroLancamento();
   if (Direcao == "E") {
     M.FieldByName("FK_TabelaPrecoVenda").Clear();
@@ -486,7 +482,7 @@ bool TCadLctoEstoqueLote::ConfereGravacao() {
 void TCadLctoEstoqueLote::SelecaoGrade() {
   TKvClientDataSet& M = DataSet();
   TKvClientDataSet& I = Itens();
-  if (!EditandoLote(M) || EmEdicaoItem()) return;
+  if (!EmEdicao(M.State()) || EmEdicaoItem()) return;
   TKvClientDataSet Selecao;
   CriaSelecaoGrade(Selecao);
   for (I.First(); !I.Eof(); I.Next()) {
@@ -540,7 +536,7 @@ void TCadLctoEstoqueLote::ConsultaEstoque() {
   const int Grade = CampoConfiguracaoLoja("UtilizaCodigoProdutoCliente").AsString() == "S"
                         ? AbreConProdutosDisponivelCliente(this, 0)
                         : AbreConProdutosDisponivelVendas(this, true, ChaveLote(M, "FK_TabelaPrecoVenda"));
-  if (Grade == 0 || !EditandoLote(M)) return;
+  if (Grade == 0 || !EmEdicao(M.State())) return;
   TDetalhe& D = *Detalhe("Itens");
   if (!EmEdicaoItem()) D.Barra->BotaoInclue()->Click();
   if (!EmEdicaoItem()) return;

@@ -29,10 +29,6 @@ public:
 
 TCadLoteProduto& TelaDoLote(TTelaGenerica& Tela) { return dynamic_cast<TCadLoteProduto&>(Tela); }
 
-bool EditandoLote(const TClientDataSet& D) {
-  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
-}
-
 // The fields whose leaving runs the check.
 constexpr const char* ConferidosLote[] = {"FK_GradeProduto", "Numero", "CodigoAgregacao"};
 
@@ -40,7 +36,7 @@ constexpr const char* ConferidosLote[] = {"FK_GradeProduto", "Numero", "CodigoAg
 // shown when Mostra.
 bool LoteRepetido(TTelaGenerica& Tela, bool Mostra) {
   TKvClientDataSet& D = Tela.DataSet();
-  if (!EditandoLote(D)) return false;
+  if (!EmEdicao(D.State())) return false;
   const TField& Grade = D.FieldByName("FK_GradeProduto");
   const std::string Numero = Utf8::Apara(D.FieldByName("Numero").AsString());
   if (Grade.IsNull() || Numero.empty()) return false;
@@ -82,7 +78,7 @@ void SemLiterais(TTelaGenerica& Tela) {
 }
 
 void AntesDeGravar(TTelaGenerica& Tela) {
-  if (EditandoLote(Tela.DataSet())) SemLiterais(Tela);
+  if (EmEdicao(Tela.DataSet().State())) SemLiterais(Tela);
 }
 
 // A pre-filled opening: a new lot of the variant, its number to type.
@@ -99,7 +95,7 @@ void IniciaLoteDaVariante(TTelaGenerica& Tela) {
 
 // The pre-filled opening closes once its lot is saved, answering its key.
 void GravouLote(TTelaGenerica& Tela) {
-  if (TelaDoLote(Tela).Variante == 0 || EditandoLote(Tela.DataSet())) return;
+  if (TelaDoLote(Tela).Variante == 0 || EmEdicao(Tela.DataSet().State())) return;
   Tela.Barra().PkRetorno = Tela.DataSet().FieldByName("Pk").AsInteger();
   Tela.Close();
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-bool EmEdicao(TDataSetState E) { return E == TDataSetState::dsEdit || E == TDataSetState::dsInsert; }
-
 std::vector<std::string> Nomes(std::string_view Lista) {
   std::vector<std::string> R;
   while (!Lista.empty()) {

@@ -29,6 +29,9 @@ struct TTabela;
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields, dsInternalCalc, dsFilter };
 
+// Editing or inserting a row.
+inline bool EmEdicao(TDataSetState E) { return E == TDataSetState::dsEdit || E == TDataSetState::dsInsert; }
+
 // What the reconcile event does with a refused row: leave it in the change log
 // (raSkip), take back its change (raCancel), accept it as saved (raMerge), or
 // stop and keep the whole change log (raAbort).
