@@ -1,0 +1,211 @@
+// The inventory count dialogs driven by keys and clicks over a real
+// database: each count posts through the stock engine and the balance, value
+// and average read back from P_SaldoEstoqueProduto are the hand-worked ones.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/estoque/LctoInventario.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+
+// Stock 91 (own) with its entry and exit operations; variant P1 in UN with
+// balance 10 and value 60,00 on 10/01/2027 (average 6).
+const std::vector<std::string> Base{
+    "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (1, 1, 'UN', 'Unidade')",
+    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
+    " values (901, 1, 1, 91, 'PROPRIO', 1)",
+    "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO,"
+    " FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO) values (911, 1, 11, 'ENTRA', 'E', 901, 'N')",
+    "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO,"
+    " FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO) values (912, 1, 12, 'SAI', 'S', 901, 'N')",
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_UNIDADEESTOQUE,"
+    " CONTROLAESTOQUE) values (1, 1, 'P1', 'PARAFUSO', 1, 1, 'S')",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (1, 1, 'P1', 'PARAFUSO', 'S')",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO, FK_UNIDADEMEDIDA) values (1, 1, 911, 1, '2027-01-10', 10, 60, 'N', 1)",
+    "alter sequence G_LANCAMENTOESTOQUE restart with 100",
+};
+
+const TDateTime DataContagem = EncodeDate(2027, 1, 15);
+
+class ContagemInventario : public ::testing::Test {
+protected:
+  void SetUp() override { Sessao.Executa(Base); }
+
+  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
+    auto* C = Driver::Procura<TWinControl>(F, Nome);
+    EXPECT_NE(C, nullptr) << Nome;
+    return *C;
+  }
+  // The text typed over the control's, then the focus sent to Destino.
+  static void Digita(TCustomForm& F, const std::string& Nome, const std::string& Texto, const std::string& Destino) {
+    TWinControl& C = Controle(F, Nome);
+    Driver::Clica(C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&C)) Edit->SelectAll();
+    Driver::Digita(Texto);
+    Driver::Clica(Controle(F, Destino));
+  }
+  static std::string Texto(TCustomForm& F, const std::string& Nome) {
+    return Utf8::Apara(dynamic_cast<TCustomEdit&>(Controle(F, Nome)).Text());
+  }
+  TDadosContagem Dados() const {
+    return {.Produto = {.CodigoProduto = "P1",
+                        .DescricaoProduto = "PARAFUSO",
+                        .Unidade = "UN",
+                        .Saldo = 10,
+                        .GradeProduto = 1,
+                        .UnidadeMedida = 1,
+                        .OperacaoEntrada = 911,
+                        .OperacaoSaida = 912,
+                        .Data = DataContagem,
+                        .Observacao = "Ajuste por Inventário"},
+            .PrecoMedio = TDecimal::DeTexto("6.000000"),
+            .ValorEstoque = TDecimal::DeTexto("60.00"),
+            .Estoque = 901};
+  }
+  // Balance / value / average of P1 in stock 91 at the count's date.
+  std::string Saldo() {
+    const TLinhas L = Sessao.Linhas(
+        "select NSALDOATUALFISICO, NVALORTOTALESTOQUE, NPRECOMEDIO from P_SALDOESTOQUEPRODUTO(901, 1, 1, '2027-01-15',"
+        " 'N', 'N')");
+    return L.at(0).at(0) + " / " + L.at(0).at(1) + " / " + L.at(0).at(2);
+  }
+  // The inventory movements: operation, quantity, unit value, total.
+  std::vector<std::string> Inventario() {
+    std::vector<std::string> R;
+    for (const auto& L : Sessao.Linhas("select FK_OPFISICAESTOQUE, QUANTIDADE, VALORUNITARIO, VALORTOTAL, DOCUMENTO,"
+                                       " DATALANCAMENTO from LANCAMENTOESTOQUE where INVENTARIO = 'S' order by PK"))
+      R.push_back(L[0] + " " + L[1] + " " + L[2] + " " + L[3] + " " + L[4] + " " + L[5]);
+    return R;
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Local};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+// Balance 10, value 60,00, average 6: each input, what it posts and the
+// figures after it.
+TEST_F(ContagemInventario, QuantidadeEValor) {
+  struct Passo {
+    const char* Campo;
+    const char* Texto;
+  };
+  struct Caso {
+    const char* Nome;
+    bool Valorizacao;
+    std::vector<Passo> Passos;
+    const char *TipoQtde, *TipoValor, *ValorApurado;
+    bool Gravou;
+    std::vector<std::string> Movimentos;
+    const char* Depois;
+  } Casos[] = {
+      {"contado 12 a 7,00",
+       false,
+       {{"ENQtdeApurada", "12"}, {"ENPrecoUnitario", "7"}},
+       "Entrada",
+       "Entrada",
+       "84,00",
+       true,
+       {"911 2.000000 0.000000 0.00 Inventario 2027-01-15", "911 0.000000 0.000000 12.00 Inventario 2027-01-15"},
+       "12.000000 / 84.000000 / 7.000000"},
+      {"contado 10 com valor digitado 50,00",
+       false,
+       {{"ENQtdeApurada", "10"}, {"ENValorEstoqueApurado", "50"}},
+       "",
+       "Saída",
+       "50,00",
+       true,
+       {"912 0.000000 0.000000 10.00 Inventario 2027-01-15"},
+       "10.000000 / 50.000000 / 5.000000"},
+      {"nada mudou", false, {{"ENQtdeApurada", "10"}}, "", "", "60,00", false, {}, "10.000000 / 60.000000 / 6.000000"},
+      {"contado 7 sem preço",
+       false,
+       {{"ENQtdeApurada", "7"}},
+       "Saída",
+       "Saída",
+       "0,00",
+       true,
+       {"912 3.000000 0.000000 0.00 Inventario 2027-01-15", "912 0.000000 0.000000 42.00 Inventario 2027-01-15"},
+       "7.000000 / 0.000000 / 0.000000"},
+      {"valorização a 6,50",
+       true,
+       {{"ENPrecoUnitario", "6,5"}},
+       nullptr,
+       "Entrada",
+       "65,00",
+       true,
+       {"911 0.000000 6.500000 5.00 Inventario 2027-01-15"},
+       "10.000000 / 65.000000 / 6.500000"},
+      {"preço sem mudança mantém o valor digitado",
+       false,
+       {{"ENPrecoUnitario", "6,5"},
+        {"ENValorEstoqueApurado", "61"},
+        {"ENPrecoUnitario", "6,5"},
+        {"ENQtdeApurada", "10"}},
+       "",
+       "Entrada",
+       "61,00",
+       true,
+       {"911 0.000000 0.000000 1.00 Inventario 2027-01-15"},
+       "10.000000 / 61.000000 / 6.100000"},
+  };
+  for (const Caso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Sessao.Executa({"delete from LANCAMENTOESTOQUE where INVENTARIO = 'S'"});
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      EXPECT_EQ(Texto(F, "ENSaldoEstoque"), "10,000");
+      EXPECT_EQ(Texto(F, "ENValorEstoqueAtual"), "60,00");
+      for (const Passo& P : C.Passos) Digita(F, P.Campo, P.Texto, "ECObservacao");
+      if (C.TipoQtde) {
+        EXPECT_EQ(Texto(F, "ECTipoLctoQtde"), C.TipoQtde);
+      }
+      EXPECT_EQ(Texto(F, "ECTipoLctoValor"), C.TipoValor);
+      EXPECT_EQ(Texto(F, "ENValorEstoqueApurado"), C.ValorApurado);
+      Driver::Clica(Controle(F, "BtnConfirma"));
+    });
+    const bool Gravou =
+        C.Valorizacao ? AbreLctoInventarioValorizacao(nullptr, Dados()) : AbreLctoInventario(nullptr, Dados());
+    EXPECT_EQ(Gravou, C.Gravou);
+    EXPECT_EQ(Inventario(), C.Movimentos);
+    EXPECT_EQ(Saldo(), C.Depois);
+  }
+}
+
+// A save the database refuses (an unknown operation) keeps the dialog open
+// with what was typed and posts nothing.
+TEST_F(ContagemInventario, GravacaoRecusadaMantemODialogo) {
+  TDadosContagem D = Dados();
+  D.Produto.OperacaoEntrada = 999;
+  bool Aberto = false;
+  std::string Apurada;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "ENQtdeApurada", "12", "ECObservacao");
+    Driver::Clica(Controle(F, "BtnConfirma"));
+    Aberto = F.ModalResult() == mrNone;
+    Apurada = Texto(F, "ENQtdeApurada");
+    Driver::Clica(Controle(F, "BtnCancela"));
+  });
+  EXPECT_FALSE(AbreLctoInventario(nullptr, D));
+  EXPECT_TRUE(Aberto);
+  EXPECT_EQ(Apurada, "12,000");
+  EXPECT_TRUE(Inventario().empty());
+  EXPECT_EQ(Saldo(), "10.000000 / 60.000000 / 6.000000");
+}
+
+}  // namespace
