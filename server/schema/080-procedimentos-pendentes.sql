@@ -226,66 +226,6 @@ begin
     suspend;
 end^
 
-/* DMLctoInventario, DmRecalculoSaldoEstoque */
-create or alter procedure PROC_PRODUTOSINVENTARIO (
-  IFK_ESTOQUE integer,
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_MARCAS integer,
-  IFK_TIPOPRODUTO integer,
-  IFK_GRUPO integer,
-  DLANCAMENTO date,
-  SCODIGOFAMILIA varchar(60),
-  SPRODUTOSATIVOS varchar(1))
-returns (
-  PK integer,
-  CODIGOPRODUTO varchar(60),
-  DESCRICAO varchar(500),
-  REFERENCIA varchar(20),
-  FK_UNIDADEESTOQUE integer,
-  CODIGOUNIDADE varchar(6),
-  SALDOATUAL numeric(18,6),
-  PRECOMEDIO numeric(18,6),
-  VALORTOTALESTOQUE numeric(18,2),
-  CONTROLALOTEPRODUTO varchar(1),
-  CONTROLANUMEROSERIE varchar(1))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMLctoInventario */
-create or alter procedure PROC_PRODUTOSINVENTARIOTERC (
-  IFK_ESTOQUE integer,
-  IFK_ENTIDADES integer,
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_MARCAS integer,
-  IFK_TIPOPRODUTO integer,
-  IFK_GRUPO integer,
-  DLANCAMENTO date,
-  SCODIGOFAMILIA varchar(60),
-  SPRODUTOSATIVOS varchar(1),
-  SSOMENTECOMMOVTO varchar(1))
-returns (
-  PK integer,
-  CODIGOPRODUTO varchar(60),
-  DESCRICAO varchar(500),
-  REFERENCIA varchar(20),
-  FK_UNIDADEESTOQUE integer,
-  CODIGOUNIDADE varchar(6),
-  SALDOATUAL numeric(18,6),
-  PRECOMEDIO numeric(18,6),
-  VALORTOTALESTOQUE numeric(18,6),
-  CONTROLALOTEPRODUTO varchar(1),
-  CONTROLANUMEROSERIE varchar(1))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMUtilitarios */
 create or alter procedure PROC_RENUMERAORCAMENTOS (
   FK_EMPRESAS integer)
@@ -637,27 +577,6 @@ create or alter procedure P_HORASAPONTADASPRODUCAO (
 returns (
   ITOTALSEGUNDOS integer,
   TTOTALHORAS varchar(10))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMLctoInventario */
-create or alter procedure P_INSERELCTOINVENTARIO (
-  IFK_OPFISICAENTRADA integer,
-  IFK_OPFISICASAIDA integer,
-  IFK_GRADEPRODUTO integer,
-  IFK_UNIDADEMEDIDA integer,
-  IFK_EMPRESAS integer,
-  IFK_ENTIDADES integer,
-  DLANCAMENTO date,
-  SOBSERVACAO varchar(8192) character set WIN1252,
-  STIPOAJUSTEQTDE varchar(1),
-  NQUANTIDADEALANCAR numeric(18,6),
-  NVALORESTOQUEAPURADO numeric(18,2))
-returns (
-  IPKLCTOESTOQUE integer)
 as
 begin
   if (false) then
