@@ -85,7 +85,7 @@ protected:
         " 'N', 'N')");
     return L.at(0).at(0) + " / " + L.at(0).at(1) + " / " + L.at(0).at(2);
   }
-  // The inventory movements: operation, quantity, unit value, total.
+  // The inventory movements: operation, quantity, unit value, total, document, date.
   std::vector<std::string> Inventario() {
     std::vector<std::string> R;
     for (const auto& L : Sessao.Linhas("select FK_OPFISICAESTOQUE, QUANTIDADE, VALORUNITARIO, VALORTOTAL, DOCUMENTO,"
@@ -122,7 +122,7 @@ TEST_F(ContagemInventario, QuantidadeEValor) {
        "Entrada",
        "84,00",
        true,
-       {"911 2.000000 0.000000 0.00 Inventario 2027-01-15", "911 0.000000 0.000000 12.00 Inventario 2027-01-15"},
+       {"911 2.000000 null 0.00 Inventario 15/01/2027", "911 0.000000 null 12.00 Inventario 15/01/2027"},
        "12.000000 / 84.000000 / 7.000000"},
       {"contado 10 com valor digitado 50,00",
        false,
@@ -131,7 +131,7 @@ TEST_F(ContagemInventario, QuantidadeEValor) {
        "Saída",
        "50,00",
        true,
-       {"912 0.000000 0.000000 10.00 Inventario 2027-01-15"},
+       {"912 0.000000 null 10.00 Inventario 15/01/2027"},
        "10.000000 / 50.000000 / 5.000000"},
       {"nada mudou", false, {{"ENQtdeApurada", "10"}}, "", "", "60,00", false, {}, "10.000000 / 60.000000 / 6.000000"},
       {"contado 7 sem preço",
@@ -141,7 +141,7 @@ TEST_F(ContagemInventario, QuantidadeEValor) {
        "Saída",
        "0,00",
        true,
-       {"912 3.000000 0.000000 0.00 Inventario 2027-01-15", "912 0.000000 0.000000 42.00 Inventario 2027-01-15"},
+       {"912 3.000000 null 0.00 Inventario 15/01/2027", "912 0.000000 null 42.00 Inventario 15/01/2027"},
        "7.000000 / 0.000000 / 0.000000"},
       {"valorização a 6,50",
        true,
@@ -150,7 +150,7 @@ TEST_F(ContagemInventario, QuantidadeEValor) {
        "Entrada",
        "65,00",
        true,
-       {"911 0.000000 6.500000 5.00 Inventario 2027-01-15"},
+       {"911 null 6.500000 5.00 Inventario 15/01/2027"},
        "10.000000 / 65.000000 / 6.500000"},
       {"preço sem mudança mantém o valor digitado",
        false,
@@ -162,7 +162,7 @@ TEST_F(ContagemInventario, QuantidadeEValor) {
        "Entrada",
        "61,00",
        true,
-       {"911 0.000000 0.000000 1.00 Inventario 2027-01-15"},
+       {"911 0.000000 null 1.00 Inventario 15/01/2027"},
        "10.000000 / 61.000000 / 6.100000"},
   };
   for (const Caso& C : Casos) {
