@@ -1,5 +1,6 @@
 #include "forms/estoque/LctoInventarioLote.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -120,6 +121,8 @@ void TLctoInventarioLotes::LeLotes() {
                       Validade.IsNull() ? 0 : Validade.AsDateTime(), Saldo, Saldo});
     FObservacoes[FLotes.back().Pk] = Leitura.FieldByName("Observacao").AsString();
   }
+  std::stable_sort(FLotes.begin(), FLotes.end(),
+                   [](const TLoteContado& A, const TLoteContado& B) { return A.Numero < B.Numero; });
 }
 
 void TLctoInventarioLotes::Mostra(int Pk) {

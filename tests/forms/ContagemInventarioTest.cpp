@@ -11,8 +11,10 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/estoque/LctoInventario.h"
+#include "forms/estoque/LctoInventarioLote.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
+#include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
@@ -39,6 +41,26 @@ const std::vector<std::string> Base{
     "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
     " VALORTOTAL, INVENTARIO, FK_UNIDADEMEDIDA) values (1, 1, 911, 1, '2027-01-10', 10, 60, 'N', 1)",
     "alter sequence G_LANCAMENTOESTOQUE restart with 100",
+};
+
+// P2 under lot control: lots A 5 (valid to 2028), B 3 (no validity) and V 4
+// (expired on 01/01/2027) in stock 91, entered at 2,00 each (value 24,00).
+const std::vector<std::string> Lotes{
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_UNIDADEESTOQUE,"
+    " CONTROLAESTOQUE, CONTROLALOTEPRODUTO) values (2, 1, 'P2', 'TINTA', 1, 1, 'S', 'S')",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (2, 2, 'P2', 'TINTA', 'S')",
+    "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE) values (21, 1, 2, 'A', '2028-01-01')",
+    "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (22, 1, 2, 'B')",
+    "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE) values (23, 1, 2, 'V', '2027-01-01')",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO, FK_UNIDADEMEDIDA) values (2, 1, 911, 2, '2027-01-10', 12, 24, 'N', 1)",
+    "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_LANCAMENTOESTOQUE, FK_ESTOQUE, ORDEMLANCAMENTO, QUANTIDADE,"
+    " ENTRADASAIDA) values (1, 21, 2, 901, 1, 5, 'E')",
+    "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_LANCAMENTOESTOQUE, FK_ESTOQUE, ORDEMLANCAMENTO, QUANTIDADE,"
+    " ENTRADASAIDA) values (2, 22, 2, 901, 1, 3, 'E')",
+    "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_LANCAMENTOESTOQUE, FK_ESTOQUE, ORDEMLANCAMENTO, QUANTIDADE,"
+    " ENTRADASAIDA) values (3, 23, 2, 901, 1, 4, 'E')",
+    "alter sequence G_MOVTOLOTEPRODUTO restart with 100",
 };
 
 const TDateTime DataContagem = EncodeDate(2027, 1, 15);
@@ -77,6 +99,49 @@ protected:
             .PrecoMedio = TDecimal::DeTexto("6.000000"),
             .ValorEstoque = TDecimal::DeTexto("60.00"),
             .Estoque = 901};
+  }
+  TDadosContagem DadosLote() const {
+    TDadosContagem D = Dados();
+    D.Produto.CodigoProduto = "P2";
+    D.Produto.DescricaoProduto = "TINTA";
+    D.Produto.Saldo = 12;
+    D.Produto.GradeProduto = 2;
+    D.PrecoMedio = TDecimal::DeTexto("2.000000");
+    D.ValorEstoque = TDecimal::DeTexto("24.00");
+    return D;
+  }
+  // The lot in row Linha (from 0) of the grid counted Texto through "Quantidade no Lote".
+  void ContaLote(TCustomForm& F, int Linha, const std::string& Texto) {
+    TWinControl& Grade = Controle(F, "DBGLoteProduto");
+    Driver::Clica(Grade);
+    Driver::Pressiona(Teclas::VK_HOME);
+    for (int I = 0; I < Linha; ++I) Driver::Pressiona(Teclas::VK_DOWN);
+    Janelas.QuandoAbrir([Texto](TCustomForm& Valor) {
+      EXPECT_EQ(Valor.Caption(), "Quantidade no Lote");
+      Driver::Clica(Controle(Valor, "EdValor"));
+      dynamic_cast<TCustomEdit&>(Controle(Valor, "EdValor")).SelectAll();
+      Driver::Digita(Texto);
+      Driver::Clica(Controle(Valor, "BtnConfirma"));
+    });
+    Driver::Pressiona(Teclas::VK_RETURN);
+  }
+  // Each lot's balance in stock 91, by number.
+  std::vector<std::string> SaldosLotes() {
+    std::vector<std::string> R;
+    for (const auto& L : Sessao.Linhas("select L.NUMERO, V.SALDO from V_SALDOLOTEPRODUTO V join LOTEPRODUTO L"
+                                       " on L.PK = V.FK_LOTEPRODUTO where V.FK_ESTOQUE = 901 order by L.NUMERO"))
+      R.push_back(L[0] + " " + L[1]);
+    return R;
+  }
+  // The lot rows of the inventory movements: movement's operation and quantity, lot, direction, quantity.
+  std::vector<std::string> LinhasLote() {
+    std::vector<std::string> R;
+    for (const auto& L : Sessao.Linhas(
+             "select E.FK_OPFISICAESTOQUE, E.QUANTIDADE, L.NUMERO, M.ENTRADASAIDA, M.QUANTIDADE from MOVTOLOTEPRODUTO M"
+             " join LANCAMENTOESTOQUE E on E.PK = M.FK_LANCAMENTOESTOQUE join LOTEPRODUTO L on L.PK = M.FK_LOTEPRODUTO"
+             " where E.INVENTARIO = 'S' order by L.NUMERO"))
+      R.push_back(L[0] + " " + L[1] + " " + L[2] + " " + L[3] + " " + L[4]);
+    return R;
   }
   // Balance / value / average of P1 in stock 91 at the count's date.
   std::string Saldo() {
@@ -206,6 +271,111 @@ TEST_F(ContagemInventario, GravacaoRecusadaMantemODialogo) {
   EXPECT_EQ(Apurada, "12,000");
   EXPECT_TRUE(Inventario().empty());
   EXPECT_EQ(Saldo(), "10.000000 / 60.000000 / 6.000000");
+}
+
+// Mode 0 by lot: A 5 -> 6 and B 3 -> 2 post one movement of quantity 0
+// (type empty, the exit operation) with an entry of 1 on A and an exit of 1
+// on B; nothing changed posts nothing.
+TEST_F(ContagemInventario, LotesPorQuantidade) {
+  Sessao.Executa(Lotes);
+  std::string Total, Tipo;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    EXPECT_EQ(F.Caption(), "Lançamento Inventário - Quantidade de Estoque");
+    EXPECT_TRUE(dynamic_cast<TCheckBox&>(Controle(F, "CBIgnoraLotesVencidos")).Checked());
+    EXPECT_EQ(Texto(F, "ENQtdeApurada"), "12,000");
+    ContaLote(F, 0, "6");
+    ContaLote(F, 1, "2");
+    Total = Texto(F, "ENQtdeApurada");
+    Tipo = Texto(F, "ECTipoLctoQtde");
+    Driver::Clica(Controle(F, "BtnConfirma"));
+  });
+  EXPECT_TRUE(AbreLctoInventarioQtdeLoteProduto(nullptr, DadosLote()));
+  EXPECT_EQ(Total, "12,000");
+  EXPECT_EQ(Tipo, "");
+  EXPECT_EQ(LinhasLote(), (std::vector<std::string>{"912 0.000000 A E 1.000000", "912 0.000000 B S 1.000000"}));
+  EXPECT_EQ(SaldosLotes(), (std::vector<std::string>{"A 6.000000", "B 2.000000", "V 4.000000"}));
+
+  Janelas.QuandoAbrir([&](TCustomForm& F) { Driver::Clica(Controle(F, "BtnConfirma")); });
+  EXPECT_FALSE(AbreLctoInventarioQtdeLoteProduto(nullptr, DadosLote()));
+  EXPECT_EQ(LinhasLote().size(), 2u);
+}
+
+// The two check boxes: the expired lot V of balance 4 shows with only
+// "Ignora Lotes Vencidos", is hidden with both and leaves the counted total;
+// a lot with a difference is never hidden.
+TEST_F(ContagemInventario, FiltroDosLotes) {
+  Sessao.Executa(Lotes);
+  Sessao.Executa(
+      {"insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE)"
+       " values (24, 1, 2, 'Z', '2026-12-01')",
+       "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_LANCAMENTOESTOQUE, FK_ESTOQUE,"
+       " ORDEMLANCAMENTO, QUANTIDADE, ENTRADASAIDA) values (4, 24, 2, 901, 1, 0, 'E')"});
+  const auto Numeros = [](TLctoInventarioLotes& L) {
+    std::string R;
+    TKvClientDataSet& G = L.cdsLoteProduto;
+    for (G.First(); !G.Eof(); G.Next()) R += G.FieldByName("Numero").AsString();
+    return R;
+  };
+  struct Estado {
+    std::string Lotes, Total;
+  };
+  std::vector<Estado> Estados;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& L = dynamic_cast<TLctoInventarioLotes&>(F);
+    Estados.push_back({Numeros(L), Texto(F, "ENQtdeApurada")});
+    Driver::Clica(Controle(F, "CBIgnorarZerados"));
+    Estados.push_back({Numeros(L), Texto(F, "ENQtdeApurada")});
+    Driver::Clica(Controle(F, "CBIgnoraLotesVencidos"));
+    Estados.push_back({Numeros(L), Texto(F, "ENQtdeApurada")});
+    Driver::Clica(Controle(F, "CBIgnorarZerados"));
+    Estados.push_back({Numeros(L), Texto(F, "ENQtdeApurada")});
+    ContaLote(F, 3, "1");
+    Driver::Clica(Controle(F, "CBIgnorarZerados"));
+    Driver::Clica(Controle(F, "CBIgnoraLotesVencidos"));
+    Estados.push_back({Numeros(L), Texto(F, "ENQtdeApurada")});
+    Driver::Clica(Controle(F, "BtnCancela"));
+  });
+  EXPECT_FALSE(AbreLctoInventarioQtdeLoteProduto(nullptr, DadosLote()));
+  const std::vector<std::pair<const char*, Estado>> Esperados{{"só vencidos", {"ABV", "12,000"}},
+                                                              {"ambos", {"AB", "8,000"}},
+                                                              {"só zerados", {"ABV", "12,000"}},
+                                                              {"nenhum", {"ABVZ", "12,000"}},
+                                                              {"Z contado 1, ambos", {"ABZ", "9,000"}}};
+  ASSERT_EQ(Estados.size(), Esperados.size());
+  for (size_t I = 0; I < Estados.size(); ++I) {
+    SCOPED_TRACE(Esperados[I].first);
+    EXPECT_EQ(Estados[I].Lotes, Esperados[I].second.Lotes);
+    EXPECT_EQ(Estados[I].Total, Esperados[I].second.Total);
+  }
+  EXPECT_TRUE(Inventario().empty());
+}
+
+// Modes 1 and 2 by lot: the counted value starts at 0 (type "Saída" for the
+// whole value); a unit price makes it counted quantity x price; a lot
+// counted equal to its balance gets no lot row.
+TEST_F(ContagemInventario, LotesComValor) {
+  Sessao.Executa(Lotes);
+  std::string ValorInicial, TipoInicial, ValorComPreco;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    EXPECT_EQ(F.Caption(), "Lançamento Inventário");
+    ValorInicial = Texto(F, "ENValorEstoqueApurado");
+    TipoInicial = Texto(F, "ECTipoLctoValor");
+    ContaLote(F, 0, "7");
+    Digita(F, "ENPrecoUnitario", "2,5", "ECObservacao");
+    ValorComPreco = Texto(F, "ENValorEstoqueApurado");
+    Driver::Clica(Controle(F, "BtnConfirma"));
+  });
+  EXPECT_TRUE(AbreLctoInventarioLoteProduto(nullptr, DadosLote()));
+  EXPECT_EQ(ValorInicial, "0,00");
+  EXPECT_EQ(TipoInicial, "Saída");
+  // 14 x 2,50.
+  EXPECT_EQ(ValorComPreco, "35,00");
+  EXPECT_EQ(LinhasLote(), (std::vector<std::string>{"911 2.000000 A E 2.000000"}));
+  EXPECT_EQ(SaldosLotes(), (std::vector<std::string>{"A 7.000000", "B 3.000000", "V 4.000000"}));
+  // 12 at 2,00 plus 2 at the average: 28,00; the value entry of 7,00 makes 35,00.
+  EXPECT_EQ(Sessao.Valor("select NSALDOATUALFISICO || ' / ' || NVALORTOTALESTOQUE from P_SALDOESTOQUEPRODUTO(901, 1, 2,"
+                         " '2027-01-15', 'N', 'N')"),
+            "14.000000 / 35.000000");
 }
 
 }  // namespace
