@@ -3,6 +3,7 @@
 // and average read back from P_SaldoEstoqueProduto are the hand-worked ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/estoque/LctoInventario.h"
 #include "forms/estoque/LctoInventarioLote.h"
+#include "forms/estoque/LctoInventarioSerie.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -62,6 +64,30 @@ const std::vector<std::string> Lotes{
     " ENTRADASAIDA) values (3, 23, 2, 901, 1, 4, 'E')",
     "alter sequence G_MOVTOLOTEPRODUTO restart with 100",
 };
+
+// P3 under serial control: S1, S2 and S3 entered into stock 91 at 10,00 each;
+// S4 and S5 registered, not in stock.
+std::vector<std::string> Series() {
+  std::vector<std::string> C{
+      "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_UNIDADEESTOQUE,"
+      " CONTROLAESTOQUE, CONTROLANUMEROSERIE) values (3, 1, 'P3', 'MOTOR', 1, 1, 'S', 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (3, 3, 'P3', 'MOTOR', 'S')",
+      "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO,"
+      " QUANTIDADE, VALORTOTAL, INVENTARIO, FK_UNIDADEMEDIDA) values (3, 1, 911, 3, '2027-01-10', 3, 30, 'N', 1)",
+  };
+  for (int I = 1; I <= 5; ++I) {
+    const std::string N = std::to_string(I);
+    C.push_back("insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE, IDENTIFICADOR, ATIVO) values (3" +
+                N + ", 3, 'S" + N + "', 'MOTOR " + N + "', 'S')");
+    if (I <= 3)
+      C.push_back(
+          "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_LANCAMENTOESTOQUE, FK_NUMEROSERIEPRODUTO, ENTRADASAIDA)"
+          " values (" +
+          N + ", 3, 3" + N + ", 'E')");
+  }
+  C.push_back("alter sequence G_MOVTONUMEROSERIEPRODUTO restart with 100");
+  return C;
+}
 
 const TDateTime DataContagem = EncodeDate(2027, 1, 15);
 
@@ -141,6 +167,43 @@ protected:
              " join LANCAMENTOESTOQUE E on E.PK = M.FK_LANCAMENTOESTOQUE join LOTEPRODUTO L on L.PK = M.FK_LOTEPRODUTO"
              " where E.INVENTARIO = 'S' order by L.NUMERO"))
       R.push_back(L[0] + " " + L[1] + " " + L[2] + " " + L[3] + " " + L[4]);
+    return R;
+  }
+  TDadosContagem DadosSerie() const {
+    TDadosContagem D = Dados();
+    D.Produto.CodigoProduto = "P3";
+    D.Produto.DescricaoProduto = "MOTOR";
+    D.Produto.Saldo = 3;
+    D.Produto.GradeProduto = 3;
+    D.PrecoMedio = TDecimal::DeTexto("10.000000");
+    D.ValorEstoque = TDecimal::DeTexto("30.00");
+    return D;
+  }
+  // The serial number listed through the detail toolbar.
+  static void ListaSerie(TCustomForm& F, const std::string& Numero) {
+    Driver::Clica(Controle(F, "BtnInclue"));
+    auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBNumeroSerieProduto"));
+    Driver::Clica(Combo);
+    Combo.SelecionaTexto();
+    Driver::Digita(Numero);
+    Driver::Clica(Controle(F, "BtnGravaItem"));
+  }
+  // The serial numbers in stock 91 and those the inventory movements carry
+  // (operation, quantity, serial number, direction).
+  std::string SeriesNoEstoque() {
+    std::string R;
+    for (const auto& L : Sessao.Linhas("select N.NUMEROSERIE from V_NUMEROSERIEESTOQUE V join NUMEROSERIEPRODUTO N"
+                                       " on N.PK = V.FK_NUMEROSERIEPRODUTO where V.FK_ESTOQUE = 901 order by 1"))
+      R += L[0] + " ";
+    return R;
+  }
+  std::vector<std::string> SeriesInventario() {
+    std::vector<std::string> R;
+    for (const auto& L : Sessao.Linhas(
+             "select E.FK_OPFISICAESTOQUE, E.QUANTIDADE, N.NUMEROSERIE, M.ENTRADASAIDA from MOVTONUMEROSERIEPRODUTO M"
+             " join LANCAMENTOESTOQUE E on E.PK = M.FK_LANCAMENTOESTOQUE join NUMEROSERIEPRODUTO N"
+             " on N.PK = M.FK_NUMEROSERIEPRODUTO where E.INVENTARIO = 'S' order by N.NUMEROSERIE"))
+      R.push_back(L[0] + " " + L[1] + " " + L[2] + " " + L[3]);
     return R;
   }
   // Balance / value / average of P1 in stock 91 at the count's date.
@@ -376,6 +439,81 @@ TEST_F(ContagemInventario, LotesComValor) {
   EXPECT_EQ(Sessao.Valor("select NSALDOATUALFISICO || ' / ' || NVALORTOTALESTOQUE from P_SALDOESTOQUEPRODUTO(901, 1, 2,"
                          " '2027-01-15', 'N', 'N')"),
             "14.000000 / 35.000000");
+}
+
+// Balance 3 with S1, S2, S3 in stock: the movement carries only the serial
+// numbers that make the difference; serial numbers missing and extra at once
+// post nothing and are named.
+TEST_F(ContagemInventario, SeriesPorQuantidade) {
+  Sessao.Executa(Series());
+  struct Caso {
+    const char* Nome;
+    std::vector<std::string> Listados;
+    bool Gravou;
+    std::vector<std::string> Linhas;
+    const char* Estoque;
+    const char* Mensagem;
+  } Casos[] = {
+      {"S1 a S5",
+       {"S1", "S2", "S3", "S4", "S5"},
+       true,
+       {"911 2.000000 S4 E", "911 2.000000 S5 E"},
+       "S1 S2 S3 S4 S5 ",
+       nullptr},
+      {"só S1", {"S1"}, true, {"912 2.000000 S2 S", "912 2.000000 S3 S"}, "S1 ", nullptr},
+      {"S1, S2 e S4",
+       {"S1", "S2", "S4"},
+       false,
+       {},
+       "S1 S2 S3 ",
+       "Os números de série listados não conferem com o estoque.\nListados e fora do estoque: S4.\n"
+       "No estoque e não listados: S3."},
+      {"S1 repetido", {"S1", "S1"}, false, {}, "S1 S2 S3 ", "Código repetido !!!"},
+  };
+  for (const Caso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Sessao.Executa(
+        {"delete from MOVTONUMEROSERIEPRODUTO where FK_LANCAMENTOESTOQUE in"
+         " (select PK from LANCAMENTOESTOQUE where INVENTARIO = 'S')",
+         "delete from LANCAMENTOESTOQUE where INVENTARIO = 'S'"});
+    const size_t Antes = Roteiro.Textos().size();
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      EXPECT_EQ(F.Caption(), "Lançamento Inventário");
+      for (const std::string& N : C.Listados) ListaSerie(F, N);
+      Driver::Clica(Controle(F, "BtnConfirma"));
+      if (F.ModalResult() == mrNone) Driver::Clica(Controle(F, "BtnCancela"));
+    });
+    EXPECT_EQ(AbreLctoInventarioQtdeNumeroSerie(nullptr, DadosSerie()), C.Gravou)
+        << testing::PrintToString(Roteiro.Textos());
+    EXPECT_EQ(SeriesInventario(), C.Linhas);
+    EXPECT_EQ(SeriesNoEstoque(), C.Estoque);
+    const auto T = Roteiro.Textos();
+    const std::vector<std::string> Novas(T.begin() + static_cast<long>(Antes), T.end());
+    if (C.Mensagem) {
+      EXPECT_NE(std::find(Novas.begin(), Novas.end(), C.Mensagem), Novas.end());
+    } else {
+      EXPECT_TRUE(Novas.empty()) << Novas.front();
+    }
+  }
+}
+
+// With value: every serial number deleted leaves a counted quantity of 0 and
+// the type "Saída".
+TEST_F(ContagemInventario, SeriesExcluidasZeramAContagem) {
+  Sessao.Executa(Series());
+  std::string Apurada, Tipo;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    ListaSerie(F, "S1");
+    Driver::Clica(Controle(F, "BtnCancelaItem"));
+    Roteiro.Responde("Sim");
+    Driver::Clica(Controle(F, "BtnExclue"));
+    Apurada = Texto(F, "ENQtdeApurada");
+    Tipo = Texto(F, "ECTipoLctoQtde");
+    Driver::Clica(Controle(F, "BtnCancela"));
+  });
+  EXPECT_FALSE(AbreLctoInventarioNumeroSerie(nullptr, DadosSerie()));
+  EXPECT_EQ(Apurada, "0,000");
+  EXPECT_EQ(Tipo, "Saída");
 }
 
 }  // namespace
