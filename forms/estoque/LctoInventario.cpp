@@ -1,8 +1,10 @@
 #include "forms/estoque/LctoInventario.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <tuple>
+#include <variant>
 
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
@@ -10,6 +12,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/produtos/AlteraValor.h"
+#include "platform/base/Erros.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/interacao/LibMensagem.h"
@@ -245,6 +248,73 @@ void TLctoInventarioValorizacao::Confirma() {
     Mensagem(E.what(), 1);
   }
   cdsLctoInventario.CancelUpdates();
+}
+
+namespace {
+
+const std::string& TextoDe(const TValorRotina& V) {
+  if (const auto* T = std::get_if<std::string>(&V)) return *T;
+  throw EConvertError("Valor de texto esperado");
+}
+
+int InteiroDe(const TValorRotina& V) {
+  if (const auto* I = std::get_if<int>(&V)) return *I;
+  throw EConvertError("Valor inteiro esperado");
+}
+
+TDateTime DataDe(const std::string& Texto) {
+  int Dia = 0, Mes = 0, Ano = 0;
+  char Barra1 = 0, Barra2 = 0;
+  if (std::sscanf(Texto.c_str(), "%2d%c%2d%c%4d", &Dia, &Barra1, &Mes, &Barra2, &Ano) != 5 || Barra1 != '/' ||
+      Barra2 != '/')
+    throw EConvertError("Data inválida: " + Texto);
+  return EncodeDate(Ano, Mes, Dia);
+}
+
+}  // namespace
+
+std::vector<TValorRotina> ValoresContagem(const TDadosContagem& D, bool ComValores, bool ComEstoque) {
+  const TDadosInventario& P = D.Produto;
+  std::vector<TValorRotina> V{P.CodigoProduto, P.DescricaoProduto, P.Unidade, TDecimal::DeReal(P.Saldo, 6).ParaTexto()};
+  if (ComValores) {
+    V.push_back(D.PrecoMedio.ParaTexto());
+    V.push_back(D.ValorEstoque.ParaTexto());
+  }
+  const auto Inteiro = [&V](int Valor) { V.emplace_back(std::in_place_type<int>, Valor); };
+  Inteiro(P.Entidade);
+  Inteiro(P.GradeProduto);
+  Inteiro(P.UnidadeMedida);
+  if (ComEstoque) Inteiro(D.Estoque);
+  Inteiro(P.OperacaoEntrada);
+  Inteiro(P.OperacaoSaida);
+  V.emplace_back(FormatDateTime("dd/mm/yyyy", P.Data));
+  V.emplace_back(P.Observacao);
+  return V;
+}
+
+TDadosContagem DadosContagem(const std::vector<TValorRotina>& V, bool ComValores, bool ComEstoque) {
+  const size_t Esperados = 11 + (ComValores ? 2 : 0) + (ComEstoque ? 1 : 0);
+  if (V.size() != Esperados) throw EConvertError("Quantidade de valores errada");
+  TDadosContagem D;
+  TDadosInventario& P = D.Produto;
+  size_t I = 0;
+  P.CodigoProduto = TextoDe(V[I++]);
+  P.DescricaoProduto = TextoDe(V[I++]);
+  P.Unidade = TextoDe(V[I++]);
+  P.Saldo = TDecimal::DeTexto(TextoDe(V[I++])).ParaReal();
+  if (ComValores) {
+    D.PrecoMedio = TDecimal::DeTexto(TextoDe(V[I++]));
+    D.ValorEstoque = TDecimal::DeTexto(TextoDe(V[I++]));
+  }
+  P.Entidade = InteiroDe(V[I++]);
+  P.GradeProduto = InteiroDe(V[I++]);
+  P.UnidadeMedida = InteiroDe(V[I++]);
+  if (ComEstoque) D.Estoque = InteiroDe(V[I++]);
+  P.OperacaoEntrada = InteiroDe(V[I++]);
+  P.OperacaoSaida = InteiroDe(V[I++]);
+  P.Data = DataDe(TextoDe(V[I++]));
+  P.Observacao = TextoDe(V[I++]);
+  return D;
 }
 
 bool AbreLctoInventario(TComponent* Dono, const TDadosContagem& Dados) {

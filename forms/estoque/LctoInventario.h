@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/produtos/LctoInventarioQtde.h"
 #include "platform/base/Decimal.h"
 #include "platform/net/SocketConnection.h"
@@ -100,6 +101,14 @@ public:
 private:
   void Confirma() override;
 };
+
+// The values of a count dialog's open routine after the owner, in their
+// order: product code, description, unit code, balance, [average price,
+// stock value,] entity, variant, stock unit, [stock,] entry and exit
+// operations, date ("dd/mm/yyyy") and observation; the numbers as texts with
+// "." as decimal point. Reading raises EConvertError on a value out of place.
+std::vector<TValorRotina> ValoresContagem(const TDadosContagem& D, bool ComValores, bool ComEstoque);
+TDadosContagem DadosContagem(const std::vector<TValorRotina>& V, bool ComValores, bool ComEstoque);
 
 // True when a movement was posted.
 bool AbreLctoInventario(TComponent* Dono, const TDadosContagem& Dados);

@@ -125,7 +125,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMImpressaoEtiquetas",
        false,
        {"SelImpEtiquetaProdutos", "SelEtiquetaCodBarrasNotasSaida", "EmissaoEtiquetasNotaFiscal"}},
-      {"DMLctoInventario", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ZeramentoEstoque"}},
+      {"DMLctoInventario",
+       false,
+       {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ZeramentoEstoque", "CadInventario",
+        "CadInventarioTerceiros"}},
       // The stock movements and their reprocessing, the balances' recalculation.
       {"DMCadLctoEstoque", false, {"CadLancamentoEstoque", "ReprocessaLancamentoEstoque"}},
       {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
