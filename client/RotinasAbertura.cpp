@@ -222,8 +222,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
-      {"AbreCadInventario", "TCadInventario", "Lançamento de Inventário - ", "valores", {1}, {}},
-      {"AbreCadInventarioTerceiros", "TCadInventarioTerceiros", "", "tipo", {1}, {}},
       {"AbreCadLctoEstoqueLote", "TCadLctoEstoqueLote", "Lançamento de Estoque em Lote", "valores", {4}, {}},
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},

@@ -317,6 +317,8 @@ TDadosContagem DadosContagem(const std::vector<TValorRotina>& V, bool ComValores
   return D;
 }
 
+TDecimal ValorDecimal(const TField& F) { return F.IsNull() ? TDecimal() : F.AsBCD(); }
+
 bool AbreLctoInventario(TComponent* Dono, const TDadosContagem& Dados) {
   std::unique_ptr<TLctoInventario> Form(new TLctoInventario(Dono, Dados));
   ExibeModal(*Form);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Field.h"
+
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -109,6 +111,9 @@ private:
 // "." as decimal point. Reading raises EConvertError on a value out of place.
 std::vector<TValorRotina> ValoresContagem(const TDadosContagem& D, bool ComValores, bool ComEstoque);
 TDadosContagem DadosContagem(const std::vector<TValorRotina>& V, bool ComValores, bool ComEstoque);
+
+// A number field's value; 0 when empty.
+TDecimal ValorDecimal(const TField& F);
 
 // True when a movement was posted.
 bool AbreLctoInventario(TComponent* Dono, const TDadosContagem& Dados);

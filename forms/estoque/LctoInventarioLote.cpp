@@ -26,8 +26,6 @@ using namespace ContagemInventario;
 
 constexpr int EscalaQuantidade = 6;
 
-TDecimal ValorDecimal(const TField& F) { return F.IsNull() ? TDecimal() : F.AsBCD(); }
-
 }  // namespace
 
 TLctoInventarioLotes::TLctoInventarioLotes(TComponent* AOwner, const TDadosContagem& Dados, const std::string& Nome,

@@ -11,9 +11,13 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/estoque/CadInventario.h"
 #include "forms/estoque/LctoInventario.h"
 #include "forms/estoque/LctoInventarioLote.h"
 #include "forms/estoque/LctoInventarioSerie.h"
+#include "forms/produtos/LctoInventarioQtde.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -104,7 +108,10 @@ protected:
   static void Digita(TCustomForm& F, const std::string& Nome, const std::string& Texto, const std::string& Destino) {
     TWinControl& C = Controle(F, Nome);
     Driver::Clica(C);
-    if (auto* Edit = dynamic_cast<TCustomEdit*>(&C)) Edit->SelectAll();
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
+      Combo->SelecionaTexto();
+    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
+      Edit->SelectAll();
     Driver::Digita(Texto);
     Driver::Clica(Controle(F, Destino));
   }
@@ -514,6 +521,177 @@ TEST_F(ContagemInventario, SeriesExcluidasZeramAContagem) {
   EXPECT_FALSE(AbreLctoInventarioNumeroSerie(nullptr, DadosSerie()));
   EXPECT_EQ(Apurada, "0,000");
   EXPECT_EQ(Tipo, "Saída");
+}
+
+// The count forms driven from their selection: the stock and operations
+// typed, "&Pesquisa" run under its wait window.
+class FormularioInventario : public ContagemInventario {
+protected:
+  void SetUp() override {
+    ContagemInventario::SetUp();
+    Sessao.Executa(Lotes);
+    Sessao.Executa(Series());
+    Sessao.Executa(
+        {"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO,"
+         " FK_UNIDADEESTOQUE, CONTROLAESTOQUE, CONTROLALOTEPRODUTO, CONTROLANUMEROSERIE)"
+         " values (4, 1, 'P4', 'KIT', 1, 1, 'S', 'S', 'S')",
+         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO)"
+         " values (4, 4, 'P4', 'KIT', 'S')",
+         "update PRODUTOS set ATIVO = 'S'"});
+  }
+  static void Pesquisa(TCustomForm& F, TDriverSemJanela& J) {
+    Digita(F, "DBLCFK_Estoque", "91", "DBLCFK_OpFisicaEntrada");
+    Digita(F, "DBLCFK_OpFisicaEntrada", "11", "DBLCFK_OpFisicaSaida");
+    Digita(F, "DBLCFK_OpFisicaSaida", "12", "DBEDData");
+    Digita(F, "DBEDData", "15/01/2027", "DBLCFK_Estoque");
+    J.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Driver::Clica(Controle(F, "BtnConfirma"));
+  }
+  // Enter on the grid's row Linha (from 0).
+  static void Ajusta(TCustomForm& F, int Linha) {
+    Driver::Clica(Controle(F, "DBGInventario"));
+    Driver::Pressiona(Teclas::VK_HOME);
+    for (int I = 0; I < Linha; ++I) Driver::Pressiona(Teclas::VK_DOWN);
+    Driver::Pressiona(Teclas::VK_RETURN);
+  }
+  static std::string Junta(const std::vector<TValorRotina>& V) {
+    std::string R;
+    for (const TValorRotina& X : V)
+      R += (R.empty() ? "" : "|") +
+           (std::holds_alternative<int>(X) ? std::to_string(std::get<int>(X)) : std::get<std::string>(X));
+    return R;
+  }
+};
+
+// Mode by lot and serial flags: the dialog opened and what it received; the
+// lot flag first; mode 0 without either opens the quantity dialog.
+TEST_F(FormularioInventario, DespachoPorModo) {
+  std::vector<std::string> Chamadas;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
+    if (Rotina == "AbreCadInventario") return AbreRotinaPorNome(Rotina, Dono, Valores);
+    Chamadas.push_back(Rotina + " " + Junta(Valores));
+    return 0;
+  });
+  const std::string P1 = "P1|PARAFUSO|UN|10.000000", P2 = "P2|TINTA|UN|12.000000", P3 = "P3|MOTOR|UN|3.000000",
+                    P4 = "P4|KIT|UN|0.000000", Fim = "911|912|15/01/2027|";
+  struct Caso {
+    int Modo;
+    std::vector<std::string> Chamadas;
+  } Casos[] = {
+      {0,
+       {"AbreLctoInventarioQtde 10,000", "AbreLctoInventarioQtdeLoteProduto " + P2 + "|0|2|1|901|" + Fim,
+        "AbreLctoInventarioQtdeNumeroSerie " + P3 + "|0|3|1|" + Fim,
+        "AbreLctoInventarioQtdeLoteProduto " + P4 + "|0|4|1|901|" + Fim}},
+      {1,
+       {"AbreLctoInventarioValorizacao " + P1 + "|6.000000|60.00|0|1|1|" + Fim,
+        "AbreLctoInventarioLoteProduto " + P2 + "|2.000000|24.00|0|2|1|901|" + Fim,
+        "AbreLctoInventarioNumeroSerie " + P3 + "|10.000000|30.00|0|3|1|" + Fim,
+        "AbreLctoInventarioLoteProduto " + P4 + "|0.000000|0.00|0|4|1|901|" + Fim}},
+      {2,
+       {"AbreLctoInventario " + P1 + "|6.000000|60.00|0|1|1|" + Fim,
+        "AbreLctoInventarioLoteProduto " + P2 + "|2.000000|24.00|0|2|1|901|" + Fim,
+        "AbreLctoInventarioNumeroSerie " + P3 + "|0|0|0|3|1|" + Fim,
+        "AbreLctoInventarioLoteProduto " + P4 + "|0.000000|0.00|0|4|1|901|" + Fim}},
+  };
+  for (const Caso& C : Casos) {
+    SCOPED_TRACE(C.Modo);
+    Chamadas.clear();
+    std::string Titulo, Observacao;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Titulo = F.Caption();
+      Pesquisa(F, Janelas);
+      Observacao = Texto(F, "ECObservacao");
+      for (int I = 0; I < 4; ++I) {
+        if (I == 0 && C.Modo == 0)
+          Janelas.QuandoAbrir([&](TCustomForm& D) {
+            Chamadas.push_back("AbreLctoInventarioQtde " + Texto(D, "EdQtdeAtual"));
+            Driver::Clica(Controle(D, "BtnCancela"));
+          });
+        Ajusta(F, I);
+      }
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCadInventario", nullptr, C.Modo);
+    const std::string Obs = ::ContagemInventario::ObservacaoModo(C.Modo);
+    EXPECT_EQ(Titulo, "Lançamento de Inventário - " + std::string(::ContagemInventario::TituloModo(C.Modo)));
+    EXPECT_EQ(Observacao, Obs);
+    ASSERT_EQ(Chamadas.size(), C.Chamadas.size()) << testing::PrintToString(Roteiro.Textos());
+    for (size_t I = 0; I < Chamadas.size(); ++I)
+      EXPECT_EQ(Chamadas[I], C.Chamadas[I] + (C.Chamadas[I].back() == '|' ? Obs : ""));
+  }
+}
+
+// The row is read again after a dialog that posted, and left after one that did not.
+TEST_F(FormularioInventario, LinhaLidaDepoisDoLancamento) {
+  bool Posta = false;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
+    if (Rotina == "AbreCadInventario") return AbreRotinaPorNome(Rotina, Dono, Valores);
+    if (!Posta) return 0;
+    Sessao.Executa(
+        {"insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS,"
+         " DATALANCAMENTO, QUANTIDADE, VALORTOTAL, INVENTARIO, FK_UNIDADEMEDIDA)"
+         " values (50, 1, 911, 2, '2027-01-15', 4, 0, 'S', 1)"});
+    return 1;
+  });
+  std::vector<std::string> Saldos;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Pesquisa(F, Janelas);
+    TKvClientDataSet& L = dynamic_cast<TCadInventarioBase&>(F).cdsProdutosInventario;
+    const auto Linha = [&L] {
+      Vai(L, "CodigoProduto", "P2");
+      return L.FieldByName("SaldoAtual").AsString() + " / " + L.FieldByName("ValorTotalEstoque").AsString();
+    };
+    Ajusta(F, 1);
+    Saldos.push_back(Linha());
+    Posta = true;
+    Ajusta(F, 1);
+    Saldos.push_back(Linha());
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
+  // 4 more at the average of 2,00.
+  EXPECT_EQ(Saldos, (std::vector<std::string>{"12 / 24", "16 / 32"}));
+}
+
+// The store's default stock preselects it with the default operations;
+// without one nothing is, even with default operations. An operation of
+// another stock is refused and the previous one kept.
+TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
+  Sessao.Executa(
+      {"insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
+       " values (902, 1, 1, 92, 'OUTRO', 1)",
+       "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+       " PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1) values (921, 1, 21, 'ENTRA OUTRO', 'E', 902)",
+       "update or insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUEPADRAO,"
+       " FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA) values (1, 1, null, 911, 912) matching (PK)"});
+  const auto Textos = [](TCustomForm& F) {
+    std::string R;
+    for (const char* C : {"DBLCFK_Estoque", "DBLCFK_OpFisicaEntrada", "DBLCFK_OpFisicaSaida"})
+      R += "[" + Utf8::Apara(dynamic_cast<TKvDbLookupComboBox&>(Controle(F, C)).LeText()) + "]";
+    return R;
+  };
+  std::string SemPadrao, ComPadrao, Recusada;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    SemPadrao = Textos(F);
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
+  Sessao.Executa({"update CONFIGURACAOESTOQUE set FK_ESTOQUEPADRAO = 901"});
+  const size_t Antes = Roteiro.Textos().size();
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    ComPadrao = Textos(F);
+    Digita(F, "DBLCFK_OpFisicaEntrada", "21", "DBLCFK_OpFisicaSaida");
+    Recusada = Textos(F);
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
+  EXPECT_EQ(SemPadrao, "[][][]") << testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(ComPadrao, "[91][11][12]");
+  EXPECT_EQ(Recusada, "[91][11][12]") << testing::PrintToString(Roteiro.Textos());
+  const auto T = Roteiro.Textos();
+  EXPECT_NE(
+      std::find(T.begin() + static_cast<long>(Antes), T.end(), "Operação não permitida para o estoque selecionado."),
+      T.end());
 }
 
 }  // namespace
