@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
@@ -95,8 +96,9 @@ std::vector<std::string> Series() {
 
 const TDateTime DataContagem = EncodeDate(2027, 1, 15);
 
-class ContagemInventario : public ::testing::Test {
+class ContagemInventarioBase : public ::testing::Test {
 protected:
+  explicit ContagemInventarioBase(TTransporte Transporte) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override { Sessao.Executa(Base); }
 
   static TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
@@ -229,9 +231,14 @@ protected:
     return R;
   }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Local};
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
+};
+
+class ContagemInventario : public ContagemInventarioBase {
+protected:
+  ContagemInventario() : ContagemInventarioBase(TTransporte::Local) {}
 };
 
 // Balance 10, value 60,00, average 6: each input, what it posts and the
@@ -692,6 +699,62 @@ TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
   EXPECT_NE(
       std::find(T.begin() + static_cast<long>(Antes), T.end(), "Operação não permitida para o estoque selecionado."),
       T.end());
+}
+
+// Over the real server on 127.0.0.1: counts by quantity and value, by lot
+// and by serial number of one stock, each posted in its transaction; the
+// balances read back through the server's count module.
+class ContagemPeloServidor : public ContagemInventarioBase {
+protected:
+  ContagemPeloServidor() : ContagemInventarioBase(TTransporte::Tcp) {}
+  // Balance / value of the variant in stock 91 at the count's date, by the count module's refresh.
+  std::string SaldoPeloServidor(int Grade) {
+    TKvSharedConnection Modulo;
+    Modulo.ChildName = "DMLctoInventario";
+    Modulo.ParentConnection = &DMClient()->SCGeralLoja;
+    TKvClientDataSet Refresh;
+    Refresh.RemoteServer = &Modulo;
+    Refresh.ProviderName = "dspRefreshProduto";
+    Refresh.FetchParams();
+    Refresh.Params.ParamByName("iFk_Estoque").Value = TValor::Inteiro32(901);
+    Refresh.Params.ParamByName("iFk_Empresas").Value = TValor::Inteiro32(1);
+    Refresh.Params.ParamByName("iFK_GradeProduto").Value = TValor::Inteiro32(Grade);
+    Refresh.Params.ParamByName("dLancamento").Value = TValor::Data(DataContagem);
+    Refresh.Abre();
+    return Refresh.FieldByName("nSaldoAtualFisico").AsString() + " / " +
+           Refresh.FieldByName("nValorTotalEstoque").AsString();
+  }
+};
+
+TEST_F(ContagemPeloServidor, QuantidadeLoteESerieDoMesmoEstoque) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(Lotes);
+  Sessao.Executa(Series());
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "ENQtdeApurada", "12", "ENPrecoUnitario");
+    Digita(F, "ENPrecoUnitario", "7", "ECObservacao");
+    Driver::Clica(Controle(F, "BtnConfirma"));
+  });
+  EXPECT_TRUE(AbreLctoInventario(nullptr, Dados()));
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    ContaLote(F, 0, "6");
+    ContaLote(F, 1, "2");
+    ContaLote(F, 2, "0");
+    Driver::Clica(Controle(F, "BtnConfirma"));
+  });
+  EXPECT_TRUE(AbreLctoInventarioQtdeLoteProduto(nullptr, DadosLote()));
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    for (const char* N : {"S1", "S2", "S3", "S4", "S5"}) ListaSerie(F, N);
+    Driver::Clica(Controle(F, "BtnConfirma"));
+  });
+  EXPECT_TRUE(AbreLctoInventarioQtdeNumeroSerie(nullptr, DadosSerie()));
+  // P1: 12 at 7,00; P2: 5 + 3 + 4 counted 6 + 2 + 0, the exit of 4 at the
+  // average of 2,00; P3: 3 at 10,00 and 2 more at that average.
+  EXPECT_EQ(SaldoPeloServidor(1), "12 / 84");
+  EXPECT_EQ(SaldoPeloServidor(2), "8 / 16");
+  EXPECT_EQ(SaldoPeloServidor(3), "5 / 50");
+  EXPECT_EQ(SaldosLotes(), (std::vector<std::string>{"A 6.000000", "B 2.000000", "V 0.000000"}));
+  EXPECT_EQ(SeriesNoEstoque(), "S1 S2 S3 S4 S5 ");
 }
 
 }  // namespace
