@@ -117,6 +117,7 @@ TCadInventarioBase::TCadInventarioBase(TComponent* Dono, const DefinicaoTela& De
   SetClientWidth(std::max(ClientWidth(), 740));
   SetClientHeight(ClientHeight() + D.Altura());
   Habilita(false);
+  DefineModo(0);
 }
 
 TCadInventarioBase::~TCadInventarioBase() {
@@ -126,7 +127,8 @@ TCadInventarioBase::~TCadInventarioBase() {
 
 void TCadInventarioBase::DefineModo(int Modo) {
   FModo = Modo;
-  SetCaption(Definicao().Caption + TituloModo(Modo));
+  SetCaption(std::string(FTerceiros ? "Lançamento de Inventário de Terceiros - " : "Lançamento de Inventário - ") +
+             TituloModo(Modo));
   ECObservacao->SetText(ObservacaoModo(Modo));
 }
 
@@ -270,7 +272,7 @@ int AbreCadInventarioModo(const DefinicaoTela& Definicao, TComponent* Dono, int 
 
 extern const DefinicaoTela CadInventario{
     .Classe = "TCadInventario",
-    .Caption = "Lançamento de Inventário - ",
+    .Caption = "Lançamento de Inventário - Acerto de Quantidades",
     .Rotina = "AbreCadInventario",
     .Argumentos = "modo",
     .Modulo = "DMLctoInventario",
@@ -292,7 +294,7 @@ extern const DefinicaoTela CadInventario{
 
 extern const DefinicaoTela CadInventarioTerceiros{
     .Classe = "TCadInventarioTerceiros",
-    .Caption = "Lançamento de Inventário de Terceiros - ",
+    .Caption = "Lançamento de Inventário de Terceiros - Acerto de Quantidades",
     .Rotina = "AbreCadInventarioTerceiros",
     .Argumentos = "modo",
     .Modulo = "DMLctoInventario",
