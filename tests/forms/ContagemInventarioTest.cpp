@@ -701,6 +701,101 @@ TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
       T.end());
 }
 
+// The family's text up to its first blank is the code prefix searched.
+TEST_F(FormularioInventario, FamiliaAtePrimeiroEspaco) {
+  std::vector<std::string> C;
+  for (const auto& [Pk, Codigo] : {std::pair{11, "01 A"}, std::pair{12, "01.002"}, std::pair{13, "02.001"}}) {
+    const std::string K = std::to_string(Pk);
+    C.push_back(
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, ATIVO,"
+        " CONTROLAESTOQUE) values (" +
+        K + ", 1, '" + Codigo + "', 'F', 1, 'S', 'S')");
+    C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (" + K + ", " + K + ", '" +
+                Codigo + "', 'S')");
+  }
+  Sessao.Executa(C);
+  std::string Lista;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "DBLCFK_Familia", "01 A", "DBEDData");
+    Pesquisa(F, Janelas);
+    TKvClientDataSet& L = dynamic_cast<TCadInventarioBase&>(F).cdsProdutosInventario;
+    for (L.First(); !L.Eof(); L.Next()) Lista += L.FieldByName("CodigoProduto").AsString() + "|";
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
+  EXPECT_EQ(Lista, "01 A|01.002|");
+}
+
+// Other parties' stock: the entity is required; with "Somente produstos com
+// movimento" only the products with a posting of the entity there, without
+// it (sending "N") all; a count posts with the entity and the row reads the
+// entity's balance again.
+TEST_F(FormularioInventario, EstoqueDeTerceiros) {
+  Sessao.Executa(
+      {"insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
+       " values (903, 1, 1, 93, 'DE TERCEIROS', 2)",
+       "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+       " PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1) values (931, 1, 31, 'ENTRA TERCEIROS', 'E', 903)",
+       "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+       " PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1) values (932, 1, 32, 'SAI TERCEIROS', 'S', 903)",
+       "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES)"
+       " values (40, 40, 'CLIENTE', 'S', 1, 1)",
+       "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS,"
+       " DATALANCAMENTO, QUANTIDADE, VALORTOTAL, INVENTARIO, FK_UNIDADEMEDIDA, FK_ENTIDADES)"
+       " values (60, 1, 931, 1, '2027-01-10', 4, 8, 'N', 1, 40)"});
+  const auto Codigos = [](TCustomForm& F) {
+    std::string R;
+    TKvClientDataSet& L = dynamic_cast<TCadInventarioBase&>(F).cdsProdutosInventario;
+    if (!L.Active()) return R;
+    for (L.First(); !L.Eof(); L.Next()) R += L.FieldByName("CodigoProduto").AsString() + " ";
+    return R;
+  };
+  const auto Pesquisa = [this](TCustomForm& F) {
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Driver::Clica(Controle(F, "BtnConfirma"));
+  };
+  std::string SemEntidade, ComMovimento, Todos, Linha, Titulo;
+  std::vector<std::string> Mensagens;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Titulo = F.Caption();
+    Digita(F, "DBLCFK_Estoque", "93", "DBLCFK_OpFisicaEntrada");
+    Digita(F, "DBLCFK_OpFisicaEntrada", "31", "DBLCFK_OpFisicaSaida");
+    Digita(F, "DBLCFK_OpFisicaSaida", "32", "DBEDData");
+    Digita(F, "DBEDData", "15/01/2027", "DBLCFK_Estoque");
+    const size_t Antes = Roteiro.Textos().size();
+    Driver::Clica(Controle(F, "BtnConfirma"));
+    const auto T = Roteiro.Textos();
+    Mensagens.assign(T.begin() + static_cast<long>(Antes), T.end());
+    SemEntidade = Codigos(F);
+    Digita(F, "DBLCFK_Entidades", "40", "DBEDData");
+    Pesquisa(F);
+    ComMovimento = Codigos(F);
+    Driver::Clica(Controle(F, "BtnNovaPesquisa"));
+    Driver::Clica(Controle(F, "DBCKSomenteComMovto"));
+    Pesquisa(F);
+    Todos = Codigos(F);
+    Janelas.QuandoAbrir([&](TCustomForm& D) {
+      Digita(D, "EdQtdeApurada", "6", "EdObservacao");
+      Driver::Clica(Controle(D, "BtnConfirma"));
+    });
+    Ajusta(F, 0);
+    TKvClientDataSet& L = dynamic_cast<TCadInventarioBase&>(F).cdsProdutosInventario;
+    Vai(L, "CodigoProduto", "P1");
+    Linha = L.FieldByName("SaldoAtual").AsString();
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCadInventarioTerceiros", nullptr, 0);
+  EXPECT_EQ(Titulo, "Lançamento de Inventário de Terceiros - Acerto de Quantidades");
+  EXPECT_EQ(Mensagens, std::vector<std::string>{"Campo de preenchimento Obrigatório."});
+  EXPECT_EQ(SemEntidade, "");
+  EXPECT_EQ(ComMovimento, "P1 ");
+  EXPECT_EQ(Todos, "P1 P2 P3 P4 ");
+  EXPECT_EQ(Linha, "6");
+  EXPECT_EQ(Sessao.Valor("select FK_OPFISICAESTOQUE || ' ' || QUANTIDADE || ' ' || FK_ENTIDADES from LANCAMENTOESTOQUE"
+                         " where INVENTARIO = 'S'"),
+            "931 2.000000 40");
+}
+
 // Over the real server on 127.0.0.1: counts by quantity and value, by lot
 // and by serial number of one stock, each posted in its transaction; the
 // balances read back through the server's count module.
