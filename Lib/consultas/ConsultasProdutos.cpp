@@ -233,6 +233,25 @@ const std::vector<DefinicaoConsultaTela>& ConsultasProdutos() {
        {"DMCadProdutos"}},
       {"Produtos.CodigoDaChave.SITUACAOTRIBUTARIAIPI", "select CODIGO from SITUACAOTRIBUTARIAIPI where PK = :PK",
        {"DMCadProdutos"}},
+      // The stock registrations' checks: another closing of the company on
+      // the date; another lot of the company and variant, or serial number
+      // of the variant, with the number (trimmed).
+      {"Estoque.FechamentoNaData",
+       "select first 1 F.PK from FECHAMENTOINVENTARIO F\n"
+       "where F.DATA = :DATA and F.FK_EMPRESAS = :FK_EMPRESAS and F.PK is distinct from :PK",
+       {"DmCadFechamentoInventario"},
+       {{"PK", "FECHAMENTOINVENTARIO"}}},
+      {"Estoque.LoteDoProduto",
+       "select first 1 L.PK from LOTEPRODUTO L\n"
+       "where L.FK_GRADEPRODUTO = :GRADE and trim(L.NUMERO) = :NUMERO and L.FK_EMPRESAS = :FK_EMPRESAS\n"
+       "  and L.PK is distinct from :PK",
+       {"DMCadLoteProduto"},
+       {{"PK", "LOTEPRODUTO"}, {"GRADE", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
+      {"Estoque.NumeroSerieDoProduto",
+       "select first 1 N.PK from NUMEROSERIEPRODUTO N\n"
+       "where N.FK_GRADEPRODUTO = :GRADE and trim(N.NUMEROSERIE) = :NUMERO and N.PK is distinct from :PK",
+       {"DMCadNumeroSerieProduto"},
+       {{"GRADE", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}}},
     };
     for (DefinicaoConsultaTela& C : ProdutosPossiveisDoXml()) R.push_back(std::move(C));
     return R;

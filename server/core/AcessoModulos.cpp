@@ -132,6 +132,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       // The stock movements and their reprocessing, the balances' recalculation.
       {"DMCadLctoEstoque", false, {"CadLancamentoEstoque", "ReprocessaLancamentoEstoque"}},
       {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
+      // The closing dates, lots and serial numbers.
+      {"DmCadFechamentoInventario", false, {"CadFechamentoInventario"}},
+      {"DMCadLoteProduto", false, {"CadLoteProduto"}},
+      {"DMCadNumeroSerieProduto", false, {"CadNumeroSerieProduto"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},
       {"DMMudaStatusOrcamento", false, {"MudaStatusOrcamento"}},

@@ -772,6 +772,78 @@ insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, DATALANCAMENTO, FK_OPFISICAESTOQ
   join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
   where not exists (select 1 from LANCAMENTOESTOQUE where FK_EMPRESAS = 1)
   order by D.DIAS desc;
+
+/* Lots and serial numbers: a paint under lot control with lots L-001 and
+   L-002 and a drill under serial control with serial numbers FI-0001 to
+   FI-0003, each entered into the warehouse yesterday with its lot rows (8
+   and 4) or its serial rows. */
+insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_TIPOPRODUTO,
+    FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, ATIVO, DATACADASTRO, CONTROLAESTOQUE,
+    CONTROLALOTEPRODUTO, CONTROLANUMEROSERIE, FATORCUSTOINDIRETOPRODUCAO)
+  select next value for G_PRODUTOS, 1, D.CODIGO, D.DESCRICAO, D.DESCRICAO, 1, U.PK, U.PK, U.PK, 1, 'S', current_date,
+    'S', D.LOTE, D.SERIE, 100
+  from (select cast('01.003.' as varchar(60)) as CODIGO, cast('Tintas e Ferramentas' as varchar(240)) as DESCRICAO,
+          'N' as LOTE, 'N' as SERIE from RDB$DATABASE
+        union all select '01.003.0001', 'Tinta acrílica branca 18 L', 'S', 'N' from RDB$DATABASE
+        union all select '01.003.0002', 'Furadeira de impacto 650 W', 'N', 'S' from RDB$DATABASE) D
+  join UNIDADEMEDIDA U on U.FK_GRUPOEMPRESAS = 1 and U.CODIGOUNIDADE = 'UN'
+  where not exists (select 1 from PRODUTOS P where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO);
+
+update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = iif(CODIGOPRODUTO = '01.003.0001', 'S', 'N'),
+    CONTROLANUMEROSERIE = iif(CODIGOPRODUTO = '01.003.0002', 'S', 'N')
+  where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO in ('01.003.0001', '01.003.0002');
+
+insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)
+  select P.PK, P.CODIGOPRODUTO, P.DESCRICAO, P.DESCRICAOALTERNATIVA, 'S'
+  from PRODUTOS P
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO in ('01.003.0001', '01.003.0002')
+    and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
+
+insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, FABRICACAO, VALIDADE)
+  select next value for G_LOTEPRODUTO, 1, G.PK, D.NUMERO, current_date - 30, current_date + D.DIAS
+  from (select cast('L-001' as varchar(30)) as NUMERO, 180 as DIAS from RDB$DATABASE
+        union all select 'L-002', 365 from RDB$DATABASE) D
+  join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.003.0001'
+  join PRODUTOS P on P.PK = G.FK_PRODUTOS and P.FK_GRUPOEMPRESAS = 1
+  where not exists (select 1 from LOTEPRODUTO L where L.FK_GRADEPRODUTO = G.PK);
+
+insert into NUMEROSERIEPRODUTO (FK_EMPRESAS, FK_GRADEPRODUTO, NUMEROSERIE, IDENTIFICADOR, ATIVO)
+  select 1, G.PK, D.NUMERO, 'Furadeira ' || D.NUMERO, 'S'
+  from (select cast('FI-0001' as varchar(50)) as NUMERO from RDB$DATABASE
+        union all select 'FI-0002' from RDB$DATABASE
+        union all select 'FI-0003' from RDB$DATABASE) D
+  join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.003.0002'
+  join PRODUTOS P on P.PK = G.FK_PRODUTOS and P.FK_GRUPOEMPRESAS = 1
+  where not exists (select 1 from NUMEROSERIEPRODUTO N where N.FK_GRADEPRODUTO = G.PK);
+
+insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, DATALANCAMENTO, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS,
+    FK_UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL, DOCUMENTO, OBSERVACAO)
+  select next value for G_LANCAMENTOESTOQUE, 1, current_date - 1, O.PK, G.PK, P.FK_UNIDADEESTOQUE, D.QUANTIDADE,
+    D.UNITARIO, D.TOTAL, 'NF 1003', 'Demonstração'
+  from (select cast('01.003.0001' as varchar(60)) as CODIGO, cast(12 as numeric(18,6)) as QUANTIDADE,
+          cast(150 as numeric(18,6)) as UNITARIO, cast(1800 as numeric(18,2)) as TOTAL from RDB$DATABASE
+        union all select '01.003.0002', 3, 320, 960 from RDB$DATABASE) D
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  join OPFISICAESTOQUE O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPFISICAESTOQUE = 1
+  where not exists (select 1 from LANCAMENTOESTOQUE L where L.FK_GRADEPRODUTOS = G.PK)
+  order by D.CODIGO;
+
+insert into MOVTOLOTEPRODUTO (FK_LANCAMENTOESTOQUE, FK_LOTEPRODUTO, FK_ESTOQUE, QUANTIDADE, ENTRADASAIDA,
+    ORDEMLANCAMENTO)
+  select L.PK, T.PK, O.FK_ESTOQUELCTO1, iif(T.NUMERO = 'L-001', 8, 4), 'E', 1
+  from LANCAMENTOESTOQUE L
+  join OPFISICAESTOQUE O on O.PK = L.FK_OPFISICAESTOQUE
+  join LOTEPRODUTO T on T.FK_GRADEPRODUTO = L.FK_GRADEPRODUTOS and T.FK_EMPRESAS = 1
+  where L.FK_EMPRESAS = 1 and L.DOCUMENTO = 'NF 1003'
+    and not exists (select 1 from MOVTOLOTEPRODUTO M where M.FK_LANCAMENTOESTOQUE = L.PK);
+
+insert into MOVTONUMEROSERIEPRODUTO (FK_LANCAMENTOESTOQUE, FK_NUMEROSERIEPRODUTO, ENTRADASAIDA)
+  select L.PK, N.PK, 'E'
+  from LANCAMENTOESTOQUE L
+  join NUMEROSERIEPRODUTO N on N.FK_GRADEPRODUTO = L.FK_GRADEPRODUTOS
+  where L.FK_EMPRESAS = 1 and L.DOCUMENTO = 'NF 1003'
+    and not exists (select 1 from MOVTONUMEROSERIEPRODUTO M where M.FK_LANCAMENTOESTOQUE = L.PK);
 )kvsql";
 
 namespace {

@@ -114,6 +114,9 @@ extern const DefinicaoModulo DMImpressaoEtiquetas;
 extern const DefinicaoModulo DMLctoInventario;
 extern const DefinicaoModulo DMCadLctoEstoque;
 extern const DefinicaoModulo DmRecalculoSaldoEstoque;
+extern const DefinicaoModulo DmCadFechamentoInventario;
+extern const DefinicaoModulo DMCadLoteProduto;
+extern const DefinicaoModulo DMCadNumeroSerieProduto;
 extern const DefinicaoModulo DMSelecaoAtributosGrade;
 extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
@@ -154,7 +157,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
        &DMImportaProduto, &DMImportaProdutosPeloXML,
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
-       &DMCadLctoEstoque, &DmRecalculoSaldoEstoque,
+       &DMCadLctoEstoque, &DmRecalculoSaldoEstoque, &DmCadFechamentoInventario, &DMCadLoteProduto, &DMCadNumeroSerieProduto,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,

@@ -152,7 +152,8 @@ end^
 
 /* The variants to count in the stock IFK_ESTOQUE of the company, with the
    balance, average price and stock value of P_SALDOESTOQUEPRODUTO at the
-   date DLANCAMENTO (the inventory movements of that date included). */
+   date DLANCAMENTO (the inventory movements of that date included); none
+   while no stock is chosen (0). */
 create or alter procedure PROC_PRODUTOSINVENTARIO (
   IFK_ESTOQUE integer,
   IFK_EMPRESAS integer,
@@ -178,6 +179,8 @@ returns (
 as
 declare variable TERCEIROS boolean;
 begin
+  if (coalesce(IFK_ESTOQUE, 0) = 0) then
+    exit;
   select BTERCEIROS from P_INVENTARIOESTOQUE(:IFK_ESTOQUE, :IFK_EMPRESAS) into :TERCEIROS;
   for select PK, CODIGOPRODUTO, DESCRICAO, REFERENCIA, FK_UNIDADEESTOQUE, CODIGOUNIDADE, CONTROLALOTEPRODUTO,
              CONTROLANUMEROSERIE
@@ -224,6 +227,8 @@ returns (
 as
 declare variable TERCEIROS boolean;
 begin
+  if (coalesce(IFK_ESTOQUE, 0) = 0) then
+    exit;
   select BTERCEIROS from P_INVENTARIOESTOQUE(:IFK_ESTOQUE, :IFK_EMPRESAS) into :TERCEIROS;
   if (not TERCEIROS) then
     exception E_ESTOQUEDOCUMENTO 'O estoque não é de terceiros.';

@@ -423,4 +423,30 @@ TEST_F(CadLancamentoEstoque, LancamentoGeradoTravadoComSuaOrigem) {
   EXPECT_NE(std::find(Feitos.begin(), Feitos.end(), "GetRecords dspReprocessaNFSaida"), Feitos.end());
 }
 
+// With the stock closed today a movement of today is refused with the
+// closing's date and stays typed; dated tomorrow it saves.
+TEST_F(CadLancamentoEstoque, EstoqueFechadoRecusaOMovimento) {
+  Sessao.Executa({"insert into FECHAMENTOINVENTARIO (PK, FK_EMPRESAS, DATA) values (1, 1, current_date)"});
+  const auto Dia = [this](const char* Data) {
+    return Sessao.Valor(std::string("select lpad(extract(day from ") + Data + "), 2, '0') || '/' || lpad(extract(month"
+                        " from " + Data + "), 2, '0') || '/' || extract(year from " + Data + ") from RDB$DATABASE");
+  };
+  Abre();
+  Novo("9", "11", "P01");
+  Digita("DbENQuantidade", "2", "DBEDValorUnitario");
+  const size_t Antes = Roteiro.Textos().size();
+  Clica("BtnGrava");
+  const std::vector<std::string> Mostrados = Desde(Antes);
+  ASSERT_EQ(Mostrados.size(), 1u);
+  EXPECT_NE(Mostrados[0].find("Estoque fechado em " + Dia("current_date") +
+                              ": movimentação não permitida nesta data."),
+            std::string::npos)
+      << Mostrados[0];
+  EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE where LANCAMENTO = 9"), "0");
+  ASSERT_NE(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  Digita("DBEDDataLancamento", Dia("current_date + 1"), "DBEDDocumento");
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select QUANTIDADE from LANCAMENTOESTOQUE where LANCAMENTO = 9"), "2.000000");
+}
+
 }  // namespace

@@ -134,12 +134,12 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   ASSERT_EQ(RodaPrograma({ISQL_FB, "-q", "-user", "SYSDBA", "-i", P / "consulta.sql", Banco}, P / "isql.txt"), 0)
       << Le(P / "isql.txt");
   std::string Saida = Le(P / "isql.txt");
-  for (const char* Esperado :
-       {"UMALINHA                        1", "HOJE                            0", "SIGLAESTADOS                    SP",
-        "CODIGOIBGE                      35", "GERADORES                       262",
-        "PROXIMO                         1", "TELEFONES                       4",
-        "NOME                            ADMINISTRADOR", "HASH                            <true>",
-        "DIALETO                         3", "CARACTERES                      UTF8"})
+  for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
+                               "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
+                               "GERADORES                       263", "PROXIMO                         1",
+                               "TELEFONES                       4", "NOME                            ADMINISTRADOR",
+                               "HASH                            <true>", "DIALETO                         3",
+                               "CARACTERES                      UTF8"})
     EXPECT_NE(Saida.find(Esperado), std::string::npos) << Esperado << "\n" << Saida;
   EXPECT_EQ(Saida.find("Primeira"), std::string::npos);
 
@@ -171,7 +171,10 @@ TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
                        {"01.001.0001", "01.001.", "1"},
                        {"01.001.0002", "01.001.", "1"},
                        {"01.002.", "01.", "0"},
-                       {"01.002.0001", "01.002.", "1"}}));
+                       {"01.002.0001", "01.002.", "1"},
+                       {"01.003.", "01.", "0"},
+                       {"01.003.0001", "01.003.", "1"},
+                       {"01.003.0002", "01.003.", "1"}}));
     EXPECT_EQ(Linhas(T.Banco, "select CRESULT from PROC_PROXIMOCODIGOPRODUTO(1, 1, '01.001.')"),
               (TLinhas{{"01.001.0003"}}));
     EXPECT_EQ(Numero(T.Banco, "select count(*) from UNIDADEMEDIDA"), 1);
@@ -219,7 +222,7 @@ TEST(KovraDbAdmin, CreateUpgradeEDemonstracaoNumServidor) {
       B.SetParams({"User_Name=" + U, "Password=" + (Propria ? LeSegredo(Configuracao.ReadString(SecaoUsuariosBanco, U, ""), Chave)
                                                             : std::string("dono-teste"))});
       if (Propria)
-        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 6);
+        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 9);
       else
         EXPECT_THROW(B.Open(), EKvErroBanco);
     }
@@ -393,7 +396,7 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
   TBancoTeste T(BancoModelo());
   EXPECT_EQ(VersaoDoBanco(T.Banco), ScriptsDoEsquema().back().Versao);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 27);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 262);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 263);
   for (const char* Tabela : {"ESTADOCIVIL", "ESTADOS", "GRAUINSTRUCAO", "NACIONALIDADE", "PARENTESCO",
                              "SITUACAOENTIDADES", "STATUSEVENTOCRM", "TIPOAFASTAMENTO", "TIPOBLOQUEIOENTIDADES",
                              "TIPOCADASTRO", "TIPOCALCULOICMS", "TIPOCONCEITOENTIDADES", "TIPOENDERECO",

@@ -175,7 +175,25 @@ TEST_F(DadosDemonstracao, LancamentosDeEstoque) {
               " join GRADEPRODUTO G on G.PK = L.FK_GRADEPRODUTOS where L.FK_EMPRESAS = 1 order by 1"),
             (TLinhas{{"1", "1", "E", "1", "01.001.0001", "100.000000", "50.00"},
                      {"2", "2", "S", "1", "01.001.0001", "10.000000", "5.00"},
-                     {"3", "1", "E", "1", "01.001.0001", "50.000000", "28.00"}}));
+                     {"3", "1", "E", "1", "01.001.0001", "50.000000", "28.00"},
+                     {"4", "1", "E", "1", "01.003.0001", "12.000000", "1800.00"},
+                     {"5", "1", "E", "1", "01.003.0002", "3.000000", "960.00"}}));
+}
+
+// The lot and serial screens' day one: the paint's two lots hold 8 and 4
+// in the warehouse, the drill's three serial numbers are there.
+TEST_F(DadosDemonstracao, LotesENumerosDeSerieNoEstoque) {
+  EXPECT_EQ(L("select L.NUMERO, E.CODIGOESTOQUE, V.SALDO, L.SALDO from LOTEPRODUTO L"
+              " join V_SALDOLOTEPRODUTO V on V.FK_LOTEPRODUTO = L.PK join ESTOQUE E on E.PK = V.FK_ESTOQUE"
+              " join GRADEPRODUTO G on G.PK = L.FK_GRADEPRODUTO where G.CODIGOPRODUTO = '01.003.0001' order by 1"),
+            (TLinhas{{"L-001", "1", "8.000000", "8.000000"}, {"L-002", "1", "4.000000", "4.000000"}}));
+  EXPECT_EQ(L("select N.NUMEROSERIE, E.CODIGOESTOQUE, V.FK_EMPRESAS from V_NUMEROSERIEESTOQUE V"
+              " join NUMEROSERIEPRODUTO N on N.PK = V.FK_NUMEROSERIEPRODUTO join ESTOQUE E on E.PK = V.FK_ESTOQUE"
+              " order by 1"),
+            (TLinhas{{"FI-0001", "1", "1"}, {"FI-0002", "1", "1"}, {"FI-0003", "1", "1"}}));
+  EXPECT_EQ(L("select P.CODIGOPRODUTO, P.CONTROLALOTEPRODUTO, P.CONTROLANUMEROSERIE from PRODUTOS P"
+              " where P.CODIGOPRODUTO starting with '01.003.0' order by 1"),
+            (TLinhas{{"01.003.0001", "S", "N"}, {"01.003.0002", "N", "S"}}));
 }
 
 // The products and the sale's natures fully taxed by the reform, by a code
@@ -185,7 +203,7 @@ TEST_F(DadosDemonstracao, CodigosDaReformaDosProdutosENaturezas) {
       " and exists (select 1 from CLASSIFICACAOTRIBUTARIA C where C.FK_EMPRESAS = 1"
       " and C.CODIGO = X.CCLASSTRIB and C.CST = X.CSTIBSCBS)";
   EXPECT_EQ(L("select X.CODIGOPRODUTO from PRODUTOS X where X.FK_GRUPOEMPRESAS = 1" + Registrada + " order by 1"),
-            (TLinhas{{"01.001.0001"}, {"01.001.0002"}, {"01.002.0001"}}));
+            (TLinhas{{"01.001.0001"}, {"01.001.0002"}, {"01.002.0001"}, {"01.003.0001"}, {"01.003.0002"}}));
   EXPECT_EQ(
       L("select X.CODIGONATUREZA from NATUREZAFISCAL X where X.FK_GRUPOEMPRESAS = 1" + Registrada + " order by 1"),
       (TLinhas{{"5.102"}, {"6.102"}}));

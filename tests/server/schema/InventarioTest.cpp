@@ -94,9 +94,13 @@ std::string FigurasNaData(TBancoTeste& B, int Estoque, int Grade, const std::str
   return L.at(0) + " / " + L.at(1) + " / " + L.at(2);
 }
 
+// The refusal of a select or a statement; empty when it ran.
 std::string RecusaDe(TBancoTeste& B, const std::string& Sql) {
   try {
-    Linhas(B.Banco, Sql);
+    if (Sql.starts_with("select"))
+      Linhas(B.Banco, Sql);
+    else
+      Executa(B.Banco, {Sql});
   } catch (const EKvErroBanco& E) {
     return E.what();
   }
@@ -250,6 +254,9 @@ TEST(Inventario, ProdutosDoInventarioPelosFiltros) {
     }
     EXPECT_EQ(R, C.Produtos);
   }
+  EXPECT_TRUE(
+      Linhas(B->Banco, "select * from PROC_PRODUTOSINVENTARIO(0, 1, 1, 0, 0, 0, '2027-03-05', '', 'T')").empty())
+      << "no stock chosen";
   EXPECT_NE(RecusaDe(*B, "select * from PROC_PRODUTOSINVENTARIO(9, 1, 1, 0, 0, 0, '2027-03-05', '', 'T')")
                 .find("Estoque não encontrado nesta empresa."),
             std::string::npos);
@@ -351,4 +358,176 @@ TEST(Inventario, NumerosDeSerieNoEstoque) {
   EXPECT_EQ(NoEstoque(), "S1:1:1:16 S3:1:1:16");
   Executa(B->Banco, {"delete from LANCAMENTOESTOQUE where PK = " + Inventario});
   EXPECT_EQ(NoEstoque(), "S1:1:1:16 S2:1:1:16 S3:1:1:16");
+}
+
+namespace {
+
+constexpr const char* MensagemFechado = "Estoque fechado em 31/03/2027: movimentação não permitida nesta data.";
+
+// A movement of variant 13 (lots) through the entry operation with one lot
+// row on lot 1, in one statement.
+std::string MovimentoComLote(const char* Data) {
+  return std::string(
+             "execute block as begin"
+             " insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
+             " FK_UNIDADEMEDIDA, DATALANCAMENTO, INVENTARIO, QUANTIDADE, VALORTOTAL)"
+             " values (next value for G_LANCAMENTOESTOQUE, 1, 13, 1, 1, '") +
+         Data +
+         "', 'N', 2, 20);"
+         " insert into MOVTOLOTEPRODUTO (FK_LANCAMENTOESTOQUE, FK_LOTEPRODUTO, FK_ESTOQUE, QUANTIDADE, ENTRADASAIDA,"
+         " ORDEMLANCAMENTO) values (gen_id(G_LANCAMENTOESTOQUE, 0), 1, 1, 2, 'E', 1); end";
+}
+
+std::unique_ptr<TBancoTeste> BancoFechadoEm3103() {
+  auto B = BancoDoInventario();
+  Executa(B->Banco, {"insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 13, 'L1')",
+                     "insert into GRUPOEMPRESAS (PK, DESCRICAO) values (2, 'OUTRO GRUPO')",
+                     "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 2)"});
+  LancaContagem(*B, 11, 1, "2027-03-15", "10", "60");
+  Executa(B->Banco,
+          {MovimentoComLote("2027-03-20"),
+           "insert into FECHAMENTOINVENTARIO (FK_EMPRESAS, DATA, OBSERVACAO) values (1, '2027-03-31', 'T1')"});
+  return B;
+}
+
+}  // namespace
+
+// With a closing on 31/03 a movement of the company dated then or before is
+// refused whole (its lot rows too) and one of 01/04 is saved; the closed
+// movements and their lot rows neither change nor go; another company's
+// closing changes nothing; deleting the closing opens the dates again.
+TEST(Inventario, FechamentoRecusaMovimentosAteADataFechada) {
+  auto B = BancoFechadoEm3103();
+  const std::string Fechado = UmValor(*B, "select min(PK) from LANCAMENTOESTOQUE");
+  const struct {
+    const char* Caso;
+    std::string Sql;
+  } Recusados[] = {
+      {"a movement dated 31/03 with its lot row", MovimentoComLote("2027-03-31")},
+      {"a movement dated 01/03",
+       "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
+       " DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (1, 11, 2, '2027-03-01', 1, 0)"},
+      {"a closed movement changed", "update LANCAMENTOESTOQUE set QUANTIDADE = 9 where PK = " + Fechado},
+      {"a closed movement moved after the closing",
+       "update LANCAMENTOESTOQUE set DATALANCAMENTO = '2027-04-02' where PK = " + Fechado},
+      {"an open movement moved into the closed period", ""},
+      {"a closed movement deleted", "delete from LANCAMENTOESTOQUE where PK = " + Fechado},
+      {"a lot row added to a closed movement",
+       "insert into MOVTOLOTEPRODUTO (FK_LANCAMENTOESTOQUE, FK_LOTEPRODUTO, FK_ESTOQUE, QUANTIDADE, ENTRADASAIDA,"
+       " ORDEMLANCAMENTO) select PK, 1, 1, 1, 'E', 1 from LANCAMENTOESTOQUE where FK_GRADEPRODUTOS = 13"},
+      {"a closed lot row deleted", "delete from MOVTOLOTEPRODUTO"},
+      {"a serial row added to a closed movement",
+       "insert into MOVTONUMEROSERIEPRODUTO (FK_LANCAMENTOESTOQUE, ENTRADASAIDA) values (" + Fechado + ", 'E')"},
+      {"the zeroing at 31/03", "select IPK from P_ZERAESTOQUE(1, 1, 0, 1, 1, 2, 0, 0, 0, '2027-03-31', '', 'T')"},
+  };
+  LancaContagem(*B, 11, 1, "2027-04-01", "1", "6");
+  const std::string Aberto = UmValor(*B, "select max(PK) from LANCAMENTOESTOQUE");
+  const auto Estado = [&] {
+    return UmValor(*B, "select count(*) || ' ' || sum(QUANTIDADE) from LANCAMENTOESTOQUE") + " / " +
+           UmValor(*B, "select count(*) || ' ' || sum(QUANTIDADE) from MOVTOLOTEPRODUTO") + " / " +
+           UmValor(*B, "select count(*) || ' ' || max(PK) from MOVIMENTOESTOQUE");
+  };
+  const std::string Antes = Estado();
+  for (const auto& C : Recusados) {
+    SCOPED_TRACE(C.Caso);
+    const std::string Sql =
+        C.Sql.empty() ? "update LANCAMENTOESTOQUE set DATALANCAMENTO = '2027-03-30' where PK = " + Aberto : C.Sql;
+    EXPECT_NE(RecusaDe(*B, Sql).find(MensagemFechado), std::string::npos) << RecusaDe(*B, Sql);
+    EXPECT_EQ(Estado(), Antes);
+  }
+
+  Executa(B->Banco, {"insert into FECHAMENTOINVENTARIO (FK_EMPRESAS, DATA) values (2, '2027-04-30')",
+                     MovimentoComLote("2027-04-01")});
+  EXPECT_EQ(UmValor(*B, "select count(*) from MOVTOLOTEPRODUTO"), "2") << "another company's closing";
+
+  Executa(B->Banco, {"delete from FECHAMENTOINVENTARIO where FK_EMPRESAS = 1", MovimentoComLote("2027-03-31")});
+  EXPECT_EQ(UmValor(*B, "select count(*) from MOVTOLOTEPRODUTO"), "3");
+}
+
+// A later closing of the company is the one that counts, and an earlier one
+// alone closes less.
+TEST(Inventario, FechamentoMaisRecenteDaEmpresaVale) {
+  auto B = BancoFechadoEm3103();
+  Executa(B->Banco, {"insert into FECHAMENTOINVENTARIO (FK_EMPRESAS, DATA) values (1, '2027-02-28')"});
+  EXPECT_NE(RecusaDe(*B, MovimentoComLote("2027-03-10")).find(MensagemFechado), std::string::npos);
+  Executa(B->Banco, {"delete from FECHAMENTOINVENTARIO where DATA = '2027-03-31'"});
+  EXPECT_NE(RecusaDe(*B, MovimentoComLote("2027-02-28")).find("Estoque fechado em 28/02/2027"), std::string::npos);
+  Executa(B->Banco, {MovimentoComLote("2027-03-01")});
+}
+
+// Invoices dated in the closed period are refused whole with the message.
+TEST(Inventario, FechamentoRecusaNotasNoPeriodoFechado) {
+  auto B = BancoFechadoEm3103();
+  Executa(B->Banco, {"insert into NATUREZAFISCAL (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE) values (1, 1, 2)",
+                     "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE) values (2, 1, 1)"});
+  const struct {
+    const char* Caso;
+    const char* Nota;
+    const char* Item;
+  } Casos[] = {
+      {"outgoing invoice",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, STATUSNOTA, INIBELCTOESTOQUE,"
+       " DATAEMISSAO) values (1, 1, 10, 1, 'N', 'N', '@')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_GRADEPRODUTOS,"
+       " FK_UNIDADEMEDIDA, QUANTIDADEITEM, QUANTIDADEESTOQUE, VALORTOTAL) values (1, 1, 1, 11, 1, 1, 1, 10)"},
+      {"incoming invoice typed late",
+       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+       " values (1, 1, 30, 500, '@', 'N')",
+       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_GRADEPRODUTO,"
+       " FK_UNIDADEMEDIDA, QUANTIDADEITEM, VALORTOTAL) values (1, 1, 2, 11, 1, 4, 40)"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    for (const char* Data : {"2027-03-31", "2027-04-01"}) {
+      std::string Nota = C.Nota;
+      Nota.replace(Nota.find('@'), 1, Data);
+      const std::string Bloco = "execute block as begin " + Nota + "; " + C.Item + "; end";
+      const std::string Erro = RecusaDe(*B, Bloco);
+      if (std::string(Data) == "2027-03-31") {
+        EXPECT_NE(Erro.find(MensagemFechado), std::string::npos) << Erro;
+        EXPECT_EQ(UmValor(*B, "select count(*) from LANCAMENTOESTOQUE where FK_GRADEPRODUTOS = 11"), "1");
+      } else {
+        EXPECT_EQ(Erro, "");
+        EXPECT_EQ(UmValor(*B, "select count(*) from LANCAMENTOESTOQUE where FK_GRADEPRODUTOS = 11"), "2");
+        Executa(B->Banco, {"delete from ITENSNOTAFISCALSAIDA", "delete from NOTAFISCALSAIDA",
+                           "delete from ITENSNOTAENTRADA", "delete from NOTAFISCALENTRADA"});
+      }
+    }
+  }
+}
+
+// The reprocessing and recalculation tools run from 01/01 leave every
+// posting up to 31/03 as it was, column for column with its key, and
+// rebuild or recompute those after it.
+TEST(Inventario, FerramentasComecamDepoisDoFechamento) {
+  auto B = BancoFechadoEm3103();
+  LancaContagem(*B, 11, 2, "2027-04-02", "4", "0");
+  const std::string Todas =
+      "select PK, FK_EMPRESAS, FK_ENTIDADESTERCEIROS, FK_ESTOQUE, FK_GRADEPRODUTO, FK_LANCAMENTOESTOQUE,"
+      " DATALANCAMENTO, ORDEMPARASALDO, ORDEMLANCAMENTO, TIPOENTRADASAIDA, QUANTIDADE, SALDOATUAL, VALORTOTALESTOQUE,"
+      " PRECOMEDIO, VALORUNITARIO, VALORLANCAMENTO from MOVIMENTOESTOQUE";
+  const TLinhas Fechadas = Linhas(B->Banco, Todas + " where DATALANCAMENTO <= '2027-03-31' order by PK");
+  ASSERT_EQ(Fechadas.size(), 2u);
+  const std::string PostagemAberta = UmValor(*B, "select PK from MOVIMENTOESTOQUE where DATALANCAMENTO = '2027-04-02'");
+  // A closed posting's figure out of line, which a recalculation from 01/01 would correct.
+  Executa(B->Banco, {"update MOVIMENTOESTOQUE set PRECOMEDIO = 7 where DATALANCAMENTO = '2027-03-15'"});
+  TLinhas Esperadas = Linhas(B->Banco, Todas + " where DATALANCAMENTO <= '2027-03-31' order by PK");
+  for (const char* Ferramenta : {"select IRESULT from P_REPROCESSAQUANTIDADEESTOQUE(1, '2027-01-01', '2027-12-31')",
+                                 "select IRESULT from P_REPROCESSAESTOQUELCTOLOTE(1, '2027-01-01', '2027-12-31', 0)",
+                                 "select IRESULT from P_RECALCULOSALDOESTOQUE(1, 1, 1, 0, '2027-01-01', null, null)",
+                                 "select IRESULT from P_RECALCULOSALDOESTOQUE(0, 1, 1, 0, '2027-01-01', null, null)",
+                                 "select IRESULT from P_RECALCULAPERIODOESTOQUE(1, '2027-01-01')",
+                                 "select IRESULT from P_REPROCESSAESTOQUENFSAIDA(1, '2027-01-01', '2027-12-31', 0)"}) {
+    SCOPED_TRACE(Ferramenta);
+    Linhas(B->Banco, Ferramenta);
+    EXPECT_EQ(Linhas(B->Banco, Todas + " where DATALANCAMENTO <= '2027-03-31' order by PK"), Esperadas);
+  }
+  EXPECT_EQ(UmValor(*B, "select count(*) from MOVIMENTOESTOQUE where PK = " + PostagemAberta), "0")
+      << "the open movement was rebuilt";
+  EXPECT_EQ(UmValor(*B,
+                    "select SALDOATUAL || ' ' || VALORTOTALESTOQUE || ' ' || PRECOMEDIO from MOVIMENTOESTOQUE"
+                    " where DATALANCAMENTO = '2027-04-02'"),
+            "6.000000 42.00 7.000000")
+      << "recomputed from the closed posting's figures";
+  EXPECT_EQ(Esperadas.size(), Fechadas.size());
 }
