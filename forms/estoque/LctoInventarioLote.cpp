@@ -119,11 +119,11 @@ void TLctoInventarioLotes::LeLotes() {
                       Validade.IsNull() ? 0 : Validade.AsDateTime(), Saldo, Saldo});
     FObservacoes[FLotes.back().Pk] = Leitura.FieldByName("Observacao").AsString();
   }
-  std::stable_sort(FLotes.begin(), FLotes.end(),
-                   [](const TLoteContado& A, const TLoteContado& B) { return A.Numero < B.Numero; });
 }
 
 void TLctoInventarioLotes::Mostra(int Pk) {
+  std::stable_sort(FLotes.begin(), FLotes.end(),
+                   [](const TLoteContado& A, const TLoteContado& B) { return A.Numero < B.Numero; });
   TKvClientDataSet& G = cdsLoteProduto;
   G.DisableControls();
   while (!G.IsEmpty()) G.Delete();

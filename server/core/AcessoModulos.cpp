@@ -134,7 +134,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
       // The closing dates, lots and serial numbers.
       {"DmCadFechamentoInventario", false, {"CadFechamentoInventario"}},
-      {"DMCadLoteProduto", false, {"CadLoteProduto"}},
+      {"DMCadLoteProduto", false, {"CadLoteProduto", "CadInventario", "CadInventarioTerceiros"}},
       {"DMCadNumeroSerieProduto", false, {"CadNumeroSerieProduto"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},

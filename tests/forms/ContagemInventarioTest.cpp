@@ -377,6 +377,33 @@ TEST_F(ContagemInventario, LotesPorQuantidade) {
   EXPECT_EQ(LinhasLote().size(), 2u);
 }
 
+// "Cria Lote" registers a lot for the variant; appended with balance 0 and
+// counted 10, it gets an entry of 10.
+TEST_F(ContagemInventario, LoteCriadoNaContagem) {
+  Sessao.Executa(Lotes);
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))) + " " +
+                      std::to_string(std::get<int>(Valores.at(1))));
+    Sessao.Executa({"insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (25, 1, 2, 'N')"});
+    return 25;
+  });
+  std::string Lotes;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Driver::Clica(Controle(F, "BtnCriaLote"));
+    TKvClientDataSet& G = dynamic_cast<TLctoInventarioLotes&>(F).cdsLoteProduto;
+    for (G.First(); !G.Eof(); G.Next())
+      Lotes += G.FieldByName("Numero").AsString() + ":" + G.FieldByName("Saldo").AsString() + " ";
+    ContaLote(F, 2, "10");
+    Driver::Clica(Controle(F, "BtnConfirma"));
+  });
+  EXPECT_TRUE(AbreLctoInventarioQtdeLoteProduto(nullptr, DadosLote()));
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreCadLoteProduto 0 2"});
+  EXPECT_EQ(Lotes, "A:5 B:3 N:0 V:4 ");
+  EXPECT_EQ(LinhasLote(), (std::vector<std::string>{"911 10.000000 N E 10.000000"}));
+  EXPECT_EQ(SaldosLotes(), (std::vector<std::string>{"A 5.000000", "B 3.000000", "N 10.000000", "V 4.000000"}));
+}
+
 // The two check boxes: the expired lot V of balance 4 shows with only
 // "Ignora Lotes Vencidos", is hidden with both and leaves the counted total;
 // a lot with a difference is never hidden.
@@ -850,6 +877,29 @@ TEST_F(ContagemPeloServidor, QuantidadeLoteESerieDoMesmoEstoque) {
   EXPECT_EQ(SaldoPeloServidor(3), "5 / 50");
   EXPECT_EQ(SaldosLotes(), (std::vector<std::string>{"A 6.000000", "B 2.000000", "V 0.000000"}));
   EXPECT_EQ(SeriesNoEstoque(), "S1 S2 S3 S4 S5 ");
+  // Closed on the count's date, a count of that date is refused and the dialog keeps what was typed.
+  Sessao.Executa({"insert into FECHAMENTOINVENTARIO (PK, FK_EMPRESAS, DATA) values (1, 1, '2027-01-15')"});
+  TDadosContagem D = Dados();
+  D.Produto.Saldo = 12;
+  D.PrecoMedio = TDecimal::DeTexto("7.000000");
+  D.ValorEstoque = TDecimal::DeTexto("84.00");
+  bool Aberto = false;
+  std::string Apurada;
+  const size_t Antes = Roteiro.Textos().size();
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "ENQtdeApurada", "13", "ECObservacao");
+    Driver::Clica(Controle(F, "BtnConfirma"));
+    Aberto = F.ModalResult() == mrNone;
+    Apurada = Texto(F, "ENQtdeApurada");
+    Driver::Clica(Controle(F, "BtnCancela"));
+  });
+  EXPECT_FALSE(AbreLctoInventario(nullptr, D));
+  EXPECT_TRUE(Aberto);
+  EXPECT_EQ(Apurada, "13,000");
+  const auto T = Roteiro.Textos();
+  ASSERT_GT(T.size(), Antes);
+  EXPECT_NE(T.back().find("Estoque fechado em 15/01/2027"), std::string::npos) << T.back();
+  EXPECT_EQ(SaldoPeloServidor(1), "12 / 84");
 }
 
 }  // namespace
