@@ -46,7 +46,7 @@ void PreparaCadastros(TBancoTeste& B) {
                    " values (1000 + :I, 1000 + :I, lpad(:I, 6, '0'), 'S');"
                    " insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS,"
                    " DATALANCAMENTO, QUANTIDADE, VALORTOTAL, FK_UNIDADEMEDIDA)"
-                   " values (:I, 1, 1, 1000 + :I, '2024-01-01', 5, 10, 900);"
+                   " values (next value for G_LANCAMENTOESTOQUE, 1, 1, 1000 + :I, '2024-01-01', 5, 10, 900);"
                    " I = I + 1; end end");
 }
 
