@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/Field.h"
@@ -234,6 +235,97 @@ TEST_F(CadastrosEstoque, LancamentoDeInventarioComChaveDoBanco) {
                      " where I.DOCUMENTO = 'Inventario' and N.DOCUMENTO = 'Nota'"),
             (TLinhas{{"1", "3.000000", "S", "0.00", "1"}}));
   EXPECT_EQ(Abre("DMLctoInventario", "dspLctoInventario")->RecordCount(), 0);
+}
+
+// A count over the protocol: the stock's products with their figures, the
+// movement the procedure posts answering its key, the figures read back,
+// the lot rows written for it, and the lots with a balance in the stock,
+// read only.
+TEST_F(CadastrosEstoque, ContagemPelosProvedoresDoInventario) {
+  Executa(
+      Banco.Banco,
+      {"insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (1, 'UN')",
+       "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (1, 1, 1, 1, 'LOJA')",
+       "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1,"
+       " PERMITENEGATPRIMEIRO) values (1, 1, 1, 'E', 1, 'S')",
+       "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1,"
+       " PERMITENEGATPRIMEIRO) values (2, 2, 1, 'S', 1, 'S')",
+       "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, ATIVO, CONTROLAESTOQUE, FK_UNIDADEESTOQUE,"
+       " CONTROLALOTEPRODUTO) values (1, 1, 'T01', 'S', 'S', 1, 'S')",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (1, 1, 'T01', 'S')",
+       "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 1, 'A')",
+       "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (2, 1, 1, 'B')",
+       "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE, FK_UNIDADEMEDIDA,"
+       " DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (900, 1, 1, 1, 1, '2027-03-01', 5, 30)",
+       "insert into MOVTOLOTEPRODUTO (FK_LANCAMENTOESTOQUE, FK_LOTEPRODUTO, FK_ESTOQUE, QUANTIDADE, ENTRADASAIDA,"
+       " ORDEMLANCAMENTO) values (900, 1, 1, 5, 'E', 1)"});
+  const std::map<std::string, TValor> Filtros{
+      {"iFK_Estoque", TValor::Inteiro32(1)},       {"iFK_Empresas", TValor::Inteiro32(1)},
+      {"iFK_GrupoEmpresas", TValor::Inteiro32(1)}, {"dLancamento", Data(2027, 3, 5)},
+      {"sCodigoFamilia", TValor::Texto("")},       {"sProdutosAtivos", TValor::Texto("S")}};
+  auto Produtos = Abre("DMLctoInventario", "dspProdutosInventario", Filtros);
+  EXPECT_EQ(Coluna(*Produtos, "CodigoProduto"), std::vector<std::string>{"T01"});
+  EXPECT_EQ(
+      Produtos->FieldByName("SaldoAtual").AsString() + " " + Produtos->FieldByName("ControlaLoteProduto").AsString(),
+      "5 S");
+
+  auto Lancamento = Abre("DMLctoInventario", "dspInsereLctoInventario",
+                         {{"iFK_OpFisicaEntrada", TValor::Inteiro32(1)},
+                          {"iFK_OpFisicaSaida", TValor::Inteiro32(2)},
+                          {"iFK_GradeProduto", TValor::Inteiro32(1)},
+                          {"iFK_UnidadeMedida", TValor::Inteiro32(1)},
+                          {"iFK_Empresas", TValor::Inteiro32(1)},
+                          {"iFK_Entidades", TValor::Inteiro32(0)},
+                          {"dLancamento", Data(2027, 3, 5)},
+                          {"sObservacao", TValor::Texto("Contagem")},
+                          {"sTipoAjusteQtde", TValor::Texto("E")},
+                          {"nQuantidadeALancar", TValor::Inteiro32(1)},
+                          {"nValorEstoqueApurado", TValor()}});
+  const int Chave = Lancamento->FieldByName("iPkLctoEstoque").AsInteger();
+  EXPECT_EQ(
+      Consulta("select QUANTIDADE, INVENTARIO, DOCUMENTO from LANCAMENTOESTOQUE where PK = " + std::to_string(Chave)),
+      (TLinhas{{"1.000000", "S", "Inventario"}}));
+
+  auto Lotes = Abre("DMLctoInventario", "dspMovtoLoteProduto", {{"iFK_LancamentoEstoque", TValor::Inteiro32(Chave)}});
+  EXPECT_EQ(Lotes->RecordCount(), 0);
+  Lotes->FieldByName("Pk").Required = false;
+  Lotes->Append();
+  for (const auto& [Campo, Valor] : std::map<std::string, std::string>{{"FK_LoteProduto", "2"},
+                                                                       {"FK_LancamentoEstoque", std::to_string(Chave)},
+                                                                       {"FK_Estoque", "1"},
+                                                                       {"Quantidade", "1"},
+                                                                       {"EntradaSaida", "E"},
+                                                                       {"OrdemLancamento", "1"}})
+    Lotes->FieldByName(Campo).SetAsString(Valor);
+  Lotes->Post();
+  ASSERT_TRUE(Lotes->GravaComTransacao());
+
+  auto Figuras = Abre("DMLctoInventario", "dspRefreshProduto",
+                      {{"iFk_Estoque", TValor::Inteiro32(1)},
+                       {"iFk_Empresas", TValor::Inteiro32(1)},
+                       {"iFK_GradeProduto", TValor::Inteiro32(1)},
+                       {"dLancamento", Data(2027, 3, 5)}});
+  EXPECT_EQ(Figuras->FieldByName("nSaldoAtualFisico").AsString() + " " +
+                Figuras->FieldByName("nValorTotalEstoque").AsString(),
+            "6 36");
+
+  auto Saldos = Abre("DMLctoInventario", "dspLoteProduto",
+                     {{"iFK_Empresas", TValor::Inteiro32(1)},
+                      {"iFK_GradeProduto", TValor::Inteiro32(1)},
+                      {"iFK_Estoque", TValor::Inteiro32(1)}});
+  EXPECT_EQ(Coluna(*Saldos, "Numero"), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(Coluna(*Saldos, "Saldo"), (std::vector<std::string>{"5", "1"}));
+  Saldos->First();
+  Saldos->Edit();
+  Saldos->FieldByName("Observacao").SetAsString("alterado");
+  Saldos->Post();
+  try {
+    Saldos->GravaComTransacao();
+    ADD_FAILURE() << "a lot written through the count's read-only provider";
+  } catch (const std::exception& E) {
+    EXPECT_NE(std::string(E.what()).find("somente de leitura"), std::string::npos) << E.what();
+  }
+  EXPECT_EQ(Consulta("select count(*) from LOTEPRODUTO where OBSERVACAO = 'alterado'"), (TLinhas{{"0"}}));
 }
 
 // A component added under a phase gets no link from the packet: the client

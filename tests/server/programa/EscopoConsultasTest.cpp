@@ -26,8 +26,9 @@ namespace {
 
 constexpr const char* SenhaEscopo = "Escopo1";
 
-// The registrations of a company that the screens' named selects read by
-// key, each with a row of company 1 (10) and one of company 2 (20).
+// The registrations of a company that the screens' named selects and the
+// providers' master keys read by key, each with a row of company 1 (10)
+// and one of company 2 (20).
 const char* const CadastrosDaEmpresa[] = {"ADMCARTAOCREDITO",
                                           "CENTROCUSTO",
                                           "CLASSFINANCEIRA",
@@ -35,8 +36,10 @@ const char* const CadastrosDaEmpresa[] = {"ADMCARTAOCREDITO",
                                           "CONTACORRENTE",
                                           "ESTOQUE",
                                           "FASESPRODUCAO",
+                                          "FECHAMENTOINVENTARIO",
                                           "FERRAMENTAS",
                                           "HISTORICO",
+                                          "LANCAMENTOESTOQUE",
                                           "LOTEPRODUTO",
                                           "MDF",
                                           "NATUREZAFISCAL",
@@ -148,7 +151,9 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
 std::pair<int, int> ChavesDaTabela(const std::string& Tabela) {
   for (const char* C : CadastrosDaEmpresa)
     if (Tabela == C) return {10, 20};
-  return ChavesDasTabelas.at(Tabela);
+  const auto Chaves = ChavesDasTabelas.find(Tabela);
+  if (Chaves == ChavesDasTabelas.end()) throw std::logic_error("tabela sem linhas das duas empresas: " + Tabela);
+  return Chaves->second;
 }
 
 // The read-only providers that read no company's rows, and why.
