@@ -25,6 +25,9 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/estoque/LctoInventario.h"
+#include "forms/estoque/LctoInventarioLote.h"
+#include "forms/estoque/LctoInventarioSerie.h"
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -193,8 +196,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
-      {"AbreCadInventario", "TCadInventario", "Lançamento de Inventário - ", "valores", {1}, {}},
-      {"AbreCadInventarioTerceiros", "TCadInventarioTerceiros", "", "tipo", {1}, {}},
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
@@ -284,8 +285,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
       {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
-      {"AbreLctoInventarioQtdeLoteProduto", "TLctoInventarioQtdeLoteProduto", "Lançamento de Inventário por Lote", "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação, estoque", {12}, {}},
-      {"AbreLctoInventarioQtdeNumeroSerie", "TLctoInventarioQtdeNumeroSerie", "Lançamento de Inventário por Número de Série", "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação", {11}, {}},
+      {"AbreLctoInventario", "TLctoInventario", "Lançamento Inventário", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação", {13}, {}},
+      {"AbreLctoInventarioLoteProduto", "TLctoInventarioLoteProduto", "Lançamento Inventário", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, estoque, operações, data, observação", {14}, {}},
+      {"AbreLctoInventarioNumeroSerie", "TLctoInventarioNumeroSerie", "Lançamento Inventário", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação", {13}, {}},
+      {"AbreLctoInventarioQtdeLoteProduto", "TLctoInventarioQtdeLoteProduto", "Lançamento Inventário - Quantidade de Estoque", "produto, descrição, unidade, saldo, entidade, grade, unidade, estoque, operações, data, observação", {12}, {}},
+      {"AbreLctoInventarioQtdeNumeroSerie", "TLctoInventarioQtdeNumeroSerie", "Lançamento Inventário", "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação", {11}, {}},
+      {"AbreLctoInventarioValorizacao", "TLctoInventarioValorizacao", "Lançamento Inventário - Valorização do Estoque", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação", {13}, {}},
       {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
       {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
@@ -613,6 +618,25 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreMudaStatusOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreMudaStatusOrcamento(Dono, Valores.at(0).Inteiro);
   });
+  // The count dialogs take their values as texts and keys; they answer 1 when they posted.
+  const auto LigaContagem = [&LigaComResposta](const char* Nome, bool (*Abre)(TComponent*, const TDadosContagem&),
+                                               bool ComValores, bool ComEstoque) {
+    LigaComResposta(Nome, [=](TComponent* Dono, const TValoresAbertura& Valores) {
+      std::vector<TValorRotina> V;
+      for (const TValorAbertura& A : Valores)
+        if (A.Tipo == TValorAbertura::vaTexto)
+          V.emplace_back(A.Texto);
+        else
+          V.emplace_back(std::in_place_type<int>, A.Inteiro);
+      return Abre(Dono, DadosContagem(V, ComValores, ComEstoque)) ? 1 : 0;
+    });
+  };
+  LigaContagem("AbreLctoInventario", AbreLctoInventario, true, false);
+  LigaContagem("AbreLctoInventarioValorizacao", AbreLctoInventarioValorizacao, true, false);
+  LigaContagem("AbreLctoInventarioLoteProduto", AbreLctoInventarioLoteProduto, true, true);
+  LigaContagem("AbreLctoInventarioNumeroSerie", AbreLctoInventarioNumeroSerie, true, false);
+  LigaContagem("AbreLctoInventarioQtdeLoteProduto", AbreLctoInventarioQtdeLoteProduto, false, true);
+  LigaContagem("AbreLctoInventarioQtdeNumeroSerie", AbreLctoInventarioQtdeNumeroSerie, false, false);
   LigaComResposta("AbreSelDuplicaNFSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaNFSaida(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
   });

@@ -306,12 +306,14 @@ void AjustaSaldoEstoque(TTelaGenerica& Tela) {
                          .OperacaoSaida = Configuracao("FK_OPFISICAESTOQUESAIDA"),
                          .Data = Date(),
                          .Observacao = "Ajuste por Inventário - Quantidade de Estoque"};
-  const auto Valores = [&Dados](std::vector<TValorRotina> Extra) {
-    std::vector<TValorRotina> V{Dados.CodigoProduto, Dados.DescricaoProduto, Dados.Unidade,
-                                FloatToTextoPonto(Dados.Saldo), Dados.Entidade, Dados.GradeProduto,
-                                Dados.UnidadeMedida, Dados.OperacaoEntrada, Dados.OperacaoSaida,
-                                FormatDateTime("dd/mm/yyyy", Dados.Data), Dados.Observacao};
-    V.insert(V.end(), Extra.begin(), Extra.end());
+  // The lot dialog takes the stock after the stock unit.
+  const auto Valores = [&Dados](std::vector<TValorRotina> Estoque) {
+    std::vector<TValorRotina> V{
+        Dados.CodigoProduto, Dados.DescricaoProduto, Dados.Unidade,      FloatToTextoPonto(Dados.Saldo),
+        Dados.Entidade,      Dados.GradeProduto,     Dados.UnidadeMedida};
+    V.insert(V.end(), Estoque.begin(), Estoque.end());
+    V.insert(V.end(),
+             {Dados.OperacaoEntrada, Dados.OperacaoSaida, FormatDateTime("dd/mm/yyyy", Dados.Data), Dados.Observacao});
     return V;
   };
   bool Gravou = false;

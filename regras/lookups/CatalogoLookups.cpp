@@ -332,6 +332,21 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
       {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
+      // The inventory counts: own stocks (type 1) or the others, and the
+      // operations of one entry or exit posting, of any stock: the count form
+      // refuses another stock's.
+      {"EstoquesProprios", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques", "",
+       "ESTOQUE.FK_TIPOESTOQUE = 1"},
+      {"EstoquesTerceiros", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques", "",
+       "ESTOQUE.FK_TIPOESTOQUE is distinct from 1"},
+      {"OpFisicaEntradaInventario", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and coalesce(OPFISICAESTOQUE.SEGUNDOLANCAMENTO, '') = ''"},
+      {"OpFisicaSaidaInventario", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S' and coalesce(OPFISICAESTOQUE.SEGUNDOLANCAMENTO, '') = ''"},
+      {"ProdutosAtivosRelatorio", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAOALTERNATIVA", TEscopoEmpresa::Grupo, "",
+       "PRODUTOS.ATIVO = 'S'"},
       {"Moedas", "MOEDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMoedas"},
       // The currencies of values (INDICEMOEDA 'M', any by key), each with its rate on :dData.
       {.Nome = "MoedasCotacao",

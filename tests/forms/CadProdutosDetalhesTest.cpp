@@ -14,6 +14,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
@@ -434,6 +435,21 @@ TEST_F(DetalhesProduto, AjusteDeEstoque) {
   EXPECT_EQ(std::get<std::string>(Recebidos[2]), "PC");
   EXPECT_EQ(std::get<int>(Recebidos[5]), 11);
   EXPECT_EQ(std::get<std::string>(Recebidos[10]), "Ajuste por Inventário - Quantidade de Estoque");
+  // Through the catalogue each name opens its count dialog.
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  for (const auto& [Controle, Classe] : {std::pair{"CONTROLALOTEPRODUTO", "TLctoInventarioQtdeLoteProduto"},
+                                         std::pair{"CONTROLANUMEROSERIE", "TLctoInventarioQtdeNumeroSerie"}}) {
+    Sessao.Executa({std::string("update PRODUTOS set CONTROLALOTEPRODUTO = 'N', CONTROLANUMEROSERIE = 'N'"),
+                    std::string("update PRODUTOS set ") + Controle + " = 'S' where PK = 1"});
+    Abre(false);
+    std::string Aberta;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Aberta = F.Classe().Nome();
+      TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TButton>(F, "BtnCancela"));
+    });
+    Clica("BtnAjustaSaldoEstoque");
+    EXPECT_EQ(Aberta, Classe);
+  }
 
   Sessao.Executa({"update PRODUTOS set CONTROLALOTEPRODUTO = 'N', CONTROLANUMEROSERIE = 'N'"});
   Abre(false);

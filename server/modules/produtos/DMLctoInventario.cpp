@@ -12,7 +12,8 @@
 // the counted quantity and value), reads the products to count of a stock
 // (own or with one entity) and one product's figures after it posted, the
 // lots of a variant with a balance in a stock (read only), and writes the
-// lot and serial rows of its movement.
+// lot and serial rows of its movement. The serial numbers of a variant in
+// the stock of a count's entry operation, the entity's (0: none) alone.
 namespace {
 
 constexpr const char* Colunas[] = {
@@ -113,7 +114,16 @@ extern const DefinicaoModulo DMLctoInventario{
                  "  left outer join NumeroSerieProduto N on N.Pk = M.FK_NumeroSerieProduto\n"
                  "where M.FK_LancamentoEstoque = :iFK_LancamentoEstoque",
           .Transacao = "TrInventario",
-          .Atualizacao = "updMovtoNumeroSerie"}},
+          .Atualizacao = "updMovtoNumeroSerie"},
+         {.Nome = "QNumeroSerieEstoque",
+          .Sql = "select V.FK_NumeroSerieProduto, N.NumeroSerie\n"
+                 "from V_NumeroSerieEstoque V\n"
+                 "  join NumeroSerieProduto N on N.Pk = V.FK_NumeroSerieProduto\n"
+                 "  join OpFisicaEstoque O on O.FK_EstoqueLcto1 = V.FK_Estoque\n"
+                 "where O.Pk = :iFK_OpFisicaEntrada and V.FK_GradeProduto = :iFK_GradeProduto\n"
+                 "  and V.FK_Empresas = :iFK_Empresas and coalesce(V.FK_EntidadesTerceiros, 0) = :iFK_Entidades\n"
+                 "order by N.NumeroSerie",
+          .Transacao = "TrInventario"}},
     .Provedores =
         {{.Nome = "dspLctoInventario", .DataSet = "QLctoInventario"},
          {.Nome = "dspInsereLctoInventario", .DataSet = "QInsereLctoInventario", .Operacao = TipoDireito::Inclui},
@@ -128,6 +138,7 @@ extern const DefinicaoModulo DMLctoInventario{
          {.Nome = "dspMovtoNumeroSerie",
           .DataSet = "QMovtoNumeroSerie",
           .ChavesMestre = {{.Param = "iFK_LancamentoEstoque", .Tabela = "LANCAMENTOESTOQUE"}}},
+         {.Nome = "dspNumeroSerieEstoque", .DataSet = "QNumeroSerieEstoque", .SomenteLeitura = true},
          {.Nome = "dspZeramentoestoque",
           .DataSet = "QZeramentoEstoque",
           .Operacao = TipoDireito::Acesso,
