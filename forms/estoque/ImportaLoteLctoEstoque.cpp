@@ -73,7 +73,6 @@ public:
       Close();
     };
   }
-  ~TImportaLoteLctoEstoque() override = default;
 
   void EscolheArquivo();
   void Importa();
@@ -82,8 +81,9 @@ public:
 private:
   void CriaBotaoArquivo();
   int Chave(const char* Campo) { return ChaveParametro(*this, Campo); }
+  // The provider's parameters read once, the company's keys given.
   void Parametros(TKvClientDataSet& D) {
-    D.FetchParams();
+    if (D.Params.Count() == 0) D.FetchParams();
     D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     if (TParam* Grupo = D.Params.FindParam("FK_GrupoEmpresas"))
       Grupo->Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
@@ -153,7 +153,7 @@ TDecimal TImportaLoteLctoEstoque::Saldo(int Grade) {
   const auto [Lido, Novo] = FSaldos.try_emplace(Grade);
   if (!Novo) return Lido->second;
   cdsSaldoEstoqueProduto.Close();
-  cdsSaldoEstoqueProduto.FetchParams();
+  if (cdsSaldoEstoqueProduto.Params.Count() == 0) cdsSaldoEstoqueProduto.FetchParams();
   TParams& P = cdsSaldoEstoqueProduto.Params;
   P.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(Chave("FK_Estoque"));
   P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
