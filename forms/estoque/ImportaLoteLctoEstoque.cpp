@@ -22,9 +22,11 @@
 #include "forms/estoque/FerramentasEstoque.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Delta.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/Protocolo.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Criacao.h"
@@ -227,7 +229,7 @@ void TImportaLoteLctoEstoque::Grava(const std::vector<TItemImportado>& Itens) {
     if (I % ItensPorBloco == 0) {
       TKvClientDataSet& Novo = *Blocos.emplace_back(std::make_unique<TKvClientDataSet>());
       Novo.RemoteServer = &Modulo();
-      Novo.ProviderName = "dspCadLctoEstoque";
+      Novo.ProviderName = "dspImportaLctoEstoque";
       Parametros(Novo);
       Novo.Params.ParamByName("Pk").Value = TValor::Inteiro32(-1);
       Novo.Abre();
@@ -253,7 +255,12 @@ void TImportaLoteLctoEstoque::Grava(const std::vector<TItemImportado>& Itens) {
   }
   std::vector<TKvClientDataSet*> Outros;
   for (const auto& Bloco : Blocos) Outros.push_back(Bloco.get());
-  FGravou = cdsLoteLctoEstoque.GravaComTransacao(Outros);
+  try {
+    FGravou = cdsLoteLctoEstoque.GravaComTransacao(Outros);
+  } catch (const EErroServidor& E) {
+    // The stock's figures are settled at the commit: a refused balance shows the exception's own text.
+    throw EErroServidor(MensagemErroBanco(E.what(), E.SQLCode(), TUpdateKind::ukModify), E.SQLCode());
+  }
 }
 
 void ImportaContagem(TTelaGenerica& Tela) { dynamic_cast<TImportaLoteLctoEstoque&>(Tela).Importa(); }
