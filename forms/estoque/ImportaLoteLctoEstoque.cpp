@@ -22,9 +22,11 @@
 #include "forms/estoque/FerramentasEstoque.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Delta.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/Protocolo.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Criacao.h"
@@ -73,7 +75,6 @@ public:
       Close();
     };
   }
-  ~TImportaLoteLctoEstoque() override = default;
 
   void EscolheArquivo();
   void Importa();
@@ -82,8 +83,9 @@ public:
 private:
   void CriaBotaoArquivo();
   int Chave(const char* Campo) { return ChaveParametro(*this, Campo); }
+  // The provider's parameters read once, the company's keys given.
   void Parametros(TKvClientDataSet& D) {
-    D.FetchParams();
+    if (D.Params.Count() == 0) D.FetchParams();
     D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     if (TParam* Grupo = D.Params.FindParam("FK_GrupoEmpresas"))
       Grupo->Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
@@ -153,7 +155,7 @@ TDecimal TImportaLoteLctoEstoque::Saldo(int Grade) {
   const auto [Lido, Novo] = FSaldos.try_emplace(Grade);
   if (!Novo) return Lido->second;
   cdsSaldoEstoqueProduto.Close();
-  cdsSaldoEstoqueProduto.FetchParams();
+  if (cdsSaldoEstoqueProduto.Params.Count() == 0) cdsSaldoEstoqueProduto.FetchParams();
   TParams& P = cdsSaldoEstoqueProduto.Params;
   P.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(Chave("FK_Estoque"));
   P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
@@ -227,7 +229,7 @@ void TImportaLoteLctoEstoque::Grava(const std::vector<TItemImportado>& Itens) {
     if (I % ItensPorBloco == 0) {
       TKvClientDataSet& Novo = *Blocos.emplace_back(std::make_unique<TKvClientDataSet>());
       Novo.RemoteServer = &Modulo();
-      Novo.ProviderName = "dspCadLctoEstoque";
+      Novo.ProviderName = "dspImportaLctoEstoque";
       Parametros(Novo);
       Novo.Params.ParamByName("Pk").Value = TValor::Inteiro32(-1);
       Novo.Abre();
@@ -253,7 +255,12 @@ void TImportaLoteLctoEstoque::Grava(const std::vector<TItemImportado>& Itens) {
   }
   std::vector<TKvClientDataSet*> Outros;
   for (const auto& Bloco : Blocos) Outros.push_back(Bloco.get());
-  FGravou = cdsLoteLctoEstoque.GravaComTransacao(Outros);
+  try {
+    FGravou = cdsLoteLctoEstoque.GravaComTransacao(Outros);
+  } catch (const EErroServidor& E) {
+    // The stock's figures are settled at the commit: a refused balance shows the exception's own text.
+    throw EErroServidor(MensagemErroBanco(E.what(), E.SQLCode(), TUpdateKind::ukModify), E.SQLCode());
+  }
 }
 
 void ImportaContagem(TTelaGenerica& Tela) { dynamic_cast<TImportaLoteLctoEstoque&>(Tela).Importa(); }

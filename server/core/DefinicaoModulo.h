@@ -168,6 +168,12 @@ struct DefinicaoProvedor {
   // The select the provider runs, built by the server for each first read
   // (on the connection of KOVRA_GENERICO); the provider runs nothing else.
   TMontaSelect MontaSelect = nullptr;
+  // Stock movements saved in bulk: in a transaction the client began, each
+  // delta's movements are posted without their running figures
+  // (ESTOQUE_SEMRECALCULO), and before the commit every key of each company
+  // written is recomputed once from the earliest date of its rows
+  // (P_RECALCULAPERIODOESTOQUE), the negative balances checked then.
+  bool PostagemEstoqueAdiada = false;
 };
 
 // A database of a data module's own, configured from a section of the

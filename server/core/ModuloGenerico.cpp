@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/crypto/Segredos.h"
+#include "platform/data/CodificacaoPacote.h"
 #include "platform/db/DataBase.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/ErroBanco.h"
@@ -354,8 +355,93 @@ void TModuloGenerico::PreparaComandos() {
   }
 }
 
+namespace {
+
+void ContextoSemRecalculo(TKvTransaction& Transacao, bool Ligado) {
+  TKvQuery Q;
+  Q.SetDatabase(Transacao.DefaultDatabase());
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText(Ligado ? "select rdb$set_context('USER_TRANSACTION', 'ESTOQUE_SEMRECALCULO', 'S') from rdb$database"
+                      : "select rdb$set_context('USER_TRANSACTION', 'ESTOQUE_SEMRECALCULO', null) from rdb$database");
+  Q.Open();
+  Q.Close();
+}
+
+// The earliest date of each company among the rows a delta writes or moves from.
+void JuntaDatasEstoque(const TDelta& Delta, std::map<int64_t, TValor>& Datas) {
+  int Empresa = -1, Data = -1;
+  for (size_t I = 0; I < Delta.Campos.size(); ++I) {
+    if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, "FK_EMPRESAS")) Empresa = static_cast<int>(I);
+    if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, "DATALANCAMENTO")) Data = static_cast<int>(I);
+  }
+  if (Empresa < 0 || Data < 0) return;
+  const auto Junta = [&](const std::vector<TValor>& Valores) {
+    if (Valores.size() <= static_cast<size_t>(std::max(Empresa, Data))) return;
+    const TValor& E = Valores[Empresa];
+    const TValor& D = Valores[Data];
+    if (E.EhNulo() || D.EhNulo()) return;
+    auto [It, Nova] = Datas.try_emplace(E.ComoInteiro(), D);
+    if (!Nova && ComparaValores(D, It->second) < 0) It->second = D;
+  };
+  for (const TLinhaDelta& L : Delta.Linhas) {
+    Junta(L.Originais);
+    Junta(L.Novos);
+  }
+}
+
+void RecalculaEstoque(TKvTransaction& Transacao, const std::map<int64_t, TValor>& Datas) {
+  TKvQuery Q;
+  Q.SetDatabase(Transacao.DefaultDatabase());
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("select IRESULT from P_RECALCULAPERIODOESTOQUE(:EMPRESA, :DATA)");
+  for (const auto& [Empresa, Data] : Datas) {
+    Q.Params().ParamByName("EMPRESA").AsInteger(static_cast<int32_t>(Empresa));
+    Q.Params().ParamByName("DATA").AsDate(Data.ComoDataHora());
+    Q.Open();
+    Q.Close();
+  }
+}
+
+}  // namespace
+
 std::vector<TErroAplicacao> TModuloGenerico::AS_ApplyUpdates(const std::string& ProviderName,
                                                              const std::string& Delta, int MaxErrors) {
   if (!FAGerar.empty()) GeraAtualizacoes();
-  return TRemoteDataModule::AS_ApplyUpdates(ProviderName, Delta, MaxErrors);
+  const DefinicaoProvedor* Definicao = ProcuraProvedor(FDefinicao, ProviderName);
+  TKvTransaction* Transacao = ProviderByName(ProviderName).Transacao();
+  // Outside a transaction of the client's the provider commits each delta itself: posted as it goes.
+  if (!Definicao || !Definicao->PostagemEstoqueAdiada || !Transacao || !Transacao->InTransaction())
+    return TRemoteDataModule::AS_ApplyUpdates(ProviderName, Delta, MaxErrors);
+  ContextoSemRecalculo(*Transacao, true);
+  std::vector<TErroAplicacao> Erros;
+  try {
+    Erros = TRemoteDataModule::AS_ApplyUpdates(ProviderName, Delta, MaxErrors);
+  } catch (...) {
+    if (Transacao->InTransaction()) ContextoSemRecalculo(*Transacao, false);
+    throw;
+  }
+  ContextoSemRecalculo(*Transacao, false);
+  JuntaDatasEstoque(DecodificaDelta(Delta), FRecalculosEstoque[Transacao]);
+  return Erros;
+}
+
+TValor TModuloGenerico::AS_DataRequest(const std::string& ProviderName, const TValor& Data) {
+  const int Pedido = Data.Tipo() == TTipoValor::Inteiro32 ? static_cast<int>(Data.ComoInteiro()) : 0;
+  TKvTransaction* Transacao = Pedido >= 1 && Pedido <= 4 ? ProviderByName(ProviderName).Transacao() : nullptr;
+  const auto Pendente = Transacao ? FRecalculosEstoque.find(Transacao) : FRecalculosEstoque.end();
+  // A begin within the open transaction goes on in it, still owing.
+  if (Pendente == FRecalculosEstoque.end() || (Pedido == 1 && Transacao->InTransaction()))
+    return TRemoteDataModule::AS_DataRequest(ProviderName, Data);
+  // A new transaction, or one rolled back (by the client, or as its session idled), owes nothing.
+  const std::map<int64_t, TValor> Datas = std::move(Pendente->second);
+  FRecalculosEstoque.erase(Pendente);
+  if ((Pedido == 2 || Pedido == 4) && Transacao->InTransaction()) {
+    try {
+      RecalculaEstoque(*Transacao, Datas);
+    } catch (...) {
+      Transacao->Rollback();
+      throw;
+    }
+  }
+  return TRemoteDataModule::AS_DataRequest(ProviderName, Data);
 }

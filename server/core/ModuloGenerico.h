@@ -1,6 +1,7 @@
 #pragma once
 // The base of the child modules and the one class that builds a child
 // module from its definition.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ public:
 
   std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
                                               int MaxErrors) override;
+  TValor AS_DataRequest(const std::string& ProviderName, const TValor& Data) override;
 
 private:
   struct TAtualizacaoGerada {
@@ -72,4 +74,7 @@ private:
   // The datasets of the providers whose select the server builds, on the generic connection.
   std::vector<TKvDataSet*> FGenericos;
   std::vector<TKvDataSetProvider*> FProvedoresGenericos;
+  // The stock recomputations a transaction owes before its commit: the
+  // earliest date written of each company (PostagemEstoqueAdiada).
+  std::map<TKvTransaction*, std::map<int64_t, TValor>> FRecalculosEstoque;
 };

@@ -139,6 +139,29 @@ TEST_F(ImportaLoteLctoEstoque, SaldosDepoisDaContagem) {
   }
 }
 
+// The import's movements are posted with the running figures recomputed
+// once at the save: each posting of the day and the later exit carry the
+// figures worked by hand (P1: 10 at 5.00 on the 1st, two entries of 2 at
+// 6.00 on the 10th, an exit of 3 on the 20th; AÇO1: an entry of 4 at 2.50).
+TEST_F(ImportaLoteLctoEstoque, FigurasDasPostagensDepoisDaContagem) {
+  Sessao.Executa({"insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_GRADEPRODUTOS, FK_OPFISICAESTOQUE,"
+                  " FK_UNIDADEMEDIDA, DATALANCAMENTO, QUANTIDADE) values (1, 31, 912, 5, '2026-03-20', 3)"});
+  std::vector<std::string> Erros;
+  ASSERT_TRUE(Importa(Texto({Linha("P1", "C", "12", "6,00"), Linha("AÇO1", "C", "4", "2,50"),
+                             Linha("P1", "C", "12", "6,00")}),
+                      false, Erros));
+  const std::vector<std::vector<std::string>> Esperadas{
+      {"31", "01/03/2026", "E", "10.000000", "50.00", "5.000000"},
+      {"31", "10/03/2026", "E", "12.000000", "62.00", "5.166667"},
+      {"31", "10/03/2026", "E", "14.000000", "74.00", "5.285714"},
+      {"31", "20/03/2026", "S", "11.000000", "58.14", "5.285714"},
+      {"32", "10/03/2026", "E", "4.000000", "10.00", "2.500000"}};
+  EXPECT_EQ(Sessao.Linhas("select FK_GRADEPRODUTO, DATALANCAMENTO, TIPOENTRADASAIDA, SALDOATUAL, VALORTOTALESTOQUE,"
+                          " PRECOMEDIO from MOVIMENTOESTOQUE order by FK_GRADEPRODUTO, DATALANCAMENTO,"
+                          " FK_LANCAMENTOESTOQUE"),
+            Esperadas);
+}
+
 // Two lines of one product each counted below its balance make two exits
 // from the same balance; under an exit that refuses a negative balance the
 // database refuses the second, its message is shown and nothing is stored.
@@ -150,6 +173,11 @@ TEST_F(ImportaLoteLctoEstoque, GravacaoRecusadaNaoGuardaNada) {
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Saldo insuficiente no estoque LOJA para o produto P1"});
   EXPECT_EQ(Sessao.Valor("select count(*) from LOTELANCAMENTOSESTOQUE"), "0");
   EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE"), "1");
+  // The next save starts afresh: its movement posted, the balance the counted one.
+  ASSERT_TRUE(Importa(Texto({Linha("P1", "C", "8")}), false, Erros));
+  EXPECT_EQ(Roteiro.Textos().size(), 1u);
+  EXPECT_EQ(Sessao.Valor("select NSALDOATUALFISICO from P_SALDOESTOQUEPRODUTO(901, 1, 31, '2026-03-31', 'N', 'N')"),
+            "8.000000");
 }
 
 // The button and Ctrl+Enter in the file name open the dialog of text files

@@ -173,6 +173,8 @@ extern const DefinicaoModulo DMCadLctoEstoque{
          Reprocessamento("QReprocessaLctoLote", "P_ReprocessaEstoqueLctoLote", true),
          Reprocessamento("QReprocessaQtdeEstoque", "P_ReprocessaQuantidadeEstoque", false)},
     .Provedores = {{.Nome = "dspCadLctoEstoque", .DataSet = "QLctoEstoque"},
+                   // The counted stock's import: its movements recomputed once at the commit.
+                   {.Nome = "dspImportaLctoEstoque", .DataSet = "QLctoEstoque", .PostagemEstoqueAdiada = true},
                    {.Nome = "dspLoteLctoEstoque", .DataSet = "QLoteLctoEstoque"},
                    {.Nome = "dspUnidadeMedida", .DataSet = "QUnidadeMedida"},
                    {.Nome = "dspProdutos", .DataSet = "QProdutos"},
