@@ -218,6 +218,8 @@ public:
   void RecalculaImpostosItem();
   // The item put in edit, its total and taxes recalculated, posted.
   void RecalculaImpostosItemGravando();
+  // The same for every item, NaLinha run on each row as it then stands.
+  void RecalculaItensGravando(const std::function<void()>& NaLinha);
   void CalculaIIItem();
   void CalculaIpiItem();
   void CalculaIcmsItem();

@@ -178,16 +178,19 @@ void EscreveRetencoes(TClientDataSet& N, const RTN::TRetencoesNota& R) {
   for (const auto& T : Retencoes) Escreve(N, T.Campo, T.Valor);
 }
 
-// The items walked from the first, each recalculated first when asked.
+// The items summed as their rows hold them, each recalculated first when asked.
 RTN::TSomasNota SomaItensNota(TCadNotaFiscalSaida& Tela, bool RecalculaItem) {
   TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
   RTN::TSomasNota Somas;
   if (!I.Active() || I.IsEmpty()) return Somas;
   const TCamposSoma Campos = CamposSoma(I);
-  for (I.First(); !I.Eof(); I.Next()) {
-    if (RecalculaItem) Tela.RecalculaImpostosItemGravando();
-    RTN::SomaItemNota(Somas, ItemSoma(Campos));
+  const auto Soma = [&] { RTN::SomaItemNota(Somas, ItemSoma(Campos)); };
+  if (RecalculaItem) {
+    Tela.RecalculaItensGravando(Soma);
+    return Somas;
   }
+  I.CheckBrowseMode();
+  for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) I.LeRegistro(Registro, Soma);
   return Somas;
 }
 
