@@ -470,9 +470,9 @@ void TCadNotaFiscalSaida::HabilitaQuantidadeEstoque() {
     I.FieldByName("QUANTIDADEESTOQUE").SetAsFloat(0);
 }
 
-void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
+bool TCadNotaFiscalSaida::RateiaValoresProporcionais() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  if (!I.Active() || I.IsEmpty()) return;
+  if (!I.Active() || I.IsEmpty()) return false;
   TKvClientDataSet& N = DataSet();
   TKvClientDataSet& DI = cdsDeclaracaoImportacao;
   const int Atual = I.FieldByName("PK").AsInteger();
@@ -481,6 +481,7 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
     I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
     I.EnableControls();
   };
+  bool Mudou = false;
   try {
     I.CheckBrowseMode();
     const TField &Incorpora = I.FieldByName("INCORPORANOTOTAL"), &Total = I.FieldByName("VALORTOTAL"),
@@ -529,12 +530,14 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
       Aduaneiras.SetAsFloat(P.DespesasAduaneiras);
       AFRMM.SetAsFloat(P.AFRMM);
       I.Post();
+      Mudou = true;
     }
   } catch (...) {
     Restaura();
     throw;
   }
   Restaura();
+  return Mudou;
 }
 
 void TCadNotaFiscalSaida::RepartePrecoPorTotal(double Total) {

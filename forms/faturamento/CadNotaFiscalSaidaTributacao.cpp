@@ -226,13 +226,15 @@ void TCadNotaFiscalSaida::RecalculaImpostosItemGravando() {
 
 // The columns and the context found once; each row read where it stands and
 // put in edit only when its values change.
-void TCadNotaFiscalSaida::RecalculaItensGravando(const std::function<void()>& NaLinha) {
+bool TCadNotaFiscalSaida::RecalculaItensGravando(const std::function<void(const TValoresTributosItem*)>& NaLinha) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  if (!I.Active() || I.IsEmpty()) return;
+  if (!I.Active() || I.IsEmpty()) return false;
   I.CheckBrowseMode();
   const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(I);
   const TCamposValorItem Valores = CamposValorItem(I);
   TContextoTributacao Contexto = ContextoTributacao();
+  TClientDataSet& N = DataSet();
+  bool Gravou = false;
   for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) {
     TValoresTributosItem Lido, Item;
     bool Mudou = false;
@@ -241,17 +243,19 @@ void TCadNotaFiscalSaida::RecalculaItensGravando(const std::function<void()>& Na
       Item = Lido;
       CalculaTotalEImpostos(Item, Contexto);
       Mudou = MudouValorItem(Lido, Item);
-      if (!Mudou) NaLinha();
+      if (!Mudou) NaLinha(&Lido);
     });
     if (Mudou) {
       I.SetRecNo(Registro);
       I.Edit();
       EscreveItem(I, Campos, Lido, Item);
       I.Post();
-      NaLinha();
+      NaLinha(nullptr);
+      Gravou = true;
     }
-    GravaAliquotaSimples(DataSet(), Contexto);
+    GravaAliquotaSimples(N, Contexto);
   }
+  return Gravou;
 }
 
 void TCadNotaFiscalSaida::CarregaSTAnteriorItem() {
