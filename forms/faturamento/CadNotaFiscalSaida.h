@@ -218,6 +218,10 @@ public:
   void RecalculaImpostosItem();
   // The item put in edit, its total and taxes recalculated, posted.
   void RecalculaImpostosItemGravando();
+  // The same for every item, NaLinha run on each row as it then stands,
+  // with the item's values when the row was left as read; whether it
+  // changed an item.
+  bool RecalculaItensGravando(const std::function<void(const TValoresTributosItem*)>& NaLinha);
   void CalculaIIItem();
   void CalculaIpiItem();
   void CalculaIcmsItem();
@@ -291,7 +295,8 @@ public:
   void AjustaMultiploVenda();
   void ConverteQuantidadeEstoque();
   void HabilitaQuantidadeEstoque();
-  void RateiaValoresProporcionais();
+  // Whether it changed an item's shares.
+  bool RateiaValoresProporcionais();
   void RepartePrecoPorTotal(double Total);
   // The processing item's labour and, when not typed, its raw material's
   // percentage, as each item row is read or saved.

@@ -470,9 +470,9 @@ void TCadNotaFiscalSaida::HabilitaQuantidadeEstoque() {
     I.FieldByName("QUANTIDADEESTOQUE").SetAsFloat(0);
 }
 
-void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
+bool TCadNotaFiscalSaida::RateiaValoresProporcionais() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  if (!I.Active() || I.IsEmpty()) return;
+  if (!I.Active() || I.IsEmpty()) return false;
   TKvClientDataSet& N = DataSet();
   TKvClientDataSet& DI = cdsDeclaracaoImportacao;
   const int Atual = I.FieldByName("PK").AsInteger();
@@ -481,13 +481,32 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
     I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
     I.EnableControls();
   };
+  bool Mudou = false;
   try {
-    std::vector<RINV::TItemRateio> Itens;
+    I.CheckBrowseMode();
     const TField &Incorpora = I.FieldByName("INCORPORANOTOTAL"), &Total = I.FieldByName("VALORTOTAL"),
                  &Peso = I.FieldByName("PESOLIQUIDO");
-    for (I.First(); !I.Eof(); I.Next())
-      Itens.push_back(
-          {.IncorporaNoTotal = Incorpora.AsString() == "S", .ValorTotal = Total.AsFloat(), .PesoLiquido = Peso.AsFloat()});
+    TField &Desconto = I.FieldByName("DESCONTOPROPORCIONAL"), &Frete = I.FieldByName("FRETEPROPORCIONAL"),
+           &Seguro = I.FieldByName("SEGUROPROPORCIONAL"), &DespAcessoria = I.FieldByName("DESPACESSORIAPROPORCIONAL"),
+           &Aduaneiras = I.FieldByName("DESPESASADUANEIRAS"), &AFRMM = I.FieldByName("VALORAFRMM");
+    const auto Parte = [&]() -> RINV::TValoresProporcionais {
+      return {.Desconto = Desconto.AsFloat(),
+              .Frete = Frete.AsFloat(),
+              .Seguro = Seguro.AsFloat(),
+              .DespAcessoria = DespAcessoria.AsFloat(),
+              .DespesasAduaneiras = Aduaneiras.AsFloat(),
+              .AFRMM = AFRMM.AsFloat()};
+    };
+    const int Registros = I.RecordCount();
+    std::vector<RINV::TItemRateio> Itens;
+    std::vector<RINV::TValoresProporcionais> Atuais;
+    for (int Registro = 1; Registro <= Registros; ++Registro)
+      I.LeRegistro(Registro, [&] {
+        Itens.push_back({.IncorporaNoTotal = Incorpora.AsString() == "S",
+                         .ValorTotal = Total.AsFloat(),
+                         .PesoLiquido = Peso.AsFloat()});
+        Atuais.push_back(Parte());
+      });
     const RINV::TValoresProporcionais Nota{
         .Desconto = N.FieldByName("VALORTOTALDESCONTO").AsFloat(),
         .Frete = N.FieldByName("VALORFRETE").AsFloat(),
@@ -497,12 +516,12 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
         .AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsFloat() : 0};
     const std::vector<RINV::TValoresProporcionais> Partes =
         RINV::RateiaValoresProporcionais(Itens, Nota, EhOperacaoImportacao);
-    TField &Desconto = I.FieldByName("DESCONTOPROPORCIONAL"), &Frete = I.FieldByName("FRETEPROPORCIONAL"),
-           &Seguro = I.FieldByName("SEGUROPROPORCIONAL"), &DespAcessoria = I.FieldByName("DESPACESSORIAPROPORCIONAL"),
-           &Aduaneiras = I.FieldByName("DESPESASADUANEIRAS"), &AFRMM = I.FieldByName("VALORAFRMM");
-    size_t K = 0;
-    for (I.First(); !I.Eof(); I.Next(), ++K) {
-      const RINV::TValoresProporcionais& P = Partes[K];
+    for (size_t K = 0; K < Partes.size(); ++K) {
+      const RINV::TValoresProporcionais &P = Partes[K], &A = Atuais[K];
+      if (P.Desconto == A.Desconto && P.Frete == A.Frete && P.Seguro == A.Seguro &&
+          P.DespAcessoria == A.DespAcessoria && P.DespesasAduaneiras == A.DespesasAduaneiras && P.AFRMM == A.AFRMM)
+        continue;
+      I.SetRecNo(static_cast<int>(K) + 1);
       I.Edit();
       Desconto.SetAsFloat(P.Desconto);
       Frete.SetAsFloat(P.Frete);
@@ -511,12 +530,14 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
       Aduaneiras.SetAsFloat(P.DespesasAduaneiras);
       AFRMM.SetAsFloat(P.AFRMM);
       I.Post();
+      Mudou = true;
     }
   } catch (...) {
     Restaura();
     throw;
   }
   Restaura();
+  return Mudou;
 }
 
 void TCadNotaFiscalSaida::RepartePrecoPorTotal(double Total) {

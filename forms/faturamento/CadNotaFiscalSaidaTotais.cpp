@@ -6,17 +6,19 @@
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
-#include "Lib/core/ConsultaTela.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/data/Valor.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/ItemNota.h"
 #include "regras/faturamento/TotaisNota.h"
+#include "regras/faturamento/TributacaoItem.h"
 
 namespace {
 
@@ -97,42 +99,88 @@ TCamposSoma CamposSoma(TClientDataSet& I) {
           .FCPUFDestino = I.FieldByName("VALORFCPUFDESTINO")};
 }
 
+// A column's exact decimal; a calculated one, held as a double, at 6 decimals.
+TDecimal Exato(const TField& Campo) {
+  const TValor Valor = Campo.Value();
+  return Valor.Tipo() == TTipoValor::Decimal ? Valor.ComoDecimal() : TDecimal::DeDuplo(Campo.AsFloat(), 6);
+}
+
 RTN::TItemSoma ItemSoma(const TCamposSoma& C) {
   return {.Servico = C.Servico.AsInteger() == 10,
           .IncorporaNoTotal = C.IncorporaNoTotal.AsString() == "S",
           .TributadoInss = C.TributadoInss.AsString() == "S",
           .TipoCalculoPisCofins = C.TipoCalculoPisCofins.AsInteger(),
-          .ValorTotal = C.ValorTotal.AsCurrency().ParaReal(),
-          .ValorPis = C.ValorPis.AsFloat(),
-          .ValorCofins = C.ValorCofins.AsFloat(),
-          .ValorTotalImpostos = C.ValorTotalImpostos.AsFloat(),
-          .ValorMaoObraBenef = C.ValorMaoObraBenef.AsFloat(),
-          .ValorMatPrimaBenef = C.ValorMatPrimaBenef.AsFloat(),
-          .PesoBruto = C.PesoBruto.AsFloat(),
-          .PesoLiquido = C.PesoLiquido.AsFloat(),
-          .Quantidade = C.Quantidade.AsFloat(),
-          .ValorII = C.ValorII.AsFloat(),
-          .BaseIcms = C.BaseIcms.AsFloat(),
-          .ValorIcms = C.ValorIcms.AsFloat(),
-          .ValorIcmsZFM = C.ValorIcmsZFM.AsFloat(),
-          .ValorIcmsSimples = C.ValorIcmsSimples.AsFloat(),
-          .BaseIcmsST = C.BaseIcmsST.AsFloat(),
-          .ValorIcmsST = C.ValorIcmsST.AsFloat(),
-          .BaseFCPST = C.BaseFCPST.AsFloat(),
-          .ValorFCPST = C.ValorFCPST.AsFloat(),
-          .ValorFCPSTAnterior = C.ValorFCPSTAnterior.AsFloat(),
-          .BaseIpi = C.BaseIpi.AsFloat(),
-          .ValorIpi = C.ValorIpi.AsFloat(),
-          .ValorIpiDevolvido = C.ValorIpiDevolvido.AsFloat(),
-          .ValorPisZFM = C.ValorPisZFM.AsFloat(),
-          .ValorCofinsZFM = C.ValorCofinsZFM.AsFloat(),
-          .IcmsUFDestino = C.IcmsUFDestino.AsFloat(),
-          .IcmsUFRemetente = C.IcmsUFRemetente.AsFloat(),
-          .FCPUFDestino = C.FCPUFDestino.AsFloat()};
+          .ValorTotal = Exato(C.ValorTotal),
+          .ValorPis = Exato(C.ValorPis),
+          .ValorCofins = Exato(C.ValorCofins),
+          .ValorTotalImpostos = Exato(C.ValorTotalImpostos),
+          .ValorMaoObraBenef = Exato(C.ValorMaoObraBenef),
+          .ValorMatPrimaBenef = Exato(C.ValorMatPrimaBenef),
+          .PesoBruto = Exato(C.PesoBruto),
+          .PesoLiquido = Exato(C.PesoLiquido),
+          .Quantidade = Exato(C.Quantidade),
+          .ValorII = Exato(C.ValorII),
+          .BaseIcms = Exato(C.BaseIcms),
+          .ValorIcms = Exato(C.ValorIcms),
+          .ValorIcmsZFM = Exato(C.ValorIcmsZFM),
+          .ValorIcmsSimples = Exato(C.ValorIcmsSimples),
+          .BaseIcmsST = Exato(C.BaseIcmsST),
+          .ValorIcmsST = Exato(C.ValorIcmsST),
+          .BaseFCPST = Exato(C.BaseFCPST),
+          .ValorFCPST = Exato(C.ValorFCPST),
+          .ValorFCPSTAnterior = Exato(C.ValorFCPSTAnterior),
+          .BaseIpi = Exato(C.BaseIpi),
+          .ValorIpi = Exato(C.ValorIpi),
+          .ValorIpiDevolvido = Exato(C.ValorIpiDevolvido),
+          .ValorPisZFM = Exato(C.ValorPisZFM),
+          .ValorCofinsZFM = Exato(C.ValorCofinsZFM),
+          .IcmsUFDestino = Exato(C.IcmsUFDestino),
+          .IcmsUFRemetente = Exato(C.IcmsUFRemetente),
+          .FCPUFDestino = Exato(C.FCPUFDestino)};
 }
 
-// Rounded once, to the field's decimals.
-void Escreve(TClientDataSet& N, const char* Campo, const TDecimal& Valor) { N.FieldByName(Campo).SetAsBCD(Valor); }
+// The same from the item's values as just read from its row (its columns
+// hold them at the same decimals), the columns outside them read.
+RTN::TItemSoma ItemSoma(const TCamposSoma& C, const TValoresTributosItem& I) {
+  return {.Servico = I.FK_TipoProduto == 10,
+          .IncorporaNoTotal = C.IncorporaNoTotal.AsString() == "S",
+          .TributadoInss = C.TributadoInss.AsString() == "S",
+          .TipoCalculoPisCofins = I.FK_TipoCalculoPisCofins,
+          .ValorTotal = I.ValorTotal.Decimal(),
+          .ValorPis = I.ValorPis.Decimal(),
+          .ValorCofins = I.ValorCofins.Decimal(),
+          .ValorTotalImpostos = I.ValorTotalImpostos.Decimal(),
+          .ValorMaoObraBenef = Exato(C.ValorMaoObraBenef),
+          .ValorMatPrimaBenef = I.ValorMatPrimaBenef.Decimal(),
+          .PesoBruto = Exato(C.PesoBruto),
+          .PesoLiquido = Exato(C.PesoLiquido),
+          .Quantidade = I.QuantidadeItem.Decimal(),
+          .ValorII = I.ValorII.Decimal(),
+          .BaseIcms = I.BaseIcms.Decimal(),
+          .ValorIcms = I.ValorIcms.Decimal(),
+          .ValorIcmsZFM = I.ValorIcmsZFM.Decimal(),
+          .ValorIcmsSimples = I.ValorIcmsSimples.Decimal(),
+          .BaseIcmsST = I.BaseIcmsSubstTrib.Decimal(),
+          .ValorIcmsST = I.ValorIcmsSubstTrib.Decimal(),
+          .BaseFCPST = I.BaseFCPST.Decimal(),
+          .ValorFCPST = I.ValorFCPST.Decimal(),
+          .ValorFCPSTAnterior = I.ValorFCPSTAnterior.Decimal(),
+          .BaseIpi = I.BaseIpi.Decimal(),
+          .ValorIpi = I.ValorIpi.Decimal(),
+          .ValorIpiDevolvido = I.ValorIpiDevolvido.Decimal(),
+          .ValorPisZFM = I.ValorPisZFM.Decimal(),
+          .ValorCofinsZFM = I.ValorCofinsZFM.Decimal(),
+          .IcmsUFDestino = I.ValorIcmsInterestUFDestino.Decimal(),
+          .IcmsUFRemetente = I.ValorIcmsInterestUFRemetente.Decimal(),
+          .FCPUFDestino = I.ValorFCPUFDestino.Decimal()};
+}
+
+// Rounded once, to the field's decimals; a field that holds the value already is left alone.
+void Escreve(TClientDataSet& N, const char* Campo, const TDecimal& Valor) {
+  TField& F = N.FieldByName(Campo);
+  if (!F.IsNull() && F.AsBCD() == Valor) return;
+  F.SetAsBCD(Valor);
+}
 
 // The header's totals each pass writes.
 void EscreveTotais(TClientDataSet& N, const RTN::TSomasNota& S) {
@@ -178,17 +226,28 @@ void EscreveRetencoes(TClientDataSet& N, const RTN::TRetencoesNota& R) {
   for (const auto& T : Retencoes) Escreve(N, T.Campo, T.Valor);
 }
 
-// The items walked from the first, each recalculated first when asked.
-RTN::TSomasNota SomaItensNota(TCadNotaFiscalSaida& Tela, bool RecalculaItem) {
-  TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+// The items' sums and whether the pass changed an item.
+struct TPassoItens {
   RTN::TSomasNota Somas;
-  if (!I.Active() || I.IsEmpty()) return Somas;
+  bool Mudou = false;
+};
+
+// The items summed as their rows hold them, each recalculated first when asked.
+TPassoItens SomaItensNota(TCadNotaFiscalSaida& Tela, bool RecalculaItem) {
+  TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+  TPassoItens Passo;
+  if (!I.Active() || I.IsEmpty()) return Passo;
   const TCamposSoma Campos = CamposSoma(I);
-  for (I.First(); !I.Eof(); I.Next()) {
-    if (RecalculaItem) Tela.RecalculaImpostosItemGravando();
-    RTN::SomaItemNota(Somas, ItemSoma(Campos));
+  if (RecalculaItem) {
+    Passo.Mudou = Tela.RecalculaItensGravando([&](const TValoresTributosItem* Lido) {
+      RTN::SomaItemNota(Passo.Somas, Lido ? ItemSoma(Campos, *Lido) : ItemSoma(Campos));
+    });
+    return Passo;
   }
-  return Somas;
+  I.CheckBrowseMode();
+  const auto Soma = [&] { RTN::SomaItemNota(Passo.Somas, ItemSoma(Campos)); };
+  for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) I.LeRegistro(Registro, Soma);
+  return Passo;
 }
 
 // The previous-retention query's parameters from the invoice.
@@ -246,10 +305,11 @@ struct TPassosTotais {
 
 // The retentions, the header's totals, the redistribution, the total and
 // the installments, on the header in edit.
-void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const TOperacaoTotais& Operacao,
+void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, const TOperacaoTotais& Operacao,
                        const TCadNotaFiscalSaida::TTituloAnterior& Titulo, const TPassosTotais& Passos) {
   TKvClientDataSet& N = Tela.DataSet();
   const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  RTN::TSomasNota Somas = Itens.Somas;
   auto Cliente = LinhaTotais("Faturamento.PessoaEPaisDaEntidade",
                              N.FieldByName("FK_ENTIDADES").AsInteger());
   const TDecimal RetidoAnterior = Tela.RetidoNota();
@@ -277,8 +337,9 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const T
   const double AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsFloat() : 0;
   if (Passos.Redistribui || V("VALORTOTALDESCONTO") != 0 || V("VALORFRETE") != 0 || V("VALORSEGURO") != 0 ||
       V("VALORDESPACESSORIA") != 0 || V("DESPESASADUANEIRAS") != 0 || AFRMM != 0) {
-    if (Operacao.RecalculoAutomatico) Tela.RateiaValoresProporcionais();
-    Somas = SomaItensNota(Tela, Passos.RecalculaItem);
+    // Items that neither pass changed sum as they did.
+    const bool Rateou = Operacao.RecalculoAutomatico && Tela.RateiaValoresProporcionais();
+    if (Itens.Mudou || Rateou) Somas = SomaItensNota(Tela, Passos.RecalculaItem).Somas;
   }
   if (TotaisSim("SomaQuantidadeVolumes"))
     N.FieldByName("TOTALVOLUMES").SetAsInteger(static_cast<int>(Somas.Quantidade.ComEscala(6).Unidades() / 1000000));
@@ -384,8 +445,8 @@ void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, boo
     I.EnableControls();
   };
   try {
-    const RTN::TSomasNota Somas = SomaItensNota(*this, Passos.RecalculaItem);
-    if (N.EmEdicao()) TotalizaCabecalho(*this, Somas, Operacao, Titulo, Passos);
+    const TPassoItens Itens = SomaItensNota(*this, Passos.RecalculaItem);
+    if (N.EmEdicao()) TotalizaCabecalho(*this, Itens, Operacao, Titulo, Passos);
   } catch (...) {
     // An item whose recalculation failed keeps what it had.
     if (I.EmEdicao()) I.Cancel();

@@ -3,6 +3,9 @@
 // library, and its values written back into the item.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -104,14 +107,34 @@ void EditaDataSetTributado(TClientDataSet& D) {
   if (D.State() != TDataSetState::dsEdit && D.State() != TDataSetState::dsInsert) D.Edit();
 }
 
-TValoresTributosItem LeItem(TClientDataSet& I, const TCamposTributacaoNFSaida& Campos) {
+// The item columns read outside the dialog's fields, found once.
+struct TCamposValorItem {
+  TField &Grade, &TipoProduto;
+  std::array<TField*, std::size(ColunasValorItem)> Valores;
+  std::array<TField*, std::size(ColunasTextoItem)> Textos;
+};
+
+TCamposValorItem CamposValorItem(TClientDataSet& I) {
+  TCamposValorItem C{.Grade = I.FieldByName("FK_GRADEPRODUTOS"), .TipoProduto = I.FieldByName("FK_TIPOPRODUTO")};
+  for (size_t K = 0; K < C.Valores.size(); ++K) C.Valores[K] = I.FindField(ColunasValorItem[K].Campo);
+  for (size_t K = 0; K < C.Textos.size(); ++K) C.Textos[K] = &I.FieldByName(ColunasTextoItem[K].Campo);
+  return C;
+}
+
+TValoresTributosItem LeItem(const TCamposTributacaoNFSaida& Campos, const TCamposValorItem& Valores) {
   TValoresTributosItem Item = LeItemTributacao(Campos);
-  Item.FK_GradeProdutos = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
-  Item.FK_TipoProduto = I.FieldByName("FK_TIPOPRODUTO").AsInteger();
-  for (const TColunaValorItem& C : ColunasValorItem)
-    if (const TField* Campo = I.FindField(C.Campo)) C.Escreve(Item, Campo->AsFloat());
-  for (const auto& C : ColunasTextoItem) Item.*C.Membro = I.FieldByName(C.Campo).AsString();
+  Item.FK_GradeProdutos = Valores.Grade.AsInteger();
+  Item.FK_TipoProduto = Valores.TipoProduto.AsInteger();
+  for (size_t K = 0; K < Valores.Valores.size(); ++K)
+    if (const TField* Campo = Valores.Valores[K]) ColunasValorItem[K].Escreve(Item, Campo->AsFloat());
+  for (size_t K = 0; K < Valores.Textos.size(); ++K) Item.*ColunasTextoItem[K].Membro = Valores.Textos[K]->AsString();
   return Item;
+}
+
+bool MudouValorItem(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {
+  return MudouTributacao(Lido, Item) ||
+         std::any_of(std::begin(ColunasValorItem), std::end(ColunasValorItem),
+                     [&](const TColunaValorItem& C) { return C.Le(Lido) != C.Le(Item); });
 }
 
 void EscreveItem(TClientDataSet& I, const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Lido,
@@ -124,10 +147,25 @@ void EscreveItem(TClientDataSet& I, const TCamposTributacaoNFSaida& Campos, cons
   }
 }
 
+// The header's Simples rate as the rules left it.
+void GravaAliquotaSimples(TClientDataSet& N, const TContextoTributacao& Contexto) {
+  TField& Simples = N.FieldByName("ALIQUOTAICMSSIMPLES");
+  if (Contexto.AliquotaIcmsSimples != static_cast<long double>(Arredonda(2, Simples.AsFloat()))) {
+    EditaDataSetTributado(N);
+    Simples.SetAsFloat(static_cast<double>(Contexto.AliquotaIcmsSimples));
+  }
+}
+
+void CalculaTotalEImpostos(TValoresTributosItem& Item, TContextoTributacao& Contexto) {
+  ::CalculaValorTotalItem(Item, Contexto);
+  ::RecalculaImpostosItem(Item, Contexto);
+}
+
 }  // namespace
 
 TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {
-  return LeItem(cdsItensNotaFiscalSaida, CamposTributacaoNFSaida(cdsItensNotaFiscalSaida));
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  return LeItem(CamposTributacaoNFSaida(I), CamposValorItem(I));
 }
 
 void TCadNotaFiscalSaida::EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {
@@ -159,16 +197,12 @@ TContextoTributacao TCadNotaFiscalSaida::ContextoTributacao() {
 void TCadNotaFiscalSaida::AplicaAoItem(const TPassoTributacao& Passo) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(I);
-  const TValoresTributosItem Lido = LeItem(I, Campos);
+  const TValoresTributosItem Lido = LeItem(Campos, CamposValorItem(I));
   TValoresTributosItem Item = Lido;
   TContextoTributacao Contexto = ContextoTributacao();
   Passo(Item, Contexto);
   EscreveItem(I, Campos, Lido, Item);
-  TField& Simples = DataSet().FieldByName("ALIQUOTAICMSSIMPLES");
-  if (Contexto.AliquotaIcmsSimples != static_cast<long double>(Arredonda(2, Simples.AsFloat()))) {
-    EditaDataSetTributado(DataSet());
-    Simples.SetAsFloat(static_cast<double>(Contexto.AliquotaIcmsSimples));
-  }
+  GravaAliquotaSimples(DataSet(), Contexto);
 }
 
 void TCadNotaFiscalSaida::RecalculaImpostosItem() { AplicaAoItem(::RecalculaImpostosItem); }
@@ -186,11 +220,42 @@ void TCadNotaFiscalSaida::CalculaValorTotalItem() { AplicaAoItem(::CalculaValorT
 // The total and the taxes on one read and one write of the item.
 void TCadNotaFiscalSaida::RecalculaImpostosItemGravando() {
   EditaDataSetTributado(cdsItensNotaFiscalSaida);
-  AplicaAoItem([](TValoresTributosItem& Item, TContextoTributacao& Contexto) {
-    ::CalculaValorTotalItem(Item, Contexto);
-    ::RecalculaImpostosItem(Item, Contexto);
-  });
+  AplicaAoItem(CalculaTotalEImpostos);
   cdsItensNotaFiscalSaida.Post();
+}
+
+// The columns and the context found once; each row read where it stands and
+// put in edit only when its values change.
+bool TCadNotaFiscalSaida::RecalculaItensGravando(const std::function<void(const TValoresTributosItem*)>& NaLinha) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active() || I.IsEmpty()) return false;
+  I.CheckBrowseMode();
+  const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(I);
+  const TCamposValorItem Valores = CamposValorItem(I);
+  TContextoTributacao Contexto = ContextoTributacao();
+  TClientDataSet& N = DataSet();
+  bool Gravou = false;
+  for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) {
+    TValoresTributosItem Lido, Item;
+    bool Mudou = false;
+    I.LeRegistro(Registro, [&] {
+      Lido = LeItem(Campos, Valores);
+      Item = Lido;
+      CalculaTotalEImpostos(Item, Contexto);
+      Mudou = MudouValorItem(Lido, Item);
+      if (!Mudou) NaLinha(&Lido);
+    });
+    if (Mudou) {
+      I.SetRecNo(Registro);
+      I.Edit();
+      EscreveItem(I, Campos, Lido, Item);
+      I.Post();
+      NaLinha(nullptr);
+      Gravou = true;
+    }
+    GravaAliquotaSimples(N, Contexto);
+  }
+  return Gravou;
 }
 
 void TCadNotaFiscalSaida::CarregaSTAnteriorItem() {

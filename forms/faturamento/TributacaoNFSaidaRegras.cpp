@@ -80,6 +80,11 @@ TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos) {
   return Item;
 }
 
+bool MudouTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {
+  return std::any_of(std::begin(Ligacoes), std::end(Ligacoes),
+                     [&](const TLigacaoCampo& L) { return L.Le(Lido) != L.Le(Item); });
+}
+
 void EscreveMudancasTributacao(const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Lido,
                                const TValoresTributosItem& Item) {
   for (const TLigacaoCampo& L : Ligacoes) {

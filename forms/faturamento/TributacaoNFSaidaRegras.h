@@ -24,6 +24,8 @@ struct TCamposTributacaoNFSaida {
 using TControlesTributacao = std::array<TWinControl*, QuantidadeControlesTributacao>;
 
 TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos);
+// Whether the model changed a field's value since Lido.
+bool MudouTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item);
 // The fields whose value the model changed since Lido, as the model's
 // immediate writes on opening.
 void EscreveMudancasTributacao(const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Lido,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/ArredondaInteiro.h"
 #include "platform/base/Currency.h"
@@ -24,11 +25,9 @@ bool MultiplicaEm64(int64_t& Valor, int Expoente) {
   return !__builtin_mul_overflow(Valor, static_cast<int64_t>(Potencia10(Expoente)), &Valor);
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void ForaDoLimite() { throw EOverflow("Valor fora do limite decimal."); }
-
 int64_t CabeEm64(__int128 Valor) {
   if (Valor > INT64_MAX || Valor < INT64_MIN) [[unlikely]]
-    ForaDoLimite();
+    TDecimal::ForaDoLimite();
   return static_cast<int64_t>(Valor);
 }
 
@@ -38,7 +37,7 @@ int64_t CabeEm64(__int128 Valor) {
   if (Para >= De) {
     const __int128 Fator = Potencia10(Para - De);
     const __int128 Limite = (~static_cast<unsigned __int128>(0) >> 1) / Fator;
-    if (Valor > Limite || Valor < -Limite) ForaDoLimite();
+    if (Valor > Limite || Valor < -Limite) throw EOverflow("Valor fora do limite decimal.");
     return Valor * Fator;
   }
   const __int128 Divisor = Potencia10(De - Para);
@@ -47,30 +46,42 @@ int64_t CabeEm64(__int128 Valor) {
   return Valor < 0 ? -Quociente : Quociente;
 }
 
+// Magnitude / 10^Expoente rounded half up, each divisor a constant the
+// compiler turns into a multiplication.
+template <int Expoente>
+uint64_t DivideMetadeAcima(uint64_t Magnitude) {
+  constexpr auto Divisor = static_cast<uint64_t>(Potencias10[Expoente]);
+  return Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
+}
+
+template <size_t... E>
+uint64_t DivideMetadeAcima(uint64_t Magnitude, int Expoente, std::index_sequence<E...>) {
+  uint64_t Quociente = 0;
+  (void)((static_cast<int>(E) == Expoente && (Quociente = DivideMetadeAcima<static_cast<int>(E)>(Magnitude), true)) ||
+         ...);
+  return Quociente;
+}
+
 // The same, in 64 bits when the value and the power of ten fit there.
 inline __int128 Reescala(__int128 Valor, int De, int Para) {
   if (Valor < -INT64_MAX || Valor > INT64_MAX || De - Para > 18 || Para - De > 18) return ReescalaLarga(Valor, De, Para);
-  const auto Fator = static_cast<int64_t>(Potencia10(Para >= De ? Para - De : De - Para));
-  if (Para >= De) return Valor * Fator;  // below 2^126
-  const uint64_t Magnitude = static_cast<uint64_t>(Valor < 0 ? -Valor : Valor), Divisor = static_cast<uint64_t>(Fator);
-  const uint64_t Quociente = Magnitude / Divisor + (Magnitude % Divisor >= (Divisor + 1) / 2 ? 1 : 0);
+  if (Para >= De) return Valor * static_cast<int64_t>(Potencia10(Para - De));  // below 2^126
+  const uint64_t Quociente = DivideMetadeAcima(static_cast<uint64_t>(Valor < 0 ? -Valor : Valor), De - Para,
+                                               std::make_index_sequence<19>());
   return Valor < 0 ? -static_cast<__int128>(Quociente) : static_cast<__int128>(Quociente);
-}
-
-[[noreturn, gnu::cold, gnu::noinline]] void EscalaInvalida(int Escala) {
-  throw EOverflow("Escala decimal inválida: " + std::to_string(Escala));
 }
 
 int VerificaEscala(int Escala) {
   if (Escala < 0 || Escala > TDecimal::EscalaMaxima) [[unlikely]]
-    EscalaInvalida(Escala);
+    TDecimal::EscalaInvalida(Escala);
   return Escala;
 }
 
 }  // namespace
 
-TDecimal::TDecimal(int64_t Unidades, int Escala)
-    : FUnidades(Unidades), FEscala(static_cast<int8_t>(VerificaEscala(Escala))) {}
+void TDecimal::EscalaInvalida(int Escala) { throw EOverflow("Escala decimal inválida: " + std::to_string(Escala)); }
+
+void TDecimal::ForaDoLimite() { throw EOverflow("Valor fora do limite decimal."); }
 
 TDecimal TDecimal::DeTexto(std::string_view Texto) {
   const std::optional<TPartesDecimais> Partes = SeparaTextoDecimal(Texto);
@@ -146,14 +157,8 @@ TDecimal TDecimal::ComEscala(int Escala) const {
   return TDecimal(CabeEm64(Reescala(FUnidades, FEscala, Escala)), Escala);
 }
 
-TDecimal TDecimal::operator-() const { return TDecimal(CabeEm64(-static_cast<__int128>(FUnidades)), FEscala); }
-
-TDecimal& TDecimal::operator+=(const TDecimal& Outro) {
-  if (FEscala == Outro.FEscala) {
-    if (__builtin_add_overflow(FUnidades, Outro.FUnidades, &FUnidades)) [[unlikely]]
-      ForaDoLimite();
-    return *this;
-  }
+TDecimal& TDecimal::SomaEscalas(const TDecimal& Outro) {
+  if (FEscala == Outro.FEscala) ForaDoLimite();
   if (Outro.FUnidades == 0 && Outro.FEscala < FEscala) return *this;
   if (FUnidades == 0 && FEscala < Outro.FEscala) return *this = Outro;
   {
@@ -171,8 +176,6 @@ TDecimal& TDecimal::operator+=(const TDecimal& Outro) {
                    Escala);
   return *this;
 }
-
-TDecimal& TDecimal::operator-=(const TDecimal& Outro) { return *this += -Outro; }
 
 Currency TDecimal::ParaCurrency() const { return Currency::DeUnidades(ComEscala(4).Unidades()); }
 
@@ -198,8 +201,7 @@ std::string TDecimal::ParaTexto() const {
   return Texto;
 }
 
-std::strong_ordering operator<=>(const TDecimal& A, const TDecimal& B) {
-  if (A.FEscala == B.FEscala || A.FUnidades == 0 || B.FUnidades == 0) return A.FUnidades <=> B.FUnidades;
+std::strong_ordering TDecimal::ComparaEscalas(const TDecimal& A, const TDecimal& B) {
   const int Escala = std::max(A.FEscala, B.FEscala);
   const __int128 VA = A.FUnidades * Potencia10(Escala - A.FEscala);
   const __int128 VB = B.FUnidades * Potencia10(Escala - B.FEscala);

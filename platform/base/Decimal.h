@@ -17,7 +17,10 @@ public:
   static constexpr int EscalaMaxima = 18;
 
   constexpr TDecimal() = default;
-  TDecimal(int64_t Unidades, int Escala);
+  TDecimal(int64_t Unidades, int Escala) : FUnidades(Unidades), FEscala(static_cast<int8_t>(Escala)) {
+    if (Escala < 0 || Escala > EscalaMaxima) [[unlikely]]
+      EscalaInvalida(Escala);
+  }
 
   // "-1234.5678" with "." as decimal point; the text's own decimals are kept
   // (at most 18). Raises EConvertError.
@@ -46,15 +49,46 @@ public:
   bool EhZero() const { return FUnidades == 0; }
   std::string ParaTexto() const;  // every decimal of the scale, "." as decimal point
 
-  friend std::strong_ordering operator<=>(const TDecimal& A, const TDecimal& B);
+  // Values of one scale, or a zero, compared and summed here; the rest out of line.
+  friend std::strong_ordering operator<=>(const TDecimal& A, const TDecimal& B) {
+    if (A.FEscala == B.FEscala || A.FUnidades == 0 || B.FUnidades == 0) return A.FUnidades <=> B.FUnidades;
+    return ComparaEscalas(A, B);
+  }
   friend bool operator==(const TDecimal& A, const TDecimal& B) { return (A <=> B) == 0; }
-  TDecimal operator-() const;
-  TDecimal& operator+=(const TDecimal& Outro);
-  TDecimal& operator-=(const TDecimal& Outro);
+  TDecimal operator-() const {
+    if (FUnidades == INT64_MIN) [[unlikely]]
+      ForaDoLimite();
+    TDecimal Oposto = *this;
+    Oposto.FUnidades = -FUnidades;
+    return Oposto;
+  }
+  TDecimal& operator+=(const TDecimal& Outro) {
+    int64_t Soma;
+    if (FEscala == Outro.FEscala && !__builtin_add_overflow(FUnidades, Outro.FUnidades, &Soma)) [[likely]] {
+      FUnidades = Soma;
+      return *this;
+    }
+    return SomaEscalas(Outro);
+  }
+  TDecimal& operator-=(const TDecimal& Outro) {
+    int64_t Diferenca;
+    if (FEscala == Outro.FEscala && !__builtin_sub_overflow(FUnidades, Outro.FUnidades, &Diferenca)) [[likely]] {
+      FUnidades = Diferenca;
+      return *this;
+    }
+    return SomaEscalas(-Outro);
+  }
   friend TDecimal operator+(TDecimal A, const TDecimal& B) { return A += B; }
   friend TDecimal operator-(TDecimal A, const TDecimal& B) { return A -= B; }
 
+  // Raise EOverflow.
+  [[noreturn, gnu::cold]] static void EscalaInvalida(int Escala);
+  [[noreturn, gnu::cold]] static void ForaDoLimite();
+
 private:
+  static std::strong_ordering ComparaEscalas(const TDecimal& A, const TDecimal& B);
+  TDecimal& SomaEscalas(const TDecimal& Outro);
+
   int64_t FUnidades = 0;
   int8_t FEscala = 0;
 };

@@ -60,43 +60,43 @@ TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(V
 }  // namespace
 
 void SomaItemNota(TSomasNota& S, const TItemSoma& I) {
-  S.Impostos += Dec(I.ValorTotalImpostos);
-  S.MaoObra += Dec(I.ValorMaoObraBenef);
-  S.MatPrima += Dec(I.ValorMatPrimaBenef);
+  S.Impostos += I.ValorTotalImpostos;
+  S.MaoObra += I.ValorMaoObraBenef;
+  S.MatPrima += I.ValorMatPrimaBenef;
   if (I.Servico) {
-    S.Servicos += Dec(I.ValorTotal);
-    S.PisServico += Dec(I.ValorPis);
-    S.CofinsServico += Dec(I.ValorCofins);
-    if (I.TributadoInss) S.BaseInssItens += Dec(I.ValorTotal);
+    S.Servicos += I.ValorTotal;
+    S.PisServico += I.ValorPis;
+    S.CofinsServico += I.ValorCofins;
+    if (I.TributadoInss) S.BaseInssItens += I.ValorTotal;
     return;
   }
-  S.Produtos += Dec(I.ValorTotal);
-  S.PesoBruto += Dec(I.PesoBruto);
-  S.PesoLiquido += Dec(I.PesoLiquido);
+  S.Produtos += I.ValorTotal;
+  S.PesoBruto += I.PesoBruto;
+  S.PesoLiquido += I.PesoLiquido;
   if (!I.IncorporaNoTotal) return;
-  S.Mercadorias += Dec(I.ValorTotal);
-  S.II += Dec(I.ValorII);
-  S.BaseIcms += Dec(I.BaseIcms);
-  S.Icms += Dec(I.ValorIcms);
-  S.IcmsZFM += Dec(I.ValorIcmsZFM);
-  S.IcmsSimples += Dec(I.ValorIcmsSimples);
-  S.BaseIcmsST += Dec(I.BaseIcmsST);
-  S.IcmsST += Dec(I.ValorIcmsST);
-  S.BaseFCPST += Dec(I.BaseFCPST);
-  S.FCPST += Dec(I.ValorFCPST);
-  S.FCPSTAnterior += Dec(I.ValorFCPSTAnterior);
-  S.BaseIpi += Dec(I.BaseIpi);
-  S.Ipi += Dec(I.ValorIpi);
-  S.IpiDevolvido += Dec(I.ValorIpiDevolvido);
-  S.PisZFM += Dec(I.ValorPisZFM);
-  S.CofinsZFM += Dec(I.ValorCofinsZFM);
-  S.Quantidade += Dec(I.Quantidade);
-  S.IcmsUFDestino += Dec(I.IcmsUFDestino);
-  S.IcmsUFRemetente += Dec(I.IcmsUFRemetente);
-  S.FCPUFDestino += Dec(I.FCPUFDestino);
+  S.Mercadorias += I.ValorTotal;
+  S.II += I.ValorII;
+  S.BaseIcms += I.BaseIcms;
+  S.Icms += I.ValorIcms;
+  S.IcmsZFM += I.ValorIcmsZFM;
+  S.IcmsSimples += I.ValorIcmsSimples;
+  S.BaseIcmsST += I.BaseIcmsST;
+  S.IcmsST += I.ValorIcmsST;
+  S.BaseFCPST += I.BaseFCPST;
+  S.FCPST += I.ValorFCPST;
+  S.FCPSTAnterior += I.ValorFCPSTAnterior;
+  S.BaseIpi += I.BaseIpi;
+  S.Ipi += I.ValorIpi;
+  S.IpiDevolvido += I.ValorIpiDevolvido;
+  S.PisZFM += I.ValorPisZFM;
+  S.CofinsZFM += I.ValorCofinsZFM;
+  S.Quantidade += I.Quantidade;
+  S.IcmsUFDestino += I.IcmsUFDestino;
+  S.IcmsUFRemetente += I.IcmsUFRemetente;
+  S.FCPUFDestino += I.FCPUFDestino;
   if (I.TipoCalculoPisCofins == 1 || I.TipoCalculoPisCofins == 2) {
-    S.PisMercadorias += Dec(I.ValorPis);
-    S.CofinsMercadorias += Dec(I.ValorCofins);
+    S.PisMercadorias += I.ValorPis;
+    S.CofinsMercadorias += I.ValorCofins;
   }
 }
 

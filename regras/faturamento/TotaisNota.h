@@ -12,19 +12,18 @@
 
 namespace RegrasTotaisNota {
 
-// An item as the sums read it.
+// An item as the sums read it: its columns' exact values.
 struct TItemSoma {
   bool Servico = false;  // FK_TipoProduto 10
   bool IncorporaNoTotal = false;
   bool TributadoInss = false;
   int TipoCalculoPisCofins = 0;
-  long double ValorTotal = 0;  // currency, four decimals
-  double ValorPis = 0, ValorCofins = 0, ValorTotalImpostos = 0, ValorMaoObraBenef = 0, ValorMatPrimaBenef = 0;
-  double PesoBruto = 0, PesoLiquido = 0, Quantidade = 0;
-  double ValorII = 0, BaseIcms = 0, ValorIcms = 0, ValorIcmsZFM = 0, ValorIcmsSimples = 0;
-  double BaseIcmsST = 0, ValorIcmsST = 0, BaseFCPST = 0, ValorFCPST = 0, ValorFCPSTAnterior = 0;
-  double BaseIpi = 0, ValorIpi = 0, ValorIpiDevolvido = 0, ValorPisZFM = 0, ValorCofinsZFM = 0;
-  double IcmsUFDestino = 0, IcmsUFRemetente = 0, FCPUFDestino = 0;
+  TDecimal ValorTotal, ValorPis, ValorCofins, ValorTotalImpostos, ValorMaoObraBenef, ValorMatPrimaBenef;
+  TDecimal PesoBruto, PesoLiquido, Quantidade;
+  TDecimal ValorII, BaseIcms, ValorIcms, ValorIcmsZFM, ValorIcmsSimples;
+  TDecimal BaseIcmsST, ValorIcmsST, BaseFCPST, ValorFCPST, ValorFCPSTAnterior;
+  TDecimal BaseIpi, ValorIpi, ValorIpiDevolvido, ValorPisZFM, ValorCofinsZFM;
+  TDecimal IcmsUFDestino, IcmsUFRemetente, FCPUFDestino;
 };
 
 // Exact sums of the items' values as their columns hold them (up to 6 decimals).
@@ -40,7 +39,6 @@ struct TSomasNota {
 
 // The item added where it counts: a service only to the services' and
 // every item's sums; goods outside the total only to the products and weights.
-// The item's doubles are read at 6 decimals, where a column's value is exact.
 void SomaItemNota(TSomasNota& Somas, const TItemSoma& Item);
 
 // The operation's retention rates and flags.

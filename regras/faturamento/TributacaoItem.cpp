@@ -294,7 +294,7 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
                                       Dec(Item.AliquotaFCPUFDestino), Ligado(Contexto.Cliente.DifalBaseDupla),
                                       Ligado(Contexto.Cliente.FcpNaBaseDupla));
     Item.BaseIcmsUFDestino = Difal.Base;
-    Item.PercPartilhaInterestadual = 100;
+    Item.PercPartilhaInterestadual = TDecimal(100, 0);
     Item.ValorIcmsInterestUFDestino = Difal.Difal;
     Item.ValorIcmsInterestUFRemetente = 0;
     Item.ValorFCPUFDestino = Difal.Fcp;

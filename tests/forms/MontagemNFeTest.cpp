@@ -1371,7 +1371,8 @@ TEST_F(MontagemNFe, NotaDeMercadoriasEServicosTotalizadaPelaNota) {
     for (const TLinha& L : C.Linhas) {
       Sessao.Executa({"update ITENSNOTAFISCALSAIDA set DESCONTOPROPORCIONAL = " + N2(L.Desconto) +
                       ", FRETEPROPORCIONAL = " + N2(L.Frete) + " where PK = " + std::to_string(L.Pk)});
-      RegrasTotaisNota::SomaItemNota(Somas, {.Servico = L.Servico, .IncorporaNoTotal = true, .ValorTotal = L.Valor});
+      RegrasTotaisNota::SomaItemNota(
+          Somas, {.Servico = L.Servico, .IncorporaNoTotal = true, .ValorTotal = TDecimal::DeReal(L.Valor, 2)});
       Descontos += L.Desconto;
       Fretes += L.Frete;
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -225,6 +226,44 @@ TEST_F(NotaSaidaTotais, FalhaNoItemReabilitaAGrade) {
     EXPECT_EQ(I.FieldByName("PK").AsInteger(), 102);
     ASSERT_TRUE(I.Locate("PK", {TValor::Inteiro32(101)}, 0));
     EXPECT_EQ(I.FieldByName("VALORICMS").AsFloat(), 180);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// Totalled again with its items as the first totalling left them, with the
+// freight shared out and every item recalculated: no item is put in edit
+// and the header's totals stand as they were.
+TEST_F(NotaSaidaTotais, TotalizadaDeNovoNaoGravaItens) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set VALORFRETE = 14 where PK = 100",
+                  "update OPNOTAFISCAL set RECALCULOAUTOMATICOIMPOSTOS = 'S' where PK = 20"});
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    TKvClientDataSet& N = Tela.DataSet();
+    Tela.TotalizaNota(true, false, true);
+    // The freight of 14.00 shared among the items.
+    TDecimal Fretes;
+    for (I.First(); !I.Eof(); I.Next()) Fretes += I.FieldByName("FRETEPROPORCIONAL").AsBCD();
+    EXPECT_EQ(Fretes, TDecimal(1400, 2));
+    const char* const Totais[] = {"TOTALMERCADORIAS", "VALORSERVICO", "BASEICMS", "TOTALICMS",     "TOTALIPI",
+                                  "VALORINSS",        "VALORISS",     "BASEIR",   "TOTALNOTASAIDA"};
+    std::vector<TDecimal> Antes;
+    for (const char* Campo : Totais) Antes.push_back(N.FieldByName(Campo).AsBCD());
+    int Gravacoes = 0;
+    auto Gravacao = I.BeforePost;
+    I.BeforePost = [&Gravacoes, Gravacao](TClientDataSet& D) {
+      ++Gravacoes;
+      if (Gravacao) Gravacao(D);
+    };
+    Tela.TotalizaNota(true, false, true);
+    I.BeforePost = Gravacao;
+    EXPECT_EQ(Gravacoes, 0);
+    for (size_t K = 0; K < std::size(Totais); ++K) {
+      SCOPED_TRACE(Totais[K]);
+      EXPECT_EQ(N.FieldByName(Totais[K]).AsBCD(), Antes[K]);
+    }
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });

@@ -29,17 +29,41 @@ RTN::TEntradaRetencoes Empresa(const char* Servicos) {
 
 TEST(TotaisNota, SomaCadaItemOndeConta) {
   RTN::TSomasNota S;
-  RTN::SomaItemNota(S, {.Servico = true, .IncorporaNoTotal = true, .TributadoInss = true, .TipoCalculoPisCofins = 1,
-                        .ValorTotal = 400, .ValorPis = 5.94, .ValorCofins = 27.36, .ValorTotalImpostos = 7,
-                        .PesoBruto = 9, .ValorIcms = 9});
-  RTN::SomaItemNota(S, {.Servico = true, .IncorporaNoTotal = true, .ValorTotal = 100});
-  RTN::SomaItemNota(S, {.IncorporaNoTotal = true, .TipoCalculoPisCofins = 2, .ValorTotal = 1000, .ValorPis = 14.85,
-                        .ValorCofins = 68.4, .ValorTotalImpostos = 270, .PesoBruto = 3.5, .PesoLiquido = 3,
-                        .Quantidade = 10, .BaseIcms = 1136, .ValorIcms = 204.48, .ValorIpi = 100});
-  RTN::SomaItemNota(S, {.IncorporaNoTotal = true, .TipoCalculoPisCofins = 7, .ValorTotal = 500, .ValorPis = 3,
-                        .Quantidade = 5, .ValorIcms = 92.16});
+  RTN::SomaItemNota(S, {.Servico = true,
+                        .IncorporaNoTotal = true,
+                        .TributadoInss = true,
+                        .TipoCalculoPisCofins = 1,
+                        .ValorTotal = D("400"),
+                        .ValorPis = D("5.94"),
+                        .ValorCofins = D("27.36"),
+                        .ValorTotalImpostos = D("7"),
+                        .PesoBruto = D("9"),
+                        .ValorIcms = D("9")});
+  RTN::SomaItemNota(S, {.Servico = true, .IncorporaNoTotal = true, .ValorTotal = D("100")});
+  RTN::SomaItemNota(S, {.IncorporaNoTotal = true,
+                        .TipoCalculoPisCofins = 2,
+                        .ValorTotal = D("1000"),
+                        .ValorPis = D("14.85"),
+                        .ValorCofins = D("68.4"),
+                        .ValorTotalImpostos = D("270"),
+                        .PesoBruto = D("3.5"),
+                        .PesoLiquido = D("3"),
+                        .Quantidade = D("10"),
+                        .BaseIcms = D("1136"),
+                        .ValorIcms = D("204.48"),
+                        .ValorIpi = D("100")});
+  RTN::SomaItemNota(S, {.IncorporaNoTotal = true,
+                        .TipoCalculoPisCofins = 7,
+                        .ValorTotal = D("500"),
+                        .ValorPis = D("3"),
+                        .Quantidade = D("5"),
+                        .ValorIcms = D("92.16")});
   // Outside the total: only the products and the weights.
-  RTN::SomaItemNota(S, {.IncorporaNoTotal = false, .ValorTotal = 80, .PesoBruto = 1, .Quantidade = 4, .ValorIcms = 1});
+  RTN::SomaItemNota(S, {.IncorporaNoTotal = false,
+                        .ValorTotal = D("80"),
+                        .PesoBruto = D("1"),
+                        .Quantidade = D("4"),
+                        .ValorIcms = D("1")});
   const struct {
     const char* Soma;
     const TDecimal& Valor;
@@ -68,7 +92,7 @@ TEST(TotaisNota, SomaDecimalDeMilItens) {
   RTN::TSomasNota S;
   double Dupla = 0;
   for (int I = 0; I < 1000; ++I) {
-    RTN::SomaItemNota(S, {.IncorporaNoTotal = true, .ValorTotal = 0.10L, .ValorIcms = 0.01});
+    RTN::SomaItemNota(S, {.IncorporaNoTotal = true, .ValorTotal = D("0.10"), .ValorIcms = D("0.01")});
     Dupla += 0.10;
   }
   ASSERT_NE(Dupla, 100.0);
