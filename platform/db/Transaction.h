@@ -47,6 +47,8 @@ public:
   void Rollback();
   // Takes the auto-stop action when no dataset is open in the transaction.
   void CheckAutoStop();
+  // Whether a dataset is open in the transaction.
+  bool TemAbertos() const { return !FAbertos.empty(); }
 
   // Internal to the layer.
   Firebird::ITransaction* Handle() const { return FTransacao; }

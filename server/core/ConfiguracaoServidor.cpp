@@ -155,5 +155,6 @@ TLimitesSessao LimitesSessao(const TIniFile& Ini) {
   L.Resposta = LeMegabytes(Ini, "LimiteRespostaMB", static_cast<int>(TamanhoMaximoQuadro >> 20),
                            static_cast<int>(TamanhoMaximoQuadro >> 20));
   L.TransacaoOciosa = LeSegundos(Ini, "TempoTransacaoOciosa", L.TransacaoOciosa);
+  L.LeituraOciosa = LeSegundos(Ini, "TempoLeituraOciosa", L.LeituraOciosa);
   return L;
 }

@@ -97,9 +97,13 @@ struct TLimitesSessao {
   // A transaction that a data request began is rolled back once its session
   // has waited this long for the next request.
   std::chrono::seconds TransacaoOciosa{60};
+  // The session's read-only transactions are ended once it has waited this
+  // long for the next request.
+  std::chrono::seconds LeituraOciosa{2};
 };
 
 // From section "Server": "LimiteRespostaMB" (MiB, 1 to 64, 64 when absent;
 // std::runtime_error on another value) and, in seconds,
-// "TempoTransacaoOciosa" (the default where missing or not positive).
+// "TempoTransacaoOciosa" and "TempoLeituraOciosa" (the default where missing
+// or not positive).
 TLimitesSessao LimitesSessao(const TIniFile& Ini);

@@ -275,10 +275,10 @@ void TModuloGenerico::DefineSelect(const std::string& Provedor, const std::strin
   if (Q->TipoComando() != TKvTipoComando::Select) throw EKvErroBanco(MensagemSoUmSelect);
 }
 
-void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {
+void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco, TKvTransaction* Leitura) {
   for (TKvDataSet* D : FGenericos) {
     D->SetDatabase(Banco);
-    if (TKvTransaction* T = D->Transaction()) T->SetDefaultDatabase(Banco);
+    D->SetTransaction(Leitura);
   }
 }
 

@@ -35,9 +35,9 @@ public:
   std::vector<std::string> ProviderNames() const;
 
   // The datasets of the providers whose select the server builds
-  // (MontaSelect) on the client's database, with their transactions (theirs
-  // alone), move to this connection.
-  void AtribuiBancoGenerico(TKvDataBase* Banco);
+  // (MontaSelect) on the client's database move to this connection, to read
+  // in its read-only transaction Leitura.
+  void AtribuiBancoGenerico(TKvDataBase* Banco, TKvTransaction* Leitura);
   // The providers whose select the server builds answer these columns ("TABELA.COLUNA") blank,
   // whatever text the client sends.
   void OcultaSegredos(const std::set<std::string>& Segredos);

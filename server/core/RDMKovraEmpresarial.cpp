@@ -5,6 +5,13 @@
 #include "server/core/LeituraConferencias.h"
 #include "server/core/ModuloGenerico.h"
 
+namespace {
+
+// A read-only transaction begun and with no dataset open in it.
+bool LeituraEncerravel(const TKvTransaction& T) { return T.InTransaction() && !T.TemAbertos(); }
+
+}  // namespace
+
 const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome) {
   for (const TPropriedadeModulo& P : PropriedadesModulos())
     if (Utf8::IguaisSemCaixa(P.Propriedade, Nome)) return &P;
@@ -17,6 +24,21 @@ TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : F
   PreparaTransacaoLeitura(dbPadraoKovra, TrConferencias);
   ConfiguraBancoDados("Server", dbPadraoKovra, false, UsuarioBancoModulos);
   ConfiguraBancoDados("Server", dbGenericoKovra, false, UsuarioBancoGenerico);
+  PreparaTransacaoLeitura(dbGenericoKovra, TrLeituraGenerica);
+}
+
+bool TRDMKovraEmpresarial::EncerraLeituras() {
+  bool Encerrou = false;
+  for (TKvTransaction* T : {&TrConferencias, &TrLeituraGenerica})
+    if (LeituraEncerravel(*T)) {
+      T->Commit();
+      Encerrou = true;
+    }
+  return Encerrou;
+}
+
+bool TRDMKovraEmpresarial::TemLeituraEncerravel() const {
+  return LeituraEncerravel(TrConferencias) || LeituraEncerravel(TrLeituraGenerica);
 }
 
 // The connection ends every transaction by its default action (rollback).
@@ -55,7 +77,7 @@ std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::stri
 std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModulo(const DefinicaoModulo& Definicao) {
   auto Modulo = std::make_unique<TModuloGenerico>(Definicao);
   Modulo->AtribuiBancoPadrao(&BancoDoUsuario(Definicao.UsuarioBanco));
-  Modulo->AtribuiBancoGenerico(&dbGenericoKovra);
+  Modulo->AtribuiBancoGenerico(&dbGenericoKovra, &TrLeituraGenerica);
   Modulo->OcultaSegredos(FCatalogo.Segredos());
   return Modulo;
 }

@@ -42,10 +42,13 @@ public:
   TKvTransaction TrConferencias{"TrConferencias"};
   // The same database under the database user of the selects the server builds per read.
   TKvDataBase dbGenericoKovra{"dbGenericoKovra"};
+  // The read-only transaction the selects built per read share on it.
+  TKvTransaction TrLeituraGenerica{"TrLeituraGenerica"};
 
   // A new module for the property (null for one that answers an empty
   // interface), its components pointed at the connection of its database
-  // user, those of the selects it builds per read at dbGenericoKovra. Raises
+  // user, those of the selects it builds per read at dbGenericoKovra in
+  // TrLeituraGenerica. Raises
   // EPropriedadeModulo for a name the object has no property of.
   std::unique_ptr<TModuloGenerico> CriaModuloFilho(std::string_view Propriedade);
   // The definition of the property's module, null for one that answers an
@@ -58,6 +61,11 @@ public:
   // for the common ones; another, with its own default transaction, made at
   // the first module of another user.
   TKvDataBase& BancoDoUsuario(TUsuarioBanco Usuario);
+
+  // Commits the session's read-only transactions that are begun and read
+  // nothing still open; whether one was.
+  bool EncerraLeituras();
+  bool TemLeituraEncerravel() const;
 
 private:
   struct TConexaoModulos {

@@ -223,12 +223,14 @@ TSessaoServidor::~TSessaoServidor() {
 }
 
 std::optional<std::chrono::seconds> TSessaoServidor::TempoAteOciosa() const {
+  if (FPrincipal && FPrincipal->TemLeituraEncerravel()) return FLimites.LeituraOciosa;
   for (const auto& [Numero, Modulo] : FModulos)
     if (Modulo->TemTransacaoPedida()) return FLimites.TransacaoOciosa;
   return std::nullopt;
 }
 
 void TSessaoServidor::Ociosa() {
+  if (FPrincipal && FPrincipal->EncerraLeituras()) return;
   RegistraLog("Transação desfeita após " + std::to_string(FLimites.TransacaoOciosa.count()) +
               " s sem pedidos de " + FEnderecoCliente);
   for (const auto& [Numero, Modulo] : FModulos) Modulo->DesfazTransacoesPedidas();

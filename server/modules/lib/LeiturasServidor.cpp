@@ -122,7 +122,7 @@ std::string MontaExisteLinha(const TContextoSessao& Sessao, const std::string& T
 DefinicaoModulo DMLeiturasServidor() {
   return {
       .Classe = "TDMLeiturasServidor",
-      // The built selects' transaction moves with them to the connection of KOVRA_GENERICO.
+      // The built selects move to the connection of KOVRA_GENERICO and read in its session's read-only transaction.
       .Transacoes = {{"trLeiturasServidor"}, {"trSelecoesSessao"}},
       .Queries = {{.Nome = "QLeGenerator", .Transacao = "trLeiturasServidor"},
                   {.Nome = "QValorCampoPorPk", .Transacao = "trLeiturasServidor"},

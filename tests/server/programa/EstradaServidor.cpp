@@ -34,7 +34,8 @@ std::string LeArquivo(const fs::path& Arquivo) {
 
 }  // namespace
 
-TEstradaServidor::TEstradaServidor(int Servidores) : FBanco(FFirebird.Banco("kovra.fdb")), FServidores(Servidores) {
+TEstradaServidor::TEstradaServidor(int Servidores, const std::map<std::string, std::string>& Servidor)
+    : FBanco(FFirebird.Banco("kovra.fdb")), FServidores(Servidores) {
   const fs::path Senha = FFirebird.Pasta() / "senha-admin.txt";
   std::ofstream(Senha) << SenhaAdministradorEstrada << "\n";
   for (int I = 0; I < Servidores; ++I) {
@@ -44,6 +45,7 @@ TEstradaServidor::TEstradaServidor(int Servidores) : FBanco(FFirebird.Banco("kov
   const fs::path& Primeiro = FServidores[0].Ini;
   Roda({KOVRA_DBADMIN, "--ini", Primeiro, "create", "--senha-admin-arquivo", Senha, FBanco}, FFirebird.AmbienteDono());
   TIniFile(Primeiro).WriteString("Server", "ServerName", FBanco);
+  for (const auto& [Chave, Valor] : Servidor) TIniFile(Primeiro).WriteString("Server", Chave, Valor);
   // The other servers' settings: copies of the first's, with its key.
   for (int I = 1; I < Servidores; ++I) {
     fs::copy_file(Primeiro, FServidores[I].Ini);

@@ -25,7 +25,8 @@ inline constexpr int PrimeiroContador = 900001, Contadores = 4;
 class TEstradaServidor {
 public:
   // Raises when a step fails, with the tool's or the server's words.
-  explicit TEstradaServidor(int Servidores);
+  // Servidor: settings of section "Server" of every application server.
+  explicit TEstradaServidor(int Servidores, const std::map<std::string, std::string>& Servidor = {});
   ~TEstradaServidor();
   TEstradaServidor(const TEstradaServidor&) = delete;
   TEstradaServidor& operator=(const TEstradaServidor&) = delete;

@@ -1,12 +1,15 @@
 // The database transactions the server's requests take, counted by the
-// number the database gives its next transaction: every read and every save
-// one, the rights and company checks of a user who is no supervisor in the
-// session's read-only transaction of the checks; a select that writes, sent
-// as text, none.
+// number the database gives its next transaction: every save one, a read of
+// a module's provider one, the named reads none past the first, in the
+// session's read-only transaction of the selects the server builds, kept
+// open until the session idles; the rights and company checks of a user who
+// is no supervisor in the session's read-only transaction of the checks; a
+// select that writes, sent as text, none.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/PedidoLayout.h"
@@ -33,11 +36,12 @@ protected:
     return Estrada.LeComoDono("select CNAE from EMPRESAS where PK = " + std::to_string(Pk)).at(0).at(0);
   }
 
-  TEstradaServidor Estrada{1};
+  // The session's read-only transactions outlast the test's pauses.
+  TEstradaServidor Estrada{1, {{"TempoLeituraOciosa", "3600"}}};
   long Anterior = 0;
 };
 
-TEST_F(TransacoesPedido, CadaLeituraEGravacaoDaEstradaTomaNoMaximoUma) {
+TEST_F(TransacoesPedido, EstradaTomaNoMaximoUmaTransacaoEUmQuartoPorOperacao) {
   TClienteEstrada C(Estrada.Conecta(0));
   int Chave = 0;
   const struct {
@@ -45,8 +49,8 @@ TEST_F(TransacoesPedido, CadaLeituraEGravacaoDaEstradaTomaNoMaximoUma) {
     long Transacoes;
     std::function<void()> Faz;
   } Passos[] = {
-      {"contagem pelo pedido nomeado", 1, [&] { C.Contagem.Reabre(); }},
-      {"chave do gerador pelo pedido nomeado", 1,
+      {"contagem pelo pedido nomeado", 0, [&] { C.Contagem.Reabre(); }},
+      {"chave do gerador pelo pedido nomeado", 0,
        [&] {
          C.Gerador.Reabre();
          Chave = C.Gerador.FieldByName("GEN_ID").AsInteger();
@@ -65,17 +69,60 @@ TEST_F(TransacoesPedido, CadaLeituraEGravacaoDaEstradaTomaNoMaximoUma) {
       {"leitura do contador", 1, [&] { TClienteEstrada::Abre(C.Contador, PrimeiroContador); }},
       {"gravação do contador", 1, [&] { ASSERT_TRUE(TClienteEstrada::Soma(C.Contador)); }},
   };
-  // The first round begins the session's read-only transaction.
+  // The first round begins the session's read-only transactions.
   for (const auto& P : Passos) P.Faz();
   Novas();
+  long Total = 0;
   for (int Volta = 1; Volta <= 2; ++Volta)
     for (const auto& P : Passos) {
       SCOPED_TRACE(std::string(P.Passo) + ", volta " + std::to_string(Volta));
       P.Faz();
-      EXPECT_EQ(Novas(), P.Transacoes);
+      const long N = Novas();
+      EXPECT_EQ(N, P.Transacoes);
+      Total += N;
     }
+  // Two rounds of the road's four operations: the count, the key, the new company and the counter.
+  EXPECT_LE(Total * 4, 2 * 4 * 5) << Total << " transações em 8 operações";
   EXPECT_EQ(Cnae(PrimeiroContador), "3");
   EXPECT_EQ(Estrada.LeComoDono("select count(*) from EMPRESAS where NOME = 'Cliente'"), TLinhas{{"3"}});
+}
+
+// Each named read sees what was committed before it, though its
+// transaction began earlier.
+TEST_F(TransacoesPedido, LeituraNomeadaVeOQueOutroGravou) {
+  TClienteEstrada C(Estrada.Conecta(0));
+  const auto Existe = [&] {
+    C.Contagem.Reabre();
+    return std::to_string(C.Contagem.FieldByName("EXISTE").AsInteger());
+  };
+  Existe();
+  Novas();
+  for (int Pk : {800001, 800002}) {
+    SCOPED_TRACE(Pk);
+    Estrada.ExecutaComoDono({"insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, CNAE) values (" +
+                             std::to_string(Pk) + ", " + std::to_string(Pk) + ", 'Do dono', 1, 0)"});
+    Novas();
+    const std::string Visto = Existe();
+    EXPECT_EQ(Novas(), 0);
+    EXPECT_EQ(Visto, Estrada.LeComoDono("select count(*) from EMPRESAS").at(0).at(0));
+  }
+}
+
+// A session that idles ends its read-only transaction: the next named read begins another.
+TEST(TransacoesLeituraOciosa, SessaoOciosaEncerraATransacaoDeLeitura) {
+  const TEstradaServidor Estrada(1, {{"TempoLeituraOciosa", "1"}});
+  TClienteEstrada C(Estrada.Conecta(0));
+  const std::string Ativas = std::string(
+                                 "select count(*) from MON$TRANSACTIONS T join MON$ATTACHMENTS A"
+                                 " on A.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID where A.MON$USER = '") +
+                             UsuarioBancoGenerico + "'";
+  for (int Volta = 1; Volta <= 2; ++Volta) {
+    SCOPED_TRACE(Volta);
+    C.Gerador.Reabre();
+    for (int Espera = 0; Espera < 600 && Estrada.LeComoDono(Ativas) != TLinhas{{"0"}}; ++Espera)
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Estrada.LeComoDono(Ativas), TLinhas{{"0"}});
+  }
 }
 
 // A select whose procedure writes, sent as text, is refused before any
@@ -141,7 +188,7 @@ protected:
   }
 
   static constexpr const char* Senha = "Conferencias1";
-  TServidorTeste Servidor;
+  TServidorTeste Servidor{"TempoLeituraOciosa=3600\n"};
   TBancoTeste Banco{Servidor.Arquivo()};
   std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
   TKvSharedConnection Modulo;
