@@ -128,6 +128,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMLctoInventario", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ZeramentoEstoque"}},
       // The stock movements and their reprocessing, the balances' recalculation.
       {"DMCadLctoEstoque", false, {"CadLancamentoEstoque", "ReprocessaLancamentoEstoque"}},
+      {"DMCadRequisicao", false, {"CadRequisicao"}},
+      {"DMConRequisicao", false, {"ConRequisicao"}},
       {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},

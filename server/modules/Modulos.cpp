@@ -114,6 +114,8 @@ extern const DefinicaoModulo DMImpressaoEtiquetas;
 extern const DefinicaoModulo DMLctoInventario;
 extern const DefinicaoModulo DMCadLctoEstoque;
 extern const DefinicaoModulo DmRecalculoSaldoEstoque;
+extern const DefinicaoModulo DMCadRequisicao;
+extern const DefinicaoModulo DMConRequisicao;
 extern const DefinicaoModulo DMSelecaoAtributosGrade;
 extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
@@ -155,6 +157,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMImportaProduto, &DMImportaProdutosPeloXML,
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadLctoEstoque, &DmRecalculoSaldoEstoque,
+       &DMCadRequisicao, &DMConRequisicao,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
