@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -77,12 +80,14 @@ void Imprime(TTelaGenerica& Tela) {
 // decimals of entries.
 TTelaGenerica* CriaTela(TComponent* Dono) {
   auto* Tela = new TTelaGenerica(Dono, CadRequisicao);
-  for (const char* Campo : {"NomeFuncionario", "UsuarioLancamento", "UsuarioAprovacao", "DataAprovacao"})
-    if (auto* E = dynamic_cast<TCustomEdit*>(Tela->ControleDoCampo(Campo))) {
-      E->SetReadOnly(true);
-      E->SetTabStop(false);
-    }
-  const int Decimais = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
+  for (const char* Campo : {"UsuarioLancamento", "UsuarioAprovacao", "DataAprovacao"}) {
+    TWinControl* C = Tela->ControleDoCampo(Campo);
+    if (auto* E = dynamic_cast<TKvDbEditChar*>(C)) E->AtribuiReadOnly(true);
+    if (auto* E = dynamic_cast<TKvDbEditDate*>(C)) E->AtribuiReadOnly(true);
+    if (C) C->SetTabStop(false);
+  }
+  const TField& Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada");
+  const int Decimais = Casas.IsNull() ? 3 : Casas.AsInteger();
   if (auto* E = dynamic_cast<TKvCustomEditNum*>(Tela->Detalhe("Itens")->Controles.at("QUANTIDADE")))
     E->AtribuiPicture(MascaraNumerica(14, Decimais));
   TClientDataSet& I = Tela->Detalhe("Itens")->DataSet;
