@@ -53,9 +53,9 @@ void ProdutoEscolhido(TTelaGenerica& Tela) {
   I.FieldByName("CodigoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Grade));
   I.FieldByName("DescricaoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Grade));
   const TValor Produto = ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Grade);
-  const TValor Unidade = Produto.EhInteiro() ? ValorCampoPorPk("PRODUTOS", "FK_UNIDADEESTOQUE",
-                                                               static_cast<int>(Produto.ComoInteiro()))
-                                             : TValor();
+  const TValor Unidade = Produto.EhInteiro()
+                             ? ValorCampoPorPk("PRODUTOS", "FK_UNIDADEESTOQUE", static_cast<int>(Produto.ComoInteiro()))
+                             : TValor();
   I.FieldByName("CodigoUnidade")
       .SetValue(Unidade.EhInteiro()
                     ? ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", static_cast<int>(Unidade.ComoInteiro()))
@@ -115,30 +115,31 @@ extern const DefinicaoTela CadRequisicao{
               .CampoChave = "Codigo",
               .Imprime = true},
     .Escopo = TEscopoEmpresa::Empresa,
-    .Campos = {{.Campo = "Codigo",
-                .Caption = "Código",
-                .Tipo = TTipoCampo::Numero,
-                .Digitos = 6,
-                .MensagemCodigoExiste = "Código já existe",
-                .CodigoNaEmpresa = true},
-               {.Campo = "DataEmissao",
-                .Caption = "Emissão",
-                .Tipo = TTipoCampo::Data,
-                .Obrigatorio = true,
-                .MesmaLinha = true},
-               {.Campo = "UsuarioLancamento", .Caption = "Usuário", .Tamanho = 50, .TamanhoDigitado = 30, .MesmaLinha = true},
-               {.Campo = "FK_Funcionarios", .Caption = "Funcionário", .Tipo = TTipoCampo::Lookup, .Lookup = "Funcionarios"},
-               {.Campo = "UsuarioAprovacao",
-                .Caption = "Aprovado por",
-                .Tamanho = 50,
-                .TamanhoDigitado = 30,
-                .Visivel = AprovacaoDigital},
-               {.Campo = "DataAprovacao",
-                .Caption = "Data Aprovação",
-                .Tipo = TTipoCampo::Data,
-                .MesmaLinha = true,
-                .Visivel = AprovacaoDigital},
-               {.Campo = "Observacao", .Caption = "Observação", .Tipo = TTipoCampo::Memo}},
+    .Campos =
+        {{.Campo = "Codigo",
+          .Caption = "Código",
+          .Tipo = TTipoCampo::Numero,
+          .Digitos = 6,
+          .MensagemCodigoExiste = "Código já existe",
+          .CodigoNaEmpresa = true},
+         {.Campo = "DataEmissao",
+          .Caption = "Emissão",
+          .Tipo = TTipoCampo::Data,
+          .Obrigatorio = true,
+          .MesmaLinha = true},
+         {.Campo = "UsuarioLancamento", .Caption = "Usuário", .Tamanho = 50, .TamanhoDigitado = 30, .MesmaLinha = true},
+         {.Campo = "FK_Funcionarios", .Caption = "Funcionário", .Tipo = TTipoCampo::Lookup, .Lookup = "Funcionarios"},
+         {.Campo = "UsuarioAprovacao",
+          .Caption = "Aprovado por",
+          .Tamanho = 50,
+          .TamanhoDigitado = 30,
+          .Visivel = AprovacaoDigital},
+         {.Campo = "DataAprovacao",
+          .Caption = "Data Aprovação",
+          .Tipo = TTipoCampo::Data,
+          .MesmaLinha = true,
+          .Visivel = AprovacaoDigital},
+         {.Campo = "Observacao", .Caption = "Observação", .Tipo = TTipoCampo::Memo}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 7},
                 {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "NomeFuncionario", .Titulo = "Funcionário", .Largura = 30},
@@ -179,8 +180,9 @@ extern const DefinicaoTela CadRequisicao{
                 {"BtnGrava", "BeforePost", ConfereItens},
                 {"BtnImprime", "OnClick", Imprime}},
     .Fabrica = CriaTela,
-    .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
-      RecarregaConfiguracaoLoja();
-      return AbreTela(CadRequisicao, Dono, Valores.empty() ? 0 : Valores.front());
-    },
+    .Abertura =
+        [](TComponent* Dono, const std::vector<int>& Valores) {
+          RecarregaConfiguracaoLoja();
+          return AbreTela(CadRequisicao, Dono, Valores.empty() ? 0 : Valores.front());
+        },
 };

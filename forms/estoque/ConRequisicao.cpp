@@ -27,12 +27,12 @@ namespace {
 // The filters both selections lay out: the issue period, the variant, the
 // requisition and the employee.
 void CaixasFiltros(TForm& Form, TDisposicao& D, TKvEditDate*& Inicial, TKvEditDate*& Final,
-                   TKvDbLookupComboBox*& Produto, TKvDbLookupComboBox*& Requisicao,
-                   TKvDbLookupComboBox*& Funcionario) {
+                   TKvDbLookupComboBox*& Produto, TKvDbLookupComboBox*& Requisicao, TKvDbLookupComboBox*& Funcionario) {
   D.Linha();
   Inicial = EditData(Form, D, "EDEmissaoInicial", "Emissão");
   Final = EditData(Form, D, "EDEmissaoFinal", "a");
-  Produto = CaixaComDescricao(Form, D, "DBLCProduto", "Produto", "GradeProdutosAtivosEmpresa", 120, "Todos os Produtos");
+  Produto =
+      CaixaComDescricao(Form, D, "DBLCProduto", "Produto", "GradeProdutosAtivosEmpresa", 120, "Todos os Produtos");
   Requisicao = CaixaComDescricao(Form, D, "DBLCRequisicao", "Requisição", "Requisicoes", 120, "Todas as Requisições");
   Funcionario =
       CaixaComDescricao(Form, D, "DBLCFuncionario", "Funcionário", "Funcionarios", 120, "Todos os Funcionários");

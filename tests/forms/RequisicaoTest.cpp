@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "Ferramentas.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Ferramentas.h"
 #include "Relatorios.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/estoque/ConRequisicao.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
+#include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
-#include "platform/base/DataHora.h"
-#include "platform/ui/Forms.h"
 #include "platform/report/Saida.h"
 #include "platform/report/Visualizacao.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -153,6 +153,41 @@ TEST_F(Requisicao, RegistroComItensCopiadosESemItensRecusado) {
             "1/71/1/32/3/2.125000");
 }
 
+// A number another requisition of the company has is refused at the save;
+// the approval shows only when the company approves digitally.
+TEST_F(Requisicao, CodigoRepetidoEAprovacaoPelaConfiguracao) {
+  const struct {
+    const char* Aprovacao;
+    bool Mostra;
+  } Casos[] = {{"N", false}, {"S", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Aprovacao);
+    Sessao.Executa({"delete from CONFIGURACAOESTOQUE",
+                    std::string("insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, APROVACAODIGITALPARAREQUISICAO)"
+                                " values (1, 1, '") +
+                        C.Aprovacao + "')"});
+    RecarregaConfiguracaoLoja();
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadRequisicao").Fabrica(nullptr));
+    ASSERT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    for (const char* Nome : {"DBEDUsuarioAprovacao", "DBEDDataAprovacao"})
+      EXPECT_EQ(Driver::Procura<TWinControl>(*Tela, Nome) != nullptr, C.Mostra) << Nome;
+    Driver::Clica(Controle(*Tela, "BtnInclue"));
+    DigitaNaTela(*Tela, "DBEDCodigo", "15", "DBLCFK_Funcionarios");
+    Driver::Clica(Controle(*Tela, "BtnInclueItens"));
+    DigitaNaTela(*Tela, "DBLCFK_GradeProdutoItens", "P01", "DBEDQuantidadeItens");
+    DigitaNaTela(*Tela, "DBEDQuantidadeItens", "1", "DBLCFK_GradeProdutoItens");
+    Driver::Clica(Controle(*Tela, "BtnGravaItens"));
+    const size_t Antes = Roteiro.Textos().size();
+    Driver::Clica(Controle(*Tela, "BtnGrava"));
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+    EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+    EXPECT_EQ(Sessao.Valor("select count(*) from REQUISICAO where FK_EMPRESAS = 1 and CODIGO = 15"), "1");
+    Roteiro.Responde("Sim");
+    Driver::Clica(Controle(*Tela, "BtnCancela"));
+  }
+}
+
 // One requisition gives the title with its number, a range the first, " a "
 // and the last.
 TEST_F(Requisicao, TitulosDaEmissao) {
@@ -170,6 +205,15 @@ TEST_F(Requisicao, TitulosDaEmissao) {
     EXPECT_EQ(Chaves.front(), "115");
     EXPECT_EQ(Chaves.size(), C.Final == std::string("15") ? 1u : 4u);
   }
+}
+
+// A list of keys disables both boxes and prints its keys in its order.
+TEST_F(Requisicao, ListaDeChavesNoLugarDaFaixa) {
+  TSelEmissaoRequisicao D(nullptr, 0, "116;115", false);
+  D.Show();
+  EXPECT_FALSE(D.DbLCBCodigoInicial->Edit()->Enabled());
+  EXPECT_FALSE(D.DbLCBCodigoFinal->Edit()->Enabled());
+  EXPECT_EQ(D.Chaves(), (std::vector<std::string>{"116", "115"}));
 }
 
 // Requisition 15 printed from its registration's dialog on the company's
@@ -209,9 +253,9 @@ TEST_F(Requisicao, ImpressaNoFormularioPadrao) {
   const struct {
     const char* Texto;
     double X, Y;
-  } Textos[] = {{"Requisição", 10, 10}, {"Material", 44.8, 10}, {"15", 43.9, 25},  {"10/03/26", 40, 32},
-                {"ANA", 40, 39},         {"P01", 25, 59},      {"PARAFUSO", 62, 59}, {"2,500", 164.9, 59},
-                {"P02", 25, 65},         {"PORCA", 62, 65},    {"1.234,500", 161.4, 65}};
+  } Textos[] = {{"Requisição", 10, 10}, {"Material", 44.8, 10}, {"15", 43.9, 25},        {"10/03/26", 40, 32},
+                {"ANA", 40, 39},        {"P01", 25, 59},        {"PARAFUSO", 62, 59},    {"2,500", 164.9, 59},
+                {"P02", 25, 65},        {"PORCA", 62, 65},      {"1.234,500", 161.4, 65}};
   for (const auto& T : Textos) {
     SCOPED_TRACE(T.Texto);
     const TPalavra& P = Procura(W, T.Texto);
@@ -260,7 +304,8 @@ TEST_F(Requisicao, DataFinalAntesDaInicialRecusada) {
 // The report's title and its lines in order, dates as 'dd.mm.yyyy', keys 0
 // when empty, the consolidation quoted.
 TEST_F(Requisicao, LinhasDoRelatorio) {
-  Sessao.Executa({"insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO) values (90, 31, 90, 'REQ')"});
+  Sessao.Executa(
+      {"insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO) values (90, 31, 90, 'REQ')"});
   TSelRelRequisicao S(nullptr);
   S.AplicaDireitos();
   S.Show();

@@ -51,8 +51,8 @@ TEST_F(RequisicaoXvfb, RequisicaoDigitadaGrava) {
   UsuarioQt::Clica(WidgetDe(*Forma, "BtnGravaItens"));
   UsuarioQt::Fotografa(PASTA_SAIDA "/CadRequisicao.png");
   UsuarioQt::Tecla(Qt::Key_G, Qt::AltModifier);
-  ASSERT_TRUE(UsuarioQt::Espera(
-      [&] { return Sessao.Valor("select count(*) from REQUISICAO where CODIGO = 9") == "1"; }));
+  ASSERT_TRUE(
+      UsuarioQt::Espera([&] { return Sessao.Valor("select count(*) from REQUISICAO where CODIGO = 9") == "1"; }));
   EXPECT_EQ(Sessao.Valor("select R.FK_FUNCIONARIOS || '/' || I.FK_GRADEPRODUTO || '/' || I.FK_PRIORIDADEREQUISICAO"
                          " || '/' || I.QUANTIDADE from REQUISICAO R join ITENSREQUISICAO I on I.FK_REQUISICAO = R.PK"
                          " where R.CODIGO = 9"),
