@@ -188,6 +188,19 @@ TEST_F(Requisicao, CodigoRepetidoEAprovacaoPelaConfiguracao) {
   }
 }
 
+// Numbered from 15 within company 1: a requisition written without a number
+// or with 0 takes the next one the company does not use yet.
+TEST_F(Requisicao, NumeracaoPulaOsCodigosDaEmpresa) {
+  Sessao.Executa(
+      {"insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+       " select 90, 1, PK, 'S', 15 from TIPOCADASTRO where DESCRICAO = 'REQUISIÇÃO'",
+       "insert into REQUISICAO (PK, FK_EMPRESAS) values (301, 1)",
+       "insert into REQUISICAO (PK, FK_EMPRESAS, CODIGO) values (302, 1, 0)",
+       "insert into REQUISICAO (PK, FK_EMPRESAS, CODIGO) values (303, 1, 40)"});
+  EXPECT_EQ(Sessao.Valor("select list(CODIGO, ' ') from (select CODIGO from REQUISICAO where PK > 300 order by PK)"),
+            "19 20 40");
+}
+
 // One requisition gives the title with its number, a range the first, " a "
 // and the last.
 TEST_F(Requisicao, TitulosDaEmissao) {

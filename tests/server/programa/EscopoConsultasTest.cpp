@@ -43,6 +43,7 @@ const char* const CadastrosDaEmpresa[] = {"ADMCARTAOCREDITO",
                                           "OPNOTAFISCAL",
                                           "RATEIOAREASEMPRESA",
                                           "RATEIOCENTROCUSTO",
+                                          "REQUISICAO",
                                           "TIPOSGRADE",
                                           "UNIDADEMEDIDA"};
 
