@@ -1,14 +1,11 @@
 // Material requisitions of the company: the employee's request for products
 // out of stock, item by item with a priority; the approval data are shown,
 // read only, when the company approves requisitions digitally.
-#include <memory>
-
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
-#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
