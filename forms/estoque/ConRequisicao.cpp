@@ -172,10 +172,13 @@ TSelRelRequisicao::TSelRelRequisicao(TComponent* AOwner) : TSelRelatorioNotas(AO
   TDisposicao Disposicao(*this, 120, 16);
   CaixasFiltros(*this, Disposicao, EDEmissaoInicial, EDEmissaoFinal, DBLCProduto, DBLCRequisicao, DBLCFuncionario);
   Disposicao.Linha();
+  FRequisicao = std::make_unique<TCodigoDigitado>(*DBLCRequisicao, "Requisição");
   CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
   DBLCConfiguracao = CaixaConfiguracaoTipo(*this, Disposicao, 31);
   Termina(Disposicao);
 }
+
+bool TSelRelRequisicao::ValidaSelecao() { return FRequisicao->Valido(); }
 
 std::vector<std::string> TSelRelRequisicao::Linhas() {
   return {LinhaEmpresa(),

@@ -2,6 +2,7 @@
 // The material requisition query and report: the selection of the filters,
 // the query form of the requisitions with the items of the current one, and
 // the report selection printed by the report generator.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
+#include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
@@ -71,6 +73,9 @@ public:
   TKvDbLookupComboBox *DBLCProduto, *DBLCRequisicao, *DBLCFuncionario;
 
 protected:
+  std::unique_ptr<TCodigoDigitado> FRequisicao;
+  // The requisition typed is a number of the company's requisitions.
+  bool ValidaSelecao() override;
   std::vector<std::string> Linhas() override;
   std::string Titulo() override;
 };

@@ -342,4 +342,48 @@ TEST_F(Requisicao, LinhasDoRelatorio) {
                                               "iFK_GradeProduto=31", "sConsolidado='S'"}));
 }
 
+// The report's requisition box: a number of the company's requisitions
+// prints its key, an empty box every requisition; a number the company has
+// not (another company's included) or a text that is not a number is
+// refused with its message and nothing prints.
+TEST_F(Requisicao, RequisicaoDigitadaNoRelatorio) {
+  Sessao.Executa(
+      {"insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO) values (90, 31, 90, 'REQ')",
+       "insert into REQUISICAO (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (225, 2, 25, '2026-03-11')"});
+  const struct {
+    const char *Digitado, *Linha, *Mensagem;
+  } Casos[] = {{"16", "iFK_Requisicao=116", nullptr},
+               {"", "iFK_Requisicao=0", nullptr},
+               {"99", nullptr, "Requisição: código não cadastrado na empresa (99)."},
+               {"1", nullptr, "Requisição: código não cadastrado na empresa (1)."},
+               {"25", nullptr, "Requisição: código não cadastrado na empresa (25)."},
+               {"15 or 1=1", nullptr, "Requisição: código não é um número (15 or 1=1)."},
+               {"-15", nullptr, "Requisição: código não é um número (-15)."}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    TSelRelRequisicao S(nullptr);
+    S.AplicaDireitos();
+    S.Show();
+    std::vector<std::string> Linhas;
+    bool Impresso = false;
+    S.Imprime = [&](TComponent*, int, const std::string&, const std::vector<std::string>& L) {
+      Impresso = true;
+      Linhas = L;
+    };
+    Digita(*S.DBLCConfiguracao, "90");
+    if (*C.Digitado) Digita(*S.DBLCRequisicao, C.Digitado);
+    const size_t Antes = Roteiro.Textos().size();
+    Driver::Clica(*S.BtnImprime);
+    if (C.Mensagem) {
+      EXPECT_FALSE(Impresso);
+      ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+      EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+    } else {
+      ASSERT_TRUE(Impresso);
+      EXPECT_EQ(Roteiro.Textos().size(), Antes);
+      EXPECT_EQ(Linhas.at(4), C.Linha);
+    }
+  }
+}
+
 }  // namespace
