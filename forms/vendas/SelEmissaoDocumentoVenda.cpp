@@ -133,6 +133,8 @@ TSelEmissaoDocumentoVenda::TSelEmissaoDocumentoVenda(TComponent* AOwner, const T
   TDisposicao D(*Painel, 220);
   DbLCBCodigoInicial = CaixaDocumento("DbLCBCodigoInicial", Tipo.RotuloInicial, ECDocumentoInicial, D);
   DbLCBCodigoFinal = CaixaDocumento("DbLCBCodigoFinal", Tipo.RotuloFinal, ECDocumentoFinal, D);
+  FInicial = std::make_unique<TCodigoDigitado>(*DbLCBCodigoInicial, Tipo.RotuloInicial);
+  FFinal = std::make_unique<TCodigoDigitado>(*DbLCBCodigoFinal, Tipo.RotuloFinal);
   CriaConfiguracao(D);
   CBEmiteSequencia = new TKvCheckBox(this);
   CBEmiteSequencia->SetName("CBEmiteSequencia");
@@ -250,6 +252,7 @@ std::string TSelEmissaoDocumentoVenda::Titulo() {
 }
 
 void TSelEmissaoDocumentoVenda::Imprime(bool PorEmail) {
+  if (FLista.empty() && (!FInicial->Valido() || !FFinal->Valido())) return;
   if (!ValidaCamposObrigatorios(*this)) return;
   const std::vector<std::string> Lista = Chaves();
   const int Configuracao = ChaveEscolhida(*DbLCBConfiguracao);

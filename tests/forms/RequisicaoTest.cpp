@@ -278,6 +278,48 @@ TEST_F(Requisicao, ImpressaNoFormularioPadrao) {
   }
 }
 
+// The print's first and last requisition as typed: numbers of the
+// company's requisitions print; a number the company has not (another
+// company's included) or a text that is not a number is refused with its
+// message and nothing prints.
+TEST_F(Requisicao, FaixaDigitadaNaEmissao) {
+  TAmbienteRelatorio Amb;
+  Sessao.Executa({"execute procedure P_FORMULARIOREQUISICAOPADRAO(1)",
+                  "insert into REQUISICAO (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (225, 2, 25, '2026-03-11')"});
+  const std::string Ini = KvAmbiente().ArquivoIni;
+  KvAmbiente().ArquivoIni = "SemFilas.ini";
+  std::vector<std::string> Vistos;
+  const Rel::TVisualizador Anterior = Rel::InstalaVisualizador(
+      [&Vistos](const Rel::TDocumento&, const std::string& Titulo) { Vistos.push_back(Titulo); });
+  Amb.Driver.QuandoAbrir([](TCustomForm& Form) {
+    if (auto* T = TDriverSemJanela::Procura<TTimer>(Form, "Timer")) T->Dispara();
+  });
+  const struct {
+    const char *Inicial, *Final, *Titulo, *Mensagem;
+  } Casos[] = {{"15", "16", "Requisição 15 a 16", nullptr},
+               {"99", "18", nullptr, "Requisição Inicial: código não cadastrado na empresa (99)."},
+               {"15", "25", nullptr, "Requisição Final: código não cadastrado na empresa (25)."},
+               {"15", "15 or 1=1", nullptr, "Requisição Final: código não é um número (15 or 1=1)."},
+               {"0", "18", nullptr, "Requisição Inicial: código não cadastrado na empresa (0)."}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Inicial) + " a " + C.Final);
+    Vistos.clear();
+    TSelEmissaoRequisicao D(nullptr, 0, "", false);
+    D.Show();
+    Digita(*D.DbLCBCodigoInicial, C.Inicial);
+    Digita(*D.DbLCBCodigoFinal, C.Final);
+    Digita(*D.DbLCBConfiguracao, "1");
+    const size_t Antes = Amb.Mensagens().size();
+    Driver::Clica(*D.BtnImprime);
+    const std::vector<std::string> Todas = Amb.Mensagens();
+    const std::vector<std::string> Mensagens(Todas.begin() + static_cast<long>(Antes), Todas.end());
+    EXPECT_EQ(Vistos, C.Titulo ? std::vector<std::string>{C.Titulo} : std::vector<std::string>{});
+    EXPECT_EQ(Mensagens, C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
+  }
+  Rel::InstalaVisualizador(Anterior);
+  KvAmbiente().ArquivoIni = Ini;
+}
+
 // "Consolidado" lists the group's requisitions, unchecked only the
 // company's; a variant only those with an item of it; the period and the
 // employee narrow them.
