@@ -4,12 +4,15 @@
 // and the variant), one line per item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Ferramentas.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/printing/LibConfigImpressao.h"
@@ -41,12 +44,12 @@ const std::vector<std::string> CadastroRelatorio{
     "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,"
     " IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (3101, 31, 3101, 'Requisições', 'N', 'N', 'N', 6, 'N')",
     "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,"
-    " INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (3101, 3101, 1, 4, 1, 'N', 'S')",
+    " INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (3191, 3101, 1, 4, 1, 'N', 'S')",
     "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)"
-    " values (31011, 3101, 1, 1, 1, 'Req:')",
+    " values (31011, 3191, 1, 1, 1, 'Req:')",
     "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,"
     " POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)"
-    " values (31012, 3101, 2, 1, 6, 'CODIGO', 6, 0, 0, 0, 'N', 'N', 'N')"};
+    " values (31012, 3191, 2, 1, 6, 'CODIGO', 6, 0, 0, 0, 'N', 'N', 'N')"};
 
 class RequisicaoRelatorio : public ::testing::Test {
 protected:
@@ -109,6 +112,53 @@ TEST_F(RequisicaoRelatorio, LinhasLigadasAoSelectDoTipo31) {
     SCOPED_TRACE(C.Caso);
     EXPECT_EQ(Impressos(C.Acoes), C.Numeros);
   }
+}
+
+// The built-in layout of type 31, chosen on the selection by its code and
+// printed to a PDF: the column titles, then a line per item of the
+// company's requisitions with its requisition's number, date and employee.
+TEST_F(RequisicaoRelatorio, LayoutEmbutidoImpressoEmPdf) {
+  Sessao.Executa(
+      {"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'UN', 'UN')",
+       "update PRODUTOS set FK_UNIDADEESTOQUE = 5",
+       "insert into FUNCIONARIOS (PK, FK_EMPRESAS, CODIGO, NOME) values (71, 1, 1, 'ANA')",
+       "update REQUISICAO set FK_FUNCIONARIOS = 71 where PK = 115",
+       "update ITENSREQUISICAO set QUANTIDADE = 1234.5 where PK = 1152",
+       "update ITENSREQUISICAO set QUANTIDADE = 2.125 where PK = 1161"});
+  const std::string Pdf = Amb.Filas / "Requisicoes.pdf";
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Aberta) {
+    auto& F = dynamic_cast<TSelRelRequisicao&>(Aberta);
+    Digita(*F.DBLCConfiguracao, "31");
+    Amb.Configura([](TLibConfigImpressao& Config) {
+      if (!Config.CKArquivo->Checked()) Driver::Clica(*Config.CKArquivo);
+      if (Config.CKVisualizar->Checked()) Driver::Clica(*Config.CKVisualizar);
+    });
+    Amb.SalvaComo(Pdf);
+    Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Driver::Clica(*F.BtnImprime);
+    Driver::Clica(*F.BtnCancela);
+  });
+  AbreSelRelRequisicao(nullptr);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+  std::string Texto;
+  ASSERT_EQ(Executa({"pdftotext", "-layout", Pdf, "-"}, &Texto), 0);
+  // Each line of the page with its runs of spaces as one.
+  std::vector<std::string> Linhas;
+  std::istringstream Entrada(Texto);
+  for (std::string Linha; std::getline(Entrada, Linha);) {
+    std::istringstream Partes(Linha);
+    std::string Junta;
+    for (std::string P; Partes >> P;) Junta += (Junta.empty() ? "" : " ") + P;
+    if (!Junta.empty()) Linhas.push_back(Junta);
+  }
+  const std::vector<std::string> Esperadas{
+      "Req. Emissao Funcionario It Produto Descricao Un Quantidade", "000015 10/03/2026 ANA 1 P01 PARAFUSO UN 1,000",
+      "000015 10/03/2026 ANA 2 P02 PORCA UN 1.234,500", "000016 12/03/2026 1 P02 PORCA UN 2,125"};
+  auto Primeira = std::find(Linhas.begin(), Linhas.end(), Esperadas.front());
+  ASSERT_NE(Primeira, Linhas.end()) << Texto;
+  ASSERT_GE(Linhas.end() - Primeira, 4) << Texto;
+  EXPECT_EQ(std::vector<std::string>(Primeira, Primeira + 4), Esperadas) << Texto;
+  EXPECT_EQ(Texto.find("11/03/2026"), std::string::npos) << Texto;
 }
 
 }  // namespace
