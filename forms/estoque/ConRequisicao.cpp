@@ -125,11 +125,11 @@ TConRequisicao::TConRequisicao(TComponent* AOwner) : TForm(AOwner) {
   BtnSair = Botao(*this, "BtnSair", "&Sair");
   BtnSair->SetCancel(true);
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
+  GrdRequisicao->SetHeight(220);
+  GrdItens->SetHeight(180);
   TDisposicao Disposicao(*this, 0);
   Disposicao.Campo("", *GrdRequisicao, 740);
-  GrdRequisicao->SetHeight(220);
   Disposicao.Linha().Campo("", *GrdItens, 740);
-  GrdItens->SetHeight(180);
   Disposicao.Linha().Campo("", *BtnRequisicao, 100);
   Disposicao.Campo("", *BtnSair, 100);
   SetClientHeight(Disposicao.Altura());

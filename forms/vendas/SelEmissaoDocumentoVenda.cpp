@@ -1,5 +1,6 @@
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Lib/controls/ValidaCampos.h"
@@ -148,6 +149,10 @@ TSelEmissaoDocumentoVenda::TSelEmissaoDocumentoVenda(TComponent* AOwner, const T
   D.Campo("", *BtnEMail, 90);
   D.Campo("", *BtnSair, 90);
   SetClientHeight(D.Altura());
+  // As wide as its widest row.
+  int Direita = 0;
+  for (const TControl* C : Painel->Controls()) Direita = std::max(Direita, C->Left() + C->Width());
+  SetClientWidth(std::max(ClientWidth(), Direita + 8));
   // A list of keys leaves the range out of the printing and of the required check.
   if (!ChavesDaLista(FLista).empty())
     for (TKvDbLookupComboBox* Caixa : {DbLCBCodigoInicial, DbLCBCodigoFinal}) {

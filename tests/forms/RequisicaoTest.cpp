@@ -26,6 +26,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/ConfereDisposicao.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -318,6 +319,25 @@ TEST_F(Requisicao, FaixaDigitadaNaEmissao) {
   }
   Rel::InstalaVisualizador(Anterior);
   KvAmbiente().ArquivoIni = Ini;
+}
+
+// The print, query and report dialogs laid out as shown: no control covers
+// another or sticks out of its container, no caption is cut.
+TEST_F(Requisicao, DialogosSemSobreposicaoNemCortes) {
+  TSelEmissaoRequisicao Emissao(nullptr, 0, "", false);
+  TSelConRequisicao SelConsulta(nullptr);
+  TConRequisicao Consulta(nullptr);
+  TSelRelRequisicao Relatorio(nullptr);
+  SelConsulta.AplicaDireitos();
+  Relatorio.AplicaDireitos();
+  for (TForm* Form : std::vector<TForm*>{&Emissao, &SelConsulta, &Consulta, &Relatorio}) {
+    SCOPED_TRACE(Form->Name());
+    Form->Show();
+    for (const std::string& F : FalhasDisposicao(*Form)) ADD_FAILURE() << F;
+    EXPECT_LE(Form->ClientWidth(), 1366);
+    EXPECT_LE(Form->ClientHeight(), 768);
+    Form->Close();
+  }
 }
 
 // "Consolidado" lists the group's requisitions, unchecked only the
