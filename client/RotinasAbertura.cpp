@@ -25,10 +25,12 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/estoque/ConRequisicao.h"
 #include "forms/estoque/LctoInventario.h"
 #include "forms/estoque/LctoInventarioLote.h"
 #include "forms/estoque/LctoInventarioSerie.h"
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
+#include "forms/estoque/SelEmissaoRequisicao.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
@@ -216,7 +218,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"AbreCadProgramacaoEntrega", "TCadProgramacaoEntrega", "Programação Entregas", "valores", {1}, {}},
       {"AbreCadReajustePrecoVenda", "TCadReajustePrecoVenda", "Reajuste de preços", "", {0}, {}},
-      {"AbreCadRequisicao", "TCadRequisicao", "Requisicao", "valores", {1}, {}},
       {"AbreCadRequisicaoCompra", "TCadRequisicaoCompra", "Cadastro de Requisição de Compra", "valores", {1}, {}},
       {"AbreCadServicosAvulsos", "TCadServicosAvulsos", "Cadastro de Serviços Avulsos", "valores", {1}, {}},
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
@@ -233,6 +234,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
+      {"AbreConRequisicao", "TConRequisicao", "Consulta Requisição",
+       "requisição, funcionário, datas, produto, consolidado", {6}, {}},
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
       {"AbreConProdutosDisponivelCliente", "TConProdutosDisponivelCliente", "Produtos Disponíveis Para Vendas por Cliente", "valores", {1}, {}},
       {"AbreConProdutosDisponivelVendas", "TConProdutosDisponivelVendas", "Produtos Disponíveis Para Vendas", "valores", {2}, {}},
@@ -376,6 +379,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        "devolução, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelEmissaoOrcamento", "TSelEmissaoOrcamento", "Emissão de Orcamento", "orçamento, lista, fecha após imprimir",
        {1, 3}, {}},
+      {"AbreSelEmissaoRequisicao", "TSelEmissaoRequisicao", "Emissão de Requisições",
+       "requisição, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelEmissaoPedidoVenda", "TSelEmissaoPedidoVenda", "Emissão de Pedidos de Vendas",
        "pedido, lista, fecha após imprimir, imprime direto", {1, 4}, {}},
       {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
@@ -880,6 +885,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoComprovanteDevolucao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoComprovanteDevolucao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoRequisicao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoRequisicao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreSelConRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConRequisicao(Dono); });
+  Liga("AbreSelRelRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicao(Dono); });
+  Liga("AbreConRequisicao", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConRequisicao(Dono, {.Requisicao = V.at(0).Inteiro, .Funcionario = V.at(1).Inteiro,
+                             .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                             .Produto = V.at(4).Inteiro, .Consolidado = V.at(5).Texto == "S" ? "S" : "N"});
   });
   Liga("AbreSelEmissaoNotaSaida", [](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoNotaSaida(Dono, V.at(0).Inteiro, V.at(1).Inteiro, V.at(2).Inteiro);

@@ -1,9 +1,12 @@
 #include "forms/faturamento/SelecaoRelatorio.h"
 
+#include <utility>
+
 #include "Lib/core/KvAmbiente.h"
 #include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
 
 TKvDbLookupComboBox* CaixaLookup(TForm& Form, TDisposicao& Disposicao, const std::string& Nome,
                                  const std::string& Caption, const std::string& Lookup, int Largura) {
@@ -81,6 +84,29 @@ int CodigoDigitado(TKvDbLookupComboBox& Caixa) {
   const std::string Texto = Utf8::Apara(Caixa.LeText());
   if (Texto.empty() || Texto.size() > 9 || Texto.find_first_not_of("0123456789") != std::string::npos) return 0;
   return std::stoi(Texto);
+}
+
+TCodigoDigitado::TCodigoDigitado(TKvDbLookupComboBox& Caixa, std::string Caption)
+    : FCaixa(Caixa), FCaption(std::move(Caption)) {
+  const auto Localiza = Caixa.Edit()->OnExit;
+  Caixa.Edit()->OnExit = [this, Localiza](TComponent* Edit) {
+    const std::string Digitado = Utf8::Apara(FCaixa.LeText());
+    if (Localiza) Localiza(Edit);
+    FSubstituido = Digitado == Utf8::Apara(FCaixa.LeText()) ? std::string() : Digitado;
+  };
+}
+
+bool TCodigoDigitado::Valido() {
+  const std::string Texto = FSubstituido.empty() ? Utf8::Apara(FCaixa.LeText()) : FSubstituido;
+  if (Texto.empty()) return true;
+  const bool Numero = Texto.size() <= 9 && Texto.find_first_not_of("0123456789") == std::string::npos;
+  if (Numero && ChaveDaCaixa(FCaixa) != 0 &&
+      FCaixa.Dados().FieldByName(FCaixa.KeyFieldDisplay()).AsInteger() == std::stoi(Texto))
+    return true;
+  Mensagem(FCaption + ": código " + (Numero ? "não cadastrado na empresa" : "não é um número") + " (" + Texto + ").",
+           1);
+  if (FCaixa.Edit()->CanFocus()) FCaixa.Edit()->SetFocus();
+  return false;
 }
 
 std::string LinhaChave(const std::string& Nome, TKvDbLookupComboBox& Caixa) {

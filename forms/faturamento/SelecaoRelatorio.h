@@ -38,6 +38,20 @@ TKvEditDate* EditData(TForm& Form, TDisposicao& Disposicao, const std::string& N
 int ChaveDaCaixa(TKvDbLookupComboBox& Caixa);
 // The whole number the box's text holds; 0 when empty or not a number.
 int CodigoDigitado(TKvDbLookupComboBox& Caixa);
+// A code typed in a lookup box, checked before printing: a text that is
+// not a whole number, or names no row of the box's lookup, is refused with a
+// message naming the box's caption, the focus on the box. The text the box
+// cleared or replaced on leaving it is the one checked; an empty box passes.
+class TCodigoDigitado {
+public:
+  TCodigoDigitado(TKvDbLookupComboBox& Caixa, std::string Caption);
+  bool Valido();
+
+private:
+  TKvDbLookupComboBox& FCaixa;
+  std::string FCaption, FSubstituido;
+};
+
 // "Nome=" and the key in decimal, 0 for an empty box.
 std::string LinhaChave(const std::string& Nome, TKvDbLookupComboBox& Caixa);
 // The description of the box's row ("" for an empty box).

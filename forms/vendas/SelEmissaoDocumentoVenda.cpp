@@ -1,5 +1,6 @@
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Lib/controls/ValidaCampos.h"
@@ -133,6 +134,8 @@ TSelEmissaoDocumentoVenda::TSelEmissaoDocumentoVenda(TComponent* AOwner, const T
   TDisposicao D(*Painel, 220);
   DbLCBCodigoInicial = CaixaDocumento("DbLCBCodigoInicial", Tipo.RotuloInicial, ECDocumentoInicial, D);
   DbLCBCodigoFinal = CaixaDocumento("DbLCBCodigoFinal", Tipo.RotuloFinal, ECDocumentoFinal, D);
+  FInicial = std::make_unique<TCodigoDigitado>(*DbLCBCodigoInicial, Tipo.RotuloInicial);
+  FFinal = std::make_unique<TCodigoDigitado>(*DbLCBCodigoFinal, Tipo.RotuloFinal);
   CriaConfiguracao(D);
   CBEmiteSequencia = new TKvCheckBox(this);
   CBEmiteSequencia->SetName("CBEmiteSequencia");
@@ -146,6 +149,10 @@ TSelEmissaoDocumentoVenda::TSelEmissaoDocumentoVenda(TComponent* AOwner, const T
   D.Campo("", *BtnEMail, 90);
   D.Campo("", *BtnSair, 90);
   SetClientHeight(D.Altura());
+  // As wide as its widest row.
+  int Direita = 0;
+  for (const TControl* C : Painel->Controls()) Direita = std::max(Direita, C->Left() + C->Width());
+  SetClientWidth(std::max(ClientWidth(), Direita + 8));
   // A list of keys leaves the range out of the printing and of the required check.
   if (!ChavesDaLista(FLista).empty())
     for (TKvDbLookupComboBox* Caixa : {DbLCBCodigoInicial, DbLCBCodigoFinal}) {
@@ -250,6 +257,7 @@ std::string TSelEmissaoDocumentoVenda::Titulo() {
 }
 
 void TSelEmissaoDocumentoVenda::Imprime(bool PorEmail) {
+  if (FLista.empty() && (!FInicial->Valido() || !FFinal->Valido())) return;
   if (!ValidaCamposObrigatorios(*this)) return;
   const std::vector<std::string> Lista = Chaves();
   const int Configuracao = ChaveEscolhida(*DbLCBConfiguracao);

@@ -4,12 +4,14 @@
 // keys), the print-form configuration of the document's kind and the copies
 // go to the form-printing module. The kinds differ only by their row of
 // TEmissaoDocumentoVenda.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
 
@@ -73,6 +75,7 @@ private:
   void AbreEditorLayout(int& Chave);
   std::string TextoNumero(TKvDbLookupComboBox& Caixa);
   const TEmissaoDocumentoVenda& FTipo;
+  std::unique_ptr<TCodigoDigitado> FInicial, FFinal;
   int FPk;
   std::string FLista;
   bool FFechaAposImprimir;

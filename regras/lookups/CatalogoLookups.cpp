@@ -1827,6 +1827,20 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.NOME", "Cliente"}},
        .ColunasOcultas = {"ENTIDADES.PK as PKENTIDADE"},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = DEVOLUCAOVENDA.FK_ENTIDADES"},
+      // The company's material requisitions with their typing user; the printing's
+      // e-mail has no entity to offer.
+      {.Nome = "Requisicoes",
+       .Tabela = "REQUISICAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DATAEMISSAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadRequisicao",
+       .Colunas = {{"REQUISICAO.CODIGO", "Requisição"},
+                   {"REQUISICAO.DATAEMISSAO", "Emissão"},
+                   {"USUARIOS.NOME", "Usuário"}},
+       .ColunasOcultas = {"cast(0 as integer) as PKENTIDADE"},
+       .Juncao = "left outer join USUARIOS on USUARIOS.PK = REQUISICAO.FK_USUARIOS"},
+      {"PrioridadeRequisicao", "PRIORIDADEREQUISICAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // The company's print forms of the document kind :FK_FINALIDADEFORMULARIO, graphic or not.
       {.Nome = "ConfiguracaoFormulariosFinalidade",
        .Tabela = "CONFIGURACAOFORMULARIOS",

@@ -132,6 +132,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       // The stock movements and their reprocessing, the balances' recalculation.
       {"DMCadLctoEstoque", false, {"CadLancamentoEstoque", "ReprocessaLancamentoEstoque", "ImportaLoteLctoEstoque",
         "CadLctoEstoqueLote"}},
+      {"DMCadRequisicao", false, {"CadRequisicao"}},
+      {"DMConRequisicao", false, {"ConRequisicao"}},
       {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
       // The closing dates, lots and serial numbers.
       {"DmCadFechamentoInventario", false, {"CadFechamentoInventario"}},

@@ -856,6 +856,26 @@ insert into MOVTONUMEROSERIEPRODUTO (FK_LANCAMENTOESTOQUE, FK_NUMEROSERIEPRODUTO
   join NUMEROSERIEPRODUTO N on N.FK_GRADEPRODUTO = L.FK_GRADEPRODUTOS
   where L.FK_EMPRESAS = 1 and L.DOCUMENTO = 'NF 1003'
     and not exists (select 1 from MOVTONUMEROSERIEPRODUTO M where M.FK_LANCAMENTOESTOQUE = L.PK);
+
+/* A requisition: an employee of the company asking for 5 of the first
+   screw, and the company's default print form of requisitions. */
+insert into FUNCIONARIOS (PK, FK_EMPRESAS, CODIGO, NOME, DATAADMISSAO)
+  select next value for G_FUNCIONARIOS, 1, 1, 'José da Silva', current_date - 400 from RDB$DATABASE
+  where not exists (select 1 from FUNCIONARIOS where FK_EMPRESAS = 1 and CODIGO = 1);
+
+insert into REQUISICAO (PK, FK_EMPRESAS, FK_FUNCIONARIOS, FK_USUARIOS, CODIGO, DATAEMISSAO, OBSERVACAO)
+  select next value for G_REQUISICAO, 1, F.PK, (select min(PK) from USUARIOS), 1, current_date, 'Manutenção da linha 2'
+  from FUNCIONARIOS F
+  where F.FK_EMPRESAS = 1 and F.CODIGO = 1 and not exists (select 1 from REQUISICAO where FK_EMPRESAS = 1);
+
+insert into ITENSREQUISICAO (FK_REQUISICAO, FK_PRIORIDADEREQUISICAO, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE)
+  select R.PK, 3, G.PK, 1, 5
+  from REQUISICAO R
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.001.0001'
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where R.FK_EMPRESAS = 1 and R.CODIGO = 1 and not exists (select 1 from ITENSREQUISICAO I where I.FK_REQUISICAO = R.PK);
+
+execute procedure P_FORMULARIOREQUISICAOPADRAO(1);
 )kvsql";
 
 namespace {

@@ -117,6 +117,8 @@ extern const DefinicaoModulo DmRecalculoSaldoEstoque;
 extern const DefinicaoModulo DmCadFechamentoInventario;
 extern const DefinicaoModulo DMCadLoteProduto;
 extern const DefinicaoModulo DMCadNumeroSerieProduto;
+extern const DefinicaoModulo DMCadRequisicao;
+extern const DefinicaoModulo DMConRequisicao;
 extern const DefinicaoModulo DMSelecaoAtributosGrade;
 extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
@@ -158,6 +160,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMImportaProduto, &DMImportaProdutosPeloXML,
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadLctoEstoque, &DmRecalculoSaldoEstoque, &DmCadFechamentoInventario, &DMCadLoteProduto, &DMCadNumeroSerieProduto,
+       &DMCadRequisicao, &DMConRequisicao,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,

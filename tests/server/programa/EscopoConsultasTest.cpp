@@ -46,6 +46,7 @@ const char* const CadastrosDaEmpresa[] = {"ADMCARTAOCREDITO",
                                           "OPNOTAFISCAL",
                                           "RATEIOAREASEMPRESA",
                                           "RATEIOCENTROCUSTO",
+                                          "REQUISICAO",
                                           "TIPOSGRADE",
                                           "UNIDADEMEDIDA"};
 
