@@ -204,7 +204,10 @@ void EscreveTotais(TClientDataSet& N, const RTN::TSomasNota& S) {
                 {"VALORCOFINSSERVICO", S.CofinsServico},
                 {"VALORPISMERCADORIAS", S.PisMercadorias},
                 {"VALORCOFINSMERCADORIAS", S.CofinsMercadorias},
-                {"VALORTOTALIMPOSTOS", S.Impostos}};
+                {"VALORTOTALIMPOSTOS", S.Impostos},
+                {"VALORICMSINTERESTUFDESTINO", S.IcmsUFDestino},
+                {"VALORICMSINTERESTUFREMETENTE", S.IcmsUFRemetente},
+                {"VALORFCPUFDESTINO", S.FCPUFDestino}};
   for (const auto& T : Totais) Escreve(N, T.Campo, T.Valor);
 }
 
@@ -325,9 +328,6 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
       .BaseIrAtual = N.FieldByName("BASEIR").AsBCD()};
   EscreveRetencoes(N, RTN::RetencoesNota(Entrada, [&Tela] { return RetencoesAnteriores(Tela); }));
   EscreveTotais(N, Somas);
-  Escreve(N, "VALORICMSINTERESTUFDESTINO", Somas.IcmsUFDestino);
-  Escreve(N, "VALORICMSINTERESTUFREMETENTE", Somas.IcmsUFRemetente);
-  Escreve(N, "VALORFCPUFDESTINO", Somas.FCPUFDestino);
   if (TotaisSim("TotalizaPesoNF")) {
     Escreve(N, "TOTALPESOBRUTO", Somas.PesoBruto.ComEscala(3));
     Escreve(N, "TOTALPESOLIQUIDO", Somas.PesoLiquido.ComEscala(3));

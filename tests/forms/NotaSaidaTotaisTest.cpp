@@ -269,6 +269,61 @@ TEST_F(NotaSaidaTotais, TotalizadaDeNovoNaoGravaItens) {
   });
 }
 
+// A sale to a final consumer of Bahia who is not a contributor (19 %
+// inside, the double base with the FCP of 2 % in it), goods of 600,00 and
+// 400,00 at 7 % and a freight of 50,00 shared 30,00 / 20,00, taxes
+// recalculated by the button. Item 1: base 630,00, ICMS 44,10, double base
+// (630,00 - 44,10) / 0,79 = 741,65, DIFAL 140,91 - 44,10 = 96,81, FCP 14,83.
+// Item 2: base 420,00, ICMS 29,40, (420,00 - 29,40) / 0,79 = 494,43, DIFAL
+// 93,94 - 29,40 = 64,54, FCP 9,89. The header holds the items' sums.
+TEST_F(NotaSaidaTotais, DifalDoCabecalhoSomaOsItensComFreteRateado) {
+  Sessao.Executa(
+      {"update OPNOTAFISCAL set CALCULAPARTILHAICMS = 'S', RECALCULOAUTOMATICOIMPOSTOS = 'S' where PK = 20",
+       "update ESTADOS set DIFALBASEDUPLA = 'S', FCPNABASEDUPLA = 'S' where PK = 29",
+       "update CLIENTES set CONSUMIDORFINAL = 'S', CONTRIBUINTEICMS = 'N' where PK = 10",
+       "update ENTIDADES set PESSOAJURIDICA = 'N' where PK = 10",
+       "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE)"
+       " values (10, 10, 2, 29, 'SALVADOR')",
+       "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+       " values (62, 1, '6.108', 'S', 'S')",
+       "update NOTAFISCALSAIDA set VALORFRETE = 50 where PK = 100",
+       "update ITENSNOTAFISCALSAIDA set QUANTIDADEITEM = 6, VALORTOTAL = 600, VALORIPI = 0, BASEIPI = 0,"
+       " PESOLIQUIDO = 6, VALORPIS = 0, VALORCOFINS = 0, VALORTOTALIMPOSTOS = 0 where PK = 101",
+       "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = 50, CODIGOPRODUTO = 'P1', QUANTIDADEITEM = 4,"
+       " VALORUNITARIO = 100, VALORTOTAL = 400, PESOLIQUIDO = 4, TRIBUTADOINSS = 'N', VALORPIS = 0, VALORCOFINS = 0"
+       " where PK = 102",
+       "update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAICMS = 1, ALIQUOTAICMS = 7,"
+       " ALIQUOTAICMSINTERESTADUAL = 7, ALIQUOTAICMSUFDESTINO = 19, ALIQUOTAFCPUFDESTINO = 2,"
+       " ALIQUOTAIPI = 0, FK_NATUREZAFISCAL = 62 where FK_NOTAFISCALSAIDA = 100"});
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    MostraTotais(Tela);
+    Clica(Tela, "BtnRecalculaImpostos");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    const struct {
+      int Pk;
+      const char *Frete, *Icms, *Difal, *Fcp;
+    } Itens[] = {{101, "30", "44.10", "96.81", "14.83"}, {102, "20", "29.40", "64.54", "9.89"}};
+    for (const auto& E : Itens) {
+      SCOPED_TRACE(E.Pk);
+      ASSERT_TRUE(I.Locate("PK", {TValor::Inteiro32(E.Pk)}, 0));
+      EXPECT_EQ(I.FieldByName("FRETEPROPORCIONAL").AsBCD(), TDecimal::DeTexto(E.Frete));
+      EXPECT_EQ(I.FieldByName("VALORICMS").AsBCD(), TDecimal::DeTexto(E.Icms));
+      EXPECT_EQ(I.FieldByName("VALORICMSINTERESTUFDESTINO").AsBCD(), TDecimal::DeTexto(E.Difal));
+      EXPECT_EQ(I.FieldByName("VALORICMSINTERESTUFREMETENTE").AsBCD(), TDecimal());
+      EXPECT_EQ(I.FieldByName("VALORFCPUFDESTINO").AsBCD(), TDecimal::DeTexto(E.Fcp));
+    }
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_EQ(N.FieldByName("TOTALICMS").AsBCD(), TDecimal::DeTexto("73.50"));
+    EXPECT_EQ(N.FieldByName("VALORICMSINTERESTUFDESTINO").AsBCD(), TDecimal::DeTexto("161.35"));
+    EXPECT_EQ(N.FieldByName("VALORICMSINTERESTUFREMETENTE").AsBCD(), TDecimal());
+    EXPECT_EQ(N.FieldByName("VALORFCPUFDESTINO").AsBCD(), TDecimal::DeTexto("24.72"));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // The whole invoice's first discount typed and left with Tab: the totals
 // with redistribution and every item recalculated.
 TEST_F(NotaSaidaTotais, NotaInteiraPeloDescontoDigitado) {
