@@ -151,7 +151,7 @@ extern const DefinicaoTela CadRequisicao{
                               .Caption = "Produto",
                               .Tipo = TTipoCampo::Lookup,
                               .Obrigatorio = true,
-                              .Lookup = "GradeProdutosAtivosEmpresa"},
+                              .Lookup = "GradeProdutosAtivos"},
                              {.Campo = "FK_PrioridadeRequisicao",
                               .Caption = "Prioridade",
                               .Tipo = TTipoCampo::Lookup,

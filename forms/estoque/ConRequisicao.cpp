@@ -32,7 +32,7 @@ void CaixasFiltros(TForm& Form, TDisposicao& D, TKvEditDate*& Inicial, TKvEditDa
   Inicial = EditData(Form, D, "EDEmissaoInicial", "Emissão");
   Final = EditData(Form, D, "EDEmissaoFinal", "a");
   Produto =
-      CaixaComDescricao(Form, D, "DBLCProduto", "Produto", "GradeProdutosAtivosEmpresa", 120, "Todos os Produtos");
+      CaixaComDescricao(Form, D, "DBLCProduto", "Produto", "GradeProdutosAtivos", 120, "Todos os Produtos");
   Requisicao = CaixaComDescricao(Form, D, "DBLCRequisicao", "Requisição", "Requisicoes", 120, "Todas as Requisições");
   Funcionario =
       CaixaComDescricao(Form, D, "DBLCFuncionario", "Funcionário", "Funcionarios", 120, "Todos os Funcionários");
