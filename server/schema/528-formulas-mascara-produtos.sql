@@ -38,15 +38,6 @@ begin
   new.CODIGO = PROXIMO;
 end^
 
-/* A level of the mask comes without a key: it takes the next of its table. */
-create trigger T_NIVELMASCARAPRODUTO_PK for NIVELMASCARAPRODUTO
-active before insert position 0
-as
-begin
-  if (coalesce(new.PK, 0) = 0) then
-    new.PK = next value for G_NIVELMASCARAPRODUTO;
-end^
-
 set term ; ^
 
 grant select on FORMULAS to trigger TNA_FORMULAS;
