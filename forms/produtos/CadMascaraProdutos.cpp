@@ -11,7 +11,8 @@ namespace {
 
 namespace RM = RegrasMascaraProdutos;
 
-// The dialog with the mask's text beside the code's size.
+// The dialog with the mask's text beside the code's size; Esc reaches the
+// form's own key handling rather than the cancel button.
 class TCadMascaraProdutos : public TTelaGenerica {
 public:
   explicit TCadMascaraProdutos(TComponent* Dono);
@@ -63,7 +64,8 @@ extern const DefinicaoTela CadMascaraProdutos{
                 {"DBEDTamanhoNiveis", "OnExit", RM::ConfereTamanho},
                 {"BtnGravaNiveis", "OnClick", RM::ConfereGravacaoNivel},
                 {"BtnGravaNiveis", "OnAfterClick", RM::Mostra},
-                {"BtnExclueNiveis", "OnAfterClick", RM::Mostra}},
+                {"BtnExclueNiveis", "OnAfterClick", RM::Mostra},
+                {"TCadMascaraProdutos", "OnKeyDown", RM::TeclaEsc, Teclas::VK_ESCAPE}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadMascaraProdutos(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>&) { return RM::AbreCadMascaraProdutos(Dono); },
 };
@@ -79,4 +81,5 @@ TCadMascaraProdutos::TCadMascaraProdutos(TComponent* Dono) : TTelaGenerica(Dono,
       ->SetName("LbMascaraDefinida");
   Mascara->SetReadOnly(true);
   Mascara->SetTabStop(false);
+  dynamic_cast<TButton&>(*FindComponent("BtnCancela")).SetCancel(false);
 }

@@ -114,4 +114,13 @@ void ConfereGravacaoNivel(TTelaGenerica& Tela) {
   Niveis(Tela).Barra->BotaoGrava()->InterrompeProcesso();
 }
 
+void TeclaEsc(TTelaGenerica& Tela) {
+  TKvToolBarDetalhe& Barra = *Niveis(Tela).Barra;
+  if (Barra.EditandoItem()) {
+    Barra.ConfirmaAlteracoesPendentes(true);
+    return;
+  }
+  dynamic_cast<TButton&>(*Tela.FindComponent("BtnCancela")).Click();
+}
+
 }  // namespace RegrasMascaraProdutos

@@ -24,5 +24,7 @@ void EditaNivel(TTelaGenerica& Tela);
 void ConfereTamanho(TTelaGenerica& Tela);
 // The level's save refuses a size that passes the limit.
 void ConfereGravacaoNivel(TTelaGenerica& Tela);
+// Esc: the question about the level being edited, else the dialog cancelled.
+void TeclaEsc(TTelaGenerica& Tela);
 
 }  // namespace RegrasMascaraProdutos

@@ -193,4 +193,25 @@ TEST_F(CadMascaraProdutos, ComProdutosNiveisTravados) {
   }
 }
 
+// Esc while a level is typed asks about it and, saved, keeps the dialog
+// open; Esc then closes it without saving anything.
+TEST_F(CadMascaraProdutos, EscPerguntaPeloNivelPendente) {
+  Sessao.Executa({"delete from MASCARAPRODUTO"});
+  UsaGrade(false);
+  auto Tela = Abre();
+  Clica(*Tela, "BtnInclueNiveis");
+  DigitaESai(*Tela, "DBEDTamanhoNiveis", "5", "DBEDDescricaoNiveis");
+  Clica(*Tela, "DBEDDescricaoNiveis");
+  Roteiro.Responde("Sim");
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  ASSERT_FALSE(Roteiro.Textos().empty());
+  EXPECT_EQ(Roteiro.Textos().back(), "As informações de Níveis não foram salvas. Deseja salvá-las ?");
+  EXPECT_EQ(Tela->ModalResult(), 0);
+  DeixaNovo(*Tela);
+  EXPECT_EQ(Tela->Detalhe("Niveis")->DataSet.RecordCount(), 1);
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_EQ(Tela->ModalResult(), mrCancel);
+  EXPECT_EQ(Sessao.Valor("select count(*) from MASCARAPRODUTO"), "0");
+}
+
 }  // namespace
