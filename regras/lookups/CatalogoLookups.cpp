@@ -291,6 +291,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Areas", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas"},
       {"Bancos", "BANCOS", "CODIGOBANCO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadBancos"},
       {"FinalidadeCamposMD", "FINALIDADECAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"FinalidadeFormula", "FINALIDADEFORMULA", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoCampo", "TIPOCAMPO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // A parent is a field without a parent of its own.
       {"CamposMDPai", "CAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "", "CAMPOSMD.FK_CAMPOSMD is null"},

@@ -102,6 +102,8 @@ extern const DefinicaoModulo DMCadEstoques;
 extern const DefinicaoModulo DMCadFasesProducao;
 extern const DefinicaoModulo DMCadFasesProducaoProdutos;
 extern const DefinicaoModulo DMCadFerramentas;
+extern const DefinicaoModulo DMCadFormulas;
+extern const DefinicaoModulo DMCadMascaraProdutos;
 extern const DefinicaoModulo DMCadGrupoProdutos;
 extern const DefinicaoModulo DMCadMarcas;
 extern const DefinicaoModulo DMCadMedidas;
@@ -155,7 +157,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,
        &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria, &DMCadCentroCustos, &DMCadHistoricos,
        &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos, &DMFormacaoPreco,
-       &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
+       &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadFormulas, &DMCadMascaraProdutos, &DMCadGrupoProdutos,
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
        &DMImportaProduto, &DMImportaProdutosPeloXML,
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,

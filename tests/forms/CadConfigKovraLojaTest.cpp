@@ -584,7 +584,7 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
       " values (1023, 23, 'Só a pagar', 1, 'N')",
       "insert into INTEGRADORMARKETPLACE (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (1031, 31, 'Da filial', 2)",
       "insert into INTEGRADORMARKETPLACE (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (1032, 32, 'Da matriz', 1)",
-      "insert into FINALIDADEFORMULA (PK, DESCRICAO) values (1, 'Preço de venda')",
+      "update or insert into FINALIDADEFORMULA (PK, DESCRICAO) values (1, 'Preço de venda') matching (PK)",
       "insert into FINALIDADEFORMULA (PK, DESCRICAO) values (2, 'Outra')",
       "insert into FORMULAS (PK, CODIGO, DESCRICAO, FK_FINALIDADEFORMULA) values (1041, 41, 'Preço', 1)",
       "insert into FORMULAS (PK, CODIGO, DESCRICAO, FK_FINALIDADEFORMULA) values (1042, 42, 'Outra', 2)",
