@@ -1,8 +1,14 @@
-/* The rights row of the import of a counted stock from a text file, and the
+/* The rights rows of the import of a counted stock from a text file and of
+   the stock entry by the product's reference, and the
    settling of a movement's keys without reading the earlier postings. */
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Importação de Lote de Lançamento de Estoque', 'ImportaLoteLctoEstoque'
+  from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Lançamento de Estoque pela Referência do Produto',
+    'SelLctoEstoquePorReferencia'
   from FORMS;
 
 set term ^ ;
