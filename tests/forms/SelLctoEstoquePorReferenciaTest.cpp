@@ -149,4 +149,59 @@ TEST_F(SelLctoEstoquePorReferencia, LinhaDaVarianteConhecidaLancaNelaEOferecetiq
   EXPECT_EQ(Etiquetas, 1);
 }
 
+// A refused save (the variant deleted meanwhile) keeps the dialog open with
+// its list, each line with its variant, and shows the server's message;
+// nothing is posted.
+TEST_F(SelLctoEstoquePorReferencia, GravacaoRecusadaMantemALista) {
+  std::vector<std::string> Grades;
+  bool Aberta = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "DBEDDataLancamento", "10032026", "DBEDREFERENCIA");
+    Linha(F, "AB-10", "P", "10,00", "25,00", "3");
+    Sessao.Executa({"delete from COMPOSICAOGRADEPRODUTO", "delete from GRADEPRODUTO"});
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Roteiro.Responde("Sim");
+    Driver::Clica(Controle(F, "BtnConfirma"));
+    Aberta = F.ModalResult() == mrNone;
+    TClientDataSet& L = Lista(F);
+    for (L.First(); !L.Eof(); L.Next()) Grades.push_back(L.FieldByName("Fk_GradeProduto").AsString());
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreSelLctoEstoquePorReferencia(nullptr);
+  EXPECT_TRUE(Aberta);
+  EXPECT_EQ(Grades, std::vector<std::string>{"31"});
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  ASSERT_EQ(Textos.size(), 2u);
+  EXPECT_EQ(Textos[0], "Insere produtos no estoque?");
+  EXPECT_FALSE(Textos[1].empty());
+  EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE"), "0");
+}
+
+// Without a second grid type its attribute has no control; "Limpar Campos"
+// empties the line and "Limpar Lctos" empties the list once confirmed.
+TEST_F(SelLctoEstoquePorReferencia, LimpaCamposELista) {
+  bool TemAtributo2 = true;
+  std::vector<int> Linhas;
+  std::string Referencia = "?";
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    TemAtributo2 = Driver::Procura<TControl>(F, "DBLCFk_AtributoGrade2") != nullptr;
+    Linha(F, "AB-10", "P", "10,00", "25,00", "3");
+    Driver::Clica(Controle(F, "BtnLimparCampos"));
+    Referencia = dynamic_cast<TTelaGenerica&>(F).DataSet().FieldByName("REFERENCIA").AsString();
+    Roteiro.Responde("Não");
+    Driver::Clica(Controle(F, "BtnLimparLctos"));
+    Linhas.push_back(Lista(F).RecordCount());
+    Roteiro.Responde("Sim");
+    Driver::Clica(Controle(F, "BtnLimparLctos"));
+    Linhas.push_back(Lista(F).RecordCount());
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreSelLctoEstoquePorReferencia(nullptr);
+  EXPECT_FALSE(TemAtributo2);
+  EXPECT_EQ(Referencia, "");
+  EXPECT_EQ(Linhas, (std::vector<int>{1, 0}));
+  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Deseja Limpar Lista de Lançamentos de Estoque ?",
+                                                        "Deseja Limpar Lista de Lançamentos de Estoque ?"}));
+}
+
 }  // namespace
