@@ -391,7 +391,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
       {"AbreSelInsereHistItensContratoLote", "TSelInsereHistItensContratoLote", "Seleção para Inserção de Novo Valor do Item de Contratos", "", {0}, {}},
       {"AbreSelItemOrcamento", "TSelItemOrcamento", "Seleção de Item de Orçamento", "", {0}, {}},
-      {"AbreSelLctoEstoquePorReferencia", "TSelLctoEstoquePorReferencia", "Seleção para Lançamento de Estoque pela Referência do Produto", "", {0}, {}},
       {"AbreSelManCESTPorNCM", "TSelManCESTPorNCM", "Seleção para Manutenção do CEST pelo NCM", "", {0}, {}},
       {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
       {"AbreSelMovtoProdutosOpNota", "TSelMovtoProdutosOpNota", "Seleção Consulta de Movimento de Estoque por Operação de Nota", "", {0}, {}},

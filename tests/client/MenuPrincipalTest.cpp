@@ -122,6 +122,10 @@ protected:
         " values (410, 40, 310, 'N', 'S')",
         "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
         " values (411, 41, 310, 'S', 'N')",
+        // The stock entry by reference opens only with a default unit.
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (940, 1, 'UNP', 'UNIDADE PADRAO')",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_UNIDADEMEDIDADEFAULT) values (1, 1, 940)"
+        " matching (FK_EMPRESAS)",
         "create or alter procedure P_ALERTASSISTEMA (IPKSISTEMA integer, IPKUSUARIO integer) returns ("
         " IFK_EMPRESAS integer, SNOMEEMPRESA varchar(60), IPKALERTA integer, SALERTA varchar(200),"
         " IRETORNOAUX integer, DRETORNOAUX date, SRETORNOAUX varchar(200)) as begin"

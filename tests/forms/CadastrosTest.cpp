@@ -7,6 +7,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
@@ -313,6 +314,13 @@ TEST(CadastrosPeloServidor, RegiaoIncluidaERecusadaPeloServidorReal) {
 
 TEST(CadastrosSemDireito, AutorizacaoCanceladaNaoAbreNemLe) {
   TSessaoTelas Sessao("SEMACESSO", TTransporte::Local);
+  // The stock entry by reference asks for the right only with a default unit.
+  Sessao.Executa(
+      {"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO)"
+       " values (940, 1, 'UNP', 'UNIDADE PADRAO')",
+       "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_UNIDADEMEDIDADEFAULT) values (1, 1, 940)"
+       " matching (FK_EMPRESAS)"});
+  RecarregaConfiguracaoLoja();
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   for (const DefinicaoTela* T : TelasDasAreas()) {

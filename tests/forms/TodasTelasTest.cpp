@@ -28,6 +28,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
@@ -51,7 +52,8 @@ protected:
   static void SetUpTestSuite() {
     Sessao = new TSessaoTelas();
     PreparaItens(*Sessao, 1);
-    // The defaults the reduced order form and the return information's dialog need to open.
+    // The defaults the reduced order form, the return information's dialog and
+    // the stock entry by reference (a default unit) need to open.
     Sessao->Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -61,7 +63,10 @@ protected:
         "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, FK_OPNOTAFISCALDEVOLUCAO) values (1, 1, 20)"
         " matching (FK_EMPRESAS)",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (940, 1, 'UNP', 'UNIDADE PADRAO')",
+        "update CONFIGURACAOLOJA set FK_UNIDADEMEDIDADEFAULT = 940 where FK_EMPRESAS = 1",
     });
+    RecarregaConfiguracaoLoja();
     GravaIniCliente("Client", "TabelaPreco", "30");
   }
   static void TearDownTestSuite() {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The data of product labels: one grid item with one row per grid attribute
 // of its composition (one row with empty attributes when it has none), its
@@ -14,6 +15,9 @@
 // leaves its side open), by series and number; the items of one invoice with
 // what an item label prints, one row per production order that fed the item
 // (one with none); and one invoice with its billing and delivery addresses.
+// The variants of a reference in any letter case within the company or its
+// group: one row per group of the product and attribute of the variant's
+// composition, with the price of the sale table.
 namespace {
 
 const std::string Preco(const char* Tabela) {
@@ -81,6 +85,24 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                         "where 1 = 0",
                  .Transacao = "TrImpressaoEtiquetas",
                  .Atualizacao = "updCadLctoEstoque"},
+                {.Nome = "QVariantesReferencia",
+                 .Sql = "select G.Pk GRADE, P.Pk PRODUTO, G.Referencia REFERENCIA, G.CodigoProduto CODIGOPRODUTO,\n"
+                        "  P.FK_Marcas, P.FK_ClassificacaoFiscalIPI, GP.FK_GrupoProdutos, P.PrecoCusto,\n"
+                        "  (select first 1 V.Valor from PrecoVenda V\n"
+                        "   where V.FK_Produtos = P.Pk and V.FK_TabelaPrecoVenda = :FK_TabelaPrecoVenda\n"
+                        "   order by V.DataAtualizacao desc, V.Pk desc) PRECOVENDA,\n"
+                        "  A.FK_AtributosTiposGrade ATRIBUTO, T.FK_TiposGrade TIPOGRADE, P.FK_UnidadeEstoque,\n"
+                        "  P.FK_TipoCodigoBarras\n"
+                        "from GradeProduto G\n"
+                        "  join Produtos P on P.Pk = G.FK_Produtos\n"
+                        "  left outer join GrupoPorProduto GP on GP.FK_Produtos = P.Pk\n"
+                        "  left outer join ComposicaoGradeProduto C on C.FK_GradeProduto = G.Pk\n"
+                        "  left outer join AtributosGradePossiviesProduto A on A.Pk = C.FK_AtributosGradePossiveisProdu\n"
+                        "  left outer join GradesPossiveisProduto T on T.Pk = A.FK_GradesPossiveisProduto\n"
+                        "where " + EscopoEmpresa("P") + "\n"
+                        "  and upper(G.Referencia) = upper(cast(:cReferencia as varchar(60)))\n"
+                        "order by G.Pk, GP.Pk, C.Pk",
+                 .Transacao = "TrImpressaoEtiquetas"},
                 {.Nome = "QPedidosVenda",
                  .Sql = "select P.Pk, P.NumeroPedidoVenda, P.DataEmissao, P.NumeroPedidoCliente, E.Nome\n"
                         "from PedidoVenda P\n"
@@ -145,6 +167,7 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                  .Transacao = "TrImpressaoEtiquetas"}},
     .Provedores = {{.Nome = "dspImpressaoEtiquetas", .DataSet = "QImpressaoEtiquetas", .SomenteLeitura = true},
                    {.Nome = "dspCadLctoEstoque", .DataSet = "QCadLctoEstoque"},
+                   {.Nome = "dspVariantesReferencia", .DataSet = "QVariantesReferencia", .SomenteLeitura = true},
                    {.Nome = "dspPedidosVenda", .DataSet = "QPedidosVenda", .SomenteLeitura = true},
                    {.Nome = "dspSelEtiquetaCodBarrasNotaFiscal", .DataSet = "QSelEtiquetaCodBarrasNotaFiscal",
                     .SomenteLeitura = true},

@@ -1,0 +1,429 @@
+#include "forms/estoque/SelLctoEstoquePorReferencia.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/CamposTela.h"
+#include "forms/comum/TelaGenerica.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
+#include "platform/base/Texto.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Forms.h"
+#include "regras/estoque/LancamentoPorReferencia.h"
+
+extern const DefinicaoTela SelLctoEstoquePorReferencia;
+
+namespace {
+
+namespace CT = CamposTela;
+namespace LR = LancamentoReferencia;
+
+int Configuracao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsInteger(); }
+
+bool TemTipoGrade(const char* Descricao) { return !Utf8::Apara(CampoConfiguracaoLoja(Descricao).AsString()).empty(); }
+
+// The fields of a typed line, copied between the edited row and the list.
+constexpr const char* CamposLinha[] = {
+    "REFERENCIA",        "FK_MARCAS",         "FK_GRUPOPRODUTOS", "Fk_ClassificacaoFiscalIPI",
+    "Fk_AtributoGrade1", "Fk_AtributoGrade2", "PrecoCusto",       "PrecoVenda",
+    "Quantidade",        "DescricaoProduto"};
+
+TFieldDefs ColunasLista() {
+  const auto Inteiro = [](const char* Nome) { return TFieldDef{.Name = Nome, .DataType = TFieldType::ftInteger}; };
+  const auto Valor = [](const char* Nome) {
+    return TFieldDef{.Name = Nome, .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18};
+  };
+  return {{.Name = "REFERENCIA", .DataType = TFieldType::ftString, .Size = 60},
+          Inteiro("FK_MARCAS"),
+          Inteiro("FK_GRUPOPRODUTOS"),
+          Inteiro("Fk_ClassificacaoFiscalIPI"),
+          Inteiro("Fk_AtributoGrade1"),
+          Inteiro("Fk_AtributoGrade2"),
+          Valor("PrecoCusto"),
+          Valor("PrecoVenda"),
+          {.Name = "Quantidade", .DataType = TFieldType::ftBCD, .Size = 6, .Precision = 18},
+          {.Name = "DescricaoProduto", .DataType = TFieldType::ftString, .Size = 500},
+          Inteiro("Fk_GradeProduto"),
+          {.Name = "CodigoProduto", .DataType = TFieldType::ftString, .Size = 60},
+          Inteiro("Fk_Produtos"),
+          Inteiro("Fk_TipoCodigoBarras"),
+          Inteiro("FK_UNIDADEMEDIDA")};
+}
+
+class TSelLctoEstoquePorReferencia : public TTelaGenerica {
+public:
+  explicit TSelLctoEstoquePorReferencia(TComponent* Dono) : TTelaGenerica(Dono, SelLctoEstoquePorReferencia) {
+    for (TKvClientDataSet* D : {&cdsVariantes, &cdsLctoEstoque}) D->RemoteServer = &Modulo();
+    cdsVariantes.ProviderName = "dspVariantesReferencia";
+    cdsLctoEstoque.ProviderName = "dspCadLctoEstoque";
+    cdsLctoEstoquePorReferencia.FieldDefs = ColunasLista();
+    cdsLctoEstoquePorReferencia.CreateDataSet();
+    // A posting saved offers the labels of its lines and closes the dialog.
+    TControl& Insere = dynamic_cast<TControl&>(*FindComponent("BtnConfirma"));
+    Insere.SetCaption("Insere Lctos Estoque");
+    // Widened to its caption, the buttons after it moved along.
+    const int Mais = std::max(0, LarguraTexto(Insere.Caption()) + 24 - Insere.Width());
+    for (TControl* C : Insere.Parent()->Controls())
+      if (C->Left() > Insere.Left()) C->SetLeft(C->Left() + Mais);
+    Insere.SetWidth(Insere.Width() + Mais);
+    auto Executa = Insere.OnClick;
+    Insere.OnClick = [this, Executa](TComponent* Botao) {
+      FEtiquetas.clear();
+      FInseriu = false;
+      Executa(Botao);
+      if (!FInseriu) return;
+      if (!FEtiquetas.empty()) AbreSelImpEtiquetaProdutos(this, FEtiquetas, 0);
+      Close();
+    };
+    if (auto* Descricao = dynamic_cast<TCustomEdit*>(ControleDoCampo("DescricaoProduto"))) {
+      Descricao->SetReadOnly(true);
+      Descricao->SetTabStop(false);
+    }
+    // An attribute's lookup exists only where the settings name its grid type.
+    for (const char* Atributo : {"Fk_AtributoGrade1", "Fk_AtributoGrade2"})
+      if (TWinControl* Lookup = ControleDoCampo(Atributo)) {
+        auto Antes = Lookup->OnExit;
+        Lookup->OnExit = [this, Antes](TComponent* C) {
+          if (Antes) Antes(C);
+          AtualizaDescricao();
+        };
+      }
+    CriaLista();
+  }
+  ~TSelLctoEstoquePorReferencia() override { DBGLctos->SetDataSource(nullptr); }
+
+  void MostraConfiguracoes();
+  void AtualizaDescricao();
+  void Preenche();
+  void PreencheEDescreve() {
+    Preenche();
+    AtualizaDescricao();
+  }
+  void GravaLinha();
+  void LimpaCampos();
+  void LimpaLista();
+  void Insere();
+
+private:
+  void CriaLista();
+  TField& Campo(const char* Nome) { return DataSet().FieldByName(Nome); }
+  int Decimais() const { return Configuracao("CasasDecimaisValores"); }
+  std::string TextoLookup(const char* Campo);
+  LR::TLinha LinhaDe(TClientDataSet& D);
+  std::vector<LR::TVariante> Variantes(const std::string& Referencia);
+
+  TKvClientDataSet cdsLctoEstoquePorReferencia, cdsVariantes, cdsLctoEstoque;
+  TDataSource dsLctos{&cdsLctoEstoquePorReferencia};
+  TKvDbGrid* DBGLctos = nullptr;
+  std::vector<TRecEtiquetasCodBarra> FEtiquetas;
+  bool FInseriu = false;
+};
+
+void TSelLctoEstoquePorReferencia::CriaLista() {
+  DBGLctos = CriaEm<TKvDbGrid>(*this, PanelDados(), "DBGLctos");
+  DBGLctos->SetDataSource(&dsLctos);
+  int Largura = 0;
+  for (const auto& [Campo, Titulo, Tamanho] :
+       {std::tuple{"REFERENCIA", "Referência", 14}, std::tuple{"DescricaoProduto", "Descrição", 40},
+        std::tuple{"PrecoCusto", "Preço Custo", 12}, std::tuple{"PrecoVenda", "Preço Venda", 12},
+        std::tuple{"Quantidade", "Quantidade", 10}, std::tuple{"CodigoProduto", "Código", 14}}) {
+    TColumn* Coluna = DBGLctos->AdicionaColuna(Campo);
+    Coluna->Title = Titulo;
+    Coluna->Width = LarguraDe(Tamanho);
+    Largura += Coluna->Width;
+  }
+  const int Topo = PanelDados().Height() + 4;
+  DBGLctos->SetBounds(8, Topo, Largura + 30, 220);
+  SetClientWidth(std::max(ClientWidth(), DBGLctos->Width() + 16));
+  SetClientHeight(ClientHeight() + DBGLctos->Height() + 8);
+}
+
+// The attribute lookups captioned and listing the settings' grid types; the
+// edits' masks of the value and quantity decimals; today's date.
+void TSelLctoEstoquePorReferencia::MostraConfiguracoes() {
+  for (const auto& [Campo, Descricao, Tipo] :
+       {std::tuple{"Fk_AtributoGrade1", "DescricaoTipoGrade1", "FK_TipoGrade1"},
+        std::tuple{"Fk_AtributoGrade2", "DescricaoTipoGrade2", "FK_TipoGrade2"}}) {
+    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo(Campo));
+    if (!Lookup) continue;
+    for (TControl* C : Lookup->Parent()->Controls())
+      if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Lookup)
+        L->SetCaption(Utf8::Apara(CampoConfiguracaoLoja(Descricao).AsString()));
+    Lookup->Params.ParamByName("FK_TIPOSGRADE").Value = TValor::Inteiro32(Configuracao(Tipo));
+  }
+  for (const auto& [Campo, Largura, Casas] :
+       {std::tuple{"PrecoCusto", 14, Decimais()}, std::tuple{"PrecoVenda", 14, Decimais()},
+        std::tuple{"Quantidade", 6, Configuracao("CasasDecimaisQtdeEntrada")}})
+    if (auto* Edit = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo(Campo)))
+      Edit->AtribuiPicture(MontaMascaraValor(Largura, Casas));
+  Campo("DataLancamento").SetAsDateTime(Date());
+}
+
+std::string TSelLctoEstoquePorReferencia::TextoLookup(const char* Nome) {
+  auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo(Nome));
+  if (!Lookup || Campo(Nome).AsInteger() == 0 || Lookup->Dados().IsEmpty()) return "";
+  return Lookup->Dados().FieldByName(Lookup->KeyFieldAssociado).AsString();
+}
+
+void TSelLctoEstoquePorReferencia::AtualizaDescricao() {
+  Campo("DescricaoProduto")
+      .SetAsString(LR::Descricao(TextoLookup("FK_GRUPOPRODUTOS"), TextoLookup("FK_MARCAS"),
+                                 TextoLookup("Fk_AtributoGrade1"), TextoLookup("Fk_AtributoGrade2")));
+}
+
+LR::TLinha TSelLctoEstoquePorReferencia::LinhaDe(TClientDataSet& D) {
+  const auto Chave = [&D](const char* Nome) { return D.FieldByName(Nome).AsInteger(); };
+  const auto Preco = [&D, this](const char* Nome) { return D.FieldByName(Nome).AsBCD().ComEscala(Decimais()); };
+  return {.Referencia = D.FieldByName("REFERENCIA").AsString(),
+          .Marca = Chave("FK_MARCAS"),
+          .Grupo = Chave("FK_GRUPOPRODUTOS"),
+          .ClassificacaoFiscal = Chave("Fk_ClassificacaoFiscalIPI"),
+          .Atributo1 = Chave("Fk_AtributoGrade1"),
+          .Atributo2 = Chave("Fk_AtributoGrade2"),
+          .PrecoCusto = Preco("PrecoCusto"),
+          .PrecoVenda = Preco("PrecoVenda")};
+}
+
+// The variants of the reference read from the server, one per variant in key order.
+std::vector<LR::TVariante> TSelLctoEstoquePorReferencia::Variantes(const std::string& Referencia) {
+  cdsVariantes.Close();
+  if (cdsVariantes.Params.Count() == 0) cdsVariantes.FetchParams();
+  TParams& P = cdsVariantes.Params;
+  P.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  P.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  P.ParamByName("FK_TabelaPrecoVenda").Value = TValor::Inteiro32(Configuracao("FK_TabelaPrecoVenda1"));
+  P.ParamByName("cReferencia").Value = TValor::Texto(Utf8::Apara(Referencia));
+  cdsVariantes.Abre();
+  std::vector<LR::TVariante> Lidas;
+  const auto Chave = [this](const char* Nome) { return cdsVariantes.FieldByName(Nome).AsInteger(); };
+  const auto Acrescenta = [](std::vector<int>& Chaves, int K) {
+    if (K && std::find(Chaves.begin(), Chaves.end(), K) == Chaves.end()) Chaves.push_back(K);
+  };
+  const int Tipo1 = Configuracao("FK_TipoGrade1"), Tipo2 = Configuracao("FK_TipoGrade2");
+  for (cdsVariantes.First(); !cdsVariantes.Eof(); cdsVariantes.Next()) {
+    if (Lidas.empty() || Lidas.back().Grade != Chave("GRADE")) {
+      LR::TVariante& V = Lidas.emplace_back();
+      V.Grade = Chave("GRADE");
+      V.Produto = Chave("PRODUTO");
+      V.Referencia = cdsVariantes.FieldByName("REFERENCIA").AsString();
+      V.CodigoProduto = cdsVariantes.FieldByName("CODIGOPRODUTO").AsString();
+      V.Marca = Chave("FK_MARCAS");
+      V.ClassificacaoFiscal = Chave("FK_CLASSIFICACAOFISCALIPI");
+      V.PrecoCusto = cdsVariantes.FieldByName("PRECOCUSTO").AsBCD();
+      if (!cdsVariantes.FieldByName("PRECOVENDA").IsNull())
+        V.PrecoVenda = cdsVariantes.FieldByName("PRECOVENDA").AsBCD();
+      V.UnidadeEstoque = Chave("FK_UNIDADEESTOQUE");
+      V.TipoCodigoBarras = Chave("FK_TIPOCODIGOBARRAS");
+    }
+    LR::TVariante& V = Lidas.back();
+    Acrescenta(V.Grupos, Chave("FK_GRUPOPRODUTOS"));
+    const int Atributo = Chave("ATRIBUTO");
+    Acrescenta(V.Composicao, Atributo);
+    if (Atributo && Tipo1 && Chave("TIPOGRADE") == Tipo1) V.Atributo1 = Atributo;
+    if (Atributo && Tipo2 && Chave("TIPOGRADE") == Tipo2) V.Atributo2 = Atributo;
+  }
+  cdsVariantes.Close();
+  return Lidas;
+}
+
+// What the known variants of the reference fill in, unless it is empty or
+// the brand, group and both prices are all typed.
+void TSelLctoEstoquePorReferencia::Preenche() {
+  const LR::TLinha Linha = LinhaDe(DataSet());
+  if (Utf8::Apara(Linha.Referencia).empty()) return;
+  if (Linha.Marca && Linha.Grupo && !Linha.PrecoCusto.EhZero() && !Linha.PrecoVenda.EhZero()) return;
+  std::vector<LR::TVariante> Lidas = Variantes(Linha.Referencia);
+  std::erase_if(Lidas, [&Linha](const LR::TVariante& V) {
+    return (Linha.Marca && V.Marca != Linha.Marca) ||
+           (Linha.Grupo && std::find(V.Grupos.begin(), V.Grupos.end(), Linha.Grupo) == V.Grupos.end());
+  });
+  const LR::TLinha Preenchida = LR::PreenchidaPelaReferencia(Linha, Lidas, Decimais());
+  for (const auto& [Nome, Antes, Depois] :
+       {std::tuple{"FK_MARCAS", Linha.Marca, Preenchida.Marca},
+        std::tuple{"FK_GRUPOPRODUTOS", Linha.Grupo, Preenchida.Grupo},
+        std::tuple{"Fk_ClassificacaoFiscalIPI", Linha.ClassificacaoFiscal, Preenchida.ClassificacaoFiscal}})
+    if (Antes != Depois) Campo(Nome).SetAsInteger(Depois);
+  if (Linha.PrecoCusto != Preenchida.PrecoCusto) Campo("PrecoCusto").SetAsBCD(Preenchida.PrecoCusto);
+  if (Linha.PrecoVenda != Preenchida.PrecoVenda) Campo("PrecoVenda").SetAsBCD(Preenchida.PrecoVenda);
+  AtualizaDescricao();
+}
+
+// The typed line appended to the list with the variant it matches, unless
+// the list has it; its values stay as the next line's defaults.
+void TSelLctoEstoquePorReferencia::GravaLinha() {
+  for (const auto& [Nome, Mensagem] :
+       {std::pair{"REFERENCIA", "Referência"}, std::pair{"FK_MARCAS", "Marca"}, std::pair{"FK_GRUPOPRODUTOS", "Grupo"},
+        std::pair{"PrecoVenda", "Preço Venda Unitário"}, std::pair{"Quantidade", "Quantidade"}})
+    if (Utf8::Apara(Campo(Nome).AsString()).empty()) {
+      ::Mensagem(std::string("Campo ") + Mensagem + " deve ser informado.", 2);
+      if (TWinControl* C = ControleDoCampo(Nome)) FocusControl(C);
+      return;
+    }
+  AtualizaDescricao();
+  const LR::TLinha Linha = LinhaDe(DataSet());
+  std::vector<LR::TLinha> Outras;
+  for (cdsLctoEstoquePorReferencia.First(); !cdsLctoEstoquePorReferencia.Eof(); cdsLctoEstoquePorReferencia.Next())
+    Outras.push_back(LinhaDe(cdsLctoEstoquePorReferencia));
+  if (LR::LinhaRepetida(Linha, Outras, Decimais())) {
+    ::Mensagem(LR::MensagemItemRepetido, 2);
+    return;
+  }
+  const std::optional<LR::TVariante> Variante = LR::VarianteDaLinha(Linha, Variantes(Linha.Referencia), Decimais());
+  cdsLctoEstoquePorReferencia.Append();
+  for (const char* Nome : CamposLinha) {
+    TField& Destino = cdsLctoEstoquePorReferencia.FieldByName(Nome);
+    if (Campo(Nome).IsNull()) continue;
+    if (Destino.DataType() == TFieldType::ftBCD)
+      Destino.SetAsBCD(Campo(Nome).AsBCD().ComEscala(Destino.Size()));
+    else
+      Destino.SetAsString(Campo(Nome).AsString());
+  }
+  cdsLctoEstoquePorReferencia.FieldByName("PrecoCusto").SetAsBCD(Linha.PrecoCusto);
+  cdsLctoEstoquePorReferencia.FieldByName("PrecoVenda").SetAsBCD(Linha.PrecoVenda);
+  if (Variante) {
+    cdsLctoEstoquePorReferencia.FieldByName("Fk_GradeProduto").SetAsInteger(Variante->Grade);
+    cdsLctoEstoquePorReferencia.FieldByName("CodigoProduto").SetAsString(Variante->CodigoProduto);
+    cdsLctoEstoquePorReferencia.FieldByName("Fk_Produtos").SetAsInteger(Variante->Produto);
+    cdsLctoEstoquePorReferencia.FieldByName("Fk_TipoCodigoBarras").SetAsInteger(Variante->TipoCodigoBarras);
+    cdsLctoEstoquePorReferencia.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(Variante->UnidadeEstoque);
+  }
+  cdsLctoEstoquePorReferencia.Post();
+  if (TWinControl* C = ControleDoCampo("REFERENCIA")) FocusControl(C);
+}
+
+void TSelLctoEstoquePorReferencia::LimpaCampos() {
+  for (const char* Nome : CamposLinha) Campo(Nome).Clear();
+  AtualizaDescricao();
+  if (TWinControl* C = ControleDoCampo("REFERENCIA")) FocusControl(C);
+}
+
+void TSelLctoEstoquePorReferencia::LimpaLista() {
+  if (Mensagem("Deseja Limpar Lista de Lançamentos de Estoque ?", 3, bmNao) != mrYes) return;
+  cdsLctoEstoquePorReferencia.RecriaVazio();
+}
+
+// Every line of a quantity other than 0 an entry of its variant, all in one
+// transaction; a line without a variant stops the posting before anything is saved.
+void TSelLctoEstoquePorReferencia::Insere() {
+  if (cdsLctoEstoquePorReferencia.IsEmpty() || Mensagem("Insere produtos no estoque?", 3, bmNao) != mrYes) return;
+  TKvClientDataSet& L = cdsLctoEstoquePorReferencia;
+  const auto Valor = [&L](const char* Nome) { return L.FieldByName(Nome).AsBCD(); };
+  cdsLctoEstoque.Close();
+  cdsLctoEstoque.Abre();
+  // The database gives each entry its key.
+  cdsLctoEstoque.FieldByName("PK").Required = false;
+  const int Empresa = KvAmbiente().PkEmpresa();
+  std::vector<TRecEtiquetasCodBarra> Etiquetas;
+  for (L.First(); !L.Eof(); L.Next()) {
+    if (L.FieldByName("Fk_GradeProduto").AsInteger() != 0)
+      Etiquetas.push_back({.PkGradeProduto = L.FieldByName("Fk_GradeProduto").AsInteger(),
+                           .CodigoProduto = L.FieldByName("CodigoProduto").AsString(),
+                           .DescricaoProduto = L.FieldByName("DescricaoProduto").AsString(),
+                           .Quantidade = Valor("Quantidade").ParaReal()});
+    if (Valor("Quantidade").EhZero()) continue;
+    if (L.FieldByName("Fk_GradeProduto").AsInteger() == 0) {
+      Mensagem("Nenhuma grade de produto cadastrada para a referência " + L.FieldByName("REFERENCIA").AsString() +
+                   " com estes dados.",
+               2);
+      cdsLctoEstoque.Close();
+      return;
+    }
+    const TDecimal Custo = Valor("PrecoCusto").ComEscala(Decimais());
+    cdsLctoEstoque.Append();
+    cdsLctoEstoque.FieldByName("FK_Empresas").SetAsInteger(Empresa);
+    cdsLctoEstoque.FieldByName("FK_OpFisicaEstoque").SetAsInteger(Configuracao("FK_OpFisicaEstoqueEntrada"));
+    cdsLctoEstoque.FieldByName("DataLancamento").SetAsDateTime(Campo("DataLancamento").AsDateTime());
+    cdsLctoEstoque.FieldByName("FK_GradeProdutos").SetAsInteger(L.FieldByName("Fk_GradeProduto").AsInteger());
+    cdsLctoEstoque.FieldByName("FK_UnidadeMedida").SetAsInteger(L.FieldByName("FK_UNIDADEMEDIDA").AsInteger());
+    cdsLctoEstoque.FieldByName("Quantidade").SetAsBCD(Valor("Quantidade"));
+    cdsLctoEstoque.FieldByName("ValorUnitario").SetAsBCD(Custo);
+    cdsLctoEstoque.FieldByName("ValorTotal").SetAsBCD(TDecimal::Produto(Custo, Valor("Quantidade"), 2));
+    cdsLctoEstoque.Post();
+  }
+  // A refused save shows the server's message and keeps the list for another try.
+  if (!cdsLctoEstoque.GravaComTransacao()) return;
+  L.RecriaVazio();
+  FEtiquetas = std::move(Etiquetas);
+  FInseriu = true;
+}
+
+TSelLctoEstoquePorReferencia& Tela(TTelaGenerica& T) { return dynamic_cast<TSelLctoEstoquePorReferencia&>(T); }
+
+}  // namespace
+
+void AbreSelLctoEstoquePorReferencia(TComponent* Dono) {
+  if (Configuracao("Fk_UnidadeMedidaDefault") == 0) {
+    Mensagem("Unidade de Medida Padrão não definida na Configuração do Sistema.", 2);
+    return;
+  }
+  auto Form = std::make_unique<TSelLctoEstoquePorReferencia>(Dono);
+  if (!Form->Abre(0)) return;
+  Form->MostraConfiguracoes();
+  Form->ShowModal();
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+extern const DefinicaoTela SelLctoEstoquePorReferencia{
+    .Classe = "TSelLctoEstoquePorReferencia",
+    .Caption = "Seleção para Lançamento de Estoque pela Referência do Produto",
+    .Rotina = "AbreSelLctoEstoquePorReferencia",
+    .Argumentos = "",
+    .Modulo = "DMImpressaoEtiquetas",
+    .DataSet = "cdsParametros",
+    .Tipo = TTipoTela::Parametros,
+    .Campos = {CT::Obrigatorio(CT::Data("DataLancamento", "Data Lançamento:")),
+               CT::Maiusculo("REFERENCIA", "Referência", 20),
+               CT::Lookup("FK_MARCAS", "Marca", "Marcas", false, true),
+               CT::Lookup("FK_GRUPOPRODUTOS", "Grupo", "GrupoProdutos"),
+               CT::Lookup("Fk_ClassificacaoFiscalIPI", "Classificação Fiscal", "ClassificacoesFiscais", false, true),
+               {.Campo = "Fk_AtributoGrade1",
+                .Caption = "Tipo Grade 1",
+                .Tipo = TTipoCampo::Lookup,
+                .Lookup = "AtributosTipoGradeReduzida",
+                .Visivel = [] { return TemTipoGrade("DescricaoTipoGrade1"); }},
+               {.Campo = "Fk_AtributoGrade2",
+                .Caption = "Tipo Grade 2",
+                .Tipo = TTipoCampo::Lookup,
+                .Lookup = "AtributosTipoGradeReduzida",
+                .MesmaLinha = true,
+                .Visivel = [] { return TemTipoGrade("DescricaoTipoGrade2"); }},
+               CT::Numero("PrecoCusto", "Preço Custo Unitário", "99.999.999.999,99"),
+               CT::Numero("PrecoVenda", "Preço Venda Unitário", "99.999.999.999,99", true),
+               CT::Numero("Quantidade", "Quantidade", "999.999,999", true),
+               CT::Texto("DescricaoProduto", "Descrição", 500, false, 60)},
+    .Botoes = {{"BtnGravaLcto", "&Grava Lcto"},
+               {"BtnLimparCampos", "Limpar Campos"},
+               {"BtnLimparLctos", "Limpar Lctos"}},
+    .Eventos = {{"BtnGravaLcto", "OnClick", [](TTelaGenerica& T) { Tela(T).GravaLinha(); }},
+                {"BtnLimparCampos", "OnClick", [](TTelaGenerica& T) { Tela(T).LimpaCampos(); }},
+                {"BtnLimparLctos", "OnClick", [](TTelaGenerica& T) { Tela(T).LimpaLista(); }},
+                {"DBEDREFERENCIA", "OnExit", [](TTelaGenerica& T) { Tela(T).Preenche(); }},
+                {"DBLCFK_MARCAS", "OnExit", [](TTelaGenerica& T) { Tela(T).PreencheEDescreve(); }},
+                {"DBLCFK_GRUPOPRODUTOS", "OnExit", [](TTelaGenerica& T) { Tela(T).PreencheEDescreve(); }}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TSelLctoEstoquePorReferencia(Dono); },
+    .Abertura =
+        [](TComponent* Dono, const std::vector<int>&) {
+          AbreSelLctoEstoquePorReferencia(Dono);
+          return 0;
+        },
+    .Execucao = {.Texto = "Inserindo Lançamentos de Estoque", .Executa = [](TTelaGenerica& T) { Tela(T).Insere(); }},
+};
+#pragma GCC diagnostic pop
