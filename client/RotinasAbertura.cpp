@@ -31,6 +31,7 @@
 #include "forms/estoque/LctoInventarioSerie.h"
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
+#include "forms/estoque/SelRelatoriosEstoque.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
@@ -137,6 +138,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/produtos/Telas.def"
 #include "forms/vendas/Telas.def"
 #include "forms/estoque/Telas.def"
+#include "forms/producao/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -148,6 +150,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/produtos/Telas.def"
 #include "forms/vendas/Telas.def"
 #include "forms/estoque/Telas.def"
+#include "forms/producao/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -404,19 +407,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelContratos", "TSelRelContratos", "Selecão para Relatório de Contratos", "", {0}, {}},
       {"AbreSelRelCotacao", "TSelRelCotacao", "Seleção para Relatório de Cotação", "", {0}, {}},
       {"AbreSelRelCustoItemOrcamento", "TSelRelCustoItemOrcamento", "Seleção para Relatório de Custo de Ítens Orçamento", "valores", {2}, {}},
-      {"AbreSelRelCustoProducao", "TSelRelCustoProducao", "Seleção para Relatório do Custo da Produção", "", {0}, {}},
       {"AbreSelRelDemonstrativoDeVendas", "TSelRelDemonstrativoDeVendas", "Seleção Relatório Demonstrativo de Vendas", "valores", {1}, {}},
-      {"AbreSelRelEntradaSaidaProdutosNumeroSerie", "TSelRelEntradaSaidaProdutosNumeroSerie", "Seleção para Relatório de Entrada / Saida de Produtos por Número de Serie", "", {0}, {}},
       {"AbreSelRelEntregasPendentes", "TSelRelEntregasPendentes", "Seleção do Relatório de Entregas Pendetes", "", {0}, {}},
-      {"AbreSelRelEstimativaProducao", "TSelRelEstimativaProducao", "Seleção Relatório Estimativa de Produção", "", {0}, {}},
       {"AbreSelRelFaturamentoProdutosXClientes", "TSelRelFaturamentoProdutosXClientes", "Seleção para relatório de Faturamento de Produtos X Clientes", "", {0}, {}},
-      {"AbreSelRelIncidenciasDoComponente", "TSelRelIncidenciasDoComponente", "Seleção Relatório de Incidências do Componente", "", {0}, {}},
-      {"AbreSelRelInsumosConsumidosProducao", "TSelRelInsumosConsumidosProducao", "Seleção Relatório de Insumos Consumidos na Produção", "", {0}, {}},
-      {"AbreSelRelItensEstoqueTerceiros", "TSelRelItensEstoqueTerceiros", "Seleção Relatório Itens Estoque", "", {0}, {}},
       {"AbreSelRelMovimentoCaixa", "TSelRelMovimentoCaixa", "Seleção para Relatório de Movimento Caixa", "", {0}, {}},
       {"AbreSelRelMovtoEntregasPedidoVenda", "TSelRelMovtoEntregasPedidoVenda", "Seleção para Relatório de Movimento de Entregas dos Pedidos de Venda", "", {0}, {}},
-      {"AbreSelRelMovtoEstoque", "TSelRelMovtoEstoque", "Seleção Relatório de Movimento de Estoque", "", {0}, {}},
-      {"AbreSelRelMovtoEstoqueTerceiros", "TSelRelMovtoEstoqueTerceiros", "Seleção Relatório de Movimento de Estoque", "", {0}, {}},
       {"AbreSelRelNecessidadeDeCompra", "TSelRelNecessidadeDeCompra", "Seleção Relatório de Necessidade de Compra", "", {0}, {}},
       {"AbreSelRelNotasEntrada", "TSelRelNotasEntrada", "Seleção para Relatório de Notas de Entrada", "valores", {1}, {}},
       {"AbreSelRelNotasEntradaCentroCusto", "TSelRelNotasEntradaCentroCusto", "Seleção para Relatório de Notas de Entrada por Centro de Custo", "valores", {1}, {}},
@@ -432,18 +427,14 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelPositivacaoClientes", "TSelRelPositivacaoClientes", "Seleção para Relatório de Positivação de Clientes", "valores", {1}, {}},
       {"AbreSelRelPreNotas", "TSelRelPreNotas", "Selecão para Relatório de Contratos", "", {0}, {}},
       {"AbreSelRelPrecos2Tabelas", "TSelRelPrecos2Tabelas", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
-      {"AbreSelRelProducaoEfetuada", "TSelRelProducaoEfetuada", "Seleção Relatório de Apontamento de Produção", "", {0}, {}},
       {"AbreSelRelProdutos", "TSelRelProdutos", "Seleção para Relatório de Produtos", "valores", {1}, {}},
       {"AbreSelRelProdutosSemFaturamentoPeriodo", "TSelRelProdutosSemFaturamentoPeriodo", "Relatório de Produtos sem Faturamento  no Período", "", {0}, {}},
       {"AbreSelRelProdutosSemPedidoPeriodo", "TSelRelProdutosSemPedidoPeriodo", "Relatório de Produtos sem Pedidos  no Período", "", {0}, {}},
       {"AbreSelRelProgramacaoEntregaPedidoCompra", "TSelRelProgramacaoEntregaPedidoCompra", "Seleção para Relatório de Pedidos de Compra - Programação de Entrega", "", {0}, {}},
       {"AbreSelRelProgramacaoEntregaPedidoVenda", "TSelRelProgramacaoEntregaPedidoVenda", "Seleção para Relatório de Pedidos de Saida - Programação de Entrega", "", {0}, {}},
       {"AbreSelRelRankingProdutos", "TSelRelRankingProdutos", "Seleção Relatório Ranking Produtos", "", {0}, {}},
-      {"AbreSelRelRegistroInventario", "TSelRelRegistroInventario", "Seleção Relatório de Registro de Inventário", "", {0}, {}},
       {"AbreSelRelRequisicao", "TSelRelRequisicao", "Seleção para Relatório de Requisição", "valores", {1}, {}},
       {"AbreSelRelRequisicaoCompra", "TSelRelRequisicaoCompra", "Relatório de Requisição de Compra", "", {0}, {}},
-      {"AbreSelRelSaldoEstoque", "TSelRelSaldoEstoque", "Seleção Relatório de Saldo de Estoque", "", {0}, {}},
-      {"AbreSelRelSaldoEstoquePorLote", "TSelRelSaldoEstoquePorLote", "Seleção Relatório de Saldo de Estoque por Lote de Produtos", "", {0}, {}},
       {"AbreSelRelServicoManutencao", "TSelRelServicoManutencao", "Seleção Relatório Orçamento Manutenção", "valores", {1}, {}},
       {"AbreSelRelSituacaoFinanContratos", "TSelRelSituacaoFinanContratos", "Relatório de Situação Financeira dos Contratos", "", {0}, {}},
       {"AbreSelRelatorioCentroCusto", "TSelRelatorioCentroCusto", "Seleção para Impressão das Tabelas Centro Custo", "valores", {1}, {}},
@@ -802,6 +793,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelConsultaNotasSaida",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaNotasSaida(Dono); });
+  Liga("AbreSelConResumoMvtoProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelConResumoMvtoProdutos(Dono, Valores.empty() || Valores[0].Inteiro != 0);
+  });
   Liga("AbreSelRelatorioFaturamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioFaturamento(Dono); });
   Liga("AbreSelRelFaturamentoProdutosXClientes",

@@ -1886,6 +1886,60 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Nota"},
                    {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão"},
                    {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente"}}},
+      // The layouts the user may print of report group :FK_GRUPOSRELATORIOS; those whose
+      // description holds "GRADE" only when :CPORGRADE is 'S'.
+      {"LayoutsSaldoEstoque", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (select SELECTSRELATORIOS.PK from SELECTSRELATORIOS"
+       " where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = :FK_GRUPOSRELATORIOS) and (cast(:CPORGRADE as varchar(1)) = 'S'"
+       " or upper(LAYOUTSCUSTOMIZADOS.DESCRICAO) not containing 'GRADE') and (select CRESULT from"
+       " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The layouts the user may print of either report type :ITIPO1 or :ITIPO2.
+      {"LayoutsDoisTiposRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (:ITIPO1, :ITIPO2) and (select CRESULT from"
+       " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The products under serial-number control.
+      {.Nome = "ProdutosNumeroSerie",
+       .Tabela = "PRODUTOS",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "PRODUTOS.CONTROLANUMEROSERIE = 'S'",
+       .MinimoParaSelect = 3},
+      {"StatusOrdemProducao", "STATUSORDEMPRODUCAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The company's production orders with their variant's alternative description.
+      {.Nome = "OrdensProducao",
+       .Tabela = "ORDEMPRODUCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"ORDEMPRODUCAO.CODIGO", "Cód.Ordem Produção", 110},
+                   {"ORDEMPRODUCAO.DATAEMISSAO", "Emissão", 80},
+                   {"ORDEMPRODUCAO.QUANTIDADE", "Qtd. Produção", 90},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 260}},
+       .Juncao = "left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ORDEMPRODUCAO.FK_GRADEPRODUTO"},
+      // The variants of the scope that are a component of some composition.
+      {.Nome = "GradeProdutosComponentes",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "exists (select 1 from COMPOSICAOPRODUTO C where C.FK_GRADEPRODUTO = GRADEPRODUTO.PK)",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 110},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 90},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 260}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The company's lots of the variant :FK_GRADEPRODUTO.
+      {.Nome = "LotesProdutoEmpresa",
+       .Tabela = "LOTEPRODUTO",
+       .CampoCodigo = "NUMERO",
+       .CampoDescricao = "VALIDADE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "LOTEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO"},
   };
   return Lookups;
 }
