@@ -19,6 +19,7 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/estoque/SelRelatoriosEstoque.h"
 #include "forms/producao/SelRelatoriosProducao.h"
@@ -26,6 +27,7 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/ConfereDisposicao.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -553,6 +555,34 @@ TEST(SelRelatoriosEstoqueUsuario, NegadoTodoLayoutNaoImprime) {
   TDriverSemJanela::Clica(*F.BtnImprime);
   EXPECT_FALSE(Impresso);
   EXPECT_TRUE(NoFoco(F, *F.DBLCConfiguracao));
+}
+
+}  // namespace
+
+namespace {
+
+// The summary's routine takes the by-operation flag: 1 with the operation
+// filter and its caption, 0 of entries and exits.
+TEST_F(SelRelatoriosEstoque, ResumoAbrePelaRotinaComOFlag) {
+  for (const auto& [Valor, Caption, Operacao] :
+       {std::tuple{1, "Seleção Consulta Resumo de Produtos e Operação", true},
+        std::tuple{0, "Seleção Consulta Resumo de Produtos Entradas/Saida", false}}) {
+    SCOPED_TRACE(Valor);
+    std::string Aberta;
+    bool ComOperacao = !Operacao;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Aberta = F.ClassName() + " " + F.Caption();
+      ComOperacao = dynamic_cast<TSelConResumoMvtoProdutos&>(F).DBLCOpFisica->Visible();
+      F.Close();
+    });
+    AbreRotina("AbreSelConResumoMvtoProdutos", nullptr, {Valor});
+    EXPECT_EQ(Aberta, std::string("TSelConResumoMvtoProdutos ") + Caption);
+    EXPECT_EQ(ComOperacao, Operacao);
+    // Listed by no area, it is laid out here as the every-screen test lays out the others.
+    TSelConResumoMvtoProdutos F(nullptr, Operacao);
+    ASSERT_TRUE(F.Abre(0));
+    EXPECT_EQ(FalhasDisposicao(F), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
