@@ -207,7 +207,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
          Digita(F, *F.DBLCFornecedor, "41");
          Digita(F, *F.DBLCOpFisica, "11");
          TDriverSemJanela::Clica(*F.CKEntradas);
-         F.RGOrigem->AtribuiItemIndex(2);
+         TDriverSemJanela::Clica(*F.RGOrigem->Botao(2));
          Digita(F, *F.DBLCConfiguracao, "1201");
        },
        1201,
@@ -293,7 +293,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
          Digita(F, *F.EDInicial, "01032026");
          Digita(F, *F.EDFinal, "31032026");
          Digita(F, *F.EDNumeroSerie, "SN'7");
-         F.RGTipoEstoque->AtribuiItemIndex(1);
+         TDriverSemJanela::Clica(*F.RGTipoEstoque->Botao(1));
          Digita(F, *F.DBLCConfiguracao, "3001");
        },
        3001,
