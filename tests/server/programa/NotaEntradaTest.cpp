@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,8 +204,13 @@ protected:
     }
     return Lido;
   }
-  // The order's situation after the receipts of the list's orders.
-  void MudaStatusPedidos() { Provedor("dspStatusPedidoNotaEntrada", {{"CFK_PEDIDOS", TValor::Texto("1;")}})->Abre(); }
+  // The order's situation after the receipts of the list's orders; the
+  // number of orders changed.
+  int MudaStatusPedidos() {
+    auto Status = Provedor("dspStatusPedidoNotaEntrada", {{"CFK_PEDIDOS", TValor::Texto("1;")}});
+    Status->Abre();
+    return Status->FieldByName("IRESULT").AsInteger();
+  }
   std::string Valor(const std::string& Sql) { return Linhas(Banco.Banco, Sql).at(0).at(0); }
   std::string SituacaoPedido() { return Valor("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"); }
   int Quantos(const char* Tabela) { return std::stoi(Valor(std::string("select count(*) from ") + Tabela)); }
@@ -268,8 +274,8 @@ TEST_F(NotaEntradaServidor, NinhoGravadoNumaSoAplicacaoELidoIgualEExcluido) {
 
 // A receipt of part of the order moves it to partly invoiced, a second one
 // of the rest to invoiced, each in its save's transaction; deleting the
-// second returns it to partly invoiced; a save undone after the situations
-// changed leaves invoice and order as they were.
+// second returns it to partly invoiced; a save that fails after the
+// situations changed leaves invoice and order as they were.
 TEST_F(NotaEntradaServidor, SituacaoDoPedidoNaTransacaoDaGravacao) {
   DigitaNota(100, 900, ItemRecebido(200, 1, 11, "4", 51, 1, 1));
   ASSERT_TRUE(GravaComStatus()) << Nota->UltimoErro();
@@ -278,12 +284,16 @@ TEST_F(NotaEntradaServidor, SituacaoDoPedidoNaTransacaoDaGravacao) {
   std::vector<TLinhaNota> Resto = ItemRecebido(210, 1, 11, "6", 52, 3, 3);
   for (TLinhaNota& L : ItemRecebido(211, 2, 12, "4", 52, 3, 3)) Resto.push_back(std::move(L));
   DigitaNota(101, 901, Resto);
-  Nota->IniciaTransacao();
-  ASSERT_EQ(Nota->ApplyUpdates(0), 0);
-  MudaStatusPedidos();
-  Nota->DesfazTransacao();
+  int Mudados = 0;
+  EXPECT_THROW(Nota->GravaComTransacao({}, [&] {
+    Mudados = MudaStatusPedidos();
+    throw std::runtime_error("Falha depois das situações.");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(Mudados, 1);
   EXPECT_EQ(SituacaoPedido(), "6");
   EXPECT_EQ(Quantos("NOTAFISCALENTRADA"), 1);
+  EXPECT_EQ(Quantos("ENTREGAPEDCOMPRAREALIZADO"), 1);
 
   DigitaNota(101, 901, Resto);
   ASSERT_TRUE(GravaComStatus()) << Nota->UltimoErro();
