@@ -103,6 +103,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
        {"CadClientes", "CadPedidoVenda", "CadPedidoVendaReduzido", "CadOrcamento", "CadOrcamentoReduzido",
         "CadNotaFiscalSaida"}},
       {"DMConMetasVendedor", false, {"ConMetasVendedor", "SelConsultaMetasVendedor"}},
+      {"DMConNotaEntrada", false, {"ConNotasEntrada"}},
       {"DMConNotaSaida", false, {"ConNotasSaida", "SelConsultaNotasSaida", "ConNFeInutilizadas"}},
       {"DMConPrecoPorTabela", false, {"ConPrecosTabela", "SelConsultaPrecos"}},
       {"DMConPrecosPrduto", false, {"ConPrecosProdutos", "SelConsultaPrecos"}},
