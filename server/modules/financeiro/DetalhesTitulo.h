@@ -7,14 +7,14 @@
 // status's name.
 inline std::string SqlParcelasTitulo() {
   return "select P.DATAPRAZODESCONTO, P.PERCENTUALDESCONTO, P.DATAPRAZOMULTA, P.PERCENTUALJUROS,\n"
-    "  P.PERCENTUALMULTA, P.VALORPARCELA, P.ValorAbatimento, P.VALORTOTAL, P.DATAPREVISAO,\n"
-    "  P.DATAVENCIMENTO, P.NUMERODAPARCELA, P.FK_TITULOPAGARRECEBER, P.FK_TIPOPAGAMENTORECEBIMENTO,\n"
-    "  P.FK_CONTACORRENTE, cast(P.PK as integer) as PK, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
-    "  ST.FK_Status, S.Descricao as StatusAtual\n"
-    "from ParcPagarReceber P\n"
-    "  left outer join Proc_StatusAtualParcTitulo(P.Pk) ST on 1 = 1\n"
-    "  left outer join StatusParcPagarReceber S on S.Pk = ST.FK_Status\n"
-    "where P.FK_TITULOPAGARRECEBER = :Pk";
+         "  P.PERCENTUALMULTA, P.VALORPARCELA, P.ValorAbatimento, P.VALORTOTAL, P.DATAPREVISAO,\n"
+         "  P.DATAVENCIMENTO, P.NUMERODAPARCELA, P.FK_TITULOPAGARRECEBER, P.FK_TIPOPAGAMENTORECEBIMENTO,\n"
+         "  P.FK_CONTACORRENTE, cast(P.PK as integer) as PK, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
+         "  ST.FK_Status, S.Descricao as StatusAtual\n"
+         "from ParcPagarReceber P\n"
+         "  left outer join Proc_StatusAtualParcTitulo(P.Pk) ST on 1 = 1\n"
+         "  left outer join StatusParcPagarReceber S on S.Pk = ST.FK_Status\n"
+         "where P.FK_TITULOPAGARRECEBER = :Pk";
 }
 
 // An apportionment of the title :Pk (Tabela) over Chave, with the code and
