@@ -108,6 +108,9 @@ struct DefinicaoChaveMestre {
   std::string Param;
   std::string Tabela;
   std::vector<DefinicaoLigacao> Acima;
+  // The parameter holds a list of keys ("k;k;", as PROC_KV_STRINGTOARRAYINTEGER
+  // reads it): each key's row is checked.
+  bool Lista = false;
 };
 
 // Raises, with the message the client gets, to refuse a whole delta.

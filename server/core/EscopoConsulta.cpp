@@ -79,6 +79,18 @@ public:
     return std::nullopt;
   }
 
+  // The keys of a list read as the procedures that take it read them.
+  std::vector<TValor> ChavesDaLista(const TValor& Lista) {
+    TKvQuery Q;
+    Q.SetDatabase(&FBanco);
+    Q.SetSQLText("select IITEM from PROC_KV_STRINGTOARRAYINTEGER(:LISTA)");
+    Q.Params()[0].SetValue(Lista);
+    std::vector<TValor> R;
+    for (Q.Open(); !Q.Eof(); Q.Next()) R.push_back(Q.Valores()[0]);
+    Q.Close();
+    return R;
+  }
+
 private:
   std::vector<int> EmpresasDoGrupo(const TValor& Grupo) {
     TKvQuery Q;
@@ -127,8 +139,13 @@ std::optional<std::string> EmpresaRecusadaNoEscopo(const TParams& Params, const 
       if (const std::optional<std::string> R = Escopo.GrupoIncompleto(G)) return R;
   }
   if (Provedor)
-    for (const DefinicaoChaveMestre& Chave : Provedor->ChavesMestre)
-      if (const TParam* P = Params.FindParam(Chave.Param); P && !Zero(P->Value))
-        if (const std::optional<std::string> R = Escopo.Mestre(Chave, P->Value)) return R;
+    for (const DefinicaoChaveMestre& Chave : Provedor->ChavesMestre) {
+      const TParam* P = Params.FindParam(Chave.Param);
+      if (!P || Zero(P->Value)) continue;
+      const std::vector<TValor> Chaves =
+          Chave.Lista && P->Value.Tipo() == TTipoValor::Texto ? Escopo.ChavesDaLista(P->Value) : std::vector{P->Value};
+      for (const TValor& Valor : Chaves)
+        if (const std::optional<std::string> R = Escopo.Mestre(Chave, Valor)) return R;
+    }
   return std::nullopt;
 }

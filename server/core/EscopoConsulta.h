@@ -13,7 +13,8 @@
 //   or 0 is refused when its row's company (FK_EMPRESAS) is not the user's
 //   or, the row naming none, when the row's group (FK_GRUPOEMPRESAS, where
 //   the table has one) is refused as a group key is. A key of no row reads
-//   nothing.
+//   nothing. A list of keys (DefinicaoChaveMestre::Lista) is refused when
+//   one of its keys is.
 // The check answers the first company refused, as its message names it.
 #include <optional>
 #include <string>

@@ -139,6 +139,9 @@ extern const DefinicaoModulo DMCadCartaCorrecao;
 extern const DefinicaoModulo DMCadExpedicaoNota;
 extern const DefinicaoModulo DMCadCancelamentoNota;
 extern const DefinicaoModulo DMCobrancaBoletos;
+extern const DefinicaoModulo DMCadNotaEntrada;
+extern const DefinicaoModulo DMConNotaEntrada;
+extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -171,6 +174,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos, &DMCobrancaBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
-       &DMCadExpedicaoNota});
+       &DMCadExpedicaoNota,
+       &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido});
   return Catalogo;
 }

@@ -171,17 +171,6 @@ begin
     suspend;
 end^
 
-/* DMCadNotaEntrada, DMGeraNFEntradaPeloXML, DMManEntregaPedCompraRealizado */
-create or alter procedure PROC_MUDASTATUSPEDIDOSCOMPRA (
-  CFK_PEDIDOS blob sub_type text)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMConNecessidadeCompra */
 create or alter procedure PROC_NECESSIDADECOMPRA (
   IFK_EMPRESAS integer,

@@ -2,6 +2,7 @@
 
 #include "server/modules/Modulos.h"
 #include "server/modules/faturamento/ColunasNotaSaida.h"
+#include "server/modules/financeiro/DetalhesTitulo.h"
 #include "server/modules/TipoSelect.h"
 
 // The outgoing invoice as one nest (header, items with their deliveries,
@@ -96,17 +97,6 @@ std::string SqlItensLocacao(const std::string& Coluna) {
          "  L.Fk_ItensNotaRetornoPropria\n"
          "from ItensNotasItensLocacao L\n"
          "where L." + Coluna + " = :Pk";
-}
-
-// An apportionment of the title (Tabela) over Chave, with the code and
-// description of what it names.
-std::string SqlApropriacao(const std::string& Tabela, const std::string& Chave, const std::string& Lidos,
-                           const std::string& Juncao) {
-  return "select cast(A.Pk as integer) as Pk, A.FK_TituloPagarReceber, A." + Chave + ", A.FK_Empresas, A.Percentual,\n"
-         "  A.Valor, A.DATA, A.DEBITOCREDITO, A.DESCRICAOHISTORICO, " + Lidos + "\n"
-         "from " + Tabela + " A\n"
-         "  left outer join " + Juncao + "\n"
-         "where A.FK_TITULOPAGARRECEBER = :Pk";
 }
 
 // The invoice's addresses of the given types (billing 2, delivery 4 and 5,
@@ -277,31 +267,22 @@ extern const DefinicaoModulo DMCadNotaSaida{
                      "  left outer join TipoDocumento TD on TD.Pk = T.FK_TipoDocumento\n"
                      "where T.FK_NOTAFISCALSAIDA = :Pk",
                      "QNotaSaida", "FK_NOTAFISCALSAIDA"),
-         DetalheNota("QParcelasReceber", "updParcelasReceber",
-                     "select P.DATAPRAZODESCONTO, P.PERCENTUALDESCONTO, P.DATAPRAZOMULTA, P.PERCENTUALJUROS,\n"
-                     "  P.PERCENTUALMULTA, P.VALORPARCELA, P.ValorAbatimento, P.VALORTOTAL, P.DATAPREVISAO,\n"
-                     "  P.DATAVENCIMENTO, P.NUMERODAPARCELA, P.FK_TITULOPAGARRECEBER, P.FK_TIPOPAGAMENTORECEBIMENTO,\n"
-                     "  P.FK_CONTACORRENTE, cast(P.PK as integer) as PK, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
-                     "  ST.FK_Status, S.Descricao as StatusAtual\n"
-                     "from ParcPagarReceber P\n"
-                     "  left outer join Proc_StatusAtualParcTitulo(P.Pk) ST on 1 = 1\n"
-                     "  left outer join StatusParcPagarReceber S on S.Pk = ST.FK_Status\n"
-                     "where P.FK_TITULOPAGARRECEBER = :Pk",
-                     "QTitulosReceber", "FK_TITULOPAGARRECEBER"),
+         DetalheNota("QParcelasReceber", "updParcelasReceber", SqlParcelasTitulo(), "QTitulosReceber",
+                     "FK_TITULOPAGARRECEBER"),
          DetalheNota("QApropriacaoClassFinanceira", "updApropriacaoClassFinanceira",
-                     SqlApropriacao("ApropriacaoClassFinanceira", "FK_ClassFinanceira",
-                                    "C.Codigoclassificacao, C.Descricao as DescricaoClassificacao",
-                                    "ClassFinanceira C on C.Pk = A.FK_ClassFinanceira"),
+                     SqlApropriacaoTitulo("ApropriacaoClassFinanceira", "FK_ClassFinanceira",
+                                          "C.Codigoclassificacao, C.Descricao as DescricaoClassificacao",
+                                          "ClassFinanceira C on C.Pk = A.FK_ClassFinanceira"),
                      "QTitulosReceber", "FK_TITULOPAGARRECEBER"),
          DetalheNota("QApropriacaoAreas", "updApropriacaoAreas",
-                     SqlApropriacao("ApropriacaoAreas", "FK_Areas",
-                                    "AR.Codigo as CodigoAreas, AR.Descricao as DescricaoAreas",
-                                    "Areas AR on AR.Pk = A.FK_Areas"),
+                     SqlApropriacaoTitulo("ApropriacaoAreas", "FK_Areas",
+                                          "AR.Codigo as CodigoAreas, AR.Descricao as DescricaoAreas",
+                                          "Areas AR on AR.Pk = A.FK_Areas"),
                      "QTitulosReceber", "FK_TITULOPAGARRECEBER"),
          DetalheNota("QApropriacaoCentroCustos", "updApropriacaoCentroCustos",
-                     SqlApropriacao("ApropriacaoCentroCusto", "FK_CentroCusto",
-                                    "CC.CodigoCentroCusto, CC.Descricao as DescricaoCentroCusto",
-                                    "CentroCusto CC on CC.Pk = A.FK_CentroCusto"),
+                     SqlApropriacaoTitulo("ApropriacaoCentroCusto", "FK_CentroCusto",
+                                          "CC.CodigoCentroCusto, CC.Descricao as DescricaoCentroCusto",
+                                          "CentroCusto CC on CC.Pk = A.FK_CentroCusto"),
                      "QTitulosReceber", "FK_TITULOPAGARRECEBER"),
          DetalheNota("QEnderecosFaturamento", "updEnderecosFaturamento", SqlEnderecos("2"), "QNotaSaida",
                      "FK_NOTAFISCALSAIDA"),
@@ -407,7 +388,9 @@ extern const DefinicaoModulo DMCadNotaSaida{
                  "where I.FK_NotaFiscalSaida = :iPkNota"}},
     .Procedimentos = {{"SPAjustaItensVendedorNota", "P_AJUSTAITENSVENDEDORNOTA", "trNotaSaida"}},
     .Provedores = {{.Nome = "dspCadNotaSaida", .DataSet = "QNotaSaida"},
-                   {.Nome = "dspStatusPedidoNotaSaida", .DataSet = "QMudaStatusPedidos"},
+                   {.Nome = "dspStatusPedidoNotaSaida",
+                    .DataSet = "QMudaStatusPedidos",
+                    .ChavesMestre = {{.Param = "CFK_PEDIDOS", .Tabela = "PEDIDOVENDA", .Lista = true}}},
                    {.Nome = "dspNotasEntradaDevolvidas", .DataSet = "QNotasEntradaDevolvidas", .SomenteLeitura = true,
                     .ChavesMestre = {{"FK_NotaSaida", "NOTAFISCALSAIDA"}}},
                    {.Nome = "dspLeItensNotaEntrada", .DataSet = "QLeItensNotaEntrada", .SomenteLeitura = true},

@@ -110,6 +110,13 @@ void CriaEscopo(const TServidorTeste& Servidor) {
             "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
             " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (" +
                 C + ", " + C + ", 1, " + G + "1, 'P" + G + "', " + Nome + ", 5, 10, 50)",
+            "insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOPEDIDO) values (" + C +
+                ", " + C + ", " + E + ", " + C + ", 2)",
+            "insert into NOTAFISCALENTRADA (PK, CODIGONOTA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, VALORTOTAL)"
+            " values (" + C + ", " + C + ", " + E + ", " + C + ", '2026-03-10', 50)",
+            "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, DESCRICAOPRODUTO,"
+            " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (" +
+                C + ", " + C + ", 1, " + G + "1, " + Nome + ", 5, 10, 50)",
             "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (" + C + ", " + C + ", " + G +
                 ")",
             "insert into ITENSVENDEDORNOTA (PK, FK_VENDEDORNOTAFISCAL, FK_ITENSNOTAFISCALSAIDA) values (" + C + ", " +
@@ -143,6 +150,7 @@ void CriaEscopo(const TServidorTeste& Servidor) {
 // The keys of company 1's row and of company 2's in each master table.
 const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"PEDIDOVENDA", {100, 200}}, {"NOTAFISCALSAIDA", {100, 200}}, {"ORCAMENTO", {100, 200}},
+    {"NOTAFISCALENTRADA", {100, 200}}, {"PEDIDOCOMPRA", {100, 200}},
     {"ENTIDADES", {100, 200}},   {"PRODUTOS", {10, 20}},          {"GRADEPRODUTO", {101, 201}},
     {"VENDEDOR", {10, 20}},      {"GRUPOPRODUTOS", {10, 20}},     {"PARCPAGARRECEBER", {100, 200}},
     {"TABELAPRECOVENDA", {10, 20}},  {"SERIENOTA", {10, 20}},        {"ITENSORCAMENTO", {100, 200}},
