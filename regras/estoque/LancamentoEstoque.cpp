@@ -19,6 +19,17 @@ std::string TextoOrigem(const TOrigensLancamento& O) {
   return "Lançamento Manual";
 }
 
+std::string OrigemMovtoLoteSerie(const TOrigensLancamento& O) {
+  const std::pair<int, const char*> Origens[] = {{O.ItensNotaEntrada, "NF Entrada"},
+                                                 {O.ItensNotaFiscalSaida, "NF Saida"},
+                                                 {O.InsumosConsumidos, "OP-Insumos Consumidos"},
+                                                 {O.ApontamentoProducao, "OP-Apontamento Produção"},
+                                                 {O.ItensPedidoManutencao, "Insumo Ped.Manutenção"}};
+  for (const auto& [Chave, Texto] : Origens)
+    if (Chave != 0) return Texto;
+  return "Lcto Estoque Avulso";
+}
+
 bool LancamentoGerado(const TOrigensLancamento& O) {
   return O.ItensNotaEntrada || O.ItensNotaFiscalSaida || O.ItensRequisicao || O.ItensDevolucaoVenda ||
          O.LoteLancamentoEstoque || O.PkOrdemProducao || O.ItensCupomFiscal || O.ItensPedidoManutencao;

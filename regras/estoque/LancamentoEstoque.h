@@ -21,6 +21,11 @@ struct TOrigensLancamento {
 // "Nota Fiscal de Entrada" .. "Lançamento Manual": the first origin set.
 std::string TextoOrigem(const TOrigensLancamento& O);
 
+// The origin of a lot or serial-number movement row: "NF Entrada" ..
+// "Insumo Ped.Manutenção", the first of its five document keys set, else
+// "Lcto Estoque Avulso".
+std::string OrigemMovtoLoteSerie(const TOrigensLancamento& O);
+
 // Made by a document: its delete is refused and its main fields are locked.
 bool LancamentoGerado(const TOrigensLancamento& O);
 inline constexpr const char* MensagemExclusaoGerado =

@@ -144,6 +144,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DmCadFechamentoInventario", false, {"CadFechamentoInventario"}},
       {"DMCadLoteProduto", false, {"CadLoteProduto", "CadInventario", "CadInventarioTerceiros"}},
       {"DMCadNumeroSerieProduto", false, {"CadNumeroSerieProduto"}},
+      // The forecast and the lot and serial-number movement queries.
+      {"DmConPrevisaoEstoque", false, {"ConPrevisaoEstoque"}},
+      {"DMConLoteProdutos", false, {"ConMovtoLoteProduto"}},
+      {"DMConNumeroSerieProduto", false, {"ConMovtoNumeroSerie"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},
       {"DMMudaStatusOrcamento", false, {"MudaStatusOrcamento"}},

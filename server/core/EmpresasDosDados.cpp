@@ -69,7 +69,7 @@ std::optional<std::string> EmpresaRecusada(const TValor& Valor, const TDireitoEm
 
 bool ParamDeEmpresa(const std::string& Nome) {
   for (const char* P : {"FK_EMPRESAS", "FK_EMPRESA", "IFK_EMPRESAS", "IFK_EMPRESA", "IPKEMPRESA", "IPKEMPRESAS",
-                        "PKEMPRESA", "IPKEMPRESADESTINO", "EMPRESA"})
+                        "PKEMPRESA", "IPKEMPRESADESTINO", "IFKEMPRESA", "EMPRESA"})
     if (Utf8::IguaisSemCaixa(Nome, P)) return true;
   return false;
 }

@@ -20,7 +20,7 @@ class TValor;
 using TDireitoEmpresa = std::function<bool(int PkEmpresa)>;
 
 // FK_EMPRESAS, FK_EMPRESA, IFK_EMPRESAS, iFK_Empresa, iPkEmpresa, iPkEmpresas, PkEmpresa, IPKEMPRESADESTINO,
-// EMPRESA (without regard to case).
+// iFkEmpresa, EMPRESA (without regard to case).
 bool ParamDeEmpresa(const std::string& Nome);
 
 // The refused company of a value, as the message names it: an integer key

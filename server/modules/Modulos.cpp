@@ -121,6 +121,9 @@ extern const DefinicaoModulo DMCadLoteProduto;
 extern const DefinicaoModulo DMCadNumeroSerieProduto;
 extern const DefinicaoModulo DMCadRequisicao;
 extern const DefinicaoModulo DMConRequisicao;
+extern const DefinicaoModulo DMConLoteProdutos;
+extern const DefinicaoModulo DMConNumeroSerieProduto;
+extern const DefinicaoModulo DmConPrevisaoEstoque;
 extern const DefinicaoModulo DMSelecaoAtributosGrade;
 extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
@@ -166,6 +169,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadLctoEstoque, &DmRecalculoSaldoEstoque, &DmCadFechamentoInventario, &DMCadLoteProduto, &DMCadNumeroSerieProduto,
        &DMCadRequisicao, &DMConRequisicao,
+       &DMConLoteProdutos, &DMConNumeroSerieProduto, &DmConPrevisaoEstoque,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,

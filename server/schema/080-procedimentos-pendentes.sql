@@ -642,29 +642,6 @@ begin
     suspend;
 end^
 
-/* DmConPrevisaoEstoque */
-create or alter procedure P_PREVISAOESTOQUE (
-  IPKEMPRESA integer,
-  IPKGRADEPRODUTO integer,
-  DINICIAL date,
-  DFINAL date,
-  SINCLUEPEDCOMPRAS varchar(1),
-  SINCLUEPEDVENDAS varchar(1),
-  SINCLUEOPRODINSUMO varchar(1),
-  SINCLUEOPRODPACABADO varchar(1),
-  SINCLUEPLANPRODUCAO varchar(1))
-returns (
-  DDATA date,
-  NQTDORDPRODINSUMO numeric(18,6),
-  NQTDORDPRODPACABADO numeric(18,6),
-  NQTDPEDCOMPRA numeric(18,6),
-  NQTDPEDVENDA numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMExportaSPED */
 create or alter procedure P_PRODUTOSCOMSALDOESTOQUE (
   IFK_EMPRESAS integer,
@@ -803,17 +780,6 @@ create or alter procedure P_STATUSATUALPEDIDOMANUT (
 returns (
   FK_STATUS integer,
   FK_USUARIOS integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DmConPrevisaoEstoque */
-create or alter procedure P_STATUSPROGRAMACAOPRODUCAO (
-  IPKPROGRAMACAO integer)
-returns (
-  FK_STATUS integer)
 as
 begin
   if (false) then

@@ -56,10 +56,10 @@ inline std::string FiltroGrupoProduto(const std::string& Parametro, const std::s
                                   " and GP.FK_GrupoProdutos = :" + Parametro + ")");
 }
 
-// The supplier :iFK_Fornecedor over the product key column.
-inline std::string FiltroFornecedor(const std::string& Produto) {
-  return SenaoZero("iFK_Fornecedor", "exists(select 1 from FornecedorProduto FP where FP.FK_Produtos = " +
-                                         Produto + " and FP.FK_Entidades = :iFK_Fornecedor)");
+// The supplier :Parametro over the product key column.
+inline std::string FiltroFornecedor(const std::string& Produto, const std::string& Parametro = "iFK_Fornecedor") {
+  return SenaoZero(Parametro, "exists(select 1 from FornecedorProduto FP where FP.FK_Produtos = " + Produto +
+                                  " and FP.FK_Entidades = :" + Parametro + ")");
 }
 
 // Every product filter over the invoice item I and its product P: grid

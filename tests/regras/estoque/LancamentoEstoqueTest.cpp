@@ -230,3 +230,29 @@ TEST(LancamentoEstoque, ConfereQuantidadeDoLote) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lot or serial movement row names its document by the first key set in
+// the order entry, exit, input, production posting, maintenance; none is a
+// loose movement, whatever other origin the movement has.
+TEST(LancamentoEstoque, OrigemDoMovimentoDeLoteOuSerie) {
+  const struct {
+    TOrigensLancamento O;
+    const char* Texto;
+  } Casos[] = {
+      {{.ItensNotaEntrada = 1, .ItensNotaFiscalSaida = 2}, "NF Entrada"},
+      {{.ItensNotaFiscalSaida = 2, .InsumosConsumidos = 3}, "NF Saida"},
+      {{.InsumosConsumidos = 3, .ApontamentoProducao = 4}, "OP-Insumos Consumidos"},
+      {{.ApontamentoProducao = 4, .ItensPedidoManutencao = 5}, "OP-Apontamento Produção"},
+      {{.ItensPedidoManutencao = 5}, "Insumo Ped.Manutenção"},
+      {{.ItensRequisicao = 6, .LoteLancamentoEstoque = 7}, "Lcto Estoque Avulso"},
+      {{}, "Lcto Estoque Avulso"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(OrigemMovtoLoteSerie(C.O), C.Texto);
+  }
+}
+
+}  // namespace

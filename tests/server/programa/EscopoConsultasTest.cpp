@@ -231,12 +231,13 @@ bool TemParamDe(const TParams& Params, const std::function<bool(const std::strin
   return false;
 }
 
-// The query modules: the catalogue's classes named TRDMCon and a capital.
+// The query modules: the catalogue's classes named TRDMCon or TRDmCon and a
+// capital.
 std::vector<std::pair<std::string, const DefinicaoModulo*>> ModulosDeConsulta() {
   std::vector<std::pair<std::string, const DefinicaoModulo*>> R;
   for (const TPropriedadeModulo& P : PropriedadesModulos())
     if (const DefinicaoModulo* D = *P.Classe ? CatalogoModulos().Procura(P.Classe) : nullptr)
-      if (D->Classe.size() > 7 && D->Classe.rfind("TRDMCon", 0) == 0 &&
+      if (D->Classe.size() > 7 && (D->Classe.rfind("TRDMCon", 0) == 0 || D->Classe.rfind("TRDmCon", 0) == 0) &&
           std::isupper(static_cast<unsigned char>(D->Classe[7])))
         R.emplace_back(P.Propriedade, D);
   return R;
