@@ -98,7 +98,7 @@ private:
 }  // namespace
 
 bool ParamDeGrupo(const std::string& Nome) {
-  for (const char* P : {"FK_GRUPOEMPRESAS", "IFK_GRUPOEMPRESAS", "GRUPO"})
+  for (const char* P : {"FK_GRUPOEMPRESAS", "IFK_GRUPOEMPRESAS", "IPKGRUPOEMPRESAS", "GRUPO"})
     if (Utf8::IguaisSemCaixa(Nome, P)) return true;
   return false;
 }

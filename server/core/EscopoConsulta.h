@@ -1,8 +1,8 @@
 #pragma once
 // The scope a provider's read asks beyond its company keys, checked against
 // the user's companies before the read:
-// - a group key (FK_GRUPOEMPRESAS, IFK_GRUPOEMPRESAS, GRUPO, without regard to
-//   case) names the rows its companies share: refused unless the group holds
+// - a group key (FK_GRUPOEMPRESAS, IFK_GRUPOEMPRESAS, IPKGRUPOEMPRESAS, GRUPO,
+//   without regard to case) names the rows its companies share: refused unless the group holds
 //   one of the user's companies (a group of no company names none);
 // - a consolidation flag (a parameter whose name holds "CONSOLID") of any
 //   value but null, "" or "N" reads every company of the groups named and of

@@ -80,6 +80,9 @@ extern const DefinicaoModulo DMConProdutosPorCliente;
 extern const DefinicaoModulo DMConProdutosPorVendedor;
 extern const DefinicaoModulo DMConResumoImpostos;
 extern const DefinicaoModulo DMConSituacaoCaixa;
+// The stock queries.
+extern const DefinicaoModulo DMConMovtoEstoque, DMConItensEstoque, DMConItensEstoqueTerceiros, DMConProdutoPorEstoque,
+    DMConPosEstoqueVenda, DMConMovProdOperacao;
 extern const DefinicaoModulo DMConfiguracaoLoja;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMImportaProduto;
@@ -163,6 +166,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadLctoEstoque, &DmRecalculoSaldoEstoque, &DmCadFechamentoInventario, &DMCadLoteProduto, &DMCadNumeroSerieProduto,
        &DMCadRequisicao, &DMConRequisicao,
+       &DMConMovtoEstoque, &DMConItensEstoque, &DMConItensEstoqueTerceiros, &DMConProdutoPorEstoque, &DMConPosEstoqueVenda, &DMConMovProdOperacao,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
