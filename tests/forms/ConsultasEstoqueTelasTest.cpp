@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/estoque/ConItemEstoque.h"
 #include "forms/estoque/ConMovtoEstoque.h"
@@ -156,6 +157,23 @@ TEST_F(ConsultasEstoqueTelas, MovimentoRecusaDatasInvertidasESemTipo) {
   ASSERT_EQ(Textos.size(), 2u);
   EXPECT_EQ(Textos[0], "Data Final menor que Data Inicial");
   EXPECT_EQ(Textos[1], "Nenhum Tipo de Lançamento definido.");
+}
+
+// Without a group "Consolidado" is hidden and "N" reaches the query.
+TEST_F(ConsultasEstoqueTelas, SemGrupoConsolidadoEscondido) {
+  const int Grupo = KvAmbiente().PkGrupoEmpresas;
+  KvAmbiente().PkGrupoEmpresas = 0;
+  bool Visivel = true;
+  std::string Consolidado, Postagens;
+  NaSelecaoMovimento([&](TSelConMovtoEstoque& S) { Visivel = S.CKConsolidado->Visible(); },
+                     [&](TConMovtoEstoque& R) {
+                       Consolidado = R.Filtros.Consolidado;
+                       Postagens = Mostrados(R.cdsMovimento, {"QUANTIDADE"});
+                     });
+  KvAmbiente().PkGrupoEmpresas = Grupo;
+  EXPECT_FALSE(Visivel);
+  EXPECT_EQ(Consolidado, "N");
+  EXPECT_EQ(Postagens, "10,00 4,00 5,00");
 }
 
 // "&Lançamento" opens the current posting's movement in its form.
