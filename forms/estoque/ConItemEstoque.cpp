@@ -139,16 +139,16 @@ TConItemEstoque::TConItemEstoque(TComponent* AOwner) : TForm(AOwner) {
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdProdutos, 840);
   GrdProdutos->SetHeight(150);
+  Disposicao.Campo("", *GrdProdutos, 840);
   Disposicao.Linha().Campo("Preço Custo", *EdPrecoCusto, 100);
   Disposicao.Campo("Mínimo", *EdMinimoEstoque, 100);
   Disposicao.Campo("Máximo", *EdMaximoEstoque, 100);
-  Disposicao.Linha().Campo("", *GrdSaldos, 840);
   GrdSaldos->SetHeight(110);
+  Disposicao.Linha().Campo("", *GrdSaldos, 840);
   FSaldos->PoeTotais(Disposicao);
-  Disposicao.Linha().Campo("", *GrdMovimento, 840);
   GrdMovimento->SetHeight(170);
+  Disposicao.Linha().Campo("", *GrdMovimento, 840);
   Disposicao.Linha().Campo("Última Entrada", *EdUltimaEntrada, 300);
   Disposicao.Campo("Última Saida", *EdUltimaSaida, 300);
   Disposicao.Linha().Campo("", *BtnSair, 100);

@@ -99,12 +99,12 @@ TConItensEstoqueTerceiros::TConItensEstoqueTerceiros(TComponent* AOwner) : TForm
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdEntidades, 840);
   GrdEntidades->SetHeight(130);
-  Disposicao.Linha().Campo("", *GrdProdutos, 840);
+  Disposicao.Campo("", *GrdEntidades, 840);
   GrdProdutos->SetHeight(150);
-  Disposicao.Linha().Campo("", *GrdMovimento, 840);
+  Disposicao.Linha().Campo("", *GrdProdutos, 840);
   GrdMovimento->SetHeight(180);
+  Disposicao.Linha().Campo("", *GrdMovimento, 840);
   Disposicao.Linha().Campo("", *BtnLancamento, 100);
   Disposicao.Campo("", *BtnSair, 100);
   SetClientWidth(860);

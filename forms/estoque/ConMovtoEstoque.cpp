@@ -132,13 +132,13 @@ TConMovtoEstoque::TConMovtoEstoque(TComponent* AOwner) : TForm(AOwner) {
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdProdutos, 840);
   GrdProdutos->SetHeight(150);
-  Disposicao.Linha().Campo("", *GrdSaldos, 840);
+  Disposicao.Campo("", *GrdProdutos, 840);
   GrdSaldos->SetHeight(120);
+  Disposicao.Linha().Campo("", *GrdSaldos, 840);
   FSaldos->PoeTotais(Disposicao);
-  Disposicao.Linha().Campo("", *GrdMovimento, 840);
   GrdMovimento->SetHeight(200);
+  Disposicao.Linha().Campo("", *GrdMovimento, 840);
   Disposicao.Linha().Campo("", *BtnLancamento, 100);
   Disposicao.Campo("", *BtnSair, 100);
   SetClientWidth(860);

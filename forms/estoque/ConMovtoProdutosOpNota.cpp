@@ -135,10 +135,10 @@ TConMovtoProdutosOpNota::TConMovtoProdutosOpNota(TComponent* AOwner) : TForm(AOw
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdProdutos, 900);
   GrdProdutos->SetHeight(150);
-  Disposicao.Linha().Campo("", *GrdMovimento, 900);
+  Disposicao.Campo("", *GrdProdutos, 900);
   GrdMovimento->SetHeight(200);
+  Disposicao.Linha().Campo("", *GrdMovimento, 900);
   Disposicao.Linha().Campo("Cliente/Fornecedor", *EdEntidade, 400);
   Disposicao.Campo("Empresa", *EdEmpresa, 300);
   Disposicao.Linha().Campo("QtdeTotal Entradas", *EdQtdeTotalEntradas, 90);

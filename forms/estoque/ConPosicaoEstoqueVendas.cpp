@@ -116,8 +116,8 @@ TConPosicaoEstoqueVendas::TConPosicaoEstoqueVendas(TComponent* AOwner) : TForm(A
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdPosicao, 850);
   GrdPosicao->SetHeight(380);
+  Disposicao.Campo("", *GrdPosicao, 850);
   Disposicao.Linha().Campo("Estoque", *EdSaldoDisponivelVendas, 100);
   Disposicao.Campo("Ped. Vendas", *EdSaldoCarteiraVendas, 100);
   Disposicao.Campo("Ped. Compras", *EdSaldoCarteiraCompras, 100);

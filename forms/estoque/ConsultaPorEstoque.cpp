@@ -140,8 +140,8 @@ TConsultaPorEstoque::TConsultaPorEstoque(TComponent* AOwner) : TForm(AOwner) {
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *GrdProdutos, 800);
   GrdProdutos->SetHeight(380);
+  Disposicao.Campo("", *GrdProdutos, 800);
   FDefinicoes = {{"SaldoTotal", "", "SALDOATUAL", "Total Saldo", FormatoQuantidadeConsulta()},
                  {"ValorTotal", "", "VALORESTOQUEPRECOMEDIO", "Total Valor", "#,##0.00"}};
   Disposicao.Linha();

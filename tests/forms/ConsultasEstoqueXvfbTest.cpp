@@ -4,13 +4,26 @@
 // and "Cancela" the selection.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/estoque/ConItemEstoque.h"
+#include "forms/estoque/ConItensEstoqueTerceiros.h"
 #include "forms/estoque/ConMovtoEstoque.h"
+#include "forms/estoque/ConMovtoProdutosOpNota.h"
+#include "forms/estoque/ConPosicaoEstoqueVendas.h"
+#include "forms/estoque/ConsultaPorEstoque.h"
+#include "tests/forms/ConfereDisposicao.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
@@ -62,6 +75,47 @@ TEST_F(ConsultasEstoqueXvfb, MovimentoDaFamiliaSoEntradas) {
   EXPECT_EQ(Saldos, " 100,000 140,000");
   EXPECT_TRUE(ResultadoFechou);
   EXPECT_TRUE(SelecaoFechou);
+}
+
+// Each selection and result fits the screen, with no control covering
+// another nor a caption cut.
+TEST_F(ConsultasEstoqueXvfb, CadaTelaCabeNaTelaSemCortes) {
+  const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+  const std::vector<std::function<TForm*()>> Telas = {
+      [] { return new TSelConMovtoEstoque(nullptr); },      [] { return new TConMovtoEstoque(nullptr); },
+      [] { return new TSelConsultaItensEstoque(nullptr); }, [] { return new TConItemEstoque(nullptr); },
+      [] { return new TSelConItensEstoqueTerceiros(nullptr); },
+      [] { return new TConItensEstoqueTerceiros(nullptr); },
+      [] { return new TSelConSaldoEstoque(nullptr); },      [] { return new TConsultaPorEstoque(nullptr); },
+      [] { return new TSelConsultaPosicaoEstoqueVendas(nullptr); },
+      [] { return new TConPosicaoEstoqueVendas(nullptr); },
+      [] { return new TSelMovtoProdutosOpNota(nullptr); },  [] { return new TConMovtoProdutosOpNota(nullptr); },
+  };
+  for (const auto& Cria : Telas) {
+    std::unique_ptr<TForm> Forma(Cria());
+    SCOPED_TRACE(Forma->ClassName());
+    Forma->Show();
+    QWidget* Janela = Renderizador.Widget(*Forma);
+    ASSERT_NE(Janela, nullptr);
+    EXPECT_TRUE(UsuarioQt::Espera([Janela] {
+      return Janela->windowHandle() && Janela->windowHandle()->isExposed() &&
+             Janela->frameGeometry().size() != Janela->size();
+    }));
+    EXPECT_TRUE(Area.contains(Janela->frameGeometry()))
+        << Janela->frameGeometry().width() << " x " << Janela->frameGeometry().height();
+    for (const std::string& F : FalhasDisposicao(*Forma)) ADD_FAILURE() << F;
+    for (QLabel* L : Janela->findChildren<QLabel*>()) {
+      if (L->isVisibleTo(Janela) && !L->text().isEmpty() && !L->wordWrap()) {
+        EXPECT_LE(L->sizeHint().width(), L->width()) << L->text().toStdString();
+      }
+    }
+    for (QCheckBox* B : Janela->findChildren<QCheckBox*>()) {
+      if (B->isVisibleTo(Janela)) {
+        EXPECT_LE(B->sizeHint().width(), B->width()) << B->text().toStdString();
+      }
+    }
+    Forma->Close();
+  }
 }
 
 }  // namespace
