@@ -11,6 +11,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/estoque/ConItemEstoque.h"
+#include "forms/estoque/ConItensEstoqueTerceiros.h"
 #include "forms/estoque/ConMovtoEstoque.h"
 #include "forms/estoque/ConMovtoProdutosOpNota.h"
 #include "forms/estoque/ConPosicaoEstoqueVendas.h"
@@ -75,6 +76,7 @@ std::string Mostrados(TClientDataSet& D, const std::vector<std::string>& Campos)
 
 class ConsultasEstoqueTelas : public ::testing::Test {
 protected:
+  explicit ConsultasEstoqueTelas(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(CadastroTelasEstoque);
     RecarregaConfiguracaoLoja();
@@ -186,8 +188,43 @@ TEST_F(ConsultasEstoqueTelas, MovimentoAbreOLancamento) {
       Cadastro.Close();
     });
     TDriverSemJanela::Clica(*R.BtnLancamento);
+    Janelas.QuandoAbrir([&](TCustomForm& Cadastro) {
+      Aberto += " " + Cadastro.ClassName();
+      Cadastro.Close();
+    });
+    TDriverSemJanela::Clica(*R.GrdMovimento);
+    TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
   });
   AbreConMovtoEstoque(nullptr, {.Familia = "0100"});
+  EXPECT_EQ(Aberto, "TCadLancamentoEstoque TCadLancamentoEstoque");
+}
+
+// Other parties' stock: the entity's products with today's balance and its
+// movements; "Lançamento" opens the movement in its form.
+TEST_F(ConsultasEstoqueTelas, TerceirosEntidadeProdutosEMovimentos) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, FORNECEDOR) values (100, 1, 'ALFA', 'ALF', 'S')",
+      "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (904, 1, 2, 94, 'T')",
+      "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, DESCRICAO, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1)"
+      " values (5, 1, 'ENTRADA T', 'E', 904)",
+      "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,"
+      " FK_ENTIDADES, DATALANCAMENTO, QUANTIDADE, VALORTOTAL) values (7, 1, 5, 900, 900, 100, '2026-03-05', 8, 16)",
+  });
+  std::string Entidades, Produtos, Movimentos, Aberto;
+  QuandoResultado<TConItensEstoqueTerceiros>([&](TConItensEstoqueTerceiros& R) {
+    Entidades = Mostrados(R.cdsEntidades, {"NOME"});
+    Produtos = Mostrados(R.cdsProdutos, {"CODIGOPRODUTO", "SALDOATUAL"});
+    Movimentos = Mostrados(R.cdsMovimento, {"TIPOENTRADASAIDA", "QUANTIDADE", "SALDOATUAL"});
+    Janelas.QuandoAbrir([&](TCustomForm& Cadastro) {
+      Aberto = Cadastro.ClassName();
+      Cadastro.Close();
+    });
+    TDriverSemJanela::Clica(*R.BtnLancamento);
+  });
+  AbreConItensEstoqueTerceiros(nullptr, {.Estoque = 904});
+  EXPECT_EQ(Entidades, "ALFA");
+  EXPECT_EQ(Produtos, "0100-A|8,00");
+  EXPECT_EQ(Movimentos, "E|8,00|8,00");
   EXPECT_EQ(Aberto, "TCadLancamentoEstoque");
 }
 
@@ -305,6 +342,30 @@ TEST_F(ConsultasEstoqueTelas, OperacaoNotaTotaisEANota) {
   EXPECT_EQ(Painel, (std::vector<std::string>{"11,00", "13,20", "5,00", "100,00", "10,00", "3,00", "7,20", "0,00",
                                                "60,00", "0,00"}));
   EXPECT_EQ(Aberto, "TCadNotaFiscalSaida");
+}
+
+// The same screens over the real server on 127.0.0.1 with TLS.
+class ConsultasEstoqueTelasTcp : public ConsultasEstoqueTelas {
+protected:
+  ConsultasEstoqueTelasTcp() : ConsultasEstoqueTelas(TTransporte::Tcp) {}
+};
+
+TEST_F(ConsultasEstoqueTelasTcp, MovimentoESaldosPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  std::string Postagens, Saldos;
+  NaSelecaoMovimento([](TSelConMovtoEstoque& S) { TDriverSemJanela::Clica(*S.CKConsolidado); },
+                     [&](TConMovtoEstoque& R) {
+                       Saldos = Mostrados(R.cdsSaldosEstoque, {"DESCRICAOESTOQUE", "NSALDOATUALFISICO"});
+                       Postagens = Mostrados(R.cdsMovimento, {"QUANTIDADE", "SALDOATUAL"});
+                     });
+  EXPECT_EQ(Saldos, "A|11,00 A|7,00 B|3,00");
+  EXPECT_EQ(Postagens, "10,00|10,00 4,00|6,00 7,00|7,00 5,00|11,00");
+  std::string Posicao;
+  QuandoResultado<TConPosicaoEstoqueVendas>([&](TConPosicaoEstoqueVendas& R) {
+    Posicao = Mostrados(R.cdsConPosicaoVendas, {"CODIGOPRODUTO", "SALDODISPONIVELVENDAS"});
+  });
+  AbreConPosicaoEstoqueVendas(nullptr, {.Familia = "0100", .Consolidado = "S"});
+  EXPECT_EQ(Posicao, "0100-A|18,00 0100-B|0,00");
 }
 
 }  // namespace
