@@ -80,8 +80,7 @@ void TSelConMovtoEstoque::Consulta() {
     Mensagem("Nenhum Tipo de Lançamento definido.");
     return;
   }
-  const TFiltrosMovtoEstoque F = Filtros();
-  ExecutaAguardandoMetodo(this, "Preparando Consulta.", [this, &F] { AbreConMovtoEstoque(this, F); });
+  AbreConMovtoEstoque(this, Filtros());
 }
 
 TConMovtoEstoque::TConMovtoEstoque(TComponent* AOwner) : TForm(AOwner) {
@@ -211,6 +210,6 @@ void AbreSelConMovtoEstoque(TComponent* Dono, int PkProduto) {
 void AbreConMovtoEstoque(TComponent* Dono, const TFiltrosMovtoEstoque& Filtros) {
   std::unique_ptr<TConMovtoEstoque> Form(new TConMovtoEstoque(Dono));
   Form->Filtros = Filtros;
-  ExecutaAguardandoMetodo(Form.get(), "Processando Consulta!", [&Form] { Form->Carrega(); });
+  ExecutaAguardandoMetodo(Form.get(), "Preparando Consulta.", [&Form] { Form->Carrega(); });
   ExibeModal(*Form);
 }

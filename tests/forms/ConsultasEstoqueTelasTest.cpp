@@ -90,13 +90,12 @@ protected:
   }
 
   // The selection of the movement query, the user's actions on it, then
-  // "&Consulta" (the wait window "Preparando Consulta." around the result).
+  // "&Consulta" (the wait window "Preparando Consulta." while the result reads).
   void NaSelecaoMovimento(const std::function<void(TSelConMovtoEstoque&)>& Acoes,
                           const std::function<void(TConMovtoEstoque&)>& NoResultado, int Produto = 0) {
     Janelas.QuandoAbrir([&](TCustomForm& Form) {
       auto& S = dynamic_cast<TSelConMovtoEstoque&>(Form);
       Acoes(S);
-      Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
       QuandoResultado<TConMovtoEstoque>(NoResultado);
       TDriverSemJanela::Clica(*S.BtnConsulta);
     });
