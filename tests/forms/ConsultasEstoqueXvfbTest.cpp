@@ -67,6 +67,8 @@ TEST_F(ConsultasEstoqueXvfb, MovimentoDaFamiliaSoEntradas) {
               ResultadoFechou = UsuarioQt::Espera([&] { return Resultado->ModalResult() != mrNone; });
             });
         UsuarioQt::Clica(Widget(*Selecao->BtnConsulta));
+        // The selection active again once the result closed, however loaded the machine.
+        UsuarioQt::Espera([&] { return Widget(*Selecao)->isActiveWindow(); }, 30000);
         UsuarioQt::Clica(Widget(*Selecao->BtnCancela));
         SelecaoFechou = UsuarioQt::Espera([&] { return Selecao->ModalResult() != mrNone; });
       });
