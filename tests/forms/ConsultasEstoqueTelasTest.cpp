@@ -128,6 +128,16 @@ TEST_F(ConsultasEstoqueTelas, MovimentoPelaFamiliaSoEntradasComOSaldoApos) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
+// Opened from a product's registration, the selection holds its code, the
+// family of its grid items.
+TEST_F(ConsultasEstoqueTelas, MovimentoDoProdutoDoCadastro) {
+  std::string Texto, Produtos;
+  NaSelecaoMovimento([&](TSelConMovtoEstoque& S) { Texto = S.DBLCProduto->LeText(); },
+                     [&](TConMovtoEstoque& R) { Produtos = Mostrados(R.cdsProdutos, {"CODIGOPRODUTO"}); }, 910);
+  EXPECT_EQ(Texto, "0200");
+  EXPECT_EQ(Produtos, "0200-A");
+}
+
 TEST_F(ConsultasEstoqueTelas, MovimentoConsolidadoEOutroProduto) {
   std::string Postagens, DoSegundo;
   NaSelecaoMovimento([](TSelConMovtoEstoque& S) { TDriverSemJanela::Clica(*S.CKConsolidado); },
