@@ -25,6 +25,12 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/estoque/ConItemEstoque.h"
+#include "forms/estoque/ConItensEstoqueTerceiros.h"
+#include "forms/estoque/ConMovtoEstoque.h"
+#include "forms/estoque/ConMovtoProdutosOpNota.h"
+#include "forms/estoque/ConPosicaoEstoqueVendas.h"
+#include "forms/estoque/ConsultaPorEstoque.h"
 #include "forms/estoque/ConRequisicao.h"
 #include "forms/estoque/LctoInventario.h"
 #include "forms/estoque/LctoInventarioLote.h"
@@ -229,12 +235,22 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
       {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},
       {"AbreConCartaCorrecao", "TConCartaCorrecao", "Consulta de Cartas de Correção", "", {0}, {}},
+      {"AbreConCarteiraPedidoEntrada", "TConCarteiraPedidoEntrada", "Carteira dos Pedidos de Compra", "nove valores de filtro", {9}, {}},
       {"AbreConCarteiraPedidoSaida", "TConCarteiraPedidoSaida", "Carteira dos Pedidos de Venda", "nove valores de filtro", {9}, {}},
       {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConLimiteCredito", "TConLimiteCredito", "Consulta Limite de Crédito", "cliente e a exibição", {2}, {}},
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
+      {"AbreConMovtoEstoque", "TConMovtoEstoque", "Consulta de Movimento de Estoque", "onze valores de filtro", {11}, {}},
+      {"AbreConItemEstoque", "TConItemEstoque", "Consulta Itens de Estoque", "dez valores de filtro", {10}, {}},
+      {"AbreConItensEstoqueTerceiros", "TConItensEstoqueTerceiros", "Consulta Itens Estoque - Terceiros",
+       "oito valores de filtro", {8}, {}},
+      {"AbreConsultaPorEstoque", "TConsultaPorEstoque", "Consulta de Estoque", "treze valores de filtro", {13}, {}},
+      {"AbreConPosicaoEstoqueVendas", "TConPosicaoEstoqueVendas", "Posição de Estoque Vendas", "seis valores de filtro",
+       {6}, {}},
+      {"AbreConMovtoProdutosOpNota", "TConMovtoProdutosOpNota", "Consulta Resumo Movimento Produtos por Operação de Notas",
+       "nove valores de filtro", {9}, {}},
       {"AbreConRequisicao", "TConRequisicao", "Consulta Requisição",
        "requisição, funcionário, datas, produto, consolidado", {6}, {}},
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
@@ -881,6 +897,64 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreSelEmissaoRequisicao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
   Liga("AbreSelConRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConRequisicao(Dono); });
+  Liga("AbreSelConMovtoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelConMovtoEstoque(Dono, V.empty() ? 0 : V[0].Inteiro);
+  });
+  Liga("AbreSelConsultaItensEstoque", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaItensEstoque(Dono); });
+  // Family, stock, group, supplier, brand, period, for sale only, "Consolidado" and product type.
+  Liga("AbreConItemEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConItemEstoque(Dono, {.Familia = V.at(0).Texto, .Estoque = V.at(1).Inteiro, .GrupoProduto = V.at(2).Inteiro,
+                              .Fornecedor = V.at(3).Inteiro, .Marca = V.at(4).Inteiro,
+                              .DataInicial = DataAberta(V.at(5)), .DataFinal = DataAberta(V.at(6)),
+                              .DisponivelVendas = V.at(7).Texto == "S" ? "S" : "N",
+                              .Consolidado = V.at(8).Texto == "S" ? "S" : "N", .TipoProduto = V.at(9).Inteiro});
+  });
+  Liga("AbreSelConItensEstoqueTerceiros",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConItensEstoqueTerceiros(Dono); });
+  // Family, stock, group, entity, brand, period and product type.
+  Liga("AbreConItensEstoqueTerceiros", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConItensEstoqueTerceiros(Dono, {.Familia = V.at(0).Texto, .Estoque = V.at(1).Inteiro,
+                                        .GrupoProduto = V.at(2).Inteiro, .Entidade = V.at(3).Inteiro,
+                                        .Marca = V.at(4).Inteiro, .DataInicial = DataAberta(V.at(5)),
+                                        .DataFinal = DataAberta(V.at(6)), .TipoProduto = V.at(7).Inteiro});
+  });
+  Liga("AbreSelConSaldoEstoque", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConSaldoEstoque(Dono); });
+  // Family, stock, base date, group, group type, grid attribute, supplier, brand, product type,
+  // "Consolidado" and the three balance kinds.
+  Liga("AbreConsultaPorEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    const auto SN = [&V](size_t I, const char* Padrao) { return V.at(I).Texto.empty() ? Padrao : V.at(I).Texto; };
+    AbreConsultaPorEstoque(Dono, {.Familia = V.at(0).Texto, .Estoque = V.at(1).Inteiro, .DataBase = DataAberta(V.at(2)),
+                                  .GrupoProduto = V.at(3).Inteiro, .TipoGrupo = V.at(4).Inteiro,
+                                  .AtributoGrade = V.at(5).Inteiro, .Fornecedor = V.at(6).Inteiro,
+                                  .Marca = V.at(7).Inteiro, .TipoProduto = V.at(8).Inteiro,
+                                  .Consolidado = SN(9, "N"), .SaldoDisponivel = SN(10, "S"), .SaldoZero = SN(11, "N"),
+                                  .SaldoNegativo = SN(12, "S")});
+  });
+  Liga("AbreSelConsultaPosicaoEstoqueVendas",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPosicaoEstoqueVendas(Dono); });
+  // Family, "Consolidado", group, supplier, brand and product type.
+  Liga("AbreConPosicaoEstoqueVendas", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConPosicaoEstoqueVendas(Dono, {.Familia = V.at(0).Texto, .Consolidado = V.at(1).Texto == "S" ? "S" : "N",
+                                       .GrupoProduto = V.at(2).Inteiro, .Fornecedor = V.at(3).Inteiro,
+                                       .Marca = V.at(4).Inteiro, .TipoProduto = V.at(5).Inteiro});
+  });
+  Liga("AbreSelMovtoProdutosOpNota", [](TComponent* Dono, const TValoresAbertura&) { AbreSelMovtoProdutosOpNota(Dono); });
+  // Operation, grid item, period, group, supplier, brand, product type and "Consolidado".
+  Liga("AbreConMovtoProdutosOpNota", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConMovtoProdutosOpNota(Dono, {.Operacao = V.at(0).Inteiro, .Produto = V.at(1).Inteiro,
+                                      .DataInicial = DataAberta(V.at(2)), .DataFinal = DataAberta(V.at(3)),
+                                      .GrupoProduto = V.at(4).Inteiro, .Fornecedor = V.at(5).Inteiro,
+                                      .Marca = V.at(6).Inteiro, .TipoProduto = V.at(7).Inteiro,
+                                      .Consolidado = V.at(8).Texto == "S" ? "S" : "N"});
+  });
+  // Family, "Consolidado", entries, exits, period, product type, stock, group, brand and supplier.
+  Liga("AbreConMovtoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConMovtoEstoque(Dono, {.Familia = V.at(0).Texto, .Consolidado = V.at(1).Texto == "S" ? "S" : "N",
+                               .Entradas = V.at(2).Texto == "N" ? "N" : "S", .Saidas = V.at(3).Texto == "N" ? "N" : "S",
+                               .DataInicial = DataAberta(V.at(4)), .DataFinal = DataAberta(V.at(5)),
+                               .TipoProduto = V.at(6).Inteiro, .Estoque = V.at(7).Inteiro,
+                               .GrupoProduto = V.at(8).Inteiro, .Marca = V.at(9).Inteiro, .Fornecedor = V.at(10).Inteiro});
+  });
   Liga("AbreSelRelRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicao(Dono); });
   Liga("AbreConRequisicao", [](TComponent* Dono, const TValoresAbertura& V) {
     AbreConRequisicao(Dono, {.Requisicao = V.at(0).Inteiro, .Funcionario = V.at(1).Inteiro,

@@ -139,6 +139,12 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
         "CadLctoEstoqueLote"}},
       {"DMCadRequisicao", false, {"CadRequisicao"}},
       {"DMConRequisicao", false, {"ConRequisicao"}},
+      {"DMConMovtoEstoque", false, {"SelConMovtoEstoque", "ConMovtoEstoque"}},
+      {"DMConItensEstoque", false, {"SelConsultaItensEstoque", "ConItemEstoque"}},
+      {"DMConItensEstoqueTerceiros", false, {"SelConItensEstoqueTerceiros", "ConItensEstoqueTerceiros"}},
+      {"DMConProdutoPorEstoque", false, {"SelConSaldoEstoque", "ConsultaPorEstoque"}},
+      {"DMConPosEstoqueVenda", false, {"SelConsultaPosicaoEstoqueVendas", "ConPosicaoEstoqueVendas"}},
+      {"DMConMovProdOperacao", false, {"SelMovtoProdutosOpNota", "ConMovtoProdutosOpNota"}},
       {"DmRecalculoSaldoEstoque", false, {"RecalculoSaldoEstoque"}},
       // The closing dates, lots and serial numbers.
       {"DmCadFechamentoInventario", false, {"CadFechamentoInventario"}},

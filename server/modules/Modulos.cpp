@@ -80,6 +80,9 @@ extern const DefinicaoModulo DMConProdutosPorCliente;
 extern const DefinicaoModulo DMConProdutosPorVendedor;
 extern const DefinicaoModulo DMConResumoImpostos;
 extern const DefinicaoModulo DMConSituacaoCaixa;
+// The stock queries.
+extern const DefinicaoModulo DMConMovtoEstoque, DMConItensEstoque, DMConItensEstoqueTerceiros, DMConProdutoPorEstoque,
+    DMConPosEstoqueVenda, DMConMovProdOperacao;
 extern const DefinicaoModulo DMConfiguracaoLoja;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMImportaProduto;
@@ -170,6 +173,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadLctoEstoque, &DmRecalculoSaldoEstoque, &DmCadFechamentoInventario, &DMCadLoteProduto, &DMCadNumeroSerieProduto,
        &DMCadRequisicao, &DMConRequisicao,
        &DMConLoteProdutos, &DMConNumeroSerieProduto, &DmConPrevisaoEstoque,
+       &DMConMovtoEstoque, &DMConItensEstoque, &DMConItensEstoqueTerceiros, &DMConProdutoPorEstoque, &DMConPosEstoqueVenda, &DMConMovProdOperacao,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,

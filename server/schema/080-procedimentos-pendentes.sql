@@ -44,30 +44,6 @@ begin
     suspend;
 end^
 
-/* DMConPosEstoqueVenda */
-create or alter procedure PROC_CONPOSICAOESTOQUEVENDAS (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_GRUPOPRODUTOS integer,
-  IFK_FORNECEDOR integer,
-  IFK_MARCAS integer,
-  IFK_TIPOPRODUTO integer,
-  SCODIGOFAMILIA varchar(60),
-  SCONSOLIDADO varchar(1))
-returns (
-  PKGRADEPRODUTOS integer,
-  CODIGOPRODUTO varchar(60),
-  DESCRICAO varchar(500),
-  UNIDADEESTOQUE varchar(6),
-  SALDODISPONIVELVENDAS numeric(18,6),
-  SALDOCARTEIRACOMPRAS numeric(18,6),
-  SALDOCARTEIRAVENDAS numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadPedidoCompra */
 create or alter procedure PROC_COTACOESPEDIDOCOMPRA (
   IPKPEDIDOCOMPRA integer)

@@ -1,7 +1,10 @@
 #pragma once
-// The filters the sales and cash queries share, as SQL conditions over
-// bound parameters.
+// The filters the sales, cash and stock queries share, as SQL conditions
+// over bound parameters.
 #include <string>
+#include <vector>
+
+#include "server/core/DefinicaoModulo.h"
 
 // The empty date (30/12/1899) or a null in :Inicio or :Fim leaves that side
 // of the period on the column open.
@@ -73,3 +76,53 @@ inline std::string FiltrosProduto(const std::string& I, const std::string& P) {
 
 // Statuses of outgoing invoices: cancelled and denied ones count for no sale.
 inline constexpr const char* NotaValida = "coalesce(N.StatusNota, '') not in ('C', 'D')";
+
+// The "starts with" of the typed text :Parametro over the column: the text is
+// bound as it was typed, so a "%" or "_" in it matches itself; empty matches all.
+inline std::string ComecaCom(const std::string& Coluna, const std::string& Parametro) {
+  return Coluna + " starting with coalesce(cast(:" + Parametro + " as varchar(60)), '')";
+}
+
+// The names of the stock queries' product filter parameters; an empty name
+// leaves its condition out.
+struct TParametrosProdutoEstoque {
+  std::string Empresa = "iFk_Empresas", GrupoEmpresas = "iFk_GrupoEmpresas", Familia = "sCodigoFamilia",
+              Tipo = "iFK_TipoProduto", Marca = "iFK_Marcas", Fornecedor = "iFk_Fornecedor",
+              Grupo = "iFk_GrupoProduto";
+};
+
+// The product P of the company or of its group, its code starting with the
+// family text, of the type and brand, supplied by the supplier and in the
+// product group, each unless 0.
+inline std::string FiltroProdutoEstoque(const std::string& P, const TParametrosProdutoEstoque& N = {}) {
+  std::string Sql = "(" + P + ".FK_Empresas = :" + N.Empresa + " or " + P + ".FK_GrupoEmpresas = :" +
+                    N.GrupoEmpresas + ")";
+  if (!N.Familia.empty()) Sql += "\n  and " + ComecaCom(P + ".CodigoProduto", N.Familia);
+  Sql += "\n  and " + SenaoZero(N.Tipo, P + ".FK_TipoProduto = :" + N.Tipo);
+  Sql += "\n  and " + SenaoZero(N.Marca, P + ".FK_Marcas = :" + N.Marca);
+  if (!N.Fornecedor.empty())
+    Sql += "\n  and " + SenaoZero(N.Fornecedor, "exists(select 1 from FornecedorProduto FP where FP.FK_Produtos = " +
+                                                    P + ".Pk and FP.FK_Entidades = :" + N.Fornecedor + ")");
+  if (!N.Grupo.empty()) Sql += "\n  and " + FiltroGrupoProduto(N.Grupo, P + ".Pk");
+  return Sql;
+}
+
+// The balances per company and stock of one grid item (PROC_SALDOSESTOQUES);
+// the empty date reads every posting.
+inline const std::string SqlSaldosEstoques =
+    "select IFK_EMPRESA, CNOMEEMPRESA, IFK_ESTOQUE, DESCRICAOESTOQUE, NSALDOATUALFISICO, NSALDOCOMEMPENHO,\n"
+    "  NPRECOMEDIO, CUNIDADE\n"
+    "from PROC_SALDOSESTOQUES(:iPkEmpresas, :iPkGrupoEmpresas, :iPkEstoque, :iPkGradeProduto,\n"
+    "  nullif(cast(:dLancamento as date), date '1899-12-30'), :sDisponivelVendas, :sConsolidado)\n"
+    "order by DESCRICAOESTOQUE, IFK_EMPRESA";
+
+// The keys the balances read names, checked against the session's companies.
+inline std::vector<DefinicaoChaveMestre> ChavesSaldosEstoques() {
+  return {{"iPkGradeProduto", "GRADEPRODUTO", {{"FK_PRODUTOS", "PRODUTOS"}}}, {"iPkEstoque", "ESTOQUE"}};
+}
+
+// The postings' columns of the stock movement queries over the movement M
+// and its stock movement L.
+inline const std::string ColunasPostagens =
+    "M.DataLancamento, M.Quantidade, M.ValorUnitario, M.PrecoMedio, M.SaldoAtual, M.TipoEntradaSaida,\n"
+    "  M.ValorTotalEstoque, M.OrdemParaSaldo, L.Documento, L.Lancamento, L.Pk, L.Observacao";
