@@ -11,10 +11,10 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/estoque/FerramentasEstoque.h"
+#include "forms/estoque/OperacaoFisica.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -151,8 +151,8 @@ void TCadInventarioBase::Padroes() {
 void TCadInventarioBase::ConfereOperacao(const std::string& Campo) {
   const int Operacao = Chave(*this, Campo.c_str());
   const int Estoque = Chave(*this, "FK_Estoque");
-  const TValor Primeiro = Operacao ? ValorCampoPorPk("OPFISICAESTOQUE", "FK_ESTOQUELCTO1", Operacao) : TValor();
-  if (Operacao == 0 || (Primeiro.EhInteiro() && Primeiro.ComoInteiro() == Estoque)) {
+  const int Primeiro = EstoqueLcto1DaOperacao(Operacao);
+  if (Operacao == 0 || (Primeiro != 0 && Primeiro == Estoque)) {
     FOperacoes[Campo] = Operacao;
     return;
   }

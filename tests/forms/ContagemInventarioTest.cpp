@@ -26,6 +26,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -101,11 +102,7 @@ protected:
   explicit ContagemInventarioBase(TTransporte Transporte) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override { Sessao.Executa(Base); }
 
-  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
-    auto* C = Driver::Procura<TWinControl>(F, Nome);
-    EXPECT_NE(C, nullptr) << Nome;
-    return *C;
-  }
+  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) { return ControleDoForm(F, Nome); }
   // The text typed over the control's, then the focus sent to Destino.
   static void Digita(TCustomForm& F, const std::string& Nome, const std::string& Texto, const std::string& Destino) {
     TWinControl& C = Controle(F, Nome);
