@@ -700,8 +700,8 @@ TEST_F(FormularioInventario, LinhaLidaDepoisDoLancamento) {
 }
 
 // The store's default stock preselects it with the default operations;
-// without one nothing is, even with default operations. An operation of
-// another stock is refused and the previous one kept.
+// without one nothing is on either form, even with default operations. An
+// operation of another stock is refused and the previous one kept.
 TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
   Sessao.Executa(
       {"insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
@@ -717,11 +717,13 @@ TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
     return R;
   };
   std::string SemPadrao, ComPadrao, Recusada;
-  Janelas.QuandoAbrir([&](TCustomForm& F) {
-    SemPadrao = Textos(F);
-    F.Close();
-  });
-  AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
+  for (const char* Rotina : {"AbreCadInventario", "AbreCadInventarioTerceiros"}) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      SemPadrao += Textos(F);
+      F.Close();
+    });
+    AbreRotinaNomeada(Rotina, nullptr, 0);
+  }
   Sessao.Executa({"update CONFIGURACAOESTOQUE set FK_ESTOQUEPADRAO = 901"});
   const size_t Antes = Roteiro.Textos().size();
   Janelas.QuandoAbrir([&](TCustomForm& F) {
@@ -731,7 +733,7 @@ TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
     F.Close();
   });
   AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
-  EXPECT_EQ(SemPadrao, "[][][]") << testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(SemPadrao, "[][][][][][]") << testing::PrintToString(Roteiro.Textos());
   EXPECT_EQ(ComPadrao, "[91][11][12]");
   EXPECT_EQ(Recusada, "[91][11][12]") << testing::PrintToString(Roteiro.Textos());
   const auto T = Roteiro.Textos();
