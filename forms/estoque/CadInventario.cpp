@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
@@ -11,10 +12,11 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
-#include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/estoque/FerramentasEstoque.h"
+#include "forms/estoque/OperacaoFisica.h"
+#include "forms/produtos/CodigoProdutoTela.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -53,7 +55,11 @@ std::vector<DefinicaoCampo> CamposSelecao(bool Terceiros) {
 
 std::vector<DefinicaoEvento> Eventos(const char* Classe) {
   return {
-      {Classe, "OnShow", [](TTelaGenerica& T) { Inventario(T).Padroes(); }},
+      {Classe, "OnShow",
+       [](TTelaGenerica& T) {
+         Inventario(T).MascaraFamilia();
+         Inventario(T).Padroes();
+       }},
       {"DBLCFK_OpFisicaEntrada", "OnExit",
        [](TTelaGenerica& T) { Inventario(T).ConfereOperacao("FK_OpFisicaEntrada"); }},
       {"DBLCFK_OpFisicaSaida", "OnExit", [](TTelaGenerica& T) { Inventario(T).ConfereOperacao("FK_OpFisicaSaida"); }}};
@@ -75,6 +81,14 @@ TCadInventarioBase::TCadInventarioBase(TComponent* Dono, const DefinicaoTela& De
   cdsProdutosInventario.AfterScroll = [this](TClientDataSet& D) {
     LbDescricaoProduto->SetCaption(D.IsEmpty() ? std::string() : D.FieldByName("Descricao").AsString());
   };
+  for (const auto& [Campo, Vazio] : {std::pair{"FK_Marcas", "Todas as Marcas"},
+                                     std::pair{"FK_GrupoProdutos", "Todos os Grupos"},
+                                     std::pair{"FK_TipoProduto", "Todos os Tipos de Produto"}}) {
+    auto& Caixa = dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo(Campo));
+    Caixa.ExibeMensagemSeVazio = true;
+    Caixa.MensagemSeVazio = Vazio;
+    Caixa.EditAssociado()->SetText(Vazio);
+  }
   int Altura = 0;
   for (const TControl* C : PanelDados().Controls()) Altura = std::max(Altura, C->Top() + C->Height());
   PanelDados().SetAlign(alTop);
@@ -132,6 +146,10 @@ void TCadInventarioBase::DefineModo(int Modo) {
   ECObservacao->SetText(ObservacaoModo(Modo));
 }
 
+void TCadInventarioBase::MascaraFamilia() {
+  dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo("FK_Familia")).AtribuiPicture(LeMascaraCodigoProduto().Mascara);
+}
+
 void TCadInventarioBase::Padroes() {
   TKvClientDataSet& P = DataSet();
   P.FieldByName("Data").SetAsDateTime(Date());
@@ -151,8 +169,8 @@ void TCadInventarioBase::Padroes() {
 void TCadInventarioBase::ConfereOperacao(const std::string& Campo) {
   const int Operacao = Chave(*this, Campo.c_str());
   const int Estoque = Chave(*this, "FK_Estoque");
-  const TValor Primeiro = Operacao ? ValorCampoPorPk("OPFISICAESTOQUE", "FK_ESTOQUELCTO1", Operacao) : TValor();
-  if (Operacao == 0 || (Primeiro.EhInteiro() && Primeiro.ComoInteiro() == Estoque)) {
+  const int Primeiro = EstoqueLcto1DaOperacao(Operacao);
+  if (Operacao == 0 || (Primeiro != 0 && Primeiro == Estoque)) {
     FOperacoes[Campo] = Operacao;
     return;
   }

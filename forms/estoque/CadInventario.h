@@ -32,6 +32,8 @@ public:
   void Pesquisa();
   void NovaPesquisa();
   void AjustaEstoque();
+  // The family box typed in the company's product code mask.
+  void MascaraFamilia();
   // The selection's defaults from the store settings.
   void Padroes();
   // Leaving an operation whose first stock is not the chosen one: refused,

@@ -19,6 +19,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/estoque/FerramentasEstoque.h"
+#include "forms/estoque/OperacaoFisica.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -146,15 +147,10 @@ TCadLancamentoEstoque::TCadLancamentoEstoque(TComponent* Dono, const DefinicaoTe
 TOrigensLancamento TCadLancamentoEstoque::Origens() { return OrigensDaLinha(DataSet()); }
 
 std::string TCadLancamentoEstoque::PrimeiroLancamento() {
-  const int Operacao = Chave(DataSet(), "FK_OpFisicaEstoque");
-  const TValor V = Operacao ? ValorCampoPorPk("OPFISICAESTOQUE", "PRIMEIROLANCAMENTO", Operacao) : TValor();
-  return V.Tipo() == TTipoValor::Texto ? V.ComoTexto() : "";
+  return PrimeiroLancamentoDaOperacao(Chave(DataSet(), "FK_OpFisicaEstoque"));
 }
 
-int TCadLancamentoEstoque::EstoqueLcto1() {
-  const int Operacao = Chave(DataSet(), "FK_OpFisicaEstoque");
-  return Operacao ? Inteiro(ValorCampoPorPk("OPFISICAESTOQUE", "FK_ESTOQUELCTO1", Operacao)) : 0;
-}
+int TCadLancamentoEstoque::EstoqueLcto1() { return EstoqueLcto1DaOperacao(Chave(DataSet(), "FK_OpFisicaEstoque")); }
 
 bool TCadLancamentoEstoque::ProdutoControla(const char* Coluna) {
   const int Grade = Chave(DataSet(), "FK_GradeProdutos");
@@ -246,17 +242,7 @@ void TCadLancamentoEstoque::ReestampaLotes() {
       L.Post();
   }
   if (L.IsEmpty()) return;
-  const std::string Direcao = PrimeiroLancamento();
-  const int Estoque = EstoqueLcto1();
-  for (L.First(); !L.Eof(); L.Next()) {
-    L.Edit();
-    L.FieldByName("EntradaSaida").SetAsString(Direcao);
-    if (Estoque)
-      L.FieldByName("FK_Estoque").SetAsInteger(Estoque);
-    else
-      L.FieldByName("FK_Estoque").Clear();
-    L.Post();
-  }
+  EstampaLotes(L, PrimeiroLancamento(), EstoqueLcto1());
 }
 
 void TCadLancamentoEstoque::ProdutoEscolhido() {

@@ -22,6 +22,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/estoque/FerramentasEstoque.h"
+#include "forms/estoque/OperacaoFisica.h"
 #include "forms/estoque/SelConsultaLoteLctoEstoque.h"
 #include "forms/faturamento/ConProdutosDisponivelVendas.h"
 #include "forms/produtos/ManLoteProduto.h"
@@ -161,15 +162,10 @@ TKvClientDataSet& TCadLctoEstoqueLote::Series() { return Detalhe("NumeroSerie")-
 bool TCadLctoEstoqueLote::EmEdicaoItem() { return EmEdicao(Itens().State()); }
 
 std::string TCadLctoEstoqueLote::PrimeiroLancamento() {
-  const int Operacao = ChaveLote(DataSet(), "FK_OpFisicaEstoque");
-  const TValor V = Operacao ? ValorCampoPorPk("OPFISICAESTOQUE", "PRIMEIROLANCAMENTO", Operacao) : TValor();
-  return V.Tipo() == TTipoValor::Texto ? V.ComoTexto() : "";
+  return PrimeiroLancamentoDaOperacao(ChaveLote(DataSet(), "FK_OpFisicaEstoque"));
 }
 
-int TCadLctoEstoqueLote::EstoqueLcto1() {
-  const int Operacao = ChaveLote(DataSet(), "FK_OpFisicaEstoque");
-  return Operacao ? InteiroLote(ValorCampoPorPk("OPFISICAESTOQUE", "FK_ESTOQUELCTO1", Operacao)) : 0;
-}
+int TCadLctoEstoqueLote::EstoqueLcto1() { return EstoqueLcto1DaOperacao(ChaveLote(DataSet(), "FK_OpFisicaEstoque")); }
 
 int TCadLctoEstoqueLote::Decimais() { return DecimaisQuantidadesLoja(); }
 
@@ -296,17 +292,7 @@ void TCadLctoEstoqueLote::CarregaCabecalho(bool ComLotes) {
     I.Edit();
     Carrega();
     I.Post();
-    if (!ComLotes) continue;
-    TKvClientDataSet& L = Lotes();
-    for (L.First(); !L.Eof(); L.Next()) {
-      L.Edit();
-      L.FieldByName("EntradaSaida").SetAsString(Direcao);
-      if (Estoque)
-        L.FieldByName("FK_Estoque").SetAsInteger(Estoque);
-      else
-        L.FieldByName("FK_Estoque").Clear();
-      L.Post();
-    }
+    if (ComLotes) EstampaLotes(Lotes(), Direcao, Estoque);
   }
 }
 

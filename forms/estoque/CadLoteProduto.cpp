@@ -14,6 +14,7 @@
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/estoque/NumeroRepetido.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -29,43 +30,14 @@ public:
 
 TCadLoteProduto& TelaDoLote(TTelaGenerica& Tela) { return dynamic_cast<TCadLoteProduto&>(Tela); }
 
-// The fields whose leaving runs the check.
-constexpr const char* ConferidosLote[] = {"FK_GradeProduto", "Numero", "CodigoAgregacao"};
+const TNumeroRepetido RegraLote{.Consulta = "Estoque.LoteDoProduto",
+                                .CampoNumero = "Numero",
+                                .Conferidos = {"FK_GradeProduto", "Numero", "CodigoAgregacao"},
+                                .PorEmpresa = true};
 
-// Another lot of the company and variant with the number typed: the refusal
-// shown when Mostra.
-bool LoteRepetido(TTelaGenerica& Tela, bool Mostra) {
-  TKvClientDataSet& D = Tela.DataSet();
-  if (!EmEdicao(D.State())) return false;
-  const TField& Grade = D.FieldByName("FK_GradeProduto");
-  const std::string Numero = Utf8::Apara(D.FieldByName("Numero").AsString());
-  if (Grade.IsNull() || Numero.empty()) return false;
-  auto Q = ConsultaTela("Estoque.LoteDoProduto");
-  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade.AsInteger());
-  Q->Params.ParamByName("NUMERO").Value = TValor::Texto(Numero);
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(D.FieldByName("Pk").AsInteger());
-  Q->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  Q->Abre();
-  if (Q->IsEmpty()) return false;
-  if (Mostra) Mensagem("Lote já existe para este produto.", 1);
-  return true;
-}
+void ConfereLote(TTelaGenerica& Tela) { ConfereNumeroRepetido(Tela, RegraLote); }
 
-void ConfereLote(TTelaGenerica& Tela) {
-  if (LoteRepetido(Tela, true)) Tela.MantemFoco();
-}
-
-void ConfereLoteAoGravar(TTelaGenerica& Tela) {
-  auto* Grava = dynamic_cast<TBtnGrava*>(Tela.Barra().BotaoGrava());
-  // Not shown again when leaving a field of the check just showed it.
-  TWinControl* Ativo = Tela.ActiveControl();
-  bool Mostra = true;
-  for (const char* Campo : ConferidosLote)
-    if (Ativo && Ativo == Tela.ControleDoCampo(Campo)) Mostra = false;
-  if (Grava->ProcessoInterrompido() || !LoteRepetido(Tela, Mostra)) return;
-  if (TWinControl* C = Tela.ControleDoCampo("Numero"); C && C->CanFocus()) Tela.FocusControl(C);
-  Grava->InterrompeProcesso();
-}
+void ConfereLoteAoGravar(TTelaGenerica& Tela) { ConfereNumeroRepetidoAoGravar(Tela, RegraLote); }
 
 // The aggregation code's letters and digits only.
 void SemLiterais(TTelaGenerica& Tela) {

@@ -8,6 +8,7 @@
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/estoque/NumeroRepetido.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -19,42 +20,13 @@ public:
   explicit TCadNumeroSerieProduto(TComponent* Dono);
 };
 
-// The fields whose leaving runs the check.
-constexpr const char* ConferidosSerie[] = {"FK_GradeProduto", "NumeroSerie", "Identificador"};
+const TNumeroRepetido RegraSerie{.Consulta = "Estoque.NumeroSerieDoProduto",
+                                 .CampoNumero = "NumeroSerie",
+                                 .Conferidos = {"FK_GradeProduto", "NumeroSerie", "Identificador"}};
 
-// Another serial row of the variant with the number typed: the refusal
-// shown when Mostra.
-bool NumeroRepetido(TTelaGenerica& Tela, bool Mostra) {
-  TKvClientDataSet& D = Tela.DataSet();
-  if (D.State() != TDataSetState::dsEdit && D.State() != TDataSetState::dsInsert) return false;
-  const TField& Grade = D.FieldByName("FK_GradeProduto");
-  const std::string Numero = Utf8::Apara(D.FieldByName("NumeroSerie").AsString());
-  if (Grade.IsNull() || Numero.empty()) return false;
-  auto Q = ConsultaTela("Estoque.NumeroSerieDoProduto");
-  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade.AsInteger());
-  Q->Params.ParamByName("NUMERO").Value = TValor::Texto(Numero);
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(D.FieldByName("Pk").AsInteger());
-  Q->Abre();
-  if (Q->IsEmpty()) return false;
-  if (Mostra) Mensagem("Lote já existe para este produto.", 1);
-  return true;
-}
+void ConfereNumero(TTelaGenerica& Tela) { ConfereNumeroRepetido(Tela, RegraSerie); }
 
-void ConfereNumero(TTelaGenerica& Tela) {
-  if (NumeroRepetido(Tela, true)) Tela.MantemFoco();
-}
-
-void ConfereNumeroAoGravar(TTelaGenerica& Tela) {
-  auto* Grava = dynamic_cast<TBtnGrava*>(Tela.Barra().BotaoGrava());
-  // Not shown again when leaving a field of the check just showed it.
-  TWinControl* Ativo = Tela.ActiveControl();
-  bool Mostra = true;
-  for (const char* Campo : ConferidosSerie)
-    if (Ativo && Ativo == Tela.ControleDoCampo(Campo)) Mostra = false;
-  if (Grava->ProcessoInterrompido() || !NumeroRepetido(Tela, Mostra)) return;
-  if (TWinControl* C = Tela.ControleDoCampo("NumeroSerie"); C && C->CanFocus()) Tela.FocusControl(C);
-  Grava->InterrompeProcesso();
-}
+void ConfereNumeroAoGravar(TTelaGenerica& Tela) { ConfereNumeroRepetidoAoGravar(Tela, RegraSerie); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/ManMovimentoProduto.h"

@@ -130,9 +130,12 @@ insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, CODIGOMENSAGEM, DESCRICAO, DES
   select next value for G_MENSAGEMPADRAO, 1, 1, 'Obrigado pela preferência.', 'Agradecimento' from RDB$DATABASE
   where not exists (select 1 from MENSAGEMPADRAO where FK_GRUPOEMPRESAS = 1 and CODIGOMENSAGEM = 1);
 
-insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS)
-  select next value for G_ESTOQUE, 1, 1, 'Depósito', 'S' from RDB$DATABASE
+insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS, FK_TIPOESTOQUE)
+  select next value for G_ESTOQUE, 1, 1, 'Depósito', 'S', 1 from RDB$DATABASE
   where not exists (select 1 from ESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOESTOQUE = 1);
+
+/* The warehouse is the company's own stock, which the inventory count lists. */
+update ESTOQUE set FK_TIPOESTOQUE = 1 where FK_GRUPOEMPRESAS = 1 and CODIGOESTOQUE = 1 and FK_TIPOESTOQUE is null;
 
 insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO)
   select next value for G_OPFISICAESTOQUE, 1, 1, 'Entrada por Compra', 'E' from RDB$DATABASE

@@ -27,6 +27,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -112,22 +113,10 @@ protected:
     ASSERT_TRUE(Tela->Abre(Chave));
     Tela->Show();
   }
-  TWinControl& Controle(const std::string& Nome) {
-    auto* C = Driver::Procura<TWinControl>(*Tela, Nome);
-    EXPECT_NE(C, nullptr) << Nome;
-    return *C;
-  }
+  TWinControl& Controle(const std::string& Nome) { return ControleDoForm(*Tela, Nome); }
   void Clica(const std::string& Botao) { Driver::Clica(Controle(Botao)); }
-  // The text typed over the control's, then the focus sent to Destino.
   void Digita(const char* Nome, const std::string& Texto, const char* Destino) {
-    TWinControl& C = Controle(Nome);
-    Tela->FocusControl(&C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
-      Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
-      Edit->SelectAll();
-    Driver::Digita(Texto);
-    Tela->FocusControl(&Controle(Destino));
+    DigitaNoForm(*Tela, Nome, Texto, Destino);
   }
   // A new batch of the code and operation.
   void Novo(const char* Codigo, const char* Operacao) {

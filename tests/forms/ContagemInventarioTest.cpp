@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -101,11 +103,7 @@ protected:
   explicit ContagemInventarioBase(TTransporte Transporte) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override { Sessao.Executa(Base); }
 
-  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
-    auto* C = Driver::Procura<TWinControl>(F, Nome);
-    EXPECT_NE(C, nullptr) << Nome;
-    return *C;
-  }
+  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) { return ControleDoForm(F, Nome); }
   // The text typed over the control's, then the focus sent to Destino.
   static void Digita(TCustomForm& F, const std::string& Nome, const std::string& Texto, const std::string& Destino) {
     TWinControl& C = Controle(F, Nome);
@@ -588,6 +586,20 @@ protected:
     for (int I = 0; I < Linha; ++I) Driver::Pressiona(Teclas::VK_DOWN);
     Driver::Pressiona(Teclas::VK_RETURN);
   }
+  // Active products of those keys and codes under stock control, each with its variant of the same key.
+  static std::vector<std::string> ProdutosDosCodigos(const std::vector<std::pair<int, std::string>>& Produtos) {
+    std::vector<std::string> C;
+    for (const auto& [Pk, Codigo] : Produtos) {
+      const std::string K = std::to_string(Pk);
+      C.push_back(
+          "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, ATIVO,"
+          " CONTROLAESTOQUE) values (" +
+          K + ", 1, '" + Codigo + "', 'F', 1, 'S', 'S')");
+      C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (" + K + ", " + K + ", '" +
+                  Codigo + "', 'S')");
+    }
+    return C;
+  }
   static std::string Junta(const std::vector<TValorRotina>& V) {
     std::string R;
     for (const TValorRotina& X : V)
@@ -688,8 +700,8 @@ TEST_F(FormularioInventario, LinhaLidaDepoisDoLancamento) {
 }
 
 // The store's default stock preselects it with the default operations;
-// without one nothing is, even with default operations. An operation of
-// another stock is refused and the previous one kept.
+// without one nothing is on either form, even with default operations. An
+// operation of another stock is refused and the previous one kept.
 TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
   Sessao.Executa(
       {"insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, FK_TIPOESTOQUE)"
@@ -705,11 +717,13 @@ TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
     return R;
   };
   std::string SemPadrao, ComPadrao, Recusada;
-  Janelas.QuandoAbrir([&](TCustomForm& F) {
-    SemPadrao = Textos(F);
-    F.Close();
-  });
-  AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
+  for (const char* Rotina : {"AbreCadInventario", "AbreCadInventarioTerceiros"}) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      SemPadrao += Textos(F);
+      F.Close();
+    });
+    AbreRotinaNomeada(Rotina, nullptr, 0);
+  }
   Sessao.Executa({"update CONFIGURACAOESTOQUE set FK_ESTOQUEPADRAO = 901"});
   const size_t Antes = Roteiro.Textos().size();
   Janelas.QuandoAbrir([&](TCustomForm& F) {
@@ -719,7 +733,7 @@ TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
     F.Close();
   });
   AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
-  EXPECT_EQ(SemPadrao, "[][][]") << testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(SemPadrao, "[][][][][][]") << testing::PrintToString(Roteiro.Textos());
   EXPECT_EQ(ComPadrao, "[91][11][12]");
   EXPECT_EQ(Recusada, "[91][11][12]") << testing::PrintToString(Roteiro.Textos());
   const auto T = Roteiro.Textos();
@@ -730,17 +744,7 @@ TEST_F(FormularioInventario, PadroesEOperacaoDeOutroEstoque) {
 
 // The family's text up to its first blank is the code prefix searched.
 TEST_F(FormularioInventario, FamiliaAtePrimeiroEspaco) {
-  std::vector<std::string> C;
-  for (const auto& [Pk, Codigo] : {std::pair{11, "01 A"}, std::pair{12, "01.002"}, std::pair{13, "02.001"}}) {
-    const std::string K = std::to_string(Pk);
-    C.push_back(
-        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, ATIVO,"
-        " CONTROLAESTOQUE) values (" +
-        K + ", 1, '" + Codigo + "', 'F', 1, 'S', 'S')");
-    C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (" + K + ", " + K + ", '" +
-                Codigo + "', 'S')");
-  }
-  Sessao.Executa(C);
+  Sessao.Executa(ProdutosDosCodigos({{11, "01 A"}, {12, "01.002"}, {13, "02.001"}}));
   std::string Lista;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     Digita(F, "DBLCFK_Familia", "01 A", "DBEDData");
@@ -751,6 +755,62 @@ TEST_F(FormularioInventario, FamiliaAtePrimeiroEspaco) {
   });
   AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
   EXPECT_EQ(Lista, "01 A|01.002|");
+}
+
+// The family box takes the company's product code mask: "01002" typed reads
+// "01.002", the prefix searched.
+TEST_F(FormularioInventario, FamiliaNaMascaraDoCodigo) {
+  Sessao.Executa(
+      {"insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'N')",
+       "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 3, 'N')",
+       "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (2, 1, 2, 3, 'N')"});
+  Sessao.Executa(ProdutosDosCodigos({{11, "01.002"}, {12, "01.003"}, {13, "02.002"}}));
+  std::string Familia, Lista;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "DBLCFK_Familia", "01002", "DBEDData");
+    Familia = dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCFK_Familia")).LeText();
+    Pesquisa(F, Janelas);
+    TKvClientDataSet& L = dynamic_cast<TCadInventarioBase&>(F).cdsProdutosInventario;
+    for (L.First(); !L.Eof(); L.Next()) Lista += L.FieldByName("CodigoProduto").AsString() + "|";
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCadInventario", nullptr, 0);
+  EXPECT_EQ(Familia, "01.002") << testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Lista, "01.002|");
+}
+
+// Brand, group and type left empty say so beside them, on both forms; a
+// value chosen shows its description, and cleared the text comes back.
+TEST_F(FormularioInventario, CaixasVaziasDizemQueSaoTodos) {
+  Sessao.Executa({"insert into MARCAS (PK, CODIGO, DESCRICAO) values (81, 1, 'ACME')",
+                  "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (82, 1, 1, 'FERRAGENS')"});
+  const std::vector<std::string> Caixas{"FK_Marcas", "FK_GrupoProdutos", "FK_TipoProduto"};
+  for (const char* Rotina : {"AbreCadInventario", "AbreCadInventarioTerceiros"}) {
+    SCOPED_TRACE(Rotina);
+    std::vector<std::string> Vazias, Escolhidas, Limpas;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      for (const std::string& Campo : Caixas) Vazias.push_back(Texto(F, "Ed" + Campo));
+      for (const std::string& Campo : Caixas) {
+        Digita(F, "DBLC" + Campo, "1", "DBEDData");
+        Escolhidas.push_back(Texto(F, "Ed" + Campo));
+      }
+      for (const std::string& Campo : Caixas) {
+        auto& Caixa = dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLC" + Campo));
+        Driver::Clica(Caixa);
+        Caixa.SelecionaTexto();
+        Driver::Pressiona(Teclas::VK_DELETE);
+        Driver::Clica(Controle(F, "DBEDData"));
+        Limpas.push_back(Texto(F, "Ed" + Campo));
+      }
+      F.Close();
+    });
+    AbreRotinaNomeada(Rotina, nullptr, 0);
+    const std::vector<std::string> Todos{"Todas as Marcas", "Todos os Grupos", "Todos os Tipos de Produto"};
+    EXPECT_EQ(Vazias, Todos);
+    EXPECT_EQ(Escolhidas, (std::vector<std::string>{"ACME", "FERRAGENS", "Matéria-prima"}))
+        << testing::PrintToString(Roteiro.Textos());
+    EXPECT_EQ(Limpas, Todos);
+  }
 }
 
 // Other parties' stock: the entity is required; with "Somente produstos com

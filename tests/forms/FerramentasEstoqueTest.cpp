@@ -20,6 +20,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -54,25 +55,13 @@ class FerramentasEstoque : public ::testing::Test {
 protected:
   void SetUp() override { Sessao.Executa(Estoques); }
 
-  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
-    auto* C = Driver::Procura<TWinControl>(F, Nome);
-    EXPECT_NE(C, nullptr) << Nome;
-    return *C;
-  }
+  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) { return ControleDoForm(F, Nome); }
   // A lookup stays enabled for its buttons: its edit says whether it can be typed in.
   static bool EditDoLookup(TCustomForm& F, const std::string& Nome) {
     return dynamic_cast<TKvCustomComboBox1&>(Controle(F, Nome)).Edit()->Enabled();
   }
-  // The text typed over the control's, then the focus sent to Destino.
   static void Digita(TCustomForm& F, const char* Nome, const std::string& Texto, const char* Destino) {
-    TWinControl& C = Controle(F, Nome);
-    F.FocusControl(&C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
-      Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
-      Edit->SelectAll();
-    Driver::Digita(Texto);
-    F.FocusControl(&Controle(F, Destino));
+    DigitaNoForm(F, Nome, Texto, Destino);
   }
   // "&Confirma" with the wait window's routine run at once.
   void Confirma(TCustomForm& F) {

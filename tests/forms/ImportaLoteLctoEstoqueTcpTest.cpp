@@ -18,6 +18,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/net/SocketConnection.h"
 #include "tests/forms/ImportaLoteLctoEstoqueTeste.h"
+#include "tests/forms/SaldoEstoqueTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -64,10 +65,7 @@ protected:
   void SetUp() override {
     Sessao.Executa(Cadastro);
     Sessao.Executa(ProdutosContados());
-    Procedimentos.ParentConnection = &DMClient()->SCGeralLoja;
-    Procedimentos.ChildName = "DMProcedures";
-    Saldo.RemoteServer = &Procedimentos;
-    Saldo.ProviderName = "dspSaldoEstoqueProduto";
+    Saldos.Liga();
     Arquivo = fs::temp_directory_path() / ("importa-lote-tcp-" + std::to_string(::getpid()) + ".txt");
   }
   void TearDown() override { fs::remove(Arquivo); }
@@ -83,24 +81,13 @@ protected:
 
   // The balance of the variant in stock 91 on 31/03/2026, read through the server.
   std::string SaldoDaGrade(int Grade) {
-    Saldo.Close();
-    Saldo.FetchParams();
-    TParams& P = Saldo.Params;
-    P.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(901);
-    P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(1);
-    P.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(Grade);
-    P.ParamByName("DATALANCAMENTO").Value = TValor::Data(EncodeDate(2026, 3, 31));
-    P.ParamByName("EMPENHADO").Value = TValor::Texto("N");
-    P.ParamByName("CONSOLIDAGRUPO").Value = TValor::Texto("N");
-    Saldo.Abre();
-    return Saldo.FieldByName("SALDOESTOQUE").AsBCD().ParaTexto();
+    return Saldos.Le(901, Grade, EncodeDate(2026, 3, 31)).FieldByName("SALDOESTOQUE").AsBCD().ParaTexto();
   }
 
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  TKvSharedConnection Procedimentos;
-  TKvClientDataSet Saldo;
+  TSaldoEstoqueTeste Saldos;
   fs::path Arquivo;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 
 namespace ImportaLoteTeste {
 
@@ -67,22 +68,10 @@ inline std::string Texto(const std::vector<std::string>& Linhas) {
 
 using Driver = TDriverSemJanela;
 
-inline TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
-  auto* C = Driver::Procura<TWinControl>(F, Nome);
-  if (!C) throw std::logic_error("sem o controle " + Nome);
-  return *C;
-}
+inline TWinControl& Controle(TCustomForm& F, const std::string& Nome) { return ControleDoForm(F, Nome); }
 
-// The text typed over the control's, then the focus sent to Destino.
 inline void Digita(TCustomForm& F, const char* Nome, const std::string& Texto, const char* Destino) {
-  TWinControl& C = Controle(F, Nome);
-  F.FocusControl(&C);
-  if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
-    Combo->SelecionaTexto();
-  else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
-    Edit->SelectAll();
-  Driver::Digita(Texto);
-  F.FocusControl(&Controle(F, Destino));
+  DigitaNoForm(F, Nome, Texto, Destino);
 }
 
 // The dialog's fields typed: the date 10/03/2026, stock 91, operations 11 and 12, and the file.

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <string>
 
-#include "Lib/controls/CLibCustomComboBox1.h"
 #include "tests/forms/ImportaLoteLctoEstoqueTeste.h"
 #include "tests/forms/TelasXvfb.h"
 
@@ -28,17 +27,6 @@ protected:
   }
   void TearDown() override { fs::remove(Arquivo); }
 
-  // A click on the control, then the text typed and the control left with Tab.
-  void Preenche(TTelaGenerica& Forma, const std::string& Nome, const QString& Texto) {
-    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
-    ASSERT_NE(C, nullptr) << Nome;
-    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(C)) C = Combo->Edit();
-    QWidget* W = Widget(*C);
-    ASSERT_NE(W, nullptr) << Nome;
-    UsuarioQt::Clica(W);
-    UsuarioQt::Digita(Texto);
-    UsuarioQt::Tecla(Qt::Key_Tab);
-  }
   // The dialog opened, typed and confirmed with Alt+C.
   void Importa() {
     auto Forma = Abre("TImportaLoteLctoEstoque");

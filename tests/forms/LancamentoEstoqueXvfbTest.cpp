@@ -7,28 +7,13 @@
 #include <QWidget>
 #include <string>
 
-#include "Lib/controls/CLibCustomComboBox1.h"
 #include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
 
-class LancamentoEstoqueXvfb : public TTelasXvfb {
-protected:
-  // A click on the control, then the text typed and the control left with Tab.
-  void Preenche(TTelaGenerica& Forma, const std::string& Nome, const QString& Texto) {
-    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
-    ASSERT_NE(C, nullptr) << Nome;
-    // A lookup is typed into through its edit.
-    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(C)) C = Combo->Edit();
-    QWidget* W = Widget(*C);
-    ASSERT_NE(W, nullptr) << Nome;
-    UsuarioQt::Clica(W);
-    UsuarioQt::Digita(Texto);
-    UsuarioQt::Tecla(Qt::Key_Tab);
-  }
-};
+class LancamentoEstoqueXvfb : public TTelasXvfb {};
 
 TEST_F(LancamentoEstoqueXvfb, EntradaDigitadaGravaEPosta) {
   Sessao.Executa(

@@ -23,6 +23,8 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SaldoEstoqueTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -62,25 +64,11 @@ protected:
   void SetUp() override {
     Sessao.Executa(CadastroLoteTcp);
     RecarregaConfiguracaoLoja();
-    Procedimentos.ParentConnection = &DMClient()->SCGeralLoja;
-    Procedimentos.ChildName = "DMProcedures";
-    Saldo.RemoteServer = &Procedimentos;
-    Saldo.ProviderName = "dspSaldoEstoqueProduto";
+    Saldos.Liga();
   }
-  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
-    auto* C = Driver::Procura<TWinControl>(F, Nome);
-    EXPECT_NE(C, nullptr) << Nome;
-    return *C;
-  }
+  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) { return ControleDoForm(F, Nome); }
   static void Digita(TCustomForm& F, const char* Nome, const std::string& Texto, const char* Destino) {
-    TWinControl& C = Controle(F, Nome);
-    F.FocusControl(&C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
-      Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
-      Edit->SelectAll();
-    Driver::Digita(Texto);
-    F.FocusControl(&Controle(F, Destino));
+    DigitaNoForm(F, Nome, Texto, Destino);
   }
   // An item of the product and quantity, saved, the next one not started.
   static void Item(TCustomForm& F, const char* Produto, const char* Quantidade) {
@@ -93,23 +81,14 @@ protected:
   }
   // The physical balance of the variant in stock 901 today, through the server.
   std::string SaldoDe(int Grade) {
-    Saldo.Close();
-    Saldo.FetchParams();
-    Saldo.Params.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(901);
-    Saldo.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(1);
-    Saldo.Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(Grade);
-    Saldo.Params.ParamByName("DATALANCAMENTO").Value = TValor::Data(Date());
-    Saldo.Params.ParamByName("EMPENHADO").Value = TValor::Texto("N");
-    Saldo.Params.ParamByName("CONSOLIDAGRUPO").Value = TValor::Texto("N");
-    Saldo.Open();
+    const TKvClientDataSet& Saldo = Saldos.Le(901, Grade, Date());
     return Saldo.FieldByName("SALDOFISICO").AsString() + " / " + Saldo.FieldByName("PRECOMEDIO").AsString();
   }
 
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  TKvSharedConnection Procedimentos;
-  TKvClientDataSet Saldo;
+  TSaldoEstoqueTeste Saldos;
 };
 
 TEST_F(LoteEstoquePeloServidor, TresProdutosNumaTransacao) {

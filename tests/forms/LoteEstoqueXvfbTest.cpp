@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <string>
 
-#include "Lib/controls/CLibCustomComboBox1.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
@@ -15,22 +14,6 @@ namespace {
 
 class LoteEstoqueXvfb : public TTelasXvfb {
 protected:
-  QWidget* WidgetDe(TTelaGenerica& Forma, const std::string& Nome) {
-    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
-    EXPECT_NE(C, nullptr) << Nome;
-    if (!C) return nullptr;
-    // A lookup is typed into through its edit.
-    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(C)) C = Combo->Edit();
-    return Widget(*C);
-  }
-  // A click on the control, then the text typed and the control left with Tab.
-  void Preenche(TTelaGenerica& Forma, const std::string& Nome, const QString& Texto) {
-    QWidget* W = WidgetDe(Forma, Nome);
-    ASSERT_NE(W, nullptr) << Nome;
-    UsuarioQt::Clica(W);
-    UsuarioQt::Digita(Texto);
-    UsuarioQt::Tecla(Qt::Key_Tab);
-  }
   void Clica(TTelaGenerica& Forma, const std::string& Nome) {
     QWidget* W = WidgetDe(Forma, Nome);
     ASSERT_NE(W, nullptr) << Nome;

@@ -8,38 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "Lib/controls/CLibCustomComboBox1.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
 
-class LotesFechamentoXvfb : public TTelasXvfb {
-protected:
-  // A click on the control, then the text typed and the control left with Tab.
-  void Preenche(TTelaGenerica& Forma, const std::string& Nome, const QString& Texto) {
-    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
-    ASSERT_NE(C, nullptr) << Nome;
-    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(C)) C = Combo->Edit();
-    QWidget* W = Widget(*C);
-    ASSERT_NE(W, nullptr) << Nome;
-    UsuarioQt::Clica(W);
-    UsuarioQt::Digita(Texto);
-    UsuarioQt::Tecla(Qt::Key_Tab);
-  }
-  // The screen of that class, shown with the focus in it.
-  std::unique_ptr<TTelaGenerica> AbreTela(const std::string& Classe) {
-    const DefinicaoTela& D = TelaDaClasse(Classe);
-    std::unique_ptr<TTelaGenerica> Forma(D.Fabrica ? D.Fabrica(nullptr) : new TTelaGenerica(nullptr, D));
-    EXPECT_TRUE(Forma->Abre(0));
-    Forma->Show();
-    EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != nullptr; }));
-    return Forma;
-  }
-};
+class LotesFechamentoXvfb : public TTelasXvfb {};
 
 TEST_F(LotesFechamentoXvfb, DataDeFechamentoDigitadaGravaERepetidaRecusa) {
-  auto Forma = AbreTela("TCadFechamentoInventario");
+  auto Forma = Abre("TCadFechamentoInventario");
   UsuarioQt::Tecla(Qt::Key_I, Qt::AltModifier);
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().State() == TDataSetState::dsInsert; }));
   Preenche(*Forma, "DbEDData", "31032027");
@@ -73,7 +50,7 @@ TEST_F(LotesFechamentoXvfb, LoteDigitadoGrava) {
        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, CONTROLAESTOQUE, FK_TIPOPRODUTO,"
        " FK_UNIDADEESTOQUE, CONTROLALOTEPRODUTO) values (21, 1, 'T01', 'TINTA', 'S', 'S', 1, 5, 'S')",
        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (31, 21, 'T01', 'TINTA', 'S')"});
-  auto Forma = AbreTela("TCadLoteProduto");
+  auto Forma = Abre("TCadLoteProduto");
   UsuarioQt::Tecla(Qt::Key_I, Qt::AltModifier);
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().State() == TDataSetState::dsInsert; }));
   Preenche(*Forma, "DBLCFK_GradeProduto", "T01");

@@ -25,6 +25,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SaldoEstoqueTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -89,27 +91,12 @@ protected:
   void SetUp() override {
     Sessao.Executa(CadastroEstoqueTcp);
     RecarregaConfiguracaoLoja();
-    Procedimentos.ParentConnection = &DMClient()->SCGeralLoja;
-    Procedimentos.ChildName = "DMProcedures";
-    Saldo.RemoteServer = &Procedimentos;
-    Saldo.ProviderName = "dspSaldoEstoqueProduto";
+    Saldos.Liga();
   }
 
-  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
-    auto* C = Driver::Procura<TWinControl>(F, Nome);
-    EXPECT_NE(C, nullptr) << Nome;
-    return *C;
-  }
-  // The text typed over the control's, then the focus sent to Destino.
+  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) { return ControleDoForm(F, Nome); }
   static void Digita(TCustomForm& F, const char* Nome, const std::string& Texto, const char* Destino) {
-    TWinControl& C = Controle(F, Nome);
-    F.FocusControl(&C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
-      Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
-      Edit->SelectAll();
-    Driver::Digita(Texto);
-    F.FocusControl(&Controle(F, Destino));
+    DigitaNoForm(F, Nome, Texto, Destino);
   }
   // A movement typed and saved: number, date, operation, product, quantity, total.
   void Movimento(TTelaGenerica& Tela, const char* Numero, const char* Data, const char* Operacao, const char* Produto,
@@ -150,15 +137,7 @@ protected:
   // Balance and average price of the variant in the stock at the date, read
   // through the server's balance procedure.
   std::string SaldoEm(int Estoque, int Grade, TDateTime Data) {
-    Saldo.Close();
-    Saldo.FetchParams();
-    Saldo.Params.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(Estoque);
-    Saldo.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(1);
-    Saldo.Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(Grade);
-    Saldo.Params.ParamByName("DATALANCAMENTO").Value = TValor::Data(Data);
-    Saldo.Params.ParamByName("EMPENHADO").Value = TValor::Texto("N");
-    Saldo.Params.ParamByName("CONSOLIDAGRUPO").Value = TValor::Texto("N");
-    Saldo.Open();
+    const TKvClientDataSet& Saldo = Saldos.Le(Estoque, Grade, Data);
     return Saldo.FieldByName("SALDOFISICO").AsString() + " / " + Saldo.FieldByName("PRECOMEDIO").AsString();
   }
   std::vector<std::string> Desde(size_t Antes) const {
@@ -169,8 +148,7 @@ protected:
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  TKvSharedConnection Procedimentos;
-  TKvClientDataSet Saldo;
+  TSaldoEstoqueTeste Saldos;
 };
 
 TEST_F(MovimentoEstoquePeloServidor, LancamentosNotasEFerramentas) {

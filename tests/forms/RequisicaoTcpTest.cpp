@@ -28,6 +28,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -55,20 +56,9 @@ protected:
     Sessao.Executa(CadastroRequisicaoTcp);
     RecarregaConfiguracaoLoja();
   }
-  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) {
-    auto* C = Driver::Procura<TWinControl>(F, Nome);
-    EXPECT_NE(C, nullptr) << Nome;
-    return *C;
-  }
+  static TWinControl& Controle(TCustomForm& F, const std::string& Nome) { return ControleDoForm(F, Nome); }
   static void Digita(TCustomForm& F, const char* Nome, const std::string& Texto, const char* Destino) {
-    TWinControl& C = Controle(F, Nome);
-    F.FocusControl(&C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
-      Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
-      Edit->SelectAll();
-    Driver::Digita(Texto);
-    F.FocusControl(&Controle(F, Destino));
+    DigitaNoForm(F, Nome, Texto, Destino);
   }
 
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};

@@ -27,6 +27,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/ConfereDisposicao.h"
+#include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -102,22 +103,7 @@ protected:
   TRoteiroInteracao Roteiro;
 };
 
-TWinControl& Controle(TTelaGenerica& Tela, const std::string& Nome) {
-  auto* C = Driver::Procura<TWinControl>(Tela, Nome);
-  EXPECT_NE(C, nullptr) << Nome;
-  return *C;
-}
-
-void DigitaNaTela(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto, const std::string& Destino) {
-  TWinControl& C = Controle(Tela, Nome);
-  Tela.FocusControl(&C);
-  if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(&C))
-    Combo->SelecionaTexto();
-  else if (auto* Edit = dynamic_cast<TCustomEdit*>(&C))
-    Edit->SelectAll();
-  Driver::Digita(Texto);
-  Tela.FocusControl(&Controle(Tela, Destino));
-}
+TWinControl& Controle(TTelaGenerica& Tela, const std::string& Nome) { return ControleDoForm(Tela, Nome); }
 
 // A new requisition takes the user, today and the next number; without
 // items it is refused; an item starts with priority 3 and copies its
@@ -130,8 +116,8 @@ TEST_F(Requisicao, RegistroComItensCopiadosESemItensRecusado) {
   TKvClientDataSet& R = Tela->DataSet();
   EXPECT_EQ(R.FieldByName("FK_Usuarios").AsInteger(), KvAmbiente().iPkUsuario);
   EXPECT_EQ(R.FieldByName("DataEmissao").AsDateTime(), Date());
-  DigitaNaTela(*Tela, "DBEDCodigo", "30", "DBLCFK_Funcionarios");
-  DigitaNaTela(*Tela, "DBLCFK_Funcionarios", "1", "DBMMObservacao");
+  DigitaNoForm(*Tela, "DBEDCodigo", "30", "DBLCFK_Funcionarios");
+  DigitaNoForm(*Tela, "DBLCFK_Funcionarios", "1", "DBMMObservacao");
   const size_t Antes = Roteiro.Textos().size();
   Driver::Clica(Controle(*Tela, "BtnGrava"));
   ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
@@ -141,11 +127,11 @@ TEST_F(Requisicao, RegistroComItensCopiadosESemItensRecusado) {
   Driver::Clica(Controle(*Tela, "BtnInclueItens"));
   TClientDataSet& I = Tela->Detalhe("Itens")->DataSet;
   EXPECT_EQ(I.FieldByName("FK_PrioridadeRequisicao").AsInteger(), 3);
-  DigitaNaTela(*Tela, "DBLCFK_GradeProdutoItens", "P02", "DBEDQuantidadeItens");
+  DigitaNoForm(*Tela, "DBLCFK_GradeProdutoItens", "P02", "DBEDQuantidadeItens");
   EXPECT_EQ(I.FieldByName("CodigoProduto").AsString(), "P02");
   EXPECT_EQ(I.FieldByName("DescricaoProduto").AsString(), "PORCA");
   EXPECT_EQ(I.FieldByName("CodigoUnidade").AsString(), "UN");
-  DigitaNaTela(*Tela, "DBEDQuantidadeItens", "2,125", "DBLCFK_GradeProdutoItens");
+  DigitaNoForm(*Tela, "DBEDQuantidadeItens", "2,125", "DBLCFK_GradeProdutoItens");
   Driver::Clica(Controle(*Tela, "BtnGravaItens"));
   Driver::Clica(Controle(*Tela, "BtnGrava"));
   EXPECT_EQ(Sessao.Valor("select R.FK_EMPRESAS || '/' || R.FK_FUNCIONARIOS || '/' || I.CODIGOITEM || '/' ||"
@@ -174,10 +160,10 @@ TEST_F(Requisicao, CodigoRepetidoEAprovacaoPelaConfiguracao) {
     for (const char* Nome : {"DBEDUsuarioAprovacao", "DBEDDataAprovacao"})
       EXPECT_EQ(Driver::Procura<TWinControl>(*Tela, Nome) != nullptr, C.Mostra) << Nome;
     Driver::Clica(Controle(*Tela, "BtnInclue"));
-    DigitaNaTela(*Tela, "DBEDCodigo", "15", "DBLCFK_Funcionarios");
+    DigitaNoForm(*Tela, "DBEDCodigo", "15", "DBLCFK_Funcionarios");
     Driver::Clica(Controle(*Tela, "BtnInclueItens"));
-    DigitaNaTela(*Tela, "DBLCFK_GradeProdutoItens", "P01", "DBEDQuantidadeItens");
-    DigitaNaTela(*Tela, "DBEDQuantidadeItens", "1", "DBLCFK_GradeProdutoItens");
+    DigitaNoForm(*Tela, "DBLCFK_GradeProdutoItens", "P01", "DBEDQuantidadeItens");
+    DigitaNoForm(*Tela, "DBEDQuantidadeItens", "1", "DBLCFK_GradeProdutoItens");
     Driver::Clica(Controle(*Tela, "BtnGravaItens"));
     const size_t Antes = Roteiro.Textos().size();
     Driver::Clica(Controle(*Tela, "BtnGrava"));

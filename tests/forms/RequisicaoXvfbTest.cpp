@@ -7,30 +7,12 @@
 #include <QWidget>
 #include <string>
 
-#include "Lib/controls/CLibCustomComboBox1.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
 
-class RequisicaoXvfb : public TTelasXvfb {
-protected:
-  QWidget* WidgetDe(TTelaGenerica& Forma, const std::string& Nome) {
-    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
-    EXPECT_NE(C, nullptr) << Nome;
-    if (!C) return nullptr;
-    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(C)) C = Combo->Edit();
-    return Widget(*C);
-  }
-  // A click on the control, then the text typed and the control left with Tab.
-  void Preenche(TTelaGenerica& Forma, const std::string& Nome, const QString& Texto) {
-    QWidget* W = WidgetDe(Forma, Nome);
-    ASSERT_NE(W, nullptr) << Nome;
-    UsuarioQt::Clica(W);
-    UsuarioQt::Digita(Texto);
-    UsuarioQt::Tecla(Qt::Key_Tab);
-  }
-};
+class RequisicaoXvfb : public TTelasXvfb {};
 
 TEST_F(RequisicaoXvfb, RequisicaoDigitadaGrava) {
   Sessao.Executa(

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "Lib/controls/CLibCustomComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/ui/JanelasMensagem.h"
@@ -31,7 +32,8 @@ protected:
   }
   // The screen of that class on the record of that key, shown with the focus in it.
   std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe, int Chave = 0) {
-    std::unique_ptr<TTelaGenerica> Forma(TelaDaClasse(Classe).Fabrica(nullptr));
+    const DefinicaoTela& D = TelaDaClasse(Classe);
+    std::unique_ptr<TTelaGenerica> Forma(D.Fabrica ? D.Fabrica(nullptr) : new TTelaGenerica(nullptr, D));
     EXPECT_TRUE(Forma->Abre(Chave));
     Forma->Show();
     EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != nullptr; }));
@@ -43,6 +45,22 @@ protected:
     auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
     EXPECT_NE(C, nullptr) << Nome;
     return C ? Widget(*C) : nullptr;
+  }
+  // The widget typed into for the control of that name: a lookup's edit.
+  QWidget* WidgetDe(TTelaGenerica& Forma, const std::string& Nome) {
+    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
+    EXPECT_NE(C, nullptr) << Nome;
+    if (!C) return nullptr;
+    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(C)) C = Combo->Edit();
+    return Widget(*C);
+  }
+  // A click on the control, then the text typed and the control left with Tab.
+  void Preenche(TTelaGenerica& Forma, const std::string& Nome, const QString& Texto) {
+    QWidget* W = WidgetDe(Forma, Nome);
+    ASSERT_NE(W, nullptr) << Nome;
+    UsuarioQt::Clica(W);
+    UsuarioQt::Digita(Texto);
+    UsuarioQt::Tecla(Qt::Key_Tab);
   }
   // A click on the tab of the page of that name, waited for.
   void MostraAba(TTelaGenerica& Forma, const std::string& Nome) {
