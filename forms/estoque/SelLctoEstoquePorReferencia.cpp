@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -17,12 +19,14 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/CadProdutosRegras.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/SocketConnection.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Forms.h"
@@ -71,6 +75,14 @@ class TSelLctoEstoquePorReferencia : public TTelaGenerica {
 public:
   explicit TSelLctoEstoquePorReferencia(TComponent* Dono) : TTelaGenerica(Dono, SelLctoEstoquePorReferencia) {
     for (TKvClientDataSet* D : {&cdsVariantes, &cdsLctoEstoque}) D->RemoteServer = &Modulo();
+    ShCProdutos.ChildName = "DMCadProdutos";
+    if (TDMClient* Cliente = DMClient()) ShCProdutos.ParentConnection = &Cliente->SCGeralLoja;
+    for (auto [D, Provedor] :
+         {std::pair{&cdsProdutos, "dspCadProdutos"}, std::pair{&cdsProximoCodigoProduto, "dspProximoCodigoProduto"},
+          std::pair{&cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto"}}) {
+      D->RemoteServer = &ShCProdutos;
+      D->ProviderName = Provedor;
+    }
     cdsVariantes.ProviderName = "dspVariantesReferencia";
     cdsLctoEstoque.ProviderName = "dspCadLctoEstoque";
     cdsLctoEstoquePorReferencia.FieldDefs = ColunasLista();
@@ -128,8 +140,16 @@ private:
   std::string TextoLookup(const char* Campo);
   LR::TLinha LinhaDe(TClientDataSet& D);
   std::vector<LR::TVariante> Variantes(const std::string& Referencia);
+  // The list's current line takes the variant it posts to.
+  void AtribuiVariante(const LR::TVariante& Variante);
+  std::optional<LR::TVariante> CriaProduto();
+  std::string ProximoCodigo();
 
+  TKvSharedConnection ShCProdutos;
   TKvClientDataSet cdsLctoEstoquePorReferencia, cdsVariantes, cdsLctoEstoque;
+  // The product registration's record, the next product code and the links
+  // of a new variant's composition to its attributes.
+  TKvClientDataSet cdsProdutos, cdsProximoCodigoProduto, cdsComposicaoGradeProdutoAux;
   TDataSource dsLctos{&cdsLctoEstoquePorReferencia};
   TKvDbGrid* DBGLctos = nullptr;
   std::vector<TRecEtiquetasCodBarra> FEtiquetas;
@@ -297,15 +317,18 @@ void TSelLctoEstoquePorReferencia::GravaLinha() {
   }
   cdsLctoEstoquePorReferencia.FieldByName("PrecoCusto").SetAsBCD(Linha.PrecoCusto);
   cdsLctoEstoquePorReferencia.FieldByName("PrecoVenda").SetAsBCD(Linha.PrecoVenda);
-  if (Variante) {
-    cdsLctoEstoquePorReferencia.FieldByName("Fk_GradeProduto").SetAsInteger(Variante->Grade);
-    cdsLctoEstoquePorReferencia.FieldByName("CodigoProduto").SetAsString(Variante->CodigoProduto);
-    cdsLctoEstoquePorReferencia.FieldByName("Fk_Produtos").SetAsInteger(Variante->Produto);
-    cdsLctoEstoquePorReferencia.FieldByName("Fk_TipoCodigoBarras").SetAsInteger(Variante->TipoCodigoBarras);
-    cdsLctoEstoquePorReferencia.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(Variante->UnidadeEstoque);
-  }
+  if (Variante) AtribuiVariante(*Variante);
   cdsLctoEstoquePorReferencia.Post();
   if (TWinControl* C = ControleDoCampo("REFERENCIA")) FocusControl(C);
+}
+
+void TSelLctoEstoquePorReferencia::AtribuiVariante(const LR::TVariante& Variante) {
+  TKvClientDataSet& L = cdsLctoEstoquePorReferencia;
+  L.FieldByName("Fk_GradeProduto").SetAsInteger(Variante.Grade);
+  L.FieldByName("CodigoProduto").SetAsString(Variante.CodigoProduto);
+  L.FieldByName("Fk_Produtos").SetAsInteger(Variante.Produto);
+  L.FieldByName("Fk_TipoCodigoBarras").SetAsInteger(Variante.TipoCodigoBarras);
+  L.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(Variante.UnidadeEstoque);
 }
 
 void TSelLctoEstoquePorReferencia::LimpaCampos() {
@@ -319,12 +342,146 @@ void TSelLctoEstoquePorReferencia::LimpaLista() {
   cdsLctoEstoquePorReferencia.RecriaVazio();
 }
 
+std::string TSelLctoEstoquePorReferencia::ProximoCodigo() {
+  TKvClientDataSet& D = cdsProximoCodigoProduto;
+  D.Close();
+  if (D.Params.Count() == 0) D.FetchParams();
+  D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  D.Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  D.Params.ParamByName("cCodigoNivelProduto").Value = TValor::Texto("");
+  D.Abre();
+  std::string Codigo = D.IsEmpty() ? std::string() : Utf8::Apara(D.FieldByName("CRESULT").AsString());
+  D.Close();
+  return Codigo;
+}
+
+// The product of the list's current line created with the values of a new
+// product, its group, its sale price in the first price table, one variant
+// and the grid of the line's attributes, saved with its nested rows and the
+// attributes' links in one transaction; nothing when the save is refused.
+std::optional<LR::TVariante> TSelLctoEstoquePorReferencia::CriaProduto() {
+  TKvClientDataSet& L = cdsLctoEstoquePorReferencia;
+  const auto Chave = [&L](const char* Nome) { return L.FieldByName(Nome).AsInteger(); };
+  TKvClientDataSet& P = cdsProdutos;
+  P.Close();
+  if (P.Params.Count() == 0) P.FetchParams();
+  P.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  P.Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  P.Params.ParamByName("iFK_TabelaPrecoVenda1").Value = TValor::Inteiro32(Configuracao("FK_TabelaPrecoVenda1"));
+  P.Params.ParamByName("Pk").Value = TValor::Inteiro32(-1);
+  P.Abre();
+  cdsComposicaoGradeProdutoAux.Close();
+  cdsComposicaoGradeProdutoAux.Abre();
+  const std::string Codigo = ProximoCodigo();
+  std::string Digitos;
+  for (char C : Codigo)
+    if (C >= '0' && C <= '9') Digitos += C;
+  Digitos.erase(0, std::min(Digitos.find_first_not_of('0'), Digitos.size()));
+  const int Pk = LeGenerator("G_Produtos");
+  const std::string Descricao = L.FieldByName("DescricaoProduto").AsString();
+  const auto Texto = [](TField& F, const std::string& Valor) { F.SetAsString(Utf8::Copia(Valor, 0, F.Size())); };
+  P.Append();
+  P.FieldByName("Pk").SetAsInteger(Pk);
+  KvAmbiente().AtribuiCampoEmpresa(P, "FK_Empresas", "FK_GrupoEmpresas");
+  for (const auto& [Nome, Valor] : RegrasCadProdutos::PadroesDaEmpresa()) P.FieldByName(Nome).SetValue(Valor);
+  P.FieldByName("CodigoProduto").SetAsString(Codigo);
+  if (!Digitos.empty() && Digitos.size() <= 18) P.FieldByName("CodigoBarra").SetAsLargeInt(std::stoll(Digitos));
+  P.FieldByName("Referencia").SetAsString(L.FieldByName("REFERENCIA").AsString());
+  Texto(P.FieldByName("Descricao"), Descricao);
+  Texto(P.FieldByName("DescricaoAlternativa"), Descricao);
+  P.FieldByName("PrecoCusto").SetAsBCD(L.FieldByName("PrecoCusto").AsBCD().ComEscala(Decimais()));
+  for (const auto& [Destino, Origem] :
+       {std::pair{"FK_Marcas", "FK_MARCAS"}, std::pair{"FK_ClassificacaoFiscalIPI", "Fk_ClassificacaoFiscalIPI"}})
+    if (Chave(Origem)) P.FieldByName(Destino).SetAsInteger(Chave(Origem));
+
+  TKvClientDataSet Grupos, Precos, Variante, Composicao, Grades, Atributos;
+  Grupos.SetDataSetField(&P.FieldByName("QGrupoPorProduto"));
+  Grupos.Append();
+  Grupos.FieldByName("Pk").SetAsInteger(LeGenerator("G_GRUPOPORPRODUTO"));
+  Grupos.FieldByName("FK_Produtos").SetAsInteger(Pk);
+  Grupos.FieldByName("FK_GrupoProdutos").SetAsInteger(Chave("FK_GRUPOPRODUTOS"));
+  Grupos.Post();
+  Precos.SetDataSetField(&P.FieldByName("QPrecoVenda"));
+  Precos.Append();
+  Precos.FieldByName("Pk").SetAsInteger(LeGenerator("G_PRECOVENDA"));
+  Precos.FieldByName("FK_Produtos").SetAsInteger(Pk);
+  Precos.FieldByName("FK_TabelaPrecoVenda").SetAsInteger(Configuracao("FK_TabelaPrecoVenda1"));
+  Precos.FieldByName("DataAtualizacao").SetAsDateTime(Date());
+  Precos.FieldByName("Valor").SetAsBCD(L.FieldByName("PrecoVenda").AsBCD().ComEscala(Decimais()));
+  Precos.FieldByName("TipoAtualizacao").SetAsString("M");
+  Precos.Post();
+
+  const int Grade = LeGenerator("G_GRADEPRODUTO");
+  Variante.SetDataSetField(&P.FieldByName("QGradeProduto"));
+  Variante.Append();
+  Variante.FieldByName("Pk").SetAsInteger(Grade);
+  Variante.FieldByName("FK_Produtos").SetAsInteger(Pk);
+  Variante.FieldByName("Ativo").SetAsString("S");
+  for (const char* Nome : {"CodigoProduto", "CodigoBarra", "Descricao", "DescricaoAlternativa", "Referencia"})
+    Variante.FieldByName(Nome).SetValue(P.FieldByName(Nome).Value());
+  Variante.Post();
+  // One possible grid per grid type the line has an attribute of, holding
+  // that attribute; the variant's composition links each of them.
+  Grades.SetDataSetField(&P.FieldByName("QGradesPossiveis"));
+  Composicao.SetDataSetField(&Variante.FieldByName("QComposicaoGradeProduto"));
+  for (const auto& [Tipo, Atributo] : {std::pair{Configuracao("FK_TipoGrade1"), Chave("Fk_AtributoGrade1")},
+                                       std::pair{Configuracao("FK_TipoGrade2"), Chave("Fk_AtributoGrade2")}}) {
+    if (!Tipo || !Atributo) continue;
+    const int Possivel = LeGenerator("G_GradesPossiveisProduto");
+    Grades.Append();
+    Grades.FieldByName("Pk").SetAsInteger(Possivel);
+    Grades.FieldByName("FK_Produto").SetAsInteger(Pk);
+    Grades.FieldByName("FK_TiposGrade").SetAsInteger(Tipo);
+    Grades.Post();
+    const int AtributoPossivel = LeGenerator("G_AtributosGradePossiveis");
+    Atributos.SetDataSetField(&Grades.FieldByName("QAtributosPossiveis"));
+    Atributos.Append();
+    Atributos.FieldByName("Pk").SetAsInteger(AtributoPossivel);
+    Atributos.FieldByName("FK_AtributosTiposGrade").SetAsInteger(Atributo);
+    Atributos.FieldByName("FK_GradesPossiveisProduto").SetAsInteger(Possivel);
+    Atributos.Post();
+    const int Ligacao = LeGenerator("G_ComposicaoGradeProduto");
+    Composicao.Append();
+    Composicao.FieldByName("Pk").SetAsInteger(Ligacao);
+    Composicao.FieldByName("FK_GradeProduto").SetAsInteger(Grade);
+    Composicao.FieldByName("FK_AtributosGradePossiveisProdu").SetAsInteger(AtributoPossivel);
+    Composicao.Post();
+    cdsComposicaoGradeProdutoAux.Append();
+    cdsComposicaoGradeProdutoAux.FieldByName("PK").SetAsInteger(Ligacao);
+    cdsComposicaoGradeProdutoAux.FieldByName("FK_ATRIBUTOSGRADEPOSSIVEISPRODU").SetAsInteger(AtributoPossivel);
+    cdsComposicaoGradeProdutoAux.Post();
+  }
+  P.Post();
+  // A refused save has shown the server's message.
+  if (!P.GravaComTransacao({&cdsComposicaoGradeProdutoAux})) return std::nullopt;
+  LR::TVariante Criada{.Grade = Grade,
+                       .Produto = Pk,
+                       .CodigoProduto = Codigo,
+                       .UnidadeEstoque = P.FieldByName("FK_UnidadeEstoque").AsInteger(),
+                       .TipoCodigoBarras = P.FieldByName("FK_TipoCodigoBarras").AsInteger()};
+  P.Close();
+  cdsComposicaoGradeProdutoAux.Close();
+  return Criada;
+}
+
 // Every line of a quantity other than 0 an entry of its variant, all in one
-// transaction; a line without a variant stops the posting before anything is saved.
+// transaction. A line without one takes the variant it matches now (a product
+// created for an earlier line may be it) or the one of a product created for
+// it; a refused product save stops the posting there, nothing posted.
 void TSelLctoEstoquePorReferencia::Insere() {
   if (cdsLctoEstoquePorReferencia.IsEmpty() || Mensagem("Insere produtos no estoque?", 3, bmNao) != mrYes) return;
   TKvClientDataSet& L = cdsLctoEstoquePorReferencia;
   const auto Valor = [&L](const char* Nome) { return L.FieldByName(Nome).AsBCD(); };
+  for (L.First(); !L.Eof(); L.Next()) {
+    if (Valor("Quantidade").EhZero() || L.FieldByName("Fk_GradeProduto").AsInteger() != 0) continue;
+    std::optional<LR::TVariante> Variante =
+        LR::VarianteDaLinha(LinhaDe(L), Variantes(L.FieldByName("REFERENCIA").AsString()), Decimais());
+    if (!Variante) Variante = CriaProduto();
+    if (!Variante) return;
+    L.Edit();
+    AtribuiVariante(*Variante);
+    L.Post();
+  }
   cdsLctoEstoque.Close();
   cdsLctoEstoque.Abre();
   // The database gives each entry its key.
@@ -338,13 +495,6 @@ void TSelLctoEstoquePorReferencia::Insere() {
                            .DescricaoProduto = L.FieldByName("DescricaoProduto").AsString(),
                            .Quantidade = Valor("Quantidade").ParaReal()});
     if (Valor("Quantidade").EhZero()) continue;
-    if (L.FieldByName("Fk_GradeProduto").AsInteger() == 0) {
-      Mensagem("Nenhuma grade de produto cadastrada para a referência " + L.FieldByName("REFERENCIA").AsString() +
-                   " com estes dados.",
-               2);
-      cdsLctoEstoque.Close();
-      return;
-    }
     const TDecimal Custo = Valor("PrecoCusto").ComEscala(Decimais());
     cdsLctoEstoque.Append();
     cdsLctoEstoque.FieldByName("FK_Empresas").SetAsInteger(Empresa);
@@ -357,7 +507,8 @@ void TSelLctoEstoquePorReferencia::Insere() {
     cdsLctoEstoque.FieldByName("ValorTotal").SetAsBCD(TDecimal::Produto(Custo, Valor("Quantidade"), 2));
     cdsLctoEstoque.Post();
   }
-  // A refused save shows the server's message and keeps the list for another try.
+  // A refused save shows the server's message and keeps the list, each line
+  // with its variant, for another try.
   if (!cdsLctoEstoque.GravaComTransacao()) return;
   L.RecriaVazio();
   FEtiquetas = std::move(Etiquetas);
