@@ -342,15 +342,23 @@ void TSelLctoEstoquePorReferencia::LimpaLista() {
   cdsLctoEstoquePorReferencia.RecriaVazio();
 }
 
+// The next product code of the first level; under a mask of several levels
+// that is a family's code (ending in "."), and the next code within it is
+// asked until it is a product's.
 std::string TSelLctoEstoquePorReferencia::ProximoCodigo() {
   TKvClientDataSet& D = cdsProximoCodigoProduto;
-  D.Close();
   if (D.Params.Count() == 0) D.FetchParams();
   D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   D.Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
-  D.Params.ParamByName("cCodigoNivelProduto").Value = TValor::Texto("");
-  D.Abre();
-  std::string Codigo = D.IsEmpty() ? std::string() : Utf8::Apara(D.FieldByName("CRESULT").AsString());
+  std::string Codigo;
+  do {
+    D.Close();
+    D.Params.ParamByName("cCodigoNivelProduto").Value = TValor::Texto(Codigo);
+    D.Abre();
+    const std::string Proximo = D.IsEmpty() ? std::string() : Utf8::Apara(D.FieldByName("CRESULT").AsString());
+    if (Proximo.size() <= Codigo.size()) break;
+    Codigo = Proximo;
+  } while (Codigo.back() == '.');
   D.Close();
   return Codigo;
 }

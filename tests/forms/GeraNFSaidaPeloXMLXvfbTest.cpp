@@ -13,8 +13,10 @@
 #include <unistd.h>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
+#include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
