@@ -77,4 +77,24 @@ TLinha PreenchidaPelaReferencia(const TLinha& Linha, const std::vector<TVariante
   return Preenchida;
 }
 
+std::string UltimaFamilia(const std::string& Prefixo, const std::string& ProximaFamilia) {
+  if (ProximaFamilia.size() < Prefixo.size() + 2 || ProximaFamilia.compare(0, Prefixo.size(), Prefixo) != 0 ||
+      ProximaFamilia.back() != '.')
+    return "";
+  std::string Nivel = ProximaFamilia.substr(Prefixo.size(), ProximaFamilia.size() - Prefixo.size() - 1);
+  if (Nivel.empty() || !std::all_of(Nivel.begin(), Nivel.end(), [](char C) { return C >= '0' && C <= '9'; }))
+    return "";
+  if (Nivel.find_first_not_of('0') == std::string::npos) return "";
+  // Decremented in place, keeping the level's width.
+  for (auto C = Nivel.rbegin(); C != Nivel.rend(); ++C) {
+    if (*C != '0') {
+      --*C;
+      break;
+    }
+    *C = '9';
+  }
+  if (Nivel.find_first_not_of('0') == std::string::npos) return "";
+  return Prefixo + Nivel + ".";
+}
+
 }  // namespace LancamentoReferencia

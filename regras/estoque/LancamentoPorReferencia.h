@@ -53,4 +53,15 @@ std::optional<TVariante> VarianteDaLinha(const TLinha& Linha, const std::vector<
 // line's are 0. Nothing without variants.
 TLinha PreenchidaPelaReferencia(const TLinha& Linha, const std::vector<TVariante>& Variantes, int Decimais);
 
+// A new product's code under a mask of several levels stays within the
+// families already registered: given the code so far (empty or a family's)
+// and the next free family code under it, the family before that one, the
+// last of the level; empty when the level has none.
+std::string UltimaFamilia(const std::string& Prefixo, const std::string& ProximaFamilia);
+
+// A product cannot be created without a product code.
+inline constexpr const char* MensagemSemCodigo =
+    "Não há código de produto para criar o produto da referência: cadastre a máscara de código de produto e, "
+    "em cada nível acima do produto, uma família.";
+
 }  // namespace LancamentoReferencia

@@ -6,6 +6,7 @@
 // offered for every line with a variant; and the posting over the real server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ namespace {
 using ImportaLoteTeste::Controle;
 using ImportaLoteTeste::Digita;
 using Driver = TDriverSemJanela;
+
+const std::string MensagemSemCodigoEsperada =
+    "Não há código de produto para criar o produto da referência: cadastre a máscara de código de produto e, "
+    "em cada nível acima do produto, uma família.";
 
 // Unit UN (5), the entry 13 (913) of stock 91 as the settings' entry, the
 // sale table 1, the grid type TAMANHO (1) with P (11) and M (12); brand ACME
@@ -215,22 +220,18 @@ TEST_F(SelLctoEstoquePorReferencia, LinhaDaVarianteConhecidaLancaNelaEOferecetiq
   EXPECT_EQ(Etiquetas, 1);
 }
 
-// A refused save (the variant deleted meanwhile) keeps the dialog open with
-// its list, each line with its variant, and shows the server's message;
-// nothing is posted.
+// A refused save (a closed stock) keeps the dialog open with its list, each
+// line with its variant, and shows the server's message; nothing is posted.
 TEST_F(SelLctoEstoquePorReferencia, GravacaoRecusadaMantemALista) {
   std::vector<std::string> Grades;
   bool Aberta = false;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     Digita(F, "DBEDDataLancamento", "10032026", "DBEDREFERENCIA");
     Linha(F, "AB-10", "P", "10,00", "25,00", "3");
-    Sessao.Executa({"delete from COMPOSICAOGRADEPRODUTO", "delete from GRADEPRODUTO"});
-    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
-    Roteiro.Responde("Sim");
-    Driver::Clica(Controle(F, "BtnConfirma"));
+    Sessao.Executa({"insert into FECHAMENTOINVENTARIO (PK, FK_EMPRESAS, DATA) values (1, 1, '2026-12-31')"});
+    Insere(F, true);
     Aberta = F.ModalResult() == mrNone;
-    TClientDataSet& L = Lista(F);
-    for (L.First(); !L.Eof(); L.Next()) Grades.push_back(L.FieldByName("Fk_GradeProduto").AsString());
+    Grades = GradesDaLista(F);
     Driver::Pressiona(Teclas::VK_ESCAPE);
   });
   AbreSelLctoEstoquePorReferencia(nullptr);
@@ -239,8 +240,117 @@ TEST_F(SelLctoEstoquePorReferencia, GravacaoRecusadaMantemALista) {
   const std::vector<std::string> Textos = Roteiro.Textos();
   ASSERT_EQ(Textos.size(), 2u);
   EXPECT_EQ(Textos[0], "Insere produtos no estoque?");
-  EXPECT_FALSE(Textos[1].empty());
+  EXPECT_NE(Textos[1].find("Estoque fechado em 31/12/2026"), std::string::npos) << Textos[1];
   EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE"), "0");
+}
+
+// The product of a matched variant is updated before the entry: the line's
+// description and classification, its group the only one, its price in table
+// 1 typed by hand (table 2 kept), the variant's texts, and a grid of the
+// line's attributes: the colour the line leaves empty removed from the
+// product and from the variant's composition. No product is created.
+TEST_F(SelLctoEstoquePorReferencia, ProdutoDaVarianteConhecidaAtualizado) {
+  Sessao.Executa(
+      {"insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (3, '6109.10.00', 'CAMISETAS')",
+       "insert into GRUPOPRODUTOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_GRUPOEMPRESAS, TOTALIZADOR)"
+       " values (8, 8, 'CALCA', 1, 1, 'N')",
+       "insert into GRUPOPORPRODUTO (PK, FK_GRUPOPRODUTOS, FK_PRODUTOS) values (82, 8, 21)",
+       "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (2, 2, 'COR', 'COR')",
+       "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+       " values (21, 2, 1, 'AZUL', 'AZ')",
+       "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (42, 21, 2)",
+       "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+       " values (52, 21, 42)",
+       "insert into COMPOSICAOGRADEPRODUTO (PK, FK_ATRIBUTOSGRADEPOSSIVEISPRODU, FK_GRADEPRODUTO) values (62, 52, 31)",
+       "update CONFIGURACAOECF set FK_TIPOGRADE2 = 2 where PK = 1",
+       "update PRODUTOS set DESCRICAO = 'ANTIGA', DESCRICAOALTERNATIVA = 'ANTIGA' where PK = 21",
+       "update GRADEPRODUTO set DESCRICAO = 'ANTIGA', DESCRICAOALTERNATIVA = 'ANTIGA' where PK = 31",
+       "update PRECOVENDA set TIPOATUALIZACAO = 'A' where PK = 71",
+       "insert into TABELAPRECOVENDA (PK, FK_EMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (2, 1, 2, 'ATACADO')",
+       "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, DATAATUALIZACAO, TIPOATUALIZACAO, VALOR)"
+       " values (72, 21, 2, '2026-01-01', 'A', 22)"});
+  RecarregaConfiguracaoLoja();
+  std::vector<std::string> Grades;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "DBEDDataLancamento", "10032026", "DBEDREFERENCIA");
+    Digita(F, "DBLCFk_ClassificacaoFiscalIPI", "6109.10.00", "DBEDREFERENCIA");
+    Linha(F, "ab-10", "P", "10,00", "25,00", "3");
+    Grades = GradesDaLista(F);
+    EXPECT_EQ(Insere(F), 1);
+  });
+  AbreSelLctoEstoquePorReferencia(nullptr);
+  EXPECT_EQ(Grades, std::vector<std::string>{"31"});
+  EXPECT_EQ(Sessao.Linhas("select CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, PRECOCUSTO, FK_CLASSIFICACAOFISCALIPI,"
+                          " (select list(FK_GRUPOPRODUTOS) from GRUPOPORPRODUTO where FK_PRODUTOS = 21) from PRODUTOS"),
+            (TLinhas{{"C10", "CAMISA ACME P", "CAMISA ACME P", "10.000000", "3", "7"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_TABELAPRECOVENDA, VALOR, TIPOATUALIZACAO from PRECOVENDA order by 1"),
+            (TLinhas{{"1", "25.000000", "M"}, {"2", "22.000000", "A"}}));
+  EXPECT_EQ(Sessao.Linhas("select PK, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, REFERENCIA from GRADEPRODUTO"),
+            (TLinhas{{"31", "C10", "CAMISA ACME P", "CAMISA ACME P", "ab-10"}}));
+  EXPECT_EQ(Sessao.Linhas("select T.FK_TIPOSGRADE, A.FK_ATRIBUTOSTIPOSGRADE from GRADESPOSSIVEISPRODUTO T"
+                          " left join ATRIBUTOSGRADEPOSSIVIESPRODUTO A on A.FK_GRADESPOSSIVEISPRODUTO = T.PK"
+                          " order by 1"),
+            (TLinhas{{"1", "11"}, {"2", "null"}}));
+  EXPECT_EQ(Sessao.Linhas("select C.FK_GRADEPRODUTO, A.FK_ATRIBUTOSTIPOSGRADE from COMPOSICAOGRADEPRODUTO C"
+                          " join ATRIBUTOSGRADEPOSSIVIESPRODUTO A on A.PK = C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU"),
+            (TLinhas{{"31", "11"}}));
+  EXPECT_EQ(Sessao.Linhas(Entradas), (TLinhas{{"C10", "913", "10/03/2026", "5", "3.000000", "10.000000", "30.00"}}));
+}
+
+// Without a product code mask no code is answered: the posting stops at the
+// line with the message before any save, the dialog keeps its list.
+TEST_F(SelLctoEstoquePorReferencia, SemMascaraNaoCriaProduto) {
+  Sessao.Executa({"delete from NIVELMASCARAPRODUTO", "delete from MASCARAPRODUTO"});
+  bool Aberta = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Linha(F, "XY-5", "P", "8,00", "20,00", "2");
+    Insere(F, true);
+    Aberta = F.ModalResult() == mrNone && Lista(F).RecordCount() == 1;
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreSelLctoEstoquePorReferencia(nullptr);
+  EXPECT_TRUE(Aberta);
+  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Insere produtos no estoque?", MensagemSemCodigoEsperada}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRODUTOS"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE"), "0");
+}
+
+// Under a mask of three levels a new product's code is the next one within
+// the last family registered at each level; a level without a family
+// refuses the product before any save.
+TEST_F(SelLctoEstoquePorReferencia, CodigoDentroDasFamiliasCadastradas) {
+  Sessao.Executa(
+      {"update NIVELMASCARAPRODUTO set TAMANHO = 3 where PK = 1",
+       "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, DESCRICAO, TAMANHO, ALFANUMERICO)"
+       " values (2, 1, 2, 'Subfamília', 4, 'N')",
+       "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, DESCRICAO, TAMANHO, ALFANUMERICO)"
+       " values (3, 1, 3, 'Produto', 4, 'N')",
+       "update PRODUTOS set CODIGOPRODUTO = '01.001.0001' where PK = 21",
+       "update GRADEPRODUTO set CODIGOPRODUTO = '01.001.0001' where PK = 31"});
+  const auto Cria = [&](const std::string& Referencia, bool Recusada) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Linha(F, Referencia, "P", "8,00", "20,00", "1");
+      Insere(F, Recusada);
+      if (Recusada) Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    AbreSelLctoEstoquePorReferencia(nullptr);
+    return Sessao.Valor("select coalesce(max(CODIGOPRODUTO), '-') from PRODUTOS where REFERENCIA = '" + Referencia + "'");
+  };
+  EXPECT_EQ(Cria("SEM-FAMILIA", true), "-");
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
+                  " values (22, 1, '01.', 'ROUPAS', 'S', 1)"});
+  EXPECT_EQ(Cria("SEM-SUBFAMILIA", true), "-");
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
+                  " values (23, 1, '01.001.', 'CAMISAS', 'S', 1)",
+                  "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
+                  " values (24, 1, '01.002.', 'CAMISETAS', 'S', 1)"});
+  EXPECT_EQ(Cria("XY-5", false), "01.002.0001");
+  EXPECT_EQ(Cria("XY-6", false), "01.002.0002");
+  EXPECT_EQ(Sessao.Valor("select PP.CODIGOPRODUTO from PRODUTOS P join PRODUTOS PP on PP.PK = P.FK_PRODUTONIVELPAI"
+                         " where P.REFERENCIA = 'XY-6'"),
+            "01.002.");
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::count(Textos.begin(), Textos.end(), MensagemSemCodigoEsperada), 2) << Textos.size();
 }
 
 // Without a second grid type its attribute has no control; "Limpar Campos"
@@ -350,7 +460,8 @@ TEST_F(SelLctoEstoquePorReferencia, NovoProdutoPeloTipoDeEmpresaESimples) {
 // A refused product save stops the posting at its line with the server's
 // message: the earlier line keeps the product created for it, nothing is
 // posted and the dialog stays with its list. A refused posting (a closed
-// stock) keeps every line's variant, so the next try creates no product.
+// stock) keeps every line's variant; the next try matches the products
+// created before and creates none.
 TEST_F(SelLctoEstoquePorReferencia, GravacoesRecusadasNaoRepetemProdutos) {
   Sessao.Executa(
       {"insert into GRUPOPRODUTOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_GRUPOEMPRESAS, TOTALIZADOR)"
@@ -430,6 +541,12 @@ protected:
 
 TEST_F(SelLctoEstoquePorReferenciaPeloServidor, CriaProdutosELancaPeloServidor) {
   ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(
+      {"insert into GRUPOPRODUTOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_GRUPOEMPRESAS, TOTALIZADOR)"
+       " values (8, 8, 'CALCA', 1, 1, 'N')",
+       "insert into GRUPOPORPRODUTO (PK, FK_GRUPOPRODUTOS, FK_PRODUTOS) values (82, 8, 21)",
+       "update PRODUTOS set DESCRICAO = 'ANTIGA' where PK = 21",
+       "update PRECOVENDA set TIPOATUALIZACAO = 'A' where PK = 71"});
   int Etiquetas = -1;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     Digita(F, "DBEDDataLancamento", "10032026", "DBEDREFERENCIA");
@@ -445,6 +562,12 @@ TEST_F(SelLctoEstoquePorReferenciaPeloServidor, CriaProdutosELancaPeloServidor) 
   EXPECT_EQ(Saldo(Sessao.Valor("select PK from GRADEPRODUTO where CODIGOPRODUTO = '000001'")), "2.000000");
   EXPECT_EQ(Saldo(Sessao.Valor("select PK from GRADEPRODUTO where CODIGOPRODUTO = '000002'")), "1.000000");
   EXPECT_EQ(Saldo("31"), "3.000000");
+  // The known variant's product updated through the product module.
+  EXPECT_EQ(Sessao.Linhas("select P.DESCRICAO, (select list(FK_GRUPOPRODUTOS) from GRUPOPORPRODUTO"
+                          " where FK_PRODUTOS = 21), V.TIPOATUALIZACAO, (select count(*) from COMPOSICAOGRADEPRODUTO"
+                          " where FK_GRADEPRODUTO = 31) from PRODUTOS P join PRECOVENDA V on V.FK_PRODUTOS = P.PK"
+                          " where P.PK = 21"),
+            (TLinhas{{"CAMISA ACME P", "7", "M", "1"}}));
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Insere produtos no estoque?"});
 }
 

@@ -202,4 +202,21 @@ TEST(LancamentoPorReferencia, TipoDeCodigoDeBarrasDaConfiguracao) {
     }
 }
 
+// The last registered family of a level is the one before the next free one,
+// at the level's width; none when the next is the level's first.
+TEST(LancamentoPorReferencia, UltimaFamiliaDoNivel) {
+  const struct {
+    const char *Prefixo, *Proxima, *Esperada;
+  } Casos[] = {
+      {"", "02.", "01."},         {"01.", "01.003.", "01.002."}, {"01.", "01.010.", "01.009."},
+      {"07.", "07.100.", "07.099."}, {"", "01.", ""},            {"01.", "01.001.", ""},
+      {"", "00.", ""},            {"01.", "01.0001", ""},        {"01.", "02.003.", ""},
+      {"", "A1.", ""},            {"01.", "", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Prefixo) + " " + C.Proxima);
+    EXPECT_EQ(UltimaFamilia(C.Prefixo, C.Proxima), C.Esperada);
+  }
+}
+
 }  // namespace ReferenciaTeste
