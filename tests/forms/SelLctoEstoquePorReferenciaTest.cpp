@@ -297,6 +297,32 @@ TEST_F(SelLctoEstoquePorReferencia, ProdutoDaVarianteConhecidaAtualizado) {
   EXPECT_EQ(Sessao.Linhas(Entradas), (TLinhas{{"C10", "913", "10/03/2026", "5", "3.000000", "10.000000", "30.00"}}));
 }
 
+// A matched product of several variants is updated but keeps its variants
+// and their grids: the entry goes to the matched one.
+TEST_F(SelLctoEstoquePorReferencia, ProdutoDeVariasVariantesMantemSuasGrades) {
+  Sessao.Executa(
+      {"insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, REFERENCIA, DESCRICAO, ATIVO)"
+       " values (32, 21, 'C10.2', 'ab-10', 'CAMISA ACME M', 'S')",
+       "update GRADEPRODUTO set CODIGOPRODUTO = 'C10.1' where PK = 31",
+       "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+       " values (53, 12, 41)",
+       "insert into COMPOSICAOGRADEPRODUTO (PK, FK_ATRIBUTOSGRADEPOSSIVEISPRODU, FK_GRADEPRODUTO) values (63, 53, 32)",
+       "update PRODUTOS set DESCRICAO = 'ANTIGA' where PK = 21"});
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Digita(F, "DBEDDataLancamento", "10032026", "DBEDREFERENCIA");
+    Linha(F, "AB-10", "M", "10,00", "25,00", "2");
+    EXPECT_EQ(Insere(F), 1);
+  });
+  AbreSelLctoEstoquePorReferencia(nullptr);
+  EXPECT_EQ(Sessao.Linhas("select count(*), min(DESCRICAO) from PRODUTOS"), (TLinhas{{"1", "CAMISA ACME M"}}));
+  EXPECT_EQ(Sessao.Linhas("select G.PK, G.CODIGOPRODUTO, G.DESCRICAO, A.FK_ATRIBUTOSTIPOSGRADE from GRADEPRODUTO G"
+                          " join COMPOSICAOGRADEPRODUTO C on C.FK_GRADEPRODUTO = G.PK"
+                          " join ATRIBUTOSGRADEPOSSIVIESPRODUTO A on A.PK = C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU"
+                          " order by G.PK"),
+            (TLinhas{{"31", "C10.1", "CAMISA ACME P", "11"}, {"32", "C10.2", "CAMISA ACME M", "12"}}));
+  EXPECT_EQ(Sessao.Linhas(Entradas), (TLinhas{{"C10.2", "913", "10/03/2026", "5", "2.000000", "10.000000", "20.00"}}));
+}
+
 // Without a product code mask no code is answered: the posting stops at the
 // line with the message before any save, the dialog keeps its list.
 TEST_F(SelLctoEstoquePorReferencia, SemMascaraNaoCriaProduto) {
