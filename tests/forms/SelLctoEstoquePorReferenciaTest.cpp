@@ -1,8 +1,9 @@
 // The stock entry by the supplier's reference typed through its dialog over
 // a real database: the refusal without a default unit, the line list with its
 // duplicate refusal and the values a known reference fills in, the variant a
-// line matches in any letter case and the entries posted for it, the products
-// created for the lines that match none, the refused saves, the labels
+// line matches in any letter case and the entries posted for it, the matched
+// products updated, the products created for the lines that match none and
+// their codes within the registered families, the refused saves, the labels
 // offered for every line with a variant; and the posting over the real server.
 #include <gtest/gtest.h>
 
