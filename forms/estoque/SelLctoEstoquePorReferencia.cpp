@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -17,12 +19,14 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/CadProdutosRegras.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/net/SocketConnection.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Forms.h"
@@ -71,6 +75,15 @@ class TSelLctoEstoquePorReferencia : public TTelaGenerica {
 public:
   explicit TSelLctoEstoquePorReferencia(TComponent* Dono) : TTelaGenerica(Dono, SelLctoEstoquePorReferencia) {
     for (TKvClientDataSet* D : {&cdsVariantes, &cdsLctoEstoque}) D->RemoteServer = &Modulo();
+    ShCProdutos.ChildName = "DMCadProdutos";
+    if (TDMClient* Cliente = DMClient()) ShCProdutos.ParentConnection = &Cliente->SCGeralLoja;
+    for (auto [D, Provedor] :
+         {std::pair{&cdsProdutos, "dspCadProdutos"}, std::pair{&cdsProximoCodigoProduto, "dspProximoCodigoProduto"},
+          std::pair{&cdsPaiProdutoCodigo, "dspPaiCodigoProduto"},
+          std::pair{&cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto"}}) {
+      D->RemoteServer = &ShCProdutos;
+      D->ProviderName = Provedor;
+    }
     cdsVariantes.ProviderName = "dspVariantesReferencia";
     cdsLctoEstoque.ProviderName = "dspCadLctoEstoque";
     cdsLctoEstoquePorReferencia.FieldDefs = ColunasLista();
@@ -128,8 +141,16 @@ private:
   std::string TextoLookup(const char* Campo);
   LR::TLinha LinhaDe(TClientDataSet& D);
   std::vector<LR::TVariante> Variantes(const std::string& Referencia);
+  // The list's current line takes the variant it posts to.
+  void AtribuiVariante(const LR::TVariante& Variante);
+  std::optional<LR::TVariante> GravaProduto(const LR::TVariante* Existente);
+  std::string ProximoCodigo();
 
+  TKvSharedConnection ShCProdutos;
   TKvClientDataSet cdsLctoEstoquePorReferencia, cdsVariantes, cdsLctoEstoque;
+  // The product registration's record, the next product code, the parent
+  // level of a code and the links of a variant's composition to its attributes.
+  TKvClientDataSet cdsProdutos, cdsProximoCodigoProduto, cdsPaiProdutoCodigo, cdsComposicaoGradeProdutoAux;
   TDataSource dsLctos{&cdsLctoEstoquePorReferencia};
   TKvDbGrid* DBGLctos = nullptr;
   std::vector<TRecEtiquetasCodBarra> FEtiquetas;
@@ -297,15 +318,18 @@ void TSelLctoEstoquePorReferencia::GravaLinha() {
   }
   cdsLctoEstoquePorReferencia.FieldByName("PrecoCusto").SetAsBCD(Linha.PrecoCusto);
   cdsLctoEstoquePorReferencia.FieldByName("PrecoVenda").SetAsBCD(Linha.PrecoVenda);
-  if (Variante) {
-    cdsLctoEstoquePorReferencia.FieldByName("Fk_GradeProduto").SetAsInteger(Variante->Grade);
-    cdsLctoEstoquePorReferencia.FieldByName("CodigoProduto").SetAsString(Variante->CodigoProduto);
-    cdsLctoEstoquePorReferencia.FieldByName("Fk_Produtos").SetAsInteger(Variante->Produto);
-    cdsLctoEstoquePorReferencia.FieldByName("Fk_TipoCodigoBarras").SetAsInteger(Variante->TipoCodigoBarras);
-    cdsLctoEstoquePorReferencia.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(Variante->UnidadeEstoque);
-  }
+  if (Variante) AtribuiVariante(*Variante);
   cdsLctoEstoquePorReferencia.Post();
   if (TWinControl* C = ControleDoCampo("REFERENCIA")) FocusControl(C);
+}
+
+void TSelLctoEstoquePorReferencia::AtribuiVariante(const LR::TVariante& Variante) {
+  TKvClientDataSet& L = cdsLctoEstoquePorReferencia;
+  L.FieldByName("Fk_GradeProduto").SetAsInteger(Variante.Grade);
+  L.FieldByName("CodigoProduto").SetAsString(Variante.CodigoProduto);
+  L.FieldByName("Fk_Produtos").SetAsInteger(Variante.Produto);
+  L.FieldByName("Fk_TipoCodigoBarras").SetAsInteger(Variante.TipoCodigoBarras);
+  L.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(Variante.UnidadeEstoque);
 }
 
 void TSelLctoEstoquePorReferencia::LimpaCampos() {
@@ -319,12 +343,245 @@ void TSelLctoEstoquePorReferencia::LimpaLista() {
   cdsLctoEstoquePorReferencia.RecriaVazio();
 }
 
+// The next product code of the first level; under a mask of several levels
+// that is a family's code (ending in "."), and the code descends into the
+// last family of each level until the next code is a product's, every
+// family on the way registered. Empty without a mask or without a
+// registered family of a level.
+std::string TSelLctoEstoquePorReferencia::ProximoCodigo() {
+  const int Empresa = KvAmbiente().PkEmpresa(), Grupo = KvAmbiente().PkGrupoEmpresas;
+  TKvClientDataSet& D = cdsProximoCodigoProduto;
+  if (D.Params.Count() == 0) D.FetchParams();
+  D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(Empresa);
+  D.Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(Grupo);
+  std::string Codigo;
+  std::vector<std::string> Familias;
+  for (;;) {
+    D.Close();
+    D.Params.ParamByName("cCodigoNivelProduto").Value = TValor::Texto(Codigo);
+    D.Abre();
+    const std::string Proximo = D.IsEmpty() ? std::string() : Utf8::Apara(D.FieldByName("CRESULT").AsString());
+    D.Close();
+    if (Proximo.size() <= Codigo.size()) return "";
+    if (Proximo.back() != '.') {
+      Codigo = Proximo;
+      break;
+    }
+    Codigo = LR::UltimaFamilia(Codigo, Proximo);
+    if (Codigo.empty()) return "";
+    Familias.push_back(Codigo);
+  }
+  if (Familias.empty()) return Codigo;
+  // Each family registered: the parent level of the code under it.
+  TKvClientDataSet& Pai = cdsPaiProdutoCodigo;
+  if (Pai.Params.Count() == 0) Pai.FetchParams();
+  Pai.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(Empresa);
+  Pai.Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(Grupo);
+  Familias.push_back(Codigo);
+  for (size_t I = 1; I < Familias.size(); ++I) {
+    Pai.Close();
+    Pai.Params.ParamByName("CodigoProduto").Value = TValor::Texto(Familias[I]);
+    Pai.Abre();
+    const bool Registrada = !Pai.IsEmpty() && Pai.FieldByName("RESULT").AsInteger() != 0;
+    Pai.Close();
+    if (!Registrada) return "";
+  }
+  return Codigo;
+}
+
+// The product of the list's current line written in one transaction with its
+// nested rows and the attributes' links: the given variant's product re-read
+// and updated, or without one a product created with the values of a new
+// product and the next code. Both take the line's description, cost and
+// classification, its group as their only one, its sale price in the first
+// price table, and a single variant with the grid of the line's attributes
+// (a product of several variants keeps its variants and grids). Nothing when
+// the save is refused.
+std::optional<LR::TVariante> TSelLctoEstoquePorReferencia::GravaProduto(const LR::TVariante* Existente) {
+  TKvClientDataSet& L = cdsLctoEstoquePorReferencia;
+  const auto Chave = [&L](const char* Nome) { return L.FieldByName(Nome).AsInteger(); };
+  const int Tabela = Configuracao("FK_TabelaPrecoVenda1");
+  TKvClientDataSet& P = cdsProdutos;
+  P.Close();
+  if (P.Params.Count() == 0) P.FetchParams();
+  P.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  P.Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+  P.Params.ParamByName("iFK_TabelaPrecoVenda1").Value = TValor::Inteiro32(Tabela);
+  P.Params.ParamByName("Pk").Value = TValor::Inteiro32(Existente ? Existente->Produto : -1);
+  P.Abre();
+  cdsComposicaoGradeProdutoAux.Close();
+  cdsComposicaoGradeProdutoAux.Abre();
+  const auto Texto = [](TField& F, const std::string& Valor) { F.SetAsString(Utf8::Copia(Valor, 0, F.Size())); };
+  int Pk = 0;
+  if (Existente) {
+    if (P.IsEmpty()) {
+      ::Mensagem("Produto " + Existente->CodigoProduto + " não encontrado.", 2);
+      return std::nullopt;
+    }
+    Pk = P.FieldByName("Pk").AsInteger();
+    P.Edit();
+  } else {
+    const std::string Codigo = ProximoCodigo();
+    if (Codigo.empty()) {
+      ::Mensagem(LR::MensagemSemCodigo, 2);
+      return std::nullopt;
+    }
+    std::string Digitos;
+    for (char C : Codigo)
+      if (C >= '0' && C <= '9') Digitos += C;
+    Digitos.erase(0, std::min(Digitos.find_first_not_of('0'), Digitos.size()));
+    Pk = LeGenerator("G_Produtos");
+    P.Append();
+    P.FieldByName("Pk").SetAsInteger(Pk);
+    KvAmbiente().AtribuiCampoEmpresa(P, "FK_Empresas", "FK_GrupoEmpresas");
+    for (const auto& [Nome, Valor] : RegrasCadProdutos::PadroesDaEmpresa()) P.FieldByName(Nome).SetValue(Valor);
+    P.FieldByName("CodigoProduto").SetAsString(Codigo);
+    if (!Digitos.empty() && Digitos.size() <= 18) P.FieldByName("CodigoBarra").SetAsLargeInt(std::stoll(Digitos));
+    P.FieldByName("Referencia").SetAsString(L.FieldByName("REFERENCIA").AsString());
+    P.FieldByName("FK_Marcas").SetAsInteger(Chave("FK_MARCAS"));
+  }
+  const std::string Descricao = L.FieldByName("DescricaoProduto").AsString();
+  Texto(P.FieldByName("Descricao"), Descricao);
+  Texto(P.FieldByName("DescricaoAlternativa"), Descricao);
+  P.FieldByName("PrecoCusto").SetAsBCD(L.FieldByName("PrecoCusto").AsBCD().ComEscala(Decimais()));
+  if (Chave("Fk_ClassificacaoFiscalIPI"))
+    P.FieldByName("FK_ClassificacaoFiscalIPI").SetAsInteger(Chave("Fk_ClassificacaoFiscalIPI"));
+  else
+    P.FieldByName("FK_ClassificacaoFiscalIPI").Clear();
+
+  TKvClientDataSet Grupos, Precos, Variantes, Composicao, Grades, Atributos;
+  // The line's group the only one.
+  Grupos.SetDataSetField(&P.FieldByName("QGrupoPorProduto"));
+  bool TemGrupo = false;
+  std::vector<int> Outros;
+  for (Grupos.First(); !Grupos.Eof(); Grupos.Next())
+    if (!TemGrupo && Grupos.FieldByName("FK_GrupoProdutos").AsInteger() == Chave("FK_GRUPOPRODUTOS"))
+      TemGrupo = true;
+    else
+      Outros.push_back(Grupos.FieldByName("Pk").AsInteger());
+  for (int Outro : Outros)
+    if (Grupos.Locate("Pk", {TValor::Inteiro32(Outro)}, 0)) Grupos.Delete();
+  if (!TemGrupo) {
+    Grupos.Append();
+    Grupos.FieldByName("Pk").SetAsInteger(LeGenerator("G_GRUPOPORPRODUTO"));
+    Grupos.FieldByName("FK_Produtos").SetAsInteger(Pk);
+    Grupos.FieldByName("FK_GrupoProdutos").SetAsInteger(Chave("FK_GRUPOPRODUTOS"));
+    Grupos.Post();
+  }
+  // The price in the first table, typed by hand.
+  Precos.SetDataSetField(&P.FieldByName("QPrecoVenda"));
+  if (Precos.Locate("FK_TabelaPrecoVenda", {TValor::Inteiro32(Tabela)}, 0)) {
+    Precos.Edit();
+  } else {
+    Precos.Append();
+    Precos.FieldByName("Pk").SetAsInteger(LeGenerator("G_PRECOVENDA"));
+    Precos.FieldByName("FK_Produtos").SetAsInteger(Pk);
+    Precos.FieldByName("FK_TabelaPrecoVenda").SetAsInteger(Tabela);
+    Precos.FieldByName("DataAtualizacao").SetAsDateTime(Date());
+  }
+  Precos.FieldByName("Valor").SetAsBCD(L.FieldByName("PrecoVenda").AsBCD().ComEscala(Decimais()));
+  Precos.FieldByName("TipoAtualizacao").SetAsString("M");
+  Precos.Post();
+
+  Variantes.SetDataSetField(&P.FieldByName("QGradeProduto"));
+  Variantes.SetIndexFieldNames("CodigoProduto");
+  const bool Unica = Variantes.RecordCount() <= 1;
+  int Grade = Existente ? Existente->Grade : 0;
+  if (Unica) {
+    Variantes.First();
+    if (Variantes.IsEmpty()) {
+      Grade = LeGenerator("G_GRADEPRODUTO");
+      Variantes.Append();
+      Variantes.FieldByName("Pk").SetAsInteger(Grade);
+      Variantes.FieldByName("FK_Produtos").SetAsInteger(Pk);
+      Variantes.FieldByName("Ativo").SetAsString("S");
+    } else {
+      Grade = Variantes.FieldByName("Pk").AsInteger();
+      Variantes.Edit();
+    }
+    for (const char* Nome : {"CodigoProduto", "CodigoBarra", "Descricao", "DescricaoAlternativa", "Referencia"})
+      Variantes.FieldByName(Nome).SetValue(P.FieldByName(Nome).Value());
+    Variantes.Post();
+    // The possible grid of each grid type holds the line's attribute, none
+    // when the line has none; the variant's composition links every one.
+    Grades.SetDataSetField(&P.FieldByName("QGradesPossiveis"));
+    Atributos.SetDataSetField(&Grades.FieldByName("QAtributosPossiveis"));
+    for (const auto& [Tipo, Atributo] : {std::pair{Configuracao("FK_TipoGrade1"), Chave("Fk_AtributoGrade1")},
+                                         std::pair{Configuracao("FK_TipoGrade2"), Chave("Fk_AtributoGrade2")}}) {
+      if (!Tipo) continue;
+      if (!Grades.Locate("FK_TiposGrade", {TValor::Inteiro32(Tipo)}, 0)) {
+        if (!Atributo) continue;
+        Grades.Append();
+        Grades.FieldByName("Pk").SetAsInteger(LeGenerator("G_GradesPossiveisProduto"));
+        Grades.FieldByName("FK_Produto").SetAsInteger(Pk);
+        Grades.FieldByName("FK_TiposGrade").SetAsInteger(Tipo);
+        Grades.Post();
+      }
+      while (Atributos.RecordCount() > (Atributo ? 1 : 0)) {
+        Atributos.Last();
+        Atributos.Delete();
+      }
+      if (!Atributo) continue;
+      Atributos.First();
+      if (Atributos.IsEmpty()) {
+        Atributos.Append();
+        Atributos.FieldByName("Pk").SetAsInteger(LeGenerator("G_AtributosGradePossiveis"));
+        Atributos.FieldByName("FK_GradesPossiveisProduto").SetAsInteger(Grades.FieldByName("Pk").AsInteger());
+      } else {
+        Atributos.Edit();
+      }
+      Atributos.FieldByName("FK_AtributosTiposGrade").SetAsInteger(Atributo);
+      Atributos.Post();
+    }
+    Composicao.SetDataSetField(&Variantes.FieldByName("QComposicaoGradeProduto"));
+    while (!Composicao.IsEmpty()) Composicao.Delete();
+    for (Grades.First(); !Grades.Eof(); Grades.Next())
+      for (Atributos.First(); !Atributos.Eof(); Atributos.Next()) {
+        const int Ligacao = LeGenerator("G_ComposicaoGradeProduto");
+        const int AtributoPossivel = Atributos.FieldByName("Pk").AsInteger();
+        Composicao.Append();
+        Composicao.FieldByName("Pk").SetAsInteger(Ligacao);
+        Composicao.FieldByName("FK_GradeProduto").SetAsInteger(Grade);
+        Composicao.FieldByName("FK_AtributosGradePossiveisProdu").SetAsInteger(AtributoPossivel);
+        Composicao.Post();
+        cdsComposicaoGradeProdutoAux.Append();
+        cdsComposicaoGradeProdutoAux.FieldByName("PK").SetAsInteger(Ligacao);
+        cdsComposicaoGradeProdutoAux.FieldByName("FK_ATRIBUTOSGRADEPOSSIVEISPRODU").SetAsInteger(AtributoPossivel);
+        cdsComposicaoGradeProdutoAux.Post();
+      }
+  }
+  P.Post();
+  // A refused save has shown the server's message.
+  if (!P.GravaComTransacao({&cdsComposicaoGradeProdutoAux})) return std::nullopt;
+  LR::TVariante Gravada{.Grade = Grade,
+                        .Produto = Pk,
+                        .CodigoProduto = Unica ? P.FieldByName("CodigoProduto").AsString() : Existente->CodigoProduto,
+                        .UnidadeEstoque = P.FieldByName("FK_UnidadeEstoque").AsInteger(),
+                        .TipoCodigoBarras = P.FieldByName("FK_TipoCodigoBarras").AsInteger()};
+  P.Close();
+  cdsComposicaoGradeProdutoAux.Close();
+  return Gravada;
+}
+
 // Every line of a quantity other than 0 an entry of its variant, all in one
-// transaction; a line without a variant stops the posting before anything is saved.
+// transaction. Each line's product is written first: the one of the variant
+// it matches now (a product written for an earlier line may be it) updated
+// from the line, or one created for it; a refused product save stops the
+// posting there, nothing posted.
 void TSelLctoEstoquePorReferencia::Insere() {
   if (cdsLctoEstoquePorReferencia.IsEmpty() || Mensagem("Insere produtos no estoque?", 3, bmNao) != mrYes) return;
   TKvClientDataSet& L = cdsLctoEstoquePorReferencia;
   const auto Valor = [&L](const char* Nome) { return L.FieldByName(Nome).AsBCD(); };
+  for (L.First(); !L.Eof(); L.Next()) {
+    if (Valor("Quantidade").EhZero()) continue;
+    const std::optional<LR::TVariante> Encontrada =
+        LR::VarianteDaLinha(LinhaDe(L), Variantes(L.FieldByName("REFERENCIA").AsString()), Decimais());
+    const std::optional<LR::TVariante> Variante = GravaProduto(Encontrada ? &*Encontrada : nullptr);
+    if (!Variante) return;
+    L.Edit();
+    AtribuiVariante(*Variante);
+    L.Post();
+  }
   cdsLctoEstoque.Close();
   cdsLctoEstoque.Abre();
   // The database gives each entry its key.
@@ -338,13 +595,6 @@ void TSelLctoEstoquePorReferencia::Insere() {
                            .DescricaoProduto = L.FieldByName("DescricaoProduto").AsString(),
                            .Quantidade = Valor("Quantidade").ParaReal()});
     if (Valor("Quantidade").EhZero()) continue;
-    if (L.FieldByName("Fk_GradeProduto").AsInteger() == 0) {
-      Mensagem("Nenhuma grade de produto cadastrada para a referência " + L.FieldByName("REFERENCIA").AsString() +
-                   " com estes dados.",
-               2);
-      cdsLctoEstoque.Close();
-      return;
-    }
     const TDecimal Custo = Valor("PrecoCusto").ComEscala(Decimais());
     cdsLctoEstoque.Append();
     cdsLctoEstoque.FieldByName("FK_Empresas").SetAsInteger(Empresa);
@@ -357,7 +607,8 @@ void TSelLctoEstoquePorReferencia::Insere() {
     cdsLctoEstoque.FieldByName("ValorTotal").SetAsBCD(TDecimal::Produto(Custo, Valor("Quantidade"), 2));
     cdsLctoEstoque.Post();
   }
-  // A refused save shows the server's message and keeps the list for another try.
+  // A refused save shows the server's message and keeps the list, each line
+  // with its variant, for another try.
   if (!cdsLctoEstoque.GravaComTransacao()) return;
   L.RecriaVazio();
   FEtiquetas = std::move(Etiquetas);

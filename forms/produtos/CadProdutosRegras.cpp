@@ -144,7 +144,7 @@ void AtribuiParametros(TTelaGenerica& Tela) {
       TValor::Inteiro32(CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger());
 }
 
-void AplicaPadroes(TTelaGenerica& Tela) {
+std::vector<std::pair<std::string, TValor>> PadroesDaEmpresa() {
   auto Empresa = ConsultaTela("Sistema.RegimeEmpresa");
   Empresa->Params.ParamByName("PKEMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Empresa->Abre();
@@ -156,7 +156,11 @@ void AplicaPadroes(TTelaGenerica& Tela) {
       .AliquotaIcmsPadrao = CampoConfiguracaoLoja("AliquotaIcmsPadrao").Value(),
       .UnidadeMedidaDefault = CampoConfiguracaoLoja("FK_UnidadeMedidaDefault").AsInteger(),
       .TipoCodigoBarras = CampoConfiguracaoLoja("FK_TipoCodigoBarras").AsInteger()};
-  for (const auto& [Nome, Valor] : PadroesNovoProduto(Config, Date())) Campo(Tela, Nome.c_str()).SetValue(Valor);
+  return PadroesNovoProduto(Config, Date());
+}
+
+void AplicaPadroes(TTelaGenerica& Tela) {
+  for (const auto& [Nome, Valor] : PadroesDaEmpresa()) Campo(Tela, Nome.c_str()).SetValue(Valor);
 }
 
 void AplicaConfiguracoes(TTelaGenerica& Tela) {

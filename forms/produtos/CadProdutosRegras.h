@@ -2,7 +2,10 @@
 // The behaviour of TCadProdutos (CadProdutos.cpp).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/data/Valor.h"
 
 class TClientDataSet;
 class TField;
@@ -23,6 +26,9 @@ TKvCustomButtonDetalhe& BotaoDetalhe(TTelaGenerica& Tela, const char* Nome);
 // The product query's parameters: the company and its group, and the price
 // table whose price the list shows.
 void AtribuiParametros(TTelaGenerica& Tela);
+// A new product's values, from the current company's kind and tax regime
+// and the store's settings, each field with its value.
+std::vector<std::pair<std::string, TValor>> PadroesDaEmpresa();
 // A new product's values, from the company and its settings.
 void AplicaPadroes(TTelaGenerica& Tela);
 // The settings read on showing: the required reference and the code's hint.

@@ -22,6 +22,7 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
 #include "forms/comum/Lookups.h"
+#include "forms/produtos/CadProdutosRegras.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
@@ -34,7 +35,6 @@
 #include "platform/ui/Cores.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/produtos/ImportaProdutos.h"
-#include "regras/produtos/PadroesProduto.h"
 
 KV_DEFINE_CLASSE(TImportaProdutosXLS, TForm, )
 
@@ -786,18 +786,7 @@ bool TImportaProdutosXLS::Importa() {
   I.Marca = F(cdsSelecao, "FK_Marcas").AsInteger();
   bool Gravou = false;
   try {
-    auto Empresa = ConsultaTela("Sistema.RegimeEmpresa");
-    Empresa->Params.ParamByName("PKEMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    Empresa->Abre();
-    const TConfigNovoProduto Config{
-        .TipoEmpresa = Empresa->FieldByName("TIPOEMPRESA").AsString(),
-        .SimplesNacional = Empresa->FieldByName("SIMPLESNACIONAL").AsString(),
-        .AliquotaPis = CampoConfiguracaoLoja("AliquotaPis").Value(),
-        .AliquotaCofins = CampoConfiguracaoLoja("AliquotaCofins").Value(),
-        .AliquotaIcmsPadrao = CampoConfiguracaoLoja("AliquotaIcmsPadrao").Value(),
-        .UnidadeMedidaDefault = CampoConfiguracaoLoja("FK_UnidadeMedidaDefault").AsInteger(),
-        .TipoCodigoBarras = CampoConfiguracaoLoja("FK_TipoCodigoBarras").AsInteger()};
-    I.Padroes = PadroesNovoProduto(Config, Date());
+    I.Padroes = RegrasCadProdutos::PadroesDaEmpresa();
     for (int R = 1; R <= cdsProdutos.RecordCount(); ++R)
       cdsProdutos.LeRegistro(R, [&] {
         I.PorChave.emplace(F(cdsProdutos, "Pk").AsInteger(), R);

@@ -77,36 +77,24 @@ TLinha PreenchidaPelaReferencia(const TLinha& Linha, const std::vector<TVariante
   return Preenchida;
 }
 
-std::vector<std::pair<std::string, TValor>> PadroesProduto(const TConfigProduto& Config, TDateTime Hoje) {
-  const auto Texto = [](const char* S) { return TValor::Texto(S); };
-  const auto Chave = [](int K) { return TValor::Inteiro32(K); };
-  const bool Servicos = Config.TipoEmpresa == "S";
-  const bool Simples = Config.SimplesNacional != "N";
-  const int Unidade = Config.UnidadeMedidaDefault;
-  return {
-      {"DataCadastro", TValor::Data(Hoje)},
-      {"Ativo", Texto("S")},
-      {"FabricacaoPropria", Texto("N")},
-      {"ControlaLoteProduto", Texto("N")},
-      {"ControlaNumeroSerie", Texto("N")},
-      {"FK_TipoProduto", Chave(Servicos                    ? 10
-                               : Config.TipoEmpresa == "I" ? 5
-                                                           : 1)},
-      {"ControlaEstoque", Texto(Servicos ? "N" : "S")},
-      {"FK_SituacaoTributariaIcms", Chave(Servicos ? 6 : 1)},
-      {"TributadoInss", Texto(Servicos ? "S" : "N")},
-      {"FK_SituacaoTributariaIpi", Chave(Config.TipoEmpresa == "I" && !Simples ? 1 : 4)},
-      {"FK_SituacaoTributariaPis", Chave(Simples ? 99 : 1)},
-      {"FK_SituacaoTributariaCofins", Chave(Simples ? 99 : 1)},
-      {"AliquotaPis", Simples ? TValor() : Config.AliquotaPis},
-      {"AliquotaCofins", Simples ? TValor() : Config.AliquotaCofins},
-      {"FK_OrigemMercadoria", Chave(1)},
-      {"AliquotaIcms", Config.AliquotaIcmsPadrao},
-      {"FK_UnidadeEstoque", Chave(Unidade)},
-      {"FK_UnidadeCompra", Chave(Unidade)},
-      {"FK_UnidadeSaida", Chave(Unidade)},
-      {"FK_TipoCodigoBarras", Chave(Config.TipoCodigoBarras != 0 ? Config.TipoCodigoBarras : 1)},
-  };
+std::string UltimaFamilia(const std::string& Prefixo, const std::string& ProximaFamilia) {
+  if (ProximaFamilia.size() < Prefixo.size() + 2 || ProximaFamilia.compare(0, Prefixo.size(), Prefixo) != 0 ||
+      ProximaFamilia.back() != '.')
+    return "";
+  std::string Nivel = ProximaFamilia.substr(Prefixo.size(), ProximaFamilia.size() - Prefixo.size() - 1);
+  if (Nivel.empty() || !std::all_of(Nivel.begin(), Nivel.end(), [](char C) { return C >= '0' && C <= '9'; }))
+    return "";
+  if (Nivel.find_first_not_of('0') == std::string::npos) return "";
+  // Decremented in place, keeping the level's width.
+  for (auto C = Nivel.rbegin(); C != Nivel.rend(); ++C) {
+    if (*C != '0') {
+      --*C;
+      break;
+    }
+    *C = '9';
+  }
+  if (Nivel.find_first_not_of('0') == std::string::npos) return "";
+  return Prefixo + Nivel + ".";
 }
 
 }  // namespace LancamentoReferencia

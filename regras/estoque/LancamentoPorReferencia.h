@@ -1,15 +1,12 @@
 #pragma once
 // The stock entry typed by the supplier's reference: the line's description,
-// the duplicate line, the values an existing reference fills in, the
-// variant a line posts to and the values of a product it creates.
+// the duplicate line, the values an existing reference fills in and the
+// variant a line posts to.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/base/DataHora.h"
 #include "platform/base/Decimal.h"
-#include "platform/data/Valor.h"
 
 namespace LancamentoReferencia {
 
@@ -56,18 +53,15 @@ std::optional<TVariante> VarianteDaLinha(const TLinha& Linha, const std::vector<
 // line's are 0. Nothing without variants.
 TLinha PreenchidaPelaReferencia(const TLinha& Linha, const std::vector<TVariante>& Variantes, int Decimais);
 
-// The settings a new product's values come from.
-struct TConfigProduto {
-  std::string TipoEmpresa;      // "I" industry, "S" services, other: commerce
-  std::string SimplesNacional;  // "N": not under the Simples Nacional
-  TValor AliquotaPis, AliquotaCofins, AliquotaIcmsPadrao;
-  int UnidadeMedidaDefault = 0;
-  int TipoCodigoBarras = 0;  // 0: none
-};
+// A new product's code under a mask of several levels stays within the
+// families already registered: given the code so far (empty or a family's)
+// and the next free family code under it, the family before that one, the
+// last of the level; empty when the level has none.
+std::string UltimaFamilia(const std::string& Prefixo, const std::string& ProximaFamilia);
 
-// Each field of a product created for a line with its value (the company
-// scope, code, reference, description, prices, brand and grid are the
-// posting's).
-std::vector<std::pair<std::string, TValor>> PadroesProduto(const TConfigProduto& Config, TDateTime Hoje);
+// A product cannot be created without a product code.
+inline constexpr const char* MensagemSemCodigo =
+    "Não há código de produto para criar o produto da referência: cadastre a máscara de código de produto e, "
+    "em cada nível acima do produto, uma família.";
 
 }  // namespace LancamentoReferencia

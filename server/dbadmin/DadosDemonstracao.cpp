@@ -14,7 +14,7 @@
 // gives it (the group, the company, or neither, by the registration's use of
 // them); the mask XX.999.9999 (a family of two letters or digits, a
 // subfamily of three digits, a product of four), the unit "UN", two families
-// with three products and each product's single grid item; a record of each
+// with three products and each product's single grid item, a brand; a record of each
 // registration that a list prints (two customers and a carrier among the
 // entities, each with a commercial address); for each report type that a
 // selection screen offers, a built-in layout of code and description, one
@@ -144,6 +144,11 @@ insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRI
 insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO)
   select next value for G_GRUPOPRODUTOS, 1, 1, 'Fixadores' from RDB$DATABASE
   where not exists (select 1 from GRUPOPRODUTOS where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+/* A brand, which the stock entry by the supplier's reference requires. */
+insert into MARCAS (PK, CODIGO, DESCRICAO)
+  select next value for G_MARCAS, 1, 'Genérica' from RDB$DATABASE
+  where not exists (select 1 from MARCAS where CODIGO = 1);
 
 insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)
   select next value for G_TIPOSGRADE, 1, 1, 'Tamanho', 'Tam' from RDB$DATABASE

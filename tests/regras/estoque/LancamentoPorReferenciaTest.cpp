@@ -1,4 +1,5 @@
 #include "regras/estoque/LancamentoPorReferencia.h"
+#include "regras/produtos/PadroesProduto.h"
 
 #include <gtest/gtest.h>
 
@@ -136,20 +137,23 @@ TEST(LancamentoPorReferencia, PreenchidaPelaReferencia) {
   }
 }
 
-std::map<std::string, std::string> Padroes(const char* TipoEmpresa, const char* Simples) {
-  const TConfigProduto Config{.TipoEmpresa = TipoEmpresa,
-                              .SimplesNacional = Simples,
-                              .AliquotaPis = TValor::Decimal(Dec("1.65")),
-                              .AliquotaCofins = TValor::Decimal(Dec("7.60")),
-                              .AliquotaIcmsPadrao = TValor::Decimal(Dec("18.00")),
-                              .UnidadeMedidaDefault = 5};
+// The new product's values of the fields in Campos.
+std::map<std::string, std::string> Padroes(const char* TipoEmpresa, const char* Simples,
+                                           const std::map<std::string, std::string>& Campos) {
+  const TConfigNovoProduto Config{.TipoEmpresa = TipoEmpresa,
+                                  .SimplesNacional = Simples,
+                                  .AliquotaPis = TValor::Decimal(Dec("1.65")),
+                                  .AliquotaCofins = TValor::Decimal(Dec("7.60")),
+                                  .AliquotaIcmsPadrao = TValor::Decimal(Dec("18.00")),
+                                  .UnidadeMedidaDefault = 5};
   std::map<std::string, std::string> Valores;
-  for (const auto& [Campo, Valor] : PadroesProduto(Config, EncodeDate(2026, 3, 10)))
-    Valores[Campo] = Valor.EhNulo()         ? "nulo"
-                     : Valor.EhDataOuHora() ? "data"
-                     : Valor.EhInteiro()    ? std::to_string(Valor.ComoInteiro())
-                     : Valor.EhNumero()     ? Valor.ComoDecimal().ParaTexto()
-                                            : Valor.ComoTexto();
+  for (const auto& [Campo, Valor] : PadroesNovoProduto(Config, EncodeDate(2026, 3, 10)))
+    if (Campos.contains(Campo))
+      Valores[Campo] = Valor.EhNulo()         ? "nulo"
+                       : Valor.EhDataOuHora() ? "data"
+                       : Valor.EhInteiro()    ? std::to_string(Valor.ComoInteiro())
+                       : Valor.EhNumero()     ? Valor.ComoDecimal().ParaTexto()
+                                              : Valor.ComoTexto();
   return Valores;
 }
 
@@ -185,16 +189,34 @@ TEST(LancamentoPorReferencia, PadroesDoNovoProduto) {
                       {"FK_SituacaoTributariaCofins", C.PisCofins},
                       {"AliquotaPis", C.AliquotaPis},
                       {"AliquotaCofins", C.AliquotaCofins}});
-    EXPECT_EQ(Padroes(C.TipoEmpresa, C.Simples), Esperados);
+    EXPECT_EQ(Padroes(C.TipoEmpresa, C.Simples, Esperados), Esperados);
   }
 }
 
 TEST(LancamentoPorReferencia, TipoDeCodigoDeBarrasDaConfiguracao) {
-  TConfigProduto Config{.TipoEmpresa = "C", .SimplesNacional = "S", .UnidadeMedidaDefault = 5, .TipoCodigoBarras = 3};
-  for (const auto& [Campo, Valor] : PadroesProduto(Config, EncodeDate(2026, 3, 10)))
+  TConfigNovoProduto Config{
+      .TipoEmpresa = "C", .SimplesNacional = "S", .UnidadeMedidaDefault = 5, .TipoCodigoBarras = 3};
+  for (const auto& [Campo, Valor] : PadroesNovoProduto(Config, EncodeDate(2026, 3, 10)))
     if (Campo == "FK_TipoCodigoBarras") {
       EXPECT_EQ(Valor.ComoInteiro(), 3);
     }
+}
+
+// The last registered family of a level is the one before the next free one,
+// at the level's width; none when the next is the level's first.
+TEST(LancamentoPorReferencia, UltimaFamiliaDoNivel) {
+  const struct {
+    const char *Prefixo, *Proxima, *Esperada;
+  } Casos[] = {
+      {"", "02.", "01."},         {"01.", "01.003.", "01.002."}, {"01.", "01.010.", "01.009."},
+      {"07.", "07.100.", "07.099."}, {"", "01.", ""},            {"01.", "01.001.", ""},
+      {"", "00.", ""},            {"01.", "01.0001", ""},        {"01.", "02.003.", ""},
+      {"", "A1.", ""},            {"01.", "", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Prefixo) + " " + C.Proxima);
+    EXPECT_EQ(UltimaFamilia(C.Prefixo, C.Proxima), C.Esperada);
+  }
 }
 
 }  // namespace ReferenciaTeste
