@@ -181,7 +181,14 @@ void TAlteracaoProdutosLote::CriaDados() {
     // The CEST is kept as its code.
     if (!C.Exibido) L->RelacionamentoObrigatorio = false;
     if (NaLinha++ % 3 == 0 && NaLinha > 1) D.Linha();
-    D.Campo(C.Caption, *L, 270);
+    D.Campo(C.Caption, *L, 90);
+    // The code typed, its description beside it.
+    L->KeyFieldAssociado = ProcuraLookup(C.Lookup).CampoDescricao;
+    auto* Descricao = Cria<TEdit>(*this, std::string("Ed") + C.Nome);
+    Descricao->SetReadOnly(true);
+    Descricao->SetTabStop(false);
+    D.Campo("", *Descricao, 170);
+    L->AtribuiEditAssociado(Descricao);
   }
   // The rates in one row, each label as wide as its text.
   TDisposicao T(*PDados, 0, 4, 6);
