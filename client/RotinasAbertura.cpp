@@ -338,7 +338,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreReajusteProdutosCliente", "TReajusteProdutosCliente", "Reajuste de Preços do Produtos do Cliente", "", {0}, {}},
       {"AbreRenumeraOrcamentos", "TRenumeraOrcamentos", "Renumera Orçamentos", "", {0}, {}},
       {"AbreRenumeraPedidos", "TRenumeraPedidos", "Renumera Pedidos de ", "valores", {1}, {}},
-      {"AbreSelAlteracaoProdutosLote", "TSelAlteracaoProdutosLote", "Seleção para Alteração de Produtos em Lote", "", {0}, {}},
       {"AbreSelApontamentoProducaoPorFuncionario", "TSelApontamentoProducaoPorFuncionario", "Apontamento de Produção por Funcionário", "", {0}, {}},
       {"AbreSelInsumoBeneficiamento", "TSelInsumoBeneficiamento", "Insumo Beneficiamento", "produto", {1}, {}},
       {"AbreSelCEST", "TSelCEST", "Selação CEST", "NCM, CEST, automático", {3}, {}},

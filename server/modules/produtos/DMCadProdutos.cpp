@@ -457,7 +457,6 @@ extern const DefinicaoModulo DMCadProdutos{
                  "  SP.Codigo as CodigoSTIPI, PI.Codigo as CodigoSTPIS, CO.Codigo as CodigoSTCOFINS,\n"
                  "  M.Descricao as Marca, O.Codigo as CodigoOrigemMercadoria, C.Codigo as CodigoClassFisIPI\n"
                  "from Produtos P\n"
-                 "  left outer join GrupoPorProduto G on G.FK_Produtos = P.Pk\n"
                  "  left outer join UnidadeMedida U on U.Pk = P.FK_UnidadeEstoque\n"
                  "  left outer join TipoProduto T on T.Pk = P.FK_TipoProduto\n"
                  "  left outer join SituacaoTributariaIcms SI on SI.Pk = P.Fk_SituacaoTributariaICMS\n"
@@ -467,9 +466,9 @@ extern const DefinicaoModulo DMCadProdutos{
                  "  left outer join Marcas M on M.Pk = P.Fk_Marcas\n"
                  "  left outer join OrigemMercadoria O on O.Pk = P.Fk_OrigemMercadoria\n"
                  "  left outer join ClassificacaoFiscalIpi C on C.Pk = P.Fk_ClassificacaoFiscalIPI\n" +
-                 FiltroLote() +
-                 "  and (cast(:iPkGrupoProduto as integer) = 0 or G.FK_GrupoProdutos = :iPkGrupoProduto)\n"
-                 "  and P.DescricaoAlternativa containing coalesce(cast(:sDescricaoProduto as varchar(60)), '')\n"
+                 FiltroLote() + FiltroGrupo() +
+                 "  and (coalesce(cast(:sDescricaoProduto as varchar(60)), '') = ''\n"
+                 "    or P.DescricaoAlternativa containing :sDescricaoProduto)\n"
                  "  and (cast(:iPkUnidadeMedida as integer) = 0 or P.FK_UnidadeEstoque = :iPkUnidadeMedida)\n"
                  "  and (cast(:iPkSituacaoTributariaIcms as integer) = 0\n"
                  "    or P.Fk_SituacaoTributariaICMS = :iPkSituacaoTributariaIcms)\n"
@@ -490,7 +489,7 @@ extern const DefinicaoModulo DMCadProdutos{
                  ParTaxa("sSoNaoInformadoAliqIPI", "dAliquotaIPI", "P.AliquotaIPI") +
                  ParTaxa("sSoNaoInformadoAliqPIS", "dAliquotaPIS", "P.AliquotaPIS") +
                  ParTaxa("sSoNaoInformadoAliqCOFINS", "dAliquotaCOFINS", "P.AliquotaCOFINS") +
-                 "order by P.CodigoProduto",
+                 "order by P.DescricaoAlternativa, P.CodigoProduto",
           .Transacao = "trProdutos",
           .Atualizacao = "updAlteracaoProdutosLote"},
          {.Nome = "QAlteraNCMProduto",

@@ -360,7 +360,7 @@ TEST_F(CadProdutos, FiltrosDaAlteracaoEmLote) {
           {"update PRODUTOS set ATIVO = 'S', CEST = '01.001.00', ALIQUOTAIPI = 5, DESCRICAOALTERNATIVA = 'PARAFUSO'"
            " where PK = 1",
            "update PRODUTOS set ATIVO = 'S', CEST = null, ALIQUOTAIPI = 0, DESCRICAOALTERNATIVA = 'ARAME' where PK = 2",
-           // Without a reduced description a product never matches the description filter.
+           // Without a reduced description a product matches no description typed.
            "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (5, 1, '0005', 'Prego', 'S')",
            "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, CEST, DESCRICAOALTERNATIVA)"
            " values (3, 1, '0003', 'Porca', 'S', '', 'porca')",
@@ -371,16 +371,16 @@ TEST_F(CadProdutos, FiltrosDaAlteracaoEmLote) {
     std::map<std::string, TValor> Valores;
     const char* Chaves;
   } Casos[] = {
-      {"sem filtro: o produto em dois grupos duas vezes", {}, "1;1;2;3;"},
+      {"sem filtro: uma linha por produto, pela descrição reduzida", {}, "5;2;1;3;"},
       {"grupo 2", {{"iPkGrupoProduto", TValor::Inteiro32(2)}}, "1;"},
-      {"CEST vazio com N não filtra", {{"sSoNaoInformadoCEST", TValor::Texto("N")}}, "1;1;2;3;"},
-      {"CEST S: só os que não têm", {{"sSoNaoInformadoCEST", TValor::Texto("S")}}, "2;3;"},
-      {"CEST N com valor", {{"sCEST", TValor::Texto("01.001.00")}}, "1;1;"},
-      {"IPI S: nulo ou zero", {{"sSoNaoInformadoAliqIPI", TValor::Texto("S")}}, "2;3;"},
-      {"IPI N 5", {{"dAliquotaIPI", TValor::Inteiro32(5)}}, "1;1;"},
+      {"CEST vazio com N não filtra", {{"sSoNaoInformadoCEST", TValor::Texto("N")}}, "5;2;1;3;"},
+      {"CEST S: só os que não têm", {{"sSoNaoInformadoCEST", TValor::Texto("S")}}, "5;2;3;"},
+      {"CEST N com valor", {{"sCEST", TValor::Texto("01.001.00")}}, "1;"},
+      {"IPI S: nulo ou zero", {{"sSoNaoInformadoAliqIPI", TValor::Texto("S")}}, "5;2;3;"},
+      {"IPI N 5", {{"dAliquotaIPI", TValor::Inteiro32(5)}}, "1;"},
       {"outra marca", {{"sSoNaoInformadoMarca", TValor::Texto("X")}}, ""},
       {"descrição sem caixa", {{"sDescricaoProduto", TValor::Texto("Porc")}}, "3;"},
-      {"família", {{"sCodigoFamiliaProduto", TValor::Texto("000")}}, "1;1;2;3;"},
+      {"família", {{"sCodigoFamiliaProduto", TValor::Texto("000")}}, "5;2;1;3;"},
       {"família com brancos", {{"sCodigoFamiliaProduto", TValor::Texto("0003  ")}}, "3;"},
       {"outra família", {{"sCodigoFamiliaProduto", TValor::Texto("01")}}, ""},
   };
