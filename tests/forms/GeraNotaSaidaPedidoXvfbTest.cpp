@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/ConfirmaDadosNota.h"
