@@ -181,7 +181,7 @@ void TAlteracaoProdutosLote::CriaDados() {
     // The CEST is kept as its code.
     if (!C.Exibido) L->RelacionamentoObrigatorio = false;
     if (NaLinha++ % 3 == 0 && NaLinha > 1) D.Linha();
-    D.Campo(C.Caption, *L, 90);
+    D.Campo(C.Caption, *L, 110);
     // The code typed, its description beside it.
     L->KeyFieldAssociado = ProcuraLookup(C.Lookup).CampoDescricao;
     auto* Descricao = Cria<TEdit>(*this, std::string("Ed") + C.Nome);

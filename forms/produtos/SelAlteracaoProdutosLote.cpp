@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
@@ -71,6 +72,8 @@ TSelAlteracaoProdutosLote::TSelAlteracaoProdutosLote(TComponent* Dono)
   auto& Confirma = dynamic_cast<TControl&>(*FindComponent("BtnConfirma"));
   Confirma.SetCaption("&Pesquisa");
   Confirma.OnClick = [this](TComponent*) { Pesquisa(); };
+  // The CEST chosen shows its NCM and description beside it.
+  dynamic_cast<TKvDbLookupComboBox&>(*FindComponent("DBLCsCEST")).KeyFieldAssociado = "NCMDESCRICAO";
 }
 
 void TSelAlteracaoProdutosLote::BoxMudou(const std::string& Box, const std::string& Valor) {

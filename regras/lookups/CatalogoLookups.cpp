@@ -652,12 +652,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           "NATUREZAFISCAL.DESTACADADOSFCINF", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO",
                           "OPFISICAESTOQUE.FK_ESTOQUELCTO1"},
        .Juncao = "left outer join OPFISICAESTOQUE on OPFISICAESTOQUE.PK = NATUREZAFISCAL.FK_OPFISICAESTOQUE"},
-      // Keyed by the code, which an item keeps as its CEST.
+      // Keyed by the code, which an item keeps as its CEST; NCMDESCRICAO is
+      // "NCM - description" for a screen that shows both beside the code.
       {.Nome = "CESTCodigo",
        .Tabela = "CEST",
        .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO",
        .Colunas = {{"CEST.CODIGO", "Código", 80}, {"CEST.NCM", "NCM", 120}, {"CEST.DESCRICAO", "Descrição", 300}},
+       .ColunasOcultas = {"coalesce(CEST.NCM, '') || ' - ' || coalesce(CEST.DESCRICAO, '') as NCMDESCRICAO"},
        .Chave = "CODIGO"},
       // The products' import's NCM by its code, with the reduced classification.
       {.Nome = "NcmPorCodigo",

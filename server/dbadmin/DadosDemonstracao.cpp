@@ -22,7 +22,7 @@
 // graphic layout of code 1. Besides, a company that sells: its address,
 // documents and tax regime, the NF-e and NFC-e series, the sale's operation
 // with its natures and taxes, the products' taxes (the reform's codes
-// among them) and prices, customers
+// among them), prices and a brand, customers
 // ready for an order, a boleto portfolio, the company's settings, a sale's
 // boletos on a second portfolio waiting for the remittance and a few stock
 // movements of a screw; and the municipalities of the postal-code base.
@@ -298,6 +298,11 @@ update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_SITUACAOTRIBUTARIAICMS = 1, ALIQ
                                                     '7318.15.00'))
   where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO starting with '01.' and CODIGOPRODUTO not like '%.'
     and FK_CLASSIFICACAOFISCALIPI is null;
+
+/* A brand, which the products do not have yet: set on them by the batch product change. */
+insert into MARCAS (PK, CODIGO, DESCRICAO)
+  select next value for G_MARCAS, 1, 'Marca Própria' from RDB$DATABASE
+  where not exists (select 1 from MARCAS where CODIGO = 1);
 
 /* The reform's codes of the products and of the sale's natures: full
    taxation (CST 000, classification 000001, which the schema seeds for the

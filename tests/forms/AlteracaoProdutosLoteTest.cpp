@@ -168,6 +168,41 @@ TEST_F(AlteracaoProdutosLote, FiltrosESomenteNaoInformado) {
   Selecao->Close();
 }
 
+// The CEST typed in the selection shows its NCM and description beside it.
+TEST_F(AlteracaoProdutosLote, CestMostraNcmEDescricao) {
+  Sessao.Executa({"insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (1, '0100100', '84713012',"
+                  " 'Partes de computador')"});
+  auto Selecao = AbreSelecao();
+  DigitaESai(*Selecao, "DBLCsCEST", "0100100", "DBEDsDescricaoProduto");
+  auto* Descricao = Driver::Procura<TEdit>(*Selecao, "EdsCEST");
+  ASSERT_NE(Descricao, nullptr);
+  EXPECT_EQ(Descricao->Text(), "84713012 - Partes de computador");
+  Selecao->Close();
+}
+
+// Leaving with changes not saved, "Não" to the question keeps the form open
+// with its rows and their changes; "Sim" then closes it and nothing is saved.
+TEST_F(AlteracaoProdutosLote, NaoNaSaidaSemGravarMantemAberta) {
+  auto Selecao = AbreSelecao();
+  bool FicouAberta = false;
+  std::string Listados, MarcaDaPorca;
+  Pesquisa(*Selecao, [&](TAlteracaoProdutosLote& G) {
+    MarcaComEspaco(G, {"9003"});
+    AlteraMarcados(G, {{"Marca", "FK_MARCAS=960"}});
+    Roteiro.Responde("Não");
+    Clica(G, "BtnCancela");
+    FicouAberta = !G.FimModal();
+    Listados = Codigos(G);
+    MarcaDaPorca = Campo(G, "9003", "MARCA");
+  });
+  EXPECT_TRUE(FicouAberta);
+  EXPECT_EQ(Listados, "9002;9001;9003;");
+  EXPECT_EQ(MarcaDaPorca, "ACME");
+  EXPECT_EQ(Mensagens(), std::string(SaidaSemGravar) + "|" + SaidaSemGravar + "|");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRODUTOS where FK_MARCAS = 960"), "1");
+  Selecao->Close();
+}
+
 // ICMS situation code 41 (key 6) on the marked rows: the row with a rate
 // of 18 is refused, keeps its values and is struck through with its reason;
 // the row without a rate takes it; the unmarked row is untouched. A later
