@@ -23,7 +23,6 @@ KV_DEFINE_CLASSE(TSelEtiquetasEntidades, TForm, )
 
 namespace {
 
-constexpr uint16_t TeclaMais = 107, TeclaMenos = 109;  // the numeric pad's
 
 TKvDbLookupComboBox* CaixaFiltro(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption,
                                  const char* Lookup, const char* Vazio) {
@@ -352,8 +351,8 @@ void TSelEtiquetasEntidades::Reexibe() {
 void TSelEtiquetasEntidades::TeclaLista(uint16_t& Key, TShiftState) {
   if (ActiveControl() != DBGEtiquetas) return;
   if (Key == Teclas::VK_SPACE) MarcaDesmarca();
-  else if (Key == TeclaMais) MarcaTodos(true);
-  else if (Key == TeclaMenos) MarcaTodos(false);
+  else if (Key == Teclas::VK_ADD) MarcaTodos(true);
+  else if (Key == Teclas::VK_SUBTRACT) MarcaTodos(false);
   else return;
   Key = 0;
 }

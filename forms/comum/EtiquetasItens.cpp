@@ -83,7 +83,6 @@ TConfiguracaoEtiquetas PoeConfiguracaoEtiquetas(TComponent& Dono, TDisposicao& D
 
 namespace {
 
-constexpr uint16_t TeclaMaisMarcas = 107, TeclaMenosMarcas = 109;  // the keypad's + and -
 
 }  // namespace
 
@@ -93,9 +92,9 @@ void LigaMarcasGrade(TComponent& Dono, TKvDbGrid& Grade, TDisposicao& D, TMarcas
   Grade.OnKeyDown = [M](TComponent*, uint16_t& Key, TShiftState) {
     if (Key == Teclas::VK_SPACE)
       M.Marca();
-    else if (Key == TeclaMaisMarcas)
+    else if (Key == Teclas::VK_ADD)
       M.MarcaTodos(true);
-    else if (Key == TeclaMenosMarcas)
+    else if (Key == Teclas::VK_SUBTRACT)
       M.MarcaTodos(false);
     else if (Key == Teclas::VK_RETURN && M.Altera)
       M.Altera();

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int AlturaGradeMestre = 200;
 constexpr int AlturaGradeDetalhe = 120;
-constexpr uint16_t TeclaMaisConsulta = 107, TeclaMenosConsulta = 109;  // the keypad's + and -
 
 const DefinicaoMarcas* MarcasDoDataSet(TTelaGenerica& Tela, const TClientDataSet* DataSet) {
   for (const DefinicaoMarcas& M : Tela.Definicao().Consulta.Marcas)
@@ -167,8 +166,8 @@ void TTelaGenerica::TeclaConsulta(uint16_t& Key, TShiftState Shift) {
   if (!MarcasDaGrade(Grade)) return;
   auto& DataSet = static_cast<TKvClientDataSet&>(*Grade->DataSource()->DataSet());
   if (Key == Teclas::VK_SPACE) MarcaDesmarca(DataSet);
-  else if (Key == TeclaMaisConsulta) MarcaTodas(DataSet, true);
-  else if (Key == TeclaMenosConsulta) MarcaTodas(DataSet, false);
+  else if (Key == Teclas::VK_ADD) MarcaTodas(DataSet, true);
+  else if (Key == Teclas::VK_SUBTRACT) MarcaTodas(DataSet, false);
   else return;
   Key = 0;
 }

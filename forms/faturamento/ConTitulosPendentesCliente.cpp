@@ -33,7 +33,6 @@ extern const DefinicaoTela ConTitulosPendentesCliente;
 
 namespace {
 
-constexpr uint16_t TeclaMaisTitulos = 107, TeclaMenosTitulos = 109;  // the keypad's + and -
 
 class TConTitulosPendentesCliente : public TTelaGenerica {
 public:
@@ -334,8 +333,8 @@ void TConTitulosPendentesCliente::Tecla(uint16_t& Key, TShiftState Shift) {
     return;
   }
   if (!Listando()) return;
-  if (Key == TeclaMaisTitulos || Key == TeclaMenosTitulos) {
-    MarcaTodos(Key == TeclaMaisTitulos);
+  if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT) {
+    MarcaTodos(Key == Teclas::VK_ADD);
     Key = 0;
   } else if (Key == ' ' && ActiveControl() != BtnMarcaDesmarca) {
     MarcaDesmarca();

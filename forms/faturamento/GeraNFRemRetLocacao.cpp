@@ -29,7 +29,6 @@ namespace RLN = RegrasLocacaoNota;
 
 namespace {
 
-constexpr uint16_t TeclaMaisLocacao = 107, TeclaMenosLocacao = 109;  // the keypad's + and -
 constexpr uint16_t TeclaEspacoLocacao = 32, TeclaEnterLocacao = 13, TeclaEscLocacao = 27;
 
 bool LojaLocacaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
@@ -433,8 +432,8 @@ void TGeraNFRemRetLocacao::Tecla(uint16_t& Key, TShiftState Shift) {
       TButton* Botao;
     } Teclas[] = {{TeclaEnterLocacao, BtnAlteraQtdeItens},
                   {TeclaEspacoLocacao, BtnMarcaDesmarcaItens},
-                  {TeclaMaisLocacao, BtnMarcaTodosItens},
-                  {TeclaMenosLocacao, BtnDesmarcaTodosItens}};
+                  {Teclas::VK_ADD, BtnMarcaTodosItens},
+                  {Teclas::VK_SUBTRACT, BtnDesmarcaTodosItens}};
     for (const auto& T : Teclas)
       if (Key == T.Tecla) {
         Key = 0;

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr uint16_t TeclaMaisInfDevolucao = 107, TeclaMenosInfDevolucao = 109;  // the keypad's + and -
 constexpr uint16_t TeclaEspacoInfDevolucao = 32, TeclaEnterInfDevolucao = 13, TeclaEscInfDevolucao = 27;
 
 DefinicaoCampo CampoInfDevolucao(DefinicaoCampo C, const char* Nome) {
@@ -402,9 +401,9 @@ void TGeraNFSaidaInfNFDevolucao::Tecla(uint16_t& Key, TShiftState Shift) {
   if (Shift != TShiftState{} || ActiveControl() != DBGItens) return;
   if (Key == TeclaEspacoInfDevolucao)
     MarcaItem(!ItemMarcado());
-  else if (Key == TeclaMaisInfDevolucao)
+  else if (Key == Teclas::VK_ADD)
     MarcaTodosItens(true);
-  else if (Key == TeclaMenosInfDevolucao)
+  else if (Key == Teclas::VK_SUBTRACT)
     MarcaTodosItens(false);
   else if (Key == TeclaEnterInfDevolucao)
     AlteraQuantidade();

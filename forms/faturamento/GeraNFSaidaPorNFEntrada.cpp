@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr uint16_t TeclaMaisPorEntrada = 107, TeclaMenosPorEntrada = 109;  // the keypad's + and -
 constexpr uint16_t TeclaEspacoPorEntrada = 32, TeclaEnterPorEntrada = 13;
 
 // The line's columns taken from the incoming invoice chosen.
@@ -591,9 +590,9 @@ void TGeraNFSaidaPorNFEntrada::Tecla(uint16_t& Key, TShiftState Shift) {
   if (Shift != TShiftState{} || !EditandoLinha()) return;
   if (Key == TeclaEspacoPorEntrada)
     MarcaItem(!Marcado());
-  else if (Key == TeclaMaisPorEntrada)
+  else if (Key == Teclas::VK_ADD)
     MarcaTodosItens(true);
-  else if (Key == TeclaMenosPorEntrada)
+  else if (Key == Teclas::VK_SUBTRACT)
     MarcaTodosItens(false);
   else if (Key == TeclaEnterPorEntrada && ActiveControl() == DBGItens)
     AlteraQuantidade();

@@ -43,7 +43,6 @@ using RegrasRotinasNota::LiteralTexto;
 
 namespace {
 
-constexpr uint16_t TeclaMaisGeraNota = 107, TeclaMenosGeraNota = 109;  // the keypad's + and -
 
 bool LojaGeraNota(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
@@ -825,16 +824,16 @@ void TGeraNotaSaidaPedido::Tecla(uint16_t& Key, TShiftState Shift) {
   if (Ativo == DBGPedidos && BtnMarcaPedido->Enabled()) {
     if (Key == Teclas::VK_SPACE)
       MarcaPedido(!PedidoMarcado());
-    else if (Key == TeclaMaisGeraNota || Key == TeclaMenosGeraNota)
-      MarcaTodosPedidos(Key == TeclaMaisGeraNota);
+    else if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)
+      MarcaTodosPedidos(Key == Teclas::VK_ADD);
     else
       return;
   } else if (Ativo == DBGItensPedido) {
     if (Key == Teclas::VK_SPACE && BtnMarcaItem->Enabled())
       MarcaItem(!ItemMarcado());
-    else if (Key == TeclaMaisGeraNota && BtnMarcaTodosItens->Enabled())
+    else if (Key == Teclas::VK_ADD && BtnMarcaTodosItens->Enabled())
       MarcaTodosItens(true);
-    else if (Key == TeclaMenosGeraNota && BtnDesmarcaTodosItens->Enabled())
+    else if (Key == Teclas::VK_SUBTRACT && BtnDesmarcaTodosItens->Enabled())
       MarcaTodosItens(false);
     else if (Key == Teclas::VK_RETURN && BtnAlteraQtde->Enabled())
       AlteraQuantidade();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint16_t TeclaMaisFaseExterna = 107, TeclaMenosFaseExterna = 109;  // the keypad's + and -
 constexpr uint16_t TeclaEspacoFaseExterna = 32, TeclaEscFaseExterna = 27;
 
 DefinicaoCampo LookupFaseExterna(const char* Campo, const char* Caption, const char* Lookup, const char* Nome,
@@ -246,9 +245,9 @@ void TGeraNotaSaidaPedidoFaseExterna::Tecla(uint16_t& Key, TShiftState Shift) {
   if (Shift != TShiftState{} || ActiveControl() != DBGPedidos) return;
   if (Key == TeclaEspacoFaseExterna)
     MarcaDesmarca();
-  else if (Key == TeclaMaisFaseExterna)
+  else if (Key == Teclas::VK_ADD)
     MarcaTodos(true);
-  else if (Key == TeclaMenosFaseExterna)
+  else if (Key == Teclas::VK_SUBTRACT)
     MarcaTodos(false);
   else
     return;

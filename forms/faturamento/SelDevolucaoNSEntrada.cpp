@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr uint16_t TeclaMaisDevolucao = 107, TeclaMenosDevolucao = 109;  // the keypad's + and -
 constexpr uint16_t TeclaEspacoDevolucao = 32, TeclaEnterDevolucao = 13;
 
 // The item columns copied from the incoming items into the lines' items.
@@ -527,9 +526,9 @@ void TSelDevolucaoNSEntrada::Tecla(uint16_t& Key, TShiftState Shift) {
   if (Shift != TShiftState{} || ActiveControl() != DBGItens) return;
   if (Key == TeclaEspacoDevolucao)
     MarcaDesmarcaItem();
-  else if (Key == TeclaMaisDevolucao)
+  else if (Key == Teclas::VK_ADD)
     MarcaTodosItens(true);
-  else if (Key == TeclaMenosDevolucao)
+  else if (Key == Teclas::VK_SUBTRACT)
     MarcaTodosItens(false);
   else if (Key == TeclaEnterDevolucao)
     AlteraQuantidade();

@@ -33,7 +33,6 @@ extern const DefinicaoTela SelImportaXMLNFSaida;
 
 namespace {
 
-constexpr uint16_t TeclaMaisXML = 107, TeclaMenosXML = 109;  // the keypad's + and -
 
 class TSelImportaXMLNFSaida : public TTelaGenerica {
 public:
@@ -235,8 +234,8 @@ void TSelImportaXMLNFSaida::Tecla(uint16_t& Key, TShiftState Shift) {
     return;
   }
   if (!Listando()) return;
-  if (Key == TeclaMaisXML || Key == TeclaMenosXML) {
-    MarcaTodos(Key == TeclaMaisXML);
+  if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT) {
+    MarcaTodos(Key == Teclas::VK_ADD);
     Key = 0;
   } else if (Key == ' ' && ActiveControl() != BtnMarcaDesmarca) {
     MarcaDesmarca();

@@ -31,7 +31,6 @@ extern const DefinicaoTela SelRelatorioDuplicatas;
 
 namespace {
 
-constexpr uint16_t TeclaMaisDuplicatas = 107, TeclaMenosDuplicatas = 109;  // the keypad's + and -
 
 class TSelRelatorioDuplicatas : public TTelaGenerica {
 public:
@@ -283,8 +282,8 @@ void TSelRelatorioDuplicatas::Tecla(uint16_t& Key, TShiftState Shift) {
     return;
   }
   if (!Listando()) return;
-  if (Key == TeclaMaisDuplicatas || Key == TeclaMenosDuplicatas) {
-    MarcaTodos(Key == TeclaMaisDuplicatas);
+  if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT) {
+    MarcaTodos(Key == Teclas::VK_ADD);
     Key = 0;
   } else if (Key == ' ' && ActiveControl() != BtnMarcaDesmarca) {
     MarcaDesmarca();

@@ -25,7 +25,6 @@ KV_DEFINE_CLASSE(TAlteracaoProdutosLote, TForm, )
 
 namespace {
 
-constexpr uint16_t TeclaMaisLote = 107, TeclaMenosLote = 109;  // the keypad's + and -
 constexpr const char* PictureTaxaLote = "999,99";
 
 int ChaveLote(const TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsInteger(); }
@@ -374,10 +373,10 @@ void TAlteracaoProdutosLote::Tecla(uint16_t& Key, TShiftState Shift) {
   if (Key == Teclas::VK_SPACE) {
     Key = 0;
     MarcaDesmarca();
-  } else if (Key == TeclaMaisLote) {
+  } else if (Key == Teclas::VK_ADD) {
     Key = 0;
     MarcaTodos(true);
-  } else if (Key == TeclaMenosLote) {
+  } else if (Key == Teclas::VK_SUBTRACT) {
     Key = 0;
     MarcaTodos(false);
   } else if (Key == Teclas::VK_RETURN) {

@@ -18,7 +18,7 @@ KV_DEFINE_CLASSE(TSelecaoAtributosGrade, TForm, )
 
 namespace {
 
-constexpr uint16_t TeclaMais = 107, TeclaMenos = 109, PageUp = 33;
+constexpr uint16_t PageUp = 33;
 
 bool Marcado(const TClientDataSet& D) { return D.FieldByName("CalcMarcado").AsString() == "X"; }
 
@@ -175,9 +175,9 @@ void TSelecaoAtributosGrade::Tecla(uint16_t& Key, TShiftState Shift) {
     }
     return;
   }
-  if (Shift == 0 && (Key == TeclaMais || Key == TeclaMenos)) {
+  if (Shift == 0 && (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)) {
     MudaPesquisa("");
-    MarcaTodos(Key == TeclaMais);
+    MarcaTodos(Key == Teclas::VK_ADD);
     Key = 0;
     return;
   }

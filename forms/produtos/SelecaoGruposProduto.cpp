@@ -16,7 +16,6 @@ KV_DEFINE_CLASSE(TSelecaoGruposProduto, TForm, )
 namespace {
 
 // The numeric keypad's plus and minus.
-constexpr uint16_t TeclaMaisGrupos = 107, TeclaMenosGrupos = 109;
 
 bool GrupoMarcado(const TClientDataSet& D) { return D.FieldByName("CalcMarcado").AsString() == "X"; }
 
@@ -69,8 +68,8 @@ TSelecaoGruposProduto::TSelecaoGruposProduto(TComponent* AOwner) : TForm(AOwner)
     }
     if (Shift != 0) return;
     if (Key == Teclas::VK_SPACE && ActiveControl() != BtnMarca) MarcaDesmarca();
-    else if (Key == TeclaMaisGrupos) MarcaTodos(true);
-    else if (Key == TeclaMenosGrupos) MarcaTodos(false);
+    else if (Key == Teclas::VK_ADD) MarcaTodos(true);
+    else if (Key == Teclas::VK_SUBTRACT) MarcaTodos(false);
     else return;
     Key = 0;
   };

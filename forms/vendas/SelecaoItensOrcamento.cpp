@@ -26,7 +26,6 @@ namespace RPO = RegrasPedidoDoOrcamento;
 
 namespace {
 
-constexpr uint16_t TeclaMaisItens = 107, TeclaMenosItens = 109;  // the keypad's + and -
 
 bool LojaSelecao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
@@ -330,8 +329,8 @@ void TSelecaoItensOrcamento::Tecla(uint16_t& Key, TShiftState Shift) {
   if (!cdsItensOrcamento.Active() || Shift != 0) return;
   if (Key == Teclas::VK_SPACE && ActiveControl() != BtnMarca)
     MarcaDesmarca();
-  else if (Key == TeclaMaisItens || Key == TeclaMenosItens)
-    MarcaTodos(Key == TeclaMaisItens);
+  else if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)
+    MarcaTodos(Key == Teclas::VK_ADD);
   else if (Key == Teclas::VK_RETURN && ActiveControl() == DBGItens)
     AlteraQuantidade();
   else

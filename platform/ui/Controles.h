@@ -18,7 +18,7 @@ class TPopupMenu;
 namespace Teclas {
 constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_MENU = 18, VK_ESCAPE = 27,
                    VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-                   VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112;
+                   VK_INSERT = 45, VK_DELETE = 46, VK_ADD = 107, VK_SUBTRACT = 109, VK_F1 = 112;
 }
 using TShiftState = uint8_t;
 constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4;

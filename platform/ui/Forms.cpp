@@ -453,6 +453,8 @@ char32_t CaractereDaTecla(uint16_t Key) {
     case Teclas::VK_BACK:
     case Teclas::VK_TAB:
     case Teclas::VK_SPACE: return Key;
+    case Teclas::VK_ADD: return U'+';
+    case Teclas::VK_SUBTRACT: return U'-';
     default: return 0;
   }
 }

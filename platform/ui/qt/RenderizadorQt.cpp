@@ -143,13 +143,18 @@ bool Logica(TControl* C, const char* Nome) {
 }
 
 // Alt with a letter, and Ctrl with a letter other than the clipboard's, is a
-// key (Alt+I inserts, Ctrl+A selects).
+// key (Alt+I inserts, Ctrl+A selects); so are the keypad's + and -, which type
+// their character when no control takes them.
 uint16_t TeclaVirtual(const QKeyEvent& Evento) {
   const int Tecla = Evento.key();
   const bool Letra = Tecla >= Qt::Key_A && Tecla <= Qt::Key_Z;
   const bool Area = Tecla == Qt::Key_C || Tecla == Qt::Key_V || Tecla == Qt::Key_X;
   if (Letra && ((Evento.modifiers() & Qt::AltModifier) || ((Evento.modifiers() & Qt::ControlModifier) && !Area)))
     return static_cast<uint16_t>('A' + (Tecla - Qt::Key_A));
+  if (Evento.modifiers() & Qt::KeypadModifier) {
+    if (Tecla == Qt::Key_Plus) return Teclas::VK_ADD;
+    if (Tecla == Qt::Key_Minus) return Teclas::VK_SUBTRACT;
+  }
   switch (Tecla) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return Teclas::VK_TAB;

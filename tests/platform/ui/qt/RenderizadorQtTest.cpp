@@ -1,6 +1,7 @@
 #include "platform/ui/qt/RenderizadorQt.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -179,6 +180,55 @@ TEST_F(RenderizadorQt, TeclasPassamPeloModelo) {
   EXPECT_EQ(Form.ShowModal(), mrCancel);
   EXPECT_EQ(Primeiro->Text(), "a");
   EXPECT_EQ(Segundo->Text(), "b");
+}
+
+// The keypad's + and - reach the window's key handler as their own keys (a
+// list marks or unmarks all with them) and type their character in an edit
+// when the handler leaves them.
+TEST_F(RenderizadorQt, MaisEMenosDoTecladoNumerico) {
+  TForm Form(nullptr);
+  Form.SetName("Marcas");
+  Form.SetClientWidth(300);
+  Form.SetClientHeight(120);
+  Form.SetKeyPreview(true);
+  auto* Valor = Edit(Form, "EdtValor", 10);
+  auto* Cancela = Cria<TButton>(&Form, &Form, "BtnCancela");
+  Cancela->SetCaption("&Cancela");
+  Cancela->SetBounds(100, 80, 75, 25);
+  Cancela->SetModalResult(mrCancel);
+  Cancela->SetCancel(true);
+  std::vector<uint16_t> Vistas;
+  bool TomaMais = false;
+  Form.OnKeyDown = [&](TComponent*, uint16_t& Key, TShiftState) {
+    Vistas.push_back(Key);
+    if (TomaMais && Key == Teclas::VK_ADD) Key = 0;
+  };
+  Form.FinalizaCarga();
+  const auto Tecla = [](int Codigo, Qt::KeyboardModifiers Modificadores, const QString& Texto) {
+    for (QWidget* W : QApplication::topLevelWidgets())
+      if (W->isVisible())
+        if (auto* E = W->findChild<QLineEdit*>()) {
+          QKeyEvent Evento(QEvent::KeyPress, Codigo, Modificadores, Texto);
+          QApplication::sendEvent(E, &Evento);
+          return;
+        }
+  };
+  QTimer::singleShot(0, [&] {
+    Tecla(Qt::Key_Minus, Qt::KeypadModifier, "-");
+    Tecla(Qt::Key_1, Qt::KeypadModifier, "1");
+    Tecla(Qt::Key_Plus, Qt::KeypadModifier, "+");
+    TomaMais = true;
+    Tecla(Qt::Key_Plus, Qt::KeypadModifier, "+");
+    Tecla(Qt::Key_Minus, Qt::NoModifier, "-");
+    Tecla(Qt::Key_Escape, Qt::NoModifier, {});
+  });
+  EXPECT_EQ(Form.ShowModal(), mrCancel);
+  EXPECT_EQ(Valor->Text(), "-1+-");
+  const std::vector<uint16_t> Teclado{Teclas::VK_SUBTRACT, Teclas::VK_ADD, Teclas::VK_ADD};
+  std::vector<uint16_t> DoTeclado;
+  for (uint16_t K : Vistas)
+    if (K == Teclas::VK_ADD || K == Teclas::VK_SUBTRACT) DoTeclado.push_back(K);
+  EXPECT_EQ(DoTeclado, Teclado);
 }
 
 TEST_F(RenderizadorQt, MenuPrincipalNaBarraDaJanela) {
