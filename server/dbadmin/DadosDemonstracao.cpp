@@ -145,7 +145,8 @@ insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO)
   select next value for G_GRUPOPRODUTOS, 1, 1, 'Fixadores' from RDB$DATABASE
   where not exists (select 1 from GRUPOPRODUTOS where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
 
-/* A brand, which the stock entry by the supplier's reference requires. */
+/* A brand, which the stock entry by the supplier's reference requires and the
+   batch product change sets on the products, which have none. */
 insert into MARCAS (PK, CODIGO, DESCRICAO)
   select next value for G_MARCAS, 1, 'Genérica' from RDB$DATABASE
   where not exists (select 1 from MARCAS where CODIGO = 1);
@@ -298,11 +299,6 @@ update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_SITUACAOTRIBUTARIAICMS = 1, ALIQ
                                                     '7318.15.00'))
   where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO starting with '01.' and CODIGOPRODUTO not like '%.'
     and FK_CLASSIFICACAOFISCALIPI is null;
-
-/* A brand, which the products do not have yet: set on them by the batch product change. */
-insert into MARCAS (PK, CODIGO, DESCRICAO)
-  select next value for G_MARCAS, 1, 'Marca Própria' from RDB$DATABASE
-  where not exists (select 1 from MARCAS where CODIGO = 1);
 
 /* The reform's codes of the products and of the sale's natures: full
    taxation (CST 000, classification 000001, which the schema seeds for the

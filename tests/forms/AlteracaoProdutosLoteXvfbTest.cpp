@@ -92,7 +92,7 @@ TEST_F(AlteracaoProdutosLoteXvfb, MarcaNosParafusosGravadaELidaDeNovo) {
                     EXPECT_TRUE(UsuarioQt::Responde(Dados, "Confirma"));
                   });
               UsuarioQt::Clica(Widget(*G->BtnAlteraMarcados));
-              ASSERT_TRUE(UsuarioQt::Espera([&] { return ColunaLote(*G, "MARCA") == "Marca Própria;Marca Própria;"; }))
+              ASSERT_TRUE(UsuarioQt::Espera([&] { return ColunaLote(*G, "MARCA") == "Genérica;Genérica;"; }))
                   << ColunaLote(*G, "MARCA");
               // Leaving unsaved asks; "Não" keeps the window and its rows.
               UsuarioQt::QuandoAparecer([](const QString& T) { return Titulo(T, "Confirma saída sem gravar ?"); },
@@ -133,12 +133,12 @@ TEST_F(AlteracaoProdutosLoteXvfb, MarcaNosParafusosGravadaELidaDeNovo) {
   EXPECT_EQ(Marcados, "X;X;");
   EXPECT_TRUE(Perguntou);
   EXPECT_TRUE(FicouAberta);
-  EXPECT_EQ(MarcasNoNao, "Marca Própria;Marca Própria;");
+  EXPECT_EQ(MarcasNoNao, "Genérica;Genérica;");
   EXPECT_TRUE(Gravou);
   EXPECT_EQ(Relidos, Parafusos);
   EXPECT_EQ(Sessao.Linhas("select P.CODIGOPRODUTO, M.DESCRICAO from PRODUTOS P join MARCAS M on M.PK = P.FK_MARCAS"
                           " order by P.CODIGOPRODUTO"),
-            (TLinhas{{"01.001.0001", "Marca Própria"}, {"01.001.0002", "Marca Própria"}}));
+            (TLinhas{{"01.001.0001", "Genérica"}, {"01.001.0002", "Genérica"}}));
 }
 
 }  // namespace
