@@ -1,0 +1,211 @@
+// The incoming invoice's header and save on a real database, driven by
+// clicks and keys: a new invoice only from an order unless the setting
+// allows it, and its defaults; the number of a supplier once per company;
+// the inactive supplier; the entry date; the message's trailing blank; the
+// purchase order's situation moved in the save's and the delete's
+// transaction; the delete refused while an installment is not open.
+#include "forms/compras/CadNotaFiscalEntrada.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/compras/CadNotaFiscalEntradaRegras.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverEntrada = TDriverSemJanela;
+
+// Suppliers 10 and 11 (inactive); operation 20 of entry; purchase order 1
+// (open) of item 11 of 10 units; invoice 100 (number 900, series 1, supplier
+// 10) receiving 4 of them; invoice 101 (number 901) of the same supplier and
+// invoice 102 (number 901) of company 2.
+class NotaEntradaCabecalho : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update EMPRESAS set TIPOEMPRESA = 'C' where PK = 1",
+        "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 1)",
+        "insert into SITUACAOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inativo')",
+        "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (10, 10, 'ACO FORTE', 'S', 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_SITUACAO)"
+        " values (11, 11, 'PARADO', 'S', 1, 2)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR) values (20, 20, 'COMPRA', 'E', 1, 1, 'N', 'F')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (1, 1, 'P1')",
+        "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 10, 701, 1)",
+        "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE) values (11, 1, 1, 1, 10)",
+        "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGONOTA, SERIENOTA, DATAEMISSAO,"
+        " DATALANCAMENTO, STATUSNOTA, FK_TIPOFRETE, FK_FINALIDADEEMISSAONF) values (100, 1, 10, 20, 900, '1',"
+        " '2026-03-10', '2026-03-11', 'N', 1, 1)",
+        "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO, QUANTIDADEITEM,"
+        " VALORUNITARIO, VALORTOTAL) values (200, 100, 1, 1, 'P1', 4, 2.5, 10)",
+        "insert into ENTREGAPEDCOMPRAREALIZADO (PK, FK_ITENSNOTAENTRADA, FK_ITENSPEDIDOCOMPRA, QUANTIDADEENTREGUE)"
+        " values (1, 200, 11, 4)",
+        "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, SERIENOTA, DATAEMISSAO, STATUSNOTA)"
+        " values (101, 1, 10, 901, '1', '2026-03-12', 'N')",
+        "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, SERIENOTA, DATAEMISSAO, STATUSNOTA)"
+        " values (102, 2, 10, 902, '1', '2026-03-12', 'N')",
+    });
+    Configura("NOTAENTRADASEMPEDIDO = 'N'");
+  }
+  void Configura(const std::string& Atribuicao) {
+    Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  // The form opened on invoice 100.
+  void NaNota(const std::function<void(TCadNotaFiscalEntrada&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadNotaFiscalEntrada&>(F));
+      F.Close();
+    });
+    AbreCadNotaFiscalEntrada(nullptr, 100);
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TTelaGenerica& Tela, const std::string& Nome) {
+    auto* C = DriverEntrada::Procura<TControl>(Tela, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    DriverEntrada::Clica(*C);
+  }
+  // A click on the control, its text selected, the text typed and Tab; the messages shown meanwhile.
+  std::vector<std::string> Digita(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto) {
+    auto* C = DriverEntrada::Procura<TWinControl>(Tela, Nome);
+    EXPECT_NE(C, nullptr) << Nome;
+    if (!C) return {};
+    auto* L = dynamic_cast<TKvDbLookupComboBox*>(C);
+    TWinControl& Alvo = L ? *L->Edit() : *C;
+    const size_t Antes = Roteiro.Textos().size();
+    DriverEntrada::Clica(Alvo);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&Alvo)) Edit->SelectAll();
+    if (Texto.empty()) DriverEntrada::Pressiona(Teclas::VK_BACK);
+    DriverEntrada::Digita(Texto);
+    DriverEntrada::Pressiona(Teclas::VK_TAB);
+    const std::vector<std::string> Todos = Roteiro.Textos();
+    return {Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()};
+  }
+  std::vector<std::string> Clique(TTelaGenerica& Tela, const std::string& Nome) {
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, Nome);
+    const std::vector<std::string> Todos = Roteiro.Textos();
+    return {Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()};
+  }
+  static void MostraAba(TTelaGenerica& Tela, const char* Aba) {
+    auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  std::string Le(const std::string& Sql) { return Sessao.Linhas(Sql).at(0).at(0); }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+using TTextosEntrada = std::vector<std::string>;
+
+TEST_F(NotaEntradaCabecalho, NovaNotaSoPeloPedidoOuPelaConfiguracaoComSeusPadroes) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    EXPECT_EQ(Clique(Tela, "BtnInclue"), TTextosEntrada{RegrasCadNotaFiscalEntrada::MensagemSemPedido});
+    EXPECT_FALSE(Tela.DataSet().EmEdicao());
+  });
+  Configura("NOTAENTRADASEMPEDIDO = 'S'");
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    EXPECT_EQ(Clique(Tela, "BtnInclue"), TTextosEntrada{});
+    ASSERT_TRUE(Tela.DataSet().EmEdicao());
+    TKvClientDataSet& D = Tela.DataSet();
+    EXPECT_EQ(D.FieldByName("FK_EMPRESAS").AsString(), "1");
+    EXPECT_EQ(D.FieldByName("DATAEMISSAO").AsDateTime(), Date());
+    EXPECT_EQ(D.FieldByName("DATALANCAMENTO").AsDateTime(), Date());
+    for (const auto& [Campo, Valor] : std::vector<std::pair<const char*, const char*>>{
+             {"FK_TIPOFRETE", "1"}, {"SERIENOTA", ""}, {"ESPECIE", ""}, {"FRETESEGURODESPACESSBASEIPI", "N"},
+             {"SUBSTTRIBPORTOTAIS", "N"}, {"STATUSNOTA", "N"}, {"FK_FINALIDADEEMISSAONF", "1"},
+             {"FORMAEMISSAONFE", "1"}, {"FK_TIPOCALCULOICMS", "2"}})
+      EXPECT_EQ(D.FieldByName(Campo).AsString(), Valor) << Campo;
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(NotaEntradaCabecalho, NumeroDoFornecedorUmaVezNaEmpresaEFornecedorInativo) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_TRUE(Tela.DataSet().EmEdicao());
+    const struct {
+      const char* Controle;
+      const char* Texto;
+      TTextosEntrada Mensagens;
+    } Casos[] = {
+        {"DBEDCodigoNota", "901", {"Nota já lançada."}},
+        // Company 2's invoice of the number is not this company's.
+        {"DBEDCodigoNota", "902", {}},
+        {"DBEDSerieNota", "2", {}},
+        {"DBEDCodigoNota", "901", {}},
+        {"DBEDSerieNota", "1", {"Nota já lançada."}},
+        {"DBEDSerieNota", "3", {}},
+        {"DBEDCodigoNota", "0", {}},
+        {"DBEDSerieNota", "1", {}},
+        {"DBEDCodigoNota", "903", {}},
+        {"DbLCBFornecedores", "11", {"Fornecedor Inativo."}},
+        {"DbLCBFornecedores", "10", {}},
+        {"DBEDDataLancamento", "09032026", {"A Data de Entrada da nota deve ser maior que a Data de Emissão."}},
+        {"DBEDDataLancamento", "10032026", {}},
+    };
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(C.Controle) + " " + C.Texto);
+      EXPECT_EQ(Digita(Tela, C.Controle, C.Texto), C.Mensagens);
+    }
+    EXPECT_EQ(Tela.DataSet().FieldByName("NOME").AsString(), "ACO FORTE");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// Saving moves the order by the invoice's receipt in the same transaction;
+// the message takes one trailing blank; deleting the invoice returns the
+// order, and an installment no longer open refuses the delete.
+TEST_F(NotaEntradaCabecalho, GravacaoEExclusaoMudamOPedidoNaTransacao) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TSComplemento");
+    EXPECT_EQ(Digita(Tela, "DBMMensagem", "RECEBIDO NA DOCA"), TTextosEntrada{});
+    EXPECT_EQ(Tela.DataSet().FieldByName("MENSAGEM").AsString(), "RECEBIDO NA DOCA");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosEntrada{});
+    EXPECT_FALSE(Tela.DataSet().EmEdicao());
+  });
+  EXPECT_EQ(Le("select MENSAGEM || '|' from NOTAFISCALENTRADA where PK = 100"), "RECEBIDO NA DOCA |");
+  EXPECT_EQ(Le("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "6");
+
+  Sessao.Executa({"insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
+                  " VALORTOTAL) values (500, 'P', 1, 10, 100, 10)",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA,"
+                  " VALOREMABERTOPARCELA) values (501, 500, 1, 10, 0)"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Roteiro.Responde("Sim");
+    EXPECT_EQ(Clique(Tela, "BtnExclue"), TTextosEntrada{RegrasCadNotaFiscalEntrada::MensagemParcelasBaixadas});
+  });
+  EXPECT_EQ(Le("select count(*) from NOTAFISCALENTRADA where PK = 100"), "1");
+
+  Sessao.Executa({"update PARCPAGARRECEBER set VALOREMABERTOPARCELA = 10"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclue");
+  });
+  EXPECT_EQ(Le("select count(*) from NOTAFISCALENTRADA where PK = 100"), "0");
+  EXPECT_EQ(Le("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "1");
+}
+
+}  // namespace
