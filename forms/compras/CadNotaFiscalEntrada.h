@@ -30,8 +30,10 @@ public:
   void ListaPedidosNota();
   // Any installment whose current status is not 1, open.
   bool ExistemParcelasBaixadas();
-  // A column of the invoice's operation (empty without one).
-  std::string ColunaOperacao(const std::string& Coluna);
+  // A column of the operation (0: the invoice's; empty without one).
+  std::string ColunaOperacao(const std::string& Coluna, int Operacao = 0);
+  // A return (purpose 4) or a processing return.
+  bool OperacaoDevolucao(int Operacao = 0);
   // The supplier label, the held-stock customer and the purpose by the operation.
   void AplicaOperacao();
   // The data panel locked while an installment is not open.

@@ -11,13 +11,16 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "regras/faturamento/CabecalhoNotaSaida.h"
 
 namespace {
 
@@ -36,7 +39,12 @@ public:
     for (const char* Nome : {"DBEDCodigoNota", "DBEDSerieNota"}) Ao(Nome, [this] { NotaJaLancada(); });
     Ao("DbLCBFornecedores", [this] { SaiFornecedor(); });
     Ao("DBEDDataLancamento", [this] { ConfereEntrada(); });
-    Ao("DbLCBOpNotaFiscal", [this] { T.AplicaOperacao(); });
+    Entra("DbLCBOpNotaFiscal", [this] { OperacaoAoEntrar = Campo("FK_OPNOTAFISCAL").AsInteger(); });
+    Ao("DbLCBOpNotaFiscal", [this] { SaiOperacao(); });
+    CriaMensagemPadrao();
+    Ao("DBMMensagem", [this] {
+      if (Utf8::Apara(Campo("MENSAGEM").AsString()).empty()) T.MensagensIncluidas.clear();
+    });
     if (auto* Fornecedor = Lookup("DbLCBFornecedores")) {
       Fornecedor->Params.ParamByName("sClienteFornecedor").Value = TValor::Texto("");
       Fornecedor->OnBeforeAtivaSelect = [this, Fornecedor](TComponent*) {
@@ -49,10 +57,84 @@ public:
 private:
   TField& Campo(const char* Nome) { return T.DataSet().FieldByName(Nome); }
   TKvDbLookupComboBox* Lookup(const char* Nome) { return dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent(Nome)); }
-  void Ao(const char* Nome, std::function<void()> Saida) {
+  TWinControl* Alvo(const char* Nome) {
     auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
     if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
-    if (C) EncadeiaSaida(C->OnExit, std::move(Saida));
+    return C;
+  }
+  void Ao(const char* Nome, std::function<void()> Saida) {
+    if (TWinControl* C = Alvo(Nome)) EncadeiaSaida(C->OnExit, std::move(Saida));
+  }
+  void Entra(const char* Nome, std::function<void()> Entrada) {
+    if (TWinControl* C = Alvo(Nome)) EncadeiaSaida(C->OnEnter, std::move(Entrada));
+  }
+  static void ApagaLinhas(TKvClientDataSet& D) {
+    if (!D.Active()) return;
+    while (!D.IsEmpty()) {
+      D.First();
+      D.Delete();
+    }
+  }
+
+  // The standard message picker beside the memo: the message chosen is
+  // appended after a line break and the picker emptied.
+  void CriaMensagemPadrao() {
+    TWinControl* Memo = T.ControleDoCampo("MENSAGEM");
+    if (!Memo || !Memo->Parent()) return;
+    TWinControl* Pagina = Memo->Parent();
+    const int Esquerda = Memo->Left(), Topo = Memo->Top() + Memo->Height() + 8;
+    auto* Rotulo = new TLabel(&T);
+    Rotulo->SetParent(Pagina);
+    Rotulo->SetCaption("Mensagem Padrão");
+    Rotulo->SetBounds(Esquerda, Topo + 3, 110, 13);
+    auto* Picker = new TKvDbLookupComboBox(&T);
+    Picker->SetName("DbLCBObservacao");
+    Picker->SetParent(Pagina);
+    Picker->SetBounds(Esquerda + 114, Topo, 70, 24);
+    ConfiguraLookup(*Picker, ProcuraLookup("MensagemNotaFiscal"));
+    auto* Descricao = new TEdit(&T);
+    Descricao->SetName("EdBObservacao");
+    Descricao->SetParent(Pagina);
+    Descricao->SetReadOnly(true);
+    Descricao->SetTabStop(false);
+    Descricao->SetBounds(Esquerda + 190, Topo, 200, 21);
+    Picker->AtribuiEditAssociado(Descricao);
+    Rotulo->SetFocusControl(Picker);
+    const auto Escolhe = [this, Picker](TComponent*) {
+      const int Chave = ChaveEscolhida(*Picker);
+      if (Chave == 0) return;
+      Picker->AtribuiText("");
+      IncluiMensagem(Chave);
+    };
+    EncadeiaSaida(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
+    Picker->OnCloseUp = Escolhe;
+  }
+  void IncluiMensagem(int Chave) {
+    const TValor Descricao = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", Chave);
+    if (!T.DataSet().EmEdicao() || Descricao.EhNulo() || Descricao.Tipo() != TTipoValor::Texto) return;
+    Campo("MENSAGEM").SetAsString(RegrasCabecalhoNota::AcrescentaLinha(Campo("MENSAGEM").AsString(), Descricao.ComoTexto()));
+    T.MensagensIncluidas.push_back(std::to_string(Chave));
+  }
+
+  // Between a return (or processing return) and any other kind, an invoice
+  // with items asks first: "Não" puts the operation back, "Sim" empties the
+  // items, the titles and the supplier.
+  void SaiOperacao() {
+    const int Nova = Campo("FK_OPNOTAFISCAL").AsInteger();
+    if (Editando() && Nova != OperacaoAoEntrar && OperacaoAoEntrar != 0 && T.cdsItensNota().Active() &&
+        !T.cdsItensNota().IsEmpty() && T.OperacaoDevolucao(Nova) != T.OperacaoDevolucao(OperacaoAoEntrar)) {
+      if (Mensagem("Deseja realmente alterar o Tipo de Nota ?", 3) != ResultadoModal::Sim) {
+        Campo("FK_OPNOTAFISCAL").SetAsInteger(OperacaoAoEntrar);
+        T.MantemFoco();
+        return;
+      }
+      ApagaLinhas(T.cdsItensNota());
+      ApagaLinhas(T.cdsTitulosPagar);
+      Campo("FK_ENTIDADES").Clear();
+      Campo("NOME").Clear();
+    }
+    OperacaoAoEntrar = Nova;
+    T.AplicaOperacao();
   }
   // Leaving for the toolbar (a save, a cancel) checks nothing.
   bool Editando() {
@@ -98,6 +180,7 @@ private:
   }
 
   TCadNotaFiscalEntrada& T;
+  int OperacaoAoEntrar = 0;
 };
 
 }  // namespace
@@ -130,5 +213,10 @@ void TCadNotaFiscalEntrada::TravaPainel(bool Travado) {
   for (const char* Campo : {"CODIGONOTA", "DATAEMISSAO", "FK_OPNOTAFISCAL", "FK_ENTIDADES", "FK_TIPOCALCULOICMS",
                             "FK_CENTROCUSTO", "FK_ENTIDADESESTOQUETERC", "PEDIDOFORNECEDOR", "FRETESEGURODESPACESSBASEIPI",
                             "SUBSTTRIBPORTOTAIS", "FK_TIPOFRETE", "FK_ENTIDADETRANSPORTADORA", "MENSAGEM"})
-    if (TWinControl* C = ControleDoCampo(Campo)) C->SetEnabled(!Travado);
+    if (TWinControl* C = ControleDoCampo(Campo)) {
+      C->SetEnabled(!Travado);
+      // The lookups follow their dataset's state: read only as well.
+      if (dynamic_cast<TKvDbLookupComboBox*>(C)) HabilitaEdicao(C, !Travado);
+    }
+  if (auto* Picker = dynamic_cast<TWinControl*>(FindComponent("DbLCBObservacao"))) Picker->SetEnabled(!Travado);
 }

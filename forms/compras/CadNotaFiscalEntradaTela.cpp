@@ -113,7 +113,7 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                              .MesmaLinha = true}}},
                 {.Nome = "TSComplemento",
                  .Caption = "Complemento",
-                 .Campos = {Nomeado(CT::Memo("MENSAGEM", "Mensagem", 600, 90), "DBMMensagem")}},
+                 .Campos = {Nomeado(CT::Memo("MENSAGEM", "Mensagem", 600, 60), "DBMMensagem")}},
                 {.Nome = "TSDadosNFe",
                  .Caption = "Dados NF-e",
                  .Campos = {Nomeado(CT::Mascara("CHAVENFE", "Chave NF-e", 54,
@@ -228,12 +228,17 @@ bool TCadNotaFiscalEntrada::ExistemParcelasBaixadas() {
   return false;
 }
 
-std::string TCadNotaFiscalEntrada::ColunaOperacao(const std::string& Coluna) {
-  const int Operacao = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
+std::string TCadNotaFiscalEntrada::ColunaOperacao(const std::string& Coluna, int Operacao) {
+  if (Operacao == 0) Operacao = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
   if (Operacao == 0) return {};
   const TValor V = ValorCampoPorPk("OPNOTAFISCAL", Coluna, Operacao);
   if (V.EhInteiro()) return std::to_string(V.ComoInteiro());
   return V.Tipo() == TTipoValor::Texto ? V.ComoTexto() : std::string();
+}
+
+bool TCadNotaFiscalEntrada::OperacaoDevolucao(int Operacao) {
+  return ColunaOperacao("FK_FINALIDADEEMISSAONF", Operacao) == "4" ||
+         ColunaOperacao("OPERACAOBENEFICIAMENTO", Operacao) == "S";
 }
 
 int AbreCadNotaFiscalEntrada(TComponent* Dono, int PkNota) {

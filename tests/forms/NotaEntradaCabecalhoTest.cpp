@@ -43,6 +43,13 @@ protected:
         " values (11, 11, 'PARADO', 'S', 1, 2)",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
         " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR) values (20, 20, 'COMPRA', 'E', 1, 1, 'N', 'F')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR) values (21, 21, 'DEVOLUCAO', 'E', 1, 4, 'N', 'C')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO, SOLICITACLIENTEFORNECEDOR)"
+        " values (22, 22, 'COMPRA A PRAZO', 'E', 1, 1, 'S', 'S', 'F')",
+        "insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAOREDUZIDA, DESCRICAO)"
+        " values (62, 1, 1, 62, 'DOCA', 'Conferido na doca')",
         "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (1, 1, 'P1')",
         "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 10, 701, 1)",
@@ -196,6 +203,27 @@ TEST_F(NotaEntradaCabecalho, GravacaoEExclusaoMudamOPedidoNaTransacao) {
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     Roteiro.Responde("Sim");
     EXPECT_EQ(Clique(Tela, "BtnExclue"), TTextosEntrada{RegrasCadNotaFiscalEntrada::MensagemParcelasBaixadas});
+    // Changed, the panel is locked but for the series and the entry date.
+    Clica(Tela, "BtnAltera");
+    ASSERT_TRUE(Tela.DataSet().EmEdicao());
+    const struct {
+      const char* Controle;
+      const char* Campo;
+      const char* Texto;
+      const char* Depois;
+    } Casos[] = {{"DBEDCodigoNota", "CODIGONOTA", "777", "900"},
+                 {"DbLCBFornecedores", "FK_ENTIDADES", "11", "10"},
+                 {"DbLCBOpNotaFiscal", "FK_OPNOTAFISCAL", "21", "20"},
+                 {"DBEDSerieNota", "SERIENOTA", "2", "2    "},
+                 {"DBEDDataLancamento", "DATALANCAMENTO", "12032026", "12/03/2026"}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Controle);
+      Digita(Tela, C.Controle, C.Texto);
+      EXPECT_EQ(Tela.DataSet().FieldByName(C.Campo).AsString(), C.Depois);
+    }
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    EXPECT_TRUE(Tela.ControleDoCampo("CODIGONOTA")->Enabled());
   });
   EXPECT_EQ(Le("select count(*) from NOTAFISCALENTRADA where PK = 100"), "1");
 
@@ -206,6 +234,68 @@ TEST_F(NotaEntradaCabecalho, GravacaoEExclusaoMudamOPedidoNaTransacao) {
   });
   EXPECT_EQ(Le("select count(*) from NOTAFISCALENTRADA where PK = 100"), "0");
   EXPECT_EQ(Le("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), "1");
+}
+
+// From a normal operation to a return with items: "Não" keeps the operation,
+// items, title and supplier; "Sim" empties them and calls the party a customer.
+TEST_F(NotaEntradaCabecalho, TrocaParaDevolucaoPerguntaAntesDeApagar) {
+  Sessao.Executa({"insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
+                  " VALORTOTAL) values (500, 'P', 1, 10, 100, 10)",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA,"
+                  " VALOREMABERTOPARCELA) values (501, 500, 1, 10, 10)"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    const auto Estado = [&] {
+      TKvClientDataSet& D = Tela.DataSet();
+      return D.FieldByName("FK_OPNOTAFISCAL").AsString() + " " + D.FieldByName("FK_ENTIDADES").AsString() + " " +
+             std::to_string(Tela.cdsItensNota().RecordCount()) + " " +
+             std::to_string(Tela.cdsTitulosPagar.RecordCount());
+    };
+    const auto Rotulo = [&] {
+      TWinControl* Parte = Tela.ControleDoCampo("FK_ENTIDADES");
+      for (TControl* C : Parte->Parent()->Controls())
+        if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Parte) return L->Caption();
+      return std::string();
+    };
+    Roteiro.Responde("Não");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "21"), TTextosEntrada{"Deseja realmente alterar o Tipo de Nota ?"});
+    EXPECT_EQ(Estado(), "20 10 1 1");
+    EXPECT_EQ(Rotulo(), "Fornecedor");
+    Roteiro.Responde("Sim");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "21"), TTextosEntrada{"Deseja realmente alterar o Tipo de Nota ?"});
+    EXPECT_EQ(Estado(), "21  0 0");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_FINALIDADEEMISSAONF").AsString(), "4");
+    EXPECT_EQ(Rotulo(), "Cliente");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// A standard message is appended after a line break; an emptied memo
+// forgets the messages; an empty message is saved empty; an operation that
+// requires installments refuses the invoice without them.
+TEST_F(NotaEntradaCabecalho, MensagemPadraoEParcelamentoObrigatorio) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TSComplemento");
+    EXPECT_EQ(Digita(Tela, "DBMMensagem", "LOTE 7"), TTextosEntrada{});
+    EXPECT_EQ(Digita(Tela, "DbLCBObservacao", "62"), TTextosEntrada{});
+    EXPECT_EQ(Tela.DataSet().FieldByName("MENSAGEM").AsString(), "LOTE 7\r\nConferido na doca");
+    EXPECT_EQ(Tela.MensagensIncluidas, std::vector<std::string>{"62"});
+    EXPECT_EQ(Digita(Tela, "DBMMensagem", ""), TTextosEntrada{});
+    EXPECT_TRUE(Tela.MensagensIncluidas.empty());
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosEntrada{});
+  });
+  EXPECT_EQ(Le("select coalesce(MENSAGEM, '<nulo>') || '|' from NOTAFISCALENTRADA where PK = 100"), "|");
+
+  Sessao.Executa({"update NOTAFISCALENTRADA set FK_OPNOTAFISCAL = 22 where PK = 100"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosEntrada{"Não foi defindo o parcelamento dos títulos."});
+    EXPECT_TRUE(Tela.DataSet().EmEdicao());
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
 }
 
 }  // namespace
