@@ -11,9 +11,11 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/ParcelasTitulo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -39,6 +41,9 @@ public:
     for (const char* Nome : {"DBEDCodigoNota", "DBEDSerieNota"}) Ao(Nome, [this] { NotaJaLancada(); });
     Ao("DbLCBFornecedores", [this] { SaiFornecedor(); });
     Ao("DBEDDataLancamento", [this] { ConfereEntrada(); });
+    Entra("DBEDDataEmissao", [this] { EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime(); });
+    Ao("DBEDDataEmissao", [this] { SaiEmissao(); });
+    Ao("DBEDChaveNFe", [this] { ConfereChave(); });
     Entra("DbLCBOpNotaFiscal", [this] { OperacaoAoEntrar = Campo("FK_OPNOTAFISCAL").AsInteger(); });
     Ao("DbLCBOpNotaFiscal", [this] { SaiOperacao(); });
     CriaMensagemPadrao();
@@ -74,6 +79,49 @@ private:
       D.First();
       D.Delete();
     }
+  }
+
+  // The title takes the new issue date and its installments' dates move by
+  // as many days.
+  void SaiEmissao() {
+    const TDateTime Anterior = EmissaoAoEntrar;
+    if (!Editando() || Campo("DATAEMISSAO").IsNull() || Campo("DATAEMISSAO").AsDateTime() == Anterior) return;
+    EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime();
+    TKvClientDataSet& Titulo = T.cdsTitulosPagar;
+    if (Anterior == 0 || !Titulo.Active() || Titulo.IsEmpty()) return;
+    Titulo.Edit();
+    Titulo.FieldByName("DATALANCAMENTO").SetAsDateTime(EmissaoAoEntrar);
+    Titulo.FieldByName("DATAEMISSAO").SetAsDateTime(EmissaoAoEntrar);
+    Titulo.Post();
+    DeslocaVencimentosParcelas(T.cdsParcelasPagar, static_cast<int>(EmissaoAoEntrar - Anterior));
+  }
+
+  // Model 55 asks for the key; a key typed must fit the supplier, number,
+  // series, model and issue date.
+  void ConfereChave() {
+    if (!Editando()) return;
+    std::string Chave;
+    for (char C : Campo("CHAVENFE").AsString())
+      if (C >= '0' && C <= '9') Chave += C;
+    if (Chave.empty()) {
+      if (Utf8::Apara(Campo("MODELONOTAFISCAL").AsString()) == "55") Recusa("Campo de preenchimento obrigatório.");
+      return;
+    }
+    const int Fornecedor = Campo("FK_ENTIDADES").AsInteger();
+    const auto Texto = [](const TValor& V) { return V.Tipo() == TTipoValor::Texto ? V.ComoTexto() : std::string(); };
+    std::string Uf;
+    if (const int Endereco = PkDaLinha("ENTIDADESENDERECOS", {{"FK_ENTIDADES", TValor::Inteiro32(Fornecedor)},
+                                                              {"FK_TIPOENDERECOS", TValor::Inteiro32(2)}}))
+      if (const TValor Estado = ValorCampoPorPk("ENTIDADESENDERECOS", "FK_ESTADOS", Endereco); Estado.EhInteiro())
+        Uf = Texto(ValorCampoPorPk("ESTADOS", "SIGLAESTADOS", static_cast<int>(Estado.ComoInteiro())));
+    const std::string Cnpj = Fornecedor ? Texto(ValorCampoPorPk("ENTIDADES", "CNPJ", Fornecedor)) : std::string();
+    const auto Inteiro = [](const std::string& V) {
+      const std::string A = Utf8::Apara(V);
+      return !A.empty() && A.find_first_not_of("0123456789") == std::string::npos ? std::stoi(A) : 0;
+    };
+    if (!ValidaChaveNFe(Chave, Uf, Cnpj, Campo("DATAEMISSAO").AsDateTime(), Inteiro(Campo("MODELONOTAFISCAL").AsString()),
+                        Inteiro(Campo("SERIENOTA").AsString()), Campo("CODIGONOTA").AsInteger()))
+      T.MantemFoco();
   }
 
   // The standard message picker beside the memo: the message chosen is
@@ -181,6 +229,7 @@ private:
 
   TCadNotaFiscalEntrada& T;
   int OperacaoAoEntrar = 0;
+  TDateTime EmissaoAoEntrar = 0;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -115,11 +116,34 @@ void RecalculaPedidos(TCadNotaFiscalEntrada& T) {
   M.Close();
 }
 
-void ModoEdicao(TCadNotaFiscalEntrada& T) { T.TravaPainel(T.ExistemParcelasBaixadas()); }
+void ConsultaNFe(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (!D.Active() || D.IsEmpty()) return;
+  if (D.FieldByName("CHAVENFE").AsString().find_first_not_of(' ') == std::string::npos)
+    return static_cast<void>(Mensagem("Chave da NF-e não informada.", 1));
+  Tela.Barra().RecarregaRegistro();
+  ConsultaNFeRecebida(&Tela, D.FieldByName("PK").AsInteger());
+  Tela.Barra().RecarregaRegistro();
+}
+
+void ImprimeDanfe(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (D.Active() && !D.IsEmpty() && D.FieldByName("CHAVENFE").AsString().find_first_not_of(' ') != std::string::npos)
+    ImprimeDanfeNotaEntrada(&Tela, D.FieldByName("PK").AsInteger());
+}
+
+// The NF-e buttons are for a saved invoice.
+void ModoEdicao(TCadNotaFiscalEntrada& T) {
+  T.TravaPainel(T.ExistemParcelasBaixadas());
+  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe"})
+    if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(false);
+}
 
 void ModoConsulta(TCadNotaFiscalEntrada& T) {
   T.NotaGeradaDePedido = false;
   T.TravaPainel(false);
+  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe"})
+    if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(true);
 }
 
 }  // namespace RegrasCadNotaFiscalEntrada

@@ -20,6 +20,9 @@ void AntesDeGravar(TTelaGenerica& Tela);
 // Runs PROC_MUDASTATUSPEDIDOSCOMPRA over the invoice's order list in the save's transaction.
 void RecalculaPedidos(TCadNotaFiscalEntrada& Tela);
 void ModoEdicao(TCadNotaFiscalEntrada& Tela);
+// "Dados NF-e": the received NF-e consulted by the invoice's key, its DANFE printed.
+void ConsultaNFe(TTelaGenerica& Tela);
+void ImprimeDanfe(TTelaGenerica& Tela);
 void ModoConsulta(TCadNotaFiscalEntrada& Tela);
 
 }  // namespace RegrasCadNotaFiscalEntrada

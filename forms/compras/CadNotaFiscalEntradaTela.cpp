@@ -120,7 +120,8 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                                                 "9999 9999 9999 9999 9999 9999 9999 9999 9999 9999 9999"),
                                     "DBEDChaveNFe"),
                             Nomeado(CT::Texto("PROTOCOLONFE", "Protocolo", 50), "DBEDProtocoloNFe"),
-                            Nomeado(CT::Data("DATARECEBIMENTONFE", "Recebimento", true), "DBEDDataRecebimentoNFe")}}},
+                            Nomeado(CT::Data("DATARECEBIMENTONFE", "Recebimento", true), "DBEDDataRecebimentoNFe")},
+                 .Botoes = {{"BtnConsultaNFe", "Consulta NFe"}, {"BtnImprimeDanfe", "Imprime Danfe"}}}},
     .Colunas = {{.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "SERIENOTA", .Titulo = "Série", .Largura = 5},
                 {.Campo = "CODIGONOTA", .Titulo = "Numero Nota", .Largura = 10},
@@ -144,7 +145,9 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                 {"BtnAltera", "OnClick", RNE::ConfereAlteracao},
                 {"BtnExclue", "OnClick", RNE::ConfereExclusao},
                 {"BtnGrava", "OnClick", RNE::ConfereGravacao},
-                {"BtnGrava", "BeforePost", RNE::AntesDeGravar}},
+                {"BtnGrava", "BeforePost", RNE::AntesDeGravar},
+                {"BtnConsultaNFe", "OnClick", RNE::ConsultaNFe},
+                {"BtnImprimeDanfe", "OnClick", RNE::ImprimeDanfe}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalEntrada(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadNotaFiscalEntrada(Dono, Valores.empty() ? 0 : Valores.front());

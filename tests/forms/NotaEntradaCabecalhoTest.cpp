@@ -298,4 +298,53 @@ TEST_F(NotaEntradaCabecalho, MensagemPadraoEParcelamentoObrigatorio) {
   });
 }
 
+// A new issue date moves the title's dates and its installments' due dates
+// by as many days.
+TEST_F(NotaEntradaCabecalho, EmissaoMudaTituloEVencimentos) {
+  Sessao.Executa({"insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
+                  " VALORTOTAL, DATAEMISSAO, DATALANCAMENTO) values (500, 'P', 1, 10, 100, 10, '2026-03-10', '2026-03-10')",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA,"
+                  " VALOREMABERTOPARCELA, DATAVENCIMENTO) values (501, 500, 1, 5, 5, '2026-04-09')",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA,"
+                  " VALOREMABERTOPARCELA, DATAVENCIMENTO) values (502, 500, 2, 5, 5, '2026-05-09')"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    EXPECT_EQ(Digita(Tela, "DBEDDataEmissao", "15032026"), TTextosEntrada{});
+    EXPECT_EQ(Tela.cdsTitulosPagar.FieldByName("DATAEMISSAO").AsString(), "15/03/2026");
+    EXPECT_EQ(Tela.cdsTitulosPagar.FieldByName("DATALANCAMENTO").AsString(), "15/03/2026");
+    std::vector<std::string> Vencimentos;
+    for (Tela.cdsParcelasPagar.First(); !Tela.cdsParcelasPagar.Eof(); Tela.cdsParcelasPagar.Next())
+      Vencimentos.push_back(Tela.cdsParcelasPagar.FieldByName("DATAVENCIMENTO").AsString());
+    EXPECT_EQ(Vencimentos, (std::vector<std::string>{"14/04/2026", "14/05/2026"}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The access key of an NF-e (model 55) is required and must fit the
+// supplier's state and CNPJ, the issue month, model, series and number; its
+// check digit by the weights 2 to 9 from the right, modulus 11, is 0.
+TEST_F(NotaEntradaCabecalho, ChaveDaNFeConferida) {
+  Sessao.Executa({"update ENTIDADES set CNPJ = '11.222.333/0001-81' where PK = 10",
+                  "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, FK_ESTADOS)"
+                  " select 70, 10, 2, 'RUA A', PK from ESTADOS where SIGLAESTADOS = 'SP'",
+                  "update NOTAFISCALENTRADA set MODELONOTAFISCAL = '55' where PK = 100"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TSDadosNFe");
+    EXPECT_EQ(Digita(Tela, "DBEDChaveNFe", ""), TTextosEntrada{"Campo de preenchimento obrigatório."});
+    const std::vector<std::string> Errada = Digita(Tela, "DBEDChaveNFe", "35260311222333000181550010000009001123456781");
+    ASSERT_EQ(Errada.size(), 1u);
+    EXPECT_EQ(Errada[0].rfind("Erro na Chave da NF-e.", 0), 0u) << Errada[0];
+    EXPECT_NE(Errada[0].find("Erro no digito verificador da NF-e."), std::string::npos) << Errada[0];
+    EXPECT_EQ(Digita(Tela, "DBEDChaveNFe", "35260311222333000181550010000009001123456780"), TTextosEntrada{});
+    std::string Digitos;
+    for (char C : Tela.DataSet().FieldByName("CHAVENFE").AsString())
+      if (C != ' ') Digitos += C;
+    EXPECT_EQ(Digitos, "35260311222333000181550010000009001123456780");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 }  // namespace
