@@ -21,8 +21,13 @@ public:
   // The nested datasets of the invoice.
   TKvClientDataSet& cdsItensNota();
   TKvClientDataSet cdsEntregaPedido;
+  TKvClientDataSet cdsMovtoLoteProduto;
+  TKvClientDataSet cdsMovtoNumeroSerie;
   TKvClientDataSet cdsTitulosPagar;
   TKvClientDataSet cdsParcelasPagar;
+  TKvClientDataSet cdsApropriacaoClassFinanceira;
+  TKvClientDataSet cdsApropriacaoCentroCustos;
+  TKvClientDataSet cdsApropriacaoAreas;
   TKvClientDataSet cdsNotasPedidoCompra;
   TKvClientDataSet cdsMudaStatusPedido;
 

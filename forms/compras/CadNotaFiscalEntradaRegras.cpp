@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/base/Decimal.h"
+
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -37,6 +39,58 @@ void ApagaTodas(TKvClientDataSet& D) {
     D.First();
     D.Delete();
   }
+}
+
+TDecimal SomaEntrada(TKvClientDataSet& D, const char* Campo) {
+  TDecimal Soma;
+  if (D.Active())
+    for (D.First(); !D.Eof(); D.Next()) Soma += D.FieldByName(Campo).AsBCD();
+  return Soma;
+}
+
+// Each item under serial control has as many serial numbers as its stock
+// quantity, each under lot control its lots' quantities, rounded at the
+// entry quantities' decimals, make it.
+std::string RecusaLotesSeries(TCadNotaFiscalEntrada& T) {
+  TKvClientDataSet& I = T.cdsItensNota();
+  const int Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
+  for (I.First(); !I.Eof(); I.Next()) {
+    const TDecimal Quantidade = I.FieldByName("QUANTIDADEESTOQUE").AsBCD();
+    if (I.FieldByName("CONTROLANUMEROSERIE").AsString() == "S" &&
+        TDecimal(T.cdsMovtoNumeroSerie.Active() ? T.cdsMovtoNumeroSerie.RecordCount() : 0, 0) != Quantidade)
+      return "Quantidade dos Número Séries diferente da Quantidade do Item.";
+    if (I.FieldByName("CONTROLALOTEPRODUTO").AsString() == "S" &&
+        SomaEntrada(T.cdsMovtoLoteProduto, "QUANTIDADE").ComEscala(Casas) != Quantidade.ComEscala(Casas))
+      return "Quantidade dos Lotes diferente da Quantidade do Item.";
+  }
+  return {};
+}
+
+// The title's apportionments: required ones present, present ones summing
+// to the title's value at 2 decimals.
+std::string RecusaApropriacoes(TCadNotaFiscalEntrada& T) {
+  if (!T.cdsTitulosPagar.Active() || T.cdsTitulosPagar.IsEmpty()) return {};
+  const TDecimal Titulo = T.cdsTitulosPagar.FieldByName("VALORTOTAL").AsBCD().ComEscala(2);
+  const struct {
+    TKvClientDataSet* Linhas;
+    const char* Obrigatoria;
+    const char* MensagemObrigatoria;
+    const char* MensagemTotal;
+  } Listas[] = {
+      {&T.cdsApropriacaoClassFinanceira, "ApropClassFinanObrigatorio",
+       "Apropriações em Classificações Financeiras obrigatórias",
+       "Total de Apropriações em Classificações Financeiras diferente do valor do Título"},
+      {&T.cdsApropriacaoCentroCustos, "ApropCentroCustoObrigatorio", "Apropriações em Centro de Custo obrigatórias",
+       "Total de Apropriações em Centro de Custos diferente do valor do Título"},
+      {&T.cdsApropriacaoAreas, "ApropAreaObrigatorio", "Apropriações em Áreas obrigatórias",
+       "Total de Apropriações em Áreas da Empresa diferente do valor do Título"},
+  };
+  for (const auto& L : Listas) {
+    const bool Vazia = !L.Linhas->Active() || L.Linhas->IsEmpty();
+    if (Vazia && ConfiguracaoEntradaSim(L.Obrigatoria)) return L.MensagemObrigatoria;
+    if (!Vazia && SomaEntrada(*L.Linhas, "VALOR").ComEscala(2) != Titulo) return L.MensagemTotal;
+  }
+  return {};
 }
 
 }  // namespace
@@ -90,6 +144,7 @@ void ConfereExclusao(TTelaGenerica& Tela) {
 void ConfereGravacao(TTelaGenerica& Tela) {
   TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
   if (T.cdsItensNota().IsEmpty()) return RecusaGravacaoEntrada(T, "Não existem itens para a Nota.");
+  if (const std::string Recusa = RecusaLotesSeries(T); !Recusa.empty()) return RecusaGravacaoEntrada(T, Recusa);
   if (T.cdsParcelasPagar.Active() && T.cdsParcelasPagar.IsEmpty()) {
     // A title without installments is not saved.
     ApagaTodas(T.cdsTitulosPagar);
@@ -97,6 +152,7 @@ void ConfereGravacao(TTelaGenerica& Tela) {
   if ((!T.cdsTitulosPagar.Active() || T.cdsTitulosPagar.IsEmpty()) && T.ColunaOperacao("GERAFINANCEIRO") == "S" &&
       T.ColunaOperacao("PARCELAMENTOOBRIGATORIO") == "S")
     return RecusaGravacaoEntrada(T, "Não foi defindo o parcelamento dos títulos.");
+  if (const std::string Recusa = RecusaApropriacoes(T); !Recusa.empty()) return RecusaGravacaoEntrada(T, Recusa);
   T.ListaPedidosNota();
 }
 

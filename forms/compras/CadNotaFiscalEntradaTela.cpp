@@ -207,8 +207,13 @@ void TCadNotaFiscalEntrada::LigaAninhados() {
     if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
   };
   Liga(cdsEntregaPedido, cdsItensNota(), "QEntregaPedido");
+  Liga(cdsMovtoLoteProduto, cdsItensNota(), "QMovtoLoteProduto");
+  Liga(cdsMovtoNumeroSerie, cdsItensNota(), "QMovtoNumeroSerie");
   Liga(cdsTitulosPagar, DataSet(), "QTitulosPagar");
   Liga(cdsParcelasPagar, cdsTitulosPagar, "QParcelasPagar");
+  Liga(cdsApropriacaoClassFinanceira, cdsTitulosPagar, "QApropriacaoClassFinanceira");
+  Liga(cdsApropriacaoCentroCustos, cdsTitulosPagar, "QApropriacaoCentroCustos");
+  Liga(cdsApropriacaoAreas, cdsTitulosPagar, "QApropriacaoAreas");
   Liga(cdsNotasPedidoCompra, DataSet(), "QNotasPedidoCompra");
 }
 

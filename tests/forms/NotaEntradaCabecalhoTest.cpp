@@ -347,4 +347,92 @@ TEST_F(NotaEntradaCabecalho, ChaveDaNFeConferida) {
   });
 }
 
+// The save's checks, each on invoice 100 as the case leaves it: the serial
+// numbers and the lots (rounded at 2 decimals) against the stock quantity,
+// and the title's apportionments, required or summing to its value.
+TEST_F(NotaEntradaCabecalho, GravacaoConfereSeriesLotesEApropriacoes) {
+  const std::vector<std::string> Titulo = {
+      "insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA, VALORTOTAL)"
+      " values (500, 'P', 1, 10, 100, 10)",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA, VALOREMABERTOPARCELA)"
+      " values (501, 500, 1, 10, 10)"};
+  const auto Com = [&](std::vector<std::string> Linhas) {
+    Linhas.insert(Linhas.begin(), Titulo.begin(), Titulo.end());
+    return Linhas;
+  };
+  const std::string Lote = "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_ITENSNOTAENTRADA, QUANTIDADE,"
+                           " ENTRADASAIDA, ORDEMLANCAMENTO) values ";
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Linhas;
+    TTextosEntrada Mensagens;
+  } Casos[] = {
+      {"série que falta",
+       {"update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 1",
+        "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE) values (1, 1, 'NS-1')",
+        "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FK_ITENSNOTAENTRADA,"
+        " FK_NUMEROSERIEPRODUTO) values (1, 1, 1, 200, 1)"},
+       {"Quantidade dos Número Séries diferente da Quantidade do Item."}},
+      {"lotes que arredondam a 3,00",
+       {"update PRODUTOS set CONTROLALOTEPRODUTO = 'S' where PK = 1",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 1, 'L-1')",
+        Lote + "(1, 1, 200, 1.004, 'E', 1)", Lote + "(2, 1, 200, 1.995, 'E', 1)"},
+       {}},
+      {"lotes que arredondam a 2,99",
+       {"update PRODUTOS set CONTROLALOTEPRODUTO = 'S' where PK = 1",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 1, 'L-1')",
+        Lote + "(1, 1, 200, 1.004, 'E', 1)", Lote + "(2, 1, 200, 1.99, 'E', 1)"},
+       {"Quantidade dos Lotes diferente da Quantidade do Item."}},
+      {"classificação exigida", Com({"update CONFIGURACAOFINANCEIRO set APROPCLASSFINANOBRIGATORIO = 'S'"}),
+       {"Apropriações em Classificações Financeiras obrigatórias"}},
+      {"classificação a menos",
+       Com({"insert into APROPRIACAOCLASSFINANCEIRA (PK, FK_TITULOPAGARRECEBER, PERCENTUAL, VALOR)"
+            " values (1, 500, 60, 6)"}),
+       {"Total de Apropriações em Classificações Financeiras diferente do valor do Título"}},
+      {"centro de custo exigido", Com({"update CONFIGURACAOFINANCEIRO set APROPCENTROCUSTOOBRIGATORIO = 'S'"}),
+       {"Apropriações em Centro de Custo obrigatórias"}},
+      {"centro de custo a mais",
+       Com({"insert into APROPRIACAOCENTROCUSTO (PK, FK_TITULOPAGARRECEBER, PERCENTUAL, VALOR)"
+            " values (1, 500, 100, 10.01)"}),
+       {"Total de Apropriações em Centro de Custos diferente do valor do Título"}},
+      {"área exigida", Com({"update CONFIGURACAOFINANCEIRO set APROPAREAOBRIGATORIO = 'S'"}),
+       {"Apropriações em Áreas obrigatórias"}},
+      {"áreas a menos",
+       Com({"insert into APROPRIACAOAREAS (PK, FK_TITULOPAGARRECEBER, PERCENTUAL, VALOR) values (1, 500, 50, 5)"}),
+       {"Total de Apropriações em Áreas da Empresa diferente do valor do Título"}},
+      {"apropriações inteiras",
+       Com({"update CONFIGURACAOFINANCEIRO set APROPCLASSFINANOBRIGATORIO = 'S', APROPCENTROCUSTOOBRIGATORIO = 'S',"
+            " APROPAREAOBRIGATORIO = 'S'",
+            "insert into APROPRIACAOCLASSFINANCEIRA (PK, FK_TITULOPAGARRECEBER, PERCENTUAL, VALOR)"
+            " values (1, 500, 100, 10)",
+            "insert into APROPRIACAOCENTROCUSTO (PK, FK_TITULOPAGARRECEBER, PERCENTUAL, VALOR)"
+            " values (1, 500, 100, 10)",
+            "insert into APROPRIACAOAREAS (PK, FK_TITULOPAGARRECEBER, PERCENTUAL, VALOR) values (1, 500, 100, 10)"}),
+       {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update ITENSNOTAENTRADA set QUANTIDADEESTOQUE = 3 where PK = 200",
+                    "update CONFIGURACAOLOJA set CASASDECIMAISQTDEENTRADA = 2",
+                    "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, APROPCLASSFINANOBRIGATORIO,"
+                    " APROPCENTROCUSTOOBRIGATORIO, APROPAREAOBRIGATORIO) values (1, 'N', 'N', 'N')"
+                    " matching (FK_EMPRESA)"});
+    Sessao.Executa(C.Linhas);
+    RecarregaConfiguracaoLoja();
+    NaNota([&](TCadNotaFiscalEntrada& Tela) {
+      Clica(Tela, "BtnAltera");
+      EXPECT_EQ(Clique(Tela, "BtnGrava"), C.Mensagens);
+      EXPECT_EQ(Tela.DataSet().EmEdicao(), !C.Mensagens.empty());
+      if (!Tela.DataSet().EmEdicao()) return;
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+    Sessao.Executa({"delete from APROPRIACAOCLASSFINANCEIRA", "delete from APROPRIACAOCENTROCUSTO",
+                    "delete from APROPRIACAOAREAS", "delete from PARCPAGARRECEBER", "delete from TITULOPAGARRECEBER",
+                    "delete from MOVTOLOTEPRODUTO", "delete from LOTEPRODUTO", "delete from MOVTONUMEROSERIEPRODUTO",
+                    "delete from NUMEROSERIEPRODUTO",
+                    "update PRODUTOS set CONTROLANUMEROSERIE = 'N', CONTROLALOTEPRODUTO = 'N' where PK = 1"});
+  }
+}
+
 }  // namespace
