@@ -219,6 +219,13 @@ private:
     if (NotaJaLancada()) return;
     const TValor Nome = ValorCampoPorPk("ENTIDADES", "NOME", Chave);
     if (Campo("NOME").AsString() != (Nome.EhNulo() ? std::string() : Nome.ComoTexto())) Campo("NOME").SetValue(Nome);
+    // The title is the supplier's.
+    TKvClientDataSet& Titulo = T.cdsTitulosPagar;
+    if (Titulo.Active() && !Titulo.IsEmpty() && Titulo.FieldByName("FK_ENTIDADES").AsInteger() != Chave) {
+      Titulo.Edit();
+      Titulo.FieldByName("FK_ENTIDADES").SetAsInteger(Chave);
+      Titulo.Post();
+    }
   }
 
   void ConfereEntrada() {
@@ -250,6 +257,12 @@ void TCadNotaFiscalEntrada::AplicaOperacao() {
     for (TControl* C : Parte->Parent()->Controls())
       if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Parte) L->SetCaption(Cliente ? "Cliente" : "Fornecedor");
   if (!DataSet().EmEdicao()) return;
+  // An operation without a financial title takes the invoice's away.
+  if (ColunaOperacao("GERAFINANCEIRO") != "S" && cdsTitulosPagar.Active())
+    while (!cdsTitulosPagar.IsEmpty()) {
+      cdsTitulosPagar.First();
+      cdsTitulosPagar.Delete();
+    }
   const bool Terceiros = ColunaOperacao("CONTROLAESTOQUETERCEIROS") == "S";
   HabilitaEdicao(ControleDoCampo("FK_ENTIDADESESTOQUETERC"), Terceiros);
   if (!Terceiros && !DataSet().FieldByName("FK_ENTIDADESESTOQUETERC").IsNull())

@@ -299,9 +299,12 @@ TEST_F(NotaEntradaCabecalho, MensagemPadraoEParcelamentoObrigatorio) {
 }
 
 // A new issue date moves the title's dates and its installments' due dates
-// by as many days.
-TEST_F(NotaEntradaCabecalho, EmissaoMudaTituloEVencimentos) {
-  Sessao.Executa({"insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
+// by as many days; another supplier is the title's too; an operation without
+// a financial title takes the title away.
+TEST_F(NotaEntradaCabecalho, EmissaoEFornecedorMudamOTitulo) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (12, 12, 'FERRO BOM', 'S', 1)",
+                  "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
+                  "update NOTAFISCALENTRADA set FK_OPNOTAFISCAL = 22 where PK = 100","insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
                   " VALORTOTAL, DATAEMISSAO, DATALANCAMENTO) values (500, 'P', 1, 10, 100, 10, '2026-03-10', '2026-03-10')",
                   "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA,"
                   " VALOREMABERTOPARCELA, DATAVENCIMENTO) values (501, 500, 1, 5, 5, '2026-04-09')",
@@ -316,6 +319,18 @@ TEST_F(NotaEntradaCabecalho, EmissaoMudaTituloEVencimentos) {
     for (Tela.cdsParcelasPagar.First(); !Tela.cdsParcelasPagar.Eof(); Tela.cdsParcelasPagar.Next())
       Vencimentos.push_back(Tela.cdsParcelasPagar.FieldByName("DATAVENCIMENTO").AsString());
     EXPECT_EQ(Vencimentos, (std::vector<std::string>{"14/04/2026", "14/05/2026"}));
+    // The entry date, now before the issue date, is refused until it follows it.
+    EXPECT_EQ(Digita(Tela, "DBEDDataLancamento", "16032026"), TTextosEntrada{});
+    EXPECT_EQ(Digita(Tela, "DbLCBFornecedores", "12"), TTextosEntrada{});
+    EXPECT_EQ(Tela.DataSet().FieldByName("NOME").AsString(), "FERRO BOM");
+    EXPECT_EQ(Tela.cdsTitulosPagar.FieldByName("FK_ENTIDADES").AsString(), "12");
+    // Another operation with a title keeps it; one without takes it away.
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "20"), TTextosEntrada{});
+    EXPECT_EQ(Tela.cdsTitulosPagar.RecordCount(), 1);
+    Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'N' where PK = 20"});
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "22"), TTextosEntrada{});
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "20"), TTextosEntrada{});
+    EXPECT_EQ(Tela.cdsTitulosPagar.RecordCount(), 0);
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
