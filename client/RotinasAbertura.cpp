@@ -145,6 +145,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/vendas/Telas.def"
 #include "forms/estoque/Telas.def"
 #include "forms/producao/Telas.def"
+#include "forms/compras/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -157,6 +158,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/vendas/Telas.def"
 #include "forms/estoque/Telas.def"
 #include "forms/producao/Telas.def"
+#include "forms/compras/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -209,7 +211,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
       {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
-      {"AbreCadNotaFiscalEntrada", "TCadNotaFiscalEntrada", "Nota Fiscal de Entrada", "valores", {1}, {}},
       {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},

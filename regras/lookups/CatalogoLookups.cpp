@@ -817,6 +817,21 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
                    {"ENTIDADES.NOME", "Fornecedor", 300}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
+      // An incoming invoice's suppliers, or its customers when :sClienteFornecedor
+      // (the operation's) is 'C', with their situation.
+      {.Nome = "FornecedoresNotaEntrada",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadFornecedores",
+       .CondicaoLista =
+           "iif(cast(:sClienteFornecedor as varchar(1)) = 'C', ENTIDADES.CLIENTE, ENTIDADES.FORNECEDOR) = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140},
+                   {"ENTIDADES.CNPJ", "CNPJ", 120}},
+       .ColunasOcultas = {"ENTIDADES.CPF", "ENTIDADES.FK_SITUACAO"}},
       {"OpNotaEntrada", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "OPNOTAFISCAL.TIPO = 'E'"},
       {"MotivosCancelamentoVenda", "MOTIVOCANCELAMENTOVENDA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,

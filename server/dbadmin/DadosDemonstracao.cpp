@@ -25,7 +25,8 @@
 // among them), prices and a brand, customers
 // ready for an order, a boleto portfolio, the company's settings, a sale's
 // boletos on a second portfolio waiting for the remittance and a few stock
-// movements of a screw; and the municipalities of the postal-code base.
+// movements of a screw; a purchase order partly received by an incoming
+// invoice; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -885,6 +886,67 @@ insert into ITENSREQUISICAO (FK_REQUISICAO, FK_PRIORIDADEREQUISICAO, FK_GRADEPRO
   where R.FK_EMPRESAS = 1 and R.CODIGO = 1 and not exists (select 1 from ITENSREQUISICAO I where I.FK_REQUISICAO = R.PK);
 
 execute procedure P_FORMULARIOREQUISICAOPADRAO(1);
+
+/* A purchase: the entry operation 2 of goods bought from a supplier (no
+   title of its own), purchase order 1 of the supplier for 100 and 50 of the
+   two screws, and incoming invoice 4521 (series 1) that received 100 of the
+   first, the order in situation 6. */
+insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,
+    FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO)
+  select next value for G_OPNOTAFISCAL, 1, 2, 'Compra para Comercialização', 'E', 1, 1, 'F', 'N', 'N' from RDB$DATABASE
+  where not exists (select 1 from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 2);
+
+insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDO, DATAEMISSAO, FK_SITUACAOPEDIDO)
+  select next value for G_PEDIDOCOMPRA, 1, E.PK, 1, current_date - 5, 1
+  from ENTIDADES E
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 3 and not exists (select 1 from PEDIDOCOMPRA where FK_EMPRESAS = 1);
+
+insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)
+  select next value for G_ITENSPEDIDOCOMPRA, PC.PK, D.ITEM, G.PK, D.QUANTIDADE
+  from PEDIDOCOMPRA PC
+  join (select 1 as ITEM, '01.001.0001' as CODIGO, 100 as QUANTIDADE from RDB$DATABASE
+        union all select 2, '01.001.0002', 50 from RDB$DATABASE) D on 1 = 1
+  join PRODUTOS P on P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  where PC.FK_EMPRESAS = 1 and PC.CODIGOPEDIDO = 1
+    and not exists (select 1 from ITENSPEDIDOCOMPRA I where I.FK_PEDIDOCOMPRA = PC.PK);
+
+insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGONOTA, SERIENOTA, ESPECIE,
+    DATAEMISSAO, DATALANCAMENTO, FK_TIPOFRETE, FK_TIPOCALCULOICMS, FK_FINALIDADEEMISSAONF, FORMAEMISSAONFE, STATUSNOTA,
+    FRETESEGURODESPACESSBASEIPI, SUBSTTRIBPORTOTAIS, VALORMERCADORIAS, VALORTOTAL)
+  select next value for G_NOTAFISCALENTRADA, 1, PC.FK_ENTIDADES, O.PK, 4521, '1', 'NF', current_date - 2,
+    current_date - 1, 1, 2, 1, 1, 'N', 'N', 'N', 45, 45
+  from PEDIDOCOMPRA PC
+  join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 2
+  where PC.FK_EMPRESAS = 1 and PC.CODIGOPEDIDO = 1 and not exists (select 1 from NOTAFISCALENTRADA where FK_EMPRESAS = 1);
+
+insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO, DESCRICAOPRODUTO,
+    QUANTIDADEITEM, VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL, QUANTIDADEESTOQUE)
+  select next value for G_ITENSNOTAENTRADA, N.PK, 1, I.FK_GRADEPRODUTOS, G.CODIGOPRODUTO, G.DESCRICAO, 100, 0.45, 0.45,
+    45, 100
+  from NOTAFISCALENTRADA N
+  join PEDIDOCOMPRA PC on PC.FK_EMPRESAS = 1 and PC.CODIGOPEDIDO = 1
+  join ITENSPEDIDOCOMPRA I on I.FK_PEDIDOCOMPRA = PC.PK and I.CODIGOITEM = 1
+  join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS
+  where N.FK_EMPRESAS = 1 and N.CODIGONOTA = 4521
+    and not exists (select 1 from ITENSNOTAENTRADA X where X.FK_NOTAFISCALENTRADA = N.PK);
+
+insert into ENTREGAPEDCOMPRAREALIZADO (PK, FK_ITENSNOTAENTRADA, FK_ITENSPEDIDOCOMPRA, QUANTIDADEENTREGUE, DATAENTREGA)
+  select next value for G_ENTREGAPEDCOMPRAREALIZADO, IE.PK, I.PK, IE.QUANTIDADEITEM, N.DATALANCAMENTO
+  from ITENSNOTAENTRADA IE
+  join NOTAFISCALENTRADA N on N.PK = IE.FK_NOTAFISCALENTRADA and N.FK_EMPRESAS = 1 and N.CODIGONOTA = 4521
+  join PEDIDOCOMPRA PC on PC.FK_EMPRESAS = 1 and PC.CODIGOPEDIDO = 1
+  join ITENSPEDIDOCOMPRA I on I.FK_PEDIDOCOMPRA = PC.PK and I.CODIGOITEM = 1
+  where not exists (select 1 from ENTREGAPEDCOMPRAREALIZADO X where X.FK_ITENSNOTAENTRADA = IE.PK);
+
+insert into NOTASPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, FK_NOTAFISCALENTRADA, CREDITOUTILIZADO)
+  select next value for G_NOTASPEDIDOCOMPRA, PC.PK, N.PK, 0
+  from NOTAFISCALENTRADA N
+  join PEDIDOCOMPRA PC on PC.FK_EMPRESAS = 1 and PC.CODIGOPEDIDO = 1
+  where N.FK_EMPRESAS = 1 and N.CODIGONOTA = 4521
+    and not exists (select 1 from NOTASPEDIDOCOMPRA X where X.FK_NOTAFISCALENTRADA = N.PK);
+
+update PEDIDOCOMPRA set FK_SITUACAOPEDIDO = 6 where FK_EMPRESAS = 1 and CODIGOPEDIDO = 1 and FK_SITUACAOPEDIDO = 1;
 )kvsql";
 
 namespace {

@@ -317,8 +317,9 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
     // The products' form as by default; the products available for sale, the carriers', suppliers',
-    // customers', quotations' and orders' forms closed as they opened.
+    // incoming invoices', customers', quotations' and orders' forms closed as they opened.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
@@ -335,7 +336,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBFornecedores|1",
                          "SBCotacao|1" + Aviso("AbreCadCotacao"),
                          "SBPedidoCompra|1" + Aviso("AbreCadPedidoCompra"),
-                         "SBNotaEntrada|1" + Aviso("AbreCadNotaFiscalEntrada"),
+                         "SBNotaEntrada|1",
                          "SBClientes|1",
                          "SBOrcamento|1",
                          "SBPedidoVenda|1",

@@ -357,3 +357,16 @@ TEST_F(DadosDemonstracao, BoletosDeUmaVendaParaARemessa) {
                      {"900-2/3", "333.33", "60", "502", "4", "900-2/3", "333.33", "0", "1", "0"},
                      {"900-3/3", "333.34", "90", "503", "2", "900-3/3", "333.34", "0", "1", "0"}}));
 }
+
+// The incoming invoice screen's day one: the entry operation, the supplier's
+// purchase order partly received by invoice 4521.
+TEST_F(DadosDemonstracao, PedidoDeCompraRecebidoEmParteNaNotaDeEntrada) {
+  EXPECT_EQ(L("select O.TIPO, O.SOLICITACLIENTEFORNECEDOR, E.CODIGO, N.SERIENOTA, I.CODIGOPRODUTO, I.QUANTIDADEITEM,"
+              " I.VALORTOTAL, (select sum(QUANTIDADEENTREGUE) from ENTREGAPEDCOMPRAREALIZADO R"
+              " where R.FK_ITENSNOTAENTRADA = I.PK), P.FK_SITUACAOPEDIDO,"
+              " (select cResult from P_PEDIDOSNOTAFISCAL(N.PK, 'E'))"
+              " from NOTAFISCALENTRADA N join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL"
+              " join ENTIDADES E on E.PK = N.FK_ENTIDADES join ITENSNOTAENTRADA I on I.FK_NOTAFISCALENTRADA = N.PK"
+              " join PEDIDOCOMPRA P on P.FK_ENTIDADES = N.FK_ENTIDADES where N.CODIGONOTA = 4521"),
+            (TLinhas{{"E", "F", "3", "1", "01.001.0001", "100.000000", "45.00", "100.000000", "6", "Pedidos: 1"}}));
+}

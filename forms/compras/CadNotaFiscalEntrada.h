@@ -1,0 +1,52 @@
+#pragma once
+// The incoming invoice form "Nota Fiscal de Entrada" (CadNotaFiscalEntradaTela.cpp):
+// the screen of its definition over the invoice record, its nested
+// datasets, what it keeps while open and its open routine.
+#include <string>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+
+class TCadNotaFiscalEntrada : public TTelaGenerica {
+public:
+  explicit TCadNotaFiscalEntrada(TComponent* Dono);
+
+  // The purchase orders the invoice touches, "12;15;".
+  std::string PedidosDaNota;
+  // Set by a generation routine while it fills the invoice.
+  bool NotaGeradaDePedido = false;
+  // Messages appended from the standard messages since the memo was emptied.
+  std::vector<std::string> MensagensIncluidas;
+
+  // The nested datasets of the invoice.
+  TKvClientDataSet& cdsItensNota();
+  TKvClientDataSet cdsEntregaPedido;
+  TKvClientDataSet cdsMovtoLoteProduto;
+  TKvClientDataSet cdsMovtoNumeroSerie;
+  TKvClientDataSet cdsTitulosPagar;
+  TKvClientDataSet cdsParcelasPagar;
+  TKvClientDataSet cdsApropriacaoClassFinanceira;
+  TKvClientDataSet cdsApropriacaoCentroCustos;
+  TKvClientDataSet cdsApropriacaoAreas;
+  TKvClientDataSet cdsNotasPedidoCompra;
+  TKvClientDataSet cdsMudaStatusPedido;
+
+  // The orders of the items' delivery rows added to PedidosDaNota, each once.
+  void ListaPedidosNota();
+  // Any installment whose current status is not 1, open.
+  bool ExistemParcelasBaixadas();
+  // A column of the operation (0: the invoice's; empty without one).
+  std::string ColunaOperacao(const std::string& Coluna, int Operacao = 0);
+  // A return (purpose 4) or a processing return.
+  bool OperacaoDevolucao(int Operacao = 0);
+  // The supplier label, the held-stock customer and the purpose by the operation.
+  void AplicaOperacao();
+  // The data panel locked while an installment is not open.
+  void TravaPainel(bool Travado);
+
+private:
+  void LigaAninhados();
+  void LigaCabecalho();
+};
+
+int AbreCadNotaFiscalEntrada(TComponent* Dono, int PkNota);

@@ -1,0 +1,205 @@
+#include "forms/compras/CadNotaFiscalEntradaRegras.h"
+
+#include <string>
+
+#include "platform/base/Decimal.h"
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
+
+namespace RegrasCadNotaFiscalEntrada {
+
+namespace {
+
+TCadNotaFiscalEntrada& NotaEntrada(TTelaGenerica& Tela) { return dynamic_cast<TCadNotaFiscalEntrada&>(Tela); }
+bool ConfiguracaoEntradaSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+void InterrompeEntrada(TCustomButton* Botao) {
+  if (Botao) Botao->InterrompeProcesso();
+}
+
+void RecusaGravacaoEntrada(TTelaGenerica& Tela, const std::string& Texto) {
+  Mensagem(Texto, 1);
+  Tela.Barra().BotaoGrava()->InterrompeProcesso();
+}
+
+void ApagaTodas(TKvClientDataSet& D) {
+  if (!D.Active()) return;
+  while (!D.IsEmpty()) {
+    D.First();
+    D.Delete();
+  }
+}
+
+TDecimal SomaEntrada(TKvClientDataSet& D, const char* Campo) {
+  TDecimal Soma;
+  if (D.Active())
+    for (D.First(); !D.Eof(); D.Next()) Soma += D.FieldByName(Campo).AsBCD();
+  return Soma;
+}
+
+// Each item under serial control has as many serial numbers as its stock
+// quantity, each under lot control its lots' quantities, rounded at the
+// entry quantities' decimals, make it.
+std::string RecusaLotesSeries(TCadNotaFiscalEntrada& T) {
+  TKvClientDataSet& I = T.cdsItensNota();
+  const int Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
+  for (I.First(); !I.Eof(); I.Next()) {
+    const TDecimal Quantidade = I.FieldByName("QUANTIDADEESTOQUE").AsBCD();
+    if (I.FieldByName("CONTROLANUMEROSERIE").AsString() == "S" &&
+        TDecimal(T.cdsMovtoNumeroSerie.Active() ? T.cdsMovtoNumeroSerie.RecordCount() : 0, 0) != Quantidade)
+      return "Quantidade dos Número Séries diferente da Quantidade do Item.";
+    if (I.FieldByName("CONTROLALOTEPRODUTO").AsString() == "S" &&
+        SomaEntrada(T.cdsMovtoLoteProduto, "QUANTIDADE").ComEscala(Casas) != Quantidade.ComEscala(Casas))
+      return "Quantidade dos Lotes diferente da Quantidade do Item.";
+  }
+  return {};
+}
+
+// The title's apportionments: required ones present, present ones summing
+// to the title's value at 2 decimals.
+std::string RecusaApropriacoes(TCadNotaFiscalEntrada& T) {
+  if (!T.cdsTitulosPagar.Active() || T.cdsTitulosPagar.IsEmpty()) return {};
+  const TDecimal Titulo = T.cdsTitulosPagar.FieldByName("VALORTOTAL").AsBCD().ComEscala(2);
+  const struct {
+    TKvClientDataSet* Linhas;
+    const char* Obrigatoria;
+    const char* MensagemObrigatoria;
+    const char* MensagemTotal;
+  } Listas[] = {
+      {&T.cdsApropriacaoClassFinanceira, "ApropClassFinanObrigatorio",
+       "Apropriações em Classificações Financeiras obrigatórias",
+       "Total de Apropriações em Classificações Financeiras diferente do valor do Título"},
+      {&T.cdsApropriacaoCentroCustos, "ApropCentroCustoObrigatorio", "Apropriações em Centro de Custo obrigatórias",
+       "Total de Apropriações em Centro de Custos diferente do valor do Título"},
+      {&T.cdsApropriacaoAreas, "ApropAreaObrigatorio", "Apropriações em Áreas obrigatórias",
+       "Total de Apropriações em Áreas da Empresa diferente do valor do Título"},
+  };
+  for (const auto& L : Listas) {
+    const bool Vazia = !L.Linhas->Active() || L.Linhas->IsEmpty();
+    if (Vazia && ConfiguracaoEntradaSim(L.Obrigatoria)) return L.MensagemObrigatoria;
+    if (!Vazia && SomaEntrada(*L.Linhas, "VALOR").ComEscala(2) != Titulo) return L.MensagemTotal;
+  }
+  return {};
+}
+
+}  // namespace
+
+void AtribuiParametros(TTelaGenerica& Tela) {
+  Tela.DataSet().Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+}
+
+void IniciaInclusao(TTelaGenerica& Tela) {
+  TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
+  T.PedidosDaNota.clear();
+  if (!T.NotaGeradaDePedido && !ConfiguracaoEntradaSim("NotaEntradaSemPedido")) {
+    Mensagem(MensagemSemPedido, 1);
+    InterrompeEntrada(T.Barra().BotaoInclue());
+  }
+}
+
+void NovaNota(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  const TDateTime Hoje = Date();
+  D.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  D.FieldByName("DATAEMISSAO").SetAsDateTime(Hoje);
+  D.FieldByName("DATALANCAMENTO").SetAsDateTime(Hoje);
+  D.FieldByName("FK_TIPOFRETE").SetAsInteger(1);
+  D.FieldByName("SERIENOTA").SetAsString("");
+  D.FieldByName("ESPECIE").SetAsString("");
+  for (const char* Campo : {"FRETESEGURODESPACESSBASEIPI", "SUBSTTRIBPORTOTAIS", "STATUSNOTA"})
+    D.FieldByName(Campo).SetAsString("N");
+  D.FieldByName("FK_FINALIDADEEMISSAONF").SetAsInteger(1);
+  D.FieldByName("FORMAEMISSAONFE").SetAsInteger(1);
+  D.FieldByName("FK_TIPOCALCULOICMS").SetAsInteger(CampoConfiguracaoLoja("TipoEmpresa").AsString() == "I" ? 1 : 2);
+}
+
+void ConfereAlteracao(TTelaGenerica& Tela) {
+  TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
+  T.PedidosDaNota.clear();
+  T.ListaPedidosNota();
+}
+
+void ConfereExclusao(TTelaGenerica& Tela) {
+  TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
+  T.PedidosDaNota.clear();
+  if (T.ExistemParcelasBaixadas()) {
+    Mensagem(MensagemParcelasBaixadas, 1);
+    InterrompeEntrada(T.Barra().BotaoExclue());
+    return;
+  }
+  T.ListaPedidosNota();
+}
+
+void ConfereGravacao(TTelaGenerica& Tela) {
+  TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
+  if (T.cdsItensNota().IsEmpty()) return RecusaGravacaoEntrada(T, "Não existem itens para a Nota.");
+  if (const std::string Recusa = RecusaLotesSeries(T); !Recusa.empty()) return RecusaGravacaoEntrada(T, Recusa);
+  if (T.cdsParcelasPagar.Active() && T.cdsParcelasPagar.IsEmpty()) {
+    // A title without installments is not saved.
+    ApagaTodas(T.cdsTitulosPagar);
+  }
+  if ((!T.cdsTitulosPagar.Active() || T.cdsTitulosPagar.IsEmpty()) && T.ColunaOperacao("GERAFINANCEIRO") == "S" &&
+      T.ColunaOperacao("PARCELAMENTOOBRIGATORIO") == "S")
+    return RecusaGravacaoEntrada(T, "Não foi defindo o parcelamento dos títulos.");
+  if (const std::string Recusa = RecusaApropriacoes(T); !Recusa.empty()) return RecusaGravacaoEntrada(T, Recusa);
+  T.ListaPedidosNota();
+}
+
+void AntesDeGravar(TTelaGenerica& Tela) {
+  TField& Mensagem = Tela.DataSet().FieldByName("MENSAGEM");
+  const std::string Texto = Mensagem.AsString();
+  if (const std::string Final = RegrasNotaSaida::ComBrancoFinal(Texto); Final != Texto) Mensagem.SetAsString(Final);
+}
+
+void RecalculaPedidos(TCadNotaFiscalEntrada& T) {
+  if (T.PedidosDaNota.empty()) return;
+  TKvClientDataSet& M = T.cdsMudaStatusPedido;
+  M.Close();
+  M.FetchParams();
+  M.Params.ParamByName("CFK_PEDIDOS").Value = TValor::Texto(T.PedidosDaNota);
+  M.Open();
+  M.Close();
+}
+
+void ConsultaNFe(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (!D.Active() || D.IsEmpty()) return;
+  if (D.FieldByName("CHAVENFE").AsString().find_first_not_of(' ') == std::string::npos)
+    return static_cast<void>(Mensagem("Chave da NF-e não informada.", 1));
+  Tela.Barra().RecarregaRegistro();
+  ConsultaNFeRecebida(&Tela, D.FieldByName("PK").AsInteger());
+  Tela.Barra().RecarregaRegistro();
+}
+
+void ImprimeDanfe(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (D.Active() && !D.IsEmpty() && D.FieldByName("CHAVENFE").AsString().find_first_not_of(' ') != std::string::npos)
+    ImprimeDanfeNotaEntrada(&Tela, D.FieldByName("PK").AsInteger());
+}
+
+// The NF-e buttons are for a saved invoice.
+void ModoEdicao(TCadNotaFiscalEntrada& T) {
+  T.TravaPainel(T.ExistemParcelasBaixadas());
+  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe"})
+    if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(false);
+}
+
+void ModoConsulta(TCadNotaFiscalEntrada& T) {
+  T.NotaGeradaDePedido = false;
+  T.TravaPainel(false);
+  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe"})
+    if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(true);
+}
+
+}  // namespace RegrasCadNotaFiscalEntrada
