@@ -119,14 +119,13 @@ long double TCadNotaFiscalSaida::ValorFinanciadoNota() {
   TDecimal Valor = N.FieldByName("TOTALNOTASAIDA").AsBCD() - RetidoNota() - N.FieldByName("TOTALMERCADORIAS").AsBCD() -
                    N.FieldByName("VALORSERVICO").AsBCD();
   if (!I.Active()) return Valor.ParaReal();
-  TKvClientDataSet* Desligados[] = {&N, &I, &cdsEntregaPedido, &cdsTitulosReceber(), &cdsParcelasReceber(),
-                                    &cdsVendedores(), &cdsItensPorVendedor};
-  for (TKvClientDataSet* D : Desligados) D->DisableControls();
-  const int Atual = I.IsEmpty() ? 0 : I.FieldByName("PK").AsInteger();
-  for (I.First(); !I.Eof(); I.Next())
-    if (I.FieldByName("GERAFINANCEIRO").AsString() == "S") Valor += I.FieldByName("VALORTOTAL").AsBCD();
-  if (Atual != 0) I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
-  for (TKvClientDataSet* D : Desligados) D->EnableControls();
+  // An item in edit posted first; each one then read where it stands.
+  I.CheckBrowseMode();
+  const TField &GeraFinanceiro = I.FieldByName("GERAFINANCEIRO"), &Total = I.FieldByName("VALORTOTAL");
+  const auto Soma = [&] {
+    if (GeraFinanceiro.AsString() == "S") Valor += Total.AsBCD();
+  };
+  for (int Registro = 1, Registros = I.RecordCount(); Registro <= Registros; ++Registro) I.LeRegistro(Registro, Soma);
   return Valor.ParaReal();
 }
 

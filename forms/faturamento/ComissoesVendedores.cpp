@@ -70,8 +70,24 @@ void TComissoesVendedores::CriaItensTemp() {
   ItensTemp.CreateDataSet();
 }
 
+// The temporary rows follow the items' order: the item's own position is
+// tried before the search.
+bool TComissoesVendedores::VaiParaItemTemporario(const TValor& Item) {
+  ItensTemp.CheckBrowseMode();
+  const int Posicao = Itens.RecNo();
+  if (Posicao >= 1 && Posicao <= ItensTemp.RecordCount()) {
+    bool Dele = false;
+    ItensTemp.LeRegistro(Posicao, [&] { Dele = ItensTemp.FieldByName("Pk").Value() == Item; });
+    if (Dele) {
+      ItensTemp.SetRecNo(Posicao);
+      return true;
+    }
+  }
+  return ItensTemp.Locate("Pk", {Item}, 0);
+}
+
 void TComissoesVendedores::AtualizaItemTemporario() {
-  if (!ItensTemp.Locate("Pk", {Itens.FieldByName("PK").Value()}, 0)) ItensTemp.Append();
+  if (!VaiParaItemTemporario(Itens.FieldByName("PK").Value())) ItensTemp.Append();
   else ItensTemp.Edit();
   for (const char* Campo : {"Pk", Campos.NumeroItem, "CodigoProduto", "DescricaoProduto", "ValorTotal",
                             "DescontoProporcional", "PercentualComissao"})

@@ -10,6 +10,7 @@
 class TKvClientDataSet;
 class TClientDataSet;
 class TKvToolBarDetalhe;
+class TValor;
 class TWinControl;
 
 // A seller's registration as the commission reads it; Pk 0 or no row: empty.
@@ -90,6 +91,8 @@ public:
   void Liga(const TControlesVendedores& Controles);
 
 private:
+  // The item's temporary row made current; false when there is none.
+  bool VaiParaItemTemporario(const TValor& Item);
   void PoeComissao(TClientDataSet& Item);
   void LigaVendedorUnico(const TControlesVendedores& C);
   bool FUnico = false;

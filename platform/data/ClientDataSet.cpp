@@ -161,26 +161,39 @@ TField& TClientDataSet::CriaCampo(std::string Nome, TFieldType Tipo, TFieldKind 
   if (FindField(Nome)) throw EDatabaseError("Nome de campo duplicado: '" + Nome + "'");
   FCampos.push_back(std::unique_ptr<TField>(new TField(*this, std::move(Nome), Tipo, Kind, Size)));
   FCampos.back()->FPersistente = true;
+  FIndiceCamposValido = false;
   return *FCampos.back();
 }
 
-namespace {
-
-// An ASCII first letter that differs in any case rules a name out before the
-// whole comparison.
-bool MesmaPrimeiraLetra(std::string_view A, std::string_view B) {
-  if (A.empty() || B.empty()) return A.empty() == B.empty();
-  const auto Letra = [](unsigned char C) { return C >= 'a' && C <= 'z' ? C - 32 : C; };
-  const unsigned char CA = static_cast<unsigned char>(A[0]), CB = static_cast<unsigned char>(B[0]);
-  return (CA >= 0x80 && CB >= 0x80) || Letra(CA) == Letra(CB);
+// Only the ASCII letters count, in upper case: names equal without regard to
+// case have the same ones in the same order (no other letter's case is ASCII).
+size_t TClientDataSet::THashNomeCampo::operator()(std::string_view Nome) const {
+  size_t H = 14695981039346656037ull;
+  for (const char Caractere : Nome) {
+    const unsigned char C = static_cast<unsigned char>(Caractere);
+    if (C >= 0x80) continue;
+    H = (H ^ (C >= 'a' && C <= 'z' ? C - 32u : C)) * 1099511628211ull;
+  }
+  return H;
 }
 
-}  // namespace
+bool TClientDataSet::TIgualNomeCampo::operator()(std::string_view A, std::string_view B) const {
+  return Utf8::IguaisSemCaixa(A, B);
+}
+
+void TClientDataSet::IndexaCampos() const {
+  FCamposPorNome.clear();
+  for (const auto& F : FCampos) FCamposPorNome.emplace(F->FieldName(), F.get());
+  FTemCalculados = std::any_of(FCampos.begin(), FCampos.end(), [](const auto& F) {
+    return F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup;
+  });
+  FIndiceCamposValido = true;
+}
 
 TField* TClientDataSet::FindField(std::string_view Nome) const {
-  for (const auto& F : FCampos)
-    if (MesmaPrimeiraLetra(F->FieldName(), Nome) && Utf8::IguaisSemCaixa(F->FieldName(), Nome)) return F.get();
-  return nullptr;
+  if (!FIndiceCamposValido) IndexaCampos();
+  const auto Achado = FCamposPorNome.find(Nome);
+  return Achado == FCamposPorNome.end() ? nullptr : Achado->second;
 }
 
 TField& TClientDataSet::FieldByName(std::string_view Nome) const {
@@ -234,14 +247,14 @@ void TClientDataSet::CriaCampos() {
     F->FAninhado = Ordinal[I];
     FCampos.push_back(std::move(F));
   }
+  FIndiceCamposValido = false;
   FSlots = FieldDefs.size() + Extra;
   PreparaAgregados();
 }
 
 bool TClientDataSet::TemCamposCalculados() const {
-  return std::any_of(FCampos.begin(), FCampos.end(), [](const auto& F) {
-    return F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup;
-  });
+  if (!FIndiceCamposValido) IndexaCampos();
+  return FTemCalculados;
 }
 
 bool TClientDataSet::TemCamposInternos() const {
@@ -350,6 +363,7 @@ void TClientDataSet::Fecha() {
   FCampos.erase(
       std::remove_if(FCampos.begin(), FCampos.end(), [](const auto& F) { return !F->FPersistente; }),
       FCampos.end());
+  FIndiceCamposValido = false;
   if (EstavaAtivo) Avisa(TDataEvent::deUpdateState);
 }
 
@@ -1166,6 +1180,13 @@ void TClientDataSet::DataEvent(TDataEvent Evento, TField* Campo) {
     if (!Active() || !FDataSetField) return;
     SincronizaComMestre();
     Evento = TDataEvent::deDataSetChange;
+    // Under a master whose controls are off the links hear of the records
+    // once, when the master's controls come back on.
+    for (const TField* Mestre = FDataSetField; Mestre; Mestre = Mestre->DataSet().FDataSetField)
+      if (Mestre->DataSet().FDesabilitados > 0) {
+        AvisaDetalhes();
+        return;
+      }
   }
   if (FDesabilitados == 0)
     for (TDataLink* L : std::vector<TDataLink*>(FLinks)) L->DataEvent(Evento, Campo);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/DataLink.h"
@@ -235,6 +236,18 @@ private:
 
   TDataSetState FEstado = TDataSetState::dsInactive;
   std::vector<std::unique_ptr<TField>> FCampos;
+  // The fields by name without regard to case, the first of a name kept, and
+  // whether any is calculated or a lookup; made on first use after FCampos changes.
+  struct THashNomeCampo {
+    size_t operator()(std::string_view Nome) const;
+  };
+  struct TIgualNomeCampo {
+    bool operator()(std::string_view A, std::string_view B) const;
+  };
+  mutable std::unordered_map<std::string_view, TField*, THashNomeCampo, TIgualNomeCampo> FCamposPorNome;
+  mutable bool FTemCalculados = false;
+  mutable bool FIndiceCamposValido = false;
+  void IndexaCampos() const;
   size_t FSlots = 0;
   std::shared_ptr<TNinho> FNinho;
   std::shared_ptr<TTabela> FTabela;

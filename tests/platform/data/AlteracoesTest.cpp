@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/data/ClientDataSet.h"
@@ -369,6 +370,33 @@ TEST(Alteracoes, DetalheSegueOMestreMesmoComControlesDesabilitados) {
   Mestre.Close();
   EXPECT_FALSE(Itens.Active());
   EXPECT_EQ(Itens.DataSetField(), nullptr) << "a field made when the master opened goes when it closes";
+}
+
+// A walk over the master with its controls off leaves the detail's controls
+// alone, told once of the records shown when the master's come back on.
+TEST(Alteracoes, ControlesDoDetalheAvisadosUmaVezAoReligarOMestre) {
+  struct TLinkItens : TDataLink {
+    std::vector<TDataEvent> Eventos;
+    void DataEvent(TDataEvent Evento, TField*) override { Eventos.push_back(Evento); }
+  };
+  TClientDataSet Mestre, Itens;
+  Mestre.SetData(Pedidos());
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+  TLinkItens Link;
+  Itens.AdicionaDataLink(Link);
+  Mestre.DisableControls();
+  std::vector<std::string> Produtos;
+  for (Mestre.First(); !Mestre.Eof(); Mestre.Next()) Produtos.push_back(Itens.FieldByName("PRODUTO").AsString());
+  Mestre.SetRecNo(2);
+  EXPECT_EQ(Produtos, (std::vector<std::string>{"Caneta", "Borracha", "Régua"}));
+  EXPECT_TRUE(Link.Eventos.empty());
+  Mestre.EnableControls();
+  EXPECT_EQ(Link.Eventos, std::vector<TDataEvent>{TDataEvent::deDataSetChange});
+  EXPECT_EQ(Itens.FieldByName("PRODUTO").AsString(), "Borracha");
+  Link.Eventos.clear();
+  Mestre.Next();
+  EXPECT_EQ(Link.Eventos, std::vector<TDataEvent>{TDataEvent::deDataSetChange}) << "an enabled master's scroll is told at once";
+  Itens.RemoveDataLink(Link);
 }
 
 // As the forms do: the master's reading makes its fields anew, and each box

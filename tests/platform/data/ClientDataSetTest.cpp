@@ -72,6 +72,26 @@ TEST(ClientDataSet, NavegaPelosRegistros) {
   EXPECT_THROW(D.First(), EDatabaseError);
 }
 
+// Names found in any case, accented letters too, among the fields of the
+// dataset as it is now: those of a packet read again and a field made after.
+TEST(ClientDataSet, CamposPeloNomeEmQualquerCaixa) {
+  TClientDataSet D;
+  TPacoteDados P;
+  P.Campos = {Coluna("PK", TFieldType::ftInteger), Coluna("DESCRIÇÃO", TFieldType::ftString, 20)};
+  P.Linhas.push_back({{TValor::Inteiro32(1), TValor::Texto("Um")}, {}});
+  D.SetData(P);
+  EXPECT_EQ(D.FieldByName("descrição").AsString(), "Um");
+  EXPECT_EQ(D.FindField("Descricao"), nullptr);
+  EXPECT_EQ(D.FindField("DESCRIÇÃ"), nullptr);
+  D.Close();
+  EXPECT_EQ(D.FindField("pk"), nullptr);
+  D.CriaCampo("Calculado", TFieldType::ftInteger, TFieldKind::fkInternalCalc);
+  D.SetData(Clientes());
+  EXPECT_EQ(D.FindField("DESCRIÇÃO"), nullptr);
+  EXPECT_EQ(&D.FieldByName("CALCULADO"), &D.FieldByName("calculado"));
+  EXPECT_EQ(D.FieldByName("Cidade").AsString(), "Recife");
+}
+
 // A record read in place: Eof, the position and the links stay as they were,
 // also when the reading fails. While a record is edited or inserted the others
 // read as stored and the edited one with its pending value, kept for the post.
