@@ -978,6 +978,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "HISTORICO.UTILIZACONTASRECEBER = 'S'"},
       {"IntegradorMarketplace", "INTEGRADORMARKETPLACE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
        "AbreCadIntegradorMarketplace"},
+      {"ConfigExportacaoProdutos", "CONFIGEXPORTACAOPRODUTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigExportacaoProdutos"},
       {"FormulasPrecoVenda", "FORMULAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadFormulas",
        "FORMULAS.FK_FINALIDADEFORMULA = 1"},
       {"TipoCalculoIcms", "TIPOCALCULOICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

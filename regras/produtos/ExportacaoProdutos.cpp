@@ -1,6 +1,5 @@
 #include "regras/produtos/ExportacaoProdutos.h"
 
-#include "platform/base/Codificacao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
@@ -37,7 +36,7 @@ std::string ConteudoExportacao(TClientDataSet& Dados, const std::vector<TPecaExp
   const TField* Marca = CampoMarca.empty() ? nullptr : &Dados.FieldByName(CampoMarca);
   for (Dados.First(); !Dados.Eof(); Dados.Next()) {
     if (Marca && Marca->AsString() != "X") continue;
-    AcrescentaWindows1252(Conteudo, LinhaExportacao(Pecas, Dados, Avalia));
+    Conteudo += LinhaExportacao(Pecas, Dados, Avalia);
     Conteudo += "\r\n";
   }
   if (Posicao) Dados.SetRecNo(Posicao);

@@ -1,7 +1,7 @@
 #pragma once
 // The product text export: a line per product built from a layout's
 // pieces (a product column, a fixed text or a calculated expression),
-// joined with no separator, written in Windows-1252 with CR LF; the pieces'
+// joined with no separator, each line ended by CR LF; the pieces'
 // renumbering once one is saved; the file name typed by the user.
 #include <functional>
 #include <string>
@@ -26,9 +26,9 @@ using TAvaliaExportacao = std::function<std::string(const std::string& Expressao
 std::string LinhaExportacao(const std::vector<TPecaExportacao>& Pecas, const TClientDataSet& Linha,
                             const TAvaliaExportacao& Avalia);
 
-// The file's bytes: every row whose field CampoMarca is "X" (every row when
-// CampoMarca is empty), in the dataset's order, a line in Windows-1252
-// followed by CR LF. The dataset's position is kept.
+// The file's text (written in Windows-1252 by GravaTextoArquivo): every row
+// whose field CampoMarca is "X" (every row when CampoMarca is empty), in the
+// dataset's order, a line followed by CR LF. The dataset's position is kept.
 std::string ConteudoExportacao(TClientDataSet& Dados, const std::vector<TPecaExportacao>& Pecas,
                                const TAvaliaExportacao& Avalia, const std::string& CampoMarca);
 

@@ -41,16 +41,16 @@ std::string Avalia(const std::string& Expressao, const TClientDataSet& Linha) {
   });
 }
 
-// Code, ";" and description: the marked rows in order, Windows-1252 bytes,
-// each line ended by CR LF, nothing else.
-TEST(ExportacaoProdutos, CodigoPontoEVirgulaDescricaoEmWindows1252) {
+// Code, ";" and description: the marked rows in order, each line ended by
+// CR LF, nothing else.
+TEST(ExportacaoProdutos, CodigoPontoEVirgulaDescricaoDosMarcados) {
   TClientDataSet D;
   PreencheProdutos(D);
   D.Last();
   const std::vector<TPecaExportacao> Pecas{{.Campo = "CODIGOPRODUTO"}, {.TextoFixo = ";"}, {.Campo = "DESCRICAO"}};
-  EXPECT_EQ(ConteudoExportacao(D, Pecas, Avalia, "CalcMarcado"), "001;CAF\xC9 TORRADO\r\n003;P\xC3O\r\n");
+  EXPECT_EQ(ConteudoExportacao(D, Pecas, Avalia, "CalcMarcado"), "001;CAFÉ TORRADO\r\n003;PÃO\r\n");
   EXPECT_EQ(D.RecNo(), 3);
-  EXPECT_EQ(ConteudoExportacao(D, Pecas, Avalia, ""), "001;CAF\xC9 TORRADO\r\n002;A\xC7\xDA" "CAR\r\n003;P\xC3O\r\n");
+  EXPECT_EQ(ConteudoExportacao(D, Pecas, Avalia, ""), "001;CAFÉ TORRADO\r\n002;AÇÚCAR\r\n003;PÃO\r\n");
 }
 
 // A calculated piece: a quoted text loses its quotes, a number is the
