@@ -89,6 +89,12 @@ private:
     Parametro(Nome).SetAsString(Valor);
   }
   TWinControl& Grupo(const char* Nome) { return dynamic_cast<TWinControl&>(*FindComponent(Nome)); }
+  // What the controls hold written to the row (a check box writes on leaving).
+  void GravaControles() {
+    if (DataSet().State() == TDataSetState::dsBrowse) return;
+    DataSet().Post();
+    DataSet().Edit();
+  }
   bool Listando() const { return cdsDadosProdutos.Active(); }
   void CriaGrade();
   void Estado();
@@ -191,6 +197,7 @@ void TExportacaoProdutos::MudaLayout() {
 
 void TExportacaoProdutos::Pesquisa() {
   if (Listando() || !ValidaCamposObrigatorios(Grupo("GrpSelecao"))) return;
+  GravaControles();
   const auto Chave = [this](const char* Nome) { return Parametro(Nome).AsInteger(); };
   const TFiltroDadosProdutos Filtro{.TabelaPreco = Chave("FK_TabelaPrecoVenda"),
                                     .GrupoProduto = Chave("FK_GrupoProdutos"),
@@ -240,6 +247,7 @@ std::vector<TPecaExportacao> TExportacaoProdutos::PecasDoLayout(int Layout) {
 
 void TExportacaoProdutos::Gera() {
   if (!Listando() || !ValidaCamposObrigatorios(Grupo("GrpDados"))) return;
+  GravaControles();
   const std::string Arquivo = Texto("Arquivo");
   if (!NomeArquivoExportacaoAceito(Arquivo)) {
     Mensagem(MensagemNomeArquivoExportacao, 1);

@@ -267,6 +267,27 @@ TEST_F(ExportacaoProdutos, DadosPelaTabelaEPrimeiroGrupo) {
   }
 }
 
+// "Sal&var Configurações" keeps the three check boxes' states, on "Sim"
+// only, for the next opening.
+TEST_F(ExportacaoProdutos, ConfiguracoesSalvasDasCaixas) {
+  {
+    auto Tela = Abre("TExportacaoProdutos");
+    Driver::Clica(*Driver::Procura<TCustomCheckBox>(*Tela, "DBCKSomenteComSaldo"));
+    Driver::Clica(*Driver::Procura<TCustomCheckBox>(*Tela, "DBCKIncluirInativos"));
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnSalvarConfiguracoes");
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Sobrepõe Configuração Anterior"});
+  }
+  auto Tela = Abre("TExportacaoProdutos");
+  EXPECT_EQ(Tela->DataSet().FieldByName("SomenteComPreco").AsString() + Tela->DataSet().FieldByName("SomenteComSaldo").AsString() +
+                Tela->DataSet().FieldByName("IncluirInativos").AsString(),
+            "SNS");
+  Driver::Clica(*Driver::Procura<TCustomCheckBox>(*Tela, "DBCKSomenteComPreco"));
+  Clica(*Tela, "BtnSalvarConfiguracoes");
+  auto Outra = Abre("TExportacaoProdutos");
+  EXPECT_EQ(Outra->DataSet().FieldByName("SomenteComPreco").AsString(), "S");
+}
+
 // The layout's pieces: the kinds exclusive, a calculated piece with a name
 // the product data lacks refused, and a piece saved as number 2 pushes the
 // old 2 to 3 and the old 3 to 4.
