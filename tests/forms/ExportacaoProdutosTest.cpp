@@ -40,51 +40,11 @@ std::string Esperado(const char* Nome) {
   return LeArquivoExportacao(fs::path(PASTA_FONTES) / "tests/forms/esperados/ExportacaoProdutos" / Nome);
 }
 
-// Three products of the group with a price in table 1, the first two with
-// stock for sale; the coffee in two groups, the grocery's row first. A
-// layout 1 (key 5) of code, ";" and a calculated text of the description.
-class ExportacaoProdutosBase : public ::testing::Test {
+// The export's screens opened, typed and clicked, with a folder of the
+// test's own for the file.
+class ExportacaoProdutosTelas : public ::testing::Test {
 protected:
-  explicit ExportacaoProdutosBase(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
-  void SetUp() override {
-    Sessao.Executa({
-        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (1, 1, 'UN', 'UNIDADE')",
-        "insert into MARCAS (PK, CODIGO, DESCRICAO) values (1, 1, 'ACME')",
-        "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (1, 1, 10, 'BEBIDAS')",
-        "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (2, 1, 20, 'MERCEARIA')",
-        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ATIVO,"
-        " FK_MARCAS) values (1, 1, '001', 'CAFÉ TORRADO', 1, 1, 'S', 1)",
-        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ATIVO)"
-        " values (2, 1, '002', 'AÇÚCAR', 1, 1, 'S')",
-        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ATIVO)"
-        " values (3, 1, '003', 'PÃO', 1, 1, 'S')",
-        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (101, 1, '001', 'CAFÉ TORRADO', 'S')",
-        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (201, 2, '002', 'AÇÚCAR', 'S')",
-        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (301, 3, '003', 'PÃO', 'S')",
-        "insert into GRUPOPORPRODUTO (PK, FK_PRODUTOS, FK_GRUPOPRODUTOS) values (1, 1, 2)",
-        "insert into GRUPOPORPRODUTO (PK, FK_PRODUTOS, FK_GRUPOPRODUTOS) values (2, 1, 1)",
-        "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
-        "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
-        " TIPOENTRADASAIDA, QUANTIDADE) values (1, 1, 1, 101, '2024-01-10', 1, 'E', 10)",
-        "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
-        " TIPOENTRADASAIDA, QUANTIDADE) values (2, 1, 1, 201, '2024-01-10', 1, 'E', 5)",
-        "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATUALIZAPORGRADE)"
-        " values (1, 1, 1, 'VAREJO', 'N')",
-        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 1, 1, 10.5)",
-        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 2, 1, 4)",
-        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (3, 3, 1, 0.25)",
-        "update or insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, CONSIDERAESTOQUEEMPENHADO) values (1, 1, 'N')"
-        " matching (PK)",
-        "insert into CONFIGEXPORTACAOPRODUTOS (PK, CODIGO, DESCRICAO, NOMEARQUIVO) values (5, 1, 'Ponto e vírgula',"
-        " 'lista.txt')",
-        "insert into CAMPOSEXPORTACAOPRODUTO (PK, FK_CONFIGEXPORTACAOPRODUTOS, ORDEM, CAMPO) values (51, 5, 1,"
-        " 'CODIGOPRODUTO')",
-        "insert into CAMPOSEXPORTACAOPRODUTO (PK, FK_CONFIGEXPORTACAOPRODUTOS, ORDEM, TEXTOFIXO) values (52, 5, 2, ';')",
-        "insert into CAMPOSEXPORTACAOPRODUTO (PK, FK_CONFIGEXPORTACAOPRODUTOS, ORDEM, CALCULADO) values (53, 5, 3,"
-        " '\"PREÇO \" || DESCRICAO')",
-        "set generator G_CONFIGEXPORTACAOPRODUTOS to 100",
-        "set generator G_CAMPOSEXPORTACAOPRODUTO to 200",
-    });
+  explicit ExportacaoProdutosTelas(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {
     Pasta = fs::path(PastaDoPrograma()) / "exportacao";
     fs::remove_all(Pasta);
   }
@@ -131,6 +91,54 @@ protected:
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
+};
+
+// Three products of the group with a price in table 1, the first two with
+// stock for sale; the coffee in two groups, the grocery's row first. A
+// layout 1 (key 5) of code, ";" and a calculated text of the description.
+class ExportacaoProdutosBase : public ExportacaoProdutosTelas {
+protected:
+  using ExportacaoProdutosTelas::ExportacaoProdutosTelas;
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (1, 1, 'UN', 'UNIDADE')",
+        "insert into MARCAS (PK, CODIGO, DESCRICAO) values (1, 1, 'ACME')",
+        "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (1, 1, 10, 'BEBIDAS')",
+        "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (2, 1, 20, 'MERCEARIA')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ATIVO,"
+        " FK_MARCAS) values (1, 1, '001', 'CAFÉ TORRADO', 1, 1, 'S', 1)",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ATIVO)"
+        " values (2, 1, '002', 'AÇÚCAR', 1, 1, 'S')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ATIVO)"
+        " values (3, 1, '003', 'PÃO', 1, 1, 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (101, 1, '001', 'CAFÉ TORRADO', 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (201, 2, '002', 'AÇÚCAR', 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (301, 3, '003', 'PÃO', 'S')",
+        "insert into GRUPOPORPRODUTO (PK, FK_PRODUTOS, FK_GRUPOPRODUTOS) values (1, 1, 2)",
+        "insert into GRUPOPORPRODUTO (PK, FK_PRODUTOS, FK_GRUPOPRODUTOS) values (2, 1, 1)",
+        "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+        "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+        " TIPOENTRADASAIDA, QUANTIDADE) values (1, 1, 1, 101, '2024-01-10', 1, 'E', 10)",
+        "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+        " TIPOENTRADASAIDA, QUANTIDADE) values (2, 1, 1, 201, '2024-01-10', 1, 'E', 5)",
+        "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATUALIZAPORGRADE)"
+        " values (1, 1, 1, 'VAREJO', 'N')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 1, 1, 10.5)",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 2, 1, 4)",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (3, 3, 1, 0.25)",
+        "update or insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, CONSIDERAESTOQUEEMPENHADO) values (1, 1, 'N')"
+        " matching (PK)",
+        "insert into CONFIGEXPORTACAOPRODUTOS (PK, CODIGO, DESCRICAO, NOMEARQUIVO) values (5, 1, 'Ponto e vírgula',"
+        " 'lista.txt')",
+        "insert into CAMPOSEXPORTACAOPRODUTO (PK, FK_CONFIGEXPORTACAOPRODUTOS, ORDEM, CAMPO) values (51, 5, 1,"
+        " 'CODIGOPRODUTO')",
+        "insert into CAMPOSEXPORTACAOPRODUTO (PK, FK_CONFIGEXPORTACAOPRODUTOS, ORDEM, TEXTOFIXO) values (52, 5, 2, ';')",
+        "insert into CAMPOSEXPORTACAOPRODUTO (PK, FK_CONFIGEXPORTACAOPRODUTOS, ORDEM, CALCULADO) values (53, 5, 3,"
+        " '\"PREÇO \" || DESCRICAO')",
+        "set generator G_CONFIGEXPORTACAOPRODUTOS to 100",
+        "set generator G_CAMPOSEXPORTACAOPRODUTO to 200",
+    });
+  }
 };
 
 class ExportacaoProdutos : public ExportacaoProdutosBase {};
@@ -377,6 +385,24 @@ TEST_F(ExportacaoProdutos, TransferenciaDoLayout) {
             (TLinhas{{"201", "1", "CODIGOPRODUTO", "", ""},
                      {"202", "2", "", ";", ""},
                      {"203", "3", "", "", "\"PREÇO \" || DESCRICAO"}}));
+}
+
+// The demonstration data as the database tool loads it: the first search,
+// with price and stock, lists the screw the warehouse holds, and its ready
+// layout writes its line.
+class ExportacaoProdutosDemonstracao : public ExportacaoProdutosTelas {
+protected:
+  void SetUp() override { Sessao.CarregaDemonstracao(); }
+};
+
+TEST_F(ExportacaoProdutosDemonstracao, ProdutoComSaldoNoPrimeiroDia) {
+  auto Tela = Abre("TExportacaoProdutos");
+  Pesquisa(*Tela);
+  EXPECT_EQ(Codigos(*Tela), (std::vector<std::string>{"X01.001.0001"}));
+  Aguarda();
+  Clica(*Tela, "BtnGerar");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(LeArquivoExportacao(Pasta / "ListaPrecos.txt"), "01.001.0001;Parafuso sextavado 1/4 x 2 pol;UN;0.85\r\n");
 }
 
 }  // namespace
