@@ -65,7 +65,7 @@ public:
     cdsLayout.RemoteServer = &Modulo();
     cdsLayout.ProviderName = "dspConfigExportacaoProdutos";
     CriaGrade();
-    for (const char* Nome : {"BtnConfirma", "BtnCancela"}) Controle(Nome).SetVisible(false);
+    EscondeConfirmaCancela();
     Controle("BtnPesquisa").OnClick = [this](TComponent*) { Pesquisa(); };
     Controle("BtnGerar").OnClick = [this](TComponent*) { Gera(); };
     Controle("BtnCancelaGeracao").OnClick = [this](TComponent*) { Cancela(); };
@@ -96,6 +96,7 @@ private:
     DataSet().Edit();
   }
   bool Listando() const { return cdsDadosProdutos.Active(); }
+  void EscondeConfirmaCancela();
   void CriaGrade();
   void Estado();
   void Pesquisa();
@@ -114,6 +115,19 @@ private:
   TKvDbGrid* DBGProdutos = nullptr;
   int FLayoutMostrado = -1;  // the layout whose folder and file are shown
 };
+
+// The dialog's "&Confirma" and "C&ancela" hidden, the other buttons of the
+// row moved into their place.
+void TExportacaoProdutos::EscondeConfirmaCancela() {
+  TControl& Confirma = Controle("BtnConfirma");
+  TControl& Cancela = Controle("BtnCancela");
+  const int Recuo = Controle("BtnPesquisa").Left() - Confirma.Left();
+  Confirma.SetVisible(false);
+  Cancela.SetVisible(false);
+  TWinControl& Linha = *Confirma.Parent();
+  for (TControl* C : Linha.Controls())
+    if (C->Visible()) C->SetLeft(C->Left() - Recuo);
+}
 
 void TExportacaoProdutos::CriaGrade() {
   TWinControl& Painel = PanelDados();

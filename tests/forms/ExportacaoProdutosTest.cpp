@@ -296,6 +296,24 @@ TEST_F(ExportacaoProdutos, ConfiguracoesSalvasDasCaixas) {
   EXPECT_EQ(Outra->DataSet().FieldByName("SomenteComPreco").AsString(), "S");
 }
 
+// The button row starts where the hidden "&Confirma" stood, its buttons side
+// by side without overlapping.
+TEST_F(ExportacaoProdutos, BotoesNoLugarDoConfirma) {
+  auto Tela = Abre("TExportacaoProdutos");
+  auto* Confirma = Driver::Procura<TControl>(*Tela, "BtnConfirma");
+  EXPECT_FALSE(Confirma->Visible());
+  EXPECT_FALSE(Driver::Procura<TControl>(*Tela, "BtnCancela")->Visible());
+  int Direita = Confirma->Left();
+  for (const char* Nome : {"BtnPesquisa", "BtnGerar", "BtnCancelaGeracao", "BtnSalvarConfiguracoes", "BtnSair"}) {
+    auto* B = Driver::Procura<TControl>(*Tela, Nome);
+    EXPECT_TRUE(B->Visible()) << Nome;
+    if (Direita == Confirma->Left()) EXPECT_EQ(B->Left(), Direita) << Nome;
+    else EXPECT_GT(B->Left(), Direita) << Nome;
+    EXPECT_LT(B->Left() - Direita, 20) << Nome;
+    Direita = B->Left() + B->Width();
+  }
+}
+
 // The layout's pieces: the kinds exclusive, a calculated piece with a name
 // the product data lacks refused, and a piece saved as number 2 pushes the
 // old 2 to 3 and the old 3 to 4.
