@@ -66,6 +66,10 @@ public:
     cdsLayout.ProviderName = "dspConfigExportacaoProdutos";
     CriaGrade();
     EscondeConfirmaCancela();
+    // A beginning that is no variant's whole code is taken as typed.
+    auto& Familia = dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo("Familia"));
+    Familia.RelacionamentoObrigatorio = false;
+    Familia.ConfirmaNaoRelacionamento = false;
     Controle("BtnPesquisa").OnClick = [this](TComponent*) { Pesquisa(); };
     Controle("BtnGerar").OnClick = [this](TComponent*) { Gera(); };
     Controle("BtnCancelaGeracao").OnClick = [this](TComponent*) { Cancela(); };
@@ -345,6 +349,15 @@ void TExportacaoProdutos::Tecla(uint16_t& Key, TShiftState Shift) {
   }
 }
 
+// A product code's beginning, typed or a variant's code picked from the list.
+DefinicaoCampo CampoFamilia() {
+  DefinicaoCampo C = CT::Lookup("Familia", "Família", "CodigosGradeProdutos");
+  C.Tamanho = 60;
+  C.TamanhoDigitado = 20;
+  C.Maiusculas = true;
+  return C;
+}
+
 TExportacaoProdutos& Exportacao(TTelaGenerica& Tela) { return dynamic_cast<TExportacaoProdutos&>(Tela); }
 
 }  // namespace
@@ -361,7 +374,7 @@ extern const DefinicaoTela ExportacaoProdutos{
                 .Caption = "Seleção",
                 .Campos = {CT::Lookup("FK_GrupoProdutos", "Grupo Produto", "GrupoProdutos"),
                            CT::Lookup("FK_Marcas", "Marca", "Marcas"),
-                           CT::Maiusculo("Familia", "Família", 60, false, 20),
+                           CampoFamilia(),
                            CT::Lookup("FK_TabelaPrecoVenda", "Tabela de Preço", "TabelaPrecoVenda", true),
                            CT::Lookup("FK_UnidadeMedida", "Unidade Medida Estoque", "UnidadeMedida"),
                            CT::SimNao("SomenteComPreco", "Somente com Preço Definido"),

@@ -423,4 +423,23 @@ TEST_F(ExportacaoProdutosDemonstracao, ProdutoComSaldoNoPrimeiroDia) {
   EXPECT_EQ(LeArquivoExportacao(Pasta / "ListaPrecos.txt"), "01.001.0001;Parafuso sextavado 1/4 x 2 pol;UN;0.85\r\n");
 }
 
+// "Família" takes a code's beginning that is no variant's, or a variant's
+// whole code, with no question: the products whose code begins with it.
+TEST_F(ExportacaoProdutosDemonstracao, FamiliaDigitadaOuDeUmaVariante) {
+  auto Tela = Abre("TExportacaoProdutos");
+  const struct {
+    std::string Familia;
+    std::vector<std::string> Codigos;
+  } Casos[] = {{"01.001.", {"X01.001.0001", "X01.001.0002"}}, {"01.002.0001", {"X01.002.0001"}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Familia);
+    DigitaESai(*Tela, "DBLCFamilia", C.Familia, "DBLCFK_TabelaPrecoVenda");
+    EXPECT_EQ(Tela->DataSet().FieldByName("Familia").AsString(), C.Familia);
+    Pesquisa(*Tela, false);
+    EXPECT_EQ(Codigos(*Tela), C.Codigos);
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  }
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}
+
 }  // namespace
