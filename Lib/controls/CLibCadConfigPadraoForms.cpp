@@ -10,6 +10,7 @@
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibCustomRadioGroup.h"
+#include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -222,9 +223,9 @@ void TKvConfiguracaoPadraoForm::GravaPadrao(const tComponentePropriedade& Par) {
   if (!C) return;
   const std::string Propriedade = Utf8::Maiusculas(Par.Propriedade);
   std::string Valor;
-  if (auto* Caixa = dynamic_cast<TCheckBox*>(C)) {
+  if (dynamic_cast<TCheckBox*>(C) || dynamic_cast<TDBCheckBox*>(C)) {
     if (Propriedade != "CHECKED") return;
-    Valor = Caixa->Checked() ? "1" : "0";
+    Valor = static_cast<TCustomCheckBox*>(C)->Checked() ? "1" : "0";
   } else if (auto* Grupo = dynamic_cast<TKvCustomRadioGroup*>(C)) {
     if (Propriedade != "ITEMINDEX") return;
     Valor = std::to_string(Grupo->ItemIndex());
@@ -255,6 +256,8 @@ void TKvConfiguracaoPadraoForm::AplicaPadrao(const std::string& Linha) {
   if (!C) return;
   if (auto* Caixa = dynamic_cast<TCheckBox*>(C)) {
     if (Propriedade == "CHECKED") Caixa->SetChecked(LeInteiro(Valor) != 0);
+  } else if (auto* CaixaDados = dynamic_cast<TDBCheckBox*>(C)) {
+    if (Propriedade == "CHECKED") CaixaDados->AtribuiMarcado(LeInteiro(Valor) != 0);
   } else if (auto* Grupo = dynamic_cast<TKvCustomRadioGroup*>(C)) {
     if (Propriedade == "ITEMINDEX") Grupo->AtribuiItemIndex(LeInteiro(Valor));
   } else if (auto* Data = dynamic_cast<TKvEditDate*>(C)) {

@@ -47,6 +47,11 @@ void TDBCheckBox::DadosAlterados() {
   TCustomCheckBox::SetChecked(Campo && ContemValor(FValueChecked, Campo->Text()));
 }
 
+void TDBCheckBox::AtribuiMarcado(bool Valor) {
+  if (!Field() || !FDataLink.Edit()) return;
+  Field()->SetText(Primeiro(Valor ? FValueChecked : FValueUnchecked));
+}
+
 void TDBCheckBox::Click() {
   if (!FDataLink.Edit()) return;
   TCustomCheckBox::Click();

@@ -24,6 +24,9 @@ public:
   const std::string& ValueUnchecked() const { return FValueUnchecked; }
   void SetValueUnchecked(const std::string& Valor);
 
+  // Checked or not as a click would leave it, the field written at once.
+  void AtribuiMarcado(bool Valor);
+
   void Click() override;
   void KeyPress(char32_t& Key) override;
   bool QuerTecla(uint16_t Key) const override;

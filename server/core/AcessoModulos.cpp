@@ -38,6 +38,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadFasesProducao", false, {"CadFasesProducao"}},
       {"DMCadFerramentas", false, {"CadFerramentas"}},
       {"DMCadFormaConhecimento", false, {"CadFormaConhecimento"}},
+      {"DMCadConfigExportacaoProdutos", false, {"CadConfigExportacaoProdutos", "ExportacaoProdutos"}},
       {"DMCadFormulas", false, {"CadFormulas"}},
       {"DMCadFornecedores", false, {"CadFornecedores", "AtributosEntidades"}},
       {"DMCadFuncionarios", false, {"CadFuncionarios", "CadFuncionariosCompleto"}},

@@ -26,7 +26,7 @@
 // ready for an order, a boleto portfolio, the company's settings, a sale's
 // boletos on a second portfolio waiting for the remittance and a few stock
 // movements of a screw; a purchase order partly received by an incoming
-// invoice; and the municipalities of the postal-code base.
+// invoice; a product export layout; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -947,6 +947,26 @@ insert into NOTASPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, FK_NOTAFISCALENTRADA, CREDIT
     and not exists (select 1 from NOTASPEDIDOCOMPRA X where X.FK_NOTAFISCALENTRADA = N.PK);
 
 update PEDIDOCOMPRA set FK_SITUACAOPEDIDO = 6 where FK_EMPRESAS = 1 and CODIGOPEDIDO = 1 and FK_SITUACAOPEDIDO = 1;
+
+/* A product export layout ready to use: code, description, unit and price
+   separated by ";", the price with two decimals. */
+insert into CONFIGEXPORTACAOPRODUTOS (PK, CODIGO, DESCRICAO, NOMEARQUIVO)
+  select next value for G_CONFIGEXPORTACAOPRODUTOS, 1, 'Lista de preços', 'ListaPrecos.txt' from RDB$DATABASE
+  where not exists (select 1 from CONFIGEXPORTACAOPRODUTOS where CODIGO = 1);
+
+insert into CAMPOSEXPORTACAOPRODUTO (PK, FK_CONFIGEXPORTACAOPRODUTOS, ORDEM, CAMPO, TEXTOFIXO, CALCULADO)
+  select next value for G_CAMPOSEXPORTACAOPRODUTO, C.PK, D.ORDEM, D.CAMPO, D.TEXTOFIXO, D.CALCULADO
+  from CONFIGEXPORTACAOPRODUTOS C
+  cross join (select 1 as ORDEM, cast('CODIGOPRODUTO' as varchar(50)) as CAMPO, cast(null as varchar(500)) as TEXTOFIXO,
+                cast(null as varchar(500)) as CALCULADO from RDB$DATABASE
+              union all select 2, null, ';', null from RDB$DATABASE
+              union all select 3, 'DESCRICAO', null, null from RDB$DATABASE
+              union all select 4, null, ';', null from RDB$DATABASE
+              union all select 5, 'CODIGOUNIDADE', null, null from RDB$DATABASE
+              union all select 6, null, ';', null from RDB$DATABASE
+              union all select 7, null, null, 'TRIM(STR(PRECOPRODUTO, 12, 2))' from RDB$DATABASE) D
+  where C.CODIGO = 1
+    and not exists (select 1 from CAMPOSEXPORTACAOPRODUTO F where F.FK_CONFIGEXPORTACAOPRODUTOS = C.PK);
 )kvsql";
 
 namespace {

@@ -107,6 +107,7 @@ extern const DefinicaoModulo DMCadFasesProducaoProdutos;
 extern const DefinicaoModulo DMCadFerramentas;
 extern const DefinicaoModulo DMCadFormulas;
 extern const DefinicaoModulo DMCadMascaraProdutos;
+extern const DefinicaoModulo DMCadConfigExportacaoProdutos;
 extern const DefinicaoModulo DMCadGrupoProdutos;
 extern const DefinicaoModulo DMCadMarcas;
 extern const DefinicaoModulo DMCadMedidas;
@@ -168,6 +169,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos, &DMFormacaoPreco,
        &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadFormulas, &DMCadMascaraProdutos, &DMCadGrupoProdutos,
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
+       &DMCadConfigExportacaoProdutos,
        &DMImportaProduto, &DMImportaProdutosPeloXML,
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadLctoEstoque, &DmRecalculoSaldoEstoque, &DmCadFechamentoInventario, &DMCadLoteProduto, &DMCadNumeroSerieProduto,

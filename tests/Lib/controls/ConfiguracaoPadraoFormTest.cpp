@@ -187,11 +187,13 @@ TEST_F(ConfiguracaoPadraoForm, PadroesGravadosEAplicados) {
   auto P = &TKvConfiguracaoPadraoForm::MontaComponentePropriedade;
   F.Config->GravaPadroes({P(Ativo, "Checked"), P(Tipo, "itemindex"), P(Data, "AsDate"), P(Valor, "AsFloat"),
                           P(Codigo, "Text"), P(Nome, "TEXT"),
-                          // not written: another property of the class, and a data-aware check box
-                          P(Data, "Text"), P(Ativo, "Text"), P(Vinculado, "Checked")});
+                          // not written: another property of the class
+                          P(Data, "Text"), P(Ativo, "Text"),
+                          // a data-aware check box, as shown (its field is written when applied)
+                          P(Vinculado, "Checked")});
   EXPECT_EQ(Coluna("CONFIGURACAOPADRAO", 9002),
             "Ativo|Checked|1\r\nTipo|itemindex|2\r\nData|AsDate|01/02/23\r\nValor|AsFloat|1234,5\r\n"
-            "Codigo|Text|12\r\nNome|TEXT|JOÃO DA SILVA\r\n");
+            "Codigo|Text|12\r\nNome|TEXT|JOÃO DA SILVA\r\nVinculado|Checked|0\r\n");
 
   Ativo->SetChecked(false);
   Tipo->AtribuiItemIndex(0);
