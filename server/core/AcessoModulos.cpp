@@ -52,6 +52,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadLocacao", false, {"GeraNFRemRetLocacao"}},
       {"DMCadMedidas", false, {"CadMedidas"}},
       {"DMCadMotivoCancelamentoVenda", false, {"CadMotivoCancelamentoVenda"}},
+      {"DMCadMotivoParadaProducao", false, {"CadMotivoParadaProducao"}},
+      {"DMCadMotivoRefugo", false, {"CadMotivoRefugo"}},
       {"DMCadMensagemPadrao", false, {"CadMensagemPadrao"}},
       {"DMCadMoedas", false, {"CadMoedas", "CadValoresMoedas"}},
       {"DMCadNaturezaFiscal", false, {"CadNaturezaFiscal"}},
