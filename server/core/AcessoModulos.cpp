@@ -54,6 +54,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadMotivoCancelamentoVenda", false, {"CadMotivoCancelamentoVenda"}},
       {"DMCadMotivoParadaProducao", false, {"CadMotivoParadaProducao"}},
       {"DMCadMotivoRefugo", false, {"CadMotivoRefugo"}},
+      {"DMCadOrdemProducao", false, {"CadOrdemProducao", "CadOPProgramacaoFases"}},
       {"DMCadMensagemPadrao", false, {"CadMensagemPadrao"}},
       {"DMCadMoedas", false, {"CadMoedas", "CadValoresMoedas"}},
       {"DMCadNaturezaFiscal", false, {"CadNaturezaFiscal"}},

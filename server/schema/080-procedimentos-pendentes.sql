@@ -465,40 +465,6 @@ begin
     suspend;
 end^
 
-/* DMCadOrdemProducao */
-create or alter procedure P_GERAOPPORCOMPOSICAOOUTRAOP (
-  IPKCOMPOSICAO integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrdemProducao */
-create or alter procedure P_GERAORDEMPRODUCAONFENTRADA (
-  IPKNF integer,
-  IPKITEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrdemProducao */
-create or alter procedure P_GERAORDEMPRODUCAOPELOPEDIDO (
-  IPKITEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadOrcamentoManutencao */
 create or alter procedure P_GERAPEDIDOMANUTENCAO (
   IFK_ORCAMENTO integer)

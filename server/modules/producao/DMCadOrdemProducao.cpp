@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 
@@ -7,7 +8,9 @@
 // postings with stoppages, scrap, employees and residues, and other costs;
 // components; tools; quality records with their measures) and what its forms
 // read around it: the product's composition, tools and phases, the order's
-// origins, the sales order deliveries still to plan and a posting's batches.
+// origins, the sales order deliveries still to plan and a posting's batches;
+// and the generation of orders from a sales order item, an incoming invoice
+// and another order's component.
 //
 // Keys: an order, a phase, a schedule row, a posting and a quality record
 // come from the client; the other rows reach the database without one and
@@ -279,7 +282,16 @@ extern const DefinicaoModulo DMCadOrdemProducao{
                  "  left outer join LoteProduto L on L.Pk = M.FK_LoteProduto\n"
                  "where M.FK_ApontamentoProducao = :Pk and M.OrdemLancamento = 1",
           .Transacao = "TrOrdemProducao",
-          .Atualizacao = "updMovtoLoteProduto"}},
+          .Atualizacao = "updMovtoLoteProduto"},
+         {.Nome = "QGeraOPPeloPedidoVenda",
+          .Sql = "select iResult from P_GeraOrdemProducaoPeloPedido(:iPkItem)",
+          .Transacao = "TrOrdemProducao"},
+         {.Nome = "QGeraOPPorComposicaoOutraOP",
+          .Sql = "select iResult from P_GeraOPPorComposicaoOutraOP(:iPkComposicao)",
+          .Transacao = "TrOrdemProducao"},
+         {.Nome = "QGeraOPPeloNFEntrada",
+          .Sql = "select iResult from P_GeraOrdemProducaoNFEntrada(:iPkNF, :iPkItem)",
+          .Transacao = "TrOrdemProducao"}},
     .Provedores =
         {{.Nome = "dspOrdemProducao", .DataSet = "QOrdemProducao"},
          {.Nome = "dspComposicaoProduto",
@@ -304,5 +316,22 @@ extern const DefinicaoModulo DMCadOrdemProducao{
           .ChavesMestre = {{.Param = "Pk",
                             .Tabela = "APONTAMENTOPRODUCAO",
                             .Acima = {{"FK_FASESORDEMPRODUCAO", "FASESORDEMPRODUCAO"},
-                                      {"FK_ORDEMPRODUCAO", "ORDEMPRODUCAO"}}}}}},
+                                      {"FK_ORDEMPRODUCAO", "ORDEMPRODUCAO"}}}}},
+         // The generators write orders: the order form's insert right.
+         {.Nome = "dspGeraOPPeloPedidoVenda",
+          .DataSet = "QGeraOPPeloPedidoVenda",
+          .ChavesMestre = {{.Param = "iPkItem",
+                            .Tabela = "ITENSPEDIDOVENDA",
+                            .Acima = {{"FK_PEDIDOVENDA", "PEDIDOVENDA"}}}},
+          .Operacao = TipoDireito::Inclui},
+         {.Nome = "dspGeraOPPorComposicaoOutraOP",
+          .DataSet = "QGeraOPPorComposicaoOutraOP",
+          .ChavesMestre = {{.Param = "iPkComposicao",
+                            .Tabela = "COMPOSICAOORDEMPRODUCAO",
+                            .Acima = {{"FK_ORDEMPRODUCAO", "ORDEMPRODUCAO"}}}},
+          .Operacao = TipoDireito::Inclui},
+         {.Nome = "dspGeraOPPelaNFEntrada",
+          .DataSet = "QGeraOPPeloNFEntrada",
+          .ChavesMestre = {{"iPkNF", "NOTAFISCALENTRADA"}},
+          .Operacao = TipoDireito::Inclui}},
 };

@@ -2,7 +2,9 @@
 // level by level, the origins and posting employees its procedures answer,
 // the inputs consumed and the orders made from an order's components, the
 // sales order deliveries still to plan in the stock unit, an order's
-// deletion with its nested rows, and the reasons' numbering.
+// deletion with its nested rows, the reasons' numbering, and the orders the
+// generators make from sales order deliveries, incoming invoice items and
+// another order's components.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -351,4 +353,134 @@ TEST(CadOrdemProducao, CodigosUnicosENumeracaoDosMotivos) {
     EXPECT_EQ(Linhas(B.Banco, "select CODIGO, DESCRICAO from " + T + " order by PK"),
               (TLinhas{{"2", "PRIMEIRO"}, {"1", "SEGUNDO"}, {"3", "TERCEIRO"}}));
   }
+}
+
+namespace {
+
+// Product 1 made of 2,5 of variant 2 (in boxes, unit 2) with tool 1, at 30
+// per operation, with phases 10 "CORTE" (code 1, factor 0,5) and 20
+// "MONTAGEM" (code 2, factor 4); the company schedules by phase when
+// PorFase, its single phase is phase 10.
+void CadastroDeProducao(TBancoTeste& B, bool PorFase) {
+  Executa(B.Banco,
+          {"update PRODUTOS set QTDEPRODUZIDAPOROPERACAO = 30 where PK = 1",
+           "insert into FASESPRODUCAO (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (10, 1, 1, 'CORTE')",
+           "insert into FASESPRODUCAO (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (20, 1, 2, 'MONTAGEM')",
+           "insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, TEMPOSETUP, PRODUCAOHORA,"
+           " FATORCONVERSAO) values (1, 1, 20, 2, '00:30', 12, 4)",
+           "insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, TEMPOSETUP, PRODUCAOHORA,"
+           " FATORCONVERSAO) values (2, 1, 10, 1, '00:15', 20, 0.5)",
+           "insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE)"
+           " values (1, 1, 2, 1, 2.5)",
+           "insert into FERRAMENTAS (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (1, 1, 'SERRA', 1)",
+           "insert into FERRAMENTASPRODUTO (PK, FK_PRODUTOS, FK_FERRAMENTAS, OBSERVACAO) values (1, 1, 1, 'AFIAR')",
+           "insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, FK_FASEPRODUCAOUNICA, USAPROGRAMACAOPORFASE,"
+           " DIASPARALIMITEBENEFICAMENTO) values (1, 1, 10, '" + std::string(PorFase ? "S" : "N") + "', 15)"});
+}
+
+std::string ChavesGeradas(TBancoTeste& B, const std::string& Sql) {
+  std::string R;
+  for (const auto& L : Linhas(B.Banco, Sql)) R += (R.empty() ? "" : " ") + L.at(0);
+  return R;
+}
+
+// Each order made: code, quantity, limit, customer material, status and
+// description; its phases with their operations; its schedule; inputs and
+// tools; its origins.
+TLinhas OrdensGeradas(TBancoTeste& B) {
+  return Linhas(B.Banco,
+                "select O.CODIGO, O.QUANTIDADE, O.DATALIMITEPRODUCAO, O.MATERIAPRIMACLIENTE, O.FK_STATUSORDEMPRODUCAO,"
+                " O.PRODUCAOINTERNA, O.DESCRICAOPRODUTO, O.DATAEMISSAO = current_date,"
+                " (select list(F.CODIGO || ':' || F.FK_FASESPRODUCAO || ':' || F.QUANTIDADEOPERACOES || ':'"
+                "   || F.FK_STATUSFASEPRODUCAO, ' ') from (select * from FASESORDEMPRODUCAO where FK_ORDEMPRODUCAO = O.PK"
+                "   order by CODIGO) F),"
+                " (select list(F.CODIGO || '=' || P.QUANTIDADEPREVISTA, ' ') from PROGRAMACAOPRODUCAO P"
+                "   join FASESORDEMPRODUCAO F on F.PK = P.FK_FASESORDEMPRODUCAO where F.FK_ORDEMPRODUCAO = O.PK),"
+                " (select list(C.FK_GRADEPRODUTO || 'x' || C.QUANTIDADE, ' ') from COMPOSICAOORDEMPRODUCAO C"
+                "   where C.FK_ORDEMPRODUCAO = O.PK),"
+                " (select list(T.FK_FERRAMENTAS, ' ') from FERRAMENTASORDEMPRODUCAO T where T.FK_ORDEMPRODUCAO = O.PK),"
+                " (select list(coalesce(R.FK_ENTREGAPEDIDOVENDA, 0) || '/' || coalesce(R.FK_ITENSNOTAENTRADA, 0) || '/'"
+                "   || R.FK_ENTIDADES || '/' || R.QUANTIDADE, ' ') from ORIGEMPRODUCAO R where R.FK_ORDEMPRODUCAO = O.PK)"
+                " from ORDEMPRODUCAO O where O.PK <> 100 order by O.PK");
+}
+
+}  // namespace
+
+// Item 2 is sold in boxes of 12: its deliveries of 10 and 2 boxes (the
+// second already partly planned, kept out) and a third of 1 box make two
+// orders of 120 and 12 units, each by its delivery date with its origin; a
+// second run makes none. Scheduling by phase, each order has the product's
+// two phases with 4 (120 / 30) and 1 operations.
+TEST(CadOrdemProducao, GeraOrdensPelasEntregasDoPedido) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosDaOrdem);
+  CadastroDeProducao(B, true);
+  Executa(B.Banco,
+          {"insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+           " values (1, 2, 1, '2026-04-01', 10)",
+           "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+           " values (2, 2, 2, '2026-04-10', 2)",
+           "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+           " values (3, 2, 3, '2026-04-20', 1)",
+           "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, QUANTIDADE) values (100, 2, 5)"});
+  const std::string Geradas = ChavesGeradas(B, "select IRESULT from P_GERAORDEMPRODUCAOPELOPEDIDO(2)");
+  EXPECT_EQ(Geradas, ChavesGeradas(B, "select PK from ORDEMPRODUCAO where PK <> 100 order by PK"));
+  EXPECT_EQ(OrdensGeradas(B),
+            (TLinhas{{"8", "120.000000", "01/04/2026", "N", "1", "S", "MESA", "True", "1:10:4:1 2:20:4:1",
+                      "1=120.000000", "2x2.500000", "1", "1/0/10/120.000000"},
+                     {"9", "12.000000", "20/04/2026", "N", "1", "S", "MESA", "True", "1:10:1:1 2:20:1:1",
+                      "1=12.000000", "2x2.500000", "1", "3/0/10/12.000000"}}));
+  EXPECT_EQ(ChavesGeradas(B, "select IRESULT from P_GERAORDEMPRODUCAOPELOPEDIDO(2)"), "");
+  EXPECT_EQ(Linhas(B.Banco, "select count(*) from ORDEMPRODUCAO"), (TLinhas{{"3"}}));
+}
+
+// An invoice of three items, the second already in production: two orders
+// of the sender's material by the entry date plus 15 days, in the company's
+// single phase; with one item chosen, only that one.
+TEST(CadOrdemProducao, GeraOrdensPelosItensDaNotaDeEntrada) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosDaOrdem);
+  CadastroDeProducao(B, false);
+  Executa(B.Banco,
+          {"update NOTAFISCALENTRADA set DATALANCAMENTO = '2026-03-06'",
+           "update ITENSNOTAENTRADA set FK_UNIDADEMEDIDA = 1, QUANTIDADEITEM = 60",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA,"
+           " QUANTIDADEITEM) values (2, 1, 5, 1, 1, 30)",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA,"
+           " QUANTIDADEITEM) values (3, 1, 6, 1, 2, 2)",
+           "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ITENSNOTAENTRADA, QUANTIDADE) values (100, 2, 30)"});
+  EXPECT_EQ(ChavesGeradas(B, "select count(*) from P_GERAORDEMPRODUCAONFENTRADA(1, 3)"), "1");
+  EXPECT_EQ(OrdensGeradas(B), (TLinhas{{"8", "24.000000", "21/03/2026", "S", "1", "S", "MESA", "True", "1:10:1:1",
+                                        "1=24.000000", "2x2.500000", "1", "0/3/11/24.000000"}}));
+  EXPECT_EQ(ChavesGeradas(B, "select count(*) from P_GERAORDEMPRODUCAONFENTRADA(1, 0)"), "1");
+  EXPECT_EQ(OrdensGeradas(B).at(1), (std::vector<std::string>{"9", "60.000000", "21/03/2026", "S", "1", "S", "MESA",
+                                                               "True", "1:10:2:1", "1=60.000000", "2x2.500000", "1",
+                                                               "0/1/11/60.000000"}));
+  EXPECT_EQ(ChavesGeradas(B, "select count(*) from P_GERAORDEMPRODUCAONFENTRADA(1, 0)"), "0");
+}
+
+// A sub-order makes 2,5 × 100 of the component in its stock unit by the
+// parent's limit, carries the component's key, shows as the line's
+// CodigoSubOP and its own CodigoOPOrgem; the component is not offered again.
+// With the company's numbering not sequential the code is the highest + 1.
+TEST(CadOrdemProducao, GeraSubOrdemPelaComposicao) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosDaOrdem);
+  CadastroDeProducao(B, false);
+  Executa(B.Banco, {"update ORDEMPRODUCAO set DATALIMITEPRODUCAO = '2026-05-02', CODIGO = 41 where PK = 100",
+                    "insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA,"
+                    " QUANTIDADE) values (1, 100, 2, 1, 2.5)"});
+  const std::string Sub = ChavesGeradas(B, "select IRESULT from P_GERAOPPORCOMPOSICAOOUTRAOP(1)");
+  ASSERT_FALSE(Sub.empty());
+  EXPECT_EQ(Linhas(B.Banco, "select CODIGO, FK_GRADEPRODUTO, QUANTIDADE, DATALIMITEPRODUCAO, FK_COMPOSICAOORDEMPRODUCAO,"
+                            " (select count(*) from ORIGEMPRODUCAO R where R.FK_ORDEMPRODUCAO = O.PK)"
+                            " from ORDEMPRODUCAO O where PK = " + Sub),
+            (TLinhas{{"42", "2", "250.000000", "02/05/2026", "1", "0"}}));
+  EXPECT_EQ(ConsultaNaOrdem(B, "QComposicaoOrdemProducao", "PK, CODIGOSUBOP", {{"Pk", I(100)}}, "PK"),
+            (TLinhas{{"1", "42"}}));
+  EXPECT_EQ(ConsultaNaOrdem(B, "QOrdemProducao", "CODIGO, CODIGOOPORGEM", {{"Pk", I(std::stoi(Sub))}, {"FK_EMPRESAS", I(1)}},
+                            "CODIGO"),
+            (TLinhas{{"42", "41"}}));
+  EXPECT_ANY_THROW(Linhas(B.Banco, "select IRESULT from P_GERAOPPORCOMPOSICAOOUTRAOP(1)"));
+  EXPECT_EQ(Linhas(B.Banco, "select count(*) from ORDEMPRODUCAO"), (TLinhas{{"2"}}));
 }

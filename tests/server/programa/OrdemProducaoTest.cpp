@@ -228,3 +228,36 @@ TEST_F(OrdemProducaoServidor, SegundaGravacaoSimultaneaEhConflito) {
   EXPECT_EQ(Linhas(Banco.Banco, "select O.OBSERVACAO, P.QUANTIDADEPREVISTA from ORDEMPRODUCAO O, PROGRAMACAOPRODUCAO P"),
             (TLinhas{{"SEGUNDO", "70.000000"}}));
 }
+
+// The generator over the protocol: the delivery of a sales order item of
+// company 1 makes its order, answered by key, which the order's nest reads
+// with its phase, schedule and origin; a second run makes none.
+TEST_F(OrdemProducaoServidor, GeracaoPeloPedidoPeloProvedor) {
+  Executa(Banco.Banco,
+          {"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+           " values (1, 1, 10, 900, 1)",
+           "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE) values (1, 1, 1, 1, 8)",
+           "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+           " values (1, 1, 1, '2026-04-01', 8)"});
+  const auto Gera = [&](int Item) {
+    TKvClientDataSet Gerador;
+    Gerador.RemoteServer = &Usuario.Modulo;
+    Gerador.ProviderName = "dspGeraOPPeloPedidoVenda";
+    Gerador.FetchParams();
+    Gerador.Params.ParamByName("iPkItem").Value = TValor::Inteiro32(Item);
+    Gerador.Abre();
+    std::vector<int> Chaves;
+    for (Gerador.First(); !Gerador.Eof(); Gerador.Next()) Chaves.push_back(Gerador.FieldByName("IRESULT").AsInteger());
+    return Chaves;
+  };
+  const std::vector<int> Chaves = Gera(1);
+  ASSERT_EQ(Chaves.size(), 1u);
+  EXPECT_EQ(Gera(1), std::vector<int>{});
+  Usuario.Abre(Chaves[0]);
+  ASSERT_EQ(Usuario.Ordem->RecordCount(), 1);
+  EXPECT_EQ(Usuario.Ordem->FieldByName("CODIGOPRODUTO").AsString(), "P1");
+  EXPECT_EQ(Usuario.Detalhes["QFasesOrdemProducao"]->RecordCount(), 1);
+  EXPECT_EQ(Usuario.Detalhes["QProgramacaoProducao"]->RecordCount(), 1);
+  EXPECT_EQ(Usuario.Detalhes["QOrigemProducao"]->FieldByName("NUMEROPEDIDOVENDA").AsString(), "900");
+  EXPECT_EQ(Valor("select QUANTIDADE from ORDEMPRODUCAO"), "8.000000");
+}
