@@ -283,6 +283,17 @@ extern const DefinicaoModulo DMCadOrdemProducao{
                  "where M.FK_ApontamentoProducao = :Pk and M.OrdemLancamento = 1",
           .Transacao = "TrOrdemProducao",
           .Atualizacao = "updMovtoLoteProduto"},
+         // Whether the order's phase and its phase 1 have consumed inputs, the
+         // check of a phase put in production: the keys bound, the phase
+         // only of that order.
+         {.Nome = "QInsumosConsumidosFases",
+          .Sql = "select iif(exists(select 1 from InsumosConsumidos I\n"
+                 "    join FasesOrdemProducao F on F.Pk = I.FK_FasesOrdemProducao\n"
+                 "    where F.Pk = :iPkFase and F.FK_OrdemProducao = :iPkOrdemProducao), 'S', 'N') as InsumosDaFase,\n"
+                 "  iif(exists(select 1 from InsumosConsumidos I\n"
+                 "    join FasesOrdemProducao F on F.Pk = I.FK_FasesOrdemProducao\n"
+                 "    where F.FK_OrdemProducao = :iPkOrdemProducao and F.Codigo = 1), 'S', 'N') as InsumosDaFase1\n"
+                 "from RDB$DATABASE"},
          {.Nome = "QGeraOPPeloPedidoVenda",
           .Sql = "select iResult from P_GeraOrdemProducaoPeloPedido(:iPkItem)",
           .Transacao = "TrOrdemProducao"},
@@ -317,6 +328,10 @@ extern const DefinicaoModulo DMCadOrdemProducao{
                             .Tabela = "APONTAMENTOPRODUCAO",
                             .Acima = {{"FK_FASESORDEMPRODUCAO", "FASESORDEMPRODUCAO"},
                                       {"FK_ORDEMPRODUCAO", "ORDEMPRODUCAO"}}}}},
+         {.Nome = "dspInsumosConsumidosFases",
+          .DataSet = "QInsumosConsumidosFases",
+          .SomenteLeitura = true,
+          .ChavesMestre = {{"iPkOrdemProducao", "ORDEMPRODUCAO"}}},
          // The generators write orders: the order form's insert right.
          {.Nome = "dspGeraOPPeloPedidoVenda",
           .DataSet = "QGeraOPPeloPedidoVenda",

@@ -484,3 +484,33 @@ TEST(CadOrdemProducao, GeraSubOrdemPelaComposicao) {
   EXPECT_ANY_THROW(Linhas(B.Banco, "select IRESULT from P_GERAOPPORCOMPOSICAOOUTRAOP(1)"));
   EXPECT_EQ(Linhas(B.Banco, "select count(*) from ORDEMPRODUCAO"), (TLinhas{{"2"}}));
 }
+
+// The check of a phase put in production, by the bound keys: whether the
+// phase and the order's phase 1 have consumed inputs; a phase of another
+// order answers none.
+TEST(CadOrdemProducao, InsumosConsumidosDaFaseEDaFaseUm) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosDaOrdem);
+  Executa(B.Banco, {"insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO) values (101, 1, 8)",
+                    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO) values (1, 100, 1)",
+                    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO) values (2, 100, 2)",
+                    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO) values (3, 101, 1)"});
+  const auto Insumos = [&](int Fase, int Ordem) {
+    return ConsultaNaOrdem(B, "QInsumosConsumidosFases", "INSUMOSDAFASE, INSUMOSDAFASE1",
+                           {{"iPkFase", I(Fase)}, {"iPkOrdemProducao", I(Ordem)}}, "1");
+  };
+  const auto Consome = [&](int Fase) {
+    Executa(B.Banco, {"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, ENTRADASAIDA,"
+                      " QUANTIDADE, AJUSTE) values (" + std::to_string(Fase) + ", " + std::to_string(Fase) +
+                      ", 2, 'S', 1, 'N')"});
+  };
+  EXPECT_EQ(Insumos(2, 100), (TLinhas{{"N", "N"}}));
+  Consome(1);
+  EXPECT_EQ(Insumos(2, 100), (TLinhas{{"N", "S"}}));
+  EXPECT_EQ(Insumos(1, 100), (TLinhas{{"S", "S"}}));
+  Consome(3);
+  EXPECT_EQ(Insumos(3, 100), (TLinhas{{"N", "S"}}));
+  EXPECT_EQ(Insumos(3, 101), (TLinhas{{"S", "S"}}));
+  Consome(2);
+  EXPECT_EQ(Insumos(2, 100), (TLinhas{{"S", "S"}}));
+}
