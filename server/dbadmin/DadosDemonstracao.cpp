@@ -967,6 +967,22 @@ insert into CAMPOSEXPORTACAOPRODUTO (PK, FK_CONFIGEXPORTACAOPRODUTOS, ORDEM, CAM
               union all select 7, null, null, 'TRIM(STR(PRECOPRODUTO, 12, 2))' from RDB$DATABASE) D
   where C.CODIGO = 1
     and not exists (select 1 from CAMPOSEXPORTACAOPRODUTO F where F.FK_CONFIGEXPORTACAOPRODUTOS = C.PK);
+
+/* The reasons the production postings give for scrap and stoppages. */
+insert into MOTIVOREFUGO (CODIGO, DESCRICAO)
+  select M.CODIGO, M.DESCRICAO
+  from (select 1 as CODIGO, cast('Peça trincada' as varchar(100)) as DESCRICAO from RDB$DATABASE
+        union all select 2, 'Medida fora da tolerância' from RDB$DATABASE
+        union all select 3, 'Acabamento com defeito' from RDB$DATABASE) M
+  where not exists (select 1 from MOTIVOREFUGO R where R.CODIGO = M.CODIGO);
+
+insert into MOTIVOPARADAPRODUCAO (CODIGO, DESCRICAO)
+  select M.CODIGO, M.DESCRICAO
+  from (select 1 as CODIGO, cast('Falta de energia' as varchar(100)) as DESCRICAO from RDB$DATABASE
+        union all select 2, 'Manutenção da máquina' from RDB$DATABASE
+        union all select 3, 'Falta de material' from RDB$DATABASE
+        union all select 4, 'Troca de ferramenta' from RDB$DATABASE) M
+  where not exists (select 1 from MOTIVOPARADAPRODUCAO P where P.CODIGO = M.CODIGO);
 )kvsql";
 
 namespace {

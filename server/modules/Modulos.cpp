@@ -51,6 +51,9 @@ extern const DefinicaoModulo DMGeraNFSaidaPeloXML;
 extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadDevolucaoVendas;
 extern const DefinicaoModulo DMCadPedidoFaseExterna;
+extern const DefinicaoModulo DMCadOrdemProducao;
+extern const DefinicaoModulo DMCadMotivoRefugo;
+extern const DefinicaoModulo DMCadMotivoParadaProducao;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadTipoOrcamento;
 extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
@@ -185,6 +188,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos, &DMCobrancaBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMCadExpedicaoNota,
-       &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido});
+       &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
+       &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao});
   return Catalogo;
 }

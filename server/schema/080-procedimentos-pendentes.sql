@@ -465,40 +465,6 @@ begin
     suspend;
 end^
 
-/* DMCadOrdemProducao */
-create or alter procedure P_GERAOPPORCOMPOSICAOOUTRAOP (
-  IPKCOMPOSICAO integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrdemProducao */
-create or alter procedure P_GERAORDEMPRODUCAONFENTRADA (
-  IPKNF integer,
-  IPKITEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrdemProducao */
-create or alter procedure P_GERAORDEMPRODUCAOPELOPEDIDO (
-  IPKITEM integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadOrcamentoManutencao */
 create or alter procedure P_GERAPEDIDOMANUTENCAO (
   IFK_ORCAMENTO integer)
@@ -569,49 +535,11 @@ begin
     suspend;
 end^
 
-/* DMCadOrdemProducao, DMConCustoProducao, DMConFasesOrdemProducao, DMConProducaoPorFase, DMLctoProducaoEfetuada */
-create or alter procedure P_NOMESFUNCIONARIOSAPONTAMENTO (
-  IPKAPONTAMENTO integer)
-returns (
-  SNOMES varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos, DMConsultasContrato */
 create or alter procedure P_OBJETOSLOCACAOCONTRATO (
   IPKCONTRATO integer)
 returns (
   CCODIGOOBJETO varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrdemProducao */
-create or alter procedure P_ORIGEMPRODUCAO (
-  IPKORDEMPRODUCAO integer)
-returns (
-  IPKORIGEMPRODUCAO integer,
-  IFK_ORDEMPRODUCAO integer,
-  IFK_ENTIDADES integer,
-  IFK_ENTREGAPEDIDOVENDA integer,
-  IFK_ITENSNOTAENTRADA integer,
-  NQUANTIDADE numeric(18,6),
-  DPREVISTA date,
-  ICODIGOITEMDOCORIGEM integer,
-  IPKDOCORIGEM integer,
-  INUMERODOCORIGEM integer,
-  DEMISSAODOCORIGEM date,
-  SNUMEROPEDIDOCLIENTE varchar(60),
-  ICODIGOCLIENTE integer,
-  SNOMECLIENTE varchar(100),
-  SCODIGOPRODUTOCLIENTE varchar(60),
-  SOBSERVACAOPRODUTOCLIENTE varchar(100),
-  SHIERARQUIAOP varchar(1000))
 as
 begin
   if (false) then

@@ -196,6 +196,14 @@ TEST_F(DadosDemonstracao, LotesENumerosDeSerieNoEstoque) {
             (TLinhas{{"01.003.0001", "S", "N"}, {"01.003.0002", "N", "S"}}));
 }
 
+// The reasons the production postings give, each once after a second load.
+TEST_F(DadosDemonstracao, MotivosDeRefugoEDeParadaDaProducao) {
+  EXPECT_EQ(L("select CODIGO, DESCRICAO from MOTIVOREFUGO order by CODIGO"),
+            (TLinhas{{"1", "Peça trincada"}, {"2", "Medida fora da tolerância"}, {"3", "Acabamento com defeito"}}));
+  EXPECT_EQ(L("select list(CODIGO, ' ') from (select CODIGO from MOTIVOPARADAPRODUCAO order by CODIGO)"),
+            (TLinhas{{"1 2 3 4"}}));
+}
+
 // The products and the sale's natures fully taxed by the reform, by a code
 // the company's registration holds.
 TEST_F(DadosDemonstracao, CodigosDaReformaDosProdutosENaturezas) {

@@ -139,6 +139,12 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 ", " + Nome + ", " + E + ")",
             "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_MODELODOCUMENTOFISCAL) values (" + G + ", " + E +
                 ", " + G + ", 26)",
+            "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO) values (" + C + ", " + E + ", " + C +
+                ", " + G + "1)",
+            "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO) values (" + C + ", " + C + ", 1)",
+            "insert into APONTAMENTOPRODUCAO (PK, FK_FASESORDEMPRODUCAO) values (" + C + ", " + C + ")",
+            "insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE) values (" + C +
+                ", " + C + ", " + G + "1, 1)",
         });
   }
   for (const char* Tabela : CadastrosDaEmpresa)
@@ -154,6 +160,8 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"ENTIDADES", {100, 200}},   {"PRODUTOS", {10, 20}},          {"GRADEPRODUTO", {101, 201}},
     {"VENDEDOR", {10, 20}},      {"GRUPOPRODUTOS", {10, 20}},     {"PARCPAGARRECEBER", {100, 200}},
     {"TABELAPRECOVENDA", {10, 20}},  {"SERIENOTA", {10, 20}},        {"ITENSORCAMENTO", {100, 200}},
+    {"ORDEMPRODUCAO", {100, 200}}, {"APONTAMENTOPRODUCAO", {100, 200}}, {"COMPOSICAOORDEMPRODUCAO", {100, 200}},
+    {"ITENSPEDIDOVENDA", {100, 200}},
 };
 
 // The key of the table's row of company 1 and of company 2.
