@@ -325,7 +325,8 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
       .DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime(),
       .IrCumulativo = TotaisSim("IrCumulativoNFServico"),
       .Operacao = Operacao.Retencoes,
-      .BaseIrAtual = N.FieldByName("BASEIR").AsBCD()};
+      .BaseIrAtual = N.FieldByName("BASEIR").AsBCD(),
+      .Limites = RTN::LimitesRetencaoMensais()};
   EscreveRetencoes(N, RTN::RetencoesNota(Entrada, [&Tela] { return RetencoesAnteriores(Tela); }));
   EscreveTotais(N, Somas);
   if (TotaisSim("TotalizaPesoNF")) {

@@ -1,14 +1,11 @@
 #include "regras/faturamento/TotaisNota.h"
 
 #include <algorithm>
-
-#include "regras/vendas/TotaisPedido.h"
+#include <optional>
 
 namespace RegrasTotaisNota {
 
 namespace {
-
-namespace RPV = RegrasPedidoVenda;
 
 constexpr int CasasValor = 2;
 
@@ -28,27 +25,45 @@ void RetemInss(TRetencoesNota& R, const TEntradaRetencoes& E) {
     R.EquiptosServico = TDecimal::Produto(Deducoes, TDecimal(3, 1), CasasValor);
   }
   const TDecimal Base = E.BaseInssItens - R.VTServico - R.EquiptosServico;
+  const TDecimal Inss = PercentualExato(Percentual, Base);
   R.BaseInss = Base.ComEscala(CasasValor);
-  R.Inss = TDecimal::Percentual(Percentual, Base, CasasValor);
-  if (R.Inss <= LimiteRetencaoInss) R.BaseInss = R.Inss = R.VTServico = R.EquiptosServico = TDecimal();
+  R.Inss = Inss.ComEscala(CasasValor);
+  if (E.Limites.Inss.Dispensa(Inss)) R.BaseInss = R.Inss = R.VTServico = R.EquiptosServico = TDecimal();
 }
 
-void RetemIr(TRetencoesNota& R, const TEntradaRetencoes& E, const TRetencoesAnteriores& A) {
-  const TDecimal Base = E.IrCumulativo ? A.Base + E.Servicos : E.Servicos;
-  const TDecimal Ir = PercentualExato(E.Operacao.PercentualIr, Base) - (E.IrCumulativo ? A.Ir : TDecimal());
-  R.BaseIr = Base.ComEscala(CasasValor);
-  R.Ir = Ir <= RPV::LimiteRetencaoServicos ? TDecimal() : Ir.ComEscala(CasasValor);
-}
+// The earlier invoices asked once, and only by the rule that reads them.
+class TAnteriores {
+public:
+  explicit TAnteriores(const std::function<TRetencoesAnteriores()>& Consulta) : Consulta_(Consulta) {}
+  const TRetencoesAnteriores& operator()() {
+    if (!Valor_) Valor_ = Consulta_();
+    return *Valor_;
+  }
 
-// PIS, COFINS and CSLL always over the cumulative base.
-void RetemPisCofinsCsll(TRetencoesNota& R, const TEntradaRetencoes& E, const TRetencoesAnteriores& A) {
+private:
+  const std::function<TRetencoesAnteriores()>& Consulta_;
+  std::optional<TRetencoesAnteriores> Valor_;
+};
+
+void RetemIr(TRetencoesNota& R, const TEntradaRetencoes& E, TAnteriores& Anteriores) {
+  const TRetencoesAnteriores A = E.IrCumulativo ? Anteriores() : TRetencoesAnteriores{};
   const TDecimal Base = A.Base + E.Servicos;
-  if (E.DataEmissao <= RPV::FimPisoRetencaoPisCofinsCsll() && Base <= RPV::PisoRetencaoPisCofinsCsll) return;
+  const TDecimal Ir = PercentualExato(E.Operacao.PercentualIr, Base) - A.Ir;
+  R.BaseIr = Base.ComEscala(CasasValor);
+  R.Ir = E.Limites.Ir.Dispensa(Ir) ? TDecimal() : Ir.ComEscala(CasasValor);
+}
+
+void RetemPisCofinsCsll(TRetencoesNota& R, const TEntradaRetencoes& E, TAnteriores& Anteriores) {
+  const TLimitesRetencao& L = E.Limites;
+  const bool PisoMensal = E.DataEmissao < L.InicioRetencaoPorNota;
+  const TRetencoesAnteriores A = PisoMensal || L.AcumulaRetencoesMes ? Anteriores() : TRetencoesAnteriores{};
+  const TDecimal Base = A.Base + E.Servicos;
+  if (PisoMensal && Base <= L.PisoMensalPisCofinsCsll) return;
   const TDecimal Pis = PercentualExato(E.Operacao.PercentualPis, Base) - A.Pis;
   const TDecimal Cofins = PercentualExato(E.Operacao.PercentualCofins, Base) - A.Cofins;
   const TDecimal Csll = PercentualExato(E.Operacao.PercentualCsll, Base) - A.Csll;
   const TDecimal Outros = Pis + Cofins + Csll;
-  if (Outros <= RPV::LimiteRetencaoServicos) return;
+  if (L.PisCofinsCsll.Dispensa(Outros)) return;
   R.Pis = Pis.ComEscala(CasasValor);
   R.Cofins = Cofins.ComEscala(CasasValor);
   R.Csll = Csll.ComEscala(CasasValor);
@@ -100,14 +115,22 @@ void SomaItemNota(TSomasNota& S, const TItemSoma& I) {
   }
 }
 
+TLimitesRetencao LimitesRetencaoMensais() {
+  TLimitesRetencao L;
+  L.Inss = {TDecimal(2900, 2), TLimiteRetencao::NaoMaiorQue};
+  L.InicioRetencaoPorNota = EncodeDate(2015, 6, 23);
+  L.AcumulaRetencoesMes = true;
+  return L;
+}
+
 TRetencoesNota RetencoesNota(const TEntradaRetencoes& E, const std::function<TRetencoesAnteriores()>& Anteriores) {
   TRetencoesNota R;
   R.BaseIr = E.BaseIrAtual.ComEscala(CasasValor);
   if (E.Servicos.EhZero()) return R;
-  R.Iss = TDecimal::Percentual(E.PercentualIss, E.Servicos, CasasValor);
+  if (E.Pais == 1 || !E.SemIssNoExterior) R.Iss = TDecimal::Percentual(E.PercentualIss, E.Servicos, CasasValor);
   if (!E.PessoaJuridica || E.Pais != 1) return R;
   RetemInss(R, E);
-  const TRetencoesAnteriores A = Anteriores();
+  TAnteriores A(Anteriores);
   RetemIr(R, E, A);
   RetemPisCofinsCsll(R, E, A);
   return R;

@@ -53,6 +53,35 @@ struct TRetencoesAnteriores {
   TDecimal Base, Pis, Cofins, Csll, Ir;
 };
 
+// A retention's floor: the value it is dropped below, or at and below.
+struct TLimiteRetencao {
+  enum TComparacao { AbaixoDe, NaoMaiorQue };
+  TDecimal Valor;
+  TComparacao Comparacao = NaoMaiorQue;
+  bool Dispensa(const TDecimal& Retencao) const {
+    return Comparacao == AbaixoDe ? Retencao < Valor : Retencao <= Valor;
+  }
+};
+
+// The retentions' floors and dates, current law by default: INSS below the
+// 10,00 minimum of a collection document; IR of 10,00 or less; PIS, COFINS
+// and CSLL of 10,00 or less together. Before InicioRetencaoPorNota the three
+// follow the monthly 5.000,00 floor over the earlier invoices; from it each
+// invoice on its own value, or with AcumulaRetencoesMes over the earlier
+// invoices of the month less what they retained.
+struct TLimitesRetencao {
+  TLimiteRetencao Inss{TDecimal(1000, 2), TLimiteRetencao::AbaixoDe};
+  TLimiteRetencao Ir{TDecimal(1000, 2), TLimiteRetencao::NaoMaiorQue};
+  TLimiteRetencao PisCofinsCsll{TDecimal(1000, 2), TLimiteRetencao::NaoMaiorQue};
+  TDecimal PisoMensalPisCofinsCsll{500000, 2};
+  TDateTime InicioRetencaoPorNota = EncodeDate(2015, 6, 22);
+  bool AcumulaRetencoesMes = false;
+};
+
+// The other values of each setting: INSS dropped when not above 29,00, the
+// monthly floor up to 22/06/2015 inclusive and the month accumulated after it.
+TLimitesRetencao LimitesRetencaoMensais();
+
 struct TEntradaRetencoes {
   TDecimal Servicos, BaseInssItens;
   TDecimal PercentualIss;
@@ -62,6 +91,8 @@ struct TEntradaRetencoes {
   bool IrCumulativo = false;
   TOperacaoRetencoes Operacao;
   TDecimal BaseIrAtual;  // kept when nothing is retained
+  TLimitesRetencao Limites;
+  bool SemIssNoExterior = false;  // an exported service bears no ISS
 };
 
 // Every value to the cent.
@@ -70,11 +101,10 @@ struct TRetencoesNota {
   TDecimal BaseIr, Ir, Pis, Cofins, Csll, OutrosImpServ;
 };
 
-// INSS is retained above 29,00.
-inline const TDecimal LimiteRetencaoInss{2900, 2};
-
 // The retentions of the invoice's services. Anteriores is asked only when
-// the customer is a company of the home country with services.
+// the customer is a company of the home country with services and IR is
+// cumulative, the invoice falls before InicioRetencaoPorNota or the month
+// accumulates.
 TRetencoesNota RetencoesNota(const TEntradaRetencoes& Entrada, const std::function<TRetencoesAnteriores()>& Anteriores);
 
 // The header values the total reads back.

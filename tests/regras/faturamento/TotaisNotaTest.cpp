@@ -114,6 +114,11 @@ TEST(TotaisNota, RetencoesDosServicos) {
     Muda(E);
     return E;
   };
+  // The floors of the other setting: INSS dropped when not above 29,00; the
+  // monthly PIS/COFINS/CSLL floor up to 22/06/2015 inclusive.
+  const RTN::TLimitesRetencao Mensais = RTN::LimitesRetencaoMensais();
+  const auto Inss29 = [&](auto& E) { E.Limites.Inss = Mensais.Inss; };
+  const auto PisoAte22 = [&](auto& E) { E.Limites.InicioRetencaoPorNota = Mensais.InicioRetencaoPorNota; };
   const TCasoRetencao Casos[] = {
       {"sem serviço", Empresa("0"), {}, {.BaseIr = D("123.45")}, false},
       {"pessoa física",
@@ -126,13 +131,27 @@ TEST(TotaisNota, RetencoesDosServicos) {
        {},
        {.Iss = D("50"), .BaseIr = D("123.45")},
        false},
+      // An exported service bears no ISS (Complementary Law 116/2003 art. 2, I).
+      {"serviço exportado sem ISS",
+       Com(Empresa("1000"),
+           [](auto& E) {
+             E.Pais = 30;
+             E.SemIssNoExterior = true;
+           }),
+       {},
+       {.BaseIr = D("123.45")},
+       false},
       {"ISS arredondado ao gravar",
        Com(Empresa("333.33"), [](auto& E) { E.PessoaJuridica = false; }),
        {},
        {.Iss = D("16.67"), .BaseIr = D("123.45")},
        false},
       {"INSS 29,00 não retido",
-       Com(Empresa("263.63"), [](auto& E) { E.BaseInssItens = D("263.63"); }),
+       Com(Empresa("263.63"),
+           [&](auto& E) {
+             E.BaseInssItens = D("263.63");
+             Inss29(E);
+           }),
        {},
        {.Iss = D("13.18"),
         .BaseIr = D("263.63"),
@@ -140,20 +159,31 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("7.91"),
         .Csll = D("2.64"),
         .OutrosImpServ = D("12.26")},
-       true},
-      {"INSS 29,0004 não retido",
-       Com(Empresa("263.64"), [](auto& E) { E.BaseInssItens = D("263.64"); }),
+       false},
+      // 11 % of 263,64 = 29,0004: above 29,00 before rounding, kept as 29,00.
+      {"INSS 29,0004 retido",
+       Com(Empresa("263.64"),
+           [&](auto& E) {
+             E.BaseInssItens = D("263.64");
+             Inss29(E);
+           }),
        {},
        {.Iss = D("13.18"),
+        .BaseInss = D("263.64"),
+        .Inss = D("29"),
         .BaseIr = D("263.64"),
         .Pis = D("1.71"),
         .Cofins = D("7.91"),
         .Csll = D("2.64"),
         .OutrosImpServ = D("12.26")},
-       true},
+       false},
       // ISS 5 % of 263,70: 13,185, half up 13,19.
       {"INSS 29,01 retido",
-       Com(Empresa("263.70"), [](auto& E) { E.BaseInssItens = D("263.70"); }),
+       Com(Empresa("263.70"),
+           [&](auto& E) {
+             E.BaseInssItens = D("263.70");
+             Inss29(E);
+           }),
        {},
        {.Iss = D("13.19"),
         .BaseInss = D("263.70"),
@@ -163,7 +193,7 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("7.91"),
         .Csll = D("2.64"),
         .OutrosImpServ = D("12.26")},
-       true},
+       false},
       {"INSS com VT e equipamentos",
        Com(Empresa("1000"),
            [](auto& E) {
@@ -182,7 +212,7 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("30"),
         .Csll = D("10"),
         .OutrosImpServ = D("46.5")},
-       true},
+       false},
       {"sem percentual de INSS",
        Com(Empresa("1000"),
            [](auto& E) {
@@ -197,7 +227,7 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("30"),
         .Csll = D("10"),
         .OutrosImpServ = D("46.5")},
-       true},
+       false},
       {"IR 9,9999 não retido",
        Empresa("666.66"),
        {},
@@ -207,7 +237,7 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("20"),
         .Csll = D("6.67"),
         .OutrosImpServ = D("31")},
-       true},
+       false},
       {"IR 10,00005 retido",
        Empresa("666.67"),
        {},
@@ -218,9 +248,13 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("20"),
         .Csll = D("6.67"),
         .OutrosImpServ = D("31")},
-       true},
-      {"IR cumulativo",
-       Com(Empresa("1000"), [](auto& E) { E.IrCumulativo = true; }),
+       false},
+      {"IR cumulativo, retenções do mês acumuladas",
+       Com(Empresa("1000"),
+           [](auto& E) {
+             E.IrCumulativo = true;
+             E.Limites = RTN::LimitesRetencaoMensais();
+           }),
        {.Base = D("5000"), .Ir = D("75")},
        {.Iss = D("50"),
         .BaseIr = D("6000"),
@@ -231,12 +265,20 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .OutrosImpServ = D("279")},
        true},
       {"até 22/06/2015 no piso",
-       Com(Empresa("2000"), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 22); }),
+       Com(Empresa("2000"),
+           [&](auto& E) {
+             E.DataEmissao = EncodeDate(2015, 6, 22);
+             PisoAte22(E);
+           }),
        {.Base = D("3000")},
        {.Iss = D("100"), .BaseIr = D("2000"), .Ir = D("30")},
        true},
       {"até 22/06/2015 acima do piso",
-       Com(Empresa("2000.01"), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 22); }),
+       Com(Empresa("2000.01"),
+           [&](auto& E) {
+             E.DataEmissao = EncodeDate(2015, 6, 22);
+             PisoAte22(E);
+           }),
        {.Base = D("3000")},
        {.Iss = D("100"),
         .BaseIr = D("2000.01"),
@@ -250,7 +292,7 @@ TEST(TotaisNota, RetencoesDosServicos) {
        Com(Empresa("200"), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 23); }),
        {},
        {.Iss = D("10"), .BaseIr = D("200")},
-       true},
+       false},
       // 5 % of 1.234,57 = 61,7285; IR 1,5 % = 18,51855; PIS 0,65 % = 8,024705;
       // COFINS 3 % = 37,0371; CSLL 1 % = 12,3457, the three 57,407505.
       {"ISS 5 % de 1.234,57",
@@ -263,7 +305,7 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("37.04"),
         .Csll = D("12.35"),
         .OutrosImpServ = D("57.41")},
-       true},
+       false},
       // INSS 11 % of 1.234,57 = 135,8027.
       {"INSS 11 % de 1.234,57",
        Com(Empresa("1234.57"), [](auto& E) { E.BaseInssItens = D("1234.57"); }),
@@ -277,7 +319,7 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("37.04"),
         .Csll = D("12.35"),
         .OutrosImpServ = D("57.41")},
-       true},
+       false},
       // IR 1,5 % of 666,00 = 9,99: not above 10,00.
       {"IR 9,99 não retido",
        Empresa("666"),
@@ -288,9 +330,9 @@ TEST(TotaisNota, RetencoesDosServicos) {
         .Cofins = D("19.98"),
         .Csll = D("6.66"),
         .OutrosImpServ = D("30.97")},
-       true},
-      {"anteriores retiveram a mais",
-       Empresa("100"),
+       false},
+      {"anteriores do mês retiveram a mais",
+       Com(Empresa("100"), [](auto& E) { E.Limites = RTN::LimitesRetencaoMensais(); }),
        {.Base = D("1000"), .Pis = D("8"), .Cofins = D("40"), .Csll = D("12")},
        {.Iss = D("5"), .BaseIr = D("100")},
        true},
