@@ -25,6 +25,8 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/estoque/ConMovtoLoteProduto.h"
+#include "forms/estoque/ConMovtoNumeroSerie.h"
 #include "forms/estoque/ConRequisicao.h"
 #include "forms/estoque/LctoInventario.h"
 #include "forms/estoque/LctoInventarioLote.h"
@@ -232,6 +234,10 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
+      {"AbreConMovtoLoteProduto", "TConMovtoLoteProduto", "Consulta de Movimento de Lote de Produto",
+       "onze valores de filtro", {11}, {}},
+      {"AbreConMovtoNumeroSerie", "TConMovtoNumeroSerie", "Consulta de Movimento dos Números de Série",
+       "oito valores de filtro", {8}, {}},
       {"AbreConRequisicao", "TConRequisicao", "Consulta Requisição",
        "requisição, funcionário, datas, produto, consolidado", {6}, {}},
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
@@ -887,6 +893,23 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreSelEmissaoRequisicao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
   Liga("AbreSelConRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConRequisicao(Dono); });
+  Liga("AbreSelConMovtoLoteProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoLoteProduto(Dono); });
+  // Stock, variant, brand, product type, group, supplier, lot, validity and movement periods.
+  Liga("AbreConMovtoLoteProduto", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConMovtoLoteProduto(Dono, {.Estoque = V.at(0).Inteiro, .Produto = V.at(1).Inteiro, .Marca = V.at(2).Inteiro,
+                                   .TipoProduto = V.at(3).Inteiro, .GrupoProduto = V.at(4).Inteiro,
+                                   .Fornecedor = V.at(5).Inteiro, .Lote = V.at(6).Inteiro,
+                                   .ValidadeInicial = DataAberta(V.at(7)), .ValidadeFinal = DataAberta(V.at(8)),
+                                   .MovtoInicial = DataAberta(V.at(9)), .MovtoFinal = DataAberta(V.at(10))});
+  });
+  Liga("AbreSelConMovtoNumeroSerie", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoNumeroSerie(Dono); });
+  // Family, brand, product type, group, supplier, serial number and movement period.
+  Liga("AbreConMovtoNumeroSerie", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConMovtoNumeroSerie(Dono, {.Familia = V.at(0).Texto, .Marca = V.at(1).Inteiro, .TipoProduto = V.at(2).Inteiro,
+                                   .GrupoProduto = V.at(3).Inteiro, .Fornecedor = V.at(4).Inteiro,
+                                   .NumeroSerie = V.at(5).Texto, .MovtoInicial = DataAberta(V.at(6)),
+                                   .MovtoFinal = DataAberta(V.at(7))});
+  });
   Liga("AbreSelRelRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicao(Dono); });
   Liga("AbreConRequisicao", [](TComponent* Dono, const TValoresAbertura& V) {
     AbreConRequisicao(Dono, {.Requisicao = V.at(0).Inteiro, .Funcionario = V.at(1).Inteiro,

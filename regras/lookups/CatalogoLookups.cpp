@@ -1472,6 +1472,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                         " LOTEPRODUTO.PK and S.FK_ESTOQUE = :FK_ESTOQUE) > 0",
        .ColunasOcultas = {"coalesce((select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK"
                           " and S.FK_ESTOQUE = :FK_ESTOQUE), 0) as SALDO"}},
+      // The company's lots of the grid item :FK_GRADEPRODUTO, whatever their balance.
+      {.Nome = "LotesDoProduto",
+       .Tabela = "LOTEPRODUTO",
+       .CampoCodigo = "NUMERO",
+       .CampoDescricao = "VALIDADE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "LOTEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO"},
       // A batch posting's operation: none posting into a stock of type 2 or 3;
       // with its first posting and first stock.
       {.Nome = "OpFisicaEstoqueLote",
