@@ -194,9 +194,9 @@ void TConMovtoLoteProduto::CarregaEstoques() {
                                  {"iFK_Estoque", TValor::Inteiro32(0)},
                                  {"iFK_LoteProduto", TValor::Inteiro32(ChaveDaLinha(cdsLoteProduto, "PK"))}});
   cdsEstoque.Reabre();
+  if (cdsEstoque.IsEmpty()) return CarregaMovimentos();
   // The chosen stock is the current row, its movements shown first.
   if (Filtros.Estoque != 0) cdsEstoque.Locate("PK", {TValor::Inteiro32(Filtros.Estoque)}, 0);
-  if (cdsEstoque.IsEmpty() || Filtros.Estoque != 0) CarregaMovimentos();
 }
 
 void TConMovtoLoteProduto::CarregaMovimentos() {
