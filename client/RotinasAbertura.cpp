@@ -27,6 +27,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/estoque/ConMovtoLoteProduto.h"
 #include "forms/estoque/ConMovtoNumeroSerie.h"
+#include "forms/estoque/ConPrevisaoEstoque.h"
 #include "forms/estoque/ConRequisicao.h"
 #include "forms/estoque/LctoInventario.h"
 #include "forms/estoque/LctoInventarioLote.h"
@@ -238,6 +239,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        "onze valores de filtro", {11}, {}},
       {"AbreConMovtoNumeroSerie", "TConMovtoNumeroSerie", "Consulta de Movimento dos Números de Série",
        "oito valores de filtro", {8}, {}},
+      {"AbreConPrevisaoEstoque", "TConPrevisaoEstoque", "Consulta de Movimento de Estoque",
+       "produto, pedidos de compra, datas, pedidos de venda, insumos, produtos acabados, estoque mínimo", {8}, {}},
       {"AbreConRequisicao", "TConRequisicao", "Consulta Requisição",
        "requisição, funcionário, datas, produto, consolidado", {6}, {}},
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
@@ -909,6 +912,17 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                    .GrupoProduto = V.at(3).Inteiro, .Fornecedor = V.at(4).Inteiro,
                                    .NumeroSerie = V.at(5).Texto, .MovtoInicial = DataAberta(V.at(6)),
                                    .MovtoFinal = DataAberta(V.at(7))});
+  });
+  Liga("AbreSelConPrevisaoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelConPrevisaoEstoque(Dono, V.empty() ? 0 : V[0].Inteiro);
+  });
+  // The variant, "S"/"N" for purchases, the period, "S"/"N" for sales, inputs and finished products, the minimum.
+  Liga("AbreConPrevisaoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    const auto SN = [&V](size_t I) { return V.at(I).Texto == "N" ? "N" : "S"; };
+    AbreConPrevisaoEstoque(Dono, {.Produto = V.at(0).Inteiro, .PedCompras = SN(1), .PedVendas = SN(4),
+                                  .Insumos = SN(5), .ProdAcabados = SN(6), .Inicial = DataAberta(V.at(2)),
+                                  .Final = DataAberta(V.at(3)), .EstoqueMinimo = TDecimal::DeTexto(
+                                      V.at(7).Texto.empty() ? "0" : V.at(7).Texto)});
   });
   Liga("AbreSelRelRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicao(Dono); });
   Liga("AbreConRequisicao", [](TComponent* Dono, const TValoresAbertura& V) {
