@@ -31,6 +31,9 @@
 #include "forms/estoque/ConMovtoProdutosOpNota.h"
 #include "forms/estoque/ConPosicaoEstoqueVendas.h"
 #include "forms/estoque/ConsultaPorEstoque.h"
+#include "forms/estoque/ConMovtoLoteProduto.h"
+#include "forms/estoque/ConMovtoNumeroSerie.h"
+#include "forms/estoque/ConPrevisaoEstoque.h"
 #include "forms/estoque/ConRequisicao.h"
 #include "forms/estoque/LctoInventario.h"
 #include "forms/estoque/LctoInventarioLote.h"
@@ -249,6 +252,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        {6}, {}},
       {"AbreConMovtoProdutosOpNota", "TConMovtoProdutosOpNota", "Consulta Resumo Movimento Produtos por Operação de Notas",
        "nove valores de filtro", {9}, {}},
+      {"AbreConMovtoLoteProduto", "TConMovtoLoteProduto", "Consulta de Movimento de Lote de Produto",
+       "onze valores de filtro", {11}, {}},
+      {"AbreConMovtoNumeroSerie", "TConMovtoNumeroSerie", "Consulta de Movimento dos Números de Série",
+       "oito valores de filtro", {8}, {}},
+      {"AbreConPrevisaoEstoque", "TConPrevisaoEstoque", "Consulta de Movimento de Estoque",
+       "produto, pedidos de compra, datas, pedidos de venda, insumos, produtos acabados, estoque mínimo", {8}, {}},
       {"AbreConRequisicao", "TConRequisicao", "Consulta Requisição",
        "requisição, funcionário, datas, produto, consolidado", {6}, {}},
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
@@ -950,6 +959,33 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                .DataInicial = DataAberta(V.at(4)), .DataFinal = DataAberta(V.at(5)),
                                .TipoProduto = V.at(6).Inteiro, .Estoque = V.at(7).Inteiro,
                                .GrupoProduto = V.at(8).Inteiro, .Marca = V.at(9).Inteiro, .Fornecedor = V.at(10).Inteiro});
+  Liga("AbreSelConMovtoLoteProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoLoteProduto(Dono); });
+  // Stock, variant, brand, product type, group, supplier, lot, validity and movement periods.
+  Liga("AbreConMovtoLoteProduto", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConMovtoLoteProduto(Dono, {.Estoque = V.at(0).Inteiro, .Produto = V.at(1).Inteiro, .Marca = V.at(2).Inteiro,
+                                   .TipoProduto = V.at(3).Inteiro, .GrupoProduto = V.at(4).Inteiro,
+                                   .Fornecedor = V.at(5).Inteiro, .Lote = V.at(6).Inteiro,
+                                   .ValidadeInicial = DataAberta(V.at(7)), .ValidadeFinal = DataAberta(V.at(8)),
+                                   .MovtoInicial = DataAberta(V.at(9)), .MovtoFinal = DataAberta(V.at(10))});
+  });
+  Liga("AbreSelConMovtoNumeroSerie", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoNumeroSerie(Dono); });
+  // Family, brand, product type, group, supplier, serial number and movement period.
+  Liga("AbreConMovtoNumeroSerie", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConMovtoNumeroSerie(Dono, {.Familia = V.at(0).Texto, .Marca = V.at(1).Inteiro, .TipoProduto = V.at(2).Inteiro,
+                                   .GrupoProduto = V.at(3).Inteiro, .Fornecedor = V.at(4).Inteiro,
+                                   .NumeroSerie = V.at(5).Texto, .MovtoInicial = DataAberta(V.at(6)),
+                                   .MovtoFinal = DataAberta(V.at(7))});
+  });
+  Liga("AbreSelConPrevisaoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelConPrevisaoEstoque(Dono, V.empty() ? 0 : V[0].Inteiro);
+  });
+  // The variant, "S"/"N" for purchases, the period, "S"/"N" for sales, inputs and finished products, the minimum.
+  Liga("AbreConPrevisaoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    const auto SN = [&V](size_t I) { return V.at(I).Texto == "N" ? "N" : "S"; };
+    AbreConPrevisaoEstoque(Dono, {.Produto = V.at(0).Inteiro, .PedCompras = SN(1), .PedVendas = SN(4),
+                                  .Insumos = SN(5), .ProdAcabados = SN(6), .Inicial = DataAberta(V.at(2)),
+                                  .Final = DataAberta(V.at(3)), .EstoqueMinimo = TDecimal::DeTexto(
+                                      V.at(7).Texto.empty() ? "0" : V.at(7).Texto)});
   });
   Liga("AbreSelRelRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicao(Dono); });
   Liga("AbreConRequisicao", [](TComponent* Dono, const TValoresAbertura& V) {

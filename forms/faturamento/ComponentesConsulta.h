@@ -29,6 +29,14 @@ inline TKvDbGrid* Grade(TForm& Form, const char* Nome, TDataSource& Fonte,
   return G;
 }
 
+// The grid's double click and Enter run the action.
+inline void AoEscolher(TKvDbGrid& Grade, std::function<void()> Acao) {
+  Grade.OnDblClick = [Acao](TComponent*) { Acao(); };
+  Grade.OnKeyDown = [Acao](TComponent*, uint16_t& Key, TShiftState) {
+    if (Key == Teclas::VK_RETURN) Acao();
+  };
+}
+
 inline TButton* Botao(TForm& Form, const char* Nome, const char* Caption) {
   auto* B = new TButton(&Form);
   B->SetName(Nome);

@@ -51,14 +51,6 @@ TDBMemo* MemoDaDescricao(TForm& Form, TDataSource& Fonte, const char* Campo) {
   return Memo;
 }
 
-// The grid's double click and Enter run the action.
-void AoEscolher(TKvDbGrid& Grade, std::function<void()> Acao) {
-  Grade.OnDblClick = [Acao](TComponent*) { Acao(); };
-  Grade.OnKeyDown = [Acao](TComponent*, uint16_t& Key, TShiftState) {
-    if (Key == Teclas::VK_RETURN) Acao();
-  };
-}
-
 TButton* BotaoSair(TForm& Form) {
   TButton* Sair = Botao(Form, "BtnSair", "&Sair");
   Sair->SetCancel(true);

@@ -1500,6 +1500,30 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                         " LOTEPRODUTO.PK and S.FK_ESTOQUE = :FK_ESTOQUE) > 0",
        .ColunasOcultas = {"coalesce((select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK"
                           " and S.FK_ESTOQUE = :FK_ESTOQUE), 0) as SALDO"}},
+      // The product of the stock forecast: the scope's active grid items, found
+      // also by barcode, with the product's minimum stock and its stock unit.
+      {.Nome = "GradeProdutosPrevisao",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and PRODUTOS.ATIVO = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 100},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição Produto", 350}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS", "PRODUTOS.MINIMOESTOQUE", "UNIDADEMEDIDA.CODIGOUNIDADE"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"
+                 " left join UNIDADEMEDIDA on UNIDADEMEDIDA.PK = PRODUTOS.FK_UNIDADEESTOQUE",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The company's lots of the grid item :FK_GRADEPRODUTO, whatever their balance.
+      {.Nome = "LotesDoProduto",
+       .Tabela = "LOTEPRODUTO",
+       .CampoCodigo = "NUMERO",
+       .CampoDescricao = "VALIDADE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "LOTEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO"},
       // A batch posting's operation: none posting into a stock of type 2 or 3;
       // with its first posting and first stock.
       {.Nome = "OpFisicaEstoqueLote",

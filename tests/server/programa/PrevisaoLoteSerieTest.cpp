@@ -13,92 +13,11 @@
 #include "platform/data/Field.h"
 #include "regras/estoque/PrevisaoEstoque.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/CadastroPrevisaoEstoque.h"
 #include "tests/server/comum/ServidorTeste.h"
 
 namespace {
 
-// Company 1 in São Paulo, company 2 apart. Variant X (900, stock unit UN,
-// a box CX of 2) with 6 in stock A and 4 in B; KIT (910) takes 0,5 X.
-// Late before 01/06/2026: a purchase of 5 (28/05), a sale of 3 (29/05) and
-// KIT's schedule of 4 (30/05, 2 of X). The week: a purchase of 2 boxes
-// (4 X) on 01/06, a sale of 20 on 02/06, X's production of 8 ending 03/06.
-// Left out: a cancelled purchase, a cancelled sale, company 2's purchase
-// and a finished phase's schedule.
-const char* const CadastroPrevisao[] = {
-    "update EMPRESAS set FK_ESTADOS = 35, MUNICIPIO = 'São Paulo' where PK = 1",
-    "insert into EMPRESAS (PK, CODIGO, NOME, FK_ESTADOS, MUNICIPIO) values (2, 2, 'OUTRA', 33, 'Niterói')",
-    "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR) values (100, 1, 'FORNECE', 'S')",
-    "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE) values (101, 2, 'COMPRA', 'S')",
-    "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (900, 'UN')",
-    "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (901, 'CX')",
-    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, FK_UNIDADEESTOQUE, MINIMOESTOQUE) values (900, 1, 'X', 900, 5)",
-    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (900, 900, 'X', 'XIS')",
-    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, FK_UNIDADEESTOQUE) values (910, 1, 'KIT', 900)",
-    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (910, 910, 'KIT', 'KIT')",
-    "insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, QUANTIDADE) values (1, 910, 900, 0.5)",
-    "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
-    " values (1, 900, 901, 2, 'M')",
-    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (901, 1, 1, 91, 'A')",
-    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (902, 1, 1, 92, 'B')",
-    "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1) values (1, 1, 'E', 901)",
-    "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1) values (2, 1, 'E', 902)",
-    "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
-    " VALORTOTAL) values (1, 1, 900, '2026-05-20', 6, 60)",
-    "insert into LANCAMENTOESTOQUE (FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
-    " VALORTOTAL) values (1, 2, 900, '2026-05-20', 4, 40)",
-    "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOPEDIDO, CODIGOPEDIDO) values (1, 1, 100, 1, 71)",
-    "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA) values (1, 1, 900, 900)",
-    "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA) values (2, 1, 900, 901)",
-    "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, DATAPREVISTA, QUANTIDADEPREVISTA)"
-    " values (1, 1, '2026-05-28', 5)",
-    "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, DATAPREVISTA, QUANTIDADEPREVISTA)"
-    " values (2, 2, '2026-06-01', 2)",
-    "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_SITUACAOPEDIDO, CODIGOPEDIDO) values (2, 1, 3, 72)",
-    "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA) values (3, 2, 900, 900)",
-    "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, DATAPREVISTA, QUANTIDADEPREVISTA)"
-    " values (3, 3, '2026-06-01', 100)",
-    "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_SITUACAOPEDIDO, CODIGOPEDIDO) values (3, 2, 1, 73)",
-    "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA) values (4, 3, 900, 900)",
-    "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, DATAPREVISTA, QUANTIDADEPREVISTA)"
-    " values (4, 4, '2026-06-01', 50)",
-    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOPEDIDO, NUMEROPEDIDOVENDA, DATAEMISSAO)"
-    " values (1, 1, 101, 4, 81, '2026-05-01')",
-    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE)"
-    " values (1, 1, 900, 900, 3)",
-    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA)"
-    " values (1, 1, '2026-05-29', 3)",
-    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOPEDIDO, NUMEROPEDIDOVENDA, DATAEMISSAO)"
-    " values (2, 1, 101, 2, 82, '2026-05-01')",
-    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE)"
-    " values (2, 2, 900, 900, 20)",
-    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA)"
-    " values (2, 2, '2026-06-02', 20)",
-    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_SITUACAOPEDIDO, NUMEROPEDIDOVENDA, DATAEMISSAO)"
-    " values (3, 1, 3, 83, '2026-05-01')",
-    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE)"
-    " values (3, 3, 900, 900, 7)",
-    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA)"
-    " values (3, 3, '2026-06-02', 7)",
-    "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, CODIGO) values (1, 1, 900, 61)",
-    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_STATUSFASEPRODUCAO, CODIGO) values (1, 1, 2, 1)",
-    "insert into PROGRAMACAOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, CODIGO, DATAPREVISTA, PREVISAOTERMINO,"
-    " QUANTIDADEPREVISTA) values (1, 1, 11, '2026-06-01', '2026-06-03', 8)",
-    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_STATUSFASEPRODUCAO, CODIGO) values (2, 1, 4, 2)",
-    "insert into PROGRAMACAOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, CODIGO, DATAPREVISTA, PREVISAOTERMINO,"
-    " QUANTIDADEPREVISTA) values (2, 2, 12, '2026-06-01', '2026-06-03', 30)",
-    "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, CODIGO) values (2, 1, 910, 62)",
-    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_STATUSFASEPRODUCAO, CODIGO) values (3, 2, 1, 1)",
-    "insert into PROGRAMACAOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, CODIGO, DATAPREVISTA, PREVISAOTERMINO,"
-    " QUANTIDADEPREVISTA) values (3, 3, 21, '2026-05-30', '2026-06-10', 4)",
-    // 04/06 of 2026 only; 05/06 of 2025 only; the company's municipality in
-    // capitals; a state holiday of another state; another municipality.
-    "insert into FERIADOS (PK, DIAMES, ANO, FERIADOFIXO, TIPOFERIADO) values (1, '04/06', 2026, 'N', 'F')",
-    "insert into FERIADOS (PK, DIAMES, ANO, FERIADOFIXO, TIPOFERIADO) values (2, '05/06', 2025, 'N', 'F')",
-    "insert into FERIADOS (PK, DIAMES, FERIADOFIXO, TIPOFERIADO, MUNICIPIO) values (3, '25/01', 'S', 'M', 'SÃO PAULO')",
-    "insert into FERIADOS (PK, DIAMES, FERIADOFIXO, TIPOFERIADO, FK_ESTADOS) values (4, '09/07', 'S', 'E', 35)",
-    "insert into FERIADOS (PK, DIAMES, FERIADOFIXO, TIPOFERIADO, FK_ESTADOS) values (5, '20/11', 'S', 'E', 33)",
-    "insert into FERIADOS (PK, DIAMES, FERIADOFIXO, TIPOFERIADO, MUNICIPIO) values (6, '22/11', 'S', 'M', 'NITERÓI')",
-};
 
 using TParamsConsulta = std::vector<std::pair<std::string, TValor>>;
 
