@@ -145,6 +145,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/vendas/Telas.def"
 #include "forms/estoque/Telas.def"
 #include "forms/producao/Telas.def"
+#include "forms/balcao/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -157,6 +158,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/vendas/Telas.def"
 #include "forms/estoque/Telas.def"
 #include "forms/producao/Telas.def"
+#include "forms/balcao/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -195,7 +197,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
       {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
-      {"AbreCadCaixa", "TCadCaixa", "Caixa", "", {0}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},

@@ -75,9 +75,3 @@ inline std::string SqlExisteCodigo(const std::string& Tabela, const std::string&
          "where X." + Codigo + " = cast(trim(cast(:Codigo as varchar(20))) as integer)\n"
          "  and X.Pk is distinct from :Pk" + (ComEscopo ? "\n  and " + EscopoEmpresa("X") : std::string());
 }
-
-// The same over the rows of the company :FK_Empresas alone (a table without
-// a company group).
-inline std::string SqlExisteCodigoEmpresa(const std::string& Tabela, const std::string& Codigo) {
-  return SqlExisteCodigo(Tabela, Codigo, false) + "\n  and X.FK_Empresas = :FK_Empresas";
-}

@@ -18,8 +18,6 @@ extern const DefinicaoModulo DMCadCaixa{
                  .Transacao = "TrCadCaixa",
                  .Atualizacao = "updCadCaixa",
                  .Segredos = {"CAIXA.CODIGOATIVACAOSAT"},
-                 .SegredosAntesEmClaro = true},
-                {.Nome = "QExisteCodigo", .Sql = SqlExisteCodigoEmpresa("Caixa", "Codigo"), .Transacao = "TrCadCaixa"}},
-    .Provedores = {{.Nome = "dspCadCaixa", .DataSet = "QCadCaixa"},
-                   {.Nome = "dspExisteCodigo", .DataSet = "QExisteCodigo", .SomenteLeitura = true}},
+                 .SegredosAntesEmClaro = true}},
+    .Provedores = {{.Nome = "dspCadCaixa", .DataSet = "QCadCaixa"}},
 };

@@ -219,13 +219,6 @@ TEST(CaixaExpresso, CaixasSoDaEmpresa) {
     EXPECT_EQ(LeQueryCaixa(*B, "TRDMCadCaixa", "QCadCaixa", "PK", {{"Pk", I(C.Pk)}, {"FK_Empresas", I(C.Empresa)}}),
               C.Esperado);
   }
-  // The same code is taken in its own company only.
-  EXPECT_EQ(LeQueryCaixa(*B, "TRDMCadCaixa", "QExisteCodigo", "PK",
-                         {{"Codigo", T(" 1 ")}, {"Pk", I(0)}, {"FK_Empresas", I(1)}}),
-            (TLinhas{{"1"}}));
-  EXPECT_TRUE(LeQueryCaixa(*B, "TRDMCadCaixa", "QExisteCodigo", "PK",
-                           {{"Codigo", T("1")}, {"Pk", I(1)}, {"FK_Empresas", I(1)}})
-                  .empty());
   // The activation code's column holds the encrypted form, longer than the code.
   EXPECT_EQ(UmValor(*B, "select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF join RDB$FIELDS F"
                         " on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
