@@ -484,7 +484,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioRateioCentroCusto", "TSelRelatorioRateioCentroCusto",
        "Seleção para Impressão das Tabelas Rateio Centro Custo", "", {0}, {}},
       {"AbreSelRelatorioBancos", "TSelRelatorioBancos", "Seleção para Impressão Bancos", "", {0}, {}},
-      {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
   };
