@@ -262,7 +262,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConsultaLocacaoComRevisoes", "TConsultaLocacaoComRevisoes", "Consulta de Locações com Renovações e Notas de Remessa/Retorno", "", {0}, {}},
       {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
-      {"AbreDesfazVendaCaixa", "TDesfazVendaCaixa", "Desfaz Venda Caixa", "", {0}, {}},
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},

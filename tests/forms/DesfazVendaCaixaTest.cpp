@@ -1,7 +1,8 @@
-// A counter sale undone by its invoice on the dialog, over the server: the
-// invoice is required, only the station's series is offered, the sale
-// undone leaves the invoice cancelled without its movement, and the
-// database's refusal is shown with nothing changed.
+// The undo dialogs over the server. By invoice: the invoice is required,
+// only the station's series is offered, the sale undone leaves the invoice
+// cancelled without its movement, and the database's refusal is shown with
+// nothing changed. By order: only orders received at a desk are offered, and
+// the receipt undone returns the order to situation 2.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,6 +102,58 @@ TEST_F(DesfazVendaCaixaPorNF, RecusaDoBancoNaoMudaNada) {
   if (const auto T = Roteiro.Textos(); Recusa.empty() && T.size() > Antes) Recusa = T.back();
   EXPECT_NE(Recusa.find("Esta venda não pertence a um caixa em aberto."), std::string::npos) << Recusa;
   EXPECT_EQ(Venda(), "N 3 1 1");
+}
+
+// Order 1 received at desk 1 (movement 2 of its settlement), order 2 never received.
+class DesfazVendaCaixa : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (1, 1, 1, 'FRENTE')",
+        "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS) values (1, 1, 1)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
+        " values (1, 1, 1, 1, 100)",
+        "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, TOTALLIQUIDO)"
+        " values (1, 1, 701, 4, 40)",
+        "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO, TOTALLIQUIDO)"
+        " values (2, 1, 702, 2, 15)",
+        "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_PEDIDOVENDA, PAGARRECEBER, VALORTOTAL)"
+        " values (1, 1, 1, 'R', 40)",
+        "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA, VALORTOTAL,"
+        " VALOREMABERTOPARCELA) values (1, 1, 1, 40, 40, 40)",
+        "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, FK_TIPOPAGAMENTORECEBIMENTO, VALORPAGOBAIXA, DATABAIXA)"
+        " values (1, 1, 1, 40, current_date)",
+        "insert into PARCELASPAGASBAIXA (PK, FK_BAIXAPAGARRECEBER, FK_PARCELAPAGARRECEBER, VALORBAIXA, BAIXATOTAL)"
+        " values (1, 1, 1, 40, 'S')",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR,"
+        " FK_BAIXAPAGARRECEBER) values (2, 1, 2, 1, 40, 1)",
+        "insert into PEDIDOSPORMOVTOCAIXA (PK, FK_MOVIMENTOCAIXA, FK_PEDIDOVENDA, NUMERORECEBIMENTO) values (1, 2, 1, 1)",
+    });
+    Tela = std::make_unique<TTelaGenerica>(nullptr, TelaDaClasse("TDesfazVendaCaixa"));
+    ASSERT_TRUE(Tela->Abre(0));
+    Tela->Show();
+  }
+  TField& Pedido() { return Tela->DataSet().FieldByName("FK_PedidoVenda"); }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  std::unique_ptr<TTelaGenerica> Tela;
+};
+
+TEST_F(DesfazVendaCaixa, SoPedidosRecebidosNoCaixa) {
+  DigitaESai(*Tela, "DBLCBPedidoVenda", "702", "BtnConfirma");
+  EXPECT_TRUE(Pedido().IsNull());
+  TDriverSemJanela::Clica(ControleDoForm(*Tela, "BtnConfirma"));
+  EXPECT_FALSE(Roteiro.Textos().empty());
+  DigitaESai(*Tela, "DBLCBPedidoVenda", "701", "BtnConfirma");
+  EXPECT_EQ(Pedido().AsInteger(), 1);
+  Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+  TDriverSemJanela::Clica(ControleDoForm(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Sessao.Valor("select (select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 1) || ' ' ||"
+                         " (select count(*) from PEDIDOSPORMOVTOCAIXA) || ' ' || (select count(*) from MOVIMENTOCAIXA)"
+                         " || ' ' || (select count(*) from TITULOPAGARRECEBER) from RDB$DATABASE"),
+            "2 0 1 0");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A counter sale undone by its invoice, one of the station's series: the
-// database reverses it in one call, or refuses with its reason.
+// A cash sale undone by its order, or a counter sale by its invoice (one of
+// the station's series): the database reverses it in one call, or refuses
+// with its reason.
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/CamposTela.h"
@@ -12,14 +13,14 @@ namespace {
 
 void SerieDaEstacao(TTelaGenerica& Tela) { Tela.DataSet().FieldByName("FK_SerieNota").SetAsInteger(LeSerieNota()); }
 
-// The server runs the undo in one call; a refusal raises the database's own text.
-void DesfazVenda(TTelaGenerica& Tela) {
+// The server runs the undo of the row's document (Campo) in one call, its
+// key in Parametro; a refusal raises the database's own text.
+void DesfazVenda(TTelaGenerica& Tela, const char* Parametro, const char* Campo) {
   TKvClientDataSet Procedimento;
   Procedimento.RemoteServer = &Tela.Modulo();
   Procedimento.ProviderName = "dspSPDesfazVendaCaixa";
   Procedimento.FetchParams();
-  Procedimento.Params.ParamByName("IFK_NOTAFISCALSAIDA").Value =
-      TValor::Inteiro32(ChaveParametro(Tela, "FK_NotaFiscalSaida"));
+  Procedimento.Params.ParamByName(Parametro).Value = TValor::Inteiro32(ChaveParametro(Tela, Campo));
   try {
     Procedimento.Execute();
   } catch (const EErroServidor& E) {
@@ -50,5 +51,23 @@ extern const DefinicaoTela DesfazVendaCaixaPorNF{
                  return C;
                }()},
     .Eventos = {{"TDesfazVendaCaixaPorNF", "OnShow", SerieDaEstacao}},
-    .Execucao = {.Texto = "Desfazendo Venda do Caixa", .Executa = DesfazVenda},
+    .Execucao = {.Texto = "Desfazendo Venda do Caixa",
+                 .Executa = [](TTelaGenerica& Tela) { DesfazVenda(Tela, "IFK_NOTAFISCALSAIDA", "FK_NotaFiscalSaida"); }},
+};
+
+extern const DefinicaoTela DesfazVendaCaixa{
+    .Classe = "TDesfazVendaCaixa",
+    .Caption = "Desfaz Venda Caixa",
+    .Rotina = "AbreDesfazVendaCaixa",
+    .Argumentos = "",
+    .Modulo = "DMUtilitarios",
+    .DataSet = "cdsParametros",
+    .Tipo = TTipoTela::Parametros,
+    .Campos = {[] {
+      DefinicaoCampo C = CamposTela::Lookup("FK_PedidoVenda", "Pedido", "PedidosRecebidosCaixa", true);
+      C.Nome = "DBLCBPedidoVenda";
+      return C;
+    }()},
+    .Execucao = {.Texto = "Desfazendo Venda do Caixa",
+                 .Executa = [](TTelaGenerica& Tela) { DesfazVenda(Tela, "IFK_PEDIDOEXCLUIR", "FK_PedidoVenda"); }},
 };
