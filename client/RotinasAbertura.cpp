@@ -149,6 +149,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/estoque/Telas.def"
 #include "forms/producao/Telas.def"
 #include "forms/compras/Telas.def"
+#include "forms/balcao/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -162,6 +163,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/estoque/Telas.def"
 #include "forms/producao/Telas.def"
 #include "forms/compras/Telas.def"
+#include "forms/balcao/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -200,7 +202,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
       {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
-      {"AbreCadCaixa", "TCadCaixa", "Caixa", "", {0}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},
@@ -268,7 +269,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConsultaLocacaoComRevisoes", "TConsultaLocacaoComRevisoes", "Consulta de Locações com Renovações e Notas de Remessa/Retorno", "", {0}, {}},
       {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
-      {"AbreDesfazVendaCaixa", "TDesfazVendaCaixa", "Desfaz Venda Caixa", "", {0}, {}},
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
@@ -488,7 +488,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioRateioCentroCusto", "TSelRelatorioRateioCentroCusto",
        "Seleção para Impressão das Tabelas Rateio Centro Custo", "", {0}, {}},
       {"AbreSelRelatorioBancos", "TSelRelatorioBancos", "Seleção para Impressão Bancos", "", {0}, {}},
-      {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
   };

@@ -178,7 +178,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMUtilitarios",
        false,
        {"TransferenciaMovimentoEntidades", "AtualizaCodigoMunicipioEntidades", "RenumeraNotaSaida",
-        "TransferenciaMovimentoProdutos"}},
+        "TransferenciaMovimentoProdutos", "DesfazVendaCaixa"}},
+      // The counter sale and its undoing, and the cash desks.
+      {"DMCaixaExpresso", false, {"CaixaExpresso", "DesfazVendaCaixaPorNF", "ConCaixaAberto"}},
+      {"DMCadCaixa", false, {"CadCaixa"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},

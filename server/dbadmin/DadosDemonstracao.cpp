@@ -421,6 +421,19 @@ insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUEPADRAO, FK_OPFISICAE
     (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 2)
   from RDB$DATABASE where not exists (select 1 from CONFIGURACAOESTOQUE where FK_EMPRESAS = 1);
 
+/* The shop's front cash desk, and the administrator may make every kind of
+   cash movement (opening, receipt, withdrawal, reinforcement, other entry,
+   closing). */
+insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO, NUMEROCAIXASAT, VERSAOLAYOUTSAT)
+  select next value for G_CAIXA, 1, 1, 'Frente de Loja', 0, 1, '0.08' from RDB$DATABASE
+  where not exists (select 1 from CAIXA where FK_EMPRESAS = 1 and CODIGO = 1);
+
+insert into OPERADORPORTIPOMOVIMENTO (PK, FK_TIPOMOVIMENTO, FK_USUARIOS)
+  select next value for G_OPERADORPORTIPOMOVIMENTO, T.PK, U.PK
+  from TIPOMOVIMENTOCAIXA T cross join USUARIOS U
+  where U.NOME = 'ADMINISTRADOR' and not exists (select 1 from OPERADORPORTIPOMOVIMENTO O
+    where O.FK_TIPOMOVIMENTO = T.PK and O.FK_USUARIOS = U.PK);
+
 /* Boletos charge interest of 0.03 % a day (0.9 % a month, under the 1 % a
    month of late payments; the boletos keep two decimals of the rate) from
    the day after the due date, and a fine of 2 % (the consumer code's

@@ -103,6 +103,8 @@ extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
 extern const DefinicaoModulo DMProcedures;
 extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo DMUtilitarios;
+extern const DefinicaoModulo DMCaixaExpresso;
+extern const DefinicaoModulo DMCadCaixa;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
 extern const DefinicaoModulo DMCadEstoques;
 extern const DefinicaoModulo DMCadFasesProducao;
@@ -180,6 +182,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConLoteProdutos, &DMConNumeroSerieProduto, &DmConPrevisaoEstoque,
        &DMConMovtoEstoque, &DMConItensEstoque, &DMConItensEstoqueTerceiros, &DMConProdutoPorEstoque, &DMConPosEstoqueVenda, &DMConMovProdOperacao,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
+       &DMCaixaExpresso, &DMCadCaixa,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,

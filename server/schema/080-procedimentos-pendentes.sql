@@ -56,22 +56,6 @@ begin
 end^
 
 /* DMUtilitarios */
-create or alter procedure PROC_DESFAZVENDACAIXA (
-  IFK_PEDIDOEXCLUIR integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMCaixaExpresso */
-create or alter procedure PROC_DESFAZVENDACAIXAPORNF (
-  IFK_NOTAFISCALSAIDA integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMUtilitarios */
 create or alter procedure PROC_ELIMINAORCAMENTOS (
   FK_EMPRESAS integer,
   DATALIMITE date,
@@ -213,30 +197,6 @@ create or alter procedure PROC_RENUMERAPEDIDOSVENDA (
 as
 begin
   exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMCaixaExpresso, DMLancamentoCaixa */
-create or alter procedure PROC_SALDOCAIXAEMABERTO (
-  IPKLOTEMOVIMENTOCAIXA integer)
-returns (
-  SALDOCAIXA numeric(18,2))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCaixaExpresso, DMLancamentoCaixa */
-create or alter procedure PROC_SALDOCAIXAPORTIPORECBTO (
-  IFK_LOTEMOVIMENTOCAIXA integer)
-returns (
-  FK_TIPOPAGAMENTORECEBIMENTO integer,
-  FK_LOTEMOVIMENTOCAIXA integer,
-  VALOR numeric(18,2))
-as
-begin
-  if (false) then
-    suspend;
 end^
 
 /* DMCadLocacao, DMVendaRemota, DmExportacaoFiscalFoli */

@@ -128,6 +128,16 @@ TEST_F(DadosDemonstracao, SeriesNFeENFCeELoja) {
             (TLinhas{{"1"}}));
 }
 
+// The front desk to sell at, and the administrator may make every kind of
+// cash movement.
+TEST_F(DadosDemonstracao, CaixaDaLojaComOperadorDeTodosOsMovimentos) {
+  EXPECT_EQ(L("select CODIGO, DESCRICAO, SALDODINHEIRO, NUMEROCAIXASAT, VERSAOLAYOUTSAT from CAIXA where FK_EMPRESAS = 1"),
+            (TLinhas{{"1", "Frente de Loja", "0.00", "1", "0.08"}}));
+  EXPECT_EQ(L("select list(O.FK_TIPOMOVIMENTO) from (select O.FK_TIPOMOVIMENTO from OPERADORPORTIPOMOVIMENTO O"
+              " join USUARIOS U on U.PK = O.FK_USUARIOS where U.NOME = 'ADMINISTRADOR' order by 1) O"),
+            (TLinhas{{"1,2,3,4,5,7"}}));
+}
+
 // The sale's natures as the invoice asks them of the database: 5.102 for
 // the customers of the state, 6.102 once the company customer's address is
 // in Rio de Janeiro; both billed and taxed by ICMS, PIS and COFINS.

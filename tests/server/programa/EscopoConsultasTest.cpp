@@ -30,6 +30,7 @@ constexpr const char* SenhaEscopo = "Escopo1";
 // providers' master keys read by key, each with a row of company 1 (10)
 // and one of company 2 (20).
 const char* const CadastrosDaEmpresa[] = {"ADMCARTAOCREDITO",
+                                          "CAIXA",
                                           "CENTROCUSTO",
                                           "CLASSFINANCEIRA",
                                           "CONDICAOPAGAMENTO",
@@ -40,6 +41,7 @@ const char* const CadastrosDaEmpresa[] = {"ADMCARTAOCREDITO",
                                           "FERRAMENTAS",
                                           "HISTORICO",
                                           "LANCAMENTOESTOQUE",
+                                          "LOTEMOVIMENTOCAIXA",
                                           "LOTEPRODUTO",
                                           "MDF",
                                           "NATUREZAFISCAL",

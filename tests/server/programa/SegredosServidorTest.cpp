@@ -38,6 +38,7 @@ struct TSegredoTeste {
 const std::map<std::string, std::vector<std::pair<std::string, int>>> LinhasComSegredo = {
     {"CONFIGURACAOFATURAMENTO", {{"FK_EMPRESAS = 1", 0}, {"FK_EMPRESAS = 2", 0}}},
     {"CONFIGURACAOCOMUM", {{"PK = 1", 0}}},
+    {"CAIXA", {{"FK_EMPRESAS = 1", 0}, {"FK_EMPRESAS = 2", 0}}},
     {"USUARIOS", {{"PK = 1", 1}, {"PK = 20", 20}, {"PK = 22", 22}}},
 };
 
@@ -63,6 +64,8 @@ void CriaUsuariosESegredos(const TServidorTeste& Servidor, std::vector<TSegredoT
       "insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (61, 1)",
       "insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (62, 2)",
       "update or insert into CONFIGURACAOCOMUM (PK) values (1) matching (PK)",
+      "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (61, 1, 1, 'CAIXA 1')",
+      "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (62, 2, 1, 'CAIXA 2')",
   });
   const TChaveSegredos Chave = TChaveSegredos::Abre(ArquivoChaveSegredos());
   std::vector<std::string> Comandos;
