@@ -958,6 +958,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                .DataInicial = DataAberta(V.at(4)), .DataFinal = DataAberta(V.at(5)),
                                .TipoProduto = V.at(6).Inteiro, .Estoque = V.at(7).Inteiro,
                                .GrupoProduto = V.at(8).Inteiro, .Marca = V.at(9).Inteiro, .Fornecedor = V.at(10).Inteiro});
+  });
   Liga("AbreSelConMovtoLoteProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoLoteProduto(Dono); });
   // Stock, variant, brand, product type, group, supplier, lot, validity and movement periods.
   Liga("AbreConMovtoLoteProduto", [](TComponent* Dono, const TValoresAbertura& V) {
