@@ -376,6 +376,7 @@ TConPrevisaoEstoque::TConPrevisaoEstoque(TComponent* AOwner) : TForm(AOwner) {
   PgSintetico->SetActivePage(TabDiario);
   PgSaldoInicial->SetActivePage(TabSaldoEstoque);
   BtnSair = Botao(*this, "BtnSair", "&Sair");
+  BtnSair->SetParent(this);
   BtnSair->SetCancel(true);
   BtnSair->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
   BtnSair->SetBounds(804, 572, 90, 28);
