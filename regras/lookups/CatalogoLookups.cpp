@@ -366,13 +366,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
       {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
-      // The inventory counts: own stocks (type 1) or the others, and the
-      // operations of one entry or exit posting, of any stock: the count form
-      // refuses another stock's.
+      // The inventory counts: own stocks or other parties' (types 2 and 3, as
+      // the stock engine reads them: a stock of no type is the company's own),
+      // and the operations of one entry or exit posting, of any stock: the
+      // count form refuses another stock's.
       {"EstoquesProprios", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques", "",
-       "ESTOQUE.FK_TIPOESTOQUE = 1"},
+       "(ESTOQUE.FK_TIPOESTOQUE is null or ESTOQUE.FK_TIPOESTOQUE not in (2, 3))"},
       {"EstoquesTerceiros", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques", "",
-       "ESTOQUE.FK_TIPOESTOQUE is distinct from 1"},
+       "ESTOQUE.FK_TIPOESTOQUE in (2, 3)"},
       {"OpFisicaEntradaInventario", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque",
        "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and coalesce(OPFISICAESTOQUE.SEGUNDOLANCAMENTO, '') = ''"},

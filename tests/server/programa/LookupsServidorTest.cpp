@@ -5,6 +5,8 @@
 // of a screen the user has no right to, and any SQL text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -415,6 +417,35 @@ TEST_F(LookupsServidor, CarteirasSoDaContaDaEmpresa) {
                                   {C.ParametroConta, TValor::Inteiro32(C.Conta)}}));
     EXPECT_EQ(R.Erro, "");
     EXPECT_EQ(R.Chaves, C.Carteiras);
+  }
+}
+
+// Own stocks and other parties' are told apart as the stock engine does: types
+// 2 and 3 are other parties', any other type or none the company's own.
+TEST_F(LookupsServidor, EstoquesPropriosEDeTerceirosComoOMotor) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    for (const auto& [Chave, Tipo] : {std::pair{"911", "1"}, {"912", "null"}, {"913", "2"}, {"914", "3"}})
+      Executa(B.Banco, {std::string("insert into ESTOQUE (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, "
+                                    "FK_TIPOESTOQUE) select ") + Chave + ", 1, FK_GRUPOEMPRESAS, " + Chave +
+                        ", 'Estoque " + Chave + "', " + Tipo + " from EMPRESAS where PK = 1"});
+  }
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  const std::pair<const char*, std::vector<int>> Casos[] = {{"EstoquesProprios", {911, 912}},
+                                                            {"EstoquesTerceiros", {913, 914}}};
+  for (const auto& [Lookup, Esperados] : Casos) {
+    SCOPED_TRACE(Lookup);
+    const TRespostaLookup R = PedeLookup(Admin, PedidoDe(Lookup, TModoLookup::Todos), EmpresaDoLookup(1));
+    EXPECT_EQ(R.Erro, "");
+    std::vector<int> DoTeste;
+    for (int Chave : R.Chaves)
+      if (Chave >= 911 && Chave <= 914) DoTeste.push_back(Chave);
+    std::sort(DoTeste.begin(), DoTeste.end());
+    EXPECT_EQ(DoTeste, Esperados);
   }
 }
 
