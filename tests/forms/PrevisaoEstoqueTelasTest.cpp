@@ -3,7 +3,8 @@
 // 20 and a production of 8) shown day by day with its marks, colours and
 // summary; every source unchecked; the day's documents read once per day
 // and tab; the final date before the initial one refused; the saved
-// defaults of the check boxes; the document buttons.
+// defaults of the check boxes; the document buttons; June over the real
+// server.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,6 +35,7 @@ using Driver = TDriverSemJanela;
 
 class PrevisaoEstoqueTelas : public ::testing::Test {
 protected:
+  explicit PrevisaoEstoqueTelas(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(std::vector<std::string>(std::begin(CadastroPrevisao), std::end(CadastroPrevisao)));
     Sessao.Executa({"update PRODUTOS set FK_GRUPOEMPRESAS = 1, ATIVO = 'S' where PK in (900, 910)",
@@ -48,12 +50,13 @@ protected:
     Driver::Digita(Texto);
     Driver::Pressiona(Teclas::VK_TAB);
   }
-  // The week's selection keyed in: 01/06/26 to 07/06/26 and the product X.
-  void PreencheSemana(TSelConPrevisaoEstoque& S) {
+  // The selection keyed in: 01/06/26 to the final date (the week's by
+  // default) and the product X.
+  void PreencheSemana(TSelConPrevisaoEstoque& S, const char* Final = "070626") {
     for (TKvEditDate* Edit : {S.EDInicial, S.EDFinal}) {
       Driver::Clica(*Edit);
       Edit->SelectAll();
-      Driver::Digita(Edit == S.EDInicial ? "010626" : "070626");
+      Driver::Digita(Edit == S.EDInicial ? "010626" : Final);
       Driver::Pressiona(Teclas::VK_TAB);
     }
     DigitaEm(*S.DbLCBProduto->Edit(), "X");
@@ -105,6 +108,20 @@ TColor CorCelula(TKvDbGrid& Grade, const char* Campo) {
   return clBlack;
 }
 
+// Each day row of the forecast as shown: weekday, date, mark, entries,
+// exits, day balance and running balance, "|" after each, a line a day.
+std::string DiasMostrados(TClientDataSet& D) {
+  std::string Dias;
+  for (D.First(); !D.Eof(); D.Next()) {
+    for (const char* Campo : {"CalcDiaSemana", "DDATA", "CalcObsDia", "CalcEntradasPicture", "CalcSaidasPicture",
+                              "CalcSaldoDiaPicture", "CalcSaldo"})
+      Dias += Utf8::Apara(D.FieldByName(Campo).DisplayText()) + "|";
+    Dias += "\n";
+  }
+  D.First();
+  return Dias;
+}
+
 // The week as worked by hand: the initial balance 10 = 10 + 5 − 3 + 0 − 2;
 // each day's weekday, mark, entries, exits, day balance and running
 // balance; an empty cell for 0; the balance red while negative and olive
@@ -122,20 +139,15 @@ TEST_F(PrevisaoEstoqueTelas, SemanaCalculadaAMao) {
     Aberta = true;
     EXPECT_EQ(C.PgPrevisao->ActivePage(), C.TabSinteticoGeral);
     TClientDataSet& D = C.cdsPrevisaoEstoque;
-    std::string Dias;
     std::string CoresSaldo, CoresDia;
     for (D.First(); !D.Eof(); D.Next()) {
-      for (const char* Campo : {"CalcDiaSemana", "DDATA", "CalcObsDia", "CalcEntradasPicture", "CalcSaidasPicture",
-                                "CalcSaldoDiaPicture", "CalcSaldo"})
-        Dias += Utf8::Apara(D.FieldByName(Campo).DisplayText()) + "|";
-      Dias += "\n";
       const auto Nome = [](TColor Cor) {
         return std::string(Cor == clRed ? "V" : Cor == clMaroon ? "M" : Cor == static_cast<TColor>(0x008C8C) ? "O" : "-");
       };
       CoresSaldo += Nome(CorCelula(*C.GrdDiario, "CalcSaldo")) + Nome(CorCelula(*C.GrdDiario, "CalcSaldoDiaPicture"));
       CoresDia += Nome(CorCelula(*C.GrdDiario, "DDATA"));
     }
-    EXPECT_EQ(Dias,
+    EXPECT_EQ(DiasMostrados(D),
               "Segunda|01/06/26||4,00||4,00|14,00|\n"
               "Terça|02/06/26|||20,00|-20,00|-6,00|\n"
               "Quarta|03/06/26||8,00||8,00|2,00|\n"
@@ -307,6 +319,93 @@ TEST_F(PrevisaoEstoqueTelas, FormsSemSobreposicaoNemCortes) {
     Aba->PageControl()->SetActivePage(Aba);
     for (const std::string& F : FalhasDisposicao(Con)) ADD_FAILURE() << F;
   }
+}
+
+// The forecast over the real server on 127.0.0.1 with TLS.
+class PrevisaoEstoqueTelasTcp : public PrevisaoEstoqueTelas {
+protected:
+  PrevisaoEstoqueTelasTcp() : PrevisaoEstoqueTelas(TTransporte::Tcp) {}
+};
+
+// June 2026 of X keyed in on the selection and read through the server,
+// besides the week's documents a purchase delivery of 10 on 15/06, KIT's
+// schedule of 6 on 18/06 (3 of X) and a sale of 6 on 22/06: the thirty days
+// as worked by hand from the initial balance 10, the summary (entries 4 + 8
+// + 10, exits 20 + 3 + 6, final 3, 2 under the minimum), the 15/06
+// purchase on "Entradas" and the 18/06 input consumption on "Saídas".
+TEST_F(PrevisaoEstoqueTelasTcp, MesDeJunhoPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({
+      "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+      " values (5, 1, '2026-06-15', 10)",
+      "insert into PROGRAMACAOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, CODIGO, DATAPREVISTA, PREVISAOTERMINO,"
+      " QUANTIDADEPREVISTA) values (4, 3, 22, '2026-06-18', '2026-06-25', 6)",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOPEDIDO, NUMEROPEDIDOVENDA, DATAEMISSAO)"
+      " values (4, 1, 101, 1, 84, '2026-05-01')",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE)"
+      " values (4, 4, 900, 900, 6)",
+      "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+      " values (4, 4, '2026-06-22', 6)",
+  });
+  TSelConPrevisaoEstoque S(nullptr);
+  S.Seguranca->AplicaDireitos();
+  S.Show();
+  PreencheSemana(S, "300626");
+  bool Aberta = false;
+  QuandoConsultar([&](TConPrevisaoEstoque& C) {
+    Aberta = true;
+    EXPECT_EQ(DiasMostrados(C.cdsPrevisaoEstoque),
+              "Segunda|01/06/26||4,00||4,00|14,00|\n"
+              "Terça|02/06/26|||20,00|-20,00|-6,00|\n"
+              "Quarta|03/06/26||8,00||8,00|2,00|\n"
+              "Quinta|04/06/26|Feriado||||2,00|\n"
+              "Sexta|05/06/26|||||2,00|\n"
+              "Sábado|06/06/26|Não Útil||||2,00|\n"
+              "Domingo|07/06/26|Não Útil||||2,00|\n"
+              "Segunda|08/06/26|||||2,00|\n"
+              "Terça|09/06/26|||||2,00|\n"
+              "Quarta|10/06/26|||||2,00|\n"
+              "Quinta|11/06/26|||||2,00|\n"
+              "Sexta|12/06/26|||||2,00|\n"
+              "Sábado|13/06/26|Não Útil||||2,00|\n"
+              "Domingo|14/06/26|Não Útil||||2,00|\n"
+              "Segunda|15/06/26||10,00||10,00|12,00|\n"
+              "Terça|16/06/26|||||12,00|\n"
+              "Quarta|17/06/26|||||12,00|\n"
+              "Quinta|18/06/26|||3,00|-3,00|9,00|\n"
+              "Sexta|19/06/26|||||9,00|\n"
+              "Sábado|20/06/26|Não Útil||||9,00|\n"
+              "Domingo|21/06/26|Não Útil||||9,00|\n"
+              "Segunda|22/06/26|||6,00|-6,00|3,00|\n"
+              "Terça|23/06/26|||||3,00|\n"
+              "Quarta|24/06/26|||||3,00|\n"
+              "Quinta|25/06/26|||||3,00|\n"
+              "Sexta|26/06/26|||||3,00|\n"
+              "Sábado|27/06/26|Não Útil||||3,00|\n"
+              "Domingo|28/06/26|Não Útil||||3,00|\n"
+              "Segunda|29/06/26|||||3,00|\n"
+              "Terça|30/06/26|||||3,00|\n");
+    std::vector<std::string> Resumo;
+    for (TEdit* E : {C.EdSaldoEstoque, C.EdSaldoInicial, C.EdEntradas, C.EdSaidas, C.EdSaldoFinal,
+                     C.EdEstoqueMinimo, C.EdDiferencaMinimo})
+      Resumo.push_back(Texto(*E));
+    EXPECT_EQ(Resumo, (std::vector<std::string>{"10,00", "10,00", "22,00", "29,00", "3,00", "5,00", "-2,00"}));
+    Driver::Clica(*C.GrdDiario);
+    for (int Dia = 1; Dia < 15; ++Dia) Driver::Pressiona(Teclas::VK_DOWN);
+    MostraAba(*C.TabEntradas);
+    EXPECT_EQ(Linhas(C.cdsPedidoCompra, {"CODIGOPEDIDO", "NQUANTIDADECONVERTIDA"}), "71/10,000");
+    MostraAba(*C.TabSinteticoGeral);
+    Driver::Clica(*C.GrdDiario);
+    for (int Dia = 15; Dia < 18; ++Dia) Driver::Pressiona(Teclas::VK_DOWN);
+    MostraAba(*C.TabSaidas);
+    EXPECT_EQ(Linhas(C.cdsConsumoInsumoOrdProd, {"CODIGOORDEMPRODUCAO", "CODIGOPROGRAMACAOPRODUCAO"}), "62/22");
+    EXPECT_EQ(Driver::Procura<TEdit>(C, "EdTotalInsumo")->Text(), "3,00");
+    EXPECT_EQ(Linhas(C.cdsPedidoVenda, {"NUMEROPEDIDOVENDA"}), "");
+    Driver::Clica(*C.BtnSair);
+  });
+  Driver::Clica(*S.BtnConsulta);
+  EXPECT_TRUE(Aberta);
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
 }
 
 }  // namespace
