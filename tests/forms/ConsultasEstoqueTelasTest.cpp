@@ -257,6 +257,52 @@ TEST_F(ConsultasEstoqueTelas, ItensEstoqueSaldosEUltimosMovimentos) {
   EXPECT_EQ(Saida, "02/03/2026  0,00  UN  4,00");
 }
 
+// "Somente estoque disponível para vendas" checked on the selection (a
+// click, or the space bar on it) keeps only the stocks available for sale:
+// 0100-A's balance in A, not in B; unchecked both stocks.
+TEST_F(ConsultasEstoqueTelas, ItensEstoqueSomenteDisponivelParaVendas) {
+  const struct {
+    const char* Caso;
+    std::function<void(TSelConsultaItensEstoque&)> Marca;
+    bool Marcada;
+    std::string Saldos;
+  } Casos[] = {
+      {"desmarcada", [](TSelConsultaItensEstoque&) {}, false, "A|11,00 B|3,00"},
+      {"clicada", [](TSelConsultaItensEstoque& S) { TDriverSemJanela::Clica(*S.CKDisponivelVendas); }, true,
+       "A|11,00"},
+      {"espaço",
+       [](TSelConsultaItensEstoque& S) {
+         S.FocusControl(S.CKDisponivelVendas);
+         TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
+       },
+       true, "A|11,00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    bool Marcada = !C.Marcada;
+    std::string Produtos, Saldos;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& S = dynamic_cast<TSelConsultaItensEstoque&>(Form);
+      TDriverSemJanela::Clica(*S.DBLCProduto);
+      TDriverSemJanela::Digita("0100");
+      C.Marca(S);
+      Marcada = S.CKDisponivelVendas->Checked();
+      QuandoResultado<TConItemEstoque>([&](TConItemEstoque& R) {
+        Produtos = Mostrados(R.cdsProdutos, {"CODIGOPRODUTO"});
+        Saldos = Mostrados(R.cdsSaldosEstoque, {"DESCRICAOESTOQUE", "NSALDOATUALFISICO"});
+        TDriverSemJanela::Clica(*R.BtnSair);
+      });
+      TDriverSemJanela::Clica(*S.BtnConsulta);
+      TDriverSemJanela::Clica(*S.BtnCancela);
+    });
+    AbreSelConsultaItensEstoque(nullptr);
+    EXPECT_EQ(Marcada, C.Marcada);
+    EXPECT_EQ(Produtos, "0100-A 0100-B");
+    EXPECT_EQ(Saldos, C.Saldos);
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+}
+
 // Unchecking "Saldo Disponivel" hides the positive balances; the last kind
 // cannot be unchecked.
 TEST_F(ConsultasEstoqueTelas, SaldoPorEstoqueTiposDeSaldo) {
@@ -375,6 +421,27 @@ TEST_F(ConsultasEstoqueTelasTcp, MovimentoESaldosPeloServidor) {
   });
   AbreConPosicaoEstoqueVendas(nullptr, {.Familia = "0100", .Consolidado = "S"});
   EXPECT_EQ(Posicao, "0100-A|18,00 0100-B|0,00");
+}
+
+// The stock items of the family for sale only and the balances in stock A
+// read through the server: A's 11 and its last entry, 0100-A alone with a
+// balance in A.
+TEST_F(ConsultasEstoqueTelasTcp, ItensESaldoDoEstoquePeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  std::string Saldos, Entrada, PorEstoque;
+  QuandoResultado<TConItemEstoque>([&](TConItemEstoque& R) {
+    Saldos = Mostrados(R.cdsSaldosEstoque, {"DESCRICAOESTOQUE", "NSALDOATUALFISICO"});
+    Entrada = R.EdUltimaEntrada->Text();
+  });
+  AbreConItemEstoque(nullptr, {.Familia = "0100", .DisponivelVendas = "S"});
+  EXPECT_EQ(Saldos, "A|11,00");
+  EXPECT_EQ(Entrada, "03/03/2026  6,00  UN  5,00");
+  QuandoResultado<TConsultaPorEstoque>([&](TConsultaPorEstoque& R) {
+    PorEstoque = Mostrados(R.cdsProdutosInventario, {"CODIGOPRODUTO", "SALDOATUAL"});
+  });
+  AbreConsultaPorEstoque(nullptr, {.Estoque = 901, .DataBase = Date()});
+  EXPECT_EQ(PorEstoque, "0100-A|11,00");
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
 }
 
 }  // namespace
