@@ -2,16 +2,23 @@
 // alone, then, typed and clicked as a user does, the layout, title and
 // parameter lines each screen hands the report generator, the check boxes
 // that refuse to leave no choice, the grid filters of a store without grids,
-// the date check of the production periods, a user denied every layout and
-// the movement selection opened from the stock movement form.
+// the date check of the production periods, a user denied every layout, the
+// movement selection opened from the stock movement form and, over the real
+// server, every screen's case printed to a PDF.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "Ferramentas.h"
+#include "Relatorios.h"
 
 #include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -19,6 +26,7 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/LibConfigImpressao.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/estoque/SelRelatoriosEstoque.h"
@@ -34,6 +42,23 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
+// One case a screen's inputs: what is typed and clicked, then the call.
+struct TCasoSelecao {
+  const char* Nome;
+  std::function<std::unique_ptr<TSelecaoRelatorioTela>()> Cria;
+  std::function<void(TSelecaoRelatorioTela&)> Preenche;
+  int Layout;
+  std::string Titulo;
+  Linhas Parametros;
+};
+
+std::unique_ptr<TSelecaoRelatorioTela> SelecaoNova(TSelecaoRelatorioTela* F) { return std::unique_ptr<TSelecaoRelatorioTela>(F); }
+
+template <class T>
+T& Como(TSelecaoRelatorioTela& F) {
+  return dynamic_cast<T&>(F);
+}
+
 // A report type and one layout of the same code for each screen: groups 11
 // (a layout named for grids too), 12, 29, 30, 31 and 35, types 87, 99, 127,
 // 137, 141, 205, 218 and 219; brand 5, product group 7, stocks 91 (own) and
@@ -41,6 +66,7 @@ using Linhas = std::vector<std::string>;
 // supplier 41, grid type 3 with attribute 8 "AZUL".
 class SelRelatoriosEstoque : public ::testing::Test {
 protected:
+  explicit SelRelatoriosEstoque(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     for (const auto& [Tipo, Grupo, Descricao] :
          {std::tuple{1101, 11, "SALDO"}, std::tuple{1102, 11, "SALDO GRADE"}, std::tuple{1201, 12, "MOVIMENTO"},
@@ -122,6 +148,10 @@ protected:
     return !Caixa.Dados().IsEmpty() && Caixa.Dados().FieldByName("CODIGO").AsString() == Codigo;
   }
 
+  // The screens' cases, typed and clicked as a user does, with the call each makes.
+  std::vector<TCasoSelecao> CasosDoEstoque();
+  std::vector<TCasoSelecao> CasosDaProducao();
+
   static std::string Hoje() { return FormatDateTime("dd/mm/yyyy", Date()); }
   static std::string HojeSql() { return "'" + FormatDateTime("dd.mm.yyyy", Date()) + "'"; }
 
@@ -162,16 +192,6 @@ TEST(TitulosRelatoriosEstoque, CadaTituloDasEscolhas) {
   for (const auto& C : Casos) EXPECT_EQ(C.Titulo, C.Esperado);
 }
 
-// One case a screen's inputs: what is typed and clicked, then the call.
-struct TCasoSelecao {
-  const char* Nome;
-  std::function<std::unique_ptr<TSelecaoRelatorioTela>()> Cria;
-  std::function<void(TSelecaoRelatorioTela&)> Preenche;
-  int Layout;
-  std::string Titulo;
-  Linhas Parametros;
-};
-
 // The control, or a control inside it, holds the form's focus.
 bool NoFoco(TCustomForm& F, const TWinControl& Controle) {
   for (const TControl* C = F.ActiveControl(); C; C = C->Parent())
@@ -179,16 +199,10 @@ bool NoFoco(TCustomForm& F, const TWinControl& Controle) {
   return false;
 }
 
-template <class T>
-T& Como(TSelecaoRelatorioTela& F) {
-  return dynamic_cast<T&>(F);
-}
-
-TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
-  const auto Nova = [](auto* F) { return std::unique_ptr<TSelecaoRelatorioTela>(F); };
-  const TCasoSelecao Casos[] = {
+std::vector<TCasoSelecao> SelRelatoriosEstoque::CasosDoEstoque() {
+  return {
       {"movimento sem datas nem operação",
-       [&] { return Nova(new TSelRelMovtoEstoque(nullptr)); },
+       [] { return SelecaoNova(new TSelRelMovtoEstoque(nullptr)); },
        [](TSelecaoRelatorioTela& F) { Digita(F, *F.DBLCConfiguracao, "1201"); },
        1201,
        "Movimento de Estoque -   /  /     a   /  /    ",
@@ -196,7 +210,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
         "sCodigoFamilia=''", "sConsolidado='N'", "sEntradas='S'", "sSaidas='S'", "sOrigemLcto='T'", "iFK_Estoque=0",
         "iFK_GrupoProduto=0", "iFK_Marcas=0", "iFK_TipoProduto=0", "iFK_Fornecedor=0", "iFK_OpFisicaEstoque=0"}},
       {"movimento de uma operação, inventário, só saídas",
-       [&] { return Nova(new TSelRelMovtoEstoque(nullptr)); },
+       [] { return SelecaoNova(new TSelRelMovtoEstoque(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelMovtoEstoque>(T);
          Digita(F, *F.EDDataInicial, "01032026");
@@ -217,7 +231,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
         "iFK_Estoque=901", "iFK_GrupoProduto=0", "iFK_Marcas=905", "iFK_TipoProduto=0", "iFK_Fornecedor=941",
         "iFK_OpFisicaEstoque=911"}},
       {"movimento de terceiros",
-       [&] { return Nova(new TSelRelMovtoEstoqueTerceiros(nullptr)); },
+       [] { return SelecaoNova(new TSelRelMovtoEstoqueTerceiros(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelMovtoEstoqueTerceiros>(T);
          Digita(F, *F.EDDataFinal, "31032026");
@@ -230,7 +244,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
        {"iFK_Estoque=902", "iFK_Empresas=1", "iFK_Entidades=0", "iFK_GradeProduto=931", "iFK_TipoProduto=0",
         "iFK_Marcas=0", "iFK_GrupoProduto=0", "dInicial='30.12.1899'", "dFinal='31.03.2026'"}},
       {"saldo de terceiros de hoje",
-       [&] { return Nova(new TSelRelItensEstoqueTerceiros(nullptr)); },
+       [] { return SelecaoNova(new TSelRelItensEstoqueTerceiros(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelItensEstoqueTerceiros>(T);
          Digita(F, *F.DBLCEstoque, "92");
@@ -244,7 +258,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
         "iFK_Marcas=905", "iFk_GrupoProduto=0", "sIncluiInativos='S'", "sSaldoDisp='S'", "sSaldoZero='N'",
         "sSaldoNegativo='S'", "dDataBase=" + HojeSql()}},
       {"saldo de outra data com grade",
-       [&] { return Nova(new TSelRelSaldoEstoque(nullptr)); },
+       [] { return SelecaoNova(new TSelRelSaldoEstoque(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelSaldoEstoque>(T);
          Digita(F, *F.DBLCEstoque, "91");
@@ -262,7 +276,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
         "iFK_Marcas=0", "iFk_TipoGrupo=0", "iFK_Grupo=907", "iFK_AtributoGrade=908", "iFK_Entidades=0",
         "dDataBase='28.02.2026'"}},
       {"saldo por lote",
-       [&] { return Nova(new TSelRelSaldoEstoquePorLote(nullptr)); },
+       [] { return SelecaoNova(new TSelRelSaldoEstoquePorLote(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelSaldoEstoquePorLote>(T);
          Digita(F, *F.DBLCProduto, "P1");
@@ -276,7 +290,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
         "iFK_AtributoGrade=0", "iFK_Entidades=941", "sSaldoDisp='S'", "sSaldoZero='N'", "sSaldoNegativo='S'",
         "iFK_Marcas=0", "iFK_TipoProduto=0", "iFK_LoteProduto=951", "iFK_Estoque=0"}},
       {"registro de inventário",
-       [&] { return Nova(new TSelRelRegistroInventario(nullptr)); },
+       [] { return SelecaoNova(new TSelRelRegistroInventario(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelRegistroInventario>(T);
          Digita(F, *F.DBLCEstoque, "91");
@@ -287,7 +301,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
        "Registro de Inventário Data: 31/12/2025 Estoque: LOJA",
        {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "iFK_Estoque=901", "dApuracao='31.12.2025'"}},
       {"números de série com terceiros",
-       [&] { return Nova(new TSelRelEntradaSaidaProdutosNumeroSerie(nullptr)); },
+       [] { return SelecaoNova(new TSelRelEntradaSaidaProdutosNumeroSerie(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelEntradaSaidaProdutosNumeroSerie>(T);
          Digita(F, *F.EDInicial, "01032026");
@@ -301,7 +315,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
        {"iFk_Empresas=1", "dInicial='01.03.2026'", "dFinal='31.03.2026'", "sNumeroSerie='SN''7'", "iFk_Produto=0",
         "iFk_Marca=0", "iFk_TipoEstoque=3", "iFk_Entidade=0"}},
       {"resumo por operação",
-       [&] { return Nova(new TSelConResumoMvtoProdutos(nullptr, true)); },
+       [] { return SelecaoNova(new TSelConResumoMvtoProdutos(nullptr, true)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelConResumoMvtoProdutos>(T);
          Digita(F, *F.DBLCEstoque, "91");
@@ -316,7 +330,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
         "sCodigoFamilia=''", "sConsolidado='N'", "sIncluiInativos='N'", "iFK_TipoProduto=0", "iFK_Marca=0",
         "iFK_Fornecedor=0", "iFk_GrupoProdutos=0", "iFk_OpFisicaEstoque=911"}},
       {"resumo de entradas e saídas",
-       [&] { return Nova(new TSelConResumoMvtoProdutos(nullptr, false)); },
+       [] { return SelecaoNova(new TSelConResumoMvtoProdutos(nullptr, false)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelConResumoMvtoProdutos>(T);
          EXPECT_EQ(F.Caption(), "Seleção Consulta Resumo de Produtos Entradas/Saida");
@@ -331,6 +345,10 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
         "sCodigoFamilia='P1'", "sConsolidado='N'", "sIncluiInativos='N'", "iFK_TipoProduto=0", "iFK_Marca=0",
         "iFK_Fornecedor=0", "iFk_GrupoProdutos=0", "iFk_OpFisicaEstoque=0"}},
   };
+}
+
+TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
+  const std::vector<TCasoSelecao> Casos = CasosDoEstoque();
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     std::unique_ptr<TSelecaoRelatorioTela> F = C.Cria();
@@ -345,11 +363,10 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDoEstoque) {
   EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
 }
 
-TEST_F(SelRelatoriosEstoque, LinhasETitulosDaProducao) {
-  const auto Nova = [](auto* F) { return std::unique_ptr<TSelecaoRelatorioTela>(F); };
-  const TCasoSelecao Casos[] = {
+std::vector<TCasoSelecao> SelRelatoriosEstoque::CasosDaProducao() {
+  return {
       {"insumos sem datas",
-       [&] { return Nova(new TSelRelInsumosConsumidosProducao(nullptr)); },
+       [] { return SelecaoNova(new TSelRelInsumosConsumidosProducao(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelInsumosConsumidosProducao>(T);
          Digita(F, *F.DBLCInsumo, "P1");
@@ -361,7 +378,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDaProducao) {
         "dEmissaoFinal='30.12.1899'", "iFK_OrdemProducao=0", "iFK_StatusOP=0", "iFK_GPProduzido=0",
         "iFK_GPConsumido=931"}},
       {"apontamento de um período",
-       [&] { return Nova(new TSelRelProducaoEfetuada(nullptr)); },
+       [] { return SelecaoNova(new TSelRelProducaoEfetuada(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelProducaoEfetuada>(T);
          Digita(F, *F.EDProducaoInicial, "01032026");
@@ -377,7 +394,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDaProducao) {
         "dLimiteFinal='15.04.2026'", "iFK_OrdemProducao=0", "iFK_GradeProduto=0", "iFK_TipoProduto=0",
         "iFK_Marcas=905", "iFK_Grupo=0", "iFK_Funcionario=0", "iFK_FaseProducao=0", "iFK_StatusOP=0"}},
       {"custo de 05/2024",
-       [&] { return Nova(new TSelRelCustoProducao(nullptr)); },
+       [] { return SelecaoNova(new TSelRelCustoProducao(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelCustoProducao>(T);
          Digita(F, *F.EDMes, "052024");
@@ -388,7 +405,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDaProducao) {
        "Custo de Produção - Mês: 05/2024",
        {"iFK_Empresas=1", "dData='01.05.2024'", "iFK_Produtos=921", "iFK_Marcas=0", "iFK_GrupoProdutos=0"}},
       {"incidências sem estoque",
-       [&] { return Nova(new TSelRelIncidenciasDoComponente(nullptr)); },
+       [] { return SelecaoNova(new TSelRelIncidenciasDoComponente(nullptr)); },
        [this](TSelecaoRelatorioTela& T) {
          Sessao.Executa({"insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, QUANTIDADE)"
                          " values (961, 921, 931, 2)"});
@@ -400,7 +417,7 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDaProducao) {
        "Incidências do Componente - Estoque: Considera Todos os Estoques",
        {"iFK_Empresas=1", "iFK_Estoque=0", "iPkComponente=931"}},
       {"estimativa de 1.234,50",
-       [&] { return Nova(new TSelRelEstimativaProducao(nullptr)); },
+       [] { return SelecaoNova(new TSelRelEstimativaProducao(nullptr)); },
        [](TSelecaoRelatorioTela& T) {
          auto& F = Como<TSelRelEstimativaProducao>(T);
          Digita(F, *F.DBLCProduto, "P1");
@@ -412,6 +429,10 @@ TEST_F(SelRelatoriosEstoque, LinhasETitulosDaProducao) {
        "Estimativa de Produção - Estoque: LOJA",
        {"iFK_Empresas=1", "iFK_Estoque=901", "iPkProduto=921", "nQtdeAProduzir=1234.5"}},
   };
+}
+
+TEST_F(SelRelatoriosEstoque, LinhasETitulosDaProducao) {
+  const std::vector<TCasoSelecao> Casos = CasosDaProducao();
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     std::unique_ptr<TSelecaoRelatorioTela> F = C.Cria();
@@ -583,6 +604,124 @@ TEST_F(SelRelatoriosEstoque, ResumoAbrePelaRotinaComOFlag) {
     ASSERT_TRUE(F.Abre(0));
     EXPECT_EQ(FalhasDisposicao(F), std::vector<std::string>{});
   }
+}
+
+// The screens over the real server on 127.0.0.1 with TLS, each printed
+// through the report generator to a PDF.
+class SelRelatoriosEstoquePdf : public SelRelatoriosEstoque {
+protected:
+  SelRelatoriosEstoquePdf() : SelRelatoriosEstoque(TTransporte::Tcp) {}
+
+  // The case's layout made to print, a line each, the name and the value of
+  // every parameter line, each value read back from its bound parameter in
+  // the layout's select (dates, integers and decimals cast to their types).
+  void LayoutDosParametros(const TCasoSelecao& C) {
+    const std::string T = std::to_string(C.Layout), Area = std::to_string(900000 + C.Layout);
+    std::string Sql;
+    for (const std::string& Linha : C.Parametros) {
+      const std::string Nome = Linha.substr(0, Linha.find('=')), Valor = Linha.substr(Linha.find('=') + 1);
+      const std::string Tipo = Valor.front() == '\'' ? (Nome[0] == 'd' ? "date" : "varchar(60)")
+                               : Valor.find('.') != std::string::npos ? "numeric(18,4)"
+                                                                      : "bigint";
+      Sql += std::string(Sql.empty() ? "" : " union all ") + "select cast(''" + Nome +
+             "'' as varchar(30)) as NOME, cast(cast(:" + Nome + " as " + Tipo +
+             ") as varchar(60)) as VALOR from RDB$DATABASE";
+    }
+    Sessao.Executa({"update SELECTSRELATORIOS set TEXTOSQL = '" + Sql + "' where PK = " + T,
+                    "delete from CAMPOSRELATORIO where FK_AREASRELATORIO in (select PK from AREASRELATORIO"
+                    " where FK_LAYOUTSCUSTOMIZADOS = " + T + ")",
+                    "delete from AREASRELATORIO where FK_LAYOUTSCUSTOMIZADOS = " + T,
+                    "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,"
+                    " INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (" + Area + ", " + T + ", 1, 4, 1, 'N', 'S')",
+                    "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS,"
+                    " DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS) values (" +
+                        Area + "1, " + Area + ", 2, 1, 1, 'NOME', 0, 0, 0, 0, 'N', 'N', 'N')",
+                    "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS,"
+                    " DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS) values (" +
+                        Area + "2, " + Area + ", 2, 1, 25, 'VALOR', 0, 0, 0, 0, 'N', 'N', 'N')"});
+  }
+
+  // A parameter line as the layout above prints it: the name, then the date
+  // as Firebird writes it (yyyy-mm-dd), the text without its quotes, the
+  // decimal with its four places, the integer as it stands.
+  static std::string Impressa(const std::string& Linha) {
+    const std::string Nome = Linha.substr(0, Linha.find('=')), Valor = Linha.substr(Linha.find('=') + 1);
+    std::string V = Valor;
+    static const std::regex Data(R"('(\d{2})\.(\d{2})\.(\d{4})')");
+    std::smatch M;
+    if (Nome[0] == 'd' && std::regex_match(Valor, M, Data))
+      V = M[3].str() + "-" + M[2].str() + "-" + M[1].str();
+    else if (Valor.front() == '\'')
+      V = std::regex_replace(Valor.substr(1, Valor.size() - 2), std::regex("''"), "'");
+    else if (Valor.find('.') != std::string::npos)
+      V = Valor + std::string(4 - (Valor.size() - Valor.find('.') - 1), '0');
+    return V.empty() ? Nome : Nome + " " + V;
+  }
+
+  // The text with its runs of blanks as one, none at the ends.
+  static std::string SemBrancosRepetidos(const std::string& Texto) {
+    std::istringstream Partes(Texto);
+    std::string Junta;
+    for (std::string P; Partes >> P;) Junta += (Junta.empty() ? "" : " ") + P;
+    return Junta;
+  }
+
+  // The lines of the PDF's text so, the empty ones left out.
+  static Linhas LinhasDoPdf(const std::string& Pdf) {
+    std::string Texto;
+    EXPECT_EQ(Executa({"pdftotext", "-layout", Pdf, "-"}, &Texto), 0);
+    Linhas R;
+    std::istringstream Entrada(Texto);
+    for (std::string Linha; std::getline(Entrada, Linha);)
+      if (const std::string L = SemBrancosRepetidos(Linha); !L.empty()) R.push_back(L);
+    return R;
+  }
+
+  // Every case typed and clicked on its screen, printed to a PDF of one page
+  // whose header holds the title and whose lines the values bound.
+  void ImprimeEmPdf(const std::vector<TCasoSelecao>& Casos) {
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Nome);
+      LayoutDosParametros(C);
+      std::unique_ptr<TSelecaoRelatorioTela> F = C.Cria();
+      ASSERT_TRUE(F->Abre(0));
+      F->Show();
+      C.Preenche(*F);
+      const std::string Pdf = Amb.Filas / (std::to_string(C.Layout) + ".pdf");
+      std::filesystem::remove(Pdf);
+      Amb.Configura([](TLibConfigImpressao& Config) {
+        if (!Config.CKArquivo->Checked()) TDriverSemJanela::Clica(*Config.CKArquivo);
+        if (Config.CKVisualizar->Checked()) TDriverSemJanela::Clica(*Config.CKVisualizar);
+      });
+      Amb.SalvaComo(Pdf);
+      Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      TDriverSemJanela::Clica(*F->BtnImprime);
+      ASSERT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+      ASSERT_TRUE(std::filesystem::exists(Pdf));
+      EXPECT_EQ(InfoPdf(Pdf)["Pages"], "1");
+      const Linhas Texto = LinhasDoPdf(Pdf);
+      const std::string Titulo = SemBrancosRepetidos(C.Titulo);
+      EXPECT_NE(std::find(Texto.begin(), Texto.end(), Titulo), Texto.end()) << Titulo;
+      Linhas Esperadas;
+      for (const std::string& L : C.Parametros) Esperadas.push_back(Impressa(L));
+      auto Primeira = std::find(Texto.begin(), Texto.end(), Esperadas.front());
+      ASSERT_NE(Primeira, Texto.end()) << Esperadas.front();
+      ASSERT_GE(static_cast<size_t>(Texto.end() - Primeira), Esperadas.size());
+      EXPECT_EQ(Linhas(Primeira, Primeira + static_cast<long>(Esperadas.size())), Esperadas);
+    }
+  }
+
+  TAmbienteRelatorio Amb;
+};
+
+TEST_F(SelRelatoriosEstoquePdf, CadaSelecaoDoEstoqueImpressaPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ImprimeEmPdf(CasosDoEstoque());
+}
+
+TEST_F(SelRelatoriosEstoquePdf, CadaSelecaoDaProducaoImpressaPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ImprimeEmPdf(CasosDaProducao());
 }
 
 }  // namespace
