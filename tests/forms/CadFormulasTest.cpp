@@ -1,6 +1,7 @@
 // The formulas registration over a real database, typed as a user does: the
 // names a formula may use by its purpose, checked on leaving the formula
-// and with "Valida Fórmula", and a valid formula saved with its code.
+// and with "Valida Fórmula", and a valid formula saved with its code, also
+// through the real server and then evaluated.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,6 +23,7 @@ using Driver = TDriverSemJanela;
 
 class CadFormulas : public ::testing::Test {
 protected:
+  explicit CadFormulas(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa({"insert into FINALIDADEFORMULA (PK, DESCRICAO) values (2, 'Outra Finalidade')"});
   }
@@ -122,6 +124,35 @@ TEST_F(CadFormulas, GravaFormulaValidaComCodigo) {
       TKvInterpretador().AvaliaComMetodo(
           Formula, [](const std::string& Nome) { return Nome == "PRECOVENDA" ? std::string("10") : std::string(); }),
       "12.5");
+}
+
+// The same registration over the real server on 127.0.0.1 with TLS.
+class CadFormulasPeloServidor : public CadFormulas {
+protected:
+  CadFormulasPeloServidor() : CadFormulas(TTransporte::Tcp) {}
+};
+
+// A sale price formula typed and saved through the server, read back by the
+// screen opened again and evaluated by the interpreter: 25 % over a price
+// of 10 for 3 items.
+TEST_F(CadFormulasPeloServidor, GravadaLidaEAvaliada) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  auto Tela = Abre();
+  NovaFormula(*Tela, "1", "PRECOVENDA * 1.25 * QUANTIDADEITEM");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+  Tela.reset();
+  auto Lida = Abre();
+  ASSERT_EQ(Lida->DataSet().FieldByName("CODIGO").AsString(), "7");
+  const std::string Formula = Lida->DataSet().FieldByName("FORMULA").AsString();
+  EXPECT_EQ(Formula, "PRECOVENDA * 1.25 * QUANTIDADEITEM");
+  EXPECT_EQ(TKvInterpretador().AvaliaComMetodo(Formula,
+                                               [](const std::string& Nome) {
+                                                 return Nome == "PRECOVENDA"       ? std::string("10")
+                                                        : Nome == "QUANTIDADEITEM" ? std::string("3")
+                                                                                   : std::string();
+                                               }),
+            "37.5");
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // The product code mask dialog over a real database, typed and clicked as a
 // user does: the mask's text and code size from the levels, the 50-character
-// limit, the locks once products exist, the save in one transaction, and the
-// product code's picture that follows the saved mask.
+// limit, the locks once products exist, the save in one transaction, the
+// product code's picture that follows the saved mask and, over the real
+// server, a new product's code built from it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/produtos/CadProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -27,6 +30,7 @@ constexpr const char* MensagemTamanho =
 
 class CadMascaraProdutos : public ::testing::Test {
 protected:
+  explicit CadMascaraProdutos(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void TearDown() override { UsaGrade(false); }
   void UsaGrade(bool Usa) {
     Sessao.Executa(
@@ -212,6 +216,50 @@ TEST_F(CadMascaraProdutos, EscPerguntaPeloNivelPendente) {
   Driver::Pressiona(Teclas::VK_ESCAPE);
   EXPECT_EQ(Tela->ModalResult(), mrCancel);
   EXPECT_EQ(Sessao.Valor("select count(*) from MASCARAPRODUTO"), "0");
+}
+
+// The mask over the real server on 127.0.0.1 with TLS.
+class CadMascaraProdutosPeloServidor : public CadMascaraProdutos {
+protected:
+  CadMascaraProdutosPeloServidor() : CadMascaraProdutos(TTransporte::Tcp) {}
+};
+
+// Levels of 3 and 4 digits (the first counting its ".") typed and confirmed
+// through the server give "99.9999" of 7; a new product then typed with the family "01." gets the next
+// code of that family, 01.0002 after 01.0001.
+TEST_F(CadMascaraProdutosPeloServidor, MascaraGravadaDaOCodigoDoNovoProduto) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({"delete from MASCARAPRODUTO",
+                  "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)"});
+  UsaGrade(false);
+  {
+    auto Tela = Abre();
+    NovoNivel(*Tela, "3", false);
+    DeixaNovo(*Tela);
+    NovoNivel(*Tela, "4", false);
+    DeixaNovo(*Tela);
+    EXPECT_EQ(Mascara(*Tela), "99.9999");
+    EXPECT_EQ(TamanhoCodigo(*Tela), 7);
+    Clica(*Tela, "BtnConfirma");
+  }
+  EXPECT_EQ(Sessao.Valor("select TAMANHOCODIGO from MASCARAPRODUTO where FK_GRUPOEMPRESAS = 1 or FK_EMPRESAS = 1"),
+            "7");
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (9901, 1, '01.',"
+                  " 'FAMILIA')",
+                  "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (9902, 1, '01.0001',"
+                  " 'PRIMEIRO')"});
+  TCadProdutos Produto(nullptr);
+  ASSERT_TRUE(Produto.Abre(0));
+  Produto.Prepara(false);
+  Produto.Show();
+  Clica(Produto, "BtnInclue");
+  TWinControl* Codigo = Produto.ControleDoCampo("CodigoProduto");
+  EXPECT_EQ(dynamic_cast<TKvCustomEditChar&>(*Codigo).Picture(), "99.9999");
+  Produto.FocusControl(Codigo);
+  Driver::Digita("01.");
+  Produto.FocusControl(Produto.ControleDoCampo("Descricao"));
+  EXPECT_EQ(Produto.DataSet().FieldByName("CodigoProduto").AsString(), "01.0002");
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
 }
 
 }  // namespace
