@@ -102,6 +102,10 @@ protected:
     AbreSelConMovtoEstoque(nullptr, Produto);
   }
 
+  // The other parties' stock and the invoice-operation query, with their data.
+  void ConfereTerceiros();
+  void ConfereOperacaoNota();
+
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -210,7 +214,7 @@ TEST_F(ConsultasEstoqueTelas, MovimentoAbreOLancamento) {
 
 // Other parties' stock: the entity's products with today's balance and its
 // movements; "Lançamento" opens the movement in its form.
-TEST_F(ConsultasEstoqueTelas, TerceirosEntidadeProdutosEMovimentos) {
+void ConsultasEstoqueTelas::ConfereTerceiros() {
   Sessao.Executa({
       "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, FORNECEDOR) values (100, 1, 'ALFA', 'ALF', 'S')",
       "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO) values (904, 1, 2, 94, 'T')",
@@ -236,6 +240,8 @@ TEST_F(ConsultasEstoqueTelas, TerceirosEntidadeProdutosEMovimentos) {
   EXPECT_EQ(Movimentos, "E|8,00|8,00");
   EXPECT_EQ(Aberto, "TCadLancamentoEstoque");
 }
+
+TEST_F(ConsultasEstoqueTelas, TerceirosEntidadeProdutosEMovimentos) { ConfereTerceiros(); }
 
 // A product without movement in the period keeps its balances; the last
 // entry and exit look past the period, up to today.
@@ -356,7 +362,7 @@ TEST_F(ConsultasEstoqueTelas, PosicaoVendasAbreACarteira) {
 // The totals panel of entries and exits, returns apart, with a cancelled
 // outgoing invoice in neither the list nor the totals; "&Nota" opens the
 // outgoing invoice.
-TEST_F(ConsultasEstoqueTelas, OperacaoNotaTotaisEANota) {
+void ConsultasEstoqueTelas::ConfereOperacaoNota() {
   Sessao.Executa({
       "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE) values (100, 1, 'ALFA', 'S')",
       "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, DEVOLUCAO) values (30, '5102', 'VENDA', 'N')",
@@ -398,6 +404,8 @@ TEST_F(ConsultasEstoqueTelas, OperacaoNotaTotaisEANota) {
                                                "60,00", "0,00"}));
   EXPECT_EQ(Aberto, "TCadNotaFiscalSaida");
 }
+
+TEST_F(ConsultasEstoqueTelas, OperacaoNotaTotaisEANota) { ConfereOperacaoNota(); }
 
 // The same screens over the real server on 127.0.0.1 with TLS.
 class ConsultasEstoqueTelasTcp : public ConsultasEstoqueTelas {
@@ -442,6 +450,17 @@ TEST_F(ConsultasEstoqueTelasTcp, ItensESaldoDoEstoquePeloServidor) {
   AbreConsultaPorEstoque(nullptr, {.Estoque = 901, .DataBase = Date()});
   EXPECT_EQ(PorEstoque, "0100-A|11,00");
   EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+}
+
+// The other parties' stock and the invoice-operation query over the server.
+TEST_F(ConsultasEstoqueTelasTcp, TerceirosPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereTerceiros();
+}
+
+TEST_F(ConsultasEstoqueTelasTcp, OperacaoNotaPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereOperacaoNota();
 }
 
 }  // namespace
