@@ -150,6 +150,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/producao/Telas.def"
 #include "forms/compras/Telas.def"
 #include "forms/balcao/Telas.def"
+#include "forms/exportacoes/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -164,6 +165,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/producao/Telas.def"
 #include "forms/compras/Telas.def"
 #include "forms/balcao/Telas.def"
+#include "forms/exportacoes/Telas.def"
 #undef TELA
   };
   return Telas;

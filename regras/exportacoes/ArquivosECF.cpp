@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/base/Codificacao.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -12,7 +11,7 @@
 
 using namespace SPEDFiscal;
 
-namespace ExportaSpedFiscal {
+namespace RegrasSpedFiscal {
 
 namespace {
 
@@ -185,9 +184,9 @@ void IncluiArquivoECF(TPreenchimentoSpedFiscal& Preenchimento, TBloco_C& BlocoC,
 void IncluiArquivoECF(TPreenchimentoSpedFiscal& Preenchimento, TBloco_C& BlocoC, const std::string& Arquivo,
                       const std::function<void(int Linha, int Total)>& Linha) {
   Preenchimento.Andamento("Gerando Registros ECF\nArquivo: " + Arquivo);
-  std::string Bytes;
-  LeTextoArquivo(Arquivo, Bytes);
-  IncluiArquivoECF(Preenchimento, BlocoC, Arquivo, Windows1252ParaUtf8(Bytes), Linha);
+  std::string Texto;
+  LeTextoArquivo(Arquivo, Texto);
+  IncluiArquivoECF(Preenchimento, BlocoC, Arquivo, Texto, Linha);
 }
 
-}  // namespace ExportaSpedFiscal
+}  // namespace RegrasSpedFiscal

@@ -6,7 +6,7 @@
 
 #include "regras/exportacoes/SpedFiscal.h"
 
-namespace ExportaSpedFiscal {
+namespace RegrasSpedFiscal {
 
 // Copies the registers of the file's text (Nome names it in messages; its
 // lines as Windows-1252 gave them, in UTF-8) into block C: the cancellation
@@ -26,4 +26,4 @@ void IncluiArquivoECF(TPreenchimentoSpedFiscal& Preenchimento, SPEDFiscal::TBloc
 void IncluiArquivoECF(TPreenchimentoSpedFiscal& Preenchimento, SPEDFiscal::TBloco_C& BlocoC,
                       const std::string& Arquivo, const std::function<void(int Linha, int Total)>& Linha = {});
 
-}  // namespace ExportaSpedFiscal
+}  // namespace RegrasSpedFiscal

@@ -5,7 +5,7 @@
 #include "platform/data/Field.h"
 #include "regras/exportacoes/ArquivosECF.h"
 
-namespace ExportaSpedFiscal {
+namespace RegrasSpedFiscal {
 
 bool GeraSpedFiscal(SPEDFiscal::TVEZuSPEDFiscal& Componente, TPreenchimentoSpedFiscal& Preenchimento,
                     const TClientDataSet& Empresas, TDateTime Inicio, TDateTime Fim, const TOpcoesSpedFiscal& Opcoes) {
@@ -30,4 +30,4 @@ bool GeraSpedFiscal(SPEDFiscal::TVEZuSPEDFiscal& Componente, TPreenchimentoSpedF
   return true;
 }
 
-}  // namespace ExportaSpedFiscal
+}  // namespace RegrasSpedFiscal

@@ -8,7 +8,7 @@
 
 #include "regras/exportacoes/SpedFiscal.h"
 
-namespace ExportaSpedFiscal {
+namespace RegrasSpedFiscal {
 
 struct TOpcoesSpedFiscal {
   std::string Pasta, Arquivo;
@@ -24,4 +24,4 @@ struct TOpcoesSpedFiscal {
 bool GeraSpedFiscal(SPEDFiscal::TVEZuSPEDFiscal& Componente, TPreenchimentoSpedFiscal& Preenchimento,
                     const TClientDataSet& Empresas, TDateTime Inicio, TDateTime Fim, const TOpcoesSpedFiscal& Opcoes);
 
-}  // namespace ExportaSpedFiscal
+}  // namespace RegrasSpedFiscal

@@ -12,7 +12,7 @@
 
 using namespace SPEDFiscal;
 
-namespace ExportaSpedFiscal {
+namespace RegrasSpedFiscal {
 
 namespace {
 
@@ -272,8 +272,9 @@ void TPreenchimentoSpedFiscal::Bloco0Abertura(bool Substituto) {
   R5.NUM = TextoSped(E, "Numero");
   R5.COMPL = TextoSped(E, "Complemento");
   R5.BAIRRO = TextoSped(E, "Bairro");
-  R5.FONE = SemCaracteresSped(E, "Telefone", "./-()");
-  R5.FAX = SemCaracteresSped(E, "Fax", "./-()");
+  // The telephone's digits only: the blank after the area code is no part of it.
+  R5.FONE = SemCaracteresSped(E, "Telefone", " ./-()");
+  R5.FAX = SemCaracteresSped(E, "Fax", " ./-()");
   R5.EMAIL = TextoSped(E, "Email");
   Andamento("Gerando Registros 0100");
   TRegistro0100& C = B.PegaRegistro0100();
@@ -573,4 +574,4 @@ void TPreenchimentoSpedFiscal::Unidades() {
   }
 }
 
-}  // namespace ExportaSpedFiscal
+}  // namespace RegrasSpedFiscal

@@ -14,7 +14,7 @@
 class TClientDataSet;
 class TField;
 
-namespace ExportaSpedFiscal {
+namespace RegrasSpedFiscal {
 
 // The layout version of a period ending on the date (COD_VER is the
 // version's number plus one, as three digits).
@@ -124,4 +124,4 @@ private:
   Currency FDebitoIcms, FCreditoIcms;
 };
 
-}  // namespace ExportaSpedFiscal
+}  // namespace RegrasSpedFiscal

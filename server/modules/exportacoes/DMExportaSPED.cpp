@@ -183,6 +183,8 @@ extern const DefinicaoModulo DMExportaSPED{
                  "  left join TipoContribuinteIpi TC on TC.Pk = CS.FK_TipoContribuinteIpi\n"
                  "where EM.Pk = :iFK_Empresas",
           .Transacao = "TrSPED"},
+         // The participant's commercial address (type 2), as the other
+         // modules read an entity's address.
          {.Nome = "QEntidades",
           .Sql = "select E.Codigo, E.Nome, E.CNPJ, E.CPF, E.InscricaoEstadual, PA.CodigoBacen,\n"
                  "  (select first 1 C.InscricaoSuframa from Clientes C where C.FK_Entidades = E.Pk order by C.Pk)\n"
@@ -190,7 +192,7 @@ extern const DefinicaoModulo DMExportaSPED{
                  "  A.CodigoMunicipio, A.Endereco, A.Numero, A.Complemento, A.Bairro\n"
                  "from Entidades E\n"
                  "  left join Paises PA on PA.Pk = E.FK_Paises\n"
-                 "  left join Proc_EnderecoEntidade(E.Pk, 0, 1) A on 1 = 1\n"
+                 "  left join Proc_EnderecoEntidade(E.Pk, 2, 1) A on 1 = 1\n"
                  "where (E.FK_Empresas = :iFK_Empresas or E.FK_GrupoEmpresas = :iFK_GrupoEmpresas)\n"
                  "  and (E.Cliente = 'S' or E.Fornecedor = 'S' or E.Transportadora = 'S')\n"
                  "order by E.Codigo, E.Pk"},

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace ExportaSpedFiscal;
+using namespace RegrasSpedFiscal;
 using namespace SPEDFiscal;
 
 // The company of the state with the units and the product the files use.

@@ -109,7 +109,7 @@ struct TConjuntosSpedTeste {
     ColunasSped(ParcelasNFEntrada, ColunasParcelaSped);
     ColunasSped(NFeInutilizada, "SerieNotaFiscal CodigoModeloDF NotaInicial:i NotaFinal:i");
   }
-  ExportaSpedFiscal::TConjuntosSpedFiscal Conjuntos() {
+  RegrasSpedFiscal::TConjuntosSpedFiscal Conjuntos() {
     return {Empresas,  Entidades,       UnidadeMedida,  Produtos,     ConversaoUnidadeProduto,
             ConversaoUnidadeMedida, OpNotaFiscal, NFSaida, C190NFSaida, ParcelasNFSaida,
             NFEntrada, ItensNFEntrada,  C190NFEntrada,  ParcelasNFEntrada, &NFeInutilizada};

@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ExportaSpedFiscal;
+using namespace RegrasSpedFiscal;
 
 TDateTime DiaSped(int Dia, int Mes, int Ano) { return EncodeDate(Ano, Mes, Dia); }
 
@@ -90,7 +90,7 @@ std::string Vazios(int N) { return std::string(static_cast<size_t>(N) + 1, '|');
 
 }  // namespace
 
-TEST(ExportaSpedFiscal, VersaoPeloFimDoPeriodo) {
+TEST(RegrasSpedFiscal, VersaoPeloFimDoPeriodo) {
   const struct {
     TDateTime Fim;
     const char* Codigo;
@@ -99,12 +99,12 @@ TEST(ExportaSpedFiscal, VersaoPeloFimDoPeriodo) {
   for (const auto& C : Casos) EXPECT_EQ(SPEDFiscal::CodVerToStr(VersaoLeiaute(C.Fim)), C.Codigo);
 }
 
-TEST(ExportaSpedFiscal, NomeDoArquivo) {
+TEST(RegrasSpedFiscal, NomeDoArquivo) {
   EXPECT_EQ(NomeArquivo("11.222.333/0001-81", DiaSped(1, 3, 2024)), "SPED_Fiscal_11222333000181_2024-03.txt");
   EXPECT_EQ(NomeArquivo("12.ABC.345/01DE-35", DiaSped(1, 11, 2026)), "SPED_Fiscal_12ABC34501DE35_2026-11.txt");
 }
 
-TEST(ExportaSpedFiscal, PerfilEInventario) {
+TEST(RegrasSpedFiscal, PerfilEInventario) {
   using namespace SPEDFiscal;
   EXPECT_EQ(IndicadorPerfil("A"), pfPerfilA);
   EXPECT_EQ(IndicadorPerfil("B"), pfPerfilB);
@@ -125,7 +125,7 @@ TEST(ExportaSpedFiscal, PerfilEInventario) {
 }
 
 // No profile: nothing written.
-TEST(ExportaSpedFiscal, SemPerfilNenhumArquivo) {
+TEST(RegrasSpedFiscal, SemPerfilNenhumArquivo) {
   TConjuntosSpedTeste T;
   EmpresaSped(T, "");
   EXPECT_FALSE(GeraSped(T, DiaSped(1, 3, 2024)).Gerado);
@@ -133,7 +133,7 @@ TEST(ExportaSpedFiscal, SemPerfilNenhumArquivo) {
 
 // 0000's profile and activity; 0002 from 2020 with the classification's two
 // digits; 0400 of the month's natures.
-TEST(ExportaSpedFiscal, Bloco0DaEmpresa) {
+TEST(RegrasSpedFiscal, Bloco0DaEmpresa) {
   const struct {
     const char* Perfil;
     const char* Indicador;
@@ -161,7 +161,7 @@ TEST(ExportaSpedFiscal, Bloco0DaEmpresa) {
 // Units of documents other than the stock unit become 0220 by the product's
 // own factor, the general one or its inverse; none gives no 0220. Types 99
 // and 12 are "99".
-TEST(ExportaSpedFiscal, MarcasE0220) {
+TEST(RegrasSpedFiscal, MarcasE0220) {
   const struct {
     const char* Caso;
     std::vector<std::vector<std::string>> Gerais;  // larger, reduced, factor
@@ -204,7 +204,7 @@ TEST(ExportaSpedFiscal, MarcasE0220) {
 
 // Invalidated ranges before 2023, one C100 "05" per number, nothing for a
 // reversed range or from 2023.
-TEST(ExportaSpedFiscal, FaixasInutilizadas) {
+TEST(RegrasSpedFiscal, FaixasInutilizadas) {
   for (const int Ano : {2022, 2023}) {
     TConjuntosSpedTeste T;
     EmpresaSped(T);
@@ -226,7 +226,7 @@ TEST(ExportaSpedFiscal, FaixasInutilizadas) {
 // participant; the return's DIFAL swapped in C101; IND_PGTO by the parcels;
 // C160 of a paper invoice with volumes and both weights; C190 into the
 // debit total.
-TEST(ExportaSpedFiscal, NotasDaTabelaDeSaida) {
+TEST(RegrasSpedFiscal, NotasDaTabelaDeSaida) {
   TConjuntosSpedTeste T;
   EmpresaSped(T);
   for (const char* C : {"71", "72", "73", "74", "75", "76", "90"})
@@ -280,7 +280,7 @@ TEST(ExportaSpedFiscal, NotasDaTabelaDeSaida) {
 // C140 and C141; items of natures outside the taxes keep their ICMS at 0;
 // a non-industrial company gives no ST nor IPI; IPI situation 9 is "49";
 // the description on one line without bars.
-TEST(ExportaSpedFiscal, NotasRecebidas) {
+TEST(RegrasSpedFiscal, NotasRecebidas) {
   for (const char* Tipo : {"I", "C"}) {
     SCOPED_TRACE(Tipo);
     TConjuntosSpedTeste T;
