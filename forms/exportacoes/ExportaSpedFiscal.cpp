@@ -51,6 +51,9 @@ public:
     CriaArquivosECF();
     Controle("BtnConfirma").OnClick = [this](TComponent*) { Confirma(); };
     Controle("BtnPastas").OnClick = [this](TComponent*) { EscolhePasta(); };
+    // Esc reaches the form's key handler, which asks about a pending row of
+    // the list before closing.
+    dynamic_cast<TBitBtn&>(Controle("BtnCancela")).SetCancel(false);
     SetKeyPreview(true);
     OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) {
       if (Key != Teclas::VK_ESCAPE || Shift != 0) return;

@@ -128,7 +128,7 @@ const std::vector<std::string> MesSpedTela{
 
 class ExportaSpedFiscalTela : public ::testing::Test {
 protected:
-  ExportaSpedFiscalTela() : Sessao("ADMINISTRADOR") {
+  explicit ExportaSpedFiscalTela(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {
     Pasta = fs::path(PastaDoPrograma()) / "sped" / "saida";
     fs::remove_all(Pasta.parent_path());
     Sessao.Executa(EmpresaSpedTela);
@@ -201,4 +201,52 @@ TEST_F(ExportaSpedFiscalTela, SemPerfil) {
   Gera(*Tela, "032024");
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Perfil do arquivo não definido."});
   EXPECT_FALSE(fs::exists(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt"));
+}
+
+// The list refuses a file already in it; Esc while a row is typed asks about
+// it (answered "Não": the row dropped, the form still open), then closes.
+TEST_F(ExportaSpedFiscalTela, ListaDeArquivosECF) {
+  auto Tela = Abre();
+  TClientDataSet& Lista = *Tela->DataSetPorNome("cdsArquivosECF");
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnInclueArquivosSPED"));
+    DigitaESai(*Tela, "DBECArquivoSPED", "/tmp/caixa1.SPD", "EDMes");
+    Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnGravaArquivosSPED"));
+  }
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Código repetido !!!"});
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnCancelaArquivosSPED"));
+  EXPECT_EQ(Lista.RecordCount(), 1);
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnInclueArquivosSPED"));
+  DigitaESai(*Tela, "DBECArquivoSPED", "/tmp/caixa2.SPD", "EDMes");
+  Roteiro.Responde("&Não");
+  auto& BarraEcf = *Driver::Procura<TKvToolBarDetalhe>(*Tela, "TBarDArquivosSPED");
+  EXPECT_TRUE(BarraEcf.EditandoItem());
+  EXPECT_EQ(Lista.FieldByName("Arquivo").AsString(), "/tmp/caixa2.SPD");
+  Driver::Ativa(*Tela);
+  Tela->FocusControl(dynamic_cast<TWinControl*>(Tela->FindComponent("DBECArquivoSPED")));
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  ASSERT_EQ(Roteiro.Textos().size(), 2u);
+  EXPECT_EQ(Roteiro.Textos()[1], "As informações de Arquivos SPED gerados por ECF não foram salvas. Deseja salvá-las ?");
+  EXPECT_EQ(Lista.RecordCount(), 1);
+  EXPECT_TRUE(Tela->Visible());
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_FALSE(Tela->Visible());
+}
+
+// The month of the industry over the real server on 127.0.0.1 (TLS).
+class ExportaSpedFiscalPeloServidor : public ExportaSpedFiscalTela {
+protected:
+  ExportaSpedFiscalPeloServidor() : ExportaSpedFiscalTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ExportaSpedFiscalPeloServidor, MesDaIndustria) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(MesSpedTela);
+  auto Tela = Abre();
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+  EXPECT_NE(Texto.find("|C100|1|0|71|55|00|1|15|"), std::string::npos);
+  EXPECT_NE(Texto.find("|C170|002|P3|ARRUELA|10,00000|KG|"), std::string::npos);
 }
