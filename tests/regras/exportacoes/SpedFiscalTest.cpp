@@ -251,12 +251,14 @@ TEST(RegrasSpedFiscal, NotasDaTabelaDeSaida) {
         {"PlacaVeiculo", "ABC1D23"}, {"UFPlacaVeiculo", "SP"}});
   Nota({{"CodigoNota", "7"}, {"CodigoEntidade", "76"}, {"CodigoModeloDF", "01"}, {"TotalVolumes", "3"},
         {"TotalPesoBruto", "12.5"}, {"TotalPesoLiquido", "0"}, {"CodigoTransportadora", "90"}});
+  Nota({{"CodigoNota", "8"}, {"StatusNota", "D"}, {"CodigoEntidade", "71"}, {"DataEmissao", "31/12/2022"}});
   // The flat summary stands for every invoice's.
   LinhaSped(T.C190NFSaida, {{"CodigoSituacaoTributariaIcms", "0"}, {"CodigoNatureza", "5.102"},
                             {"AliquotaIcms", "18"}, {"ValorItem", "100"}, {"BaseIcms", "100"}, {"ValorIcms", "18"}});
   const TArquivoSped A = GeraSped(T, DiaSped(1, 3, 2024));
   const std::vector<std::string> C100 = LinhasSped(A.Texto, "C100");
-  ASSERT_EQ(C100.size(), 7u);
+  ASSERT_EQ(C100.size(), 8u);
+  EXPECT_EQ(C100[7], "|C100|1|0||55|04|1|8" + Vazios(21));
   EXPECT_EQ(C100[0], "|C100|1|0||55|02|1|1|352403112223" + Vazios(20));
   const std::string Corpo = "|05032024|05032024|100,00|";
   EXPECT_EQ(C100[1], "|C100|1|0|72|55|00|1|2|" + Corpo + "0|0,00|0,00|100,00|9|0,00|0,00|0,00|0,00|0,00" + Vazios(7));
@@ -321,4 +323,17 @@ TEST(RegrasSpedFiscal, NotasRecebidas) {
               std::vector<std::string>{"|C190|010|1101|0,00|115,00|0,00|0,00|0,00|0,00|0,00|0,00||"});
     EXPECT_EQ(FalhasSped(A.Texto, DiaSped(1, 3, 2024)), SemFalhas);
   }
+}
+
+// A fiscal-printer item before its document ends the run: no file is left
+// and the component keeps no register for the next run.
+TEST(RegrasSpedFiscal, ArquivoECFComErroNaoDeixaArquivo) {
+  const fs::path Ecf = fs::path(PastaDoPrograma()) / "sped-regras-erro.SPD";
+  std::ofstream(Ecf, std::ios::binary) << "|C400|2D|ECF|BE01|001|\r\n|C405|05032024|1|1|1|0|0|\r\n"
+                                          "|C470|P1|1|0|UN|10,00|000|5102|18,00|0|0|\r\n";
+  TConjuntosSpedTeste T;
+  EmpresaSped(T);
+  EXPECT_ANY_THROW(GeraSped(T, DiaSped(1, 3, 2024), {Ecf.string()}));
+  EXPECT_FALSE(fs::exists(fs::path(PastaDoPrograma()) / "sped-regras" / "SPED.txt"));
+  fs::remove(Ecf);
 }
