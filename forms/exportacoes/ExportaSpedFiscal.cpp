@@ -19,6 +19,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesIni.h"
+#include "Lib/printing/FViewTexto.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataDigitada.h"
@@ -79,6 +80,7 @@ private:
   void MostraAndamento(const std::string& Texto);
   void Confirma();
   bool GeraArquivo();
+  void MostraAvisos();
   void AbreConjuntos(TDateTime Inicio, TDateTime Fim);
   void FechaConjuntos();
   TKvClientDataSet& Arquivos() { return *DataSetPorNome("cdsArquivosECF"); }
@@ -93,6 +95,8 @@ private:
   TKvToolBarDetalhe* TBarDArquivosSPED = nullptr;
   TLabel* LbRegistros = nullptr;
   std::string FMesAoEntrar;
+  // What the component found wrong in the registers it wrote.
+  std::vector<std::string> FAvisos;
 };
 
 TExportaSpedFiscal& ExportacaoSped(TTelaGenerica& Tela) { return dynamic_cast<TExportaSpedFiscal&>(Tela); }
@@ -260,7 +264,23 @@ void TExportaSpedFiscal::Confirma() {
   bool Gerado = false;
   ExecutaAguardandoMetodo(this, "Gerando Arquivo do SPED Fiscal.", [&] { Gerado = GeraArquivo(); });
   MostraAndamento("");
-  if (Gerado) Mensagem("Arquivo gerado com sucesso.", 2);
+  if (!Gerado) return;
+  Mensagem("Arquivo gerado com sucesso.", 2);
+  MostraAvisos();
+}
+
+// The component's findings, one a line, in the text viewer: the file is
+// written, but the tax authority's validator will refuse it until they are
+// mended.
+void TExportaSpedFiscal::MostraAvisos() {
+  if (FAvisos.empty()) return;
+  std::string Conteudo;
+  for (const std::string& A : FAvisos) Conteudo += A + "\r\n";
+  const std::filesystem::path Lista =
+      std::filesystem::temp_directory_path() / (std::filesystem::path(Texto("Arquivo")).stem().string() + "_avisos.txt");
+  GravaTextoArquivo(Lista.string(), Conteudo);
+  AbreFViewTexto(this, Lista.string());
+  std::filesystem::remove(Lista);
 }
 
 void TExportaSpedFiscal::AbreConjuntos(TDateTime Inicio, TDateTime Fim) {
@@ -310,8 +330,8 @@ bool TExportaSpedFiscal::GeraArquivo() {
     return false;
   }
   SPEDFiscal::TVEZuSPEDFiscal Componente;
-  std::vector<std::string> Avisos;
-  Componente.AtribuiOnError([&Avisos](const std::string& Aviso) { Avisos.push_back(Aviso); });
+  FAvisos.clear();
+  Componente.AtribuiOnError([this](const std::string& Aviso) { FAvisos.push_back(Aviso); });
   EF::TPreenchimentoSpedFiscal Preenchimento(
       Componente,
       {cdsEmpresas, cdsEntidades, cdsUnidadeMedida, cdsProdutos, cdsConversaoUnidadeProduto, cdsConversaoUnidadeMedida,

@@ -15,6 +15,8 @@
 
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesIni.h"
+#include "Lib/printing/FViewTexto.h"
+#include "platform/ui/RichEdit.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
@@ -192,6 +194,26 @@ TEST_F(ExportaSpedFiscalTela, MesDaIndustria) {
   const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
   EXPECT_EQ(Texto, Fixture("industria-2024-03.txt"));
   EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+}
+
+// A customer whose CNPJ's check digits fail: the file is written and, after
+// the success message, the component's findings show in the text viewer.
+TEST_F(ExportaSpedFiscalTela, AvisosNoVisualizador) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa({"update ENTIDADES set CNPJ = '11.444.777/0001-62' where PK = 901"});
+  std::string Visto;
+  auto Tela = Abre();
+  DigitaESai(*Tela, "EDMes", "032024", "ECDiretorio");
+  DigitaESai(*Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+  Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); });
+  Janelas.QuandoAbrir([&Visto](TCustomForm& F) {
+    if (auto* Visualizador = dynamic_cast<TFViewTexto*>(&F)) Visto = Visualizador->REArquivo->Text();
+    F.Close();
+  });
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  EXPECT_NE(Visto.find("11444777000162"), std::string::npos) << Visto;
+  EXPECT_TRUE(fs::exists(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt"));
 }
 
 // No profile: the error and no file, no success message.
