@@ -216,6 +216,19 @@ TEST_F(ExportaSpedFiscalTela, AvisosNoVisualizador) {
   EXPECT_TRUE(fs::exists(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt"));
 }
 
+// A folder that cannot be made (under a file): the message, nothing run.
+TEST_F(ExportaSpedFiscalTela, PastaQueNaoSeCria) {
+  fs::create_directories(Pasta.parent_path());
+  std::ofstream(Pasta.parent_path() / "arquivo") << "x";
+  Pasta = Pasta.parent_path() / "arquivo" / "sped";
+  auto Tela = Abre();
+  DigitaESai(*Tela, "EDMes", "032024", "ECDiretorio");
+  DigitaESai(*Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Falha na criação do Diretório para gravação do arquivo do SPED."});
+  Pasta = Pasta.parent_path().parent_path() / "saida";
+}
+
 // No profile: the error and no file, no success message.
 TEST_F(ExportaSpedFiscalTela, SemPerfil) {
   Sessao.Executa({"update CONFIGURACAOSPED set PERFILSPEDFISCAL = null where FK_EMPRESAS = 1"});
