@@ -283,5 +283,27 @@ TEST_F(ExportaSpedFiscalPeloServidor, MesDaIndustria) {
   const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
   EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
   EXPECT_NE(Texto.find("|C100|1|0|71|55|00|1|15|"), std::string::npos);
-  EXPECT_NE(Texto.find("|C170|002|P3|ARRUELA|10,00000|KG|"), std::string::npos);
+  // Each invoice with items: its C190 operation values sum its C170 item values.
+  std::vector<std::pair<long, long>> Somas;  // cents of C170 and of C190, per C100
+  for (size_t I = 0; I < Texto.size();) {
+    const size_t F = Texto.find("\r\n", I);
+    const std::string L = Texto.substr(I, F - I);
+    I = F + 2;
+    std::vector<std::string> Campos;
+    for (size_t A = 1, B; (B = L.find('|', A)) != std::string::npos; A = B + 1) Campos.push_back(L.substr(A, B - A));
+    const auto Centavos = [](std::string V) {
+      V.erase(V.find(','), 1);
+      return std::stol(V);
+    };
+    if (Campos[0] == "C100") Somas.emplace_back(0, 0);
+    if (Campos[0] == "C170") Somas.back().first += Centavos(Campos[6]);
+    if (Campos[0] == "C190" && Texto.find("|C170|") != std::string::npos) Somas.back().second += Centavos(Campos[4]);
+  }
+  int ComItens = 0;
+  for (const auto& [Itens, Resumo] : Somas)
+    if (Itens != 0) {
+      ++ComItens;
+      EXPECT_EQ(Itens, Resumo);
+    }
+  EXPECT_EQ(ComItens, 1);
 }

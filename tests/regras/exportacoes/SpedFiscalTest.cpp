@@ -159,8 +159,8 @@ TEST(RegrasSpedFiscal, Bloco0DaEmpresa) {
 }
 
 // Units of documents other than the stock unit become 0220 by the product's
-// own factor, the general one or its inverse; none gives no 0220. Types 99
-// and 12 are "99".
+// own factor, the general one or its inverse; none gives no 0220. Type 12
+// is "99".
 TEST(RegrasSpedFiscal, MarcasE0220) {
   const struct {
     const char* Caso;
@@ -184,7 +184,7 @@ TEST(RegrasSpedFiscal, MarcasE0220) {
     LinhaSped(T.UnidadeMedida, {{"CodigoUnidade", "CX"}, {"Descricao", "CAIXA"}});
     LinhaSped(T.UnidadeMedida, {{"CodigoUnidade", "KG"}, {"Descricao", "QUILO"}});
     LinhaSped(T.Produtos, {{"CodigoProduto", "P1"}, {"Descricao", "PARAFUSO"}, {"CodigoUnidade", "UN"},
-                           {"CodigoTipoProduto", "99"}, {"CodigoClassFiscalIpi", "7318.15.00"}, {"AliquotaIcms", "18"}});
+                           {"CodigoTipoProduto", "12"}, {"CodigoClassFiscalIpi", "7318.15.00"}, {"AliquotaIcms", "18"}});
     LinhaSped(T.Produtos, {{"CodigoProduto", "P2"}, {"Descricao", "OUTRO"}, {"CodigoUnidade", "KG"}});
     for (const auto& G : C.Gerais)
       LinhaSped(T.ConversaoUnidadeMedida, {{"CodigoUnidAcrescida", G[0]}, {"CodigoUnidReduzida", G[1]}, {"Fator", G[2]}});
