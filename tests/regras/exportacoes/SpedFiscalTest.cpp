@@ -242,7 +242,9 @@ TEST(RegrasSpedFiscal, NotasDaTabelaDeSaida) {
   };
   Nota({{"CodigoNota", "1"}, {"StatusNota", "C"}, {"CodigoEntidade", "71"}, {"ChaveNFe", "3524 0311.2223"}});
   Nota({{"CodigoNota", "2"}, {"CodigoEntidade", "72"}, {"DataVencimento", "05/03/2024"}, {"QuantidadeParcelas", "1"}});
-  Nota({{"CodigoNota", "3"}, {"CodigoEntidade", "73"}, {"DataVencimento", "05/04/2024"}, {"QuantidadeParcelas", "1"}});
+  Nota({{"CodigoNota", "3"}, {"CodigoEntidade", "73"}, {"DataVencimento", "05/04/2024"}, {"QuantidadeParcelas", "1"},
+        {"ValorIcmsZFM", "1"}, {"ValorPisZFM", "0.5"}, {"ValorCofinsZFM", "0.25"}, {"NumeroDI", "2401234567"},
+        {"ImportCompletaSimplificada", "C"}, {"ValorPisMercadorias", "1.65"}, {"ValorCofinsMercadorias", "7.6"}});
   Nota({{"CodigoNota", "4"}, {"CodigoEntidade", "74"}, {"DataVencimento", "05/03/2024"}, {"QuantidadeParcelas", "3"}});
   Nota({{"CodigoNota", "5"}, {"CodigoEntidade", "75"}, {"Fk_FinalidadeEmissaoNF", "4"}, {"EntradaSaida", "E"},
         {"ValorIcmsInterEstUFDestino", "10"}, {"ValorIcmsInterEstUFRemetente", "2"}});
@@ -266,6 +268,9 @@ TEST(RegrasSpedFiscal, NotasDaTabelaDeSaida) {
   EXPECT_EQ(C100[3].substr(0, C100[3].find(Corpo) + Corpo.size() + 2), "|C100|1|0|74|55|00|1|4|" + Corpo + "1|");
   EXPECT_EQ(C100[4].substr(0, C100[4].find(Corpo) + Corpo.size() + 2), "|C100|0|0|75|55|00|1|5|" + Corpo + "2|");
   EXPECT_EQ(LinhasSped(A.Texto, "C101"), std::vector<std::string>{"|C101|0,00|2,00|10,00|"});
+  // The abatement of the free-trade zone's three values; the import declaration's C120.
+  EXPECT_NE(C100[2].find(Corpo + "1|0,00|1,75|100,00|9|"), std::string::npos) << C100[2];
+  EXPECT_EQ(LinhasSped(A.Texto, "C120"), std::vector<std::string>{"|C120|0|2401234567|1,65|7,60||"});
   EXPECT_EQ(LinhasSped(A.Texto, "C160"), std::vector<std::string>{"|C160|90|ABC1D23|3|12,50|11,00|SP|"});
   EXPECT_EQ(LinhasSped(A.Texto, "C190").size(), 6u);
   EXPECT_EQ(LinhasSped(A.Texto, "C190").front(), "|C190|000|5102|18,00|100,00|100,00|18,00|0,00|0,00|0,00|0,00||");
