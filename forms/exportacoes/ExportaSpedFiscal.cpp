@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DirectoryDialog.h"
@@ -50,6 +51,11 @@ public:
   explicit TExportaSpedFiscal(TComponent* Dono) : TTelaGenerica(Dono, ExportaSpedFiscal) {
     LigaConjuntos();
     CriaArquivosECF();
+    StbExportaSped = new TKvStatusBar(this);
+    StbExportaSped->SetName("StbExportaSped");
+    StbExportaSped->SetParent(this);
+    StbExportaSped->SetAlign(alBottom);
+    SetClientHeight(ClientHeight() + StbExportaSped->Height());
     Controle("BtnConfirma").OnClick = [this](TComponent*) { Confirma(); };
     Controle("BtnPastas").OnClick = [this](TComponent*) { EscolhePasta(); };
     // Esc reaches the form's key handler, which asks about a pending row of
@@ -94,6 +100,8 @@ private:
   TKvDbGrid* DBGArquivoECF = nullptr;
   TKvToolBarDetalhe* TBarDArquivosSPED = nullptr;
   TLabel* LbRegistros = nullptr;
+  // Its gauge follows the lines of each fiscal-printer file.
+  TKvStatusBar* StbExportaSped = nullptr;
   std::string FMesAoEntrar;
   // What the component found wrong in the registers it wrote.
   std::vector<std::string> FAvisos;
@@ -253,6 +261,7 @@ void TExportaSpedFiscal::Confirma() {
   struct TFechamento {
     TExportaSpedFiscal& Tela;
     ~TFechamento() {
+      Tela.StbExportaSped->EscondeProgresso();
       Tela.FechaConjuntos();
       if (Tela.DataSet().Active()) Tela.DataSet().Edit();
     }
@@ -341,7 +350,16 @@ bool TExportaSpedFiscal::GeraArquivo() {
   Preenchimento.MostraAndamento = [this](const std::string& T) { MostraAndamento(T); };
   EF::TOpcoesSpedFiscal Opcoes{.Pasta = Texto("Diretorio"),
                                .Arquivo = Texto("Arquivo"),
-                               .Substituto = Parametro("FinalidadeArquivo").AsString() == "1"};
+                               .Substituto = Parametro("FinalidadeArquivo").AsString() == "1",
+                               .LinhaECF = [this](int Linha, int Total) {
+                                 if (Linha == 1) {
+                                   StbExportaSped->AtribuiMinimoProgresso(0);
+                                   StbExportaSped->AtribuiMaximoProgresso(Total);
+                                   StbExportaSped->MostraProgresso();
+                                 }
+                                 StbExportaSped->AtualizaProgresso(Linha);
+                                 if (Linha == Total) StbExportaSped->EscondeProgresso();
+                               }};
   TKvClientDataSet& A = Arquivos();
   if (A.State() != TDataSetState::dsBrowse) A.Post();
   for (A.First(); !A.Eof(); A.Next())

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/printing/FViewTexto.h"
@@ -191,6 +192,10 @@ TEST_F(ExportaSpedFiscalTela, MesDaIndustria) {
   Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnGravaArquivosSPED"));
   Gera(*Tela, "032024");
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  // The status bar's gauge went over the file's six lines and is hidden again.
+  auto& Barra = *Driver::Procura<TKvStatusBar>(*Tela, "StbExportaSped");
+  EXPECT_EQ(Barra.Progresso->Progress(), 6);
+  EXPECT_FALSE(Barra.Progresso->Visible());
   const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
   EXPECT_EQ(Texto, Fixture("industria-2024-03.txt"));
   EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
