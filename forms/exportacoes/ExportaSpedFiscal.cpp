@@ -245,9 +245,11 @@ void TExportaSpedFiscal::EscolheArquivoECF() {
   TOpenDialog Dialogo(this);
   Dialogo.Filter = "Arquivo SPED - ECF|*.SPD|Todos os Arquivos|*.*";
   if (!Dialogo.Execute()) return;
-  TKvClientDataSet& A = Arquivos();
-  if (A.State() == TDataSetState::dsBrowse) TBarDArquivosSPED->BotaoInclue()->Click();
-  A.FieldByName("Arquivo").SetAsString(Dialogo.FileName);
+  // Typed into the list's edit, as the user would.
+  auto& Edit = dynamic_cast<TKvDbEditChar&>(*FindComponent("DBECArquivoSPED"));
+  FocusControl(&Edit);
+  Edit.SetText(Dialogo.FileName);
+  Edit.AtualizaRegistro();
 }
 
 void TExportaSpedFiscal::MostraAndamento(const std::string& Texto) {

@@ -273,6 +273,24 @@ TEST_F(ExportaSpedFiscalTela, ListaDeArquivosECF) {
   EXPECT_FALSE(Tela->Visible());
 }
 
+// The chooser (with its filter) of a new row of the list types its file in.
+TEST_F(ExportaSpedFiscalTela, EscolheArquivoECF) {
+  auto Tela = Abre();
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnInclueArquivosSPED"));
+  Janelas.RespondeArquivo("/tmp/loja.SPD");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnArquivoECF"));
+  ASSERT_FALSE(Janelas.Mostrados().empty());
+  EXPECT_EQ(Janelas.Mostrados().back().Textos,
+            std::vector<std::string>{"Arquivo SPED - ECF|*.SPD|Todos os Arquivos|*.*"});
+  TClientDataSet& Lista = *Tela->DataSetPorNome("cdsArquivosECF");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnGravaArquivosSPED"));
+  // The toolbar goes on to a new row; the saved one is the first.
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnCancelaArquivosSPED"));
+  ASSERT_EQ(Lista.RecordCount(), 1);
+  Lista.First();
+  EXPECT_EQ(Lista.FieldByName("Arquivo").AsString(), "/tmp/loja.SPD");
+}
+
 // The month of the industry over the real server on 127.0.0.1 (TLS).
 class ExportaSpedFiscalPeloServidor : public ExportaSpedFiscalTela {
 protected:
