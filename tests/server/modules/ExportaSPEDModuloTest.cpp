@@ -1,7 +1,7 @@
 // The SPED export module DMExportaSPED read on a real database: which
 // outgoing invoices a month delivers, the C190 groups of incoming invoices,
-// the inventory rows with value, the natures of the month and the order of
-// the PIS credit rows.
+// the inventory rows with value, the natures of the month, the order of the
+// PIS credit rows, the DIFAL and IPI sums and the receipts' groupings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -191,4 +191,56 @@ TEST(ExportaSPEDModulo, CreditosPisNaOrdemDasChaves) {
                     "ValorItem", "ValorPis"}),
             (std::vector<std::string>{"0.65|72|50|1.102|E|50.00|0.33", "1.65|72|50|1.102|E|200.00|3.30",
                                       "1.65|73|1|1.202|E|100.00|1.65"}));
+}
+
+// The month's DIFAL by destination state and IPI by CFOP and situation, of
+// the valid goods invoices and the incoming items that count for the taxes.
+TEST(ExportaSPEDModulo, DifalEIpiDoMes) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosSped);
+  Executa(B.Banco,
+          {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA, VALORFCPUFDESTINO, VALORICMSINTERESTUFDESTINO, VALORICMSINTERESTUFREMETENTE)"
+           " values (901, 1, 901, 901, 1, '2024-03-10', 'S', 1, 10, 2)",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA, STATUSNOTA, VALORICMSINTERESTUFDESTINO) values (902, 1, 901, 901, 2, '2024-03-11', 'S', 'C', 99)",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (901, 901, 2, 'RJ')",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (902, 902, 2, 'RJ')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI,"
+           " CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FRETEPROPORCIONAL, BASEIPI, VALORIPI)"
+           " values (901, 901, 901, 5, 1, 1, 100, 100, 10, 110, 11)",
+           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO)"
+           " values (901, 1, 902, 3, '2024-03-12')",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI, CODITEM,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEIPI, VALORIPI) values (901, 901, 902, 1, 1, 1, 50, 50, 50, 5)",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI, CODITEM,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEIPI, VALORIPI) values (902, 901, 903, 1, 2, 1, 70, 70, 70, 7)"});
+  const TParametrosSped Mes = MesSped(Data(2024, 3, 1), Data(2024, 3, 31));
+  EXPECT_EQ(LeSped(B.Banco, "QE310", Mes,
+                   {"UF", "ValorFCPUFDestino", "ValorIcmsInterEstUFDestino", "ValorIcmsInterEstUFRemetente"}),
+            (std::vector<std::string>{"RJ|1.00|10.00|2.00"}));
+  EXPECT_EQ(LeSped(B.Banco, "QE510", Mes, {"CodigoNatureza", "ValorItem", "BaseIpi", "ValorIpi"}),
+            (std::vector<std::string>{"1.102|50.00|50.00|5.00", "5.102|110.00|110.00|11.00"}));
+}
+
+// The receipts' items by product, PIS situation and rate (C491) and by PIS
+// and COFINS situations with the count of receipts (1900).
+TEST(ExportaSPEDModulo, CuponsDoMes) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco,
+          {"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS,"
+           " ALIQUOTAPIS, ALIQUOTACOFINS) values (901, 1, 'P1', 1, 1, 1.65, 7.6)",
+           "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (901, 901, 'P1')",
+           "insert into CUPOMFISCAL (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (901, 1, 1, '2024-03-05')",
+           "insert into CUPOMFISCAL (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (902, 1, 2, '2024-03-06')",
+           "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, VALORTOTAL,"
+           " DESCONTOPROPORCIONAL) values (901, 901, 901, 1, 1, 10, 1)",
+           "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, VALORTOTAL,"
+           " DESCONTOPROPORCIONAL) values (902, 902, 901, 1, 2, 20, 0)"});
+  const TParametrosSped Mes = MesSped(Data(2024, 3, 1), Data(2024, 3, 31));
+  EXPECT_EQ(LeSped(B.Banco, "QC491", Mes, {"CodigoProduto", "CodigoSituacaoTributaria", "AliquotaPis", "ValorItem"}),
+            (std::vector<std::string>{"P1|1|1.65|29.00"}));
+  EXPECT_EQ(LeSped(B.Banco, "Q1900", Mes,
+                   {"CodigoSituacaoTributariaPis", "CodigoSituacaoTributariaCofins", "ValorTotal", "QtdeCupons"}),
+            (std::vector<std::string>{"1|1|29.00|2"}));
 }
