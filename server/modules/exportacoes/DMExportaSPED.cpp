@@ -379,7 +379,8 @@ extern const DefinicaoModulo DMExportaSPED{
          // ICMS-ST by state: the exits and own-issued returns, and the
          // received returns that count for the taxes.
          {.Nome = "QE210",
-          .Sql = "select EN.UF, N.EntradaSaida, NF.Devolucao, sum(abs(I.ValorIcmsSubstTrib)) as ValorIcmSubstTrib\n"
+          .Sql = "select EN.UF, N.EntradaSaida, NF.Devolucao,\n"
+                 "  sum(abs(coalesce(I.ValorIcmsSubstTrib, 0))) as ValorIcmSubstTrib\n"
                  "from NotaFiscalSaida N\n"
                  "  join ItensNotaFiscalSaida I on I.FK_NotaFiscalSaida = N.Pk\n"
                  "  left join NaturezaFiscal NF on NF.Pk = I.FK_NaturezaFiscal\n"
@@ -389,7 +390,8 @@ extern const DefinicaoModulo DMExportaSPED{
                  "  and (N.EntradaSaida = 'S' or (N.EntradaSaida = 'E' and NF.Devolucao = 'S'))\n"
                  "group by 1, 2, 3\n"
                  "union all\n"
-                 "select A.SiglaEstado, cast('E' as varchar(1)), NF.Devolucao, sum(abs(I.ValorIcmsSubstTrib))\n"
+                 "select A.SiglaEstado, cast('E' as varchar(1)), NF.Devolucao,\n"
+                 "  sum(abs(coalesce(I.ValorIcmsSubstTrib, 0)))\n"
                  "from NotaFiscalEntrada N\n"
                  "  join ItensNotaEntrada I on I.FK_NotaFiscalEntrada = N.Pk\n"
                  "  join NaturezaFiscal NF on NF.Pk = I.FK_NaturezaFiscal\n"

@@ -244,3 +244,28 @@ TEST(ExportaSPEDModulo, CuponsDoMes) {
                    {"CodigoSituacaoTributariaPis", "CodigoSituacaoTributariaCofins", "ValorTotal", "QtdeCupons"}),
             (std::vector<std::string>{"1|1|29.00|2"}));
 }
+
+// ICMS-ST by state: the exits by their invoice's state, the received returns
+// by the supplier's; and the PIS/COFINS C190 rows by product.
+TEST(ExportaSPEDModulo, SubstituicaoPorEstadoEC190PorProduto) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosSped);
+  Executa(B.Banco,
+          {"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS) values (902, 902, 2, 31)",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA, VALORICMSSUBSTTRIB) values (901, 1, 901, 901, 1, '2024-03-10', 'S', 5)",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (901, 901, 2, 'PR')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, VALORICMSSUBSTTRIB) values (901, 901, 901, 1, 'B', 1, 100, 100, 5)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (902, 901, 904, 2, 'A', 1, 30, 30)",
+           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO, VALORICMSSUBTRIBUT)"
+           " values (901, 1, 902, 3, '2024-03-12', 4)",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, CODITEM, QUANTIDADEITEM,"
+           " VALORUNITARIO, VALORTOTAL, VALORICMSSUBSTTRIB) values (901, 901, 904, 1, 1, 40, 40, 4)"});
+  const TParametrosSped Mes = MesSped(Data(2024, 3, 1), Data(2024, 3, 31));
+  EXPECT_EQ(LeSped(B.Banco, "QE210", Mes, {"UF", "EntradaSaida", "Devolucao", "ValorIcmSubstTrib"}),
+            (std::vector<std::string>{"MG|E|S|4.00", "PR|S|N|5.00", "PR|S|S|0.00"}));
+  EXPECT_EQ(LeSped(B.Banco, "QC190_PisCofins", Mes, {"CodigoProduto", "EntradaSaida", "ValorItem"}),
+            (std::vector<std::string>{"A|S|30.00"}));
+}
