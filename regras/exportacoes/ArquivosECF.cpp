@@ -52,6 +52,14 @@ public:
       return TDecimal();
     }
   }
+  // A document situation of the table ("00" to "08").
+  TEFDCodSit Situacao(int N) const {
+    const int S = Inteiro(N);
+    if (S < csRegular || S > csRegimeEspecial)
+      throw EVEZuSPEDFiscalException("Arquivo " + FArquivo + ", linha " + std::to_string(FNumero) +
+                                     ": situação inválida \"" + Campo(N) + "\".");
+    return static_cast<TEFDCodSit>(S);
+  }
   // "ddmmyyyy".
   TDateTime Data(int N) const {
     const std::string& D = Campo(N);
@@ -129,7 +137,7 @@ void LinhaEcf(TPreenchimentoSpedFiscal& P, TBloco_C& C, const TLinhaECF& L) {
     }
     TRegistroC460& D = C.CriaRegistroC460();
     D.COD_MOD = L.Campo(3);
-    D.COD_SIT = static_cast<TEFDCodSit>(L.Inteiro(4));
+    D.COD_SIT = L.Situacao(4);
     D.NUM_DOC = L.Campo(5);
     D.DT_DOC = L.Data(6);
     D.VL_DOC = L.Valor(7);
