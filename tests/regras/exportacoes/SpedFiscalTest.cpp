@@ -342,3 +342,45 @@ TEST(RegrasSpedFiscal, ArquivoECFComErroNaoDeixaArquivo) {
   EXPECT_FALSE(fs::exists(fs::path(PastaDoPrograma()) / "sped-regras" / "SPED.txt"));
   fs::remove(Ecf);
 }
+
+// The debit total is the file's C190 ICMS of the exits and its C490 ICMS;
+// the credit total the C190 ICMS of the entries.
+TEST(RegrasSpedFiscal, TotaisIcmsDoArquivo) {
+  const fs::path Ecf = fs::path(PastaDoPrograma()) / "sped-regras-totais.SPD";
+  std::ofstream(Ecf, std::ios::binary) << "|C400|2D|ECF|BE01|001|\r\n|C405|05032024|1|1|1|0|0|\r\n"
+                                          "|C490|000|5102|18,00|100,00|100,00|18,00||\r\n"
+                                          "|C490|090|5102|0|50,00|0|0||\r\n"
+                                          "|C490|020|5102|7,00|10,00|10,00|0,70||\r\n";
+  TConjuntosSpedTeste T;
+  EmpresaSped(T);
+  LinhaSped(T.Entidades, {{"Codigo", "7"}, {"Nome", "PARTICIPANTE"}, {"CodigoBacen", "1058"}});
+  LinhaSped(T.NFSaida, {{"EntradaSaida", "S"}, {"CodigoModeloDF", "55"}, {"SerieNotaFiscal", "1"}, {"CodigoNota", "1"},
+                        {"CodigoEntidade", "7"}, {"DataEmissao", "05/03/2024"}, {"Fk_FinalidadeEmissaoNF", "1"}});
+  LinhaSped(T.C190NFSaida, {{"CodigoSituacaoTributariaIcms", "0"}, {"CodigoNatureza", "5.102"},
+                            {"AliquotaIcms", "18"}, {"ValorItem", "55.55"}, {"BaseIcms", "55.55"},
+                            {"ValorIcms", "10.00"}});
+  LinhaSped(T.C190NFSaida, {{"CodigoSituacaoTributariaIcms", "20"}, {"CodigoNatureza", "5.102"},
+                            {"AliquotaIcms", "12"}, {"ValorItem", "10"}, {"BaseIcms", "10"}, {"ValorIcms", "1.20"}});
+  LinhaSped(T.NFEntrada, {{"ModeloNotaFiscal", "55"}, {"SerieNota", "1"}, {"CodigoNota", "2"},
+                          {"CodigoEntidade", "7"}, {"DataEmissao", "01/03/2024"}, {"DataLancamento", "02/03/2024"}});
+  LinhaSped(T.C190NFEntrada, {{"CodigoSituacaoTributariaIcms", "0"}, {"CodigoNatureza", "1.102"},
+                              {"AliquotaIcms", "18"}, {"ValorItem", "20"}, {"BaseIcms", "20"}, {"ValorIcms", "3.60"}});
+  const TArquivoSped A = GeraSped(T, DiaSped(1, 3, 2024), {Ecf.string()});
+  fs::remove(Ecf);
+  // The ICMS field of the lines, in cents: C190's 7th, C490's 7th.
+  auto Soma = [&A](const std::string& Registro, int Campo) {
+    int64_t Centavos = 0;
+    for (const std::string& L : LinhasSped(A.Texto, Registro)) {
+      size_t Inicio = 0;
+      for (int K = 0; K < Campo; ++K) Inicio = L.find('|', Inicio) + 1;
+      std::string V = L.substr(Inicio, L.find('|', Inicio) - Inicio);
+      V.erase(V.find(','), 1);
+      Centavos += std::stoll(V);
+    }
+    return Centavos;
+  };
+  // 10,00 + 1,20 of the exit's C190, 18,00 + 0,70 of the C490 (the "090" one dropped).
+  EXPECT_EQ(A.Debito, Currency::DeTexto("29.9"));
+  EXPECT_EQ(A.Debito.Unidades() / 100 + A.Credito.Unidades() / 100, Soma("C190", 7) + Soma("C490", 7));
+  EXPECT_EQ(A.Credito, Currency::DeTexto("3.6"));
+}
