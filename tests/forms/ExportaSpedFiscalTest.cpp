@@ -15,6 +15,7 @@
 
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/DirectoryDialog.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/printing/FViewTexto.h"
 #include "platform/ui/RichEdit.h"
@@ -329,4 +330,25 @@ TEST_F(ExportaSpedFiscalPeloServidor, MesDaIndustria) {
       EXPECT_EQ(Itens, Resumo);
     }
   EXPECT_EQ(ComItens, 1);
+}
+
+// The folder chooser starts on the folder typed; a folder chosen replaces
+// it, a cancelled choice keeps it.
+TEST_F(ExportaSpedFiscalTela, EscolhePasta) {
+  fs::create_directories(Pasta / "outra");
+  auto Tela = Abre();
+  DigitaESai(*Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+  std::string Inicial;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& D = dynamic_cast<TDirectoryDialog&>(F);
+    Inicial = D.Diretorio();
+    D.EDiretorio->SetText((Pasta / "outra").string());
+    Driver::Clica(*D.BtnSelecionar);
+  });
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnPastas"));
+  EXPECT_EQ(fs::path(Inicial), Pasta);
+  EXPECT_EQ(Tela->DataSet().FieldByName("Diretorio").AsString(), (Pasta / "outra").string());
+  Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TDirectoryDialog&>(F).BtnCancelar); });
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnPastas"));
+  EXPECT_EQ(Tela->DataSet().FieldByName("Diretorio").AsString(), (Pasta / "outra").string());
 }
