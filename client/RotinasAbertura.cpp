@@ -150,6 +150,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/producao/Telas.def"
 #include "forms/compras/Telas.def"
 #include "forms/balcao/Telas.def"
+#include "forms/exportacoes/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -164,6 +165,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/producao/Telas.def"
 #include "forms/compras/Telas.def"
 #include "forms/balcao/Telas.def"
+#include "forms/exportacoes/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -282,7 +284,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreExportaREDF", "TExportaREDF", "Envio da Nota Fiscal Paulista - REDF (Notas Fiscais Modelo 1 e 1A)", "", {0}, {}},
       {"AbreExportaSpedBlocoK", "TExportaSpedBlocoK", "Exporta SPED - Bloco K", "", {0}, {}},
       {"AbreExportaSpedContribuicoes", "TExportaSpedContribuicoes", "Exporta SPED Fiscal", "", {0}, {}},
-      {"AbreExportaSpedFiscal", "TExportaSpedFiscal", "Exporta SPED Fiscal", "", {0}, {}},
       {"AbreExportacaoEntidadesFiscalFolli", "TExportacaoEntidadesFiscalFolli", "Exportação de Clientes e Fornecedores para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},
       {"AbreExportacaoFiscalContmatic", "TExportacaoFiscalContmatic", "Exportação de Notas de Entrada e Saída para o Sistema de Escrita Fiscal da Contmatic", "", {0}, {}},
       {"AbreExportacaoNotasFiscalFolli", "TExportacaoNotasFiscalFolli", "Exportação de Notas de Entrada e Saída para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},

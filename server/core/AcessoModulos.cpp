@@ -126,6 +126,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConCarteiraPedidosSaida", false, {"ConCarteiraPedidoSaida"}},
       {"DMConEntregaPedidoVenda", false, {"ConProgEntregaPedidoSaida"}},
       {"DMDataFaturamento", false, {"DataFaturamento"}},
+      {"DMExportaSPED", false, {"ExportaSpedFiscal"}},
       {"DMFormacaoPreco", false, {"CadFormacaoPrecoProduto"}},
       {"DMGeraNFSaidaPeloXML", false, {"CadNotaFiscalSaida", "GeraNFSaidaPeloXML"}},
       {"DMGeraNotaEntradaPedido", false, {"CadNotaFiscalEntrada"}},

@@ -26,7 +26,7 @@
 // ready for an order, a boleto portfolio, the company's settings, a sale's
 // boletos on a second portfolio waiting for the remittance and a few stock
 // movements of a screw; a purchase order partly received by an incoming
-// invoice; a product export layout; and the municipalities of the postal-code base.
+// invoice; a product export layout; the SPED Fiscal settings; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -997,6 +997,17 @@ insert into MOTIVOPARADAPRODUCAO (CODIGO, DESCRICAO)
         union all select 3, 'Falta de material' from RDB$DATABASE
         union all select 4, 'Troca de ferramenta' from RDB$DATABASE) M
   where not exists (select 1 from MOTIVOPARADAPRODUCAO P where P.CODIGO = M.CODIGO);
+/* The SPED Fiscal file of the shop: profile A, its accountant, and the
+   inventory exported once a year, in February's file. */
+insert into CONFIGURACAOSPED (PK, FK_EMPRESAS, PERFILSPEDFISCAL, NOMECONTADOR, CPFCONTADOR, CRCCONTADOR,
+    CEPCONTADOR, ENDERECOCONTADOR, NUMEROCONTADOR, BAIRROCONTADOR, TELEFONECONTADOR, EMAILCONTADOR,
+    CODIGOMUNICIPIOCONTADOR, RC170_IND_APUR)
+  select next value for G_CONFIGURACAOEMPRESA, 1, 'A', 'Marta Contabilista', '529.982.247-25', 'SP-123456/O-8',
+    '13010-001', 'Rua Barão de Jaguara', '900', 'Centro', '(19) 3231-4000', 'contabil@exemplo.com.br', 3509502, 0
+  from RDB$DATABASE where not exists (select 1 from CONFIGURACAOSPED where FK_EMPRESAS = 1);
+
+update CONFIGURACAOESTOQUE set PERIODOAPURACAOINVENTARIO = 'A'
+  where FK_EMPRESAS = 1 and PERIODOAPURACAOINVENTARIO is null;
 )kvsql";
 
 namespace {

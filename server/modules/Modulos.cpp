@@ -97,6 +97,7 @@ extern const DefinicaoModulo DMOperacoesDFe;
 // The transport manifests and the vehicles.
 extern const DefinicaoModulo DMCadMDF;
 extern const DefinicaoModulo DmCadVeiculos;
+extern const DefinicaoModulo DMExportaSPED;
 extern const DefinicaoModulo DMManEnderecosEntidade;
 extern const DefinicaoModulo DMPerfilCliente;
 extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
@@ -187,6 +188,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMGeraNFSaidaPeloXML, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
+       &DMExportaSPED,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos, &DMCobrancaBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,

@@ -1,0 +1,27 @@
+#pragma once
+// The run of the SPED Fiscal export once its row sets are open: the
+// component set up for the month, the registers filled block by block, the
+// fiscal-printer files merged and the whole file written.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "regras/exportacoes/SpedFiscal.h"
+
+namespace RegrasSpedFiscal {
+
+struct TOpcoesSpedFiscal {
+  std::string Pasta, Arquivo;
+  bool Substituto = false;
+  std::vector<std::string> ArquivosECF;
+  // The line of a fiscal-printer file read and the file's count of lines.
+  std::function<void(int Linha, int Total)> LinhaECF;
+};
+
+// False, with nothing written, when the company has no profile
+// (MensagemPerfilNaoDefinido). A failure leaves no file and the component's
+// registers empty.
+bool GeraSpedFiscal(SPEDFiscal::TVEZuSPEDFiscal& Componente, TPreenchimentoSpedFiscal& Preenchimento,
+                    const TClientDataSet& Empresas, TDateTime Inicio, TDateTime Fim, const TOpcoesSpedFiscal& Opcoes);
+
+}  // namespace RegrasSpedFiscal

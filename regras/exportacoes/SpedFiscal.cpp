@@ -1,0 +1,577 @@
+#include "regras/exportacoes/SpedFiscal.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Documentos.h"
+#include "platform/base/Texto.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
+
+using namespace SPEDFiscal;
+
+namespace RegrasSpedFiscal {
+
+namespace {
+
+// The layout versions by the period's end: the first row whose last day is
+// on or after it (a row of day 0 has no end); an end before 2009 takes the
+// last version.
+struct TVersaoSped {
+  int Ano, Mes, Dia;
+  TEFDCodVer Versao;
+};
+constexpr TVersaoSped VersoesSped[] = {
+    {2009, 12, 31, vlVersao002}, {2010, 12, 31, vlVersao003}, {2011, 12, 31, vlVersao004},
+    {2012, 6, 30, vlVersao005},  {2012, 12, 31, vlVersao006}, {2013, 12, 31, vlVersao007},
+    {2014, 12, 31, vlVersao008}, {2015, 12, 31, vlVersao009}, {2016, 12, 31, vlVersao010},
+    {2017, 12, 31, vlVersao011}, {2018, 12, 31, vlVersao012}, {2019, 12, 31, vlVersao013},
+    {2020, 12, 31, vlVersao014}, {2021, 12, 31, vlVersao015}, {2022, 12, 31, vlVersao016},
+    {2023, 12, 31, vlVersao017}, {0, 0, 0, vlVersao018},
+};
+
+std::string TextoSped(const TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsString(); }
+std::string AparadoSped(const TClientDataSet& D, const char* Campo) { return Utf8::Apara(TextoSped(D, Campo)); }
+std::string SemCaracteresSped(const TClientDataSet& D, const char* Campo, std::string_view Caracteres) {
+  return Utf8::Apara(RetiraCaracteres(TextoSped(D, Campo), Caracteres));
+}
+int InteiroSped(const TClientDataSet& D, const char* Campo) {
+  const TField& F = D.FieldByName(Campo);
+  return F.IsNull() ? 0 : F.AsInteger();
+}
+TDateTime DataSped(const TClientDataSet& D, const char* Campo) {
+  const TField& F = D.FieldByName(Campo);
+  return F.IsNull() ? 0 : F.AsDateTime();
+}
+Currency MoedaSped(const TClientDataSet& D, const char* Campo) { return ValorSped(D.FieldByName(Campo)); }
+TDecimal DecimalSped(const TClientDataSet& D, const char* Campo) {
+  const TField& F = D.FieldByName(Campo);
+  return F.IsNull() ? TDecimal() : F.AsBCD();
+}
+
+// A code with leading zeros to the width.
+std::string ZerosSped(long long Valor, int Largura) {
+  char Texto[32];
+  std::snprintf(Texto, sizeof Texto, "%0*lld", Largura, Valor);
+  return Texto;
+}
+
+// A description on one line, without the field separator.
+std::string DescricaoSped(const std::string& Texto) {
+  return Utf8::Apara(SubstituiTodos(RetiraEnter(Texto, " "), "|", " "));
+}
+
+TEFDCodSit SituacaoPorFinalidade(int Finalidade) {
+  switch (Finalidade) {
+    case 2: return csComplementar;
+    case 3: return csRegimeEspecial;
+    default: return csRegular;
+  }
+}
+
+TEFDIndFrt IndicadorFrete(const TClientDataSet& D) {
+  switch (InteiroSped(D, "FK_TipoFrete")) {
+    case 1: return frEmitente;
+    case 2: return frDestinatario;
+    case 3: return frTerceiros;
+    case 4: return frProprioRemetente;
+    case 5: return frProprioDestinatario;
+    case 9: return frSemFrete;
+    default: return frNenhum;
+  }
+}
+
+// Cash for one parcel due on the issue date, term for the others; without
+// a first due date, the value given.
+TEFDIndPgto IndicadorPagamento(const TClientDataSet& D, TEFDIndPgto SemVencimento) {
+  const TDateTime Vencimento = DataSped(D, "DataVencimento");
+  if (Vencimento == 0) return SemVencimento;
+  return InteiroSped(D, "QuantidadeParcelas") == 1 && Vencimento == DataSped(D, "DataEmissao") ? pgVista : pgPrazo;
+}
+
+bool MarcaSped(TClientDataSet& D, const char* Campo, TValor Chave) {
+  if (!D.Active() || !D.Locate(Campo, {std::move(Chave)}, 0)) return false;
+  if (D.FieldByName("CalcExporta").AsString() != "S") {
+    D.Edit();
+    D.FieldByName("CalcExporta").SetAsString("S");
+    D.Post();
+  }
+  return true;
+}
+
+void C190Sped(TBloco_C& C, const TClientDataSet& G, bool ComStIpi) {
+  TRegistroC190& R = C.CriaRegistroC190();
+  R.CST_ICMS = TextoSped(G, "CodigoSituacaoTributariaIcms");
+  R.CFOP = RetiraCaracteres(TextoSped(G, "CodigoNatureza"), ".");
+  R.ALIQ_ICMS = MoedaSped(G, "AliquotaIcms");
+  R.VL_OPR = MoedaSped(G, "ValorItem");
+  R.VL_BC_ICMS = MoedaSped(G, "BaseIcms");
+  R.VL_ICMS = MoedaSped(G, "ValorIcms");
+  if (ComStIpi) {
+    R.VL_BC_ICMS_ST = MoedaSped(G, "BaseIcmsSubstTrib");
+    R.VL_ICMS_ST = MoedaSped(G, "ValorIcmsSubstTrib");
+    R.VL_IPI = MoedaSped(G, "ValorIpi");
+  }
+  R.VL_RED_BC = MoedaSped(G, "BaseReduzida");
+}
+
+// C140 with one C141 per parcel row.
+void TituloSped(TBloco_C& C, TClientDataSet& Parcelas, const std::string& Numero, Currency Valor) {
+  TRegistroC140& T = C.CriaRegistroC140();
+  T.IND_EMIT = ieEmissaoPropria;
+  T.IND_TIT = ttOutros;
+  T.NUM_TIT = Numero;
+  T.QTD_PARC = Parcelas.RecordCount();
+  T.VL_TIT = Valor;
+  for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) {
+    TRegistroC141& P = C.CriaRegistroC141();
+    P.NUM_PARC = TextoSped(Parcelas, "NumeroDaParcela");
+    P.DT_VCTO = DataSped(Parcelas, "DataVencimento");
+    P.VL_PARC = MoedaSped(Parcelas, "ValorTotal");
+  }
+}
+
+}  // namespace
+
+TEFDCodVer VersaoLeiaute(TDateTime FimPeriodo) {
+  for (const TVersaoSped& V : VersoesSped)
+    if (V.Ano == 0 || FimPeriodo <= EncodeDate(V.Ano, V.Mes, V.Dia))
+      return FimPeriodo < EncodeDate(2009, 1, 1) ? vlVersao018 : V.Versao;
+  return vlVersao018;
+}
+
+TDateTime PrimeiroDiaMes(TDateTime Data) {
+  const TDataDecomposta D = DecodeDate(Data);
+  return EncodeDate(D.Ano, D.Mes, 1);
+}
+
+TDateTime UltimoDiaMes(TDateTime Data) {
+  const TDataDecomposta D = DecodeDate(Data);
+  return D.Mes == 12 ? EncodeDate(D.Ano, 12, 31) : EncodeDate(D.Ano, D.Mes + 1, 1) - 1;
+}
+
+std::string NomeArquivo(const std::string& Cnpj, TDateTime DiaDoMes) {
+  const TDataDecomposta D = DecodeDate(DiaDoMes);
+  return "SPED_Fiscal_" + CaracteresCnpj(Cnpj) + "_" + ZerosSped(D.Ano, 4) + "-" + ZerosSped(D.Mes, 2) + ".txt";
+}
+
+std::optional<TDateTime> DataInventario(const std::string& Periodo, TDateTime FimPeriodo) {
+  const TDataDecomposta D = DecodeDate(FimPeriodo);
+  if (Periodo == "M") return FimPeriodo;
+  if (Periodo == "A") {
+    if (D.Mes == 2) return EncodeDate(D.Ano - 1, 12, 31);
+    return std::nullopt;
+  }
+  if (Periodo == "T" && (D.Mes == 2 || D.Mes == 5 || D.Mes == 8 || D.Mes == 11))
+    return UltimoDiaMes(D.Mes > 2 ? EncodeDate(D.Ano, D.Mes - 2, 1) : EncodeDate(D.Ano - 1, 12, 1));
+  return std::nullopt;
+}
+
+TEFDIndPerfil IndicadorPerfil(const std::string& Perfil) {
+  if (Perfil == "B") return pfPerfilB;
+  if (Perfil == "C") return pfPerfilC;
+  return pfPerfilA;
+}
+
+Currency ValorSped(const TField& Campo) {
+  if (Campo.IsNull()) return Currency();
+  const TDecimal V = Campo.AsBCD();
+  if (V.Escala() <= 4) return V.ParaCurrency();
+  int64_t Divisor = 1;
+  for (int K = 4; K < V.Escala(); ++K) Divisor *= 10;
+  int64_t Quociente = V.Unidades() / Divisor;
+  const int64_t Resto = V.Unidades() % Divisor;
+  const int64_t Dobro = 2 * (Resto < 0 ? -Resto : Resto);
+  const int Sinal = V.Unidades() < 0 ? -1 : 1;
+  if (Dobro > Divisor || (Dobro == Divisor && Quociente % 2 != 0)) Quociente += Sinal;
+  return Currency::DeUnidades(Quociente);
+}
+
+TPreenchimentoSpedFiscal::TPreenchimentoSpedFiscal(TVEZuSPEDFiscal& Componente, const TConjuntosSpedFiscal& Conjuntos,
+                                                   TDateTime Inicio, TDateTime Fim)
+    : FComponente(Componente), FConjuntos(Conjuntos), FInicio(Inicio), FFim(Fim) {
+  const TClientDataSet& E = FConjuntos.Empresas;
+  FUf = AparadoSped(E, "SiglaEstados");
+  FPerfil = AparadoSped(E, "PerfilSPEDFiscal");
+  FTipoEmpresa = AparadoSped(E, "TipoEmpresa");
+  FIndApur = InteiroSped(E, "RC170_IND_APUR") != 0;
+}
+
+void TPreenchimentoSpedFiscal::Andamento(const std::string& Texto) const {
+  if (MostraAndamento) MostraAndamento(Texto);
+}
+
+void TPreenchimentoSpedFiscal::MarcaParticipante(int Codigo) {
+  MarcaSped(FConjuntos.Entidades, "Codigo", TValor::Inteiro32(Codigo));
+}
+
+void TPreenchimentoSpedFiscal::MarcaProduto(const std::string& Codigo, const std::string& Unidade) {
+  TClientDataSet& P = FConjuntos.Produtos;
+  if (!MarcaSped(P, "CodigoProduto", TValor::Texto(Codigo))) return;
+  if (Unidade.empty() || Unidade == TextoSped(P, "CodigoUnidade")) return;
+  const std::string Lista = TextoSped(P, "CalcUnidadeConversao");
+  if (Lista.find(Unidade + ";") != std::string::npos) return;
+  P.Edit();
+  P.FieldByName("CalcUnidadeConversao").SetAsString(Lista + Unidade + ";");
+  P.Post();
+}
+
+void TPreenchimentoSpedFiscal::MarcaUnidade(const std::string& Unidade) {
+  MarcaSped(FConjuntos.UnidadeMedida, "CodigoUnidade", TValor::Texto(Unidade));
+}
+
+TDecimal TPreenchimentoSpedFiscal::FatorConversao(const std::string& Unidade) {
+  TClientDataSet& Proprias = FConjuntos.ConversaoUnidadeProduto;
+  for (Proprias.First(); !Proprias.Eof(); Proprias.Next())
+    if (TextoSped(Proprias, "CodigoUnidade") == Unidade) return DecimalSped(Proprias, "Fator");
+  const std::string Estoque = TextoSped(FConjuntos.Produtos, "CodigoUnidade");
+  TClientDataSet& Gerais = FConjuntos.ConversaoUnidadeMedida;
+  for (Gerais.First(); !Gerais.Eof(); Gerais.Next())
+    if (TextoSped(Gerais, "CodigoUnidAcrescida") == Unidade && TextoSped(Gerais, "CodigoUnidReduzida") == Estoque)
+      return DecimalSped(Gerais, "Fator");
+  for (Gerais.First(); !Gerais.Eof(); Gerais.Next())
+    if (TextoSped(Gerais, "CodigoUnidReduzida") == Unidade && TextoSped(Gerais, "CodigoUnidAcrescida") == Estoque) {
+      const TDecimal Fator = DecimalSped(Gerais, "Fator");
+      return Fator.EhZero() ? TDecimal() : TDecimal::Quociente(TDecimal(1, 0), Fator, 8);
+    }
+  return TDecimal();
+}
+
+void TPreenchimentoSpedFiscal::Bloco0Abertura(bool Substituto) {
+  TClientDataSet& E = FConjuntos.Empresas;
+  TBloco_0& B = FComponente.EscritorBloco0();
+  Andamento("Gerando Registros 0000");
+  TRegistro0000& R = B.PegaRegistro0000();
+  R.COD_VER = VersaoLeiaute(FFim);
+  R.COD_FIN = Substituto ? raSubstituto : raOriginal;
+  R.NOME = TextoSped(E, "Nome");
+  R.CNPJ = CaracteresCnpj(TextoSped(E, "CNPJ"));
+  R.CPF = SemCaracteresSped(E, "CPF", "./-");
+  R.UF = FUf;
+  R.IE = SemCaracteresSped(E, "InscrEstad", "./-");
+  R.COD_MUN = InteiroSped(E, "CodigoMunicipio");
+  R.IM = SemCaracteresSped(E, "CCM", "./-");
+  R.IND_PERFIL = IndicadorPerfil(FPerfil);
+  R.IND_ATIV = FTipoEmpresa == "I" ? atIndustrial : atOutros;
+  Andamento("Gerando Registros 0001");
+  B.PegaRegistro0001().IND_MOV = imComDados;
+  if (FFim > EncodeDate(2019, 12, 31)) {
+    Andamento("Gerando Registros 0002");
+    B.PegaRegistro0002().CLAS_ESTAB_IND =
+        InteiroSped(E, "FK_TipoContribuinteIpi") != 0
+            ? ZerosSped(std::stoll("0" + SoDigitos(TextoSped(E, "CodigoTipoContribuinteIpi"))), 2)
+            : "";
+  }
+  Andamento("Gerando Registros 0005");
+  TRegistro0005& R5 = B.PegaRegistro0005();
+  R5.FANTASIA = TextoSped(E, "NomeReduz");
+  R5.CEP = SemCaracteresSped(E, "Cep", "./-");
+  R5.END = TextoSped(E, "Endereco");
+  R5.NUM = TextoSped(E, "Numero");
+  R5.COMPL = TextoSped(E, "Complemento");
+  R5.BAIRRO = TextoSped(E, "Bairro");
+  // The telephone's digits only: the blank after the area code is no part of it.
+  R5.FONE = SemCaracteresSped(E, "Telefone", " ./-()");
+  R5.FAX = SemCaracteresSped(E, "Fax", " ./-()");
+  R5.EMAIL = TextoSped(E, "Email");
+  Andamento("Gerando Registros 0100");
+  TRegistro0100& C = B.PegaRegistro0100();
+  C.NOME = TextoSped(E, "NomeContador");
+  C.CPF = SemCaracteresSped(E, "CPFContador", "./-");
+  C.CRC = SemCaracteresSped(E, "CRCContador", "./-");
+  C.CNPJ = SemCaracteresSped(E, "CNPJContador", "./-");
+  C.CEP = SemCaracteresSped(E, "CEPContador", "./-");
+  C.END = TextoSped(E, "EnderecoContador");
+  C.NUM = TextoSped(E, "NumeroContador");
+  C.COMPL = TextoSped(E, "ComplementoContador");
+  C.BAIRRO = TextoSped(E, "BairroContador");
+  C.FONE = SemCaracteresSped(E, "TelefoneContador", " ()./-");
+  C.FAX = SemCaracteresSped(E, "FaxContador", "./-");
+  C.EMAIL = TextoSped(E, "EmailContador");
+  C.COD_MUN = InteiroSped(E, "CodigoMunicipioContador");
+  Andamento("Gerando Registros 0400");
+  TClientDataSet& O = FConjuntos.OpNotaFiscal;
+  for (O.First(); !O.Eof(); O.Next()) {
+    TRegistro0400& N = B.CriaRegistro0400();
+    N.COD_NAT = TextoSped(O, "CodigoOpNota");
+    N.DESCR_NAT = TextoSped(O, "Descricao");
+  }
+}
+
+void TPreenchimentoSpedFiscal::BlocoC(bool ComArquivosECF) {
+  Andamento("Gerando Registros C001");
+  // The invalidated numbers are data too, so that their C100 lines are written.
+  const TClientDataSet* Inutilizadas = FConjuntos.NFeInutilizada;
+  const bool SemDados = FConjuntos.NFSaida.IsEmpty() && FConjuntos.NFEntrada.IsEmpty() && !ComArquivosECF &&
+                        (Inutilizadas == nullptr || !Inutilizadas->Active() || Inutilizadas->IsEmpty());
+  FComponente.EscritorBlocoC().PegaRegistroC001().IND_MOV = SemDados ? imSemDados : imComDados;
+  Andamento("Gerando Registros C100 e filhos");
+  NotasInutilizadas();
+  NotasSaida();
+  NotasEntrada();
+}
+
+void TPreenchimentoSpedFiscal::NotasInutilizadas() {
+  TClientDataSet* I = FConjuntos.NFeInutilizada;
+  if (I == nullptr || !I->Active()) return;
+  TBloco_C& C = FComponente.EscritorBlocoC();
+  for (I->First(); !I->Eof(); I->Next())
+    for (int N = InteiroSped(*I, "NotaInicial"); N <= InteiroSped(*I, "NotaFinal"); ++N) {
+      TRegistroC100& R = C.CriaRegistroC100();
+      R.IND_OPER = ioSaida;
+      R.IND_EMIT = ieEmissaoPropria;
+      R.COD_MOD = TextoSped(*I, "CodigoModeloDF");
+      R.COD_SIT = csInutilizado;
+      R.SER = AparadoSped(*I, "SerieNotaFiscal");
+      R.NUM_DOC = std::to_string(N);
+    }
+}
+
+void TPreenchimentoSpedFiscal::NotasSaida() {
+  TClientDataSet& N = FConjuntos.NFSaida;
+  TBloco_C& C = FComponente.EscritorBlocoC();
+  for (N.First(); !N.Eof(); N.Next()) {
+    const std::string Status = AparadoSped(N, "StatusNota");
+    const bool Saida = TextoSped(N, "EntradaSaida") == "S";
+    const std::string Modelo = TextoSped(N, "CodigoModeloDF");
+    TRegistroC100& R = C.CriaRegistroC100();
+    R.IND_OPER = Saida ? ioSaida : ioEntrada;
+    R.IND_EMIT = ieEmissaoPropria;
+    R.COD_MOD = Modelo;
+    R.SER = AparadoSped(N, "SerieNotaFiscal");
+    R.NUM_DOC = TextoSped(N, "CodigoNota");
+    R.CHV_NFE = RetiraCaracteres(TextoSped(N, "ChaveNFe"), ". ");
+    if (Status == "C" || Status == "D") {
+      R.COD_SIT = Status == "C" ? csCancelado : csDenegado;
+      continue;
+    }
+    MarcaParticipante(InteiroSped(N, "CodigoEntidade"));
+    const int Finalidade = InteiroSped(N, "Fk_FinalidadeEmissaoNF");
+    R.COD_PART = TextoSped(N, "CodigoEntidade");
+    R.COD_SIT = SituacaoPorFinalidade(Finalidade);
+    R.DT_DOC = DataSped(N, "DataEmissao");
+    R.DT_E_S = DataSped(N, "DataSaida");
+    R.VL_DOC = MoedaSped(N, "TotalNotaSaida");
+    R.IND_PGTO = IndicadorPagamento(N, pgOutros);
+    R.VL_DESC = MoedaSped(N, "ValorTotalDesconto");
+    R.VL_ABAT_NT = MoedaSped(N, "ValorIcmsZFM") + MoedaSped(N, "ValorPisZFM") + MoedaSped(N, "ValorCofinsZFM");
+    R.VL_MERC = MoedaSped(N, "TotalMercadorias");
+    R.IND_FRT = IndicadorFrete(N);
+    R.VL_FRT = MoedaSped(N, "ValorFrete");
+    R.VL_SEG = MoedaSped(N, "ValorSeguro");
+    R.VL_OUT_DA = MoedaSped(N, "ValorDespAcessoria");
+    R.VL_BC_ICMS = MoedaSped(N, "BaseIcms");
+    R.VL_ICMS = MoedaSped(N, "TotalIcms");
+    R.VL_BC_ICMS_ST = MoedaSped(N, "BaseIcmsSubstTrib");
+    R.VL_ICMS_ST = MoedaSped(N, "ValorIcmsSubstTrib");
+    R.VL_IPI = MoedaSped(N, "TotalIpi");
+    R.VL_PIS = MoedaSped(N, "ValorPisMercadorias");
+    R.VL_COFINS = MoedaSped(N, "ValorCofinsMercadorias");
+    const Currency Fcp = MoedaSped(N, "ValorFCPUFDestino"), Destino = MoedaSped(N, "ValorIcmsInterEstUFDestino"),
+                   Remetente = MoedaSped(N, "ValorIcmsInterEstUFRemetente");
+    if (Fcp != Currency() || Destino != Currency() || Remetente != Currency()) {
+      TRegistroC101& D = C.CriaRegistroC101();
+      D.VL_FCP_UF_DEST = Fcp;
+      D.VL_ICMS_UF_DEST = Finalidade == 4 ? Remetente : Destino;
+      D.VL_ICMS_UF_REM = Finalidade == 4 ? Destino : Remetente;
+    }
+    if (!AparadoSped(N, "NumeroDI").empty()) {
+      TRegistroC120& I = C.CriaRegistroC120();
+      I.COD_DOC_IMP = TextoSped(N, "ImportCompletaSimplificada") == "C" ? diDeclaracaoImportacao
+                                                                         : diDeclaracaoSimplificada;
+      I.NUM_DOC_IMP = TextoSped(N, "NumeroDI");
+      I.PIS_IMP = R.VL_PIS;
+      I.COFINS_IMP = R.VL_COFINS;
+    }
+    TClientDataSet& Parcelas = FConjuntos.ParcelasNFSaida;
+    if (!Parcelas.IsEmpty() && Modelo != "55") TituloSped(C, Parcelas, R.NUM_DOC, R.VL_DOC);
+    if (Modelo != "55" && FPerfil != "C" && Saida && InteiroSped(N, "TotalVolumes") != 0 &&
+        MoedaSped(N, "TotalPesoBruto") != Currency() && MoedaSped(N, "TotalPesoLiquido") != Currency()) {
+      MarcaParticipante(InteiroSped(N, "CodigoTransportadora"));
+      TRegistroC160& V = C.CriaRegistroC160();
+      V.COD_PART = TextoSped(N, "CodigoTransportadora");
+      V.VEIC_ID = TextoSped(N, "PlacaVeiculo");
+      V.QTD_VOL = InteiroSped(N, "TotalVolumes");
+      V.PESO_BRT = MoedaSped(N, "TotalPesoBruto");
+      V.PESO_LIQ = MoedaSped(N, "TotalPesoLiquido");
+      V.UF_ID = TextoSped(N, "UFPlacaVeiculo");
+    }
+    TClientDataSet& G = FConjuntos.C190NFSaida;
+    for (G.First(); !G.Eof(); G.Next()) {
+      C190Sped(C, G, true);
+      (Saida ? FDebitoIcms : FCreditoIcms) += MoedaSped(G, "ValorIcms");
+    }
+  }
+}
+
+void TPreenchimentoSpedFiscal::NotasEntrada() {
+  TClientDataSet& N = FConjuntos.NFEntrada;
+  TBloco_C& C = FComponente.EscritorBlocoC();
+  const bool Industria = FTipoEmpresa == "I";
+  for (N.First(); !N.Eof(); N.Next()) {
+    MarcaParticipante(InteiroSped(N, "CodigoEntidade"));
+    TClientDataSet& Itens = FConjuntos.ItensNFEntrada;
+    bool Apura = false;
+    for (Itens.First(); !Itens.Eof() && !Apura; Itens.Next()) Apura = TextoSped(Itens, "ApuracaoImpostos") == "S";
+    const std::string Modelo = TextoSped(N, "ModeloNotaFiscal");
+    const int Serie = std::atoi(AparadoSped(N, "SerieNota").c_str());
+    TRegistroC100& R = C.CriaRegistroC100();
+    R.IND_OPER = ioEntrada;
+    R.IND_EMIT = ieTerceiros;
+    R.COD_PART = TextoSped(N, "CodigoEntidade");
+    R.COD_MOD = Modelo;
+    R.COD_SIT = Serie >= 890 && Serie <= 899 ? csRegimeEspecial
+                                             : SituacaoPorFinalidade(InteiroSped(N, "Fk_FinalidadeEmissaoNF"));
+    R.SER = AparadoSped(N, "SerieNota");
+    R.NUM_DOC = TextoSped(N, "CodigoNota");
+    R.CHV_NFE = RetiraCaracteres(TextoSped(N, "ChaveNFe"), ". ");
+    R.DT_DOC = DataSped(N, "DataEmissao");
+    R.DT_E_S = DataSped(N, "DataLancamento");
+    R.VL_DOC = MoedaSped(N, "ValorTotal");
+    R.IND_PGTO = IndicadorPagamento(N, pgSemPagamento);
+    R.VL_DESC = MoedaSped(N, "ValorDesconto");
+    R.VL_MERC = MoedaSped(N, "ValorMercadorias");
+    R.IND_FRT = IndicadorFrete(N);
+    R.VL_FRT = MoedaSped(N, "ValorFrete");
+    R.VL_SEG = MoedaSped(N, "ValorSeguro");
+    R.VL_OUT_DA = MoedaSped(N, "ValorDespAcessoria");
+    if (Apura) {
+      R.VL_BC_ICMS = MoedaSped(N, "BaseIcms");
+      R.VL_ICMS = MoedaSped(N, "TotalIcms");
+      if (Industria) {
+        R.VL_BC_ICMS_ST = MoedaSped(N, "BaseIcmsSubTribut");
+        R.VL_ICMS_ST = MoedaSped(N, "ValorIcmsSubTribut");
+        R.VL_IPI = MoedaSped(N, "TotalIpi");
+      }
+    }
+    R.VL_PIS = MoedaSped(N, "ValorPisMercadorias");
+    R.VL_COFINS = MoedaSped(N, "ValorCofinsMercadorias");
+    TClientDataSet& Parcelas = FConjuntos.ParcelasNFEntrada;
+    if (!Parcelas.IsEmpty() && Modelo != "55") TituloSped(C, Parcelas, R.NUM_DOC, R.VL_DOC);
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+      const std::string Produto = TextoSped(Itens, "CodigoProduto"), Unidade = TextoSped(Itens, "CodigoUnidade");
+      MarcaProduto(Produto, Unidade);
+      MarcaUnidade(Unidade);
+      const bool ApuraItem = TextoSped(Itens, "ApuracaoImpostos") == "S";
+      TRegistroC170& I = C.CriaRegistroC170();
+      I.NUM_ITEM = ZerosSped(InteiroSped(Itens, "CodItem"), 3);
+      I.COD_ITEM = Produto;
+      I.DESCR_COMPL = DescricaoSped(TextoSped(Itens, "DescricaoProduto"));
+      I.QTD = DecimalSped(Itens, "QuantidadeItem");
+      I.UNID = Unidade;
+      I.VL_ITEM = MoedaSped(Itens, "ValorItem");
+      I.VL_DESC = MoedaSped(Itens, "DescontoProporcional");
+      I.IND_MOV = InteiroSped(Itens, "PkLancamentoEstoque") != 0 ? mfSim : mfNao;
+      I.CST_ICMS = ZerosSped(InteiroSped(Itens, "CodigoSituacaoTributariaIcms"), 3);
+      I.CFOP = RetiraCaracteres(TextoSped(Itens, "CodigoNatureza"), ".");
+      if (ApuraItem) {
+        I.VL_BC_ICMS = MoedaSped(Itens, "BaseIcms");
+        I.ALIQ_ICMS = MoedaSped(Itens, "AliquotaIcms");
+        I.VL_ICMS = MoedaSped(Itens, "ValorIcms");
+        I.VL_BC_IPI = MoedaSped(Itens, "BaseIpi");
+        I.ALIQ_IPI = MoedaSped(Itens, "AliquotaIpi");
+        I.VL_IPI = MoedaSped(Itens, "ValorIpi");
+        I.VL_BC_PIS = MoedaSped(Itens, "BasePis");
+        I.ALIQ_PIS = MoedaSped(Itens, "AliquotaPis");
+        I.VL_PIS = MoedaSped(Itens, "ValorPis");
+        I.VL_BC_COFINS = MoedaSped(Itens, "BaseCofins");
+        I.ALIQ_COFINS = MoedaSped(Itens, "AliquotaCofins");
+        I.VL_COFINS = MoedaSped(Itens, "ValorCofins");
+      }
+      if (Industria) {
+        I.VL_BC_ICMS_ST = MoedaSped(Itens, "BaseIcmsSubstTrib");
+        I.ALIQ_ST = MoedaSped(Itens, "AliquotaIcmsSubstTrib");
+        I.VL_ICMS_ST = MoedaSped(Itens, "ValorIcmsSubstTrib");
+      }
+      I.IND_APUR = FIndApur ? iaDecendial : iaMensal;
+      const int Ipi = InteiroSped(Itens, "CodigoSituacaoTributariaIpi");
+      I.CST_IPI = Ipi == 9 ? "49" : ZerosSped(Ipi, 2);
+      I.CST_PIS = ZerosSped(InteiroSped(Itens, "CodigoSituacaoTributariaPis"), 2);
+      I.CST_COFINS = ZerosSped(InteiroSped(Itens, "CodigoSituacaoTributariaCofins"), 2);
+      I.QUANT_BC_PIS = I.ALIQ_PIS_QUANT = I.QUANT_BC_COFINS = I.ALIQ_COFINS_QUANT = TDecimal();
+    }
+    TClientDataSet& G = FConjuntos.C190NFEntrada;
+    for (G.First(); !G.Eof(); G.Next()) {
+      C190Sped(C, G, Industria);
+      FCreditoIcms += MoedaSped(G, "ValorIcms");
+    }
+  }
+}
+
+void TPreenchimentoSpedFiscal::Bloco0Final() {
+  Andamento("Finalizando Registros");
+  Andamento("Gerando Registros 0150");
+  Participantes();
+  Andamento("Gerando Registros 0200");
+  Produtos();
+  Andamento("Gerando Registros 0190");
+  Unidades();
+}
+
+void TPreenchimentoSpedFiscal::Participantes() {
+  TClientDataSet& E = FConjuntos.Entidades;
+  TBloco_0& B = FComponente.EscritorBloco0();
+  for (E.First(); !E.Eof(); E.Next()) {
+    if (TextoSped(E, "CalcExporta") != "S") continue;
+    TRegistro0150& R = B.CriaRegistro0150();
+    R.COD_PART = TextoSped(E, "Codigo");
+    R.NOME = TextoSped(E, "Nome");
+    R.COD_PAIS = ZerosSped(InteiroSped(E, "CodigoBacen"), 4);
+    R.CNPJ = CaracteresCnpj(TextoSped(E, "CNPJ"));
+    R.CPF = SemCaracteresSped(E, "CPF", "./-");
+    R.IE = SemCaracteresSped(E, "InscricaoEstadual", "./-");
+    R.COD_MUN = InteiroSped(E, "CodigoMunicipio");
+    const int Suframa = InteiroSped(E, "InscricaoSuframa");
+    R.SUFRAMA = Suframa != 0 ? ZerosSped(Suframa, 9) : "";
+    R.END = AparadoSped(E, "Endereco");
+    R.NUM = AparadoSped(E, "Numero");
+    R.COMPL = AparadoSped(E, "Complemento");
+    R.BAIRRO = AparadoSped(E, "Bairro");
+  }
+}
+
+void TPreenchimentoSpedFiscal::Produtos() {
+  TClientDataSet& P = FConjuntos.Produtos;
+  TBloco_0& B = FComponente.EscritorBloco0();
+  for (P.First(); !P.Eof(); P.Next()) {
+    if (TextoSped(P, "CalcExporta") != "S") continue;
+    MarcaUnidade(TextoSped(P, "CodigoUnidade"));
+    TRegistro0200& R = B.CriaRegistro0200();
+    R.COD_ITEM = TextoSped(P, "CodigoProduto");
+    R.DESCR_ITEM = Utf8::Apara(RetiraEnter(TextoSped(P, "Descricao"), " "));
+    R.COD_BARRA = InteiroSped(P, "FK_TipoCodigoBarras") == 2
+                      ? ZerosSped(P.FieldByName("CodigoBarra").IsNull() ? 0 : P.FieldByName("CodigoBarra").AsLargeInt(), 13)
+                      : "";
+    R.UNID_INV = TextoSped(P, "CodigoUnidade");
+    const int Tipo = InteiroSped(P, "CodigoTipoProduto");
+    R.TIPO_ITEM = !P.FieldByName("CodigoTipoProduto").IsNull() && Tipo >= 0 && Tipo <= 10
+                      ? static_cast<TEFDTipoItem>(Tipo)
+                      : tiOutras;
+    R.COD_NCM = RetiraCaracteres(TextoSped(P, "CodigoClassFiscalIpi"), ".");
+    R.ALIQ_ICMS = DecimalSped(P, "AliquotaIcms");
+    const std::string Lista = TextoSped(P, "CalcUnidadeConversao");
+    for (size_t Inicio = 0, Fim; (Fim = Lista.find(';', Inicio)) != std::string::npos; Inicio = Fim + 1) {
+      const std::string Unidade = Lista.substr(Inicio, Fim - Inicio);
+      const TDecimal Fator = FatorConversao(Unidade);
+      if (Fator.EhZero()) continue;
+      TRegistro0220& C = B.CriaRegistro0220();
+      C.UNID_CONV = Unidade;
+      C.FAT_CONV = Fator;
+    }
+  }
+}
+
+void TPreenchimentoSpedFiscal::Unidades() {
+  TClientDataSet& U = FConjuntos.UnidadeMedida;
+  TBloco_0& B = FComponente.EscritorBloco0();
+  for (U.First(); !U.Eof(); U.Next()) {
+    if (TextoSped(U, "CalcExporta") != "S") continue;
+    TRegistro0190& R = B.CriaRegistro0190();
+    R.UNID = TextoSped(U, "CodigoUnidade");
+    R.DESCR = TextoSped(U, "Descricao");
+  }
+}
+
+}  // namespace RegrasSpedFiscal

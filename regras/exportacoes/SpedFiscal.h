@@ -1,0 +1,127 @@
+#pragma once
+// The month's EFD ICMS/IPI registers filled from the SPED export module's
+// rows: the layout version, the file name, the inventory date, block 0 with
+// the participants, products and units the other registers refer to, and
+// the invoices of block C with the ICMS debit and credit totals they give.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "fiscal/sped/icmsipi/SPEDFiscal.h"
+#include "platform/base/Currency.h"
+#include "platform/base/DataHora.h"
+
+class TClientDataSet;
+class TField;
+
+namespace RegrasSpedFiscal {
+
+// The layout version of a period ending on the date (COD_VER is the
+// version's number plus one, as three digits).
+SPEDFiscal::TEFDCodVer VersaoLeiaute(TDateTime FimPeriodo);
+
+// "SPED_Fiscal_" + the CNPJ's characters (its letters kept) + "_" +
+// "YYYY-MM" of the month + ".txt".
+std::string NomeArquivo(const std::string& Cnpj, TDateTime DiaDoMes);
+
+// The first and last day of the month of the date.
+TDateTime PrimeiroDiaMes(TDateTime Data);
+TDateTime UltimoDiaMes(TDateTime Data);
+
+// The inventory date of the month by the company's inventory period ("M",
+// "A", "T"); none in the months whose file carries no inventory.
+std::optional<TDateTime> DataInventario(const std::string& Periodo, TDateTime FimPeriodo);
+
+// IND_PERFIL of the profile setting: "A", "B" and "C" as they stand, any
+// other value "A".
+SPEDFiscal::TEFDIndPerfil IndicadorPerfil(const std::string& Perfil);
+
+// An amount of a row at four decimals, a fifth decimal rounded to the even
+// neighbour at a tie; null is 0.
+Currency ValorSped(const TField& Campo);
+
+inline constexpr const char* MensagemPerfilNaoDefinido = "Perfil do arquivo não definido.";
+
+// The row sets of one run, as the export form opens them over the module's
+// providers; the details follow their master's row. Participants, units and
+// products carry the marks CalcExporta (one character) and, on products,
+// CalcUnidadeConversao (2,048 characters).
+struct TConjuntosSpedFiscal {
+  TClientDataSet& Empresas;
+  TClientDataSet& Entidades;
+  TClientDataSet& UnidadeMedida;
+  TClientDataSet& Produtos;
+  TClientDataSet& ConversaoUnidadeProduto;
+  TClientDataSet& ConversaoUnidadeMedida;
+  TClientDataSet& OpNotaFiscal;
+  TClientDataSet& NFSaida;
+  TClientDataSet& C190NFSaida;
+  TClientDataSet& ParcelasNFSaida;
+  TClientDataSet& NFEntrada;
+  TClientDataSet& ItensNFEntrada;
+  TClientDataSet& C190NFEntrada;
+  TClientDataSet& ParcelasNFEntrada;
+  // Open only for the months before 2023.
+  TClientDataSet* NFeInutilizada = nullptr;
+};
+
+// Fills one file's registers from the row sets, in the order the file's
+// rules need: block 0's opening registers, block C's invoices, and, at the
+// end, the marked participants, products and units.
+class TPreenchimentoSpedFiscal {
+public:
+  TPreenchimentoSpedFiscal(SPEDFiscal::TVEZuSPEDFiscal& Componente, const TConjuntosSpedFiscal& Conjuntos,
+                           TDateTime Inicio, TDateTime Fim);
+
+  // Shows each step's progress text.
+  std::function<void(const std::string&)> MostraAndamento;
+
+  // The participant of the code, the product of the code (with a document
+  // unit other than its own kept for 0220) and the unit are referred to by
+  // a register; an unknown one is ignored.
+  void MarcaParticipante(int Codigo);
+  void MarcaProduto(const std::string& Codigo, const std::string& Unidade);
+  void MarcaUnidade(const std::string& Unidade);
+
+  // The factor of a document unit for the current product (its own
+  // conversions, the general ones, their inverse), 0 when none.
+  TDecimal FatorConversao(const std::string& Unidade);
+
+  // 0000, 0001, 0002, 0005, 0100 and 0400.
+  void Bloco0Abertura(bool Substituto);
+  // C001 (no data when there is no invoice and no fiscal-printer file) and
+  // the C100 family of the invalidated ranges, outgoing-table invoices and
+  // received invoices.
+  void BlocoC(bool ComArquivosECF);
+  // 0150 of the marked participants, 0200 with 0220 of the marked products
+  // (marking their own units), 0190 of the marked units.
+  void Bloco0Final();
+
+  // Shows the progress text.
+  void Andamento(const std::string& Texto) const;
+  // The fiscal-printer merge's flag: a reduction still without its
+  // cancellation totalizer.
+  bool CancelamentoPendente = false;
+
+  Currency DebitoIcms() const { return FDebitoIcms; }
+  Currency CreditoIcms() const { return FCreditoIcms; }
+  void SomaDebitoIcms(Currency Valor) { FDebitoIcms += Valor; }
+  const std::string& UfEmpresa() const { return FUf; }
+
+private:
+  void NotasInutilizadas();
+  void NotasSaida();
+  void NotasEntrada();
+  void Participantes();
+  void Produtos();
+  void Unidades();
+
+  SPEDFiscal::TVEZuSPEDFiscal& FComponente;
+  TConjuntosSpedFiscal FConjuntos;
+  TDateTime FInicio, FFim;
+  std::string FUf, FPerfil, FTipoEmpresa;
+  bool FIndApur = false;
+  Currency FDebitoIcms, FCreditoIcms;
+};
+
+}  // namespace RegrasSpedFiscal

@@ -1,0 +1,354 @@
+// The SPED Fiscal export on its screen over a real database, typed and
+// clicked as a user does: the file name built from the company's CNPJ and
+// the month, the folder kept in the settings, a month of an industrial
+// company and a month without movement written byte for byte as the
+// fixtures hold them, every file passing the structural check; no profile,
+// no file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibStatusBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/DirectoryDialog.h"
+#include "Lib/core/LibFuncoesIni.h"
+#include "Lib/printing/FViewTexto.h"
+#include "platform/ui/RichEdit.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/os/Programa.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/fiscal/sped/ConfereTextoSPED.h"
+#include "tests/fiscal/sped/icmsipi/LeiauteICMSIPI.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Driver = TDriverSemJanela;
+
+std::string LeSped(const fs::path& Arquivo) {
+  std::ifstream Entrada(Arquivo, std::ios::binary);
+  return {std::istreambuf_iterator<char>(Entrada), std::istreambuf_iterator<char>()};
+}
+
+// An industrial company of São Paulo with its SPED settings.
+const std::vector<std::string> EmpresaSpedTela{
+    "update EMPRESAS set NOME = 'INDUSTRIA MODELO LTDA', NOMEREDUZ = 'MODELO', CNPJ = '11.222.333/0001-81',"
+    " INSCRESTAD = '110.042.490.114', CODIGOMUNICIPIO = 3550308, FK_ESTADOS = 35, TIPOEMPRESA = 'I',"
+    " CEP = '01001-000', ENDERECO = 'PRACA DA SE', NUMERO = '100', BAIRRO = 'SE', TELEFONE = '(11) 3333-4444'"
+    " where PK = 1",
+    "update or insert into TIPOCONTRIBUINTEIPI (PK, CODIGO) values (901, '1') matching (PK)",
+    "insert into CONFIGURACAOSPED (PK, FK_EMPRESAS, PERFILSPEDFISCAL, FK_TIPOCONTRIBUINTEIPI, NOMECONTADOR, CPFCONTADOR,"
+    " CRCCONTADOR, CEPCONTADOR, ENDERECOCONTADOR, NUMEROCONTADOR, BAIRROCONTADOR, TELEFONECONTADOR, EMAILCONTADOR,"
+    " CODIGOMUNICIPIOCONTADOR) values (901, 1, 'A', 901, 'MARTA CONTABILISTA', '529.982.247-25', 'SP-123456',"
+    " '01002-000', 'RUA DIREITA', '10', 'CENTRO', '(11) 3222-1000', 'marta@exemplo.com.br', 3550308)",
+};
+
+// The month's documents: two customers and a foreign supplier, three
+// products (the screw bought in boxes of 12), an NF-e exit and a cancelled
+// one, a received paper invoice with two parcels.
+const std::vector<std::string> MesSpedTela{
+    "insert into UNIDADEMEDIDA (PK, FK_EMPRESAS, CODIGOUNIDADE, DESCRICAO) values (901, 1, 'UN', 'UNIDADE')",
+    "insert into UNIDADEMEDIDA (PK, FK_EMPRESAS, CODIGOUNIDADE, DESCRICAO) values (902, 1, 'CX', 'CAIXA')",
+    "insert into UNIDADEMEDIDA (PK, FK_EMPRESAS, CODIGOUNIDADE, DESCRICAO) values (903, 1, 'KG', 'QUILO')",
+    "insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR) values (901, 902, 901, 12)",
+    "insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, INSCRICAOESTADUAL, CLIENTE, FORNECEDOR, FK_EMPRESAS, FK_PAISES)"
+    " values (901, 71, 'CLIENTE UM LTDA', '11.444.777/0001-61', '110.042.490.114', 'S', 'N', 1, 1)",
+    "insert into ENTIDADES (PK, CODIGO, NOME, CPF, CLIENTE, FORNECEDOR, FK_EMPRESAS, FK_PAISES)"
+    " values (902, 72, 'JOSE DA SILVA', '529.982.247-25', 'S', 'N', 1, 1)",
+    "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FORNECEDOR, FK_EMPRESAS, FK_PAISES)"
+    " values (903, 73, 'ACME CORPORATION', 'N', 'S', 1, (select PK from PAISES where CODIGOBACEN = 2496))",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CODIGOMUNICIPIO, ENDERECO,"
+    " NUMERO, BAIRRO, CEP) values (901, 901, 2, 35, 3550308, 'RUA AUGUSTA', '500', 'CONSOLACAO', '01304-000')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CODIGOMUNICIPIO, ENDERECO,"
+    " NUMERO, BAIRRO, CEP) values (902, 902, 2, 35, 3509502, 'RUA BARAO', '20', 'CENTRO', '13010-000')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO)"
+    " values (903, 903, 2, 'MAIN STREET', '1')",
+    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ALIQUOTAICMS)"
+    " values (901, 1, 'P1', 'PARAFUSO', 901, 5, 18)",
+    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ALIQUOTAICMS)"
+    " values (902, 1, 'P2', 'PORCA', 901, 1, 18)",
+    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, FK_TIPOPRODUTO, ALIQUOTAICMS)"
+    " values (903, 1, 'P3', 'ARRUELA', 903, 100, 12)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (901, 901, 'P1', 'PARAFUSO')",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (902, 902, 'P2', 'PORCA')",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (903, 903, 'P3', 'ARRUELA')",
+    "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, CODSERIENOTA, SERIENOTAFISCAL)"
+    " values (901, 1, 26, 901, '1')",
+    "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, APURACAOIMPOSTOS, DEVOLUCAO)"
+    " values (901, 1, '5.101', 'S', 'N')",
+    "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, APURACAOIMPOSTOS, DEVOLUCAO)"
+    " values (902, 1, '3.101', 'S', 'N')",
+    "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO) values (901, 1, 1, 'VENDA')",
+    "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO) values (902, 1, 2, 'IMPORTACAO')",
+    // The NF-e exit of 200,00 with ICMS 36,00, paid on the day, and a cancelled one.
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, CHAVENFE,"
+    " DATAEMISSAO, DATASAIDA, ENTRADASAIDA, FK_FINALIDADEEMISSAONF, STATUSNOTA, TOTALNOTASAIDA, BASEICMS, TOTALICMS,"
+    " FK_TIPOFRETE) values (901, 1, 901, 901, 901, 15, '35240311222333000181550010000000151000000150',"
+    " '2024-03-05', '2024-03-05', 'S', 1, 'A', 200, 200, 36, 9)",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+    " CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEICMS, ALIQUOTAICMS, VALORICMS, FK_UNIDADEMEDIDA,"
+    " FK_SITUACAOTRIBUTARIAICMS) values (901, 901, 901, 901, 'P1', 1, 100, 2, 200, 200, 18, 36, 901,"
+    " (select min(PK) from SITUACAOTRIBUTARIAICMS where CODIGO = 0))",
+    "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_NOTAFISCALSAIDA, PAGARRECEBER, QUANTIDADEPARCELAS)"
+    " values (901, 1, 901, 'R', 1)",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORTOTAL, DATAVENCIMENTO)"
+    " values (901, 901, 1, 200, '2024-03-05')",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, CHAVENFE, DATAEMISSAO,"
+    " ENTRADASAIDA, STATUSNOTA) values (902, 1, 902, 901, 16, '35240311222333000181550010000000161000000166',"
+    " '2024-03-06', 'S', 'C')",
+    // The imported paper invoice of 240,00: 2 boxes of screws and 10 kg of washers, two parcels.
+    "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, MODELONOTAFISCAL, SERIENOTA,"
+    " CODIGONOTA, DATAEMISSAO, DATALANCAMENTO, FK_FINALIDADEEMISSAONF, VALORTOTAL, BASEICMS, TOTALICMS, FK_TIPOFRETE)"
+    " values (901, 1, 903, 902, '01', '1', 500, '2024-03-10', '2024-03-12', 1, 240, 240, 43.2, 1)",
+    "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_GRADEPRODUTO, CODIGOPRODUTO, CODITEM,"
+    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEICMS, ALIQUOTAICMS, VALORICMS,"
+    " FK_UNIDADEMEDIDA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS)"
+    " values (901, 901, 902, 901, 'P1', 1, 'PARAFUSO', 2, 60, 120, 120, 18, 21.6, 902,"
+    " (select min(PK) from SITUACAOTRIBUTARIAICMS where CODIGO = 0), 50, 50)",
+    "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_GRADEPRODUTO, CODIGOPRODUTO, CODITEM,"
+    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEICMS, ALIQUOTAICMS, VALORICMS,"
+    " FK_UNIDADEMEDIDA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS)"
+    " values (902, 901, 902, 903, 'P3', 2, 'ARRUELA', 10, 12, 120, 120, 18, 21.6, 903,"
+    " (select min(PK) from SITUACAOTRIBUTARIAICMS where CODIGO = 0), 50, 50)",
+    "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_NOTAFISCALENTRADA, PAGARRECEBER, QUANTIDADEPARCELAS)"
+    " values (902, 1, 901, 'P', 2)",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORTOTAL, DATAVENCIMENTO)"
+    " values (902, 902, 1, 120, '2024-04-10')",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORTOTAL, DATAVENCIMENTO)"
+    " values (903, 902, 2, 120, '2024-05-10')",
+};
+
+class ExportaSpedFiscalTela : public ::testing::Test {
+protected:
+  explicit ExportaSpedFiscalTela(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {
+    Pasta = fs::path(PastaDoPrograma()) / "sped" / "saida";
+    fs::remove_all(Pasta.parent_path());
+    Sessao.Executa(EmpresaSpedTela);
+  }
+  void TearDown() override { fs::remove_all(Pasta.parent_path()); }
+
+  std::unique_ptr<TTelaGenerica> Abre() {
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TExportaSpedFiscal").Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    return Tela;
+  }
+  // The month and the folder typed, then Confirma with the wait window let run.
+  void Gera(TTelaGenerica& Tela, const std::string& Mes) {
+    DigitaESai(Tela, "EDMes", Mes, "ECDiretorio");
+    DigitaESai(Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+    Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); });
+    Driver::Clica(*Driver::Procura<TControl>(Tela, "BtnConfirma"));
+  }
+  static std::string Fixture(const char* Nome) { return LeSped(fs::path(KV_PASTA_FIXTURES) / "sped" / Nome); }
+  static std::vector<std::string> Confere(const std::string& Texto, TDateTime Inicio, TDateTime Fim) {
+    return ConfereTextoSPED(Windows1252ParaUtf8(Texto), LeiauteICMSIPI(), {18, "A", Inicio, Fim});
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  fs::path Pasta;
+};
+
+}  // namespace
+
+// The name follows the month typed; the folder is created and kept in the
+// settings; a month without movement is written as the fixture holds it.
+TEST_F(ExportaSpedFiscalTela, MesSemMovimento) {
+  auto Tela = Abre();
+  EXPECT_EQ(Tela->DataSet().FieldByName("Arquivo").AsString(), "SPED_Fiscal.txt");
+  EXPECT_EQ(Tela->DataSet().FieldByName("FinalidadeArquivo").AsString(), "0");
+  Gera(*Tela, "042024");
+  const std::string Nome = "SPED_Fiscal_11222333000181_2024-04.txt";
+  EXPECT_EQ(Tela->DataSet().FieldByName("Arquivo").AsString(), Nome);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  EXPECT_EQ(LeIni("Diretorios", "SPEDFiscal", ""), Pasta.string());
+  const std::string Texto = LeSped(Pasta / Nome);
+  EXPECT_EQ(Texto, Fixture("sem-movimento-2024-04.txt"));
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30)), SemFalhas);
+}
+
+// A month of the industrial company with one fiscal-printer file.
+TEST_F(ExportaSpedFiscalTela, MesDaIndustria) {
+  Sessao.Executa(MesSpedTela);
+  const fs::path Ecf = Pasta.parent_path() / "caixa.SPD";
+  fs::create_directories(Ecf.parent_path());
+  fs::copy_file(fs::path(KV_PASTA_FIXTURES) / "sped" / "caixa.SPD", Ecf);
+  auto Tela = Abre();
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnInclueArquivosSPED"));
+  DigitaESai(*Tela, "DBECArquivoSPED", Ecf.string(), "EDMes");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnGravaArquivosSPED"));
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  // The status bar's gauge went over the file's six lines and is hidden again.
+  auto& Barra = *Driver::Procura<TKvStatusBar>(*Tela, "StbExportaSped");
+  EXPECT_EQ(Barra.Progresso->Progress(), 6);
+  EXPECT_FALSE(Barra.Progresso->Visible());
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(Texto, Fixture("industria-2024-03.txt"));
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+}
+
+// A customer whose CNPJ's check digits fail: the file is written and, after
+// the success message, the component's findings show in the text viewer.
+TEST_F(ExportaSpedFiscalTela, AvisosNoVisualizador) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa({"update ENTIDADES set CNPJ = '11.444.777/0001-62' where PK = 901"});
+  std::string Visto;
+  auto Tela = Abre();
+  DigitaESai(*Tela, "EDMes", "032024", "ECDiretorio");
+  DigitaESai(*Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+  Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); });
+  Janelas.QuandoAbrir([&Visto](TCustomForm& F) {
+    if (auto* Visualizador = dynamic_cast<TFViewTexto*>(&F)) Visto = Visualizador->REArquivo->Text();
+    F.Close();
+  });
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  EXPECT_NE(Visto.find("11444777000162"), std::string::npos) << Visto;
+  EXPECT_TRUE(fs::exists(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt"));
+}
+
+// A folder that cannot be made (under a file): the message, nothing run.
+TEST_F(ExportaSpedFiscalTela, PastaQueNaoSeCria) {
+  fs::create_directories(Pasta.parent_path());
+  std::ofstream(Pasta.parent_path() / "arquivo") << "x";
+  Pasta = Pasta.parent_path() / "arquivo" / "sped";
+  auto Tela = Abre();
+  DigitaESai(*Tela, "EDMes", "032024", "ECDiretorio");
+  DigitaESai(*Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Falha na criação do Diretório para gravação do arquivo do SPED."});
+  Pasta = Pasta.parent_path().parent_path() / "saida";
+}
+
+// No profile: the error and no file, no success message.
+TEST_F(ExportaSpedFiscalTela, SemPerfil) {
+  Sessao.Executa({"update CONFIGURACAOSPED set PERFILSPEDFISCAL = null where FK_EMPRESAS = 1"});
+  auto Tela = Abre();
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Perfil do arquivo não definido."});
+  EXPECT_FALSE(fs::exists(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt"));
+}
+
+// The list refuses a file already in it; Esc while a row is typed asks about
+// it (answered "Não": the row dropped, the form still open), then closes.
+TEST_F(ExportaSpedFiscalTela, ListaDeArquivosECF) {
+  auto Tela = Abre();
+  TClientDataSet& Lista = *Tela->DataSetPorNome("cdsArquivosECF");
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnInclueArquivosSPED"));
+    DigitaESai(*Tela, "DBECArquivoSPED", "/tmp/caixa1.SPD", "EDMes");
+    Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnGravaArquivosSPED"));
+  }
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Código repetido !!!"});
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnCancelaArquivosSPED"));
+  EXPECT_EQ(Lista.RecordCount(), 1);
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnInclueArquivosSPED"));
+  DigitaESai(*Tela, "DBECArquivoSPED", "/tmp/caixa2.SPD", "EDMes");
+  Roteiro.Responde("&Não");
+  auto& BarraEcf = *Driver::Procura<TKvToolBarDetalhe>(*Tela, "TBarDArquivosSPED");
+  EXPECT_TRUE(BarraEcf.EditandoItem());
+  EXPECT_EQ(Lista.FieldByName("Arquivo").AsString(), "/tmp/caixa2.SPD");
+  Driver::Ativa(*Tela);
+  Tela->FocusControl(dynamic_cast<TWinControl*>(Tela->FindComponent("DBECArquivoSPED")));
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  ASSERT_EQ(Roteiro.Textos().size(), 2u);
+  EXPECT_EQ(Roteiro.Textos()[1], "As informações de Arquivos SPED gerados por ECF não foram salvas. Deseja salvá-las ?");
+  EXPECT_EQ(Lista.RecordCount(), 1);
+  EXPECT_TRUE(Tela->Visible());
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_FALSE(Tela->Visible());
+}
+
+// The chooser (with its filter) of a new row of the list types its file in.
+TEST_F(ExportaSpedFiscalTela, EscolheArquivoECF) {
+  auto Tela = Abre();
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnInclueArquivosSPED"));
+  Janelas.RespondeArquivo("/tmp/loja.SPD");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnArquivoECF"));
+  ASSERT_FALSE(Janelas.Mostrados().empty());
+  EXPECT_EQ(Janelas.Mostrados().back().Textos,
+            std::vector<std::string>{"Arquivo SPED - ECF|*.SPD|Todos os Arquivos|*.*"});
+  TClientDataSet& Lista = *Tela->DataSetPorNome("cdsArquivosECF");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnGravaArquivosSPED"));
+  // The toolbar goes on to a new row; the saved one is the first.
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnCancelaArquivosSPED"));
+  ASSERT_EQ(Lista.RecordCount(), 1);
+  Lista.First();
+  EXPECT_EQ(Lista.FieldByName("Arquivo").AsString(), "/tmp/loja.SPD");
+}
+
+// The month of the industry over the real server on 127.0.0.1 (TLS).
+class ExportaSpedFiscalPeloServidor : public ExportaSpedFiscalTela {
+protected:
+  ExportaSpedFiscalPeloServidor() : ExportaSpedFiscalTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ExportaSpedFiscalPeloServidor, MesDaIndustria) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(MesSpedTela);
+  auto Tela = Abre();
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+  EXPECT_NE(Texto.find("|C100|1|0|71|55|00|1|15|"), std::string::npos);
+  // Each invoice with items: its C190 operation values sum its C170 item values.
+  std::vector<std::pair<long, long>> Somas;  // cents of C170 and of C190, per C100
+  for (size_t I = 0; I < Texto.size();) {
+    const size_t F = Texto.find("\r\n", I);
+    const std::string L = Texto.substr(I, F - I);
+    I = F + 2;
+    std::vector<std::string> Campos;
+    for (size_t A = 1, B; (B = L.find('|', A)) != std::string::npos; A = B + 1) Campos.push_back(L.substr(A, B - A));
+    const auto Centavos = [](std::string V) {
+      V.erase(V.find(','), 1);
+      return std::stol(V);
+    };
+    if (Campos[0] == "C100") Somas.emplace_back(0, 0);
+    if (Campos[0] == "C170") Somas.back().first += Centavos(Campos[6]);
+    if (Campos[0] == "C190" && Texto.find("|C170|") != std::string::npos) Somas.back().second += Centavos(Campos[4]);
+  }
+  int ComItens = 0;
+  for (const auto& [Itens, Resumo] : Somas)
+    if (Itens != 0) {
+      ++ComItens;
+      EXPECT_EQ(Itens, Resumo);
+    }
+  EXPECT_EQ(ComItens, 1);
+}
+
+// The folder chooser starts on the folder typed; a folder chosen replaces
+// it, a cancelled choice keeps it.
+TEST_F(ExportaSpedFiscalTela, EscolhePasta) {
+  fs::create_directories(Pasta / "outra");
+  auto Tela = Abre();
+  DigitaESai(*Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+  std::string Inicial;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& D = dynamic_cast<TDirectoryDialog&>(F);
+    Inicial = D.Diretorio();
+    D.EDiretorio->SetText((Pasta / "outra").string());
+    Driver::Clica(*D.BtnSelecionar);
+  });
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnPastas"));
+  EXPECT_EQ(fs::path(Inicial), Pasta);
+  EXPECT_EQ(Tela->DataSet().FieldByName("Diretorio").AsString(), (Pasta / "outra").string());
+  Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TDirectoryDialog&>(F).BtnCancelar); });
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnPastas"));
+  EXPECT_EQ(Tela->DataSet().FieldByName("Diretorio").AsString(), (Pasta / "outra").string());
+}
