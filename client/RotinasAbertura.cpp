@@ -150,6 +150,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/producao/Telas.def"
 #include "forms/compras/Telas.def"
 #include "forms/balcao/Telas.def"
+#include "forms/exportacoes/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -164,6 +165,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/producao/Telas.def"
 #include "forms/compras/Telas.def"
 #include "forms/balcao/Telas.def"
+#include "forms/exportacoes/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -275,7 +277,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoCompra", "TEmissaoEtiquetasPedidoCompra", "Emissão de Etiquetas de Pedido de Compra", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
-      {"AbreEnvioSintegra", "TEnvioSintegra", "Envio do Sintegra", "", {0}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreExportaFCI", "TExportaFCI", "Exporta FCI", "", {0}, {}},
       {"AbreExportaNFComunicacao", "TExportaNFComunicacao", "Envio da Nota Fiscal de Comunicações - Modelo 21", "", {0}, {}},

@@ -28,6 +28,16 @@ auto NoRegistro(std::string_view Registro, int64_t Nota, TGera&& Gera) {
   }
 }
 
+// The same with the file's name before the record.
+template <typename TGera>
+auto NoArquivo(const std::string& Arquivo, TGera&& Gera) {
+  try {
+    return Gera();
+  } catch (const ECampoExportacao& E) {
+    throw ECampoExportacao(E.Campo, "Arquivo " + Arquivo + ", " + E.what());
+  }
+}
+
 // The text with each character Windows-1252 lacks as "?" (UTF-8 kept).
 std::string TextoWindows1252(std::string_view Texto);
 // Padded right with blanks or cut to its first Largura characters, each

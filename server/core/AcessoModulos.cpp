@@ -182,6 +182,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       // The counter sale and its undoing, and the cash desks.
       {"DMCaixaExpresso", false, {"CaixaExpresso", "DesfazVendaCaixaPorNF", "ConCaixaAberto"}},
       {"DMCadCaixa", false, {"CadCaixa"}},
+      {"DMExportaSintegra", false, {"EnvioSintegra"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},

@@ -154,6 +154,7 @@ extern const DefinicaoModulo DMCobrancaBoletos;
 extern const DefinicaoModulo DMCadNotaEntrada;
 extern const DefinicaoModulo DMConNotaEntrada;
 extern const DefinicaoModulo DMGeraNotaEntradaPedido;
+extern const DefinicaoModulo DMExportaSintegra;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -192,6 +193,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
+       &DMExportaSintegra,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao});
   return Catalogo;
 }
