@@ -280,7 +280,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreExportaFCI", "TExportaFCI", "Exporta FCI", "", {0}, {}},
       {"AbreExportaNFComunicacao", "TExportaNFComunicacao", "Envio da Nota Fiscal de Comunicações - Modelo 21", "", {0}, {}},
-      {"AbreExportaREDF", "TExportaREDF", "Envio da Nota Fiscal Paulista - REDF (Notas Fiscais Modelo 1 e 1A)", "", {0}, {}},
       {"AbreExportaSpedBlocoK", "TExportaSpedBlocoK", "Exporta SPED - Bloco K", "", {0}, {}},
       {"AbreExportaSpedContribuicoes", "TExportaSpedContribuicoes", "Exporta SPED Fiscal", "", {0}, {}},
       {"AbreExportaSpedFiscal", "TExportaSpedFiscal", "Exporta SPED Fiscal", "", {0}, {}},

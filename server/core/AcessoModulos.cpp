@@ -183,6 +183,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCaixaExpresso", false, {"CaixaExpresso", "DesfazVendaCaixaPorNF", "ConCaixaAberto"}},
       {"DMCadCaixa", false, {"CadCaixa"}},
       {"DMExportaSintegra", false, {"EnvioSintegra"}},
+      {"DMExportaREDF", false, {"ExportaREDF"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},

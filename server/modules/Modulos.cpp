@@ -155,6 +155,7 @@ extern const DefinicaoModulo DMCadNotaEntrada;
 extern const DefinicaoModulo DMConNotaEntrada;
 extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 extern const DefinicaoModulo DMExportaSintegra;
+extern const DefinicaoModulo DMExportaREDF;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -193,7 +194,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
-       &DMExportaSintegra,
+       &DMExportaSintegra, &DMExportaREDF,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao});
   return Catalogo;
 }
