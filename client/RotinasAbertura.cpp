@@ -279,7 +279,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreExportaFCI", "TExportaFCI", "Exporta FCI", "", {0}, {}},
-      {"AbreExportaNFComunicacao", "TExportaNFComunicacao", "Envio da Nota Fiscal de Comunicações - Modelo 21", "", {0}, {}},
       {"AbreExportaSpedBlocoK", "TExportaSpedBlocoK", "Exporta SPED - Bloco K", "", {0}, {}},
       {"AbreExportaSpedContribuicoes", "TExportaSpedContribuicoes", "Exporta SPED Fiscal", "", {0}, {}},
       {"AbreExportaSpedFiscal", "TExportaSpedFiscal", "Exporta SPED Fiscal", "", {0}, {}},

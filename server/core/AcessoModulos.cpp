@@ -184,6 +184,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCaixa", false, {"CadCaixa"}},
       {"DMExportaSintegra", false, {"EnvioSintegra"}},
       {"DMExportaREDF", false, {"ExportaREDF"}},
+      {"DMExportaNFComunicacao", false, {"ExportaNFComunicacao"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},

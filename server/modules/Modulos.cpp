@@ -156,6 +156,7 @@ extern const DefinicaoModulo DMConNotaEntrada;
 extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 extern const DefinicaoModulo DMExportaSintegra;
 extern const DefinicaoModulo DMExportaREDF;
+extern const DefinicaoModulo DMExportaNFComunicacao;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -194,7 +195,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
-       &DMExportaSintegra, &DMExportaREDF,
+       &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao});
   return Catalogo;
 }
