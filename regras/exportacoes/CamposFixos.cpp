@@ -12,21 +12,40 @@ namespace {
 
 // The digits of the value at Decimais with "-" before them when negative, no point.
 std::string DigitosDoValor(const TDecimal& Valor, int Decimais) {
-  const TDecimal Arredondado = Valor.ComEscala(Decimais);
-  return RetiraCaracteres(Arredondado.ParaTexto(), ".");
+  std::string Texto = Valor.ComEscala(Decimais).ParaTexto();
+  std::erase(Texto, '.');
+  return Texto;
+}
+
+bool SoAscii(std::string_view Texto) {
+  for (unsigned char C : Texto)
+    if (C >= 0x80) return false;
+  return true;
 }
 
 }  // namespace
 
 std::string TextoWindows1252(std::string_view Texto) {
-  for (unsigned char C : Texto)
-    if (C >= 0x80) return Windows1252ParaUtf8(Utf8ParaWindows1252(Texto));
-  return std::string(Texto);
+  if (SoAscii(Texto)) return std::string(Texto);
+  return Windows1252ParaUtf8(Utf8ParaWindows1252(Texto));
 }
 
-std::string TextoFixo(std::string_view Texto, int Largura) { return PadR(TextoWindows1252(Texto), Largura, U' '); }
+// ASCII texts are padded and cut by bytes, each byte a character.
+std::string TextoFixo(std::string_view Texto, int Largura) {
+  if (!SoAscii(Texto)) return PadR(TextoWindows1252(Texto), Largura, U' ');
+  std::string R(Texto.substr(0, static_cast<size_t>(Largura)));
+  R.append(static_cast<size_t>(Largura) - R.size(), ' ');
+  return R;
+}
 
-std::string ZerosEsquerda(std::string_view Texto, int Largura) { return PadL(TextoWindows1252(Texto), Largura, U'0'); }
+std::string ZerosEsquerda(std::string_view Texto, int Largura) {
+  if (!SoAscii(Texto)) return PadL(TextoWindows1252(Texto), Largura, U'0');
+  const size_t L = static_cast<size_t>(Largura);
+  if (Texto.size() >= L) return std::string(Texto.substr(Texto.size() - L));
+  std::string R(L - Texto.size(), '0');
+  R.append(Texto);
+  return R;
+}
 
 std::string NumeroFixo(const TDecimal& Valor, int Largura, int Decimais, std::string_view Campo) {
   std::string Digitos = DigitosDoValor(Valor, Decimais);
