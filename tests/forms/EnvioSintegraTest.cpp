@@ -69,6 +69,7 @@ const std::vector<std::string> DadosSintegra{
 
 class EnvioSintegraTelas : public ::testing::Test {
 protected:
+  explicit EnvioSintegraTelas(TTransporte Transporte = TTransporte::Local) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(DadosSintegra);
     Pasta = fs::path(PastaDoPrograma()) / "sintegra";
@@ -105,60 +106,62 @@ protected:
     return R;
   }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Local};
+  void ConfereArquivoDoMes() {
+    EXPECT_EQ(Gera("03/24", "03/24"),
+              std::vector<std::string>{"Arquivo para Sintegra gerado com sucesso !\r\rRegistros Tipo 50: 00000003\r"
+                                       "Registros Tipo 51: 00000002\rRegistros Tipo 54: 00000004\r"
+                                       "Registros Tipo 74: 00000001\rRegistros Tipo 75: 00000001"});
+    EXPECT_EQ(FalhasSintegra(LeBytesArquivo((Pasta / "Sintegra.txt").string())), std::vector<std::string>{});
+    const std::vector<std::string> L = Linhas();
+    ASSERT_EQ(L.size(), 14u);
+    EXPECT_EQ(L[0].substr(0, 30), "1011222333000181110042490114  ");
+    EXPECT_EQ(L[0].substr(107, 19), "2024030120240331331");
+    // The exempt group before the taxed one; the incoming invoice with the
+    // supplier's CPF zero-filled, "ISENTO", model 55 by its key, the entry
+    // date, third party; in register 54 the supplier's document sorts first.
+    EXPECT_EQ(L[2],
+              "5022333444000181244123456119  20240315SP551  0001235102P0000000"
+              "00500000000000000000000000000000000000000500000000000000000000N");
+    EXPECT_EQ(L[3],
+              "5022333444000181244123456119  20240315SP551  0001235102P0000000"
+              "10000000000001000000000000018000000000000000000000000000001800N");
+    EXPECT_EQ(L[4],
+              "5000012345678909ISENTO        20240320RJ552  0000771102T0000000"
+              "00500000000000050000000000000600000000000000000000000000001200N");
+    EXPECT_EQ(L[5],
+              "5122333444000181244123456119  20240315SP1  00012351020000000105"
+              "000000000000000000000000000000000000105000                    N");
+    EXPECT_EQ(L[7],
+              "5400012345678909552  0000771102000001P1            000000050000"
+              "000000010000000000000000000000050000000000000000000000000001200");
+    EXPECT_EQ(L[8],
+              "5422333444000181551  0001235102000001P1            000000100000"
+              "000000100000000000000000000001000000000000000000000000000001800");
+    EXPECT_EQ(L[9],
+              "5422333444000181551  0001235102040002P1            000000010000"
+              "000000050000000000000000000000000000000000000000000000000001800");
+    EXPECT_EQ(L[10],
+              "5422333444000181551  0001235102   991              000000000000"
+              "000000000000000000010000000000000000000000000000000000000000000");
+    EXPECT_EQ(L[11],
+              "7420240331P1            000000000500000000000050001000000000000"
+              "00                                                             ");
+    EXPECT_EQ(L[12],
+              "752024030120240331P1                    PARAFUSO               "
+              "                                    000001800000000000000000000");
+    EXPECT_EQ(L[13],
+              "9011222333000181110042490114  500000000351000000025400000004740"
+              "000000175000000019900000014                                   1");
+    EXPECT_EQ(fs::directory_iterator(Pasta)->path().filename(), "Sintegra.txt");
+  }
+
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
 };
 
-TEST_F(EnvioSintegraTelas, ArquivoDoMes) {
-  EXPECT_EQ(Gera("03/24", "03/24"),
-            std::vector<std::string>{"Arquivo para Sintegra gerado com sucesso !\r\rRegistros Tipo 50: 00000003\r"
-                                     "Registros Tipo 51: 00000002\rRegistros Tipo 54: 00000004\r"
-                                     "Registros Tipo 74: 00000001\rRegistros Tipo 75: 00000001"});
-  EXPECT_EQ(FalhasSintegra(LeBytesArquivo((Pasta / "Sintegra.txt").string())), std::vector<std::string>{});
-  const std::vector<std::string> L = Linhas();
-  ASSERT_EQ(L.size(), 14u);
-  EXPECT_EQ(L[0].substr(0, 30), "1011222333000181110042490114  ");
-  EXPECT_EQ(L[0].substr(107, 19), "2024030120240331331");
-  // The exempt group before the taxed one; the incoming invoice with the
-  // supplier's CPF zero-filled, "ISENTO", model 55 by its key, the entry
-  // date, third party; in register 54 the supplier's document sorts first.
-  EXPECT_EQ(L[2],
-            "5022333444000181244123456119  20240315SP551  0001235102P0000000"
-            "00500000000000000000000000000000000000000500000000000000000000N");
-  EXPECT_EQ(L[3],
-            "5022333444000181244123456119  20240315SP551  0001235102P0000000"
-            "10000000000001000000000000018000000000000000000000000000001800N");
-  EXPECT_EQ(L[4],
-            "5000012345678909ISENTO        20240320RJ552  0000771102T0000000"
-            "00500000000000050000000000000600000000000000000000000000001200N");
-  EXPECT_EQ(L[5],
-            "5122333444000181244123456119  20240315SP1  00012351020000000105"
-            "000000000000000000000000000000000000105000                    N");
-  EXPECT_EQ(L[7],
-            "5400012345678909552  0000771102000001P1            000000050000"
-            "000000010000000000000000000000050000000000000000000000000001200");
-  EXPECT_EQ(L[8],
-            "5422333444000181551  0001235102000001P1            000000100000"
-            "000000100000000000000000000001000000000000000000000000000001800");
-  EXPECT_EQ(L[9],
-            "5422333444000181551  0001235102040002P1            000000010000"
-            "000000050000000000000000000000000000000000000000000000000001800");
-  EXPECT_EQ(L[10],
-            "5422333444000181551  0001235102   991              000000000000"
-            "000000000000000000010000000000000000000000000000000000000000000");
-  EXPECT_EQ(L[11],
-            "7420240331P1            000000000500000000000050001000000000000"
-            "00                                                             ");
-  EXPECT_EQ(L[12],
-            "752024030120240331P1                    PARAFUSO               "
-            "                                    000001800000000000000000000");
-  EXPECT_EQ(L[13],
-            "9011222333000181110042490114  500000000351000000025400000004740"
-            "000000175000000019900000014                                   1");
-  EXPECT_EQ(fs::directory_iterator(Pasta)->path().filename(), "Sintegra.txt");
-}
+TEST_F(EnvioSintegraTelas, ArquivoDoMes) { ConfereArquivoDoMes(); }
 
 // An initial month after the final one selects no invoice; unchecked
 // registers write nothing of theirs.
@@ -179,6 +182,17 @@ TEST_F(EnvioSintegraTelas, ValorQueNaoCabeNaoDeixaArquivo) {
             std::vector<std::string>{
                 "Arquivo Sintegra.txt, Registro 54, nota 123: O valor do campo Desconto não cabe em 12 posições."});
   EXPECT_TRUE(fs::is_empty(Pasta));
+}
+
+// The same over the application server on 127.0.0.1 with TLS.
+class EnvioSintegraTcp : public EnvioSintegraTelas {
+protected:
+  EnvioSintegraTcp() : EnvioSintegraTelas(TTransporte::Tcp) {}
+};
+
+TEST_F(EnvioSintegraTcp, ArquivoDoMesPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereArquivoDoMes();
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ const std::vector<std::string> DadosModelo21{
 
 class ExportaNFComunicacaoTelas : public ::testing::Test {
 protected:
+  explicit ExportaNFComunicacaoTelas(TTransporte Transporte = TTransporte::Local)
+      : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(DadosModelo21);
     Pasta = fs::path(PastaDoPrograma()) / "modelo21";
@@ -77,33 +79,35 @@ protected:
   }
   std::string Le(const char* Nome) { return LeBytesArquivo((Pasta / Nome).string()); }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Local};
+  void ConfereTresArquivosDoMes() {
+    EXPECT_EQ(Gera("03/24"), std::vector<std::string>{"Arquivos gerados com sucesso !"});
+    const std::string Mestre = Le("SP12403NM.001"), Itens = Le("SP12403NI.001"), Cadastro = Le("SP12403ND.001");
+    EXPECT_EQ(Mestre,
+              "11222333000181ISENTO        TELEFONIA CLIENTE LTDA             SP16000000000000422024031521"
+              "1  0000001231A2B3C4D5E6F7A8B9C0D1E2F3A4B5C6D00000001000000000001000000000000250000000000000000"
+              "0000000000N2403000000001" +
+                  std::string(13, ' ') + "e32068281e68ed95a9840869b5e72099\r\n");
+    EXPECT_EQ(Itens,
+              "11222333000181SP160020240315211  0000001235303001SRV01     SERVICO DE TELEFONIA        "
+              "            0104UN    000000000000000000100000000010000000000000000000000000000000010000000000"
+              "0250000000000000000000000002500N2403" +
+                  std::string(5, ' ') + "b4042c6852279ff2ba74bed3c93e4f99\r\n");
+    EXPECT_EQ(
+        Cadastro.substr(0, 222),
+        "11222333000181ISENTO        TELEFONIA CLIENTE LTDA             RUA DO TELEFONE                              "
+        "0000n               01001000CENTRO         SAO PAULO                     SP1133334444000000000042" +
+            std::string(17, ' '));
+    EXPECT_EQ(FalhasModelo21(Mestre, Itens, Cadastro), std::vector<std::string>{});
+    EXPECT_EQ(std::distance(fs::directory_iterator(Pasta), {}), 3);
+  }
+
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
 };
 
-TEST_F(ExportaNFComunicacaoTelas, TresArquivosDoMes) {
-  EXPECT_EQ(Gera("03/24"), std::vector<std::string>{"Arquivos gerados com sucesso !"});
-  const std::string Mestre = Le("SP12403NM.001"), Itens = Le("SP12403NI.001"), Cadastro = Le("SP12403ND.001");
-  EXPECT_EQ(Mestre,
-            "11222333000181ISENTO        TELEFONIA CLIENTE LTDA             SP16000000000000422024031521"
-            "1  0000001231A2B3C4D5E6F7A8B9C0D1E2F3A4B5C6D00000001000000000001000000000000250000000000000000"
-            "0000000000N2403000000001" +
-                std::string(13, ' ') + "e32068281e68ed95a9840869b5e72099\r\n");
-  EXPECT_EQ(Itens,
-            "11222333000181SP160020240315211  0000001235303001SRV01     SERVICO DE TELEFONIA        "
-            "            0104UN    000000000000000000100000000010000000000000000000000000000000010000000000"
-            "0250000000000000000000000002500N2403" +
-                std::string(5, ' ') + "b4042c6852279ff2ba74bed3c93e4f99\r\n");
-  EXPECT_EQ(
-      Cadastro.substr(0, 222),
-      "11222333000181ISENTO        TELEFONIA CLIENTE LTDA             RUA DO TELEFONE                              "
-      "0000n               01001000CENTRO         SAO PAULO                     SP1133334444000000000042" +
-          std::string(17, ' '));
-  EXPECT_EQ(FalhasModelo21(Mestre, Itens, Cadastro), std::vector<std::string>{});
-  EXPECT_EQ(std::distance(fs::directory_iterator(Pasta), {}), 3);
-}
+TEST_F(ExportaNFComunicacaoTelas, TresArquivosDoMes) { ConfereTresArquivosDoMes(); }
 
 TEST_F(ExportaNFComunicacaoTelas, MesVazioGravaTresArquivosVazios) {
   EXPECT_EQ(Gera("04/24"), std::vector<std::string>{"Arquivos gerados com sucesso !"});
@@ -111,6 +115,17 @@ TEST_F(ExportaNFComunicacaoTelas, MesVazioGravaTresArquivosVazios) {
     EXPECT_TRUE(fs::exists(Pasta / Nome)) << Nome;
     EXPECT_EQ(Le(Nome), "") << Nome;
   }
+}
+
+// The same over the application server on 127.0.0.1 with TLS.
+class ExportaNFComunicacaoTcp : public ExportaNFComunicacaoTelas {
+protected:
+  ExportaNFComunicacaoTcp() : ExportaNFComunicacaoTelas(TTransporte::Tcp) {}
+};
+
+TEST_F(ExportaNFComunicacaoTcp, TresArquivosDoMesPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereTresArquivosDoMes();
 }
 
 }  // namespace

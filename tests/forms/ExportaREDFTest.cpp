@@ -49,6 +49,7 @@ const std::vector<std::string> DadosREDF{
 
 class ExportaREDFTelas : public ::testing::Test {
 protected:
+  explicit ExportaREDFTelas(TTransporte Transporte = TTransporte::Local) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(DadosREDF);
     Pasta = fs::path(PastaDoPrograma()) / "redf";
@@ -76,38 +77,51 @@ protected:
   }
   std::string Le(const char* Nome) { return LeBytesArquivo((Pasta / Nome).string()); }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Local};
+  void ConfereInclusaoECancelamento() {
+    EXPECT_EQ(Gera("01/03/2024", "31/03/2024"),
+              std::vector<std::string>{"Arquivo REDF gerado com sucesso !\r\rRegiotros Tipo 20: 00000002\r"
+                                       "Regiotros Tipo 30: 00000002\rRegiotros Tipo 40: 00000002\r"
+                                       "Regiotros Tipo 50: 00000002\rRegiotros Tipo 60: 00000002\r"
+                                       "Notas Canceladas.: 00000001\r"});
+    const std::string Inclusao = Le("REDF_Inclusao.txt"), Cancelamento = Le("REDF_Cancelamentos.txt");
+    EXPECT_EQ(FalhasREDF(Inclusao), std::vector<std::string>{});
+    EXPECT_EQ(FalhasREDF(Cancelamento), std::vector<std::string>{});
+    EXPECT_EQ(Inclusao.substr(0, 49),
+              "\xEF\xBB\xBF"
+              "10|1,00|11222333000181|05/03/2024|20/03/2024\r\n");
+    EXPECT_EQ(Inclusao.substr(49, 115),
+              "20|I||VENDA|1|123|05/03/2024 00:00:00|05/03/2024 00:00:00|1|5102||12345678|"
+              "22333444000181|CLIENTE||||||||Brasil||\r\n");
+    EXPECT_EQ(Cancelamento,
+              "\xEF\xBB\xBF"
+              "10|1,00|11222333000181|20/03/2024|20/03/2024\r\n"
+              "20|C|ERRO DE DIGITACAO|VENDA|1|124|20/03/2024 00:00:00|20/03/2024 00:00:00|1|5102||12345678|"
+              "22333444000181|CLIENTE||||||||Brasil||\r\n"
+              "90|00001|00000|00000|00000|00000\r\n");
+  }
+
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
 };
 
-TEST_F(ExportaREDFTelas, InclusaoECancelamento) {
-  EXPECT_EQ(Gera("01/03/2024", "31/03/2024"),
-            std::vector<std::string>{"Arquivo REDF gerado com sucesso !\r\rRegiotros Tipo 20: 00000002\r"
-                                     "Regiotros Tipo 30: 00000002\rRegiotros Tipo 40: 00000002\r"
-                                     "Regiotros Tipo 50: 00000002\rRegiotros Tipo 60: 00000002\r"
-                                     "Notas Canceladas.: 00000001\r"});
-  const std::string Inclusao = Le("REDF_Inclusao.txt"), Cancelamento = Le("REDF_Cancelamentos.txt");
-  EXPECT_EQ(FalhasREDF(Inclusao), std::vector<std::string>{});
-  EXPECT_EQ(FalhasREDF(Cancelamento), std::vector<std::string>{});
-  EXPECT_EQ(Inclusao.substr(0, 49),
-            "\xEF\xBB\xBF"
-            "10|1,00|11222333000181|05/03/2024|20/03/2024\r\n");
-  EXPECT_EQ(Inclusao.substr(49, 115),
-            "20|I||VENDA|1|123|05/03/2024 00:00:00|05/03/2024 00:00:00|1|5102||12345678|"
-            "22333444000181|CLIENTE||||||||Brasil||\r\n");
-  EXPECT_EQ(Cancelamento,
-            "\xEF\xBB\xBF"
-            "10|1,00|11222333000181|20/03/2024|20/03/2024\r\n"
-            "20|C|ERRO DE DIGITACAO|VENDA|1|124|20/03/2024 00:00:00|20/03/2024 00:00:00|1|5102||12345678|"
-            "22333444000181|CLIENTE||||||||Brasil||\r\n"
-            "90|00001|00000|00000|00000|00000\r\n");
-}
+TEST_F(ExportaREDFTelas, InclusaoECancelamento) { ConfereInclusaoECancelamento(); }
 
 TEST_F(ExportaREDFTelas, SelecaoVaziaNaoGravaNada) {
   EXPECT_EQ(Gera("01/04/2024", "30/04/2024"), std::vector<std::string>{});
   EXPECT_TRUE(fs::is_empty(Pasta));
+}
+
+// The same over the application server on 127.0.0.1 with TLS.
+class ExportaREDFTcp : public ExportaREDFTelas {
+protected:
+  ExportaREDFTcp() : ExportaREDFTelas(TTransporte::Tcp) {}
+};
+
+TEST_F(ExportaREDFTcp, InclusaoECancelamentoPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereInclusaoECancelamento();
 }
 
 }  // namespace
