@@ -1,8 +1,10 @@
 // The Sintegra file walked on the Qt window over the demonstration data:
 // the current month as shown, the folder and contact typed, "&Confirma"
-// clicked (Alt+C): the message of the counts answered with Ok, and the file
-// holds the company's registers, the product in stock in registers 74 and
-// 75, and register 90's totals, every line of 126 characters.
+// clicked: the message of the counts answered with Ok, and the file holds
+// the company's registers, the product in stock in registers 74 and 75, and
+// register 90's totals, every line of 126 characters. The model-21 files of
+// the demonstration's series for a month without invoices: three empty
+// files named by the company's state, series, month and status.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -66,6 +68,33 @@ TEST_F(EnvioSintegraXvfb, ArquivoDoMesNaDemonstracao) {
   EXPECT_NE(Bytes.find("\r\n74"), std::string::npos);
   EXPECT_NE(Bytes.find("\r\n75"), std::string::npos);
   EXPECT_NE(Bytes.find("010010001"), std::string::npos);
+  fs::remove_all(Pasta);
+  Forma->Close();
+}
+
+TEST_F(EnvioSintegraXvfb, Modelo21DaSerieDaDemonstracao) {
+  const fs::path Pasta = fs::path(PastaDoPrograma()) / "modelo21-xvfb";
+  fs::remove_all(Pasta);
+  fs::create_directories(Pasta);
+  auto Forma = Abre("TExportaNFComunicacao");
+  Substitui(*Forma, "EDMesAno", "0124");
+  Preenche(*Forma, "DbLCBSerieNota", "3");
+  Substitui(*Forma, "ECDiretorio", QString::fromStdString(Pasta.string()));
+  UsuarioQt::Fotografa(PASTA_SAIDA "/ExportaNFComunicacao.png");
+  std::string Texto;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == QString::fromUtf8("Atenção"); },
+                            [&Texto](QWidget& J) {
+                              for (QLabel* L : J.findChildren<QLabel*>())
+                                if (L->isVisible()) Texto += L->text().toStdString();
+                              EXPECT_TRUE(UsuarioQt::Responde(J, "Ok"));
+                            });
+  UsuarioQt::Clica(Widget(*Forma, "BtnConfirma"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Texto.empty(); }, 20000));
+  EXPECT_EQ(Texto, "Arquivos gerados com sucesso !");
+  for (const char* Nome : {"SP12401NM.001", "SP12401NI.001", "SP12401ND.001"}) {
+    EXPECT_TRUE(fs::exists(Pasta / Nome)) << Nome;
+    EXPECT_EQ(fs::file_size(Pasta / Nome), 0u) << Nome;
+  }
   fs::remove_all(Pasta);
   Forma->Close();
 }
