@@ -183,6 +183,9 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       // The counter sale and its undoing, and the cash desks.
       {"DMCaixaExpresso", false, {"CaixaExpresso", "DesfazVendaCaixaPorNF", "ConCaixaAberto"}},
       {"DMCadCaixa", false, {"CadCaixa"}},
+      {"DMExportaSintegra", false, {"EnvioSintegra"}},
+      {"DMExportaREDF", false, {"ExportaREDF"}},
+      {"DMExportaNFComunicacao", false, {"ExportaNFComunicacao"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},

@@ -234,14 +234,19 @@ insert into TIPODOCUMENTO (PK, CODIGO)
   select coalesce(max(PK), 0) + 1, 'DUP' from TIPODOCUMENTO
   having not exists (select 1 from TIPODOCUMENTO where CODIGO = 'DUP');
 
-/* Series 1 of the NF-e (model 55) and of the NFC-e (model 65), numbered
-   automatically. */
+insert into TIPODOCUMENTO (PK, CODIGO)
+  select coalesce(max(PK), 0) + 1, 'NFT' from TIPODOCUMENTO
+  having not exists (select 1 from TIPODOCUMENTO where CODIGO = 'NFT');
+
+/* Series 1 of the NF-e (model 55), of the NFC-e (model 65) and of the
+   communication-service invoice (model 21), numbered automatically. */
 insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SERIENOTAFISCAL, ESPECIE, FK_MODELODOCUMENTOFISCAL,
     FK_TIPODOCUMENTO, SEQUENCIAL, ULTIMONUMERO, ATIVO)
   select next value for G_SERIENOTA, 1, S.CODIGO, S.DESCRICAO, '1', S.ESPECIE, M.PK, T.PK, 'S', 0, 'S'
   from (select 1 as CODIGO, cast('NF-e Série 1' as varchar(20)) as DESCRICAO, cast('NFE' as varchar(5)) as ESPECIE,
           cast('55' as varchar(4)) as MODELO from RDB$DATABASE
-        union all select 2, 'NFC-e Série 1', 'NFC', '65' from RDB$DATABASE) S
+        union all select 2, 'NFC-e Série 1', 'NFC', '65' from RDB$DATABASE
+        union all select 3, 'NF Comunicação 1', 'NFT', '21' from RDB$DATABASE) S
   join MODELODOCUMENTOFISCAL M on M.CODIGO = S.MODELO
   join TIPODOCUMENTO T on T.CODIGO = S.ESPECIE
   where not exists (select 1 from SERIENOTA X where X.FK_EMPRESAS = 1 and X.CODSERIENOTA = S.CODIGO);

@@ -155,6 +155,9 @@ extern const DefinicaoModulo DMCobrancaBoletos;
 extern const DefinicaoModulo DMCadNotaEntrada;
 extern const DefinicaoModulo DMConNotaEntrada;
 extern const DefinicaoModulo DMGeraNotaEntradaPedido;
+extern const DefinicaoModulo DMExportaSintegra;
+extern const DefinicaoModulo DMExportaREDF;
+extern const DefinicaoModulo DMExportaNFComunicacao;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -194,6 +197,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
+       &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao});
   return Catalogo;
 }

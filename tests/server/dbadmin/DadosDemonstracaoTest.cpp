@@ -111,13 +111,16 @@ TEST_F(DadosDemonstracao, EmpresaComEnderecoDocumentosERegime) {
             (TLinhas{{(fs::path(*Arquivo).parent_path() / "NFe").string()}}));
 }
 
-// Series 1 of the NF-e and of the NFC-e, each of its model and document
-// kind, numbered automatically; the store's NF-e series and decimals.
+// Series 1 of the NF-e, of the NFC-e and of the communication-service
+// invoice, each of its model and document kind, numbered automatically;
+// the store's NF-e series and decimals.
 TEST_F(DadosDemonstracao, SeriesNFeENFCeELoja) {
   EXPECT_EQ(L("select S.CODSERIENOTA, M.CODIGO, T.CODIGO, S.SERIENOTAFISCAL, S.SEQUENCIAL, S.ATIVO from SERIENOTA S"
               " join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL"
               " join TIPODOCUMENTO T on T.PK = S.FK_TIPODOCUMENTO where S.FK_EMPRESAS = 1 order by 1"),
-            (TLinhas{{"1", "55", "NFE", "1", "S", "S"}, {"2", "65", "NFC", "1", "S", "S"}}));
+            (TLinhas{{"1", "55", "NFE", "1", "S", "S"},
+                     {"2", "65", "NFC", "1", "S", "S"},
+                     {"3", "21", "NFT", "1", "S", "S"}}));
   EXPECT_EQ(L("select L.CASASDECIMAISVALORES, L.CASASDECIMAISQTDESAIDA, L.CASASDECIMAISQTDEENTRADA, S.CODSERIENOTA,"
               " O.CODIGOOPNOTA, C.CODIGO, L.FK_TIPOCALCULOICMSDEFAULT from CONFIGURACAOLOJA L"
               " join SERIENOTA S on S.PK = L.FK_SERIENOTACAIXA join OPNOTAFISCAL O on O.PK = L.FK_OPNOTAFISCALORCAMENTO"

@@ -1,0 +1,63 @@
+#include "forms/exportacoes/ExportacoesTela.h"
+
+#include <stdexcept>
+
+#include "Lib/core/DirectoryDialog.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/CamposTela.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "regras/exportacoes/CamposFixos.h"
+#include "regras/exportacoes/GravacaoArquivos.h"
+
+void AbreExportacao(TTelaGenerica& Tela, TKvClientDataSet& DataSet, const char* Provedor,
+                    const TParamsExportacao& Params) {
+  DataSet.RemoteServer = &Tela.Modulo();
+  DataSet.ProviderName = Provedor;
+  DataSet.FetchParams();
+  for (const auto& [Nome, Valor] : Params) DataSet.Params.ParamByName(Nome).Value = Valor;
+  DataSet.Abre();
+}
+
+DefinicaoCampo CampoMesExportacao(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha) {
+  DefinicaoCampo C = CamposTela::Obrigatorio(CamposTela::Mascara(Campo, Caption, 5, "99/99", MesmaLinha));
+  C.Nome = Nome;
+  return C;
+}
+
+TDateTime MesDoTexto(const std::string& MesAno) {
+  const std::string T = Utf8::Apara(MesAno);
+  if (T.size() != 5 || T[2] != '/') return 0;
+  for (size_t I : {0u, 1u, 3u, 4u})
+    if (T[I] < '0' || T[I] > '9') return 0;
+  const int Mes = std::stoi(T.substr(0, 2)), Ano = 2000 + std::stoi(T.substr(3, 2));
+  if (Mes < 1 || Mes > 12) return 0;
+  return EncodeDate(Ano, Mes, 1);
+}
+
+void EscolhePastaExportacao(TTelaGenerica& Tela, const char* Campo) {
+  TField& Pasta = Tela.DataSet().FieldByName(Campo);
+  const std::string Escolhida = AbreDirectoryDialog(Utf8::Apara(Pasta.AsString()));
+  if (!Escolhida.empty()) {
+    if (Tela.DataSet().State() == TDataSetState::dsBrowse) Tela.DataSet().Edit();
+    Pasta.SetAsString(Escolhida);
+  }
+  if (TWinControl* C = Tela.ControleDoCampo(Campo)) Tela.FocusControl(C);
+}
+
+bool GravaArquivosExportacao(const std::string& Pasta, const std::function<void(TGravacaoArquivos&)>& Escreve) {
+  try {
+    TGravacaoArquivos Gravacao(Pasta);
+    Escreve(Gravacao);
+    Gravacao.Conclui();
+    return true;
+  } catch (const ECampoExportacao& E) {
+    Mensagem(E.what(), 1);
+  } catch (const std::runtime_error& E) {
+    Mensagem(E.what(), 1);
+  }
+  return false;
+}

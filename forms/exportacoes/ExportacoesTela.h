@@ -1,0 +1,35 @@
+#pragma once
+// What the state authorities' export screens share: a provider read with its
+// parameters, the month fields "MM/AA", the folder chooser and the run that
+// writes the files under temporary names and names them when complete.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/comum/DefinicaoTela.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Valor.h"
+
+class TGravacaoArquivos;
+class TKvClientDataSet;
+class TTelaGenerica;
+
+using TParamsExportacao = std::vector<std::pair<std::string, TValor>>;
+
+// DataSet opened on the screen's module's provider with those parameters.
+void AbreExportacao(TTelaGenerica& Tela, TKvClientDataSet& DataSet, const char* Provedor,
+                    const TParamsExportacao& Params);
+
+// A required month typed "MM/AA" in the component Nome.
+DefinicaoCampo CampoMesExportacao(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha = false);
+// The first day of the month of "MM/AA" (years 2000 to 2099); 0 for a text that is no month.
+TDateTime MesDoTexto(const std::string& MesAno);
+
+// The folder chooser on the field's folder; a folder chosen replaces it.
+void EscolhePastaExportacao(TTelaGenerica& Tela, const char* Campo);
+
+// Escreve's files written in Pasta and named when it returns; a value that
+// does not fit or a file error shows its message, leaves no file and
+// answers false.
+bool GravaArquivosExportacao(const std::string& Pasta, const std::function<void(TGravacaoArquivos&)>& Escreve);
