@@ -2,10 +2,13 @@
 // The incoming invoice form "Nota Fiscal de Entrada" (CadNotaFiscalEntradaTela.cpp):
 // the screen of its definition over the invoice record, its nested
 // datasets, what it keeps while open and its open routine.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/net/SocketConnection.h"
 
 class TCadNotaFiscalEntrada : public TTelaGenerica {
 public:
@@ -30,6 +33,10 @@ public:
   TKvClientDataSet cdsApropriacaoAreas;
   TKvClientDataSet cdsNotasPedidoCompra;
   TKvClientDataSet cdsMudaStatusPedido;
+  // The product's purchase data and the unit conversion, of DMProcedures.
+  TKvSharedConnection ShCProcedures;
+  TKvClientDataSet cdsInformacoesProdutoCompra;
+  TKvClientDataSet cdsConverteUnidadeMedida;
 
   // The orders of the items' delivery rows added to PedidosDaNota, each once.
   void ListaPedidosNota();
@@ -43,10 +50,19 @@ public:
   void AplicaOperacao();
   // The data panel locked while an installment is not open.
   void TravaPainel(bool Travado);
+  // The current item's defaults from its product (CadNotaFiscalEntradaItens.cpp):
+  // every one, or only the empty ones.
+  void CarregaInformacoesProduto(bool Sobrescreve);
+  // The current item's IPI, ICMS with ST, PIS and COFINS.
+  void CalculaImpostosItem();
+  // A new item needs the operation and the supplier.
+  void ConfereInclusaoItem();
 
 private:
   void LigaAninhados();
   void LigaCabecalho();
+  void LigaItens();
+  std::shared_ptr<void> FItens;
 };
 
 int AbreCadNotaFiscalEntrada(TComponent* Dono, int PkNota);

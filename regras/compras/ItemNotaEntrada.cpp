@@ -110,14 +110,15 @@ std::string PrefixoNatureza(int PaisFornecedor, int EstadoFornecedor, int Estado
 
 bool CarregaInformacoesProduto(TPadroesItem& Item, const TProdutoCompra& P, bool Sobrescreve, int Finalidade) {
   const auto Vazio = [](const std::optional<int>& Chave) { return !Chave.has_value(); };
+  // A key the product lacks leaves the item's empty.
+  const auto Chave = [](int Valor) { return Valor ? std::optional<int>(Valor) : std::nullopt; };
   Item.FK_TipoProduto = P.FK_TipoProduto;
   if (!ItemServico(P.FK_TipoProduto) && (Sobrescreve || Item.FK_UnidadeMedida.value_or(0) == 0))
-    Item.FK_UnidadeMedida = P.FK_UnidadeCompra ? std::optional<int>(P.FK_UnidadeCompra) : std::nullopt;
+    Item.FK_UnidadeMedida = Chave(P.FK_UnidadeCompra);
   if (Sobrescreve || Item.ClassificacaoIpi.find_first_of("0123456789") == std::string::npos)
     Item.ClassificacaoIpi = P.ClassificacaoFiscalIpi;
-  if (Sobrescreve || Vazio(Item.FK_OrigemMercadoria)) Item.FK_OrigemMercadoria = P.FK_OrigemMercadoria;
-  if (Sobrescreve || Vazio(Item.FK_EnquadramentoIpi))
-    Item.FK_EnquadramentoIpi = P.FK_EnquadramentoIpi ? std::optional<int>(P.FK_EnquadramentoIpi) : std::nullopt;
+  if (Sobrescreve || Vazio(Item.FK_OrigemMercadoria)) Item.FK_OrigemMercadoria = Chave(P.FK_OrigemMercadoria);
+  if (Sobrescreve || Vazio(Item.FK_EnquadramentoIpi)) Item.FK_EnquadramentoIpi = Chave(P.FK_EnquadramentoIpi);
   if (Sobrescreve || Vazio(Item.FK_SituacaoTributariaIpi)) {
     Item.FK_SituacaoTributariaIpi = P.FK_SituacaoTributariaIpi ? P.FK_SituacaoTributariaIpi : 4;
     Item.AliquotaIpi = P.AliquotaIpi;
@@ -130,11 +131,11 @@ bool CarregaInformacoesProduto(TPadroesItem& Item, const TProdutoCompra& P, bool
     Item.ReducaoIcmsSubstTrib = P.ReducaoIcmsST;
   }
   if (Sobrescreve || Vazio(Item.FK_SituacaoTributariaPis)) {
-    Item.FK_SituacaoTributariaPis = P.FK_SituacaoTributariaPis;
+    Item.FK_SituacaoTributariaPis = Chave(P.FK_SituacaoTributariaPis);
     Item.AliquotaPis = P.AliquotaPis;
   }
   if (Sobrescreve || Vazio(Item.FK_SituacaoTributariaCofins)) {
-    Item.FK_SituacaoTributariaCofins = P.FK_SituacaoTributariaCofins;
+    Item.FK_SituacaoTributariaCofins = Chave(P.FK_SituacaoTributariaCofins);
     Item.AliquotaCofins = P.AliquotaCofins;
   }
   if (Finalidade != 1 && Finalidade != 4) return false;
@@ -143,7 +144,7 @@ bool CarregaInformacoesProduto(TPadroesItem& Item, const TProdutoCompra& P, bool
     Item.ValorUnitarioBruto = P.PrecoUltimaCompra;
     Preco = true;
   }
-  Item.FK_NaturezaFiscal = P.FK_NaturezaFiscal ? std::optional<int>(P.FK_NaturezaFiscal) : std::nullopt;
+  Item.FK_NaturezaFiscal = Chave(P.FK_NaturezaFiscal);
   Item.IncorporaNoTotal = P.IncorporaNoTotal;
   Item.GeraFinanceiro = P.GeraFinanceiro;
   return Preco;

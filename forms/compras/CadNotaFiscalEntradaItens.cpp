@@ -1,0 +1,593 @@
+// The incoming invoice's items: the refusals of a new item and its cost
+// centre, the product's purchase data loaded into the item, the net unit
+// value, total, weights, stock and taxable quantities, the quantity below the
+// orders' refused, and the item's taxes recomputed as its values change.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/compras/CadNotaFiscalEntrada.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "regras/compras/ItemNotaEntrada.h"
+
+namespace {
+
+namespace RIE = RegrasItemNotaEntrada;
+
+void EncadeiaItem(TNotifyEvent& Evento, std::function<void()> Acao) {
+  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    Acao();
+  };
+}
+
+int CasasEntrada(const char* Coluna, int Padrao) {
+  const TField& F = CampoConfiguracaoLoja(Coluna);
+  return F.IsNull() ? Padrao : F.AsInteger();
+}
+int CasasValoresEntrada() { return CasasEntrada("CasasDecimaisValores", 2); }
+int CasasQtdeEntrada() { return CasasEntrada("CasasDecimaisQtdeEntrada", 3); }
+
+std::optional<int> ChaveOuVazio(const TField& F) {
+  if (F.IsNull()) return std::nullopt;
+  return F.AsInteger();
+}
+void EscreveChave(TField& F, const std::optional<int>& Chave) {
+  if (!Chave) {
+    if (!F.IsNull()) F.Clear();
+  } else if (F.IsNull() || F.AsInteger() != *Chave) {
+    F.SetAsInteger(*Chave);
+  }
+}
+void EscreveDecimal(TField& F, const TDecimal& Valor) {
+  if (F.IsNull() || F.AsBCD() != Valor) F.SetAsBCD(Valor);
+}
+void EscreveTexto(TField& F, const std::string& Texto) {
+  if (F.AsString() != Texto) F.SetAsString(Texto);
+}
+
+// The item's tax columns by the rules' fields.
+struct TColunaImposto {
+  const char* Campo;
+  TDecimal (*Le)(const TValoresTributosItem&);
+  void (*Escreve)(TValoresTributosItem&, const TDecimal&);
+};
+#define KV_IMPOSTO(Coluna, Membro)                                                  \
+  {                                                                                 \
+    Coluna, [](const TValoresTributosItem& I) { return I.Membro.Decimal(); },     \
+        [](TValoresTributosItem& I, const TDecimal& V) { I.Membro = V; }          \
+  }
+const TColunaImposto ColunasImpostoEntrada[] = {
+    KV_IMPOSTO("VALORTOTAL", ValorTotal),
+    KV_IMPOSTO("FRETEPROPORCIONAL", FreteProporcional),
+    KV_IMPOSTO("SEGUROPROPORCIONAL", SeguroProporcional),
+    KV_IMPOSTO("DESPACESSORIAPROPORCIONAL", DespAcessoriaProporcional),
+    KV_IMPOSTO("DESCONTOPROPORCIONAL", DescontoProporcional),
+    KV_IMPOSTO("REDUCAOICMS", ReducaoIcms),
+    KV_IMPOSTO("BASEICMS", BaseIcms),
+    KV_IMPOSTO("ALIQUOTAICMS", AliquotaIcms),
+    KV_IMPOSTO("VALORICMS", ValorIcms),
+    KV_IMPOSTO("IVASUBSTTRIB", IvaSubstTrib),
+    KV_IMPOSTO("REDUCAOICMSSUBSTTRIB", ReducaoIcmsSubstTrib),
+    KV_IMPOSTO("BASEICMSSUBSTTRIB", BaseIcmsSubstTrib),
+    KV_IMPOSTO("ALIQUOTAICMSSUBSTTRIB", AliquotaIcmsSubstTrib),
+    KV_IMPOSTO("VALORICMSSUBSTTRIB", ValorIcmsSubstTrib),
+    KV_IMPOSTO("BASEFCPST", BaseFCPST),
+    KV_IMPOSTO("PERCFCPST", PercFCPST),
+    KV_IMPOSTO("VALORFCPST", ValorFCPST),
+    KV_IMPOSTO("BASEIPI", BaseIpi),
+    KV_IMPOSTO("ALIQUOTAIPI", AliquotaIpi),
+    KV_IMPOSTO("VALORIPI", ValorIpi),
+    KV_IMPOSTO("BASEPIS", BasePis),
+    KV_IMPOSTO("ALIQUOTAPIS", AliquotaPis),
+    KV_IMPOSTO("VALORPIS", ValorPis),
+    KV_IMPOSTO("BASECOFINS", BaseCofins),
+    KV_IMPOSTO("ALIQUOTACOFINS", AliquotaCofins),
+    KV_IMPOSTO("VALORCOFINS", ValorCofins),
+};
+#undef KV_IMPOSTO
+
+class TItensEntrada {
+public:
+  explicit TItensEntrada(TCadNotaFiscalEntrada& Nota) : T(Nota), I(Nota.cdsItensNota()) {}
+
+  void Liga() {
+    Entra("DbLCBCodProduto", [this] { ProdutoAoEntrar = Lookup("DbLCBCodProduto")->LeText(); });
+    Ao("DbLCBCodProduto", [this] { SaiProduto(); });
+    Entra("DbLCBUnidade", [this] { UnidadeAoEntrar = Item("FK_UNIDADEMEDIDA").AsInteger(); });
+    Ao("DbLCBUnidade", [this] { SaiUnidade(); });
+    for (const bool Estoque : {false, true}) {
+      const char* Nome = Estoque ? "DbENQuantidadeEstoque" : "DbENQuantidadeItem";
+      Entra(Nome, [this] { QuantidadeAoEntrar = Quantidades(); });
+      Ao(Nome, [this, Estoque] { SaiQuantidade(Estoque); });
+    }
+    for (const char* Nome : {"DbENValorUnitarioBruto", "DbENPercentualDesconto"}) {
+      Entra(Nome, [this] { PrecoAoEntrar = Precos(); });
+      Ao(Nome, [this] { SaiPreco(); });
+    }
+    Entra("DbENValorTotal", [this] { TotalAoEntrar = Item("VALORTOTAL").AsBCD(); });
+    Ao("DbENValorTotal", [this] {
+      if (Editando() && Item("VALORTOTAL").AsBCD() != TotalAoEntrar) CalculaImpostos();
+    });
+    Entra("DBLCBNatureza", [this] { NaturezaAoEntrar = Item("FK_NATUREZAFISCAL").AsInteger(); });
+    Ao("DBLCBNatureza", [this] { SaiNatureza(); });
+    Ao("DbLCBUnidadeTributavel", [this] { MostraUnidadeTributavel(); });
+    Entra("DBENQuantidadeTributavel", [this] { TributavelAoEntrar = Item("QUANTIDADETRIBUTAVEL").AsBCD(); });
+    Ao("DBENQuantidadeTributavel", [this] {
+      if (!Editando() || Item("QUANTIDADETRIBUTAVEL").AsBCD() == TributavelAoEntrar) return;
+      EscreveDecimal(Item("VALORUNITARIOTRIBUTAVEL"),
+                     RIE::ValorUnitarioTributavel(Item("VALORTOTAL").AsBCD(), Item("QUANTIDADETRIBUTAVEL").AsBCD(),
+                                                  CasasValoresEntrada()));
+    });
+    Entra("DBENValorUnitarioTributavel", [this] { TributavelAoEntrar = Item("VALORUNITARIOTRIBUTAVEL").AsBCD(); });
+    Ao("DBENValorUnitarioTributavel", [this] {
+      if (!Editando() || Item("VALORUNITARIOTRIBUTAVEL").AsBCD() == TributavelAoEntrar) return;
+      EscreveDecimal(Item("QUANTIDADETRIBUTAVEL"),
+                     RIE::QuantidadeTributavel(Item("VALORTOTAL").AsBCD(), Item("VALORUNITARIOTRIBUTAVEL").AsBCD(),
+                                               CasasQtdeEntrada()));
+    });
+    if (auto* Unidade = Lookup("DbLCBUnidade"))
+      Unidade->OnBeforeAtivaSelect = [this, Unidade, Antes = Unidade->OnBeforeAtivaSelect](TComponent* S) {
+        if (Antes) Antes(S);
+        Unidade->Params.ParamByName("iPkUnidadeEstoque").Value = TValor::Inteiro32(UnidadeEstoque());
+        const TField* Grade = I.Active() ? I.FindField("FK_GRADEPRODUTO") : nullptr;
+        Unidade->Params.ParamByName("iPkGradeProduto").Value = TValor::Inteiro32(Grade ? Grade->AsInteger() : 0);
+      };
+    if (auto* Natureza = Lookup("DBLCBNatureza"))
+      Natureza->OnBeforeAtivaSelect = [this, Natureza, Antes = Natureza->OnBeforeAtivaSelect](TComponent* S) {
+        if (Antes) Antes(S);
+        Natureza->Params.ParamByName("sPreFixo").Value = TValor::Texto(PrefixoNatureza());
+      };
+    T.cdsItensNota().AfterInsert = [this, Antes = T.cdsItensNota().AfterInsert](TClientDataSet& D) {
+      if (Antes) Antes(D);
+      NovoItem();
+    };
+    T.cdsItensNota().AfterScroll = [this, Antes = T.cdsItensNota().AfterScroll](TClientDataSet& D) {
+      if (Antes) Antes(D);
+      FUnidadeEstoque = 0;
+      if (!I.EmEdicao() && !D.FieldByName("FK_CENTROCUSTO").IsNull())
+        UltimoCentroCusto = D.FieldByName("FK_CENTROCUSTO").AsInteger();
+    };
+    if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra)
+      EncadeiaItem(Barra->OnAfterModoEdicao, [this] { ModoEdicao(); });
+    for (const char* Campo : {"VALORUNITARIO", "BASEICMS", "VALORICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB",
+                              "BASEIPI", "VALORIPI", "VALORPIS", "VALORCOFINS"})
+      if (TWinControl* C = T.Detalhe("ItensNota")->Controles[Campo]) HabilitaEdicao(C, false);
+  }
+
+  // The product's purchase data for the invoice's operation and supplier.
+  // The product's purchase data of the current item's variant, read again
+  // for another variant, operation or supplier.
+  bool LeProdutoCompra() {
+    TKvClientDataSet& P = T.cdsInformacoesProdutoCompra;
+    const std::tuple<int, int, int> Chave{Item("FK_GRADEPRODUTO").AsInteger(), Nota("FK_OPNOTAFISCAL").AsInteger(),
+                                          Nota("FK_ENTIDADES").AsInteger()};
+    if (std::get<0>(Chave) == 0) return false;
+    if (!P.Active() || Chave != ProdutoLido) {
+      P.Close();
+      P.FetchParams();
+      P.Params.ParamByName("IFK_Empresa").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+      P.Params.ParamByName("IFK_OpNotaFiscal").Value = TValor::Inteiro32(std::get<1>(Chave));
+      P.Params.ParamByName("IFK_Entidade").Value = TValor::Inteiro32(std::get<2>(Chave));
+      P.Params.ParamByName("IFK_GradeProduto").Value = TValor::Inteiro32(std::get<0>(Chave));
+      P.Abre();
+      ProdutoLido = Chave;
+    }
+    return !P.IsEmpty();
+  }
+
+  void CarregaInformacoesProduto(bool Sobrescreve) {
+    TKvClientDataSet& P = T.cdsInformacoesProdutoCompra;
+    // Reloaded: the product's data may have changed since.
+    P.Close();
+    if (!LeProdutoCompra()) return;
+    const auto Dec = [&P](const char* C) { return P.FieldByName(C).AsBCD(); };
+    const auto Int = [&P](const char* C) { return P.FieldByName(C).AsInteger(); };
+    const auto Txt = [&P](const char* C) { return P.FieldByName(C).AsString(); };
+    const RIE::TProdutoCompra Produto{.PesoBruto = Dec("NPESOBRUTO"),
+                                      .PesoLiquido = Dec("NPESOLIQUIDO"),
+                                      .FK_TipoProduto = Int("IFK_TIPOPRODUTO"),
+                                      .FK_UnidadeCompra = Int("IFK_UNIDADECOMPRA"),
+                                      .ClassificacaoFiscalIpi = Txt("CCLASSIFICACAOFISCALIPI"),
+                                      .FK_OrigemMercadoria = Int("IFK_ORIGEMMERCADORIA"),
+                                      .FK_SituacaoTributariaIcms = Int("IFK_SITUACAOTRIBUTARIAICMS"),
+                                      .AliquotaIcms = Dec("NALIQUOTAICMS"),
+                                      .IvaSubstTrib = Dec("NIVASUBSTTRIB"),
+                                      .ReducaoIcmsST = Dec("NREDUCAOICMSST"),
+                                      .AliquotaIcmsST = Dec("NALIQUOTAICMSST"),
+                                      .AliquotaIcmsOpPropria = Dec("NALIQUOTAICMSOPPROPRIA"),
+                                      .FK_SituacaoTributariaIpi = Int("IFK_SITUACAOTRIBUTARIAIPI"),
+                                      .FK_EnquadramentoIpi = Int("IFK_ENQUADRAMENTOIPI"),
+                                      .AliquotaIpi = Dec("NALIQUOTAIPI"),
+                                      .FK_SituacaoTributariaPis = Int("IFK_SITUACAOTRIBUTARIAPIS"),
+                                      .AliquotaPis = Dec("NALIQUOTAPIS"),
+                                      .FK_SituacaoTributariaCofins = Int("IFK_SITUACAOTRIBUTARIACOFINS"),
+                                      .AliquotaCofins = Dec("NALIQUOTACOFINS"),
+                                      .FK_NaturezaFiscal = Int("IFK_NATUREZAFISCAL"),
+                                      .IncorporaNoTotal = Txt("SINCORPORANOTOTAL"),
+                                      .GeraFinanceiro = Txt("SGERAFINANCEIRO"),
+                                      .PrecoUltimaCompra = Dec("NPRECOULTIMACOMPRA"),
+                                      .PrimeiroLancamento = Txt("SPRIMEIROLANCAMENTO"),
+                                      .FK_EstoqueLcto1 = Int("IFK_ESTOQUELCTO1")};
+    RIE::TPadroesItem Padroes{.FK_TipoProduto = Item("FK_TIPOPRODUTO").AsInteger(),
+                              .FK_UnidadeMedida = ChaveOuVazio(Item("FK_UNIDADEMEDIDA")),
+                              .ClassificacaoIpi = Item("CLASSIFICACAOIPI").AsString(),
+                              .FK_OrigemMercadoria = ChaveOuVazio(Item("FK_ORIGEMMERCADORIA")),
+                              .FK_EnquadramentoIpi = ChaveOuVazio(Item("FK_ENQUADRAMENTOIPI")),
+                              .FK_SituacaoTributariaIpi = ChaveOuVazio(Item("FK_SITUACAOTRIBUTARIAIPI")),
+                              .AliquotaIpi = Item("ALIQUOTAIPI").AsBCD(),
+                              .FK_SituacaoTributariaIcms = ChaveOuVazio(Item("FK_SITUACAOTRIBUTARIAICMS")),
+                              .AliquotaIcms = Item("ALIQUOTAICMS").AsBCD(),
+                              .IvaSubstTrib = Item("IVASUBSTTRIB").AsBCD(),
+                              .AliquotaIcmsSubstTrib = Item("ALIQUOTAICMSSUBSTTRIB").AsBCD(),
+                              .ReducaoIcmsSubstTrib = Item("REDUCAOICMSSUBSTTRIB").AsBCD(),
+                              .FK_SituacaoTributariaPis = ChaveOuVazio(Item("FK_SITUACAOTRIBUTARIAPIS")),
+                              .AliquotaPis = Item("ALIQUOTAPIS").AsBCD(),
+                              .FK_SituacaoTributariaCofins = ChaveOuVazio(Item("FK_SITUACAOTRIBUTARIACOFINS")),
+                              .AliquotaCofins = Item("ALIQUOTACOFINS").AsBCD(),
+                              .ValorUnitario = Item("VALORUNITARIO").AsBCD(),
+                              .ValorUnitarioBruto = Item("VALORUNITARIOBRUTO").AsBCD(),
+                              .FK_NaturezaFiscal = ChaveOuVazio(Item("FK_NATUREZAFISCAL")),
+                              .IncorporaNoTotal = Item("INCORPORANOTOTAL").AsString(),
+                              .GeraFinanceiro = Item("GERAFINANCEIRO").AsString()};
+    const int Finalidade = Nota("FK_FINALIDADEEMISSAONF").AsInteger();
+    const bool Preco = RIE::CarregaInformacoesProduto(Padroes, Produto, Sobrescreve, Finalidade);
+    EscreveChave(Item("FK_TIPOPRODUTO"), Padroes.FK_TipoProduto ? std::optional<int>(Padroes.FK_TipoProduto)
+                                                                 : std::nullopt);
+    EscreveChave(Item("FK_UNIDADEMEDIDA"), Padroes.FK_UnidadeMedida);
+    EscreveTexto(Item("CLASSIFICACAOIPI"), Padroes.ClassificacaoIpi);
+    EscreveChave(Item("FK_ORIGEMMERCADORIA"), Padroes.FK_OrigemMercadoria);
+    EscreveChave(Item("FK_ENQUADRAMENTOIPI"), Padroes.FK_EnquadramentoIpi);
+    EscreveChave(Item("FK_SITUACAOTRIBUTARIAIPI"), Padroes.FK_SituacaoTributariaIpi);
+    EscreveDecimal(Item("ALIQUOTAIPI"), Padroes.AliquotaIpi);
+    EscreveChave(Item("FK_SITUACAOTRIBUTARIAICMS"), Padroes.FK_SituacaoTributariaIcms);
+    EscreveDecimal(Item("ALIQUOTAICMS"), Padroes.AliquotaIcms);
+    EscreveDecimal(Item("IVASUBSTTRIB"), Padroes.IvaSubstTrib);
+    EscreveDecimal(Item("ALIQUOTAICMSSUBSTTRIB"), Padroes.AliquotaIcmsSubstTrib);
+    EscreveDecimal(Item("REDUCAOICMSSUBSTTRIB"), Padroes.ReducaoIcmsSubstTrib);
+    EscreveChave(Item("FK_SITUACAOTRIBUTARIAPIS"), Padroes.FK_SituacaoTributariaPis);
+    EscreveDecimal(Item("ALIQUOTAPIS"), Padroes.AliquotaPis);
+    EscreveChave(Item("FK_SITUACAOTRIBUTARIACOFINS"), Padroes.FK_SituacaoTributariaCofins);
+    EscreveDecimal(Item("ALIQUOTACOFINS"), Padroes.AliquotaCofins);
+    if (Finalidade != 1 && Finalidade != 4) return;
+    if (Preco) {
+      EscreveDecimal(Item("VALORUNITARIOBRUTO"), Padroes.ValorUnitarioBruto);
+      CalculaValorUnitario();
+    }
+    CalculaPesos();
+    EscreveChave(Item("FK_NATUREZAFISCAL"), Padroes.FK_NaturezaFiscal);
+    EscreveTexto(Item("INCORPORANOTOTAL"), Padroes.IncorporaNoTotal);
+    EscreveTexto(Item("GERAFINANCEIRO"), Padroes.GeraFinanceiro);
+    AtualizaLotes(Produto.PrimeiroLancamento, Produto.FK_EstoqueLcto1);
+    if (RIE::FaltaNatureza(Padroes)) Mensagem(std::string(RIE::MensagemSemNatureza) + Item("CODIGOPRODUTO").AsString(), 1);
+  }
+
+  void CalculaImpostos() {
+    if (!I.EmEdicao()) return;
+    TValoresTributosItem V;
+    V.FK_GradeProdutos = Item("FK_GRADEPRODUTO").AsInteger();
+    V.FK_TipoProduto = Item("FK_TIPOPRODUTO").AsInteger();
+    V.FK_SituacaoTributariaIcms = Item("FK_SITUACAOTRIBUTARIAICMS").AsInteger();
+    V.FK_SituacaoTributariaIpi = Item("FK_SITUACAOTRIBUTARIAIPI").AsInteger();
+    V.FK_SituacaoTributariaPis = Item("FK_SITUACAOTRIBUTARIAPIS").AsInteger();
+    V.FK_SituacaoTributariaCofins = Item("FK_SITUACAOTRIBUTARIACOFINS").AsInteger();
+    for (const auto& C : ColunasImpostoEntrada) C.Escreve(V, Item(C.Campo).AsBCD());
+    const int Fornecedor = Nota("FK_ENTIDADES").AsInteger();
+    const auto TextoEntidade = [Fornecedor](const char* Coluna) {
+      const TValor Valor = Fornecedor ? ValorCampoPorPk("ENTIDADES", Coluna, Fornecedor) : TValor();
+      return Valor.Tipo() == TTipoValor::Texto ? Valor.ComoTexto() : std::string();
+    };
+    const RIE::TNotaEntradaTributacao Contexto{
+        .CalculaIcmsSubstTrib = T.ColunaOperacao("CALCULAICMSSUBSTTRIB"),
+        .SimplesNacional = TextoEntidade("SIMPLESNACIONAL"),
+        .AbateIcmsBasePisCofins = TextoEntidade("ABATEICMSBASEPISCOFINS"),
+        .FreteSeguroDespAcessBaseIpi = Nota("FRETESEGURODESPACESSBASEIPI").AsString(),
+        .FK_TipoCalculoIcms = Nota("FK_TIPOCALCULOICMS").AsInteger()};
+    RIE::CalculaImpostosItem(V, Contexto);
+    for (const auto& C : ColunasImpostoEntrada)
+      if (std::string_view(C.Campo) != "VALORTOTAL") EscreveDecimal(Item(C.Campo), C.Le(V));
+  }
+
+private:
+  TField& Item(const char* Campo) { return I.FieldByName(Campo); }
+  TField& Nota(const char* Campo) { return T.DataSet().FieldByName(Campo); }
+  TKvDbLookupComboBox* Lookup(const char* Nome) { return dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent(Nome)); }
+  TWinControl* Alvo(const char* Nome) {
+    auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    return C;
+  }
+  void Ao(const char* Nome, std::function<void()> Saida) {
+    if (TWinControl* C = Alvo(Nome)) EncadeiaItem(C->OnExit, std::move(Saida));
+  }
+  void Entra(const char* Nome, std::function<void()> Entrada) {
+    if (TWinControl* C = Alvo(Nome)) EncadeiaItem(C->OnEnter, std::move(Entrada));
+  }
+  // Leaving for the item's toolbar (a save, a cancel) checks nothing.
+  bool Editando() {
+    const TWinControl* Destino = T.ControleEntrando();
+    const TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra;
+    return I.EmEdicao() && !(Destino && Barra && Destino->Parent() == Barra);
+  }
+  bool Servico() { return RIE::ItemServico(Item("FK_TIPOPRODUTO").AsInteger()); }
+  bool TotalDigitado() { return Nota("FK_FINALIDADEEMISSAONF").AsInteger() == 2; }
+
+public:
+  void ConfereInclusao() {
+    TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra;
+    std::string Recusa;
+    if (Nota("FK_OPNOTAFISCAL").AsInteger() == 0)
+      Recusa = "Tipo de Nota não definido.";
+    else if (Nota("FK_ENTIDADES").AsInteger() == 0)
+      Recusa = RotuloParte() + " não definido.";
+    if (Recusa.empty()) return;
+    Mensagem(Recusa, 1);
+    if (Barra && Barra->BotaoInclue()) Barra->BotaoInclue()->InterrompeProcesso();
+  }
+
+private:
+  // "Fornecedor" or "Cliente", as the supplier's label reads.
+  std::string RotuloParte() {
+    if (TWinControl* Parte = T.ControleDoCampo("FK_ENTIDADES"); Parte && Parte->Parent())
+      for (TControl* C : Parte->Parent()->Controls())
+        if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Parte) return L->Caption();
+    return "Fornecedor";
+  }
+
+  void NovoItem() {
+    const int Centro = Nota("FK_CENTROCUSTO").AsInteger();
+    if (Centro != 0)
+      Item("FK_CENTROCUSTO").SetAsInteger(Centro);
+    else if (UltimoCentroCusto != 0)
+      Item("FK_CENTROCUSTO").SetAsInteger(UltimoCentroCusto);
+    FUnidadeEstoque = 0;
+  }
+
+  void SaiProduto() {
+    TKvDbLookupComboBox* Produto = Lookup("DbLCBCodProduto");
+    if (!Editando() || !Produto) return;
+    const std::string Texto = Produto->LeText();
+    if (Texto == ProdutoAoEntrar || Item("FK_GRADEPRODUTO").IsNull()) return;
+    TKvClientDataSet& L = Produto->Dados();
+    if (L.Active() && !L.IsEmpty()) {
+      EscreveTexto(Item("CODIGOPRODUTO"), L.FieldByName("CODIGOPRODUTO").AsString());
+      EscreveTexto(Item("CONTROLALOTEPRODUTO"), L.FieldByName("CONTROLALOTEPRODUTO").AsString());
+      EscreveTexto(Item("CONTROLANUMEROSERIE"), L.FieldByName("CONTROLANUMEROSERIE").AsString());
+      FUnidadeEstoque = 0;
+      EscreveTexto(Item("DESCRICAOPRODUTO"), L.FieldByName("DESCRICAOALTERNATIVA").AsString());
+    }
+    CarregaInformacoesProduto(true);
+    ConverteQuantidadeEstoque();
+    CalculaValorTotal();
+    CalculaImpostos();
+    ApagaLinhas(T.cdsMovtoLoteProduto);
+    ApagaLinhas(T.cdsMovtoNumeroSerie);
+    ModoEdicao();
+  }
+
+  void SaiUnidade() {
+    if (!Editando() || Item("FK_UNIDADEMEDIDA").AsInteger() == UnidadeAoEntrar) return;
+    UnidadeAoEntrar = Item("FK_UNIDADEMEDIDA").AsInteger();
+    ConverteQuantidadeEstoque();
+    // No factor to the stock unit: the user types the quantity.
+    if (EstoqueEditavel()) EscreveDecimal(Item("QUANTIDADEESTOQUE"), TDecimal());
+    ApagaLinhas(T.cdsMovtoLoteProduto);
+    ModoEdicao();
+  }
+
+  std::pair<TDecimal, TDecimal> Quantidades() {
+    return {Item("QUANTIDADEITEM").AsBCD(), Item("QUANTIDADEESTOQUE").AsBCD()};
+  }
+  std::pair<TDecimal, TDecimal> Precos() {
+    return {Item("VALORUNITARIOBRUTO").AsBCD(), Item("PERCENTUALDESCONTO").AsBCD()};
+  }
+
+  void SaiQuantidade(bool Estoque) {
+    if (!Editando()) return;
+    const TDecimal Digitada = Estoque ? Item("QUANTIDADEESTOQUE").AsBCD() : Item("QUANTIDADEITEM").AsBCD();
+    if (const auto Recusa = RIE::RecusaQuantidadePedido(Item("QTDEPEDIDO").AsBCD(), Digitada, CasasQtdeEntrada())) {
+      Mensagem(*Recusa, 1);
+      T.MantemFoco();
+      return;
+    }
+    if (Quantidades() == QuantidadeAoEntrar) return;
+    QuantidadeAoEntrar = Quantidades();
+    if (!Estoque) ConverteQuantidadeEstoque();
+    CalculaPesos();
+    CalculaValorTotal();
+    CalculaImpostos();
+  }
+
+  void SaiPreco() {
+    if (!Editando() || Precos() == PrecoAoEntrar) return;
+    PrecoAoEntrar = Precos();
+    CalculaValorUnitario();
+    CalculaValorTotal();
+    CalculaPesos();
+    CalculaImpostos();
+  }
+
+  void SaiNatureza() {
+    if (!Editando() || Item("FK_NATUREZAFISCAL").AsInteger() == NaturezaAoEntrar) return;
+    NaturezaAoEntrar = Item("FK_NATUREZAFISCAL").AsInteger();
+    TKvDbLookupComboBox* Natureza = Lookup("DBLCBNatureza");
+    if (!Natureza || !Natureza->Dados().Active() || Natureza->Dados().IsEmpty()) return;
+    TKvClientDataSet& N = Natureza->Dados();
+    EscreveTexto(Item("INCORPORANOTOTAL"), N.FieldByName("INCORPORANOTOTAL").AsString());
+    EscreveTexto(Item("GERAFINANCEIRO"), N.FieldByName("GERAFINANCEIRO").AsString());
+    AtualizaLotes(N.FieldByName("PRIMEIROLANCAMENTO").AsString(), N.FieldByName("FK_ESTOQUELCTO1").AsInteger());
+  }
+
+  void CalculaValorUnitario() {
+    EscreveDecimal(Item("VALORUNITARIO"), RIE::ValorUnitarioLiquido(Item("VALORUNITARIOBRUTO").AsBCD(),
+                                                                    Item("PERCENTUALDESCONTO").AsBCD(),
+                                                                    CasasValoresEntrada()));
+  }
+  void CalculaValorTotal() {
+    if (TotalDigitado()) return;
+    EscreveDecimal(Item("VALORTOTAL"), RIE::ValorTotalItem(Item("QUANTIDADEITEM").AsBCD(), Item("VALORUNITARIO").AsBCD()));
+  }
+  void CalculaPesos() {
+    if (Servico()) {
+      EscreveDecimal(Item("PESOBRUTO"), TDecimal());
+      EscreveDecimal(Item("PESOLIQUIDO"), TDecimal());
+      return;
+    }
+    if (!LeProdutoCompra()) return;
+    TKvClientDataSet& P = T.cdsInformacoesProdutoCompra;
+    EscreveDecimal(Item("PESOBRUTO"), RIE::PesoItem(Item("QUANTIDADEITEM").AsBCD(), P.FieldByName("NPESOBRUTO").AsBCD()));
+    EscreveDecimal(Item("PESOLIQUIDO"),
+                   RIE::PesoItem(Item("QUANTIDADEITEM").AsBCD(), P.FieldByName("NPESOLIQUIDO").AsBCD()));
+  }
+
+  // The product's stock unit, from the lookup or the variant's product.
+  int UnidadeEstoque() {
+    const TField* Grade = I.Active() ? I.FindField("FK_GRADEPRODUTO") : nullptr;
+    if (FUnidadeEstoque == 0 && Grade && Grade->AsInteger() != 0) {
+      const TValor Produto = ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Grade->AsInteger());
+      if (Produto.EhInteiro()) {
+        const int Pk = static_cast<int>(Produto.ComoInteiro());
+        const TValor Unidade = ValorCampoPorPk("PRODUTOS", "FK_UNIDADEESTOQUE", Pk);
+        FUnidadeEstoque = Unidade.EhInteiro() ? static_cast<int>(Unidade.ComoInteiro()) : 0;
+        const TValor Controla = ValorCampoPorPk("PRODUTOS", "CONTROLAESTOQUE", Pk);
+        ControlaEstoque = Controla.Tipo() == TTipoValor::Texto && Controla.ComoTexto() == "S";
+      }
+    }
+    return FUnidadeEstoque;
+  }
+  TDecimal FatorUnidade() {
+    TKvDbLookupComboBox* Unidade = Lookup("DbLCBUnidade");
+    if (!Unidade || !Unidade->Dados().Active() || Unidade->Dados().IsEmpty()) return TDecimal();
+    TField* Fator = Unidade->Dados().FindField("NFATOR");
+    return Fator ? Fator->AsBCD() : TDecimal();
+  }
+  bool EstoqueEditavel() {
+    const int Estoque = UnidadeEstoque();
+    return RIE::QuantidadeEstoqueEditavel(ControlaEstoque, Item("FK_UNIDADEMEDIDA").AsInteger(), Estoque,
+                                          FatorUnidade());
+  }
+  // The quantity in the stock unit when the units differ by a known factor;
+  // with no factor the user types it.
+  void ConverteQuantidadeEstoque() {
+    const int Unidade = Item("FK_UNIDADEMEDIDA").AsInteger(), Estoque = UnidadeEstoque();
+    const TDecimal Fator = FatorUnidade();
+    if (Unidade != 0 && Estoque != 0 && Unidade != Estoque && !Fator.EhZero()) {
+      TKvClientDataSet& C = T.cdsConverteUnidadeMedida;
+      C.Close();
+      C.FetchParams();
+      C.Params.ParamByName("iPkUnidadeOrigem").Value = TValor::Inteiro32(Unidade);
+      C.Params.ParamByName("iPkGradeProduto").Value = TValor::Inteiro32(Item("FK_GRADEPRODUTO").AsInteger());
+      C.Params.ParamByName("nQuantidade").Value = TValor::Decimal(Item("QUANTIDADEITEM").AsBCD());
+      C.Params.ParamByName("nValorUnitario").Value = TValor::Decimal(TDecimal());
+      C.Abre();
+      if (!C.IsEmpty()) EscreveDecimal(Item("QUANTIDADEESTOQUE"), C.FieldByName("NQUANTIDADECONVERTIDA").AsBCD());
+    } else if (!EstoqueEditavel() && Fator.EhZero()) {
+      EscreveDecimal(Item("QUANTIDADEESTOQUE"), TDecimal());
+    }
+  }
+
+  void AtualizaLotes(const std::string& EntradaSaida, int Estoque) {
+    TKvClientDataSet& L = T.cdsMovtoLoteProduto;
+    if (!L.Active()) return;
+    for (L.First(); !L.Eof(); L.Next()) {
+      L.Edit();
+      L.FieldByName("ENTRADASAIDA").SetAsString(EntradaSaida);
+      if (Estoque) L.FieldByName("FK_ESTOQUE").SetAsInteger(Estoque);
+      L.Post();
+    }
+  }
+  static void ApagaLinhas(TKvClientDataSet& D) {
+    if (!D.Active()) return;
+    while (!D.IsEmpty()) {
+      D.First();
+      D.Delete();
+    }
+  }
+
+  void MostraUnidadeTributavel() {
+    if (!I.EmEdicao()) return;
+    const bool Escolhida = Item("FK_UNIDADETRIBUTAVEL").AsInteger() != 0;
+    for (const char* Campo : {"QUANTIDADETRIBUTAVEL", "VALORUNITARIOTRIBUTAVEL"}) {
+      if (TWinControl* C = T.Detalhe("ItensNota")->Controles[Campo]) HabilitaEdicao(C, Escolhida);
+      if (!Escolhida) EscreveDecimal(Item(Campo), TDecimal());
+    }
+  }
+
+  // The stock quantity typed only without a known factor, the total only on
+  // a complementary invoice, the unit free on a service.
+  void ModoEdicao() {
+    auto& Controles = T.Detalhe("ItensNota")->Controles;
+    if (TWinControl* C = Controles["QUANTIDADEESTOQUE"]) HabilitaEdicao(C, EstoqueEditavel());
+    if (TWinControl* C = Controles["VALORTOTAL"]) HabilitaEdicao(C, TotalDigitado());
+    if (TWinControl* C = Controles["FK_UNIDADEMEDIDA"]) HabilitaEdicao(C, !Servico());
+    if (I.EmEdicao() && !EstoqueEditavel() && FatorUnidade().EhZero() &&
+        !(Item("FK_UNIDADEMEDIDA").AsInteger() != 0 && UnidadeEstoque() != 0 &&
+          Item("FK_UNIDADEMEDIDA").AsInteger() != UnidadeEstoque()))
+      EscreveDecimal(Item("QUANTIDADEESTOQUE"), TDecimal());
+    MostraUnidadeTributavel();
+  }
+
+  std::string PrefixoNatureza() {
+    const int Fornecedor = Nota("FK_ENTIDADES").AsInteger();
+    int Pais = 1, Estado = 0;
+    if (const int Endereco = Fornecedor ? PkDaLinha("ENTIDADESENDERECOS", {{"FK_ENTIDADES", TValor::Inteiro32(Fornecedor)},
+                                                                          {"FK_TIPOENDERECOS", TValor::Inteiro32(2)}})
+                                        : 0) {
+      const TValor E = ValorCampoPorPk("ENTIDADESENDERECOS", "FK_ESTADOS", Endereco);
+      Estado = E.EhInteiro() ? static_cast<int>(E.ComoInteiro()) : 0;
+    }
+    if (Fornecedor)
+      if (const TValor P = ValorCampoPorPk("ENTIDADES", "FK_PAISES", Fornecedor); P.EhInteiro())
+        Pais = static_cast<int>(P.ComoInteiro());
+    int EstadoEmpresa = 0;
+    if (const TValor E = ValorCampoPorPk("EMPRESAS", "FK_ESTADOS", KvAmbiente().PkEmpresa()); E.EhInteiro())
+      EstadoEmpresa = static_cast<int>(E.ComoInteiro());
+    return RIE::PrefixoNatureza(Pais, Estado, EstadoEmpresa);
+  }
+
+  TCadNotaFiscalEntrada& T;
+  TKvClientDataSet& I;
+  std::string ProdutoAoEntrar;
+  int UnidadeAoEntrar = 0, NaturezaAoEntrar = 0, UltimoCentroCusto = 0, FUnidadeEstoque = 0;
+  bool ControlaEstoque = false;
+  std::pair<TDecimal, TDecimal> QuantidadeAoEntrar, PrecoAoEntrar;
+  TDecimal TotalAoEntrar, TributavelAoEntrar;
+  std::tuple<int, int, int> ProdutoLido;
+};
+
+}  // namespace
+
+void TCadNotaFiscalEntrada::LigaItens() {
+  ShCProcedures.ChildName = "DMProcedures";
+  if (TDMClient* Cliente = DMClient()) ShCProcedures.ParentConnection = &Cliente->SCGeralLoja;
+  for (auto [D, Provedor] : {std::pair{&cdsInformacoesProdutoCompra, "dspInformacoesProdutoCompra"},
+                             std::pair{&cdsConverteUnidadeMedida, "dspConverteUnidadeEstoque"}}) {
+    D->RemoteServer = &ShCProcedures;
+    D->ProviderName = Provedor;
+  }
+  auto Itens = std::make_shared<TItensEntrada>(*this);
+  Itens->Liga();
+  FItens = Itens;
+}
+
+void TCadNotaFiscalEntrada::CarregaInformacoesProduto(bool Sobrescreve) {
+  static_cast<TItensEntrada*>(FItens.get())->CarregaInformacoesProduto(Sobrescreve);
+}
+
+void TCadNotaFiscalEntrada::ConfereInclusaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereInclusao(); }
+
+void TCadNotaFiscalEntrada::CalculaImpostosItem() { static_cast<TItensEntrada*>(FItens.get())->CalculaImpostos(); }

@@ -1,0 +1,284 @@
+// The incoming invoice's items typed by keys and clicks on a real
+// database: the refusals of a new item, the product's purchase data with the
+// destination's ST rate, the values and taxes as quantity and discount
+// change, the same variant refused, a service without weights, ICMS or IPI,
+// the quantity below the orders' refused after rounding, a unit without
+// factor, and the typed total of a complementary invoice.
+#include "forms/compras/CadNotaFiscalEntrada.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverItensEntrada = TDriverSemJanela;
+using TTextosItensEntrada = std::vector<std::string>;
+
+// The company in SP (35); supplier 10 in MG (31) and 13 without a state;
+// interstate rate MG-SP 12 %, SP's internal 18 %; operation 20 of entry with
+// ST, its interstate natures 2102 and, for ST, 2403; products 1 (on invoice
+// 100, 4 received for order 1), 3 (CST 10, 40 % margin, IPI 10 %, 100.00
+// the supplier's last price, in UN with CX unconverted) and 2 (a service);
+// invoice 100 of supplier 10.
+class NotaEntradaItens : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update EMPRESAS set TIPOEMPRESA = 'C', FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+        "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES, SIMPLESNACIONAL)"
+        " values (10, 10, 'ACO FORTE', 'S', 1, 1, 'N')",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS) values (1, 10, 2, 31)",
+        "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (1, 31, 35, 12)",
+        "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (2, 35, 35, 18)",
+        "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO)"
+        " values (1, 1, '2102', 'COMPRA', 'S', 'S')",
+        "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO)"
+        " values (2, 1, '2403', 'COMPRA ST', 'S', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR, CALCULAICMSSUBSTTRIB, FK_NATUREZAINTERESTADUAL,"
+        " FK_NATUREZAINTERESTADUALSTRIB) values (20, 20, 'COMPRA', 'E', 1, 1, 'N', 'F', 'S', 1, 2)",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (1, 1, 'UN', 'UNIDADE')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (2, 1, 'CX', 'CAIXA')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_UNIDADECOMPRA,"
+        " FK_UNIDADEESTOQUE, CONTROLAESTOQUE) values (1, 1, 'P1', 'PARAFUSO', 1, 1, 1, 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (1, 1, 'P1', 'PARAFUSO', 'S')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_UNIDADECOMPRA,"
+        " FK_UNIDADEESTOQUE, CONTROLAESTOQUE, FK_SITUACAOTRIBUTARIAICMS, MARGEMSUBSTRIBUTARIA, ALIQUOTAICMS,"
+        " FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI, PESOBRUTOKG, PESOLIQUIDOKG)"
+        " values (3, 1, 'P3', 'BATERIA', 1, 1, 1, 'S', 2, 40, 18, 1, 10, 1.25, 1.2)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (3, 3, 'P3', 'BATERIA 60AH', 'S')",
+        "insert into FORNECEDORPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, PRECOULTIMACOMPRA) values (1, 10, 3, 100)",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_SITUACAOTRIBUTARIAICMS,"
+        " ALIQUOTAICMS, FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI, PESOBRUTOKG) values (2, 1, 'S2', 'MONTAGEM', 10, 1, 18, 1,"
+        " 10, 3)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (2, 2, 'S2', 'MONTAGEM', 'S')",
+        "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 10, 701, 1)",
+        "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE) values (11, 1, 1, 1, 10)",
+        "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGONOTA, SERIENOTA, DATAEMISSAO,"
+        " DATALANCAMENTO, STATUSNOTA, FK_TIPOFRETE, FK_FINALIDADEEMISSAONF, FK_TIPOCALCULOICMS,"
+        " FRETESEGURODESPACESSBASEIPI) values (100, 1, 10, 20, 900, '1', '2026-03-10', '2026-03-11', 'N', 1, 1, 2, 'N')",
+        "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO, QUANTIDADEITEM,"
+        " VALORUNITARIO, VALORTOTAL, FK_UNIDADEMEDIDA) values (200, 100, 1, 1, 'P1', 4, 2.5, 10, 1)",
+        "insert into ENTREGAPEDCOMPRAREALIZADO (PK, FK_ITENSNOTAENTRADA, FK_ITENSPEDIDOCOMPRA, QUANTIDADEENTREGUE)"
+        " values (1, 200, 11, 4)",
+    });
+    Configura("CASASDECIMAISQTDEENTRADA = 2, CASASDECIMAISVALORES = 2");
+  }
+  void Configura(const std::string& Atribuicao) {
+    Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  void NaNota(const std::function<void(TCadNotaFiscalEntrada&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadNotaFiscalEntrada&>(F));
+      F.Close();
+    });
+    AbreCadNotaFiscalEntrada(nullptr, 100);
+    EXPECT_TRUE(Abriu);
+  }
+  std::vector<std::string> Desde(size_t Antes) {
+    const std::vector<std::string> Todos = Roteiro.Textos();
+    return {Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()};
+  }
+  std::vector<std::string> Clique(TTelaGenerica& Tela, const std::string& Nome) {
+    const size_t Antes = Roteiro.Textos().size();
+    auto* C = DriverItensEntrada::Procura<TControl>(Tela, Nome);
+    EXPECT_NE(C, nullptr) << Nome;
+    if (C) DriverItensEntrada::Clica(*C);
+    return Desde(Antes);
+  }
+  std::vector<std::string> Digita(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto) {
+    auto* C = DriverItensEntrada::Procura<TWinControl>(Tela, Nome);
+    EXPECT_NE(C, nullptr) << Nome;
+    if (!C) return {};
+    auto* L = dynamic_cast<TKvDbLookupComboBox*>(C);
+    TWinControl& Alvo = L ? *L->Edit() : *C;
+    const size_t Antes = Roteiro.Textos().size();
+    DriverItensEntrada::Clica(Alvo);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&Alvo)) Edit->SelectAll();
+    DriverItensEntrada::Digita(Texto);
+    DriverItensEntrada::Pressiona(Teclas::VK_TAB);
+    return Desde(Antes);
+  }
+  static std::string Campo(TCadNotaFiscalEntrada& Tela, const char* Nome) {
+    return Tela.cdsItensNota().FieldByName(Nome).AsString();
+  }
+  static void ConfereCampos(TCadNotaFiscalEntrada& Tela,
+                            const std::vector<std::pair<const char*, const char*>>& Esperados) {
+    for (const auto& [Nome, Valor] : Esperados) EXPECT_EQ(Campo(Tela, Nome), Valor) << Nome;
+  }
+  static bool Editavel(TCadNotaFiscalEntrada& Tela, const char* Campo) {
+    auto* E = dynamic_cast<TCustomEdit*>(Tela.Detalhe("ItensNota")->Controles[Campo]);
+    return E && E->Enabled() && !E->ReadOnly();
+  }
+  std::string Le(const std::string& Sql) { return Sessao.Linhas(Sql).at(0).at(0); }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+}  // namespace
+
+// Typed from the product: the purchase data for the supplier of MG with the
+// ST rate of SP; 10 x 100.00 less 10 %: 900.00, IPI 10 % 90.00, ICMS 12 %
+// 108.00, ST base (900 + 90) x 1.4 = 1,386.00, ST 18 % 249.48 - 108 = 141.48.
+TEST_F(NotaEntradaItens, ItemDoProdutoComPadroesEImpostos) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    ASSERT_EQ(Clique(Tela, "BtnAltera"), TTextosItensEntrada{});
+    ASSERT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{});
+    ASSERT_TRUE(Tela.cdsItensNota().EmEdicao());
+    EXPECT_EQ(Campo(Tela, "CODITEM"), "2");
+    EXPECT_EQ(Digita(Tela, "DbLCBCodProduto", "P3"), TTextosItensEntrada{});
+    ConfereCampos(Tela, {{"CODIGOPRODUTO", "P3"},
+                         {"DESCRICAOPRODUTO", "BATERIA 60AH"},
+                         {"FK_UNIDADEMEDIDA", "1"},
+                         {"FK_SITUACAOTRIBUTARIAICMS", "2"},
+                         {"ALIQUOTAICMS", "12"},
+                         {"ALIQUOTAICMSSUBSTTRIB", "18"},
+                         {"IVASUBSTTRIB", "40"},
+                         {"FK_SITUACAOTRIBUTARIAIPI", "1"},
+                         {"ALIQUOTAIPI", "10"},
+                         {"VALORUNITARIOBRUTO", "100"},
+                         {"VALORUNITARIO", "100"},
+                         {"FK_NATUREZAFISCAL", "2"},
+                         {"GERAFINANCEIRO", "S"}});
+    EXPECT_EQ(Digita(Tela, "DbENQuantidadeItem", "10"), TTextosItensEntrada{});
+    ConfereCampos(Tela, {{"VALORTOTAL", "1000"},
+                         {"PESOBRUTO", "12,5"},
+                         {"VALORIPI", "100"},
+                         {"VALORICMS", "120"},
+                         {"BASEICMSSUBSTTRIB", "1540"},
+                         {"VALORICMSSUBSTTRIB", "157,2"}});
+    EXPECT_EQ(Digita(Tela, "DbENPercentualDesconto", "10"), TTextosItensEntrada{});
+    ConfereCampos(Tela, {{"VALORUNITARIO", "90"},
+                         {"VALORTOTAL", "900"},
+                         {"BASEIPI", "900"},
+                         {"VALORIPI", "90"},
+                         {"BASEICMS", "900"},
+                         {"VALORICMS", "108"},
+                         {"BASEICMSSUBSTTRIB", "1386"},
+                         {"VALORICMSSUBSTTRIB", "141,48"}});
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensNota"), TTextosItensEntrada{});
+    EXPECT_EQ(Tela.cdsItensNota().RecordCount(), 2);
+
+    // The same variant again.
+    ASSERT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{});
+    Digita(Tela, "DbLCBCodProduto", "P1");
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensNota"), TTextosItensEntrada{"Código repetido !!!"});
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancelaItensNota");
+    EXPECT_EQ(Tela.cdsItensNota().RecordCount(), 2);
+
+    // A service: no weights, IPI or ICMS, its unit left free.
+    ASSERT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{});
+    EXPECT_EQ(Digita(Tela, "DbLCBCodProduto", "S2"), TTextosItensEntrada{});
+    Digita(Tela, "DbENValorUnitarioBruto", "50");
+    Digita(Tela, "DbENQuantidadeItem", "2");
+    ConfereCampos(Tela, {{"VALORTOTAL", "100"}, {"PESOBRUTO", "0"}, {"VALORIPI", "0"}, {"VALORICMS", "0"},
+                         {"BASEICMS", "0"}, {"FK_UNIDADEMEDIDA", ""}});
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensNota"), TTextosItensEntrada{});
+
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosItensEntrada{});
+  });
+  EXPECT_EQ(Le("select count(*) || ' ' || sum(VALORTOTAL) || ' ' || sum(VALORICMSSUBSTTRIB) from ITENSNOTAENTRADA"
+                " where FK_NOTAFISCALENTRADA = 100"),
+            "3 1010.00 141.48");
+}
+
+// Without an operation or a supplier no item starts; the quantity below the
+// 4 received for the order is refused once rounded at 2 decimals; a unit
+// converted to the stock unit gives the stock quantity.
+TEST_F(NotaEntradaItens, RecusasQuantidadeDoPedidoEUnidadeSemFator) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (13, 13, 'SEM UF', 'S',"
+                  " 1)",
+                  "insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR) values (1, 2, 1, 12)",
+                  "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, SERIENOTA, DATAEMISSAO,"
+                  " STATUSNOTA, FK_FINALIDADEEMISSAONF) values (101, 1, 13, 901, '1', '2026-03-12', 'N', 1)"});
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& Tela = dynamic_cast<TCadNotaFiscalEntrada&>(F);
+    Clique(Tela, "BtnAltera");
+    EXPECT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{"Tipo de Nota não definido."});
+    EXPECT_FALSE(Tela.cdsItensNota().EmEdicao());
+    Tela.DataSet().FieldByName("FK_OPNOTAFISCAL").SetAsInteger(20);
+    Tela.DataSet().FieldByName("FK_ENTIDADES").Clear();
+    EXPECT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{"Fornecedor não definido."});
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+    F.Close();
+  });
+  AbreCadNotaFiscalEntrada(nullptr, 101);
+  EXPECT_TRUE(Abriu);
+
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    Tela.cdsItensNota().First();
+    ASSERT_EQ(Clique(Tela, "BtnAlteraItensNota"), TTextosItensEntrada{});
+    EXPECT_EQ(Campo(Tela, "QTDEPEDIDO"), "4");
+    const struct {
+      const char* Texto;
+      TTextosItensEntrada Mensagens;
+    } Casos[] = {
+        {"3,99",
+         {"A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada:             4,00"}},
+        {"3,995", {}},  // 4,00 once rounded
+        {"6", {}},
+    };
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Texto);
+      EXPECT_EQ(Digita(Tela, "DbENQuantidadeItem", C.Texto), C.Mensagens);
+    }
+    EXPECT_EQ(Campo(Tela, "VALORTOTAL"), "15");
+    EXPECT_FALSE(Editavel(Tela, "QUANTIDADEESTOQUE"));
+    EXPECT_FALSE(Editavel(Tela, "VALORTOTAL"));
+    // A box of 12 units: the stock quantity converted, not typed.
+    EXPECT_EQ(Digita(Tela, "DbLCBUnidade", "CX"), TTextosItensEntrada{});
+    EXPECT_EQ(Campo(Tela, "QUANTIDADEESTOQUE"), "72");
+    EXPECT_FALSE(Editavel(Tela, "QUANTIDADEESTOQUE"));
+    EXPECT_EQ(Digita(Tela, "DbENQuantidadeItem", "8"), TTextosItensEntrada{});
+    EXPECT_EQ(Campo(Tela, "QUANTIDADEESTOQUE"), "96");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
+
+// A complementary invoice keeps the total typed as quantity and price change.
+TEST_F(NotaEntradaItens, NotaComplementarGuardaOTotalDigitado) {
+  Sessao.Executa({"update NOTAFISCALENTRADA set FK_FINALIDADEEMISSAONF = 2 where PK = 100"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    ASSERT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{});
+    Digita(Tela, "DbLCBCodProduto", "P3");
+    EXPECT_EQ(Campo(Tela, "VALORUNITARIOBRUTO"), "");  // no last price on a complement
+    EXPECT_TRUE(Editavel(Tela, "VALORTOTAL"));
+    Digita(Tela, "DbENValorTotal", "55,55");
+    Digita(Tela, "DbENQuantidadeItem", "3");
+    Digita(Tela, "DbENValorUnitarioBruto", "7");
+    ConfereCampos(Tela, {{"VALORTOTAL", "55,55"}, {"VALORIPI", "5,56"}, {"VALORICMS", "6,67"}});
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
