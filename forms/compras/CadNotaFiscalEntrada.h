@@ -55,6 +55,8 @@ public:
   void CarregaInformacoesProduto(bool Sobrescreve);
   // The current item's IPI, ICMS with ST, PIS and COFINS.
   void CalculaImpostosItem();
+  // Every item again from its product's data, overwriting (a new supplier or operation).
+  void RecalculaItensDoProduto();
   // A new item needs the operation and the supplier.
   void ConfereInclusaoItem();
 

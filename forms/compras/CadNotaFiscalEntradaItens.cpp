@@ -16,7 +16,10 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -274,6 +277,63 @@ public:
     EscreveTexto(Item("GERAFINANCEIRO"), Padroes.GeraFinanceiro);
     AtualizaLotes(Produto.PrimeiroLancamento, Produto.FK_EstoqueLcto1);
     if (RIE::FaltaNatureza(Padroes)) Mensagem(std::string(RIE::MensagemSemNatureza) + Item("CODIGOPRODUTO").AsString(), 1);
+  }
+
+  // Every item from its product's data for the invoice's operation and
+  // supplier, overwriting, with its values and taxes.
+  void RecalculaItensDoProduto() {
+    if (!I.Active() || I.IsEmpty()) return;
+    const int Atual = I.FieldByName("PK").AsInteger();
+    for (I.First(); !I.Eof(); I.Next()) {
+      I.Edit();
+      FUnidadeEstoque = 0;
+      CarregaInformacoesProduto(true);
+      CalculaValorTotal();
+      CalculaPesos();
+      CalculaImpostos();
+      I.Post();
+    }
+    I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
+  }
+
+  // The quantities and unit values at the store's decimals.
+  void AjustaPictures() {
+    auto& Controles = T.Detalhe("ItensNota")->Controles;
+    const auto Picture = [&Controles](const char* Campo, int Casas) {
+      if (auto* E = dynamic_cast<TKvDbEditNum*>(Controles[Campo])) E->AtribuiPicture(MascaraNumerica(14, Casas));
+    };
+    for (const char* Campo : {"QUANTIDADEITEM", "QUANTIDADEESTOQUE"}) Picture(Campo, CasasQtdeEntrada());
+    for (const char* Campo : {"VALORUNITARIOBRUTO", "VALORUNITARIO", "VALORUNITARIOTRIBUTAVEL"})
+      Picture(Campo, CasasValoresEntrada());
+  }
+
+  // The add buttons that differ: the product's registration on the
+  // variant's product, answering a product whose first variant the item
+  // takes; the production order's, whose answer is not taken.
+  void LigaAdicionais() {
+    if (auto* Produto = Lookup("DbLCBCodProduto"))
+      Produto->OnClickBtnAdicional = [this, Produto](TComponent*, int& Chave) {
+        Chave = 0;
+        const int Grade = I.Active() ? Item("FK_GRADEPRODUTO").AsInteger() : 0;
+        const TValor Atual = Grade ? ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Grade) : TValor();
+        const int Escolhido = AbreRotinaNomeada(
+            "AbreCadProdutos", &T,
+            std::vector<TValorRotina>{Atual.EhInteiro() ? static_cast<int>(Atual.ComoInteiro()) : 0, 1});
+        if (Escolhido == 0 || !I.EmEdicao()) return;
+        if (const int Variante = PkDaLinha("GRADEPRODUTO", {{"FK_PRODUTOS", TValor::Inteiro32(Escolhido)}})) {
+          Produto->AtribuiValorChave(TValor::Inteiro32(Variante));
+          ProdutoAoEntrar.clear();
+          SaiProduto();
+        }
+      };
+    if (auto* Ordem = Lookup("DbLCBOrdemProducao")) {
+      Ordem->AtribuiBotaoAdicional(true);
+      Ordem->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+        const int Atual = I.Active() ? Item("FK_ORDEMPRODUCAO").AsInteger() : 0;
+        AbreRotinaNomeada("AbreCadOrdemProducao", &T, Atual);
+        Chave = 0;
+      };
+    }
   }
 
   void CalculaImpostos() {
@@ -581,7 +641,13 @@ void TCadNotaFiscalEntrada::LigaItens() {
   }
   auto Itens = std::make_shared<TItensEntrada>(*this);
   Itens->Liga();
+  Itens->AjustaPictures();
+  Itens->LigaAdicionais();
   FItens = Itens;
+}
+
+void TCadNotaFiscalEntrada::RecalculaItensDoProduto() {
+  static_cast<TItensEntrada*>(FItens.get())->RecalculaItensDoProduto();
 }
 
 void TCadNotaFiscalEntrada::CarregaInformacoesProduto(bool Sobrescreve) {

@@ -14,6 +14,8 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -229,18 +231,20 @@ TEST_F(NotaEntradaItens, RecusasQuantidadeDoPedidoEUnidadeSemFator) {
   AbreCadNotaFiscalEntrada(nullptr, 101);
   EXPECT_TRUE(Abriu);
 
+  // 4.001 received: 4,00 at the entry quantities' decimals.
+  Sessao.Executa({"update ENTREGAPEDCOMPRAREALIZADO set QUANTIDADEENTREGUE = 4.001"});
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     Clique(Tela, "BtnAltera");
     Tela.cdsItensNota().First();
     ASSERT_EQ(Clique(Tela, "BtnAlteraItensNota"), TTextosItensEntrada{});
-    EXPECT_EQ(Campo(Tela, "QTDEPEDIDO"), "4");
+    EXPECT_EQ(Campo(Tela, "QTDEPEDIDO"), "4,001");
     const struct {
       const char* Texto;
       TTextosItensEntrada Mensagens;
     } Casos[] = {
         {"3,99",
          {"A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada:             4,00"}},
-        {"3,995", {}},  // 4,00 once rounded
+        {"4", {}},  // 4,00 as the order's once rounded
         {"6", {}},
     };
     for (const auto& C : Casos) {
@@ -278,6 +282,105 @@ TEST_F(NotaEntradaItens, NotaComplementarGuardaOTotalDigitado) {
     ConfereCampos(Tela, {{"VALORTOTAL", "55,55"}, {"VALORIPI", "5,56"}, {"VALORICMS", "6,67"}});
     Roteiro.Responde("Sim");
     Clique(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
+
+// A supplier of SP reloads every item with the internal rate: ICMS 18 % of
+// 1,000.00 = 180.00, ST (1,000 + 100) x 1.4 x 18 % = 277.20 less 180 =
+// 97.20, under the local natures; a new number makes the title's document
+// "000950" and its installment's "000950-1/1".
+TEST_F(NotaEntradaItens, FornecedorRecarregaItensENumeroRefazDocumentoDoTitulo) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES, SIMPLESNACIONAL)"
+      " values (12, 12, 'ACO PAULISTA', 'S', 1, 1, 'N')",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS) values (2, 12, 2, 35)",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO)"
+      " values (3, 1, '1403', 'COMPRA ST', 'S', 'S')",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO)"
+      " values (4, 1, '1102', 'COMPRA', 'S', 'S')",
+      "update OPNOTAFISCAL set FK_NATUREZALOCAL = 4, FK_NATUREZAESTADUALSTRIB = 3 where PK = 20",
+      "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO, QUANTIDADEITEM,"
+      " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL) values (201, 100, 2, 3, 'P3',"
+      " 10, 100, 100, 1000, 1, 2)",
+      "insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA, VALORTOTAL,"
+      " DOCUMENTO) values (500, 'P', 1, 10, 100, 1010, '000900')",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA, VALOREMABERTOPARCELA,"
+      " DOCUMENTOPARCELA) values (501, 500, 1, 1010, 1010, '000900-1/1')",
+  });
+  Sessao.Executa({"update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, 6)"
+                  " matching (FK_EMPRESA)"});
+  RecarregaConfiguracaoLoja();
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    EXPECT_EQ(Digita(Tela, "DbLCBFornecedores", "12"), TTextosItensEntrada{});
+    Tela.cdsItensNota().Locate("PK", {TValor::Inteiro32(201)}, 0);
+    ConfereCampos(Tela, {{"ALIQUOTAICMS", "18"},
+                         {"ALIQUOTAICMSSUBSTTRIB", "18"},
+                         {"VALORICMS", "180"},
+                         {"VALORIPI", "100"},
+                         {"BASEICMSSUBSTTRIB", "1540"},
+                         {"VALORICMSSUBSTTRIB", "97,2"},
+                         {"FK_NATUREZAFISCAL", "3"}});
+    Tela.cdsItensNota().Locate("PK", {TValor::Inteiro32(200)}, 0);
+    ConfereCampos(Tela, {{"FK_NATUREZAFISCAL", "4"}, {"VALORUNITARIO", "2,5"}, {"VALORTOTAL", "10"}});
+    EXPECT_EQ(Digita(Tela, "DBEDCodigoNota", "950"), TTextosItensEntrada{});
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosItensEntrada{});
+  });
+  EXPECT_EQ(Le("select T.DOCUMENTO || ' ' || P.DOCUMENTOPARCELA || ' ' || T.FK_ENTIDADES from TITULOPAGARRECEBER T"
+                " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK where T.PK = 500"),
+            "000950 000950-1/1 12");
+  EXPECT_EQ(Le("select VALORICMSSUBSTTRIB || ' ' || FK_NATUREZAFISCAL from ITENSNOTAENTRADA where PK = 201"), "97.20 3");
+}
+
+// The add buttons: the supplier's registration, the customers' for a
+// return; the carriers' on none; the product's on the variant's product;
+// the production order's, its answer not taken. The cost centres and the
+// production order show as the settings say.
+TEST_F(NotaEntradaItens, BotoesDeCadastroEConfiguracoes) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+                  " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR) values (21, 21, 'DEVOLUCAO', 'E', 1, 4, 'N', 'C')"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    EXPECT_EQ(Tela.ControleDoCampo("FK_CENTROCUSTO"), nullptr);
+    EXPECT_EQ(Tela.Detalhe("ItensNota")->Controles.count("FK_CENTROCUSTO"), 0u);
+    EXPECT_EQ(Tela.Detalhe("ItensNota")->Controles.count("FK_ORDEMPRODUCAO"), 0u);
+  });
+  Configura("APROPESTOQUECENTROCUSTO = 'S', APROPESTOQUEPORITEMCOMPRA = 'S'");
+  Sessao.Executa({"update or insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, APROPRIACOMPRAPOROP) values (1, 1, 'S')"
+                  " matching (FK_EMPRESAS)"});
+  RecarregaConfiguracaoLoja();
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    EXPECT_NE(Tela.ControleDoCampo("FK_CENTROCUSTO"), nullptr);
+    EXPECT_NE(Tela.Detalhe("ItensNota")->Controles["FK_CENTROCUSTO"], nullptr);
+    ASSERT_NE(Tela.Detalhe("ItensNota")->Controles["FK_ORDEMPRODUCAO"], nullptr);
+    TTextosItensEntrada Chamadas;
+    DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Texto = Rotina;
+      for (const TValorRotina& Valor : V) Texto += " " + std::to_string(std::get<int>(Valor));
+      Chamadas.push_back(Texto);
+      return 0;
+    });
+    const auto Adiciona = [&](const char* Nome) {
+      auto* L = DriverItensEntrada::Procura<TKvDbLookupComboBox>(Tela, Nome);
+      ASSERT_NE(L, nullptr) << Nome;
+      L->ClickBtnAdicional();
+    };
+    Clique(Tela, "BtnAltera");
+    Adiciona("DbLCBFornecedores");
+    Adiciona("DbLCBTransportadora");
+    Tela.cdsItensNota().First();
+    Clique(Tela, "BtnAlteraItensNota");
+    Adiciona("DbLCBCodProduto");
+    Adiciona("DbLCBOrdemProducao");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancelaItensNota");
+    Tela.DataSet().FieldByName("FK_OPNOTAFISCAL").SetAsInteger(21);
+    Adiciona("DbLCBFornecedores");
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    EXPECT_EQ(Chamadas, (TTextosItensEntrada{"AbreCadFornecedores 10", "AbreCadTransportadoras 0",
+                                             "AbreCadProdutos 1 1", "AbreCadOrdemProducao 0", "AbreCadClientes 10"}));
+    EXPECT_EQ(Campo(Tela, "FK_GRADEPRODUTO"), "1");
     Roteiro.Responde("Sim");
     Clique(Tela, "BtnCancela");
   });
