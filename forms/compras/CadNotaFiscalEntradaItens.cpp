@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -594,6 +595,15 @@ private:
     if (TWinControl* C = Controles["QUANTIDADEESTOQUE"]) HabilitaEdicao(C, EstoqueEditavel());
     if (TWinControl* C = Controles["VALORTOTAL"]) HabilitaEdicao(C, TotalDigitado());
     if (TWinControl* C = Controles["FK_UNIDADEMEDIDA"]) HabilitaEdicao(C, !Servico());
+    // A normal invoice or a return asks for the unit, the quantities and the gross value.
+    const int Finalidade = Nota("FK_FINALIDADEEMISSAONF").AsInteger();
+    const bool Exige = Finalidade == 1 || Finalidade == 4;
+    for (const auto& [Campo, Exigido] : {std::pair{"FK_UNIDADEMEDIDA", Exige && !Servico()},
+                                         std::pair{"QUANTIDADEITEM", Exige},
+                                         std::pair{"QUANTIDADEESTOQUE", Exige && EstoqueEditavel()},
+                                         std::pair{"VALORUNITARIOBRUTO", Exige}})
+      if (TWinControl* C = Controles[Campo])
+        if (TKovraProp* Kovra = KovraDe(*C)) Kovra->SetObrigatorio(Exigido);
     if (I.EmEdicao() && !EstoqueEditavel() && FatorUnidade().EhZero() &&
         !(Item("FK_UNIDADEMEDIDA").AsInteger() != 0 && UnidadeEstoque() != 0 &&
           Item("FK_UNIDADEMEDIDA").AsInteger() != UnidadeEstoque()))

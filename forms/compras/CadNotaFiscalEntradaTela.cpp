@@ -57,6 +57,7 @@ DefinicaoCampo ItemNumero(const char* Campo, const char* Caption, const char* No
 DefinicaoCampo ItemProduto() {
   DefinicaoCampo C = CT::Obrigatorio(CT::Lookup("FK_GRADEPRODUTO", "Produto", "GradeProdutosNotaEntrada"));
   C.Nome = "DbLCBCodProduto";
+  C.TamanhoDigitado = 16;  // the whole variant code
   C.ParametrosLookup = {{.Parametro = "FK_OPNOTAFISCAL", .DoMestre = true}};
   return C;
 }
@@ -176,7 +177,7 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                                .Caption = "Principal",
                                .Campos = {ItemProduto(),
                                           Nomeado(CT::Obrigatorio(CT::Texto("DESCRICAOPRODUTO", "Descrição", 2048, true)),
-                                                  "DBEDDescricaoProduto", 40),
+                                                  "DBEDDescricaoProduto", 34),
                                           ItemLookup("FK_UNIDADEMEDIDA", "Unidade", "UnidadeMedidaVenda", "DbLCBUnidade", false),
                                           ItemNumero("QUANTIDADEITEM", "Quantidade", "DbENQuantidadeItem", "999.999.999,999"),
                                           ItemNumero("QUANTIDADEESTOQUE", "Qtde p/ Estoque", "DbENQuantidadeEstoque",

@@ -385,3 +385,37 @@ TEST_F(NotaEntradaItens, BotoesDeCadastroEConfiguracoes) {
     Clique(Tela, "BtnCancela");
   });
 }
+
+// A normal invoice asks for the item's unit; a complementary one does not.
+TEST_F(NotaEntradaItens, UnidadeExigidaSoNaNotaNormal) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO)"
+                  " values (4, 1, 'P4', 'ARRUELA', 1)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+                  " values (4, 4, 'P4', 'ARRUELA', 'S')"});
+  const struct {
+    int Finalidade;
+    TTextosItensEntrada Mensagens;
+    int Itens;
+  } Casos[] = {{1, {"Campo de preenchimento Obrigatório."}, 1}, {2, {}, 2}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Finalidade);
+    Sessao.Executa({"update NOTAFISCALENTRADA set FK_FINALIDADEEMISSAONF = " + std::to_string(C.Finalidade) +
+                    " where PK = 100"});
+    NaNota([&](TCadNotaFiscalEntrada& Tela) {
+      Clique(Tela, "BtnAltera");
+      ASSERT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{});
+      Digita(Tela, "DbLCBCodProduto", "P4");
+      Digita(Tela, "DbENQuantidadeItem", "1");
+      Digita(Tela, "DbENValorUnitarioBruto", "2");
+      EXPECT_EQ(Campo(Tela, "FK_UNIDADEMEDIDA"), "");
+      EXPECT_EQ(Clique(Tela, "BtnGravaItensNota"), C.Mensagens);
+      if (Tela.cdsItensNota().EmEdicao()) {
+        Roteiro.Responde("Sim");
+        Clique(Tela, "BtnCancelaItensNota");
+      }
+      EXPECT_EQ(Tela.cdsItensNota().RecordCount(), C.Itens);
+      Roteiro.Responde("Sim");
+      Clique(Tela, "BtnCancela");
+    });
+  }
+}
