@@ -57,6 +57,8 @@ public:
   void CalculaImpostosItem();
   // Every item again from its product's data, overwriting (a new supplier or operation).
   void RecalculaItensDoProduto();
+  // "Seleção Grade": the items' quantities per variant.
+  void SelecaoGradeItens();
   // A new item needs the operation and the supplier.
   void ConfereInclusaoItem();
 

@@ -20,6 +20,7 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -166,8 +167,14 @@ public:
       if (!I.EmEdicao() && !D.FieldByName("FK_CENTROCUSTO").IsNull())
         UltimoCentroCusto = D.FieldByName("FK_CENTROCUSTO").AsInteger();
     };
-    if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra)
-      EncadeiaItem(Barra->OnAfterModoEdicao, [this] { ModoEdicao(); });
+    if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra) {
+      EncadeiaItem(Barra->OnAfterModoEdicao, [this] {
+        ModoEdicao();
+        MostraSelecaoGrade(false);
+      });
+      EncadeiaItem(Barra->OnAfterModoConsulta, [this] { MostraSelecaoGrade(true); });
+    }
+    MostraSelecaoGrade(true);
     for (const char* Campo : {"VALORUNITARIO", "BASEICMS", "VALORICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB",
                               "BASEIPI", "VALORIPI", "VALORPIS", "VALORCOFINS"})
       if (TWinControl* C = T.Detalhe("ItensNota")->Controles[Campo]) HabilitaEdicao(C, false);
@@ -311,6 +318,14 @@ public:
   // The add buttons that differ: the product's registration on the
   // variant's product, answering a product whose first variant the item
   // takes; the production order's, whose answer is not taken.
+  // "Seleção Grade" with the store's grids, for browsing items only.
+  void MostraSelecaoGrade(bool Navegando) {
+    if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnLancaGrade"))) {
+      Botao->SetVisible(CampoConfiguracaoLoja("GradeProduto").AsString() == "S");
+      Botao->SetEnabled(Navegando);
+    }
+  }
+
   void LigaAdicionais() {
     if (auto* Produto = Lookup("DbLCBCodProduto"))
       Produto->OnClickBtnAdicional = [this, Produto](TComponent*, int& Chave) {
@@ -335,6 +350,61 @@ public:
         Chave = 0;
       };
     }
+  }
+
+  // "Seleção Grade": the items as the grid selection, the quantities per
+  // variant chosen for the operation's entry, and each row applied: 0 takes
+  // the variant's item away, another quantity changes it or makes a new
+  // item from its product; then the items renumbered.
+  void SelecaoGrade() {
+    if (!T.DataSet().EmEdicao() || !I.Active() || I.EmEdicao() || (!I.IsEmpty() && Servico())) return;
+    Selecao.Close();
+    CriaSelecaoGrade(Selecao);
+    for (I.First(); !I.Eof(); I.Next()) {
+      Selecao.Append();
+      for (const auto& [Para, De] : {std::pair{"CalcFK_GradeProduto", "FK_GRADEPRODUTO"},
+                                     std::pair{"CalcCodigoProduto", "CODIGOPRODUTO"},
+                                     std::pair{"CalcPrecoUnitario", "VALORUNITARIOBRUTO"},
+                                     std::pair{"CalcQuantidade", "QUANTIDADEITEM"}})
+        Selecao.FieldByName(Para).SetValue(I.FieldByName(De).Value());
+      Selecao.Post();
+    }
+    if (!AbreSelQtdesGradeProdutos(&T, Selecao, Nota("FK_OPNOTAFISCAL").AsInteger(), 0, false, "E",
+                                   Nota("FK_ENTIDADES").AsInteger(), Nota("DATAEMISSAO").AsDateTime(), nullptr, false,
+                                   false, 0))
+      return;
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
+      const TDecimal Quantidade = Selecao.FieldByName("CalcQuantidade").AsBCD();
+      const int Variante = Selecao.FieldByName("CalcFK_GradeProduto").AsInteger();
+      if (I.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(Variante)}, 0)) {
+        if (Quantidade.EhZero()) {
+          I.Delete();
+          continue;
+        }
+        if (Quantidade == I.FieldByName("QUANTIDADEITEM").AsBCD()) continue;
+        I.Edit();
+      } else {
+        if (Quantidade.EhZero()) continue;
+        I.Append();
+        Item("PK").SetAsInteger(LeGenerator("G_ITENSNOTAENTRADA"));
+        Item("FK_NOTAFISCALENTRADA").SetValue(T.DataSet().FieldByName("PK").Value());
+        Item("FK_GRADEPRODUTO").SetAsInteger(Variante);
+        Item("CODIGOPRODUTO").SetValue(Selecao.FieldByName("CalcCodigoProduto").Value());
+        Item("DESCRICAOPRODUTO").SetValue(Selecao.FieldByName("CalcDescricaoProduto").Value());
+        FUnidadeEstoque = 0;
+        CarregaInformacoesProduto(true);
+      }
+      EscreveDecimal(Item("QUANTIDADEITEM"), Quantidade);
+      EscreveDecimal(Item("VALORUNITARIOBRUTO"), Selecao.FieldByName("CalcPrecoUnitario").AsBCD());
+      CalculaValorUnitario();
+      FUnidadeEstoque = 0;
+      ConverteQuantidadeEstoque();
+      CalculaValorTotal();
+      CalculaPesos();
+      CalculaImpostos();
+      I.Post();
+    }
+    if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra) Barra->RenumeraItens(0, 0);
   }
 
   void CalculaImpostos() {
@@ -637,6 +707,7 @@ private:
   std::pair<TDecimal, TDecimal> QuantidadeAoEntrar, PrecoAoEntrar;
   TDecimal TotalAoEntrar, TributavelAoEntrar;
   std::tuple<int, int, int> ProdutoLido;
+  TKvClientDataSet Selecao;
 };
 
 }  // namespace
@@ -663,6 +734,8 @@ void TCadNotaFiscalEntrada::RecalculaItensDoProduto() {
 void TCadNotaFiscalEntrada::CarregaInformacoesProduto(bool Sobrescreve) {
   static_cast<TItensEntrada*>(FItens.get())->CarregaInformacoesProduto(Sobrescreve);
 }
+
+void TCadNotaFiscalEntrada::SelecaoGradeItens() { static_cast<TItensEntrada*>(FItens.get())->SelecaoGrade(); }
 
 void TCadNotaFiscalEntrada::ConfereInclusaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereInclusao(); }
 

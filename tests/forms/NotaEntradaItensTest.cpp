@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
+#include "forms/produtos/AlteraQtdeValor.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -418,4 +421,66 @@ TEST_F(NotaEntradaItens, UnidadeExigidaSoNaNotaNormal) {
       Clique(Tela, "BtnCancela");
     });
   }
+}
+
+// "Seleção Grade" shows with the store's grids: 7 of P3 at 80,00 launched
+// makes a new item with its product's data and taxes, P1 launched 0 takes
+// its item away, and the items are numbered again.
+TEST_F(NotaEntradaItens, SelecaoGradeLancaERetiraItens) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    EXPECT_FALSE(DriverItensEntrada::Procura<TControl>(Tela, "BtnLancaGrade")->Visible());
+  });
+  Configura("GRADEPRODUTO = 'S'");
+  Sessao.Executa({"update PRODUTOS set ATIVO = 'S'"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    auto* Botao = DriverItensEntrada::Procura<TControl>(Tela, "BtnLancaGrade");
+    ASSERT_TRUE(Botao->Visible());
+    Clique(Tela, "BtnAltera");
+    // The quantity and the unit price asked for the variant.
+    const auto Lanca = [&](const char* Quantidade, const char* Valor) {
+      Janelas.QuandoAbrir([Quantidade, Valor](TCustomForm& Form) {
+        auto& D = dynamic_cast<TAlteraQtdeValor&>(Form);
+        DriverItensEntrada::Digita(Quantidade);
+        DriverItensEntrada::Clica(*D.ENValor);
+        DriverItensEntrada::Digita(Valor);
+        DriverItensEntrada::Clica(*D.BtnConfirma);
+      });
+      DriverItensEntrada::Pressiona(Teclas::VK_RETURN);
+    };
+    const auto Pesquisa = [&](TSelQtdesGradeProdutos& F, const char* Codigo) {
+      DriverItensEntrada::Clica(*F.DBLCBProduto->Edit());
+      F.DBLCBProduto->Edit()->SelectAll();
+      DriverItensEntrada::Digita(Codigo);
+      DriverItensEntrada::Pressiona(Teclas::VK_TAB);
+      DriverItensEntrada::Clica(*F.BtnPesquisa);
+    };
+    // One product's variants per selection.
+    for (const auto& [Produto, Quantidade, Valor] : {std::tuple{"P3", "7", "80"}, std::tuple{"P1", "0", "0"}}) {
+      Janelas.QuandoAbrir([&, Produto = Produto, Quantidade = Quantidade, Valor = Valor](TCustomForm& Form) {
+        auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+        Pesquisa(F, Produto);
+        Lanca(Quantidade, Valor);
+        DriverItensEntrada::Clica(*F.BtnConfirma);
+      });
+      EXPECT_EQ(Clique(Tela, "BtnLancaGrade"), TTextosItensEntrada{}) << Produto;
+    }
+    ASSERT_EQ(Tela.cdsItensNota().RecordCount(), 1);
+    Tela.cdsItensNota().First();
+    ConfereCampos(Tela, {{"CODITEM", "1"},
+                         {"CODIGOPRODUTO", "P3"},
+                         {"DESCRICAOPRODUTO", "BATERIA 60AH"},
+                         {"QUANTIDADEITEM", "7"},
+                         {"FK_UNIDADEMEDIDA", "1"},
+                         {"ALIQUOTAICMSSUBSTTRIB", "18"},
+                         {"FK_NATUREZAFISCAL", "2"}});
+    // 7 x 80,00 = 560,00, IPI 56,00, ICMS 12 % 67,20, ST (560 + 56) x 1.4 x 18 % = 155,23 - 67,20 = 88,03.
+    ConfereCampos(Tela, {{"VALORUNITARIOBRUTO", "80"},
+                         {"VALORTOTAL", "560"},
+                         {"VALORIPI", "56"},
+                         {"VALORICMS", "67,2"},
+                         {"VALORICMSSUBSTTRIB", "88,03"}});
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosItensEntrada{});
+  });
+  EXPECT_EQ(Le("select count(*) || ' ' || min(CODIGOPRODUTO) from ITENSNOTAENTRADA where FK_NOTAFISCALENTRADA = 100"),
+            "1 P3");
 }
