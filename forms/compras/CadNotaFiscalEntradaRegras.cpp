@@ -1,6 +1,7 @@
 #include "forms/compras/CadNotaFiscalEntradaRegras.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/base/Decimal.h"
 
@@ -11,6 +12,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -188,17 +190,36 @@ void ImprimeDanfe(TTelaGenerica& Tela) {
     ImprimeDanfeNotaEntrada(&Tela, D.FieldByName("PK").AsInteger());
 }
 
-// The NF-e buttons are for a saved invoice.
+void Etiquetas(TTelaGenerica& Tela) {
+  TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
+  TKvClientDataSet& I = T.cdsItensNota();
+  std::vector<TRecEtiquetasCodBarra> Pedidos;
+  if (I.Active()) {
+    I.DisableControls();
+    for (I.First(); !I.Eof(); I.Next())
+      Pedidos.push_back({.PkGradeProduto = I.FieldByName("FK_GRADEPRODUTO").AsInteger(),
+                         .CodigoProduto = I.FieldByName("CODIGOPRODUTO").AsString(),
+                         .DescricaoProduto = I.FieldByName("DESCRICAOPRODUTO").AsString(),
+                         .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD().ParaReal()});
+    I.First();
+  }
+  T.DataSet().DisableControls();
+  AbreSelImpEtiquetaProdutos(&T, Pedidos, 0);
+  T.DataSet().EnableControls();
+  if (I.Active()) I.EnableControls();
+}
+
+// The NF-e buttons and the labels are for a saved invoice.
 void ModoEdicao(TCadNotaFiscalEntrada& T) {
   T.TravaPainel(T.ExistemParcelasBaixadas());
-  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe"})
+  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe", "BtnEtiquetas"})
     if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(false);
 }
 
 void ModoConsulta(TCadNotaFiscalEntrada& T) {
   T.NotaGeradaDePedido = false;
   T.TravaPainel(false);
-  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe"})
+  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe", "BtnEtiquetas"})
     if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(true);
 }
 

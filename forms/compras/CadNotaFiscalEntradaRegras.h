@@ -23,6 +23,8 @@ void ModoEdicao(TCadNotaFiscalEntrada& Tela);
 // "Dados NF-e": the received NF-e consulted by the invoice's key, its DANFE printed.
 void ConsultaNFe(TTelaGenerica& Tela);
 void ImprimeDanfe(TTelaGenerica& Tela);
+// "Etiquetas": one label request per item, its quantity the item's.
+void Etiquetas(TTelaGenerica& Tela);
 void ModoConsulta(TCadNotaFiscalEntrada& Tela);
 
 }  // namespace RegrasCadNotaFiscalEntrada

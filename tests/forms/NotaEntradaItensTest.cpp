@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/produtos/AlteraQtdeValor.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
@@ -483,4 +484,30 @@ TEST_F(NotaEntradaItens, SelecaoGradeLancaERetiraItens) {
   });
   EXPECT_EQ(Le("select count(*) || ' ' || min(CODIGOPRODUTO) from ITENSNOTAENTRADA where FK_NOTAFISCALENTRADA = 100"),
             "1 P3");
+}
+
+// "Etiquetas" asks one label per item, as many as its quantity, for a saved
+// invoice only.
+TEST_F(NotaEntradaItens, EtiquetasDosItens) {
+  Sessao.Executa({"insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_UNIDADEMEDIDA) values (201, 100, 2,"
+                  " 3, 'P3', 'BATERIA 60AH', 2.5, 100, 250, 1)"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    std::vector<std::string> Linhas;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& F = dynamic_cast<TSelImpEtiquetaProdutos&>(Form);
+      TClientDataSet& D = F.cdsSelecaoEtiquetas;
+      for (D.First(); !D.Eof(); D.Next())
+        Linhas.push_back(D.FieldByName("PkGradeProduto").AsString() + " " + D.FieldByName("Quantidade").AsString());
+      Form.Close();
+    });
+    EXPECT_EQ(Clique(Tela, "BtnEtiquetas"), TTextosItensEntrada{});
+    // Whole labels.
+    EXPECT_EQ(Linhas, (std::vector<std::string>{"1 4", "3 2"}));
+    Clique(Tela, "BtnAltera");
+    EXPECT_FALSE(DriverItensEntrada::Procura<TControl>(Tela, "BtnEtiquetas")->Enabled());
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+    EXPECT_TRUE(DriverItensEntrada::Procura<TControl>(Tela, "BtnEtiquetas")->Enabled());
+  });
 }
