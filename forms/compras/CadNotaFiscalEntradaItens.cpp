@@ -448,11 +448,11 @@ private:
   void Entra(const char* Nome, std::function<void()> Entrada) {
     if (TWinControl* C = Alvo(Nome)) EncadeiaItem(C->OnEnter, std::move(Entrada));
   }
-  // Leaving for the item's toolbar (a save, a cancel) checks nothing.
+  // Leaving for a cancel checks and computes nothing; leaving for the
+  // item's save does both before it saves.
   bool Editando() {
     const TWinControl* Destino = T.ControleEntrando();
-    const TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra;
-    return I.EmEdicao() && !(Destino && Barra && Destino->Parent() == Barra);
+    return I.EmEdicao() && !(Destino && Destino->Name().rfind("BtnCancela", 0) == 0);
   }
   bool Servico() { return RIE::ItemServico(Item("FK_TIPOPRODUTO").AsInteger()); }
   bool TotalDigitado() { return Nota("FK_FINALIDADEEMISSAONF").AsInteger() == 2; }

@@ -123,6 +123,14 @@ protected:
     DriverItensEntrada::Pressiona(Teclas::VK_TAB);
     return Desde(Antes);
   }
+  // A click on the edit, its text selected and typed over; the focus stays.
+  void DigitaSemSair(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto) {
+    auto* C = DriverItensEntrada::Procura<TWinControl>(Tela, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    DriverItensEntrada::Clica(*C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
+    DriverItensEntrada::Digita(Texto);
+  }
   static std::string Campo(TCadNotaFiscalEntrada& Tela, const char* Nome) {
     return Tela.cdsItensNota().FieldByName(Nome).AsString();
   }
@@ -197,10 +205,16 @@ TEST_F(NotaEntradaItens, ItemDoProdutoComPadroesEImpostos) {
     ASSERT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{});
     EXPECT_EQ(Digita(Tela, "DbLCBCodProduto", "S2"), TTextosItensEntrada{});
     Digita(Tela, "DbENValorUnitarioBruto", "50");
-    Digita(Tela, "DbENQuantidadeItem", "2");
-    ConfereCampos(Tela, {{"VALORTOTAL", "100"}, {"PESOBRUTO", "0"}, {"VALORIPI", "0"}, {"VALORICMS", "0"},
-                         {"BASEICMS", "0"}, {"FK_UNIDADEMEDIDA", ""}});
+    // The quantity typed and the item saved at once: computed before it saves.
+    DigitaSemSair(Tela, "DbENQuantidadeItem", "2");
     EXPECT_EQ(Clique(Tela, "BtnGravaItensNota"), TTextosItensEntrada{});
+    if (Tela.cdsItensNota().State() == TDataSetState::dsInsert) {
+      Roteiro.Responde("Sim");
+      Clique(Tela, "BtnCancelaItensNota");
+    }
+    ASSERT_TRUE(Tela.cdsItensNota().Locate("CODIGOPRODUTO", {TValor::Texto("S2")}, 0));
+    ConfereCampos(Tela, {{"CODIGOPRODUTO", "S2"}, {"VALORTOTAL", "100"}, {"PESOBRUTO", "0"}, {"VALORIPI", "0"},
+                         {"VALORICMS", "0"}, {"BASEICMS", "0"}, {"FK_UNIDADEMEDIDA", ""}});
 
     EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosItensEntrada{});
   });
