@@ -59,6 +59,8 @@ public:
   void RecalculaItensDoProduto();
   // "Seleção Grade": the items' quantities per variant.
   void SelecaoGradeItens();
+  // An item is saved with its quantity not below the orders'.
+  void ConfereGravacaoItem();
   // A new item needs the operation and the supplier.
   void ConfereInclusaoItem();
 

@@ -433,6 +433,18 @@ public:
       if (std::string_view(C.Campo) != "VALORTOTAL") EscreveDecimal(Item(C.Campo), C.Le(V));
   }
 
+  // The item saved with a quantity below the orders' is refused.
+  void ConfereGravacao() {
+    if (!I.EmEdicao()) return;
+    for (const bool Estoque : {false, true})
+      if (const auto Recusa = RecusaQuantidade(Estoque)) {
+        Mensagem(*Recusa, 1);
+        if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra; Barra && Barra->BotaoGrava())
+          Barra->BotaoGrava()->InterrompeProcesso();
+        return;
+      }
+  }
+
 private:
   TField& Item(const char* Campo) { return I.FieldByName(Campo); }
   TField& Nota(const char* Campo) { return T.DataSet().FieldByName(Campo); }
@@ -527,10 +539,17 @@ private:
     return {Item("VALORUNITARIOBRUTO").AsBCD(), Item("PERCENTUALDESCONTO").AsBCD()};
   }
 
+  std::optional<std::string> RecusaQuantidade(bool Estoque) {
+    const TDecimal Digitada = Estoque ? Item("QUANTIDADEESTOQUE").AsBCD() : Item("QUANTIDADEITEM").AsBCD();
+    return RIE::RecusaQuantidadePedido(Item("QTDEPEDIDO").AsBCD(), Digitada, CasasQtdeEntrada());
+  }
+
   void SaiQuantidade(bool Estoque) {
     if (!Editando()) return;
-    const TDecimal Digitada = Estoque ? Item("QUANTIDADEESTOQUE").AsBCD() : Item("QUANTIDADEITEM").AsBCD();
-    if (const auto Recusa = RIE::RecusaQuantidadePedido(Item("QTDEPEDIDO").AsBCD(), Digitada, CasasQtdeEntrada())) {
+    if (const auto Recusa = RecusaQuantidade(Estoque)) {
+      // The item's save refuses it itself.
+      const TWinControl* Destino = T.ControleEntrando();
+      if (Destino && Destino->Name() == "BtnGravaItensNota") return;
       Mensagem(*Recusa, 1);
       T.MantemFoco();
       return;
@@ -736,6 +755,8 @@ void TCadNotaFiscalEntrada::CarregaInformacoesProduto(bool Sobrescreve) {
 }
 
 void TCadNotaFiscalEntrada::SelecaoGradeItens() { static_cast<TItensEntrada*>(FItens.get())->SelecaoGrade(); }
+
+void TCadNotaFiscalEntrada::ConfereGravacaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereGravacao(); }
 
 void TCadNotaFiscalEntrada::ConfereInclusaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereInclusao(); }
 

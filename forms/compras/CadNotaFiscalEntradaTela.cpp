@@ -230,6 +230,8 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                 {"BtnGrava", "BeforePost", RNE::AntesDeGravar},
                 {"BtnLancaGrade", "OnClick",
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).SelecaoGradeItens(); }},
+                {"BtnGravaItensNota", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).ConfereGravacaoItem(); }},
                 {"BtnInclueItensNota", "OnClick",
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).ConfereInclusaoItem(); }},
                 {"BtnEtiquetas", "OnClick", RNE::Etiquetas},

@@ -270,6 +270,13 @@ TEST_F(NotaEntradaItens, RecusasQuantidadeDoPedidoEUnidadeSemFator) {
       EXPECT_EQ(Digita(Tela, "DbENQuantidadeItem", C.Texto), C.Mensagens);
     }
     EXPECT_EQ(Campo(Tela, "VALORTOTAL"), "15");
+    // Typed and saved at once, the refused quantity keeps the item in edit.
+    DigitaSemSair(Tela, "DbENQuantidadeItem", "3");
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensNota"),
+              TTextosItensEntrada{"A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade "
+                                  "Faturada:             4,00"});
+    EXPECT_TRUE(Tela.cdsItensNota().EmEdicao());
+    EXPECT_EQ(Digita(Tela, "DbENQuantidadeItem", "6"), TTextosItensEntrada{});
     EXPECT_FALSE(Editavel(Tela, "QUANTIDADEESTOQUE"));
     EXPECT_FALSE(Editavel(Tela, "VALORTOTAL"));
     // A box of 12 units: the stock quantity converted, not typed.
