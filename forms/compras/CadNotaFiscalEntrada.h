@@ -59,6 +59,8 @@ public:
   void RecalculaItensDoProduto();
   // "Seleção Grade": the items' quantities per variant.
   void SelecaoGradeItens();
+  // The taxable quantity and unit value typed only with a taxable unit.
+  void MostraUnidadeTributavel();
   // An item is saved with its quantity not below the orders'.
   void ConfereGravacaoItem();
   // A new item needs the operation and the supplier.

@@ -130,7 +130,6 @@ public:
     });
     Entra("DBLCBNatureza", [this] { NaturezaAoEntrar = Item("FK_NATUREZAFISCAL").AsInteger(); });
     Ao("DBLCBNatureza", [this] { SaiNatureza(); });
-    Ao("DbLCBUnidadeTributavel", [this] { MostraUnidadeTributavel(); });
     Entra("DBENQuantidadeTributavel", [this] { TributavelAoEntrar = Item("QUANTIDADETRIBUTAVEL").AsBCD(); });
     Ao("DBENQuantidadeTributavel", [this] {
       if (!Editando() || Item("QUANTIDADETRIBUTAVEL").AsBCD() == TributavelAoEntrar) return;
@@ -209,9 +208,7 @@ public:
     const auto Dec = [&P](const char* C) { return P.FieldByName(C).AsBCD(); };
     const auto Int = [&P](const char* C) { return P.FieldByName(C).AsInteger(); };
     const auto Txt = [&P](const char* C) { return P.FieldByName(C).AsString(); };
-    const RIE::TProdutoCompra Produto{.PesoBruto = Dec("NPESOBRUTO"),
-                                      .PesoLiquido = Dec("NPESOLIQUIDO"),
-                                      .FK_TipoProduto = Int("IFK_TIPOPRODUTO"),
+    const RIE::TProdutoCompra Produto{.FK_TipoProduto = Int("IFK_TIPOPRODUTO"),
                                       .FK_UnidadeCompra = Int("IFK_UNIDADECOMPRA"),
                                       .ClassificacaoFiscalIpi = Txt("CCLASSIFICACAOFISCALIPI"),
                                       .FK_OrigemMercadoria = Int("IFK_ORIGEMMERCADORIA"),
@@ -220,7 +217,6 @@ public:
                                       .IvaSubstTrib = Dec("NIVASUBSTTRIB"),
                                       .ReducaoIcmsST = Dec("NREDUCAOICMSST"),
                                       .AliquotaIcmsST = Dec("NALIQUOTAICMSST"),
-                                      .AliquotaIcmsOpPropria = Dec("NALIQUOTAICMSOPPROPRIA"),
                                       .FK_SituacaoTributariaIpi = Int("IFK_SITUACAOTRIBUTARIAIPI"),
                                       .FK_EnquadramentoIpi = Int("IFK_ENQUADRAMENTOIPI"),
                                       .AliquotaIpi = Dec("NALIQUOTAIPI"),
@@ -668,6 +664,7 @@ private:
     }
   }
 
+public:
   void MostraUnidadeTributavel() {
     if (!I.EmEdicao()) return;
     const bool Escolhida = Item("FK_UNIDADETRIBUTAVEL").AsInteger() != 0;
@@ -676,6 +673,8 @@ private:
       if (!Escolhida) EscreveDecimal(Item(Campo), TDecimal());
     }
   }
+
+private:
 
   // The stock quantity typed only without a known factor, the total only on
   // a complementary invoice, the unit free on a service.
@@ -755,6 +754,10 @@ void TCadNotaFiscalEntrada::CarregaInformacoesProduto(bool Sobrescreve) {
 }
 
 void TCadNotaFiscalEntrada::SelecaoGradeItens() { static_cast<TItensEntrada*>(FItens.get())->SelecaoGrade(); }
+
+void TCadNotaFiscalEntrada::MostraUnidadeTributavel() {
+  static_cast<TItensEntrada*>(FItens.get())->MostraUnidadeTributavel();
+}
 
 void TCadNotaFiscalEntrada::ConfereGravacaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereGravacao(); }
 

@@ -230,6 +230,8 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                 {"BtnGrava", "BeforePost", RNE::AntesDeGravar},
                 {"BtnLancaGrade", "OnClick",
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).SelecaoGradeItens(); }},
+                {"cdsItensNota", "FK_UNIDADETRIBUTAVEL.OnChange",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).MostraUnidadeTributavel(); }},
                 {"BtnGravaItensNota", "OnClick",
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).ConfereGravacaoItem(); }},
                 {"BtnInclueItensNota", "OnClick",

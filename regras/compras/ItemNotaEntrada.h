@@ -40,14 +40,14 @@ bool QuantidadeEstoqueEditavel(bool ControlaEstoque, int Unidade, int UnidadeEst
 // "3" abroad.
 std::string PrefixoNatureza(int PaisFornecedor, int EstadoFornecedor, int EstadoEmpresa);
 
-// The product's purchase data for the company, operation and supplier.
+// The product's purchase data for the company, operation and supplier
+// that the item's defaults take (its weights are read where they are used).
 struct TProdutoCompra {
-  TDecimal PesoBruto, PesoLiquido;
   int FK_TipoProduto = 0, FK_UnidadeCompra = 0;
   std::string ClassificacaoFiscalIpi;
   int FK_OrigemMercadoria = 0;
   int FK_SituacaoTributariaIcms = 0;
-  TDecimal AliquotaIcms, IvaSubstTrib, ReducaoIcmsST, AliquotaIcmsST, AliquotaIcmsOpPropria;
+  TDecimal AliquotaIcms, IvaSubstTrib, ReducaoIcmsST, AliquotaIcmsST;
   int FK_SituacaoTributariaIpi = 0, FK_EnquadramentoIpi = 0;
   TDecimal AliquotaIpi;
   int FK_SituacaoTributariaPis = 0;

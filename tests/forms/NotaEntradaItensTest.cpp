@@ -119,6 +119,7 @@ protected:
     const size_t Antes = Roteiro.Textos().size();
     DriverItensEntrada::Clica(Alvo);
     if (auto* Edit = dynamic_cast<TCustomEdit*>(&Alvo)) Edit->SelectAll();
+    if (Texto.empty()) DriverItensEntrada::Pressiona(Teclas::VK_BACK);
     DriverItensEntrada::Digita(Texto);
     DriverItensEntrada::Pressiona(Teclas::VK_TAB);
     return Desde(Antes);
@@ -530,5 +531,33 @@ TEST_F(NotaEntradaItens, EtiquetasDosItens) {
     Roteiro.Responde("Sim");
     Clique(Tela, "BtnCancela");
     EXPECT_TRUE(DriverItensEntrada::Procura<TControl>(Tela, "BtnEtiquetas")->Enabled());
+  });
+}
+
+// The taxable quantity and unit value are typed only with a taxable unit:
+// each gives the other from the item's total of 10,00; no unit, both 0.
+TEST_F(NotaEntradaItens, UnidadeTributavel) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    Tela.cdsItensNota().First();
+    ASSERT_EQ(Clique(Tela, "BtnAlteraItensNota"), TTextosItensEntrada{});
+    auto* Pagina = DriverItensEntrada::Procura<TTabSheet>(Tela, "TSItemInfAdicionais");
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+    EXPECT_FALSE(Editavel(Tela, "QUANTIDADETRIBUTAVEL"));
+    EXPECT_EQ(Digita(Tela, "DbLCBUnidadeTributavel", "CX"), TTextosItensEntrada{});
+    EXPECT_TRUE(Editavel(Tela, "QUANTIDADETRIBUTAVEL"));
+    EXPECT_TRUE(Editavel(Tela, "VALORUNITARIOTRIBUTAVEL"));
+    Digita(Tela, "DBENQuantidadeTributavel", "4");
+    EXPECT_EQ(Campo(Tela, "VALORUNITARIOTRIBUTAVEL"), "2,5");
+    Digita(Tela, "DBENValorUnitarioTributavel", "2");
+    EXPECT_EQ(Campo(Tela, "QUANTIDADETRIBUTAVEL"), "5");
+    EXPECT_EQ(Digita(Tela, "DbLCBUnidadeTributavel", ""), TTextosItensEntrada{});
+    EXPECT_EQ(Campo(Tela, "QUANTIDADETRIBUTAVEL") + " " + Campo(Tela, "VALORUNITARIOTRIBUTAVEL"), "0 0");
+    EXPECT_FALSE(Editavel(Tela, "QUANTIDADETRIBUTAVEL"));
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
   });
 }

@@ -243,9 +243,7 @@ TEST(ItemNotaEntrada, EstoqueEditavelENaturezas) {
 namespace {
 
 RIE::TProdutoCompra ProdutoCompra() {
-  return {.PesoBruto = De("1.5"),
-          .PesoLiquido = De("1.2"),
-          .FK_TipoProduto = 1,
+  return {.FK_TipoProduto = 1,
           .FK_UnidadeCompra = 7,
           .ClassificacaoFiscalIpi = "8471.30.12",
           .FK_OrigemMercadoria = 2,
@@ -254,7 +252,6 @@ RIE::TProdutoCompra ProdutoCompra() {
           .IvaSubstTrib = De("40"),
           .ReducaoIcmsST = De("10"),
           .AliquotaIcmsST = De("18"),
-          .AliquotaIcmsOpPropria = De("12"),
           .FK_SituacaoTributariaIpi = 1,
           .FK_EnquadramentoIpi = 999,
           .AliquotaIpi = De("10"),
