@@ -9,22 +9,22 @@
 #include <tuple>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
-#include "Lib/controls/CLibCustomDbEditNum.h"
-#include "Lib/controls/CLibKovraProp.h"
-#include "forms/comum/Rotinas.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/compras/ItemNotaEntrada.h"
@@ -71,10 +71,10 @@ struct TColunaImposto {
   TDecimal (*Le)(const TValoresTributosItem&);
   void (*Escreve)(TValoresTributosItem&, const TDecimal&);
 };
-#define KV_IMPOSTO(Coluna, Membro)                                                  \
-  {                                                                                 \
-    Coluna, [](const TValoresTributosItem& I) { return I.Membro.Decimal(); },     \
-        [](TValoresTributosItem& I, const TDecimal& V) { I.Membro = V; }          \
+#define KV_IMPOSTO(Coluna, Membro)                                            \
+  {                                                                           \
+    Coluna, [](const TValoresTributosItem& I) { return I.Membro.Decimal(); }, \
+        [](TValoresTributosItem& I, const TDecimal& V) { I.Membro = V; }      \
   }
 const TColunaImposto ColunasImpostoEntrada[] = {
     KV_IMPOSTO("VALORTOTAL", ValorTotal),
@@ -253,8 +253,8 @@ public:
                               .GeraFinanceiro = Item("GERAFINANCEIRO").AsString()};
     const int Finalidade = Nota("FK_FINALIDADEEMISSAONF").AsInteger();
     const bool Preco = RIE::CarregaInformacoesProduto(Padroes, Produto, Sobrescreve, Finalidade);
-    EscreveChave(Item("FK_TIPOPRODUTO"), Padroes.FK_TipoProduto ? std::optional<int>(Padroes.FK_TipoProduto)
-                                                                 : std::nullopt);
+    EscreveChave(Item("FK_TIPOPRODUTO"),
+                 Padroes.FK_TipoProduto ? std::optional<int>(Padroes.FK_TipoProduto) : std::nullopt);
     EscreveChave(Item("FK_UNIDADEMEDIDA"), Padroes.FK_UnidadeMedida);
     EscreveTexto(Item("CLASSIFICACAOIPI"), Padroes.ClassificacaoIpi);
     EscreveChave(Item("FK_ORIGEMMERCADORIA"), Padroes.FK_OrigemMercadoria);
@@ -280,7 +280,8 @@ public:
     EscreveTexto(Item("INCORPORANOTOTAL"), Padroes.IncorporaNoTotal);
     EscreveTexto(Item("GERAFINANCEIRO"), Padroes.GeraFinanceiro);
     AtualizaLotes(Produto.PrimeiroLancamento, Produto.FK_EstoqueLcto1);
-    if (RIE::FaltaNatureza(Padroes)) Mensagem(std::string(RIE::MensagemSemNatureza) + Item("CODIGOPRODUTO").AsString(), 1);
+    if (RIE::FaltaNatureza(Padroes))
+      Mensagem(std::string(RIE::MensagemSemNatureza) + Item("CODIGOPRODUTO").AsString(), 1);
   }
 
   // Every item from its product's data for the invoice's operation and
@@ -358,10 +359,9 @@ public:
     CriaSelecaoGrade(Selecao);
     for (I.First(); !I.Eof(); I.Next()) {
       Selecao.Append();
-      for (const auto& [Para, De] : {std::pair{"CalcFK_GradeProduto", "FK_GRADEPRODUTO"},
-                                     std::pair{"CalcCodigoProduto", "CODIGOPRODUTO"},
-                                     std::pair{"CalcPrecoUnitario", "VALORUNITARIOBRUTO"},
-                                     std::pair{"CalcQuantidade", "QUANTIDADEITEM"}})
+      for (const auto& [Para, De] :
+           {std::pair{"CalcFK_GradeProduto", "FK_GRADEPRODUTO"}, std::pair{"CalcCodigoProduto", "CODIGOPRODUTO"},
+            std::pair{"CalcPrecoUnitario", "VALORUNITARIOBRUTO"}, std::pair{"CalcQuantidade", "QUANTIDADEITEM"}})
         Selecao.FieldByName(Para).SetValue(I.FieldByName(De).Value());
       Selecao.Post();
     }
@@ -579,13 +579,14 @@ private:
   }
 
   void CalculaValorUnitario() {
-    EscreveDecimal(Item("VALORUNITARIO"), RIE::ValorUnitarioLiquido(Item("VALORUNITARIOBRUTO").AsBCD(),
-                                                                    Item("PERCENTUALDESCONTO").AsBCD(),
-                                                                    CasasValoresEntrada()));
+    EscreveDecimal(Item("VALORUNITARIO"),
+                   RIE::ValorUnitarioLiquido(Item("VALORUNITARIOBRUTO").AsBCD(), Item("PERCENTUALDESCONTO").AsBCD(),
+                                             CasasValoresEntrada()));
   }
   void CalculaValorTotal() {
     if (TotalDigitado()) return;
-    EscreveDecimal(Item("VALORTOTAL"), RIE::ValorTotalItem(Item("QUANTIDADEITEM").AsBCD(), Item("VALORUNITARIO").AsBCD()));
+    EscreveDecimal(Item("VALORTOTAL"),
+                   RIE::ValorTotalItem(Item("QUANTIDADEITEM").AsBCD(), Item("VALORUNITARIO").AsBCD()));
   }
   void CalculaPesos() {
     if (Servico()) {
@@ -595,7 +596,8 @@ private:
     }
     if (!LeProdutoCompra()) return;
     TKvClientDataSet& P = T.cdsInformacoesProdutoCompra;
-    EscreveDecimal(Item("PESOBRUTO"), RIE::PesoItem(Item("QUANTIDADEITEM").AsBCD(), P.FieldByName("NPESOBRUTO").AsBCD()));
+    EscreveDecimal(Item("PESOBRUTO"),
+                   RIE::PesoItem(Item("QUANTIDADEITEM").AsBCD(), P.FieldByName("NPESOBRUTO").AsBCD()));
     EscreveDecimal(Item("PESOLIQUIDO"),
                    RIE::PesoItem(Item("QUANTIDADEITEM").AsBCD(), P.FieldByName("NPESOLIQUIDO").AsBCD()));
   }
@@ -675,7 +677,6 @@ public:
   }
 
 private:
-
   // The stock quantity typed only without a known factor, the total only on
   // a complementary invoice, the unit free on a service.
   void ModoEdicao() {
@@ -686,10 +687,9 @@ private:
     // A normal invoice or a return asks for the unit, the quantities and the gross value.
     const int Finalidade = Nota("FK_FINALIDADEEMISSAONF").AsInteger();
     const bool Exige = Finalidade == 1 || Finalidade == 4;
-    for (const auto& [Campo, Exigido] : {std::pair{"FK_UNIDADEMEDIDA", Exige && !Servico()},
-                                         std::pair{"QUANTIDADEITEM", Exige},
-                                         std::pair{"QUANTIDADEESTOQUE", Exige && EstoqueEditavel()},
-                                         std::pair{"VALORUNITARIOBRUTO", Exige}})
+    for (const auto& [Campo, Exigido] :
+         {std::pair{"FK_UNIDADEMEDIDA", Exige && !Servico()}, std::pair{"QUANTIDADEITEM", Exige},
+          std::pair{"QUANTIDADEESTOQUE", Exige && EstoqueEditavel()}, std::pair{"VALORUNITARIOBRUTO", Exige}})
       if (TWinControl* C = Controles[Campo])
         if (TKovraProp* Kovra = KovraDe(*C)) Kovra->SetObrigatorio(Exigido);
     if (I.EmEdicao() && !EstoqueEditavel() && FatorUnidade().EhZero() &&
@@ -702,9 +702,10 @@ private:
   std::string PrefixoNatureza() {
     const int Fornecedor = Nota("FK_ENTIDADES").AsInteger();
     int Pais = 1, Estado = 0;
-    if (const int Endereco = Fornecedor ? PkDaLinha("ENTIDADESENDERECOS", {{"FK_ENTIDADES", TValor::Inteiro32(Fornecedor)},
-                                                                          {"FK_TIPOENDERECOS", TValor::Inteiro32(2)}})
-                                        : 0) {
+    if (const int Endereco = Fornecedor
+                                 ? PkDaLinha("ENTIDADESENDERECOS", {{"FK_ENTIDADES", TValor::Inteiro32(Fornecedor)},
+                                                                    {"FK_TIPOENDERECOS", TValor::Inteiro32(2)}})
+                                 : 0) {
       const TValor E = ValorCampoPorPk("ENTIDADESENDERECOS", "FK_ESTADOS", Endereco);
       Estado = E.EhInteiro() ? static_cast<int>(E.ComoInteiro()) : 0;
     }

@@ -42,12 +42,12 @@ TContextoTributacao ContextoEntrada(const TNotaEntradaTributacao& Nota) {
 
 void CalculaIcmsEntrada(TValoresTributosItem& I, const TNotaEntradaTributacao& Nota) {
   // The invoice's calculation kind says whether the supplier put the IPI in the base.
-  I.BaseIcms = CalculaBaseIcms(I.FK_SituacaoTributariaIcms, false, false, false, Nota.SimplesNacional == "S",
-                               Nota.FK_TipoCalculoIcms, DecEntrada(I.ValorTotal), DecEntrada(I.FreteProporcional),
-                               DecEntrada(I.SeguroProporcional), DecEntrada(I.DespAcessoriaProporcional), ZeroEntrada,
-                               ZeroEntrada, ZeroEntrada, DecEntrada(I.ValorIpi), ZeroEntrada, ZeroEntrada,
-                               DecEntrada(I.ReducaoIcms), DecEntrada(I.DescontoProporcional), DecEntrada(I.AliquotaIcms),
-                               true);
+  I.BaseIcms =
+      CalculaBaseIcms(I.FK_SituacaoTributariaIcms, false, false, false, Nota.SimplesNacional == "S",
+                      Nota.FK_TipoCalculoIcms, DecEntrada(I.ValorTotal), DecEntrada(I.FreteProporcional),
+                      DecEntrada(I.SeguroProporcional), DecEntrada(I.DespAcessoriaProporcional), ZeroEntrada,
+                      ZeroEntrada, ZeroEntrada, DecEntrada(I.ValorIpi), ZeroEntrada, ZeroEntrada,
+                      DecEntrada(I.ReducaoIcms), DecEntrada(I.DescontoProporcional), DecEntrada(I.AliquotaIcms), true);
   I.ValorIcms = CalculaValorIcms(DecEntrada(I.BaseIcms), DecEntrada(I.AliquotaIcms));
 }
 

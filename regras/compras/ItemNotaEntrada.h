@@ -95,9 +95,9 @@ inline const char* const MensagemSemNatureza = "Natureza Fiscal não configurada
 
 // What the taxes of an incoming item read outside it.
 struct TNotaEntradaTributacao {
-  std::string CalculaIcmsSubstTrib = "N";  // the operation's
-  std::string SimplesNacional = "N";       // the supplier's
-  std::string AbateIcmsBasePisCofins = "N";  // the supplier's
+  std::string CalculaIcmsSubstTrib = "N";         // the operation's
+  std::string SimplesNacional = "N";              // the supplier's
+  std::string AbateIcmsBasePisCofins = "N";       // the supplier's
   std::string FreteSeguroDespAcessBaseIpi = "N";  // the invoice's
   int FK_TipoCalculoIcms = 2;                     // the invoice's
 };

@@ -9,17 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraQtdeValor.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
-#include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -214,13 +214,18 @@ TEST_F(NotaEntradaItens, ItemDoProdutoComPadroesEImpostos) {
       Clique(Tela, "BtnCancelaItensNota");
     }
     ASSERT_TRUE(Tela.cdsItensNota().Locate("CODIGOPRODUTO", {TValor::Texto("S2")}, 0));
-    ConfereCampos(Tela, {{"CODIGOPRODUTO", "S2"}, {"VALORTOTAL", "100"}, {"PESOBRUTO", "0"}, {"VALORIPI", "0"},
-                         {"VALORICMS", "0"}, {"BASEICMS", "0"}, {"FK_UNIDADEMEDIDA", ""}});
+    ConfereCampos(Tela, {{"CODIGOPRODUTO", "S2"},
+                         {"VALORTOTAL", "100"},
+                         {"PESOBRUTO", "0"},
+                         {"VALORIPI", "0"},
+                         {"VALORICMS", "0"},
+                         {"BASEICMS", "0"},
+                         {"FK_UNIDADEMEDIDA", ""}});
 
     EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosItensEntrada{});
   });
   EXPECT_EQ(Le("select count(*) || ' ' || sum(VALORTOTAL) || ' ' || sum(VALORICMSSUBSTTRIB) from ITENSNOTAENTRADA"
-                " where FK_NOTAFISCALENTRADA = 100"),
+               " where FK_NOTAFISCALENTRADA = 100"),
             "3 1010.00 141.48");
 }
 
@@ -228,11 +233,12 @@ TEST_F(NotaEntradaItens, ItemDoProdutoComPadroesEImpostos) {
 // 4 received for the order is refused once rounded at 2 decimals; a unit
 // converted to the stock unit gives the stock quantity.
 TEST_F(NotaEntradaItens, RecusasQuantidadeDoPedidoEUnidadeSemFator) {
-  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (13, 13, 'SEM UF', 'S',"
-                  " 1)",
-                  "insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR) values (1, 2, 1, 12)",
-                  "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, SERIENOTA, DATAEMISSAO,"
-                  " STATUSNOTA, FK_FINALIDADEEMISSAONF) values (101, 1, 13, 901, '1', '2026-03-12', 'N', 1)"});
+  Sessao.Executa(
+      {"insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (13, 13, 'SEM UF', 'S',"
+       " 1)",
+       "insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR) values (1, 2, 1, 12)",
+       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, SERIENOTA, DATAEMISSAO,"
+       " STATUSNOTA, FK_FINALIDADEEMISSAONF) values (101, 1, 13, 901, '1', '2026-03-12', 'N', 1)"});
   bool Abriu = false;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     Abriu = true;
@@ -335,8 +341,9 @@ TEST_F(NotaEntradaItens, FornecedorRecarregaItensENumeroRefazDocumentoDoTitulo) 
       "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA, VALOREMABERTOPARCELA,"
       " DOCUMENTOPARCELA) values (501, 500, 1, 1010, 1010, '000900-1/1')",
   });
-  Sessao.Executa({"update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, 6)"
-                  " matching (FK_EMPRESA)"});
+  Sessao.Executa(
+      {"update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, 6)"
+       " matching (FK_EMPRESA)"});
   RecarregaConfiguracaoLoja();
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     Clique(Tela, "BtnAltera");
@@ -355,9 +362,10 @@ TEST_F(NotaEntradaItens, FornecedorRecarregaItensENumeroRefazDocumentoDoTitulo) 
     EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosItensEntrada{});
   });
   EXPECT_EQ(Le("select T.DOCUMENTO || ' ' || P.DOCUMENTOPARCELA || ' ' || T.FK_ENTIDADES from TITULOPAGARRECEBER T"
-                " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK where T.PK = 500"),
+               " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK where T.PK = 500"),
             "000950 000950-1/1 12");
-  EXPECT_EQ(Le("select VALORICMSSUBSTTRIB || ' ' || FK_NATUREZAFISCAL from ITENSNOTAENTRADA where PK = 201"), "97.20 3");
+  EXPECT_EQ(Le("select VALORICMSSUBSTTRIB || ' ' || FK_NATUREZAFISCAL from ITENSNOTAENTRADA where PK = 201"),
+            "97.20 3");
 }
 
 // The add buttons: the supplier's registration, the customers' for a
@@ -365,16 +373,18 @@ TEST_F(NotaEntradaItens, FornecedorRecarregaItensENumeroRefazDocumentoDoTitulo) 
 // the production order's, its answer not taken. The cost centres and the
 // production order show as the settings say.
 TEST_F(NotaEntradaItens, BotoesDeCadastroEConfiguracoes) {
-  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
-                  " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR) values (21, 21, 'DEVOLUCAO', 'E', 1, 4, 'N', 'C')"});
+  Sessao.Executa(
+      {"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+       " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR) values (21, 21, 'DEVOLUCAO', 'E', 1, 4, 'N', 'C')"});
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     EXPECT_EQ(Tela.ControleDoCampo("FK_CENTROCUSTO"), nullptr);
     EXPECT_EQ(Tela.Detalhe("ItensNota")->Controles.count("FK_CENTROCUSTO"), 0u);
     EXPECT_EQ(Tela.Detalhe("ItensNota")->Controles.count("FK_ORDEMPRODUCAO"), 0u);
   });
   Configura("APROPESTOQUECENTROCUSTO = 'S', APROPESTOQUEPORITEMCOMPRA = 'S'");
-  Sessao.Executa({"update or insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, APROPRIACOMPRAPOROP) values (1, 1, 'S')"
-                  " matching (FK_EMPRESAS)"});
+  Sessao.Executa(
+      {"update or insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, APROPRIACOMPRAPOROP) values (1, 1, 'S')"
+       " matching (FK_EMPRESAS)"});
   RecarregaConfiguracaoLoja();
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     EXPECT_NE(Tela.ControleDoCampo("FK_CENTROCUSTO"), nullptr);
@@ -414,10 +424,11 @@ TEST_F(NotaEntradaItens, BotoesDeCadastroEConfiguracoes) {
 
 // A normal invoice asks for the item's unit; a complementary one does not.
 TEST_F(NotaEntradaItens, UnidadeExigidaSoNaNotaNormal) {
-  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO)"
-                  " values (4, 1, 'P4', 'ARRUELA', 1)",
-                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
-                  " values (4, 4, 'P4', 'ARRUELA', 'S')"});
+  Sessao.Executa(
+      {"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO)"
+       " values (4, 1, 'P4', 'ARRUELA', 1)",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+       " values (4, 4, 'P4', 'ARRUELA', 'S')"});
   const struct {
     int Finalidade;
     TTextosItensEntrada Mensagens;
@@ -425,8 +436,8 @@ TEST_F(NotaEntradaItens, UnidadeExigidaSoNaNotaNormal) {
   } Casos[] = {{1, {"Campo de preenchimento Obrigatório."}, 1}, {2, {}, 2}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Finalidade);
-    Sessao.Executa({"update NOTAFISCALENTRADA set FK_FINALIDADEEMISSAONF = " + std::to_string(C.Finalidade) +
-                    " where PK = 100"});
+    Sessao.Executa(
+        {"update NOTAFISCALENTRADA set FK_FINALIDADEEMISSAONF = " + std::to_string(C.Finalidade) + " where PK = 100"});
     NaNota([&](TCadNotaFiscalEntrada& Tela) {
       Clique(Tela, "BtnAltera");
       ASSERT_EQ(Clique(Tela, "BtnInclueItensNota"), TTextosItensEntrada{});
@@ -511,9 +522,10 @@ TEST_F(NotaEntradaItens, SelecaoGradeLancaERetiraItens) {
 // "Etiquetas" asks one label per item, as many as its quantity, for a saved
 // invoice only.
 TEST_F(NotaEntradaItens, EtiquetasDosItens) {
-  Sessao.Executa({"insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO,"
-                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_UNIDADEMEDIDA) values (201, 100, 2,"
-                  " 3, 'P3', 'BATERIA 60AH', 2.5, 100, 250, 1)"});
+  Sessao.Executa(
+      {"insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO,"
+       " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_UNIDADEMEDIDA) values (201, 100, 2,"
+       " 3, 'P3', 'BATERIA 60AH', 2.5, 100, 250, 1)"});
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     std::vector<std::string> Linhas;
     Janelas.QuandoAbrir([&](TCustomForm& Form) {

@@ -185,8 +185,7 @@ protected:
 // 100,00, ICMS 12 % 12,00, no IPI or ST.
 TEST_F(NotaEntradaPeloServidor, NotaDoPedidoDigitadaGravadaELidaDeVolta) {
   ASSERT_TRUE(Sessao.PorTcp());
-  NovaNota("950", "31260311222333000181550010000009501123456783",
-           {{"A1", "6", "", 11}, {"B1", "5", "20", 12}});
+  NovaNota("950", "31260311222333000181550010000009501123456783", {{"A1", "6", "", 11}, {"B1", "5", "20", 12}});
   EXPECT_EQ(Situacao(), "6");
   NaNotaTcp(PkDaNota("950"), [&](TCadNotaFiscalEntrada& Tela) {
     TKvClientDataSet& N = Tela.DataSet();
@@ -203,14 +202,13 @@ TEST_F(NotaEntradaPeloServidor, NotaDoPedidoDigitadaGravadaELidaDeVolta) {
     TKvClientDataSet& I = Tela.cdsItensNota();
     for (I.First(); !I.Eof(); I.Next()) {
       std::string Linha;
-      for (const char* Campo : {"CODITEM", "CODIGOPRODUTO", "QUANTIDADEITEM", "VALORUNITARIO", "VALORTOTAL",
-                                "FK_NATUREZAFISCAL", "VALORIPI", "VALORICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB",
-                                "QTDEPEDIDO"})
+      for (const char* Campo :
+           {"CODITEM", "CODIGOPRODUTO", "QUANTIDADEITEM", "VALORUNITARIO", "VALORTOTAL", "FK_NATUREZAFISCAL",
+            "VALORIPI", "VALORICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB", "QTDEPEDIDO"})
         Linha += I.FieldByName(Campo).AsString() + "|";
       Itens.push_back(Linha);
     }
-    EXPECT_EQ(Itens, (std::vector<std::string>{"1|A1|6|100|600|2|60|72|924|94,32|6|",
-                                               "2|B1|5|20|100|1|0|12|0|0|5|"}));
+    EXPECT_EQ(Itens, (std::vector<std::string>{"1|A1|6|100|600|2|60|72|924|94,32|6|", "2|B1|5|20|100|1|0|12|0|0|5|"}));
     EXPECT_EQ(Tela.cdsNotasPedidoCompra.RecordCount(), 1);
     EXPECT_EQ(Tela.cdsNotasPedidoCompra.FieldByName("FK_PEDIDOCOMPRA").AsString(), "1");
   });

@@ -163,10 +163,8 @@ TEST(ItemNotaEntrada, CamposSTMantidosOuZerados) {
     const char* CalculaST;
     bool Mantidos;
   } Casos[] = {
-      {"margem 0", "0", "18", "12", 2, "S", true},
-      {"aliquota ST 0", "40", "0", "12", 2, "S", true},
-      {"aliquota propria 0", "40", "18", "0", 2, "S", true},
-      {"operacao sem ST", "40", "18", "12", 2, "N", false},
+      {"margem 0", "0", "18", "12", 2, "S", true},           {"aliquota ST 0", "40", "0", "12", 2, "S", true},
+      {"aliquota propria 0", "40", "18", "0", 2, "S", true}, {"operacao sem ST", "40", "18", "12", 2, "N", false},
       {"situacao sem ST", "40", "18", "12", 1, "S", false},
   };
   for (const auto& C : Casos) {
@@ -196,7 +194,7 @@ TEST(ItemNotaEntrada, ValoresDoItem) {
   EXPECT_EQ(RIE::ValorUnitarioLiquido(De("10.005"), De("0"), 2), De("10.01"));
   EXPECT_EQ(RIE::ValorUnitarioLiquido(De("100"), De("12.5"), 4), De("87.5"));
   EXPECT_EQ(RIE::ValorUnitarioLiquido(De("33.3333"), De("3"), 3), De("32.333"));  // 32.333301
-  EXPECT_EQ(RIE::ValorUnitarioLiquido(De("1.99"), De("0.5"), 2), De("1.98"));      // 1.98005
+  EXPECT_EQ(RIE::ValorUnitarioLiquido(De("1.99"), De("0.5"), 2), De("1.98"));     // 1.98005
   EXPECT_EQ(RIE::ValorTotalItem(De("3"), De("33.333")), De("100.00"));            // 99.999
   EXPECT_EQ(RIE::ValorTotalItem(De("2.5"), De("0.125")), De("0.31"));             // 0.3125
   EXPECT_EQ(RIE::PesoItem(De("3"), De("1.2345")), De("3.704"));                   // 3.7035
