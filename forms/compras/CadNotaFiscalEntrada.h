@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/net/SocketConnection.h"
 
@@ -55,6 +56,15 @@ public:
   void CarregaInformacoesProduto(bool Sobrescreve);
   // The current item's IPI, ICMS with ST, PIS and COFINS.
   void CalculaImpostosItem();
+  // The tax dialog's 51 values after its owner, in its order: read-only, show,
+  // the supplier's SimplesNacional, ICMS, IPI, PIS and COFINS computed (1/0), the
+  // item's total and freight, insurance, expense and discount shares, the goods
+  // total (decimals as text), the ICMS calculation, FreteSeguroDespAcessBaseIpi,
+  // RecalculoAutomaticoImpostos, the item's 34 tax columns from FK_ORIGEMMERCADORIA
+  // to VALORCOFINS (keys as integers, 0 none) and AbateIcmsBasePisCofins (1/0).
+  std::vector<TValorRotina> ValoresTributacaoItem();
+  // "Tributação": the current item's taxes in the tax dialog, its answers written back while editing.
+  void TributacaoItem();
   // Every item again from its product's data, overwriting (a new supplier or operation).
   void RecalculaItensDoProduto();
   // "Seleção Grade": the items' quantities per variant.

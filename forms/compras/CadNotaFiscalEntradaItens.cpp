@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -105,6 +106,22 @@ const TColunaImposto ColunasImpostoEntrada[] = {
     KV_IMPOSTO("VALORCOFINS", ValorCofins),
 };
 #undef KV_IMPOSTO
+
+const char* const ColunasTributacaoEntrada[] = {
+    "FK_ORIGEMMERCADORIA", "FK_SITUACAOTRIBUTARIAICMS", "REDUCAOICMS", "BASEICMS", "ALIQUOTAICMS", "VALORICMS",
+    "IVASUBSTTRIB", "REDUCAOICMSSUBSTTRIB", "BASEICMSSUBSTTRIB", "ALIQUOTAICMSSUBSTTRIB", "VALORICMSSUBSTTRIB",
+    "BASEFCPST", "PERCFCPST", "VALORFCPST", "BASEICMSSTANTERIOR", "PERCICMSSTANTERIOR", "VALORICMSSTANTERIOR",
+    "BASEFCPSTANTERIOR", "PERCFCPSTANTERIOR", "VALORFCPSTANTERIOR", "VALORICMSSUBSTITUTO",
+    "FK_SITUACAOTRIBUTARIAIPI", "FK_ENQUADRAMENTOIPI", "BASEIPI", "ALIQUOTAIPI", "VALORIPI",
+    "FK_SITUACAOTRIBUTARIAPIS", "BASEPIS", "ALIQUOTAPIS", "VALORPIS",
+    "FK_SITUACAOTRIBUTARIACOFINS", "BASECOFINS", "ALIQUOTACOFINS", "VALORCOFINS"};
+constexpr size_t PrimeiraColunaTributacao = 16;
+
+bool ColunaChave(std::string_view Coluna) { return Coluna.rfind("FK_", 0) == 0; }
+TValorRotina ValorTributacao(const TField& F, bool Chave) {
+  if (Chave) return F.IsNull() ? 0 : F.AsInteger();
+  return F.AsBCD().ParaTexto();
+}
 
 class TItensEntrada {
 public:
@@ -413,20 +430,49 @@ public:
     V.FK_SituacaoTributariaPis = Item("FK_SITUACAOTRIBUTARIAPIS").AsInteger();
     V.FK_SituacaoTributariaCofins = Item("FK_SITUACAOTRIBUTARIACOFINS").AsInteger();
     for (const auto& C : ColunasImpostoEntrada) C.Escreve(V, Item(C.Campo).AsBCD());
-    const int Fornecedor = Nota("FK_ENTIDADES").AsInteger();
-    const auto TextoEntidade = [Fornecedor](const char* Coluna) {
-      const TValor Valor = Fornecedor ? ValorCampoPorPk("ENTIDADES", Coluna, Fornecedor) : TValor();
-      return Valor.Tipo() == TTipoValor::Texto ? Valor.ComoTexto() : std::string();
-    };
     const RIE::TNotaEntradaTributacao Contexto{
         .CalculaIcmsSubstTrib = T.ColunaOperacao("CALCULAICMSSUBSTTRIB"),
-        .SimplesNacional = TextoEntidade("SIMPLESNACIONAL"),
-        .AbateIcmsBasePisCofins = TextoEntidade("ABATEICMSBASEPISCOFINS"),
+        .SimplesNacional = TextoFornecedor("SIMPLESNACIONAL"),
+        .AbateIcmsBasePisCofins = TextoFornecedor("ABATEICMSBASEPISCOFINS"),
         .FreteSeguroDespAcessBaseIpi = Nota("FRETESEGURODESPACESSBASEIPI").AsString(),
         .FK_TipoCalculoIcms = Nota("FK_TIPOCALCULOICMS").AsInteger()};
     RIE::CalculaImpostosItem(V, Contexto);
     for (const auto& C : ColunasImpostoEntrada)
       if (std::string_view(C.Campo) != "VALORTOTAL") EscreveDecimal(Item(C.Campo), C.Le(V));
+  }
+
+  std::vector<TValorRotina> ValoresTributacao() {
+    const std::string Simples = TextoFornecedor("SIMPLESNACIONAL");
+    const auto Sim = [this](const char* Coluna) { return T.ColunaOperacao(Coluna) == "S" ? 1 : 0; };
+    std::vector<TValorRotina> V{I.EmEdicao() ? 0 : 1,
+                                1,
+                                Simples,
+                                (Sim("CALCULAICMS") && Simples != "S") || Sim("CALCULAICMSSUBSTTRIB") ? 1 : 0,
+                                Sim("CALCULAIPI"),
+                                Sim("CALCULAPIS"),
+                                Sim("CALCULACOFINS")};
+    for (const char* Coluna : {"VALORTOTAL", "FRETEPROPORCIONAL", "SEGUROPROPORCIONAL", "DESPACESSORIAPROPORCIONAL",
+                               "DESCONTOPROPORCIONAL"})
+      V.push_back(ValorTributacao(Item(Coluna), false));
+    V.push_back(ValorTributacao(Nota("VALORMERCADORIAS"), false));
+    V.push_back(Nota("FK_TIPOCALCULOICMS").AsInteger());
+    V.push_back(Nota("FRETESEGURODESPACESSBASEIPI").AsString());
+    V.push_back(T.ColunaOperacao("RECALCULOAUTOMATICOIMPOSTOS"));
+    for (const char* Coluna : ColunasTributacaoEntrada) V.push_back(ValorTributacao(Item(Coluna), ColunaChave(Coluna)));
+    V.push_back(TextoFornecedor("ABATEICMSBASEPISCOFINS") == "S" ? 1 : 0);
+    return V;
+  }
+
+  void Tributacao() {
+    if (!I.Active() || I.IsEmpty() || Item("FK_GRADEPRODUTO").AsInteger() == 0) return;
+    std::vector<TValorRotina> V = ValoresTributacao();
+    if (!AbreRotinaNomeadaValores("AbreTributacaoNFEntrada", &T, V) || !I.EmEdicao()) return;
+    for (size_t C = 0; C < std::size(ColunasTributacaoEntrada); ++C) {
+      TField& F = Item(ColunasTributacaoEntrada[C]);
+      const TValorRotina& Valor = V[PrimeiraColunaTributacao + C];
+      if (ColunaChave(F.FieldName())) EscreveChave(F, std::get<int>(Valor) ? std::optional<int>(std::get<int>(Valor)) : std::nullopt);
+      else EscreveDecimal(F, TDecimal::DeTexto(std::get<std::string>(Valor)));
+    }
   }
 
   // The item saved with a quantity below the orders' is refused.
@@ -463,6 +509,11 @@ private:
     return I.EmEdicao() && !(Destino && Destino->Name().rfind("BtnCancela", 0) == 0);
   }
   bool Servico() { return RIE::ItemServico(Item("FK_TIPOPRODUTO").AsInteger()); }
+  std::string TextoFornecedor(const char* Coluna) {
+    const int Fornecedor = Nota("FK_ENTIDADES").AsInteger();
+    const TValor Valor = Fornecedor ? ValorCampoPorPk("ENTIDADES", Coluna, Fornecedor) : TValor();
+    return Valor.Tipo() == TTipoValor::Texto ? Valor.ComoTexto() : std::string();
+  }
   bool TotalDigitado() { return Nota("FK_FINALIDADEEMISSAONF").AsInteger() == 2; }
 
 public:
@@ -763,5 +814,11 @@ void TCadNotaFiscalEntrada::MostraUnidadeTributavel() {
 void TCadNotaFiscalEntrada::ConfereGravacaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereGravacao(); }
 
 void TCadNotaFiscalEntrada::ConfereInclusaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereInclusao(); }
+
+std::vector<TValorRotina> TCadNotaFiscalEntrada::ValoresTributacaoItem() {
+  return static_cast<TItensEntrada*>(FItens.get())->ValoresTributacao();
+}
+
+void TCadNotaFiscalEntrada::TributacaoItem() { static_cast<TItensEntrada*>(FItens.get())->Tributacao(); }
 
 void TCadNotaFiscalEntrada::CalculaImpostosItem() { static_cast<TItensEntrada*>(FItens.get())->CalculaImpostos(); }

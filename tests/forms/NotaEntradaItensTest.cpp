@@ -573,3 +573,90 @@ TEST_F(NotaEntradaItens, UnidadeTributavel) {
     Clique(Tela, "BtnCancela");
   });
 }
+
+// "Gera Nota" while browsing: the generation routines still to come show
+// their box, "Retorno Locação" nothing; the invoice and its items stay.
+TEST_F(NotaEntradaItens, GeraNotaRotinasPorFazer) {
+  const auto Caixa = [](const char* Rotina) {
+    return TTextosItensEntrada{TextoTelaIndisponivel(*ProcuraRotinaAbertura(Rotina))};
+  };
+  const struct {
+    const char* Item;
+    TTextosItensEntrada Mensagens;
+  } Casos[] = {{"imPedidoCompra", Caixa("AbreGeraNotaEntradaPedido")},
+               {"imPeloXML", Caixa("AbreGeraNFEntradaPeloXML")},
+               {"imPelaNFSaida", Caixa("AbreGeraNFEntradaPelaNFSaida")},
+               {"imRetornoLocacao", {}}};
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Item);
+      const size_t Antes = Roteiro.Textos().size();
+      Clique(Tela, "BtnGeraNota");
+      EXPECT_TRUE(DriverItensEntrada::EscolheMenu(Tela, C.Item));
+      EXPECT_EQ(Desde(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 100);
+      EXPECT_FALSE(Tela.DataSet().EmEdicao());
+      EXPECT_EQ(Tela.cdsItensNota().RecordCount(), 1);
+    }
+    Clique(Tela, "BtnAltera");
+    EXPECT_FALSE(DriverItensEntrada::Procura<TControl>(Tela, "BtnGeraNota")->Enabled());
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
+
+// "Tributação": the tax dialog still to come shows its box and changes
+// nothing; its values are the item's, the operation's and the supplier's in
+// the dialog's order, and what it answers is written back into the item.
+TEST_F(NotaEntradaItens, TributacaoDoItem) {
+  Sessao.Executa({"update ITENSNOTAENTRADA set FK_ORIGEMMERCADORIA = 2, ALIQUOTAICMS = 12, VALORCOFINS = 0.76"
+                  " where PK = 200",
+                  "update NOTAFISCALENTRADA set VALORMERCADORIAS = 10 where PK = 100",
+                  "update OPNOTAFISCAL set CALCULAPIS = 'S', RECALCULOAUTOMATICOIMPOSTOS = 'S' where PK = 20",
+                  "update ENTIDADES set ABATEICMSBASEPISCOFINS = 'S' where PK = 10"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    Tela.cdsItensNota().First();
+    Clique(Tela, "BtnAlteraItensNota");
+    EXPECT_EQ(Clique(Tela, "BtnTributacao"),
+              TTextosItensEntrada{TextoTelaIndisponivel(*ProcuraRotinaAbertura("AbreTributacaoNFEntrada"))});
+    ConfereCampos(Tela, {{"ALIQUOTAICMS", "12"}, {"FK_ORIGEMMERCADORIA", "2"}});
+
+    std::vector<TValorRotina> Recebidos;
+    DefineAberturaRotinasValores([&](const std::string& Rotina, TComponent*, std::vector<TValorRotina>& V) {
+      EXPECT_EQ(Rotina, "AbreTributacaoNFEntrada");
+      Recebidos = V;
+      V[16] = 0;                      // FK_ORIGEMMERCADORIA
+      V[20] = std::string("18.00");   // ALIQUOTAICMS
+      V[49] = std::string("1.52");    // VALORCOFINS
+      return 1;
+    });
+    Clique(Tela, "BtnTributacao");
+    DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
+    ASSERT_EQ(Recebidos.size(), 51u);
+    const std::vector<std::pair<size_t, TValorRotina>> Esperados{
+        {0, 0},  // being edited
+        {1, 1},
+        {2, std::string("N")},
+        {3, 1},  // ST computed by the operation
+        {4, 0},
+        {5, 1},
+        {6, 0},
+        {7, std::string("10.00")},
+        {12, std::string("10.00")},
+        {13, 2},
+        {14, std::string("N")},
+        {15, std::string("S")},
+        {16, 2},
+        {20, std::string("12.00")},
+        {37, 0},  // no IPI situation
+        {49, std::string("0.76")},
+        {50, 1}};
+    for (const auto& [Posicao, Valor] : Esperados) EXPECT_EQ(Recebidos[Posicao], Valor) << Posicao;
+    ConfereCampos(Tela, {{"ALIQUOTAICMS", "18"}, {"FK_ORIGEMMERCADORIA", ""}, {"VALORCOFINS", "1,52"}});
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
