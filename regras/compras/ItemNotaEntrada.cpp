@@ -40,14 +40,17 @@ TContextoTributacao ContextoEntrada(const TNotaEntradaTributacao& Nota) {
   return C;
 }
 
+// The invoice's calculation kind says whether the supplier put the IPI in the base.
+TDecimal BaseIcmsEntrada(const TValoresTributosItem& I, const TNotaEntradaTributacao& Nota, bool Simples) {
+  return CalculaBaseIcms(I.FK_SituacaoTributariaIcms, false, false, false, Simples, Nota.FK_TipoCalculoIcms,
+                         DecEntrada(I.ValorTotal), DecEntrada(I.FreteProporcional), DecEntrada(I.SeguroProporcional),
+                         DecEntrada(I.DespAcessoriaProporcional), ZeroEntrada, ZeroEntrada, ZeroEntrada,
+                         DecEntrada(I.ValorIpi), ZeroEntrada, ZeroEntrada, DecEntrada(I.ReducaoIcms),
+                         DecEntrada(I.DescontoProporcional), DecEntrada(I.AliquotaIcms), true);
+}
+
 void CalculaIcmsEntrada(TValoresTributosItem& I, const TNotaEntradaTributacao& Nota) {
-  // The invoice's calculation kind says whether the supplier put the IPI in the base.
-  I.BaseIcms =
-      CalculaBaseIcms(I.FK_SituacaoTributariaIcms, false, false, false, Nota.SimplesNacional == "S",
-                      Nota.FK_TipoCalculoIcms, DecEntrada(I.ValorTotal), DecEntrada(I.FreteProporcional),
-                      DecEntrada(I.SeguroProporcional), DecEntrada(I.DespAcessoriaProporcional), ZeroEntrada,
-                      ZeroEntrada, ZeroEntrada, DecEntrada(I.ValorIpi), ZeroEntrada, ZeroEntrada,
-                      DecEntrada(I.ReducaoIcms), DecEntrada(I.DescontoProporcional), DecEntrada(I.AliquotaIcms), true);
+  I.BaseIcms = BaseIcmsEntrada(I, Nota, Nota.SimplesNacional == "S");
   I.ValorIcms = CalculaValorIcms(DecEntrada(I.BaseIcms), DecEntrada(I.AliquotaIcms));
 }
 
@@ -62,8 +65,12 @@ void CalculaSTEntrada(TValoresTributosItem& I, const TNotaEntradaTributacao& Not
       DecEntrada(I.ValorIpi), DecEntrada(I.DescontoProporcional), DecEntrada(I.IvaSubstTrib),
       DecEntrada(I.ReducaoIcmsSubstTrib));
   if (I.PercFCPST != 0) I.BaseFCPST = DecEntrada(I.BaseIcmsSubstTrib);
-  I.ValorIcmsSubstTrib = CalculaValorIcmsST(false, false, ZeroEntrada, DecEntrada(I.BaseIcmsSubstTrib),
-                                            DecEntrada(I.AliquotaIcmsSubstTrib), DecEntrada(I.ValorIcms), ZeroEntrada);
+  // A Simples supplier's own ICMS is not on the invoice: the ST deducts the
+  // own operation's at the item's rate, the one of other taxpayers.
+  const bool Simples = Nota.SimplesNacional == "S";
+  I.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, false, Simples ? BaseIcmsEntrada(I, Nota, false) : ZeroEntrada,
+                                            DecEntrada(I.BaseIcmsSubstTrib), DecEntrada(I.AliquotaIcmsSubstTrib),
+                                            DecEntrada(I.ValorIcms), DecEntrada(I.AliquotaIcms));
   I.ValorFCPST = CalculaValorFcpST(DecEntrada(I.BaseFCPST), DecEntrada(I.PercFCPST));
 }
 

@@ -133,6 +133,36 @@ TEST(ItemNotaEntrada, ImpostosDeTresItensCalculadosAMao) {
          N.SimplesNacional = "S";
        },
        "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+      // A Simples supplier's ST deducts the own operation's ICMS at the rate
+      // of other taxpayers, though none is charged on the invoice (LC 123/2006
+      // art. 13 § 1º XIII "a"; Resolução CGSN 140/2018, the substitute's own
+      // ICMS at the rate of taxpayers outside the Simples). Interstate from MG,
+      // CST 10: goods 1,000.00, margin 40 %: ST base 1,400.00; ST 18 % 252.00
+      // less the own 12 % of 1,000.00 = 120.00: 132.00.
+      {"fornecedor do Simples com ST interestadual",
+       [](TValoresTributosItem& I, RIE::TNotaEntradaTributacao& N) {
+         I.ValorTotal = De("1000.00");
+         I.FK_SituacaoTributariaIcms = 2;
+         I.AliquotaIcms = De("12");
+         I.IvaSubstTrib = De("40");
+         I.AliquotaIcmsSubstTrib = De("18");
+         N.SimplesNacional = "S";
+       },
+       "0", "0", "0", "0", "1400.00", "132.00", "0", "0", "0", "0", "0", "0"},
+      // The same inside the state with a 10 % ST reduction, the published
+      // CSOSN 202 example: goods 90.00, margin 100 %: ST base 90 x 2 x 90 % =
+      // 162.00; ST 18 % 29.16 less the own 18 % of 90.00 = 16.20: 12.96.
+      {"fornecedor do Simples com ST e reducao",
+       [](TValoresTributosItem& I, RIE::TNotaEntradaTributacao& N) {
+         I.ValorTotal = De("90.00");
+         I.FK_SituacaoTributariaIcms = 2;
+         I.AliquotaIcms = De("18");
+         I.IvaSubstTrib = De("100");
+         I.ReducaoIcmsSubstTrib = De("10");
+         I.AliquotaIcmsSubstTrib = De("18");
+         N.SimplesNacional = "S";
+       },
+       "0", "0", "0", "0", "162.00", "12.96", "0", "0", "0", "0", "0", "0"},
       // A service: no IPI or ICMS even with rates; its PIS/COFINS credit stays.
       {"servico",
        [](TValoresTributosItem& I, RIE::TNotaEntradaTributacao&) {
