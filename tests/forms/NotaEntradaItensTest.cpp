@@ -3,7 +3,8 @@
 // destination's ST rate, the values and taxes as quantity and discount
 // change, the same variant refused, a service without weights, ICMS or IPI,
 // the quantity below the orders' refused after rounding, a unit without
-// factor, and the typed total of a complementary invoice.
+// factor, the typed total of a complementary invoice, and the generation
+// menu and the tax dialog reached by name.
 #include "forms/compras/CadNotaFiscalEntrada.h"
 
 #include <gtest/gtest.h>
