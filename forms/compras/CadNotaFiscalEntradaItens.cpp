@@ -14,6 +14,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -21,6 +22,8 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/produtos/ManLoteProduto.h"
+#include "forms/produtos/ManNumeroSerieProduto.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -607,6 +610,31 @@ private:
     CalculaPesos();
     CalculaValorTotal();
     CalculaImpostos();
+    AbreLotesSeries();
+  }
+
+  // The lots and serial numbers of an item whose product controls them under
+  // a nature posting stock, for its stock quantity (else its quantity).
+  void AbreLotesSeries() {
+    const bool Lote = Item("CONTROLALOTEPRODUTO").AsString() == "S";
+    const bool Serie = Item("CONTROLANUMEROSERIE").AsString() == "S";
+    if (!Lote && !Serie) return;
+    auto Natureza = ConsultaTela("Faturamento.EstoqueDaNatureza");
+    Natureza->Params.ParamByName("PK").Value = TValor::Inteiro32(Item("FK_NATUREZAFISCAL").AsInteger());
+    Natureza->Abre();
+    const int Estoque = Natureza->IsEmpty() ? 0 : Natureza->FieldByName("FK_ESTOQUELCTO1").AsInteger();
+    if (Estoque == 0) return;
+    const TDecimal& QuantidadeEstoque = Item("QUANTIDADEESTOQUE").AsBCD();
+    const long double Quantidade =
+        (QuantidadeEstoque.EhZero() ? Item("QUANTIDADEITEM").AsBCD() : QuantidadeEstoque).ParaReal();
+    const int Pk = Item("PK").AsInteger(), Grade = Item("FK_GRADEPRODUTO").AsInteger();
+    if (Lote)
+      AbreManLoteProduto(&T, !I.EmEdicao(), T.cdsMovtoLoteProduto, Quantidade,
+                         Natureza->FieldByName("PRIMEIROLANCAMENTO").AsString(), Pk, "FK_ItensNotaEntrada", Estoque,
+                         Grade);
+    if (Serie)
+      AbreManNumeroSerieProduto(&T, !I.EmEdicao(), T.cdsMovtoNumeroSerie, Quantidade, Pk, "FK_ItensNotaEntrada",
+                                Grade);
   }
 
   void SaiPreco() {

@@ -661,3 +661,47 @@ TEST_F(NotaEntradaItens, TributacaoDoItem) {
     Clique(Tela, "BtnCancela");
   });
 }
+
+// A quantity typed on an item whose product controls lots or serial numbers
+// opens their dialogs for the stock quantity when its nature posts stock,
+// lots first; a nature without stock or a product without control none.
+TEST_F(NotaEntradaItens, QuantidadeAbreLotesESeries) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'DEPOSITO', 1)",
+                  "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 1, 'ENTRADA', 1, 'E')",
+                  "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO)"
+                  " values (2, 1, 2, 'SEM ESTOQUE')",
+                  "update ITENSNOTAENTRADA set FK_NATUREZAFISCAL = 1 where PK = 200"});
+  const struct {
+    const char *Lote, *Serie;
+    int Operacao;
+    std::vector<std::string> Dialogos;
+  } Casos[] = {{"S", "S", 1, {"TManLoteProduto 6", "TManNumeroSerieProduto 6"}},
+               {"N", "S", 1, {"TManNumeroSerieProduto 6"}},
+               {"S", "N", 2, {}},
+               {"N", "N", 1, {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Lote) + C.Serie + std::to_string(C.Operacao));
+    Sessao.Executa({std::string("update PRODUTOS set CONTROLALOTEPRODUTO = '") + C.Lote +
+                        "', CONTROLANUMEROSERIE = '" + C.Serie + "' where PK = 1",
+                    "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = " + std::to_string(C.Operacao) + " where PK = 1"});
+    NaNota([&](TCadNotaFiscalEntrada& Tela) {
+      std::vector<std::string> Abertos;
+      Clique(Tela, "BtnAltera");
+      Tela.cdsItensNota().First();
+      Clique(Tela, "BtnAlteraItensNota");
+      for (size_t D = 0; D < C.Dialogos.size(); ++D)
+        Janelas.QuandoAbrir([&](TCustomForm& F) {
+          Abertos.push_back(F.ClassName() + " " + Campo(Tela, "QUANTIDADEITEM"));
+          Roteiro.Responde("Sim");
+          F.Close();
+        });
+      Digita(Tela, "DbENQuantidadeItem", "6");
+      EXPECT_EQ(Abertos, C.Dialogos);
+      Roteiro.Responde("Sim");
+      Clique(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clique(Tela, "BtnCancela");
+    });
+  }
+}
