@@ -293,6 +293,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},
+      {"AbreGeraNFEntradaPelaNFSaida", "TGeraNFEntradaPelaNFSaida", "Gera NF de Entrada pela NF de Saída", "", {0}, {}},
+      {"AbreGeraNotaEntradaPedido", "TGeraNotaEntradaPedido", "Gerar Nota de Entrada através dos Pedidos de Compra", "", {0}, {}},
+      {"AbreTributacaoNFEntrada", "TTributacaoNFEntrada", "Tributação Nota Fiscal de Entrada", "valores do item", {51}, {}},
       {"GeraNFSaidaPelosXML", "TGeraNFSaidaPeloXML", "Gera Nota de Saída pelo XML", "arquivos", {1}, {}},
       {"AbreGeraNotaSaidaPedido", "TGeraNotaSaidaPedido", "Gerar Nota através dos Pedidos de Venda", "serviço", {0, 1}, {}},
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
@@ -1113,6 +1116,11 @@ int AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura
 
 int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vector<TValorRotina>& Valores) {
   const TRotinaAbertura& R = RotinaComValores(Nome, Valores.size());
+  // A form not built yet says so and leaves the values as they are.
+  if (!R.Abre) {
+    Mensagem(TextoTelaIndisponivel(R), 2);
+    return 0;
+  }
   if (!R.DevolveValores) throw std::logic_error(Nome + ": não devolve valores");
   TValoresAbertura Abertura = ValoresAbertura(Valores);
   const int Resposta = R.DevolveValores(Dono, Abertura);

@@ -70,8 +70,8 @@ int AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura
 int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores);
 // A routine that answers in its values, by name (forms/comum/Rotinas.h):
 // each value comes back, of the kind it was given, with what the routine put
-// in its place; a routine that answers no values or a wrong count of values
-// raises std::logic_error.
+// in its place; a form not built yet shows its box and answers 0; a routine
+// that answers no values or a wrong count of values raises std::logic_error.
 int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vector<TValorRotina>& Valores);
 // The dialogs the document forms open over their own datasets, installed
 // where the forms of other folders cannot include them: the outgoing

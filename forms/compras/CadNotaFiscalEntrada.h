@@ -2,10 +2,14 @@
 // The incoming invoice form "Nota Fiscal de Entrada" (CadNotaFiscalEntradaTela.cpp):
 // the screen of its definition over the invoice record, its nested
 // datasets, what it keeps while open and its open routine.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/net/SocketConnection.h"
 
 class TCadNotaFiscalEntrada : public TTelaGenerica {
 public:
@@ -30,6 +34,10 @@ public:
   TKvClientDataSet cdsApropriacaoAreas;
   TKvClientDataSet cdsNotasPedidoCompra;
   TKvClientDataSet cdsMudaStatusPedido;
+  // The product's purchase data and the unit conversion, of DMProcedures.
+  TKvSharedConnection ShCProcedures;
+  TKvClientDataSet cdsInformacoesProdutoCompra;
+  TKvClientDataSet cdsConverteUnidadeMedida;
 
   // The orders of the items' delivery rows added to PedidosDaNota, each once.
   void ListaPedidosNota();
@@ -43,10 +51,36 @@ public:
   void AplicaOperacao();
   // The data panel locked while an installment is not open.
   void TravaPainel(bool Travado);
+  // The current item's defaults from its product (CadNotaFiscalEntradaItens.cpp):
+  // every one, or only the empty ones.
+  void CarregaInformacoesProduto(bool Sobrescreve);
+  // The current item's IPI, ICMS with ST, PIS and COFINS.
+  void CalculaImpostosItem();
+  // The tax dialog's 51 values after its owner, in its order: read-only, show,
+  // the supplier's SimplesNacional, ICMS, IPI, PIS and COFINS computed (1/0), the
+  // item's total and freight, insurance, expense and discount shares, the goods
+  // total (decimals as text), the ICMS calculation, FreteSeguroDespAcessBaseIpi,
+  // RecalculoAutomaticoImpostos, the item's 34 tax columns from FK_ORIGEMMERCADORIA
+  // to VALORCOFINS (keys as integers, 0 none) and AbateIcmsBasePisCofins (1/0).
+  std::vector<TValorRotina> ValoresTributacaoItem();
+  // "Tributação": the current item's taxes in the tax dialog, its answers written back while editing.
+  void TributacaoItem();
+  // Every item again from its product's data, overwriting (a new supplier or operation).
+  void RecalculaItensDoProduto();
+  // "Seleção Grade": the items' quantities per variant.
+  void SelecaoGradeItens();
+  // The taxable quantity and unit value typed only with a taxable unit.
+  void MostraUnidadeTributavel();
+  // An item is saved with its quantity not below the orders'.
+  void ConfereGravacaoItem();
+  // A new item needs the operation and the supplier.
+  void ConfereInclusaoItem();
 
 private:
   void LigaAninhados();
   void LigaCabecalho();
+  void LigaItens();
+  std::shared_ptr<void> FItens;
 };
 
 int AbreCadNotaFiscalEntrada(TComponent* Dono, int PkNota);

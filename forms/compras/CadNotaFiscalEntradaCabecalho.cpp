@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
@@ -23,6 +24,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/CabecalhoNotaSaida.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
 
 namespace {
 
@@ -38,7 +40,12 @@ public:
   explicit TCabecalhoEntrada(TCadNotaFiscalEntrada& Nota) : T(Nota) {}
 
   void Liga() {
-    for (const char* Nome : {"DBEDCodigoNota", "DBEDSerieNota"}) Ao(Nome, [this] { NotaJaLancada(); });
+    Entra("DBEDCodigoNota", [this] { NumeroAoEntrar = Campo("CODIGONOTA").AsInteger(); });
+    Ao("DBEDCodigoNota", [this] {
+      if (!NotaJaLancada()) SaiNumero();
+    });
+    Ao("DBEDSerieNota", [this] { NotaJaLancada(); });
+    Entra("DbLCBFornecedores", [this] { FornecedorAoEntrar = Campo("FK_ENTIDADES").AsInteger(); });
     Ao("DbLCBFornecedores", [this] { SaiFornecedor(); });
     Ao("DBEDDataLancamento", [this] { ConfereEntrada(); });
     Entra("DBEDDataEmissao", [this] { EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime(); });
@@ -47,6 +54,7 @@ public:
     Entra("DbLCBOpNotaFiscal", [this] { OperacaoAoEntrar = Campo("FK_OPNOTAFISCAL").AsInteger(); });
     Ao("DbLCBOpNotaFiscal", [this] { SaiOperacao(); });
     CriaMensagemPadrao();
+    LigaAdicionais();
     Ao("DBMMensagem", [this] {
       if (Utf8::Apara(Campo("MENSAGEM").AsString()).empty()) T.MensagensIncluidas.clear();
     });
@@ -181,8 +189,43 @@ private:
       Campo("FK_ENTIDADES").Clear();
       Campo("NOME").Clear();
     }
+    const bool Mudou = Nova != OperacaoAoEntrar && Editando();
     OperacaoAoEntrar = Nova;
     T.AplicaOperacao();
+    if (Mudou) T.RecalculaItensDoProduto();
+  }
+
+  // The title's document is the number's, and its installments' follow.
+  void SaiNumero() {
+    const int Numero = Campo("CODIGONOTA").AsInteger();
+    if (!Editando() || Numero == NumeroAoEntrar) return;
+    NumeroAoEntrar = Numero;
+    TKvClientDataSet& Titulo = T.cdsTitulosPagar;
+    if (!Titulo.Active() || Titulo.IsEmpty()) return;
+    const std::string Anterior = Titulo.FieldByName("DOCUMENTO").AsString();
+    const std::string Novo =
+        RegrasNotaSaida::DocumentoTitulo(Numero, CampoConfiguracaoLoja("TamanhoNumeroTitulo").AsInteger());
+    if (Anterior == Novo) return;
+    Titulo.Edit();
+    Titulo.FieldByName("DOCUMENTO").SetAsString(Novo);
+    Titulo.Post();
+    AtualizaDocumentoParcelas(T.cdsParcelasPagar, Anterior, Novo);
+  }
+
+  // The supplier's registration is the customers' for an operation that
+  // brings goods back (not of kind "E", or a return); the carriers' opens
+  // on none.
+  void LigaAdicionais() {
+    if (auto* Fornecedor = Lookup("DbLCBFornecedores"))
+      Fornecedor->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+        const bool Cliente = T.ColunaOperacao("TIPO") != "E" || T.ColunaOperacao("FK_FINALIDADEEMISSAONF") == "4";
+        Chave = AbreRotinaNomeada(Cliente ? "AbreCadClientes" : "AbreCadFornecedores", &T,
+                                  T.DataSet().Active() ? Campo("FK_ENTIDADES").AsInteger() : 0);
+      };
+    if (auto* Transportadora = Lookup("DbLCBTransportadora"))
+      Transportadora->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+        Chave = AbreRotinaNomeada("AbreCadTransportadoras", &T, 0);
+      };
   }
   // Leaving for the toolbar (a save, a cancel) checks nothing.
   bool Editando() {
@@ -219,6 +262,11 @@ private:
     if (NotaJaLancada()) return;
     const TValor Nome = ValorCampoPorPk("ENTIDADES", "NOME", Chave);
     if (Campo("NOME").AsString() != (Nome.EhNulo() ? std::string() : Nome.ComoTexto())) Campo("NOME").SetValue(Nome);
+    // The items' purchase data are the new supplier's.
+    if (Chave != FornecedorAoEntrar) {
+      FornecedorAoEntrar = Chave;
+      T.RecalculaItensDoProduto();
+    }
     // The title is the supplier's.
     TKvClientDataSet& Titulo = T.cdsTitulosPagar;
     if (Titulo.Active() && !Titulo.IsEmpty() && Titulo.FieldByName("FK_ENTIDADES").AsInteger() != Chave) {
@@ -235,7 +283,7 @@ private:
   }
 
   TCadNotaFiscalEntrada& T;
-  int OperacaoAoEntrar = 0;
+  int OperacaoAoEntrar = 0, NumeroAoEntrar = 0, FornecedorAoEntrar = 0;
   TDateTime EmissaoAoEntrar = 0;
 };
 

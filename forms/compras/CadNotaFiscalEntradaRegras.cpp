@@ -1,6 +1,7 @@
 #include "forms/compras/CadNotaFiscalEntradaRegras.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/base/Decimal.h"
 
@@ -10,11 +11,15 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Forms.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
 
 namespace RegrasCadNotaFiscalEntrada {
@@ -188,17 +193,55 @@ void ImprimeDanfe(TTelaGenerica& Tela) {
     ImprimeDanfeNotaEntrada(&Tela, D.FieldByName("PK").AsInteger());
 }
 
-// The NF-e buttons are for a saved invoice.
+void Etiquetas(TTelaGenerica& Tela) {
+  TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
+  TKvClientDataSet& I = T.cdsItensNota();
+  std::vector<TRecEtiquetasCodBarra> Pedidos;
+  if (I.Active()) {
+    I.DisableControls();
+    for (I.First(); !I.Eof(); I.Next())
+      Pedidos.push_back({.PkGradeProduto = I.FieldByName("FK_GRADEPRODUTO").AsInteger(),
+                         .CodigoProduto = I.FieldByName("CODIGOPRODUTO").AsString(),
+                         .DescricaoProduto = I.FieldByName("DESCRICAOPRODUTO").AsString(),
+                         .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD().ParaReal()});
+    I.First();
+  }
+  T.DataSet().DisableControls();
+  AbreSelImpEtiquetaProdutos(&T, Pedidos, 0);
+  T.DataSet().EnableControls();
+  if (I.Active()) I.EnableControls();
+}
+
+void GeraNota(TTelaGenerica& Tela) {
+  TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
+  auto* Menu = dynamic_cast<TPopupMenu*>(T.FindComponent("pmGeraNota"));
+  if (!Menu) {
+    Menu = Cria<TPopupMenu>(T, "pmGeraNota");
+    AcrescentaItemMenu(T, *Menu, "imPedidoCompra", "Pedido de Compra",
+                       [&T] { AbreRotinaNomeada("AbreGeraNotaEntradaPedido", &T, std::vector<TValorRotina>{}); });
+    AcrescentaItemMenu(T, *Menu, "imPeloXML", "Pelo XML", [&T] {
+      AbreRotinaNomeada("AbreGeraNFEntradaPeloXML", &T, std::vector<TValorRotina>{std::string()});
+    });
+    AcrescentaItemMenu(T, *Menu, "imPelaNFSaida", "Pela NF de Saída", [&T] {
+      if (const int Nota = AbreRotinaNomeada("AbreGeraNFEntradaPelaNFSaida", &T, std::vector<TValorRotina>{}))
+        T.Barra().VaiParaRegistro(Nota, true);
+    });
+    AcrescentaItemMenu(T, *Menu, "imRetornoLocacao", "Retorno Locação", [] {});
+  }
+  MostraMenuBotao(dynamic_cast<TControl*>(T.FindComponent("BtnGeraNota")), Menu);
+}
+
+// The NF-e buttons, the generation and the labels are for a saved invoice.
 void ModoEdicao(TCadNotaFiscalEntrada& T) {
   T.TravaPainel(T.ExistemParcelasBaixadas());
-  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe"})
+  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe", "BtnEtiquetas", "BtnGeraNota"})
     if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(false);
 }
 
 void ModoConsulta(TCadNotaFiscalEntrada& T) {
   T.NotaGeradaDePedido = false;
   T.TravaPainel(false);
-  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe"})
+  for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe", "BtnEtiquetas", "BtnGeraNota"})
     if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(true);
 }
 

@@ -23,6 +23,11 @@ void ModoEdicao(TCadNotaFiscalEntrada& Tela);
 // "Dados NF-e": the received NF-e consulted by the invoice's key, its DANFE printed.
 void ConsultaNFe(TTelaGenerica& Tela);
 void ImprimeDanfe(TTelaGenerica& Tela);
+// "Etiquetas": one label request per item, its quantity the item's.
+void Etiquetas(TTelaGenerica& Tela);
+// "Gera Nota": from purchase orders, an NF-e XML or an outgoing invoice (moved
+// to when one is made); "Retorno Locação" does nothing.
+void GeraNota(TTelaGenerica& Tela);
 void ModoConsulta(TCadNotaFiscalEntrada& Tela);
 
 }  // namespace RegrasCadNotaFiscalEntrada

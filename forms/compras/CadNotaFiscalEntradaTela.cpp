@@ -37,6 +37,36 @@ DefinicaoCampo ValorEntrada(const char* Campo, const char* Caption, bool MesmaLi
 
 TValor TextoEntrada(std::string Texto) { return TValor::Texto(std::move(Texto)); }
 
+DefinicaoCampo Nomeado(DefinicaoCampo Campo, const char* Nome, int TamanhoDigitado) {
+  Campo.Nome = Nome;
+  Campo.TamanhoDigitado = TamanhoDigitado;
+  return Campo;
+}
+DefinicaoCampo ItemLookup(const char* Campo, const char* Caption, const char* Lookup, const char* Nome, bool MesmaLinha,
+                          std::vector<DefinicaoParametroLookup> Parametros = {}) {
+  DefinicaoCampo C = CT::Lookup(Campo, Caption, Lookup, false, MesmaLinha);
+  C.Nome = Nome;
+  C.ParametrosLookup = std::move(Parametros);
+  return C;
+}
+DefinicaoCampo ItemNumero(const char* Campo, const char* Caption, const char* Nome, const char* Picture,
+                          bool MesmaLinha = true) {
+  return Nomeado(CT::Numero(Campo, Caption, Picture, MesmaLinha), Nome);
+}
+// The product by the operation of the invoice.
+DefinicaoCampo ItemProduto() {
+  DefinicaoCampo C = CT::Obrigatorio(CT::Lookup("FK_GRADEPRODUTO", "Produto", "GradeProdutosNotaEntrada"));
+  C.Nome = "DbLCBCodProduto";
+  C.TamanhoDigitado = 16;  // the whole variant code
+  C.ParametrosLookup = {{.Parametro = "FK_OPNOTAFISCAL", .DoMestre = true}};
+  return C;
+}
+// Shown while the store setting is "S".
+DefinicaoCampo ComCondicao(DefinicaoCampo Campo, const char* Configuracao) {
+  Campo.Visivel = [Configuracao] { return CampoConfiguracaoLoja(Configuracao).AsString() == "S"; };
+  return Campo;
+}
+
 }  // namespace
 
 extern const DefinicaoTela CadNotaFiscalEntrada{
@@ -79,7 +109,9 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                  .Caption = "Nota Fiscal",
                  .Campos = {LookupEntrada("FK_TIPOCALCULOICMS", "Cálculo ICMS", "TipoCalculoIcms",
                                           "DBLCBTipoCalculoIcms"),
-                            LookupEntrada("FK_CENTROCUSTO", "Centro de Custo", "CentroCusto", "DBLCBCentroCustoNota"),
+                            ComCondicao(LookupEntrada("FK_CENTROCUSTO", "Centro de Custo", "CentroCusto",
+                                                      "DBLCBCentroCustoNota"),
+                                        "ApropEstoqueCentroCusto"),
                             LookupEntrada("FK_ENTIDADESESTOQUETERC", "Cliente Estoque Terc.", "Clientes",
                                           "DBLCBClienteEstTerc"),
                             Nomeado(CT::Texto("PEDIDOFORNECEDOR", "Pedido Fornecedor", 20, true),
@@ -132,13 +164,63 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                   .Caption = "Itens",
                   .DataSet = "cdsItensNota",
                   .CampoAninhado = "QItensNota",
-                  .SoNavega = true,
+                  .Generator = "G_ITENSNOTAENTRADA",
+                  .CampoNumeracao = "CODITEM",
+                  .CampoChave = "FK_GRADEPRODUTO",
                   .Colunas = {{.Campo = "CODITEM", .Titulo = "Item", .Largura = 5},
-                              {.Campo = "CODIGOPRODUTO", .Titulo = "Produto", .Largura = 14},
-                              {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição", .Largura = 40},
-                              {.Campo = "QUANTIDADEITEM", .Titulo = "Quantidade", .Largura = 12},
+                              {.Campo = "CODIGOPRODUTO", .Titulo = "Código Produto", .Largura = 14},
+                              {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição Produto", .Largura = 40},
+                              {.Campo = "QUANTIDADEITEM", .Titulo = "Quant.", .Largura = 12},
                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
-                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
+                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}},
+                  .Botoes = {{"BtnLancaGrade", "Seleção Grade"}, {"BtnTributacao", "Tributação"}},
+                  .Paginas = {{.Nome = "TSItemPrincipal",
+                               .Caption = "Principal",
+                               .Campos = {ItemProduto(),
+                                          Nomeado(CT::Obrigatorio(CT::Texto("DESCRICAOPRODUTO", "Descrição", 2048, true)),
+                                                  "DBEDDescricaoProduto", 34),
+                                          ItemLookup("FK_UNIDADEMEDIDA", "Unidade", "UnidadeMedidaVenda", "DbLCBUnidade", false),
+                                          ItemNumero("QUANTIDADEITEM", "Quantidade", "DbENQuantidadeItem", "999.999.999,999"),
+                                          ItemNumero("QUANTIDADEESTOQUE", "Qtde p/ Estoque", "DbENQuantidadeEstoque",
+                                                     "999.999.999,999"),
+                                          ItemNumero("VALORUNITARIOBRUTO", "Valor Bruto", "DbENValorUnitarioBruto",
+                                                     "999.999.999,99", false),
+                                          ItemNumero("PERCENTUALDESCONTO", "% Desc.", "DbENPercentualDesconto", "999,99"),
+                                          ItemNumero("VALORUNITARIO", "Valor Unitário", "DbENValorUnitario",
+                                                     "999.999.999,99"),
+                                          ItemNumero("VALORTOTAL", "Valor Total", "DbENValorTotal", "999.999.999,99"),
+                                          ItemLookup("FK_NATUREZAFISCAL", "Natureza", "NaturezasFiscaisNota", "DBLCBNatureza",
+                                                     false),
+                                          ItemLookup("CLASSIFICACAOIPI", "NCM", "NcmPorCodigo", "DbLCBClassFiscal", true)}},
+                              {.Nome = "TSItemImpostos",
+                               .Caption = "Impostos",
+                               .Campos = {ItemNumero("BASEICMS", "Base ICMS", "DbENBaseIcms", "999.999.999,99", false),
+                                          ItemNumero("VALORICMS", "ICMS", "DbENValorIcms", "999.999.999,99"),
+                                          ItemNumero("BASEICMSSUBSTTRIB", "Base ST", "DbENBaseIcmsST", "999.999.999,99"),
+                                          ItemNumero("VALORICMSSUBSTTRIB", "ICMS ST", "DbENValorIcmsST", "999.999.999,99"),
+                                          ItemNumero("BASEIPI", "Base IPI", "DbENBaseIpi", "999.999.999,99", false),
+                                          ItemNumero("VALORIPI", "IPI", "DbENValorIpi", "999.999.999,99"),
+                                          ItemNumero("VALORPIS", "PIS", "DbENValorPis", "999.999.999,99"),
+                                          ItemNumero("VALORCOFINS", "COFINS", "DbENValorCofins", "999.999.999,99")}},
+                              {.Nome = "TSItemInfAdicionais",
+                               .Caption = "Informações Adicionais",
+                               .Campos = {ItemLookup("FK_UNIDADETRIBUTAVEL", "Unid. Tributável", "UnidadeMedida",
+                                                     "DbLCBUnidadeTributavel", false),
+                                          ItemNumero("QUANTIDADETRIBUTAVEL", "Qtde Tributável", "DBENQuantidadeTributavel",
+                                                     "999.999.999,999"),
+                                          ItemNumero("VALORUNITARIOTRIBUTAVEL", "Valor Unit. Tributável",
+                                                     "DBENValorUnitarioTributavel", "999.999.999,99"),
+                                          ComCondicao(ItemLookup("FK_CENTROCUSTO", "Centro de Custo", "CentroCusto",
+                                                                 "DBLCBCentroCustosItem", false),
+                                                      "ApropEstoquePorItemCompra"),
+                                          ComCondicao(ItemLookup("FK_ORDEMPRODUCAO", "Ordem Produção", "OrdensProducao",
+                                                                 "DbLCBOrdemProducao", true),
+                                                      "ApropriaCompraPorOP"),
+                                          Nomeado(CT::Texto("PEDIDOFORNECEDOR", "Pedido Fornecedor", 20, false),
+                                                  "DBEDPedidoFornecedorItem"),
+                                          Nomeado(CT::Texto("INFORMACOESADICIONAIS", "Informações Adicionais", 500, true),
+                                                  "DBEDInformacoesAdicionais", 50)}}}}},
+    .Botoes = {{"BtnGeraNota", "Gera Nota"}, {"BtnEtiquetas", "Etiquetas"}},
     .Eventos = {{"cdsNotaFiscalEntrada", "BeforeOpen", RNE::AtribuiParametros},
                 {"cdsNotaFiscalEntrada", "AfterInsert", RNE::NovaNota},
                 {"BtnInclue", "OnClick", RNE::IniciaInclusao},
@@ -146,6 +228,18 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                 {"BtnExclue", "OnClick", RNE::ConfereExclusao},
                 {"BtnGrava", "OnClick", RNE::ConfereGravacao},
                 {"BtnGrava", "BeforePost", RNE::AntesDeGravar},
+                {"BtnLancaGrade", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).SelecaoGradeItens(); }},
+                {"cdsItensNota", "FK_UNIDADETRIBUTAVEL.OnChange",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).MostraUnidadeTributavel(); }},
+                {"BtnGravaItensNota", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).ConfereGravacaoItem(); }},
+                {"BtnInclueItensNota", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).ConfereInclusaoItem(); }},
+                {"BtnEtiquetas", "OnClick", RNE::Etiquetas},
+                {"BtnGeraNota", "OnClick", RNE::GeraNota},
+                {"BtnTributacao", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).TributacaoItem(); }},
                 {"BtnConsultaNFe", "OnClick", RNE::ConsultaNFe},
                 {"BtnImprimeDanfe", "OnClick", RNE::ImprimeDanfe}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalEntrada(Dono); },
@@ -198,6 +292,7 @@ TCadNotaFiscalEntrada::TCadNotaFiscalEntrada(TComponent* Dono) : TTelaGenerica(D
     RNE::ModoConsulta(*this);
   };
   LigaCabecalho();
+  LigaItens();
 }
 
 TKvClientDataSet& TCadNotaFiscalEntrada::cdsItensNota() { return Detalhe("ItensNota")->DataSet; }

@@ -578,7 +578,8 @@ TKvToolBarDetalhe* TTelaGenerica::CriaBarraDetalhe(TComponent& Dono, TWinControl
 }
 
 void TTelaGenerica::CriaBotoesDetalhe(TKvToolBarDetalhe& Barra, const DefinicaoDetalhe& D) {
-  for (const DefinicaoBotao& B : D.Botoes) Barra.AcrescentaBotao(*this, B.Nome)->SetCaption(B.Caption);
+  for (const DefinicaoBotao& B : D.Botoes)
+    Barra.AcrescentaBotao(*this, B.Nome, LarguraBotao(B.Caption, 20))->SetCaption(B.Caption);
 }
 
 void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo,

@@ -1192,6 +1192,29 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},
+      // The incoming invoice item's products: the active grid items of the scope's products the operation
+      // :FK_OPNOTAFISCAL is linked to or that no operation restricts, with the stock control, lot and
+      // serial flags and the stock unit.
+      {.Nome = "GradeProdutosNotaEntrada",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and (exists (select 1 from PRODUTOSPOROPNOTA O where"
+                   " O.FK_PRODUTOS = PRODUTOS.PK and O.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and"
+                   " (O.FK_EMPRESAS = :FK_EMPRESAS or O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)) or not exists"
+                   " (select 1 from PRODUTOSPOROPNOTA O where O.FK_PRODUTOS = PRODUTOS.PK and"
+                   " (O.FK_EMPRESAS = :FK_EMPRESAS or O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 80},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS", "PRODUTOS.CONTROLAESTOQUE", "PRODUTOS.CONTROLALOTEPRODUTO",
+                          "PRODUTOS.CONTROLANUMEROSERIE", "PRODUTOS.FK_UNIDADEESTOQUE", "UNIDADEMEDIDA.CODIGOUNIDADE"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"
+                 " left outer join UNIDADEMEDIDA on UNIDADEMEDIDA.PK = PRODUTOS.FK_UNIDADEESTOQUE",
+       .TabelaEscopo = "PRODUTOS"},
       // The invoice item's products: the active grid items of the scope's products; on an invoice of
       // finality :iFK_FinalidadeEmissaoNF 1 those the operation :FK_OPNOTAFISCAL may sell or that no
       // operation restricts; with the stock unit, the customer :iFK_Entidades's own code and the earlier ST

@@ -967,6 +967,26 @@ insert into NOTASPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, FK_NOTAFISCALENTRADA, CREDIT
 
 update PEDIDOCOMPRA set FK_SITUACAOPEDIDO = 6 where FK_EMPRESAS = 1 and CODIGOPEDIDO = 1 and FK_SITUACAOPEDIDO = 1;
 
+/* The purchase's natures inside (1.102) and outside (2.102) the state, in
+   the total, entering the depot by the purchase's stock operation, as
+   operation 2's, so that an item typed on an incoming invoice takes one. */
+insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO)
+  select next value for G_NATUREZAFISCAL, 1, '1.102', 'Compra para comercialização' from RDB$DATABASE
+  where not exists (select 1 from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '1.102');
+
+insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO)
+  select next value for G_NATUREZAFISCAL, 1, '2.102', 'Compra para comercialização' from RDB$DATABASE
+  where not exists (select 1 from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '2.102');
+
+update NATUREZAFISCAL set FATURAMENTO = 'N', INCORPORANOTOTAL = 'S', GERAFINANCEIRO = 'N', DEVOLUCAO = 'N',
+    FK_OPFISICAESTOQUE = (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 1)
+  where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA in ('1.102', '2.102') and FK_OPFISICAESTOQUE is null;
+
+update OPNOTAFISCAL set
+    FK_NATUREZALOCAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '1.102'),
+    FK_NATUREZAINTERESTADUAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '2.102')
+  where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 2 and FK_NATUREZALOCAL is null;
+
 /* A product export layout ready to use: code, description, unit and price
    separated by ";", the price with two decimals. */
 insert into CONFIGEXPORTACAOPRODUTOS (PK, CODIGO, DESCRICAO, NOMEARQUIVO)

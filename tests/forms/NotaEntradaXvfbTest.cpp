@@ -1,7 +1,7 @@
 // The incoming invoice through the Qt window: an invoice of a purchase
 // order changed and saved by mouse and keys, the order moved by its receipt
-// in the save, the window within the screen. Its picture is kept beside the
-// binary.
+// in the save, the window within the screen; an item typed on the
+// demonstration's invoice. Their pictures are kept beside the binary.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/compras/CadNotaFiscalEntrada.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
 
@@ -51,6 +52,61 @@ TEST_F(NotaEntradaXvfb, NotaDoPedidoAlteradaEGravadaPelaJanela) {
   ASSERT_TRUE(UsuarioQt::Espera([&] { return !Forma->DataSet().EmEdicao(); }));
   EXPECT_EQ(Sessao.Linhas("select MENSAGEM || '|' from NOTAFISCALENTRADA where PK = 100"), (TLinhas{{"CONFERIDO |"}}));
   EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 1"), (TLinhas{{"5"}}));
+  Forma->Close();
+}
+
+}  // namespace
+
+namespace {
+
+// On the demonstration data as the database tool loads it.
+class NotaEntradaItensXvfb : public TTelasXvfb {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(Tela.Tela().empty());
+    Sessao.CarregaDemonstracao();
+  }
+  // A click on the control (a lookup's edit), its text selected and typed over, then Tab.
+  void DigitaNaJanela(TTelaGenerica& Forma, const std::string& Nome, const QString& Texto) {
+    QWidget* W = WidgetDe(Forma, Nome);
+    ASSERT_NE(W, nullptr) << Nome;
+    UsuarioQt::Clica(W);
+    ASSERT_TRUE(UsuarioQt::Espera([W] { return UsuarioQt::Foco() == W; })) << Nome;
+    UsuarioQt::Tecla(Qt::Key_A, Qt::ControlModifier);
+    UsuarioQt::Digita(Texto);
+    UsuarioQt::Tecla(Qt::Key_Tab);
+  }
+};
+
+// Invoice 4521 of the demonstration's purchase order gets the order's second
+// screw typed by mouse and keys: its purchase nature 1.102, 50 x 0,45 =
+// 22,50 with ICMS 18 % 4,05, saved with the invoice.
+TEST_F(NotaEntradaItensXvfb, ItemDigitadoNaNotaDaDemonstracao) {
+  const int Pk = std::stoi(Sessao.Valor("select PK from NOTAFISCALENTRADA where CODIGONOTA = 4521"));
+  auto Forma = Abre("TCadNotaFiscalEntrada", Pk);
+  auto& Nota = dynamic_cast<TCadNotaFiscalEntrada&>(*Forma);
+  UsuarioQt::Clica(Widget(*Forma, "BtnAltera"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().EmEdicao(); }));
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclueItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Nota.cdsItensNota().State() == TDataSetState::dsInsert; }));
+  DigitaNaJanela(*Forma, "DbLCBCodProduto", "01.001.0002");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Nota.cdsItensNota().FieldByName("CODIGOPRODUTO").AsString() == "01.001.0002"; }));
+  DigitaNaJanela(*Forma, "DbENQuantidadeItem", "50");
+  DigitaNaJanela(*Forma, "DbENValorUnitarioBruto", "0,45");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Nota.cdsItensNota().FieldByName("VALORTOTAL").AsString() == "22,5"; }));
+  UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Nota.cdsItensNota().RecordCount() == 2; }));
+  if (Nota.cdsItensNota().State() == TDataSetState::dsInsert) UsuarioQt::Tecla(Qt::Key_Escape);
+  UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Forma->DataSet().EmEdicao(); }));
+  UsuarioQt::Fotografa(PASTA_SAIDA "/CadNotaFiscalEntradaItem.png");
+  EXPECT_EQ(Sessao.Linhas("select I.CODITEM, I.CODIGOPRODUTO, I.QUANTIDADEITEM, I.VALORTOTAL, N.CODIGONATUREZA, I.VALORICMS,"
+                          " U.CODIGOUNIDADE"
+                          " from ITENSNOTAENTRADA I join NOTAFISCALENTRADA F on F.PK = I.FK_NOTAFISCALENTRADA"
+                          " left join NATUREZAFISCAL N on N.PK = I.FK_NATUREZAFISCAL"
+                          " left join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA"
+                          " where F.CODIGONOTA = 4521 and I.CODITEM = 2"),
+            (TLinhas{{"2", "01.001.0002", "50.000000", "22.50", "1.102", "4.05", "UN"}}));
   Forma->Close();
 }
 

@@ -157,11 +157,31 @@ TEST_F(DadosDemonstracao, NaturezasDaVendaDentroEForaDoEstado) {
                         " (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1)"});
   EXPECT_EQ(L(Naturezas), (TLinhas{{"6.102"}, {"5.102"}}));
   EXPECT_EQ(L("select CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL, GERAFINANCEIRO, CALCULAICMS, CALCULAPIS,"
-              " CALCULACOFINS, CALCULAIPI from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 order by 1"),
+              " CALCULACOFINS, CALCULAIPI from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1"
+              " and CODIGONATUREZA in ('5.102', '6.102') order by 1"),
             (TLinhas{{"5.102", "S", "S", "S", "S", "S", "S", "N"}, {"6.102", "S", "S", "S", "S", "S", "S", "N"}}));
   EXPECT_EQ(L("select TIPO, OPERACAOVENDA, SOLICITACLIENTEFORNECEDOR, CALCULAICMS, CALCULAPIS, CALCULACOFINS, CALCULAIPI"
               " from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 1"),
             (TLinhas{{"S", "S", "C", "S", "S", "S", "N"}}));
+}
+
+// The purchase's operation 2 takes 1.102 from the supplier of the state and
+// 2.102 from one outside it, entering the depot.
+TEST_F(DadosDemonstracao, NaturezasDaCompraDentroEForaDoEstado) {
+  const std::string Naturezas =
+      "select N.CODIGONATUREZA, N.INCORPORANOTOTAL, N.GERAFINANCEIRO, F.PRIMEIROLANCAMENTO, S.CODIGOESTOQUE"
+      " from ENTIDADES E"
+      " join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.001.0001'"
+      " join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 2"
+      " cross join P_NATUREZAFISCALPRODUTO(1, E.PK, G.PK, O.PK, 0) P"
+      " join NATUREZAFISCAL N on N.PK = P.IFK_NATUREZAFISCAL"
+      " join OPFISICAESTOQUE F on F.PK = N.FK_OPFISICAESTOQUE"
+      " join ESTOQUE S on S.PK = F.FK_ESTOQUELCTO1"
+      " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 3";
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"1.102", "S", "N", "E", "1"}}));
+  Executa(Banco.Banco, {"update ENTIDADESENDERECOS set FK_ESTADOS = 33 where FK_ENTIDADES ="
+                        " (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 3)"});
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"2.102", "S", "N", "E", "1"}}));
 }
 
 // Each product of the grid with its NCM, ICMS 18 %, PIS 0,65 %, COFINS 3 %
