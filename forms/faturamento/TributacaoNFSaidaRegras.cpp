@@ -14,10 +14,10 @@ namespace {
 using TC = TControleTributacao;
 
 template <int N>
-void AtribuiValorItem(TValorColuna<N>& Valor, long double Novo) {
-  Valor = Novo;
+void LeValorItem(TValorColuna<N>& Valor, const TField& Campo) {
+  LeValorColuna(Valor, Campo);
 }
-void AtribuiValorItem(int& Chave, long double Nova) { Chave = static_cast<int>(Nova); }
+void LeValorItem(int& Chave, const TField& Campo) { Chave = Campo.AsInteger(); }
 
 TField* Ponteiro(TField& Campo) { return &Campo; }
 TField* Ponteiro(TField* Campo) { return Campo; }
@@ -29,7 +29,7 @@ struct TLigacaoCampo {
   const char* Nome;
   TField* (*Campo)(const TCamposTributacaoNFSaida&);
   long double (*Le)(const TValoresTributosItem&);
-  void (*Escreve)(TValoresTributosItem&, long double);
+  void (*LeCampo)(TValoresTributosItem&, const TField&);
 };
 
 #define KV_LIGA(Nome)                                                               \
@@ -37,7 +37,7 @@ struct TLigacaoCampo {
     std::is_same_v<decltype(TValoresTributosItem::Nome), int>, #Nome,               \
         [](const TCamposTributacaoNFSaida& C) { return Ponteiro(C.Nome); },         \
         [](const TValoresTributosItem& I) -> long double { return I.Nome; },        \
-        [](TValoresTributosItem& I, long double V) { AtribuiValorItem(I.Nome, V); } \
+        [](TValoresTributosItem& I, const TField& F) { LeValorItem(I.Nome, F); }    \
   }
 #define CAMPO(Nome) KV_LIGA(Nome),
 const TLigacaoCampo Ligacoes[] = {
@@ -73,10 +73,21 @@ void EscreveNoCampo(const TCamposTributacaoNFSaida& Campos, const TLigacaoCampo&
 
 }  // namespace
 
+template <int N>
+void LeValorColuna(TValorColuna<N>& Valor, const TField& Campo) {
+  if (Campo.DataType() == TFieldType::ftFloat)
+    Valor = Campo.AsFloat();
+  else
+    Valor = Campo.AsBCD();
+}
+template void LeValorColuna(TValor2&, const TField&);
+template void LeValorColuna(TValor4&, const TField&);
+template void LeValorColuna(TQuantidade&, const TField&);
+
 TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos) {
   TValoresTributosItem Item;
   for (const TLigacaoCampo& L : Ligacoes)
-    if (const TField* Campo = L.Campo(Campos)) L.Escreve(Item, L.Chave ? Campo->AsInteger() : Campo->AsFloat());
+    if (const TField* Campo = L.Campo(Campos)) L.LeCampo(Item, *Campo);
   return Item;
 }
 
