@@ -500,6 +500,48 @@ TCelula TClientDataSet::CelulaCampo(const TField& Campo) const {
   return CelulaDe((*Valores)[Slot]);
 }
 
+void TClientDataSet::LeDecimais(const TField* const* Campos, size_t Quantos, TDecimal* Valores) const {
+  if (FEstado == TDataSetState::dsInactive) [[unlikely]]
+    VerificaAtivo();
+  const TRegistro* Registro = nullptr;
+  const std::vector<TValor>* Proprios = nullptr;
+  if (FEstado != TDataSetState::dsBrowse)
+    Proprios = ValoresAtivos();
+  else if (FPos >= 0 && static_cast<size_t>(FPos) < FVisao.size()) {
+    Registro = FVisao[static_cast<size_t>(FPos)];
+    if (Registro->TemProprios()) Proprios = &Registro->Extra->Valores;
+  }
+  for (size_t K = 0; K < Quantos; ++K) {
+    const TField& Campo = *Campos[K];
+    if (&Campo.FDataSet != this) throw EDatabaseError("O campo '" + Campo.FieldName() + "' é de outro conjunto de dados");
+    const size_t Slot = static_cast<size_t>(Campo.FSlot);
+    TDecimal& Valor = Valores[K];
+    if (Campo.DataType() == TFieldType::ftDataSet || Campo.FieldKind() == TFieldKind::fkAggregate) {
+      Valor = Campo.AsBCD();
+    } else if (Proprios) {
+      const TValor* V = Slot < Proprios->size() ? &(*Proprios)[Slot] : nullptr;
+      if (!V || V->EhNulo())
+        Valor = TDecimal();
+      else if (V->Tipo() == TTipoValor::Decimal)
+        Valor = V->ComoDecimal();
+      else if (V->EhInteiro())
+        Valor = TDecimal(V->ComoInteiro(), 0);
+      else
+        Valor = Campo.AsBCD();
+    } else {
+      const TCelula C = Registro ? Registro->Celula(Slot) : TCelula{};
+      if (C.EhNulo())
+        Valor = TDecimal();
+      else if (C.Tipo == TTipoValor::Decimal)
+        Valor = TDecimal(C.Inteiro, C.Escala);
+      else if (C.EhInteiro())
+        Valor = TDecimal(C.Inteiro, 0);
+      else
+        Valor = Campo.AsBCD();
+    }
+  }
+}
+
 TValor TClientDataSet::LeCampoOriginal(const TField& Campo) const {
   VerificaAtivo();
   const TRegistro* R = FEstado == TDataSetState::dsInsert ? nullptr : Atual();

@@ -87,6 +87,9 @@ public:
   TField& Fields(int Indice) const { return *FCampos[static_cast<size_t>(Indice)]; }
   TField* FindField(std::string_view Nome) const;  // compared without regard to case
   TField& FieldByName(std::string_view Nome) const;
+  // The values of Quantos fields of this dataset in the record read now, each
+  // as its AsBCD answers it, read in place in one pass over the record.
+  void LeDecimais(const TField* const* Campos, size_t Quantos, TDecimal* Valores) const;
   // Changes (to a value no dataset had before) whenever the field list does:
   // a field found by name stays this dataset's while it holds.
   uint64_t GeracaoCampos() const { return FGeracaoCampos; }

@@ -698,14 +698,36 @@ TEST(ClientDataSet, LeiturasTipadasDoRegistro) {
     EXPECT_EQ(Nome.AsString(), "");
     EXPECT_TRUE(Nome.IsNull());
   };
+  // Read in one pass, each field as its AsBCD answers.
+  const TField* const Todos[] = {&Pk, &Valor, &Peso, &Nome};
+  const auto EmUmaPassada = [&] {
+    TDecimal Lidos[std::size(Todos)];
+    D.LeDecimais(Todos, std::size(Todos) - 1, Lidos);
+    for (size_t K = 0; K + 1 < std::size(Todos); ++K) {
+      SCOPED_TRACE(Todos[K]->FieldName());
+      EXPECT_EQ(Lidos[K], Todos[K]->AsBCD());
+      EXPECT_EQ(Lidos[K].Escala(), Todos[K]->AsBCD().Escala());
+    }
+  };
   D.First();
   Primeiro();
+  EmUmaPassada();
   D.LeRegistro(2, Segundo);
+  D.LeRegistro(2, EmUmaPassada);
   D.Edit();
   Primeiro();
+  EmUmaPassada();
   Valor.SetAsBCD(TDecimal(-3, 0));
   EXPECT_EQ(Valor.AsBCD(), TDecimal(-30000, 4));
+  EmUmaPassada();
   D.LeRegistro(2, Segundo);
   D.Cancel();
   Primeiro();
+  EmUmaPassada();
+  TClientDataSet Outro;
+  Outro.FieldDefs = {Coluna("PK", TFieldType::ftInteger)};
+  Outro.CreateDataSet();
+  const TField* const DeOutro[] = {&Outro.FieldByName("PK")};
+  TDecimal Lido;
+  EXPECT_THROW(D.LeDecimais(DeOutro, 1, &Lido), EDatabaseError);
 }
