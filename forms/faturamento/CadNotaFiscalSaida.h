@@ -147,9 +147,9 @@ public:
   // Builds or refreshes the title; Forca regenerates the installments,
   // ValorAnterior is the title's value before the change (0: unknown).
   void GeraParcelasCondicao(bool Forca, long double ValorAnterior);
-  void CriaTituloReceber(long double Valor);
+  void CriaTituloReceber(const TDecimal& Valor);
   // The invoice's total less goods and services plus the items that bill.
-  long double ValorFinanciadoNota();
+  TDecimal ValorFinanciadoNota();
   // What the customer withholds from the total (TotalRetido of the header and its operation).
   TDecimal RetidoNota();
   void AtualizaDadosTitulo();

@@ -85,13 +85,13 @@ TClienteTitulo ClienteTitulo(int Entidade) {
 }
 
 // The currency's rate on the date (its latest value up to it); 0 without one.
-long double CotacaoMoeda(int Moeda, TDateTime Data) {
-  if (Moeda == 0) return 0;
+TDecimal CotacaoMoeda(int Moeda, TDateTime Data) {
+  if (Moeda == 0) return TDecimal();
   auto Q = ConsultaTela("Faturamento.ValorMoeda");
   Q->Params.ParamByName("MOEDA").Value = TValor::Inteiro32(Moeda);
   Q->Params.ParamByName("DATA").Value = TValor::Data(Data);
   Q->Abre();
-  return Q->IsEmpty() ? 0 : Q->FieldByName("NVALOR").AsFloat();
+  return Q->IsEmpty() ? TDecimal() : Q->FieldByName("NVALOR").AsBCD();
 }
 
 void ExcluiLinhas(TKvClientDataSet& D) {
@@ -113,12 +113,12 @@ void AtribuiInteiro(TField& Campo, int Valor) {
 
 }  // namespace
 
-long double TCadNotaFiscalSaida::ValorFinanciadoNota() {
+TDecimal TCadNotaFiscalSaida::ValorFinanciadoNota() {
   TKvClientDataSet& N = DataSet();
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   TDecimal Valor = N.FieldByName("TOTALNOTASAIDA").AsBCD() - RetidoNota() - N.FieldByName("TOTALMERCADORIAS").AsBCD() -
                    N.FieldByName("VALORSERVICO").AsBCD();
-  if (!I.Active()) return Valor.ParaReal();
+  if (!I.Active()) return Valor;
   // An item in edit posted first; each one then read where it stands.
   I.CheckBrowseMode();
   const TField &GeraFinanceiro = I.FieldByName("GERAFINANCEIRO"), &Total = I.FieldByName("VALORTOTAL");
@@ -126,7 +126,7 @@ long double TCadNotaFiscalSaida::ValorFinanciadoNota() {
     if (GeraFinanceiro.AsString() == "S") Valor += Total.AsBCD();
   };
   for (int Registro = 1, Registros = I.RecordCount(); Registro <= Registros; ++Registro) I.LeRegistro(Registro, Soma);
-  return Valor.ParaReal();
+  return Valor;
 }
 
 void TCadNotaFiscalSaida::AtualizaDocumentoTitulo() {
@@ -159,18 +159,18 @@ void TCadNotaFiscalSaida::SugereTipoECondicaoPagamento() {
   Tipo.SetAsInteger(DaCondicao != 0 ? DaCondicao : 6);
 }
 
-void TCadNotaFiscalSaida::CriaTituloReceber(long double Valor) {
+void TCadNotaFiscalSaida::CriaTituloReceber(const TDecimal& Valor) {
   EditaTituloReceber();
   TKvClientDataSet& T = cdsTitulosReceber();
   TKvClientDataSet& N = DataSet();
-  if (const long double Cotacao =
-          CotacaoMoeda(T.FieldByName("FK_MOEDAS").AsInteger(), N.FieldByName("DATAEMISSAO").AsDateTime());
-      Cotacao != 0)
-    Valor /= Cotacao;
-  T.FieldByName("VALORORIGINAL").SetAsFloat(Arredonda(2, Valor));
+  const TDecimal Cotacao =
+      CotacaoMoeda(T.FieldByName("FK_MOEDAS").AsInteger(), N.FieldByName("DATAEMISSAO").AsDateTime());
+  T.FieldByName("VALORORIGINAL")
+      .SetAsBCD(Cotacao.EhZero() ? Valor.ComEscala(2) : TDecimal::Quociente(Valor, Cotacao, 2));
   T.FieldByName("VALORTOTAL")
-      .SetAsFloat(Arredonda(2, T.FieldByName("VALORORIGINAL").AsFloat() - T.FieldByName("VALORDESCONTO").AsFloat() -
-                                   T.FieldByName("VALORCREDITO").AsFloat()));
+      .SetAsBCD((T.FieldByName("VALORORIGINAL").AsBCD() - T.FieldByName("VALORDESCONTO").AsBCD() -
+                 T.FieldByName("VALORCREDITO").AsBCD())
+                    .ComEscala(2));
   if (T.FieldByName("FK_HISTORICOS").AsInteger() == 0) {
     if (const int Historico = static_cast<int>(NumeroOperacao("FK_HISTORICO")); Historico != 0) {
       T.FieldByName("FK_HISTORICOS").SetAsInteger(Historico);
@@ -193,11 +193,11 @@ void TCadNotaFiscalSaida::CriaTituloReceber(long double Valor) {
 void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnterior) {
   TKvClientDataSet& N = DataSet();
   if (!N.EmEdicao()) return;
-  const long double Valor = ValorFinanciadoNota();
+  const TDecimal Valor = ValorFinanciadoNota();
   TKvClientDataSet& T = cdsTitulosReceber();
   const bool TemCondicao = TemTitulo(T) && (T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0 ||
                                          T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0);
-  if (Arredonda(2, Valor) == 0 || !TemCondicao || !NotaGeraFinanceiro()) {
+  if (Valor.ComEscala(2).EhZero() || !TemCondicao || !NotaGeraFinanceiro()) {
     ExcluiLinhas(T);
     HabilitaFinanceiro(false);
     return;

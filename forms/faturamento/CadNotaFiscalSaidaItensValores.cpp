@@ -490,12 +490,12 @@ bool TCadNotaFiscalSaida::RateiaValoresProporcionais() {
            &Seguro = I.FieldByName("SEGUROPROPORCIONAL"), &DespAcessoria = I.FieldByName("DESPACESSORIAPROPORCIONAL"),
            &Aduaneiras = I.FieldByName("DESPESASADUANEIRAS"), &AFRMM = I.FieldByName("VALORAFRMM");
     const auto Parte = [&]() -> RINV::TValoresProporcionais {
-      return {.Desconto = Desconto.AsFloat(),
-              .Frete = Frete.AsFloat(),
-              .Seguro = Seguro.AsFloat(),
-              .DespAcessoria = DespAcessoria.AsFloat(),
-              .DespesasAduaneiras = Aduaneiras.AsFloat(),
-              .AFRMM = AFRMM.AsFloat()};
+      return {.Desconto = Desconto.AsBCD(),
+              .Frete = Frete.AsBCD(),
+              .Seguro = Seguro.AsBCD(),
+              .DespAcessoria = DespAcessoria.AsBCD(),
+              .DespesasAduaneiras = Aduaneiras.AsBCD(),
+              .AFRMM = AFRMM.AsBCD()};
     };
     const int Registros = I.RecordCount();
     std::vector<RINV::TItemRateio> Itens;
@@ -503,32 +503,30 @@ bool TCadNotaFiscalSaida::RateiaValoresProporcionais() {
     for (int Registro = 1; Registro <= Registros; ++Registro)
       I.LeRegistro(Registro, [&] {
         Itens.push_back({.IncorporaNoTotal = Incorpora.AsString() == "S",
-                         .ValorTotal = Total.AsFloat(),
-                         .PesoLiquido = Peso.AsFloat()});
+                         .ValorTotal = Total.AsBCD(),
+                         .PesoLiquido = Peso.AsBCD()});
         Atuais.push_back(Parte());
       });
     const RINV::TValoresProporcionais Nota{
-        .Desconto = N.FieldByName("VALORTOTALDESCONTO").AsFloat(),
-        .Frete = N.FieldByName("VALORFRETE").AsFloat(),
-        .Seguro = N.FieldByName("VALORSEGURO").AsFloat(),
-        .DespAcessoria = N.FieldByName("VALORDESPACESSORIA").AsFloat(),
-        .DespesasAduaneiras = N.FieldByName("DESPESASADUANEIRAS").AsFloat(),
-        .AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsFloat() : 0};
+        .Desconto = N.FieldByName("VALORTOTALDESCONTO").AsBCD(),
+        .Frete = N.FieldByName("VALORFRETE").AsBCD(),
+        .Seguro = N.FieldByName("VALORSEGURO").AsBCD(),
+        .DespAcessoria = N.FieldByName("VALORDESPACESSORIA").AsBCD(),
+        .DespesasAduaneiras = N.FieldByName("DESPESASADUANEIRAS").AsBCD(),
+        .AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsBCD() : TDecimal()};
     const std::vector<RINV::TValoresProporcionais> Partes =
         RINV::RateiaValoresProporcionais(Itens, Nota, EhOperacaoImportacao);
     for (size_t K = 0; K < Partes.size(); ++K) {
-      const RINV::TValoresProporcionais &P = Partes[K], &A = Atuais[K];
-      if (P.Desconto == A.Desconto && P.Frete == A.Frete && P.Seguro == A.Seguro &&
-          P.DespAcessoria == A.DespAcessoria && P.DespesasAduaneiras == A.DespesasAduaneiras && P.AFRMM == A.AFRMM)
-        continue;
+      const RINV::TValoresProporcionais& P = Partes[K];
+      if (P == Atuais[K]) continue;
       I.SetRecNo(static_cast<int>(K) + 1);
       I.Edit();
-      Desconto.SetAsFloat(P.Desconto);
-      Frete.SetAsFloat(P.Frete);
-      Seguro.SetAsFloat(P.Seguro);
-      DespAcessoria.SetAsFloat(P.DespAcessoria);
-      Aduaneiras.SetAsFloat(P.DespesasAduaneiras);
-      AFRMM.SetAsFloat(P.AFRMM);
+      Desconto.SetAsBCD(P.Desconto);
+      Frete.SetAsBCD(P.Frete);
+      Seguro.SetAsBCD(P.Seguro);
+      DespAcessoria.SetAsBCD(P.DespAcessoria);
+      Aduaneiras.SetAsBCD(P.DespesasAduaneiras);
+      AFRMM.SetAsBCD(P.AFRMM);
       I.Post();
       Mudou = true;
     }

@@ -101,8 +101,7 @@ TCamposSoma CamposSoma(TClientDataSet& I) {
 
 // A column's exact decimal; a calculated one, held as a double, at 6 decimals.
 TDecimal Exato(const TField& Campo) {
-  const TValor Valor = Campo.Value();
-  return Valor.Tipo() == TTipoValor::Decimal ? Valor.ComoDecimal() : TDecimal::DeDuplo(Campo.AsFloat(), 6);
+  return Campo.DataType() == TFieldType::ftFloat ? TDecimal::DeDuplo(Campo.AsFloat(), 6) : Campo.AsBCD();
 }
 
 RTN::TItemSoma ItemSoma(const TCamposSoma& C) {

@@ -79,12 +79,12 @@ TClienteTributacao ClienteTributacao(int Entidade) {
 struct TColunaValorItem {
   const char* Campo;
   long double (*Le)(const TValoresTributosItem&);
-  void (*Escreve)(TValoresTributosItem&, long double);
+  void (*LeCampo)(TValoresTributosItem&, const TField&);
 };
-#define KV_COLUNA(Nome)                                                      \
-  {                                                                          \
-    #Nome, [](const TValoresTributosItem& I) -> long double { return I.Nome; }, \
-        [](TValoresTributosItem& I, long double V) { I.Nome = V; }           \
+#define KV_COLUNA(Nome)                                                             \
+  {                                                                                 \
+    #Nome, [](const TValoresTributosItem& I) -> long double { return I.Nome; },     \
+        [](TValoresTributosItem& I, const TField& F) { LeValorColuna(I.Nome, F); } \
   }
 const TColunaValorItem ColunasValorItem[] = {
     KV_COLUNA(QuantidadeItem),        KV_COLUNA(QuantidadeEstoque),      KV_COLUNA(ValorUnitario),
@@ -126,7 +126,7 @@ TValoresTributosItem LeItem(const TCamposTributacaoNFSaida& Campos, const TCampo
   Item.FK_GradeProdutos = Valores.Grade.AsInteger();
   Item.FK_TipoProduto = Valores.TipoProduto.AsInteger();
   for (size_t K = 0; K < Valores.Valores.size(); ++K)
-    if (const TField* Campo = Valores.Valores[K]) ColunasValorItem[K].Escreve(Item, Campo->AsFloat());
+    if (const TField* Campo = Valores.Valores[K]) ColunasValorItem[K].LeCampo(Item, *Campo);
   for (size_t K = 0; K < Valores.Textos.size(); ++K) Item.*ColunasTextoItem[K].Membro = Valores.Textos[K]->AsString();
   return Item;
 }
@@ -253,8 +253,9 @@ bool TCadNotaFiscalSaida::RecalculaItensGravando(const std::function<void(const 
       NaLinha(nullptr);
       Gravou = true;
     }
-    GravaAliquotaSimples(N, Contexto);
   }
+  // The items read the rate from the context, so the header takes it once.
+  GravaAliquotaSimples(N, Contexto);
   return Gravou;
 }
 

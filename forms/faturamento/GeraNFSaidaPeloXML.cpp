@@ -479,6 +479,7 @@ void TGeraNFSaidaPeloXML::EsqueceLeituras() {
   OperacoesLidas.Esquece();
   ConsumidoresLidos.Esquece();
   HistoricosLidos.Esquece();
+  PrevisoesLidas.Esquece();
   MemorizaLookups();
 }
 

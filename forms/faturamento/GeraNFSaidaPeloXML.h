@@ -179,9 +179,10 @@ private:
   // What the batch's files read of the codes' keys, the grid items by
   // code, the products and the items' natures (by company, operation,
   // customer, product and ICMS situation), the operations' columns, the
-  // customers' final-consumer flag and the histories' texts (none: empty),
-  // read once while the dialog is open and forgotten, with what the lookups
-  // read by key, when a product or a customer is registered from it.
+  // customers' final-consumer flag, the histories' texts (none: empty) and
+  // the company's business day on or after a due date, read once while the
+  // dialog is open and forgotten, with what the lookups read by key, when a
+  // product or a customer is registered from it.
   TLeiturasMemorizadas<std::string, int> ChavesLidas;
   TLeiturasMemorizadas<int, std::vector<std::pair<std::string, std::string>>> OperacoesLidas;
   TLeiturasMemorizadas<int, bool> ConsumidoresLidos;
@@ -189,6 +190,7 @@ private:
   TLeiturasMemorizadas<std::string, TGradeDoCodigo> GradesLidas;
   TLeiturasMemorizadas<int, TProdutoItem> ProdutosLidos;
   TLeiturasMemorizadas<std::array<int, 5>, int> NaturezasLidas;
+  TLeiturasMemorizadas<TDateTime, TDateTime> PrevisoesLidas;
   void EsqueceLeituras();
   // The dialog lives for one batch: each lookup reads a key once in it, until forgotten.
   void MemorizaLookups();

@@ -497,7 +497,9 @@ void TGeraNFSaidaPeloXML::CriaTitulosReceber() {
       P.FieldByName(Campo).SetAsCurrency(Dup.vDup);
     for (const char* Campo : {"DATAPRAZODESCONTO", "DATAPRAZOMULTA", "DATAVENCIMENTO"})
       P.FieldByName(Campo).SetAsDateTime(Dup.dVenc);
-    P.FieldByName("DATAPREVISAO").SetAsDateTime(ProximoDiaUtilEmpresa(Dup.dVenc));
+    const TDateTime Vencimento = Dup.dVenc;
+    P.FieldByName("DATAPREVISAO")
+        .SetAsDateTime(PrevisoesLidas.Le(Vencimento, [Vencimento] { return ProximoDiaUtilEmpresa(Vencimento); }));
     P.Post();
     Total = Total + Dup.vDup;
   }

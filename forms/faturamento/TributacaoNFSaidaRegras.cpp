@@ -1,6 +1,7 @@
 #include "forms/faturamento/TributacaoNFSaidaRegras.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <iterator>
 #include <type_traits>
@@ -14,10 +15,17 @@ namespace {
 using TC = TControleTributacao;
 
 template <int N>
-void AtribuiValorItem(TValorColuna<N>& Valor, long double Novo) {
-  Valor = Novo;
+void LeValorItem(TValorColuna<N>& Valor, const TField& Campo) {
+  LeValorColuna(Valor, Campo);
 }
-void AtribuiValorItem(int& Chave, long double Nova) { Chave = static_cast<int>(Nova); }
+void LeValorItem(int& Chave, const TField& Campo) { Chave = Campo.AsInteger(); }
+template <int N>
+void AtribuiDecimalItem(TValorColuna<N>& Valor, const TDecimal& Decimal) {
+  Valor = Decimal;
+}
+void AtribuiDecimalItem(int& Chave, const TDecimal& Decimal) {
+  Chave = static_cast<int>(Decimal.ComEscala(0).Unidades());
+}
 
 TField* Ponteiro(TField& Campo) { return &Campo; }
 TField* Ponteiro(TField* Campo) { return Campo; }
@@ -29,7 +37,8 @@ struct TLigacaoCampo {
   const char* Nome;
   TField* (*Campo)(const TCamposTributacaoNFSaida&);
   long double (*Le)(const TValoresTributosItem&);
-  void (*Escreve)(TValoresTributosItem&, long double);
+  void (*LeCampo)(TValoresTributosItem&, const TField&);
+  void (*AtribuiDecimal)(TValoresTributosItem&, const TDecimal&);
 };
 
 #define KV_LIGA(Nome)                                                               \
@@ -37,7 +46,8 @@ struct TLigacaoCampo {
     std::is_same_v<decltype(TValoresTributosItem::Nome), int>, #Nome,               \
         [](const TCamposTributacaoNFSaida& C) { return Ponteiro(C.Nome); },         \
         [](const TValoresTributosItem& I) -> long double { return I.Nome; },        \
-        [](TValoresTributosItem& I, long double V) { AtribuiValorItem(I.Nome, V); } \
+        [](TValoresTributosItem& I, const TField& F) { LeValorItem(I.Nome, F); },   \
+        [](TValoresTributosItem& I, const TDecimal& D) { AtribuiDecimalItem(I.Nome, D); } \
   }
 #define CAMPO(Nome) KV_LIGA(Nome),
 const TLigacaoCampo Ligacoes[] = {
@@ -73,10 +83,37 @@ void EscreveNoCampo(const TCamposTributacaoNFSaida& Campos, const TLigacaoCampo&
 
 }  // namespace
 
+template <int N>
+void LeValorColuna(TValorColuna<N>& Valor, const TField& Campo) {
+  if (Campo.DataType() == TFieldType::ftFloat)
+    Valor = Campo.AsFloat();
+  else
+    Valor = Campo.AsBCD();
+}
+template void LeValorColuna(TValor2&, const TField&);
+template void LeValorColuna(TValor4&, const TField&);
+template void LeValorColuna(TQuantidade&, const TField&);
+
+// The decimal and integer columns read in one pass over the row, the float ones each by itself.
 TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos) {
   TValoresTributosItem Item;
-  for (const TLigacaoCampo& L : Ligacoes)
-    if (const TField* Campo = L.Campo(Campos)) L.Escreve(Item, L.Chave ? Campo->AsInteger() : Campo->AsFloat());
+  constexpr size_t Maximo = std::size(Ligacoes);
+  std::array<const TField*, Maximo> Lidos;
+  std::array<const TLigacaoCampo*, Maximo> DeQuem;
+  size_t Quantos = 0;
+  for (const TLigacaoCampo& L : Ligacoes) {
+    const TField* Campo = L.Campo(Campos);
+    if (!Campo) continue;
+    if (Campo->DataType() == TFieldType::ftFloat) {
+      L.LeCampo(Item, *Campo);
+      continue;
+    }
+    Lidos[Quantos] = Campo;
+    DeQuem[Quantos++] = &L;
+  }
+  std::array<TDecimal, Maximo> Valores;
+  if (Quantos > 0) Lidos[0]->DataSet().LeDecimais(Lidos.data(), Quantos, Valores.data());
+  for (size_t K = 0; K < Quantos; ++K) DeQuem[K]->AtribuiDecimal(Item, Valores[K]);
   return Item;
 }
 

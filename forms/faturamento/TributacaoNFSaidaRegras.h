@@ -20,6 +20,11 @@ struct TCamposTributacaoNFSaida {
   TField* ValorAFRMM;  // null: the caller has none, the AFRMM is neither shown nor written
 };
 
+// A column's value into the item's: a decimal column's exactly, a float
+// column's through its double (instantiated for 2, 4 and 6 decimals).
+template <int N>
+void LeValorColuna(TValorColuna<N>& Valor, const TField& Campo);
+
 // The dialog's controls in the order of TControleTributacao.
 using TControlesTributacao = std::array<TWinControl*, QuantidadeControlesTributacao>;
 

@@ -28,7 +28,32 @@ struct TCelula {
 };
 
 // The cell reads Valor's text in place.
-TCelula CelulaDe(const TValor& Valor);
+inline TCelula CelulaDe(const TValor& Valor) {
+  TCelula C{};
+  C.Tipo = Valor.Tipo();
+  switch (C.Tipo) {
+    case TTipoValor::Nulo: break;
+    case TTipoValor::Booleano: C.Inteiro = Valor.ComoBooleano(); break;
+    case TTipoValor::Inteiro16:
+    case TTipoValor::Inteiro32:
+    case TTipoValor::Inteiro64: C.Inteiro = Valor.ComoInteiro(); break;
+    case TTipoValor::Real: C.Real = Valor.ComoReal(); break;
+    case TTipoValor::Decimal:
+      C.Inteiro = Valor.ComoDecimal().Unidades();
+      C.Escala = static_cast<int8_t>(Valor.ComoDecimal().Escala());
+      break;
+    case TTipoValor::Texto:
+    case TTipoValor::Bytes:
+      C.Texto = Valor.ComoTexto().data();
+      C.Tamanho = static_cast<uint32_t>(Valor.ComoTexto().size());
+      break;
+    case TTipoValor::Data:
+    case TTipoValor::Hora:
+    case TTipoValor::DataHora: C.Real = Valor.ComoDataHora(); break;
+  }
+  return C;
+}
+
 TValor ValorDe(const TCelula& Celula);
 // -1, 0 or 1 as A comes before, with or after B.
 template <typename T>

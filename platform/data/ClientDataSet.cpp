@@ -1,6 +1,7 @@
 #include "platform/data/ClientDataSet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "platform/base/Texto.h"
@@ -145,7 +146,18 @@ TFieldDefs DefsDosCampos(const TClientDataSet& DataSet) {
 
 }  // namespace
 
-TClientDataSet::TClientDataSet() = default;
+namespace {
+
+std::atomic<uint64_t> GeracoesCampos{0};
+
+}  // namespace
+
+TClientDataSet::TClientDataSet() : FGeracaoCampos(++GeracoesCampos) {}
+
+void TClientDataSet::CamposMudaram() {
+  FIndiceCamposValido = false;
+  FGeracaoCampos = ++GeracoesCampos;
+}
 
 TClientDataSet::~TClientDataSet() {
   FLinks.clear();
@@ -161,7 +173,7 @@ TField& TClientDataSet::CriaCampo(std::string Nome, TFieldType Tipo, TFieldKind 
   if (FindField(Nome)) throw EDatabaseError("Nome de campo duplicado: '" + Nome + "'");
   FCampos.push_back(std::unique_ptr<TField>(new TField(*this, std::move(Nome), Tipo, Kind, Size)));
   FCampos.back()->FPersistente = true;
-  FIndiceCamposValido = false;
+  CamposMudaram();
   return *FCampos.back();
 }
 
@@ -247,7 +259,7 @@ void TClientDataSet::CriaCampos() {
     F->FAninhado = Ordinal[I];
     FCampos.push_back(std::move(F));
   }
-  FIndiceCamposValido = false;
+  CamposMudaram();
   FSlots = FieldDefs.size() + Extra;
   PreparaAgregados();
 }
@@ -363,7 +375,7 @@ void TClientDataSet::Fecha() {
   FCampos.erase(
       std::remove_if(FCampos.begin(), FCampos.end(), [](const auto& F) { return !F->FPersistente; }),
       FCampos.end());
-  FIndiceCamposValido = false;
+  CamposMudaram();
   if (EstavaAtivo) Avisa(TDataEvent::deUpdateState);
 }
 
@@ -467,6 +479,67 @@ TValor TClientDataSet::LeCampo(const TField& Campo) const {
   const std::vector<TValor>* Valores = ValoresAtivos();
   if (!Valores || Slot >= Valores->size()) return TValor();
   return (*Valores)[Slot];
+}
+
+TCelula TClientDataSet::CelulaCampo(const TField& Campo) const {
+  if (FEstado == TDataSetState::dsInactive) [[unlikely]]
+    VerificaAtivo();
+  if (Campo.DataType() == TFieldType::ftDataSet || Campo.FieldKind() == TFieldKind::fkAggregate) return TCelula{};
+  const size_t Slot = static_cast<size_t>(Campo.FSlot);
+  if (FEstado == TDataSetState::dsBrowse) {
+    if (FPos < 0 || static_cast<size_t>(FPos) >= FVisao.size()) return TCelula{};
+    const TRegistro& R = *FVisao[static_cast<size_t>(FPos)];
+    if (R.TemProprios()) {
+      const std::vector<TValor>& Proprios = R.Extra->Valores;
+      return Slot < Proprios.size() ? CelulaDe(Proprios[Slot]) : TCelula{};
+    }
+    return R.Celula(Slot);
+  }
+  const std::vector<TValor>* Valores = ValoresAtivos();
+  if (!Valores || Slot >= Valores->size()) return TCelula{};
+  return CelulaDe((*Valores)[Slot]);
+}
+
+void TClientDataSet::LeDecimais(const TField* const* Campos, size_t Quantos, TDecimal* Valores) const {
+  if (FEstado == TDataSetState::dsInactive) [[unlikely]]
+    VerificaAtivo();
+  const TRegistro* Registro = nullptr;
+  const std::vector<TValor>* Proprios = nullptr;
+  if (FEstado != TDataSetState::dsBrowse)
+    Proprios = ValoresAtivos();
+  else if (FPos >= 0 && static_cast<size_t>(FPos) < FVisao.size()) {
+    Registro = FVisao[static_cast<size_t>(FPos)];
+    if (Registro->TemProprios()) Proprios = &Registro->Extra->Valores;
+  }
+  for (size_t K = 0; K < Quantos; ++K) {
+    const TField& Campo = *Campos[K];
+    if (&Campo.FDataSet != this) throw EDatabaseError("O campo '" + Campo.FieldName() + "' é de outro conjunto de dados");
+    const size_t Slot = static_cast<size_t>(Campo.FSlot);
+    TDecimal& Valor = Valores[K];
+    if (Campo.DataType() == TFieldType::ftDataSet || Campo.FieldKind() == TFieldKind::fkAggregate) {
+      Valor = Campo.AsBCD();
+    } else if (Proprios) {
+      const TValor* V = Slot < Proprios->size() ? &(*Proprios)[Slot] : nullptr;
+      if (!V || V->EhNulo())
+        Valor = TDecimal();
+      else if (V->Tipo() == TTipoValor::Decimal)
+        Valor = V->ComoDecimal();
+      else if (V->EhInteiro())
+        Valor = TDecimal(V->ComoInteiro(), 0);
+      else
+        Valor = Campo.AsBCD();
+    } else {
+      const TCelula C = Registro ? Registro->Celula(Slot) : TCelula{};
+      if (C.EhNulo())
+        Valor = TDecimal();
+      else if (C.Tipo == TTipoValor::Decimal)
+        Valor = TDecimal(C.Inteiro, C.Escala);
+      else if (C.EhInteiro())
+        Valor = TDecimal(C.Inteiro, 0);
+      else
+        Valor = Campo.AsBCD();
+    }
+  }
 }
 
 TValor TClientDataSet::LeCampoOriginal(const TField& Campo) const {

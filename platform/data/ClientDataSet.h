@@ -21,6 +21,7 @@ class TClientDataSet;
 class TExpressaoFiltro;
 class TField;
 class TIndiceOrdem;
+struct TCelula;
 class TNinho;
 struct TAgregado;
 enum class TFieldKind : uint8_t;
@@ -86,6 +87,12 @@ public:
   TField& Fields(int Indice) const { return *FCampos[static_cast<size_t>(Indice)]; }
   TField* FindField(std::string_view Nome) const;  // compared without regard to case
   TField& FieldByName(std::string_view Nome) const;
+  // The values of Quantos fields of this dataset in the record read now, each
+  // as its AsBCD answers it, read in place in one pass over the record.
+  void LeDecimais(const TField* const* Campos, size_t Quantos, TDecimal* Valores) const;
+  // Changes (to a value no dataset had before) whenever the field list does:
+  // a field found by name stays this dataset's while it holds.
+  uint64_t GeracaoCampos() const { return FGeracaoCampos; }
 
   // Makes this dataset the nested detail shown by a master's dataset field
   // (nullptr unlinks it). It opens and closes with its master; several may
@@ -197,6 +204,9 @@ private:
   TRegistro* Atual() const;
   std::vector<TValor>* ValoresAtivos() const;
   TValor LeCampo(const TField& Campo) const;
+  // The same value as the record keeps it, without a copy of its text; a
+  // nested dataset or aggregate field's is null.
+  TCelula CelulaCampo(const TField& Campo) const;
   TValor LeCampoOriginal(const TField& Campo) const;
   void GravaCampo(TField& Campo, const TValor& Valor);
   bool TemCamposCalculados() const;
@@ -248,6 +258,8 @@ private:
   mutable bool FTemCalculados = false;
   mutable bool FIndiceCamposValido = false;
   void IndexaCampos() const;
+  uint64_t FGeracaoCampos;
+  void CamposMudaram();
   size_t FSlots = 0;
   std::shared_ptr<TNinho> FNinho;
   std::shared_ptr<TTabela> FTabela;

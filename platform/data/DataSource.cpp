@@ -41,6 +41,7 @@ void TFieldDataLink::SetDataSource(TDataSource* Valor) {
 
 void TFieldDataLink::SetFieldName(const std::string& Valor) {
   FFieldName = Valor;
+  FCampoDe = nullptr;
   Evento(TDataEvent::deDataSetChange, nullptr);
 }
 
@@ -49,7 +50,14 @@ bool TFieldDataLink::Active() const {
 }
 
 TField* TFieldDataLink::Field() const {
-  return Active() && !FFieldName.empty() ? FDataSource->DataSet()->FindField(FFieldName) : nullptr;
+  if (!Active() || FFieldName.empty()) return nullptr;
+  const TClientDataSet* D = FDataSource->DataSet();
+  if (D != FCampoDe || D->GeracaoCampos() != FGeracaoCampo) {
+    FCampo = D->FindField(FFieldName);
+    FCampoDe = D;
+    FGeracaoCampo = D->GeracaoCampos();
+  }
+  return FCampo;
 }
 
 bool TFieldDataLink::CanModify() const {

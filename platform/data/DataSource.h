@@ -3,6 +3,7 @@
 // dataset and tells its field data links, each bound to one field by name.
 // A data source must be unlinked (SetDataSet(nullptr) or destroyed) before
 // its dataset goes, and a field data link before its data source.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ public:
   void SetDataSource(TDataSource* Valor);
   const std::string& FieldName() const { return FFieldName; }
   void SetFieldName(const std::string& Valor);
-  // The bound field of the open dataset; null when none.
+  // The bound field of the open dataset; null when none. Found by name once
+  // and kept until the dataset's fields change.
   TField* Field() const;
   bool Active() const;
   // The control may not change the field.
@@ -74,4 +76,8 @@ private:
   TDataSource* FDataSource = nullptr;
   std::string FFieldName;
   bool FEditando = false, FAtivo = false, FModificado = false;
+  // The field found, of which dataset and of which of its field lists.
+  mutable TField* FCampo = nullptr;
+  mutable const TClientDataSet* FCampoDe = nullptr;
+  mutable uint64_t FGeracaoCampo = 0;
 };

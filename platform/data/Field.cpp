@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/Numero.h"
+#include "platform/data/Celula.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Conversao.h"
 
@@ -30,6 +31,13 @@ T Le(const TField& Campo, TFieldType Tipo, T Nulo, TExtrai Extrai) {
 
 }  // namespace
 
+// Numbers are read from the record's cell; other kinds through the value.
+bool TField::LeCelula(TCelula& Celula) const {
+  if (FFieldKind == TFieldKind::fkAggregate) return false;
+  Celula = FDataSet.CelulaCampo(*this);
+  return true;
+}
+
 TField::TField(TClientDataSet& DataSet, std::string Nome, TFieldType Tipo, TFieldKind Kind, int Size)
     : FDataSet(DataSet), FFieldName(std::move(Nome)), FDataType(Tipo), FFieldKind(Kind), FSize(Size) {}
 
@@ -45,11 +53,28 @@ void TField::SetValue(const TValor& Valor) { FDataSet.GravaCampo(*this, Valor); 
 
 TValor TField::OldValue() const { return FDataSet.LeCampoOriginal(*this); }
 
-std::string TField::AsString() const { return ValorParaTexto(Value()); }
+bool TField::IsNull() const {
+  TCelula C;
+  return LeCelula(C) ? C.EhNulo() : Value().EhNulo();
+}
+
+std::string TField::AsString() const {
+  TCelula C;
+  if (LeCelula(C)) {
+    if (C.EhNulo()) return "";
+    if (C.EhTexto()) return std::string(C.ComoTexto());
+  }
+  return ValorParaTexto(Value());
+}
 
 void TField::SetAsString(std::string_view Texto) { SetValue(TValor::Texto(std::string(Texto))); }
 
 int TField::AsInteger() const {
+  TCelula C;
+  if (LeCelula(C)) {
+    if (C.EhNulo()) return 0;
+    if (C.Tipo == TTipoValor::Inteiro16 || C.Tipo == TTipoValor::Inteiro32) return static_cast<int>(C.Inteiro);
+  }
   return Le(*this, TFieldType::ftInteger, 0,
             [](const TValor& V) { return static_cast<int>(V.ComoInteiro()); });
 }
@@ -63,6 +88,12 @@ int64_t TField::AsLargeInt() const {
 void TField::SetAsLargeInt(int64_t Valor) { SetValue(TValor::Inteiro64(Valor)); }
 
 double TField::AsFloat() const {
+  TCelula C;
+  if (LeCelula(C)) {
+    if (C.EhNulo()) return 0;
+    if (C.Tipo == TTipoValor::Real) return C.Real;
+    if (C.Tipo == TTipoValor::Decimal) return static_cast<double>(TDecimal(C.Inteiro, C.Escala).ParaReal());
+  }
   return Le(*this, TFieldType::ftFloat, 0.0, [](const TValor& V) { return V.ComoReal(); });
 }
 
@@ -76,6 +107,12 @@ Currency TField::AsCurrency() const {
 void TField::SetAsCurrency(Currency Valor) { SetValue(TValor::Decimal(TDecimal::DeCurrency(Valor))); }
 
 TDecimal TField::AsBCD() const {
+  TCelula C;
+  if (LeCelula(C)) {
+    if (C.EhNulo()) return TDecimal();
+    if (C.Tipo == TTipoValor::Decimal) return TDecimal(C.Inteiro, C.Escala);
+    if (C.EhInteiro()) return TDecimal(C.Inteiro, 0);
+  }
   const TValor V = Value();
   if (V.EhNulo()) return TDecimal();
   if (V.Tipo() == TTipoValor::Decimal) return V.ComoDecimal();

@@ -17,6 +17,7 @@
 #include "platform/data/Valor.h"
 
 class TClientDataSet;
+struct TCelula;
 
 enum class TFieldKind : uint8_t { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
 
@@ -48,7 +49,7 @@ public:
   TValor Value() const;
   void SetValue(const TValor& Valor);  // converted to the field's type
   TValor OldValue() const;             // the value as read, before the record's changes
-  bool IsNull() const { return Value().EhNulo(); }
+  bool IsNull() const;
   void Clear() { SetValue(TValor()); }
 
   // Null reads as "", 0, false; text in Brazilian notation.
@@ -76,6 +77,8 @@ public:
 private:
   friend class TClientDataSet;
   TField(TClientDataSet& DataSet, std::string Nome, TFieldType Tipo, TFieldKind Kind, int Size);
+  // The record's cell when the field keeps one.
+  bool LeCelula(TCelula& Celula) const;
 
   TClientDataSet& FDataSet;
   std::string FFieldName;

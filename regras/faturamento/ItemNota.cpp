@@ -1,5 +1,7 @@
 #include "regras/faturamento/ItemNota.h"
 
+#include <algorithm>
+
 #include "platform/base/Decimal.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 
@@ -13,19 +15,50 @@ double ArredItem(int Decimais, long double Valor) { return static_cast<double>(A
 TDecimal Dec(double Valor) { return TDecimal::DeDuplo(Valor, 6); }
 double Real(const TDecimal& Valor) { return static_cast<double>(Valor.ParaReal()); }
 
-// What is left of X after Dado was given out, and whether anything is.
-TDecimal Resto(const TDecimal& X, const TDecimal& Dado) { return (X - Dado).ComEscala(2); }
-
-// The share of X for this item: the remainder for the last one or when
-// the share would exhaust X, else X's part of the base, rounded once.
-TDecimal Parte(const TDecimal& X, const TDecimal& Dado, const TDecimal& Base, const TDecimal& Soma, bool Ultimo) {
-  const TDecimal Zero;
-  if (Ultimo || Resto(X, Dado) <= Zero) return Resto(X, Dado);
-  const TDecimal Quota = TDecimal::Proporcao(X, Base, Soma, 2);
-  return Resto(X, Dado + Quota) <= Zero ? Resto(X, Dado) : Quota;
+// Valor at 2 decimals shared by the bases of the items marked Incluido: each
+// takes floor(cents x base / sum), then the cents left, fewer than the items,
+// go to the largest remainders, the later item first on a tie. Nothing is
+// shared over bases that add up to 0.
+std::vector<TDecimal> RateiaPelosMaioresRestos(const TDecimal& Valor, const std::vector<TDecimal>& Bases,
+                                               const std::vector<bool>& Incluido) {
+  std::vector<TDecimal> Partes(Bases.size(), TDecimal(0, 2));
+  const int64_t Centavos = Valor.ComEscala(2).Unidades();
+  std::vector<__int128> Unidades(Bases.size());
+  __int128 Soma = 0;
+  for (size_t K = 0; K < Bases.size(); ++K) {
+    if (!Incluido[K]) continue;
+    Unidades[K] = Bases[K].ComEscala(6).Unidades();
+    Soma += Unidades[K];
+  }
+  if (Soma == 0 || Centavos == 0) return Partes;
+  // The quotients floored, so the remainders lie in [0, Soma).
+  const int Sinal = Soma < 0 ? -1 : 1;
+  Soma *= Sinal;
+  std::vector<int64_t> Quocientes(Bases.size());
+  std::vector<__int128> Restos(Bases.size());
+  std::vector<size_t> Ordem;
+  int64_t Dado = 0;
+  for (size_t K = 0; K < Bases.size(); ++K) {
+    if (!Incluido[K]) continue;
+    const __int128 Numerador = static_cast<__int128>(Centavos) * Unidades[K] * Sinal;
+    __int128 Q = Numerador / Soma, R = Numerador % Soma;
+    if (R < 0) {
+      R += Soma;
+      --Q;
+    }
+    Quocientes[K] = static_cast<int64_t>(Q);
+    Restos[K] = R;
+    Dado += Quocientes[K];
+    Ordem.push_back(K);
+  }
+  std::sort(Ordem.begin(), Ordem.end(),
+            [&Restos](size_t A, size_t B) { return Restos[A] != Restos[B] ? Restos[A] > Restos[B] : A > B; });
+  for (int64_t Falta = Centavos - Dado, J = 0; J < Falta; ++J) ++Quocientes[Ordem[static_cast<size_t>(J)]];
+  for (size_t K : Ordem) Partes[K] = TDecimal(Quocientes[K], 2);
+  return Partes;
 }
 
-double PesoRateio(const TItemRateio& Item) { return Item.PesoLiquido != 0 ? Item.PesoLiquido : 1; }
+TDecimal PesoRateio(const TItemRateio& Item) { return Item.PesoLiquido.EhZero() ? TDecimal(1, 0) : Item.PesoLiquido; }
 
 }  // namespace
 
@@ -83,40 +116,30 @@ std::optional<std::vector<double>> RepartePrecoPorTotal(const std::vector<TItemP
 
 std::vector<TValoresProporcionais> RateiaValoresProporcionais(const std::vector<TItemRateio>& Itens,
                                                                const TValoresProporcionais& Nota, bool Importacao) {
-  size_t Incluidos = 0;
-  TDecimal Soma, Pesos;
+  std::vector<TDecimal> Valores, Pesos;
+  std::vector<bool> Incluido;
   for (const TItemRateio& I : Itens) {
-    if (!I.IncorporaNoTotal) continue;
-    ++Incluidos;
-    Soma += Dec(I.ValorTotal);
-    Pesos += Dec(PesoRateio(I));
+    Valores.push_back(I.ValorTotal);
+    Pesos.push_back(PesoRateio(I));
+    Incluido.push_back(I.IncorporaNoTotal);
   }
   std::vector<TValoresProporcionais> Partes(Itens.size());
+  const auto Reparte = [&](const TDecimal& Valor, const std::vector<TDecimal>& Bases,
+                           TDecimal TValoresProporcionais::*Parte) {
+    const std::vector<TDecimal> Quotas = RateiaPelosMaioresRestos(Valor, Bases, Incluido);
+    for (size_t K = 0; K < Partes.size(); ++K) Partes[K].*Parte = Quotas[K];
+  };
+  // Nothing is shared when the items inside the total are worth 0, not even by weight.
+  TDecimal Soma;
+  for (size_t K = 0; K < Itens.size(); ++K)
+    if (Incluido[K]) Soma += Valores[K];
   if (Soma.EhZero()) return Partes;
-  // What each value has given out so far.
-  struct TDado {
-    TDecimal Desconto, Frete, Seguro, DespAcessoria, DespesasAduaneiras, AFRMM;
-  } Dado;
-  const TDecimal AFRMM = Importacao ? Dec(Nota.AFRMM) : TDecimal();
-  size_t Passados = 0;
-  for (size_t K = 0; K < Itens.size(); ++K) {
-    const TItemRateio& I = Itens[K];
-    if (!I.IncorporaNoTotal) continue;
-    const bool Ultimo = ++Passados == Incluidos;
-    const TDecimal Valor = Dec(I.ValorTotal), Peso = Dec(PesoRateio(I));
-    const auto Reparte = [&](const TDecimal& X, TDecimal& Total, const TDecimal& Base, const TDecimal& Bases) {
-      const TDecimal P = Parte(X, Total, Base, Bases, Ultimo);
-      Total += P;
-      return Real(P);
-    };
-    TValoresProporcionais& P = Partes[K];
-    P.Desconto = Reparte(Dec(Nota.Desconto), Dado.Desconto, Valor, Soma);
-    P.Frete = Reparte(Dec(Nota.Frete), Dado.Frete, Peso, Pesos);
-    P.Seguro = Reparte(Dec(Nota.Seguro), Dado.Seguro, Valor, Soma);
-    P.DespAcessoria = Reparte(Dec(Nota.DespAcessoria), Dado.DespAcessoria, Valor, Soma);
-    P.DespesasAduaneiras = Reparte(Dec(Nota.DespesasAduaneiras), Dado.DespesasAduaneiras, Valor, Soma);
-    P.AFRMM = Reparte(AFRMM, Dado.AFRMM, Valor, Soma);
-  }
+  Reparte(Nota.Desconto, Valores, &TValoresProporcionais::Desconto);
+  Reparte(Nota.Frete, Pesos, &TValoresProporcionais::Frete);
+  Reparte(Nota.Seguro, Valores, &TValoresProporcionais::Seguro);
+  Reparte(Nota.DespAcessoria, Valores, &TValoresProporcionais::DespAcessoria);
+  Reparte(Nota.DespesasAduaneiras, Valores, &TValoresProporcionais::DespesasAduaneiras);
+  if (Importacao) Reparte(Nota.AFRMM, Valores, &TValoresProporcionais::AFRMM);
   return Partes;
 }
 

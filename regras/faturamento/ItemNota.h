@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Decimal.h"
+
 namespace RegrasItemNota {
 
 // The refusal of an item without customer: "Cliente" when the operation's
@@ -52,17 +54,20 @@ std::optional<std::vector<double>> RepartePrecoPorTotal(const std::vector<TItemP
 
 // The header values shared over the items (each share at 2 decimals).
 struct TValoresProporcionais {
-  double Desconto = 0, Frete = 0, Seguro = 0, DespAcessoria = 0, DespesasAduaneiras = 0, AFRMM = 0;
+  TDecimal Desconto, Frete, Seguro, DespAcessoria, DespesasAduaneiras, AFRMM;
+  friend bool operator==(const TValoresProporcionais&, const TValoresProporcionais&) = default;
 };
 struct TItemRateio {
   bool IncorporaNoTotal = true;
-  double ValorTotal = 0;
-  double PesoLiquido = 0;
+  TDecimal ValorTotal;
+  TDecimal PesoLiquido;
 };
 // Items outside the total, and every item when those inside total 0, get
 // nothing; the freight goes by net weight (1 for an item without), the
-// others by value, the AFRMM only on an import; the last item inside the
-// total, or the first whose share would exhaust a value, takes what is left.
+// others by value, the AFRMM only on an import. Each value is shared exactly
+// by the largest remainders: every item takes its exact share cut to the
+// cent, then the cents still missing go one each to the items whose cut left
+// the most, the later item first on a tie; the shares add up to the value.
 std::vector<TValoresProporcionais> RateiaValoresProporcionais(const std::vector<TItemRateio>& Itens,
                                                                const TValoresProporcionais& Nota, bool Importacao);
 

@@ -36,6 +36,11 @@ public:
   }
   // The same value as writing Valor.ParaReal().
   TValorColuna& operator=(const TDecimal& Valor) {
+    if (Valor.EhZero()) {
+      FDecimal = TDecimal(0, Decimais);
+      FValor = 0;
+      return *this;
+    }
     FDecimal = Valor.Escala() == Decimais ? Valor : Valor.ComEscala(Decimais);
     const int64_t Unidades = FDecimal.Unidades();
     if (Unidades > -(int64_t{1} << 40) && Unidades < (int64_t{1} << 40))

@@ -531,13 +531,16 @@ TEST_F(NotaFiscalSaidaPeloServidor, CincoItensDigitadosPeloCodigo) {
     const double Total = static_cast<double>(Arredonda(2, C.Quantidade * Unitario));
     Esperados.push_back(
         {Estoque, static_cast<double>(Bruto.ParaReal()), Unitario, Total, Peso(P.PesoBruto), Peso(P.PesoLiquido)});
-    Rateio.push_back({.IncorporaNoTotal = true, .ValorTotal = Total, .PesoLiquido = Peso(P.PesoLiquido)});
+    Rateio.push_back({.IncorporaNoTotal = true,
+                      .ValorTotal = TDecimal::DeDuplo(Total, 2),
+                      .PesoLiquido = TDecimal::DeDuplo(Peso(P.PesoLiquido), 3)});
     Mercadorias += Total;
   }
   const double Desconto =
       RIN::AtualizaDescontoNota({.TotalMercadorias = Mercadorias, .PercPrimeiroDesconto = 5}).ValorTotalDesconto;
   const std::vector<RIN::TValoresProporcionais> Partes =
-      RIN::RateiaValoresProporcionais(Rateio, {.Desconto = Desconto, .Frete = 10}, false);
+      RIN::RateiaValoresProporcionais(Rateio, {.Desconto = TDecimal::DeDuplo(Desconto, 2), .Frete = TDecimal(10, 0)},
+                                      false);
 
   const auto Numeros = [this](const std::string& Sql) {
     std::vector<std::vector<double>> Linhas;
@@ -556,7 +559,8 @@ TEST_F(NotaFiscalSaidaPeloServidor, CincoItensDigitadosPeloCodigo) {
     SCOPED_TRACE(Itens[K].Codigo);
     const TEsperado& E = Esperados[K];
     EXPECT_EQ(Lidos[K], (std::vector<double>{E.QuantidadeEstoque, E.Bruto, E.Unitario, E.Total, E.PesoBruto,
-                                             E.PesoLiquido, Partes[K].Desconto, Partes[K].Frete}));
+                                             E.PesoLiquido, static_cast<double>(Partes[K].Desconto.ParaReal()),
+                                             static_cast<double>(Partes[K].Frete.ParaReal())}));
   }
   EXPECT_EQ(Numeros("select TOTALMERCADORIAS, VALORFRETE, VALORTOTALDESCONTO from NOTAFISCALSAIDA"),
             (std::vector<std::vector<double>>{{Mercadorias, 10, Desconto}}));

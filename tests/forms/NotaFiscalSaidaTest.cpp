@@ -969,7 +969,7 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
     NotaComCondicao(Tela);
     EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
-    EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 750);
+    EXPECT_EQ(Tela.ValorFinanciadoNota(), TDecimal(750, 0)) << Tela.ValorFinanciadoNota().ParaTexto();
     TKvClientDataSet& P = Tela.cdsParcelasReceber();
     EXPECT_EQ(P.RecordCount(), 2);
     EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsFloat(), 750);

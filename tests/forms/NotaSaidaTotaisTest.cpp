@@ -123,7 +123,7 @@ TEST_F(NotaSaidaTotais, TotalizaRetencoesDeClienteEmpresa) {
     // out what the customer withholds (INSS 44 + ISS 20 + 18.60): with no
     // item that bills, 1500 - 82.60 - 1000 - 400.
     EXPECT_EQ(Tela.RetidoNota(), TDecimal::DeDuplo(82.60, 2));
-    EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 17.40);
+    EXPECT_EQ(Tela.ValorFinanciadoNota(), TDecimal(1740, 2)) << Tela.ValorFinanciadoNota().ParaTexto();
     // The billing address the save requires, typed.
     EnderecoFaturamentoCompleto(Tela);
     Clica(Tela, "BtnGrava");

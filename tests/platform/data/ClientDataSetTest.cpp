@@ -612,3 +612,122 @@ TEST(ClientDataSet, FonteDesfeitaSoltaOsControlesSemAvisar) {
   D.Post();
   EXPECT_EQ(Avisos, 0);
 }
+
+// A control's field is found once and found again whenever the dataset's
+// fields change: closed and opened with other columns, a field made while
+// closed, another dataset given, and also while the controls were disabled
+// and heard nothing.
+TEST(ClientDataSet, CampoDoControleSegueOsCamposDoDataSet) {
+  TClientDataSet D;
+  D.FieldDefs = {Coluna("PK", TFieldType::ftInteger), Coluna("NOME", TFieldType::ftString, 20)};
+  D.CreateDataSet();
+  TDataSource Fonte(&D);
+  TFieldDataLink Link;
+  Link.SetDataSource(&Fonte);
+  Link.SetFieldName("NOME");
+  ASSERT_NE(Link.Field(), nullptr);
+  EXPECT_EQ(Link.Field(), &D.FieldByName("NOME"));
+  const uint64_t Geracao = D.GeracaoCampos();
+  D.Append();
+  D.FieldByName("NOME").SetAsString("A");
+  D.Post();
+  EXPECT_EQ(D.GeracaoCampos(), Geracao);
+
+  D.DisableControls();
+  D.Close();
+  EXPECT_EQ(Link.Field(), nullptr);
+  D.FieldDefs = {Coluna("NOME", TFieldType::ftString, 20)};
+  D.CreateDataSet();
+  EXPECT_EQ(Link.Field(), &D.FieldByName("NOME"));
+  D.Close();
+  D.FieldDefs = {Coluna("PK", TFieldType::ftInteger)};
+  D.CreateDataSet();
+  EXPECT_EQ(Link.Field(), nullptr);
+  D.Close();
+  TField& Proprio = D.CriaCampo("NOME", TFieldType::ftString, TFieldKind::fkInternalCalc, 20);
+  D.CreateDataSet();
+  EXPECT_EQ(Link.Field(), &Proprio);
+  D.EnableControls();
+
+  TClientDataSet Outro;
+  Outro.FieldDefs = {Coluna("NOME", TFieldType::ftString, 20)};
+  Outro.CreateDataSet();
+  Fonte.SetDataSet(&Outro);
+  EXPECT_EQ(Link.Field(), &Outro.FieldByName("NOME"));
+  Link.SetFieldName("PK");
+  EXPECT_EQ(Link.Field(), nullptr);
+  Fonte.SetDataSet(&D);
+  EXPECT_EQ(Link.Field(), &D.FieldByName("PK"));
+  EXPECT_NE(Outro.GeracaoCampos(), D.GeracaoCampos());
+}
+
+// Numbers, texts and nulls read from the record as stored, from the edit's
+// buffer and from another record read in place alike.
+TEST(ClientDataSet, LeiturasTipadasDoRegistro) {
+  TClientDataSet D;
+  D.FieldDefs = {Coluna("PK", TFieldType::ftInteger), Coluna("VALOR", TFieldType::ftBCD, 4),
+                 Coluna("PESO", TFieldType::ftFloat), Coluna("NOME", TFieldType::ftString, 20)};
+  D.CreateDataSet();
+  TField &Pk = D.FieldByName("PK"), &Valor = D.FieldByName("VALOR"), &Peso = D.FieldByName("PESO"),
+         &Nome = D.FieldByName("NOME");
+  D.Append();
+  Pk.SetAsInteger(7);
+  Valor.SetAsBCD(TDecimal(10050, 4));
+  Peso.SetAsFloat(0.25);
+  Nome.SetAsString("PARAFUSO");
+  D.Post();
+  D.Append();
+  Pk.SetAsInteger(8);
+  D.Post();
+  const auto Primeiro = [&] {
+    EXPECT_EQ(Pk.AsInteger(), 7);
+    EXPECT_EQ(Valor.AsBCD(), TDecimal(10050, 4));
+    EXPECT_EQ(Valor.AsBCD().Escala(), 4);
+    EXPECT_DOUBLE_EQ(Valor.AsFloat(), 1.005);
+    EXPECT_EQ(Valor.AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(Peso.AsFloat(), 0.25);
+    EXPECT_EQ(Peso.AsBCD(), TDecimal(25, 2));
+    EXPECT_EQ(Nome.AsString(), "PARAFUSO");
+    EXPECT_FALSE(Valor.IsNull());
+  };
+  const auto Segundo = [&] {
+    EXPECT_EQ(Pk.AsInteger(), 8);
+    EXPECT_TRUE(Valor.IsNull());
+    EXPECT_EQ(Valor.AsBCD(), TDecimal());
+    EXPECT_DOUBLE_EQ(Valor.AsFloat(), 0);
+    EXPECT_EQ(Nome.AsString(), "");
+    EXPECT_TRUE(Nome.IsNull());
+  };
+  // Read in one pass, each field as its AsBCD answers.
+  const TField* const Todos[] = {&Pk, &Valor, &Peso, &Nome};
+  const auto EmUmaPassada = [&] {
+    TDecimal Lidos[std::size(Todos)];
+    D.LeDecimais(Todos, std::size(Todos) - 1, Lidos);
+    for (size_t K = 0; K + 1 < std::size(Todos); ++K) {
+      SCOPED_TRACE(Todos[K]->FieldName());
+      EXPECT_EQ(Lidos[K], Todos[K]->AsBCD());
+      EXPECT_EQ(Lidos[K].Escala(), Todos[K]->AsBCD().Escala());
+    }
+  };
+  D.First();
+  Primeiro();
+  EmUmaPassada();
+  D.LeRegistro(2, Segundo);
+  D.LeRegistro(2, EmUmaPassada);
+  D.Edit();
+  Primeiro();
+  EmUmaPassada();
+  Valor.SetAsBCD(TDecimal(-3, 0));
+  EXPECT_EQ(Valor.AsBCD(), TDecimal(-30000, 4));
+  EmUmaPassada();
+  D.LeRegistro(2, Segundo);
+  D.Cancel();
+  Primeiro();
+  EmUmaPassada();
+  TClientDataSet Outro;
+  Outro.FieldDefs = {Coluna("PK", TFieldType::ftInteger)};
+  Outro.CreateDataSet();
+  const TField* const DeOutro[] = {&Outro.FieldByName("PK")};
+  TDecimal Lido;
+  EXPECT_THROW(D.LeDecimais(DeOutro, 1, &Lido), EDatabaseError);
+}

@@ -71,6 +71,8 @@ TEST(ItemNota, RepartePrecoPorTotal) {
   EXPECT_EQ(*RIN::RepartePrecoPorTotal({{0, 50, 50}, {1, 50, 50}}, 100, 200, 2), (std::vector<double>{100, 100}));
 }
 
+TDecimal Dec(const char* Texto) { return TDecimal::DeTexto(Texto); }
+
 struct TCasoRateio {
   const char* Nome;
   RIN::TValoresProporcionais Nota;
@@ -79,25 +81,51 @@ struct TCasoRateio {
   std::vector<RIN::TValoresProporcionais> Partes;
 };
 
+RIN::TItemRateio ItemRateio(bool Incorpora, const char* Valor, const char* Peso = "0") {
+  return {Incorpora, Dec(Valor), Dec(Peso)};
+}
+
+// Worked by hand in cents: each item's exact share cut to the cent, then the
+// cents missing to the largest remainders, the later item on a tie.
 TEST(ItemNota, RateiaValoresProporcionais) {
   const TCasoRateio Casos[] = {
-      {"frete por igual", {.Frete = 10}, {{true, 100, 0}, {true, 100, 0}, {true, 100, 0}}, false,
-       {{.Frete = 3.33}, {.Frete = 3.33}, {.Frete = 3.34}}},
-      {"desconto, um fora do total", {.Desconto = 100}, {{true, 30, 0}, {true, 70, 0}, {false, 50, 0}}, false,
-       {{.Desconto = 30}, {.Desconto = 70}, {}}},
-      {"frete pelo peso", {.Frete = 10}, {{true, 500, 1}, {true, 100, 3}}, false, {{.Frete = 2.5}, {.Frete = 7.5}}},
-      {"itens de total 0", {.Desconto = 5, .Frete = 10}, {{true, 0, 0}, {true, 0, 0}}, false, {{}, {}}},
-      {"AFRMM sem importação", {.AFRMM = 50}, {{true, 100, 0}, {true, 200, 0}}, false, {{}, {}}},
-      {"AFRMM na importação", {.AFRMM = 50}, {{true, 100, 0}, {true, 200, 0}}, true,
-       {{.AFRMM = 16.67}, {.AFRMM = 33.33}}},
-      {"o terceiro esgota o desconto", {.Desconto = 0.03},
-       {{true, 10, 0}, {true, 10, 0}, {true, 10, 0}, {true, 10, 0}, {true, 10, 0}}, false,
-       {{.Desconto = 0.01}, {.Desconto = 0.01}, {.Desconto = 0.01}, {}, {}}},
-      {"seguro, despesas e aduana", {.Seguro = 10, .DespAcessoria = 7, .DespesasAduaneiras = 1},
-       {{true, 33.33, 0}, {true, 33.33, 0}, {true, 33.34, 0}}, false,
-       {{.Seguro = 3.33, .DespAcessoria = 2.33, .DespesasAduaneiras = 0.33},
-        {.Seguro = 3.33, .DespAcessoria = 2.33, .DespesasAduaneiras = 0.33},
-        {.Seguro = 3.34, .DespAcessoria = 2.34, .DespesasAduaneiras = 0.34}}},
+      // 1000 / 3 = 333 each, one cent missing: the tie goes to the last.
+      {"frete por igual", {.Frete = Dec("10")},
+       {ItemRateio(true, "100"), ItemRateio(true, "100"), ItemRateio(true, "100")}, false,
+       {{.Frete = Dec("3.33")}, {.Frete = Dec("3.33")}, {.Frete = Dec("3.34")}}},
+      {"desconto, um fora do total", {.Desconto = Dec("100")},
+       {ItemRateio(true, "30"), ItemRateio(true, "70"), ItemRateio(false, "50")}, false,
+       {{.Desconto = Dec("30")}, {.Desconto = Dec("70")}, {}}},
+      {"frete pelo peso", {.Frete = Dec("10")}, {ItemRateio(true, "500", "1"), ItemRateio(true, "100", "3")}, false,
+       {{.Frete = Dec("2.5")}, {.Frete = Dec("7.5")}}},
+      {"itens de total 0", {.Desconto = Dec("5"), .Frete = Dec("10")}, {ItemRateio(true, "0"), ItemRateio(true, "0")},
+       false, {{}, {}}},
+      {"AFRMM sem importação", {.AFRMM = Dec("50")}, {ItemRateio(true, "100"), ItemRateio(true, "200")}, false,
+       {{}, {}}},
+      // 5000 x 1/3 = 1666.67 and x 2/3 = 3333.33: 1666 + 3333, the cent to the first (remainder 2/3).
+      {"AFRMM na importação", {.AFRMM = Dec("50")}, {ItemRateio(true, "100"), ItemRateio(true, "200")}, true,
+       {{.AFRMM = Dec("16.67")}, {.AFRMM = Dec("33.33")}}},
+      // 3 cents over 5 items of 0.6 cents: none each, the three cents to the last three.
+      {"três centavos em cinco itens", {.Desconto = Dec("0.03")},
+       {ItemRateio(true, "10"), ItemRateio(true, "10"), ItemRateio(true, "10"), ItemRateio(true, "10"),
+        ItemRateio(true, "10")},
+       false, {{}, {}, {.Desconto = Dec("0.01")}, {.Desconto = Dec("0.01")}, {.Desconto = Dec("0.01")}}},
+      // 10 cents over 4 items of 2.5: 2 each, the two cents to the last two.
+      {"meios centavos", {.Desconto = Dec("0.10")},
+       {ItemRateio(true, "1"), ItemRateio(true, "1"), ItemRateio(true, "1"), ItemRateio(true, "1")}, false,
+       {{.Desconto = Dec("0.02")}, {.Desconto = Dec("0.02")}, {.Desconto = Dec("0.03")}, {.Desconto = Dec("0.03")}}},
+      // 99 cents by 40/30/20/10: 39.6, 29.7, 19.8, 9.9 cut to 39, 29, 19, 9; the three cents to
+      // the remainders 0.9, 0.8 and 0.7, so the last item keeps its 10 and the first 39.
+      {"restos maiores no fim", {.Desconto = Dec("0.99")},
+       {ItemRateio(true, "40"), ItemRateio(true, "30"), ItemRateio(true, "20"), ItemRateio(true, "10")}, false,
+       {{.Desconto = Dec("0.39")}, {.Desconto = Dec("0.30")}, {.Desconto = Dec("0.20")}, {.Desconto = Dec("0.10")}}},
+      // 1000 x 33.33/100 = 333.3 (twice) and x 33.34/100 = 333.4: 333 each, the cent to the third;
+      // 700: 233.31, 233.31, 233.38; 100: 33.33, 33.33, 33.34.
+      {"seguro, despesas e aduana", {.Seguro = Dec("10"), .DespAcessoria = Dec("7"), .DespesasAduaneiras = Dec("1")},
+       {ItemRateio(true, "33.33"), ItemRateio(true, "33.33"), ItemRateio(true, "33.34")}, false,
+       {{.Seguro = Dec("3.33"), .DespAcessoria = Dec("2.33"), .DespesasAduaneiras = Dec("0.33")},
+        {.Seguro = Dec("3.33"), .DespAcessoria = Dec("2.33"), .DespesasAduaneiras = Dec("0.33")},
+        {.Seguro = Dec("3.34"), .DespAcessoria = Dec("2.34"), .DespesasAduaneiras = Dec("0.34")}}},
   };
   for (const TCasoRateio& C : Casos) {
     SCOPED_TRACE(C.Nome);
@@ -105,42 +133,61 @@ TEST(ItemNota, RateiaValoresProporcionais) {
     ASSERT_EQ(Partes.size(), C.Partes.size());
     for (size_t K = 0; K < Partes.size(); ++K) {
       SCOPED_TRACE(testing::Message() << "item " << K + 1);
-      EXPECT_DOUBLE_EQ(Partes[K].Desconto, C.Partes[K].Desconto);
-      EXPECT_DOUBLE_EQ(Partes[K].Frete, C.Partes[K].Frete);
-      EXPECT_DOUBLE_EQ(Partes[K].Seguro, C.Partes[K].Seguro);
-      EXPECT_DOUBLE_EQ(Partes[K].DespAcessoria, C.Partes[K].DespAcessoria);
-      EXPECT_DOUBLE_EQ(Partes[K].DespesasAduaneiras, C.Partes[K].DespesasAduaneiras);
-      EXPECT_DOUBLE_EQ(Partes[K].AFRMM, C.Partes[K].AFRMM);
+      const RIN::TValoresProporcionais &P = Partes[K], &E = C.Partes[K];
+      EXPECT_EQ(P.Desconto, E.Desconto) << P.Desconto.ParaTexto();
+      EXPECT_EQ(P.Frete, E.Frete) << P.Frete.ParaTexto();
+      EXPECT_EQ(P.Seguro, E.Seguro) << P.Seguro.ParaTexto();
+      EXPECT_EQ(P.DespAcessoria, E.DespAcessoria) << P.DespAcessoria.ParaTexto();
+      EXPECT_EQ(P.DespesasAduaneiras, E.DespesasAduaneiras) << P.DespesasAduaneiras.ParaTexto();
+      EXPECT_EQ(P.AFRMM, E.AFRMM) << P.AFRMM.ParaTexto();
     }
   }
 }
 
-// Over many random invoices each value's shares add up to the header value.
+// Over many random invoices each value's shares add up to the header value
+// exactly, and each share lies within a cent of its exact part.
 TEST(ItemNota, RateioSomaOValorDaNota) {
   std::mt19937 Sorteio(176);
   std::uniform_int_distribution<int> Centavos(0, 500000), Quantos(1, 40), Peso(0, 50);
-  const auto Valor = [&] { return Centavos(Sorteio) / 100.0; };
+  const auto Valor = [&] { return TDecimal(Centavos(Sorteio), 2); };
+  using TMembro = TDecimal RIN::TValoresProporcionais::*;
+  const TMembro Membros[] = {&RIN::TValoresProporcionais::Desconto,
+                             &RIN::TValoresProporcionais::Frete,
+                             &RIN::TValoresProporcionais::Seguro,
+                             &RIN::TValoresProporcionais::DespAcessoria,
+                             &RIN::TValoresProporcionais::DespesasAduaneiras,
+                             &RIN::TValoresProporcionais::AFRMM};
   for (int Nota = 0; Nota < 500; ++Nota) {
     std::vector<RIN::TItemRateio> Itens(Quantos(Sorteio));
-    for (RIN::TItemRateio& I : Itens) I = {Peso(Sorteio) % 7 != 0, Valor(), Peso(Sorteio) / 10.0};
+    for (RIN::TItemRateio& I : Itens) I = {Peso(Sorteio) % 7 != 0, Valor(), TDecimal(Peso(Sorteio), 1)};
     const RIN::TValoresProporcionais N{Valor(), Valor(), Valor(), Valor(), Valor(), Valor()};
     const auto Partes = RIN::RateiaValoresProporcionais(Itens, N, true);
-    double Total = 0;
-    for (const RIN::TItemRateio& I : Itens) Total += I.IncorporaNoTotal ? I.ValorTotal : 0;
-    if (std::round(Total * 100) == 0) continue;
-    RIN::TValoresProporcionais Soma;
-    for (const auto& P : Partes) {
-      Soma.Desconto += P.Desconto, Soma.Frete += P.Frete, Soma.Seguro += P.Seguro;
-      Soma.DespAcessoria += P.DespAcessoria, Soma.DespesasAduaneiras += P.DespesasAduaneiras, Soma.AFRMM += P.AFRMM;
-    }
+    TDecimal Total, Pesos;
+    for (const RIN::TItemRateio& I : Itens)
+      if (I.IncorporaNoTotal) {
+        Total += I.ValorTotal;
+        Pesos += I.PesoLiquido.EhZero() ? TDecimal(1, 0) : I.PesoLiquido;
+      }
+    if (Total.EhZero()) continue;
     SCOPED_TRACE(testing::Message() << "nota " << Nota);
-    const auto Centavo = [](double V) { return std::llround(V * 100); };
-    EXPECT_EQ(Centavo(Soma.Desconto), Centavo(N.Desconto));
-    EXPECT_EQ(Centavo(Soma.Frete), Centavo(N.Frete));
-    EXPECT_EQ(Centavo(Soma.Seguro), Centavo(N.Seguro));
-    EXPECT_EQ(Centavo(Soma.DespAcessoria), Centavo(N.DespAcessoria));
-    EXPECT_EQ(Centavo(Soma.DespesasAduaneiras), Centavo(N.DespesasAduaneiras));
-    EXPECT_EQ(Centavo(Soma.AFRMM), Centavo(N.AFRMM));
+    for (const TMembro M : Membros) {
+      const bool PeloPeso = M == &RIN::TValoresProporcionais::Frete;
+      TDecimal Soma;
+      for (size_t K = 0; K < Itens.size(); ++K) {
+        const TDecimal& Parte = Partes[K].*M;
+        Soma += Parte;
+        const RIN::TItemRateio& I = Itens[K];
+        if (!I.IncorporaNoTotal) {
+          EXPECT_TRUE(Parte.EhZero());
+          continue;
+        }
+        const TDecimal Base = PeloPeso ? (I.PesoLiquido.EhZero() ? TDecimal(1, 0) : I.PesoLiquido) : I.ValorTotal;
+        const TDecimal Exata = TDecimal::Proporcao(N.*M, Base, PeloPeso ? Pesos : Total, 6);
+        EXPECT_LE((Parte - Exata).ParaReal(), 0.01L) << Parte.ParaTexto() << " " << Exata.ParaTexto();
+        EXPECT_GE((Parte - Exata).ParaReal(), -0.01L) << Parte.ParaTexto() << " " << Exata.ParaTexto();
+      }
+      EXPECT_EQ(Soma, N.*M) << Soma.ParaTexto() << " " << (N.*M).ParaTexto();
+    }
   }
 }
 
