@@ -134,7 +134,7 @@ std::string Registro61Sintegra(const TRegistro61& R) {
   L += DataSintegra(R.Data);
   L += TextoFixo(R.Modelo, 2);
   L += TextoFixo(Utf8::Apara(R.Serie), 3);
-  L += TextoFixo(Utf8::Apara(R.Subserie), 2);
+  L += "  ";
   L += InteiroFixo(R.NumeroInicial, 6, "Número Inicial");
   L += InteiroFixo(R.NumeroFinal, 6, "Número Final");
   L += Valor13(R.Total, "Valor Total");

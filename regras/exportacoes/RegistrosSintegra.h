@@ -39,10 +39,10 @@ struct TRegistro54 {
 };
 
 // A line of register 61: the documents issued without a fiscal printer on
-// one day, of one model, series, subseries and ICMS rate.
+// one day, of one model, series and ICMS rate (the subseries left blank).
 struct TRegistro61 {
   TDateTime Data = 0;
-  std::string Modelo, Serie, Subserie;
+  std::string Modelo, Serie;
   int64_t NumeroInicial = 0, NumeroFinal = 0;
   TDecimal Total, Base, Imposto, Isentas, Outras, Aliquota;
 };

@@ -277,6 +277,10 @@ TEST(RegistrosSintegra, Registro61PorDiaSerieEAliquota) {
   EXPECT_EQ(std::vector<std::string>(Linhas.begin() + 3, Linhas.begin() + 7), Esperadas);
   EXPECT_EQ(Linhas[3].size(), 126u);
   EXPECT_EQ(Linhas[7].substr(30, 30), "500000000161000000049900000008");
+  // The checker reads register 61's numeric fields.
+  std::string Estragado = Bytes;
+  Estragado.replace(3 * 128 + 60, 1, "X");
+  EXPECT_FALSE(FalhasSintegra(Estragado).empty());
   // The register 50 box also leaves register 61 out.
   TOpcoesSintegra Sem50 = Opcoes();
   Sem50.Registro50 = false;
