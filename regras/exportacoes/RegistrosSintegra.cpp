@@ -1,6 +1,7 @@
 #include "regras/exportacoes/RegistrosSintegra.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "platform/base/Texto.h"
@@ -127,6 +128,25 @@ std::string Registro54Sintegra(const TRegistro54& R) {
   return L;
 }
 
+std::string Registro61Sintegra(const TRegistro61& R) {
+  std::string L = "61";
+  L.append(28, ' ');
+  L += DataSintegra(R.Data);
+  L += TextoFixo(R.Modelo, 2);
+  L += TextoFixo(Utf8::Apara(R.Serie), 3);
+  L += "  ";
+  L += InteiroFixo(R.NumeroInicial, 6, "Número Inicial");
+  L += InteiroFixo(R.NumeroFinal, 6, "Número Final");
+  L += Valor13(R.Total, "Valor Total");
+  L += Valor13(R.Base, "Base do ICMS");
+  L += Valor12(R.Imposto, "Valor do ICMS");
+  L += Valor13(R.Isentas, "Isentas");
+  L += Valor13(R.Outras, "Outras");
+  L += NumeroFixo(R.Aliquota, 4, 2, "Alíquota do ICMS");
+  L += ' ';
+  return L;
+}
+
 std::string Registro74Sintegra(TDateTime Inventario, const TSaldoSintegra& S) {
   std::string L = "74";
   L += DataSintegra(Inventario);
@@ -157,10 +177,10 @@ std::string Registro75Sintegra(TDateTime Inicio, TDateTime Fim, const TProdutoSi
 std::string Registro90Sintegra(std::string_view Cnpj, std::string_view InscEstadual, const TContagemSintegra& C) {
   std::string Totais;
   const std::pair<const char*, int64_t> Tipos[] = {
-      {"50", C.R50}, {"51", C.R51}, {"54", C.R54}, {"74", C.R74}, {"75", C.R75}};
+      {"50", C.R50}, {"51", C.R51}, {"54", C.R54}, {"61", C.R61}, {"74", C.R74}, {"75", C.R75}};
   for (const auto& [Tipo, Conta] : Tipos)
     if (Conta != 0) Totais += Tipo + InteiroFixo(Conta, 8, "Total de registros");
-  Totais += "99" + InteiroFixo(C.R50 + C.R51 + C.R54 + C.R74 + C.R75 + 3, 8, "Total de registros");
+  Totais += "99" + InteiroFixo(C.R50 + C.R51 + C.R54 + C.R61 + C.R74 + C.R75 + 3, 8, "Total de registros");
   std::string L = "90";
   L += ZerosEsquerda(Limpo(Cnpj), 14);
   L += TextoFixo(Limpo(InscEstadual), 14);
@@ -179,6 +199,12 @@ std::string InscricaoParticipante(std::string_view InscEstadual) {
   return Aparada;
 }
 
+bool ModeloDoRegistro61(std::string_view Modelo) {
+  for (const char* M : {"02", "04", "13", "14", "15", "16"})
+    if (Modelo == M) return true;
+  return false;
+}
+
 std::string ModeloNotaEntrada(std::string_view ChaveNFe, std::string_view Modelo) {
   if (!Limpo(ChaveNFe).empty()) return "55";
   return Modelo.empty() ? "01" : std::string(Modelo);
@@ -186,7 +212,34 @@ std::string ModeloNotaEntrada(std::string_view ChaveNFe, std::string_view Modelo
 
 TRegistrosNotas MontaRegistrosSintegra(const std::vector<TNotaSintegra>& Notas, const TOpcoesSintegra& Opcoes) {
   TRegistrosNotas R;
+  using TChave61 = std::tuple<long, std::string, std::string, TDecimal>;
+  std::map<TChave61, TRegistro61> Por61;
   for (const TNotaSintegra& N : Notas) {
+    if (N.Emitente == 'P' && ModeloDoRegistro61(N.Modelo)) {
+      if (!Opcoes.Registro50 || N.Status == "C") continue;
+      for (const TGrupoSintegra& G : N.Icms) {
+        TRegistroValores Colunas;
+        ColunasDoTipo(Colunas, G, true);
+        const std::string Serie = Utf8::Apara(N.Serie);
+        auto [It, Nova] = Por61.try_emplace({static_cast<long>(N.Data), N.Modelo, Serie, Colunas.Aliquota});
+        TRegistro61& L = It->second;
+        if (Nova) {
+          L.Data = N.Data;
+          L.Modelo = N.Modelo;
+          L.Serie = Serie;
+          L.Aliquota = Colunas.Aliquota;
+          L.NumeroInicial = L.NumeroFinal = N.Numero;
+        }
+        L.NumeroInicial = std::min(L.NumeroInicial, N.Numero);
+        L.NumeroFinal = std::max(L.NumeroFinal, N.Numero);
+        L.Total += Colunas.Total;
+        L.Base += Colunas.Base;
+        L.Imposto += Colunas.Imposto;
+        L.Isentas += Colunas.Isentas;
+        L.Outras += Colunas.Outras;
+      }
+      continue;
+    }
     TRegistroValores Cabecalho;
     Cabecalho.Documento = DocumentoParticipante(N.Cnpj, N.Cpf);
     Cabecalho.InscEstadual = InscricaoParticipante(N.InscEstadual);
@@ -249,6 +302,7 @@ TRegistrosNotas MontaRegistrosSintegra(const std::vector<TNotaSintegra>& Notas, 
     return std::tie(A.Documento, A.Serie, A.Numero, A.CodigoItem) <
            std::tie(B.Documento, B.Serie, B.Numero, B.CodigoItem);
   });
+  for (auto& Linha : Por61) R.R61.push_back(std::move(Linha.second));
   return R;
 }
 
@@ -262,6 +316,8 @@ TContagemSintegra GeraSintegra(const TEmpresaSintegra& Empresa, const std::vecto
   for (const auto& L : R.R50) Linha(NoRegistro("50", L.Numero, [&] { return Registro50Sintegra(L); })), ++C.R50;
   for (const auto& L : R.R51) Linha(NoRegistro("51", L.Numero, [&] { return Registro51Sintegra(L); })), ++C.R51;
   for (const auto& L : R.R54) Linha(NoRegistro("54", L.Numero, [&] { return Registro54Sintegra(L); })), ++C.R54;
+  for (const auto& L : R.R61)
+    Linha(NoRegistro("61", L.NumeroInicial, [&] { return Registro61Sintegra(L); })), ++C.R61;
   if (Opcoes.Registro74)
     for (const auto& S : Saldos) Linha(NoRegistro("74", 0, [&] { return Registro74Sintegra(Opcoes.Fim, S); })), ++C.R74;
   if (Opcoes.Registro75)
@@ -274,7 +330,7 @@ TContagemSintegra GeraSintegra(const TEmpresaSintegra& Empresa, const std::vecto
 std::string MensagemSintegra(const TContagemSintegra& C) {
   std::string M = "Arquivo para Sintegra gerado com sucesso !\r\r";
   const std::pair<const char*, int64_t> Tipos[] = {
-      {"50", C.R50}, {"51", C.R51}, {"54", C.R54}, {"74", C.R74}, {"75", C.R75}};
+      {"50", C.R50}, {"51", C.R51}, {"54", C.R54}, {"61", C.R61}, {"74", C.R74}, {"75", C.R75}};
   for (const auto& [Tipo, Conta] : Tipos)
     if (Conta != 0) {
       M += std::string("Registros Tipo ") + Tipo + ": " + InteiroFixo(Conta, 8, "Total de registros");

@@ -1,6 +1,6 @@
 #pragma once
 // The Sintegra file of the company's invoices of a period: the registers 10,
-// 11, 50, 51, 54, 74, 75 and 90, 126 characters each (UTF-8 whose characters
+// 11, 50, 51, 54, 61, 74, 75 and 90, 126 characters each (UTF-8 whose characters
 // Windows-1252 holds), built from plain values.
 #include <cstdint>
 #include <functional>
@@ -38,6 +38,15 @@ struct TRegistro54 {
   TDecimal Quantidade, ValorUnitario, Desconto, BaseIcms, ValorIpi, AliquotaIcms;
 };
 
+// A line of register 61: the documents issued without a fiscal printer on
+// one day, of one model, series and ICMS rate (the subseries left blank).
+struct TRegistro61 {
+  TDateTime Data = 0;
+  std::string Modelo, Serie;
+  int64_t NumeroInicial = 0, NumeroFinal = 0;
+  TDecimal Total, Base, Imposto, Isentas, Outras, Aliquota;
+};
+
 struct TSaldoSintegra {
   std::string CodigoProduto;
   TDecimal Quantidade, Valor;
@@ -49,7 +58,7 @@ struct TProdutoSintegra {
 };
 
 struct TContagemSintegra {
-  int64_t R50 = 0, R51 = 0, R54 = 0, R74 = 0, R75 = 0;
+  int64_t R50 = 0, R51 = 0, R54 = 0, R61 = 0, R74 = 0, R75 = 0;
 };
 
 std::string Registro10Sintegra(const TEmpresaSintegra& Empresa, TDateTime Inicio, TDateTime Fim, char TipoArquivo);
@@ -57,6 +66,7 @@ std::string Registro11Sintegra(const TEmpresaSintegra& Empresa, std::string_view
 std::string Registro50Sintegra(const TRegistroValores& R);
 std::string Registro51Sintegra(const TRegistroValores& R);
 std::string Registro54Sintegra(const TRegistro54& R);
+std::string Registro61Sintegra(const TRegistro61& R);
 std::string Registro74Sintegra(TDateTime Inventario, const TSaldoSintegra& S);
 std::string Registro75Sintegra(TDateTime Inicio, TDateTime Fim, const TProdutoSintegra& P);
 // The company's CNPJ zero-filled to 14 like every other document of the file.
@@ -66,6 +76,9 @@ std::string Registro90Sintegra(std::string_view Cnpj, std::string_view InscEstad
 std::string DocumentoParticipante(std::string_view Cnpj, std::string_view Cpf);
 // "ISENTO" for an empty state registration or one reading ISENTA in any case.
 std::string InscricaoParticipante(std::string_view InscEstadual);
+// The models register 61 holds: consumer invoice (02), producer invoice (04)
+// and the passenger tickets (13, 14, 15, 16).
+bool ModeloDoRegistro61(std::string_view Modelo);
 // "55" for an incoming invoice with an access key, else its model or "01".
 std::string ModeloNotaEntrada(std::string_view ChaveNFe, std::string_view Modelo);
 
@@ -104,9 +117,13 @@ struct TOpcoesSintegra {
 // in the file's order (50 and 51 by date, 54 by document, series, number and
 // item). Expense rows (991 freight, 992 insurance, 999 other) take the CFOP
 // of the invoice's last item, or of its first ICMS group when it has no items.
+// Outgoing invoices of a register-61 model are summed into register 61 (with
+// the register 50 box) by day, model, series and rate instead; cancelled ones
+// add nothing.
 struct TRegistrosNotas {
   std::vector<TRegistroValores> R50, R51;
   std::vector<TRegistro54> R54;
+  std::vector<TRegistro61> R61;
 };
 TRegistrosNotas MontaRegistrosSintegra(const std::vector<TNotaSintegra>& Notas, const TOpcoesSintegra& Opcoes);
 

@@ -27,7 +27,9 @@ using Driver = TDriverSemJanela;
 // Company 1 in SP; customer 50 (CNPJ, IE) and supplier 60 (CPF only);
 // invoice 123 of series 1 (model 55) on 15/03/2024: a taxed item (1,000.00
 // at 18 %), an exempt one and freight 10.00; incoming invoice 77 with an
-// access key posted on 20/03/2024; 5 units of P1 worth 50.00 in stock.
+// access key posted on 20/03/2024; 5 units of P1 worth 50.00 in stock;
+// consumer invoices 500 (30.00, ICMS 5.40) and 501 (20.00, ICMS 3.60) at 18 %
+// of series D (model 02) on 15/03/2024.
 const std::vector<std::string> DadosSintegra{
     "update EMPRESAS set CNPJ = '11.222.333/0001-81', INSCRESTAD = '110.042.490.114', NOME = 'LOJA TESTE LTDA',"
     " MUNICIPIO = 'SAO PAULO', FK_ESTADOS = 35, ENDERECO = 'RUA A', NUMERO = '10', BAIRRO = 'CENTRO',"
@@ -43,6 +45,8 @@ const std::vector<std::string> DadosSintegra{
     "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS) values (601, 60, 1, 33)",
     "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SERIENOTAFISCAL, FK_MODELODOCUMENTOFISCAL)"
     " values (901, 1, 1, 'SERIE 1', '1', 26)",
+    "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SERIENOTAFISCAL, FK_MODELODOCUMENTOFISCAL)"
+    " values (902, 1, 2, 'CONSUMIDOR', 'D', 3)",
     "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, ALIQUOTAICMS)"
     " values (1, 1, 'P1', 'PARAFUSO', 1, 18)",
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (1, 1, 'P1', 'PARAFUSO', 'S')",
@@ -56,6 +60,16 @@ const std::vector<std::string> DadosSintegra{
     "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
     " FK_SITUACAOTRIBUTARIAICMS, FK_ORIGEMMERCADORIA, CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEICMS,"
     " VALORICMS, ALIQUOTAICMS) values (902, 901, 1, 901, 902, 1, 2, 1, 50, 50, 0, 0, 18)",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, DATAEMISSAO,"
+    " STATUSNOTA, NOTASERVICO, ENTRADASAIDA) values (902, 1, 902, 500, 50, '2024-03-15', 'N', 'N', 'S')",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, DATAEMISSAO,"
+    " STATUSNOTA, NOTASERVICO, ENTRADASAIDA) values (903, 1, 902, 501, 50, '2024-03-15', 'N', 'N', 'S')",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+    " FK_SITUACAOTRIBUTARIAICMS, FK_ORIGEMMERCADORIA, CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEICMS,"
+    " VALORICMS, ALIQUOTAICMS) values (903, 902, 1, 901, 901, 1, 1, 3, 10, 30, 30, 5.40, 18)",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+    " FK_SITUACAOTRIBUTARIAICMS, FK_ORIGEMMERCADORIA, CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEICMS,"
+    " VALORICMS, ALIQUOTAICMS) values (904, 903, 1, 901, 901, 1, 1, 2, 10, 20, 20, 3.60, 18)",
     "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, SERIENOTA, MODELONOTAFISCAL,"
     " CHAVENFE, DATAEMISSAO, DATALANCAMENTO, STATUSNOTA) values (901, 1, 60, 77, '2', '01',"
     " '33240312345678000190550020000000771000000771', '2024-03-18', '2024-03-20', 'N')",
@@ -110,10 +124,11 @@ protected:
     EXPECT_EQ(Gera("03/24", "03/24"),
               std::vector<std::string>{"Arquivo para Sintegra gerado com sucesso !\r\rRegistros Tipo 50: 00000003\r"
                                        "Registros Tipo 51: 00000002\rRegistros Tipo 54: 00000004\r"
+                                       "Registros Tipo 61: 00000001\r"
                                        "Registros Tipo 74: 00000001\rRegistros Tipo 75: 00000001"});
     EXPECT_EQ(FalhasSintegra(LeBytesArquivo((Pasta / "Sintegra.txt").string())), std::vector<std::string>{});
     const std::vector<std::string> L = Linhas();
-    ASSERT_EQ(L.size(), 14u);
+    ASSERT_EQ(L.size(), 15u);
     EXPECT_EQ(L[0].substr(0, 30), "1011222333000181110042490114  ");
     EXPECT_EQ(L[0].substr(107, 19), "2024030120240331331");
     // The exempt group before the taxed one; the incoming invoice with the
@@ -143,15 +158,19 @@ protected:
     EXPECT_EQ(L[10],
               "5422333444000181551  0001235102   991              000000000000"
               "000000000000000000010000000000000000000000000000000000000000000");
-    EXPECT_EQ(L[11],
+    // Both consumer invoices in one register 61 line: 50.00, base 50.00, ICMS 9.00.
+    EXPECT_EQ(L[11], "61" + std::string(28, ' ') +
+                         "2024031502D    000500000501" "0000000005000" "0000000005000" "000000000900"
+                         "0000000000000" "0000000000000" "1800 ");
+    EXPECT_EQ(L[12],
               "7420240331P1            000000000500000000000050001000000000000"
               "00                                                             ");
-    EXPECT_EQ(L[12],
+    EXPECT_EQ(L[13],
               "752024030120240331P1                    PARAFUSO               "
               "                                    000001800000000000000000000");
-    EXPECT_EQ(L[13],
-              "9011222333000181110042490114  500000000351000000025400000004740"
-              "000000175000000019900000014                                   1");
+    EXPECT_EQ(L[14], "9011222333000181110042490114  "
+                     "5000000003" "5100000002" "5400000004" "6100000001" "7400000001" "7500000001" "9900000015" +
+                         std::string(25, ' ') + "1");
     EXPECT_EQ(fs::directory_iterator(Pasta)->path().filename(), "Sintegra.txt");
   }
 

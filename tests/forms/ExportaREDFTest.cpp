@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomComboBox1.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "client/RotinasAbertura.h"
+#include "forms/comum/TelaGenerica.h"
+#include "forms/exportacoes/ExportacoesTela.h"
+#include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/os/Programa.h"
 #include "platform/ui/Controles.h"
@@ -111,6 +115,40 @@ TEST_F(ExportaREDFTelas, InclusaoECancelamento) { ConfereInclusaoECancelamento()
 TEST_F(ExportaREDFTelas, SelecaoVaziaNaoGravaNada) {
   EXPECT_EQ(Gera("01/04/2024", "30/04/2024"), std::vector<std::string>{});
   EXPECT_TRUE(fs::is_empty(Pasta));
+}
+
+// The screen's module with the bounds of empty number lookups (0 and
+// 999999999) takes every number of the chosen series; any series ignores
+// the bounds.
+TEST_F(ExportaREDFTelas, LimitesDosNumerosDaSerie) {
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, DATAEMISSAO,"
+                  " STATUSNOTA, ENTRADASAIDA) values (903, 1, 901, 999999999, 50, '2024-03-10', 'N', 'S')"});
+  const struct {
+    int Serie, Inicial, Final;
+    const char* Numeros;
+  } Casos[] = {{901, 0, 999999999, "123 124 999999999 "},
+               {901, 124, 124, "124 "},
+               {901, 0, 123, "123 "},
+               {0, 124, 124, "123 124 999999999 "}};
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TTelaGenerica&>(F);
+    for (const auto& C : Casos) {
+      TKvClientDataSet N;
+      AbreExportacao(Tela, N, "dspNotasFiscaisSaida",
+                     {{"iFK_Empresas", TValor::Inteiro32(1)},
+                      {"iFK_SerieNota", TValor::Inteiro32(C.Serie)},
+                      {"iNotaInicial", TValor::Inteiro32(C.Inicial)},
+                      {"iNotaFinal", TValor::Inteiro32(C.Final)},
+                      {"dInicial", TValor::Data(EncodeDate(2024, 3, 1))},
+                      {"dFinal", TValor::Data(EncodeDate(2024, 3, 31))},
+                      {"sInclueCancelas", TValor::Texto("S")}});
+      std::string Numeros;
+      for (N.First(); !N.Eof(); N.Next()) Numeros += N.FieldByName("CodigoNota").AsString() + " ";
+      EXPECT_EQ(Numeros, C.Numeros) << C.Serie << " " << C.Inicial << "-" << C.Final;
+    }
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreRotina("AbreExportaREDF", nullptr, {});
 }
 
 // The same over the application server on 127.0.0.1 with TLS.

@@ -238,6 +238,59 @@ TEST(RegistrosSintegra, ArquivoCompletoPassaNoVerificador) {
   EXPECT_FALSE(FalhasSintegra(Bytes.substr(0, Bytes.size() - 2)).empty());
 }
 
+// Register 61 as the Manual de Orientação of Convênio ICMS 57/95 lays it out
+// (documents not issued by a fiscal printer, models 02, 04, 13 to 16): type,
+// 28 blanks, date, model, series, subseries, first and last number, total,
+// base, ICMS (12), exempt or non-taxed, other, rate, one blank.
+TEST(RegistrosSintegra, Registro61PorDiaSerieEAliquota) {
+  auto Consumidor = [](int64_t Numero, int Dia, const char* Serie) {
+    TNotaSintegra N = Nota();
+    N.Cnpj.clear();
+    N.Modelo = "02";
+    N.Serie = Serie;
+    N.Numero = Numero;
+    N.Data = EncodeDate(2024, 3, Dia);
+    N.Icms = {{"5.102", "T", D("100.00"), D("100.00"), D("18.00"), D("18")}};
+    return N;
+  };
+  // 15/03, series D: 201 taxed 100,00 (ICMS 18,00), 200 taxed 50,00 (9,00)
+  // and exempt 20,00; 202 cancelled; series 1 the same day; 16/03 another day.
+  TNotaSintegra A = Consumidor(201, 15, "D"), B = Consumidor(200, 15, "D"), Cancelada = Consumidor(202, 15, "D");
+  B.Icms = {{"5.102", "T", D("50.00"), D("50.00"), D("9.00"), D("18")}, {"5.102", "I", D("20.00"), D("0"), D("0"), D("18")}};
+  Cancelada.Status = "C";
+  const TNotaSintegra OutraSerie = Consumidor(7, 15, "1"), OutroDia = Consumidor(203, 16, "D");
+  const TNotaSintegra Modelo55 = Nota();
+  const std::string Vazio(28, ' ');
+  std::vector<std::string> Linhas;
+  const std::string Bytes =
+      Arquivo(Empresa(), {A, Modelo55, B, Cancelada, OutraSerie, OutroDia}, {}, {}, Opcoes(), &Linhas);
+  EXPECT_EQ(FalhasSintegra(Bytes), std::vector<std::string>{});
+  const std::vector<std::string> Esperadas = {
+      "61" + Vazio + "20240315021    000007000007" "0000000010000" "0000000010000" "000000001800" "0000000000000" "0000000000000" "1800 ",
+      "61" + Vazio + "2024031502D    000200000200" "0000000002000" "0000000000000" "000000000000" "0000000002000" "0000000000000" "0000 ",
+      "61" + Vazio + "2024031502D    000200000201" "0000000015000" "0000000015000" "000000002700" "0000000000000" "0000000000000" "1800 ",
+      "61" + Vazio + "2024031602D    000203000203" "0000000010000" "0000000010000" "000000001800" "0000000000000" "0000000000000" "1800 ",
+  };
+  // 10, 11, the model-55 invoice's 50, the four 61 lines after it, 90.
+  ASSERT_EQ(Linhas.size(), 8u);
+  EXPECT_EQ(Linhas[2].substr(0, 2), "50");
+  EXPECT_EQ(std::vector<std::string>(Linhas.begin() + 3, Linhas.begin() + 7), Esperadas);
+  EXPECT_EQ(Linhas[3].size(), 126u);
+  EXPECT_EQ(Linhas[7].substr(30, 30), "500000000161000000049900000008");
+  // The checker reads register 61's numeric fields.
+  std::string Estragado = Bytes;
+  Estragado.replace(3 * 128 + 60, 1, "X");
+  EXPECT_FALSE(FalhasSintegra(Estragado).empty());
+  // The register 50 box also leaves register 61 out.
+  TOpcoesSintegra Sem50 = Opcoes();
+  Sem50.Registro50 = false;
+  EXPECT_TRUE(MontaRegistrosSintegra({A, B}, Sem50).R61.empty());
+  TContagemSintegra C;
+  C.R61 = 4;
+  EXPECT_EQ(MensagemSintegra(C),
+            "Arquivo para Sintegra gerado com sucesso !\r\rRegistros Tipo 61: 00000004\r");
+}
+
 TEST(RegistrosSintegra, Mensagem) {
   TContagemSintegra C;
   C.R50 = 2;
