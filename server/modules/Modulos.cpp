@@ -154,6 +154,8 @@ extern const DefinicaoModulo DMCobrancaBoletos;
 extern const DefinicaoModulo DMCadNotaEntrada;
 extern const DefinicaoModulo DMConNotaEntrada;
 extern const DefinicaoModulo DMGeraNotaEntradaPedido;
+extern const DefinicaoModulo DMCadPedidoCompra;
+extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -192,6 +194,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
-       &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao});
+       &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
+       &DMCadPedidoCompra, &DMMudaStatusPedidoCompra});
   return Catalogo;
 }
