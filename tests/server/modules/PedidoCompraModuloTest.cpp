@@ -192,6 +192,55 @@ TEST(CadPedidoCompra, RequisicoesAbertasPelosFiltros) {
   }
 }
 
+// The bought components of quoted items that became sales order items of
+// the company: the component's quantity times the sales item's; one
+// already on a purchase order item, one to be produced and one of a quoted
+// item never ordered are left out.
+TEST(CadPedidoCompra, ComposicoesCompradasAindaSemPedido) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, PedidosCompraDeDuasEmpresas);
+  Executa(B.Banco,
+          {"insert into ORCAMENTO (PK, FK_EMPRESAS, CODIGO) values (1, 1, 1)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM) values (1, 1, 1)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM) values (2, 1, 2)",
+           "insert into CUSTOITEMORCAMENTO (PK, FK_ITENSORCAMENTO) values (1, 1)",
+           "insert into CUSTOITEMORCAMENTO (PK, FK_ITENSORCAMENTO) values (2, 2)",
+           "insert into COMPOSICAOITEMORCAMENTO (PK, FK_CUSTOITEMORCAMENTO, FK_GRADEPRODUTO, DESCRICAOPRODUTO,"
+           " GERAORDEMPRODUCAO, QUANTIDADE, VALORCUSTOUNITARIO) values (1, 1, 1, 'Parafuso', 'N', 2.5, 0.75)",
+           "insert into COMPOSICAOITEMORCAMENTO (PK, FK_CUSTOITEMORCAMENTO, FK_GRADEPRODUTO, GERAORDEMPRODUCAO,"
+           " QUANTIDADE) values (2, 1, 2, 'S', 1)",
+           "insert into COMPOSICAOITEMORCAMENTO (PK, FK_CUSTOITEMORCAMENTO, FK_GRADEPRODUTO, GERAORDEMPRODUCAO,"
+           " QUANTIDADE) values (3, 1, 2, 'N', 1)",
+           "insert into COMPOSICAOITEMORCAMENTO (PK, FK_CUSTOITEMORCAMENTO, FK_GRADEPRODUTO, GERAORDEMPRODUCAO,"
+           " QUANTIDADE) values (4, 2, 2, 'N', 1)",
+           "insert into COMPOSICAOITEMORCAMENTO (PK, FK_CUSTOITEMORCAMENTO, FK_GRADEPRODUTO, GERAORDEMPRODUCAO,"
+           " QUANTIDADE) values (5, 1, 2, 'N', 4)",
+           "update ITENSPEDIDOCOMPRA set FK_COMPOSICAOITEMORCAMENTO = 3 where PK = 13",
+           "insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA) values (1, 1, 1)",
+           "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE) values (1, 1, 1, 3)",
+           "insert into ITENSORCAMITENSPEDVENDA (PK, FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE)"
+           " values (1, 1, 1, 3)"});
+  const struct {
+    int Empresa, Grade, Pedido;
+    TLinhas Componentes;
+  } Casos[] = {
+      {1, 0, 0, {{"1", "1", "Parafuso", "0,75", "P1", "7,5"}, {"5", "2", "null", "null", "P2", "12"}}},
+      {1, 2, 0, {{"5", "2", "null", "null", "P2", "12"}}},
+      {1, 0, 1, {{"1", "1", "Parafuso", "0,75", "P1", "7,5"}, {"5", "2", "null", "null", "P2", "12"}}},
+      {1, 0, 9, {}},
+      {2, 0, 0, {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Empresa) + " " + std::to_string(C.Grade) + " " + std::to_string(C.Pedido));
+    EXPECT_EQ(ConsultaPedidoCompra(B, "TRDMCadPedidoCompra", "QComposicaoItemOrcamento",
+                                   "PK, FK_GRADEPRODUTO, DESCRICAOPRODUTO, VALORCUSTOUNITARIO, CODIGOPRODUTO, QUANTIDADE",
+                                   {{"iFK_Empresas", I(C.Empresa)}, {"iFK_GradeProduto", I(C.Grade)},
+                                    {"iFK_PedidoVenda", I(C.Pedido)}},
+                                   "PK"),
+              C.Componentes);
+  }
+}
+
 // The labels of an order's items: one row per item, with the order's
 // number and date and its company; another order's items never.
 TEST(ImpressaoEtiquetas, ItensDoPedidoDeCompra) {
