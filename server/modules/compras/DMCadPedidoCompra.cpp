@@ -1,6 +1,10 @@
+#include <stdexcept>
 #include <string>
 
+#include "platform/base/Texto.h"
+#include "platform/data/Delta.h"
 #include "platform/data/Recusas.h"
+#include "platform/db/Query.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 
@@ -121,6 +125,35 @@ const char* const SqlRequisicaoCompraPedido =
     "    where GP.FK_Produtos = PR.Pk and GP.FK_GrupoProdutos = :iFk_GrupoProduto))\n"
     "order by R.Codigo";
 
+// The order links requisitions to its items and never creates or removes
+// one; a requisition is linked only to an item of an order of its own
+// company.
+void RequisicaoLigadaAoPedidoDaEmpresa(const TDelta& Delta, TKvDataBase& Banco) {
+  size_t Pk = Delta.Campos.size(), Item = Delta.Campos.size();
+  for (size_t I = 0; I < Delta.Campos.size(); ++I) {
+    if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, "PK")) Pk = I;
+    if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, "FK_ITENSPEDIDOCOMPRA")) Item = I;
+  }
+  for (const TLinhaDelta& L : Delta.Linhas) {
+    if (L.Status == TUpdateStatus::usInserted || L.Status == TUpdateStatus::usDeleted)
+      throw std::runtime_error("O pedido de compra somente liga requisições existentes aos seus itens.");
+    if (L.Status != TUpdateStatus::usModified || Item >= L.Novos.size() || L.Novos[Item].EhNulo()) continue;
+    TKvQuery Q;
+    Q.SetDatabase(&Banco);
+    Q.SetSQLText("select 1 from REQUISICAOCOMPRA R\n"
+                 "  join ITENSPEDIDOCOMPRA I on I.PK = :ITEM\n"
+                 "  join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA and P.FK_EMPRESAS = R.FK_EMPRESAS\n"
+                 "where R.PK = :REQUISICAO");
+    Q.Params()[0].SetValue(L.Novos[Item]);
+    Q.Params()[1].SetValue(Pk < L.Originais.size() ? L.Originais[Pk] : TValor());
+    Q.Open();
+    const bool DaEmpresa = !Q.Eof();
+    Q.Close();
+    if (!DaEmpresa)
+      throw std::runtime_error("A requisição somente é ligada a um item de pedido de compra da sua empresa.");
+  }
+}
+
 }  // namespace
 
 extern const DefinicaoModulo DMCadPedidoCompra{
@@ -165,7 +198,9 @@ extern const DefinicaoModulo DMCadPedidoCompra{
                     .DataSet = "QFinanceiroPeloPedido",
                     .ChavesMestre = {{"IFK_PedidoCompra", "PEDIDOCOMPRA"}},
                     .Operacao = TipoDireito::Inclui},
-                   {.Nome = "dspRequisicaoCompra", .DataSet = "QRequisicaoCompra"},
+                   {.Nome = "dspRequisicaoCompra",
+                    .DataSet = "QRequisicaoCompra",
+                    .ConfereDelta = RequisicaoLigadaAoPedidoDaEmpresa},
                    {.Nome = "dspDuplicaPedido",
                     .DataSet = "QDuplicaPedido",
                     .ChavesMestre = {{"iPkPedidoOrigem", "PEDIDOCOMPRA"}},

@@ -3,7 +3,8 @@
 // order with its items, delivery rows and payment plan saved in one apply
 // with its advance title made in the save's transaction (and gone with a
 // save rolled back); company 1's order neither read, written, copied nor
-// changed; the situation change writes the situation alone and never
+// changed; a requisition linked only to an item of its company's order;
+// the situation change writes the situation alone and never
 // creates an order; without the form's right the modules do not open.
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ constexpr const char* SenhaCompras = "Compras12";
 // COMPRAS2 (60) may use system 2 and company 2, with every right on the
 // purchase order form and the situation change; SEMCOMPRAS (61) company 2
 // and no form. Supplier 10; order 701 of company 1 and 702 of company 2,
-// each with one item.
+// each with one item; requisitions 90 of company 2 and 91 of company 1.
 std::vector<std::string> CadastrosPedidoCompra() {
   return {
       "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (60, 160, 'COMPRAS2', '" +
@@ -54,6 +55,8 @@ std::vector<std::string> CadastrosPedidoCompra() {
       " values (7011, 701, 1, 'Da matriz', 1)",
       "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE)"
       " values (7021, 702, 1, 'Da filial', 2)",
+      "insert into REQUISICAOCOMPRA (PK, FK_EMPRESAS, CODIGO) values (90, 2, 1)",
+      "insert into REQUISICAOCOMPRA (PK, FK_EMPRESAS, CODIGO) values (91, 1, 1)",
   };
 }
 
@@ -206,6 +209,41 @@ TEST_F(PedidoCompraServidor, PedidoDeOutraEmpresaRecusado) {
   EXPECT_EQ(ErroDoPedido([&] { Pedidos.AS_ApplyUpdates("dspCadPedidoCompra", Cancela, 0); }), Empresa1);
   EXPECT_EQ(ErroDoPedido([&] { Status.AS_ApplyUpdates("dspMudaStatusPedidoCompra", Cancela, 0); }), Empresa1);
   EXPECT_EQ(Gravado("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 701"), (TLinhas{{"1"}}));
+}
+
+// A requisition is linked only to an item of an order of its own company,
+// and the order's provider neither creates nor removes requisitions.
+TEST_F(PedidoCompraServidor, RequisicaoSoLigadaAoItemDaSuaEmpresa) {
+  const TFieldDefs Colunas = {InteiroCompra("PK"), InteiroCompra("FK_ITENSPEDIDOCOMPRA")};
+  auto Liga = [&](int Requisicao, const TValor& Item) {
+    return CodificaDelta({Colunas,
+                          {{.Id = 1,
+                            .Status = TUpdateStatus::usModified,
+                            .Originais = {I(Requisicao), TValor()},
+                            .Novos = {I(Requisicao), Item}}}});
+  };
+  const struct {
+    const char* Caso;
+    std::string Delta;
+    std::string Erro;
+  } Casos[] = {
+      {"a própria requisição ao item da empresa 1", Liga(90, I(7011)),
+       "A requisição somente é ligada a um item de pedido de compra da sua empresa."},
+      {"a requisição da empresa 1 ao próprio item", Liga(91, I(7021)),
+       "A requisição somente é ligada a um item de pedido de compra da sua empresa."},
+      {"a requisição da empresa 1 desligada", Liga(91, TValor()), MensagemAcessoNegadoEmpresa("1")},
+      {"uma requisição nova",
+       CodificaDelta({Colunas, {{.Id = 1, .Status = TUpdateStatus::usInserted, .Novos = {I(92), I(7021)}}}}),
+       "O pedido de compra somente liga requisições existentes aos seus itens."},
+      {"a própria requisição ao próprio item", Liga(90, I(7021)), ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(ErroDoPedido([&] { EXPECT_TRUE(Pedidos.AS_ApplyUpdates("dspRequisicaoCompra", C.Delta, 0).empty()); }),
+              C.Erro);
+  }
+  EXPECT_EQ(Gravado("select PK, coalesce(FK_ITENSPEDIDOCOMPRA, 0) from REQUISICAOCOMPRA order by PK"),
+            (TLinhas{{"90", "7021"}, {"91", "0"}}));
 }
 
 // The situation change stores the situation alone, and an inserted row
