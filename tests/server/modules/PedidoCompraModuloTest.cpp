@@ -280,6 +280,24 @@ TEST(ProcedimentosPedidoCompra, CotacoesDoPedido) {
     EXPECT_EQ(Linhas(B.Banco, "select CRESULT from PROC_COTACOESPEDIDOCOMPRA(:PEDIDO)", {I(C.Pedido)}),
               (TLinhas{{C.Cotacoes}}));
   }
+  // Order 2 with items from 250 quotations, numbered 1000 to 1249: the
+  // list ends in "..." after quotation 1198: 199 numbers of four digits and
+  // their 198 bars are 994 characters, and one more would pass 996.
+  std::vector<std::string> Muitas;
+  for (int N = 0; N < 250; ++N) {
+    const std::string K = std::to_string(100 + N);
+    Muitas.push_back("insert into COTACAO (PK, FK_EMPRESAS, CODIGO) values (" + K + ", 1, " + std::to_string(1000 + N) +
+                     ")");
+    Muitas.push_back("insert into ITENSCOTACAO (PK, FK_COTACAO, CODIGOITEM) values (" + K + ", " + K + ", 1)");
+    Muitas.push_back("insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO) values (" + K + ", " + K + ")");
+    Muitas.push_back("insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_ITENSFORNECEDORCOTACAO)"
+                     " values (" + K + ", 2, " + std::to_string(N + 1) + ", " + K + ")");
+  }
+  Executa(B.Banco, Muitas);
+  const std::string Longa = Linhas(B.Banco, "select CRESULT from PROC_COTACOESPEDIDOCOMPRA(2)").at(0).at(0);
+  EXPECT_EQ(Longa.size(), 997u);
+  EXPECT_EQ(Longa.substr(0, 10), "1000/1001/");
+  EXPECT_EQ(Longa.substr(Longa.size() - 8), "/1198...");
 }
 
 // The advance title of order 1 (number 701, supplier 10) from its payment
