@@ -61,6 +61,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadNaturezaFiscal", false, {"CadNaturezaFiscal"}},
       {"DMCadNivelaAreas", false, {"CadNivelAreasEmpresas"}},
       {"DMCadNotaEntrada", false, {"CadNotaFiscalEntrada"}},
+      {"DMCadPedidoCompra", false, {"CadPedidoCompra"}},
       {"DMCadNotaSaida",
        false,
        {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "SelDevolucaoNSEntrada", "SelDuplicaNFSaida",
@@ -164,6 +165,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},
       {"DMMudaStatusOrcamento", false, {"MudaStatusOrcamento"}},
       {"DMMudaStatusPedidoVenda", false, {"MudaStatusPedidoVenda"}},
+      {"DMMudaStatusPedidoCompra", false, {"MudaStatusPedidoCompra"}},
       // The fiscal documents' operations, run from the screens that transmit,
       // cancel, correct and mail them, and from the GNRE and DF-e forms.
       {"DMOperacoesDFe",

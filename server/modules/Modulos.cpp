@@ -158,6 +158,8 @@ extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 extern const DefinicaoModulo DMExportaSintegra;
 extern const DefinicaoModulo DMExportaREDF;
 extern const DefinicaoModulo DMExportaNFComunicacao;
+extern const DefinicaoModulo DMCadPedidoCompra;
+extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -198,6 +200,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
-       &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao});
+       &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
+       &DMCadPedidoCompra, &DMMudaStatusPedidoCompra});
   return Catalogo;
 }

@@ -44,17 +44,6 @@ begin
     suspend;
 end^
 
-/* DMCadPedidoCompra */
-create or alter procedure PROC_COTACOESPEDIDOCOMPRA (
-  IPKPEDIDOCOMPRA integer)
-returns (
-  CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMUtilitarios */
 create or alter procedure PROC_ELIMINAORCAMENTOS (
   FK_EMPRESAS integer,
@@ -334,28 +323,6 @@ returns (
   NVALORPARCELAIMPORTADA numeric(18,6),
   NCONTEUDOIMPORTACAO numeric(18,6),
   SCODIGOFCI varchar(36))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadPedidoCompra */
-create or alter procedure P_DUPLICAPEDIDOCOMPRA (
-  IPKPEDIDOORIGEM integer)
-returns (
-  IPKPEDIDOGERADO integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadPedidoCompra */
-create or alter procedure P_FINANCEIROPEDIDOCOMPRA (
-  IFK_PEDIDOCOMPRA integer)
-returns (
-  CRESULT varchar(1000))
 as
 begin
   if (false) then

@@ -15,6 +15,7 @@
 // leaves its side open), by series and number; the items of one invoice with
 // what an item label prints, one row per production order that fed the item
 // (one with none); and one invoice with its billing and delivery addresses.
+// The items of one purchase order with its number, date and company.
 // The variants of a reference in any letter case within the company or its
 // group: one row per group of the product and attribute of the variant's
 // composition, with the price of the sale table.
@@ -156,6 +157,17 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                         "where N.Pk = :iPkNota\n"
                         "order by I.CodItem, O.Codigo",
                  .Transacao = "TrImpressaoEtiquetas"},
+                {.Nome = "qEtiquetaItensPedidoCompra",
+                 .Sql = "select P.CodigoPedido, P.DataEmissao, E.Nome, E.NomeReduz, E.CNPJ, I.Pk, I.CodigoItem,\n"
+                        "  I.DescricaoProduto as DescricaoProdutoPedido, I.Quantidade as QuantidadeItem, G.CodigoProduto,\n"
+                        "  G.Descricao as DescricaoProduto\n"
+                        "from PedidoCompra P\n"
+                        "  left outer join Empresas E on E.Pk = P.FK_Empresas\n"
+                        "  join ItensPedidoCompra I on I.FK_PedidoCompra = P.Pk\n"
+                        "  left outer join GradeProduto G on G.Pk = I.FK_GradeProdutos\n"
+                        "where P.Pk = :iPkPedidoCompra\n"
+                        "order by I.CodigoItem",
+                 .Transacao = "TrImpressaoEtiquetas"},
                 {.Nome = "qDadosEtiquetaNotaFiscalSaida",
                  .Sql = "select N.CodigoNota, N.PedidoCliente, N.DataEmissao as DataEmissaoNota, N.NomeCliente,\n"
                         "  S.SerieNotaFiscal,\n" +
@@ -175,5 +187,8 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                     .ChavesMestre = {{"iPkNota", "NOTAFISCALSAIDA"}}},
                    {.Nome = "dspDadosEtiquetaNotaFiscalSaida", .DataSet = "qDadosEtiquetaNotaFiscalSaida",
                     .SomenteLeitura = true,
-                    .ChavesMestre = {{"iPk", "NOTAFISCALSAIDA"}}}},
+                    .ChavesMestre = {{"iPk", "NOTAFISCALSAIDA"}}},
+                   {.Nome = "dspEtiquetaItensPedidoCompra", .DataSet = "qEtiquetaItensPedidoCompra",
+                    .SomenteLeitura = true,
+                    .ChavesMestre = {{"iPkPedidoCompra", "PEDIDOCOMPRA"}}}},
 };
