@@ -1,0 +1,328 @@
+// The production order of one phase over a real database, driven through its
+// controls: a new order's defaults, the product's inputs and tools copied
+// and replaced, the minimum quantity, the operations, the schedule's sums
+// and dates, the quantity's question, the phase status and the order status
+// it gives, and a posting's employees with their cost, intervals and names.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+
+// Unit UN; the single phase 41 MONTAGEM; MESA (variant 31, made in house, 30
+// per operation, at least 50) of TAMPO ×1 and PE ×4 with the SAW; CADEIRA
+// (34, made in house) of PE ×4 without tools; employees ANA 20,00/h and
+// BRUNO 30,00/h; order 900 of 100 MESA with its phase 901 and one schedule row.
+const std::vector<std::string> CadastroOP{
+    "update EMPRESAS set FK_GRUPOEMPRESAS = 1 where PK = 1",
+    "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDEENTRADA, CASASDECIMAISQTDESAIDA) values (1, 1, 3, 2)",
+    "insert into FASESPRODUCAO (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (41, 1, 1, 'MONTAGEM')",
+    "insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, FK_FASEPRODUCAOUNICA, USAPROGRAMACAOPORFASE, MATERIAPRIMACLIENTE)"
+    " values (1, 1, 41, 'N', 'N')",
+    "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'UN', 'UNIDADE')",
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FABRICACAOPROPRIA, FK_UNIDADEESTOQUE,"
+    " QTDEPRODUZIDAPOROPERACAO, MINIMOPARAPRODUCAO) values (21, 1, 'P01', 'MESA', 'S', 'S', 5, 30, 50)",
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_UNIDADEESTOQUE)"
+    " values (22, 1, 'P02', 'TAMPO', 'S', 5)",
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_UNIDADEESTOQUE)"
+    " values (23, 1, 'P03', 'PE', 'S', 5)",
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FABRICACAOPROPRIA, FK_UNIDADEESTOQUE)"
+    " values (24, 1, 'P04', 'CADEIRA', 'S', 'S', 5)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (31, 21, 'P01', 'MESA', 'S')",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (32, 22, 'P02', 'TAMPO', 'S')",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (33, 23, 'P03', 'PE', 'S')",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (34, 24, 'P04', 'CADEIRA', 'S')",
+    "insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE) values (51, 21, 32, 5, 1)",
+    "insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE) values (52, 21, 33, 5, 4)",
+    "insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE) values (53, 24, 33, 5, 4)",
+    "insert into FERRAMENTAS (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (61, 1, 'SERRA', 1)",
+    "insert into FERRAMENTASPRODUTO (PK, FK_PRODUTOS, FK_FERRAMENTAS, OBSERVACAO) values (62, 21, 61, 'AFIAR')",
+    "insert into FUNCIONARIOS (PK, FK_EMPRESAS, CODIGO, NOME, VALORCUSTOHORA) values (71, 1, 1, 'ANA', 20)",
+    "insert into FUNCIONARIOS (PK, FK_EMPRESAS, CODIGO, NOME, VALORCUSTOHORA) values (72, 1, 2, 'BRUNO', 30)",
+    "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO, FK_GRADEPRODUTO, DESCRICAOPRODUTO, QUANTIDADE,"
+    " FK_STATUSORDEMPRODUCAO, PRODUCAOINTERNA, MATERIAPRIMACLIENTE) values (900, 1, 90, '2026-03-02', 31, 'MESA', 100,"
+    " 1, 'S', 'N')",
+    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESPRODUCAO, FK_STATUSFASEPRODUCAO, CODIGO,"
+    " QUANTIDADEOPERACOES, FATORCONVERSAO) values (901, 900, 41, 1, 1, 4, 1)",
+    "insert into PROGRAMACAOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, CODIGO, QUANTIDADEPREVISTA) values (902, 901, 1, 100)"};
+
+class OrdemProducaoTela : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa(CadastroOP);
+    KvAmbiente().PkGrupoEmpresas = 1;
+    RecarregaConfiguracaoLoja();
+  }
+  std::unique_ptr<TTelaGenerica> Abre(int Chave) {
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadOrdemProducao").Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(Chave));
+    Tela->Show();
+    return Tela;
+  }
+  static void Clica(TTelaGenerica& Tela, const std::string& Nome) { Driver::Clica(ControleDoForm(Tela, Nome)); }
+  // The tab chosen, as its click does.
+  static void MostraPagina(TTelaGenerica& Tela, const std::string& Nome) {
+    auto& Pagina = dynamic_cast<TTabSheet&>(ControleDoForm(Tela, Nome));
+    Pagina.PageControl()->SetActivePage(&Pagina);
+  }
+  std::vector<std::string> Mensagens() {
+    const std::vector<std::string> Todas = Roteiro.Textos();
+    std::vector<std::string> Novas(Todas.begin() + static_cast<std::ptrdiff_t>(FVistas), Todas.end());
+    FVistas = Todas.size();
+    return Novas;
+  }
+  // The schedule rows' planned quantities, in order.
+  static std::string Programacao(TTelaGenerica& Tela) {
+    TClientDataSet& P = *Tela.DataSetPorNome("cdsProgramacaoProducao");
+    std::string Lista;
+    for (P.First(); !P.Eof(); P.Next())
+      Lista += (Lista.empty() ? "" : " ") + P.FieldByName("Codigo").AsString() + ":" +
+               P.FieldByName("QuantidadePrevista").AsBCD().ComEscala(3).ParaTexto();
+    return Lista;
+  }
+  // A schedule row of the open order changed to that quantity.
+  static void AlteraProgramacao(TTelaGenerica& Tela, const std::string& Quantidade) {
+    MostraPagina(Tela, "TabProgramacao");
+    Clica(Tela, "BtnAlteraProgramacao");
+    DigitaNoForm(Tela, "DBEDQuantidadePrevistaProgramacao", Quantidade, "DBEDDataPrevistaProgramacao");
+    Clica(Tela, "BtnGravaProgramacao");
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+
+private:
+  size_t FVistas = 0;
+};
+
+const std::vector<std::string> NenhumaMensagemOP;
+
+// A new order: today, open, in house, the single phase open; the product's
+// inputs and tools copied, another product replacing them all; 49 under the
+// minimum refused; 100 at 30 per operation makes 4 operations and one
+// schedule row of 100; rows of 60 and 40 save, a third one is refused.
+TEST_F(OrdemProducaoTela, NovaOrdemDoProdutoComProgramacao) {
+  auto Tela = Abre(0);
+  Clica(*Tela, "BtnInclue");
+  TKvClientDataSet& O = Tela->DataSet();
+  TClientDataSet& F = *Tela->DataSetPorNome("cdsFasesOrdemProducao");
+  EXPECT_EQ(O.FieldByName("DataEmissao").AsDateTime(), Date());
+  EXPECT_EQ(O.FieldByName("FK_StatusOrdemProducao").AsInteger(), 1);
+  EXPECT_EQ(O.FieldByName("ProducaoInterna").AsString(), "S");
+  EXPECT_EQ(O.FieldByName("MateriaPrimaCliente").AsString(), "N");
+  EXPECT_EQ(F.FieldByName("Codigo").AsInteger(), 1);
+  EXPECT_EQ(F.FieldByName("FK_FasesProducao").AsInteger(), 41);
+  EXPECT_EQ(F.FieldByName("FK_StatusFaseProducao").AsInteger(), 1);
+  DigitaNoForm(*Tela, "DBEDCodigo", "500", "DBEDDataEmissao");
+  DigitaNoForm(*Tela, "DBLCFK_GradeProduto", "P04", "DBEDQuantidade");
+  TClientDataSet& C = *Tela->DataSetPorNome("cdsComposicaoOrdemProducao");
+  TClientDataSet& T = *Tela->DataSetPorNome("cdsFerramentasOrdemProducao");
+  EXPECT_EQ(C.RecordCount(), 1);
+  EXPECT_EQ(T.RecordCount(), 0);
+  EXPECT_EQ(O.FieldByName("DescricaoProduto").AsString(), "CADEIRA");
+  DigitaNoForm(*Tela, "DBLCFK_GradeProduto", "P01", "DBEDQuantidade");
+  ASSERT_EQ(C.RecordCount(), 2);
+  C.First();
+  EXPECT_EQ(C.FieldByName("CodigoProduto").AsString() + " " + C.FieldByName("DescricaoProduto").AsString() + " " +
+                C.FieldByName("CodigoUnidade").AsString(),
+            "P02 TAMPO UN");
+  ASSERT_EQ(T.RecordCount(), 1);
+  EXPECT_EQ(T.FieldByName("Descricao").AsString() + " " + T.FieldByName("Observacao").AsString(), "SERRA AFIAR");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+
+  DigitaNoForm(*Tela, "DBEDQuantidade", "49", "DBEDDataLimiteProducao");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Quantidade menor que o Mínimo de Produção do Produto."});
+  DigitaNoForm(*Tela, "DBEDQuantidade", "100", "DBEDDataLimiteProducao");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(F.FieldByName("QuantidadeOperacoes").AsInteger(), 4);
+  EXPECT_EQ(Programacao(*Tela), "1:100.000");
+  C.Last();
+  EXPECT_EQ(C.FieldByName("CalcQuantidadeProducao").AsBCD().ComEscala(3).ParaTexto(), "400.000");
+
+  AlteraProgramacao(*Tela, "60");
+  Clica(*Tela, "BtnInclueProgramacao");
+  Clica(*Tela, "BtnGravaProgramacao");
+  EXPECT_EQ(Programacao(*Tela), "1:60.000 2:40.000");
+  Clica(*Tela, "BtnInclueProgramacao");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"A Quantidade Prevista atingiu a Quantidade a ser Produzida."});
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Sessao.Valor("select O.FK_EMPRESAS || '/' || O.FK_GRADEPRODUTO || '/' || F.CODIGO || '/' ||"
+                         " F.FK_FASESPRODUCAO || '/' || F.QUANTIDADEOPERACOES || '/' ||"
+                         " (select count(*) from COMPOSICAOORDEMPRODUCAO C where C.FK_ORDEMPRODUCAO = O.PK) || '/' ||"
+                         " (select count(*) from FERRAMENTASORDEMPRODUCAO T where T.FK_ORDEMPRODUCAO = O.PK) || '/' ||"
+                         " (select list(P.QUANTIDADEPREVISTA, ' ') from PROGRAMACAOPRODUCAO P"
+                         "   where P.FK_FASESORDEMPRODUCAO = F.PK)"
+                         " from ORDEMPRODUCAO O join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK"
+                         " where O.CODIGO = 500"),
+            "1/31/1/41/4/2/1/60.000000 40.000000");
+}
+
+// The save refused while the schedule does not add up; a second row typed
+// past what is left is cut to it; a forecast before the issue date or after
+// the limit date refused.
+TEST_F(OrdemProducaoTela, ProgramacaoRecusada) {
+  auto Tela = Abre(900);
+  Clica(*Tela, "BtnAltera");
+  AlteraProgramacao(*Tela, "60");
+  Clica(*Tela, "BtnInclueProgramacao");
+  DigitaNoForm(*Tela, "DBEDQuantidadePrevistaProgramacao", "50", "DBEDDataPrevistaProgramacao");
+  EXPECT_EQ(Mensagens(),
+            std::vector<std::string>{"A Quantidade Total Prevista é maior que a Quantidade a ser Produzida."});
+  TClientDataSet& P = *Tela->DataSetPorNome("cdsProgramacaoProducao");
+  EXPECT_EQ(P.FieldByName("QuantidadePrevista").AsBCD().ComEscala(3).ParaTexto(), "40.000");
+  DigitaNoForm(*Tela, "DBEDQuantidadePrevistaProgramacao", "39,999", "DBEDDataPrevistaProgramacao");
+  Clica(*Tela, "BtnGravaProgramacao");
+  Mensagens();
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"A Quantidade Prevista difere da Quantidade a ser Produzida."});
+  EXPECT_EQ(Sessao.Valor("select count(*) from PROGRAMACAOPRODUCAO where FK_FASESORDEMPRODUCAO = 901"), "1");
+
+  DigitaNoForm(*Tela, "DBEDDataLimiteProducao", "10032026", "DBEDQuantidade");
+  const struct {
+    const char* Data;
+    const char* Mensagem;
+  } Datas[] = {{"01032026", "A Data de Previsão de Produção não pode ser menor que a Data de Emissão."},
+               {"11032026", "A Data Previsão de Produção não pode ser maior que a Data Limite de Produção."},
+               {"05032026", nullptr}};
+  Clica(*Tela, "BtnAlteraProgramacao");
+  for (const auto& D : Datas) {
+    SCOPED_TRACE(D.Data);
+    DigitaNoForm(*Tela, "DBEDDataPrevistaProgramacao", D.Data, "DBEDQuantidadePrevistaProgramacao");
+    EXPECT_EQ(Mensagens(), D.Mensagem ? std::vector<std::string>{D.Mensagem} : NenhumaMensagemOP);
+  }
+  DigitaNoForm(*Tela, "DBEDQuantidadePrevistaProgramacao", "40", "DBEDDataPrevistaProgramacao");
+  Clica(*Tela, "BtnGravaProgramacao");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Sessao.Valor("select list(QUANTIDADEPREVISTA, ' ') from (select QUANTIDADEPREVISTA from"
+                         " PROGRAMACAOPRODUCAO where FK_FASESORDEMPRODUCAO = 901 order by CODIGO)"),
+            "60.000000 40.000000");
+}
+
+// Another quantity over schedule rows asks first: Não puts the quantity
+// back with the rows, Sim leaves one row of the new quantity.
+TEST_F(OrdemProducaoTela, QuantidadeComProgramacaoPergunta) {
+  auto Tela = Abre(900);
+  Clica(*Tela, "BtnAltera");
+  AlteraProgramacao(*Tela, "60");
+  Clica(*Tela, "BtnInclueProgramacao");
+  Clica(*Tela, "BtnGravaProgramacao");
+  Mensagens();
+  Roteiro.Responde("Não");
+  DigitaNoForm(*Tela, "DBEDQuantidade", "120", "DBEDDataLimiteProducao");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Ao alterar a Quantidade a ser Produzida as Programações serão "
+                                                  "elimidas.\nConfirma alteração ?"});
+  EXPECT_EQ(Tela->DataSet().FieldByName("Quantidade").AsBCD().ComEscala(3).ParaTexto(), "100.000");
+  EXPECT_EQ(Programacao(*Tela), "1:60.000 2:40.000");
+  Roteiro.Responde("Sim");
+  DigitaNoForm(*Tela, "DBEDQuantidade", "120", "DBEDDataLimiteProducao");
+  Mensagens();
+  EXPECT_EQ(Programacao(*Tela), "1:120.000");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Sessao.Valor("select O.QUANTIDADE || '/' || (select list(P.QUANTIDADEPREVISTA) from PROGRAMACAOPRODUCAO P"
+                         " where P.FK_FASESORDEMPRODUCAO = 901) from ORDEMPRODUCAO O where O.PK = 900"),
+            "120.000000/120.000000");
+}
+
+// The phase status chosen gives the order's: 4 concluded, 5 cancelled, any other open.
+TEST_F(OrdemProducaoTela, StatusDaFaseDaOStatusDaOrdem) {
+  const struct {
+    const char *Fase, *Ordem;
+  } Casos[] = {{"4", "2"}, {"5", "3"}, {"2", "1"}, {"3", "1"}, {"1", "1"}};
+  auto Tela = Abre(900);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Fase);
+    Clica(*Tela, "BtnAltera");
+    DigitaNoForm(*Tela, "DBLCFK_StatusFaseProducaoFase", C.Fase, "DBEDQuantidade");
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Sessao.Valor("select O.FK_STATUSORDEMPRODUCAO || '/' || F.FK_STATUSFASEPRODUCAO from ORDEMPRODUCAO O"
+                           " join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK where O.PK = 900"),
+              std::string(C.Ordem) + "/" + C.Fase);
+  }
+}
+
+// A posting's employees: 08:00 to 10:30 at 20,00 an hour costs 50,00; an
+// end before the start, an interval from another's end and a date outside
+// the posting refused; the names read "ANA / BRUNO" before and after the save.
+TEST_F(OrdemProducaoTela, FuncionariosDoApontamento) {
+  auto Tela = Abre(900);
+  Clica(*Tela, "BtnAltera");
+  MostraPagina(*Tela, "TabApontamento");
+  Clica(*Tela, "BtnInclueApontamentos");
+  DigitaNoForm(*Tela, "DBEDDataInicioApontamentos", "05032026", "DBEDHoraInicioApontamentos");
+  DigitaNoForm(*Tela, "DBEDHoraInicioApontamentos", "0800", "DBEDDataTerminoApontamentos");
+  DigitaNoForm(*Tela, "DBEDDataTerminoApontamentos", "05032026", "DBEDHoraTerminoApontamentos");
+  DigitaNoForm(*Tela, "DBEDHoraTerminoApontamentos", "1030", "DBEDQuantidadeProduzidaApontamentos");
+  DigitaNoForm(*Tela, "DBEDQuantidadeProduzidaApontamentos", "10", "DBEDObservacaoApontamentos");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+
+  TClientDataSet& E = *Tela->DataSetPorNome("cdsFuncionariosApontamento");
+  MostraPagina(*Tela, "TabFuncionariosResiduos");
+  Clica(*Tela, "BtnInclueFuncionarios");
+  DigitaNoForm(*Tela, "DBLCFK_FuncionariosFuncionarios", "1", "DBEDDataFuncionarios");
+  EXPECT_EQ(E.FieldByName("HoraInicio").AsString().substr(0, 5) + " " + E.FieldByName("HoraTermino").AsString().substr(0, 5),
+            "08:00 10:30");
+  EXPECT_EQ(E.FieldByName("Data").AsDateTime(), EncodeDate(2026, 3, 5));
+  EXPECT_EQ(E.FieldByName("ValorCustoTotal").AsBCD().ComEscala(2).ParaTexto(), "50.00");
+  Clica(*Tela, "BtnGravaFuncionarios");
+  Clica(*Tela, "BtnCancelaFuncionarios");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+
+  const struct {
+    const char *Data, *Inicio, *Termino, *Mensagem;
+  } Recusas[] = {{"05032026", "2200", "0200", "Hora de término não pode ser inforior a hora de inicio."},
+                 {"05032026", "1030", "1100", "Intervalo de apontamento já lançado."},
+                 {"06032026", "1100", "1200", "Data de apontamento do funcionário fora do período apontado."}};
+  for (const auto& R : Recusas) {
+    SCOPED_TRACE(R.Mensagem);
+    Clica(*Tela, "BtnInclueFuncionarios");
+    DigitaNoForm(*Tela, "DBLCFK_FuncionariosFuncionarios", "1", "DBEDDataFuncionarios");
+    DigitaNoForm(*Tela, "DBEDDataFuncionarios", R.Data, "DBEDHoraInicioFuncionarios");
+    DigitaNoForm(*Tela, "DBEDHoraInicioFuncionarios", R.Inicio, "DBEDHoraTerminoFuncionarios");
+    DigitaNoForm(*Tela, "DBEDHoraTerminoFuncionarios", R.Termino, "DBEDDataFuncionarios");
+    Clica(*Tela, "BtnGravaFuncionarios");
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{R.Mensagem});
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancelaFuncionarios");
+    Mensagens();
+  }
+  Clica(*Tela, "BtnInclueFuncionarios");
+  DigitaNoForm(*Tela, "DBLCFK_FuncionariosFuncionarios", "2", "DBEDDataFuncionarios");
+  Clica(*Tela, "BtnGravaFuncionarios");
+  Clica(*Tela, "BtnCancelaFuncionarios");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  TClientDataSet& A = *Tela->DataSetPorNome("cdsApontamentoProducao");
+  EXPECT_EQ(A.FieldByName("CalcNomesFuncionarios").AsString(), "ANA / BRUNO");
+  MostraPagina(*Tela, "TabApontamento");
+  Clica(*Tela, "BtnGravaApontamentos");
+  Clica(*Tela, "BtnCancelaApontamentos");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(A.FieldByName("CalcNomesFuncionarios").AsString(), "ANA / BRUNO");
+  EXPECT_EQ(Sessao.Valor("select list(F.VALORCUSTOTOTAL, ' ') from FUNCIONARIOSAPONTAMENTO F"
+                         " join APONTAMENTOPRODUCAO A on A.PK = F.FK_APONTAMENTOPRODUCAO"
+                         " where A.FK_FASESORDEMPRODUCAO = 901"),
+            "50.00 75.00");
+}
+
+}  // namespace
