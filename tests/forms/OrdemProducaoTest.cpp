@@ -326,3 +326,41 @@ TEST_F(OrdemProducaoTela, FuncionariosDoApontamento) {
 }
 
 }  // namespace
+
+namespace {
+
+// The customer's raw material is refused for an order whose origins name two
+// customers, and taken for one of a single customer; the origins read
+// "Manual" without a document.
+TEST_F(OrdemProducaoTela, MateriaPrimaDeUmSoCliente) {
+  Sessao.Executa({"insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (81, 1, 1, 'ALFA', 'S')",
+                  "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (82, 1, 2, 'BETA', 'S')",
+                  "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTIDADES, QUANTIDADE) values (900, 81, 60)"});
+  const struct {
+    bool DoisClientes;
+    const char* Marcado;
+  } Casos[] = {{false, "S"}, {true, "N"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.DoisClientes);
+    if (C.DoisClientes)
+      Sessao.Executa({"insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTIDADES, QUANTIDADE) values (900, 82, 40)"});
+    auto Tela = Abre(900);
+    TClientDataSet& O = *Tela->DataSetPorNome("cdsOrigemProducao");
+    O.First();
+    EXPECT_EQ(O.FieldByName("CalcOrigem").AsString(), "Manual");
+    Clica(*Tela, "BtnAltera");
+    Tela->FocusControl(&ControleDoForm(*Tela, "DBCKMateriaPrimaCliente"));
+    Driver::Pressiona(Teclas::VK_SPACE);
+    Tela->FocusControl(&ControleDoForm(*Tela, "DBEDObservacao"));
+    EXPECT_EQ(Mensagens(), C.DoisClientes ? std::vector<std::string>{"Somente poderá ser utilizada a matéria prima do "
+                                                                     "estoque cliente se a ordem de produção referir-se "
+                                                                     "a apenas um cliente"}
+                                          : NenhumaMensagemOP);
+    EXPECT_EQ(Tela->DataSet().FieldByName("MateriaPrimaCliente").AsString(), C.Marcado);
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancela");
+    Mensagens();
+  }
+}
+
+}  // namespace
