@@ -9,6 +9,10 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/producao/CadOrdemProducaoRegras.h"
+#include "forms/producao/GeraOrdemProducao.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/LibFuncoes.h"
+#include "platform/ui/Criacao.h"
 #include "platform/data/Field.h"
 #include "regras/producao/OrdemProducao.h"
 
@@ -58,8 +62,42 @@ void AbreOrigem(TTelaGenerica& Tela) {
                     O.FieldByName("PkPedidoVenda").AsInteger());
 }
 
+// The orders a generator made printed together, then each shown in turn, the last one staying.
+void MostraGeradas(TTelaGenerica& Tela, const std::string& Chaves) {
+  if (Chaves.empty()) return;
+  AbreRotinaNomeada("AbreSelEmissaoOrdemProducao", &Tela, {0, Chaves, 0});
+  for (const int Chave : OrdemProducao::ChavesDaLista(Chaves)) Tela.Barra().VaiParaRegistro(Chave, true);
+}
+
+// "Gera OP" while browsing, with the form's insert right (the generators write orders).
+void HabilitaGeraOP(TTelaGenerica& Tela, bool Editando) {
+  if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent("BtnGeraOP")))
+    B->SetEnabled(!Editando && Tela.Barra().Direitos().Inclue);
+}
+
+void CriaMenuGeraOP(TTelaGenerica& Tela) {
+  auto* Menu = Cria<TPopupMenu>(Tela, "pmGeraOP");
+  AcrescentaItemMenu(Tela, *Menu, "imGerarPorNotaEntrada", "Gerar por Nota Fiscal de Entrada",
+                     [&Tela] { MostraGeradas(Tela, AbreGeraOrdemProducaoPelaNFEntrada(&Tela)); });
+  AcrescentaItemMenu(Tela, *Menu, "imGerarPorItemPedido", "Gerar por Ítem Pedido de Venda",
+                     [&Tela] { MostraGeradas(Tela, AbreGeraOrdemProducaoPeloPedido(&Tela)); });
+  auto* Botao = dynamic_cast<TControl*>(Tela.FindComponent("BtnGeraOP"));
+  Botao->OnClick = [Botao, Menu](TComponent*) { MostraMenuBotao(Botao, Menu); };
+  const auto Edicao = Tela.Barra().OnAfterModoEdicao;
+  Tela.Barra().OnAfterModoEdicao = [&Tela, Edicao](TComponent* B) {
+    if (Edicao) Edicao(B);
+    HabilitaGeraOP(Tela, true);
+  };
+  const auto Consulta = Tela.Barra().OnAfterModoConsulta;
+  Tela.Barra().OnAfterModoConsulta = [&Tela, Consulta](TComponent* B) {
+    if (Consulta) Consulta(B);
+    HabilitaGeraOP(Tela, false);
+  };
+}
+
 TTelaGenerica* CriaTela(TComponent* Dono) {
   auto* Tela = new TTelaGenerica(Dono, CadOrdemProducao);
+  CriaMenuGeraOP(*Tela);
   R::AplicaDecimais(*Tela);
   if (TWinControl* Q = Tela->ControleDoCampo("Quantidade"))
     AoSairComOutroValor(*Q, Tela->DataSet(), "Quantidade",
@@ -293,7 +331,8 @@ extern const DefinicaoTela CadOrdemProducao{
     .Linhas = {{.Nome = "Fase", .DataSet = R::Fase, .CampoAninhado = "QFasesOrdemProducao"}},
     .Botoes = {{"BtnBaixaInsumos", "Baixa Insumos"},
                {"BtnApontamento", "Apontamento"},
-               {"BtnLancaQualidade", "Lança Qualidade"}},
+               {"BtnLancaQualidade", "Lança Qualidade"},
+               {"BtnGeraOP", "Gera OP"}},
     .Eventos = {{"cdsOrdemProducao", "AfterInsert", R::NovaOrdem},
                 {R::Fase, "AfterInsert", R::NovaFase},
                 {"cdsOrdemProducao", "FK_GradeProduto.OnChange", R::ProdutoEscolhido},
@@ -318,7 +357,8 @@ extern const DefinicaoTela CadOrdemProducao{
                 {"BtnExclueFuncionarios", "OnAfterClick", R::FuncionarioGravado},
                 {R::OutrasDespesas, "Quantidade.OnChange", R::TotalDespesa},
                 {R::OutrasDespesas, "ValorUnitario.OnChange", R::TotalDespesa},
-                {"BtnOrigem", "OnClick", AbreOrigem}},
+                {"BtnOrigem", "OnClick", AbreOrigem},
+                {"TCadOrdemProducao", "OnShow", [](TTelaGenerica& Tela) { HabilitaGeraOP(Tela, false); }}},
     .Fabrica = CriaTela,
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {

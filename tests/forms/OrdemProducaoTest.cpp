@@ -18,6 +18,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "forms/producao/GeraOrdemProducao.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -361,6 +362,119 @@ TEST_F(OrdemProducaoTela, MateriaPrimaDeUmSoCliente) {
     Clica(*Tela, "BtnCancela");
     Mensagens();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Sales order 700 of ALFA open (orders need no approval), item 1 of MESA in
+// boxes of 12 with deliveries of 5 boxes on 20/03/2026 and 3 boxes on
+// 27/03/2026; incoming invoice 300 of BETA with items 4 and 5 of MESA, 6
+// already in production by order 900.
+const std::vector<std::string> DocumentosOP{
+    "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FORNECEDOR) values (81, 1, 1, 'ALFA', 'S', 'N')",
+    "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FORNECEDOR) values (82, 1, 2, 'BETA', 'N', 'S')",
+    "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (6, 1, 'CX', 'CAIXA')",
+    "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+    " values (1, 21, 6, 12, 'M')",
+    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, DATAEMISSAO, FK_SITUACAOPEDIDO)"
+    " values (700, 1, 81, 700, '2026-03-02', 1)",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
+    " DESCRICAOPRODUTO) values (701, 700, 1, 31, 6, 8, 'MESA')",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+    " values (711, 701, 1, '2026-03-20', 5)",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+    " values (712, 701, 2, '2026-03-27', 3)",
+    "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO, DATALANCAMENTO)"
+    " values (300, 1, 82, 300, '2026-03-05', '2026-03-06')",
+    "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADEITEM,"
+    " DESCRICAOPRODUTO) values (304, 300, 4, 31, 5, 7, 'MESA')",
+    "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADEITEM,"
+    " DESCRICAOPRODUTO) values (305, 300, 5, 31, 5, 9, 'MESA')",
+    "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADEITEM,"
+    " DESCRICAOPRODUTO) values (306, 300, 6, 31, 5, 2, 'MESA')",
+    "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ITENSNOTAENTRADA, FK_ENTIDADES, QUANTIDADE) values (900, 306, 82, 2)"};
+
+class GeraOrdemProducaoTela : public OrdemProducaoTela {
+protected:
+  void SetUp() override {
+    OrdemProducaoTela::SetUp();
+    Sessao.Executa(DocumentosOP);
+  }
+  // The dialog of the "Gera OP" item filled as typed (control, text; empty: left empty) and confirmed.
+  void Gera(TTelaGenerica& Tela, const char* Item, std::vector<std::pair<std::string, std::string>> Digitados) {
+    Janelas.QuandoAbrir([this, Digitados](TCustomForm& Dialogo) {
+      for (const auto& [Nome, Texto] : Digitados)
+        DigitaNoForm(Dialogo, Nome, Texto, Nome == Digitados.front().first ? Digitados.back().first
+                                                                           : Digitados.front().first);
+      Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      Driver::Clica(ControleDoForm(Dialogo, "BtnConfirma"));
+    });
+    Clica(Tela, "BtnGeraOP");
+    ASSERT_TRUE(Driver::EscolheMenu(Tela, Item));
+  }
+  // The orders made from the documents: quantity, limit date, material of the customer and origins.
+  std::string Geradas() {
+    return Sessao.Valor(
+        "select list(X, ' | ') from (select O.QUANTIDADE || ' ' || coalesce(O.DATALIMITEPRODUCAO, '-') || ' ' ||"
+        " O.MATERIAPRIMACLIENTE || ' ' || (select list(coalesce(R.FK_ENTREGAPEDIDOVENDA, R.FK_ITENSNOTAENTRADA) || '/' ||"
+        " R.FK_ENTIDADES || '/' || R.QUANTIDADE) from ORIGEMPRODUCAO R where R.FK_ORDEMPRODUCAO = O.PK) as X"
+        " from ORDEMPRODUCAO O where O.PK <> 900 order by O.PK)");
+  }
+};
+
+// By the sales order item: one order per delivery in the stock unit by its
+// date, the form on the last; the item is then no longer offered. By the
+// incoming invoice: one order per item not yet in production, of the
+// sender's material, by the entry date.
+TEST_F(GeraOrdemProducaoTela, PeloItemDoPedidoEPelaNotaDeEntrada) {
+  auto Tela = Abre(900);
+  EXPECT_TRUE(ControleDoForm(*Tela, "BtnGeraOP").Enabled());
+  Gera(*Tela, "imGerarPorItemPedido", {{"DBLCFK_PedidoVenda", "700"}, {"DBLCFK_ItensPedidoVenda", "1"}});
+  EXPECT_EQ(Geradas(), "60.000000 2026-03-20 N 711/81/60.000000 | 36.000000 2026-03-27 N 712/81/36.000000");
+  EXPECT_EQ(Tela->DataSet().FieldByName("Quantidade").AsBCD().ComEscala(0).ParaTexto(), "36");
+  Mensagens();
+
+  Gera(*Tela, "imGerarPorNotaEntrada",
+       {{"DBLCFK_Entidades", "2"}, {"DBLCFK_NotaFiscalEntrada", "300"}, {"DBLCFK_ItensNotaEntrada", ""}});
+  EXPECT_EQ(Geradas(), "60.000000 2026-03-20 N 711/81/60.000000 | 36.000000 2026-03-27 N 712/81/36.000000 | "
+                       "7.000000 2026-03-06 S 304/82/7.000000 | 9.000000 2026-03-06 S 305/82/9.000000");
+  Mensagens();
+
+  Clica(*Tela, "BtnAltera");
+  EXPECT_FALSE(ControleDoForm(*Tela, "BtnGeraOP").Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Another order's input line of a phase, made in house, gets its order of
+// the line's quantity times the order's, by its limit date; the line is then
+// no longer offered.
+TEST_F(GeraOrdemProducaoTela, SubOrdemDaComposicao) {
+  Sessao.Executa({"update ORDEMPRODUCAO set DATALIMITEPRODUCAO = '2026-04-10' where PK = 900",
+                  "insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO,"
+                  " FK_UNIDADEMEDIDA, CODIGOITEM, QUANTIDADE, DESCRICAOPRODUTO) values (950, 900, 901, 34, 5, 1, 2,"
+                  " 'CADEIRA')"});
+  const auto Confirma = [this] {
+    Janelas.QuandoAbrir([this](TCustomForm& Dialogo) {
+      Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      Driver::Clica(ControleDoForm(Dialogo, "BtnConfirma"));
+    });
+  };
+  Confirma();
+  const int Sub = AbreGeraOPPorComposicaoOutraOP(nullptr, 900, 950);
+  ASSERT_NE(Sub, 0);
+  EXPECT_EQ(Sessao.Valor("select FK_COMPOSICAOORDEMPRODUCAO || ' ' || FK_GRADEPRODUTO || ' ' || QUANTIDADE || ' ' ||"
+                         " DATALIMITEPRODUCAO from ORDEMPRODUCAO where PK = " + std::to_string(Sub)),
+            "950 34 200.000000 2026-04-10");
+  auto Tela = Abre(Sub);
+  EXPECT_EQ(Tela->DataSet().FieldByName("CodigoOPOrgem").AsString(), "90");
+  Confirma();
+  EXPECT_EQ(AbreGeraOPPorComposicaoOutraOP(nullptr, 900, 950), 0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from ORDEMPRODUCAO where FK_COMPOSICAOORDEMPRODUCAO = 950"), "1");
 }
 
 }  // namespace
