@@ -9,7 +9,9 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/producao/CadOrdemProducaoRegras.h"
+#include "forms/producao/GeraOrdemProdPrazoEntrega.h"
 #include "forms/producao/GeraOrdemProducao.h"
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoes.h"
 #include "platform/ui/Criacao.h"
@@ -77,6 +79,12 @@ void HabilitaGeraOP(TTelaGenerica& Tela, bool Editando) {
 
 void CriaMenuGeraOP(TTelaGenerica& Tela) {
   auto* Menu = Cria<TPopupMenu>(Tela, "pmGeraOP");
+  AcrescentaItemMenu(Tela, *Menu, "imGerarPorPrazosEntrega", "Gerar por Prazos de Entrega", [&Tela] {
+    TKvClientDataSet& Itens = *Tela.DataSetPorNome("cdsItensProgramacao");
+    if (!AbreGeraOrdemProdPrazoEntrega(&Tela, Itens)) return;
+    Tela.Barra().BotaoInclue()->Click();
+    R::PreencheDasEntregas(Tela, Itens);
+  });
   AcrescentaItemMenu(Tela, *Menu, "imGerarPorNotaEntrada", "Gerar por Nota Fiscal de Entrada",
                      [&Tela] { MostraGeradas(Tela, AbreGeraOrdemProducaoPelaNFEntrada(&Tela)); });
   AcrescentaItemMenu(Tela, *Menu, "imGerarPorItemPedido", "Gerar por Ítem Pedido de Venda",
@@ -368,4 +376,5 @@ extern const DefinicaoTela CadOrdemProducao{
             return AbreRotinaNomeada("AbreCadOPProgramacaoFases", Dono, Chave);
           return AbreTela(CadOrdemProducao, Dono, Chave);
         },
+    .Memorias = {{.DataSet = "cdsItensProgramacao", .Campos = ColunasItensProgramacao()}},
 };

@@ -302,6 +302,49 @@ void StatusFaseAlterado(TTelaGenerica& Tela, const std::string& Anterior) {
   O.FieldByName("FK_StatusOrdemProducao").SetAsInteger(OP::StatusOrdemPelaFase(Status));
 }
 
+void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens) {
+  TKvClientDataSet& O = Tela.DataSet();
+  if (!EmEdicaoOP(O) || !Itens.Active() || Itens.IsEmpty()) return;
+  Itens.First();
+  O.FieldByName("FK_GradeProduto").SetValue(Itens.FieldByName("CalcPkGrade").Value());
+  if (!Itens.FieldByName("CalcDataLimite").IsNull())
+    O.FieldByName("DataLimiteProducao").SetValue(Itens.FieldByName("CalcDataLimite").Value());
+  TKvClientDataSet& R = DadosOP(Tela, Origens);
+  TDecimal Soma(0, 6);
+  for (; !Itens.Eof(); Itens.Next()) {
+    R.Append();
+    R.FieldByName("FK_OrdemProducao").SetAsInteger(O.Pk());
+    R.FieldByName("FK_EntregaPedidoVenda").SetValue(Itens.FieldByName("CalcPkEntrega").Value());
+    R.FieldByName("FK_Entidades").SetValue(Itens.FieldByName("CalcPkEntidades").Value());
+    R.FieldByName("Quantidade").SetValue(Itens.FieldByName("CalcQuantidade").Value());
+    R.FieldByName("DataEmissao").SetValue(Itens.FieldByName("CalcEmissaoPedido").Value());
+    R.FieldByName("CodigoItem").SetValue(Itens.FieldByName("CalcCodigoItem").Value());
+    R.FieldByName("NumeroPedidoVenda").SetValue(Itens.FieldByName("CalcPedidoVenda").Value());
+    R.FieldByName("NumeroPedidoCliente").SetValue(Itens.FieldByName("CalcPedidoCliente").Value());
+    R.FieldByName("Nome").SetValue(Itens.FieldByName("CalcNome").Value());
+    R.FieldByName("CodigoProdutoCliente").SetValue(Itens.FieldByName("CalcCodProdCliente").Value());
+    R.FieldByName("DataPrevista").SetValue(Itens.FieldByName("CalcPrevisaoEntrega").Value());
+    R.Post();
+    Soma += DecimalOP(Itens.FieldByName("CalcQuantidade"));
+  }
+  O.FieldByName("Quantidade").SetAsBCD(Soma);
+  AtualizaOperacoes(Tela);
+  TKvClientDataSet& P = DadosOP(Tela, Programacao);
+  P.Append();
+  P.FieldByName("Codigo").SetAsInteger(1);
+  Itens.First();
+  const bool EmProducao = Itens.FieldByName("CalcColocaEmProducao").AsString() == "S";
+  if (!EmProducao && !Itens.FieldByName("CalcPrevisaoInicio").IsNull())
+    P.FieldByName("DataPrevista").SetValue(Itens.FieldByName("CalcPrevisaoInicio").Value());
+  P.Post();
+  if (!EmProducao) return;
+  O.FieldByName("FK_StatusOrdemProducao").SetAsInteger(1);
+  TKvClientDataSet& F = DadosOP(Tela, Fase);
+  EditaOP(F);
+  F.FieldByName("FK_StatusFaseProducao").SetAsInteger(2);
+  F.FieldByName("DescricaoStatusFaseProducao").SetValue(ValorCampoPorPk("STATUSFASEPRODUCAO", "DESCRICAO", 2));
+}
+
 void NovaProgramacao(TTelaGenerica& Tela) {
   TKvClientDataSet& P = DadosOP(Tela, Programacao);
   P.FieldByName("Pk").SetAsInteger(LeGenerator("G_PROGRAMACAOPRODUCAO"));

@@ -54,6 +54,12 @@ void MateriaPrimaCliente(TTelaGenerica& Tela);
 // and the order status.
 void StatusFaseAlterado(TTelaGenerica& Tela, const std::string& Anterior);
 
+// A new order from the chosen deliveries (cdsItensProgramacao): the product,
+// the limit date, one origin per delivery, their sum, the product's inputs
+// and tools, one schedule row, and the phase put in production or the
+// row's forecast start.
+void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens);
+
 void NovaProgramacao(TTelaGenerica& Tela);
 void IncluiProgramacao(TTelaGenerica& Tela);
 void ConfereQuantidadePrevista(TTelaGenerica& Tela);

@@ -2076,6 +2076,44 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                  " join GRADEPRODUTO on GRADEPRODUTO.PK = COMPOSICAOORDEMPRODUCAO.FK_GRADEPRODUTO"
                  " join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "ORDEMPRODUCAO"},
+      // The customers of the scope with a sales order delivery of the company
+      // :IFK_EMPRESAS of a product made in house still to plan (in the stock
+      // unit, less what origins hold).
+      {.Nome = "ClientesEntregasProducao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADES.CLIENTE = 'S' and"
+                   " exists (select 1 from PEDIDOVENDA PV join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = PV.PK"
+                   " join ENTREGAPEDIDOVENDA E on E.FK_ITENSPEDIDOVENDA = I.PK"
+                   " join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                   " where PV.FK_EMPRESAS = :IFK_EMPRESAS and PV.FK_SITUACAOPEDIDO in (1, 2, 4, 6, 7)"
+                   " and P.FABRICACAOPROPRIA = 'S' and PV.FK_ENTIDADES = ENTIDADES.PK"
+                   " and (select C.NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(I.FK_UNIDADEMEDIDA,"
+                   " I.FK_GRADEPRODUTOS, E.QUANTIDADEPREVISTA, 0) C) > abs(coalesce((select sum(R.QUANTIDADE)"
+                   " from ORIGEMPRODUCAO R where R.FK_ENTREGAPEDIDOVENDA = E.PK), 0)))",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140}}},
+      // The variants with such a delivery, of the customer :FK_ENTIDADES (0: any).
+      {.Nome = "GradeProdutosEntregasProducao",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = " exists (select 1 from PEDIDOVENDA PV join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = PV.PK"
+                   " join ENTREGAPEDIDOVENDA E on E.FK_ITENSPEDIDOVENDA = I.PK"
+                   " join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                   " where PV.FK_EMPRESAS = :IFK_EMPRESAS and PV.FK_SITUACAOPEDIDO in (1, 2, 4, 6, 7)"
+                   " and P.FABRICACAOPROPRIA = 'S' and I.FK_GRADEPRODUTOS = GRADEPRODUTO.PK and (coalesce(cast(:FK_ENTIDADES as integer), 0) = 0 or PV.FK_ENTIDADES = :FK_ENTIDADES)"
+                   " and (select C.NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(I.FK_UNIDADEMEDIDA,"
+                   " I.FK_GRADEPRODUTOS, E.QUANTIDADEPREVISTA, 0) C) > abs(coalesce((select sum(R.QUANTIDADE)"
+                   " from ORIGEMPRODUCAO R where R.FK_ENTREGAPEDIDOVENDA = E.PK), 0)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 110},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 260}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
       // The variants of active products made in house, a production order's product.
       {.Nome = "GradeProdutosFabricacaoPropria",
        .Tabela = "GRADEPRODUTO",

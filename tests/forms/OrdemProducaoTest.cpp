@@ -18,6 +18,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "forms/producao/GeraOrdemProdPrazoEntrega.h"
 #include "forms/producao/GeraOrdemProducao.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -475,6 +476,96 @@ TEST_F(GeraOrdemProducaoTela, SubOrdemDaComposicao) {
   Confirma();
   EXPECT_EQ(AbreGeraOPPorComposicaoOutraOP(nullptr, 900, 950), 0);
   EXPECT_EQ(Sessao.Valor("select count(*) from ORDEMPRODUCAO where FK_COMPOSICAOORDEMPRODUCAO = 950"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// Deliveries of MESA still to plan, by date: 711 (5 boxes, 60 units), 712
+// (3 boxes, 36), 721 (100 units, 40 in production), 723 (30) and 724 (20);
+// 722 (100, all of it in production) is no longer offered. Marking takes the
+// pending quantity, a changed one is lost on unmarking; nothing marked keeps
+// the dialog; 723 and 724 make one order of 50 with their two origins and
+// one schedule row of 50, put in production.
+TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
+  Sessao.Executa(
+      {"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
+       " DESCRICAOPRODUTO) values (702, 700, 2, 31, 5, 250, 'MESA')",
+       "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+       " values (721, 702, 1, '2026-04-01', 100)",
+       "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+       " values (722, 702, 2, '2026-04-02', 100)",
+       "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+       " values (723, 702, 3, '2026-04-03', 30)",
+       "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+       " values (724, 702, 4, '2026-04-04', 20)",
+       "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
+       " values (900, 721, 81, 40)",
+       "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
+       " values (900, 722, 81, 100)"});
+  auto Tela = Abre(900);
+  std::string Oferecidas;
+  std::vector<std::string> Marcacoes;
+  bool FicouAberto = false;
+  Janelas.QuandoAbrir([&](TCustomForm& Dialogo) {
+    DigitaNoForm(Dialogo, "DBLCBProduto", "P01", "EdEntregaInicial");
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Driver::Clica(ControleDoForm(Dialogo, "BtnPesquisa"));
+    auto& G = dynamic_cast<TGeraOrdemProdPrazoEntrega&>(Dialogo);
+    TClientDataSet& E = G.cdsEntregasProgramadas;
+    for (E.First(); !E.Eof(); E.Next())
+      Oferecidas += (Oferecidas.empty() ? "" : " ") + E.FieldByName("PK").AsString() + ":" +
+                    E.FieldByName("QUANTIDADE").AsBCD().ComEscala(0).ParaTexto();
+    Driver::Clica(ControleDoForm(Dialogo, "BtnConfirma"));
+    FicouAberto = Dialogo.ModalResult() == mrNone;
+    const auto Linha = [&] {
+      return E.FieldByName("CalcMarcado").AsString() + E.FieldByName("CalcQtdeParaGerar").AsString();
+    };
+    E.First();
+    E.Next();
+    E.Next();
+    Dialogo.FocusControl(G.DBGEntregas);
+    Driver::Pressiona(Teclas::VK_SPACE);
+    Marcacoes.push_back(Linha());
+    Janelas.QuandoAbrir([](TCustomForm& Valor) {
+      DigitaNoForm(Valor, "EdValor", "10", "BtnConfirma");
+      Driver::Clica(ControleDoForm(Valor, "BtnConfirma"));
+    });
+    Driver::Pressiona(Teclas::VK_RETURN);
+    Marcacoes.push_back(Linha());
+    Driver::Pressiona(Teclas::VK_SPACE);
+    Marcacoes.push_back(Linha());
+    Driver::Pressiona(Teclas::VK_SPACE);
+    Marcacoes.push_back(Linha());
+    Driver::Pressiona(Teclas::VK_SPACE);
+    E.Next();
+    Driver::Pressiona(Teclas::VK_SPACE);
+    E.Next();
+    Driver::Pressiona(Teclas::VK_SPACE);
+    Driver::Clica(*G.CkColocaEmProducao);
+    Driver::Clica(ControleDoForm(Dialogo, "BtnConfirma"));
+  });
+  Clica(*Tela, "BtnGeraOP");
+  ASSERT_TRUE(Driver::EscolheMenu(*Tela, "imGerarPorPrazosEntrega"));
+  EXPECT_EQ(Oferecidas, "711:60 712:36 721:60 723:30 724:20");
+  EXPECT_TRUE(FicouAberto);
+  EXPECT_EQ(Marcacoes, (std::vector<std::string>{"X60", "X10", " 0", "X60"}));
+  TKvClientDataSet& O = Tela->DataSet();
+  ASSERT_EQ(O.State(), TDataSetState::dsInsert);
+  EXPECT_EQ(O.FieldByName("Quantidade").AsBCD().ComEscala(0).ParaTexto(), "50");
+  EXPECT_EQ(Programacao(*Tela), "1:50.000");
+  EXPECT_EQ(Tela->DataSetPorNome("cdsComposicaoOrdemProducao")->RecordCount(), 2);
+  DigitaNoForm(*Tela, "DBEDCodigo", "501", "DBEDDataEmissao");
+  Clica(*Tela, "BtnGrava");
+  Mensagens();
+  EXPECT_EQ(Sessao.Valor("select O.QUANTIDADE || ' ' || O.FK_STATUSORDEMPRODUCAO || ' ' || F.FK_STATUSFASEPRODUCAO || ' ' ||"
+                         " (select list(R.FK_ENTREGAPEDIDOVENDA || '/' || R.QUANTIDADE) from ORIGEMPRODUCAO R"
+                         " where R.FK_ORDEMPRODUCAO = O.PK) || ' ' || (select list(P.QUANTIDADEPREVISTA)"
+                         " from PROGRAMACAOPRODUCAO P where P.FK_FASESORDEMPRODUCAO = F.PK)"
+                         " from ORDEMPRODUCAO O join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK"
+                         " where O.CODIGO = 501"),
+            "50.000000 1 2 723/30.000000,724/20.000000 50.000000");
 }
 
 }  // namespace
