@@ -215,7 +215,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
-      {"AbreCadOPProgramacaoFases", "TCadOPProgramacaoFases", "Ordem de Produção por Programação de Fases", "valores", {1}, {}},
       {"AbreCadInicioProducao", "TCadInicioProducao", "Início da Produção", "valores", {3}, {}},
       {"AbreSelEmissaoOrdemProducao", "TSelEmissaoOrdemProducao", "Emissão de Ordem de Produção",
        "ordem, lista, fecha após imprimir", {1, 3}, {}},

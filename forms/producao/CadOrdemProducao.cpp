@@ -8,6 +8,7 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/producao/CadOrdemProducao.h"
 #include "forms/producao/CadOrdemProducaoRegras.h"
 #include "forms/producao/GeraOrdemProdPrazoEntrega.h"
 #include "forms/producao/GeraOrdemProducao.h"
@@ -25,7 +26,7 @@ namespace {
 namespace CT = CamposTela;
 namespace R = RegrasCadOrdemProducao;
 
-constexpr const char* Quantidades = "999.999.999,999999";
+constexpr const char* Quantidades = PictureQuantidadeOP;
 
 DefinicaoCampo DaFase(DefinicaoCampo Campo) { return CT::NaLinha("Fase", std::move(Campo)); }
 
@@ -64,6 +65,22 @@ void AbreOrigem(TTelaGenerica& Tela) {
                     O.FieldByName("PkPedidoVenda").AsInteger());
 }
 
+TTelaGenerica* CriaTela(TComponent* Dono) {
+  auto* Tela = new TTelaGenerica(Dono, CadOrdemProducao);
+  PreparaOrdemProducao(*Tela, Tela->ControleDaLinha("Fase", "FK_StatusFaseProducao"), false);
+  return Tela;
+}
+
+template <class T>
+std::vector<T> Junta(std::vector<T> A, std::vector<T> B) {
+  A.insert(A.end(), B.begin(), B.end());
+  return A;
+}
+
+}  // namespace
+
+namespace {
+
 // The orders a generator made printed together, then each shown in turn, the last one staying.
 void MostraGeradas(TTelaGenerica& Tela, const std::string& Chaves) {
   if (Chaves.empty()) return;
@@ -71,24 +88,32 @@ void MostraGeradas(TTelaGenerica& Tela, const std::string& Chaves) {
   for (const int Chave : OrdemProducao::ChavesDaLista(Chaves)) Tela.Barra().VaiParaRegistro(Chave, true);
 }
 
-// "Gera OP" while browsing, with the form's insert right (the generators write orders).
+}  // namespace
+
 void HabilitaGeraOP(TTelaGenerica& Tela, bool Editando) {
   if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent("BtnGeraOP")))
     B->SetEnabled(!Editando && Tela.Barra().Direitos().Inclue);
 }
 
-void CriaMenuGeraOP(TTelaGenerica& Tela) {
+void CriaMenuGeraOP(TTelaGenerica& Tela, bool PorFase) {
   auto* Menu = Cria<TPopupMenu>(Tela, "pmGeraOP");
-  AcrescentaItemMenu(Tela, *Menu, "imGerarPorPrazosEntrega", "Gerar por Prazos de Entrega", [&Tela] {
+  AcrescentaItemMenu(Tela, *Menu, "imGerarPorPrazosEntrega", "Gerar por Prazos de Entrega", [&Tela, PorFase] {
     TKvClientDataSet& Itens = *Tela.DataSetPorNome("cdsItensProgramacao");
     if (!AbreGeraOrdemProdPrazoEntrega(&Tela, Itens)) return;
     Tela.Barra().BotaoInclue()->Click();
-    R::PreencheDasEntregas(Tela, Itens);
+    R::PreencheDasEntregas(Tela, Itens, PorFase);
   });
   AcrescentaItemMenu(Tela, *Menu, "imGerarPorNotaEntrada", "Gerar por Nota Fiscal de Entrada",
                      [&Tela] { MostraGeradas(Tela, AbreGeraOrdemProducaoPelaNFEntrada(&Tela)); });
   AcrescentaItemMenu(Tela, *Menu, "imGerarPorItemPedido", "Gerar por Ítem Pedido de Venda",
                      [&Tela] { MostraGeradas(Tela, AbreGeraOrdemProducaoPeloPedido(&Tela)); });
+  if (PorFase)
+    AcrescentaItemMenu(Tela, *Menu, "imGerarPorOrdemProducao", "Gera por Ordem de Produção", [&Tela] {
+      TKvClientDataSet& C = *Tela.DataSetPorNome(R::Componentes);
+      const int Linha = C.Active() && !C.IsEmpty() ? C.FieldByName("Pk").AsInteger() : 0;
+      const int Ordem = Tela.DataSet().IsEmpty() ? 0 : Tela.DataSet().Pk();
+      if (const int Nova = AbreGeraOPPorComposicaoOutraOP(&Tela, Ordem, Linha)) Tela.Barra().VaiParaRegistro(Nova, true);
+    });
   auto* Botao = dynamic_cast<TControl*>(Tela.FindComponent("BtnGeraOP"));
   Botao->OnClick = [Botao, Menu](TComponent*) { MostraMenuBotao(Botao, Menu); };
   const auto Edicao = Tela.Barra().OnAfterModoEdicao;
@@ -103,57 +128,35 @@ void CriaMenuGeraOP(TTelaGenerica& Tela) {
   };
 }
 
-TTelaGenerica* CriaTela(TComponent* Dono) {
-  auto* Tela = new TTelaGenerica(Dono, CadOrdemProducao);
-  CriaMenuGeraOP(*Tela);
-  R::AplicaDecimais(*Tela);
-  if (TWinControl* Q = Tela->ControleDoCampo("Quantidade"))
-    AoSairComOutroValor(*Q, Tela->DataSet(), "Quantidade",
-                        [Tela](const std::string& Anterior) { R::QuantidadeAlterada(*Tela, Anterior); });
-  if (TWinControl* S = Tela->ControleDaLinha("Fase", "FK_StatusFaseProducao"))
-    AoSairComOutroValor(*S, *Tela->DataSetPorNome(R::Fase), "FK_StatusFaseProducao",
-                        [Tela](const std::string& Anterior) { R::StatusFaseAlterado(*Tela, Anterior); });
-  return Tela;
+
+void PreparaOrdemProducao(TTelaGenerica& Tela, TWinControl* StatusFase, bool PorFase) {
+  CriaMenuGeraOP(Tela, PorFase);
+  R::AplicaDecimais(Tela);
+  TTelaGenerica* T = &Tela;
+  if (TWinControl* P = Tela.ControleDoCampo("FK_GradeProduto"))
+    AoSairComOutroValor(*P, Tela.DataSet(), "FK_GradeProduto", [T, PorFase](const std::string&) {
+      if (PorFase) R::ProdutoEscolhidoPorFase(*T);
+      else R::ProdutoEscolhido(*T);
+    });
+  if (TWinControl* Q = Tela.ControleDoCampo("Quantidade"))
+    AoSairComOutroValor(*Q, Tela.DataSet(), "Quantidade",
+                        [T, PorFase](const std::string& Anterior) { R::QuantidadeAlterada(*T, Anterior, PorFase); });
+  if (StatusFase)
+    AoSairComOutroValor(*StatusFase, *Tela.DataSetPorNome(R::Fase), "FK_StatusFaseProducao",
+                        [T](const std::string& Anterior) { R::StatusFaseAlterado(*T, Anterior); });
 }
 
-}  // namespace
-
-extern const DefinicaoTela CadOrdemProducao{
-    .Classe = "TCadOrdemProducao",
-    .Caption = "Ordem de Produção",
-    .Rotina = "AbreCadOrdemProducao",
-    .Modulo = "DMCadOrdemProducao",
-    .Provedor = "dspOrdemProducao",
-    .DataSet = "cdsOrdemProducao",
-    .Barra = {.Tabela = "ORDEMPRODUCAO",
+DefinicaoBarra BarraOrdemProducao() {
+  return {.Tabela = "ORDEMPRODUCAO",
               .Generator = "G_ORDEMPRODUCAO",
               .Numeracao = "ORDEM DE PRODUÇÃO",
               .CampoChave = "Codigo",
               .RotinaImpressao = "AbreSelEmissaoOrdemProducao",
-              .CamposPesquisa = "Codigo|Código;DescricaoProduto|Descrição;CodigoProduto|Código Produto;"},
-    .Escopo = TEscopoEmpresa::Empresa,
-    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 7,
-                .MensagemCodigoExiste = "Código já existe", .CodigoNaEmpresa = true},
-               CT::Obrigatorio(CT::Data("DataEmissao", "Emissão", true)),
-               DaFase(CT::Lookup("FK_StatusFaseProducao", "Status", "StatusFaseProducao", true, true)),
-               CT::Texto("DescricaoStatusOrdemProducao", "Situação OP", 50, true, 14),
-               CT::Lookup("FK_GradeProduto", "Produto", "GradeProdutosFabricacaoPropria", true),
-               CT::Texto("CodigoUnidade", "Un", 6, true),
-               {.Campo = "DescricaoProduto", .Caption = "Descrição", .Tamanho = 2048, .TamanhoDigitado = 70,
-                .Obrigatorio = true},
-               CT::Obrigatorio(CT::Numero("Quantidade", "Quantidade", Quantidades)),
-               DaFase({.Campo = "QuantidadeOperacoes", .Caption = "Qtde Operações", .Tipo = TTipoCampo::Numero,
-                       .Digitos = 6, .MesmaLinha = true}),
-               CT::Data("DataLimiteProducao", "Data Limite", true),
-               CT::Data("DataInicio", "Ínicio", true),
-               CT::Data("DataTermino", "Termino", true),
-               CT::SimNao("ProducaoInterna", "Produção Interna"),
-               CT::Lookup("FK_EntidadesTercerizada", "Fornecedor para Produção Terceirizada", "Fornecedores", false,
-                          true),
-               CT::SimNao("MateriaPrimaCliente", "Matéria Prima do Cliente", true),
-               CT::Texto("CodigoOPOrgem", "OP Origem", 10, true),
-               CT::Texto("Observacao", "Observação", 200, false, 80)},
-    .Paginas = {{.Nome = "TabInsumos", .Caption = "Insumos Aplicados"},
+              .CamposPesquisa = "Codigo|Código;DescricaoProduto|Descrição;CodigoProduto|Código Produto;"};
+}
+
+std::vector<DefinicaoPagina> PaginasDaOrdemProducao() {
+  return {{.Nome = "TabInsumos", .Caption = "Insumos Aplicados"},
                 {.Nome = "TabFerramentas", .Caption = "Ferramentas"},
                 {.Nome = "TabProgramacao", .Caption = "Programação de Produção"},
                 {.Nome = "TabApontamento", .Caption = "Apontamento"},
@@ -161,22 +164,28 @@ extern const DefinicaoTela CadOrdemProducao{
                 {.Nome = "TabFuncionariosResiduos", .Caption = "Funcionários e Resíduos"},
                 {.Nome = "TabOutrasDespesas", .Caption = "Outras Despesas"},
                 {.Nome = "TabQualidade", .Caption = "Qualidade"},
-                {.Nome = "TabOrigem", .Caption = "Origem Produção", .Botoes = {{"BtnOrigem", "Origem"}}}},
-    .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 8},
+                {.Nome = "TabOrigem", .Caption = "Origem Produção", .Botoes = {{"BtnOrigem", "Origem"}}}};
+}
+
+std::vector<DefinicaoColuna> ColunasDaOrdemProducao() {
+  return {{.Campo = "Codigo", .Titulo = "Código", .Largura = 8},
                 {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "CodigoProduto", .Titulo = "Produto", .Largura = 15},
                 {.Campo = "DescricaoProduto", .Titulo = "Descrição", .Largura = 35},
                 {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
                 {.Campo = "DataLimiteProducao", .Titulo = "Data Limite", .Largura = 10},
-                {.Campo = "DescricaoStatusOrdemProducao", .Titulo = "Status", .Largura = 15}},
-    .Detalhes =
-        {{.Nome = "Componentes",
+                {.Campo = "DescricaoStatusOrdemProducao", .Titulo = "Status", .Largura = 15}};
+}
+
+std::vector<DefinicaoDetalhe> DetalhesDaOrdemProducao(const char* MestreFase, bool PorFase) {
+  return {{.Nome = "Componentes",
           .Caption = "Insumos Aplicados",
           .DataSet = R::Componentes,
           .CampoAninhado = "QComposicaoOrdemProducao",
           .Pagina = "TabInsumos",
           .CampoNumeracao = "CodigoItem",
           .CampoChave = "FK_GradeProduto",
+          .AceitaRepetidos = PorFase,
           .Campos = {CT::Lookup("FK_GradeProduto", "Componente", "GradeProdutos", true),
                      CT::Obrigatorio(CT::Numero("Quantidade", "Qt.Unit.", Quantidades, true)),
                      CT::Lookup("FK_UnidadeMedida", "Unidade Física de Estoque", "UnidadeMedida", true, true),
@@ -209,7 +218,7 @@ extern const DefinicaoTela CadOrdemProducao{
           .Caption = "Programação de Produção",
           .DataSet = R::Programacao,
           .CampoAninhado = "QProgramacaoProducao",
-          .Mestre = "Fase",
+          .Mestre = MestreFase,
           .Pagina = "TabProgramacao",
           .CampoNumeracao = "Codigo",
           .Campos = {CT::Data("DataPrevista", "Previsão Inicio"),
@@ -223,7 +232,7 @@ extern const DefinicaoTela CadOrdemProducao{
           .Caption = "Apontamento",
           .DataSet = R::Apontamentos,
           .CampoAninhado = "QApontamentoProducao",
-          .Mestre = "Fase",
+          .Mestre = MestreFase,
           .Pagina = "TabApontamento",
           .Campos = {CT::Data("DataInicio", "Data Início"),
                      CT::Mascara("HoraInicio", "Hora", 5, "99:99", true),
@@ -270,7 +279,7 @@ extern const DefinicaoTela CadOrdemProducao{
           .Mestre = "Apontamentos",
           .Pagina = "TabFuncionariosResiduos",
           .CampoChave = "FK_Funcionarios",
-          .AceitaRepetidos = true,
+          .AceitaRepetidos = !PorFase,
           .Campos = {CT::Lookup("FK_Funcionarios", "Funcionário", "Funcionarios", true),
                      CT::Data("Data", "Data", true),
                      CT::Mascara("HoraInicio", "Início", 5, "99:99", true),
@@ -297,7 +306,7 @@ extern const DefinicaoTela CadOrdemProducao{
           .Caption = "Outras Despesas",
           .DataSet = R::OutrasDespesas,
           .CampoAninhado = "QOutrasDespesas",
-          .Mestre = "Fase",
+          .Mestre = MestreFase,
           .Pagina = "TabOutrasDespesas",
           .Campos = {CT::Obrigatorio(CT::Data("Data", "Data")),
                      CT::Texto("Documento", "Documento", 20, true),
@@ -335,38 +344,76 @@ extern const DefinicaoTela CadOrdemProducao{
                       {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
                       {.Campo = "DataPrevista", .Titulo = "Entrega", .Largura = 10},
                       {.Campo = "Nome", .Titulo = "Cliente", .Largura = 30}},
-          .Calculados = {{.Campo = "CalcOrigem", .Tamanho = 50, .Calcula = TextoDaOrigem}}}},
+          .Calculados = {{.Campo = "CalcOrigem", .Tamanho = 50, .Calcula = TextoDaOrigem}}}};
+}
+
+std::vector<DefinicaoEvento> EventosDaOrdemProducao() {
+  return {{"cdsOrdemProducao", "AfterInsert", R::NovaOrdem},
+          {"DBEDDataLimiteProducao", "OnExit", R::ConfereDataLimite},
+          {"DBEDDataInicio", "OnExit", R::ConfereDataLimite},
+          {"DBEDDataTermino", "OnExit", R::ConfereDataLimite},
+          {R::Programacao, "AfterInsert", R::NovaProgramacao},
+          {"BtnInclueProgramacao", "OnClick", R::IncluiProgramacao},
+          {"DBEDQuantidadePrevistaProgramacao", "OnExit", R::ConfereQuantidadePrevista},
+          {"DBEDDataPrevistaProgramacao", "OnExit", R::ConfereDataPrevista},
+          {"DBEDPrevisaoTerminoProgramacao", "OnExit", R::ConfereDataPrevista},
+          {"BtnGravaProgramacao", "OnAfterClick", R::ProgramacaoGravada},
+          {"BtnGrava", "OnClick", R::ConfereGravacao},
+          {R::Apontamentos, "AfterInsert", R::NovoApontamento},
+          {R::Funcionarios, "FK_Funcionarios.OnChange", R::FuncionarioEscolhido},
+          {R::Funcionarios, "HoraInicio.OnChange", R::HorasFuncionario},
+          {R::Funcionarios, "HoraTermino.OnChange", R::HorasFuncionario},
+          {"BtnGravaFuncionarios", "OnClick", R::ConfereFuncionario},
+          {"BtnGravaFuncionarios", "OnAfterClick", R::FuncionarioGravado},
+          {"BtnExclueFuncionarios", "OnAfterClick", R::FuncionarioGravado},
+          {R::OutrasDespesas, "Quantidade.OnChange", R::TotalDespesa},
+          {R::OutrasDespesas, "ValorUnitario.OnChange", R::TotalDespesa},
+          {"BtnOrigem", "OnClick", AbreOrigem}};
+}
+
+extern const DefinicaoTela CadOrdemProducao{
+    .Classe = "TCadOrdemProducao",
+    .Caption = "Ordem de Produção",
+    .Rotina = "AbreCadOrdemProducao",
+    .Modulo = "DMCadOrdemProducao",
+    .Provedor = "dspOrdemProducao",
+    .DataSet = "cdsOrdemProducao",
+    .Barra = BarraOrdemProducao(),
+    .Escopo = TEscopoEmpresa::Empresa,
+    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 7,
+                .MensagemCodigoExiste = "Código já existe", .CodigoNaEmpresa = true},
+               CT::Obrigatorio(CT::Data("DataEmissao", "Emissão", true)),
+               DaFase(CT::Lookup("FK_StatusFaseProducao", "Status", "StatusFaseProducao", true, true)),
+               CT::Texto("DescricaoStatusOrdemProducao", "Situação OP", 50, true, 14),
+               CT::Lookup("FK_GradeProduto", "Produto", "GradeProdutosFabricacaoPropria", true),
+               CT::Texto("CodigoUnidade", "Un", 6, true),
+               {.Campo = "DescricaoProduto", .Caption = "Descrição", .Tamanho = 2048, .TamanhoDigitado = 70,
+                .Obrigatorio = true},
+               CT::Obrigatorio(CT::Numero("Quantidade", "Quantidade", Quantidades)),
+               DaFase({.Campo = "QuantidadeOperacoes", .Caption = "Qtde Operações", .Tipo = TTipoCampo::Numero,
+                       .Digitos = 6, .MesmaLinha = true}),
+               CT::Data("DataLimiteProducao", "Data Limite", true),
+               CT::Data("DataInicio", "Ínicio", true),
+               CT::Data("DataTermino", "Termino", true),
+               CT::SimNao("ProducaoInterna", "Produção Interna"),
+               CT::Lookup("FK_EntidadesTercerizada", "Fornecedor para Produção Terceirizada", "Fornecedores", false,
+                          true),
+               CT::SimNao("MateriaPrimaCliente", "Matéria Prima do Cliente", true),
+               CT::Texto("CodigoOPOrgem", "OP Origem", 10, true),
+               CT::Texto("Observacao", "Observação", 200, false, 80)},
+    .Paginas = PaginasDaOrdemProducao(),
+    .Colunas = ColunasDaOrdemProducao(),
+    .Detalhes = DetalhesDaOrdemProducao("Fase", false),
     .Linhas = {{.Nome = "Fase", .DataSet = R::Fase, .CampoAninhado = "QFasesOrdemProducao"}},
     .Botoes = {{"BtnBaixaInsumos", "Baixa Insumos"},
                {"BtnApontamento", "Apontamento"},
                {"BtnLancaQualidade", "Lança Qualidade"},
                {"BtnGeraOP", "Gera OP"}},
-    .Eventos = {{"cdsOrdemProducao", "AfterInsert", R::NovaOrdem},
-                {R::Fase, "AfterInsert", R::NovaFase},
-                {"cdsOrdemProducao", "FK_GradeProduto.OnChange", R::ProdutoEscolhido},
-                {"cdsOrdemProducao", "ProducaoInterna.OnChange", R::ProducaoInterna},
-                {"cdsOrdemProducao", "MateriaPrimaCliente.OnChange", R::MateriaPrimaCliente},
-                {"DBEDDataLimiteProducao", "OnExit", R::ConfereDataLimite},
-                {"DBEDDataInicio", "OnExit", R::ConfereDataLimite},
-                {"DBEDDataTermino", "OnExit", R::ConfereDataLimite},
-                {R::Programacao, "AfterInsert", R::NovaProgramacao},
-                {"BtnInclueProgramacao", "OnClick", R::IncluiProgramacao},
-                {"DBEDQuantidadePrevistaProgramacao", "OnExit", R::ConfereQuantidadePrevista},
-                {"DBEDDataPrevistaProgramacao", "OnExit", R::ConfereDataPrevista},
-                {"DBEDPrevisaoTerminoProgramacao", "OnExit", R::ConfereDataPrevista},
-                {"BtnGravaProgramacao", "OnAfterClick", R::ProgramacaoGravada},
-                {"BtnGrava", "BeforePost", R::ConfereGravacao},
-                {R::Apontamentos, "AfterInsert", R::NovoApontamento},
-                {R::Funcionarios, "FK_Funcionarios.OnChange", R::FuncionarioEscolhido},
-                {R::Funcionarios, "HoraInicio.OnChange", R::HorasFuncionario},
-                {R::Funcionarios, "HoraTermino.OnChange", R::HorasFuncionario},
-                {"BtnGravaFuncionarios", "OnClick", R::ConfereFuncionario},
-                {"BtnGravaFuncionarios", "OnAfterClick", R::FuncionarioGravado},
-                {"BtnExclueFuncionarios", "OnAfterClick", R::FuncionarioGravado},
-                {R::OutrasDespesas, "Quantidade.OnChange", R::TotalDespesa},
-                {R::OutrasDespesas, "ValorUnitario.OnChange", R::TotalDespesa},
-                {"BtnOrigem", "OnClick", AbreOrigem},
-                {"TCadOrdemProducao", "OnShow", [](TTelaGenerica& Tela) { HabilitaGeraOP(Tela, false); }}},
+    .Eventos = Junta(EventosDaOrdemProducao(),
+                     {{R::Fase, "AfterInsert", R::NovaFase},
+                      {"cdsOrdemProducao", "ProducaoInterna.OnChange", R::ProducaoInterna},
+                      {"cdsOrdemProducao", "MateriaPrimaCliente.OnChange", R::MateriaPrimaCliente},
+                      {"TCadOrdemProducao", "OnShow", [](TTelaGenerica& Tela) { HabilitaGeraOP(Tela, false); }}}),
     .Fabrica = CriaTela,
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {

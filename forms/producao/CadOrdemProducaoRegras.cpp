@@ -146,11 +146,63 @@ void NovaFase(TTelaGenerica& Tela) {
   F.FieldByName("FaseExterna").SetAsString("N");
 }
 
-void ProdutoEscolhido(TTelaGenerica& Tela) {
+void NovaFaseProgramada(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = DadosOP(Tela, Fase);
+  F.FieldByName("Pk").SetAsInteger(LeGenerator("G_FASESORDEMPRODUCAO"));
+  F.FieldByName("FK_OrdemProducao").SetAsInteger(Tela.DataSet().Pk());
+  F.FieldByName("FK_StatusFaseProducao").SetAsInteger(1);
+  F.FieldByName("DescricaoStatusFaseProducao").SetValue(ValorCampoPorPk("STATUSFASEPRODUCAO", "DESCRICAO", 1));
+  F.FieldByName("QuantidadeOperacoes").SetAsInteger(1);
+  F.FieldByName("FatorConversao").SetAsBCD(TDecimal(1, 0));
+  F.FieldByName("FaseExterna").SetAsString("N");
+}
+
+void FaseIncluida(TTelaGenerica& Tela) {
+  TKvClientDataSet& P = DadosOP(Tela, Programacao);
+  if (DadosOP(Tela, Fase).State() != TDataSetState::dsInsert || !P.Active() || !P.IsEmpty()) return;
+  P.Append();
+  P.FieldByName("Codigo").SetAsInteger(1);
+  P.Post();
+}
+
+void FaseProducaoEscolhida(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = DadosOP(Tela, Fase);
+  if (!EmEdicaoOP(F) || F.FieldByName("FK_FasesProducao").IsNull()) return;
+  F.FieldByName("Descricao").SetValue(
+      ValorCampoPorPk("FASESPRODUCAO", "DESCRICAO", F.FieldByName("FK_FasesProducao").AsInteger()));
+}
+
+void CopiaFasesDoProduto(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = DadosOP(Tela, Fase);
+  ApagaTodosRegistros(F);
+  TKvClientDataSet Fases;
+  Fases.RemoteServer = &Tela.Modulo();
+  Fases.ProviderName = "dspFasesProduto";
+  Fases.FetchParams();
+  Fases.Params.ParamByName("FK_Produtos").Value = ProdutoDaOrdem(Tela);
+  Fases.Abre();
+  for (Fases.First(); !Fases.Eof(); Fases.Next()) {
+    F.Append();
+    Copia(Fases, F, {"FK_FasesProducao", "Codigo", "Observacao", "Procedimento", "FaseExterna", "TempoSetup",
+                     "ProducaoHora", "FatorConversao"});
+    F.FieldByName("Descricao").SetValue(Fases.FieldByName("DescricaoFase").Value());
+    F.Post();
+  }
+  if (!F.IsEmpty()) return F.First();
+  F.Append();
+  F.FieldByName("Codigo").SetAsInteger(1);
+  F.Post();
+}
+
+namespace {
+
+// The variant's product, code and stock unit in the header; the description
+// the variant's when empty, or always.
+bool CabecalhoDoProduto(TTelaGenerica& Tela, bool SubstituiDescricao) {
   TKvClientDataSet& O = Tela.DataSet();
-  if (!EmEdicaoOP(O)) return;
+  if (!EmEdicaoOP(O)) return false;
   const int Grade = ChaveOP(O.FieldByName("FK_GradeProduto"));
-  if (Grade == 0) return;
+  if (Grade == 0) return false;
   const TValor Produto = ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Grade);
   O.FieldByName("FK_Produtos").SetValue(Produto);
   O.FieldByName("CodigoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Grade));
@@ -161,10 +213,23 @@ void ProdutoEscolhido(TTelaGenerica& Tela) {
       .SetValue(Unidade.EhInteiro()
                     ? ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", static_cast<int>(Unidade.ComoInteiro()))
                     : TValor());
-  if (Utf8::Apara(O.FieldByName("DescricaoProduto").AsString()).empty())
+  if (SubstituiDescricao || Utf8::Apara(O.FieldByName("DescricaoProduto").AsString()).empty())
     O.FieldByName("DescricaoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Grade));
+  return true;
+}
+
+}  // namespace
+
+void ProdutoEscolhido(TTelaGenerica& Tela) {
+  if (!CabecalhoDoProduto(Tela, false)) return;
   CopiaComposicaoEFerramentas(Tela);
   AtualizaOperacoes(Tela);
+}
+
+void ProdutoEscolhidoPorFase(TTelaGenerica& Tela) {
+  if (!CabecalhoDoProduto(Tela, true)) return;
+  CopiaComposicaoEFerramentas(Tela);
+  CopiaFasesDoProduto(Tela);
 }
 
 void CopiaComposicaoEFerramentas(TTelaGenerica& Tela) {
@@ -210,7 +275,7 @@ void ConfereMinimo(TTelaGenerica& Tela) {
   Tela.MantemFoco();
 }
 
-void QuantidadeAlterada(TTelaGenerica& Tela, const std::string& Anterior) {
+void QuantidadeAlterada(TTelaGenerica& Tela, const std::string& Anterior, bool PorFase) {
   TKvClientDataSet& O = Tela.DataSet();
   if (!EmEdicaoOP(O)) return;
   const TDecimal Minimo = ValorDoProduto(Tela, "MINIMOPARAPRODUCAO");
@@ -228,16 +293,16 @@ void QuantidadeAlterada(TTelaGenerica& Tela, const std::string& Anterior) {
     }
     ApagaTodosRegistros(P);
   }
-  if (F.Active() && F.IsEmpty()) {
+  if (!PorFase && F.Active() && F.IsEmpty()) {
     F.Append();
     F.Post();
   }
-  if (P.Active() && P.IsEmpty()) {
+  if (P.Active() && P.IsEmpty() && F.Active() && !F.IsEmpty()) {
     P.Append();
     P.FieldByName("Codigo").SetAsInteger(1);
     P.Post();
   }
-  AtualizaOperacoes(Tela);
+  if (!PorFase) AtualizaOperacoes(Tela);
 }
 
 void ConfereDataLimite(TTelaGenerica& Tela) {
@@ -302,11 +367,13 @@ void StatusFaseAlterado(TTelaGenerica& Tela, const std::string& Anterior) {
   O.FieldByName("FK_StatusOrdemProducao").SetAsInteger(OP::StatusOrdemPelaFase(Status));
 }
 
-void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens) {
+void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens, bool PorFase) {
   TKvClientDataSet& O = Tela.DataSet();
   if (!EmEdicaoOP(O) || !Itens.Active() || Itens.IsEmpty()) return;
   Itens.First();
   O.FieldByName("FK_GradeProduto").SetValue(Itens.FieldByName("CalcPkGrade").Value());
+  if (PorFase) ProdutoEscolhidoPorFase(Tela);
+  else ProdutoEscolhido(Tela);
   if (!Itens.FieldByName("CalcDataLimite").IsNull())
     O.FieldByName("DataLimiteProducao").SetValue(Itens.FieldByName("CalcDataLimite").Value());
   TKvClientDataSet& R = DadosOP(Tela, Origens);
@@ -328,7 +395,8 @@ void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens) {
     Soma += DecimalOP(Itens.FieldByName("CalcQuantidade"));
   }
   O.FieldByName("Quantidade").SetAsBCD(Soma);
-  AtualizaOperacoes(Tela);
+  if (!PorFase) AtualizaOperacoes(Tela);
+  DadosOP(Tela, Fase).First();
   TKvClientDataSet& P = DadosOP(Tela, Programacao);
   P.Append();
   P.FieldByName("Codigo").SetAsInteger(1);

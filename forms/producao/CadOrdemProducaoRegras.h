@@ -36,6 +36,16 @@ void AplicaDecimais(TTelaGenerica& Tela);
 
 void NovaOrdem(TTelaGenerica& Tela);
 void NovaFase(TTelaGenerica& Tela);
+// A phase of the phase form: open, one operation, factor 1.
+void NovaFaseProgramada(TTelaGenerica& Tela);
+// The phase form's first schedule row of a phase added.
+void FaseIncluida(TTelaGenerica& Tela);
+// The phase form's product: the description, and when it changed the inputs, tools and phases.
+void ProdutoEscolhidoPorFase(TTelaGenerica& Tela);
+// Every phase replaced by the product's registered ones (one of code 1 when none).
+void CopiaFasesDoProduto(TTelaGenerica& Tela);
+// The phase registration's description copied.
+void FaseProducaoEscolhida(TTelaGenerica& Tela);
 // The variant's product, code, unit and description; the inputs and tools
 // rebuilt from the product; the operations.
 void ProdutoEscolhido(TTelaGenerica& Tela);
@@ -44,8 +54,9 @@ void CopiaComposicaoEFerramentas(TTelaGenerica& Tela);
 // The phase's operations from the order quantity and the product's quantity per operation.
 void AtualizaOperacoes(TTelaGenerica& Tela);
 // Leaving the quantity with another value (Anterior): the minimum, the
-// schedule's question and rows, the operations.
-void QuantidadeAlterada(TTelaGenerica& Tela, const std::string& Anterior);
+// schedule's question and rows (of the current phase), the operations
+// and a missing phase but PorFase.
+void QuantidadeAlterada(TTelaGenerica& Tela, const std::string& Anterior, bool PorFase);
 void ConfereMinimo(TTelaGenerica& Tela);
 void ConfereDataLimite(TTelaGenerica& Tela);
 void ProducaoInterna(TTelaGenerica& Tela);
@@ -54,11 +65,12 @@ void MateriaPrimaCliente(TTelaGenerica& Tela);
 // and the order status.
 void StatusFaseAlterado(TTelaGenerica& Tela, const std::string& Anterior);
 
-// A new order from the chosen deliveries (cdsItensProgramacao): the product,
-// the limit date, one origin per delivery, their sum, the product's inputs
-// and tools, one schedule row, and the phase put in production or the
+// A new order from the chosen deliveries (cdsItensProgramacao): the product
+// with its inputs and tools (and phases, PorFase),
+// the limit date, one origin per delivery, their sum, one schedule row (of
+// the first phase), and the phase put in production or the
 // row's forecast start.
-void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens);
+void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens, bool PorFase);
 
 void NovaProgramacao(TTelaGenerica& Tela);
 void IncluiProgramacao(TTelaGenerica& Tela);

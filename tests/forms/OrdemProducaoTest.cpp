@@ -11,6 +11,7 @@
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -34,7 +35,7 @@ using Driver = TDriverSemJanela;
 const std::vector<std::string> CadastroOP{
     "update EMPRESAS set FK_GRUPOEMPRESAS = 1 where PK = 1",
     "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISQTDEENTRADA, CASASDECIMAISQTDESAIDA) values (1, 1, 3, 2)",
-    "insert into FASESPRODUCAO (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (41, 1, 1, 'MONTAGEM')",
+    "insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (41, 1, 1, 'MONTAGEM')",
     "insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, FK_FASEPRODUCAOUNICA, USAPROGRAMACAOPORFASE, MATERIAPRIMACLIENTE)"
     " values (1, 1, 41, 'N', 'N')",
     "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'UN', 'UNIDADE')",
@@ -566,6 +567,97 @@ TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
                          " from ORDEMPRODUCAO O join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK"
                          " where O.CODIGO = 501"),
             "50.000000 1 2 723/30.000000,724/20.000000 50.000000");
+}
+
+}  // namespace
+
+namespace {
+
+// The company schedules by phase; MESA has CORTE (1), MONTAGEM (2, factor
+// 0,5) and PINTURA (3, factor 4) registered.
+class OrdemPorFaseTela : public OrdemProducaoTela {
+protected:
+  void SetUp() override {
+    OrdemProducaoTela::SetUp();
+    Sessao.Executa(
+        {"update CONFIGURACAOPCP set USAPROGRAMACAOPORFASE = 'S'",
+         "insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (42, 1, 2, 'CORTE')",
+         "insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (43, 1, 3, 'PINTURA')",
+         "insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, TEMPOSETUP, PRODUCAOHORA,"
+         " FATORCONVERSAO) values (91, 21, 42, 1, '00:15', 20, 1)",
+         "insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, TEMPOSETUP, PRODUCAOHORA,"
+         " FATORCONVERSAO) values (92, 21, 41, 2, '00:30', 12, 0.5)",
+         "insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, TEMPOSETUP, PRODUCAOHORA,"
+         " FATORCONVERSAO) values (93, 21, 43, 3, '01:00', 5, 4)"});
+    RecarregaConfiguracaoLoja();
+  }
+  std::unique_ptr<TTelaGenerica> AbrePorFase(int Chave) {
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadOPProgramacaoFases").Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(Chave));
+    Tela->Show();
+    return Tela;
+  }
+  // Code, description, setup, hourly production, factor and the phase's quantity of every phase.
+  static std::string Fases(TTelaGenerica& Tela) {
+    TClientDataSet& F = *Tela.DataSetPorNome("cdsFasesOrdemProducao");
+    std::string Lista;
+    for (F.First(); !F.Eof(); F.Next())
+      Lista += (Lista.empty() ? "" : " | ") + F.FieldByName("Codigo").AsString() + " " +
+               F.FieldByName("Descricao").AsString() + " " + F.FieldByName("TempoSetup").AsString().substr(0, 5) +
+               " " + F.FieldByName("ProducaoHora").AsBCD().ComEscala(0).ParaTexto() + " " +
+               F.FieldByName("FatorConversao").AsBCD().ComEscala(1).ParaTexto() + " " +
+               F.FieldByName("CalcQuantidadeFase").AsBCD().ComEscala(0).ParaTexto();
+    return Lista;
+  }
+};
+
+// The main menu's routine opens the phase form when the company schedules by phase.
+TEST_F(OrdemPorFaseTela, RotinaAbreAProgramacaoPorFase) {
+  std::string Aberta;
+  Janelas.QuandoAbrir([&Aberta](TCustomForm& F) { Aberta = F.Classe().Nome(); });
+  AbreRotinaNomeada("AbreCadOrdemProducao", nullptr, 0);
+  EXPECT_EQ(Aberta, "TCadOPProgramacaoFases");
+}
+
+// The product's registered phases become the order's, with their setup,
+// hourly production and factors, the phase's quantity by its factor (0,5
+// counting as 1); a product without phases gets one phase of code 1. A
+// second phase planned at 50 saves while the first one, planned at 100, is
+// the current phase.
+TEST_F(OrdemPorFaseTela, FasesDoProdutoEProgramacaoDaFaseAtual) {
+  auto Tela = AbrePorFase(0);
+  Clica(*Tela, "BtnInclue");
+  DigitaNoForm(*Tela, "DBEDCodigo", "600", "DBEDDataEmissao");
+  DigitaNoForm(*Tela, "DBLCFK_GradeProduto", "P04", "DBEDQuantidade");
+  EXPECT_EQ(Tela->DataSetPorNome("cdsFasesOrdemProducao")->RecordCount(), 1);
+  EXPECT_EQ(Tela->DataSetPorNome("cdsFasesOrdemProducao")->FieldByName("Codigo").AsString(), "1");
+  DigitaNoForm(*Tela, "DBLCFK_GradeProduto", "P01", "DBEDQuantidade");
+  DigitaNoForm(*Tela, "DBEDQuantidade", "100", "DBEDDataLimiteProducao");
+  EXPECT_EQ(Fases(*Tela), "1 CORTE 00:15 20 1.0 100 | 2 MONTAGEM 00:30 12 0.5 100 | 3 PINTURA 01:00 5 4.0 25");
+  EXPECT_EQ(Tela->DataSetPorNome("cdsComposicaoOrdemProducao")->RecordCount(), 2);
+  TClientDataSet& F = *Tela->DataSetPorNome("cdsFasesOrdemProducao");
+  MostraPagina(*Tela, "TabProgramacao");
+  F.First();
+  EXPECT_EQ(Programacao(*Tela), "1:100.000");
+  MostraPagina(*Tela, "TabFases");
+  Clica(*Tela, "BtnPosteriorFases");
+  Clica(*Tela, "BtnAlteraFases");
+  MostraPagina(*Tela, "TabProgramacao");
+  Clica(*Tela, "BtnInclueProgramacao");
+  DigitaNoForm(*Tela, "DBEDQuantidadePrevistaProgramacao", "50", "DBEDDataPrevistaProgramacao");
+  MostraPagina(*Tela, "TabFases");
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnGravaFases");
+  EXPECT_EQ(Programacao(*Tela), "1:50.000");
+  Clica(*Tela, "BtnPrimeiroFases");
+  Mensagens();
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Sessao.Valor("select list(F.CODIGO || ':' || coalesce((select list(P.QUANTIDADEPREVISTA)"
+                         " from PROGRAMACAOPRODUCAO P where P.FK_FASESORDEMPRODUCAO = F.PK), '-'), ' ')"
+                         " from (select F.* from FASESORDEMPRODUCAO F join ORDEMPRODUCAO O on O.PK = F.FK_ORDEMPRODUCAO"
+                         " where O.CODIGO = 600 order by F.CODIGO) F"),
+            "1:100.000000 2:50.000000 3:-");
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// What the production order forms of one phase and of scheduled phases
+// share: the items of the order (the schedule, postings and other costs
+// under the phase named), their hooks, and the form's preparation (the
+// quantity decimals, the quantity's and the phase status's checks on
+// leaving them, and "Gera OP").
+#include <vector>
+
+#include "forms/comum/DefinicaoTela.h"
+
+class TTelaGenerica;
+class TWinControl;
+
+inline constexpr const char* PictureQuantidadeOP = "999.999.999,999999";
+DefinicaoBarra BarraOrdemProducao();
+// The pages of the items; the phase form puts its phases before them.
+std::vector<DefinicaoPagina> PaginasDaOrdemProducao();
+// The grid view's.
+std::vector<DefinicaoColuna> ColunasDaOrdemProducao();
+// PorFase: the phase form's (repeated inputs accepted, repeated employees refused).
+std::vector<DefinicaoDetalhe> DetalhesDaOrdemProducao(const char* MestreFase, bool PorFase);
+std::vector<DefinicaoEvento> EventosDaOrdemProducao();
+// StatusFase: the control of the phase's status.
+void PreparaOrdemProducao(TTelaGenerica& Tela, TWinControl* StatusFase, bool PorFase);
+// "Gera OP" while browsing, with the form's insert right (the generators write orders).
+void HabilitaGeraOP(TTelaGenerica& Tela, bool Editando);
