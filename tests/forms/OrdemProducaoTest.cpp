@@ -661,3 +661,40 @@ TEST_F(OrdemPorFaseTela, FasesDoProdutoEProgramacaoDaFaseAtual) {
 }
 
 }  // namespace
+
+namespace {
+
+// An order the database generated opens in both forms with its phase,
+// schedule, inputs and tools, and saves unchanged.
+TEST_F(GeraOrdemProducaoTela, GeradaAbreEGravaNasDuasTelas) {
+  Sessao.Executa({"insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, PRODUCAOHORA,"
+                  " FATORCONVERSAO) values (91, 21, 41, 1, 20, 1)"});
+  const std::string Conteudo =
+      "select count(*) || ' ' || (select count(*) from FASESORDEMPRODUCAO) || ' ' ||"
+      " (select count(*) from PROGRAMACAOPRODUCAO) || ' ' || (select count(*) from COMPOSICAOORDEMPRODUCAO) || ' ' ||"
+      " (select count(*) from FERRAMENTASORDEMPRODUCAO) || ' ' || (select count(*) from ORIGEMPRODUCAO) || ' ' ||"
+      " (select list(QUANTIDADEPREVISTA) from PROGRAMACAOPRODUCAO P join FASESORDEMPRODUCAO F"
+      "   on F.PK = P.FK_FASESORDEMPRODUCAO where F.FK_ORDEMPRODUCAO <> 900) from ORDEMPRODUCAO";
+  auto Tela = Abre(900);
+  Gera(*Tela, "imGerarPorItemPedido", {{"DBLCFK_PedidoVenda", "700"}, {"DBLCFK_ItensPedidoVenda", "1"}});
+  Mensagens();
+  const int Gerada = std::stoi(Sessao.Valor("select max(PK) from ORDEMPRODUCAO where PK <> 900"));
+  const std::string Antes = Sessao.Valor(Conteudo);
+  EXPECT_EQ(Antes, "3 3 3 4 2 3 60.000000,36.000000");
+  for (const char* Classe : {"TCadOrdemProducao", "TCadOPProgramacaoFases"}) {
+    SCOPED_TRACE(Classe);
+    std::unique_ptr<TTelaGenerica> T(TelaDaClasse(Classe).Fabrica(nullptr));
+    ASSERT_TRUE(T->Abre(Gerada));
+    T->Show();
+    EXPECT_EQ(T->DataSetPorNome("cdsFasesOrdemProducao")->RecordCount(), 1);
+    EXPECT_EQ(Programacao(*T), "1:36.000");
+    EXPECT_EQ(T->DataSetPorNome("cdsComposicaoOrdemProducao")->RecordCount(), 2);
+    EXPECT_EQ(T->DataSetPorNome("cdsFerramentasOrdemProducao")->RecordCount(), 1);
+    Clica(*T, "BtnAltera");
+    Clica(*T, "BtnGrava");
+    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Sessao.Valor(Conteudo), Antes);
+  }
+}
+
+}  // namespace
