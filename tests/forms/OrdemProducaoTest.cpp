@@ -67,6 +67,7 @@ const std::vector<std::string> CadastroOP{
 
 class OrdemProducaoTela : public ::testing::Test {
 protected:
+  explicit OrdemProducaoTela(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa(CadastroOP);
     KvAmbiente().PkGrupoEmpresas = 1;
@@ -577,6 +578,7 @@ namespace {
 // 0,5) and PINTURA (3, factor 4) registered.
 class OrdemPorFaseTela : public OrdemProducaoTela {
 protected:
+  explicit OrdemPorFaseTela(TTransporte Transporte = TTransporte::Padrao) : OrdemProducaoTela(Transporte) {}
   void SetUp() override {
     OrdemProducaoTela::SetUp();
     Sessao.Executa(
@@ -695,6 +697,58 @@ TEST_F(GeraOrdemProducaoTela, GeradaAbreEGravaNasDuasTelas) {
     EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
     EXPECT_EQ(Sessao.Valor(Conteudo), Antes);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Over the server on 127.0.0.1: in the form of scheduled phases, the sales
+// order delivery of 5 boxes of MESA (60 units) makes an order with the
+// product's three phases, its schedule of 60 on the first one, its inputs
+// and tool; read back from the server, the phases, inputs and tools are the
+// product's registration, the inputs scaled to the quantity.
+class OrdemProducaoTcp : public OrdemPorFaseTela {
+protected:
+  OrdemProducaoTcp() : OrdemPorFaseTela(TTransporte::Tcp) {}
+  void SetUp() override {
+    OrdemPorFaseTela::SetUp();
+    Sessao.Executa(DocumentosOP);
+  }
+};
+
+TEST_F(OrdemProducaoTcp, EntregaDoPedidoViraOrdemPorFases) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  auto Tela = AbrePorFase(900);
+  Janelas.QuandoAbrir([&](TCustomForm& Dialogo) {
+    DigitaNoForm(Dialogo, "DBLCBProduto", "P01", "EdEntregaInicial");
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Driver::Clica(ControleDoForm(Dialogo, "BtnPesquisa"));
+    auto& G = dynamic_cast<TGeraOrdemProdPrazoEntrega&>(Dialogo);
+    Dialogo.FocusControl(G.DBGEntregas);
+    Driver::Pressiona(Teclas::VK_SPACE);
+    Driver::Clica(ControleDoForm(Dialogo, "BtnConfirma"));
+  });
+  Clica(*Tela, "BtnGeraOP");
+  ASSERT_TRUE(Driver::EscolheMenu(*Tela, "imGerarPorPrazosEntrega"));
+  ASSERT_EQ(Tela->DataSet().State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Fases(*Tela), "1 CORTE 00:15 20 1.0 60 | 2 MONTAGEM 00:30 12 0.5 60 | 3 PINTURA 01:00 5 4.0 15");
+  MostraPagina(*Tela, "TabFases");
+  Clica(*Tela, "BtnPrimeiroFases");
+  Clica(*Tela, "BtnGrava");
+  ASSERT_EQ(Mensagens(), NenhumaMensagemOP);
+  Tela->Barra().VaiParaRegistro(std::stoi(Sessao.Valor("select max(PK) from ORDEMPRODUCAO where PK <> 900")), true);
+  TClientDataSet& C = *Tela->DataSetPorNome("cdsComposicaoOrdemProducao");
+  std::string Insumos;
+  for (C.First(); !C.Eof(); C.Next())
+    Insumos += C.FieldByName("CodigoProduto").AsString() + ":" +
+               C.FieldByName("CalcQuantidadeProducao").AsBCD().ComEscala(0).ParaTexto() + " ";
+  EXPECT_EQ(Insumos, "P02:60 P03:240 ");
+  EXPECT_EQ(Tela->DataSetPorNome("cdsFerramentasOrdemProducao")->FieldByName("Descricao").AsString(), "SERRA");
+  EXPECT_EQ(Fases(*Tela), "1 CORTE 00:15 20 1.0 60 | 2 MONTAGEM 00:30 12 0.5 60 | 3 PINTURA 01:00 5 4.0 15");
+  Tela->DataSetPorNome("cdsFasesOrdemProducao")->First();
+  EXPECT_EQ(Programacao(*Tela), "1:60.000");
+  EXPECT_EQ(Tela->DataSetPorNome("cdsOrigemProducao")->FieldByName("FK_EntregaPedidoVenda").AsString(), "711");
 }
 
 }  // namespace
