@@ -56,6 +56,7 @@ std::vector<DefinicaoDetalhe> DetalhesPorFase() {
                    {.Campo = "QuantidadeOperacoes", .Titulo = "Qtde Operações", .Largura = 12},
                    {.Campo = "TempoSetup", .Titulo = "Setup", .Largura = 8},
                    {.Campo = "CalcQuantidadeFase", .Titulo = "Quantidade Fase", .Largura = 14}},
+       .Botoes = {{"BtnBaixaInsumos", "Baixa Insumos"}, {"BtnApontamento", "Apontamento"}},
        .Calculados = {{.Campo = "CalcQuantidadeFase", .Tipo = TFieldType::ftBCD, .Tamanho = 6,
                        .Calcula = QuantidadeDaFase}},
        .Paginas = {{.Nome = "TSInformacoes",
@@ -81,6 +82,7 @@ std::vector<DefinicaoEvento> EventosPorFase() {
            {R::Fase, "AfterInsert", R::NovaFaseProgramada},
            {"TbFases", "AfterModoEdicao", R::FaseIncluida},
            {R::Fase, "FK_FasesProducao.OnChange", R::FaseProducaoEscolhida},
+           {"BtnApontamento", "OnClick", [](TTelaGenerica& Tela) { ApontamentoDaFase(Tela, true); }},
            {"TCadOPProgramacaoFases", "OnShow", [](TTelaGenerica& Tela) { HabilitaGeraOP(Tela, false); }}})
     Eventos.push_back(std::move(E));
   return Eventos;

@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "platform/ui/Criacao.h"
 #include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
 #include "regras/producao/OrdemProducao.h"
 
 extern const DefinicaoTela CadOrdemProducao;
@@ -93,6 +94,58 @@ void MostraGeradas(TTelaGenerica& Tela, const std::string& Chaves) {
 void HabilitaGeraOP(TTelaGenerica& Tela, bool Editando) {
   if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent("BtnGeraOP")))
     B->SetEnabled(!Editando && Tela.Barra().Direitos().Inclue);
+  if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent("BtnLancaQualidade"))) B->SetEnabled(!Editando);
+  HabilitaBotoesFase(Tela);
+}
+
+namespace {
+
+int StatusDaFase(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = *Tela.DataSetPorNome(R::Fase);
+  return F.Active() && !F.IsEmpty() && !F.FieldByName("FK_StatusFaseProducao").IsNull()
+             ? F.FieldByName("FK_StatusFaseProducao").AsInteger()
+             : 0;
+}
+
+bool OrdemEmEdicao(TTelaGenerica& Tela) { return Tela.DataSet().State() != TDataSetState::dsBrowse; }
+
+std::vector<TValorRotina> OrdemEFase(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = *Tela.DataSetPorNome(R::Fase);
+  return {Tela.DataSet().IsEmpty() ? 0 : Tela.DataSet().Pk(), F.Active() && !F.IsEmpty() ? F.Pk() : 0};
+}
+
+}  // namespace
+
+void HabilitaBotoesFase(TTelaGenerica& Tela) {
+  const int Status = StatusDaFase(Tela);
+  const bool Consulta = !OrdemEmEdicao(Tela) && !Tela.DataSet().IsEmpty();
+  if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent("BtnBaixaInsumos")))
+    B->SetEnabled(Consulta && Status >= 1 && Status <= 3);
+  if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent("BtnApontamento")))
+    B->SetEnabled(Consulta && Status >= 2 && Status <= 4);
+}
+
+void BaixaInsumos(TTelaGenerica& Tela) {
+  AbreRotinaNomeada("AbreCadInicioProducao", &Tela, OrdemEFase(Tela));
+  Tela.Barra().AtualizaRegistroAtual();
+}
+
+void ApontamentoDaFase(TTelaGenerica& Tela, bool ComStatus) {
+  const int Status = StatusDaFase(Tela);
+  if (Status != 2 && Status != 4) {
+    std::string Texto = "Produção não pode ser lançada.";
+    if (ComStatus)
+      Texto += " Status: " + Tela.DataSetPorNome(R::Fase)->FieldByName("DescricaoStatusFaseProducao").AsString();
+    Mensagem(Texto, 1);
+    return;
+  }
+  AbreRotinaNomeada("AbreCadProducaoEfetuada", &Tela, OrdemEFase(Tela));
+  Tela.Barra().AtualizaRegistroAtual();
+}
+
+void LancaQualidade(TTelaGenerica& Tela) {
+  AbreRotinaNomeada("AbreCadControleQualidade", &Tela, Tela.DataSet().IsEmpty() ? 0 : Tela.DataSet().Pk());
+  Tela.Barra().CarregaRegistroAtual(false, false);
 }
 
 void CriaMenuGeraOP(TTelaGenerica& Tela, bool PorFase) {
@@ -368,7 +421,11 @@ std::vector<DefinicaoEvento> EventosDaOrdemProducao() {
           {"BtnExclueFuncionarios", "OnAfterClick", R::FuncionarioGravado},
           {R::OutrasDespesas, "Quantidade.OnChange", R::TotalDespesa},
           {R::OutrasDespesas, "ValorUnitario.OnChange", R::TotalDespesa},
-          {"BtnOrigem", "OnClick", AbreOrigem}};
+          {"BtnOrigem", "OnClick", AbreOrigem},
+          {"BtnBaixaInsumos", "OnClick", BaixaInsumos},
+          {"BtnLancaQualidade", "OnClick", LancaQualidade},
+          {"cdsOrdemProducao", "AfterScroll", HabilitaBotoesFase},
+          {R::Fase, "AfterScroll", HabilitaBotoesFase}};
 }
 
 extern const DefinicaoTela CadOrdemProducao{
@@ -412,6 +469,7 @@ extern const DefinicaoTela CadOrdemProducao{
     .Eventos = Junta(EventosDaOrdemProducao(),
                      {{R::Fase, "AfterInsert", R::NovaFase},
                       {"cdsOrdemProducao", "ProducaoInterna.OnChange", R::ProducaoInterna},
+                      {"BtnApontamento", "OnClick", [](TTelaGenerica& Tela) { ApontamentoDaFase(Tela, false); }},
                       {"cdsOrdemProducao", "MateriaPrimaCliente.OnChange", R::MateriaPrimaCliente},
                       {"TCadOrdemProducao", "OnShow", [](TTelaGenerica& Tela) { HabilitaGeraOP(Tela, false); }}}),
     .Fabrica = CriaTela,

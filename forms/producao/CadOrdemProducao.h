@@ -22,5 +22,11 @@ std::vector<DefinicaoDetalhe> DetalhesDaOrdemProducao(const char* MestreFase, bo
 std::vector<DefinicaoEvento> EventosDaOrdemProducao();
 // StatusFase: the control of the phase's status.
 void PreparaOrdemProducao(TTelaGenerica& Tela, TWinControl* StatusFase, bool PorFase);
-// "Gera OP" while browsing, with the form's insert right (the generators write orders).
+// "Gera OP" while browsing, with the form's insert right (the generators
+// write orders); "Lança Qualidade" while browsing; the phase's buttons.
 void HabilitaGeraOP(TTelaGenerica& Tela, bool Editando);
+// "Baixa Insumos" while browsing a phase of status 1 to 3, "Apontamento" 2 to 4.
+void HabilitaBotoesFase(TTelaGenerica& Tela);
+// The posting of the current phase, refused unless it is in production or
+// finished ("Produção não pode ser lançada.", ComStatus: with its status).
+void ApontamentoDaFase(TTelaGenerica& Tela, bool ComStatus);

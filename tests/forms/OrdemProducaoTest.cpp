@@ -15,6 +15,8 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
@@ -749,6 +751,76 @@ TEST_F(OrdemProducaoTcp, EntregaDoPedidoViraOrdemPorFases) {
   Tela->DataSetPorNome("cdsFasesOrdemProducao")->First();
   EXPECT_EQ(Programacao(*Tela), "1:60.000");
   EXPECT_EQ(Tela->DataSetPorNome("cdsOrigemProducao")->FieldByName("FK_EntregaPedidoVenda").AsString(), "711");
+}
+
+}  // namespace
+
+namespace {
+
+// Browsing, "Baixa Insumos" takes a phase of status 1 to 3 and
+// "Apontamento" one of 2 to 4, both disabled while the order is edited; a
+// phase waiting (3) refuses the posting, the phase form naming its status.
+TEST_F(OrdemPorFaseTela, BotoesDaFasePeloStatus) {
+  const struct {
+    int Status;
+    bool Baixa, Apontamento;
+  } Casos[] = {{1, true, false}, {2, true, true}, {3, true, true}, {4, false, true}, {5, false, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Status);
+    Sessao.Executa({"update FASESORDEMPRODUCAO set FK_STATUSFASEPRODUCAO = " + std::to_string(C.Status)});
+    for (const char* Classe : {"TCadOrdemProducao", "TCadOPProgramacaoFases"}) {
+      SCOPED_TRACE(Classe);
+      std::unique_ptr<TTelaGenerica> T(TelaDaClasse(Classe).Fabrica(nullptr));
+      ASSERT_TRUE(T->Abre(900));
+      T->Show();
+      EXPECT_EQ(ControleDoForm(*T, "BtnBaixaInsumos").Enabled(), C.Baixa);
+      EXPECT_EQ(ControleDoForm(*T, "BtnApontamento").Enabled(), C.Apontamento);
+      if (C.Status == 3) {
+        Clica(*T, "BtnApontamento");
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{std::string(Classe) == "TCadOrdemProducao"
+                                                            ? "Produção não pode ser lançada."
+                                                            : "Produção não pode ser lançada. Status: Em Espera"});
+      }
+      Clica(*T, "BtnAltera");
+      EXPECT_FALSE(ControleDoForm(*T, "BtnBaixaInsumos").Enabled());
+      EXPECT_FALSE(ControleDoForm(*T, "BtnApontamento").Enabled());
+      EXPECT_FALSE(ControleDoForm(*T, "BtnGeraOP").Enabled());
+      Roteiro.Responde("Sim");
+      Clica(*T, "BtnCancela");
+      Mensagens();
+    }
+  }
+}
+
+// A save that meets the order locked by another session is refused and the
+// order stays in edit with its schedule; once the other session is done it saves.
+TEST_F(OrdemProducaoTela, GravacaoTravadaFicaEmEdicao) {
+  auto Tela = Abre(900);
+  Clica(*Tela, "BtnAltera");
+  AlteraProgramacao(*Tela, "60");
+  Clica(*Tela, "BtnInclueProgramacao");
+  Clica(*Tela, "BtnGravaProgramacao");
+  DigitaNoForm(*Tela, "DBEDObservacao", "URGENTE", "DBEDQuantidade");
+  Mensagens();
+  TKvTransaction Outra;
+  Outra.SetDefaultDatabase(&Sessao.Banco());
+  Outra.StartTransaction();
+  TKvQuery Q;
+  Q.SetDatabase(&Sessao.Banco());
+  Q.SetTransaction(&Outra);
+  Q.SetSQLText("update ORDEMPRODUCAO set OBSERVACAO = 'OUTRA' where PK = 900");
+  Q.ExecutaSQL();
+  Roteiro.Responde("Não");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_FALSE(Mensagens().empty());
+  EXPECT_NE(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(Tela->DataSet().FieldByName("Observacao").AsString(), "URGENTE");
+  EXPECT_EQ(Programacao(*Tela), "1:60.000 2:40.000");
+  Outra.Rollback();
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select O.OBSERVACAO || ' ' || (select list(P.QUANTIDADEPREVISTA) from PROGRAMACAOPRODUCAO P"
+                         " where P.FK_FASESORDEMPRODUCAO = 901) from ORDEMPRODUCAO O where O.PK = 900"),
+            "URGENTE 60.000000,40.000000");
 }
 
 }  // namespace
