@@ -2,12 +2,15 @@
 // operations, the inputs and tools copied from the product, the schedule,
 // the postings with their stoppages, scrap, employees and residues, the
 // other costs, the quality records and the origins, saved as one document.
+#include <memory>
+
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/producao/CadOrdemProducao.h"
 #include "forms/producao/CadOrdemProducaoRegras.h"
 #include "forms/producao/GeraOrdemProdPrazoEntrega.h"
@@ -16,6 +19,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoes.h"
 #include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/producao/OrdemProducao.h"
@@ -66,9 +70,52 @@ void AbreOrigem(TTelaGenerica& Tela) {
                     O.FieldByName("PkPedidoVenda").AsInteger());
 }
 
+// The order's customer under "Origem": what its manual origin names.
+void CriaCliente(TTelaGenerica& Tela) {
+  auto* Origem = dynamic_cast<TControl*>(Tela.FindComponent("BtnOrigem"));
+  TDisposicao D(*Origem->Parent(), 50);
+  D.Em(Origem->Left(), Origem->Top() + Origem->Height() + 6);
+  TKvDbLookupComboBox* Cliente = CaixaComDescricao(Tela, D, "DBLCBCliente", "Cliente", "Clientes", 300,
+                                                   "Produção Interna");
+  Cliente->SetEnabled(false);
+  auto Anterior = std::make_shared<int>(0);
+  const auto Mostra = [&Tela, Cliente, Anterior] {
+    *Anterior = R::ClienteDasOrigens(Tela);
+    Cliente->AtribuiValorChave(*Anterior == 0 ? TValor() : TValor::Inteiro32(*Anterior));
+    Cliente->SetEnabled(Tela.DataSet().State() != TDataSetState::dsBrowse);
+  };
+  TKvClientDataSet& O = Tela.DataSet();
+  const auto Rolou = O.AfterScroll;
+  O.AfterScroll = [Rolou, Mostra](TClientDataSet& D) {
+    if (Rolou) Rolou(D);
+    Mostra();
+  };
+  const auto Edicao = Tela.Barra().OnAfterModoEdicao;
+  Tela.Barra().OnAfterModoEdicao = [Edicao, Mostra](TComponent* B) {
+    if (Edicao) Edicao(B);
+    Mostra();
+  };
+  const auto Consulta = Tela.Barra().OnAfterModoConsulta;
+  Tela.Barra().OnAfterModoConsulta = [Consulta, Mostra](TComponent* B) {
+    if (Consulta) Consulta(B);
+    Mostra();
+  };
+  TWinControl* Edit = Cliente->Edit();
+  const auto Sai = Edit->OnExit;
+  Edit->OnExit = [&Tela, Cliente, Anterior, Sai](TComponent* S) {
+    if (Sai) Sai(S);
+    const int Escolhido = ChaveDaCaixa(*Cliente);
+    if (Escolhido == *Anterior) return;
+    *Anterior = Escolhido;
+    R::ClienteDaOrdem(Tela, Escolhido);
+  };
+}
+
 TTelaGenerica* CriaTela(TComponent* Dono) {
   auto* Tela = new TTelaGenerica(Dono, CadOrdemProducao);
   PreparaOrdemProducao(*Tela, Tela->ControleDaLinha("Fase", "FK_StatusFaseProducao"), false);
+  CriaCliente(*Tela);
+  Tela->AjustaPaginas();
   return Tela;
 }
 

@@ -413,6 +413,47 @@ void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens, bool PorF
   F.FieldByName("DescricaoStatusFaseProducao").SetValue(ValorCampoPorPk("STATUSFASEPRODUCAO", "DESCRICAO", 2));
 }
 
+void ClienteDaOrdem(TTelaGenerica& Tela, int Cliente) {
+  TKvClientDataSet& O = Tela.DataSet();
+  TKvClientDataSet& R = DadosOP(Tela, Origens);
+  if (!EmEdicaoOP(O) || !R.Active()) return;
+  const auto Manual = [&R] {
+    return R.FieldByName("FK_EntregaPedidoVenda").IsNull() && R.FieldByName("FK_ItensNotaEntrada").IsNull();
+  };
+  if (Cliente == 0) {
+    R.First();
+    while (!R.Eof())
+      if (Manual()) R.Delete();
+      else R.Next();
+    return;
+  }
+  const TValor Nome = ValorCampoPorPk("ENTIDADES", "NOME", Cliente);
+  const auto Atribui = [&] {
+    R.FieldByName("FK_OrdemProducao").SetAsInteger(O.Pk());
+    R.FieldByName("FK_Entidades").SetAsInteger(Cliente);
+    R.FieldByName("Quantidade").SetValue(O.FieldByName("Quantidade").Value());
+    R.FieldByName("Nome").SetValue(Nome);
+    R.Post();
+  };
+  if (R.IsEmpty()) {
+    R.Append();
+    return Atribui();
+  }
+  for (R.First(); !R.Eof(); R.Next())
+    if (Manual()) {
+      R.Edit();
+      Atribui();
+    }
+}
+
+int ClienteDasOrigens(TTelaGenerica& Tela) {
+  TKvClientDataSet& R = DadosOP(Tela, Origens);
+  if (!R.Active() || R.IsEmpty()) return 0;
+  int Cliente = 0;
+  R.LeRegistro(1, [&] { Cliente = ChaveOP(R.FieldByName("FK_Entidades")); });
+  return Cliente;
+}
+
 void NovaProgramacao(TTelaGenerica& Tela) {
   TKvClientDataSet& P = DadosOP(Tela, Programacao);
   P.FieldByName("Pk").SetAsInteger(LeGenerator("G_PROGRAMACAOPRODUCAO"));

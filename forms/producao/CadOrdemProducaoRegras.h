@@ -72,6 +72,13 @@ void StatusFaseAlterado(TTelaGenerica& Tela, const std::string& Anterior);
 // row's forecast start.
 void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens, bool PorFase);
 
+// The order's customer chosen (0: cleared): the origins without a document
+// take it with the order quantity (one appended when there are none), or,
+// cleared, go.
+void ClienteDaOrdem(TTelaGenerica& Tela, int Cliente);
+// The customer of the order's first origin; 0 when none.
+int ClienteDasOrigens(TTelaGenerica& Tela);
+
 void NovaProgramacao(TTelaGenerica& Tela);
 void IncluiProgramacao(TTelaGenerica& Tela);
 void ConfereQuantidadePrevista(TTelaGenerica& Tela);

@@ -824,3 +824,41 @@ TEST_F(OrdemProducaoTela, GravacaoTravadaFicaEmEdicao) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order's customer makes its manual origin of the order quantity;
+// cleared, only the manual origin goes, the delivery's stays.
+TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
+  const std::string Origens =
+      "select list(coalesce(FK_ENTREGAPEDIDOVENDA, 0) || '/' || FK_ENTIDADES || '/' || QUANTIDADE, ' ')"
+      " from (select * from ORIGEMPRODUCAO where FK_ORDEMPRODUCAO = 900 order by FK_ENTREGAPEDIDOVENDA nulls first)";
+  Sessao.Executa({"delete from ORIGEMPRODUCAO where FK_ORDEMPRODUCAO = 900"});
+  {
+    auto Tela = Abre(900);
+    Clica(*Tela, "BtnAltera");
+    MostraPagina(*Tela, "TabOrigem");
+    DigitaNoForm(*Tela, "DBLCBCliente", "1", "BtnOrigem");
+    TClientDataSet& R = *Tela->DataSetPorNome("cdsOrigemProducao");
+    ASSERT_EQ(R.RecordCount(), 1);
+    EXPECT_EQ(R.FieldByName("CalcOrigem").AsString() + " " + R.FieldByName("Nome").AsString(), "Manual ALFA");
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Sessao.Valor(Origens), "0/81/100.000000");
+  }
+  Sessao.Executa({"insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
+                  " values (900, 711, 81, 60)"});
+  auto Tela = Abre(900);
+  Clica(*Tela, "BtnAltera");
+  MostraPagina(*Tela, "TabOrigem");
+  auto& Cliente = dynamic_cast<TKvDbLookupComboBox&>(ControleDoForm(*Tela, "DBLCBCliente"));
+  Tela->FocusControl(&Cliente);
+  Cliente.SelecionaTexto();
+  Driver::Pressiona(Teclas::VK_DELETE);
+  Tela->FocusControl(&ControleDoForm(*Tela, "BtnOrigem"));
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Sessao.Valor(Origens), "711/81/60.000000");
+}
+
+}  // namespace
