@@ -469,6 +469,8 @@ std::vector<DefinicaoEvento> EventosDaOrdemProducao() {
           {R::OutrasDespesas, "Quantidade.OnChange", R::TotalDespesa},
           {R::OutrasDespesas, "ValorUnitario.OnChange", R::TotalDespesa},
           {"BtnOrigem", "OnClick", AbreOrigem},
+          {R::Componentes, "FK_GradeProduto.OnChange", R::InsumoEscolhido},
+          {R::Ferramentas, "FK_Ferramentas.OnChange", R::FerramentaEscolhida},
           {"BtnBaixaInsumos", "OnClick", BaixaInsumos},
           {"BtnLancaQualidade", "OnClick", LancaQualidade},
           {"cdsOrdemProducao", "AfterScroll", HabilitaBotoesFase},

@@ -413,6 +413,29 @@ void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens, bool PorF
   F.FieldByName("DescricaoStatusFaseProducao").SetValue(ValorCampoPorPk("STATUSFASEPRODUCAO", "DESCRICAO", 2));
 }
 
+void InsumoEscolhido(TTelaGenerica& Tela) {
+  TKvClientDataSet& C = DadosOP(Tela, Componentes);
+  const int Grade = ChaveOP(C.FieldByName("FK_GradeProduto"));
+  if (!EmEdicaoOP(C) || Grade == 0) return;
+  C.FieldByName("CodigoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Grade));
+  C.FieldByName("DescricaoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Grade));
+  const TValor Produto = ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Grade);
+  if (!Produto.EhInteiro()) return;
+  const TValor Unidade = ValorCampoPorPk("PRODUTOS", "FK_UNIDADEESTOQUE", static_cast<int>(Produto.ComoInteiro()));
+  C.FieldByName("FK_UnidadeMedida").SetValue(Unidade);
+  if (Unidade.EhInteiro())
+    C.FieldByName("CodigoUnidade")
+        .SetValue(ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", static_cast<int>(Unidade.ComoInteiro())));
+}
+
+void FerramentaEscolhida(TTelaGenerica& Tela) {
+  TKvClientDataSet& T = DadosOP(Tela, Ferramentas);
+  const int Ferramenta = ChaveOP(T.FieldByName("FK_Ferramentas"));
+  if (!EmEdicaoOP(T) || Ferramenta == 0) return;
+  for (const char* Campo : {"CODIGO", "CODIGOINTERNO", "DESCRICAO"})
+    T.FieldByName(Campo).SetValue(ValorCampoPorPk("FERRAMENTAS", Campo, Ferramenta));
+}
+
 void ClienteDaOrdem(TTelaGenerica& Tela, int Cliente) {
   TKvClientDataSet& O = Tela.DataSet();
   TKvClientDataSet& R = DadosOP(Tela, Origens);

@@ -79,6 +79,11 @@ void ClienteDaOrdem(TTelaGenerica& Tela, int Cliente);
 // The customer of the order's first origin; 0 when none.
 int ClienteDasOrigens(TTelaGenerica& Tela);
 
+// An input's variant chosen: its code and description, its product's stock unit.
+void InsumoEscolhido(TTelaGenerica& Tela);
+// A tool chosen: its code, internal code and description shown.
+void FerramentaEscolhida(TTelaGenerica& Tela);
+
 void NovaProgramacao(TTelaGenerica& Tela);
 void IncluiProgramacao(TTelaGenerica& Tela);
 void ConfereQuantidadePrevista(TTelaGenerica& Tela);

@@ -862,3 +862,39 @@ TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
 }
 
 }  // namespace
+
+namespace {
+
+// An input variant already on the order is refused by the order of one
+// phase and accepted by the order of scheduled phases.
+TEST_F(OrdemPorFaseTela, InsumoRepetidoSoNaProgramacaoPorFase) {
+  Sessao.Executa({"insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, CODIGOITEM,"
+                  " QUANTIDADE, DESCRICAOPRODUTO) values (951, 900, 32, 5, 1, 1, 'TAMPO')"});
+  const struct {
+    const char* Classe;
+    std::vector<std::string> Mensagens;
+    const char* Linhas;
+  } Casos[] = {{"TCadOrdemProducao", {"Código repetido !!!"}, "1"}, {"TCadOPProgramacaoFases", {}, "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Classe);
+    std::unique_ptr<TTelaGenerica> T(TelaDaClasse(C.Classe).Fabrica(nullptr));
+    ASSERT_TRUE(T->Abre(900));
+    T->Show();
+    Clica(*T, "BtnAltera");
+    MostraPagina(*T, "TabInsumos");
+    Clica(*T, "BtnInclueComponentes");
+    DigitaNoForm(*T, "DBLCFK_GradeProdutoComponentes", "P02", "DBEDQuantidadeComponentes");
+    DigitaNoForm(*T, "DBEDQuantidadeComponentes", "2", "DBLCFK_GradeProdutoComponentes");
+    Mensagens();
+    Clica(*T, "BtnGravaComponentes");
+    EXPECT_EQ(Mensagens(), C.Mensagens);
+    Roteiro.Responde("Sim");
+    Clica(*T, "BtnCancelaComponentes");
+    Mensagens();
+    Clica(*T, "BtnGrava");
+    Mensagens();
+    EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOORDEMPRODUCAO where FK_ORDEMPRODUCAO = 900"), C.Linhas);
+  }
+}
+
+}  // namespace
