@@ -4,7 +4,10 @@
 // other costs, the quality records and the origins, saved as one document.
 #include <memory>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
@@ -15,13 +18,10 @@
 #include "forms/producao/CadOrdemProducaoRegras.h"
 #include "forms/producao/GeraOrdemProdPrazoEntrega.h"
 #include "forms/producao/GeraOrdemProducao.h"
-#include "Lib/controls/CLibBotoesToolBar.h"
-#include "Lib/controls/CLibToolBar.h"
-#include "Lib/core/LibFuncoes.h"
-#include "platform/ui/Criacao.h"
-#include "platform/ui/Disposicao.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
 #include "regras/producao/OrdemProducao.h"
 
 extern const DefinicaoTela CadOrdemProducao;
@@ -59,8 +59,8 @@ void AbreOrigem(TTelaGenerica& Tela) {
   TKvClientDataSet& O = *Tela.DataSetPorNome(R::Origens);
   if (!O.Active() || O.IsEmpty()) return;
   if (!O.FieldByName("FK_ItensNotaEntrada").IsNull()) {
-    const TValor Nota = ValorCampoPorPk("ITENSNOTAENTRADA", "FK_NOTAFISCALENTRADA",
-                                        O.FieldByName("FK_ItensNotaEntrada").AsInteger());
+    const TValor Nota =
+        ValorCampoPorPk("ITENSNOTAENTRADA", "FK_NOTAFISCALENTRADA", O.FieldByName("FK_ItensNotaEntrada").AsInteger());
     if (Nota.EhInteiro()) AbreRotinaNomeada("AbreCadNotaFiscalEntrada", &Tela, static_cast<int>(Nota.ComoInteiro()));
     return;
   }
@@ -75,8 +75,8 @@ void CriaCliente(TTelaGenerica& Tela) {
   auto* Origem = dynamic_cast<TControl*>(Tela.FindComponent("BtnOrigem"));
   TDisposicao D(*Origem->Parent(), 50);
   D.Em(Origem->Left(), Origem->Top() + Origem->Height() + 6);
-  TKvDbLookupComboBox* Cliente = CaixaComDescricao(Tela, D, "DBLCBCliente", "Cliente", "Clientes", 300,
-                                                   "Produção Interna");
+  TKvDbLookupComboBox* Cliente =
+      CaixaComDescricao(Tela, D, "DBLCBCliente", "Cliente", "Clientes", 300, "Produção Interna");
   Cliente->SetEnabled(false);
   auto Anterior = std::make_shared<int>(0);
   const auto Mostra = [&Tela, Cliente, Anterior] {
@@ -212,7 +212,8 @@ void CriaMenuGeraOP(TTelaGenerica& Tela, bool PorFase) {
       TKvClientDataSet& C = *Tela.DataSetPorNome(R::Componentes);
       const int Linha = C.Active() && !C.IsEmpty() ? C.FieldByName("Pk").AsInteger() : 0;
       const int Ordem = Tela.DataSet().IsEmpty() ? 0 : Tela.DataSet().Pk();
-      if (const int Nova = AbreGeraOPPorComposicaoOutraOP(&Tela, Ordem, Linha)) Tela.Barra().VaiParaRegistro(Nova, true);
+      if (const int Nova = AbreGeraOPPorComposicaoOutraOP(&Tela, Ordem, Linha))
+        Tela.Barra().VaiParaRegistro(Nova, true);
     });
   auto* Botao = dynamic_cast<TControl*>(Tela.FindComponent("BtnGeraOP"));
   Botao->OnClick = [Botao, Menu](TComponent*) { MostraMenuBotao(Botao, Menu); };
@@ -228,15 +229,16 @@ void CriaMenuGeraOP(TTelaGenerica& Tela, bool PorFase) {
   };
 }
 
-
 void PreparaOrdemProducao(TTelaGenerica& Tela, TWinControl* StatusFase, bool PorFase) {
   CriaMenuGeraOP(Tela, PorFase);
   R::AplicaDecimais(Tela);
   TTelaGenerica* T = &Tela;
   if (TWinControl* P = Tela.ControleDoCampo("FK_GradeProduto"))
     AoSairComOutroValor(*P, Tela.DataSet(), "FK_GradeProduto", [T, PorFase](const std::string&) {
-      if (PorFase) R::ProdutoEscolhidoPorFase(*T);
-      else R::ProdutoEscolhido(*T);
+      if (PorFase)
+        R::ProdutoEscolhidoPorFase(*T);
+      else
+        R::ProdutoEscolhido(*T);
     });
   if (TWinControl* Q = Tela.ControleDoCampo("Quantidade"))
     AoSairComOutroValor(*Q, Tela.DataSet(), "Quantidade",
@@ -248,203 +250,209 @@ void PreparaOrdemProducao(TTelaGenerica& Tela, TWinControl* StatusFase, bool Por
 
 DefinicaoBarra BarraOrdemProducao() {
   return {.Tabela = "ORDEMPRODUCAO",
-              .Generator = "G_ORDEMPRODUCAO",
-              .Numeracao = "ORDEM DE PRODUÇÃO",
-              .CampoChave = "Codigo",
-              .RotinaImpressao = "AbreSelEmissaoOrdemProducao",
-              .CamposPesquisa = "Codigo|Código;DescricaoProduto|Descrição;CodigoProduto|Código Produto;"};
+          .Generator = "G_ORDEMPRODUCAO",
+          .Numeracao = "ORDEM DE PRODUÇÃO",
+          .CampoChave = "Codigo",
+          .RotinaImpressao = "AbreSelEmissaoOrdemProducao",
+          .CamposPesquisa = "Codigo|Código;DescricaoProduto|Descrição;CodigoProduto|Código Produto;"};
 }
 
 std::vector<DefinicaoPagina> PaginasDaOrdemProducao() {
   return {{.Nome = "TabInsumos", .Caption = "Insumos Aplicados"},
-                {.Nome = "TabFerramentas", .Caption = "Ferramentas"},
-                {.Nome = "TabProgramacao", .Caption = "Programação de Produção"},
-                {.Nome = "TabApontamento", .Caption = "Apontamento"},
-                {.Nome = "TabParadasRefugos", .Caption = "Paradas e Refugos"},
-                {.Nome = "TabFuncionariosResiduos", .Caption = "Funcionários e Resíduos"},
-                {.Nome = "TabOutrasDespesas", .Caption = "Outras Despesas"},
-                {.Nome = "TabQualidade", .Caption = "Qualidade"},
-                {.Nome = "TabOrigem", .Caption = "Origem Produção", .Botoes = {{"BtnOrigem", "Origem"}}}};
+          {.Nome = "TabFerramentas", .Caption = "Ferramentas"},
+          {.Nome = "TabProgramacao", .Caption = "Programação de Produção"},
+          {.Nome = "TabApontamento", .Caption = "Apontamento"},
+          {.Nome = "TabParadasRefugos", .Caption = "Paradas e Refugos"},
+          {.Nome = "TabFuncionariosResiduos", .Caption = "Funcionários e Resíduos"},
+          {.Nome = "TabOutrasDespesas", .Caption = "Outras Despesas"},
+          {.Nome = "TabQualidade", .Caption = "Qualidade"},
+          {.Nome = "TabOrigem", .Caption = "Origem Produção", .Botoes = {{"BtnOrigem", "Origem"}}}};
 }
 
 std::vector<DefinicaoColuna> ColunasDaOrdemProducao() {
   return {{.Campo = "Codigo", .Titulo = "Código", .Largura = 8},
-                {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
-                {.Campo = "CodigoProduto", .Titulo = "Produto", .Largura = 15},
-                {.Campo = "DescricaoProduto", .Titulo = "Descrição", .Largura = 35},
-                {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
-                {.Campo = "DataLimiteProducao", .Titulo = "Data Limite", .Largura = 10},
-                {.Campo = "DescricaoStatusOrdemProducao", .Titulo = "Status", .Largura = 15}};
+          {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
+          {.Campo = "CodigoProduto", .Titulo = "Produto", .Largura = 15},
+          {.Campo = "DescricaoProduto", .Titulo = "Descrição", .Largura = 35},
+          {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
+          {.Campo = "DataLimiteProducao", .Titulo = "Data Limite", .Largura = 10},
+          {.Campo = "DescricaoStatusOrdemProducao", .Titulo = "Status", .Largura = 15}};
 }
 
 std::vector<DefinicaoDetalhe> DetalhesDaOrdemProducao(const char* MestreFase, bool PorFase) {
-  return {{.Nome = "Componentes",
-          .Caption = "Insumos Aplicados",
-          .DataSet = R::Componentes,
-          .CampoAninhado = "QComposicaoOrdemProducao",
-          .Pagina = "TabInsumos",
-          .CampoNumeracao = "CodigoItem",
-          .CampoChave = "FK_GradeProduto",
-          .AceitaRepetidos = PorFase,
-          .Campos = {CT::Lookup("FK_GradeProduto", "Componente", "GradeProdutos", true),
-                     CT::Obrigatorio(CT::Numero("Quantidade", "Qt.Unit.", Quantidades, true)),
-                     CT::Lookup("FK_UnidadeMedida", "Unidade Física de Estoque", "UnidadeMedida", true, true),
-                     {.Campo = "DescricaoProduto", .Caption = "Descrição", .Tamanho = 2048, .TamanhoDigitado = 60,
-                      .Obrigatorio = true},
-                     CT::Texto("Observacao", "Observação", 200, true, 40)},
-          .Colunas = {{.Campo = "CodigoItem", .Titulo = "It.", .Largura = 4},
-                      {.Campo = "CodigoProduto", .Titulo = "Código", .Largura = 14},
-                      {.Campo = "DescricaoProduto", .Titulo = "Descrição", .Largura = 30},
-                      {.Campo = "CodigoUnidade", .Titulo = "Un", .Largura = 4},
-                      {.Campo = "Quantidade", .Titulo = "Qt.Unit.", .Largura = 12},
-                      {.Campo = "CalcQuantidadeProducao", .Titulo = "Qt.Estim.", .Largura = 12},
-                      {.Campo = "QuantidadeConsumida", .Titulo = "Qt.Consumo", .Largura = 12},
-                      {.Campo = "CodigoSubOP", .Titulo = "Sub OP", .Largura = 8}},
-          .Calculados = {{.Campo = "CalcQuantidadeProducao", .Tipo = TFieldType::ftBCD, .Tamanho = 6,
-                          .Calcula = QuantidadeEstimada}}},
-         {.Nome = "Ferramentas",
-          .Caption = "Ferramentas",
-          .DataSet = R::Ferramentas,
-          .CampoAninhado = "QFerramentasOrdemProducao",
-          .Pagina = "TabFerramentas",
-          .CampoChave = "FK_Ferramentas",
-          .Campos = {CT::Lookup("FK_Ferramentas", "Ferramenta", "Ferramentas", true),
-                     CT::Texto("Observacao", "Observação", 1024, false, 80)},
-          .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 10},
-                      {.Campo = "CodigoInterno", .Titulo = "Cód.Interno", .Largura = 12},
-                      {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
-                      {.Campo = "Observacao", .Titulo = "Observação", .Largura = 30}}},
-         {.Nome = "Programacao",
-          .Caption = "Programação de Produção",
-          .DataSet = R::Programacao,
-          .CampoAninhado = "QProgramacaoProducao",
-          .Mestre = MestreFase,
-          .Pagina = "TabProgramacao",
-          .CampoNumeracao = "Codigo",
-          .Campos = {CT::Data("DataPrevista", "Previsão Inicio"),
-                     CT::Data("PrevisaoTermino", "PrevisãoTérmino", true),
-                     CT::Obrigatorio(CT::Numero("QuantidadePrevista", "Quantidade Prevista", Quantidades, true))},
-          .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
-                      {.Campo = "DataPrevista", .Titulo = "Previsão Inicio", .Largura = 12},
-                      {.Campo = "PrevisaoTermino", .Titulo = "PrevisãoTérmino", .Largura = 12},
-                      {.Campo = "QuantidadePrevista", .Titulo = "Quantidade Prevista", .Largura = 16}}},
-         {.Nome = "Apontamentos",
-          .Caption = "Apontamento",
-          .DataSet = R::Apontamentos,
-          .CampoAninhado = "QApontamentoProducao",
-          .Mestre = MestreFase,
-          .Pagina = "TabApontamento",
-          .Campos = {CT::Data("DataInicio", "Data Início"),
-                     CT::Mascara("HoraInicio", "Hora", 5, "99:99", true),
-                     CT::Data("DataTermino", "Data Término", true),
-                     CT::Mascara("HoraTermino", "Hora", 5, "99:99", true),
-                     CT::Numero("QuantidadeProduzida", "Qtde Produzida", Quantidades, true),
-                     CT::Texto("Observacao", "Observação", 200, false, 80)},
-          .Colunas = {{.Campo = "DataInicio", .Titulo = "Início", .Largura = 10},
-                      {.Campo = "HoraInicio", .Titulo = "Hora", .Largura = 6},
-                      {.Campo = "DataTermino", .Titulo = "Término", .Largura = 10},
-                      {.Campo = "HoraTermino", .Titulo = "Hora", .Largura = 6},
-                      {.Campo = "QuantidadeProduzida", .Titulo = "Qtde Produzida", .Largura = 12},
-                      {.Campo = "CalcNomesFuncionarios", .Titulo = "Funcionários", .Largura = 30},
-                      {.Campo = "NomeUsuario", .Titulo = "Usuário", .Largura = 15}},
-          .Calculados = {{.Campo = "CalcNomesFuncionarios", .Tamanho = 200, .Calcula = NomesExibidos}}},
-         {.Nome = "Paradas",
-          .Caption = "Paradas",
-          .DataSet = "cdsParadaProducao",
-          .CampoAninhado = "QParadaProducao",
-          .Mestre = "Apontamentos",
-          .Pagina = "TabParadasRefugos",
-          .CampoChave = "FK_MotivoParadaProducao",
-          .Campos = {CT::Lookup("FK_MotivoParadaProducao", "Motivo", "MotivoParadaProducao", true),
-                     CT::Mascara("Tempo", "Tempo", 5, "99:99", true)},
-          .Colunas = {{.Campo = "CodigoParadaProducao", .Titulo = "Código", .Largura = 8},
-                      {.Campo = "DescricaoParadaProducao", .Titulo = "Motivo", .Largura = 30},
-                      {.Campo = "Tempo", .Titulo = "Tempo", .Largura = 6}}},
-         {.Nome = "Refugos",
-          .Caption = "Refugos",
-          .DataSet = "cdsRefugoProducao",
-          .CampoAninhado = "QRefugoProducao",
-          .Mestre = "Apontamentos",
-          .Pagina = "TabParadasRefugos",
-          .CampoChave = "FK_MotivoRefugo",
-          .Campos = {CT::Lookup("FK_MotivoRefugo", "Motivo", "MotivoRefugo", true),
-                     CT::Numero("Quantidade", "Quantidade", Quantidades, true)},
-          .Colunas = {{.Campo = "CodigoMotivoRefugo", .Titulo = "Código", .Largura = 8},
-                      {.Campo = "DescricaoMotivoRefugo", .Titulo = "Motivo", .Largura = 30},
-                      {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12}}},
-         {.Nome = "Funcionarios",
-          .Caption = "Funcionários",
-          .DataSet = R::Funcionarios,
-          .CampoAninhado = "QFuncionariosApontamento",
-          .Mestre = "Apontamentos",
-          .Pagina = "TabFuncionariosResiduos",
-          .CampoChave = "FK_Funcionarios",
-          .AceitaRepetidos = !PorFase,
-          .Campos = {CT::Lookup("FK_Funcionarios", "Funcionário", "Funcionarios", true),
-                     CT::Data("Data", "Data", true),
-                     CT::Mascara("HoraInicio", "Início", 5, "99:99", true),
-                     CT::Mascara("HoraTermino", "Término", 5, "99:99", true)},
-          .Colunas = {{.Campo = "NomeFuncionario", .Titulo = "Funcionário", .Largura = 30},
-                      {.Campo = "Data", .Titulo = "Data", .Largura = 10},
-                      {.Campo = "HoraInicio", .Titulo = "Início", .Largura = 6},
-                      {.Campo = "HoraTermino", .Titulo = "Término", .Largura = 6},
-                      {.Campo = "ValorCustoHora", .Titulo = "Custo Hora", .Largura = 10},
-                      {.Campo = "ValorCustoTotal", .Titulo = "Custo Total", .Largura = 10}}},
-         {.Nome = "Residuos",
-          .Caption = "Resíduos",
-          .DataSet = "cdsResiduosProducao",
-          .CampoAninhado = "QResiduosProducao",
-          .Mestre = "Apontamentos",
-          .Pagina = "TabFuncionariosResiduos",
-          .CampoChave = "FK_GradeProduto",
-          .Campos = {CT::Lookup("FK_GradeProduto", "Resíduo", "GradeProdutosInsumos", true),
-                     CT::Numero("Quantidade", "Quantidade", Quantidades, true)},
-          .Colunas = {{.Campo = "CodigoProduto", .Titulo = "Código", .Largura = 14},
-                      {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
-                      {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12}}},
-         {.Nome = "OutrasDespesas",
-          .Caption = "Outras Despesas",
-          .DataSet = R::OutrasDespesas,
-          .CampoAninhado = "QOutrasDespesas",
-          .Mestre = MestreFase,
-          .Pagina = "TabOutrasDespesas",
-          .Campos = {CT::Obrigatorio(CT::Data("Data", "Data")),
-                     CT::Texto("Documento", "Documento", 20, true),
-                     CT::Obrigatorio(CT::Texto("Descricao", "Descrição", 240, false, 60)),
-                     CT::Obrigatorio(CT::Numero("Quantidade", "Quantidade", Quantidades)),
-                     CT::Obrigatorio(CT::Numero("ValorUnitario", "Valor Unitário", Quantidades, true)),
-                     {.Campo = "ValorTotal", .Caption = "Valor Total", .Tipo = TTipoCampo::Numero,
-                      .Picture = "999.999.999,99", .SoLeituraNaAlteracao = true, .MesmaLinha = true}},
-          .Colunas = {{.Campo = "Data", .Titulo = "Data", .Largura = 10},
-                      {.Campo = "Documento", .Titulo = "Documento", .Largura = 12},
-                      {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
-                      {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
-                      {.Campo = "ValorUnitario", .Titulo = "Valor Unitário", .Largura = 12},
-                      {.Campo = "ValorTotal", .Titulo = "Valor Total", .Largura = 12}}},
-         {.Nome = "Qualidade",
-          .Caption = "Qualidade",
-          .DataSet = "cdsControleQualidade",
-          .CampoAninhado = "QControleQualidade",
-          .Pagina = "TabQualidade",
-          .SoNavega = true,
-          .Colunas = {{.Campo = "Data", .Titulo = "Data", .Largura = 10},
-                      {.Campo = "DescricaoStatus", .Titulo = "Status", .Largura = 20},
-                      {.Campo = "Observacao", .Titulo = "Observação", .Largura = 40}}},
-         {.Nome = "Origens",
-          .Caption = "Origem Produção",
-          .DataSet = R::Origens,
-          .CampoAninhado = "QOrigemProducao",
-          .Pagina = "TabOrigem",
-          .SoNavega = true,
-          .Colunas = {{.Campo = "CalcOrigem", .Titulo = "Origem", .Largura = 10},
-                      {.Campo = "NumeroPedidoVenda", .Titulo = "Código", .Largura = 9},
-                      {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
-                      {.Campo = "NumeroPedidoCliente", .Titulo = "Número Pedido Cliente", .Largura = 15},
-                      {.Campo = "CodigoItem", .Titulo = "Ítem", .Largura = 5},
-                      {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
-                      {.Campo = "DataPrevista", .Titulo = "Entrega", .Largura = 10},
-                      {.Campo = "Nome", .Titulo = "Cliente", .Largura = 30}},
-          .Calculados = {{.Campo = "CalcOrigem", .Tamanho = 50, .Calcula = TextoDaOrigem}}}};
+  return {
+      {.Nome = "Componentes",
+       .Caption = "Insumos Aplicados",
+       .DataSet = R::Componentes,
+       .CampoAninhado = "QComposicaoOrdemProducao",
+       .Pagina = "TabInsumos",
+       .CampoNumeracao = "CodigoItem",
+       .CampoChave = "FK_GradeProduto",
+       .AceitaRepetidos = PorFase,
+       .Campos = {CT::Lookup("FK_GradeProduto", "Componente", "GradeProdutos", true),
+                  CT::Obrigatorio(CT::Numero("Quantidade", "Qt.Unit.", Quantidades, true)),
+                  CT::Lookup("FK_UnidadeMedida", "Unidade Física de Estoque", "UnidadeMedida", true, true),
+                  {.Campo = "DescricaoProduto",
+                   .Caption = "Descrição",
+                   .Tamanho = 2048,
+                   .TamanhoDigitado = 60,
+                   .Obrigatorio = true},
+                  CT::Texto("Observacao", "Observação", 200, true, 40)},
+       .Colunas = {{.Campo = "CodigoItem", .Titulo = "It.", .Largura = 4},
+                   {.Campo = "CodigoProduto", .Titulo = "Código", .Largura = 14},
+                   {.Campo = "DescricaoProduto", .Titulo = "Descrição", .Largura = 30},
+                   {.Campo = "CodigoUnidade", .Titulo = "Un", .Largura = 4},
+                   {.Campo = "Quantidade", .Titulo = "Qt.Unit.", .Largura = 12},
+                   {.Campo = "CalcQuantidadeProducao", .Titulo = "Qt.Estim.", .Largura = 12},
+                   {.Campo = "QuantidadeConsumida", .Titulo = "Qt.Consumo", .Largura = 12},
+                   {.Campo = "CodigoSubOP", .Titulo = "Sub OP", .Largura = 8}},
+       .Calculados = {{.Campo = "CalcQuantidadeProducao",
+                       .Tipo = TFieldType::ftBCD,
+                       .Tamanho = 6,
+                       .Calcula = QuantidadeEstimada}}},
+      {.Nome = "Ferramentas",
+       .Caption = "Ferramentas",
+       .DataSet = R::Ferramentas,
+       .CampoAninhado = "QFerramentasOrdemProducao",
+       .Pagina = "TabFerramentas",
+       .CampoChave = "FK_Ferramentas",
+       .Campos = {CT::Lookup("FK_Ferramentas", "Ferramenta", "Ferramentas", true),
+                  CT::Texto("Observacao", "Observação", 1024, false, 80)},
+       .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 10},
+                   {.Campo = "CodigoInterno", .Titulo = "Cód.Interno", .Largura = 12},
+                   {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
+                   {.Campo = "Observacao", .Titulo = "Observação", .Largura = 30}}},
+      {.Nome = "Programacao",
+       .Caption = "Programação de Produção",
+       .DataSet = R::Programacao,
+       .CampoAninhado = "QProgramacaoProducao",
+       .Mestre = MestreFase,
+       .Pagina = "TabProgramacao",
+       .CampoNumeracao = "Codigo",
+       .Campos = {CT::Data("DataPrevista", "Previsão Inicio"), CT::Data("PrevisaoTermino", "PrevisãoTérmino", true),
+                  CT::Obrigatorio(CT::Numero("QuantidadePrevista", "Quantidade Prevista", Quantidades, true))},
+       .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
+                   {.Campo = "DataPrevista", .Titulo = "Previsão Inicio", .Largura = 12},
+                   {.Campo = "PrevisaoTermino", .Titulo = "PrevisãoTérmino", .Largura = 12},
+                   {.Campo = "QuantidadePrevista", .Titulo = "Quantidade Prevista", .Largura = 16}}},
+      {.Nome = "Apontamentos",
+       .Caption = "Apontamento",
+       .DataSet = R::Apontamentos,
+       .CampoAninhado = "QApontamentoProducao",
+       .Mestre = MestreFase,
+       .Pagina = "TabApontamento",
+       .Campos = {CT::Data("DataInicio", "Data Início"), CT::Mascara("HoraInicio", "Hora", 5, "99:99", true),
+                  CT::Data("DataTermino", "Data Término", true), CT::Mascara("HoraTermino", "Hora", 5, "99:99", true),
+                  CT::Numero("QuantidadeProduzida", "Qtde Produzida", Quantidades, true),
+                  CT::Texto("Observacao", "Observação", 200, false, 80)},
+       .Colunas = {{.Campo = "DataInicio", .Titulo = "Início", .Largura = 10},
+                   {.Campo = "HoraInicio", .Titulo = "Hora", .Largura = 6},
+                   {.Campo = "DataTermino", .Titulo = "Término", .Largura = 10},
+                   {.Campo = "HoraTermino", .Titulo = "Hora", .Largura = 6},
+                   {.Campo = "QuantidadeProduzida", .Titulo = "Qtde Produzida", .Largura = 12},
+                   {.Campo = "CalcNomesFuncionarios", .Titulo = "Funcionários", .Largura = 30},
+                   {.Campo = "NomeUsuario", .Titulo = "Usuário", .Largura = 15}},
+       .Calculados = {{.Campo = "CalcNomesFuncionarios", .Tamanho = 200, .Calcula = NomesExibidos}}},
+      {.Nome = "Paradas",
+       .Caption = "Paradas",
+       .DataSet = "cdsParadaProducao",
+       .CampoAninhado = "QParadaProducao",
+       .Mestre = "Apontamentos",
+       .Pagina = "TabParadasRefugos",
+       .CampoChave = "FK_MotivoParadaProducao",
+       .Campos = {CT::Lookup("FK_MotivoParadaProducao", "Motivo", "MotivoParadaProducao", true),
+                  CT::Mascara("Tempo", "Tempo", 5, "99:99", true)},
+       .Colunas = {{.Campo = "CodigoParadaProducao", .Titulo = "Código", .Largura = 8},
+                   {.Campo = "DescricaoParadaProducao", .Titulo = "Motivo", .Largura = 30},
+                   {.Campo = "Tempo", .Titulo = "Tempo", .Largura = 6}}},
+      {.Nome = "Refugos",
+       .Caption = "Refugos",
+       .DataSet = "cdsRefugoProducao",
+       .CampoAninhado = "QRefugoProducao",
+       .Mestre = "Apontamentos",
+       .Pagina = "TabParadasRefugos",
+       .CampoChave = "FK_MotivoRefugo",
+       .Campos = {CT::Lookup("FK_MotivoRefugo", "Motivo", "MotivoRefugo", true),
+                  CT::Numero("Quantidade", "Quantidade", Quantidades, true)},
+       .Colunas = {{.Campo = "CodigoMotivoRefugo", .Titulo = "Código", .Largura = 8},
+                   {.Campo = "DescricaoMotivoRefugo", .Titulo = "Motivo", .Largura = 30},
+                   {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12}}},
+      {.Nome = "Funcionarios",
+       .Caption = "Funcionários",
+       .DataSet = R::Funcionarios,
+       .CampoAninhado = "QFuncionariosApontamento",
+       .Mestre = "Apontamentos",
+       .Pagina = "TabFuncionariosResiduos",
+       .CampoChave = "FK_Funcionarios",
+       .AceitaRepetidos = !PorFase,
+       .Campos = {CT::Lookup("FK_Funcionarios", "Funcionário", "Funcionarios", true), CT::Data("Data", "Data", true),
+                  CT::Mascara("HoraInicio", "Início", 5, "99:99", true),
+                  CT::Mascara("HoraTermino", "Término", 5, "99:99", true)},
+       .Colunas = {{.Campo = "NomeFuncionario", .Titulo = "Funcionário", .Largura = 30},
+                   {.Campo = "Data", .Titulo = "Data", .Largura = 10},
+                   {.Campo = "HoraInicio", .Titulo = "Início", .Largura = 6},
+                   {.Campo = "HoraTermino", .Titulo = "Término", .Largura = 6},
+                   {.Campo = "ValorCustoHora", .Titulo = "Custo Hora", .Largura = 10},
+                   {.Campo = "ValorCustoTotal", .Titulo = "Custo Total", .Largura = 10}}},
+      {.Nome = "Residuos",
+       .Caption = "Resíduos",
+       .DataSet = "cdsResiduosProducao",
+       .CampoAninhado = "QResiduosProducao",
+       .Mestre = "Apontamentos",
+       .Pagina = "TabFuncionariosResiduos",
+       .CampoChave = "FK_GradeProduto",
+       .Campos = {CT::Lookup("FK_GradeProduto", "Resíduo", "GradeProdutosInsumos", true),
+                  CT::Numero("Quantidade", "Quantidade", Quantidades, true)},
+       .Colunas = {{.Campo = "CodigoProduto", .Titulo = "Código", .Largura = 14},
+                   {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
+                   {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12}}},
+      {.Nome = "OutrasDespesas",
+       .Caption = "Outras Despesas",
+       .DataSet = R::OutrasDespesas,
+       .CampoAninhado = "QOutrasDespesas",
+       .Mestre = MestreFase,
+       .Pagina = "TabOutrasDespesas",
+       .Campos = {CT::Obrigatorio(CT::Data("Data", "Data")),
+                  CT::Texto("Documento", "Documento", 20, true),
+                  CT::Obrigatorio(CT::Texto("Descricao", "Descrição", 240, false, 60)),
+                  CT::Obrigatorio(CT::Numero("Quantidade", "Quantidade", Quantidades)),
+                  CT::Obrigatorio(CT::Numero("ValorUnitario", "Valor Unitário", Quantidades, true)),
+                  {.Campo = "ValorTotal",
+                   .Caption = "Valor Total",
+                   .Tipo = TTipoCampo::Numero,
+                   .Picture = "999.999.999,99",
+                   .SoLeituraNaAlteracao = true,
+                   .MesmaLinha = true}},
+       .Colunas = {{.Campo = "Data", .Titulo = "Data", .Largura = 10},
+                   {.Campo = "Documento", .Titulo = "Documento", .Largura = 12},
+                   {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
+                   {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
+                   {.Campo = "ValorUnitario", .Titulo = "Valor Unitário", .Largura = 12},
+                   {.Campo = "ValorTotal", .Titulo = "Valor Total", .Largura = 12}}},
+      {.Nome = "Qualidade",
+       .Caption = "Qualidade",
+       .DataSet = "cdsControleQualidade",
+       .CampoAninhado = "QControleQualidade",
+       .Pagina = "TabQualidade",
+       .SoNavega = true,
+       .Colunas = {{.Campo = "Data", .Titulo = "Data", .Largura = 10},
+                   {.Campo = "DescricaoStatus", .Titulo = "Status", .Largura = 20},
+                   {.Campo = "Observacao", .Titulo = "Observação", .Largura = 40}}},
+      {.Nome = "Origens",
+       .Caption = "Origem Produção",
+       .DataSet = R::Origens,
+       .CampoAninhado = "QOrigemProducao",
+       .Pagina = "TabOrigem",
+       .SoNavega = true,
+       .Colunas = {{.Campo = "CalcOrigem", .Titulo = "Origem", .Largura = 10},
+                   {.Campo = "NumeroPedidoVenda", .Titulo = "Código", .Largura = 9},
+                   {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
+                   {.Campo = "NumeroPedidoCliente", .Titulo = "Número Pedido Cliente", .Largura = 15},
+                   {.Campo = "CodigoItem", .Titulo = "Ítem", .Largura = 5},
+                   {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
+                   {.Campo = "DataPrevista", .Titulo = "Entrega", .Largura = 10},
+                   {.Campo = "Nome", .Titulo = "Cliente", .Largura = 30}},
+       .Calculados = {{.Campo = "CalcOrigem", .Tamanho = 50, .Calcula = TextoDaOrigem}}}};
 }
 
 std::vector<DefinicaoEvento> EventosDaOrdemProducao() {
@@ -486,18 +494,28 @@ extern const DefinicaoTela CadOrdemProducao{
     .DataSet = "cdsOrdemProducao",
     .Barra = BarraOrdemProducao(),
     .Escopo = TEscopoEmpresa::Empresa,
-    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 7,
-                .MensagemCodigoExiste = "Código já existe", .CodigoNaEmpresa = true},
+    .Campos = {{.Campo = "Codigo",
+                .Caption = "Código",
+                .Tipo = TTipoCampo::Numero,
+                .Digitos = 7,
+                .MensagemCodigoExiste = "Código já existe",
+                .CodigoNaEmpresa = true},
                CT::Obrigatorio(CT::Data("DataEmissao", "Emissão", true)),
                DaFase(CT::Lookup("FK_StatusFaseProducao", "Status", "StatusFaseProducao", true, true)),
                CT::Texto("DescricaoStatusOrdemProducao", "Situação OP", 50, true, 14),
                CT::Lookup("FK_GradeProduto", "Produto", "GradeProdutosFabricacaoPropria", true),
                CT::Texto("CodigoUnidade", "Un", 6, true),
-               {.Campo = "DescricaoProduto", .Caption = "Descrição", .Tamanho = 2048, .TamanhoDigitado = 70,
+               {.Campo = "DescricaoProduto",
+                .Caption = "Descrição",
+                .Tamanho = 2048,
+                .TamanhoDigitado = 70,
                 .Obrigatorio = true},
                CT::Obrigatorio(CT::Numero("Quantidade", "Quantidade", Quantidades)),
-               DaFase({.Campo = "QuantidadeOperacoes", .Caption = "Qtde Operações", .Tipo = TTipoCampo::Numero,
-                       .Digitos = 6, .MesmaLinha = true}),
+               DaFase({.Campo = "QuantidadeOperacoes",
+                       .Caption = "Qtde Operações",
+                       .Tipo = TTipoCampo::Numero,
+                       .Digitos = 6,
+                       .MesmaLinha = true}),
                CT::Data("DataLimiteProducao", "Data Limite", true),
                CT::Data("DataInicio", "Ínicio", true),
                CT::Data("DataTermino", "Termino", true),

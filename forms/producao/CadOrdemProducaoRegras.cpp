@@ -111,9 +111,12 @@ void AplicaDecimais(TTelaGenerica& Tela) {
     if (auto* E = dynamic_cast<TKvCustomEditNum*>(C)) E->AtribuiPicture(MascaraNumerica(14, Casas));
   };
   Mascara(Tela.ControleDoCampo("Quantidade"));
-  const std::pair<const char*, const char*> Itens[] = {
-      {"Componentes", "QUANTIDADE"}, {"Programacao", "QUANTIDADEPREVISTA"}, {"Apontamentos", "QUANTIDADEPRODUZIDA"},
-      {"Refugos", "QUANTIDADE"},     {"Residuos", "QUANTIDADE"},            {"OutrasDespesas", "QUANTIDADE"}};
+  const std::pair<const char*, const char*> Itens[] = {{"Componentes", "QUANTIDADE"},
+                                                       {"Programacao", "QUANTIDADEPREVISTA"},
+                                                       {"Apontamentos", "QUANTIDADEPRODUZIDA"},
+                                                       {"Refugos", "QUANTIDADE"},
+                                                       {"Residuos", "QUANTIDADE"},
+                                                       {"OutrasDespesas", "QUANTIDADE"}};
   for (const auto& [Nome, Campo] : Itens)
     if (TTelaGenerica::TDetalhe* D = Tela.Detalhe(Nome))
       if (const auto It = D->Controles.find(Campo); It != D->Controles.end()) Mascara(It->second);
@@ -168,8 +171,8 @@ void FaseIncluida(TTelaGenerica& Tela) {
 void FaseProducaoEscolhida(TTelaGenerica& Tela) {
   TKvClientDataSet& F = DadosOP(Tela, Fase);
   if (!EmEdicaoOP(F) || F.FieldByName("FK_FasesProducao").IsNull()) return;
-  F.FieldByName("Descricao").SetValue(
-      ValorCampoPorPk("FASESPRODUCAO", "DESCRICAO", F.FieldByName("FK_FasesProducao").AsInteger()));
+  F.FieldByName("Descricao")
+      .SetValue(ValorCampoPorPk("FASESPRODUCAO", "DESCRICAO", F.FieldByName("FK_FasesProducao").AsInteger()));
 }
 
 void CopiaFasesDoProduto(TTelaGenerica& Tela) {
@@ -183,8 +186,9 @@ void CopiaFasesDoProduto(TTelaGenerica& Tela) {
   Fases.Abre();
   for (Fases.First(); !Fases.Eof(); Fases.Next()) {
     F.Append();
-    Copia(Fases, F, {"FK_FasesProducao", "Codigo", "Observacao", "Procedimento", "FaseExterna", "TempoSetup",
-                     "ProducaoHora", "FatorConversao"});
+    Copia(Fases, F,
+          {"FK_FasesProducao", "Codigo", "Observacao", "Procedimento", "FaseExterna", "TempoSetup", "ProducaoHora",
+           "FatorConversao"});
     F.FieldByName("Descricao").SetValue(Fases.FieldByName("DescricaoFase").Value());
     F.Post();
   }
@@ -243,8 +247,8 @@ void CopiaComposicaoEFerramentas(TTelaGenerica& Tela) {
     C.Append();
     C.FieldByName("FK_OrdemProducao").SetAsInteger(Ordem);
     C.FieldByName("CodigoItem").SetAsInteger(++Item);
-    Copia(Composicao, C, {"FK_GradeProduto", "FK_UnidadeMedida", "Quantidade", "CodigoProduto", "CodigoUnidade",
-                          "Observacao"});
+    Copia(Composicao, C,
+          {"FK_GradeProduto", "FK_UnidadeMedida", "Quantidade", "CodigoProduto", "CodigoUnidade", "Observacao"});
     C.FieldByName("DescricaoProduto").SetValue(Composicao.FieldByName("Descricao").Value());
     C.Post();
   }
@@ -263,7 +267,8 @@ void CopiaComposicaoEFerramentas(TTelaGenerica& Tela) {
 void AtualizaOperacoes(TTelaGenerica& Tela) {
   TKvClientDataSet& F = DadosOP(Tela, Fase);
   if (!F.Active() || F.IsEmpty()) return;
-  const int Operacoes = OP::QuantidadeOperacoes(QuantidadeOrdem(Tela), ValorDoProduto(Tela, "QTDEPRODUZIDAPOROPERACAO"));
+  const int Operacoes =
+      OP::QuantidadeOperacoes(QuantidadeOrdem(Tela), ValorDoProduto(Tela, "QTDEPRODUZIDAPOROPERACAO"));
   EditaOP(F);
   F.FieldByName("QuantidadeOperacoes").SetAsInteger(Operacoes);
 }
@@ -332,8 +337,10 @@ void MateriaPrimaCliente(TTelaGenerica& Tela) {
   for (int I = 1; R.Active() && I <= R.RecordCount(); ++I)
     R.LeRegistro(I, [&] {
       const int Cliente = ChaveOP(R.FieldByName("FK_Entidades"));
-      if (!Primeiro) Primeiro = Cliente;
-      else if (Cliente != *Primeiro) Varios = true;
+      if (!Primeiro)
+        Primeiro = Cliente;
+      else if (Cliente != *Primeiro)
+        Varios = true;
     });
   if (!Varios) return;
   Mensagem(MensagemMateriaPrimaCliente, 1);
@@ -357,8 +364,10 @@ void StatusFaseAlterado(TTelaGenerica& Tela, const std::string& Anterior) {
                                      Insumos.FieldByName("InsumosDaFase1").AsString() == "S")) {
       Mensagem(OP::MensagemBaixaInsumos, 1);
       EditaOP(F);
-      if (Anterior.empty()) F.FieldByName("FK_StatusFaseProducao").Clear();
-      else F.FieldByName("FK_StatusFaseProducao").SetAsString(Anterior);
+      if (Anterior.empty())
+        F.FieldByName("FK_StatusFaseProducao").Clear();
+      else
+        F.FieldByName("FK_StatusFaseProducao").SetAsString(Anterior);
     }
   }
   const int Status = ChaveOP(F.FieldByName("FK_StatusFaseProducao"));
@@ -372,8 +381,10 @@ void PreencheDasEntregas(TTelaGenerica& Tela, TKvClientDataSet& Itens, bool PorF
   if (!EmEdicaoOP(O) || !Itens.Active() || Itens.IsEmpty()) return;
   Itens.First();
   O.FieldByName("FK_GradeProduto").SetValue(Itens.FieldByName("CalcPkGrade").Value());
-  if (PorFase) ProdutoEscolhidoPorFase(Tela);
-  else ProdutoEscolhido(Tela);
+  if (PorFase)
+    ProdutoEscolhidoPorFase(Tela);
+  else
+    ProdutoEscolhido(Tela);
   if (!Itens.FieldByName("CalcDataLimite").IsNull())
     O.FieldByName("DataLimiteProducao").SetValue(Itens.FieldByName("CalcDataLimite").Value());
   TKvClientDataSet& R = DadosOP(Tela, Origens);
@@ -446,8 +457,10 @@ void ClienteDaOrdem(TTelaGenerica& Tela, int Cliente) {
   if (Cliente == 0) {
     R.First();
     while (!R.Eof())
-      if (Manual()) R.Delete();
-      else R.Next();
+      if (Manual())
+        R.Delete();
+      else
+        R.Next();
     return;
   }
   const TValor Nome = ValorCampoPorPk("ENTIDADES", "NOME", Cliente);
@@ -513,9 +526,9 @@ void ConfereDataPrevista(TTelaGenerica& Tela) {
   TKvClientDataSet& P = DadosOP(Tela, Programacao);
   if (!EmEdicaoOP(P)) return;
   TKvClientDataSet& O = Tela.DataSet();
-  const std::string Recusa = OP::RecusaDataPrevista(DataOP(P.FieldByName("DataPrevista")),
-                                                    DataOP(O.FieldByName("DataEmissao")),
-                                                    DataOP(O.FieldByName("DataLimiteProducao")));
+  const std::string Recusa =
+      OP::RecusaDataPrevista(DataOP(P.FieldByName("DataPrevista")), DataOP(O.FieldByName("DataEmissao")),
+                             DataOP(O.FieldByName("DataLimiteProducao")));
   if (Recusa.empty()) return;
   Mensagem(Recusa, 1);
   Tela.MantemFoco();
@@ -563,7 +576,8 @@ void CalculaCustoFuncionario(TKvClientDataSet& E) {
   const std::optional<int> Termino = SegundosOP(E.FieldByName("HoraTermino"));
   std::optional<int> Decorridos;
   if (Inicio && Termino) Decorridos = *Termino >= *Inicio ? *Termino - *Inicio : *Termino + 86400 - *Inicio;
-  E.FieldByName("ValorCustoTotal").SetAsBCD(OP::CustoFuncionario(Decorridos, DecimalOP(E.FieldByName("ValorCustoHora"))));
+  E.FieldByName("ValorCustoTotal")
+      .SetAsBCD(OP::CustoFuncionario(Decorridos, DecimalOP(E.FieldByName("ValorCustoHora"))));
 }
 
 }  // namespace
@@ -638,7 +652,8 @@ void TotalDespesa(TTelaGenerica& Tela) {
   TKvClientDataSet& D = DadosOP(Tela, OutrasDespesas);
   if (!EmEdicaoOP(D)) return;
   D.FieldByName("ValorTotal")
-      .SetAsBCD(TDecimal::Produto(DecimalOP(D.FieldByName("Quantidade")), DecimalOP(D.FieldByName("ValorUnitario")), 2));
+      .SetAsBCD(
+          TDecimal::Produto(DecimalOP(D.FieldByName("Quantidade")), DecimalOP(D.FieldByName("ValorUnitario")), 2));
 }
 
 }  // namespace RegrasCadOrdemProducao

@@ -3,8 +3,8 @@
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
-#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
@@ -33,19 +33,19 @@ TValor DataOuNula(const TKvEditDate& Edit) {
 
 TFieldDefs ColunasItensProgramacao() {
   return {ColunaPrazo("CalcPkGrade", TFieldType::ftInteger),
-                     ColunaPrazo("CalcPkEntrega", TFieldType::ftInteger),
-                     ColunaPrazo("CalcPkEntidades", TFieldType::ftInteger),
-                     ColunaPrazo("CalcQuantidade", TFieldType::ftBCD, 6),
-                     ColunaPrazo("CalcDataLimite", TFieldType::ftDate),
-                     ColunaPrazo("CalcPrevisaoInicio", TFieldType::ftDate),
-                     ColunaPrazo("CalcPrevisaoEntrega", TFieldType::ftDate),
-                     ColunaPrazo("CalcEmissaoPedido", TFieldType::ftDate),
-                     ColunaPrazo("CalcCodigoItem", TFieldType::ftInteger),
-                     ColunaPrazo("CalcPedidoVenda", TFieldType::ftInteger),
-                     ColunaPrazo("CalcPedidoCliente", TFieldType::ftString, 60),
-                     ColunaPrazo("CalcNome", TFieldType::ftString, 60),
-                     ColunaPrazo("CalcCodProdCliente", TFieldType::ftString, 30),
-                     ColunaPrazo("CalcColocaEmProducao", TFieldType::ftString, 1)};
+          ColunaPrazo("CalcPkEntrega", TFieldType::ftInteger),
+          ColunaPrazo("CalcPkEntidades", TFieldType::ftInteger),
+          ColunaPrazo("CalcQuantidade", TFieldType::ftBCD, 6),
+          ColunaPrazo("CalcDataLimite", TFieldType::ftDate),
+          ColunaPrazo("CalcPrevisaoInicio", TFieldType::ftDate),
+          ColunaPrazo("CalcPrevisaoEntrega", TFieldType::ftDate),
+          ColunaPrazo("CalcEmissaoPedido", TFieldType::ftDate),
+          ColunaPrazo("CalcCodigoItem", TFieldType::ftInteger),
+          ColunaPrazo("CalcPedidoVenda", TFieldType::ftInteger),
+          ColunaPrazo("CalcPedidoCliente", TFieldType::ftString, 60),
+          ColunaPrazo("CalcNome", TFieldType::ftString, 60),
+          ColunaPrazo("CalcCodProdCliente", TFieldType::ftString, 30),
+          ColunaPrazo("CalcColocaEmProducao", TFieldType::ftString, 1)};
 }
 
 void RecriaItensProgramacao(TClientDataSet& Itens) {
@@ -85,8 +85,8 @@ void TGeraOrdemProdPrazoEntrega::CriaSelecao() {
   PSelecao = CriaEm<TPanel>(*this, *this, "PSelecao");
   PSelecao->SetAlign(alTop);
   TDisposicao D(*PSelecao, 100, 8);
-  DBLCBCliente = CaixaComDescricao(*this, D, "DBLCBCliente", "Cliente", "ClientesEntregasProducao", 320,
-                                   "Todos os Clientes");
+  DBLCBCliente =
+      CaixaComDescricao(*this, D, "DBLCBCliente", "Cliente", "ClientesEntregasProducao", 320, "Todos os Clientes");
   DBLCBCliente->Kovra()->SetObrigatorio(false);
   DBLCBCliente->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBCliente->Params.ParamByName("IFK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
@@ -115,10 +115,15 @@ void TGeraOrdemProdPrazoEntrega::CriaGeracao() {
   DBGEntregas->SetName("DBGEntregas");
   DBGEntregas->SetHeight(260);
   DBGEntregas->SetDataSource(&dsEntregasProgramadas);
-  for (const auto& [Campo, Titulo] :
-       {std::pair{"CalcMarcado", "X"}, {"NUMEROPEDIDOVENDA", "Pedido"}, {"DATAEMISSAO", "Emissão"},
-        {"NUMEROPEDIDOCLIENTE", "Pedido do Cliente"}, {"DATAPREVISTA", "Entrega"}, {"QUANTIDADE", "Quantidade"},
-        {"CalcQtdeParaGerar", "Qtd.Produzir"}, {"CODIGOPRODUTOCLIENTE", "Código Prod.Cliente"}, {"NOME", "Cliente"}})
+  for (const auto& [Campo, Titulo] : {std::pair{"CalcMarcado", "X"},
+                                      {"NUMEROPEDIDOVENDA", "Pedido"},
+                                      {"DATAEMISSAO", "Emissão"},
+                                      {"NUMEROPEDIDOCLIENTE", "Pedido do Cliente"},
+                                      {"DATAPREVISTA", "Entrega"},
+                                      {"QUANTIDADE", "Quantidade"},
+                                      {"CalcQtdeParaGerar", "Qtd.Produzir"},
+                                      {"CODIGOPRODUTOCLIENTE", "Código Prod.Cliente"},
+                                      {"NOME", "Cliente"}})
     DBGEntregas->AdicionaColuna(Campo)->Title = Titulo;
   DBGEntregas->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = Marcado(); };
   DBGEntregas->OnDblClick = [this](TComponent*) { MarcaDesmarca(); };
@@ -258,11 +263,16 @@ void TGeraOrdemProdPrazoEntrega::Tecla(uint16_t& Key, TShiftState Shift) {
     return;
   }
   if (!cdsEntregasProgramadas.Active() || Shift != 0 || ActiveControl() != DBGEntregas) return;
-  if (Key == Teclas::VK_SPACE) MarcaDesmarca();
-  else if (Key == Teclas::VK_ADD) MarcaTodos(true);
-  else if (Key == Teclas::VK_SUBTRACT) MarcaTodos(false);
-  else if (Key == Teclas::VK_RETURN) AlteraQuantidade();
-  else return;
+  if (Key == Teclas::VK_SPACE)
+    MarcaDesmarca();
+  else if (Key == Teclas::VK_ADD)
+    MarcaTodos(true);
+  else if (Key == Teclas::VK_SUBTRACT)
+    MarcaTodos(false);
+  else if (Key == Teclas::VK_RETURN)
+    AlteraQuantidade();
+  else
+    return;
   Key = 0;
 }
 

@@ -72,12 +72,12 @@ extern const DefinicaoTela GeraOrdemProducaoPeloPedido{
                Dependente(CT::Lookup("FK_ItensPedidoVenda", "Ítem Pedido de Venda", "ItensPedidoVendaProducao", true),
                           "FK_PEDIDOVENDA", "FK_PedidoVenda"),
                Oculto(CT::Texto("Chaves", "Ordens", 1000))},
-    .Execucao = {.Texto = "Gerando Ordens de Produção",
-                 .Executa =
-                     [](TTelaGenerica& Tela) {
-                       GeraOrdens(Tela, "dspGeraOPPeloPedidoVenda",
-                                  {{"iPkItem", ChaveParametro(Tela, "FK_ItensPedidoVenda")}});
-                     }},
+    .Execucao =
+        {.Texto = "Gerando Ordens de Produção",
+         .Executa =
+             [](TTelaGenerica& Tela) {
+               GeraOrdens(Tela, "dspGeraOPPeloPedidoVenda", {{"iPkItem", ChaveParametro(Tela, "FK_ItensPedidoVenda")}});
+             }},
 };
 
 extern const DefinicaoTela GeraOrdemProducaoPelaNFEntrada{
@@ -94,8 +94,8 @@ extern const DefinicaoTela GeraOrdemProducaoPelaNFEntrada{
                }(),
                Dependente(CT::Lookup("FK_NotaFiscalEntrada", "Nota Fiscal", "NotasEntradaProducao", true),
                           "FK_ENTIDADES", "FK_Entidades"),
-               Dependente(CT::Lookup("FK_ItensNotaEntrada", "Ítem", "ItensNotaEntradaProducao"),
-                          "FK_NOTAFISCALENTRADA", "FK_NotaFiscalEntrada"),
+               Dependente(CT::Lookup("FK_ItensNotaEntrada", "Ítem", "ItensNotaEntradaProducao"), "FK_NOTAFISCALENTRADA",
+                          "FK_NotaFiscalEntrada"),
                Oculto(CT::Texto("Chaves", "Ordens", 1000))},
     .Execucao = {.Texto = "Gerando Ordens de Produção",
                  .Executa =
@@ -127,7 +127,9 @@ extern const DefinicaoTela GeraOPPorComposicaoOutraOP{
                      }},
 };
 
-std::string AbreGeraOrdemProducaoPeloPedido(TComponent* Dono) { return ChavesGeradas(GeraOrdemProducaoPeloPedido, Dono); }
+std::string AbreGeraOrdemProducaoPeloPedido(TComponent* Dono) {
+  return ChavesGeradas(GeraOrdemProducaoPeloPedido, Dono);
+}
 
 std::string AbreGeraOrdemProducaoPelaNFEntrada(TComponent* Dono) {
   return ChavesGeradas(GeraOrdemProducaoPelaNFEntrada, Dono);

@@ -13,6 +13,8 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/producao/GeraOrdemProdPrazoEntrega.h"
+#include "forms/producao/GeraOrdemProducao.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/db/Query.h"
@@ -21,8 +23,6 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
-#include "forms/producao/GeraOrdemProdPrazoEntrega.h"
-#include "forms/producao/GeraOrdemProducao.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -251,9 +251,7 @@ TEST_F(OrdemProducaoTela, QuantidadeComProgramacaoPergunta) {
 
 // The phase status chosen gives the order's: 4 concluded, 5 cancelled, any other open.
 TEST_F(OrdemProducaoTela, StatusDaFaseDaOStatusDaOrdem) {
-  const struct {
-    const char *Fase, *Ordem;
-  } Casos[] = {{"4", "2"}, {"5", "3"}, {"2", "1"}, {"3", "1"}, {"1", "1"}};
+  const struct { const char *Fase, *Ordem; } Casos[] = {{"4", "2"}, {"5", "3"}, {"2", "1"}, {"3", "1"}, {"1", "1"}};
   auto Tela = Abre(900);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Fase);
@@ -286,8 +284,9 @@ TEST_F(OrdemProducaoTela, FuncionariosDoApontamento) {
   MostraPagina(*Tela, "TabFuncionariosResiduos");
   Clica(*Tela, "BtnInclueFuncionarios");
   DigitaNoForm(*Tela, "DBLCFK_FuncionariosFuncionarios", "1", "DBEDDataFuncionarios");
-  EXPECT_EQ(E.FieldByName("HoraInicio").AsString().substr(0, 5) + " " + E.FieldByName("HoraTermino").AsString().substr(0, 5),
-            "08:00 10:30");
+  EXPECT_EQ(
+      E.FieldByName("HoraInicio").AsString().substr(0, 5) + " " + E.FieldByName("HoraTermino").AsString().substr(0, 5),
+      "08:00 10:30");
   EXPECT_EQ(E.FieldByName("Data").AsDateTime(), EncodeDate(2026, 3, 5));
   EXPECT_EQ(E.FieldByName("ValorCustoTotal").AsBCD().ComEscala(2).ParaTexto(), "50.00");
   Clica(*Tela, "BtnGravaFuncionarios");
@@ -358,10 +357,11 @@ TEST_F(OrdemProducaoTela, MateriaPrimaDeUmSoCliente) {
     Tela->FocusControl(&ControleDoForm(*Tela, "DBCKMateriaPrimaCliente"));
     Driver::Pressiona(Teclas::VK_SPACE);
     Tela->FocusControl(&ControleDoForm(*Tela, "DBEDObservacao"));
-    EXPECT_EQ(Mensagens(), C.DoisClientes ? std::vector<std::string>{"Somente poderá ser utilizada a matéria prima do "
-                                                                     "estoque cliente se a ordem de produção referir-se "
-                                                                     "a apenas um cliente"}
-                                          : NenhumaMensagemOP);
+    EXPECT_EQ(Mensagens(), C.DoisClientes
+                               ? std::vector<std::string>{"Somente poderá ser utilizada a matéria prima do "
+                                                          "estoque cliente se a ordem de produção referir-se "
+                                                          "a apenas um cliente"}
+                               : NenhumaMensagemOP);
     EXPECT_EQ(Tela->DataSet().FieldByName("MateriaPrimaCliente").AsString(), C.Marcado);
     Roteiro.Responde("Sim");
     Clica(*Tela, "BtnCancela");
@@ -411,8 +411,8 @@ protected:
   void Gera(TTelaGenerica& Tela, const char* Item, std::vector<std::pair<std::string, std::string>> Digitados) {
     Janelas.QuandoAbrir([this, Digitados](TCustomForm& Dialogo) {
       for (const auto& [Nome, Texto] : Digitados)
-        DigitaNoForm(Dialogo, Nome, Texto, Nome == Digitados.front().first ? Digitados.back().first
-                                                                           : Digitados.front().first);
+        DigitaNoForm(Dialogo, Nome, Texto,
+                     Nome == Digitados.front().first ? Digitados.back().first : Digitados.front().first);
       Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
       Driver::Clica(ControleDoForm(Dialogo, "BtnConfirma"));
     });
@@ -443,8 +443,9 @@ TEST_F(GeraOrdemProducaoTela, PeloItemDoPedidoEPelaNotaDeEntrada) {
 
   Gera(*Tela, "imGerarPorNotaEntrada",
        {{"DBLCFK_Entidades", "2"}, {"DBLCFK_NotaFiscalEntrada", "300"}, {"DBLCFK_ItensNotaEntrada", ""}});
-  EXPECT_EQ(Geradas(), "60.000000 2026-03-20 N 711/81/60.000000 | 36.000000 2026-03-27 N 712/81/36.000000 | "
-                       "7.000000 2026-03-06 S 304/82/7.000000 | 9.000000 2026-03-06 S 305/82/9.000000");
+  EXPECT_EQ(Geradas(),
+            "60.000000 2026-03-20 N 711/81/60.000000 | 36.000000 2026-03-27 N 712/81/36.000000 | "
+            "7.000000 2026-03-06 S 304/82/7.000000 | 9.000000 2026-03-06 S 305/82/9.000000");
   Mensagens();
 
   Clica(*Tela, "BtnAltera");
@@ -473,7 +474,8 @@ TEST_F(GeraOrdemProducaoTela, SubOrdemDaComposicao) {
   const int Sub = AbreGeraOPPorComposicaoOutraOP(nullptr, 900, 950);
   ASSERT_NE(Sub, 0);
   EXPECT_EQ(Sessao.Valor("select FK_COMPOSICAOORDEMPRODUCAO || ' ' || FK_GRADEPRODUTO || ' ' || QUANTIDADE || ' ' ||"
-                         " DATALIMITEPRODUCAO from ORDEMPRODUCAO where PK = " + std::to_string(Sub)),
+                         " DATALIMITEPRODUCAO from ORDEMPRODUCAO where PK = " +
+                         std::to_string(Sub)),
             "950 34 200.000000 2026-04-10");
   auto Tela = Abre(Sub);
   EXPECT_EQ(Tela->DataSet().FieldByName("CodigoOPOrgem").AsString(), "90");
@@ -563,13 +565,14 @@ TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
   DigitaNoForm(*Tela, "DBEDCodigo", "501", "DBEDDataEmissao");
   Clica(*Tela, "BtnGrava");
   Mensagens();
-  EXPECT_EQ(Sessao.Valor("select O.QUANTIDADE || ' ' || O.FK_STATUSORDEMPRODUCAO || ' ' || F.FK_STATUSFASEPRODUCAO || ' ' ||"
-                         " (select list(R.FK_ENTREGAPEDIDOVENDA || '/' || R.QUANTIDADE) from ORIGEMPRODUCAO R"
-                         " where R.FK_ORDEMPRODUCAO = O.PK) || ' ' || (select list(P.QUANTIDADEPREVISTA)"
-                         " from PROGRAMACAOPRODUCAO P where P.FK_FASESORDEMPRODUCAO = F.PK)"
-                         " from ORDEMPRODUCAO O join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK"
-                         " where O.CODIGO = 501"),
-            "50.000000 1 2 723/30.000000,724/20.000000 50.000000");
+  EXPECT_EQ(
+      Sessao.Valor("select O.QUANTIDADE || ' ' || O.FK_STATUSORDEMPRODUCAO || ' ' || F.FK_STATUSFASEPRODUCAO || ' ' ||"
+                   " (select list(R.FK_ENTREGAPEDIDOVENDA || '/' || R.QUANTIDADE) from ORIGEMPRODUCAO R"
+                   " where R.FK_ORDEMPRODUCAO = O.PK) || ' ' || (select list(P.QUANTIDADEPREVISTA)"
+                   " from PROGRAMACAOPRODUCAO P where P.FK_FASESORDEMPRODUCAO = F.PK)"
+                   " from ORDEMPRODUCAO O join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK"
+                   " where O.CODIGO = 501"),
+      "50.000000 1 2 723/30.000000,724/20.000000 50.000000");
 }
 
 }  // namespace
@@ -607,8 +610,8 @@ protected:
     std::string Lista;
     for (F.First(); !F.Eof(); F.Next())
       Lista += (Lista.empty() ? "" : " | ") + F.FieldByName("Codigo").AsString() + " " +
-               F.FieldByName("Descricao").AsString() + " " + F.FieldByName("TempoSetup").AsString().substr(0, 5) +
-               " " + F.FieldByName("ProducaoHora").AsBCD().ComEscala(0).ParaTexto() + " " +
+               F.FieldByName("Descricao").AsString() + " " + F.FieldByName("TempoSetup").AsString().substr(0, 5) + " " +
+               F.FieldByName("ProducaoHora").AsBCD().ComEscala(0).ParaTexto() + " " +
                F.FieldByName("FatorConversao").AsBCD().ComEscala(1).ParaTexto() + " " +
                F.FieldByName("CalcQuantidadeFase").AsBCD().ComEscala(0).ParaTexto();
     return Lista;
@@ -671,8 +674,9 @@ namespace {
 // An order the database generated opens in both forms with its phase,
 // schedule, inputs and tools, and saves unchanged.
 TEST_F(GeraOrdemProducaoTela, GeradaAbreEGravaNasDuasTelas) {
-  Sessao.Executa({"insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, PRODUCAOHORA,"
-                  " FATORCONVERSAO) values (91, 21, 41, 1, 20, 1)"});
+  Sessao.Executa(
+      {"insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, PRODUCAOHORA,"
+       " FATORCONVERSAO) values (91, 21, 41, 1, 20, 1)"});
   const std::string Conteudo =
       "select count(*) || ' ' || (select count(*) from FASESORDEMPRODUCAO) || ' ' ||"
       " (select count(*) from PROGRAMACAOPRODUCAO) || ' ' || (select count(*) from COMPOSICAOORDEMPRODUCAO) || ' ' ||"
@@ -846,8 +850,9 @@ TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
     EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
     EXPECT_EQ(Sessao.Valor(Origens), "0/81/100.000000");
   }
-  Sessao.Executa({"insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
-                  " values (900, 711, 81, 60)"});
+  Sessao.Executa(
+      {"insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
+       " values (900, 711, 81, 60)"});
   auto Tela = Abre(900);
   Clica(*Tela, "BtnAltera");
   MostraPagina(*Tela, "TabOrigem");
@@ -868,8 +873,9 @@ namespace {
 // An input variant already on the order is refused by the order of one
 // phase and accepted by the order of scheduled phases.
 TEST_F(OrdemPorFaseTela, InsumoRepetidoSoNaProgramacaoPorFase) {
-  Sessao.Executa({"insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, CODIGOITEM,"
-                  " QUANTIDADE, DESCRICAOPRODUTO) values (951, 900, 32, 5, 1, 1, 'TAMPO')"});
+  Sessao.Executa(
+      {"insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, CODIGOITEM,"
+       " QUANTIDADE, DESCRICAOPRODUTO) values (951, 900, 32, 5, 1, 1, 'TAMPO')"});
   const struct {
     const char* Classe;
     std::vector<std::string> Mensagens;
