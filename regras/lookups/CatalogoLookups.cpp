@@ -2008,6 +2008,149 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Condicao = "PRODUTOS.CONTROLANUMEROSERIE = 'S'",
        .MinimoParaSelect = 3},
       {"StatusOrdemProducao", "STATUSORDEMPRODUCAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"StatusFaseProducao", "STATUSFASEPRODUCAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"MotivoParadaProducao", "MOTIVOPARADAPRODUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadMotivoParadaProducao"},
+      {"MotivoRefugo", "MOTIVOREFUGO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMotivoRefugo"},
+      // The company's sales orders (open when orders need no approval, else
+      // to dispatch, partly invoiced or received) with an item of which no
+      // delivery is in production yet.
+      {.Nome = "PedidosVendaProducao",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "DATAEMISSAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "(PEDIDOVENDA.FK_SITUACAOPEDIDO in (2, 6, 7) or (PEDIDOVENDA.FK_SITUACAOPEDIDO = 1 and"
+                   " coalesce((select first 1 C.APROVACAOPEDIDOVENDA from CONFIGURACAOLOJA C"
+                   " where C.FK_EMPRESAS = PEDIDOVENDA.FK_EMPRESAS), 'N') = 'N'))"
+                   " and exists (select 1 from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = PEDIDOVENDA.PK"
+                   " and exists (select 1 from ENTREGAPEDIDOVENDA E where E.FK_ITENSPEDIDOVENDA = I.PK)"
+                   " and not exists (select 1 from ENTREGAPEDIDOVENDA E join ORIGEMPRODUCAO R"
+                   " on R.FK_ENTREGAPEDIDOVENDA = E.PK where E.FK_ITENSPEDIDOVENDA = I.PK))",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"PEDIDOVENDA.NUMEROPEDIDOCLIENTE", "Ped.Cliente", 90},
+                   {"ENTIDADES.NOME", "Cliente", 220}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The items of the sales order :FK_PEDIDOVENDA none of whose deliveries is in production.
+      {.Nome = "ItensPedidoVendaProducao",
+       .Tabela = "ITENSPEDIDOVENDA",
+       .CampoCodigo = "CODIGOITEM",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "ITENSPEDIDOVENDA.FK_PEDIDOVENDA = :FK_PEDIDOVENDA"
+                   " and exists (select 1 from ENTREGAPEDIDOVENDA E where E.FK_ITENSPEDIDOVENDA = ITENSPEDIDOVENDA.PK)"
+                   " and not exists (select 1 from ENTREGAPEDIDOVENDA E join ORIGEMPRODUCAO R"
+                   " on R.FK_ENTREGAPEDIDOVENDA = E.PK where E.FK_ITENSPEDIDOVENDA = ITENSPEDIDOVENDA.PK)",
+       .Colunas = {{"ITENSPEDIDOVENDA.CODIGOITEM", "Código", 60},
+                   {"ITENSPEDIDOVENDA.DESCRICAOPRODUTO", "Descrição", 260}},
+       .Juncao = "join PEDIDOVENDA on PEDIDOVENDA.PK = ITENSPEDIDOVENDA.FK_PEDIDOVENDA",
+       .TabelaEscopo = "PEDIDOVENDA"},
+      // The company's incoming invoices from the entity :FK_ENTIDADES with an item not yet in production.
+      {.Nome = "NotasEntradaProducao",
+       .Tabela = "NOTAFISCALENTRADA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "DATAEMISSAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "NOTAFISCALENTRADA.FK_ENTIDADES = :FK_ENTIDADES and exists (select 1 from ITENSNOTAENTRADA I"
+                   " where I.FK_NOTAFISCALENTRADA = NOTAFISCALENTRADA.PK and not exists"
+                   " (select 1 from ORIGEMPRODUCAO R where R.FK_ITENSNOTAENTRADA = I.PK))",
+       .Colunas = {{"NOTAFISCALENTRADA.CODIGONOTA", "Código", 70},
+                   {"NOTAFISCALENTRADA.DATAEMISSAO", "Emissão", 80},
+                   {"NOTAFISCALENTRADA.DATALANCAMENTO", "Entrada", 80},
+                   {"NOTAFISCALENTRADA.VALORTOTAL", "Valor Total", 100}}},
+      // The items of the incoming invoice :FK_NOTAFISCALENTRADA not yet in production.
+      {.Nome = "ItensNotaEntradaProducao",
+       .Tabela = "ITENSNOTAENTRADA",
+       .CampoCodigo = "CODITEM",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "ITENSNOTAENTRADA.FK_NOTAFISCALENTRADA = :FK_NOTAFISCALENTRADA and not exists"
+                   " (select 1 from ORIGEMPRODUCAO R where R.FK_ITENSNOTAENTRADA = ITENSNOTAENTRADA.PK)",
+       .Colunas = {{"ITENSNOTAENTRADA.CODITEM", "Código", 60},
+                   {"ITENSNOTAENTRADA.DESCRICAOPRODUTO", "Descrição", 260}},
+       .Juncao = "join NOTAFISCALENTRADA on NOTAFISCALENTRADA.PK = ITENSNOTAENTRADA.FK_NOTAFISCALENTRADA",
+       .TabelaEscopo = "NOTAFISCALENTRADA"},
+      // The company's production orders with an input, of a phase, made in house and without its order yet.
+      {.Nome = "OrdensProducaoComposicao",
+       .Tabela = "ORDEMPRODUCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "exists (select 1 from COMPOSICAOORDEMPRODUCAO C join GRADEPRODUTO G on G.PK = C.FK_GRADEPRODUTO"
+                   " join PRODUTOS P on P.PK = G.FK_PRODUTOS where C.FK_ORDEMPRODUCAO = ORDEMPRODUCAO.PK"
+                   " and C.FK_FASESORDEMPRODUCAO is not null and P.FABRICACAOPROPRIA = 'S')",
+       .Colunas = {{"ORDEMPRODUCAO.CODIGO", "Código", 70},
+                   {"ORDEMPRODUCAO.DATAEMISSAO", "Emissão OP", 80},
+                   {"ORDEMPRODUCAO.DESCRICAOPRODUTO", "Produto", 260}}},
+      // The inputs of the order :FK_ORDEMPRODUCAO of one of its phases, made in house, that no order makes yet.
+      {.Nome = "ComposicaoOrdemSubOP",
+       .Tabela = "COMPOSICAOORDEMPRODUCAO",
+       .CampoCodigo = "CODIGOITEM",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "COMPOSICAOORDEMPRODUCAO.FK_ORDEMPRODUCAO = :FK_ORDEMPRODUCAO"
+                   " and COMPOSICAOORDEMPRODUCAO.FK_FASESORDEMPRODUCAO is not null and PRODUTOS.FABRICACAOPROPRIA = 'S'"
+                   " and not exists (select 1 from ORDEMPRODUCAO S"
+                   " where S.FK_COMPOSICAOORDEMPRODUCAO = COMPOSICAOORDEMPRODUCAO.PK)",
+       .Colunas = {{"COMPOSICAOORDEMPRODUCAO.CODIGOITEM", "Item", 50},
+                   {"COMPOSICAOORDEMPRODUCAO.DESCRICAOPRODUTO", "Produto", 260}},
+       .Juncao = "join ORDEMPRODUCAO on ORDEMPRODUCAO.PK = COMPOSICAOORDEMPRODUCAO.FK_ORDEMPRODUCAO"
+                 " join GRADEPRODUTO on GRADEPRODUTO.PK = COMPOSICAOORDEMPRODUCAO.FK_GRADEPRODUTO"
+                 " join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "ORDEMPRODUCAO"},
+      // The customers of the scope with a sales order delivery of the company
+      // :IFK_EMPRESAS of a product made in house still to plan (in the stock
+      // unit, less what origins hold).
+      {.Nome = "ClientesEntregasProducao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADES.CLIENTE = 'S' and"
+                   " exists (select 1 from PEDIDOVENDA PV join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = PV.PK"
+                   " join ENTREGAPEDIDOVENDA E on E.FK_ITENSPEDIDOVENDA = I.PK"
+                   " join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                   " where PV.FK_EMPRESAS = :IFK_EMPRESAS and PV.FK_SITUACAOPEDIDO in (1, 2, 4, 6, 7)"
+                   " and P.FABRICACAOPROPRIA = 'S' and PV.FK_ENTIDADES = ENTIDADES.PK"
+                   " and (select C.NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(I.FK_UNIDADEMEDIDA,"
+                   " I.FK_GRADEPRODUTOS, E.QUANTIDADEPREVISTA, 0) C) > abs(coalesce((select sum(R.QUANTIDADE)"
+                   " from ORIGEMPRODUCAO R where R.FK_ENTREGAPEDIDOVENDA = E.PK), 0)))",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140}}},
+      // The variants with such a delivery, of the customer :FK_ENTIDADES (0: any).
+      {.Nome = "GradeProdutosEntregasProducao",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = " exists (select 1 from PEDIDOVENDA PV join ITENSPEDIDOVENDA I on I.FK_PEDIDOVENDA = PV.PK"
+                   " join ENTREGAPEDIDOVENDA E on E.FK_ITENSPEDIDOVENDA = I.PK"
+                   " join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                   " where PV.FK_EMPRESAS = :IFK_EMPRESAS and PV.FK_SITUACAOPEDIDO in (1, 2, 4, 6, 7)"
+                   " and P.FABRICACAOPROPRIA = 'S' and I.FK_GRADEPRODUTOS = GRADEPRODUTO.PK and (coalesce(cast(:FK_ENTIDADES as integer), 0) = 0 or PV.FK_ENTIDADES = :FK_ENTIDADES)"
+                   " and (select C.NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(I.FK_UNIDADEMEDIDA,"
+                   " I.FK_GRADEPRODUTOS, E.QUANTIDADEPREVISTA, 0) C) > abs(coalesce((select sum(R.QUANTIDADE)"
+                   " from ORIGEMPRODUCAO R where R.FK_ENTREGAPEDIDOVENDA = E.PK), 0)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 110},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 260}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
+      // The variants of active products made in house, a production order's product.
+      {.Nome = "GradeProdutosFabricacaoPropria",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "PRODUTOS.ATIVO = 'S' and PRODUTOS.FABRICACAOPROPRIA = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 110},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 90},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 260}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
       // The company's production orders with their variant's alternative description.
       {.Nome = "OrdensProducao",
        .Tabela = "ORDEMPRODUCAO",

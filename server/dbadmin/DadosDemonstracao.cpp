@@ -26,7 +26,9 @@
 // ready for an order, a boleto portfolio, the company's settings, a sale's
 // boletos on a second portfolio waiting for the remittance and a few stock
 // movements of a screw; a purchase order partly received by an incoming
-// invoice; a product export layout; the SPED Fiscal settings; and the municipalities of the postal-code base.
+// invoice; a product export layout; the SPED Fiscal settings; production's phase, a product
+// made in house with its inputs and tool and an open order of it; and the municipalities of
+// the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -1033,6 +1035,104 @@ insert into CONFIGURACAOSPED (PK, FK_EMPRESAS, PERFILSPEDFISCAL, NOMECONTADOR, C
 
 update CONFIGURACAOESTOQUE set PERIODOAPURACAOINVENTARIO = 'A'
   where FK_EMPRESAS = 1 and PERIODOAPURACAOINVENTARIO is null;
+
+/* Production: the assembly phase the company's one-phase orders take, a
+   wrench, a shelf bracket made in house of two screws and two nuts with that
+   wrench, and an open order of 100 brackets scheduled at once. */
+insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, CUSTOHORA)
+  select next value for G_FASESPRODUCAO, 1, 1, 'Montagem', 30 from RDB$DATABASE
+  where not exists (select 1 from FASESPRODUCAO where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, FK_FASEPRODUCAOUNICA, MATERIAPRIMACLIENTE, USAPROGRAMACAOPORFASE)
+  select (select coalesce(max(PK), 0) + 1 from CONFIGURACAOPCP), 1, F.PK, 'N', 'N'
+  from FASESPRODUCAO F
+  where F.FK_GRUPOEMPRESAS = 1 and F.CODIGO = 1 and not exists (select 1 from CONFIGURACAOPCP where FK_EMPRESAS = 1);
+
+update CONFIGURACAOPCP set FK_FASEPRODUCAOUNICA =
+    (select PK from FASESPRODUCAO where FK_GRUPOEMPRESAS = 1 and CODIGO = 1)
+  where FK_EMPRESAS = 1 and FK_FASEPRODUCAOUNICA is null;
+
+insert into FERRAMENTAS (PK, FK_GRUPOEMPRESAS, CODIGO, CODIGOINTERNO, DESCRICAO)
+  select next value for G_FERRAMENTAS, 1, 1, 'CB-12', 'Chave de boca 12 mm' from RDB$DATABASE
+  where not exists (select 1 from FERRAMENTAS where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_TIPOPRODUTO,
+    FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, ATIVO, FABRICACAOPROPRIA,
+    QTDEPRODUZIDAPOROPERACAO, MINIMOPARAPRODUCAO, DATACADASTRO)
+  select next value for G_PRODUTOS, 1, D.CODIGO, D.DESCRICAO, D.DESCRICAO, 1, U.PK, U.PK, U.PK, 1, 'S', D.FABRICA,
+    D.POROPERACAO, D.MINIMO, current_date
+  from (select cast('02.' as varchar(60)) as CODIGO, cast('Montados' as varchar(240)) as DESCRICAO,
+          cast('N' as varchar(1)) as FABRICA, cast(null as numeric(18,6)) as POROPERACAO,
+          cast(null as numeric(18,6)) as MINIMO from RDB$DATABASE
+        union all select '02.001.', 'Suportes', 'N', null, null from RDB$DATABASE
+        union all select '02.001.0001', 'Suporte de prateleira', 'S', 50, 10 from RDB$DATABASE) D
+  join UNIDADEMEDIDA U on U.FK_GRUPOEMPRESAS = 1 and U.CODIGOUNIDADE = 'UN'
+  where not exists (select 1 from PRODUTOS P where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO);
+
+insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)
+  select P.PK, P.CODIGOPRODUTO, P.DESCRICAO, P.DESCRICAOALTERNATIVA, 'S'
+  from PRODUTOS P
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '02.001.0001'
+    and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
+
+insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE)
+  select next value for G_COMPOSICAOPRODUTO, P.PK, G.PK, C.FK_UNIDADEESTOQUE, 2
+  from PRODUTOS P
+  join PRODUTOS C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGOPRODUTO in ('01.001.0001', '01.002.0001')
+  join GRADEPRODUTO G on G.FK_PRODUTOS = C.PK
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '02.001.0001'
+    and not exists (select 1 from COMPOSICAOPRODUTO X where X.FK_PRODUTOS = P.PK)
+  order by C.CODIGOPRODUTO;
+
+insert into FERRAMENTASPRODUTO (PK, FK_PRODUTOS, FK_FERRAMENTAS, OBSERVACAO)
+  select next value for G_FERRAMENTASPRODUTO, P.PK, F.PK, 'Aperto final'
+  from PRODUTOS P
+  join FERRAMENTAS F on F.FK_GRUPOEMPRESAS = 1 and F.CODIGO = 1
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '02.001.0001'
+    and not exists (select 1 from FERRAMENTASPRODUTO X where X.FK_PRODUTOS = P.PK);
+
+insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO, DATALIMITEPRODUCAO, FK_GRADEPRODUTO, DESCRICAOPRODUTO,
+    QUANTIDADE, FK_STATUSORDEMPRODUCAO, PRODUCAOINTERNA, MATERIAPRIMACLIENTE)
+  select next value for G_ORDEMPRODUCAO, 1, 1, current_date, current_date + 10, G.PK, G.DESCRICAO, 100, 1, 'S', 'N'
+  from GRADEPRODUTO G
+  join PRODUTOS P on P.PK = G.FK_PRODUTOS
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '02.001.0001'
+    and not exists (select 1 from ORDEMPRODUCAO where FK_EMPRESAS = 1);
+
+insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESPRODUCAO, FK_STATUSFASEPRODUCAO, CODIGO,
+    QUANTIDADEOPERACOES, FATORCONVERSAO, FASEEXTERNA)
+  select next value for G_FASESORDEMPRODUCAO, O.PK, C.FK_FASEPRODUCAOUNICA, 1, 1, 2, 1, 'N'
+  from ORDEMPRODUCAO O
+  join CONFIGURACAOPCP C on C.FK_EMPRESAS = O.FK_EMPRESAS
+  where O.FK_EMPRESAS = 1 and O.CODIGO = 1
+    and not exists (select 1 from FASESORDEMPRODUCAO F where F.FK_ORDEMPRODUCAO = O.PK);
+
+insert into PROGRAMACAOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, CODIGO, DATAPREVISTA, QUANTIDADEPREVISTA)
+  select next value for G_PROGRAMACAOPRODUCAO, F.PK, 1, O.DATAEMISSAO, O.QUANTIDADE
+  from ORDEMPRODUCAO O
+  join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK
+  where O.FK_EMPRESAS = 1 and O.CODIGO = 1
+    and not exists (select 1 from PROGRAMACAOPRODUCAO P where P.FK_FASESORDEMPRODUCAO = F.PK);
+
+insert into COMPOSICAOORDEMPRODUCAO (FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, CODIGOITEM, QUANTIDADE,
+    DESCRICAOPRODUTO)
+  select O.PK, C.FK_GRADEPRODUTO, C.FK_UNIDADEMEDIDA,
+    (select count(*) from COMPOSICAOPRODUTO X where X.FK_PRODUTOS = C.FK_PRODUTOS and X.PK <= C.PK), C.QUANTIDADE,
+    G.DESCRICAO
+  from ORDEMPRODUCAO O
+  join GRADEPRODUTO OG on OG.PK = O.FK_GRADEPRODUTO
+  join COMPOSICAOPRODUTO C on C.FK_PRODUTOS = OG.FK_PRODUTOS
+  join GRADEPRODUTO G on G.PK = C.FK_GRADEPRODUTO
+  where O.FK_EMPRESAS = 1 and O.CODIGO = 1
+    and not exists (select 1 from COMPOSICAOORDEMPRODUCAO X where X.FK_ORDEMPRODUCAO = O.PK);
+
+insert into FERRAMENTASORDEMPRODUCAO (FK_ORDEMPRODUCAO, FK_FERRAMENTAS, OBSERVACAO)
+  select O.PK, T.FK_FERRAMENTAS, T.OBSERVACAO
+  from ORDEMPRODUCAO O
+  join GRADEPRODUTO OG on OG.PK = O.FK_GRADEPRODUTO
+  join FERRAMENTASPRODUTO T on T.FK_PRODUTOS = OG.FK_PRODUTOS
+  where O.FK_EMPRESAS = 1 and O.CODIGO = 1
+    and not exists (select 1 from FERRAMENTASORDEMPRODUCAO X where X.FK_ORDEMPRODUCAO = O.PK);
 )kvsql";
 
 namespace {

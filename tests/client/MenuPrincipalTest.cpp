@@ -317,7 +317,8 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
     // The products' form as by default; the products available for sale, the carriers', suppliers',
-    // incoming invoices', customers', quotations' and orders' forms closed as they opened.
+    // incoming invoices', customers', quotations' and orders' forms closed as they opened, the
+    // invoice's as by default, the production orders' closed as it opened.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
@@ -325,6 +326,8 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
+    Janelas.QuandoAbrir([](TCustomForm&) {});
+    Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Roteiro.Responde("Sim");
   });
@@ -344,7 +347,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          // An empty list starts a new invoice, refused without NotaSaidaSemPedido.
                          "SBNotaSaida|1|Não se pode lançar Nota Fiscal sem Pedido de Venda.",
                          "SBNotaServico|1" + Aviso("AbreCadNotaFiscalServico"),
-                         "SBOrdemProducao|1" + Aviso("AbreCadOrdemProducao"),
+                         "SBOrdemProducao|1",
                      }));
 }
 

@@ -174,7 +174,10 @@ TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
                        {"01.002.0001", "01.002.", "1"},
                        {"01.003.", "01.", "0"},
                        {"01.003.0001", "01.003.", "1"},
-                       {"01.003.0002", "01.003.", "1"}}));
+                       {"01.003.0002", "01.003.", "1"},
+                       {"02.", "-", "0"},
+                       {"02.001.", "02.", "0"},
+                       {"02.001.0001", "02.001.", "1"}}));
     EXPECT_EQ(Linhas(T.Banco, "select CRESULT from PROC_PROXIMOCODIGOPRODUTO(1, 1, '01.001.')"),
               (TLinhas{{"01.001.0003"}}));
     EXPECT_EQ(Numero(T.Banco, "select count(*) from UNIDADEMEDIDA"), 1);
@@ -222,7 +225,7 @@ TEST(KovraDbAdmin, CreateUpgradeEDemonstracaoNumServidor) {
       B.SetParams({"User_Name=" + U, "Password=" + (Propria ? LeSegredo(Configuracao.ReadString(SecaoUsuariosBanco, U, ""), Chave)
                                                             : std::string("dono-teste"))});
       if (Propria)
-        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 9);
+        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 12);
       else
         EXPECT_THROW(B.Open(), EKvErroBanco);
     }
