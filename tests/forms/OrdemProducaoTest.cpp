@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
