@@ -295,7 +295,15 @@ extern const DefinicaoModulo DMCaixaExpresso{
                    {.Nome = "dspBaixaPagarReceber", .DataSet = "QBaixaPagarReceber"},
                    {.Nome = "dspLoteMovimento", .DataSet = "QLoteMovimento",
                     .ChavesMestre = {{"FK_CAIXA", "CAIXA"}}},
-                   {.Nome = "dspMovimentoCaixa", .DataSet = "QMovimentoCaixa"},
+                   // A movement's kind is the session's user's, or a consent verified in the session.
+                   {.Nome = "dspMovimentoCaixa",
+                    .DataSet = "QMovimentoCaixa",
+                    .DireitoPorLinha = DefinicaoDireitoPorLinha{
+                        .Autorizante = "dspAutorizanteTipoMovimento",
+                        .ColunaTipo = "FK_TIPOMOVIMENTO",
+                        .ColunaUsuario = "FK_USUARIOLIBERACAO",
+                        .SqlDireito = "select O.PK from OperadorPorTipoMovimento O\n"
+                                      "where O.FK_USUARIOS = :USUARIO and O.FK_TIPOMOVIMENTO = :TIPO"}},
                    {.Nome = "dspDadosCaixa", .DataSet = "QDadosCaixa"},
                    {.Nome = "dspConMovimentoCaixaAberto", .DataSet = "QConsultaMovimento", .SomenteLeitura = true,
                     .ChavesMestre = {{"FK_LOTEMOVIMENTOCAIXA", "LOTEMOVIMENTOCAIXA"}}},
