@@ -222,12 +222,13 @@ extern const DefinicaoModulo DMCaixaExpresso{
                     "  M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO, M.FK_USUARIOLIBERACAO, M.DATA,\n"
                     "  M.DESCRICAOHISTORICO, M.HORA, M.VALOR\n"
                     "from MovimentoCaixa M\n" + std::string(Nunca)),
+         // A series not found leaves the desk's row, without the series' columns.
          {.Nome = "QDadosCaixa",
           .Sql = "select C.Pk, C.Codigo, C.Descricao, C.SaldoDinheiro, L.ValorLimiteSangria, L.SangriaObrigatoria,\n"
                  "  L.FK_SerieNotaCaixa, L.FK_ContaCorrenteSangria, S.Fk_ConfiguracaoFormularios, S.FK_TipoDocumento,\n"
                  "  F.NFSPreNumerada\n"
                  "from Caixa C\n"
-                 "  join SerieNota S on S.Pk = :iPkSerieNota\n"
+                 "  left outer join SerieNota S on S.Pk = :iPkSerieNota\n"
                  "  left outer join ConfiguracaoLoja L on L.FK_Empresas = C.FK_Empresas\n"
                  "  left outer join ConfiguracaoFormularios F on F.Pk = S.FK_ConfiguracaoFormularios\n"
                  "where C.Pk = :FK_Caixa and C.FK_Empresas = :FK_Empresas",
