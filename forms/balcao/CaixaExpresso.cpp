@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -41,9 +42,19 @@ TCaixaExpresso::TCaixaExpresso(TComponent* Dono)
     : TTelaGenerica(Dono, CaixaExpresso), Caixa(*this, Modulo()) {
   cdsDadosCaixa.RemoteServer = &Modulo();
   cdsDadosCaixa.ProviderName = "dspDadosCaixa";
+  ShCPrcedures.ParentConnection = Modulo().ParentConnection;
+  ShCPrcedures.ChildName = "DMProcedures";
   Seguranca = new TKvSeguranca(this);
   SetKeyPreview(true);
   CriaCaixa();
+  CriaVenda();
+  CriaRecebimento();
+  PanelDados().SetWidth(PVenda->Width());
+  SetClientWidth(PVenda->Width() + PBotoesCaixa->Width());
+  const int Altura = std::max(PCaixa->Top() + PCaixa->Height(), PBotoesCaixa->Height()) +
+                     dynamic_cast<TControl&>(*FindComponent("PanelBotoes")).Height();
+  SetClientHeight(std::max(ClientHeight(), Altura));
+  OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { TeclaForm(Key, Shift); };
   OnClose = [this](TComponent*, TCloseAction& Acao) { FormClose(Acao); };
 }
 
@@ -79,7 +90,7 @@ void TCaixaExpresso::CriaCaixa() {
   }
   Botao("BtnAbertura").OnClick = [this](TComponent*) { BtnAberturaClick(); };
   Botao("BtnDesfazVenda").OnClick = [this](TComponent*) { DesfazVenda(); };
-  SetClientHeight(std::max(ClientHeight(), Topo + 8 + dynamic_cast<TControl&>(*FindComponent("PanelBotoes")).Height()));
+  PBotoesCaixa->SetHeight(Topo + 8);
 }
 
 void TCaixaExpresso::Inicia() {
@@ -111,20 +122,45 @@ bool TCaixaExpresso::CarregaLote() {
   return true;
 }
 
-void TCaixaExpresso::FormShow() { EntraEstado(Caixa.LoteAberto() ? TEstadoCaixa::Aberto : TEstadoCaixa::Fechado); }
+void TCaixaExpresso::FormShow() {
+  ReabreVenda();
+  EntraEstado(Caixa.LoteAberto() ? TEstadoCaixa::Aberto : TEstadoCaixa::Fechado);
+}
+
+// From the product field only, without Shift, Ctrl or Alt: Esc closes the
+// form, F11 opens the quantity, F12 receives.
+void TCaixaExpresso::TeclaForm(uint16_t& Key, TShiftState Shift) {
+  if (Shift != 0 || !(DBLCBCodProduto->Focused() || DBLCBCodProduto->Edit()->Focused())) return;
+  if (Key == Teclas::VK_ESCAPE) {
+    Key = 0;
+    Close();
+  } else if (Key == Teclas::VK_F1 + 10) {
+    Key = 0;
+    AbreQuantidade();
+  } else if (Key == Teclas::VK_F1 + 11) {
+    Key = 0;
+    if (BtnRecebimento->Enabled()) BtnRecebimentoClick();
+  }
+}
 
 void TCaixaExpresso::EntraEstado(TEstadoCaixa Estado) {
-  const bool Aberto = Estado != TEstadoCaixa::Fechado;
+  FEstado = Estado;
+  const bool Aberto = Estado != TEstadoCaixa::Fechado, Recebendo = Estado == TEstadoCaixa::Recebendo;
+  PVenda->SetEnabled(Aberto && !Recebendo);
+  PCaixa->SetEnabled(Recebendo);
   ECStatusCaixa->SetText(std::string("Caixa\n") + (Aberto ? "Aberto" : "Fechado"));
   ECStatusCaixa->Font()->SetColor(Aberto ? clGreen : clRed);
   MostraSaldo();
   Botao("BtnAbertura").SetEnabled(!Aberto);
-  for (const char* Nome : {"BtnAvulso", "BtnSangria", "BtnReforco", "BtnMovimento", "BtnFechamento", "BtnSaldo",
-                           "BtnPendentes", "BtnDesfazVenda"})
-    Botao(Nome).SetEnabled(Aberto);
-  for (const char* Nome : {"BtnConfirma", "BtnCancela", "BtnVoltaVenda"}) Botao(Nome).SetEnabled(false);
-  if (Aberto) return;
-  FocusControl(&Botao("BtnAbertura"));
+  for (const char* Nome : {"BtnAvulso", "BtnSangria", "BtnReforco", "BtnFechamento", "BtnSaldo", "BtnPendentes",
+                           "BtnDesfazVenda"})
+    Botao(Nome).SetEnabled(Aberto && !Recebendo);
+  Botao("BtnMovimento").SetEnabled(Aberto);
+  Botao("BtnConfirma").SetEnabled(false);
+  for (const char* Nome : {"BtnCancela", "BtnVoltaVenda"}) Botao(Nome).SetEnabled(Recebendo);
+  BtnRecebimento->SetEnabled(Aberto && !Recebendo && cdsNotaFiscalSaida.Active() && !cdsItensNotaFiscalSaida.IsEmpty());
+  if (Recebendo) return;
+  FocusControl(Aberto ? static_cast<TWinControl*>(DBLCBCodProduto) : &Botao("BtnAbertura"));
 }
 
 void TCaixaExpresso::MostraSaldo() {
@@ -155,6 +191,7 @@ void TCaixaExpresso::DesfazVenda() {
 void TCaixaExpresso::FormClose(TCloseAction& Acao) {
   if (Mensagem(PerguntaCancelaOperacao, 3) == ResultadoModal::Sim) return;
   Acao = caNone;
+  if (FEstado == TEstadoCaixa::Aberto) FocusControl(DBLCBCodProduto);
 }
 
 namespace {

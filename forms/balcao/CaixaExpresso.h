@@ -1,12 +1,19 @@
 #pragma once
-// "Lançamento de Caixa Expresso": the counter of one station's cash desk,
-// its opening and its states.
+// "Lançamento de Caixa Expresso": the counter of one station's cash desk.
+// CaixaExpresso.cpp holds the opening and the states, CaixaExpressoVenda.cpp
+// the sale and its items, CaixaExpressoRecebimento.cpp the receipt in money
+// and the save in one transaction.
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/balcao/OperacoesCaixa.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Decimal.h"
+#include "platform/data/DataSource.h"
 
+class TKvDbGrid;
+class TKvDbLookupComboBox;
+class TKvEditNum;
 class TKvSeguranca;
 
 inline const char* const MensagemCaixaNaoSelecionado = "Caixa não selecionado.";
@@ -16,8 +23,12 @@ inline const char* const MensagemFormularioIndefinido =
 inline const char* const MensagemContaSangriaIndefinida = "Conta Corrente para a Sangria do Caixa não definida.";
 inline const char* const MensagemCaixaDeOutroUsuario = "Este Caixa encontra-se aberto por outro usuário";
 inline const char* const PerguntaCancelaOperacao = "Deseja Cancelar Operação ?";
+inline const char* const MensagemSemPrecoVenda = "Preço de Venda não definido para o Produto.";
+inline const char* const MensagemCampoObrigatorio = "Campo Obrigatório";
+inline const char* const MensagemSemDireitoRecebimento = "Usuário sem direito à efetuar Recebimentos.";
+inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
 
-enum class TEstadoCaixa { Fechado, Aberto };
+enum class TEstadoCaixa { Fechado, Aberto, Recebendo };
 
 class TCaixaExpresso : public TTelaGenerica {
 public:
@@ -32,7 +43,10 @@ public:
   bool CarregaLote();
   void FormShow();
 
-  TKvClientDataSet cdsDadosCaixa;
+  TKvSharedConnection ShCPrcedures;
+  TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
+      cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos;
+  TDataSource dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida}, dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
 
 private:
@@ -44,10 +58,48 @@ private:
   void BtnAberturaClick();
   void DesfazVenda();
   void FormClose(TCloseAction& Acao);
+  void TeclaForm(uint16_t& Key, TShiftState Shift);
+
+  // CaixaExpressoVenda.cpp
+  void CriaVenda();
+  // The sale dropped: an empty one, which the next product starts.
+  void ReabreVenda();
+  TField& Venda(const char* Campo);
+  void IniciaVenda();
+  // False when no item may be added now (no price, or the price typed first).
+  bool LePrecoVenda();
+  void AdicionaItemVenda();
+  void CalculaTotaisNota();
+  TDecimal TotalVenda() const;
+  void AbreQuantidade();
+  void SaiQuantidade();
+  void SaiValorUnitario();
+
+  // CaixaExpressoRecebimento.cpp
+  void CriaRecebimento();
+  void BtnRecebimentoClick();
+  void PreparaRecebimento(int TipoPagamento);
+  TDecimal TotalRecebido() const;
+  void ValidaValorPago(bool& Valido);
+  void IncluiRecebimento(const TDecimal& Valor);
+  void BtnConfirmaClick();
+  // The whole sale in one server transaction; false, its settlements and
+  // movements dropped and the sale back as it was, when it was not saved.
+  bool GravaVenda();
+  void GeraTituloReceber();
+  void GeraBaixasRecebimento();
+  void RetornaParaVenda(bool AposGravarOuCancelar);
 
   int FPkCaixa = 0;
+  TEstadoCaixa FEstado = TEstadoCaixa::Fechado;
+  bool FAdicionandoItem = false;
   TKvSeguranca* Seguranca = nullptr;
-  TPanel* PBotoesCaixa = nullptr;
+  TPanel *PBotoesCaixa = nullptr, *PVenda = nullptr, *PCaixa = nullptr;
   TMemo* ECStatusCaixa = nullptr;
-  TEdit* ENSaldoCaixa = nullptr;
+  TEdit *ENSaldoCaixa = nullptr, *ECDescricaoProduto = nullptr, *ENTotalVenda = nullptr, *ENTroco = nullptr;
+  TLabel* LbTroco = nullptr;
+  TKvDbLookupComboBox *DBLCBCodProduto = nullptr, *DbLCBTipoRecebimento = nullptr;
+  TKvEditNum *ENQuantidade = nullptr, *ENValorUnitario = nullptr, *ENValorPago = nullptr;
+  TKvDbGrid *dbGItensPedido = nullptr, *DbGTiposRecebimento = nullptr;
+  TBitBtn* BtnRecebimento = nullptr;
 };

@@ -118,3 +118,8 @@ bool TOperacoesCaixa::GravaLoteMovimento() {
   FSaldo = TDecimal();
   return false;
 }
+
+void TOperacoesCaixa::DesfazMovimentos(const TDecimal& Saldo) {
+  cdsMovimentoCaixa.CancelUpdates();
+  FSaldo = Saldo;
+}

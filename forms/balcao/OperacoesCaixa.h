@@ -36,6 +36,8 @@ public:
   // The batch and its movements in one server transaction; a failure rolls
   // back and drops both datasets' changes.
   bool GravaLoteMovimento();
+  // The movements not saved dropped, the money back to what it was before them.
+  void DesfazMovimentos(const TDecimal& Saldo);
 
   TKvClientDataSet cdsLoteMovimento, cdsMovimentoCaixa, cdsTipoMovtoUsuario;
 

@@ -987,6 +987,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // returns with a balance, and the cheque issuers (the entities not expenses).
       {"TiposPagamentoBaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "TIPOPAGAMENTORECEBIMENTO.USANABAIXAPAGAR = 'S'"},
+      // The payment kinds offered at the cash desk.
+      {"TiposPagamentoCaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOPAGAMENTORECEBIMENTO.USANOCAIXA = 'S'"},
       {.Nome = "ContasCorrentesAtivas",
        .Tabela = "CONTACORRENTE",
        .CampoCodigo = "CONTACORRENTE",
@@ -1189,6 +1192,28 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
                    {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400},
                    {"PRODUTOS.QTDEEMBALAGEM", "Qtd.Emb.", 50}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The counter sale's products: the active grid items of the scope's products that the store's
+      // sale operation :FK_OPNOTAFISCAL may sell or that no operation restricts, found by barcode too.
+      {.Nome = "GradeProdutosCaixa",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and"
+                   " (exists (select 1 from PRODUTOSPOROPNOTA O where O.FK_PRODUTOS = PRODUTOS.PK and"
+                   " O.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)) or not exists (select 1 from PRODUTOSPOROPNOTA O"
+                   " where O.FK_PRODUTOS = PRODUTOS.PK and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código de Barra", 110},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
+       .ColunasOcultas = {"PRODUTOS.FK_TIPOPRODUTO"},
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
@@ -206,6 +209,215 @@ TEST_F(CaixaExpressoAbertura, FecharPerguntaENaoMantemAberta) {
   AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
   EXPECT_EQ(Vezes, 1);
   EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Deseja Cancelar Operação ?", "Deseja Cancelar Operação ?"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Batch 90 of desk 1 open by the administrator with 100.00, who may open and
+// receive. Product P1 (barcode 7890000000011) at 87.35 and product P2 at 2.50
+// in table 30, product P3 without a price; the final consumer 10 the default
+// customer of the sale operation 20.
+class CaixaExpressoVenda : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (61, 1, 61, 1)",
+        "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'CONSUMIDOR', 'S', 1)",
+        "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL) values (10, 10, 'S') matching (FK_ENTIDADES)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA, FK_CLIENTEDEFAULTVENDA,"
+        " FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT, CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES)"
+        " values (1, 1, 7, 10, 20, 4, 2, 2) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, EDITAVALORUNITARIOZERADO) values (1, 1, 'N')"
+        " matching (FK_EMPRESAS)",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (1, 1, 1, 'S', 'P01', 'PARAFUSO')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (2, 1, 1, 'S', 'P02', 'PORCA')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (3, 1, 1, 'S', 'P03', 'ARRUELA')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO, CODIGOBARRA)"
+        " values (10, 1, 'P01', 'PARAFUSO', 'S', '7890000000011')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (20, 2, 'P02', 'PORCA', 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (30, 3, 'P03', 'ARRUELA', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 1, 30, 87.35)",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 2, 30, 2.50)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (1, 1, 1)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (2, 1, 2)",
+        "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (90, 1, 1, 1)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
+        " values (90, 90, 1, 1, 100)",
+    });
+    RecarregaConfiguracaoLoja();
+    GravaCaixaSelecionado(1);
+    GravaIniInteiro("Client", "SerieNota", 61);
+    GravaIniCliente("Client", "TabelaPreco", "30");
+  }
+  void TearDown() override {
+    GravaCaixaSelecionado(0);
+    GravaIniInteiro("Client", "SerieNota", 0);
+  }
+  void NaTela(const std::function<void(TCustomForm&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(F);
+      Roteiro.Responde("Sim");
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
+    EXPECT_TRUE(Abriu);
+  }
+  static TControl& Controle(TCustomForm& F, const char* Nome) {
+    auto* C = TDriverSemJanela::Procura<TControl>(F, Nome);
+    if (!C) throw std::runtime_error(std::string("sem ") + Nome);
+    return *C;
+  }
+  // Typed over the control's text, then Tab.
+  static void Digita(TCustomForm& F, const char* Nome, const std::string& Texto) {
+    auto* C = dynamic_cast<TWinControl*>(&Controle(F, Nome));
+    TWinControl* Edit = C;
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Edit = Combo->Edit();
+    TDriverSemJanela::Clica(*Edit);
+    if (auto* E = dynamic_cast<TCustomEdit*>(Edit)) E->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  }
+  static std::string Texto(TCustomForm& F, const char* Nome) {
+    return dynamic_cast<TCustomEdit&>(Controle(F, Nome)).Text();
+  }
+  // "&Confirma" with the wait window's routine run at once.
+  void Confirma(TCustomForm& F) {
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    TDriverSemJanela::Clica(Controle(F, "BtnConfirma"));
+  }
+  std::string Contagens() {
+    return Sessao.Valor("select (select count(*) from NOTAFISCALSAIDA) || ' ' || (select count(*) from"
+                        " TITULOPAGARRECEBER) || ' ' || (select count(*) from PARCPAGARRECEBER) || ' ' || (select"
+                        " count(*) from BAIXAPAGARRECEBER) || ' ' || (select count(*) from MOVIMENTOCAIXA) from"
+                        " RDB$DATABASE");
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CaixaExpressoVenda, DinheiroComTrocoGravaAVendaInteira) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "7890000000011");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_TRUE(Controle(F, "BtnVoltaVenda").Enabled());
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Enabled());
+    EXPECT_EQ(dynamic_cast<TKvEditNum&>(Controle(F, "ENValorPago")).LeAsBCD(), TDecimal::DeTexto("87.35"));
+    Digita(F, "ENValorPago", "100,00");
+    EXPECT_EQ(Texto(F, "ENTroco"), "12,65");
+    EXPECT_TRUE(Controle(F, "ENTroco").Visible());
+    EXPECT_TRUE(Controle(F, "BtnConfirma").Enabled());
+    Confirma(F);
+    // Back to an empty sale, the desk's money moved by the sale.
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Enabled());
+    EXPECT_FALSE(Controle(F, "BtnRecebimento").Enabled());
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "187,35");
+  });
+  EXPECT_EQ(Sessao.Linhas("select N.TOTALNOTASAIDA, N.FK_TIPOCALCULOICMS, N.FK_ENTIDADES, N.STATUSNOTA,"
+                          " N.FK_SERIENOTA, N.FK_TIPOFRETE, I.CODITEM, I.FK_GRADEPRODUTOS, I.CODIGOPRODUTO,"
+                          " I.VALORTOTAL from NOTAFISCALSAIDA N join ITENSNOTAFISCALSAIDA I on"
+                          " I.FK_NOTAFISCALSAIDA = N.PK"),
+            (TLinhas{{"87.35", "1", "10", "N", "61", "2", "1", "10", "P01", "87.35"}}));
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, T.QUANTIDADEPARCELAS, T.PAGARRECEBER, P.VALORPARCELA,"
+                          " P.NUMERODAPARCELA from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on"
+                          " P.FK_TITULOPAGARRECEBER = T.PK"),
+            (TLinhas{{"87.35", "1", "R", "87.35", "1"}}));
+  EXPECT_EQ(Sessao.Linhas("select B.VALORPAGOBAIXA, B.SUPRIMEINSERTMVTOBANCO, PB.BAIXATOTAL, PB.VALORBAIXA from"
+                          " BAIXAPAGARRECEBER B join PARCELASPAGASBAIXA PB on PB.FK_BAIXAPAGARRECEBER = B.PK"),
+            (TLinhas{{"87.35", "S", "S", "87.35"}}));
+  EXPECT_EQ(Sessao.Linhas("select M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO, M.VALOR, M.DESCRICAOHISTORICO,"
+                          " case when M.FK_BAIXAPAGARRECEBER = B.PK then 'S' else 'N' end from MOVIMENTOCAIXA M"
+                          " cross join BAIXAPAGARRECEBER B where M.FK_TIPOMOVIMENTO = 2"),
+            (TLinhas{{"2", "1", "87.35", "Recebimento", "S"}}));
+}
+
+TEST_F(CaixaExpressoVenda, ItensNumeradosEDuasParcelasEmDinheiro) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    // F11 opens the quantity: 0 refused and set back to 1, then 2.
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+    Digita(F, "ENQuantidade", "0");
+    EXPECT_EQ(Roteiro.Textos().back(), "Campo Obrigatório");
+    Digita(F, "ENQuantidade", "2");
+    Digita(F, "DBLCBCodProduto", "P02");
+    // Without a price nothing is added.
+    Digita(F, "DBLCBCodProduto", "P03");
+    EXPECT_EQ(Roteiro.Textos().back(), "Preço de Venda não definido para o Produto.");
+    Digita(F, "DBLCBCodProduto", "P02");
+    // 87.35 + 2 x 2.50 + 2.50 = 94.85
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "94,85");
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+    Digita(F, "ENValorPago", "50,00");
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Enabled());
+    EXPECT_EQ(dynamic_cast<TKvEditNum&>(Controle(F, "ENValorPago")).LeAsBCD(), TDecimal::DeTexto("44.85"));
+    Digita(F, "DbLCBTipoRecebimento", "1");
+    Digita(F, "ENValorPago", "44,85");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODITEM, CODIGOPRODUTO, QUANTIDADEITEM, VALORTOTAL from ITENSNOTAFISCALSAIDA"
+                          " order by CODITEM"),
+            (TLinhas{{"1", "P01", "1.000000", "87.35"}, {"2", "P02", "2.000000", "5.00"}, {"3", "P02", "1.000000", "2.50"}}));
+  EXPECT_EQ(Sessao.Linhas("select B.VALORPAGOBAIXA, PB.BAIXATOTAL from BAIXAPAGARRECEBER B join PARCELASPAGASBAIXA PB"
+                          " on PB.FK_BAIXAPAGARRECEBER = B.PK order by B.PK"),
+            (TLinhas{{"50.00", "N"}, {"44.85", "S"}}));
+  EXPECT_EQ(Contagens(), "1 1 1 2 3");
+}
+
+TEST_F(CaixaExpressoVenda, CancelaDescartaEVoltarMantemOsItens) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+    TDriverSemJanela::Clica(Controle(F, "BtnVoltaVenda"));
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "2,50");
+    Digita(F, "DBLCBCodProduto", "P02");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "5,00");
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+    TDriverSemJanela::Clica(Controle(F, "BtnCancela"));
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "");
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+  });
+  EXPECT_EQ(Contagens(), "0 0 0 0 1");
+}
+
+// A database error on the movements' apply stores nothing and keeps the
+// receipt; the second confirmation, the cause removed, stores one title,
+// one installment and one settlement.
+TEST_F(CaixaExpressoVenda, FalhaNaGravacaoNaoGravaNadaEARepeticaoGravaUmaVez) {
+  // The trigger refuses while its sequence stands at 0 (a sequence's value is seen at once).
+  Sessao.Executa({"create exception E_TESTE_VENDA 'Movimento recusado pelo teste'",
+                  "grant usage on exception E_TESTE_VENDA to public",
+                  "create sequence G_TESTE_VENDA",
+                  "grant usage on sequence G_TESTE_VENDA to public",
+                  "create trigger T_TESTE_VENDA for MOVIMENTOCAIXA before insert as begin"
+                  " if (new.FK_TIPOMOVIMENTO = 2 and gen_id(G_TESTE_VENDA, 0) = 0) then exception E_TESTE_VENDA;"
+                  " end"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "87,35");
+    Confirma(F);
+    EXPECT_NE(Roteiro.Textos().back().find("Movimento recusado pelo teste"), std::string::npos);
+    EXPECT_EQ(Contagens(), "0 0 0 0 1");
+    EXPECT_TRUE(Controle(F, "BtnVoltaVenda").Enabled());
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "100,00");
+    Sessao.Executa({"alter sequence G_TESTE_VENDA restart with 1"});
+    Confirma(F);
+  });
+  EXPECT_EQ(Contagens(), "1 1 1 1 2");
 }
 
 }  // namespace

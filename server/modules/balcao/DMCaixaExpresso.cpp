@@ -162,11 +162,12 @@ extern const DefinicaoModulo DMCaixaExpresso{
                     "from TituloPagarReceber T\n"
                     "where T.FK_NOTAFISCALSAIDA = :Pk",
                     "QNotaSaida", "FK_NOTAFISCALSAIDA"),
+         // The installment's key is written, so that the settlement's paid installment names it.
          NivelVenda("QParcelasReceber", "updParcelasReceber",
                     "select P.DATAPRAZODESCONTO, P.PERCENTUALDESCONTO, P.DATAPRAZOMULTA, P.PERCENTUALJUROS,\n"
                     "  P.PERCENTUALMULTA, P.VALORPARCELA, P.VALORTOTAL, P.DATAPREVISAO, P.DATAVENCIMENTO,\n"
                     "  P.NUMERODAPARCELA, P.FK_TITULOPAGARRECEBER, P.FK_TIPOPAGAMENTORECEBIMENTO,\n"
-                    "  P.FK_CONTACORRENTE, cast(P.PK as integer) as PK, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
+                    "  P.FK_CONTACORRENTE, P.PK, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
                     "  ST.FK_Status, S.Descricao as StatusAtual\n"
                     "from ParcPagarReceber P\n"
                     "  left outer join Proc_StatusAtualParcTitulo(P.Pk) ST on 1 = 1\n"
