@@ -4,6 +4,7 @@
 // consenting user's, and a failed save leaving nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -418,6 +419,64 @@ TEST_F(CaixaExpressoVenda, FalhaNaGravacaoNaoGravaNadaEARepeticaoGravaUmaVez) {
     Confirma(F);
   });
   EXPECT_EQ(Contagens(), "1 1 1 1 2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CaixaExpressoVenda, PrecoZeradoDigitadoQuandoConfigurado) {
+  Sessao.Executa({"update CONFIGURACAOVENDAS set EDITAVALORUNITARIOZERADO = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P03");
+    auto& Preco = dynamic_cast<TKvEditNum&>(Controle(F, "ENValorUnitario"));
+    EXPECT_FALSE(Preco.ReadOnly());
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "");
+    Digita(F, "ENValorUnitario", "0");
+    EXPECT_EQ(Roteiro.Textos().back(), "Campo Obrigatório");
+    Digita(F, "ENValorUnitario", "5,00");
+    EXPECT_TRUE(Preco.ReadOnly());
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "5,00");
+  });
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::count(Textos.begin(), Textos.end(), "Preço de Venda não definido para o Produto."), 0);
+}
+
+// The keys act from the product field alone, and never with Shift, Ctrl or Alt.
+TEST_F(CaixaExpressoVenda, TeclasSoDoCampoDoProdutoSemModificadores) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    auto& Quantidade = dynamic_cast<TKvEditNum&>(Controle(F, "ENQuantidade"));
+    for (const TShiftState Shift : {ssShift, ssCtrl, ssAlt}) {
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10, Shift);
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11, Shift);
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE, Shift);
+    }
+    EXPECT_TRUE(Quantidade.ReadOnly());
+    EXPECT_FALSE(Controle(F, "BtnVoltaVenda").Enabled());
+    EXPECT_TRUE(F.Visible());
+    // Outside the product field F12 does not receive.
+    F.FocusControl(dynamic_cast<TWinControl*>(&Controle(F, "dbGItensPedido")));
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_FALSE(Controle(F, "BtnVoltaVenda").Enabled());
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+    EXPECT_FALSE(Quantidade.ReadOnly());
+  });
+  // Only the closing question.
+  EXPECT_EQ(Roteiro.Textos().size(), 1u);
+}
+
+// A user without the receipt right may not receive.
+TEST_F(CaixaExpressoVenda, RecebimentoPedeODireitoDoUsuario) {
+  Sessao.Executa({"delete from OPERADORPORTIPOMOVIMENTO where FK_TIPOMOVIMENTO = 2"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Roteiro.Textos().back(), "Usuário sem direito à efetuar Recebimentos.");
+    EXPECT_FALSE(Controle(F, "BtnVoltaVenda").Enabled());
+  });
 }
 
 }  // namespace
