@@ -480,3 +480,30 @@ TEST_F(CaixaExpressoVenda, RecebimentoPedeODireitoDoUsuario) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Desfaz Venda" on a sale just stored: the dialog undoes it by its invoice
+// and the desk's money is read again from the batch, back to the opening's.
+TEST_F(CaixaExpressoVenda, DesfazVendaReleOSaldoDoLote) {
+  Sessao.Executa({"update SERIENOTA set SEQUENCIAL = 'S', ULTIMONUMERO = 700 where PK = 61"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "10,00");
+    Confirma(F);
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "102,50");
+    const std::string Nota = Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA");
+    Janelas.QuandoAbrir([this, Nota](TCustomForm& Dialogo) {
+      DigitaNoForm(Dialogo, "DBLCBNotaFiscal", Nota, "BtnConfirma");
+      Confirma(Dialogo);
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnDesfazVenda"));
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "100,00");
+  });
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || ' ' || (select count(*) from MOVIMENTOCAIXA) || ' ' ||"
+                         " (select count(*) from BAIXAPAGARRECEBER) from NOTAFISCALSAIDA"),
+            "C 1 0");
+}
+
+}  // namespace
