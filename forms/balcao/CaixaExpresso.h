@@ -83,6 +83,7 @@ private:
   void ValidaValorPago(bool& Valido);
   void IncluiRecebimento(const TDecimal& Valor);
   void BtnConfirmaClick();
+  void ImprimeVenda(int Nota);
   // The whole sale in one server transaction; false, its settlements and
   // movements dropped and the sale back as it was, when it was not saved.
   bool GravaVenda();

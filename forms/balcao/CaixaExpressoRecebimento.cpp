@@ -10,7 +10,9 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/balcao/CaixaExpresso.h"
 #include "forms/comum/Lookups.h"
 #include "platform/base/DataHora.h"
@@ -27,6 +29,8 @@ namespace RCR = RegrasCaixaExpresso;
 
 const char* const PictureRecebimento = "999.999.999,99";
 const char* const HistoricoRecebimento = "Recebimento Caixa";
+const char* const TextoQuebrandoNota = "Quebrando Nota Fiscal de Saida.";
+const char* const TituloImpressaoVenda = "Impressão de Nota Fiscal";
 
 std::string TextoValorRecebimento(const TDecimal& Valor) { return FormataNumero("#,##0.00", TValor::Decimal(Valor)); }
 
@@ -173,9 +177,30 @@ void TCaixaExpresso::BtnConfirmaClick() {
     Mensagem(RCR::MensagemRecebimentoNaoConcluido, 1);
     return;
   }
+  const int Nota = Venda("Pk").AsInteger();
   bool Gravada = false;
   ExecutaAguardandoMetodo(this, TextoConcluindoRecebimento, [this, &Gravada] { Gravada = GravaVenda(); });
-  if (Gravada) RetornaParaVenda(true);
+  if (!Gravada) return;
+  ImprimeVenda(Nota);
+  RetornaParaVenda(true);
+}
+
+// The stored sale, and the invoices a pre-numbered form split it into after
+// it, printed on the series' form when the store prints on saving.
+void TCaixaExpresso::ImprimeVenda(int Nota) {
+  const int Formulario = cdsDadosCaixa.FieldByName("Fk_ConfiguracaoFormularios").AsInteger();
+  std::vector<std::string> Lista{std::to_string(Nota)};
+  if (cdsDadosCaixa.FieldByName("NFSPreNumerada").AsString() == "S") {
+    std::string Codigos, Chaves;
+    bool Desmembrou = false;
+    ExecutaAguardandoMetodo(this, TextoQuebrandoNota, [&] {
+      Desmembrou = DesmembraNotaFiscalFormulario(this, Formulario, Nota, Codigos, Chaves);
+    });
+    for (std::string Resto = Chaves; Desmembrou && !Resto.empty();)
+      if (const std::string Chave = SeparaToken(Resto, ';'); !Chave.empty()) Lista.push_back(Chave);
+  }
+  if (CampoConfiguracaoLoja("EmiteNotaSaidaNaGravacao").AsString() != "S") return;
+  ImprimeFormularios(this, TituloImpressaoVenda, Lista, Formulario, 1, true, false, true, nullptr, false, false);
 }
 
 void TCaixaExpresso::GeraTituloReceber() {
