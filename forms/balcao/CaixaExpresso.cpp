@@ -15,6 +15,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -42,6 +43,8 @@ TCaixaExpresso::TCaixaExpresso(TComponent* Dono)
     : TTelaGenerica(Dono, CaixaExpresso), Caixa(*this, Modulo()) {
   cdsDadosCaixa.RemoteServer = &Modulo();
   cdsDadosCaixa.ProviderName = "dspDadosCaixa";
+  cdsAutenticacaoDigital.RemoteServer = &Modulo();
+  cdsAutenticacaoDigital.ProviderName = "dspAutenticacaoDigital";
   ShCPrcedures.ParentConnection = Modulo().ParentConnection;
   ShCPrcedures.ChildName = "DMProcedures";
   Seguranca = new TKvSeguranca(this);
@@ -123,6 +126,7 @@ bool TCaixaExpresso::CarregaLote() {
 }
 
 void TCaixaExpresso::FormShow() {
+  FAutenticacaoDigital = VerificaSerieCaixaModelo22();
   ReabreVenda();
   EntraEstado(Caixa.LoteAberto() ? TEstadoCaixa::Aberto : TEstadoCaixa::Fechado);
 }

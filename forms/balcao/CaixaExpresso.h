@@ -45,7 +45,8 @@ public:
 
   TKvSharedConnection ShCPrcedures;
   TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
-      cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos;
+      cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
+      cdsAutenticacaoDigital;
   TDataSource dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida}, dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
 
@@ -87,6 +88,7 @@ private:
   // The whole sale in one server transaction; false, its settlements and
   // movements dropped and the sale back as it was, when it was not saved.
   bool GravaVenda();
+  void AutenticaVenda(int Nota);
   void GeraTituloReceber();
   void GeraBaixasRecebimento();
   void RetornaParaVenda(bool AposGravarOuCancelar);
@@ -94,6 +96,7 @@ private:
   int FPkCaixa = 0;
   TEstadoCaixa FEstado = TEstadoCaixa::Fechado;
   bool FAdicionandoItem = false;
+  bool FAutenticacaoDigital = false;  // the station's series is of model 22
   TKvSeguranca* Seguranca = nullptr;
   TPanel *PBotoesCaixa = nullptr, *PVenda = nullptr, *PCaixa = nullptr;
   TMemo* ECStatusCaixa = nullptr;

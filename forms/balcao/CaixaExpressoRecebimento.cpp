@@ -1,6 +1,7 @@
 // The receipt of a counter sale in money: the payments until they cover the
 // sale, the change of money beyond it, and the confirmation that stores the
 // sale, its settled title and its cash movements in one transaction.
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/balcao/CaixaExpresso.h"
 #include "forms/comum/Lookups.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
@@ -272,6 +274,19 @@ void TCaixaExpresso::GeraBaixasRecebimento() {
   }
 }
 
+// In the save's transaction, the stored invoice read again with the number
+// the database gave it and its digital authentication written, for a series of model 22.
+void TCaixaExpresso::AutenticaVenda(int Nota) {
+  if (!FAutenticacaoDigital) return;
+  cdsAutenticacaoDigital.Close();
+  cdsAutenticacaoDigital.FetchParams();
+  cdsAutenticacaoDigital.Params.ParamByName("sPksNota").Value = TValor::Texto(std::to_string(Nota));
+  cdsAutenticacaoDigital.Open();
+  GeraAutenticacaoDigital(cdsAutenticacaoDigital);
+  if (cdsAutenticacaoDigital.ApplyUpdates(0) != 0)
+    throw std::runtime_error(MensagemGravacaoRecusada(cdsAutenticacaoDigital));
+}
+
 bool TCaixaExpresso::GravaVenda() {
   cdsBaixaPagarReceber.Close();
   cdsBaixaPagarReceber.Open();
@@ -286,7 +301,8 @@ bool TCaixaExpresso::GravaVenda() {
   GeraBaixasRecebimento();
   bool Gravada = false;
   try {
-    Gravada = cdsNotaFiscalSaida.GravaComTransacao({&cdsBaixaPagarReceber, &Caixa.cdsMovimentoCaixa});
+    Gravada = cdsNotaFiscalSaida.GravaComTransacao({&cdsBaixaPagarReceber, &Caixa.cdsMovimentoCaixa},
+                                                   [this, Nota = Venda("Pk").AsInteger()] { AutenticaVenda(Nota); });
     if (!Gravada) Mensagem(MensagemGravacaoRecusada(cdsNotaFiscalSaida), 1);
   } catch (const std::exception& E) {
     Mensagem(E.what(), 1);

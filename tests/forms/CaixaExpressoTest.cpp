@@ -20,6 +20,7 @@
 #include "platform/ui/Cores.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/faturamento/RotinasNota.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -504,6 +505,36 @@ TEST_F(CaixaExpressoVenda, DesfazVendaReleOSaldoDoLote) {
   EXPECT_EQ(Sessao.Valor("select STATUSNOTA || ' ' || (select count(*) from MOVIMENTOCAIXA) || ' ' ||"
                          " (select count(*) from BAIXAPAGARRECEBER) from NOTAFISCALSAIDA"),
             "C 1 0");
+}
+
+}  // namespace
+
+namespace {
+
+// With the station's series of model 22 the stored invoice gets the digital
+// authentication of its document, the number the database gave it and its
+// total; with another model none.
+TEST_F(CaixaExpressoVenda, AutenticacaoDigitalSoNaSerieModelo22) {
+  for (const bool Modelo22 : {true, false}) {
+    SCOPED_TRACE(Modelo22);
+    Sessao.Executa({"delete from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 2", "delete from PARCELASPAGASBAIXA",
+                    "delete from BAIXAPAGARRECEBER", "delete from PARCPAGARRECEBER", "delete from TITULOPAGARRECEBER",
+                    "delete from ITENSNOTAFISCALSAIDA", "delete from NOTAFISCALSAIDA",
+                    std::string("update SERIENOTA set SEQUENCIAL = 'S', ULTIMONUMERO = 41, FK_MODELODOCUMENTOFISCAL = ") +
+                        (Modelo22 ? "(select PK from MODELODOCUMENTOFISCAL where CODIGO = '22')" : "null") +
+                        " where PK = 61"});
+    NaTela([this](TCustomForm& F) {
+      Digita(F, "DBLCBCodProduto", "P02");
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+      Digita(F, "ENValorPago", "2,50");
+      Confirma(F);
+    });
+    const TLinhas Nota = Sessao.Linhas("select CODIGONOTA, coalesce(AUTENTICACAODIGITAL, '') from NOTAFISCALSAIDA");
+    ASSERT_EQ(Nota.size(), 1u);
+    const std::string Esperada = RegrasRotinasNota::AutenticacaoDigital(
+        {.CodigoNota = std::stoll(Nota[0][0]), .TotalNota = 2.5L});
+    EXPECT_EQ(Nota[0][1], Modelo22 ? Esperada : "");
+  }
 }
 
 }  // namespace
