@@ -20,6 +20,8 @@
 #include "platform/ui/Cores.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "forms/balcao/ConCaixaAberto.h"
+#include "forms/faturamento/ResumoRecbtoCaixa.h"
 #include "regras/faturamento/RotinasNota.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -535,6 +537,57 @@ TEST_F(CaixaExpressoVenda, AutenticacaoDigitalSoNaSerieModelo22) {
         {.CodigoNota = std::stoll(Nota[0][0]), .TotalNota = 2.5L});
     EXPECT_EQ(Nota[0][1], Modelo22 ? Esperada : "");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// "Saldo &Caixa" over the batch's movements as the caller read them: 100.00
+// opened, 50.00 received in money, 20.00 by cheque and 20.00 withdrawn in
+// money give money 130.00 and cheque 20.00, 150.00 in all; the grid stays
+// on its row and the caller's dataset is unchanged.
+TEST_F(CaixaExpressoVenda, SaldoDoMovimentoDoCaixaAberto) {
+  Sessao.Executa({"insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                  " VALOR, DATA, HORA) values (91, 90, 2, 1, 50, current_date, '09:00')",
+                  "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                  " VALOR, DATA, HORA) values (92, 90, 2, 2, 20, current_date, '09:10')",
+                  "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                  " VALOR, DATA, HORA) values (93, 90, 3, 1, 20, current_date, '10:00')"});
+  TKvClientDataSet Movimentos;
+  Sessao.LeDataSet(Movimentos,
+                   "select M.PK, M.VALOR, M.DATA, M.HORA, M.FK_TIPOPAGAMENTORECEBIMENTO, M.FK_TIPOMOVIMENTO,"
+                   " M.DESCRICAOHISTORICO, TP.DESCRICAO as DESCRTIPOPGTORECBTO, TM.DESCRICAO as DESCRTIPOMOVIMENTO,"
+                   " U.NOME as USUARIOLIBERACAO from MOVIMENTOCAIXA M"
+                   " left join TIPOPAGAMENTORECEBIMENTO TP on TP.PK = M.FK_TIPOPAGAMENTORECEBIMENTO"
+                   " left join TIPOMOVIMENTOCAIXA TM on TM.PK = M.FK_TIPOMOVIMENTO"
+                   " left join USUARIOS U on U.PK = M.FK_USUARIOLIBERACAO order by M.PK");
+  Movimentos.First();
+  Movimentos.Next();
+  Movimentos.Next();
+  std::vector<std::string> Resumo;
+  std::string Total;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    EXPECT_EQ(F.Caption(), "Movimento do Caixa");
+    EXPECT_TRUE(Controle(F, "BtnSaldoCaixa").Visible());
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Visible());
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([&](TCustomForm& R) {
+      auto& Dados = dynamic_cast<TResumoRecbtoCaixa&>(R).cdsResumoCaixa;
+      for (Dados.First(); !Dados.Eof(); Dados.Next())
+        Resumo.push_back(Dados.FieldByName("CalcTipoRecebto").AsString() + " " +
+                         Dados.FieldByName("CalcValorTotal").AsBCD().ComEscala(2).ParaTexto());
+      Total = dynamic_cast<TResumoRecbtoCaixa&>(R).EDTotalGeral->LeAsBCD().ComEscala(2).ParaTexto();
+      TDriverSemJanela::Clica(*dynamic_cast<TResumoRecbtoCaixa&>(R).BtnFechar);
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnSaldoCaixa"));
+    TDriverSemJanela::Clica(Controle(F, "BtnCancela"));
+  });
+  AbreConCaixaAberto(nullptr, Movimentos);
+  EXPECT_EQ(Resumo, (std::vector<std::string>{"Dinheiro 130.00", "Cheque 20.00"}));
+  EXPECT_EQ(Total, "150.00");
+  EXPECT_EQ(Movimentos.FieldByName("PK").AsInteger(), 92);
+  EXPECT_EQ(Movimentos.RecordCount(), 4);
 }
 
 }  // namespace
