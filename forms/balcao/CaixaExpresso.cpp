@@ -10,6 +10,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -128,16 +129,20 @@ bool TCaixaExpresso::CarregaLote() {
 void TCaixaExpresso::FormShow() {
   FAutenticacaoDigital = VerificaSerieCaixaModelo22();
   ReabreVenda();
+  DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger()));
   EntraEstado(Caixa.LoteAberto() ? TEstadoCaixa::Aberto : TEstadoCaixa::Fechado);
 }
 
 // From the product field only, without Shift, Ctrl or Alt: Esc closes the
-// form, F11 opens the quantity, F12 receives.
+// form, F9 opens the customer, F11 the quantity, F12 receives.
 void TCaixaExpresso::TeclaForm(uint16_t& Key, TShiftState Shift) {
   if (Shift != 0 || !(DBLCBCodProduto->Focused() || DBLCBCodProduto->Edit()->Focused())) return;
   if (Key == Teclas::VK_ESCAPE) {
     Key = 0;
     Close();
+  } else if (Key == Teclas::VK_F1 + 8) {
+    Key = 0;
+    AbreCliente();
   } else if (Key == Teclas::VK_F1 + 10) {
     Key = 0;
     AbreQuantidade();

@@ -25,6 +25,7 @@ inline const char* const MensagemCaixaDeOutroUsuario = "Este Caixa encontra-se a
 inline const char* const PerguntaCancelaOperacao = "Deseja Cancelar Operação ?";
 inline const char* const MensagemSemPrecoVenda = "Preço de Venda não definido para o Produto.";
 inline const char* const MensagemCampoObrigatorio = "Campo Obrigatório";
+inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchimento obrigatório.";
 inline const char* const MensagemSemDireitoRecebimento = "Usuário sem direito à efetuar Recebimentos.";
 inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
 
@@ -75,6 +76,8 @@ private:
   void AbreQuantidade();
   void SaiQuantidade();
   void SaiValorUnitario();
+  void AbreCliente();
+  void SaiCliente();
 
   // CaixaExpressoRecebimento.cpp
   void CriaRecebimento();
@@ -102,7 +105,7 @@ private:
   TMemo* ECStatusCaixa = nullptr;
   TEdit *ENSaldoCaixa = nullptr, *ECDescricaoProduto = nullptr, *ENTotalVenda = nullptr, *ENTroco = nullptr;
   TLabel* LbTroco = nullptr;
-  TKvDbLookupComboBox *DBLCBCodProduto = nullptr, *DbLCBTipoRecebimento = nullptr;
+  TKvDbLookupComboBox *DBLCBCodProduto = nullptr, *DbLCBTipoRecebimento = nullptr, *DbLCBCliente = nullptr;
   TKvEditNum *ENQuantidade = nullptr, *ENValorUnitario = nullptr, *ENValorPago = nullptr;
   TKvDbGrid *dbGItensPedido = nullptr, *DbGTiposRecebimento = nullptr;
   TBitBtn* BtnRecebimento = nullptr;

@@ -68,6 +68,22 @@ void TCaixaExpresso::CriaVenda() {
   D.Campo("", *ECDescricaoProduto, LarguraDe(40));
   DBLCBCodProduto->AtribuiEditAssociado(ECDescricaoProduto);
   D.Linha();
+  DbLCBCliente = new TKvDbLookupComboBox(this);
+  DbLCBCliente->SetName("DbLCBCliente");
+  ConfiguraLookup(*DbLCBCliente, ProcuraLookup("ClientesCaixa"));
+  DbLCBCliente->Kovra()->AplicaPadroesForm();
+  D.Campo("Cliente", *DbLCBCliente, 100);
+  auto* NomeCliente = Cria<TEdit>(*this, "EdCliente");
+  NomeCliente->SetReadOnly(true);
+  NomeCliente->SetTabStop(false);
+  D.Campo("", *NomeCliente, LarguraDe(40));
+  DbLCBCliente->AtribuiEditAssociado(NomeCliente);
+  auto* BtnCliente = CriaEm<TBitBtn>(*this, *PVenda, "BtnCliente");
+  BtnCliente->SetCaption("F9-&Cliente");
+  BtnCliente->SetHeight(25);
+  D.Campo("", *BtnCliente, LarguraTexto("F9-&Cliente") + 24);
+  BtnCliente->OnClick = [this](TComponent*) { AbreCliente(); };
+  D.Linha();
   const std::string Quantidade = MascaraNumerica(14, DecimaisLojaVenda("CasasDecimaisQtdeSaida"));
   ENQuantidade = EditVenda(*this, "ENQuantidade", Quantidade);
   D.Campo("Quantidade", *ENQuantidade, LarguraDe(Quantidade));
@@ -99,6 +115,12 @@ void TCaixaExpresso::CriaVenda() {
 
   TravaEditVenda(*ENQuantidade, true);
   TravaEditVenda(*ENValorUnitario, true);
+  DbLCBCliente->Edit()->SetReadOnly(true);
+  DbLCBCliente->SetTabStop(false);
+  DbLCBCliente->OnEnter = [this](TComponent*) {
+    if (!DbLCBCliente->TabStop()) FocusControl(DBLCBCodProduto);
+  };
+  DbLCBCliente->OnExit = [this](TComponent*) { SaiCliente(); };
   ENQuantidade->AtribuiAsFloat(1);
   DBLCBCodProduto->SetOnValida([this](TComponent*, bool& Valido) {
     if (FAdicionandoItem || ChaveEscolhida(*DBLCBCodProduto) == 0) return;
@@ -150,6 +172,7 @@ void TCaixaExpresso::IniciaVenda() {
   Venda("FK_TipoFrete").SetAsInteger(2);
   Venda("DataEmissao").SetAsDateTime(DataFaturamentoAtual());
   if (Cliente != 0) Venda("FK_Entidades").SetAsInteger(Cliente);
+  DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(Cliente));
   const bool ConsumidorFinal =
       Cliente != 0 && ExisteLinha("CLIENTES", {{"FK_ENTIDADES", TValor::Inteiro32(Cliente)},
                                                {"CONSUMIDORFINAL", TValor::Texto("S")}});
@@ -279,4 +302,31 @@ void TCaixaExpresso::SaiValorUnitario() {
   }
   TravaEditVenda(*ENValorUnitario, true);
   AdicionaItemVenda();
+}
+
+// F9: the customer typed; left, a sale being made takes it.
+void TCaixaExpresso::AbreCliente() {
+  DbLCBCliente->Edit()->SetReadOnly(false);
+  DbLCBCliente->SetTabStop(true);
+  FocusControl(DbLCBCliente);
+}
+
+void TCaixaExpresso::SaiCliente() {
+  if (!DbLCBCliente->TabStop()) return;
+  const int Cliente = ChaveEscolhida(*DbLCBCliente);
+  if (Cliente == 0) {
+    Mensagem(MensagemPreenchimentoObrigatorio, 1);
+    FocusControl(DbLCBCliente);
+    return;
+  }
+  if (cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty() && Venda("FK_Entidades").AsInteger() != Cliente) {
+    cdsNotaFiscalSaida.Edit();
+    Venda("FK_Entidades").SetAsInteger(Cliente);
+    if (DbLCBCliente->Dados().FieldByName("CONSUMIDORFINAL").AsString() == "S") Venda("FK_TipoCalculoIcms").SetAsInteger(1);
+    cdsNotaFiscalSaida.Post();
+    CalculaTotaisNota();
+  }
+  DbLCBCliente->Edit()->SetReadOnly(true);
+  DbLCBCliente->SetTabStop(false);
+  FocusControl(DBLCBCodProduto);
 }

@@ -1066,6 +1066,17 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"TIPOCOMISSAO.DESCRICAO", "Tipo Comissão", 150}},
        .Juncao = "left join TIPOCOMISSAO on TIPOCOMISSAO.PK = VENDEDOR.FK_TIPOCOMISSAO"},
       // The customers of the scope with the city and state of their main address.
+      // The counter sale's customers of the scope, with whether each is a final consumer.
+      {.Nome = "ClientesCaixa",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 70}, {"ENTIDADES.NOME", "Nome", 300}},
+       .ColunasOcultas = {"CLIENTES.CONSUMIDORFINAL"},
+       .Juncao = "left join CLIENTES on CLIENTES.FK_ENTIDADES = ENTIDADES.PK"},
       {.Nome = "ClientesCidadeUF",
        .Tabela = "ENTIDADES",
        .CampoCodigo = "CODIGO",

@@ -591,3 +591,32 @@ TEST_F(CaixaExpressoVenda, SaldoDoMovimentoDoCaixaAberto) {
 }
 
 }  // namespace
+
+namespace {
+
+// F9 opens the customer: the final consumer 10 preset, customer 11 typed
+// becomes the sale's; leaving it empty is refused.
+TEST_F(CaixaExpressoVenda, ClientePelaTeclaF9) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+                  " values (11, 11, 'EMPRESA', 'S', 1, 1)"});
+  NaTela([this](TCustomForm& F) {
+    EXPECT_EQ(Texto(F, "EdCliente"), "CONSUMIDOR");
+    // Locked until F9: entering it sends the focus back.
+    EXPECT_FALSE(dynamic_cast<TWinControl&>(Controle(F, "DbLCBCliente")).TabStop());
+    Digita(F, "DBLCBCodProduto", "P02");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 8);
+    EXPECT_TRUE(dynamic_cast<TWinControl&>(Controle(F, "DbLCBCliente")).TabStop());
+    Digita(F, "DbLCBCliente", " ");
+    EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento obrigatório.");
+    Digita(F, "DbLCBCliente", "11");
+    EXPECT_EQ(Texto(F, "EdCliente"), "EMPRESA");
+    EXPECT_FALSE(dynamic_cast<TWinControl&>(Controle(F, "DbLCBCliente")).TabStop());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "2,50");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Valor("select FK_ENTIDADES || ' ' || FK_TIPOCALCULOICMS from NOTAFISCALSAIDA"), "11 1");
+  EXPECT_EQ(Sessao.Valor("select FK_ENTIDADES from TITULOPAGARRECEBER"), "11");
+}
+
+}  // namespace
