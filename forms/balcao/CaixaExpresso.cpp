@@ -13,6 +13,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/Rotinas.h"
@@ -130,11 +131,13 @@ void TCaixaExpresso::FormShow() {
   FAutenticacaoDigital = VerificaSerieCaixaModelo22();
   ReabreVenda();
   DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger()));
+  if (const int Vendedor = LeIniInteiro("Client", "PkVendedor", 0); Vendedor != 0)
+    DBLCBVendedorUnico->AtribuiValorChave(TValor::Inteiro32(Vendedor));
   EntraEstado(Caixa.LoteAberto() ? TEstadoCaixa::Aberto : TEstadoCaixa::Fechado);
 }
 
 // From the product field only, without Shift, Ctrl or Alt: Esc closes the
-// form, F9 opens the customer, F11 the quantity, F12 receives.
+// form, F9 opens the customer, F10 the seller, F11 the quantity, F12 receives.
 void TCaixaExpresso::TeclaForm(uint16_t& Key, TShiftState Shift) {
   if (Shift != 0 || !(DBLCBCodProduto->Focused() || DBLCBCodProduto->Edit()->Focused())) return;
   if (Key == Teclas::VK_ESCAPE) {
@@ -143,6 +146,9 @@ void TCaixaExpresso::TeclaForm(uint16_t& Key, TShiftState Shift) {
   } else if (Key == Teclas::VK_F1 + 8) {
     Key = 0;
     AbreCliente();
+  } else if (Key == Teclas::VK_F1 + 9) {
+    Key = 0;
+    AbreVendedor();
   } else if (Key == Teclas::VK_F1 + 10) {
     Key = 0;
     AbreQuantidade();

@@ -78,6 +78,8 @@ private:
   void SaiValorUnitario();
   void AbreCliente();
   void SaiCliente();
+  void AbreVendedor();
+  void SaiVendedor();
 
   // CaixaExpressoRecebimento.cpp
   void CriaRecebimento();
@@ -105,7 +107,8 @@ private:
   TMemo* ECStatusCaixa = nullptr;
   TEdit *ENSaldoCaixa = nullptr, *ECDescricaoProduto = nullptr, *ENTotalVenda = nullptr, *ENTroco = nullptr;
   TLabel* LbTroco = nullptr;
-  TKvDbLookupComboBox *DBLCBCodProduto = nullptr, *DbLCBTipoRecebimento = nullptr, *DbLCBCliente = nullptr;
+  TKvDbLookupComboBox *DBLCBCodProduto = nullptr, *DbLCBTipoRecebimento = nullptr, *DbLCBCliente = nullptr,
+                      *DBLCBVendedorUnico = nullptr;
   TKvEditNum *ENQuantidade = nullptr, *ENValorUnitario = nullptr, *ENValorPago = nullptr;
   TKvDbGrid *dbGItensPedido = nullptr, *DbGTiposRecebimento = nullptr;
   TBitBtn* BtnRecebimento = nullptr;

@@ -10,6 +10,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/balcao/CaixaExpresso.h"
@@ -84,6 +85,22 @@ void TCaixaExpresso::CriaVenda() {
   D.Campo("", *BtnCliente, LarguraTexto("F9-&Cliente") + 24);
   BtnCliente->OnClick = [this](TComponent*) { AbreCliente(); };
   D.Linha();
+  DBLCBVendedorUnico = new TKvDbLookupComboBox(this);
+  DBLCBVendedorUnico->SetName("DBLCBVendedorUnico");
+  ConfiguraLookup(*DBLCBVendedorUnico, ProcuraLookup("VendedoresAtivos"));
+  DBLCBVendedorUnico->Kovra()->AplicaPadroesForm();
+  D.Campo("Vendedor", *DBLCBVendedorUnico, 100);
+  auto* NomeVendedor = Cria<TEdit>(*this, "EdVendedor");
+  NomeVendedor->SetReadOnly(true);
+  NomeVendedor->SetTabStop(false);
+  D.Campo("", *NomeVendedor, LarguraDe(40));
+  DBLCBVendedorUnico->AtribuiEditAssociado(NomeVendedor);
+  auto* BtnVendedor = CriaEm<TBitBtn>(*this, *PVenda, "BtnVendedor");
+  BtnVendedor->SetCaption("F10-&Vend.");
+  BtnVendedor->SetHeight(25);
+  D.Campo("", *BtnVendedor, LarguraTexto("F10-&Vend.") + 24);
+  BtnVendedor->OnClick = [this](TComponent*) { AbreVendedor(); };
+  D.Linha();
   const std::string Quantidade = MascaraNumerica(14, DecimaisLojaVenda("CasasDecimaisQtdeSaida"));
   ENQuantidade = EditVenda(*this, "ENQuantidade", Quantidade);
   D.Campo("Quantidade", *ENQuantidade, LarguraDe(Quantidade));
@@ -121,6 +138,12 @@ void TCaixaExpresso::CriaVenda() {
     if (!DbLCBCliente->TabStop()) FocusControl(DBLCBCodProduto);
   };
   DbLCBCliente->OnExit = [this](TComponent*) { SaiCliente(); };
+  DBLCBVendedorUnico->Edit()->SetReadOnly(true);
+  DBLCBVendedorUnico->SetTabStop(false);
+  DBLCBVendedorUnico->OnEnter = [this](TComponent*) {
+    if (!DBLCBVendedorUnico->TabStop()) FocusControl(DBLCBCodProduto);
+  };
+  DBLCBVendedorUnico->OnExit = [this](TComponent*) { SaiVendedor(); };
   ENQuantidade->AtribuiAsFloat(1);
   DBLCBCodProduto->SetOnValida([this](TComponent*, bool& Valido) {
     if (FAdicionandoItem || ChaveEscolhida(*DBLCBCodProduto) == 0) return;
@@ -328,5 +351,20 @@ void TCaixaExpresso::SaiCliente() {
   }
   DbLCBCliente->Edit()->SetReadOnly(true);
   DbLCBCliente->SetTabStop(false);
+  FocusControl(DBLCBCodProduto);
+}
+
+// F10: the seller typed; left, it is locked and kept as the station's last seller.
+void TCaixaExpresso::AbreVendedor() {
+  DBLCBVendedorUnico->Edit()->SetReadOnly(false);
+  DBLCBVendedorUnico->SetTabStop(true);
+  FocusControl(DBLCBVendedorUnico);
+}
+
+void TCaixaExpresso::SaiVendedor() {
+  if (!DBLCBVendedorUnico->TabStop()) return;
+  DBLCBVendedorUnico->Edit()->SetReadOnly(true);
+  DBLCBVendedorUnico->SetTabStop(false);
+  GravaIniInteiro("Client", "PkVendedor", ChaveEscolhida(*DBLCBVendedorUnico));
   FocusControl(DBLCBCodProduto);
 }

@@ -620,3 +620,26 @@ TEST_F(CaixaExpressoVenda, ClientePelaTeclaF9) {
 }
 
 }  // namespace
+
+namespace {
+
+// F10 opens the seller: the one chosen is kept as the station's and offered
+// at the next opening.
+TEST_F(CaixaExpressoVenda, VendedorPelaTeclaF10GuardadoNaEstacao) {
+  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (41, 41, 'ANA', 'S', 1)"});
+  GravaIniInteiro("Client", "PkVendedor", 0);
+  NaTela([this](TCustomForm& F) {
+    EXPECT_EQ(Texto(F, "EdVendedor"), "");
+    EXPECT_FALSE(dynamic_cast<TWinControl&>(Controle(F, "DBLCBVendedorUnico")).TabStop());
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 9);
+    Digita(F, "DBLCBVendedorUnico", "41");
+    EXPECT_EQ(Texto(F, "EdVendedor"), "ANA");
+    EXPECT_FALSE(dynamic_cast<TWinControl&>(Controle(F, "DBLCBVendedorUnico")).TabStop());
+  });
+  EXPECT_EQ(LeIniInteiro("Client", "PkVendedor", 0), 41);
+  NaTela([this](TCustomForm& F) { EXPECT_EQ(Texto(F, "EdVendedor"), "ANA"); });
+  GravaIniInteiro("Client", "PkVendedor", 0);
+}
+
+}  // namespace
