@@ -129,6 +129,7 @@ bool TCaixaExpresso::CarregaLote() {
 
 void TCaixaExpresso::FormShow() {
   FAutenticacaoDigital = VerificaSerieCaixaModelo22();
+  HabilitaDescontos();
   ReabreVenda();
   DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger()));
   if (const int Vendedor = LeIniInteiro("Client", "PkVendedor", 0); Vendedor != 0)

@@ -11,6 +11,7 @@
 #include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 
+class TKvDbEditNum;
 class TKvDbGrid;
 class TKvDbLookupComboBox;
 class TKvEditNum;
@@ -48,7 +49,8 @@ public:
   TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
       cdsAutenticacaoDigital;
-  TDataSource dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida}, dsTempRecebtos{&cdsTempRecebtos};
+  TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
+      dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
 
 private:
@@ -79,6 +81,8 @@ private:
   void AbreCliente();
   void SaiCliente();
   void AbreVendedor();
+  // The discount edits by the store's UsaDescontoCaixa.
+  void HabilitaDescontos();
   void SaiVendedor();
 
   // CaixaExpressoRecebimento.cpp
@@ -111,5 +115,6 @@ private:
                       *DBLCBVendedorUnico = nullptr;
   TKvEditNum *ENQuantidade = nullptr, *ENValorUnitario = nullptr, *ENValorPago = nullptr;
   TKvDbGrid *dbGItensPedido = nullptr, *DbGTiposRecebimento = nullptr;
+  TKvDbEditNum *DBENPercDesconto = nullptr, *DBENValorDesconto = nullptr;
   TBitBtn* BtnRecebimento = nullptr;
 };

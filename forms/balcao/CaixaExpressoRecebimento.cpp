@@ -329,6 +329,7 @@ void TCaixaExpresso::RetornaParaVenda(bool AposGravarOuCancelar) {
   LbTroco->SetVisible(false);
   if (AposGravarOuCancelar) ReabreVenda();
   EntraEstado(TEstadoCaixa::Aberto);
+  HabilitaDescontos();
   BtnRecebimento->SetEnabled(cdsNotaFiscalSaida.Active() && !cdsItensNotaFiscalSaida.IsEmpty());
   FocusControl(DBLCBCodProduto);
 }

@@ -2,9 +2,11 @@
 // starts the sale with its defaults, its price read or typed when it has
 // none, the quantity opened by F11, the items numbered in order and the
 // totals before taxes.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -122,6 +124,25 @@ void TCaixaExpresso::CriaVenda() {
                                                    {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 12}});
   dbGItensPedido->SetHeight(180);
   D.Campo("", *dbGItensPedido, Largura);
+  D.Linha();
+  // The discount left with another value than on entering recomputes the sale.
+  const auto Desconto = [this, &D](const char* Nome, const char* Campo, const char* Caption, const char* Picture) {
+    auto* E = Cria<TKvDbEditNum>(*this, Nome);
+    E->AtribuiPicture(Picture);
+    E->AtribuiDataSource(&dsNotaFiscalSaida);
+    E->AtribuiDataField(Campo);
+    E->Kovra()->AplicaPadroesForm();
+    D.Campo(Caption, *E, LarguraDe(Picture));
+    auto Entrada = std::make_shared<TDecimal>();
+    E->OnEnter = [E, Entrada](TComponent*) { *Entrada = E->LeAsBCD(); };
+    E->OnExit = [this, E, Entrada](TComponent*) {
+      if (cdsNotaFiscalSaida.EmEdicao()) cdsNotaFiscalSaida.Post();
+      if (E->LeAsBCD() != *Entrada && cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty()) CalculaTotaisNota();
+    };
+    return E;
+  };
+  DBENPercDesconto = Desconto("DBENPercDesconto", "PERCPRIMEIRODESCONT", "% Desconto", "999,99");
+  DBENValorDesconto = Desconto("DBENValorDesconto", "VALORPRIMEIRODESC", "Desconto", "999.999.999,99");
   D.Linha();
   ENTotalVenda = Cria<TEdit>(*this, "ENTotalVenda");
   ENTotalVenda->SetReadOnly(true);
@@ -367,4 +388,10 @@ void TCaixaExpresso::SaiVendedor() {
   DBLCBVendedorUnico->SetTabStop(false);
   GravaIniInteiro("Client", "PkVendedor", ChaveEscolhida(*DBLCBVendedorUnico));
   FocusControl(DBLCBCodProduto);
+}
+
+void TCaixaExpresso::HabilitaDescontos() {
+  const bool Usa = CampoConfiguracaoLoja("UsaDescontoCaixa").AsString() == "S";
+  DBENPercDesconto->SetEnabled(Usa);
+  DBENValorDesconto->SetEnabled(Usa);
 }

@@ -643,3 +643,30 @@ TEST_F(CaixaExpressoVenda, VendedorPelaTeclaF10GuardadoNaEstacao) {
 }
 
 }  // namespace
+
+namespace {
+
+// With UsaDescontoCaixa "S" the discount edits take a percent of the goods:
+// 10 % of 87.35 + 2.50 = 8.985, 8.99 to the cent; the sale of 80.86 stored.
+// Without it they take nothing.
+TEST_F(CaixaExpressoVenda, DescontoDoCaixaPelaConfiguracao) {
+  NaTela([this](TCustomForm& F) { EXPECT_FALSE(Controle(F, "DBENPercDesconto").Enabled()); });
+  Sessao.Executa({"update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    EXPECT_TRUE(Controle(F, "DBENPercDesconto").Enabled());
+    Digita(F, "DBLCBCodProduto", "P01");
+    Digita(F, "DBLCBCodProduto", "P02");
+    Digita(F, "DBENPercDesconto", "10");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "80,86");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "80,86");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Valor("select TOTALMERCADORIAS || ' ' || VALORTOTALDESCONTO || ' ' || TOTALNOTASAIDA from"
+                         " NOTAFISCALSAIDA"),
+            "89.85 8.99 80.86");
+}
+
+}  // namespace
