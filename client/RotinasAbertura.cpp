@@ -236,7 +236,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
-      {"AbreCaixaExpresso", "TCaixaExpresso", "Lançamento de Caixa Expresso", "", {0}, {}},
       {"AbreCalculaValoresFCI", "TCalculaValoresFCI", "Calcula Valores FCI", "", {0}, {}},
       {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
       {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},

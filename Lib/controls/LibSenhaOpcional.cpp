@@ -52,6 +52,11 @@ TLibSenhaOpcional::TLibSenhaOpcional(TComponent* AOwner, std::string NomeForm, i
   FinalizaCarga();
 }
 
+TLibSenhaOpcional::TLibSenhaOpcional(TComponent* AOwner, TProvedorAutorizante Provedor)
+    : TLibSenhaOpcional(AOwner) {
+  FProvedor = std::move(Provedor);
+}
+
 TLibSenhaOpcional::~TLibSenhaOpcional() = default;
 
 TKvEditChar* TLibSenhaOpcional::CriaEdit(const char* Nome, const char* Caption, int Topo, TLabel*& Rotulo) {
@@ -81,8 +86,8 @@ TKvEditChar* TLibSenhaOpcional::CriaEdit(const char* Nome, const char* Caption, 
 bool TLibSenhaOpcional::ValidaUsuario() {
   FAutorizacao = {};
   TKvClientDataSet Usuarios;
-  Usuarios.RemoteServer = KvAmbiente().RemoteServer;
-  Usuarios.ProviderName = "dspDireitoAutorizante";
+  Usuarios.RemoteServer = FProvedor.Servidor ? FProvedor.Servidor : KvAmbiente().RemoteServer;
+  Usuarios.ProviderName = FProvedor.Servidor ? FProvedor.Provedor : "dspDireitoAutorizante";
   try {
     Usuarios.FetchParams();
     const auto Atribui = [&](const char* Nome, TValor Valor) {
@@ -94,6 +99,7 @@ bool TLibSenhaOpcional::ValidaUsuario() {
     Atribui("sNomeInternoForm", TValor::Texto(FNomeForm));
     Atribui("iTipoOperacao", TValor::Inteiro32(FTipoOperacao));
     Atribui("cNomeInternoRotina", TValor::Texto(""));
+    for (const auto& [Nome, Valor] : FProvedor.Parametros) Atribui(Nome.c_str(), Valor);
     if (!Usuarios.AbreAtivo() || Usuarios.IsEmpty()) return false;
   } catch (const std::exception&) {
     return false;
@@ -116,6 +122,14 @@ bool AbreLibSenhaOpcional(TComponent* Dono, const std::string& NomeForm, int Tip
                           TAutorizacao& Autorizacao) {
   Autorizacao = {};
   TLibSenhaOpcional Form(Dono, NomeForm, TipoOperacao);
+  if (Form.ShowModal() != mrOk) return false;
+  Autorizacao = Form.Autorizacao();
+  return true;
+}
+
+bool AbreLibSenhaOpcional(TComponent* Dono, const TProvedorAutorizante& Provedor, TAutorizacao& Autorizacao) {
+  Autorizacao = {};
+  TLibSenhaOpcional Form(Dono, Provedor);
   if (Form.ShowModal() != mrOk) return false;
   Autorizacao = Form.Autorizacao();
   return true;

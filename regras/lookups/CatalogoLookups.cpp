@@ -987,6 +987,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // returns with a balance, and the cheque issuers (the entities not expenses).
       {"TiposPagamentoBaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "TIPOPAGAMENTORECEBIMENTO.USANABAIXAPAGAR = 'S'"},
+      // The payment kinds offered at the cash desk.
+      {"TiposPagamentoCaixa", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOPAGAMENTORECEBIMENTO.USANOCAIXA = 'S'"},
       {.Nome = "ContasCorrentesAtivas",
        .Tabela = "CONTACORRENTE",
        .CampoCodigo = "CONTACORRENTE",
@@ -1063,6 +1066,17 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"TIPOCOMISSAO.DESCRICAO", "Tipo Comissão", 150}},
        .Juncao = "left join TIPOCOMISSAO on TIPOCOMISSAO.PK = VENDEDOR.FK_TIPOCOMISSAO"},
       // The customers of the scope with the city and state of their main address.
+      // The counter sale's customers of the scope, with whether each is a final consumer.
+      {.Nome = "ClientesCaixa",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 70}, {"ENTIDADES.NOME", "Nome", 300}},
+       .ColunasOcultas = {"CLIENTES.CONSUMIDORFINAL"},
+       .Juncao = "left join CLIENTES on CLIENTES.FK_ENTIDADES = ENTIDADES.PK"},
       {.Nome = "ClientesCidadeUF",
        .Tabela = "ENTIDADES",
        .CampoCodigo = "CODIGO",
@@ -1215,6 +1229,28 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"
                  " left outer join UNIDADEMEDIDA on UNIDADEMEDIDA.PK = PRODUTOS.FK_UNIDADEESTOQUE",
        .TabelaEscopo = "PRODUTOS"},
+      // The counter sale's products: the active grid items of the scope's products that the store's
+      // sale operation :FK_OPNOTAFISCAL may sell or that no operation restricts, found by barcode too.
+      {.Nome = "GradeProdutosCaixa",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and"
+                   " (exists (select 1 from PRODUTOSPOROPNOTA O where O.FK_PRODUTOS = PRODUTOS.PK and"
+                   " O.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)) or not exists (select 1 from PRODUTOSPOROPNOTA O"
+                   " where O.FK_PRODUTOS = PRODUTOS.PK and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOBARRA", "Código de Barra", 110},
+                   {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
+       .ColunasOcultas = {"PRODUTOS.FK_TIPOPRODUTO"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
       // The invoice item's products: the active grid items of the scope's products; on an invoice of
       // finality :iFK_FinalidadeEmissaoNF 1 those the operation :FK_OPNOTAFISCAL may sell or that no
       // operation restricts; with the stock unit, the customer :iFK_Entidades's own code and the earlier ST

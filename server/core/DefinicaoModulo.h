@@ -132,6 +132,21 @@ using TMontaSelect = std::string (*)(const TContextoSessao& Sessao, const std::s
 inline constexpr const char* MensagemSoUmSelect =
     "Comando não permitido: o servidor só executa um select, sem execute block, rdb$set_context ou tabelas do sistema.";
 
+// Rows whose kind asks a right of each user (a cash movement's kind): the
+// session's own user holds it (SqlDireito with :USUARIO and :TIPO answers a
+// row), or the row names in ColunaUsuario a user whose consent to that kind
+// the session verified through the module's Autorizante provider (its
+// parameter ColunaTipo; an answer of iPkUsuario with cDireito "S").
+struct DefinicaoDireitoPorLinha {
+  std::string Autorizante;
+  std::string ColunaTipo;
+  std::string ColunaUsuario;
+  std::string SqlDireito;
+};
+inline constexpr const char* MensagemTipoSemDireito = "Este usuário não pode realizar esta transação.";
+inline constexpr const char* MensagemLiberacaoNaoConferida =
+    "A liberação desta transação não foi conferida pelo servidor.";
+
 struct DefinicaoProvedor {
   std::string Nome;
   std::string DataSet;  // a query or stored procedure of the module
@@ -177,6 +192,8 @@ struct DefinicaoProvedor {
   // written is recomputed once from the earliest date of its rows
   // (P_RECALCULAPERIODOESTOQUE), the negative balances checked then.
   bool PostagemEstoqueAdiada = false;
+  // Each inserted or changed row's kind checked for the session's user or a verified consent.
+  std::optional<DefinicaoDireitoPorLinha> DireitoPorLinha;
 };
 
 // A database of a data module's own, configured from a section of the

@@ -157,6 +157,14 @@ bool AtendeTexto(const DefinicaoProvedor* P, std::string_view Texto) {
   return (!P || P->Papel == TPapelProvedor::Comum) && EhPedidoPesquisa(Texto);
 }
 
+// The rule of the module's provider whose consents the Autorizante provider verifies; null when none.
+const DefinicaoDireitoPorLinha* DireitoPorLinhaDoAutorizante(const DefinicaoModulo& Modulo,
+                                                            std::string_view Autorizante) {
+  for (const DefinicaoProvedor& P : Modulo.Provedores)
+    if (P.DireitoPorLinha && P.DireitoPorLinha->Autorizante == Autorizante) return &*P.DireitoPorLinha;
+  return nullptr;
+}
+
 // Whether the authorising user's answer grants the operation (cDireito "S").
 bool Autorizou(const TPacoteDados& Resposta) {
   const TFieldDef* Campo = ProcuraFieldDef(Resposta.Campos, "cDireito");
@@ -374,6 +382,39 @@ TLeituraConferencias TSessaoServidor::Conferencias() const {
   return TLeituraConferencias(FPrincipal->dbPadraoKovra, FPrincipal->TrConferencias);
 }
 
+std::optional<std::string> TSessaoServidor::RecusaDireitoPorLinha(const TModuloGenerico& Modulo,
+                                                                 const DefinicaoProvedor& Provedor,
+                                                                 const std::string& Delta) {
+  const DefinicaoDireitoPorLinha& D = *Provedor.DireitoPorLinha;
+  const TDelta Linhas = DecodificaDelta(Delta);
+  const TFieldDef* Tipo = ProcuraFieldDef(Linhas.Campos, D.ColunaTipo);
+  const TFieldDef* Usuario = ProcuraFieldDef(Linhas.Campos, D.ColunaUsuario);
+  const auto Valor = [&Linhas](const TLinhaDelta& L, const TFieldDef* Campo) {
+    const size_t I = static_cast<size_t>(Campo - Linhas.Campos.data());
+    return Campo && I < L.Novos.size() && !L.Novos[I].EhNulo() ? static_cast<int>(L.Novos[I].ComoInteiro()) : 0;
+  };
+  const std::string Autorizante = Modulo.Definicao().Classe + "." + D.Autorizante;
+  for (const TLinhaDelta& L : Linhas.Linhas) {
+    if (L.Status != TUpdateStatus::usInserted && L.Status != TUpdateStatus::usModified) continue;
+    const int T = Valor(L, Tipo), U = Valor(L, Usuario);
+    if (U != 0) {
+      const auto Liberados = FLiberacoesPorLinha.find({Autorizante, T});
+      if (Liberados == FLiberacoesPorLinha.end() || !Liberados->second.count(U)) return MensagemLiberacaoNaoConferida;
+      continue;
+    }
+    TKvQuery Q;
+    Q.SetDatabase(&FPrincipal->dbPadraoKovra);
+    Q.SetSQLText(D.SqlDireito);
+    Q.Params().ParamByName("USUARIO").AsInteger(FPkUsuario);
+    Q.Params().ParamByName("TIPO").AsInteger(T);
+    Q.Open();
+    const bool Tem = !Q.Eof();
+    Q.Close();
+    if (!Tem) return MensagemTipoSemDireito;
+  }
+  return std::nullopt;
+}
+
 TMensagem TSessaoServidor::AcessoNegado(const std::string& Mensagem) const {
   RegistraLog(Mensagem + " Usuário " + FUsuario + " de " + FEnderecoCliente);
   return Erro(Mensagem, 0);
@@ -514,6 +555,8 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
           if (std::optional<TMensagem> Recusa = RecusaEmpresaDoDelta(Modulo, P, Delta)) return *Recusa;
         if (const auto Recusa = OperacaoRecusada(Modulo.Definicao(), P, Delta, *FDireitos, FFormsAutorizados))
           return AcessoNegado(*Recusa);
+        if (P && P->DireitoPorLinha)
+          if (const auto Recusa = RecusaDireitoPorLinha(Modulo, *P, Delta)) return AcessoNegado(*Recusa);
       }
       std::vector<TErroAplicacao> Erros = AplicaComContadores(Modulo, Provedor, Delta, MaxErros);
       for (TErroAplicacao& E : Erros) E.Mensagem = MensagemDoBanco(E.Mensagem, E.ErrorCode);
@@ -588,6 +631,16 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
       return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
     }
     std::string Consentimento = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
+    if (const DefinicaoDireitoPorLinha* PorLinha = DireitoPorLinhaDoAutorizante(Modulo.Definicao(), Provedor)) {
+      const TPacoteDados Resposta = DecodificaPacote(Consentimento);
+      const TFieldDef* Usuario = ProcuraFieldDef(Resposta.Campos, "iPkUsuario");
+      const TParam* TipoLinha = Params.FindParam(PorLinha->ColunaTipo);
+      if (Autorizou(Resposta) && Usuario && TipoLinha && !TipoLinha->Value.EhNulo())
+        FLiberacoesPorLinha[{Modulo.Definicao().Classe + "." + Provedor, static_cast<int>(TipoLinha->Value.ComoInteiro())}]
+            .insert(static_cast<int>(
+                Resposta.Linhas[0].Valores.at(static_cast<size_t>(Usuario - Resposta.Campos.data())).ComoInteiro()));
+      return RespostaPacote(std::move(Consentimento));
+    }
     const TParam* Tipo = Params.FindParam("iTipoOperacao");
     if (Autorizou(DecodificaPacote(Consentimento)))
       FFormsAutorizados[Utf8::Maiusculas(Utf8::Apara(TextoParam(Params, "sNomeInternoForm")))].insert(

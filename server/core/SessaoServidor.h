@@ -122,6 +122,10 @@ private:
                                                const std::string& Delta);
   // The refusal of a read or run that writes without its operation's right.
   std::optional<TMensagem> RecusaOperacao(const TModuloGenerico& Modulo, const DefinicaoProvedor* Provedor);
+  // The refusal of a row whose kind neither the session's user holds nor a
+  // consent verified in this session grants (DefinicaoProvedor::DireitoPorLinha).
+  std::optional<std::string> RecusaDireitoPorLinha(const TModuloGenerico& Modulo, const DefinicaoProvedor& Provedor,
+                                                   const std::string& Delta);
   // The refusal of a right, logged with the user and the client's address.
   TMensagem AcessoNegado(const std::string& Mensagem) const;
   TMensagem LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L);
@@ -177,6 +181,9 @@ private:
   // The forms (upper case) whose operation an authorising user granted, with
   // the operation kinds granted: their modules open, and their saves of those kinds pass.
   std::map<std::string, std::set<int>> FFormsAutorizados;
+  // The kinds (the module's class and Autorizante provider, the kind) each
+  // consenting user was verified for, with the users.
+  std::map<std::pair<std::string, int>, std::set<int>> FLiberacoesPorLinha;
   std::set<int> FSenhaFixaConferida;  // the modules whose purge password was verified
   int FFalhas = 0;      // failed logins of this connection
   int FPkUsuario = 0;   // the logged-in user

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -32,6 +33,8 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesIni.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
@@ -66,10 +69,22 @@ protected:
         "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (940, 1, 'UNP', 'UNIDADE PADRAO')",
         "update CONFIGURACAOLOJA set FK_UNIDADEMEDIDADEFAULT = 940 where FK_EMPRESAS = 1",
     });
+    // The station's cash desk, its series with a print form and the withdrawal account of the counter sale.
+    Sessao->Executa({
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (950, 1, 950, 'FRENTE')",
+        "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO) values (950, 1, 950)",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (950, 1, 950, 950)",
+        "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (950, 1)",
+        "update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = 950 where FK_EMPRESAS = 1",
+    });
+    GravaCaixaSelecionado(950);
+    GravaIniInteiro("Client", "SerieNota", 950);
     RecarregaConfiguracaoLoja();
     GravaIniCliente("Client", "TabelaPreco", "30");
   }
   static void TearDownTestSuite() {
+    GravaCaixaSelecionado(0);
+    GravaIniInteiro("Client", "SerieNota", 0);
     delete Sessao;
     Sessao = nullptr;
   }
@@ -112,7 +127,8 @@ void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
     EXPECT_EQ(Tela.Caption(), Caption + " - Consulta");
     return;
   }
-  EXPECT_EQ(Tela.Caption(), T.Caption);
+  // The counter sale names the station's desk.
+  EXPECT_EQ(Tela.Caption(), T.Caption + (T.Rotina == "AbreCaixaExpresso" ? " - Caixa: 950 - FRENTE" : ""));
   EXPECT_EQ(Tela.FindComponent("KvToolBar"), nullptr);
   const TDataSetState Estado = Tela.DataSet().State();
   // A query shows its rows read only.
@@ -199,6 +215,9 @@ TEST_F(TodasTelas, ItensConferidosNoPacoteAninhado) {
 }
 
 TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
+  // The screens whose closing asks first, answered "Sim".
+  const std::map<std::string, std::string> PerguntaAoFechar{{"AbreCaixaExpresso", "Deseja Cancelar Operação ?"}};
+  std::vector<std::string> Perguntas;
   std::set<std::string> Rotinas;
   for (const DefinicaoTela* T : TelasDasAreas()) {
     SCOPED_TRACE(T->Rotina);
@@ -208,6 +227,10 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
     EXPECT_EQ(R->Classe, T->Classe);
     EXPECT_EQ(R->Caption, T->Caption);
     ASSERT_TRUE(R->Abre);
+    if (const auto P = PerguntaAoFechar.find(T->Rotina); P != PerguntaAoFechar.end()) {
+      Roteiro.Responde("Sim");
+      Perguntas.push_back(P->second);
+    }
     Janelas.QuandoAbrir([T](TCustomForm& F) {
       auto* Tela = dynamic_cast<TTelaGenerica*>(&F);
       ASSERT_NE(Tela, nullptr);
@@ -219,7 +242,7 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
     ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
     EXPECT_EQ(Janelas.Mostrados().back().Classe, T->Classe);
   }
-  EXPECT_TRUE(Roteiro.Textos().empty());
+  EXPECT_EQ(Roteiro.Textos(), Perguntas);
 }
 
 // The documents' dialogs that no area lists open through their routine too.

@@ -162,11 +162,12 @@ extern const DefinicaoModulo DMCaixaExpresso{
                     "from TituloPagarReceber T\n"
                     "where T.FK_NOTAFISCALSAIDA = :Pk",
                     "QNotaSaida", "FK_NOTAFISCALSAIDA"),
+         // The installment's key is written, so that the settlement's paid installment names it.
          NivelVenda("QParcelasReceber", "updParcelasReceber",
                     "select P.DATAPRAZODESCONTO, P.PERCENTUALDESCONTO, P.DATAPRAZOMULTA, P.PERCENTUALJUROS,\n"
                     "  P.PERCENTUALMULTA, P.VALORPARCELA, P.VALORTOTAL, P.DATAPREVISAO, P.DATAVENCIMENTO,\n"
                     "  P.NUMERODAPARCELA, P.FK_TITULOPAGARRECEBER, P.FK_TIPOPAGAMENTORECEBIMENTO,\n"
-                    "  P.FK_CONTACORRENTE, cast(P.PK as integer) as PK, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
+                    "  P.FK_CONTACORRENTE, P.PK, P.DOCUMENTOPARCELA, P.VALOREMABERTOPARCELA,\n"
                     "  ST.FK_Status, S.Descricao as StatusAtual\n"
                     "from ParcPagarReceber P\n"
                     "  left outer join Proc_StatusAtualParcTitulo(P.Pk) ST on 1 = 1\n"
@@ -222,12 +223,13 @@ extern const DefinicaoModulo DMCaixaExpresso{
                     "  M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO, M.FK_USUARIOLIBERACAO, M.DATA,\n"
                     "  M.DESCRICAOHISTORICO, M.HORA, M.VALOR\n"
                     "from MovimentoCaixa M\n" + std::string(Nunca)),
+         // A series not found leaves the desk's row, without the series' columns.
          {.Nome = "QDadosCaixa",
           .Sql = "select C.Pk, C.Codigo, C.Descricao, C.SaldoDinheiro, L.ValorLimiteSangria, L.SangriaObrigatoria,\n"
                  "  L.FK_SerieNotaCaixa, L.FK_ContaCorrenteSangria, S.Fk_ConfiguracaoFormularios, S.FK_TipoDocumento,\n"
                  "  F.NFSPreNumerada\n"
                  "from Caixa C\n"
-                 "  join SerieNota S on S.Pk = :iPkSerieNota\n"
+                 "  left outer join SerieNota S on S.Pk = :iPkSerieNota\n"
                  "  left outer join ConfiguracaoLoja L on L.FK_Empresas = C.FK_Empresas\n"
                  "  left outer join ConfiguracaoFormularios F on F.Pk = S.FK_ConfiguracaoFormularios\n"
                  "where C.Pk = :FK_Caixa and C.FK_Empresas = :FK_Empresas",
@@ -295,7 +297,15 @@ extern const DefinicaoModulo DMCaixaExpresso{
                    {.Nome = "dspBaixaPagarReceber", .DataSet = "QBaixaPagarReceber"},
                    {.Nome = "dspLoteMovimento", .DataSet = "QLoteMovimento",
                     .ChavesMestre = {{"FK_CAIXA", "CAIXA"}}},
-                   {.Nome = "dspMovimentoCaixa", .DataSet = "QMovimentoCaixa"},
+                   // A movement's kind is the session's user's, or a consent verified in the session.
+                   {.Nome = "dspMovimentoCaixa",
+                    .DataSet = "QMovimentoCaixa",
+                    .DireitoPorLinha = DefinicaoDireitoPorLinha{
+                        .Autorizante = "dspAutorizanteTipoMovimento",
+                        .ColunaTipo = "FK_TIPOMOVIMENTO",
+                        .ColunaUsuario = "FK_USUARIOLIBERACAO",
+                        .SqlDireito = "select O.PK from OperadorPorTipoMovimento O\n"
+                                      "where O.FK_USUARIOS = :USUARIO and O.FK_TIPOMOVIMENTO = :TIPO"}},
                    {.Nome = "dspDadosCaixa", .DataSet = "QDadosCaixa"},
                    {.Nome = "dspConMovimentoCaixaAberto", .DataSet = "QConsultaMovimento", .SomenteLeitura = true,
                     .ChavesMestre = {{"FK_LOTEMOVIMENTOCAIXA", "LOTEMOVIMENTOCAIXA"}}},

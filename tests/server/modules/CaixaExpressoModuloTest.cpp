@@ -130,7 +130,8 @@ TEST(CaixaExpresso, DadosDoCaixaSoDaEmpresa) {
   } Casos[] = {{1, 1, 1, {{"1", "1", "FRENTE", "100", "1", "S"}}},
                {2, 1, 1, {}},
                {1, 2, 1, {}},
-               {1, 1, 9, {}}};
+               // A series not found leaves the desk, so the form tells that apart.
+               {1, 1, 9, {{"1", "1", "FRENTE", "100", "null", "null"}}}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Caixa) + " " + std::to_string(C.Empresa) + " " + std::to_string(C.Serie));
     EXPECT_EQ(LeQueryCaixa(*B, "TRDMCaixaExpresso", "QDadosCaixa",

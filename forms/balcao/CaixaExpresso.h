@@ -1,0 +1,120 @@
+#pragma once
+// "Lançamento de Caixa Expresso": the counter of one station's cash desk.
+// CaixaExpresso.cpp holds the opening and the states, CaixaExpressoVenda.cpp
+// the sale and its items, CaixaExpressoRecebimento.cpp the receipt in money
+// and the save in one transaction.
+#include <string>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/balcao/OperacoesCaixa.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/Decimal.h"
+#include "platform/data/DataSource.h"
+
+class TKvDbEditNum;
+class TKvDbGrid;
+class TKvDbLookupComboBox;
+class TKvEditNum;
+class TKvSeguranca;
+
+inline const char* const MensagemCaixaNaoSelecionado = "Caixa não selecionado.";
+inline const char* const MensagemSerieCaixaIndefinida = "Serie da Nota para faturamento do caixa não definida.";
+inline const char* const MensagemFormularioIndefinido =
+    "Configuração de formulário de Nota Fiscal de Saída não definida\rpara esta Série de Nota.";
+inline const char* const MensagemContaSangriaIndefinida = "Conta Corrente para a Sangria do Caixa não definida.";
+inline const char* const MensagemCaixaDeOutroUsuario = "Este Caixa encontra-se aberto por outro usuário";
+inline const char* const PerguntaCancelaOperacao = "Deseja Cancelar Operação ?";
+inline const char* const MensagemSemPrecoVenda = "Preço de Venda não definido para o Produto.";
+inline const char* const MensagemCampoObrigatorio = "Campo Obrigatório";
+inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchimento obrigatório.";
+inline const char* const MensagemSemDireitoRecebimento = "Usuário sem direito à efetuar Recebimentos.";
+inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
+
+enum class TEstadoCaixa { Fechado, Aberto, Recebendo };
+
+class TCaixaExpresso : public TTelaGenerica {
+public:
+  explicit TCaixaExpresso(TComponent* Dono);
+  ~TCaixaExpresso() override;
+
+  // The open routine's checks, each raising its message.
+  void Inicia();
+  // The store settings read again, the billing date checked and the desk's
+  // batch loaded, refused when another user opened it; false when the date
+  // was not accepted.
+  bool CarregaLote();
+  void FormShow();
+
+  TKvSharedConnection ShCPrcedures;
+  TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
+      cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
+      cdsAutenticacaoDigital;
+  TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
+      dsTempRecebtos{&cdsTempRecebtos};
+  TOperacoesCaixa Caixa;
+
+private:
+  // CaixaExpresso.cpp
+  TBitBtn& Botao(const char* Nome) const;
+  void CriaCaixa();
+  void EntraEstado(TEstadoCaixa Estado);
+  void MostraSaldo();
+  void BtnAberturaClick();
+  void DesfazVenda();
+  void FormClose(TCloseAction& Acao);
+  void TeclaForm(uint16_t& Key, TShiftState Shift);
+
+  // CaixaExpressoVenda.cpp
+  void CriaVenda();
+  // The sale dropped: an empty one, which the next product starts.
+  void ReabreVenda();
+  TField& Venda(const char* Campo);
+  void IniciaVenda();
+  // False when no item may be added now (no price, or the price typed first).
+  bool LePrecoVenda();
+  void AdicionaItemVenda();
+  void CalculaTotaisNota();
+  TDecimal TotalVenda() const;
+  void AbreQuantidade();
+  void SaiQuantidade();
+  void SaiValorUnitario();
+  void AbreCliente();
+  void SaiCliente();
+  void AbreVendedor();
+  // The discount edits by the store's UsaDescontoCaixa.
+  void HabilitaDescontos();
+  void SaiVendedor();
+
+  // CaixaExpressoRecebimento.cpp
+  void CriaRecebimento();
+  void BtnRecebimentoClick();
+  void PreparaRecebimento(int TipoPagamento);
+  TDecimal TotalRecebido() const;
+  void ValidaValorPago(bool& Valido);
+  void IncluiRecebimento(const TDecimal& Valor);
+  void BtnConfirmaClick();
+  void ImprimeVenda(int Nota);
+  // The whole sale in one server transaction; false, its settlements and
+  // movements dropped and the sale back as it was, when it was not saved.
+  bool GravaVenda();
+  void AutenticaVenda(int Nota);
+  void GeraTituloReceber();
+  void GeraBaixasRecebimento();
+  void RetornaParaVenda(bool AposGravarOuCancelar);
+
+  int FPkCaixa = 0;
+  TEstadoCaixa FEstado = TEstadoCaixa::Fechado;
+  bool FAdicionandoItem = false;
+  bool FAutenticacaoDigital = false;  // the station's series is of model 22
+  TKvSeguranca* Seguranca = nullptr;
+  TPanel *PBotoesCaixa = nullptr, *PVenda = nullptr, *PCaixa = nullptr;
+  TMemo* ECStatusCaixa = nullptr;
+  TEdit *ENSaldoCaixa = nullptr, *ECDescricaoProduto = nullptr, *ENTotalVenda = nullptr, *ENTroco = nullptr;
+  TLabel* LbTroco = nullptr;
+  TKvDbLookupComboBox *DBLCBCodProduto = nullptr, *DbLCBTipoRecebimento = nullptr, *DbLCBCliente = nullptr,
+                      *DBLCBVendedorUnico = nullptr;
+  TKvEditNum *ENQuantidade = nullptr, *ENValorUnitario = nullptr, *ENValorPago = nullptr;
+  TKvDbGrid *dbGItensPedido = nullptr, *DbGTiposRecebimento = nullptr;
+  TKvDbEditNum *DBENPercDesconto = nullptr, *DBENValorDesconto = nullptr;
+  TBitBtn* BtnRecebimento = nullptr;
+};

@@ -1,0 +1,335 @@
+// The receipt of a counter sale in money: the payments until they cover the
+// sale, the change of money beyond it, and the confirmation that stores the
+// sale, its settled title and its cash movements in one transaction.
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "Lib/printing/FuncoesImpressaoFormulario.h"
+#include "forms/balcao/CaixaExpresso.h"
+#include "forms/comum/Lookups.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Conversao.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
+#include "regras/balcao/CaixaExpresso.h"
+
+namespace {
+
+namespace RCR = RegrasCaixaExpresso;
+
+const char* const PictureRecebimento = "999.999.999,99";
+const char* const HistoricoRecebimento = "Recebimento Caixa";
+const char* const TextoQuebrandoNota = "Quebrando Nota Fiscal de Saida.";
+const char* const TituloImpressaoVenda = "Impressão de Nota Fiscal";
+
+std::string TextoValorRecebimento(const TDecimal& Valor) { return FormataNumero("#,##0.00", TValor::Decimal(Valor)); }
+
+using TLinhaVenda = std::vector<std::pair<std::string, TValor>>;
+
+// The current row's stored values, nested datasets left out.
+TLinhaVenda CopiaLinhaVenda(const TClientDataSet& D) {
+  TLinhaVenda L;
+  for (int K = 0; K < D.FieldCount(); ++K) {
+    const TField& F = D.Fields(K);
+    if (F.FieldKind() == TFieldKind::fkData && F.DataType() != TFieldType::ftDataSet && !F.IsNull())
+      L.emplace_back(F.FieldName(), F.Value());
+  }
+  return L;
+}
+
+void AcrescentaLinhaVenda(TClientDataSet& D, const TLinhaVenda& L) {
+  D.Append();
+  for (const auto& [Campo, Valor] : L) D.FieldByName(Campo).SetValue(Valor);
+  D.Post();
+}
+
+}  // namespace
+
+void TCaixaExpresso::CriaRecebimento() {
+  PCaixa = CriaEm<TPanel>(*this, PanelDados(), "PCaixa");
+  TDisposicao D(*PCaixa, 110);
+  D.Em(8, 8);
+  DbLCBTipoRecebimento = CriaCaixaSelecao(this, "DbLCBTipoRecebimento", "TiposPagamentoCaixa");
+  DbLCBTipoRecebimento->AtribuiBotaoAdicional(false);
+  DbLCBTipoRecebimento->Kovra()->SetObrigatorio(false);
+  DbLCBTipoRecebimento->Kovra()->AplicaPadroesForm();
+  D.Campo("Tipo Recebimento", *DbLCBTipoRecebimento, 90);
+  auto* Descricao = Cria<TEdit>(*this, "EdTipoRecebimento");
+  Descricao->SetReadOnly(true);
+  Descricao->SetTabStop(false);
+  D.Campo("", *Descricao, LarguraDe(20));
+  DbLCBTipoRecebimento->AtribuiEditAssociado(Descricao);
+  ENValorPago = Cria<TKvEditNum>(*this, "ENValorPago");
+  ENValorPago->AtribuiPicture(PictureRecebimento);
+  ENValorPago->Kovra()->AplicaPadroesForm();
+  D.Campo("Valor", *ENValorPago, LarguraDe(PictureRecebimento));
+  D.Linha();
+  auto* GBComplemento = CriaEm<TGroupBox>(*this, *PCaixa, "GBComplemento");
+  GBComplemento->SetCaption("Dinheiro");
+  TDisposicao G(*GBComplemento, 60);
+  G.Em(8, 20);
+  ENTroco = Cria<TEdit>(*this, "ENTroco");
+  ENTroco->SetReadOnly(true);
+  ENTroco->SetTabStop(false);
+  LbTroco = G.Campo("TROCO", *ENTroco, LarguraDe(PictureRecebimento));
+  LbTroco->SetName("LbTroco");
+  GBComplemento->SetHeight(G.Altura() + 8);
+  D.Campo("", *GBComplemento, LarguraDe(PictureRecebimento) + 90);
+  D.Linha();
+  DbGTiposRecebimento = Cria<TKvDbGrid>(*this, "DbGTiposRecebimento");
+  DbGTiposRecebimento->SetDataSource(&dsTempRecebtos);
+  const int Largura = PoeColunas(*DbGTiposRecebimento,
+                                 {{.Campo = "DescricaoTipoPagamento", .Titulo = "Tipo Recebimento", .Largura = 20},
+                                  {.Campo = "ValorPago", .Titulo = "Valor", .Largura = 14}});
+  DbGTiposRecebimento->SetHeight(100);
+  D.Campo("", *DbGTiposRecebimento, Largura);
+  PCaixa->SetBounds(0, PVenda->Top() + PVenda->Height(), PVenda->Width(), D.Altura() + 8);
+  for (TControl* C : PCaixa->Controls()) C->FinalizaCarga();
+  for (TControl* C : GBComplemento->Controls()) C->FinalizaCarga();
+
+  cdsTempRecebtos.FieldDefs = {{.Name = "FK_TipoPagamentoRecebimento", .DataType = TFieldType::ftInteger},
+                               {.Name = "ValorPago", .DataType = TFieldType::ftBCD, .Size = 2},
+                               {.Name = "DescricaoTipoPagamento", .DataType = TFieldType::ftString, .Size = 60}};
+  ENValorPago->SetOnValida([this](TComponent*, bool& Valido) { ValidaValorPago(Valido); });
+  Botao("BtnConfirma").OnClick = [this](TComponent*) { BtnConfirmaClick(); };
+  Botao("BtnCancela").OnClick = [this](TComponent*) { RetornaParaVenda(true); };
+  Botao("BtnCancela").SetCancel(false);
+  Botao("BtnVoltaVenda").OnClick = [this](TComponent*) { RetornaParaVenda(false); };
+  cdsBaixaPagarReceber.RemoteServer = &Modulo();
+  cdsBaixaPagarReceber.ProviderName = "dspBaixaPagarReceber";
+  cdsBaixaPagarReceber.AfterOpen = [this](TClientDataSet&) {
+    cdsParcelasPagasBaixa.SetDataSetField(&cdsBaixaPagarReceber.FieldByName("QParcelasPagasBaixa"));
+    cdsParcelasPagasBaixa.FieldByName("PK").Required = false;
+  };
+}
+
+void TCaixaExpresso::BtnRecebimentoClick() {
+  if (!Caixa.TemDireitoOperacaoCaixa(RCR::Recebimento, KvAmbiente().iPkUsuario)) {
+    Mensagem(MensagemSemDireitoRecebimento, 1);
+    return;
+  }
+  cdsTempRecebtos.Close();
+  cdsTempRecebtos.CreateDataSet();
+  EntraEstado(TEstadoCaixa::Recebendo);
+  PreparaRecebimento(RCR::Dinheiro);
+  FocusControl(DbLCBTipoRecebimento);
+}
+
+void TCaixaExpresso::PreparaRecebimento(int TipoPagamento) {
+  if (TipoPagamento == 0)
+    DbLCBTipoRecebimento->AtribuiText("");
+  else
+    DbLCBTipoRecebimento->AtribuiValorChave(TValor::Inteiro32(TipoPagamento));
+  ENValorPago->AtribuiAsBCD(TotalVenda() - TotalRecebido());
+}
+
+TDecimal TCaixaExpresso::TotalRecebido() const {
+  std::vector<TDecimal> Pagos;
+  auto& Recebidos = const_cast<TKvClientDataSet&>(cdsTempRecebtos);
+  if (!Recebidos.Active()) return TDecimal();
+  const TBookmark Marca = Recebidos.GetBookmark();
+  for (Recebidos.First(); !Recebidos.Eof(); Recebidos.Next()) Pagos.push_back(Recebidos.FieldByName("ValorPago").AsBCD());
+  if (Recebidos.BookmarkValid(Marca)) Recebidos.GotoBookmark(Marca);
+  return RCR::TotalRecebido(Pagos);
+}
+
+void TCaixaExpresso::ValidaValorPago(bool& Valido) {
+  const int Tipo = ChaveEscolhida(*DbLCBTipoRecebimento);
+  if (FEstado != TEstadoCaixa::Recebendo || Tipo == 0 || ENValorPago->LeAsBCD().EhZero()) return;
+  const RCR::TPagamento P = RCR::ValidaPagamento(TotalVenda(), TotalRecebido(), Tipo, ENValorPago->LeAsBCD());
+  if (!P.Aceito) {
+    Mensagem(P.Mensagem, 1);
+    ENValorPago->AtribuiAsBCD(P.EmAberto);
+    Valido = false;
+    return;
+  }
+  ENTroco->SetText(TextoValorRecebimento(P.Troco));
+  LbTroco->SetVisible(!P.Troco.EhZero());
+  ENTroco->SetVisible(!P.Troco.EhZero());
+  IncluiRecebimento(P.ValorPago);
+  PreparaRecebimento(0);
+  const bool Concluido = RCR::RecebimentoConcluido(TotalVenda(), TotalRecebido());
+  Botao("BtnConfirma").SetEnabled(Concluido);
+  FocusControl(Concluido ? static_cast<TWinControl*>(&Botao("BtnConfirma")) : DbLCBTipoRecebimento);
+}
+
+void TCaixaExpresso::IncluiRecebimento(const TDecimal& Valor) {
+  cdsTempRecebtos.Append();
+  cdsTempRecebtos.FieldByName("FK_TipoPagamentoRecebimento").SetAsInteger(ChaveEscolhida(*DbLCBTipoRecebimento));
+  cdsTempRecebtos.FieldByName("ValorPago").SetAsBCD(Valor);
+  cdsTempRecebtos.FieldByName("DescricaoTipoPagamento")
+      .SetAsString(DbLCBTipoRecebimento->Dados().FieldByName("DESCRICAO").AsString());
+  cdsTempRecebtos.Post();
+}
+
+void TCaixaExpresso::BtnConfirmaClick() {
+  if (!RCR::RecebimentoConcluido(TotalVenda(), TotalRecebido())) {
+    Mensagem(RCR::MensagemRecebimentoNaoConcluido, 1);
+    return;
+  }
+  const int Nota = Venda("Pk").AsInteger();
+  bool Gravada = false;
+  ExecutaAguardandoMetodo(this, TextoConcluindoRecebimento, [this, &Gravada] { Gravada = GravaVenda(); });
+  if (!Gravada) return;
+  ImprimeVenda(Nota);
+  RetornaParaVenda(true);
+}
+
+// The stored sale, and the invoices a pre-numbered form split it into after
+// it, printed on the series' form when the store prints on saving.
+void TCaixaExpresso::ImprimeVenda(int Nota) {
+  const int Formulario = cdsDadosCaixa.FieldByName("Fk_ConfiguracaoFormularios").AsInteger();
+  std::vector<std::string> Lista{std::to_string(Nota)};
+  if (cdsDadosCaixa.FieldByName("NFSPreNumerada").AsString() == "S") {
+    std::string Codigos, Chaves;
+    bool Desmembrou = false;
+    ExecutaAguardandoMetodo(this, TextoQuebrandoNota, [&] {
+      Desmembrou = DesmembraNotaFiscalFormulario(this, Formulario, Nota, Codigos, Chaves);
+    });
+    for (std::string Resto = Chaves; Desmembrou && !Resto.empty();)
+      if (const std::string Chave = SeparaToken(Resto, ';'); !Chave.empty()) Lista.push_back(Chave);
+  }
+  if (CampoConfiguracaoLoja("EmiteNotaSaidaNaGravacao").AsString() != "S") return;
+  ImprimeFormularios(this, TituloImpressaoVenda, Lista, Formulario, 1, true, false, true, nullptr, false, false);
+}
+
+void TCaixaExpresso::GeraTituloReceber() {
+  const TDecimal Total = TotalVenda();
+  const TDateTime Hoje = Date();
+  TKvClientDataSet& T = cdsTitulosPagarReceber;
+  T.Append();
+  T.FieldByName("PK").SetAsInteger(LeGenerator("G_TituloPagarReceber"));
+  T.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  if (const int Documento = cdsDadosCaixa.FieldByName("FK_TipoDocumento").AsInteger(); Documento != 0)
+    T.FieldByName("FK_TipoDocumento").SetAsInteger(Documento);
+  T.FieldByName("FK_ENTIDADES").SetAsInteger(Venda("FK_Entidades").AsInteger());
+  T.FieldByName("DATAEMISSAO").SetAsDateTime(Hoje);
+  T.FieldByName("DATALANCAMENTO").SetAsDateTime(Hoje);
+  T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(1);
+  T.FieldByName("PAGARRECEBER").SetAsString("R");
+  T.FieldByName("DESCRICAOHISTORICO").SetAsString(HistoricoRecebimento);
+  T.FieldByName("VALORORIGINAL").SetAsBCD(Total);
+  T.FieldByName("VALORTOTAL").SetAsBCD(Total);
+  T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(RCR::Dinheiro);
+  T.Post();
+  TKvClientDataSet& P = cdsParcelasPagarReceber;
+  P.Append();
+  P.FieldByName("PK").SetAsInteger(LeGenerator("G_ParcPagarReceber"));
+  P.FieldByName("FK_TITULOPAGARRECEBER").SetAsInteger(T.FieldByName("PK").AsInteger());
+  P.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(RCR::Dinheiro);
+  for (const char* Data : {"DATAVENCIMENTO", "DATAPREVISAO", "DATAPRAZOMULTA", "DATAPRAZODESCONTO"})
+    P.FieldByName(Data).SetAsDateTime(Hoje);
+  for (const char* Valor : {"VALORPARCELA", "VALORTOTAL", "VALOREMABERTOPARCELA"}) P.FieldByName(Valor).SetAsBCD(Total);
+  P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
+  P.Post();
+}
+
+void TCaixaExpresso::GeraBaixasRecebimento() {
+  TKvClientDataSet& R = cdsTempRecebtos;
+  const int Parcela = cdsParcelasPagarReceber.FieldByName("PK").AsInteger();
+  int Linha = 0;
+  int Baixa = 0;
+  for (R.First(); !R.Eof(); R.Next()) {
+    ++Linha;
+    const int Tipo = R.FieldByName("FK_TipoPagamentoRecebimento").AsInteger();
+    const TDecimal Valor = R.FieldByName("ValorPago").AsBCD().ComEscala(2);
+    if (RCR::TemBaixa(Tipo)) {
+      TKvClientDataSet& B = cdsBaixaPagarReceber;
+      B.Append();
+      Baixa = LeGenerator("G_BaixaPagarReceber");
+      B.FieldByName("PK").SetAsInteger(Baixa);
+      B.FieldByName("FK_USUARIO").SetAsInteger(KvAmbiente().iPkUsuario);
+      B.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+      B.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
+      B.FieldByName("DATABAIXA").SetAsDateTime(Date());
+      B.FieldByName("PAGARRECEBER").SetAsString("R");
+      B.FieldByName("SUPRIMEINSERTMVTOBANCO").SetAsString("S");
+      B.FieldByName("VALORPAGOBAIXA").SetAsBCD(Valor);
+      B.FieldByName("DESCRICAOHISTORICO").SetAsString(HistoricoRecebimento);
+      B.Post();
+      TKvClientDataSet& PB = cdsParcelasPagasBaixa;
+      PB.Append();
+      PB.FieldByName("FK_PARCELAPAGARRECEBER").SetAsInteger(Parcela);
+      PB.FieldByName("FK_BAIXAPAGARRECEBER").SetAsInteger(Baixa);
+      PB.FieldByName("FK_ENTIDADES").SetAsInteger(Venda("FK_Entidades").AsInteger());
+      PB.FieldByName("BAIXATOTAL").SetAsString(Linha == R.RecordCount() ? "S" : "N");
+      for (const char* Campo : {"VALORBAIXA", "VALORPARCELA", "VALORPARCELAPAGO"}) PB.FieldByName(Campo).SetAsBCD(Valor);
+      PB.Post();
+    }
+    // A payment that is not settled carries no settlement.
+    Caixa.GravaMovimentoCaixa(RCR::Recebimento, KvAmbiente().iPkUsuario, "Recebimento", Valor, 0, Tipo,
+                              RCR::TemBaixa(Tipo) ? Baixa : 0);
+  }
+}
+
+// In the save's transaction, the stored invoice read again with the number
+// the database gave it and its digital authentication written, for a series of model 22.
+void TCaixaExpresso::AutenticaVenda(int Nota) {
+  if (!FAutenticacaoDigital) return;
+  cdsAutenticacaoDigital.Close();
+  cdsAutenticacaoDigital.FetchParams();
+  cdsAutenticacaoDigital.Params.ParamByName("sPksNota").Value = TValor::Texto(std::to_string(Nota));
+  cdsAutenticacaoDigital.Open();
+  GeraAutenticacaoDigital(cdsAutenticacaoDigital);
+  if (cdsAutenticacaoDigital.ApplyUpdates(0) != 0)
+    throw std::runtime_error(MensagemGravacaoRecusada(cdsAutenticacaoDigital));
+}
+
+bool TCaixaExpresso::GravaVenda() {
+  cdsBaixaPagarReceber.Close();
+  cdsBaixaPagarReceber.Open();
+  const TDecimal Saldo = Caixa.Saldo();
+  // The sale as it is before the save: an apply that went through is merged
+  // even when a later one fails, so a failed save brings the sale back from it.
+  const TLinhaVenda Cabecalho = CopiaLinhaVenda(cdsNotaFiscalSaida);
+  std::vector<TLinhaVenda> Itens;
+  for (cdsItensNotaFiscalSaida.First(); !cdsItensNotaFiscalSaida.Eof(); cdsItensNotaFiscalSaida.Next())
+    Itens.push_back(CopiaLinhaVenda(cdsItensNotaFiscalSaida));
+  GeraTituloReceber();
+  GeraBaixasRecebimento();
+  bool Gravada = false;
+  try {
+    Gravada = cdsNotaFiscalSaida.GravaComTransacao({&cdsBaixaPagarReceber, &Caixa.cdsMovimentoCaixa},
+                                                   [this, Nota = Venda("Pk").AsInteger()] { AutenticaVenda(Nota); });
+    if (!Gravada) Mensagem(MensagemGravacaoRecusada(cdsNotaFiscalSaida), 1);
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+  }
+  if (Gravada) return true;
+  // Each confirmation builds the title, its installment and the settlements anew.
+  ReabreVenda();
+  AcrescentaLinhaVenda(cdsNotaFiscalSaida, Cabecalho);
+  for (const TLinhaVenda& Item : Itens) AcrescentaLinhaVenda(cdsItensNotaFiscalSaida, Item);
+  BtnRecebimento->SetEnabled(false);
+  ENTotalVenda->SetText(TextoValorRecebimento(TotalVenda()));
+  cdsBaixaPagarReceber.Close();
+  Caixa.DesfazMovimentos(Saldo);
+  return false;
+}
+
+void TCaixaExpresso::RetornaParaVenda(bool AposGravarOuCancelar) {
+  cdsTempRecebtos.Close();
+  if (cdsBaixaPagarReceber.Active()) cdsBaixaPagarReceber.Close();
+  DbLCBTipoRecebimento->AtribuiText("");
+  ENValorPago->AtribuiAsFloat(0);
+  ENTroco->SetText("");
+  ENTroco->SetVisible(false);
+  LbTroco->SetVisible(false);
+  if (AposGravarOuCancelar) ReabreVenda();
+  EntraEstado(TEstadoCaixa::Aberto);
+  HabilitaDescontos();
+  BtnRecebimento->SetEnabled(cdsNotaFiscalSaida.Active() && !cdsItensNotaFiscalSaida.IsEmpty());
+  FocusControl(DBLCBCodProduto);
+}

@@ -1,0 +1,397 @@
+// The counter sale and its items: the product typed or read by its barcode
+// starts the sale with its defaults, its price read or typed when it has
+// none, the quantity opened by F11, the items numbered in order and the
+// totals before taxes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesIni.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/balcao/CaixaExpresso.h"
+#include "forms/comum/Lookups.h"
+#include "platform/data/Conversao.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
+#include "regras/balcao/CaixaExpresso.h"
+
+namespace {
+
+namespace RCE = RegrasCaixaExpresso;
+
+int DecimaisLojaVenda(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsInteger(); }
+
+TKvEditNum* EditVenda(TComponent& Dono, const char* Nome, const std::string& Picture) {
+  auto* E = Cria<TKvEditNum>(Dono, Nome);
+  E->AtribuiPicture(Picture);
+  E->Kovra()->AplicaPadroesForm();
+  return E;
+}
+
+// Read only and out of the tab order until a key opens it.
+void TravaEditVenda(TKvEditNum& E, bool Trava) {
+  E.SetReadOnly(Trava);
+  E.SetTabStop(!Trava);
+}
+
+}  // namespace
+
+void TCaixaExpresso::CriaVenda() {
+  PVenda = CriaEm<TPanel>(*this, PanelDados(), "PVenda");
+  TDisposicao D(*PVenda, 90);
+  D.Em(8, 8);
+  DBLCBCodProduto = new TKvDbLookupComboBox(this);
+  DBLCBCodProduto->SetName("DBLCBCodProduto");
+  ConfiguraLookup(*DBLCBCodProduto, ProcuraLookup("GradeProdutosCaixa"));
+  // A typed barcode finds its product as its code does.
+  DBLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
+  // The store's sale operation, read again before each search.
+  const auto Operacao = [this](TComponent*) {
+    if (TParam* P = DBLCBCodProduto->Params.FindParam("FK_OPNOTAFISCAL"))
+      P->Value = TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger());
+  };
+  DBLCBCodProduto->OnBeforeAtivaSelect = Operacao;
+  Operacao(nullptr);
+  DBLCBCodProduto->Kovra()->AplicaPadroesForm();
+  D.Campo("Produto", *DBLCBCodProduto, 160);
+  ECDescricaoProduto = Cria<TEdit>(*this, "ECDescricaoProduto");
+  ECDescricaoProduto->SetReadOnly(true);
+  ECDescricaoProduto->SetTabStop(false);
+  D.Campo("", *ECDescricaoProduto, LarguraDe(40));
+  DBLCBCodProduto->AtribuiEditAssociado(ECDescricaoProduto);
+  D.Linha();
+  DbLCBCliente = new TKvDbLookupComboBox(this);
+  DbLCBCliente->SetName("DbLCBCliente");
+  ConfiguraLookup(*DbLCBCliente, ProcuraLookup("ClientesCaixa"));
+  DbLCBCliente->Kovra()->AplicaPadroesForm();
+  D.Campo("Cliente", *DbLCBCliente, 100);
+  auto* NomeCliente = Cria<TEdit>(*this, "EdCliente");
+  NomeCliente->SetReadOnly(true);
+  NomeCliente->SetTabStop(false);
+  D.Campo("", *NomeCliente, LarguraDe(40));
+  DbLCBCliente->AtribuiEditAssociado(NomeCliente);
+  auto* BtnCliente = CriaEm<TBitBtn>(*this, *PVenda, "BtnCliente");
+  BtnCliente->SetCaption("F9-&Cliente");
+  BtnCliente->SetHeight(25);
+  D.Campo("", *BtnCliente, LarguraTexto("F9-&Cliente") + 24);
+  BtnCliente->OnClick = [this](TComponent*) { AbreCliente(); };
+  D.Linha();
+  DBLCBVendedorUnico = new TKvDbLookupComboBox(this);
+  DBLCBVendedorUnico->SetName("DBLCBVendedorUnico");
+  ConfiguraLookup(*DBLCBVendedorUnico, ProcuraLookup("VendedoresAtivos"));
+  DBLCBVendedorUnico->Kovra()->AplicaPadroesForm();
+  D.Campo("Vendedor", *DBLCBVendedorUnico, 100);
+  auto* NomeVendedor = Cria<TEdit>(*this, "EdVendedor");
+  NomeVendedor->SetReadOnly(true);
+  NomeVendedor->SetTabStop(false);
+  D.Campo("", *NomeVendedor, LarguraDe(40));
+  DBLCBVendedorUnico->AtribuiEditAssociado(NomeVendedor);
+  auto* BtnVendedor = CriaEm<TBitBtn>(*this, *PVenda, "BtnVendedor");
+  BtnVendedor->SetCaption("F10-&Vend.");
+  BtnVendedor->SetHeight(25);
+  D.Campo("", *BtnVendedor, LarguraTexto("F10-&Vend.") + 24);
+  BtnVendedor->OnClick = [this](TComponent*) { AbreVendedor(); };
+  D.Linha();
+  const std::string Quantidade = MascaraNumerica(14, DecimaisLojaVenda("CasasDecimaisQtdeSaida"));
+  ENQuantidade = EditVenda(*this, "ENQuantidade", Quantidade);
+  D.Campo("Quantidade", *ENQuantidade, LarguraDe(Quantidade));
+  const std::string Valor = MascaraNumerica(10, DecimaisLojaVenda("CasasDecimaisValores"));
+  ENValorUnitario = EditVenda(*this, "ENValorUnitario", Valor);
+  D.Campo("Valor Unitário", *ENValorUnitario, LarguraDe(Valor));
+  BtnRecebimento = CriaEm<TBitBtn>(*this, *PVenda, "BtnRecebimento");
+  BtnRecebimento->SetCaption("F12 -R&eceber");
+  BtnRecebimento->SetHeight(25);
+  D.Campo("", *BtnRecebimento, LarguraTexto("F12 -R&eceber") + 24);
+  D.Linha();
+  dbGItensPedido = Cria<TKvDbGrid>(*this, "dbGItensPedido");
+  dbGItensPedido->SetDataSource(&dsItensNotaFiscalSaida);
+  const int Largura = PoeColunas(*dbGItensPedido, {{.Campo = "CODITEM", .Titulo = "Item", .Largura = 5},
+                                                   {.Campo = "CODIGOPRODUTO", .Titulo = "Código", .Largura = 15},
+                                                   {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição", .Largura = 30},
+                                                   {.Campo = "QUANTIDADEITEM", .Titulo = "Quant.", .Largura = 10},
+                                                   {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 12},
+                                                   {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 12}});
+  dbGItensPedido->SetHeight(180);
+  D.Campo("", *dbGItensPedido, Largura);
+  D.Linha();
+  // The discount left with another value than on entering recomputes the sale.
+  const auto Desconto = [this, &D](const char* Nome, const char* Campo, const char* Caption, const char* Picture) {
+    auto* E = Cria<TKvDbEditNum>(*this, Nome);
+    E->AtribuiPicture(Picture);
+    E->AtribuiDataSource(&dsNotaFiscalSaida);
+    E->AtribuiDataField(Campo);
+    E->Kovra()->AplicaPadroesForm();
+    D.Campo(Caption, *E, LarguraDe(Picture));
+    auto Entrada = std::make_shared<TDecimal>();
+    E->OnEnter = [E, Entrada](TComponent*) { *Entrada = E->LeAsBCD(); };
+    E->OnExit = [this, E, Entrada](TComponent*) {
+      if (cdsNotaFiscalSaida.EmEdicao()) cdsNotaFiscalSaida.Post();
+      if (E->LeAsBCD() != *Entrada && cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty()) CalculaTotaisNota();
+    };
+    return E;
+  };
+  DBENPercDesconto = Desconto("DBENPercDesconto", "PERCPRIMEIRODESCONT", "% Desconto", "999,99");
+  DBENValorDesconto = Desconto("DBENValorDesconto", "VALORPRIMEIRODESC", "Desconto", "999.999.999,99");
+  D.Linha();
+  ENTotalVenda = Cria<TEdit>(*this, "ENTotalVenda");
+  ENTotalVenda->SetReadOnly(true);
+  ENTotalVenda->SetTabStop(false);
+  D.Campo("Total", *ENTotalVenda, LarguraDe(Valor));
+  PVenda->SetBounds(0, 0, Largura + 24, D.Altura() + 8);
+  for (TControl* C : PVenda->Controls()) C->FinalizaCarga();
+
+  TravaEditVenda(*ENQuantidade, true);
+  TravaEditVenda(*ENValorUnitario, true);
+  DbLCBCliente->Edit()->SetReadOnly(true);
+  DbLCBCliente->SetTabStop(false);
+  DbLCBCliente->OnEnter = [this](TComponent*) {
+    if (!DbLCBCliente->TabStop()) FocusControl(DBLCBCodProduto);
+  };
+  DbLCBCliente->OnExit = [this](TComponent*) { SaiCliente(); };
+  DBLCBVendedorUnico->Edit()->SetReadOnly(true);
+  DBLCBVendedorUnico->SetTabStop(false);
+  DBLCBVendedorUnico->OnEnter = [this](TComponent*) {
+    if (!DBLCBVendedorUnico->TabStop()) FocusControl(DBLCBCodProduto);
+  };
+  DBLCBVendedorUnico->OnExit = [this](TComponent*) { SaiVendedor(); };
+  ENQuantidade->AtribuiAsFloat(1);
+  DBLCBCodProduto->SetOnValida([this](TComponent*, bool& Valido) {
+    if (FAdicionandoItem || ChaveEscolhida(*DBLCBCodProduto) == 0) return;
+    IniciaVenda();
+    if (!LePrecoVenda()) return;
+    AdicionaItemVenda();
+    // The focus stays for the next product.
+    Valido = false;
+  });
+  ENQuantidade->OnEnter = [this](TComponent*) {
+    if (!ENQuantidade->TabStop()) FocusControl(DBLCBCodProduto);
+  };
+  ENQuantidade->OnExit = [this](TComponent*) { SaiQuantidade(); };
+  ENValorUnitario->OnEnter = [this](TComponent*) {
+    if (!ENValorUnitario->TabStop()) FocusControl(DBLCBCodProduto);
+  };
+  ENValorUnitario->OnExit = [this](TComponent*) { SaiValorUnitario(); };
+  BtnRecebimento->OnClick = [this](TComponent*) { BtnRecebimentoClick(); };
+
+  cdsNotaFiscalSaida.RemoteServer = &Modulo();
+  cdsNotaFiscalSaida.ProviderName = "dspCadNotaSaida";
+  cdsNotaFiscalSaida.AfterOpen = [this](TClientDataSet&) {
+    cdsItensNotaFiscalSaida.SetDataSetField(&cdsNotaFiscalSaida.FieldByName("QItensNota"));
+    cdsTitulosPagarReceber.SetDataSetField(&cdsNotaFiscalSaida.FieldByName("QTitulosReceber"));
+    cdsParcelasPagarReceber.SetDataSetField(&cdsTitulosPagarReceber.FieldByName("QParcelasReceber"));
+    cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
+  };
+  cdsPrecoVendaProduto.RemoteServer = &ShCPrcedures;
+  cdsPrecoVendaProduto.ProviderName = "dspPrecoVendaProduto";
+}
+
+void TCaixaExpresso::ReabreVenda() {
+  cdsNotaFiscalSaida.Close();
+  cdsNotaFiscalSaida.FetchParams();
+  cdsNotaFiscalSaida.Open();
+  BtnRecebimento->SetEnabled(false);
+  ENTotalVenda->SetText("");
+}
+
+TField& TCaixaExpresso::Venda(const char* Campo) { return cdsNotaFiscalSaida.FieldByName(Campo); }
+
+void TCaixaExpresso::IniciaVenda() {
+  if (!cdsNotaFiscalSaida.Active()) ReabreVenda();
+  if (!cdsNotaFiscalSaida.IsEmpty()) return;
+  const int Cliente = CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger();
+  cdsNotaFiscalSaida.Append();
+  Venda("Pk").SetAsInteger(LeGenerator("G_NotaFiscalSaida"));
+  Venda("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
+  Venda("FK_TipoFrete").SetAsInteger(2);
+  Venda("DataEmissao").SetAsDateTime(DataFaturamentoAtual());
+  if (Cliente != 0) Venda("FK_Entidades").SetAsInteger(Cliente);
+  DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(Cliente));
+  const bool ConsumidorFinal =
+      Cliente != 0 && ExisteLinha("CLIENTES", {{"FK_ENTIDADES", TValor::Inteiro32(Cliente)},
+                                               {"CONSUMIDORFINAL", TValor::Texto("S")}});
+  Venda("FK_TipoCalculoIcms")
+      .SetAsInteger(ConsumidorFinal ? 1 : CampoConfiguracaoLoja("FK_TipoCalculoIcmsDefault").AsInteger());
+  if (const int Tabela = LeTabelaPreco(); Tabela != 0) Venda("FK_TabelaPrecoVenda").SetAsInteger(Tabela);
+  if (const int Operacao = CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger(); Operacao != 0)
+    Venda("FK_OpNotaFiscal").SetAsInteger(Operacao);
+  Venda("FK_SerieNota").SetAsInteger(LeSerieNota());
+  Venda("FreteSeguroDespAcessBaseIpi").SetAsString(CampoConfiguracaoLoja("FreteSeguroDespAcessBaseIpi").AsString());
+  Venda("FK_FinalidadeEmissaoNF").SetAsInteger(1);
+  Venda("NotaServico").SetAsString("N");
+  Venda("DataSaida").SetAsDateTime(DataFaturamentoAtual());
+  Venda("EntradaSaida").SetAsString("S");
+  Venda("StatusNota").SetAsString("N");
+  Venda("ServicoNoMunicipio").SetAsString("S");
+  cdsNotaFiscalSaida.Post();
+}
+
+bool TCaixaExpresso::LePrecoVenda() {
+  cdsPrecoVendaProduto.Close();
+  cdsPrecoVendaProduto.FetchParams();
+  TParams& P = cdsPrecoVendaProduto.Params;
+  P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  P.ParamByName("FK_TABELAPRECOVENDA").Value = TValor::Inteiro32(Venda("FK_TabelaPrecoVenda").AsInteger());
+  P.ParamByName("FK_CLIENTES").Value = TValor::Inteiro32(Venda("FK_Entidades").AsInteger());
+  P.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(ChaveEscolhida(*DBLCBCodProduto));
+  P.ParamByName("DDATABASE").Value = TValor::Data(Venda("DataEmissao").AsDateTime());
+  cdsPrecoVendaProduto.Open();
+  const TDecimal Preco = RCE::ValorUnitarioItem(
+      cdsPrecoVendaProduto.IsEmpty() ? TDecimal() : cdsPrecoVendaProduto.FieldByName("PRECOPRODUTO").AsBCD());
+  if (!Preco.EhZero()) {
+    ENValorUnitario->AtribuiAsBCD(Preco);
+    return true;
+  }
+  ENValorUnitario->AtribuiAsFloat(0);
+  if (CampoConfiguracaoLoja("EditaValorUnitarioZerado").AsString() == "S")
+    TravaEditVenda(*ENValorUnitario, false);
+  else
+    Mensagem(MensagemSemPrecoVenda, 1);
+  return false;
+}
+
+void TCaixaExpresso::AdicionaItemVenda() {
+  if (Utf8::Apara(DBLCBCodProduto->LeText()).empty()) return;
+  FAdicionandoItem = true;
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  int Item = 1;
+  if (!I.IsEmpty()) {
+    I.Last();
+    Item = I.FieldByName("CODITEM").AsInteger() + 1;
+  }
+  TKvClientDataSet& Produto = DBLCBCodProduto->Dados();
+  const TDecimal Quantidade = ENQuantidade->LeAsBCD(), Unitario = RCE::ValorUnitarioItem(ENValorUnitario->LeAsBCD());
+  I.Append();
+  I.FieldByName("PK").SetAsInteger(LeGenerator("G_ItensNotaFiscalSaida"));
+  I.FieldByName("CODITEM").SetAsInteger(Item);
+  I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Venda("Pk").AsInteger());
+  I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(ChaveEscolhida(*DBLCBCodProduto));
+  I.FieldByName("CODIGOPRODUTO").SetAsString(Produto.FieldByName("CODIGOPRODUTO").AsString());
+  I.FieldByName("DESCRICAOPRODUTO").SetAsString(Produto.FieldByName("DESCRICAOALTERNATIVA").AsString());
+  I.FieldByName("FK_TIPOPRODUTO").SetAsInteger(Produto.FieldByName("FK_TIPOPRODUTO").AsInteger());
+  I.FieldByName("QUANTIDADEITEM").SetAsBCD(Quantidade);
+  I.FieldByName("VALORUNITARIO").SetAsBCD(Unitario);
+  I.FieldByName("VALORUNITARIOBRUTO").SetAsBCD(Unitario);
+  if (!cdsPrecoVendaProduto.IsEmpty())
+    I.FieldByName("PERCENTUALCOMISSAO").SetAsBCD(cdsPrecoVendaProduto.FieldByName("PERCCOMISSAO").AsBCD());
+  I.FieldByName("VALORTOTAL").SetAsBCD(RCE::ValorTotalItem(Quantidade, Unitario));
+  I.Post();
+  CalculaTotaisNota();
+  DBLCBCodProduto->AtribuiText("");
+  ECDescricaoProduto->SetText("");
+  ENValorUnitario->AtribuiAsFloat(0);
+  ENQuantidade->AtribuiAsFloat(1);
+  FocusControl(DBLCBCodProduto);
+  FAdicionandoItem = false;
+}
+
+void TCaixaExpresso::CalculaTotaisNota() {
+  std::vector<RCE::TItemVenda> Itens;
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  for (I.First(); !I.Eof(); I.Next())
+    Itens.push_back({.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
+                     .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD(),
+                     .ValorUnitario = I.FieldByName("VALORUNITARIO").AsBCD()});
+  const RCE::TTotaisVenda T =
+      RCE::TotaisVenda(Itens, Venda("PERCPRIMEIRODESCONT").AsBCD(), Venda("VALORPRIMEIRODESC").AsBCD());
+  cdsNotaFiscalSaida.Edit();
+  Venda("TOTALMERCADORIAS").SetAsBCD(T.TotalMercadorias);
+  Venda("VALORSERVICO").SetAsBCD(T.ValorServico);
+  Venda("VALORTOTALDESCONTO").SetAsBCD(T.ValorTotalDesconto);
+  Venda("TOTALNOTASAIDA").SetAsBCD(T.TotalNotaSaida);
+  cdsNotaFiscalSaida.Post();
+  ENTotalVenda->SetText(FormataNumero("#,##0.00", TValor::Decimal(T.TotalNotaSaida)));
+  BtnRecebimento->SetEnabled(!Itens.empty());
+}
+
+TDecimal TCaixaExpresso::TotalVenda() const {
+  return cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty()
+             ? cdsNotaFiscalSaida.FieldByName("TOTALNOTASAIDA").AsBCD().ComEscala(2)
+             : TDecimal();
+}
+
+void TCaixaExpresso::AbreQuantidade() {
+  TravaEditVenda(*ENQuantidade, false);
+  FocusControl(ENQuantidade);
+}
+
+void TCaixaExpresso::SaiQuantidade() {
+  if (ENQuantidade->ReadOnly()) return;
+  if (ENQuantidade->LeAsFloat() <= 0) {
+    Mensagem(MensagemCampoObrigatorio, 1);
+    ENQuantidade->AtribuiAsFloat(1);
+    FocusControl(ENQuantidade);
+    return;
+  }
+  TravaEditVenda(*ENQuantidade, true);
+  FocusControl(DBLCBCodProduto);
+}
+
+void TCaixaExpresso::SaiValorUnitario() {
+  if (ENValorUnitario->ReadOnly()) return;
+  if (RCE::ValorUnitarioItem(ENValorUnitario->LeAsBCD()) <= TDecimal()) {
+    Mensagem(MensagemCampoObrigatorio, 1);
+    FocusControl(ENValorUnitario);
+    return;
+  }
+  TravaEditVenda(*ENValorUnitario, true);
+  AdicionaItemVenda();
+}
+
+// F9: the customer typed; left, a sale being made takes it.
+void TCaixaExpresso::AbreCliente() {
+  DbLCBCliente->Edit()->SetReadOnly(false);
+  DbLCBCliente->SetTabStop(true);
+  FocusControl(DbLCBCliente);
+}
+
+void TCaixaExpresso::SaiCliente() {
+  if (!DbLCBCliente->TabStop()) return;
+  const int Cliente = ChaveEscolhida(*DbLCBCliente);
+  if (Cliente == 0) {
+    Mensagem(MensagemPreenchimentoObrigatorio, 1);
+    FocusControl(DbLCBCliente);
+    return;
+  }
+  if (cdsNotaFiscalSaida.Active() && !cdsNotaFiscalSaida.IsEmpty() && Venda("FK_Entidades").AsInteger() != Cliente) {
+    cdsNotaFiscalSaida.Edit();
+    Venda("FK_Entidades").SetAsInteger(Cliente);
+    if (DbLCBCliente->Dados().FieldByName("CONSUMIDORFINAL").AsString() == "S") Venda("FK_TipoCalculoIcms").SetAsInteger(1);
+    cdsNotaFiscalSaida.Post();
+    CalculaTotaisNota();
+  }
+  DbLCBCliente->Edit()->SetReadOnly(true);
+  DbLCBCliente->SetTabStop(false);
+  FocusControl(DBLCBCodProduto);
+}
+
+// F10: the seller typed; left, it is locked and kept as the station's last seller.
+void TCaixaExpresso::AbreVendedor() {
+  DBLCBVendedorUnico->Edit()->SetReadOnly(false);
+  DBLCBVendedorUnico->SetTabStop(true);
+  FocusControl(DBLCBVendedorUnico);
+}
+
+void TCaixaExpresso::SaiVendedor() {
+  if (!DBLCBVendedorUnico->TabStop()) return;
+  DBLCBVendedorUnico->Edit()->SetReadOnly(true);
+  DBLCBVendedorUnico->SetTabStop(false);
+  GravaIniInteiro("Client", "PkVendedor", ChaveEscolhida(*DBLCBVendedorUnico));
+  FocusControl(DBLCBCodProduto);
+}
+
+void TCaixaExpresso::HabilitaDescontos() {
+  const bool Usa = CampoConfiguracaoLoja("UsaDescontoCaixa").AsString() == "S";
+  DBENPercDesconto->SetEnabled(Usa);
+  DBENValorDesconto->SetEnabled(Usa);
+}

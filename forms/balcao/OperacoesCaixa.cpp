@@ -1,0 +1,125 @@
+#include "forms/balcao/OperacoesCaixa.h"
+
+#include "Lib/controls/LibSenhaOpcional.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesData.h"
+#include "Lib/core/LibServidor.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "regras/balcao/CaixaExpresso.h"
+
+TOperacoesCaixa::TOperacoesCaixa(TComponent& Dono, IAppServer& Modulo) : FDono(Dono), FModulo(Modulo) {
+  const std::pair<TKvClientDataSet*, const char*> Provedores[] = {{&cdsLoteMovimento, "dspLoteMovimento"},
+                                                                   {&cdsMovimentoCaixa, "dspMovimentoCaixa"},
+                                                                   {&cdsTipoMovtoUsuario, "dspTipoMovimentoCaixaUsuario"}};
+  for (const auto& [D, Provedor] : Provedores) {
+    D->RemoteServer = &FModulo;
+    D->ProviderName = Provedor;
+  }
+}
+
+void TOperacoesCaixa::Carrega(int PkCaixa) {
+  cdsLoteMovimento.Close();
+  cdsLoteMovimento.FetchParams();
+  cdsLoteMovimento.Params.ParamByName("FK_CAIXA").Value = TValor::Inteiro32(PkCaixa);
+  cdsLoteMovimento.Open();
+  cdsMovimentoCaixa.Close();
+  cdsMovimentoCaixa.Open();
+  FSaldo = LoteAberto() ? cdsLoteMovimento.FieldByName("SALDOCAIXA").AsBCD() : TDecimal();
+}
+
+int TOperacoesCaixa::PkLote() const { return LoteAberto() ? cdsLoteMovimento.FieldByName("PK").AsInteger() : 0; }
+
+int TOperacoesCaixa::UsuarioDoLote() const {
+  return LoteAberto() ? cdsLoteMovimento.FieldByName("FK_USUARIOS").AsInteger() : 0;
+}
+
+void TOperacoesCaixa::ReleSaldo() {
+  if (!LoteAberto()) return;
+  TKvClientDataSet Lote;
+  Lote.RemoteServer = &FModulo;
+  Lote.ProviderName = "dspLoteMovimento";
+  Lote.FetchParams();
+  Lote.Params.ParamByName("FK_CAIXA").Value = TValor::Inteiro32(cdsLoteMovimento.FieldByName("FK_CAIXA").AsInteger());
+  Lote.Open();
+  FSaldo = Lote.IsEmpty() ? TDecimal() : Lote.FieldByName("SALDOCAIXA").AsBCD();
+}
+
+bool TOperacoesCaixa::TemDireitoOperacaoCaixa(int IndiceMovimento, int Usuario) {
+  cdsTipoMovtoUsuario.Close();
+  cdsTipoMovtoUsuario.FetchParams();
+  cdsTipoMovtoUsuario.Params.ParamByName("FK_TIPOMOVIMENTO").Value = TValor::Inteiro32(IndiceMovimento + 1);
+  // The server answers for the session's own user, whatever is sent.
+  if (TParam* P = cdsTipoMovtoUsuario.Params.FindParam("iPkUsuario")) P->Value = TValor::Inteiro32(Usuario);
+  cdsTipoMovtoUsuario.Open();
+  return !cdsTipoMovtoUsuario.IsEmpty();
+}
+
+bool TOperacoesCaixa::VerificaOperacaoCaixa(int IndiceMovimento, int& Usuario) {
+  if (TemDireitoOperacaoCaixa(IndiceMovimento, KvAmbiente().iPkUsuario)) return true;
+  const TProvedorAutorizante Autorizante{
+      .Servidor = &FModulo,
+      .Provedor = "dspAutorizanteTipoMovimento",
+      .Parametros = {{"FK_TIPOMOVIMENTO", TValor::Inteiro32(IndiceMovimento + 1)}}};
+  for (;;) {
+    TAutorizacao Autorizacao;
+    if (!AbreLibSenhaOpcional(&FDono, Autorizante, Autorizacao)) {
+      Mensagem(MensagemTransacaoNaoRealizada, 1);
+      return false;
+    }
+    if (Autorizacao.Direito) {
+      Usuario = Autorizacao.PkUsuario;
+      return true;
+    }
+    Mensagem(MensagemUsuarioNaoAutoriza, 1);
+  }
+}
+
+void TOperacoesCaixa::GravaMovimentoCaixa(int IndiceMovimento, int Usuario, const std::string& Historico,
+                                          const TDecimal& Valor, int Relacionado, int TipoPagamento, int Baixa) {
+  cdsMovimentoCaixa.Append();
+  const auto Campo = [this](const char* Nome) -> TField& { return cdsMovimentoCaixa.FieldByName(Nome); };
+  Campo("PK").SetAsInteger(LeGenerator("G_MovimentoCaixa"));
+  if (Usuario != 0 && Usuario != KvAmbiente().iPkUsuario) Campo("FK_USUARIOLIBERACAO").SetAsInteger(Usuario);
+  if (Baixa != 0) Campo("FK_BAIXAPAGARRECEBER").SetAsInteger(Baixa);
+  if (TipoPagamento != 0) Campo("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(TipoPagamento);
+  Campo("FK_TIPOMOVIMENTO").SetAsInteger(IndiceMovimento + 1);
+  Campo("FK_LOTEMOVIMENTOCAIXA").SetAsInteger(cdsLoteMovimento.FieldByName("PK").AsInteger());
+  if (Relacionado != 0) Campo("FK_MOVIMENTOCAIXA").SetAsInteger(Relacionado);
+  Campo("VALOR").SetAsBCD(Valor.ComEscala(2));
+  Campo("DATA").SetAsDateTime(Date());
+  Campo("HORA").SetAsString(HoraParaTexto(Now()));
+  if (!Historico.empty()) Campo("DESCRICAOHISTORICO").SetAsString(Historico);
+  cdsMovimentoCaixa.Post();
+  FSaldo = RegrasCaixaExpresso::SaldoAposMovimento(FSaldo, IndiceMovimento, TipoPagamento, Valor);
+}
+
+void TOperacoesCaixa::AbreLoteMovimento(int PkCaixa) {
+  cdsLoteMovimento.Append();
+  cdsLoteMovimento.FieldByName("PK").SetAsInteger(LeGenerator("G_LoteMovimentoCaixa"));
+  cdsLoteMovimento.FieldByName("FK_CAIXA").SetAsInteger(PkCaixa);
+  cdsLoteMovimento.FieldByName("FK_USUARIOS").SetAsInteger(KvAmbiente().iPkUsuario);
+  cdsLoteMovimento.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  cdsLoteMovimento.Post();
+}
+
+bool TOperacoesCaixa::GravaLoteMovimento() {
+  try {
+    if (cdsLoteMovimento.GravaComTransacao({&cdsMovimentoCaixa})) return true;
+    Mensagem(MensagemGravacaoRecusada(cdsLoteMovimento.UltimoErro().empty() ? cdsMovimentoCaixa : cdsLoteMovimento),
+             1);
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+  }
+  cdsLoteMovimento.CancelUpdates();
+  cdsMovimentoCaixa.CancelUpdates();
+  FSaldo = TDecimal();
+  return false;
+}
+
+void TOperacoesCaixa::DesfazMovimentos(const TDecimal& Saldo) {
+  cdsMovimentoCaixa.CancelUpdates();
+  FSaldo = Saldo;
+}

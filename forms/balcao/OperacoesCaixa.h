@@ -1,0 +1,51 @@
+#pragma once
+// What every cash form does with the desk's batch over DMCaixaExpresso: the
+// open batch read, the right of a user to a movement kind with another
+// user's consent when refused, the movement written with the running money
+// of the desk, and the batch saved with its opening in one transaction.
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/base/Decimal.h"
+
+class TComponent;
+class IAppServer;
+
+class TOperacoesCaixa {
+public:
+  TOperacoesCaixa(TComponent& Dono, IAppServer& Modulo);
+
+  // The desk's open batch (at most one row), the movements opened empty and the rights' dataset.
+  void Carrega(int PkCaixa);
+  bool LoteAberto() const { return !cdsLoteMovimento.IsEmpty(); }
+  int PkLote() const;
+  int UsuarioDoLote() const;
+  // The running money of the desk; SaldoCaixa of the batch on Carrega.
+  const TDecimal& Saldo() const { return FSaldo; }
+  void ReleSaldo();
+
+  // Whether the user holds the kind (its index: the kind less 1).
+  bool TemDireitoOperacaoCaixa(int IndiceMovimento, int Usuario);
+  // The logged-in user's right, or another user's consent asked until one
+  // with the right is given (Usuario then); false when nobody is given.
+  bool VerificaOperacaoCaixa(int IndiceMovimento, int& Usuario);
+  // A movement of the kind in the open batch; 0 leaves its user, related
+  // movement, payment kind and settlement empty.
+  void GravaMovimentoCaixa(int IndiceMovimento, int Usuario, const std::string& Historico, const TDecimal& Valor,
+                           int Relacionado, int TipoPagamento, int Baixa);
+  // A new batch of the desk for the logged-in user in the current company.
+  void AbreLoteMovimento(int PkCaixa);
+  // The batch and its movements in one server transaction; a failure rolls
+  // back and drops both datasets' changes.
+  bool GravaLoteMovimento();
+  // The movements not saved dropped, the money back to what it was before them.
+  void DesfazMovimentos(const TDecimal& Saldo);
+
+  TKvClientDataSet cdsLoteMovimento, cdsMovimentoCaixa, cdsTipoMovtoUsuario;
+
+private:
+  TComponent& FDono;
+  IAppServer& FModulo;
+  TDecimal FSaldo;
+};
+
+inline const char* const MensagemTransacaoNaoRealizada = "Transação não realizada.";
+inline const char* const MensagemUsuarioNaoAutoriza = "Este usuário não pode autorizar esta transação.";

@@ -1,0 +1,63 @@
+#pragma once
+// The counter sale's money without a window: the desk's running balance
+// moved by each cash movement, the sale's totals before taxes, the payments
+// received with the change for money, and which payments get a settlement.
+// Every value is decimal, rounded once, half away from zero, to the cent.
+#include <string>
+#include <vector>
+
+#include "platform/base/Decimal.h"
+
+namespace RegrasCaixaExpresso {
+
+// Movement kinds by their index (the kind less 1) and the payment kinds.
+enum TIndiceMovimento { Abertura = 0, Recebimento = 1, Sangria = 2, Reforco = 3, Avulso = 4, Fechamento = 6 };
+enum TTipoPagamento { SemTipo = 0, Dinheiro = 1, Cheque = 2, CartaoCredito = 3, CartaoDebito = 4, Credito = 11 };
+
+// The money of the desk after a movement: only movements with no payment
+// kind, money or cheque count; an opening, a receipt or a reinforcement
+// adds the value, any other movement takes it away.
+TDecimal SaldoAposMovimento(const TDecimal& Saldo, int IndiceMovimento, int TipoPagamento, const TDecimal& Valor);
+
+// An item of the sale as its columns hold it.
+struct TItemVenda {
+  bool Servico = false;  // FK_TipoProduto 10
+  TDecimal Quantidade, ValorUnitario;
+};
+
+// The item's unit price as the sale keeps it, and its total.
+TDecimal ValorUnitarioItem(const TDecimal& Digitado);
+TDecimal ValorTotalItem(const TDecimal& Quantidade, const TDecimal& ValorUnitario);
+
+// The sale's totals before taxes: goods and services apart, the discount
+// by percent of both (replacing the value typed) or by value, and the
+// invoice total that the receipt must cover.
+struct TTotaisVenda {
+  TDecimal TotalMercadorias, ValorServico, ValorTotalDesconto, TotalNotaSaida;
+};
+TTotaisVenda TotaisVenda(const std::vector<TItemVenda>& Itens, const TDecimal& PercDesconto,
+                         const TDecimal& ValorDesconto);
+
+// What the payments received add up to, each to the cent.
+TDecimal TotalRecebido(const std::vector<TDecimal>& Pagos);
+
+// A value typed for a payment of that kind against the sale: refused when
+// it goes beyond the sale and is not money (the open amount then proposed);
+// money beyond it leaves the change and pays exactly the open amount.
+struct TPagamento {
+  bool Aceito = false;
+  std::string Mensagem;  // when refused
+  TDecimal ValorPago, Troco, EmAberto;  // EmAberto: what stays open after it, or is proposed
+};
+TPagamento ValidaPagamento(const TDecimal& TotalVenda, const TDecimal& Recebido, int TipoPagamento,
+                           const TDecimal& Valor);
+inline const char* const MensagemRecebimentoMaior = "Valor do Recebimento maior que o valor da venda.";
+
+// The payments close the sale to the cent.
+bool RecebimentoConcluido(const TDecimal& TotalVenda, const TDecimal& Recebido);
+inline const char* const MensagemRecebimentoNaoConcluido = "Recebimento não concluído.";
+
+// Kinds 6 to 9 are not settled: their movement carries no settlement.
+bool TemBaixa(int TipoPagamento);
+
+}  // namespace RegrasCaixaExpresso

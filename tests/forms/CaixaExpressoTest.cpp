@@ -1,0 +1,672 @@
+// The express counter over the server: the open routine's checks, each with
+// its message and no form; the desk shown closed or open with the batch's
+// money; the opening of the batch with its money, by the user's right or a
+// consenting user's, and a failed save leaving nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesIni.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Cores.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "forms/balcao/ConCaixaAberto.h"
+#include "forms/faturamento/ResumoRecbtoCaixa.h"
+#include "regras/faturamento/RotinasNota.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+#include "tests/server/comum/BancoTeste.h"
+
+namespace {
+
+// Desk 1 (money 0.00) and desk 2 (money 80.25) of company 1, desk 3 of
+// company 2; series 61 printed on form 1, series 62 without a form; the
+// withdrawal account 7. COMUM (10) may open a batch, the administrator not.
+class CaixaExpressoAbertura : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (2, 1, 2, 'FUNDOS', 80.25)",
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (3, 2, 3, 'OUTRA', 0)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (61, 1, 61, 1)",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA) values (62, 1, 62)",
+        "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 1)",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA) values (1, 1, 7)"
+        " matching (FK_EMPRESAS)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (1, 10, 1)",
+    });
+    RecarregaConfiguracaoLoja();
+    Estacao(1, 61);
+  }
+  void TearDown() override { Estacao(0, 0); }
+  static void Estacao(int Caixa, int Serie) {
+    GravaCaixaSelecionado(Caixa);
+    GravaIniInteiro("Client", "SerieNota", Serie);
+  }
+  // The routine run with the form driven by Acao, then closed with "Sim"; false when no form showed.
+  bool NaTela(const std::function<void(TCustomForm&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(F);
+      Roteiro.Responde("Sim");
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
+    return Abriu;
+  }
+  // The message the routine raised, with no form shown.
+  static std::string Recusa() {
+    try {
+      AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
+    } catch (const std::exception& E) {
+      return E.what();
+    }
+    return {};
+  }
+  static TControl& Controle(TCustomForm& F, const char* Nome) {
+    auto* C = TDriverSemJanela::Procura<TControl>(F, Nome);
+    if (!C) throw std::runtime_error(std::string("sem ") + Nome);
+    return *C;
+  }
+  static std::string Status(TCustomForm& F) { return dynamic_cast<TMemo&>(Controle(F, "ECStatusCaixa")).Text(); }
+  // The password dialog answered with the user's name and password, or cancelled.
+  void Autoriza(const std::string& Usuario) {
+    Janelas.QuandoAbrir([Usuario](TCustomForm& Senha) {
+      if (Usuario.empty()) return TDriverSemJanela::Clica(Controle(Senha, "BtnCancela"));
+      DigitaNoForm(Senha, "EdNomeUsuario", Usuario, "EdSenha");
+      DigitaNoForm(Senha, "EdSenha", Usuario == "ADMINISTRADOR" ? SenhaAdministradorTeste : SenhaUsuarioTeste,
+                   "BtnOk");
+      TDriverSemJanela::Clica(Controle(Senha, "BtnOk"));
+    });
+  }
+  std::string Lotes() {
+    return Sessao.Valor("select (select count(*) from LOTEMOVIMENTOCAIXA) || ' ' || (select count(*) from"
+                        " MOVIMENTOCAIXA) from RDB$DATABASE");
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CaixaExpressoAbertura, VerificacoesDeInicio) {
+  const struct {
+    const char* Caso;
+    int Caixa, Serie;
+    std::vector<std::string> Antes;
+    const char* Mensagem;
+  } Casos[] = {
+      {"sem caixa na estação", 0, 61, {}, "Caixa não selecionado."},
+      {"caixa de outra empresa", 3, 61, {}, "Caixa não selecionado."},
+      {"série 0", 1, 0, {}, "Serie da Nota para faturamento do caixa não definida."},
+      {"série sem formulário", 1, 62, {},
+       "Configuração de formulário de Nota Fiscal de Saída não definida\rpara esta Série de Nota."},
+      {"sem conta da sangria", 1, 61,
+       {"update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = null where FK_EMPRESAS = 1"},
+       "Conta Corrente para a Sangria do Caixa não definida."},
+      {"lote aberto por outro usuário", 1, 61,
+       {"update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = 7 where FK_EMPRESAS = 1",
+        "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (90, 1, 1, 10)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
+        " values (90, 90, 1, 1, 10)"},
+       "Este Caixa encontra-se aberto por outro usuário"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    if (!C.Antes.empty()) Sessao.Executa(C.Antes);
+    RecarregaConfiguracaoLoja();
+    Estacao(C.Caixa, C.Serie);
+    EXPECT_EQ(Recusa(), C.Mensagem);
+  }
+}
+
+TEST_F(CaixaExpressoAbertura, MesmoUsuarioReabreOLoteComOSaldo) {
+  Sessao.Executa({"insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (90, 1, 1, 1)",
+                  "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                  " VALOR) values (90, 90, 1, 1, 100)",
+                  "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                  " VALOR) values (91, 90, 3, 1, 20)"});
+  EXPECT_TRUE(NaTela([](TCustomForm& F) {
+    EXPECT_EQ(Status(F), "Caixa\nAberto");
+    EXPECT_EQ(Controle(F, "ECStatusCaixa").Font()->Color(), clGreen);
+    EXPECT_FALSE(Controle(F, "BtnAbertura").Enabled());
+    EXPECT_TRUE(Controle(F, "BtnSangria").Enabled());
+    EXPECT_EQ(F.Caption(), "Lançamento de Caixa Expresso - Caixa: 1 - FRENTE");
+    EXPECT_EQ(dynamic_cast<TCustomEdit&>(Controle(F, "ENSaldoCaixa")).Text(), "80,00");
+  }));
+}
+
+TEST_F(CaixaExpressoAbertura, AberturaComDireitoDeOutroUsuario) {
+  EXPECT_TRUE(NaTela([this](TCustomForm& F) {
+    EXPECT_EQ(Status(F), "Caixa\nFechado");
+    EXPECT_EQ(Controle(F, "ECStatusCaixa").Font()->Color(), clRed);
+    EXPECT_FALSE(Controle(F, "BtnSangria").Enabled());
+    // Nobody named: nothing written, the desk stays closed.
+    Autoriza("");
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    EXPECT_EQ(Roteiro.Textos().back(), "Transação não realizada.");
+    EXPECT_EQ(Lotes(), "0 0");
+    EXPECT_EQ(Status(F), "Caixa\nFechado");
+    // The administrator has no right to the opening: asked again after him, COMUM consents.
+    Autoriza("ADMINISTRADOR");
+    Autoriza("COMUM");
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    EXPECT_EQ(Status(F), "Caixa\nAberto");
+  }));
+  EXPECT_EQ(Roteiro.Textos().at(Roteiro.Textos().size() - 2), "Este usuário não pode autorizar esta transação.");
+  EXPECT_EQ(Sessao.Linhas("select L.FK_CAIXA, L.FK_USUARIOS, L.FK_EMPRESAS, M.FK_TIPOMOVIMENTO,"
+                          " M.FK_TIPOPAGAMENTORECEBIMENTO, M.VALOR, M.FK_USUARIOLIBERACAO from LOTEMOVIMENTOCAIXA L"
+                          " join MOVIMENTOCAIXA M on M.FK_LOTEMOVIMENTOCAIXA = L.PK"),
+            (TLinhas{{"1", "1", "1", "1", "1", "0.00", "10"}}));
+}
+
+TEST_F(CaixaExpressoAbertura, AberturaComDireitoProprioLevaODinheiroDoCaixa) {
+  Sessao.Executa({"insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (2, 1, 1)"});
+  Estacao(2, 61);
+  EXPECT_TRUE(NaTela([](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    EXPECT_EQ(Status(F), "Caixa\nAberto");
+    EXPECT_EQ(dynamic_cast<TCustomEdit&>(Controle(F, "ENSaldoCaixa")).Text(), "80,25");
+  }));
+  EXPECT_EQ(Sessao.Linhas("select M.FK_TIPOMOVIMENTO, M.VALOR, coalesce(M.FK_USUARIOLIBERACAO, 0) from MOVIMENTOCAIXA M"),
+            (TLinhas{{"1", "80.25", "0"}}));
+}
+
+TEST_F(CaixaExpressoAbertura, GravacaoRecusadaNaoDeixaLoteNemMovimento) {
+  Sessao.Executa({"insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (2, 1, 1)",
+                  "create exception E_TESTE_CAIXA 'Movimento recusado pelo teste'",
+                  "grant usage on exception E_TESTE_CAIXA to public",
+                  "create trigger T_TESTE_CAIXA for MOVIMENTOCAIXA before insert as begin"
+                  " exception E_TESTE_CAIXA; end"});
+  EXPECT_TRUE(NaTela([](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    EXPECT_EQ(Status(F), "Caixa\nFechado");
+    EXPECT_TRUE(Controle(F, "BtnAbertura").Enabled());
+  }));
+  EXPECT_EQ(Lotes(), "0 0");
+  EXPECT_NE(Roteiro.Textos().at(0).find("Movimento recusado pelo teste"), std::string::npos) << Roteiro.Textos().at(0);
+}
+
+TEST_F(CaixaExpressoAbertura, FecharPerguntaENaoMantemAberta) {
+  int Vezes = 0;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Roteiro.Responde("Não");
+    F.Close();
+    Vezes += F.Visible() ? 1 : 0;
+    Roteiro.Responde("Sim");
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
+  EXPECT_EQ(Vezes, 1);
+  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Deseja Cancelar Operação ?", "Deseja Cancelar Operação ?"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Batch 90 of desk 1 open by the administrator with 100.00, who may open and
+// receive. Product P1 (barcode 7890000000011) at 87.35 and product P2 at 2.50
+// in table 30, product P3 without a price; the final consumer 10 the default
+// customer of the sale operation 20.
+class CaixaExpressoVenda : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
+        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (61, 1, 61, 1)",
+        "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'CONSUMIDOR', 'S', 1)",
+        "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL) values (10, 10, 'S') matching (FK_ENTIDADES)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA, FK_CLIENTEDEFAULTVENDA,"
+        " FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT, CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES)"
+        " values (1, 1, 7, 10, 20, 4, 2, 2) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, EDITAVALORUNITARIOZERADO) values (1, 1, 'N')"
+        " matching (FK_EMPRESAS)",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (1, 1, 1, 'S', 'P01', 'PARAFUSO')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (2, 1, 1, 'S', 'P02', 'PORCA')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (3, 1, 1, 'S', 'P03', 'ARRUELA')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO, CODIGOBARRA)"
+        " values (10, 1, 'P01', 'PARAFUSO', 'S', '7890000000011')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (20, 2, 'P02', 'PORCA', 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (30, 3, 'P03', 'ARRUELA', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 1, 30, 87.35)",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 2, 30, 2.50)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (1, 1, 1)",
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (2, 1, 2)",
+        "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (90, 1, 1, 1)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
+        " values (90, 90, 1, 1, 100)",
+    });
+    RecarregaConfiguracaoLoja();
+    GravaCaixaSelecionado(1);
+    GravaIniInteiro("Client", "SerieNota", 61);
+    GravaIniCliente("Client", "TabelaPreco", "30");
+  }
+  void TearDown() override {
+    GravaCaixaSelecionado(0);
+    GravaIniInteiro("Client", "SerieNota", 0);
+  }
+  void NaTela(const std::function<void(TCustomForm&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(F);
+      Roteiro.Responde("Sim");
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
+    EXPECT_TRUE(Abriu);
+  }
+  static TControl& Controle(TCustomForm& F, const char* Nome) {
+    auto* C = TDriverSemJanela::Procura<TControl>(F, Nome);
+    if (!C) throw std::runtime_error(std::string("sem ") + Nome);
+    return *C;
+  }
+  // Typed over the control's text, then Tab.
+  static void Digita(TCustomForm& F, const char* Nome, const std::string& Texto) {
+    auto* C = dynamic_cast<TWinControl*>(&Controle(F, Nome));
+    TWinControl* Edit = C;
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Edit = Combo->Edit();
+    TDriverSemJanela::Clica(*Edit);
+    if (auto* E = dynamic_cast<TCustomEdit*>(Edit)) E->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  }
+  static std::string Texto(TCustomForm& F, const char* Nome) {
+    return dynamic_cast<TCustomEdit&>(Controle(F, Nome)).Text();
+  }
+  // "&Confirma" with the wait window's routine run at once.
+  void Confirma(TCustomForm& F) {
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    TDriverSemJanela::Clica(Controle(F, "BtnConfirma"));
+  }
+  std::string Contagens() {
+    return Sessao.Valor("select (select count(*) from NOTAFISCALSAIDA) || ' ' || (select count(*) from"
+                        " TITULOPAGARRECEBER) || ' ' || (select count(*) from PARCPAGARRECEBER) || ' ' || (select"
+                        " count(*) from BAIXAPAGARRECEBER) || ' ' || (select count(*) from MOVIMENTOCAIXA) from"
+                        " RDB$DATABASE");
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CaixaExpressoVenda, DinheiroComTrocoGravaAVendaInteira) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "7890000000011");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_TRUE(Controle(F, "BtnVoltaVenda").Enabled());
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Enabled());
+    EXPECT_EQ(dynamic_cast<TKvEditNum&>(Controle(F, "ENValorPago")).LeAsBCD(), TDecimal::DeTexto("87.35"));
+    Digita(F, "ENValorPago", "100,00");
+    EXPECT_EQ(Texto(F, "ENTroco"), "12,65");
+    EXPECT_TRUE(Controle(F, "ENTroco").Visible());
+    EXPECT_TRUE(Controle(F, "BtnConfirma").Enabled());
+    Confirma(F);
+    // Back to an empty sale, the desk's money moved by the sale.
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Enabled());
+    EXPECT_FALSE(Controle(F, "BtnRecebimento").Enabled());
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "187,35");
+  });
+  EXPECT_EQ(Sessao.Linhas("select N.TOTALNOTASAIDA, N.FK_TIPOCALCULOICMS, N.FK_ENTIDADES, N.STATUSNOTA,"
+                          " N.FK_SERIENOTA, N.FK_TIPOFRETE, I.CODITEM, I.FK_GRADEPRODUTOS, I.CODIGOPRODUTO,"
+                          " I.VALORTOTAL from NOTAFISCALSAIDA N join ITENSNOTAFISCALSAIDA I on"
+                          " I.FK_NOTAFISCALSAIDA = N.PK"),
+            (TLinhas{{"87.35", "1", "10", "N", "61", "2", "1", "10", "P01", "87.35"}}));
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, T.QUANTIDADEPARCELAS, T.PAGARRECEBER, P.VALORPARCELA,"
+                          " P.NUMERODAPARCELA from TITULOPAGARRECEBER T join PARCPAGARRECEBER P on"
+                          " P.FK_TITULOPAGARRECEBER = T.PK"),
+            (TLinhas{{"87.35", "1", "R", "87.35", "1"}}));
+  EXPECT_EQ(Sessao.Linhas("select B.VALORPAGOBAIXA, B.SUPRIMEINSERTMVTOBANCO, PB.BAIXATOTAL, PB.VALORBAIXA from"
+                          " BAIXAPAGARRECEBER B join PARCELASPAGASBAIXA PB on PB.FK_BAIXAPAGARRECEBER = B.PK"),
+            (TLinhas{{"87.35", "S", "S", "87.35"}}));
+  EXPECT_EQ(Sessao.Linhas("select M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO, M.VALOR, M.DESCRICAOHISTORICO,"
+                          " case when M.FK_BAIXAPAGARRECEBER = B.PK then 'S' else 'N' end from MOVIMENTOCAIXA M"
+                          " cross join BAIXAPAGARRECEBER B where M.FK_TIPOMOVIMENTO = 2"),
+            (TLinhas{{"2", "1", "87.35", "Recebimento", "S"}}));
+}
+
+TEST_F(CaixaExpressoVenda, ItensNumeradosEDuasParcelasEmDinheiro) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    // F11 opens the quantity: 0 refused and set back to 1, then 2.
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+    Digita(F, "ENQuantidade", "0");
+    EXPECT_EQ(Roteiro.Textos().back(), "Campo Obrigatório");
+    Digita(F, "ENQuantidade", "2");
+    Digita(F, "DBLCBCodProduto", "P02");
+    // Without a price nothing is added.
+    Digita(F, "DBLCBCodProduto", "P03");
+    EXPECT_EQ(Roteiro.Textos().back(), "Preço de Venda não definido para o Produto.");
+    Digita(F, "DBLCBCodProduto", "P02");
+    // 87.35 + 2 x 2.50 + 2.50 = 94.85
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "94,85");
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+    Digita(F, "ENValorPago", "50,00");
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Enabled());
+    EXPECT_EQ(dynamic_cast<TKvEditNum&>(Controle(F, "ENValorPago")).LeAsBCD(), TDecimal::DeTexto("44.85"));
+    Digita(F, "DbLCBTipoRecebimento", "1");
+    Digita(F, "ENValorPago", "44,85");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODITEM, CODIGOPRODUTO, QUANTIDADEITEM, VALORTOTAL from ITENSNOTAFISCALSAIDA"
+                          " order by CODITEM"),
+            (TLinhas{{"1", "P01", "1.000000", "87.35"}, {"2", "P02", "2.000000", "5.00"}, {"3", "P02", "1.000000", "2.50"}}));
+  EXPECT_EQ(Sessao.Linhas("select B.VALORPAGOBAIXA, PB.BAIXATOTAL from BAIXAPAGARRECEBER B join PARCELASPAGASBAIXA PB"
+                          " on PB.FK_BAIXAPAGARRECEBER = B.PK order by B.PK"),
+            (TLinhas{{"50.00", "N"}, {"44.85", "S"}}));
+  EXPECT_EQ(Contagens(), "1 1 1 2 3");
+}
+
+TEST_F(CaixaExpressoVenda, CancelaDescartaEVoltarMantemOsItens) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+    TDriverSemJanela::Clica(Controle(F, "BtnVoltaVenda"));
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "2,50");
+    Digita(F, "DBLCBCodProduto", "P02");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "5,00");
+    TDriverSemJanela::Clica(Controle(F, "BtnRecebimento"));
+    TDriverSemJanela::Clica(Controle(F, "BtnCancela"));
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "");
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+  });
+  EXPECT_EQ(Contagens(), "0 0 0 0 1");
+}
+
+// A database error on the movements' apply stores nothing and keeps the
+// receipt; the second confirmation, the cause removed, stores one title,
+// one installment and one settlement.
+TEST_F(CaixaExpressoVenda, FalhaNaGravacaoNaoGravaNadaEARepeticaoGravaUmaVez) {
+  // The trigger refuses while its sequence stands at 0 (a sequence's value is seen at once).
+  Sessao.Executa({"create exception E_TESTE_VENDA 'Movimento recusado pelo teste'",
+                  "grant usage on exception E_TESTE_VENDA to public",
+                  "create sequence G_TESTE_VENDA",
+                  "grant usage on sequence G_TESTE_VENDA to public",
+                  "create trigger T_TESTE_VENDA for MOVIMENTOCAIXA before insert as begin"
+                  " if (new.FK_TIPOMOVIMENTO = 2 and gen_id(G_TESTE_VENDA, 0) = 0) then exception E_TESTE_VENDA;"
+                  " end"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "87,35");
+    Confirma(F);
+    EXPECT_NE(Roteiro.Textos().back().find("Movimento recusado pelo teste"), std::string::npos);
+    EXPECT_EQ(Contagens(), "0 0 0 0 1");
+    EXPECT_TRUE(Controle(F, "BtnVoltaVenda").Enabled());
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "100,00");
+    Sessao.Executa({"alter sequence G_TESTE_VENDA restart with 1"});
+    Confirma(F);
+  });
+  EXPECT_EQ(Contagens(), "1 1 1 1 2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CaixaExpressoVenda, PrecoZeradoDigitadoQuandoConfigurado) {
+  Sessao.Executa({"update CONFIGURACAOVENDAS set EDITAVALORUNITARIOZERADO = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P03");
+    auto& Preco = dynamic_cast<TKvEditNum&>(Controle(F, "ENValorUnitario"));
+    EXPECT_FALSE(Preco.ReadOnly());
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "");
+    Digita(F, "ENValorUnitario", "0");
+    EXPECT_EQ(Roteiro.Textos().back(), "Campo Obrigatório");
+    Digita(F, "ENValorUnitario", "5,00");
+    EXPECT_TRUE(Preco.ReadOnly());
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "5,00");
+  });
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::count(Textos.begin(), Textos.end(), "Preço de Venda não definido para o Produto."), 0);
+}
+
+// The keys act from the product field alone, and never with Shift, Ctrl or Alt.
+TEST_F(CaixaExpressoVenda, TeclasSoDoCampoDoProdutoSemModificadores) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    auto& Quantidade = dynamic_cast<TKvEditNum&>(Controle(F, "ENQuantidade"));
+    for (const TShiftState Shift : {ssShift, ssCtrl, ssAlt}) {
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10, Shift);
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11, Shift);
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE, Shift);
+    }
+    EXPECT_TRUE(Quantidade.ReadOnly());
+    EXPECT_FALSE(Controle(F, "BtnVoltaVenda").Enabled());
+    EXPECT_TRUE(F.Visible());
+    // Outside the product field F12 does not receive.
+    F.FocusControl(dynamic_cast<TWinControl*>(&Controle(F, "dbGItensPedido")));
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_FALSE(Controle(F, "BtnVoltaVenda").Enabled());
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+    EXPECT_FALSE(Quantidade.ReadOnly());
+  });
+  // Only the closing question.
+  EXPECT_EQ(Roteiro.Textos().size(), 1u);
+}
+
+// A user without the receipt right may not receive.
+TEST_F(CaixaExpressoVenda, RecebimentoPedeODireitoDoUsuario) {
+  Sessao.Executa({"delete from OPERADORPORTIPOMOVIMENTO where FK_TIPOMOVIMENTO = 2"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Roteiro.Textos().back(), "Usuário sem direito à efetuar Recebimentos.");
+    EXPECT_FALSE(Controle(F, "BtnVoltaVenda").Enabled());
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// "Desfaz Venda" on a sale just stored: the dialog undoes it by its invoice
+// and the desk's money is read again from the batch, back to the opening's.
+TEST_F(CaixaExpressoVenda, DesfazVendaReleOSaldoDoLote) {
+  Sessao.Executa({"update SERIENOTA set SEQUENCIAL = 'S', ULTIMONUMERO = 700 where PK = 61"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "10,00");
+    Confirma(F);
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "102,50");
+    const std::string Nota = Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA");
+    Janelas.QuandoAbrir([this, Nota](TCustomForm& Dialogo) {
+      DigitaNoForm(Dialogo, "DBLCBNotaFiscal", Nota, "BtnConfirma");
+      Confirma(Dialogo);
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnDesfazVenda"));
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "100,00");
+  });
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || ' ' || (select count(*) from MOVIMENTOCAIXA) || ' ' ||"
+                         " (select count(*) from BAIXAPAGARRECEBER) from NOTAFISCALSAIDA"),
+            "C 1 0");
+}
+
+}  // namespace
+
+namespace {
+
+// With the station's series of model 22 the stored invoice gets the digital
+// authentication of its document, the number the database gave it and its
+// total; with another model none.
+TEST_F(CaixaExpressoVenda, AutenticacaoDigitalSoNaSerieModelo22) {
+  for (const bool Modelo22 : {true, false}) {
+    SCOPED_TRACE(Modelo22);
+    Sessao.Executa({"delete from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 2", "delete from PARCELASPAGASBAIXA",
+                    "delete from BAIXAPAGARRECEBER", "delete from PARCPAGARRECEBER", "delete from TITULOPAGARRECEBER",
+                    "delete from ITENSNOTAFISCALSAIDA", "delete from NOTAFISCALSAIDA",
+                    std::string("update SERIENOTA set SEQUENCIAL = 'S', ULTIMONUMERO = 41, FK_MODELODOCUMENTOFISCAL = ") +
+                        (Modelo22 ? "(select PK from MODELODOCUMENTOFISCAL where CODIGO = '22')" : "null") +
+                        " where PK = 61"});
+    NaTela([this](TCustomForm& F) {
+      Digita(F, "DBLCBCodProduto", "P02");
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+      Digita(F, "ENValorPago", "2,50");
+      Confirma(F);
+    });
+    const TLinhas Nota = Sessao.Linhas("select CODIGONOTA, coalesce(AUTENTICACAODIGITAL, '') from NOTAFISCALSAIDA");
+    ASSERT_EQ(Nota.size(), 1u);
+    const std::string Esperada = RegrasRotinasNota::AutenticacaoDigital(
+        {.CodigoNota = std::stoll(Nota[0][0]), .TotalNota = 2.5L});
+    EXPECT_EQ(Nota[0][1], Modelo22 ? Esperada : "");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// "Saldo &Caixa" over the batch's movements as the caller read them: 100.00
+// opened, 50.00 received in money, 20.00 by cheque and 20.00 withdrawn in
+// money give money 130.00 and cheque 20.00, 150.00 in all; the grid stays
+// on its row and the caller's dataset is unchanged.
+TEST_F(CaixaExpressoVenda, SaldoDoMovimentoDoCaixaAberto) {
+  Sessao.Executa({"insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                  " VALOR, DATA, HORA) values (91, 90, 2, 1, 50, current_date, '09:00')",
+                  "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                  " VALOR, DATA, HORA) values (92, 90, 2, 2, 20, current_date, '09:10')",
+                  "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                  " VALOR, DATA, HORA) values (93, 90, 3, 1, 20, current_date, '10:00')"});
+  TKvClientDataSet Movimentos;
+  Sessao.LeDataSet(Movimentos,
+                   "select M.PK, M.VALOR, M.DATA, M.HORA, M.FK_TIPOPAGAMENTORECEBIMENTO, M.FK_TIPOMOVIMENTO,"
+                   " M.DESCRICAOHISTORICO, TP.DESCRICAO as DESCRTIPOPGTORECBTO, TM.DESCRICAO as DESCRTIPOMOVIMENTO,"
+                   " U.NOME as USUARIOLIBERACAO from MOVIMENTOCAIXA M"
+                   " left join TIPOPAGAMENTORECEBIMENTO TP on TP.PK = M.FK_TIPOPAGAMENTORECEBIMENTO"
+                   " left join TIPOMOVIMENTOCAIXA TM on TM.PK = M.FK_TIPOMOVIMENTO"
+                   " left join USUARIOS U on U.PK = M.FK_USUARIOLIBERACAO order by M.PK");
+  Movimentos.First();
+  Movimentos.Next();
+  Movimentos.Next();
+  std::vector<std::string> Resumo;
+  std::string Total;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    EXPECT_EQ(F.Caption(), "Movimento do Caixa");
+    EXPECT_TRUE(Controle(F, "BtnSaldoCaixa").Visible());
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Visible());
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([&](TCustomForm& R) {
+      auto& Dados = dynamic_cast<TResumoRecbtoCaixa&>(R).cdsResumoCaixa;
+      for (Dados.First(); !Dados.Eof(); Dados.Next())
+        Resumo.push_back(Dados.FieldByName("CalcTipoRecebto").AsString() + " " +
+                         Dados.FieldByName("CalcValorTotal").AsBCD().ComEscala(2).ParaTexto());
+      Total = dynamic_cast<TResumoRecbtoCaixa&>(R).EDTotalGeral->LeAsBCD().ComEscala(2).ParaTexto();
+      TDriverSemJanela::Clica(*dynamic_cast<TResumoRecbtoCaixa&>(R).BtnFechar);
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnSaldoCaixa"));
+    TDriverSemJanela::Clica(Controle(F, "BtnCancela"));
+  });
+  AbreConCaixaAberto(nullptr, Movimentos);
+  EXPECT_EQ(Resumo, (std::vector<std::string>{"Dinheiro 130.00", "Cheque 20.00"}));
+  EXPECT_EQ(Total, "150.00");
+  EXPECT_EQ(Movimentos.FieldByName("PK").AsInteger(), 92);
+  EXPECT_EQ(Movimentos.RecordCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// F9 opens the customer: the final consumer 10 preset, customer 11 typed
+// becomes the sale's; leaving it empty is refused.
+TEST_F(CaixaExpressoVenda, ClientePelaTeclaF9) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+                  " values (11, 11, 'EMPRESA', 'S', 1, 1)"});
+  NaTela([this](TCustomForm& F) {
+    EXPECT_EQ(Texto(F, "EdCliente"), "CONSUMIDOR");
+    // Locked until F9: entering it sends the focus back.
+    EXPECT_FALSE(dynamic_cast<TWinControl&>(Controle(F, "DbLCBCliente")).TabStop());
+    Digita(F, "DBLCBCodProduto", "P02");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 8);
+    EXPECT_TRUE(dynamic_cast<TWinControl&>(Controle(F, "DbLCBCliente")).TabStop());
+    Digita(F, "DbLCBCliente", " ");
+    EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento obrigatório.");
+    Digita(F, "DbLCBCliente", "11");
+    EXPECT_EQ(Texto(F, "EdCliente"), "EMPRESA");
+    EXPECT_FALSE(dynamic_cast<TWinControl&>(Controle(F, "DbLCBCliente")).TabStop());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "2,50");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Valor("select FK_ENTIDADES || ' ' || FK_TIPOCALCULOICMS from NOTAFISCALSAIDA"), "11 1");
+  EXPECT_EQ(Sessao.Valor("select FK_ENTIDADES from TITULOPAGARRECEBER"), "11");
+}
+
+}  // namespace
+
+namespace {
+
+// F10 opens the seller: the one chosen is kept as the station's and offered
+// at the next opening.
+TEST_F(CaixaExpressoVenda, VendedorPelaTeclaF10GuardadoNaEstacao) {
+  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (41, 41, 'ANA', 'S', 1)"});
+  GravaIniInteiro("Client", "PkVendedor", 0);
+  NaTela([this](TCustomForm& F) {
+    EXPECT_EQ(Texto(F, "EdVendedor"), "");
+    EXPECT_FALSE(dynamic_cast<TWinControl&>(Controle(F, "DBLCBVendedorUnico")).TabStop());
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 9);
+    Digita(F, "DBLCBVendedorUnico", "41");
+    EXPECT_EQ(Texto(F, "EdVendedor"), "ANA");
+    EXPECT_FALSE(dynamic_cast<TWinControl&>(Controle(F, "DBLCBVendedorUnico")).TabStop());
+  });
+  EXPECT_EQ(LeIniInteiro("Client", "PkVendedor", 0), 41);
+  NaTela([this](TCustomForm& F) { EXPECT_EQ(Texto(F, "EdVendedor"), "ANA"); });
+  GravaIniInteiro("Client", "PkVendedor", 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With UsaDescontoCaixa "S" the discount edits take a percent of the goods:
+// 10 % of 87.35 + 2.50 = 8.985, 8.99 to the cent; the sale of 80.86 stored.
+// Without it they take nothing.
+TEST_F(CaixaExpressoVenda, DescontoDoCaixaPelaConfiguracao) {
+  NaTela([this](TCustomForm& F) { EXPECT_FALSE(Controle(F, "DBENPercDesconto").Enabled()); });
+  Sessao.Executa({"update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    EXPECT_TRUE(Controle(F, "DBENPercDesconto").Enabled());
+    Digita(F, "DBLCBCodProduto", "P01");
+    Digita(F, "DBLCBCodProduto", "P02");
+    Digita(F, "DBENPercDesconto", "10");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "80,86");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "80,86");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Valor("select TOTALMERCADORIAS || ' ' || VALORTOTALDESCONTO || ' ' || TOTALNOTASAIDA from"
+                         " NOTAFISCALSAIDA"),
+            "89.85 8.99 80.86");
+}
+
+}  // namespace
