@@ -942,6 +942,18 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .ColunasOcultas = {"NOTAFISCALSAIDA.TOTALNOTASAIDA", "NOTAFISCALSAIDA.CHAVENFE", "NOTAFISCALSAIDA.FK_SERIENOTA",
                           "NOTAFISCALSAIDA.FK_ENTIDADES"},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
+      // The company's service invoice series, active or not: models 22, 998 and 999.
+      {.Nome = "SeriesNotaServico",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " in ('22', '998', '999')",
+       .Colunas = {{"SERIENOTA.CODSERIENOTA", "Código", 60},
+                   {"SERIENOTA.DESCRICAO", "Descrição", 200},
+                   {"SERIENOTA.ATIVO", "Ativo", 40},
+                   {"SERIENOTA.ESPECIE", "Espécie", 60}}},
       {"SerieNotaServicos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
        "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
        " in ('998', '999')"},
