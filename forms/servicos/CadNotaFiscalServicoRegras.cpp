@@ -100,6 +100,7 @@ void NovoItem(TTelaGenerica& Tela) {
   I.FieldByName("FK_TIPOPRODUTO").SetAsInteger(10);
   I.FieldByName("QUANTIDADEITEM").SetAsInteger(1);
   I.FieldByName("INCORPORANOTOTAL").SetAsString("S");
+  I.FieldByName("TRIBUTADOINSS").SetAsString("N");
 }
 
 void ServicoEscolhido(TTelaGenerica& Tela) {

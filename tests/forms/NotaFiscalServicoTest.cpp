@@ -33,7 +33,8 @@ using DriverServico = TDriverSemJanela;
 // the service operation 21 of ISS 2 % withheld and INSS 11, IR 1.5, PIS
 // 0.65, COFINS 3 and CSLL 1, the company client 10 of the home country and
 // the services S1 and S2.
-class NotaFiscalServico : public ::testing::Test {
+template <TTransporte Transporte>
+class NotaFiscalServicoEm : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa({
@@ -109,10 +110,12 @@ protected:
     return T.empty() ? "" : T.back();
   }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TSessaoTelas Sessao{"ADMINISTRADOR", Transporte};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
+using NotaFiscalServico = NotaFiscalServicoEm<TTransporte::Padrao>;
+using NotaFiscalServicoPeloServidor = NotaFiscalServicoEm<TTransporte::Tcp>;
 
 TEST_F(NotaFiscalServico, NovaNotaComOsPadroes) {
   NaTela(0, [&](TCadNotaFiscalServico& Tela) {
@@ -276,6 +279,43 @@ TEST_F(NotaFiscalServico, AnterioresUmaVezPorCliente) {
     EXPECT_EQ(N.FieldByName("BASEIR").AsBCD(), TDecimal(1000, 0));
     EXPECT_EQ(N.FieldByName("VALORIRRETIDO").AsBCD(), TDecimal(15, 0));
     R.AfterOpen = Abertura;
+  });
+}
+
+// Over the server by TCP: services of 920.00 and 80.00 (INSS-taxed) typed,
+// saved and read back by the form. ISS 2 % 20.00 withheld; INSS 11 % of
+// 80.00 = 8.80 below the 10.00 minimum, dropped; IR 1.5 % of 1,000.00 =
+// 15.00, above 10.00; PIS 0.65 % 6.50, COFINS 3 % 30.00, CSLL 1 % 10.00
+// (46.50, above 10.00); total 1,000.00 - 15.00 - 46.50 - 20.00 = 918.50.
+TEST_F(NotaFiscalServicoPeloServidor, DuasRetencoesAbaixoEAcimaDoPiso) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "920,00", false);
+    Item(Tela, "S2", "80,00", true);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  const std::string Chave = Sessao.Valor("select PK from NOTAFISCALSAIDA where NOTASERVICO = 'S'");
+  NaTela(std::stoi(Chave), [&](TCadNotaFiscalServico& Tela) {
+    TKvClientDataSet& N = Tela.DataSet();
+    ASSERT_EQ(N.Pk(), std::stoi(Chave));
+    const struct {
+      const char* Campo;
+      const char* Valor;
+    } Esperados[] = {{"VALORSERVICO", "1000.00"},     {"VALORISS", "20.00"},          {"BASEINSS", "0"},
+                     {"VALORINSS", "0"},              {"BASEIR", "1000.00"},          {"VALORIRRETIDO", "15.00"},
+                     {"VALORPISRETIDO", "6.50"},      {"VALORCOFINSRETIDO", "30.00"}, {"VALORCSLL", "10.00"},
+                     {"VALOROUTROSIMPSERV", "46.50"}, {"TOTALNOTASAIDA", "918.50"}};
+    for (const auto& E : Esperados) EXPECT_EQ(N.FieldByName(E.Campo).AsBCD(), TDecimal::DeTexto(E.Valor)) << E.Campo;
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    std::vector<std::string> Itens;
+    for (I.First(); !I.Eof(); I.Next())
+      Itens.push_back(I.FieldByName("CODIGOPRODUTO").AsString() + " " + I.FieldByName("VALORTOTAL").AsBCD().ParaTexto() +
+                      " " + I.FieldByName("TRIBUTADOINSS").AsString());
+    EXPECT_EQ(Itens, (std::vector<std::string>{"S1 920.00 N", "S2 80.00 S"}));
   });
 }
 
