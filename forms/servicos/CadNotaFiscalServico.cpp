@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/ConsultaTela.h"
@@ -18,6 +19,7 @@
 #include "forms/servicos/FiltroNFServico.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace CT = CamposTela;
 namespace RCS = RegrasCadNotaFiscalServico;
@@ -135,6 +137,8 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {"cdsNotaFiscalSaida", "FK_ENTIDADES.OnChange", RCS::Recalcula},
                 {"cdsNotaFiscalSaida", "DATAEMISSAO.OnChange", RCS::Recalcula},
                 {"cdsNotaFiscalSaida", "PERCENTUALISS.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "PERCPRIMEIRODESCONT.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "VALORPRIMEIRODESC.OnChange", RCS::Recalcula},
                 {"BtnInclueItensNota", "OnClick", RCS::IniciaItem},
                 {"cdsItensNotaFiscalSaida", "AfterInsert", RCS::NovoItem},
                 {"cdsItensNotaFiscalSaida", "FK_GRADEPRODUTOS.OnChange", RCS::ServicoEscolhido},
@@ -165,6 +169,15 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   if (Detalhe("ItensNota"))
     if (auto I = Detalhe("ItensNota")->Controles.find("VALORTOTAL"); I != Detalhe("ItensNota")->Controles.end())
       HabilitaEdicao(I->second, false);
+  // The discount no greater than the services and goods.
+  if (auto* Desconto = dynamic_cast<TKvDbEditNum*>(ControleDoCampo("VALORPRIMEIRODESC")))
+    Desconto->SetOnValida([this, Desconto](TComponent*, bool& Valido) {
+      const TDecimal Total =
+          (DataSet().FieldByName("VALORSERVICO").AsBCD() + DataSet().FieldByName("TOTALMERCADORIAS").AsBCD()).ComEscala(2);
+      if (Desconto->LeAsBCD() <= Total) return;
+      Mensagem("O valor do desconto não pode ser maior que o total das mercadorias", 1);
+      Valido = false;
+    });
   auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
   Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) {
     Filtrado = LeFiltroEmpresa(NomeFiltroNFServico, "iUltimosDias") != 0 ||

@@ -35,6 +35,9 @@ public:
   bool ExistemParcelasNaoAbertas();
   // The items and the header's totals computed again; nothing in browse mode.
   void RecalculaTotais();
+
+private:
+  bool FRecalculando = false;
 };
 
 int AbreCadNotaFiscalServico(TComponent* Dono, int PkNota);

@@ -119,7 +119,13 @@ RTN::TRetencoesAnteriores RetencoesAnterioresServico(TCadNotaFiscalServico& Tela
 
 void TCadNotaFiscalServico::RecalculaTotais() {
   TKvClientDataSet& N = DataSet();
-  if (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert) return;
+  // The values written below change the fields whose changes ask for this.
+  if (FRecalculando || (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert)) return;
+  FRecalculando = true;
+  struct TFim {
+    bool& Sinal;
+    ~TFim() { Sinal = false; }
+  } Fim{FRecalculando};
   TKvClientDataSet& I = cdsItensNotaFiscalSaida();
   I.CheckBrowseMode();
   std::vector<RNS::TItemServico> Itens;

@@ -209,6 +209,33 @@ TEST_F(NotaFiscalServico, ItensTotalizadosEGravados) {
             (TLinhas{{"1", "S1", "MONTAGEM", "600.00"}, {"2", "S2", "MANUTENCAO", "400.00"}}));
 }
 
+// A discount above the services is refused with its message and the edit
+// keeps the focus; 10 % gives 100.00 and the total less it: 852.50 - 100.00.
+TEST_F(NotaFiscalServico, DescontoAteOTotal) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "600,00", true);
+    Item(Tela, "S2", "400,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSTotais");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DBENValorDesconto1", "1000,01");
+    EXPECT_EQ(UltimaMensagem(), "O valor do desconto não pode ser maior que o total das mercadorias");
+    EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("VALORPRIMEIRODESC"));
+    DigitaEm(Tela, "DBENValorDesconto1", "0");
+    DigitaEm(Tela, "DBENPercDesconto1", "10");
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_EQ(N.FieldByName("VALORPRIMEIRODESC").AsBCD(), TDecimal(100, 0));
+    EXPECT_EQ(N.FieldByName("VALORTOTALDESCONTO").AsBCD(), TDecimal(100, 0));
+    EXPECT_EQ(N.FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal(75250, 2));
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    std::vector<std::string> Partes;
+    for (I.First(); !I.Eof(); I.Next()) Partes.push_back(I.FieldByName("DESCONTOPROPORCIONAL").AsBCD().ParaTexto());
+    EXPECT_EQ(Partes, (std::vector<std::string>{"60.00", "40.00"}));
+  });
+}
+
 TEST_F(NotaFiscalServico, SemItensNaoGrava) {
   NaTela(0, [&](TCadNotaFiscalServico& Tela) {
     Clica(Tela, "BtnInclue");
