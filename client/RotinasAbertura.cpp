@@ -151,6 +151,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/compras/Telas.def"
 #include "forms/balcao/Telas.def"
 #include "forms/exportacoes/Telas.def"
+#include "forms/servicos/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -166,6 +167,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/compras/Telas.def"
 #include "forms/balcao/Telas.def"
 #include "forms/exportacoes/Telas.def"
+#include "forms/servicos/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -214,7 +216,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
-      {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreCadInicioProducao", "TCadInicioProducao", "Início da Produção", "valores", {3}, {}},

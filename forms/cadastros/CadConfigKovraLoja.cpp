@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomEditCnpjCpf.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -75,6 +76,7 @@ constexpr TFolha Folhas[] = {
     {"Vendas / Pedido de Venda", "TabPedidoVenda"},
     {"Vendas / Vendedores/Comissão", "TabVendedores"},
     {"Faturamento", "TabFaturamento"},
+    {"Retenções", "TabRetencoes"},
     {"DF-e", "TabDFe"},
     {"DF-e / Geral", "TabDFeGeral"},
     {"DF-e / NF-e", "TabNFe"},
@@ -421,6 +423,13 @@ TWinControl* TCadConfigKovraLoja::CriaControle(const TConfiguracaoEmpresa& C) {
     E->AtribuiDataSource(&Fonte);
     E->AtribuiDataField(Coluna);
     Caracteres = 40;
+    Controle = E;
+  } else if (C.Tipo == TTipoConfiguracao::Data) {
+    auto* E = Cria<TKvDbEditDate>(*this, "DBED" + Coluna);
+    E->SetAnoQuatroCasa(true);
+    E->AtribuiDataSource(&Fonte);
+    E->AtribuiDataField(Coluna);
+    Caracteres = 12;
     Controle = E;
   } else if (C.Tipo == TTipoConfiguracao::Texto) {
     auto* E = Cria<TKvDbEditChar>(*this, "DBED" + Coluna);

@@ -12,6 +12,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/LimitesRetencaoEmpresa.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/Valor.h"
@@ -325,7 +326,7 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
       .IrCumulativo = TotaisSim("IrCumulativoNFServico"),
       .Operacao = Operacao.Retencoes,
       .BaseIrAtual = N.FieldByName("BASEIR").AsBCD(),
-      .Limites = RTN::LimitesRetencaoMensais()};
+      .Limites = LimitesRetencaoEmpresa()};
   EscreveRetencoes(N, RTN::RetencoesNota(Entrada, [&Tela] { return RetencoesAnteriores(Tela); }));
   EscreveTotais(N, Somas);
   if (TotaisSim("TotalizaPesoNF")) {

@@ -9,6 +9,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/faturamento/LimitesRetencaoEmpresa.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/CalculoPedidoVenda.h"
@@ -225,6 +226,7 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
       .ValorDespAcessoria = Valor(P, "VALORDESPACESSORIA"),
       .Percentuais = {Tipo.PercentualIss, Tipo.PercentualIr, Tipo.PercentualPis, Tipo.PercentualCofins,
                       Tipo.PercentualCsll},
+      .Limites = LimitesRetencaoEmpresa(),
       .OperacaoVenda = Tipo.OperacaoVenda,
       .PessoaJuridica = Cliente.PessoaJuridica,
       .MotivoIsencaoIcms = Cliente.MotivoIsencaoIcms,

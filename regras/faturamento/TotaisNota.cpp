@@ -67,7 +67,7 @@ void RetemPisCofinsCsll(TRetencoesNota& R, const TEntradaRetencoes& E, TAnterior
   R.Pis = Pis.ComEscala(CasasValor);
   R.Cofins = Cofins.ComEscala(CasasValor);
   R.Csll = Csll.ComEscala(CasasValor);
-  R.OutrosImpServ = Outros.ComEscala(CasasValor);
+  R.OutrosImpServ = R.Pis + R.Cofins + R.Csll;  // what the client withholds: the three as written
 }
 
 TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(Valor), 6); }

@@ -942,6 +942,51 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .ColunasOcultas = {"NOTAFISCALSAIDA.TOTALNOTASAIDA", "NOTAFISCALSAIDA.CHAVENFE", "NOTAFISCALSAIDA.FK_SERIENOTA",
                           "NOTAFISCALSAIDA.FK_ENTIDADES"},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
+      // A service invoice's series: the company's active ones of models 22, 998 and 999, with the model's code.
+      {.Nome = "SerieNotaServicoAtiva",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadSerieNota",
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " in ('22', '998', '999')",
+       .CondicaoLista = "SERIENOTA.ATIVO = 'S'",
+       .ColunasOcultas = {"SERIENOTA.SEQUENCIAL", "SERIENOTA.SERIERPS",
+                          "MODELODOCUMENTOFISCAL.CODIGO as CODIGOMODELODF"},
+       .Juncao =
+           "left outer join MODELODOCUMENTOFISCAL on MODELODOCUMENTOFISCAL.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL"},
+      // A service invoice item's service: the active grid items of the scope's service products that the
+      // operation :FK_OPNOTAFISCAL may sell or that no operation restricts.
+      {.Nome = "GradeProdutosNotaServico",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and PRODUTOS.FK_TIPOPRODUTO = 10 and"
+                   " (exists (select 1 from PRODUTOSPOROPNOTA O where O.FK_PRODUTOS = PRODUTOS.PK and"
+                   " O.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)) or not exists (select 1 from PRODUTOSPOROPNOTA O"
+                   " where O.FK_PRODUTOS = PRODUTOS.PK and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
+       .ColunasOcultas = {"GRADEPRODUTO.DESCRICAO", "GRADEPRODUTO.FK_PRODUTOS"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
+      // The company's service invoice series, active or not: models 22, 998 and 999.
+      {.Nome = "SeriesNotaServico",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " in ('22', '998', '999')",
+       .Colunas = {{"SERIENOTA.CODSERIENOTA", "Código", 60},
+                   {"SERIENOTA.DESCRICAO", "Descrição", 200},
+                   {"SERIENOTA.ATIVO", "Ativo", 40},
+                   {"SERIENOTA.ESPECIE", "Espécie", 60}}},
       {"SerieNotaServicos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
        "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
        " in ('998', '999')"},

@@ -73,8 +73,6 @@ void Rateia(std::vector<TItemTotais>& Itens, const TRateio& Cabecalho) {
 
 }  // namespace
 
-TDateTime FimPisoRetencaoPisCofinsCsll() { return EncodeDate(2015, 6, 22); }
-
 std::vector<TDecimal> RateiaPorPeso(const std::vector<TDecimal>& Pesos, const std::vector<bool>& Incluidos,
                                     const TDecimal& Valor) {
   int Marcados = 0;
@@ -117,31 +115,31 @@ std::vector<TRateio> RateiaPedido(const std::vector<TItemRateio>& Itens, const T
 }
 
 TRetencoesServico RetencoesServico(const TDecimal& Servicos, bool PessoaJuridica,
-                                   const TPercentuaisServico& Percentuais, TDateTime DataEmissao) {
-  TRetencoesServico R;
-  if (Servicos.EhZero() || !PessoaJuridica) return R;
-  const TDecimal Base = Servicos.ComEscala(CasasValor);
-  const auto Imposto = [&Base](const TDecimal& Taxa) { return Percentual(Taxa, Base); };
-  const TDecimal& Limite = LimiteRetencaoServicos;
-  R.Iss = Imposto(Percentuais.Iss);
-  const TDecimal Ir = Imposto(Percentuais.Ir);
-  if (Ir > Limite) R.Ir = Ir;
-  if (DataEmissao <= FimPisoRetencaoPisCofinsCsll() && Base <= PisoRetencaoPisCofinsCsll) return R;
-  const TDecimal Pis = Imposto(Percentuais.Pis), Cofins = Imposto(Percentuais.Cofins), Csll = Imposto(Percentuais.Csll);
-  const TDecimal Outros = Pis + Cofins + Csll;
-  if (Outros <= Limite) return R;
-  R.Pis = Pis;
-  R.Cofins = Cofins;
-  R.Csll = Csll;
-  R.OutrosImpServ = Outros;
-  return R;
+                                   const TPercentuaisServico& Percentuais, TDateTime DataEmissao,
+                                   const RegrasTotaisNota::TLimitesRetencao& Limites) {
+  if (Servicos.EhZero() || !PessoaJuridica) return {};
+  namespace RTN = RegrasTotaisNota;
+  const RTN::TRetencoesNota R = RTN::RetencoesNota(
+      {.Servicos = Servicos.ComEscala(CasasValor),
+       .PercentualIss = Percentuais.Iss,
+       .PessoaJuridica = true,
+       .Pais = 1,
+       .DataEmissao = DataEmissao,
+       .Operacao = {.PercentualIr = Percentuais.Ir,
+                    .PercentualPis = Percentuais.Pis,
+                    .PercentualCofins = Percentuais.Cofins,
+                    .PercentualCsll = Percentuais.Csll},
+       .Limites = Limites},
+      [] { return RTN::TRetencoesAnteriores{}; });
+  return {R.Iss, R.Ir, R.Pis, R.Cofins, R.Csll, R.OutrosImpServ};
 }
 
 TTotaisPedido CalculaTotaisPedido(std::vector<TItemTotais>& Itens, const TEntradaTotais& Entrada) {
   TSomas S = Soma(Itens);
   TTotaisPedido T;
   T.ValorServico = S.Servicos;
-  T.Retencoes = RetencoesServico(T.ValorServico, Entrada.PessoaJuridica, Entrada.Percentuais, Entrada.DataEmissao);
+  T.Retencoes =
+      RetencoesServico(T.ValorServico, Entrada.PessoaJuridica, Entrada.Percentuais, Entrada.DataEmissao, Entrada.Limites);
   T.TotalizaPeso = Entrada.TotalizaPesoNoPedido;
   T.DescontoValor = Entrada.DescontoValor.ComEscala(CasasValor);
   if (!Entrada.DescontoPercentual.EhZero())

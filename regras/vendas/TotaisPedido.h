@@ -8,15 +8,10 @@
 
 #include "platform/base/DataHora.h"
 #include "platform/base/Decimal.h"
+#include "regras/faturamento/TotaisNota.h"
 
 namespace RegrasPedidoVenda {
 
-// Withholdings on services: none of 10,00 or less. Up to the date the 5.000,00
-// floor was abolished (inclusive), PIS, COFINS and CSLL are withheld only on
-// services above it.
-inline const TDecimal LimiteRetencaoServicos{1000, 2};
-inline const TDecimal PisoRetencaoPisCofinsCsll{500000, 2};
-TDateTime FimPisoRetencaoPisCofinsCsll();  // 22/06/2015
 // The Free Zone relief's ICMS rate, a percentage.
 inline const TDecimal AliquotaIcmsZonaFranca{7, 0};
 
@@ -52,9 +47,12 @@ struct TRetencoesServico {
   TDecimal OutrosImpServ;  // PIS + COFINS + CSLL
 };
 
-// The taxes on the services of a legal person's document of that issue date.
+// The taxes on the services of a legal person's document of that issue date:
+// the ISS and the outgoing invoice's retentions of IR, PIS, COFINS and CSLL
+// with the company's floors, the document on its own.
 TRetencoesServico RetencoesServico(const TDecimal& Servicos, bool PessoaJuridica,
-                                   const TPercentuaisServico& Percentuais, TDateTime DataEmissao);
+                                   const TPercentuaisServico& Percentuais, TDateTime DataEmissao,
+                                   const RegrasTotaisNota::TLimitesRetencao& Limites);
 
 // An item as the totals read it.
 struct TItemTotais {
@@ -75,6 +73,7 @@ struct TEntradaTotais {
   TDecimal DescontoPercentual, DescontoValor;
   TDecimal ValorFrete, ValorSeguro, ValorDespAcessoria;
   TPercentuaisServico Percentuais;
+  RegrasTotaisNota::TLimitesRetencao Limites;
   bool OperacaoVenda = false;
   bool PessoaJuridica = false;
   int MotivoIsencaoIcms = 0;

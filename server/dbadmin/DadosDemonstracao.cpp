@@ -1133,6 +1133,49 @@ insert into FERRAMENTASORDEMPRODUCAO (FK_ORDEMPRODUCAO, FK_FERRAMENTAS, OBSERVAC
   join FERRAMENTASPRODUTO T on T.FK_PRODUTOS = OG.FK_PRODUTOS
   where O.FK_EMPRESAS = 1 and O.CODIGO = 1
     and not exists (select 1 from FERRAMENTASORDEMPRODUCAO X where X.FK_ORDEMPRODUCAO = O.PK);
+
+/* The service invoices: the print form and the RPS series 3 (model 999,
+   numbered by the server), the service operation 5 of ISS 2 % withheld
+   and the federal retentions, the services "03.001.0001" and "03.001.0002",
+   and the company's settings naming the series and the operation. */
+insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)
+  select next value for G_CONFIGURACAOFORMULARIOS, 90, 'RPS', 1, 1 from RDB$DATABASE
+  where not exists (select 1 from CONFIGURACAOFORMULARIOS where FK_EMPRESAS = 1 and CODIGO = 90);
+
+insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SERIENOTAFISCAL, SERIERPS, ESPECIE,
+    FK_MODELODOCUMENTOFISCAL, FK_CONFIGURACAOFORMULARIOS, SEQUENCIAL, ULTIMONUMERO, ULTIMONUMERORPS, ATIVO)
+  select next value for G_SERIENOTA, 1, 3, 'RPS Série 1', '1', '1', 'RPS', M.PK, C.PK, 'S', 0, 0, 'S'
+  from MODELODOCUMENTOFISCAL M
+  join CONFIGURACAOFORMULARIOS C on C.FK_EMPRESAS = 1 and C.CODIGO = 90
+  where M.CODIGO = '999' and not exists (select 1 from SERIENOTA X where X.FK_EMPRESAS = 1 and X.CODSERIENOTA = 3);
+
+insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,
+    FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO, PERCENTUALISS,
+    RETEMISS, PERCENTUALINSS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS, PERCENTUALCSLL)
+  select next value for G_OPNOTAFISCAL, 1, 5, 'Prestação de Serviços', 'S', 2, 1, 'C', 'N', 'N', 2, 'S', 11, 1.5,
+    0.65, 3, 1 from RDB$DATABASE
+  where not exists (select 1 from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5);
+
+insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_TIPOPRODUTO,
+    FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, ATIVO, DATACADASTRO)
+  select next value for G_PRODUTOS, 1, D.CODIGO, D.DESCRICAO, D.DESCRICAO, 10, U.PK, U.PK, U.PK, 1, 'S', current_date
+  from (select cast('03.' as varchar(60)) as CODIGO, cast('Serviços' as varchar(240)) as DESCRICAO from RDB$DATABASE
+        union all select '03.001.', 'Manutenção' from RDB$DATABASE
+        union all select '03.001.0001', 'Manutenção preventiva' from RDB$DATABASE
+        union all select '03.001.0002', 'Instalação de equipamento' from RDB$DATABASE) D
+  join UNIDADEMEDIDA U on U.FK_GRUPOEMPRESAS = 1 and U.CODIGOUNIDADE = 'UN'
+  where not exists (select 1 from PRODUTOS P where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO);
+
+insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)
+  select P.PK, P.CODIGOPRODUTO, P.DESCRICAO, P.DESCRICAOALTERNATIVA, 'S'
+  from PRODUTOS P
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO starting with '03.' and P.CODIGOPRODUTO not like '%.'
+    and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
+
+update CONFIGURACAOLOJA set
+    FK_SERIENOTASERVICO = (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 3),
+    FK_OPNOTAFISCALSERVICO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5)
+  where FK_EMPRESAS = 1 and FK_SERIENOTASERVICO is null and FK_OPNOTAFISCALSERVICO is null;
 )kvsql";
 
 namespace {

@@ -327,6 +327,8 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
+    // The outgoing invoices' form as by default (Enter on its new invoice); the service
+    // invoices' form closed as it opened.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Roteiro.Responde("Sim");
@@ -346,7 +348,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBCaixa|0",
                          // An empty list starts a new invoice, refused without NotaSaidaSemPedido.
                          "SBNotaSaida|1|Não se pode lançar Nota Fiscal sem Pedido de Venda.",
-                         "SBNotaServico|1" + Aviso("AbreCadNotaFiscalServico"),
+                         "SBNotaServico|1",
                          "SBOrdemProducao|1",
                      }));
 }

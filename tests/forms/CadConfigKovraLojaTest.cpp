@@ -12,6 +12,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/core/DirectoryDialog.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
@@ -408,6 +409,25 @@ TEST_F(CadConfigKovraLoja, PastasEscolhidasNoSeletor) {
     EXPECT_EQ(Inicial, "/");
     EXPECT_EQ(C.DataSet->FieldByName(C.Coluna).AsString(), C.Escolhe ? Pasta : "");
   }
+}
+
+// The retentions' floors and dates typed on their tab and saved: the
+// INSS floor at 29,00 "not greater than", the day the rule per invoice
+// starts and the month accumulated.
+TEST_F(CadConfigKovraLoja, LimitesDeRetencaoGravados) {
+  auto Form = Mostra();
+  Form->PageControl->SetActivePage(Form->Folha("Retenções"));
+  Digita(*Form, "LimiteRetencaoInss", "29,00");
+  auto& Comparacao = dynamic_cast<TKvDbRadioGroup&>(*Form->ControleDaColuna("ComparacaoLimiteInss"));
+  ASSERT_EQ(Comparacao.Values(), (std::vector<std::string>{"A", "N"}));
+  Driver::Clica(*Comparacao.Botao(1));
+  Digita(*Form, "InicioRetencaoPorNota", "23/06/2015");
+  Driver::Clica(Caixa(*Form, "AcumulaRetencoesMes"));
+  Driver::Clica(*Form->BtnConfirma);
+  EXPECT_TRUE(Form->Confirmado()) << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Sessao.Linhas("select LIMITERETENCAOINSS, COMPARACAOLIMITEINSS, INICIORETENCAOPORNOTA,"
+                          " ACUMULARETENCOESMES from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 2"),
+            (TLinhas{{"29.00", "N", "23/06/2015", "S"}}));
 }
 
 TEST_F(CadConfigKovraLoja, GravacaoRecusadaDeixaTudoEmEdicao) {

@@ -221,7 +221,7 @@ TEST_F(ImportaPedVendaExterno, ServicoNaoTributadoERetencoes) {
       const auto Dec = [](double V) { return TDecimal::DeDuplo(V, 2); };
       const RegrasPedidoVenda::TRetencoesServico Forma = RegrasPedidoVenda::RetencoesServico(
           Dec(C.Valor), true, {.Iss = Dec(5), .Ir = Dec(1.5), .Pis = Dec(0.65), .Cofins = Dec(3), .Csll = Dec(1)},
-          P.FieldByName("DATAEMISSAO").AsDateTime());
+          P.FieldByName("DATAEMISSAO").AsDateTime(), {});
       const struct {
         const char* Campo;
         double Valor;

@@ -710,7 +710,8 @@ TEST_F(NotaFiscalSaidaPeloServidor, VendedoresEApropriacoesPelosModelosNoRelator
 // A service invoice of 400.00 to a company customer of the home country whose
 // month already has an invoice of 200.00 of services with nothing retained:
 // the operation's ISS 5 %, INSS 11, IR 1.5, PIS 0.65, COFINS 3 and CSLL 1;
-// PIS, COFINS and CSLL over the month's 600.00, IR under its floor. A
+// with the company's setting "Acumula retenções do mês", PIS, COFINS and
+// CSLL over the month's 600.00, IR under its floor. A
 // delivery address other than the customer's and a referenced NF-e key are
 // typed on their tabs; saved and read back, and the earlier retentions'
 // procedure then counts this invoice's base.
@@ -729,7 +730,9 @@ TEST_F(NotaFiscalSaidaPeloServidor, ServicoComRetencoesEnderecoDeEntregaEReferen
       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
       " DATAEMISSAO, STATUSNOTA, VALORSERVICO) values (8000, 1, 30, 21, 0, " + C +
       ", dateadd(1 - extract(day from current_date) day to current_date), 'N', 200)",
+      "update CONFIGURACAOFATURAMENTO set ACUMULARETENCOESMES = 'S' where FK_EMPRESAS = 1",
   });
+  RecarregaConfiguracaoLoja();
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
     ASSERT_EQ(Tela.Barra().Modo(), 1);

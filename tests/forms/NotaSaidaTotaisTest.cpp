@@ -152,17 +152,20 @@ TEST_F(NotaSaidaTotais, NotaSoConsultadaNaoMuda) {
   });
 }
 
-// An earlier invoice of the customer in the month: the earlier retentions
-// are read once for several totals and count that invoice, not this one,
-// and again once another customer is typed; the installments are made
-// again only when the total changed.
+// An earlier invoice of the customer in the month, the company accumulating
+// the month's retentions: the earlier retentions are read once for several
+// totals and count that invoice, not this one, and again once another
+// customer is typed; the installments are made again only when the total
+// changed.
 TEST_F(NotaSaidaTotais, AnterioresUmaVezEParcelasSoComTotalMudado) {
-  Sessao.Executa({"update NOTAFISCALSAIDA set VALORSERVICO = 5000 where PK = 100",
+  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set ACUMULARETENCOESMES = 'S' where FK_EMPRESAS = 1",
+                  "update NOTAFISCALSAIDA set VALORSERVICO = 5000 where PK = 100",
                   "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
                   " DATAEMISSAO, STATUSNOTA, VALORSERVICO) values (99, 1, 30, 20, 99, 10, '2024-03-11', 'N', 1000)",
                   "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
                   " values (12, 12, 'OUTRO CLIENTE', 'S', 1, 'S', 1)",
                   "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (12, 12, 'N', 'S')"});
+  RecarregaConfiguracaoLoja();
   int Parcelas = 0;
   RotinasNotaSaida().GeraParcelasCondicao = [&Parcelas](TCadNotaFiscalSaida&, bool, long double) { ++Parcelas; };
   NaTela([&](TCadNotaFiscalSaida& Tela) {
@@ -363,6 +366,36 @@ TEST_F(NotaSaidaTotais, NotaInteiraPeloDescontoDigitado) {
   });
   AbreCadNotaFiscalSaida(nullptr, 110, 0, "");
   EXPECT_TRUE(Abriu);
+}
+
+// The INSS floor is the company's setting: 11 % of 263,63 is 28,9993,
+// retained as 29,00 under the current-law floor (dropped below 10,00) and
+// dropped with the floor at 29,00 "not greater than".
+TEST_F(NotaSaidaTotais, PisoDoInssDaConfiguracaoDaEmpresa) {
+  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set VALORUNITARIO = 263.63, VALORTOTAL = 263.63 where PK = 102"});
+  const struct {
+    const char* Configuracao;
+    double Inss;
+  } Casos[] = {{"update CONFIGURACAOFATURAMENTO set LIMITERETENCAOINSS = null, COMPARACAOLIMITEINSS = null"
+                " where FK_EMPRESAS = 1",
+                29},
+               {"update CONFIGURACAOFATURAMENTO set LIMITERETENCAOINSS = 29, COMPARACAOLIMITEINSS = 'N'"
+                " where FK_EMPRESAS = 1",
+                0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Configuracao);
+    Sessao.Executa({C.Configuracao});
+    RecarregaConfiguracaoLoja();
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnAltera");
+      ASSERT_EQ(Tela.Barra().Modo(), 2);
+      MostraTotais(Tela);
+      Clica(Tela, "BtnTotalizaNota");
+      EXPECT_NEAR(Tela.DataSet().FieldByName("VALORINSS").AsFloat(), C.Inss, 1e-9);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
 }
 
 }  // namespace

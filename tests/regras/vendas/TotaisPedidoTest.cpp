@@ -118,6 +118,10 @@ TEST(TotaisPedido, Totais) {
     E.Percentuais.Ir = Exato(Ir);
     return E;
   };
+  const auto PisoMensalAte22 = [](R::TEntradaTotais E) {
+    E.Limites.InicioRetencaoPorNota = EncodeDate(2015, 6, 23);
+    return E;
+  };
   const auto ZonaFranca = [](bool Simples) {
     R::TEntradaTotais E;
     E.DataEmissao = Date();
@@ -151,9 +155,18 @@ TEST(TotaisPedido, Totais) {
        {Servico("4000")},
        PessoaJuridica(Hoje()),
        {"60", "186", "26", "120", "40", "0", "0", "3754"}},
+      // From 22/06/2015 each document on its own value.
       {"servicos 4.000,00 em 22/06/2015",
        {Servico("4000")},
        PessoaJuridica(Lei),
+       {"60", "186", "26", "120", "40", "0", "0", "3754"}},
+      {"servicos 4.000,00 em 21/06/2015, abaixo do piso mensal",
+       {Servico("4000")},
+       PessoaJuridica(Lei - 1),
+       {"60", "0", "0", "0", "0", "0", "0", "3940"}},
+      {"servicos 4.000,00 em 22/06/2015 com o piso mensal ate essa data",
+       {Servico("4000")},
+       PisoMensalAte22(PessoaJuridica(Lei)),
        {"60", "0", "0", "0", "0", "0", "0", "3940"}},
       {"servicos 6.000,00 hoje",
        {Servico("6000")},
@@ -173,11 +186,11 @@ TEST(TotaisPedido, Totais) {
        {"0", "10.01", "1.40", "6.46", "2.15", "0", "0", "205.16"}},
       {"IR de 10,00 nao retido",
        {Servico("1000")},
-       ComIr(PessoaJuridica(Lei), "1"),
+       ComIr(PessoaJuridica(Lei - 1), "1"),
        {"0", "0", "0", "0", "0", "0", "0", "1000"}},
       {"IR de 10,01 retido",
        {Servico("1001")},
-       ComIr(PessoaJuridica(Lei), "1"),
+       ComIr(PessoaJuridica(Lei - 1), "1"),
        {"10.01", "0", "0", "0", "0", "0", "0", "990.99"}},
       {"servicos a pessoa fisica", {Servico("6000")}, PessoaFisica, {"0", "0", "0", "0", "0", "0", "0", "6000"}},
       {"zona franca", {Mercadoria("1000")}, ZonaFranca(false), {"0", "0", "0", "0", "0", "0", "70", "930"}},

@@ -147,7 +147,7 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   EXPECT_TRUE(ConfereSenhaUsuario("PRIMEIRA SENHA", SenhaGuardadaDoAdministrador(T.Banco)));
 }
 
-// The demonstration data: the mask XX.999.9999 and two families with their
+// The demonstration data: the mask XX.999.9999 and the families with their
 // products, each product with its grid item, the families linked by the
 // code; a second run adds nothing; the code services work on them.
 TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
@@ -177,7 +177,11 @@ TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
                        {"01.003.0002", "01.003.", "1"},
                        {"02.", "-", "0"},
                        {"02.001.", "02.", "0"},
-                       {"02.001.0001", "02.001.", "1"}}));
+                       {"02.001.0001", "02.001.", "1"},
+                       {"03.", "-", "0"},
+                       {"03.001.", "03.", "0"},
+                       {"03.001.0001", "03.001.", "1"},
+                       {"03.001.0002", "03.001.", "1"}}));
     EXPECT_EQ(Linhas(T.Banco, "select CRESULT from PROC_PROXIMOCODIGOPRODUTO(1, 1, '01.001.')"),
               (TLinhas{{"01.001.0003"}}));
     EXPECT_EQ(Numero(T.Banco, "select count(*) from UNIDADEMEDIDA"), 1);
@@ -225,7 +229,7 @@ TEST(KovraDbAdmin, CreateUpgradeEDemonstracaoNumServidor) {
       B.SetParams({"User_Name=" + U, "Password=" + (Propria ? LeSegredo(Configuracao.ReadString(SecaoUsuariosBanco, U, ""), Chave)
                                                             : std::string("dono-teste"))});
       if (Propria)
-        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 12);
+        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 16);
       else
         EXPECT_THROW(B.Open(), EKvErroBanco);
     }

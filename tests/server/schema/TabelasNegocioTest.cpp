@@ -186,6 +186,10 @@ TEST_F(TabelasNegocio, LinhasDasTabelasDeCodigo) {
       {"select CODIGO from ORIGEMMERCADORIA where PK = 1", "0"},
       {"select count(*) from SITUACAOTRIBUTARIASIMPLES", "10"},
       {"select CODIGO from MODELODOCUMENTOFISCAL where CODIGO = '55'", "55"},
+      // The service invoices' models, each once.
+      {"select list(CODIGO, ' ') from (select CODIGO from MODELODOCUMENTOFISCAL where CODIGO in ('22', '998', '999')"
+       " order by CODIGO)",
+       "22 998 999"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Consulta);

@@ -1,0 +1,267 @@
+// The service invoice form's definition, the making of its datasets and its
+// open routine.
+#include "forms/servicos/CadNotaFiscalServico.h"
+
+#include <memory>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/ConsultaTela.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/forms/MostraDataFaturamento.h"
+#include "forms/comum/CamposTela.h"
+#include "forms/servicos/CadNotaFiscalServicoRegras.h"
+#include "forms/servicos/FiltroNFServico.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+
+namespace CT = CamposTela;
+namespace RCS = RegrasCadNotaFiscalServico;
+
+namespace {
+
+DefinicaoCampo CampoServico(DefinicaoCampo Campo, const char* Nome) {
+  Campo.Nome = Nome;
+  return Campo;
+}
+DefinicaoCampo ValorServico(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha = false) {
+  return CampoServico(CT::Numero(Campo, Caption, "999.999.999,99", MesmaLinha), Nome);
+}
+
+// The totals the recalculation writes, shown only.
+constexpr const char* TotaisCalculados[] = {
+    "VALORSERVICO",      "VALORISS",          "BASEINSS",     "VALORINSS",        "VALORVTSERVICO",
+    "VALOREQUIPTOSSERVICO", "BASEIR",         "VALORIRRETIDO", "VALORPISRETIDO",  "VALORCOFINSRETIDO",
+    "VALORCSLL",         "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO", "TOTALNOTASAIDA", "VALORTOTAL"};
+
+}  // namespace
+
+extern const DefinicaoTela CadNotaFiscalServico{
+    .Classe = "TCadNotaFiscalServico",
+    .Caption = "Nota Fiscal de Serviços",
+    .Rotina = "AbreCadNotaFiscalServico",
+    .Modulo = "DMCadNotaSaida",
+    .Provedor = "dspCadNotaSaida",
+    .DataSet = "cdsNotaFiscalSaida",
+    .Barra = {.Nome = "TBarNotaFiscalServico",
+              .Tabela = "NOTAFISCALSAIDA",
+              .Generator = "G_NOTAFISCALSAIDA",
+              .CampoChave = "CODIGONOTA",
+              .SelectPrimeiro = true,
+              .CamposPesquisa = "CODIGONOTA|Código da Nota;DATAEMISSAO|Emissão Nota;CODIGORPS|Código RPS;"
+                                "DataEmissaoRPS|Emissão RPS;NOMECLIENTES|Nome Cliente;CodigoCliente|Código Cliente;"
+                                "CNPJCliente|CNPJ Cliente;VALORSERVICO|Valor do Serviço;VALORISS|Valor ISS;"
+                                "ValorINSS|Valor INSS;ValorIR|Valor IR;ValorPis|Valor Pis;"
+                                "ValorCofins|Valor Cofins;ValorCSLL|Valor CSLL;TOTALNOTASAIDA|Total Nota Fiscal;"},
+    .Escopo = TEscopoEmpresa::Empresa,
+    .Campos = {CampoServico(CT::Lookup("FK_SERIENOTA", "Série", "SerieNotaServicoAtiva", true), "DbLCBSerieNota"),
+               {.Campo = "CODIGONOTA", .Caption = "Nº Nota", .Tipo = TTipoCampo::Numero, .Nome = "DbENNumeroNota",
+                .Digitos = 9, .MesmaLinha = true},
+               {.Campo = "CODIGORPS", .Caption = "Nº RPS", .Tipo = TTipoCampo::Numero, .Nome = "DbENNumeroRPS",
+                .Digitos = 9, .MesmaLinha = true},
+               CampoServico(CT::Data("DATAEMISSAO", "Emissão", true), "DbEDtDataEmissao"),
+               CampoServico(CT::Data("DATAEMISSAORPS", "Emissão RPS", true), "DbEDtDataEmissaoRPS"),
+               CampoServico(CT::Lookup("FK_OPNOTAFISCAL", "Operação", "OpNotaSaidaServicos", true),
+                            "DbLCBOpNotaFiscal"),
+               CampoServico(CT::Lookup("FK_ENTIDADES", "Cliente", "ClientesNotaSaida", true, true), "DbLCBCliente"),
+               CampoServico(CT::Texto("PEDIDOCLIENTE", "Pedido Cliente", 20), "DbECPedidoCliente")},
+    .Paginas = {{.Nome = "TSItens", .Caption = "Itens"},
+                {.Nome = "TSTotais",
+                 .Caption = "Totais",
+                 .Campos = {CampoServico(CT::Opcoes("SERVICONOMUNICIPIO", "Serviço executado no município do:",
+                                                    {{"Prestador", "S"}, {"Tomador", "N"}}),
+                                         "DBGBServicoNoMunicipio"),
+                            CampoServico(CT::Numero("PERCENTUALISS", "% ISS", "999,99", true), "DbENPercentualISS"),
+                            ValorServico("VALORSERVICO", "Serviços", "DbENValorServico"),
+                            ValorServico("VALORISS", "ISS", "DbENValorISS", true),
+                            ValorServico("PERCPRIMEIRODESCONT", "% Desconto", "DBENPercDesconto1"),
+                            ValorServico("VALORPRIMEIRODESC", "Desconto", "DBENValorDesconto1", true),
+                            ValorServico("VALORTOTALDESCONTO", "Total Desconto", "DbENValorTotalDesconto", true),
+                            ValorServico("BASEINSS", "Base INSS", "DbENBaseINSS"),
+                            ValorServico("VALORINSS", "INSS", "DbENValorINSS", true),
+                            ValorServico("VALORVTSERVICO", "Vale Transporte", "DbENValorVTServico", true),
+                            ValorServico("VALOREQUIPTOSSERVICO", "Equipamentos", "DbENValorEquiptosServico", true),
+                            ValorServico("BASEIR", "Base IR", "DbENBaseIR"),
+                            ValorServico("VALORIRRETIDO", "IR", "DbENValorIR", true),
+                            ValorServico("VALORPISRETIDO", "PIS", "DbENValorPisRetido"),
+                            ValorServico("VALORCOFINSRETIDO", "COFINS", "DbENValorCofinsRetido", true),
+                            ValorServico("VALORCSLL", "CSLL", "DbENValorCSLL", true),
+                            ValorServico("VALOROUTROSIMPSERV", "PIS+COFINS+CSLL", "DbENValorOutrosImpServ", true),
+                            ValorServico("TOTALNOTASAIDA", "Total da Nota", "DbENTotalNotaSaida")}}},
+    .Colunas = {{.Campo = "CODSERIENOTA", .Titulo = "Série", .Largura = 6},
+                {.Campo = "CODIGONOTA", .Titulo = "Nº Nota", .Largura = 10},
+                {.Campo = "CODIGORPS", .Titulo = "Nº RPS", .Largura = 10},
+                {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
+                {.Campo = "NOMECLIENTES", .Titulo = "Cliente", .Largura = 40},
+                {.Campo = "TOTALNOTASAIDA", .Titulo = "Total Nota", .Largura = 14}},
+    .Detalhes = {{.Nome = "ItensNota",
+                  .Caption = "Itens",
+                  .DataSet = "cdsItensNotaFiscalSaida",
+                  .CampoAninhado = "QItensNota",
+                  .Pagina = "TSItens",
+                  .Generator = "G_ITENSNOTAFISCALSAIDA",
+                  .CampoNumeracao = "CODITEM",
+                  .CampoChave = "FK_GRADEPRODUTOS",
+                  .AceitaRepetidos = true,
+                  .Campos = {[] {
+                               DefinicaoCampo C = CampoServico(
+                                   CT::Lookup("FK_GRADEPRODUTOS", "Serviço", "GradeProdutosNotaServico", true),
+                                   "DbLCBCodProduto");
+                               C.ParametrosLookup = {{.Parametro = "FK_OPNOTAFISCAL", .DoMestre = true}};
+                               return C;
+                             }(),
+                             CampoServico(CT::Texto("DESCRICAOPRODUTO", "Descrição", 2048, false, 60),
+                                          "DBECDescricaoProduto"),
+                             CampoServico(CT::Numero("QUANTIDADEITEM", "Quantidade", "99.999.999,99"),
+                                          "DbENQuantidadeItem"),
+                             CampoServico(CT::Numero("VALORUNITARIO", "Valor Unitário", "999.999.999,99", true),
+                                          "DbENValorUnitario"),
+                             CampoServico(CT::Numero("VALORTOTAL", "Valor Total", "999.999.999,99", true),
+                                          "DbENValorTotal"),
+                             CampoServico(CT::SimNao("TRIBUTADOINSS", "Tributado INSS", true), "DbCBTributadoInss")},
+                  .Colunas = {{.Campo = "CODITEM", .Titulo = "Item", .Largura = 5},
+                              {.Campo = "CODIGOPRODUTO", .Titulo = "Serviço", .Largura = 14},
+                              {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição", .Largura = 40},
+                              {.Campo = "QUANTIDADEITEM", .Titulo = "Quantidade", .Largura = 12},
+                              {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
+                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
+    .Eventos = {{"cdsNotaFiscalSaida", "BeforeOpen", RCS::AtribuiParametros},
+                {"cdsNotaFiscalSaida", "AfterInsert", RCS::NovaNota},
+                {"cdsNotaFiscalSaida", "FK_OPNOTAFISCAL.OnChange", RCS::OperacaoEscolhida},
+                {"cdsNotaFiscalSaida", "FK_ENTIDADES.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "DATAEMISSAO.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "PERCENTUALISS.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "PERCPRIMEIRODESCONT.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "VALORPRIMEIRODESC.OnChange", RCS::Recalcula},
+                {"BtnInclueItensNota", "OnClick", RCS::IniciaItem},
+                {"cdsItensNotaFiscalSaida", "AfterInsert", RCS::NovoItem},
+                {"cdsItensNotaFiscalSaida", "FK_GRADEPRODUTOS.OnChange", RCS::ServicoEscolhido},
+                {"BtnGravaItensNota", "OnAfterClick", RCS::ItemGravado},
+                {"BtnExclueItensNota", "OnAfterClick", RCS::ItemExcluido},
+                {"BtnAltera", "OnClick", RCS::ConfereAlteracao},
+                {"BtnExclue", "OnClick", RCS::ConfereExclusao},
+                {"BtnGrava", "OnClick", RCS::ConfereGravacao}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalServico(Dono); },
+    .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
+      return AbreCadNotaFiscalServico(Dono, Valores.empty() ? 0 : Valores.front());
+    },
+};
+
+TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalServico) {
+  DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA;CODIGORPS");
+  DataSet().RetentaApplyUpdates = true;
+  cdsItensNotaFiscalSaida().SetIndexFieldNames("CODITEM");
+  cdsItensNotaFiscalSaida().SetFilter("FK_GRADEPRODUTOS <> 0");
+  cdsItensNotaFiscalSaida().SetFiltered(true);
+  if (TDMClient* Cliente = DMClient()) ShcProcedures.ParentConnection = &Cliente->SCGeralLoja;
+  ShcProcedures.ChildName = "DMProcedures";
+  cdsRetencoesAnterioresNFS.RemoteServer = &ShcProcedures;
+  cdsRetencoesAnterioresNFS.ProviderName = "dspRetencoesAnterioresNFS";
+  cdsEmpresas.RemoteServer = &Modulo();
+  cdsEmpresas.ProviderName = "dspEmpresas";
+  for (const char* Campo : TotaisCalculados) HabilitaEdicao(ControleDoCampo(Campo), false);
+  if (Detalhe("ItensNota"))
+    if (auto I = Detalhe("ItensNota")->Controles.find("VALORTOTAL"); I != Detalhe("ItensNota")->Controles.end())
+      HabilitaEdicao(I->second, false);
+  // The discount no greater than the services and goods.
+  if (auto* Desconto = dynamic_cast<TKvDbEditNum*>(ControleDoCampo("VALORPRIMEIRODESC")))
+    Desconto->SetOnValida([this, Desconto](TComponent*, bool& Valido) {
+      const TDecimal Total =
+          (DataSet().FieldByName("VALORSERVICO").AsBCD() + DataSet().FieldByName("TOTALMERCADORIAS").AsBCD()).ComEscala(2);
+      if (Desconto->LeAsBCD() <= Total) return;
+      Mensagem("O valor do desconto não pode ser maior que o total das mercadorias", 1);
+      Valido = false;
+    });
+  auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
+  Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) {
+    Filtrado = LeFiltroEmpresa(NomeFiltroNFServico, "iUltimosDias") != 0 ||
+               LeFiltroEmpresa(NomeFiltroNFServico, "iPkSerieNF") != 0;
+  };
+  Filtro->OnSelecionaFiltro = [this, Filtro](TComponent*, bool& Alterado) {
+    Alterado = AbreFiltroNFServico(this, Filtro->FiltroAtivo);
+  };
+  auto Abertura = DataSet().AfterOpen;
+  DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
+    if (Abertura) Abertura(D);
+    if (cdsTitulosReceber.DataSetField() != &DataSet().FieldByName("QTitulosReceber"))
+      cdsTitulosReceber.SetDataSetField(&DataSet().FieldByName("QTitulosReceber"));
+    if (cdsParcelasReceber.DataSetField() != &cdsTitulosReceber.FieldByName("QParcelasReceber"))
+      cdsParcelasReceber.SetDataSetField(&cdsTitulosReceber.FieldByName("QParcelasReceber"));
+  };
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    AjustaNumeracao();
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    cdsRetencoesAnterioresNFS.Close();
+  };
+}
+
+TKvClientDataSet& TCadNotaFiscalServico::cdsItensNotaFiscalSaida() { return Detalhe("ItensNota")->DataSet; }
+
+bool TCadNotaFiscalServico::FiltroAtivo() const {
+  const auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
+  return Filtro && Filtro->FiltroAtivo;
+}
+
+int TCadNotaFiscalServico::MunicipioEmpresa() {
+  if (!cdsEmpresas.Active()) {
+    cdsEmpresas.FetchParams();
+    cdsEmpresas.Params.ParamByName("iPkEmpresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    cdsEmpresas.Open();
+  }
+  return cdsEmpresas.IsEmpty() ? 0 : cdsEmpresas.FieldByName("CODIGOMUNICIPIO").AsInteger();
+}
+
+bool TCadNotaFiscalServico::ExistemParcelasNaoAbertas() {
+  if (!cdsTitulosReceber.Active() || !cdsParcelasReceber.Active()) return false;
+  for (cdsTitulosReceber.First(); !cdsTitulosReceber.Eof(); cdsTitulosReceber.Next())
+    for (cdsParcelasReceber.First(); !cdsParcelasReceber.Eof(); cdsParcelasReceber.Next())
+      if (!cdsParcelasReceber.FieldByName("FK_STATUS").IsNull() && cdsParcelasReceber.FieldByName("FK_STATUS").AsInteger() != 1)
+        return true;
+  return false;
+}
+
+std::string TCadNotaFiscalServico::ModeloSerie() {
+  const int Serie = DataSet().FieldByName("FK_SERIENOTA").AsInteger();
+  if (Serie == 0) return {};
+  auto Q = ConsultaTela("Faturamento.Serie");
+  Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(Serie);
+  Q->Abre();
+  return Q->IsEmpty() ? std::string() : Q->FieldByName("CODIGO").AsString();
+}
+
+void TCadNotaFiscalServico::AjustaNumeracao() {
+  const bool Inclusao = Barra().Modo() == 1;
+  ControleDoCampo("FK_SERIENOTA")->SetEnabled(Inclusao);
+  bool Digitado = false;
+  if (Inclusao && ModeloSerie() == "999") {
+    auto Q = ConsultaTela("Faturamento.Serie");
+    Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(DataSet().FieldByName("FK_SERIENOTA").AsInteger());
+    Q->Abre();
+    Digitado = !Q->IsEmpty() && Q->FieldByName("SEQUENCIAL").AsString() != "S";
+  }
+  TWinControl* Numero = ControleDoCampo("CODIGONOTA");
+  Numero->SetEnabled(Digitado);
+  HabilitaEdicao(Numero, Digitado);
+}
+
+bool TCadNotaFiscalServico::RpsDeUmItem() { return ModeloSerie() == "999" && MunicipioEmpresa() == 3505708; }
+
+int AbreCadNotaFiscalServico(TComponent* Dono, int PkNota) {
+  auto Tela = std::make_unique<TCadNotaFiscalServico>(Dono);
+  if (!Tela->Abre(PkNota)) return 0;
+  RecarregaConfiguracaoLoja();
+  if (PkNota == 0) VerificaDataFaturamento();
+  ExibeModal(*Tela);
+  return Tela->Barra().PkRetorno;
+}

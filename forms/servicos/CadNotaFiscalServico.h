@@ -1,0 +1,43 @@
+#pragma once
+// The service invoice form "Nota Fiscal de Serviços" (CadNotaFiscalServico.cpp):
+// a row of the outgoing invoices marked as a service invoice, its service
+// items and totals, over the outgoing invoice module; its open routine.
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/net/SocketConnection.h"
+
+class TCadNotaFiscalServico : public TTelaGenerica {
+public:
+  explicit TCadNotaFiscalServico(TComponent* Dono);
+
+  TKvClientDataSet& cdsItensNotaFiscalSaida();
+  // The company's CCM and municipality (dspEmpresas).
+  TKvClientDataSet cdsEmpresas;
+  // The client's earlier invoices (DMProcedures' dspRetencoesAnterioresNFS).
+  TKvClientDataSet cdsRetencoesAnterioresNFS;
+  TKvSharedConnection ShcProcedures;
+  // The receivable title and its installments, nested in the invoice.
+  TKvClientDataSet cdsTitulosReceber;
+  TKvClientDataSet cdsParcelasReceber;
+
+  // The filter of the list (TFiltroNFServico) in force.
+  bool FiltroAtivo() const;
+  // The company's IBGE municipality code.
+  int MunicipioEmpresa();
+  // The current series' document model code ("999" the RPS).
+  std::string ModeloSerie();
+  // In edit mode: the series chosen only for a new invoice, the number typed
+  // only on a new invoice of a model-999 series the server does not number.
+  void AjustaNumeracao();
+  // A model-999 series of a company of municipality 3505708: one item an RPS.
+  bool RpsDeUmItem();
+  // An installment whose current status is not 1, open.
+  bool ExistemParcelasNaoAbertas();
+  // The items and the header's totals computed again; nothing in browse mode.
+  void RecalculaTotais();
+
+private:
+  bool FRecalculando = false;
+};
+
+int AbreCadNotaFiscalServico(TComponent* Dono, int PkNota);

@@ -1,0 +1,174 @@
+#include "forms/servicos/CadNotaFiscalServicoRegras.h"
+
+#include <memory>
+#include <string>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/ConsultaTela.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/FuncoesImpressaoFormulario.h"
+#include "forms/servicos/CadNotaFiscalServico.h"
+#include "forms/servicos/FiltroNFServico.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+
+namespace RegrasCadNotaFiscalServico {
+
+namespace {
+
+TCadNotaFiscalServico& NotaServico(TTelaGenerica& Tela) { return dynamic_cast<TCadNotaFiscalServico&>(Tela); }
+
+// A row of the named query of the invoice module by one key; empty for key 0.
+std::unique_ptr<TKvClientDataSet> LinhaServico(const std::string& Nome, const char* Parametro, int Chave) {
+  auto Q = ConsultaTela(Nome);
+  Q->Params.ParamByName(Parametro).Value = TValor::Inteiro32(Chave);
+  Q->Abre();
+  return Q;
+}
+
+template <class TBotao>
+void RecusaServico(TBotao* Botao, const std::string& Texto) {
+  Mensagem(Texto, 1);
+  if (Botao) Botao->InterrompeProcesso();
+}
+
+TKvToolBarDetalhe& BarraItens(TCadNotaFiscalServico& T) { return *T.Detalhe("ItensNota")->Barra; }
+
+}  // namespace
+
+void AtribuiParametros(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TParams& P = T.DataSet().Params;
+  const bool Ativo = T.FiltroAtivo();
+  const auto Filtro = [Ativo](const char* Chave) {
+    return TValor::Inteiro32(Ativo ? LeFiltroEmpresa(NomeFiltroNFServico, Chave) : 0);
+  };
+  P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  P.ParamByName("cNotaServico").Value = TValor::Texto("S");
+  P.ParamByName("iUltimosDias").Value = Filtro("iUltimosDias");
+  P.ParamByName("iPkSerieNF").Value = Filtro("iPkSerieNF");
+  if (auto* Botao = dynamic_cast<TBtnFiltro*>(T.Barra().BotaoFiltro())) Botao->AtualizaIndicadorFiltro();
+}
+
+void NovaNota(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TKvClientDataSet& N = T.DataSet();
+  N.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  N.FieldByName("INIBELCTOESTOQUE").SetAsString("S");
+  N.FieldByName("ENTRADASAIDA").SetAsString("S");
+  N.FieldByName("STATUSNOTA").SetAsString("N");
+  N.FieldByName("NOTASERVICO").SetAsString("S");
+  N.FieldByName("FK_FINALIDADEEMISSAONF").SetAsInteger(1);
+  N.FieldByName("SERVICONOMUNICIPIO").SetAsString("S");
+  const TDateTime Faturamento = DataFaturamentoAtual();
+  N.FieldByName("DATAEMISSAO").SetAsDateTime(Faturamento);
+  N.FieldByName("DATAEMISSAORPS").SetAsDateTime(Faturamento);
+  const auto Chave = [&N](const char* Campo, const char* Configuracao) {
+    const TField& C = CampoConfiguracaoLoja(Configuracao);
+    if (!C.IsNull() && C.AsInteger() != 0) N.FieldByName(Campo).SetAsInteger(C.AsInteger());
+  };
+  Chave("FK_SERIENOTA", "FK_SerieNotaServico");
+  Chave("FK_OPNOTAFISCAL", "FK_OpNotaFiscalServico");
+  Chave("FK_TIPOCALCULOICMS", "FK_TipoCalculoIcmsDefault");
+  if (T.ModeloSerie() == "999" && T.MunicipioEmpresa() == 3505708)
+    N.FieldByName("HORAEMISSAORPS").SetAsDateTime(Now() - Date());
+  T.cdsRetencoesAnterioresNFS.Close();
+}
+
+void IniciaItem(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TKvClientDataSet& N = T.DataSet();
+  TKvCustomButtonDetalhe* Botao = BarraItens(T).BotaoInclue();
+  if (N.FieldByName("FK_OPNOTAFISCAL").AsInteger() == 0) return RecusaServico(Botao, "Tipo de Nota não definido.");
+  if (N.FieldByName("FK_ENTIDADES").AsInteger() == 0) return RecusaServico(Botao, "Cliente não definido.");
+  if (T.RpsDeUmItem() && !T.cdsItensNotaFiscalSaida().IsEmpty())
+    RecusaServico(Botao, "Apenas um item permitido.");
+}
+
+void NovoItem(TTelaGenerica& Tela) {
+  TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
+  I.FieldByName("FK_TIPOPRODUTO").SetAsInteger(10);
+  I.FieldByName("QUANTIDADEITEM").SetAsInteger(1);
+  I.FieldByName("INCORPORANOTOTAL").SetAsString("S");
+  I.FieldByName("TRIBUTADOINSS").SetAsString("N");
+}
+
+void ServicoEscolhido(TTelaGenerica& Tela) {
+  TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
+  if (I.State() != TDataSetState::dsEdit && I.State() != TDataSetState::dsInsert) return;
+  auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBCodProduto"));
+  if (!Combo || I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0 || Combo->Dados().IsEmpty() ||
+      Combo->Dados().FieldByName("PK").AsInteger() != I.FieldByName("FK_GRADEPRODUTOS").AsInteger())
+    return;
+  I.FieldByName("DESCRICAOPRODUTO").SetAsString(Combo->Dados().FieldByName("DESCRICAOALTERNATIVA").AsString());
+}
+
+void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
+
+void OperacaoEscolhida(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TKvClientDataSet& N = T.DataSet();
+  if (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert) return;
+  if (const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger(); Operacao != 0) {
+    auto Op = LinhaServico("Faturamento.OperacaoDaNota", "PK", Operacao);
+    if (!Op->IsEmpty()) {
+      N.FieldByName("PERCENTUALISS").SetAsBCD(Op->FieldByName("PERCENTUALISS").AsBCD());
+      if (!Op->FieldByName("FK_SITUACAOTRIBUTARIAISS").IsNull())
+        N.FieldByName("FK_SITUACAOTRIBUTARIAISS").SetAsInteger(Op->FieldByName("FK_SITUACAOTRIBUTARIAISS").AsInteger());
+    }
+  }
+  T.RecalculaTotais();
+}
+
+void ItemGravado(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  T.RecalculaTotais();
+  if (T.RpsDeUmItem()) BarraItens(T).BotaoGrava()->InterrompeProcesso();
+}
+
+void ItemExcluido(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
+
+namespace {
+
+// A transmitted invoice, or one with an installment no longer open, is
+// neither changed nor deleted.
+void ConfereMudanca(TCadNotaFiscalServico& T, TCustomButton* Botao) {
+  TKvClientDataSet& N = T.DataSet();
+  if (N.FieldByName("STATUSNOTA").AsString() == "T") return RecusaServico(Botao, "Nota Fiscal de Serviço transmitida.");
+  if (T.ExistemParcelasNaoAbertas()) RecusaServico(Botao, "Existem Parcelas que não se encontram Em Aberto.");
+}
+
+}  // namespace
+
+void ConfereAlteracao(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  ConfereMudanca(T, T.Barra().BotaoAltera());
+}
+
+void ConfereExclusao(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  ConfereMudanca(T, T.Barra().BotaoExclue());
+}
+
+void ConfereGravacao(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TCustomButton* Botao = T.Barra().BotaoGrava();
+  if (T.cdsItensNotaFiscalSaida().IsEmpty()) return RecusaServico(Botao, "Não existem itens para a Nota.");
+  if (LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger()) == 0)
+    return RecusaServico(Botao, "Configuração de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota.");
+  TKvClientDataSet& N = T.DataSet();
+  for (const char* Campo : {"MENSAGEMADICIONAL", "MENSAGEMFISCAL"})
+    if (!N.FieldByName(Campo).AsString().empty()) N.FieldByName(Campo).SetAsString(N.FieldByName(Campo).AsString() + " ");
+}
+
+}  // namespace RegrasCadNotaFiscalServico

@@ -1,0 +1,390 @@
+// The service invoice form on a real database with the modules in-process,
+// driven by keys and clicks: the new invoice's defaults, the checks before
+// an item and before the save, the RPS of one item, the items' totals and
+// retentions written and saved, the list of the company's service invoices
+// only, and the change of a transmitted invoice refused.
+#include "forms/servicos/CadNotaFiscalServico.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverServico = TDriverSemJanela;
+
+// Company 1 with its service series 40 (model 999, with its print form),
+// the service operation 21 of ISS 2 % withheld and INSS 11, IR 1.5, PIS
+// 0.65, COFINS 3 and CSLL 1, the company client 10 of the home country and
+// the services S1 and S2.
+template <TTransporte Transporte>
+class NotaFiscalServicoEm : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'RPS', 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+        " FK_CONFIGURACAOFORMULARIOS, ATIVO, SEQUENCIAL) values (40, 7, 'RPS', 1,"
+        " (select PK from MODELODOCUMENTOFISCAL where CODIGO = '999'), 1, 'S', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF, PERCENTUALISS, RETEMISS, PERCENTUALINSS, PERCENTUALIR, PERCENTUALPIS,"
+        " PERCENTUALCOFINS, PERCENTUALCSLL) values (21, 21, 'SERVICOS', 'S', 2, 1, 1, 2, 'S', 11, 1.5, 0.65, 3, 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
+        " values (10, 10, 'ENGENHARIA', 'S', 1, 'S', 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'N')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO)"
+        " values (51, 1, 1, 'S1', 'MONTAGEM', 10)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (51, 51, 'S1', 'MONTAGEM', 'MONTAGEM', 'S')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO)"
+        " values (52, 1, 1, 'S2', 'MANUTENCAO', 10)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (52, 52, 'S2', 'MANUTENCAO', 'MANUTENCAO', 'S')",
+        "update CONFIGURACAOLOJA set FK_SERIENOTASERVICO = 40, FK_OPNOTAFISCALSERVICO = 21,"
+        " FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
+    });
+    RecarregaConfiguracaoLoja();
+    GravaFiltroEmpresa("FiltroNFServico", "iUltimosDias", 0);
+    GravaFiltroEmpresa("FiltroNFServico", "iPkSerieNF", 0);
+  }
+  void NaTela(int Nota, const std::function<void(TCadNotaFiscalServico&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadNotaFiscalServico&>(F));
+      if (auto* T = dynamic_cast<TCadNotaFiscalServico*>(&F); T && T->Barra().Modo() != 0) {
+        Roteiro.Responde("Sim");
+        Clica(F, "BtnCancela");
+      }
+      F.Close();
+    });
+    AbreCadNotaFiscalServico(nullptr, Nota);
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TComponent& Raiz, const std::string& Nome) {
+    auto* C = DriverServico::Procura<TControl>(Raiz, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    DriverServico::Clica(*C);
+  }
+  static void DigitaEm(TComponent& Raiz, const std::string& Nome, const std::string& Texto) {
+    auto* C = DriverServico::Procura<TWinControl>(Raiz, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    DriverServico::Clica(*C);
+    if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+    DriverServico::Digita(Texto);
+    DriverServico::Pressiona(Teclas::VK_TAB);
+  }
+  // An item typed and saved: the service, quantity, unit price and whether INSS taxes it.
+  void Item(TCadNotaFiscalServico& Tela, const std::string& Servico, const std::string& Preco, bool Inss) {
+    TKvToolBarDetalhe& Barra = *Tela.Detalhe("ItensNota")->Barra;
+    if (!Barra.EditandoItem()) Clica(Tela, "BtnInclueItensNota");
+    ASSERT_TRUE(Barra.EditandoItem()) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+    DigitaEm(Tela, "DbLCBCodProduto", Servico);
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", Preco);
+    if (Inss) Clica(Tela, "DbCBTributadoInss");
+    Clica(Tela, "BtnGravaItensNota");
+  }
+  std::string UltimaMensagem() const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return T.empty() ? "" : T.back();
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR", Transporte};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+using NotaFiscalServico = NotaFiscalServicoEm<TTransporte::Padrao>;
+using NotaFiscalServicoPeloServidor = NotaFiscalServicoEm<TTransporte::Tcp>;
+
+TEST_F(NotaFiscalServico, NovaNotaComOsPadroes) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    ASSERT_EQ(Tela.Barra().Modo(), 1);
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_EQ(N.FieldByName("FK_SERIENOTA").AsInteger(), 40);
+    EXPECT_EQ(N.FieldByName("FK_OPNOTAFISCAL").AsInteger(), 21);
+    EXPECT_EQ(N.FieldByName("PERCENTUALISS").AsBCD(), TDecimal(2, 0));
+    EXPECT_EQ(N.FieldByName("FK_TIPOCALCULOICMS").AsInteger(), 1);
+    for (const auto& [Campo, Valor] : {std::pair{"NOTASERVICO", "S"}, {"STATUSNOTA", "N"}, {"ENTRADASAIDA", "S"},
+                                       {"INIBELCTOESTOQUE", "S"}, {"SERVICONOMUNICIPIO", "S"}})
+      EXPECT_EQ(N.FieldByName(Campo).AsString(), Valor) << Campo;
+    EXPECT_EQ(N.FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(), 1);
+    EXPECT_EQ(N.FieldByName("DATAEMISSAO").AsDateTime(), DataFaturamentoAtual());
+    EXPECT_EQ(N.FieldByName("DATAEMISSAORPS").AsDateTime(), DataFaturamentoAtual());
+    // Another municipality's RPS starts without a time.
+    EXPECT_TRUE(N.FieldByName("HORAEMISSAORPS").IsNull());
+  });
+}
+
+TEST_F(NotaFiscalServico, ItemSoComOperacaoECliente) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    Tela.DataSet().FieldByName("FK_OPNOTAFISCAL").Clear();
+    Clica(Tela, "BtnInclueItensNota");
+    EXPECT_EQ(UltimaMensagem(), "Tipo de Nota não definido.");
+    EXPECT_FALSE(Tela.Detalhe("ItensNota")->Barra->EditandoItem());
+    DigitaEm(Tela, "DbLCBOpNotaFiscal", "21");
+    Clica(Tela, "BtnInclueItensNota");
+    EXPECT_EQ(UltimaMensagem(), "Cliente não definido.");
+    EXPECT_FALSE(Tela.Detalhe("ItensNota")->Barra->EditandoItem());
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    EXPECT_TRUE(Tela.Detalhe("ItensNota")->Barra->EditandoItem());
+  });
+}
+
+// An RPS of a company of municipality 3505708 takes one item: none is
+// started after the first is saved, and a second is refused.
+TEST_F(NotaFiscalServico, RpsDeUmItemNoMunicipio3505708) {
+  Sessao.Executa({"update EMPRESAS set CODIGOMUNICIPIO = 3505708 where PK = 1"});
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    EXPECT_FALSE(Tela.DataSet().FieldByName("HORAEMISSAORPS").IsNull());
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "100,00", false);
+    EXPECT_EQ(Tela.cdsItensNotaFiscalSaida().RecordCount(), 1);
+    EXPECT_FALSE(Tela.Detalhe("ItensNota")->Barra->EditandoItem());
+    Clica(Tela, "BtnInclueItensNota");
+    EXPECT_EQ(UltimaMensagem(), "Apenas um item permitido.");
+    EXPECT_FALSE(Tela.Detalhe("ItensNota")->Barra->EditandoItem());
+  });
+}
+
+// Two services of 600.00 (INSS-taxed) and 400.00 to a company client:
+// ISS 2 % 20.00 withheld; INSS 11 % of 600.00 66.00; IR 1.5 % of 1,000.00
+// 15.00; PIS 6.50, COFINS 30.00, CSLL 10.00 (46.50, each invoice on its
+// own); total 1,000.00 - 66.00 - 15.00 - 46.50 - 20.00 = 852.50.
+TEST_F(NotaFiscalServico, ItensTotalizadosEGravados) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    // The server numbers the series: its number is not typed.
+    EXPECT_FALSE(Tela.ControleDoCampo("CODIGONOTA")->Enabled());
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "600,00", true);
+    Item(Tela, "S2", "400,00", false);
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    ASSERT_EQ(I.RecordCount(), 2);
+    TKvClientDataSet& N = Tela.DataSet();
+    const struct {
+      const char* Campo;
+      const char* Valor;
+    } Esperados[] = {{"VALORSERVICO", "1000.00"}, {"VALORISS", "20.00"},    {"BASEINSS", "600.00"},
+                     {"VALORINSS", "66.00"},      {"BASEIR", "1000.00"},    {"VALORIRRETIDO", "15.00"},
+                     {"VALORPISRETIDO", "6.50"},  {"VALORCOFINSRETIDO", "30.00"}, {"VALORCSLL", "10.00"},
+                     {"VALOROUTROSIMPSERV", "46.50"}, {"TOTALNOTASAIDA", "852.50"}};
+    for (const auto& E : Esperados) EXPECT_EQ(N.FieldByName(E.Campo).AsBCD(), TDecimal::DeTexto(E.Valor)) << E.Campo;
+    Clica(Tela, "BtnGrava");
+    // Saved, the batch inclusion starts the next invoice.
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    EXPECT_TRUE(Tela.cdsItensNotaFiscalSaida().IsEmpty());
+  });
+  EXPECT_EQ(Sessao.Linhas("select NOTASERVICO, VALORSERVICO, VALORISS, VALORINSS, VALORIRRETIDO, VALOROUTROSIMPSERV,"
+                          " TOTALNOTASAIDA from NOTAFISCALSAIDA where NOTASERVICO = 'S'"),
+            (TLinhas{{"S", "1000.00", "20.00", "66.00", "15.00", "46.50", "852.50"}}));
+  EXPECT_EQ(Sessao.Linhas("select CODITEM, CODIGOPRODUTO, DESCRICAOPRODUTO, VALORTOTAL from ITENSNOTAFISCALSAIDA"
+                          " where FK_NOTAFISCALSAIDA = (select PK from NOTAFISCALSAIDA where NOTASERVICO = 'S') order by CODITEM"),
+            (TLinhas{{"1", "S1", "MONTAGEM", "600.00"}, {"2", "S2", "MANUTENCAO", "400.00"}}));
+}
+
+// A discount above the services is refused with its message and the edit
+// keeps the focus; 10 % gives 100.00 and the total less it: 852.50 - 100.00.
+TEST_F(NotaFiscalServico, DescontoAteOTotal) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "600,00", true);
+    Item(Tela, "S2", "400,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSTotais");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DBENValorDesconto1", "1000,01");
+    EXPECT_EQ(UltimaMensagem(), "O valor do desconto não pode ser maior que o total das mercadorias");
+    EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("VALORPRIMEIRODESC"));
+    DigitaEm(Tela, "DBENValorDesconto1", "0");
+    DigitaEm(Tela, "DBENPercDesconto1", "10");
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_EQ(N.FieldByName("VALORPRIMEIRODESC").AsBCD(), TDecimal(100, 0));
+    EXPECT_EQ(N.FieldByName("VALORTOTALDESCONTO").AsBCD(), TDecimal(100, 0));
+    EXPECT_EQ(N.FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal(75250, 2));
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    std::vector<std::string> Partes;
+    for (I.First(); !I.Eof(); I.Next()) Partes.push_back(I.FieldByName("DESCONTOPROPORCIONAL").AsBCD().ParaTexto());
+    EXPECT_EQ(Partes, (std::vector<std::string>{"60.00", "40.00"}));
+  });
+}
+
+TEST_F(NotaFiscalServico, SemItensNaoGrava) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Não existem itens para a Nota.");
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+  });
+}
+
+// The list holds the company's service invoices; a transmitted one is
+// neither changed nor deleted; browsing writes nothing.
+TEST_F(NotaFiscalServico, ListaSoDeServicosETransmitidaNaoMuda) {
+  Sessao.Executa({
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values (500, 1, 40, 21, 5, 10,"
+      " current_date, 'T', 'S', 100, 77)",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO) values (501, 1, 40, 21, 6, 10, current_date, 'N', 'N')",
+  });
+  NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+    EXPECT_EQ(Tela.DataSet().Pk(), 500);
+    EXPECT_EQ(Tela.DataSet().FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal(77, 0));
+    for (const char* Botao : {"BtnAltera", "BtnExclue"}) {
+      Clica(Tela, Botao);
+      EXPECT_EQ(UltimaMensagem(), "Nota Fiscal de Serviço transmitida.") << Botao;
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    }
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 500 and TOTALNOTASAIDA = 77"), "1");
+  NaTela(501, [&](TCadNotaFiscalServico& Tela) { EXPECT_NE(Tela.DataSet().Pk(), 501); });
+}
+
+// With cumulative IR the client's earlier invoice of the month (1,000.00,
+// 15.00 retained) counts: IR 1.5 % of 2,000.00 less 15.00 = 15.00. It is
+// read once for the invoice's several totals and again once another client
+// (nothing earlier: IR 15.00 of 1,000.00) is typed.
+TEST_F(NotaFiscalServico, AnterioresUmaVezPorCliente) {
+  Sessao.Executa({
+      "update CONFIGURACAOFATURAMENTO set IRCUMULATIVONFSERVICO = 'S' where FK_EMPRESAS = 1",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
+      " values (12, 12, 'OUTRA', 'S', 1, 'S', 1)",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (12, 12, 'N', 'N')",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, VALORIRRETIDO) values (600, 1, 40, 21, 1, 10,"
+      " dateadd(1 - extract(day from current_date) day to current_date), 'N', 'S', 1000, 15)",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    TKvClientDataSet& R = Tela.cdsRetencoesAnterioresNFS;
+    int Leituras = 0;
+    auto Abertura = R.AfterOpen;
+    R.AfterOpen = [&Leituras, Abertura](TClientDataSet& D) {
+      ++Leituras;
+      if (Abertura) Abertura(D);
+    };
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "500,00", false);
+    Item(Tela, "S2", "500,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    EXPECT_EQ(Leituras, 1);
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_EQ(N.FieldByName("BASEIR").AsBCD(), TDecimal(2000, 0));
+    EXPECT_EQ(N.FieldByName("VALORIRRETIDO").AsBCD(), TDecimal(15, 0));
+    DigitaEm(Tela, "DbLCBCliente", "12");
+    EXPECT_EQ(Leituras, 2);
+    EXPECT_EQ(N.FieldByName("BASEIR").AsBCD(), TDecimal(1000, 0));
+    EXPECT_EQ(N.FieldByName("VALORIRRETIDO").AsBCD(), TDecimal(15, 0));
+    R.AfterOpen = Abertura;
+  });
+}
+
+// Over the server by TCP: services of 920.00 and 80.00 (INSS-taxed) typed,
+// saved and read back by the form. ISS 2 % 20.00 withheld; INSS 11 % of
+// 80.00 = 8.80 below the 10.00 minimum, dropped; IR 1.5 % of 1,000.00 =
+// 15.00, above 10.00; PIS 0.65 % 6.50, COFINS 3 % 30.00, CSLL 1 % 10.00
+// (46.50, above 10.00); total 1,000.00 - 15.00 - 46.50 - 20.00 = 918.50.
+TEST_F(NotaFiscalServicoPeloServidor, DuasRetencoesAbaixoEAcimaDoPiso) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "920,00", false);
+    Item(Tela, "S2", "80,00", true);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  const std::string Chave = Sessao.Valor("select PK from NOTAFISCALSAIDA where NOTASERVICO = 'S'");
+  NaTela(std::stoi(Chave), [&](TCadNotaFiscalServico& Tela) {
+    TKvClientDataSet& N = Tela.DataSet();
+    ASSERT_EQ(N.Pk(), std::stoi(Chave));
+    const struct {
+      const char* Campo;
+      const char* Valor;
+    } Esperados[] = {{"VALORSERVICO", "1000.00"},     {"VALORISS", "20.00"},          {"BASEINSS", "0"},
+                     {"VALORINSS", "0"},              {"BASEIR", "1000.00"},          {"VALORIRRETIDO", "15.00"},
+                     {"VALORPISRETIDO", "6.50"},      {"VALORCOFINSRETIDO", "30.00"}, {"VALORCSLL", "10.00"},
+                     {"VALOROUTROSIMPSERV", "46.50"}, {"TOTALNOTASAIDA", "918.50"}};
+    for (const auto& E : Esperados) EXPECT_EQ(N.FieldByName(E.Campo).AsBCD(), TDecimal::DeTexto(E.Valor)) << E.Campo;
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    std::vector<std::string> Itens;
+    for (I.First(); !I.Eof(); I.Next())
+      Itens.push_back(I.FieldByName("CODIGOPRODUTO").AsString() + " " + I.FieldByName("VALORTOTAL").AsBCD().ParaTexto() +
+                      " " + I.FieldByName("TRIBUTADOINSS").AsString());
+    EXPECT_EQ(Itens, (std::vector<std::string>{"S1 920.00 N", "S2 80.00 S"}));
+  });
+}
+
+// On the demonstration data as it is made: a service invoice typed for
+// customer 1 with service 03.001.0001 in the RPS series and operation the
+// company's settings name, saved without a message.
+TEST(NotaFiscalServicoDemonstracao, DigitadaEGravada) {
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  Sessao.CarregaDemonstracao();
+  RecarregaConfiguracaoLoja();
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TCadNotaFiscalServico&>(F);
+    DriverServico::Clica(*DriverServico::Procura<TControl>(Tela, "BtnInclue"));
+    const auto Digita = [&Tela](const char* Nome, const char* Texto) {
+      auto* C = DriverServico::Procura<TWinControl>(Tela, Nome);
+      if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+      DriverServico::Clica(*C);
+      if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+      DriverServico::Digita(Texto);
+      DriverServico::Pressiona(Teclas::VK_TAB);
+    };
+    Digita("DbLCBCliente", "1");
+    DriverServico::Clica(*DriverServico::Procura<TControl>(Tela, "BtnInclueItensNota"));
+    Digita("DbLCBCodProduto", "03.001.0001");
+    Digita("DbENValorUnitario", "150,00");
+    DriverServico::Clica(*DriverServico::Procura<TControl>(Tela, "BtnGravaItensNota"));
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem())
+      DriverServico::Clica(*DriverServico::Procura<TControl>(Tela, "BtnCancelaItensNota"));
+    EXPECT_EQ(Tela.DataSet().FieldByName("VALORISS").AsBCD(), TDecimal(300, 2));
+    DriverServico::Clica(*DriverServico::Procura<TControl>(Tela, "BtnGrava"));
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+    Roteiro.Responde("Sim");
+    DriverServico::Clica(*DriverServico::Procura<TControl>(Tela, "BtnCancela"));
+    F.Close();
+  });
+  AbreCadNotaFiscalServico(nullptr, 0);
+  EXPECT_EQ(Sessao.Linhas("select S.CODSERIENOTA, O.CODIGOOPNOTA, N.VALORSERVICO, N.VALORISS, N.TOTALNOTASAIDA"
+                          " from NOTAFISCALSAIDA N join SERIENOTA S on S.PK = N.FK_SERIENOTA"
+                          " join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"3", "5", "150.00", "3.00", "147.00"}}));
+}
+
+}  // namespace
