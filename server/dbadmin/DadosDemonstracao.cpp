@@ -1134,7 +1134,7 @@ insert into FERRAMENTASORDEMPRODUCAO (FK_ORDEMPRODUCAO, FK_FERRAMENTAS, OBSERVAC
   where O.FK_EMPRESAS = 1 and O.CODIGO = 1
     and not exists (select 1 from FERRAMENTASORDEMPRODUCAO X where X.FK_ORDEMPRODUCAO = O.PK);
 
-/* The service invoices: the print form and the RPS series 3 (model 999,
+/* The service invoices: the print form and the RPS series 4 (model 999,
    numbered by the server), the service operation 5 of ISS 2 % withheld
    and the federal retentions, the services "03.001.0001" and "03.001.0002",
    and the company's settings naming the series and the operation. */
@@ -1144,10 +1144,10 @@ insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINA
 
 insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SERIENOTAFISCAL, SERIERPS, ESPECIE,
     FK_MODELODOCUMENTOFISCAL, FK_CONFIGURACAOFORMULARIOS, SEQUENCIAL, ULTIMONUMERO, ULTIMONUMERORPS, ATIVO)
-  select next value for G_SERIENOTA, 1, 3, 'RPS Série 1', '1', '1', 'RPS', M.PK, C.PK, 'S', 0, 0, 'S'
+  select next value for G_SERIENOTA, 1, 4, 'RPS Série 1', '1', '1', 'RPS', M.PK, C.PK, 'S', 0, 0, 'S'
   from MODELODOCUMENTOFISCAL M
   join CONFIGURACAOFORMULARIOS C on C.FK_EMPRESAS = 1 and C.CODIGO = 90
-  where M.CODIGO = '999' and not exists (select 1 from SERIENOTA X where X.FK_EMPRESAS = 1 and X.CODSERIENOTA = 3);
+  where M.CODIGO = '999' and not exists (select 1 from SERIENOTA X where X.FK_EMPRESAS = 1 and X.CODSERIENOTA = 4);
 
 insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,
     FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO, PERCENTUALISS,
@@ -1173,7 +1173,7 @@ insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERN
     and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
 
 update CONFIGURACAOLOJA set
-    FK_SERIENOTASERVICO = (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 3),
+    FK_SERIENOTASERVICO = (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 4),
     FK_OPNOTAFISCALSERVICO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5)
   where FK_EMPRESAS = 1 and FK_SERIENOTASERVICO is null and FK_OPNOTAFISCALSERVICO is null;
 )kvsql";

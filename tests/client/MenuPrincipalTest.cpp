@@ -318,7 +318,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
     });
     // The products' form as by default; the products available for sale, the carriers', suppliers',
     // incoming invoices', customers', quotations' and orders' forms closed as they opened, the
-    // invoice's as by default, the production orders' closed as it opened.
+    // invoice's as by default.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
@@ -328,8 +328,9 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     // The outgoing invoices' form as by default (Enter on its new invoice); the service
-    // invoices' form closed as it opened.
+    // invoices' and the production orders' forms closed as they opened.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Roteiro.Responde("Sim");
   });

@@ -384,7 +384,7 @@ TEST(NotaFiscalServicoDemonstracao, DigitadaEGravada) {
   EXPECT_EQ(Sessao.Linhas("select S.CODSERIENOTA, O.CODIGOOPNOTA, N.VALORSERVICO, N.VALORISS, N.TOTALNOTASAIDA"
                           " from NOTAFISCALSAIDA N join SERIENOTA S on S.PK = N.FK_SERIENOTA"
                           " join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL where N.NOTASERVICO = 'S'"),
-            (TLinhas{{"3", "5", "150.00", "3.00", "147.00"}}));
+            (TLinhas{{"4", "5", "150.00", "3.00", "147.00"}}));
 }
 
 }  // namespace

@@ -77,13 +77,13 @@ TEST_F(SelLctoEstoquePorReferenciaXvfb, ReferenciaNovaCriaProdutoELanca) {
   AbreSelLctoEstoquePorReferencia(nullptr);
   EXPECT_TRUE(Perguntou);
   EXPECT_EQ(Etiquetas, 1);
-  // The code within the demonstration's last families (the production's bracket family last).
+  // The code within the demonstration's last families (the services' family last).
   EXPECT_EQ(Sessao.Linhas("select P.DESCRICAO, P.PRECOCUSTO, M.DESCRICAO, V.VALOR, G.REFERENCIA, P.CODIGOPRODUTO,"
                           " (select F.CODIGOPRODUTO from PRODUTOS F where F.PK = P.FK_PRODUTONIVELPAI)"
                           " from PRODUTOS P join MARCAS M on M.PK = P.FK_MARCAS"
                           " join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK"
                           " join PRECOVENDA V on V.FK_PRODUTOS = P.PK where P.REFERENCIA = 'FX-900'"),
-            (TLinhas{{"Fixadores Genérica", "4.000000", "Genérica", "9.900000", "FX-900", "02.001.0002", "02.001."}}));
+            (TLinhas{{"Fixadores Genérica", "4.000000", "Genérica", "9.900000", "FX-900", "03.001.0003", "03.001."}}));
   EXPECT_EQ(Sessao.Linhas("select E.CODIGOESTOQUE, L.QUANTIDADE, L.VALORTOTAL, M.SALDOATUAL from LANCAMENTOESTOQUE L"
                           " join GRADEPRODUTO G on G.PK = L.FK_GRADEPRODUTOS"
                           " join MOVIMENTOESTOQUE M on M.FK_LANCAMENTOESTOQUE = L.PK"
