@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/producao/GeraOrdemProdPrazoEntrega.h"
@@ -119,11 +121,15 @@ private:
 };
 
 const std::vector<std::string> NenhumaMensagemOP;
+// A saved order's print dialog, not yet in this version.
+const std::vector<std::string> ImpressaoOP{
+    "A tela \"Emissão de Ordem de Produção\" ainda não está disponível nesta versão do sistema."};
 
 // A new order: today, open, in house, the single phase open; the product's
 // inputs and tools copied, another product replacing them all; 49 under the
 // minimum refused; 100 at 30 per operation makes 4 operations and one
-// schedule row of 100; rows of 60 and 40 save, a third one is refused.
+// schedule row of 100; rows of 60 and 40 save, a third one is refused;
+// saved, the order goes to its print dialog and a next new order starts.
 TEST_F(OrdemProducaoTela, NovaOrdemDoProdutoComProgramacao) {
   auto Tela = Abre(0);
   Clica(*Tela, "BtnInclue");
@@ -169,7 +175,8 @@ TEST_F(OrdemProducaoTela, NovaOrdemDoProdutoComProgramacao) {
   Clica(*Tela, "BtnInclueProgramacao");
   EXPECT_EQ(Mensagens(), std::vector<std::string>{"A Quantidade Prevista atingiu a Quantidade a ser Produzida."});
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(O.State(), TDataSetState::dsInsert);
   EXPECT_EQ(Sessao.Valor("select O.FK_EMPRESAS || '/' || O.FK_GRADEPRODUTO || '/' || F.CODIGO || '/' ||"
                          " F.FK_FASESPRODUCAO || '/' || F.QUANTIDADEOPERACOES || '/' ||"
                          " (select count(*) from COMPOSICAOORDEMPRODUCAO C where C.FK_ORDEMPRODUCAO = O.PK) || '/' ||"
@@ -217,7 +224,7 @@ TEST_F(OrdemProducaoTela, ProgramacaoRecusada) {
   DigitaNoForm(*Tela, "DBEDQuantidadePrevistaProgramacao", "40", "DBEDDataPrevistaProgramacao");
   Clica(*Tela, "BtnGravaProgramacao");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(Sessao.Valor("select list(QUANTIDADEPREVISTA, ' ') from (select QUANTIDADEPREVISTA from"
                          " PROGRAMACAOPRODUCAO where FK_FASESORDEMPRODUCAO = 901 order by CODIGO)"),
             "60.000000 40.000000");
@@ -243,7 +250,7 @@ TEST_F(OrdemProducaoTela, QuantidadeComProgramacaoPergunta) {
   Mensagens();
   EXPECT_EQ(Programacao(*Tela), "1:120.000");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(Sessao.Valor("select O.QUANTIDADE || '/' || (select list(P.QUANTIDADEPREVISTA) from PROGRAMACAOPRODUCAO P"
                          " where P.FK_FASESORDEMPRODUCAO = 901) from ORDEMPRODUCAO O where O.PK = 900"),
             "120.000000/120.000000");
@@ -258,7 +265,7 @@ TEST_F(OrdemProducaoTela, StatusDaFaseDaOStatusDaOrdem) {
     Clica(*Tela, "BtnAltera");
     DigitaNoForm(*Tela, "DBLCFK_StatusFaseProducaoFase", C.Fase, "DBEDQuantidade");
     Clica(*Tela, "BtnGrava");
-    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Mensagens(), ImpressaoOP);
     EXPECT_EQ(Sessao.Valor("select O.FK_STATUSORDEMPRODUCAO || '/' || F.FK_STATUSFASEPRODUCAO from ORDEMPRODUCAO O"
                            " join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK where O.PK = 900"),
               std::string(C.Ordem) + "/" + C.Fase);
@@ -322,7 +329,7 @@ TEST_F(OrdemProducaoTela, FuncionariosDoApontamento) {
   Clica(*Tela, "BtnGravaApontamentos");
   Clica(*Tela, "BtnCancelaApontamentos");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(A.FieldByName("CalcNomesFuncionarios").AsString(), "ANA / BRUNO");
   EXPECT_EQ(Sessao.Valor("select list(F.VALORCUSTOTOTAL, ' ') from FUNCIONARIOSAPONTAMENTO F"
                          " join APONTAMENTOPRODUCAO A on A.PK = F.FK_APONTAMENTOPRODUCAO"
@@ -493,7 +500,8 @@ namespace {
 // 722 (100, all of it in production) is no longer offered. Marking takes the
 // pending quantity, a changed one is lost on unmarking; nothing marked keeps
 // the dialog; 723 and 724 make one order of 50 with their two origins and
-// one schedule row of 50, put in production.
+// one schedule row of 50, put in production; saved, it goes to its print
+// dialog and stays shown instead of a next new order.
 TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
   Sessao.Executa(
       {"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
@@ -564,7 +572,11 @@ TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
   EXPECT_EQ(Tela->DataSetPorNome("cdsComposicaoOrdemProducao")->RecordCount(), 2);
   DigitaNoForm(*Tela, "DBEDCodigo", "501", "DBEDDataEmissao");
   Clica(*Tela, "BtnGrava");
-  Mensagens();
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(O.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(O.FieldByName("Codigo").AsInteger(), 501);
+  Clica(*Tela, "BtnImprime");
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(
       Sessao.Valor("select O.QUANTIDADE || ' ' || O.FK_STATUSORDEMPRODUCAO || ' ' || F.FK_STATUSFASEPRODUCAO || ' ' ||"
                    " (select list(R.FK_ENTREGAPEDIDOVENDA || '/' || R.QUANTIDADE) from ORIGEMPRODUCAO R"
@@ -659,7 +671,7 @@ TEST_F(OrdemPorFaseTela, FasesDoProdutoEProgramacaoDaFaseAtual) {
   Clica(*Tela, "BtnPrimeiroFases");
   Mensagens();
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(Sessao.Valor("select list(F.CODIGO || ':' || coalesce((select list(P.QUANTIDADEPREVISTA)"
                          " from PROGRAMACAOPRODUCAO P where P.FK_FASESORDEMPRODUCAO = F.PK), '-'), ' ')"
                          " from (select F.* from FASESORDEMPRODUCAO F join ORDEMPRODUCAO O on O.PK = F.FK_ORDEMPRODUCAO"
@@ -700,7 +712,7 @@ TEST_F(GeraOrdemProducaoTela, GeradaAbreEGravaNasDuasTelas) {
     EXPECT_EQ(T->DataSetPorNome("cdsFerramentasOrdemProducao")->RecordCount(), 1);
     Clica(*T, "BtnAltera");
     Clica(*T, "BtnGrava");
-    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Mensagens(), ImpressaoOP);
     EXPECT_EQ(Sessao.Valor(Conteudo), Antes);
   }
 }
@@ -742,7 +754,7 @@ TEST_F(OrdemProducaoTcp, EntregaDoPedidoViraOrdemPorFases) {
   MostraPagina(*Tela, "TabFases");
   Clica(*Tela, "BtnPrimeiroFases");
   Clica(*Tela, "BtnGrava");
-  ASSERT_EQ(Mensagens(), NenhumaMensagemOP);
+  ASSERT_EQ(Mensagens(), ImpressaoOP);
   Tela->Barra().VaiParaRegistro(std::stoi(Sessao.Valor("select max(PK) from ORDEMPRODUCAO where PK <> 900")), true);
   TClientDataSet& C = *Tela->DataSetPorNome("cdsComposicaoOrdemProducao");
   std::string Insumos;
@@ -847,7 +859,7 @@ TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
     ASSERT_EQ(R.RecordCount(), 1);
     EXPECT_EQ(R.FieldByName("CalcOrigem").AsString() + " " + R.FieldByName("Nome").AsString(), "Manual ALFA");
     Clica(*Tela, "BtnGrava");
-    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Mensagens(), ImpressaoOP);
     EXPECT_EQ(Sessao.Valor(Origens), "0/81/100.000000");
   }
   Sessao.Executa(
@@ -862,7 +874,7 @@ TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
   Driver::Pressiona(Teclas::VK_DELETE);
   Tela->FocusControl(&ControleDoForm(*Tela, "BtnOrigem"));
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(Sessao.Valor(Origens), "711/81/60.000000");
 }
 
@@ -901,6 +913,47 @@ TEST_F(OrdemPorFaseTela, InsumoRepetidoSoNaProgramacaoPorFase) {
     Mensagens();
     EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOORDEMPRODUCAO where FK_ORDEMPRODUCAO = 900"), C.Linhas);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The side button (Ctrl+Enter) of the product and of an input opens the
+// product registration on the variant's product, asking for a variant back.
+TEST_F(OrdemPorFaseTela, BotaoDoProdutoAbreOCadastroDoProduto) {
+  std::vector<std::pair<std::string, std::vector<TValorRotina>>> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+    Abertas.emplace_back(Rotina, V);
+    return 0;
+  });
+  const auto CadastroPeloTeclado = [](TTelaGenerica& T, const std::string& Nome) {
+    auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(ControleDoForm(T, Nome));
+    T.FocusControl(Combo.Edit());
+    Driver::Pressiona(Teclas::VK_RETURN, ssCtrl);
+  };
+  const std::vector<std::pair<std::string, std::vector<TValorRotina>>> Esperadas{
+      {"AbreCadProdutos", {21, 1}}, {"AbreCadProdutos", {22, 1}}};
+  for (const char* Classe : {"TCadOrdemProducao", "TCadOPProgramacaoFases"}) {
+    SCOPED_TRACE(Classe);
+    Abertas.clear();
+    std::unique_ptr<TTelaGenerica> T(TelaDaClasse(Classe).Fabrica(nullptr));
+    ASSERT_TRUE(T->Abre(900));
+    T->Show();
+    Clica(*T, "BtnAltera");
+    CadastroPeloTeclado(*T, "DBLCFK_GradeProduto");
+    MostraPagina(*T, "TabInsumos");
+    Clica(*T, "BtnInclueComponentes");
+    DigitaNoForm(*T, "DBLCFK_GradeProdutoComponentes", "P02", "DBEDQuantidadeComponentes");
+    CadastroPeloTeclado(*T, "DBLCFK_GradeProdutoComponentes");
+    EXPECT_EQ(Abertas, Esperadas);
+    Roteiro.Responde("Sim");
+    Clica(*T, "BtnCancelaComponentes");
+    Roteiro.Responde("Sim");
+    Clica(*T, "BtnCancela");
+    Mensagens();
+  }
+  DefineAberturaRotinas(AbreRotinaPorNome);
 }
 
 }  // namespace
