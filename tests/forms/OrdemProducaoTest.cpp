@@ -591,6 +591,60 @@ TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
 
 namespace {
 
+// A delivery of 10 boxes of MESA (120 units) with 60 linked offers 60; the
+// customer GAMA and the product CADEIRA, whose only delivery is all linked,
+// are offered by neither lookup.
+TEST_F(GeraOrdemProducaoTela, EntregaTodaVinculadaSaiDosLookups) {
+  Sessao.Executa(
+      {"insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FORNECEDOR)"
+       " values (83, 1, 3, 'GAMA', 'S', 'N')",
+       "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
+       " DESCRICAOPRODUTO) values (703, 700, 3, 31, 6, 10, 'MESA')",
+       "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+       " values (733, 703, 1, '2026-04-10', 10)",
+       "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
+       " values (900, 733, 81, 60)",
+       "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, DATAEMISSAO, FK_SITUACAOPEDIDO)"
+       " values (740, 1, 83, 740, '2026-03-02', 1)",
+       "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
+       " DESCRICAOPRODUTO) values (741, 740, 1, 34, 5, 100, 'CADEIRA')",
+       "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+       " values (742, 741, 1, '2026-04-11', 100)",
+       "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
+       " values (900, 742, 83, 100)"});
+  const auto Listados = [](TCustomForm& Dialogo, TKvDbLookupComboBox& Lookup) {
+    Dialogo.FocusControl(Lookup.Edit());
+    Driver::Clica(*Lookup.BotaoConsulta());
+    std::string Codigos;
+    for (Lookup.Dados().First(); !Lookup.Dados().Eof(); Lookup.Dados().Next())
+      Codigos += (Codigos.empty() ? "" : " ") + Lookup.Dados().FieldByName(Lookup.KeyFieldDisplay()).AsString();
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+    return Codigos;
+  };
+  std::string Clientes, Produtos, Oferecidas;
+  Janelas.QuandoAbrir([&](TCustomForm& Dialogo) {
+    auto& G = dynamic_cast<TGeraOrdemProdPrazoEntrega&>(Dialogo);
+    Clientes = Listados(Dialogo, *G.DBLCBCliente);
+    Produtos = Listados(Dialogo, *G.DBLCBProduto);
+    DigitaNoForm(Dialogo, "DBLCBProduto", "P01", "EdEntregaInicial");
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Driver::Clica(ControleDoForm(Dialogo, "BtnPesquisa"));
+    TClientDataSet& E = G.cdsEntregasProgramadas;
+    for (E.First(); !E.Eof(); E.Next())
+      Oferecidas += (Oferecidas.empty() ? "" : " ") + E.FieldByName("PK").AsString() + ":" +
+                    E.FieldByName("QUANTIDADE").AsBCD().ComEscala(0).ParaTexto();
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  EXPECT_FALSE(AbreGeraOrdemProdPrazoEntrega(nullptr, *Abre(900)->DataSetPorNome("cdsItensProgramacao")));
+  EXPECT_EQ(Clientes, "1");
+  EXPECT_EQ(Produtos, "P01");
+  EXPECT_EQ(Oferecidas, "711:60 712:36 733:60");
+}
+
+}  // namespace
+
+namespace {
+
 // The company schedules by phase; MESA has CORTE (1), MONTAGEM (2, factor
 // 0,5) and PINTURA (3, factor 4) registered.
 class OrdemPorFaseTela : public OrdemProducaoTela {
