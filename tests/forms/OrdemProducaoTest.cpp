@@ -459,6 +459,19 @@ TEST_F(GeraOrdemProducaoTela, PeloItemDoPedidoEPelaNotaDeEntrada) {
   EXPECT_FALSE(ControleDoForm(*Tela, "BtnGeraOP").Enabled());
 }
 
+// One item of the invoice chosen: only its order is made; all of them then
+// make the one item left.
+TEST_F(GeraOrdemProducaoTela, PelaNotaDeEntradaUmItemEscolhido) {
+  auto Tela = Abre(900);
+  Gera(*Tela, "imGerarPorNotaEntrada",
+       {{"DBLCFK_Entidades", "2"}, {"DBLCFK_NotaFiscalEntrada", "300"}, {"DBLCFK_ItensNotaEntrada", "5"}});
+  EXPECT_EQ(Geradas(), "9.000000 2026-03-06 S 305/82/9.000000");
+  Mensagens();
+  Gera(*Tela, "imGerarPorNotaEntrada",
+       {{"DBLCFK_Entidades", "2"}, {"DBLCFK_NotaFiscalEntrada", "300"}, {"DBLCFK_ItensNotaEntrada", ""}});
+  EXPECT_EQ(Geradas(), "9.000000 2026-03-06 S 305/82/9.000000 | 7.000000 2026-03-06 S 304/82/7.000000");
+}
+
 }  // namespace
 
 namespace {
