@@ -875,6 +875,47 @@ TEST_F(OrdemPorFaseTela, BotoesDaFasePeloStatus) {
   }
 }
 
+// The second phase put in production in the form of scheduled phases, over
+// (inputs consumed by it, by phase 1): none while phase 1 has some is
+// refused with its message and the status put back, any other case taken.
+TEST_F(OrdemPorFaseTela, BaixaDeInsumosDaSegundaFase) {
+  Sessao.Executa({"insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESPRODUCAO, FK_STATUSFASEPRODUCAO,"
+                  " CODIGO, QUANTIDADEOPERACOES, FATORCONVERSAO) values (903, 900, 42, 1, 2, 4, 1)"});
+  const struct {
+    bool DaFase, DaFase1;
+    std::vector<std::string> Mensagens;
+    const char* Status;
+  } Casos[] = {{false, true, {"Baixa de Insumos não realizada."}, "1"},
+               {false, false, {}, "2"},
+               {true, true, {}, "2"},
+               {true, false, {}, "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.DaFase) + std::to_string(C.DaFase1));
+    Sessao.Executa({"delete from INSUMOSCONSUMIDOS"});
+    if (C.DaFase)
+      Sessao.Executa({"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE)"
+                      " values (961, 903, 32, 1)"});
+    if (C.DaFase1)
+      Sessao.Executa({"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE)"
+                      " values (962, 901, 32, 1)"});
+    auto Tela = AbrePorFase(900);
+    TClientDataSet& F = *Tela->DataSetPorNome("cdsFasesOrdemProducao");
+    MostraPagina(*Tela, "TabFases");
+    Clica(*Tela, "BtnPosteriorFases");
+    ASSERT_EQ(F.FieldByName("Codigo").AsInteger(), 2);
+    Clica(*Tela, "BtnAlteraFases");
+    Mensagens();
+    DigitaNoForm(*Tela, "DBLCFK_StatusFaseProducaoFases", "2", "DBEDProducaoHoraFases");
+    EXPECT_EQ(Mensagens(), C.Mensagens);
+    EXPECT_EQ(F.FieldByName("FK_StatusFaseProducao").AsString(), C.Status);
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancelaFases");
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancela");
+    Mensagens();
+  }
+}
+
 // A save that meets the order locked by another session is refused and the
 // order stays in edit with its schedule; once the other session is done it saves.
 TEST_F(OrdemProducaoTela, GravacaoTravadaFicaEmEdicao) {
