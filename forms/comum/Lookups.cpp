@@ -118,8 +118,8 @@ void LigaCadastroProdutoDaVariante(TKvDbLookupComboBox& Combo) {
     TField* Campo = Dados ? Dados->FindField(Combo.DataField()) : nullptr;
     const TValor P =
         Campo && !Campo->IsNull() ? ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Campo->AsInteger()) : TValor();
-    Resultado = AbreRotinaNomeada("AbreCadProdutos", Combo.Owner(),
-                                  {P.EhInteiro() ? static_cast<int>(P.ComoInteiro()) : 0, 1});
+    Resultado =
+        AbreRotinaNomeada("AbreCadProdutos", Combo.Owner(), {P.EhInteiro() ? static_cast<int>(P.ComoInteiro()) : 0, 1});
   };
 }
 

@@ -879,8 +879,9 @@ TEST_F(OrdemPorFaseTela, BotoesDaFasePeloStatus) {
 // (inputs consumed by it, by phase 1): none while phase 1 has some is
 // refused with its message and the status put back, any other case taken.
 TEST_F(OrdemPorFaseTela, BaixaDeInsumosDaSegundaFase) {
-  Sessao.Executa({"insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESPRODUCAO, FK_STATUSFASEPRODUCAO,"
-                  " CODIGO, QUANTIDADEOPERACOES, FATORCONVERSAO) values (903, 900, 42, 1, 2, 4, 1)"});
+  Sessao.Executa(
+      {"insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESPRODUCAO, FK_STATUSFASEPRODUCAO,"
+       " CODIGO, QUANTIDADEOPERACOES, FATORCONVERSAO) values (903, 900, 42, 1, 2, 4, 1)"});
   const struct {
     bool DaFase, DaFase1;
     std::vector<std::string> Mensagens;
@@ -893,11 +894,13 @@ TEST_F(OrdemPorFaseTela, BaixaDeInsumosDaSegundaFase) {
     SCOPED_TRACE(std::to_string(C.DaFase) + std::to_string(C.DaFase1));
     Sessao.Executa({"delete from INSUMOSCONSUMIDOS"});
     if (C.DaFase)
-      Sessao.Executa({"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE)"
-                      " values (961, 903, 32, 1)"});
+      Sessao.Executa(
+          {"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE)"
+           " values (961, 903, 32, 1)"});
     if (C.DaFase1)
-      Sessao.Executa({"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE)"
-                      " values (962, 901, 32, 1)"});
+      Sessao.Executa(
+          {"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE)"
+           " values (962, 901, 32, 1)"});
     auto Tela = AbrePorFase(900);
     TClientDataSet& F = *Tela->DataSetPorNome("cdsFasesOrdemProducao");
     MostraPagina(*Tela, "TabFases");
@@ -1040,8 +1043,8 @@ TEST_F(OrdemPorFaseTela, BotaoDoProdutoAbreOCadastroDoProduto) {
     T.FocusControl(Combo.Edit());
     Driver::Pressiona(Teclas::VK_RETURN, ssCtrl);
   };
-  const std::vector<std::pair<std::string, std::vector<TValorRotina>>> Esperadas{
-      {"AbreCadProdutos", {21, 1}}, {"AbreCadProdutos", {22, 1}}};
+  const std::vector<std::pair<std::string, std::vector<TValorRotina>>> Esperadas{{"AbreCadProdutos", {21, 1}},
+                                                                                 {"AbreCadProdutos", {22, 1}}};
   for (const char* Classe : {"TCadOrdemProducao", "TCadOPProgramacaoFases"}) {
     SCOPED_TRACE(Classe);
     Abertas.clear();
