@@ -111,6 +111,18 @@ int PadraoConfiguracaoEtiqueta(int PkConfiguracao) {
   return V.EhInteiro() ? static_cast<int>(V.ComoInteiro()) : 0;
 }
 
+void LigaCadastroProdutoDaVariante(TKvDbLookupComboBox& Combo) {
+  Combo.AtribuiBotaoAdicional(true);
+  Combo.OnClickBtnAdicional = [&Combo](TComponent*, int& Resultado) {
+    TClientDataSet* Dados = Combo.DataSource() ? Combo.DataSource()->DataSet() : nullptr;
+    TField* Campo = Dados ? Dados->FindField(Combo.DataField()) : nullptr;
+    const TValor P =
+        Campo && !Campo->IsNull() ? ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Campo->AsInteger()) : TValor();
+    Resultado =
+        AbreRotinaNomeada("AbreCadProdutos", Combo.Owner(), {P.EhInteiro() ? static_cast<int>(P.ComoInteiro()) : 0, 1});
+  };
+}
+
 void LigaCadastroConfiguracaoEtiqueta(TKvDbLookupComboBox& Combo) {
   Combo.AtribuiBotaoAdicional(true);
   Combo.OnClickBtnAdicional = [&Combo](TComponent*, int& Resultado) {

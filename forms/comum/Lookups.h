@@ -32,3 +32,7 @@ int PadraoConfiguracaoEtiqueta(int PkConfiguracao);
 // current layout's standard (text, thermal or else graphic), answering the
 // layout it picked.
 void LigaCadastroConfiguracaoEtiqueta(TKvDbLookupComboBox& Combo);
+
+// A variant combo's extra button: the product registration on the bound
+// variant's product, answering the variant it picked.
+void LigaCadastroProdutoDaVariante(TKvDbLookupComboBox& Combo);

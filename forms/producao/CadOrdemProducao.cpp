@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
@@ -138,6 +140,17 @@ void MostraGeradas(TTelaGenerica& Tela, const std::string& Chaves) {
 
 }  // namespace
 
+namespace {
+
+// The order read again from the server and its print dialog opened on it alone.
+void ImprimeOrdem(TTelaGenerica& Tela) {
+  if (Tela.DataSet().IsEmpty()) return;
+  Tela.Barra().AtualizaRegistroAtual();
+  AbreRotinaNomeada("AbreSelEmissaoOrdemProducao", &Tela, {Tela.DataSet().Pk(), std::string(), 0});
+}
+
+}  // namespace
+
 void HabilitaGeraOP(TTelaGenerica& Tela, bool Editando) {
   if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent("BtnGeraOP")))
     B->SetEnabled(!Editando && Tela.Barra().Direitos().Inclue);
@@ -201,6 +214,8 @@ void CriaMenuGeraOP(TTelaGenerica& Tela, bool PorFase) {
     TKvClientDataSet& Itens = *Tela.DataSetPorNome("cdsItensProgramacao");
     if (!AbreGeraOrdemProdPrazoEntrega(&Tela, Itens)) return;
     Tela.Barra().BotaoInclue()->Click();
+    // Saved, the generated order returns to browse instead of starting the next one.
+    Tela.Barra().SetInclusaoEmLote(false);
     R::PreencheDasEntregas(Tela, Itens, PorFase);
   });
   AcrescentaItemMenu(Tela, *Menu, "imGerarPorNotaEntrada", "Gerar por Nota Fiscal de Entrada",
@@ -231,6 +246,12 @@ void CriaMenuGeraOP(TTelaGenerica& Tela, bool PorFase) {
 
 void PreparaOrdemProducao(TTelaGenerica& Tela, TWinControl* StatusFase, bool PorFase) {
   CriaMenuGeraOP(Tela, PorFase);
+  if (auto* Produto = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_GradeProduto")))
+    LigaCadastroProdutoDaVariante(*Produto);
+  for (const char* Nome : {"Componentes", "Residuos"})
+    if (TTelaGenerica::TDetalhe* D = Tela.Detalhe(Nome))
+      if (const auto C = D->Controles.find("FK_GRADEPRODUTO"); C != D->Controles.end())
+        if (auto* Variante = dynamic_cast<TKvDbLookupComboBox*>(C->second)) LigaCadastroProdutoDaVariante(*Variante);
   R::AplicaDecimais(Tela);
   TTelaGenerica* T = &Tela;
   if (TWinControl* P = Tela.ControleDoCampo("FK_GradeProduto"))
@@ -253,8 +274,8 @@ DefinicaoBarra BarraOrdemProducao() {
           .Generator = "G_ORDEMPRODUCAO",
           .Numeracao = "ORDEM DE PRODUÇÃO",
           .CampoChave = "Codigo",
-          .RotinaImpressao = "AbreSelEmissaoOrdemProducao",
-          .CamposPesquisa = "Codigo|Código;DescricaoProduto|Descrição;CodigoProduto|Código Produto;"};
+          .CamposPesquisa = "Codigo|Código;DescricaoProduto|Descrição;CodigoProduto|Código Produto;",
+          .Imprime = true};
 }
 
 std::vector<DefinicaoPagina> PaginasDaOrdemProducao() {
@@ -467,6 +488,9 @@ std::vector<DefinicaoEvento> EventosDaOrdemProducao() {
           {"DBEDPrevisaoTerminoProgramacao", "OnExit", R::ConfereDataPrevista},
           {"BtnGravaProgramacao", "OnAfterClick", R::ProgramacaoGravada},
           {"BtnGrava", "OnClick", R::ConfereGravacao},
+          {"BtnGrava", "OnAfterClick", ImprimeOrdem},
+          {"BtnImprime", "OnClick", ImprimeOrdem},
+          {"BtnInclue", "OnClick", [](TTelaGenerica& Tela) { Tela.Barra().SetInclusaoEmLote(true); }},
           {R::Apontamentos, "AfterInsert", R::NovoApontamento},
           {R::Funcionarios, "FK_Funcionarios.OnChange", R::FuncionarioEscolhido},
           {R::Funcionarios, "HoraInicio.OnChange", R::HorasFuncionario},

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/producao/GeraOrdemProdPrazoEntrega.h"
@@ -120,11 +122,15 @@ private:
 };
 
 const std::vector<std::string> NenhumaMensagemOP;
+// A saved order's print dialog, not yet in this version.
+const std::vector<std::string> ImpressaoOP{
+    "A tela \"Emissão de Ordem de Produção\" ainda não está disponível nesta versão do sistema."};
 
 // A new order: today, open, in house, the single phase open; the product's
 // inputs and tools copied, another product replacing them all; 49 under the
 // minimum refused; 100 at 30 per operation makes 4 operations and one
-// schedule row of 100; rows of 60 and 40 save, a third one is refused.
+// schedule row of 100; rows of 60 and 40 save, a third one is refused;
+// saved, the order goes to its print dialog and a next new order starts.
 TEST_F(OrdemProducaoTela, NovaOrdemDoProdutoComProgramacao) {
   auto Tela = Abre(0);
   Clica(*Tela, "BtnInclue");
@@ -170,7 +176,8 @@ TEST_F(OrdemProducaoTela, NovaOrdemDoProdutoComProgramacao) {
   Clica(*Tela, "BtnInclueProgramacao");
   EXPECT_EQ(Mensagens(), std::vector<std::string>{"A Quantidade Prevista atingiu a Quantidade a ser Produzida."});
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(O.State(), TDataSetState::dsInsert);
   EXPECT_EQ(Sessao.Valor("select O.FK_EMPRESAS || '/' || O.FK_GRADEPRODUTO || '/' || F.CODIGO || '/' ||"
                          " F.FK_FASESPRODUCAO || '/' || F.QUANTIDADEOPERACOES || '/' ||"
                          " (select count(*) from COMPOSICAOORDEMPRODUCAO C where C.FK_ORDEMPRODUCAO = O.PK) || '/' ||"
@@ -218,7 +225,7 @@ TEST_F(OrdemProducaoTela, ProgramacaoRecusada) {
   DigitaNoForm(*Tela, "DBEDQuantidadePrevistaProgramacao", "40", "DBEDDataPrevistaProgramacao");
   Clica(*Tela, "BtnGravaProgramacao");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(Sessao.Valor("select list(QUANTIDADEPREVISTA, ' ') from (select QUANTIDADEPREVISTA from"
                          " PROGRAMACAOPRODUCAO where FK_FASESORDEMPRODUCAO = 901 order by CODIGO)"),
             "60.000000 40.000000");
@@ -244,7 +251,7 @@ TEST_F(OrdemProducaoTela, QuantidadeComProgramacaoPergunta) {
   Mensagens();
   EXPECT_EQ(Programacao(*Tela), "1:120.000");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(Sessao.Valor("select O.QUANTIDADE || '/' || (select list(P.QUANTIDADEPREVISTA) from PROGRAMACAOPRODUCAO P"
                          " where P.FK_FASESORDEMPRODUCAO = 901) from ORDEMPRODUCAO O where O.PK = 900"),
             "120.000000/120.000000");
@@ -259,7 +266,7 @@ TEST_F(OrdemProducaoTela, StatusDaFaseDaOStatusDaOrdem) {
     Clica(*Tela, "BtnAltera");
     DigitaNoForm(*Tela, "DBLCFK_StatusFaseProducaoFase", C.Fase, "DBEDQuantidade");
     Clica(*Tela, "BtnGrava");
-    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Mensagens(), ImpressaoOP);
     EXPECT_EQ(Sessao.Valor("select O.FK_STATUSORDEMPRODUCAO || '/' || F.FK_STATUSFASEPRODUCAO from ORDEMPRODUCAO O"
                            " join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK where O.PK = 900"),
               std::string(C.Ordem) + "/" + C.Fase);
@@ -323,7 +330,7 @@ TEST_F(OrdemProducaoTela, FuncionariosDoApontamento) {
   Clica(*Tela, "BtnGravaApontamentos");
   Clica(*Tela, "BtnCancelaApontamentos");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(A.FieldByName("CalcNomesFuncionarios").AsString(), "ANA / BRUNO");
   EXPECT_EQ(Sessao.Valor("select list(F.VALORCUSTOTOTAL, ' ') from FUNCIONARIOSAPONTAMENTO F"
                          " join APONTAMENTOPRODUCAO A on A.PK = F.FK_APONTAMENTOPRODUCAO"
@@ -453,6 +460,19 @@ TEST_F(GeraOrdemProducaoTela, PeloItemDoPedidoEPelaNotaDeEntrada) {
   EXPECT_FALSE(ControleDoForm(*Tela, "BtnGeraOP").Enabled());
 }
 
+// One item of the invoice chosen: only its order is made; all of them then
+// make the one item left.
+TEST_F(GeraOrdemProducaoTela, PelaNotaDeEntradaUmItemEscolhido) {
+  auto Tela = Abre(900);
+  Gera(*Tela, "imGerarPorNotaEntrada",
+       {{"DBLCFK_Entidades", "2"}, {"DBLCFK_NotaFiscalEntrada", "300"}, {"DBLCFK_ItensNotaEntrada", "5"}});
+  EXPECT_EQ(Geradas(), "9.000000 2026-03-06 S 305/82/9.000000");
+  Mensagens();
+  Gera(*Tela, "imGerarPorNotaEntrada",
+       {{"DBLCFK_Entidades", "2"}, {"DBLCFK_NotaFiscalEntrada", "300"}, {"DBLCFK_ItensNotaEntrada", ""}});
+  EXPECT_EQ(Geradas(), "9.000000 2026-03-06 S 305/82/9.000000 | 7.000000 2026-03-06 S 304/82/7.000000");
+}
+
 }  // namespace
 
 namespace {
@@ -494,7 +514,8 @@ namespace {
 // 722 (100, all of it in production) is no longer offered. Marking takes the
 // pending quantity, a changed one is lost on unmarking; nothing marked keeps
 // the dialog; 723 and 724 make one order of 50 with their two origins and
-// one schedule row of 50, put in production.
+// one schedule row of 50, put in production; saved, it goes to its print
+// dialog and stays shown instead of a next new order.
 TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
   Sessao.Executa(
       {"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
@@ -565,7 +586,11 @@ TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
   EXPECT_EQ(Tela->DataSetPorNome("cdsComposicaoOrdemProducao")->RecordCount(), 2);
   DigitaNoForm(*Tela, "DBEDCodigo", "501", "DBEDDataEmissao");
   Clica(*Tela, "BtnGrava");
-  Mensagens();
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(O.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(O.FieldByName("Codigo").AsInteger(), 501);
+  Clica(*Tela, "BtnImprime");
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(
       Sessao.Valor("select O.QUANTIDADE || ' ' || O.FK_STATUSORDEMPRODUCAO || ' ' || F.FK_STATUSFASEPRODUCAO || ' ' ||"
                    " (select list(R.FK_ENTREGAPEDIDOVENDA || '/' || R.QUANTIDADE) from ORIGEMPRODUCAO R"
@@ -574,6 +599,60 @@ TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
                    " from ORDEMPRODUCAO O join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK"
                    " where O.CODIGO = 501"),
       "50.000000 1 2 723/30.000000,724/20.000000 50.000000");
+}
+
+}  // namespace
+
+namespace {
+
+// A delivery of 10 boxes of MESA (120 units) with 60 linked offers 60; the
+// customer GAMA and the product CADEIRA, whose only delivery is all linked,
+// are offered by neither lookup.
+TEST_F(GeraOrdemProducaoTela, EntregaTodaVinculadaSaiDosLookups) {
+  Sessao.Executa(
+      {"insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FORNECEDOR)"
+       " values (83, 1, 3, 'GAMA', 'S', 'N')",
+       "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
+       " DESCRICAOPRODUTO) values (703, 700, 3, 31, 6, 10, 'MESA')",
+       "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+       " values (733, 703, 1, '2026-04-10', 10)",
+       "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
+       " values (900, 733, 81, 60)",
+       "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, DATAEMISSAO, FK_SITUACAOPEDIDO)"
+       " values (740, 1, 83, 740, '2026-03-02', 1)",
+       "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
+       " DESCRICAOPRODUTO) values (741, 740, 1, 34, 5, 100, 'CADEIRA')",
+       "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+       " values (742, 741, 1, '2026-04-11', 100)",
+       "insert into ORIGEMPRODUCAO (FK_ORDEMPRODUCAO, FK_ENTREGAPEDIDOVENDA, FK_ENTIDADES, QUANTIDADE)"
+       " values (900, 742, 83, 100)"});
+  const auto Listados = [](TCustomForm& Dialogo, TKvDbLookupComboBox& Lookup) {
+    Dialogo.FocusControl(Lookup.Edit());
+    Driver::Clica(*Lookup.BotaoConsulta());
+    std::string Codigos;
+    for (Lookup.Dados().First(); !Lookup.Dados().Eof(); Lookup.Dados().Next())
+      Codigos += (Codigos.empty() ? "" : " ") + Lookup.Dados().FieldByName(Lookup.KeyFieldDisplay()).AsString();
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+    return Codigos;
+  };
+  std::string Clientes, Produtos, Oferecidas;
+  Janelas.QuandoAbrir([&](TCustomForm& Dialogo) {
+    auto& G = dynamic_cast<TGeraOrdemProdPrazoEntrega&>(Dialogo);
+    Clientes = Listados(Dialogo, *G.DBLCBCliente);
+    Produtos = Listados(Dialogo, *G.DBLCBProduto);
+    DigitaNoForm(Dialogo, "DBLCBProduto", "P01", "EdEntregaInicial");
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Driver::Clica(ControleDoForm(Dialogo, "BtnPesquisa"));
+    TClientDataSet& E = G.cdsEntregasProgramadas;
+    for (E.First(); !E.Eof(); E.Next())
+      Oferecidas += (Oferecidas.empty() ? "" : " ") + E.FieldByName("PK").AsString() + ":" +
+                    E.FieldByName("QUANTIDADE").AsBCD().ComEscala(0).ParaTexto();
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  EXPECT_FALSE(AbreGeraOrdemProdPrazoEntrega(nullptr, *Abre(900)->DataSetPorNome("cdsItensProgramacao")));
+  EXPECT_EQ(Clientes, "1");
+  EXPECT_EQ(Produtos, "P01");
+  EXPECT_EQ(Oferecidas, "711:60 712:36 733:60");
 }
 
 }  // namespace
@@ -660,7 +739,7 @@ TEST_F(OrdemPorFaseTela, FasesDoProdutoEProgramacaoDaFaseAtual) {
   Clica(*Tela, "BtnPrimeiroFases");
   Mensagens();
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(Sessao.Valor("select list(F.CODIGO || ':' || coalesce((select list(P.QUANTIDADEPREVISTA)"
                          " from PROGRAMACAOPRODUCAO P where P.FK_FASESORDEMPRODUCAO = F.PK), '-'), ' ')"
                          " from (select F.* from FASESORDEMPRODUCAO F join ORDEMPRODUCAO O on O.PK = F.FK_ORDEMPRODUCAO"
@@ -701,7 +780,7 @@ TEST_F(GeraOrdemProducaoTela, GeradaAbreEGravaNasDuasTelas) {
     EXPECT_EQ(T->DataSetPorNome("cdsFerramentasOrdemProducao")->RecordCount(), 1);
     Clica(*T, "BtnAltera");
     Clica(*T, "BtnGrava");
-    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Mensagens(), ImpressaoOP);
     EXPECT_EQ(Sessao.Valor(Conteudo), Antes);
   }
 }
@@ -743,7 +822,7 @@ TEST_F(OrdemProducaoTcp, EntregaDoPedidoViraOrdemPorFases) {
   MostraPagina(*Tela, "TabFases");
   Clica(*Tela, "BtnPrimeiroFases");
   Clica(*Tela, "BtnGrava");
-  ASSERT_EQ(Mensagens(), NenhumaMensagemOP);
+  ASSERT_EQ(Mensagens(), ImpressaoOP);
   Tela->Barra().VaiParaRegistro(std::stoi(Sessao.Valor("select max(PK) from ORDEMPRODUCAO where PK <> 900")), true);
   TClientDataSet& C = *Tela->DataSetPorNome("cdsComposicaoOrdemProducao");
   std::string Insumos;
@@ -794,6 +873,50 @@ TEST_F(OrdemPorFaseTela, BotoesDaFasePeloStatus) {
       Clica(*T, "BtnCancela");
       Mensagens();
     }
+  }
+}
+
+// The second phase put in production in the form of scheduled phases, over
+// (inputs consumed by it, by phase 1): none while phase 1 has some is
+// refused with its message and the status put back, any other case taken.
+TEST_F(OrdemPorFaseTela, BaixaDeInsumosDaSegundaFase) {
+  Sessao.Executa(
+      {"insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESPRODUCAO, FK_STATUSFASEPRODUCAO,"
+       " CODIGO, QUANTIDADEOPERACOES, FATORCONVERSAO) values (903, 900, 42, 1, 2, 4, 1)"});
+  const struct {
+    bool DaFase, DaFase1;
+    std::vector<std::string> Mensagens;
+    const char* Status;
+  } Casos[] = {{false, true, {"Baixa de Insumos não realizada."}, "1"},
+               {false, false, {}, "2"},
+               {true, true, {}, "2"},
+               {true, false, {}, "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.DaFase) + std::to_string(C.DaFase1));
+    Sessao.Executa({"delete from INSUMOSCONSUMIDOS"});
+    if (C.DaFase)
+      Sessao.Executa(
+          {"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE)"
+           " values (961, 903, 32, 1)"});
+    if (C.DaFase1)
+      Sessao.Executa(
+          {"insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE)"
+           " values (962, 901, 32, 1)"});
+    auto Tela = AbrePorFase(900);
+    TClientDataSet& F = *Tela->DataSetPorNome("cdsFasesOrdemProducao");
+    MostraPagina(*Tela, "TabFases");
+    Clica(*Tela, "BtnPosteriorFases");
+    ASSERT_EQ(F.FieldByName("Codigo").AsInteger(), 2);
+    Clica(*Tela, "BtnAlteraFases");
+    Mensagens();
+    DigitaNoForm(*Tela, "DBLCFK_StatusFaseProducaoFases", "2", "DBEDProducaoHoraFases");
+    EXPECT_EQ(Mensagens(), C.Mensagens);
+    EXPECT_EQ(F.FieldByName("FK_StatusFaseProducao").AsString(), C.Status);
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancelaFases");
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancela");
+    Mensagens();
   }
 }
 
@@ -848,7 +971,7 @@ TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
     ASSERT_EQ(R.RecordCount(), 1);
     EXPECT_EQ(R.FieldByName("CalcOrigem").AsString() + " " + R.FieldByName("Nome").AsString(), "Manual ALFA");
     Clica(*Tela, "BtnGrava");
-    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+    EXPECT_EQ(Mensagens(), ImpressaoOP);
     EXPECT_EQ(Sessao.Valor(Origens), "0/81/100.000000");
   }
   Sessao.Executa(
@@ -863,7 +986,7 @@ TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
   Driver::Pressiona(Teclas::VK_DELETE);
   Tela->FocusControl(&ControleDoForm(*Tela, "BtnOrigem"));
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  EXPECT_EQ(Mensagens(), ImpressaoOP);
   EXPECT_EQ(Sessao.Valor(Origens), "711/81/60.000000");
 }
 
@@ -902,6 +1025,47 @@ TEST_F(OrdemPorFaseTela, InsumoRepetidoSoNaProgramacaoPorFase) {
     Mensagens();
     EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOORDEMPRODUCAO where FK_ORDEMPRODUCAO = 900"), C.Linhas);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The side button (Ctrl+Enter) of the product and of an input opens the
+// product registration on the variant's product, asking for a variant back.
+TEST_F(OrdemPorFaseTela, BotaoDoProdutoAbreOCadastroDoProduto) {
+  std::vector<std::pair<std::string, std::vector<TValorRotina>>> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+    Abertas.emplace_back(Rotina, V);
+    return 0;
+  });
+  const auto CadastroPeloTeclado = [](TTelaGenerica& T, const std::string& Nome) {
+    auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(ControleDoForm(T, Nome));
+    T.FocusControl(Combo.Edit());
+    Driver::Pressiona(Teclas::VK_RETURN, ssCtrl);
+  };
+  const std::vector<std::pair<std::string, std::vector<TValorRotina>>> Esperadas{{"AbreCadProdutos", {21, 1}},
+                                                                                 {"AbreCadProdutos", {22, 1}}};
+  for (const char* Classe : {"TCadOrdemProducao", "TCadOPProgramacaoFases"}) {
+    SCOPED_TRACE(Classe);
+    Abertas.clear();
+    std::unique_ptr<TTelaGenerica> T(TelaDaClasse(Classe).Fabrica(nullptr));
+    ASSERT_TRUE(T->Abre(900));
+    T->Show();
+    Clica(*T, "BtnAltera");
+    CadastroPeloTeclado(*T, "DBLCFK_GradeProduto");
+    MostraPagina(*T, "TabInsumos");
+    Clica(*T, "BtnInclueComponentes");
+    DigitaNoForm(*T, "DBLCFK_GradeProdutoComponentes", "P02", "DBEDQuantidadeComponentes");
+    CadastroPeloTeclado(*T, "DBLCFK_GradeProdutoComponentes");
+    EXPECT_EQ(Abertas, Esperadas);
+    Roteiro.Responde("Sim");
+    Clica(*T, "BtnCancelaComponentes");
+    Roteiro.Responde("Sim");
+    Clica(*T, "BtnCancela");
+    Mensagens();
+  }
+  DefineAberturaRotinas(AbreRotinaPorNome);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The production order walked on the Qt windows over the demonstration
 // data: Alt+I (the code numbered), the bracket made in house and its quantity typed
 // and left with Tab bring the bracket's inputs and tool and one schedule row
-// of the whole quantity; Alt+G saves the order. The demonstration's order
+// of the whole quantity; Alt+G saves the order and reaches its print dialog,
+// not available yet. The demonstration's order
 // opens in the form of scheduled phases with its phase, schedule and inputs.
 #include <gtest/gtest.h>
 
@@ -32,9 +33,17 @@ TEST_F(OrdemProducaoXvfb, OrdemDigitadaGravaComInsumosEProgramacao) {
   EXPECT_EQ(Forma->DataSetPorNome("cdsComposicaoOrdemProducao")->RecordCount(), 2);
   EXPECT_EQ(Forma->DataSetPorNome("cdsFerramentasOrdemProducao")->RecordCount(), 1);
   EXPECT_EQ(Forma->DataSetPorNome("cdsFasesOrdemProducao")->FieldByName("QuantidadeOperacoes").AsInteger(), 3);
+  bool Impressao = false;
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) { return T.contains(QString::fromUtf8("Emissão de Ordem de Produção")); },
+      [&Impressao](QWidget& J) {
+        Impressao = true;
+        EXPECT_TRUE(UsuarioQt::Responde(J, "Ok"));
+      });
   UsuarioQt::Tecla(Qt::Key_G, Qt::AltModifier);
   ASSERT_TRUE(
       UsuarioQt::Espera([&] { return Sessao.Valor("select count(*) from ORDEMPRODUCAO where CODIGO = 2") == "1"; }));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Impressao; }));
   EXPECT_EQ(Sessao.Valor("select O.QUANTIDADE || ' ' || (select count(*) from COMPOSICAOORDEMPRODUCAO C"
                          " where C.FK_ORDEMPRODUCAO = O.PK) || ' ' || (select count(*) from FERRAMENTASORDEMPRODUCAO T"
                          " where T.FK_ORDEMPRODUCAO = O.PK) || ' ' || (select list(P.QUANTIDADEPREVISTA)"
