@@ -17,6 +17,7 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -141,6 +142,7 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {"cdsNotaFiscalSaida", "VALORPRIMEIRODESC.OnChange", RCS::Recalcula},
                 {"BtnInclueItensNota", "OnClick", RCS::IniciaItem},
                 {"cdsItensNotaFiscalSaida", "AfterInsert", RCS::NovoItem},
+                {"cdsItensNotaFiscalSaida", "AfterScroll", RCS::ItemMostrado},
                 {"cdsItensNotaFiscalSaida", "FK_GRADEPRODUTOS.OnChange", RCS::ServicoEscolhido},
                 {"BtnGravaItensNota", "OnAfterClick", RCS::ItemGravado},
                 {"BtnExclueItensNota", "OnAfterClick", RCS::ItemExcluido},
@@ -163,6 +165,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   ShcProcedures.ChildName = "DMProcedures";
   cdsRetencoesAnterioresNFS.RemoteServer = &ShcProcedures;
   cdsRetencoesAnterioresNFS.ProviderName = "dspRetencoesAnterioresNFS";
+  cdsInformacoesProdutoNF.RemoteServer = &ShcProcedures;
+  cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
   cdsEmpresas.RemoteServer = &Modulo();
   cdsEmpresas.ProviderName = "dspEmpresas";
   for (const char* Campo : TotaisCalculados) HabilitaEdicao(ControleDoCampo(Campo), false);
@@ -197,6 +201,7 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
+    OperacaoTributada = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
     AjustaNumeracao();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
@@ -253,6 +258,13 @@ void TCadNotaFiscalServico::AjustaNumeracao() {
   TWinControl* Numero = ControleDoCampo("CODIGONOTA");
   Numero->SetEnabled(Digitado);
   HabilitaEdicao(Numero, Digitado);
+}
+
+void TCadNotaFiscalServico::CarregaTributacaoProduto(bool Forca) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida();
+  if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
+  CopiaInformacoesProduto(DataSet(), I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS",
+                          {.ForcaImpostos = Forca, .ItemServico = true});
 }
 
 bool TCadNotaFiscalServico::RpsDeUmItem() { return ModeloSerie() == "999" && MunicipioEmpresa() == 3505708; }

@@ -78,6 +78,7 @@ void NovaNota(TTelaGenerica& Tela) {
     if (!C.IsNull() && C.AsInteger() != 0) N.FieldByName(Campo).SetAsInteger(C.AsInteger());
   };
   Chave("FK_SERIENOTA", "FK_SerieNotaServico");
+  T.OperacaoTributada = 0;
   Chave("FK_OPNOTAFISCAL", "FK_OpNotaFiscalServico");
   Chave("FK_TIPOCALCULOICMS", "FK_TipoCalculoIcmsDefault");
   if (T.ModeloSerie() == "999" && T.MunicipioEmpresa() == 3505708)
@@ -101,16 +102,25 @@ void NovoItem(TTelaGenerica& Tela) {
   I.FieldByName("QUANTIDADEITEM").SetAsInteger(1);
   I.FieldByName("INCORPORANOTOTAL").SetAsString("S");
   I.FieldByName("TRIBUTADOINSS").SetAsString("N");
+  NotaServico(Tela).ProdutoTributado = 0;
+}
+
+void ItemMostrado(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  T.ProdutoTributado = T.cdsItensNotaFiscalSaida().FieldByName("FK_GRADEPRODUTOS").AsInteger();
 }
 
 void ServicoEscolhido(TTelaGenerica& Tela) {
   TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
   if (I.State() != TDataSetState::dsEdit && I.State() != TDataSetState::dsInsert) return;
+  if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == NotaServico(Tela).ProdutoTributado) return;
   auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBCodProduto"));
   if (!Combo || I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0 || Combo->Dados().IsEmpty() ||
       Combo->Dados().FieldByName("PK").AsInteger() != I.FieldByName("FK_GRADEPRODUTOS").AsInteger())
     return;
   I.FieldByName("DESCRICAOPRODUTO").SetAsString(Combo->Dados().FieldByName("DESCRICAOALTERNATIVA").AsString());
+  NotaServico(Tela).CarregaTributacaoProduto(true);
+  NotaServico(Tela).ProdutoTributado = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
 }
 
 void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
@@ -119,7 +129,10 @@ void OperacaoEscolhida(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   TKvClientDataSet& N = T.DataSet();
   if (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert) return;
-  if (const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger(); Operacao != 0) {
+  const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger();
+  if (Operacao == T.OperacaoTributada) return;
+  T.OperacaoTributada = Operacao;
+  if (Operacao != 0) {
     auto Op = LinhaServico("Faturamento.OperacaoDaNota", "PK", Operacao);
     if (!Op->IsEmpty()) {
       N.FieldByName("PERCENTUALISS").SetAsBCD(Op->FieldByName("PERCENTUALISS").AsBCD());
@@ -127,6 +140,19 @@ void OperacaoEscolhida(TTelaGenerica& Tela) {
         N.FieldByName("FK_SITUACAOTRIBUTARIAISS").SetAsInteger(Op->FieldByName("FK_SITUACAOTRIBUTARIAISS").AsInteger());
     }
   }
+  // Every item taxed again for the new operation.
+  TKvClientDataSet& I = T.cdsItensNotaFiscalSaida();
+  I.CheckBrowseMode();
+  const int Atual = I.RecNo();
+  I.DisableControls();
+  for (int K = 1; K <= I.RecordCount(); ++K) {
+    I.SetRecNo(K);
+    I.Edit();
+    T.CarregaTributacaoProduto(true);
+    I.Post();
+  }
+  if (Atual > 0) I.SetRecNo(Atual);
+  I.EnableControls();
   T.RecalculaTotais();
 }
 

@@ -209,6 +209,57 @@ TEST_F(NotaFiscalServico, ItensTotalizadosEGravados) {
             (TLinhas{{"1", "S1", "MONTAGEM", "600.00"}, {"2", "S2", "MANUTENCAO", "400.00"}}));
 }
 
+// The service's tax data comes from its product: the INSS flag and the
+// municipal service code, read again for every item when the operation
+// changes, and the totals computed again. Operation 22: ISS 5 %, INSS 11 %,
+// nothing else. S1 (INSS-taxed product) 600.00 and S2 400.00.
+TEST_F(NotaFiscalServico, OperacaoTributaDeNovoCadaItem) {
+  Sessao.Executa({
+      "update PRODUTOS set TRIBUTADOINSS = 'S', CODIGOSERVICO = 702 where PK = 51",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, PERCENTUALISS, RETEMISS, PERCENTUALINSS) values (22, 22, 'OBRAS', 'S', 2, 1, 1,"
+      " 5, 'N', 11)",
+  });
+  const struct {
+    const char* Operacao;
+    const char* Antes;  // run before the operation is typed
+    const char* Inss;   // the items' flags, in order
+    const char* Iss;
+    const char* BaseInss;
+    const char* ValorInss;
+    const char* Total;
+  } Casos[] = {
+      // 21: INSS 11 % of 600.00 66.00, IR 15.00, 46.50, ISS 20.00 withheld: 852.50.
+      {"21", nullptr, "S N", "20.00", "600.00", "66.00", "852.50"},
+      // 22, S2 now INSS-taxed too: INSS 11 % of 1,000.00, ISS 50.00 not withheld: 890.00.
+      {"22", "update PRODUTOS set TRIBUTADOINSS = 'S' where PK = 52", "S S", "50.00", "1000.00", "110.00", "890.00"},
+      // Back to 21, S1 no longer INSS-taxed: INSS 11 % of 400.00 44.00; 1,000 - 44 - 15 - 46.50 - 20 = 874.50.
+      {"21", "update PRODUTOS set TRIBUTADOINSS = 'N' where PK = 51", "N S", "20.00", "400.00", "44.00", "874.50"},
+  };
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "600,00", false);
+    Item(Tela, "S2", "400,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    TKvClientDataSet& N = Tela.DataSet();
+    I.First();
+    EXPECT_EQ(I.FieldByName("CODIGOSERVICO").AsInteger(), 702);
+    for (const auto& C : Casos) {
+      if (C.Antes) Sessao.Executa({C.Antes});
+      DigitaEm(Tela, "DbLCBOpNotaFiscal", C.Operacao);
+      std::string Flags;
+      for (I.First(); !I.Eof(); I.Next()) Flags += (Flags.empty() ? "" : " ") + I.FieldByName("TRIBUTADOINSS").AsString();
+      EXPECT_EQ(Flags, C.Inss) << C.Operacao;
+      EXPECT_EQ(N.FieldByName("VALORISS").AsBCD(), TDecimal::DeTexto(C.Iss)) << C.Operacao;
+      EXPECT_EQ(N.FieldByName("BASEINSS").AsBCD(), TDecimal::DeTexto(C.BaseInss)) << C.Operacao;
+      EXPECT_EQ(N.FieldByName("VALORINSS").AsBCD(), TDecimal::DeTexto(C.ValorInss)) << C.Operacao;
+      EXPECT_EQ(N.FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal::DeTexto(C.Total)) << C.Operacao;
+    }
+  });
+}
+
 // A discount above the services is refused with its message and the edit
 // keeps the focus; 10 % gives 100.00 and the total less it: 852.50 - 100.00.
 TEST_F(NotaFiscalServico, DescontoAteOTotal) {
