@@ -182,6 +182,10 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
       Mensagem("O valor do desconto não pode ser maior que o total das mercadorias", 1);
       Valido = false;
     });
+  if (auto* Numero = dynamic_cast<TKvDbEditNum*>(ControleDoCampo("CODIGONOTA")))
+    Numero->SetOnValida([this, Numero](TComponent*, bool& Valido) {
+      Valido = !NumeroNotaDuplicado(static_cast<int>(Numero->LeAsBCD().ParaReal()));
+    });
   auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
   Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) {
     Filtrado = LeFiltroEmpresa(NomeFiltroNFServico, "iUltimosDias") != 0 ||
@@ -202,6 +206,7 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     OperacaoTributada = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
+    TotalAoAlterar = Barra().Modo() == 1 ? TDecimal() : DataSet().FieldByName("TOTALNOTASAIDA").AsBCD();
     AjustaNumeracao();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
@@ -265,6 +270,21 @@ void TCadNotaFiscalServico::CarregaTributacaoProduto(bool Forca) {
   if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
   CopiaInformacoesProduto(DataSet(), I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS",
                           {.ForcaImpostos = Forca, .ItemServico = true});
+}
+
+bool TCadNotaFiscalServico::NumeroNotaDuplicado(int Numero) {
+  TKvClientDataSet& N = DataSet();
+  const int Serie = N.FieldByName("FK_SERIENOTA").AsInteger();
+  if (Numero == 0 || Serie == 0) return false;
+  auto Q = ConsultaTela("Faturamento.OutraNotaComONumero");
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(Serie);
+  Q->Params.ParamByName("NUMERO").Value = TValor::Inteiro32(Numero);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(N.Pk());
+  Q->Abre();
+  if (Q->IsEmpty()) return false;
+  Mensagem("Nota já lançada.", 1);
+  return true;
 }
 
 bool TCadNotaFiscalServico::RpsDeUmItem() { return ModeloSerie() == "999" && MunicipioEmpresa() == 3505708; }

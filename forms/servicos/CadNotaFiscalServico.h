@@ -45,6 +45,11 @@ public:
   // The operation the items were last taxed for: a field set again to it
   // changes nothing.
   int OperacaoTributada = 0;
+  // The invoice's total when its change began; 0 for a new invoice.
+  TDecimal TotalAoAlterar;
+  // Another invoice of the company with the series and the number:
+  // "Nota já lançada." and true.
+  bool NumeroNotaDuplicado(int Numero);
   // The items and the header's totals computed again; nothing in browse mode.
   void RecalculaTotais();
 

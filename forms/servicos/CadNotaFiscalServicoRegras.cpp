@@ -1,6 +1,7 @@
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -16,11 +17,13 @@
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "forms/servicos/FiltroNFServico.h"
+#include "forms/vendas/ConLimiteCredito.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "regras/vendas/ConferenciaPedido.h"
 
 namespace RegrasCadNotaFiscalServico {
 
@@ -186,9 +189,32 @@ void ConfereExclusao(TTelaGenerica& Tela) {
   ConfereMudanca(T, T.Barra().BotaoExclue());
 }
 
+namespace {
+
+// The client's credit left, when the store blocks invoices above it, against the total.
+std::optional<std::string> RecusaCreditoServico(TCadNotaFiscalServico& T) {
+  TKvClientDataSet& N = T.DataSet();
+  const int Cliente = N.FieldByName("FK_ENTIDADES").AsInteger();
+  RegrasConferenciaPedido::TCreditoPedido Credito{
+      .Bloqueia = CampoConfiguracaoLoja("BloqueiaNotaSemLimiteCredito").AsString() == "S",
+      .ClientePadrao = Cliente == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger(),
+      .TotalLiquido = N.FieldByName("TOTALNOTASAIDA").AsBCD()};
+  if (!Credito.Bloqueia || Cliente == 0) return std::nullopt;
+  auto Limite = LinhaServico("Faturamento.LimiteCreditoDoCliente", "PK", Cliente);
+  if (!Limite->IsEmpty()) Credito.LimiteCredito = Limite->FieldByName("LIMITECREDITO").AsBCD();
+  if (Credito.LimiteCredito.EhZero() || Credito.ClientePadrao) return std::nullopt;
+  const bool Alteracao = T.Barra().Modo() != 1;
+  Credito.Disponivel = RegrasConferenciaPedido::CreditoDisponivel(
+      TDecimal::DeReal(AbreConLimiteCredito(&T, Cliente, false), 2), Alteracao, T.TotalAoAlterar);
+  return RegrasConferenciaPedido::RecusaCredito(Credito);
+}
+
+}  // namespace
+
 void ConfereGravacao(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   TCustomButton* Botao = T.Barra().BotaoGrava();
+  if (const auto Recusa = RecusaCreditoServico(T)) return RecusaServico(Botao, *Recusa);
   if (T.cdsItensNotaFiscalSaida().IsEmpty()) return RecusaServico(Botao, "Não existem itens para a Nota.");
   if (LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger()) == 0)
     return RecusaServico(Botao, "Configuração de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota.");

@@ -287,13 +287,72 @@ TEST_F(NotaFiscalServico, DescontoAteOTotal) {
   });
 }
 
-TEST_F(NotaFiscalServico, SemItensNaoGrava) {
+// Each check before saving refuses with its text and the invoice stays in
+// edit, nothing saved. Series 41 (code 8, model 998) has no print form;
+// client 10's credit limit is 500.00 when the store blocks above it.
+TEST_F(NotaFiscalServico, GravacaoRecusadaComSuaMensagem) {
+  Sessao.Executa({
+      "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, ATIVO, SEQUENCIAL)"
+      " values (41, 8, 'NFS', 1, (select PK from MODELODOCUMENTOFISCAL where CODIGO = '998'), 'S', 'S')",
+  });
+  const struct {
+    const char* Caso;
+    const char* Antes;
+    const char* Serie;  // typed when not null
+    const char* Preco;  // one service S1 of this price when not null
+    const char* Mensagem;
+  } Casos[] = {
+      {"sem itens", nullptr, nullptr, nullptr, "Não existem itens para a Nota."},
+      {"sem formulário", nullptr, "8", "100,00",
+       "Configuração de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota."},
+      // 600.00 less ISS 12.00, IR 9.00 (not above 10.00: dropped) and 27.90: 561.10 > 500.00.
+      {"acima do crédito",
+       "update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S' where FK_EMPRESAS = 1;"
+       "update ENTIDADES set LIMITECREDITO = 500 where PK = 10",
+       nullptr, "600,00",
+       "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: "
+       "          500,00"},
+  };
+  for (const auto& C : Casos) {
+    if (C.Antes) {
+      std::string Comandos = C.Antes;
+      for (size_t Fim; (Fim = Comandos.find(';')) != std::string::npos; Comandos.erase(0, Fim + 1))
+        Sessao.Executa({Comandos.substr(0, Fim)});
+      Sessao.Executa({Comandos});
+      RecarregaConfiguracaoLoja();
+    }
+    NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+      Clica(Tela, "BtnInclue");
+      if (C.Serie) DigitaEm(Tela, "DbLCBSerieNota", C.Serie);
+      DigitaEm(Tela, "DbLCBCliente", "10");
+      if (C.Preco) Item(Tela, "S1", C.Preco, false);
+      if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem) << C.Caso;
+      EXPECT_EQ(Tela.Barra().Modo(), 1) << C.Caso;
+    });
+    EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0") << C.Caso;
+  }
+}
+
+// A number typed on an RPS series the server does not number is refused
+// when another invoice of the series has it, and the edit keeps the focus.
+TEST_F(NotaFiscalServico, NumeroJaLancado) {
+  Sessao.Executa({
+      "update SERIENOTA set SEQUENCIAL = 'N' where PK = 40",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO) values (700, 1, 40, 21, 5, 10, current_date, 'N', 'S')",
+  });
   NaTela(0, [&](TCadNotaFiscalServico& Tela) {
     Clica(Tela, "BtnInclue");
-    DigitaEm(Tela, "DbLCBCliente", "10");
-    Clica(Tela, "BtnGrava");
-    EXPECT_EQ(UltimaMensagem(), "Não existem itens para a Nota.");
-    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    ASSERT_TRUE(Tela.ControleDoCampo("CODIGONOTA")->Enabled());
+    DigitaEm(Tela, "DbENNumeroNota", "5");
+    EXPECT_EQ(UltimaMensagem(), "Nota já lançada.");
+    EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("CODIGONOTA"));
+    const size_t Mensagens = Roteiro.Textos().size();
+    DigitaEm(Tela, "DbENNumeroNota", "6");
+    EXPECT_EQ(Roteiro.Textos().size(), Mensagens);
+    EXPECT_NE(Tela.ActiveControl(), Tela.ControleDoCampo("CODIGONOTA"));
   });
 }
 
