@@ -121,6 +121,7 @@ void ServicoEscolhido(TTelaGenerica& Tela) {
   if (!Combo || I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0 || Combo->Dados().IsEmpty() ||
       Combo->Dados().FieldByName("PK").AsInteger() != I.FieldByName("FK_GRADEPRODUTOS").AsInteger())
     return;
+  I.FieldByName("CODIGOPRODUTO").SetAsString(Combo->Dados().FieldByName("CODIGOPRODUTO").AsString());
   I.FieldByName("DESCRICAOPRODUTO").SetAsString(Combo->Dados().FieldByName("DESCRICAOALTERNATIVA").AsString());
   NotaServico(Tela).CarregaTributacaoProduto(true);
   NotaServico(Tela).ProdutoTributado = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();

@@ -12,7 +12,7 @@ void IniciaItem(TTelaGenerica& Tela);
 void NovoItem(TTelaGenerica& Tela);
 // The product of the item shown, whose tax data the item holds.
 void ItemMostrado(TTelaGenerica& Tela);
-// A service chosen in place of the item's: its description and, forced, its tax data into the item.
+// A service chosen in place of the item's: its code, description and, forced, its tax data into the item.
 void ServicoEscolhido(TTelaGenerica& Tela);
 // The totals again after a change of the client, a date or the ISS rate.
 void Recalcula(TTelaGenerica& Tela);

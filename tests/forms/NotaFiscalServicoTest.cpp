@@ -186,6 +186,10 @@ TEST_F(NotaFiscalServico, ItensTotalizadosEGravados) {
     TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
     if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
     ASSERT_EQ(I.RecordCount(), 2);
+    // The grid shows each service's code before the save.
+    std::vector<std::string> Codigos;
+    for (I.First(); !I.Eof(); I.Next()) Codigos.push_back(I.FieldByName("CODIGOPRODUTO").AsString());
+    EXPECT_EQ(Codigos, (std::vector<std::string>{"S1", "S2"}));
     TKvClientDataSet& N = Tela.DataSet();
     const struct {
       const char* Campo;
