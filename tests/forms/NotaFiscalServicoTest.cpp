@@ -213,13 +213,15 @@ TEST_F(NotaFiscalServico, ItensTotalizadosEGravados) {
             (TLinhas{{"1", "S1", "MONTAGEM", "600.00"}, {"2", "S2", "MANUTENCAO", "400.00"}}));
 }
 
-// The service's tax data comes from its product: the INSS flag and the
-// municipal service code, read again for every item when the operation
+// The service's tax data comes from its product: the INSS flag, the
+// municipal service code and the PIS and COFINS, read again for every item when the operation
 // changes, and the totals computed again. Operation 22: ISS 5 %, INSS 11 %,
 // nothing else. S1 (INSS-taxed product) 600.00 and S2 400.00.
 TEST_F(NotaFiscalServico, OperacaoTributaDeNovoCadaItem) {
   Sessao.Executa({
-      "update PRODUTOS set TRIBUTADOINSS = 'S', CODIGOSERVICO = 702 where PK = 51",
+      "update PRODUTOS set TRIBUTADOINSS = 'S', CODIGOSERVICO = 702, FK_TIPOCALCULOPISCOFINS = 1,"
+      " FK_SITUACAOTRIBUTARIAPIS = 1, ALIQUOTAPIS = 1.65, FK_SITUACAOTRIBUTARIACOFINS = 1, ALIQUOTACOFINS = 7.6"
+      " where PK = 51",
       "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
       " FK_FINALIDADEEMISSAONF, PERCENTUALISS, RETEMISS, PERCENTUALINSS) values (22, 22, 'OBRAS', 'S', 2, 1, 1,"
       " 5, 'N', 11)",
@@ -250,6 +252,9 @@ TEST_F(NotaFiscalServico, OperacaoTributaDeNovoCadaItem) {
     TKvClientDataSet& N = Tela.DataSet();
     I.First();
     EXPECT_EQ(I.FieldByName("CODIGOSERVICO").AsInteger(), 702);
+    // The product's PIS 1.65 % and COFINS 7.6 % of 600.00: 9.90 and 45.60.
+    EXPECT_EQ(I.FieldByName("VALORPIS").AsBCD(), TDecimal(990, 2));
+    EXPECT_EQ(I.FieldByName("VALORCOFINS").AsBCD(), TDecimal(4560, 2));
     for (const auto& C : Casos) {
       if (C.Antes) Sessao.Executa({C.Antes});
       DigitaEm(Tela, "DbLCBOpNotaFiscal", C.Operacao);
