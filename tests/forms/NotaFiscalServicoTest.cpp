@@ -428,6 +428,33 @@ TEST_F(NotaFiscalServico, AnterioresUmaVezPorCliente) {
   });
 }
 
+// A saved invoice changed is not its own earlier invoice: with cumulative IR
+// its 1,000.00 gives base 1,000.00 and IR 15.00, not 2,000.00.
+TEST_F(NotaFiscalServico, AnterioresSemAPropriaNota) {
+  Sessao.Executa({
+      "update CONFIGURACAOFATURAMENTO set IRCUMULATIVONFSERVICO = 'S' where FK_EMPRESAS = 1",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, VALORIRRETIDO, PERCENTUALISS) values (600, 1, 40, 21, 1,"
+      " 10, current_date, 'N', 'S', 1000, 15, 2)",
+      "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+      " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INCORPORANOTOTAL, TRIBUTADOINSS)"
+      " values (601, 600, 1, 51, 'S1', 1, 1000, 1000, 'S', 'N')",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela(600, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 600);
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2) << UltimaMensagem();
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSTotais");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DbENPercentualISS", "3");
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_EQ(N.FieldByName("VALORISS").AsBCD(), TDecimal(30, 0));
+    EXPECT_EQ(N.FieldByName("BASEIR").AsBCD(), TDecimal(1000, 0));
+    EXPECT_EQ(N.FieldByName("VALORIRRETIDO").AsBCD(), TDecimal(15, 0));
+  });
+}
+
 // Over the server by TCP: services of 920.00 and 80.00 (INSS-taxed) typed,
 // saved and read back by the form. ISS 2 % 20.00 withheld; INSS 11 % of
 // 80.00 = 8.80 below the 10.00 minimum, dropped; IR 1.5 % of 1,000.00 =
