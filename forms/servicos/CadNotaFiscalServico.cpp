@@ -17,6 +17,7 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -141,6 +142,7 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {"cdsNotaFiscalSaida", "VALORPRIMEIRODESC.OnChange", RCS::Recalcula},
                 {"BtnInclueItensNota", "OnClick", RCS::IniciaItem},
                 {"cdsItensNotaFiscalSaida", "AfterInsert", RCS::NovoItem},
+                {"cdsItensNotaFiscalSaida", "AfterScroll", RCS::ItemMostrado},
                 {"cdsItensNotaFiscalSaida", "FK_GRADEPRODUTOS.OnChange", RCS::ServicoEscolhido},
                 {"BtnGravaItensNota", "OnAfterClick", RCS::ItemGravado},
                 {"BtnExclueItensNota", "OnAfterClick", RCS::ItemExcluido},
@@ -163,6 +165,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   ShcProcedures.ChildName = "DMProcedures";
   cdsRetencoesAnterioresNFS.RemoteServer = &ShcProcedures;
   cdsRetencoesAnterioresNFS.ProviderName = "dspRetencoesAnterioresNFS";
+  cdsInformacoesProdutoNF.RemoteServer = &ShcProcedures;
+  cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
   cdsEmpresas.RemoteServer = &Modulo();
   cdsEmpresas.ProviderName = "dspEmpresas";
   for (const char* Campo : TotaisCalculados) HabilitaEdicao(ControleDoCampo(Campo), false);
@@ -177,6 +181,10 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
       if (Desconto->LeAsBCD() <= Total) return;
       Mensagem("O valor do desconto não pode ser maior que o total das mercadorias", 1);
       Valido = false;
+    });
+  if (auto* Numero = dynamic_cast<TKvDbEditNum*>(ControleDoCampo("CODIGONOTA")))
+    Numero->SetOnValida([this, Numero](TComponent*, bool& Valido) {
+      Valido = !NumeroNotaDuplicado(static_cast<int>(Numero->LeAsBCD().ParaReal()));
     });
   auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
   Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) {
@@ -197,6 +205,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
+    OperacaoTributada = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
+    TotalAoAlterar = Barra().Modo() == 1 ? TDecimal() : DataSet().FieldByName("TOTALNOTASAIDA").AsBCD();
     AjustaNumeracao();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
@@ -253,6 +263,28 @@ void TCadNotaFiscalServico::AjustaNumeracao() {
   TWinControl* Numero = ControleDoCampo("CODIGONOTA");
   Numero->SetEnabled(Digitado);
   HabilitaEdicao(Numero, Digitado);
+}
+
+void TCadNotaFiscalServico::CarregaTributacaoProduto(bool Forca) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida();
+  if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
+  CopiaInformacoesProduto(DataSet(), I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS",
+                          {.ForcaImpostos = Forca, .ItemServico = true});
+}
+
+bool TCadNotaFiscalServico::NumeroNotaDuplicado(int Numero) {
+  TKvClientDataSet& N = DataSet();
+  const int Serie = N.FieldByName("FK_SERIENOTA").AsInteger();
+  if (Numero == 0 || Serie == 0) return false;
+  auto Q = ConsultaTela("Faturamento.OutraNotaComONumero");
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(Serie);
+  Q->Params.ParamByName("NUMERO").Value = TValor::Inteiro32(Numero);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(N.Pk());
+  Q->Abre();
+  if (Q->IsEmpty()) return false;
+  Mensagem("Nota já lançada.", 1);
+  return true;
 }
 
 bool TCadNotaFiscalServico::RpsDeUmItem() { return ModeloSerie() == "999" && MunicipioEmpresa() == 3505708; }

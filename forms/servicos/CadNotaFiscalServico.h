@@ -16,6 +16,8 @@ public:
   // The client's earlier invoices (DMProcedures' dspRetencoesAnterioresNFS).
   TKvClientDataSet cdsRetencoesAnterioresNFS;
   TKvSharedConnection ShcProcedures;
+  // The tax data of the item's product (DMProcedures' dspInformacoesProdutoNF).
+  TKvClientDataSet cdsInformacoesProdutoNF;
   // The receivable title and its installments, nested in the invoice.
   TKvClientDataSet cdsTitulosReceber;
   TKvClientDataSet cdsParcelasReceber;
@@ -33,6 +35,21 @@ public:
   bool RpsDeUmItem();
   // An installment whose current status is not 1, open.
   bool ExistemParcelasNaoAbertas();
+  // The current item's tax data from its product for the invoice's
+  // operation, client and date; forced, every tax group is read again,
+  // otherwise only those the item has none of.
+  void CarregaTributacaoProduto(bool Forca);
+  // The product whose tax data the current item last took; the data is
+  // taken again only when the item's product is changed.
+  int ProdutoTributado = 0;
+  // The operation the items were last taxed for: a field set again to it
+  // changes nothing.
+  int OperacaoTributada = 0;
+  // The invoice's total when its change began; 0 for a new invoice.
+  TDecimal TotalAoAlterar;
+  // Another invoice of the company with the series and the number:
+  // "Nota já lançada." and true.
+  bool NumeroNotaDuplicado(int Numero);
   // The items and the header's totals computed again; nothing in browse mode.
   void RecalculaTotais();
 

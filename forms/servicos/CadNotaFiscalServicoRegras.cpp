@@ -1,6 +1,7 @@
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -16,11 +17,13 @@
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "forms/servicos/FiltroNFServico.h"
+#include "forms/vendas/ConLimiteCredito.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "regras/vendas/ConferenciaPedido.h"
 
 namespace RegrasCadNotaFiscalServico {
 
@@ -78,6 +81,7 @@ void NovaNota(TTelaGenerica& Tela) {
     if (!C.IsNull() && C.AsInteger() != 0) N.FieldByName(Campo).SetAsInteger(C.AsInteger());
   };
   Chave("FK_SERIENOTA", "FK_SerieNotaServico");
+  T.OperacaoTributada = 0;
   Chave("FK_OPNOTAFISCAL", "FK_OpNotaFiscalServico");
   Chave("FK_TIPOCALCULOICMS", "FK_TipoCalculoIcmsDefault");
   if (T.ModeloSerie() == "999" && T.MunicipioEmpresa() == 3505708)
@@ -101,16 +105,26 @@ void NovoItem(TTelaGenerica& Tela) {
   I.FieldByName("QUANTIDADEITEM").SetAsInteger(1);
   I.FieldByName("INCORPORANOTOTAL").SetAsString("S");
   I.FieldByName("TRIBUTADOINSS").SetAsString("N");
+  NotaServico(Tela).ProdutoTributado = 0;
+}
+
+void ItemMostrado(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  T.ProdutoTributado = T.cdsItensNotaFiscalSaida().FieldByName("FK_GRADEPRODUTOS").AsInteger();
 }
 
 void ServicoEscolhido(TTelaGenerica& Tela) {
   TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
   if (I.State() != TDataSetState::dsEdit && I.State() != TDataSetState::dsInsert) return;
+  if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == NotaServico(Tela).ProdutoTributado) return;
   auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBCodProduto"));
   if (!Combo || I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0 || Combo->Dados().IsEmpty() ||
       Combo->Dados().FieldByName("PK").AsInteger() != I.FieldByName("FK_GRADEPRODUTOS").AsInteger())
     return;
+  I.FieldByName("CODIGOPRODUTO").SetAsString(Combo->Dados().FieldByName("CODIGOPRODUTO").AsString());
   I.FieldByName("DESCRICAOPRODUTO").SetAsString(Combo->Dados().FieldByName("DESCRICAOALTERNATIVA").AsString());
+  NotaServico(Tela).CarregaTributacaoProduto(true);
+  NotaServico(Tela).ProdutoTributado = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
 }
 
 void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
@@ -119,7 +133,10 @@ void OperacaoEscolhida(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   TKvClientDataSet& N = T.DataSet();
   if (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert) return;
-  if (const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger(); Operacao != 0) {
+  const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger();
+  if (Operacao == T.OperacaoTributada) return;
+  T.OperacaoTributada = Operacao;
+  if (Operacao != 0) {
     auto Op = LinhaServico("Faturamento.OperacaoDaNota", "PK", Operacao);
     if (!Op->IsEmpty()) {
       N.FieldByName("PERCENTUALISS").SetAsBCD(Op->FieldByName("PERCENTUALISS").AsBCD());
@@ -127,6 +144,19 @@ void OperacaoEscolhida(TTelaGenerica& Tela) {
         N.FieldByName("FK_SITUACAOTRIBUTARIAISS").SetAsInteger(Op->FieldByName("FK_SITUACAOTRIBUTARIAISS").AsInteger());
     }
   }
+  // Every item taxed again for the new operation.
+  TKvClientDataSet& I = T.cdsItensNotaFiscalSaida();
+  I.CheckBrowseMode();
+  const int Atual = I.RecNo();
+  I.DisableControls();
+  for (int K = 1; K <= I.RecordCount(); ++K) {
+    I.SetRecNo(K);
+    I.Edit();
+    T.CarregaTributacaoProduto(true);
+    I.Post();
+  }
+  if (Atual > 0) I.SetRecNo(Atual);
+  I.EnableControls();
   T.RecalculaTotais();
 }
 
@@ -160,9 +190,32 @@ void ConfereExclusao(TTelaGenerica& Tela) {
   ConfereMudanca(T, T.Barra().BotaoExclue());
 }
 
+namespace {
+
+// The client's credit left, when the store blocks invoices above it, against the total.
+std::optional<std::string> RecusaCreditoServico(TCadNotaFiscalServico& T) {
+  TKvClientDataSet& N = T.DataSet();
+  const int Cliente = N.FieldByName("FK_ENTIDADES").AsInteger();
+  RegrasConferenciaPedido::TCreditoPedido Credito{
+      .Bloqueia = CampoConfiguracaoLoja("BloqueiaNotaSemLimiteCredito").AsString() == "S",
+      .ClientePadrao = Cliente == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger(),
+      .TotalLiquido = N.FieldByName("TOTALNOTASAIDA").AsBCD()};
+  if (!Credito.Bloqueia || Cliente == 0) return std::nullopt;
+  auto Limite = LinhaServico("Faturamento.LimiteCreditoDoCliente", "PK", Cliente);
+  if (!Limite->IsEmpty()) Credito.LimiteCredito = Limite->FieldByName("LIMITECREDITO").AsBCD();
+  if (Credito.LimiteCredito.EhZero() || Credito.ClientePadrao) return std::nullopt;
+  const bool Alteracao = T.Barra().Modo() != 1;
+  Credito.Disponivel = RegrasConferenciaPedido::CreditoDisponivel(
+      TDecimal::DeReal(AbreConLimiteCredito(&T, Cliente, false), 2), Alteracao, T.TotalAoAlterar);
+  return RegrasConferenciaPedido::RecusaCredito(Credito);
+}
+
+}  // namespace
+
 void ConfereGravacao(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   TCustomButton* Botao = T.Barra().BotaoGrava();
+  if (const auto Recusa = RecusaCreditoServico(T)) return RecusaServico(Botao, *Recusa);
   if (T.cdsItensNotaFiscalSaida().IsEmpty()) return RecusaServico(Botao, "Não existem itens para a Nota.");
   if (LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger()) == 0)
     return RecusaServico(Botao, "Configuração de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota.");

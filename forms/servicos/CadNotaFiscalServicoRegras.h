@@ -10,11 +10,13 @@ void AtribuiParametros(TTelaGenerica& Tela);
 void NovaNota(TTelaGenerica& Tela);
 void IniciaItem(TTelaGenerica& Tela);
 void NovoItem(TTelaGenerica& Tela);
-// The chosen service's description into the item.
+// The product of the item shown, whose tax data the item holds.
+void ItemMostrado(TTelaGenerica& Tela);
+// A service chosen in place of the item's: its code, description and, forced, its tax data into the item.
 void ServicoEscolhido(TTelaGenerica& Tela);
 // The totals again after a change of the client, a date or the ISS rate.
 void Recalcula(TTelaGenerica& Tela);
-// The operation's ISS rate and situation copied, the totals again.
+// The operation's ISS rate and situation copied, every item taxed again from its product, the totals again.
 void OperacaoEscolhida(TTelaGenerica& Tela);
 void ItemGravado(TTelaGenerica& Tela);
 void ItemExcluido(TTelaGenerica& Tela);

@@ -1,5 +1,6 @@
 #include "forms/vendas/EntradaItensVenda.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -58,6 +59,17 @@ const std::pair<const char*, const char*> CamposIcms[] = {{"FK_SITUACAOTRIBUTARI
                                                           {"ALIQUOTAICMSINTERESTADUAL", "nAliquotaIcmsInterestadual"},
                                                           {"ALIQUOTAICMSUFDESTINO", "nAliquotaIcmsUFDestino"},
                                                           {"ALIQUOTAFCPUFDESTINO", "nAliquotaFCP"}};
+const std::pair<const char*, const char*> CamposPis[] = {{"FK_SITUACAOTRIBUTARIAPIS", "iFK_SituacaoTributariaPis"},
+                                                         {"ALIQUOTAPIS", "nAliquotaPis"},
+                                                         {"VALORUNITARIOPIS", "nValorUnitarioPis"}};
+const std::pair<const char*, const char*> CamposCofins[] = {
+    {"FK_SITUACAOTRIBUTARIACOFINS", "iFK_SituacaoTributariaCofins"},
+    {"ALIQUOTACOFINS", "nAliquotaCofins"},
+    {"VALORUNITARIOCOFINS", "nValorUnitarioCofins"}};
+const std::pair<const char*, const char*> CamposServico[] = {
+    {"CODIGOSERVICO", "iCodigoServico"},
+    {"PERCENTUALTOTALIMPOSTOS", "nPercentualTotalImpostos"},
+    {"FK_SITUACAOTRIBUTARIASIMPLES", "iFK_SituacaoTributariaSimples"}};
 
 }  // namespace
 
@@ -458,6 +470,18 @@ void CopiaInformacoesProduto(TKvClientDataSet& Documento, TKvClientDataSet& Iten
       Mva->SetAsBCD(MvaDaRegraEstadualDoProduto(N));
   }
   for (const auto& [Para, De] : CamposSempre) Campo(Para, De);
+  if (!Copia.ItemServico) return;
+  for (const auto& [Para, De] : CamposServico) Campo(Para, De);
+  // A service of no fiscal nature is in the invoice's total.
+  if (Itens.FieldByName("INCORPORANOTOTAL").AsString().empty()) Itens.FieldByName("INCORPORANOTOTAL").SetAsString("S");
+  Itens.FieldByName("TRIBUTADOINSS").SetAsString(!N.IsEmpty() && N.FieldByName("sTributadoInss").AsString() == "S" ? "S" : "N");
+  const auto Grupo = [&](const char* Situacao, const auto& Campos) {
+    if (!Copia.ForcaImpostos && Itens.FieldByName(Situacao).AsInteger() != 0) return;
+    for (const auto& [Para, De] : Campos) Campo(Para, De);
+  };
+  Grupo("FK_TIPOCALCULOPISCOFINS", std::array{std::pair{"FK_TIPOCALCULOPISCOFINS", "iFK_TipoCalculoPisCofins"}});
+  Grupo("FK_SITUACAOTRIBUTARIAPIS", CamposPis);
+  Grupo("FK_SITUACAOTRIBUTARIACOFINS", CamposCofins);
 }
 
 void AjustaMultiploVenda(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,

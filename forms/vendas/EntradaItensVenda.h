@@ -241,6 +241,10 @@ struct TCopiaInformacoes {
   bool ForcaImpostos = false, Sobrescreve = false;
   bool InformacoesTecnicas = false;  // the details too
   bool UnidadeDeServico = false;     // a service takes the product's unit too
+  // A service invoice's item: its service code, INSS flag, tax share and
+  // Simples situation, and the PIS and COFINS as the ICMS and IPI; in the
+  // total when no nature says otherwise.
+  bool ItemServico = false;
 };
 void CopiaInformacoesProduto(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
                              const char* CampoProduto, const TCopiaInformacoes& Copia);

@@ -186,6 +186,10 @@ TEST_F(NotaFiscalServico, ItensTotalizadosEGravados) {
     TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
     if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
     ASSERT_EQ(I.RecordCount(), 2);
+    // The grid shows each service's code before the save.
+    std::vector<std::string> Codigos;
+    for (I.First(); !I.Eof(); I.Next()) Codigos.push_back(I.FieldByName("CODIGOPRODUTO").AsString());
+    EXPECT_EQ(Codigos, (std::vector<std::string>{"S1", "S2"}));
     TKvClientDataSet& N = Tela.DataSet();
     const struct {
       const char* Campo;
@@ -207,6 +211,62 @@ TEST_F(NotaFiscalServico, ItensTotalizadosEGravados) {
   EXPECT_EQ(Sessao.Linhas("select CODITEM, CODIGOPRODUTO, DESCRICAOPRODUTO, VALORTOTAL from ITENSNOTAFISCALSAIDA"
                           " where FK_NOTAFISCALSAIDA = (select PK from NOTAFISCALSAIDA where NOTASERVICO = 'S') order by CODITEM"),
             (TLinhas{{"1", "S1", "MONTAGEM", "600.00"}, {"2", "S2", "MANUTENCAO", "400.00"}}));
+}
+
+// The service's tax data comes from its product: the INSS flag, the
+// municipal service code and the PIS and COFINS, read again for every item when the operation
+// changes, and the totals computed again. Operation 22: ISS 5 %, INSS 11 %,
+// nothing else. S1 (INSS-taxed product) 600.00 and S2 400.00.
+TEST_F(NotaFiscalServico, OperacaoTributaDeNovoCadaItem) {
+  Sessao.Executa({
+      "update PRODUTOS set TRIBUTADOINSS = 'S', CODIGOSERVICO = 702, FK_TIPOCALCULOPISCOFINS = 1,"
+      " FK_SITUACAOTRIBUTARIAPIS = 1, ALIQUOTAPIS = 1.65, FK_SITUACAOTRIBUTARIACOFINS = 1, ALIQUOTACOFINS = 7.6"
+      " where PK = 51",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, PERCENTUALISS, RETEMISS, PERCENTUALINSS) values (22, 22, 'OBRAS', 'S', 2, 1, 1,"
+      " 5, 'N', 11)",
+  });
+  const struct {
+    const char* Operacao;
+    const char* Antes;  // run before the operation is typed
+    const char* Inss;   // the items' flags, in order
+    const char* Iss;
+    const char* BaseInss;
+    const char* ValorInss;
+    const char* Total;
+  } Casos[] = {
+      // 21: INSS 11 % of 600.00 66.00, IR 15.00, 46.50, ISS 20.00 withheld: 852.50.
+      {"21", nullptr, "S N", "20.00", "600.00", "66.00", "852.50"},
+      // 22, S2 now INSS-taxed too: INSS 11 % of 1,000.00, ISS 50.00 not withheld: 890.00.
+      {"22", "update PRODUTOS set TRIBUTADOINSS = 'S' where PK = 52", "S S", "50.00", "1000.00", "110.00", "890.00"},
+      // Back to 21, S1 no longer INSS-taxed: INSS 11 % of 400.00 44.00; 1,000 - 44 - 15 - 46.50 - 20 = 874.50.
+      {"21", "update PRODUTOS set TRIBUTADOINSS = 'N' where PK = 51", "N S", "20.00", "400.00", "44.00", "874.50"},
+  };
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "600,00", false);
+    Item(Tela, "S2", "400,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    TKvClientDataSet& N = Tela.DataSet();
+    I.First();
+    EXPECT_EQ(I.FieldByName("CODIGOSERVICO").AsInteger(), 702);
+    // The product's PIS 1.65 % and COFINS 7.6 % of 600.00: 9.90 and 45.60.
+    EXPECT_EQ(I.FieldByName("VALORPIS").AsBCD(), TDecimal(990, 2));
+    EXPECT_EQ(I.FieldByName("VALORCOFINS").AsBCD(), TDecimal(4560, 2));
+    for (const auto& C : Casos) {
+      if (C.Antes) Sessao.Executa({C.Antes});
+      DigitaEm(Tela, "DbLCBOpNotaFiscal", C.Operacao);
+      std::string Flags;
+      for (I.First(); !I.Eof(); I.Next()) Flags += (Flags.empty() ? "" : " ") + I.FieldByName("TRIBUTADOINSS").AsString();
+      EXPECT_EQ(Flags, C.Inss) << C.Operacao;
+      EXPECT_EQ(N.FieldByName("VALORISS").AsBCD(), TDecimal::DeTexto(C.Iss)) << C.Operacao;
+      EXPECT_EQ(N.FieldByName("BASEINSS").AsBCD(), TDecimal::DeTexto(C.BaseInss)) << C.Operacao;
+      EXPECT_EQ(N.FieldByName("VALORINSS").AsBCD(), TDecimal::DeTexto(C.ValorInss)) << C.Operacao;
+      EXPECT_EQ(N.FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal::DeTexto(C.Total)) << C.Operacao;
+    }
+  });
 }
 
 // A discount above the services is refused with its message and the edit
@@ -236,13 +296,72 @@ TEST_F(NotaFiscalServico, DescontoAteOTotal) {
   });
 }
 
-TEST_F(NotaFiscalServico, SemItensNaoGrava) {
+// Each check before saving refuses with its text and the invoice stays in
+// edit, nothing saved. Series 41 (code 8, model 998) has no print form;
+// client 10's credit limit is 500.00 when the store blocks above it.
+TEST_F(NotaFiscalServico, GravacaoRecusadaComSuaMensagem) {
+  Sessao.Executa({
+      "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, ATIVO, SEQUENCIAL)"
+      " values (41, 8, 'NFS', 1, (select PK from MODELODOCUMENTOFISCAL where CODIGO = '998'), 'S', 'S')",
+  });
+  const struct {
+    const char* Caso;
+    const char* Antes;
+    const char* Serie;  // typed when not null
+    const char* Preco;  // one service S1 of this price when not null
+    const char* Mensagem;
+  } Casos[] = {
+      {"sem itens", nullptr, nullptr, nullptr, "Não existem itens para a Nota."},
+      {"sem formulário", nullptr, "8", "100,00",
+       "Configuração de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota."},
+      // 600.00 less ISS 12.00, IR 9.00 (not above 10.00: dropped) and 27.90: 561.10 > 500.00.
+      {"acima do crédito",
+       "update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S' where FK_EMPRESAS = 1;"
+       "update ENTIDADES set LIMITECREDITO = 500 where PK = 10",
+       nullptr, "600,00",
+       "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: "
+       "          500,00"},
+  };
+  for (const auto& C : Casos) {
+    if (C.Antes) {
+      std::string Comandos = C.Antes;
+      for (size_t Fim; (Fim = Comandos.find(';')) != std::string::npos; Comandos.erase(0, Fim + 1))
+        Sessao.Executa({Comandos.substr(0, Fim)});
+      Sessao.Executa({Comandos});
+      RecarregaConfiguracaoLoja();
+    }
+    NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+      Clica(Tela, "BtnInclue");
+      if (C.Serie) DigitaEm(Tela, "DbLCBSerieNota", C.Serie);
+      DigitaEm(Tela, "DbLCBCliente", "10");
+      if (C.Preco) Item(Tela, "S1", C.Preco, false);
+      if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem) << C.Caso;
+      EXPECT_EQ(Tela.Barra().Modo(), 1) << C.Caso;
+    });
+    EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0") << C.Caso;
+  }
+}
+
+// A number typed on an RPS series the server does not number is refused
+// when another invoice of the series has it, and the edit keeps the focus.
+TEST_F(NotaFiscalServico, NumeroJaLancado) {
+  Sessao.Executa({
+      "update SERIENOTA set SEQUENCIAL = 'N' where PK = 40",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO) values (700, 1, 40, 21, 5, 10, current_date, 'N', 'S')",
+  });
   NaTela(0, [&](TCadNotaFiscalServico& Tela) {
     Clica(Tela, "BtnInclue");
-    DigitaEm(Tela, "DbLCBCliente", "10");
-    Clica(Tela, "BtnGrava");
-    EXPECT_EQ(UltimaMensagem(), "Não existem itens para a Nota.");
-    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    ASSERT_TRUE(Tela.ControleDoCampo("CODIGONOTA")->Enabled());
+    DigitaEm(Tela, "DbENNumeroNota", "5");
+    EXPECT_EQ(UltimaMensagem(), "Nota já lançada.");
+    EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("CODIGONOTA"));
+    const size_t Mensagens = Roteiro.Textos().size();
+    DigitaEm(Tela, "DbENNumeroNota", "6");
+    EXPECT_EQ(Roteiro.Textos().size(), Mensagens);
+    EXPECT_NE(Tela.ActiveControl(), Tela.ControleDoCampo("CODIGONOTA"));
   });
 }
 
@@ -306,6 +425,33 @@ TEST_F(NotaFiscalServico, AnterioresUmaVezPorCliente) {
     EXPECT_EQ(N.FieldByName("BASEIR").AsBCD(), TDecimal(1000, 0));
     EXPECT_EQ(N.FieldByName("VALORIRRETIDO").AsBCD(), TDecimal(15, 0));
     R.AfterOpen = Abertura;
+  });
+}
+
+// A saved invoice changed is not its own earlier invoice: with cumulative IR
+// its 1,000.00 gives base 1,000.00 and IR 15.00, not 2,000.00.
+TEST_F(NotaFiscalServico, AnterioresSemAPropriaNota) {
+  Sessao.Executa({
+      "update CONFIGURACAOFATURAMENTO set IRCUMULATIVONFSERVICO = 'S' where FK_EMPRESAS = 1",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, VALORIRRETIDO, PERCENTUALISS) values (600, 1, 40, 21, 1,"
+      " 10, current_date, 'N', 'S', 1000, 15, 2)",
+      "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+      " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INCORPORANOTOTAL, TRIBUTADOINSS)"
+      " values (601, 600, 1, 51, 'S1', 1, 1000, 1000, 'S', 'N')",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela(600, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 600);
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2) << UltimaMensagem();
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSTotais");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DbENPercentualISS", "3");
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_EQ(N.FieldByName("VALORISS").AsBCD(), TDecimal(30, 0));
+    EXPECT_EQ(N.FieldByName("BASEIR").AsBCD(), TDecimal(1000, 0));
+    EXPECT_EQ(N.FieldByName("VALORIRRETIDO").AsBCD(), TDecimal(15, 0));
   });
 }
 

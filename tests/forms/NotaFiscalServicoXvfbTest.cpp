@@ -1,0 +1,76 @@
+// The service invoice on the Qt windows over the demonstration data as it is
+// made: a new invoice for customer 1 in the company's RPS series and service
+// operation, one service typed with its price, saved with no message box.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/servicos/CadNotaFiscalServico.h"
+#include "platform/data/Field.h"
+#include "tests/forms/TelasXvfb.h"
+
+namespace {
+
+class NotaFiscalServicoXvfb : public TTelasXvfb {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(Tela.Tela().empty());
+    Sessao.CarregaDemonstracao();
+    RecarregaConfiguracaoLoja();
+  }
+};
+
+// 150.00 of service 03.001.0001 under the demonstration's operation 5 (ISS
+// 2 % withheld, no federal retention): ISS 3.00, total 147.00.
+TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
+  auto Forma = Abre("TCadNotaFiscalServico");
+  auto& Nota = dynamic_cast<TCadNotaFiscalServico&>(*Forma);
+  QWidget* Janela = Renderizador.Widget(*Forma);
+  ASSERT_NE(Janela, nullptr);
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
+  // A message box on the way fails the walk instead of waiting for an answer.
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
+                            [](QWidget& J) {
+                              ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                              UsuarioQt::Responde(J, "Ok");
+                            });
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 1; }));
+  Preenche(*Forma, "DbLCBCliente", "1");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("FK_ENTIDADES").AsInteger() != 0; }));
+  TKvClientDataSet& Itens = Nota.cdsItensNotaFiscalSaida();
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclueItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.State() == TDataSetState::dsInsert; }));
+  Preenche(*Forma, "DbLCBCodProduto", "03.001.0001");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0; }));
+  Preenche(*Forma, "DbENValorUnitario", "150,00");
+  UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("VALORSERVICO").AsFloat() == 150; }));
+  if (Nota.Detalhe("ItensNota")->Barra->EditandoItem()) UsuarioQt::Clica(Widget(*Forma, "BtnCancelaItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Itens.EmEdicao(); }));
+  EXPECT_EQ(Forma->DataSet().FieldByName("VALORISS").AsBCD(), TDecimal(300, 2));
+  UsuarioQt::Fotografa(PASTA_SAIDA "/CadNotaFiscalServico.png");
+  UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+  ASSERT_TRUE(UsuarioQt::Espera(
+      [&] { return Sessao.Valor("select count(*) from NOTAFISCALSAIDA where NOTASERVICO = 'S'") == "1"; }));
+  EXPECT_EQ(Sessao.Linhas("select S.CODSERIENOTA, O.CODIGOOPNOTA, N.VALORSERVICO, N.VALORISS, N.TOTALNOTASAIDA,"
+                          " I.CODIGOPRODUTO, I.VALORTOTAL from NOTAFISCALSAIDA N"
+                          " join SERIENOTA S on S.PK = N.FK_SERIENOTA join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL"
+                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"4", "5", "150.00", "3.00", "147.00", "03.001.0001", "150.00"}}));
+  // The batch inclusion started the next invoice: cancelled before closing.
+  if (Forma->Barra().Modo() != 0) {
+    UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                              [](QWidget& J) { UsuarioQt::Responde(J, "Sim"); });
+    UsuarioQt::Clica(Widget(*Forma, "BtnCancela"));
+    UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; });
+  }
+  Forma->Close();
+}
+
+}  // namespace
