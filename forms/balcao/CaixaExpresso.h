@@ -13,6 +13,7 @@
 
 class TKvDbEditNum;
 class TKvDbGrid;
+class TKvToolBarDetalhe;
 class TKvDbLookupComboBox;
 class TKvEditNum;
 class TKvSeguranca;
@@ -115,6 +116,8 @@ private:
                       *DBLCBVendedorUnico = nullptr;
   TKvEditNum *ENQuantidade = nullptr, *ENValorUnitario = nullptr, *ENValorPago = nullptr;
   TKvDbGrid *dbGItensPedido = nullptr, *DbGTiposRecebimento = nullptr;
+  TKvToolBarDetalhe* TBarDItensPedido = nullptr;
+  int FItensAntesExclusao = -1;
   TKvDbEditNum *DBENPercDesconto = nullptr, *DBENValorDesconto = nullptr;
   TBitBtn* BtnRecebimento = nullptr;
 };
