@@ -92,6 +92,7 @@ private:
   void PreparaRecebimento(int TipoPagamento);
   TDecimal TotalRecebido() const;
   void ValidaValorPago(bool& Valido);
+  void ExcluiuRecebimento();
   void IncluiRecebimento(const TDecimal& Valor);
   void BtnConfirmaClick();
   void ImprimeVenda(int Nota);
@@ -116,7 +117,7 @@ private:
                       *DBLCBVendedorUnico = nullptr;
   TKvEditNum *ENQuantidade = nullptr, *ENValorUnitario = nullptr, *ENValorPago = nullptr;
   TKvDbGrid *dbGItensPedido = nullptr, *DbGTiposRecebimento = nullptr;
-  TKvToolBarDetalhe* TBarDItensPedido = nullptr;
+  TKvToolBarDetalhe *TBarDItensPedido = nullptr, *TBarRecebimento = nullptr;
   int FItensAntesExclusao = -1;
   TKvDbEditNum *DBENPercDesconto = nullptr, *DBENValorDesconto = nullptr;
   TBitBtn* BtnRecebimento = nullptr;
