@@ -13,6 +13,7 @@
 
 class TKvDbEditNum;
 class TKvDbGrid;
+class TKvToolBarDetalhe;
 class TKvDbLookupComboBox;
 class TKvEditNum;
 class TKvSeguranca;
@@ -91,6 +92,7 @@ private:
   void PreparaRecebimento(int TipoPagamento);
   TDecimal TotalRecebido() const;
   void ValidaValorPago(bool& Valido);
+  void ExcluiuRecebimento();
   void IncluiRecebimento(const TDecimal& Valor);
   void BtnConfirmaClick();
   void ImprimeVenda(int Nota);
@@ -115,6 +117,8 @@ private:
                       *DBLCBVendedorUnico = nullptr;
   TKvEditNum *ENQuantidade = nullptr, *ENValorUnitario = nullptr, *ENValorPago = nullptr;
   TKvDbGrid *dbGItensPedido = nullptr, *DbGTiposRecebimento = nullptr;
+  TKvToolBarDetalhe *TBarDItensPedido = nullptr, *TBarRecebimento = nullptr;
+  int FItensAntesExclusao = -1;
   TKvDbEditNum *DBENPercDesconto = nullptr, *DBENValorDesconto = nullptr;
   TBitBtn* BtnRecebimento = nullptr;
 };

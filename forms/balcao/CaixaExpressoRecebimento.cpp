@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -88,6 +89,23 @@ void TCaixaExpresso::CriaRecebimento() {
   GBComplemento->SetHeight(G.Altura() + 8);
   D.Campo("", *GBComplemento, LarguraDe(PictureRecebimento) + 90);
   D.Linha();
+  // The payments' toolbar on a panel of its own (it locks its parent's
+  // controls): the current payment deleted, and the navigation.
+  auto* PBarra = CriaEm<TPanel>(*this, *PCaixa, "PBarRecebimento");
+  PBarra->SetBevelOuter(bvNone);
+  TBarRecebimento = CriaEm<TKvToolBarDetalhe>(*this, *PBarra, "TBarRecebimento");
+  TBarRecebimento->SetAlign(alNone);
+  CriaEm<TBtnExclueDetalhe>(*this, *TBarRecebimento, "BtnExclueRecebimento")->OnAfterClick =
+      [this](TComponent*) { ExcluiuRecebimento(); };
+  const TNotifyEvent FocaTipo = [this](TComponent*) { FocusControl(DbLCBTipoRecebimento); };
+  CriaEm<TBtnPrimeiroDetalhe>(*this, *TBarRecebimento, "BtnPrimeiroRecebimento")->OnAfterClick = FocaTipo;
+  CriaEm<TBtnAnteriorDetalhe>(*this, *TBarRecebimento, "BtnAnteriorRecebimento")->OnAfterClick = FocaTipo;
+  CriaEm<TBtnPosteriorDetalhe>(*this, *TBarRecebimento, "BtnPosteriorRecebimento")->OnAfterClick = FocaTipo;
+  CriaEm<TBtnUltimoDetalhe>(*this, *TBarRecebimento, "BtnUltimoRecebimento")->OnAfterClick = FocaTipo;
+  TBarRecebimento->SetBounds(0, 0, 150, 30);
+  PBarra->SetBounds(0, 0, 150, 30);
+  D.Campo("", *PBarra, 150);
+  D.Linha();
   DbGTiposRecebimento = Cria<TKvDbGrid>(*this, "DbGTiposRecebimento");
   DbGTiposRecebimento->SetDataSource(&dsTempRecebtos);
   const int Largura = PoeColunas(*DbGTiposRecebimento,
@@ -95,6 +113,9 @@ void TCaixaExpresso::CriaRecebimento() {
                                   {.Campo = "ValorPago", .Titulo = "Valor", .Largura = 14}});
   DbGTiposRecebimento->SetHeight(100);
   D.Campo("", *DbGTiposRecebimento, Largura);
+  TBarRecebimento->SetDataSet(&cdsTempRecebtos);
+  TBarRecebimento->SetGrid(DbGTiposRecebimento);
+  TBarRecebimento->ModoConsulta();
   PCaixa->SetBounds(0, PVenda->Top() + PVenda->Height(), PVenda->Width(), D.Altura() + 8);
   for (TControl* C : PCaixa->Controls()) C->FinalizaCarga();
   for (TControl* C : GBComplemento->Controls()) C->FinalizaCarga();
@@ -163,6 +184,16 @@ void TCaixaExpresso::ValidaValorPago(bool& Valido) {
   const bool Concluido = RCR::RecebimentoConcluido(TotalVenda(), TotalRecebido());
   Botao("BtnConfirma").SetEnabled(Concluido);
   FocusControl(Concluido ? static_cast<TWinControl*>(&Botao("BtnConfirma")) : DbLCBTipoRecebimento);
+}
+
+// A payment deleted: the receipt open again for what is left.
+void TCaixaExpresso::ExcluiuRecebimento() {
+  Botao("BtnConfirma").SetEnabled(RCR::RecebimentoConcluido(TotalVenda(), TotalRecebido()));
+  LbTroco->SetVisible(false);
+  ENTroco->SetVisible(false);
+  ENTroco->SetText("");
+  PreparaRecebimento(0);
+  FocusControl(DbLCBTipoRecebimento);
 }
 
 void TCaixaExpresso::IncluiRecebimento(const TDecimal& Valor) {

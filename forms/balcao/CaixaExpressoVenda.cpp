@@ -10,6 +10,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesIni.h"
@@ -114,6 +115,29 @@ void TCaixaExpresso::CriaVenda() {
   BtnRecebimento->SetHeight(25);
   D.Campo("", *BtnRecebimento, LarguraTexto("F12 -R&eceber") + 24);
   D.Linha();
+  // The items' toolbar on a panel of its own (it locks its parent's
+  // controls): the current item deleted, and the navigation.
+  auto* PBarra = CriaEm<TPanel>(*this, *PVenda, "PBarDItensPedido");
+  PBarra->SetBevelOuter(bvNone);
+  TBarDItensPedido = CriaEm<TKvToolBarDetalhe>(*this, *PBarra, "TBarDItensPedido");
+  TBarDItensPedido->SetAlign(alNone);
+  auto* BtnExclue = CriaEm<TBtnExclueDetalhe>(*this, *TBarDItensPedido, "BtnExclueProdutos");
+  // Recomputed only when an item went ("Não" keeps the current item).
+  BtnExclue->OnAfterConfirma = [this](TComponent*) { FItensAntesExclusao = cdsItensNotaFiscalSaida.RecordCount(); };
+  BtnExclue->OnAfterClick = [this](TComponent*) {
+    if (FItensAntesExclusao != cdsItensNotaFiscalSaida.RecordCount() && FItensAntesExclusao >= 0) CalculaTotaisNota();
+    FItensAntesExclusao = -1;
+    FocusControl(DBLCBCodProduto);
+  };
+  const TNotifyEvent FocaProduto = [this](TComponent*) { FocusControl(DBLCBCodProduto); };
+  CriaEm<TBtnPrimeiroDetalhe>(*this, *TBarDItensPedido, "BtnPrimeiroProdutos")->OnAfterClick = FocaProduto;
+  CriaEm<TBtnAnteriorDetalhe>(*this, *TBarDItensPedido, "BtnAnteriorProdutos")->OnAfterClick = FocaProduto;
+  CriaEm<TBtnPosteriorDetalhe>(*this, *TBarDItensPedido, "BtnPosteriorProdutos")->OnAfterClick = FocaProduto;
+  CriaEm<TBtnUltimoDetalhe>(*this, *TBarDItensPedido, "BtnUltimoProdutos")->OnAfterClick = FocaProduto;
+  TBarDItensPedido->SetBounds(0, 0, 150, 30);
+  PBarra->SetBounds(0, 0, 150, 30);
+  D.Campo("", *PBarra, 150);
+  D.Linha();
   dbGItensPedido = Cria<TKvDbGrid>(*this, "dbGItensPedido");
   dbGItensPedido->SetDataSource(&dsItensNotaFiscalSaida);
   const int Largura = PoeColunas(*dbGItensPedido, {{.Campo = "CODITEM", .Titulo = "Item", .Largura = 5},
@@ -122,8 +146,11 @@ void TCaixaExpresso::CriaVenda() {
                                                    {.Campo = "QUANTIDADEITEM", .Titulo = "Quant.", .Largura = 10},
                                                    {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 12},
                                                    {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 12}});
-  dbGItensPedido->SetHeight(180);
+  dbGItensPedido->SetHeight(150);
   D.Campo("", *dbGItensPedido, Largura);
+  TBarDItensPedido->SetDataSet(&cdsItensNotaFiscalSaida);
+  TBarDItensPedido->SetGrid(dbGItensPedido);
+  TBarDItensPedido->ModoConsulta();
   D.Linha();
   // The discount left with another value than on entering recomputes the sale.
   const auto Desconto = [this, &D](const char* Nome, const char* Campo, const char* Caption, const char* Picture) {

@@ -24,7 +24,8 @@
 // with its natures and taxes, the products' taxes (the reform's codes
 // among them), prices and a brand, customers
 // ready for an order, a boleto portfolio, the company's settings, a sale's
-// boletos on a second portfolio waiting for the remittance and a few stock
+// boletos on a second portfolio waiting for the remittance, the counter's
+// paper form, withdrawal account and default customer, and a few stock
 // movements of a screw; a purchase order partly received by an incoming
 // invoice; a product export layout; the SPED Fiscal settings; production's phase, a product
 // made in house with its inputs and tool and an open order of it; and the municipalities of
@@ -440,6 +441,69 @@ insert into OPERADORPORTIPOMOVIMENTO (PK, FK_TIPOMOVIMENTO, FK_USUARIOS)
   from TIPOMOVIMENTOCAIXA T cross join USUARIOS U
   where U.NOME = 'ADMINISTRADOR' and not exists (select 1 from OPERADORPORTIPOMOVIMENTO O
     where O.FK_TIPOMOVIMENTO = T.PK and O.FK_USUARIOS = U.PK);
+
+/* The counter sells on the store's series (1) at once: the series' paper
+   form (a text layout of the invoice: number, date and customer, one line
+   per product with code, description, quantity, unit price and total, the
+   invoice's total at the foot), the withdrawals' account (the company's
+   account 12345), the final consumer Maria Aparecida Souza as the sale's
+   customer and the screw sold by its barcode; a database of an earlier
+   demonstration gets the ones its store's settings lack. */
+insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, FK_FINALIDADEFORMULARIO, CODIGO, DESCRICAO, TAMANHOFORMULARIO,
+    LINHASPORPOLEGADA, NFSPRENUMERADA, LOOPVARIAVEL, EJECTNOFINAL, GRAFICO, RETRATO, NUMERODEVIAS)
+  select next value for G_CONFIGURACAOFORMULARIOS, 1, 4, 1, 'Nota de Venda do Caixa', 66, 6, 'N', 'N', 'N', 'N', 'S', 1
+  from RDB$DATABASE
+  where not exists (select 1 from CONFIGURACAOFORMULARIOS where FK_EMPRESAS = 1 and FK_FINALIDADEFORMULARIO = 4
+    and CODIGO = 1);
+
+insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL, QUANTIDADELINHAS)
+  select next value for G_LOOPFORMULARIOS, C.PK, A.TIPO, A.INICIAL, A.FINAL, A.FINAL - A.INICIAL + 1
+  from CONFIGURACAOFORMULARIOS C
+  cross join (select 1 as TIPO, 0 as INICIAL, 0 as FINAL from RDB$DATABASE
+              union all select 2, 10, 49 from RDB$DATABASE) A
+  where C.FK_EMPRESAS = 1 and C.FK_FINALIDADEFORMULARIO = 4 and C.CODIGO = 1
+    and not exists (select 1 from LOOPFORMULARIOS L where L.FK_CONFIGURACAOFORMULARIOS = C.PK);
+
+insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS, TEXTOFIXO, LINHA,
+    COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE, INTEIROS, DECIMAIS, SEPARADORMILHAR,
+    OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO)
+  select next value for G_CAMPOSFORMULARIOSELECIONADOS, L.PK, D.PK, F.TEXTO, F.LINHA, F.COLUNA, F.TAMANHO, 'N', 'N',
+    'N', 'N', F.RODAPE, F.INTEIROS, F.DECIMAIS, F.MILHAR, 1, 1, 1
+  from CONFIGURACAOFORMULARIOS C
+  join LOOPFORMULARIOS L on L.FK_CONFIGURACAOFORMULARIOS = C.PK
+  join (select 1 as TIPO, cast('N.CODIGONOTA' as varchar(60)) as CAMPO, cast(null as varchar(60)) as TEXTO,
+          2 as LINHA, 66 as COLUNA, 0 as TAMANHO, 'N' as RODAPE, 6 as INTEIROS, 0 as DECIMAIS, 'N' as MILHAR
+          from RDB$DATABASE
+        union all select 1, null, 'NOTA', 2, 60, 0, 'N', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'N.DATAEMISSAO', null, 4, 60, 0, 'N', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'N.NOMECLIENTE', null, 6, 5, 40, 'N', 0, 0, 'N' from RDB$DATABASE
+        union all select 1, 'N.TOTALNOTASAIDA', null, 55, 64, 0, 'S', 8, 2, 'S' from RDB$DATABASE
+        union all select 2, 'I.CODIGOPRODUTO', null, 1, 2, 12, 'N', 0, 0, 'N' from RDB$DATABASE
+        union all select 2, 'I.DESCRICAOPRODUTO', null, 1, 15, 30, 'N', 0, 0, 'N' from RDB$DATABASE
+        union all select 2, 'I.QUANTIDADEITEM', null, 1, 46, 0, 'N', 6, 3, 'N' from RDB$DATABASE
+        union all select 2, 'I.VALORUNITARIO', null, 1, 57, 0, 'N', 6, 2, 'N' from RDB$DATABASE
+        union all select 2, 'I.VALORTOTAL', null, 1, 67, 0, 'N', 8, 2, 'S' from RDB$DATABASE) F on F.TIPO = L.FK_TIPOLOOP
+  left join CAMPOSFORMULARIODISPONIVEIS D on D.NOMEINTERNO = F.CAMPO
+    and D.FK_TABELASDISPONIVEIS in (select PK from TABELASDISPONIVEIS where FK_FINALIDADEFORMULARIO = 4)
+  where C.FK_EMPRESAS = 1 and C.FK_FINALIDADEFORMULARIO = 4 and C.CODIGO = 1
+    and not exists (select 1 from CAMPOSFORMULARIOSELECIONADOS X join LOOPFORMULARIOS Y on Y.PK = X.FK_LOOPFORMULARIOS
+      where Y.FK_CONFIGURACAOFORMULARIOS = C.PK);
+
+update SERIENOTA set FK_CONFIGURACAOFORMULARIOS = (select PK from CONFIGURACAOFORMULARIOS
+    where FK_EMPRESAS = 1 and FK_FINALIDADEFORMULARIO = 4 and CODIGO = 1)
+  where FK_EMPRESAS = 1 and CODSERIENOTA = 1 and FK_CONFIGURACAOFORMULARIOS is null;
+
+update CONFIGURACAOLOJA set
+    FK_SERIENOTACAIXA = coalesce(FK_SERIENOTACAIXA, (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 1)),
+    FK_CONTACORRENTESANGRIA = coalesce(FK_CONTACORRENTESANGRIA,
+      (select PK from CONTACORRENTE where FK_EMPRESAS = 1 and CONTACORRENTE = '12345')),
+    FK_CLIENTEDEFAULTVENDA = coalesce(FK_CLIENTEDEFAULTVENDA,
+      (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 2))
+  where FK_EMPRESAS = 1;
+
+update GRADEPRODUTO set CODIGOBARRA = 7891000000014
+  where CODIGOPRODUTO = '01.001.0001' and CODIGOBARRA is null
+    and FK_PRODUTOS in (select PK from PRODUTOS where FK_GRUPOEMPRESAS = 1);
 
 /* Boletos charge interest of 0.03 % a day (0.9 % a month, under the 1 % a
    month of late payments; the boletos keep two decimals of the rate) from

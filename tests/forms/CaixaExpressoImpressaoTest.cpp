@@ -47,6 +47,7 @@ protected:
         "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
         " values (90, 90, 1, 1, 100)",
     });
+    RecarregaConfiguracaoLoja();
     TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("FilasImpressao", "Texto", Amb.Filas / "fila|EPSON LX-300");
     GravaCaixaSelecionado(1);
     GravaIniInteiro("Client", "SerieNota", 61);
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(CaixaExpressoImpressao, NotaImpressaNaGravacaoComONumeroDoBanco) {
   VendeEConfirma(true);
-  EXPECT_EQ(Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA"), "700");
+  EXPECT_EQ(Sessao.Valor("select CODIGONOTA || ' ' || TOTALNOTASAIDA from NOTAFISCALSAIDA"), "700 2.50");
   EXPECT_EQ(NumerosImpressosTeste(Amb.Filas.Trabalho(1)), "700");
 }
 

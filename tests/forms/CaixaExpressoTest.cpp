@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -378,6 +380,85 @@ TEST_F(CaixaExpressoVenda, ItensNumeradosEDuasParcelasEmDinheiro) {
                           " on PB.FK_BAIXAPAGARRECEBER = B.PK order by B.PK"),
             (TLinhas{{"50.00", "N"}, {"44.85", "S"}}));
   EXPECT_EQ(Contagens(), "1 1 1 2 3");
+}
+
+// The items' toolbar: the navigation moves over the items and gives the
+// product field its focus back; the current item deleted after "Sim" leaves
+// the others as numbered, the sale recomputed; "Não" keeps it; the sale
+// stored holds only what is left.
+TEST_F(CaixaExpressoVenda, BarraDosItensExcluiENavega) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "7890000000011");
+    Digita(F, "DBLCBCodProduto", "P02");
+    Digita(F, "DBLCBCodProduto", "P02");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "92,35");
+    const auto Atual = [&F] {
+      auto& Itens = dynamic_cast<TKvDbGrid&>(Controle(F, "dbGItensPedido"));
+      return Itens.DataSource()->DataSet()->FieldByName("CODITEM").AsInteger();
+    };
+    const std::pair<const char*, int> Passos[] = {
+        {"BtnPrimeiroProdutos", 1}, {"BtnPosteriorProdutos", 2}, {"BtnUltimoProdutos", 3}, {"BtnAnteriorProdutos", 2}};
+    for (const auto& [Botao, Item] : Passos) {
+      SCOPED_TRACE(Botao);
+      TDriverSemJanela::Clica(Controle(F, Botao));
+      EXPECT_EQ(Atual(), Item);
+      EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCodProduto"));
+    }
+    TDriverSemJanela::Clica(Controle(F, "BtnPrimeiroProdutos"));
+    Roteiro.Responde("Não");
+    TDriverSemJanela::Clica(Controle(F, "BtnExclueProdutos"));
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "92,35");
+    Roteiro.Responde("Sim");
+    TDriverSemJanela::Clica(Controle(F, "BtnExclueProdutos"));
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "5,00");
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCodProduto"));
+    EXPECT_TRUE(Controle(F, "BtnRecebimento").Enabled());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "5,00");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select I.CODITEM, I.CODIGOPRODUTO, N.TOTALNOTASAIDA from ITENSNOTAFISCALSAIDA I"
+                          " join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA order by 1"),
+            (TLinhas{{"2", "P02", "5.00"}, {"3", "P02", "5.00"}}));
+}
+
+// The payments' toolbar: a payment deleted after "Sim" opens the receipt
+// again for what is left, "&Confirma" off and the change hidden; the
+// navigation moves over the payments and focuses the payment kind.
+TEST_F(CaixaExpressoVenda, BarraDosRecebimentosExcluiENavega) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "7890000000011");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "50,00");
+    Digita(F, "DbLCBTipoRecebimento", "1");
+    Digita(F, "ENValorPago", "40,00");
+    EXPECT_EQ(Texto(F, "ENTroco"), "2,65");
+    EXPECT_TRUE(Controle(F, "BtnConfirma").Enabled());
+    auto& Pagos = *dynamic_cast<TKvDbGrid&>(Controle(F, "DbGTiposRecebimento")).DataSource()->DataSet();
+    const std::pair<const char*, const char*> Passos[] = {{"BtnPrimeiroRecebimento", "50.00"},
+                                                          {"BtnUltimoRecebimento", "37.35"},
+                                                          {"BtnAnteriorRecebimento", "50.00"},
+                                                          {"BtnPosteriorRecebimento", "37.35"}};
+    for (const auto& [Botao, Valor] : Passos) {
+      SCOPED_TRACE(Botao);
+      TDriverSemJanela::Clica(Controle(F, Botao));
+      EXPECT_EQ(Pagos.FieldByName("ValorPago").AsBCD(), TDecimal::DeTexto(Valor));
+      EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
+    }
+    Roteiro.Responde("Sim");
+    TDriverSemJanela::Clica(Controle(F, "BtnExclueRecebimento"));
+    EXPECT_EQ(Pagos.RecordCount(), 1);
+    EXPECT_FALSE(Controle(F, "BtnConfirma").Enabled());
+    EXPECT_FALSE(Controle(F, "ENTroco").Visible());
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
+    EXPECT_EQ(dynamic_cast<TKvEditNum&>(Controle(F, "ENValorPago")).LeAsBCD(), TDecimal::DeTexto("37.35"));
+    Digita(F, "DbLCBTipoRecebimento", "1");
+    Digita(F, "ENValorPago", "37,35");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select B.VALORPAGOBAIXA, PB.BAIXATOTAL from BAIXAPAGARRECEBER B join PARCELASPAGASBAIXA PB"
+                          " on PB.FK_BAIXAPAGARRECEBER = B.PK order by B.PK"),
+            (TLinhas{{"50.00", "N"}, {"37.35", "S"}}));
 }
 
 TEST_F(CaixaExpressoVenda, CancelaDescartaEVoltarMantemOsItens) {

@@ -1,7 +1,8 @@
-// A counter sale walked on the Qt windows by X keys and clicks: the station's
-// open desk, a product typed by its barcode, F12, money above the sale with
-// its change shown (the receiving state's picture kept beside the binary),
-// "&Confirma" storing the sale, and Esc closing after "Sim".
+// A counter sale walked on the Qt windows by X keys and clicks on the
+// demonstration data: the station's desk opened, a product typed by its
+// barcode, F12, money above the sale with its change shown (the receiving
+// state's picture kept beside the binary), "&Confirma" storing the sale for
+// the default customer, and Esc closing after "Sim".
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -18,36 +19,17 @@ namespace {
 
 class CaixaExpressoXvfb : public TTelasXvfb {
 protected:
+  // The demonstration database as `make run` creates it (without the bare
+  // store settings of the windows' base); the station's settings file names
+  // the shop's front desk, as "Caixa em Uso" writes it.
   void SetUp() override {
     TTelasXvfb::SetUp();
-    Sessao.Executa({
-        "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
-        "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
-        "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (61, 1, 61, 1)",
-        "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 1)",
-        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'CONSUMIDOR', 'S', 1)",
-        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
-        "update CONFIGURACAOLOJA set FK_CONTACORRENTESANGRIA = 7, FK_CLIENTEDEFAULTVENDA = 10,"
-        " FK_TIPOCALCULOICMSDEFAULT = 4, CASASDECIMAISQTDESAIDA = 2, CASASDECIMAISVALORES = 2 where FK_EMPRESAS = 1",
-        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO)"
-        " values (1, 1, 1, 'S', 'P01', 'PARAFUSO')",
-        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO, CODIGOBARRA)"
-        " values (10, 1, 'P01', 'PARAFUSO', 'S', '7890000000011')",
-        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 1, 30, 87.35)",
-        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (2, 1, 2)",
-        "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (90, 1, 1, 1)",
-        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
-        " values (90, 90, 1, 1, 100)",
-    });
+    Sessao.Executa({"delete from CONFIGURACAOLOJA"});
+    Sessao.CarregaDemonstracao();
     RecarregaConfiguracaoLoja();
-    GravaCaixaSelecionado(1);
-    GravaIniInteiro("Client", "SerieNota", 61);
-    GravaIniCliente("Client", "TabelaPreco", "30");
+    GravaCaixaSelecionado(std::stoi(Sessao.Valor("select PK from CAIXA where FK_EMPRESAS = 1 and CODIGO = 1")));
   }
-  void TearDown() override {
-    GravaCaixaSelecionado(0);
-    GravaIniInteiro("Client", "SerieNota", 0);
-  }
+  void TearDown() override { GravaCaixaSelecionado(0); }
   QWidget* Do(const char* Nome) {
     auto* Tela = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
     return Tela ? WidgetDe(*Tela, Nome) : nullptr;
@@ -60,22 +42,24 @@ TEST_F(CaixaExpressoXvfb, VendaEmDinheiroComTroco) {
   UsuarioQt::QuandoAparecer([](const QString& T) { return T.startsWith("Lançamento de Caixa Expresso"); },
                             [&](QWidget&) {
                               Mostrou = true;
+                              UsuarioQt::Clica(Do("BtnAbertura"));
+                              ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "0,00"; }));
                               UsuarioQt::Clica(Do("DBLCBCodProduto"));
-                              UsuarioQt::Digita("7890000000011");
+                              UsuarioQt::Digita("7891000000014");
                               UsuarioQt::Tecla(Qt::Key_Tab);
-                              ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENTotalVenda")) == "87,35"; }));
+                              ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENTotalVenda")) == "0,85"; }));
                               UsuarioQt::Tecla(Qt::Key_F12);
                               ASSERT_TRUE(UsuarioQt::Espera([&] { return Do("BtnVoltaVenda")->isEnabled(); }));
                               UsuarioQt::Clica(Do("ENValorPago"));
                               UsuarioQt::Tecla(Qt::Key_A, Qt::ControlModifier);
-                              UsuarioQt::Digita("100,00");
+                              UsuarioQt::Digita("10,00");
                               UsuarioQt::Tecla(Qt::Key_Tab);
-                              UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENTroco")) == "12,65"; });
+                              UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENTroco")) == "9,15"; });
                               Troco = TextoDoEdit(Do("ENTroco"));
                               UsuarioQt::Espera([] { return false; }, 300);
                               UsuarioQt::Fotografa(PASTA_SAIDA "/CaixaExpressoRecebimento.png");
                               UsuarioQt::Clica(Do("BtnConfirma"));
-                              UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "187,35"; });
+                              UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "0,85"; });
                               Saldo = TextoDoEdit(Do("ENSaldoCaixa"));
                               UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Deseja Cancelar Operação ?"; },
                                                         [](QWidget& Pergunta) { UsuarioQt::Responde(Pergunta, "Sim"); });
@@ -84,9 +68,11 @@ TEST_F(CaixaExpressoXvfb, VendaEmDinheiroComTroco) {
                             });
   AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
   EXPECT_TRUE(Mostrou);
-  EXPECT_EQ(Troco.toStdString(), "12,65");
-  EXPECT_EQ(Saldo.toStdString(), "187,35");
-  EXPECT_EQ(Sessao.Valor("select count(*) || ' ' || max(TOTALNOTASAIDA) from NOTAFISCALSAIDA"), "1 87.35");
+  EXPECT_EQ(Troco.toStdString(), "9,15");
+  EXPECT_EQ(Saldo.toStdString(), "0,85");
+  EXPECT_EQ(Sessao.Valor("select count(*) || ' ' || max(N.TOTALNOTASAIDA) || ' ' || max(E.NOME) from NOTAFISCALSAIDA N"
+                         " join ENTIDADES E on E.PK = N.FK_ENTIDADES"),
+            "1 0.85 Maria Aparecida Souza");
 }
 
 }  // namespace

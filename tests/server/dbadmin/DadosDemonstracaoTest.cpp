@@ -36,7 +36,8 @@ const char* const ContagemTabelas =
     " (select count(*) from CONFIGURACAOVENDAS), (select count(*) from CLASSIFICACAOFISCALIPI),"
     " (select count(*) from TITULOPAGARRECEBER), (select count(*) from PARCPAGARRECEBER),"
     " (select count(*) from BOLETOS), (select count(*) from BOLETOPARCPAGARRECEBER),"
-    " (select count(*) from HISTORICOBOLETO)"
+    " (select count(*) from HISTORICOBOLETO), (select count(*) from CONFIGURACAOFORMULARIOS),"
+    " (select count(*) from LOOPFORMULARIOS), (select count(*) from CAMPOSFORMULARIOSELECIONADOS)"
     " from RDB$DATABASE";
 
 std::string Digitos(const std::string& Texto) {
@@ -139,6 +140,39 @@ TEST_F(DadosDemonstracao, CaixaDaLojaComOperadorDeTodosOsMovimentos) {
   EXPECT_EQ(L("select list(O.FK_TIPOMOVIMENTO) from (select O.FK_TIPOMOVIMENTO from OPERADORPORTIPOMOVIMENTO O"
               " join USUARIOS U on U.PK = O.FK_USUARIOS where U.NOME = 'ADMINISTRADOR' order by 1) O"),
             (TLinhas{{"1,2,3,4,5,7"}}));
+}
+
+// The counter sells on the store's series at once: the series' paper form
+// with the invoice's fields, the withdrawals' account, a final consumer as
+// the sale's customer and a screw with its barcode.
+TEST_F(DadosDemonstracao, BalcaoVendeNoPrimeiroDia) {
+  EXPECT_EQ(L("select F.CODIGO, F.FK_FINALIDADEFORMULARIO, F.NFSPRENUMERADA from SERIENOTA S"
+              " join CONFIGURACAOLOJA L on L.FK_SERIENOTACAIXA = S.PK"
+              " join CONFIGURACAOFORMULARIOS F on F.PK = S.FK_CONFIGURACAOFORMULARIOS where S.FK_EMPRESAS = 1"),
+            (TLinhas{{"1", "4", "N"}}));
+  EXPECT_EQ(L("select L.FK_TIPOLOOP, coalesce(D.NOMEINTERNO, C.TEXTOFIXO), C.LINHA, C.COLUNA"
+              " from CAMPOSFORMULARIOSELECIONADOS C join LOOPFORMULARIOS L on L.PK = C.FK_LOOPFORMULARIOS"
+              " join CONFIGURACAOFORMULARIOS F on F.PK = L.FK_CONFIGURACAOFORMULARIOS and F.CODIGO = 1"
+              " and F.FK_FINALIDADEFORMULARIO = 4"
+              " left join CAMPOSFORMULARIODISPONIVEIS D on D.PK = C.FK_CAMPOSFORMULARIODISPONIVEIS"
+              " order by 1, 3, 4"),
+            (TLinhas{{"1", "NOTA", "2.0", "60.0"},
+                     {"1", "N.CODIGONOTA", "2.0", "66.0"},
+                     {"1", "N.DATAEMISSAO", "4.0", "60.0"},
+                     {"1", "N.NOMECLIENTE", "6.0", "5.0"},
+                     {"1", "N.TOTALNOTASAIDA", "55.0", "64.0"},
+                     {"2", "I.CODIGOPRODUTO", "1.0", "2.0"},
+                     {"2", "I.DESCRICAOPRODUTO", "1.0", "15.0"},
+                     {"2", "I.QUANTIDADEITEM", "1.0", "46.0"},
+                     {"2", "I.VALORUNITARIO", "1.0", "57.0"},
+                     {"2", "I.VALORTOTAL", "1.0", "67.0"}}));
+  EXPECT_EQ(L("select C.CONTACORRENTE, E.CODIGO, K.CONSUMIDORFINAL from CONFIGURACAOLOJA L"
+              " join CONTACORRENTE C on C.PK = L.FK_CONTACORRENTESANGRIA"
+              " join ENTIDADES E on E.PK = L.FK_CLIENTEDEFAULTVENDA join CLIENTES K on K.FK_ENTIDADES = E.PK"
+              " where L.FK_EMPRESAS = 1"),
+            (TLinhas{{"12345", "2", "S"}}));
+  EXPECT_EQ(L("select CODIGOPRODUTO from GRADEPRODUTO where CODIGOBARRA = 7891000000014"),
+            (TLinhas{{"01.001.0001"}}));
 }
 
 // The sale's natures as the invoice asks them of the database: 5.102 for

@@ -1,0 +1,118 @@
+// The counter sale end to end through a real server on 127.0.0.1 over TLS,
+// on the demonstration data: the station's desk opened, two products typed
+// (the screw by its barcode, the nut by its code), the sale received in
+// money with change and confirmed; the invoice, its items, the title, its
+// installment, the settlement and the cash movement read back, the desk's
+// money read by the server when the counter opens again, and the sale undone
+// there by its invoice.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+class CaixaExpressoPeloServidor : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Sessao.PorTcp());
+    Sessao.CarregaDemonstracao();
+    GravaCaixaSelecionado(std::stoi(Sessao.Valor("select PK from CAIXA where FK_EMPRESAS = 1 and CODIGO = 1")));
+  }
+  void TearDown() override { GravaCaixaSelecionado(0); }
+  void NaTela(const std::function<void(TCustomForm&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(F);
+      Roteiro.Responde("Sim");
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
+    EXPECT_TRUE(Abriu);
+  }
+  static TControl& Controle(TCustomForm& F, const char* Nome) {
+    auto* C = TDriverSemJanela::Procura<TControl>(F, Nome);
+    if (!C) throw std::runtime_error(std::string("sem ") + Nome);
+    return *C;
+  }
+  static void DigitaTcp(TCustomForm& F, const char* Nome, const std::string& Texto) {
+    auto* C = dynamic_cast<TWinControl*>(&Controle(F, Nome));
+    TWinControl* Edit = C;
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Edit = Combo->Edit();
+    TDriverSemJanela::Clica(*Edit);
+    if (auto* E = dynamic_cast<TCustomEdit*>(Edit)) E->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  }
+  static std::string TextoTcp(TCustomForm& F, const char* Nome) {
+    return dynamic_cast<TCustomEdit&>(Controle(F, Nome)).Text();
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "0,00");
+    DigitaTcp(F, "DBLCBCodProduto", "7891000000014");
+    DigitaTcp(F, "DBLCBCodProduto", "01.002.0001");
+    EXPECT_EQ(TextoTcp(F, "ENTotalVenda"), "1,20");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    DigitaTcp(F, "ENValorPago", "5,00");
+    EXPECT_EQ(TextoTcp(F, "ENTroco"), "3,80");
+    Janelas.QuandoAbrir([](TCustomForm& E) { TDriverSemJanela::Procura<TTimer>(E, "Timer")->Dispara(); });
+    TDriverSemJanela::Clica(Controle(F, "BtnConfirma"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "1,20");
+  });
+  EXPECT_EQ(Sessao.Linhas("select N.TOTALNOTASAIDA, E.CODIGO, S.CODSERIENOTA, N.STATUSNOTA, N.CODIGONOTA,"
+                          " I.CODITEM, I.CODIGOPRODUTO, I.QUANTIDADEITEM, I.VALORTOTAL from NOTAFISCALSAIDA N"
+                          " join ENTIDADES E on E.PK = N.FK_ENTIDADES join SERIENOTA S on S.PK = N.FK_SERIENOTA"
+                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK order by I.CODITEM"),
+            (TLinhas{{"1.20", "2", "1", "N", "1", "1", "01.001.0001", "1.000000", "0.85"},
+                     {"1.20", "2", "1", "N", "1", "2", "01.002.0001", "1.000000", "0.35"}}));
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, T.PAGARRECEBER, P.NUMERODAPARCELA, P.VALORPARCELA,"
+                          " B.VALORPAGOBAIXA, PB.BAIXATOTAL from TITULOPAGARRECEBER T"
+                          " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"
+                          " join PARCPAGARRECEBER P on P.FK_TITULOPAGARRECEBER = T.PK"
+                          " join PARCELASPAGASBAIXA PB on PB.FK_PARCELAPAGARRECEBER = P.PK"
+                          " join BAIXAPAGARRECEBER B on B.PK = PB.FK_BAIXAPAGARRECEBER"),
+            (TLinhas{{"1.20", "R", "1", "1.20", "1.20", "S"}}));
+  EXPECT_EQ(Sessao.Linhas("select M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO, M.VALOR, M.DESCRICAOHISTORICO"
+                          " from MOVIMENTOCAIXA M order by M.PK"),
+            (TLinhas{{"1", "1", "0.00", "null"}, {"2", "1", "1.20", "Recebimento"}}));
+  // The desk's money as the server answers it to the counter opened again;
+  // the sale undone by its invoice there leaves none of its rows and the
+  // money as before it.
+  NaTela([this](TCustomForm& F) {
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "1,20");
+    Janelas.QuandoAbrir([this](TCustomForm& Dialogo) {
+      DigitaNoForm(Dialogo, "DBLCBNotaFiscal", "1", "BtnConfirma");
+      Janelas.QuandoAbrir([](TCustomForm& E) { TDriverSemJanela::Procura<TTimer>(E, "Timer")->Dispara(); });
+      TDriverSemJanela::Clica(Controle(Dialogo, "BtnConfirma"));
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnDesfazVenda"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "0,00");
+  });
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || ' ' || (select count(*) from MOVIMENTOCAIXA) || ' ' ||"
+                         " (select count(*) from BAIXAPAGARRECEBER) || ' ' || (select count(*) from PARCELASPAGASBAIXA)"
+                         " || ' ' || (select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = N.PK) || ' '"
+                         " || (select count(*) from PARCPAGARRECEBER P where not exists (select 1 from TITULOPAGARRECEBER T"
+                         " where T.PK = P.FK_TITULOPAGARRECEBER)) from NOTAFISCALSAIDA N"),
+            "C 1 0 0 0 0");
+}
+
+}  // namespace
