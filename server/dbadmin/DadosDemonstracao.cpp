@@ -84,7 +84,8 @@ insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, NOMEREDUZIDO, CLIENTE
   from (select 1 as CODIGO, cast('Construtora Horizonte Ltda' as varchar(60)) as NOME, 'S' as CLIENTE,
           'N' as FORNECEDOR, 'N' as TRANSPORTADORA, 'S' as JURIDICA from RDB$DATABASE
         union all select 2, 'Maria Aparecida Souza', 'S', 'N', 'N', 'N' from RDB$DATABASE
-        union all select 3, 'Transportes Rápido Sul Ltda', 'N', 'S', 'S', 'S' from RDB$DATABASE) D
+        union all select 3, 'Transportes Rápido Sul Ltda', 'N', 'S', 'S', 'S' from RDB$DATABASE
+        union all select 4, 'Consumidor Final', 'S', 'N', 'N', 'N' from RDB$DATABASE) D
   where not exists (select 1 from ENTIDADES E where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = D.CODIGO);
 
 insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP)
@@ -93,7 +94,8 @@ insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NU
   join (select 1 as CODIGO, cast('Rua das Palmeiras' as varchar(40)) as ENDERECO, cast('120' as varchar(6)) as NUMERO,
           cast('13010-100' as varchar(9)) as CEP from RDB$DATABASE
         union all select 2, 'Avenida Brasil', '45', '13020-200' from RDB$DATABASE
-        union all select 3, 'Rodovia dos Bandeirantes', '900', '13030-300' from RDB$DATABASE) D on D.CODIGO = E.CODIGO
+        union all select 3, 'Rodovia dos Bandeirantes', '900', '13030-300' from RDB$DATABASE
+        union all select 4, 'Rua Barão de Jaguara', '1000', '13015-002' from RDB$DATABASE) D on D.CODIGO = E.CODIGO
   where E.FK_GRUPOEMPRESAS = 1 and not exists (select 1 from ENTIDADESENDERECOS X where X.FK_ENTIDADES = E.PK);
 
 insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PESSOAJURIDICA)
@@ -332,7 +334,7 @@ insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZ
 
 /* The customers: active, Brazilian, without blocking, of concept 1, price
    table 1, condition 1 and seller 1; the company a taxpayer of the ICMS,
-   the person a final consumer; both paying by boleto. */
+   the person and the counter's final consumer final consumers; all paying by boleto. */
 update ENTIDADES set FK_SITUACAO = 1, FK_PAISES = (select PK from PAISES where CODIGOBACEN = 1058),
     FK_TIPOBLOQUEIO = 1, FK_TIPOCONCEITO = 1,
     FK_TABELAPRECOVENDA = (select PK from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 1),
@@ -341,7 +343,7 @@ update ENTIDADES set FK_SITUACAO = 1, FK_PAISES = (select PK from PAISES where C
     FK_REGIAO = (select PK from REGIAO where FK_GRUPOEMPRESAS = 1 and CODREGIAO = 1),
     CNPJ = iif(CODIGO = 1, '11.444.777/0001-61', null), INSCRICAOESTADUAL = iif(CODIGO = 1, '110.042.490.114', null),
     CPF = iif(CODIGO = 2, '123.456.789-09', null), SIMPLESNACIONAL = 'N', LIMITECREDITO = 50000
-  where FK_GRUPOEMPRESAS = 1 and CODIGO in (1, 2) and FK_SITUACAO is null;
+  where FK_GRUPOEMPRESAS = 1 and CODIGO in (1, 2, 4) and FK_SITUACAO is null;
 
 update ENTIDADES set FK_SITUACAO = 1, FK_PAISES = (select PK from PAISES where CODIGOBACEN = 1058),
     FK_TIPOBLOQUEIO = 1, FK_TIPOCONCEITO = 1, CNPJ = '11.222.333/0001-81'
@@ -351,20 +353,20 @@ insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS, FK_TI
     ISENTOIPI, AGENDARENTREGA)
   select next value for G_CLIENTES, E.PK, iif(E.CODIGO = 1, 'N', 'S'), iif(E.CODIGO = 1, 'S', 'N'), 6, 'N', 'N', 'N'
   from ENTIDADES E
-  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO in (1, 2)
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO in (1, 2, 4)
     and not exists (select 1 from CLIENTES C where C.FK_ENTIDADES = E.PK);
 
 insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES)
   select next value for G_VENDEDORCLIENTE, E.PK, V.PK
   from ENTIDADES E
   join VENDEDOR V on V.FK_GRUPOEMPRESAS = 1 and V.CODIGO = 1
-  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO in (1, 2)
+  where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO in (1, 2, 4)
     and not exists (select 1 from VENDEDORCLIENTE X where X.FK_ENTIDADES = E.PK);
 
 /* The entities' addresses in Campinas, with the state and municipality. */
 update ENTIDADESENDERECOS set FK_ESTADOS = 35, CODIGOMUNICIPIO = 3509502
   where CODIGOMUNICIPIO is null
-    and FK_ENTIDADES in (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO in (1, 2, 3));
+    and FK_ENTIDADES in (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO in (1, 2, 3, 4));
 
 /* The boleto account: agency 0057, account 12345-7 of bank 341, its
    portfolio 109 numbering the boletos. */
@@ -446,7 +448,7 @@ insert into OPERADORPORTIPOMOVIMENTO (PK, FK_TIPOMOVIMENTO, FK_USUARIOS)
    form (a text layout of the invoice: number, date and customer, one line
    per product with code, description, quantity, unit price and total, the
    invoice's total at the foot), the withdrawals' account (the company's
-   account 12345), the final consumer Maria Aparecida Souza as the sale's
+   account 12345), the final consumer (customer 4) as the sale's
    customer and the screw sold by its barcode; a database of an earlier
    demonstration gets the ones its store's settings lack. */
 insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, FK_FINALIDADEFORMULARIO, CODIGO, DESCRICAO, TAMANHOFORMULARIO,
@@ -498,7 +500,7 @@ update CONFIGURACAOLOJA set
     FK_CONTACORRENTESANGRIA = coalesce(FK_CONTACORRENTESANGRIA,
       (select PK from CONTACORRENTE where FK_EMPRESAS = 1 and CONTACORRENTE = '12345')),
     FK_CLIENTEDEFAULTVENDA = coalesce(FK_CLIENTEDEFAULTVENDA,
-      (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 2))
+      (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 4))
   where FK_EMPRESAS = 1;
 
 update GRADEPRODUTO set CODIGOBARRA = 7891000000014

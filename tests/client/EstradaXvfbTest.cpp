@@ -333,7 +333,9 @@ TEST_F(EstradaNaTela, ClienteProdutoPedidoENotaPeloTecladoEMouse) {
   ASSERT_NO_FATAL_FAILURE(NaJanela("22Pedidos", "Pedido de Saída - Consulta"));
   Alt("i");
   ASSERT_NO_FATAL_FAILURE(NaJanela("23PedidoInclusao", "Pedido de Saída - Inclusão"));
-  Clica(65, 80);  // Cliente
+  Clica(65, 80);  // Cliente, over the store's default customer
+  U.Tecla("Home");
+  U.Tecla("End", {"Shift_L"});
   U.Digita(std::to_string(ProximoCliente) + "\t");
   Clica(240, 406);  // the Itens page
   Clica(75, 455);   // the items' "+"

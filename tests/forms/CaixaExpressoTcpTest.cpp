@@ -82,8 +82,8 @@ TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
                           " I.CODITEM, I.CODIGOPRODUTO, I.QUANTIDADEITEM, I.VALORTOTAL from NOTAFISCALSAIDA N"
                           " join ENTIDADES E on E.PK = N.FK_ENTIDADES join SERIENOTA S on S.PK = N.FK_SERIENOTA"
                           " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK order by I.CODITEM"),
-            (TLinhas{{"1.20", "2", "1", "N", "1", "1", "01.001.0001", "1.000000", "0.85"},
-                     {"1.20", "2", "1", "N", "1", "2", "01.002.0001", "1.000000", "0.35"}}));
+            (TLinhas{{"1.20", "4", "1", "N", "1", "1", "01.001.0001", "1.000000", "0.85"},
+                     {"1.20", "4", "1", "N", "1", "2", "01.002.0001", "1.000000", "0.35"}}));
   EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, T.PAGARRECEBER, P.NUMERODAPARCELA, P.VALORPARCELA,"
                           " B.VALORPAGOBAIXA, PB.BAIXATOTAL from TITULOPAGARRECEBER T"
                           " join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"

@@ -72,7 +72,7 @@ TEST_F(CaixaExpressoXvfb, VendaEmDinheiroComTroco) {
   EXPECT_EQ(Saldo.toStdString(), "0,85");
   EXPECT_EQ(Sessao.Valor("select count(*) || ' ' || max(N.TOTALNOTASAIDA) || ' ' || max(E.NOME) from NOTAFISCALSAIDA N"
                          " join ENTIDADES E on E.PK = N.FK_ENTIDADES"),
-            "1 0.85 Maria Aparecida Souza");
+            "1 0.85 Consumidor Final");
 }
 
 }  // namespace

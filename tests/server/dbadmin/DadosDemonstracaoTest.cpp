@@ -170,7 +170,7 @@ TEST_F(DadosDemonstracao, BalcaoVendeNoPrimeiroDia) {
               " join CONTACORRENTE C on C.PK = L.FK_CONTACORRENTESANGRIA"
               " join ENTIDADES E on E.PK = L.FK_CLIENTEDEFAULTVENDA join CLIENTES K on K.FK_ENTIDADES = E.PK"
               " where L.FK_EMPRESAS = 1"),
-            (TLinhas{{"12345", "2", "S"}}));
+            (TLinhas{{"12345", "4", "S"}}));
   EXPECT_EQ(L("select CODIGOPRODUTO from GRADEPRODUTO where CODIGOBARRA = 7891000000014"),
             (TLinhas{{"01.001.0001"}}));
 }
@@ -286,9 +286,10 @@ TEST_F(DadosDemonstracao, CodigosDaReformaDosProdutosENaturezas) {
             (TLinhas{{"2026", "CBS", "0.9000"}, {"2026", "IBSMUN", "0.0000"}, {"2026", "IBSUF", "0.1000"}}));
 }
 
-// The two customers, of valid documents, with what their registration asks
-// and what an order takes from it; their addresses in a municipality of
-// the table, of the address's state.
+// The two customers of valid documents and the counter's final consumer
+// (no document), with what their registration asks and what an order takes
+// from it; their addresses in a municipality of the table, of the address's
+// state.
 TEST_F(DadosDemonstracao, ClientesProntosParaVender) {
   const TLinhas C = L("select E.CODIGO, coalesce(E.CNPJ, E.CPF), coalesce(E.INSCRICAOESTADUAL, '-'), E.FK_SITUACAO,"
                       " P.CODIGOBACEN, E.FK_TIPOBLOQUEIO, E.FK_TIPOCONCEITO, T.CODIGOTABELAPRECO, K.CODIGO, V.CODIGO,"
@@ -298,7 +299,7 @@ TEST_F(DadosDemonstracao, ClientesProntosParaVender) {
                       " join VENDEDORCLIENTE X on X.FK_ENTIDADES = E.PK join VENDEDOR V on V.PK = X.FK_VENDEDORES"
                       " join CLIENTES L on L.FK_ENTIDADES = E.PK"
                       " where E.FK_GRUPOEMPRESAS = 1 and E.CLIENTE = 'S' order by 1");
-  ASSERT_EQ(C.size(), 2u);
+  ASSERT_EQ(C.size(), 3u);
   EXPECT_TRUE(VerificaCnpjValido(Digitos(C[0][1]))) << C[0][1];
   EXPECT_TRUE(VerificaIeValida(Digitos(C[0][2]), "SP")) << C[0][2];
   EXPECT_TRUE(VerificaCpfValido(Digitos(C[1][1]))) << C[1][1];
@@ -308,12 +309,14 @@ TEST_F(DadosDemonstracao, ClientesProntosParaVender) {
   };
   EXPECT_EQ(Resto(C[0]), (std::vector<std::string>{"1", "1", "1058", "1", "1", "1", "1", "1", "N", "S"}));
   EXPECT_EQ(Resto(C[1]), (std::vector<std::string>{"2", "1", "1058", "1", "1", "1", "1", "1", "S", "N"}));
+  EXPECT_EQ(C[2], (std::vector<std::string>{"4", "null", "-", "1", "1058", "1", "1", "1", "1", "1", "S", "N"}));
   EXPECT_EQ(L("select E.CODIGO, M.NOME_LOCAL, M.UF_LOCAL, S.SIGLAESTADOS, A.FK_TIPOENDERECOS from ENTIDADES E"
               " join ENTIDADESENDERECOS A on A.FK_ENTIDADES = E.PK join CEP_LOC M on M.CODIGOIBGE = A.CODIGOMUNICIPIO"
               " join ESTADOS S on S.PK = A.FK_ESTADOS where E.FK_GRUPOEMPRESAS = 1 order by 1"),
             (TLinhas{{"1", "Campinas", "SP", "SP", "2"},
                      {"2", "Campinas", "SP", "SP", "2"},
-                     {"3", "Campinas", "SP", "SP", "2"}}));
+                     {"3", "Campinas", "SP", "SP", "2"},
+                     {"4", "Campinas", "SP", "SP", "2"}}));
 }
 
 // The boleto portfolio 109 of account 12345-7, agency 0057 of bank 341, the
