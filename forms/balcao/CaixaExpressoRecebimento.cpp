@@ -32,7 +32,6 @@ namespace RCR = RegrasCaixaExpresso;
 
 const char* const PictureRecebimento = "999.999.999,99";
 const char* const HistoricoRecebimento = "Recebimento Caixa";
-const char* const TextoQuebrandoNota = "Quebrando Nota Fiscal de Saida.";
 const char* const TituloImpressaoVenda = "Impressão de Nota Fiscal";
 
 std::string TextoValorRecebimento(const TDecimal& Valor) { return FormataNumero("#,##0.00", TValor::Decimal(Valor)); }
@@ -225,10 +224,7 @@ void TCaixaExpresso::ImprimeVenda(int Nota) {
   std::vector<std::string> Lista{std::to_string(Nota)};
   if (cdsDadosCaixa.FieldByName("NFSPreNumerada").AsString() == "S") {
     std::string Codigos, Chaves;
-    bool Desmembrou = false;
-    ExecutaAguardandoMetodo(this, TextoQuebrandoNota, [&] {
-      Desmembrou = DesmembraNotaFiscalFormulario(this, Formulario, Nota, Codigos, Chaves);
-    });
+    const bool Desmembrou = DesmembraNotaFiscalFormulario(this, Formulario, Nota, Codigos, Chaves);
     for (std::string Resto = Chaves; Desmembrou && !Resto.empty();)
       if (const std::string Chave = SeparaToken(Resto, ';'); !Chave.empty()) Lista.push_back(Chave);
   }

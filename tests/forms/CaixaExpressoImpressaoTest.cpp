@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -67,15 +68,17 @@ protected:
     TDriverSemJanela::Digita(Texto);
     TDriverSemJanela::Pressiona(Teclas::VK_TAB);
   }
-  // A sale of P02 paid with 10.00, confirmed with the wait window run at once
-  // and the print set-up (when it comes) confirmed.
-  void VendeEConfirma(bool Imprime) {
-    Amb.Driver.QuandoAbrir([this, Imprime](TCustomForm& F) {
-      Digita(F, "DBLCBCodProduto", "P02");
+  // A sale of the products typed paid with 10.00, confirmed with its wait
+  // windows (Esperas of them) run at once and the print set-up (when it
+  // comes) confirmed.
+  void VendeEConfirma(bool Imprime, std::vector<std::string> Produtos = {"P02"}, int Esperas = 1) {
+    Amb.Driver.QuandoAbrir([this, Imprime, Produtos, Esperas](TCustomForm& F) {
+      for (const std::string& Produto : Produtos) Digita(F, "DBLCBCodProduto", Produto);
       TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
       Digita(F, "ENValorPago", "10,00");
-      Amb.Driver.QuandoAbrir(
-          [](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      for (int I = 0; I < Esperas; ++I)
+        Amb.Driver.QuandoAbrir(
+            [](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
       if (Imprime) Amb.Configura();
       TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(F, "BtnConfirma"));
       Amb.Roteiro.Responde("Sim");
@@ -100,6 +103,41 @@ TEST_F(CaixaExpressoImpressao, SemImpressaoNaGravacaoNadaEImpresso) {
   VendeEConfirma(false);
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "1");
   EXPECT_EQ(Amb.Filas.Trabalho(1), "");
+}
+
+// A pre-numbered form of two item lines: the sale of three items is stored
+// as invoice 700, split after its second item into invoice 701, and both
+// are printed, each with its items' totals.
+TEST_F(CaixaExpressoImpressao, FormularioPreNumeradoDesmembraEImprimeAsNotas) {
+  Sessao.Executa({
+      "update CONFIGURACAOFORMULARIOS set NFSPRENUMERADA = 'S' where PK = 40",
+      "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL,"
+      " QUANTIDADELINHAS) values (400, 40, 2, 20, 21, 2)",
+      "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS, LINHA,"
+      " COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE, INTEIROS, DECIMAIS,"
+      " SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO) values (403, 400,"
+      " (select D.PK from CAMPOSFORMULARIODISPONIVEIS D join TABELASDISPONIVEIS T on T.PK = D.FK_TABELASDISPONIVEIS"
+      " where T.FK_FINALIDADEFORMULARIO = 4 and D.NOMEINTERNO = 'I.CODIGOPRODUTO'),"
+      " 1, 2, 6, 'N', 'N', 'N', 'N', 'N', 0, 0, 'N', 1, 1, 1)",
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO)"
+      " values (3, 1, 1, 'S', 'P03', 'ARRUELA')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+      " values (30, 3, 'P03', 'ARRUELA', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (3, 3, 30, 1.25)",
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO)"
+      " values (4, 1, 1, 'S', 'P04', 'REBITE')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+      " values (40, 4, 'P04', 'REBITE', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (4, 4, 30, 3.33)",
+  });
+  // The save's wait window and the split's.
+  VendeEConfirma(true, {"P02", "P03", "P04"}, 2);
+  EXPECT_EQ(Sessao.Linhas("select N.CODIGONOTA, I.CODIGOPRODUTO, I.VALORTOTAL from NOTAFISCALSAIDA N"
+                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK order by N.CODIGONOTA, I.CODITEM"),
+            (TLinhas{{"700", "P02", "2.50"}, {"700", "P03", "1.25"}, {"701", "P04", "3.33"}}));
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, TOTALMERCADORIAS, TOTALNOTASAIDA from NOTAFISCALSAIDA order by CODIGONOTA"),
+            (TLinhas{{"700", "3.75", "3.75"}, {"701", "3.33", "3.33"}}));
+  EXPECT_EQ(NumerosImpressosTeste(Amb.Filas.Trabalho(1)), "700 701");
 }
 
 }  // namespace
