@@ -237,6 +237,7 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     OperacaoTributada = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
     TotalAoAlterar = Barra().Modo() == 1 ? TDecimal() : DataSet().FieldByName("TOTALNOTASAIDA").AsBCD();
     AjustaNumeracao();
+    RCS::AjustaServicoNoMunicipio(*this);
     HabilitaBotoesFinanceiro(false);
   };
   auto Consulta = Barra().OnAfterModoConsulta;

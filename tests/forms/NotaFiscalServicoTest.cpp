@@ -573,3 +573,22 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 500 and TOTALNOTASAIDA = 77"), "1");
 }
+
+// "Serviço executado no município do:" is open while the invoice's operation
+// retains the ISS and closed once one that does not is typed.
+TEST_F(NotaFiscalServico, ServicoNoMunicipioSoComIssRetido) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,"
+                  " FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF, PERCENTUALISS, RETEMISS) values (22, 22, 'OBRAS', 'S',"
+                  " 2, 1, 1, 5, 'N')"});
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    TWinControl* Grupo = Tela.ControleDoCampo("SERVICONOMUNICIPIO");
+    ASSERT_NE(Grupo, nullptr);
+    EXPECT_TRUE(Grupo->Enabled());
+    DigitaEm(Tela, "DbLCBOpNotaFiscal", "22");
+    ASSERT_EQ(Tela.DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger(), 22);
+    EXPECT_FALSE(Grupo->Enabled());
+    DigitaEm(Tela, "DbLCBOpNotaFiscal", "21");
+    EXPECT_TRUE(Grupo->Enabled());
+  });
+}
