@@ -15,6 +15,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
 #include "forms/vendas/EntradaItensVenda.h"
@@ -34,6 +35,16 @@ DefinicaoCampo CampoServico(DefinicaoCampo Campo, const char* Nome) {
 DefinicaoCampo ValorServico(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha = false) {
   return CampoServico(CT::Numero(Campo, Caption, "999.999.999,99", MesmaLinha), Nome);
 }
+
+// The form's buttons and the routines they open with the invoice's key.
+struct BotaoRotinaServico {
+  const char* Botao;
+  const char* Rotina;
+};
+constexpr BotaoRotinaServico BotoesRotinaServico[] = {
+    {"BtnGeraNota", "AbreGeraNotaFiscalServico"},          {"BtnGeraNFS", "AbreOperacoesNFSe"},
+    {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"},
+    {"BtnEmiteDuplicatas", "AbreDuplicatasNotaServico"},   {"BtnEmiteBoletos", "AbreBoletosNotaServico"}};
 
 // The totals the recalculation writes, shown only.
 constexpr const char* TotaisCalculados[] = {
@@ -73,6 +84,11 @@ extern const DefinicaoTela CadNotaFiscalServico{
                CampoServico(CT::Lookup("FK_ENTIDADES", "Cliente", "ClientesNotaSaida", true, true), "DbLCBCliente"),
                CampoServico(CT::Texto("PEDIDOCLIENTE", "Pedido Cliente", 20), "DbECPedidoCliente")},
     .Paginas = {{.Nome = "TSItens", .Caption = "Itens"},
+                {.Nome = "TSFinanceiro",
+                 .Caption = "Financeiro",
+                 .Botoes = {{"BtnParcelamento", "&Parcelas"},
+                            {"BtnEmiteDuplicatas", "Duplicatas"},
+                            {"BtnEmiteBoletos", "Boletos"}}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
                  .Campos = {CampoServico(CT::Opcoes("SERVICONOMUNICIPIO", "Serviço executado no município do:",
@@ -132,6 +148,10 @@ extern const DefinicaoTela CadNotaFiscalServico{
                               {.Campo = "QUANTIDADEITEM", .Titulo = "Quantidade", .Largura = 12},
                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
+    .Botoes = {{"BtnGeraNota", "Gera Nota"},
+               {"BtnGeraNFS", "Envia NFS-e"},
+               {"BtnEmiteGuias", "Guias"},
+               {"SBCartaCorrecao", "Carta de Correção"}},
     .Eventos = {{"cdsNotaFiscalSaida", "BeforeOpen", RCS::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCS::NovaNota},
                 {"cdsNotaFiscalSaida", "FK_OPNOTAFISCAL.OnChange", RCS::OperacaoEscolhida},
@@ -186,6 +206,15 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     Numero->SetOnValida([this, Numero](TComponent*, bool& Valido) {
       Valido = !NumeroNotaDuplicado(static_cast<int>(Numero->LeAsBCD().ParaReal()));
     });
+  for (const BotaoRotinaServico& B : BotoesRotinaServico)
+    if (auto* Botao = dynamic_cast<TControl*>(FindComponent(B.Botao)))
+      Botao->OnClick = [this, Rotina = B.Rotina](TComponent*) { AbreRotinaNomeada(Rotina, this, DataSet().Pk()); };
+  // The tax guides of the invoice's series and key.
+  if (auto* Guias = dynamic_cast<TControl*>(FindComponent("BtnEmiteGuias")))
+    Guias->OnClick = [this](TComponent*) {
+      AbreRotinaNomeada("AbreSelEmissaoGuiasNotaSaida", this,
+                        std::vector<TValorRotina>{DataSet().FieldByName("FK_SERIENOTA").AsInteger(), DataSet().Pk()});
+    };
   auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
   Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) {
     Filtrado = LeFiltroEmpresa(NomeFiltroNFServico, "iUltimosDias") != 0 ||
@@ -208,12 +237,21 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     OperacaoTributada = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger();
     TotalAoAlterar = Barra().Modo() == 1 ? TDecimal() : DataSet().FieldByName("TOTALNOTASAIDA").AsBCD();
     AjustaNumeracao();
+    RCS::AjustaServicoNoMunicipio(*this);
+    HabilitaBotoesFinanceiro(false);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
     cdsRetencoesAnterioresNFS.Close();
+    HabilitaBotoesFinanceiro(true);
   };
+}
+
+// The title's buttons act on the saved invoice: only in browse mode.
+void TCadNotaFiscalServico::HabilitaBotoesFinanceiro(bool Habilitado) {
+  for (const char* Nome : {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos"})
+    if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Habilitado);
 }
 
 TKvClientDataSet& TCadNotaFiscalServico::cdsItensNotaFiscalSaida() { return Detalhe("ItensNota")->DataSet; }

@@ -31,6 +31,7 @@ public:
   // In edit mode: the series chosen only for a new invoice, the number typed
   // only on a new invoice of a model-999 series the server does not number.
   void AjustaNumeracao();
+  void HabilitaBotoesFinanceiro(bool Habilitado);
   // A model-999 series of a company of municipality 3505708: one item an RPS.
   bool RpsDeUmItem();
   // An installment whose current status is not 1, open.

@@ -129,10 +129,24 @@ void ServicoEscolhido(TTelaGenerica& Tela) {
 
 void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
 
+void AjustaServicoNoMunicipio(TTelaGenerica& Tela) {
+  TKvClientDataSet& N = Tela.DataSet();
+  TWinControl* Grupo = Tela.ControleDoCampo("SERVICONOMUNICIPIO");
+  if (!Grupo || (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert)) return;
+  const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger();
+  bool Retem = false;
+  if (Operacao != 0) {
+    auto Op = LinhaServico("Faturamento.OperacaoDaNota", "PK", Operacao);
+    Retem = !Op->IsEmpty() && Op->FieldByName("RETEMISS").AsString() == "S";
+  }
+  Grupo->SetEnabled(Retem);
+}
+
 void OperacaoEscolhida(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   TKvClientDataSet& N = T.DataSet();
   if (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert) return;
+  AjustaServicoNoMunicipio(Tela);
   const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger();
   if (Operacao == T.OperacaoTributada) return;
   T.OperacaoTributada = Operacao;

@@ -18,6 +18,8 @@ void ServicoEscolhido(TTelaGenerica& Tela);
 void Recalcula(TTelaGenerica& Tela);
 // The operation's ISS rate and situation copied, every item taxed again from its product, the totals again.
 void OperacaoEscolhida(TTelaGenerica& Tela);
+// "Serviço executado no município do:" open only while the operation retains the ISS.
+void AjustaServicoNoMunicipio(TTelaGenerica& Tela);
 void ItemGravado(TTelaGenerica& Tela);
 void ItemExcluido(TTelaGenerica& Tela);
 void ConfereAlteracao(TTelaGenerica& Tela);

@@ -534,3 +534,61 @@ TEST(NotaFiscalServicoDemonstracao, DigitadaEGravada) {
 }
 
 }  // namespace
+
+// Each button of the actions still to come shows, clicked on a saved
+// invoice, that its screen is not available yet, and the invoice stays as it
+// was, in browse mode.
+TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+                  " (500, 1, 40, 21, 5, 10, current_date, 'N', 'S', 100, 77)"});
+  const struct {
+    const char* Botao;
+    const char* Tela;
+    const char* Pagina;  // the tab shown first; none: the toolbar's row
+  } Casos[] = {{"BtnGeraNota", "Gera Nota de Serviço", nullptr},
+               {"BtnGeraNFS", "Envia NFS-e", nullptr},
+               {"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr},
+               {"SBCartaCorrecao", "Carta de Correção da Nota de Serviço", nullptr},
+               {"BtnParcelamento", "Parcelas da Nota de Serviço", "TSFinanceiro"},
+               {"BtnEmiteDuplicatas", "Duplicatas da Nota de Serviço", "TSFinanceiro"},
+               {"BtnEmiteBoletos", "Boletos da Nota de Serviço", "TSFinanceiro"}};
+  NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 500);
+    for (const auto& C : Casos) {
+      if (C.Pagina) {
+        auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, C.Pagina);
+        ASSERT_NE(Pagina, nullptr) << C.Pagina;
+        Pagina->PageControl()->SetActivePage(Pagina);
+      }
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, C.Botao);
+      EXPECT_EQ(Roteiro.Textos().size(), Antes + 1) << C.Botao;
+      EXPECT_EQ(UltimaMensagem(),
+                std::string("A tela \"") + C.Tela + "\" ainda não está disponível nesta versão do sistema.")
+          << C.Botao;
+      EXPECT_EQ(Tela.Barra().Modo(), 0) << C.Botao;
+      EXPECT_EQ(Tela.DataSet().Pk(), 500) << C.Botao;
+    }
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 500 and TOTALNOTASAIDA = 77"), "1");
+}
+
+// "Serviço executado no município do:" is open while the invoice's operation
+// retains the ISS and closed once one that does not is typed.
+TEST_F(NotaFiscalServico, ServicoNoMunicipioSoComIssRetido) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,"
+                  " FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF, PERCENTUALISS, RETEMISS) values (22, 22, 'OBRAS', 'S',"
+                  " 2, 1, 1, 5, 'N')"});
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    TWinControl* Grupo = Tela.ControleDoCampo("SERVICONOMUNICIPIO");
+    ASSERT_NE(Grupo, nullptr);
+    EXPECT_TRUE(Grupo->Enabled());
+    DigitaEm(Tela, "DbLCBOpNotaFiscal", "22");
+    ASSERT_EQ(Tela.DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger(), 22);
+    EXPECT_FALSE(Grupo->Enabled());
+    DigitaEm(Tela, "DbLCBOpNotaFiscal", "21");
+    EXPECT_TRUE(Grupo->Enabled());
+  });
+}
