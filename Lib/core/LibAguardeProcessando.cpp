@@ -62,6 +62,11 @@ void TLibAguardeProcessando::DoShow() {
 }
 
 void TLibAguardeProcessando::TimerTimer(TComponent*) {
+  Executa();
+  Close();
+}
+
+void TLibAguardeProcessando::Executa() {
   FIniciado = true;
   Timer->SetEnabled(false);
   try {
@@ -74,7 +79,6 @@ void TLibAguardeProcessando::TimerTimer(TComponent*) {
   } catch (const std::exception& E) {
     FErro = E.what();
   }
-  Close();
 }
 
 bool ExecutaAguardando(TComponent* Dono, const std::string& Texto, TProcedimentoAguardando Procedimento,
@@ -85,6 +89,8 @@ bool ExecutaAguardando(TComponent* Dono, const std::string& Texto, TProcedimento
   Janela->Funcao = std::move(Funcao);
   Janela->LblMsg->SetCaption(Texto);
   ExibeModal(*Janela);
+  // A wait window of this owner already open refuses a second: the work runs under the first.
+  if (!Janela->Iniciado()) Janela->Executa();
   const bool Resultado = Janela->Resultado();
   const std::string Erro = Janela->Erro();
   Janela.reset();

@@ -30,6 +30,8 @@ public:
   const std::string& Erro() const { return FErro; }
 
   void TimerTimer(TComponent* Sender);
+  // The routine, its result and error kept; the window is left as it is.
+  void Executa();
 
 protected:
   void DoShow() override;
@@ -42,7 +44,9 @@ private:
 };
 
 // True, or the function's result when a function was given (true also when
-// the window was refused or the routine failed, its error then shown).
+// the routine failed, its error then shown). The routine always runs: when
+// the window is refused (one of this owner is already open) it runs without
+// a window of its own.
 bool ExecutaAguardando(TComponent* Dono, const std::string& Texto, TProcedimentoAguardando Procedimento,
                        TProcedimentoAguardando Metodo, TFuncaoAguardando Funcao);
 bool ExecutaAguardandoMetodo(TComponent* Dono, const std::string& Texto, TProcedimentoAguardando Metodo);

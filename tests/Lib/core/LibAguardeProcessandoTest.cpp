@@ -89,4 +89,28 @@ TEST(ExecutaAguardando, LayoutPeloTexto) {
                           [] {});
 }
 
+// A wait window owned by another wait window is refused ("Tela já
+// encontra-se aberta."); its routine still runs, and its result is the caller's.
+TEST(ExecutaAguardando, DentroDeOutraAindaExecuta) {
+  TDriverSemJanela Driver;
+  TRoteiroInteracao Roteiro;
+  std::string Executadas;
+  bool Interna = true;
+  TCustomForm* Externa = nullptr;
+  Driver.QuandoAbrir([&](TCustomForm& Form) {
+    Externa = &Form;
+    TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara();
+  });
+  EXPECT_TRUE(ExecutaAguardandoMetodo(nullptr, "Gerando notas", [&] {
+    Executadas += "externa ";
+    Interna = ExecutaAguardando(Externa, "Quebrando Nota Fiscal", nullptr, nullptr, [&] {
+      Executadas += "interna";
+      return false;
+    });
+  }));
+  EXPECT_EQ(Executadas, "externa interna");
+  EXPECT_FALSE(Interna);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Tela já encontra-se aberta."});
+}
+
 }  // namespace
