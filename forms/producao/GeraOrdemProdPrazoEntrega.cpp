@@ -10,6 +10,7 @@
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Criacao.h"
@@ -66,7 +67,7 @@ TGeraOrdemProdPrazoEntrega::TGeraOrdemProdPrazoEntrega(TComponent* AOwner, TClie
   cdsEntregasProgramadas.RemoteServer = &ShCOrdemProducao;
   cdsEntregasProgramadas.ProviderName = "dspEntregasProgramadas";
   cdsEntregasProgramadas.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
-  cdsEntregasProgramadas.CriaCampo("CalcQtdeParaGerar", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
+  cdsEntregasProgramadas.CriaCampo("CalcQtdeParaGerar", TFieldType::ftBCD, TFieldKind::fkInternalCalc, FDecimais).DisplayFormat =
       FormatoDecimais(FDecimais);
   cdsEntregasProgramadas.AfterOpen = [this](TClientDataSet& D) {
     D.FieldByName("QUANTIDADE").DisplayFormat = FormatoDecimais(FDecimais);
@@ -176,7 +177,7 @@ void TGeraOrdemProdPrazoEntrega::Pesquisa() {
     for (E.First(); !E.Eof(); E.Next()) {
       E.Edit();
       E.FieldByName("CalcMarcado").SetAsString(" ");
-      E.FieldByName("CalcQtdeParaGerar").SetAsFloat(0);
+      E.FieldByName("CalcQtdeParaGerar").SetAsBCD(TDecimal());
       E.Post();
     }
     E.First();
@@ -193,7 +194,7 @@ bool TGeraOrdemProdPrazoEntrega::Marcado() const {
 void TGeraOrdemProdPrazoEntrega::Marca(bool Valor) {
   TKvClientDataSet& E = cdsEntregasProgramadas;
   E.Edit();
-  E.FieldByName("CalcQtdeParaGerar").SetAsFloat(Valor ? E.FieldByName("QUANTIDADE").AsFloat() : 0);
+  E.FieldByName("CalcQtdeParaGerar").SetAsBCD(Valor ? E.FieldByName("QUANTIDADE").AsBCD() : TDecimal());
   E.FieldByName("CalcMarcado").SetAsString(Valor ? "X" : " ");
   E.Post();
 }
@@ -213,10 +214,10 @@ void TGeraOrdemProdPrazoEntrega::MarcaTodos(bool Valor) {
 void TGeraOrdemProdPrazoEntrega::AlteraQuantidade() {
   TKvClientDataSet& E = cdsEntregasProgramadas;
   if (!E.Active() || E.IsEmpty() || !Marcado()) return;
-  long double Quantidade = E.FieldByName("CalcQtdeParaGerar").AsFloat();
+  long double Quantidade = E.FieldByName("CalcQtdeParaGerar").AsBCD().ParaReal();
   if (!AbreAlteraValor(this, Quantidade, FDecimais, 0, "Quantidade")) return;
   E.Edit();
-  E.FieldByName("CalcQtdeParaGerar").SetAsFloat(static_cast<double>(Quantidade));
+  E.FieldByName("CalcQtdeParaGerar").SetAsBCD(TDecimal::DeReal(Quantidade, FDecimais));
   E.Post();
 }
 
@@ -233,7 +234,7 @@ void TGeraOrdemProdPrazoEntrega::Confirma() {
     FDestino.FieldByName("CalcPkEntrega").SetAsInteger(E.FieldByName("PK").AsInteger());
     FDestino.FieldByName("CalcPkEntidades").SetValue(E.FieldByName("FK_ENTIDADES").Value());
     FDestino.FieldByName("CalcQuantidade")
-        .SetAsBCD(TDecimal::DeDuplo(E.FieldByName("CalcQtdeParaGerar").AsFloat(), FDecimais));
+        .SetAsBCD(E.FieldByName("CalcQtdeParaGerar").AsBCD());
     FDestino.FieldByName("CalcDataLimite").SetValue(DataOuNula(*EdDataLimite));
     FDestino.FieldByName("CalcPrevisaoInicio").SetValue(DataOuNula(*EdPrevisaoInicio));
     FDestino.FieldByName("CalcPrevisaoEntrega").SetValue(E.FieldByName("DATAPREVISTA").Value());
