@@ -65,3 +65,21 @@ std::string NumeroVirgula(const TDecimal& Valor, int Largura, int Decimais, std:
   if (Texto.size() > static_cast<size_t>(Largura)) CampoNaoCabe(Campo, Largura);
   return Texto;
 }
+
+std::string InteiroOuCerquilhas(int64_t Valor, int Largura) {
+  std::string Texto = std::to_string(Valor);
+  if (Texto.size() > static_cast<size_t>(Largura)) return std::string(static_cast<size_t>(Largura), '#');
+  return ZerosEsquerda(Texto, Largura);
+}
+
+std::string ValorOuCerquilhas(const TDecimal& Valor, int Largura, int Decimais) {
+  std::string Texto = Valor.ComEscala(Decimais).ParaTexto();
+  const size_t L = static_cast<size_t>(Largura);
+  if (Texto.size() > L) return std::string(L, '#');
+  Texto.insert(0, L - Texto.size(), ' ');
+  return Texto;
+}
+
+std::string NumeroCortadoEsquerda(const TDecimal& Valor, int Largura, int Decimais) {
+  return ZerosEsquerda(DigitosDoValor(Valor, Decimais), Largura);
+}

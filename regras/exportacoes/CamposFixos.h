@@ -53,3 +53,14 @@ std::string InteiroFixo(int64_t Valor, int Largura, std::string_view Campo);
 // The value rounded half up at Decimais with a decimal comma and no blanks
 // ("12,50"); longer than Largura raises ECampoExportacao.
 std::string NumeroVirgula(const TDecimal& Valor, int Largura, int Decimais, std::string_view Campo);
+
+// The bookkeeping systems' layouts keep a value that does not fit, as their
+// importers read it:
+// the integer zero-filled to Largura, or Largura "#" when it needs more digits;
+std::string InteiroOuCerquilhas(int64_t Valor, int Largura);
+// the value rounded half up at Decimais with "." and blanks on the left, or
+// Largura "#" when it does not fit ("  12.50");
+std::string ValorOuCerquilhas(const TDecimal& Valor, int Largura, int Decimais);
+// the value's digits at Decimais with the decimals implied, zero-filled, a
+// longer one cut to its last Largura digits.
+std::string NumeroCortadoEsquerda(const TDecimal& Valor, int Largura, int Decimais);

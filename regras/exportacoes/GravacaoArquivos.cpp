@@ -37,12 +37,16 @@ size_t TGravacaoArquivos::Abre(const std::string& Nome, TCodificacaoArquivo Codi
 }
 
 void TGravacaoArquivos::Linha(size_t Arquivo, std::string_view Texto) {
+  this->Texto(Arquivo, Texto);
+  this->Texto(Arquivo, "\r\n");
+}
+
+void TGravacaoArquivos::Texto(size_t Arquivo, std::string_view Texto) {
   TArquivo& A = FArquivos.at(Arquivo);
   if (A.Codificacao == TCodificacaoArquivo::Windows1252)
     AcrescentaWindows1252(A.Buffer, Texto);
   else
     A.Buffer.append(Texto);
-  A.Buffer += "\r\n";
   if (A.Buffer.size() >= (1u << 16)) Descarrega(A);
 }
 

@@ -21,6 +21,8 @@ public:
   size_t Abre(const std::string& Nome, TCodificacaoArquivo Codificacao);
   // The line (UTF-8) in the file's encoding, followed by CR LF.
   void Linha(size_t Arquivo, std::string_view Texto);
+  // The text (UTF-8) in the file's encoding, nothing after it.
+  void Texto(size_t Arquivo, std::string_view Texto);
   // Closes every file and gives each its name.
   void Conclui();
 
