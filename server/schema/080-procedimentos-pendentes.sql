@@ -188,20 +188,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMCadLocacao, DMVendaRemota, DmExportacaoFiscalFoli */
-create or alter procedure PROC_TELEFONEENTIDADE (
-  IPKENTIDADE integer,
-  ITIPOTELEFONE integer,
-  ITIPOALTERNATIVO integer)
-returns (
-  CTELEFONE varchar(15),
-  CRAMAL varchar(6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMApuraCustoProduto */
 create or alter procedure PROC_VALORESAPROPCLASSFINAN (
   IFK_EMPRESAS integer,
