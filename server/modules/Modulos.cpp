@@ -158,6 +158,7 @@ extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 extern const DefinicaoModulo DMExportaSintegra;
 extern const DefinicaoModulo DMExportaREDF;
 extern const DefinicaoModulo DmExportacaoFiscalFoli;
+extern const DefinicaoModulo DMExportacaoFiscalContmatic;
 extern const DefinicaoModulo DMExportaNFComunicacao;
 extern const DefinicaoModulo DMCadPedidoCompra;
 extern const DefinicaoModulo DMMudaStatusPedidoCompra;
@@ -201,7 +202,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
-       &DmExportacaoFiscalFoli,
+       &DmExportacaoFiscalFoli, &DMExportacaoFiscalContmatic,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
        &DMCadPedidoCompra, &DMMudaStatusPedidoCompra});
   return Catalogo;

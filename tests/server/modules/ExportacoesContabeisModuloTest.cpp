@@ -1,4 +1,4 @@
-// The Folli export module read on a real database: which invoices a period
+// The bookkeeping exports' modules read on a real database. Folli: which invoices a period
 // and direction deliver (by the RPS date when there is one), their items'
 // taxation types, the customers and suppliers by code and registration date
 // with their address and phones, the products by code, and an entity's
@@ -170,4 +170,66 @@ TEST(ExportacaoFiscalFoliModulo, ItensComTiposDeTributacao) {
                    {"NaturezaFiscal", "QuantidadeItem", "ValorTotal", "ValorIpi", "TipoTributacaoIcms",
                     "TipoTributacaoIpi"}),
             (std::vector<std::string>{"5.102|2.000000|118.00|18.00|I|T"}));
+}
+
+namespace {
+
+std::vector<std::string> LeContmatic(TKvDataBase& Banco, const std::string& Query, const TParametrosFoli& Parametros,
+                                     const std::vector<std::string>& Colunas) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText(QueryDoModulo("TRDMExportacaoFiscalContmatic", Query).Sql);
+  for (size_t K = 0; K < Q.Params().Count(); ++K)
+    for (const auto& [Nome, Valor] : Parametros)
+      if (Utf8::IguaisSemCaixa(Q.Params()[K].Name(), Nome)) Q.Params()[K].SetValue(Valor);
+  std::vector<std::string> R;
+  for (Q.Open(); !Q.Eof(); Q.Next()) {
+    std::string Linha;
+    for (const std::string& C : Colunas) Linha += (Linha.empty() ? "" : "|") + TextoFoli(Q.FieldByName(C));
+    R.push_back(Linha);
+  }
+  return R;
+}
+
+}  // namespace
+
+// The Contmatic module: an outgoing invoice's state from its delivery
+// address, its customer's accounts, the operation's flags defaulting to "N";
+// items by CFOP, ICMS taxation letter and rate; the company's state; the
+// group's default accounts.
+TEST(ExportacaoFiscalContmaticModulo, NotaItensEstadoEContas) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, EntidadesFoli);
+  Executa(B.Banco,
+          {"insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA) values (901, 1, '6.102')",
+           "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA) values (902, 1, '5.102')",
+           "insert into SITUACAOTRIBUTARIAICMS (PK, CODIGO, TIPOTRIBUTACAO) values (901, '900', 'T')",
+           "insert into SITUACAOTRIBUTARIAICMS (PK, CODIGO, TIPOTRIBUTACAO) values (902, '940', 'I')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO, NOMECLIENTE)"
+           " values (901, 1, 902, 55, '2024-05-05', 'CLIENTE FORNECEDOR')",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (901, 901, 1, 'RJ')",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (902, 901, 2, 'MG')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAICMS,"
+           " CODITEM, ALIQUOTAICMS) values (901, 901, 901, 901, 1, 12)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAICMS,"
+           " CODITEM, ALIQUOTAICMS) values (902, 901, 902, 901, 2, 18)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAICMS,"
+           " CODITEM, ALIQUOTAICMS) values (903, 901, 902, 902, 3, 0)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAICMS,"
+           " CODITEM, ALIQUOTAICMS) values (904, 901, 902, 901, 4, 7)",
+           "insert into CONTASINTEGRACAOCONTABIL (PK, FK_GRUPOEMPRESAS, CLIENTESSINTETICO, FORNECEDORESSINTETICO)"
+           " values (901, 1, '1.1.2', '2.1.1')",
+           "insert into CONTASINTEGRACAOCONTABIL (PK, FK_EMPRESAS, CLIENTESSINTETICO) values (902, 902, '9.9')"});
+  EXPECT_EQ(LeContmatic(B.Banco, "QNotasSaidas",
+                        {{"FK_EMPRESAS", I(1)}, {"DataInicial", Data(2024, 5, 1)}, {"DataFinal", Data(2024, 5, 31)}},
+                        {"CodigoNota", "UF", "ContaCliente", "ContaFornecedor", "OperacaoDevolucao",
+                         "CalculaIcmsSimples"}),
+            (std::vector<std::string>{"55|MG|1.1.2.7|2.1.1.7|N|N"}));
+  EXPECT_EQ(LeContmatic(B.Banco, "QBaseIcmsNotaSaida", {{"Pk", I(901)}},
+                        {"NaturezaFiscal", "TipoTributacaoIcms", "AliquotaIcms"}),
+            (std::vector<std::string>{"5.102|I|0.00", "5.102|T|7.00", "5.102|T|18.00", "6.102|T|12.00"}));
+  EXPECT_EQ(LeContmatic(B.Banco, "QContasIntegracaoContabil", {{"FK_EMPRESAS", I(1)}},
+                        {"ClientesSintetico", "FornecedoresSintetico"}),
+            (std::vector<std::string>{"1.1.2|2.1.1"}));
+  EXPECT_EQ(LeContmatic(B.Banco, "QUFLicenciado", {{"FK_EMPRESAS", I(1)}}, {"SiglaEstados"}).size(), 1u);
 }
