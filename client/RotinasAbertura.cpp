@@ -284,7 +284,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreExportaSpedBlocoK", "TExportaSpedBlocoK", "Exporta SPED - Bloco K", "", {0}, {}},
       {"AbreExportaSpedContribuicoes", "TExportaSpedContribuicoes", "Exporta SPED Fiscal", "", {0}, {}},
       {"AbreExportacaoEntidadesFiscalFolli", "TExportacaoEntidadesFiscalFolli", "Exportação de Clientes e Fornecedores para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},
-      {"AbreExportacaoFiscalContmatic", "TExportacaoFiscalContmatic", "Exportação de Notas de Entrada e Saída para o Sistema de Escrita Fiscal da Contmatic", "", {0}, {}},
       {"AbreExportacaoNotasFiscalFolli", "TExportacaoNotasFiscalFolli", "Exportação de Notas de Entrada e Saída para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},
       {"AbreExportacaoProdutosFiscalFolli", "TExportacaoProdutosFiscalFolli", "Exportação de Produtos para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},
       {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},

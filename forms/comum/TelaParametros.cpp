@@ -60,6 +60,9 @@ void ExecutaParametros(TTelaGenerica& Tela) {
   if (Linha.Active() && Linha.State() != TDataSetState::dsBrowse) Linha.Post();
   const DefinicaoExecucao& Execucao = Tela.Definicao().Execucao;
   assert(Execucao.Executa);
-  ExecutaAguardandoMetodo(&Tela, Execucao.Texto, [&] { Execucao.Executa(Tela); });
+  if (Execucao.Texto.empty())
+    Execucao.Executa(Tela);
+  else
+    ExecutaAguardandoMetodo(&Tela, Execucao.Texto, [&] { Execucao.Executa(Tela); });
   if (Linha.Active()) Linha.Edit();
 }

@@ -11,6 +11,7 @@ struct DefinicaoTela;
 void AbreParametros(TKvClientDataSet& DataSet, const DefinicaoTela& Definicao);
 
 // The required fields checked (the first empty one focused, nothing run),
-// the row posted and the routine run under the wait window; the row back
-// in edit for the next run.
+// the row posted and the routine run under the wait window (without a text,
+// as it is: a routine of several passes opens a window for each); the row
+// back in edit for the next run.
 void ExecutaParametros(TTelaGenerica& Tela);

@@ -4,11 +4,13 @@
 
 #include "Lib/core/DirectoryDialog.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesData.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/exportacoes/CamposFixos.h"
 #include "regras/exportacoes/GravacaoArquivos.h"
@@ -36,6 +38,71 @@ TDateTime MesDoTexto(const std::string& MesAno) {
   const int Mes = std::stoi(T.substr(0, 2)), Ano = 2000 + std::stoi(T.substr(3, 2));
   if (Mes < 1 || Mes > 12) return 0;
   return EncodeDate(Ano, Mes, 1);
+}
+
+DefinicaoCampo CampoDiaExportacao(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha) {
+  return {.Campo = Campo,
+          .Caption = Caption,
+          .Tipo = TTipoCampo::Numero,
+          .Nome = Nome,
+          .Obrigatorio = true,
+          .Digitos = 2,
+          .MesmaLinha = MesmaLinha};
+}
+
+namespace {
+
+std::string DataDigitadaExportacao(TTelaGenerica& Tela, const char* Campo) {
+  const int Dia = Tela.DataSet().FieldByName(Campo).AsInteger();
+  return (Dia < 10 ? "0" : "") + std::to_string(Dia) + "/" + Utf8::Apara(Tela.DataSet().FieldByName("MesAno").AsString());
+}
+
+void RecusaDiaExportacao(TTelaGenerica& Tela, const std::string& Texto) {
+  Mensagem(Texto, 1);
+  Tela.MantemFoco();
+}
+
+}  // namespace
+
+TDateTime DiaDoMesExportacao(TTelaGenerica& Tela, const char* Campo) {
+  const TDateTime Mes = MesDoTexto(Tela.DataSet().FieldByName("MesAno").AsString());
+  const int Dia = Tela.DataSet().FieldByName(Campo).AsInteger();
+  if (Mes == 0 || Dia < 1 || Dia > DiaDaData(UltimoDiaMes(Mes))) return 0;
+  return Mes + Dia - 1;
+}
+
+void MesAnteriorExportacao(TTelaGenerica& Tela, std::initializer_list<const char*> DiasFinais) {
+  TClientDataSet& P = Tela.DataSet();
+  const TDateTime Mes = PrimeiroDiaMes(SomaMeses(-1, Date()));
+  P.FieldByName("MesAno").SetAsString(FormatDateTime("mm/yy", Mes));
+  P.FieldByName("DiaInicial").SetAsInteger(1);
+  for (const char* Campo : DiasFinais) P.FieldByName(Campo).SetAsInteger(DiaDaData(UltimoDiaMes(Mes)));
+}
+
+void ConfereDiaExportacao(TTelaGenerica& Tela, const char* Campo) {
+  if (DiaDoMesExportacao(Tela, Campo) == 0) {
+    RecusaDiaExportacao(Tela, "Data inválida:" + DataDigitadaExportacao(Tela, Campo));
+    return;
+  }
+  if (std::string_view(Campo) == "DiaFinal" &&
+      Tela.DataSet().FieldByName("DiaFinal").AsInteger() < Tela.DataSet().FieldByName("DiaInicial").AsInteger())
+    RecusaDiaExportacao(Tela, "Dia Inicial maior que o Dia Final");
+}
+
+void AjustaDiasAoMesExportacao(TTelaGenerica& Tela, std::initializer_list<const char*> Dias) {
+  const TDateTime Mes = MesDoTexto(Tela.DataSet().FieldByName("MesAno").AsString());
+  if (Mes == 0) return;
+  const int Ultimo = DiaDaData(UltimoDiaMes(Mes));
+  for (const char* Campo : Dias) {
+    TField& Dia = Tela.DataSet().FieldByName(Campo);
+    if (Dia.AsInteger() > Ultimo) Dia.SetAsInteger(Ultimo);
+  }
+}
+
+bool CriaPastaExportacao(const std::string& Pasta) {
+  if (CriaPasta(Pasta)) return true;
+  Mensagem("Não foi possível criar a pasta " + Pasta + ".", 1);
+  return false;
 }
 
 void EscolhePastaExportacao(TTelaGenerica& Tela, const char* Campo) {

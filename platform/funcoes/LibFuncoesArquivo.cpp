@@ -116,13 +116,13 @@ std::string DescricaoArquivo(const std::string& Arquivo) {
          " bytes - Data:" + FormatDateTime("dd/mm/yy - hh:nn:ss", Data + Hora);
 }
 
+}  // namespace
+
 std::string PastaPessoal() {
   if (const char* Home = std::getenv("HOME"); Home && *Home) return Home;
   if (const passwd* Usuario = getpwuid(getuid()); Usuario && Usuario->pw_dir) return Usuario->pw_dir;
   return "/";
 }
-
-}  // namespace
 
 bool LeInfoArquivo(const std::string& Arquivo, int64_t& Tamanho, TDateTime& Data, TDateTime& Hora) {
   struct stat St {};

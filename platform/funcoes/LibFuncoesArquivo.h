@@ -46,5 +46,7 @@ bool GravaArquivoFinal(const std::string& Arquivo, const std::string& Texto, boo
 std::string NumeroSerieVolume(const std::string& Caminho);
 // $TMPDIR or /tmp, with a final "/".
 std::string PastaTemporaria();
+// The user's home folder ($HOME, else the account's).
+std::string PastaPessoal();
 // The user's documents folder (XDG_DOCUMENTS_DIR), else the home folder.
 std::string PastaMeusDocumentos();

@@ -213,3 +213,52 @@ std::string LeBytesArquivo(const std::string& Caminho) {
   std::ifstream Entrada(Caminho, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(Entrada), {});
 }
+
+std::vector<std::string> FalhasContmatic(std::string_view Bytes) {
+  std::vector<std::string> Falhas;
+  if (Bytes.empty()) return Falhas;
+  if (Bytes.ends_with("\r\n")) Falhas.push_back("quebra de linha ao final");
+  std::vector<std::string> Registros;
+  for (size_t Inicio = 0;;) {
+    const size_t Fim = Bytes.find("\r\n", Inicio);
+    Registros.emplace_back(Bytes.substr(Inicio, Fim == std::string_view::npos ? Fim : Fim - Inicio));
+    if (Fim == std::string_view::npos || Fim + 2 >= Bytes.size()) break;
+    Inicio = Fim + 2;
+  }
+  for (size_t I = 0; I < Registros.size(); ++I) {
+    const std::string& R = Registros[I];
+    const std::string Onde = "registro " + std::to_string(I + 1);
+    if (R.find_first_of("\r\n") != std::string::npos) Falhas.push_back(Onde + " com CR ou LF solto");
+    if (R.starts_with("R1")) {
+      if (R.size() != 595) Falhas.push_back(Onde + " (R1) com " + std::to_string(R.size()) + " caracteres");
+    } else if (R.starts_with("R2")) {
+      if (R.size() != 131 && R.size() != 95)
+        Falhas.push_back(Onde + " (R2) com " + std::to_string(R.size()) + " caracteres");
+      if (I == 0) Falhas.push_back(Onde + " (R2) sem R1 antes");
+    } else {
+      Falhas.push_back(Onde + " de tipo desconhecido");
+    }
+  }
+  return Falhas;
+}
+
+std::vector<std::string> FalhasFolli(std::string_view Bytes, TArquivoFolliVerificado Arquivo) {
+  std::vector<std::string> Falhas;
+  const std::vector<std::string> Linhas = LinhasCrLf(Bytes, Falhas);
+  const bool Notas = Arquivo == TArquivoFolliVerificado::Entradas || Arquivo == TArquivoFolliVerificado::Saidas;
+  const size_t Cabecalho = Arquivo == TArquivoFolliVerificado::Saidas ? 53 : 47;
+  for (size_t I = 0; I < Linhas.size(); ++I) {
+    const std::string& L = Linhas[I];
+    const std::string Onde = "linha " + std::to_string(I + 1) + " com " + std::to_string(L.size()) + " caracteres";
+    if (Notas) {
+      const bool EhCabecalho = L.size() == Cabecalho || L.size() == Cabecalho - 1;
+      if (!EhCabecalho && L.size() != 311) Falhas.push_back(Onde);
+      if (I == 0 && !EhCabecalho) Falhas.push_back("o arquivo não começa por um cabeçalho de nota");
+    } else if (Arquivo == TArquivoFolliVerificado::Produtos) {
+      if (L.size() != 602 || !L.starts_with("598,")) Falhas.push_back(Onde);
+    } else if (L.size() != 279 || !L.starts_with("275,")) {
+      Falhas.push_back(Onde);
+    }
+  }
+  return Falhas;
+}

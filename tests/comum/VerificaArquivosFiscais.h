@@ -16,4 +16,14 @@ std::vector<std::string> FalhasModelo21(std::string_view Mestre, std::string_vie
 // REDF: byte-order mark, CR LF, the fields of each record type, the counts of record 90.
 std::vector<std::string> FalhasREDF(std::string_view Bytes);
 
+// Contmatic: R1 records of 595 characters, each followed by its R2 records of
+// 131 or 95, joined by CR LF with no line break after the last.
+std::vector<std::string> FalhasContmatic(std::string_view Bytes);
+// Folli, lines closed by CR LF: the invoice files (a header of 53 or 52
+// characters in the exit file, 47 or 46 in the entry file, then lines of
+// 311), the product file ("598," lines of 602) and the entity files ("275,"
+// lines of 279).
+enum class TArquivoFolliVerificado { Entradas, Saidas, Produtos, Entidades };
+std::vector<std::string> FalhasFolli(std::string_view Bytes, TArquivoFolliVerificado Arquivo);
+
 std::string LeBytesArquivo(const std::string& Caminho);
