@@ -64,8 +64,11 @@ const char* MensagemFaixaFolli(TTipoEntidadeFolli Tipo) {
                                              : "Fornecedor Inicial Maior que Fornecedor Final";
 }
 
+// Leaving a combo with both chosen: an initial code after the final one is refused.
 void ConfereFaixaEntidadesFolli(TTelaGenerica& Tela, TTipoEntidadeFolli Tipo) {
-  if (!FaixaInvertidaFolli(Tela, Tipo)) return;
+  const bool Cliente = Tipo == TTipoEntidadeFolli::Cliente;
+  if (CodigoEntidadeFolli(Tela, Cliente ? "ClienteFinal" : "FornecedorFinal") == 0 || !FaixaInvertidaFolli(Tela, Tipo))
+    return;
   Mensagem(MensagemFaixaFolli(Tipo), 1);
   Tela.MantemFoco();
 }
@@ -186,14 +189,15 @@ extern const DefinicaoTela ExportacaoEntidadesFiscalFolli{
     .Modulo = "DmExportacaoFiscalFoli",
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
-    .Campos = {{.Campo = "ClientesFornecedores",
-                .Caption = "Exportar:",
-                .Tipo = TTipoCampo::Opcoes,
-                .Nome = "RGClientesFornecedores",
-                .Opcoes = {{"Clientes e Fornecedores", "0"},
-                           {"Somente Clientes", "1"},
-                           {"Somente Fornecedores", "2"}}}},
-    .Grupos = {{.Nome = "GrpDataCadastro",
+    .Grupos = {{.Nome = "GrpExportar",
+                .Caption = "Exportar",
+                .Campos = {{.Campo = "ClientesFornecedores",
+                            .Tipo = TTipoCampo::Opcoes,
+                            .Nome = "RGClientesFornecedores",
+                            .Opcoes = {{"Clientes e Fornecedores", "0"},
+                                       {"Somente Clientes", "1"},
+                                       {"Somente Fornecedores", "2"}}}}},
+               {.Nome = "GrpDataCadastro",
                 .Caption = " Data de Cadastro ",
                 .Campos = {{.Campo = "InicialCadastro",
                             .Caption = "Data Inicial:",
