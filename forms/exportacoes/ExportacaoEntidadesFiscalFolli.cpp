@@ -117,25 +117,26 @@ TValor DataCadastroFolli(TTelaGenerica& Tela, const char* Campo) {
 
 void PassaEntidadeFolli(TTelaGenerica& Tela, TTipoEntidadeFolli Tipo, TArquivosEntidadesFolli& Arquivos) {
   const bool Cliente = Tipo == TTipoEntidadeFolli::Cliente;
-  ExecutaAguardandoMetodo(&Tela, Cliente ? "Gerando Arquivo para Exportação de Clientes"
-                                         : "Gerando Arquivo para Exportação de Fornecedores", [&] {
-    TKvClientDataSet E;
-    AbreExportacao(Tela, E, "dspEntidades",
-                   {{"FK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
-                    {"iEntidadeInicial", TValor::Inteiro64(CodigoEntidadeFolli(Tela, Cliente ? "ClienteInicial"
-                                                                                           : "FornecedorInicial"))},
-                    {"iEntidadeFinal",
-                     TValor::Inteiro64(CodigoEntidadeFolli(Tela, Cliente ? "ClienteFinal" : "FornecedorFinal"))},
-                    {"dCadastroInicial", DataCadastroFolli(Tela, "InicialCadastro")},
-                    {"dCadastroFinal", DataCadastroFolli(Tela, "FinalCadastro")},
-                    {"ClienteFornecedor", TValor::Texto(Cliente ? "C" : "F")}});
-    for (E.First(); !E.Eof(); E.Next()) AcrescentaEntidadeFolli(Arquivos, EntidadeFolli(E), Tipo);
-    GravaArquivosExportacao(TextoEntidadesFolli(Tela, "Diretorio"), [&](TGravacaoArquivos& G) {
-      const size_t A = G.Abre(TextoEntidadesFolli(Tela, Cliente ? "ArquivoClientes" : "ArquivoFornecedores"),
-                              TCodificacaoArquivo::Windows1252);
-      for (const std::string& L : Cliente ? Arquivos.Clientes : Arquivos.Fornecedores) G.Linha(A, L);
-    });
-  });
+  ExecutaAguardandoMetodo(
+      &Tela,
+      Cliente ? "Gerando Arquivo para Exportação de Clientes" : "Gerando Arquivo para Exportação de Fornecedores", [&] {
+        TKvClientDataSet E;
+        AbreExportacao(Tela, E, "dspEntidades",
+                       {{"FK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
+                        {"iEntidadeInicial", TValor::Inteiro64(CodigoEntidadeFolli(
+                                                 Tela, Cliente ? "ClienteInicial" : "FornecedorInicial"))},
+                        {"iEntidadeFinal",
+                         TValor::Inteiro64(CodigoEntidadeFolli(Tela, Cliente ? "ClienteFinal" : "FornecedorFinal"))},
+                        {"dCadastroInicial", DataCadastroFolli(Tela, "InicialCadastro")},
+                        {"dCadastroFinal", DataCadastroFolli(Tela, "FinalCadastro")},
+                        {"ClienteFornecedor", TValor::Texto(Cliente ? "C" : "F")}});
+        for (E.First(); !E.Eof(); E.Next()) AcrescentaEntidadeFolli(Arquivos, EntidadeFolli(E), Tipo);
+        GravaArquivosExportacao(TextoEntidadesFolli(Tela, "Diretorio"), [&](TGravacaoArquivos& G) {
+          const size_t A = G.Abre(TextoEntidadesFolli(Tela, Cliente ? "ArquivoClientes" : "ArquivoFornecedores"),
+                                  TCodificacaoArquivo::Windows1252);
+          for (const std::string& L : Cliente ? Arquivos.Clientes : Arquivos.Fornecedores) G.Linha(A, L);
+        });
+      });
 }
 
 void ExportaEntidadesFolli(TTelaGenerica& Tela) {
@@ -174,11 +175,6 @@ DefinicaoCampo EntidadeDaFaixa(const char* Campo, const char* Caption, const cha
           .MesmaLinha = MesmaLinha};
 }
 
-DefinicaoCampo ArquivoEntidades(const char* Campo, const char* Caption, const char* Nome) {
-  return {.Campo = Campo, .Caption = Caption, .Nome = Nome, .Tamanho = 100, .TamanhoDigitado = 30,
-          .Obrigatorio = true};
-}
-
 }  // namespace
 
 extern const DefinicaoTela ExportacaoEntidadesFiscalFolli{
@@ -189,46 +185,39 @@ extern const DefinicaoTela ExportacaoEntidadesFiscalFolli{
     .Modulo = "DmExportacaoFiscalFoli",
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
-    .Grupos = {{.Nome = "GrpExportar",
-                .Caption = "Exportar",
-                .Campos = {{.Campo = "ClientesFornecedores",
-                            .Tipo = TTipoCampo::Opcoes,
-                            .Nome = "RGClientesFornecedores",
-                            .Opcoes = {{"Clientes e Fornecedores", "0"},
-                                       {"Somente Clientes", "1"},
-                                       {"Somente Fornecedores", "2"}}}}},
-               {.Nome = "GrpDataCadastro",
-                .Caption = " Data de Cadastro ",
-                .Campos = {{.Campo = "InicialCadastro",
-                            .Caption = "Data Inicial:",
-                            .Tipo = TTipoCampo::Data,
-                            .Nome = "EDInicialCadastro"},
-                           {.Campo = "FinalCadastro",
-                            .Caption = "Data Final:",
-                            .Tipo = TTipoCampo::Data,
-                            .Nome = "EDFinalCadastro",
-                            .MesmaLinha = true}}},
-               {.Nome = "PnlClientes",
-                .Caption = "Clientes",
-                .Campos = {EntidadeDaFaixa("ClienteInicial", "Cliente Inicial", "DbLCBClienteInicial", "Clientes",
-                                           false),
-                           EntidadeDaFaixa("ClienteFinal", "Cliente Final", "DbLCBClienteFinal", "Clientes", false),
-                           ArquivoEntidades("ArquivoClientes", "Arquivo Clientes:", "ECArquivoClientes")}},
-               {.Nome = "PnlFornecedores",
-                .Caption = "Fornecedores",
-                .Campos = {EntidadeDaFaixa("FornecedorInicial", "Fornecedor Inicial", "DbLCBFornecedorInicial",
-                                           "Fornecedores", false),
-                           EntidadeDaFaixa("FornecedorFinal", "Fornecedor Final", "DbLCBFornecedorFinal",
-                                           "Fornecedores", false),
-                           ArquivoEntidades("ArquivoFornecedores", "Arquivo Fornecedores:", "ECArquivoFornecedores")}},
-               {.Nome = "GrpPasta",
-                .Caption = "Pasta",
-                .Campos = {{.Campo = "Diretorio",
-                            .Caption = "Diretório:",
-                            .Nome = "ECDiretorio",
-                            .Tamanho = 250,
-                            .TamanhoDigitado = 50,
-                            .Obrigatorio = true}}}},
+    .Grupos =
+        {{.Nome = "GrpExportar",
+          .Caption = "Exportar",
+          .Campos = {{.Campo = "ClientesFornecedores",
+                      .Tipo = TTipoCampo::Opcoes,
+                      .Nome = "RGClientesFornecedores",
+                      .Opcoes = {{"Clientes e Fornecedores", "0"},
+                                 {"Somente Clientes", "1"},
+                                 {"Somente Fornecedores", "2"}}}}},
+         {.Nome = "GrpDataCadastro",
+          .Caption = " Data de Cadastro ",
+          .Campos = {{.Campo = "InicialCadastro",
+                      .Caption = "Data Inicial:",
+                      .Tipo = TTipoCampo::Data,
+                      .Nome = "EDInicialCadastro"},
+                     {.Campo = "FinalCadastro",
+                      .Caption = "Data Final:",
+                      .Tipo = TTipoCampo::Data,
+                      .Nome = "EDFinalCadastro",
+                      .MesmaLinha = true}}},
+         {.Nome = "PnlClientes",
+          .Caption = "Clientes",
+          .Campos = {EntidadeDaFaixa("ClienteInicial", "Cliente Inicial", "DbLCBClienteInicial", "Clientes", false),
+                     EntidadeDaFaixa("ClienteFinal", "Cliente Final", "DbLCBClienteFinal", "Clientes", false),
+                     CampoArquivoExportacao("ArquivoClientes", "Arquivo Clientes:", "ECArquivoClientes")}},
+         {.Nome = "PnlFornecedores",
+          .Caption = "Fornecedores",
+          .Campos = {EntidadeDaFaixa("FornecedorInicial", "Fornecedor Inicial", "DbLCBFornecedorInicial",
+                                     "Fornecedores", false),
+                     EntidadeDaFaixa("FornecedorFinal", "Fornecedor Final", "DbLCBFornecedorFinal", "Fornecedores",
+                                     false),
+                     CampoArquivoExportacao("ArquivoFornecedores", "Arquivo Fornecedores:", "ECArquivoFornecedores")}},
+         {.Nome = "GrpPasta", .Caption = "Pasta", .Campos = {CampoPastaExportacao()}}},
     .Padroes = {{"ClientesFornecedores", "0"},
                 {"ArquivoClientes", "Clientes.Txt"},
                 {"ArquivoFornecedores", "Forneced.Txt"}},

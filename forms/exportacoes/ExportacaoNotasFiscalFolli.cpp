@@ -38,7 +38,9 @@ void HabilitaArquivosFolli(TTelaGenerica& Tela) {
 void PadroesNotasFolli(TTelaGenerica& Tela) {
   RecarregaConfiguracaoLoja();
   MesAnteriorExportacao(Tela, {"DiaFinal"});
-  Tela.DataSet().FieldByName("Diretorio").SetAsString((std::filesystem::path(PastaPessoal()) / "Fisco" / "SPOOL").string());
+  Tela.DataSet()
+      .FieldByName("Diretorio")
+      .SetAsString((std::filesystem::path(PastaPessoal()) / "Fisco" / "SPOOL").string());
   HabilitaArquivosFolli(Tela);
 }
 
@@ -89,7 +91,7 @@ TNotaFolli NotaRecebidaFolli(TClientDataSet& N, TClientDataSet& I) {
 TNotaFolli NotaPropriaFolli(TClientDataSet& N, TClientDataSet& I) {
   TNotaFolli R;
   R.Origem = Utf8::Apara(N.FieldByName("EntradaSaida").AsString()) == "E" ? TOrigemNotaFolli::EntradaPropria
-                                                                           : TOrigemNotaFolli::Saida;
+                                                                          : TOrigemNotaFolli::Saida;
   R.DataEmissao = N.FieldByName("DataEmissao").AsDateTime();
   R.DataSaida = N.FieldByName("DataSaida").AsDateTime();
   R.DataEmissaoRps = N.FieldByName("DataEmissaoRPS").AsDateTime();
@@ -145,7 +147,9 @@ void ExportaNotasFolli(TTelaGenerica& Tela) {
   ItensRecebidas.SetDataSetField(&Recebidas.FieldByName("QItensNotaEntrada"));
   AbreExportacao(Tela, Proprias, "dspNotasSaidas",
                  {{"FK_EMPRESAS", Empresa},
-                  {"sEntradaSaida", TValor::Texto(Tipo == "1" ? "E" : Tipo == "2" ? "S" : "T")},
+                  {"sEntradaSaida", TValor::Texto(Tipo == "1"   ? "E"
+                                                  : Tipo == "2" ? "S"
+                                                                : "T")},
                   {"DataInicial", Inicio},
                   {"DataFinal", Fim}});
   ItensProprias.SetDataSetField(&Proprias.FieldByName("QItensNotaSaida"));
@@ -179,40 +183,22 @@ extern const DefinicaoTela ExportacaoNotasFiscalFolli{
     .Tipo = TTipoTela::Parametros,
     .Grupos = {{.Nome = "GrpPeriodo",
                 .Caption = "Período",
-                .Campos = {{.Campo = "TipoNota",
-                            .Caption = "Tipo de Nota:",
-                            .Tipo = TTipoCampo::Opcoes,
-                            .Nome = "RGTipoNota",
-                            .Opcoes = {{"Entradas e Saídas", "0"}, {"Somente Entradas", "1"}, {"Somente Saídas", "2"}}},
+                .Campos = {CampoTipoNotaExportacao(),
                            CampoMesExportacao("MesAno", "Mês Movimento:", "EDMesAnoMovimento"),
                            CampoDiaExportacao("DiaInicial", "Dia Inicial:", "ENDiaInicial", true),
                            CampoDiaExportacao("DiaFinal", "Dia Final:", "ENDiaFinal", true)}},
                {.Nome = "GrpArquivos",
                 .Caption = "Arquivos",
-                .Campos = {{.Campo = "Diretorio",
-                            .Caption = "Diretório:",
-                            .Nome = "ECDiretorio",
-                            .Tamanho = 250,
-                            .TamanhoDigitado = 50,
-                            .Obrigatorio = true},
-                           {.Campo = "ArquivoEntrada",
-                            .Caption = "Arquivo Notas Entrada:",
-                            .Nome = "ECArquivoEntrada",
-                            .Tamanho = 100,
-                            .TamanhoDigitado = 30,
-                            .Obrigatorio = true},
-                           {.Campo = "ArquivoSaida",
-                            .Caption = "Arquivo Notas Saída:",
-                            .Nome = "ECArquivoSaida",
-                            .Tamanho = 100,
-                            .TamanhoDigitado = 30,
-                            .Obrigatorio = true}}}},
+                .Campos = {CampoPastaExportacao(),
+                           CampoArquivoExportacao("ArquivoEntrada", "Arquivo Notas Entrada:", "ECArquivoEntrada"),
+                           CampoArquivoExportacao("ArquivoSaida", "Arquivo Notas Saída:", "ECArquivoSaida")}}},
     .Padroes = {{"TipoNota", "0"}, {"ArquivoEntrada", "FISCOENT.TXT"}, {"ArquivoSaida", "FISCOSAI.TXT"}},
     .Botoes = {{"BtnPastas", "&Pastas"}},
     .Eventos = {{"TExportacaoNotasFiscalFolli", "OnShow", PadroesNotasFolli},
                 {"ENDiaInicial", "OnExit", [](TTelaGenerica& T) { ConfereDiaExportacao(T, "DiaInicial"); }},
                 {"ENDiaFinal", "OnExit", [](TTelaGenerica& T) { ConfereDiaExportacao(T, "DiaFinal"); }},
-                {"cdsParametros", "MesAno.OnChange", [](TTelaGenerica& T) { AjustaDiasAoMesExportacao(T, {"DiaFinal"}); }},
+                {"cdsParametros", "MesAno.OnChange",
+                 [](TTelaGenerica& T) { AjustaDiasAoMesExportacao(T, {"DiaFinal"}); }},
                 {"cdsParametros", "TipoNota.OnChange", HabilitaArquivosFolli},
                 {"BtnPastas", "OnClick", [](TTelaGenerica& T) { EscolhePastaExportacao(T, "Diretorio"); }}},
     .Execucao = {.Texto = "", .Executa = ExportaNotasFolli},

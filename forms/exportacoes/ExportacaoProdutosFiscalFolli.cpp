@@ -21,8 +21,9 @@ std::string CodigoProdutoFolli(TTelaGenerica& Tela, const char* Campo) {
 }
 
 void PadroesProdutosFolli(TTelaGenerica& Tela) {
-  Tela.DataSet().FieldByName("Diretorio").SetAsString(
-      (std::filesystem::path(PastaPessoal()) / "FOLLI" / "FONTE001").string());
+  Tela.DataSet()
+      .FieldByName("Diretorio")
+      .SetAsString((std::filesystem::path(PastaPessoal()) / "FOLLI" / "FONTE001").string());
 }
 
 // Leaving either code: the initial one after the final one, compared as texts, is refused.
@@ -51,8 +52,8 @@ void ExportaProdutosFolli(TTelaGenerica& Tela) {
     return;
   }
   GravaArquivosExportacao(Pasta, [&](TGravacaoArquivos& G) {
-    const size_t A = G.Abre(Utf8::Apara(Tela.DataSet().FieldByName("Arquivo").AsString()),
-                            TCodificacaoArquivo::Windows1252);
+    const size_t A =
+        G.Abre(Utf8::Apara(Tela.DataSet().FieldByName("Arquivo").AsString()), TCodificacaoArquivo::Windows1252);
     for (P.First(); !P.Eof(); P.Next())
       G.Linha(A, ProdutoFolli({P.FieldByName("Pk").AsInteger(), P.FieldByName("CodigoProduto").AsString(),
                                P.FieldByName("DescricaoAlternativa").AsString(),
@@ -83,20 +84,10 @@ extern const DefinicaoTela ExportacaoProdutosFiscalFolli{
     .Modulo = "DmExportacaoFiscalFoli",
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
-    .Campos = {{.Campo = "Diretorio",
-                .Caption = "Diretório:",
-                .Nome = "ECDiretorio",
-                .Tamanho = 250,
-                .TamanhoDigitado = 50,
-                .Obrigatorio = true},
+    .Campos = {CampoPastaExportacao(),
                ProdutoDaFaixa("ProdutoInicial", "Produto Inicial", "DbLCBProdutoInicial", false),
                ProdutoDaFaixa("ProdutoFinal", "Produto Final", "DbLCBProdutoFinal", false),
-               {.Campo = "Arquivo",
-                .Caption = "Arquivo:",
-                .Nome = "ECArquivo",
-                .Tamanho = 100,
-                .TamanhoDigitado = 30,
-                .Obrigatorio = true}},
+               CampoArquivoExportacao("Arquivo", "Arquivo:", "ECArquivo")},
     .Padroes = {{"Arquivo", "Produtos.Txt"}},
     .Botoes = {{"BtnPastas", "&Pastas"}},
     .Eventos = {{"TExportacaoProdutosFiscalFolli", "OnShow", PadroesProdutosFolli},

@@ -40,6 +40,27 @@ TDateTime MesDoTexto(const std::string& MesAno) {
   return EncodeDate(Ano, Mes, 1);
 }
 
+DefinicaoCampo CampoPastaExportacao() {
+  return {.Campo = "Diretorio",
+          .Caption = "Diretório:",
+          .Nome = "ECDiretorio",
+          .Tamanho = 250,
+          .TamanhoDigitado = 50,
+          .Obrigatorio = true};
+}
+
+DefinicaoCampo CampoArquivoExportacao(const char* Campo, const char* Caption, const char* Nome) {
+  return {.Campo = Campo, .Caption = Caption, .Nome = Nome, .Tamanho = 100, .TamanhoDigitado = 30, .Obrigatorio = true};
+}
+
+DefinicaoCampo CampoTipoNotaExportacao() {
+  return {.Campo = "TipoNota",
+          .Caption = "Tipo de Nota:",
+          .Tipo = TTipoCampo::Opcoes,
+          .Nome = "RGTipoNota",
+          .Opcoes = {{"Entradas e Saídas", "0"}, {"Somente Entradas", "1"}, {"Somente Saídas", "2"}}};
+}
+
 DefinicaoCampo CampoDiaExportacao(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha) {
   return {.Campo = Campo,
           .Caption = Caption,
@@ -54,7 +75,8 @@ namespace {
 
 std::string DataDigitadaExportacao(TTelaGenerica& Tela, const char* Campo) {
   const int Dia = Tela.DataSet().FieldByName(Campo).AsInteger();
-  return (Dia < 10 ? "0" : "") + std::to_string(Dia) + "/" + Utf8::Apara(Tela.DataSet().FieldByName("MesAno").AsString());
+  return (Dia < 10 ? "0" : "") + std::to_string(Dia) + "/" +
+         Utf8::Apara(Tela.DataSet().FieldByName("MesAno").AsString());
 }
 
 void RecusaDiaExportacao(TTelaGenerica& Tela, const std::string& Texto) {

@@ -27,6 +27,12 @@ DefinicaoCampo CampoMesExportacao(const char* Campo, const char* Caption, const 
 // The first day of the month of "MM/AA" (years 2000 to 2099); 0 for a text that is no month.
 TDateTime MesDoTexto(const std::string& MesAno);
 
+// The required folder "Diretorio" (ECDiretorio) and a required file name.
+DefinicaoCampo CampoPastaExportacao();
+DefinicaoCampo CampoArquivoExportacao(const char* Campo, const char* Caption, const char* Nome);
+// The directions of the invoice exports "TipoNota" (RGTipoNota): "0" both, "1" entries, "2" exits.
+DefinicaoCampo CampoTipoNotaExportacao();
+
 // The bookkeeping exports' period: a month "MM/AA" (MesAno) and days of it.
 DefinicaoCampo CampoDiaExportacao(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha = false);
 // The day of the month typed; 0 when the two make no date.

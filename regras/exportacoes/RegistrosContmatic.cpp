@@ -133,8 +133,7 @@ std::string RegistroR1(const TNotaContmatic& N, const TParametrosContmatic& P, c
   R += N12(G.ValorSt) + N12(G.BaseSt) + Zeros12 + Zeros12;
   R += N12(Saida(N) ? G.IsentoPisCofins : ZeroContmatic) + FlagNaoContribuinte(N, P) + "0000" + Space(14);
   R += DocumentoParticipante(N) + TextoFixo(SoDigitos(N.InscricaoEstadual), 16) + TextoFixo(N.Nome, 35);
-  R += TextoFixo(ContaParticipante(N, P), 18) + TextoFixo(N.Uf, 2) + "0000" + N12(G.Desconto) + Zeros12 +
-       Space(26);
+  R += TextoFixo(ContaParticipante(N, P), 18) + TextoFixo(N.Uf, 2) + "0000" + N12(G.Desconto) + Zeros12 + Space(26);
   return R;
 }
 

@@ -13,7 +13,7 @@
 #include "platform/base/Decimal.h"
 
 struct TItemContmatic {
-  std::string NaturezaFiscal;  // the CFOP
+  std::string NaturezaFiscal;                                                  // the CFOP
   std::string TipoTributacaoIcms, TipoTributacaoIpi, TipoTributacaoPisCofins;  // "T", "I", "O"
   TDecimal AliquotaIcms, ValorUnitario, Quantidade, BaseIcms, ValorIcms, BaseIcmsSt, ValorIcmsSt, BaseIpi, ValorIpi;
   TDecimal ValorTotal, Frete, Seguro, Despesas, Desconto;

@@ -33,9 +33,7 @@ std::string AnoMesDia(TDateTime Data) {
 bool Definida(TDateTime Data) { return Data != 0; }
 
 // The CNPJ as stored, or the CPF when the CNPJ is blank.
-std::string DocumentoNota(const TNotaFolli& N) {
-  return TextoFixo(Utf8::Apara(N.Cnpj).empty() ? N.Cpf : N.Cnpj, 18);
-}
+std::string DocumentoNota(const TNotaFolli& N) { return TextoFixo(Utf8::Apara(N.Cnpj).empty() ? N.Cpf : N.Cnpj, 18); }
 
 bool Propria(const TNotaFolli& N) { return N.Origem != TOrigemNotaFolli::Recebida; }
 
@@ -87,9 +85,11 @@ std::string ItemNotaFolli(const TNotaFolli& N, const TItemNotaFolli& I) {
   const bool TemIr = !AliquotaIr.EhZero();
   const TDecimal SemIpi = I.ValorTotal - I.ValorIpi;
   std::string L = InteiroOuCerquilhas(SemProduto ? 0 : I.Grade, 5) + TextoFixo(I.NaturezaFiscal, 7) +
-                  ValorOuCerquilhas(SemProduto ? ZeroFolli : I.Quantidade, 12, 4) + ValorOuCerquilhas(I.PesoBruto, 12, 4);
+                  ValorOuCerquilhas(SemProduto ? ZeroFolli : I.Quantidade, 12, 4) +
+                  ValorOuCerquilhas(I.PesoBruto, 12, 4);
   L += Valor12(I.ValorTotal) + Valor12(I.BaseIcms) + Valor12(I.AliquotaIcms) + Valor12(I.ValorIcms);
-  L += Valor12(I.TipoTributacaoIcms == "I" ? SemIpi : ZeroFolli) + Valor12(I.TipoTributacaoIcms == "O" ? SemIpi : ZeroFolli);
+  L += Valor12(I.TipoTributacaoIcms == "I" ? SemIpi : ZeroFolli) +
+       Valor12(I.TipoTributacaoIcms == "O" ? SemIpi : ZeroFolli);
   L += Valor12(I.BaseIpi) + Valor12(I.AliquotaIpi) + Valor12(I.ValorIpi);
   L += Valor12(I.TipoTributacaoIpi == "I" ? I.ValorTotal : ZeroFolli) +
        Valor12(I.TipoTributacaoIpi == "O" ? I.ValorTotal : ZeroFolli);
@@ -126,9 +126,8 @@ void AcrescentaNotaFolli(TArquivoFolli& Arquivo, const TNotaFolli& N, std::strin
 }
 
 std::string ProdutoFolli(const TProdutoFolli& P) {
-  return "598," + InteiroOuCerquilhas(P.Grade, 5) + TextoFixo(P.Descricao, 30) +
-         TextoFixo(P.ClassificacaoFiscal, 12) + TextoFixo(P.Unidade, 2) + Space(508) +
-         TextoFixo(P.CodigoProduto, 14) + Space(27);
+  return "598," + InteiroOuCerquilhas(P.Grade, 5) + TextoFixo(P.Descricao, 30) + TextoFixo(P.ClassificacaoFiscal, 12) +
+         TextoFixo(P.Unidade, 2) + Space(508) + TextoFixo(P.CodigoProduto, 14) + Space(27);
 }
 
 namespace {
@@ -158,8 +157,8 @@ std::string LinhaEntidade(const TEntidadeFolli& E, TTipoEntidadeFolli Tipo) {
 
 std::string LinhaErroEntidade(const TEntidadeFolli& E, TTipoEntidadeFolli Tipo) {
   return std::string(Tipo == TTipoEntidadeFolli::Cliente ? "Cliente" : "Fornecedor") + " sem CNPJ/CPF" +
-         " Código:" + InteiroOuCerquilhas(E.Codigo, 5) + " Nome:" + TextoFixo(E.Nome, 40) + " Telefone:" +
-         TextoFixo(TelefoneEntidade(E), 15);
+         " Código:" + InteiroOuCerquilhas(E.Codigo, 5) + " Nome:" + TextoFixo(E.Nome, 40) +
+         " Telefone:" + TextoFixo(TelefoneEntidade(E), 15);
 }
 
 }  // namespace
@@ -176,8 +175,8 @@ void AcrescentaEntidadeFolli(TArquivosEntidadesFolli& A, const TEntidadeFolli& E
 }
 
 std::string ResumoEntidadesFolli(const TArquivosEntidadesFolli& A) {
-  return "Clientes Exportados:" + std::to_string(A.ClientesExportados) + "\rFornecedores Exportados:" +
-         std::to_string(A.FornecedoresExportados) + "\rClientes com problemas não exportados:" +
-         std::to_string(A.ClientesComProblema) + "\rFornecedores com problemas não  Exportados:" +
-         std::to_string(A.FornecedoresComProblema);
+  return "Clientes Exportados:" + std::to_string(A.ClientesExportados) +
+         "\rFornecedores Exportados:" + std::to_string(A.FornecedoresExportados) +
+         "\rClientes com problemas não exportados:" + std::to_string(A.ClientesComProblema) +
+         "\rFornecedores com problemas não  Exportados:" + std::to_string(A.FornecedoresComProblema);
 }

@@ -85,10 +85,22 @@ TEST_F(ExportacaoCadastrosFolliTelas, ProdutosEntreDoisCodigos) {
   });
   AbreRotina("AbreExportacaoProdutosFiscalFolli", nullptr, {});
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
-  const std::string Linha1 = "598," "00901" "PARAFUSO SEXTAVADO 1/4" + Brancos(8) + "7318.15.00  " "PC" + Brancos(508) + "FA01" +
-                             Brancos(10) + Brancos(27) + "\r\n";
-  const std::string Linha2 = "598," "00902" "PARAFUSO SEXTAVADO 3/8" + Brancos(8) + "7318.15.00  " "PC" + Brancos(508) + "FA02" +
-                             Brancos(10) + Brancos(27) + "\r\n";
+  const std::string Linha1 =
+      "598,"
+      "00901"
+      "PARAFUSO SEXTAVADO 1/4" +
+      Brancos(8) +
+      "7318.15.00  "
+      "PC" +
+      Brancos(508) + "FA01" + Brancos(10) + Brancos(27) + "\r\n";
+  const std::string Linha2 =
+      "598,"
+      "00902"
+      "PARAFUSO SEXTAVADO 3/8" +
+      Brancos(8) +
+      "7318.15.00  "
+      "PC" +
+      Brancos(508) + "FA02" + Brancos(10) + Brancos(27) + "\r\n";
   EXPECT_EQ(Le("Produtos.Txt"), Linha1 + Linha2);
   EXPECT_EQ(FalhasFolli(Le("Produtos.Txt"), TArquivoFolliVerificado::Produtos), std::vector<std::string>{});
 }
@@ -127,14 +139,20 @@ TEST_F(ExportacaoCadastrosFolliTelas, ClientesFornecedoresEErros) {
             (std::vector<std::string>{"Clientes Exportados:1\rFornecedores Exportados:1\rClientes com problemas não "
                                       "exportados:1\rFornecedores com problemas não  Exportados:0",
                                       "Deseja ver os logs de erros de exportação de Clientes/Fornecedores ?"}));
-  const std::string Comum = "275," "00941" "11.222.333/0001-81" "CLIENTE E FORNECEDOR LTDA" + Brancos(15) + Brancos(15) + Brancos(40) +
-                            Brancos(20) + Brancos(9) + Brancos(25) + Brancos(2) + "3232-2000" + Brancos(6) + Brancos(15) + Brancos(15);
+  const std::string Comum =
+      "275,"
+      "00941"
+      "11.222.333/0001-81"
+      "CLIENTE E FORNECEDOR LTDA" +
+      Brancos(15) + Brancos(15) + Brancos(40) + Brancos(20) + Brancos(9) + Brancos(25) + Brancos(2) + "3232-2000" +
+      Brancos(6) + Brancos(15) + Brancos(15);
   EXPECT_EQ(Le("Clientes.Txt"), Comum + "1.1.2.7" + Brancos(8) + Brancos(41) + "\r\n");
   EXPECT_EQ(Le("Forneced.Txt"), Comum + "2.1.1.7" + Brancos(8) + Brancos(41) + "\r\n");
   EXPECT_EQ(FalhasFolli(Le("Clientes.Txt"), TArquivoFolliVerificado::Entidades), std::vector<std::string>{});
   EXPECT_EQ(Le("ErrosExportaçãoClientesFornecedores.txt"),
-            "Cliente sem CNPJ/CPF C\xF3" "digo:00942 Nome:MARIA SEM DOCUMENTO" + Brancos(21) + " Telefone:9999-0001" + Brancos(6) +
-                "\r\n");
+            "Cliente sem CNPJ/CPF C\xF3"
+            "digo:00942 Nome:MARIA SEM DOCUMENTO" +
+                Brancos(21) + " Telefone:9999-0001" + Brancos(6) + "\r\n");
 }
 
 // "Somente Fornecedores": the customer panel disabled, only the supplier file.

@@ -76,25 +76,97 @@ std::string B(size_t N) { return std::string(N, ' '); }
 // The records of the layout written out field by field.
 const std::string SaidaEsperada =
     // 5.102: accounting value 100,00 + 5,00 freight; ICMS 18 % on 100,00; IPI 10,00 on 100,00.
-    "R1" "05" "05" "06" "05" "31" "NF " "1  " "000123" "000000" "5.102" "000000010500" +
-    ("000000010000" "180000" "000000001800" + Z + Z) + BlocoVazio + BlocoVazio + BlocoVazio + BlocoVazio +
-    "000000010000" "000000001000" + Z + Z + Z + Z + Z + Z + Z + Z + "0" "0000" + B(14) + "11222333000181" +
-    "123456789110    " "CLIENTE TESTE LTDA" + B(17) + "C-42" + B(14) + "SP" "0000" + Z + Z + B(26) + "\r\n" +
-    "R2" + B(8) + "7318.15.00" "PARAFUSOS DE ACO" + B(9) + "000000010000" "000000001000" + Z + B(50) + "\r\n" +
+    "R1"
+    "05"
+    "05"
+    "06"
+    "05"
+    "31"
+    "NF "
+    "1  "
+    "000123"
+    "000000"
+    "5.102"
+    "000000010500" +
+    ("000000010000"
+     "180000"
+     "000000001800" +
+     Z + Z) +
+    BlocoVazio + BlocoVazio + BlocoVazio + BlocoVazio +
+    "000000010000"
+    "000000001000" +
+    Z + Z + Z + Z + Z + Z + Z + Z +
+    "0"
+    "0000" +
+    B(14) + "11222333000181" +
+    "123456789110    "
+    "CLIENTE TESTE LTDA" +
+    B(17) + "C-42" + B(14) +
+    "SP"
+    "0000" +
+    Z + Z + B(26) + "\r\n" + "R2" + B(8) +
+    "7318.15.00"
+    "PARAFUSOS DE ACO" +
+    B(9) +
+    "000000010000"
+    "000000001000" +
+    Z + B(50) + "\r\n" +
     // 6.102: 30,00 exempt of ICMS and of IPI.
-    "R1" "05" "05" "06" "05" "31" "NF " "1  " "000123" "000000" "6.102" "000000003000" +
+    "R1"
+    "05"
+    "05"
+    "06"
+    "05"
+    "31"
+    "NF "
+    "1  "
+    "000123"
+    "000000"
+    "6.102"
+    "000000003000" +
     (Z + "000000" + Z + "000000003000" + Z) + BlocoVazio + BlocoVazio + BlocoVazio + BlocoVazio + Z + Z +
-    "000000003000" + Z + Z + Z + Z + Z + Z + Z + "0" "0000" + B(14) + "11222333000181" + "123456789110    "
-    "CLIENTE TESTE LTDA" + B(17) + "C-42" + B(14) + "SP" "0000" + Z + Z + B(26) + "\r\n" +
-    "R2" + B(8) + "7318.15.00" "PARAFUSOS DE ACO" + B(9) + Z + Z + "000000003000" + B(50);
+    "000000003000" + Z + Z + Z + Z + Z + Z + Z +
+    "0"
+    "0000" +
+    B(14) + "11222333000181" +
+    "123456789110    "
+    "CLIENTE TESTE LTDA" +
+    B(17) + "C-42" + B(14) +
+    "SP"
+    "0000" +
+    Z + Z + B(26) + "\r\n" + "R2" + B(8) +
+    "7318.15.00"
+    "PARAFUSOS DE ACO" +
+    B(9) + Z + Z + "000000003000" + B(50);
 
 const std::string EntradaEsperada =
     // A person of another state without state registration: flag "1", the group's supplier account.
-    "R1" "10" "05" "12" "05" "31" "NFE" "2  " "000077" "000000" "1.102" "000000020000" +
-    ("000000020000" "120000" "000000002400" + Z + Z) + BlocoVazio + BlocoVazio + BlocoVazio + BlocoVazio + Z + Z +
-    "000000020000" + Z + Z + Z + Z + Z + Z + Z + "1" "0000" + B(14) + "CPF12345678909" + B(16) +
-    "FORNECEDOR PESSOA" + B(18) + "2.1.1" + B(13) + "MG" "0000" + Z + Z + B(26) + "\r\n" + "R2" + B(8) +
-    "7318.15.00" "PARAFUSOS DE ACO" + B(9) + Z + Z + "000000020000" + B(50);
+    "R1"
+    "10"
+    "05"
+    "12"
+    "05"
+    "31"
+    "NFE"
+    "2  "
+    "000077"
+    "000000"
+    "1.102"
+    "000000020000" +
+    ("000000020000"
+     "120000"
+     "000000002400" +
+     Z + Z) +
+    BlocoVazio + BlocoVazio + BlocoVazio + BlocoVazio + Z + Z + "000000020000" + Z + Z + Z + Z + Z + Z + Z +
+    "1"
+    "0000" +
+    B(14) + "CPF12345678909" + B(16) + "FORNECEDOR PESSOA" + B(18) + "2.1.1" + B(13) +
+    "MG"
+    "0000" +
+    Z + Z + B(26) + "\r\n" + "R2" + B(8) +
+    "7318.15.00"
+    "PARAFUSOS DE ACO" +
+    B(9) + Z + Z + "000000020000" + B(50);
 
 class ExportacaoFiscalContmaticTelas : public ::testing::Test {
 protected:
@@ -140,8 +212,7 @@ protected:
 
   void ConfereOsDoisArquivos() {
     EXPECT_EQ(Exporta("05/24", "31", 0), std::vector<std::string>{"Processo concluído."});
-    EXPECT_EQ(NomesMostrados,
-              (std::vector<std::string>{(Pasta / "LOJA.E05").string(), (Pasta / "LOJA.S05").string()}));
+    EXPECT_EQ(NomesMostrados, (std::vector<std::string>{(Pasta / "LOJA.E05").string(), (Pasta / "LOJA.S05").string()}));
     EXPECT_EQ(Le("LOJA.S05"), SaidaEsperada);
     EXPECT_EQ(Le("LOJA.E05"), EntradaEsperada);
     EXPECT_EQ(FalhasContmatic(Le("LOJA.S05")), std::vector<std::string>{});

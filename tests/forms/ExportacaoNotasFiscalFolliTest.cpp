@@ -85,24 +85,52 @@ std::string Zeros(int N) {
 const std::string Fim = std::string(47, ' ') + "\r\n";
 const std::string Cnpj = "11.222.333/0001-81";
 
-const std::string SaidasEsperadas =
-    "031520240316NF   1    000123000123" + Cnpj + "1\r\n" +
-    // 118,00 exempt of ICMS less the IPI of 18,00 on 100,00.
-    "009015.102  " "      2.0000" "      3.5000" "      118.00" + Zeros(3) + "      100.00" + Z12 +
-    "      100.00" "       18.00" "       18.00" + Zeros(10) + Fim +
-    // The cancelled service invoice: code "5", its one service line.
-    "032020240320NF   1    000124000124" + Cnpj + "5\r\n" +
-    "00000" "1401   " "      0.0000" "      0.0000" "      500.00" + Zeros(10) +
-    "      500.00" "        2.00" "       10.00" "        1.50" "        7.50" + Zeros(3) + Fim;
+const std::string SaidasEsperadas = "031520240316NF   1    000123000123" + Cnpj + "1\r\n" +
+                                    // 118,00 exempt of ICMS less the IPI of 18,00 on 100,00.
+                                    "009015.102  "
+                                    "      2.0000"
+                                    "      3.5000"
+                                    "      118.00" +
+                                    Zeros(3) + "      100.00" + Z12 +
+                                    "      100.00"
+                                    "       18.00"
+                                    "       18.00" +
+                                    Zeros(10) + Fim +
+                                    // The cancelled service invoice: code "5", its one service line.
+                                    "032020240320NF   1    000124000124" + Cnpj + "5\r\n" +
+                                    "00000"
+                                    "1401   "
+                                    "      0.0000"
+                                    "      0.0000"
+                                    "      500.00" +
+                                    Zeros(10) +
+                                    "      500.00"
+                                    "        2.00"
+                                    "       10.00"
+                                    "        1.50"
+                                    "        7.50" +
+                                    Zeros(3) + Fim;
 
 const std::string EntradasEsperadas =
     // Received: entry date's month and day, classification 3 gives "6"; IPI exempt of 200,00.
     "030420240228NFE  2    000077" + Cnpj + "6\r\n" +
-    "009011.102  " "      1.0000" "      0.0000" "      200.00" "      200.00" "       12.00" "       24.00" +
+    "009011.102  "
+    "      1.0000"
+    "      0.0000"
+    "      200.00"
+    "      200.00"
+    "       12.00"
+    "       24.00" +
     Zeros(5) + "      200.00" + Zeros(9) + Fim +
     // Own entry: its exit date's month and day, its issue date.
     "032020240318NF   1    000130" + Cnpj + "1\r\n" +
-    "009011.202  " "      1.0000" "      0.0000" "       50.00" "       50.00" "       18.00" "        9.00" +
+    "009011.202  "
+    "      1.0000"
+    "      0.0000"
+    "       50.00"
+    "       50.00"
+    "       18.00"
+    "        9.00" +
     Zeros(15) + Fim;
 
 class ExportacaoNotasFiscalFolliTelas : public ::testing::Test {

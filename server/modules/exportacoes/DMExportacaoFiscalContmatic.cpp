@@ -11,21 +11,22 @@ DefinicaoQuery ItensNotaContmatic(const char* Nome, const char* Itens, const cha
                                   const char* Mestre, bool PisCofins) {
   return {
       .Nome = Nome,
-      .Sql = std::string("select substring(NF.CodigoNatureza from 1 for 5) as NaturezaFiscal,\n") +
-             "  SI.TipoTributacao as TipoTributacaoIcms, SP.TipoTributacao as TipoTributacaoIpi,\n" +
-             (PisCofins ? "  SC.TipoTributacao as TipoTributacaoPisCofins,\n" : "") +
-             "  I.AliquotaIcms, I.ValorUnitario, I.QuantidadeItem, I.BaseIcms, I.ValorIcms, I.BaseIcmsSubstTrib,\n" +
-             "  I.ValorIcmsSubstTrib, I.BaseIpi, I.ValorIpi, I.ValorTotal, I.FreteProporcional, I.SeguroProporcional,\n" +
-             "  I.DespAcessoriaProporcional, I.DescontoProporcional, C.Codigo as CodigoClasFiscal,\n" +
-             "  C.Descricao as DescricaoClasFiscal\n" + "from " + Itens + " I\n" +
-             "  left join NaturezaFiscal NF on NF.Pk = I.FK_NaturezaFiscal\n" +
-             "  left join SituacaoTributariaIcms SI on SI.Pk = I.FK_SituacaoTributariaIcms\n" +
-             "  left join SituacaoTributariaIpi SP on SP.Pk = I.FK_SituacaoTributariaIpi\n" +
-             (PisCofins ? "  left join SituacaoTributariaPisCofins SC on SC.Pk = I.FK_SituacaoTributariaPis\n" : "") +
-             "  left join GradeProduto G on G.Pk = I." + Grade + "\n" +
-             "  left join Produtos P on P.Pk = G.FK_Produtos\n" +
-             "  left join ClassificacaoFiscalIpi C on C.Pk = P.FK_ClassificacaoFiscalIpi\n" + "where I." + Ligacao +
-             " = :Pk\n" + "order by 1, 2, I.AliquotaIcms, I.CodItem, I.Pk",
+      .Sql =
+          std::string("select substring(NF.CodigoNatureza from 1 for 5) as NaturezaFiscal,\n") +
+          "  SI.TipoTributacao as TipoTributacaoIcms, SP.TipoTributacao as TipoTributacaoIpi,\n" +
+          (PisCofins ? "  SC.TipoTributacao as TipoTributacaoPisCofins,\n" : "") +
+          "  I.AliquotaIcms, I.ValorUnitario, I.QuantidadeItem, I.BaseIcms, I.ValorIcms, I.BaseIcmsSubstTrib,\n" +
+          "  I.ValorIcmsSubstTrib, I.BaseIpi, I.ValorIpi, I.ValorTotal, I.FreteProporcional, I.SeguroProporcional,\n" +
+          "  I.DespAcessoriaProporcional, I.DescontoProporcional, C.Codigo as CodigoClasFiscal,\n" +
+          "  C.Descricao as DescricaoClasFiscal\n" + "from " + Itens + " I\n" +
+          "  left join NaturezaFiscal NF on NF.Pk = I.FK_NaturezaFiscal\n" +
+          "  left join SituacaoTributariaIcms SI on SI.Pk = I.FK_SituacaoTributariaIcms\n" +
+          "  left join SituacaoTributariaIpi SP on SP.Pk = I.FK_SituacaoTributariaIpi\n" +
+          (PisCofins ? "  left join SituacaoTributariaPisCofins SC on SC.Pk = I.FK_SituacaoTributariaPis\n" : "") +
+          "  left join GradeProduto G on G.Pk = I." + Grade + "\n" +
+          "  left join Produtos P on P.Pk = G.FK_Produtos\n" +
+          "  left join ClassificacaoFiscalIpi C on C.Pk = P.FK_ClassificacaoFiscalIpi\n" + "where I." + Ligacao +
+          " = :Pk\n" + "order by 1, 2, I.AliquotaIcms, I.CodItem, I.Pk",
       .Transacao = TransacaoContmatic,
       .Mestre = Mestre};
 }
@@ -87,6 +88,7 @@ extern const DefinicaoModulo DMExportacaoFiscalContmatic{
     .Provedores = {{.Nome = "dspNotasSaidas", .DataSet = "QNotasSaidas", .SomenteLeitura = true},
                    {.Nome = "dspNotasEntradas", .DataSet = "QNotasEntradas", .SomenteLeitura = true},
                    {.Nome = "dspUFLicenciado", .DataSet = "QUFLicenciado", .SomenteLeitura = true},
-                   {.Nome = "dspContasIntegracaoContabil", .DataSet = "QContasIntegracaoContabil",
+                   {.Nome = "dspContasIntegracaoContabil",
+                    .DataSet = "QContasIntegracaoContabil",
                     .SomenteLeitura = true}},
 };

@@ -13,25 +13,25 @@ std::string GrupoDaEmpresaFoli(const char* Empresa) {
 // and the product's type; Itens linked by Ligacao, its grid item Grade.
 DefinicaoQuery ItensNotaFoli(const char* Nome, const char* Itens, const char* Ligacao, const char* Grade,
                              const char* Mestre) {
-  return {.Nome = Nome,
-          .Sql = std::string("select substring(NF.CodigoNatureza from 1 for 5) as NaturezaFiscal, I.QuantidadeItem,\n") +
-                 "  I.PesoBruto, I.ValorTotal, I.BaseIcms, I.AliquotaIcms, I.ValorIcms, I.BaseIpi, I.AliquotaIpi,\n" +
-                 "  I.ValorIpi, I." + Grade + " as FK_GradeProduto, SI.TipoTributacao as TipoTributacaoIcms,\n" +
-                 "  SP.TipoTributacao as TipoTributacaoIpi, P.FK_TipoProduto\n" + "from " + Itens + " I\n" +
-                 "  left join NaturezaFiscal NF on NF.Pk = I.FK_NaturezaFiscal\n" +
-                 "  left join SituacaoTributariaIcms SI on SI.Pk = I.FK_SituacaoTributariaIcms\n" +
-                 "  left join SituacaoTributariaIpi SP on SP.Pk = I.FK_SituacaoTributariaIpi\n" +
-                 "  left join GradeProduto G on G.Pk = I." + Grade + "\n" +
-                 "  left join Produtos P on P.Pk = G.FK_Produtos\n" + "where I." + Ligacao + " = :Pk\n" +
-                 "order by I.CodItem, I.Pk",
-          .Transacao = TransacaoFoli,
-          .Mestre = Mestre};
+  return {
+      .Nome = Nome,
+      .Sql = std::string("select substring(NF.CodigoNatureza from 1 for 5) as NaturezaFiscal, I.QuantidadeItem,\n") +
+             "  I.PesoBruto, I.ValorTotal, I.BaseIcms, I.AliquotaIcms, I.ValorIcms, I.BaseIpi, I.AliquotaIpi,\n" +
+             "  I.ValorIpi, I." + Grade + " as FK_GradeProduto, SI.TipoTributacao as TipoTributacaoIcms,\n" +
+             "  SP.TipoTributacao as TipoTributacaoIpi, P.FK_TipoProduto\n" + "from " + Itens + " I\n" +
+             "  left join NaturezaFiscal NF on NF.Pk = I.FK_NaturezaFiscal\n" +
+             "  left join SituacaoTributariaIcms SI on SI.Pk = I.FK_SituacaoTributariaIcms\n" +
+             "  left join SituacaoTributariaIpi SP on SP.Pk = I.FK_SituacaoTributariaIpi\n" +
+             "  left join GradeProduto G on G.Pk = I." + Grade + "\n" +
+             "  left join Produtos P on P.Pk = G.FK_Produtos\n" + "where I." + Ligacao + " = :Pk\n" +
+             "order by I.CodItem, I.Pk",
+      .Transacao = TransacaoFoli,
+      .Mestre = Mestre};
 }
 
 // The entity's phone of a type (1 home, 2 business, 3 fax).
 std::string TelefoneFoli(int Tipo, const char* Coluna) {
-  return "  (select T.CTelefone from PROC_TELEFONEENTIDADE(E.Pk, " + std::to_string(Tipo) + ", null) T) as " +
-         Coluna;
+  return "  (select T.CTelefone from PROC_TELEFONEENTIDADE(E.Pk, " + std::to_string(Tipo) + ", null) T) as " + Coluna;
 }
 
 }  // namespace

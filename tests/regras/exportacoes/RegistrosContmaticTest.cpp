@@ -86,28 +86,65 @@ TParametrosContmatic Parametros() {
 TEST(RegistrosContmatic, DoisCfopsCadaR1SeguidoDosSeusR2) {
   const std::vector<std::string> R = Registros(TextoNotaContmatic(Nota(), Parametros()));
   ASSERT_EQ(R.size(), 5u);
-  const std::string R1 = std::string("R1") + "05" "05" "06" "05" "31" "NF " "1  " "234567" "000000" "5.102" +
+  const std::string R1 = std::string("R1") +
+                         "05"
+                         "05"
+                         "06"
+                         "05"
+                         "31"
+                         "NF "
+                         "1  "
+                         "234567"
+                         "000000"
+                         "5.102" +
                          "000000030300" +
-                         ("000000010000" "070000" "000000000700" + Z + Z) +
-                         ("000000020000" "120000" "000000002400" + Z + Z) + BlocoVazio + BlocoVazio + BlocoVazio +
-                         "000000010000" "000000001000" "000000020000" + Z + Z +
-                         Z + Z + Z + Z +
-                         Z + "0" "0000" + Brancos(14) +
-                         "11222333000181" "123456789110    " "CLIENTE TESTE LTDA                 " +
-                         "1.1.2             " "SP" "0000" "000000000200" + Z + Brancos(26);
+                         ("000000010000"
+                          "070000"
+                          "000000000700" +
+                          Z + Z) +
+                         ("000000020000"
+                          "120000"
+                          "000000002400" +
+                          Z + Z) +
+                         BlocoVazio + BlocoVazio + BlocoVazio +
+                         "000000010000"
+                         "000000001000"
+                         "000000020000" +
+                         Z + Z + Z + Z + Z + Z + Z +
+                         "0"
+                         "0000" +
+                         Brancos(14) +
+                         "11222333000181"
+                         "123456789110    "
+                         "CLIENTE TESTE LTDA                 " +
+                         "1.1.2             "
+                         "SP"
+                         "0000"
+                         "000000000200" +
+                         Z + Brancos(26);
   EXPECT_EQ(R[0], R1);
   EXPECT_EQ(R[0].size(), 595u);
   // Code and type order: the exempt row before the taxed one.
-  EXPECT_EQ(R[1], "R2" + Brancos(8) + "7318.15.00" "PARAFUSOS DE ACO         " + Z + Z + "000000020000" + Brancos(50));
-  EXPECT_EQ(R[2], "R2" + Brancos(8) + "7318.15.00" "PARAFUSOS DE ACO         " "000000010000" "000000001000" + Z +
-                      Brancos(50));
+  EXPECT_EQ(R[1], "R2" + Brancos(8) +
+                      "7318.15.00"
+                      "PARAFUSOS DE ACO         " +
+                      Z + Z + "000000020000" + Brancos(50));
+  EXPECT_EQ(R[2], "R2" + Brancos(8) +
+                      "7318.15.00"
+                      "PARAFUSOS DE ACO         "
+                      "000000010000"
+                      "000000001000" +
+                      Z + Brancos(50));
   EXPECT_EQ(R[2].size(), 131u);
   EXPECT_EQ(Pos(R[3], 31, 35), "6.102");
   EXPECT_EQ(Pos(R[3], 36, 47), "000000003000");
   EXPECT_EQ(Pos(R[3], 48, 101), Z + "000000" + Z + "000000003000" + Z);
   EXPECT_EQ(Pos(R[3], 342, 365), Z + "000000003000");
   EXPECT_EQ(Pos(R[3], 426, 437), "000000003000");
-  EXPECT_EQ(R[4], "R2" + Brancos(8) + "8471.30.12" "COMPUTADORES PORTATEIS DE" + Z + Z + "000000003000" + Brancos(50));
+  EXPECT_EQ(R[4], "R2" + Brancos(8) +
+                      "8471.30.12"
+                      "COMPUTADORES PORTATEIS DE" +
+                      Z + Z + "000000003000" + Brancos(50));
 }
 
 TEST(RegistrosContmatic, BlocosDeOutrasEIsentas) {
@@ -120,7 +157,11 @@ TEST(RegistrosContmatic, BlocosDeOutrasEIsentas) {
   EXPECT_EQ(R1.size(), 595u);  // no classification: no R2
   EXPECT_EQ(Pos(R1, 48, 101), Z + "000000" + Z + "000000004000" + Z);
   EXPECT_EQ(Pos(R1, 102, 155), Z + "000000" + Z + Z + "000000006000");
-  EXPECT_EQ(Pos(R1, 156, 209), "000000010000" "180000" "000000001800" + Z + Z);
+  EXPECT_EQ(Pos(R1, 156, 209),
+            "000000010000"
+            "180000"
+            "000000001800" +
+                Z + Z);
   EXPECT_EQ(Pos(R1, 210, 317), BlocoVazio + BlocoVazio);
 }
 
@@ -132,7 +173,10 @@ TEST(RegistrosContmatic, OperacaoDoSimplesTributaAsOutrasPeloValorDoItem) {
   N.Itens = {I};
   const std::vector<std::string> R = Registros(TextoNotaContmatic(N, Parametros()));
   ASSERT_EQ(R.size(), 2u);
-  EXPECT_EQ(Pos(R[0], 48, 101), "000000008000" "000000" + Z + Z + Z);
+  EXPECT_EQ(Pos(R[0], 48, 101),
+            "000000008000"
+            "000000" +
+                Z + Z + Z);
   EXPECT_EQ(Pos(R[0], 318, 365), "000000008000" + Z + Z + Z);
   EXPECT_EQ(Pos(R[1], 46, 81), "000000008000" + Z + Z);
   // The same item received: other, not taxed.

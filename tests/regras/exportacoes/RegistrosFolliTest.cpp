@@ -40,14 +40,10 @@ TEST(CabecalhoFolli, CodigoDaNotaPorClassificacaoESituacao) {
     int Classificacao;
     const char *Status, *Servico, *TipoEmpresa, *Codigo;
   } Casos[] = {
-      {TOrigemNotaFolli::Saida, 1, "", "N", "I", "1"},
-      {TOrigemNotaFolli::Saida, 1, "", "N", "C", "2"},
-      {TOrigemNotaFolli::Saida, 2, "", "S", "I", "3"},
-      {TOrigemNotaFolli::Saida, 3, "", "N", "I", "6"},
-      {TOrigemNotaFolli::Saida, 5, "", "N", "I", ""},
-      {TOrigemNotaFolli::Saida, 1, "C", "S", "I", "5"},
-      {TOrigemNotaFolli::Saida, 1, "C", "N", "I", "4"},
-      {TOrigemNotaFolli::EntradaPropria, 1, "C", "N", "I", "1"},
+      {TOrigemNotaFolli::Saida, 1, "", "N", "I", "1"},   {TOrigemNotaFolli::Saida, 1, "", "N", "C", "2"},
+      {TOrigemNotaFolli::Saida, 2, "", "S", "I", "3"},   {TOrigemNotaFolli::Saida, 3, "", "N", "I", "6"},
+      {TOrigemNotaFolli::Saida, 5, "", "N", "I", ""},    {TOrigemNotaFolli::Saida, 1, "C", "S", "I", "5"},
+      {TOrigemNotaFolli::Saida, 1, "C", "N", "I", "4"},  {TOrigemNotaFolli::EntradaPropria, 1, "C", "N", "I", "1"},
       {TOrigemNotaFolli::Recebida, 2, "", "", "I", "3"},
   };
   for (const TCaso& C : Casos) {
@@ -104,9 +100,17 @@ TItemNotaFolli ItemIsentoComIpi() {
 }
 
 TEST(ItemFolli, IcmsIsentoSemOIpi) {
-  const std::string Esperada = "00042" "5.102  " "      2.0000" "      3.5000" "      118.00" + Z12 + Z12 + Z12 +
-                               "      100.00" + Z12 + "      100.00" "       18.00" "       18.00" + Z12 + Z12 + Z12 +
-                               Z12 + Z12 + Z12 + Z12 + Z12 + Z12 + Z12 + Brancos(47);
+  const std::string Esperada =
+      "00042"
+      "5.102  "
+      "      2.0000"
+      "      3.5000"
+      "      118.00" +
+      Z12 + Z12 + Z12 + "      100.00" + Z12 +
+      "      100.00"
+      "       18.00"
+      "       18.00" +
+      Z12 + Z12 + Z12 + Z12 + Z12 + Z12 + Z12 + Z12 + Z12 + Z12 + Brancos(47);
   const std::string Linha = ItemNotaFolli(NotaSaida(), ItemIsentoComIpi());
   EXPECT_EQ(Linha, Esperada);
   EXPECT_EQ(Linha.size(), 311u);
@@ -132,17 +136,28 @@ TEST(ItemFolli, IssEIrPelasAliquotasDaNota) {
   I.ValorTotal = D("200.00");
   // No IR value on the invoice: its IR rate does not count.
   std::string L = ItemNotaFolli(N, I);
-  EXPECT_EQ(L.substr(168, 60), "      200.00" "        5.00" "       10.00" + Z12 + Z12);
+  EXPECT_EQ(L.substr(168, 60),
+            "      200.00"
+            "        5.00"
+            "       10.00" +
+                Z12 + Z12);
   N.ValorIr = D("3.00");
   L = ItemNotaFolli(N, I);
-  EXPECT_EQ(L.substr(204, 24), "        1.50" "        3.00");
+  EXPECT_EQ(L.substr(204, 24),
+            "        1.50"
+            "        3.00");
 }
 
 TEST(ItemFolli, TipoDeProduto10SemGradeNemQuantidade) {
   TItemNotaFolli I = ItemIsentoComIpi();
   I.TipoProduto = 10;
   const std::string L = ItemNotaFolli(NotaSaida(), I);
-  EXPECT_EQ(L.substr(0, 48), "00000" "5.102  " "      0.0000" "      3.5000" "      118.00");
+  EXPECT_EQ(L.substr(0, 48),
+            "00000"
+            "5.102  "
+            "      0.0000"
+            "      3.5000"
+            "      118.00");
 }
 
 TEST(ItemFolli, ValorQueNaoCabeViraCerquilhas) {
@@ -167,9 +182,19 @@ TEST(ItemFolli, LinhaDeServicoDaNotaPropriaEDaRecebida) {
   N.ValorIr = D("7.50");
   std::string Meio;
   for (int I = 0; I < 10; ++I) Meio += Z12;
-  const std::string Esperada = "00000" "1401   " "      0.0000" "      0.0000" "      500.00" + Meio +
-                               "      500.00" "        2.00" "       10.00" "        1.50" "        7.50" + Z12 + Z12 +
-                               Z12 + Brancos(47);
+  const std::string Esperada =
+      "00000"
+      "1401   "
+      "      0.0000"
+      "      0.0000"
+      "      500.00" +
+      Meio +
+      "      500.00"
+      "        2.00"
+      "       10.00"
+      "        1.50"
+      "        7.50" +
+      Z12 + Z12 + Z12 + Brancos(47);
   EXPECT_EQ(ServicoNotaFolli(N), Esperada);
   // A received invoice: the service is its total, the ISS its rate of it.
   N.Origem = TOrigemNotaFolli::Recebida;
@@ -178,7 +203,12 @@ TEST(ItemFolli, LinhaDeServicoDaNotaPropriaEDaRecebida) {
   N.ValorIss = D("0");
   const std::string R = ServicoNotaFolli(N);
   EXPECT_EQ(R.substr(36, 12), "      300.00");
-  EXPECT_EQ(R.substr(168, 60), "      300.00" "        2.00" "        6.00" "        1.50" "        7.50");
+  EXPECT_EQ(R.substr(168, 60),
+            "      300.00"
+            "        2.00"
+            "        6.00"
+            "        1.50"
+            "        7.50");
 }
 
 TEST(ArquivoFolli, NotasContadasLinhasEPuladas) {
@@ -217,8 +247,13 @@ TEST(ArquivoFolli, NotasContadasLinhasEPuladas) {
 
 TEST(ProdutoFolli, LinhaDe602Posicoes) {
   TProdutoFolli P{7, "01.001.0001", "PARAFUSO SEXTAVADO 1/4 POLEGADA ACO", "7318.15.00", "UN"};
-  const std::string Esperada = "598," "00007" "PARAFUSO SEXTAVADO 1/4 POLEGAD" "7318.15.00  " "UN" + Brancos(508) +
-                               "01.001.0001   " + Brancos(27);
+  const std::string Esperada =
+      "598,"
+      "00007"
+      "PARAFUSO SEXTAVADO 1/4 POLEGAD"
+      "7318.15.00  "
+      "UN" +
+      Brancos(508) + "01.001.0001   " + Brancos(27);
   EXPECT_EQ(ProdutoFolli(P), Esperada);
   EXPECT_EQ(Esperada.size(), 602u);
   P.Grade = 100000;
@@ -253,10 +288,20 @@ TEST(EntidadeFolli, LinhaDe279PosicoesNosDoisArquivos) {
   AcrescentaEntidadeFolli(A, Empresa(), TTipoEntidadeFolli::Cliente);
   AcrescentaEntidadeFolli(A, Empresa(), TTipoEntidadeFolli::Fornecedor);
   // The address's three parts, 41 characters, cut at 40.
-  const std::string Inicio = "275," "00042" "11.222.333/0001-81" "COMERCIO DE FERRAGENS PAULISTA LTDA     "
-                             "FERRAGENS PAULI" "RUA DAS INDUSTRIAS METALURGICAS 1500 GAL" "DISTRITO INDUSTRIAL "
-                             "13000-000" "CAMPINAS                 " "SP" "(19) 3232-1000 " "(19) 3232-1001 "
-                             "244.123.456.119";
+  const std::string Inicio =
+      "275,"
+      "00042"
+      "11.222.333/0001-81"
+      "COMERCIO DE FERRAGENS PAULISTA LTDA     "
+      "FERRAGENS PAULI"
+      "RUA DAS INDUSTRIAS METALURGICAS 1500 GAL"
+      "DISTRITO INDUSTRIAL "
+      "13000-000"
+      "CAMPINAS                 "
+      "SP"
+      "(19) 3232-1000 "
+      "(19) 3232-1001 "
+      "244.123.456.119";
   ASSERT_EQ(A.Clientes.size(), 1u);
   ASSERT_EQ(A.Fornecedores.size(), 1u);
   EXPECT_EQ(A.Clientes[0], Inicio + "1.1.2.01       " + Brancos(41));
@@ -283,8 +328,9 @@ TEST(EntidadeFolli, DocumentoEmBrancoVaiParaOsErros) {
   EXPECT_EQ(A.ClientesComProblema, 1);
   EXPECT_EQ(A.FornecedoresComProblema, 1);
   ASSERT_EQ(A.Erros.size(), 2u);
-  EXPECT_EQ(A.Erros[0], "Cliente sem CNPJ/CPF Código:00042 Nome:COMERCIO DE FERRAGENS PAULISTA LTDA      "
-                        "Telefone:(19) 9999-0000 ");
+  EXPECT_EQ(A.Erros[0],
+            "Cliente sem CNPJ/CPF Código:00042 Nome:COMERCIO DE FERRAGENS PAULISTA LTDA      "
+            "Telefone:(19) 9999-0000 ");
   EXPECT_EQ(A.Erros[1].substr(0, 24), "Fornecedor sem CNPJ/CPF ");
   EXPECT_EQ(ResumoEntidadesFolli(A),
             "Clientes Exportados:1\rFornecedores Exportados:0\rClientes com problemas não exportados:1\r"

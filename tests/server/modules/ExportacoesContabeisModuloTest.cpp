@@ -17,29 +17,16 @@
 
 namespace {
 
-using TParametrosFoli = std::vector<std::pair<std::string, TValor>>;
-
-std::string TextoFoli(const TValor& V) {
-  if (V.EhNulo()) return "null";
-  if (V.Tipo() == TTipoValor::Decimal) return V.ComoDecimal().ParaTexto();
-  return ValorParaTexto(V);
-}
+using TParametrosFoli = TParametrosQuery;
 
 std::vector<std::string> LeFoli(TKvDataBase& Banco, const std::string& Query, const TParametrosFoli& Parametros,
                                 const std::vector<std::string>& Colunas) {
-  TKvQuery Q;
-  Q.SetDatabase(&Banco);
-  Q.SetSQLText(QueryDoModulo("TRDmExportacaoFiscalFoli", Query).Sql);
-  for (size_t K = 0; K < Q.Params().Count(); ++K)
-    for (const auto& [Nome, Valor] : Parametros)
-      if (Utf8::IguaisSemCaixa(Q.Params()[K].Name(), Nome)) Q.Params()[K].SetValue(Valor);
-  std::vector<std::string> R;
-  for (Q.Open(); !Q.Eof(); Q.Next()) {
-    std::string Linha;
-    for (const std::string& C : Colunas) Linha += (Linha.empty() ? "" : "|") + TextoFoli(Q.FieldByName(C));
-    R.push_back(Linha);
-  }
-  return R;
+  return LeQueryDoModulo(Banco, "TRDmExportacaoFiscalFoli", Query, Parametros, Colunas);
+}
+
+std::vector<std::string> LeContmatic(TKvDataBase& Banco, const std::string& Query, const TParametrosFoli& Parametros,
+                                     const std::vector<std::string>& Colunas) {
+  return LeQueryDoModulo(Banco, "TRDMExportacaoFiscalContmatic", Query, Parametros, Colunas);
 }
 
 // Two customers (one also a supplier) and a supplier of company 1, a customer
@@ -99,13 +86,14 @@ TEST(ExportacaoFiscalFoliModulo, TelefoneDaEntidadePorTipo) {
 TEST(ExportacaoFiscalFoliModulo, ClientesEFornecedores) {
   TBancoTeste B(CopiaBancoModelo());
   Executa(B.Banco, EntidadesFoli);
-  const std::vector<std::string> Colunas{"Codigo",        "Nome",          "Endereco",          "Numero",
-                                         "Cidade",        "ContaCliente",  "TelefoneResidencial",
-                                         "TelefoneComercial", "TelefoneFax"};
+  const std::vector<std::string> Colunas{
+      "Codigo",     "Nome", "Endereco", "Numero", "Cidade", "ContaCliente", "TelefoneResidencial", "TelefoneComercial",
+      "TelefoneFax"};
   const TValor Vazia = Data(1899, 12, 30);
-  EXPECT_EQ(LeFoli(B.Banco, "QEntidades", EntidadesDe("C", Vazia, Vazia), Colunas),
-            (std::vector<std::string>{"41|CLIENTE UM|null|null|null|null|null|null|null",
-                                      "42|CLIENTE FORNECEDOR|RUA PRINCIPAL|200|CAMPINAS|1.1.2.7|9999-0001|3232-2000|null"}));
+  EXPECT_EQ(
+      LeFoli(B.Banco, "QEntidades", EntidadesDe("C", Vazia, Vazia), Colunas),
+      (std::vector<std::string>{"41|CLIENTE UM|null|null|null|null|null|null|null",
+                                "42|CLIENTE FORNECEDOR|RUA PRINCIPAL|200|CAMPINAS|1.1.2.7|9999-0001|3232-2000|null"}));
   EXPECT_EQ(LeFoli(B.Banco, "QEntidades", EntidadesDe("F", Vazia, Vazia), {"Codigo", "ContaFornecedor"}),
             (std::vector<std::string>{"42|2.1.1.7", "43|null"}));
   EXPECT_EQ(LeFoli(B.Banco, "QEntidades", EntidadesDe("C", Data(2024, 2, 1), Vazia), {"Codigo"}),
@@ -119,29 +107,30 @@ TEST(ExportacaoFiscalFoliModulo, ClientesEFornecedores) {
 TEST(ExportacaoFiscalFoliModulo, NotasSaidaPorDirecaoEDataDoRps) {
   TBancoTeste B(CopiaBancoModelo());
   Executa(B.Banco, EntidadesFoli);
-  Executa(B.Banco,
-          {"insert into CLASSIFICACAOOPNOTA (PK, CODIGO, DESCRICAO) values (901, 1, 'MERCADORIAS')",
-           "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, FK_CLASSIFICACAOOPNOTA, PERCENTUALIR, CODIGOSERVICO)"
-           " values (901, 1, 901, 1.5, '1401')",
-           "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, SERIENOTAFISCAL, ESPECIE) values (901, 1, 901, '1', 'NF')",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
-           " DATAEMISSAO, ENTRADASAIDA) values (901, 1, 901, 901, 901, 10, '2024-03-15', 'S')",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
-           " ENTRADASAIDA) values (902, 1, 901, 901, 11, '2024-03-20', 'E')",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
-           " DATAEMISSAORPS) values (903, 1, 901, 901, 12, '2024-02-28', '2024-03-02')",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
-           " DATAEMISSAORPS) values (904, 1, 901, 901, 13, '2024-03-30', '2024-04-01')",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO)"
-           " values (905, 902, 904, 14, '2024-03-15')"});
+  Executa(
+      B.Banco,
+      {"insert into CLASSIFICACAOOPNOTA (PK, CODIGO, DESCRICAO) values (901, 1, 'MERCADORIAS')",
+       "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, FK_CLASSIFICACAOOPNOTA, PERCENTUALIR, CODIGOSERVICO)"
+       " values (901, 1, 901, 1.5, '1401')",
+       "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, SERIENOTAFISCAL, ESPECIE) values (901, 1, 901, '1', 'NF')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+       " DATAEMISSAO, ENTRADASAIDA) values (901, 1, 901, 901, 901, 10, '2024-03-15', 'S')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+       " ENTRADASAIDA) values (902, 1, 901, 901, 11, '2024-03-20', 'E')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+       " DATAEMISSAORPS) values (903, 1, 901, 901, 12, '2024-02-28', '2024-03-02')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+       " DATAEMISSAORPS) values (904, 1, 901, 901, 13, '2024-03-30', '2024-04-01')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO)"
+       " values (905, 902, 904, 14, '2024-03-15')"});
   const auto Periodo = [](const char* Direcao) {
     return TParametrosFoli{{"FK_EMPRESAS", I(1)},
                            {"sEntradaSaida", T(Direcao)},
                            {"DataInicial", Data(2024, 3, 1)},
                            {"DataFinal", Data(2024, 3, 31)}};
   };
-  const std::vector<std::string> Colunas{"CodigoNota", "EntradaSaida", "Especie", "CodigoClassOpNota", "PercentualIR",
-                                         "CodigoServico"};
+  const std::vector<std::string> Colunas{"CodigoNota",        "EntradaSaida", "Especie",
+                                         "CodigoClassOpNota", "PercentualIR", "CodigoServico"};
   EXPECT_EQ(LeFoli(B.Banco, "QNotasSaidas", Periodo("T"), Colunas),
             (std::vector<std::string>{"12|S|NF|null|null|null", "10|S|NF|1|1.50|1401", "11|E|NF|null|null|null"}));
   EXPECT_EQ(LeFoli(B.Banco, "QNotasSaidas", Periodo("E"), {"CodigoNota"}), (std::vector<std::string>{"11"}));
@@ -166,32 +155,11 @@ TEST(ExportacaoFiscalFoliModulo, ItensComTiposDeTributacao) {
                    {{"FK_EMPRESAS", I(1)}, {"DataInicial", Data(2024, 3, 1)}, {"DataFinal", Data(2024, 3, 31)}},
                    {"Pk", "CodigoNota"}),
             (std::vector<std::string>{"901|77"}));
-  EXPECT_EQ(LeFoli(B.Banco, "QItensNotaEntrada", {{"Pk", I(901)}},
-                   {"NaturezaFiscal", "QuantidadeItem", "ValorTotal", "ValorIpi", "TipoTributacaoIcms",
-                    "TipoTributacaoIpi"}),
-            (std::vector<std::string>{"5.102|2.000000|118.00|18.00|I|T"}));
+  EXPECT_EQ(
+      LeFoli(B.Banco, "QItensNotaEntrada", {{"Pk", I(901)}},
+             {"NaturezaFiscal", "QuantidadeItem", "ValorTotal", "ValorIpi", "TipoTributacaoIcms", "TipoTributacaoIpi"}),
+      (std::vector<std::string>{"5.102|2.000000|118.00|18.00|I|T"}));
 }
-
-namespace {
-
-std::vector<std::string> LeContmatic(TKvDataBase& Banco, const std::string& Query, const TParametrosFoli& Parametros,
-                                     const std::vector<std::string>& Colunas) {
-  TKvQuery Q;
-  Q.SetDatabase(&Banco);
-  Q.SetSQLText(QueryDoModulo("TRDMExportacaoFiscalContmatic", Query).Sql);
-  for (size_t K = 0; K < Q.Params().Count(); ++K)
-    for (const auto& [Nome, Valor] : Parametros)
-      if (Utf8::IguaisSemCaixa(Q.Params()[K].Name(), Nome)) Q.Params()[K].SetValue(Valor);
-  std::vector<std::string> R;
-  for (Q.Open(); !Q.Eof(); Q.Next()) {
-    std::string Linha;
-    for (const std::string& C : Colunas) Linha += (Linha.empty() ? "" : "|") + TextoFoli(Q.FieldByName(C));
-    R.push_back(Linha);
-  }
-  return R;
-}
-
-}  // namespace
 
 // The Contmatic module: an outgoing invoice's state from its delivery
 // address, its customer's accounts, the operation's flags defaulting to "N";
@@ -220,11 +188,11 @@ TEST(ExportacaoFiscalContmaticModulo, NotaItensEstadoEContas) {
            "insert into CONTASINTEGRACAOCONTABIL (PK, FK_GRUPOEMPRESAS, CLIENTESSINTETICO, FORNECEDORESSINTETICO)"
            " values (901, 1, '1.1.2', '2.1.1')",
            "insert into CONTASINTEGRACAOCONTABIL (PK, FK_EMPRESAS, CLIENTESSINTETICO) values (902, 902, '9.9')"});
-  EXPECT_EQ(LeContmatic(B.Banco, "QNotasSaidas",
-                        {{"FK_EMPRESAS", I(1)}, {"DataInicial", Data(2024, 5, 1)}, {"DataFinal", Data(2024, 5, 31)}},
-                        {"CodigoNota", "UF", "ContaCliente", "ContaFornecedor", "OperacaoDevolucao",
-                         "CalculaIcmsSimples"}),
-            (std::vector<std::string>{"55|MG|1.1.2.7|2.1.1.7|N|N"}));
+  EXPECT_EQ(
+      LeContmatic(B.Banco, "QNotasSaidas",
+                  {{"FK_EMPRESAS", I(1)}, {"DataInicial", Data(2024, 5, 1)}, {"DataFinal", Data(2024, 5, 31)}},
+                  {"CodigoNota", "UF", "ContaCliente", "ContaFornecedor", "OperacaoDevolucao", "CalculaIcmsSimples"}),
+      (std::vector<std::string>{"55|MG|1.1.2.7|2.1.1.7|N|N"}));
   EXPECT_EQ(LeContmatic(B.Banco, "QBaseIcmsNotaSaida", {{"Pk", I(901)}},
                         {"NaturezaFiscal", "TipoTributacaoIcms", "AliquotaIcms"}),
             (std::vector<std::string>{"5.102|I|0.00", "5.102|T|7.00", "5.102|T|18.00", "6.102|T|12.00"}));

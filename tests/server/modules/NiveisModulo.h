@@ -6,9 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Texto.h"
+#include "platform/data/Conversao.h"
 #include "platform/db/Query.h"
 #include "server/modules/Modulos.h"
 
@@ -46,5 +48,34 @@ inline TCamposDoNivel CamposDoNivel(TKvDataBase& Banco, const std::string& Sql, 
         .push_back(Utf8::Maiusculas(C.Nome));
   std::sort(R.Escritos.begin(), R.Escritos.end());
   std::sort(R.SoLeitura.begin(), R.SoLeitura.end());
+  return R;
+}
+
+using TParametrosQuery = std::vector<std::pair<std::string, TValor>>;
+
+// A value as the module tests compare it: decimals with every decimal of their scale, null as "null".
+inline std::string TextoDoValorLido(const TValor& V) {
+  if (V.EhNulo()) return "null";
+  if (V.Tipo() == TTipoValor::Decimal) return V.ComoDecimal().ParaTexto();
+  return ValorParaTexto(V);
+}
+
+// The named columns of the module query's rows, each row's values joined by
+// "|", its parameters set by name.
+inline std::vector<std::string> LeQueryDoModulo(TKvDataBase& Banco, const std::string& Classe, const std::string& Query,
+                                                const TParametrosQuery& Parametros,
+                                                const std::vector<std::string>& Colunas) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText(QueryDoModulo(Classe, Query).Sql);
+  for (size_t K = 0; K < Q.Params().Count(); ++K)
+    for (const auto& [Nome, Valor] : Parametros)
+      if (Utf8::IguaisSemCaixa(Q.Params()[K].Name(), Nome)) Q.Params()[K].SetValue(Valor);
+  std::vector<std::string> R;
+  for (Q.Open(); !Q.Eof(); Q.Next()) {
+    std::string Linha;
+    for (const std::string& C : Colunas) Linha += (Linha.empty() ? "" : "|") + TextoDoValorLido(Q.FieldByName(C));
+    R.push_back(Linha);
+  }
   return R;
 }
