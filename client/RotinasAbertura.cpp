@@ -28,13 +28,13 @@
 #include "forms/estoque/ConItemEstoque.h"
 #include "forms/estoque/ConItensEstoqueTerceiros.h"
 #include "forms/estoque/ConMovtoEstoque.h"
-#include "forms/estoque/ConMovtoLoteProduto.h"
-#include "forms/estoque/ConMovtoNumeroSerie.h"
 #include "forms/estoque/ConMovtoProdutosOpNota.h"
 #include "forms/estoque/ConPosicaoEstoqueVendas.h"
+#include "forms/estoque/ConsultaPorEstoque.h"
+#include "forms/estoque/ConMovtoLoteProduto.h"
+#include "forms/estoque/ConMovtoNumeroSerie.h"
 #include "forms/estoque/ConPrevisaoEstoque.h"
 #include "forms/estoque/ConRequisicao.h"
-#include "forms/estoque/ConsultaPorEstoque.h"
 #include "forms/estoque/LctoInventario.h"
 #include "forms/estoque/LctoInventarioLote.h"
 #include "forms/estoque/LctoInventarioSerie.h"
@@ -45,8 +45,8 @@
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
 #include "forms/faturamento/ConMetasVendedor.h"
-#include "forms/faturamento/ConNotasSaida.h"
 #include "forms/faturamento/ConProdutosDisponivelVendas.h"
+#include "forms/faturamento/ConNotasSaida.h"
 #include "forms/faturamento/ConProdutosPorCliente.h"
 #include "forms/faturamento/ConProdutosVendedor.h"
 #include "forms/faturamento/ConResumoImpostos.h"
@@ -58,53 +58,53 @@
 #include "forms/faturamento/SelDuplicaNFSaida.h"
 #include "forms/faturamento/SelEmissaoNotaSaida.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
-#include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
-#include "forms/fiscal/ManifestacaoDFe.h"
-#include "forms/fiscal/RenumeraNotaSaida.h"
-#include "forms/fiscal/RotinasOperacoesDFe.h"
-#include "forms/fiscal/SelEmailEntidade.h"
+#include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosECF.h"
 #include "forms/produtos/ComposicaoProduto.h"
+#include "forms/fiscal/SelEmailEntidade.h"
+#include "forms/fiscal/ManifestacaoDFe.h"
+#include "forms/fiscal/RenumeraNotaSaida.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
+#include "forms/produtos/ImportaProdutosPeloXML.h"
+#include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/DuplicaProduto.h"
 #include "forms/produtos/ICMSPorEstado.h"
-#include "forms/produtos/ImportaProdutosPeloXML.h"
-#include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
 #include "forms/produtos/SelItemOrcamento.h"
 #include "forms/produtos/SelProdutosPorEAN.h"
-#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
 #include "forms/vendas/CadFormacaoPrecoOrcamento.h"
-#include "forms/vendas/ConCarteiraPedidosSaida.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
+#include "forms/vendas/ConCarteiraPedidosSaida.h"
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
 #include "forms/vendas/ImportaOrcamentoExterno.h"
 #include "forms/vendas/ImportaPedVendaExterno.h"
+#include "forms/vendas/SelRelOrcamento.h"
+#include "forms/vendas/SelRelPedidosSaida.h"
+#include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/vendas/MudaStatusVenda.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
 #include "forms/vendas/SelDuplicaPedidoVenda.h"
-#include "forms/vendas/SelEmissaoDocumentoVenda.h"
-#include "forms/vendas/SelInsumoBeneficiamento.h"
-#include "forms/vendas/SelRelOrcamento.h"
-#include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelTransferePedidoVenda.h"
-#include "platform/base/Numero.h"
+#include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
@@ -141,33 +141,33 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 }
 
 #define TELA(Nome) extern const DefinicaoTela Nome;
-#include "forms/balcao/Telas.def"
 #include "forms/cadastros/Telas.def"
-#include "forms/compras/Telas.def"
-#include "forms/estoque/Telas.def"
-#include "forms/exportacoes/Telas.def"
 #include "forms/faturamento/Telas.def"
 #include "forms/fiscal/Telas.def"
-#include "forms/producao/Telas.def"
 #include "forms/produtos/Telas.def"
-#include "forms/servicos/Telas.def"
 #include "forms/vendas/Telas.def"
+#include "forms/estoque/Telas.def"
+#include "forms/producao/Telas.def"
+#include "forms/compras/Telas.def"
+#include "forms/balcao/Telas.def"
+#include "forms/exportacoes/Telas.def"
+#include "forms/servicos/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
   static const std::vector<const DefinicaoTela*> Telas{
 #define TELA(Nome) &Nome,
-#include "forms/balcao/Telas.def"
 #include "forms/cadastros/Telas.def"
-#include "forms/compras/Telas.def"
-#include "forms/estoque/Telas.def"
-#include "forms/exportacoes/Telas.def"
 #include "forms/faturamento/Telas.def"
 #include "forms/fiscal/Telas.def"
-#include "forms/producao/Telas.def"
 #include "forms/produtos/Telas.def"
-#include "forms/servicos/Telas.def"
 #include "forms/vendas/Telas.def"
+#include "forms/estoque/Telas.def"
+#include "forms/producao/Telas.def"
+#include "forms/compras/Telas.def"
+#include "forms/balcao/Telas.def"
+#include "forms/exportacoes/Telas.def"
+#include "forms/servicos/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -200,33 +200,18 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAprovaCotacao", "TAprovaCotacao", "Aprovação da  Cotação", "", {0}, {}},
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
-      {"AbreApuraCustoProducaoProduto",
-       "TApuraCustoProducaoProduto",
-       "Apuração do Custo de Produção dos Produtos",
-       "",
-       {0},
-       {}},
+      {"AbreApuraCustoProducaoProduto", "TApuraCustoProducaoProduto", "Apuração do Custo de Produção dos Produtos", "", {0}, {}},
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
-      {"AbreCadAliquotasSIMPLES",
-       "TCadAliquotasSIMPLES",
-       "Alíquotas de empresa enquadrada no SIMPLES",
-       "valores",
-       {1},
-       {}},
+      {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},
       {"AbreCadCotacao", "TCadCotacao", "Cadastro de Cotação", "valores", {1}, {}},
-      {"AbreCadFormacaoPrecoOrcamento",
-       "TCadFormacaoPrecoOrcamento",
-       "Formação de Preço - Orçamento",
-       "valores",
-       {2},
-       {}},
+      {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
       {"AbreCadFormacaoPrecoProduto", "TCadFormacaoPrecoProduto", "Formação de Preço - Produto", "chave", {1}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
@@ -234,183 +219,66 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreCadInicioProducao", "TCadInicioProducao", "Início da Produção", "valores", {3}, {}},
-      {"AbreSelEmissaoOrdemProducao",
-       "TSelEmissaoOrdemProducao",
-       "Emissão de Ordem de Produção",
-       "ordem, lista, fecha após imprimir",
-       {1, 3},
-       {}},
+      {"AbreSelEmissaoOrdemProducao", "TSelEmissaoOrdemProducao", "Emissão de Ordem de Produção",
+       "ordem, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreCadPedidoCompra", "TCadPedidoCompra", "Pedido de Compra", "valores", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},
       {"AbreCadPedidoVendaExpresso", "TCadPedidoVendaExpresso", "Pedido de Venda Expresso", "valores", {2}, {}},
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"AbreCadProducaoEfetuada", "TCadProducaoEfetuada", "Apontamento da Produção", "valores", {3}, {}},
-      {"CadastraProdutoDoItemXML",
-       "TCadProdutos",
-       "Produtos",
-       "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor",
-       {10},
-       {}},
-      {"CadastraProdutoECFDoItemXML",
-       "TCadProdutosECF",
-       "Produtos",
-       "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo",
-       {9},
-       {}},
-      {"CadastraProdutoReduzidoDoItemXML",
-       "TCadProdutosReduzido",
-       "Produtos",
-       "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor",
-       {10},
-       {}},
+      {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
+      {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
+      {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"AbreCadProgramacaoEntrega", "TCadProgramacaoEntrega", "Programação Entregas", "valores", {1}, {}},
       {"AbreCadReajustePrecoVenda", "TCadReajustePrecoVenda", "Reajuste de preços", "", {0}, {}},
       {"AbreCadRequisicaoCompra", "TCadRequisicaoCompra", "Cadastro de Requisição de Compra", "valores", {1}, {}},
       {"AbreCadServicosAvulsos", "TCadServicosAvulsos", "Cadastro de Serviços Avulsos", "valores", {1}, {}},
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
-      {"AbreCadTipoMovtoCaixaUsusario",
-       "TCadTipoMovtoCaixaUsusario",
-       "Definição de Movimento de Caixa por Usuários",
-       "",
-       {0},
-       {}},
+      {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
       {"AbreCalculaValoresFCI", "TCalculaValoresFCI", "Calcula Valores FCI", "", {0}, {}},
-      {"AbreCancelamentoPrazoEntrega",
-       "TCancelamentoPrazoEntrega",
-       "Cancelamento de Confirmação dos Prazos de Entrega",
-       "",
-       {0},
-       {}},
+      {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
       {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},
       {"AbreConCartaCorrecao", "TConCartaCorrecao", "Consulta de Cartas de Correção", "", {0}, {}},
-      {"AbreConCarteiraPedidoEntrada",
-       "TConCarteiraPedidoEntrada",
-       "Carteira dos Pedidos de Compra",
-       "nove valores de filtro",
-       {9},
-       {}},
-      {"AbreConCarteiraPedidoSaida",
-       "TConCarteiraPedidoSaida",
-       "Carteira dos Pedidos de Venda",
-       "nove valores de filtro",
-       {9},
-       {}},
-      {"AbreConEstoqueDisponivelVendas",
-       "TConEstoqueDisponivelVendas",
-       "Estoque Disponível Para Vendas",
-       "valores",
-       {3},
-       {}},
+      {"AbreConCarteiraPedidoEntrada", "TConCarteiraPedidoEntrada", "Carteira dos Pedidos de Compra", "nove valores de filtro", {9}, {}},
+      {"AbreConCarteiraPedidoSaida", "TConCarteiraPedidoSaida", "Carteira dos Pedidos de Venda", "nove valores de filtro", {9}, {}},
+      {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConLimiteCredito", "TConLimiteCredito", "Consulta Limite de Crédito", "cliente e a exibição", {2}, {}},
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
-      {"AbreConMovtoEstoque",
-       "TConMovtoEstoque",
-       "Consulta de Movimento de Estoque",
-       "onze valores de filtro",
-       {11},
-       {}},
+      {"AbreConMovtoEstoque", "TConMovtoEstoque", "Consulta de Movimento de Estoque", "onze valores de filtro", {11}, {}},
       {"AbreConItemEstoque", "TConItemEstoque", "Consulta Itens de Estoque", "dez valores de filtro", {10}, {}},
-      {"AbreConItensEstoqueTerceiros",
-       "TConItensEstoqueTerceiros",
-       "Consulta Itens Estoque - Terceiros",
-       "oito valores de filtro",
-       {8},
-       {}},
+      {"AbreConItensEstoqueTerceiros", "TConItensEstoqueTerceiros", "Consulta Itens Estoque - Terceiros",
+       "oito valores de filtro", {8}, {}},
       {"AbreConsultaPorEstoque", "TConsultaPorEstoque", "Consulta de Estoque", "treze valores de filtro", {13}, {}},
-      {"AbreConPosicaoEstoqueVendas",
-       "TConPosicaoEstoqueVendas",
-       "Posição de Estoque Vendas",
-       "seis valores de filtro",
-       {6},
-       {}},
-      {"AbreConMovtoProdutosOpNota",
-       "TConMovtoProdutosOpNota",
-       "Consulta Resumo Movimento Produtos por Operação de Notas",
-       "nove valores de filtro",
-       {9},
-       {}},
-      {"AbreConMovtoLoteProduto",
-       "TConMovtoLoteProduto",
-       "Consulta de Movimento de Lote de Produto",
-       "onze valores de filtro",
-       {11},
-       {}},
-      {"AbreConMovtoNumeroSerie",
-       "TConMovtoNumeroSerie",
-       "Consulta de Movimento dos Números de Série",
-       "oito valores de filtro",
-       {8},
-       {}},
-      {"AbreConPrevisaoEstoque",
-       "TConPrevisaoEstoque",
-       "Consulta de Movimento de Estoque",
-       "produto, pedidos de compra, datas, pedidos de venda, insumos, produtos acabados, estoque mínimo",
-       {8},
-       {}},
-      {"AbreConRequisicao",
-       "TConRequisicao",
-       "Consulta Requisição",
-       "requisição, funcionário, datas, produto, consolidado",
-       {6},
-       {}},
+      {"AbreConPosicaoEstoqueVendas", "TConPosicaoEstoqueVendas", "Posição de Estoque Vendas", "seis valores de filtro",
+       {6}, {}},
+      {"AbreConMovtoProdutosOpNota", "TConMovtoProdutosOpNota", "Consulta Resumo Movimento Produtos por Operação de Notas",
+       "nove valores de filtro", {9}, {}},
+      {"AbreConMovtoLoteProduto", "TConMovtoLoteProduto", "Consulta de Movimento de Lote de Produto",
+       "onze valores de filtro", {11}, {}},
+      {"AbreConMovtoNumeroSerie", "TConMovtoNumeroSerie", "Consulta de Movimento dos Números de Série",
+       "oito valores de filtro", {8}, {}},
+      {"AbreConPrevisaoEstoque", "TConPrevisaoEstoque", "Consulta de Movimento de Estoque",
+       "produto, pedidos de compra, datas, pedidos de venda, insumos, produtos acabados, estoque mínimo", {8}, {}},
+      {"AbreConRequisicao", "TConRequisicao", "Consulta Requisição",
+       "requisição, funcionário, datas, produto, consolidado", {6}, {}},
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
-      {"AbreConProdutosDisponivelCliente",
-       "TConProdutosDisponivelCliente",
-       "Produtos Disponíveis Para Vendas por Cliente",
-       "valores",
-       {1},
-       {}},
-      {"AbreConProdutosDisponivelVendas",
-       "TConProdutosDisponivelVendas",
-       "Produtos Disponíveis Para Vendas",
-       "valores",
-       {2},
-       {}},
+      {"AbreConProdutosDisponivelCliente", "TConProdutosDisponivelCliente", "Produtos Disponíveis Para Vendas por Cliente", "valores", {1}, {}},
+      {"AbreConProdutosDisponivelVendas", "TConProdutosDisponivelVendas", "Produtos Disponíveis Para Vendas", "valores", {2}, {}},
       {"AbreConfigEstacao", "TConfigEstacao", "Configurações da Estação", "", {0}, {}},
-      {"AbreConsultaDadosReceitaFederal",
-       "TConsultaDadosReceitaFederal",
-       "Consulta de Dados na Receita Federal",
-       "documento",
-       {1},
-       {}},
-      {"AbreConsultaLocacaoComRevisoes",
-       "TConsultaLocacaoComRevisoes",
-       "Consulta de Locações com Renovações e Notas de Remessa/Retorno",
-       "",
-       {0},
-       {}},
-      {"AbreConsultaSituacaoCaixa",
-       "TConsultaSituacaoCaixa",
-       "Consulta da Situação de Momento dos Caixas",
-       "",
-       {0},
-       {}},
+      {"AbreConsultaDadosReceitaFederal", "TConsultaDadosReceitaFederal", "Consulta de Dados na Receita Federal", "documento", {1}, {}},
+      {"AbreConsultaLocacaoComRevisoes", "TConsultaLocacaoComRevisoes", "Consulta de Locações com Renovações e Notas de Remessa/Retorno", "", {0}, {}},
+      {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
-      {"AbreEmissaoEtiquetasOrdemProducao",
-       "TEmissaoEtiquetasOrdemProducao",
-       "Emissão de Etiquetas de Ordem de Producao",
-       "valores",
-       {1},
-       {}},
-      {"AbreEmissaoEtiquetasPedidoCompra",
-       "TEmissaoEtiquetasPedidoCompra",
-       "Emissão de Etiquetas de Pedido de Compra",
-       "valores",
-       {1},
-       {}},
-      {"AbreEmissaoEtiquetasPedidoVenda",
-       "TEmissaoEtiquetasPedidoVenda",
-       "Emissão de Etiquetas de Pedido de Venda",
-       "valores",
-       {1},
-       {}},
+      {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
+      {"AbreEmissaoEtiquetasPedidoCompra", "TEmissaoEtiquetasPedidoCompra", "Emissão de Etiquetas de Pedido de Compra", "valores", {1}, {}},
+      {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreExportaFCI", "TExportaFCI", "Exporta FCI", "", {0}, {}},
       {"AbreExportaSpedBlocoK", "TExportaSpedBlocoK", "Exporta SPED - Bloco K", "", {0}, {}},
@@ -419,52 +287,22 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreFaturaEntregasConfirmadas", "TFaturaEntregasConfirmadas", "Fatura Entregas Confirmadas", "", {0}, {}},
       {"AbreFaturaOrcManutCancelados", "TFaturaOrcManutCancelados", "Fatura Orçamentos Cancelados", "", {0}, {}},
       {"AbreFaturaPedidoManutencao", "TFaturaPedidoManutencao", "Fatura Pedidos de Manutenção", "", {0}, {}},
-      {"AbreFaturaPeriodosLocacao",
-       "TFaturaPeriodosLocacao",
-       "Faturamento de Períodos de Locação em Aberto",
-       "valores",
-       {1},
-       {}},
+      {"AbreFaturaPeriodosLocacao", "TFaturaPeriodosLocacao", "Faturamento de Períodos de Locação em Aberto", "valores", {1}, {}},
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
       {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},
       {"AbreGeraNFEntradaPelaNFSaida", "TGeraNFEntradaPelaNFSaida", "Gera NF de Entrada pela NF de Saída", "", {0}, {}},
-      {"AbreGeraNotaEntradaPedido",
-       "TGeraNotaEntradaPedido",
-       "Gerar Nota de Entrada através dos Pedidos de Compra",
-       "",
-       {0},
-       {}},
-      {"AbreTributacaoNFEntrada",
-       "TTributacaoNFEntrada",
-       "Tributação Nota Fiscal de Entrada",
-       "valores do item",
-       {51},
-       {}},
+      {"AbreGeraNotaEntradaPedido", "TGeraNotaEntradaPedido", "Gerar Nota de Entrada através dos Pedidos de Compra", "", {0}, {}},
+      {"AbreTributacaoNFEntrada", "TTributacaoNFEntrada", "Tributação Nota Fiscal de Entrada", "valores do item", {51}, {}},
       {"GeraNFSaidaPelosXML", "TGeraNFSaidaPeloXML", "Gera Nota de Saída pelo XML", "arquivos", {1}, {}},
-      {"AbreGeraNotaSaidaPedido",
-       "TGeraNotaSaidaPedido",
-       "Gerar Nota através dos Pedidos de Venda",
-       "serviço",
-       {0, 1},
-       {}},
+      {"AbreGeraNotaSaidaPedido", "TGeraNotaSaidaPedido", "Gerar Nota através dos Pedidos de Venda", "serviço", {0, 1}, {}},
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
       {"AbreImportaOrcamentoExterno", "TImportaOrcamentoExterno", "Importa Orçamento Externo", "", {0}, {}},
       {"AbreImportaPedVendaExterno", "TImportaPedVendaExterno", "Importa Pedido de Venda Externo", "", {0}, {}},
       {"AbreImportaProdutosPeloXML", "TImportaProdutosPeloXML", "Importa Produtos pelo XML", "", {0}, {}},
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
-      {"AbreImportaTabelaIBPT",
-       "TImportaTabelaIBPT",
-       "Importação da Tabela de Total Impostos por NCM / Estado - IBPT",
-       "",
-       {0},
-       {}},
-      {"AbreLancalQtdesGradePedidoVenda",
-       "TLancalQtdesGradePedidoVenda",
-       "Lançamento de Quantidades por Grade",
-       "produto, somente consulta, quantidade",
-       {3},
-       {}},
+      {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
+      {"AbreLancalQtdesGradePedidoVenda", "TLancalQtdesGradePedidoVenda", "Lançamento de Quantidades por Grade", "produto, somente consulta, quantidade", {3}, {}},
       {"AbreLancaOrcamentoCotado", "TLancaOrcamentoCotado", "Lança Valores de Orçamento Cotado", "", {0}, {}},
       {"AbreLancamentoCaixa", "TLancamentoCaixa", "Lançamento de Caixa", "", {0}, {}},
       {"AbreLancamentoPrecoGrade", "TLancamentoPrecoGrade", "Lançamento Preço por grade", "", {0}, {}},
@@ -472,83 +310,24 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
       {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
-      {"AbreLctoInventario",
-       "TLctoInventario",
-       "Lançamento Inventário",
-       "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação",
-       {13},
-       {}},
-      {"AbreLctoInventarioLoteProduto",
-       "TLctoInventarioLoteProduto",
-       "Lançamento Inventário",
-       "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, estoque, operações, data, observação",
-       {14},
-       {}},
-      {"AbreLctoInventarioNumeroSerie",
-       "TLctoInventarioNumeroSerie",
-       "Lançamento Inventário",
-       "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação",
-       {13},
-       {}},
-      {"AbreLctoInventarioQtdeLoteProduto",
-       "TLctoInventarioQtdeLoteProduto",
-       "Lançamento Inventário - Quantidade de Estoque",
-       "produto, descrição, unidade, saldo, entidade, grade, unidade, estoque, operações, data, observação",
-       {12},
-       {}},
-      {"AbreLctoInventarioQtdeNumeroSerie",
-       "TLctoInventarioQtdeNumeroSerie",
-       "Lançamento Inventário",
-       "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação",
-       {11},
-       {}},
-      {"AbreLctoInventarioValorizacao",
-       "TLctoInventarioValorizacao",
-       "Lançamento Inventário - Valorização do Estoque",
-       "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação",
-       {13},
-       {}},
+      {"AbreLctoInventario", "TLctoInventario", "Lançamento Inventário", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação", {13}, {}},
+      {"AbreLctoInventarioLoteProduto", "TLctoInventarioLoteProduto", "Lançamento Inventário", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, estoque, operações, data, observação", {14}, {}},
+      {"AbreLctoInventarioNumeroSerie", "TLctoInventarioNumeroSerie", "Lançamento Inventário", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação", {13}, {}},
+      {"AbreLctoInventarioQtdeLoteProduto", "TLctoInventarioQtdeLoteProduto", "Lançamento Inventário - Quantidade de Estoque", "produto, descrição, unidade, saldo, entidade, grade, unidade, estoque, operações, data, observação", {12}, {}},
+      {"AbreLctoInventarioQtdeNumeroSerie", "TLctoInventarioQtdeNumeroSerie", "Lançamento Inventário", "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação", {11}, {}},
+      {"AbreLctoInventarioValorizacao", "TLctoInventarioValorizacao", "Lançamento Inventário - Valorização do Estoque", "produto, descrição, unidade, saldo, preço médio, valor, entidade, grade, unidade, operações, data, observação", {13}, {}},
       {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
       {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
       {"AbreManComissaoNota", "TManComissaoNota", "Manutenção da Comissão da Nota", "", {0}, {}},
       {"AbreManComissaoPedido", "TManComissaoPedido", "Manutenção da Comissão do Pedido", "", {0}, {}},
-      {"AbreManConfirmacaoPrazoEntrega",
-       "TManConfirmacaoPrazoEntrega",
-       "Programação de Entrega dos Produtos",
-       "valores",
-       {2},
-       {}},
-      {"AbreManEntregaPedCompraRealizado",
-       "TManEntregaPedCompraRealizado",
-       "Manutenção das Entregas do Pedido de Compra Realizadas",
-       "",
-       {0},
-       {}},
-      {"AbreManEntregaPedVendaRealizado",
-       "TManEntregaPedVendaRealizado",
-       "Manutenção das Entregas do Pedido de Venda Realizadas",
-       "",
-       {0},
-       {}},
-      {"AbreManEnderecosEntidade",
-       "TManEnderecosEntidade",
-       "Endereços do Cliente",
-       "entidade, tipo[, endereço, número, complemento, bairro, cidade, UF, CEP, código IBGE, CNPJ]",
-       {2, 11},
-       {}},
-      {"AbreManInformacoesNFDevolucao",
-       "TManInformacoesNFDevolucao",
-       "Informações para Nota Fiscal de Devolução",
-       "orçamento, pedido",
-       {2},
-       {}},
-      {"AbreManPercTotalImpostosNCM",
-       "TManPercTotalImpostosNCM",
-       "Manutenção de Total Impostos por NCM / Estado",
-       "",
-       {0},
-       {}},
+      {"AbreManConfirmacaoPrazoEntrega", "TManConfirmacaoPrazoEntrega", "Programação de Entrega dos Produtos", "valores", {2}, {}},
+      {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
+      {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},
+      {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente",
+       "entidade, tipo[, endereço, número, complemento, bairro, cidade, UF, CEP, código IBGE, CNPJ]", {2, 11}, {}},
+      {"AbreManInformacoesNFDevolucao", "TManInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", "orçamento, pedido", {2}, {}},
+      {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
       {"AbreManPrazosEntrega", "TManPrazosEntrega", "Prazos de Entrega", "quantidade", {1}, {}},
       {"AbreManSituacaoTributaria", "TManSituacaoTributaria", "Situação Tributária", "", {0}, {}},
       {"AbreManifestacaoDFe", "TManifestacaoDFe", "Manifestação de Documento Fiscal Eletrônico (DF-e)", "", {0}, {}},
@@ -560,582 +339,162 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbrePesqEntidadeCnpjCpf", "TPesqEntidadeCnpjCpf", "Pesquisa Entidade Pelo Cnpj/Cpf", "tipo", {1}, {}},
       {"AbreOperacoesOrcManutencao", "TOperacoesOrcManutencao", "Operações Orçamentos de Manutenção", "", {0}, {}},
       {"AbreReajustaContratos", "TReajustaContratos", "Reajuste de Contratos", "", {0}, {}},
-      {"AbreReajustaContratosPercentualFixo",
-       "TReajustaContratosPercentualFixo",
-       "Reajuste de Contratos - Percentual Fixo",
-       "",
-       {0},
-       {}},
-      {"AbreReajusteProdutosCliente",
-       "TReajusteProdutosCliente",
-       "Reajuste de Preços do Produtos do Cliente",
-       "",
-       {0},
-       {}},
+      {"AbreReajustaContratosPercentualFixo", "TReajustaContratosPercentualFixo", "Reajuste de Contratos - Percentual Fixo", "", {0}, {}},
+      {"AbreReajusteProdutosCliente", "TReajusteProdutosCliente", "Reajuste de Preços do Produtos do Cliente", "", {0}, {}},
       {"AbreRenumeraOrcamentos", "TRenumeraOrcamentos", "Renumera Orçamentos", "", {0}, {}},
       {"AbreRenumeraPedidos", "TRenumeraPedidos", "Renumera Pedidos de ", "valores", {1}, {}},
-      {"AbreSelApontamentoProducaoPorFuncionario",
-       "TSelApontamentoProducaoPorFuncionario",
-       "Apontamento de Produção por Funcionário",
-       "",
-       {0},
-       {}},
+      {"AbreSelApontamentoProducaoPorFuncionario", "TSelApontamentoProducaoPorFuncionario", "Apontamento de Produção por Funcionário", "", {0}, {}},
       {"AbreSelInsumoBeneficiamento", "TSelInsumoBeneficiamento", "Insumo Beneficiamento", "produto", {1}, {}},
       {"AbreSelCEST", "TSelCEST", "Selação CEST", "NCM, CEST, automático", {3}, {}},
       {"AbreSelCamposMD", "TSelCamposMD", "Campos de Modelagem Dinâminca", "", {0}, {}},
-      {"AbreSelConCarteiraPedidosEntrada",
-       "TSelConCarteiraPedidosEntrada",
-       "Seleção para Consulta a carteira de Pedidos de Compra",
-       "",
-       {0},
-       {}},
-      {"AbreSelConCarteiraPedidosSaida",
-       "TSelConCarteiraPedidosSaida",
-       "Seleção para Consulta a carteira de Pedidos de Venda",
-       "",
-       {0},
-       {}},
+      {"AbreSelConCarteiraPedidosEntrada", "TSelConCarteiraPedidosEntrada", "Seleção para Consulta a carteira de Pedidos de Compra", "", {0}, {}},
+      {"AbreSelConCarteiraPedidosSaida", "TSelConCarteiraPedidosSaida", "Seleção para Consulta a carteira de Pedidos de Venda", "", {0}, {}},
       {"AbreSelConCotacao", "TSelConCotacao", "Seleção para Consulta de Cotação", "", {0}, {}},
       {"AbreSelConCustoProducao", "TSelConCustoProducao", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
-      {"AbreSelConFasesOrdemProducao",
-       "TSelConFasesOrdemProducao",
-       "Seleção para Consulta de Fases da Ordem de Produção",
-       "",
-       {0},
-       {}},
-      {"AbreSelConItensEstoqueTerceiros",
-       "TSelConItensEstoqueTerceiros",
-       "Seleção Consulta Itens Estoque",
-       "",
-       {0},
-       {}},
-      {"AbreSelConItensPedidoFaturar",
-       "TSelConItensPedidoFaturar",
-       "Seleção para Consulta de Itens de Pedidos de Venda a Faturar",
-       "",
-       {0},
-       {}},
+      {"AbreSelConFasesOrdemProducao", "TSelConFasesOrdemProducao", "Seleção para Consulta de Fases da Ordem de Produção", "", {0}, {}},
+      {"AbreSelConItensEstoqueTerceiros", "TSelConItensEstoqueTerceiros", "Seleção Consulta Itens Estoque", "", {0}, {}},
+      {"AbreSelConItensPedidoFaturar", "TSelConItensPedidoFaturar", "Seleção para Consulta de Itens de Pedidos de Venda a Faturar", "", {0}, {}},
       {"AbreSelConLocacao", "TSelConLocacao", "", "dias", {1}, {}},
       {"AbreSelConMovtoEstoque", "TSelConMovtoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
-      {"AbreSelConMovtoLoteProduto",
-       "TSelConMovtoLoteProduto",
-       "Seleção Consulta Movimento de Lote de Produto",
-       "",
-       {0},
-       {}},
-      {"AbreSelConMovtoNumeroSerie",
-       "TSelConMovtoNumeroSerie",
-       "Seleção Consulta Movimento de Número de Série",
-       "",
-       {0},
-       {}},
+      {"AbreSelConMovtoLoteProduto", "TSelConMovtoLoteProduto", "Seleção Consulta Movimento de Lote de Produto", "", {0}, {}},
+      {"AbreSelConMovtoNumeroSerie", "TSelConMovtoNumeroSerie", "Seleção Consulta Movimento de Número de Série", "", {0}, {}},
       {"AbreSelConNotasEntrada", "TSelConNotasEntrada", "Seleção para Consulta de Notas de Entrada", "", {0}, {}},
-      {"AbreSelConPedidoCompraPorGrupo",
-       "TSelConPedidoCompraPorGrupo",
-       "Seleção Consulta Pedido de Compra por Grupo",
-       "",
-       {0},
-       {}},
-      {"AbreSelConPedidoCompraPorGrupoGrade",
-       "TSelConPedidoCompraPorGrupoGrade",
-       "Seleção Consulta Pedido de Compra por Grupo e Grade",
-       "",
-       {0},
-       {}},
+      {"AbreSelConPedidoCompraPorGrupo", "TSelConPedidoCompraPorGrupo", "Seleção Consulta Pedido de Compra por Grupo", "", {0}, {}},
+      {"AbreSelConPedidoCompraPorGrupoGrade", "TSelConPedidoCompraPorGrupoGrade", "Seleção Consulta Pedido de Compra por Grupo e Grade", "", {0}, {}},
       {"AbreSelConPreNota", "TSelConPreNota", "Seleção Consulta Pré Notas", "", {0}, {}},
-      {"AbreSelConPrevisaoEstoque",
-       "TSelConPrevisaoEstoque",
-       "Seleção Consulta de Movimento de Estoque",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelConProducaoDosPedidos",
-       "TSelConProducaoDosPedidos",
-       "Seleção de Filtro para Consulta de Produção dos Pedidos",
-       "",
-       {0},
-       {}},
-      {"AbreSelConProducaoPorFases",
-       "TSelConProducaoPorFases",
-       "Seleção para Consulta de Produção por Fases",
-       "",
-       {0},
-       {}},
+      {"AbreSelConPrevisaoEstoque", "TSelConPrevisaoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
+      {"AbreSelConProducaoDosPedidos", "TSelConProducaoDosPedidos", "Seleção de Filtro para Consulta de Produção dos Pedidos", "", {0}, {}},
+      {"AbreSelConProducaoPorFases", "TSelConProducaoPorFases", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
       {"AbreSelConProdutos", "TSelConProdutos", "Seleção Consulta", "valores", {1}, {}},
-      {"AbreSelConProdutosPorCliente",
-       "TSelConProdutosPorCliente",
-       "Seleção Consulta de Produtos por Clientes",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelConProgEntregaPedidoEntrada",
-       "TSelConProgEntregaPedidoEntrada",
-       "Seleção da programação de entrega de Pedidos de entrada",
-       "",
-       {0},
-       {}},
-      {"AbreSelConProgEntregaPedidoSaida",
-       "TSelConProgEntregaPedidoSaida",
-       "Seleção da programação de entrega de Pedidos de saida",
-       "",
-       {0},
-       {}},
+      {"AbreSelConProdutosPorCliente", "TSelConProdutosPorCliente", "Seleção Consulta de Produtos por Clientes", "valores", {1}, {}},
+      {"AbreSelConProgEntregaPedidoEntrada", "TSelConProgEntregaPedidoEntrada", "Seleção da programação de entrega de Pedidos de entrada", "", {0}, {}},
+      {"AbreSelConProgEntregaPedidoSaida", "TSelConProgEntregaPedidoSaida", "Seleção da programação de entrega de Pedidos de saida", "", {0}, {}},
       {"AbreSelConRequisicao", "TSelConRequisicao", "Seleção para Consulta de Requisição", "valores", {1}, {}},
-      {"AbreSelConResumoImpostos",
-       "TSelConResumoImpostos",
-       "Seleção Consulta de Resumo de Impostos",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelConResumoMvtoProdutos",
-       "TSelConResumoMvtoProdutos",
-       "Seleção Consulta Resumo de Produtos",
-       "valores",
-       {1},
-       {}},
+      {"AbreSelConResumoImpostos", "TSelConResumoImpostos", "Seleção Consulta de Resumo de Impostos", "valores", {1}, {}},
+      {"AbreSelConResumoMvtoProdutos", "TSelConResumoMvtoProdutos", "Seleção Consulta Resumo de Produtos", "valores", {1}, {}},
       {"AbreSelConSaldoEstoque", "TSelConSaldoEstoque", "Seleção Consulta de Saldo de Estoque", "", {0}, {}},
-      {"AbreSelConServicoManutencao",
-       "TSelConServicoManutencao",
-       "Seleção Consulta Orçamento Manutenção",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelConSituacaoFinanContratos",
-       "TSelConSituacaoFinanContratos",
-       "Seleção para Consulta da Situação Financeira dos Contratos",
-       "",
-       {0},
-       {}},
-      {"AbreSelConsultaCustoVenda",
-       "TSelConsultaCustoVenda",
-       "Seleção Consulta Comparativo de Preços de Custo e Venda por",
-       "valores",
-       {1},
-       {}},
+      {"AbreSelConServicoManutencao", "TSelConServicoManutencao", "Seleção Consulta Orçamento Manutenção", "valores", {1}, {}},
+      {"AbreSelConSituacaoFinanContratos", "TSelConSituacaoFinanContratos", "Seleção para Consulta da Situação Financeira dos Contratos", "", {0}, {}},
+      {"AbreSelConsultaCustoVenda", "TSelConsultaCustoVenda", "Seleção Consulta Comparativo de Preços de Custo e Venda por", "valores", {1}, {}},
       {"AbreSelConsultaEntidades", "TSelConsultaEntidades", "Seleção de Impressão de", "tipo, exportação", {0, 2}, {}},
       {"AbreSelConsultaItensEstoque", "TSelConsultaItensEstoque", "Seleção Consulta Itens Estoque", "", {0}, {}},
       {"AbreSelConsultaMetasVendedor", "TSelConsultaMetasVendedor", "Seleção Consulta Metas por Vendedor", "", {0}, {}},
-      {"AbreSelConsultaNotasSaida",
-       "TSelConsultaNotasSaida",
-       "Seleção para consulta de Notas de Saída",
-       "valores",
-       {1},
-       {}},
+      {"AbreSelConsultaNotasSaida", "TSelConsultaNotasSaida", "Seleção para consulta de Notas de Saída", "valores", {1}, {}},
       {"AbreSelConsultaOrcamento", "TSelConsultaOrcamento", "Seleção para consulta de Orçamentos", "", {0}, {}},
-      {"AbreSelConsultaPedidosEntrada",
-       "TSelConsultaPedidosEntrada",
-       "Seleção para consulta de Pedidos de Compra",
-       "",
-       {0},
-       {}},
-      {"AbreSelConsultaPedidosSaida",
-       "TSelConsultaPedidosSaida",
-       "Seleção para Consulta de Pedidos de Venda",
-       "",
-       {0},
-       {}},
+      {"AbreSelConsultaPedidosEntrada", "TSelConsultaPedidosEntrada", "Seleção para consulta de Pedidos de Compra", "", {0}, {}},
+      {"AbreSelConsultaPedidosSaida", "TSelConsultaPedidosSaida", "Seleção para Consulta de Pedidos de Venda", "", {0}, {}},
       {"AbreSelConsultaPosicaoCompras", "TSelConsultaPosicaoCompras", "Consulta Posição Compras", "", {0}, {}},
-      {"AbreSelConsultaPosicaoEstoqueVendas",
-       "TSelConsultaPosicaoEstoqueVendas",
-       "Seleção Consulta Posição Estoque Vendas",
-       "",
-       {0},
-       {}},
+      {"AbreSelConsultaPosicaoEstoqueVendas", "TSelConsultaPosicaoEstoqueVendas", "Seleção Consulta Posição Estoque Vendas", "", {0}, {}},
       {"AbreSelConsultaPrecos", "TSelConsultaPrecos", "Seleção Consulta Preços", "valores", {1}, {}},
       {"AbreSelConsultaReferencia", "TSelConsultaReferencia", "Seleção Consulta Referencia Comercial", "", {0}, {}},
-      {"AbreSelConsultaProdutosVendedor",
-       "TSelConsultaProdutosVendedor",
-       "Seleção Consulta Produtos por Vendedor",
-       "",
-       {0},
-       {}},
+      {"AbreSelConsultaProdutosVendedor", "TSelConsultaProdutosVendedor", "Seleção Consulta Produtos por Vendedor", "", {0}, {}},
       {"AbreSelConsultaVendedores", "TSelConsultaVendedores", "Seleção Consulta Vendedores", "", {0}, {}},
       {"AbreSelDuplicaNFSaida", "TSelDuplicaNFSaida", "Duplica Nota Fiscal", "série, nota", {2}, {}},
       {"AbreSelDuplicaOrcamento", "TSelDuplicaOrcamento", "Duplica Orçamento", "orçamento", {1}, {}},
       {"AbreSelDuplicaPedidoVenda", "TSelDuplicaPedidoVenda", "Duplica Pedido de Venda", "pedido", {1}, {}},
-      {"AbreSelTransferePedidoVenda",
-       "TSelTransferePedidoVenda",
-       "Transfere Pedido de Venda",
-       "empresa de origem",
-       {1},
-       {}},
-      {"AbreSelEliminaHistItensContratoLote",
-       "TSelEliminaHistItensContratoLote",
-       "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato",
-       "",
-       {0},
-       {}},
+      {"AbreSelTransferePedidoVenda", "TSelTransferePedidoVenda", "Transfere Pedido de Venda", "empresa de origem",
+       {1}, {}},
+      {"AbreSelEliminaHistItensContratoLote", "TSelEliminaHistItensContratoLote", "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato", "", {0}, {}},
       {"AbreSelEmailEntidade", "TSelEmailEntidade", "Seleção de E-mail", "entidade, contato, endereços", {3}, {}},
-      {"AbreSelEmissaoComprovanteDevolucao",
-       "TSelEmissaoComprovanteDevolucao",
-       "Emissão de Comprovante de Devolução",
-       "devolução, lista, fecha após imprimir",
-       {1, 3},
-       {}},
-      {"AbreSelEmissaoOrcamento",
-       "TSelEmissaoOrcamento",
-       "Emissão de Orcamento",
-       "orçamento, lista, fecha após imprimir",
-       {1, 3},
-       {}},
-      {"AbreSelEmissaoRequisicao",
-       "TSelEmissaoRequisicao",
-       "Emissão de Requisições",
-       "requisição, lista, fecha após imprimir",
-       {1, 3},
-       {}},
-      {"AbreSelEmissaoPedidoVenda",
-       "TSelEmissaoPedidoVenda",
-       "Emissão de Pedidos de Vendas",
-       "pedido, lista, fecha após imprimir, imprime direto",
-       {1, 4},
-       {}},
-      {"AbreSelEmissaoNotaSaida",
-       "TSelEmissaoNotaSaida",
-       "Impressão Nota Saida",
-       "série, nota inicial, nota final",
-       {3},
-       {}},
+      {"AbreSelEmissaoComprovanteDevolucao", "TSelEmissaoComprovanteDevolucao", "Emissão de Comprovante de Devolução",
+       "devolução, lista, fecha após imprimir", {1, 3}, {}},
+      {"AbreSelEmissaoOrcamento", "TSelEmissaoOrcamento", "Emissão de Orcamento", "orçamento, lista, fecha após imprimir",
+       {1, 3}, {}},
+      {"AbreSelEmissaoRequisicao", "TSelEmissaoRequisicao", "Emissão de Requisições",
+       "requisição, lista, fecha após imprimir", {1, 3}, {}},
+      {"AbreSelEmissaoPedidoVenda", "TSelEmissaoPedidoVenda", "Emissão de Pedidos de Vendas",
+       "pedido, lista, fecha após imprimir, imprime direto", {1, 4}, {}},
+      {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
+       {3}, {}},
       {"AbreGeraNotaFiscalServico", "TCadNotaFiscalServico", "Gera Nota de Serviço", "nota", {1}, {}},
       {"AbreOperacoesNFSe", "TOperacoesNFSe", "Envia NFS-e", "nota", {1}, {}},
       {"AbreCartaCorrecaoNotaServico", "TCadCartaCorrecao", "Carta de Correção da Nota de Serviço", "nota", {1}, {}},
       {"AbreParcelasNotaServico", "TFParcelamentoFinanceiros", "Parcelas da Nota de Serviço", "nota", {1}, {}},
       {"AbreDuplicatasNotaServico", "TSelRelatorioDuplicatas", "Duplicatas da Nota de Serviço", "nota", {1}, {}},
       {"AbreBoletosNotaServico", "TDMBoletos", "Boletos da Nota de Serviço", "nota", {1}, {}},
-      {"AbreSelEmissaoGuiasNotaSaida",
-       "TSelEmissaoGuiasNotaSaida",
-       "Impressão de Guias de Nota Serviço",
-       "valores",
-       {2},
-       {}},
+      {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},
-      {"AbreSelImpEtiquetaProdutos",
-       "TSelImpEtiquetaProdutos",
-       "Seleção Impressão de Etiquetas de Produtos",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelImpressaoEtiquetasEntidades",
-       "TSelImpressaoEtiquetasEntidades",
-       "Seleção Impressão de Etiquetas Entidades",
-       "",
-       {0},
-       {}},
-      {"AbreSelImpressaoTabelasPrecos",
-       "TSelImpressaoTabelasPrecos",
-       "Seleção Impressão Tabelas de Preço",
-       "",
-       {0},
-       {}},
-      {"AbreSelInsereHistItensContratoLote",
-       "TSelInsereHistItensContratoLote",
-       "Seleção para Inserção de Novo Valor do Item de Contratos",
-       "",
-       {0},
-       {}},
+      {"AbreSelImpEtiquetaProdutos", "TSelImpEtiquetaProdutos", "Seleção Impressão de Etiquetas de Produtos", "valores", {1}, {}},
+      {"AbreSelImpressaoEtiquetasEntidades", "TSelImpressaoEtiquetasEntidades", "Seleção Impressão de Etiquetas Entidades", "", {0}, {}},
+      {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
+      {"AbreSelInsereHistItensContratoLote", "TSelInsereHistItensContratoLote", "Seleção para Inserção de Novo Valor do Item de Contratos", "", {0}, {}},
       {"AbreSelItemOrcamento", "TSelItemOrcamento", "Seleção de Item de Orçamento", "", {0}, {}},
       {"AbreSelManCESTPorNCM", "TSelManCESTPorNCM", "Seleção para Manutenção do CEST pelo NCM", "", {0}, {}},
       {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
-      {"AbreSelMovtoProdutosOpNota",
-       "TSelMovtoProdutosOpNota",
-       "Seleção Consulta de Movimento de Estoque por Operação de Nota",
-       "",
-       {0},
-       {}},
-      {"AbreSelProdutosPorEAN",
-       "TSelProdutosPorEAN",
-       "Produtos por Código de Barras",
-       "produto, código de barras, NCM, descrição",
-       {4},
-       {}},
+      {"AbreSelMovtoProdutosOpNota", "TSelMovtoProdutosOpNota", "Seleção Consulta de Movimento de Estoque por Operação de Nota", "", {0}, {}},
+      {"AbreSelProdutosPorEAN", "TSelProdutosPorEAN", "Produtos por Código de Barras", "produto, código de barras, NCM, descrição", {4}, {}},
       {"AbreSelQtdesGradeProdutos", "TSelQtdesGradeProdutos", "Seleção Grade Produto", "produto", {1}, {}},
       {"AbreSelRPSEnvio", "TSelRPSEnvio", "Seleção de RPS para envio", "chave da série, valor, data, data", {4}, {}},
-      {"AbreSelRPSRetorno",
-       "TSelRPSRetorno",
-       "Seleção de arquivo para registro de Nota Fiscal Eletrônica",
-       "valores",
-       {2},
-       {}},
-      {"AbreSelRelClientesPorVendedor",
-       "TSelRelClientesPorVendedor",
-       "Seleção Relatório de Clientes por Vendedor",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelClientesSemPedidoPeriodo",
-       "TSelRelClientesSemPedidoPeriodo",
-       "Cliente sem Pedidos no Periodo",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelComissaoSobreNotas",
-       "TSelRelComissaoSobreNotas",
-       "Seleção Relatório de Comissão sobre Notas",
-       "",
-       {0},
-       {}},
+      {"AbreSelRPSRetorno", "TSelRPSRetorno", "Seleção de arquivo para registro de Nota Fiscal Eletrônica", "valores", {2}, {}},
+      {"AbreSelRelClientesPorVendedor", "TSelRelClientesPorVendedor", "Seleção Relatório de Clientes por Vendedor", "", {0}, {}},
+      {"AbreSelRelClientesSemPedidoPeriodo", "TSelRelClientesSemPedidoPeriodo", "Cliente sem Pedidos no Periodo", "", {0}, {}},
+      {"AbreSelRelComissaoSobreNotas", "TSelRelComissaoSobreNotas", "Seleção Relatório de Comissão sobre Notas", "", {0}, {}},
       {"AbreSelRelContratos", "TSelRelContratos", "Selecão para Relatório de Contratos", "", {0}, {}},
       {"AbreSelRelCotacao", "TSelRelCotacao", "Seleção para Relatório de Cotação", "", {0}, {}},
-      {"AbreSelRelCustoItemOrcamento",
-       "TSelRelCustoItemOrcamento",
-       "Seleção para Relatório de Custo de Ítens Orçamento",
-       "valores",
-       {2},
-       {}},
-      {"AbreSelRelDemonstrativoDeVendas",
-       "TSelRelDemonstrativoDeVendas",
-       "Seleção Relatório Demonstrativo de Vendas",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelEntregasPendentes",
-       "TSelRelEntregasPendentes",
-       "Seleção do Relatório de Entregas Pendetes",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelFaturamentoProdutosXClientes",
-       "TSelRelFaturamentoProdutosXClientes",
-       "Seleção para relatório de Faturamento de Produtos X Clientes",
-       "",
-       {0},
-       {}},
+      {"AbreSelRelCustoItemOrcamento", "TSelRelCustoItemOrcamento", "Seleção para Relatório de Custo de Ítens Orçamento", "valores", {2}, {}},
+      {"AbreSelRelDemonstrativoDeVendas", "TSelRelDemonstrativoDeVendas", "Seleção Relatório Demonstrativo de Vendas", "valores", {1}, {}},
+      {"AbreSelRelEntregasPendentes", "TSelRelEntregasPendentes", "Seleção do Relatório de Entregas Pendetes", "", {0}, {}},
+      {"AbreSelRelFaturamentoProdutosXClientes", "TSelRelFaturamentoProdutosXClientes", "Seleção para relatório de Faturamento de Produtos X Clientes", "", {0}, {}},
       {"AbreSelRelMovimentoCaixa", "TSelRelMovimentoCaixa", "Seleção para Relatório de Movimento Caixa", "", {0}, {}},
-      {"AbreSelRelMovtoEntregasPedidoVenda",
-       "TSelRelMovtoEntregasPedidoVenda",
-       "Seleção para Relatório de Movimento de Entregas dos Pedidos de Venda",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelNecessidadeDeCompra",
-       "TSelRelNecessidadeDeCompra",
-       "Seleção Relatório de Necessidade de Compra",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelNotasEntrada",
-       "TSelRelNotasEntrada",
-       "Seleção para Relatório de Notas de Entrada",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelNotasEntradaCentroCusto",
-       "TSelRelNotasEntradaCentroCusto",
-       "Seleção para Relatório de Notas de Entrada por Centro de Custo",
-       "valores",
-       {1},
-       {}},
+      {"AbreSelRelMovtoEntregasPedidoVenda", "TSelRelMovtoEntregasPedidoVenda", "Seleção para Relatório de Movimento de Entregas dos Pedidos de Venda", "", {0}, {}},
+      {"AbreSelRelNecessidadeDeCompra", "TSelRelNecessidadeDeCompra", "Seleção Relatório de Necessidade de Compra", "", {0}, {}},
+      {"AbreSelRelNotasEntrada", "TSelRelNotasEntrada", "Seleção para Relatório de Notas de Entrada", "valores", {1}, {}},
+      {"AbreSelRelNotasEntradaCentroCusto", "TSelRelNotasEntradaCentroCusto", "Seleção para Relatório de Notas de Entrada por Centro de Custo", "valores", {1}, {}},
       {"AbreSelRelObjetosLocacao", "TSelRelObjetosLocacao", "Relatório de Objetos de Locação", "", {0}, {}},
       {"AbreSelRelOrcamento", "TSelRelOrcamento", "Seleção para Impressão de Orçamentos", "valores", {1}, {}},
       {"AbreSelRelOrcamentosAprovados", "TSelRelOrcamentosAprovados", "Orçamentos Aprovados", "", {0}, {}},
       {"AbreSelRelOrdemProducao", "TSelRelOrdemProducao", "Relatório de Ordens de Produção", "", {0}, {}},
-      {"AbreSelRelPedidosCompraComEntrega",
-       "TSelRelPedidosCompraComEntrega",
-       "Seleção para Relatório de Pedidos de Compra com Entregas",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelPedidosEntrada",
-       "TSelRelPedidosEntrada",
-       "Seleção relatório de Pedidos de Compra",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelPedidosEntradaCentroCusto",
-       "TSelRelPedidosEntradaCentroCusto",
-       "Seleção relatório de Pedidos de Entrada por Centro de Custo",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelPedidosSaida",
-       "TSelRelPedidosSaida",
-       "Seleção para Relatório de Pedidos de Saida",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelPedidosSaidaComEntrega",
-       "TSelRelPedidosSaidaComEntrega",
-       "Seleção para Relatório de Pedidos de Saida com Entregas",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelPositivacaoClientes",
-       "TSelRelPositivacaoClientes",
-       "Seleção para Relatório de Positivação de Clientes",
-       "valores",
-       {1},
-       {}},
+      {"AbreSelRelPedidosCompraComEntrega", "TSelRelPedidosCompraComEntrega", "Seleção para Relatório de Pedidos de Compra com Entregas", "", {0}, {}},
+      {"AbreSelRelPedidosEntrada", "TSelRelPedidosEntrada", "Seleção relatório de Pedidos de Compra", "valores", {1}, {}},
+      {"AbreSelRelPedidosEntradaCentroCusto", "TSelRelPedidosEntradaCentroCusto", "Seleção relatório de Pedidos de Entrada por Centro de Custo", "valores", {1}, {}},
+      {"AbreSelRelPedidosSaida", "TSelRelPedidosSaida", "Seleção para Relatório de Pedidos de Saida", "valores", {1}, {}},
+      {"AbreSelRelPedidosSaidaComEntrega", "TSelRelPedidosSaidaComEntrega", "Seleção para Relatório de Pedidos de Saida com Entregas", "", {0}, {}},
+      {"AbreSelRelPositivacaoClientes", "TSelRelPositivacaoClientes", "Seleção para Relatório de Positivação de Clientes", "valores", {1}, {}},
       {"AbreSelRelPreNotas", "TSelRelPreNotas", "Selecão para Relatório de Contratos", "", {0}, {}},
       {"AbreSelRelPrecos2Tabelas", "TSelRelPrecos2Tabelas", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
       {"AbreSelRelProdutos", "TSelRelProdutos", "Seleção para Relatório de Produtos", "valores", {1}, {}},
-      {"AbreSelRelProdutosSemFaturamentoPeriodo",
-       "TSelRelProdutosSemFaturamentoPeriodo",
-       "Relatório de Produtos sem Faturamento  no Período",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelProdutosSemPedidoPeriodo",
-       "TSelRelProdutosSemPedidoPeriodo",
-       "Relatório de Produtos sem Pedidos  no Período",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelProgramacaoEntregaPedidoCompra",
-       "TSelRelProgramacaoEntregaPedidoCompra",
-       "Seleção para Relatório de Pedidos de Compra - Programação de Entrega",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelProgramacaoEntregaPedidoVenda",
-       "TSelRelProgramacaoEntregaPedidoVenda",
-       "Seleção para Relatório de Pedidos de Saida - Programação de Entrega",
-       "",
-       {0},
-       {}},
+      {"AbreSelRelProdutosSemFaturamentoPeriodo", "TSelRelProdutosSemFaturamentoPeriodo", "Relatório de Produtos sem Faturamento  no Período", "", {0}, {}},
+      {"AbreSelRelProdutosSemPedidoPeriodo", "TSelRelProdutosSemPedidoPeriodo", "Relatório de Produtos sem Pedidos  no Período", "", {0}, {}},
+      {"AbreSelRelProgramacaoEntregaPedidoCompra", "TSelRelProgramacaoEntregaPedidoCompra", "Seleção para Relatório de Pedidos de Compra - Programação de Entrega", "", {0}, {}},
+      {"AbreSelRelProgramacaoEntregaPedidoVenda", "TSelRelProgramacaoEntregaPedidoVenda", "Seleção para Relatório de Pedidos de Saida - Programação de Entrega", "", {0}, {}},
       {"AbreSelRelRankingProdutos", "TSelRelRankingProdutos", "Seleção Relatório Ranking Produtos", "", {0}, {}},
       {"AbreSelRelRequisicao", "TSelRelRequisicao", "Seleção para Relatório de Requisição", "valores", {1}, {}},
       {"AbreSelRelRequisicaoCompra", "TSelRelRequisicaoCompra", "Relatório de Requisição de Compra", "", {0}, {}},
-      {"AbreSelRelServicoManutencao",
-       "TSelRelServicoManutencao",
-       "Seleção Relatório Orçamento Manutenção",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelSituacaoFinanContratos",
-       "TSelRelSituacaoFinanContratos",
-       "Relatório de Situação Financeira dos Contratos",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelatorioCentroCusto",
-       "TSelRelatorioCentroCusto",
-       "Seleção para Impressão das Tabelas Centro Custo",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelatorioClassFinanceira",
-       "TSelRelatorioClassFinanceira",
-       "Seleção para Impressão das Tabelas Classificação Financeira",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelatorioCuponsFiscais",
-       "TSelRelatorioCuponsFiscais",
-       "Seleção para relatório de Notas de Saída",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelatorioFaturamento",
-       "TSelRelatorioFaturamento",
-       "Seleção para Relatório de Faturamento",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelatorioGrupoEmpresas",
-       "TSelRelatorioGrupoEmpresas",
-       "Seleção para Impressão das Tabelas Grupos Empresas",
-       "",
-       {0},
-       {}},
+      {"AbreSelRelServicoManutencao", "TSelRelServicoManutencao", "Seleção Relatório Orçamento Manutenção", "valores", {1}, {}},
+      {"AbreSelRelSituacaoFinanContratos", "TSelRelSituacaoFinanContratos", "Relatório de Situação Financeira dos Contratos", "", {0}, {}},
+      {"AbreSelRelatorioCentroCusto", "TSelRelatorioCentroCusto", "Seleção para Impressão das Tabelas Centro Custo", "valores", {1}, {}},
+      {"AbreSelRelatorioClassFinanceira", "TSelRelatorioClassFinanceira", "Seleção para Impressão das Tabelas Classificação Financeira", "valores", {1}, {}},
+      {"AbreSelRelatorioCuponsFiscais", "TSelRelatorioCuponsFiscais", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
+      {"AbreSelRelatorioFaturamento", "TSelRelatorioFaturamento", "Seleção para Relatório de Faturamento", "valores", {1}, {}},
+      {"AbreSelRelatorioGrupoEmpresas", "TSelRelatorioGrupoEmpresas",
+       "Seleção para Impressão das Tabelas Grupos Empresas", "", {0}, {}},
       {"AbreSelRelatorioGrupoEntidades", "TSelRelatorioGrupoEntidades", "Seleção para Grupo Entidades", "", {0}, {}},
       {"AbreSelRelatorioHistorico", "TSelRelatorioHistorico", "Seleção para Impressão Tabela Históricos", "", {0}, {}},
-      {"AbreSelRelatorioNotasSaida",
-       "TSelRelatorioNotasSaida",
-       "Seleção para relatório de Notas de Saída",
-       "valores",
-       {1},
-       {}},
-      {"AbreSelRelatorioOperacaoNota",
-       "TSelRelatorioOperacaoNota",
-       "Seleção para Impressão das Operações de Notas",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelClassificacaoFiscalIpi",
-       "TSelRelClassificacaoFiscalIpi",
-       "Relatório de Classificação Fiscal",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelatorioMensagemPadrao",
-       "TSelRelatorioMensagemPadrao",
-       "Seleção para Impressão das Mensagens Padrões",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelatorioNaturezasFiscais",
-       "TSelRelatorioNaturezasFiscais",
-       "Seleção para Impressão das Naturezas Ficais",
-       "",
-       {0},
-       {}},
+      {"AbreSelRelatorioNotasSaida", "TSelRelatorioNotasSaida", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
+      {"AbreSelRelatorioOperacaoNota", "TSelRelatorioOperacaoNota", "Seleção para Impressão das Operações de Notas", "", {0}, {}},
+      {"AbreSelRelClassificacaoFiscalIpi", "TSelRelClassificacaoFiscalIpi", "Relatório de Classificação Fiscal", "", {0}, {}},
+      {"AbreSelRelatorioMensagemPadrao", "TSelRelatorioMensagemPadrao", "Seleção para Impressão das Mensagens Padrões", "", {0}, {}},
+      {"AbreSelRelatorioNaturezasFiscais", "TSelRelatorioNaturezasFiscais", "Seleção para Impressão das Naturezas Ficais", "", {0}, {}},
       {"AbreSelRelatorioEstoque", "TSelRelatorioEstoque", "Seleção para Relatório Tabela Estoque", "", {0}, {}},
       {"AbreSelRelatorioGrupoProdutos", "TSelRelatorioGrupoProdutos", "Seleção para Grupo Produtos", "", {0}, {}},
-      {"AbreSelRelatorioOperacaoFisica",
-       "TSelRelatorioOperacaoFisica",
-       "Seleção para Impressão das Operações Físicas",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelatorioTabelasPrecos",
-       "TSelRelatorioTabelasPrecos",
-       "Seleção para Impressão das Tabelas Preços",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelatorioTiposGrades",
-       "TSelRelatorioTiposGrades",
-       "Seleção para Impressão das Tabelas Tipos de Grades",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelatorioUnidadeMedida",
-       "TSelRelatorioUnidadeMedida",
-       "Seleção para Relatório Tabela Unidade Medida",
-       "",
-       {0},
-       {}},
+      {"AbreSelRelatorioOperacaoFisica", "TSelRelatorioOperacaoFisica", "Seleção para Impressão das Operações Físicas", "", {0}, {}},
+      {"AbreSelRelatorioTabelasPrecos", "TSelRelatorioTabelasPrecos", "Seleção para Impressão das Tabelas Preços", "", {0}, {}},
+      {"AbreSelRelatorioTiposGrades", "TSelRelatorioTiposGrades", "Seleção para Impressão das Tabelas Tipos de Grades", "", {0}, {}},
+      {"AbreSelRelatorioUnidadeMedida", "TSelRelatorioUnidadeMedida", "Seleção para Relatório Tabela Unidade Medida", "", {0}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
       {"AbreSelRelatorioSerieNota", "TSelRelatorioSerieNota", "Seleção para Série Nota", "", {0}, {}},
-      {"AbreSelRelatorioCondicaoPagamento",
-       "TSelRelatorioCondicaoPagamento",
-       "Seleção para Impressão Tabela Condição Pagamento",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelatorioNivelAreas",
-       "TSelRelatorioNivelAreas",
-       "Seleção para Impressão das Tabelas Nivel Áreas",
-       "",
-       {0},
-       {}},
+      {"AbreSelRelatorioCondicaoPagamento", "TSelRelatorioCondicaoPagamento",
+       "Seleção para Impressão Tabela Condição Pagamento", "", {0}, {}},
+      {"AbreSelRelatorioNivelAreas", "TSelRelatorioNivelAreas", "Seleção para Impressão das Tabelas Nivel Áreas", "", {0}, {}},
       {"AbreSelRelatorioAreas", "TSelRelatorioAreas", "Seleção para Impressão das Áreas", "", {0}, {}},
-      {"AbreSelRelatorioRateioAreasEmpresa",
-       "TSelRelatorioRateioAreasEmpresa",
-       "Seleção para Impressão Rateio Áreas Empresas",
-       "",
-       {0},
-       {}},
-      {"AbreSelRelatorioRateioCentroCusto",
-       "TSelRelatorioRateioCentroCusto",
-       "Seleção para Impressão das Tabelas Rateio Centro Custo",
-       "",
-       {0},
-       {}},
+      {"AbreSelRelatorioRateioAreasEmpresa", "TSelRelatorioRateioAreasEmpresa",
+       "Seleção para Impressão Rateio Áreas Empresas", "", {0}, {}},
+      {"AbreSelRelatorioRateioCentroCusto", "TSelRelatorioRateioCentroCusto",
+       "Seleção para Impressão das Tabelas Rateio Centro Custo", "", {0}, {}},
       {"AbreSelRelatorioBancos", "TSelRelatorioBancos", "Seleção para Impressão Bancos", "", {0}, {}},
-      {"AbreSelecaoNecessidadeCompra",
-       "TSelecaoNecessidadeCompra",
-       "Seleção de Necessidade de Compra",
-       "valores",
-       {1},
-       {}},
-      {"AbreTransferenciaMovimentoEntidades",
-       "TTransferenciaMovimentoEntidades",
-       "Transferencia de Movimento de Entidades",
-       "",
-       {0},
-       {}},
+      {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
+      {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
   };
   // A listed screen's entry comes from its definition: its routine takes the
   // key, which a routine without arguments may leave out; one with an opener
@@ -1172,8 +531,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   // (third) is an integer or a number as text.
   LigaComValores("AbreAlteraValor", [](TComponent* Dono, TValoresAbertura& V) {
     long double Valor = TentaLeReal(V.at(3).Texto).value_or(0);
-    const long double Maximo =
-        V.at(2).Tipo == TValorAbertura::vaTexto ? TentaLeReal(V.at(2).Texto).value_or(0) : V.at(2).Inteiro;
+    const long double Maximo = V.at(2).Tipo == TValorAbertura::vaTexto ? TentaLeReal(V.at(2).Texto).value_or(0)
+                                                                       : V.at(2).Inteiro;
     if (!AbreAlteraValor(Dono, Valor, V.at(1).Inteiro, Maximo, V.at(0).Texto)) return 0;
     V.at(3).Texto = Utf8::Apara(Str(30, V.at(1).Inteiro, false, Valor));
     return 1;
@@ -1187,8 +546,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreAtualizacaoCadCliente(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreOperacoesCRM", [](TComponent* Dono, const TValoresAbertura&) { AbreOperacoesCRM(Dono); });
-  Liga("AbrePerfilCliente",
-       [](TComponent* Dono, const TValoresAbertura& Valores) { AbrePerfilCliente(Dono, Valores.at(0).Inteiro); });
+  Liga("AbrePerfilCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbrePerfilCliente(Dono, Valores.at(0).Inteiro);
+  });
   // The answers through out-parameters are left to the callers of the code.
   Liga("AbrePesqEntidadeCnpjCpf", [](TComponent* Dono, const TValoresAbertura& Valores) {
     std::string Documento;
@@ -1232,8 +592,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioSerieNota", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioSerieNota(Dono); });
   Liga("AbreSelRelatorioCondicaoPagamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCondicaoPagamento(Dono); });
-  Liga("AbreSelRelatorioNivelAreas",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioNivelAreas(Dono); });
+  Liga("AbreSelRelatorioNivelAreas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioNivelAreas(Dono); });
   Liga("AbreSelRelatorioAreas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioAreas(Dono); });
   Liga("AbreSelRelatorioRateioAreasEmpresa",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRateioAreasEmpresa(Dono); });
@@ -1265,16 +624,18 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreConLimiteCredito", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreConLimiteCredito(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro == 1);
   });
-  Liga("AbreConObsCliente",
-       [](TComponent* Dono, const TValoresAbertura& Valores) { AbreConObsCliente(Dono, Valores.at(0).Inteiro); });
+  Liga("AbreConObsCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreConObsCliente(Dono, Valores.at(0).Inteiro);
+  });
   Liga("AbreManInformacoesNFDevolucao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreManInformacoesNFDevolucao(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
   });
   Liga("AbreMudaStatusPedidoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreMudaStatusPedidoVenda(Dono, Valores.at(0).Inteiro);
   });
-  Liga("AbreMudaStatusOrcamento",
-       [](TComponent* Dono, const TValoresAbertura& Valores) { AbreMudaStatusOrcamento(Dono, Valores.at(0).Inteiro); });
+  Liga("AbreMudaStatusOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreMudaStatusOrcamento(Dono, Valores.at(0).Inteiro);
+  });
   // The count dialogs take their values as texts and keys; they answer 1 when they posted.
   const auto LigaContagem = [&LigaComResposta](const char* Nome, bool (*Abre)(TComponent*, const TDadosContagem&),
                                                bool ComValores, bool ComEstoque) {
@@ -1321,12 +682,15 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     V.at(0).Inteiro = Empresa;
     return Pedido;
   });
-  LigaComResposta("AbreImportaPedVendaExterno",
-                  [](TComponent* Dono, const TValoresAbertura&) { return AbreImportaPedVendaExterno(Dono); });
-  LigaComResposta("AbreImportaOrcamentoExterno",
-                  [](TComponent* Dono, const TValoresAbertura&) { return AbreImportaOrcamentoExterno(Dono); });
-  LigaComResposta("AbreSelItemOrcamento",
-                  [](TComponent* Dono, const TValoresAbertura&) { return AbreSelItemOrcamento(Dono); });
+  LigaComResposta("AbreImportaPedVendaExterno", [](TComponent* Dono, const TValoresAbertura&) {
+    return AbreImportaPedVendaExterno(Dono);
+  });
+  LigaComResposta("AbreImportaOrcamentoExterno", [](TComponent* Dono, const TValoresAbertura&) {
+    return AbreImportaOrcamentoExterno(Dono);
+  });
+  LigaComResposta("AbreSelItemOrcamento", [](TComponent* Dono, const TValoresAbertura&) {
+    return AbreSelItemOrcamento(Dono);
+  });
   Liga("AbreCadFormacaoPrecoOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreCadFormacaoPrecoOrcamento(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
   });
@@ -1334,7 +698,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
-  Liga("AbreConsultaSituacaoCaixa", [](TComponent* Dono, const TValoresAbertura&) { AbreConsultaSituacaoCaixa(Dono); });
+  Liga("AbreConsultaSituacaoCaixa",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreConsultaSituacaoCaixa(Dono); });
   Liga("AbreSelRelatorioCuponsFiscais",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCuponsFiscais(Dono); });
   Liga("AbreSelRelMovimentoCaixa", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelMovimentoCaixa(Dono); });
@@ -1398,23 +763,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelConsultaPedidosSaida",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPedidosSaida(Dono); });
   Liga("AbreConPedidosSaida", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConPedidosSaida(Dono, {.Pedido = V.at(0).Inteiro,
-                               .Cliente = V.at(1).Inteiro,
-                               .EmissaoInicial = DataAberta(V.at(2)),
-                               .EmissaoFinal = DataAberta(V.at(3)),
-                               .EntregaInicial = DataAberta(V.at(4)),
-                               .EntregaFinal = DataAberta(V.at(5)),
-                               .TipoPedido = V.at(6).Inteiro,
-                               .Vendedor = V.at(7).Inteiro,
-                               .Produto = V.at(8).Inteiro,
-                               .Consolidado = V.at(9).Texto,
-                               .EmAberto = V.at(10).Texto,
-                               .AExpedir = V.at(11).Texto,
-                               .Cancelado = V.at(12).Texto,
-                               .Reservado = V.at(13).Texto,
-                               .Faturado = V.at(14).Texto,
-                               .FaturadoParcial = V.at(15).Texto,
-                               .Recebido = V.at(16).Texto,
+    AbreConPedidosSaida(Dono, {.Pedido = V.at(0).Inteiro, .Cliente = V.at(1).Inteiro, .EmissaoInicial = DataAberta(V.at(2)),
+                               .EmissaoFinal = DataAberta(V.at(3)), .EntregaInicial = DataAberta(V.at(4)),
+                               .EntregaFinal = DataAberta(V.at(5)), .TipoPedido = V.at(6).Inteiro,
+                               .Vendedor = V.at(7).Inteiro, .Produto = V.at(8).Inteiro, .Consolidado = V.at(9).Texto,
+                               .EmAberto = V.at(10).Texto, .AExpedir = V.at(11).Texto, .Cancelado = V.at(12).Texto,
+                               .Reservado = V.at(13).Texto, .Faturado = V.at(14).Texto,
+                               .FaturadoParcial = V.at(15).Texto, .Recebido = V.at(16).Texto,
                                .DescricaoProduto = V.at(17).Texto});
   });
   Liga("AbreSelConCarteiraPedidosSaida",
@@ -1422,14 +777,10 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   // Order, customer, issue period, situation, operation, grid product,
   // "Consolidado" and the description part.
   Liga("AbreConCarteiraPedidoSaida", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConCarteiraPedidoSaida(Dono, {.Pedido = V.at(0).Inteiro,
-                                      .Cliente = V.at(1).Inteiro,
-                                      .EmissaoInicial = DataAberta(V.at(2)),
-                                      .EmissaoFinal = DataAberta(V.at(3)),
-                                      .Situacao = V.at(4).Inteiro,
-                                      .TipoPedido = V.at(5).Inteiro,
-                                      .Produto = V.at(6).Inteiro,
-                                      .Consolidado = V.at(7).Texto,
+    AbreConCarteiraPedidoSaida(Dono, {.Pedido = V.at(0).Inteiro, .Cliente = V.at(1).Inteiro,
+                                      .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                                      .Situacao = V.at(4).Inteiro, .TipoPedido = V.at(5).Inteiro,
+                                      .Produto = V.at(6).Inteiro, .Consolidado = V.at(7).Texto,
                                       .DescricaoProduto = V.at(8).Texto});
   });
   Liga("AbreSelConItensPedidoFaturar",
@@ -1455,22 +806,18 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelRelEntregasPendentes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
-  Liga("AbreSelConsultaOrcamento", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
+  Liga("AbreSelConsultaOrcamento",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
   // The customer's quotations of the group: the four situation flags and the
   // issue and validity periods.
   Liga("AbreConOrcamento", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConOrcamento(Dono, {.EmissaoInicial = DataAberta(V.at(5)),
-                            .EmissaoFinal = DataAberta(V.at(6)),
-                            .ValidadeInicial = DataAberta(V.at(7)),
-                            .ValidadeFinal = DataAberta(V.at(8)),
-                            .Cliente = V.at(0).Inteiro,
-                            .Consolidado = "S",
-                            .EmAberto = V.at(1).Texto,
-                            .Cancelado = V.at(2).Texto,
-                            .ComPedidoParcial = V.at(3).Texto,
-                            .ComPedido = V.at(4).Texto});
+    AbreConOrcamento(Dono, {.EmissaoInicial = DataAberta(V.at(5)), .EmissaoFinal = DataAberta(V.at(6)),
+                            .ValidadeInicial = DataAberta(V.at(7)), .ValidadeFinal = DataAberta(V.at(8)),
+                            .Cliente = V.at(0).Inteiro, .Consolidado = "S", .EmAberto = V.at(1).Texto,
+                            .Cancelado = V.at(2).Texto, .ComPedidoParcial = V.at(3).Texto, .ComPedido = V.at(4).Texto});
   });
-  Liga("AbreSelConsultaNotasSaida", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaNotasSaida(Dono); });
+  Liga("AbreSelConsultaNotasSaida",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaNotasSaida(Dono); });
   Liga("AbreSelConResumoMvtoProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelConResumoMvtoProdutos(Dono, Valores.empty() || Valores[0].Inteiro != 0);
   });
@@ -1489,8 +836,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProdutosSemPedidoPeriodo(Dono); });
   Liga("AbreSelRelClientesPorVendedor",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelClientesPorVendedor(Dono); });
-  Liga("AbreSelRelProdutos",
-       [](TComponent* Dono, const TValoresAbertura& V) { AbreSelRelProdutos(Dono, V.empty() ? 0 : V[0].Inteiro); });
+  Liga("AbreSelRelProdutos", [](TComponent* Dono, const TValoresAbertura& V) { AbreSelRelProdutos(Dono, V.empty() ? 0 : V[0].Inteiro); });
   Liga("AbreSelRelRankingProdutos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRankingProdutos(Dono); });
   Liga("AbreSelConsultaCustoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelConsultaCustoVenda(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
@@ -1543,7 +889,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);
   });
   // The key alone, or the key, the list of keys and the flags.
-  const auto Emissao = [](const TValoresAbertura& V, size_t I) { return I < V.size() ? V[I] : TValorAbertura(0); };
+  const auto Emissao = [](const TValoresAbertura& V, size_t I) {
+    return I < V.size() ? V[I] : TValorAbertura(0);
+  };
   Liga("AbreSelEmissaoPedidoVenda", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoPedidoVenda(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1,
                               Emissao(V, 3).Inteiro == 1);
@@ -1558,121 +906,79 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreSelEmissaoRequisicao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
   Liga("AbreSelConRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConRequisicao(Dono); });
-  Liga("AbreSelConMovtoEstoque",
-       [](TComponent* Dono, const TValoresAbertura& V) { AbreSelConMovtoEstoque(Dono, V.empty() ? 0 : V[0].Inteiro); });
-  Liga("AbreSelConsultaItensEstoque",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaItensEstoque(Dono); });
+  Liga("AbreSelConMovtoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelConMovtoEstoque(Dono, V.empty() ? 0 : V[0].Inteiro);
+  });
+  Liga("AbreSelConsultaItensEstoque", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaItensEstoque(Dono); });
   // Family, stock, group, supplier, brand, period, for sale only, "Consolidado" and product type.
   Liga("AbreConItemEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConItemEstoque(Dono, {.Familia = V.at(0).Texto,
-                              .Estoque = V.at(1).Inteiro,
-                              .GrupoProduto = V.at(2).Inteiro,
-                              .Fornecedor = V.at(3).Inteiro,
-                              .Marca = V.at(4).Inteiro,
-                              .DataInicial = DataAberta(V.at(5)),
-                              .DataFinal = DataAberta(V.at(6)),
+    AbreConItemEstoque(Dono, {.Familia = V.at(0).Texto, .Estoque = V.at(1).Inteiro, .GrupoProduto = V.at(2).Inteiro,
+                              .Fornecedor = V.at(3).Inteiro, .Marca = V.at(4).Inteiro,
+                              .DataInicial = DataAberta(V.at(5)), .DataFinal = DataAberta(V.at(6)),
                               .DisponivelVendas = V.at(7).Texto == "S" ? "S" : "N",
-                              .Consolidado = V.at(8).Texto == "S" ? "S" : "N",
-                              .TipoProduto = V.at(9).Inteiro});
+                              .Consolidado = V.at(8).Texto == "S" ? "S" : "N", .TipoProduto = V.at(9).Inteiro});
   });
   Liga("AbreSelConItensEstoqueTerceiros",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConItensEstoqueTerceiros(Dono); });
   // Family, stock, group, entity, brand, period and product type.
   Liga("AbreConItensEstoqueTerceiros", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConItensEstoqueTerceiros(Dono, {.Familia = V.at(0).Texto,
-                                        .Estoque = V.at(1).Inteiro,
-                                        .GrupoProduto = V.at(2).Inteiro,
-                                        .Entidade = V.at(3).Inteiro,
-                                        .Marca = V.at(4).Inteiro,
-                                        .DataInicial = DataAberta(V.at(5)),
-                                        .DataFinal = DataAberta(V.at(6)),
-                                        .TipoProduto = V.at(7).Inteiro});
+    AbreConItensEstoqueTerceiros(Dono, {.Familia = V.at(0).Texto, .Estoque = V.at(1).Inteiro,
+                                        .GrupoProduto = V.at(2).Inteiro, .Entidade = V.at(3).Inteiro,
+                                        .Marca = V.at(4).Inteiro, .DataInicial = DataAberta(V.at(5)),
+                                        .DataFinal = DataAberta(V.at(6)), .TipoProduto = V.at(7).Inteiro});
   });
   Liga("AbreSelConSaldoEstoque", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConSaldoEstoque(Dono); });
   // Family, stock, base date, group, group type, grid attribute, supplier, brand, product type,
   // "Consolidado" and the three balance kinds.
   Liga("AbreConsultaPorEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
     const auto SN = [&V](size_t I, const char* Padrao) { return V.at(I).Texto.empty() ? Padrao : V.at(I).Texto; };
-    AbreConsultaPorEstoque(Dono, {.Familia = V.at(0).Texto,
-                                  .Estoque = V.at(1).Inteiro,
-                                  .DataBase = DataAberta(V.at(2)),
-                                  .GrupoProduto = V.at(3).Inteiro,
-                                  .TipoGrupo = V.at(4).Inteiro,
-                                  .AtributoGrade = V.at(5).Inteiro,
-                                  .Fornecedor = V.at(6).Inteiro,
-                                  .Marca = V.at(7).Inteiro,
-                                  .TipoProduto = V.at(8).Inteiro,
-                                  .Consolidado = SN(9, "N"),
-                                  .SaldoDisponivel = SN(10, "S"),
-                                  .SaldoZero = SN(11, "N"),
+    AbreConsultaPorEstoque(Dono, {.Familia = V.at(0).Texto, .Estoque = V.at(1).Inteiro, .DataBase = DataAberta(V.at(2)),
+                                  .GrupoProduto = V.at(3).Inteiro, .TipoGrupo = V.at(4).Inteiro,
+                                  .AtributoGrade = V.at(5).Inteiro, .Fornecedor = V.at(6).Inteiro,
+                                  .Marca = V.at(7).Inteiro, .TipoProduto = V.at(8).Inteiro,
+                                  .Consolidado = SN(9, "N"), .SaldoDisponivel = SN(10, "S"), .SaldoZero = SN(11, "N"),
                                   .SaldoNegativo = SN(12, "S")});
   });
   Liga("AbreSelConsultaPosicaoEstoqueVendas",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPosicaoEstoqueVendas(Dono); });
   // Family, "Consolidado", group, supplier, brand and product type.
   Liga("AbreConPosicaoEstoqueVendas", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConPosicaoEstoqueVendas(Dono, {.Familia = V.at(0).Texto,
-                                       .Consolidado = V.at(1).Texto == "S" ? "S" : "N",
-                                       .GrupoProduto = V.at(2).Inteiro,
-                                       .Fornecedor = V.at(3).Inteiro,
-                                       .Marca = V.at(4).Inteiro,
-                                       .TipoProduto = V.at(5).Inteiro});
+    AbreConPosicaoEstoqueVendas(Dono, {.Familia = V.at(0).Texto, .Consolidado = V.at(1).Texto == "S" ? "S" : "N",
+                                       .GrupoProduto = V.at(2).Inteiro, .Fornecedor = V.at(3).Inteiro,
+                                       .Marca = V.at(4).Inteiro, .TipoProduto = V.at(5).Inteiro});
   });
-  Liga("AbreSelMovtoProdutosOpNota",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelMovtoProdutosOpNota(Dono); });
+  Liga("AbreSelMovtoProdutosOpNota", [](TComponent* Dono, const TValoresAbertura&) { AbreSelMovtoProdutosOpNota(Dono); });
   // Operation, grid item, period, group, supplier, brand, product type and "Consolidado".
   Liga("AbreConMovtoProdutosOpNota", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConMovtoProdutosOpNota(Dono, {.Operacao = V.at(0).Inteiro,
-                                      .Produto = V.at(1).Inteiro,
-                                      .DataInicial = DataAberta(V.at(2)),
-                                      .DataFinal = DataAberta(V.at(3)),
-                                      .GrupoProduto = V.at(4).Inteiro,
-                                      .Fornecedor = V.at(5).Inteiro,
-                                      .Marca = V.at(6).Inteiro,
-                                      .TipoProduto = V.at(7).Inteiro,
+    AbreConMovtoProdutosOpNota(Dono, {.Operacao = V.at(0).Inteiro, .Produto = V.at(1).Inteiro,
+                                      .DataInicial = DataAberta(V.at(2)), .DataFinal = DataAberta(V.at(3)),
+                                      .GrupoProduto = V.at(4).Inteiro, .Fornecedor = V.at(5).Inteiro,
+                                      .Marca = V.at(6).Inteiro, .TipoProduto = V.at(7).Inteiro,
                                       .Consolidado = V.at(8).Texto == "S" ? "S" : "N"});
   });
   // Family, "Consolidado", entries, exits, period, product type, stock, group, brand and supplier.
   Liga("AbreConMovtoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConMovtoEstoque(Dono, {.Familia = V.at(0).Texto,
-                               .Consolidado = V.at(1).Texto == "S" ? "S" : "N",
-                               .Entradas = V.at(2).Texto == "N" ? "N" : "S",
-                               .Saidas = V.at(3).Texto == "N" ? "N" : "S",
-                               .DataInicial = DataAberta(V.at(4)),
-                               .DataFinal = DataAberta(V.at(5)),
-                               .TipoProduto = V.at(6).Inteiro,
-                               .Estoque = V.at(7).Inteiro,
-                               .GrupoProduto = V.at(8).Inteiro,
-                               .Marca = V.at(9).Inteiro,
-                               .Fornecedor = V.at(10).Inteiro});
+    AbreConMovtoEstoque(Dono, {.Familia = V.at(0).Texto, .Consolidado = V.at(1).Texto == "S" ? "S" : "N",
+                               .Entradas = V.at(2).Texto == "N" ? "N" : "S", .Saidas = V.at(3).Texto == "N" ? "N" : "S",
+                               .DataInicial = DataAberta(V.at(4)), .DataFinal = DataAberta(V.at(5)),
+                               .TipoProduto = V.at(6).Inteiro, .Estoque = V.at(7).Inteiro,
+                               .GrupoProduto = V.at(8).Inteiro, .Marca = V.at(9).Inteiro, .Fornecedor = V.at(10).Inteiro});
   });
-  Liga("AbreSelConMovtoLoteProduto",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoLoteProduto(Dono); });
+  Liga("AbreSelConMovtoLoteProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoLoteProduto(Dono); });
   // Stock, variant, brand, product type, group, supplier, lot, validity and movement periods.
   Liga("AbreConMovtoLoteProduto", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConMovtoLoteProduto(Dono, {.Estoque = V.at(0).Inteiro,
-                                   .Produto = V.at(1).Inteiro,
-                                   .Marca = V.at(2).Inteiro,
-                                   .TipoProduto = V.at(3).Inteiro,
-                                   .GrupoProduto = V.at(4).Inteiro,
-                                   .Fornecedor = V.at(5).Inteiro,
-                                   .Lote = V.at(6).Inteiro,
-                                   .ValidadeInicial = DataAberta(V.at(7)),
-                                   .ValidadeFinal = DataAberta(V.at(8)),
-                                   .MovtoInicial = DataAberta(V.at(9)),
-                                   .MovtoFinal = DataAberta(V.at(10))});
+    AbreConMovtoLoteProduto(Dono, {.Estoque = V.at(0).Inteiro, .Produto = V.at(1).Inteiro, .Marca = V.at(2).Inteiro,
+                                   .TipoProduto = V.at(3).Inteiro, .GrupoProduto = V.at(4).Inteiro,
+                                   .Fornecedor = V.at(5).Inteiro, .Lote = V.at(6).Inteiro,
+                                   .ValidadeInicial = DataAberta(V.at(7)), .ValidadeFinal = DataAberta(V.at(8)),
+                                   .MovtoInicial = DataAberta(V.at(9)), .MovtoFinal = DataAberta(V.at(10))});
   });
-  Liga("AbreSelConMovtoNumeroSerie",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoNumeroSerie(Dono); });
+  Liga("AbreSelConMovtoNumeroSerie", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConMovtoNumeroSerie(Dono); });
   // Family, brand, product type, group, supplier, serial number and movement period.
   Liga("AbreConMovtoNumeroSerie", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConMovtoNumeroSerie(Dono, {.Familia = V.at(0).Texto,
-                                   .Marca = V.at(1).Inteiro,
-                                   .TipoProduto = V.at(2).Inteiro,
-                                   .GrupoProduto = V.at(3).Inteiro,
-                                   .Fornecedor = V.at(4).Inteiro,
-                                   .NumeroSerie = V.at(5).Texto,
-                                   .MovtoInicial = DataAberta(V.at(6)),
+    AbreConMovtoNumeroSerie(Dono, {.Familia = V.at(0).Texto, .Marca = V.at(1).Inteiro, .TipoProduto = V.at(2).Inteiro,
+                                   .GrupoProduto = V.at(3).Inteiro, .Fornecedor = V.at(4).Inteiro,
+                                   .NumeroSerie = V.at(5).Texto, .MovtoInicial = DataAberta(V.at(6)),
                                    .MovtoFinal = DataAberta(V.at(7))});
   });
   Liga("AbreSelConPrevisaoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
@@ -1681,23 +987,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   // The variant, "S"/"N" for purchases, the period, "S"/"N" for sales, inputs and finished products, the minimum.
   Liga("AbreConPrevisaoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
     const auto SN = [&V](size_t I) { return V.at(I).Texto == "N" ? "N" : "S"; };
-    AbreConPrevisaoEstoque(Dono, {.Produto = V.at(0).Inteiro,
-                                  .PedCompras = SN(1),
-                                  .PedVendas = SN(4),
-                                  .Insumos = SN(5),
-                                  .ProdAcabados = SN(6),
-                                  .Inicial = DataAberta(V.at(2)),
-                                  .Final = DataAberta(V.at(3)),
-                                  .EstoqueMinimo = TDecimal::DeTexto(V.at(7).Texto.empty() ? "0" : V.at(7).Texto)});
+    AbreConPrevisaoEstoque(Dono, {.Produto = V.at(0).Inteiro, .PedCompras = SN(1), .PedVendas = SN(4),
+                                  .Insumos = SN(5), .ProdAcabados = SN(6), .Inicial = DataAberta(V.at(2)),
+                                  .Final = DataAberta(V.at(3)), .EstoqueMinimo = TDecimal::DeTexto(
+                                      V.at(7).Texto.empty() ? "0" : V.at(7).Texto)});
   });
   Liga("AbreSelRelRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicao(Dono); });
   Liga("AbreConRequisicao", [](TComponent* Dono, const TValoresAbertura& V) {
-    AbreConRequisicao(Dono, {.Requisicao = V.at(0).Inteiro,
-                             .Funcionario = V.at(1).Inteiro,
-                             .EmissaoInicial = DataAberta(V.at(2)),
-                             .EmissaoFinal = DataAberta(V.at(3)),
-                             .Produto = V.at(4).Inteiro,
-                             .Consolidado = V.at(5).Texto == "S" ? "S" : "N"});
+    AbreConRequisicao(Dono, {.Requisicao = V.at(0).Inteiro, .Funcionario = V.at(1).Inteiro,
+                             .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                             .Produto = V.at(4).Inteiro, .Consolidado = V.at(5).Texto == "S" ? "S" : "N"});
   });
   Liga("AbreSelEmissaoNotaSaida", [](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoNotaSaida(Dono, V.at(0).Inteiro, V.at(1).Inteiro, V.at(2).Inteiro);
@@ -1709,8 +1008,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreSelImpEtiquetaProdutos(Dono, {}, Valores.at(0).Inteiro);
   });
   Liga("AbreComposicaoProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreComposicaoProduto(Dono); });
-  Liga("AbreImportaProdutosPeloXML",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosPeloXML(Dono); });
+  Liga("AbreImportaProdutosPeloXML", [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosPeloXML(Dono); });
   Liga("AbreImportaProdutosXLS", [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosXLS(Dono); });
   Liga("AbreICMSPorEstado", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreICMSPorEstado(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
@@ -1722,28 +1020,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioMensagemPadrao",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioMensagemPadrao(Dono); });
   Liga("AbreSelRelatorioEstoque", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioEstoque(Dono); });
-  Liga("AbreSelRelatorioOperacaoFisica",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioOperacaoFisica(Dono); });
-  Liga("AbreSelRelatorioGrupoProdutos",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoProdutos(Dono); });
-  Liga("AbreSelRelatorioTiposGrades",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTiposGrades(Dono); });
-  Liga("AbreSelRelatorioTabelasPrecos",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTabelasPrecos(Dono); });
-  Liga("AbreSelRelatorioUnidadeMedida",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioUnidadeMedida(Dono); });
-  Liga("AbreSelImpressaoTabelasPrecos",
-       [](TComponent* Dono, const TValoresAbertura&) { AbreSelImpressaoTabelasPrecos(Dono); });
+  Liga("AbreSelRelatorioOperacaoFisica", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioOperacaoFisica(Dono); });
+  Liga("AbreSelRelatorioGrupoProdutos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoProdutos(Dono); });
+  Liga("AbreSelRelatorioTiposGrades", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTiposGrades(Dono); });
+  Liga("AbreSelRelatorioTabelasPrecos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTabelasPrecos(Dono); });
+  Liga("AbreSelRelatorioUnidadeMedida", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioUnidadeMedida(Dono); });
+  Liga("AbreSelImpressaoTabelasPrecos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelImpressaoTabelasPrecos(Dono); });
   Liga("AbreSelRelPrecos2Tabelas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPrecos2Tabelas(Dono); });
-  Liga("AbreSelConsultaPrecos", [](TComponent* Dono, const TValoresAbertura& Valores) {
-    AbreSelConsultaPrecos(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
-  });
-  Liga("AbreCadFormacaoPrecoProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
-    AbreCadFormacaoPrecoProduto(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
-  });
-  Liga("AbreSelConProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) {
-    AbreSelConProdutos(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
-  });
+  Liga("AbreSelConsultaPrecos", [](TComponent* Dono, const TValoresAbertura& Valores) { AbreSelConsultaPrecos(Dono, Valores.empty() ? 0 : Valores[0].Inteiro); });
+  Liga("AbreCadFormacaoPrecoProduto", [](TComponent* Dono, const TValoresAbertura& Valores) { AbreCadFormacaoPrecoProduto(Dono, Valores.empty() ? 0 : Valores[0].Inteiro); });
+  Liga("AbreSelConProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) { AbreSelConProdutos(Dono, Valores.empty() ? 0 : Valores[0].Inteiro); });
   Liga("AbreLibSelecaoEmpresas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreLibSelecaoEmpresas(Dono, Valores.at(0).Inteiro == 1);
   });
@@ -1817,10 +1103,8 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
       size_t Menor = 0;
       for (size_t Quantidade : R->Quantidades)
         if (Quantidade > 1 && (Menor == 0 || Quantidade < Menor)) Menor = Quantidade;
-      if (Menor)
-        Abertura.resize(Menor, TValorAbertura(0));
-      else
-        Abertura.clear();
+      if (Menor) Abertura.resize(Menor, TValorAbertura(0));
+      else Abertura.clear();
     }
   }
   return AbreRotina(Nome, Dono, Abertura);
@@ -1829,10 +1113,8 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
 int AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores) {
   const TRotinaAbertura& R = RotinaComValores(Nome, Valores.size());
   if (R.Responde) return R.Responde(Dono, Valores);
-  if (R.Abre)
-    R.Abre(Dono, Valores);
-  else
-    Mensagem(TextoTelaIndisponivel(R), 2);
+  if (R.Abre) R.Abre(Dono, Valores);
+  else Mensagem(TextoTelaIndisponivel(R), 2);
   return 0;
 }
 
@@ -1847,10 +1129,8 @@ int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vec
   TValoresAbertura Abertura = ValoresAbertura(Valores);
   const int Resposta = R.DevolveValores(Dono, Abertura);
   for (size_t I = 0; I < Valores.size(); ++I)
-    if (std::holds_alternative<int>(Valores[I]))
-      Valores[I] = Abertura[I].Inteiro;
-    else
-      Valores[I] = Abertura[I].Texto;
+    if (std::holds_alternative<int>(Valores[I])) Valores[I] = Abertura[I].Inteiro;
+    else Valores[I] = Abertura[I].Texto;
   return Resposta;
 }
 
@@ -1871,7 +1151,8 @@ void InstalaDialogosDocumentos() {
     using RegrasNotaSaida::TSituacaoConsulta;
     switch (Consulta.Resposta) {
       case TRespostaChaveNFe::Encontrada: return RegrasNotaSaida::TConsultaNFe{TSituacaoConsulta::Encontrada, ""};
-      case TRespostaChaveNFe::NaoEncontrada: return RegrasNotaSaida::TConsultaNFe{TSituacaoConsulta::NaoEncontrada, ""};
+      case TRespostaChaveNFe::NaoEncontrada:
+        return RegrasNotaSaida::TConsultaNFe{TSituacaoConsulta::NaoEncontrada, ""};
       case TRespostaChaveNFe::Falhou: break;
     }
     return RegrasNotaSaida::TConsultaNFe{TSituacaoConsulta::Falhou, Consulta.Motivo};

@@ -16,8 +16,8 @@ TFieldDef ColunaParametro(const DefinicaoCampo& C) {
   TFieldDef D{.Name = C.Campo, .DataType = TFieldType::ftString, .Size = std::max(C.Tamanho, 1)};
   switch (C.Tipo) {
     case TTipoCampo::Numero:
-      D.DataType =
-          C.Digitos == 0 && C.Picture.find(',') != std::string::npos ? TFieldType::ftFloat : TFieldType::ftInteger;
+      D.DataType = C.Digitos == 0 && C.Picture.find(',') != std::string::npos ? TFieldType::ftFloat
+                                                                            : TFieldType::ftInteger;
       break;
     // A lookup keyed by a text (a state's abbreviation) gives its size.
     case TTipoCampo::Lookup:

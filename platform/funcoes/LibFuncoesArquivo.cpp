@@ -18,11 +18,11 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
-#include "platform/interacao/LibMensagem.h"
 
 namespace fs = std::filesystem;
 
@@ -95,10 +95,8 @@ bool CopiaSemSobrepor(const std::string& Origem, const std::string& Destino) {
     for (ssize_t Feitos = 0; Certo && Feitos < Lidos;) {
       const ssize_t N = write(Saida, Bloco + Feitos, Lidos - Feitos);
       if (N < 0 && errno == EINTR) continue;
-      if (N <= 0)
-        Certo = false;
-      else
-        Feitos += N;
+      if (N <= 0) Certo = false;
+      else Feitos += N;
     }
     if (!Certo) break;
   }
@@ -158,7 +156,8 @@ void ListaArquivosPasta(std::vector<std::string>& Lista, const std::string& Past
   std::error_code Erro;
   for (fs::directory_iterator I(Pasta, Erro), Fim; !Erro && I != Fim; I.increment(Erro)) {
     const std::string Nome = I->path().filename().string();
-    if (I->is_regular_file(Erro) && fnmatch(Padrao.c_str(), Nome.c_str(), FNM_CASEFOLD) == 0) Lista.push_back(Nome);
+    if (I->is_regular_file(Erro) && fnmatch(Padrao.c_str(), Nome.c_str(), FNM_CASEFOLD) == 0)
+      Lista.push_back(Nome);
   }
   std::sort(Lista.begin(), Lista.end());
 }
@@ -175,8 +174,8 @@ bool ApagaArquivo(const std::string& Arquivo, bool LimpaSomenteLeitura) {
 }
 
 bool CopiaArquivo(const std::string& Origem, const std::string& Destino, bool SubstituiExistente,
-                  bool LimpaSomenteLeitura, bool PerguntaAntesSubstituir, bool OfereceRepetir, bool OfereceIgnorar,
-                  bool IgnoraIguais) {
+                  bool LimpaSomenteLeitura, bool PerguntaAntesSubstituir, bool OfereceRepetir,
+                  bool OfereceIgnorar, bool IgnoraIguais) {
   if (!Existe(Origem)) return true;
   const auto Pergunta = [&](const std::string& Caption, const std::string& Texto, int BotaoPadrao) {
     return OfereceIgnorar ? MostraMensagem(Caption, Texto, {bmSim, bmNao, bmIgnora}, 1, BotaoPadrao)

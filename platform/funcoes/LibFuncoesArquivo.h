@@ -26,8 +26,8 @@ bool ApagaArquivo(const std::string& Arquivo, bool LimpaSomenteLeitura);
 // Copies keeping the last-write time; a missing source answers true. The
 // questions go through MostraMensagem.
 bool CopiaArquivo(const std::string& Origem, const std::string& Destino, bool SubstituiExistente,
-                  bool LimpaSomenteLeitura, bool PerguntaAntesSubstituir, bool OfereceRepetir, bool OfereceIgnorar,
-                  bool IgnoraIguais);
+                  bool LimpaSomenteLeitura, bool PerguntaAntesSubstituir, bool OfereceRepetir,
+                  bool OfereceIgnorar, bool IgnoraIguais);
 std::string NomeArquivoSemExtensao(const std::string& Caminho);
 // Creates the folder with every missing parent; true also when it exists.
 bool CriaPasta(const std::string& Pasta);

@@ -53,30 +53,29 @@ const std::vector<std::string> CadastrosSped{
 TEST(ExportaSPEDModulo, NotasSaidaDoMes) {
   TBancoTeste B(CopiaBancoModelo());
   Executa(B.Banco, CadastrosSped);
-  Executa(
-      B.Banco,
-      {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
-       " values (901, 1, 901, 901, 1, '2022-12-31', 'D')",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
-       " values (902, 1, 901, 901, 2, '2023-01-01', 'D')",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
-       " values (903, 1, 901, 901, 3, '2023-01-02', 'C')",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
-       " values (904, 1, 901, 901, 4, '2023-01-03', 'A')",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO, NOTASERVICO)"
-       " values (905, 1, 901, 5, '2023-01-03', 'S')",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
-       " values (906, 1, 901, 901, 6, '2023-01-04', 'A')",
-       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, QUANTIDADEITEM,"
-       " VALORUNITARIO, VALORTOTAL, BASEICMS, ALIQUOTAICMS, VALORICMS, REDUCAOICMS)"
-       " values (901, 906, 901, 1, 3, 33.335, 100.01, 100.01, 18, 18, 10)"});
-  const auto Lidas =
-      LeSped(B.Banco, "QNFSaida", MesSped(Data(2022, 12, 1), Data(2023, 1, 31)),
-             {"CodigoNota", "StatusNota", "CodigoEntidade", "CodigoModeloDF", "SerieNotaFiscal", "TotalMercadorias"});
+  Executa(B.Banco,
+          {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+           " values (901, 1, 901, 901, 1, '2022-12-31', 'D')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+           " values (902, 1, 901, 901, 2, '2023-01-01', 'D')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+           " values (903, 1, 901, 901, 3, '2023-01-02', 'C')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+           " values (904, 1, 901, 901, 4, '2023-01-03', 'A')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO, NOTASERVICO)"
+           " values (905, 1, 901, 5, '2023-01-03', 'S')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+           " values (906, 1, 901, 901, 6, '2023-01-04', 'A')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, QUANTIDADEITEM,"
+           " VALORUNITARIO, VALORTOTAL, BASEICMS, ALIQUOTAICMS, VALORICMS, REDUCAOICMS)"
+           " values (901, 906, 901, 1, 3, 33.335, 100.01, 100.01, 18, 18, 10)"});
+  const auto Lidas = LeSped(B.Banco, "QNFSaida", MesSped(Data(2022, 12, 1), Data(2023, 1, 31)),
+                            {"CodigoNota", "StatusNota", "CodigoEntidade", "CodigoModeloDF", "SerieNotaFiscal",
+                             "TotalMercadorias"});
   EXPECT_EQ(Lidas, (std::vector<std::string>{"1|D|71|55|1|null", "3|C|71|55|1|null", "4|A|71|55|1|null",
                                              "6|A|71|55|1|100.01"}));
-  const std::vector<std::string> Grupos{"CodigoNatureza", "AliquotaIcms", "ValorItem",
-                                        "BaseIcms",       "ValorIcms",    "BaseReduzida"};
+  const std::vector<std::string> Grupos{"CodigoNatureza", "AliquotaIcms", "ValorItem", "BaseIcms", "ValorIcms",
+                                        "BaseReduzida"};
   EXPECT_TRUE(LeSped(B.Banco, "QC190NFSaida", {{"Pk", I(904)}}, Grupos).empty());
   EXPECT_EQ(LeSped(B.Banco, "QC190NFSaida", {{"Pk", I(906)}}, Grupos),
             (std::vector<std::string>{"5.102|18.00|100.01|100.01|18.00|10.00"}));
@@ -138,10 +137,11 @@ TEST(ExportaSPEDModulo, OperacoesDoMes) {
            " values (901, 1, 901, 1, '2024-03-10')",
            "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_OPNOTAFISCAL, CODIGONOTA, DATALANCAMENTO)"
            " values (901, 1, 901, 2, '2024-03-11')"});
-  EXPECT_EQ(
-      LeSped(B.Banco, "QOpNotaFiscal", MesSped(Data(2024, 3, 1), Data(2024, 3, 31)), {"CodigoOpNota", "Descricao"}),
-      (std::vector<std::string>{"91|VENDA"}));
-  EXPECT_TRUE(LeSped(B.Banco, "QOpNotaFiscal", MesSped(Data(2024, 4, 1), Data(2024, 4, 30)), {"CodigoOpNota"}).empty());
+  EXPECT_EQ(LeSped(B.Banco, "QOpNotaFiscal", MesSped(Data(2024, 3, 1), Data(2024, 3, 31)),
+                   {"CodigoOpNota", "Descricao"}),
+            (std::vector<std::string>{"91|VENDA"}));
+  EXPECT_TRUE(LeSped(B.Banco, "QOpNotaFiscal", MesSped(Data(2024, 4, 1), Data(2024, 4, 30)), {"CodigoOpNota"})
+                  .empty());
 }
 
 // The PIS credit rows come by rate, participant, situation and CFOP, so that
@@ -178,24 +178,23 @@ TEST(ExportaSPEDModulo, CreditosPisNaOrdemDasChaves) {
 TEST(ExportaSPEDModulo, DifalEIpiDoMes) {
   TBancoTeste B(CopiaBancoModelo());
   Executa(B.Banco, CadastrosSped);
-  Executa(
-      B.Banco,
-      {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
-       " ENTRADASAIDA, VALORFCPUFDESTINO, VALORICMSINTERESTUFDESTINO, VALORICMSINTERESTUFREMETENTE)"
-       " values (901, 1, 901, 901, 1, '2024-03-10', 'S', 1, 10, 2)",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
-       " ENTRADASAIDA, STATUSNOTA, VALORICMSINTERESTUFDESTINO) values (902, 1, 901, 901, 2, '2024-03-11', 'S', 'C', 99)",
-       "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (901, 901, 2, 'RJ')",
-       "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (902, 902, 2, 'RJ')",
-       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI,"
-       " CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FRETEPROPORCIONAL, BASEIPI, VALORIPI)"
-       " values (901, 901, 901, 5, 1, 1, 100, 100, 10, 110, 11)",
-       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO)"
-       " values (901, 1, 902, 3, '2024-03-12')",
-       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI, CODITEM,"
-       " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEIPI, VALORIPI) values (901, 901, 902, 1, 1, 1, 50, 50, 50, 5)",
-       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI, CODITEM,"
-       " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEIPI, VALORIPI) values (902, 901, 903, 1, 2, 1, 70, 70, 70, 7)"});
+  Executa(B.Banco,
+          {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA, VALORFCPUFDESTINO, VALORICMSINTERESTUFDESTINO, VALORICMSINTERESTUFREMETENTE)"
+           " values (901, 1, 901, 901, 1, '2024-03-10', 'S', 1, 10, 2)",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA, STATUSNOTA, VALORICMSINTERESTUFDESTINO) values (902, 1, 901, 901, 2, '2024-03-11', 'S', 'C', 99)",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (901, 901, 2, 'RJ')",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (902, 902, 2, 'RJ')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI,"
+           " CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FRETEPROPORCIONAL, BASEIPI, VALORIPI)"
+           " values (901, 901, 901, 5, 1, 1, 100, 100, 10, 110, 11)",
+           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO)"
+           " values (901, 1, 902, 3, '2024-03-12')",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI, CODITEM,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEIPI, VALORIPI) values (901, 901, 902, 1, 1, 1, 50, 50, 50, 5)",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAIPI, CODITEM,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEIPI, VALORIPI) values (902, 901, 903, 1, 2, 1, 70, 70, 70, 7)"});
   const TParametrosSped Mes = MesSped(Data(2024, 3, 1), Data(2024, 3, 31));
   EXPECT_EQ(LeSped(B.Banco, "QE310", Mes,
                    {"UF", "ValorFCPUFDestino", "ValorIcmsInterEstUFDestino", "ValorIcmsInterEstUFRemetente"}),
@@ -208,17 +207,16 @@ TEST(ExportaSPEDModulo, DifalEIpiDoMes) {
 // and COFINS situations with the count of receipts (1900).
 TEST(ExportaSPEDModulo, CuponsDoMes) {
   TBancoTeste B(CopiaBancoModelo());
-  Executa(
-      B.Banco,
-      {"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS,"
-       " ALIQUOTAPIS, ALIQUOTACOFINS) values (901, 1, 'P1', 1, 1, 1.65, 7.6)",
-       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (901, 901, 'P1')",
-       "insert into CUPOMFISCAL (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (901, 1, 1, '2024-03-05')",
-       "insert into CUPOMFISCAL (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (902, 1, 2, '2024-03-06')",
-       "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, VALORTOTAL,"
-       " DESCONTOPROPORCIONAL) values (901, 901, 901, 1, 1, 10, 1)",
-       "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, VALORTOTAL,"
-       " DESCONTOPROPORCIONAL) values (902, 902, 901, 1, 2, 20, 0)"});
+  Executa(B.Banco,
+          {"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS,"
+           " ALIQUOTAPIS, ALIQUOTACOFINS) values (901, 1, 'P1', 1, 1, 1.65, 7.6)",
+           "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (901, 901, 'P1')",
+           "insert into CUPOMFISCAL (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (901, 1, 1, '2024-03-05')",
+           "insert into CUPOMFISCAL (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (902, 1, 2, '2024-03-06')",
+           "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, VALORTOTAL,"
+           " DESCONTOPROPORCIONAL) values (901, 901, 901, 1, 1, 10, 1)",
+           "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, VALORTOTAL,"
+           " DESCONTOPROPORCIONAL) values (902, 902, 901, 1, 2, 20, 0)"});
   const TParametrosSped Mes = MesSped(Data(2024, 3, 1), Data(2024, 3, 31));
   EXPECT_EQ(LeSped(B.Banco, "QC491", Mes, {"CodigoProduto", "CodigoSituacaoTributaria", "AliquotaPis", "ValorItem"}),
             (std::vector<std::string>{"P1|1|1.65|29.00"}));
@@ -232,20 +230,19 @@ TEST(ExportaSPEDModulo, CuponsDoMes) {
 TEST(ExportaSPEDModulo, SubstituicaoPorEstadoEC190PorProduto) {
   TBancoTeste B(CopiaBancoModelo());
   Executa(B.Banco, CadastrosSped);
-  Executa(
-      B.Banco,
-      {"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS) values (902, 902, 2, 31)",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
-       " ENTRADASAIDA, VALORICMSSUBSTTRIB) values (901, 1, 901, 901, 1, '2024-03-10', 'S', 5)",
-       "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (901, 901, 2, 'PR')",
-       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
-       " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, VALORICMSSUBSTTRIB) values (901, 901, 901, 1, 'B', 1, 100, 100, 5)",
-       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
-       " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (902, 901, 904, 2, 'A', 1, 30, 30)",
-       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO, VALORICMSSUBTRIBUT)"
-       " values (901, 1, 902, 3, '2024-03-12', 4)",
-       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, CODITEM, QUANTIDADEITEM,"
-       " VALORUNITARIO, VALORTOTAL, VALORICMSSUBSTTRIB) values (901, 901, 904, 1, 1, 40, 40, 4)"});
+  Executa(B.Banco,
+          {"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS) values (902, 902, 2, 31)",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA, VALORICMSSUBSTTRIB) values (901, 1, 901, 901, 1, '2024-03-10', 'S', 5)",
+           "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (901, 901, 2, 'PR')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, VALORICMSSUBSTTRIB) values (901, 901, 901, 1, 'B', 1, 100, 100, 5)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (902, 901, 904, 2, 'A', 1, 30, 30)",
+           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO, VALORICMSSUBTRIBUT)"
+           " values (901, 1, 902, 3, '2024-03-12', 4)",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, CODITEM, QUANTIDADEITEM,"
+           " VALORUNITARIO, VALORTOTAL, VALORICMSSUBSTTRIB) values (901, 901, 904, 1, 1, 40, 40, 4)"});
   const TParametrosSped Mes = MesSped(Data(2024, 3, 1), Data(2024, 3, 31));
   EXPECT_EQ(LeSped(B.Banco, "QE210", Mes, {"UF", "EntradaSaida", "Devolucao", "ValorIcmSubstTrib"}),
             (std::vector<std::string>{"MG|E|S|4.00", "PR|S|N|5.00", "PR|S|S|0.00"}));
