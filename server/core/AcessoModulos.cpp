@@ -78,7 +78,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadProdutos",
        false,
        {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ComposicaoProduto", "ImportaProdutosPeloXML",
-        "SelLctoEstoquePorReferencia"}},
+        "SelLctoEstoquePorReferencia", "CalculaValoresFCI"}},
       {"DMCadQualificacaoProfissional", false, {"CadQualificacaoProfissonal"}},
       {"DMCadRateioAreas", false, {"CadRateioAreasEmpresa"}},
       {"DMCadRateioCentroCustos", false, {"CadRateioCentroCusto"}},
@@ -189,6 +189,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMExportaSintegra", false, {"EnvioSintegra"}},
       {"DMExportaREDF", false, {"ExportaREDF"}},
       {"DMExportaNFComunicacao", false, {"ExportaNFComunicacao"}},
+      {"DMExportaFCI", false, {"ExportaFCI", "ImportaFCI"}},
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},

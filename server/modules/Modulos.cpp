@@ -158,6 +158,7 @@ extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 extern const DefinicaoModulo DMExportaSintegra;
 extern const DefinicaoModulo DMExportaREDF;
 extern const DefinicaoModulo DMExportaNFComunicacao;
+extern const DefinicaoModulo DMExportaFCI;
 extern const DefinicaoModulo DMCadPedidoCompra;
 extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 
@@ -200,6 +201,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
+       &DMExportaFCI,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
        &DMCadPedidoCompra, &DMMudaStatusPedidoCompra});
   return Catalogo;
