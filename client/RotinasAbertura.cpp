@@ -205,7 +205,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
-      {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},

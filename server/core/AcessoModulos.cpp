@@ -25,6 +25,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCentroCustos", false, {"CadCentroCusto"}},
       {"DMCadCondicaoPagamento", false, {"CadCondicaoPagamento"}},
       {"DMCadCEST", false, {"CadCEST"}},
+      {"DMCadAliquotasSIMPLES", false, {"CadAliquotasSIMPLES"}},
       {"DMCadClassFinanceira", false, {"CadClassFinanceira"}},
       {"DMCadClassificacaoFiscalIPI", false, {"CadClassificacaoFiscalIPI"}},
       {"DMCadClassificacaoTributaria", false, {"CadClassificacaoTributaria"}},
