@@ -301,7 +301,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreImportaPedVendaExterno", "TImportaPedVendaExterno", "Importa Pedido de Venda Externo", "", {0}, {}},
       {"AbreImportaProdutosPeloXML", "TImportaProdutosPeloXML", "Importa Produtos pelo XML", "", {0}, {}},
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
-      {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
       {"AbreLancalQtdesGradePedidoVenda", "TLancalQtdesGradePedidoVenda", "Lançamento de Quantidades por Grade", "produto, somente consulta, quantidade", {3}, {}},
       {"AbreLancaOrcamentoCotado", "TLancaOrcamentoCotado", "Lança Valores de Orçamento Cotado", "", {0}, {}},
       {"AbreLancamentoCaixa", "TLancamentoCaixa", "Lançamento de Caixa", "", {0}, {}},

@@ -27,7 +27,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCEST", false, {"CadCEST"}},
       {"DMCadAliquotasSIMPLES", false, {"CadAliquotasSIMPLES"}},
       {"DMCadClassFinanceira", false, {"CadClassFinanceira"}},
-      {"DMCadClassificacaoFiscalIPI", false, {"CadClassificacaoFiscalIPI"}},
+      {"DMCadClassificacaoFiscalIPI", false, {"CadClassificacaoFiscalIPI", "ImportaTabelaIBPT"}},
       {"DMCadClassificacaoTributaria", false, {"CadClassificacaoTributaria"}},
       {"DMCadClientes", false, {"CadClientes"}},
       {"DMCadConfiguracaoFormularios", false, {"CadConfiguracaoFormularios", "CadConfigFormulariosGrafica"}},
