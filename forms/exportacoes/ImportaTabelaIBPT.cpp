@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,12 +100,15 @@ bool IncluiNCMAusentes(TKvClientDataSet& Ncm, const TEstadoIBPT& Primeiro, std::
   for (Ncm.First(); !Ncm.Eof(); Ncm.Next())
     Chaves[ChaveNCMIBPT(Ncm.FieldByName("Codigo").AsString(), Ncm.FieldByName("Ex").AsString())] =
         Ncm.FieldByName("Pk").AsInteger();
+  std::set<std::string> Ausentes;
+  for (const TLinhaIBPT& L : Primeiro.Linhas)
+    if (!Chaves.count(ChaveNCMIBPT(L.Codigo, L.Ex))) Ausentes.insert(ChaveNCMIBPT(L.Codigo, L.Ex));
+  int Pk = Ausentes.empty() ? 0 : LeGenerator("G_NCM", static_cast<int>(Ausentes.size()));
   int Linhas = 0;
   for (const TLinhaIBPT& L : Primeiro.Linhas) {
     ++Linhas;
     const std::string Chave = ChaveNCMIBPT(L.Codigo, L.Ex);
     if (!Chaves.count(Chave)) {
-      const int Pk = LeGenerator("G_NCM");
       Ncm.Append();
       Ncm.FieldByName("Pk").SetAsInteger(Pk);
       Ncm.FieldByName("Codigo").SetAsString(L.Codigo);
@@ -112,38 +116,27 @@ bool IncluiNCMAusentes(TKvClientDataSet& Ncm, const TEstadoIBPT& Primeiro, std::
       Ncm.FieldByName("Descricao").SetAsString(L.Descricao);
       Ncm.FieldByName("Tipo").SetAsString(L.Tipo);
       Ncm.Post();
-      Chaves[Chave] = Pk;
+      Chaves[Chave] = Pk++;
     }
     if (Linhas % LinhasPorGravacaoIBPT == 0 && !GravaIBPT(Ncm)) return false;
   }
   return GravaIBPT(Ncm);
 }
 
-void GravaTributoLinha(TKvClientDataSet& Ncm, TKvClientDataSet& Totais, const TEstadoIBPT& Estado, int PkNcm,
-                       std::map<int, int>& TotaisPorNcm, const TLinhaIBPT& L) {
-  if (Ncm.Locate("Pk", {TValor::Inteiro32(PkNcm)}, 0)) {
-    Ncm.Edit();
-    Ncm.FieldByName("VigenciaInicio").SetAsDateTime(L.VigenciaInicio);
-    if (L.VigenciaFim != 0)
-      Ncm.FieldByName("VigenciaFim").SetAsDateTime(L.VigenciaFim);
-    else
-      Ncm.FieldByName("VigenciaFim").Clear();
-    Ncm.FieldByName("Chave").SetAsString(L.Chave);
-    Ncm.FieldByName("Versao").SetAsString(L.Versao);
-    Ncm.FieldByName("Fonte").SetAsString(Left(L.Fonte, 20));
-    Ncm.Post();
-  }
-  const auto T = TotaisPorNcm.find(PkNcm);
-  if (T != TotaisPorNcm.end() && Totais.Locate("Pk", {TValor::Inteiro32(T->second)}, 0)) {
-    Totais.Edit();
-  } else {
-    const int Pk = LeGenerator("G_TOTALTRIBUTOSPORESTADO");
-    Totais.Append();
-    Totais.FieldByName("Pk").SetAsInteger(Pk);
-    Totais.FieldByName("Fk_NCM").SetAsInteger(PkNcm);
-    Totais.FieldByName("Fk_Estado").SetAsInteger(Estado.Pk);
-    TotaisPorNcm[PkNcm] = Pk;
-  }
+void GravaValidadeNCM(TKvClientDataSet& Ncm, const TLinhaIBPT& L) {
+  Ncm.Edit();
+  Ncm.FieldByName("VigenciaInicio").SetAsDateTime(L.VigenciaInicio);
+  if (L.VigenciaFim != 0)
+    Ncm.FieldByName("VigenciaFim").SetAsDateTime(L.VigenciaFim);
+  else
+    Ncm.FieldByName("VigenciaFim").Clear();
+  Ncm.FieldByName("Chave").SetAsString(L.Chave);
+  Ncm.FieldByName("Versao").SetAsString(L.Versao);
+  Ncm.FieldByName("Fonte").SetAsString(Left(L.Fonte, 20));
+  Ncm.Post();
+}
+
+void GravaPercentuaisIBPT(TKvClientDataSet& Totais, const TLinhaIBPT& L) {
   Totais.FieldByName("PercFederalNacional").SetAsBCD(L.FederalNacional);
   Totais.FieldByName("PercFederalImportado").SetAsBCD(L.FederalImportado);
   Totais.FieldByName("PercEstadual").SetAsBCD(L.Estadual);
@@ -151,19 +144,52 @@ void GravaTributoLinha(TKvClientDataSet& Ncm, TKvClientDataSet& Totais, const TE
   Totais.Post();
 }
 
+// The partial save after every LinhasPorGravacaoIBPT lines, the walk of
+// Percorrido kept on its row.
+bool ContaLinhaIBPT(int& Linhas, TKvClientDataSet& Totais, TKvClientDataSet& Ncm, TKvClientDataSet* Percorrido) {
+  if (++Linhas % LinhasPorGravacaoIBPT != 0) return true;
+  const int Atual = Percorrido && !Percorrido->Eof() ? Percorrido->FieldByName("Pk").AsInteger() : 0;
+  if (!GravaIBPT(Totais) || !GravaIBPT(Ncm)) return false;
+  if (Atual) Percorrido->Locate("Pk", {TValor::Inteiro32(Atual)}, 0);
+  return true;
+}
+
+// The state's line of each NCM row (the last of a code and exception)
+// written by walking each dataset once: the totals rows of the state
+// updated in place, the missing ones appended, then the NCM rows' validity,
+// key, version and source.
 bool ImportaTributosDoEstado(TTelaGenerica& Tela, TKvClientDataSet& Ncm, const TEstadoIBPT& Estado,
                              const std::map<std::string, int>& Chaves) {
+  std::map<int, const TLinhaIBPT*> PorNcm;
+  for (const TLinhaIBPT& L : Estado.Linhas)
+    if (const auto Chave = Chaves.find(ChaveNCMIBPT(L.Codigo, L.Ex)); Chave != Chaves.end()) PorNcm[Chave->second] = &L;
   TKvClientDataSet Totais;
   AbreExportacao(Tela, Totais, "dspTotalTributosPorEstado", {{"iPkEstado", TValor::Inteiro32(Estado.Pk)}});
-  std::map<int, int> TotaisPorNcm;
-  for (Totais.First(); !Totais.Eof(); Totais.Next())
-    TotaisPorNcm[Totais.FieldByName("Fk_NCM").AsInteger()] = Totais.FieldByName("Pk").AsInteger();
   int Linhas = 0;
-  for (const TLinhaIBPT& L : Estado.Linhas) {
-    const auto Chave = Chaves.find(ChaveNCMIBPT(L.Codigo, L.Ex));
-    if (Chave == Chaves.end()) continue;
-    GravaTributoLinha(Ncm, Totais, Estado, Chave->second, TotaisPorNcm, L);
-    if (++Linhas % LinhasPorGravacaoIBPT == 0 && !(GravaIBPT(Totais) && GravaIBPT(Ncm))) return false;
+  std::set<int> Gravados;
+  for (Totais.First(); !Totais.Eof(); Totais.Next()) {
+    const auto L = PorNcm.find(Totais.FieldByName("Fk_NCM").AsInteger());
+    if (L == PorNcm.end() || !Gravados.insert(L->first).second) continue;
+    Totais.Edit();
+    GravaPercentuaisIBPT(Totais, *L->second);
+    if (!ContaLinhaIBPT(Linhas, Totais, Ncm, &Totais)) return false;
+  }
+  const int Novos = static_cast<int>(PorNcm.size() - Gravados.size());
+  int Chave = Novos > 0 ? LeGenerator("G_TOTALTRIBUTOSPORESTADO", Novos) : 0;
+  for (const auto& [PkNcm, L] : PorNcm) {
+    if (Gravados.count(PkNcm)) continue;
+    Totais.Append();
+    Totais.FieldByName("Pk").SetAsInteger(Chave++);
+    Totais.FieldByName("Fk_NCM").SetAsInteger(PkNcm);
+    Totais.FieldByName("Fk_Estado").SetAsInteger(Estado.Pk);
+    GravaPercentuaisIBPT(Totais, *L);
+    if (!ContaLinhaIBPT(Linhas, Totais, Ncm, nullptr)) return false;
+  }
+  for (Ncm.First(); !Ncm.Eof(); Ncm.Next()) {
+    const auto L = PorNcm.find(Ncm.FieldByName("Pk").AsInteger());
+    if (L == PorNcm.end()) continue;
+    GravaValidadeNCM(Ncm, *L->second);
+    if (!ContaLinhaIBPT(Linhas, Totais, Ncm, &Ncm)) return false;
   }
   return GravaIBPT(Totais) && GravaIBPT(Ncm);
 }

@@ -118,6 +118,25 @@ TEST_F(ImportaTabelaIBPTTelas, VigenciaMaisAntigaNaoGravaNada) {
   EXPECT_EQ(Sessao.Valor("select count(*) from TOTALTRIBUTOSPORESTADO where PERCESTADUAL = 1"), "0");
 }
 
+// A table of 2,500 lines, saved by parts of 1,000, read twice: every code
+// once, each with its rates.
+TEST_F(ImportaTabelaIBPTTelas, TabelaGrandeGravadaEmPartes) {
+  std::string Texto = CabecalhoIBPT;
+  for (int K = 0; K < 2500; ++K)
+    Texto += std::to_string(10000000 + K) + ";;0;Item " + std::to_string(K) + ";1,00;2,00;" + std::to_string(K % 20) +
+             ",50;0;01/05/2024;31/12/2024;AB12;24.1.A;IBPT\r\n";
+  Grava("SP", Texto);
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    EXPECT_EQ(Le(), std::vector<std::string>{"Finalizado."});
+    EXPECT_EQ(Sessao.Valor("select count(*) from NCM where CODIGO starting with '1'"), "2500");
+    EXPECT_EQ(Sessao.Valor("select count(*) from TOTALTRIBUTOSPORESTADO"), "2500");
+    EXPECT_EQ(Sessao.Valor("select count(*) from NCM where CODIGO starting with '1' and VERSAO = '24.1.A'"), "2500");
+    EXPECT_EQ(Sessao.Valor("select T.PERCESTADUAL from TOTALTRIBUTOSPORESTADO T join NCM N on N.PK = T.FK_NCM"
+                           " where N.CODIGO = '1000.24.99'"),
+              "19.50");
+  }
+}
+
 // A second company in another state adds its file; while it is missing
 // nothing is stored.
 TEST_F(ImportaTabelaIBPTTelas, DoisEstadosDoisArquivos) {
