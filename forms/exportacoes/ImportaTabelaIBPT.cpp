@@ -213,7 +213,10 @@ bool ImportaTabelasIBPT(TTelaGenerica& Tela) {
 }
 
 void LeArquivosIBPT(TTelaGenerica& Tela) {
-  Mensagem(ImportaTabelasIBPT(Tela) ? "Finalizado." : "Erro ao importar dados.", 2);
+  if (ImportaTabelasIBPT(Tela))
+    Mensagem("Finalizado.", 2);
+  else
+    Mensagem("Erro ao importar dados.", 1);
 }
 
 }  // namespace
