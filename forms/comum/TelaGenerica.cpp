@@ -866,8 +866,11 @@ void TTelaGenerica::TeclaLista(uint16_t& Key, TShiftState Shift) {
 }
 
 void TTelaGenerica::Cancela() {
-  FDataSet.Cancel();
-  FDataSet.CancelUpdates();
+  // A dialog of no fields has no row to drop.
+  if (FDataSet.Active()) {
+    FDataSet.Cancel();
+    FDataSet.CancelUpdates();
+  }
   SetModalResult(mrCancel);
 }
 

@@ -160,6 +160,7 @@ extern const DefinicaoModulo DMExportaREDF;
 extern const DefinicaoModulo DmExportacaoFiscalFoli;
 extern const DefinicaoModulo DMExportacaoFiscalContmatic;
 extern const DefinicaoModulo DMExportaNFComunicacao;
+extern const DefinicaoModulo DMExportaFCI;
 extern const DefinicaoModulo DMCadPedidoCompra;
 extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 
@@ -203,6 +204,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
        &DmExportacaoFiscalFoli, &DMExportacaoFiscalContmatic,
+       &DMExportaFCI,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
        &DMCadPedidoCompra, &DMMudaStatusPedidoCompra});
   return Catalogo;

@@ -271,19 +271,6 @@ begin
     suspend;
 end^
 
-/* DMCadProdutos; written with the FCI calculation, whose values P_DADOSPRODUTOSFCI reads back */
-create or alter procedure P_CALCULAVALORESFCI (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  DPROCESSAMENTO date)
-returns (
-  CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMEnvioRPS */
 create or alter procedure P_DADOSPEDIDOCLIENTENFE (
   IPKITEMNOTA integer)
@@ -291,24 +278,6 @@ returns (
   INUMEROPEDIDOVENDA integer,
   SNUMEROPEDIDOCLIENTE varchar(60),
   IITEMPEDIDOCLIENTE integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMExportaFCI */
-create or alter procedure P_DADOSPRODUTOSFCI (
-  IPKPRODUTO integer,
-  IPKGRADEPRODUTO integer,
-  DREFERENCIA date,
-  SOPCAO1 varchar(1),
-  SOPCAO2 varchar(1))
-returns (
-  NPRECOMEDIOVENDASINTERESTADUAL numeric(18,6),
-  NVALORPARCELAIMPORTADA numeric(18,6),
-  NCONTEUDOIMPORTACAO numeric(18,6),
-  SCODIGOFCI varchar(36))
 as
 begin
   if (false) then

@@ -1,3 +1,4 @@
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 
@@ -533,7 +534,10 @@ extern const DefinicaoModulo DMCadProdutos{
                    {.Nome = "dspCadLctoEstoque", .DataSet = "QLctoEstoque"},
                    {.Nome = "dspSaldoDisponivelVendaGrade", .DataSet = "qSaldoDisponivelVendaGrade"},
                    {.Nome = "dspBuscaPrecoVenda", .DataSet = "qBuscaPrecoVenda"},
-                   {.Nome = "dspCalculaValoresFCI", .DataSet = "QCalculaValoresFCI"},
+                   {.Nome = "dspCalculaValoresFCI",
+                    .DataSet = "QCalculaValoresFCI",
+                    .Operacao = TipoDireito::Acesso,
+                    .FormsDaOperacao = {"CalculaValoresFCI"}},
                    {.Nome = "dspCobrancaServicos", .DataSet = "QCobrancaServicos"},
                    {.Nome = "dspSelGradeProduto", .DataSet = "QSelGradeProduto"},
                    {.Nome = "dspCustoProducaoProduto", .DataSet = "QCustoProducaoProduto"},
