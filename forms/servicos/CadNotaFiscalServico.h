@@ -2,6 +2,8 @@
 // The service invoice form "Nota Fiscal de Serviços" (CadNotaFiscalServico.cpp):
 // a row of the outgoing invoices marked as a service invoice, its service
 // items and totals, over the outgoing invoice module; its open routine.
+#include <string>
+
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/net/SocketConnection.h"
@@ -34,6 +36,9 @@ public:
   void HabilitaBotoesFinanceiro(bool Habilitado);
   // A model-999 series of a company of municipality 3505708: one item an RPS.
   bool RpsDeUmItem();
+  // There, the RPS time typed: a valid time and, before the invoice has a
+  // number, not before the RPS numbered before it nor after those after it.
+  bool HoraRPSAceita(const std::string& Texto);
   // An installment whose current status is not 1, open.
   bool ExistemParcelasNaoAbertas();
   // The current item's tax data from its product for the invoice's
@@ -46,13 +51,21 @@ public:
   // The operation the items were last taxed for: a field set again to it
   // changes nothing.
   int OperacaoTributada = 0;
+  // The ISS situation when its combo was entered: leaving it changed applies the situation.
+  int SituacaoIssAoEntrar = 0;
   // The invoice's total when its change began; 0 for a new invoice.
   TDecimal TotalAoAlterar;
   // Another invoice of the company with the series and the number:
   // "Nota já lançada." and true.
-  bool NumeroNotaDuplicado(int Numero);
+  bool NumeroNotaDuplicado(int Numero, int Serie);
   // The items and the header's totals computed again; nothing in browse mode.
   void RecalculaTotais();
+  // The item being edited: its total and taxes.
+  void CalculaItem();
+  // The taxes of the current item with a product through the outgoing
+  // invoice's taxation, shown when Exibe or the store asks for it, read
+  // only unless the item is being edited.
+  void TributacaoItem(bool Exibe);
 
 private:
   bool FRecalculando = false;

@@ -13,7 +13,9 @@
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "forms/servicos/FiltroNFServico.h"
@@ -48,6 +50,13 @@ void RecusaServico(TBotao* Botao, const std::string& Texto) {
 TKvToolBarDetalhe& BarraItens(TCadNotaFiscalServico& T) { return *T.Detalhe("ItensNota")->Barra; }
 
 }  // namespace
+
+void AplicaConfiguracoes(TTelaGenerica& Tela) {
+  const bool Datas = CampoConfiguracaoLoja("EditaDataEmissaoNF").AsString() == "S";
+  for (const char* Campo : {"DATAEMISSAO", "DATAEMISSAORPS", "HORAEMISSAORPS"}) HabilitaEdicao(Tela.ControleDoCampo(Campo), Datas);
+  HabilitaEdicao(dynamic_cast<TControl*>(Tela.FindComponent("DbLCBUnidade")),
+                 CampoConfiguracaoLoja("EditaUnidadeItem").AsString() == "S");
+}
 
 void AtribuiParametros(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
@@ -87,6 +96,22 @@ void NovaNota(TTelaGenerica& Tela) {
   if (T.ModeloSerie() == "999" && T.MunicipioEmpresa() == 3505708)
     N.FieldByName("HORAEMISSAORPS").SetAsDateTime(Now() - Date());
   T.cdsRetencoesAnterioresNFS.Close();
+}
+
+void SerieEscolhida(TTelaGenerica& Tela) {
+  if (Tela.DataSet().EmEdicao()) NotaServico(Tela).AjustaNumeracao();
+}
+
+void SaiSerie(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TKvClientDataSet& N = T.DataSet();
+  const int Serie = N.FieldByName("FK_SERIENOTA").AsInteger();
+  if (!N.EmEdicao() || Serie == 0) return;
+  if (T.ModeloSerie() == "999" && LeFormularioDaSerie(&T, Serie) == 0) {
+    Mensagem("Configuração do formulário de Nota Fiscal não definida para esta Série de Nota.", 1);
+    return T.MantemFoco();
+  }
+  if (T.NumeroNotaDuplicado(N.FieldByName("CODIGONOTA").AsInteger(), Serie)) T.MantemFoco();
 }
 
 void IniciaItem(TTelaGenerica& Tela) {
@@ -172,6 +197,77 @@ void OperacaoEscolhida(TTelaGenerica& Tela) {
   if (Atual > 0) I.SetRecNo(Atual);
   I.EnableControls();
   T.RecalculaTotais();
+}
+
+void QuantidadeDigitada(TTelaGenerica& Tela) { NotaServico(Tela).CalculaItem(); }
+
+void PrecoDigitado(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  if (!T.cdsItensNotaFiscalSaida().EmEdicao()) return;
+  T.CalculaItem();
+  T.TributacaoItem(false);
+}
+
+void TributacaoDoItem(TTelaGenerica& Tela) { NotaServico(Tela).TributacaoItem(true); }
+
+void MunicipioEscolhido(TTelaGenerica& Tela) {
+  TKvClientDataSet& N = Tela.DataSet();
+  if (!N.EmEdicao()) return;
+  if (TWinControl* Iss = Tela.ControleDoCampo("PERCENTUALISS"))
+    Iss->SetEnabled(N.FieldByName("SERVICONOMUNICIPIO").AsString() == "N");
+  NotaServico(Tela).RecalculaTotais();
+}
+
+namespace {
+
+// The combo's row when it shows the value of the field of the row being edited.
+const TKvClientDataSet* LinhaDoComboServico(TTelaGenerica& Tela, TKvClientDataSet& D, const char* Combo,
+                                            const char* Campo) {
+  auto* L = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent(Combo));
+  const int Chave = D.FieldByName(Campo).AsInteger();
+  if (!D.EmEdicao() || !L || Chave == 0 || !L->Dados().Active() || L->Dados().IsEmpty() ||
+      L->Dados().FieldByName("PK").AsInteger() != Chave)
+    return nullptr;
+  return &L->Dados();
+}
+
+}  // namespace
+
+void EntraSituacaoIss(TTelaGenerica& Tela) {
+  NotaServico(Tela).SituacaoIssAoEntrar = Tela.DataSet().FieldByName("FK_SITUACAOTRIBUTARIAISS").AsInteger();
+}
+
+void SaiSituacaoIss(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TKvClientDataSet& N = T.DataSet();
+  const int Situacao = N.FieldByName("FK_SITUACAOTRIBUTARIAISS").AsInteger();
+  if (!N.EmEdicao() || Situacao == T.SituacaoIssAoEntrar) return;
+  T.SituacaoIssAoEntrar = Situacao;
+  const TKvClientDataSet* Linha = LinhaDoComboServico(Tela, N, "DBLCBSituacaoTributariaIss", "FK_SITUACAOTRIBUTARIAISS");
+  const bool Tributada = Linha && Linha->FieldByName("CODIGO").AsInteger() == 1;
+  TDecimal Percentual;
+  if (Tributada && N.FieldByName("FK_OPNOTAFISCAL").AsInteger() != 0) {
+    auto Op = LinhaServico("Faturamento.OperacaoDaNota", "PK", N.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+    if (!Op->IsEmpty()) Percentual = Op->FieldByName("PERCENTUALISS").AsBCD();
+  }
+  if (TWinControl* Iss = T.ControleDoCampo("PERCENTUALISS")) Iss->SetEnabled(Tributada);
+  N.FieldByName("PERCENTUALISS").SetAsBCD(Percentual);
+  T.RecalculaTotais();
+}
+
+void NaturezaEscolhida(TTelaGenerica& Tela) {
+  TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
+  const TKvClientDataSet* Natureza = LinhaDoComboServico(Tela, I, "DBLCBNatureza", "FK_NATUREZAFISCAL");
+  if (!Natureza) return;
+  for (const char* Coluna : {"GERAFINANCEIRO", "FATURAMENTO"})
+    I.FieldByName(Coluna).SetAsString(Natureza->FieldByName(Coluna).AsString());
+}
+
+void UnidadeEscolhida(TTelaGenerica& Tela) {
+  TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
+  if (!I.EmEdicao()) return;
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  I.FieldByName("CODIGOUNIDADE").SetValue(Unidade == 0 ? TValor() : ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Unidade));
 }
 
 void ItemGravado(TTelaGenerica& Tela) {
