@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -56,6 +57,11 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   for (const char* Campo : {"DATAEMISSAO", "DATAEMISSAORPS", "HORAEMISSAORPS"}) HabilitaEdicao(Tela.ControleDoCampo(Campo), Datas);
   HabilitaEdicao(dynamic_cast<TControl*>(Tela.FindComponent("DbLCBUnidade")),
                  CampoConfiguracaoLoja("EditaUnidadeItem").AsString() == "S");
+  AplicaCasasDecimaisSaida(Tela, {.EditsQuantidade = {"DbENQuantidadeItem"},
+                                  .EditsValor = {"DbENValorUnitario"},
+                                  .Campos = {{.DataSet = &NotaServico(Tela).cdsItensNotaFiscalSaida(),
+                                              .Quantidades = {"QUANTIDADEITEM"},
+                                              .Valores = {"VALORUNITARIO"}}}});
 }
 
 void AtribuiParametros(TTelaGenerica& Tela) {

@@ -16,6 +16,7 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -657,8 +658,6 @@ TEST_F(NotaFiscalServico, TributacaoDoItem) {
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
   });
-  Sessao.Executa({"update CONFIGURACAOLOJA set EXIBETELATRIBUTACAOSAIDA = 'N' where FK_EMPRESAS = 1"});
-  RecarregaConfiguracaoLoja();
   EXPECT_EQ(Sessao.Linhas("select CODIGOPRODUTO, ALIQUOTAPIS, VALORPIS from ITENSNOTAFISCALSAIDA order by CODITEM"),
             (TLinhas{{"S1", "2.00", "12.00"}, {"S2", "1.65", "6.60"}}));
   const int Chave = std::stoi(Sessao.Valor("select PK from NOTAFISCALSAIDA where NOTASERVICO = 'S'"));
@@ -838,5 +837,30 @@ TEST_F(NotaFiscalServico, SerieEscolhida) {
     DigitaEm(Tela, "DbLCBSerieNota", "7");
     EXPECT_EQ(N.FieldByName("FK_SERIENOTA").AsInteger(), 40);
     EXPECT_FALSE(Numero->Enabled());
+  });
+}
+
+// The store's 3 quantity and 4 value decimals: 2 x 150,1234 typed reads
+// 2,000 and 150,1234 in the items grid, the item's total 300,25.
+TEST_F(NotaFiscalServico, ItensNasCasasDecimaisDaLoja) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 3, CASASDECIMAISVALORES = 4"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DbENQuantidadeItem", "2");
+    DigitaEm(Tela, "DbENValorUnitario", "150,1234");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Grade = DriverServico::Procura<TKvDbGrid>(Tela, "GrdItensNota");
+    ASSERT_NE(Grade, nullptr);
+    Grade->Paint();
+    ASSERT_EQ(Grade->NumeroLinhas(), 1);
+    std::vector<std::string> Textos;
+    for (int Coluna = 3; Coluna <= 5; ++Coluna) Textos.push_back(Grade->TextoCelula(0, Coluna));
+    EXPECT_EQ(Textos, (std::vector<std::string>{"2,000", "150,1234", "300,25"}));
   });
 }
