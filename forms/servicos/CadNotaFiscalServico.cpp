@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -29,6 +30,7 @@
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/faturamento/CabecalhoNotaSaida.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
 #include "regras/servicos/HoraRPS.h"
 
 namespace CT = CamposTela;
@@ -44,6 +46,13 @@ DefinicaoCampo ValorServico(const char* Campo, const char* Caption, const char* 
   return CampoServico(CT::Numero(Campo, Caption, "999.999.999,99", MesmaLinha), Nome);
 }
 
+// The status panel: cancelled, denied, complementary, adjustment, else the invoice's orders.
+RegrasNotaSaida::TFaixa FaixaNotaServico(const TClientDataSet& Linha) {
+  return RegrasNotaSaida::Faixa(Linha.FieldByName("STATUSNOTA").AsString(),
+                                Linha.FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(),
+                                Linha.FieldByName("PEDIDOSVENDA").AsString());
+}
+
 // The form's buttons and the routines they open with the invoice's key.
 struct BotaoRotinaServico {
   const char* Botao;
@@ -54,11 +63,12 @@ constexpr BotaoRotinaServico BotoesRotinaServico[] = {
     {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"},
     {"BtnEmiteDuplicatas", "AbreDuplicatasNotaServico"},   {"BtnEmiteBoletos", "AbreBoletosNotaServico"}};
 
-// The totals the recalculation writes, shown only.
+// The totals the recalculation writes and the status panel, shown only.
 constexpr const char* TotaisCalculados[] = {
     "VALORSERVICO",      "VALORISS",          "BASEINSS",     "VALORINSS",        "VALORVTSERVICO",
     "VALOREQUIPTOSSERVICO", "BASEIR",         "VALORIRRETIDO", "VALORPISRETIDO",  "VALORCOFINSRETIDO",
-    "VALORCSLL",         "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO", "TOTALNOTASAIDA", "VALORTOTAL"};
+    "VALORCSLL",         "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO", "TOTALNOTASAIDA", "VALORTOTAL",
+    "CalcFaturados"};
 
 }  // namespace
 
@@ -91,7 +101,17 @@ extern const DefinicaoTela CadNotaFiscalServico{
                CampoServico(CT::Lookup("FK_OPNOTAFISCAL", "Operação", "OpNotaSaidaServicos", true),
                             "DbLCBOpNotaFiscal"),
                CampoServico(CT::Lookup("FK_ENTIDADES", "Cliente", "ClientesNotaSaida", true, true), "DbLCBCliente"),
-               CampoServico(CT::Texto("PEDIDOCLIENTE", "Pedido Cliente", 20), "DbECPedidoCliente")},
+               CampoServico(CT::Texto("PEDIDOCLIENTE", "Pedido Cliente", 20), "DbECPedidoCliente"),
+               {.Campo = "CalcFaturados",
+                .Tipo = TTipoCampo::Texto,
+                .Nome = "DBECPedidos",
+                .Tamanho = 200,
+                .TamanhoDigitado = 60,
+                .MesmaLinha = true,
+                .Cores = [](const TClientDataSet& Linha) -> TCoresLinha {
+                  const std::optional<int> Cor = FaixaNotaServico(Linha).Cor;
+                  return {.Cor = Cor ? *Cor : clBtnFace};
+                }}},
     .Paginas = {{.Nome = "TSItens", .Caption = "Itens"},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
@@ -196,11 +216,16 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {"BtnExclueItensNota", "OnAfterClick", RCS::ItemExcluido},
                 {"BtnAltera", "OnClick", RCS::ConfereAlteracao},
                 {"BtnExclue", "OnClick", RCS::ConfereExclusao},
-                {"BtnGrava", "OnClick", RCS::ConfereGravacao}},
+                {"BtnGrava", "OnClick", RCS::ConfereGravacao},
+                {"BtnGrava", "OnAfterClick", RCS::NotaGravada},
+                {"BtnInclue", "OnClick", RCS::IniciaNota}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalServico(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadNotaFiscalServico(Dono, Valores.empty() ? 0 : Valores.front());
     },
+    .Calculados = {{.Campo = "CalcFaturados",
+                    .Tamanho = 200,
+                    .Calcula = [](const TClientDataSet& Linha) { return TValor::Texto(FaixaNotaServico(Linha).Texto); }}},
 };
 
 TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalServico) {
@@ -215,8 +240,14 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   cdsRetencoesAnterioresNFS.ProviderName = "dspRetencoesAnterioresNFS";
   cdsInformacoesProdutoNF.RemoteServer = &ShcProcedures;
   cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
-  cdsEmpresas.RemoteServer = &Modulo();
-  cdsEmpresas.ProviderName = "dspEmpresas";
+  const auto NoModulo = [this](TKvClientDataSet& D, const char* Provedor) {
+    D.RemoteServer = &Modulo();
+    D.ProviderName = Provedor;
+  };
+  NoModulo(cdsEmpresas, "dspEmpresas");
+  NoModulo(cdsMudaStatusPedido, "dspStatusPedidoNotaSaida");
+  NoModulo(cdsSetaTituloVendedorNF, "dspSetaTituloVendedorNF");
+  NoModulo(cdsAutenticacaoDigital, "dspAutenticacaoDigital");
   for (const char* Campo : TotaisCalculados) HabilitaEdicao(ControleDoCampo(Campo), false);
   if (Detalhe("ItensNota"))
     if (auto I = Detalhe("ItensNota")->Controles.find("VALORTOTAL"); I != Detalhe("ItensNota")->Controles.end())
@@ -269,6 +300,10 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
           TValor::Texto(RegrasCabecalhoNota::PrefixoNatureza(Cliente, KvAmbiente().PkEstadoEmpresa, false));
     };
   }
+  dynamic_cast<TBtnGrava*>(Barra().BotaoGrava())->BeforeCommit = [this](TComponent*) { RCS::AntesDoCommit(*this); };
+  dynamic_cast<TBtnExclue*>(Barra().BotaoExclue())->BeforeCommit = [this](TComponent*) {
+    RCS::MudaStatusPedidos(*this);
+  };
   auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
   Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) {
     Filtrado = LeFiltroEmpresa(NomeFiltroNFServico, "iUltimosDias") != 0 ||
@@ -284,6 +319,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
       cdsTitulosReceber.SetDataSetField(&DataSet().FieldByName("QTitulosReceber"));
     if (cdsParcelasReceber.DataSetField() != &cdsTitulosReceber.FieldByName("QParcelasReceber"))
       cdsParcelasReceber.SetDataSetField(&cdsTitulosReceber.FieldByName("QParcelasReceber"));
+    if (cdsEntregaPedido.DataSetField() != &cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"))
+      cdsEntregaPedido.SetDataSetField(&cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"));
   };
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
@@ -433,6 +470,22 @@ bool TCadNotaFiscalServico::HoraRPSAceita(const std::string& Texto) {
   if (Recusa.empty()) return true;
   Mensagem(Recusa, 1);
   return false;
+}
+
+void TCadNotaFiscalServico::ListaPedidosNota(bool Zera) {
+  if (Zera) PedidosDaNota.clear();
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida();
+  if (!I.Active() || !cdsEntregaPedido.Active()) return;
+  I.CheckBrowseMode();
+  std::vector<int> Pedidos;
+  const int Atual = I.RecNo();
+  I.DisableControls();
+  for (I.First(); !I.Eof(); I.Next())
+    for (cdsEntregaPedido.First(); !cdsEntregaPedido.Eof(); cdsEntregaPedido.Next())
+      Pedidos.push_back(cdsEntregaPedido.FieldByName("FK_PEDIDOVENDA").AsInteger());
+  if (Atual > 0) I.SetRecNo(Atual);
+  I.EnableControls();
+  PedidosDaNota = RegrasNotaSaida::AcrescentaPedidos(PedidosDaNota, Pedidos);
 }
 
 bool TCadNotaFiscalServico::RpsDeUmItem() { return ModeloSerie() == "999" && MunicipioEmpresa() == 3505708; }

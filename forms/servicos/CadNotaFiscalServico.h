@@ -23,6 +23,18 @@ public:
   // The receivable title and its installments, nested in the invoice.
   TKvClientDataSet cdsTitulosReceber;
   TKvClientDataSet cdsParcelasReceber;
+  // The order quantities each item delivers, nested in the item.
+  TKvClientDataSet cdsEntregaPedido;
+  // The procedures run in the save's transaction and the authentication written after it.
+  TKvClientDataSet cdsMudaStatusPedido;
+  TKvClientDataSet cdsSetaTituloVendedorNF;
+  TKvClientDataSet cdsAutenticacaoDigital;
+  // The sales orders the items deliver, each key followed by ";".
+  std::string PedidosDaNota;
+  // The print form of the invoice's series, read as its save began.
+  int ConfiguracaoFormularioSerie = 0;
+  // The items' orders appended to PedidosDaNota, emptied first when Zera.
+  void ListaPedidosNota(bool Zera);
 
   // The filter of the list (TFiltroNFServico) in force.
   bool FiltroAtivo() const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -18,6 +19,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "forms/servicos/FiltroNFServico.h"
 #include "forms/vendas/ConLimiteCredito.h"
@@ -26,6 +28,7 @@
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
 #include "regras/vendas/ConferenciaPedido.h"
 
 namespace RegrasCadNotaFiscalServico {
@@ -299,11 +302,13 @@ void ConfereMudanca(TCadNotaFiscalServico& T, TCustomButton* Botao) {
 void ConfereAlteracao(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   ConfereMudanca(T, T.Barra().BotaoAltera());
+  if (!T.Barra().BotaoAltera()->ProcessoInterrompido()) T.ListaPedidosNota(true);
 }
 
 void ConfereExclusao(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   ConfereMudanca(T, T.Barra().BotaoExclue());
+  if (!T.Barra().BotaoExclue()->ProcessoInterrompido()) T.ListaPedidosNota(true);
 }
 
 namespace {
@@ -333,11 +338,53 @@ void ConfereGravacao(TTelaGenerica& Tela) {
   TCustomButton* Botao = T.Barra().BotaoGrava();
   if (const auto Recusa = RecusaCreditoServico(T)) return RecusaServico(Botao, *Recusa);
   if (T.cdsItensNotaFiscalSaida().IsEmpty()) return RecusaServico(Botao, "Não existem itens para a Nota.");
-  if (LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger()) == 0)
+  T.ListaPedidosNota(false);
+  T.ConfiguracaoFormularioSerie = LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger());
+  if (T.ConfiguracaoFormularioSerie == 0)
     return RecusaServico(Botao, "Configuração de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota.");
   TKvClientDataSet& N = T.DataSet();
   for (const char* Campo : {"MENSAGEMADICIONAL", "MENSAGEMFISCAL"})
     if (!N.FieldByName(Campo).AsString().empty()) N.FieldByName(Campo).SetAsString(N.FieldByName(Campo).AsString() + " ");
+}
+
+void IniciaNota(TTelaGenerica& Tela) { NotaServico(Tela).PedidosDaNota.clear(); }
+
+void MudaStatusPedidos(TTelaGenerica& Tela) {
+  TKvClientDataSet& M = NotaServico(Tela).cdsMudaStatusPedido;
+  M.Close();
+  M.FetchParams();
+  M.Params.ParamByName("CFK_PEDIDOS").Value = TValor::Texto(NotaServico(Tela).PedidosDaNota);
+  M.Open();
+  M.Close();
+}
+
+// The form has no sellers of its own, so no seller's items are adjusted.
+void AntesDoCommit(TTelaGenerica& Tela) {
+  MudaStatusPedidos(Tela);
+  TKvClientDataSet& Seta = NotaServico(Tela).cdsSetaTituloVendedorNF;
+  Seta.Close();
+  Seta.FetchParams();
+  Seta.Params.ParamByName("iFk_Nota").Value = TValor::Inteiro32(Tela.DataSet().Pk());
+  Seta.Open();
+  if (Seta.ApplyUpdates(0) != 0) throw std::runtime_error("Vendedores da nota não ligados ao título.");
+  Seta.Close();
+}
+
+void NotaGravada(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  const int Nota = T.DataSet().Pk();
+  std::string Codigos, Chaves;
+  if (T.ConfiguracaoFormularioSerie != 0 &&
+      DesmembraNotaFiscalFormulario(&T, T.ConfiguracaoFormularioSerie, Nota, Codigos, Chaves))
+    Mensagem(RegrasNotaSaida::MensagemNotasGeradas(Codigos), 2);
+  TKvClientDataSet& A = T.cdsAutenticacaoDigital;
+  A.Close();
+  A.FetchParams();
+  A.Params.ParamByName("sPksNota").Value = TValor::Texto(std::to_string(Nota));
+  A.Open();
+  GeraAutenticacaoDigital(A);
+  if (A.ApplyUpdates(0) != 0) throw std::runtime_error(MensagemGravacaoRecusada(A));
+  A.Close();
 }
 
 }  // namespace RegrasCadNotaFiscalServico

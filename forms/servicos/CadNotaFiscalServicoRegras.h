@@ -46,5 +46,13 @@ void ItemExcluido(TTelaGenerica& Tela);
 void ConfereAlteracao(TTelaGenerica& Tela);
 void ConfereExclusao(TTelaGenerica& Tela);
 void ConfereGravacao(TTelaGenerica& Tela);
+// A new invoice: no orders yet.
+void IniciaNota(TTelaGenerica& Tela);
+// In the save's transaction: the orders' status, then the sellers linked to the title.
+void AntesDoCommit(TTelaGenerica& Tela);
+// The status of the invoice's orders worked out again (also in a deletion's transaction).
+void MudaStatusPedidos(TTelaGenerica& Tela);
+// Saved: the split over the series' print forms, then the invoice's digital authentication in a transaction of its own.
+void NotaGravada(TTelaGenerica& Tela);
 
 }  // namespace RegrasCadNotaFiscalServico

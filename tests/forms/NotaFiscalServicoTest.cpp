@@ -864,3 +864,86 @@ TEST_F(NotaFiscalServico, ItensNasCasasDecimaisDaLoja) {
     EXPECT_EQ(Textos, (std::vector<std::string>{"2,000", "150,1234", "300,25"}));
   });
 }
+
+// The status panel over a saved invoice: cancelled and denied in their
+// colour, a complementary and an adjustment invoice in theirs, any other the
+// orders it came from (orders 12 and 13 linked to invoice 505) on the button face.
+TEST_F(NotaFiscalServico, PainelDaSituacao) {
+  const struct {
+    int Nota;
+    const char *Status, *Finalidade;
+    const char* Texto;
+    TColor Cor;
+  } Casos[] = {
+      {501, "C", "2", "Nota Cancelada", 8421631},    {502, "D", "1", "Nota Denegada", 8421631},
+      {503, "N", "2", "Nota Complementar", 14464943}, {504, "N", "3", "Nota de Ajuste", 11264191},
+      {505, "N", "1", "Pedidos: 12, 13", clBtnFace},
+  };
+  for (const auto& C : Casos)
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                    " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, FK_FINALIDADEEMISSAONF) values (" +
+                    std::to_string(C.Nota) + ", 1, 40, 21, " + std::to_string(C.Nota) + ", 10, current_date, '" +
+                    C.Status + "', 'S', " + C.Finalidade + ")"});
+  Sessao.Executa({
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA) values (912, 1, 10, 12)",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA) values (913, 1, 10, 13)",
+      "insert into NOTASPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_NOTAFISCALSAIDA) values (1, 913, 505)",
+      "insert into NOTASPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_NOTAFISCALSAIDA) values (2, 912, 505)",
+  });
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    NaTela(C.Nota, [&](TCadNotaFiscalServico& Tela) {
+      ASSERT_EQ(Tela.DataSet().Pk(), C.Nota);
+      auto* Painel = DriverServico::Procura<TCustomEdit>(Tela, "DBECPedidos");
+      ASSERT_NE(Painel, nullptr);
+      EXPECT_EQ(Painel->Text(), C.Texto);
+      EXPECT_EQ(Painel->Color(), C.Cor);
+    });
+  }
+}
+
+// Saved, the invoice gets its digital authentication: client 10 without
+// CNPJ (14 zeros), no invoice number yet, only its RPS's (000000000),
+// total 918,50 (000000091850), no
+// ICMS base or value (twice 000000000000); the MD5 of those 59 characters
+// in eight groups of four.
+TEST_F(NotaFiscalServico, GravadaComAutenticacaoDigital) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "1000,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, TOTALNOTASAIDA, AUTENTICACAODIGITAL from NOTAFISCALSAIDA"
+                          " where NOTASERVICO = 'S'"),
+            (TLinhas{{"null", "918.50", "1cf9.d38b.3960.c74a.85f9.efe5.e8e2.d35d"}}));
+}
+
+// An invoice delivering order 900 (invoiced, 5) deleted: in the deletion's
+// transaction the order, nothing delivered any more, is open again (1).
+TEST_F(NotaFiscalServico, ExclusaoDevolveOPedido) {
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO)"
+      " values (59, 1, '5.933', 'SERVICO', 'S')",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+      " values (900, 1, 10, 90, 5)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE)"
+      " values (901, 900, 1, 51, 59, 1)",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO) values (600, 1, 40, 21, 1, 10, current_date, 'N', 'S')",
+      "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+      " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INCORPORANOTOTAL, TRIBUTADOINSS)"
+      " values (601, 600, 1, 51, 'S1', 1, 100, 100, 'S', 'N')",
+      "insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSNOTAFISCALSAIDA, FK_ITENSPEDIDOVENDA, QUANTIDADEENTREGUE)"
+      " values (602, 601, 901, 1)",
+  });
+  NaTela(600, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 600);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclue");
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 600"), "0");
+  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 900"), "1");
+}
