@@ -68,7 +68,7 @@ constexpr const char* TotaisCalculados[] = {
     "VALORSERVICO",      "VALORISS",          "BASEINSS",     "VALORINSS",        "VALORVTSERVICO",
     "VALOREQUIPTOSSERVICO", "BASEIR",         "VALORIRRETIDO", "VALORPISRETIDO",  "VALORCOFINSRETIDO",
     "VALORCSLL",         "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO", "TOTALNOTASAIDA", "VALORTOTAL",
-    "CalcFaturados"};
+    "CalcFaturados", "MENSAGEMCALCULADA"};
 
 }  // namespace
 
@@ -118,6 +118,18 @@ extern const DefinicaoTela CadNotaFiscalServico{
                  .Botoes = {{"BtnParcelamento", "&Parcelas"},
                             {"BtnEmiteDuplicatas", "Duplicatas"},
                             {"BtnEmiteBoletos", "Boletos"}}},
+                {.Nome = "TSMensagens",
+                 .Caption = "Mensagens",
+                 .Grupos = {{.Nome = "GbMensagemFiscal",
+                             .Caption = "Mensagem Fiscal",
+                             .Campos = {CampoServico(CT::Memo("MENSAGEMFISCAL", "", 8192, 90), "DbMObservacaoFiscal")}},
+                            {.Nome = "GbMensagemFixa",
+                             .Caption = "Mensagem Fixa",
+                             .Campos = {CampoServico(CT::Memo("MENSAGEMADICIONAL", "", 8192, 90), "DbMObservacao")}},
+                            {.Nome = "GbMensagemCalculada",
+                             .Caption = "Mensagem Calculada",
+                             .Campos = {CampoServico(CT::Memo("MENSAGEMCALCULADA", "", 8192, 90),
+                                                     "DBMMMensagemCalculada")}}}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
                  .Campos = {CampoServico(CT::Opcoes("SERVICONOMUNICIPIO", "Serviço executado no município do:",

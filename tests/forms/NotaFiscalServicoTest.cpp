@@ -947,3 +947,25 @@ TEST_F(NotaFiscalServico, ExclusaoDevolveOPedido) {
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 600"), "0");
   EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 900"), "1");
 }
+
+// The fiscal and the fixed messages typed on "Mensagens" are saved, each
+// with the blank the save appends; the calculated one is shown only.
+TEST_F(NotaFiscalServico, MensagensDigitadas) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSMensagens");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    EXPECT_FALSE(Tela.ControleDoCampo("MENSAGEMCALCULADA")->TabStop());
+    for (const auto& [Memo, Texto] : {std::pair{"DbMObservacaoFiscal", "Retenção de ISS"}, {"DbMObservacao", "Obrigado"}}) {
+      DriverServico::Clica(*DriverServico::Procura<TControl>(Tela, Memo));
+      DriverServico::Digita(Texto);
+    }
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select MENSAGEMFISCAL, MENSAGEMADICIONAL from NOTAFISCALSAIDA where NOTASERVICO = 'S'"),
+            (TLinhas{{"Retenção de ISS ", "Obrigado "}}));
+}
