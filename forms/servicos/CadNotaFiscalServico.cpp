@@ -22,6 +22,7 @@
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/PainelEnderecoNota.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
@@ -130,6 +131,12 @@ extern const DefinicaoTela CadNotaFiscalServico{
                              .Caption = "Mensagem Calculada",
                              .Campos = {CampoServico(CT::Memo("MENSAGEMCALCULADA", "", 8192, 90),
                                                      "DBMMMensagemCalculada")}}}},
+                {.Nome = "TSEnderecos",
+                 .Caption = "Endereços",
+                 .Grupos = {PainelEndereco("PEnderecoFatura", "Faturamento", "EnderecoFaturamento", "Faturamento",
+                                           false, false),
+                            PainelEndereco("Panel1", "Prestação de Serviço", "EnderecoServico", "Servico", false,
+                                           false)}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
                  .Campos = {CampoServico(CT::Opcoes("SERVICONOMUNICIPIO", "Serviço executado no município do:",
@@ -196,12 +203,22 @@ extern const DefinicaoTela CadNotaFiscalServico{
                               {.Campo = "QUANTIDADEITEM", .Titulo = "Quantidade", .Largura = 12},
                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
+    .Linhas = {{.Nome = "EnderecoFaturamento",
+                .DataSet = "cdsEnderecoFaturamento",
+                .CampoAninhado = "QEnderecosFaturamento",
+                .CriaAoDigitar = true},
+               {.Nome = "EnderecoServico",
+                .DataSet = "cdsEnderecoServico",
+                .CampoAninhado = "QEnderecoServico",
+                .CriaAoDigitar = true}},
     .Botoes = {{"BtnGeraNota", "Gera Nota"},
                {"BtnGeraNFS", "Envia NFS-e"},
                {"BtnEmiteGuias", "Guias"},
                {"BtnTributacao", "Tributação"},
                {"SBCartaCorrecao", "Carta de Correção"}},
     .Eventos = {{"TCadNotaFiscalServico", "OnShow", RCS::AplicaConfiguracoes},
+                {"cdsEnderecoFaturamento", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoFaturamento", 2); }},
+                {"cdsEnderecoServico", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoServico", 6); }},
                 {"cdsNotaFiscalSaida", "BeforeOpen", RCS::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCS::NovaNota},
                 {"cdsNotaFiscalSaida", "FK_OPNOTAFISCAL.OnChange", RCS::OperacaoEscolhida},

@@ -279,6 +279,13 @@ void UnidadeEscolhida(TTelaGenerica& Tela) {
   I.FieldByName("CODIGOUNIDADE").SetValue(Unidade == 0 ? TValor() : ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Unidade));
 }
 
+void NovoEndereco(TTelaGenerica& Tela, const char* Linha, int Tipo) {
+  TTelaGenerica::TLinha* Endereco = Tela.Linha(Linha);
+  if (!Endereco) return;
+  Endereco->DataSet.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Tela.DataSet().Pk());
+  Endereco->DataSet.FieldByName("FK_TIPOENDERECO").SetAsInteger(Tipo);
+}
+
 void ItemGravado(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   T.RecalculaTotais();

@@ -41,6 +41,8 @@ void SaiSituacaoIss(TTelaGenerica& Tela);
 void NaturezaEscolhida(TTelaGenerica& Tela);
 // The item's unit chosen: its code into the item.
 void UnidadeEscolhida(TTelaGenerica& Tela);
+// An address typed on "Endereços": the invoice's, of its kind (2 billing, 6 place of service).
+void NovoEndereco(TTelaGenerica& Tela, const char* Linha, int Tipo);
 void ItemGravado(TTelaGenerica& Tela);
 void ItemExcluido(TTelaGenerica& Tela);
 void ConfereAlteracao(TTelaGenerica& Tela);

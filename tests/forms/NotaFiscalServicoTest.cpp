@@ -969,3 +969,26 @@ TEST_F(NotaFiscalServico, MensagensDigitadas) {
   EXPECT_EQ(Sessao.Linhas("select MENSAGEMFISCAL, MENSAGEMADICIONAL from NOTAFISCALSAIDA where NOTASERVICO = 'S'"),
             (TLinhas{{"Retenção de ISS ", "Obrigado "}}));
 }
+
+// The billing address and the place of service typed on "Endereços" are
+// saved as the invoice's addresses of kinds 2 and 6.
+TEST_F(NotaFiscalServico, EnderecosDigitados) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSEnderecos");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DbECEnderecoFaturamento", "RUA DAS FLORES");
+    DigitaEm(Tela, "DbECNumeroFaturamento", "10");
+    DigitaEm(Tela, "DbECEnderecoServico", "AVENIDA CENTRAL");
+    DigitaEm(Tela, "DbECNumeroServico", "200");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select E.FK_TIPOENDERECO, E.ENDERECO, E.NUMERO from ENDERECOSNFSAIDA E"
+                          " join NOTAFISCALSAIDA N on N.PK = E.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S'"
+                          " order by E.FK_TIPOENDERECO"),
+            (TLinhas{{"2", "RUA DAS FLORES", "10"}, {"6", "AVENIDA CENTRAL", "200"}}));
+}
