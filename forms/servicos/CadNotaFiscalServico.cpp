@@ -361,19 +361,20 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     ControleDoCampo("PERCENTUALISS")->SetEnabled(DataSet().FieldByName("SERVICONOMUNICIPIO").AsString() == "N");
     // Open again until a number is typed.
     ControleDoCampo("HORAEMISSAORPS")->SetEnabled(true);
-    HabilitaBotoesFinanceiro(false);
+    HabilitaBotoesNotaGravada(false);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
     cdsRetencoesAnterioresNFS.Close();
-    HabilitaBotoesFinanceiro(true);
+    HabilitaBotoesNotaGravada(true);
   };
 }
 
-// The title's buttons act on the saved invoice: only in browse mode.
-void TCadNotaFiscalServico::HabilitaBotoesFinanceiro(bool Habilitado) {
-  for (const char* Nome : {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos"})
+// The buttons that act on the saved invoice: only in browse mode.
+void TCadNotaFiscalServico::HabilitaBotoesNotaGravada(bool Habilitado) {
+  for (const char* Nome :
+       {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS"})
     if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Habilitado);
 }
 

@@ -45,7 +45,8 @@ public:
   // In edit mode: the series chosen only for a new invoice, the number typed
   // only on a new invoice of a model-999 series the server does not number.
   void AjustaNumeracao();
-  void HabilitaBotoesFinanceiro(bool Habilitado);
+  // The buttons acting on the saved invoice (guides, generation, NFS-e, the title's), only in browse mode.
+  void HabilitaBotoesNotaGravada(bool Habilitado);
   // A model-999 series of a company of municipality 3505708: one item an RPS.
   bool RpsDeUmItem();
   // There, the RPS time typed: a valid time and, before the invoice has a

@@ -992,3 +992,19 @@ TEST_F(NotaFiscalServico, EnderecosDigitados) {
                           " order by E.FK_TIPOENDERECO"),
             (TLinhas{{"2", "RUA DAS FLORES", "10"}, {"6", "AVENIDA CENTRAL", "200"}}));
 }
+
+// While an invoice is typed the buttons acting on the saved invoice are
+// closed and "Tributação" open; browsing again opens them all.
+TEST_F(NotaFiscalServico, BotoesDaNotaGravadaSoNaConsulta) {
+  const char* const Botoes[] = {"BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS", "BtnParcelamento"};
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    for (const char* B : Botoes) EXPECT_FALSE(DriverServico::Procura<TControl>(Tela, B)->Enabled()) << B;
+    EXPECT_TRUE(DriverServico::Procura<TControl>(Tela, "BtnTributacao")->Enabled());
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    for (const char* B : Botoes) EXPECT_TRUE(DriverServico::Procura<TControl>(Tela, B)->Enabled()) << B;
+    EXPECT_TRUE(DriverServico::Procura<TControl>(Tela, "BtnTributacao")->Enabled());
+  });
+}
