@@ -58,6 +58,8 @@ TKvToolBarDetalhe& BarraItens(TCadNotaFiscalServico& T) { return *T.Detalhe("Ite
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   const bool Datas = CampoConfiguracaoLoja("EditaDataEmissaoNF").AsString() == "S";
   for (const char* Campo : {"DATAEMISSAO", "DATAEMISSAORPS", "HORAEMISSAORPS"}) HabilitaEdicao(Tela.ControleDoCampo(Campo), Datas);
+  HabilitaEdicao(dynamic_cast<TControl*>(Tela.FindComponent("DbENQuantidadeItem")),
+                 CampoConfiguracaoLoja("EditaQuantidadeItem").AsString() == "S");
   HabilitaEdicao(dynamic_cast<TControl*>(Tela.FindComponent("DbLCBUnidade")),
                  CampoConfiguracaoLoja("EditaUnidadeItem").AsString() == "S");
   AplicaCasasDecimaisSaida(Tela, {.EditsQuantidade = {"DbENQuantidadeItem"},

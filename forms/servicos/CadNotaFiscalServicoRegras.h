@@ -6,8 +6,8 @@ class TTelaGenerica;
 
 namespace RegrasCadNotaFiscalServico {
 
-// The store's settings on showing: the dates and the RPS time, and the item's unit, typed only when the store
-// edits them; the item's quantity and unit price at the store's decimals, typed and in the grid.
+// The store's settings on showing: the dates and the RPS time, and the item's quantity and unit, typed only
+// when the store edits them; the item's quantity and unit price at the store's decimals, typed and in the grid.
 void AplicaConfiguracoes(TTelaGenerica& Tela);
 void AtribuiParametros(TTelaGenerica& Tela);
 void NovaNota(TTelaGenerica& Tela);

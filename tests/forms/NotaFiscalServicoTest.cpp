@@ -34,7 +34,7 @@ namespace {
 
 using DriverServico = TDriverSemJanela;
 
-// Company 1 with its service series 40 (model 999, with its print form),
+// Company 1, whose items' quantity is typed, with its service series 40 (model 999, with its print form),
 // the service operation 21 of ISS 2 % withheld and INSS 11, IR 1.5, PIS
 // 0.65, COFINS 3 and CSLL 1, the company client 10 of the home country and
 // the services S1 and S2.
@@ -66,7 +66,7 @@ protected:
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
         " values (52, 52, 'S2', 'MANUTENCAO', 'MANUTENCAO', 'S')",
         "update CONFIGURACAOLOJA set FK_SERIENOTASERVICO = 40, FK_OPNOTAFISCALSERVICO = 21,"
-        " FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
+        " FK_TIPOCALCULOICMSDEFAULT = 1, EDITAQUANTIDADEITEM = 'S' where FK_EMPRESAS = 1",
     });
     RecarregaConfiguracaoLoja();
     GravaFiltroEmpresa("FiltroNFServico", "iUltimosDias", 0);
@@ -1006,5 +1006,27 @@ TEST_F(NotaFiscalServico, BotoesDaNotaGravadaSoNaConsulta) {
     ASSERT_EQ(Tela.Barra().Modo(), 0);
     for (const char* B : Botoes) EXPECT_TRUE(DriverServico::Procura<TControl>(Tela, B)->Enabled()) << B;
     EXPECT_TRUE(DriverServico::Procura<TControl>(Tela, "BtnTributacao")->Enabled());
+  });
+}
+
+// A store that does not edit the items' quantity: the quantity typed is not
+// taken, the service stays at 1 and its total at its price.
+TEST_F(NotaFiscalServico, QuantidadeSoQuandoALojaEdita) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set EDITAQUANTIDADEITEM = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DbENQuantidadeItem", "3");
+    DigitaEm(Tela, "DbENValorUnitario", "250,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    ASSERT_EQ(I.RecordCount(), 1);
+    I.First();
+    EXPECT_EQ(I.FieldByName("QUANTIDADEITEM").AsBCD(), TDecimal(1, 0));
+    EXPECT_EQ(I.FieldByName("VALORTOTAL").AsBCD(), TDecimal(250, 0));
   });
 }
