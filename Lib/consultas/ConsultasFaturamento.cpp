@@ -204,6 +204,17 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " and CODIGONOTA = :NUMERO and PK <> :PK",
        {"DMCadNotaSaida"},
        {{"SERIE", "SERIENOTA"}}},
+      // The latest RPS time of a day's RPS of the series numbered below :RPS, and the earliest above it.
+      {"Faturamento.HoraRPSAnterior",
+       "select max(HORAEMISSAORPS) as HORA from NOTAFISCALSAIDA where FK_SERIENOTA = :SERIE"
+       " and DATAEMISSAORPS = :DATA and CODIGORPS > 0 and CODIGORPS < :RPS and PK <> :PK",
+       {"DMCadNotaSaida"},
+       {{"SERIE", "SERIENOTA"}}},
+      {"Faturamento.HoraRPSPosterior",
+       "select min(HORAEMISSAORPS) as HORA from NOTAFISCALSAIDA where FK_SERIENOTA = :SERIE"
+       " and DATAEMISSAORPS = :DATA and CODIGORPS > :RPS and PK <> :PK",
+       {"DMCadNotaSaida"},
+       {{"SERIE", "SERIENOTA"}}},
       {"Faturamento.Serie",
        "select S.SEQUENCIAL, S.FK_CONFIGURACAOFORMULARIOS, M.CODIGO from SERIENOTA S"
        " left outer join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where S.PK = :SERIE",

@@ -14,6 +14,7 @@
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/DadosClienteNotaSaida.h"
 #include "forms/faturamento/FiltroNFSaida.h"
+#include "forms/faturamento/PainelEnderecoNota.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/ui/Controles.h"
@@ -122,9 +123,8 @@ std::vector<DefinicaoEvento> ComApropriacoes(std::vector<DefinicaoEvento> Evento
   return Eventos;
 }
 
-// An address panel: its fields on the address's one-row detail, each control
-// named by the panel (DbECCepFaturamento); the billing fields but the
-// complement are required.
+}  // namespace
+
 DefinicaoGrupo PainelEndereco(const char* Nome, const char* Caption, const char* Linha, const std::string& Painel,
                               bool Obrigatorio, bool ComCnpj) {
   const auto No = [&](DefinicaoCampo C, const std::string& Prefixo, bool Requerido) {
@@ -149,6 +149,8 @@ DefinicaoGrupo PainelEndereco(const char* Nome, const char* Caption, const char*
   }
   return G;
 }
+
+namespace {
 
 // A field of the import declaration's row under its component name.
 DefinicaoCampo DeclaracaoImportacao(DefinicaoCampo Campo, const char* Nome) {

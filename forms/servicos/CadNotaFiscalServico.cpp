@@ -2,26 +2,37 @@
 // open routine.
 #include "forms/servicos/CadNotaFiscalServico.h"
 
+#include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/PainelEnderecoNota.h"
+#include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "regras/faturamento/CabecalhoNotaSaida.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
+#include "regras/servicos/HoraRPS.h"
 
 namespace CT = CamposTela;
 namespace RCS = RegrasCadNotaFiscalServico;
@@ -36,6 +47,13 @@ DefinicaoCampo ValorServico(const char* Campo, const char* Caption, const char* 
   return CampoServico(CT::Numero(Campo, Caption, "999.999.999,99", MesmaLinha), Nome);
 }
 
+// The status panel: cancelled, denied, complementary, adjustment, else the invoice's orders.
+RegrasNotaSaida::TFaixa FaixaNotaServico(const TClientDataSet& Linha) {
+  return RegrasNotaSaida::Faixa(Linha.FieldByName("STATUSNOTA").AsString(),
+                                Linha.FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(),
+                                Linha.FieldByName("PEDIDOSVENDA").AsString());
+}
+
 // The form's buttons and the routines they open with the invoice's key.
 struct BotaoRotinaServico {
   const char* Botao;
@@ -46,11 +64,12 @@ constexpr BotaoRotinaServico BotoesRotinaServico[] = {
     {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"},
     {"BtnEmiteDuplicatas", "AbreDuplicatasNotaServico"},   {"BtnEmiteBoletos", "AbreBoletosNotaServico"}};
 
-// The totals the recalculation writes, shown only.
+// The totals the recalculation writes and the status panel, shown only.
 constexpr const char* TotaisCalculados[] = {
     "VALORSERVICO",      "VALORISS",          "BASEINSS",     "VALORINSS",        "VALORVTSERVICO",
     "VALOREQUIPTOSSERVICO", "BASEIR",         "VALORIRRETIDO", "VALORPISRETIDO",  "VALORCOFINSRETIDO",
-    "VALORCSLL",         "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO", "TOTALNOTASAIDA", "VALORTOTAL"};
+    "VALORCSLL",         "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO", "TOTALNOTASAIDA", "VALORTOTAL",
+    "CalcFaturados", "MENSAGEMCALCULADA"};
 
 }  // namespace
 
@@ -79,22 +98,54 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 .Digitos = 9, .MesmaLinha = true},
                CampoServico(CT::Data("DATAEMISSAO", "Emissão", true), "DbEDtDataEmissao"),
                CampoServico(CT::Data("DATAEMISSAORPS", "Emissão RPS", true), "DbEDtDataEmissaoRPS"),
+               CampoServico(CT::Mascara("HORAEMISSAORPS", "Hora RPS", 8, "99:99:99", true), "DbECHoraEmissaoRPS"),
                CampoServico(CT::Lookup("FK_OPNOTAFISCAL", "Operação", "OpNotaSaidaServicos", true),
                             "DbLCBOpNotaFiscal"),
                CampoServico(CT::Lookup("FK_ENTIDADES", "Cliente", "ClientesNotaSaida", true, true), "DbLCBCliente"),
-               CampoServico(CT::Texto("PEDIDOCLIENTE", "Pedido Cliente", 20), "DbECPedidoCliente")},
+               CampoServico(CT::Texto("PEDIDOCLIENTE", "Pedido Cliente", 20), "DbECPedidoCliente"),
+               {.Campo = "CalcFaturados",
+                .Tipo = TTipoCampo::Texto,
+                .Nome = "DBECPedidos",
+                .Tamanho = 200,
+                .TamanhoDigitado = 60,
+                .MesmaLinha = true,
+                .Cores = [](const TClientDataSet& Linha) -> TCoresLinha {
+                  const std::optional<int> Cor = FaixaNotaServico(Linha).Cor;
+                  return {.Cor = Cor ? *Cor : clBtnFace};
+                }}},
     .Paginas = {{.Nome = "TSItens", .Caption = "Itens"},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
                  .Botoes = {{"BtnParcelamento", "&Parcelas"},
                             {"BtnEmiteDuplicatas", "Duplicatas"},
                             {"BtnEmiteBoletos", "Boletos"}}},
+                {.Nome = "TSMensagens",
+                 .Caption = "Mensagens",
+                 .Grupos = {{.Nome = "GbMensagemFiscal",
+                             .Caption = "Mensagem Fiscal",
+                             .Campos = {CampoServico(CT::Memo("MENSAGEMFISCAL", "", 8192, 90), "DbMObservacaoFiscal")}},
+                            {.Nome = "GbMensagemFixa",
+                             .Caption = "Mensagem Fixa",
+                             .Campos = {CampoServico(CT::Memo("MENSAGEMADICIONAL", "", 8192, 90), "DbMObservacao")}},
+                            {.Nome = "GbMensagemCalculada",
+                             .Caption = "Mensagem Calculada",
+                             .Campos = {CampoServico(CT::Memo("MENSAGEMCALCULADA", "", 8192, 90),
+                                                     "DBMMMensagemCalculada")}}}},
+                {.Nome = "TSEnderecos",
+                 .Caption = "Endereços",
+                 .Grupos = {PainelEndereco("PEnderecoFatura", "Faturamento", "EnderecoFaturamento", "Faturamento",
+                                           false, false),
+                            PainelEndereco("Panel1", "Prestação de Serviço", "EnderecoServico", "Servico", false,
+                                           false)}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
                  .Campos = {CampoServico(CT::Opcoes("SERVICONOMUNICIPIO", "Serviço executado no município do:",
                                                     {{"Prestador", "S"}, {"Tomador", "N"}}),
                                          "DBGBServicoNoMunicipio"),
                             CampoServico(CT::Numero("PERCENTUALISS", "% ISS", "999,99", true), "DbENPercentualISS"),
+                            CampoServico(CT::Lookup("FK_SITUACAOTRIBUTARIAISS", "Situação ISS", "SituacaoTributariaIss",
+                                                    true, true),
+                                         "DBLCBSituacaoTributariaIss"),
                             ValorServico("VALORSERVICO", "Serviços", "DbENValorServico"),
                             ValorServico("VALORISS", "ISS", "DbENValorISS", true),
                             ValorServico("PERCPRIMEIRODESCONT", "% Desconto", "DBENPercDesconto1"),
@@ -133,8 +184,12 @@ extern const DefinicaoTela CadNotaFiscalServico{
                                C.ParametrosLookup = {{.Parametro = "FK_OPNOTAFISCAL", .DoMestre = true}};
                                return C;
                              }(),
+                             CampoServico(CT::Lookup("FK_NATUREZAFISCAL", "CFOP", "NaturezasFiscaisNota", false, true),
+                                          "DBLCBNatureza"),
                              CampoServico(CT::Texto("DESCRICAOPRODUTO", "Descrição", 2048, false, 60),
                                           "DBECDescricaoProduto"),
+                             CampoServico(CT::Lookup("FK_UNIDADEMEDIDA", "Unidade", "UnidadeMedida", false, true),
+                                          "DbLCBUnidade"),
                              CampoServico(CT::Numero("QUANTIDADEITEM", "Quantidade", "99.999.999,99"),
                                           "DbENQuantidadeItem"),
                              CampoServico(CT::Numero("VALORUNITARIO", "Valor Unitário", "999.999.999,99", true),
@@ -148,31 +203,58 @@ extern const DefinicaoTela CadNotaFiscalServico{
                               {.Campo = "QUANTIDADEITEM", .Titulo = "Quantidade", .Largura = 12},
                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
+    .Linhas = {{.Nome = "EnderecoFaturamento",
+                .DataSet = "cdsEnderecoFaturamento",
+                .CampoAninhado = "QEnderecosFaturamento",
+                .CriaAoDigitar = true},
+               {.Nome = "EnderecoServico",
+                .DataSet = "cdsEnderecoServico",
+                .CampoAninhado = "QEnderecoServico",
+                .CriaAoDigitar = true}},
     .Botoes = {{"BtnGeraNota", "Gera Nota"},
                {"BtnGeraNFS", "Envia NFS-e"},
                {"BtnEmiteGuias", "Guias"},
+               {"BtnTributacao", "Tributação"},
                {"SBCartaCorrecao", "Carta de Correção"}},
-    .Eventos = {{"cdsNotaFiscalSaida", "BeforeOpen", RCS::AtribuiParametros},
+    .Eventos = {{"TCadNotaFiscalServico", "OnShow", RCS::AplicaConfiguracoes},
+                {"cdsEnderecoFaturamento", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoFaturamento", 2); }},
+                {"cdsEnderecoServico", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoServico", 6); }},
+                {"cdsNotaFiscalSaida", "BeforeOpen", RCS::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCS::NovaNota},
                 {"cdsNotaFiscalSaida", "FK_OPNOTAFISCAL.OnChange", RCS::OperacaoEscolhida},
+                {"cdsNotaFiscalSaida", "FK_SERIENOTA.OnChange", RCS::SerieEscolhida},
+                {"DbLCBSerieNota", "OnExit", RCS::SaiSerie},
                 {"cdsNotaFiscalSaida", "FK_ENTIDADES.OnChange", RCS::Recalcula},
                 {"cdsNotaFiscalSaida", "DATAEMISSAO.OnChange", RCS::Recalcula},
                 {"cdsNotaFiscalSaida", "PERCENTUALISS.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "SERVICONOMUNICIPIO.OnChange", RCS::MunicipioEscolhido},
+                {"DBLCBSituacaoTributariaIss", "OnEnter", RCS::EntraSituacaoIss},
+                {"DBLCBSituacaoTributariaIss", "OnExit", RCS::SaiSituacaoIss},
+                {"cdsItensNotaFiscalSaida", "FK_NATUREZAFISCAL.OnChange", RCS::NaturezaEscolhida},
+                {"cdsItensNotaFiscalSaida", "FK_UNIDADEMEDIDA.OnChange", RCS::UnidadeEscolhida},
                 {"cdsNotaFiscalSaida", "PERCPRIMEIRODESCONT.OnChange", RCS::Recalcula},
                 {"cdsNotaFiscalSaida", "VALORPRIMEIRODESC.OnChange", RCS::Recalcula},
                 {"BtnInclueItensNota", "OnClick", RCS::IniciaItem},
                 {"cdsItensNotaFiscalSaida", "AfterInsert", RCS::NovoItem},
                 {"cdsItensNotaFiscalSaida", "AfterScroll", RCS::ItemMostrado},
                 {"cdsItensNotaFiscalSaida", "FK_GRADEPRODUTOS.OnChange", RCS::ServicoEscolhido},
+                {"DbENQuantidadeItem", "OnExit", RCS::QuantidadeDigitada},
+                {"DbENValorUnitario", "OnExit", RCS::PrecoDigitado},
+                {"BtnTributacao", "OnClick", RCS::TributacaoDoItem},
                 {"BtnGravaItensNota", "OnAfterClick", RCS::ItemGravado},
                 {"BtnExclueItensNota", "OnAfterClick", RCS::ItemExcluido},
                 {"BtnAltera", "OnClick", RCS::ConfereAlteracao},
                 {"BtnExclue", "OnClick", RCS::ConfereExclusao},
-                {"BtnGrava", "OnClick", RCS::ConfereGravacao}},
+                {"BtnGrava", "OnClick", RCS::ConfereGravacao},
+                {"BtnGrava", "OnAfterClick", RCS::NotaGravada},
+                {"BtnInclue", "OnClick", RCS::IniciaNota}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalServico(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadNotaFiscalServico(Dono, Valores.empty() ? 0 : Valores.front());
     },
+    .Calculados = {{.Campo = "CalcFaturados",
+                    .Tamanho = 200,
+                    .Calcula = [](const TClientDataSet& Linha) { return TValor::Texto(FaixaNotaServico(Linha).Texto); }}},
 };
 
 TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalServico) {
@@ -187,8 +269,14 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   cdsRetencoesAnterioresNFS.ProviderName = "dspRetencoesAnterioresNFS";
   cdsInformacoesProdutoNF.RemoteServer = &ShcProcedures;
   cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
-  cdsEmpresas.RemoteServer = &Modulo();
-  cdsEmpresas.ProviderName = "dspEmpresas";
+  const auto NoModulo = [this](TKvClientDataSet& D, const char* Provedor) {
+    D.RemoteServer = &Modulo();
+    D.ProviderName = Provedor;
+  };
+  NoModulo(cdsEmpresas, "dspEmpresas");
+  NoModulo(cdsMudaStatusPedido, "dspStatusPedidoNotaSaida");
+  NoModulo(cdsSetaTituloVendedorNF, "dspSetaTituloVendedorNF");
+  NoModulo(cdsAutenticacaoDigital, "dspAutenticacaoDigital");
   for (const char* Campo : TotaisCalculados) HabilitaEdicao(ControleDoCampo(Campo), false);
   if (Detalhe("ItensNota"))
     if (auto I = Detalhe("ItensNota")->Controles.find("VALORTOTAL"); I != Detalhe("ItensNota")->Controles.end())
@@ -202,10 +290,20 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
       Mensagem("O valor do desconto não pode ser maior que o total das mercadorias", 1);
       Valido = false;
     });
-  if (auto* Numero = dynamic_cast<TKvDbEditNum*>(ControleDoCampo("CODIGONOTA")))
-    Numero->SetOnValida([this, Numero](TComponent*, bool& Valido) {
-      Valido = !NumeroNotaDuplicado(static_cast<int>(Numero->LeAsBCD().ParaReal()));
-    });
+  // A number typed, of the invoice or of the RPS: no RPS time; the invoice's number not another's.
+  for (const char* Campo : {"CODIGONOTA", "CODIGORPS"})
+    if (auto* Numero = dynamic_cast<TKvDbEditNum*>(ControleDoCampo(Campo)))
+      Numero->SetOnValida([this, Numero, DaNota = std::string(Campo) == "CODIGONOTA"](TComponent*, bool& Valido) {
+        const int Valor = static_cast<int>(Numero->LeAsBCD().ParaReal());
+        if (Valor != 0 && DataSet().EmEdicao()) {
+          ControleDoCampo("HORAEMISSAORPS")->SetEnabled(false);
+          DataSet().FieldByName("HORAEMISSAORPS").Clear();
+        }
+        Valido = !NumeroNotaDuplicado(DaNota ? Valor : DataSet().FieldByName("CODIGONOTA").AsInteger(),
+                                      DataSet().FieldByName("FK_SERIENOTA").AsInteger());
+      });
+  if (auto* Hora = dynamic_cast<TKvDbEditChar*>(ControleDoCampo("HORAEMISSAORPS")))
+    Hora->SetOnValida([this, Hora](TComponent*, bool& Valido) { Valido = HoraRPSAceita(Hora->Text()); });
   for (const BotaoRotinaServico& B : BotoesRotinaServico)
     if (auto* Botao = dynamic_cast<TControl*>(FindComponent(B.Botao)))
       Botao->OnClick = [this, Rotina = B.Rotina](TComponent*) { AbreRotinaNomeada(Rotina, this, DataSet().Pk()); };
@@ -215,6 +313,26 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
       AbreRotinaNomeada("AbreSelEmissaoGuiasNotaSaida", this,
                         std::vector<TValorRotina>{DataSet().FieldByName("FK_SERIENOTA").AsInteger(), DataSet().Pk()});
     };
+  // The CFOPs of the client's place.
+  if (auto* Natureza = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DBLCBNatureza"))) {
+    Natureza->Params.ParamByName("sPreFixo").Value = TValor::Texto("");
+    Natureza->OnBeforeAtivaSelect = [this, Natureza, Anterior = Natureza->OnBeforeAtivaSelect](TComponent* Sender) {
+      if (Anterior) Anterior(Sender);
+      auto Local = ConsultaTela("Faturamento.LocalDoCliente");
+      Local->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(DataSet().FieldByName("FK_ENTIDADES").AsInteger());
+      Local->Abre();
+      const RegrasCabecalhoNota::TLocalCliente Cliente =
+          Local->IsEmpty() ? RegrasCabecalhoNota::TLocalCliente{}
+                           : RegrasCabecalhoNota::TLocalCliente{.Pais = Local->FieldByName("FK_PAISES").AsInteger(),
+                                                                .Estado = Local->FieldByName("FK_ESTADOS").AsInteger()};
+      Natureza->Params.ParamByName("sPreFixo").Value =
+          TValor::Texto(RegrasCabecalhoNota::PrefixoNatureza(Cliente, KvAmbiente().PkEstadoEmpresa, false));
+    };
+  }
+  dynamic_cast<TBtnGrava*>(Barra().BotaoGrava())->BeforeCommit = [this](TComponent*) { RCS::AntesDoCommit(*this); };
+  dynamic_cast<TBtnExclue*>(Barra().BotaoExclue())->BeforeCommit = [this](TComponent*) {
+    RCS::MudaStatusPedidos(*this);
+  };
   auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
   Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) {
     Filtrado = LeFiltroEmpresa(NomeFiltroNFServico, "iUltimosDias") != 0 ||
@@ -230,6 +348,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
       cdsTitulosReceber.SetDataSetField(&DataSet().FieldByName("QTitulosReceber"));
     if (cdsParcelasReceber.DataSetField() != &cdsTitulosReceber.FieldByName("QParcelasReceber"))
       cdsParcelasReceber.SetDataSetField(&cdsTitulosReceber.FieldByName("QParcelasReceber"));
+    if (cdsEntregaPedido.DataSetField() != &cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"))
+      cdsEntregaPedido.SetDataSetField(&cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"));
   };
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
@@ -238,19 +358,23 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     TotalAoAlterar = Barra().Modo() == 1 ? TDecimal() : DataSet().FieldByName("TOTALNOTASAIDA").AsBCD();
     AjustaNumeracao();
     RCS::AjustaServicoNoMunicipio(*this);
-    HabilitaBotoesFinanceiro(false);
+    ControleDoCampo("PERCENTUALISS")->SetEnabled(DataSet().FieldByName("SERVICONOMUNICIPIO").AsString() == "N");
+    // Open again until a number is typed.
+    ControleDoCampo("HORAEMISSAORPS")->SetEnabled(true);
+    HabilitaBotoesNotaGravada(false);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
     cdsRetencoesAnterioresNFS.Close();
-    HabilitaBotoesFinanceiro(true);
+    HabilitaBotoesNotaGravada(true);
   };
 }
 
-// The title's buttons act on the saved invoice: only in browse mode.
-void TCadNotaFiscalServico::HabilitaBotoesFinanceiro(bool Habilitado) {
-  for (const char* Nome : {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos"})
+// The buttons that act on the saved invoice: only in browse mode.
+void TCadNotaFiscalServico::HabilitaBotoesNotaGravada(bool Habilitado) {
+  for (const char* Nome :
+       {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS"})
     if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Habilitado);
 }
 
@@ -307,12 +431,11 @@ void TCadNotaFiscalServico::CarregaTributacaoProduto(bool Forca) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida();
   if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
   CopiaInformacoesProduto(DataSet(), I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS",
-                          {.ForcaImpostos = Forca, .ItemServico = true});
+                          {.ForcaImpostos = Forca, .UnidadeDeServico = true, .ItemServico = true});
 }
 
-bool TCadNotaFiscalServico::NumeroNotaDuplicado(int Numero) {
+bool TCadNotaFiscalServico::NumeroNotaDuplicado(int Numero, int Serie) {
   TKvClientDataSet& N = DataSet();
-  const int Serie = N.FieldByName("FK_SERIENOTA").AsInteger();
   if (Numero == 0 || Serie == 0) return false;
   auto Q = ConsultaTela("Faturamento.OutraNotaComONumero");
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
@@ -323,6 +446,76 @@ bool TCadNotaFiscalServico::NumeroNotaDuplicado(int Numero) {
   if (Q->IsEmpty()) return false;
   Mensagem("Nota já lançada.", 1);
   return true;
+}
+
+void TCadNotaFiscalServico::TributacaoItem(bool Exibe) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida();
+  if (!I.Active() || I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
+  TArgumentosTributacao Operacao;
+  Operacao.Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoSaida").AsString() == "S";
+  Operacao.CalculaIcms = Operacao.CalculaIpi = Operacao.CalculaPis = Operacao.CalculaCofins = false;
+  if (const int Pk = DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger(); Pk != 0) {
+    auto Op = ConsultaTela("Faturamento.OperacaoDaNota");
+    Op->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
+    Op->Abre();
+    if (!Op->IsEmpty()) {
+      const auto Sim = [&Op](const char* Coluna) { return Op->FieldByName(Coluna).AsString() == "S"; };
+      Operacao.CalculaIcms = CampoConfiguracaoLoja("SimplesNacional").AsString() != "S" && Sim("CALCULAICMS");
+      Operacao.CalculaPis = Sim("CALCULAPIS");
+      Operacao.CalculaCofins = Sim("CALCULACOFINS");
+      Operacao.BasePisCofinsManual = Sim("BASEPISCOFINSMANUAL") ? "S" : "N";
+      Operacao.RecalculoAutomaticoImpostos = Op->FieldByName("RECALCULOAUTOMATICOIMPOSTOS").AsString();
+    }
+  }
+  Operacao.Quantidade = I.FieldByName("QUANTIDADEITEM").AsFloat();
+  Operacao.ValorMercadoria = I.FieldByName("VALORTOTAL").AsFloat();
+  Operacao.TipoCalculoIcms = DataSet().FieldByName("FK_TIPOCALCULOICMS").AsInteger();
+  AbreTributacaoNFSaida(this, true, !I.EmEdicao(), {.Operacao = Operacao, .Campos = CamposTributacaoNFSaida(I)});
+}
+
+bool TCadNotaFiscalServico::HoraRPSAceita(const std::string& Texto) {
+  TKvClientDataSet& N = DataSet();
+  if (!N.EmEdicao() || !RpsDeUmItem()) return true;
+  const std::optional<TDateTime> Hora = RegrasNotaServico::HoraRPS(Texto);
+  if (!Hora) {
+    Mensagem("Hora inválida", 1);
+    return false;
+  }
+  if (N.FieldByName("CODIGONOTA").AsInteger() != 0) return true;
+  const bool Inclusao = Barra().Modo() == 1;
+  const int Rps = N.FieldByName("CODIGORPS").AsInteger();
+  const auto HoraVizinha = [&](const char* Consulta, int Numero) -> TDateTime {
+    auto Q = ConsultaTela(Consulta);
+    Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(N.FieldByName("FK_SERIENOTA").AsInteger());
+    Q->Params.ParamByName("DATA").Value = TValor::Data(N.FieldByName("DATAEMISSAORPS").AsDateTime());
+    Q->Params.ParamByName("RPS").Value = TValor::Inteiro32(Numero);
+    Q->Params.ParamByName("PK").Value = TValor::Inteiro32(N.Pk());
+    Q->Abre();
+    return Q->IsEmpty() || Q->FieldByName("HORA").IsNull() ? 0 : Q->FieldByName("HORA").AsDateTime();
+  };
+  // A new RPS follows every RPS of the day; a changed one stays between its neighbours.
+  const TDateTime Anterior = HoraVizinha("Faturamento.HoraRPSAnterior", Inclusao ? std::numeric_limits<int>::max() : Rps);
+  const TDateTime Posterior = Inclusao ? 0 : HoraVizinha("Faturamento.HoraRPSPosterior", Rps);
+  const std::string Recusa = RegrasNotaServico::RecusaHoraRPS(*Hora, Anterior, Posterior);
+  if (Recusa.empty()) return true;
+  Mensagem(Recusa, 1);
+  return false;
+}
+
+void TCadNotaFiscalServico::ListaPedidosNota(bool Zera) {
+  if (Zera) PedidosDaNota.clear();
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida();
+  if (!I.Active() || !cdsEntregaPedido.Active()) return;
+  I.CheckBrowseMode();
+  std::vector<int> Pedidos;
+  const int Atual = I.RecNo();
+  I.DisableControls();
+  for (I.First(); !I.Eof(); I.Next())
+    for (cdsEntregaPedido.First(); !cdsEntregaPedido.Eof(); cdsEntregaPedido.Next())
+      Pedidos.push_back(cdsEntregaPedido.FieldByName("FK_PEDIDOVENDA").AsInteger());
+  if (Atual > 0) I.SetRecNo(Atual);
+  I.EnableControls();
+  PedidosDaNota = RegrasNotaSaida::AcrescentaPedidos(PedidosDaNota, Pedidos);
 }
 
 bool TCadNotaFiscalServico::RpsDeUmItem() { return ModeloSerie() == "999" && MunicipioEmpresa() == 3505708; }

@@ -2,6 +2,8 @@
 // The service invoice form "Nota Fiscal de Serviços" (CadNotaFiscalServico.cpp):
 // a row of the outgoing invoices marked as a service invoice, its service
 // items and totals, over the outgoing invoice module; its open routine.
+#include <string>
+
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/net/SocketConnection.h"
@@ -21,6 +23,18 @@ public:
   // The receivable title and its installments, nested in the invoice.
   TKvClientDataSet cdsTitulosReceber;
   TKvClientDataSet cdsParcelasReceber;
+  // The order quantities each item delivers, nested in the item.
+  TKvClientDataSet cdsEntregaPedido;
+  // The procedures run in the save's transaction and the authentication written after it.
+  TKvClientDataSet cdsMudaStatusPedido;
+  TKvClientDataSet cdsSetaTituloVendedorNF;
+  TKvClientDataSet cdsAutenticacaoDigital;
+  // The sales orders the items deliver, each key followed by ";".
+  std::string PedidosDaNota;
+  // The print form of the invoice's series, read as its save began.
+  int ConfiguracaoFormularioSerie = 0;
+  // The items' orders appended to PedidosDaNota, emptied first when Zera.
+  void ListaPedidosNota(bool Zera);
 
   // The filter of the list (TFiltroNFServico) in force.
   bool FiltroAtivo() const;
@@ -31,9 +45,13 @@ public:
   // In edit mode: the series chosen only for a new invoice, the number typed
   // only on a new invoice of a model-999 series the server does not number.
   void AjustaNumeracao();
-  void HabilitaBotoesFinanceiro(bool Habilitado);
+  // The buttons acting on the saved invoice (guides, generation, NFS-e, the title's), only in browse mode.
+  void HabilitaBotoesNotaGravada(bool Habilitado);
   // A model-999 series of a company of municipality 3505708: one item an RPS.
   bool RpsDeUmItem();
+  // There, the RPS time typed: a valid time and, before the invoice has a
+  // number, not before the RPS numbered before it nor after those after it.
+  bool HoraRPSAceita(const std::string& Texto);
   // An installment whose current status is not 1, open.
   bool ExistemParcelasNaoAbertas();
   // The current item's tax data from its product for the invoice's
@@ -46,13 +64,21 @@ public:
   // The operation the items were last taxed for: a field set again to it
   // changes nothing.
   int OperacaoTributada = 0;
+  // The ISS situation when its combo was entered: leaving it changed applies the situation.
+  int SituacaoIssAoEntrar = 0;
   // The invoice's total when its change began; 0 for a new invoice.
   TDecimal TotalAoAlterar;
   // Another invoice of the company with the series and the number:
   // "Nota já lançada." and true.
-  bool NumeroNotaDuplicado(int Numero);
+  bool NumeroNotaDuplicado(int Numero, int Serie);
   // The items and the header's totals computed again; nothing in browse mode.
   void RecalculaTotais();
+  // The item being edited: its total and taxes.
+  void CalculaItem();
+  // The taxes of the current item with a product through the outgoing
+  // invoice's taxation, shown when Exibe or the store asks for it, read
+  // only unless the item is being edited.
+  void TributacaoItem(bool Exibe);
 
 private:
   bool FRecalculando = false;

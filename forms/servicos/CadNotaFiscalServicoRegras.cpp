@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -9,12 +10,16 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "forms/servicos/FiltroNFServico.h"
 #include "forms/vendas/ConLimiteCredito.h"
@@ -23,6 +28,7 @@
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
 #include "regras/vendas/ConferenciaPedido.h"
 
 namespace RegrasCadNotaFiscalServico {
@@ -48,6 +54,20 @@ void RecusaServico(TBotao* Botao, const std::string& Texto) {
 TKvToolBarDetalhe& BarraItens(TCadNotaFiscalServico& T) { return *T.Detalhe("ItensNota")->Barra; }
 
 }  // namespace
+
+void AplicaConfiguracoes(TTelaGenerica& Tela) {
+  const bool Datas = CampoConfiguracaoLoja("EditaDataEmissaoNF").AsString() == "S";
+  for (const char* Campo : {"DATAEMISSAO", "DATAEMISSAORPS", "HORAEMISSAORPS"}) HabilitaEdicao(Tela.ControleDoCampo(Campo), Datas);
+  HabilitaEdicao(dynamic_cast<TControl*>(Tela.FindComponent("DbENQuantidadeItem")),
+                 CampoConfiguracaoLoja("EditaQuantidadeItem").AsString() == "S");
+  HabilitaEdicao(dynamic_cast<TControl*>(Tela.FindComponent("DbLCBUnidade")),
+                 CampoConfiguracaoLoja("EditaUnidadeItem").AsString() == "S");
+  AplicaCasasDecimaisSaida(Tela, {.EditsQuantidade = {"DbENQuantidadeItem"},
+                                  .EditsValor = {"DbENValorUnitario"},
+                                  .Campos = {{.DataSet = &NotaServico(Tela).cdsItensNotaFiscalSaida(),
+                                              .Quantidades = {"QUANTIDADEITEM"},
+                                              .Valores = {"VALORUNITARIO"}}}});
+}
 
 void AtribuiParametros(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
@@ -87,6 +107,22 @@ void NovaNota(TTelaGenerica& Tela) {
   if (T.ModeloSerie() == "999" && T.MunicipioEmpresa() == 3505708)
     N.FieldByName("HORAEMISSAORPS").SetAsDateTime(Now() - Date());
   T.cdsRetencoesAnterioresNFS.Close();
+}
+
+void SerieEscolhida(TTelaGenerica& Tela) {
+  if (Tela.DataSet().EmEdicao()) NotaServico(Tela).AjustaNumeracao();
+}
+
+void SaiSerie(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TKvClientDataSet& N = T.DataSet();
+  const int Serie = N.FieldByName("FK_SERIENOTA").AsInteger();
+  if (!N.EmEdicao() || Serie == 0) return;
+  if (T.ModeloSerie() == "999" && LeFormularioDaSerie(&T, Serie) == 0) {
+    Mensagem("Configuração do formulário de Nota Fiscal não definida para esta Série de Nota.", 1);
+    return T.MantemFoco();
+  }
+  if (T.NumeroNotaDuplicado(N.FieldByName("CODIGONOTA").AsInteger(), Serie)) T.MantemFoco();
 }
 
 void IniciaItem(TTelaGenerica& Tela) {
@@ -174,6 +210,84 @@ void OperacaoEscolhida(TTelaGenerica& Tela) {
   T.RecalculaTotais();
 }
 
+void QuantidadeDigitada(TTelaGenerica& Tela) { NotaServico(Tela).CalculaItem(); }
+
+void PrecoDigitado(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  if (!T.cdsItensNotaFiscalSaida().EmEdicao()) return;
+  T.CalculaItem();
+  T.TributacaoItem(false);
+}
+
+void TributacaoDoItem(TTelaGenerica& Tela) { NotaServico(Tela).TributacaoItem(true); }
+
+void MunicipioEscolhido(TTelaGenerica& Tela) {
+  TKvClientDataSet& N = Tela.DataSet();
+  if (!N.EmEdicao()) return;
+  if (TWinControl* Iss = Tela.ControleDoCampo("PERCENTUALISS"))
+    Iss->SetEnabled(N.FieldByName("SERVICONOMUNICIPIO").AsString() == "N");
+  NotaServico(Tela).RecalculaTotais();
+}
+
+namespace {
+
+// The combo's row when it shows the value of the field of the row being edited.
+const TKvClientDataSet* LinhaDoComboServico(TTelaGenerica& Tela, TKvClientDataSet& D, const char* Combo,
+                                            const char* Campo) {
+  auto* L = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent(Combo));
+  const int Chave = D.FieldByName(Campo).AsInteger();
+  if (!D.EmEdicao() || !L || Chave == 0 || !L->Dados().Active() || L->Dados().IsEmpty() ||
+      L->Dados().FieldByName("PK").AsInteger() != Chave)
+    return nullptr;
+  return &L->Dados();
+}
+
+}  // namespace
+
+void EntraSituacaoIss(TTelaGenerica& Tela) {
+  NotaServico(Tela).SituacaoIssAoEntrar = Tela.DataSet().FieldByName("FK_SITUACAOTRIBUTARIAISS").AsInteger();
+}
+
+void SaiSituacaoIss(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  TKvClientDataSet& N = T.DataSet();
+  const int Situacao = N.FieldByName("FK_SITUACAOTRIBUTARIAISS").AsInteger();
+  if (!N.EmEdicao() || Situacao == T.SituacaoIssAoEntrar) return;
+  T.SituacaoIssAoEntrar = Situacao;
+  const TKvClientDataSet* Linha = LinhaDoComboServico(Tela, N, "DBLCBSituacaoTributariaIss", "FK_SITUACAOTRIBUTARIAISS");
+  const bool Tributada = Linha && Linha->FieldByName("CODIGO").AsInteger() == 1;
+  TDecimal Percentual;
+  if (Tributada && N.FieldByName("FK_OPNOTAFISCAL").AsInteger() != 0) {
+    auto Op = LinhaServico("Faturamento.OperacaoDaNota", "PK", N.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+    if (!Op->IsEmpty()) Percentual = Op->FieldByName("PERCENTUALISS").AsBCD();
+  }
+  if (TWinControl* Iss = T.ControleDoCampo("PERCENTUALISS")) Iss->SetEnabled(Tributada);
+  N.FieldByName("PERCENTUALISS").SetAsBCD(Percentual);
+  T.RecalculaTotais();
+}
+
+void NaturezaEscolhida(TTelaGenerica& Tela) {
+  TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
+  const TKvClientDataSet* Natureza = LinhaDoComboServico(Tela, I, "DBLCBNatureza", "FK_NATUREZAFISCAL");
+  if (!Natureza) return;
+  for (const char* Coluna : {"GERAFINANCEIRO", "FATURAMENTO"})
+    I.FieldByName(Coluna).SetAsString(Natureza->FieldByName(Coluna).AsString());
+}
+
+void UnidadeEscolhida(TTelaGenerica& Tela) {
+  TKvClientDataSet& I = NotaServico(Tela).cdsItensNotaFiscalSaida();
+  if (!I.EmEdicao()) return;
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  I.FieldByName("CODIGOUNIDADE").SetValue(Unidade == 0 ? TValor() : ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Unidade));
+}
+
+void NovoEndereco(TTelaGenerica& Tela, const char* Linha, int Tipo) {
+  TTelaGenerica::TLinha* Endereco = Tela.Linha(Linha);
+  if (!Endereco) return;
+  Endereco->DataSet.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Tela.DataSet().Pk());
+  Endereco->DataSet.FieldByName("FK_TIPOENDERECO").SetAsInteger(Tipo);
+}
+
 void ItemGravado(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   T.RecalculaTotais();
@@ -197,11 +311,13 @@ void ConfereMudanca(TCadNotaFiscalServico& T, TCustomButton* Botao) {
 void ConfereAlteracao(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   ConfereMudanca(T, T.Barra().BotaoAltera());
+  if (!T.Barra().BotaoAltera()->ProcessoInterrompido()) T.ListaPedidosNota(true);
 }
 
 void ConfereExclusao(TTelaGenerica& Tela) {
   TCadNotaFiscalServico& T = NotaServico(Tela);
   ConfereMudanca(T, T.Barra().BotaoExclue());
+  if (!T.Barra().BotaoExclue()->ProcessoInterrompido()) T.ListaPedidosNota(true);
 }
 
 namespace {
@@ -231,11 +347,53 @@ void ConfereGravacao(TTelaGenerica& Tela) {
   TCustomButton* Botao = T.Barra().BotaoGrava();
   if (const auto Recusa = RecusaCreditoServico(T)) return RecusaServico(Botao, *Recusa);
   if (T.cdsItensNotaFiscalSaida().IsEmpty()) return RecusaServico(Botao, "Não existem itens para a Nota.");
-  if (LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger()) == 0)
+  T.ListaPedidosNota(false);
+  T.ConfiguracaoFormularioSerie = LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger());
+  if (T.ConfiguracaoFormularioSerie == 0)
     return RecusaServico(Botao, "Configuração de formulário de\rNota Fiscal de Saída não definida\rpara esta Série de Nota.");
   TKvClientDataSet& N = T.DataSet();
   for (const char* Campo : {"MENSAGEMADICIONAL", "MENSAGEMFISCAL"})
     if (!N.FieldByName(Campo).AsString().empty()) N.FieldByName(Campo).SetAsString(N.FieldByName(Campo).AsString() + " ");
+}
+
+void IniciaNota(TTelaGenerica& Tela) { NotaServico(Tela).PedidosDaNota.clear(); }
+
+void MudaStatusPedidos(TTelaGenerica& Tela) {
+  TKvClientDataSet& M = NotaServico(Tela).cdsMudaStatusPedido;
+  M.Close();
+  M.FetchParams();
+  M.Params.ParamByName("CFK_PEDIDOS").Value = TValor::Texto(NotaServico(Tela).PedidosDaNota);
+  M.Open();
+  M.Close();
+}
+
+// The form has no sellers of its own, so no seller's items are adjusted.
+void AntesDoCommit(TTelaGenerica& Tela) {
+  MudaStatusPedidos(Tela);
+  TKvClientDataSet& Seta = NotaServico(Tela).cdsSetaTituloVendedorNF;
+  Seta.Close();
+  Seta.FetchParams();
+  Seta.Params.ParamByName("iFk_Nota").Value = TValor::Inteiro32(Tela.DataSet().Pk());
+  Seta.Open();
+  if (Seta.ApplyUpdates(0) != 0) throw std::runtime_error("Vendedores da nota não ligados ao título.");
+  Seta.Close();
+}
+
+void NotaGravada(TTelaGenerica& Tela) {
+  TCadNotaFiscalServico& T = NotaServico(Tela);
+  const int Nota = T.DataSet().Pk();
+  std::string Codigos, Chaves;
+  if (T.ConfiguracaoFormularioSerie != 0 &&
+      DesmembraNotaFiscalFormulario(&T, T.ConfiguracaoFormularioSerie, Nota, Codigos, Chaves))
+    Mensagem(RegrasNotaSaida::MensagemNotasGeradas(Codigos), 2);
+  TKvClientDataSet& A = T.cdsAutenticacaoDigital;
+  A.Close();
+  A.FetchParams();
+  A.Params.ParamByName("sPksNota").Value = TValor::Texto(std::to_string(Nota));
+  A.Open();
+  GeraAutenticacaoDigital(A);
+  if (A.ApplyUpdates(0) != 0) throw std::runtime_error(MensagemGravacaoRecusada(A));
+  A.Close();
 }
 
 }  // namespace RegrasCadNotaFiscalServico

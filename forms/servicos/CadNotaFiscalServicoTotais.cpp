@@ -55,7 +55,8 @@ RNS::TItemServico LeItemServico(TClientDataSet& I) {
           .ValorTotalImpostos = V("VALORTOTALIMPOSTOS")};
 }
 
-// The values the rules wrote, into the item's columns that differ.
+// The values the rules wrote, into the item's columns that differ; a row
+// not being edited is edited and posted only when one differs.
 void EscreveItemServico(TClientDataSet& I, const RNS::TItemServico& Item) {
   const struct {
     const char* Campo;
@@ -68,9 +69,18 @@ void EscreveItemServico(TClientDataSet& I, const RNS::TItemServico& Item) {
   bool Muda = false;
   for (const auto& V : Valores) Muda = Muda || I.FieldByName(V.Campo).IsNull() || I.FieldByName(V.Campo).AsBCD() != V.Valor;
   if (!Muda) return;
-  I.Edit();
+  const bool Editando = I.State() == TDataSetState::dsEdit || I.State() == TDataSetState::dsInsert;
+  if (!Editando) I.Edit();
   for (const auto& V : Valores) I.FieldByName(V.Campo).SetAsBCD(V.Valor);
-  I.Post();
+  if (!Editando) I.Post();
+}
+
+RNS::TContextoItem ContextoItemServico(TClientDataSet& N) {
+  return {.DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime(),
+          .TipoCalculoIcms = N.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
+          .SimplesNacional = ServicoSim("SimplesNacional"),
+          .AbateIcmsBasePisCofins = ServicoSim("AbateIcmsBasePisCofins"),
+          .DespesasNaBasePisCofins = ServicoSim("FreteSeguroDespAcessPisCofins")};
 }
 
 void EscreveServico(TClientDataSet& N, const char* Campo, const TDecimal& Valor) {
@@ -117,6 +127,14 @@ RTN::TRetencoesAnteriores RetencoesAnterioresServico(TCadNotaFiscalServico& Tela
 
 }  // namespace
 
+void TCadNotaFiscalServico::CalculaItem() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida();
+  if (I.State() != TDataSetState::dsEdit && I.State() != TDataSetState::dsInsert) return;
+  RNS::TItemServico Item = LeItemServico(I);
+  RNS::CalculaItem(Item, ContextoItemServico(DataSet()));
+  EscreveItemServico(I, Item);
+}
+
 void TCadNotaFiscalServico::RecalculaTotais() {
   TKvClientDataSet& N = DataSet();
   // The values written below change the fields whose changes ask for this.
@@ -159,11 +177,7 @@ void TCadNotaFiscalServico::RecalculaTotais() {
       Nota.Pais = C->FieldByName("FK_PAISES").AsInteger();
     }
   }
-  const RNS::TContextoItem Contexto{.DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime(),
-                                    .TipoCalculoIcms = N.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
-                                    .SimplesNacional = ServicoSim("SimplesNacional"),
-                                    .AbateIcmsBasePisCofins = ServicoSim("AbateIcmsBasePisCofins"),
-                                    .DespesasNaBasePisCofins = ServicoSim("FreteSeguroDespAcessPisCofins")};
+  const RNS::TContextoItem Contexto = ContextoItemServico(N);
   const RNS::TTotaisServico T =
       RNS::RecalculaTotais(Nota, Itens, Contexto, [this] { return RetencoesAnterioresServico(*this); });
 

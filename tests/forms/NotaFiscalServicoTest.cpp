@@ -7,17 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -29,7 +34,7 @@ namespace {
 
 using DriverServico = TDriverSemJanela;
 
-// Company 1 with its service series 40 (model 999, with its print form),
+// Company 1, whose items' quantity is typed, with its service series 40 (model 999, with its print form),
 // the service operation 21 of ISS 2 % withheld and INSS 11, IR 1.5, PIS
 // 0.65, COFINS 3 and CSLL 1, the company client 10 of the home country and
 // the services S1 and S2.
@@ -47,7 +52,8 @@ protected:
         " (select PK from MODELODOCUMENTOFISCAL where CODIGO = '999'), 1, 'S', 'S')",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
         " FK_FINALIDADEEMISSAONF, PERCENTUALISS, RETEMISS, PERCENTUALINSS, PERCENTUALIR, PERCENTUALPIS,"
-        " PERCENTUALCOFINS, PERCENTUALCSLL) values (21, 21, 'SERVICOS', 'S', 2, 1, 1, 2, 'S', 11, 1.5, 0.65, 3, 1)",
+        " PERCENTUALCOFINS, PERCENTUALCSLL, FK_SITUACAOTRIBUTARIAISS) values (21, 21, 'SERVICOS', 'S', 2, 1, 1, 2, 'S',"
+        " 11, 1.5, 0.65, 3, 1, 1)",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
         " values (10, 10, 'ENGENHARIA', 'S', 1, 'S', 1)",
         "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'N')",
@@ -60,7 +66,7 @@ protected:
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
         " values (52, 52, 'S2', 'MANUTENCAO', 'MANUTENCAO', 'S')",
         "update CONFIGURACAOLOJA set FK_SERIENOTASERVICO = 40, FK_OPNOTAFISCALSERVICO = 21,"
-        " FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
+        " FK_TIPOCALCULOICMSDEFAULT = 1, EDITAQUANTIDADEITEM = 'S' where FK_EMPRESAS = 1",
     });
     RecarregaConfiguracaoLoja();
     GravaFiltroEmpresa("FiltroNFServico", "iUltimosDias", 0);
@@ -434,8 +440,8 @@ TEST_F(NotaFiscalServico, AnterioresSemAPropriaNota) {
   Sessao.Executa({
       "update CONFIGURACAOFATURAMENTO set IRCUMULATIVONFSERVICO = 'S' where FK_EMPRESAS = 1",
       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
-      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, VALORIRRETIDO, PERCENTUALISS) values (600, 1, 40, 21, 1,"
-      " 10, current_date, 'N', 'S', 1000, 15, 2)",
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, VALORIRRETIDO, PERCENTUALISS, SERVICONOMUNICIPIO,"
+      " FK_SITUACAOTRIBUTARIAISS) values (600, 1, 40, 21, 1, 10, current_date, 'N', 'S', 1000, 15, 2, 'N', 1)",
       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
       " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INCORPORANOTOTAL, TRIBUTADOINSS)"
       " values (601, 600, 1, 51, 'S1', 1, 1000, 1000, 'S', 'N')",
@@ -590,5 +596,437 @@ TEST_F(NotaFiscalServico, ServicoNoMunicipioSoComIssRetido) {
     EXPECT_FALSE(Grupo->Enabled());
     DigitaEm(Tela, "DbLCBOpNotaFiscal", "21");
     EXPECT_TRUE(Grupo->Enabled());
+  });
+}
+
+// "Tributação" shows the taxes of the item being typed: its PIS rate changed
+// to 2 % gives 2 % of 600.00, 12.00, once the item is saved. Leaving the unit
+// price taxes the item again, silently unless the store shows the taxation;
+// a saved invoice's item is shown read only.
+TEST_F(NotaFiscalServico, TributacaoDoItem) {
+  Sessao.Executa({
+      "update PRODUTOS set FK_TIPOCALCULOPISCOFINS = 1, FK_SITUACAOTRIBUTARIAPIS = 1, ALIQUOTAPIS = 1.65,"
+      " FK_SITUACAOTRIBUTARIACOFINS = 1, ALIQUOTACOFINS = 7.6",
+      "update OPNOTAFISCAL set CALCULAPIS = 'S', CALCULACOFINS = 'S' where PK = 21",
+  });
+  const auto Dialogos = [this] {
+    const auto& M = Janelas.Mostrados();
+    return std::count_if(M.begin(), M.end(), [](const auto& F) { return F.Classe == "TTributacaoNFSaida"; });
+  };
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DbENQuantidadeItem", "2");
+    DigitaEm(Tela, "DbENValorUnitario", "300,00");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    // Taxed silently: the total and the product's PIS of the item being typed.
+    EXPECT_EQ(Dialogos(), 0);
+    EXPECT_EQ(I.FieldByName("VALORTOTAL").AsBCD(), TDecimal(600, 0));
+    EXPECT_EQ(I.FieldByName("VALORPIS").AsBCD(), TDecimal(990, 2));
+    bool SoLeitura = true;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TTributacaoNFSaida&>(F);
+      SoLeitura = !T.BtnConfirma->Visible();
+      auto& Aliquota = dynamic_cast<TKvEditNum&>(T.Controle(TControleTributacao::ENAliquotaPis));
+      DriverServico::Clica(Aliquota);
+      Aliquota.SelectAll();
+      DriverServico::Digita("2");
+      DriverServico::Pressiona(Teclas::VK_TAB);
+      DriverServico::Clica(*T.BtnConfirma);
+    });
+    Clica(Tela, "BtnTributacao");
+    EXPECT_EQ(Dialogos(), 1);
+    EXPECT_FALSE(SoLeitura);
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    I.First();
+    EXPECT_EQ(I.FieldByName("ALIQUOTAPIS").AsBCD(), TDecimal(2, 0));
+    EXPECT_EQ(I.FieldByName("VALORPIS").AsBCD(), TDecimal(12, 0));
+    EXPECT_EQ(Tela.DataSet().FieldByName("VALORPISSERVICO").AsBCD(), TDecimal(12, 0));
+    // The store shows the taxation: leaving the price opens it.
+    Sessao.Executa({"update CONFIGURACAOLOJA set EXIBETELATRIBUTACAOSAIDA = 'S' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    Janelas.QuandoAbrir([&](TCustomForm& F) { DriverServico::Clica(*dynamic_cast<TTributacaoNFSaida&>(F).BtnCancela); });
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S2");
+    DigitaEm(Tela, "DbENValorUnitario", "400,00");
+    EXPECT_EQ(Dialogos(), 2);
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOPRODUTO, ALIQUOTAPIS, VALORPIS from ITENSNOTAFISCALSAIDA order by CODITEM"),
+            (TLinhas{{"S1", "2.00", "12.00"}, {"S2", "1.65", "6.60"}}));
+  const int Chave = std::stoi(Sessao.Valor("select PK from NOTAFISCALSAIDA where NOTASERVICO = 'S'"));
+  NaTela(Chave, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), Chave);
+    bool SoLeitura = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TTributacaoNFSaida&>(F);
+      SoLeitura = !T.BtnConfirma->Visible();
+      DriverServico::Clica(*T.BtnCancela);
+    });
+    Clica(Tela, "BtnTributacao");
+    EXPECT_TRUE(SoLeitura);
+  });
+  EXPECT_EQ(Dialogos(), 3);
+}
+
+// The item's CFOP of the client's place (client 10 has no address: "5")
+// brings its receivables and billing flags; the unit typed, when the store
+// edits it, its code. Service S1 of 1,000.00 to the company client: the ISS
+// rate is typed only for a service in the taker's municipality; an ISS
+// situation other than "Tributada" takes the rate to 0 (ISS 0, total
+// 1,000.00 - 15.00 - 46.50 = 938.50), back to "Tributada" the operation's
+// 2 % (ISS 20.00 withheld, 918.50).
+TEST_F(NotaFiscalServico, CfopUnidadeESituacaoIss) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+      "update CONFIGURACAOLOJA set EDITAUNIDADEITEM = 'S' where FK_EMPRESAS = 1",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, GERAFINANCEIRO)"
+      " values (59, 1, '5.933', 'SERVICO', 'S', 'S')",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, GERAFINANCEIRO)"
+      " values (69, 1, '6.933', 'SERVICO FORA', 'N', 'N')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'HR', 'Hora')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (6, 1, 'UN', 'Unidade')",
+      "update PRODUTOS set FK_UNIDADESAIDA = 5 where PK = 51",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 5);
+    EXPECT_EQ(I.FieldByName("CODIGOUNIDADE").AsString(), "HR");
+    DigitaEm(Tela, "DBLCBNatureza", "6.933");
+    EXPECT_EQ(UltimaMensagem(), "Valor inválido para o campo.");
+    EXPECT_TRUE(I.FieldByName("FK_NATUREZAFISCAL").IsNull());
+    const size_t Mensagens = Roteiro.Textos().size();
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 59);
+    EXPECT_EQ(I.FieldByName("GERAFINANCEIRO").AsString(), "S");
+    EXPECT_EQ(I.FieldByName("FATURAMENTO").AsString(), "S");
+    DigitaEm(Tela, "DbLCBUnidade", "UN");
+    EXPECT_EQ(I.FieldByName("CODIGOUNIDADE").AsString(), "UN");
+    DigitaEm(Tela, "DbENValorUnitario", "1000,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSTotais");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    TKvClientDataSet& N = Tela.DataSet();
+    TWinControl* Percentual = Tela.ControleDoCampo("PERCENTUALISS");
+    auto& Municipio = dynamic_cast<TKvDbRadioGroup&>(*Tela.ControleDoCampo("SERVICONOMUNICIPIO"));
+    EXPECT_FALSE(Percentual->Enabled());
+    DriverServico::Clica(*Municipio.Botao(1));
+    DriverServico::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(N.FieldByName("SERVICONOMUNICIPIO").AsString(), "N");
+    EXPECT_TRUE(Percentual->Enabled());
+    DigitaEm(Tela, "DbENPercentualISS", "5");
+    EXPECT_EQ(N.FieldByName("VALORISS").AsBCD(), TDecimal(50, 0));
+    DriverServico::Clica(*Municipio.Botao(0));
+    DriverServico::Pressiona(Teclas::VK_TAB);
+    EXPECT_FALSE(Percentual->Enabled());
+    const struct {
+      const char* Situacao;
+      bool Digitavel;
+      const char *Percentual, *Iss, *Total;
+    } Casos[] = {{"2", false, "0", "0", "938.50"}, {"1", true, "2", "20.00", "918.50"}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Situacao);
+      DigitaEm(Tela, "DBLCBSituacaoTributariaIss", C.Situacao);
+      EXPECT_EQ(Percentual->Enabled(), C.Digitavel);
+      EXPECT_EQ(N.FieldByName("PERCENTUALISS").AsBCD(), TDecimal::DeTexto(C.Percentual));
+      EXPECT_EQ(N.FieldByName("VALORISS").AsBCD(), TDecimal::DeTexto(C.Iss));
+      EXPECT_EQ(N.FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal::DeTexto(C.Total));
+    }
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Mensagens) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select U.CODIGOUNIDADE, I.FK_NATUREZAFISCAL, N.FK_SITUACAOTRIBUTARIAISS, N.VALORISS"
+                          " from ITENSNOTAFISCALSAIDA I join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA"
+                          " join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA"),
+            (TLinhas{{"UN", "59", "1", "20.00"}}));
+}
+
+// An RPS of a company of municipality 3505708 with its time typed: out of
+// range "Hora inválida"; a new RPS not before the day's RPS of the series
+// (10, 20 and 30 at 10:00, 12:00 and 14:00), RPS 20 changed between RPS 10
+// and 30, an equal time fitting.
+TEST_F(NotaFiscalServico, HoraDoRps) {
+  Sessao.Executa({
+      "update EMPRESAS set CODIGOMUNICIPIO = 3505708 where PK = 1",
+      "update CONFIGURACAOFATURAMENTO set EDITADATAEMISSAONF = 'S' where FK_EMPRESAS = 1",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, CODIGORPS, FK_ENTIDADES,"
+      " DATAEMISSAO, DATAEMISSAORPS, HORAEMISSAORPS, STATUSNOTA, NOTASERVICO, FK_SITUACAOTRIBUTARIAISS)"
+      " select 700 + R, 1, 40, 21, 0, R * 10, 10, current_date, current_date, T, 'N', 'S', 1 from (select 1 as R,"
+      " cast('10:00:00' as time) as T from RDB$DATABASE union all select 2, cast('12:00:00' as time) from RDB$DATABASE"
+      " union all select 3, cast('14:00:00' as time) from RDB$DATABASE)",
+  });
+  RecarregaConfiguracaoLoja();
+  const struct {
+    int Nota;  // 0: a new one
+    const char* Hora;
+    const char* Mensagem;  // none: accepted
+  } Casos[] = {
+      {0, "24:00:00", "Hora inválida"},
+      {0, "12:60:00", "Hora inválida"},
+      {0, "12:00:60", "Hora inválida"},
+      {0, " 9:05:00", "Horário deve ser superior à:14:00:00"},
+      {0, "15:00:00", nullptr},
+      {702, "09:00:00", "Horário deve ser superior à:10:00:00"},
+      {702, "15:00:00", "Horário deve ser inferior à:14:00:00"},
+      {702, "14:00:00", nullptr},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Nota) + " " + C.Hora);
+    NaTela(C.Nota, [&](TCadNotaFiscalServico& Tela) {
+      Clica(Tela, C.Nota == 0 ? "BtnInclue" : "BtnAltera");
+      ASSERT_NE(Tela.Barra().Modo(), 0) << UltimaMensagem();
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Tela, "DbECHoraEmissaoRPS", C.Hora);
+      if (C.Mensagem) {
+        EXPECT_EQ(UltimaMensagem(), C.Mensagem);
+        EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("HORAEMISSAORPS"));
+        // A time the field takes, left by the cancel.
+        dynamic_cast<TCustomEdit*>(Tela.ControleDoCampo("HORAEMISSAORPS"))->SelectAll();
+        DriverServico::Digita("12:00:00");
+      } else {
+        EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+        EXPECT_EQ(FormatDateTime("hh:nn:ss", Tela.DataSet().FieldByName("HORAEMISSAORPS").AsDateTime()), C.Hora);
+      }
+    });
+  }
+}
+
+// Choosing the series: an RPS series without its print form (41, code 8) is
+// refused with its message and the focus stays on it; one the server
+// does not number (42, code 9) opens the number; the number typed, a series
+// of which another invoice has it (43, code 10) is refused.
+TEST_F(NotaFiscalServico, SerieEscolhida) {
+  Sessao.Executa({
+      "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, ATIVO, SEQUENCIAL)"
+      " values (41, 8, 'SEM FORMULARIO', 1, (select PK from MODELODOCUMENTOFISCAL where CODIGO = '999'), 'S', 'S')",
+      "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+      " FK_CONFIGURACAOFORMULARIOS, ATIVO, SEQUENCIAL) select 40 + C, 7 + C, 'DIGITADA', 1, FK_MODELODOCUMENTOFISCAL,"
+      " 1, 'S', 'N' from SERIENOTA, (select 2 as C from RDB$DATABASE union all select 3 from RDB$DATABASE) where PK = 40",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO) values (700, 1, 43, 21, 5, 10, current_date, 'N', 'S')",
+  });
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    TKvClientDataSet& N = Tela.DataSet();
+    TWinControl* Numero = Tela.ControleDoCampo("CODIGONOTA");
+    DigitaEm(Tela, "DbLCBSerieNota", "8");
+    EXPECT_EQ(UltimaMensagem(), "Configuração do formulário de Nota Fiscal não definida para esta Série de Nota.");
+    EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("FK_SERIENOTA"));
+    const size_t Antes = Roteiro.Textos().size();
+    DigitaEm(Tela, "DbLCBSerieNota", "9");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+    EXPECT_EQ(N.FieldByName("FK_SERIENOTA").AsInteger(), 42);
+    ASSERT_TRUE(Numero->Enabled());
+    DigitaEm(Tela, "DbENNumeroNota", "5");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+    DigitaEm(Tela, "DbLCBSerieNota", "10");
+    EXPECT_EQ(UltimaMensagem(), "Nota já lançada.");
+    EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("FK_SERIENOTA"));
+    DigitaEm(Tela, "DbLCBSerieNota", "7");
+    EXPECT_EQ(N.FieldByName("FK_SERIENOTA").AsInteger(), 40);
+    EXPECT_FALSE(Numero->Enabled());
+  });
+}
+
+// The store's 3 quantity and 4 value decimals: 2 x 150,1234 typed reads
+// 2,000 and 150,1234 in the items grid, the item's total 300,25.
+TEST_F(NotaFiscalServico, ItensNasCasasDecimaisDaLoja) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 3, CASASDECIMAISVALORES = 4"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DbENQuantidadeItem", "2");
+    DigitaEm(Tela, "DbENValorUnitario", "150,1234");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Grade = DriverServico::Procura<TKvDbGrid>(Tela, "GrdItensNota");
+    ASSERT_NE(Grade, nullptr);
+    Grade->Paint();
+    ASSERT_EQ(Grade->NumeroLinhas(), 1);
+    std::vector<std::string> Textos;
+    for (int Coluna = 3; Coluna <= 5; ++Coluna) Textos.push_back(Grade->TextoCelula(0, Coluna));
+    EXPECT_EQ(Textos, (std::vector<std::string>{"2,000", "150,1234", "300,25"}));
+  });
+}
+
+// The status panel over a saved invoice: cancelled and denied in their
+// colour, a complementary and an adjustment invoice in theirs, any other the
+// orders it came from (orders 12 and 13 linked to invoice 505) on the button face.
+TEST_F(NotaFiscalServico, PainelDaSituacao) {
+  const struct {
+    int Nota;
+    const char *Status, *Finalidade;
+    const char* Texto;
+    TColor Cor;
+  } Casos[] = {
+      {501, "C", "2", "Nota Cancelada", 8421631},    {502, "D", "1", "Nota Denegada", 8421631},
+      {503, "N", "2", "Nota Complementar", 14464943}, {504, "N", "3", "Nota de Ajuste", 11264191},
+      {505, "N", "1", "Pedidos: 12, 13", clBtnFace},
+  };
+  for (const auto& C : Casos)
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                    " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, FK_FINALIDADEEMISSAONF) values (" +
+                    std::to_string(C.Nota) + ", 1, 40, 21, " + std::to_string(C.Nota) + ", 10, current_date, '" +
+                    C.Status + "', 'S', " + C.Finalidade + ")"});
+  Sessao.Executa({
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA) values (912, 1, 10, 12)",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA) values (913, 1, 10, 13)",
+      "insert into NOTASPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_NOTAFISCALSAIDA) values (1, 913, 505)",
+      "insert into NOTASPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_NOTAFISCALSAIDA) values (2, 912, 505)",
+  });
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    NaTela(C.Nota, [&](TCadNotaFiscalServico& Tela) {
+      ASSERT_EQ(Tela.DataSet().Pk(), C.Nota);
+      auto* Painel = DriverServico::Procura<TCustomEdit>(Tela, "DBECPedidos");
+      ASSERT_NE(Painel, nullptr);
+      EXPECT_EQ(Painel->Text(), C.Texto);
+      EXPECT_EQ(Painel->Color(), C.Cor);
+    });
+  }
+}
+
+// Saved, the invoice gets its digital authentication: client 10 without
+// CNPJ (14 zeros), no invoice number yet, only its RPS's (000000000),
+// total 918,50 (000000091850), no
+// ICMS base or value (twice 000000000000); the MD5 of those 59 characters
+// in eight groups of four.
+TEST_F(NotaFiscalServico, GravadaComAutenticacaoDigital) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "1000,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, TOTALNOTASAIDA, AUTENTICACAODIGITAL from NOTAFISCALSAIDA"
+                          " where NOTASERVICO = 'S'"),
+            (TLinhas{{"null", "918.50", "1cf9.d38b.3960.c74a.85f9.efe5.e8e2.d35d"}}));
+}
+
+// An invoice delivering order 900 (invoiced, 5) deleted: in the deletion's
+// transaction the order, nothing delivered any more, is open again (1).
+TEST_F(NotaFiscalServico, ExclusaoDevolveOPedido) {
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO)"
+      " values (59, 1, '5.933', 'SERVICO', 'S')",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+      " values (900, 1, 10, 90, 5)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE)"
+      " values (901, 900, 1, 51, 59, 1)",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO) values (600, 1, 40, 21, 1, 10, current_date, 'N', 'S')",
+      "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+      " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INCORPORANOTOTAL, TRIBUTADOINSS)"
+      " values (601, 600, 1, 51, 'S1', 1, 100, 100, 'S', 'N')",
+      "insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSNOTAFISCALSAIDA, FK_ITENSPEDIDOVENDA, QUANTIDADEENTREGUE)"
+      " values (602, 601, 901, 1)",
+  });
+  NaTela(600, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 600);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclue");
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 600"), "0");
+  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 900"), "1");
+}
+
+// The fiscal and the fixed messages typed on "Mensagens" are saved, each
+// with the blank the save appends; the calculated one is shown only.
+TEST_F(NotaFiscalServico, MensagensDigitadas) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSMensagens");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    EXPECT_FALSE(Tela.ControleDoCampo("MENSAGEMCALCULADA")->TabStop());
+    for (const auto& [Memo, Texto] : {std::pair{"DbMObservacaoFiscal", "Retenção de ISS"}, {"DbMObservacao", "Obrigado"}}) {
+      DriverServico::Clica(*DriverServico::Procura<TControl>(Tela, Memo));
+      DriverServico::Digita(Texto);
+    }
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select MENSAGEMFISCAL, MENSAGEMADICIONAL from NOTAFISCALSAIDA where NOTASERVICO = 'S'"),
+            (TLinhas{{"Retenção de ISS ", "Obrigado "}}));
+}
+
+// The billing address and the place of service typed on "Endereços" are
+// saved as the invoice's addresses of kinds 2 and 6.
+TEST_F(NotaFiscalServico, EnderecosDigitados) {
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSEnderecos");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DbECEnderecoFaturamento", "RUA DAS FLORES");
+    DigitaEm(Tela, "DbECNumeroFaturamento", "10");
+    DigitaEm(Tela, "DbECEnderecoServico", "AVENIDA CENTRAL");
+    DigitaEm(Tela, "DbECNumeroServico", "200");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select E.FK_TIPOENDERECO, E.ENDERECO, E.NUMERO from ENDERECOSNFSAIDA E"
+                          " join NOTAFISCALSAIDA N on N.PK = E.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S'"
+                          " order by E.FK_TIPOENDERECO"),
+            (TLinhas{{"2", "RUA DAS FLORES", "10"}, {"6", "AVENIDA CENTRAL", "200"}}));
+}
+
+// While an invoice is typed the buttons acting on the saved invoice are
+// closed and "Tributação" open; browsing again opens them all.
+TEST_F(NotaFiscalServico, BotoesDaNotaGravadaSoNaConsulta) {
+  const char* const Botoes[] = {"BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS", "BtnParcelamento"};
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    for (const char* B : Botoes) EXPECT_FALSE(DriverServico::Procura<TControl>(Tela, B)->Enabled()) << B;
+    EXPECT_TRUE(DriverServico::Procura<TControl>(Tela, "BtnTributacao")->Enabled());
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    for (const char* B : Botoes) EXPECT_TRUE(DriverServico::Procura<TControl>(Tela, B)->Enabled()) << B;
+    EXPECT_TRUE(DriverServico::Procura<TControl>(Tela, "BtnTributacao")->Enabled());
+  });
+}
+
+// A store that does not edit the items' quantity: the quantity typed is not
+// taken, the service stays at 1 and its total at its price.
+TEST_F(NotaFiscalServico, QuantidadeSoQuandoALojaEdita) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set EDITAQUANTIDADEITEM = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DbENQuantidadeItem", "3");
+    DigitaEm(Tela, "DbENValorUnitario", "250,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    ASSERT_EQ(I.RecordCount(), 1);
+    I.First();
+    EXPECT_EQ(I.FieldByName("QUANTIDADEITEM").AsBCD(), TDecimal(1, 0));
+    EXPECT_EQ(I.FieldByName("VALORTOTAL").AsBCD(), TDecimal(250, 0));
   });
 }

@@ -1,6 +1,7 @@
 // The service invoice on the Qt windows over the demonstration data as it is
 // made: a new invoice for customer 1 in the company's RPS series and service
-// operation, one service typed with its price, saved with no message box.
+// operation, one service typed with its price, its taxes shown by
+// "Tributação" and left as they are, saved with no message box.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -10,8 +11,10 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "platform/data/Field.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
@@ -21,12 +24,15 @@ protected:
   void SetUp() override {
     ASSERT_FALSE(Tela.Tela().empty());
     Sessao.CarregaDemonstracao();
+    // As the program is set up, the municipalities' database configured.
+    MunicipiosDoCorreio(Sessao);
     RecarregaConfiguracaoLoja();
   }
 };
 
 // 150.00 of service 03.001.0001 under the demonstration's operation 5 (ISS
-// 2 % withheld, no federal retention): ISS 3.00, total 147.00.
+// 2 % withheld, no federal retention): ISS 3.00, total 147.00; the service's
+// unit UN, and the saved invoice's digital authentication.
 TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
   auto Forma = Abre("TCadNotaFiscalServico");
   auto& Nota = dynamic_cast<TCadNotaFiscalServico&>(*Forma);
@@ -49,6 +55,22 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
   Preenche(*Forma, "DbLCBCodProduto", "03.001.0001");
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0; }));
   Preenche(*Forma, "DbENValorUnitario", "150,00");
+  bool Mostrou = false, Coube = false;
+  UsuarioQt::QuandoAparecer(
+      [](const QString& Titulo) {
+        return Titulo == QString::fromUtf8("Tributação da Nota Fiscal") &&
+               dynamic_cast<TTributacaoNFSaida*>(Screen().ActiveForm());
+      },
+      [&](QWidget& Dialogo) {
+        Mostrou = true;
+        auto& F = dynamic_cast<TTributacaoNFSaida&>(*Screen().ActiveForm());
+        UsuarioQt::Espera([&] { return Dialogo.frameGeometry().size() != Dialogo.size(); });
+        Coube = QGuiApplication::primaryScreen()->availableGeometry().contains(Dialogo.frameGeometry());
+        UsuarioQt::Clica(Widget(*F.BtnCancela));
+      });
+  UsuarioQt::Clica(Widget(*Forma, "BtnTributacao"));
+  EXPECT_TRUE(Mostrou);
+  EXPECT_TRUE(Coube);
   UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensNota"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("VALORSERVICO").AsFloat() == 150; }));
   if (Nota.Detalhe("ItensNota")->Barra->EditandoItem()) UsuarioQt::Clica(Widget(*Forma, "BtnCancelaItensNota"));
@@ -59,10 +81,12 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
   ASSERT_TRUE(UsuarioQt::Espera(
       [&] { return Sessao.Valor("select count(*) from NOTAFISCALSAIDA where NOTASERVICO = 'S'") == "1"; }));
   EXPECT_EQ(Sessao.Linhas("select S.CODSERIENOTA, O.CODIGOOPNOTA, N.VALORSERVICO, N.VALORISS, N.TOTALNOTASAIDA,"
-                          " I.CODIGOPRODUTO, I.VALORTOTAL from NOTAFISCALSAIDA N"
+                          " I.CODIGOPRODUTO, I.VALORTOTAL, U.CODIGOUNIDADE, char_length(N.AUTENTICACAODIGITAL)"
+                          " from NOTAFISCALSAIDA N"
                           " join SERIENOTA S on S.PK = N.FK_SERIENOTA join OPNOTAFISCAL O on O.PK = N.FK_OPNOTAFISCAL"
-                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK where N.NOTASERVICO = 'S'"),
-            (TLinhas{{"4", "5", "150.00", "3.00", "147.00", "03.001.0001", "150.00"}}));
+                          " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK"
+                          " left join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"4", "5", "150.00", "3.00", "147.00", "03.001.0001", "150.00", "UN", "39"}}));
   // The batch inclusion started the next invoice: cancelled before closing.
   if (Forma->Barra().Modo() != 0) {
     UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
