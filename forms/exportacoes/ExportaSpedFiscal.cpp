@@ -15,6 +15,7 @@
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/DirectoryDialog.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -88,6 +89,7 @@ private:
   bool GeraArquivo();
   void MostraAvisos();
   void AbreConjuntos(TDateTime Inicio, TDateTime Fim);
+  std::optional<TDateTime> DataInventario(TDateTime Fim);
   void FechaConjuntos();
   TKvClientDataSet& Arquivos() { return *DataSetPorNome("cdsArquivosECF"); }
 
@@ -319,10 +321,15 @@ void TExportaSpedFiscal::AbreConjuntos(TDateTime Inicio, TDateTime Fim) {
   Abre(cdsE510, Mes);
   Abre(cdsSaldoEstoque, {{"iFK_Empresas", Empresa}, {"iFK_GrupoEmpresas", Grupo}, {"dApuracao", DFim}});
   if (Parametro("BlocoKCompleto").AsString() == "S") Abre(cdsOrdemProducao, Mes);
-  if (const std::optional<TDateTime> Inventario =
-          EF::DataInventario(Utf8::Apara(cdsEmpresas.FieldByName("PeriodoApuracaoInventario").AsString()), Fim))
+  if (const std::optional<TDateTime> Inventario = DataInventario(Fim))
     Abre(cdsRegistroInventario,
          {{"iFK_Empresas", Empresa}, {"iFK_GrupoEmpresas", Grupo}, {"dApuracao", TValor::Data(*Inventario)}});
+  TKvClientDataSet& Estados = DMKovraLoja()->cdsEstados;
+  if (!Estados.Active()) Estados.Abre();
+}
+
+std::optional<TDateTime> TExportaSpedFiscal::DataInventario(TDateTime Fim) {
+  return EF::DataInventario(Utf8::Apara(cdsEmpresas.FieldByName("PeriodoApuracaoInventario").AsString()), Fim);
 }
 
 void TExportaSpedFiscal::FechaConjuntos() {
@@ -347,12 +354,15 @@ bool TExportaSpedFiscal::GeraArquivo() {
       Componente,
       {cdsEmpresas, cdsEntidades, cdsUnidadeMedida, cdsProdutos, cdsConversaoUnidadeProduto, cdsConversaoUnidadeMedida,
        cdsOpNotaFiscal, cdsNFSaida, cdsC190NFSaida, cdsParcelasNFSaida, cdsNFEntrada, cdsItensNFEntrada,
-       cdsC190NFEntrada, cdsParcelasNFEntrada, &cdsNFeInutilizada},
+       cdsC190NFEntrada, cdsParcelasNFEntrada, &cdsNFeInutilizada, &DMKovraLoja()->cdsEstados, &cdsE210, &cdsE310,
+       &cdsE510, &cdsRegistroInventario, &cdsSaldoEstoque, &cdsOrdemProducao, &cdsInsumosConsumidosOP},
       Inicio, Fim);
   Preenchimento.MostraAndamento = [this](const std::string& T) { MostraAndamento(T); };
   EF::TOpcoesSpedFiscal Opcoes{.Pasta = Texto("Diretorio"),
                                .Arquivo = Texto("Arquivo"),
                                .Substituto = Parametro("FinalidadeArquivo").AsString() == "1",
+                               .BlocoKCompleto = Parametro("BlocoKCompleto").AsString() == "S",
+                               .DataInventario = DataInventario(Fim),
                                .LinhaECF = [this](int Linha, int Total) {
                                  if (Linha == 1) {
                                    StbExportaSped->AtribuiMinimoProgresso(0);

@@ -20,6 +20,12 @@ bool GeraSpedFiscal(SPEDFiscal::TVEZuSPEDFiscal& Componente, TPreenchimentoSpedF
     Preenchimento.BlocoC(!Opcoes.ArquivosECF.empty());
     for (const std::string& Arquivo : Opcoes.ArquivosECF)
       IncluiArquivoECF(Preenchimento, Componente.EscritorBlocoC(), Arquivo, Opcoes.LinhaECF);
+    Preenchimento.BlocoD();
+    Preenchimento.BlocoE();
+    Preenchimento.BlocoG();
+    Preenchimento.BlocoH(Opcoes.DataInventario);
+    Preenchimento.BlocoK(Opcoes.BlocoKCompleto);
+    Preenchimento.Bloco1();
     Preenchimento.Bloco0Final();
     Preenchimento.Andamento("Gerando o Arquivo.");
   } catch (...) {
