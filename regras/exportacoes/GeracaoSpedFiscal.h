@@ -15,6 +15,10 @@ struct TOpcoesSpedFiscal {
   std::string Pasta, Arquivo;
   bool Substituto = false;
   bool BlocoKCompleto = false;
+  // The file of the stock balances: block 0 without 0100 and 0400, block H
+  // when the inventory is given, block K in any period without production,
+  // participants known by their document, every other block without data.
+  bool SoBlocoK = false;
   // The inventory's date, in the months whose file carries it.
   std::optional<TDateTime> DataInventario;
   std::vector<std::string> ArquivosECF;

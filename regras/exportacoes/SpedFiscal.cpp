@@ -253,6 +253,23 @@ void TPreenchimentoSpedFiscal::MarcaParticipante(int Codigo) {
   MarcaSped(FConjuntos.Entidades, "Codigo", TValor::Inteiro32(Codigo));
 }
 
+void TPreenchimentoSpedFiscal::MarcaParticipantePorDocumento(const std::string& Documento) {
+  if (Documento.empty()) return;
+  if (!MarcaSped(FConjuntos.Entidades, "CNPJ", TValor::Texto(Documento)))
+    MarcaSped(FConjuntos.Entidades, "CPF", TValor::Texto(Documento));
+}
+
+std::string TPreenchimentoSpedFiscal::ParticipanteEstoque(const TClientDataSet& Linha) {
+  if (ParticipantesPorDocumento) {
+    const std::string Documento = AparadoSped(Linha, "sCNPJEntidades");
+    MarcaParticipantePorDocumento(Documento);
+    return CaracteresCpfCnpj(Documento);
+  }
+  const std::string Codigo = TextoSped(Linha, "iCodigoEntidades");
+  if (!Codigo.empty()) MarcaParticipante(std::atoi(Codigo.c_str()));
+  return Codigo;
+}
+
 void TPreenchimentoSpedFiscal::MarcaProduto(const std::string& Codigo, const std::string& Unidade) {
   TClientDataSet& P = FConjuntos.Produtos;
   if (!MarcaSped(P, "CodigoProduto", TValor::Texto(Codigo))) return;
@@ -285,7 +302,7 @@ TDecimal TPreenchimentoSpedFiscal::FatorConversao(const std::string& Unidade) {
   return TDecimal();
 }
 
-void TPreenchimentoSpedFiscal::Bloco0Abertura(bool Substituto) {
+void TPreenchimentoSpedFiscal::Bloco0Abertura(bool Substituto, bool ContadorENaturezas) {
   TClientDataSet& E = FConjuntos.Empresas;
   TBloco_0& B = FComponente.EscritorBloco0();
   Andamento("Gerando Registros 0000");
@@ -322,6 +339,7 @@ void TPreenchimentoSpedFiscal::Bloco0Abertura(bool Substituto) {
   R5.FONE = SemCaracteresSped(E, "Telefone", " ./-()");
   R5.FAX = SemCaracteresSped(E, "Fax", " ./-()");
   R5.EMAIL = TextoSped(E, "Email");
+  if (!ContadorENaturezas) return;
   Andamento("Gerando Registros 0100");
   TRegistro0100& C = B.PegaRegistro0100();
   C.NOME = TextoSped(E, "NomeContador");
@@ -562,7 +580,9 @@ void TPreenchimentoSpedFiscal::Participantes() {
   for (E.First(); !E.Eof(); E.Next()) {
     if (TextoSped(E, "CalcExporta") != "S") continue;
     TRegistro0150& R = B.CriaRegistro0150();
-    R.COD_PART = TextoSped(E, "Codigo");
+    R.COD_PART = ParticipantesPorDocumento
+                     ? CaracteresCnpj(TextoSped(E, "CNPJ")) + SemCaracteresSped(E, "CPF", "./-")
+                     : TextoSped(E, "Codigo");
     R.NOME = TextoSped(E, "Nome");
     R.COD_PAIS = ZerosSped(InteiroSped(E, "CodigoBacen"), 4);
     R.CNPJ = CaracteresCnpj(TextoSped(E, "CNPJ"));
@@ -780,8 +800,9 @@ void TPreenchimentoSpedFiscal::BlocoH(std::optional<TDateTime> DataInventario) {
   Andamento("Gerando Registros H010");
   for (I.First(); !I.Eof();) {
     const std::string Produto = TextoSped(I, "sCodigoProduto"), Unidade = TextoSped(I, "sCodigoUnidade"),
-                      Conta = TextoSped(I, "sContaContabil"), Participante = TextoSped(I, "iCodigoEntidades");
+                      Conta = TextoSped(I, "sContaContabil");
     const int Tipo = InteiroSped(I, "iFK_TipoEstoque");
+    const std::string Participante = Tipo != 0 ? ParticipanteEstoque(I) : "";
     Currency Quantidade, Valor;
     for (; !I.Eof() && TextoSped(I, "sCodigoProduto") == Produto; I.Next()) {
       Quantidade += MoedaSped(I, "nSaldoEstoque");
@@ -795,10 +816,7 @@ void TPreenchimentoSpedFiscal::BlocoH(std::optional<TDateTime> DataInventario) {
     R.VL_UNIT = TDecimal::Quociente(TDecimal::DeCurrency(Valor), R.QTD, 6);
     R.VL_ITEM = Valor;
     R.IND_PROP = IndicadorPropriedadeSped(Tipo);
-    if (Tipo != 0 && !Participante.empty()) {
-      R.COD_PART = Participante;
-      MarcaParticipante(std::atoi(Participante.c_str()));
-    }
+    R.COD_PART = Participante;
     R.COD_CTA = Conta;
     R.VL_ITEM_IR = TDecimal();
     MarcaProduto(Produto, Unidade);
@@ -806,14 +824,15 @@ void TPreenchimentoSpedFiscal::BlocoH(std::optional<TDateTime> DataInventario) {
   }
 }
 
-void TPreenchimentoSpedFiscal::BlocoK(bool Completo) {
-  if (VersaoLeiaute(FFim) < vlVersao009 || DecodeDate(FInicio).Ano < 2016) return;
+void TPreenchimentoSpedFiscal::BlocoK(bool Completo, bool EmTodoPeriodo) {
+  if (!EmTodoPeriodo && (VersaoLeiaute(FFim) < vlVersao009 || DecodeDate(FInicio).Ano < 2016)) return;
   Andamento("Gerando Registros K001");
   TBloco_K& B = FComponente.EscritorBlocoK();
   const bool ComSaldos = Ativo(FConjuntos.SaldoEstoque) && !FConjuntos.SaldoEstoque->IsEmpty();
   const bool ComOrdens = Completo && Ativo(FConjuntos.OrdemProducao) && !FConjuntos.OrdemProducao->IsEmpty();
   B.PegaRegistroK001().IND_MOV = ComSaldos || ComOrdens ? imComDados : imSemDados;
   B.PegaRegistroK010().IND_TP_LEIAUTE = Completo ? tlCompleto : tlSimplificado;
+  Andamento("Gerando Registros K100");
   TRegistroK100& P = B.CriaRegistroK100();
   P.DT_INI = FInicio;
   P.DT_FIN = FFim;
@@ -833,10 +852,7 @@ void TPreenchimentoSpedFiscal::BlocoK(bool Completo) {
       R.COD_ITEM = Produto;
       R.QTD = DecimalSped(S, "nSaldoEstoque");
       R.IND_EST = static_cast<TEFDIndEstoque>(IndicadorPropriedadeSped(Tipo));
-      if (const std::string Participante = TextoSped(S, "iCodigoEntidades"); Tipo != 1 && !Participante.empty()) {
-        R.COD_PART = Participante;
-        MarcaParticipante(std::atoi(Participante.c_str()));
-      }
+      if (Tipo != 1) R.COD_PART = ParticipanteEstoque(S);
     }
   }
   if (ComOrdens) Producao();

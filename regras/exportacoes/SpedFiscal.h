@@ -93,6 +93,8 @@ public:
   // unit other than its own kept for 0220) and the unit are referred to by
   // a register; an unknown one is ignored.
   void MarcaParticipante(int Codigo);
+  // The participant whose CNPJ is the text, else the one whose CPF is it.
+  void MarcaParticipantePorDocumento(const std::string& Documento);
   void MarcaProduto(const std::string& Codigo, const std::string& Unidade);
   void MarcaUnidade(const std::string& Unidade);
 
@@ -100,8 +102,12 @@ public:
   // conversions, the general ones, their inverse), 0 when none.
   TDecimal FatorConversao(const std::string& Unidade);
 
-  // 0000, 0001, 0002, 0005, 0100 and 0400.
-  void Bloco0Abertura(bool Substituto);
+  // Participants known by their document, not by their code: COD_PART of
+  // 0150, H010 and K200 is the CNPJ's characters followed by the CPF's digits.
+  bool ParticipantesPorDocumento = false;
+
+  // 0000, 0001, 0002, 0005 and, with the accountant and natures, 0100 and 0400.
+  void Bloco0Abertura(bool Substituto, bool ContadorENaturezas = true);
   // C001 (no data when there is no invoice and no fiscal-printer file) and
   // the C100 family of the invalidated ranges, outgoing-table invoices and
   // received invoices.
@@ -120,7 +126,8 @@ public:
   void BlocoH(std::optional<TDateTime> DataInventario);
   // K001, K010, K100 and K200 from layout "009" and 2016; with the complete
   // layout, K230/K235 for own orders and K250/K255 for third parties'.
-  void BlocoK(bool Completo);
+  // EmTodoPeriodo: in any period and layout.
+  void BlocoK(bool Completo, bool EmTodoPeriodo = false);
   // 1001 with 1010.
   void Bloco1();
 
@@ -146,6 +153,8 @@ private:
   void ApuracaoDifal();
   void ApuracaoIpi();
   void Producao();
+  // COD_PART of a stock row's third party, marked.
+  std::string ParticipanteEstoque(const TClientDataSet& Linha);
 
   SPEDFiscal::TVEZuSPEDFiscal& FComponente;
   TConjuntosSpedFiscal FConjuntos;

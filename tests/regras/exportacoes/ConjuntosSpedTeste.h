@@ -122,9 +122,9 @@ struct TConjuntosSpedTeste {
     ColunasSped(E310, "UF ValorFCPUFDestino:d ValorIcmsInterEstUFDestino:d ValorIcmsInterEstUFRemetente:d");
     ColunasSped(E510, "CodigoNatureza CodigoSituacaoTributariaIpi ValorItem:d BaseIpi:d ValorIpi:d");
     ColunasSped(RegistroInventario,
-                "iCodigoEstoque:i iFK_TipoEstoque:i sContaContabil sCodigoProduto sCodigoUnidade iCodigoEntidades:i "
+                "iCodigoEstoque:i iFK_TipoEstoque:i sContaContabil sCodigoProduto sCodigoUnidade iCodigoEntidades:i sCNPJEntidades "
                 "nSaldoEstoque:d nValorUnitario:d nValorTotalEstoque:d");
-    ColunasSped(SaldoEstoque, "iFK_TipoEstoque:i sCodigoProduto iCodigoEntidades:i nSaldoEstoque:d");
+    ColunasSped(SaldoEstoque, "iFK_TipoEstoque:i sCodigoProduto iCodigoEntidades:i sCNPJEntidades nSaldoEstoque:d");
     ColunasSped(OrdemProducao,
                 "Pk:i Codigo DataInicio:D DataTermino:D FK_EntidadesTercerizada:i CodigoProduto QtdeProduzida:d");
     ColunasSped(InsumosConsumidosOP, "FK_OrdemProducao:i Data:D CodigoProduto Quantidade:d EntradaSaida");

@@ -301,3 +301,50 @@ TEST(BlocosSpedFiscal, ProducaoPropriaEDeTerceiros) {
   // Without the complete layout the orders are not read.
   EXPECT_TRUE(LinhasBlocos(GeraSped(T, DiaBlocos(1, 3, 2024)).Texto, {"K230", "K250"}).empty());
 }
+
+// The file of the stock balances alone: block K in 2015 too, participants
+// by their document (an alphanumeric CNPJ keeping its letters, a CPF its
+// digits), no accountant, natures or production, the other blocks empty.
+TEST(BlocosSpedFiscal, ArquivoSoDoBlocoK) {
+  TConjuntosSpedTeste T;
+  EmpresaBlocos(T);
+  LinhaSped(T.Entidades, {{"Codigo", "11"}, {"Nome", "ALFA"}, {"CodigoBacen", "1058"}, {"CNPJ", "12.ABC.345/01DE-35"}});
+  LinhaSped(T.Entidades, {{"Codigo", "12"}, {"Nome", "PESSOA"}, {"CodigoBacen", "1058"}, {"CPF", "529.982.247-25"}});
+  LinhaSped(T.OpNotaFiscal, {{"CodigoOpNota", "1"}, {"Descricao", "VENDA"}});
+  ProdutoBlocos(T, "P1", "4");
+  ProdutoBlocos(T, "P3", "1");
+  LinhaSped(T.SaldoEstoque, {{"iFK_TipoEstoque", "1"}, {"sCodigoProduto", "P1"}, {"nSaldoEstoque", "5"}});
+  LinhaSped(T.SaldoEstoque, {{"iFK_TipoEstoque", "3"}, {"sCodigoProduto", "P3"}, {"iCodigoEntidades", "9"},
+                             {"sCNPJEntidades", "11.444.777/0001-61"}, {"nSaldoEstoque", "2"}});
+  LinhaSped(T.SaldoEstoque, {{"iFK_TipoEstoque", "2"}, {"sCodigoProduto", "P3"}, {"iCodigoEntidades", "11"},
+                             {"sCNPJEntidades", "12.ABC.345/01DE-35"}, {"nSaldoEstoque", "1"}});
+  LinhaSped(T.RegistroInventario, {{"iCodigoEstoque", "3"}, {"iFK_TipoEstoque", "3"}, {"sCodigoProduto", "P3"},
+                                   {"sCodigoUnidade", "UN"}, {"iCodigoEntidades", "12"},
+                                   {"sCNPJEntidades", "529.982.247-25"}, {"nSaldoEstoque", "4"},
+                                   {"nValorTotalEstoque", "10"}});
+  LinhaSped(T.OrdemProducao, {{"Pk", "1"}, {"Codigo", "OP1"}, {"DataInicio", "01/12/2015"}, {"CodigoProduto", "P1"},
+                              {"QtdeProduzida", "1"}});
+  const TDateTime Inicio = DiaBlocos(1, 12, 2015);
+  const TArquivoSped A =
+      GeraSped(T, Inicio, {.BlocoKCompleto = true, .SoBlocoK = true, .DataInventario = DiaBlocos(31, 12, 2015)});
+  EXPECT_EQ(LinhasBlocos(A.Texto, {"K001", "K010", "K100", "K200", "K230", "K250", "K990"}),
+            (std::vector<std::string>{"|K001|0|", "|K100|01122015|31122015|", "|K200|31122015|P1|5,000|0||",
+                                      "|K200|31122015|P3|2,000|2|11444777000161|",
+                                      "|K200|31122015|P3|1,000|1|12ABC34501DE35|", "|K990|6|"}));
+  EXPECT_EQ(LinhasBlocos(A.Texto, {"H005", "H010"}),
+            (std::vector<std::string>{"|H005|31122015|10,00|01|", "|H010|P3|UN|4,000|2,500000|10,00|2|52998224725|||0,00|"}));
+  const std::vector<std::string> Participantes = LinhasBlocos(A.Texto, {"0150"});
+  ASSERT_EQ(Participantes.size(), 3u);
+  EXPECT_EQ(Participantes[0].rfind("|0150|11444777000161|DEPOSITARIO|1058|11444777000161||", 0), 0u);
+  EXPECT_EQ(Participantes[1].rfind("|0150|12ABC34501DE35|ALFA|1058|12ABC34501DE35||", 0), 0u);
+  EXPECT_EQ(Participantes[2].rfind("|0150|52998224725|PESSOA|1058||52998224725|", 0), 0u);
+  // The accountant's register as the component writes it unfilled.
+  EXPECT_EQ(LinhasBlocos(A.Texto, {"0100"}), std::vector<std::string>{"|0100|||||00000000||||||||0000000|"});
+  EXPECT_TRUE(LinhasBlocos(A.Texto, {"0400"}).empty());
+  EXPECT_EQ(LinhasBlocos(A.Texto, {"C001", "D001", "E001", "G001", "1001"}),
+            (std::vector<std::string>{"|C001|1|", "|D001|1|", "|E001|1|", "|G001|1|", "|1001|1|"}));
+  EXPECT_EQ(FalhasSped(A.Texto, Inicio), std::vector<std::string>{});
+  // Without the inventory: H001 alone.
+  const TArquivoSped SemH = GeraSped(T, Inicio, {.SoBlocoK = true});
+  EXPECT_EQ(LinhasBlocos(SemH.Texto, {"H001", "H005", "H010"}), std::vector<std::string>{"|H001|1|"});
+}
