@@ -6,6 +6,7 @@
 // no file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -351,4 +352,107 @@ TEST_F(ExportaSpedFiscalTela, EscolhePasta) {
   Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TDirectoryDialog&>(F).BtnCancelar); });
   Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnPastas"));
   EXPECT_EQ(Tela->DataSet().FieldByName("Diretorio").AsString(), (Pasta / "outra").string());
+}
+
+namespace {
+
+// Stock of the month for the file of the stock balances: the screw P1 in
+// the own stock A (type 1) and the nut P2 of the depositor in stock C (type
+// 3, CNPJ 11.222.333/0001-81); the washer P3, of type 99, in A. The
+// inventory is monthly.
+const std::vector<std::string> EstoqueSpedTela{
+    "insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, PERIODOAPURACAOINVENTARIO) values (901, 1, 'M')",
+    "insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, CLIENTE, FORNECEDOR, FK_EMPRESAS, FK_PAISES)"
+    " values (904, 74, 'DEPOSITANTE LTDA', '11.222.333/0001-81', 'N', 'S', 1, 1)",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CODIGOMUNICIPIO, ENDERECO,"
+    " NUMERO, BAIRRO, CEP) values (904, 904, 2, 35, 3550308, 'RUA DO DEPOSITO', '9', 'BRAS', '03001-000')",
+    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO, CONTACONTABIL)"
+    " values (901, 1, 1, 91, 'A', '1.1.3')",
+    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO, CONTACONTABIL)"
+    " values (902, 1, 3, 92, 'C', '9.9.1')",
+    "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO)"
+    " values (901, 1, 'E', 901, 'N')",
+    "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO)"
+    " values (902, 1, 'E', 902, 'N')",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO) values (901, 1, 901, 901, '2015-12-10', 100, 250, 'N')",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO, FK_ENTIDADES) values (902, 1, 902, 902, '2015-12-11', 8, 24, 'N', 904)",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO) values (903, 1, 901, 903, '2015-12-12', 5, 5, 'N')",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO) values (904, 1, 901, 901, '2024-03-08', 20, 60, 'N')",
+};
+
+std::vector<std::string> LinhasTela(const std::string& Texto, std::initializer_list<const char*> Registros) {
+  std::vector<std::string> R;
+  for (size_t I = 0; I < Texto.size();) {
+    const size_t F = Texto.find("\r\n", I);
+    const std::string L = Texto.substr(I, F - I);
+    for (const char* Registro : Registros)
+      if (L.rfind(std::string("|") + Registro + "|", 0) == 0) R.push_back(L);
+    if (F == std::string::npos) break;
+    I = F + 2;
+  }
+  return R;
+}
+
+class ExportaSpedBlocoKTela : public ExportaSpedFiscalTela {
+protected:
+  std::unique_ptr<TTelaGenerica> AbreBlocoK() {
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TExportaSpedBlocoK").Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    return Tela;
+  }
+};
+
+}  // namespace
+
+// An inventory month with "Gerar Bloco H" checked, byte for byte as the
+// fixture holds it: block 0 without accountant and natures, the depositor
+// known by its CNPJ in 0150, H010 and K200, the washer of type 99 only in
+// the inventory, every other block without data.
+TEST_F(ExportaSpedBlocoKTela, MesComInventario) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = AbreBlocoK();
+  EXPECT_EQ(Tela->DataSet().FieldByName("GerarBlocoH").AsString(), "N");
+  EXPECT_EQ(Tela->DataSet().FieldByName("Arquivo").AsString(), "SPED_Fiscal.txt");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "CBGerarBlocoH"));
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  ASSERT_FALSE(Janelas.Mostrados().empty());
+  const std::vector<std::string>& Aguarde = Janelas.Mostrados()[0].Textos;
+  EXPECT_NE(std::find(Aguarde.begin(), Aguarde.end(), "Gerando Arquivo do SPED"), Aguarde.end());
+  EXPECT_EQ(LeIni("Diretorios", "SPEDFiscal", ""), Pasta.string());
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(Texto, Fixture("bloco-k-2024-03.txt"));
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+}
+
+// "Gerar Bloco H" unchecked: no inventory even in an inventory month.
+TEST_F(ExportaSpedBlocoKTela, SemBlocoH) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = AbreBlocoK();
+  Gera(*Tela, "032024");
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(LinhasTela(Texto, {"H001", "H005", "H010"}), std::vector<std::string>{"|H001|1|"});
+  EXPECT_EQ(LinhasTela(Texto, {"K200"}).size(), 2u);
+}
+
+// December 2015: block K written all the same.
+TEST_F(ExportaSpedBlocoKTela, Ano2015) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = AbreBlocoK();
+  Gera(*Tela, "122015");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2015-12.txt");
+  EXPECT_EQ(LinhasTela(Texto, {"K001", "K100", "K200", "K990"}),
+            (std::vector<std::string>{"|K001|0|", "|K100|01122015|31122015|", "|K200|31122015|P1|100,000|0||",
+                                      "|K200|31122015|P2|8,000|2|11222333000181|", "|K990|5|"}));
+  EXPECT_EQ(LinhasTela(Texto, {"0000"}).front().rfind("|0000|009|0|01122015|31122015|", 0), 0u);
+  EXPECT_EQ(Confere(Texto, EncodeDate(2015, 12, 1), EncodeDate(2015, 12, 31)), SemFalhas);
 }
