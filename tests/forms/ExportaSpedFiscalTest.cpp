@@ -399,6 +399,7 @@ std::vector<std::string> LinhasTela(const std::string& Texto, std::initializer_l
 
 class ExportaSpedBlocoKTela : public ExportaSpedFiscalTela {
 protected:
+  explicit ExportaSpedBlocoKTela(TTransporte Transporte = TTransporte::Padrao) : ExportaSpedFiscalTela(Transporte) {}
   std::unique_ptr<TTelaGenerica> AbreBlocoK() {
     std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TExportaSpedBlocoK").Fabrica(nullptr));
     EXPECT_TRUE(Tela->Abre(0));
@@ -455,4 +456,22 @@ TEST_F(ExportaSpedBlocoKTela, Ano2015) {
                                       "|K200|31122015|P2|8,000|2|11222333000181|", "|K990|5|"}));
   EXPECT_EQ(LinhasTela(Texto, {"0000"}).front().rfind("|0000|009|0|01122015|31122015|", 0), 0u);
   EXPECT_EQ(Confere(Texto, EncodeDate(2015, 12, 1), EncodeDate(2015, 12, 31)), SemFalhas);
+}
+
+// The inventory month's file over the real server on 127.0.0.1 (TLS), as the
+// fixture holds it.
+class ExportaSpedBlocoKPeloServidor : public ExportaSpedBlocoKTela {
+protected:
+  ExportaSpedBlocoKPeloServidor() : ExportaSpedBlocoKTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ExportaSpedBlocoKPeloServidor, MesComInventario) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = AbreBlocoK();
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "CBGerarBlocoH"));
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  EXPECT_EQ(LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt"), Fixture("bloco-k-2024-03.txt"));
 }
