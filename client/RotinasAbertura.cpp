@@ -281,7 +281,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreExportaFCI", "TExportaFCI", "Exporta FCI", "", {0}, {}},
-      {"AbreExportaSpedContribuicoes", "TExportaSpedContribuicoes", "Exporta SPED Fiscal", "", {0}, {}},
       {"AbreExportacaoEntidadesFiscalFolli", "TExportacaoEntidadesFiscalFolli", "Exportação de Clientes e Fornecedores para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},
       {"AbreExportacaoFiscalContmatic", "TExportacaoFiscalContmatic", "Exportação de Notas de Entrada e Saída para o Sistema de Escrita Fiscal da Contmatic", "", {0}, {}},
       {"AbreExportacaoNotasFiscalFolli", "TExportacaoNotasFiscalFolli", "Exportação de Notas de Entrada e Saída para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},

@@ -29,6 +29,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/fiscal/sped/ConfereTextoSPED.h"
+#include "tests/fiscal/sped/contribuicoes/LeiauteContribuicoes.h"
 #include "tests/fiscal/sped/icmsipi/LeiauteICMSIPI.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -474,4 +475,90 @@ TEST_F(ExportaSpedBlocoKPeloServidor, MesComInventario) {
   Gera(*Tela, "032024");
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
   EXPECT_EQ(LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt"), Fixture("bloco-k-2024-03.txt"));
+}
+
+namespace {
+
+// A month with one service invoice of 1.000,00 to the customer 71 (PIS
+// 16,50 and COFINS 76,00 on its one item), without instalments.
+const std::vector<std::string> ServicoSpedTela{
+    "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, SERIENOTAFISCAL) values (902, 1, 902, 'S')",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, ENTRADASAIDA,"
+    " STATUSNOTA, NOTASERVICO, TOTALNOTASAIDA, VALORPISSERVICO, VALORCOFINSSERVICO, CODIGOVERIFICACAONFS)"
+    " values (903, 1, 901, 902, 40, '2024-03-07', 'S', 'A', 'S', 1000, 16.5, 76, 'AB12CD34')",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODIGOPRODUTO, DESCRICAOPRODUTO, CODITEM,"
+    " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEPIS, ALIQUOTAPIS, VALORPIS, BASECOFINS, ALIQUOTACOFINS,"
+    " VALORCOFINS) values (903, 903, 'S1', 'MANUTENCAO', 1, 1, 1000, 1000, 1000, 1.65, 16.5, 1000, 7.6, 76)",
+};
+
+class ExportaSpedContribuicoesTela : public ExportaSpedFiscalTela {
+protected:
+  explicit ExportaSpedContribuicoesTela(TTransporte Transporte = TTransporte::Padrao)
+      : ExportaSpedFiscalTela(Transporte) {}
+  std::unique_ptr<TTelaGenerica> AbreContribuicoes() {
+    fs::create_directories(Pasta);
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TExportaSpedContribuicoes").Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    return Tela;
+  }
+  std::vector<std::string> ConfereContribuicoes(const std::string& Texto, TDateTime Inicio, TDateTime Fim) {
+    return ConfereTextoSPED(Windows1252ParaUtf8(Texto), LeiauteContribuicoes(), {3, "", Inicio, Fim});
+  }
+};
+
+}  // namespace
+
+// The file of the month: block A from the service invoice, the NF-e blocks
+// of the month's exits, the wait window's text and the success message.
+TEST_F(ExportaSpedContribuicoesTela, MesComNotaDeServico) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(ServicoSpedTela);
+  auto Tela = AbreContribuicoes();
+  EXPECT_EQ(Tela->DataSet().FieldByName("Arquivo").AsString(), "SPED_ECF.txt");
+  EXPECT_FALSE(Tela->DataSet().FieldByName("Diretorio").AsString().empty());
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  ASSERT_FALSE(Janelas.Mostrados().empty());
+  const std::vector<std::string>& Aguarde = Janelas.Mostrados()[0].Textos;
+  EXPECT_NE(std::find(Aguarde.begin(), Aguarde.end(), "Gerando Arquivo do SPED de Pis/Cofins."), Aguarde.end());
+  const std::string Texto = Windows1252ParaUtf8(LeSped(Pasta / "SPED_ECF.txt"));
+  EXPECT_EQ(Texto.rfind("|0000|003|0|0||01032024|31032024|INDUSTRIA MODELO LTDA|11222333000181|SP|3550308||00|0|", 0),
+            0u)
+      << Texto.substr(0, 120);
+  EXPECT_NE(Texto.find("\r\n|A001|0|\r\n|A010|11222333000181|\r\n|A100|1|0|71|00|S||40|AB12CD34|07032024||1000,00|9|"),
+            std::string::npos);
+  EXPECT_NE(Texto.find("\r\n|A170|1|S1|MANUTENCAO|1000,00|"), std::string::npos);
+  EXPECT_NE(Texto.find("\r\n|C490|01032024|31032024|2D|\r\n"), std::string::npos);
+  EXPECT_NE(Texto.find("\r\n|F001|1|\r\n|F990|2|\r\n"), std::string::npos);
+  EXPECT_EQ(ConfereContribuicoes(LeSped(Pasta / "SPED_ECF.txt"), EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)),
+            SemFalhas);
+}
+
+// No month typed: the component's message and no file.
+TEST_F(ExportaSpedContribuicoesTela, SemMesNenhumArquivo) {
+  auto Tela = AbreContribuicoes();
+  DigitaESai(*Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+  Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); });
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Informe a data inicial das informações contidas no arquivo!"});
+  EXPECT_FALSE(fs::exists(Pasta / "SPED_ECF.txt"));
+}
+
+// Over the real server on 127.0.0.1 (TLS).
+class ExportaSpedContribuicoesPeloServidor : public ExportaSpedContribuicoesTela {
+protected:
+  ExportaSpedContribuicoesPeloServidor() : ExportaSpedContribuicoesTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ExportaSpedContribuicoesPeloServidor, MesComNotaDeServico) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(ServicoSpedTela);
+  auto Tela = AbreContribuicoes();
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_ECF.txt");
+  EXPECT_NE(Texto.find("|A100|1|0|71|00|S||40|AB12CD34|07032024||1000,00|9|"), std::string::npos);
+  EXPECT_EQ(ConfereContribuicoes(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
 }
