@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -561,4 +562,79 @@ TEST_F(ExportaSpedContribuicoesPeloServidor, MesComNotaDeServico) {
   const std::string Texto = LeSped(Pasta / "SPED_ECF.txt");
   EXPECT_NE(Texto.find("|A100|1|0|71|00|S||40|AB12CD34|07032024||1000,00|9|"), std::string::npos);
   EXPECT_EQ(ConfereContribuicoes(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+}
+
+namespace {
+
+// A file's lines split into fields, read back by the registers' tables.
+std::vector<std::vector<std::string>> CamposSped(const std::string& Texto) {
+  std::vector<std::vector<std::string>> R;
+  for (size_t I = 0; I < Texto.size();) {
+    const size_t F = Texto.find("\r\n", I);
+    const std::string L = Texto.substr(I, F - I);
+    std::vector<std::string> Campos;
+    for (size_t A = 1, B; (B = L.find('|', A)) != std::string::npos; A = B + 1) Campos.push_back(L.substr(A, B - A));
+    R.push_back(Campos);
+    if (F == std::string::npos) break;
+    I = F + 2;
+  }
+  return R;
+}
+
+// A decimal-comma value in thousandths.
+long long MilesimosSped(const std::string& V) {
+  const size_t Virgula = V.find(',');
+  std::string Inteira = V.substr(0, Virgula), Fracao = Virgula == std::string::npos ? "" : V.substr(Virgula + 1);
+  Fracao = (Fracao + "000").substr(0, 3);
+  return std::stoll(Inteira.empty() ? "0" : Inteira) * 1000 + std::stoll(Fracao);
+}
+
+}  // namespace
+
+// The industry's month with its stock over the real server, read back: E110
+// is the C190 ICMS of exits and entries, H010 sums to H005, K200 is
+// the stock at the month's end (the washer of type 99 left out) and the
+// counts of block 9 are the lines written.
+TEST_F(ExportaSpedFiscalPeloServidor, ArquivoLidoDeVolta) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = Abre();
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+  const auto Linhas = CamposSped(Texto);
+  long long Debitos = 0, Creditos = 0, Inventario = 0, SomaH010 = 0;
+  std::string Operacao;
+  std::map<std::string, long long> Saldos, Contagem;
+  std::map<std::string, long long> Declaradas;
+  long long Total = 0;
+  for (const auto& C : Linhas) {
+    if (C.empty()) continue;
+    ++Contagem[C[0]];
+    if (C[0] == "C100") Operacao = C[1];
+    if (C[0] == "C190") (Operacao == "1" ? Debitos : Creditos) += MilesimosSped(C[6]);
+    if (C[0] == "C490") Debitos += MilesimosSped(C[6]);
+    if (C[0] == "H005") Inventario = MilesimosSped(C[2]);
+    if (C[0] == "H010") SomaH010 += MilesimosSped(C[5]);
+    if (C[0] == "K200") Saldos[C[2]] = MilesimosSped(C[3]);
+    if (C[0] == "9900") Declaradas[C[1]] = std::stoll(C[2]);
+    if (C[0] == "9999") Total = std::stoll(C[1]);
+  }
+  const auto E110 = LinhasTela(Texto, {"E110"});
+  ASSERT_EQ(E110.size(), 1u);
+  const auto CamposE110 = CamposSped(E110.front()).front();
+  EXPECT_EQ(MilesimosSped(CamposE110[1]), Debitos);
+  EXPECT_EQ(MilesimosSped(CamposE110[5]), Creditos);
+  // 36,00 of the NF-e; 43,20 of the paper invoice.
+  EXPECT_EQ(Debitos, 36000);
+  EXPECT_EQ(Creditos, 43200);
+  // 310,00 of P1, 24,00 of P2, 5,00 of P3.
+  EXPECT_EQ(Inventario, 339000);
+  EXPECT_EQ(SomaH010, Inventario);
+  EXPECT_EQ(Saldos, (std::map<std::string, long long>{{"P1", 120000}, {"P2", 8000}}));
+  Contagem.erase("");
+  EXPECT_EQ(Declaradas, Contagem);
+  EXPECT_EQ(Total, static_cast<long long>(Linhas.size() - (Linhas.back().empty() ? 1 : 0)));
 }
