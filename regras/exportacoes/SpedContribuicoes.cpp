@@ -181,9 +181,7 @@ void BlocoAContrib(TVEZuSPEDPisCofins& S, const TConjuntosSpedContribuicoes& C) 
     R.VL_COFINS_RET = NumeroContrib(N, "ValorCofinsRetido");
     R.VL_ISS = NumeroContrib(N, "ValorIss");
     TClientDataSet& I = C.A170;
-    const int Nota = InteiroContrib(N, "Pk");
     for (I.First(); !I.Eof(); I.Next()) {
-      if (InteiroContrib(I, "FK_NotaFiscalSaida") != Nota) continue;
       TRegistroA170& T = B.CriaRegistroA170();
       T.NUM_ITEM = InteiroContrib(I, "CodItem");
       T.COD_ITEM = TextoContrib(I, "CodigoProduto");

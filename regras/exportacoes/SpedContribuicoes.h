@@ -9,8 +9,7 @@ class TClientDataSet;
 
 namespace RegrasSpedContribuicoes {
 
-// The row sets of one run; A170 follows its A100 row (rows of another
-// invoice are not its own).
+// The row sets of one run; A170 holds the items of the current A100 row.
 struct TConjuntosSpedContribuicoes {
   TClientDataSet& Empresas;
   TClientDataSet& Entidades;

@@ -14,58 +14,12 @@
 #include "regras/exportacoes/SpedContribuicoes.h"
 #include "tests/fiscal/sped/ConfereTextoSPED.h"
 #include "tests/fiscal/sped/contribuicoes/LeiauteContribuicoes.h"
-#include "tests/regras/exportacoes/ConjuntosSpedTeste.h"
+#include "tests/regras/exportacoes/ConjuntosContribTeste.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace RegrasSpedContribuicoes;
-
-struct TConjuntosContribTeste {
-  TClientDataSet Empresas, Entidades, UnidadeMedida, Produtos, A100, A170, C180, C181, C185, C190, C191, C195, C199,
-      C491, C495;
-  TConjuntosContribTeste() {
-    ColunasSped(Empresas,
-                "Codigo:i CNPJ CPF InscrEstad CCM Nome CodigoMunicipio:i TipoEmpresa SiglaEstados "
-                "R0110_COD_INC_TRIB:i R0110_IND_APRO_CRED:i R0110_COD_TIPO_CONT:i R0110_IND_REG_CUM:i");
-    ColunasSped(Entidades, ColunasEntidadeSped);
-    ColunasSped(UnidadeMedida, "CodigoUnidade Descricao");
-    ColunasSped(Produtos, ColunasProdutoSped);
-    ColunasSped(A100,
-                "Pk:i StatusNota CodigoNota CodigoVerificacaoNFS DataEmissao:D TotalNotaSaida:d ValorTotalDesconto:d "
-                "ValorPisServico:d ValorCofinsServico:d ValorPisRetido:d ValorCofinsRetido:d ValorIss:d EntradaSaida "
-                "CodigoEntidade:i SerieNotaFiscal QuantidadeParcelas:i DataVencimento:D BasePis:d BaseCofins:d");
-    ColunasSped(A170,
-                "FK_NotaFiscalSaida:i CodItem:i CodigoProduto DescricaoProduto DescontoProporcional:d BasePis:d "
-                "AliquotaPis:d ValorPis:d BaseCofins:d AliquotaCofins:d ValorCofins:d ValorItem:d "
-                "CodigoSituacaoTributariaPis:i CodigoSituacaoTributariaCofins:i");
-    ColunasSped(C180, "CodigoProduto ClassificacaoIpi ValorItem:d");
-    ColunasSped(C181, "CodigoSituacaoTributaria:i CodigoNatureza ValorItem:d ValorDesconto:d BasePis:d AliquotaPis:d "
-                      "ValorPis:d");
-    ColunasSped(C185, "CodigoSituacaoTributaria:i CodigoNatureza ValorItem:d ValorDesconto:d BaseCofins:d "
-                      "AliquotaCofins:d ValorCofins:d");
-    ColunasSped(C190, "EntradaSaida Devolucao CodigoProduto ClassificacaoIpi ValorItem:d");
-    ColunasSped(C191, "EntradaSaida Devolucao AliquotaPis:d CodigoEntidade:i CodigoSituacaoTributariaPis:i "
-                      "CodigoNatureza ValorItem:d ValorDesconto:d BasePis:d ValorPis:d");
-    ColunasSped(C195, "EntradaSaida Devolucao AliquotaCofins:d CodigoEntidade:i CodigoSituacaoTributariaCofins:i "
-                      "CodigoNatureza ValorItem:d ValorDesconto:d BaseCofins:d ValorCofins:d");
-    ColunasSped(C199, "NumeroDI ValorPis:d ValorCofins:d");
-    ColunasSped(C491, "CodigoProduto CodigoSituacaoTributariaPis:i FK_SituacaoTributariaIcms:i ValorItem:d "
-                      "AliquotaPis:d");
-    ColunasSped(C495, "CodigoProduto CodigoSituacaoTributariaCofins:i FK_SituacaoTributariaIcms:i ValorItem:d "
-                      "AliquotaCofins:d");
-    LinhaSped(Empresas, {{"Codigo", "1"}, {"CNPJ", "11.222.333/0001-81"}, {"Nome", "COMERCIO MODELO LTDA"},
-                         {"InscrEstad", "110.042.490.114"}, {"CodigoMunicipio", "3550308"}, {"TipoEmpresa", "C"},
-                         {"SiglaEstados", "SP"}, {"R0110_COD_INC_TRIB", "1"}, {"R0110_IND_APRO_CRED", "1"},
-                         {"R0110_COD_TIPO_CONT", "1"}, {"R0110_IND_REG_CUM", "7"}});
-    LinhaSped(Entidades, {{"Codigo", "7"}, {"Nome", "CLIENTE"}, {"CodigoBacen", "1058"},
-                          {"CNPJ", "04.252.011/0001-10"}, {"CodigoMunicipio", "3550308"}});
-  }
-  TConjuntosSpedContribuicoes Conjuntos() {
-    return {Empresas, Entidades, UnidadeMedida, Produtos, A100, A170, C180, C181,
-            C185,     C190,      C191,          C195,     C199, C491, C495};
-  }
-};
 
 TDateTime DiaContrib(int Dia, int Mes, int Ano) { return EncodeDate(Ano, Mes, Dia); }
 
@@ -163,11 +117,6 @@ TEST(RegrasSpedContribuicoes, NotasDeServicoEPagamento) {
   NotaServico(T, "3", "A", "2", "05/04/2024");
   NotaServico(T, "4", "A", nullptr, nullptr);
   NotaServico(T, "5", "D", nullptr, nullptr);
-  LinhaSped(T.A170, {{"FK_NotaFiscalSaida", "1"}, {"CodItem", "1"}, {"CodigoProduto", "S1"},
-                     {"DescricaoProduto", "MANUTENCAO"}, {"ValorItem", "1000"}, {"BasePis", "1000"},
-                     {"AliquotaPis", "1.65"}, {"ValorPis", "16.5"}, {"BaseCofins", "1000"}, {"AliquotaCofins", "7.6"},
-                     {"ValorCofins", "76"}, {"CodigoSituacaoTributariaPis", "1"},
-                     {"CodigoSituacaoTributariaCofins", "1"}});
   const TArquivoContrib A = GeraContrib(T, DiaContrib(1, 3, 2024));
   ASSERT_EQ(A.Erro, "");
   const std::vector<std::string> Notas = LinhasContrib(A.Texto, {"A100"});
@@ -180,11 +129,25 @@ TEST(RegrasSpedContribuicoes, NotasDeServicoEPagamento) {
         << Notas[K];
   // Cancelled (denied): COD_SIT "02", the rest as the component writes a cancelled document.
   EXPECT_EQ(Notas[4].rfind("|A100|1|0|7|02|1||5||||", 0), 0u) << Notas[4];
-  EXPECT_EQ(LinhasContrib(A.Texto, {"A170"}),
-            std::vector<std::string>{"|A170|1|S1|MANUTENCAO|1000,00|0,00|13|0|01|1000,00|1,6500|16,50|01|1000,00|"
-                                     "7,6000|76,00|||"});
   EXPECT_EQ(LinhasContrib(A.Texto, {"A001", "A010"}),
             (std::vector<std::string>{"|A001|0|", "|A010|11222333000181|"}));
+  EXPECT_EQ(FalhasContrib(A.Texto, DiaContrib(1, 3, 2024)), std::vector<std::string>{});
+}
+
+// The items of the invoice, its credit nature 13 and situations as CSTs.
+TEST(RegrasSpedContribuicoes, ItensDaNotaDeServico) {
+  TConjuntosContribTeste T;
+  NotaServico(T, "1", "A", "1", "05/03/2024");
+  LinhaSped(T.A170, {{"FK_NotaFiscalSaida", "1"}, {"CodItem", "1"}, {"CodigoProduto", "S1"},
+                     {"DescricaoProduto", "MANUTENCAO\nPREVENTIVA"}, {"ValorItem", "1000"}, {"BasePis", "1000"},
+                     {"AliquotaPis", "1.65"}, {"ValorPis", "16.5"}, {"BaseCofins", "1000"}, {"AliquotaCofins", "7.6"},
+                     {"ValorCofins", "76"}, {"CodigoSituacaoTributariaPis", "1"},
+                     {"CodigoSituacaoTributariaCofins", "1"}});
+  const TArquivoContrib A = GeraContrib(T, DiaContrib(1, 3, 2024));
+  ASSERT_EQ(A.Erro, "");
+  EXPECT_EQ(LinhasContrib(A.Texto, {"A170"}),
+            std::vector<std::string>{"|A170|1|S1|MANUTENCAO PREVENTIVA|1000,00|0,00|13|0|01|1000,00|1,6500|16,50|01|"
+                                     "1000,00|7,6000|76,00|||"});
   EXPECT_EQ(FalhasContrib(A.Texto, DiaContrib(1, 3, 2024)), std::vector<std::string>{});
 }
 
