@@ -524,6 +524,7 @@ TEST_F(ExportaSpedContribuicoesTela, MesComNotaDeServico) {
   const std::vector<std::string>& Aguarde = Janelas.Mostrados()[0].Textos;
   EXPECT_NE(std::find(Aguarde.begin(), Aguarde.end(), "Gerando Arquivo do SPED de Pis/Cofins."), Aguarde.end());
   const std::string Texto = Windows1252ParaUtf8(LeSped(Pasta / "SPED_ECF.txt"));
+  EXPECT_EQ(LeSped(Pasta / "SPED_ECF.txt"), Fixture("contribuicoes-2024-03.txt"));
   EXPECT_EQ(Texto.rfind("|0000|003|0|0||01032024|31032024|INDUSTRIA MODELO LTDA|11222333000181|SP|3550308||00|0|", 0),
             0u)
       << Texto.substr(0, 120);
