@@ -298,3 +298,24 @@ TEST(ExportaSPEDModulo, C191SoDasNotasDoC190) {
   EXPECT_EQ(LeSped(B.Banco, "QC195", Mes, {"CodigoEntidade", "EntradaSaida", "ValorItem"}),
             (std::vector<std::string>{"72|E|40.00"}));
 }
+
+// The returns of one product in two invoices, another product between them:
+// one C190 row per product, in the product's order.
+TEST(ExportaSPEDModulo, C190UmaLinhaPorProduto) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosSped);
+  Executa(B.Banco,
+          {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA) values (901, 1, 901, 901, 1, '2024-03-10', 'S')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA) values (902, 1, 901, 901, 2, '2024-03-11', 'S')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (901, 901, 904, 1, 'B', 1, 10, 10)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (902, 901, 904, 2, 'A', 1, 20, 20)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (903, 902, 904, 1, 'A', 1, 5, 5)"});
+  EXPECT_EQ(LeSped(B.Banco, "QC190_PisCofins", MesSped(Data(2024, 3, 1), Data(2024, 3, 31)),
+                   {"CodigoProduto", "EntradaSaida", "Devolucao", "ValorItem"}),
+            (std::vector<std::string>{"A|S|S|25.00", "B|S|S|10.00"}));
+}
