@@ -330,7 +330,7 @@ void BlocoCContrib(TVEZuSPEDPisCofins& S, const TConjuntosSpedContribuicoes& C, 
     const TDecimal Valor = DecimalContrib(D, "ValorItem"), Taxa = DecimalContrib(D, "AliquotaPis");
     TRegistroC491& R = B.CriaRegistroC491Contrib();
     R.COD_ITEM = TextoContrib(D, "CodigoProduto");
-    R.CST_PIS = CstPisContrib(D, "CodigoSituacaoTributariaPis");
+    R.CST_PIS = CstPisContrib(D, "CodigoSituacaoTributaria");
     R.CFOP = InteiroContrib(D, "FK_SituacaoTributariaIcms") == 9 ? 5405 : 5102;
     R.VL_ITEM = MoedaContrib(D, "ValorItem");
     R.VL_BC_PIS = Valor;
@@ -343,7 +343,7 @@ void BlocoCContrib(TVEZuSPEDPisCofins& S, const TConjuntosSpedContribuicoes& C, 
     const TDecimal Valor = DecimalContrib(D, "ValorItem"), Taxa = DecimalContrib(D, "AliquotaCofins");
     TRegistroC495& R = B.CriaRegistroC495Contrib();
     R.COD_ITEM = TextoContrib(D, "CodigoProduto");
-    R.CST_COFINS = CstCofinsContrib(D, "CodigoSituacaoTributariaCofins");
+    R.CST_COFINS = CstCofinsContrib(D, "CodigoSituacaoTributaria");
     R.CFOP = InteiroContrib(D, "FK_SituacaoTributariaIcms") == 9 ? 5405 : 5102;
     R.VL_ITEM = MoedaContrib(D, "ValorItem");
     R.VL_BC_COFINS = Valor;

@@ -483,7 +483,9 @@ namespace {
 // A month with a service invoice of 1.000,00 to the customer 71 (PIS 16,50
 // and COFINS 76,00 on its one item), without instalments, and a cancelled
 // one; a second NF-e exit (10 nuts to José for 30,00, PIS 1,65% and COFINS
-// 7,6%) and a return of 2 screws from José by NF-e (4,00, PIS credit 0,07).
+// 7,6%) and a return of 2 screws from José by NF-e (4,00, PIS credit 0,07);
+// a counter receipt of 50,00 of screws at PIS 0,65% and COFINS 3%, ICMS
+// situation key 9.
 const std::vector<std::string> ServicoSpedTela{
     "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, APURACAOIMPOSTOS, DEVOLUCAO)"
     " values (903, 1, '1.202', 'S', 'S')",
@@ -508,6 +510,11 @@ const std::vector<std::string> ServicoSpedTela{
     " VALORCOFINS) values (903, 903, 'S1', 'MANUTENCAO', 1, 1, 1000, 1000, 1000, 1.65, 16.5, 1000, 7.6, 76)",
     "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, ENTRADASAIDA,"
     " STATUSNOTA, NOTASERVICO, TOTALNOTASAIDA) values (906, 1, 902, 902, 41, '2024-03-20', 'S', 'C', 'S', 500)",
+    "update PRODUTOS set FK_SITUACAOTRIBUTARIAPIS = 1, FK_SITUACAOTRIBUTARIACOFINS = 1, ALIQUOTAPIS = 0.65,"
+    " ALIQUOTACOFINS = 3 where PK = 901",
+    "insert into CUPOMFISCAL (PK, FK_EMPRESAS, DATAEMISSAO) values (901, 1, '2024-03-21')",
+    "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, FK_SITUACAOTRIBUTARIAICMS, VALORTOTAL)"
+    " values (901, 901, 901, 9, 50)",
 };
 
 class ExportaSpedContribuicoesTela : public ExportaSpedFiscalTela {

@@ -33,9 +33,9 @@ struct TConjuntosContribTeste {
     ColunasSped(C195, "EntradaSaida Devolucao AliquotaCofins:d CodigoEntidade:i CodigoSituacaoTributariaCofins:i "
                       "CodigoNatureza ValorItem:d ValorDesconto:d BaseCofins:d ValorCofins:d");
     ColunasSped(C199, "NumeroDI ValorPis:d ValorCofins:d");
-    ColunasSped(C491, "CodigoProduto CodigoSituacaoTributariaPis:i FK_SituacaoTributariaIcms:i ValorItem:d "
+    ColunasSped(C491, "CodigoProduto CodigoSituacaoTributaria:i FK_SituacaoTributariaIcms:i ValorItem:d "
                       "AliquotaPis:d");
-    ColunasSped(C495, "CodigoProduto CodigoSituacaoTributariaCofins:i FK_SituacaoTributariaIcms:i ValorItem:d "
+    ColunasSped(C495, "CodigoProduto CodigoSituacaoTributaria:i FK_SituacaoTributariaIcms:i ValorItem:d "
                       "AliquotaCofins:d");
     LinhaSped(Empresas, {{"Codigo", "1"}, {"CNPJ", "11.222.333/0001-81"}, {"Nome", "COMERCIO MODELO LTDA"},
                          {"InscrEstad", "110.042.490.114"}, {"CodigoMunicipio", "3550308"}, {"TipoEmpresa", "C"},

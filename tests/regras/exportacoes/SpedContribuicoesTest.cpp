@@ -179,9 +179,9 @@ TEST(RegrasSpedContribuicoes, ConsolidacoesDoBlocoC) {
   LinhaSped(T.C195, {{"EntradaSaida", "S"}, {"Devolucao", "N"}, {"AliquotaCofins", "7.6"}, {"CodigoEntidade", "99"},
                      {"CodigoSituacaoTributariaCofins", "1"}, {"CodigoNatureza", "5.102"}, {"ValorItem", "50"},
                      {"BaseCofins", "50"}, {"ValorCofins", "3.8"}});
-  LinhaSped(T.C491, {{"CodigoProduto", "P1"}, {"CodigoSituacaoTributariaPis", "1"}, {"FK_SituacaoTributariaIcms", "9"},
+  LinhaSped(T.C491, {{"CodigoProduto", "P1"}, {"CodigoSituacaoTributaria", "1"}, {"FK_SituacaoTributariaIcms", "9"},
                      {"ValorItem", "10"}, {"AliquotaPis", "1.65"}});
-  LinhaSped(T.C491, {{"CodigoProduto", "P2"}, {"CodigoSituacaoTributariaPis", "1"}, {"FK_SituacaoTributariaIcms", "1"},
+  LinhaSped(T.C491, {{"CodigoProduto", "P2"}, {"CodigoSituacaoTributaria", "1"}, {"FK_SituacaoTributariaIcms", "1"},
                      {"ValorItem", "10"}, {"AliquotaPis", "1.65"}});
   const TArquivoContrib A = GeraContrib(T, DiaContrib(1, 3, 2024));
   ASSERT_EQ(A.Erro, "");
