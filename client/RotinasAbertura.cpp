@@ -278,8 +278,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreEmissaoEtiquetasPedidoCompra", "TEmissaoEtiquetasPedidoCompra", "Emissão de Etiquetas de Pedido de Compra", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
-      {"AbreExportaSpedBlocoK", "TExportaSpedBlocoK", "Exporta SPED - Bloco K", "", {0}, {}},
-      {"AbreExportaSpedContribuicoes", "TExportaSpedContribuicoes", "Exporta SPED Fiscal", "", {0}, {}},
       {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},
       {"AbreFaturaEntregasConfirmadas", "TFaturaEntregasConfirmadas", "Fatura Entregas Confirmadas", "", {0}, {}},
       {"AbreFaturaOrcManutCancelados", "TFaturaOrcManutCancelados", "Fatura Orçamentos Cancelados", "", {0}, {}},

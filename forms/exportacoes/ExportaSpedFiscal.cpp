@@ -1,7 +1,9 @@
 // The month's EFD ICMS/IPI file of the current company: the month, purpose,
 // complete block K, folder and file name, and the fiscal-printer files whose
 // registers join block C; the run reads the SPED export module's rows and
-// writes the file in the chosen folder.
+// writes the file in the chosen folder. The same screen, without the
+// fiscal-printer files, writes the file of the stock balances ("Bloco K"),
+// with the inventory when asked.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/DirectoryDialog.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -34,6 +37,7 @@
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 #include "platform/ui/Forms.h"
+#include "forms/exportacoes/ExportaSped.h"
 #include "regras/exportacoes/GeracaoSpedFiscal.h"
 
 extern const DefinicaoTela ExportaSpedFiscal;
@@ -48,9 +52,12 @@ constexpr const char* ChavePastaSped = "SPEDFiscal";
 
 class TExportaSpedFiscal : public TTelaGenerica {
 public:
-  explicit TExportaSpedFiscal(TComponent* Dono) : TTelaGenerica(Dono, ExportaSpedFiscal) {
+  TExportaSpedFiscal(TComponent* Dono, const DefinicaoTela& Definicao, bool SoBlocoK)
+      : TTelaGenerica(Dono, Definicao), FSoBlocoK(SoBlocoK) {
     LigaConjuntos();
-    CriaArquivosECF();
+    PoeBotaoPastas();
+    if (SoBlocoK) CriaAndamento();
+    else CriaArquivosECF();
     StbExportaSped = new TKvStatusBar(this);
     StbExportaSped->SetName("StbExportaSped");
     StbExportaSped->SetParent(this);
@@ -65,11 +72,13 @@ public:
     OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) {
       if (Key != Teclas::VK_ESCAPE || Shift != 0) return;
       Key = 0;
-      if (TBarDArquivosSPED->EditandoItem()) TBarDArquivosSPED->ConfirmaAlteracoesPendentes(true);
+      if (TBarDArquivosSPED && TBarDArquivosSPED->EditandoItem()) TBarDArquivosSPED->ConfirmaAlteracoesPendentes(true);
       else Close();
     };
   }
-  ~TExportaSpedFiscal() override { DBGArquivoECF->SetDataSource(nullptr); }
+  ~TExportaSpedFiscal() override {
+    if (DBGArquivoECF) DBGArquivoECF->SetDataSource(nullptr);
+  }
 
   void Mostra();
   void MesAlterado();
@@ -79,7 +88,9 @@ private:
   TField& Parametro(const char* Nome) { return DataSet().FieldByName(Nome); }
   std::string Texto(const char* Nome) { return Utf8::Apara(Parametro(Nome).AsString()); }
   void LigaConjuntos();
+  void PoeBotaoPastas();
   void CriaArquivosECF();
+  void CriaAndamento();
   void EscolhePasta();
   void EscolheArquivoECF();
   void MontaNomeArquivo();
@@ -88,6 +99,7 @@ private:
   bool GeraArquivo();
   void MostraAvisos();
   void AbreConjuntos(TDateTime Inicio, TDateTime Fim);
+  std::optional<TDateTime> DataInventario(TDateTime Fim);
   void FechaConjuntos();
   TKvClientDataSet& Arquivos() { return *DataSetPorNome("cdsArquivosECF"); }
 
@@ -105,6 +117,8 @@ private:
   std::string FMesAoEntrar;
   // What the component found wrong in the registers it wrote.
   std::vector<std::string> FAvisos;
+  // The file of the stock balances alone.
+  const bool FSoBlocoK;
 };
 
 TExportaSpedFiscal& ExportacaoSped(TTelaGenerica& Tela) { return dynamic_cast<TExportaSpedFiscal&>(Tela); }
@@ -137,8 +151,11 @@ void TExportaSpedFiscal::LigaConjuntos() {
   for (TKvClientDataSet* D : {&cdsEntidades, &cdsUnidadeMedida, &cdsProdutos})
     D->CriaCampo("CalcExporta", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
   cdsProdutos.CriaCampo("CalcUnidadeConversao", TFieldType::ftString, TFieldKind::fkInternalCalc, 2048);
-  cdsSaldoEstoque.SetIndexFieldNames("sCodigoProduto");
-  cdsRegistroInventario.SetIndexFieldNames("iFK_TipoEstoque;sCodigoProduto;iCodigoEstoque");
+  // The file of the stock balances reads them in the module's order.
+  if (!FSoBlocoK) {
+    cdsSaldoEstoque.SetIndexFieldNames("sCodigoProduto");
+    cdsRegistroInventario.SetIndexFieldNames("iFK_TipoEstoque;sCodigoProduto;iCodigoEstoque");
+  }
   cdsProdutos.AfterOpen = [this](TClientDataSet&) {
     cdsConversaoUnidadeProduto.SetDataSetField(&cdsProdutos.FieldByName("QConversaoUnidadeProduto"));
   };
@@ -158,15 +175,30 @@ void TExportaSpedFiscal::LigaConjuntos() {
   };
 }
 
-// The group "Arquivos SPED gerados por ECF": the list's toolbar, the file
-// name's edit with its chooser and the list's grid, under the fields.
-void TExportaSpedFiscal::CriaArquivosECF() {
-  TWinControl& Painel = PanelDados();
-  Painel.SetAlign(alTop);
+// The folder chooser beside the folder's field.
+void TExportaSpedFiscal::PoeBotaoPastas() {
+  PanelDados().SetAlign(alTop);
   auto* Pasta = ControleDoCampo("Diretorio");
   auto& Pastas = Controle("BtnPastas");
   Pastas.SetParent(Pasta->Parent());
   Pastas.SetBounds(Pasta->Left() + Pasta->Width() + 4, Pasta->Top(), 30, Pasta->Height());
+}
+
+// The progress line under the fields.
+void TExportaSpedFiscal::CriaAndamento() {
+  TWinControl& Painel = PanelDados();
+  TDisposicao D(Painel, 60);
+  D.AbaixoDoConteudo();
+  LbRegistros = Cria<TLabel>(*this, "LbRegistros");
+  D.Campo("", *LbRegistros, 500);
+  const int Acrescimo = D.Altura() - Painel.Height();
+  Painel.SetHeight(D.Altura());
+  SetClientHeight(ClientHeight() + Acrescimo);
+}
+
+// The group "Arquivos SPED gerados por ECF": the list's toolbar, the file
+// name's edit with its chooser and the list's grid, under the fields.
+void TExportaSpedFiscal::CriaArquivosECF() {
   auto* Grupo = CriaEm<TKvGroupBoxDetalhe>(*this, *this, "GbArquivosSPED");
   Grupo->SetCaption("Arquivos SPED gerados por ECF");
   Grupo->SetAlign(alClient);
@@ -213,7 +245,7 @@ void TExportaSpedFiscal::Mostra() {
   std::string Pasta = LeIni(SecaoPastasSped, ChavePastaSped, "");
   if (Utf8::Apara(Pasta).empty()) Pasta = PastaMeusDocumentos();
   Parametro("Diretorio").SetAsString(Pasta);
-  TBarDArquivosSPED->ModoConsulta();
+  if (TBarDArquivosSPED) TBarDArquivosSPED->ModoConsulta();
   MontaNomeArquivo();
   FMesAoEntrar = Parametro("Mes").AsString();
 }
@@ -273,7 +305,8 @@ void TExportaSpedFiscal::Confirma() {
   if (!std::filesystem::is_directory(Pasta) && !CriaPasta(Pasta))
     return (void)Mensagem("Falha na criação do Diretório para gravação do arquivo do SPED.", 1);
   bool Gerado = false;
-  ExecutaAguardandoMetodo(this, "Gerando Arquivo do SPED Fiscal.", [&] { Gerado = GeraArquivo(); });
+  ExecutaAguardandoMetodo(this, FSoBlocoK ? "Gerando Arquivo do SPED" : "Gerando Arquivo do SPED Fiscal.",
+                          [&] { Gerado = GeraArquivo(); });
   MostraAndamento("");
   if (!Gerado) return;
   Mensagem("Arquivo gerado com sucesso.", 2);
@@ -309,20 +342,30 @@ void TExportaSpedFiscal::AbreConjuntos(TDateTime Inicio, TDateTime Fim) {
   Abre(cdsUnidadeMedida, {{"iFK_Empresas", Empresa}, {"iFK_GrupoEmpresas", Grupo}});
   Abre(cdsProdutos, {{"iFK_Empresas", Empresa}, {"iFK_GrupoEmpresas", Grupo}});
   Abre(cdsConversaoUnidadeMedida, {});
-  const std::vector<std::pair<const char*, TValor>> Mes{{"iFK_Empresas", Empresa}, {"dInicial", DInicio}, {"dFinal", DFim}};
-  Abre(cdsOpNotaFiscal, Mes);
-  Abre(cdsNFSaida, Mes);
-  Abre(cdsNFEntrada, Mes);
-  if (DecodeDate(Inicio).Ano < 2023) Abre(cdsNFeInutilizada, Mes);
-  Abre(cdsE210, Mes);
-  Abre(cdsE310, Mes);
-  Abre(cdsE510, Mes);
   Abre(cdsSaldoEstoque, {{"iFK_Empresas", Empresa}, {"iFK_GrupoEmpresas", Grupo}, {"dApuracao", DFim}});
-  if (Parametro("BlocoKCompleto").AsString() == "S") Abre(cdsOrdemProducao, Mes);
-  if (const std::optional<TDateTime> Inventario =
-          EF::DataInventario(Utf8::Apara(cdsEmpresas.FieldByName("PeriodoApuracaoInventario").AsString()), Fim))
+  if (!FSoBlocoK) {
+    const std::vector<std::pair<const char*, TValor>> Mes{
+        {"iFK_Empresas", Empresa}, {"dInicial", DInicio}, {"dFinal", DFim}};
+    Abre(cdsOpNotaFiscal, Mes);
+    Abre(cdsNFSaida, Mes);
+    Abre(cdsNFEntrada, Mes);
+    if (DecodeDate(Inicio).Ano < 2023) Abre(cdsNFeInutilizada, Mes);
+    Abre(cdsE210, Mes);
+    Abre(cdsE310, Mes);
+    Abre(cdsE510, Mes);
+    if (Parametro("BlocoKCompleto").AsString() == "S") Abre(cdsOrdemProducao, Mes);
+  }
+  if (const std::optional<TDateTime> Inventario = DataInventario(Fim))
     Abre(cdsRegistroInventario,
          {{"iFK_Empresas", Empresa}, {"iFK_GrupoEmpresas", Grupo}, {"dApuracao", TValor::Data(*Inventario)}});
+  TKvClientDataSet& Estados = DMKovraLoja()->cdsEstados;
+  if (!Estados.Active()) Estados.Abre();
+}
+
+// The file of the stock balances carries the inventory only when asked.
+std::optional<TDateTime> TExportaSpedFiscal::DataInventario(TDateTime Fim) {
+  if (FSoBlocoK && Parametro("GerarBlocoH").AsString() != "S") return std::nullopt;
+  return EF::DataInventario(Utf8::Apara(cdsEmpresas.FieldByName("PeriodoApuracaoInventario").AsString()), Fim);
 }
 
 void TExportaSpedFiscal::FechaConjuntos() {
@@ -347,12 +390,16 @@ bool TExportaSpedFiscal::GeraArquivo() {
       Componente,
       {cdsEmpresas, cdsEntidades, cdsUnidadeMedida, cdsProdutos, cdsConversaoUnidadeProduto, cdsConversaoUnidadeMedida,
        cdsOpNotaFiscal, cdsNFSaida, cdsC190NFSaida, cdsParcelasNFSaida, cdsNFEntrada, cdsItensNFEntrada,
-       cdsC190NFEntrada, cdsParcelasNFEntrada, &cdsNFeInutilizada},
+       cdsC190NFEntrada, cdsParcelasNFEntrada, &cdsNFeInutilizada, &DMKovraLoja()->cdsEstados, &cdsE210, &cdsE310,
+       &cdsE510, &cdsRegistroInventario, &cdsSaldoEstoque, &cdsOrdemProducao, &cdsInsumosConsumidosOP},
       Inicio, Fim);
   Preenchimento.MostraAndamento = [this](const std::string& T) { MostraAndamento(T); };
   EF::TOpcoesSpedFiscal Opcoes{.Pasta = Texto("Diretorio"),
                                .Arquivo = Texto("Arquivo"),
                                .Substituto = Parametro("FinalidadeArquivo").AsString() == "1",
+                               .BlocoKCompleto = !FSoBlocoK && Parametro("BlocoKCompleto").AsString() == "S",
+                               .SoBlocoK = FSoBlocoK,
+                               .DataInventario = DataInventario(Fim),
                                .LinhaECF = [this](int Linha, int Total) {
                                  if (Linha == 1) {
                                    StbExportaSped->AtribuiMinimoProgresso(0);
@@ -362,15 +409,23 @@ bool TExportaSpedFiscal::GeraArquivo() {
                                  StbExportaSped->AtualizaProgresso(Linha);
                                  if (Linha == Total) StbExportaSped->EscondeProgresso();
                                }};
-  TKvClientDataSet& A = Arquivos();
-  if (A.State() != TDataSetState::dsBrowse) A.Post();
-  for (A.First(); !A.Eof(); A.Next())
-    if (const std::string Nome = Utf8::Apara(A.FieldByName("Arquivo").AsString()); !Nome.empty())
-      Opcoes.ArquivosECF.push_back(Nome);
+  if (!FSoBlocoK) {
+    TKvClientDataSet& A = Arquivos();
+    if (A.State() != TDataSetState::dsBrowse) A.Post();
+    for (A.First(); !A.Eof(); A.Next())
+      if (const std::string Nome = Utf8::Apara(A.FieldByName("Arquivo").AsString()); !Nome.empty())
+        Opcoes.ArquivosECF.push_back(Nome);
+  }
   return EF::GeraSpedFiscal(Componente, Preenchimento, cdsEmpresas, Inicio, Fim, Opcoes);
 }
 
 }  // namespace
+
+TTelaGenerica* CriaExportaSped(TComponent* Dono, const DefinicaoTela& Definicao, bool SoBlocoK) {
+  return new TExportaSpedFiscal(Dono, Definicao, SoBlocoK);
+}
+void MostraExportaSped(TTelaGenerica& Tela) { ExportacaoSped(Tela).Mostra(); }
+void MesAlteradoExportaSped(TTelaGenerica& Tela) { ExportacaoSped(Tela).MesAlterado(); }
 
 extern const DefinicaoTela ExportaSpedFiscal{
     .Classe = "TExportaSpedFiscal",
@@ -396,9 +451,8 @@ extern const DefinicaoTela ExportaSpedFiscal{
     }(),
     .Padroes = {{"FinalidadeArquivo", "0"}, {"BlocoKCompleto", "N"}, {"Arquivo", "SPED_Fiscal.txt"}},
     .Botoes = {{"BtnPastas", "..."}},
-    .Eventos = {{"TExportaSpedFiscal", "OnShow", [](TTelaGenerica& T) { ExportacaoSped(T).Mostra(); }},
-                {"EDMes", "OnExit", [](TTelaGenerica& T) { ExportacaoSped(T).MesAlterado(); }}},
-    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TExportaSpedFiscal(Dono); },
+    .Eventos = {{"TExportaSpedFiscal", "OnShow", MostraExportaSped}, {"EDMes", "OnExit", MesAlteradoExportaSped}},
+    .Fabrica = [](TComponent* Dono) { return CriaExportaSped(Dono, ExportaSpedFiscal, false); },
     .Memorias = {{.DataSet = "cdsArquivosECF",
                   .Campos = {{.Name = "Arquivo", .DataType = TFieldType::ftString, .Size = 120}}}},
 };

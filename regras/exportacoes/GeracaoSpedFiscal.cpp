@@ -16,10 +16,23 @@ bool GeraSpedFiscal(SPEDFiscal::TVEZuSPEDFiscal& Componente, TPreenchimentoSpedF
     Componente.AtribuiArquivo(Opcoes.Arquivo);
     Componente.AtribuiPath(Opcoes.Pasta);
     Componente.AtribuiCurMascara("#0.00");
-    Preenchimento.Bloco0Abertura(Opcoes.Substituto);
-    Preenchimento.BlocoC(!Opcoes.ArquivosECF.empty());
-    for (const std::string& Arquivo : Opcoes.ArquivosECF)
-      IncluiArquivoECF(Preenchimento, Componente.EscritorBlocoC(), Arquivo, Opcoes.LinhaECF);
+    Componente.AtribuiBlocoKEmTodoPeriodo(Opcoes.SoBlocoK);
+    Preenchimento.ParticipantesPorDocumento = Opcoes.SoBlocoK;
+    Preenchimento.Bloco0Abertura(Opcoes.Substituto, !Opcoes.SoBlocoK);
+    if (Opcoes.SoBlocoK) {
+      Preenchimento.BlocoH(Opcoes.DataInventario);
+      Preenchimento.BlocoK(false, true);
+    } else {
+      Preenchimento.BlocoC(!Opcoes.ArquivosECF.empty());
+      for (const std::string& Arquivo : Opcoes.ArquivosECF)
+        IncluiArquivoECF(Preenchimento, Componente.EscritorBlocoC(), Arquivo, Opcoes.LinhaECF);
+      Preenchimento.BlocoD();
+      Preenchimento.BlocoE();
+      Preenchimento.BlocoG();
+      Preenchimento.BlocoH(Opcoes.DataInventario);
+      Preenchimento.BlocoK(Opcoes.BlocoKCompleto);
+      Preenchimento.Bloco1();
+    }
     Preenchimento.Bloco0Final();
     Preenchimento.Andamento("Gerando o Arquivo.");
   } catch (...) {

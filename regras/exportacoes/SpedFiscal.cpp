@@ -1,6 +1,9 @@
 #include "regras/exportacoes/SpedFiscal.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -133,6 +136,49 @@ void TituloSped(TBloco_C& C, TClientDataSet& Parcelas, const std::string& Numero
   }
 }
 
+Currency PositivoSped(Currency Valor) { return Valor > Currency() ? Valor : Currency(); }
+
+// "MMYYYY" of the date.
+std::string MesReferenciaSped(TDateTime Data) {
+  const TDataDecomposta D = DecodeDate(Data);
+  return ZerosSped(D.Mes, 2) + ZerosSped(D.Ano, 4);
+}
+
+// The owner of a stock of the type: 2 (own, with third parties) "1", 3
+// (third parties', with the company) "2", any other own "0".
+int IndicadorPropriedadeSped(int TipoEstoque) { return TipoEstoque == 2 ? 1 : TipoEstoque == 3 ? 2 : 0; }
+
+bool Ativo(const TClientDataSet* D) { return D != nullptr && D->Active(); }
+
+// A fiscal nature of an entry: its CFOP begins with 1, 2 or 3.
+bool CfopEntradaSped(const std::string& Natureza) {
+  return !Natureza.empty() && Natureza[0] >= '1' && Natureza[0] <= '3';
+}
+
+// CST_IPI of an IPI situation code by the direction its CFOP gives: exits
+// + 50, code 9 + 40 ("49" of an entry, "99" of an exit).
+std::string CstIpiSped(int Codigo, const std::string& Cfop) {
+  return ZerosSped(Codigo + (CfopEntradaSped(Cfop) ? 0 : 50) + (Codigo == 9 ? 40 : 0), 2);
+}
+
+// The order's consumptions in the period, exits less returns, by date and
+// input, in that order; only what is above 0.
+std::map<std::pair<TDateTime, std::string>, TDecimal> ConsumosSped(const TClientDataSet& Insumos, int Ordem,
+                                                                    TDateTime Inicio, TDateTime Fim) {
+  std::map<std::pair<TDateTime, std::string>, TDecimal> Consumos;
+  TClientDataSet& I = const_cast<TClientDataSet&>(Insumos);
+  for (I.First(); !I.Eof(); I.Next()) {
+    if (InteiroSped(I, "FK_OrdemProducao") != Ordem) continue;
+    const TDateTime Data = DataSped(I, "Data");
+    if (Data < Inicio || Data > Fim) continue;
+    const TDecimal Quantidade = DecimalSped(I, "Quantidade");
+    TDecimal& Soma = Consumos[{Data, TextoSped(I, "CodigoProduto")}];
+    Soma += TextoSped(I, "EntradaSaida") == "E" ? -Quantidade : Quantidade;
+  }
+  std::erase_if(Consumos, [](const auto& C) { return C.second <= TDecimal(); });
+  return Consumos;
+}
+
 }  // namespace
 
 TEFDCodVer VersaoLeiaute(TDateTime FimPeriodo) {
@@ -207,6 +253,23 @@ void TPreenchimentoSpedFiscal::MarcaParticipante(int Codigo) {
   MarcaSped(FConjuntos.Entidades, "Codigo", TValor::Inteiro32(Codigo));
 }
 
+void TPreenchimentoSpedFiscal::MarcaParticipantePorDocumento(const std::string& Documento) {
+  if (Documento.empty()) return;
+  if (!MarcaSped(FConjuntos.Entidades, "CNPJ", TValor::Texto(Documento)))
+    MarcaSped(FConjuntos.Entidades, "CPF", TValor::Texto(Documento));
+}
+
+std::string TPreenchimentoSpedFiscal::ParticipanteEstoque(const TClientDataSet& Linha) {
+  if (ParticipantesPorDocumento) {
+    const std::string Documento = AparadoSped(Linha, "sCNPJEntidades");
+    MarcaParticipantePorDocumento(Documento);
+    return CaracteresCpfCnpj(Documento);
+  }
+  const std::string Codigo = TextoSped(Linha, "iCodigoEntidades");
+  if (!Codigo.empty()) MarcaParticipante(std::atoi(Codigo.c_str()));
+  return Codigo;
+}
+
 void TPreenchimentoSpedFiscal::MarcaProduto(const std::string& Codigo, const std::string& Unidade) {
   TClientDataSet& P = FConjuntos.Produtos;
   if (!MarcaSped(P, "CodigoProduto", TValor::Texto(Codigo))) return;
@@ -239,7 +302,7 @@ TDecimal TPreenchimentoSpedFiscal::FatorConversao(const std::string& Unidade) {
   return TDecimal();
 }
 
-void TPreenchimentoSpedFiscal::Bloco0Abertura(bool Substituto) {
+void TPreenchimentoSpedFiscal::Bloco0Abertura(bool Substituto, bool ContadorENaturezas) {
   TClientDataSet& E = FConjuntos.Empresas;
   TBloco_0& B = FComponente.EscritorBloco0();
   Andamento("Gerando Registros 0000");
@@ -276,6 +339,7 @@ void TPreenchimentoSpedFiscal::Bloco0Abertura(bool Substituto) {
   R5.FONE = SemCaracteresSped(E, "Telefone", " ./-()");
   R5.FAX = SemCaracteresSped(E, "Fax", " ./-()");
   R5.EMAIL = TextoSped(E, "Email");
+  if (!ContadorENaturezas) return;
   Andamento("Gerando Registros 0100");
   TRegistro0100& C = B.PegaRegistro0100();
   C.NOME = TextoSped(E, "NomeContador");
@@ -516,7 +580,9 @@ void TPreenchimentoSpedFiscal::Participantes() {
   for (E.First(); !E.Eof(); E.Next()) {
     if (TextoSped(E, "CalcExporta") != "S") continue;
     TRegistro0150& R = B.CriaRegistro0150();
-    R.COD_PART = TextoSped(E, "Codigo");
+    R.COD_PART = ParticipantesPorDocumento
+                     ? CaracteresCnpj(TextoSped(E, "CNPJ")) + SemCaracteresSped(E, "CPF", "./-")
+                     : TextoSped(E, "Codigo");
     R.NOME = TextoSped(E, "Nome");
     R.COD_PAIS = ZerosSped(InteiroSped(E, "CodigoBacen"), 4);
     R.CNPJ = CaracteresCnpj(TextoSped(E, "CNPJ"));
@@ -572,6 +638,280 @@ void TPreenchimentoSpedFiscal::Unidades() {
     R.UNID = TextoSped(U, "CodigoUnidade");
     R.DESCR = TextoSped(U, "Descricao");
   }
+}
+
+void TPreenchimentoSpedFiscal::BlocoD() {
+  Andamento("Gerando Registros D001");
+  FComponente.EscritorBlocoD().PegaRegistroD001().IND_MOV = imSemDados;
+}
+
+void TPreenchimentoSpedFiscal::BlocoG() {
+  Andamento("Gerando Registros G001");
+  FComponente.EscritorBlocoG().PegaRegistroG001().IND_MOV = imSemDados;
+}
+
+void TPreenchimentoSpedFiscal::BlocoE() {
+  TBloco_E& B = FComponente.EscritorBlocoE();
+  Andamento("Gerando Registros E001");
+  B.PegaRegistroE001().IND_MOV = imComDados;
+  Andamento("Gerando Registros E100");
+  TRegistroE100& P = B.CriaRegistroE100();
+  P.DT_INI = FInicio;
+  P.DT_FIN = FFim;
+  TRegistroE110& R = B.PegaRegistroE110();
+  R.VL_TOT_DEBITOS = FDebitoIcms;
+  R.VL_TOT_CREDITOS = FCreditoIcms;
+  R.VL_SLD_APURADO = R.VL_ICMS_RECOLHER = PositivoSped(FDebitoIcms - FCreditoIcms);
+  R.VL_SLD_CREDOR_TRANSPORTAR = PositivoSped(FCreditoIcms - FDebitoIcms);
+  if (FDebitoIcms > FCreditoIcms) {
+    TRegistroE116& O = B.CriaRegistroE116();
+    O.COD_OR = "000";
+    O.VL_OR = FDebitoIcms - FCreditoIcms;
+    O.DT_VCTO = FInicio;
+    O.COD_REC = AparadoSped(FConjuntos.Empresas, "E116_COD_REC");
+    O.IND_PROC = opNenhum;
+    O.MES_REF = MesReferenciaSped(FInicio);
+  }
+  Andamento("Gerando Registros E200");
+  ApuracaoSubstituicao();
+  Andamento("Gerando Registros E300");
+  ApuracaoDifal();
+  if (FTipoEmpresa == "I") {
+    Andamento("Gerando Registros E500");
+    ApuracaoIpi();
+  }
+}
+
+void TPreenchimentoSpedFiscal::ApuracaoSubstituicao() {
+  if (!Ativo(FConjuntos.Estados)) return;
+  TClientDataSet& U = *FConjuntos.Estados;
+  TBloco_E& B = FComponente.EscritorBlocoE();
+  for (U.First(); !U.Eof(); U.Next()) {
+    const std::string Uf = AparadoSped(U, "SiglaEstados");
+    if (Uf == "EX") continue;
+    Currency Retencao, Devolucao;
+    if (Ativo(FConjuntos.E210)) {
+      TClientDataSet& S = *FConjuntos.E210;
+      for (S.First(); !S.Eof(); S.Next()) {
+        if (AparadoSped(S, "UF") != Uf) continue;
+        if (TextoSped(S, "Devolucao") == "S") Devolucao += MoedaSped(S, "ValorIcmSubstTrib");
+        else if (TextoSped(S, "EntradaSaida") == "S") Retencao += MoedaSped(S, "ValorIcmSubstTrib");
+      }
+    }
+    TRegistroE200& E = B.CriaRegistroE200();
+    E.UF = Uf;
+    E.DT_INI = FInicio;
+    E.DT_FIN = FFim;
+    TRegistroE210& R = B.CriaRegistroE210();
+    R.IND_MOV_ST = Retencao != Currency() ? mstComOperacaoST : mstSemOperacaoST;
+    R.VL_DEVOL_ST = Devolucao;
+    R.VL_RETENCAO_ST = Retencao;
+    R.VL_SLD_DEV_ANT_ST = R.VL_ICMS_RECOL_ST = PositivoSped(Retencao - Devolucao);
+    R.VL_SLD_CRED_ST_TRANSPORTAR = PositivoSped(Devolucao - Retencao);
+    if (Retencao - Devolucao > Currency()) {
+      TRegistroE250& O = B.CriaRegistroE250();
+      O.COD_OR = "001";
+      O.VL_OR = Retencao - Devolucao;
+      O.COD_REC = "000";
+      O.IND_PROC = opNenhum;
+      O.MES_REF = MesReferenciaSped(FFim);
+    }
+  }
+}
+
+void TPreenchimentoSpedFiscal::ApuracaoDifal() {
+  if (!Ativo(FConjuntos.Estados)) return;
+  TClientDataSet& U = *FConjuntos.Estados;
+  TBloco_E& B = FComponente.EscritorBlocoE();
+  for (U.First(); !U.Eof(); U.Next()) {
+    const std::string Uf = AparadoSped(U, "SiglaEstados");
+    if (Uf == "EX") continue;
+    Currency Difal, Fcp;
+    if (Ativo(FConjuntos.E310)) {
+      TClientDataSet& D = *FConjuntos.E310;
+      for (D.First(); !D.Eof(); D.Next())
+        if (AparadoSped(D, "UF") == Uf) {
+          Difal = MoedaSped(D, "ValorIcmsInterEstUFDestino");
+          Fcp = MoedaSped(D, "ValorFCPUFDestino");
+          break;
+        }
+    }
+    TRegistroE300& E = B.CriaRegistroE300();
+    E.UF = Uf;
+    E.DT_INI = FInicio;
+    E.DT_FIN = FFim;
+    TRegistroE310& R = B.CriaRegistroE310();
+    R.IND_MOV_FCP_DIFAL = Difal > Currency() ? idComOperacaoDifal : idSemOperacaoDifal;
+    R.VL_SLD_CRED_ANT_DIFAL = R.VL_TOT_DEBITOS_DIFAL = Difal;
+    R.VL_SLD_CRED_ANT_FCP = R.VL_TOT_DEB_FCP = Fcp;
+  }
+}
+
+void TPreenchimentoSpedFiscal::ApuracaoIpi() {
+  TBloco_E& B = FComponente.EscritorBlocoE();
+  TRegistroE500& P = B.CriaRegistroE500();
+  P.IND_APUR = iaMensal;
+  P.DT_INI = FInicio;
+  P.DT_FIN = FFim;
+  Currency Debitos, Creditos;
+  if (Ativo(FConjuntos.E510)) {
+    TClientDataSet& I = *FConjuntos.E510;
+    TRegistroE510* Atual = nullptr;
+    std::string Natureza, Situacao;
+    for (I.First(); !I.Eof(); I.Next()) {
+      const std::string N = AparadoSped(I, "CodigoNatureza"), S = AparadoSped(I, "CodigoSituacaoTributariaIpi");
+      const Currency Ipi = MoedaSped(I, "ValorIpi");
+      (CfopEntradaSped(N) ? Creditos : Debitos) += Ipi;
+      if (Atual == nullptr || N != Natureza || S != Situacao) {
+        Natureza = N;
+        Situacao = S;
+        Atual = &B.CriaRegistroE510();
+        Atual->CFOP = RetiraCaracteres(N, ".");
+        Atual->CST_IPI = CstIpiSped(std::atoi(S.c_str()), Atual->CFOP);
+      }
+      Atual->VL_CONT_IPI += MoedaSped(I, "ValorItem");
+      Atual->VL_BC_IPI += MoedaSped(I, "BaseIpi");
+      Atual->VL_IPI += Ipi;
+    }
+  }
+  TRegistroE520& S = B.CriaRegistroE520();
+  S.VL_DEB_IPI = Debitos;
+  S.VL_CRED_IPI = Creditos;
+  if (Debitos <= Creditos) S.VL_SC_IPI = Creditos - Debitos;
+  else S.VL_SD_IPI = Debitos - Creditos;
+}
+
+void TPreenchimentoSpedFiscal::BlocoH(std::optional<TDateTime> DataInventario) {
+  Andamento("Gerando Registros H001");
+  TBloco_H& B = FComponente.EscritorBlocoH();
+  if (!DataInventario || !Ativo(FConjuntos.RegistroInventario)) {
+    B.PegaRegistroH001().IND_MOV = imSemDados;
+    return;
+  }
+  B.PegaRegistroH001().IND_MOV = imComDados;
+  TClientDataSet& I = *FConjuntos.RegistroInventario;
+  TRegistroH005& H = B.CriaRegistroH005();
+  H.DT_INV = *DataInventario;
+  H.MOT_INV = miFinalPeriodo;
+  for (I.First(); !I.Eof(); I.Next()) {
+    const Currency Saldo = MoedaSped(I, "nSaldoEstoque"), Valor = MoedaSped(I, "nValorTotalEstoque");
+    if (Saldo > Currency() && Valor > Currency()) H.VL_INV += Valor;
+  }
+  Andamento("Gerando Registros H010");
+  for (I.First(); !I.Eof();) {
+    const std::string Produto = TextoSped(I, "sCodigoProduto"), Unidade = TextoSped(I, "sCodigoUnidade"),
+                      Conta = TextoSped(I, "sContaContabil");
+    const int Tipo = InteiroSped(I, "iFK_TipoEstoque");
+    const std::string Participante = Tipo != 0 ? ParticipanteEstoque(I) : "";
+    Currency Quantidade, Valor;
+    for (; !I.Eof() && TextoSped(I, "sCodigoProduto") == Produto; I.Next()) {
+      Quantidade += MoedaSped(I, "nSaldoEstoque");
+      Valor += MoedaSped(I, "nValorTotalEstoque");
+    }
+    if (Quantidade <= Currency() || Valor <= Currency()) continue;
+    TRegistroH010& R = B.CriaRegistroH010();
+    R.COD_ITEM = Produto;
+    R.UNID = Unidade;
+    R.QTD = TDecimal::DeCurrency(Quantidade);
+    R.VL_UNIT = TDecimal::Quociente(TDecimal::DeCurrency(Valor), R.QTD, 6);
+    R.VL_ITEM = Valor;
+    R.IND_PROP = IndicadorPropriedadeSped(Tipo);
+    R.COD_PART = Participante;
+    R.COD_CTA = Conta;
+    R.VL_ITEM_IR = TDecimal();
+    MarcaProduto(Produto, Unidade);
+    MarcaUnidade(Unidade);
+  }
+}
+
+void TPreenchimentoSpedFiscal::BlocoK(bool Completo, bool EmTodoPeriodo) {
+  if (!EmTodoPeriodo && (VersaoLeiaute(FFim) < vlVersao009 || DecodeDate(FInicio).Ano < 2016)) return;
+  Andamento("Gerando Registros K001");
+  TBloco_K& B = FComponente.EscritorBlocoK();
+  const bool ComSaldos = Ativo(FConjuntos.SaldoEstoque) && !FConjuntos.SaldoEstoque->IsEmpty();
+  const bool ComOrdens = Completo && Ativo(FConjuntos.OrdemProducao) && !FConjuntos.OrdemProducao->IsEmpty();
+  B.PegaRegistroK001().IND_MOV = ComSaldos || ComOrdens ? imComDados : imSemDados;
+  B.PegaRegistroK010().IND_TP_LEIAUTE = Completo ? tlCompleto : tlSimplificado;
+  Andamento("Gerando Registros K100");
+  TRegistroK100& P = B.CriaRegistroK100();
+  P.DT_INI = FInicio;
+  P.DT_FIN = FFim;
+  if (ComSaldos) {
+    Andamento("Gerando Registros K200");
+    TClientDataSet& S = *FConjuntos.SaldoEstoque;
+    TClientDataSet& Produtos = FConjuntos.Produtos;
+    for (S.First(); !S.Eof(); S.Next()) {
+      const std::string Produto = TextoSped(S, "sCodigoProduto");
+      if (!Produtos.Locate("CodigoProduto", {TValor::Texto(Produto)}, 0)) continue;
+      const int TipoProduto = InteiroSped(Produtos, "CodigoTipoProduto");
+      if (TipoProduto == 7 || TipoProduto == 8 || TipoProduto == 9 || TipoProduto == 99) continue;
+      MarcaProduto(Produto, "");
+      const int Tipo = InteiroSped(S, "iFK_TipoEstoque");
+      TRegistroK200& R = B.CriaRegistroK200();
+      R.DT_EST = FFim;
+      R.COD_ITEM = Produto;
+      R.QTD = DecimalSped(S, "nSaldoEstoque");
+      R.IND_EST = static_cast<TEFDIndEstoque>(IndicadorPropriedadeSped(Tipo));
+      if (Tipo != 1) R.COD_PART = ParticipanteEstoque(S);
+    }
+  }
+  if (ComOrdens) Producao();
+}
+
+// Own orders give K230 with their consumptions in K235, orders made by a
+// third party K250 with K255; each consumption of the period once.
+void TPreenchimentoSpedFiscal::Producao() {
+  Andamento("Gerando Registros K230");
+  TBloco_K& B = FComponente.EscritorBlocoK();
+  TClientDataSet& O = *FConjuntos.OrdemProducao;
+  for (O.First(); !O.Eof(); O.Next()) {
+    const std::string Produto = TextoSped(O, "CodigoProduto");
+    const TDateTime Termino = DataSped(O, "DataTermino");
+    const int Terceiro = InteiroSped(O, "FK_EntidadesTercerizada");
+    MarcaProduto(Produto, "");
+    const auto Consumos = Ativo(FConjuntos.InsumosConsumidosOP)
+                              ? ConsumosSped(*FConjuntos.InsumosConsumidosOP, InteiroSped(O, "Pk"), FInicio, FFim)
+                              : std::map<std::pair<TDateTime, std::string>, TDecimal>{};
+    if (Terceiro == 0) {
+      TRegistroK230& R = B.CriaRegistroK230();
+      R.DT_INI_OP = DataSped(O, "DataInicio");
+      R.DT_FIN_OP = Termino >= FInicio && Termino <= FFim ? Termino : 0;
+      R.COD_DOC_OP = TextoSped(O, "Codigo");
+      R.COD_ITEM = Produto;
+      R.QTD_ENC = DecimalSped(O, "QtdeProduzida");
+      for (const auto& [Chave, Quantidade] : Consumos) {
+        TRegistroK235& C = B.CriaRegistroK235();
+        C.DT_SAIDA = Chave.first;
+        C.COD_ITEM = Chave.second;
+        C.QTD = Quantidade;
+        MarcaProduto(Chave.second, "");
+      }
+    } else {
+      MarcaParticipante(Terceiro);
+      TRegistroK250& R = B.CriaRegistroK250();
+      R.DT_PROD = Termino != 0 ? Termino : FFim;
+      R.COD_ITEM = Produto;
+      R.QTD = DecimalSped(O, "QtdeProduzida");
+      for (const auto& [Chave, Quantidade] : Consumos) {
+        TRegistroK255& C = B.CriaRegistroK255();
+        C.DT_CONS = Chave.first;
+        C.COD_ITEM = Chave.second;
+        C.QTD = Quantidade;
+        MarcaProduto(Chave.second, "");
+      }
+    }
+  }
+}
+
+void TPreenchimentoSpedFiscal::Bloco1() {
+  Andamento("Gerando Registros 1001");
+  TBloco_1& B = FComponente.EscritorBloco1();
+  B.PegaRegistro1001().IND_MOV = imComDados;
+  TRegistro1010& R = B.CriaRegistro1010();
+  for (std::string* C : {&R.IND_EXP, &R.IND_CCRF, &R.IND_COMB, &R.IND_USINA, &R.IND_VA, &R.IND_EE, &R.IND_CART,
+                         &R.IND_FORM, &R.IND_AER, &R.IND_GIAF1, &R.IND_GIAF3, &R.IND_GIAF4})
+    *C = "N";
+  R.IND_REST_RESSARC_COMPL_ICMS = FFim > EncodeDate(2019, 12, 31) ? "N" : "";
 }
 
 }  // namespace RegrasSpedFiscal

@@ -63,6 +63,19 @@ struct TConjuntosSpedFiscal {
   TClientDataSet& ParcelasNFEntrada;
   // Open only for the months before 2023.
   TClientDataSet* NFeInutilizada = nullptr;
+  // The assessments of block E: the states table (SiglaEstados, in its
+  // order) and the module's sums by state and by fiscal nature.
+  TClientDataSet* Estados = nullptr;
+  TClientDataSet* E210 = nullptr;
+  TClientDataSet* E310 = nullptr;
+  TClientDataSet* E510 = nullptr;
+  // Open only in the months whose file carries the inventory.
+  TClientDataSet* RegistroInventario = nullptr;
+  TClientDataSet* SaldoEstoque = nullptr;
+  // Open only for the complete block K; the consumptions are the order's
+  // detail (rows of another order are not its own).
+  TClientDataSet* OrdemProducao = nullptr;
+  TClientDataSet* InsumosConsumidosOP = nullptr;
 };
 
 // Fills one file's registers from the row sets, in the order the file's
@@ -80,6 +93,8 @@ public:
   // unit other than its own kept for 0220) and the unit are referred to by
   // a register; an unknown one is ignored.
   void MarcaParticipante(int Codigo);
+  // The participant whose CNPJ is the text, else the one whose CPF is it.
+  void MarcaParticipantePorDocumento(const std::string& Documento);
   void MarcaProduto(const std::string& Codigo, const std::string& Unidade);
   void MarcaUnidade(const std::string& Unidade);
 
@@ -87,8 +102,12 @@ public:
   // conversions, the general ones, their inverse), 0 when none.
   TDecimal FatorConversao(const std::string& Unidade);
 
-  // 0000, 0001, 0002, 0005, 0100 and 0400.
-  void Bloco0Abertura(bool Substituto);
+  // Participants known by their document, not by their code: COD_PART of
+  // 0150, H010 and K200 is the CNPJ's characters followed by the CPF's digits.
+  bool ParticipantesPorDocumento = false;
+
+  // 0000, 0001, 0002, 0005 and, with the accountant and natures, 0100 and 0400.
+  void Bloco0Abertura(bool Substituto, bool ContadorENaturezas = true);
   // C001 (no data when there is no invoice and no fiscal-printer file) and
   // the C100 family of the invalidated ranges, outgoing-table invoices and
   // received invoices.
@@ -96,6 +115,21 @@ public:
   // 0150 of the marked participants, 0200 with 0220 of the marked products
   // (marking their own units), 0190 of the marked units.
   void Bloco0Final();
+  // D001 and G001 without data.
+  void BlocoD();
+  void BlocoG();
+  // E110 from the debit and credit totals with E116 when there is ICMS to
+  // pay; E200/E210 (with E250) and E300/E310 for every state but "EX"; the
+  // IPI of E500 to E520 for an industrial company.
+  void BlocoE();
+  // H005 and H010 of the inventory at the date, when its row set is open.
+  void BlocoH(std::optional<TDateTime> DataInventario);
+  // K001, K010, K100 and K200 from layout "009" and 2016; with the complete
+  // layout, K230/K235 for own orders and K250/K255 for third parties'.
+  // EmTodoPeriodo: in any period and layout.
+  void BlocoK(bool Completo, bool EmTodoPeriodo = false);
+  // 1001 with 1010.
+  void Bloco1();
 
   // Shows the progress text.
   void Andamento(const std::string& Texto) const;
@@ -115,6 +149,12 @@ private:
   void Participantes();
   void Produtos();
   void Unidades();
+  void ApuracaoSubstituicao();
+  void ApuracaoDifal();
+  void ApuracaoIpi();
+  void Producao();
+  // COD_PART of a stock row's third party, marked.
+  std::string ParticipanteEstoque(const TClientDataSet& Linha);
 
   SPEDFiscal::TVEZuSPEDFiscal& FComponente;
   TConjuntosSpedFiscal FConjuntos;

@@ -129,7 +129,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConCarteiraPedidosSaida", false, {"ConCarteiraPedidoSaida"}},
       {"DMConEntregaPedidoVenda", false, {"ConProgEntregaPedidoSaida"}},
       {"DMDataFaturamento", false, {"DataFaturamento"}},
-      {"DMExportaSPED", false, {"ExportaSpedFiscal"}},
+      {"DMExportaSPED", false, {"ExportaSpedFiscal", "ExportaSpedBlocoK", "ExportaSpedContribuicoes"}},
       {"DMFormacaoPreco", false, {"CadFormacaoPrecoProduto"}},
       {"DMGeraNFSaidaPeloXML", false, {"CadNotaFiscalSaida", "GeraNFSaidaPeloXML"}},
       {"DMGeraNotaEntradaPedido", false, {"CadNotaFiscalEntrada"}},

@@ -428,41 +428,11 @@ begin
     suspend;
 end^
 
-/* DMExportaSPED */
-create or alter procedure P_PRODUTOSCOMSALDOESTOQUE (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  DAPURACAO date)
-returns (
-  IFK_TIPOESTOQUE integer,
-  SCODIGOPRODUTO varchar(60),
-  ICODIGOENTIDADES integer,
-  SCNPJENTIDADES varchar(18),
-  NSALDOESTOQUE numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMApuraCustoProduto */
 create or alter procedure P_QTDEPRODUZIDAOP (
   IPKORDEMPRODUCAO integer)
 returns (
   NQUANTIDADEPRODUZIDA numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMExportaSPED */
-create or alter procedure P_QUANTIDADEPRODUZIDAOP (
-  IPKORDEMPRODUCAO integer,
-  DINICIAL date,
-  DFINAL date)
-returns (
-  NRESULT numeric(18,6))
 as
 begin
   if (false) then
@@ -489,34 +459,6 @@ create or alter procedure P_REAJUSTACONTRATOSPERCFIXO (
 as
 begin
   exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMExportaSPED */
-create or alter procedure P_REGISTROINVENTARIO (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_ESTOQUE integer,
-  DAPURACAO date)
-returns (
-  ICODIGOESTOQUE integer,
-  SDESCRICAOESTOQUE varchar(500),
-  IFK_TIPOESTOQUE integer,
-  SCONTACONTABIL varchar(20),
-  IPKGRADEPRODUTO integer,
-  SCODIGOCLASSIFICACAO varchar(30),
-  SCODIGOPRODUTO varchar(60),
-  SDESCRICAOPRODUTO varchar(500),
-  SCODIGOUNIDADE varchar(6),
-  ICODIGOENTIDADES integer,
-  SCNPJENTIDADES varchar(18),
-  NSALDOESTOQUE numeric(18,6),
-  NVALORUNITARIO numeric(18,6),
-  NVALORTOTALESTOQUE numeric(18,6),
-  NALIQUOTAICMS numeric(9,4))
-as
-begin
-  if (false) then
-    suspend;
 end^
 
 /* DMConPosicaoCompras */

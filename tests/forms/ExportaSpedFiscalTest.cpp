@@ -6,9 +6,11 @@
 // no file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/fiscal/sped/ConfereTextoSPED.h"
+#include "tests/fiscal/sped/contribuicoes/LeiauteContribuicoes.h"
 #include "tests/fiscal/sped/icmsipi/LeiauteICMSIPI.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -351,4 +354,313 @@ TEST_F(ExportaSpedFiscalTela, EscolhePasta) {
   Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TDirectoryDialog&>(F).BtnCancelar); });
   Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnPastas"));
   EXPECT_EQ(Tela->DataSet().FieldByName("Diretorio").AsString(), (Pasta / "outra").string());
+}
+
+namespace {
+
+// Stock of the month for the file of the stock balances: the screw P1 in
+// the own stock A (type 1) and the nut P2 of the depositor in stock C (type
+// 3, CNPJ 11.222.333/0001-81); the washer P3, of type 99, in A. The
+// inventory is monthly.
+const std::vector<std::string> EstoqueSpedTela{
+    "insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, PERIODOAPURACAOINVENTARIO) values (901, 1, 'M')",
+    "insert into ENTIDADES (PK, CODIGO, NOME, CNPJ, CLIENTE, FORNECEDOR, FK_EMPRESAS, FK_PAISES)"
+    " values (904, 74, 'DEPOSITANTE LTDA', '11.222.333/0001-81', 'N', 'S', 1, 1)",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CODIGOMUNICIPIO, ENDERECO,"
+    " NUMERO, BAIRRO, CEP) values (904, 904, 2, 35, 3550308, 'RUA DO DEPOSITO', '9', 'BRAS', '03001-000')",
+    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO, CONTACONTABIL)"
+    " values (901, 1, 1, 91, 'A', '1.1.3')",
+    "insert into ESTOQUE (PK, FK_EMPRESAS, FK_TIPOESTOQUE, CODIGOESTOQUE, DESCRICAO, CONTACONTABIL)"
+    " values (902, 1, 3, 92, 'C', '9.9.1')",
+    "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO)"
+    " values (901, 1, 'E', 901, 'N')",
+    "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO)"
+    " values (902, 1, 'E', 902, 'N')",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO) values (901, 1, 901, 901, '2015-12-10', 100, 250, 'N')",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO, FK_ENTIDADES) values (902, 1, 902, 902, '2015-12-11', 8, 24, 'N', 904)",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO) values (903, 1, 901, 903, '2015-12-12', 5, 5, 'N')",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO) values (904, 1, 901, 901, '2024-03-08', 20, 60, 'N')",
+};
+
+std::vector<std::string> LinhasTela(const std::string& Texto, std::initializer_list<const char*> Registros) {
+  std::vector<std::string> R;
+  for (size_t I = 0; I < Texto.size();) {
+    const size_t F = Texto.find("\r\n", I);
+    const std::string L = Texto.substr(I, F - I);
+    for (const char* Registro : Registros)
+      if (L.rfind(std::string("|") + Registro + "|", 0) == 0) R.push_back(L);
+    if (F == std::string::npos) break;
+    I = F + 2;
+  }
+  return R;
+}
+
+class ExportaSpedBlocoKTela : public ExportaSpedFiscalTela {
+protected:
+  explicit ExportaSpedBlocoKTela(TTransporte Transporte = TTransporte::Padrao) : ExportaSpedFiscalTela(Transporte) {}
+  std::unique_ptr<TTelaGenerica> AbreBlocoK() {
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TExportaSpedBlocoK").Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    return Tela;
+  }
+};
+
+}  // namespace
+
+// An inventory month with "Gerar Bloco H" checked, byte for byte as the
+// fixture holds it: block 0 without accountant and natures, the depositor
+// known by its CNPJ in 0150, H010 and K200, the washer of type 99 only in
+// the inventory, every other block without data.
+TEST_F(ExportaSpedBlocoKTela, MesComInventario) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = AbreBlocoK();
+  EXPECT_EQ(Tela->DataSet().FieldByName("GerarBlocoH").AsString(), "N");
+  EXPECT_EQ(Tela->DataSet().FieldByName("Arquivo").AsString(), "SPED_Fiscal.txt");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "CBGerarBlocoH"));
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  ASSERT_FALSE(Janelas.Mostrados().empty());
+  const std::vector<std::string>& Aguarde = Janelas.Mostrados()[0].Textos;
+  EXPECT_NE(std::find(Aguarde.begin(), Aguarde.end(), "Gerando Arquivo do SPED"), Aguarde.end());
+  EXPECT_EQ(LeIni("Diretorios", "SPEDFiscal", ""), Pasta.string());
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(Texto, Fixture("bloco-k-2024-03.txt"));
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+}
+
+// "Gerar Bloco H" unchecked: no inventory even in an inventory month.
+TEST_F(ExportaSpedBlocoKTela, SemBlocoH) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = AbreBlocoK();
+  Gera(*Tela, "032024");
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(LinhasTela(Texto, {"H001", "H005", "H010"}), std::vector<std::string>{"|H001|1|"});
+  EXPECT_EQ(LinhasTela(Texto, {"K200"}).size(), 2u);
+}
+
+// December 2015: block K written all the same.
+TEST_F(ExportaSpedBlocoKTela, Ano2015) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = AbreBlocoK();
+  Gera(*Tela, "122015");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2015-12.txt");
+  EXPECT_EQ(LinhasTela(Texto, {"K001", "K100", "K200", "K990"}),
+            (std::vector<std::string>{"|K001|0|", "|K100|01122015|31122015|", "|K200|31122015|P1|100,000|0||",
+                                      "|K200|31122015|P2|8,000|2|11222333000181|", "|K990|5|"}));
+  EXPECT_EQ(LinhasTela(Texto, {"0000"}).front().rfind("|0000|009|0|01122015|31122015|", 0), 0u);
+  EXPECT_EQ(Confere(Texto, EncodeDate(2015, 12, 1), EncodeDate(2015, 12, 31)), SemFalhas);
+}
+
+// The inventory month's file over the real server on 127.0.0.1 (TLS), as the
+// fixture holds it.
+class ExportaSpedBlocoKPeloServidor : public ExportaSpedBlocoKTela {
+protected:
+  ExportaSpedBlocoKPeloServidor() : ExportaSpedBlocoKTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ExportaSpedBlocoKPeloServidor, MesComInventario) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = AbreBlocoK();
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "CBGerarBlocoH"));
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  EXPECT_EQ(LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt"), Fixture("bloco-k-2024-03.txt"));
+}
+
+namespace {
+
+// A month with a service invoice of 1.000,00 to the customer 71 (PIS 16,50
+// and COFINS 76,00 on its one item), without instalments, and a cancelled
+// one; a second NF-e exit (10 nuts to José for 30,00, PIS 1,65% and COFINS
+// 7,6%) and a return of 2 screws from José by NF-e (4,00, PIS credit 0,07);
+// a counter receipt of 50,00 of screws at PIS 0,65% and COFINS 3%, ICMS
+// situation key 9.
+const std::vector<std::string> ServicoSpedTela{
+    "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, APURACAOIMPOSTOS, DEVOLUCAO)"
+    " values (903, 1, '1.202', 'S', 'S')",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, ENTRADASAIDA,"
+    " STATUSNOTA, TOTALNOTASAIDA) values (904, 1, 902, 901, 17, '2024-03-12', 'S', 'A', 30)",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+    " CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS,"
+    " BASEPIS, ALIQUOTAPIS, VALORPIS, BASECOFINS, ALIQUOTACOFINS, VALORCOFINS)"
+    " values (904, 904, 901, 902, 'P2', 1, 10, 3, 30, 1, 1, 30, 1.65, 0.5, 30, 7.6, 2.28)",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, ENTRADASAIDA,"
+    " STATUSNOTA, TOTALNOTASAIDA) values (905, 1, 902, 901, 18, '2024-03-14', 'E', 'A', 4)",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+    " CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS,"
+    " BASEPIS, ALIQUOTAPIS, VALORPIS, BASECOFINS, ALIQUOTACOFINS, VALORCOFINS)"
+    " values (905, 905, 903, 901, 'P1', 1, 2, 2, 4, 1, 1, 4, 1.65, 0.07, 4, 7.6, 0.3)",
+    "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, SERIENOTAFISCAL) values (902, 1, 902, 'S')",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, ENTRADASAIDA,"
+    " STATUSNOTA, NOTASERVICO, TOTALNOTASAIDA, VALORPISSERVICO, VALORCOFINSSERVICO, CODIGOVERIFICACAONFS)"
+    " values (903, 1, 901, 902, 40, '2024-03-07', 'S', 'A', 'S', 1000, 16.5, 76, 'AB12CD34')",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODIGOPRODUTO, DESCRICAOPRODUTO, CODITEM,"
+    " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, BASEPIS, ALIQUOTAPIS, VALORPIS, BASECOFINS, ALIQUOTACOFINS,"
+    " VALORCOFINS) values (903, 903, 'S1', 'MANUTENCAO', 1, 1, 1000, 1000, 1000, 1.65, 16.5, 1000, 7.6, 76)",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, ENTRADASAIDA,"
+    " STATUSNOTA, NOTASERVICO, TOTALNOTASAIDA) values (906, 1, 902, 902, 41, '2024-03-20', 'S', 'C', 'S', 500)",
+    "update PRODUTOS set FK_SITUACAOTRIBUTARIAPIS = 1, FK_SITUACAOTRIBUTARIACOFINS = 1, ALIQUOTAPIS = 0.65,"
+    " ALIQUOTACOFINS = 3 where PK = 901",
+    "insert into CUPOMFISCAL (PK, FK_EMPRESAS, DATAEMISSAO) values (901, 1, '2024-03-21')",
+    "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, FK_SITUACAOTRIBUTARIAICMS, VALORTOTAL)"
+    " values (901, 901, 901, 9, 50)",
+};
+
+class ExportaSpedContribuicoesTela : public ExportaSpedFiscalTela {
+protected:
+  explicit ExportaSpedContribuicoesTela(TTransporte Transporte = TTransporte::Padrao)
+      : ExportaSpedFiscalTela(Transporte) {}
+  std::unique_ptr<TTelaGenerica> AbreContribuicoes() {
+    fs::create_directories(Pasta);
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TExportaSpedContribuicoes").Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    return Tela;
+  }
+  std::vector<std::string> ConfereContribuicoes(const std::string& Texto, TDateTime Inicio, TDateTime Fim) {
+    return ConfereTextoSPED(Windows1252ParaUtf8(Texto), LeiauteContribuicoes(), {3, "", Inicio, Fim});
+  }
+};
+
+}  // namespace
+
+// The file of the month: block A from the service invoice, the NF-e blocks
+// of the month's exits, the wait window's text and the success message.
+TEST_F(ExportaSpedContribuicoesTela, MesComNotaDeServico) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(ServicoSpedTela);
+  auto Tela = AbreContribuicoes();
+  EXPECT_EQ(Tela->DataSet().FieldByName("Arquivo").AsString(), "SPED_ECF.txt");
+  EXPECT_FALSE(Tela->DataSet().FieldByName("Diretorio").AsString().empty());
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  ASSERT_FALSE(Janelas.Mostrados().empty());
+  const std::vector<std::string>& Aguarde = Janelas.Mostrados()[0].Textos;
+  EXPECT_NE(std::find(Aguarde.begin(), Aguarde.end(), "Gerando Arquivo do SPED de Pis/Cofins."), Aguarde.end());
+  const std::string Texto = Windows1252ParaUtf8(LeSped(Pasta / "SPED_ECF.txt"));
+  EXPECT_EQ(LeSped(Pasta / "SPED_ECF.txt"), Fixture("contribuicoes-2024-03.txt"));
+  EXPECT_EQ(Texto.rfind("|0000|003|0|0||01032024|31032024|INDUSTRIA MODELO LTDA|11222333000181|SP|3550308||00|0|", 0),
+            0u)
+      << Texto.substr(0, 120);
+  EXPECT_NE(Texto.find("\r\n|A001|0|\r\n|A010|11222333000181|\r\n|A100|1|0|71|00|S||40|AB12CD34|07032024||1000,00|9|"),
+            std::string::npos);
+  EXPECT_NE(Texto.find("\r\n|A170|1|S1|MANUTENCAO|1000,00|"), std::string::npos);
+  EXPECT_NE(Texto.find("\r\n|C490|01032024|31032024|2D|\r\n"), std::string::npos);
+  EXPECT_NE(Texto.find("\r\n|F001|1|\r\n|F990|2|\r\n"), std::string::npos);
+  EXPECT_EQ(ConfereContribuicoes(LeSped(Pasta / "SPED_ECF.txt"), EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)),
+            SemFalhas);
+}
+
+// No month typed: the component's message and no file.
+TEST_F(ExportaSpedContribuicoesTela, SemMesNenhumArquivo) {
+  auto Tela = AbreContribuicoes();
+  DigitaESai(*Tela, "ECDiretorio", Pasta.string(), "ECArquivo");
+  Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); });
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Informe a data inicial das informações contidas no arquivo!"});
+  EXPECT_FALSE(fs::exists(Pasta / "SPED_ECF.txt"));
+}
+
+// Over the real server on 127.0.0.1 (TLS).
+class ExportaSpedContribuicoesPeloServidor : public ExportaSpedContribuicoesTela {
+protected:
+  ExportaSpedContribuicoesPeloServidor() : ExportaSpedContribuicoesTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ExportaSpedContribuicoesPeloServidor, MesComNotaDeServico) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(ServicoSpedTela);
+  auto Tela = AbreContribuicoes();
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_ECF.txt");
+  EXPECT_NE(Texto.find("|A100|1|0|71|00|S||40|AB12CD34|07032024||1000,00|9|"), std::string::npos);
+  EXPECT_EQ(ConfereContribuicoes(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+}
+
+namespace {
+
+// A file's lines split into fields, read back by the registers' tables.
+std::vector<std::vector<std::string>> CamposSped(const std::string& Texto) {
+  std::vector<std::vector<std::string>> R;
+  for (size_t I = 0; I < Texto.size();) {
+    const size_t F = Texto.find("\r\n", I);
+    const std::string L = Texto.substr(I, F - I);
+    std::vector<std::string> Campos;
+    for (size_t A = 1, B; (B = L.find('|', A)) != std::string::npos; A = B + 1) Campos.push_back(L.substr(A, B - A));
+    R.push_back(Campos);
+    if (F == std::string::npos) break;
+    I = F + 2;
+  }
+  return R;
+}
+
+// A decimal-comma value in thousandths.
+long long MilesimosSped(const std::string& V) {
+  const size_t Virgula = V.find(',');
+  std::string Inteira = V.substr(0, Virgula), Fracao = Virgula == std::string::npos ? "" : V.substr(Virgula + 1);
+  Fracao = (Fracao + "000").substr(0, 3);
+  return std::stoll(Inteira.empty() ? "0" : Inteira) * 1000 + std::stoll(Fracao);
+}
+
+}  // namespace
+
+// The industry's month with its stock over the real server, read back: E110
+// is the C190 ICMS of exits and entries, H010 sums to H005, K200 is
+// the stock at the month's end (the washer of type 99 left out) and the
+// counts of block 9 are the lines written.
+TEST_F(ExportaSpedFiscalPeloServidor, ArquivoLidoDeVolta) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  auto Tela = Abre();
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+  const auto Linhas = CamposSped(Texto);
+  long long Debitos = 0, Creditos = 0, Inventario = 0, SomaH010 = 0;
+  std::string Operacao;
+  std::map<std::string, long long> Saldos, Contagem;
+  std::map<std::string, long long> Declaradas;
+  long long Total = 0;
+  for (const auto& C : Linhas) {
+    if (C.empty()) continue;
+    ++Contagem[C[0]];
+    if (C[0] == "C100") Operacao = C[1];
+    if (C[0] == "C190") (Operacao == "1" ? Debitos : Creditos) += MilesimosSped(C[6]);
+    if (C[0] == "C490") Debitos += MilesimosSped(C[6]);
+    if (C[0] == "H005") Inventario = MilesimosSped(C[2]);
+    if (C[0] == "H010") SomaH010 += MilesimosSped(C[5]);
+    if (C[0] == "K200") Saldos[C[2]] = MilesimosSped(C[3]);
+    if (C[0] == "9900") Declaradas[C[1]] = std::stoll(C[2]);
+    if (C[0] == "9999") Total = std::stoll(C[1]);
+  }
+  const auto E110 = LinhasTela(Texto, {"E110"});
+  ASSERT_EQ(E110.size(), 1u);
+  const auto CamposE110 = CamposSped(E110.front()).front();
+  EXPECT_EQ(MilesimosSped(CamposE110[1]), Debitos);
+  EXPECT_EQ(MilesimosSped(CamposE110[5]), Creditos);
+  // 36,00 of the NF-e; 43,20 of the paper invoice.
+  EXPECT_EQ(Debitos, 36000);
+  EXPECT_EQ(Creditos, 43200);
+  // 310,00 of P1, 24,00 of P2, 5,00 of P3.
+  EXPECT_EQ(Inventario, 339000);
+  EXPECT_EQ(SomaH010, Inventario);
+  EXPECT_EQ(Saldos, (std::map<std::string, long long>{{"P1", 120000}, {"P2", 8000}}));
+  Contagem.erase("");
+  EXPECT_EQ(Declaradas, Contagem);
+  EXPECT_EQ(Total, static_cast<long long>(Linhas.size() - (Linhas.back().empty() ? 1 : 0)));
 }

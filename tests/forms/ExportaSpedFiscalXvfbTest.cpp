@@ -1,6 +1,6 @@
-// The SPED Fiscal export walked on the Qt window over the demonstration
-// data: the month and the folder typed, "&Confirma" clicked; the success
-// message shows and the file of the shop's CNPJ and month is written.
+// The SPED Fiscal, Bloco K and EFD-Contribuições exports walked on the Qt
+// window over the demonstration data: the month and the folder typed,
+// "&Confirma" clicked; the success message shows and the file is written.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The message boxes that show, by their text, each closed with its button.
+// The message boxes that show, by their text, each closed with its button;
+// the viewer of the component's findings closed too.
 class TMensagensSpedXvfb {
 public:
   TMensagensSpedXvfb() {
@@ -30,11 +31,18 @@ public:
     FRelogio.start(50);
   }
   const std::vector<std::string>& Textos() const { return FTextos; }
+  int Avisos() const { return FAvisos; }
 
 private:
   void Fecha() {
     for (QWidget* J : QApplication::topLevelWidgets()) {
       const QString Titulo = J->windowTitle();
+      // The component's findings after the success message, closed.
+      if (J->isVisible() && Titulo == QString::fromUtf8("Visualização de Arquivos Texto")) {
+        ++FAvisos;
+        J->close();
+        continue;
+      }
       if (!J->isVisible() || (Titulo != "Alerta" && Titulo != "Erro" && Titulo != QString::fromUtf8("Atenção")))
         continue;
       QPointer<QWidget> Janela(J);
@@ -48,6 +56,7 @@ private:
   }
   QTimer FRelogio;
   std::vector<std::string> FTextos;
+  int FAvisos = 0;
 };
 
 class ExportaSpedFiscalXvfb : public TTelasXvfb {
@@ -84,6 +93,53 @@ TEST_F(ExportaSpedFiscalXvfb, MesDaDemonstracao) {
   const std::string Conteudo{std::istreambuf_iterator<char>(Entrada), std::istreambuf_iterator<char>()};
   EXPECT_EQ(Conteudo.substr(0, 30), "|0000|018|0|01032024|31032024|");
   EXPECT_NE(Conteudo.find("|0100|Marta Contabilista|52998224725|"), std::string::npos);
+  fs::remove_all(Pasta);
+  Forma->Close();
+}
+
+// The Bloco K file with the inventory asked: the check box clicked.
+TEST_F(ExportaSpedFiscalXvfb, BlocoKDaDemonstracao) {
+  const fs::path Pasta = fs::path(PastaDoPrograma()) / "sped-k-xvfb";
+  fs::remove_all(Pasta);
+  TMensagensSpedXvfb Mensagens;
+  auto Forma = Abre("TExportaSpedBlocoK");
+  Preenche(*Forma, "EDMes", "032024");
+  Preenche(*Forma, "ECDiretorio", QString::fromStdString(Pasta.string()));
+  QWidget* BlocoH = Widget(*Forma, "CBGerarBlocoH");
+  ASSERT_NE(BlocoH, nullptr);
+  UsuarioQt::Clica(BlocoH);
+  UsuarioQt::Tecla(Qt::Key_Tab);
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("GerarBlocoH").AsString() == "S"; }));
+  UsuarioQt::Fotografa(PASTA_SAIDA "/ExportaSpedBlocoK.png");
+  UsuarioQt::Clica(Widget(*Forma, "BtnConfirma"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Mensagens.Textos().empty(); }));
+  EXPECT_EQ(Mensagens.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  std::ifstream Entrada(Pasta / "SPED_Fiscal_12345678000195_2024-03.txt", std::ios::binary);
+  const std::string Conteudo{std::istreambuf_iterator<char>(Entrada), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(Conteudo.substr(0, 30), "|0000|018|0|01032024|31032024|");
+  EXPECT_NE(Conteudo.find("|K001|"), std::string::npos);
+  EXPECT_NE(Conteudo.find("|C001|1|"), std::string::npos);
+  fs::remove_all(Pasta);
+  Forma->Close();
+}
+
+TEST_F(ExportaSpedFiscalXvfb, ContribuicoesDaDemonstracao) {
+  const fs::path Pasta = fs::path(PastaDoPrograma()) / "sped-contrib-xvfb";
+  fs::remove_all(Pasta);
+  fs::create_directories(Pasta);
+  TMensagensSpedXvfb Mensagens;
+  auto Forma = Abre("TExportaSpedContribuicoes");
+  EXPECT_EQ(Forma->DataSet().FieldByName("Arquivo").AsString(), "SPED_ECF.txt");
+  Preenche(*Forma, "EDMes", "032024");
+  Preenche(*Forma, "ECDiretorio", QString::fromStdString(Pasta.string()));
+  UsuarioQt::Fotografa(PASTA_SAIDA "/ExportaSpedContribuicoes.png");
+  UsuarioQt::Clica(Widget(*Forma, "BtnConfirma"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Mensagens.Textos().empty(); }));
+  EXPECT_EQ(Mensagens.Textos().front(), "Arquivo gerado com sucesso.");
+  std::ifstream Entrada(Pasta / "SPED_ECF.txt", std::ios::binary);
+  const std::string Conteudo{std::istreambuf_iterator<char>(Entrada), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(Conteudo.substr(0, 13), "|0000|003|0|0");
+  EXPECT_NE(Conteudo.find("|C490|01032024|31032024|2D|"), std::string::npos);
   fs::remove_all(Pasta);
   Forma->Close();
 }

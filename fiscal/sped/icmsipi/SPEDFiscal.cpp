@@ -105,7 +105,7 @@ bool TVEZuSPEDFiscal::BlocoDevido(TBloco Bloco) const {
   switch (Bloco) {
     case bB: return DT_INI() >= EncodeDate(2019, 1, 1);
     case bG: return DT_INI() >= EncodeDate(2011, 1, 1);
-    case bK: return DT_INI() >= EncodeDate(2016, 1, 1);
+    case bK: return FBlocoKEmTodoPeriodo || DT_INI() >= EncodeDate(2016, 1, 1);
     default: return true;
   }
 }

@@ -27,6 +27,9 @@ public:
   void AtribuiPath(const std::string& Valor);
   void AtribuiDelimitador(const std::string& Valor);
   void AtribuiCurMascara(const std::string& Valor);
+  // Block K written in any period, not only from 2016 (the file made of the
+  // stock balances alone).
+  void AtribuiBlocoKEmTodoPeriodo(bool Valor) { FBlocoKEmTodoPeriodo = Valor; }
 
   TBloco_0& EscritorBloco0() { return FBloco0; }
   TBloco_B& EscritorBlocoB() { return FBlocoB; }
@@ -77,6 +80,7 @@ private:
   void EscreveLinhas(TBloco Bloco);
   void EscreveBloco9Linhas();
 
+  bool FBlocoKEmTodoPeriodo = false;
   TBloco_0 FBloco0;
   TBloco_B FBlocoB;
   TBloco_C FBlocoC{*this};

@@ -108,6 +108,8 @@ const std::string SpedItensEntrada =
 
 // The PIS (COFINS) registers C191 (C195): return items of NF-e series with a
 // credit situation and incoming items with one, grouped by the participant.
+// Only the rows of the C190 groups (returns issued, NF-e entries that count
+// for PIS), whose details they are.
 std::string SpedSqlC191(const std::string& Tributo, const std::string& S) {
   const std::string Colunas = ", NF.Devolucao, E.Codigo as CodigoEntidade, " + S +
                               ".Codigo as CodigoSituacaoTributaria" + Tributo + ", " + SpedCfop +
@@ -120,7 +122,7 @@ std::string SpedSqlC191(const std::string& Tributo, const std::string& S) {
          "group by 1, 2, 3, 4, 5, 6\n"
          "union all\n"
          "select cast('E' as varchar(1))" + Colunas + "\n" + SpedItensEntrada +
-         "  and " + Chave + " between 50 and 69\n"
+         "  and N.ModeloNotaFiscal = '55' and NF.CalculaPis = 'S' and " + Chave + " between 50 and 69\n"
          "group by 1, 2, 3, 4, 5, 6\n"
          "order by 6, 3, 4, 5";
 }

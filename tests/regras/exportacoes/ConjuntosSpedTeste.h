@@ -7,12 +7,20 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "fiscal/sped/icmsipi/SPEDFiscal.h"
+#include "platform/base/Codificacao.h"
+#include "platform/os/Programa.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Decimal.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
-#include "regras/exportacoes/SpedFiscal.h"
+#include "regras/exportacoes/GeracaoSpedFiscal.h"
+#include "tests/fiscal/sped/ConfereTextoSPED.h"
+#include "tests/fiscal/sped/icmsipi/LeiauteICMSIPI.h"
 
 // Columns "Nome" (text), "Nome:i" (integer), "Nome:d" (decimal) and
 // "Nome:D" (date, "dd/mm/yyyy").
@@ -53,7 +61,7 @@ inline const char* const ColunasEmpresaSped =
     "Bairro Telefone Fax Email SiglaEstados RC170_IND_APUR:i PerfilSPEDFiscal NomeContador CPFContador CRCContador "
     "CNPJContador CEPContador EnderecoContador NumeroContador BairroContador ComplementoContador TelefoneContador "
     "FaxContador EmailContador CodigoMunicipioContador:i FK_TipoContribuinteIpi:i CodigoTipoContribuinteIpi "
-    "PeriodoApuracaoInventario";
+    "PeriodoApuracaoInventario E116_COD_REC";
 inline const char* const ColunasEntidadeSped =
     "Codigo:i Nome CNPJ CPF InscricaoEstadual CodigoBacen:i InscricaoSuframa:i CodigoMunicipio:i Endereco Numero "
     "Complemento Bairro CalcExporta";
@@ -90,7 +98,8 @@ inline const char* const ColunasParcelaSped = "NumeroDaParcela:i ValorTotal:d Da
 struct TConjuntosSpedTeste {
   TClientDataSet Empresas, Entidades, UnidadeMedida, Produtos, ConversaoUnidadeProduto, ConversaoUnidadeMedida,
       OpNotaFiscal, NFSaida, C190NFSaida, ParcelasNFSaida, NFEntrada, ItensNFEntrada, C190NFEntrada,
-      ParcelasNFEntrada, NFeInutilizada;
+      ParcelasNFEntrada, NFeInutilizada, Estados, E210, E310, E510, RegistroInventario, SaldoEstoque, OrdemProducao,
+      InsumosConsumidosOP;
 
   TConjuntosSpedTeste() {
     ColunasSped(Empresas, ColunasEmpresaSped);
@@ -108,10 +117,74 @@ struct TConjuntosSpedTeste {
     ColunasSped(C190NFEntrada, ColunasC190Sped);
     ColunasSped(ParcelasNFEntrada, ColunasParcelaSped);
     ColunasSped(NFeInutilizada, "SerieNotaFiscal CodigoModeloDF NotaInicial:i NotaFinal:i");
+    ColunasSped(Estados, "SiglaEstados");
+    ColunasSped(E210, "UF EntradaSaida Devolucao ValorIcmSubstTrib:d");
+    ColunasSped(E310, "UF ValorFCPUFDestino:d ValorIcmsInterEstUFDestino:d ValorIcmsInterEstUFRemetente:d");
+    ColunasSped(E510, "CodigoNatureza CodigoSituacaoTributariaIpi ValorItem:d BaseIpi:d ValorIpi:d");
+    ColunasSped(RegistroInventario,
+                "iCodigoEstoque:i iFK_TipoEstoque:i sContaContabil sCodigoProduto sCodigoUnidade iCodigoEntidades:i sCNPJEntidades "
+                "nSaldoEstoque:d nValorUnitario:d nValorTotalEstoque:d");
+    ColunasSped(SaldoEstoque, "iFK_TipoEstoque:i sCodigoProduto iCodigoEntidades:i sCNPJEntidades nSaldoEstoque:d");
+    ColunasSped(OrdemProducao,
+                "Pk:i Codigo DataInicio:D DataTermino:D FK_EntidadesTercerizada:i CodigoProduto QtdeProduzida:d");
+    ColunasSped(InsumosConsumidosOP, "FK_OrdemProducao:i Data:D CodigoProduto Quantidade:d EntradaSaida");
   }
   RegrasSpedFiscal::TConjuntosSpedFiscal Conjuntos() {
     return {Empresas,  Entidades,       UnidadeMedida,  Produtos,     ConversaoUnidadeProduto,
             ConversaoUnidadeMedida, OpNotaFiscal, NFSaida, C190NFSaida, ParcelasNFSaida,
-            NFEntrada, ItensNFEntrada,  C190NFEntrada,  ParcelasNFEntrada, &NFeInutilizada};
+            NFEntrada, ItensNFEntrada,  C190NFEntrada,  ParcelasNFEntrada, &NFeInutilizada,
+            &Estados,  &E210,           &E310,          &E510,        &RegistroInventario,
+            &SaldoEstoque, &OrdemProducao, &InsumosConsumidosOP};
   }
 };
+
+// The file of the month written in a folder of the test's own, as text.
+struct TArquivoSped {
+  std::string Texto;
+  std::vector<std::string> Andamentos;
+  Currency Debito, Credito;
+  bool Gerado = false;
+};
+
+inline TArquivoSped GeraSped(TConjuntosSpedTeste& T, TDateTime Inicio, RegrasSpedFiscal::TOpcoesSpedFiscal Opcoes = {}) {
+  namespace fs = std::filesystem;
+  using namespace RegrasSpedFiscal;
+  const fs::path Pasta = fs::path(PastaDoPrograma()) / "sped-regras";
+  fs::create_directories(Pasta);
+  fs::remove(Pasta / "SPED.txt");
+  SPEDFiscal::TVEZuSPEDFiscal C;
+  C.AtribuiOnError([](const std::string&) {});
+  TArquivoSped R;
+  TPreenchimentoSpedFiscal P(C, T.Conjuntos(), Inicio, UltimoDiaMes(Inicio));
+  P.MostraAndamento = [&R](const std::string& A) { R.Andamentos.push_back(A); };
+  Opcoes.Pasta = Pasta.string();
+  Opcoes.Arquivo = "SPED.txt";
+  R.Gerado = GeraSpedFiscal(C, P, T.Empresas, Inicio, UltimoDiaMes(Inicio), Opcoes);
+  R.Debito = P.DebitoIcms();
+  R.Credito = P.CreditoIcms();
+  if (R.Gerado) {
+    std::ifstream E(Pasta / "SPED.txt", std::ios::binary);
+    R.Texto = Windows1252ParaUtf8(std::string(std::istreambuf_iterator<char>(E), std::istreambuf_iterator<char>()));
+  }
+  return R;
+}
+
+// The lines of the register, without their CR LF.
+inline std::vector<std::string> LinhasSped(const std::string& Texto, const std::string& Registro) {
+  std::vector<std::string> R;
+  for (size_t I = 0; I < Texto.size();) {
+    const size_t F = Texto.find("\r\n", I);
+    const std::string L = Texto.substr(I, F - I);
+    if (L.rfind("|" + Registro + "|", 0) == 0) R.push_back(L);
+    if (F == std::string::npos) break;
+    I = F + 2;
+  }
+  return R;
+}
+
+// What the structural check of the published layout finds in the file.
+inline std::vector<std::string> FalhasSped(const std::string& Texto, TDateTime Inicio, const std::string& Perfil = "A") {
+  using namespace RegrasSpedFiscal;
+  return ConfereTextoSPED(Texto, LeiauteICMSIPI(),
+                          {VersaoLeiaute(UltimoDiaMes(Inicio)) + 1, Perfil, Inicio, UltimoDiaMes(Inicio)});
+}

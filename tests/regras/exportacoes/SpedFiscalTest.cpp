@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Codificacao.h"
 #include "platform/os/Programa.h"
 #include "regras/exportacoes/GeracaoSpedFiscal.h"
-#include "tests/fiscal/sped/ConfereTextoSPED.h"
-#include "tests/fiscal/sped/icmsipi/LeiauteICMSIPI.h"
 #include "tests/regras/exportacoes/ConjuntosSpedTeste.h"
 
 namespace {
@@ -37,52 +34,6 @@ void EmpresaSped(TConjuntosSpedTeste& T, const std::string& Perfil = "A", const 
                          {"Cep", "01001-000"},
                          {"FK_TipoContribuinteIpi", "1"},
                          {"CodigoTipoContribuinteIpi", "1"}});
-}
-
-// The file of the month written in a folder of the test's own, as text.
-struct TArquivoSped {
-  std::string Texto;
-  std::vector<std::string> Andamentos;
-  Currency Debito, Credito;
-  bool Gerado = false;
-};
-
-TArquivoSped GeraSped(TConjuntosSpedTeste& T, TDateTime Inicio, const std::vector<std::string>& Ecf = {}) {
-  const fs::path Pasta = fs::path(PastaDoPrograma()) / "sped-regras";
-  fs::create_directories(Pasta);
-  fs::remove(Pasta / "SPED.txt");
-  SPEDFiscal::TVEZuSPEDFiscal C;
-  C.AtribuiOnError([](const std::string&) {});
-  TArquivoSped R;
-  TPreenchimentoSpedFiscal P(C, T.Conjuntos(), Inicio, UltimoDiaMes(Inicio));
-  P.MostraAndamento = [&R](const std::string& A) { R.Andamentos.push_back(A); };
-  R.Gerado = GeraSpedFiscal(C, P, T.Empresas, Inicio, UltimoDiaMes(Inicio),
-                            {.Pasta = Pasta.string(), .Arquivo = "SPED.txt", .ArquivosECF = Ecf});
-  R.Debito = P.DebitoIcms();
-  R.Credito = P.CreditoIcms();
-  if (R.Gerado) {
-    std::ifstream E(Pasta / "SPED.txt", std::ios::binary);
-    R.Texto = Windows1252ParaUtf8(std::string(std::istreambuf_iterator<char>(E), std::istreambuf_iterator<char>()));
-  }
-  return R;
-}
-
-// The lines of the register, without their CR LF.
-std::vector<std::string> LinhasSped(const std::string& Texto, const std::string& Registro) {
-  std::vector<std::string> R;
-  for (size_t I = 0; I < Texto.size();) {
-    const size_t F = Texto.find("\r\n", I);
-    const std::string L = Texto.substr(I, F - I);
-    if (L.rfind("|" + Registro + "|", 0) == 0) R.push_back(L);
-    if (F == std::string::npos) break;
-    I = F + 2;
-  }
-  return R;
-}
-
-std::vector<std::string> FalhasSped(const std::string& Texto, TDateTime Inicio, const std::string& Perfil = "A") {
-  return ConfereTextoSPED(Texto, LeiauteICMSIPI(),
-                          {VersaoLeiaute(UltimoDiaMes(Inicio)) + 1, Perfil, Inicio, UltimoDiaMes(Inicio)});
 }
 
 // n empty fields after a line's last value, and the closing bar.
@@ -338,7 +289,7 @@ TEST(RegrasSpedFiscal, ArquivoECFComErroNaoDeixaArquivo) {
                                           "|C470|P1|1|0|UN|10,00|000|5102|18,00|0|0|\r\n";
   TConjuntosSpedTeste T;
   EmpresaSped(T);
-  EXPECT_ANY_THROW(GeraSped(T, DiaSped(1, 3, 2024), {Ecf.string()}));
+  EXPECT_ANY_THROW(GeraSped(T, DiaSped(1, 3, 2024), {.ArquivosECF = {Ecf.string()}}));
   EXPECT_FALSE(fs::exists(fs::path(PastaDoPrograma()) / "sped-regras" / "SPED.txt"));
   fs::remove(Ecf);
 }
@@ -365,7 +316,7 @@ TEST(RegrasSpedFiscal, TotaisIcmsDoArquivo) {
                           {"CodigoEntidade", "7"}, {"DataEmissao", "01/03/2024"}, {"DataLancamento", "02/03/2024"}});
   LinhaSped(T.C190NFEntrada, {{"CodigoSituacaoTributariaIcms", "0"}, {"CodigoNatureza", "1.102"},
                               {"AliquotaIcms", "18"}, {"ValorItem", "20"}, {"BaseIcms", "20"}, {"ValorIcms", "3.60"}});
-  const TArquivoSped A = GeraSped(T, DiaSped(1, 3, 2024), {Ecf.string()});
+  const TArquivoSped A = GeraSped(T, DiaSped(1, 3, 2024), {.ArquivosECF = {Ecf.string()}});
   fs::remove(Ecf);
   // The ICMS field of the lines, in cents: C190's 7th, C490's 7th.
   auto Soma = [&A](const std::string& Registro, int Campo) {

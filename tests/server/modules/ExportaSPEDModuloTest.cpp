@@ -155,8 +155,10 @@ TEST(ExportaSPEDModulo, CreditosPisNaOrdemDasChaves) {
            "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAPIS,"
            " CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, ALIQUOTAPIS, BASEPIS, VALORPIS)"
            " values (901, 901, 904, 1, 1, 1, 100, 100, 1.65, 100, 1.65)",
-           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO)"
-           " values (901, 1, 902, 2, '2024-03-11')",
+           // An NF-e entry whose nature counts for PIS, as the C190 groups read them.
+           "update NATUREZAFISCAL set CALCULAPIS = 'S' where PK = 902",
+           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO, MODELONOTAFISCAL)"
+           " values (901, 1, 902, 2, '2024-03-11', '55')",
            "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_SITUACAOTRIBUTARIAPIS,"
            " CODITEM, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, ALIQUOTAPIS, BASEPIS, VALORPIS)"
            " values (901, 901, 902, 50, 1, 1, 200, 200, 1.65, 200, 3.30)",
@@ -248,4 +250,52 @@ TEST(ExportaSPEDModulo, SubstituicaoPorEstadoEC190PorProduto) {
             (std::vector<std::string>{"MG|E|S|4.00", "PR|S|N|5.00", "PR|S|S|0.00"}));
   EXPECT_EQ(LeSped(B.Banco, "QC190_PisCofins", Mes, {"CodigoProduto", "EntradaSaida", "ValorItem"}),
             (std::vector<std::string>{"A|S|30.00"}));
+}
+
+// The PIS credit rows of C191 are details of the C190 groups: an NF-e entry
+// that counts for PIS gives both; a paper entry with the same credit
+// situation gives neither.
+TEST(ExportaSPEDModulo, C191SoDasNotasDoC190) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosSped);
+  Executa(B.Banco,
+          {"update NATUREZAFISCAL set CALCULAPIS = 'S' where PK = 902",
+           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO, MODELONOTAFISCAL)"
+           " values (901, 1, 902, 3, '2024-03-12', '55')",
+           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATALANCAMENTO, MODELONOTAFISCAL)"
+           " values (902, 1, 902, 4, '2024-03-13', '01')",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS)"
+           " values (901, 901, 902, 1, 'A', 1, 40, 40, 50, 50)",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS)"
+           " values (902, 902, 902, 1, 'A', 1, 60, 60, 50, 50)"});
+  const TParametrosSped Mes = MesSped(Data(2024, 3, 1), Data(2024, 3, 31));
+  EXPECT_EQ(LeSped(B.Banco, "QC190_PisCofins", Mes, {"CodigoProduto", "EntradaSaida", "ValorItem"}),
+            (std::vector<std::string>{"A|E|40.00"}));
+  EXPECT_EQ(LeSped(B.Banco, "QC191", Mes, {"CodigoEntidade", "EntradaSaida", "ValorItem"}),
+            (std::vector<std::string>{"72|E|40.00"}));
+  EXPECT_EQ(LeSped(B.Banco, "QC195", Mes, {"CodigoEntidade", "EntradaSaida", "ValorItem"}),
+            (std::vector<std::string>{"72|E|40.00"}));
+}
+
+// The returns of one product in two invoices, another product between them:
+// one C190 row per product, in the product's order.
+TEST(ExportaSPEDModulo, C190UmaLinhaPorProduto) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosSped);
+  Executa(B.Banco,
+          {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA) values (901, 1, 901, 901, 1, '2024-03-10', 'S')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+           " ENTRADASAIDA) values (902, 1, 901, 901, 2, '2024-03-11', 'S')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (901, 901, 904, 1, 'B', 1, 10, 10)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (902, 901, 904, 2, 'A', 1, 20, 20)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_NATUREZAFISCAL, CODITEM, CODIGOPRODUTO,"
+           " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (903, 902, 904, 1, 'A', 1, 5, 5)"});
+  EXPECT_EQ(LeSped(B.Banco, "QC190_PisCofins", MesSped(Data(2024, 3, 1), Data(2024, 3, 31)),
+                   {"CodigoProduto", "EntradaSaida", "Devolucao", "ValorItem"}),
+            (std::vector<std::string>{"A|S|S|25.00", "B|S|S|10.00"}));
 }
