@@ -235,8 +235,8 @@ bool TCadNotaFiscalSaida::RecalculaItensGravando(const std::function<void(const 
   TContextoTributacao Contexto = ContextoTributacao();
   TClientDataSet& N = DataSet();
   bool Gravou = false;
+  TValoresTributosItem Lido, Item;  // each row assigns both whole
   for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) {
-    TValoresTributosItem Lido, Item;
     bool Mudou = false;
     I.LeRegistro(Registro, [&] {
       Lido = LeItem(Leitura);
