@@ -268,21 +268,40 @@ void TKvClientDataSet::DesfazTransacao() {
 bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outros,
                                       const std::function<void()>& AntesDeConfirmar) {
   FUltimoErro.clear();
+  // What an apply takes off a change log comes back unless the commit goes through.
+  std::vector<TKvClientDataSet*> Todos{this};
+  Todos.insert(Todos.end(), Outros.begin(), Outros.end());
+  const auto Restaura = [&Todos] {
+    for (TKvClientDataSet* D : Todos) D->RestauraGravacoes();
+  };
   IniciaTransacao();
   bool Gravou = true;
   try {
+    for (TKvClientDataSet* D : Todos)
+      if (D->Active()) D->RetemGravacoes();
     Gravou = ApplyUpdates(0) == 0;
     for (TKvClientDataSet* Outro : Outros)
       if (Gravou) Gravou = Outro->ApplyUpdates(0) == 0;
     if (Gravou && AntesDeConfirmar) AntesDeConfirmar();
   } catch (const std::exception& E) {
     FUltimoErro = E.what();
+    Restaura();
     DesfazTransacao();
     throw;
   }
-  if (Gravou) return ConfirmaTransacao();
-  DesfazTransacao();
-  return false;
+  if (!Gravou) {
+    Restaura();
+    DesfazTransacao();
+    return false;
+  }
+  try {
+    ConfirmaTransacao();
+  } catch (...) {
+    Restaura();
+    throw;
+  }
+  for (TKvClientDataSet* D : Todos) D->LiberaGravacoes();
+  return true;
 }
 
 bool TKvClientDataSet::GravaComTransacao(const std::vector<TKvClientDataSet*>& Outros,

@@ -21,13 +21,17 @@ void EncerraTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TVa
 bool AplicaComTransacao(TKvClientDataSet& DataSet) {
   IniciaTransacaoServidor(DataSet);
   try {
+    if (DataSet.Active()) DataSet.RetemGravacoes();
     if (DataSet.ApplyUpdates(0) != 0) {
+      DataSet.RestauraGravacoes();
       DesfazTransacaoServidor(DataSet);
       return false;
     }
     ConfirmaTransacaoServidor(DataSet);
+    DataSet.LiberaGravacoes();
     return true;
   } catch (const std::exception& E) {
+    DataSet.RestauraGravacoes();
     DesfazTransacaoServidor(DataSet);
     Mensagem(E.what(), 1);
     return false;

@@ -152,6 +152,8 @@ public:
   TDecimal ValorFinanciadoNota();
   // What the customer withholds from the total (TotalRetido of the header and its operation).
   TDecimal RetidoNota();
+  // The same when whether the operation retains the ISS is known.
+  TDecimal RetidoNota(bool RetemIss);
   void AtualizaDadosTitulo();
   void AtualizaDocumentoTitulo();
   void SugereTipoECondicaoPagamento();

@@ -4,6 +4,7 @@
 // discount for all items, the header's two discounts and the header values
 // shared over the items.
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -489,23 +490,24 @@ bool TCadNotaFiscalSaida::RateiaValoresProporcionais() {
     TField &Desconto = I.FieldByName("DESCONTOPROPORCIONAL"), &Frete = I.FieldByName("FRETEPROPORCIONAL"),
            &Seguro = I.FieldByName("SEGUROPROPORCIONAL"), &DespAcessoria = I.FieldByName("DESPACESSORIAPROPORCIONAL"),
            &Aduaneiras = I.FieldByName("DESPESASADUANEIRAS"), &AFRMM = I.FieldByName("VALORAFRMM");
-    const auto Parte = [&]() -> RINV::TValoresProporcionais {
-      return {.Desconto = Desconto.AsBCD(),
-              .Frete = Frete.AsBCD(),
-              .Seguro = Seguro.AsBCD(),
-              .DespAcessoria = DespAcessoria.AsBCD(),
-              .DespesasAduaneiras = Aduaneiras.AsBCD(),
-              .AFRMM = AFRMM.AsBCD()};
-    };
+    // Each row's numbers read in one pass over it.
+    const TField* const Numeros[] = {&Total, &Peso, &Desconto, &Frete, &Seguro, &DespAcessoria, &Aduaneiras, &AFRMM};
+    TDecimal V[std::size(Numeros)];
     const int Registros = I.RecordCount();
     std::vector<RINV::TItemRateio> Itens;
     std::vector<RINV::TValoresProporcionais> Atuais;
+    Itens.reserve(static_cast<size_t>(Registros));
+    Atuais.reserve(static_cast<size_t>(Registros));
     for (int Registro = 1; Registro <= Registros; ++Registro)
       I.LeRegistro(Registro, [&] {
-        Itens.push_back({.IncorporaNoTotal = Incorpora.AsString() == "S",
-                         .ValorTotal = Total.AsBCD(),
-                         .PesoLiquido = Peso.AsBCD()});
-        Atuais.push_back(Parte());
+        I.LeDecimais(Numeros, std::size(Numeros), V);
+        Itens.push_back({.IncorporaNoTotal = Incorpora.AsString() == "S", .ValorTotal = V[0], .PesoLiquido = V[1]});
+        Atuais.push_back({.Desconto = V[2],
+                          .Frete = V[3],
+                          .Seguro = V[4],
+                          .DespAcessoria = V[5],
+                          .DespesasAduaneiras = V[6],
+                          .AFRMM = V[7]});
       });
     const RINV::TValoresProporcionais Nota{
         .Desconto = N.FieldByName("VALORTOTALDESCONTO").AsBCD(),

@@ -315,7 +315,7 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
   RTN::TSomasNota Somas = Itens.Somas;
   auto Cliente = LinhaTotais("Faturamento.PessoaEPaisDaEntidade",
                              N.FieldByName("FK_ENTIDADES").AsInteger());
-  const TDecimal RetidoAnterior = Tela.RetidoNota();
+  const TDecimal RetidoAnterior = Tela.RetidoNota(Operacao.RetemIss);
   const RTN::TEntradaRetencoes Entrada{
       .Servicos = Somas.Servicos,
       .BaseInssItens = Somas.BaseInssItens,
@@ -376,7 +376,8 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
                                .ValorIcmsSubstTrib = V("VALORICMSSUBSTTRIB"),
                                .ValorFCPST = V("VALORFCPST"),
                                .ValorIpiDevolvido = V("VALORIPIDEVOLVIDO")}));
-  const bool FinanciadoMudou = V("TOTALNOTASAIDA") != TotalAnterior || Tela.RetidoNota() != RetidoAnterior;
+  const bool FinanciadoMudou =
+      V("TOTALNOTASAIDA") != TotalAnterior || Tela.RetidoNota(Operacao.RetemIss) != RetidoAnterior;
   if (Passos.ForcaParcelas || (!Tela.CopiandoDadosGeracao && FinanciadoMudou))
     RegeneraParcelas(Tela, Titulo);
   Tela.AtualizaMensagemCalculada();
@@ -385,9 +386,13 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
 }  // namespace
 
 TDecimal TCadNotaFiscalSaida::RetidoNota() {
+  return RetidoNota(OperacaoTotais(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger()).RetemIss);
+}
+
+TDecimal TCadNotaFiscalSaida::RetidoNota(bool RetemIss) {
   TKvClientDataSet& N = DataSet();
   const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
-  return RTN::TotalRetido({.RetemIss = OperacaoTotais(N.FieldByName("FK_OPNOTAFISCAL").AsInteger()).RetemIss,
+  return RTN::TotalRetido({.RetemIss = RetemIss,
                            .Ir = V("VALORIRRETIDO"),
                            .Inss = V("VALORINSS"),
                            .Iss = V("VALORISS"),

@@ -15,6 +15,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
+#include "forms/faturamento/TributacaoNFSaidaRegras.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "regras/faturamento/SituacaoSimples.h"
@@ -79,12 +80,12 @@ TClienteTributacao ClienteTributacao(int Entidade) {
 struct TColunaValorItem {
   const char* Campo;
   long double (*Le)(const TValoresTributosItem&);
-  void (*LeCampo)(TValoresTributosItem&, const TField&);
+  void (*Acrescenta)(TLeituraItemNFSaida&, const TField*);
 };
-#define KV_COLUNA(Nome)                                                             \
-  {                                                                                 \
-    #Nome, [](const TValoresTributosItem& I) -> long double { return I.Nome; },     \
-        [](TValoresTributosItem& I, const TField& F) { LeValorColuna(I.Nome, F); } \
+#define KV_COLUNA(Nome)                                                                              \
+  {                                                                                                  \
+    #Nome, [](const TValoresTributosItem& I) -> long double { return I.Nome; },                      \
+        [](TLeituraItemNFSaida& L, const TField* F) { L.Acrescenta(F, &TValoresTributosItem::Nome); } \
   }
 const TColunaValorItem ColunasValorItem[] = {
     KV_COLUNA(QuantidadeItem),        KV_COLUNA(QuantidadeEstoque),      KV_COLUNA(ValorUnitario),
@@ -107,27 +108,26 @@ void EditaDataSetTributado(TClientDataSet& D) {
   if (D.State() != TDataSetState::dsEdit && D.State() != TDataSetState::dsInsert) D.Edit();
 }
 
-// The item columns read outside the dialog's fields, found once.
-struct TCamposValorItem {
-  TField &Grade, &TipoProduto;
-  std::array<TField*, std::size(ColunasValorItem)> Valores;
+// The item's columns, found once: the dialog's, the others in the same pass
+// over the row, and the texts.
+struct TLeituraItem {
+  TLeituraItemNFSaida Valores;
   std::array<TField*, std::size(ColunasTextoItem)> Textos;
 };
 
-TCamposValorItem CamposValorItem(TClientDataSet& I) {
-  TCamposValorItem C{.Grade = I.FieldByName("FK_GRADEPRODUTOS"), .TipoProduto = I.FieldByName("FK_TIPOPRODUTO")};
-  for (size_t K = 0; K < C.Valores.size(); ++K) C.Valores[K] = I.FindField(ColunasValorItem[K].Campo);
-  for (size_t K = 0; K < C.Textos.size(); ++K) C.Textos[K] = &I.FieldByName(ColunasTextoItem[K].Campo);
-  return C;
+TLeituraItem LeituraItem(TClientDataSet& I, const TCamposTributacaoNFSaida& Campos) {
+  TLeituraItem L{.Valores = TLeituraItemNFSaida(Campos), .Textos = {}};
+  L.Valores.Acrescenta(&I.FieldByName("FK_GRADEPRODUTOS"), &TValoresTributosItem::FK_GradeProdutos);
+  L.Valores.Acrescenta(&I.FieldByName("FK_TIPOPRODUTO"), &TValoresTributosItem::FK_TipoProduto);
+  for (const TColunaValorItem& C : ColunasValorItem) C.Acrescenta(L.Valores, I.FindField(C.Campo));
+  for (size_t K = 0; K < L.Textos.size(); ++K) L.Textos[K] = &I.FieldByName(ColunasTextoItem[K].Campo);
+  return L;
 }
 
-TValoresTributosItem LeItem(const TCamposTributacaoNFSaida& Campos, const TCamposValorItem& Valores) {
-  TValoresTributosItem Item = LeItemTributacao(Campos);
-  Item.FK_GradeProdutos = Valores.Grade.AsInteger();
-  Item.FK_TipoProduto = Valores.TipoProduto.AsInteger();
-  for (size_t K = 0; K < Valores.Valores.size(); ++K)
-    if (const TField* Campo = Valores.Valores[K]) ColunasValorItem[K].LeCampo(Item, *Campo);
-  for (size_t K = 0; K < Valores.Textos.size(); ++K) Item.*ColunasTextoItem[K].Membro = Valores.Textos[K]->AsString();
+TValoresTributosItem LeItem(const TLeituraItem& Leitura) {
+  TValoresTributosItem Item = Leitura.Valores.Le();
+  for (size_t K = 0; K < Leitura.Textos.size(); ++K)
+    Item.*ColunasTextoItem[K].Membro = Leitura.Textos[K]->AsString();
   return Item;
 }
 
@@ -165,7 +165,7 @@ void CalculaTotalEImpostos(TValoresTributosItem& Item, TContextoTributacao& Cont
 
 TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  return LeItem(CamposTributacaoNFSaida(I), CamposValorItem(I));
+  return LeItem(LeituraItem(I, CamposTributacaoNFSaida(I)));
 }
 
 void TCadNotaFiscalSaida::EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {
@@ -197,7 +197,7 @@ TContextoTributacao TCadNotaFiscalSaida::ContextoTributacao() {
 void TCadNotaFiscalSaida::AplicaAoItem(const TPassoTributacao& Passo) {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(I);
-  const TValoresTributosItem Lido = LeItem(Campos, CamposValorItem(I));
+  const TValoresTributosItem Lido = LeItem(LeituraItem(I, Campos));
   TValoresTributosItem Item = Lido;
   TContextoTributacao Contexto = ContextoTributacao();
   Passo(Item, Contexto);
@@ -231,15 +231,15 @@ bool TCadNotaFiscalSaida::RecalculaItensGravando(const std::function<void(const 
   if (!I.Active() || I.IsEmpty()) return false;
   I.CheckBrowseMode();
   const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(I);
-  const TCamposValorItem Valores = CamposValorItem(I);
+  const TLeituraItem Leitura = LeituraItem(I, Campos);
   TContextoTributacao Contexto = ContextoTributacao();
   TClientDataSet& N = DataSet();
   bool Gravou = false;
+  TValoresTributosItem Lido, Item;  // each row assigns both whole
   for (int Registro = 1, Total = I.RecordCount(); Registro <= Total; ++Registro) {
-    TValoresTributosItem Lido, Item;
     bool Mudou = false;
     I.LeRegistro(Registro, [&] {
-      Lido = LeItem(Campos, Valores);
+      Lido = LeItem(Leitura);
       Item = Lido;
       CalculaTotalEImpostos(Item, Contexto);
       Mudou = MudouValorItem(Lido, Item);

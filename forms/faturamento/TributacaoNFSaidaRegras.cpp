@@ -37,8 +37,7 @@ struct TLigacaoCampo {
   const char* Nome;
   TField* (*Campo)(const TCamposTributacaoNFSaida&);
   long double (*Le)(const TValoresTributosItem&);
-  void (*LeCampo)(TValoresTributosItem&, const TField&);
-  void (*AtribuiDecimal)(TValoresTributosItem&, const TDecimal&);
+  void (*Acrescenta)(TLeituraItemNFSaida&, const TField*);
 };
 
 #define KV_LIGA(Nome)                                                               \
@@ -46,8 +45,7 @@ struct TLigacaoCampo {
     std::is_same_v<decltype(TValoresTributosItem::Nome), int>, #Nome,               \
         [](const TCamposTributacaoNFSaida& C) { return Ponteiro(C.Nome); },         \
         [](const TValoresTributosItem& I) -> long double { return I.Nome; },        \
-        [](TValoresTributosItem& I, const TField& F) { LeValorItem(I.Nome, F); },   \
-        [](TValoresTributosItem& I, const TDecimal& D) { AtribuiDecimalItem(I.Nome, D); } \
+        [](TLeituraItemNFSaida& L, const TField* F) { L.Acrescenta(F, &TValoresTributosItem::Nome); } \
   }
 #define CAMPO(Nome) KV_LIGA(Nome),
 const TLigacaoCampo Ligacoes[] = {
@@ -94,27 +92,56 @@ template void LeValorColuna(TValor2&, const TField&);
 template void LeValorColuna(TValor4&, const TField&);
 template void LeValorColuna(TQuantidade&, const TField&);
 
-// The decimal and integer columns read in one pass over the row, the float ones each by itself.
-TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos) {
+TLeituraItemNFSaida::TLeituraItemNFSaida(const TCamposTributacaoNFSaida& Campos) {
+  for (const TLigacaoCampo& L : Ligacoes) L.Acrescenta(*this, L.Campo(Campos));
+}
+
+template <class T>
+void TLeituraItemNFSaida::AcrescentaEm(TMembros<T>& Lista, const TField* Campo, T TValoresTributosItem::*Membro) {
+  if (!Campo) return;
+  const bool Real = Campo->DataType() == TFieldType::ftFloat;
+  (Real ? Lista.Reais : Lista.Campos).push_back(Campo);
+  (Real ? Lista.MembrosReais : Lista.Membros).push_back(Membro);
+}
+
+void TLeituraItemNFSaida::Acrescenta(const TField* Campo, TValor2 TValoresTributosItem::*Membro) {
+  AcrescentaEm(F2, Campo, Membro);
+}
+void TLeituraItemNFSaida::Acrescenta(const TField* Campo, TValor4 TValoresTributosItem::*Membro) {
+  AcrescentaEm(F4, Campo, Membro);
+}
+void TLeituraItemNFSaida::Acrescenta(const TField* Campo, TQuantidade TValoresTributosItem::*Membro) {
+  AcrescentaEm(F6, Campo, Membro);
+}
+void TLeituraItemNFSaida::Acrescenta(const TField* Campo, int TValoresTributosItem::*Membro) {
+  AcrescentaEm(FInteiros, Campo, Membro);
+}
+
+template <class T>
+size_t TLeituraItemNFSaida::Atribui(const TMembros<T>& Lista, const TDecimal* Valores, TValoresTributosItem& Item) {
+  for (size_t K = 0; K < Lista.Membros.size(); ++K) AtribuiDecimalItem(Item.*Lista.Membros[K], Valores[K]);
+  for (size_t K = 0; K < Lista.Reais.size(); ++K) LeValorItem(Item.*Lista.MembrosReais[K], *Lista.Reais[K]);
+  return Lista.Membros.size();
+}
+
+TValoresTributosItem TLeituraItemNFSaida::Le() const {
   TValoresTributosItem Item;
-  constexpr size_t Maximo = std::size(Ligacoes);
-  std::array<const TField*, Maximo> Lidos;
-  std::array<const TLigacaoCampo*, Maximo> DeQuem;
-  size_t Quantos = 0;
-  for (const TLigacaoCampo& L : Ligacoes) {
-    const TField* Campo = L.Campo(Campos);
-    if (!Campo) continue;
-    if (Campo->DataType() == TFieldType::ftFloat) {
-      L.LeCampo(Item, *Campo);
-      continue;
-    }
-    Lidos[Quantos] = Campo;
-    DeQuem[Quantos++] = &L;
+  if (FTodos.empty()) {
+    for (const auto* Campos : {&F2.Campos, &F4.Campos, &F6.Campos, &FInteiros.Campos})
+      FTodos.insert(FTodos.end(), Campos->begin(), Campos->end());
+    FValores.resize(FTodos.size());
   }
-  std::array<TDecimal, Maximo> Valores;
-  if (Quantos > 0) Lidos[0]->DataSet().LeDecimais(Lidos.data(), Quantos, Valores.data());
-  for (size_t K = 0; K < Quantos; ++K) DeQuem[K]->AtribuiDecimal(Item, Valores[K]);
+  if (!FTodos.empty()) FTodos.front()->DataSet().LeDecimais(FTodos.data(), FTodos.size(), FValores.data());
+  const TDecimal* V = FValores.data();
+  V += Atribui(F2, V, Item);
+  V += Atribui(F4, V, Item);
+  V += Atribui(F6, V, Item);
+  Atribui(FInteiros, V, Item);
   return Item;
+}
+
+TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos) {
+  return TLeituraItemNFSaida(Campos).Le();
 }
 
 bool MudouTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {

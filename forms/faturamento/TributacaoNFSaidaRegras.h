@@ -2,6 +2,7 @@
 // The taxation dialog's values moved between the caller's item fields, the
 // model's item and the dialog's controls.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,41 @@ void LeValorColuna(TValorColuna<N>& Valor, const TField& Campo);
 
 // The dialog's controls in the order of TControleTributacao.
 using TControlesTributacao = std::array<TWinControl*, QuantidadeControlesTributacao>;
+
+// The item's columns found once for reading many rows: the tax fields and
+// the caller's others; the decimal and integer ones are read together in one
+// pass over each row, straight into their members, the float ones each by itself.
+class TLeituraItemNFSaida {
+public:
+  explicit TLeituraItemNFSaida(const TCamposTributacaoNFSaida& Campos);
+  // Another column read with them (nullptr: the caller has none).
+  void Acrescenta(const TField* Campo, TValor2 TValoresTributosItem::*Membro);
+  void Acrescenta(const TField* Campo, TValor4 TValoresTributosItem::*Membro);
+  void Acrescenta(const TField* Campo, TQuantidade TValoresTributosItem::*Membro);
+  void Acrescenta(const TField* Campo, int TValoresTributosItem::*Membro);
+  // The current row of the fields' dataset.
+  TValoresTributosItem Le() const;
+
+private:
+  // The members of one type: the columns read in the pass, then the float ones.
+  template <class T>
+  struct TMembros {
+    std::vector<const TField*> Campos, Reais;
+    std::vector<T TValoresTributosItem::*> Membros, MembrosReais;
+  };
+  template <class T>
+  static void AcrescentaEm(TMembros<T>& Lista, const TField* Campo, T TValoresTributosItem::*Membro);
+  template <class T>
+  static size_t Atribui(const TMembros<T>& Lista, const TDecimal* Valores, TValoresTributosItem& Item);
+
+  TMembros<TValor2> F2;
+  TMembros<TValor4> F4;
+  TMembros<TQuantidade> F6;
+  TMembros<int> FInteiros;
+  // The four lists' columns side by side and their values, made on the first read.
+  mutable std::vector<const TField*> FTodos;
+  mutable std::vector<TDecimal> FValores;
+};
 
 TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos);
 // Whether the model changed a field's value since Lido.

@@ -1149,14 +1149,16 @@ int TClientDataSet::Reconcilia(const std::vector<TErroAplicacao>& Erros, int Max
     if (Acao == TReconcileAction::raAbort) return static_cast<int>(Erros.size());
     if (Acao != TReconcileAction::raSkip) Acoes.emplace_back(Alvo, Acao);
   }
+  const bool Excedeu = MaxErrors >= 0 && static_cast<int>(Erros.size()) > MaxErrors;
+  const bool Mescla = !Excedeu || !Acoes.empty();
+  if (Mescla && FNinho->Retem && FNinho->MarcaRetida < 0) FNinho->MarcaRetida = FNinho->Diario.Tamanho();
   for (const auto& [Alvo, Acao] : Acoes) {
     if (Acao == TReconcileAction::raCancel) FNinho->Reverte(Alvo.Tabela, Alvo.Registro);
     if (Acao == TReconcileAction::raMerge) FNinho->ConfirmaRegistro(Alvo.Tabela, Alvo.Registro);
   }
-  const bool Excedeu = MaxErrors >= 0 && static_cast<int>(Erros.size()) > MaxErrors;
   if (!Excedeu) FNinho->Confirma(Falhos);
-  // Merged records cannot go back to a state before their save.
-  if (!Excedeu || !Acoes.empty()) FNinho->Diario.Limpa();
+  // Merged records cannot go back to a state before their save (but while retained).
+  if (Mescla && !FNinho->Retem) FNinho->Diario.Limpa();
   RessincronizaNinho();
   return static_cast<int>(Erros.size());
 }
@@ -1175,6 +1177,29 @@ void TClientDataSet::RevertRecord() {
   TRegistro* R = Atual();
   if (!R) return;
   FNinho->Reverte(FTabela, R->Compartilhado());
+  RessincronizaNinho();
+}
+
+void TClientDataSet::RetemGravacoes() {
+  VerificaAtivo();
+  FNinho->Retem = true;
+}
+
+void TClientDataSet::LiberaGravacoes() {
+  if (!FNinho || !FNinho->Retem) return;
+  if (FNinho->MarcaRetida >= 0) FNinho->Diario.Limpa();
+  FNinho->Retem = false;
+  FNinho->MarcaRetida = -1;
+}
+
+void TClientDataSet::RestauraGravacoes() {
+  if (!FNinho || !FNinho->Retem) return;
+  const int Marca = FNinho->MarcaRetida;
+  FNinho->Retem = false;
+  FNinho->MarcaRetida = -1;
+  if (Marca < 0) return;
+  FNinho->Conjuntos.front()->CancelaEdicoes();
+  FNinho->Diario.Desfaz(Marca);
   RessincronizaNinho();
 }
 

@@ -163,6 +163,13 @@ public:
   // more than MaxErrors (-1: no limit) failed, which keeps the whole log.
   virtual int ApplyUpdates(int MaxErrors);
   void CancelUpdates();
+  // From RetemGravacoes on, what the applies take off the change log of this
+  // dataset's nest can be put back: RestauraGravacoes (a transaction rolled
+  // back after them) brings back the log as it was before the first of them,
+  // LiberaGravacoes (committed) lets them go. Either ends the retention.
+  void RetemGravacoes();
+  void LiberaGravacoes();
+  void RestauraGravacoes();
   void RevertRecord();
   int SavePoint() const;
   void SetSavePoint(int Valor);  // undoes every change made since that save point

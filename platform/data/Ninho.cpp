@@ -152,6 +152,10 @@ void TNinho::ConfirmaTabela(const std::shared_ptr<TTabela>& Tabela,
 
 void TNinho::ConfirmaRegistro(const std::shared_ptr<TTabela>& Tabela,
                               const std::shared_ptr<TRegistro>& Registro) {
+  if (Retem && Registro->Status != TUpdateStatus::usUnmodified) {
+    const bool Sai = Registro->Status == TUpdateStatus::usDeleted && Registro->NaTabela;
+    Diario.Anota(Tabela, Registro, Sai ? Tabela->Posicao(*Registro) : 0);
+  }
   if (Registro->Status == TUpdateStatus::usDeleted) {
     if (Registro->NaTabela) Tabela->Remove(*Registro);
     return;

@@ -19,6 +19,10 @@ public:
   std::shared_ptr<TTabela> Raiz = std::make_shared<TTabela>();
   TDiario Diario;
   std::vector<TClientDataSet*> Conjuntos;  // the open datasets over it, masters before their details
+  // While Retem holds, the merges of applied changes go to the journal too and
+  // stay undoable; MarcaRetida is the journal's size before the first (-1: none yet).
+  bool Retem = false;
+  int MarcaRetida = -1;
 
   // Post of an edited record; nothing happens when no value changed.
   void Altera(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro,

@@ -295,6 +295,74 @@ TEST(Alteracoes, ApplyUpdatesDeixaALinhaRecusadaNoLog) {
   EXPECT_EQ(P.Mestre.ChangeCount(), 0);
 }
 
+namespace {
+
+bool MesmasLinhasDelta(const std::vector<TLinhaDelta>& A, const std::vector<TLinhaDelta>& B) {
+  if (A.size() != B.size()) return false;
+  for (size_t L = 0; L < A.size(); ++L) {
+    if (A[L].Status != B[L].Status || A[L].Originais != B[L].Originais || A[L].Novos != B[L].Novos ||
+        A[L].Aninhados.size() != B[L].Aninhados.size())
+      return false;
+    for (size_t K = 0; K < A[L].Aninhados.size(); ++K)
+      if (!MesmasLinhasDelta(A[L].Aninhados[K], B[L].Aninhados[K])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// An apply retained (its transaction still open) can be taken back: the
+// retry sends the same delta, and the save points taken before still hold.
+TEST(Alteracoes, GravacaoRetidaVoltaAoLogQuandoDesfeita) {
+  TPedidos P;
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("A-1");
+  P.Itens.First();
+  P.Itens.Delete();
+  P.Itens.Append();
+  P.I("PK").SetAsInteger(12);
+  P.I("PRODUTO").SetAsString("Estojo");
+  P.Itens.Post();
+  P.Mestre.Post();
+  const int Ponto = P.Mestre.SavePoint();
+  P.Mestre.Last();
+  P.Mestre.Delete();
+  P.Mestre.Append();
+  P.M("PK").SetAsInteger(9);
+  P.Mestre.Post();
+  const int Alterados = P.Mestre.ChangeCount();
+
+  P.Mestre.RetemGravacoes();
+  ASSERT_EQ(P.Mestre.ApplyUpdates(0), 0);
+  EXPECT_EQ(P.Mestre.ChangeCount(), 0);
+  P.Itens.RestauraGravacoes();
+  EXPECT_EQ(P.Mestre.ChangeCount(), Alterados);
+  EXPECT_EQ(Chaves(P.Mestre), (std::vector<int>{1, 2, 9}));
+  P.Mestre.First();
+  EXPECT_EQ(P.M("NUMERO").AsString(), "A-1");
+  EXPECT_EQ(P.M("NUMERO").OldValue().ComoTexto(), "N-1");
+  EXPECT_EQ(P.ChavesDosItens(), (std::vector<int>{11, 12}));
+
+  const TDelta Primeiro = P.Provedor.Recebidos.back();
+  P.Mestre.RetemGravacoes();
+  ASSERT_EQ(P.Mestre.ApplyUpdates(0), 0);
+  const TDelta& Segundo = P.Provedor.Recebidos.back();
+  EXPECT_EQ(Primeiro.Linhas.size(), 3u);
+  EXPECT_TRUE(MesmasLinhasDelta(Segundo.Linhas, Primeiro.Linhas));
+  P.Mestre.RestauraGravacoes();
+  P.Mestre.SetSavePoint(Ponto);  // before the order's deletion and the new one
+  EXPECT_EQ(Chaves(P.Mestre), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(P.Mestre.ChangeCount(), 3);  // order 1 and two of its items
+
+  // Once let go (committed), the changes stay saved and the journal goes.
+  P.Mestre.RetemGravacoes();
+  ASSERT_EQ(P.Mestre.ApplyUpdates(0), 0);
+  P.Mestre.LiberaGravacoes();
+  P.Mestre.RestauraGravacoes();
+  EXPECT_EQ(P.Mestre.ChangeCount(), 0);
+  EXPECT_THROW(P.Mestre.SetSavePoint(1), EDatabaseError);
+}
+
 TEST(Alteracoes, RespostaDoReconcileDecideALinha) {
   const struct {
     const char* Nome;

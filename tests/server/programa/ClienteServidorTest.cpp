@@ -247,6 +247,44 @@ TEST_F(ClienteServidor, ErrosDoBancoViramMensagens) {
   EXPECT_EQ(Le("select count(*) from EMPRESAS where PK = 50"), TLinhas{{"1"}});
 }
 
+// A save of two datasets in one transaction that fails after the first was
+// applied stores neither, and both keep their changes for the retry.
+TEST_F(ClienteServidor, GravacaoDesfeitaGuardaAsAlteracoesDeTodosOsConjuntos) {
+  ExecutaNoBanco({"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'Segunda')"});
+  TKvClientDataSet Novas;
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  AbreEmpresas(Novas, ShEmpresas, *Conexao, 2);
+  Altera(Empresas, "Nome", "Empresa Alterada");
+  Novas.Append();
+  Novas.FieldByName("Pk").SetAsInteger(2);  // taken
+  Novas.FieldByName("Codigo").SetAsInteger(3);
+  Novas.FieldByName("Nome").SetAsString("Terceira");
+  Novas.Post();
+  const TLinhas Antes{{"1", "Empresa Principal"}, {"2", "Segunda"}};
+  const auto Guardadas = [&] {
+    EXPECT_EQ(Empresas.ChangeCount(), 1);
+    EXPECT_EQ(Empresas.FieldByName("Nome").AsString(), "Empresa Alterada");
+    EXPECT_EQ(Novas.ChangeCount(), 1);
+    EXPECT_EQ(Novas.FieldByName("Nome").AsString(), "Terceira");
+    EXPECT_EQ(Le("select PK, NOME from EMPRESAS order by PK"), Antes);
+  };
+
+  EXPECT_THROW(Empresas.GravaComTransacao({&Novas}), EReconcileError);
+  Guardadas();
+
+  Novas.Edit();
+  Novas.FieldByName("Pk").SetAsInteger(3);
+  Novas.Post();
+  EXPECT_THROW(Empresas.GravaComTransacao({&Novas}, [] { throw std::runtime_error("recusada antes do commit"); }),
+               std::runtime_error);
+  Guardadas();
+
+  EXPECT_TRUE(Empresas.GravaComTransacao({&Novas}));
+  EXPECT_EQ(Empresas.ChangeCount() + Novas.ChangeCount(), 0);
+  EXPECT_EQ(Le("select PK, NOME from EMPRESAS order by PK"),
+            (TLinhas{{"1", "Empresa Alterada"}, {"2", "Segunda"}, {"3", "Terceira"}}));
+}
+
 TEST_F(ClienteServidor, CadaLeituraDaPropriedadeCriaUmModuloComTransacaoPropria) {
   TKvSharedConnection ShOutra;
   TKvClientDataSet Outro;

@@ -201,6 +201,34 @@ TEST(DocumentosEstoque, MudancaSubstituiEExclusaoRemove) {
   EXPECT_EQ(MovimentosDosDocumentos(*B), "");
 }
 
+// Items of the three origins under the same key each keep their own
+// movement: a change or a cancellation of one leaves the others as they were.
+TEST(DocumentosEstoque, OrigensDeMesmaChaveTemCadaUmaOSeuMovimento) {
+  auto B = BancoDosDocumentos();
+  NotaDeSaida(*B, 1);
+  ItemDeSaida(*B, 101, 1, 1, 11, "2");
+  Executa(B->Banco,
+          {"insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO)"
+           " values (1, 1, 30, 500, '2027-03-01')",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_NATUREZAFISCAL, FK_GRADEPRODUTO,"
+           " FK_UNIDADEMEDIDA, QUANTIDADEITEM, VALORTOTAL) values (101, 1, 2, 11, 1, 4, 40)",
+           "insert into CUPOMFISCAL (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAEMISSAO) values (1, 1, 10, 900,"
+           " '2027-03-05')",
+           "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE, VALORTOTAL)"
+           " values (101, 1, 11, 1, 3, 45)"});
+  const std::string Outras = "C101 1 10 05/03/2027 900 1 11 1 3.000000 45.00\n"
+                             "E101 1 30 01/03/2027 500 2 11 1 4.000000 40.00\n";
+  EXPECT_EQ(MovimentosDosDocumentos(*B), Outras + "S101 1 10 02/03/2027 1 1 11 1 2.000000 20.00\n");
+  const std::string Postagens = PostagensDosDocumentos(*B);
+
+  Executa(B->Banco, {"update ITENSNOTAFISCALSAIDA set QUANTIDADEESTOQUE = 5, VALORTOTAL = 50 where PK = 101"});
+  EXPECT_EQ(MovimentosDosDocumentos(*B), Outras + "S101 1 10 02/03/2027 1 1 11 1 5.000000 50.00\n");
+  Executa(B->Banco, {"update ITENSNOTAFISCALSAIDA set QUANTIDADEESTOQUE = 2, VALORTOTAL = 20 where PK = 101"});
+  EXPECT_EQ(PostagensDosDocumentos(*B), Postagens);
+  Executa(B->Banco, {"update NOTAFISCALSAIDA set STATUSNOTA = 'C' where PK = 1"});
+  EXPECT_EQ(MovimentosDosDocumentos(*B), Outras);
+}
+
 // An incoming invoice posts with its stock's other party when set, else its
 // supplier, on its posting date, else its issue date; a receipt posts
 // through its company's counter operation until it is cancelled.
