@@ -10,6 +10,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/net/SocketConnection.h"
+#include "regras/compras/TotaisNotaEntrada.h"
 
 class TCadNotaFiscalEntrada : public TTelaGenerica {
 public:
@@ -19,6 +20,9 @@ public:
   std::string PedidosDaNota;
   // Set by a generation routine while it fills the invoice.
   bool NotaGeradaDePedido = false;
+  // The header weights summed from the items: set on a new invoice, cleared
+  // when browsing and by a weight typed (CadNotaFiscalEntradaTotais.cpp).
+  bool SomaPesoBruto = false, SomaPesoLiquido = false;
   // Messages appended from the standard messages since the memo was emptied.
   std::vector<std::string> MensagensIncluidas;
 
@@ -65,6 +69,13 @@ public:
   std::vector<TValorRotina> ValoresTributacaoItem();
   // "Tributação": the current item's taxes in the tax dialog, its answers written back while editing.
   void TributacaoItem();
+  // The current item's total from its quantity and unit value (kept when typed).
+  void RecalculaValorItem();
+  // The items' shares of the header's values, the tax totals and the
+  // invoice total; with RecalculaItens each item's value and taxes again.
+  void CalculaTotaisNota(bool RecalculaItens);
+  // The items as the totals read them, in their order.
+  std::vector<RegrasTotaisNotaEntrada::TItemTotais> ItensTotais();
   // Every item again from its product's data, overwriting (a new supplier or operation).
   void RecalculaItensDoProduto();
   // "Seleção Grade": the items' quantities per variant.
@@ -80,6 +91,7 @@ private:
   void LigaAninhados();
   void LigaCabecalho();
   void LigaItens();
+  void LigaTotais();
   std::shared_ptr<void> FItens;
 };
 

@@ -423,6 +423,10 @@ public:
     if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra) Barra->RenumeraItens(0, 0);
   }
 
+  void RecalculaValor() {
+    if (I.EmEdicao()) CalculaValorTotal();
+  }
+
   void CalculaImpostos() {
     if (!I.EmEdicao()) return;
     TValoresTributosItem V;
@@ -848,5 +852,7 @@ std::vector<TValorRotina> TCadNotaFiscalEntrada::ValoresTributacaoItem() {
 }
 
 void TCadNotaFiscalEntrada::TributacaoItem() { static_cast<TItensEntrada*>(FItens.get())->Tributacao(); }
+
+void TCadNotaFiscalEntrada::RecalculaValorItem() { static_cast<TItensEntrada*>(FItens.get())->RecalculaValor(); }
 
 void TCadNotaFiscalEntrada::CalculaImpostosItem() { static_cast<TItensEntrada*>(FItens.get())->CalculaImpostos(); }

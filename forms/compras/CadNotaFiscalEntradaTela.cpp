@@ -125,11 +125,20 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                  .Campos = {ValorEntrada("BASEICMS", "Base ICMS"), ValorEntrada("TOTALICMS", "Valor ICMS", true),
                             ValorEntrada("BASEICMSSUBTRIBUT", "Base ICMS ST", true),
                             ValorEntrada("VALORICMSSUBTRIBUT", "Valor ICMS ST", true),
-                            ValorEntrada("BASEIPI", "Base IPI"), ValorEntrada("TOTALIPI", "Valor IPI", true),
+                            ValorEntrada("BASEFCPST", "Base FCP ST", true),
+                            ValorEntrada("VALORFCPST", "Valor FCP ST"), ValorEntrada("BASEIPI", "Base IPI", true),
+                            ValorEntrada("TOTALIPI", "Valor IPI", true), ValorEntrada("VALORPISMERCADORIAS", "PIS", true),
+                            ValorEntrada("VALORCOFINSMERCADORIAS", "COFINS", true),
+                            ValorEntrada("VALORICMSSIMPLES", "Crédito ICMS Simples"),
                             ValorEntrada("VALORFRETE", "Frete", true), ValorEntrada("VALORSEGURO", "Seguro", true),
-                            ValorEntrada("VALORDESPACESSORIA", "Outras Despesas"),
-                            ValorEntrada("VALORDESCONTO", "Desconto", true),
-                            ValorEntrada("VALORICMSSIMPLES", "Crédito ICMS Simples", true)}},
+                            ValorEntrada("VALORDESPACESSORIA", "Outras Despesas", true),
+                            CT::Numero("PERCDESCONTO", "% Desconto", "999,99", true),
+                            ValorEntrada("VALORDESCONTO", "Desconto"), ValorEntrada("VALORISS", "ISS", true),
+                            ValorEntrada("VALORIR", "IR", true), ValorEntrada("VALORINSS", "INSS", true),
+                            ValorEntrada("VALOROUTROSIMPSERV", "Outros Imp. Serv.", true),
+                            ValorEntrada("VALORMERCADORIAS", "Valor Mercadorias"),
+                            ValorEntrada("VALORSERVICO", "Valor Serviços", true),
+                            ValorEntrada("VALORTOTAL", "Valor Total", true)}},
                 {.Nome = "TSTransporte",
                  .Caption = "Transporte",
                  .Campos = {LookupEntrada("FK_TIPOFRETE", "Tipo Frete", "TipoFrete", "DBLCBTipoFrete"),
@@ -232,6 +241,10 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).SelecaoGradeItens(); }},
                 {"cdsItensNota", "FK_UNIDADETRIBUTAVEL.OnChange",
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).MostraUnidadeTributavel(); }},
+                {"BtnGravaItensNota", "OnAfterClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).CalculaTotaisNota(false); }},
+                {"BtnExclueItensNota", "OnAfterClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).CalculaTotaisNota(false); }},
                 {"BtnGravaItensNota", "OnClick",
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).ConfereGravacaoItem(); }},
                 {"BtnInclueItensNota", "OnClick",
@@ -293,6 +306,7 @@ TCadNotaFiscalEntrada::TCadNotaFiscalEntrada(TComponent* Dono) : TTelaGenerica(D
   };
   LigaCabecalho();
   LigaItens();
+  LigaTotais();
 }
 
 TKvClientDataSet& TCadNotaFiscalEntrada::cdsItensNota() { return Detalhe("ItensNota")->DataSet; }
