@@ -191,7 +191,11 @@ public:
         ModoEdicao();
         MostraSelecaoGrade(false);
       });
-      EncadeiaItem(Barra->OnAfterModoConsulta, [this] { MostraSelecaoGrade(true); });
+      EncadeiaItem(Barra->OnAfterModoConsulta, [this] {
+        MostraSelecaoGrade(true);
+        // The taxes of an item browsed are seen read-only.
+        if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnTributacao"))) Botao->SetEnabled(true);
+      });
     }
     MostraSelecaoGrade(true);
     for (const char* Campo : {"VALORUNITARIO", "BASEICMS", "VALORICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB",
@@ -480,6 +484,10 @@ public:
       if (ColunaChave(F.FieldName())) EscreveChave(F, std::get<int>(Valor) ? std::optional<int>(std::get<int>(Valor)) : std::nullopt);
       else EscreveDecimal(F, TDecimal::DeTexto(std::get<std::string>(Valor)));
     }
+    for (const auto& [Lugar, Coluna] :
+         {std::pair{8, "FRETEPROPORCIONAL"}, std::pair{9, "SEGUROPROPORCIONAL"},
+          std::pair{10, "DESPACESSORIAPROPORCIONAL"}, std::pair{11, "DESCONTOPROPORCIONAL"}})
+      if (const auto* Texto = std::get_if<std::string>(&V[Lugar])) EscreveDecimal(Item(Coluna), TDecimal::DeTexto(*Texto));
   }
 
   // The item saved with a quantity below the orders' is refused.

@@ -108,8 +108,6 @@ public:
   bool SomenteConsulta() const { return FArgumentos.SomenteConsulta; }
   bool SimplesNacional() const { return FArgumentos.SimplesNacional == "S"; }
   std::string TextoCancela() const { return SomenteConsulta() ? "Fechar" : "C&ancela"; }
-  // The ICMS situation list: the Simples Nacional one with code picture "999".
-  std::string PictureSituacaoIcms() const { return SimplesNacional() ? "999" : "99"; }
 
   void ForcaRecalculo();
   // The first enabled required combo left empty; none: confirmed.

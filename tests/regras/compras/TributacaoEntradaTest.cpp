@@ -131,14 +131,13 @@ TEST(TributacaoEntrada, STAbaixoDoIcmsProprioDaZero) {
   Confere(T, {{BaseST, "2000"}, {ValorST, "60"}});
 }
 
-// A Simples Nacional supplier: its list with picture "999"; the own ICMS
-// open only under key 10 (CSOSN 900); a base typed under key 11 stays.
+// A Simples Nacional supplier: the own ICMS open only under key 10; a base
+// typed under key 11 stays.
 TEST(TributacaoEntrada, FornecedorDoSimples) {
   RTR::TArgumentosEntrada A = Argumentos("S");
   A.SimplesNacional = "S";
   RTR::TTributacaoEntrada T(A, ItemTributado({{SituacaoIcms, "11"}, {AliquotaIcms, "12"}, {SituacaoIpi, "4"}}));
   T.Abre();
-  EXPECT_EQ(T.PictureSituacaoIcms(), "999");
   EXPECT_TRUE(T.Editavel(BaseIcms));
   Digita(T, BaseIcms, "500");
   T.ForcaRecalculo();
@@ -149,9 +148,6 @@ TEST(TributacaoEntrada, FornecedorDoSimples) {
   T.EscolheChave(SituacaoIcms, 10);
   EXPECT_TRUE(T.Habilitado(ValorIcms));
   EXPECT_TRUE(T.Habilitado(AliquotaIcms));
-
-  RTR::TTributacaoEntrada Normal(Argumentos("S"), ItemTributado({}));
-  EXPECT_EQ(Normal.PictureSituacaoIcms(), "99");
 }
 
 // The IPI code against its framework's group.
