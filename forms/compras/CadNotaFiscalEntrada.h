@@ -31,8 +31,8 @@ public:
   TKvClientDataSet cdsEntregaPedido;
   TKvClientDataSet cdsMovtoLoteProduto;
   TKvClientDataSet cdsMovtoNumeroSerie;
-  TKvClientDataSet cdsTitulosPagar;
-  TKvClientDataSet cdsParcelasPagar;
+  TKvClientDataSet& cdsTitulosPagar;
+  TKvClientDataSet& cdsParcelasPagar;
   TKvClientDataSet cdsApropriacaoClassFinanceira;
   TKvClientDataSet cdsApropriacaoCentroCustos;
   TKvClientDataSet cdsApropriacaoAreas;
@@ -74,6 +74,14 @@ public:
   // The items' shares of the header's values, the tax totals and the
   // invoice total; with RecalculaItens each item's value and taxes again.
   void CalculaTotaisNota(bool RecalculaItens);
+  // The payable title and its installments in line with the invoice
+  // (CadNotaFiscalEntradaTitulo.cpp): RegeraParcelas rebuilds them, else a
+  // new total rescales them from ValorAnterior (0: the title's total).
+  void GeraTituloPagar(bool RegeraParcelas, TDecimal ValorAnterior);
+  // The title's values from the financial value, its condition and history defaults.
+  void AtualizaValoresTitulo(const TDecimal& ValorFinanceiro);
+  // The items making a title plus the header's part of the total.
+  TDecimal ValorFinanceiroNota();
   // The items as the totals read them, in their order.
   std::vector<RegrasTotaisNotaEntrada::TItemTotais> ItensTotais();
   // Every item again from its product's data, overwriting (a new supplier or operation).
@@ -92,6 +100,8 @@ private:
   void LigaCabecalho();
   void LigaItens();
   void LigaTotais();
+  void LigaTitulo();
+  std::shared_ptr<void> FTitulo;
   std::shared_ptr<void> FItens;
 };
 

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "regras/compras/ItemNotaEntrada.h"
 #include "regras/compras/TotaisNotaEntrada.h"
+#include "regras/vendas/TotaisPedido.h"
 
 namespace {
 
@@ -110,10 +113,33 @@ std::vector<RTE::TItemTotais> TCadNotaFiscalEntrada::ItensTotais() {
   return Itens;
 }
 
+TDecimal TCadNotaFiscalEntrada::ValorFinanceiroNota() {
+  TKvClientDataSet& N = DataSet();
+  std::vector<RTE::TItemTotais> Itens;
+  if (cdsItensNota().Active()) {
+    TPercursoItens Percurso(*this);
+    Itens = ItensTotais();
+  }
+  return RTE::ValorFinanceiro(Itens, N.FieldByName("VALORTOTAL").AsBCD(), N.FieldByName("VALORMERCADORIAS").AsBCD(),
+                              N.FieldByName("VALORSERVICO").AsBCD());
+}
+
 void TCadNotaFiscalEntrada::CalculaTotaisNota(bool RecalculaItens) {
   TKvClientDataSet& N = DataSet();
   TKvClientDataSet& I = cdsItensNota();
   if (!N.Active() || !N.EmEdicao() || !I.Active() || I.EmEdicao()) return;
+  TKvClientDataSet& Ti = cdsTitulosPagar;
+  const bool ComTitulo = Ti.Active() && !Ti.IsEmpty();
+  const int CondicaoTitulo = ComTitulo ? Ti.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0;
+  const auto SimCondicao = [](int Condicao, const char* Coluna) {
+    const TValor V = Condicao ? ValorCampoPorPk("CONDICAOPAGAMENTO", Coluna, Condicao) : TValor();
+    return V.Tipo() == TTipoValor::Texto && V.ComoTexto() == "S";
+  };
+  const RegrasPedidoVenda::TPlanoAnterior Anterior = RegrasPedidoVenda::PlanoAnterior(
+      ComTitulo ? Ti.FieldByName("VALORTOTAL").AsBCD() : TDecimal(), SimCondicao(CondicaoTitulo, "ICMSST1APARCELA"),
+      SimCondicao(CondicaoTitulo, "IPI1APARCELA"), N.FieldByName("VALORICMSSUBTRIBUT").AsBCD(),
+      N.FieldByName("VALORFCPST").AsBCD(), N.FieldByName("TOTALIPI").AsBCD());
+  const TDecimal TotalAnterior = N.FieldByName("VALORTOTAL").AsBCD();
   const auto D = [&N](const char* Campo) { return N.FieldByName(Campo).AsBCD(); };
   const RTE::TCabecalhoTotais Cabecalho{.PercDesconto = D("PERCDESCONTO"),
                                         .ValorDesconto = D("VALORDESCONTO"),
@@ -165,6 +191,18 @@ void TCadNotaFiscalEntrada::CalculaTotaisNota(bool RecalculaItens) {
   for (const TTotalNota& Coluna : TotaisCabecalhoEntrada) EscreveTotal(N.FieldByName(Coluna.Campo), Totais.*Coluna.Membro);
   if (SomaPesoBruto) EscreveTotal(N.FieldByName("TOTALPESOBRUTO"), Totais.TotalPesoBruto);
   if (SomaPesoLiquido) EscreveTotal(N.FieldByName("TOTALPESOLIQUIDO"), Totais.TotalPesoLiquido);
+  // The title follows a new total, and the items' cost centres always when they make its apportionment.
+  if (Totais.ValorTotal == TotalAnterior && CampoConfiguracaoLoja("ApropEstoqueCentroCusto").AsString() != "S") return;
+  if (ColunaOperacao("GERAFINANCEIRO") == "S" && Ti.Active() && Ti.IsEmpty() && Ti.State() != TDataSetState::dsInsert)
+    if (const TValor Padrao = ValorCampoPorPk("ENTIDADES", "FK_CONDICAOPAGAMENTO", N.FieldByName("FK_ENTIDADES").AsInteger());
+        Padrao.EhInteiro() && Padrao.ComoInteiro() != 0) {
+      Ti.Append();
+      Ti.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(static_cast<int>(Padrao.ComoInteiro()));
+    }
+  const bool Titulo = Ti.Active() && (!Ti.IsEmpty() || Ti.State() == TDataSetState::dsInsert);
+  const int Condicao = Titulo ? Ti.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0;
+  GeraTituloPagar(SimCondicao(Condicao, "ICMSST1APARCELA") || SimCondicao(Condicao, "IPI1APARCELA"),
+                  Anterior.ValorSemImpostos);
 }
 
 // The header edits that recompute the totals when left changed: those

@@ -1078,6 +1078,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"HistoricosEmpresa", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadHistorico"},
       {"HistoricosReceber", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
        "HISTORICO.UTILIZACONTASRECEBER = 'S'"},
+      {"HistoricosPagar", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
+       "HISTORICO.UTILIZACONTASPAGAR = 'S'"},
       {"IntegradorMarketplace", "INTEGRADORMARKETPLACE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
        "AbreCadIntegradorMarketplace"},
       {"ConfigExportacaoProdutos", "CONFIGEXPORTACAOPRODUTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
