@@ -80,6 +80,11 @@ public:
   void GeraTituloPagar(bool RegeraParcelas, TDecimal ValorAnterior);
   // The title's values from the financial value, its condition and history defaults.
   void AtualizaValoresTitulo(const TDecimal& ValorFinanceiro);
+  // With ApropEstoqueCentroCusto "S", the title's cost-centre lines made again
+  // from the items' cost centres, its template cleared.
+  void RateiaCentroCustoPorItens();
+  // The items as the cost-centre apportionment reads them, in their order.
+  std::vector<RegrasTotaisNotaEntrada::TItemCentroCusto> ItensCentroCusto();
   // The items making a title plus the header's part of the total.
   TDecimal ValorFinanceiroNota();
   // The items as the totals read them, in their order.

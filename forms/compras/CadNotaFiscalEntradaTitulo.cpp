@@ -63,7 +63,7 @@ TCondicaoEntrada CondicaoEntrada(int Pk) {
 bool TemTituloPagar(const TKvClientDataSet& T) {
   return T.Active() && (!T.IsEmpty() || T.State() == TDataSetState::dsInsert);
 }
-void ApagaTitulos(TKvClientDataSet& T) {
+void ApagaLinhasEntrada(TKvClientDataSet& T) {
   if (!T.Active()) return;
   if (T.State() == TDataSetState::dsInsert) T.Cancel();
   while (!T.IsEmpty()) {
@@ -113,6 +113,8 @@ public:
         AtualizaHistoricoApropriacoes(Texto, T.cdsApropriacaoCentroCustos, T.cdsApropriacaoAreas,
                                       T.cdsApropriacaoClassFinanceira);
     });
+    Entra("DBLCBCentroCustoNota", [this] { CentroAoEntrar = T.DataSet().FieldByName("FK_CENTROCUSTO").AsInteger(); });
+    Ao("DBLCBCentroCustoNota", [this] { SaiCentroCusto(); });
     if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnParcelamento")))
       EncadeiaTitulo(Botao->OnClick, [this] { AbreParcelamento(); });
     T.cdsParcelasPagar.BeforePost = [this, Antes = T.cdsParcelasPagar.BeforePost](TClientDataSet& D) {
@@ -202,6 +204,32 @@ private:
     }
   }
 
+  // Every item of the previous cost centre takes the new one (none: none),
+  // and the title's cost-centre lines follow them.
+  void SaiCentroCusto() {
+    TKvClientDataSet& N = T.DataSet();
+    const int Centro = N.FieldByName("FK_CENTROCUSTO").AsInteger();
+    if (!N.EmEdicao() || Centro == CentroAoEntrar) return;
+    TKvClientDataSet& I = T.cdsItensNota();
+    if (I.Active() && !I.EmEdicao()) {
+      const int Atual = I.IsEmpty() ? 0 : I.FieldByName("PK").AsInteger();
+      I.DisableControls();
+      for (I.First(); !I.Eof(); I.Next()) {
+        if (I.FieldByName("FK_CENTROCUSTO").AsInteger() != CentroAoEntrar) continue;
+        I.Edit();
+        if (Centro == 0)
+          I.FieldByName("FK_CENTROCUSTO").Clear();
+        else
+          I.FieldByName("FK_CENTROCUSTO").SetAsInteger(Centro);
+        I.Post();
+      }
+      if (Atual) I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
+      I.EnableControls();
+    }
+    CentroAoEntrar = Centro;
+    T.RateiaCentroCustoPorItens();
+  }
+
   void AbreParcelamento() {
     if (TemTituloPagar(Ti) && T.cdsParcelasPagar.Active() && !T.cdsParcelasPagar.IsEmpty())
       AbreFParcelamentoFinanceiros(T.cdsParcelasPagar, Ti.FieldByName("DATAEMISSAO").AsDateTime());
@@ -221,7 +249,7 @@ private:
 
   TCadNotaFiscalEntrada& T;
   TKvClientDataSet& Ti;
-  int CondicaoAoEntrar = 0, ParcelasAoEntrar = 0, HistoricoAoEntrar = 0;
+  int CondicaoAoEntrar = 0, ParcelasAoEntrar = 0, HistoricoAoEntrar = 0, CentroAoEntrar = 0;
   TDecimal Abatimentos;
   std::string TextoAoEntrar;
 };
@@ -237,6 +265,36 @@ void TCadNotaFiscalEntrada::LigaTitulo() {
     Ti->HabilitaCampos();
     Ti->HabilitaFinanceiro(TemTituloPagar(cdsTitulosPagar));
   });
+}
+
+void TCadNotaFiscalEntrada::RateiaCentroCustoPorItens() {
+  TKvClientDataSet& Ti = cdsTitulosPagar;
+  TKvClientDataSet& L = cdsApropriacaoCentroCustos;
+  if (CampoConfiguracaoLoja("ApropEstoqueCentroCusto").AsString() != "S" || !TemTituloPagar(Ti) || !L.Active() ||
+      Ti.FieldByName("VALORTOTAL").AsBCD().EhZero())
+    return;
+  const bool Editando = Ti.EmEdicao();
+  if (!Editando) Ti.Edit();
+  if (!Ti.FieldByName("FK_RATEIOCENTROCUSTO").IsNull()) Ti.FieldByName("FK_RATEIOCENTROCUSTO").Clear();
+  // The lines are the posted title's.
+  Ti.Post();
+  ApagaLinhasEntrada(L);
+  for (const RegrasTotaisNotaEntrada::TLinhaCentroCusto& C : RegrasTotaisNotaEntrada::RateiaCentroCustoPorItens(
+           ItensCentroCusto(), DataSet().FieldByName("VALORTOTAL").AsBCD(), Ti.FieldByName("VALORTOTAL").AsBCD())) {
+    L.Append();
+    L.FieldByName("FK_TITULOPAGARRECEBER").SetAsInteger(Ti.FieldByName("PK").AsInteger());
+    L.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+    L.FieldByName("FK_CENTROCUSTO").SetAsInteger(C.CentroCusto);
+    L.FieldByName("CODIGOCENTROCUSTO").SetAsInteger(InteiroDaLinha("CENTROCUSTO", "CODIGOCENTROCUSTO", C.CentroCusto));
+    L.FieldByName("DESCRICAOCENTROCUSTO").SetAsString(TextoDaLinha("CENTROCUSTO", "DESCRICAO", C.CentroCusto));
+    L.FieldByName("PERCENTUAL").SetAsFloat(static_cast<double>(C.Percentual.ParaReal()));
+    L.FieldByName("VALOR").SetAsBCD(C.Valor);
+    L.FieldByName("DATA").SetAsDateTime(Ti.FieldByName("DATAEMISSAO").AsDateTime());
+    L.FieldByName("DEBITOCREDITO").SetAsString("D");
+    L.FieldByName("DESCRICAOHISTORICO").SetAsString(Ti.FieldByName("DESCRICAOHISTORICO").AsString());
+    L.Post();
+  }
+  if (Editando) Ti.Edit();
 }
 
 void TCadNotaFiscalEntrada::AtualizaValoresTitulo(const TDecimal& ValorFinanceiro) {
@@ -272,7 +330,7 @@ void TCadNotaFiscalEntrada::GeraTituloPagar(bool RegeraParcelas, TDecimal ValorA
   const bool Parcelado = TemTituloPagar(Ti) && (Ti.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0 ||
                                               Ti.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0);
   if (V.ComEscala(2).EhZero() || !Parcelado || ColunaOperacao("GERAFINANCEIRO") != "S") {
-    ApagaTitulos(Ti);
+    ApagaLinhasEntrada(Ti);
     Financeiro->HabilitaFinanceiro(false);
     Financeiro->HabilitaCampos();
     return;
@@ -309,6 +367,7 @@ void TCadNotaFiscalEntrada::GeraTituloPagar(bool RegeraParcelas, TDecimal ValorA
     RecalculaValoresParcelas(P, Parcelas, FlagST, ValorAnterior.ParaReal(), Total.ParaReal(), ST.ParaReal(), FlagIpi,
                              Ipi.ParaReal());
   P.EnableControls();
+  RateiaCentroCustoPorItens();
   Financeiro->HabilitaFinanceiro(true);
   Financeiro->HabilitaCampos();
 }

@@ -113,6 +113,25 @@ std::vector<RTE::TItemTotais> TCadNotaFiscalEntrada::ItensTotais() {
   return Itens;
 }
 
+std::vector<RTE::TItemCentroCusto> TCadNotaFiscalEntrada::ItensCentroCusto() {
+  std::vector<RTE::TItemCentroCusto> Itens;
+  TKvClientDataSet& I = cdsItensNota();
+  if (!I.Active()) return Itens;
+  TPercursoItens Percurso(*this);
+  const auto D = [&I](const char* Campo) { return I.FieldByName(Campo).AsBCD(); };
+  for (I.First(); !I.Eof(); I.Next())
+    Itens.push_back({.CentroCusto = I.FieldByName("FK_CENTROCUSTO").AsInteger(),
+                     .IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S",
+                     .ValorTotal = D("VALORTOTAL"),
+                     .ValorIpi = D("VALORIPI"),
+                     .ValorIcmsSubstTrib = D("VALORICMSSUBSTTRIB"),
+                     .Frete = D("FRETEPROPORCIONAL"),
+                     .Seguro = D("SEGUROPROPORCIONAL"),
+                     .Despesas = D("DESPACESSORIAPROPORCIONAL"),
+                     .Desconto = D("DESCONTOPROPORCIONAL")});
+  return Itens;
+}
+
 TDecimal TCadNotaFiscalEntrada::ValorFinanceiroNota() {
   TKvClientDataSet& N = DataSet();
   std::vector<RTE::TItemTotais> Itens;

@@ -1,5 +1,7 @@
 #include "regras/compras/TotaisNotaEntrada.h"
 
+#include <map>
+
 namespace RegrasTotaisNotaEntrada {
 
 namespace {
@@ -112,6 +114,35 @@ TDecimal ValorFinanceiro(const std::vector<TItemTotais>& Itens, const TDecimal& 
   for (const TItemTotais& I : Itens)
     if (I.GeraFinanceiro) V += I.ValorTotal;
   return V;
+}
+
+std::vector<TLinhaCentroCusto> RateiaCentroCustoPorItens(const std::vector<TItemCentroCusto>& Itens,
+                                                         const TDecimal& TotalNota, const TDecimal& TotalTitulo) {
+  std::map<int, TDecimal> Somas;
+  for (const TItemCentroCusto& I : Itens)
+    if (I.CentroCusto != 0 && I.IncorporaNoTotal)
+      Somas[I.CentroCusto] += I.ValorTotal + I.ValorIpi + I.ValorIcmsSubstTrib + I.Frete + I.Seguro + I.Despesas -
+                              I.Desconto;
+  std::vector<TLinhaCentroCusto> Linhas;
+  const TDecimal Titulo = TotalTitulo.ComEscala(2);
+  if (Somas.empty() || Titulo.EhZero() || TotalNota.EhZero()) return Linhas;
+  const TDecimal Cem(100, 0);
+  TDecimal Percentuais, Valores;
+  size_t N = 0;
+  for (const auto& [Centro, Soma] : Somas) {
+    TLinhaCentroCusto L{.CentroCusto = Centro};
+    if (++N == Somas.size()) {
+      L.Percentual = (Cem - Percentuais).ComEscala(6);
+      L.Valor = (Titulo - Valores).ComEscala(2);
+    } else {
+      L.Percentual = TDecimal::Proporcao(Soma, Cem, TotalNota, 6);
+      L.Valor = TDecimal::Proporcao(Titulo, L.Percentual, Cem, 2);
+      Percentuais += L.Percentual;
+      Valores += L.Valor;
+    }
+    Linhas.push_back(L);
+  }
+  return Linhas;
 }
 
 }  // namespace RegrasTotaisNotaEntrada

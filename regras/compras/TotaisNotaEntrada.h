@@ -80,4 +80,23 @@ bool PesoVoltaASomar(const TDecimal& AoEntrar, const TDecimal& Atual);
 TDecimal ValorFinanceiro(const std::vector<TItemTotais>& Itens, const TDecimal& ValorTotal,
                          const TDecimal& ValorMercadorias, const TDecimal& ValorServico);
 
+// An item as the cost-centre apportionment reads it.
+struct TItemCentroCusto {
+  int CentroCusto = 0;  // 0: none
+  bool IncorporaNoTotal = false;
+  TDecimal ValorTotal, ValorIpi, ValorIcmsSubstTrib, Frete, Seguro, Despesas, Desconto;
+};
+struct TLinhaCentroCusto {
+  int CentroCusto = 0;
+  TDecimal Percentual;  // 6 decimals
+  TDecimal Valor;       // 2 decimals
+};
+// One line per cost centre of the items entering the total, in the order of
+// the centres: its items' total with IPI, ST and shares less the discount,
+// over the invoice's total, as a percentage at 6 decimals and its value of
+// the title's total at 2; the last centre takes what the others left of
+// 100 % and of the title. None without a title's or an invoice's total.
+std::vector<TLinhaCentroCusto> RateiaCentroCustoPorItens(const std::vector<TItemCentroCusto>& Itens,
+                                                         const TDecimal& TotalNota, const TDecimal& TotalTitulo);
+
 }  // namespace RegrasTotaisNotaEntrada

@@ -186,3 +186,47 @@ TEST_F(NotaEntradaTitulo, NumeroLongoDescontoRecusadoEOperacaoSemTitulo) {
     Clique(Tela, "BtnCancela");
   });
 }
+
+// With ApropEstoqueCentroCusto "S" the title's cost-centre lines follow the
+// items: item 1 of centre 1 (300.00 + 30.00 ST + 6.75 of the expenses) and
+// item 2 of centre 2 (100.00 + 2.25) over the invoice's 441.00: centre 1
+// 76.360544 % and 336.75, centre 2 the rest, 23.639456 % and 104.25. The
+// invoice's centre changed from 1 to 3 moves item 1 to centre 3: centre 2
+// 23.185941 % and 102.25, centre 3 the rest, 338.75.
+TEST_F(NotaEntradaTitulo, CentrosDeCustoSeguemOsItens) {
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set APROPESTOQUECENTROCUSTO = 'S' where FK_EMPRESAS = 1",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (1, 1, 1, 'COMPRAS', 'S')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (2, 1, 2, 'OFICINA', 'S')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (3, 1, 3, 'OBRAS', 'S')",
+      "update NOTAFISCALENTRADA set FK_CENTROCUSTO = 1, VALORMERCADORIAS = 400, VALORTOTAL = 432 where PK = 100",
+      "update ITENSNOTAENTRADA set FK_CENTROCUSTO = 1 where PK = 201",
+      "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO,"
+      " DESCRICAOPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADEITEM, VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL,"
+      " FK_NATUREZAFISCAL, FK_CENTROCUSTO) values (202, 100, 2, 1, 'P1', 'PARAFUSO', 1, 1, 100, 100, 100, 1, 2)",
+  });
+  RecarregaConfiguracaoLoja();
+  const auto Linhas = [](TCadNotaFiscalEntrada& Tela) {
+    TTextos V;
+    TKvClientDataSet& L = Tela.cdsApropriacaoCentroCustos;
+    for (L.First(); !L.Eof(); L.Next())
+      V.push_back(L.FieldByName("FK_CENTROCUSTO").AsString() + " " +
+                  TDecimal::DeReal(L.FieldByName("PERCENTUAL").AsFloat(), 6).ParaTexto() + " " +
+                  L.FieldByName("VALOR").AsBCD().ParaTexto() + " " + L.FieldByName("DEBITOCREDITO").AsString());
+    return V;
+  };
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    DigitaNaNota(Tela, "VALORDESPACESSORIA", "9");
+    ASSERT_FALSE(Tela.cdsTitulosPagar.IsEmpty());
+    EXPECT_EQ(Titulo(Tela, "VALORTOTAL"), "441");
+    EXPECT_EQ(Linhas(Tela), (TTextos{"1 76.360544 336.75 D", "2 23.639456 104.25 D"}));
+    DigitaNaNota(Tela, "FK_CENTROCUSTO", "3");
+    EXPECT_EQ(Linhas(Tela), (TTextos{"2 23.185941 102.25 D", "3 76.814059 338.75 D"}));
+    Clique(Tela, "BtnGrava");
+  });
+  EXPECT_EQ(Sessao.Valor("select list(L, ' ') from (select A.FK_CENTROCUSTO || '=' || A.VALOR as L from"
+                         " APROPRIACAOCENTROCUSTO A join TITULOPAGARRECEBER T on T.PK = A.FK_TITULOPAGARRECEBER"
+                         " where T.FK_NOTAFISCALENTRADA = 100 order by A.FK_CENTROCUSTO)"),
+            "2=102.25 3=338.75");
+}

@@ -205,4 +205,39 @@ TEST(TotaisNotaEntradaFinanceiro, ItemsMakingATitleAndTheHeadersValues) {
   EXPECT_EQ(RTE::ValorFinanceiro(Itens, Dn("230.00"), Dn("140.00"), Dn("60.00")), Dn("190.00"));
 }
 
+// The cost centres of the items: centre 7 with 100.00 + 10.00 IPI and
+// centre 3 with 200.00 - 10.00 discount + 20.00 freight, over the invoice's
+// 320.00 and a title of 300.00: centre 3 first, 210 / 320 = 65.625000 % and
+// 196.88 (196.875), centre 7 the rest, 34.375000 % and 103.12. An item
+// without centre or outside the total takes no part.
+TEST(TotaisNotaEntradaCentroCusto, LinhasPorCentroComORestoNoUltimo) {
+  std::vector<RTE::TItemCentroCusto> Itens{
+      {.CentroCusto = 7, .IncorporaNoTotal = true, .ValorTotal = Dn("100.00"), .ValorIpi = Dn("10.00")},
+      {.CentroCusto = 3, .IncorporaNoTotal = true, .ValorTotal = Dn("200.00"), .Frete = Dn("20.00"),
+       .Desconto = Dn("10.00")},
+      {.CentroCusto = 0, .IncorporaNoTotal = true, .ValorTotal = Dn("50.00")},
+      {.CentroCusto = 9, .IncorporaNoTotal = false, .ValorTotal = Dn("50.00")}};
+  const std::vector<RTE::TLinhaCentroCusto> L = RTE::RateiaCentroCustoPorItens(Itens, Dn("320.00"), Dn("300.00"));
+  ASSERT_EQ(L.size(), 2u);
+  EXPECT_EQ(L[0].CentroCusto, 3);
+  EXPECT_EQ(L[0].Percentual, Dn("65.625000"));
+  EXPECT_EQ(L[0].Valor, Dn("196.88"));
+  EXPECT_EQ(L[1].CentroCusto, 7);
+  EXPECT_EQ(L[1].Percentual, Dn("34.375000"));
+  EXPECT_EQ(L[1].Valor, Dn("103.12"));
+  // Three equal centres of 100.00: 33.333333 % twice and the rest 33.333334 %;
+  // 33.33, 33.33 and 33.34, adding up to the title.
+  const std::vector<RTE::TLinhaCentroCusto> Tres = RTE::RateiaCentroCustoPorItens(
+      {{.CentroCusto = 1, .IncorporaNoTotal = true, .ValorTotal = Dn("100")},
+       {.CentroCusto = 2, .IncorporaNoTotal = true, .ValorTotal = Dn("100")},
+       {.CentroCusto = 3, .IncorporaNoTotal = true, .ValorTotal = Dn("100")}},
+      Dn("300.00"), Dn("100.00"));
+  ASSERT_EQ(Tres.size(), 3u);
+  EXPECT_EQ(Tres[0].Percentual, Dn("33.333333"));
+  EXPECT_EQ(Tres[2].Percentual, Dn("33.333334"));
+  EXPECT_EQ(Tres[0].Valor + Tres[1].Valor + Tres[2].Valor, Dn("100.00"));
+  EXPECT_EQ(Tres[2].Valor, Dn("33.34"));
+  EXPECT_TRUE(RTE::RateiaCentroCustoPorItens(Itens, Dn("320.00"), Dn("0")).empty());
+}
+
 }  // namespace
