@@ -41,6 +41,7 @@
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
 #include "forms/estoque/SelRelatoriosEstoque.h"
+#include "forms/compras/TributacaoNFEntrada.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
@@ -874,6 +875,17 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     const double Custo = static_cast<double>(TentaLeReal(V.at(8).Texto).value_or(0));
     return CadastraProdutoECFDoItemXML(Dono, V.at(0).Texto, V.at(1).Texto, V.at(2).Texto, V.at(3).Inteiro,
                                        V.at(4).Texto, V.at(5).Texto, V.at(6).Inteiro, V.at(7).Inteiro, Custo);
+  });
+  // The item's values after the owner in the dialog's order; confirmed, its columns and shares answered in place.
+  LigaComValores("AbreTributacaoNFEntrada", [](TComponent* Dono, TValoresAbertura& V) {
+    std::vector<TValorRotina> Valores;
+    for (const TValorAbertura& A : V)
+      Valores.push_back(A.Tipo == TValorAbertura::vaTexto ? TValorRotina(A.Texto) : TValorRotina(A.Inteiro));
+    const int Resposta = AbreTributacaoNFEntrada(Dono, Valores);
+    for (size_t N = 0; N < V.size() && N < Valores.size(); ++N)
+      V[N] = std::holds_alternative<int>(Valores[N]) ? TValorAbertura(std::get<int>(Valores[N]))
+                                                     : TValorAbertura::DeTexto(std::get<std::string>(Valores[N]));
+    return Resposta;
   });
   LigaComValores("AbreSelProdutosPorEAN", [](TComponent* Dono, TValoresAbertura& V) {
     return AbreSelProdutosPorEAN(Dono, V.at(0).Inteiro, V.at(1).Texto, V.at(2).Texto, V.at(3).Texto) ? 1 : 0;

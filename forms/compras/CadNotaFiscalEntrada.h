@@ -10,6 +10,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/net/SocketConnection.h"
+#include "regras/compras/TotaisNotaEntrada.h"
 
 class TCadNotaFiscalEntrada : public TTelaGenerica {
 public:
@@ -19,6 +20,9 @@ public:
   std::string PedidosDaNota;
   // Set by a generation routine while it fills the invoice.
   bool NotaGeradaDePedido = false;
+  // The header weights summed from the items: set on a new invoice, cleared
+  // when browsing and by a weight typed (CadNotaFiscalEntradaTotais.cpp).
+  bool SomaPesoBruto = false, SomaPesoLiquido = false;
   // Messages appended from the standard messages since the memo was emptied.
   std::vector<std::string> MensagensIncluidas;
 
@@ -27,8 +31,8 @@ public:
   TKvClientDataSet cdsEntregaPedido;
   TKvClientDataSet cdsMovtoLoteProduto;
   TKvClientDataSet cdsMovtoNumeroSerie;
-  TKvClientDataSet cdsTitulosPagar;
-  TKvClientDataSet cdsParcelasPagar;
+  TKvClientDataSet& cdsTitulosPagar;
+  TKvClientDataSet& cdsParcelasPagar;
   TKvClientDataSet cdsApropriacaoClassFinanceira;
   TKvClientDataSet cdsApropriacaoCentroCustos;
   TKvClientDataSet cdsApropriacaoAreas;
@@ -65,6 +69,26 @@ public:
   std::vector<TValorRotina> ValoresTributacaoItem();
   // "Tributação": the current item's taxes in the tax dialog, its answers written back while editing.
   void TributacaoItem();
+  // The current item's total from its quantity and unit value (kept when typed).
+  void RecalculaValorItem();
+  // The items' shares of the header's values, the tax totals and the
+  // invoice total; with RecalculaItens each item's value and taxes again.
+  void CalculaTotaisNota(bool RecalculaItens);
+  // The payable title and its installments in line with the invoice
+  // (CadNotaFiscalEntradaTitulo.cpp): RegeraParcelas rebuilds them, else a
+  // new total rescales them from ValorAnterior (0: the title's total).
+  void GeraTituloPagar(bool RegeraParcelas, TDecimal ValorAnterior);
+  // The title's values from the financial value, its condition and history defaults.
+  void AtualizaValoresTitulo(const TDecimal& ValorFinanceiro);
+  // With ApropEstoqueCentroCusto "S", the title's cost-centre lines made again
+  // from the items' cost centres, its template cleared.
+  void RateiaCentroCustoPorItens();
+  // The items as the cost-centre apportionment reads them, in their order.
+  std::vector<RegrasTotaisNotaEntrada::TItemCentroCusto> ItensCentroCusto();
+  // The items making a title plus the header's part of the total.
+  TDecimal ValorFinanceiroNota();
+  // The items as the totals read them, in their order.
+  std::vector<RegrasTotaisNotaEntrada::TItemTotais> ItensTotais();
   // Every item again from its product's data, overwriting (a new supplier or operation).
   void RecalculaItensDoProduto();
   // "Seleção Grade": the items' quantities per variant.
@@ -80,6 +104,9 @@ private:
   void LigaAninhados();
   void LigaCabecalho();
   void LigaItens();
+  void LigaTotais();
+  void LigaTitulo();
+  std::shared_ptr<void> FTitulo;
   std::shared_ptr<void> FItens;
 };
 

@@ -191,7 +191,11 @@ public:
         ModoEdicao();
         MostraSelecaoGrade(false);
       });
-      EncadeiaItem(Barra->OnAfterModoConsulta, [this] { MostraSelecaoGrade(true); });
+      EncadeiaItem(Barra->OnAfterModoConsulta, [this] {
+        MostraSelecaoGrade(true);
+        // The taxes of an item browsed are seen read-only.
+        if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnTributacao"))) Botao->SetEnabled(true);
+      });
     }
     MostraSelecaoGrade(true);
     for (const char* Campo : {"VALORUNITARIO", "BASEICMS", "VALORICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB",
@@ -423,6 +427,10 @@ public:
     if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra) Barra->RenumeraItens(0, 0);
   }
 
+  void RecalculaValor() {
+    if (I.EmEdicao()) CalculaValorTotal();
+  }
+
   void CalculaImpostos() {
     if (!I.EmEdicao()) return;
     TValoresTributosItem V;
@@ -476,6 +484,10 @@ public:
       if (ColunaChave(F.FieldName())) EscreveChave(F, std::get<int>(Valor) ? std::optional<int>(std::get<int>(Valor)) : std::nullopt);
       else EscreveDecimal(F, TDecimal::DeTexto(std::get<std::string>(Valor)));
     }
+    for (const auto& [Lugar, Coluna] :
+         {std::pair{8, "FRETEPROPORCIONAL"}, std::pair{9, "SEGUROPROPORCIONAL"},
+          std::pair{10, "DESPACESSORIAPROPORCIONAL"}, std::pair{11, "DESCONTOPROPORCIONAL"}})
+      if (const auto* Texto = std::get_if<std::string>(&V[Lugar])) EscreveDecimal(Item(Coluna), TDecimal::DeTexto(*Texto));
   }
 
   // The item saved with a quantity below the orders' is refused.
@@ -848,5 +860,7 @@ std::vector<TValorRotina> TCadNotaFiscalEntrada::ValoresTributacaoItem() {
 }
 
 void TCadNotaFiscalEntrada::TributacaoItem() { static_cast<TItensEntrada*>(FItens.get())->Tributacao(); }
+
+void TCadNotaFiscalEntrada::RecalculaValorItem() { static_cast<TItensEntrada*>(FItens.get())->RecalculaValor(); }
 
 void TCadNotaFiscalEntrada::CalculaImpostosItem() { static_cast<TItensEntrada*>(FItens.get())->CalculaImpostos(); }

@@ -115,6 +115,7 @@ void IniciaInclusao(TTelaGenerica& Tela) {
 
 void NovaNota(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Tela.DataSet();
+  NotaEntrada(Tela).SomaPesoBruto = NotaEntrada(Tela).SomaPesoLiquido = true;
   const TDateTime Hoje = Date();
   D.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
   D.FieldByName("DATAEMISSAO").SetAsDateTime(Hoje);
@@ -240,6 +241,7 @@ void ModoEdicao(TCadNotaFiscalEntrada& T) {
 
 void ModoConsulta(TCadNotaFiscalEntrada& T) {
   T.NotaGeradaDePedido = false;
+  T.SomaPesoBruto = T.SomaPesoLiquido = false;
   T.TravaPainel(false);
   for (const char* Nome : {"BtnConsultaNFe", "BtnImprimeDanfe", "BtnEtiquetas", "BtnGeraNota"})
     if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(true);

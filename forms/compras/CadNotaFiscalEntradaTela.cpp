@@ -61,6 +61,11 @@ DefinicaoCampo ItemProduto() {
   C.ParametrosLookup = {{.Parametro = "FK_OPNOTAFISCAL", .DoMestre = true}};
   return C;
 }
+DefinicaoCampo TituloEntrada(DefinicaoCampo Campo) { return CT::NaLinha("TitulosPagar", std::move(Campo)); }
+DefinicaoCampo ValorTituloEntrada(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha = true) {
+  return TituloEntrada(Nomeado(CT::Numero(Campo, Caption, "9.999.999,99", MesmaLinha), Nome));
+}
+
 // Shown while the store setting is "S".
 DefinicaoCampo ComCondicao(DefinicaoCampo Campo, const char* Configuracao) {
   Campo.Visivel = [Configuracao] { return CampoConfiguracaoLoja(Configuracao).AsString() == "S"; };
@@ -125,11 +130,42 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                  .Campos = {ValorEntrada("BASEICMS", "Base ICMS"), ValorEntrada("TOTALICMS", "Valor ICMS", true),
                             ValorEntrada("BASEICMSSUBTRIBUT", "Base ICMS ST", true),
                             ValorEntrada("VALORICMSSUBTRIBUT", "Valor ICMS ST", true),
-                            ValorEntrada("BASEIPI", "Base IPI"), ValorEntrada("TOTALIPI", "Valor IPI", true),
+                            ValorEntrada("BASEFCPST", "Base FCP ST", true),
+                            ValorEntrada("VALORFCPST", "Valor FCP ST"), ValorEntrada("BASEIPI", "Base IPI", true),
+                            ValorEntrada("TOTALIPI", "Valor IPI", true), ValorEntrada("VALORPISMERCADORIAS", "PIS", true),
+                            ValorEntrada("VALORCOFINSMERCADORIAS", "COFINS", true),
+                            ValorEntrada("VALORICMSSIMPLES", "Crédito ICMS Simples"),
                             ValorEntrada("VALORFRETE", "Frete", true), ValorEntrada("VALORSEGURO", "Seguro", true),
-                            ValorEntrada("VALORDESPACESSORIA", "Outras Despesas"),
-                            ValorEntrada("VALORDESCONTO", "Desconto", true),
-                            ValorEntrada("VALORICMSSIMPLES", "Crédito ICMS Simples", true)}},
+                            ValorEntrada("VALORDESPACESSORIA", "Outras Despesas", true),
+                            CT::Numero("PERCDESCONTO", "% Desconto", "999,99", true),
+                            ValorEntrada("VALORDESCONTO", "Desconto"), ValorEntrada("VALORISS", "ISS", true),
+                            ValorEntrada("VALORIR", "IR", true), ValorEntrada("VALORINSS", "INSS", true),
+                            ValorEntrada("VALOROUTROSIMPSERV", "Outros Imp. Serv.", true),
+                            ValorEntrada("VALORMERCADORIAS", "Valor Mercadorias"),
+                            ValorEntrada("VALORSERVICO", "Valor Serviços", true),
+                            ValorEntrada("VALORTOTAL", "Valor Total", true)}},
+                {.Nome = "TSFinanceiro",
+                 .Caption = "Títulos",
+                 .Campos = {TituloEntrada(LookupEntrada("FK_CONDICAOPAGAMENTO", "Condição Pagamento",
+                                                        "CondicaoPagamentoPagar", "DbLCBCondicaoPagamento")),
+                            TituloEntrada({.Campo = "QUANTIDADEPARCELAS", .Caption = "Parcelas",
+                                           .Tipo = TTipoCampo::Numero, .Nome = "DBEDQuantidadeParcelas",
+                                           .Digitos = 3, .MesmaLinha = true}),
+                            TituloEntrada(LookupEntrada("FK_TIPOPAGAMENTORECEBIMENTO", "Tipo Pagamento",
+                                                        "TipoPagamentoRecebimento", "DbLCBTipoPagamento", true)),
+                            TituloEntrada(LookupEntrada("FK_TIPODOCUMENTO", "Tipo Documento", "TipoDocumento",
+                                                        "DbLCBTipoDocumento")),
+                            TituloEntrada(LookupEntrada("FK_HISTORICOS", "Histórico", "HistoricosPagar",
+                                                        "DbLCBHistorico", true)),
+                            TituloEntrada(Nomeado(CT::Obrigatorio(CT::Texto("DESCRICAOHISTORICO", "Descrição", 120,
+                                                                            false, 50)),
+                                                  "DbECHistorico")),
+                            ValorTituloEntrada("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", false),
+                            ValorTituloEntrada("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo"),
+                            ValorTituloEntrada("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo"),
+                            ValorTituloEntrada("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo")},
+                 .Botoes = {{"BtnParcelamento", "&Parcelamento"}}},
+                {.Nome = "TSParcelas", .Caption = "Parcelas"},
                 {.Nome = "TSTransporte",
                  .Caption = "Transporte",
                  .Campos = {LookupEntrada("FK_TIPOFRETE", "Tipo Frete", "TipoFrete", "DBLCBTipoFrete"),
@@ -219,7 +255,24 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                                           Nomeado(CT::Texto("PEDIDOFORNECEDOR", "Pedido Fornecedor", 20, false),
                                                   "DBEDPedidoFornecedorItem"),
                                           Nomeado(CT::Texto("INFORMACOESADICIONAIS", "Informações Adicionais", 500, true),
-                                                  "DBEDInformacoesAdicionais", 50)}}}}},
+                                                  "DBEDInformacoesAdicionais", 50)}}}},
+                 {.Nome = "ParcelasPagar",
+                  .Caption = "Parcelas",
+                  .DataSet = "cdsParcelasPagar",
+                  .CampoAninhado = "QParcelasPagar",
+                  .Mestre = "TitulosPagar",
+                  .Pagina = "TSParcelas",
+                  .SoNavega = true,
+                  .Colunas = {{.Campo = "DOCUMENTOPARCELA", .Titulo = "Documento", .Largura = 15},
+                              {.Campo = "DATAVENCIMENTO", .Titulo = "Vencimento", .Largura = 10},
+                              {.Campo = "DATAPREVISAO", .Titulo = "Previsão", .Largura = 10},
+                              {.Campo = "VALORPARCELA", .Titulo = "Valor Parcela", .Largura = 14},
+                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14},
+                              {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}}},
+    .Linhas = {{.Nome = "TitulosPagar",
+                .DataSet = "cdsTitulosPagar",
+                .CampoAninhado = "QTitulosPagar",
+                .CriaAoDigitar = true}},
     .Botoes = {{"BtnGeraNota", "Gera Nota"}, {"BtnEtiquetas", "Etiquetas"}},
     .Eventos = {{"cdsNotaFiscalEntrada", "BeforeOpen", RNE::AtribuiParametros},
                 {"cdsNotaFiscalEntrada", "AfterInsert", RNE::NovaNota},
@@ -232,6 +285,10 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).SelecaoGradeItens(); }},
                 {"cdsItensNota", "FK_UNIDADETRIBUTAVEL.OnChange",
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).MostraUnidadeTributavel(); }},
+                {"BtnGravaItensNota", "OnAfterClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).CalculaTotaisNota(false); }},
+                {"BtnExclueItensNota", "OnAfterClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).CalculaTotaisNota(false); }},
                 {"BtnGravaItensNota", "OnClick",
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).ConfereGravacaoItem(); }},
                 {"BtnInclueItensNota", "OnClick",
@@ -263,7 +320,10 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                         }}},
 };
 
-TCadNotaFiscalEntrada::TCadNotaFiscalEntrada(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalEntrada) {
+TCadNotaFiscalEntrada::TCadNotaFiscalEntrada(TComponent* Dono)
+    : TTelaGenerica(Dono, CadNotaFiscalEntrada),
+      cdsTitulosPagar(Linha("TitulosPagar")->DataSet),
+      cdsParcelasPagar(Detalhe("ParcelasPagar")->DataSet) {
   DataSet().SetIndexFieldNames("CODIGONOTA");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNota().SetIndexFieldNames("CODITEM");
@@ -293,6 +353,8 @@ TCadNotaFiscalEntrada::TCadNotaFiscalEntrada(TComponent* Dono) : TTelaGenerica(D
   };
   LigaCabecalho();
   LigaItens();
+  LigaTotais();
+  LigaTitulo();
 }
 
 TKvClientDataSet& TCadNotaFiscalEntrada::cdsItensNota() { return Detalhe("ItensNota")->DataSet; }
@@ -304,8 +366,6 @@ void TCadNotaFiscalEntrada::LigaAninhados() {
   Liga(cdsEntregaPedido, cdsItensNota(), "QEntregaPedido");
   Liga(cdsMovtoLoteProduto, cdsItensNota(), "QMovtoLoteProduto");
   Liga(cdsMovtoNumeroSerie, cdsItensNota(), "QMovtoNumeroSerie");
-  Liga(cdsTitulosPagar, DataSet(), "QTitulosPagar");
-  Liga(cdsParcelasPagar, cdsTitulosPagar, "QParcelasPagar");
   Liga(cdsApropriacaoClassFinanceira, cdsTitulosPagar, "QApropriacaoClassFinanceira");
   Liga(cdsApropriacaoCentroCustos, cdsTitulosPagar, "QApropriacaoCentroCustos");
   Liga(cdsApropriacaoAreas, cdsTitulosPagar, "QApropriacaoAreas");

@@ -883,6 +883,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Chave = "CODIGO"},
       {"SituacaoTributariaIpi", "SITUACAOTRIBUTARIAIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoTributariaPisCofins", "SITUACAOTRIBUTARIAPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The situations of an incoming item: those of credits and entries, from key 50.
+      {"SituacaoTributariaPisCofinsEntrada", "SITUACAOTRIBUTARIAPISCOFINS", "CODIGO", "DESCRICAO",
+       TEscopoEmpresa::Nenhum, "", "SITUACAOTRIBUTARIAPISCOFINS.PK >= 50"},
       {"EnquadramentoIpi", "ENQUADRAMENTOIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoCalculoPisCofins", "TIPOCALCULOPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // Fiscal messages (kind 3), and the messages of a nature (any other kind).
@@ -1075,6 +1078,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"HistoricosEmpresa", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadHistorico"},
       {"HistoricosReceber", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
        "HISTORICO.UTILIZACONTASRECEBER = 'S'"},
+      {"HistoricosPagar", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
+       "HISTORICO.UTILIZACONTASPAGAR = 'S'"},
       {"IntegradorMarketplace", "INTEGRADORMARKETPLACE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
        "AbreCadIntegradorMarketplace"},
       {"ConfigExportacaoProdutos", "CONFIGEXPORTACAOPRODUTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,

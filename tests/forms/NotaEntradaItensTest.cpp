@@ -606,9 +606,9 @@ TEST_F(NotaEntradaItens, GeraNotaRotinasPorFazer) {
   });
 }
 
-// "Tributação": the tax dialog still to come shows its box and changes
-// nothing; its values are the item's, the operation's and the supplier's in
-// the dialog's order, and what it answers is written back into the item.
+// "Tributação": the tax dialog cancelled changes nothing; its values are the
+// item's, the operation's and the supplier's in the dialog's order, and what
+// it answers is written back into the item.
 TEST_F(NotaEntradaItens, TributacaoDoItem) {
   Sessao.Executa({"update ITENSNOTAENTRADA set FK_ORIGEMMERCADORIA = 2, ALIQUOTAICMS = 12, VALORCOFINS = 0.76"
                   " where PK = 200",
@@ -619,8 +619,14 @@ TEST_F(NotaEntradaItens, TributacaoDoItem) {
     Clique(Tela, "BtnAltera");
     Tela.cdsItensNota().First();
     Clique(Tela, "BtnAlteraItensNota");
-    EXPECT_EQ(Clique(Tela, "BtnTributacao"),
-              TTextosItensEntrada{TextoTelaIndisponivel(*ProcuraRotinaAbertura("AbreTributacaoNFEntrada"))});
+    // The dialog opened and cancelled changes nothing.
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = F.Name() == "TributacaoNFEntrada";
+      DriverItensEntrada::Clica(*DriverItensEntrada::Procura<TControl>(F, "BtnCancela"));
+    });
+    EXPECT_EQ(Clique(Tela, "BtnTributacao"), TTextosItensEntrada{});
+    EXPECT_TRUE(Abriu);
     ConfereCampos(Tela, {{"ALIQUOTAICMS", "12"}, {"FK_ORIGEMMERCADORIA", "2"}});
 
     std::vector<TValorRotina> Recebidos;

@@ -11,7 +11,9 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/compras/TributacaoNFEntrada.h"
 #include "platform/data/Field.h"
+#include "tests/forms/ConfereDisposicao.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
@@ -107,6 +109,64 @@ TEST_F(NotaEntradaItensXvfb, ItemDigitadoNaNotaDaDemonstracao) {
                           " left join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA"
                           " where F.CODIGONOTA = 4521 and I.CODITEM = 2"),
             (TLinhas{{"2", "01.001.0002", "50.000000", "22.50", "1.102", "4.05", "UN"}}));
+  Forma->Close();
+}
+
+// The first item of invoice 4521 changed by its "Tributação" button: the
+// tax dialog's window fits the screen without overlaps, its ICMS rate typed
+// as 12 recomputes the ICMS, 45.00 x 12 % = 5.40, "&Confirma" writes the
+// item, saved with the invoice.
+TEST_F(NotaEntradaItensXvfb, TributacaoDoItemPelaJanela) {
+  const int Pk = std::stoi(Sessao.Valor("select PK from NOTAFISCALENTRADA where CODIGONOTA = 4521"));
+  // The item's unit, nature and situations chosen as a buyer would: national goods, ICMS
+  // CST 00 at 18 % over its 45.00, IPI not taxed under the framework 999, PIS and COFINS credits.
+  Sessao.Executa({"update ITENSNOTAENTRADA set FK_ORIGEMMERCADORIA = 1, FK_SITUACAOTRIBUTARIAICMS = 1,"
+                  " BASEICMS = 45, ALIQUOTAICMS = 18, VALORICMS = 8.10, FK_SITUACAOTRIBUTARIAIPI = 4,"
+                  " FK_ENQUADRAMENTOIPI = 999, FK_SITUACAOTRIBUTARIAPIS = 50, FK_SITUACAOTRIBUTARIACOFINS = 50,"
+                  " FK_UNIDADEMEDIDA = (select min(PK) from UNIDADEMEDIDA where CODIGOUNIDADE = 'UN'),"
+                  " FK_NATUREZAFISCAL = (select min(PK) from NATUREZAFISCAL where CODIGONATUREZA = '1.102')"
+                  " where FK_NOTAFISCALENTRADA = " + std::to_string(Pk) + " and CODITEM = 1"});
+  auto Forma = Abre("TCadNotaFiscalEntrada", Pk);
+  auto& Nota = dynamic_cast<TCadNotaFiscalEntrada&>(*Forma);
+  UsuarioQt::Clica(Widget(*Forma, "BtnAltera"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().EmEdicao(); }));
+  Nota.cdsItensNota().First();
+  const std::string Item = Nota.cdsItensNota().FieldByName("PK").AsString();
+  UsuarioQt::Clica(Widget(*Forma, "BtnAlteraItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Nota.cdsItensNota().State() == TDataSetState::dsEdit; }));
+  const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+  bool Mostrou = false, Coube = false;
+  std::vector<std::string> Falhas;
+  UsuarioQt::QuandoAparecer(
+      [](const QString& Titulo) {
+        return Titulo == QString::fromUtf8("Tributação Nota Fiscal de Entrada") &&
+               dynamic_cast<TTributacaoNFEntrada*>(Screen().ActiveForm());
+      },
+      [&](QWidget& Janela) {
+        Mostrou = true;
+        auto& F = dynamic_cast<TTributacaoNFEntrada&>(*Screen().ActiveForm());
+        UsuarioQt::Espera([&] { return Janela.frameGeometry().size() != Janela.size(); });
+        Coube = Area.contains(Janela.frameGeometry());
+        Falhas = FalhasDisposicao(F);
+        UsuarioQt::Fotografa(PASTA_SAIDA "/TributacaoNFEntrada.png");
+        UsuarioQt::Clica(Widget(F.Controle(RegrasTributacaoEntrada::TCampoEntrada::AliquotaIcms)));
+        UsuarioQt::Tecla(Qt::Key_A, Qt::ControlModifier);
+        UsuarioQt::Digita("12");
+        UsuarioQt::Tecla(Qt::Key_Tab);
+        UsuarioQt::Clica(Widget(*F.BtnConfirma));
+      });
+  UsuarioQt::Clica(Widget(*Forma, "BtnTributacao"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Mostrou; }));
+  EXPECT_TRUE(Coube);
+  for (const std::string& F : Falhas) ADD_FAILURE() << F;
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Nota.cdsItensNota().FieldByName("ALIQUOTAICMS").AsString() == "12"; }));
+  UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensNota"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Nota.cdsItensNota().EmEdicao(); }));
+  UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Forma->DataSet().EmEdicao(); }));
+  const TLinhas Gravado = Sessao.Linhas("select ALIQUOTAICMS, BASEICMS, VALORICMS from ITENSNOTAENTRADA where PK = " + Item);
+  ASSERT_EQ(Gravado.size(), 1u);
+  EXPECT_EQ(Gravado[0], (std::vector<std::string>{"12.00", "45.00", "5.40"}));
   Forma->Close();
 }
 
