@@ -1,0 +1,291 @@
+// The purchase order form on a real database, driven by clicks and keys: a
+// new order's defaults, alteration and deletion only in situations 1 and 2,
+// the number within the company, the header's checks and the freight type,
+// the item-insert guard and the save with one delivery row per item.
+#include "forms/compras/CadPedidoCompra.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "regras/compras/PedidoCompra.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverPedidoCompra = TDriverSemJanela;
+using TTextosPedidoCompra = std::vector<std::string>;
+
+// Suppliers 10 (with default contact 31) and 11 (inactive); operation 20 of
+// entry; product P1; orders 101 to 107 of company 1 (numbers 701 to 707) in
+// situations 1 to 7, order 102 with an item of 10 units, and order 108 of
+// company 2 numbered 950.
+class PedidoCompraTela : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::vector<std::string> Comandos{
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update EMPRESAS set TIPOEMPRESA = 'C' where PK = 1",
+        "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 1)",
+        "insert into SITUACAOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inativo')",
+        "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (10, 10, 'ACO FORTE', 'S', 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_SITUACAO)"
+        " values (11, 11, 'PARADO', 'S', 1, 2)",
+        "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME, PADRAO) values (30, 10, 1, 'JOAO', 'N')",
+        "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME, PADRAO) values (31, 10, 2, 'MARIA', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO) values (20, 20, 'COMPRA', 'E', 1, 1, 'N')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (1, 1, 'P1', 'PARAFUSO', 'PARAFUSO', 'S')",
+        "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDO, FK_SITUACAOPEDIDO, DATAEMISSAO)"
+        " values (108, 2, 10, 950, 1, '2026-03-10')",
+    };
+    for (int Situacao = 1; Situacao <= 7; ++Situacao)
+      Comandos.push_back("insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGOPEDIDO,"
+                         " FK_SITUACAOPEDIDO, DATAEMISSAO, FK_TIPOFRETE) values (" +
+                         std::to_string(100 + Situacao) + ", 1, 10, 20, " + std::to_string(700 + Situacao) + ", " +
+                         std::to_string(Situacao) + ", '2026-03-10', 1)");
+    Comandos.push_back("insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE,"
+                       " DESCRICAOPRODUTO) values (11, 102, 1, 1, 10, 'PARAFUSO')");
+    Sessao.Executa(Comandos);
+  }
+  void Configura(const std::string& Atribuicao) {
+    Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  void NoPedido(int Pk, const std::function<void(TCadPedidoCompra&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadPedidoCompra&>(F));
+      F.Close();
+    });
+    AbreCadPedidoCompra(nullptr, Pk);
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TTelaGenerica& Tela, const std::string& Nome) {
+    auto* C = DriverPedidoCompra::Procura<TControl>(Tela, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    DriverPedidoCompra::Clica(*C);
+  }
+  TTextosPedidoCompra Digita(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto) {
+    auto* C = DriverPedidoCompra::Procura<TWinControl>(Tela, Nome);
+    EXPECT_NE(C, nullptr) << Nome;
+    if (!C) return {};
+    auto* L = dynamic_cast<TKvDbLookupComboBox*>(C);
+    TWinControl& Alvo = L ? *L->Edit() : *C;
+    const size_t Antes = Roteiro.Textos().size();
+    DriverPedidoCompra::Clica(Alvo);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&Alvo)) Edit->SelectAll();
+    if (Texto.empty()) DriverPedidoCompra::Pressiona(Teclas::VK_BACK);
+    DriverPedidoCompra::Digita(Texto);
+    DriverPedidoCompra::Pressiona(Teclas::VK_TAB);
+    const TTextosPedidoCompra Todos = Roteiro.Textos();
+    return {Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()};
+  }
+  TTextosPedidoCompra Clique(TTelaGenerica& Tela, const std::string& Nome) {
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, Nome);
+    const TTextosPedidoCompra Todos = Roteiro.Textos();
+    return {Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()};
+  }
+  static void MostraAba(TTelaGenerica& Tela, const char* Aba) {
+    auto* Pagina = DriverPedidoCompra::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  void Cancela(TTelaGenerica& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  }
+  std::string Le(const std::string& Sql) { return Sessao.Linhas(Sql).at(0).at(0); }
+  static bool ControleEditavel(TWinControl* C) {
+    auto* E = dynamic_cast<TCustomEdit*>(C);
+    return E && !E->ReadOnly();
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(PedidoCompraTela, NovoPedidoTemSeusPadroesEOCalculoDoIcmsPeloTipoDaEmpresa) {
+  const struct {
+    const char* TipoEmpresa;
+    const char* Calculo;
+  } Casos[] = {{"I", "1"}, {"C", "2"}, {"S", "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.TipoEmpresa);
+    Sessao.Executa({std::string("update EMPRESAS set TIPOEMPRESA = '") + C.TipoEmpresa + "' where PK = 1"});
+    RecarregaConfiguracaoLoja();
+    NoPedido(0, [&](TCadPedidoCompra& Tela) {
+      EXPECT_EQ(Clique(Tela, "BtnInclue"), TTextosPedidoCompra{});
+      ASSERT_TRUE(Tela.DataSet().EmEdicao());
+      TKvClientDataSet& D = Tela.DataSet();
+      EXPECT_EQ(D.FieldByName("DATAEMISSAO").AsDateTime(), Date());
+      for (const auto& [Campo, Valor] : std::vector<std::pair<const char*, std::string>>{
+               {"FK_EMPRESAS", "1"}, {"FK_SITUACAOPEDIDO", "1"}, {"DESCRICAOSITUACAOPEDIDO", "Em Aberto"},
+               {"FK_TIPOFRETE", "1"}, {"FRETESEGURODESPACESSBASEIPI", "N"}, {"SUBSTTRIBPORTOTAIS", "N"},
+               {"FK_TIPOCALCULOICMS", C.Calculo}, {"NOMEUSUARIO", Le("select NOME from USUARIOS where PK = " +
+                                                                     D.FieldByName("FK_USUARIOS").AsString())}})
+        EXPECT_EQ(D.FieldByName(Campo).AsString(), Valor) << Campo;
+      EXPECT_NE(D.FieldByName("FK_USUARIOS").AsInteger(), 0);
+      Cancela(Tela);
+    });
+  }
+}
+
+TEST_F(PedidoCompraTela, SoAbertoEEmAprovacaoSaoAlteradosOuExcluidosEAlterarReabre) {
+  for (int Situacao = 3; Situacao <= 7; ++Situacao) {
+    SCOPED_TRACE(Situacao);
+    const std::string Recusa = RegrasPedidoCompra::MensagemSituacao(
+        Le("select DESCRICAO from SITUACAOPEDIDO where PK = " + std::to_string(Situacao)));
+    NoPedido(100 + Situacao, [&](TCadPedidoCompra& Tela) {
+      EXPECT_EQ(Clique(Tela, "BtnAltera"), TTextosPedidoCompra{Recusa});
+      EXPECT_FALSE(Tela.DataSet().EmEdicao());
+      EXPECT_EQ(Clique(Tela, "BtnExclue"), TTextosPedidoCompra{Recusa});
+    });
+    EXPECT_EQ(Le("select count(*) from PEDIDOCOMPRA where PK = " + std::to_string(100 + Situacao)), "1");
+  }
+  EXPECT_EQ(RegrasPedidoCompra::MensagemSituacao("Cancelado"),
+            "Pedido não pode ser alterado, pois sua situação é: \r\nCancelado");
+  NoPedido(102, [&](TCadPedidoCompra& Tela) {
+    EXPECT_EQ(Clique(Tela, "BtnAltera"), TTextosPedidoCompra{});
+    ASSERT_TRUE(Tela.DataSet().EmEdicao());
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_SITUACAOPEDIDO").AsInteger(), 1);
+    EXPECT_EQ(Tela.DataSet().FieldByName("DESCRICAOSITUACAOPEDIDO").AsString(), "Em Aberto");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+    EXPECT_FALSE(Tela.DataSet().EmEdicao());
+  });
+  EXPECT_EQ(Le("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 102"), "1");
+  NoPedido(101, [&](TCadPedidoCompra& Tela) {
+    Roteiro.Responde("Sim");
+    EXPECT_EQ(Clique(Tela, "BtnExclue").size(), 1u);
+  });
+  EXPECT_EQ(Le("select count(*) from PEDIDOCOMPRA where PK = 101"), "0");
+}
+
+TEST_F(PedidoCompraTela, CabecalhoConfereNumeroFornecedorDatasEFrete) {
+  NoPedido(102, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_TRUE(Tela.DataSet().EmEdicao());
+    const struct {
+      const char* Controle;
+      const char* Texto;
+      TTextosPedidoCompra Mensagens;
+    } Casos[] = {
+        {"DbLCBFornecedor", "11", {"Fornecedor Inativo."}},
+        {"DbLCBFornecedor", "10", {}},
+        {"DBEDDataEntrega", "09032026", {"A Data de Entrega não pode ser inferior a Data de Emissão."}},
+        {"DBEDDataEntrega", "10032026", {}},
+    };
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(C.Controle) + " " + C.Texto);
+      EXPECT_EQ(Digita(Tela, C.Controle, C.Texto), C.Mensagens);
+    }
+    Cancela(Tela);
+  });
+  // A new order's number is checked within the company; another supplier
+  // brings its default contact.
+  NoPedido(0, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnInclue");
+    EXPECT_EQ(Digita(Tela, "DBEDCodigoPedido", "703"), TTextosPedidoCompra{"Código já existe"});
+    // Company 2's order of the number is not this company's.
+    EXPECT_EQ(Digita(Tela, "DBEDCodigoPedido", "950"), TTextosPedidoCompra{});
+    EXPECT_EQ(Digita(Tela, "DbLCBFornecedor", "10"), TTextosPedidoCompra{});
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADESCONTATO").AsInteger(), 31);
+    EXPECT_EQ(Tela.DataSet().FieldByName("CONTATO").AsString(), "MARIA");
+    EXPECT_EQ(Digita(Tela, "DbLCBContato", "1"), TTextosPedidoCompra{});
+    EXPECT_EQ(Tela.DataSet().FieldByName("CONTATO").AsString(), "JOAO");
+    Cancela(Tela);
+  });
+}
+
+// The freight type's code (not its key) decides: code 1 types freight and
+// insurance, any other zeroes and locks them.
+TEST_F(PedidoCompraTela, TipoDeFreteDiferenteDeUmZeraETravaFreteESeguro) {
+  NoPedido(101, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabPedido");
+    TKvClientDataSet& D = Tela.DataSet();
+    auto* Frete = DriverPedidoCompra::Procura<TWinControl>(Tela, "DBEDValorFrete");
+    ASSERT_NE(Frete, nullptr);
+    EXPECT_EQ(Digita(Tela, "DbLCBTipoFrete", "1"), TTextosPedidoCompra{});
+    EXPECT_TRUE(ControleEditavel(Frete));
+    Digita(Tela, "DBEDValorFrete", "100,00");
+    Digita(Tela, "DBEDValorSeguro", "7,50");
+    EXPECT_EQ(D.FieldByName("VALORFRETE").AsBCD(), TDecimal(10000, 2));
+    EXPECT_EQ(Digita(Tela, "DbLCBTipoFrete", "2"), TTextosPedidoCompra{});
+    EXPECT_TRUE(D.FieldByName("VALORFRETE").AsBCD().EhZero());
+    EXPECT_TRUE(D.FieldByName("VALORSEGURO").AsBCD().EhZero());
+    EXPECT_FALSE(ControleEditavel(Frete));
+    EXPECT_FALSE(ControleEditavel(DriverPedidoCompra::Procura<TWinControl>(Tela, "DBEDValorSeguro")));
+    Digita(Tela, "DbLCBTipoFrete", "1");
+    EXPECT_TRUE(ControleEditavel(Frete));
+    Cancela(Tela);
+  });
+}
+
+TEST_F(PedidoCompraTela, ItemPedeOperacaoEFornecedorEGravacaoDaUmaEntregaPorItem) {
+  NoPedido(0, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnInclue");
+    MostraAba(Tela, "TabItens");
+    EXPECT_EQ(Clique(Tela, "BtnInclueItensPedido"), TTextosPedidoCompra{"Tipo de Pedido não definido."});
+    EXPECT_FALSE(Tela.cdsItensPedidoCompra().EmEdicao());
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "20"), TTextosPedidoCompra{});
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger(), 20);
+    EXPECT_EQ(Clique(Tela, "BtnInclueItensPedido"), TTextosPedidoCompra{"Fornecedor não definido."});
+    EXPECT_FALSE(Tela.cdsItensPedidoCompra().EmEdicao());
+    Digita(Tela, "DbLCBFornecedor", "10");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{"Não existem itens para o Pedido."});
+    ASSERT_TRUE(Tela.DataSet().EmEdicao());
+    ASSERT_EQ(Clique(Tela, "BtnInclueItensPedido"), TTextosPedidoCompra{});
+    Digita(Tela, "DbLCBProduto", "P1");
+    Digita(Tela, "DBEDDescricaoProduto", "PARAFUSO");
+    Digita(Tela, "DBEDQuantidade", "10");
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), TTextosPedidoCompra{});
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+    EXPECT_FALSE(Tela.DataSet().EmEdicao());
+  });
+  const std::string Pedido = Le("select PK from PEDIDOCOMPRA where FK_EMPRESAS = 1 and PK not between 101 and 107");
+  EXPECT_EQ(Le("select count(*) || ';' || min(E.CODIGOENTREGA) || ';' || min(E.QUANTIDADEPREVISTA) || ';' ||"
+               " iif(min(E.DATAPREVISTA) = current_date, 'S', 'N')"
+               " from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
+               " where I.FK_PEDIDOCOMPRA = " + Pedido),
+            "1;1;10.000000;S");
+  // An item that has its row gets it updated on the delivery date.
+  NoPedido(102, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "DBEDDataEntrega", "20032026");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select count(*) || ';' || min(QUANTIDADEPREVISTA) || ';' || min(DATAPREVISTA)"
+               " from ENTREGAPEDIDOCOMPRA where FK_ITENSPEDIDOCOMPRA = 11"),
+            "1;10.000000;2026-03-20");
+  Configura("PRAZOENTREGAENTRADA = 'S'");
+  NoPedido(101, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabItens");
+    ASSERT_EQ(Clique(Tela, "BtnInclueItensPedido"), TTextosPedidoCompra{});
+    Digita(Tela, "DbLCBProduto", "P1");
+    Digita(Tela, "DBEDDescricaoProduto", "PARAFUSO");
+    Digita(Tela, "DBEDQuantidade", "5");
+    Clica(Tela, "BtnGravaItensPedido");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select count(*) from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
+               " where I.FK_PEDIDOCOMPRA = 101"),
+            "0");
+}
+
+}  // namespace
