@@ -7,6 +7,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/net/SocketConnection.h"
 
 class TCadPedidoCompra : public TTelaGenerica {
 public:
@@ -19,6 +20,9 @@ public:
   TKvClientDataSet cdsDefParcelasPedido;
   // The order's advance payable title, run in the save's transaction.
   TKvClientDataSet cdsFinanceiroPeloPedido;
+  // The product's purchase data, of DMProcedures.
+  TKvSharedConnection ShCProcedures;
+  TKvClientDataSet cdsInformacoesProdutoCompra;
   // Set by the save of a new order: the print dialog follows it.
   bool NovoPedidoGravado = false;
 
@@ -31,10 +35,21 @@ public:
   void AplicaTipoFrete();
   // The header ICMS-ST base and value typed only with "S.Trib. por Totais".
   void AplicaSubstTribPorTotais();
+  // The items (CadPedidoCompraItens.cpp): the order's totals from them, the
+  // expenses shared when Forca or any is not 0, while the order is edited.
+  void CalculaTotais(bool Forca);
+  // Every item's defaults again from its product, and the totals.
+  void RecalculaItensDoProduto();
+  // With the per-item schedule, an item is saved only with its deliveries making its quantity.
+  void ConfereGravacaoItem();
+  // "Progamação de Entrega": the current item's delivery rows in the schedule dialog.
+  void ProgramacaoEntrega();
 
 private:
   void LigaAninhados();
   void LigaCabecalho();
+  void LigaItens();
+  std::shared_ptr<void> FItens;
 };
 
 int AbreCadPedidoCompra(TComponent* Dono, int PkPedido);

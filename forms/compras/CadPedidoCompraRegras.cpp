@@ -87,6 +87,13 @@ public:
 
   void Liga() {
     Ao("DbLCBFornecedor", [this] { SaiFornecedor(); });
+    Entra("DbLCBOpNotaFiscal", [this] { OperacaoAoEntrar = Campo("FK_OPNOTAFISCAL").AsInteger(); });
+    Ao("DbLCBOpNotaFiscal", [this] {
+      const int Operacao = Campo("FK_OPNOTAFISCAL").AsInteger();
+      if (!EditandoCabecalho(T) || Operacao == OperacaoAoEntrar) return;
+      OperacaoAoEntrar = Operacao;
+      T.RecalculaItensDoProduto();
+    });
     Entra("DbLCBFornecedor", [this] { FornecedorAoEntrar = Campo("FK_ENTIDADES").AsInteger(); });
     Entra("DBEDDataEmissao", [this] { EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime(); });
     Ao("DBEDDataEmissao", [this] { SaiEmissao(); });
@@ -126,6 +133,7 @@ private:
     if (T.ColunaFornecedor("FK_SITUACAO") == "2") return Recusa("Fornecedor Inativo.");
     if (Chave == FornecedorAoEntrar) return;
     FornecedorAoEntrar = Chave;
+    T.RecalculaItensDoProduto();
     const int Contato = PkDaLinha("ENTIDADESCONTATO", {{"FK_ENTIDADES", TValor::Inteiro32(Chave)},
                                                         {"PADRAO", TValor::Texto("S")}});
     if (Contato == 0) {
@@ -233,7 +241,7 @@ private:
   }
 
   TCadPedidoCompra& T;
-  int FornecedorAoEntrar = 0, CentroAoEntrar = 0;
+  int FornecedorAoEntrar = 0, CentroAoEntrar = 0, OperacaoAoEntrar = 0;
   TDateTime EmissaoAoEntrar = 0;
   TDecimal PercentualAoEntrar;
 };
@@ -260,7 +268,13 @@ void CopiaContato(TTelaGenerica& Tela) {
 
 void MudaTipoFrete(TTelaGenerica& Tela) { PedidoCompra(Tela).AplicaTipoFrete(); }
 
-void MudaSubstTribPorTotais(TTelaGenerica& Tela) { PedidoCompra(Tela).AplicaSubstTribPorTotais(); }
+void MudaSubstTribPorTotais(TTelaGenerica& Tela) {
+  TCadPedidoCompra& T = PedidoCompra(Tela);
+  T.AplicaSubstTribPorTotais();
+  if (T.DataSet().EmEdicao() && T.DataSet().FieldByName("SUBSTTRIBPORTOTAIS").AsString() != "S") T.CalculaTotais(false);
+}
+
+void RecalculaTotais(TTelaGenerica& Tela) { PedidoCompra(Tela).CalculaTotais(false); }
 
 void AtribuiParametros(TTelaGenerica& Tela) {
   Tela.DataSet().Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

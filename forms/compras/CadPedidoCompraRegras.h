@@ -13,6 +13,8 @@ void AtribuiParametros(TTelaGenerica& Tela);
 void CopiaContato(TTelaGenerica& Tela);
 void MudaTipoFrete(TTelaGenerica& Tela);
 void MudaSubstTribPorTotais(TTelaGenerica& Tela);
+// The order's totals again while it is edited.
+void RecalculaTotais(TTelaGenerica& Tela);
 void NovoPedido(TTelaGenerica& Tela);
 void ConfereAlteracao(TTelaGenerica& Tela);
 // An order taken into alteration is open again.

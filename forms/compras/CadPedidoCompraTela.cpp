@@ -13,6 +13,7 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/compras/CadPedidoCompraRegras.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Controles.h"
 
 namespace CT = CamposTela;
 namespace RPC = RegrasCadPedidoCompra;
@@ -138,6 +139,7 @@ extern const DefinicaoTela CadPedidoCompra{
                               {.Campo = "QUANTIDADE", .Titulo = "Quant.", .Largura = 12},
                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}},
+                  .Botoes = {{"BtnProgramacaoEntrega", "Progamação de Entrega"}},
                   .Paginas = {{.Nome = "TSItemPrincipal",
                                .Caption = "Principal",
                                .Campos = {ProdutoPedido(),
@@ -177,6 +179,12 @@ extern const DefinicaoTela CadPedidoCompra{
                 {"BtnGrava", "OnAfterClick", RPC::PedidoGravado},
                 {"DBEDCodigoPedido", "OnExit", RPC::ConfereNumero},
                 {"BtnInclueItensPedido", "OnClick", RPC::ConfereInclusaoItem},
+                {"BtnGravaItensPedido", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadPedidoCompra&>(T).ConfereGravacaoItem(); }},
+                {"BtnProgramacaoEntrega", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadPedidoCompra&>(T).ProgramacaoEntrega(); }},
+                {"cdsPedidoCompra", "FRETESEGURODESPACESSBASEIPI.OnChange", RPC::RecalculaTotais},
+                {"cdsPedidoCompra", "FK_TIPOCALCULOICMS.OnChange", RPC::RecalculaTotais},
                 {"BtnGeraPedido", "OnClick", RPC::GeraPedido},
                 {"BtnOutrasOpcoes", "OnClick", RPC::OutrasOpcoes}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadPedidoCompra(Dono); },
@@ -218,6 +226,16 @@ TCadPedidoCompra::TCadPedidoCompra(TComponent* Dono) : TTelaGenerica(Dono, CadPe
     RPC::ModoConsulta(*this);
   };
   LigaCabecalho();
+  LigaItens();
+  // The per-item schedule, or the order's delivery date.
+  const bool PrazoPorItem = CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() == "S";
+  if (auto* Botao = dynamic_cast<TControl*>(FindComponent("BtnProgramacaoEntrega"))) Botao->SetVisible(PrazoPorItem);
+  if (TWinControl* Entrega = ControleDoCampo("DATAENTREGA")) {
+    Entrega->SetVisible(!PrazoPorItem);
+    if (Entrega->Parent())
+      for (TControl* C : Entrega->Parent()->Controls())
+        if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Entrega) L->SetVisible(!PrazoPorItem);
+  }
 }
 
 TKvClientDataSet& TCadPedidoCompra::cdsItensPedidoCompra() { return Detalhe("ItensPedido")->DataSet; }

@@ -42,8 +42,10 @@ protected:
         " values (11, 11, 'PARADO', 'S', 1, 2)",
         "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME, PADRAO) values (30, 10, 1, 'JOAO', 'N')",
         "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME, PADRAO) values (31, 10, 2, 'MARIA', 'S')",
+        "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL)"
+        " values (1, 1, '1102', 'COMPRA', 'S')",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
-        " GERAFINANCEIRO) values (20, 20, 'COMPRA', 'E', 1, 1, 'N')",
+        " GERAFINANCEIRO, FK_NATUREZALOCAL, FK_NATUREZAINTERESTADUAL) values (20, 20, 'COMPRA', 'E', 1, 1, 'N', 1, 1)",
         "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
         " values (1, 1, 'P1', 'PARAFUSO', 'PARAFUSO', 'S')",
@@ -272,20 +274,117 @@ TEST_F(PedidoCompraTela, ItemPedeOperacaoEFornecedorEGravacaoDaUmaEntregaPorItem
   EXPECT_EQ(Le("select count(*) || ';' || min(QUANTIDADEPREVISTA) || ';' || min(DATAPREVISTA)"
                " from ENTREGAPEDIDOCOMPRA where FK_ITENSPEDIDOCOMPRA = 11"),
             "1;10.000000;2026-03-20");
+  // With the per-item schedule, leaving the quantity makes its row and
+  // opens the schedule; the save makes none.
   Configura("PRAZOENTREGAENTRADA = 'S'");
   NoPedido(101, [&](TCadPedidoCompra& Tela) {
     Clica(Tela, "BtnAltera");
     MostraAba(Tela, "TabItens");
     ASSERT_EQ(Clique(Tela, "BtnInclueItensPedido"), TTextosPedidoCompra{});
     Digita(Tela, "DbLCBProduto", "P1");
-    Digita(Tela, "DBEDDescricaoProduto", "PARAFUSO");
+    bool Programacao = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Programacao = true;
+      F.Close();
+    });
     Digita(Tela, "DBEDQuantidade", "5");
-    Clica(Tela, "BtnGravaItensPedido");
+    EXPECT_TRUE(Programacao);
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), TTextosPedidoCompra{});
     EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
   });
-  EXPECT_EQ(Le("select count(*) from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
+  EXPECT_EQ(Le("select count(*) || ';' || min(QUANTIDADEPREVISTA) || ';' || iif(min(DATAPREVISTA) = '2026-03-10', 'S', 'N')"
+               " from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
                " where I.FK_PEDIDOCOMPRA = 101"),
-            "0");
+            "1;5.000000;S");
+}
+
+// A product's purchase data without tax situations give ICMS 6 and IPI 4;
+// the item's price, total and the order's totals follow what is typed, the
+// freight shared into the item.
+TEST_F(PedidoCompraTela, ItemTomaOsPadroesDoProdutoEOPedidoSeusTotais) {
+  NoPedido(0, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "DbLCBOpNotaFiscal", "20");
+    Digita(Tela, "DbLCBFornecedor", "10");
+    MostraAba(Tela, "TabItens");
+    ASSERT_EQ(Clique(Tela, "BtnInclueItensPedido"), TTextosPedidoCompra{});
+    TKvClientDataSet& I = Tela.cdsItensPedidoCompra();
+    Digita(Tela, "DbLCBProduto", "P1");
+    EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "P1");
+    EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), "PARAFUSO");
+    EXPECT_EQ(I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger(), 6);
+    EXPECT_EQ(I.FieldByName("FK_SITUACAOTRIBUTARIAIPI").AsInteger(), 4);
+    Digita(Tela, "DBEDQuantidade", "3");
+    Digita(Tela, "DBEDValorUnitarioBruto", "12,50");
+    Digita(Tela, "DBEDPercentualDesconto", "10");
+    // 12.50 x 0.9 = 11.25; x 3 = 33.75.
+    EXPECT_EQ(I.FieldByName("VALORUNITARIO").AsBCD(), TDecimal(1125, 2));
+    EXPECT_EQ(I.FieldByName("VALORTOTAL").AsBCD(), TDecimal(3375, 2));
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), TTextosPedidoCompra{});
+    // The next item started by the save is let go.
+    if (I.State() == TDataSetState::dsInsert) Clica(Tela, "BtnCancelaItensPedido");
+    TKvClientDataSet& D = Tela.DataSet();
+    EXPECT_EQ(D.FieldByName("TOTALBRUTO").AsBCD(), TDecimal(3375, 2));
+    EXPECT_EQ(D.FieldByName("TOTALLIQUIDO").AsBCD(), TDecimal(3375, 2));
+    MostraAba(Tela, "TabPedido");
+    Digita(Tela, "DbLCBTipoFrete", "1");
+    Digita(Tela, "DBEDValorFrete", "6,25");
+    // 33.75 + 6.25, the freight all on the only item.
+    EXPECT_EQ(D.FieldByName("TOTALLIQUIDO").AsBCD(), TDecimal(4000, 2));
+    EXPECT_EQ(I.FieldByName("FRETEPROPORCIONAL").AsBCD(), TDecimal(625, 2));
+    Digita(Tela, "DBEDDescontoPercentual", "10");
+    // 10 % of 33.75 = 3.375, half up 3.38: 40.00 - 3.38.
+    EXPECT_EQ(D.FieldByName("DESCONTOVALOR").AsBCD(), TDecimal(338, 2));
+    EXPECT_EQ(D.FieldByName("TOTALLIQUIDO").AsBCD(), TDecimal(3662, 2));
+    EXPECT_EQ(Digita(Tela, "DBEDDescontoPercentual", "0"), TTextosPedidoCompra{});
+    EXPECT_EQ(Digita(Tela, "DBEDDescontoValor", "40,00"),
+              TTextosPedidoCompra{"O valor do desconto não pode ser maior que o total das mercadorias"});
+    Digita(Tela, "DBEDDescontoValor", "3,75");
+    EXPECT_EQ(D.FieldByName("TOTALLIQUIDO").AsBCD(), TDecimal(3625, 2));
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select TOTALBRUTO || ';' || VALORFRETE || ';' || DESCONTOVALOR || ';' || TOTALLIQUIDO from PEDIDOCOMPRA"
+               " where FK_EMPRESAS = 1 and PK not between 101 and 107"),
+            "33.75;6.25;3.75;36.25");
+}
+
+// With the per-item schedule an item of 10 with deliveries of 4 and 5 is
+// not saved until its schedule or its quantity agree.
+TEST_F(PedidoCompraTela, ProgramacaoDiferenteDaQuantidadeRecusaOItem) {
+  Sessao.Executa({"insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+                  " DATAPREVISTA) values (1, 11, 1, 4, '2026-03-20')",
+                  "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+                  " DATAPREVISTA) values (2, 11, 2, 5, '2026-03-25')"});
+  Configura("PRAZOENTREGAENTRADA = 'S'");
+  const std::string Pergunta =
+      "Quantidade Prevista para Entrega diferente da Quantidade do Item. Deseja acertar a definição da Programação "
+      "de Entrega ?";
+  NoPedido(102, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabItens");
+    Clica(Tela, "BtnAlteraItensPedido");
+    ASSERT_TRUE(Tela.cdsItensPedidoCompra().EmEdicao());
+    Roteiro.Responde("Não");
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), TTextosPedidoCompra{Pergunta});
+    EXPECT_TRUE(Tela.cdsItensPedidoCompra().EmEdicao());
+    // "Sim" opens the schedule; left as it was, the question comes again.
+    int Programacoes = 0;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      ++Programacoes;
+      F.Close();
+    });
+    Roteiro.Responde("Sim");
+    Roteiro.Responde("Não");
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), (TTextosPedidoCompra{Pergunta, Pergunta}));
+    EXPECT_EQ(Programacoes, 1);
+    EXPECT_TRUE(Tela.cdsItensPedidoCompra().EmEdicao());
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    Digita(Tela, "DBEDQuantidade", "9");
+    EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), TTextosPedidoCompra{});
+    EXPECT_FALSE(Tela.cdsItensPedidoCompra().EmEdicao());
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select QUANTIDADE from ITENSPEDIDOCOMPRA where PK = 11"), "9.000000");
 }
 
 }  // namespace
