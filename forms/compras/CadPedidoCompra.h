@@ -16,8 +16,8 @@ public:
   // The nested datasets of the order.
   TKvClientDataSet& cdsItensPedidoCompra();
   TKvClientDataSet cdsPrazoEntregaItens;
-  TKvClientDataSet cdsDefTituloPedido;
-  TKvClientDataSet cdsDefParcelasPedido;
+  TKvClientDataSet& cdsDefTituloPedido();
+  TKvClientDataSet& cdsDefParcelasPedido();
   // The order's advance payable title, run in the save's transaction.
   TKvClientDataSet cdsFinanceiroPeloPedido;
   // The product's purchase data, of DMProcedures.
@@ -44,11 +44,32 @@ public:
   void ConfereGravacaoItem();
   // "Progamação de Entrega": the current item's delivery rows in the schedule dialog.
   void ProgramacaoEntrega();
+  // The payment plan (CadPedidoCompraPagamento.cpp): the operation's
+  // generating and defining the installments.
+  bool GeraPlano();
+  // The definition kept with the operation: made when it defines the plan
+  // (the order keyed), removed when it does not.
+  void AplicaOperacaoPagamento();
+  // The installments built again for the order's total, or the definition
+  // removed when there is nothing to plan.
+  void AtualizaDefinicaoPagamento();
+  // The installments after Inicio (0: all) from the payment condition.
+  void GeraParcelasPedidoCompra(int Inicio);
+  // Every due date again from the base date and its days.
+  void RecalculaVencimentos();
+  // The total changed: a definition made when the operation plans and none
+  // exists, the plan built again; a total of 0 or less removes it.
+  void SegueTotalPagamento();
+  // "&Parcelamento": the installments in the payment dialog.
+  void Parcelamento();
+  // The save's checks of the plan; the refusal's text, or empty.
+  std::string ConfereGravacaoPagamento();
 
 private:
   void LigaAninhados();
   void LigaCabecalho();
   void LigaItens();
+  void LigaPagamento();
   std::shared_ptr<void> FItens;
 };
 

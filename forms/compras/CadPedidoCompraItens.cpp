@@ -141,6 +141,7 @@ public:
                                                 .BaseIcmsSubstTrib = Dec("BASEICMSSUBSTTRIB"),
                                                 .ValorIcmsSubstTrib = Dec("VALORICMSSUBSTTRIB")};
     const RTP::TTotaisPedidoCompra Totais = RTP::CalculaTotais(Itens, Cabecalho, Forca);
+    const TDecimal TotalAnterior = D.FieldByName("TOTALLIQUIDO").AsBCD();
     size_t N = 0;
     TDecimal Peso;
     for (I.First(); !I.Eof(); I.Next(), ++N) {
@@ -159,6 +160,7 @@ public:
         {"TOTALLIQUIDO", Totais.TotalLiquido}, {"PESOBRUTO", Peso}};
     for (const auto& [Campo, Valor] : Campos) GravaDecimalPedido(D.FieldByName(Campo), Valor);
     Recalculando = false;
+    if (Totais.TotalLiquido != TotalAnterior) T.SegueTotalPagamento();
   }
 
   // Every item's defaults again from its product (another operation or supplier).

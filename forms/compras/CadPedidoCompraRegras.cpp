@@ -93,11 +93,19 @@ public:
       if (!EditandoCabecalho(T) || Operacao == OperacaoAoEntrar) return;
       OperacaoAoEntrar = Operacao;
       T.RecalculaItensDoProduto();
+      T.AplicaOperacaoPagamento();
+      T.AtualizaDefinicaoPagamento();
     });
     Entra("DbLCBFornecedor", [this] { FornecedorAoEntrar = Campo("FK_ENTIDADES").AsInteger(); });
     Entra("DBEDDataEmissao", [this] { EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime(); });
     Ao("DBEDDataEmissao", [this] { SaiEmissao(); });
-    Ao("DBEDDataEntrega", [this] { ConfereEntrega(); });
+    Entra("DBEDDataEntrega", [this] { EntregaAoEntrar = Campo("DATAENTREGA").IsNull() ? 0 : Campo("DATAENTREGA").AsDateTime(); });
+    Ao("DBEDDataEntrega", [this] {
+      const TDateTime Entrega = Campo("DATAENTREGA").IsNull() ? 0 : Campo("DATAENTREGA").AsDateTime();
+      if (ConfereEntrega() || !EditandoCabecalho(T) || Entrega == EntregaAoEntrar) return;
+      EntregaAoEntrar = Entrega;
+      T.RecalculaVencimentos();
+    });
     Entra("DBEDDescontoPercentual", [this] { PercentualAoEntrar = Campo("DESCONTOPERCENTUAL").AsBCD(); });
     Ao("DBEDDescontoPercentual", [this] { SaiPercentual(); });
     Ao("DBEDDescontoValor", [this] { ConfereDesconto(); });
@@ -151,7 +159,9 @@ private:
     const TDateTime Nova = Campo("DATAEMISSAO").AsDateTime();
     if (Nova == Anterior) return;
     EmissaoAoEntrar = Nova;
-    if (ConfereEntrega() || Anterior == 0) return;
+    if (ConfereEntrega()) return;
+    T.RecalculaVencimentos();
+    if (Anterior == 0) return;
     const int Dias = static_cast<int>(Nova - Anterior);
     TKvClientDataSet& I = T.cdsItensPedidoCompra();
     TKvClientDataSet& E = T.cdsPrazoEntregaItens;
@@ -242,7 +252,7 @@ private:
 
   TCadPedidoCompra& T;
   int FornecedorAoEntrar = 0, CentroAoEntrar = 0, OperacaoAoEntrar = 0;
-  TDateTime EmissaoAoEntrar = 0;
+  TDateTime EmissaoAoEntrar = 0, EntregaAoEntrar = 0;
   TDecimal PercentualAoEntrar;
 };
 
@@ -336,12 +346,14 @@ void ConfereInclusaoItem(TTelaGenerica& Tela) {
 void ConfereGravacao(TTelaGenerica& Tela) {
   TCadPedidoCompra& T = PedidoCompra(Tela);
   if (T.cdsItensPedidoCompra().IsEmpty()) return RecusaGravacaoPedido(T, "Não existem itens para o Pedido.");
+  if (const std::string Recusa = T.ConfereGravacaoPagamento(); !Recusa.empty())
+    return RecusaGravacaoPedido(T, Recusa);
   T.NovoPedidoGravado = T.DataSet().State() == TDataSetState::dsInsert;
   if (!ConfiguracaoCompraSim("PrazoEntregaEntrada")) UmaEntregaPorItem(T);
 }
 
 void FinanceiroAntesDaConfirmacao(TCadPedidoCompra& T) {
-  if (!T.cdsDefTituloPedido.Active() || T.cdsDefTituloPedido.IsEmpty() ||
+  if (!T.cdsDefTituloPedido().Active() || T.cdsDefTituloPedido().IsEmpty() ||
       !ConfiguracaoCompraSim("GeraTituloAntecipacaoPedido"))
     return;
   TKvClientDataSet& F = T.cdsFinanceiroPeloPedido;
@@ -410,6 +422,7 @@ void ModoEdicao(TCadPedidoCompra& T) {
     if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(false);
   T.AplicaTipoFrete();
   T.AplicaSubstTribPorTotais();
+  T.AplicaOperacaoPagamento();
 }
 
 void ModoConsulta(TCadPedidoCompra& T) {

@@ -116,6 +116,25 @@ extern const DefinicaoTela CadPedidoCompra{
                             ValorPedido("TOTALBRUTO", "Total Bruto", "DBEDTotalBruto"),
                             ValorPedido("TOTALLIQUIDO", "Total Líquido", "DBEDTotalLiquido")}},
                 {.Nome = "TabItens", .Caption = "Itens"},
+                {.Nome = "TabDefinicaoPagamento",
+                 .Caption = "Definição do Pagamento",
+                 .Campos = {CT::NaLinha("DefTitulo", LookupPedido("FK_CONDICAOPAGAMENTO", "Condição de Pagamento",
+                                                                  "CondicaoPagamentoPagar", "DbLCBCondicaoPagamento")),
+                            CT::NaLinha("DefTitulo", {.Campo = "NUMEROPARCELAS",
+                                                      .Caption = "Nro.Parcelas",
+                                                      .Tipo = TTipoCampo::Numero,
+                                                      .Nome = "DBEDNumeroParcelas",
+                                                      .Digitos = 2,
+                                                      .MesmaLinha = true}),
+                            CT::NaLinha("DefTitulo", LookupPedido("FK_TIPOPAGAMENTORECEBIMENTO", "Forma Pagamento",
+                                                                  "TipoPagamentoContasPagar", "DbLCBTipoPagamento")),
+                            CT::NaLinha("DefTitulo", NomeadoPedido(CT::SimNao("PARCELASAPARTIRPEDIDO",
+                                                                              "Parcelas a partir da emissão do pedido",
+                                                                              true),
+                                                                   "DBCBParcelasAPartirPedido")),
+                            CT::NaLinha("DefTitulo", LookupPedido("FK_CLASSFINANCEIRA", "Classificação Financeira",
+                                                                  "ClassFinanceira", "DbLCBClassFinanceira"))},
+                 .Botoes = {{"BtnParcelamento", "&Parcelamento"}}},
                 {.Nome = "TabMensagem",
                  .Caption = "Mensagem",
                  .Campos = {NomeadoPedido(CT::Memo("MENSAGEM", "Mensagem", 8192, 60), "DBMMensagem")}}},
@@ -164,7 +183,32 @@ extern const DefinicaoTela CadPedidoCompra{
                                                                         "CentroCusto", "DbLCBCentroCustoItem"),
                                                            "ApropEstoquePorItemCompra"),
                                           LookupPedido("FK_ORDEMPRODUCAO", "Ord. Produção", "OrdensProducao",
-                                                       "DbLCBOrdemProducao", true)}}}}},
+                                                       "DbLCBOrdemProducao", true)}}}},
+                 {.Nome = "DefParcelas",
+                  .Caption = "Parcelas",
+                  .DataSet = "cdsDefParcelasPedido",
+                  .CampoAninhado = "QParcelasPedido",
+                  .Mestre = "DefTitulo",
+                  .Pagina = "TabDefinicaoPagamento",
+                  .Generator = "G_DEFINICAOPARCELASPEDIDO",
+                  .Campos = {{.Campo = "QTDEDIASPARCELA",
+                              .Caption = "Qtde dias ",
+                              .Tipo = TTipoCampo::Numero,
+                              .Nome = "DBEDQtdeDiasParcela",
+                              .Obrigatorio = true,
+                              .Digitos = 3},
+                             ItemPedido("VALOR", "Valor", "DBEDValorParcela", "99.999.999,99"),
+                             LookupPedido("FK_TIPOPAGAMENTORECEBIMENTO", "Forma Pagamento", "TipoPagamentoContasPagar",
+                                          "DbLCBTipoPagamentoParcela", true)},
+                  .Colunas = {{.Campo = "NUMEROPARCELA", .Titulo = "Parc.", .Largura = 5},
+                              {.Campo = "QTDEDIASPARCELA", .Titulo = "Dias", .Largura = 5},
+                              {.Campo = "DATAVENCIMENTO", .Titulo = "Vencimento", .Largura = 10},
+                              {.Campo = "VALOR", .Titulo = "Valor", .Largura = 14},
+                              {.Campo = "DESCRICAO", .Titulo = "Forma Pagamento", .Largura = 20}}}},
+    .Linhas = {{.Nome = "DefTitulo",
+                .DataSet = "cdsDefTituloPedido",
+                .CampoAninhado = "QTituloPedido",
+                .CriaAoDigitar = true}},
     .Botoes = {{"BtnGeraPedido", "Gera Pedido"}, {"BtnOutrasOpcoes", "Outras Opções"}},
     .Eventos = {{"cdsPedidoCompra", "BeforeOpen", RPC::AtribuiParametros},
                 {"cdsPedidoCompra", "AfterInsert", RPC::NovoPedido},
@@ -186,6 +230,8 @@ extern const DefinicaoTela CadPedidoCompra{
                 {"cdsPedidoCompra", "FRETESEGURODESPACESSBASEIPI.OnChange", RPC::RecalculaTotais},
                 {"cdsPedidoCompra", "FK_TIPOCALCULOICMS.OnChange", RPC::RecalculaTotais},
                 {"BtnGeraPedido", "OnClick", RPC::GeraPedido},
+                {"BtnParcelamento", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadPedidoCompra&>(T).Parcelamento(); }},
                 {"BtnOutrasOpcoes", "OnClick", RPC::OutrasOpcoes}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadPedidoCompra(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
@@ -196,7 +242,7 @@ extern const DefinicaoTela CadPedidoCompra{
 TCadPedidoCompra::TCadPedidoCompra(TComponent* Dono) : TTelaGenerica(Dono, CadPedidoCompra) {
   DataSet().SetIndexFieldNames("CODIGOPEDIDO");
   cdsItensPedidoCompra().SetIndexFieldNames("CODIGOITEM");
-  cdsDefParcelasPedido.SetIndexFieldNames("NUMEROPARCELA");
+  cdsDefParcelasPedido().SetIndexFieldNames("NUMEROPARCELA");
   cdsFinanceiroPeloPedido.RemoteServer = &Modulo();
   cdsFinanceiroPeloPedido.ProviderName = "dspFinanceiroPeloPedido";
   auto Abertura = DataSet().AfterOpen;
@@ -227,6 +273,7 @@ TCadPedidoCompra::TCadPedidoCompra(TComponent* Dono) : TTelaGenerica(Dono, CadPe
   };
   LigaCabecalho();
   LigaItens();
+  LigaPagamento();
   // The per-item schedule, or the order's delivery date.
   const bool PrazoPorItem = CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() == "S";
   if (auto* Botao = dynamic_cast<TControl*>(FindComponent("BtnProgramacaoEntrega"))) Botao->SetVisible(PrazoPorItem);
@@ -239,14 +286,14 @@ TCadPedidoCompra::TCadPedidoCompra(TComponent* Dono) : TTelaGenerica(Dono, CadPe
 }
 
 TKvClientDataSet& TCadPedidoCompra::cdsItensPedidoCompra() { return Detalhe("ItensPedido")->DataSet; }
+TKvClientDataSet& TCadPedidoCompra::cdsDefTituloPedido() { return Linha("DefTitulo")->DataSet; }
+TKvClientDataSet& TCadPedidoCompra::cdsDefParcelasPedido() { return Detalhe("DefParcelas")->DataSet; }
 
 void TCadPedidoCompra::LigaAninhados() {
   const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
     if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
   };
   Liga(cdsPrazoEntregaItens, cdsItensPedidoCompra(), "QPrazoEntrega");
-  Liga(cdsDefTituloPedido, DataSet(), "QTituloPedido");
-  Liga(cdsDefParcelasPedido, cdsDefTituloPedido, "QParcelasPedido");
 }
 
 std::string TCadPedidoCompra::ColunaOperacao(const std::string& Coluna) {

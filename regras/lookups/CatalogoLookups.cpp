@@ -359,6 +359,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoFrete", "TIPOFRETE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoPagamentoContasReceber", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "TIPOPAGAMENTORECEBIMENTO.USANOCONTASRECEBER = 'S'"},
+      {"TipoPagamentoContasPagar", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOPAGAMENTORECEBIMENTO.USANOCONTASPAGAR = 'S'"},
       {"Transportadoras", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTransportadoras",
        "ENTIDADES.TRANSPORTADORA = 'S'"},
       // Products of type 10 are never offered to a customer.

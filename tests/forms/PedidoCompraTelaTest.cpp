@@ -17,6 +17,8 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "forms/compras/DefinePagtoPedidoCompra.h"
+#include "forms/comum/Repeticao.h"
 #include "regras/compras/PedidoCompra.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -46,6 +48,15 @@ protected:
         " values (1, 1, '1102', 'COMPRA', 'S')",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
         " GERAFINANCEIRO, FK_NATUREZALOCAL, FK_NATUREZAINTERESTADUAL) values (20, 20, 'COMPRA', 'E', 1, 1, 'N', 1, 1)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, PARCELAMENTOOBRIGATORIO, FK_NATUREZALOCAL, FK_NATUREZAINTERESTADUAL)"
+        " values (21, 21, 'COMPRA A PRAZO', 'E', 1, 1, 'S', 'S', 'S', 1, 1)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, FK_NATUREZALOCAL, FK_NATUREZAINTERESTADUAL)"
+        " values (22, 22, 'COMPRA NA NOTA', 'E', 1, 1, 'S', 'N', 1, 1)",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSPAGAR,"
+        " FK_TIPOPAGAMENTORECEBIMENTO, FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 1, 1)",
+        "update ENTIDADES set FK_CONDICAOPAGAMENTO = 60 where PK = 10",
         "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
         " values (1, 1, 'P1', 'PARAFUSO', 'PARAFUSO', 'S')",
@@ -387,4 +398,176 @@ TEST_F(PedidoCompraTela, ProgramacaoDiferenteDaQuantidadeRecusaOItem) {
   EXPECT_EQ(Le("select QUANTIDADE from ITENSPEDIDOCOMPRA where PK = 11"), "9.000000");
 }
 
+// A new order of operation Operacao with one item of 1 x Valor, the next item let go.
+void NovoPedidoComItem(TCadPedidoCompra& Tela, const std::function<TTextosPedidoCompra(const std::string&,
+                                                                                       const std::string&)>& Digita,
+                       const std::function<void(const std::string&)>& Clica, const char* Operacao, const char* Valor) {
+  Clica("BtnInclue");
+  Digita("DbLCBOpNotaFiscal", Operacao);
+  Digita("DbLCBFornecedor", "10");
+  auto* Itens = DriverPedidoCompra::Procura<TTabSheet>(Tela, "TabItens");
+  Itens->PageControl()->SetActivePage(Itens);
+  Clica("BtnInclueItensPedido");
+  Digita("DbLCBProduto", "P1");
+  Digita("DBEDQuantidade", "1");
+  Digita("DBEDValorUnitarioBruto", Valor);
+  Clica("BtnGravaItensPedido");
+  if (Tela.cdsItensPedidoCompra().State() == TDataSetState::dsInsert) Clica("BtnCancelaItensPedido");
+}
+
+std::vector<std::string> ParcelasDoPedido(TCadPedidoCompra& Tela) {
+  std::vector<std::string> Valores;
+  TKvClientDataSet& P = Tela.cdsDefParcelasPedido();
+  for (P.First(); !P.Eof(); P.Next()) Valores.push_back(P.FieldByName("VALOR").AsBCD().ComEscala(2).ParaTexto());
+  return Valores;
+}
+
 }  // namespace
+
+class PedidoCompraPagamento : public PedidoCompraTela {
+protected:
+  void NoNovo(const char* Operacao, const char* Valor, const std::function<void(TCadPedidoCompra&)>& Acao) {
+    NoPedido(0, [&](TCadPedidoCompra& Tela) {
+      NovoPedidoComItem(
+          Tela, [&](const std::string& N, const std::string& T) { return Digita(Tela, N, T); },
+          [&](const std::string& N) { Clica(Tela, N); }, Operacao, Valor);
+      Acao(Tela);
+    });
+  }
+  // The payment dialog opened by "&Parcelamento", Acao run on it.
+  void NoDialogo(TCadPedidoCompra& Tela, const std::function<void(TDefinePagtoPedidoCompra&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Dialogo = dynamic_cast<TDefinePagtoPedidoCompra&>(F);
+      EXPECT_EQ(F.Caption(), "Definição Pagamento do Pedido de Compra");
+      Acao(Dialogo);
+    });
+    MostraAba(Tela, "TabDefinicaoPagamento");
+    Clica(Tela, "BtnParcelamento");
+    EXPECT_TRUE(Abriu);
+  }
+  void DigitaNoDialogo(TDefinePagtoPedidoCompra& D, int Linha, const char* Coluna, const std::string& Texto) {
+    auto* C = D.Linhas().Controle(Linha, Coluna);
+    ASSERT_NE(C, nullptr);
+    DriverPedidoCompra::Clica(*C);
+    if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+    DriverPedidoCompra::Digita(Texto);
+    DriverPedidoCompra::Pressiona(Teclas::VK_TAB);
+  }
+};
+
+TEST_F(PedidoCompraPagamento, OperacaoQueNaoDefineParcelamentoNaoTemDefinicao) {
+  NoNovo("22", "100,00", [&](TCadPedidoCompra& Tela) {
+    EXPECT_EQ(Tela.DataSet().FieldByName("TOTALLIQUIDO").AsBCD(), TDecimal(10000, 2));
+    EXPECT_TRUE(Tela.cdsDefTituloPedido().IsEmpty());
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select count(*) from DEFINICAOTITULOPEDIDO"), "0");
+}
+
+TEST_F(PedidoCompraPagamento, PlanoDaCondicaoDoFornecedorSegueTotalEDatas) {
+  NoNovo("21", "100,00", [&](TCadPedidoCompra& Tela) {
+    TKvClientDataSet& Def = Tela.cdsDefTituloPedido();
+    ASSERT_FALSE(Def.IsEmpty());
+    EXPECT_EQ(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 60);
+    EXPECT_EQ(Def.FieldByName("VALORTOTAL").AsBCD(), TDecimal(10000, 2));
+    EXPECT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"33.33", "33.33", "33.34"}));
+    // The delivery date set moves every due date to it plus its days.
+    TKvClientDataSet& P = Tela.cdsDefParcelasPedido();
+    std::vector<int> Dias;
+    for (P.First(); !P.Eof(); P.Next()) Dias.push_back(P.FieldByName("QTDEDIASPARCELA").AsInteger());
+    const TDateTime Entrega = Date() + 10;
+    Digita(Tela, "DBEDDataEntrega", FormatDateTime("ddmmyyyy", Entrega));
+    size_t N = 0;
+    for (P.First(); !P.Eof(); P.Next(), ++N)
+      EXPECT_EQ(P.FieldByName("DATAVENCIMENTO").AsDateTime(), Entrega + Dias.at(N)) << N;
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select count(*) || ';' || sum(VALOR) from DEFINICAOPARCELASPEDIDO"), "3;100.00");
+}
+
+TEST_F(PedidoCompraPagamento, DialogoRedistribuiOsValoresPeloTotal) {
+  const struct {
+    const char* Caso;
+    int Linha;
+    const char* Valor;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {"a primeira de três a 50,00", 0, "50,00", {"50.00", "25.00", "25.00"}},
+      // 100 - 106.66 = -6.66 over three: -2.22 on each but the last, which takes the rest.
+      {"a última de três a 40,00", 2, "40,00", {"31.11", "31.11", "37.78"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NoNovo("21", "100,00", [&](TCadPedidoCompra& Tela) {
+      NoDialogo(Tela, [&](TDefinePagtoPedidoCompra& D) {
+        ASSERT_EQ(D.Linhas().Quantidade(), 3);
+        DigitaNoDialogo(D, C.Linha, "EnValor", C.Valor);
+        DriverPedidoCompra::Clica(*DriverPedidoCompra::Procura<TControl>(D, "BtnConfirma"));
+      });
+      EXPECT_EQ(ParcelasDoPedido(Tela), C.Esperado);
+      Cancela(Tela);
+    });
+  }
+  // The first row taking the whole total leaves it alone; a 0 on the only
+  // row puts it back to the total on the base date.
+  NoNovo("21", "100,00", [&](TCadPedidoCompra& Tela) {
+    NoDialogo(Tela, [&](TDefinePagtoPedidoCompra& D) {
+      DigitaNoDialogo(D, 0, "EnValor", "100,00");
+      EXPECT_EQ(D.Modelo().Linhas().size(), 1u);
+      DigitaNoDialogo(D, 0, "EnValor", "0");
+      ASSERT_EQ(D.Modelo().Linhas().size(), 1u);
+      EXPECT_EQ(D.Modelo().Linhas()[0].Valor, TDecimal(10000, 2));
+      EXPECT_EQ(D.Modelo().Linhas()[0].Dias, 0);
+      EXPECT_EQ(D.Modelo().Linhas()[0].Data, Date());
+      DriverPedidoCompra::Clica(*DriverPedidoCompra::Procura<TControl>(D, "BtnConfirma"));
+    });
+    EXPECT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"100.00"}));
+    Cancela(Tela);
+  });
+}
+
+// A row the dialog adds is saved with a key and the definition's payment
+// type; a date typed moves the row's days and the later rows.
+TEST_F(PedidoCompraPagamento, LinhaAcrescentadaPeloDialogoGravaComChaveETipo) {
+  NoNovo("21", "100,00", [&](TCadPedidoCompra& Tela) {
+    NoDialogo(Tela, [&](TDefinePagtoPedidoCompra& D) {
+      DigitaNoDialogo(D, 2, "EnValor", "10,00");
+      ASSERT_EQ(D.Modelo().Linhas().size(), 4u);
+      EXPECT_EQ(D.Modelo().Linhas()[3].Valor, TDecimal(2334, 2));
+      const int Dias1 = D.Modelo().Linhas()[1].Dias.value_or(-1), Dias2 = D.Modelo().Linhas()[2].Dias.value_or(-1);
+      DigitaNoDialogo(D, 1, "EdData", FormatDateTime("ddmmyy", Date() + Dias1 + 5));
+      EXPECT_EQ(D.Modelo().Linhas()[1].Dias, Dias1 + 5);
+      EXPECT_EQ(D.Modelo().Linhas()[2].Dias, Dias2 + 5);
+      DigitaNoDialogo(D, 3, "EnDias", "120");
+      DriverPedidoCompra::Clica(*DriverPedidoCompra::Procura<TControl>(D, "BtnConfirma"));
+    });
+    EXPECT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"33.33", "33.33", "10.00", "23.34"}));
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select count(*) || ';' || count(PK) || ';' || min(FK_TIPOPAGAMENTORECEBIMENTO) || ';' ||"
+               " max(FK_TIPOPAGAMENTORECEBIMENTO) from DEFINICAOPARCELASPEDIDO"),
+            "4;4;1;1");
+}
+
+TEST_F(PedidoCompraPagamento, GravacaoRecusaParcelasQueNaoSomamOTotal) {
+  Sessao.Executa({
+      "update PEDIDOCOMPRA set FK_OPNOTAFISCAL = 21, TOTALBRUTO = 100, TOTALLIQUIDO = 100 where PK = 101",
+      "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIO,"
+      " VALORUNITARIOBRUTO, VALORTOTAL, DESCRICAOPRODUTO) values (12, 101, 1, 1, 1, 100, 100, 100, 'PARAFUSO')",
+      "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOCOMPRA, NUMEROPARCELAS, VALORTOTAL, FK_TIPOPAGAMENTORECEBIMENTO)"
+      " values (1, 101, 2, 100, 1)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR)"
+      " values (1, 1, 1, 30, 50)",
+      "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR)"
+      " values (2, 1, 2, 60, 49.99)",
+  });
+  NoPedido(101, [&](TCadPedidoCompra& Tela) {
+    Clica(Tela, "BtnAltera");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"),
+              TTextosPedidoCompra{"Soma das Parcelas: 99,99\r\nDifere do Total a Pagar: 100,00"});
+    EXPECT_TRUE(Tela.DataSet().EmEdicao());
+    Cancela(Tela);
+  });
+}
