@@ -98,6 +98,8 @@
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/compras/MudaStatusPedidoCompra.h"
+#include "forms/compras/SelDuplicaPedidoCompra.h"
 #include "forms/vendas/MudaStatusVenda.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
 #include "forms/vendas/SelDuplicaPedidoVenda.h"
@@ -638,6 +640,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreManInformacoesNFDevolucao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreManInformacoesNFDevolucao(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
+  Liga("AbreMudaStatusPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreMudaStatusPedidoCompra(Dono, Valores.at(0).Inteiro);
+  });
+  LigaComResposta("AbreSelDuplicaPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreSelDuplicaPedidoCompra(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreMudaStatusPedidoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreMudaStatusPedidoVenda(Dono, Valores.at(0).Inteiro);

@@ -843,6 +843,20 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},
+      // The current company's purchase orders by number with their suppliers, net totals, contacts and
+      // the suppliers' keys.
+      {.Nome = "PedidosCompraSituacao",
+       .Tabela = "PEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOPEDIDO",
+       .CampoDescricao = "PEDIDOFORNECEDOR",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PEDIDOCOMPRA.CODIGOPEDIDO", "Pedido", 70},
+                   {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
+                   {"PEDIDOCOMPRA.TOTALLIQUIDO", "Valor Pedido", 100},
+                   {"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Fornecedor", 260}},
+       .ColunasOcultas = {"PEDIDOCOMPRA.FK_ENTIDADESCONTATO as PKCONTATO", "ENTIDADES.PK as PKENTIDADE"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
       // The current company's purchase orders by code, listed with their suppliers.
       {.Nome = "PedidosCompraEmpresa",
        .Tabela = "PEDIDOCOMPRA",

@@ -18,6 +18,9 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "forms/compras/DefinePagtoPedidoCompra.h"
+#include "forms/compras/MudaStatusPedidoCompra.h"
+#include "forms/compras/SelDuplicaPedidoCompra.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Repeticao.h"
 #include "regras/compras/PedidoCompra.h"
 #include "tests/forms/SessaoTelas.h"
@@ -86,12 +89,12 @@ protected:
     AbreCadPedidoCompra(nullptr, Pk);
     EXPECT_TRUE(Abriu);
   }
-  static void Clica(TTelaGenerica& Tela, const std::string& Nome) {
+  static void Clica(TCustomForm& Tela, const std::string& Nome) {
     auto* C = DriverPedidoCompra::Procura<TControl>(Tela, Nome);
     ASSERT_NE(C, nullptr) << Nome;
     DriverPedidoCompra::Clica(*C);
   }
-  TTextosPedidoCompra Digita(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto) {
+  TTextosPedidoCompra Digita(TCustomForm& Tela, const std::string& Nome, const std::string& Texto) {
     auto* C = DriverPedidoCompra::Procura<TWinControl>(Tela, Nome);
     EXPECT_NE(C, nullptr) << Nome;
     if (!C) return {};
@@ -106,7 +109,7 @@ protected:
     const TTextosPedidoCompra Todos = Roteiro.Textos();
     return {Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()};
   }
-  TTextosPedidoCompra Clique(TTelaGenerica& Tela, const std::string& Nome) {
+  TTextosPedidoCompra Clique(TCustomForm& Tela, const std::string& Nome) {
     const size_t Antes = Roteiro.Textos().size();
     Clica(Tela, Nome);
     const TTextosPedidoCompra Todos = Roteiro.Textos();
@@ -570,4 +573,75 @@ TEST_F(PedidoCompraPagamento, GravacaoRecusaParcelasQueNaoSomamOTotal) {
     EXPECT_TRUE(Tela.DataSet().EmEdicao());
     Cancela(Tela);
   });
+}
+
+// The situation by hand: a partly invoiced order asks before it is
+// cancelled; opened with an order the dialog closes after the change,
+// from the menu it stays for the next order.
+TEST_F(PedidoCompraTela, SituacaoMudaComPerguntaNoParcialmenteFaturado) {
+  const std::string Pergunta = "Pedido já faturado parcialmente. Deseja cancelar assim mesmo ?";
+  bool Fechou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& D = dynamic_cast<TMudaStatusPedidoCompra&>(F);
+    EXPECT_EQ(F.Caption(), "Muda Situação Pedido Compra");
+    EXPECT_EQ(D.DBLCBLbMotivoCancelamento, nullptr);
+    Clica(D, "BtnPesquisa");
+    ASSERT_TRUE(D.cdsMudaStatus.EmEdicao());
+    Roteiro.Responde("Não");
+    EXPECT_EQ(Digita(D, "DBLCBSituacaoPedido", "3"), TTextosPedidoCompra{Pergunta});
+    EXPECT_EQ(D.DBLCBNovaSituacao->LeText(), "6");
+    Roteiro.Responde("Sim");
+    EXPECT_EQ(Digita(D, "DBLCBSituacaoPedido", "3"), TTextosPedidoCompra{Pergunta});
+    EXPECT_EQ(Clique(D, "BtnConfirma"), TTextosPedidoCompra{});
+    Fechou = D.ModalResult() == mrOk;
+  });
+  AbreMudaStatusPedidoCompra(nullptr, 106);
+  EXPECT_TRUE(Fechou);
+  EXPECT_EQ(Le("select FK_SITUACAOPEDIDO from PEDIDOCOMPRA where PK = 106"), "3");
+
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& D = dynamic_cast<TMudaStatusPedidoCompra&>(F);
+    for (const auto& [Pedido, Situacao] : {std::pair{"701", "3"}, std::pair{"702", "7"}}) {
+      SCOPED_TRACE(Pedido);
+      Digita(D, "DbLCBPedidoCompra", Pedido);
+      Clica(D, "BtnPesquisa");
+      // Any situation is taken, and only a partly invoiced order asks.
+      EXPECT_EQ(Digita(D, "DBLCBSituacaoPedido", Situacao), TTextosPedidoCompra{});
+      EXPECT_EQ(Clique(D, "BtnConfirma"), TTextosPedidoCompra{});
+      EXPECT_EQ(D.ModalResult(), mrNone);
+      EXPECT_FALSE(D.cdsMudaStatus.Active());
+    }
+    Clica(D, "BtnSair");
+  });
+  AbreMudaStatusPedidoCompra(nullptr, 0);
+  EXPECT_EQ(Le("select list(FK_SITUACAOPEDIDO, ';') from (select FK_SITUACAOPEDIDO from PEDIDOCOMPRA"
+               " where PK in (101, 102) order by PK)"),
+            "3;7");
+}
+
+// The copy from the order form's "Gera Pedido": a new order of the company
+// with the items, a new number, open, the form moved to it.
+TEST_F(PedidoCompraTela, DuplicaPedidoCopiaItensComNovoNumeroEmAberto) {
+  int Gerado = 0;
+  NoPedido(102, [&](TCadPedidoCompra& Tela) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TSelDuplicaPedidoCompra&>(F);
+      EXPECT_EQ(ChaveEscolhida(*D.DbLCBPedidoCompra), 102);
+      EXPECT_EQ(Clique(D, "BtnConfirma"), TTextosPedidoCompra{});
+      Gerado = D.PedidoGerado();
+    });
+    Clica(Tela, "BtnGeraPedido");
+    auto* Item = dynamic_cast<TMenuItem*>(Tela.FindComponent("imDuplicaPedido"));
+    ASSERT_NE(Item, nullptr);
+    Item->Click();
+    ASSERT_NE(Gerado, 0);
+    EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), Gerado);
+    EXPECT_EQ(Tela.cdsItensPedidoCompra().RecordCount(), 1);
+  });
+  const std::string Pk = std::to_string(Gerado);
+  EXPECT_EQ(Le("select FK_EMPRESAS || ';' || FK_SITUACAOPEDIDO || ';' || iif(CODIGOPEDIDO = 702, 'mesmo', 'novo')"
+               " from PEDIDOCOMPRA where PK = " + Pk),
+            "1;1;novo ");
+  EXPECT_EQ(Le("select count(*) || ';' || min(QUANTIDADE) from ITENSPEDIDOCOMPRA where FK_PEDIDOCOMPRA = " + Pk),
+            "1;10.000000");
 }
