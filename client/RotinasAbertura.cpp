@@ -100,6 +100,7 @@
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
+#include "forms/compras/SelEmissaoPedidoCompra.h"
 #include "forms/vendas/MudaStatusVenda.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
 #include "forms/vendas/SelDuplicaPedidoVenda.h"
@@ -640,6 +641,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreManInformacoesNFDevolucao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreManInformacoesNFDevolucao(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
+  Liga("AbreSelEmissaoPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelEmissaoPedidoCompra(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreMudaStatusPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreMudaStatusPedidoCompra(Dono, Valores.at(0).Inteiro);
