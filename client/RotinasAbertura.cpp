@@ -285,7 +285,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
       {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
-      {"AbreEmissaoEtiquetasPedidoCompra", "TEmissaoEtiquetasPedidoCompra", "Emissão de Etiquetas de Pedido de Compra", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreExportaFCI", "TExportaFCI", "Exporta FCI", "", {0}, {}},

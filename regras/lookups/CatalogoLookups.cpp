@@ -480,6 +480,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 3"},
       {"ConfiguracaoEtiquetasNotaFiscal", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 4"},
+      {"ConfiguracaoEtiquetasPedidoCompra", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 5"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
