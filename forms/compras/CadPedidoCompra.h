@@ -42,6 +42,8 @@ public:
   void RecalculaItensDoProduto();
   // With the per-item schedule, an item is saved only with its deliveries making its quantity.
   void ConfereGravacaoItem();
+  // "Tributação": the current item's taxes in the tax dialog.
+  void TributacaoItem();
   // "Progamação de Entrega": the current item's delivery rows in the schedule dialog.
   void ProgramacaoEntrega();
   // The payment plan (CadPedidoCompraPagamento.cpp): the operation's

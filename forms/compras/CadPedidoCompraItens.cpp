@@ -17,6 +17,8 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/compras/CadPedidoCompra.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "forms/vendas/TributacaoIcmsIpi.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/Interacao.h"
@@ -215,6 +217,54 @@ public:
       DataLembrada = T.cdsPrazoEntregaItens.FieldByName("DATAPREVISTA").AsDateTime();
   }
 
+  // "Tributação": the item's taxes in the tax dialog (shown when Exibe or the
+  // store's ExibeTelaTributacaoCompra), its answers written back while the
+  // item is edited. ICMS is the operation's for a supplier outside the
+  // Simples, or the operation's ST; IPI the operation's for a supplier "N".
+  void Tributacao(bool Exibe) {
+    if (!I.Active() || I.IsEmpty() || Item("FK_GRADEPRODUTOS").IsNull() ||
+        Item("FK_TIPOPRODUTO").AsInteger() == RTP::TipoProdutoServicoPedido)
+      return;
+    const RTP::TTributacaoPedidoCompra Pedido = Tributacao();
+    const auto Campo = [this](const char* Nome) -> TField& { return Item(Nome); };
+    const auto Valor = [this](const char* Nome) { return Item(Nome).AsBCD().ParaReal(); };
+    TParametrosTributacaoIcmsIpi P{
+        .Dono = &T,
+        .SomenteLeitura = !I.EmEdicao(),
+        .Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoCompra").AsString() == "S",
+        .CalculaIcms = (T.ColunaOperacao("CALCULAICMS") == "S" && Pedido.SimplesNacional != "S") ||
+                       Pedido.CalculaIcmsSubstTrib == "S",
+        .Simples = Pedido.SimplesNacional == "S",
+        .CalculaIpi = T.ColunaOperacao("CALCULAIPI") == "S" && Pedido.SimplesNacional == "N",
+        .SimplesNacional = Pedido.SimplesNacional,
+        .ValorMercadoria = Valor("VALORTOTAL"),
+        .FreteProporcional = Valor("FRETEPROPORCIONAL") + Valor("SEGUROPROPORCIONAL") + Valor("DESPACESSORIAPROPORCIONAL"),
+        .TipoCalculoIcms = Pedido.FK_TipoCalculoIcms,
+        .IpiNaBaseIcms = true,
+        .DescricaoTipoCalculoIcms = LeiturasPedidoVenda::DescricaoTipoCalculoIcms(Pedido.FK_TipoCalculoIcms),
+        .FreteBaseIpi = Pedido.FreteSeguroDespAcessBaseIpi,
+        .FK_SituacaoTributariaIcms = Campo("FK_SITUACAOTRIBUTARIAICMS"),
+        .AliquotaIcms = Campo("ALIQUOTAICMS"),
+        .ValorIcms = Campo("VALORICMS"),
+        .BaseIcms = Campo("BASEICMS"),
+        .ReducaoIcms = Campo("REDUCAOICMS"),
+        .FK_SituacaoTributariaIpi = Campo("FK_SITUACAOTRIBUTARIAIPI"),
+        .AliquotaIpi = Campo("ALIQUOTAIPI"),
+        .ValorIpi = Campo("VALORIPI"),
+        .BaseIpi = Campo("BASEIPI"),
+        .IvaSubstTrib = Campo("IVASUBSTTRIB"),
+        .BaseIcmsSubstTrib = Campo("BASEICMSSUBSTTRIB"),
+        .ValorIcmsSubstTrib = Campo("VALORICMSSUBSTTRIB"),
+        .AliquotaIcmsSubstTrib = Campo("ALIQUOTAICMSSUBSTTRIB"),
+        .ReducaoIcmsSubstTrib = Campo("REDUCAOICMSSUBSTTRIB"),
+        .BaseFCPST = Campo("BASEFCPST"),
+        .PercFCPST = Campo("PERCFCPST"),
+        .ValorFCPST = Campo("VALORFCPST"),
+        .DescontoProporcional = Valor("DESCONTOPROPORCIONAL"),
+        .TotalBruto = T.DataSet().FieldByName("TOTALBRUTO").AsBCD().ParaReal()};
+    if (P.Exibe) AbreTributacaoIcmsIpi(P);
+  }
+
 private:
   TField& Item(const char* Nome) { return I.FieldByName(Nome); }
   TWinControl* Alvo(const char* Nome) {
@@ -311,6 +361,7 @@ private:
     BrutoAoEntrar = Item("VALORUNITARIOBRUTO").AsBCD();
     PercentualAoEntrar = Item("PERCENTUALDESCONTO").AsBCD();
     CalculaItem();
+    if (CampoConfiguracaoLoja("ExibeTelaTributacaoCompra").AsString() == "S") Tributacao(true);
   }
 
   // No delivery row: one of the whole quantity on the remembered date (the
@@ -446,5 +497,7 @@ void TCadPedidoCompra::RecalculaItensDoProduto() {
 }
 
 void TCadPedidoCompra::ConfereGravacaoItem() { static_cast<TItensPedidoCompra*>(FItens.get())->ConfereGravacao(); }
+
+void TCadPedidoCompra::TributacaoItem() { static_cast<TItensPedidoCompra*>(FItens.get())->Tributacao(true); }
 
 void TCadPedidoCompra::ProgramacaoEntrega() { static_cast<TItensPedidoCompra*>(FItens.get())->AbrePrazos(); }

@@ -21,6 +21,7 @@
 #include "forms/compras/MudaStatusPedidoCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
 #include "forms/comum/Lookups.h"
+#include "forms/vendas/TributacaoIcmsIpi.h"
 #include "forms/comum/Repeticao.h"
 #include "regras/compras/PedidoCompra.h"
 #include "tests/forms/SessaoTelas.h"
@@ -644,4 +645,32 @@ TEST_F(PedidoCompraTela, DuplicaPedidoCopiaItensComNovoNumeroEmAberto) {
             "1;1;novo ");
   EXPECT_EQ(Le("select count(*) || ';' || min(QUANTIDADE) from ITENSPEDIDOCOMPRA where FK_PEDIDOCOMPRA = " + Pk),
             "1;10.000000");
+}
+
+// "Tributação" shows the edited item's taxes in the tax dialog; with the
+// store's setting a gross price typed shows them too.
+TEST_F(PedidoCompraTela, TributacaoDoItemPeloBotaoEPeloPreco) {
+  for (const bool PeloPreco : {false, true}) {
+    SCOPED_TRACE(PeloPreco);
+    if (PeloPreco) Configura("EXIBETELATRIBUTACAOCOMPRA = 'S'");
+    NoPedido(102, [&](TCadPedidoCompra& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraAba(Tela, "TabItens");
+      Clica(Tela, "BtnAlteraItensPedido");
+      ASSERT_TRUE(Tela.cdsItensPedidoCompra().EmEdicao());
+      int Mostrado = 0;
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        ++Mostrado;
+        EXPECT_EQ(F.Caption(), "Tributação do Icms e Ipi");
+        EXPECT_FALSE(dynamic_cast<TTributacaoIcmsIpi&>(F).Parametros().SomenteLeitura);
+        F.Close();
+      });
+      if (PeloPreco)
+        Digita(Tela, "DBEDValorUnitarioBruto", "7,00");
+      else
+        Clica(Tela, "BtnTributacao");
+      EXPECT_EQ(Mostrado, 1);
+      Cancela(Tela);
+    });
+  }
 }
