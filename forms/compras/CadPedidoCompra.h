@@ -23,6 +23,8 @@ public:
   // The product's purchase data, of DMProcedures.
   TKvSharedConnection ShCProcedures;
   TKvClientDataSet cdsInformacoesProdutoCompra;
+  // While the save completes the items' delivery rows, the totals are not redone.
+  bool TotaisSuspensos = false;
   // Set by the save of a new order: the print dialog follows it.
   bool NovoPedidoGravado = false;
 

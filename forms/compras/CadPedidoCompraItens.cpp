@@ -128,7 +128,7 @@ public:
   // or when any of them is not 0.
   void CalculaTotais(bool Forca) {
     TKvClientDataSet& D = T.DataSet();
-    if (!D.EmEdicao() || I.State() != TDataSetState::dsBrowse || Recalculando) return;
+    if (!D.EmEdicao() || I.State() != TDataSetState::dsBrowse || Recalculando || T.TotaisSuspensos) return;
     Recalculando = true;
     std::vector<RTP::TItemPedidoCompra> Itens;
     for (I.First(); !I.Eof(); I.Next()) Itens.push_back(LeItem());

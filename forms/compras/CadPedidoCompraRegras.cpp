@@ -53,6 +53,7 @@ void UmaEntregaPorItem(TCadPedidoCompra& T) {
   const TField& Entrega = D.FieldByName("DATAENTREGA");
   const TDateTime Data =
       Entrega.IsNull() || Entrega.AsDateTime() == 0 ? D.FieldByName("DATAEMISSAO").AsDateTime() : Entrega.AsDateTime();
+  T.TotaisSuspensos = true;
   for (I.First(); !I.Eof(); I.Next()) {
     E.First();
     if (E.IsEmpty()) {
@@ -66,6 +67,7 @@ void UmaEntregaPorItem(TCadPedidoCompra& T) {
     E.FieldByName("DATAPREVISTA").SetAsDateTime(Data);
     E.Post();
   }
+  T.TotaisSuspensos = false;
 }
 
 // Leaving for the toolbar (a save, a cancel) checks nothing.
