@@ -18,6 +18,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/CadPedidoCompra.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "platform/base/Decimal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -258,6 +259,19 @@ private:
   TDecimal PercentualAoEntrar;
 };
 
+// One product label request per item: its variant, code, description and quantity.
+void EtiquetasProdutos(TCadPedidoCompra& T) {
+  TKvClientDataSet& I = T.cdsItensPedidoCompra();
+  std::vector<TRecEtiquetasCodBarra> Itens;
+  if (I.Active())
+    for (I.First(); !I.Eof(); I.Next())
+      Itens.push_back({.PkGradeProduto = I.FieldByName("FK_GRADEPRODUTOS").AsInteger(),
+                       .CodigoProduto = I.FieldByName("CODIGOPRODUTO").AsString(),
+                       .DescricaoProduto = I.FieldByName("DESCRICAOPRODUTO").AsString(),
+                       .Quantidade = I.FieldByName("QUANTIDADE").AsBCD().ParaReal()});
+  AbreSelImpEtiquetaProdutos(&T, Itens, 0);
+}
+
 void MenuPorNome(TCadPedidoCompra& T, TPopupMenu& Menu, const char* Nome, const char* Caption, const char* Rotina) {
   AcrescentaItemMenu(T, Menu, Nome, Caption, [&T, Rotina] {
     const int Chave = T.DataSet().IsEmpty() ? 0 : T.DataSet().FieldByName("PK").AsInteger();
@@ -411,6 +425,8 @@ void OutrasOpcoes(TTelaGenerica& Tela) {
   auto* Menu = dynamic_cast<TPopupMenu*>(T.FindComponent("pmOutrasOpcoes"));
   if (!Menu) {
     Menu = Cria<TPopupMenu>(T, "pmOutrasOpcoes");
+    AcrescentaItemMenu(T, *Menu, "imEtiquetasProdutos", "Emissão de Etiquetas de Produtos",
+                       [&T] { EtiquetasProdutos(T); });
     MenuPorNome(T, *Menu, "imEtiquetasPedido", "Emissão de Etiquetas de Pedidos de Compra",
                 "AbreEmissaoEtiquetasPedidoCompra");
     MenuPorNome(T, *Menu, "imMudaSituacao", "Muda a Situação do Pedido", "AbreMudaStatusPedidoCompra");

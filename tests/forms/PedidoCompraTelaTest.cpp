@@ -21,6 +21,7 @@
 #include "forms/compras/MudaStatusPedidoCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
 #include "forms/comum/Lookups.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"
 #include "forms/comum/Repeticao.h"
 #include "regras/compras/PedidoCompra.h"
@@ -673,4 +674,24 @@ TEST_F(PedidoCompraTela, TributacaoDoItemPeloBotaoEPeloPreco) {
       Cancela(Tela);
     });
   }
+}
+
+// "Outras Opções" / "Emissão de Etiquetas de Produtos": one label request
+// per item with its variant, code and quantity.
+TEST_F(PedidoCompraTela, EtiquetasDeProdutosDosItens) {
+  NoPedido(102, [&](TCadPedidoCompra& Tela) {
+    std::vector<std::string> Vistos;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TClientDataSet& D = dynamic_cast<TSelImpEtiquetaProdutos&>(F).cdsSelecaoEtiquetas;
+      for (D.First(); !D.Eof(); D.Next())
+        Vistos.push_back(D.FieldByName("PkGradeProduto").AsString() + " " + D.FieldByName("CodigoProduto").AsString() +
+                         " " + D.FieldByName("Quantidade").AsString());
+      F.Close();
+    });
+    Clica(Tela, "BtnOutrasOpcoes");
+    auto* Item = dynamic_cast<TMenuItem*>(Tela.FindComponent("imEtiquetasProdutos"));
+    ASSERT_NE(Item, nullptr);
+    Item->Click();
+    EXPECT_EQ(Vistos, (std::vector<std::string>{"1 P1 10"}));
+  });
 }
