@@ -99,6 +99,9 @@
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/compras/MudaStatusPedidoCompra.h"
+#include "forms/compras/SelDuplicaPedidoCompra.h"
+#include "forms/compras/SelEmissaoPedidoCompra.h"
 #include "forms/vendas/MudaStatusVenda.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
 #include "forms/vendas/SelDuplicaPedidoVenda.h"
@@ -221,7 +224,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadInicioProducao", "TCadInicioProducao", "Início da Produção", "valores", {3}, {}},
       {"AbreSelEmissaoOrdemProducao", "TSelEmissaoOrdemProducao", "Emissão de Ordem de Produção",
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
-      {"AbreCadPedidoCompra", "TCadPedidoCompra", "Pedido de Compra", "valores", {1}, {}},
+      {"AbreSelDuplicaPedidoCompra", "TSelDuplicaPedidoCompra", "Duplica Pedido de Compra", "chave", {1}, {}},
+      {"AbreSelEmissaoPedidoCompra", "TSelEmissaoPedidoCompra", "Emissão de Pedidos de Compras", "chave", {1}, {}},
+      {"AbreGeraPedidoCompraCotacao", "TGeraPedidoCompraCotacao", "Gera Pedido de Compra pela Cotação", "", {0}, {}},
+      {"AbreGeraPedCompraPorComposOrcam", "TGeraPedCompraPorComposOrcam", "Gera Pedido de Compra pela Composição do Orçamento", "", {0}, {}},
+      {"AbreSelGeraPedidoCompraPorNecessidade", "TSelGeraPedidoCompraPorNecessidade", "Gera Pedido de Compra pelas Requisições", "", {0}, {}},
+      {"AbreLancaPrecoMarkup", "TLancaPrecoMarkup", "Atualiza Preço por Markup", "chave", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},
       {"AbreCadPedidoVendaExpresso", "TCadPedidoVendaExpresso", "Pedido de Venda Expresso", "valores", {2}, {}},
@@ -276,7 +284,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
       {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
-      {"AbreEmissaoEtiquetasPedidoCompra", "TEmissaoEtiquetasPedidoCompra", "Emissão de Etiquetas de Pedido de Compra", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},
@@ -623,6 +630,15 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreManInformacoesNFDevolucao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreManInformacoesNFDevolucao(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
+  Liga("AbreSelEmissaoPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelEmissaoPedidoCompra(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreMudaStatusPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreMudaStatusPedidoCompra(Dono, Valores.at(0).Inteiro);
+  });
+  LigaComResposta("AbreSelDuplicaPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreSelDuplicaPedidoCompra(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreMudaStatusPedidoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreMudaStatusPedidoVenda(Dono, Valores.at(0).Inteiro);

@@ -15,15 +15,18 @@ KV_DEFINE_CLASSE(TDefinePagtoPedidoVenda, TForm, )
 
 namespace {
 
-const DefinicaoRepeticao& LinhasPagamento() {
-  static const DefinicaoRepeticao Linhas{
-      .Nome = "Parcelas",
-      .Passo = 28,
-      .Colunas = {{.Nome = "EnParcela", .Titulo = "Parc.", .Picture = "99", .Largura = 37, .SoLeitura = true},
-                  {.Nome = "EnDias", .Titulo = "Dias", .Picture = "999", .Largura = 50},
-                  {.Nome = "EdData", .Titulo = "Data", .Tipo = TTipoCampo::Data, .Largura = 80, .SoLeitura = true},
-                  {.Nome = "EnValor", .Titulo = "Valor", .Picture = "99.999.999,99", .Largura = 120}}};
-  return Linhas;
+DefinicaoRepeticao LinhasDefinePagto(bool DataDigitada) {
+  return {.Nome = "Parcelas",
+          .Passo = 28,
+          .Colunas = {{.Nome = "EnParcela", .Titulo = "Parc.", .Picture = "99", .Largura = 37, .SoLeitura = true},
+                      {.Nome = "EnDias", .Titulo = "Dias", .Picture = "999", .Largura = 50},
+                      {.Nome = "EdData", .Titulo = "Data", .Tipo = TTipoCampo::Data, .Largura = 80,
+                       .SoLeitura = !DataDigitada},
+                      {.Nome = "EnValor", .Titulo = "Valor", .Picture = "99.999.999,99", .Largura = 120}}};
+}
+const DefinicaoRepeticao& LinhasPagamento(bool DataDigitada) {
+  static const DefinicaoRepeticao Lida = LinhasDefinePagto(false), Digitada = LinhasDefinePagto(true);
+  return DataDigitada ? Digitada : Lida;
 }
 
 TKvEditNum& EditNum(TRepeticao& R, size_t Linha, const char* Coluna) {
@@ -40,14 +43,14 @@ TDateTime BaseDoPedido(TClientDataSet& Pedido) {
 }  // namespace
 
 TDefinePagtoPedidoVenda::TDefinePagtoPedidoVenda(TComponent* Dono, TClientDataSet& Pedido,
-                                                 TClientDataSet& Parcelas)
-    : TForm(Dono), FModelo(TotalDoPedido(Pedido), BaseDoPedido(Pedido)) {
-  SetName("DefinePagtoPedidoVenda");
-  SetCaption("Definição Pagamento do Pedido de Venda");
+                                                 TClientDataSet& Parcelas, const TFormatoDefinePagto& Formato)
+    : TForm(Dono), FFormato(Formato), FModelo(TotalDoPedido(Pedido), BaseDoPedido(Pedido)) {
+  SetName(Formato.Nome);
+  SetCaption(Formato.Caption);
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetKeyPreview(true);
-  FRepeticao = std::make_unique<TRepeticao>(*this, *this, LinhasPagamento(), 4);
+  FRepeticao = std::make_unique<TRepeticao>(*this, *this, LinhasPagamento(Formato.DataDigitada), 4);
   FModelo.Carrega(Parcelas);
   Mostra();
   TDisposicao D(*this, 0);
@@ -64,6 +67,8 @@ void TDefinePagtoPedidoVenda::LigaLinha(int Indice) {
   const auto Linha = static_cast<size_t>(Indice);
   FRepeticao->Controle(Indice, "EnDias")->OnExit = [this, Linha](TComponent*) { SaiDias(Linha); };
   FRepeticao->Controle(Indice, "EnValor")->OnExit = [this, Linha](TComponent*) { SaiValor(Linha); };
+  if (FFormato.DataDigitada)
+    FRepeticao->Controle(Indice, "EdData")->OnExit = [this, Linha](TComponent*) { SaiData(Linha); };
 }
 
 void TDefinePagtoPedidoVenda::Mostra() {
@@ -72,7 +77,7 @@ void TDefinePagtoPedidoVenda::Mostra() {
   while (static_cast<size_t>(FRepeticao->Quantidade()) < Linhas.size()) LigaLinha(FRepeticao->Adiciona());
   for (int I = 0; I < FRepeticao->Quantidade(); ++I) {
     const bool Usada = static_cast<size_t>(I) < Linhas.size();
-    for (const DefinicaoColunaRepeticao& C : LinhasPagamento().Colunas)
+    for (const DefinicaoColunaRepeticao& C : LinhasPagamento(FFormato.DataDigitada).Colunas)
       FRepeticao->Controle(I, C.Nome)->SetVisible(Usada);
     if (!Usada) continue;
     const TParcelasDefinePagto::TLinha& L = Linhas[static_cast<size_t>(I)];
@@ -96,6 +101,14 @@ void TDefinePagtoPedidoVenda::SaiDias(size_t Indice) {
   if (FModelo.Linhas()[Indice].Dias == Digitado) return;
   FModelo.DigitaDias(Indice, Digitado);
   FModelo.DiasExit(Indice);
+  Mostra();
+}
+
+void TDefinePagtoPedidoVenda::SaiData(size_t Indice) {
+  if (FMostrando || Indice >= FModelo.Linhas().size()) return;
+  auto& Data = dynamic_cast<TKvEditDate&>(*FRepeticao->Controle(static_cast<int>(Indice), "EdData"));
+  if (Data.Text().find_first_of("0123456789") == std::string::npos) return;
+  FModelo.DataExit(Indice, Data.LeValorData());
   Mostra();
 }
 

@@ -11,11 +11,20 @@
 class TClientDataSet;
 class TRepeticao;
 
+// The dialog's name, caption and whether a row's date is typed (its days
+// then follow it).
+struct TFormatoDefinePagto {
+  const char* Nome = "DefinePagtoPedidoVenda";
+  const char* Caption = "Definição Pagamento do Pedido de Venda";
+  bool DataDigitada = false;
+};
+
 class TDefinePagtoPedidoVenda : public TForm {
   KV_CLASSE
 public:
   // Pedido gives TotalLiquido, DataEmissao and DataEntrega; Parcelas are loaded.
-  TDefinePagtoPedidoVenda(TComponent* Dono, TClientDataSet& Pedido, TClientDataSet& Parcelas);
+  TDefinePagtoPedidoVenda(TComponent* Dono, TClientDataSet& Pedido, TClientDataSet& Parcelas,
+                          const TFormatoDefinePagto& Formato = {});
   ~TDefinePagtoPedidoVenda() override;
 
   TRepeticao& Linhas() const { return *FRepeticao; }
@@ -28,10 +37,12 @@ private:
   void Mostra();
   void LigaLinha(int Indice);
   void SaiDias(size_t Indice);
+  void SaiData(size_t Indice);
   void SaiValor(size_t Indice);
   void FocaLinha(size_t Indice, const char* Coluna);
   void Confirma();
 
+  TFormatoDefinePagto FFormato;
   TParcelasDefinePagto FModelo;
   std::unique_ptr<TRepeticao> FRepeticao;
   bool FMostrando = false;

@@ -82,13 +82,13 @@ TEdit* EditAoLado(TComponent& Dono, const std::string& Nome) {
   return E;
 }
 
+}  // namespace
+
 void AbreMudaStatus(std::unique_ptr<TMudaStatusVenda> Form, const std::string& NomeForm, int Chave) {
   if (!VerificaDireito(NomeForm, 2)) return;
   Form->Prepara(Chave);
   ExibeModal(*Form);
 }
-
-}  // namespace
 
 TMudaStatusVenda::TMudaStatusVenda(TComponent* AOwner, const TDocumentoSituacao& Documento)
     : TForm(AOwner), FDocumento(Documento) {
@@ -185,12 +185,14 @@ void TMudaStatusVenda::CriaMudanca() {
     SaiuDaSituacao();
   };
 
-  DBLCBLbMotivoCancelamento = CriaLookup(this, "DBLCBLbMotivoCancelamento", "MotivosCancelamentoVenda", dsMudaStatus,
-                                         "FK_MOTIVOCANCELAMENTOVENDA");
-  D.Linha().Campo("Motivo Cancelamento", *DBLCBLbMotivoCancelamento, 80);
-  auto* ECMotivo = EditAoLado(*this, "ECMotivoCancelamento");
-  D.Campo("", *ECMotivo, 220);
-  DBLCBLbMotivoCancelamento->AtribuiEditAssociado(ECMotivo);
+  if (FDocumento.MotivoCancelamento) {
+    DBLCBLbMotivoCancelamento = CriaLookup(this, "DBLCBLbMotivoCancelamento", "MotivosCancelamentoVenda", dsMudaStatus,
+                                           "FK_MOTIVOCANCELAMENTOVENDA");
+    D.Linha().Campo("Motivo Cancelamento", *DBLCBLbMotivoCancelamento, 80);
+    auto* ECMotivo = EditAoLado(*this, "ECMotivoCancelamento");
+    D.Campo("", *ECMotivo, 220);
+    DBLCBLbMotivoCancelamento->AtribuiEditAssociado(ECMotivo);
+  }
 
   BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", [this](TComponent*) { Confirma(); });
   BtnCancela = Botao(*this, "BtnCancela", "C&ancela", [this](TComponent*) { Cancela(); });
@@ -224,6 +226,7 @@ void TMudaStatusVenda::Pesquisa() {
 // The reason belongs only to a cancellation: another code empties and
 // locks its box, and clears the reason of the row being changed.
 void TMudaStatusVenda::MostrouSituacao() {
+  if (!DBLCBLbMotivoCancelamento) return;
   const bool Cancelado = DBLCBNovaSituacao->LeTextoComoInteiro() == CodigoCancelado;
   DBLCBLbMotivoCancelamento->SetEnabled(Cancelado);
   if (Cancelado) return;

@@ -1,9 +1,10 @@
 #pragma once
 // The dialog that moves one order or one quotation to another situation and
-// records why it was cancelled: the document chosen and searched in the top
+// records why it was cancelled (the purchase order's keeps no reason): the document chosen and searched in the top
 // panel, its situation changed in the bottom one and applied in one server
 // transaction. The order's and the quotation's dialogs differ only in the
 // data of TDocumentoSituacao.
+#include <memory>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -25,6 +26,8 @@ struct TDocumentoSituacao {
   // cancellation asks this; empty: never asked.
   int SituacaoQuestionada = 0;
   std::string Questao;
+  // A cancellation's reason is asked (FK_MOTIVOCANCELAMENTOVENDA).
+  bool MotivoCancelamento = true;
 };
 
 class TMudaStatusVenda : public TForm {
@@ -38,7 +41,7 @@ public:
   TDataSource dsMudaStatus{&cdsMudaStatus};
 
   TPanel *PSelecao, *PMudaStatus;
-  TKvDbLookupComboBox *DbLCBDocumento, *DBLCBNovaSituacao, *DBLCBLbMotivoCancelamento;
+  TKvDbLookupComboBox *DbLCBDocumento = nullptr, *DBLCBNovaSituacao = nullptr, *DBLCBLbMotivoCancelamento = nullptr;
   TEdit* ECDocumento;
   TButton *BtnPesquisa, *BtnSair, *BtnConfirma, *BtnCancela;
 
@@ -72,7 +75,9 @@ public:
   explicit TMudaStatusOrcamento(TComponent* AOwner);
 };
 
-// The right of the form checked (kind 2) and, when given, its document
-// searchable at once; the dialog shown modally.
+// The right of the form NomeForm checked (kind 2) and, when given, the
+// document of Chave searchable at once; the dialog shown modally.
+void AbreMudaStatus(std::unique_ptr<TMudaStatusVenda> Form, const std::string& NomeForm, int Chave);
+// The same for the sales order and the quotation.
 void AbreMudaStatusPedidoVenda(TComponent* Dono, int PkPedido);
 void AbreMudaStatusOrcamento(TComponent* Dono, int PkOrcamento);

@@ -218,6 +218,17 @@ void TParcelasDefinePagto::DiasExit(size_t Indice) {
     if (FLinhas[I].Dias) FLinhas[I].Data = FDataBase + *FLinhas[I].Dias;
 }
 
+void TParcelasDefinePagto::DataExit(size_t Indice, TDateTime Data) {
+  TLinha& Linha = FLinhas.at(Indice);
+  const TDateTime Anterior = Linha.Data.value_or(FDataBase + Linha.Dias.value_or(0));
+  const int Delta = static_cast<int>(Data) - static_cast<int>(Anterior);
+  if (Delta == 0) return;
+  for (size_t I = Indice; I < FLinhas.size(); ++I) {
+    FLinhas[I].Dias = FLinhas[I].Dias.value_or(0) + Delta;
+    FLinhas[I].Data = FDataBase + *FLinhas[I].Dias;
+  }
+}
+
 void TParcelasDefinePagto::ValorExit(size_t Indice) {
   if (Centavos(FLinhas.at(Indice).Valor).EhZero()) {
     RemoveParcela(Indice);

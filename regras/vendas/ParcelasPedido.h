@@ -70,6 +70,9 @@ public:
   void AdicionaParcela();
   // The row's and every later row's due date from their days.
   void DiasExit(size_t Indice);
+  // A row's date typed Delta whole days later (earlier when negative): its
+  // days grow by Delta and every later row's days and date move by Delta.
+  void DataExit(size_t Indice, TDateTime Data);
   // A 0 removes the row; otherwise a total not reached or passed is spread
   // after the row, or a last row short of it gets a row for the rest.
   void ValorExit(size_t Indice);

@@ -317,9 +317,10 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
     // The products' form as by default; the products available for sale, the carriers', suppliers',
-    // incoming invoices', customers', quotations' and orders' forms closed as they opened, the
-    // invoice's as by default.
+    // purchase orders', incoming invoices', customers', quotations' and orders' forms closed as they
+    // opened, the invoice's as by default.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
@@ -341,7 +342,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBTransportadoras|1",
                          "SBFornecedores|1",
                          "SBCotacao|1" + Aviso("AbreCadCotacao"),
-                         "SBPedidoCompra|1" + Aviso("AbreCadPedidoCompra"),
+                         "SBPedidoCompra|1",
                          "SBNotaEntrada|1",
                          "SBClientes|1",
                          "SBOrcamento|1",

@@ -20,6 +20,7 @@
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/crypto/Segredos.h"
 #include "tests/comum/SmtpFalso.h"
+#include "forms/compras/SelEmissaoPedidoCompra.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/base/Texto.h"
 #include "platform/os/IniFile.h"
@@ -48,6 +49,10 @@ const TTipoCaso Tipos[] = {
      [](int Pk, const std::string& Lista) { AbreSelEmissaoComprovanteDevolucao(nullptr, Pk, Lista, false); }},
 };
 
+// The purchase orders' dialog takes no list of keys.
+const TTipoCaso TipoPedidoCompra{EmissaoPedidoCompra, "PEDIDOCOMPRA", "CODIGOPEDIDO", "P",
+                                 [](int Pk, const std::string&) { AbreSelEmissaoPedidoCompra(nullptr, Pk); }};
+
 // Customer 10 MARIA. Each kind has documents numbered 10, 11, 13, 14, 15
 // and 57 (key 100 + number) in company 1 and one numbered 12 in company 2.
 class EmissaoDocumentosVenda : public ::testing::Test {
@@ -58,9 +63,9 @@ protected:
     Sessao.Executa({"insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA)"
                     " values (1, 1, 'epson lx-300', 1, 0)"});
     TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("FilasImpressao", "Texto", Amb.Filas / "fila|EPSON LX-300");
-    for (const TTipoCaso& T : Tipos) {
-      for (int Numero : {10, 11, 13, 14, 15, 57}) Documento(T, 100 + Numero, Numero, 1);
-      Documento(T, 112, 12, 2);
+    for (const TTipoCaso* T : {&Tipos[0], &Tipos[1], &Tipos[2], &TipoPedidoCompra}) {
+      for (int Numero : {10, 11, 13, 14, 15, 57}) Documento(*T, 100 + Numero, Numero, 1);
+      Documento(*T, 112, 12, 2);
     }
   }
 
@@ -157,6 +162,37 @@ TEST_F(EmissaoDocumentosVenda, ChavesETituloPorTipo) {
 
 // The number of another company's document matches none of the company's:
 // refused before anything is printed.
+// The purchase orders' range in number order: 12 is another company's and
+// 16 none, so 12 to 16 prints 13, 14 and 15; a range the wrong way round
+// prints nothing; the order opened is both ends.
+TEST_F(EmissaoDocumentosVenda, PedidosDeCompraPelaFaixa) {
+  const TTipoCaso& T = TipoPedidoCompra;
+  Layout(T, 10);
+  const struct {
+    int Pk;
+    const char *Inicial, *Final, *Impressos, *Titulo;
+  } Casos[] = {
+      {0, "13", "15", "13 14 15", "Pedido de Compra 13 a 15"},
+      {0, "15", "13", "", "Pedido de Compra 15 a 13"},
+      {157, nullptr, nullptr, "57", "Pedido de Compra 57"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Titulo);
+    NoDialogo(T, C.Pk, "", [&](TSelEmissaoDocumentoVenda& D) {
+      EXPECT_EQ(Utf8::Apara(D.DbLCBConfiguracao->LeText()), "10");
+      if (C.Inicial) {
+        Digita(*D.DbLCBCodigoInicial, C.Inicial);
+        Digita(*D.DbLCBCodigoFinal, C.Final);
+      }
+      if (*C.Impressos) Amb.Configura();
+      Driver::Clica(*D.BtnImprime);
+      EXPECT_EQ(D.Titulo(), C.Titulo);
+    });
+    EXPECT_EQ(Impressos(), C.Impressos);
+    EXPECT_TRUE(Amb.Mensagens().empty());
+  }
+}
+
 TEST_F(EmissaoDocumentosVenda, NumeroDeOutraEmpresaRecusado) {
   Layout(Tipos[0], 50);
   NoDialogo(Tipos[0], 0, "", [&](TSelEmissaoDocumentoVenda& D) {

@@ -71,10 +71,12 @@ const char* const SqlPrazoEntregaCompra =
     "from EntregaPedidoCompra E\n"
     "where E.FK_ITENSPEDIDOCOMPRA = :Pk";
 
+// The payment type's description is what the installments generated take.
 const char* const SqlTituloPedidoCompra =
     "select T.Pk, T.FK_PedidoCompra, T.FK_TipoPagamentoRecebimento, T.FK_CondicaoPagamento, T.NumeroParcelas,\n"
-    "  T.ParcelasAPartirPedido, T.ValorTotal, T.FK_ClassFinanceira\n"
+    "  T.ParcelasAPartirPedido, T.ValorTotal, T.FK_ClassFinanceira, TP.Descricao as CalcTipoPagamento\n"
     "from DefinicaoTituloPedido T\n"
+    "  left outer join TipoPagamentoRecebimento TP on TP.Pk = T.FK_TipoPagamentoRecebimento\n"
     "where T.FK_PEDIDOCOMPRA = :Pk";
 
 const char* const SqlParcelasPedidoCompra =

@@ -175,6 +175,38 @@ TEST_F(DadosDemonstracao, BalcaoVendeNoPrimeiroDia) {
             (TLinhas{{"01.001.0001"}}));
 }
 
+// Purchase orders print and label on day one: every field of the order's
+// text layout found in the catalogue, and a label layout of the order-item
+// type over its data.
+TEST_F(DadosDemonstracao, PedidoDeCompraImprimeEEtiquetaNoPrimeiroDia) {
+  EXPECT_EQ(L("select L.FK_TIPOLOOP, coalesce(D.NOMEINTERNO, C.TEXTOFIXO), C.LINHA, C.COLUNA"
+              " from CAMPOSFORMULARIOSELECIONADOS C join LOOPFORMULARIOS L on L.PK = C.FK_LOOPFORMULARIOS"
+              " join CONFIGURACAOFORMULARIOS F on F.PK = L.FK_CONFIGURACAOFORMULARIOS and F.CODIGO = 1"
+              " and F.FK_FINALIDADEFORMULARIO = 1 and F.FK_EMPRESAS = 1"
+              " left join CAMPOSFORMULARIODISPONIVEIS D on D.PK = C.FK_CAMPOSFORMULARIODISPONIVEIS"
+              " order by 1, 3, 4"),
+            (TLinhas{{"1", "PEDIDO DE COMPRA", "2.0", "45.0"},
+                     {"1", "P.CODIGOPEDIDO", "2.0", "66.0"},
+                     {"1", "P.DATAEMISSAO", "4.0", "60.0"},
+                     {"1", "P.CONTATO", "6.0", "5.0"},
+                     {"1", "P.TOTALLIQUIDO", "55.0", "64.0"},
+                     {"2", "I.CODIGOITEM", "1.0", "2.0"},
+                     {"2", "I.DESCRICAOPRODUTO", "1.0", "8.0"},
+                     {"2", "I.QUANTIDADE", "1.0", "46.0"},
+                     {"2", "I.VALORUNITARIO", "1.0", "57.0"},
+                     {"2", "I.VALORTOTAL", "1.0", "67.0"}}));
+  EXPECT_EQ(L("select C.CODIGO, count(*) from CONFIGURACAOETIQUETAS C join CAMPOSETIQUETA F"
+              " on F.FK_CONFIGURACAOETIQUETAS = C.PK where C.FK_TIPOETIQUETA = 5 group by C.CODIGO"),
+            (TLinhas{{"1", "5"}}));
+  // The label type's data of the demonstration order's first item.
+  std::string Sql = L("select TEXTOSQL from TIPOETIQUETA where PK = 5").at(0).at(0);
+  Sql.replace(Sql.find(":iPk"), 4, "(select min(I.PK) from ITENSPEDIDOCOMPRA I where I.CODIGOITEM = 1)");
+  const TLinhas Dados = L(Sql);
+  ASSERT_EQ(Dados.size(), 1u);
+  EXPECT_EQ(Dados[0].at(1), "1");
+  EXPECT_EQ(Dados[0].at(3), "01.001.0001");
+}
+
 // The sale's natures as the invoice asks them of the database: 5.102 for
 // the customers of the state, 6.102 once the company customer's address is
 // in Rio de Janeiro; both billed and taxed by ICMS, PIS and COFINS.

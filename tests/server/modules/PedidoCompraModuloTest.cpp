@@ -42,7 +42,7 @@ const struct {
     {"QTituloPedido", "DEFINICAOTITULOPEDIDO",
      "Pk FK_PedidoCompra FK_TipoPagamentoRecebimento FK_CondicaoPagamento NumeroParcelas ParcelasAPartirPedido "
      "ValorTotal FK_ClassFinanceira",
-     ""},
+     "CalcTipoPagamento"},
     {"QParcelasPedido", "DEFINICAOPARCELASPEDIDO",
      "Pk FK_DefinicaoTituloPedido FK_TipoPagamentoRecebimento DataVencimento NumeroParcela QtdeDiasParcela Valor",
      "Descricao"},

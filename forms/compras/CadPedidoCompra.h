@@ -1,0 +1,80 @@
+#pragma once
+// The purchase order form "Pedido de Compra" (CadPedidoCompraTela.cpp): the
+// screen of its definition over the order record, its nested datasets and
+// its open routine.
+#include <memory>
+#include <string>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/net/SocketConnection.h"
+
+class TCadPedidoCompra : public TTelaGenerica {
+public:
+  explicit TCadPedidoCompra(TComponent* Dono);
+
+  // The nested datasets of the order.
+  TKvClientDataSet& cdsItensPedidoCompra();
+  TKvClientDataSet cdsPrazoEntregaItens;
+  TKvClientDataSet& cdsDefTituloPedido();
+  TKvClientDataSet& cdsDefParcelasPedido();
+  // The order's advance payable title, run in the save's transaction.
+  TKvClientDataSet cdsFinanceiroPeloPedido;
+  // The product's purchase data, of DMProcedures.
+  TKvSharedConnection ShCProcedures;
+  TKvClientDataSet cdsInformacoesProdutoCompra;
+  // While the save completes the items' delivery rows, the totals are not redone.
+  bool TotaisSuspensos = false;
+  // Set by the save of a new order: the print dialog follows it.
+  bool NovoPedidoGravado = false;
+
+  // A column of the order's operation; empty without one.
+  std::string ColunaOperacao(const std::string& Coluna);
+  // A column of the order's supplier; empty without one.
+  std::string ColunaFornecedor(const std::string& Coluna);
+  // Freight and insurance typed only with a freight type of code "1"; any
+  // other zeroes them.
+  void AplicaTipoFrete();
+  // The header ICMS-ST base and value typed only with "S.Trib. por Totais".
+  void AplicaSubstTribPorTotais();
+  // The items (CadPedidoCompraItens.cpp): the order's totals from them, the
+  // expenses shared when Forca or any is not 0, while the order is edited.
+  void CalculaTotais(bool Forca);
+  // Every item's defaults again from its product, and the totals.
+  void RecalculaItensDoProduto();
+  // With the per-item schedule, an item is saved only with its deliveries making its quantity.
+  void ConfereGravacaoItem();
+  // "Tributação": the current item's taxes in the tax dialog.
+  void TributacaoItem();
+  // "Progamação de Entrega": the current item's delivery rows in the schedule dialog.
+  void ProgramacaoEntrega();
+  // The payment plan (CadPedidoCompraPagamento.cpp): the operation's
+  // generating and defining the installments.
+  bool GeraPlano();
+  // The definition kept with the operation: made when it defines the plan
+  // (the order keyed), removed when it does not.
+  void AplicaOperacaoPagamento();
+  // The installments built again for the order's total, or the definition
+  // removed when there is nothing to plan.
+  void AtualizaDefinicaoPagamento();
+  // The installments after Inicio (0: all) from the payment condition.
+  void GeraParcelasPedidoCompra(int Inicio);
+  // Every due date again from the base date and its days.
+  void RecalculaVencimentos();
+  // The total changed: a definition made when the operation plans and none
+  // exists, the plan built again; a total of 0 or less removes it.
+  void SegueTotalPagamento();
+  // "&Parcelamento": the installments in the payment dialog.
+  void Parcelamento();
+  // The save's checks of the plan; the refusal's text, or empty.
+  std::string ConfereGravacaoPagamento();
+
+private:
+  void LigaAninhados();
+  void LigaCabecalho();
+  void LigaItens();
+  void LigaPagamento();
+  std::shared_ptr<void> FItens;
+};
+
+int AbreCadPedidoCompra(TComponent* Dono, int PkPedido);

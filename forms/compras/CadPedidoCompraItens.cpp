@@ -1,0 +1,503 @@
+// The purchase order's items: the product's purchase data as a new item's
+// defaults, the net price, total, weight and taxes as their values change,
+// the order's totals after each item and header change, and the per-item
+// delivery schedule with its check on the item's save.
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/compras/CadPedidoCompra.h"
+#include "forms/faturamento/ManPrazosEntrega.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "forms/vendas/TributacaoIcmsIpi.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "regras/compras/ItemNotaEntrada.h"
+#include "regras/compras/TotaisPedidoCompra.h"
+
+namespace RIE = RegrasItemNotaEntrada;
+namespace RTP = RegrasPedidoCompra;
+
+namespace {
+
+int CasasDoPedido(const char* Coluna, int Padrao) {
+  const TField& F = CampoConfiguracaoLoja(Coluna);
+  return F.IsNull() ? Padrao : F.AsInteger();
+}
+
+void GravaDecimalPedido(TField& F, const TDecimal& Valor) {
+  if (F.IsNull() || F.AsBCD() != Valor) F.SetAsBCD(Valor);
+}
+void GravaChavePedido(TField& F, int Chave) {
+  if (Chave == 0) {
+    if (!F.IsNull()) F.Clear();
+  } else if (F.IsNull() || F.AsInteger() != Chave) {
+    F.SetAsInteger(Chave);
+  }
+}
+
+void EncadeiaItemPedido(TNotifyEvent& Evento, std::function<void()> Acao) {
+  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    Acao();
+  };
+}
+
+// The item's tax columns, in the rules' order.
+struct TColunaItemPedido {
+  const char* Campo;
+  TDecimal RTP::TItemPedidoCompra::*Valor;
+};
+const TColunaItemPedido ColunasItemPedido[] = {
+    {"VALORTOTAL", &RTP::TItemPedidoCompra::ValorTotal},
+    {"BASEICMS", &RTP::TItemPedidoCompra::BaseIcms},
+    {"VALORICMS", &RTP::TItemPedidoCompra::ValorIcms},
+    {"IVASUBSTTRIB", &RTP::TItemPedidoCompra::IvaSubstTrib},
+    {"ALIQUOTAICMSSUBSTTRIB", &RTP::TItemPedidoCompra::AliquotaIcmsSubstTrib},
+    {"REDUCAOICMSSUBSTTRIB", &RTP::TItemPedidoCompra::ReducaoIcmsSubstTrib},
+    {"BASEICMSSUBSTTRIB", &RTP::TItemPedidoCompra::BaseIcmsSubstTrib},
+    {"VALORICMSSUBSTTRIB", &RTP::TItemPedidoCompra::ValorIcmsSubstTrib},
+    {"PERCFCPST", &RTP::TItemPedidoCompra::PercFcpST},
+    {"BASEFCPST", &RTP::TItemPedidoCompra::BaseFcpST},
+    {"VALORFCPST", &RTP::TItemPedidoCompra::ValorFcpST},
+    {"BASEIPI", &RTP::TItemPedidoCompra::BaseIpi},
+    {"VALORIPI", &RTP::TItemPedidoCompra::ValorIpi},
+    {"DESCONTOPROPORCIONAL", &RTP::TItemPedidoCompra::DescontoProporcional},
+    {"FRETEPROPORCIONAL", &RTP::TItemPedidoCompra::FreteProporcional},
+    {"SEGUROPROPORCIONAL", &RTP::TItemPedidoCompra::SeguroProporcional},
+    {"DESPACESSORIAPROPORCIONAL", &RTP::TItemPedidoCompra::DespAcessoriaProporcional},
+};
+
+class TItensPedidoCompra {
+public:
+  explicit TItensPedidoCompra(TCadPedidoCompra& Pedido) : T(Pedido), I(Pedido.cdsItensPedidoCompra()) {}
+
+  void Liga() {
+    Entra("DbLCBProduto", [this] { ProdutoAoEntrar = Item("FK_GRADEPRODUTOS").AsInteger(); });
+    Ao("DbLCBProduto", [this] { SaiProduto(); });
+    Entra("DBEDQuantidade", [this] { QuantidadeAoEntrar = Item("QUANTIDADE").AsBCD(); });
+    Ao("DBEDQuantidade", [this] { SaiQuantidade(); });
+    Entra("DBEDValorUnitarioBruto", [this] { BrutoAoEntrar = Item("VALORUNITARIOBRUTO").AsBCD(); });
+    Ao("DBEDValorUnitarioBruto", [this] { SaiPreco(Item("VALORUNITARIOBRUTO").AsBCD() != BrutoAoEntrar); });
+    Entra("DBEDPercentualDesconto", [this] { PercentualAoEntrar = Item("PERCENTUALDESCONTO").AsBCD(); });
+    Ao("DBEDPercentualDesconto", [this] {
+      if (Item("PERCENTUALDESCONTO").AsBCD() != PercentualAoEntrar) SaiPreco(true);
+    });
+    if (auto* Natureza = dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DbLCBNatureza")))
+      Natureza->OnBeforeAtivaSelect = [this, Natureza, Antes = Natureza->OnBeforeAtivaSelect](TComponent* S) {
+        if (Antes) Antes(S);
+        Natureza->Params.ParamByName("sPreFixo").Value = TValor::Texto(PrefixoNatureza());
+      };
+    I.AfterInsert = [this, Antes = I.AfterInsert](TClientDataSet& D) {
+      if (Antes) Antes(D);
+      NovoItem();
+    };
+    I.AfterPost = [this, Antes = I.AfterPost](TClientDataSet& D) {
+      if (Antes) Antes(D);
+      if (!Recalculando) {
+        UltimoCentroCusto = D.FieldByName("FK_CENTROCUSTO").AsInteger();
+        CalculaTotais(false);
+      }
+    };
+    I.AfterDelete = [this, Antes = I.AfterDelete](TClientDataSet& D) {
+      if (Antes) Antes(D);
+      if (!Recalculando) CalculaTotais(false);
+    };
+    for (const char* Campo : {"DBEDDescontoPercentual", "DBEDDescontoValor", "DBEDValorFrete", "DBEDValorSeguro",
+                              "DBEDValorDespAcessoria", "DBEDBaseIcmsSubstTrib", "DBEDValorIcmsSubstTrib"}) {
+      Entra(Campo, [this, Campo] { CabecalhoAoEntrar = ValorDoControle(Campo); });
+      Ao(Campo, [this, Campo] {
+        if (ValorDoControle(Campo) != CabecalhoAoEntrar) CalculaTotais(false);
+      });
+    }
+  }
+
+  // The order's totals from its items, with the expenses shared when forced
+  // or when any of them is not 0.
+  void CalculaTotais(bool Forca) {
+    TKvClientDataSet& D = T.DataSet();
+    if (!D.EmEdicao() || I.State() != TDataSetState::dsBrowse || Recalculando || T.TotaisSuspensos) return;
+    Recalculando = true;
+    std::vector<RTP::TItemPedidoCompra> Itens;
+    for (I.First(); !I.Eof(); I.Next()) Itens.push_back(LeItem());
+    const auto Dec = [&D](const char* C) { return D.FieldByName(C).AsBCD(); };
+    const RTP::TCabecalhoPedidoCompra Cabecalho{.Tributacao = Tributacao(),
+                                                .DescontoPercentual = Dec("DESCONTOPERCENTUAL"),
+                                                .DescontoValor = Dec("DESCONTOVALOR"),
+                                                .ValorFrete = Dec("VALORFRETE"),
+                                                .ValorSeguro = Dec("VALORSEGURO"),
+                                                .ValorDespAcessoria = Dec("VALORDESPACESSORIA"),
+                                                .SubstTribPorTotais = D.FieldByName("SUBSTTRIBPORTOTAIS").AsString() == "S",
+                                                .BaseIcmsSubstTrib = Dec("BASEICMSSUBSTTRIB"),
+                                                .ValorIcmsSubstTrib = Dec("VALORICMSSUBSTTRIB")};
+    const RTP::TTotaisPedidoCompra Totais = RTP::CalculaTotais(Itens, Cabecalho, Forca);
+    const TDecimal TotalAnterior = D.FieldByName("TOTALLIQUIDO").AsBCD();
+    size_t N = 0;
+    TDecimal Peso;
+    for (I.First(); !I.Eof(); I.Next(), ++N) {
+      I.Edit();
+      EscreveItem(Itens[N]);
+      I.Post();
+      Peso += I.FieldByName("PESOBRUTO").AsBCD();
+    }
+    I.First();
+    const std::pair<const char*, TDecimal> Campos[] = {
+        {"TOTALBRUTO", Totais.TotalBruto},   {"DESCONTOVALOR", Totais.DescontoValor},
+        {"TOTALICMS", Totais.TotalIcms},     {"TOTALIPI", Totais.TotalIpi},
+        {"BASEICMS", Totais.BaseIcms},       {"BASEIPI", Totais.BaseIpi},
+        {"BASEICMSSUBSTTRIB", Totais.BaseIcmsSubstTrib}, {"VALORICMSSUBSTTRIB", Totais.ValorIcmsSubstTrib},
+        {"BASEFCPST", Totais.BaseFcpST},     {"VALORFCPST", Totais.ValorFcpST},
+        {"TOTALLIQUIDO", Totais.TotalLiquido}, {"PESOBRUTO", Peso}};
+    for (const auto& [Campo, Valor] : Campos) GravaDecimalPedido(D.FieldByName(Campo), Valor);
+    Recalculando = false;
+    if (Totais.TotalLiquido != TotalAnterior) T.SegueTotalPagamento();
+  }
+
+  // Every item's defaults again from its product (another operation or supplier).
+  void RecalculaItensDoProduto() {
+    if (!T.DataSet().EmEdicao() || I.State() != TDataSetState::dsBrowse) return;
+    Recalculando = true;
+    for (I.First(); !I.Eof(); I.Next()) {
+      I.Edit();
+      CarregaInformacoesProduto();
+      CalculaItem();
+      I.Post();
+    }
+    Recalculando = false;
+    CalculaTotais(false);
+  }
+
+  // An item with a quantity is saved only with its deliveries making it.
+  void ConfereGravacao() {
+    if (CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() != "S" || !I.EmEdicao()) return;
+    const int Casas = CasasDoPedido("CasasDecimaisQtdeEntrada", 3);
+    const TDecimal Quantidade = Item("QUANTIDADE").AsBCD().ComEscala(Casas);
+    while (!Quantidade.EhZero()) {
+      TDecimal Prevista;
+      TKvClientDataSet& E = T.cdsPrazoEntregaItens;
+      for (E.First(); !E.Eof(); E.Next()) Prevista += E.FieldByName("QUANTIDADEPREVISTA").AsBCD();
+      if (Prevista.ComEscala(Casas) == Quantidade) return;
+      if (Mensagem("Quantidade Prevista para Entrega diferente da Quantidade do Item. Deseja acertar a definição da "
+                   "Programação de Entrega ?",
+                   3) != ResultadoModal::Sim) {
+        if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensPedido")->Barra; Barra && Barra->BotaoGrava())
+          Barra->BotaoGrava()->InterrompeProcesso();
+        return;
+      }
+      AjustaEntregas();
+      AbrePrazos();
+    }
+  }
+
+  // "Progamação de Entrega": the item's delivery rows in the schedule dialog.
+  void AbrePrazos() {
+    if (Item("PK").IsNull()) return;
+    TKvClientDataSet& D = T.DataSet();
+    const std::string Mascara =
+        "999.999.999" + std::string(CasasDoPedido("CasasDecimaisQtdeEntrada", 3) > 0 ? "," : "") +
+        std::string(static_cast<size_t>(CasasDoPedido("CasasDecimaisQtdeEntrada", 3)), '9');
+    AbreManPrazosEntrega(&T, T.cdsPrazoEntregaItens, "CodigoEntrega", "DataPrevista", "QuantidadePrevista",
+                         Item("QUANTIDADE").AsBCD().ParaReal(), Mascara, D.FieldByName("DATAEMISSAO").AsDateTime(),
+                         DataLembrada ? DataLembrada : D.FieldByName("DATAEMISSAO").AsDateTime(), "S", "S",
+                         D.FieldByName("FK_ENTIDADES").AsInteger(), !I.EmEdicao(), "E", "");
+    T.cdsPrazoEntregaItens.First();
+    if (!T.cdsPrazoEntregaItens.IsEmpty())
+      DataLembrada = T.cdsPrazoEntregaItens.FieldByName("DATAPREVISTA").AsDateTime();
+  }
+
+  // "Tributação": the item's taxes in the tax dialog (shown when Exibe or the
+  // store's ExibeTelaTributacaoCompra), its answers written back while the
+  // item is edited. ICMS is the operation's for a supplier outside the
+  // Simples, or the operation's ST; IPI the operation's for a supplier "N".
+  void Tributacao(bool Exibe) {
+    if (!I.Active() || I.IsEmpty() || Item("FK_GRADEPRODUTOS").IsNull() ||
+        Item("FK_TIPOPRODUTO").AsInteger() == RTP::TipoProdutoServicoPedido)
+      return;
+    const RTP::TTributacaoPedidoCompra Pedido = Tributacao();
+    const auto Campo = [this](const char* Nome) -> TField& { return Item(Nome); };
+    const auto Valor = [this](const char* Nome) { return Item(Nome).AsBCD().ParaReal(); };
+    TParametrosTributacaoIcmsIpi P{
+        .Dono = &T,
+        .SomenteLeitura = !I.EmEdicao(),
+        .Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoCompra").AsString() == "S",
+        .CalculaIcms = (T.ColunaOperacao("CALCULAICMS") == "S" && Pedido.SimplesNacional != "S") ||
+                       Pedido.CalculaIcmsSubstTrib == "S",
+        .Simples = Pedido.SimplesNacional == "S",
+        .CalculaIpi = T.ColunaOperacao("CALCULAIPI") == "S" && Pedido.SimplesNacional == "N",
+        .SimplesNacional = Pedido.SimplesNacional,
+        .ValorMercadoria = Valor("VALORTOTAL"),
+        .FreteProporcional = Valor("FRETEPROPORCIONAL") + Valor("SEGUROPROPORCIONAL") + Valor("DESPACESSORIAPROPORCIONAL"),
+        .TipoCalculoIcms = Pedido.FK_TipoCalculoIcms,
+        .IpiNaBaseIcms = true,
+        .DescricaoTipoCalculoIcms = LeiturasPedidoVenda::DescricaoTipoCalculoIcms(Pedido.FK_TipoCalculoIcms),
+        .FreteBaseIpi = Pedido.FreteSeguroDespAcessBaseIpi,
+        .FK_SituacaoTributariaIcms = Campo("FK_SITUACAOTRIBUTARIAICMS"),
+        .AliquotaIcms = Campo("ALIQUOTAICMS"),
+        .ValorIcms = Campo("VALORICMS"),
+        .BaseIcms = Campo("BASEICMS"),
+        .ReducaoIcms = Campo("REDUCAOICMS"),
+        .FK_SituacaoTributariaIpi = Campo("FK_SITUACAOTRIBUTARIAIPI"),
+        .AliquotaIpi = Campo("ALIQUOTAIPI"),
+        .ValorIpi = Campo("VALORIPI"),
+        .BaseIpi = Campo("BASEIPI"),
+        .IvaSubstTrib = Campo("IVASUBSTTRIB"),
+        .BaseIcmsSubstTrib = Campo("BASEICMSSUBSTTRIB"),
+        .ValorIcmsSubstTrib = Campo("VALORICMSSUBSTTRIB"),
+        .AliquotaIcmsSubstTrib = Campo("ALIQUOTAICMSSUBSTTRIB"),
+        .ReducaoIcmsSubstTrib = Campo("REDUCAOICMSSUBSTTRIB"),
+        .BaseFCPST = Campo("BASEFCPST"),
+        .PercFCPST = Campo("PERCFCPST"),
+        .ValorFCPST = Campo("VALORFCPST"),
+        .DescontoProporcional = Valor("DESCONTOPROPORCIONAL"),
+        .TotalBruto = T.DataSet().FieldByName("TOTALBRUTO").AsBCD().ParaReal()};
+    if (P.Exibe) AbreTributacaoIcmsIpi(P);
+  }
+
+private:
+  TField& Item(const char* Nome) { return I.FieldByName(Nome); }
+  TWinControl* Alvo(const char* Nome) {
+    auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    return C;
+  }
+  void Ao(const char* Nome, std::function<void()> Saida) {
+    if (TWinControl* C = Alvo(Nome)) EncadeiaItemPedido(C->OnExit, std::move(Saida));
+  }
+  void Entra(const char* Nome, std::function<void()> Entrada) {
+    if (TWinControl* C = Alvo(Nome)) EncadeiaItemPedido(C->OnEnter, std::move(Entrada));
+  }
+  TDecimal ValorDoControle(const char* Nome) {
+    static const std::pair<const char*, const char*> Campos[] = {
+        {"DBEDDescontoPercentual", "DESCONTOPERCENTUAL"}, {"DBEDDescontoValor", "DESCONTOVALOR"},
+        {"DBEDValorFrete", "VALORFRETE"},                 {"DBEDValorSeguro", "VALORSEGURO"},
+        {"DBEDValorDespAcessoria", "VALORDESPACESSORIA"}, {"DBEDBaseIcmsSubstTrib", "BASEICMSSUBSTTRIB"},
+        {"DBEDValorIcmsSubstTrib", "VALORICMSSUBSTTRIB"}};
+    for (const auto& [Controle, Campo] : Campos)
+      if (std::string(Controle) == Nome) return T.DataSet().FieldByName(Campo).AsBCD();
+    return {};
+  }
+
+  RTP::TTributacaoPedidoCompra Tributacao() {
+    const std::string Simples = T.ColunaFornecedor("SIMPLESNACIONAL");
+    return {.SimplesNacional = Simples.empty() ? "N" : Simples,
+            .CalculaIcmsSubstTrib = T.ColunaOperacao("CALCULAICMSSUBSTTRIB"),
+            .FreteSeguroDespAcessBaseIpi = T.DataSet().FieldByName("FRETESEGURODESPACESSBASEIPI").AsString(),
+            .FK_TipoCalculoIcms = T.DataSet().FieldByName("FK_TIPOCALCULOICMS").AsInteger()};
+  }
+
+  RTP::TItemPedidoCompra LeItem() {
+    RTP::TItemPedidoCompra R;
+    R.CodigoItem = Item("CODIGOITEM").AsInteger();
+    R.FK_TipoProduto = Item("FK_TIPOPRODUTO").AsInteger();
+    R.IncorporaNoTotal = Item("INCORPORANOTOTAL").AsString();
+    R.Quantidade = Item("QUANTIDADE").AsBCD();
+    R.ValorUnitario = Item("VALORUNITARIO").AsBCD();
+    R.PesoBruto = Item("PESOBRUTO").AsBCD();
+    R.FK_SituacaoTributariaIcms = Item("FK_SITUACAOTRIBUTARIAICMS").AsInteger();
+    R.FK_SituacaoTributariaIpi = Item("FK_SITUACAOTRIBUTARIAIPI").AsInteger();
+    R.AliquotaIcms = Item("ALIQUOTAICMS").AsBCD();
+    R.ReducaoIcms = Item("REDUCAOICMS").AsBCD();
+    R.AliquotaIpi = Item("ALIQUOTAIPI").AsBCD();
+    for (const TColunaItemPedido& C : ColunasItemPedido) R.*C.Valor = Item(C.Campo).AsBCD();
+    return R;
+  }
+  void EscreveItem(const RTP::TItemPedidoCompra& R) {
+    for (const TColunaItemPedido& C : ColunasItemPedido) GravaDecimalPedido(Item(C.Campo), R.*C.Valor);
+  }
+
+  // The net price, total, weight and taxes of the current item.
+  void CalculaItem() {
+    GravaDecimalPedido(Item("VALORUNITARIO"),
+                       RTP::ValorUnitarioPedido(Item("VALORUNITARIOBRUTO").AsBCD(), Item("PERCENTUALDESCONTO").AsBCD(),
+                                                CasasDoPedido("CasasDecimaisValores", 2)));
+    GravaDecimalPedido(Item("PESOBRUTO"), RTP::PesoItemPedido(PesoUnitario(), Item("QUANTIDADE").AsBCD()));
+    RTP::TItemPedidoCompra R = LeItem();
+    R.ValorTotal = RTP::ValorTotalPedido(R.ValorUnitario, R.Quantidade);
+    RTP::CalculaImpostosItemPedido(R, Tributacao());
+    EscreveItem(R);
+  }
+
+  void NovoItem() {
+    const int Centro = T.DataSet().FieldByName("FK_CENTROCUSTO").AsInteger();
+    GravaChavePedido(Item("FK_CENTROCUSTO"), Centro ? Centro : UltimoCentroCusto);
+  }
+
+  void SaiProduto() {
+    const int Produto = Item("FK_GRADEPRODUTOS").AsInteger();
+    if (!I.EmEdicao() || Produto == ProdutoAoEntrar || Produto == 0) return;
+    ProdutoAoEntrar = Produto;
+    const auto Texto = [](const TValor& V) { return V.Tipo() == TTipoValor::Texto ? V.ComoTexto() : std::string(); };
+    Item("CODIGOPRODUTO").SetAsString(Texto(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Produto)));
+    Item("DESCRICAOPRODUTO").SetAsString(Texto(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAOALTERNATIVA", Produto)));
+    CarregaInformacoesProduto();
+    CalculaItem();
+  }
+
+  void SaiQuantidade() {
+    if (!I.EmEdicao()) return;
+    const TDecimal Quantidade = Item("QUANTIDADE").AsBCD();
+    CalculaItem();
+    if (Quantidade == QuantidadeAoEntrar) return;
+    QuantidadeAoEntrar = Quantidade;
+    if (CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() != "S" || Quantidade.EhZero()) return;
+    AjustaEntregas();
+    AbrePrazos();
+  }
+
+  void SaiPreco(bool Mudou) {
+    if (!I.EmEdicao() || !Mudou) return;
+    BrutoAoEntrar = Item("VALORUNITARIOBRUTO").AsBCD();
+    PercentualAoEntrar = Item("PERCENTUALDESCONTO").AsBCD();
+    CalculaItem();
+    if (CampoConfiguracaoLoja("ExibeTelaTributacaoCompra").AsString() == "S") Tributacao(true);
+  }
+
+  // No delivery row: one of the whole quantity on the remembered date (the
+  // issue date when none); a single row takes the item's quantity.
+  void AjustaEntregas() {
+    TKvClientDataSet& E = T.cdsPrazoEntregaItens;
+    const TDecimal Quantidade = Item("QUANTIDADE").AsBCD();
+    if (E.IsEmpty()) {
+      E.Append();
+      E.FieldByName("FK_ITENSPEDIDOCOMPRA").SetAsInteger(Item("PK").AsInteger());
+      E.FieldByName("CODIGOENTREGA").SetAsInteger(1);
+      E.FieldByName("DATAPREVISTA")
+          .SetAsDateTime(DataLembrada ? DataLembrada : T.DataSet().FieldByName("DATAEMISSAO").AsDateTime());
+      E.FieldByName("QUANTIDADEPREVISTA").SetAsBCD(Quantidade);
+      E.Post();
+    } else if (E.RecordCount() == 1) {
+      E.First();
+      E.Edit();
+      E.FieldByName("QUANTIDADEPREVISTA").SetAsBCD(Quantidade);
+      E.Post();
+    }
+  }
+
+  TDecimal PesoUnitario() {
+    if (!LeProdutoCompra()) return {};
+    return T.cdsInformacoesProdutoCompra.FieldByName("NPESOBRUTO").AsBCD();
+  }
+
+  bool LeProdutoCompra() {
+    TKvClientDataSet& P = T.cdsInformacoesProdutoCompra;
+    TKvClientDataSet& D = T.DataSet();
+    const std::tuple<int, int, int> Chave{Item("FK_GRADEPRODUTOS").AsInteger(),
+                                          D.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
+                                          D.FieldByName("FK_ENTIDADES").AsInteger()};
+    if (std::get<0>(Chave) == 0) return false;
+    if (!P.Active() || Chave != ProdutoLido) {
+      P.Close();
+      P.FetchParams();
+      P.Params.ParamByName("IFK_Empresa").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+      P.Params.ParamByName("IFK_OpNotaFiscal").Value = TValor::Inteiro32(std::get<1>(Chave));
+      P.Params.ParamByName("IFK_Entidade").Value = TValor::Inteiro32(std::get<2>(Chave));
+      P.Params.ParamByName("IFK_GradeProduto").Value = TValor::Inteiro32(std::get<0>(Chave));
+      P.Abre();
+      ProdutoLido = Chave;
+    }
+    return !P.IsEmpty();
+  }
+
+  // The product's purchase data as the item's: type, unit, situations with
+  // their rates (ICMS 0 is 6, IPI 0 is 4; the ST rate is the product's ST
+  // rate with its reduction), the last purchase price of an item without
+  // a price, and the nature with its flag.
+  void CarregaInformacoesProduto() {
+    T.cdsInformacoesProdutoCompra.Close();
+    if (!LeProdutoCompra()) return;
+    TKvClientDataSet& P = T.cdsInformacoesProdutoCompra;
+    const auto Dec = [&P](const char* C) { return P.FieldByName(C).AsBCD(); };
+    const auto Int = [&P](const char* C) { return P.FieldByName(C).AsInteger(); };
+    const RIE::TProdutoCompra Produto{.FK_TipoProduto = Int("IFK_TIPOPRODUTO"),
+                                      .FK_UnidadeCompra = Int("IFK_UNIDADECOMPRA"),
+                                      .FK_SituacaoTributariaIcms = Int("IFK_SITUACAOTRIBUTARIAICMS"),
+                                      .AliquotaIcms = Dec("NALIQUOTAICMS"),
+                                      .IvaSubstTrib = Dec("NIVASUBSTTRIB"),
+                                      .ReducaoIcmsST = Dec("NREDUCAOICMSST"),
+                                      .AliquotaIcmsST = Dec("NALIQUOTAICMSST"),
+                                      .FK_SituacaoTributariaIpi = Int("IFK_SITUACAOTRIBUTARIAIPI"),
+                                      .AliquotaIpi = Dec("NALIQUOTAIPI"),
+                                      .FK_NaturezaFiscal = Int("IFK_NATUREZAFISCAL"),
+                                      .IncorporaNoTotal = P.FieldByName("SINCORPORANOTOTAL").AsString(),
+                                      .PrecoUltimaCompra = Dec("NPRECOULTIMACOMPRA")};
+    RIE::TPadroesItem Padroes{.ValorUnitario = Item("VALORUNITARIO").AsBCD(),
+                              .ValorUnitarioBruto = Item("VALORUNITARIOBRUTO").AsBCD()};
+    const bool Preco = RIE::CarregaInformacoesProduto(Padroes, Produto, true, 1);
+    GravaChavePedido(Item("FK_TIPOPRODUTO"), Padroes.FK_TipoProduto);
+    if (Padroes.FK_TipoProduto != RTP::TipoProdutoServicoPedido)
+      GravaChavePedido(Item("FK_UNIDADEMEDIDA"), Padroes.FK_UnidadeMedida.value_or(0));
+    GravaChavePedido(Item("FK_SITUACAOTRIBUTARIAIPI"), Padroes.FK_SituacaoTributariaIpi.value_or(0));
+    GravaDecimalPedido(Item("ALIQUOTAIPI"), Padroes.AliquotaIpi);
+    GravaChavePedido(Item("FK_SITUACAOTRIBUTARIAICMS"), Padroes.FK_SituacaoTributariaIcms.value_or(0));
+    GravaDecimalPedido(Item("ALIQUOTAICMS"), Padroes.AliquotaIcms);
+    GravaDecimalPedido(Item("IVASUBSTTRIB"), Padroes.IvaSubstTrib);
+    GravaDecimalPedido(Item("ALIQUOTAICMSSUBSTTRIB"), Padroes.AliquotaIcmsSubstTrib);
+    GravaDecimalPedido(Item("REDUCAOICMSSUBSTTRIB"), Padroes.ReducaoIcmsSubstTrib);
+    if (Preco) GravaDecimalPedido(Item("VALORUNITARIOBRUTO"), Padroes.ValorUnitarioBruto);
+    GravaChavePedido(Item("FK_NATUREZAFISCAL"), Padroes.FK_NaturezaFiscal.value_or(0));
+    if (Item("INCORPORANOTOTAL").AsString() != Padroes.IncorporaNoTotal)
+      Item("INCORPORANOTOTAL").SetAsString(Padroes.IncorporaNoTotal);
+    if (RIE::FaltaNatureza(Padroes) && Padroes.FK_TipoProduto != RTP::TipoProdutoServicoPedido)
+      Mensagem(std::string(RIE::MensagemSemNatureza) + " " + Item("CODIGOPRODUTO").AsString(), 1);
+  }
+
+  std::string PrefixoNatureza() {
+    const int Fornecedor = T.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
+    int Pais = 1, Estado = 0;
+    if (const int Endereco = Fornecedor ? PkDaLinha("ENTIDADESENDERECOS", {{"FK_ENTIDADES", TValor::Inteiro32(Fornecedor)},
+                                                                           {"FK_TIPOENDERECOS", TValor::Inteiro32(2)}})
+                                        : 0) {
+      const TValor E = ValorCampoPorPk("ENTIDADESENDERECOS", "FK_ESTADOS", Endereco);
+      Estado = E.EhInteiro() ? static_cast<int>(E.ComoInteiro()) : 0;
+    }
+    if (const std::string P = T.ColunaFornecedor("FK_PAISES"); !P.empty()) Pais = std::stoi(P);
+    int EstadoEmpresa = 0;
+    if (const TValor E = ValorCampoPorPk("EMPRESAS", "FK_ESTADOS", KvAmbiente().PkEmpresa()); E.EhInteiro())
+      EstadoEmpresa = static_cast<int>(E.ComoInteiro());
+    return RIE::PrefixoNatureza(Pais, Estado, EstadoEmpresa);
+  }
+
+  TCadPedidoCompra& T;
+  TKvClientDataSet& I;
+  int ProdutoAoEntrar = 0, UltimoCentroCusto = 0;
+  TDecimal QuantidadeAoEntrar, BrutoAoEntrar, PercentualAoEntrar, CabecalhoAoEntrar;
+  TDateTime DataLembrada = 0;
+  bool Recalculando = false;
+  std::tuple<int, int, int> ProdutoLido;
+};
+
+}  // namespace
+
+void TCadPedidoCompra::LigaItens() {
+  ShCProcedures.ChildName = "DMProcedures";
+  if (TDMClient* Cliente = DMClient()) ShCProcedures.ParentConnection = &Cliente->SCGeralLoja;
+  cdsInformacoesProdutoCompra.RemoteServer = &ShCProcedures;
+  cdsInformacoesProdutoCompra.ProviderName = "dspInformacoesProdutoCompra";
+  auto Itens = std::make_shared<TItensPedidoCompra>(*this);
+  Itens->Liga();
+  FItens = Itens;
+}
+
+void TCadPedidoCompra::CalculaTotais(bool Forca) { static_cast<TItensPedidoCompra*>(FItens.get())->CalculaTotais(Forca); }
+
+void TCadPedidoCompra::RecalculaItensDoProduto() {
+  static_cast<TItensPedidoCompra*>(FItens.get())->RecalculaItensDoProduto();
+}
+
+void TCadPedidoCompra::ConfereGravacaoItem() { static_cast<TItensPedidoCompra*>(FItens.get())->ConfereGravacao(); }
+
+void TCadPedidoCompra::TributacaoItem() { static_cast<TItensPedidoCompra*>(FItens.get())->Tributacao(true); }
+
+void TCadPedidoCompra::ProgramacaoEntrega() { static_cast<TItensPedidoCompra*>(FItens.get())->AbrePrazos(); }
