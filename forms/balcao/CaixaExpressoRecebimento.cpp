@@ -111,6 +111,7 @@ void TCaixaExpresso::CriaRecebimento() {
                                  {{.Campo = "DescricaoTipoPagamento", .Titulo = "Tipo Recebimento", .Largura = 20},
                                   {.Campo = "ValorPago", .Titulo = "Valor", .Largura = 14}});
   DbGTiposRecebimento->SetHeight(100);
+  DbGTiposRecebimento->OnClick = FocaTipo;
   D.Campo("", *DbGTiposRecebimento, Largura);
   TBarRecebimento->SetDataSet(&cdsTempRecebtos);
   TBarRecebimento->SetGrid(DbGTiposRecebimento);

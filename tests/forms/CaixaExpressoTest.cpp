@@ -424,7 +424,8 @@ TEST_F(CaixaExpressoVenda, BarraDosItensExcluiENavega) {
 
 // The payments' toolbar: a payment deleted after "Sim" opens the receipt
 // again for what is left, "&Confirma" off and the change hidden; the
-// navigation moves over the payments and focuses the payment kind.
+// navigation and a click on the payments' grid move over the payments and
+// focus the payment kind.
 TEST_F(CaixaExpressoVenda, BarraDosRecebimentosExcluiENavega) {
   NaTela([this](TCustomForm& F) {
     Digita(F, "DBLCBCodProduto", "7890000000011");
@@ -445,6 +446,14 @@ TEST_F(CaixaExpressoVenda, BarraDosRecebimentosExcluiENavega) {
       EXPECT_EQ(Pagos.FieldByName("ValorPago").AsBCD(), TDecimal::DeTexto(Valor));
       EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
     }
+    // A click on the grid's first row makes it current and focuses the kind.
+    auto& Grade = dynamic_cast<TKvDbGrid&>(Controle(F, "DbGTiposRecebimento"));
+    TDriverSemJanela::Clica(Grade);
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
+    Grade.ClicaLinha(0, false);
+    EXPECT_EQ(Pagos.FieldByName("ValorPago").AsBCD(), TDecimal::DeTexto("50.00"));
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
+    TDriverSemJanela::Clica(Controle(F, "BtnUltimoRecebimento"));
     Roteiro.Responde("Sim");
     TDriverSemJanela::Clica(Controle(F, "BtnExclueRecebimento"));
     EXPECT_EQ(Pagos.RecordCount(), 1);
