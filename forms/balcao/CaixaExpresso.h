@@ -1,8 +1,9 @@
 #pragma once
 // "Lançamento de Caixa Expresso": the counter of one station's cash desk.
 // CaixaExpresso.cpp holds the opening and the states, CaixaExpressoVenda.cpp
-// the sale and its items, CaixaExpressoRecebimento.cpp the receipt in money
-// and the save in one transaction.
+// the sale and its items, CaixaExpressoTributos.cpp the items' invoice data,
+// CaixaExpressoRecebimento.cpp the receipt in money and the save in one
+// transaction.
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -49,7 +50,7 @@ public:
   TKvSharedConnection ShCPrcedures;
   TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
-      cdsAutenticacaoDigital;
+      cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
@@ -85,6 +86,14 @@ private:
   // The discount edits by the store's UsaDescontoCaixa.
   void HabilitaDescontos();
   void SaiVendedor();
+  // The stock of the current item's product in the first posting of its
+  // nature's stock operation, when the store shows it.
+  void MostraSaldoEstoque();
+
+  // CaixaExpressoTributos.cpp
+  // The product's invoice data for the sale copied into the current item
+  // (in edit); with Sobrescreve the groups the item already has too.
+  void CarregaDadosFiscaisItem(bool Sobrescreve);
 
   // CaixaExpressoRecebimento.cpp
   void CriaRecebimento();
@@ -107,11 +116,13 @@ private:
   int FPkCaixa = 0;
   TEstadoCaixa FEstado = TEstadoCaixa::Fechado;
   bool FAdicionandoItem = false;
+  bool FSomandoItens = false;  // the items' scrolls of a recomputation show no stock
   bool FAutenticacaoDigital = false;  // the station's series is of model 22
   TKvSeguranca* Seguranca = nullptr;
   TPanel *PBotoesCaixa = nullptr, *PVenda = nullptr, *PCaixa = nullptr;
   TMemo* ECStatusCaixa = nullptr;
-  TEdit *ENSaldoCaixa = nullptr, *ECDescricaoProduto = nullptr, *ENTotalVenda = nullptr, *ENTroco = nullptr;
+  TEdit *ENSaldoCaixa = nullptr, *ECDescricaoProduto = nullptr, *ENTotalVenda = nullptr, *ENTroco = nullptr,
+        *ENSaldoEstoque = nullptr;
   TLabel* LbTroco = nullptr;
   TKvDbLookupComboBox *DBLCBCodProduto = nullptr, *DbLCBTipoRecebimento = nullptr, *DbLCBCliente = nullptr,
                       *DBLCBVendedorUnico = nullptr;

@@ -24,7 +24,9 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
+#include "platform/base/DataHora.h"
 #include "platform/ui/Disposicao.h"
+#include "platform/ui/RotuloControle.h"
 #include "regras/balcao/CaixaExpresso.h"
 
 namespace {
@@ -71,6 +73,10 @@ void TCaixaExpresso::CriaVenda() {
   ECDescricaoProduto->SetTabStop(false);
   D.Campo("", *ECDescricaoProduto, LarguraDe(40));
   DBLCBCodProduto->AtribuiEditAssociado(ECDescricaoProduto);
+  ENSaldoEstoque = Cria<TEdit>(*this, "ENSaldoEstoque");
+  ENSaldoEstoque->SetReadOnly(true);
+  ENSaldoEstoque->SetTabStop(false);
+  D.Campo("Estoque", *ENSaldoEstoque, LarguraDe(MascaraNumerica(14, DecimaisLojaVenda("CasasDecimaisQtdeSaida"))));
   D.Linha();
   DbLCBCliente = new TKvDbLookupComboBox(this);
   DbLCBCliente->SetName("DbLCBCliente");
@@ -221,6 +227,38 @@ void TCaixaExpresso::CriaVenda() {
   };
   cdsPrecoVendaProduto.RemoteServer = &ShCPrcedures;
   cdsPrecoVendaProduto.ProviderName = "dspPrecoVendaProduto";
+  cdsInformacoesProdutoNF.RemoteServer = &ShCPrcedures;
+  cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
+  cdsSaldoEstoqueProduto.RemoteServer = &ShCPrcedures;
+  cdsSaldoEstoqueProduto.ProviderName = "dspSaldoEstoqueProduto";
+  cdsItensNotaFiscalSaida.AfterScroll = [this](TClientDataSet&) { MostraSaldoEstoque(); };
+}
+
+void TCaixaExpresso::MostraSaldoEstoque() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  // Not for an item being appended, nor while a loop goes over the items.
+  if (!ENSaldoEstoque->Visible() || FSomandoItens || I.State() == TDataSetState::dsInsert) return;
+  if (!I.Active() || I.IsEmpty()) return ENSaldoEstoque->SetText("");
+  // The nature's stock operation and its first posting's stock, each read by its key.
+  const int Natureza = I.FieldByName("FK_NATUREZAFISCAL").AsInteger();
+  const auto Chave = [](const char* Tabela, const char* Campo, int Pk) {
+    if (Pk == 0) return 0;
+    const TValor V = ValorCampoPorPk(Tabela, Campo, Pk);
+    return V.EhInteiro() ? static_cast<int>(V.ComoInteiro()) : 0;
+  };
+  const int Estoque = Chave("OPFISICAESTOQUE", "FK_ESTOQUELCTO1", Chave("NATUREZAFISCAL", "FK_OPFISICAESTOQUE", Natureza));
+  TKvClientDataSet& S = cdsSaldoEstoqueProduto;
+  S.Close();
+  S.FetchParams();
+  S.Params.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(Estoque);
+  S.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  S.Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
+  S.Params.ParamByName("DATALANCAMENTO").Value = TValor::Data(Date());
+  S.Params.ParamByName("CONSOLIDAGRUPO").Value = TValor::Texto("N");
+  S.Params.ParamByName("EMPENHADO").Value = TValor::Texto(CampoConfiguracaoLoja("ConsideraEstoqueEmpenhado").AsString());
+  S.Open();
+  ENSaldoEstoque->SetText(FormataNumero(FormatoDecimais(DecimaisLojaVenda("CasasDecimaisQtdeSaida")),
+                                        TValor::Decimal(S.IsEmpty() ? TDecimal() : S.FieldByName("SALDOESTOQUE").AsBCD())));
 }
 
 void TCaixaExpresso::ReabreVenda() {
@@ -304,8 +342,7 @@ void TCaixaExpresso::AdicionaItemVenda() {
   I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Venda("Pk").AsInteger());
   I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(ChaveEscolhida(*DBLCBCodProduto));
   I.FieldByName("CODIGOPRODUTO").SetAsString(Produto.FieldByName("CODIGOPRODUTO").AsString());
-  I.FieldByName("DESCRICAOPRODUTO").SetAsString(Produto.FieldByName("DESCRICAOALTERNATIVA").AsString());
-  I.FieldByName("FK_TIPOPRODUTO").SetAsInteger(Produto.FieldByName("FK_TIPOPRODUTO").AsInteger());
+  CarregaDadosFiscaisItem(true);
   I.FieldByName("QUANTIDADEITEM").SetAsBCD(Quantidade);
   I.FieldByName("VALORUNITARIO").SetAsBCD(Unitario);
   I.FieldByName("VALORUNITARIOBRUTO").SetAsBCD(Unitario);
@@ -325,10 +362,13 @@ void TCaixaExpresso::AdicionaItemVenda() {
 void TCaixaExpresso::CalculaTotaisNota() {
   std::vector<RCE::TItemVenda> Itens;
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  FSomandoItens = true;
   for (I.First(); !I.Eof(); I.Next())
     Itens.push_back({.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
                      .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD(),
                      .ValorUnitario = I.FieldByName("VALORUNITARIO").AsBCD()});
+  FSomandoItens = false;
+  MostraSaldoEstoque();
   const RCE::TTotaisVenda T =
       RCE::TotaisVenda(Itens, Venda("PERCPRIMEIRODESCONT").AsBCD(), Venda("VALORPRIMEIRODESC").AsBCD());
   cdsNotaFiscalSaida.Edit();
@@ -395,6 +435,14 @@ void TCaixaExpresso::SaiCliente() {
     Venda("FK_Entidades").SetAsInteger(Cliente);
     if (DbLCBCliente->Dados().FieldByName("CONSUMIDORFINAL").AsString() == "S") Venda("FK_TipoCalculoIcms").SetAsInteger(1);
     cdsNotaFiscalSaida.Post();
+    TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+    FSomandoItens = true;
+    for (I.First(); !I.Eof(); I.Next()) {
+      I.Edit();
+      CarregaDadosFiscaisItem(true);
+      I.Post();
+    }
+    FSomandoItens = false;
     CalculaTotaisNota();
   }
   DbLCBCliente->Edit()->SetReadOnly(true);
@@ -418,6 +466,9 @@ void TCaixaExpresso::SaiVendedor() {
 }
 
 void TCaixaExpresso::HabilitaDescontos() {
+  const bool Estoque = CampoConfiguracaoLoja("ExibeSaldoEstoqueVenda").AsString() == "S";
+  ENSaldoEstoque->SetVisible(Estoque);
+  if (TLabel* Rotulo = RotuloDoControle(*ENSaldoEstoque)) Rotulo->SetVisible(Estoque);
   const bool Usa = CampoConfiguracaoLoja("UsaDescontoCaixa").AsString() == "S";
   DBENPercDesconto->SetEnabled(Usa);
   DBENValorDesconto->SetEnabled(Usa);

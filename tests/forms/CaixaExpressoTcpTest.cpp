@@ -2,9 +2,9 @@
 // on the demonstration data: the station's desk opened, two products typed
 // (the screw by its barcode, the nut by its code), the sale received in
 // money with change and confirmed; the invoice, its items, the title, its
-// installment, the settlement and the cash movement read back, the desk's
-// money read by the server when the counter opens again, and the sale undone
-// there by its invoice.
+// installment, the settlement and the cash movement read back with the
+// stock the items took, the desk's money read by the server when the counter
+// opens again, and the sale undone there by its invoice, the stock back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,6 +58,19 @@ protected:
   static std::string TextoTcp(TCustomForm& F, const char* Nome) {
     return dynamic_cast<TCustomEdit&>(Controle(F, Nome)).Text();
   }
+  // The physical stock of the screw and of the nut in the sale nature's
+  // first posting stock, as the database answers it today.
+  std::string SaldosEstoque() {
+    const std::string Estoque =
+        "(select O.FK_ESTOQUELCTO1 from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE"
+        " where N.FK_GRUPOEMPRESAS = 1 and N.CODIGONATUREZA = '5.102')";
+    std::string R;
+    for (const char* Produto : {"01.001.0001", "01.002.0001"})
+      R += (R.empty() ? "" : " ") +
+           Sessao.Valor("select S.NSALDOATUALFISICO from GRADEPRODUTO G cross join P_SALDOESTOQUEPRODUTO(" + Estoque +
+                        ", 1, G.PK, current_date, 'N', 'N') S where G.CODIGOPRODUTO = '" + Produto + "'");
+    return R;
+  }
 
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
   TDriverSemJanela Janelas;
@@ -65,11 +78,22 @@ protected:
 };
 
 TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
+  // The stock shown beside the item.
+  Sessao.Executa({"update CONFIGURACAOLOJA set EXIBESALDOESTOQUEVENDA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  // The demonstration's screw: 100 in, 10 out, 50 in; no nut.
+  EXPECT_EQ(SaldosEstoque(), "140.000000 0.000000");
   NaTela([this](TCustomForm& F) {
     TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
     EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "0,00");
+    EXPECT_TRUE(Controle(F, "ENSaldoEstoque").Visible());
     DigitaTcp(F, "DBLCBCodProduto", "7891000000014");
+    EXPECT_EQ(TextoTcp(F, "ENSaldoEstoque"), "140,000");
     DigitaTcp(F, "DBLCBCodProduto", "01.002.0001");
+    EXPECT_EQ(TextoTcp(F, "ENSaldoEstoque"), "0,000");
+    // Back on the first item, its stock again.
+    TDriverSemJanela::Clica(Controle(F, "BtnPrimeiroProdutos"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoEstoque"), "140,000");
     EXPECT_EQ(TextoTcp(F, "ENTotalVenda"), "1,20");
     TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
     DigitaTcp(F, "ENValorPago", "5,00");
@@ -94,6 +118,11 @@ TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
   EXPECT_EQ(Sessao.Linhas("select M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO, M.VALOR, M.DESCRICAOHISTORICO"
                           " from MOVIMENTOCAIXA M order by M.PK"),
             (TLinhas{{"1", "1", "0.00", "null"}, {"2", "1", "1.20", "Recebimento"}}));
+  // The items' stock postings lower each product's stock by its quantity.
+  EXPECT_EQ(SaldosEstoque(), "139.000000 -1.000000");
+  EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE L join ITENSNOTAFISCALSAIDA I on"
+                         " I.PK = L.FK_ITENSNOTAFISCALSAIDA"),
+            "2");
   // The desk's money as the server answers it to the counter opened again;
   // the sale undone by its invoice there leaves none of its rows and the
   // money as before it.
@@ -113,6 +142,8 @@ TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
                          " || (select count(*) from PARCPAGARRECEBER P where not exists (select 1 from TITULOPAGARRECEBER T"
                          " where T.PK = P.FK_TITULOPAGARRECEBER)) from NOTAFISCALSAIDA N"),
             "C 1 0 0 0 0");
+  // The cancelled invoice's postings are gone: the stock is as before the sale.
+  EXPECT_EQ(SaldosEstoque(), "140.000000 0.000000");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "forms/faturamento/ResumoRecbtoCaixa.h"
 #include "regras/faturamento/RotinasNota.h"
 #include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/OperacaoCaixaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 #include "tests/server/comum/BancoTeste.h"
 
@@ -228,6 +229,7 @@ namespace {
 class CaixaExpressoVenda : public ::testing::Test {
 protected:
   void SetUp() override {
+    Sessao.Executa(OperacaoVendaCaixaTeste());
     Sessao.Executa({
         "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
         "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
@@ -235,7 +237,6 @@ protected:
         "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 1)",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'CONSUMIDOR', 'S', 1)",
         "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL) values (10, 10, 'S') matching (FK_ENTIDADES)",
-        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA, FK_CLIENTEDEFAULTVENDA,"
         " FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT, CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES)"
@@ -380,6 +381,33 @@ TEST_F(CaixaExpressoVenda, ItensNumeradosEDuasParcelasEmDinheiro) {
                           " on PB.FK_BAIXAPAGARRECEBER = B.PK order by B.PK"),
             (TLinhas{{"50.00", "N"}, {"44.85", "S"}}));
   EXPECT_EQ(Contagens(), "1 1 1 2 3");
+}
+
+// Each item takes the product's invoice data for the sale: its nature by
+// the store's operation, its description and output unit; without an
+// operation the item has no nature, which is shown, and is kept.
+TEST_F(CaixaExpressoVenda, ItemComOsDadosFiscaisDoProduto) {
+  Sessao.Executa({"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'UN', 'UNIDADE')",
+                  "update PRODUTOS set FK_UNIDADESAIDA = 5, DESCRICAO = 'PORCA SEXTAVADA' where PK = 2"});
+  NaTela([this](TCustomForm& F) {
+    // The store does not show the stock.
+    EXPECT_FALSE(Controle(F, "ENSaldoEstoque").Visible());
+    Digita(F, "DBLCBCodProduto", "P02");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "2,50");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_NATUREZAFISCAL, DESCRICAOPRODUTO, FK_UNIDADEMEDIDA from ITENSNOTAFISCALSAIDA"),
+            (TLinhas{{"60", "PORCA SEXTAVADA", "5"}}));
+  Sessao.Executa({"update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = null where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_EQ(Roteiro.Textos().back(), "Natureza Fiscal não configurada para o produto:P02");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "2,50");
+  });
 }
 
 // The items' toolbar: the navigation moves over the items and gives the
