@@ -2,6 +2,7 @@
 // starts the sale with its defaults, its price read or typed when it has
 // none, the quantity opened by F11, the items numbered in order and the
 // totals before taxes.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,7 +182,7 @@ void TCaixaExpresso::CriaVenda() {
   ENTotalVenda->SetReadOnly(true);
   ENTotalVenda->SetTabStop(false);
   D.Campo("Total", *ENTotalVenda, LarguraDe(Valor));
-  PVenda->SetBounds(0, 0, Largura + 24, D.Altura() + 8);
+  PVenda->SetBounds(0, 0, std::max(Largura + 24, ENSaldoEstoque->Left() + ENSaldoEstoque->Width() + 8), D.Altura() + 8);
   for (TControl* C : PVenda->Controls()) C->FinalizaCarga();
 
   TravaEditVenda(*ENQuantidade, true);
