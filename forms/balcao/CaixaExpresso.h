@@ -50,7 +50,8 @@ public:
   TKvSharedConnection ShCPrcedures;
   TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
-      cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto;
+      cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto, cdsVendedores, cdsItensPorVendedor,
+      cdsItensVendedorPedidoAux;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
@@ -94,6 +95,9 @@ private:
   // The product's invoice data for the sale copied into the current item
   // (in edit); with Sobrescreve the groups the item already has too.
   void CarregaDadosFiscaisItem(bool Sobrescreve);
+  // At save, with a seller chosen: the seller's row and one row per item
+  // with its commission, and the links of those rows to their items.
+  void GeraComissaoVendedor();
 
   // CaixaExpressoRecebimento.cpp
   void CriaRecebimento();

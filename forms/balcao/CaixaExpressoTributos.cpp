@@ -1,13 +1,18 @@
 // The counter sale item's invoice data: what the procedures module answers
 // for the product in this sale (its operation, customer and date) copied
-// into the item, group by group.
+// into the item, group by group; the seller's commission rows at save.
 #include <string>
+#include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
 #include "forms/balcao/CaixaExpresso.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "regras/balcao/CaixaExpresso.h"
 
 inline const char* const MensagemSemNaturezaCaixa = "Natureza Fiscal não configurada para o produto:";
 
@@ -73,4 +78,51 @@ void TCaixaExpresso::CarregaDadosFiscaisItem(bool Sobrescreve) {
   }
   if (I.FieldByName("FK_NaturezaFiscal").AsInteger() == 0 && I.FieldByName("FK_TipoProduto").AsInteger() != 10)
     Mensagem(std::string(MensagemSemNaturezaCaixa) + I.FieldByName("CodigoProduto").AsString(), 1);
+}
+
+void TCaixaExpresso::GeraComissaoVendedor() {
+  const int Vendedor = ChaveEscolhida(*DBLCBVendedorUnico);
+  if (Vendedor == 0) return;
+  namespace RCE = RegrasCaixaExpresso;
+  const TValor Percentual = ValorCampoPorPk("VENDEDOR", "PERCENTUALCOMISSAO", Vendedor);
+  const TDecimal PercentualVendedor = Percentual.Tipo() == TTipoValor::Decimal ? Percentual.ComoDecimal()
+                                      : Percentual.Tipo() == TTipoValor::Real   ? TDecimal::DeDuplo(Percentual.ComoReal(), 4)
+                                                                                : TDecimal();
+  const TValor Soma = ValorCampoPorPk("VENDEDOR", "SOMAPERCCOMISSAOPRODUTO", Vendedor);
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  std::vector<RCE::TItemComissaoVenda> Itens;
+  std::vector<int> Chaves;
+  for (I.First(); !I.Eof(); I.Next()) {
+    Itens.push_back({I.FieldByName("ValorTotal").AsBCD(), I.FieldByName("PercentualComissao").AsBCD()});
+    Chaves.push_back(I.FieldByName("Pk").AsInteger());
+  }
+  const RCE::TComissaoVenda C =
+      RCE::ComissaoVendedor(Itens, Venda("TotalMercadorias").AsBCD(), Venda("ValorTotalDesconto").AsBCD(),
+                            PercentualVendedor, !Soma.EhNulo() && Soma.ComoTexto() == "S");
+  TKvClientDataSet& V = cdsVendedores;
+  while (!V.IsEmpty()) V.Delete();
+  V.Append();
+  V.FieldByName("PK").SetAsInteger(LeGenerator("G_VendedorNotaFiscal"));
+  V.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Venda("Pk").AsInteger());
+  V.FieldByName("FK_VENDEDOR").SetAsInteger(Vendedor);
+  V.FieldByName("PERCENTUALCOMISSAO").SetAsBCD(PercentualVendedor);
+  V.FieldByName("BASECOMISSAO").SetAsBCD(C.BaseComissao);
+  V.FieldByName("VALORCOMISSAO").SetAsBCD(C.ValorComissao);
+  V.Post();
+  TKvClientDataSet& IV = cdsItensPorVendedor;
+  for (size_t K = 0; K < C.Itens.size(); ++K) {
+    const int Pk = LeGenerator("G_ItensVendedorNota");
+    IV.Append();
+    IV.FieldByName("PK").SetAsInteger(Pk);
+    IV.FieldByName("FK_VENDEDORNOTAFISCAL").SetAsInteger(V.FieldByName("PK").AsInteger());
+    IV.FieldByName("BASECOMISSAO").SetAsBCD(C.Itens[K].BaseComissao);
+    IV.FieldByName("PERCENTUALCOMISSAO").SetAsBCD(C.Itens[K].PercentualComissao);
+    IV.FieldByName("VALORCOMISSAO").SetAsBCD(C.Itens[K].ValorComissao);
+    IV.Post();
+    // The nest leaves the item out; this row links it after the sale's apply.
+    cdsItensVendedorPedidoAux.Append();
+    cdsItensVendedorPedidoAux.FieldByName("PK").SetAsInteger(Pk);
+    cdsItensVendedorPedidoAux.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(Chaves[K]);
+    cdsItensVendedorPedidoAux.Post();
+  }
 }

@@ -224,10 +224,14 @@ void TCaixaExpresso::CriaVenda() {
     cdsItensNotaFiscalSaida.SetDataSetField(&cdsNotaFiscalSaida.FieldByName("QItensNota"));
     cdsTitulosPagarReceber.SetDataSetField(&cdsNotaFiscalSaida.FieldByName("QTitulosReceber"));
     cdsParcelasPagarReceber.SetDataSetField(&cdsTitulosPagarReceber.FieldByName("QParcelasReceber"));
+    cdsVendedores.SetDataSetField(&cdsNotaFiscalSaida.FieldByName("QVendedores"));
+    cdsItensPorVendedor.SetDataSetField(&cdsVendedores.FieldByName("QItensVendedor"));
     cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
   };
   cdsPrecoVendaProduto.RemoteServer = &ShCPrcedures;
   cdsPrecoVendaProduto.ProviderName = "dspPrecoVendaProduto";
+  cdsItensVendedorPedidoAux.RemoteServer = &Modulo();
+  cdsItensVendedorPedidoAux.ProviderName = "dspItensVendedorPedidoAux";
   cdsInformacoesProdutoNF.RemoteServer = &ShCPrcedures;
   cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
   cdsSaldoEstoqueProduto.RemoteServer = &ShCPrcedures;

@@ -788,3 +788,55 @@ TEST_F(CaixaExpressoVenda, DescontoDoCaixaPelaConfiguracao) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seller ANA at 5 % summing the products' 2 %: items of 60.00 and 40.00 with
+// 10.00 off the sale give the item rows 60 − 0.60 × 10 = 54.00 and
+// 40 − 0.40 × 10 = 36.00 at 7 %, 3.78 and 2.52, each linked to its item, and
+// the seller's row 90.00 and 6.30. A sale with no seller stores no row.
+TEST_F(CaixaExpressoVenda, ComissaoDoVendedorNaGravacao) {
+  Sessao.Executa({
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO)"
+      " values (41, 41, 'ANA', 'S', 1, 5, 'S')",
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (4, 1, 1, 'S', 'P04', 'TRENA')",
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (5, 1, 1, 'S', 'P05', 'NIVEL')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (40, 4, 'P04', 'TRENA', 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (50, 5, 'P05', 'NIVEL', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (4, 4, 30, 60, 2)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (5, 5, 30, 40, 2)",
+      "update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  GravaIniInteiro("Client", "PkVendedor", 0);
+  const auto Vende = [this](bool ComVendedor) {
+    NaTela([this, ComVendedor](TCustomForm& F) {
+      Digita(F, "DBLCBCodProduto", "P04");
+      Digita(F, "DBLCBCodProduto", "P05");
+      if (ComVendedor) {
+        TDriverSemJanela::Pressiona(Teclas::VK_F1 + 9);
+        Digita(F, "DBLCBVendedorUnico", "41");
+      }
+      Digita(F, "DBENValorDesconto", "10,00");
+      EXPECT_EQ(Texto(F, "ENTotalVenda"), "90,00");
+      TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+      Digita(F, "ENValorPago", "90,00");
+      Confirma(F);
+    });
+  };
+  Vende(false);
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from VENDEDORNOTAFISCAL"), "0");
+  Vende(true);
+  GravaIniInteiro("Client", "PkVendedor", 0);
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, V.PERCENTUALCOMISSAO, V.BASECOMISSAO, V.VALORCOMISSAO"
+                          " from VENDEDORNOTAFISCAL V"),
+            (TLinhas{{"41", "5.0000", "90.00", "6.30"}}));
+  EXPECT_EQ(Sessao.Linhas("select I.CODITEM, I.CODIGOPRODUTO, IV.BASECOMISSAO, IV.PERCENTUALCOMISSAO, IV.VALORCOMISSAO"
+                          " from ITENSVENDEDORNOTA IV join ITENSNOTAFISCALSAIDA I on I.PK = IV.FK_ITENSNOTAFISCALSAIDA"
+                          " order by I.CODITEM"),
+            (TLinhas{{"1", "P04", "54.00", "7.0000", "3.78"}, {"2", "P05", "36.00", "7.0000", "2.52"}}));
+}
+
+}  // namespace

@@ -263,8 +263,10 @@ extern const DefinicaoModulo DMCaixaExpresso{
                     "from HistoricoCheque H\n" + std::string(Nunca)),
          NivelVenda("QAtualizaCartao", "updAtualizaCartao",
                     "select C.PK, C.EMCAIXA\nfrom ControleCartao C\n" + std::string(Nunca)),
+         // In the sale's transaction: it links the seller's item rows the sale's apply wrote.
          {.Nome = "QItensVendedoresAux",
           .Sql = "select IV.PK, IV.FK_ITENSNOTAFISCALSAIDA\nfrom ItensVendedorNota IV\n" + std::string(Nunca),
+          .Transacao = "TrCaixaExpresso",
           .Atualizacao = "updItensVendedorPedidoAux"},
          // The session's own user (iPkUsuario is the session's).
          {.Nome = "QTipoMovimentoCaixaUsuario",
