@@ -3,7 +3,7 @@
 // CaixaExpresso.cpp holds the opening and the states, CaixaExpressoVenda.cpp
 // the sale and its items, CaixaExpressoTributos.cpp the items' invoice data,
 // CaixaExpressoRecebimento.cpp the receipt in money and the save in one
-// transaction.
+// transaction, CaixaExpressoOperacoes.cpp the desk's closing and queries.
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -31,6 +31,13 @@ inline const char* const MensagemCampoObrigatorio = "Campo Obrigatório";
 inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchimento obrigatório.";
 inline const char* const MensagemSemDireitoRecebimento = "Usuário sem direito à efetuar Recebimentos.";
 inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
+inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
+inline const char* const MensagemFechamentoComCheques =
+    "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.";
+inline const char* const MensagemFechamentoComCartaoDebito =
+    "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Débito no Caixa.";
+inline const char* const MensagemFechamentoComCartaoCredito =
+    "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Crédito no Caixa.";
 
 enum class TEstadoCaixa { Fechado, Aberto, Recebendo };
 
@@ -51,7 +58,8 @@ public:
   TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
       cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto, cdsVendedores, cdsItensPorVendedor,
-      cdsItensVendedorPedidoAux;
+      cdsItensVendedorPedidoAux, cdsSangria, cdsSangriaCheque, cdsSangriaCCredito, cdsSangriaCDebito,
+      cdsConsultaMovimentoCaixa;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
@@ -98,6 +106,15 @@ private:
   // At save, with a seller chosen: the seller's row and one row per item
   // with its commission, and the links of those rows to their items.
   void GeraComissaoVendedor();
+
+  // CaixaExpressoOperacoes.cpp
+  void CriaOperacoes();
+  // The batch's balances per payment kind, its cheques and card vouchers in the desk.
+  void ReabreSangria();
+  void BtnFechamentoClick();
+  void BtnMovimentoClick();
+  void BtnSaldosClick();
+  void FocaProdutoSePuder();
 
   // CaixaExpressoRecebimento.cpp
   void CriaRecebimento();

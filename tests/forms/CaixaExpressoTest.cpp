@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Cores.h"
@@ -837,6 +838,142 @@ TEST_F(CaixaExpressoVenda, ComissaoDoVendedorNaGravacao) {
                           " from ITENSVENDEDORNOTA IV join ITENSNOTAFISCALSAIDA I on I.PK = IV.FK_ITENSNOTAFISCALSAIDA"
                           " order by I.CODITEM"),
             (TLinhas{{"1", "P04", "54.00", "7.0000", "3.78"}, {"2", "P05", "36.00", "7.0000", "2.52"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Batch 90 (opened with 100.00 in money) also received a cheque of 20.00
+// still in the desk, a debit voucher of 12.00 and a credit voucher of 30.00
+// in it; the administrator may close.
+class CaixaExpressoFechamento : public CaixaExpressoVenda {
+protected:
+  void SetUp() override {
+    CaixaExpressoVenda::SetUp();
+    Sessao.Executa({
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (7, 1, 7)",
+        "update CAIXA set SALDODINHEIRO = 33 where PK = 1",
+        "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, VALORPAGOBAIXA) values (501, 1, 20)",
+        "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, VALORPAGOBAIXA) values (502, 1, 12)",
+        "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, VALORPAGOBAIXA) values (503, 1, 30)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR,"
+        " FK_BAIXAPAGARRECEBER) values (91, 90, 2, 2, 20, 501)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR,"
+        " FK_BAIXAPAGARRECEBER) values (92, 90, 2, 4, 12, 502)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR,"
+        " FK_BAIXAPAGARRECEBER) values (93, 90, 2, 3, 30, 503)",
+        "insert into CONTROLECHEQUE (PK, FK_BAIXAPAGARRECEBER, FK_EMPRESAS, CHEQUE, VALOR) values (1, 501, 1, '000101', 20)",
+        "insert into HISTORICOCHEQUE (PK, FK_CONTROLECHEQUE, FK_STATUSCHEQUE, DATAOCORRENCIA) values (1, 1, 2, current_date)",
+        "insert into CONTROLECARTAO (PK, FK_BAIXAPAGARRECEBER, FK_EMPRESAS, APROVACAO, CARTAODEBITOCREDITO, EMCAIXA,"
+        " VALORVENDA) values (1, 502, 1, 'D1', 'D', 'S', 12)",
+        "insert into CONTROLECARTAO (PK, FK_BAIXAPAGARRECEBER, FK_EMPRESAS, APROVACAO, CARTAODEBITOCREDITO, EMCAIXA,"
+        " VALORVENDA) values (2, 503, 1, 'C1', 'C', 'S', 30)",
+    });
+  }
+  static std::string StatusCaixa(TCustomForm& F) { return dynamic_cast<TMemo&>(Controle(F, "ECStatusCaixa")).Text(); }
+  std::string Fechamentos() {
+    return Sessao.Valor("select count(*) from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 7");
+  }
+};
+
+// Refused while a cheque is in the desk (before the debit voucher), then
+// while the debit voucher is (before the credit one), then the credit one;
+// with none left the closing writes one kind-7 movement of 0.00, the money of
+// the batch (100.00) becomes the desk's and the form shows the desk closed.
+TEST_F(CaixaExpressoFechamento, RecusasNaOrdemEFechamentoLimpo) {
+  NaTela([this](TCustomForm& F) {
+    const std::pair<const char*, const char*> Casos[] = {
+        {"insert into HISTORICOCHEQUE (PK, FK_CONTROLECHEQUE, FK_STATUSCHEQUE, DATAOCORRENCIA)"
+         " values (2, 1, 3, current_date)",
+         "O Fechamento não pode ser realizado, pois existem Cheques no Caixa."},
+        {"update CONTROLECARTAO set EMCAIXA = 'N' where PK = 1",
+         "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Débito no Caixa."},
+        {"update CONTROLECARTAO set EMCAIXA = 'N' where PK = 2",
+         "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Crédito no Caixa."},
+    };
+    for (const auto& [Retira, Recusa] : Casos) {
+      SCOPED_TRACE(Recusa);
+      TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+      ASSERT_FALSE(Roteiro.Textos().empty());
+      EXPECT_EQ(Roteiro.Textos().back(), Recusa);
+      EXPECT_EQ(StatusCaixa(F), "Caixa\nAberto");
+      EXPECT_EQ(Fechamentos(), "0");
+      Sessao.Executa({Retira});
+    }
+    const size_t Mostradas = Roteiro.Textos().size();
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    EXPECT_EQ(Roteiro.Textos().size(), Mostradas);
+    EXPECT_EQ(StatusCaixa(F), "Caixa\nFechado");
+    EXPECT_TRUE(Controle(F, "BtnAbertura").Enabled());
+    EXPECT_FALSE(Controle(F, "BtnFechamento").Enabled());
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_LOTEMOVIMENTOCAIXA, VALOR, coalesce(FK_TIPOPAGAMENTORECEBIMENTO, 0) from"
+                          " MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 7"),
+            (TLinhas{{"90", "0.00", "0"}}));
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = 1"), "100.00");
+}
+
+// A batch without a money row keeps the desk's money as it was; a failed
+// save of the desk's money leaves no closing movement, the batch open and
+// the form showing it open with the database's message.
+TEST_F(CaixaExpressoFechamento, SemDinheiroMantemOSaldoEFalhaNaoFecha) {
+  Sessao.Executa({"delete from CONTROLECARTAO", "delete from HISTORICOCHEQUE", "delete from CONTROLECHEQUE",
+                  "create exception E_TESTE_FECHAMENTO 'Caixa recusado pelo teste'",
+                  "grant usage on exception E_TESTE_FECHAMENTO to public",
+                  "create trigger T_TESTE_FECHAMENTO for CAIXA before update as begin"
+                  " exception E_TESTE_FECHAMENTO; end"});
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_NE(Roteiro.Textos().back().find("Caixa recusado pelo teste"), std::string::npos) << Roteiro.Textos().back();
+    EXPECT_EQ(StatusCaixa(F), "Caixa\nAberto");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "120,00");
+  });
+  EXPECT_EQ(Fechamentos(), "0");
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = 1"), "33.00");
+  // Without a money row the desk's money is not written, so the closing goes through.
+  Sessao.Executa({"update MOVIMENTOCAIXA set FK_TIPOPAGAMENTORECEBIMENTO = null where PK = 90"});
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    EXPECT_EQ(StatusCaixa(F), "Caixa\nFechado");
+  });
+  EXPECT_EQ(Fechamentos(), "1");
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = 1"), "33.00");
+}
+
+}  // namespace
+
+namespace {
+
+// "&Movimento" shows the open batch's movements read by the server (the
+// opening, the cheque, the two vouchers), "Sald&o" their summary by payment
+// kind: the vouchers and the cheque in their kinds, 162.00 in all.
+TEST_F(CaixaExpressoFechamento, MovimentoESaldosDoLoteAberto) {
+  int Linhas = 0;
+  std::vector<std::string> Resumo;
+  NaTela([&](TCustomForm& F) {
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([&](TCustomForm& Movimento) {
+      EXPECT_EQ(Movimento.Caption(), "Movimento do Caixa");
+      Linhas = dynamic_cast<TTelaGenerica&>(Movimento).FonteDados().DataSet()->RecordCount();
+      TDriverSemJanela::Clica(Controle(Movimento, "BtnCancela"));
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnMovimento"));
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCodProduto"));
+    Janelas.QuandoAbrir([&](TCustomForm& R) {
+      auto& Dados = dynamic_cast<TResumoRecbtoCaixa&>(R).cdsResumoCaixa;
+      for (Dados.First(); !Dados.Eof(); Dados.Next())
+        Resumo.push_back(Dados.FieldByName("CalcTipoRecebto").AsString() + " " +
+                         Dados.FieldByName("CalcValorTotal").AsBCD().ComEscala(2).ParaTexto());
+      Resumo.push_back(dynamic_cast<TResumoRecbtoCaixa&>(R).EDTotalGeral->LeAsBCD().ComEscala(2).ParaTexto());
+      TDriverSemJanela::Clica(*dynamic_cast<TResumoRecbtoCaixa&>(R).BtnFechar);
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnSaldo"));
+  });
+  EXPECT_EQ(Linhas, 4);
+  EXPECT_EQ(Resumo, (std::vector<std::string>{"Dinheiro 100.00", "Cheque 20.00", "Cartão de Crédito 30.00",
+                                              "Cartão de Débito 12.00", "162.00"}));
 }
 
 }  // namespace

@@ -233,6 +233,8 @@ extern const DefinicaoModulo DMCaixaExpresso{
                  "  left outer join ConfiguracaoLoja L on L.FK_Empresas = C.FK_Empresas\n"
                  "  left outer join ConfiguracaoFormularios F on F.Pk = S.FK_ConfiguracaoFormularios\n"
                  "where C.Pk = :FK_Caixa and C.FK_Empresas = :FK_Empresas",
+          // The desk's money is written with the closing movement, in its transaction.
+          .Transacao = "TrCaixaExpresso",
           .Atualizacao = "updDadosCaixa"},
          {.Nome = "QConsultaMovimento",
           .Sql = "select M.VALOR, M.DATA, M.HORA, M.FK_TIPOPAGAMENTORECEBIMENTO, M.FK_TIPOMOVIMENTO,\n"
