@@ -112,6 +112,9 @@ private:
   // The batch's balances per payment kind, its cheques and card vouchers in the desk.
   void ReabreSangria();
   void BtnFechamentoClick();
+  // A reinforcement or another entry (by its kind index) in money, its value
+  // and history typed on the entry dialog under Caption.
+  void LancamentoCaixa(int IndiceMovimento, const char* Caption);
   void BtnMovimentoClick();
   void BtnSaldosClick();
   void FocaProdutoSePuder();

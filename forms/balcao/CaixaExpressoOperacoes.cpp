@@ -1,10 +1,12 @@
 // The counter's desk operations on its open batch: the closing, the
-// movement query and the balance summary.
+// reinforcement and other entries, the movement query and the balance
+// summary.
 #include <string>
 #include <utility>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibAguardeProcessando.h"
+#include "forms/balcao/CadOutrosLctosCaixa.h"
 #include "forms/balcao/CaixaExpresso.h"
 #include "forms/balcao/ConCaixaAberto.h"
 #include "forms/faturamento/ResumoRecbtoCaixa.h"
@@ -36,6 +38,10 @@ void TCaixaExpresso::CriaOperacoes() {
   }
   Botao("BtnFechamento").OnClick = [this](TComponent*) { BtnFechamentoClick(); };
   Botao("BtnMovimento").OnClick = [this](TComponent*) { BtnMovimentoClick(); };
+  Botao("BtnReforco").OnClick = [this](TComponent*) { LancamentoCaixa(RegrasCaixaExpresso::Reforco, "Reforço de Caixa"); };
+  Botao("BtnAvulso").OnClick = [this](TComponent*) {
+    LancamentoCaixa(RegrasCaixaExpresso::Avulso, "Lançamentos Avulsos");
+  };
   Botao("BtnSaldo").OnClick = [this](TComponent*) { BtnSaldosClick(); };
 }
 
@@ -85,6 +91,20 @@ void TCaixaExpresso::BtnFechamentoClick() {
   }
   Caixa.Carrega(FPkCaixa);
   EntraEstado(TEstadoCaixa::Fechado);
+}
+
+void TCaixaExpresso::LancamentoCaixa(int IndiceMovimento, const char* Caption) {
+  int Autorizante = 0;
+  std::string Historico;
+  TDecimal Valor;
+  if (Caixa.VerificaOperacaoCaixa(IndiceMovimento, Autorizante) &&
+      AbreCadOutrosLctosCaixa(this, Caption, Historico, Valor) && !Valor.EhZero()) {
+    const TDecimal Saldo = Caixa.Saldo();
+    Caixa.GravaMovimentoCaixa(IndiceMovimento, Autorizante, Historico, Valor, 0, RegrasCaixaExpresso::Dinheiro, 0);
+    if (!Caixa.GravaLoteMovimento()) Caixa.DesfazMovimentos(Saldo);
+    MostraSaldo();
+  }
+  FocaProdutoSePuder();
 }
 
 void TCaixaExpresso::BtnMovimentoClick() {

@@ -1075,6 +1075,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"HistoricosEmpresa", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadHistorico"},
       {"HistoricosReceber", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
        "HISTORICO.UTILIZACONTASRECEBER = 'S'"},
+      // The history texts of cash entries, of the company or its group.
+      {"HistoricosCaixa", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "",
+       "HISTORICO.UTILIZALANCAMENTOCAIXA = 'S'"},
       {"IntegradorMarketplace", "INTEGRADORMARKETPLACE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
        "AbreCadIntegradorMarketplace"},
       {"ConfigExportacaoProdutos", "CONFIGEXPORTACAOPRODUTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,

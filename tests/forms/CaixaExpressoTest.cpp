@@ -977,3 +977,54 @@ TEST_F(CaixaExpressoFechamento, MovimentoESaldosDoLoteAberto) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reinforcement of 50.00 raises the desk's money and another entry of
+// 20.00 lowers it, each a movement in money with its history: typed (in
+// upper case), or picked among the cash history texts when none was typed;
+// a picked text never replaces a typed one, and a dialog not confirmed, or
+// left without its value, writes nothing.
+TEST_F(CaixaExpressoVenda, ReforcoEAvulsoComSeusHistoricos) {
+  Sessao.Executa({"insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (4, 1, 4)",
+                  "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (5, 1, 5)",
+                  "insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZALANCAMENTOCAIXA)"
+                  " values (5, 1, 1, 'PAGAMENTO DE FRETE', 'S')"});
+  const auto Lanca = [this](TCustomForm& F, const char* Botao, const char* Valor, const char* Historico,
+                            const char* Escolhido, bool Confirma) {
+    std::string Caption, Texto;
+    Janelas.QuandoAbrir([&](TCustomForm& D) {
+      Caption = D.Caption();
+      EXPECT_EQ(dynamic_cast<TBitBtn&>(Controle(D, "BtnConfirma")).Caption(), "Confim&a");
+      if (*Valor) Digita(D, "ENValor", Valor);
+      if (*Historico) Digita(D, "ECHistorico", Historico);
+      if (*Escolhido) Digita(D, "DbLCBHistorico", Escolhido);
+      Texto = dynamic_cast<TCustomEdit&>(Controle(D, "ECHistorico")).Text();
+      TDriverSemJanela::Clica(Controle(D, Confirma ? "BtnConfirma" : "BtnCancela"));
+      // Refused for a required field left empty: the dialog stays until cancelled.
+      if (Confirma && D.ModalResult() == 0) {
+        Texto += "|recusado";
+        TDriverSemJanela::Clica(Controle(D, "BtnCancela"));
+      }
+    });
+    TDriverSemJanela::Clica(Controle(F, Botao));
+    return Caption + "|" + Texto;
+  };
+  NaTela([&](TCustomForm& F) {
+    EXPECT_EQ(Lanca(F, "BtnReforco", "50,00", "troco inicial", "", true), "Reforço de Caixa|TROCO INICIAL");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "150,00");
+    EXPECT_EQ(Lanca(F, "BtnAvulso", "20,00", "", "1", true), "Lançamentos Avulsos|PAGAMENTO DE FRETE");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "130,00");
+    EXPECT_EQ(Lanca(F, "BtnAvulso", "5,00", "LANCHE", "1", false), "Lançamentos Avulsos|LANCHE");
+    EXPECT_EQ(Lanca(F, "BtnReforco", "", "SEM VALOR", "", true), "Reforço de Caixa|SEM VALOR|recusado");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "130,00");
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCodProduto"));
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR, DESCRICAOHISTORICO"
+                          " from MOVIMENTOCAIXA where PK <> 90 order by PK"),
+            (TLinhas{{"4", "1", "50.00", "TROCO INICIAL"}, {"5", "1", "20.00", "PAGAMENTO DE FRETE"}}));
+  // The batch's money as the database counts it.
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "130.00");
+}
+
+}  // namespace
