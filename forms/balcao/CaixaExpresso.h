@@ -103,6 +103,9 @@ private:
   // The product's invoice data for the sale copied into the current item
   // (in edit); with Sobrescreve the groups the item already has too.
   void CarregaDadosFiscaisItem(bool Sobrescreve);
+  // The quantity raised to the sale multiple of the product whose invoice
+  // data were read last (the item being added).
+  TDecimal AjustaMultiploVenda(const TDecimal& Quantidade);
   // At save, with a seller chosen: the seller's row and one row per item
   // with its commission, and the links of those rows to their items.
   void GeraComissaoVendedor();

@@ -13,6 +13,7 @@
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/balcao/CaixaExpresso.h"
+#include "regras/vendas/ItemPedido.h"
 
 inline const char* const MensagemSemNaturezaCaixa = "Natureza Fiscal não configurada para o produto:";
 
@@ -78,6 +79,12 @@ void TCaixaExpresso::CarregaDadosFiscaisItem(bool Sobrescreve) {
   }
   if (I.FieldByName("FK_NaturezaFiscal").AsInteger() == 0 && I.FieldByName("FK_TipoProduto").AsInteger() != 10)
     Mensagem(std::string(MensagemSemNaturezaCaixa) + I.FieldByName("CodigoProduto").AsString(), 1);
+}
+
+TDecimal TCaixaExpresso::AjustaMultiploVenda(const TDecimal& Quantidade) {
+  TKvClientDataSet& N = cdsInformacoesProdutoNF;
+  const TDecimal Multiplo = N.Active() && !N.IsEmpty() ? N.FieldByName("nMultiploParaVenda").AsBCD() : TDecimal();
+  return RegrasItemPedido::AplicaMultiploVenda(Quantidade, Multiplo);
 }
 
 void TCaixaExpresso::GeraComissaoVendedor() {

@@ -340,7 +340,7 @@ void TCaixaExpresso::AdicionaItemVenda() {
     Item = I.FieldByName("CODITEM").AsInteger() + 1;
   }
   TKvClientDataSet& Produto = DBLCBCodProduto->Dados();
-  const TDecimal Quantidade = ENQuantidade->LeAsBCD(), Unitario = RCE::ValorUnitarioItem(ENValorUnitario->LeAsBCD());
+  const TDecimal Unitario = RCE::ValorUnitarioItem(ENValorUnitario->LeAsBCD());
   I.Append();
   I.FieldByName("PK").SetAsInteger(LeGenerator("G_ItensNotaFiscalSaida"));
   I.FieldByName("CODITEM").SetAsInteger(Item);
@@ -348,6 +348,7 @@ void TCaixaExpresso::AdicionaItemVenda() {
   I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(ChaveEscolhida(*DBLCBCodProduto));
   I.FieldByName("CODIGOPRODUTO").SetAsString(Produto.FieldByName("CODIGOPRODUTO").AsString());
   CarregaDadosFiscaisItem(true);
+  const TDecimal Quantidade = AjustaMultiploVenda(ENQuantidade->LeAsBCD());
   I.FieldByName("QUANTIDADEITEM").SetAsBCD(Quantidade);
   I.FieldByName("VALORUNITARIO").SetAsBCD(Unitario);
   I.FieldByName("VALORUNITARIOBRUTO").SetAsBCD(Unitario);

@@ -1028,3 +1028,25 @@ TEST_F(CaixaExpressoVenda, ReforcoEAvulsoComSeusHistoricos) {
 }
 
 }  // namespace
+
+namespace {
+
+// A product sold in multiples of 6: 7 typed is sold as 12, 12 stays 12; a
+// product without a multiple keeps the 7 typed.
+TEST_F(CaixaExpressoVenda, QuantidadeNoMultiploDeVenda) {
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 6 where PK = 2"});
+  NaTela([this](TCustomForm& F) {
+    for (const char* Quantidade : {"7", "12"}) {
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+      Digita(F, "ENQuantidade", Quantidade);
+      Digita(F, "DBLCBCodProduto", "P02");
+    }
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+    Digita(F, "ENQuantidade", "7");
+    Digita(F, "DBLCBCodProduto", "P01");
+    // 12 × 2.50 + 12 × 2.50 + 7 × 87.35
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "671,45");
+  });
+}
+
+}  // namespace
