@@ -85,6 +85,7 @@ private:
   bool LePrecoVenda();
   void AdicionaItemVenda();
   void CalculaTotaisNota();
+  void RateiaValoresItens(const TDecimal& Desconto);
   TDecimal TotalVenda() const;
   void AbreQuantidade();
   void SaiQuantidade();

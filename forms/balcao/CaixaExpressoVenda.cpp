@@ -374,9 +374,10 @@ void TCaixaExpresso::CalculaTotaisNota() {
                      .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD(),
                      .ValorUnitario = I.FieldByName("VALORUNITARIO").AsBCD()});
   FSomandoItens = false;
-  MostraSaldoEstoque();
   const RCE::TTotaisVenda T =
       RCE::TotaisVenda(Itens, Venda("PERCPRIMEIRODESCONT").AsBCD(), Venda("VALORPRIMEIRODESC").AsBCD());
+  RateiaValoresItens(T.ValorTotalDesconto);
+  MostraSaldoEstoque();
   cdsNotaFiscalSaida.Edit();
   Venda("TOTALMERCADORIAS").SetAsBCD(T.TotalMercadorias);
   Venda("VALORSERVICO").SetAsBCD(T.ValorServico);
@@ -385,6 +386,38 @@ void TCaixaExpresso::CalculaTotaisNota() {
   cdsNotaFiscalSaida.Post();
   ENTotalVenda->SetText(FormataNumero("#,##0.00", TValor::Decimal(T.TotalNotaSaida)));
   BtnRecebimento->SetEnabled(!Itens.empty());
+}
+
+// The sale's discount and expenses shared over the items that carry an own
+// ICMS base with a rate, each item's shares written into it.
+void TCaixaExpresso::RateiaValoresItens(const TDecimal& Desconto) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  const bool Diferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString() == "S";
+  std::vector<RCE::TItemRateioVenda> Itens;
+  FSomandoItens = true;
+  for (I.First(); !I.Eof(); I.Next())
+    Itens.push_back({.Elegivel = RCE::ElegivelRateio(I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger(), Diferido,
+                                                     I.FieldByName("ALIQUOTAICMS").AsBCD()),
+                     .ValorTotal = I.FieldByName("VALORTOTAL").AsBCD(),
+                     .PesoBruto = I.FieldByName("PESOBRUTO").AsBCD(),
+                     .ValorII = I.FieldByName("VALORII").AsBCD()});
+  const std::vector<RCE::TValoresRateioVenda> Cotas =
+      RCE::RateiaValoresItens(Itens, {.Desconto = Desconto,
+                                      .Frete = Venda("VALORFRETE").AsBCD(),
+                                      .Seguro = Venda("VALORSEGURO").AsBCD(),
+                                      .DespAcessoria = Venda("VALORDESPACESSORIA").AsBCD(),
+                                      .DespesasAduaneiras = Venda("DESPESASADUANEIRAS").AsBCD()});
+  size_t K = 0;
+  for (I.First(); !I.Eof(); I.Next(), ++K) {
+    I.Edit();
+    I.FieldByName("DESCONTOPROPORCIONAL").SetAsBCD(Cotas[K].Desconto);
+    I.FieldByName("FRETEPROPORCIONAL").SetAsBCD(Cotas[K].Frete);
+    I.FieldByName("SEGUROPROPORCIONAL").SetAsBCD(Cotas[K].Seguro);
+    I.FieldByName("DESPACESSORIAPROPORCIONAL").SetAsBCD(Cotas[K].DespAcessoria);
+    I.FieldByName("DESPESASADUANEIRAS").SetAsBCD(Cotas[K].DespesasAduaneiras);
+    I.Post();
+  }
+  FSomandoItens = false;
 }
 
 TDecimal TCaixaExpresso::TotalVenda() const {

@@ -146,4 +146,28 @@ TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
   EXPECT_EQ(SaldosEstoque(), "140.000000 0.000000");
 }
 
+// The demonstration's screw (0.85) and nut (0.35) carry ICMS situation 1 at
+// 18 %: a discount of 0.10 goes 0.10 × 0.85 / 1.20 = 0.0708… → 0.07 to the
+// screw and the rest, 0.03, to the nut; the sale of 1.10 stored.
+TEST_F(CaixaExpressoPeloServidor, DescontoRateadoNosItensComIcms) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    DigitaTcp(F, "DBLCBCodProduto", "01.001.0001");
+    DigitaTcp(F, "DBLCBCodProduto", "01.002.0001");
+    DigitaTcp(F, "DBENValorDesconto", "0,10");
+    EXPECT_EQ(TextoTcp(F, "ENTotalVenda"), "1,10");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    DigitaTcp(F, "ENValorPago", "1,10");
+    Janelas.QuandoAbrir([](TCustomForm& E) { TDriverSemJanela::Procura<TTimer>(E, "Timer")->Dispara(); });
+    TDriverSemJanela::Clica(Controle(F, "BtnConfirma"));
+  });
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOPRODUTO, I.FK_SITUACAOTRIBUTARIAICMS, I.ALIQUOTAICMS, I.DESCONTOPROPORCIONAL,"
+                          " N.TOTALNOTASAIDA from ITENSNOTAFISCALSAIDA I join NOTAFISCALSAIDA N on"
+                          " N.PK = I.FK_NOTAFISCALSAIDA order by I.CODITEM"),
+            (TLinhas{{"01.001.0001", "1", "18.00", "0.07", "1.10"}, {"01.002.0001", "1", "18.00", "0.03", "1.10"}}));
+}
+
 }  // namespace
