@@ -170,4 +170,22 @@ TEST_F(CaixaExpressoPeloServidor, DescontoRateadoNosItensComIcms) {
             (TLinhas{{"01.001.0001", "1", "18.00", "0.07", "1.10"}, {"01.002.0001", "1", "18.00", "0.03", "1.10"}}));
 }
 
+// On day one the counter's reinforcement takes the demonstration's cash
+// history text picked on its dialog.
+TEST_F(CaixaExpressoPeloServidor, ReforcoComOHistoricoDaDemonstracao) {
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    Janelas.QuandoAbrir([](TCustomForm& D) {
+      DigitaTcp(D, "ENValor", "25,00");
+      DigitaTcp(D, "DbLCBHistorico", "2");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnReforco"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "25,00");
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR, DESCRICAOHISTORICO"
+                          " from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 4"),
+            (TLinhas{{"4", "1", "25.00", "Reforço de troco"}}));
+}
+
 }  // namespace
