@@ -54,6 +54,7 @@ TCaixaExpresso::TCaixaExpresso(TComponent* Dono)
   CriaCaixa();
   CriaVenda();
   CriaRecebimento();
+  CriaOperacoes();
   PanelDados().SetWidth(PVenda->Width());
   SetClientWidth(PVenda->Width() + PBotoesCaixa->Width());
   const int Altura = std::max(PCaixa->Top() + PCaixa->Height(), PBotoesCaixa->Height()) +

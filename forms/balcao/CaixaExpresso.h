@@ -1,8 +1,9 @@
 #pragma once
 // "Lançamento de Caixa Expresso": the counter of one station's cash desk.
 // CaixaExpresso.cpp holds the opening and the states, CaixaExpressoVenda.cpp
-// the sale and its items, CaixaExpressoRecebimento.cpp the receipt in money
-// and the save in one transaction.
+// the sale and its items, CaixaExpressoTributos.cpp the items' invoice data,
+// CaixaExpressoRecebimento.cpp the receipt in money and the save in one
+// transaction, CaixaExpressoOperacoes.cpp the desk's closing and queries.
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -30,6 +31,13 @@ inline const char* const MensagemCampoObrigatorio = "Campo Obrigatório";
 inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchimento obrigatório.";
 inline const char* const MensagemSemDireitoRecebimento = "Usuário sem direito à efetuar Recebimentos.";
 inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
+inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
+inline const char* const MensagemFechamentoComCheques =
+    "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.";
+inline const char* const MensagemFechamentoComCartaoDebito =
+    "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Débito no Caixa.";
+inline const char* const MensagemFechamentoComCartaoCredito =
+    "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Crédito no Caixa.";
 
 enum class TEstadoCaixa { Fechado, Aberto, Recebendo };
 
@@ -49,7 +57,9 @@ public:
   TKvSharedConnection ShCPrcedures;
   TKvClientDataSet cdsDadosCaixa, cdsNotaFiscalSaida, cdsItensNotaFiscalSaida, cdsTitulosPagarReceber,
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
-      cdsAutenticacaoDigital;
+      cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto, cdsVendedores, cdsItensPorVendedor,
+      cdsItensVendedorPedidoAux, cdsSangria, cdsSangriaCheque, cdsSangriaCCredito, cdsSangriaCDebito,
+      cdsConsultaMovimentoCaixa;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
@@ -75,6 +85,7 @@ private:
   bool LePrecoVenda();
   void AdicionaItemVenda();
   void CalculaTotaisNota();
+  void RateiaValoresItens(const TDecimal& Desconto);
   TDecimal TotalVenda() const;
   void AbreQuantidade();
   void SaiQuantidade();
@@ -85,6 +96,32 @@ private:
   // The discount edits by the store's UsaDescontoCaixa.
   void HabilitaDescontos();
   void SaiVendedor();
+  // The stock of the current item's product in the first posting of its
+  // nature's stock operation, when the store shows it.
+  void MostraSaldoEstoque();
+
+  // CaixaExpressoTributos.cpp
+  // The product's invoice data for the sale copied into the current item
+  // (in edit); with Sobrescreve the groups the item already has too.
+  void CarregaDadosFiscaisItem(bool Sobrescreve);
+  // The quantity raised to the sale multiple of the product whose invoice
+  // data were read last (the item being added).
+  TDecimal AjustaMultiploVenda(const TDecimal& Quantidade);
+  // At save, with a seller chosen: the seller's row and one row per item
+  // with its commission, and the links of those rows to their items.
+  void GeraComissaoVendedor();
+
+  // CaixaExpressoOperacoes.cpp
+  void CriaOperacoes();
+  // The batch's balances per payment kind, its cheques and card vouchers in the desk.
+  void ReabreSangria();
+  void BtnFechamentoClick();
+  // A reinforcement or another entry (by its kind index) in money, its value
+  // and history typed on the entry dialog under Caption.
+  void LancamentoCaixa(int IndiceMovimento, const char* Caption);
+  void BtnMovimentoClick();
+  void BtnSaldosClick();
+  void FocaProdutoSePuder();
 
   // CaixaExpressoRecebimento.cpp
   void CriaRecebimento();
@@ -107,11 +144,13 @@ private:
   int FPkCaixa = 0;
   TEstadoCaixa FEstado = TEstadoCaixa::Fechado;
   bool FAdicionandoItem = false;
+  bool FSomandoItens = false;  // the items' scrolls of a recomputation show no stock
   bool FAutenticacaoDigital = false;  // the station's series is of model 22
   TKvSeguranca* Seguranca = nullptr;
   TPanel *PBotoesCaixa = nullptr, *PVenda = nullptr, *PCaixa = nullptr;
   TMemo* ECStatusCaixa = nullptr;
-  TEdit *ENSaldoCaixa = nullptr, *ECDescricaoProduto = nullptr, *ENTotalVenda = nullptr, *ENTroco = nullptr;
+  TEdit *ENSaldoCaixa = nullptr, *ECDescricaoProduto = nullptr, *ENTotalVenda = nullptr, *ENTroco = nullptr,
+        *ENSaldoEstoque = nullptr;
   TLabel* LbTroco = nullptr;
   TKvDbLookupComboBox *DBLCBCodProduto = nullptr, *DbLCBTipoRecebimento = nullptr, *DbLCBCliente = nullptr,
                       *DBLCBVendedorUnico = nullptr;

@@ -111,6 +111,7 @@ void TCaixaExpresso::CriaRecebimento() {
                                  {{.Campo = "DescricaoTipoPagamento", .Titulo = "Tipo Recebimento", .Largura = 20},
                                   {.Campo = "ValorPago", .Titulo = "Valor", .Largura = 14}});
   DbGTiposRecebimento->SetHeight(100);
+  DbGTiposRecebimento->OnClick = FocaTipo;
   D.Campo("", *DbGTiposRecebimento, Largura);
   TBarRecebimento->SetDataSet(&cdsTempRecebtos);
   TBarRecebimento->SetGrid(DbGTiposRecebimento);
@@ -317,6 +318,8 @@ void TCaixaExpresso::AutenticaVenda(int Nota) {
 bool TCaixaExpresso::GravaVenda() {
   cdsBaixaPagarReceber.Close();
   cdsBaixaPagarReceber.Open();
+  cdsItensVendedorPedidoAux.Close();
+  cdsItensVendedorPedidoAux.Open();
   const TDecimal Saldo = Caixa.Saldo();
   // The sale as it is before the save: an apply that went through is merged
   // even when a later one fails, so a failed save brings the sale back from it.
@@ -324,11 +327,13 @@ bool TCaixaExpresso::GravaVenda() {
   std::vector<TLinhaVenda> Itens;
   for (cdsItensNotaFiscalSaida.First(); !cdsItensNotaFiscalSaida.Eof(); cdsItensNotaFiscalSaida.Next())
     Itens.push_back(CopiaLinhaVenda(cdsItensNotaFiscalSaida));
+  GeraComissaoVendedor();
   GeraTituloReceber();
   GeraBaixasRecebimento();
   bool Gravada = false;
   try {
-    Gravada = cdsNotaFiscalSaida.GravaComTransacao({&cdsBaixaPagarReceber, &Caixa.cdsMovimentoCaixa},
+    Gravada = cdsNotaFiscalSaida.GravaComTransacao({&cdsItensVendedorPedidoAux, &cdsBaixaPagarReceber,
+                                                    &Caixa.cdsMovimentoCaixa},
                                                    [this, Nota = Venda("Pk").AsInteger()] { AutenticaVenda(Nota); });
     if (!Gravada) Mensagem(MensagemGravacaoRecusada(cdsNotaFiscalSaida), 1);
   } catch (const std::exception& E) {
@@ -342,6 +347,7 @@ bool TCaixaExpresso::GravaVenda() {
   BtnRecebimento->SetEnabled(false);
   ENTotalVenda->SetText(TextoValorRecebimento(TotalVenda()));
   cdsBaixaPagarReceber.Close();
+  cdsItensVendedorPedidoAux.Close();
   Caixa.DesfazMovimentos(Saldo);
   return false;
 }

@@ -2,6 +2,7 @@
 // starts the sale with its defaults, its price read or typed when it has
 // none, the quantity opened by F11, the items numbered in order and the
 // totals before taxes.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
+#include "platform/base/DataHora.h"
 #include "platform/ui/Disposicao.h"
+#include "platform/ui/RotuloControle.h"
 #include "regras/balcao/CaixaExpresso.h"
 
 namespace {
@@ -71,6 +74,10 @@ void TCaixaExpresso::CriaVenda() {
   ECDescricaoProduto->SetTabStop(false);
   D.Campo("", *ECDescricaoProduto, LarguraDe(40));
   DBLCBCodProduto->AtribuiEditAssociado(ECDescricaoProduto);
+  ENSaldoEstoque = Cria<TEdit>(*this, "ENSaldoEstoque");
+  ENSaldoEstoque->SetReadOnly(true);
+  ENSaldoEstoque->SetTabStop(false);
+  D.Campo("Estoque", *ENSaldoEstoque, LarguraDe(MascaraNumerica(14, DecimaisLojaVenda("CasasDecimaisQtdeSaida"))));
   D.Linha();
   DbLCBCliente = new TKvDbLookupComboBox(this);
   DbLCBCliente->SetName("DbLCBCliente");
@@ -175,7 +182,7 @@ void TCaixaExpresso::CriaVenda() {
   ENTotalVenda->SetReadOnly(true);
   ENTotalVenda->SetTabStop(false);
   D.Campo("Total", *ENTotalVenda, LarguraDe(Valor));
-  PVenda->SetBounds(0, 0, Largura + 24, D.Altura() + 8);
+  PVenda->SetBounds(0, 0, std::max(Largura + 24, ENSaldoEstoque->Left() + ENSaldoEstoque->Width() + 8), D.Altura() + 8);
   for (TControl* C : PVenda->Controls()) C->FinalizaCarga();
 
   TravaEditVenda(*ENQuantidade, true);
@@ -217,10 +224,46 @@ void TCaixaExpresso::CriaVenda() {
     cdsItensNotaFiscalSaida.SetDataSetField(&cdsNotaFiscalSaida.FieldByName("QItensNota"));
     cdsTitulosPagarReceber.SetDataSetField(&cdsNotaFiscalSaida.FieldByName("QTitulosReceber"));
     cdsParcelasPagarReceber.SetDataSetField(&cdsTitulosPagarReceber.FieldByName("QParcelasReceber"));
+    cdsVendedores.SetDataSetField(&cdsNotaFiscalSaida.FieldByName("QVendedores"));
+    cdsItensPorVendedor.SetDataSetField(&cdsVendedores.FieldByName("QItensVendedor"));
     cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
   };
   cdsPrecoVendaProduto.RemoteServer = &ShCPrcedures;
   cdsPrecoVendaProduto.ProviderName = "dspPrecoVendaProduto";
+  cdsItensVendedorPedidoAux.RemoteServer = &Modulo();
+  cdsItensVendedorPedidoAux.ProviderName = "dspItensVendedorPedidoAux";
+  cdsInformacoesProdutoNF.RemoteServer = &ShCPrcedures;
+  cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
+  cdsSaldoEstoqueProduto.RemoteServer = &ShCPrcedures;
+  cdsSaldoEstoqueProduto.ProviderName = "dspSaldoEstoqueProduto";
+  cdsItensNotaFiscalSaida.AfterScroll = [this](TClientDataSet&) { MostraSaldoEstoque(); };
+}
+
+void TCaixaExpresso::MostraSaldoEstoque() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  // Not for an item being appended, nor while a loop goes over the items.
+  if (!ENSaldoEstoque->Visible() || FSomandoItens || I.State() == TDataSetState::dsInsert) return;
+  if (!I.Active() || I.IsEmpty()) return ENSaldoEstoque->SetText("");
+  // The nature's stock operation and its first posting's stock, each read by its key.
+  const int Natureza = I.FieldByName("FK_NATUREZAFISCAL").AsInteger();
+  const auto Chave = [](const char* Tabela, const char* Campo, int Pk) {
+    if (Pk == 0) return 0;
+    const TValor V = ValorCampoPorPk(Tabela, Campo, Pk);
+    return V.EhInteiro() ? static_cast<int>(V.ComoInteiro()) : 0;
+  };
+  const int Estoque = Chave("OPFISICAESTOQUE", "FK_ESTOQUELCTO1", Chave("NATUREZAFISCAL", "FK_OPFISICAESTOQUE", Natureza));
+  TKvClientDataSet& S = cdsSaldoEstoqueProduto;
+  S.Close();
+  S.FetchParams();
+  S.Params.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(Estoque);
+  S.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  S.Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
+  S.Params.ParamByName("DATALANCAMENTO").Value = TValor::Data(Date());
+  S.Params.ParamByName("CONSOLIDAGRUPO").Value = TValor::Texto("N");
+  S.Params.ParamByName("EMPENHADO").Value = TValor::Texto(CampoConfiguracaoLoja("ConsideraEstoqueEmpenhado").AsString());
+  S.Open();
+  ENSaldoEstoque->SetText(FormataNumero(FormatoDecimais(DecimaisLojaVenda("CasasDecimaisQtdeSaida")),
+                                        TValor::Decimal(S.IsEmpty() ? TDecimal() : S.FieldByName("SALDOESTOQUE").AsBCD())));
 }
 
 void TCaixaExpresso::ReabreVenda() {
@@ -297,15 +340,15 @@ void TCaixaExpresso::AdicionaItemVenda() {
     Item = I.FieldByName("CODITEM").AsInteger() + 1;
   }
   TKvClientDataSet& Produto = DBLCBCodProduto->Dados();
-  const TDecimal Quantidade = ENQuantidade->LeAsBCD(), Unitario = RCE::ValorUnitarioItem(ENValorUnitario->LeAsBCD());
+  const TDecimal Unitario = RCE::ValorUnitarioItem(ENValorUnitario->LeAsBCD());
   I.Append();
   I.FieldByName("PK").SetAsInteger(LeGenerator("G_ItensNotaFiscalSaida"));
   I.FieldByName("CODITEM").SetAsInteger(Item);
   I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Venda("Pk").AsInteger());
   I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(ChaveEscolhida(*DBLCBCodProduto));
   I.FieldByName("CODIGOPRODUTO").SetAsString(Produto.FieldByName("CODIGOPRODUTO").AsString());
-  I.FieldByName("DESCRICAOPRODUTO").SetAsString(Produto.FieldByName("DESCRICAOALTERNATIVA").AsString());
-  I.FieldByName("FK_TIPOPRODUTO").SetAsInteger(Produto.FieldByName("FK_TIPOPRODUTO").AsInteger());
+  CarregaDadosFiscaisItem(true);
+  const TDecimal Quantidade = AjustaMultiploVenda(ENQuantidade->LeAsBCD());
   I.FieldByName("QUANTIDADEITEM").SetAsBCD(Quantidade);
   I.FieldByName("VALORUNITARIO").SetAsBCD(Unitario);
   I.FieldByName("VALORUNITARIOBRUTO").SetAsBCD(Unitario);
@@ -325,12 +368,16 @@ void TCaixaExpresso::AdicionaItemVenda() {
 void TCaixaExpresso::CalculaTotaisNota() {
   std::vector<RCE::TItemVenda> Itens;
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  FSomandoItens = true;
   for (I.First(); !I.Eof(); I.Next())
     Itens.push_back({.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
                      .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD(),
                      .ValorUnitario = I.FieldByName("VALORUNITARIO").AsBCD()});
+  FSomandoItens = false;
   const RCE::TTotaisVenda T =
       RCE::TotaisVenda(Itens, Venda("PERCPRIMEIRODESCONT").AsBCD(), Venda("VALORPRIMEIRODESC").AsBCD());
+  RateiaValoresItens(T.ValorTotalDesconto);
+  MostraSaldoEstoque();
   cdsNotaFiscalSaida.Edit();
   Venda("TOTALMERCADORIAS").SetAsBCD(T.TotalMercadorias);
   Venda("VALORSERVICO").SetAsBCD(T.ValorServico);
@@ -339,6 +386,38 @@ void TCaixaExpresso::CalculaTotaisNota() {
   cdsNotaFiscalSaida.Post();
   ENTotalVenda->SetText(FormataNumero("#,##0.00", TValor::Decimal(T.TotalNotaSaida)));
   BtnRecebimento->SetEnabled(!Itens.empty());
+}
+
+// The sale's discount and expenses shared over the items that carry an own
+// ICMS base with a rate, each item's shares written into it.
+void TCaixaExpresso::RateiaValoresItens(const TDecimal& Desconto) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  const bool Diferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString() == "S";
+  std::vector<RCE::TItemRateioVenda> Itens;
+  FSomandoItens = true;
+  for (I.First(); !I.Eof(); I.Next())
+    Itens.push_back({.Elegivel = RCE::ElegivelRateio(I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger(), Diferido,
+                                                     I.FieldByName("ALIQUOTAICMS").AsBCD()),
+                     .ValorTotal = I.FieldByName("VALORTOTAL").AsBCD(),
+                     .PesoBruto = I.FieldByName("PESOBRUTO").AsBCD(),
+                     .ValorII = I.FieldByName("VALORII").AsBCD()});
+  const std::vector<RCE::TValoresRateioVenda> Cotas =
+      RCE::RateiaValoresItens(Itens, {.Desconto = Desconto,
+                                      .Frete = Venda("VALORFRETE").AsBCD(),
+                                      .Seguro = Venda("VALORSEGURO").AsBCD(),
+                                      .DespAcessoria = Venda("VALORDESPACESSORIA").AsBCD(),
+                                      .DespesasAduaneiras = Venda("DESPESASADUANEIRAS").AsBCD()});
+  size_t K = 0;
+  for (I.First(); !I.Eof(); I.Next(), ++K) {
+    I.Edit();
+    I.FieldByName("DESCONTOPROPORCIONAL").SetAsBCD(Cotas[K].Desconto);
+    I.FieldByName("FRETEPROPORCIONAL").SetAsBCD(Cotas[K].Frete);
+    I.FieldByName("SEGUROPROPORCIONAL").SetAsBCD(Cotas[K].Seguro);
+    I.FieldByName("DESPACESSORIAPROPORCIONAL").SetAsBCD(Cotas[K].DespAcessoria);
+    I.FieldByName("DESPESASADUANEIRAS").SetAsBCD(Cotas[K].DespesasAduaneiras);
+    I.Post();
+  }
+  FSomandoItens = false;
 }
 
 TDecimal TCaixaExpresso::TotalVenda() const {
@@ -395,6 +474,14 @@ void TCaixaExpresso::SaiCliente() {
     Venda("FK_Entidades").SetAsInteger(Cliente);
     if (DbLCBCliente->Dados().FieldByName("CONSUMIDORFINAL").AsString() == "S") Venda("FK_TipoCalculoIcms").SetAsInteger(1);
     cdsNotaFiscalSaida.Post();
+    TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+    FSomandoItens = true;
+    for (I.First(); !I.Eof(); I.Next()) {
+      I.Edit();
+      CarregaDadosFiscaisItem(true);
+      I.Post();
+    }
+    FSomandoItens = false;
     CalculaTotaisNota();
   }
   DbLCBCliente->Edit()->SetReadOnly(true);
@@ -418,6 +505,9 @@ void TCaixaExpresso::SaiVendedor() {
 }
 
 void TCaixaExpresso::HabilitaDescontos() {
+  const bool Estoque = CampoConfiguracaoLoja("ExibeSaldoEstoqueVenda").AsString() == "S";
+  ENSaldoEstoque->SetVisible(Estoque);
+  if (TLabel* Rotulo = RotuloDoControle(*ENSaldoEstoque)) Rotulo->SetVisible(Estoque);
   const bool Usa = CampoConfiguracaoLoja("UsaDescontoCaixa").AsString() == "S";
   DBENPercDesconto->SetEnabled(Usa);
   DBENValorDesconto->SetEnabled(Usa);

@@ -1,6 +1,7 @@
 #include "regras/balcao/CaixaExpresso.h"
 
 #include "regras/faturamento/TotaisNota.h"
+#include "regras/impostos/LibImpostos.h"
 #include "regras/vendas/TotaisOrcamento.h"
 
 namespace RegrasCaixaExpresso {
@@ -67,5 +68,77 @@ bool RecebimentoConcluido(const TDecimal& TotalVenda, const TDecimal& Recebido) 
 }
 
 bool TemBaixa(int TipoPagamento) { return TipoPagamento < 6 || TipoPagamento > 9; }
+
+bool ElegivelRateio(int SituacaoIcms, bool DiferidoTemBase, const TDecimal& AliquotaIcms) {
+  return SituacaoTemBaseIcms(SituacaoIcms, DiferidoTemBase) && !AliquotaIcms.EhZero();
+}
+
+std::vector<TValoresRateioVenda> RateiaValoresItens(const std::vector<TItemRateioVenda>& Itens,
+                                                    const TValoresRateioVenda& Venda) {
+  std::vector<TValoresRateioVenda> Cotas(Itens.size());
+  int Elegiveis = 0;
+  TDecimal ValorElegivel, PesoElegivel;
+  const TDecimal Um(1, 0);
+  const auto Peso = [&Um](const TItemRateioVenda& I) { return I.PesoBruto.EhZero() ? Um : I.PesoBruto; };
+  for (const TItemRateioVenda& I : Itens)
+    if (I.Elegivel) {
+      ++Elegiveis;
+      ValorElegivel += I.ValorTotal;
+      PesoElegivel += Peso(I);
+    }
+  if (ValorElegivel.EhZero()) return Cotas;
+  TValoresRateioVenda Dado;
+  // The value less what was given; before the last item the proportion p
+  // instead while the value still exceeds p plus what was given.
+  const auto Cota = [](const TDecimal& Valor, TDecimal& Dado, bool Ultimo, const TDecimal& Parte, const TDecimal& Todo) {
+    TDecimal C = Valor - Dado;
+    if (!Ultimo && Valor > Dado) {
+      const TDecimal P = TDecimal::Proporcao(Valor, Parte, Todo, CasasValor);
+      if (Valor > P + Dado) C = P;
+    }
+    Dado += C;
+    return C;
+  };
+  int Visto = 0;
+  for (size_t K = 0; K < Itens.size(); ++K) {
+    const TItemRateioVenda& I = Itens[K];
+    if (!I.Elegivel) continue;
+    const bool Ultimo = ++Visto == Elegiveis;
+    TValoresRateioVenda& C = Cotas[K];
+    C.Desconto = Cota(Venda.Desconto, Dado.Desconto, Ultimo, I.ValorTotal, ValorElegivel);
+    C.Frete = Cota(Venda.Frete, Dado.Frete, Ultimo, Peso(I), PesoElegivel);
+    C.Seguro = Cota(Venda.Seguro, Dado.Seguro, Ultimo, I.ValorTotal, ValorElegivel);
+    C.DespAcessoria = Cota(Venda.DespAcessoria, Dado.DespAcessoria, Ultimo, I.ValorTotal, ValorElegivel);
+    C.DespesasAduaneiras =
+        Cota(Venda.DespesasAduaneiras, Dado.DespesasAduaneiras, Ultimo, I.ValorTotal - I.ValorII, ValorElegivel);
+  }
+  return Cotas;
+}
+
+TComissaoVenda ComissaoVendedor(const std::vector<TItemComissaoVenda>& Itens, const TDecimal& TotalMercadorias,
+                                const TDecimal& ValorTotalDesconto, const TDecimal& PercentualVendedor,
+                                bool SomaPercComissaoProduto) {
+  TComissaoVenda R;
+  const TDecimal Mercadorias = Centavos(TotalMercadorias), Desconto = Centavos(ValorTotalDesconto);
+  for (const TItemComissaoVenda& I : Itens) {
+    const TDecimal Total = Centavos(I.ValorTotal);
+    TDecimal Cota;
+    if (Desconto.EhZero())
+      Cota = TDecimal();
+    else if (Total == Mercadorias)
+      Cota = Desconto;
+    else if (!Mercadorias.EhZero())
+      // The ratio rounded to the cent times the discount, exact (4 decimals).
+      Cota = TDecimal::Produto(TDecimal::Quociente(Total, Mercadorias, CasasValor), Desconto, 2 * CasasValor);
+    TComissaoItemVenda C;
+    C.BaseComissao = Centavos(I.ValorTotal - Cota);
+    C.PercentualComissao = SomaPercComissaoProduto ? PercentualVendedor + I.PercentualComissao : PercentualVendedor;
+    C.ValorComissao = TDecimal::Percentual(C.PercentualComissao, C.BaseComissao, CasasValor);
+    R.BaseComissao += C.BaseComissao;
+    R.ValorComissao += C.ValorComissao;
+    R.Itens.push_back(C);
+  }
+  return R;
+}
 
 }  // namespace RegrasCaixaExpresso

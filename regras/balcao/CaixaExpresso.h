@@ -60,4 +60,44 @@ inline const char* const MensagemRecebimentoNaoConcluido = "Recebimento não con
 // Kinds 6 to 9 are not settled: their movement carries no settlement.
 bool TemBaixa(int TipoPagamento);
 
+// An item of the sale as the apportionment reads it: whether it carries an
+// own ICMS base with a rate (the eligible items), its total, gross weight
+// and import tax.
+struct TItemRateioVenda {
+  bool Elegivel = false;
+  TDecimal ValorTotal, PesoBruto, ValorII;
+};
+// The sale's values shared over its items, and an item's shares of them.
+struct TValoresRateioVenda {
+  TDecimal Desconto, Frete, Seguro, DespAcessoria, DespesasAduaneiras;
+};
+// The eligible item's own ICMS situation with a rate not 0.
+bool ElegivelRateio(int SituacaoIcms, bool DiferidoTemBase, const TDecimal& AliquotaIcms);
+// In item order over the eligible ones: each takes its share to the cent
+// (discount, insurance and other expenses by its total, freight by its
+// weight with 0 counted as 1, customs by its total less import tax) while
+// the value still exceeds what was given with it; the last eligible item
+// takes what is left. The others, and all when the eligible total is 0,
+// get 0.
+std::vector<TValoresRateioVenda> RateiaValoresItens(const std::vector<TItemRateioVenda>& Itens,
+                                                    const TValoresRateioVenda& Venda);
+
+// The seller's commission at save: per item the base (its total less its
+// share of the sale discount, the ratio of its total to the goods rounded to
+// 2 decimals), the seller's percentage plus the product's when the seller
+// sums them, the value to the cent; the seller's row the sums.
+struct TItemComissaoVenda {
+  TDecimal ValorTotal, PercentualComissao;  // the item's own percentage
+};
+struct TComissaoItemVenda {
+  TDecimal BaseComissao, PercentualComissao, ValorComissao;
+};
+struct TComissaoVenda {
+  std::vector<TComissaoItemVenda> Itens;
+  TDecimal BaseComissao, ValorComissao;
+};
+TComissaoVenda ComissaoVendedor(const std::vector<TItemComissaoVenda>& Itens, const TDecimal& TotalMercadorias,
+                                const TDecimal& ValorTotalDesconto, const TDecimal& PercentualVendedor,
+                                bool SomaPercComissaoProduto);
+
 }  // namespace RegrasCaixaExpresso

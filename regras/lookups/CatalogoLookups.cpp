@@ -1115,6 +1115,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "HISTORICO.UTILIZACONTASRECEBER = 'S'"},
       {"HistoricosPagar", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
        "HISTORICO.UTILIZACONTASPAGAR = 'S'"},
+      // The history texts of cash entries, of the company or its group.
+      {"HistoricosCaixa", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "",
+       "HISTORICO.UTILIZALANCAMENTOCAIXA = 'S'"},
       {"IntegradorMarketplace", "INTEGRADORMARKETPLACE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
        "AbreCadIntegradorMarketplace"},
       {"ConfigExportacaoProdutos", "CONFIGEXPORTACAOPRODUTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,

@@ -212,6 +212,11 @@ insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZA
   select next value for G_HISTORICO, 1, 1, 'Recebimento de venda', 'S', 'N' from RDB$DATABASE
   where not exists (select 1 from HISTORICO where FK_GRUPOEMPRESAS = 1 and CODIGOHISTORICO = 1);
 
+/* The history text of the counter's cash entries (reinforcements and others). */
+insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZALANCAMENTOCAIXA)
+  select next value for G_HISTORICO, 1, 2, 'Reforço de troco', 'S' from RDB$DATABASE
+  where not exists (select 1 from HISTORICO where FK_GRUPOEMPRESAS = 1 and CODIGOHISTORICO = 2);
+
 insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO, ATIVO)
   select next value for G_BANCOS, B.CODIGO, B.DESCRICAO, B.NOME, 'S'
   from (select 1 as CODIGO, cast('Banco Oficial do Brasil' as varchar(50)) as DESCRICAO,

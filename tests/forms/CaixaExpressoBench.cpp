@@ -19,16 +19,19 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/OperacaoCaixaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
 
 constexpr int ItensPorVenda = 20;
 
-// Desk 1 with batch 90 open by the administrator; products B01 to B20 at 1.00 to 20.00.
+// Desk 1 with batch 90 open by the administrator, the sale operation 20;
+// products B01 to B20 at 1.00 to 20.00.
 struct TCaixaBench {
   TCaixaBench() {
-    std::vector<std::string> Comandos{
+    std::vector<std::string> Comandos = OperacaoVendaCaixaTeste();
+    Comandos.insert(Comandos.end(), {
         "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
         "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
         "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, FK_CONFIGURACAOFORMULARIOS) values (61, 1, 61, 1)",
@@ -36,12 +39,12 @@ struct TCaixaBench {
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'CONSUMIDOR', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA, FK_CLIENTEDEFAULTVENDA,"
-        " FK_TIPOCALCULOICMSDEFAULT, CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES) values (1, 1, 7, 10, 4, 2, 2)"
-        " matching (FK_EMPRESAS)",
+        " FK_TIPOCALCULOICMSDEFAULT, CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES, FK_OPNOTAFISCALORCAMENTO)"
+        " values (1, 1, 7, 10, 4, 2, 2, 20) matching (FK_EMPRESAS)",
         "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (2, 1, 2)",
         "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS) values (90, 1, 1, 1)",
         "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR)"
-        " values (90, 90, 1, 1, 100)"};
+        " values (90, 90, 1, 1, 100)"});
     for (int I = 1; I <= ItensPorVenda; ++I) {
       const std::string K = std::to_string(I), Codigo = (I < 10 ? "B0" : "B") + K;
       Comandos.push_back("insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO)"

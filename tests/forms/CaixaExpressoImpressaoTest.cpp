@@ -1,22 +1,30 @@
 // The counter sale printed on saving, over the real form-printing module: with
 // EmiteNotaSaidaNaGravacao "S" the stored sale's invoice is printed on its
 // series' text layout into a folder queue with the number the database gave
-// it; with "N" nothing is printed.
+// it, or on a graphic layout into a PDF whose page is read back; with "N"
+// nothing is printed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "Ferramentas.h"
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
+#include "forms/balcao/CaixaExpresso.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/os/IniFile.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/LayoutNumeroTeste.h"
+#include "tests/forms/OperacaoCaixaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -27,6 +35,7 @@ class CaixaExpressoImpressao : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa(LayoutNumeroTeste(40, 4, "N.CODIGONOTA"));
+    Sessao.Executa(OperacaoVendaCaixaTeste());
     Sessao.Executa({
         "insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA) values (1, 1, 'epson lx-300', 1, 0)",
         "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
@@ -36,8 +45,8 @@ protected:
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'CONSUMIDOR', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA, FK_CLIENTEDEFAULTVENDA,"
-        " FK_TIPOCALCULOICMSDEFAULT, CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES, EMITENOTASAIDANAGRAVACAO)"
-        " values (1, 1, 7, 10, 4, 2, 2, 'S') matching (FK_EMPRESAS)",
+        " FK_TIPOCALCULOICMSDEFAULT, CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES, EMITENOTASAIDANAGRAVACAO,"
+        " FK_OPNOTAFISCALORCAMENTO) values (1, 1, 7, 10, 4, 2, 2, 'S', 20) matching (FK_EMPRESAS)",
         "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO)"
         " values (2, 1, 1, 'S', 'P02', 'PORCA')",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
@@ -70,16 +79,28 @@ protected:
   }
   // A sale of the products typed paid with 10.00, confirmed with its wait
   // windows (Esperas of them) run at once and the print set-up (when it
-  // comes) confirmed.
-  void VendeEConfirma(bool Imprime, std::vector<std::string> Produtos = {"P02"}, int Esperas = 1) {
-    Amb.Driver.QuandoAbrir([this, Imprime, Produtos, Esperas](TCustomForm& F) {
+  // comes) confirmed, into the file Pdf when one is named.
+  void VendeEConfirma(bool Imprime, std::vector<std::string> Produtos = {"P02"}, int Esperas = 1,
+                      const std::string& Pdf = {}) {
+    Amb.Driver.QuandoAbrir([this, Imprime, Produtos, Esperas, Pdf](TCustomForm& F) {
       for (const std::string& Produto : Produtos) Digita(F, "DBLCBCodProduto", Produto);
       TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
       Digita(F, "ENValorPago", "10,00");
       for (int I = 0; I < Esperas; ++I)
         Amb.Driver.QuandoAbrir(
             [](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
-      if (Imprime) Amb.Configura();
+      if (Imprime && !Pdf.empty()) {
+        Amb.Configura([](TLibConfigImpressao& Config) {
+          if (!Config.CKArquivo->Checked()) TDriverSemJanela::Clica(*Config.CKArquivo);
+          if (Config.CKVisualizar->Checked()) TDriverSemJanela::Clica(*Config.CKVisualizar);
+        });
+        Amb.SalvaComo(Pdf);
+        // The graphic print's own wait window.
+        Amb.Driver.QuandoAbrir(
+            [](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      } else if (Imprime) {
+        Amb.Configura();
+      }
       TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(F, "BtnConfirma"));
       Amb.Roteiro.Responde("Sim");
       F.Close();
@@ -87,14 +108,100 @@ protected:
     AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
   }
 
+  // A field of area Area of graphic layout 50: a catalogue field of the
+  // invoice's purpose by its internal name, or a fixed text.
+  void CampoGrafico(int Area, const std::string& Catalogo, const std::string& Texto, int Linha, int Coluna,
+                    const std::string& Formato = "INTEIROS = 6, DECIMAIS = 0") {
+    const std::string Fonte =
+        Catalogo.empty() ? "null"
+                         : "(select D.PK from CAMPOSFORMULARIODISPONIVEIS D join TABELASDISPONIVEIS T on"
+                           " T.PK = D.FK_TABELASDISPONIVEIS where T.FK_FINALIDADEFORMULARIO = 4 and D.NOMEINTERNO = '" +
+                               Catalogo + "')";
+    const std::string Pk = std::to_string(500 + ++FCamposGraficos);
+    Sessao.Executa({"insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
+                    " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE,"
+                    " SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO, NOMEFONTE,"
+                    " TAMANHOFONTE, COMPRIMENTO, ALINHAMENTO) values (" + Pk + ", " + std::to_string(Area) + ", " +
+                    Fonte + ", " + (Texto.empty() ? "null" : "'" + Texto + "'") + ", " + std::to_string(Linha) + ", " +
+                    std::to_string(Coluna) + ", 0, 'N', 'N', 'N', 'N', 'N', 'N', 1, 1, 1, 'Arial', 10, 30, 'E')",
+                    "update CAMPOSFORMULARIOSELECIONADOS set " + Formato + " where PK = " + Pk});
+  }
+  // Graphic layout 50 for series 61: "NOTA" and the invoice's number, its
+  // goods and invoice totals, and per item its code, description, quantity
+  // and total.
+  void LayoutGraficoNota() {
+    Sessao.Executa({
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO,"
+        " TAMANHOFORMULARIO, LINHASPORPOLEGADA, NFSPRENUMERADA, LOOPVARIAVEL, EJECTNOFINAL, GRAFICO, RETRATO,"
+        " NUMERODEVIAS, MARGEMSUPERIOR, MARGEMESQUERDA) values (50, 50, 'NOTA GRAFICA', 1, 4, 66, 6, 'N', 'N', 'N',"
+        " 'S', 'S', 1, 0, 0)",
+        "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL,"
+        " QUANTIDADELINHAS) values (501, 50, 1, 0, 0, 1)",
+        "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, QUANTIDADELINHAS,"
+        " ALTURABANDA, DISTANCIAENTRELINHAS) values (502, 50, 2, 60, 40, 5, 4)",
+        "update SERIENOTA set FK_CONFIGURACAOFORMULARIOS = 50 where PK = 61",
+    });
+    const std::string Valor = "INTEIROS = 6, DECIMAIS = 2";
+    CampoGrafico(501, "", "NOTA", 20, 20);
+    CampoGrafico(501, "N.CODIGONOTA", "", 20, 60);
+    CampoGrafico(501, "", "MERCADORIAS", 30, 20);
+    CampoGrafico(501, "N.TOTALMERCADORIAS", "", 30, 60, Valor);
+    CampoGrafico(501, "", "TOTAL", 40, 20);
+    CampoGrafico(501, "N.TOTALNOTASAIDA", "", 40, 60, Valor);
+    CampoGrafico(502, "I.CODIGOPRODUTO", "", 0, 20);
+    CampoGrafico(502, "I.DESCRICAOPRODUTO", "", 0, 45);
+    CampoGrafico(502, "I.QUANTIDADEITEM", "", 0, 90, "INTEIROS = 4, DECIMAIS = 2");
+    CampoGrafico(502, "I.VALORTOTAL", "", 0, 120, Valor);
+  }
+  // The page's lines as pdftotext lays them out, blanks collapsed, empty ones left out.
+  static std::vector<std::string> LinhasDaPagina(const std::string& Pdf, int Pagina) {
+    std::string Texto;
+    EXPECT_EQ(Executa({"pdftotext", "-layout", "-f", std::to_string(Pagina), "-l", std::to_string(Pagina), Pdf, "-"},
+                      &Texto),
+              0);
+    std::vector<std::string> Linhas;
+    std::istringstream Entrada(Texto);
+    for (std::string Linha; std::getline(Entrada, Linha);) {
+      std::istringstream Palavras(Linha);
+      std::string Junta;
+      for (std::string P; Palavras >> P;) Junta += (Junta.empty() ? "" : " ") + P;
+      if (!Junta.empty()) Linhas.push_back(Junta);
+    }
+    return Linhas;
+  }
+
   TSessaoTelas Sessao;
   TAmbienteRelatorio Amb;
+  TPastaTemporaria Pasta;
+  int FCamposGraficos = 0;
 };
 
 TEST_F(CaixaExpressoImpressao, NotaImpressaNaGravacaoComONumeroDoBanco) {
   VendeEConfirma(true);
   EXPECT_EQ(Sessao.Valor("select CODIGONOTA || ' ' || TOTALNOTASAIDA from NOTAFISCALSAIDA"), "700 2.50");
   EXPECT_EQ(NumerosImpressosTeste(Amb.Filas.Trabalho(1)), "700");
+}
+
+// On a graphic layout the stored sale prints into a PDF of one page: the
+// number the database gave it, each item with its quantity and total, and
+// the sale's totals.
+TEST_F(CaixaExpressoImpressao, NotaImpressaEmPdfComNumeroItensETotais) {
+  LayoutGraficoNota();
+  Sessao.Executa({
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO)"
+      " values (3, 1, 1, 'S', 'P03', 'ARRUELA')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+      " values (30, 3, 'P03', 'ARRUELA', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (3, 3, 30, 1.25)",
+  });
+  const std::string Pdf = Pasta / "Venda.pdf";
+  VendeEConfirma(true, {"P02", "P03", "P02"}, 1, Pdf);
+  EXPECT_EQ(Amb.Mensagens(), (std::vector<std::string>{PerguntaCancelaOperacao}));
+  ASSERT_TRUE(std::filesystem::exists(Pdf));
+  EXPECT_EQ(InfoPdf(Pdf).at("Pages"), "1");
+  EXPECT_EQ(LinhasDaPagina(Pdf, 1),
+            (std::vector<std::string>{"NOTA 700", "MERCADORIAS 6,25", "TOTAL 6,25", "P02 PORCA 1,00 2,50",
+                                      "P03 ARRUELA 1,00 1,25", "P02 PORCA 1,00 2,50"}));
 }
 
 TEST_F(CaixaExpressoImpressao, SemImpressaoNaGravacaoNadaEImpresso) {

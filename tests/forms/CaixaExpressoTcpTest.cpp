@@ -2,9 +2,9 @@
 // on the demonstration data: the station's desk opened, two products typed
 // (the screw by its barcode, the nut by its code), the sale received in
 // money with change and confirmed; the invoice, its items, the title, its
-// installment, the settlement and the cash movement read back, the desk's
-// money read by the server when the counter opens again, and the sale undone
-// there by its invoice.
+// installment, the settlement and the cash movement read back with the
+// stock the items took, the desk's money read by the server when the counter
+// opens again, and the sale undone there by its invoice, the stock back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,6 +58,19 @@ protected:
   static std::string TextoTcp(TCustomForm& F, const char* Nome) {
     return dynamic_cast<TCustomEdit&>(Controle(F, Nome)).Text();
   }
+  // The physical stock of the screw and of the nut in the sale nature's
+  // first posting stock, as the database answers it today.
+  std::string SaldosEstoque() {
+    const std::string Estoque =
+        "(select O.FK_ESTOQUELCTO1 from NATUREZAFISCAL N join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE"
+        " where N.FK_GRUPOEMPRESAS = 1 and N.CODIGONATUREZA = '5.102')";
+    std::string R;
+    for (const char* Produto : {"01.001.0001", "01.002.0001"})
+      R += (R.empty() ? "" : " ") +
+           Sessao.Valor("select S.NSALDOATUALFISICO from GRADEPRODUTO G cross join P_SALDOESTOQUEPRODUTO(" + Estoque +
+                        ", 1, G.PK, current_date, 'N', 'N') S where G.CODIGOPRODUTO = '" + Produto + "'");
+    return R;
+  }
 
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
   TDriverSemJanela Janelas;
@@ -65,11 +78,22 @@ protected:
 };
 
 TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
+  // The stock shown beside the item.
+  Sessao.Executa({"update CONFIGURACAOLOJA set EXIBESALDOESTOQUEVENDA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  // The demonstration's screw: 100 in, 10 out, 50 in; no nut.
+  EXPECT_EQ(SaldosEstoque(), "140.000000 0.000000");
   NaTela([this](TCustomForm& F) {
     TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
     EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "0,00");
+    EXPECT_TRUE(Controle(F, "ENSaldoEstoque").Visible());
     DigitaTcp(F, "DBLCBCodProduto", "7891000000014");
+    EXPECT_EQ(TextoTcp(F, "ENSaldoEstoque"), "140,000");
     DigitaTcp(F, "DBLCBCodProduto", "01.002.0001");
+    EXPECT_EQ(TextoTcp(F, "ENSaldoEstoque"), "0,000");
+    // Back on the first item, its stock again.
+    TDriverSemJanela::Clica(Controle(F, "BtnPrimeiroProdutos"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoEstoque"), "140,000");
     EXPECT_EQ(TextoTcp(F, "ENTotalVenda"), "1,20");
     TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
     DigitaTcp(F, "ENValorPago", "5,00");
@@ -94,6 +118,11 @@ TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
   EXPECT_EQ(Sessao.Linhas("select M.FK_TIPOMOVIMENTO, M.FK_TIPOPAGAMENTORECEBIMENTO, M.VALOR, M.DESCRICAOHISTORICO"
                           " from MOVIMENTOCAIXA M order by M.PK"),
             (TLinhas{{"1", "1", "0.00", "null"}, {"2", "1", "1.20", "Recebimento"}}));
+  // The items' stock postings lower each product's stock by its quantity.
+  EXPECT_EQ(SaldosEstoque(), "139.000000 -1.000000");
+  EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE L join ITENSNOTAFISCALSAIDA I on"
+                         " I.PK = L.FK_ITENSNOTAFISCALSAIDA"),
+            "2");
   // The desk's money as the server answers it to the counter opened again;
   // the sale undone by its invoice there leaves none of its rows and the
   // money as before it.
@@ -113,6 +142,50 @@ TEST_F(CaixaExpressoPeloServidor, VendaDeDoisItensEmDinheiroComTroco) {
                          " || (select count(*) from PARCPAGARRECEBER P where not exists (select 1 from TITULOPAGARRECEBER T"
                          " where T.PK = P.FK_TITULOPAGARRECEBER)) from NOTAFISCALSAIDA N"),
             "C 1 0 0 0 0");
+  // The cancelled invoice's postings are gone: the stock is as before the sale.
+  EXPECT_EQ(SaldosEstoque(), "140.000000 0.000000");
+}
+
+// The demonstration's screw (0.85) and nut (0.35) carry ICMS situation 1 at
+// 18 %: a discount of 0.10 goes 0.10 × 0.85 / 1.20 = 0.0708… → 0.07 to the
+// screw and the rest, 0.03, to the nut; the sale of 1.10 stored.
+TEST_F(CaixaExpressoPeloServidor, DescontoRateadoNosItensComIcms) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    DigitaTcp(F, "DBLCBCodProduto", "01.001.0001");
+    DigitaTcp(F, "DBLCBCodProduto", "01.002.0001");
+    DigitaTcp(F, "DBENValorDesconto", "0,10");
+    EXPECT_EQ(TextoTcp(F, "ENTotalVenda"), "1,10");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    DigitaTcp(F, "ENValorPago", "1,10");
+    Janelas.QuandoAbrir([](TCustomForm& E) { TDriverSemJanela::Procura<TTimer>(E, "Timer")->Dispara(); });
+    TDriverSemJanela::Clica(Controle(F, "BtnConfirma"));
+  });
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOPRODUTO, I.FK_SITUACAOTRIBUTARIAICMS, I.ALIQUOTAICMS, I.DESCONTOPROPORCIONAL,"
+                          " N.TOTALNOTASAIDA from ITENSNOTAFISCALSAIDA I join NOTAFISCALSAIDA N on"
+                          " N.PK = I.FK_NOTAFISCALSAIDA order by I.CODITEM"),
+            (TLinhas{{"01.001.0001", "1", "18.00", "0.07", "1.10"}, {"01.002.0001", "1", "18.00", "0.03", "1.10"}}));
+}
+
+// On day one the counter's reinforcement takes the demonstration's cash
+// history text picked on its dialog.
+TEST_F(CaixaExpressoPeloServidor, ReforcoComOHistoricoDaDemonstracao) {
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    Janelas.QuandoAbrir([](TCustomForm& D) {
+      DigitaTcp(D, "ENValor", "25,00");
+      DigitaTcp(D, "DbLCBHistorico", "2");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnReforco"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "25,00");
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR, DESCRICAOHISTORICO"
+                          " from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 4"),
+            (TLinhas{{"4", "1", "25.00", "Reforço de troco"}}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Cores.h"
@@ -26,6 +27,7 @@
 #include "forms/faturamento/ResumoRecbtoCaixa.h"
 #include "regras/faturamento/RotinasNota.h"
 #include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/OperacaoCaixaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 #include "tests/server/comum/BancoTeste.h"
 
@@ -228,6 +230,7 @@ namespace {
 class CaixaExpressoVenda : public ::testing::Test {
 protected:
   void SetUp() override {
+    Sessao.Executa(OperacaoVendaCaixaTeste());
     Sessao.Executa({
         "insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO, SALDODINHEIRO) values (1, 1, 1, 'FRENTE', 0)",
         "insert into CONFIGURACAOFORMULARIOS (PK, FK_EMPRESAS, CODIGO, NFSPRENUMERADA) values (1, 1, 1, 'N')",
@@ -235,7 +238,6 @@ protected:
         "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 1)",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'CONSUMIDOR', 'S', 1)",
         "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL) values (10, 10, 'S') matching (FK_ENTIDADES)",
-        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_CONTACORRENTESANGRIA, FK_CLIENTEDEFAULTVENDA,"
         " FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT, CASASDECIMAISQTDESAIDA, CASASDECIMAISVALORES)"
@@ -382,6 +384,33 @@ TEST_F(CaixaExpressoVenda, ItensNumeradosEDuasParcelasEmDinheiro) {
   EXPECT_EQ(Contagens(), "1 1 1 2 3");
 }
 
+// Each item takes the product's invoice data for the sale: its nature by
+// the store's operation, its description and output unit; without an
+// operation the item has no nature, which is shown, and is kept.
+TEST_F(CaixaExpressoVenda, ItemComOsDadosFiscaisDoProduto) {
+  Sessao.Executa({"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'UN', 'UNIDADE')",
+                  "update PRODUTOS set FK_UNIDADESAIDA = 5, DESCRICAO = 'PORCA SEXTAVADA' where PK = 2"});
+  NaTela([this](TCustomForm& F) {
+    // The store does not show the stock.
+    EXPECT_FALSE(Controle(F, "ENSaldoEstoque").Visible());
+    Digita(F, "DBLCBCodProduto", "P02");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "2,50");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_NATUREZAFISCAL, DESCRICAOPRODUTO, FK_UNIDADEMEDIDA from ITENSNOTAFISCALSAIDA"),
+            (TLinhas{{"60", "PORCA SEXTAVADA", "5"}}));
+  Sessao.Executa({"update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = null where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P02");
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_EQ(Roteiro.Textos().back(), "Natureza Fiscal não configurada para o produto:P02");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "2,50");
+  });
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale
@@ -424,7 +453,8 @@ TEST_F(CaixaExpressoVenda, BarraDosItensExcluiENavega) {
 
 // The payments' toolbar: a payment deleted after "Sim" opens the receipt
 // again for what is left, "&Confirma" off and the change hidden; the
-// navigation moves over the payments and focuses the payment kind.
+// navigation and a click on the payments' grid move over the payments and
+// focus the payment kind.
 TEST_F(CaixaExpressoVenda, BarraDosRecebimentosExcluiENavega) {
   NaTela([this](TCustomForm& F) {
     Digita(F, "DBLCBCodProduto", "7890000000011");
@@ -445,6 +475,14 @@ TEST_F(CaixaExpressoVenda, BarraDosRecebimentosExcluiENavega) {
       EXPECT_EQ(Pagos.FieldByName("ValorPago").AsBCD(), TDecimal::DeTexto(Valor));
       EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
     }
+    // A click on the grid's first row makes it current and focuses the kind.
+    auto& Grade = dynamic_cast<TKvDbGrid&>(Controle(F, "DbGTiposRecebimento"));
+    TDriverSemJanela::Clica(Grade);
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
+    Grade.ClicaLinha(0, false);
+    EXPECT_EQ(Pagos.FieldByName("ValorPago").AsBCD(), TDecimal::DeTexto("50.00"));
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
+    TDriverSemJanela::Clica(Controle(F, "BtnUltimoRecebimento"));
     Roteiro.Responde("Sim");
     TDriverSemJanela::Clica(Controle(F, "BtnExclueRecebimento"));
     EXPECT_EQ(Pagos.RecordCount(), 1);
@@ -748,6 +786,267 @@ TEST_F(CaixaExpressoVenda, DescontoDoCaixaPelaConfiguracao) {
   EXPECT_EQ(Sessao.Valor("select TOTALMERCADORIAS || ' ' || VALORTOTALDESCONTO || ' ' || TOTALNOTASAIDA from"
                          " NOTAFISCALSAIDA"),
             "89.85 8.99 80.86");
+}
+
+}  // namespace
+
+namespace {
+
+// Seller ANA at 5 % summing the products' 2 %: items of 60.00 and 40.00 with
+// 10.00 off the sale give the item rows 60 − 0.60 × 10 = 54.00 and
+// 40 − 0.40 × 10 = 36.00 at 7 %, 3.78 and 2.52, each linked to its item, and
+// the seller's row 90.00 and 6.30. A sale with no seller stores no row.
+TEST_F(CaixaExpressoVenda, ComissaoDoVendedorNaGravacao) {
+  Sessao.Executa({
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO)"
+      " values (41, 41, 'ANA', 'S', 1, 5, 'S')",
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (4, 1, 1, 'S', 'P04', 'TRENA')",
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (5, 1, 1, 'S', 'P05', 'NIVEL')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (40, 4, 'P04', 'TRENA', 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (50, 5, 'P05', 'NIVEL', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (4, 4, 30, 60, 2)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (5, 5, 30, 40, 2)",
+      "update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  GravaIniInteiro("Client", "PkVendedor", 0);
+  const auto Vende = [this](bool ComVendedor) {
+    NaTela([this, ComVendedor](TCustomForm& F) {
+      Digita(F, "DBLCBCodProduto", "P04");
+      Digita(F, "DBLCBCodProduto", "P05");
+      if (ComVendedor) {
+        TDriverSemJanela::Pressiona(Teclas::VK_F1 + 9);
+        Digita(F, "DBLCBVendedorUnico", "41");
+      }
+      Digita(F, "DBENValorDesconto", "10,00");
+      EXPECT_EQ(Texto(F, "ENTotalVenda"), "90,00");
+      TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+      Digita(F, "ENValorPago", "90,00");
+      Confirma(F);
+    });
+  };
+  Vende(false);
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from VENDEDORNOTAFISCAL"), "0");
+  Vende(true);
+  GravaIniInteiro("Client", "PkVendedor", 0);
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, V.PERCENTUALCOMISSAO, V.BASECOMISSAO, V.VALORCOMISSAO"
+                          " from VENDEDORNOTAFISCAL V"),
+            (TLinhas{{"41", "5.0000", "90.00", "6.30"}}));
+  EXPECT_EQ(Sessao.Linhas("select I.CODITEM, I.CODIGOPRODUTO, IV.BASECOMISSAO, IV.PERCENTUALCOMISSAO, IV.VALORCOMISSAO"
+                          " from ITENSVENDEDORNOTA IV join ITENSNOTAFISCALSAIDA I on I.PK = IV.FK_ITENSNOTAFISCALSAIDA"
+                          " order by I.CODITEM"),
+            (TLinhas{{"1", "P04", "54.00", "7.0000", "3.78"}, {"2", "P05", "36.00", "7.0000", "2.52"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Batch 90 (opened with 100.00 in money) also received a cheque of 20.00
+// still in the desk, a debit voucher of 12.00 and a credit voucher of 30.00
+// in it; the administrator may close.
+class CaixaExpressoFechamento : public CaixaExpressoVenda {
+protected:
+  void SetUp() override {
+    CaixaExpressoVenda::SetUp();
+    Sessao.Executa({
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (7, 1, 7)",
+        "update CAIXA set SALDODINHEIRO = 33 where PK = 1",
+        "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, VALORPAGOBAIXA) values (501, 1, 20)",
+        "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, VALORPAGOBAIXA) values (502, 1, 12)",
+        "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, VALORPAGOBAIXA) values (503, 1, 30)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR,"
+        " FK_BAIXAPAGARRECEBER) values (91, 90, 2, 2, 20, 501)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR,"
+        " FK_BAIXAPAGARRECEBER) values (92, 90, 2, 4, 12, 502)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR,"
+        " FK_BAIXAPAGARRECEBER) values (93, 90, 2, 3, 30, 503)",
+        "insert into CONTROLECHEQUE (PK, FK_BAIXAPAGARRECEBER, FK_EMPRESAS, CHEQUE, VALOR) values (1, 501, 1, '000101', 20)",
+        "insert into HISTORICOCHEQUE (PK, FK_CONTROLECHEQUE, FK_STATUSCHEQUE, DATAOCORRENCIA) values (1, 1, 2, current_date)",
+        "insert into CONTROLECARTAO (PK, FK_BAIXAPAGARRECEBER, FK_EMPRESAS, APROVACAO, CARTAODEBITOCREDITO, EMCAIXA,"
+        " VALORVENDA) values (1, 502, 1, 'D1', 'D', 'S', 12)",
+        "insert into CONTROLECARTAO (PK, FK_BAIXAPAGARRECEBER, FK_EMPRESAS, APROVACAO, CARTAODEBITOCREDITO, EMCAIXA,"
+        " VALORVENDA) values (2, 503, 1, 'C1', 'C', 'S', 30)",
+    });
+  }
+  static std::string StatusCaixa(TCustomForm& F) { return dynamic_cast<TMemo&>(Controle(F, "ECStatusCaixa")).Text(); }
+  std::string Fechamentos() {
+    return Sessao.Valor("select count(*) from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 7");
+  }
+};
+
+// Refused while a cheque is in the desk (before the debit voucher), then
+// while the debit voucher is (before the credit one), then the credit one;
+// with none left the closing writes one kind-7 movement of 0.00, the money of
+// the batch (100.00) becomes the desk's and the form shows the desk closed.
+TEST_F(CaixaExpressoFechamento, RecusasNaOrdemEFechamentoLimpo) {
+  NaTela([this](TCustomForm& F) {
+    const std::pair<const char*, const char*> Casos[] = {
+        {"insert into HISTORICOCHEQUE (PK, FK_CONTROLECHEQUE, FK_STATUSCHEQUE, DATAOCORRENCIA)"
+         " values (2, 1, 3, current_date)",
+         "O Fechamento não pode ser realizado, pois existem Cheques no Caixa."},
+        {"update CONTROLECARTAO set EMCAIXA = 'N' where PK = 1",
+         "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Débito no Caixa."},
+        {"update CONTROLECARTAO set EMCAIXA = 'N' where PK = 2",
+         "O Fechamento não pode ser realizado, pois existem Controle de Cartão de Crédito no Caixa."},
+    };
+    for (const auto& [Retira, Recusa] : Casos) {
+      SCOPED_TRACE(Recusa);
+      TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+      ASSERT_FALSE(Roteiro.Textos().empty());
+      EXPECT_EQ(Roteiro.Textos().back(), Recusa);
+      EXPECT_EQ(StatusCaixa(F), "Caixa\nAberto");
+      EXPECT_EQ(Fechamentos(), "0");
+      Sessao.Executa({Retira});
+    }
+    const size_t Mostradas = Roteiro.Textos().size();
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    EXPECT_EQ(Roteiro.Textos().size(), Mostradas);
+    EXPECT_EQ(StatusCaixa(F), "Caixa\nFechado");
+    EXPECT_TRUE(Controle(F, "BtnAbertura").Enabled());
+    EXPECT_FALSE(Controle(F, "BtnFechamento").Enabled());
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_LOTEMOVIMENTOCAIXA, VALOR, coalesce(FK_TIPOPAGAMENTORECEBIMENTO, 0) from"
+                          " MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 7"),
+            (TLinhas{{"90", "0.00", "0"}}));
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = 1"), "100.00");
+}
+
+// A batch without a money row keeps the desk's money as it was; a failed
+// save of the desk's money leaves no closing movement, the batch open and
+// the form showing it open with the database's message.
+TEST_F(CaixaExpressoFechamento, SemDinheiroMantemOSaldoEFalhaNaoFecha) {
+  Sessao.Executa({"delete from CONTROLECARTAO", "delete from HISTORICOCHEQUE", "delete from CONTROLECHEQUE",
+                  "create exception E_TESTE_FECHAMENTO 'Caixa recusado pelo teste'",
+                  "grant usage on exception E_TESTE_FECHAMENTO to public",
+                  "create trigger T_TESTE_FECHAMENTO for CAIXA before update as begin"
+                  " exception E_TESTE_FECHAMENTO; end"});
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_NE(Roteiro.Textos().back().find("Caixa recusado pelo teste"), std::string::npos) << Roteiro.Textos().back();
+    EXPECT_EQ(StatusCaixa(F), "Caixa\nAberto");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "120,00");
+  });
+  EXPECT_EQ(Fechamentos(), "0");
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = 1"), "33.00");
+  // Without a money row the desk's money is not written, so the closing goes through.
+  Sessao.Executa({"update MOVIMENTOCAIXA set FK_TIPOPAGAMENTORECEBIMENTO = null where PK = 90"});
+  NaTela([this](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    EXPECT_EQ(StatusCaixa(F), "Caixa\nFechado");
+  });
+  EXPECT_EQ(Fechamentos(), "1");
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where PK = 1"), "33.00");
+}
+
+}  // namespace
+
+namespace {
+
+// "&Movimento" shows the open batch's movements read by the server (the
+// opening, the cheque, the two vouchers), "Sald&o" their summary by payment
+// kind: the vouchers and the cheque in their kinds, 162.00 in all.
+TEST_F(CaixaExpressoFechamento, MovimentoESaldosDoLoteAberto) {
+  int Linhas = 0;
+  std::vector<std::string> Resumo;
+  NaTela([&](TCustomForm& F) {
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([&](TCustomForm& Movimento) {
+      EXPECT_EQ(Movimento.Caption(), "Movimento do Caixa");
+      Linhas = dynamic_cast<TTelaGenerica&>(Movimento).FonteDados().DataSet()->RecordCount();
+      TDriverSemJanela::Clica(Controle(Movimento, "BtnCancela"));
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnMovimento"));
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCodProduto"));
+    Janelas.QuandoAbrir([&](TCustomForm& R) {
+      auto& Dados = dynamic_cast<TResumoRecbtoCaixa&>(R).cdsResumoCaixa;
+      for (Dados.First(); !Dados.Eof(); Dados.Next())
+        Resumo.push_back(Dados.FieldByName("CalcTipoRecebto").AsString() + " " +
+                         Dados.FieldByName("CalcValorTotal").AsBCD().ComEscala(2).ParaTexto());
+      Resumo.push_back(dynamic_cast<TResumoRecbtoCaixa&>(R).EDTotalGeral->LeAsBCD().ComEscala(2).ParaTexto());
+      TDriverSemJanela::Clica(*dynamic_cast<TResumoRecbtoCaixa&>(R).BtnFechar);
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnSaldo"));
+  });
+  EXPECT_EQ(Linhas, 4);
+  EXPECT_EQ(Resumo, (std::vector<std::string>{"Dinheiro 100.00", "Cheque 20.00", "Cartão de Crédito 30.00",
+                                              "Cartão de Débito 12.00", "162.00"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A reinforcement of 50.00 raises the desk's money and another entry of
+// 20.00 lowers it, each a movement in money with its history: typed (in
+// upper case), or picked among the cash history texts when none was typed;
+// a picked text never replaces a typed one, and a dialog not confirmed, or
+// left without its value, writes nothing.
+TEST_F(CaixaExpressoVenda, ReforcoEAvulsoComSeusHistoricos) {
+  Sessao.Executa({"insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (4, 1, 4)",
+                  "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (5, 1, 5)",
+                  "insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZALANCAMENTOCAIXA)"
+                  " values (5, 1, 1, 'PAGAMENTO DE FRETE', 'S')"});
+  const auto Lanca = [this](TCustomForm& F, const char* Botao, const char* Valor, const char* Historico,
+                            const char* Escolhido, bool Confirma) {
+    std::string Caption, Texto;
+    Janelas.QuandoAbrir([&](TCustomForm& D) {
+      Caption = D.Caption();
+      EXPECT_EQ(dynamic_cast<TBitBtn&>(Controle(D, "BtnConfirma")).Caption(), "Confim&a");
+      if (*Valor) Digita(D, "ENValor", Valor);
+      if (*Historico) Digita(D, "ECHistorico", Historico);
+      if (*Escolhido) Digita(D, "DbLCBHistorico", Escolhido);
+      Texto = dynamic_cast<TCustomEdit&>(Controle(D, "ECHistorico")).Text();
+      TDriverSemJanela::Clica(Controle(D, Confirma ? "BtnConfirma" : "BtnCancela"));
+      // Refused for a required field left empty: the dialog stays until cancelled.
+      if (Confirma && D.ModalResult() == 0) {
+        Texto += "|recusado";
+        TDriverSemJanela::Clica(Controle(D, "BtnCancela"));
+      }
+    });
+    TDriverSemJanela::Clica(Controle(F, Botao));
+    return Caption + "|" + Texto;
+  };
+  NaTela([&](TCustomForm& F) {
+    EXPECT_EQ(Lanca(F, "BtnReforco", "50,00", "troco inicial", "", true), "Reforço de Caixa|TROCO INICIAL");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "150,00");
+    EXPECT_EQ(Lanca(F, "BtnAvulso", "20,00", "", "1", true), "Lançamentos Avulsos|PAGAMENTO DE FRETE");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "130,00");
+    EXPECT_EQ(Lanca(F, "BtnAvulso", "5,00", "LANCHE", "1", false), "Lançamentos Avulsos|LANCHE");
+    EXPECT_EQ(Lanca(F, "BtnReforco", "", "SEM VALOR", "", true), "Reforço de Caixa|SEM VALOR|recusado");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "130,00");
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCodProduto"));
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR, DESCRICAOHISTORICO"
+                          " from MOVIMENTOCAIXA where PK <> 90 order by PK"),
+            (TLinhas{{"4", "1", "50.00", "TROCO INICIAL"}, {"5", "1", "20.00", "PAGAMENTO DE FRETE"}}));
+  // The batch's money as the database counts it.
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "130.00");
+}
+
+}  // namespace
+
+namespace {
+
+// A product sold in multiples of 6: 7 typed is sold as 12, 12 stays 12; a
+// product without a multiple keeps the 7 typed.
+TEST_F(CaixaExpressoVenda, QuantidadeNoMultiploDeVenda) {
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 6 where PK = 2"});
+  NaTela([this](TCustomForm& F) {
+    for (const char* Quantidade : {"7", "12"}) {
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+      Digita(F, "ENQuantidade", Quantidade);
+      Digita(F, "DBLCBCodProduto", "P02");
+    }
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+    Digita(F, "ENQuantidade", "7");
+    Digita(F, "DBLCBCodProduto", "P01");
+    // 12 × 2.50 + 12 × 2.50 + 7 × 87.35
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "671,45");
+  });
 }
 
 }  // namespace

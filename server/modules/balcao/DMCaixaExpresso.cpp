@@ -233,6 +233,8 @@ extern const DefinicaoModulo DMCaixaExpresso{
                  "  left outer join ConfiguracaoLoja L on L.FK_Empresas = C.FK_Empresas\n"
                  "  left outer join ConfiguracaoFormularios F on F.Pk = S.FK_ConfiguracaoFormularios\n"
                  "where C.Pk = :FK_Caixa and C.FK_Empresas = :FK_Empresas",
+          // The desk's money is written with the closing movement, in its transaction.
+          .Transacao = "TrCaixaExpresso",
           .Atualizacao = "updDadosCaixa"},
          {.Nome = "QConsultaMovimento",
           .Sql = "select M.VALOR, M.DATA, M.HORA, M.FK_TIPOPAGAMENTORECEBIMENTO, M.FK_TIPOMOVIMENTO,\n"
@@ -263,8 +265,10 @@ extern const DefinicaoModulo DMCaixaExpresso{
                     "from HistoricoCheque H\n" + std::string(Nunca)),
          NivelVenda("QAtualizaCartao", "updAtualizaCartao",
                     "select C.PK, C.EMCAIXA\nfrom ControleCartao C\n" + std::string(Nunca)),
+         // In the sale's transaction: it links the seller's item rows the sale's apply wrote.
          {.Nome = "QItensVendedoresAux",
           .Sql = "select IV.PK, IV.FK_ITENSNOTAFISCALSAIDA\nfrom ItensVendedorNota IV\n" + std::string(Nunca),
+          .Transacao = "TrCaixaExpresso",
           .Atualizacao = "updItensVendedorPedidoAux"},
          // The session's own user (iPkUsuario is the session's).
          {.Nome = "QTipoMovimentoCaixaUsuario",

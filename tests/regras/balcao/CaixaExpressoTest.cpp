@@ -128,3 +128,120 @@ TEST(RecebimentoCaixaExpresso, TiposSemBaixa) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace RCEr = RegrasCaixaExpresso;
+
+TDecimal Dr(const char* Texto) { return TDecimal::DeTexto(Texto); }
+
+// ICMS situation 1 at 18 % is eligible; a situation without an own base
+// (key 6) or a rate of 0 is not; deferral (key 8) only when it has a base.
+TEST(RateioVendaCaixa, ItensElegiveis) {
+  EXPECT_TRUE(RCEr::ElegivelRateio(1, false, Dr("18")));
+  EXPECT_FALSE(RCEr::ElegivelRateio(1, false, Dr("0")));
+  EXPECT_FALSE(RCEr::ElegivelRateio(6, false, Dr("18")));
+  EXPECT_FALSE(RCEr::ElegivelRateio(8, false, Dr("18")));
+  EXPECT_TRUE(RCEr::ElegivelRateio(8, true, Dr("18")));
+}
+
+// 10.00 × 100 / 150 = 6.666… → 6.67, the last eligible item the rest 3.33;
+// freight by weight 2 and 0 (counted as 1): 10 × 2 / 3 = 6.67 and 3.33; an
+// ineligible item takes nothing and the other the whole; with no eligible
+// item nobody does.
+TEST(RateioVendaCaixa, CotasDosItens) {
+  struct TCaso {
+    const char* Nome;
+    std::vector<RCEr::TItemRateioVenda> Itens;
+    RCEr::TValoresRateioVenda Venda;
+    std::vector<const char*> Descontos, Fretes;
+  };
+  const TCaso Casos[] = {
+      {"desconto por valor",
+       {{.Elegivel = true, .ValorTotal = Dr("100.00")}, {.Elegivel = true, .ValorTotal = Dr("50.00")}},
+       {.Desconto = Dr("10.00")},
+       {"6.67", "3.33"},
+       {"0.00", "0.00"}},
+      {"frete por peso",
+       {{.Elegivel = true, .ValorTotal = Dr("100.00"), .PesoBruto = Dr("2")},
+        {.Elegivel = true, .ValorTotal = Dr("50.00")}},
+       {.Frete = Dr("10.00")},
+       {"0.00", "0.00"},
+       {"6.67", "3.33"}},
+      {"um fora do conjunto",
+       {{.Elegivel = false, .ValorTotal = Dr("100.00")}, {.Elegivel = true, .ValorTotal = Dr("50.00")}},
+       {.Desconto = Dr("10.00")},
+       {"0.00", "10.00"},
+       {"0.00", "0.00"}},
+      {"nenhum no conjunto",
+       {{.Elegivel = false, .ValorTotal = Dr("100.00")}, {.Elegivel = false, .ValorTotal = Dr("50.00")}},
+       {.Desconto = Dr("10.00")},
+       {"0.00", "0.00"},
+       {"0.00", "0.00"}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const auto Cotas = RCEr::RateiaValoresItens(C.Itens, C.Venda);
+    ASSERT_EQ(Cotas.size(), C.Itens.size());
+    for (size_t K = 0; K < Cotas.size(); ++K) {
+      EXPECT_EQ(Cotas[K].Desconto, Dr(C.Descontos[K])) << K;
+      EXPECT_EQ(Cotas[K].Frete, Dr(C.Fretes[K])) << K;
+    }
+  }
+}
+
+// Three items of 10.00 each and a discount of 10.00: 3.33, 3.33 and the
+// rest 3.34; insurance, other expenses and customs (by the total less the
+// import tax: 10 × 6 / 30 = 2.00) shared the same way.
+TEST(RateioVendaCaixa, UltimoLevaORestoDeCadaValor) {
+  const std::vector<RCEr::TItemRateioVenda> Itens(3, {.Elegivel = true, .ValorTotal = Dr("10.00"),
+                                                      .ValorII = Dr("4.00")});
+  const auto Cotas = RCEr::RateiaValoresItens(
+      Itens, {.Desconto = Dr("10.00"), .Seguro = Dr("1.00"), .DespAcessoria = Dr("0.02"), .DespesasAduaneiras = Dr("10.00")});
+  const char* Descontos[] = {"3.33", "3.33", "3.34"};
+  const char* Seguros[] = {"0.33", "0.33", "0.34"};
+  const char* Despesas[] = {"0.01", "0.01", "0.00"};
+  const char* Aduaneiras[] = {"2.00", "2.00", "6.00"};
+  for (size_t K = 0; K < 3; ++K) {
+    EXPECT_EQ(Cotas[K].Desconto, Dr(Descontos[K])) << K;
+    EXPECT_EQ(Cotas[K].Seguro, Dr(Seguros[K])) << K;
+    EXPECT_EQ(Cotas[K].DespAcessoria, Dr(Despesas[K])) << K;
+    EXPECT_EQ(Cotas[K].DespesasAduaneiras, Dr(Aduaneiras[K])) << K;
+  }
+}
+
+// Seller 5 % summing the product's 2 %: 7 %. Items of 60.00 and 40.00 with a
+// sale discount of 10.00: shares 0.60 × 10 = 6.00 and 0.40 × 10 = 4.00, bases
+// 54.00 and 36.00, commissions 3.78 and 2.52; the seller's row 90.00 and 6.30.
+TEST(ComissaoVendaCaixa, BasesPercentuaisEValores) {
+  const auto C = RCEr::ComissaoVendedor({{Dr("60.00"), Dr("2")}, {Dr("40.00"), Dr("2")}}, Dr("100.00"), Dr("10.00"),
+                                        Dr("5"), true);
+  ASSERT_EQ(C.Itens.size(), 2u);
+  EXPECT_EQ(C.Itens[0].PercentualComissao, Dr("7"));
+  EXPECT_EQ(C.Itens[0].BaseComissao, Dr("54.00"));
+  EXPECT_EQ(C.Itens[0].ValorComissao, Dr("3.78"));
+  EXPECT_EQ(C.Itens[1].BaseComissao, Dr("36.00"));
+  EXPECT_EQ(C.Itens[1].ValorComissao, Dr("2.52"));
+  EXPECT_EQ(C.BaseComissao, Dr("90.00"));
+  EXPECT_EQ(C.ValorComissao, Dr("6.30"));
+}
+
+// Without summing, the seller's 5 % alone; one item equal to the goods takes
+// the whole discount; no discount, no share. Items of 33.50 and 66.50 of
+// 100.00 with 10.05 off: ratio 0.34 × 10.05 = 3.417, base 33.50 − 3.417 =
+// 30.083 → 30.08 (the share is not rounded before it is taken off).
+TEST(ComissaoVendaCaixa, CotaDoDesconto) {
+  const auto So = RCEr::ComissaoVendedor({{Dr("80.00"), Dr("2")}}, Dr("80.00"), Dr("8.00"), Dr("5"), false);
+  EXPECT_EQ(So.Itens.at(0).PercentualComissao, Dr("5"));
+  EXPECT_EQ(So.Itens.at(0).BaseComissao, Dr("72.00"));
+  EXPECT_EQ(So.Itens.at(0).ValorComissao, Dr("3.60"));
+  const auto Sem = RCEr::ComissaoVendedor({{Dr("80.00"), Dr("0")}}, Dr("100.00"), Dr("0.00"), Dr("5"), true);
+  EXPECT_EQ(Sem.Itens.at(0).BaseComissao, Dr("80.00"));
+  const auto Razao =
+      RCEr::ComissaoVendedor({{Dr("33.50"), Dr("0")}, {Dr("66.50"), Dr("0")}}, Dr("100.00"), Dr("10.05"), Dr("5"), true);
+  EXPECT_EQ(Razao.Itens.at(0).BaseComissao, Dr("30.08"));
+  // 0.67 × 10.05 = 6.7335; 66.50 − 6.7335 = 59.7665 → 59.77.
+  EXPECT_EQ(Razao.Itens.at(1).BaseComissao, Dr("59.77"));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The counter's desk operations on its open batch: the closing, the
+// reinforcement and other entries, the movement query and the balance
+// summary.
+#include <string>
+#include <utility>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/LibAguardeProcessando.h"
+#include "forms/balcao/CadOutrosLctosCaixa.h"
+#include "forms/balcao/CaixaExpresso.h"
+#include "forms/balcao/ConCaixaAberto.h"
+#include "forms/faturamento/ResumoRecbtoCaixa.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "regras/balcao/CaixaExpresso.h"
+
+namespace {
+
+void ReabreDoLote(TKvClientDataSet& D, const char* Parametro, int Lote) {
+  D.Close();
+  D.FetchParams();
+  D.Params.ParamByName(Parametro).Value = TValor::Inteiro32(Lote);
+  D.Open();
+}
+
+}  // namespace
+
+void TCaixaExpresso::CriaOperacoes() {
+  const std::pair<TKvClientDataSet*, const char*> Provedores[] = {{&cdsSangria, "dspSangriaCaixa"},
+                                                                   {&cdsSangriaCheque, "dspChequesSangria"},
+                                                                   {&cdsSangriaCCredito, "dspCartaoCreditoSangria"},
+                                                                   {&cdsSangriaCDebito, "dspCartaoDebitoSangria"},
+                                                                   {&cdsConsultaMovimentoCaixa, "dspConMovimentoCaixaAberto"}};
+  for (const auto& [D, Provedor] : Provedores) {
+    D->RemoteServer = &Modulo();
+    D->ProviderName = Provedor;
+  }
+  Botao("BtnFechamento").OnClick = [this](TComponent*) { BtnFechamentoClick(); };
+  Botao("BtnMovimento").OnClick = [this](TComponent*) { BtnMovimentoClick(); };
+  Botao("BtnReforco").OnClick = [this](TComponent*) { LancamentoCaixa(RegrasCaixaExpresso::Reforco, "Reforço de Caixa"); };
+  Botao("BtnAvulso").OnClick = [this](TComponent*) {
+    LancamentoCaixa(RegrasCaixaExpresso::Avulso, "Lançamentos Avulsos");
+  };
+  Botao("BtnSaldo").OnClick = [this](TComponent*) { BtnSaldosClick(); };
+}
+
+void TCaixaExpresso::ReabreSangria() {
+  const int Lote = Caixa.PkLote();
+  ReabreDoLote(cdsSangria, "IFK_LOTEMOVIMENTOCAIXA", Lote);
+  ReabreDoLote(cdsSangriaCheque, "Fk_LoteMovimentoCaixa", Lote);
+  ReabreDoLote(cdsSangriaCCredito, "FK_LOTEMOVIMENTOCAIXA", Lote);
+  ReabreDoLote(cdsSangriaCDebito, "FK_LOTEMOVIMENTOCAIXA", Lote);
+}
+
+void TCaixaExpresso::BtnFechamentoClick() {
+  ReabreSangria();
+  for (const auto& [Documentos, Recusa] : {std::pair{&cdsSangriaCheque, MensagemFechamentoComCheques},
+                                           std::pair{&cdsSangriaCDebito, MensagemFechamentoComCartaoDebito},
+                                           std::pair{&cdsSangriaCCredito, MensagemFechamentoComCartaoCredito}})
+    if (!Documentos->IsEmpty()) {
+      Mensagem(Recusa, 1);
+      return;
+    }
+  int Autorizante = 0;
+  if (!Caixa.VerificaOperacaoCaixa(RegrasCaixaExpresso::Fechamento, Autorizante)) return;
+  const TDecimal Saldo = Caixa.Saldo();
+  Caixa.GravaMovimentoCaixa(RegrasCaixaExpresso::Fechamento, Autorizante, "", TDecimal(), 0, 0, 0);
+  // The money left in the desk opens its next batch.
+  if (cdsSangria.Locate("FK_TIPOPAGAMENTORECEBIMENTO", {TValor::Inteiro32(RegrasCaixaExpresso::Dinheiro)}, 0)) {
+    cdsDadosCaixa.Edit();
+    cdsDadosCaixa.FieldByName("SaldoDinheiro").SetAsBCD(cdsSangria.FieldByName("VALOR").AsBCD().ComEscala(2));
+    cdsDadosCaixa.Post();
+  }
+  bool Gravado = false;
+  try {
+    Gravado = Caixa.cdsMovimentoCaixa.GravaComTransacao({&cdsDadosCaixa});
+    if (!Gravado)
+      Mensagem(MensagemGravacaoRecusada(Caixa.cdsMovimentoCaixa.UltimoErro().empty() ? cdsDadosCaixa
+                                                                                     : Caixa.cdsMovimentoCaixa),
+               1);
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+  }
+  if (!Gravado) {
+    // The batch stays open as the database keeps it.
+    cdsDadosCaixa.CancelUpdates();
+    Caixa.DesfazMovimentos(Saldo);
+    MostraSaldo();
+    return;
+  }
+  Caixa.Carrega(FPkCaixa);
+  EntraEstado(TEstadoCaixa::Fechado);
+}
+
+void TCaixaExpresso::LancamentoCaixa(int IndiceMovimento, const char* Caption) {
+  int Autorizante = 0;
+  std::string Historico;
+  TDecimal Valor;
+  if (Caixa.VerificaOperacaoCaixa(IndiceMovimento, Autorizante) &&
+      AbreCadOutrosLctosCaixa(this, Caption, Historico, Valor) && !Valor.EhZero()) {
+    const TDecimal Saldo = Caixa.Saldo();
+    Caixa.GravaMovimentoCaixa(IndiceMovimento, Autorizante, Historico, Valor, 0, RegrasCaixaExpresso::Dinheiro, 0);
+    if (!Caixa.GravaLoteMovimento()) Caixa.DesfazMovimentos(Saldo);
+    MostraSaldo();
+  }
+  FocaProdutoSePuder();
+}
+
+void TCaixaExpresso::BtnMovimentoClick() {
+  ExecutaAguardandoMetodo(this, TextoPreparandoConsulta, [this] {
+    ReabreDoLote(cdsConsultaMovimentoCaixa, "FK_LOTEMOVIMENTOCAIXA", Caixa.PkLote());
+    AbreConCaixaAberto(this, cdsConsultaMovimentoCaixa);
+  });
+  FocaProdutoSePuder();
+}
+
+void TCaixaExpresso::BtnSaldosClick() {
+  ReabreDoLote(cdsConsultaMovimentoCaixa, "FK_LOTEMOVIMENTOCAIXA", Caixa.PkLote());
+  AbreResumoRecbtoCaixa(this, cdsConsultaMovimentoCaixa);
+  FocaProdutoSePuder();
+}
+
+void TCaixaExpresso::FocaProdutoSePuder() {
+  if (DBLCBCodProduto->CanFocus()) FocusControl(DBLCBCodProduto);
+}
