@@ -54,6 +54,10 @@ extern const DefinicaoModulo DMCadPedidoFaseExterna;
 extern const DefinicaoModulo DMCadOrdemProducao;
 extern const DefinicaoModulo DMCadMotivoRefugo;
 extern const DefinicaoModulo DMCadMotivoParadaProducao;
+extern const DefinicaoModulo DMCadInicioProducao;
+extern const DefinicaoModulo DMLctoProducaoEfetuada;
+extern const DefinicaoModulo DMCadInsumosConsumidosOP;
+extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadTipoOrcamento;
 extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
@@ -201,6 +205,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
-       &DMCadPedidoCompra, &DMMudaStatusPedidoCompra});
+       &DMCadPedidoCompra, &DMMudaStatusPedidoCompra,
+       &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
   return Catalogo;
 }
