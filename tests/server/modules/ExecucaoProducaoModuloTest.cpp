@@ -115,7 +115,7 @@ TLinhas ConsultaExecucao(TBancoTeste& B, const char* Classe, const std::string& 
 }
 
 // Company 2; stock 1 with the raw-material exit and entry operations (the
-// entry also the finished products'); product 1 made (variant 1), inputs 2 (lots), 3 and 4 (variants
+// entry also company 1's finished products' and residues'); product 1 made (variant 1), inputs 2 (lots), 3 and 4 (variants
 // 2..4); order 100 of company 1 (code 7, 10 of variant 1) with phases 1001
 // (code 1) and 1002 (code 2), order 200 of company 2 with phase 2001; the
 // components 0,25 of variant 2 in phase 1001, 1 of variant 3 without a
@@ -131,7 +131,7 @@ const std::vector<std::string> CadastrosDaExecucao = {
     "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO,"
     " FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO, TIPOBAIXAPRIMEIRO) values (2, 1, 2, 'ENTRADA MP', 'E', 1, 'S', 'A')",
     "insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, FK_OPFISESTSAIDAMP, FK_OPFISESTENTRADAMP,"
-    " FK_OPFISESTENTRADAPRODACABADO) values (1, 1, 1, 2, 2)",
+    " FK_OPFISESTENTRADAPRODACABADO, FK_OPFISESTENTRADARESIDUOS) values (1, 1, 1, 2, 2, 2)",
     "insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, FK_OPFISESTSAIDAMP, FK_OPFISESTENTRADAMP,"
     " FK_OPFISESTENTRADAPRODACABADO) values (2, 2, 1, 2, 2)",
     "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO) values (1, 'UN', 'UNIDADE')",
@@ -432,4 +432,19 @@ TEST(ExecucaoProducaoModulos, LinhaDeInsumoTemAEmpresaDaOrdemDaFase) {
       }
     }
   }
+}
+
+// The stock movement form's provider reaches the order of every production
+// movement: an input line's, a posting's and a residue's.
+TEST(ExecucaoProducaoModulos, MovimentoDeEstoqueChegaAOrdemDaProducao) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosDaExecucao);
+  Executa(B.Banco,
+          {"insert into APONTAMENTOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, DATAINICIO, QUANTIDADEPRODUZIDA)"
+           " values (3002, 1002, '2026-03-11', 4)",
+           "insert into RESIDUOSPRODUCAO (PK, FK_APONTAMENTOPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE) values (1, 3001, 2, 1)"});
+  EXPECT_EQ(ConsultaExecucao(B, "TRDMCadLctoEstoque", "QLctoEstoque",
+                             "FK_InsumosConsumidos, FK_ApontamentoProducao, PkOrdemProducao",
+                             {{"FK_Empresas", I(1)}, {"Pk", I(0)}}, "Pk"),
+            (TLinhas{{"5001", "null", "100"}, {"5002", "null", "100"}, {"null", "3002", "100"}, {"null", "null", "100"}}));
 }
