@@ -448,3 +448,17 @@ TEST(ExecucaoProducaoModulos, MovimentoDeEstoqueChegaAOrdemDaProducao) {
                              {{"FK_Empresas", I(1)}, {"Pk", I(0)}}, "Pk"),
             (TLinhas{{"5001", "null", "100"}, {"5002", "null", "100"}, {"null", "3002", "100"}, {"null", "null", "100"}}));
 }
+
+// A new inspection's status 1 is in the status table, with those the
+// inspector chooses.
+TEST(ExecucaoProducaoModulos, StatusDoControleDeQualidade) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosDaExecucao);
+  Executa(B.Banco, {"insert into CONTROLEQUALIDADE (PK, FK_ORDEMPRODUCAO, FK_STATUSCONTROLEQUALIDADE, DATA)"
+                    " values (1, 100, 1, '2026-03-12')"});
+  EXPECT_EQ(ConsultaExecucao(B, "TRDMCadControleQualidade", "QControleQualidade", "FK_OrdemProducao, DescricaoStatus",
+                             {{"Pk", I(100)}}, "Pk"),
+            (TLinhas{{"100", "Em Análise"}}));
+  EXPECT_EQ(Linhas(B.Banco, "select PK, DESCRICAO from STATUSCONTROLEQUALIDADE order by PK"),
+            (TLinhas{{"1", "Em Análise"}, {"2", "Aprovado"}, {"3", "Reprovado"}}));
+}
