@@ -53,8 +53,16 @@ returns (
 as
 begin
   IOPERACAO = null;
-  execute statement ('select ' || SCOLUNA || ' from CONFIGURACAOPCP where FK_EMPRESAS = :EMPRESA')
-    (EMPRESA := IFK_EMPRESAS) into :IOPERACAO;
+  select case :SCOLUNA
+           when 'FK_OPFISESTSAIDAMP' then FK_OPFISESTSAIDAMP
+           when 'FK_OPFISESTENTRADAMP' then FK_OPFISESTENTRADAMP
+           when 'FK_OPFISESTSAIDAMP3OS' then FK_OPFISESTSAIDAMP3OS
+           when 'FK_OPFISESTENTRADAMP3OS' then FK_OPFISESTENTRADAMP3OS
+           when 'FK_OPFISESTENTRADAPRODACABADO' then FK_OPFISESTENTRADAPRODACABADO
+           when 'FK_OPFISESTENTRADARESIDUOS' then FK_OPFISESTENTRADARESIDUOS
+         end
+  from CONFIGURACAOPCP where FK_EMPRESAS = :IFK_EMPRESAS
+  into :IOPERACAO;
   if (IOPERACAO is null) then
     exception E_ESTOQUEDOCUMENTO 'Configure a "' || SLEGENDA || '" na página Produção das configurações da empresa.';
   suspend;

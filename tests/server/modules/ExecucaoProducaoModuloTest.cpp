@@ -462,3 +462,47 @@ TEST(ExecucaoProducaoModulos, StatusDoControleDeQualidade) {
   EXPECT_EQ(Linhas(B.Banco, "select PK, DESCRICAO from STATUSCONTROLEQUALIDADE order by PK"),
             (TLinhas{{"1", "Em Análise"}, {"2", "Aprovado"}, {"3", "Reprovado"}}));
 }
+
+// A phase and a posting have no company either: their order's is checked,
+// for the phase's status written by the issue and by the posting, and for a
+// posting written under another company's phase.
+TEST(ExecucaoProducaoModulos, FaseEApontamentoTemAEmpresaDaOrdem) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CadastrosDaExecucao);
+  const std::function<bool(int)> SoEmpresa2 = [](int E) { return E == 2; };
+  const TFieldDefs Fase = {{.Name = "PK", .DataType = TFieldType::ftInteger},
+                           {.Name = "FK_STATUSFASEPRODUCAO", .DataType = TFieldType::ftInteger}};
+  const TFieldDefs Apontamento = {{.Name = "PK", .DataType = TFieldType::ftInteger},
+                                  {.Name = "FK_FASESORDEMPRODUCAO", .DataType = TFieldType::ftInteger}};
+  const struct {
+    const char* Classe;
+    const char* Provedor;
+    const TFieldDefs* Campos;
+    TLinhaDelta Linha;
+    bool Recusada;
+  } Casos[] = {
+      {"TRDMCadInicioProducao", "dspFaseOrdemProducao", &Fase,
+       {.Status = TUpdateStatus::usModified, .Originais = {I(1001), I(1)}, .Novos = {I(1001), I(2)}}, true},
+      {"TRDMCadInicioProducao", "dspFaseOrdemProducao", &Fase,
+       {.Status = TUpdateStatus::usModified, .Originais = {I(2001), I(1)}, .Novos = {I(2001), I(2)}}, false},
+      {"TRDMLctoProducaoEfetuada", "dspFaseOrdemProducao", &Fase,
+       {.Status = TUpdateStatus::usModified, .Originais = {I(1001), I(1)}, .Novos = {I(1001), I(4)}}, true},
+      {"TRDMLctoProducaoEfetuada", "dspApontamentoPeoducao", &Apontamento,
+       {.Status = TUpdateStatus::usInserted, .Novos = {I(3009), I(1001)}}, true},
+      {"TRDMLctoProducaoEfetuada", "dspApontamentoPeoducao", &Apontamento,
+       {.Status = TUpdateStatus::usDeleted, .Originais = {I(3001), I(1001)}}, true},
+      {"TRDMLctoProducaoEfetuada", "dspApontamentoPeoducao", &Apontamento,
+       {.Status = TUpdateStatus::usInserted, .Novos = {I(3009), I(2001)}}, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Classe) + "." + C.Provedor);
+    const DefinicaoModulo& D = *CatalogoModulos().Procura(C.Classe);
+    TModuloGenerico Modulo(D);
+    Modulo.AtribuiBancoPadrao(&B.Banco);
+    TLinhaDelta L = C.Linha;
+    L.Id = 1;
+    const std::optional<TRecusaLinha> R = LinhaGravadaRecusada(
+        TDelta{*C.Campos, {L}}, D, *Modulo.ProviderByName(C.Provedor).DataSet(), CatalogoModulos(), B.Banco, SoEmpresa2);
+    EXPECT_EQ(R.has_value(), C.Recusada);
+  }
+}
