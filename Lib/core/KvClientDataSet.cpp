@@ -268,6 +268,14 @@ void TKvClientDataSet::DesfazTransacao() {
 bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outros,
                                       const std::function<void()>& AntesDeConfirmar) {
   FUltimoErro.clear();
+  // Each nest's changes leave its log only once the transaction commits: a
+  // later refusal rolls them all back and keeps them all to save again.
+  std::vector<TKvClientDataSet*> Todos{this};
+  Todos.insert(Todos.end(), Outros.begin(), Outros.end());
+  const auto Encerra = [&Todos](bool Confirmou) {
+    for (TKvClientDataSet* D : Todos) Confirmou ? D->ConfirmaGravacaoAdiada() : D->EncerraAdiamento();
+  };
+  for (TKvClientDataSet* D : Todos) D->AdiaConfirmacao();
   IniciaTransacao();
   bool Gravou = true;
   try {
@@ -277,12 +285,26 @@ bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outr
     if (Gravou && AntesDeConfirmar) AntesDeConfirmar();
   } catch (const std::exception& E) {
     FUltimoErro = E.what();
+    Encerra(false);
     DesfazTransacao();
     throw;
   }
-  if (Gravou) return ConfirmaTransacao();
-  DesfazTransacao();
-  return false;
+  if (!Gravou) {
+    Encerra(false);
+    DesfazTransacao();
+    return false;
+  }
+  // A commit the server refuses has ended the transaction: its message goes up.
+  try {
+    if (OnBeforeCommit) OnBeforeCommit(*this);
+    ConfirmaTransacaoServidor(*this);
+  } catch (...) {
+    Encerra(false);
+    throw;
+  }
+  Encerra(true);
+  if (OnAfterCommit) OnAfterCommit(*this);
+  return true;
 }
 
 bool TKvClientDataSet::GravaComTransacao(const std::vector<TKvClientDataSet*>& Outros,

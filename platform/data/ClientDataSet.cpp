@@ -1133,6 +1133,10 @@ int TClientDataSet::ApplyUpdates(int MaxErrors) {
 }
 
 int TClientDataSet::Reconcilia(const std::vector<TErroAplicacao>& Erros, int MaxErrors) {
+  if (FAdiaConfirmacao && Erros.empty()) {
+    FConfirmacaoAdiada = true;
+    return 0;
+  }
   // The rows are found before any handler runs: a handler may apply again, which makes a new delta.
   std::vector<std::pair<TNinho::TAlvo, const TErroAplicacao*>> Refusados;
   std::unordered_set<const TRegistro*> Falhos;
@@ -1159,6 +1163,27 @@ int TClientDataSet::Reconcilia(const std::vector<TErroAplicacao>& Erros, int Max
   if (!Excedeu || !Acoes.empty()) FNinho->Diario.Limpa();
   RessincronizaNinho();
   return static_cast<int>(Erros.size());
+}
+
+void TClientDataSet::AdiaConfirmacao() {
+  TClientDataSet& Raiz = *FNinho->Conjuntos.front();
+  Raiz.FAdiaConfirmacao = true;
+  Raiz.FConfirmacaoAdiada = false;
+}
+
+void TClientDataSet::ConfirmaGravacaoAdiada() {
+  TClientDataSet& Raiz = *FNinho->Conjuntos.front();
+  const bool Pendente = Raiz.FConfirmacaoAdiada;
+  Raiz.FAdiaConfirmacao = Raiz.FConfirmacaoAdiada = false;
+  if (!Pendente) return;
+  Raiz.FNinho->Confirma({});
+  Raiz.FNinho->Diario.Limpa();
+  Raiz.RessincronizaNinho();
+}
+
+void TClientDataSet::EncerraAdiamento() {
+  TClientDataSet& Raiz = *FNinho->Conjuntos.front();
+  Raiz.FAdiaConfirmacao = Raiz.FConfirmacaoAdiada = false;
 }
 
 void TClientDataSet::CancelUpdates() {

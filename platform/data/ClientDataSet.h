@@ -163,6 +163,13 @@ public:
   // more than MaxErrors (-1: no limit) failed, which keeps the whole log.
   virtual int ApplyUpdates(int MaxErrors);
   void CancelUpdates();
+  // For a save of several nests in one server transaction: while deferred, a
+  // save the server takes whole leaves the nest's change log as it was, until
+  // ConfirmaGravacaoAdiada after the commit merges it; without the commit the
+  // changes stay for the next save (EncerraAdiamento). Set on the nest's root.
+  void AdiaConfirmacao();
+  void ConfirmaGravacaoAdiada();
+  void EncerraAdiamento();
   void RevertRecord();
   int SavePoint() const;
   void SetSavePoint(int Valor);  // undoes every change made since that save point
@@ -287,4 +294,5 @@ private:
   std::vector<TClientDataSet*> FDetalhes;  // linked to its fields, in linking order; kept by SetDataSetField
   std::vector<TDataLink*> FLinks;
   int FDesabilitados = 0;
+  bool FAdiaConfirmacao = false, FConfirmacaoAdiada = false;
 };

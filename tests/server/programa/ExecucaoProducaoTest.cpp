@@ -89,10 +89,9 @@ protected:
   // (no stock), the phase's "E" adjustment of 0,5 of variant 2 with its
   // lot row and the phase finished, saved as the posting form saves them.
   bool GravaApontamento(std::string& Erro) {
-    auto Postagem = Abre(Apontamento, "dspApontamentoPeoducao", "iFK_FasesOrdemProducao", 1002);
-    auto Ajustes = Abre(Apontamento, "dspAjusteInsumos", "iFk_FasesOrdemProducao", 1002);
-    auto Fase = Abre(Apontamento, "dspFaseOrdemProducao", "iFK_FaseOrdemProducao", 1002);
-    TKvClientDataSet Refugo, Lote, LoteAjuste;
+    Postagem = Abre(Apontamento, "dspApontamentoPeoducao", "iFK_FasesOrdemProducao", 1002);
+    Ajustes = Abre(Apontamento, "dspAjusteInsumos", "iFk_FasesOrdemProducao", 1002);
+    Fase = Abre(Apontamento, "dspFaseOrdemProducao", "iFK_FaseOrdemProducao", 1002);
     Refugo.SetDataSetField(&Postagem->FieldByName("QRefugoProducao"));
     Lote.SetDataSetField(&Postagem->FieldByName("QMovtoLoteProduto"));
     LoteAjuste.SetDataSetField(&Ajustes->FieldByName("QMovtoLoteAjusteInsumos"));
@@ -134,6 +133,8 @@ protected:
   TBancoTeste Banco{Servidor.Arquivo()};
   std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
   TKvSharedConnection Inicio, Apontamento;
+  std::unique_ptr<TKvClientDataSet> Postagem, Ajustes, Fase;
+  TKvClientDataSet Refugo, Lote, LoteAjuste;
 };
 
 }  // namespace
@@ -190,7 +191,9 @@ TEST_F(ExecucaoProducaoServidor, ApontamentoAjusteEFaseNumaTransacao) {
 }
 
 // Without the raw-material entry the adjustment is refused: nothing of the
-// posting is stored and the phase keeps its status 2.
+// posting is stored, the phase keeps its status 2, and the posting, the
+// phase and the adjustment keep their changes: once the operation is set,
+// saving again stores them all.
 TEST_F(ExecucaoProducaoServidor, AjusteRecusadoDesfazApontamentoEStatus) {
   Executa(Banco.Banco, {"update CONFIGURACAOPCP set FK_OPFISESTENTRADAMP = null"});
   std::string Erro;
@@ -200,4 +203,15 @@ TEST_F(ExecucaoProducaoServidor, AjusteRecusadoDesfazApontamentoEStatus) {
   EXPECT_EQ(Valor("select count(*) from APONTAMENTOPRODUCAO"), "0");
   EXPECT_EQ(Valor("select count(*) from INSUMOSCONSUMIDOS"), "0");
   EXPECT_EQ(Valor("select count(*) from LANCAMENTOESTOQUE where PK <> 900"), "0");
+  ASSERT_TRUE(Postagem && Fase && Ajustes);
+  EXPECT_GT(Postagem->ChangeCount(), 0);
+  EXPECT_GT(Fase->ChangeCount(), 0);
+  EXPECT_GT(Ajustes->ChangeCount(), 0);
+  Executa(Banco.Banco, {"update CONFIGURACAOPCP set FK_OPFISESTENTRADAMP = 2"});
+  ASSERT_TRUE(Postagem->GravaComTransacao({Fase.get(), Ajustes.get()})) << Postagem->UltimoErro();
+  EXPECT_EQ(Postagem->ChangeCount() + Fase->ChangeCount() + Ajustes->ChangeCount(), 0);
+  EXPECT_EQ(Valor("select FK_STATUSFASEPRODUCAO from FASESORDEMPRODUCAO where PK = 1002"), "4");
+  EXPECT_EQ(Valor("select count(*) || ' ' || sum(QUANTIDADEPRODUZIDA) from APONTAMENTOPRODUCAO"), "1 12.000000");
+  EXPECT_EQ(Valor("select count(*) from REFUGOPRODUCAO"), "1");
+  EXPECT_EQ(Valor("select count(*) from INSUMOSCONSUMIDOS"), "1");
 }
