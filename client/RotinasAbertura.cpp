@@ -63,6 +63,7 @@
 #include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/produtos/AlteraValor.h"
+#include "forms/producao/Altera2Valores.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosECF.h"
@@ -201,6 +202,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   std::vector<TRotinaAbertura> Rotinas{
       {"AbreAlteraSenha", "TAlteraSenha", "Alteração de Senha", "", {0}, {}},
       {"AbreAlteraValor", "TAlteraValor", "", "título, decimais, máximo, valor", {4}, {}},
+      {"AbreAltera2Valores", "TAltera2Valores", "",
+       "título, legenda 1, legenda 2, decimais, limite 1, limite 2, valor 1, valor 2", {8}, {}},
       {"AbreAprovaCotacao", "TAprovaCotacao", "Aprovação da  Cotação", "", {0}, {}},
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
@@ -536,6 +539,22 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                                                        : V.at(2).Inteiro;
     if (!AbreAlteraValor(Dono, Valor, V.at(1).Inteiro, Maximo, V.at(0).Texto)) return 0;
     V.at(3).Texto = Utf8::Apara(Str(30, V.at(1).Inteiro, false, Valor));
+    return 1;
+  });
+  // The two numbers typed come back as texts in the last two values; a
+  // limit is an integer or a number as text.
+  LigaComValores("AbreAltera2Valores", [](TComponent* Dono, TValoresAbertura& V) {
+    const auto Numero = [&V](size_t I) {
+      return V.at(I).Tipo == TValorAbertura::vaTexto ? TentaLeReal(V.at(I).Texto).value_or(0)
+                                                     : static_cast<long double>(V.at(I).Inteiro);
+    };
+    long double Valor1 = Numero(6), Valor2 = Numero(7);
+    const int Decimais = V.at(3).Inteiro;
+    if (!AbreAltera2Valores(Dono, Valor1, Valor2, Decimais, V.at(0).Texto, V.at(1).Texto, V.at(2).Texto, Numero(4),
+                            Numero(5)))
+      return 0;
+    V.at(6) = TValorAbertura::DeTexto(Utf8::Apara(Str(30, Decimais, false, Valor1)));
+    V.at(7) = TValorAbertura::DeTexto(Utf8::Apara(Str(30, Decimais, false, Valor2)));
     return 1;
   });
   Liga("AbreCadConfigKovraLoja", [](TComponent* Dono, const TValoresAbertura& Valores) {

@@ -26,6 +26,12 @@ struct DefinicaoTransacao {
   std::vector<std::string> Parametros;
 };
 
+// A link from a row to another: the row's column and the table whose PK it holds.
+struct DefinicaoLigacao {
+  std::string Coluna;
+  std::string Tabela;
+};
+
 // The update statements of a query. Statements left empty are generated
 // from the table and key: an insert writes the columns of the query that
 // come from the table and that the row gives a value (a null one takes the
@@ -40,6 +46,11 @@ struct DefinicaoAtualizacao {
   // Columns written when a row is inserted, never by a modify: other
   // routines keep them, and a form's save must not restore an old value.
   std::vector<std::string> SoNaInclusao;
+  // For a table without a company that no nest links to its master: the
+  // column of a row that holds the key (PK) of the row it belongs to, and
+  // that row's table. The session follows it to check a written row's
+  // company as it follows a nest's link.
+  std::vector<DefinicaoLigacao> Mestres;
 };
 
 struct DefinicaoQuery {
@@ -100,10 +111,6 @@ inline constexpr const char* MascaraSegredo = "********";
 // to: before the read the session checks that row's company, found in
 // Tabela or, following the links Acima (a column of the row and the table
 // whose PK it holds), in the last table reached.
-struct DefinicaoLigacao {
-  std::string Coluna;
-  std::string Tabela;
-};
 struct DefinicaoChaveMestre {
   std::string Param;
   std::string Tabela;

@@ -132,7 +132,8 @@ std::string CampoDaChave(const TNivel& N) {
   return {};
 }
 
-// The masters of each table that the nests of every definition link it to.
+// The masters of each table that the nests of every definition link it to,
+// and those its update statements name.
 using TMestres = std::map<std::string, std::vector<TPasso>>;
 
 void JuntaMestres(const DefinicaoModulo& Modulo, TMestres& R) {
@@ -148,6 +149,12 @@ void JuntaMestres(const DefinicaoModulo& Modulo, TMestres& R) {
     std::vector<TPasso>& Passos = R[Detalhe.Tabela];
     if (std::find(Passos.begin(), Passos.end(), Passo) == Passos.end()) Passos.push_back(Passo);
   }
+  for (const DefinicaoAtualizacao& A : Modulo.Atualizacoes)
+    for (const DefinicaoLigacao& L : A.Mestres) {
+      const TPasso Passo{Utf8::Maiusculas(L.Coluna), Utf8::Maiusculas(L.Tabela), "PK"};
+      std::vector<TPasso>& Passos = R[Utf8::Maiusculas(A.Tabela)];
+      if (std::find(Passos.begin(), Passos.end(), Passo) == Passos.end()) Passos.push_back(Passo);
+    }
   for (const DefinicaoModulo& D : Modulo.DataModules) JuntaMestres(D, R);
 }
 

@@ -12,7 +12,7 @@
 // check covers it; a nested row's new link must name that master. A row of
 // a table without a company and without that link belongs to the companies
 // of its masters, as the nests of every definition link its table to them
-// (a new link is checked by its master's). A refusal names the company the
+// or its update statements name them (a new link is checked by its master's). A refusal names the company the
 // row belongs to when it is not the user's; a row of another master of a
 // company of the user's is refused by MensagemLinhaDeOutroMestre. A row of
 // a table with a group (FK_GRUPOEMPRESAS), stored and new, names none (null)

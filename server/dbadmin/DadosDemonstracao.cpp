@@ -1204,6 +1204,30 @@ update CONFIGURACAOPCP set FK_FASEPRODUCAOUNICA =
     (select PK from FASESPRODUCAO where FK_GRUPOEMPRESAS = 1 and CODIGO = 1)
   where FK_EMPRESAS = 1 and FK_FASEPRODUCAOUNICA is null;
 
+/* Production's stock operations, on the warehouse: raw material out to
+   production (allowed below zero) and back, finished goods and residues in;
+   the company's production settings name them, and the bracket's stock is
+   controlled, so issued inputs leave the stock and made brackets enter it. */
+insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_ESTOQUELCTO1,
+    PRIMEIROLANCAMENTO, PERMITENEGATPRIMEIRO)
+  select next value for G_OPFISICAESTOQUE, 1, D.CODIGO, D.DESCRICAO, E.PK, D.TIPO, D.NEGATIVO
+  from (select 3 as CODIGO, cast('Saída para Produção' as varchar(30)) as DESCRICAO, cast('S' as varchar(1)) as TIPO,
+          cast('S' as varchar(1)) as NEGATIVO from RDB$DATABASE
+        union all select 4, 'Retorno da Produção', 'E', 'N' from RDB$DATABASE
+        union all select 5, 'Entrada da Produção', 'E', 'N' from RDB$DATABASE
+        union all select 6, 'Entrada de Resíduos', 'E', 'N' from RDB$DATABASE) D
+  join ESTOQUE E on E.FK_GRUPOEMPRESAS = 1 and E.CODIGOESTOQUE = 1
+  where not exists (select 1 from OPFISICAESTOQUE O where O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPFISICAESTOQUE = D.CODIGO);
+
+update CONFIGURACAOPCP set
+    FK_OPFISESTSAIDAMP = (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 3),
+    FK_OPFISESTENTRADAMP = (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 4),
+    FK_OPFISESTENTRADAPRODACABADO =
+      (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 5),
+    FK_OPFISESTENTRADARESIDUOS =
+      (select PK from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 6)
+  where FK_EMPRESAS = 1 and FK_OPFISESTSAIDAMP is null;
+
 insert into FERRAMENTAS (PK, FK_GRUPOEMPRESAS, CODIGO, CODIGOINTERNO, DESCRICAO)
   select next value for G_FERRAMENTAS, 1, 1, 'CB-12', 'Chave de boca 12 mm' from RDB$DATABASE
   where not exists (select 1 from FERRAMENTAS where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
@@ -1220,6 +1244,9 @@ insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOA
         union all select '02.001.0001', 'Suporte de prateleira', 'S', 50, 10 from RDB$DATABASE) D
   join UNIDADEMEDIDA U on U.FK_GRUPOEMPRESAS = 1 and U.CODIGOUNIDADE = 'UN'
   where not exists (select 1 from PRODUTOS P where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = D.CODIGO);
+
+update PRODUTOS set CONTROLAESTOQUE = 'S'
+  where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO = '02.001.0001' and CONTROLAESTOQUE is null;
 
 insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)
   select P.PK, P.CODIGOPRODUTO, P.DESCRICAO, P.DESCRICAOALTERNATIVA, 'S'

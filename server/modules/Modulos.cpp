@@ -54,6 +54,10 @@ extern const DefinicaoModulo DMCadPedidoFaseExterna;
 extern const DefinicaoModulo DMCadOrdemProducao;
 extern const DefinicaoModulo DMCadMotivoRefugo;
 extern const DefinicaoModulo DMCadMotivoParadaProducao;
+extern const DefinicaoModulo DMCadInicioProducao;
+extern const DefinicaoModulo DMLctoProducaoEfetuada;
+extern const DefinicaoModulo DMCadInsumosConsumidosOP;
+extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadTipoOrcamento;
 extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
@@ -206,6 +210,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DmExportacaoFiscalFoli, &DMExportacaoFiscalContmatic,
        &DMExportaFCI,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
-       &DMCadPedidoCompra, &DMMudaStatusPedidoCompra});
+       &DMCadPedidoCompra, &DMMudaStatusPedidoCompra,
+       &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
   return Catalogo;
 }

@@ -3,6 +3,7 @@
 #include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
+#include "server/modules/producao/SqlProducao.h"
 
 // The production order as one nest (origins; phases with their schedules,
 // postings with stoppages, scrap, employees and residues, and other costs;
@@ -88,42 +89,6 @@ const std::string SqlProgramacaoProducao =
     "from ProgramacaoProducao P\n"
     "where P.FK_FASESORDEMPRODUCAO = :Pk";
 
-const std::string SqlApontamentoProducao =
-    "select A.Pk, A.FK_FasesOrdemProducao, A.FK_ProgramacaoProducao, A.FK_Usuarios, A.DataInicio, A.DataTermino,\n"
-    "  A.HoraInicio, A.HoraTermino, A.Observacao, A.QuantidadeProduzida, U.Nome as NomeUsuario,\n"
-    "  (select N.sNomes from P_NomesFuncionariosApontamento(A.Pk) N) as NomesFuncionarios\n"
-    "from ApontamentoProducao A\n"
-    "  left outer join Usuarios U on U.Pk = A.FK_Usuarios\n"
-    "where A.FK_FASESORDEMPRODUCAO = :Pk";
-
-const std::string SqlParadaProducao =
-    "select cast(P.Pk as integer) as Pk, P.FK_ApontamentoProducao, P.FK_MotivoParadaProducao, P.Tempo,\n"
-    "  M.Codigo as CodigoParadaProducao, M.Descricao as DescricaoParadaProducao\n"
-    "from ParadaProducao P\n"
-    "  left outer join MotivoParadaProducao M on M.Pk = P.FK_MotivoParadaProducao\n"
-    "where P.FK_APONTAMENTOPRODUCAO = :Pk";
-
-const std::string SqlRefugoProducao =
-    "select cast(R.Pk as integer) as Pk, R.FK_ApontamentoProducao, R.FK_MotivoRefugo, R.Quantidade,\n"
-    "  M.Codigo as CodigoMotivoRefugo, M.Descricao as DescricaoMotivoRefugo\n"
-    "from RefugoProducao R\n"
-    "  left outer join MotivoRefugo M on M.Pk = R.FK_MotivoRefugo\n"
-    "where R.FK_APONTAMENTOPRODUCAO = :Pk";
-
-const std::string SqlFuncionariosApontamento =
-    "select cast(FA.Pk as integer) as Pk, FA.FK_ApontamentoProducao, FA.FK_Funcionarios, FA.Data, FA.HoraInicio,\n"
-    "  FA.HoraTermino, FA.ValorCustoHora, FA.ValorCustoTotal, F.Nome as NomeFuncionario\n"
-    "from FuncionariosApontamento FA\n"
-    "  left outer join Funcionarios F on F.Pk = FA.FK_Funcionarios\n"
-    "where FA.FK_APONTAMENTOPRODUCAO = :Pk";
-
-const std::string SqlResiduosProducao =
-    "select cast(R.Pk as integer) as Pk, R.FK_ApontamentoProducao, R.FK_GradeProduto, R.Quantidade, G.CodigoProduto,\n"
-    "  G.Descricao\n"
-    "from ResiduosProducao R\n"
-    "  left outer join GradeProduto G on G.Pk = R.FK_GradeProduto\n"
-    "where R.FK_APONTAMENTOPRODUCAO = :Pk";
-
 const std::string SqlOutrasDespesas =
     "select cast(D.Pk as integer) as Pk, D.FK_FasesOrdemProducao, D.Data, D.Descricao, D.Documento, D.Quantidade,\n"
     "  D.ValorTotal, D.ValorUnitario\n"
@@ -147,20 +112,6 @@ const std::string SqlFerramentasOrdemProducao =
     "from FerramentasOrdemProducao T\n"
     "  left outer join Ferramentas F on F.Pk = T.FK_Ferramentas\n"
     "where T.FK_ORDEMPRODUCAO = :Pk";
-
-const std::string SqlControleQualidade =
-    "select Q.Pk, Q.FK_Funcionarios, Q.FK_OrdemProducao, Q.FK_StatusControleQualidade, Q.Data, Q.Observacao,\n"
-    "  S.Descricao as DescricaoStatus\n"
-    "from ControleQualidade Q\n"
-    "  left outer join StatusControleQualidade S on S.Pk = Q.FK_StatusControleQualidade\n"
-    "where Q.FK_ORDEMPRODUCAO = :Pk";
-
-const std::string SqlMedidasQualidade =
-    "select cast(M.Pk as integer) as Pk, M.FK_ControleQualidade, M.FK_Medidas, M.MaximoEncontrado,\n"
-    "  M.MinimoEncontrado, ME.MedidoEm, ME.Descricao as DescricaoMedida\n"
-    "from MedidasControleQualidade M\n"
-    "  left outer join Medidas ME on ME.Pk = M.FK_Medidas\n"
-    "where M.FK_CONTROLEQUALIDADE = :Pk";
 
 // The deliveries of the variant's sales order items still to plan, in the
 // stock unit: the delivery's planned quantity is converted first, then what
@@ -224,7 +175,7 @@ extern const DefinicaoModulo DMCadOrdemProducao{
                             "FK_ORDEMPRODUCAO"),
          NivelOrdemProducao("QProgramacaoProducao", "updProgramacaoProducao", SqlProgramacaoProducao,
                             "QFasesOrdemProducao", "FK_FASESORDEMPRODUCAO"),
-         NivelOrdemProducao("QApontamentoProducao", "updApontamentoProducao", SqlApontamentoProducao,
+         NivelOrdemProducao("QApontamentoProducao", "updApontamentoProducao", SqlApontamentosDaFase("Pk"),
                             "QFasesOrdemProducao", "FK_FASESORDEMPRODUCAO"),
          NivelOrdemProducao("QParadaProducao", "updParadaProducao", SqlParadaProducao, "QApontamentoProducao",
                             "FK_APONTAMENTOPRODUCAO"),
@@ -276,11 +227,7 @@ extern const DefinicaoModulo DMCadOrdemProducao{
                  "from P_OrigemProducao(:IPkOrdemProducao)"},
          {.Nome = "QEntregasProgramadas", .Sql = SqlEntregasProgramadas},
          {.Nome = "QMovtoLoteProduto",
-          .Sql = "select cast(M.Pk as integer) as Pk, M.FK_LoteProduto, M.FK_ApontamentoProducao, M.FK_Estoque,\n"
-                 "  M.Quantidade, M.EntradaSaida, M.OrdemLancamento, L.Numero, L.Validade, L.Observacao\n"
-                 "from MovtoLoteProduto M\n"
-                 "  left outer join LoteProduto L on L.Pk = M.FK_LoteProduto\n"
-                 "where M.FK_ApontamentoProducao = :Pk and M.OrdemLancamento = 1",
+          .Sql = SqlMovtoLoteDoDocumento("FK_ApontamentoProducao", " and M.OrdemLancamento = 1"),
           .Transacao = "TrOrdemProducao",
           .Atualizacao = "updMovtoLoteProduto"},
          // Whether the order's phase and its phase 1 have consumed inputs, the

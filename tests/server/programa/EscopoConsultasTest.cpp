@@ -164,6 +164,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"TABELAPRECOVENDA", {10, 20}},  {"SERIENOTA", {10, 20}},        {"ITENSORCAMENTO", {100, 200}},
     {"ORDEMPRODUCAO", {100, 200}}, {"APONTAMENTOPRODUCAO", {100, 200}}, {"COMPOSICAOORDEMPRODUCAO", {100, 200}},
     {"ITENSPEDIDOVENDA", {100, 200}},
+    {"FASESORDEMPRODUCAO", {100, 200}},
 };
 
 // The key of the table's row of company 1 and of company 2.

@@ -1,0 +1,102 @@
+#pragma once
+// The selects that several production modules read alike: a posting's
+// stoppages, scrap, employees and residues, a production order's quality
+// records with their measures, one phase of an order, and the lot and
+// serial-number movements of a document row; and the check of a read that
+// names an order's phase.
+#include <string>
+
+#include "server/core/DefinicaoModulo.h"
+
+// A parameter holding the key of an order's phase: its order's company.
+inline DefinicaoChaveMestre ChaveDaFase(const char* Param) {
+  return {.Param = Param, .Tabela = "FASESORDEMPRODUCAO", .Acima = {{"FK_ORDEMPRODUCAO", "ORDEMPRODUCAO"}}};
+}
+
+inline const std::string SqlParadaProducao =
+    "select cast(P.Pk as integer) as Pk, P.FK_ApontamentoProducao, P.FK_MotivoParadaProducao, P.Tempo,\n"
+    "  M.Codigo as CodigoParadaProducao, M.Descricao as DescricaoParadaProducao\n"
+    "from ParadaProducao P\n"
+    "  left outer join MotivoParadaProducao M on M.Pk = P.FK_MotivoParadaProducao\n"
+    "where P.FK_APONTAMENTOPRODUCAO = :Pk";
+
+inline const std::string SqlRefugoProducao =
+    "select cast(R.Pk as integer) as Pk, R.FK_ApontamentoProducao, R.FK_MotivoRefugo, R.Quantidade,\n"
+    "  M.Codigo as CodigoMotivoRefugo, M.Descricao as DescricaoMotivoRefugo\n"
+    "from RefugoProducao R\n"
+    "  left outer join MotivoRefugo M on M.Pk = R.FK_MotivoRefugo\n"
+    "where R.FK_APONTAMENTOPRODUCAO = :Pk";
+
+inline const std::string SqlFuncionariosApontamento =
+    "select cast(FA.Pk as integer) as Pk, FA.FK_ApontamentoProducao, FA.FK_Funcionarios, FA.Data, FA.HoraInicio,\n"
+    "  FA.HoraTermino, FA.ValorCustoHora, FA.ValorCustoTotal, F.Nome as NomeFuncionario\n"
+    "from FuncionariosApontamento FA\n"
+    "  left outer join Funcionarios F on F.Pk = FA.FK_Funcionarios\n"
+    "where FA.FK_APONTAMENTOPRODUCAO = :Pk";
+
+inline const std::string SqlResiduosProducao =
+    "select cast(R.Pk as integer) as Pk, R.FK_ApontamentoProducao, R.FK_GradeProduto, R.Quantidade, G.CodigoProduto,\n"
+    "  G.Descricao\n"
+    "from ResiduosProducao R\n"
+    "  left outer join GradeProduto G on G.Pk = R.FK_GradeProduto\n"
+    "where R.FK_APONTAMENTOPRODUCAO = :Pk";
+
+// The postings of a phase, the phase's key in Parametro.
+inline std::string SqlApontamentosDaFase(const std::string& Parametro) {
+  return "select A.Pk, A.FK_FasesOrdemProducao, A.FK_ProgramacaoProducao, A.FK_Usuarios, A.DataInicio, A.DataTermino,\n"
+         "  A.HoraInicio, A.HoraTermino, A.Observacao, A.QuantidadeProduzida, U.Nome as NomeUsuario,\n"
+         "  (select N.sNomes from P_NomesFuncionariosApontamento(A.Pk) N) as NomesFuncionarios\n"
+         "from ApontamentoProducao A\n"
+         "  left outer join Usuarios U on U.Pk = A.FK_Usuarios\n"
+         "where A.FK_FASESORDEMPRODUCAO = :" +
+         Parametro;
+}
+
+inline const std::string SqlControleQualidade =
+    "select Q.Pk, Q.FK_Funcionarios, Q.FK_OrdemProducao, Q.FK_StatusControleQualidade, Q.Data, Q.Observacao,\n"
+    "  S.Descricao as DescricaoStatus\n"
+    "from ControleQualidade Q\n"
+    "  left outer join StatusControleQualidade S on S.Pk = Q.FK_StatusControleQualidade\n"
+    "where Q.FK_ORDEMPRODUCAO = :Pk";
+
+inline const std::string SqlMedidasQualidade =
+    "select cast(M.Pk as integer) as Pk, M.FK_ControleQualidade, M.FK_Medidas, M.MaximoEncontrado,\n"
+    "  M.MinimoEncontrado, ME.MedidoEm, ME.Descricao as DescricaoMedida\n"
+    "from MedidasControleQualidade M\n"
+    "  left outer join Medidas ME on ME.Pk = M.FK_Medidas\n"
+    "where M.FK_CONTROLEQUALIDADE = :Pk";
+
+// One phase of an order by its key: the eleven columns its forms write and
+// the phase's description.
+inline const std::string SqlFaseOrdemProducao =
+    "select F.Pk, F.FK_FasesProducao, F.FK_OrdemProducao, F.FK_StatusFaseProducao, F.Codigo, F.TempoSetup,\n"
+    "  F.FaseExterna, F.Observacao, F.Procedimento, F.ProducaoHora, F.QuantidadeOperacoes, FP.Descricao\n"
+    "from FasesOrdemProducao F\n"
+    "  left outer join FasesProducao FP on FP.Pk = F.FK_FasesProducao\n"
+    "where F.Pk = :iFK_FaseOrdemProducao";
+
+// The lot movements of the document rows whose key the column Ligacao
+// holds (the master row's key :Pk), Condicao added to the selection.
+inline std::string SqlMovtoLoteDoDocumento(const std::string& Ligacao, const std::string& Condicao = "") {
+  return "select cast(M.Pk as integer) as Pk, M.FK_LoteProduto, M." + Ligacao +
+         ", M.FK_Estoque, M.Quantidade, M.EntradaSaida,\n"
+         "  M.OrdemLancamento, L.Numero, L.Validade, L.Observacao\n"
+         "from MovtoLoteProduto M\n"
+         "  left outer join LoteProduto L on L.Pk = M.FK_LoteProduto\n"
+         "where M." + Ligacao + " = :Pk" + Condicao;
+}
+
+// The serial-number movements of the document rows whose key the column
+// Ligacao holds (:Pk); Colunas the movement's columns read after its key.
+inline std::string SqlMovtoNumeroSerieDoDocumento(const std::string& Ligacao, const std::string& Colunas) {
+  return "select cast(M.Pk as integer) as Pk, " + Colunas +
+         ", N.NumeroSerie, N.Identificador\n"
+         "from MovtoNumeroSerieProduto M\n"
+         "  left outer join NumeroSerieProduto N on N.Pk = M.FK_NumeroSerieProduto\n"
+         "where M." + Ligacao + " = :Pk";
+}
+
+// The serial-number movement columns of an input line's serial rows.
+inline const std::string ColunasNumeroSerieDoInsumo =
+    "M.FK_Empresas, M.FK_GradeProduto, M.FK_ItensNotaFiscalSaida, M.FK_ItensNotaEntrada,\n"
+    "  M.FK_LancamentoEstoque, M.FK_InsumosConsumidos, M.FK_NumeroSerieProduto";
