@@ -67,6 +67,8 @@ TLibMensagem::TLibMensagem(TComponent* AOwner) : TForm(AOwner) {
   } Definicoes[] = {
       {&BtnSim, "BtnSim", "&Sim", mrYes},          {&BtnOk, "BtnOk", "&Ok", mrOk},
       {&BtnTodos, "BtnTodos", "&Todos", mrAll},    {&BtnNao, "BtnNao", "&Não", mrNo},
+      {&BtnNaoParaTodos, "BtnNaoParaTodos", "Não para Todos", mrNoToAll},
+      {&BtnSimParaTodos, "BtnSimParaTodos", "Sim para Todos", mrYesToAll},
       {&BtnAborta, "BtnAborta", "A&borta", mrAbort}, {&BtnCancela, "BtnCancela", "&Cancela", mrCancel},
       {&BtnRepetir, "BtnRepetir", "&Repetir", mrRetry}, {&BtnIgnora, "BtnIgnora", "&Ignora", mrIgnore},
       {&BtnAjuda, "BtnAjuda", "&Ajuda", mrNone},
@@ -92,7 +94,7 @@ TLibMensagem::TLibMensagem(TComponent* AOwner) : TForm(AOwner) {
 }
 
 std::vector<TBitBtn*> TLibMensagem::Botoes() const {
-  return {BtnSim, BtnOk, BtnTodos, BtnNao, BtnAborta, BtnCancela, BtnRepetir, BtnIgnora, BtnAjuda};
+  return {BtnSim, BtnOk, BtnTodos, BtnNao, BtnNaoParaTodos, BtnSimParaTodos, BtnAborta, BtnCancela, BtnRepetir, BtnIgnora, BtnAjuda};
 }
 
 void TLibMensagem::Prepara(const TPedidoMensagem& Pedido) {
