@@ -326,7 +326,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente",
        "entidade, tipo[, endereço, número, complemento, bairro, cidade, UF, CEP, código IBGE, CNPJ]", {2, 11}, {}},
       {"AbreManInformacoesNFDevolucao", "TManInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", "orçamento, pedido", {2}, {}},
-      {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
       {"AbreManPrazosEntrega", "TManPrazosEntrega", "Prazos de Entrega", "quantidade", {1}, {}},
       {"AbreManSituacaoTributaria", "TManSituacaoTributaria", "Situação Tributária", "", {0}, {}},
       {"AbreManifestacaoDFe", "TManifestacaoDFe", "Manifestação de Documento Fiscal Eletrônico (DF-e)", "", {0}, {}},
