@@ -14,7 +14,7 @@ enum class TIconeMensagem { Nenhum, Alerta, Erro, Informacao, Confirmacao };
 // Modal results, as the boxes answer them.
 namespace ResultadoModal {
 constexpr int Nenhum = 0, Ok = 1, Cancela = 2, Aborta = 3, Repetir = 4, Ignora = 5,
-              Sim = 6, Nao = 7, Todos = 8;
+              Sim = 6, Nao = 7, Todos = 8, NaoParaTodos = 9, SimParaTodos = 10;
 }
 
 struct TBotaoMensagem {

@@ -14,6 +14,8 @@ struct TBotaoFixo {
 constexpr TBotaoFixo BotoesFixos[] = {
     {bmSim, "&Sim", ResultadoModal::Sim},          {bmOk, "&Ok", ResultadoModal::Ok},
     {bmTodos, "&Todos", ResultadoModal::Todos},    {bmNao, "&Não", ResultadoModal::Nao},
+    {bmNaoParaTodos, "Não para Todos", ResultadoModal::NaoParaTodos},
+    {bmSimParaTodos, "Sim para Todos", ResultadoModal::SimParaTodos},
     {bmAborta, "A&borta", ResultadoModal::Aborta}, {bmCancela, "&Cancela", ResultadoModal::Cancela},
     {bmRepetir, "&Repetir", ResultadoModal::Repetir}, {bmIgnora, "&Ignora", ResultadoModal::Ignora},
     {bmAjuda, "&Ajuda", ResultadoModal::Nenhum},

@@ -8,7 +8,8 @@
 
 // Button codes; the default-button argument uses the same numbering.
 enum TBotaoMsg { bmSim = 0, bmNao = 1, bmOk = 2, bmCancela = 3, bmAborta = 4, bmRepetir = 5,
-                 bmIgnora = 6, bmTodos = 7, bmAjuda = 10 };
+                 bmIgnora = 6, bmTodos = 7, bmNaoParaTodos = 8, bmSimParaTodos = 9,
+                 bmAjuda = 10 };
 
 // Kind 0 "Alerta", 1 "Erro", 2 "Atenção" with Ok; 3 "Atenção" with Sim (6) and
 // Não (7), Esc and the close box answering Não; any other kind as 2.

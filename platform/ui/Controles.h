@@ -322,7 +322,7 @@ private:
 };
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                    mrYes = 6, mrNo = 7, mrAll = 8 };
+                    mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10 };
 
 // The letter after a single "&" of a caption, in upper case; 0 when none.
 uint16_t LetraAceleradora(const std::string& Caption);

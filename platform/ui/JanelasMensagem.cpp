@@ -67,6 +67,8 @@ TLibMensagem::TLibMensagem(TComponent* AOwner) : TForm(AOwner) {
   } Definicoes[] = {
       {&BtnSim, "BtnSim", "&Sim", mrYes},          {&BtnOk, "BtnOk", "&Ok", mrOk},
       {&BtnTodos, "BtnTodos", "&Todos", mrAll},    {&BtnNao, "BtnNao", "&Não", mrNo},
+      {&BtnNaoParaTodos, "BtnNaoParaTodos", "Não para Todos", mrNoToAll},
+      {&BtnSimParaTodos, "BtnSimParaTodos", "Sim para Todos", mrYesToAll},
       {&BtnAborta, "BtnAborta", "A&borta", mrAbort}, {&BtnCancela, "BtnCancela", "&Cancela", mrCancel},
       {&BtnRepetir, "BtnRepetir", "&Repetir", mrRetry}, {&BtnIgnora, "BtnIgnora", "&Ignora", mrIgnore},
       {&BtnAjuda, "BtnAjuda", "&Ajuda", mrNone},
@@ -76,7 +78,8 @@ TLibMensagem::TLibMensagem(TComponent* AOwner) : TForm(AOwner) {
     B->SetName(D.Nome);
     B->SetParent(this);
     B->SetCaption(D.Caption);
-    B->SetBounds(0, 0, 75, 25);
+    // The two "para Todos" captions need a wider button.
+    B->SetBounds(0, 0, D.Resultado == mrNoToAll || D.Resultado == mrYesToAll ? 110 : 75, 25);
     B->Font()->SetBold(true);
     B->SetModalResult(D.Resultado);
     B->SetVisible(false);
@@ -92,7 +95,7 @@ TLibMensagem::TLibMensagem(TComponent* AOwner) : TForm(AOwner) {
 }
 
 std::vector<TBitBtn*> TLibMensagem::Botoes() const {
-  return {BtnSim, BtnOk, BtnTodos, BtnNao, BtnAborta, BtnCancela, BtnRepetir, BtnIgnora, BtnAjuda};
+  return {BtnSim, BtnOk, BtnTodos, BtnNao, BtnNaoParaTodos, BtnSimParaTodos, BtnAborta, BtnCancela, BtnRepetir, BtnIgnora, BtnAjuda};
 }
 
 void TLibMensagem::Prepara(const TPedidoMensagem& Pedido) {
@@ -116,10 +119,14 @@ void TLibMensagem::Resize() {
   FDimensionado = true;
   const auto Todos = Botoes();
   const int N = static_cast<int>(std::count_if(Todos.begin(), Todos.end(), [](TBitBtn* B) { return B->Tag() == 1; }));
+  // The shown buttons side by side, 5 apart.
+  int Fileira = -5;
+  for (TBitBtn* B : Todos)
+    if (B->Tag() == 1) Fileira += B->Width() + 5;
   const int AlturaBotao = BtnOk->Height();
   const int Moldura = Width() - ClientWidth();
   int Largura = (Screen().Width() - Height()) / 2;
-  Largura = std::max(Largura, N >= 3 ? N * 80 - 5 + 2 * AlturaBotao + Moldura : 155 + 2 * AlturaBotao + Moldura);
+  Largura = std::max(Largura, N >= 3 ? Fileira + 2 * AlturaBotao + Moldura : 155 + 2 * AlturaBotao + Moldura);
   SetWidth(Largura);
   LblMsg->SetAutoSize(false);
   LblMsg->SetTop(AlturaBotao);
@@ -129,13 +136,12 @@ void TLibMensagem::Resize() {
   SetWidth(LblMsg->Left() + LblMsg->Width() + 32);
   SetClientHeight(3 * AlturaBotao + LblMsg->Height() + AlturaBotao / 2);
   Centraliza(*this);
-  int I = 0;
+  int Esquerda = (ClientWidth() - Fileira - 10) / 2;
   for (TBitBtn* B : Todos) {
     if (B->Tag() != 1) continue;
-    B->SetBounds((ClientWidth() - N * 80 - 5) / 2 + I * 80, 2 * AlturaBotao + LblMsg->Height(), B->Width(),
-                 B->Height());
+    B->SetBounds(Esquerda, 2 * AlturaBotao + LblMsg->Height(), B->Width(), B->Height());
     B->SetVisible(true);
-    ++I;
+    Esquerda += B->Width() + 5;
   }
 }
 

@@ -19,7 +19,7 @@ public:
 
   TLabel* LblMsg;
   TImage* Imagem;
-  TBitBtn *BtnSim, *BtnOk, *BtnTodos, *BtnNao, *BtnAborta, *BtnCancela, *BtnRepetir, *BtnIgnora, *BtnAjuda;
+  TBitBtn *BtnSim, *BtnOk, *BtnTodos, *BtnNao, *BtnNaoParaTodos, *BtnSimParaTodos, *BtnAborta, *BtnCancela, *BtnRepetir, *BtnIgnora, *BtnAjuda;
 
 protected:
   void Resize() override;

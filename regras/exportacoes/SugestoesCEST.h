@@ -49,6 +49,7 @@ private:
 
 // A product of the maintenance list.
 struct TLinhaCEST {
+  int Pk = 0;
   std::string CodigoProduto, Descricao, Ncm, Cest;
   std::string CestAntigo, CestNovo, DescricaoCestNovo, Status;
   int QtdSugestoes = 0;
