@@ -99,6 +99,7 @@ extern const DefinicaoTela CadNotaFiscalServico{
                CampoServico(CT::Data("DATAEMISSAO", "Emissão", true), "DbEDtDataEmissao"),
                CampoServico(CT::Data("DATAEMISSAORPS", "Emissão RPS", true), "DbEDtDataEmissaoRPS"),
                CampoServico(CT::Mascara("HORAEMISSAORPS", "Hora RPS", 8, "99:99:99", true), "DbECHoraEmissaoRPS"),
+               CampoServico(CT::Data("DATAREFERENCIA", "Mês Referência", true), "DBEDMesReferencia"),
                CampoServico(CT::Lookup("FK_OPNOTAFISCAL", "Operação", "OpNotaSaidaServicos", true),
                             "DbLCBOpNotaFiscal"),
                CampoServico(CT::Lookup("FK_ENTIDADES", "Cliente", "ClientesNotaSaida", true, true), "DbLCBCliente"),

@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
@@ -58,6 +59,7 @@ TKvToolBarDetalhe& BarraItens(TCadNotaFiscalServico& T) { return *T.Detalhe("Ite
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   const bool Datas = CampoConfiguracaoLoja("EditaDataEmissaoNF").AsString() == "S";
   for (const char* Campo : {"DATAEMISSAO", "DATAEMISSAORPS", "HORAEMISSAORPS"}) HabilitaEdicao(Tela.ControleDoCampo(Campo), Datas);
+  HabilitaEdicao(Tela.ControleDoCampo("DATAREFERENCIA"), CampoConfiguracaoLoja("UsaMesReferenciaNFS").AsString() == "S");
   HabilitaEdicao(dynamic_cast<TControl*>(Tela.FindComponent("DbENQuantidadeItem")),
                  CampoConfiguracaoLoja("EditaQuantidadeItem").AsString() == "S");
   HabilitaEdicao(dynamic_cast<TControl*>(Tela.FindComponent("DbLCBUnidade")),
@@ -67,6 +69,7 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
                                   .Campos = {{.DataSet = &NotaServico(Tela).cdsItensNotaFiscalSaida(),
                                               .Quantidades = {"QUANTIDADEITEM"},
                                               .Valores = {"VALORUNITARIO"}}}});
+  if (auto* Itens = dynamic_cast<TKvDbGrid*>(Tela.FindComponent("GrdItensNota"))) AjustaColunasGradeItens(*Itens);
 }
 
 void AtribuiParametros(TTelaGenerica& Tela) {

@@ -19,7 +19,7 @@ TFaixa Faixa(const std::string& StatusNota, int Finalidade, const std::string& P
   if (StatusNota == "D") return {"Nota Denegada", CorCancelada};
   if (Finalidade == 2) return {"Nota Complementar", CorComplementar};
   if (Finalidade == 3) return {"Nota de Ajuste", CorAjuste};
-  return {PedidosVenda.substr(0, 100), std::nullopt};
+  return {Utf8::Copia(PedidosVenda, 0, 100), std::nullopt};
 }
 
 std::string LiteralStatusNFe(const std::string& StatusNota) {

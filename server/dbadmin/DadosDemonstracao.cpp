@@ -1355,6 +1355,14 @@ insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERN
   where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO starting with '03.' and P.CODIGOPRODUTO not like '%.'
     and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
 
+/* The services' taxes in the company's cumulative regime (normal regime,
+   not Simples): national, PIS 0.65 % and COFINS 3 % on the value, situation
+   01 (taxed at the basic rate); also for a demonstration made before. */
+update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_TIPOCALCULOPISCOFINS = 1, FK_SITUACAOTRIBUTARIAPIS = 1,
+    ALIQUOTAPIS = 0.65, FK_SITUACAOTRIBUTARIACOFINS = 1, ALIQUOTACOFINS = 3
+  where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO starting with '03.' and CODIGOPRODUTO not like '%.'
+    and FK_SITUACAOTRIBUTARIAPIS is null and FK_SITUACAOTRIBUTARIACOFINS is null;
+
 update CONFIGURACAOLOJA set
     FK_SERIENOTASERVICO = (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 4),
     FK_OPNOTAFISCALSERVICO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5)

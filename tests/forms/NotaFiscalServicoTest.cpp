@@ -539,6 +539,48 @@ TEST(NotaFiscalServicoDemonstracao, DigitadaEGravada) {
             (TLinhas{{"4", "5", "150.00", "3.00", "147.00"}}));
 }
 
+// The reference month is typed only when the store uses it on service invoices.
+TEST_F(NotaFiscalServico, MesReferenciaSoQuandoALojaUsa) {
+  for (const char* Usa : {"S", "N"}) {
+    SCOPED_TRACE(Usa);
+    Sessao.Executa({std::string("update CONFIGURACAOFATURAMENTO set USAMESREFERENCIANFS = '") + Usa +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+      Clica(Tela, "BtnInclue");
+      DigitaEm(Tela, "DBEDMesReferencia", "01/05/2024");
+      EXPECT_EQ(Tela.DataSet().FieldByName("DATAREFERENCIA").IsNull(), std::string(Usa) == "N");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// The item grid's code column fits the product mask and its quantity column
+// the quantity decimals; the description takes what is left.
+TEST_F(NotaFiscalServico, ColunasDosItensPelaMascaraEPelasCasasDecimais) {
+  bool Variavel = false;
+  std::string Mascara;
+  CarregaMascaraProduto(Variavel, Mascara);
+  std::vector<int> Larguras[2];
+  for (const int Casas : {0, 3}) {
+    SCOPED_TRACE(Casas);
+    Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = " + std::to_string(Casas) +
+                    " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+      auto* Grade = DriverServico::Procura<TKvDbGrid>(Tela, "GrdItensNota");
+      ASSERT_NE(Grade, nullptr);
+      for (const auto& Coluna : Grade->Columns()) Larguras[Casas != 0].push_back(Coluna->Width);
+      EXPECT_EQ(Grade->Columns()[1]->Width, 9 * static_cast<int>(Mascara.size()));
+    });
+  }
+  ASSERT_EQ(Larguras[0].size(), 6u);
+  ASSERT_EQ(Larguras[1].size(), 6u);
+  EXPECT_EQ(Larguras[1][3] - Larguras[0][3], 27);
+  EXPECT_EQ(Larguras[1][2] - Larguras[0][2], -27);
+  EXPECT_EQ(Larguras[1][0], Larguras[0][0]);
+}
+
 }  // namespace
 
 // Each button of the actions still to come shows, clicked on a saved

@@ -1,7 +1,7 @@
 // The service invoice on the Qt windows over the demonstration data as it is
 // made: a new invoice for customer 1 in the company's RPS series and service
 // operation, one service typed with its price, its taxes shown by
-// "Tributação" and left as they are, saved with no message box.
+// "Tributação" and confirmed, saved with no message box.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -31,8 +31,9 @@ protected:
 };
 
 // 150.00 of service 03.001.0001 under the demonstration's operation 5 (ISS
-// 2 % withheld, no federal retention): ISS 3.00, total 147.00; the service's
-// unit UN, and the saved invoice's digital authentication.
+// 2 % withheld, no federal retention): ISS 3.00, total 147.00, its PIS and
+// COFINS confirmed in "Tributação"; the service's unit UN, and the saved
+// invoice's digital authentication.
 TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
   auto Forma = Abre("TCadNotaFiscalServico");
   auto& Nota = dynamic_cast<TCadNotaFiscalServico&>(*Forma);
@@ -66,7 +67,7 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
         auto& F = dynamic_cast<TTributacaoNFSaida&>(*Screen().ActiveForm());
         UsuarioQt::Espera([&] { return Dialogo.frameGeometry().size() != Dialogo.size(); });
         Coube = QGuiApplication::primaryScreen()->availableGeometry().contains(Dialogo.frameGeometry());
-        UsuarioQt::Clica(Widget(*F.BtnCancela));
+        UsuarioQt::Clica(Widget(*F.BtnConfirma));
       });
   UsuarioQt::Clica(Widget(*Forma, "BtnTributacao"));
   EXPECT_TRUE(Mostrou);
@@ -87,6 +88,12 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
                           " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK"
                           " left join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA where N.NOTASERVICO = 'S'"),
             (TLinhas{{"4", "5", "150.00", "3.00", "147.00", "03.001.0001", "150.00", "UN", "39"}}));
+  // The service's PIS and COFINS of the cumulative regime: 0.65 % of 150.00
+  // is 0.975, rounded half-up to 0.98; 3 % is 4.50.
+  EXPECT_EQ(Sessao.Linhas("select I.FK_SITUACAOTRIBUTARIAPIS, I.BASEPIS, I.VALORPIS, I.FK_SITUACAOTRIBUTARIACOFINS,"
+                          " I.BASECOFINS, I.VALORCOFINS from ITENSNOTAFISCALSAIDA I"
+                          " join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"1", "150.00", "0.98", "1", "150.00", "4.50"}}));
   // The batch inclusion started the next invoice: cancelled before closing.
   if (Forma->Barra().Modo() != 0) {
     UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },

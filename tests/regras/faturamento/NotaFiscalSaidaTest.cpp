@@ -13,6 +13,9 @@ namespace R = RegrasNotaSaida;
 
 TEST(NotaFiscalSaida, FaixaPeloStatusEFinalidade) {
   const std::string Pedidos140 = "Pedidos: " + std::string(131, '1');
+  std::string Acentuados;
+  for (int I = 0; I < 60; ++I) Acentuados += "é";
+  const std::string Ate100 = "Pedidos: " + Acentuados + std::string(31, '2');
   const struct {
     const char* Status;
     int Finalidade;
@@ -27,6 +30,7 @@ TEST(NotaFiscalSaida, FaixaPeloStatusEFinalidade) {
       {"N", 1, "", "", std::nullopt},
       {"N", 4, "Pedidos: 7, 9", "Pedidos: 7, 9", std::nullopt},
       {"N", 1, Pedidos140, Pedidos140.substr(0, 100), std::nullopt},
+      {"N", 1, Ate100 + "345", Ate100, std::nullopt},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Status) + " " + std::to_string(C.Finalidade));
