@@ -664,3 +664,57 @@ TEST_F(ExportaSpedFiscalPeloServidor, ArquivoLidoDeVolta) {
   EXPECT_EQ(Declaradas, Contagem);
   EXPECT_EQ(Total, static_cast<long long>(Linhas.size() - (Linhas.back().empty() ? 1 : 0)));
 }
+
+namespace {
+
+// Two production orders of screws in the month: the own order 1 (10 into
+// stock A on the 20th, 3 nuts out on the 15th and 1 back) and order 2 of
+// the depositor (4 into stock A on the 25th, no end date, 2 nuts out on
+// the 18th).
+const std::vector<std::string> ProducaoSpedTela{
+    "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO, DATAINICIO, DATATERMINO)"
+    " values (901, 1, 1, 901, '2024-03-04', '2024-03-20')",
+    "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO, DATAINICIO, FK_ENTIDADESTERCERIZADA)"
+    " values (902, 1, 2, 901, '2024-03-05', 904)",
+    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO) values (901, 901, 1)",
+    "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO) values (902, 902, 1)",
+    "insert into APONTAMENTOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, DATAINICIO, QUANTIDADEPRODUZIDA)"
+    " values (901, 901, '2024-03-20', 10)",
+    "insert into APONTAMENTOPRODUCAO (PK, FK_FASESORDEMPRODUCAO, DATAINICIO, QUANTIDADEPRODUZIDA)"
+    " values (902, 902, '2024-03-25', 4)",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO, FK_APONTAMENTOPRODUCAO) values (905, 1, 901, 901, '2024-03-20', 10, 25, 'N', 901)",
+    "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUE, FK_GRADEPRODUTOS, DATALANCAMENTO, QUANTIDADE,"
+    " VALORTOTAL, INVENTARIO, FK_APONTAMENTOPRODUCAO) values (906, 1, 901, 901, '2024-03-25', 4, 10, 'N', 902)",
+    "insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, DATA, ENTRADASAIDA, QUANTIDADE)"
+    " values (901, 901, 902, '2024-03-15', 'S', 3)",
+    "insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, DATA, ENTRADASAIDA, QUANTIDADE)"
+    " values (902, 901, 902, '2024-03-15', 'E', 1)",
+    "insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, DATA, ENTRADASAIDA, QUANTIDADE)"
+    " values (903, 902, 902, '2024-03-18', 'S', 2)",
+};
+
+}  // namespace
+
+// The industry's month as an inventory month with the complete block K, byte
+// for byte as the fixture holds it: the inventory by product, the balances
+// at the month's end, the own order as K230/K235 and the depositor's as
+// K250/K255, each consumption of the month once.
+TEST_F(ExportaSpedFiscalTela, MesDaIndustriaComInventarioEProducao) {
+  Sessao.Executa(MesSpedTela);
+  Sessao.Executa(EstoqueSpedTela);
+  Sessao.Executa(ProducaoSpedTela);
+  const fs::path Ecf = Pasta.parent_path() / "caixa.SPD";
+  fs::create_directories(Ecf.parent_path());
+  fs::copy_file(fs::path(KV_PASTA_FIXTURES) / "sped" / "caixa.SPD", Ecf);
+  auto Tela = Abre();
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnInclueArquivosSPED"));
+  DigitaESai(*Tela, "DBECArquivoSPED", Ecf.string(), "EDMes");
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnGravaArquivosSPED"));
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "CBBlocoKCompleto"));
+  Gera(*Tela, "032024");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo gerado com sucesso."});
+  const std::string Texto = LeSped(Pasta / "SPED_Fiscal_11222333000181_2024-03.txt");
+  EXPECT_EQ(Texto, Fixture("industria-producao-2024-03.txt"));
+  EXPECT_EQ(Confere(Texto, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), SemFalhas);
+}
