@@ -288,13 +288,11 @@ TEST_F(EstradaNaTela, ClienteProdutoPedidoENotaPeloTecladoEMouse) {
   U.Tecla("Tab");
   for (const char* Campo : {"AVENIDA PAULISTA\t", "1000\t", "\t", "BELA VISTA\t", "SÃO PAULO\t", "3550308\t", "SP\t"})
     U.Digita(Campo);
-  // Alt+G asks about the address being typed; Sim posts it, and the next Alt+G saves the customer.
+  // Alt+G asks about the address being typed; Sim posts it and the customer's save goes on, to the
+  // next customer's search, cancelled.
   Alt("g");
   ASSERT_NO_FATAL_FAILURE(NaJanela("10ClienteEnderecoPergunta", "Atenção"));
   U.Tecla("Return");
-  ASSERT_NO_FATAL_FAILURE(NaJanela("11ClienteEnderecoGravado", "Clientes - Inclusão"));
-  Alt("g");
-  // The save goes on to the next customer's search, cancelled.
   ASSERT_NO_FATAL_FAILURE(NaJanela("12ClienteGravado", "Pesquisa Entidade Pelo Cnpj/Cpf"));
   U.Tecla("Escape");
   ASSERT_NO_FATAL_FAILURE(NaJanela("13ClienteConsulta", "Clientes - Consulta"));
