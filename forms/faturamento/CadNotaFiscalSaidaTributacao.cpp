@@ -163,6 +163,18 @@ void CalculaTotalEImpostos(TValoresTributosItem& Item, TContextoTributacao& Cont
 
 }  // namespace
 
+TOperacaoTributacao OperacaoTributacaoNFSaida(int Operacao) { return OperacaoTributacao(Operacao); }
+
+TClienteTributacao ClienteTributacaoNFSaida(int Entidade) { return ClienteTributacao(Entidade); }
+
+void RecalculaImpostosItemNFSaida(TClientDataSet& Itens, TContextoTributacao& Contexto) {
+  const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(Itens, Itens.FindField("VALORAFRMM") != nullptr);
+  const TValoresTributosItem Lido = LeItem(Campos, CamposValorItem(Itens));
+  TValoresTributosItem Item = Lido;
+  ::RecalculaImpostosItem(Item, Contexto);
+  EscreveItem(Itens, Campos, Lido, Item);
+}
+
 TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   return LeItem(CamposTributacaoNFSaida(I), CamposValorItem(I));

@@ -411,6 +411,28 @@ TEST_F(CaixaExpressoVenda, ItemComOsDadosFiscaisDoProduto) {
   });
 }
 
+// P01 taxed by IPI at 10 % (situation 1): 87.35 + 8.735 = 87.35 + 8.74 (half
+// up) = 96.09 on the screen and stored, the item's base and value and the
+// sale's IPI with it; P02 without taxes adds its 2.50 alone, its tax columns untouched.
+TEST_F(CaixaExpressoVenda, ImpostosDoItemNoTotal) {
+  Sessao.Executa({"update PRODUTOS set FK_SITUACAOTRIBUTARIAIPI = 1, ALIQUOTAIPI = 10 where PK = 1"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "96,09");
+    Digita(F, "DBLCBCodProduto", "P02");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "98,59");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "98,59");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODITEM, BASEIPI, VALORIPI from ITENSNOTAFISCALSAIDA order by CODITEM"),
+            (TLinhas{{"1", "87.35", "8.74"}, {"2", "null", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select TOTALMERCADORIAS || ' ' || BASEIPI || ' ' || TOTALIPI || ' ' || TOTALNOTASAIDA from"
+                         " NOTAFISCALSAIDA"),
+            "89.85 87.35 8.74 98.59");
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale
