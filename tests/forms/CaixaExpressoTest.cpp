@@ -433,6 +433,31 @@ TEST_F(CaixaExpressoVenda, ImpostosDoItemNoTotal) {
             "89.85 87.35 8.74 98.59");
 }
 
+// P01 at 87.35 with its own ICMS of 18 % (situation 1) beside P02 at 2.50
+// without one: 10 % off the sale, 8.99 of 89.85, falls on P01 alone, its ICMS
+// base 87.35 - 8.99 = 78.36 and ICMS 18 % of it 14.1048 = 14.10; the total
+// 89.85 - 8.99 = 80.86 leaves the own ICMS out.
+TEST_F(CaixaExpressoVenda, IcmsDoItemSobreSuaCotaDoDesconto) {
+  Sessao.Executa({"update PRODUTOS set ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+                  "update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    Digita(F, "DBLCBCodProduto", "P02");
+    Digita(F, "DBENPercDesconto", "10");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "80,86");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "80,86");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODITEM, DESCONTOPROPORCIONAL, BASEICMS, ALIQUOTAICMS, VALORICMS"
+                          " from ITENSNOTAFISCALSAIDA order by CODITEM"),
+            (TLinhas{{"1", "8.99", "78.36", "18.00", "14.10"}, {"2", "0.00", "null", "0.00", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select BASEICMS || ' ' || TOTALICMS || ' ' || TOTALNOTASAIDA from NOTAFISCALSAIDA"),
+            "78.36 14.10 80.86");
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale
