@@ -458,6 +458,50 @@ TEST_F(CaixaExpressoVenda, IcmsDoItemSobreSuaCotaDoDesconto) {
             "78.36 14.10 80.86");
 }
 
+// P01 at 87.35 with ST inside its state (18 %, margin 40 %) sold to the
+// taxpayer 11: own ICMS 15.72, ST base 87.35 x 1.40 = 122.29 and ST
+// 22.01 - 15.72 = 6.29, the total 87.35 without the ST. The final consumer 10
+// chosen after the item clears its ST.
+TEST_F(CaixaExpressoVenda, SubstituicaoTributariaSoParaContribuinte) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 35",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (11, 11, 'LOJA', 'S', 1, 1)",
+      "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'S')"
+      " matching (FK_ENTIDADES)",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (11, 11, 2, 35, 'SP')",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (10, 10, 2, 35, 'SP')",
+      "update ENTIDADES set FK_GRUPOEMPRESAS = 1 where PK = 10",
+      "update CONFIGURACAOLOJA set FK_CLIENTEDEFAULTVENDA = 11 where FK_EMPRESAS = 1",
+      "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAICMSSUBSTTRIB = 'S' where PK = 20",
+      "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+      "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 1, ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 2 where PK = 1",
+      "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM, FK_ESTADOSDESTINO,"
+      " FK_SITUACAOTRIBUTARIAICMS, IVASUBSTTRIB) values (1, 1, 35, 35, 2, 40)",
+  });
+  RecarregaConfiguracaoLoja();
+  const auto Vende = [this](bool ConsumidorDepois) {
+    NaTela([&](TCustomForm& F) {
+      Digita(F, "DBLCBCodProduto", "P01");
+      if (ConsumidorDepois) {
+        TDriverSemJanela::Pressiona(Teclas::VK_F1 + 8);
+        Digita(F, "DbLCBCliente", "10");
+      }
+      EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+      TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+      Digita(F, "ENValorPago", "87,35");
+      Confirma(F);
+    });
+  };
+  Vende(false);
+  Vende(true);
+  EXPECT_EQ(Sessao.Linhas("select N.FK_ENTIDADES, I.VALORICMS, I.BASEICMSSUBSTTRIB, I.VALORICMSSUBSTTRIB, N.VALORICMSSUBSTTRIB,"
+                          " N.TOTALNOTASAIDA from ITENSNOTAFISCALSAIDA I join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA"
+                          " order by I.PK"),
+            (TLinhas{{"11", "15.72", "122.29", "6.29", "6.29", "87.35"}, {"10", "15.72", "0.00", "0.00", "0.00", "87.35"}}));
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale
