@@ -502,6 +502,28 @@ TEST_F(CaixaExpressoVenda, SubstituicaoTributariaSoParaContribuinte) {
             (TLinhas{{"11", "15.72", "122.29", "6.29", "6.29", "87.35"}, {"10", "15.72", "0.00", "0.00", "0.00", "87.35"}}));
 }
 
+// A Simples company at the 2.56 % of its Simples table for the sale's date:
+// P01 at 87.35 in situation 101 gives the credit 2.56 % x 87.35 = 2.23616, 2.24
+// at the column's cents, and no own ICMS; the sale keeps the rate found.
+TEST_F(CaixaExpressoVenda, CreditoDoSimplesPelaAliquotaDaData) {
+  Sessao.Executa({"update EMPRESAS set SIMPLESNACIONAL = 'S' where PK = 1",
+                  "update SITUACAOTRIBUTARIAICMS set FK_SITUACAOTRIBUTARIASIMPLES = 101 where PK = 1",
+                  "update PRODUTOS set ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+                  "insert into ALIQUOTASSIMPLES (PK, FK_EMPRESAS, DATA, ALIQUOTAICMS) values (1, 1, '2020-01-01', 2.56)"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "87,35");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOTRIBUTARIASIMPLES, VALORICMSSIMPLES, VALORICMS from ITENSNOTAFISCALSAIDA"),
+            (TLinhas{{"101", "2.24", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select ALIQUOTAICMSSIMPLES || ' ' || VALORICMSSIMPLES || ' ' || TOTALICMS from NOTAFISCALSAIDA"),
+            "2.56 2.24 0.00");
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale
