@@ -524,6 +524,36 @@ TEST_F(CaixaExpressoVenda, CreditoDoSimplesPelaAliquotaDaData) {
             "2.56 2.24 0.00");
 }
 
+// Estimated taxes of 6 % federal and 4 % state for P01's NCM in the company's
+// state: P01 at 200.00 with 20.00 off the sale (all its share) carries
+// 10 % x (200.00 - 20.00) = 18.00, and the sale sums it.
+TEST_F(CaixaExpressoVenda, TributosEstimadosSobreOValorComDesconto) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+      "update ENTIDADES set FK_PAISES = 1 where PK = 10",
+      "update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1",
+      "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+      "insert into NCM (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+      "insert into TOTALTRIBUTOSPORESTADO (PK, FK_ESTADO, FK_NCM, PERCESTADUAL, PERCFEDERALNACIONAL, PERCMUNICIPAL)"
+      " values (1, 35, 1, 4, 6, 0)",
+      "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 1, ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+      "update PRECOVENDA set VALOR = 200 where PK = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    Digita(F, "DBENValorDesconto", "20,00");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "180,00");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "180,00");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select PERCENTUALTOTALIMPOSTOS, DESCONTOPROPORCIONAL, VALORTOTALIMPOSTOS from ITENSNOTAFISCALSAIDA"),
+            (TLinhas{{"10.00", "20.00", "18.00"}}));
+  EXPECT_EQ(Sessao.Valor("select VALORTOTALIMPOSTOS from NOTAFISCALSAIDA"), "18.00");
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale
