@@ -554,6 +554,36 @@ TEST_F(CaixaExpressoVenda, TributosEstimadosSobreOValorComDesconto) {
   EXPECT_EQ(Sessao.Valor("select VALORTOTALIMPOSTOS from NOTAFISCALSAIDA"), "18.00");
 }
 
+// The final consumer 10 of state 29 (internal rate 18 %, the difference on a
+// double base) buying P01 at 87.35 from the company of state 35 at the
+// interstate 12 %: own ICMS 10.48; base (87.35 - 10.48) / (1 - 0.18) = 93.7439
+// = 93.74 and difference 18 % x 93.74 - 10.48 = 6.3932 = 6.39, all of it the
+// destination's after 2018, none the origin's.
+TEST_F(CaixaExpressoVenda, DiferencialDeAliquotaDoConsumidorDeOutroEstado) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+      "update ENTIDADES set FK_PAISES = 1 where PK = 10",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 12 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 29",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 29 and FK_ESTADODESTINO = 29",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (10, 10, 2, 29, 'SALVADOR')",
+      "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAPARTILHAICMS = 'S' where PK = 20",
+      "update PRODUTOS set ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+  });
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "87,35");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select ALIQUOTAICMS, VALORICMS, BASEICMSUFDESTINO, ALIQUOTAICMSINTERESTADUAL,"
+                          " ALIQUOTAICMSUFDESTINO, PERCPARTILHAINTERESTADUAL, VALORICMSINTERESTUFDESTINO,"
+                          " VALORICMSINTERESTUFREMETENTE from ITENSNOTAFISCALSAIDA"),
+            (TLinhas{{"12.00", "10.48", "93.74", "12.00", "18.00", "100.00", "6.39", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select VALORICMSINTERESTUFDESTINO || ' ' || VALORICMSINTERESTUFREMETENTE from NOTAFISCALSAIDA"),
+            "6.39 0.00");
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale
