@@ -584,6 +584,30 @@ TEST_F(CaixaExpressoVenda, DiferencialDeAliquotaDoConsumidorDeOutroEstado) {
             "6.39 0.00");
 }
 
+// ICMS calculation kind 8 for the taxpayer 11 grosses the base up by the rate
+// and adds the own ICMS to the total: base 87.35 / (1 - 0.18) = 106.5244 =
+// 106.52, ICMS 18 % x 106.52 = 19.1736 = 19.17, total 87.35 + 19.17 = 106.52.
+TEST_F(CaixaExpressoVenda, IcmsNoTotalSoNoTipoDeCalculo8) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (11, 11, 'LOJA', 'S', 1, 1)",
+      "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'S')"
+      " matching (FK_ENTIDADES)",
+      "update CONFIGURACAOLOJA set FK_CLIENTEDEFAULTVENDA = 11, FK_TIPOCALCULOICMSDEFAULT = 8 where FK_EMPRESAS = 1",
+      "update PRODUTOS set ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "106,52");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "106,52");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Valor("select FK_TIPOCALCULOICMS || ' ' || BASEICMS || ' ' || TOTALICMS || ' ' || TOTALNOTASAIDA"
+                         " from NOTAFISCALSAIDA"),
+            "8 106.52 19.17 106.52");
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale
