@@ -171,11 +171,7 @@ void TCaixaExpresso::RecalculaImpostosItens() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   TContextoTributacao Contexto = ContextoTributacaoVenda();
   FSomandoItens = true;
-  for (I.First(); !I.Eof(); I.Next()) {
-    I.Edit();
-    RecalculaImpostosItemNFSaida(I, Contexto);
-    I.Post();
-  }
+  RecalculaImpostosItensNFSaida(I, Contexto);
   FSomandoItens = false;
   // The Simples rate the rules found is the sale's while its date stays.
   if (static_cast<double>(Contexto.AliquotaIcmsSimples) != Venda("ALIQUOTAICMSSIMPLES").AsFloat()) {

@@ -167,12 +167,20 @@ TOperacaoTributacao OperacaoTributacaoNFSaida(int Operacao) { return OperacaoTri
 
 TClienteTributacao ClienteTributacaoNFSaida(int Entidade) { return ClienteTributacao(Entidade); }
 
-void RecalculaImpostosItemNFSaida(TClientDataSet& Itens, TContextoTributacao& Contexto) {
+void RecalculaImpostosItensNFSaida(TClientDataSet& Itens, TContextoTributacao& Contexto) {
+  if (!Itens.Active() || Itens.IsEmpty()) return;
+  Itens.CheckBrowseMode();
   const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(Itens, Itens.FindField("VALORAFRMM") != nullptr);
-  const TValoresTributosItem Lido = LeItem(Campos, CamposValorItem(Itens));
-  TValoresTributosItem Item = Lido;
-  ::RecalculaImpostosItem(Item, Contexto);
-  EscreveItem(Itens, Campos, Lido, Item);
+  const TCamposValorItem Valores = CamposValorItem(Itens);
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    const TValoresTributosItem Lido = LeItem(Campos, Valores);
+    TValoresTributosItem Item = Lido;
+    ::RecalculaImpostosItem(Item, Contexto);
+    if (!MudouValorItem(Lido, Item)) continue;
+    Itens.Edit();
+    EscreveItem(Itens, Campos, Lido, Item);
+    Itens.Post();
+  }
 }
 
 TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {

@@ -39,9 +39,10 @@ TConfiguracaoTributacao ConfiguracaoTributacaoLoja();
 // The operation's and the customer's rows the item taxes read, each key a bound parameter.
 TOperacaoTributacao OperacaoTributacaoNFSaida(int Operacao);
 TClienteTributacao ClienteTributacaoNFSaida(int Entidade);
-// The current row of an outgoing invoice's items (in edit) with its taxes
-// recalculated in the rules' order; only the values changed are written.
-void RecalculaImpostosItemNFSaida(TClientDataSet& Itens, TContextoTributacao& Contexto);
+// Every row of an outgoing invoice's items with its taxes recalculated in the
+// rules' order, the columns found once; only a row whose values change is
+// put in edit, and only those values are written.
+void RecalculaImpostosItensNFSaida(TClientDataSet& Itens, TContextoTributacao& Contexto);
 
 class TTributacaoNFSaida : public TForm {
   KV_CLASSE
