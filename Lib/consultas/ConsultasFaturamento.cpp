@@ -148,7 +148,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        "select OPERACAOIMPORTACAO, CALCULAICMSSUBSTTRIB, CALCULAPARTILHAICMS, OPERACAOVENDA, FK_FINALIDADEEMISSAONF,"
        " BASEPISCOFINSMANUAL, PERCENTUALPIS, PERCENTUALCOFINS, RECALCULOAUTOMATICOIMPOSTOS, CALCULAII, CALCULAICMS,"
        " CALCULAIPI, CALCULAPIS, CALCULACOFINS from OPNOTAFISCAL where PK = :PK",
-       {"DMCadNotaSaida"},
+       {"DMCadNotaSaida", "DMCaixaExpresso"},
        {{"PK", "OPNOTAFISCAL"}}},
       {"Faturamento.AliquotasReforma",
        "select ANO, TRIBUTO, CLASSEIS, ALIQUOTA from ALIQUOTAREFORMA order by ANO, TRIBUTO, CLASSEIS",
@@ -189,7 +189,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        "   where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)"
        " left join ESTADOS ES on ES.PK = EE.FK_ESTADOS"
        " where E.PK = :PK",
-       {"DMCadNotaSaida"},
+       {"DMCadNotaSaida", "DMCaixaExpresso"},
        {{"PK", "ENTIDADES"}}},
       {"Faturamento.ClienteDaNota",
        "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO as TIPOBLOQUEIO,"

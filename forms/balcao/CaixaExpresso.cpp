@@ -2,6 +2,7 @@
 // user; the form shows the desk closed or open and opens the batch with its
 // money.
 #include "forms/balcao/CaixaExpresso.h"
+#include "forms/faturamento/TributacaoNFSaida.h"
 
 #include <algorithm>
 #include <memory>
@@ -130,6 +131,7 @@ bool TCaixaExpresso::CarregaLote() {
 
 void TCaixaExpresso::FormShow() {
   FAutenticacaoDigital = VerificaSerieCaixaModelo22();
+  FOperacaoTributacao = OperacaoTributacaoNFSaida(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger());
   HabilitaDescontos();
   ReabreVenda();
   DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger()));

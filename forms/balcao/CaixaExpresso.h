@@ -11,6 +11,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
+#include "regras/faturamento/TributacaoItem.h"
 
 class TKvDbEditNum;
 class TKvDbGrid;
@@ -59,7 +60,7 @@ public:
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
       cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto, cdsVendedores, cdsItensPorVendedor,
       cdsItensVendedorPedidoAux, cdsSangria, cdsSangriaCheque, cdsSangriaCCredito, cdsSangriaCDebito,
-      cdsConsultaMovimentoCaixa;
+      cdsConsultaMovimentoCaixa, cdsAliquotaIcmsSimples;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
@@ -110,6 +111,16 @@ private:
   // At save, with a seller chosen: the seller's row and one row per item
   // with its commission, and the links of those rows to their items.
   void GeraComissaoVendedor();
+  // Every item's taxes recalculated by the invoice's rules, over the
+  // counter's operation (read on show) and the sale's customer.
+  void RecalculaImpostosItens();
+  TContextoTributacao ContextoTributacaoVenda();
+  // The company's Simples rate at the sale's date, read again when the date changes.
+  double AliquotaIcmsSimplesVigente();
+  TOperacaoTributacao FOperacaoTributacao;
+  int FClienteTributacaoLido = -1;
+  TClienteTributacao FClienteTributacao;
+  TDateTime FDataAliquotaSimples = -1;
 
   // CaixaExpressoOperacoes.cpp
   void CriaOperacoes();

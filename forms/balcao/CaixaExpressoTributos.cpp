@@ -9,6 +9,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/balcao/CaixaExpresso.h"
+#include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -131,5 +132,51 @@ void TCaixaExpresso::GeraComissaoVendedor() {
     cdsItensVendedorPedidoAux.FieldByName("PK").SetAsInteger(Pk);
     cdsItensVendedorPedidoAux.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(Chaves[K]);
     cdsItensVendedorPedidoAux.Post();
+  }
+}
+
+double TCaixaExpresso::AliquotaIcmsSimplesVigente() {
+  const TDateTime Data = Venda("DATAEMISSAO").AsDateTime();
+  TKvClientDataSet& A = cdsAliquotaIcmsSimples;
+  if (!A.Active() || Data != FDataAliquotaSimples) {
+    A.Close();
+    A.FetchParams();
+    A.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    A.Params.ParamByName("dData").Value = TValor::Data(Data);
+    A.Open();
+    FDataAliquotaSimples = Data;
+  }
+  return A.IsEmpty() ? 0 : A.FieldByName("ALIQUOTAICMS").AsFloat();
+}
+
+TContextoTributacao TCaixaExpresso::ContextoTributacaoVenda() {
+  TContextoTributacao C;
+  C.Configuracao = ConfiguracaoTributacaoLoja();
+  C.Operacao = FOperacaoTributacao;
+  if (const int Cliente = Venda("FK_ENTIDADES").AsInteger(); Cliente != FClienteTributacaoLido) {
+    FClienteTributacao = ClienteTributacaoNFSaida(Cliente);
+    FClienteTributacaoLido = Cliente;
+  }
+  C.Cliente = FClienteTributacao;
+  C.FK_EstadosEmpresa = KvAmbiente().PkEstadoEmpresa;
+  C.DataEmissao = Venda("DATAEMISSAO").AsDateTime();
+  C.FK_TipoCalculoIcms = Venda("FK_TIPOCALCULOICMS").AsInteger();
+  C.AliquotaIcmsSimples = Venda("ALIQUOTAICMSSIMPLES").AsFloat();
+  C.FreteSeguroDespAcessBaseIpi = Venda("FRETESEGURODESPACESSBASEIPI").AsString();
+  C.AliquotaIcmsSimplesVigente = [this] { return AliquotaIcmsSimplesVigente(); };
+  return C;
+}
+
+void TCaixaExpresso::RecalculaImpostosItens() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  TContextoTributacao Contexto = ContextoTributacaoVenda();
+  FSomandoItens = true;
+  RecalculaImpostosItensNFSaida(I, Contexto);
+  FSomandoItens = false;
+  // The Simples rate the rules found is the sale's while its date stays.
+  if (static_cast<double>(Contexto.AliquotaIcmsSimples) != Venda("ALIQUOTAICMSSIMPLES").AsFloat()) {
+    cdsNotaFiscalSaida.Edit();
+    Venda("ALIQUOTAICMSSIMPLES").SetAsFloat(static_cast<double>(Contexto.AliquotaIcmsSimples));
+    cdsNotaFiscalSaida.Post();
   }
 }

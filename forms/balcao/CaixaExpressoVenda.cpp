@@ -236,6 +236,8 @@ void TCaixaExpresso::CriaVenda() {
   cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
   cdsSaldoEstoqueProduto.RemoteServer = &ShCPrcedures;
   cdsSaldoEstoqueProduto.ProviderName = "dspSaldoEstoqueProduto";
+  cdsAliquotaIcmsSimples.RemoteServer = &ShCPrcedures;
+  cdsAliquotaIcmsSimples.ProviderName = "dspAliquotaIcmsSimples";
   cdsItensNotaFiscalSaida.AfterScroll = [this](TClientDataSet&) { MostraSaldoEstoque(); };
 }
 
@@ -365,27 +367,87 @@ void TCaixaExpresso::AdicionaItemVenda() {
   FAdicionandoItem = false;
 }
 
+namespace {
+
+// A tax column's value; 0 for a column the sale's items lack.
+TDecimal ColunaTributoCaixa(TClientDataSet& I, const char* Campo) {
+  const TField* F = I.FindField(Campo);
+  return F ? F->AsBCD() : TDecimal();
+}
+
+RegrasTotaisNota::TItemSoma TributosItemCaixa(TClientDataSet& I) {
+  const auto C = [&I](const char* Campo) { return ColunaTributoCaixa(I, Campo); };
+  return {.TipoCalculoPisCofins = I.FieldByName("FK_TIPOCALCULOPISCOFINS").AsInteger(),
+          .ValorPis = C("VALORPIS"),
+          .ValorCofins = C("VALORCOFINS"),
+          .ValorTotalImpostos = C("VALORTOTALIMPOSTOS"),
+          .PesoBruto = C("PESOBRUTO"),
+          .PesoLiquido = C("PESOLIQUIDO"),
+          .Quantidade = C("QUANTIDADEITEM"),
+          .ValorII = C("VALORII"),
+          .BaseIcms = C("BASEICMS"),
+          .ValorIcms = C("VALORICMS"),
+          .ValorIcmsZFM = C("VALORICMSZFM"),
+          .ValorIcmsSimples = C("VALORICMSSIMPLES"),
+          .BaseIcmsST = C("BASEICMSSUBSTTRIB"),
+          .ValorIcmsST = C("VALORICMSSUBSTTRIB"),
+          .BaseFCPST = C("BASEFCPST"),
+          .ValorFCPST = C("VALORFCPST"),
+          .ValorFCPSTAnterior = C("VALORFCPSTANTERIOR"),
+          .BaseIpi = C("BASEIPI"),
+          .ValorIpi = C("VALORIPI"),
+          .IcmsUFDestino = C("VALORICMSINTERESTUFDESTINO"),
+          .IcmsUFRemetente = C("VALORICMSINTERESTUFREMETENTE"),
+          .FCPUFDestino = C("VALORFCPUFDESTINO")};
+}
+
+}  // namespace
+
+// The items summed, the discount shared over them, their taxes recalculated
+// and the sums taken again for the sale's totals.
 void TCaixaExpresso::CalculaTotaisNota() {
-  std::vector<RCE::TItemVenda> Itens;
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  FSomandoItens = true;
-  for (I.First(); !I.Eof(); I.Next())
-    Itens.push_back({.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
-                     .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD(),
-                     .ValorUnitario = I.FieldByName("VALORUNITARIO").AsBCD()});
-  FSomandoItens = false;
-  const RCE::TTotaisVenda T =
-      RCE::TotaisVenda(Itens, Venda("PERCPRIMEIRODESCONT").AsBCD(), Venda("VALORPRIMEIRODESC").AsBCD());
-  RateiaValoresItens(T.ValorTotalDesconto);
+  const auto Soma = [&] {
+    std::vector<RCE::TItemVenda> Itens;
+    FSomandoItens = true;
+    for (I.First(); !I.Eof(); I.Next())
+      Itens.push_back({.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
+                       .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD(),
+                       .ValorUnitario = I.FieldByName("VALORUNITARIO").AsBCD(),
+                       .Tributos = TributosItemCaixa(I)});
+    FSomandoItens = false;
+    return std::pair{RCE::TotaisVenda(Itens, Venda("PERCPRIMEIRODESCONT").AsBCD(), Venda("VALORPRIMEIRODESC").AsBCD(),
+                                      Venda("FK_TIPOCALCULOICMS").AsInteger()),
+                     !Itens.empty()};
+  };
+  RateiaValoresItens(Soma().first.ValorTotalDesconto);
+  RecalculaImpostosItens();
+  const auto [T, ComItens] = Soma();
   MostraSaldoEstoque();
+  const RegrasTotaisNota::TSomasNota& S = T.Somas;
+  const auto Centavos = [](const TDecimal& V) { return V.ComEscala(2); };
   cdsNotaFiscalSaida.Edit();
   Venda("TOTALMERCADORIAS").SetAsBCD(T.TotalMercadorias);
   Venda("VALORSERVICO").SetAsBCD(T.ValorServico);
   Venda("VALORTOTALDESCONTO").SetAsBCD(T.ValorTotalDesconto);
+  for (const auto& [Campo, Valor] : {std::pair{"BASEICMS", &S.BaseIcms}, {"TOTALICMS", &S.Icms},
+                                     {"BASEICMSSUBSTTRIB", &S.BaseIcmsST}, {"VALORICMSSUBSTTRIB", &S.IcmsST},
+                                     {"BASEIPI", &S.BaseIpi}, {"TOTALIPI", &S.Ipi}, {"VALORII", &S.II},
+                                     {"VALORICMSSIMPLES", &S.IcmsSimples}, {"VALORICMSZFM", &S.IcmsZFM},
+                                     {"BASEFCPST", &S.BaseFCPST}, {"VALORFCPST", &S.FCPST},
+                                     {"VALORFCPSTANTERIOR", &S.FCPSTAnterior},
+                                     {"VALORPISMERCADORIAS", &S.PisMercadorias},
+                                     {"VALORCOFINSMERCADORIAS", &S.CofinsMercadorias},
+                                     {"VALORTOTALIMPOSTOS", &S.Impostos},
+                                     {"VALORFCPUFDESTINO", &S.FCPUFDestino},
+                                     {"VALORICMSINTERESTUFDESTINO", &S.IcmsUFDestino},
+                                     {"VALORICMSINTERESTUFREMETENTE", &S.IcmsUFRemetente},
+                                     {"TOTALPESOBRUTO", &S.PesoBruto}, {"TOTALPESOLIQUIDO", &S.PesoLiquido}})
+    if (TField* F = cdsNotaFiscalSaida.FindField(Campo)) F->SetAsBCD(Centavos(*Valor));
   Venda("TOTALNOTASAIDA").SetAsBCD(T.TotalNotaSaida);
   cdsNotaFiscalSaida.Post();
   ENTotalVenda->SetText(FormataNumero("#,##0.00", TValor::Decimal(T.TotalNotaSaida)));
-  BtnRecebimento->SetEnabled(!Itens.empty());
+  BtnRecebimento->SetEnabled(ComItens);
 }
 
 // The sale's discount and expenses shared over the items that carry an own

@@ -163,6 +163,26 @@ void CalculaTotalEImpostos(TValoresTributosItem& Item, TContextoTributacao& Cont
 
 }  // namespace
 
+TOperacaoTributacao OperacaoTributacaoNFSaida(int Operacao) { return OperacaoTributacao(Operacao); }
+
+TClienteTributacao ClienteTributacaoNFSaida(int Entidade) { return ClienteTributacao(Entidade); }
+
+void RecalculaImpostosItensNFSaida(TClientDataSet& Itens, TContextoTributacao& Contexto) {
+  if (!Itens.Active() || Itens.IsEmpty()) return;
+  Itens.CheckBrowseMode();
+  const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(Itens, Itens.FindField("VALORAFRMM") != nullptr);
+  const TCamposValorItem Valores = CamposValorItem(Itens);
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    const TValoresTributosItem Lido = LeItem(Campos, Valores);
+    TValoresTributosItem Item = Lido;
+    ::RecalculaImpostosItem(Item, Contexto);
+    if (!MudouValorItem(Lido, Item)) continue;
+    Itens.Edit();
+    EscreveItem(Itens, Campos, Lido, Item);
+    Itens.Post();
+  }
+}
+
 TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   return LeItem(LeituraItem(I, CamposTributacaoNFSaida(I)));

@@ -36,6 +36,13 @@ struct TArgumentosTributacaoNFSaida {
 
 // The store settings the taxation reads.
 TConfiguracaoTributacao ConfiguracaoTributacaoLoja();
+// The operation's and the customer's rows the item taxes read, each key a bound parameter.
+TOperacaoTributacao OperacaoTributacaoNFSaida(int Operacao);
+TClienteTributacao ClienteTributacaoNFSaida(int Entidade);
+// Every row of an outgoing invoice's items with its taxes recalculated in the
+// rules' order, the columns found once; only a row whose values change is
+// put in edit, and only those values are written.
+void RecalculaImpostosItensNFSaida(TClientDataSet& Itens, TContextoTributacao& Contexto);
 
 class TTributacaoNFSaida : public TForm {
   KV_CLASSE

@@ -27,19 +27,25 @@ TDecimal ValorTotalItem(const TDecimal& Quantidade, const TDecimal& ValorUnitari
 }
 
 TTotaisVenda TotaisVenda(const std::vector<TItemVenda>& Itens, const TDecimal& PercDesconto,
-                         const TDecimal& ValorDesconto) {
+                         const TDecimal& ValorDesconto, int TipoCalculoIcms) {
   namespace RTN = RegrasTotaisNota;
   RTN::TSomasNota Somas;
-  for (const TItemVenda& I : Itens)
-    RTN::SomaItemNota(Somas, {.Servico = I.Servico,
-                              .IncorporaNoTotal = true,
-                              .ValorTotal = ValorTotalItem(I.Quantidade, I.ValorUnitario)});
-  TTotaisVenda T{.TotalMercadorias = Centavos(Somas.Mercadorias), .ValorServico = Centavos(Somas.Servicos)};
+  for (const TItemVenda& I : Itens) {
+    RTN::TItemSoma Soma = I.Tributos;
+    Soma.Servico = I.Servico;
+    Soma.IncorporaNoTotal = true;
+    Soma.ValorTotal = ValorTotalItem(I.Quantidade, I.ValorUnitario);
+    RTN::SomaItemNota(Somas, Soma);
+  }
+  TTotaisVenda T{.TotalMercadorias = Centavos(Somas.Mercadorias), .ValorServico = Centavos(Somas.Servicos),
+                 .Somas = Somas};
   T.ValorTotalDesconto = Centavos(
       RegrasTotaisOrcamento::DescontoDoOrcamento(PercDesconto, ValorDesconto, T.TotalMercadorias + T.ValorServico));
   RTN::TEntradaTotal E{.Mercadorias = T.TotalMercadorias, .Servicos = T.ValorServico};
+  E.TotalIpi = static_cast<double>(Centavos(Somas.Ipi).ParaReal());
   E.ValorTotalDesconto = static_cast<double>(T.ValorTotalDesconto.ParaReal());
   T.TotalNotaSaida = RTN::TotalNotaSaida(E);
+  if (TipoCalculoIcms == 8) T.TotalNotaSaida = Centavos(T.TotalNotaSaida + Somas.Icms);
   return T;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Decimal.h"
+#include "regras/faturamento/TotaisNota.h"
 
 namespace RegrasCaixaExpresso {
 
@@ -23,20 +24,25 @@ TDecimal SaldoAposMovimento(const TDecimal& Saldo, int IndiceMovimento, int Tipo
 struct TItemVenda {
   bool Servico = false;  // FK_TipoProduto 10
   TDecimal Quantidade, ValorUnitario;
+  // The item's taxes as its columns hold them (its kind and total are set from the fields above).
+  RegrasTotaisNota::TItemSoma Tributos;
 };
 
 // The item's unit price as the sale keeps it, and its total.
 TDecimal ValorUnitarioItem(const TDecimal& Digitado);
 TDecimal ValorTotalItem(const TDecimal& Quantidade, const TDecimal& ValorUnitario);
 
-// The sale's totals before taxes: goods and services apart, the discount
-// by percent of both (replacing the value typed) or by value, and the
-// invoice total that the receipt must cover.
+// The sale's totals: goods and services apart, the discount by percent of
+// both (replacing the value typed) or by value, the items' tax sums, and the
+// invoice total that the receipt must cover: goods and services with the
+// IPI, less the discount, with the own ICMS only for calculation kind 8
+// (freight, insurance, other expenses and ST never enter it).
 struct TTotaisVenda {
   TDecimal TotalMercadorias, ValorServico, ValorTotalDesconto, TotalNotaSaida;
+  RegrasTotaisNota::TSomasNota Somas;
 };
 TTotaisVenda TotaisVenda(const std::vector<TItemVenda>& Itens, const TDecimal& PercDesconto,
-                         const TDecimal& ValorDesconto);
+                         const TDecimal& ValorDesconto, int TipoCalculoIcms = 1);
 
 // What the payments received add up to, each to the cent.
 TDecimal TotalRecebido(const std::vector<TDecimal>& Pagos);

@@ -411,6 +411,203 @@ TEST_F(CaixaExpressoVenda, ItemComOsDadosFiscaisDoProduto) {
   });
 }
 
+// P01 taxed by IPI at 10 % (situation 1): 87.35 + 8.735 = 87.35 + 8.74 (half
+// up) = 96.09 on the screen and stored, the item's base and value and the
+// sale's IPI with it; P02 without taxes adds its 2.50 alone, its tax columns untouched.
+TEST_F(CaixaExpressoVenda, ImpostosDoItemNoTotal) {
+  Sessao.Executa({"update PRODUTOS set FK_SITUACAOTRIBUTARIAIPI = 1, ALIQUOTAIPI = 10 where PK = 1"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "96,09");
+    Digita(F, "DBLCBCodProduto", "P02");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "98,59");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "98,59");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODITEM, BASEIPI, VALORIPI from ITENSNOTAFISCALSAIDA order by CODITEM"),
+            (TLinhas{{"1", "87.35", "8.74"}, {"2", "null", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select TOTALMERCADORIAS || ' ' || BASEIPI || ' ' || TOTALIPI || ' ' || TOTALNOTASAIDA from"
+                         " NOTAFISCALSAIDA"),
+            "89.85 87.35 8.74 98.59");
+}
+
+// P01 at 87.35 with its own ICMS of 18 % (situation 1) beside P02 at 2.50
+// without one: 10 % off the sale, 8.99 of 89.85, falls on P01 alone, its ICMS
+// base 87.35 - 8.99 = 78.36 and ICMS 18 % of it 14.1048 = 14.10; the total
+// 89.85 - 8.99 = 80.86 leaves the own ICMS out.
+TEST_F(CaixaExpressoVenda, IcmsDoItemSobreSuaCotaDoDesconto) {
+  Sessao.Executa({"update PRODUTOS set ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+                  "update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    Digita(F, "DBLCBCodProduto", "P02");
+    Digita(F, "DBENPercDesconto", "10");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "80,86");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "80,86");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODITEM, DESCONTOPROPORCIONAL, BASEICMS, ALIQUOTAICMS, VALORICMS"
+                          " from ITENSNOTAFISCALSAIDA order by CODITEM"),
+            (TLinhas{{"1", "8.99", "78.36", "18.00", "14.10"}, {"2", "0.00", "null", "0.00", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select BASEICMS || ' ' || TOTALICMS || ' ' || TOTALNOTASAIDA from NOTAFISCALSAIDA"),
+            "78.36 14.10 80.86");
+}
+
+// P01 at 87.35 with ST inside its state (18 %, margin 40 %) sold to the
+// taxpayer 11: own ICMS 15.72, ST base 87.35 x 1.40 = 122.29 and ST
+// 22.01 - 15.72 = 6.29, the total 87.35 without the ST. The final consumer 10
+// chosen after the item clears its ST.
+TEST_F(CaixaExpressoVenda, SubstituicaoTributariaSoParaContribuinte) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 35",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (11, 11, 'LOJA', 'S', 1, 1)",
+      "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'S')"
+      " matching (FK_ENTIDADES)",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (11, 11, 2, 35, 'SP')",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (10, 10, 2, 35, 'SP')",
+      "update ENTIDADES set FK_GRUPOEMPRESAS = 1 where PK = 10",
+      "update CONFIGURACAOLOJA set FK_CLIENTEDEFAULTVENDA = 11 where FK_EMPRESAS = 1",
+      "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAICMSSUBSTTRIB = 'S' where PK = 20",
+      "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+      "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 1, ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 2 where PK = 1",
+      "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM, FK_ESTADOSDESTINO,"
+      " FK_SITUACAOTRIBUTARIAICMS, IVASUBSTTRIB) values (1, 1, 35, 35, 2, 40)",
+  });
+  RecarregaConfiguracaoLoja();
+  const auto Vende = [this](bool ConsumidorDepois) {
+    NaTela([&](TCustomForm& F) {
+      Digita(F, "DBLCBCodProduto", "P01");
+      if (ConsumidorDepois) {
+        TDriverSemJanela::Pressiona(Teclas::VK_F1 + 8);
+        Digita(F, "DbLCBCliente", "10");
+      }
+      EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+      TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+      TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+      Digita(F, "ENValorPago", "87,35");
+      Confirma(F);
+    });
+  };
+  Vende(false);
+  Vende(true);
+  EXPECT_EQ(Sessao.Linhas("select N.FK_ENTIDADES, I.VALORICMS, I.BASEICMSSUBSTTRIB, I.VALORICMSSUBSTTRIB, N.VALORICMSSUBSTTRIB,"
+                          " N.TOTALNOTASAIDA from ITENSNOTAFISCALSAIDA I join NOTAFISCALSAIDA N on N.PK = I.FK_NOTAFISCALSAIDA"
+                          " order by I.PK"),
+            (TLinhas{{"11", "15.72", "122.29", "6.29", "6.29", "87.35"}, {"10", "15.72", "0.00", "0.00", "0.00", "87.35"}}));
+}
+
+// A Simples company at the 2.56 % of its Simples table for the sale's date:
+// P01 at 87.35 in situation 101 gives the credit 2.56 % x 87.35 = 2.23616, 2.24
+// at the column's cents, and no own ICMS; the sale keeps the rate found.
+TEST_F(CaixaExpressoVenda, CreditoDoSimplesPelaAliquotaDaData) {
+  Sessao.Executa({"update EMPRESAS set SIMPLESNACIONAL = 'S' where PK = 1",
+                  "update SITUACAOTRIBUTARIAICMS set FK_SITUACAOTRIBUTARIASIMPLES = 101 where PK = 1",
+                  "update PRODUTOS set ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+                  "insert into ALIQUOTASSIMPLES (PK, FK_EMPRESAS, DATA, ALIQUOTAICMS) values (1, 1, '2020-01-01', 2.56)"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "87,35");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_SITUACAOTRIBUTARIASIMPLES, VALORICMSSIMPLES, VALORICMS from ITENSNOTAFISCALSAIDA"),
+            (TLinhas{{"101", "2.24", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select ALIQUOTAICMSSIMPLES || ' ' || VALORICMSSIMPLES || ' ' || TOTALICMS from NOTAFISCALSAIDA"),
+            "2.56 2.24 0.00");
+}
+
+// Estimated taxes of 6 % federal and 4 % state for P01's NCM in the company's
+// state: P01 at 200.00 with 20.00 off the sale (all its share) carries
+// 10 % x (200.00 - 20.00) = 18.00, and the sale sums it.
+TEST_F(CaixaExpressoVenda, TributosEstimadosSobreOValorComDesconto) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+      "update ENTIDADES set FK_PAISES = 1 where PK = 10",
+      "update CONFIGURACAOLOJA set USADESCONTOCAIXA = 'S' where FK_EMPRESAS = 1",
+      "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+      "insert into NCM (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+      "insert into TOTALTRIBUTOSPORESTADO (PK, FK_ESTADO, FK_NCM, PERCESTADUAL, PERCFEDERALNACIONAL, PERCMUNICIPAL)"
+      " values (1, 35, 1, 4, 6, 0)",
+      "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 1, ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+      "update PRECOVENDA set VALOR = 200 where PK = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    Digita(F, "DBENValorDesconto", "20,00");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "180,00");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "180,00");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select PERCENTUALTOTALIMPOSTOS, DESCONTOPROPORCIONAL, VALORTOTALIMPOSTOS from ITENSNOTAFISCALSAIDA"),
+            (TLinhas{{"10.00", "20.00", "18.00"}}));
+  EXPECT_EQ(Sessao.Valor("select VALORTOTALIMPOSTOS from NOTAFISCALSAIDA"), "18.00");
+}
+
+// The final consumer 10 of state 29 (internal rate 18 %, the difference on a
+// double base) buying P01 at 87.35 from the company of state 35 at the
+// interstate 12 %: own ICMS 10.48; base (87.35 - 10.48) / (1 - 0.18) = 93.7439
+// = 93.74 and difference 18 % x 93.74 - 10.48 = 6.3932 = 6.39, all of it the
+// destination's after 2018, none the origin's.
+TEST_F(CaixaExpressoVenda, DiferencialDeAliquotaDoConsumidorDeOutroEstado) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+      "update ENTIDADES set FK_PAISES = 1 where PK = 10",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 12 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 29",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 29 and FK_ESTADODESTINO = 29",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (10, 10, 2, 29, 'SALVADOR')",
+      "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAPARTILHAICMS = 'S' where PK = 20",
+      "update PRODUTOS set ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+  });
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "87,35");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "87,35");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select ALIQUOTAICMS, VALORICMS, BASEICMSUFDESTINO, ALIQUOTAICMSINTERESTADUAL,"
+                          " ALIQUOTAICMSUFDESTINO, PERCPARTILHAINTERESTADUAL, VALORICMSINTERESTUFDESTINO,"
+                          " VALORICMSINTERESTUFREMETENTE from ITENSNOTAFISCALSAIDA"),
+            (TLinhas{{"12.00", "10.48", "93.74", "12.00", "18.00", "100.00", "6.39", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select VALORICMSINTERESTUFDESTINO || ' ' || VALORICMSINTERESTUFREMETENTE from NOTAFISCALSAIDA"),
+            "6.39 0.00");
+}
+
+// ICMS calculation kind 8 for the taxpayer 11 grosses the base up by the rate
+// and adds the own ICMS to the total: base 87.35 / (1 - 0.18) = 106.5244 =
+// 106.52, ICMS 18 % x 106.52 = 19.1736 = 19.17, total 87.35 + 19.17 = 106.52.
+TEST_F(CaixaExpressoVenda, IcmsNoTotalSoNoTipoDeCalculo8) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (11, 11, 'LOJA', 'S', 1, 1)",
+      "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'S')"
+      " matching (FK_ENTIDADES)",
+      "update CONFIGURACAOLOJA set FK_CLIENTEDEFAULTVENDA = 11, FK_TIPOCALCULOICMSDEFAULT = 8 where FK_EMPRESAS = 1",
+      "update PRODUTOS set ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "106,52");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    Digita(F, "ENValorPago", "106,52");
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Valor("select FK_TIPOCALCULOICMS || ' ' || BASEICMS || ' ' || TOTALICMS || ' ' || TOTALNOTASAIDA"
+                         " from NOTAFISCALSAIDA"),
+            "8 106.52 19.17 106.52");
+}
+
 // The items' toolbar: the navigation moves over the items and gives the
 // product field its focus back; the current item deleted after "Sim" leaves
 // the others as numbered, the sale recomputed; "Não" keeps it; the sale

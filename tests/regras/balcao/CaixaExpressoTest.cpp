@@ -75,6 +75,33 @@ TEST(TotaisCaixaExpresso, ItemArredondadoUmaVez) {
   EXPECT_EQ(RCE::ValorTotalItem(Dn("0.333"), Dn("3.35")), Dn("1.12"));
 }
 
+// Goods 100.00, IPI 10.00, ICMS 18.00, discount 5.00: 100 + 10 - 5 = 105.00,
+// with the ICMS inside the total (kind 8) 105 + 18 = 123.00; ST 7.00, freight,
+// insurance and other expenses of the item never enter it.
+TEST(TotaisCaixaExpresso, ComImpostos) {
+  RCE::TItemVenda Item{.Quantidade = Dn("1"), .ValorUnitario = Dn("100.00")};
+  Item.Tributos.BaseIpi = Dn("100.00");
+  Item.Tributos.ValorIpi = Dn("10.00");
+  Item.Tributos.BaseIcms = Dn("100.00");
+  Item.Tributos.ValorIcms = Dn("18.00");
+  Item.Tributos.BaseIcmsST = Dn("140.00");
+  Item.Tributos.ValorIcmsST = Dn("7.00");
+  struct TCaso {
+    int TipoCalculoIcms;
+    const char* Total;
+  };
+  for (const TCaso& C : {TCaso{1, "105.00"}, TCaso{8, "123.00"}}) {
+    const RCE::TTotaisVenda T = RCE::TotaisVenda({Item}, Dn("0"), Dn("5.00"), C.TipoCalculoIcms);
+    EXPECT_EQ(T.TotalNotaSaida, Dn(C.Total)) << C.TipoCalculoIcms;
+    EXPECT_EQ(T.TotalMercadorias, Dn("100.00"));
+    EXPECT_EQ(T.ValorTotalDesconto, Dn("5.00"));
+    EXPECT_EQ(T.Somas.Ipi, Dn("10.00"));
+    EXPECT_EQ(T.Somas.Icms, Dn("18.00"));
+    EXPECT_EQ(T.Somas.BaseIcmsST, Dn("140.00"));
+    EXPECT_EQ(T.Somas.IcmsST, Dn("7.00"));
+  }
+}
+
 TEST(RecebimentoCaixaExpresso, DinheiroComTroco) {
   // 87.35 paid with 100.00: change 12.65, the payment closes the sale exactly.
   const RCE::TPagamento P = RCE::ValidaPagamento(Dn("87.35"), Dn("0"), RCE::Dinheiro, Dn("100.00"));
