@@ -36,25 +36,6 @@ const char* const TituloImpressaoVenda = "Impressão de Nota Fiscal";
 
 std::string TextoValorRecebimento(const TDecimal& Valor) { return FormataNumero("#,##0.00", TValor::Decimal(Valor)); }
 
-using TLinhaVenda = std::vector<std::pair<std::string, TValor>>;
-
-// The current row's stored values, nested datasets left out.
-TLinhaVenda CopiaLinhaVenda(const TClientDataSet& D) {
-  TLinhaVenda L;
-  for (int K = 0; K < D.FieldCount(); ++K) {
-    const TField& F = D.Fields(K);
-    if (F.FieldKind() == TFieldKind::fkData && F.DataType() != TFieldType::ftDataSet && !F.IsNull())
-      L.emplace_back(F.FieldName(), F.Value());
-  }
-  return L;
-}
-
-void AcrescentaLinhaVenda(TClientDataSet& D, const TLinhaVenda& L) {
-  D.Append();
-  for (const auto& [Campo, Valor] : L) D.FieldByName(Campo).SetValue(Valor);
-  D.Post();
-}
-
 }  // namespace
 
 void TCaixaExpresso::CriaRecebimento() {
@@ -321,12 +302,9 @@ bool TCaixaExpresso::GravaVenda() {
   cdsItensVendedorPedidoAux.Close();
   cdsItensVendedorPedidoAux.Open();
   const TDecimal Saldo = Caixa.Saldo();
-  // The sale as it is before the save: an apply that went through is merged
-  // even when a later one fails, so a failed save brings the sale back from it.
-  const TLinhaVenda Cabecalho = CopiaLinhaVenda(cdsNotaFiscalSaida);
-  std::vector<TLinhaVenda> Itens;
-  for (cdsItensNotaFiscalSaida.First(); !cdsItensNotaFiscalSaida.Eof(); cdsItensNotaFiscalSaida.Next())
-    Itens.push_back(CopiaLinhaVenda(cdsItensNotaFiscalSaida));
+  // The sale as it is before the save: a failed save goes back to it, the
+  // title, installment, commissions and settlements each confirmation adds undone.
+  const int AntesDaGravacao = cdsNotaFiscalSaida.SavePoint();
   GeraComissaoVendedor();
   GeraTituloReceber();
   GeraBaixasRecebimento();
@@ -340,10 +318,7 @@ bool TCaixaExpresso::GravaVenda() {
     Mensagem(E.what(), 1);
   }
   if (Gravada) return true;
-  // Each confirmation builds the title, its installment and the settlements anew.
-  ReabreVenda();
-  AcrescentaLinhaVenda(cdsNotaFiscalSaida, Cabecalho);
-  for (const TLinhaVenda& Item : Itens) AcrescentaLinhaVenda(cdsItensNotaFiscalSaida, Item);
+  cdsNotaFiscalSaida.SetSavePoint(AntesDaGravacao);
   BtnRecebimento->SetEnabled(false);
   ENTotalVenda->SetText(TextoValorRecebimento(TotalVenda()));
   cdsBaixaPagarReceber.Close();

@@ -171,9 +171,9 @@ void RecalculaImpostosItensNFSaida(TClientDataSet& Itens, TContextoTributacao& C
   if (!Itens.Active() || Itens.IsEmpty()) return;
   Itens.CheckBrowseMode();
   const TCamposTributacaoNFSaida Campos = CamposTributacaoNFSaida(Itens, Itens.FindField("VALORAFRMM") != nullptr);
-  const TCamposValorItem Valores = CamposValorItem(Itens);
+  const TLeituraItem Leitura = LeituraItem(Itens, Campos);
   for (Itens.First(); !Itens.Eof(); Itens.Next()) {
-    const TValoresTributosItem Lido = LeItem(Campos, Valores);
+    const TValoresTributosItem Lido = LeItem(Leitura);
     TValoresTributosItem Item = Lido;
     ::RecalculaImpostosItem(Item, Contexto);
     if (!MudouValorItem(Lido, Item)) continue;
