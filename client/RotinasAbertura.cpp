@@ -221,7 +221,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
-      {"AbreCadInicioProducao", "TCadInicioProducao", "Início da Produção", "valores", {3}, {}},
       {"AbreSelEmissaoOrdemProducao", "TSelEmissaoOrdemProducao", "Emissão de Ordem de Produção",
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreCadPedidoCompra", "TCadPedidoCompra", "Pedido de Compra", "valores", {1}, {}},
