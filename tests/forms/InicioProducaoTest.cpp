@@ -14,6 +14,8 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/producao/CadInicioProducao.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/ManLoteProduto.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -190,6 +192,54 @@ TEST_F(InicioProducaoTela, ExcluiInsumoConfirmado) {
   Driver::Clica(ControleDoForm(*Tela, "BtnConfirma"));
   EXPECT_EQ(Valor("select count(*) from INSUMOSCONSUMIDOS where FK_GRADEPRODUTO = 32"), "0");
   EXPECT_EQ(Valor("select count(*) from INSUMOSCONSUMIDOS where FK_GRADEPRODUTO = 33"), "1");
+}
+
+// CHAPA under lot and stock control: its line's lots given in the lot
+// dialog on the raw-material exit stock; the line then changed to 2,6 no
+// longer matches its lots of 2,5 and nothing is saved; back at 2,5 the line
+// and its lot row are saved.
+TEST_F(InicioProducaoTela, LotesConferidosAoConfirmar) {
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 22",
+                  "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (41, 1, 32, 'L1')",
+                  "insert into MOVTOLOTEPRODUTO (FK_LOTEPRODUTO, FK_ESTOQUE, QUANTIDADE, ENTRADASAIDA)"
+                  " values (41, 1, 10, 'E')"});
+  RecarregaConfiguracaoLoja();
+  auto Tela = Abre();
+  Escolhe(*Tela, "1");
+  Tela->Insumos().First();
+  ASSERT_TRUE(ControleDoForm(*Tela, "BtnLotes").Enabled());
+  Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& F = dynamic_cast<TManLoteProduto&>(Form);
+    Driver::Procura<TControl>(F, "BtnInclue")->Click();
+    Driver::Clica(*F.DBLCLoteProduto->Edit());
+    Driver::Digita("L1");
+    Driver::Clica(*F.DBEQuantidade);
+    Driver::Procura<TControl>(F, "BtnGravaItem")->Click();
+    F.BtnConfirma->Click();
+  });
+  Driver::Clica(ControleDoForm(*Tela, "BtnLotes"));
+  const auto Quantidade = [&](const char* Texto) {
+    Janelas.QuandoAbrir([Texto](TCustomForm& Form) {
+      Driver::Digita(Texto);
+      Driver::Clica(*dynamic_cast<TAlteraValor&>(Form).BtnConfirma);
+    });
+    Driver::Clica(ControleDoForm(*Tela, "BtnAlteraQtdeInsumo"));
+  };
+  Quantidade("2,6");
+  Driver::Clica(ControleDoForm(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Quantidade dos Lotes diferente da Quantidade do Item."});
+  EXPECT_TRUE(Tela->Baixando());
+  EXPECT_EQ(Valor("select count(*) from INSUMOSCONSUMIDOS"), "0");
+  EXPECT_EQ(Valor("select FK_STATUSFASEPRODUCAO from FASESORDEMPRODUCAO where PK = 801"), "1");
+  Tela->Insumos().First();
+  Quantidade("2,5");
+  Driver::Clica(ControleDoForm(*Tela, "BtnConfirma"));
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+  EXPECT_FALSE(Tela->Baixando());
+  EXPECT_EQ(Valor("select cast(M.QUANTIDADE as numeric(18,3)) || ' ' || M.ENTRADASAIDA || ' ' || M.FK_ESTOQUE"
+                  " from MOVTOLOTEPRODUTO M join INSUMOSCONSUMIDOS I on I.PK = M.FK_INSUMOSCONSUMIDOS"
+                  " where I.FK_GRADEPRODUTO = 32"),
+            "2.500 S 1");
 }
 
 // The order form's button opens it by name with the order and phase: the
