@@ -242,6 +242,26 @@ TEST_F(InicioProducaoTela, LotesConferidosAoConfirmar) {
             "2.500 S 1");
 }
 
+// Closing with lines open asks first and stays on "Não"; Esc drops the
+// lines and returns to the order, then closes.
+TEST_F(InicioProducaoTela, EscECancelamentoDasLinhas) {
+  auto Tela = Abre();
+  Escolhe(*Tela, "1");
+  Roteiro.Responde("Não");
+  Tela->Close();
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Deseja cancelar operação ?"});
+  EXPECT_TRUE(Tela->Visible());
+  EXPECT_TRUE(Tela->Baixando());
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_FALSE(Tela->Baixando());
+  EXPECT_TRUE(Tela->Visible());
+  EXPECT_TRUE(ControleDoForm(*Tela, "DBLCFK_OrdemProducao").Enabled());
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_FALSE(Tela->Visible());
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+  EXPECT_EQ(Valor("select count(*) from INSUMOSCONSUMIDOS"), "0");
+}
+
 // The order form's button opens it by name with the order and phase: the
 // lines show at once; a finished phase is not offered.
 TEST_F(InicioProducaoTela, AbertaPelaRotinaComOrdemEFase) {
