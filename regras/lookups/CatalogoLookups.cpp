@@ -2090,6 +2090,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .MinimoParaSelect = 3},
       {"StatusOrdemProducao", "STATUSORDEMPRODUCAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"StatusFaseProducao", "STATUSFASEPRODUCAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"StatusControleQualidade", "STATUSCONTROLEQUALIDADE", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"MotivoParadaProducao", "MOTIVOPARADAPRODUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadMotivoParadaProducao"},
       {"MotivoRefugo", "MOTIVOREFUGO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMotivoRefugo"},
