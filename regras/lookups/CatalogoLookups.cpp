@@ -2133,6 +2133,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .MinimoParaSelect = 3},
       {"StatusOrdemProducao", "STATUSORDEMPRODUCAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"StatusFaseProducao", "STATUSFASEPRODUCAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"StatusControleQualidade", "STATUSCONTROLEQUALIDADE", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"MotivoParadaProducao", "MOTIVOPARADAPRODUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadMotivoParadaProducao"},
       {"MotivoRefugo", "MOTIVOREFUGO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMotivoRefugo"},
@@ -2300,6 +2301,21 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},
+      // The phases of the order :FK_ORDEMPRODUCAO neither finished (4) nor cancelled (5).
+      {.Nome = "FasesOrdemProducaoAbertas",
+       .Tabela = "FASESORDEMPRODUCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "CODIGO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO = :FK_ORDEMPRODUCAO"
+                   " and coalesce(FASESORDEMPRODUCAO.FK_STATUSFASEPRODUCAO, 1) < 4",
+       .Colunas = {{"FASESORDEMPRODUCAO.CODIGO", "Fase", 50},
+                   {"FASESPRODUCAO.DESCRICAO", "Descrição", 220},
+                   {"STATUSFASEPRODUCAO.DESCRICAO", "Status", 120}},
+       .Juncao = "join ORDEMPRODUCAO on ORDEMPRODUCAO.PK = FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO"
+                 " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO"
+                 " left outer join STATUSFASEPRODUCAO on STATUSFASEPRODUCAO.PK = FASESORDEMPRODUCAO.FK_STATUSFASEPRODUCAO",
+       .TabelaEscopo = "ORDEMPRODUCAO"},
       // The company's lots of the variant :FK_GRADEPRODUTO.
       {.Nome = "LotesProdutoEmpresa",
        .Tabela = "LOTEPRODUTO",
