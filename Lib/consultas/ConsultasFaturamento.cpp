@@ -218,6 +218,14 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " PERCENTUALCSLL, RETEMISS, RECALCULOAUTOMATICOIMPOSTOS from OPNOTAFISCAL where PK = :PK",
        {"DMCadNotaSaida"},
        {{"PK", "OPNOTAFISCAL"}}},
+      // What the invoice's totals read of its operation and its customer, in one row.
+      {"Faturamento.OperacaoEClienteDosTotais",
+       "select O.PERCENTUALINSS, O.ABATEEQUIPTOSVTRETENCAOINSS, O.PERCENTUALIR, O.PERCENTUALPIS,"
+       " O.PERCENTUALCOFINS, O.PERCENTUALCSLL, O.RETEMISS, O.RECALCULOAUTOMATICOIMPOSTOS, O.PK as PKOPERACAO,"
+       " E.PESSOAJURIDICA, E.FK_PAISES, E.PK as PKENTIDADE from RDB$DATABASE"
+       " left join OPNOTAFISCAL O on O.PK = :OPERACAO left join ENTIDADES E on E.PK = :ENTIDADE",
+       {"DMCadNotaSaida"},
+       {{"OPERACAO", "OPNOTAFISCAL"}, {"ENTIDADE", "ENTIDADES"}}},
       {"Faturamento.PessoaEPaisDaEntidade",
        "select PESSOAJURIDICA, FK_PAISES from ENTIDADES where PK = :PK",
        {"DMCadNotaSaida"},
