@@ -66,16 +66,18 @@ struct TClienteTotais {
   int Pais = 0;
 };
 
-// The operation and the customer of a pass, read in one request.
+// The operation, the customer and the title's terms of a pass, read in one request.
 struct TLeiturasTotais {
   TOperacaoTotais Operacao;
   TClienteTotais Cliente;
+  bool IcmsST1aParcela = false, Ipi1aParcela = false;
 };
 
-TLeiturasTotais LeiturasTotais(int Operacao, int Cliente) {
+TLeiturasTotais LeiturasTotais(int Operacao, int Cliente, int Condicao) {
   auto Q = ConsultaTela("Faturamento.OperacaoEClienteDosTotais");
   Q->Params.ParamByName("OPERACAO").Value = TValor::Inteiro32(Operacao);
   Q->Params.ParamByName("ENTIDADE").Value = TValor::Inteiro32(Cliente);
+  Q->Params.ParamByName("CONDICAO").Value = TValor::Inteiro32(Condicao);
   Q->Abre();
   TLeiturasTotais L;
   if (Q->IsEmpty()) return L;
@@ -83,6 +85,8 @@ TLeiturasTotais LeiturasTotais(int Operacao, int Cliente) {
   if (!Q->FieldByName("PKENTIDADE").IsNull())
     L.Cliente = {.PessoaJuridica = Q->FieldByName("PESSOAJURIDICA").AsString() == "S",
                  .Pais = Q->FieldByName("FK_PAISES").AsInteger()};
+  L.IcmsST1aParcela = Q->FieldByName("ICMSST1APARCELA").AsString() == "S";
+  L.Ipi1aParcela = Q->FieldByName("IPI1APARCELA").AsString() == "S";
   return L;
 }
 
@@ -460,9 +464,9 @@ void TCadNotaFiscalSaida::AtualizaDescontoNota() {
 void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, bool RecalculaItens) {
   TKvClientDataSet& N = DataSet();
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  const TTituloAnterior Titulo = TituloAnteriorTotais();
-  const TLeiturasTotais Lidas =
-      LeiturasTotais(N.FieldByName("FK_OPNOTAFISCAL").AsInteger(), N.FieldByName("FK_ENTIDADES").AsInteger());
+  const TLeiturasTotais Lidas = LeiturasTotais(N.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
+                                               N.FieldByName("FK_ENTIDADES").AsInteger(), CondicaoTituloTotais());
+  const TTituloAnterior Titulo = TituloAnteriorTotais(Lidas.IcmsST1aParcela, Lidas.Ipi1aParcela);
   const TOperacaoTotais& Operacao = Lidas.Operacao;
   const TPassosTotais Passos{.Redistribui = Redistribui,
                              .ForcaParcelas = ForcaParcelas,
