@@ -229,6 +229,15 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        " PERCENTUALCSLL, RETEMISS, RECALCULOAUTOMATICOIMPOSTOS from OPNOTAFISCAL where PK = :PK",
        {"DMCadNotaSaida"},
        {{"PK", "OPNOTAFISCAL"}}},
+      // What the invoice's totals read of its operation, its customer and its title's terms, in one row.
+      {"Faturamento.OperacaoEClienteDosTotais",
+       "select O.PERCENTUALINSS, O.ABATEEQUIPTOSVTRETENCAOINSS, O.PERCENTUALIR, O.PERCENTUALPIS,"
+       " O.PERCENTUALCOFINS, O.PERCENTUALCSLL, O.RETEMISS, O.RECALCULOAUTOMATICOIMPOSTOS, O.PK as PKOPERACAO,"
+       " E.PESSOAJURIDICA, E.FK_PAISES, E.PK as PKENTIDADE, C.ICMSST1APARCELA, C.IPI1APARCELA from RDB$DATABASE"
+       " left join OPNOTAFISCAL O on O.PK = :OPERACAO left join ENTIDADES E on E.PK = :ENTIDADE"
+       " left join CONDICAOPAGAMENTO C on C.PK = :CONDICAO",
+       {"DMCadNotaSaida"},
+       {{"OPERACAO", "OPNOTAFISCAL"}, {"ENTIDADE", "ENTIDADES"}, {"CONDICAO", "CONDICAOPAGAMENTO"}}},
       {"Faturamento.PessoaEPaisDaEntidade",
        "select PESSOAJURIDICA, FK_PAISES from ENTIDADES where PK = :PK",
        {"DMCadNotaSaida"},

@@ -359,14 +359,15 @@ public:
   // The header's discounts, and their values recomputed.
   RegrasItemNota::TDescontoNota DescontoNota();
   void AtualizaDescontoNota();
-  // The title's value before a totalling, less the taxes its terms bill
-  // with the first installment, and whether they bill any
-  // (CadNotaFiscalSaidaFinanceiro.cpp).
+  // The title's value before a totalling, less the taxes its terms (whose
+  // flags are given) bill with the first installment, and whether they bill
+  // any; the title's terms (0: no title) (CadNotaFiscalSaidaFinanceiro.cpp).
   struct TTituloAnterior {
     long double Valor = 0;
     bool ImpostosPrimeiraParcela = false;
   };
-  TTituloAnterior TituloAnteriorTotais();
+  TTituloAnterior TituloAnteriorTotais(bool IcmsST1aParcela, bool Ipi1aParcela);
+  int CondicaoTituloTotais();
 
   // The addresses (CadNotaFiscalSaidaEnderecos.cpp): the customer's
   // registered ones copied in (residential or commercial as billing kind 2,

@@ -230,13 +230,15 @@ void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnte
   HabilitaFinanceiro(true);
 }
 
-TCadNotaFiscalSaida::TTituloAnterior TCadNotaFiscalSaida::TituloAnteriorTotais() {
+int TCadNotaFiscalSaida::CondicaoTituloTotais() {
+  TKvClientDataSet& T = cdsTitulosReceber();
+  return TemTitulo(T) ? T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0;
+}
+
+TCadNotaFiscalSaida::TTituloAnterior TCadNotaFiscalSaida::TituloAnteriorTotais(bool IcmsST, bool Ipi) {
   TKvClientDataSet& T = cdsTitulosReceber();
   TKvClientDataSet& N = DataSet();
   const bool Tem = TemTitulo(T);
-  const TCondicaoTitulo Condicao = CondicaoTitulo(Tem ? T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0);
-  const bool IcmsST = Condicao.IcmsST1aParcela == "S";
-  const bool Ipi = Condicao.Ipi1aParcela == "S";
   const RegrasPedidoVenda::TPlanoAnterior Plano = RegrasPedidoVenda::PlanoAnterior(
       Tem ? T.FieldByName("VALORTOTAL").AsBCD() : TDecimal(), IcmsST, Ipi, N.FieldByName("VALORICMSSUBSTTRIB").AsBCD(),
       N.FieldByName("VALORFCPST").AsBCD(), N.FieldByName("TOTALIPI").AsBCD());

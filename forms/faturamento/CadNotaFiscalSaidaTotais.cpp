@@ -42,19 +42,52 @@ struct TOperacaoTotais {
   bool RecalculoAutomatico = false;
 };
 
-TOperacaoTotais OperacaoTotais(int Operacao) {
-  auto Q = LinhaTotais("Faturamento.RetencoesDaOperacao",
-      Operacao);
-  if (Q->IsEmpty()) return {};
-  const auto V = [&Q](const char* C) { return Q->FieldByName(C).AsBCD(); };
+// The operation's columns of a row that holds them (none: an empty row).
+TOperacaoTotais OperacaoTotaisDaLinha(const TKvClientDataSet& Q) {
+  if (Q.IsEmpty()) return {};
+  const auto V = [&Q](const char* C) { return Q.FieldByName(C).AsBCD(); };
   return {.Retencoes = {.PercentualInss = V("PERCENTUALINSS"),
                         .PercentualIr = V("PERCENTUALIR"),
                         .PercentualPis = V("PERCENTUALPIS"),
                         .PercentualCofins = V("PERCENTUALCOFINS"),
                         .PercentualCsll = V("PERCENTUALCSLL"),
-                        .AbateEquiptosVT = Q->FieldByName("ABATEEQUIPTOSVTRETENCAOINSS").AsString() == "S"},
-          .RetemIss = Q->FieldByName("RETEMISS").AsString() == "S",
-          .RecalculoAutomatico = Q->FieldByName("RECALCULOAUTOMATICOIMPOSTOS").AsString() == "S"};
+                        .AbateEquiptosVT = Q.FieldByName("ABATEEQUIPTOSVTRETENCAOINSS").AsString() == "S"},
+          .RetemIss = Q.FieldByName("RETEMISS").AsString() == "S",
+          .RecalculoAutomatico = Q.FieldByName("RECALCULOAUTOMATICOIMPOSTOS").AsString() == "S"};
+}
+
+TOperacaoTotais OperacaoTotais(int Operacao) {
+  return OperacaoTotaisDaLinha(*LinhaTotais("Faturamento.RetencoesDaOperacao", Operacao));
+}
+
+// The customer's columns the retentions read.
+struct TClienteTotais {
+  bool PessoaJuridica = false;
+  int Pais = 0;
+};
+
+// The operation, the customer and the title's terms of a pass, read in one request.
+struct TLeiturasTotais {
+  TOperacaoTotais Operacao;
+  TClienteTotais Cliente;
+  bool IcmsST1aParcela = false, Ipi1aParcela = false;
+};
+
+TLeiturasTotais LeiturasTotais(int Operacao, int Cliente, int Condicao) {
+  auto Q = ConsultaTela("Faturamento.OperacaoEClienteDosTotais");
+  Q->Params.ParamByName("OPERACAO").Value = TValor::Inteiro32(Operacao);
+  Q->Params.ParamByName("ENTIDADE").Value = TValor::Inteiro32(Cliente);
+  Q->Params.ParamByName("CONDICAO").Value = TValor::Inteiro32(Condicao);
+  Q->Abre();
+  TLeiturasTotais L;
+  if (Q->IsEmpty()) return L;
+  if (!Q->FieldByName("PKOPERACAO").IsNull()) L.Operacao = OperacaoTotaisDaLinha(*Q);
+  if (!Q->FieldByName("PKENTIDADE").IsNull())
+    L.Cliente = {.PessoaJuridica = Q->FieldByName("PESSOAJURIDICA").AsString() == "S",
+                 .Pais = Q->FieldByName("FK_PAISES").AsInteger()};
+  L.IcmsST1aParcela = Q->FieldByName("ICMSST1APARCELA").AsString() == "S";
+  L.Ipi1aParcela = Q->FieldByName("IPI1APARCELA").AsString() == "S";
+  return L;
 }
 
 // The item columns the sums read, found once for a walk over the items.
@@ -308,20 +341,19 @@ struct TPassosTotais {
 
 // The retentions, the header's totals, the redistribution, the total and
 // the installments, on the header in edit.
-void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, const TOperacaoTotais& Operacao,
+void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, const TLeiturasTotais& Leituras,
                        const TCadNotaFiscalSaida::TTituloAnterior& Titulo, const TPassosTotais& Passos) {
+  const TOperacaoTotais& Operacao = Leituras.Operacao;
   TKvClientDataSet& N = Tela.DataSet();
   const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
   RTN::TSomasNota Somas = Itens.Somas;
-  auto Cliente = LinhaTotais("Faturamento.PessoaEPaisDaEntidade",
-                             N.FieldByName("FK_ENTIDADES").AsInteger());
   const TDecimal RetidoAnterior = Tela.RetidoNota(Operacao.RetemIss);
   const RTN::TEntradaRetencoes Entrada{
       .Servicos = Somas.Servicos,
       .BaseInssItens = Somas.BaseInssItens,
       .PercentualIss = N.FieldByName("PERCENTUALISS").AsBCD(),
-      .PessoaJuridica = !Cliente->IsEmpty() && Cliente->FieldByName("PESSOAJURIDICA").AsString() == "S",
-      .Pais = Cliente->IsEmpty() ? 0 : Cliente->FieldByName("FK_PAISES").AsInteger(),
+      .PessoaJuridica = Leituras.Cliente.PessoaJuridica,
+      .Pais = Leituras.Cliente.Pais,
       .DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime(),
       .IrCumulativo = TotaisSim("IrCumulativoNFServico"),
       .Operacao = Operacao.Retencoes,
@@ -432,8 +464,10 @@ void TCadNotaFiscalSaida::AtualizaDescontoNota() {
 void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, bool RecalculaItens) {
   TKvClientDataSet& N = DataSet();
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  const TTituloAnterior Titulo = TituloAnteriorTotais();
-  const TOperacaoTotais Operacao = OperacaoTotais(N.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  const TLeiturasTotais Lidas = LeiturasTotais(N.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
+                                               N.FieldByName("FK_ENTIDADES").AsInteger(), CondicaoTituloTotais());
+  const TTituloAnterior Titulo = TituloAnteriorTotais(Lidas.IcmsST1aParcela, Lidas.Ipi1aParcela);
+  const TOperacaoTotais& Operacao = Lidas.Operacao;
   const TPassosTotais Passos{.Redistribui = Redistribui,
                              .ForcaParcelas = ForcaParcelas,
                              .RecalculaItem = RecalculaItens || (Redistribui && Operacao.RecalculoAutomatico)};
@@ -452,7 +486,7 @@ void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, boo
   };
   try {
     const TPassoItens Itens = SomaItensNota(*this, Passos.RecalculaItem);
-    if (N.EmEdicao()) TotalizaCabecalho(*this, Itens, Operacao, Titulo, Passos);
+    if (N.EmEdicao()) TotalizaCabecalho(*this, Itens, Lidas, Titulo, Passos);
   } catch (...) {
     // An item whose recalculation failed keeps what it had.
     if (I.EmEdicao()) I.Cancel();

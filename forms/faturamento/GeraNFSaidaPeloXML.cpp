@@ -762,6 +762,10 @@ void TGeraNFSaidaPeloXML::ProximoArquivo() {
   LeResumoArquivo();
 }
 
+int TGeraNFSaidaPeloXML::ArquivosRestantes() const {
+  return IndiceArquivo < 0 ? 1 : static_cast<int>(Arquivos.size()) - IndiceArquivo;
+}
+
 void TGeraNFSaidaPeloXML::FormKeyDown(uint16_t& Key, TShiftState Shift) {
   if (Key != TeclaEscPeloXML || Shift != TShiftState{}) return;
   Key = 0;

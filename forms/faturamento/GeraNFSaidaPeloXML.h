@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/ChavesReservadas.h"
 #include "forms/comum/LeiturasMemorizadas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
@@ -192,6 +193,10 @@ private:
   TLeiturasMemorizadas<std::array<int, 5>, int> NaturezasLidas;
   TLeiturasMemorizadas<TDateTime, TDateTime> PrevisoesLidas;
   void EsqueceLeituras();
+  // The invoices' and titles' keys, drawn for the files of the batch left
+  // (one outside a batch) when the ones drawn are used up.
+  TChavesReservadas ChavesNotas{"G_NotaFiscalSaida"}, ChavesTitulos{"G_TITULOPAGARRECEBER"};
+  int ArquivosRestantes() const;
   // The dialog lives for one batch: each lookup reads a key once in it, until forgotten.
   void MemorizaLookups();
   // A read's key: the query's name and the value it is given, an integer or a text.

@@ -112,7 +112,7 @@ void TGeraNFSaidaPeloXML::CriaNotaSaida() {
   // The header's controls neither write into the rows made here nor follow them.
   N.DisableControls();
   N.Append();
-  N.FieldByName("PK").SetAsInteger(LeGenerator("G_NotaFiscalSaida"));
+  N.FieldByName("PK").SetAsInteger(ChavesNotas.Proxima(ArquivosRestantes()));
   N.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
   N.FieldByName("FK_SERIENOTA").SetAsInteger(ChaveEscolhida(*DbLCBSerieNota));
   N.FieldByName("FK_OPNOTAFISCAL").SetAsInteger(ChaveEscolhida(*DbLCBOpNotaFiscal));
@@ -455,7 +455,7 @@ void TGeraNFSaidaPeloXML::CriaTitulosReceber() {
   T.DisableControls();
   cdsParcelas.DisableControls();
   T.Append();
-  T.FieldByName("PK").SetAsInteger(LeGenerator("G_TITULOPAGARRECEBER"));
+  T.FieldByName("PK").SetAsInteger(ChavesTitulos.Proxima(ArquivosRestantes()));
   T.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
   T.FieldByName("FK_ENTIDADES").SetAsInteger(cdsEntidades.IsEmpty() ? 0 : cdsEntidades.FieldByName("PK").AsInteger());
   T.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(cdsNotaFiscalSaida.FieldByName("PK").AsInteger());

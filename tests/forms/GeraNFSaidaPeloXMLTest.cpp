@@ -20,6 +20,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
@@ -438,6 +439,47 @@ TEST_F(GeraNFSaidaPeloXML, LoteDeArquivos) {
   EXPECT_TRUE(GeraNFSaidaPelosXML(nullptr, {Grava("c.xml", TextoXML(Unico))}));
   EXPECT_TRUE(Fechou);
   EXPECT_EQ(Valor("select count(*) from NOTAFISCALSAIDA"), "3");
+}
+
+// A batch's invoices and titles take keys of their own, in file order, none
+// of them one that another user's save drew between two files; each title
+// belongs to its file's invoice.
+TEST_F(GeraNFSaidaPeloXML, LoteComChavesProprias) {
+  std::vector<std::string> Arquivos;
+  for (const std::string Numero : {"103", "104", "105"}) {
+    TDocumentoXML D;
+    D.Chave = "3524061234567800019555001000000" + Numero + "100000" + Numero + "3";
+    D.Duplicatas = "<dup><nDup>001</nDup><dVenc>2024-07-08</dVenc><vDup>15.00</vDup></dup>";
+    Arquivos.push_back(Grava(Numero + ".xml", TextoXML(D)));
+  }
+  std::vector<int> Notas;
+  int NotaAlheia = 0, TituloAlheio = 0;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TGeraNFSaidaPeloXML&>(Form);
+    for (int I = 0; I < 3; ++I) {
+      Confirma(F, "");
+      DriverPeloXML::Clica(*F.BtnGrava);
+      Notas.push_back(F.PkNotaGerada);
+      if (I == 0) {
+        NotaAlheia = LeGenerator("G_NotaFiscalSaida");
+        TituloAlheio = LeGenerator("G_TITULOPAGARRECEBER");
+      }
+    }
+  });
+  ASSERT_TRUE(GeraNFSaidaPelosXML(nullptr, Arquivos));
+  ASSERT_EQ(Notas.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(Notas.begin(), Notas.end()));
+  EXPECT_EQ(Valor("select count(distinct PK) from NOTAFISCALSAIDA"), "3");
+  EXPECT_EQ(std::count(Notas.begin(), Notas.end(), NotaAlheia), 0);
+  EXPECT_EQ(Valor("select count(*) from TITULOPAGARRECEBER where PK = " + std::to_string(TituloAlheio)), "0");
+  for (size_t I = 0; I < Notas.size(); ++I)
+    EXPECT_EQ(Valor("select count(*) || '|' || min(t.DOCUMENTO) from TITULOPAGARRECEBER t join NOTAFISCALSAIDA n"
+                    " on n.PK = t.FK_NOTAFISCALSAIDA where n.PK = " + std::to_string(Notas[I]) +
+                    " and n.CHAVENFE = '3524061234567800019555001000000" + std::to_string(103 + I) + "100000" +
+                    std::to_string(103 + I) + "3'"),
+              "1|" + Valor("select lpad(CODIGONOTA, 6, '0') from NOTAFISCALSAIDA where PK = " +
+                           std::to_string(Notas[I])))
+        << I;
 }
 
 // The invoice form's "Gera Nota" entry opens the dialog and moves to the
