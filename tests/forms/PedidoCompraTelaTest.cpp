@@ -272,10 +272,14 @@ TEST_F(PedidoCompraTela, ItemPedeOperacaoEFornecedorEGravacaoDaUmaEntregaPorItem
     Digita(Tela, "DBEDDescricaoProduto", "PARAFUSO");
     Digita(Tela, "DBEDQuantidade", "10");
     EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), TTextosPedidoCompra{});
+    // Without the company's automatic numbering the number is typed.
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{"Campo de preenchimento Obrigatório."});
+    ASSERT_TRUE(Tela.DataSet().EmEdicao());
+    EXPECT_EQ(Digita(Tela, "DBEDCodigoPedido", "708"), TTextosPedidoCompra{});
     EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
     EXPECT_FALSE(Tela.DataSet().EmEdicao());
   });
-  const std::string Pedido = Le("select PK from PEDIDOCOMPRA where FK_EMPRESAS = 1 and PK not between 101 and 107");
+  const std::string Pedido = Le("select PK from PEDIDOCOMPRA where FK_EMPRESAS = 1 and CODIGOPEDIDO = 708");
   EXPECT_EQ(Le("select count(*) || ';' || min(E.CODIGOENTREGA) || ';' || min(E.QUANTIDADEPREVISTA) || ';' ||"
                " iif(min(E.DATAPREVISTA) = current_date, 'S', 'N')"
                " from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
@@ -320,6 +324,7 @@ TEST_F(PedidoCompraTela, ItemPedeOperacaoEFornecedorEGravacaoDaUmaEntregaPorItem
 TEST_F(PedidoCompraTela, ItemTomaOsPadroesDoProdutoEOPedidoSeusTotais) {
   NoPedido(0, [&](TCadPedidoCompra& Tela) {
     Clica(Tela, "BtnInclue");
+    Digita(Tela, "DBEDCodigoPedido", "709");
     Digita(Tela, "DbLCBOpNotaFiscal", "20");
     Digita(Tela, "DbLCBFornecedor", "10");
     MostraAba(Tela, "TabItens");
@@ -403,11 +408,13 @@ TEST_F(PedidoCompraTela, ProgramacaoDiferenteDaQuantidadeRecusaOItem) {
   EXPECT_EQ(Le("select QUANTIDADE from ITENSPEDIDOCOMPRA where PK = 11"), "9.000000");
 }
 
-// A new order of operation Operacao with one item of 1 x Valor, the next item let go.
+// A new order numbered from 801 of operation Operacao with one item of 1 x Valor, the next item let go.
 void NovoPedidoComItem(TCadPedidoCompra& Tela, const std::function<TTextosPedidoCompra(const std::string&,
                                                                                        const std::string&)>& Digita,
                        const std::function<void(const std::string&)>& Clica, const char* Operacao, const char* Valor) {
+  static int Numero = 800;
   Clica("BtnInclue");
+  Digita("DBEDCodigoPedido", std::to_string(++Numero));
   Digita("DbLCBOpNotaFiscal", Operacao);
   Digita("DbLCBFornecedor", "10");
   auto* Itens = DriverPedidoCompra::Procura<TTabSheet>(Tela, "TabItens");
