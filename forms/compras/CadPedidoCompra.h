@@ -46,6 +46,8 @@ public:
   void ConfereGravacaoItem();
   // "Tributação": the current item's taxes in the tax dialog.
   void TributacaoItem();
+  // "Seleção Grade": the items' quantities per variant in the grid dialog.
+  void SelecaoGrade();
   // "Progamação de Entrega": the current item's delivery rows in the schedule dialog.
   void ProgramacaoEntrega();
   // The payment plan (CadPedidoCompraPagamento.cpp): the operation's

@@ -17,6 +17,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/compras/CadPedidoCompra.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"
 #include "platform/data/Field.h"
@@ -100,6 +101,17 @@ public:
         if (Antes) Antes(S);
         Natureza->Params.ParamByName("sPreFixo").Value = TValor::Texto(PrefixoNatureza());
       };
+    // "Seleção Grade" while the items are browsed.
+    if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensPedido")->Barra) {
+      Barra->OnAfterModoEdicao = [this, Antes = Barra->OnAfterModoEdicao](TComponent* S) {
+        if (Antes) Antes(S);
+        HabilitaSelecaoGrade(false);
+      };
+      Barra->OnAfterModoConsulta = [this, Antes = Barra->OnAfterModoConsulta](TComponent* S) {
+        if (Antes) Antes(S);
+        HabilitaSelecaoGrade(true);
+      };
+    }
     I.AfterInsert = [this, Antes = I.AfterInsert](TClientDataSet& D) {
       if (Antes) Antes(D);
       NovoItem();
@@ -215,6 +227,91 @@ public:
     T.cdsPrazoEntregaItens.First();
     if (!T.cdsPrazoEntregaItens.IsEmpty())
       DataLembrada = T.cdsPrazoEntregaItens.FieldByName("DATAPREVISTA").AsDateTime();
+  }
+
+  void HabilitaSelecaoGrade(bool Navegando) {
+    if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnLancaGrade"))) Botao->SetEnabled(Navegando);
+  }
+
+  // "Seleção Grade": the items as the grid selection with their delivery
+  // rows, each row applied: 0 takes the variant's item away, the same
+  // quantity leaves it, another changes it or makes a new item of its
+  // product, with the delivery rows returned for the variant; then the items
+  // renumbered and the totals.
+  void SelecaoGrade() {
+    TKvClientDataSet& D = T.DataSet();
+    if (!D.EmEdicao() || !I.Active() || I.EmEdicao()) return;
+    const bool PorItem = CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() == "S";
+    TKvClientDataSet Selecao, Prazos;
+    CriaSelecaoGrade(Selecao);
+    Prazos.FieldDefs = {{.Name = "CalcFk_GradeProduto", .DataType = TFieldType::ftInteger},
+                        {.Name = "CodigoEntrega", .DataType = TFieldType::ftInteger},
+                        {.Name = "QuantidadePrevista", .DataType = TFieldType::ftFloat},
+                        {.Name = "DataPrevista", .DataType = TFieldType::ftDate}};
+    Prazos.CreateDataSet();
+    TKvClientDataSet& E = T.cdsPrazoEntregaItens;
+    for (I.First(); !I.Eof(); I.Next()) {
+      Selecao.Append();
+      for (const auto& [Para, De] :
+           {std::pair{"CalcFK_GradeProduto", "FK_GRADEPRODUTOS"}, std::pair{"CalcCodigoProduto", "CODIGOPRODUTO"},
+            std::pair{"CalcDescricaoProduto", "DESCRICAOPRODUTO"}, std::pair{"CalcPrecoUnitario", "VALORUNITARIOBRUTO"},
+            std::pair{"CalcQuantidade", "QUANTIDADE"}})
+        Selecao.FieldByName(Para).SetValue(I.FieldByName(De).Value());
+      Selecao.Post();
+      for (E.First(); !E.Eof(); E.Next()) {
+        Prazos.Append();
+        Prazos.FieldByName("CalcFk_GradeProduto").SetValue(Item("FK_GRADEPRODUTOS").Value());
+        for (const char* Campo : {"CodigoEntrega", "QuantidadePrevista", "DataPrevista"})
+          Prazos.FieldByName(Campo).SetValue(E.FieldByName(Campo).Value());
+        Prazos.Post();
+      }
+    }
+    if (!AbreSelQtdesGradeProdutos(&T, Selecao, D.FieldByName("FK_OPNOTAFISCAL").AsInteger(), 0, false, "E",
+                                   D.FieldByName("FK_ENTIDADES").AsInteger(), D.FieldByName("DATAEMISSAO").AsDateTime(),
+                                   &Prazos, PorItem, false, 0))
+      return;
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
+      const TDecimal Quantidade = Selecao.FieldByName("CalcQuantidade").AsBCD();
+      const int Variante = Selecao.FieldByName("CalcFK_GradeProduto").AsInteger();
+      if (I.Locate("FK_GRADEPRODUTOS", {TValor::Inteiro32(Variante)}, 0)) {
+        if (Quantidade.EhZero()) {
+          I.Delete();
+          continue;
+        }
+        if (Quantidade == Item("QUANTIDADE").AsBCD()) continue;
+        I.Edit();
+      } else {
+        if (Quantidade.EhZero()) continue;
+        I.Append();
+        Item("PK").SetAsInteger(LeGenerator("G_ITENSPEDIDOCOMPRA"));
+        Item("FK_PEDIDOCOMPRA").SetValue(D.FieldByName("PK").Value());
+        Item("FK_GRADEPRODUTOS").SetAsInteger(Variante);
+        Item("CODIGOPRODUTO").SetValue(Selecao.FieldByName("CalcCodigoProduto").Value());
+        Item("DESCRICAOPRODUTO").SetValue(Selecao.FieldByName("CalcDescricaoProduto").Value());
+        CarregaInformacoesProduto();
+      }
+      GravaDecimalPedido(Item("QUANTIDADE"), Quantidade);
+      GravaDecimalPedido(Item("VALORUNITARIOBRUTO"), Selecao.FieldByName("CalcPrecoUnitario").AsBCD());
+      CalculaItem();
+      while (!E.IsEmpty()) {
+        E.First();
+        E.Delete();
+      }
+      Prazos.SetFilter("CalcFk_GradeProduto = " + std::to_string(Variante));
+      Prazos.SetFiltered(true);
+      for (Prazos.First(); !Prazos.Eof(); Prazos.Next()) {
+        E.Append();
+        E.FieldByName("FK_ITENSPEDIDOCOMPRA").SetValue(Item("PK").Value());
+        for (const char* Campo : {"CodigoEntrega", "QuantidadePrevista", "DataPrevista"})
+          E.FieldByName(Campo).SetValue(Prazos.FieldByName(Campo).Value());
+        E.Post();
+      }
+      Prazos.SetFiltered(false);
+      if (PorItem) AjustaEntregas();
+      I.Post();
+    }
+    if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensPedido")->Barra) Barra->RenumeraItens(0, 0);
+    CalculaTotais(false);
   }
 
   // "Tributação": the item's taxes in the tax dialog (shown when Exibe or the
@@ -499,5 +596,7 @@ void TCadPedidoCompra::RecalculaItensDoProduto() {
 void TCadPedidoCompra::ConfereGravacaoItem() { static_cast<TItensPedidoCompra*>(FItens.get())->ConfereGravacao(); }
 
 void TCadPedidoCompra::TributacaoItem() { static_cast<TItensPedidoCompra*>(FItens.get())->Tributacao(true); }
+
+void TCadPedidoCompra::SelecaoGrade() { static_cast<TItensPedidoCompra*>(FItens.get())->SelecaoGrade(); }
 
 void TCadPedidoCompra::ProgramacaoEntrega() { static_cast<TItensPedidoCompra*>(FItens.get())->AbrePrazos(); }

@@ -362,6 +362,13 @@ void ConfereInclusaoItem(TTelaGenerica& Tela) {
 void ConfereGravacao(TTelaGenerica& Tela) {
   TCadPedidoCompra& T = PedidoCompra(Tela);
   if (T.cdsItensPedidoCompra().IsEmpty()) return RecusaGravacaoPedido(T, "Não existem itens para o Pedido.");
+  // Without the company's automatic numbering the order is found only by the number typed.
+  if (T.DataSet().FieldByName("CODIGOPEDIDO").AsInteger() == 0 && !T.Barra().NumeracaoAutomatica()) {
+    RecusaGravacaoPedido(T, "Campo de preenchimento Obrigatório.");
+    if (auto* Numero = dynamic_cast<TWinControl*>(T.FindComponent("DBEDCodigoPedido")); Numero && Numero->CanFocus())
+      Numero->SetFocus();
+    return;
+  }
   if (const std::string Recusa = T.ConfereGravacaoPagamento(); !Recusa.empty())
     return RecusaGravacaoPedido(T, Recusa);
   T.NovoPedidoGravado = T.DataSet().State() == TDataSetState::dsInsert;

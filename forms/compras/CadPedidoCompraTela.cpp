@@ -158,7 +158,9 @@ extern const DefinicaoTela CadPedidoCompra{
                               {.Campo = "QUANTIDADE", .Titulo = "Quant.", .Largura = 12},
                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}},
-                  .Botoes = {{"BtnTributacao", "Tributação"}, {"BtnProgramacaoEntrega", "Progamação de Entrega"}},
+                  .Botoes = {{"BtnLancaGrade", "Seleção Grade"},
+                             {"BtnTributacao", "Tributação"},
+                             {"BtnProgramacaoEntrega", "Progamação de Entrega"}},
                   .Paginas = {{.Nome = "TSItemPrincipal",
                                .Caption = "Principal",
                                .Campos = {ProdutoPedido(),
@@ -227,6 +229,8 @@ extern const DefinicaoTela CadPedidoCompra{
                  [](TTelaGenerica& T) { dynamic_cast<TCadPedidoCompra&>(T).ConfereGravacaoItem(); }},
                 {"BtnTributacao", "OnClick",
                  [](TTelaGenerica& T) { dynamic_cast<TCadPedidoCompra&>(T).TributacaoItem(); }},
+                {"BtnLancaGrade", "OnClick",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadPedidoCompra&>(T).SelecaoGrade(); }},
                 {"BtnProgramacaoEntrega", "OnClick",
                  [](TTelaGenerica& T) { dynamic_cast<TCadPedidoCompra&>(T).ProgramacaoEntrega(); }},
                 {"cdsPedidoCompra", "FRETESEGURODESPACESSBASEIPI.OnChange", RPC::RecalculaTotais},
@@ -279,6 +283,8 @@ TCadPedidoCompra::TCadPedidoCompra(TComponent* Dono) : TTelaGenerica(Dono, CadPe
   // The per-item schedule, or the order's delivery date.
   const bool PrazoPorItem = CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() == "S";
   if (auto* Botao = dynamic_cast<TControl*>(FindComponent("BtnProgramacaoEntrega"))) Botao->SetVisible(PrazoPorItem);
+  if (auto* Botao = dynamic_cast<TControl*>(FindComponent("BtnLancaGrade")))
+    Botao->SetVisible(CampoConfiguracaoLoja("GradeProduto").AsString() == "S");
   if (TWinControl* Entrega = ControleDoCampo("DATAENTREGA")) {
     Entrega->SetVisible(!PrazoPorItem);
     if (Entrega->Parent())

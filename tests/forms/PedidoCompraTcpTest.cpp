@@ -17,49 +17,13 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/PedidoCompraTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
 
 using DriverPedidoTcp = TDriverSemJanela;
 using TTextosPedidoTcp = std::vector<std::string>;
-
-// The company in SP; supplier 10 in MG (condition 60 of three installments);
-// the rates MG-SP 12 % and SP 18 %; operation 21 with ICMS, ST and IPI that
-// defines the plan on the order; product A1 (CST 10, 40 % margin, IPI 10 %,
-// last price 100,00) and B1 (CST 00).
-const std::vector<std::string> CadastroPedidoTcp{
-    "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
-    "update CONFIGURACAOLOJA set CASASDECIMAISQTDEENTRADA = 3, CASASDECIMAISVALORES = 2 where FK_EMPRESAS = 1",
-    "update EMPRESAS set TIPOEMPRESA = 'C', FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
-    "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSPAGAR,"
-    " FK_TIPOPAGAMENTORECEBIMENTO, FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 1, 1)",
-    "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES, SIMPLESNACIONAL, CNPJ,"
-    " FK_CONDICAOPAGAMENTO) values (10, 10, 'ACO MINEIRO', 'S', 1, 1, 'N', '11.222.333/0001-81', 60)",
-    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, ENDERECO) values (1, 10, 2, 31,"
-    " 'RUA A')",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (1, 31, 35, 12)",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (2, 35, 35, 18)",
-    "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO)"
-    " values (1, 1, '2102', 'COMPRA', 'S', 'S')",
-    "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO)"
-    " values (2, 1, '2403', 'COMPRA ST', 'S', 'S')",
-    "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
-    " GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, SOLICITACLIENTEFORNECEDOR, CALCULAICMS, CALCULAIPI,"
-    " CALCULAICMSSUBSTTRIB, FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB)"
-    " values (21, 21, 'COMPRA A PRAZO', 'E', 1, 1, 'S', 'S', 'F', 'S', 'S', 'S', 1, 2)",
-    "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (1, 1, 'UN', 'UNIDADE')",
-    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_UNIDADECOMPRA,"
-    " FK_UNIDADEESTOQUE, CONTROLAESTOQUE, FK_SITUACAOTRIBUTARIAICMS, MARGEMSUBSTRIBUTARIA, ALIQUOTAICMS,"
-    " FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI) values (1, 1, 'A1', 'BATERIA', 1, 1, 1, 'S', 2, 40, 18, 1, 10)",
-    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
-    " values (1, 1, 'A1', 'BATERIA 60AH', 'S')",
-    "insert into FORNECEDORPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, PRECOULTIMACOMPRA) values (1, 10, 1, 100)",
-    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_UNIDADECOMPRA,"
-    " FK_UNIDADEESTOQUE, CONTROLAESTOQUE, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS)"
-    " values (2, 1, 'B1', 'CABO', 1, 1, 1, 'S', 1, 18)",
-    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
-    " values (2, 2, 'B1', 'CABO 2M', 'S')"};
 
 class PedidoCompraPeloServidor : public ::testing::Test {
 protected:
@@ -145,14 +109,18 @@ TEST_F(PedidoCompraPeloServidor, PedidoDigitadoGravadoELidoDeVolta) {
             "700.00|60.00|84.00|924.00|94.32|854.32|1");
   EXPECT_EQ(Le("select list(L, ';') from (select I.CODIGOITEM || ':' || I.VALORTOTAL || ':' || I.VALORIPI || ':' ||"
                " I.VALORICMS || ':' || I.VALORICMSSUBSTTRIB || ':' || I.FK_NATUREZAFISCAL as L from ITENSPEDIDOCOMPRA I"
-               " where I.FK_PEDIDOCOMPRA = " + Pk + " order by I.CODIGOITEM)"),
+               " where I.FK_PEDIDOCOMPRA = " +
+               Pk + " order by I.CODIGOITEM)"),
             "1:600.00:60.00:72.00:94.32:2;2:100.00:0.00:12.00:0.00:1");
   // One delivery row per item on the delivery date; three installments of the whole.
-  EXPECT_EQ(Le("select count(*) || '|' || sum(E.QUANTIDADEPREVISTA) || '|' || iif(min(E.DATAPREVISTA) = current_date + 10,"
-               " 'S', 'N') from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
-               " where I.FK_PEDIDOCOMPRA = " + Pk),
-            "2|11.000000|S");
+  EXPECT_EQ(
+      Le("select count(*) || '|' || sum(E.QUANTIDADEPREVISTA) || '|' || iif(min(E.DATAPREVISTA) = current_date + 10,"
+         " 'S', 'N') from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
+         " where I.FK_PEDIDOCOMPRA = " +
+         Pk),
+      "2|11.000000|S");
   EXPECT_EQ(Le("select count(*) || '|' || sum(P.VALOR) from DEFINICAOPARCELASPEDIDO P join DEFINICAOTITULOPEDIDO T"
-               " on T.PK = P.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOCOMPRA = " + Pk),
+               " on T.PK = P.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOCOMPRA = " +
+               Pk),
             "3|854.32");
 }

@@ -8,22 +8,25 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/compras/DefinePagtoPedidoCompra.h"
+#include "forms/compras/MudaStatusPedidoCompra.h"
+#include "forms/compras/SelDuplicaPedidoCompra.h"
+#include "forms/comum/Lookups.h"
+#include "forms/comum/Repeticao.h"
+#include "forms/produtos/AlteraQtdeValor.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
+#include "forms/vendas/TributacaoIcmsIpi.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
-#include "forms/compras/DefinePagtoPedidoCompra.h"
-#include "forms/compras/MudaStatusPedidoCompra.h"
-#include "forms/compras/SelDuplicaPedidoCompra.h"
-#include "forms/comum/Lookups.h"
-#include "forms/produtos/SelImpEtiquetaProdutos.h"
-#include "forms/vendas/TributacaoIcmsIpi.h"
-#include "forms/comum/Repeticao.h"
 #include "regras/compras/PedidoCompra.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -69,12 +72,14 @@ protected:
         " values (108, 2, 10, 950, 1, '2026-03-10')",
     };
     for (int Situacao = 1; Situacao <= 7; ++Situacao)
-      Comandos.push_back("insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGOPEDIDO,"
-                         " FK_SITUACAOPEDIDO, DATAEMISSAO, FK_TIPOFRETE) values (" +
-                         std::to_string(100 + Situacao) + ", 1, 10, 20, " + std::to_string(700 + Situacao) + ", " +
-                         std::to_string(Situacao) + ", '2026-03-10', 1)");
-    Comandos.push_back("insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE,"
-                       " DESCRICAOPRODUTO) values (11, 102, 1, 1, 10, 'PARAFUSO')");
+      Comandos.push_back(
+          "insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGOPEDIDO,"
+          " FK_SITUACAOPEDIDO, DATAEMISSAO, FK_TIPOFRETE) values (" +
+          std::to_string(100 + Situacao) + ", 1, 10, 20, " + std::to_string(700 + Situacao) + ", " +
+          std::to_string(Situacao) + ", '2026-03-10', 1)");
+    Comandos.push_back(
+        "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE,"
+        " DESCRICAOPRODUTO) values (11, 102, 1, 1, 10, 'PARAFUSO')");
     Sessao.Executa(Comandos);
   }
   void Configura(const std::string& Atribuicao) {
@@ -152,10 +157,14 @@ TEST_F(PedidoCompraTela, NovoPedidoTemSeusPadroesEOCalculoDoIcmsPeloTipoDaEmpres
       TKvClientDataSet& D = Tela.DataSet();
       EXPECT_EQ(D.FieldByName("DATAEMISSAO").AsDateTime(), Date());
       for (const auto& [Campo, Valor] : std::vector<std::pair<const char*, std::string>>{
-               {"FK_EMPRESAS", "1"}, {"FK_SITUACAOPEDIDO", "1"}, {"DESCRICAOSITUACAOPEDIDO", "Em Aberto"},
-               {"FK_TIPOFRETE", "1"}, {"FRETESEGURODESPACESSBASEIPI", "N"}, {"SUBSTTRIBPORTOTAIS", "N"},
-               {"FK_TIPOCALCULOICMS", C.Calculo}, {"NOMEUSUARIO", Le("select NOME from USUARIOS where PK = " +
-                                                                     D.FieldByName("FK_USUARIOS").AsString())}})
+               {"FK_EMPRESAS", "1"},
+               {"FK_SITUACAOPEDIDO", "1"},
+               {"DESCRICAOSITUACAOPEDIDO", "Em Aberto"},
+               {"FK_TIPOFRETE", "1"},
+               {"FRETESEGURODESPACESSBASEIPI", "N"},
+               {"SUBSTTRIBPORTOTAIS", "N"},
+               {"FK_TIPOCALCULOICMS", C.Calculo},
+               {"NOMEUSUARIO", Le("select NOME from USUARIOS where PK = " + D.FieldByName("FK_USUARIOS").AsString())}})
         EXPECT_EQ(D.FieldByName(Campo).AsString(), Valor) << Campo;
       EXPECT_NE(D.FieldByName("FK_USUARIOS").AsInteger(), 0);
       Cancela(Tela);
@@ -272,14 +281,19 @@ TEST_F(PedidoCompraTela, ItemPedeOperacaoEFornecedorEGravacaoDaUmaEntregaPorItem
     Digita(Tela, "DBEDDescricaoProduto", "PARAFUSO");
     Digita(Tela, "DBEDQuantidade", "10");
     EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), TTextosPedidoCompra{});
+    // Without the company's automatic numbering the number is typed.
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{"Campo de preenchimento Obrigatório."});
+    ASSERT_TRUE(Tela.DataSet().EmEdicao());
+    EXPECT_EQ(Digita(Tela, "DBEDCodigoPedido", "708"), TTextosPedidoCompra{});
     EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
     EXPECT_FALSE(Tela.DataSet().EmEdicao());
   });
-  const std::string Pedido = Le("select PK from PEDIDOCOMPRA where FK_EMPRESAS = 1 and PK not between 101 and 107");
+  const std::string Pedido = Le("select PK from PEDIDOCOMPRA where FK_EMPRESAS = 1 and CODIGOPEDIDO = 708");
   EXPECT_EQ(Le("select count(*) || ';' || min(E.CODIGOENTREGA) || ';' || min(E.QUANTIDADEPREVISTA) || ';' ||"
                " iif(min(E.DATAPREVISTA) = current_date, 'S', 'N')"
                " from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
-               " where I.FK_PEDIDOCOMPRA = " + Pedido),
+               " where I.FK_PEDIDOCOMPRA = " +
+               Pedido),
             "1;1;10.000000;S");
   // An item that has its row gets it updated on the delivery date.
   NoPedido(102, [&](TCadPedidoCompra& Tela) {
@@ -308,10 +322,11 @@ TEST_F(PedidoCompraTela, ItemPedeOperacaoEFornecedorEGravacaoDaUmaEntregaPorItem
     EXPECT_EQ(Clique(Tela, "BtnGravaItensPedido"), TTextosPedidoCompra{});
     EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
   });
-  EXPECT_EQ(Le("select count(*) || ';' || min(QUANTIDADEPREVISTA) || ';' || iif(min(DATAPREVISTA) = '2026-03-10', 'S', 'N')"
-               " from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
-               " where I.FK_PEDIDOCOMPRA = 101"),
-            "1;5.000000;S");
+  EXPECT_EQ(
+      Le("select count(*) || ';' || min(QUANTIDADEPREVISTA) || ';' || iif(min(DATAPREVISTA) = '2026-03-10', 'S', 'N')"
+         " from ENTREGAPEDIDOCOMPRA E join ITENSPEDIDOCOMPRA I on I.PK = E.FK_ITENSPEDIDOCOMPRA"
+         " where I.FK_PEDIDOCOMPRA = 101"),
+      "1;5.000000;S");
 }
 
 // A product's purchase data without tax situations give ICMS 6 and IPI 4;
@@ -320,6 +335,7 @@ TEST_F(PedidoCompraTela, ItemPedeOperacaoEFornecedorEGravacaoDaUmaEntregaPorItem
 TEST_F(PedidoCompraTela, ItemTomaOsPadroesDoProdutoEOPedidoSeusTotais) {
   NoPedido(0, [&](TCadPedidoCompra& Tela) {
     Clica(Tela, "BtnInclue");
+    Digita(Tela, "DBEDCodigoPedido", "709");
     Digita(Tela, "DbLCBOpNotaFiscal", "20");
     Digita(Tela, "DbLCBFornecedor", "10");
     MostraAba(Tela, "TabItens");
@@ -367,10 +383,11 @@ TEST_F(PedidoCompraTela, ItemTomaOsPadroesDoProdutoEOPedidoSeusTotais) {
 // With the per-item schedule an item of 10 with deliveries of 4 and 5 is
 // not saved until its schedule or its quantity agree.
 TEST_F(PedidoCompraTela, ProgramacaoDiferenteDaQuantidadeRecusaOItem) {
-  Sessao.Executa({"insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
-                  " DATAPREVISTA) values (1, 11, 1, 4, '2026-03-20')",
-                  "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
-                  " DATAPREVISTA) values (2, 11, 2, 5, '2026-03-25')"});
+  Sessao.Executa(
+      {"insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+       " DATAPREVISTA) values (1, 11, 1, 4, '2026-03-20')",
+       "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, CODIGOENTREGA, QUANTIDADEPREVISTA,"
+       " DATAPREVISTA) values (2, 11, 2, 5, '2026-03-25')"});
   Configura("PRAZOENTREGAENTRADA = 'S'");
   const std::string Pergunta =
       "Quantidade Prevista para Entrega diferente da Quantidade do Item. Deseja acertar a definição da Programação "
@@ -403,11 +420,13 @@ TEST_F(PedidoCompraTela, ProgramacaoDiferenteDaQuantidadeRecusaOItem) {
   EXPECT_EQ(Le("select QUANTIDADE from ITENSPEDIDOCOMPRA where PK = 11"), "9.000000");
 }
 
-// A new order of operation Operacao with one item of 1 x Valor, the next item let go.
-void NovoPedidoComItem(TCadPedidoCompra& Tela, const std::function<TTextosPedidoCompra(const std::string&,
-                                                                                       const std::string&)>& Digita,
+// A new order numbered from 801 of operation Operacao with one item of 1 x Valor, the next item let go.
+void NovoPedidoComItem(TCadPedidoCompra& Tela,
+                       const std::function<TTextosPedidoCompra(const std::string&, const std::string&)>& Digita,
                        const std::function<void(const std::string&)>& Clica, const char* Operacao, const char* Valor) {
+  static int Numero = 800;
   Clica("BtnInclue");
+  Digita("DBEDCodigoPedido", std::to_string(++Numero));
   Digita("DbLCBOpNotaFiscal", Operacao);
   Digita("DbLCBFornecedor", "10");
   auto* Itens = DriverPedidoCompra::Procura<TTabSheet>(Tela, "TabItens");
@@ -642,10 +661,61 @@ TEST_F(PedidoCompraTela, DuplicaPedidoCopiaItensComNovoNumeroEmAberto) {
   });
   const std::string Pk = std::to_string(Gerado);
   EXPECT_EQ(Le("select FK_EMPRESAS || ';' || FK_SITUACAOPEDIDO || ';' || iif(CODIGOPEDIDO = 702, 'mesmo', 'novo')"
-               " from PEDIDOCOMPRA where PK = " + Pk),
+               " from PEDIDOCOMPRA where PK = " +
+               Pk),
             "1;1;novo ");
   EXPECT_EQ(Le("select count(*) || ';' || min(QUANTIDADE) from ITENSPEDIDOCOMPRA where FK_PEDIDOCOMPRA = " + Pk),
             "1;10.000000");
+}
+
+// "Seleção Grade" shows with the store's grids: P1 launched at 4 x 5,00
+// changes order 702's item, P2 at 3 x 7,00 makes a new item from its
+// product, P1 at 0 takes its item away; the items numbered again, each with
+// one delivery row, and the totals.
+TEST_F(PedidoCompraTela, SelecaoGradeMudaAcrescentaERetiraItens) {
+  NoPedido(102, [&](TCadPedidoCompra& Tela) {
+    EXPECT_FALSE(DriverPedidoCompra::Procura<TControl>(Tela, "BtnLancaGrade")->Visible());
+  });
+  Configura("GRADEPRODUTO = 'S'");
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (2, 1, 'P2', 'PORCA')",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+                  " values (2, 2, 'P2', 'PORCA', 'PORCA', 'S')",
+                  "update PRODUTOS set ATIVO = 'S'"});
+  NoPedido(102, [&](TCadPedidoCompra& Tela) {
+    ASSERT_TRUE(DriverPedidoCompra::Procura<TControl>(Tela, "BtnLancaGrade")->Visible());
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabItens");
+    for (const auto& [Produto, Quantidade, Valor] :
+         {std::tuple{"P1", "4", "5"}, std::tuple{"P2", "3", "7"}, std::tuple{"P1", "0", "0"}}) {
+      Janelas.QuandoAbrir([&, Produto = Produto, Quantidade = Quantidade, Valor = Valor](TCustomForm& Form) {
+        auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+        DriverPedidoCompra::Clica(*F.DBLCBProduto->Edit());
+        F.DBLCBProduto->Edit()->SelectAll();
+        DriverPedidoCompra::Digita(Produto);
+        DriverPedidoCompra::Pressiona(Teclas::VK_TAB);
+        DriverPedidoCompra::Clica(*F.BtnPesquisa);
+        Janelas.QuandoAbrir([Quantidade, Valor](TCustomForm& Q) {
+          auto& D = dynamic_cast<TAlteraQtdeValor&>(Q);
+          DriverPedidoCompra::Digita(Quantidade);
+          DriverPedidoCompra::Clica(*D.ENValor);
+          DriverPedidoCompra::Digita(Valor);
+          DriverPedidoCompra::Clica(*D.BtnConfirma);
+        });
+        DriverPedidoCompra::Pressiona(Teclas::VK_RETURN);
+        DriverPedidoCompra::Clica(*F.BtnConfirma);
+      });
+      EXPECT_EQ(Clique(Tela, "BtnLancaGrade"), TTextosPedidoCompra{}) << Produto;
+    }
+    ASSERT_EQ(Tela.cdsItensPedidoCompra().RecordCount(), 1);
+    EXPECT_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsBCD(), TDecimal(2100, 2));
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(
+      Le("select list(L, ';') from (select I.CODIGOITEM || ':' || G.CODIGOPRODUTO || ':' || I.QUANTIDADE || ':' ||"
+         " I.VALORTOTAL || ':' || (select count(*) from ENTREGAPEDIDOCOMPRA E where E.FK_ITENSPEDIDOCOMPRA = I.PK)"
+         " as L from ITENSPEDIDOCOMPRA I join GRADEPRODUTO G on G.PK = I.FK_GRADEPRODUTOS"
+         " where I.FK_PEDIDOCOMPRA = 102 order by I.CODIGOITEM)"),
+      "1:P2:3.000000:21.00:1");
 }
 
 // "Tributação" shows the edited item's taxes in the tax dialog; with the
