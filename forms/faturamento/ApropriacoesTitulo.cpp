@@ -152,6 +152,8 @@ std::vector<DefinicaoEvento> TApropriacoesTitulo::ComEventos(std::vector<Definic
     Eventos.push_back({"BtnExclue" + Lista, "OnClick", Chama(&T::ConfereExclusao)});
     Eventos.push_back({"cds" + Lista, "AfterInsert", Chama(&T::NovaLinha)});
     Eventos.push_back({"BtnGrava" + Lista, "OnAfterClick", Chama(&T::LinhaGravada)});
+    Eventos.push_back({"DBEDVALOR" + Lista, "OnEnter", Chama(&T::EntraValor)});
+    Eventos.push_back({"DBEDPERCENTUAL" + Lista, "OnEnter", Chama(&T::EntraPercentual)});
     Eventos.push_back({"DBEDVALOR" + Lista, "OnExit", Chama(&T::SaiValor)});
     Eventos.push_back({"DBEDPERCENTUAL" + Lista, "OnExit", Chama(&T::SaiPercentual)});
   }
@@ -343,11 +345,19 @@ TApropriacoesTitulo::TNaEntrada TApropriacoesTitulo::OutrasLinhas(const std::str
           Arredonda(2, SomaLinhasApropriacao(L, "CalcTotalRateio", 2) - Entrada.Valor)};
 }
 
+void TApropriacoesTitulo::EntraValor(const std::string& Lista) {
+  FEditsNaEntrada[Lista].Valor = Linhas(Lista).FieldByName("VALOR").AsFloat();
+}
+
+void TApropriacoesTitulo::EntraPercentual(const std::string& Lista) {
+  FEditsNaEntrada[Lista].Percentual = Linhas(Lista).FieldByName("PERCENTUAL").AsFloat();
+}
+
 void TApropriacoesTitulo::SaiValor(const std::string& Lista) {
   TKvClientDataSet& L = Linhas(Lista);
   if (!L.EmEdicao()) return;
   const TNaEntrada Outras = OutrasLinhas(Lista);
-  const TEditApropriacao Edit{FNaEntrada[Lista].Valor, L.FieldByName("VALOR").AsFloat()};
+  const TEditApropriacao Edit{FEditsNaEntrada[Lista].Valor, L.FieldByName("VALOR").AsFloat()};
   TField& Percentual = L.FieldByName("PERCENTUAL");
   RecalculaPercentualApropriacao(Edit, Percentual, TotalTitulo(), Outras.Valor + Edit.Entrada,
                                  Outras.Percentual + Percentual.AsFloat());
@@ -357,7 +367,7 @@ void TApropriacoesTitulo::SaiPercentual(const std::string& Lista) {
   TKvClientDataSet& L = Linhas(Lista);
   if (!L.EmEdicao()) return;
   const TNaEntrada Outras = OutrasLinhas(Lista);
-  const TEditApropriacao Edit{FNaEntrada[Lista].Percentual, L.FieldByName("PERCENTUAL").AsFloat()};
+  const TEditApropriacao Edit{FEditsNaEntrada[Lista].Percentual, L.FieldByName("PERCENTUAL").AsFloat()};
   TField& Valor = L.FieldByName("VALOR");
   RecalculaValorApropriacao(Edit, Valor, TotalTitulo(), Outras.Valor + Valor.AsFloat(),
                             Outras.Percentual + Edit.Entrada);

@@ -47,6 +47,8 @@ public:
   void ConfereExclusao(const std::string& Lista);
   void NovaLinha(const std::string& Lista);
   void LinhaGravada(const std::string& Lista);
+  void EntraValor(const std::string& Lista);
+  void EntraPercentual(const std::string& Lista);
   void SaiValor(const std::string& Lista);
   void SaiPercentual(const std::string& Lista);
 
@@ -80,5 +82,7 @@ private:
   std::string FDebitoCredito;
   std::function<void()> FEditaTitulo;
   std::map<std::string, TNaEntrada> FNaEntrada;
+  // The value and percentage edits' contents as each was entered.
+  std::map<std::string, TNaEntrada> FEditsNaEntrada;
   int FRateioAreasNaEntrada = 0;
 };
