@@ -143,7 +143,7 @@ void EncadeiaEvento(TNotifyEvent& Evento, std::function<void()> Acao) {
 int AbreCadNotaFiscalSaida(TComponent* Dono, int PkNota, int PkLocacao, const std::string& TipoNotaLocacao) {
   RecarregaConfiguracaoLoja();
   auto Tela = std::make_unique<TCadNotaFiscalSaida>(Dono);
-  Tela->AplicaMascaraClassFinanceira();
+  Tela->Apropriacoes.AplicaMascaraClassFinanceira();
   if (!Tela->Abre(PkNota)) return 0;
   RecarregaConfiguracaoLoja();
   if (PkNota == 0) VerificaDataFaturamento();

@@ -11,6 +11,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/ApropriacoesTitulo.h"
 #include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
@@ -158,31 +159,10 @@ public:
   void AtualizaDocumentoTitulo();
   void SugereTipoECondicaoPagamento();
   void HabilitaCamposTitulo();
-  // The title's apportionments (CadNotaFiscalSaidaApropriacao.cpp): every
-  // line's value over the title's total, and the checks at saving.
-  void RecalculaApropriacoes();
+  // The title's apportionment lists (ApropriacoesTitulo.h).
+  TApropriacoesTitulo Apropriacoes;
+  // The checks at saving (CadNotaFiscalSaidaApropriacao.cpp).
   bool ConfereApropriacoes();
-  // The history's rules: its description, the apportionments a changed
-  // history prescribes emptied, then its class and templates applied.
-  void AplicaHistoricoTitulo(bool Trocado);
-  // A list's lines (Lista: the detail's name) as the user edits them: the
-  // include, change and delete refusals, a new line taking the rest, the
-  // value and percentage checked and each recomputing the other, and the
-  // toolbar stopped once the lines reach the title's value.
-  void LigaApropriacoes();
-  // The financial class typed through the company's class mask.
-  void AplicaMascaraClassFinanceira();
-  void IniciaInclusaoApropriacao(const std::string& Lista);
-  void IniciaAlteracaoApropriacao(const std::string& Lista);
-  void ConfereExclusaoApropriacao(const std::string& Lista);
-  void NovaLinhaApropriacao(const std::string& Lista);
-  void LinhaApropriacaoGravada(const std::string& Lista);
-  void SaiValorApropriacao(const std::string& Lista);
-  void SaiPercentualApropriacao(const std::string& Lista);
-  // The area template left after a change: applied over no lines, else
-  // asked about, the previous template put back unless confirmed.
-  void EntraRateioAreas();
-  void SaiRateioAreas();
   // The customer's own cost centre (0: none) as the one line of an empty
   // cost-centre list.
   void AplicaCentroCustoCliente(int CentroCusto);
@@ -521,15 +501,7 @@ private:
   long double FAbatimentosNaEntrada = 0;
   int FTipoPagamentoNaEntrada = 0;
   int FHistoricoNaEntrada = 0;
-  int FRateioAreasNaEntrada = 0;
   int FContaNaEntrada = 0;
-  // Each list's line as its change began: percentage and value.
-  struct TApropriacaoNaEntrada {
-    long double Percentual = 0;
-    long double Valor = 0;
-  };
-  std::map<std::string, TApropriacaoNaEntrada> FApropriacaoNaEntrada;
-  TApropriacaoNaEntrada OutrasLinhasApropriacao(const std::string& Lista);
   std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };

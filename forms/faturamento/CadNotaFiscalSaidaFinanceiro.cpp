@@ -174,7 +174,7 @@ void TCadNotaFiscalSaida::CriaTituloReceber(const TDecimal& Valor) {
   if (T.FieldByName("FK_HISTORICOS").AsInteger() == 0) {
     if (const int Historico = static_cast<int>(NumeroOperacao("FK_HISTORICO")); Historico != 0) {
       T.FieldByName("FK_HISTORICOS").SetAsInteger(Historico);
-      AplicaHistoricoTitulo(false);
+      Apropriacoes.AplicaHistorico(false);
     } else {
       T.FieldByName("DESCRICAOHISTORICO").SetAsString("TITULO A RECEBER " + N.FieldByName("CODIGONOTA").AsString());
     }
@@ -187,7 +187,7 @@ void TCadNotaFiscalSaida::CriaTituloReceber(const TDecimal& Valor) {
   SugereTipoECondicaoPagamento();
   if (cdsApropriacaoCentroCustos().IsEmpty())
     AplicaCentroCustoCliente(ClienteTitulo(N.FieldByName("FK_ENTIDADES").AsInteger()).CentroCusto);
-  RecalculaApropriacoes();
+  Apropriacoes.Recalcula();
 }
 
 void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnterior) {
@@ -226,7 +226,7 @@ void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnte
     RecalculaValoresParcelas(P, Parcelas, Condicao.IcmsST1aParcela, ValorAnterior, Total, ST, Condicao.Ipi1aParcela,
                              Ipi);
   P.EnableControls();
-  RecalculaApropriacoes();
+  Apropriacoes.Recalcula();
   HabilitaFinanceiro(true);
 }
 
@@ -347,7 +347,7 @@ void TCadNotaFiscalSaida::EntraHistorico() {
 
 void TCadNotaFiscalSaida::SaiHistorico() {
   const TKvClientDataSet& T = cdsTitulosReceber();
-  if (T.EmEdicao()) AplicaHistoricoTitulo(T.FieldByName("FK_HISTORICOS").AsInteger() != FHistoricoNaEntrada);
+  if (T.EmEdicao()) Apropriacoes.AplicaHistorico(T.FieldByName("FK_HISTORICOS").AsInteger() != FHistoricoNaEntrada);
 }
 
 void TCadNotaFiscalSaida::SaiDescricaoHistorico() {

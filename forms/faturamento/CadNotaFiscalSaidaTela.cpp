@@ -76,53 +76,6 @@ DefinicaoCampo NotaOrigem() {
 
 bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-// An apportionment tab of the title, shown by its setting, with the title's template field.
-DefinicaoPagina PaginaApropriacao(const char* Nome, const char* Caption, const char* Configuracao,
-                                  std::vector<DefinicaoCampo> Campos = {}) {
-  return {.Nome = Nome,
-          .Caption = Caption,
-          .Campos = std::move(Campos),
-          .Visivel = [Configuracao] { return ConfiguracaoSim(Configuracao); }};
-}
-// The title's lines of one apportionment: the target, its percentage and value.
-DefinicaoDetalhe Apropriacao(const char* Nome, const char* Pagina, DefinicaoCampo Alvo, const char* Codigo,
-                             const char* Descricao) {
-  const std::string Lista = Nome;
-  return {.Nome = Nome,
-          .Caption = "Apropriações",
-          .DataSet = "cds" + Lista,
-          .CampoAninhado = "Q" + Lista,
-          .Mestre = "TitulosReceber",
-          .Pagina = Pagina,
-          .Campos = {std::move(Alvo), CT::Numero("PERCENTUAL", "% Apropriação", "999,999999", true),
-                     CT::Numero("VALOR", "Valor", "999.999.999,99", true)},
-          .Colunas = {{.Campo = Codigo, .Titulo = "Código", .Largura = 10},
-                      {.Campo = Descricao, .Titulo = "Descrição", .Largura = 40},
-                      {.Campo = "PERCENTUAL", .Titulo = "% Apropriação", .Largura = 12},
-                      {.Campo = "VALOR", .Titulo = "Valor", .Largura = 14}},
-          .Agregados = {{.Campo = "CalcTotalRateio", .Coluna = "VALOR"},
-                        {.Campo = "CalcTotalPercRateio", .Coluna = "PERCENTUAL"}}};
-}
-
-// The events of the apportionment lists after the form's.
-std::vector<DefinicaoEvento> ComApropriacoes(std::vector<DefinicaoEvento> Eventos) {
-  using TAcaoLista = void (TCadNotaFiscalSaida::*)(const std::string&);
-  for (const std::string Lista : {"ApropriacaoClassFinanceira", "ApropriacaoAreas", "ApropriacaoCentroCustos"}) {
-    const auto Chama = [Lista](TAcaoLista Acao) {
-      return [Lista, Acao](TTelaGenerica& Tela) { (dynamic_cast<TCadNotaFiscalSaida&>(Tela).*Acao)(Lista); };
-    };
-    using T = TCadNotaFiscalSaida;
-    Eventos.push_back({"BtnInclue" + Lista, "OnClick", Chama(&T::IniciaInclusaoApropriacao)});
-    Eventos.push_back({"BtnAltera" + Lista, "OnClick", Chama(&T::IniciaAlteracaoApropriacao)});
-    Eventos.push_back({"BtnExclue" + Lista, "OnClick", Chama(&T::ConfereExclusaoApropriacao)});
-    Eventos.push_back({"cds" + Lista, "AfterInsert", Chama(&T::NovaLinhaApropriacao)});
-    Eventos.push_back({"BtnGrava" + Lista, "OnAfterClick", Chama(&T::LinhaApropriacaoGravada)});
-    Eventos.push_back({"DBEDVALOR" + Lista, "OnExit", Chama(&T::SaiValorApropriacao)});
-    Eventos.push_back({"DBEDPERCENTUAL" + Lista, "OnExit", Chama(&T::SaiPercentualApropriacao)});
-  }
-  return Eventos;
-}
-
 }  // namespace
 
 DefinicaoGrupo PainelEndereco(const char* Nome, const char* Caption, const char* Linha, const std::string& Painel,
@@ -425,7 +378,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {.Campo = "TOTALNOTASAIDA", .Titulo = "Valor Nota Fiscal", .Largura = 14},
                 {.Campo = "NOTACOMPLEMENTAR", .Titulo = "Compl.", .Largura = 6},
                 {.Campo = "STATUSNOTA", .Titulo = "Status", .Largura = 6}},
-    .Detalhes = {{.Nome = "Vendedores",
+    .Detalhes = DetalhesApropriacao({{.Nome = "Vendedores",
                   .Caption = "Vendedores",
                   .DataSet = "cdsVendedores",
                   .CampoAninhado = "QVendedores",
@@ -476,15 +429,8 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                               {.Campo = "DATAPREVISAO", .Titulo = "Previsão", .Largura = 10},
                               {.Campo = "VALORPARCELA", .Titulo = "Valor Parcela", .Largura = 14},
                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14},
-                              {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}},
-                 Apropriacao("ApropriacaoClassFinanceira", "TSApropClassFinanceira",
-                             CT::Lookup("FK_CLASSFINANCEIRA", "Classificação", "ClassFinanceira", true),
-                             "CODIGOCLASSIFICACAO", "DESCRICAOCLASSIFICACAO"),
-                 Apropriacao("ApropriacaoAreas", "TSApropAreas", CT::Lookup("FK_AREAS", "Área", "Areas", true),
-                             "CODIGOAREAS", "DESCRICAOAREAS"),
-                 Apropriacao("ApropriacaoCentroCustos", "TSApropCentroCusto",
-                             CT::Lookup("FK_CENTROCUSTO", "Centro de Custo", "CentroCusto", true),
-                             "CODIGOCENTROCUSTO", "DESCRICAOCENTROCUSTO")},
+                              {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}}},
+                                     "TitulosReceber"),
     .Linhas = {{.Nome = "TitulosReceber",
                 .DataSet = "cdsTitulosReceber",
                 .CampoAninhado = "QTitulosReceber",
@@ -507,7 +453,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
                {"BtnNFe", "NF-e"}, {"BtnTributacao", "Tributação"}},
-    .Eventos = ComApropriacoes({{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
+    .Eventos = TApropriacoesTitulo::ComEventos({{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCN::NovaNota},
                 {"cdsTitulosReceber", "AfterInsert", RCN::NovoTitulo},
                 {"cdsNFsRefManual", "AfterInsert",
@@ -528,8 +474,8 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"DbECHistorico", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiDescricaoHistorico(); }},
                 {"DbLCBContaCorrente", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraContaCorrente(); }},
                 {"DbLCBContaCorrente", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiContaCorrente(); }},
-                {"DbLCBRateioAreas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraRateioAreas(); }},
-                {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiRateioAreas(); }},
+                {"DbLCBRateioAreas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).Apropriacoes.EntraRateioAreas(); }},
+                {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).Apropriacoes.SaiRateioAreas(); }},
                 {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreParcelasTitulo(); }},
                 {"BtnEmiteDuplicatas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnEmiteDuplicatasClick(); }},
                 {"BtnEmiteBoletos", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnEmiteBoletosClick(); }},
@@ -559,7 +505,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"BtnCancela", "OnAfterClick", RCN::TerminaCancelamento},
                 {"TCadNotaFiscalSaida", "OnShow", RCN::AplicaConfiguracoes},
                 {.Componente = "TCadNotaFiscalSaida", .Evento = "OnKeyDown", .Executa = RCN::PressionaEstoque,
-                 .Tecla = TeclaF12}}),
+                 .Tecla = TeclaF12}},
+                                                 [](TTelaGenerica& Tela) -> TApropriacoesTitulo& {
+                                                   return Nota(Tela).Apropriacoes;
+                                                 }),
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalSaida(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
@@ -594,7 +543,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
 TFieldDefs TCadNotaFiscalSaida::CamposItensNotasEntrada() { return ItensNotasEntrada(); }
 
 TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
-    : TTelaGenerica(Dono, CadNotaFiscalSaida), cdsDeclaracaoImportacao(Linha("DeclaracaoImportacao")->DataSet) {
+    : TTelaGenerica(Dono, CadNotaFiscalSaida),
+      cdsDeclaracaoImportacao(Linha("DeclaracaoImportacao")->DataSet),
+      Apropriacoes(*this, "TitulosReceber", "C", [this] { EditaTituloReceber(); }) {
   DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
@@ -607,10 +558,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
   cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
   cdsItensPorVendedor.SetIndexFieldNames("CODITEM");
   cdsParcelasReceber().SetIndexFieldNames("NUMERODAPARCELA");
-  cdsApropriacaoClassFinanceira().SetIndexFieldNames("CODIGOCLASSIFICACAO");
-  cdsApropriacaoAreas().SetIndexFieldNames("CODIGOAREAS");
-  cdsApropriacaoCentroCustos().SetIndexFieldNames("CODIGOCENTROCUSTO");
-  LigaApropriacoes();
+  Apropriacoes.Liga();
   LigaAbatimentosTitulo();
   LigaCarteiraTitulo();
   cdsCartaCorrecao.SetIndexFieldNames("NUMEROSEQUENCIACCE");

@@ -1513,6 +1513,24 @@ TEST_F(ApropriacoesNotaSaida, ConsultaDaAreaEscolheNaArvore) {
   });
 }
 
+// A new line's percentage typed: 33.3333 % of 750.00 gives 250.00, and
+// leaving that value as it came keeps the typed percentage.
+TEST_F(ApropriacoesNotaSaida, ValorDeixadoComoVeioMantemOPercentual) {
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    MostraAba(Tela, "TSApropAreas");
+    Clica(Tela, "BtnInclueApropriacaoAreas");
+    TTelaGenerica::TDetalhe& D = *Tela.Detalhe("ApropriacaoAreas");
+    DigitaCodigo(D.Controles.at("FK_AREAS"), "1");
+    DigitaTexto(D.Controles.at("PERCENTUAL"), "33,3333");
+    EXPECT_EQ(D.DataSet.FieldByName("VALOR").AsString(), "250");
+    DigitaTexto(D.Controles.at("VALOR"), "250");
+    Clica(Tela, "BtnGravaApropriacaoAreas");
+    EXPECT_EQ(LinhasAreas(Tela), (TLinhasApropriacao{"91 1 COMERCIAL 33,3333 250"}));
+    Cancela(Tela);
+  });
+}
+
 // The customer's own cost centre gives the new title one line of the whole
 // value, which the save keeps; a customer without one, none.
 TEST_F(ApropriacoesNotaSaida, CentroDeCustoDoCliente) {
