@@ -1141,6 +1141,31 @@ update OPNOTAFISCAL set
     FK_NATUREZAINTERESTADUAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '2.102')
   where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 2 and FK_NATUREZALOCAL is null;
 
+/* Invoice 4521's item with the nature, unit, origin and tax situations an
+   item typed on it takes (the product's), so that the file exports and the
+   invoice's own screens read a whole item; the invoice posts no stock, as
+   it never has. */
+update NOTAFISCALENTRADA N set INIBELCTOESTOQUE = 'S'
+  where N.FK_EMPRESAS = 1 and N.CODIGONOTA = 4521 and coalesce(N.INIBELCTOESTOQUE, '') <> 'S'
+    and exists (select 1 from ITENSNOTAENTRADA I where I.FK_NOTAFISCALENTRADA = N.PK and I.FK_NATUREZAFISCAL is null);
+
+update ITENSNOTAENTRADA I set
+    FK_NATUREZAFISCAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '1.102'),
+    FK_UNIDADEMEDIDA = (select coalesce(P.FK_UNIDADECOMPRA, P.FK_UNIDADEESTOQUE) from GRADEPRODUTO G
+                        join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTO),
+    FK_ORIGEMMERCADORIA = (select P.FK_ORIGEMMERCADORIA from GRADEPRODUTO G
+                           join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTO),
+    FK_SITUACAOTRIBUTARIAICMS = (select P.FK_SITUACAOTRIBUTARIAICMS from GRADEPRODUTO G
+                                 join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTO),
+    FK_SITUACAOTRIBUTARIAIPI = (select P.FK_SITUACAOTRIBUTARIAIPI from GRADEPRODUTO G
+                                join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTO),
+    FK_SITUACAOTRIBUTARIAPIS = (select P.FK_SITUACAOTRIBUTARIAPIS from GRADEPRODUTO G
+                                join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTO),
+    FK_SITUACAOTRIBUTARIACOFINS = (select P.FK_SITUACAOTRIBUTARIACOFINS from GRADEPRODUTO G
+                                   join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTO)
+  where I.FK_NATUREZAFISCAL is null
+    and I.FK_NOTAFISCALENTRADA in (select PK from NOTAFISCALENTRADA where FK_EMPRESAS = 1 and CODIGONOTA = 4521);
+
 /* A product export layout ready to use: code, description, unit and price
    separated by ";", the price with two decimals. */
 insert into CONFIGEXPORTACAOPRODUTOS (PK, CODIGO, DESCRICAO, NOMEARQUIVO)
