@@ -55,6 +55,7 @@ extern const DefinicaoModulo DMCadOrdemProducao;
 extern const DefinicaoModulo DMCadMotivoRefugo;
 extern const DefinicaoModulo DMCadMotivoParadaProducao;
 extern const DefinicaoModulo DMCadLocacao;
+extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMCadTipoOrcamento;
 extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
 extern const DefinicaoModulo DMMudaStatusPedidoVenda;
@@ -197,6 +198,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos, &DMCobrancaBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
+       &DMOperacoesNFSe,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
