@@ -215,7 +215,6 @@ const std::vector<TPropriedadeModulo>& PropriedadesModulos() {
       {"DMMudaStatusPedidoVenda", "TRDMMudaStatusPedidoVenda"},
       {"DMOperacoesDFe", "TRDMOperacoesDFe"},
       {"DMOperacoesNFSe", "TRDMOperacoesNFSe"},
-      {"DMOperacoesNFSe", "TRDMOperacoesNFSe"},
       {"DMPerfilCliente", "TRDMPerfilCliente"},
       {"DMPesqEntidadeCnpjCpf", "TRDMPesqEntidadeCnpjCpf"},
       {"DMProcedures", "TRDMProcedures"},
