@@ -35,7 +35,8 @@ const std::string SqlEmpresasNFSe =
     "where E.Pk = :iFK_Empresas";
 
 // The RPS columns the invoice's own screen keeps are read as expressions,
-// so that the answer written back leaves them as stored.
+// so that the answer written back leaves them as stored; the verification
+// code is read so that an emitted NFS-e is stored with it.
 const std::string SqlNotasFiscaisNFSe =
     "select " + ColunasDe("N", "Pk") + ",\n"
     "  cast(N.FK_SituacaoTributariaISS as integer) as FK_SituacaoTributariaISS,\n"
@@ -51,7 +52,7 @@ const std::string SqlNotasFiscaisNFSe =
                           "MensagemCalculada BaseIR BaseInss ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe "
                           "DataRecebimentoNFe HoraRecebimentoNFe ProtocoloDPEC DataRecebimentoDPEC "
                           "HoraRecebimentoDPEC FK_SerieNota FK_Entidades AliquotaIcmsSimples StatusNota "
-                          "ProtocoloCancNFe DataCancelamento MotivoCancelamento NotaEmitida") + ",\n"
+                          "ProtocoloCancNFe DataCancelamento MotivoCancelamento NotaEmitida CodigoVerificacaoNFS") + ",\n"
     "  S.SerieRPS,\n"
     "  " + ColunasDe("O", "PercentualInss PercentualIR PercentualCSLL RetemIss CodigoServico "
                           "CodigoTributacaoMunicipio") + ",\n"

@@ -132,9 +132,9 @@ std::string LinhasNFSe(TBancoTeste& B, const std::string& Query,
 
 }  // namespace
 
-// The invoice's answer writes back the 45 invoice columns it returns from
-// its table, never the RPS columns its own screen keeps; the fields are the
-// 52 of the invoice and those of its joins.
+// The invoice's answer writes back the invoice columns it returns from its
+// table, with the NFS-e's verification code, never the RPS columns its own
+// screen keeps; the other fields are those of its joins.
 TEST(OperacoesNFSeModulo, ColunasQueANotaGrava) {
   TBancoTeste B(BancoModelo());
   const DefinicaoQuery& D = QueryDoModulo(ModuloNFSe(), "QNotasFiscais");
@@ -160,8 +160,9 @@ TEST(OperacoesNFSeModulo, ColunasQueANotaGrava) {
       "DocumentoEstrangeiro NomeCliente InscEstadual InscricaoCCM Telefone MensagemAdicional MensagemFiscal "
       "MensagemCalculada BaseIR BaseInss ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe DataRecebimentoNFe "
       "HoraRecebimentoNFe ProtocoloDPEC DataRecebimentoDPEC HoraRecebimentoDPEC FK_SerieNota FK_Entidades "
-      "AliquotaIcmsSimples StatusNota ProtocoloCancNFe DataCancelamento MotivoCancelamento NotaEmitida";
-  EXPECT_EQ(Escritas.size(), 45u);
+      "AliquotaIcmsSimples StatusNota ProtocoloCancNFe DataCancelamento MotivoCancelamento NotaEmitida "
+      "CodigoVerificacaoNFS";
+  EXPECT_EQ(Escritas.size(), 46u);
   EXPECT_EQ(Escritas, NomesOrdenados(Gravadas));
   EXPECT_EQ(Todas, NomesOrdenados(Gravadas + " FK_SituacaoTributariaISS ServicoNoMunicipio CodigoRPS DataEmissaoRPS "
                                              "HoraEmissaoRPS DataReferencia PercentualIss SerieRPS PercentualInss "

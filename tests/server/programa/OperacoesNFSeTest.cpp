@@ -124,8 +124,8 @@ TEST_F(OperacoesNFSe, CredenciaisDaEmpresaEmClaroSoParaQuemTemDireito) {
   }
 }
 
-// The municipality's answer stored on the invoice: the NFS-e number and
-// status written, the RPS number its screen keeps unchanged, the goods'
+// The municipality's answer stored on the invoice: the NFS-e number, its
+// verification code and the status written, the RPS number its screen keeps unchanged, the goods'
 // columns the packet lacks as stored; the other company's invoice unread.
 TEST_F(OperacoesNFSe, ANotaGravaSoAsColunasDaNFSe) {
   auto Conexao = Entra("NFSE", "Nfse1");
@@ -138,6 +138,7 @@ TEST_F(OperacoesNFSe, ANotaGravaSoAsColunasDaNFSe) {
   Nota->FieldByName("CODIGONOTA").SetAsInteger(4321);
   Nota->FieldByName("STATUSNOTA").SetAsString("T");
   Nota->FieldByName("NOTAEMITIDA").SetAsString("S");
+  Nota->FieldByName("CODIGOVERIFICACAONFS").SetAsString("AB12CD34");
   Nota->FieldByName("CODIGORPS").SetAsInteger(99);
   Nota->Post();
   std::string Erros;
@@ -149,9 +150,10 @@ TEST_F(OperacoesNFSe, ANotaGravaSoAsColunasDaNFSe) {
   EXPECT_EQ(Erros, "");
   {
     TBancoTeste B(Servidor.Arquivo());
-    EXPECT_EQ(Linhas(B.Banco, "select CODIGONOTA, STATUSNOTA, NOTAEMITIDA, CODIGORPS, TOTALMERCADORIAS, NOMECLIENTE"
+    EXPECT_EQ(Linhas(B.Banco, "select CODIGONOTA, STATUSNOTA, NOTAEMITIDA, CODIGOVERIFICACAONFS, CODIGORPS,"
+                              " TOTALMERCADORIAS, NOMECLIENTE"
                               " from NOTAFISCALSAIDA where PK = 1"),
-              (TLinhas{{"4321", "T", "S", "55", "12.34", "TOMADOR"}}));
+              (TLinhas{{"4321", "T", "S", "AB12CD34", "55", "12.34", "TOMADOR"}}));
   }
   EXPECT_THROW(LeNFSe(Modulo, "dspNotasFiscais", {{"iFk_Empresas", 2}, {"iPk", 2}}), EErroServidor);
 }
