@@ -56,6 +56,7 @@ extern const DefinicaoModulo DMCadMotivoRefugo;
 extern const DefinicaoModulo DMCadMotivoParadaProducao;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMOperacoesNFSe;
+extern const DefinicaoModulo DMEnvioRPS;
 extern const DefinicaoModulo DMCadTipoOrcamento;
 extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
 extern const DefinicaoModulo DMMudaStatusPedidoVenda;
@@ -199,6 +200,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos, &DMCobrancaBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMOperacoesNFSe,
+       &DMEnvioRPS,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,

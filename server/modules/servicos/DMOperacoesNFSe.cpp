@@ -1,6 +1,7 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/cadastros/SegredosConfiguracao.h"
 #include "server/modules/fiscal/ConsultasDFe.h"
+#include "server/modules/servicos/ParcelasNotaServico.h"
 
 // What the service invoice's electronic operations read while they fill
 // the RPS, transmit it to the municipality and print the DANFSe, and what
@@ -82,27 +83,6 @@ const std::string SqlItensNFSe =
     "where I.FK_NotaFiscalSaida = :Pk and I.FK_GradeProdutos is not null\n"
     "order by I.CodItem, I.Pk";
 
-// The installments of the titles over alias T, each with its latest
-// settlement (status 11).
-const char* const ColunasParcelasNFSe =
-    "select T.QuantidadeParcelas, P.NumeroDaParcela, P.ValorTotal, P.DataVencimento,\n"
-    "  (select max(H.Data) from HistoricoParcPagarReceber H\n"
-    "    where H.FK_ParcPagarReceber = P.Pk and H.FK_StatusParcPagarReceber = 11) as DataBaixa\n";
-
-// The invoice's own receivable titles and those of the pre-invoices it
-// bills, each installment once.
-const std::string SqlParcelasNFSe =
-    std::string(ColunasParcelasNFSe) +
-    "from TituloPagarReceber T\n"
-    "  left outer join ParcPagarReceber P on P.FK_TituloPagarReceber = T.Pk\n"
-    "where T.FK_NotaFiscalSaida = :Pk and T.PagarReceber = 'R'\n"
-    "union\n" +
-    ColunasParcelasNFSe +
-    "from PreNota PN\n"
-    "  left outer join TituloPagarReceber T on T.FK_PreNota = PN.Pk and T.PagarReceber = 'R'\n"
-    "  left outer join ParcPagarReceber P on P.FK_TituloPagarReceber = T.Pk\n"
-    "where PN.FK_NotaFiscalSaida = :Pk";
-
 // A nested read-only detail of the service invoice.
 DefinicaoQuery DetalheNFSe(const char* Nome, std::string Sql) {
   return {.Nome = Nome, .Sql = std::move(Sql), .Transacao = "TrNFSe", .Mestre = "QNotasFiscais"};
@@ -122,7 +102,7 @@ extern const DefinicaoModulo DMOperacoesNFSe{
                  .Transacao = "TrNFSe",
                  .Atualizacao = "updNotasFiscais"},
                 DetalheNFSe("QItensNotaFiscal", SqlItensNFSe),
-                DetalheNFSe("QParcelas", SqlParcelasNFSe),
+                DetalheNFSe("QParcelas", SqlParcelasNotaServico()),
                 DetalheNFSe("QEmailsNFe", SqlEmailsNotaECarta("NotaFiscalSaida N", "N.Pk = :Pk")),
                 ConsultaNFsTransmitir("TrNFSe"),
                 ConsultaCancelaNFe(),
