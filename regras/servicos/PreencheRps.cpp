@@ -57,6 +57,7 @@ void PreencheIdentificacao(const TDadosRps& D, TNFSe& N) {
                         Aparado.size() <= 9;
   N.cNFSe = GeraCodigoNumericoAleatorio(Numerico ? std::stoi(Aparado) : 0, 8);
   N.SeriePrestacao = D.Provedor == TnfseProvedor::proISSDSF || D.Provedor == TnfseProvedor::proSiat ? "99" : F.SerieRPS;
+  N.NumeroLote = D.NumeroLote;
   N.IdentificacaoRps.Numero = IntToTexto(StrToInteiro(F.CodigoRPS));
   N.IdentificacaoRps.Serie = SerieIdentificacaoRps(D.Provedor, D.Ambiente);
   N.IdentificacaoRps.Tipo = TTipoRps{};

@@ -63,6 +63,7 @@ struct TDadosRps {
   TEmpresaRps Empresa;
   TnfseProvedor Provedor{};
   TdfTipoAmbiente Ambiente = taProducao;
+  std::string NumeroLote;  // the note list's batch number
 };
 
 // Trimmed, each ";" as ",", each line break (CR LF, CR or LF) as ";".

@@ -78,6 +78,7 @@ TDadosRps NotaBaseRps() {
                      .AliquotaCofins = Valor("3"),
                      .ValorCofins = Valor("28.50")});
   D.Email = "tomadora@nfse";
+  D.NumeroLote = "731";
   return D;
 }
 
@@ -91,6 +92,7 @@ const std::map<std::string, std::function<std::string(const TNFSe&)>>& CamposRps
       {"Numero", [](const TNFSe& N) { return N.IdentificacaoRps.Numero; }},
       {"Serie", [](const TNFSe& N) { return N.IdentificacaoRps.Serie; }},
       {"SeriePrestacao", [](const TNFSe& N) { return N.SeriePrestacao; }},
+      {"Lote", [](const TNFSe& N) { return N.NumeroLote; }},
       {"Competencia", [](const TNFSe& N) { return Dia(N.Competencia); }},
       {"Natureza",
        [](const TNFSe& N) {
@@ -185,6 +187,7 @@ TEST(PreencheRps, NotasDeServicoNosCamposDoRps) {
         {"Numero", "42"},
         {"Serie", "85"},
         {"SeriePrestacao", "A"},
+        {"Lote", "731"},
         {"Competencia", "05/03/2024"},
         {"Natureza", "1"},
         {"Producao", "S"},
