@@ -35,8 +35,9 @@ const std::string SqlEmpresasNFSe =
     "  left outer join ConfiguracaoFaturamento F on F.FK_Empresas = E.Pk\n"
     "where E.Pk = :iFK_Empresas";
 
-// The RPS columns the invoice's own screen keeps are read as expressions,
-// so that the answer written back leaves them as stored; the verification
+// The RPS columns the invoice's own screen keeps and the customer's order
+// the RPS cites are read as expressions, so that the answer written back
+// leaves them as stored; the verification
 // code is read so that an emitted NFS-e is stored with it.
 const std::string SqlNotasFiscaisNFSe =
     "select " + ColunasDe("N", "Pk") + ",\n"
@@ -47,6 +48,7 @@ const std::string SqlNotasFiscaisNFSe =
     "  cast(N.DataReferencia as date) as DataReferencia,\n"
     "  " + ColunasDe("N", "ValorTotalDesconto ValorTotalImpostos ValorServico") + ",\n"
     "  cast(N.PercentualIss as numeric(9, 2)) as PercentualIss,\n"
+    "  cast(N.PedidoCliente as varchar(20)) as PedidoCliente,\n"
     "  " + ColunasDe("N", "ValorIss ValorPisServico ValorCofinsServico ValorPisRetido ValorCofinsRetido "
                           "ValorIrRetido ValorCSLL ValorInss TotalNotaSaida CNPJ CPF RG DocumentoEstrangeiro "
                           "NomeCliente InscEstadual InscricaoCCM Telefone MensagemAdicional MensagemFiscal "

@@ -165,7 +165,7 @@ TEST(OperacoesNFSeModulo, ColunasQueANotaGrava) {
   EXPECT_EQ(Escritas.size(), 46u);
   EXPECT_EQ(Escritas, NomesOrdenados(Gravadas));
   EXPECT_EQ(Todas, NomesOrdenados(Gravadas + " FK_SituacaoTributariaISS ServicoNoMunicipio CodigoRPS DataEmissaoRPS "
-                                             "HoraEmissaoRPS DataReferencia PercentualIss SerieRPS PercentualInss "
+                                             "HoraEmissaoRPS DataReferencia PercentualIss PedidoCliente SerieRPS PercentualInss "
                                              "PercentualIR PercentualCSLL RetemIss CodigoServico "
                                              "CodigoTributacaoMunicipio PessoaJuridica FK_Paises Endereco Numero "
                                              "Complemento Bairro Cidade CEP UF CodigoMunicipio CodigoBacen NomePais"));
