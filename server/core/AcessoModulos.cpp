@@ -180,6 +180,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
        false,
        {"ConNotasSaida", "CadMDF", "EncerramentoMDFe", "CancelaMDFe", "ConsultaMDFe", "VerificaStatusMDFe",
         "SelEmissaoGNRE", "CadGNRE", "ConsultaConfigUFGNRE", "ConsultaDFe"}},
+      // The service invoice's electronic operations, run from its screen.
+      {"DMOperacoesNFSe", false, {"CadNotaFiscalServico"}},
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},

@@ -59,6 +59,8 @@ extern const DefinicaoModulo DMLctoProducaoEfetuada;
 extern const DefinicaoModulo DMCadInsumosConsumidosOP;
 extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
+extern const DefinicaoModulo DMOperacoesNFSe;
+extern const DefinicaoModulo DMEnvioRPS;
 extern const DefinicaoModulo DMCadTipoOrcamento;
 extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
 extern const DefinicaoModulo DMMudaStatusPedidoVenda;
@@ -204,6 +206,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos, &DMCobrancaBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
+       &DMOperacoesNFSe,
+       &DMEnvioRPS,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,

@@ -1,13 +1,12 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/cadastros/SegredosConfiguracao.h"
 #include "server/modules/consultas/FiltrosConsulta.h"
+#include "server/modules/fiscal/ConsultasDFe.h"
 
 // What the fiscal documents' operations read and stamp while they transmit,
 // cancel, void, correct, compress and mail NF-e, issue MDF-e and GNRE and
 // keep the distribution service's documents.
-namespace {
 
-// "A.X, A.Y, ..." of the blank-separated columns.
 std::string ColunasDe(const std::string& A, const std::string& Lista) {
   std::string R;
   size_t Inicio = Lista.find_first_not_of(' ');
@@ -19,6 +18,8 @@ std::string ColunasDe(const std::string& A, const std::string& Lista) {
   }
   return R;
 }
+
+namespace {
 
 // The first company address of the internet kind, empty when none.
 std::string EnderecoInternetEmpresa(int Tipo, const char* Nome) {
@@ -56,12 +57,6 @@ const std::string SqlEmpresas =
     "  left outer join ConfiguracaoCompras CP on CP.FK_Empresas = E.Pk\n"
     "where E.Pk = :iFK_Empresas";
 
-// The invoices of the company issued from :dInicial to :dFinal and, unless
-// the series is 0, of that series numbered in the range, over alias N.
-const std::string FaixaNotas =
-    "N.DataEmissao between :dInicial and :dFinal\n"
-    "    and " + SenaoZero("iFk_SerieNota", "(N.FK_SerieNota = :iFk_SerieNota\n"
-                                            "      and N.CodigoNota between :iNotaInicial and :iNotaFinal)");
 
 const std::string SqlNotasFiscaisSaida =
     "select " + ColunasDe("N", "Pk ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe DataRecebimentoNFe "
@@ -115,7 +110,7 @@ const std::string SqlNotasFiscaisSaida =
     "  left outer join MotivoIsencaoIcms MI on MI.Pk = CL.FK_MotivoIsencaoIcms\n"
     "  left outer join DeclaracaoImportacao DI on DI.FK_NotaFiscalSaida = N.Pk\n"
     "where N.FK_Empresas = :iFK_Empresas\n"
-    "  and (N.Pk = :iPk or (" + FaixaNotas + "))";
+    "  and (N.Pk = :iPk or (" + FaixaNotasSaida() + "))";
 
 // The invoice's lines that carry a product, with their product, taxes,
 // import, export and fuel data.
@@ -186,18 +181,6 @@ const std::string SqlItensNotaFiscalSaida =
     "where I.FK_NotaFiscalSaida = :Pk and I.FK_GradeProdutos is not null\n"
     "order by I.CodItem, I.Pk";
 
-// The addresses of type 1 marked for NF-e of alias EI.
-const char* const EmailNFe = "EI.FK_TipoEnderecoInternet = 1 and EI.EmissaoNFe = 'S'";
-
-// The NF-e addresses of the customer and of the carrier of the invoice N
-// that Origem (its from and where clauses) reaches.
-std::string SqlEmailsNotaECarta(const std::string& Origem, const std::string& Condicao) {
-  return "select EI.EnderecoInternet\n"
-         "from " + Origem + "\n"
-         "  join EntidadesInternet EI on EI.FK_Entidades in (N.FK_Entidades, N.FK_EntidadeTransportadora)\n"
-         "where " + Condicao + " and " + EmailNFe + "\n"
-         "order by EI.Pk";
-}
 
 const std::string SqlMDF =
     "select " + ColunasDe("D", "Pk FK_Empresas FK_ModalidadeTransporte FK_SerieNota ChaveMDFe DataCancelamento "
@@ -242,6 +225,67 @@ DefinicaoQuery DetalheDFe(const char* Nome, std::string Sql, const char* Transac
 }
 
 }  // namespace
+
+DefinicaoQuery ConsultaCancelaNFe() {
+  return QueryDFe("QCancelaNFe",
+                  "select " + ColunasDe("N", "Pk FK_Entidades ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe "
+                                             "ProtocoloCancNFe StatusNota MotivoCancelamento DataCancelamento "
+                                             "DataEmissao CodigoNota") + "\n"
+                  "from NotaFiscalSaida N\n"
+                  "where N.Pk = :iPkNota",
+                  "TrCancelaNFe", "updCancelaNFe");
+}
+
+DefinicaoQuery ConsultaEmailsCancNFe() {
+  return DetalheDFe("QEmailsCancNFe",
+                    std::string("select EI.FK_Entidades, EI.EnderecoInternet\n"
+                                "from EntidadesInternet EI\n"
+                                "where EI.FK_Entidades = :FK_Entidades and ") + EmailNFe + "\n"
+                    "order by EI.Pk",
+                    "TrCancelaNFe", "QCancelaNFe", "FK_ENTIDADES");
+}
+
+DefinicaoQuery ConsultaNFsTransmitir(const char* Transacao) {
+  return QueryDFe("QNFsTransmitir",
+                  "select N.Pk\n"
+                  "from NotaFiscalSaida N\n"
+                  "where N.FK_Empresas = :iFK_Empresas\n"
+                  "  and " + FaixaNotasSaida() + "\n"
+                  "order by N.FK_SerieNota, N.CodigoNota, N.Pk",
+                  Transacao);
+}
+
+// The time of issue and the sequence are read as expressions: the
+// correction letter's registration writes them.
+DefinicaoQuery ConsultaCartaCorrecao() {
+  return QueryDFe("QCartaCorrecao",
+                  "select C.Pk, C.DataEmissao, cast(C.HoraEmissao as time) as HoraEmissao, C.ProtocoloCCe,\n"
+                  "  C.DataRecebimentoCCe, C.HoraRecebimentoCCe,\n"
+                  "  cast(C.NumeroSequenciaCCe as smallint) as NumeroSequenciaCCe,\n"
+                  "  " + ColunasDe("N", "ChaveNFe DataRecebimentoNFe HoraRecebimentoNFe CodigoNota "
+                                        "FormaEmissaoNFe NomeCliente") + ", N.DataEmissao as DataEmissaoNF\n"
+                  "from CartaCorrecao C\n"
+                  "  join NotaFiscalSaida N on N.Pk = C.FK_NotaFiscalSaida\n"
+                  "where C.Pk = :iPkCartaCorrecao or C.FK_NotaFiscalSaida = :iFK_NotaFiscalSaida\n"
+                  "order by C.NumeroSequenciaCCe, C.Pk",
+                  "TrCartaCorrecao", "updCartaCorrecao");
+}
+
+DefinicaoQuery ConsultaIrregularidades() {
+  return DetalheDFe("QIrregularidades",
+                    "select " + ColunasDe("I", "Pk FK_CartaCorrecao Codigo Descricao Retificacao") + "\n"
+                    "from IrregularidadesCartaCorrecao I\n"
+                    "where I.FK_CartaCorrecao = :Pk\n"
+                    "order by I.Codigo, I.Pk",
+                    "TrCartaCorrecao", "QCartaCorrecao", "FK_CARTACORRECAO");
+}
+
+DefinicaoQuery ConsultaEmailsCCe() {
+  return DetalheDFe("QEmailsCCe",
+                    SqlEmailsNotaECarta("CartaCorrecao C\n  join NotaFiscalSaida N on N.Pk = C.FK_NotaFiscalSaida",
+                                        "C.Pk = :Pk"),
+                    "TrCartaCorrecao", "QCartaCorrecao", "");
+}
 
 extern const DefinicaoModulo DMOperacoesDFe{
     .Classe = "TRDMOperacoesDFe",
@@ -308,19 +352,8 @@ extern const DefinicaoModulo DMOperacoesDFe{
                     "where R.FK_NotaFiscalSaida = :Pk\n"
                     "order by R.Pk",
                     "TrNFe", "QNotasFiscaisSaida", "FK_NOTAFISCALSAIDA"),
-         QueryDFe("QCancelaNFe",
-                  "select " + ColunasDe("N", "Pk FK_Entidades ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe "
-                                             "ProtocoloCancNFe StatusNota MotivoCancelamento DataCancelamento "
-                                             "DataEmissao CodigoNota") + "\n"
-                  "from NotaFiscalSaida N\n"
-                  "where N.Pk = :iPkNota",
-                  "TrCancelaNFe", "updCancelaNFe"),
-         DetalheDFe("QEmailsCancNFe",
-                    std::string("select EI.FK_Entidades, EI.EnderecoInternet\n"
-                                "from EntidadesInternet EI\n"
-                                "where EI.FK_Entidades = :FK_Entidades and ") + EmailNFe + "\n"
-                    "order by EI.Pk",
-                    "TrCancelaNFe", "QCancelaNFe", "FK_ENTIDADES"),
+         ConsultaCancelaNFe(),
+         ConsultaEmailsCancNFe(),
          QueryDFe("QUnitilizaNFe",
                   "select " + ColunasDe("U", "Pk FK_SerieNota Ano Data Justificativa NotaFinal NotaInicial "
                                              "Protocolo") + ",\n"
@@ -336,13 +369,7 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   "from ConfiguracaoFaturamento F\n"
                   "where F.FK_Empresas = :FK_Empresas",
                   "TrConfigNFe", "updConfigNFe"),
-         QueryDFe("QNFsTransmitir",
-                  "select N.Pk\n"
-                  "from NotaFiscalSaida N\n"
-                  "where N.FK_Empresas = :iFK_Empresas\n"
-                  "  and " + FaixaNotas + "\n"
-                  "order by N.FK_SerieNota, N.CodigoNota, N.Pk",
-                  "TrNFe"),
+         ConsultaNFsTransmitir("TrNFe"),
          QueryDFe("QNFeCompactar",
                   "select N.CodigoNota, N.ChaveNFe, N.DataEmissao, N.StatusNota, N.NomeCliente\n"
                   "from NotaFiscalSaida N\n"
@@ -364,29 +391,9 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   "where C.DataSaida is null\n"
                   "order by C.Pk",
                   "TrNFe", "updContingencia"),
-         // The time of issue and the sequence are read as expressions: the
-         // correction letter's registration writes them.
-         QueryDFe("QCartaCorrecao",
-                  "select C.Pk, C.DataEmissao, cast(C.HoraEmissao as time) as HoraEmissao, C.ProtocoloCCe,\n"
-                  "  C.DataRecebimentoCCe, C.HoraRecebimentoCCe,\n"
-                  "  cast(C.NumeroSequenciaCCe as smallint) as NumeroSequenciaCCe,\n"
-                  "  " + ColunasDe("N", "ChaveNFe DataRecebimentoNFe HoraRecebimentoNFe CodigoNota "
-                                        "FormaEmissaoNFe NomeCliente") + ", N.DataEmissao as DataEmissaoNF\n"
-                  "from CartaCorrecao C\n"
-                  "  join NotaFiscalSaida N on N.Pk = C.FK_NotaFiscalSaida\n"
-                  "where C.Pk = :iPkCartaCorrecao or C.FK_NotaFiscalSaida = :iFK_NotaFiscalSaida\n"
-                  "order by C.NumeroSequenciaCCe, C.Pk",
-                  "TrCartaCorrecao", "updCartaCorrecao"),
-         DetalheDFe("QIrregularidades",
-                    "select " + ColunasDe("I", "Pk FK_CartaCorrecao Codigo Descricao Retificacao") + "\n"
-                    "from IrregularidadesCartaCorrecao I\n"
-                    "where I.FK_CartaCorrecao = :Pk\n"
-                    "order by I.Codigo, I.Pk",
-                    "TrCartaCorrecao", "QCartaCorrecao", "FK_CARTACORRECAO"),
-         DetalheDFe("QEmailsCCe",
-                    SqlEmailsNotaECarta("CartaCorrecao C\n  join NotaFiscalSaida N on N.Pk = C.FK_NotaFiscalSaida",
-                                        "C.Pk = :Pk"),
-                    "TrCartaCorrecao", "QCartaCorrecao", ""),
+         ConsultaCartaCorrecao(),
+         ConsultaIrregularidades(),
+         ConsultaEmailsCCe(),
          QueryDFe("QEmailsCliente",
                   std::string("select EI.EnderecoInternet\n"
                               "from EntidadesInternet EI\n"
