@@ -330,7 +330,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        "entidade, tipo[, endereço, número, complemento, bairro, cidade, UF, CEP, código IBGE, CNPJ]", {2, 11}, {}},
       {"AbreManInformacoesNFDevolucao", "TManInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", "orçamento, pedido", {2}, {}},
       {"AbreManPrazosEntrega", "TManPrazosEntrega", "Prazos de Entrega", "quantidade", {1}, {}},
-      {"AbreManSituacaoTributaria", "TManSituacaoTributaria", "Situação Tributária", "", {0}, {}},
       {"AbreManifestacaoDFe", "TManifestacaoDFe", "Manifestação de Documento Fiscal Eletrônico (DF-e)", "", {0}, {}},
       {"AbreMudaStatusOrcamento", "TMudaStatusOrcamento", "Muda Situação Orçamento", "valores", {1}, {}},
       {"AbreMudaStatusPedidoCompra", "TMudaStatusPedidoCompra", "Muda Situação Pedido Compra", "valores", {1}, {}},

@@ -30,6 +30,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadClassificacaoFiscalIPI", false, {"CadClassificacaoFiscalIPI", "ImportaTabelaIBPT",
                                         "ManPercTotalImpostosNCM"}},
       {"DMCadClassificacaoTributaria", false, {"CadClassificacaoTributaria"}},
+      {"DMSituacaoTributaria", false, {"ManSituacaoTributaria"}},
       {"DMCadClientes", false, {"CadClientes"}},
       {"DMCadConfiguracaoFormularios", false, {"CadConfiguracaoFormularios", "CadConfigFormulariosGrafica"}},
       {"DmCadContasIntegracaoContabil", false, {"CadConfigContasIntegracaoContabil"}},

@@ -50,7 +50,8 @@ std::string Efeito(const std::vector<std::string>& Forms, const std::vector<std:
 
 // The screens that ask before closing unconfirmed, and their question.
 const std::map<std::string, std::string> PerguntasAoFechar{
-    {"AbreCadConfigKovraLoja", "Deseja Cancelar Operação ?"}};
+    {"AbreCadConfigKovraLoja", "Deseja Cancelar Operação ?"},
+    {"AbreManSituacaoTributaria", "Deseja cancelar operação ?"}};
 
 // Chooses every named item of the table in order; Sair is refused with Não
 // and the logoff's login is cancelled last.

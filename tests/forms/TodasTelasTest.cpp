@@ -216,7 +216,9 @@ TEST_F(TodasTelas, ItensConferidosNoPacoteAninhado) {
 
 TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
   // The screens whose closing asks first, answered "Sim".
-  const std::map<std::string, std::string> PerguntaAoFechar{{"AbreCaixaExpresso", "Deseja Cancelar Operação ?"}};
+  const std::map<std::string, std::string> PerguntaAoFechar{
+      {"AbreCaixaExpresso", "Deseja Cancelar Operação ?"},
+      {"AbreManSituacaoTributaria", "Deseja cancelar operação ?"}};
   std::vector<std::string> Perguntas;
   std::set<std::string> Rotinas;
   for (const DefinicaoTela* T : TelasDasAreas()) {
