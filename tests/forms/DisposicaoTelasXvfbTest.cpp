@@ -144,10 +144,11 @@ TEST_F(DisposicaoTelasXvfb, CadaTelaCabeNaTelaSemCortes) {
       LarguraMaior = Largura;
       AlturaMaior = Altura;
     }
-    // The counter asks before it closes.
-    if (T->Classe == "TCaixaExpresso")
-      UsuarioQt::QuandoAparecer([](const QString& Texto) { return Texto.contains("Deseja Cancelar"); },
-                                [](QWidget& Pergunta) { UsuarioQt::Responde(Pergunta, "Sim"); });
+    // The counter and the tax situations ask before they close.
+    if (T->Classe == "TCaixaExpresso" || T->Classe == "TManSituacaoTributaria")
+      UsuarioQt::QuandoAparecer(
+          [](const QString& Texto) { return Texto.contains("Deseja cancelar", Qt::CaseInsensitive); },
+          [](QWidget& Pergunta) { UsuarioQt::Responde(Pergunta, "Sim"); });
     Forma->Close();
   }
   const std::string Resumo = "maior tela: " + Maior + " " + std::to_string(LarguraMaior) + " x " +
