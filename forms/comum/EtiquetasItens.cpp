@@ -1,5 +1,7 @@
 #include "forms/comum/EtiquetasItens.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
@@ -81,11 +83,6 @@ TConfiguracaoEtiquetas PoeConfiguracaoEtiquetas(TComponent& Dono, TDisposicao& D
   return {Configuracao, Saltar};
 }
 
-namespace {
-
-
-}  // namespace
-
 void LigaMarcasGrade(TComponent& Dono, TKvDbGrid& Grade, TDisposicao& D, TMarcasGrade M,
                      const std::vector<std::pair<const char*, const char*>>& Botoes) {
   Grade.OnDestacaLinha = [Marcado = M.Marcado](TComponent*, bool& Destaca) { Destaca = Marcado(); };
@@ -126,4 +123,22 @@ std::vector<TCampoCalculado> CalculadosEtiqueta(const TClientDataSet& E, int Tot
           {"PesoLiquidoEtiqueta", E.FieldByName("PesoLiquidoEtiqueta").Value()},
           {"DataEtiqueta", E.FieldByName("DataEtiqueta").Value()},
           {"CodigoEmbalagem", TValor::Texto(E.FieldByName("CodigoEmbalagem").AsString())}};
+}
+
+int EtiquetasAoMarcarItem(long double Quantidade, bool PelaQuantidade) {
+  if (!PelaQuantidade) return 1;
+  return std::max(1, static_cast<int>(std::floor(Quantidade)));
+}
+
+namespace {
+
+long double RestanteEtiqueta(long double Item, long double Lancado) { return Lancado >= Item ? 0 : Item - Lancado; }
+
+}  // namespace
+
+TValoresEtiqueta NovaEtiquetaItem(const TValoresEtiqueta& Item, const TValoresEtiqueta& Lancado, bool PelaQuantidade) {
+  const long double Quantidade = RestanteEtiqueta(Item.Quantidade, Lancado.Quantidade);
+  return {.Quantidade = PelaQuantidade && Quantidade > 0 ? 1 : Quantidade,
+          .PesoBruto = RestanteEtiqueta(Item.PesoBruto, Lancado.PesoBruto),
+          .PesoLiquido = RestanteEtiqueta(Item.PesoLiquido, Lancado.PesoLiquido)};
 }

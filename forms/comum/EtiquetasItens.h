@@ -1,7 +1,8 @@
 #pragma once
 // What the label forms of a document's items share: the columns of the
 // labels kept in memory, the fields of the current label with the copy
-// button, and what a label hands to the label generator.
+// button, what marking an item gives its labels, and what a label hands to
+// the label generator.
 #include <functional>
 #include <string>
 #include <utility>
@@ -52,3 +53,15 @@ void LigaMarcasGrade(TComponent& Dono, TKvDbGrid& Grade, TDisposicao& D, TMarcas
                      const std::vector<std::pair<const char*, const char*>>& Botoes);
 // The current label's values for the generator; Total the item's labels.
 std::vector<TCampoCalculado> CalculadosEtiqueta(const TClientDataSet& Etiqueta, int Total);
+
+// The quantity and weights of an item, or the sums over its labels.
+struct TValoresEtiqueta {
+  long double Quantidade = 0, PesoBruto = 0, PesoLiquido = 0;
+};
+// One label per whole unit of the quantity with CriaEtiquetasPelaQtde, at
+// least one; one label otherwise.
+int EtiquetasAoMarcarItem(long double Quantidade, bool PelaQuantidade);
+// A new label: quantity 1 a label with CriaEtiquetasPelaQtde, else what the
+// item has left; the weights the item has left; each 0 once the item's
+// labels hold all of it.
+TValoresEtiqueta NovaEtiquetaItem(const TValoresEtiqueta& Item, const TValoresEtiqueta& Lancado, bool PelaQuantidade);

@@ -24,7 +24,7 @@
 #include "Relatorios.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/fiscal/EmissaoEtiquetasNotaFiscal.h"
-#include "forms/fiscal/EmissaoEtiquetasNotaFiscalRegras.h"
+#include "forms/comum/EtiquetasItens.h"
 #include "forms/fiscal/SelEtiquetaCodBarrasNotasSaida.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/base/DataHora.h"

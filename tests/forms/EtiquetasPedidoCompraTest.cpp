@@ -100,7 +100,7 @@ protected:
   static void Item(TEmissaoEtiquetasPedidoCompra& F, int Codigo) {
     F.FocusControl(F.DBGItens);
     DriverEtqPedido::Pressiona(Teclas::VK_HOME);
-    while (F.cdsSelecao.FieldByName("CodigoItem").AsInteger() != Codigo && !F.cdsSelecao.Eof())
+    while (F.cdsItens.FieldByName("CodigoItem").AsInteger() != Codigo && !F.cdsItens.Eof())
       DriverEtqPedido::Pressiona(Teclas::VK_DOWN);
   }
   // The dialog opened on order 120 (the lookup preset), searched with layout 75.
@@ -113,7 +113,7 @@ protected:
     EXPECT_EQ(F->DataSet().FieldByName("FK_PedidoCompra").AsInteger(), 120);
     Digita(*F, "DbLCBConfiguracaoEtiquetas", "75");
     Clica(*F, "BtnConfirma");
-    EXPECT_TRUE(F->cdsSelecao.Active());
+    EXPECT_TRUE(F->cdsItens.Active());
     return std::unique_ptr<TEmissaoEtiquetasPedidoCompra>(F);
   }
   static std::vector<std::string> LinhasDeProduto(const std::string& Job) {
@@ -136,7 +136,7 @@ TEST_F(EtiquetasPedidoCompra, UmaEtiquetaPorUnidadeImpressaComSeusCampos) {
   DriverEtqPedido::Pressiona(Teclas::VK_SPACE);
   EXPECT_TRUE(F->ItemMarcado());
   EXPECT_EQ(Etiquetas(*F), "1:1 2:1 3:1");
-  EXPECT_EQ(F->cdsSelecao.FieldByName("CalcTotalEtiquetas").AsInteger(), 3);
+  EXPECT_EQ(F->cdsItens.FieldByName("CalcTotalEtiquetas").AsInteger(), 3);
   Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { DriverEtqPedido::Procura<TTimer>(Espera, "Timer")->Dispara(); });
   Amb.Configura([](TLibConfigImpressao&) {});
   Clica(*F, "BtnImprime");
@@ -168,6 +168,19 @@ TEST_F(EtiquetasPedidoCompra, UmaEtiquetaPorItemEAlemDaQuantidadeZero) {
   Clica(*F, "BtnImprime");
   EXPECT_EQ(Amb.Mensagens(), (std::vector<std::string>{"Não há registros selecionados"}));
   EXPECT_EQ(Amb.Filas.Trabalho(1), "");
+}
+
+// "+" over an item already marked keeps its labels as they are: no second
+// set numbered from 1 again.
+TEST_F(EtiquetasPedidoCompra, MarcaTodosMantemAsEtiquetasDoItemMarcado) {
+  auto F = ItensDoPedido();
+  Item(*F, 1);
+  DriverEtqPedido::Pressiona(Teclas::VK_SPACE);
+  EXPECT_EQ(Etiquetas(*F), "1:1 2:1 3:1");
+  DriverEtqPedido::Pressiona(Teclas::VK_ADD);
+  Item(*F, 1);
+  EXPECT_EQ(Etiquetas(*F), "1:1 2:1 3:1");
+  EXPECT_EQ(F->cdsItens.FieldByName("CalcTotalEtiquetas").AsInteger(), 3);
 }
 
 }  // namespace
