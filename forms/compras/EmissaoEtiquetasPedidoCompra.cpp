@@ -40,9 +40,10 @@ extern const DefinicaoTela EmissaoEtiquetasPedidoCompra{
     .Campos = {PedidoEtiquetas()},
     .Botoes = {{"BtnImprime", "&Imprime"}, {"BtnSair", "Sair"}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TEmissaoEtiquetasPedidoCompra(Dono); },
-    .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
-      return AbreEmissaoEtiquetasPedidoCompra(Dono, Valores.empty() ? 0 : Valores.front());
-    },
+    .Abertura =
+        [](TComponent* Dono, const std::vector<int>& Valores) {
+          return AbreEmissaoEtiquetasPedidoCompra(Dono, Valores.empty() ? 0 : Valores.front());
+        },
 };
 
 int AbreEmissaoEtiquetasPedidoCompra(TComponent* Dono, int PkPedido) {

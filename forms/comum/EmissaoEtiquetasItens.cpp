@@ -100,8 +100,7 @@ void TEmissaoEtiquetasItens::CriaRodape() {
   auto* P = CriaEm<TPanel>(*this, *this, "PRodape");
   P->SetAlign(alBottom);
   TDisposicao D(*P, 170);
-  const TConfiguracaoEtiquetas Configuracao =
-      PoeConfiguracaoEtiquetas(*this, D, FDocumento.LookupConfiguracao);
+  const TConfiguracaoEtiquetas Configuracao = PoeConfiguracaoEtiquetas(*this, D, FDocumento.LookupConfiguracao);
   DbLCBConfiguracaoEtiquetas = Configuracao.Configuracao;
   EdSaltar = Configuracao.Saltar;
   P->SetHeight(D.Altura());
@@ -123,9 +122,9 @@ void TEmissaoEtiquetasItens::CriaDados() {
   DBGItens->SetHeight(110);
   DBGItens->SetDataSource(&dsItens);
   std::vector<DefinicaoColuna> Colunas{{.Campo = FDocumento.CampoItem, .Titulo = "Item", .Largura = 4},
-                                    {.Campo = "CodigoProduto", .Titulo = "Produto", .Largura = 14},
-                                    {.Campo = FDocumento.CampoDescricao, .Titulo = "Descrição", .Largura = 40},
-                                    {.Campo = "QuantidadeItem", .Titulo = "Quantidade", .Largura = 12}};
+                                       {.Campo = "CodigoProduto", .Titulo = "Produto", .Largura = 14},
+                                       {.Campo = FDocumento.CampoDescricao, .Titulo = "Descrição", .Largura = 40},
+                                       {.Campo = "QuantidadeItem", .Titulo = "Quantidade", .Largura = 12}};
   if (FDocumento.PesosDoItem)
     Colunas.insert(Colunas.end(), {{.Campo = "PesoBruto", .Titulo = "Peso Bruto", .Largura = 10},
                                    {.Campo = "PesoLiquido", .Titulo = "Peso Líquido", .Largura = 10}});
