@@ -37,9 +37,9 @@ TValoresEtiqueta LancadoNasEtiquetas(TKvClientDataSet& Etiquetas, int& Total, in
     if (Numero == 0) continue;  // the one being made
     ++Total;
     Maior = std::max(Maior, Numero);
-    Soma.Quantidade += Linhas.FieldByName("QuantidadeNaEtiqueta").AsFloat();
-    Soma.PesoBruto += Linhas.FieldByName("PesoBrutoEtiqueta").AsFloat();
-    Soma.PesoLiquido += Linhas.FieldByName("PesoLiquidoEtiqueta").AsFloat();
+    Soma.Quantidade += Linhas.FieldByName("QuantidadeNaEtiqueta").AsBCD();
+    Soma.PesoBruto += Linhas.FieldByName("PesoBrutoEtiqueta").AsBCD();
+    Soma.PesoLiquido += Linhas.FieldByName("PesoLiquidoEtiqueta").AsBCD();
   }
   return Soma;
 }
@@ -236,7 +236,7 @@ void TEmissaoEtiquetasItens::MarcaItemAtual(bool Marca) {
     return;
   }
   if (!cdsEtiquetas.IsEmpty()) return;
-  const int Total = EtiquetasAoMarcarItem(cdsItens.FieldByName("QuantidadeItem").AsFloat(), FCriaPelaQuantidade);
+  const int Total = EtiquetasAoMarcarItem(cdsItens.FieldByName("QuantidadeItem").AsBCD(), FCriaPelaQuantidade);
   for (int N = 1; N <= Total; ++N) AcrescentaEtiqueta(N);
 }
 
@@ -252,10 +252,10 @@ void TEmissaoEtiquetasItens::AcrescentaEtiqueta(int Numero) {
 void TEmissaoEtiquetasItens::NovaEtiqueta(int Numero) {
   int Total = 0, Maior = 0;
   const TValoresEtiqueta Lancado = LancadoNasEtiquetas(cdsEtiquetas, Total, Maior);
-  TValoresEtiqueta Item{.Quantidade = cdsItens.FieldByName("QuantidadeItem").AsFloat()};
+  TValoresEtiqueta Item{.Quantidade = cdsItens.FieldByName("QuantidadeItem").AsBCD()};
   if (FDocumento.PesosDoItem) {
-    Item.PesoBruto = cdsItens.FieldByName("PesoBruto").AsFloat();
-    Item.PesoLiquido = cdsItens.FieldByName("PesoLiquido").AsFloat();
+    Item.PesoBruto = cdsItens.FieldByName("PesoBruto").AsBCD();
+    Item.PesoLiquido = cdsItens.FieldByName("PesoLiquido").AsBCD();
   }
   TValoresEtiqueta Nova = NovaEtiquetaItem(Item, Lancado, FCriaPelaQuantidade);
   if (!FDocumento.PesosDoItem) {
@@ -265,9 +265,9 @@ void TEmissaoEtiquetasItens::NovaEtiqueta(int Numero) {
   TClientDataSet& E = cdsEtiquetas;
   E.FieldByName(FDocumento.CampoItem).SetAsInteger(cdsItens.FieldByName(FDocumento.CampoItem).AsInteger());
   E.FieldByName("NumeroDaEtiqueta").SetAsInteger(Numero == 0 ? Maior + 1 : Numero);
-  E.FieldByName("QuantidadeNaEtiqueta").SetAsFloat(static_cast<double>(Nova.Quantidade));
-  E.FieldByName("PesoBrutoEtiqueta").SetAsFloat(static_cast<double>(Nova.PesoBruto));
-  E.FieldByName("PesoLiquidoEtiqueta").SetAsFloat(static_cast<double>(Nova.PesoLiquido));
+  E.FieldByName("QuantidadeNaEtiqueta").SetAsBCD(Nova.Quantidade);
+  E.FieldByName("PesoBrutoEtiqueta").SetAsBCD(Nova.PesoBruto);
+  E.FieldByName("PesoLiquidoEtiqueta").SetAsBCD(Nova.PesoLiquido);
 }
 
 int TEmissaoEtiquetasItens::TotalEtiquetas() const {

@@ -1,7 +1,6 @@
 #include "forms/comum/EtiquetasItens.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
@@ -19,13 +18,14 @@
 #include "platform/ui/Disposicao.h"
 
 TFieldDefs CamposEtiquetaItem(TFieldDefs DoItem) {
-  DoItem.insert(DoItem.end(), {{.Name = "NumeroDaEtiqueta", .DataType = TFieldType::ftInteger},
-                               {.Name = "QuantidadeNaEtiqueta", .DataType = TFieldType::ftFloat},
-                               {.Name = "PesoBrutoEtiqueta", .DataType = TFieldType::ftFloat},
-                               {.Name = "PesoLiquidoEtiqueta", .DataType = TFieldType::ftFloat},
-                               {.Name = "ObservacaoEtiqueta", .DataType = TFieldType::ftString, .Size = 30},
-                               {.Name = "DataEtiqueta", .DataType = TFieldType::ftDate},
-                               {.Name = "CodigoEmbalagem", .DataType = TFieldType::ftString, .Size = 30}});
+  DoItem.insert(DoItem.end(),
+                {{.Name = "NumeroDaEtiqueta", .DataType = TFieldType::ftInteger},
+                 {.Name = "QuantidadeNaEtiqueta", .DataType = TFieldType::ftBCD, .Size = 6, .Precision = 18},
+                 {.Name = "PesoBrutoEtiqueta", .DataType = TFieldType::ftBCD, .Size = 3, .Precision = 18},
+                 {.Name = "PesoLiquidoEtiqueta", .DataType = TFieldType::ftBCD, .Size = 3, .Precision = 18},
+                 {.Name = "ObservacaoEtiqueta", .DataType = TFieldType::ftString, .Size = 30},
+                 {.Name = "DataEtiqueta", .DataType = TFieldType::ftDate},
+                 {.Name = "CodigoEmbalagem", .DataType = TFieldType::ftString, .Size = 30}});
   return DoItem;
 }
 
@@ -125,20 +125,26 @@ std::vector<TCampoCalculado> CalculadosEtiqueta(const TClientDataSet& E, int Tot
           {"CodigoEmbalagem", TValor::Texto(E.FieldByName("CodigoEmbalagem").AsString())}};
 }
 
-int EtiquetasAoMarcarItem(long double Quantidade, bool PelaQuantidade) {
-  if (!PelaQuantidade) return 1;
-  return std::max(1, static_cast<int>(std::floor(Quantidade)));
+int EtiquetasAoMarcarItem(const TDecimal& Quantidade, bool PelaQuantidade) {
+  if (!PelaQuantidade || Quantidade < TDecimal(1, 0)) return 1;
+  int64_t Inteiro = Quantidade.Unidades();
+  for (int D = 0; D < Quantidade.Escala(); ++D) Inteiro /= 10;
+  return static_cast<int>(Inteiro);
 }
 
 namespace {
 
-long double RestanteEtiqueta(long double Item, long double Lancado) { return Lancado >= Item ? 0 : Item - Lancado; }
+TDecimal RestanteEtiqueta(const TDecimal& Item, const TDecimal& Lancado) {
+  if (Lancado >= Item) return {};
+  TDecimal Resto = Item;
+  return Resto -= Lancado;
+}
 
 }  // namespace
 
 TValoresEtiqueta NovaEtiquetaItem(const TValoresEtiqueta& Item, const TValoresEtiqueta& Lancado, bool PelaQuantidade) {
-  const long double Quantidade = RestanteEtiqueta(Item.Quantidade, Lancado.Quantidade);
-  return {.Quantidade = PelaQuantidade && Quantidade > 0 ? 1 : Quantidade,
+  const TDecimal Quantidade = RestanteEtiqueta(Item.Quantidade, Lancado.Quantidade);
+  return {.Quantidade = PelaQuantidade && !Quantidade.EhZero() ? TDecimal(1, 0) : Quantidade,
           .PesoBruto = RestanteEtiqueta(Item.PesoBruto, Lancado.PesoBruto),
           .PesoLiquido = RestanteEtiqueta(Item.PesoLiquido, Lancado.PesoLiquido)};
 }

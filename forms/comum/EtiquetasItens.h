@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Lib/printing/LibDMGeradorEtiquetas.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/FieldDef.h"
 
 class TButton;
@@ -20,7 +21,8 @@ class TKvDbGrid;
 class TKvDbLookupComboBox;
 class TKvEditNum;
 
-// The label's columns after the item's own (its key in the document).
+// The label's columns after the item's own (its key in the document): the
+// quantity exact to 6 decimals, the weights to 3.
 TFieldDefs CamposEtiquetaItem(TFieldDefs DoItem);
 // Laid out by D in rows over the labels' data source: the label's number
 // (DBENumeroDaEtiqueta), its quantity with Decimais decimals, the gross and
@@ -56,11 +58,11 @@ std::vector<TCampoCalculado> CalculadosEtiqueta(const TClientDataSet& Etiqueta, 
 
 // The quantity and weights of an item, or the sums over its labels.
 struct TValoresEtiqueta {
-  long double Quantidade = 0, PesoBruto = 0, PesoLiquido = 0;
+  TDecimal Quantidade, PesoBruto, PesoLiquido;
 };
 // One label per whole unit of the quantity with CriaEtiquetasPelaQtde, at
 // least one; one label otherwise.
-int EtiquetasAoMarcarItem(long double Quantidade, bool PelaQuantidade);
+int EtiquetasAoMarcarItem(const TDecimal& Quantidade, bool PelaQuantidade);
 // A new label: quantity 1 a label with CriaEtiquetasPelaQtde, else what the
 // item has left; the weights the item has left; each 0 once the item's
 // labels hold all of it.

@@ -286,9 +286,8 @@ void TEmissaoEtiquetasPedidoVenda::MarcaItemAtual(bool Marca) {
 }
 
 void TEmissaoEtiquetasPedidoVenda::CriaEtiquetasDoItem() {
-  const long double Quantidade = cdsItens.FieldByName("QUANTIDADEITEM").AsFloat();
-  const int Total = FCriaPelaQuantidade ? static_cast<int>(std::floor(Quantidade)) : 1;
-  for (int N = 1; N <= std::max(Total, 1); ++N) {
+  const int Total = EtiquetasAoMarcarItem(cdsItens.FieldByName("QUANTIDADEITEM").AsBCD(), FCriaPelaQuantidade);
+  for (int N = 1; N <= Total; ++N) {
     FCriando = true;
     cdsEtiquetas.Append();
     FCriando = false;
@@ -304,12 +303,12 @@ void TEmissaoEtiquetasPedidoVenda::ApagaEtiquetasDoItem() {
   }
 }
 
-long double TEmissaoEtiquetasPedidoVenda::SomaDoItem(const char* Campo) const {
+TDecimal TEmissaoEtiquetasPedidoVenda::SomaDoItem(const char* Campo) const {
   TClientDataSet Linhas;
   const_cast<TKvClientDataSet&>(cdsEtiquetas).CopiaDadosPara(Linhas, true);
-  long double Soma = 0;
+  TDecimal Soma;
   for (Linhas.First(); !Linhas.Eof(); Linhas.Next())
-    if (Linhas.FieldByName("NumeroDaEtiqueta").AsInteger() != 0) Soma += Linhas.FieldByName(Campo).AsFloat();
+    if (Linhas.FieldByName("NumeroDaEtiqueta").AsInteger() != 0) Soma += Linhas.FieldByName(Campo).AsBCD();
   return Soma;
 }
 
@@ -336,9 +335,9 @@ int TEmissaoEtiquetasPedidoVenda::TotalEtiquetas() const {
 // of the item's last label.
 void TEmissaoEtiquetasPedidoVenda::NovaEtiqueta(int Numero) {
   TClientDataSet& E = cdsEtiquetas;
-  const long double Lancada = SomaDoItem("QuantidadeNaEtiqueta");
-  const long double Item = cdsItens.FieldByName("QUANTIDADEITEM").AsFloat();
-  long double Bruto = 0, Liquido = 0;
+  const TDecimal Lancada = SomaDoItem("QuantidadeNaEtiqueta");
+  const TDecimal Item = cdsItens.FieldByName("QUANTIDADEITEM").AsBCD();
+  TDecimal Bruto, Liquido;
   {
     TClientDataSet Linhas;
     cdsEtiquetas.CopiaDadosPara(Linhas, true);
@@ -346,17 +345,22 @@ void TEmissaoEtiquetasPedidoVenda::NovaEtiqueta(int Numero) {
     for (Linhas.First(); !Linhas.Eof(); Linhas.Next())
       if (const int N = Linhas.FieldByName("NumeroDaEtiqueta").AsInteger(); N != 0 && N > Ultima) {
         Ultima = N;
-        Bruto = Linhas.FieldByName("PesoBrutoEtiqueta").AsFloat();
-        Liquido = Linhas.FieldByName("PesoLiquidoEtiqueta").AsFloat();
+        Bruto = Linhas.FieldByName("PesoBrutoEtiqueta").AsBCD();
+        Liquido = Linhas.FieldByName("PesoLiquidoEtiqueta").AsBCD();
       }
   }
   CampoEtiqueta(E, "FK_PedidoVenda").SetAsInteger(ChaveDe(cdsPedidos));
   CampoEtiqueta(E, "CodigoItem").SetAsInteger(cdsItens.FieldByName("CODIGOITEM").AsInteger());
   CampoEtiqueta(E, "NumeroDaEtiqueta").SetAsInteger(Numero);
-  const long double Quantidade = Lancada > Item ? 0 : FCriaPelaQuantidade ? 1 : Item - Lancada;
-  CampoEtiqueta(E, "QuantidadeNaEtiqueta").SetAsFloat(static_cast<double>(Quantidade));
-  CampoEtiqueta(E, "PesoBrutoEtiqueta").SetAsFloat(static_cast<double>(Bruto));
-  CampoEtiqueta(E, "PesoLiquidoEtiqueta").SetAsFloat(static_cast<double>(Liquido));
+  TDecimal Quantidade = Item;
+  Quantidade -= Lancada;
+  if (Lancada > Item)
+    Quantidade = {};
+  else if (FCriaPelaQuantidade)
+    Quantidade = TDecimal(1, 0);
+  CampoEtiqueta(E, "QuantidadeNaEtiqueta").SetAsBCD(Quantidade);
+  CampoEtiqueta(E, "PesoBrutoEtiqueta").SetAsBCD(Bruto);
+  CampoEtiqueta(E, "PesoLiquidoEtiqueta").SetAsBCD(Liquido);
 }
 
 void TEmissaoEtiquetasPedidoVenda::CopiaEtiqueta() {

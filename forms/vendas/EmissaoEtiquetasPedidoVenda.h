@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
@@ -62,7 +63,7 @@ private:
   void ApagaEtiquetasDoItem();
   // A new label's values, numbered Numero.
   void NovaEtiqueta(int Numero);
-  long double SomaDoItem(const char* Campo) const;
+  TDecimal SomaDoItem(const char* Campo) const;
   int MaiorNumero() const;
   bool FCriaPelaQuantidade;
   int FPkPedido;

@@ -211,32 +211,41 @@ protected:
   TAmbienteRelatorio Amb;
 };
 
-TEST(EtiquetasNotaFiscalRegras, EtiquetasENovaEtiqueta) {
+TEST(EtiquetasItensRegras, EtiquetasENovaEtiqueta) {
   const struct {
-    long double Quantidade;
+    const char* Quantidade;
     bool PelaQuantidade;
     int Etiquetas;
-  } Marcas[] = {{3, true, 3}, {2.7L, true, 2}, {0.4L, true, 1}, {0, true, 1}, {3, false, 1}};
+  } Marcas[] = {{"3", true, 3},   {"2.7", true, 2},  {"0.4", true, 1},
+                {"0", true, 1},   {"3", false, 1},   {"12.000", true, 12}};
   for (const auto& C : Marcas) {
-    SCOPED_TRACE(std::to_string(static_cast<double>(C.Quantidade)) + (C.PelaQuantidade ? " S" : " N"));
-    EXPECT_EQ(EtiquetasAoMarcarItem(C.Quantidade, C.PelaQuantidade), C.Etiquetas);
+    SCOPED_TRACE(std::string(C.Quantidade) + (C.PelaQuantidade ? " S" : " N"));
+    EXPECT_EQ(EtiquetasAoMarcarItem(TDecimal::DeTexto(C.Quantidade), C.PelaQuantidade), C.Etiquetas);
   }
-  const TValoresEtiqueta Item{3, 10, 8};
+  const auto Valores = [](const char* Q, const char* B, const char* L) {
+    return TValoresEtiqueta{TDecimal::DeTexto(Q), TDecimal::DeTexto(B), TDecimal::DeTexto(L)};
+  };
+  const TValoresEtiqueta Item = Valores("3", "10", "8");
   const struct {
     const char* Caso;
     TValoresEtiqueta Lancado;
     bool PelaQuantidade;
     TValoresEtiqueta Nova;
-  } Novas[] = {{"first by unit", {0, 0, 0}, true, {1, 10, 8}},      {"second by unit", {1, 10, 8}, true, {1, 0, 0}},
-               {"all held, by unit", {3, 10, 8}, true, {0, 0, 0}},  {"first whole", {0, 0, 0}, false, {3, 10, 8}},
-               {"second whole", {3, 10, 8}, false, {0, 0, 0}},      {"part held", {1, 4, 3}, false, {2, 6, 5}},
-               {"more than the item", {4, 12, 9}, false, {0, 0, 0}}};
+  } Novas[] = {
+      {"first by unit", Valores("0", "0", "0"), true, Valores("1", "10", "8")},
+      {"second by unit", Valores("1", "10", "8"), true, Valores("1", "0", "0")},
+      {"all held, by unit", Valores("3", "10", "8"), true, Valores("0", "0", "0")},
+      {"first whole", Valores("0", "0", "0"), false, Valores("3", "10", "8")},
+      {"second whole", Valores("3", "10", "8"), false, Valores("0", "0", "0")},
+      {"part held", Valores("1", "4", "3"), false, Valores("2", "6", "5")},
+      {"tenths left exactly", Valores("2.9", "9.7", "7.9"), false, Valores("0.1", "0.3", "0.1")},
+      {"more than the item", Valores("4", "12", "9"), false, Valores("0", "0", "0")}};
   for (const auto& C : Novas) {
     SCOPED_TRACE(C.Caso);
     const TValoresEtiqueta N = NovaEtiquetaItem(Item, C.Lancado, C.PelaQuantidade);
-    EXPECT_DOUBLE_EQ(static_cast<double>(N.Quantidade), static_cast<double>(C.Nova.Quantidade));
-    EXPECT_DOUBLE_EQ(static_cast<double>(N.PesoBruto), static_cast<double>(C.Nova.PesoBruto));
-    EXPECT_DOUBLE_EQ(static_cast<double>(N.PesoLiquido), static_cast<double>(C.Nova.PesoLiquido));
+    EXPECT_EQ(N.Quantidade, C.Nova.Quantidade) << N.Quantidade.ParaTexto();
+    EXPECT_EQ(N.PesoBruto, C.Nova.PesoBruto) << N.PesoBruto.ParaTexto();
+    EXPECT_EQ(N.PesoLiquido, C.Nova.PesoLiquido) << N.PesoLiquido.ParaTexto();
   }
 }
 
