@@ -234,7 +234,7 @@ void TCadInventarioBase::AjustaEstoque() {
   TDadosContagem Dados{.Produto = {.CodigoProduto = L.FieldByName("CodigoProduto").AsString(),
                                    .DescricaoProduto = L.FieldByName("Descricao").AsString(),
                                    .Unidade = L.FieldByName("CodigoUnidade").AsString(),
-                                   .Saldo = ValorDecimal(L.FieldByName("SaldoAtual")).ParaReal(),
+                                   .Saldo = ValorDecimal(L.FieldByName("SaldoAtual")),
                                    .Entidade = FTerceiros ? Chave(*this, "FK_Entidades") : 0,
                                    .GradeProduto = L.FieldByName("Pk").AsInteger(),
                                    .UnidadeMedida = L.FieldByName("FK_UnidadeEstoque").AsInteger(),

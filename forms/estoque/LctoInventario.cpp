@@ -38,7 +38,7 @@ TLctoInventarioContagem::TLctoInventarioContagem(TComponent* AOwner, const TDado
       FDados(Dados),
       FDecimais(DecimaisQuantidadesLoja()),
       FDisposicao(*this, 150, 12),
-      FContagem(TDecimal::DeReal(Dados.Produto.Saldo, DecimaisQuantidadesLoja()), Dados.ValorEstoque,
+      FContagem(Dados.Produto.Saldo.ComEscala(DecimaisQuantidadesLoja()), Dados.ValorEstoque,
                 Dados.ValorEstoque) {
   SetName(Nome);
   SetCaption(Caption);
@@ -79,7 +79,7 @@ TLctoInventarioContagem::TLctoInventarioContagem(TComponent* AOwner, const TDado
     return E;
   };
   ENSaldoEstoque = Numero("ENSaldoEstoque", Partes.CaptionSaldo, PictureQtde, true, true);
-  ENSaldoEstoque->AtribuiAsBCD(TDecimal::DeReal(Dados.Produto.Saldo, FDecimais));
+  ENSaldoEstoque->AtribuiAsBCD(Dados.Produto.Saldo.ComEscala(FDecimais));
   if (Partes.Quantidade) {
     ENQtdeApurada = Numero("ENQtdeApurada", "Quantidade Apurada", PictureQtde, !Partes.QuantidadeDigitada, false);
     ENQtdeApurada->AtribuiAsBCD(FContagem.Apurada());
@@ -275,7 +275,7 @@ TDateTime DataDe(const std::string& Texto) {
 
 std::vector<TValorRotina> ValoresContagem(const TDadosContagem& D, bool ComValores, bool ComEstoque) {
   const TDadosInventario& P = D.Produto;
-  std::vector<TValorRotina> V{P.CodigoProduto, P.DescricaoProduto, P.Unidade, TDecimal::DeReal(P.Saldo, 6).ParaTexto()};
+  std::vector<TValorRotina> V{P.CodigoProduto, P.DescricaoProduto, P.Unidade, P.Saldo.ParaTexto()};
   if (ComValores) {
     V.push_back(D.PrecoMedio.ParaTexto());
     V.push_back(D.ValorEstoque.ParaTexto());
@@ -301,7 +301,7 @@ TDadosContagem DadosContagem(const std::vector<TValorRotina>& V, bool ComValores
   P.CodigoProduto = TextoDe(V[I++]);
   P.DescricaoProduto = TextoDe(V[I++]);
   P.Unidade = TextoDe(V[I++]);
-  P.Saldo = TDecimal::DeTexto(TextoDe(V[I++])).ParaReal();
+  P.Saldo = TDecimal::DeTexto(TextoDe(V[I++]));
   if (ComValores) {
     D.PrecoMedio = TDecimal::DeTexto(TextoDe(V[I++]));
     D.ValorEstoque = TDecimal::DeTexto(TextoDe(V[I++]));

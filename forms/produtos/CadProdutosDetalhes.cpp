@@ -298,7 +298,7 @@ void AjustaSaldoEstoque(TTelaGenerica& Tela) {
   TDadosInventario Dados{.CodigoProduto = Item.FieldByName("CodigoProduto").AsString(),
                          .DescricaoProduto = Item.FieldByName("DescricaoAlternativa").AsString(),
                          .Unidade = Unidade->IsEmpty() ? std::string() : Unidade->FieldByName("CODIGOUNIDADE").AsString(),
-                         .Saldo = Item.FieldByName("CalcSaldoEstoque").AsFloat(),
+                         .Saldo = Item.FieldByName("CalcSaldoEstoque").AsBCD(),
                          .Entidade = 0,
                          .GradeProduto = Item.FieldByName("Pk").AsInteger(),
                          .UnidadeMedida = P.FieldByName("FK_UnidadeEstoque").AsInteger(),
@@ -309,7 +309,7 @@ void AjustaSaldoEstoque(TTelaGenerica& Tela) {
   // The lot dialog takes the stock after the stock unit.
   const auto Valores = [&Dados](std::vector<TValorRotina> Estoque) {
     std::vector<TValorRotina> V{
-        Dados.CodigoProduto, Dados.DescricaoProduto, Dados.Unidade,      FloatToTextoPonto(Dados.Saldo),
+        Dados.CodigoProduto, Dados.DescricaoProduto, Dados.Unidade,      Dados.Saldo.ParaTexto(),
         Dados.Entidade,      Dados.GradeProduto,     Dados.UnidadeMedida};
     V.insert(V.end(), Estoque.begin(), Estoque.end());
     V.insert(V.end(),

@@ -55,9 +55,9 @@ TLctoInventarioQtde::TLctoInventarioQtde(TComponent* AOwner, const TDadosInventa
     return E;
   };
   EdQtdeAtual = Numero("EdQtdeAtual", "Quantidade Atual do Estoque", true);
-  EdQtdeAtual->AtribuiAsFloat(Dados.Saldo);
+  EdQtdeAtual->AtribuiAsBCD(Dados.Saldo);
   EdQtdeApurada = Numero("EdQtdeApurada", "Quantidade Apurada", false);
-  EdQtdeApurada->AtribuiAsFloat(Dados.Saldo);
+  EdQtdeApurada->AtribuiAsBCD(Dados.Saldo);
   EdQtdeApurada->OnExit = [this](TComponent*) { Calcula(); };
   EdTipo = Cria<TEdit>(*this, "EdTipo");
   EdTipo->SetReadOnly(true);
@@ -83,15 +83,18 @@ TLctoInventarioQtde::TLctoInventarioQtde(TComponent* AOwner, const TDadosInventa
 }
 
 void TLctoInventarioQtde::Calcula() {
-  const long double Saldo = FDados.Saldo, Apurada = EdQtdeApurada->LeAsFloat();
+  const TDecimal& Saldo = FDados.Saldo;
+  const TDecimal Apurada = EdQtdeApurada->LeAsBCD();
   EdTipo->SetText(Apurada > Saldo ? "Entrada" : Apurada < Saldo ? "Saída" : "");
-  EdQtdeLancar->AtribuiAsFloat(Apurada > Saldo ? Apurada - Saldo : Saldo - Apurada);
+  TDecimal Diferenca = Apurada;
+  Diferenca -= Saldo;
+  EdQtdeLancar->AtribuiAsBCD(Diferenca < TDecimal() ? -Diferenca : Diferenca);
 }
 
 void TLctoInventarioQtde::Confirma() {
   if (!ValidaCamposObrigatorios(*this)) return;
   Calcula();
-  if (EdQtdeLancar->LeAsFloat() == 0) return SetModalResult(mrCancel);
+  if (EdQtdeLancar->LeAsBCD().EhZero()) return SetModalResult(mrCancel);
   if (!Grava()) return;
   FGravou = true;
   SetModalResult(mrOk);
@@ -115,7 +118,7 @@ bool TLctoInventarioQtde::Grava() {
     FLancamento.FieldByName("Observacao").SetAsString(EdObservacao->Text());
     FLancamento.FieldByName("Documento").SetAsString("Inventario");
     FLancamento.FieldByName("DataLancamento").SetAsDateTime(FDados.Data);
-    FLancamento.FieldByName("Quantidade").SetAsFloat(static_cast<double>(EdQtdeLancar->LeAsFloat()));
+    FLancamento.FieldByName("Quantidade").SetAsBCD(EdQtdeLancar->LeAsBCD());
     FLancamento.FieldByName("ValorUnitario").SetAsFloat(0);
     FLancamento.FieldByName("ValorTotal").SetAsFloat(0);
     FLancamento.FieldByName("Inventario").SetAsString("S");

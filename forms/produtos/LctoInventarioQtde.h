@@ -7,12 +7,13 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Decimal.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
 
 struct TDadosInventario {
   std::string CodigoProduto, DescricaoProduto, Unidade;
-  long double Saldo = 0;
+  TDecimal Saldo;
   int Entidade = 0;  // 0: none
   int GradeProduto = 0, UnidadeMedida = 0;
   int OperacaoEntrada = 0, OperacaoSaida = 0;  // the physical operations of an increase and a decrease

@@ -122,7 +122,7 @@ protected:
     return {.Produto = {.CodigoProduto = "P1",
                         .DescricaoProduto = "PARAFUSO",
                         .Unidade = "UN",
-                        .Saldo = 10,
+                        .Saldo = TDecimal(10, 0),
                         .GradeProduto = 1,
                         .UnidadeMedida = 1,
                         .OperacaoEntrada = 911,
@@ -137,7 +137,7 @@ protected:
     TDadosContagem D = Dados();
     D.Produto.CodigoProduto = "P2";
     D.Produto.DescricaoProduto = "TINTA";
-    D.Produto.Saldo = 12;
+    D.Produto.Saldo = TDecimal(12, 0);
     D.Produto.GradeProduto = 2;
     D.PrecoMedio = TDecimal::DeTexto("2.000000");
     D.ValorEstoque = TDecimal::DeTexto("24.00");
@@ -180,7 +180,7 @@ protected:
     TDadosContagem D = Dados();
     D.Produto.CodigoProduto = "P3";
     D.Produto.DescricaoProduto = "MOTOR";
-    D.Produto.Saldo = 3;
+    D.Produto.Saldo = TDecimal(3, 0);
     D.Produto.GradeProduto = 3;
     D.PrecoMedio = TDecimal::DeTexto("10.000000");
     D.ValorEstoque = TDecimal::DeTexto("30.00");
@@ -940,7 +940,7 @@ TEST_F(ContagemPeloServidor, QuantidadeLoteESerieDoMesmoEstoque) {
   // Closed on the count's date, a count of that date is refused and the dialog keeps what was typed.
   Sessao.Executa({"insert into FECHAMENTOINVENTARIO (PK, FK_EMPRESAS, DATA) values (1, 1, '2027-01-15')"});
   TDadosContagem D = Dados();
-  D.Produto.Saldo = 12;
+  D.Produto.Saldo = TDecimal(12, 0);
   D.PrecoMedio = TDecimal::DeTexto("7.000000");
   D.ValorEstoque = TDecimal::DeTexto("84.00");
   bool Aberto = false;

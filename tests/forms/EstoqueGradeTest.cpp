@@ -186,7 +186,7 @@ TEST_F(EstoqueGrade, AjusteDeInventario) {
     const bool Gravou = AbreLctoInventarioQtde(nullptr, {.CodigoProduto = "0001",
                                                          .DescricaoProduto = "PARAFUSO",
                                                          .Unidade = "UN",
-                                                         .Saldo = 10,
+                                                         .Saldo = TDecimal(10, 0),
                                                          .GradeProduto = C.Grade,
                                                          .UnidadeMedida = 1,
                                                          .OperacaoEntrada = 1,
