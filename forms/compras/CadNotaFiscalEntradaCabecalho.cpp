@@ -89,8 +89,8 @@ private:
     }
   }
 
-  // The title takes the new issue date and its installments' dates move by
-  // as many days.
+  // The title takes the new issue date, its installments' dates move by as
+  // many days and its apportionment lines of the old date take the new one.
   void SaiEmissao() {
     const TDateTime Anterior = EmissaoAoEntrar;
     if (!Editando() || Campo("DATAEMISSAO").IsNull() || Campo("DATAEMISSAO").AsDateTime() == Anterior) return;
@@ -102,6 +102,7 @@ private:
     Titulo.FieldByName("DATAEMISSAO").SetAsDateTime(EmissaoAoEntrar);
     Titulo.Post();
     DeslocaVencimentosParcelas(T.cdsParcelasPagar, static_cast<int>(EmissaoAoEntrar - Anterior));
+    T.Apropriacoes.AtualizaData(Anterior, EmissaoAoEntrar);
   }
 
   // Model 55 asks for the key; a key typed must fit the supplier, number,

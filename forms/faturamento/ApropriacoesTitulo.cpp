@@ -399,6 +399,20 @@ void TApropriacoesTitulo::SaiPercentual(const std::string& Lista) {
                             Outras.Percentual + Edit.Entrada);
 }
 
+void TApropriacoesTitulo::AtualizaData(TDateTime Anterior, TDateTime Nova) {
+  for (const TAlvoApropriacao& A : AlvosApropriacao) {
+    TKvClientDataSet& D = Linhas(A.Lista);
+    if (!D.Active()) continue;
+    for (D.First(); !D.Eof(); D.Next())
+      if (D.FieldByName("DATA").AsDateTime() == Anterior) {
+        D.Edit();
+        D.FieldByName("DATA").SetAsDateTime(Nova);
+        D.Post();
+      }
+    D.First();
+  }
+}
+
 void TApropriacoesTitulo::Recalcula() {
   const TKvClientDataSet& T = Titulo();
   if (!T.Active() || T.IsEmpty()) return;

@@ -70,6 +70,8 @@ public:
   void SaiRateioCentroCusto();
   // Every line's value over the title's total.
   void Recalcula();
+  // The lines dated Anterior take Nova (the title's new issue date).
+  void AtualizaData(TDateTime Anterior, TDateTime Nova);
 
   TKvClientDataSet& Linhas(const std::string& Lista);
   TKvClientDataSet& Titulo();

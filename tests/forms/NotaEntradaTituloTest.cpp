@@ -411,3 +411,20 @@ TEST_F(ApropriacoesNotaEntrada, ModeloDeCentroDeCustoPerguntaAntesDeTrocar) {
     Clique(Tela, "BtnCancela");
   });
 }
+
+// A line typed on the title of 10/03/2026 takes its date; a new issue date
+// of 15/03/2026 moves the title and the line with it.
+TEST_F(ApropriacoesNotaEntrada, EmissaoMudaADataDasLinhas) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    TituloDeCem(Tela);
+    NaAba(Tela, "TSApropAreas", "BtnInclueApropriacaoAreas");
+    Digita(NaLinha(Tela, "ApropriacaoAreas", "FK_AREAS"), "2");
+    Clique(Tela, "BtnGravaApropriacaoAreas");
+    EXPECT_EQ(Tela.cdsApropriacaoAreas.FieldByName("DATA").AsString(), "10/03/2026");
+    EXPECT_EQ(DigitaNaNota(Tela, "DATAEMISSAO", "15032026"), TTextos{});
+    EXPECT_EQ(Titulo(Tela, "DATAEMISSAO"), "15/03/2026");
+    EXPECT_EQ(Tela.cdsApropriacaoAreas.FieldByName("DATA").AsString(), "15/03/2026");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
