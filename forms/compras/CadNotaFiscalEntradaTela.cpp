@@ -167,9 +167,10 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                                                                             false, 50)),
                                                   "DbECHistorico")),
                             // The templates of the apportionment tabs, the cost centres' unless they follow the items.
-                            TituloEntrada(ComCondicao(LookupEntrada("FK_RATEIOCENTROCUSTO", "Rateio Centro de Custos",
-                                                                    "RateioCentroCusto", "DbLCBRateioCentroCusto", true),
-                                                      "UtilizaRateioCentroCusto", "ApropEstoqueCentroCusto")),
+                            TituloEntrada(ComCondicao(
+                                LookupEntrada("FK_RATEIOCENTROCUSTO", "Rateio Centro de Custos", "RateioCentroCusto",
+                                              "DbLCBRateioCentroCusto", true),
+                                "UtilizaRateioCentroCusto", "ApropEstoqueCentroCusto")),
                             ValorTituloEntrada("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", false),
                             ValorTituloEntrada("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo"),
                             ValorTituloEntrada("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo"),
@@ -347,7 +348,12 @@ TCadNotaFiscalEntrada::TCadNotaFiscalEntrada(TComponent* Dono)
       cdsApropriacaoClassFinanceira(Detalhe("ApropriacaoClassFinanceira")->DataSet),
       cdsApropriacaoCentroCustos(Detalhe("ApropriacaoCentroCustos")->DataSet),
       cdsApropriacaoAreas(Detalhe("ApropriacaoAreas")->DataSet),
-      Apropriacoes(*this, "TitulosPagar", "D", [this] { if (!cdsTitulosPagar.EmEdicao()) cdsTitulosPagar.Edit(); }, true) {
+      Apropriacoes(
+          *this, "TitulosPagar", "D",
+          [this] {
+            if (!cdsTitulosPagar.EmEdicao()) cdsTitulosPagar.Edit();
+          },
+          true) {
   DataSet().SetIndexFieldNames("CODIGONOTA");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNota().SetIndexFieldNames("CODITEM");

@@ -78,8 +78,10 @@ const std::vector<std::string> CadastroCaminhoEntrada{
     "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (91, 1, 1, 'COMERCIAL', 'S')",
     "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (92, 1, 2, 'INDUSTRIAL', 'S')",
     "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (93, 1, 3, 'LOGISTICA', 'S')",
-    "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (81, 1, 1, 'LOJA', 'S')",
-    "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (82, 1, 2, 'OFICINA', 'S')",
+    "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO)"
+    " values (81, 1, 1, 'LOJA', 'S')",
+    "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO)"
+    " values (82, 1, 2, 'OFICINA', 'S')",
 };
 
 struct TItemCaminho {
@@ -234,11 +236,10 @@ TEST_F(NotaEntradaCaminhoPeloServidor, NotaDeTresItensComTituloApropriadoGravada
     }
     ASSERT_EQ(I.RecordCount(), 3);
     TKvClientDataSet& N = Tela.DataSet();
-    EXPECT_EQ(N.FieldByName("VALORMERCADORIAS").AsBCD().ParaTexto() + " " +
-                  N.FieldByName("VALORSERVICO").AsBCD().ParaTexto() + " " + N.FieldByName("TOTALIPI").AsBCD().ParaTexto() +
-                  " " + N.FieldByName("VALORICMSSUBTRIBUT").AsBCD().ParaTexto() + " " +
-                  N.FieldByName("VALORTOTAL").AsBCD().ParaTexto(),
-              "700.00 50.00 10.00 79.20 839.20");
+    std::string Totais;
+    for (const char* Campo : {"VALORMERCADORIAS", "VALORSERVICO", "TOTALIPI", "VALORICMSSUBTRIBUT", "VALORTOTAL"})
+      Totais += N.FieldByName(Campo).AsBCD().ParaTexto() + " ";
+    EXPECT_EQ(Totais, "700.00 50.00 10.00 79.20 839.20 ");
     ASSERT_FALSE(Tela.cdsTitulosPagar.IsEmpty());
     EXPECT_EQ(Tela.cdsTitulosPagar.FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "839.20");
     EXPECT_EQ(Tela.cdsParcelasPagar.RecordCount(), 3);

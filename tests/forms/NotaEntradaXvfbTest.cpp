@@ -186,7 +186,8 @@ TEST_F(NotaEntradaItensXvfb, AbasDasApropriacoesNaJanela) {
   QWidget* Janela = Widget(*Forma, "PanelDados")->window();
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
   MostraAba(*Forma, "TSFinanceiro");
-  for (const char* Modelo : {"DbLCBRateioCentroCusto", "DbLCBRateioAreas"}) EXPECT_TRUE(Widget(*Forma, Modelo)->isVisible());
+  for (const char* Modelo : {"DbLCBRateioCentroCusto", "DbLCBRateioAreas"})
+    EXPECT_TRUE(Widget(*Forma, Modelo)->isVisible()) << Modelo;
   for (const auto& [Aba, Lista] : {std::pair{"TSApropClassFinanceira", "ApropriacaoClassFinanceira"},
                                    std::pair{"TSApropCentroCusto", "ApropriacaoCentroCustos"},
                                    std::pair{"TSApropAreas", "ApropriacaoAreas"}}) {
