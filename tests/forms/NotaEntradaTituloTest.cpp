@@ -285,6 +285,9 @@ protected:
     return Tela.Detalhe(Lista)->Controles.at(Campo);
   }
   static TTextos Areas(TCadNotaFiscalEntrada& Tela) { return LinhasDe(Tela.cdsApropriacaoAreas, "FK_AREAS"); }
+  static TTextos Classes(TCadNotaFiscalEntrada& Tela) {
+    return LinhasDe(Tela.cdsApropriacaoClassFinanceira, "FK_CLASSFINANCEIRA");
+  }
   static TTextos Centros(TCadNotaFiscalEntrada& Tela) {
     return LinhasDe(Tela.cdsApropriacaoCentroCustos, "FK_CENTROCUSTO");
   }
@@ -337,18 +340,29 @@ TEST_F(ApropriacoesNotaEntrada, LinhasDeAreasAteOValorDoTitulo) {
   });
 }
 
-// A history with an area template typed into the title over a line typed by
-// hand: the previous line goes and the template's lines come, 40.00 and 60.00.
+// A history with a class and an area template typed into the title over
+// lines typed by hand: the previous lines go, the class's line comes whole,
+// 100.00, and the template's lines 40.00 and 60.00.
 TEST_F(ApropriacoesNotaEntrada, HistoricoComModeloLimpaAsLinhasAnteriores) {
+  Sessao.Executa({
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '21', 'COMPRAS')",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (72, 1, '22', 'FRETES')",
+      "update HISTORICO set FK_CLASSFINANCEIRA = 71 where PK = 95",
+  });
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     TituloDeCem(Tela);
     NaAba(Tela, "TSApropAreas", "BtnInclueApropriacaoAreas");
     Digita(NaLinha(Tela, "ApropriacaoAreas", "FK_AREAS"), "3");
     Clique(Tela, "BtnGravaApropriacaoAreas");
     EXPECT_EQ(Areas(Tela), (TTextos{"93 100.000000 100.00 D"}));
+    NaAba(Tela, "TSApropClassFinanceira", "BtnInclueApropriacaoClassFinanceira");
+    Digita(NaLinha(Tela, "ApropriacaoClassFinanceira", "FK_CLASSFINANCEIRA"), "22");
+    Clique(Tela, "BtnGravaApropriacaoClassFinanceira");
+    EXPECT_EQ(Classes(Tela), (TTextos{"72 100.000000 100.00 D"}));
     DigitaNoTitulo(Tela, "DbLCBHistorico", "7");
     EXPECT_EQ(Titulo(Tela, "DESCRICAOHISTORICO"), "COMPRA A PRAZO");
     EXPECT_EQ(Titulo(Tela, "FK_RATEIOAREASEMPRESA"), "94");
+    EXPECT_EQ(Classes(Tela), (TTextos{"71 100.000000 100.00 D"}));
     EXPECT_EQ(Areas(Tela), (TTextos{"91 40.000000 40.00 D", "92 60.000000 60.00 D"}));
     Roteiro.Responde("Sim");
     Clique(Tela, "BtnCancela");
