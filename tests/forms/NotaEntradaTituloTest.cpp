@@ -442,3 +442,28 @@ TEST_F(ApropriacoesNotaEntrada, EmissaoMudaADataDasLinhas) {
     Clique(Tela, "BtnCancela");
   });
 }
+
+// Expenses of 9.00 make the title of 341.00 in three of 113.67, 113.67 and
+// 113.66; operation 23, which makes titles without ST, reloads the item
+// without its ST and FCP-ST, so the total is 300.00 + 9.00 = 309.00 and the
+// installments rescale: 113.67 x 309 / 341 = 103.0035, so 103.00, 103.00
+// and the rest 103.00.
+TEST_F(NotaEntradaTitulo, OutraOperacaoRecalculaTotaisETitulo) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+                  " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR, CALCULAICMSSUBSTTRIB, FK_NATUREZALOCAL,"
+                  " FK_NATUREZAINTERESTADUAL) values (23, 23, 'COMPRA SEM ST', 'E', 1, 1, 'S', 'F', 'N', 1, 1)"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    DigitaNaNota(Tela, "VALORDESPACESSORIA", "9");
+    ASSERT_EQ(Parcelas(Tela), (TTextos{"113,67", "113,67", "113,66"}));
+    const TTextos Chaves = Parcelas(Tela, "PK");
+    EXPECT_EQ(DigitaNaNota(Tela, "FK_OPNOTAFISCAL", "23"), TTextos{});
+    EXPECT_EQ(Tela.DataSet().FieldByName("VALORICMSSUBTRIBUT").AsBCD().ParaTexto(), "0.00");
+    EXPECT_EQ(Tela.DataSet().FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "309.00");
+    EXPECT_EQ(Titulo(Tela, "VALORTOTAL"), "309");
+    EXPECT_EQ(Parcelas(Tela, "PK"), Chaves);
+    EXPECT_EQ(Parcelas(Tela), (TTextos{"103", "103", "103"}));
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
