@@ -162,7 +162,8 @@ TEST_F(NotaEntradaTitulo, TituloDaCondicaoMantidoReescalonadoERefeito) {
 
 // A longer number than the title's size stays whole; a discount bringing
 // the title to 0 is refused and put back, one of 41.00 rescales the
-// installments to 300.00; an operation without a title takes it away at once.
+// installments to 300.00; an operation without a title takes it away at once,
+// and the installments and the apportionment lists are disabled with it.
 TEST_F(NotaEntradaTitulo, NumeroLongoDescontoRecusadoEOperacaoSemTitulo) {
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     Clique(Tela, "BtnAltera");
@@ -179,9 +180,18 @@ TEST_F(NotaEntradaTitulo, NumeroLongoDescontoRecusadoEOperacaoSemTitulo) {
     EXPECT_EQ(Titulo(Tela, "VALORTOTAL"), "300");
     EXPECT_EQ(Parcelas(Tela), (TTextos{"100", "100", "100"}));
 
+    const auto Habilitados = [&Tela] {
+      std::string V;
+      for (const char* Nome : {"GrdParcelasPagar", "BtnParcelamento", "GbApropriacaoClassFinanceira",
+                               "GbApropriacaoAreas", "GbApropriacaoCentroCustos"})
+        V += DriverTituloEntrada::Procura<TControl>(Tela, Nome)->Enabled() ? "S" : "N";
+      return V;
+    };
+    EXPECT_EQ(Habilitados(), "SSSSS");
     DigitaNaNota(Tela, "FK_OPNOTAFISCAL", "21");
     EXPECT_TRUE(Tela.cdsTitulosPagar.IsEmpty());
     EXPECT_TRUE(Parcelas(Tela).empty());
+    EXPECT_EQ(Habilitados(), "NNNNN");
     Roteiro.Responde("Sim");
     Clique(Tela, "BtnCancela");
   });
