@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/FuncoesApropriacao.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -369,5 +370,7 @@ void TCadNotaFiscalEntrada::GeraTituloPagar(bool RegeraParcelas, TDecimal ValorA
   P.EnableControls();
   RateiaCentroCustoPorItens();
   Financeiro->HabilitaFinanceiro(true);
+  for (const char* Lista : {"ParcelasPagar", "ApropriacaoClassFinanceira", "ApropriacaoAreas", "ApropriacaoCentroCustos"})
+    if (TKvToolBarDetalhe* Barra = Detalhe(Lista)->Barra) Barra->ModoConsulta();
   Financeiro->HabilitaCampos();
 }

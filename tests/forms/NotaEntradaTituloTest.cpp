@@ -192,6 +192,19 @@ TEST_F(NotaEntradaTitulo, NumeroLongoDescontoRecusadoEOperacaoSemTitulo) {
     EXPECT_TRUE(Tela.cdsTitulosPagar.IsEmpty());
     EXPECT_TRUE(Parcelas(Tela).empty());
     EXPECT_EQ(Habilitados(), "NNNNN");
+
+    // Back under an operation making a title, every list browses: its
+    // navigation and insert buttons enabled, save and cancel not.
+    DigitaNaNota(Tela, "FK_OPNOTAFISCAL", "20");
+    DigitaNaNota(Tela, "VALORDESPACESSORIA", "10");
+    ASSERT_FALSE(Tela.cdsTitulosPagar.IsEmpty());
+    EXPECT_EQ(Habilitados(), "SSSSS");
+    std::string Barras;
+    for (const char* Lista : {"ApropriacaoClassFinanceira", "ApropriacaoAreas", "ApropriacaoCentroCustos"})
+      for (const std::string Botao : {"BtnInclue", "BtnGrava", "BtnCancela", "BtnPrimeiro"})
+        Barras += DriverTituloEntrada::Procura<TControl>(Tela, Botao + Lista)->Enabled() ? "S" : "N";
+    Barras += DriverTituloEntrada::Procura<TControl>(Tela, "BtnPrimeiroParcelasPagar")->Enabled() ? "S" : "N";
+    EXPECT_EQ(Barras, "SNNSSNNSSNNSS");
     Roteiro.Responde("Sim");
     Clique(Tela, "BtnCancela");
   });
