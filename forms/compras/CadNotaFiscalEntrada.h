@@ -9,6 +9,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/ApropriacoesTitulo.h"
 #include "platform/net/SocketConnection.h"
 #include "regras/compras/TotaisNotaEntrada.h"
 
@@ -33,9 +34,11 @@ public:
   TKvClientDataSet cdsMovtoNumeroSerie;
   TKvClientDataSet& cdsTitulosPagar;
   TKvClientDataSet& cdsParcelasPagar;
-  TKvClientDataSet cdsApropriacaoClassFinanceira;
-  TKvClientDataSet cdsApropriacaoCentroCustos;
-  TKvClientDataSet cdsApropriacaoAreas;
+  TKvClientDataSet& cdsApropriacaoClassFinanceira;
+  TKvClientDataSet& cdsApropriacaoCentroCustos;
+  TKvClientDataSet& cdsApropriacaoAreas;
+  // The title's apportionment lists on their tabs, the cost centres following the items.
+  TApropriacoesTitulo Apropriacoes;
   TKvClientDataSet cdsNotasPedidoCompra;
   TKvClientDataSet cdsMudaStatusPedido;
   // The product's purchase data and the unit conversion, of DMProcedures.

@@ -89,8 +89,8 @@ private:
     }
   }
 
-  // The title takes the new issue date and its installments' dates move by
-  // as many days.
+  // The title takes the new issue date, its installments' dates move by as
+  // many days and its apportionment lines of the old date take the new one.
   void SaiEmissao() {
     const TDateTime Anterior = EmissaoAoEntrar;
     if (!Editando() || Campo("DATAEMISSAO").IsNull() || Campo("DATAEMISSAO").AsDateTime() == Anterior) return;
@@ -102,6 +102,7 @@ private:
     Titulo.FieldByName("DATAEMISSAO").SetAsDateTime(EmissaoAoEntrar);
     Titulo.Post();
     DeslocaVencimentosParcelas(T.cdsParcelasPagar, static_cast<int>(EmissaoAoEntrar - Anterior));
+    T.Apropriacoes.AtualizaData(Anterior, EmissaoAoEntrar);
   }
 
   // Model 55 asks for the key; a key typed must fit the supplier, number,
@@ -192,7 +193,10 @@ private:
     const bool Mudou = Nova != OperacaoAoEntrar && Editando();
     OperacaoAoEntrar = Nova;
     T.AplicaOperacao();
-    if (Mudou) T.RecalculaItensDoProduto();
+    if (!Mudou) return;
+    T.RecalculaItensDoProduto();
+    T.CalculaTotaisNota(false);
+    T.GeraTituloPagar(false, TDecimal());
   }
 
   // The title's document is the number's, and its installments' follow.
@@ -262,18 +266,22 @@ private:
     if (NotaJaLancada()) return;
     const TValor Nome = ValorCampoPorPk("ENTIDADES", "NOME", Chave);
     if (Campo("NOME").AsString() != (Nome.EhNulo() ? std::string() : Nome.ComoTexto())) Campo("NOME").SetValue(Nome);
-    // The items' purchase data are the new supplier's.
-    if (Chave != FornecedorAoEntrar) {
-      FornecedorAoEntrar = Chave;
-      T.RecalculaItensDoProduto();
-    }
-    // The title is the supplier's.
+    if (Chave == FornecedorAoEntrar) return;
+    // The items' purchase data, the totals and the title are the new supplier's:
+    // a title being edited takes its default condition, rebuilt.
+    FornecedorAoEntrar = Chave;
+    T.RecalculaItensDoProduto();
+    T.CalculaTotaisNota(false);
     TKvClientDataSet& Titulo = T.cdsTitulosPagar;
-    if (Titulo.Active() && !Titulo.IsEmpty() && Titulo.FieldByName("FK_ENTIDADES").AsInteger() != Chave) {
-      Titulo.Edit();
-      Titulo.FieldByName("FK_ENTIDADES").SetAsInteger(Chave);
-      Titulo.Post();
-    }
+    bool Regera = false;
+    if (Titulo.Active() && Titulo.EmEdicao())
+      if (const TValor Padrao = ValorCampoPorPk("ENTIDADES", "FK_CONDICAOPAGAMENTO", Chave);
+          Padrao.EhInteiro() && Padrao.ComoInteiro() != 0 &&
+          Padrao.ComoInteiro() != Titulo.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger()) {
+        Titulo.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(static_cast<int>(Padrao.ComoInteiro()));
+        Regera = true;
+      }
+    T.GeraTituloPagar(Regera, TDecimal());
   }
 
   void ConfereEntrada() {

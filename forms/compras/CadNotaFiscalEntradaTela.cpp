@@ -66,11 +66,17 @@ DefinicaoCampo ValorTituloEntrada(const char* Campo, const char* Caption, const 
   return TituloEntrada(Nomeado(CT::Numero(Campo, Caption, "9.999.999,99", MesmaLinha), Nome));
 }
 
-// Shown while the store setting is "S".
-DefinicaoCampo ComCondicao(DefinicaoCampo Campo, const char* Configuracao) {
-  Campo.Visivel = [Configuracao] { return CampoConfiguracaoLoja(Configuracao).AsString() == "S"; };
+// Shown while the store setting is "S" (and Exceto, if any, is not).
+DefinicaoCampo ComCondicao(DefinicaoCampo Campo, const char* Configuracao, const char* Exceto = nullptr) {
+  Campo.Visivel = [Configuracao, Exceto] {
+    return CampoConfiguracaoLoja(Configuracao).AsString() == "S" &&
+           !(Exceto && CampoConfiguracaoLoja(Exceto).AsString() == "S");
+  };
   return Campo;
 }
+
+// The apportionment lists' grids, low enough for their tabs to be no taller than "Parcelas".
+constexpr int AlturaGridApropriacoesEntrada = 80;
 
 }  // namespace
 
@@ -160,12 +166,24 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                             TituloEntrada(Nomeado(CT::Obrigatorio(CT::Texto("DESCRICAOHISTORICO", "Descrição", 120,
                                                                             false, 50)),
                                                   "DbECHistorico")),
+                            // The templates of the apportionment tabs, the cost centres' unless they follow the items.
+                            TituloEntrada(ComCondicao(
+                                LookupEntrada("FK_RATEIOCENTROCUSTO", "Rateio Centro de Custos", "RateioCentroCusto",
+                                              "DbLCBRateioCentroCusto", true),
+                                "UtilizaRateioCentroCusto", "ApropEstoqueCentroCusto")),
                             ValorTituloEntrada("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", false),
                             ValorTituloEntrada("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo"),
                             ValorTituloEntrada("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo"),
-                            ValorTituloEntrada("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo")},
+                            ValorTituloEntrada("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo"),
+                            TituloEntrada(ComCondicao(LookupEntrada("FK_RATEIOAREASEMPRESA", "Rateio Áreas",
+                                                                    "RateioAreasEmpresa", "DbLCBRateioAreas", true),
+                                                      "UtilizaRateioAreas"))},
                  .Botoes = {{"BtnParcelamento", "&Parcelamento"}}},
                 {.Nome = "TSParcelas", .Caption = "Parcelas"},
+                PaginaApropriacao("TSApropClassFinanceira", "Apropriação Classif.Financeira",
+                                  "UtilizaClassFinanceira"),
+                PaginaApropriacao("TSApropCentroCusto", "Apropriação Centro de Custos", "UtilizaRateioCentroCusto"),
+                PaginaApropriacao("TSApropAreas", "Apropriação Áreas", "UtilizaRateioAreas"),
                 {.Nome = "TSTransporte",
                  .Caption = "Transporte",
                  .Campos = {LookupEntrada("FK_TIPOFRETE", "Tipo Frete", "TipoFrete", "DBLCBTipoFrete"),
@@ -196,7 +214,7 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                 {.Campo = "NOME", .Titulo = "Fornecedor", .Largura = 40},
                 {.Campo = "VALORTOTAL", .Titulo = "Valor Total ", .Largura = 14},
                 {.Campo = "PEDIDOSCOMPRA", .Titulo = "Pedidos", .Largura = 30}},
-    .Detalhes = {{.Nome = "ItensNota",
+    .Detalhes = DetalhesApropriacao({{.Nome = "ItensNota",
                   .Caption = "Itens",
                   .DataSet = "cdsItensNota",
                   .CampoAninhado = "QItensNota",
@@ -269,12 +287,14 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                               {.Campo = "VALORPARCELA", .Titulo = "Valor Parcela", .Largura = 14},
                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14},
                               {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}}},
+                                     "TitulosPagar", AlturaGridApropriacoesEntrada),
     .Linhas = {{.Nome = "TitulosPagar",
                 .DataSet = "cdsTitulosPagar",
                 .CampoAninhado = "QTitulosPagar",
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnGeraNota", "Gera Nota"}, {"BtnEtiquetas", "Etiquetas"}},
-    .Eventos = {{"cdsNotaFiscalEntrada", "BeforeOpen", RNE::AtribuiParametros},
+    .Eventos = TApropriacoesTitulo::ComEventos(
+        {{"cdsNotaFiscalEntrada", "BeforeOpen", RNE::AtribuiParametros},
                 {"cdsNotaFiscalEntrada", "AfterInsert", RNE::NovaNota},
                 {"BtnInclue", "OnClick", RNE::IniciaInclusao},
                 {"BtnAltera", "OnClick", RNE::ConfereAlteracao},
@@ -299,6 +319,7 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
                  [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalEntrada&>(T).TributacaoItem(); }},
                 {"BtnConsultaNFe", "OnClick", RNE::ConsultaNFe},
                 {"BtnImprimeDanfe", "OnClick", RNE::ImprimeDanfe}},
+        [](TTelaGenerica& T) -> TApropriacoesTitulo& { return dynamic_cast<TCadNotaFiscalEntrada&>(T).Apropriacoes; }),
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalEntrada(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadNotaFiscalEntrada(Dono, Valores.empty() ? 0 : Valores.front());
@@ -323,7 +344,16 @@ extern const DefinicaoTela CadNotaFiscalEntrada{
 TCadNotaFiscalEntrada::TCadNotaFiscalEntrada(TComponent* Dono)
     : TTelaGenerica(Dono, CadNotaFiscalEntrada),
       cdsTitulosPagar(Linha("TitulosPagar")->DataSet),
-      cdsParcelasPagar(Detalhe("ParcelasPagar")->DataSet) {
+      cdsParcelasPagar(Detalhe("ParcelasPagar")->DataSet),
+      cdsApropriacaoClassFinanceira(Detalhe("ApropriacaoClassFinanceira")->DataSet),
+      cdsApropriacaoCentroCustos(Detalhe("ApropriacaoCentroCustos")->DataSet),
+      cdsApropriacaoAreas(Detalhe("ApropriacaoAreas")->DataSet),
+      Apropriacoes(
+          *this, "TitulosPagar", "D",
+          [this] {
+            if (!cdsTitulosPagar.EmEdicao()) cdsTitulosPagar.Edit();
+          },
+          true) {
   DataSet().SetIndexFieldNames("CODIGONOTA");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNota().SetIndexFieldNames("CODITEM");
@@ -355,6 +385,7 @@ TCadNotaFiscalEntrada::TCadNotaFiscalEntrada(TComponent* Dono)
   LigaItens();
   LigaTotais();
   LigaTitulo();
+  Apropriacoes.Liga();
 }
 
 TKvClientDataSet& TCadNotaFiscalEntrada::cdsItensNota() { return Detalhe("ItensNota")->DataSet; }
@@ -366,9 +397,6 @@ void TCadNotaFiscalEntrada::LigaAninhados() {
   Liga(cdsEntregaPedido, cdsItensNota(), "QEntregaPedido");
   Liga(cdsMovtoLoteProduto, cdsItensNota(), "QMovtoLoteProduto");
   Liga(cdsMovtoNumeroSerie, cdsItensNota(), "QMovtoNumeroSerie");
-  Liga(cdsApropriacaoClassFinanceira, cdsTitulosPagar, "QApropriacaoClassFinanceira");
-  Liga(cdsApropriacaoCentroCustos, cdsTitulosPagar, "QApropriacaoCentroCustos");
-  Liga(cdsApropriacaoAreas, cdsTitulosPagar, "QApropriacaoAreas");
   Liga(cdsNotasPedidoCompra, DataSet(), "QNotasPedidoCompra");
 }
 
@@ -407,6 +435,7 @@ bool TCadNotaFiscalEntrada::OperacaoDevolucao(int Operacao) {
 int AbreCadNotaFiscalEntrada(TComponent* Dono, int PkNota) {
   RecarregaConfiguracaoLoja();
   auto Tela = std::make_unique<TCadNotaFiscalEntrada>(Dono);
+  Tela->Apropriacoes.AplicaMascaraClassFinanceira();
   if (!Tela->Abre(PkNota)) return 0;
   ExibeModal(*Tela);
   return Tela->Barra().PkRetorno;

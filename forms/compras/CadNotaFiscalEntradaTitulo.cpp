@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/FuncoesApropriacao.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -113,6 +114,11 @@ public:
         AtualizaHistoricoApropriacoes(Texto, T.cdsApropriacaoCentroCustos, T.cdsApropriacaoAreas,
                                       T.cdsApropriacaoClassFinanceira);
     });
+    // The templates, shown only as the store uses them.
+    Entra("DbLCBRateioAreas", [this] { T.Apropriacoes.EntraRateioAreas(); });
+    Ao("DbLCBRateioAreas", [this] { T.Apropriacoes.SaiRateioAreas(); });
+    Entra("DbLCBRateioCentroCusto", [this] { T.Apropriacoes.EntraRateioCentroCusto(); });
+    Ao("DbLCBRateioCentroCusto", [this] { T.Apropriacoes.SaiRateioCentroCusto(); });
     Entra("DBLCBCentroCustoNota", [this] { CentroAoEntrar = T.DataSet().FieldByName("FK_CENTROCUSTO").AsInteger(); });
     Ao("DBLCBCentroCustoNota", [this] { SaiCentroCusto(); });
     if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnParcelamento")))
@@ -132,9 +138,10 @@ public:
     };
   }
 
-  // The installments group and "&Parcelamento" follow the title.
+  // The installments group, the apportionment lists and "&Parcelamento" follow the title.
   void HabilitaFinanceiro(bool Habilitado) {
-    for (const char* Nome : {"GrdParcelasPagar", "BtnParcelamento"})
+    for (const char* Nome : {"GrdParcelasPagar", "BtnParcelamento", "GbApropriacaoClassFinanceira",
+                             "GbApropriacaoAreas", "GbApropriacaoCentroCustos"})
       if (auto* C = dynamic_cast<TControl*>(T.FindComponent(Nome))) C->SetEnabled(Habilitado);
   }
 
@@ -197,11 +204,7 @@ private:
 
   void SaiHistorico() {
     if (!Ti.EmEdicao()) return;
-    const int Historico = Ti.FieldByName("FK_HISTORICOS").AsInteger();
-    if (Historico != HistoricoAoEntrar || Ti.FieldByName("DESCRICAOHISTORICO").AsString().empty()) {
-      const std::string Descricao = TextoDaLinha("HISTORICO", "DESCRICAO", Historico);
-      if (!Descricao.empty()) Ti.FieldByName("DESCRICAOHISTORICO").SetAsString(Descricao);
-    }
+    T.Apropriacoes.AplicaHistorico(Ti.FieldByName("FK_HISTORICOS").AsInteger() != HistoricoAoEntrar);
   }
 
   // Every item of the previous cost centre takes the new one (none: none),
@@ -316,9 +319,7 @@ void TCadNotaFiscalEntrada::AtualizaValoresTitulo(const TDecimal& ValorFinanceir
       Ti.FieldByName("DESCRICAOHISTORICO").SetAsString("TITULO A PAGAR " + N.FieldByName("CODIGONOTA").AsString());
     }
   }
-  const long double Total = Ti.FieldByName("VALORTOTAL").AsBCD().ParaReal();
-  for (TKvClientDataSet* A : {&cdsApropriacaoClassFinanceira, &cdsApropriacaoAreas, &cdsApropriacaoCentroCustos})
-    if (A->Active()) RecalculaValoresApropriacao(*A, Total);
+  Apropriacoes.Recalcula();
 }
 
 void TCadNotaFiscalEntrada::GeraTituloPagar(bool RegeraParcelas, TDecimal ValorAnterior) {
@@ -369,5 +370,7 @@ void TCadNotaFiscalEntrada::GeraTituloPagar(bool RegeraParcelas, TDecimal ValorA
   P.EnableControls();
   RateiaCentroCustoPorItens();
   Financeiro->HabilitaFinanceiro(true);
+  for (const char* Lista : {"ParcelasPagar", "ApropriacaoClassFinanceira", "ApropriacaoAreas", "ApropriacaoCentroCustos"})
+    if (TKvToolBarDetalhe* Barra = Detalhe(Lista)->Barra) Barra->ModoConsulta();
   Financeiro->HabilitaCampos();
 }

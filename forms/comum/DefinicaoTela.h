@@ -184,6 +184,7 @@ struct DefinicaoDetalhe {
   TCondicaoLida AgrupaRepetidos = false;
   std::function<void(TTelaGenerica& Tela, const std::map<std::string, TValor>& Entrada)> AgrupaRepetido;
   bool Vertical = false;  // the toolbar's buttons one under another, left of the fields
+  int AlturaGrid = 0;     // the grid's height in pixels; 0: the standard 120
   bool SoNavega = false;  // the toolbar only moves between the items: none is included, changed or deleted
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoColuna> Colunas;

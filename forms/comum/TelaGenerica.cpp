@@ -612,9 +612,10 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     }
     const int LarguraItens = std::max({Direita + 8, LarguraGrid, D.Vertical ? 0 : Item.Barra->Width()});
     Campos->SetBounds(Esquerda, TopoCampos, LarguraItens, Altura);
-    Item.Grid->SetBounds(Esquerda, TopoCampos + Altura + 4, LarguraItens, AlturaGridItens);
+    const int AlturaGrid = D.AlturaGrid > 0 ? D.AlturaGrid : AlturaGridItens;
+    Item.Grid->SetBounds(Esquerda, TopoCampos + Altura + 4, LarguraItens, AlturaGrid);
     CriaRodapeGrid(*this, *Item.Grid, D.Colunas, "Rod" + D.Nome);
-    const int AlturaGrupo = std::max(TopoCampos + Altura + AlturaGridItens + 12, 18 + Item.Barra->Height() + 8);
+    const int AlturaGrupo = std::max(TopoCampos + Altura + AlturaGrid + 12, 18 + Item.Barra->Height() + 8);
     Item.Grupo->SetBounds(8, Topo, Esquerda + LarguraItens + 8, AlturaGrupo);
     Topo += AlturaGrupo + 6;
     LarguraMaxima = std::max(LarguraMaxima, Esquerda + LarguraItens + 24);

@@ -110,7 +110,8 @@ DefinicaoPagina PaginaApropriacao(const char* Nome, const char* Caption, const c
           .Visivel = [Configuracao] { return UsaApropriacaoLoja(Configuracao); }};
 }
 
-std::vector<DefinicaoDetalhe> DetalhesApropriacao(std::vector<DefinicaoDetalhe> Detalhes, const std::string& Titulo) {
+std::vector<DefinicaoDetalhe> DetalhesApropriacao(std::vector<DefinicaoDetalhe> Detalhes, const std::string& Titulo,
+                                                  int AlturaGrid) {
   for (const TAlvoApropriacao& A : AlvosApropriacao) {
     const std::string Lista = A.Lista;
     Detalhes.push_back(
@@ -120,6 +121,7 @@ std::vector<DefinicaoDetalhe> DetalhesApropriacao(std::vector<DefinicaoDetalhe> 
          .CampoAninhado = "Q" + Lista,
          .Mestre = Titulo,
          .Pagina = A.Pagina,
+         .AlturaGrid = AlturaGrid,
          .Campos = {CT::Lookup(A.Campo, A.Caption, A.Lookup, true),
                     CT::Numero("PERCENTUAL", "% Apropriação", "999,999999", true),
                     CT::Numero("VALOR", "Valor", "999.999.999,99", true)},
@@ -134,9 +136,13 @@ std::vector<DefinicaoDetalhe> DetalhesApropriacao(std::vector<DefinicaoDetalhe> 
 }
 
 TApropriacoesTitulo::TApropriacoesTitulo(TTelaGenerica& Tela, std::string Titulo, std::string DebitoCredito,
-                                         std::function<void()> EditaTitulo)
+                                         std::function<void()> EditaTitulo, bool PeloEstoque)
     : FTela(Tela), FTitulo(std::move(Titulo)), FDebitoCredito(std::move(DebitoCredito)),
-      FEditaTitulo(std::move(EditaTitulo)) {}
+      FEditaTitulo(std::move(EditaTitulo)), FPeloEstoque(PeloEstoque) {}
+
+bool TApropriacoesTitulo::CentroCustoPeloEstoque(const std::string& Lista) {
+  return FPeloEstoque && Lista == "ApropriacaoCentroCustos" && UsaApropriacaoLoja("ApropEstoqueCentroCusto");
+}
 
 std::vector<DefinicaoEvento> TApropriacoesTitulo::ComEventos(std::vector<DefinicaoEvento> Eventos,
                                                              std::function<TApropriacoesTitulo&(TTelaGenerica&)> Da) {
@@ -188,7 +194,7 @@ void TApropriacoesTitulo::AplicaHistorico(bool Trocado) {
   const int RateioAreas = H->FieldByName("FK_RATEIOAREASEMPRESA").AsInteger();
   if (Trocado) {
     if (Classe != 0) EsvaziaApropriacao(Linhas("ApropriacaoClassFinanceira"));
-    if (RateioCentroCusto != 0) {
+    if (RateioCentroCusto != 0 && !CentroCustoPeloEstoque("ApropriacaoCentroCustos")) {
       EsvaziaApropriacao(Linhas("ApropriacaoCentroCustos"));
       T.FieldByName("FK_RATEIOCENTROCUSTO").Clear();
     }
@@ -209,7 +215,7 @@ void TApropriacoesTitulo::AplicaHistorico(bool Trocado) {
   const auto Aplica = [&](decltype(AplicaRateioAreas)& Rateio, const char* Configuracao, const char* CampoRateio,
                           int DoHistorico, const char* Padrao, const char* Lista) {
     TField& Campo = T.FieldByName(CampoRateio);
-    if (!UsaApropriacaoLoja(Configuracao) || Campo.AsInteger() != 0) return;
+    if (!UsaApropriacaoLoja(Configuracao) || Campo.AsInteger() != 0 || CentroCustoPeloEstoque(Lista)) return;
     if (DoHistorico != 0) Campo.SetAsInteger(DoHistorico);
     AplicaModelo(Rateio, H->FieldByName(Padrao).AsInteger(), DoHistorico, Lista);
   };
@@ -225,18 +231,33 @@ void TApropriacoesTitulo::EntraRateioAreas() {
 }
 
 void TApropriacoesTitulo::SaiRateioAreas() {
+  SaiRateio(AplicaRateioAreas, "FK_RATEIOAREASEMPRESA", FRateioAreasNaEntrada,
+            "Deseja realmente alterar o Rateio por Areas da Empresa ?", "ApropriacaoAreas");
+}
+
+void TApropriacoesTitulo::EntraRateioCentroCusto() {
+  const TKvClientDataSet& T = Titulo();
+  FRateioCentroCustoNaEntrada = T.Active() ? T.FieldByName("FK_RATEIOCENTROCUSTO").AsInteger() : 0;
+}
+
+void TApropriacoesTitulo::SaiRateioCentroCusto() {
+  SaiRateio(AplicaRateioCentroCusto, "FK_RATEIOCENTROCUSTO", FRateioCentroCustoNaEntrada,
+            "Deseja realmente alterar o Rateio por Centro de Custos ?", "ApropriacaoCentroCustos");
+}
+
+void TApropriacoesTitulo::SaiRateio(decltype(AplicaRateioAreas)& Aplica, const char* CampoRateio, int NaEntrada,
+                                    const char* Pergunta, const std::string& Lista) {
   TKvClientDataSet& T = Titulo();
   if (!T.EmEdicao()) return;
-  TField& Campo = T.FieldByName("FK_RATEIOAREASEMPRESA");
+  TField& Campo = T.FieldByName(CampoRateio);
   const int Modelo = Campo.AsInteger();
-  if (Modelo == 0 || Modelo == FRateioAreasNaEntrada) return;
-  if (!Linhas("ApropriacaoAreas").IsEmpty() &&
-      Mensagem("Deseja realmente alterar o Rateio por Areas da Empresa ?", 3, bmNao) != mrYes) {
-    if (FRateioAreasNaEntrada != 0) Campo.SetAsInteger(FRateioAreasNaEntrada);
+  if (Modelo == 0 || Modelo == NaEntrada) return;
+  if (!Linhas(Lista).IsEmpty() && Mensagem(Pergunta, 3, bmNao) != mrYes) {
+    if (NaEntrada != 0) Campo.SetAsInteger(NaEntrada);
     else Campo.Clear();
     return;
   }
-  AplicaModelo(AplicaRateioAreas, 0, Modelo, "ApropriacaoAreas");
+  AplicaModelo(Aplica, 0, Modelo, Lista);
 }
 
 void TApropriacoesTitulo::Liga() {
@@ -282,9 +303,14 @@ void TApropriacoesTitulo::AplicaMascaraClassFinanceira() {
       .AtribuiPicture(Utf8::Apara(CampoConfiguracaoLoja("MascaraClassFinanceira").AsString()));
 }
 
-// Hand changes to the lines of a list whose template was chosen, refused
-// unless the store allows them.
+// Hand changes to the cost-centre lines that follow the items, and to the
+// lines of a list whose template was chosen unless the store allows them.
 bool TApropriacoesTitulo::Travada(const std::string& Lista, TKvCustomButtonDetalhe* Botao) {
+  if (CentroCustoPeloEstoque(Lista)) {
+    Mensagem("A Apropriação Financeira do Centro de Custo acampanha a do Estoque.", 2);
+    Botao->InterrompeProcesso();
+    return true;
+  }
   const char* Campo = CampoRateioDaLista(Lista);
   if (!Campo || CampoConfiguracaoLoja("AlteraRateioLancamento").AsString() == "S" ||
       Titulo().FieldByName(Campo).AsInteger() == 0)
@@ -371,6 +397,20 @@ void TApropriacoesTitulo::SaiPercentual(const std::string& Lista) {
   TField& Valor = L.FieldByName("VALOR");
   RecalculaValorApropriacao(Edit, Valor, TotalTitulo(), Outras.Valor + Valor.AsFloat(),
                             Outras.Percentual + Edit.Entrada);
+}
+
+void TApropriacoesTitulo::AtualizaData(TDateTime Anterior, TDateTime Nova) {
+  for (const TAlvoApropriacao& A : AlvosApropriacao) {
+    TKvClientDataSet& D = Linhas(A.Lista);
+    if (!D.Active()) continue;
+    for (D.First(); !D.Eof(); D.Next())
+      if (D.FieldByName("DATA").AsDateTime() == Anterior) {
+        D.Edit();
+        D.FieldByName("DATA").SetAsDateTime(Nova);
+        D.Post();
+      }
+    D.First();
+  }
 }
 
 void TApropriacoesTitulo::Recalcula() {

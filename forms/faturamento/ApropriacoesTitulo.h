@@ -18,16 +18,20 @@ class TKvCustomButtonDetalhe;
 DefinicaoPagina PaginaApropriacao(const char* Nome, const char* Caption, const char* Configuracao,
                                   std::vector<DefinicaoCampo> Campos = {});
 // The form's details followed by the three lists under the title row Titulo,
-// each on its tab: "TSApropClassFinanceira", "TSApropAreas" and "TSApropCentroCusto".
-std::vector<DefinicaoDetalhe> DetalhesApropriacao(std::vector<DefinicaoDetalhe> Detalhes, const std::string& Titulo);
+// each on its tab: "TSApropClassFinanceira", "TSApropAreas" and "TSApropCentroCusto";
+// AlturaGrid: their grids' height (0: the standard one), for a lower form.
+std::vector<DefinicaoDetalhe> DetalhesApropriacao(std::vector<DefinicaoDetalhe> Detalhes, const std::string& Titulo,
+                                                  int AlturaGrid = 0);
 
 class TApropriacoesTitulo {
 public:
   // The lists are the details "ApropriacaoClassFinanceira", "ApropriacaoAreas" and
   // "ApropriacaoCentroCustos" of Tela under its row Titulo; DebitoCredito marks
-  // their lines; EditaTitulo puts the title back in edit mode.
+  // their lines; EditaTitulo puts the title back in edit mode. PeloEstoque: the
+  // cost-centre lines follow the items while the store's ApropEstoqueCentroCusto
+  // is "S" (no hand change, no template from the history).
   TApropriacoesTitulo(TTelaGenerica& Tela, std::string Titulo, std::string DebitoCredito,
-                      std::function<void()> EditaTitulo);
+                      std::function<void()> EditaTitulo, bool PeloEstoque = false);
 
   // The events of the lists' toolbars and edits after the form's; Da finds the lists of a form.
   static std::vector<DefinicaoEvento> ComEventos(std::vector<DefinicaoEvento> Eventos,
@@ -58,12 +62,16 @@ public:
   // A template (without one, the default alone) applied to a list: its lines
   // dated, described and valued as the title's.
   void AplicaModelo(decltype(AplicaRateioAreas)& Aplica, int Padrao, int Modelo, const std::string& Lista);
-  // The area template left after a change: applied over no lines, else asked
-  // about, the previous template put back unless confirmed.
+  // The area or cost-centre template left after a change: applied over no
+  // lines, else asked about, the previous template put back unless confirmed.
   void EntraRateioAreas();
   void SaiRateioAreas();
+  void EntraRateioCentroCusto();
+  void SaiRateioCentroCusto();
   // Every line's value over the title's total.
   void Recalcula();
+  // The lines dated Anterior take Nova (the title's new issue date).
+  void AtualizaData(TDateTime Anterior, TDateTime Nova);
 
   TKvClientDataSet& Linhas(const std::string& Lista);
   TKvClientDataSet& Titulo();
@@ -75,14 +83,19 @@ private:
   };
   TNaEntrada OutrasLinhas(const std::string& Lista);
   long double TotalTitulo();
+  bool CentroCustoPeloEstoque(const std::string& Lista);
   bool Travada(const std::string& Lista, TKvCustomButtonDetalhe* Botao);
+  void SaiRateio(decltype(AplicaRateioAreas)& Aplica, const char* CampoRateio, int NaEntrada, const char* Pergunta,
+                 const std::string& Lista);
 
   TTelaGenerica& FTela;
   std::string FTitulo;
   std::string FDebitoCredito;
   std::function<void()> FEditaTitulo;
+  bool FPeloEstoque;
   std::map<std::string, TNaEntrada> FNaEntrada;
   // The value and percentage edits' contents as each was entered.
   std::map<std::string, TNaEntrada> FEditsNaEntrada;
   int FRateioAreasNaEntrada = 0;
+  int FRateioCentroCustoNaEntrada = 0;
 };

@@ -418,17 +418,7 @@ void DeslocaVencimentosDataEmissao(TCadNotaFiscalSaida& Tela, TDateTime Anterior
 }
 
 void AtualizaDataApropriacoes(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova) {
-  for (TKvClientDataSet* D :
-       {&Tela.cdsApropriacaoClassFinanceira(), &Tela.cdsApropriacaoAreas(), &Tela.cdsApropriacaoCentroCustos()}) {
-    if (!D->Active()) continue;
-    for (D->First(); !D->Eof(); D->Next())
-      if (D->FieldByName("DATA").AsDateTime() == Anterior) {
-        D->Edit();
-        D->FieldByName("DATA").SetAsDateTime(Nova);
-        D->Post();
-      }
-    D->First();
-  }
+  Tela.Apropriacoes.AtualizaData(Anterior, Nova);
 }
 
 }  // namespace FinanceiroNotaSaida

@@ -1166,6 +1166,36 @@ update ITENSNOTAENTRADA I set
   where I.FK_NATUREZAFISCAL is null
     and I.FK_NOTAFISCALENTRADA in (select PK from NOTAFISCALENTRADA where FK_EMPRESAS = 1 and CODIGONOTA = 4521);
 
+/* A purchase makes its payable title: operation 2 and its natures generate
+   financial entries, the supplier pays by condition 1, and the titles are
+   apportioned by financial class, area and cost centre, with the expense
+   classes of the purchases to pick. Turned on once, before the expense
+   classes exist; later choices of the company stay. */
+update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S', UTILIZARATEIOCENTROCUSTO = 'S'
+  where FK_EMPRESA = 1
+    and not exists (select 1 from CLASSFINANCEIRA where FK_GRUPOEMPRESAS = 1 and CODIGOCLASSIFICACAO = '02.  .   ');
+
+update OPNOTAFISCAL set GERAFINANCEIRO = 'S'
+  where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 2
+    and not exists (select 1 from CLASSFINANCEIRA where FK_GRUPOEMPRESAS = 1 and CODIGOCLASSIFICACAO = '02.  .   ');
+
+update NATUREZAFISCAL set GERAFINANCEIRO = 'S'
+  where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA in ('1.102', '2.102')
+    and not exists (select 1 from CLASSFINANCEIRA where FK_GRUPOEMPRESAS = 1 and CODIGOCLASSIFICACAO = '02.  .   ');
+
+update ENTIDADES set FK_CONDICAOPAGAMENTO = (select PK from CONDICAOPAGAMENTO where FK_GRUPOEMPRESAS = 1 and CODIGO = 1)
+  where FK_GRUPOEMPRESAS = 1 and CODIGO = 3 and FK_CONDICAOPAGAMENTO is null;
+
+insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO, RECEITADESPESA, ATIVO,
+    CUSTOINDIRETOPRODUCAO)
+  select next value for G_CLASSFINANCEIRA, 1, C.CODIGO, C.DESCRICAO, 'D', 'S', 'N'
+  from (select cast('02.  .   ' as varchar(9)) as CODIGO, cast('Despesas' as varchar(50)) as DESCRICAO
+        from RDB$DATABASE
+        union all select '02.01.   ', 'Compras' from RDB$DATABASE
+        union all select '02.01.001', 'Compra de mercadorias' from RDB$DATABASE) C
+  where not exists (select 1 from CLASSFINANCEIRA X where X.FK_GRUPOEMPRESAS = 1
+                    and X.CODIGOCLASSIFICACAO = C.CODIGO);
+
 /* A product export layout ready to use: code, description, unit and price
    separated by ";", the price with two decimals. */
 insert into CONFIGEXPORTACAOPRODUTOS (PK, CODIGO, DESCRICAO, NOMEARQUIVO)

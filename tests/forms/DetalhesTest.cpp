@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -85,6 +86,23 @@ TEST_F(Detalhes, GrupoComBarraCamposEGridDoItem) {
     EXPECT_EQ(Areas->RecordCount(), 3);
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// A detail of its own grid height has its grid that high and its group
+// closing under it; without one the grid is 120 pixels high.
+TEST_F(Detalhes, GridComAlturaPropria) {
+  PreparaItens(Sessao, 1);
+  for (const auto& [Definida, Esperada] : {std::pair{0, 120}, std::pair{60, 60}}) {
+    SCOPED_TRACE(Definida);
+    DefinicaoTela Definicao = TelaItensTeste();
+    Definicao.Detalhes[0].AlturaGrid = Definida;
+    TTelaGenerica Tela(nullptr, Definicao);
+    auto* Grupo = Driver::Procura<TKvGroupBoxDetalhe>(Tela, "GbAreas");
+    auto* Grid = Driver::Procura<TKvDbGrid>(Tela, "GrdAreas");
+    ASSERT_TRUE(Grupo && Grid);
+    EXPECT_EQ(Grid->Height(), Esperada);
+    EXPECT_EQ(Grupo->Height(), Grid->Top() + Grid->Height() + 8);
+  }
 }
 
 TEST_F(Detalhes, ItensSoChegamAoBancoComAGravacaoDoMestre) {

@@ -306,8 +306,12 @@ TEST_F(NotaEntradaCabecalho, MensagemPadraoEParcelamentoObrigatorio) {
 TEST_F(NotaEntradaCabecalho, EmissaoEFornecedorMudamOTitulo) {
   Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (12, 12, 'FERRO BOM', 'S', 1)",
                   "update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
-                  "update NOTAFISCALENTRADA set FK_OPNOTAFISCAL = 22 where PK = 100","insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
-                  " VALORTOTAL, DATAEMISSAO, DATALANCAMENTO) values (500, 'P', 1, 10, 100, 10, '2026-03-10', '2026-03-10')",
+                  "update NATUREZAFISCAL set INCORPORANOTOTAL = 'S', GERAFINANCEIRO = 'S' where PK = 1",
+                  "update ITENSNOTAENTRADA set FK_NATUREZAFISCAL = 1 where PK = 200",
+                  "update NOTAFISCALENTRADA set FK_OPNOTAFISCAL = 22, VALORMERCADORIAS = 10, VALORTOTAL = 10 where PK = 100",
+                  "insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
+                  " QUANTIDADEPARCELAS, VALORORIGINAL, VALORTOTAL, DATAEMISSAO, DATALANCAMENTO)"
+                  " values (500, 'P', 1, 10, 100, 2, 10, 10, '2026-03-10', '2026-03-10')",
                   "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA,"
                   " VALOREMABERTOPARCELA, DATAVENCIMENTO) values (501, 500, 1, 5, 5, '2026-04-09')",
                   "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA,"

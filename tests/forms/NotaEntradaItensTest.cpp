@@ -322,8 +322,9 @@ TEST_F(NotaEntradaItens, NotaComplementarGuardaOTotalDigitado) {
 
 // A supplier of SP reloads every item with the internal rate: ICMS 18 % of
 // 1,000.00 = 180.00, ST (1,000 + 100) x 1.4 x 18 % = 277.20 less 180 =
-// 97.20, under the local natures; a new number makes the title's document
-// "000950" and its installment's "000950-1/1".
+// 97.20, under the local natures, and the totals and the title with them; a
+// new number makes the title's document "000950" and its installment's
+// "000950-1/1".
 TEST_F(NotaEntradaItens, FornecedorRecarregaItensENumeroRefazDocumentoDoTitulo) {
   Sessao.Executa({
       "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_PAISES, SIMPLESNACIONAL)"
@@ -333,12 +334,13 @@ TEST_F(NotaEntradaItens, FornecedorRecarregaItensENumeroRefazDocumentoDoTitulo) 
       " values (3, 1, '1403', 'COMPRA ST', 'S', 'S')",
       "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO)"
       " values (4, 1, '1102', 'COMPRA', 'S', 'S')",
-      "update OPNOTAFISCAL set FK_NATUREZALOCAL = 4, FK_NATUREZAESTADUALSTRIB = 3 where PK = 20",
+      "update OPNOTAFISCAL set FK_NATUREZALOCAL = 4, FK_NATUREZAESTADUALSTRIB = 3, GERAFINANCEIRO = 'S' where PK = 20",
       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, CODIGOPRODUTO, QUANTIDADEITEM,"
       " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL) values (201, 100, 2, 3, 'P3',"
       " 10, 100, 100, 1000, 1, 2)",
-      "insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA, VALORTOTAL,"
-      " DOCUMENTO) values (500, 'P', 1, 10, 100, 1010, '000900')",
+      "insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
+      " QUANTIDADEPARCELAS, VALORORIGINAL, VALORTOTAL, DOCUMENTO, DATAEMISSAO)"
+      " values (500, 'P', 1, 10, 100, 1, 1010, 1010, '000900', '2026-03-10')",
       "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA, VALOREMABERTOPARCELA,"
       " DOCUMENTOPARCELA) values (501, 500, 1, 1010, 1010, '000900-1/1')",
   });
@@ -359,6 +361,10 @@ TEST_F(NotaEntradaItens, FornecedorRecarregaItensENumeroRefazDocumentoDoTitulo) 
                          {"FK_NATUREZAFISCAL", "3"}});
     Tela.cdsItensNota().Locate("PK", {TValor::Inteiro32(200)}, 0);
     ConfereCampos(Tela, {{"FK_NATUREZAFISCAL", "4"}, {"VALORUNITARIO", "2,5"}, {"VALORTOTAL", "10"}});
+    // The totals and the title follow: 1,000.00 + 100.00 IPI + 97.20 ST + 10.00.
+    EXPECT_EQ(Tela.DataSet().FieldByName("VALORTOTAL").AsString(), "1207,2");
+    EXPECT_EQ(Tela.cdsTitulosPagar.FieldByName("VALORTOTAL").AsString(), "1207,2");
+    EXPECT_EQ(Tela.cdsParcelasPagar.FieldByName("VALORPARCELA").AsString(), "1207,2");
     EXPECT_EQ(Digita(Tela, "DBEDCodigoNota", "950"), TTextosItensEntrada{});
     EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosItensEntrada{});
   });

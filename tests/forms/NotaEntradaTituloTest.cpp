@@ -162,7 +162,8 @@ TEST_F(NotaEntradaTitulo, TituloDaCondicaoMantidoReescalonadoERefeito) {
 
 // A longer number than the title's size stays whole; a discount bringing
 // the title to 0 is refused and put back, one of 41.00 rescales the
-// installments to 300.00; an operation without a title takes it away at once.
+// installments to 300.00; an operation without a title takes it away at once,
+// and the installments and the apportionment lists are disabled with it.
 TEST_F(NotaEntradaTitulo, NumeroLongoDescontoRecusadoEOperacaoSemTitulo) {
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     Clique(Tela, "BtnAltera");
@@ -179,9 +180,31 @@ TEST_F(NotaEntradaTitulo, NumeroLongoDescontoRecusadoEOperacaoSemTitulo) {
     EXPECT_EQ(Titulo(Tela, "VALORTOTAL"), "300");
     EXPECT_EQ(Parcelas(Tela), (TTextos{"100", "100", "100"}));
 
+    const auto Habilitados = [&Tela] {
+      std::string V;
+      for (const char* Nome : {"GrdParcelasPagar", "BtnParcelamento", "GbApropriacaoClassFinanceira",
+                               "GbApropriacaoAreas", "GbApropriacaoCentroCustos"})
+        V += DriverTituloEntrada::Procura<TControl>(Tela, Nome)->Enabled() ? "S" : "N";
+      return V;
+    };
+    EXPECT_EQ(Habilitados(), "SSSSS");
     DigitaNaNota(Tela, "FK_OPNOTAFISCAL", "21");
     EXPECT_TRUE(Tela.cdsTitulosPagar.IsEmpty());
     EXPECT_TRUE(Parcelas(Tela).empty());
+    EXPECT_EQ(Habilitados(), "NNNNN");
+
+    // Back under an operation making a title, every list browses: its
+    // navigation and insert buttons enabled, save and cancel not.
+    DigitaNaNota(Tela, "FK_OPNOTAFISCAL", "20");
+    DigitaNaNota(Tela, "VALORDESPACESSORIA", "10");
+    ASSERT_FALSE(Tela.cdsTitulosPagar.IsEmpty());
+    EXPECT_EQ(Habilitados(), "SSSSS");
+    std::string Barras;
+    for (const char* Lista : {"ApropriacaoClassFinanceira", "ApropriacaoAreas", "ApropriacaoCentroCustos"})
+      for (const std::string Botao : {"BtnInclue", "BtnGrava", "BtnCancela", "BtnPrimeiro"})
+        Barras += DriverTituloEntrada::Procura<TControl>(Tela, Botao + Lista)->Enabled() ? "S" : "N";
+    Barras += DriverTituloEntrada::Procura<TControl>(Tela, "BtnPrimeiroParcelasPagar")->Enabled() ? "S" : "N";
+    EXPECT_EQ(Barras, "SNNSSNNSSNNSS");
     Roteiro.Responde("Sim");
     Clique(Tela, "BtnCancela");
   });
@@ -229,4 +252,241 @@ TEST_F(NotaEntradaTitulo, CentrosDeCustoSeguemOsItens) {
                          " APROPRIACAOCENTROCUSTO A join TITULOPAGARRECEBER T on T.PK = A.FK_TITULOPAGARRECEBER"
                          " where T.FK_NOTAFISCALENTRADA = 100 order by A.FK_CENTROCUSTO)"),
             "2=102.25 3=338.75");
+}
+
+namespace {
+
+// The title of 100.00 (an item of 91.00 and expenses of 9.00) with the three
+// apportionments in use: areas 1, 2 and 3, an area template of 40 % and 60 %
+// and a history for payables with it.
+class ApropriacoesNotaEntrada : public NotaEntradaTitulo {
+protected:
+  void SetUp() override {
+    NotaEntradaTitulo::SetUp();
+    Sessao.Executa({
+        "update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+        " UTILIZARATEIOCENTROCUSTO = 'S'",
+        "update ITENSNOTAENTRADA set QUANTIDADEITEM = 1, VALORUNITARIO = 91, VALORUNITARIOBRUTO = 91, VALORTOTAL = 91,"
+        " BASEICMSSUBSTTRIB = 0, VALORICMSSUBSTTRIB = 0, BASEFCPST = 0, VALORFCPST = 0 where PK = 201",
+        "update NOTAFISCALENTRADA set VALORMERCADORIAS = 91, VALORICMSSUBTRIBUT = 0, VALORFCPST = 0, VALORTOTAL = 91"
+        " where PK = 100",
+        "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (91, 1, 1, 'COMERCIAL')",
+        "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (92, 1, 2, 'INDUSTRIAL')",
+        "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (93, 1, 3, 'LOGISTICA')",
+        "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (94, 1, 1, 'AREAS')",
+        "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO)"
+        " values (1, 91, 94, 40)",
+        "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO)"
+        " values (2, 92, 94, 60)",
+        "insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZACONTASPAGAR,"
+        " FK_RATEIOAREASEMPRESA) values (95, 1, 7, 'COMPRA A PRAZO', 'S', 94)",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  // The invoice in edit mode with its title of 100.00.
+  void TituloDeCem(TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    DigitaNaNota(Tela, "VALORDESPACESSORIA", "9");
+    ASSERT_FALSE(Tela.cdsTitulosPagar.IsEmpty());
+    ASSERT_EQ(Titulo(Tela, "VALORTOTAL"), "100");
+  }
+  // A button clicked on its tab.
+  static void NaAba(TTelaGenerica& Tela, const char* Aba, const std::string& Botao) {
+    auto* Pagina = DriverTituloEntrada::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Clique(Tela, Botao);
+  }
+  // The texts shown by a click.
+  TTextos Clicado(TTelaGenerica& Tela, const std::string& Nome) {
+    const size_t Antes = Roteiro.Textos().size();
+    NaAba(Tela, Nome.find("CentroCustos") != std::string::npos ? "TSApropCentroCusto" : "TSApropAreas", Nome);
+    const TTextos Todos = Roteiro.Textos();
+    return {Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()};
+  }
+  TWinControl* NaLinha(TCadNotaFiscalEntrada& Tela, const char* Lista, const char* Campo) {
+    return Tela.Detalhe(Lista)->Controles.at(Campo);
+  }
+  static TTextos Areas(TCadNotaFiscalEntrada& Tela) { return LinhasDe(Tela.cdsApropriacaoAreas, "FK_AREAS"); }
+  static TTextos Classes(TCadNotaFiscalEntrada& Tela) {
+    return LinhasDe(Tela.cdsApropriacaoClassFinanceira, "FK_CLASSFINANCEIRA");
+  }
+  static TTextos Centros(TCadNotaFiscalEntrada& Tela) {
+    return LinhasDe(Tela.cdsApropriacaoCentroCustos, "FK_CENTROCUSTO");
+  }
+  static TTextos LinhasDe(TKvClientDataSet& L, const char* Alvo) {
+    TTextos V;
+    for (L.First(); !L.Eof(); L.Next())
+      V.push_back(L.FieldByName(Alvo).AsString() + " " +
+                  TDecimal::DeReal(L.FieldByName("PERCENTUAL").AsFloat(), 6).ParaTexto() + " " +
+                  L.FieldByName("VALOR").AsBCD().ParaTexto() + " " + L.FieldByName("DEBITOCREDITO").AsString());
+    return V;
+  }
+};
+
+}  // namespace
+
+// Areas typed line by line on 100.00: each new line starts with the rest;
+// 33.333333 % gives 33.33, the third line keeps the rest (33.333334 %,
+// 33.34) and the lines add up to the title, after which another is refused.
+// The second line's percentage changed: 33.337333 % brings the total to
+// 100.004 %, which passes; 33.343333 % to 100.01 %, refused.
+TEST_F(ApropriacoesNotaEntrada, LinhasDeAreasAteOValorDoTitulo) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    TituloDeCem(Tela);
+    for (const char* Area : {"1", "2", "3"}) {
+      NaAba(Tela, "TSApropAreas", "BtnInclueApropriacaoAreas");
+      Digita(NaLinha(Tela, "ApropriacaoAreas", "FK_AREAS"), Area);
+      if (std::string(Area) != "3") {
+        EXPECT_EQ(Digita(NaLinha(Tela, "ApropriacaoAreas", "PERCENTUAL"), "33,333333"), TTextos{});
+      }
+      Clique(Tela, "BtnGravaApropriacaoAreas");
+    }
+    EXPECT_EQ(Areas(Tela), (TTextos{"91 33.333333 33.33 D", "92 33.333333 33.33 D", "93 33.333334 33.34 D"}));
+    EXPECT_EQ(Clicado(Tela, "BtnInclueApropriacaoAreas"), TTextos{"O Título já está totalmente Apropriado."});
+    EXPECT_EQ(Tela.cdsApropriacaoAreas.State(), TDataSetState::dsBrowse);
+    const struct {
+      const char* Percentual;
+      TTextos Mensagens;
+    } Casos[] = {{"33,337333", {}}, {"33,343333", {"Total das Apropriações é maior que 100%"}}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Percentual);
+      TKvClientDataSet& L = Tela.cdsApropriacaoAreas;
+      L.First();
+      L.Next();
+      NaAba(Tela, "TSApropAreas", "BtnAlteraApropriacaoAreas");
+      EXPECT_EQ(Digita(NaLinha(Tela, "ApropriacaoAreas", "PERCENTUAL"), C.Percentual), C.Mensagens);
+      Clique(Tela, "BtnCancelaApropriacaoAreas");
+    }
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
+
+// A history with a class and an area template typed into the title over
+// lines typed by hand: the previous lines go, the class's line comes whole,
+// 100.00, and the template's lines 40.00 and 60.00.
+TEST_F(ApropriacoesNotaEntrada, HistoricoComModeloLimpaAsLinhasAnteriores) {
+  Sessao.Executa({
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '21', 'COMPRAS')",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (72, 1, '22', 'FRETES')",
+      "update HISTORICO set FK_CLASSFINANCEIRA = 71 where PK = 95",
+  });
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    TituloDeCem(Tela);
+    NaAba(Tela, "TSApropAreas", "BtnInclueApropriacaoAreas");
+    Digita(NaLinha(Tela, "ApropriacaoAreas", "FK_AREAS"), "3");
+    Clique(Tela, "BtnGravaApropriacaoAreas");
+    EXPECT_EQ(Areas(Tela), (TTextos{"93 100.000000 100.00 D"}));
+    NaAba(Tela, "TSApropClassFinanceira", "BtnInclueApropriacaoClassFinanceira");
+    Digita(NaLinha(Tela, "ApropriacaoClassFinanceira", "FK_CLASSFINANCEIRA"), "22");
+    Clique(Tela, "BtnGravaApropriacaoClassFinanceira");
+    EXPECT_EQ(Classes(Tela), (TTextos{"72 100.000000 100.00 D"}));
+    DigitaNoTitulo(Tela, "DbLCBHistorico", "7");
+    EXPECT_EQ(Titulo(Tela, "DESCRICAOHISTORICO"), "COMPRA A PRAZO");
+    EXPECT_EQ(Titulo(Tela, "FK_RATEIOAREASEMPRESA"), "94");
+    EXPECT_EQ(Classes(Tela), (TTextos{"71 100.000000 100.00 D"}));
+    EXPECT_EQ(Areas(Tela), (TTextos{"91 40.000000 40.00 D", "92 60.000000 60.00 D"}));
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
+
+// With ApropEstoqueCentroCusto "S" the cost-centre lines cannot be added,
+// changed or deleted by hand.
+TEST_F(ApropriacoesNotaEntrada, CentroDeCustoPeloEstoqueRecusaMudancaManual) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set APROPESTOQUECENTROCUSTO = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    TituloDeCem(Tela);
+    EXPECT_EQ(Clicado(Tela, "BtnInclueApropriacaoCentroCustos"),
+              TTextos{"A Apropriação Financeira do Centro de Custo acampanha a do Estoque."});
+    EXPECT_EQ(Tela.cdsApropriacaoCentroCustos.State(), TDataSetState::dsBrowse);
+    EXPECT_TRUE(Tela.cdsApropriacaoCentroCustos.IsEmpty());
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
+
+// Cost-centre templates typed into the title while the store keeps templated
+// lines as they come: template 1 (70 % and 30 %) over no lines makes 70.00
+// and 30.00, a line added by hand is refused; template 2 (centre 3 alone)
+// over them asks first: "Não" puts template 1 back with its lines, "Sim"
+// makes centre 3's 100.00.
+TEST_F(ApropriacoesNotaEntrada, ModeloDeCentroDeCustoPerguntaAntesDeTrocar) {
+  Sessao.Executa({
+      "update CONFIGURACAOFINANCEIRO set ALTERARATEIOLANCAMENTO = 'N'",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (1, 1, 1, 'COMPRAS', 'S')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (2, 1, 2, 'OFICINA', 'S')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (3, 1, 3, 'OBRAS', 'S')",
+      "insert into RATEIOCENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (81, 1, 1, 'COMPRAS E OFICINA')",
+      "insert into RATEIOCENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (82, 1, 2, 'OBRAS')",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (1, 1, 81, 70)",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (2, 2, 81, 30)",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (3, 3, 82, 100)",
+  });
+  RecarregaConfiguracaoLoja();
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    TituloDeCem(Tela);
+    EXPECT_EQ(DigitaNoTitulo(Tela, "DbLCBRateioCentroCusto", "1"), TTextos{});
+    EXPECT_EQ(Centros(Tela), (TTextos{"1 70.000000 70.00 D", "2 30.000000 30.00 D"}));
+    EXPECT_EQ(Clicado(Tela, "BtnInclueApropriacaoCentroCustos"),
+              TTextos{"Não poderá ser feita nenhum tipo de alteração nos Rateios"});
+    EXPECT_EQ(Tela.cdsApropriacaoCentroCustos.State(), TDataSetState::dsBrowse);
+
+    Roteiro.Responde("Não");
+    EXPECT_EQ(DigitaNoTitulo(Tela, "DbLCBRateioCentroCusto", "2"),
+              TTextos{"Deseja realmente alterar o Rateio por Centro de Custos ?"});
+    EXPECT_EQ(Titulo(Tela, "FK_RATEIOCENTROCUSTO"), "81");
+    EXPECT_EQ(Centros(Tela), (TTextos{"1 70.000000 70.00 D", "2 30.000000 30.00 D"}));
+    Roteiro.Responde("Sim");
+    EXPECT_EQ(DigitaNoTitulo(Tela, "DbLCBRateioCentroCusto", "2"),
+              TTextos{"Deseja realmente alterar o Rateio por Centro de Custos ?"});
+    EXPECT_EQ(Titulo(Tela, "FK_RATEIOCENTROCUSTO"), "82");
+    EXPECT_EQ(Centros(Tela), (TTextos{"3 100.000000 100.00 D"}));
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
+
+// A line typed on the title of 10/03/2026 takes its date; a new issue date
+// of 15/03/2026 moves the title and the line with it.
+TEST_F(ApropriacoesNotaEntrada, EmissaoMudaADataDasLinhas) {
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    TituloDeCem(Tela);
+    NaAba(Tela, "TSApropAreas", "BtnInclueApropriacaoAreas");
+    Digita(NaLinha(Tela, "ApropriacaoAreas", "FK_AREAS"), "2");
+    Clique(Tela, "BtnGravaApropriacaoAreas");
+    EXPECT_EQ(Tela.cdsApropriacaoAreas.FieldByName("DATA").AsString(), "10/03/2026");
+    EXPECT_EQ(DigitaNaNota(Tela, "DATAEMISSAO", "15032026"), TTextos{});
+    EXPECT_EQ(Titulo(Tela, "DATAEMISSAO"), "15/03/2026");
+    EXPECT_EQ(Tela.cdsApropriacaoAreas.FieldByName("DATA").AsString(), "15/03/2026");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
+}
+
+// Expenses of 9.00 make the title of 341.00 in three of 113.67, 113.67 and
+// 113.66; operation 23, which makes titles without ST, reloads the item
+// without its ST and FCP-ST, so the total is 300.00 + 9.00 = 309.00 and the
+// installments rescale: 113.67 x 309 / 341 = 103.0035, so 103.00, 103.00
+// and the rest 103.00.
+TEST_F(NotaEntradaTitulo, OutraOperacaoRecalculaTotaisETitulo) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+                  " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR, CALCULAICMSSUBSTTRIB, FK_NATUREZALOCAL,"
+                  " FK_NATUREZAINTERESTADUAL) values (23, 23, 'COMPRA SEM ST', 'E', 1, 1, 'S', 'F', 'N', 1, 1)"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clique(Tela, "BtnAltera");
+    DigitaNaNota(Tela, "VALORDESPACESSORIA", "9");
+    ASSERT_EQ(Parcelas(Tela), (TTextos{"113,67", "113,67", "113,66"}));
+    const TTextos Chaves = Parcelas(Tela, "PK");
+    EXPECT_EQ(DigitaNaNota(Tela, "FK_OPNOTAFISCAL", "23"), TTextos{});
+    EXPECT_EQ(Tela.DataSet().FieldByName("VALORICMSSUBTRIBUT").AsBCD().ParaTexto(), "0.00");
+    EXPECT_EQ(Tela.DataSet().FieldByName("VALORTOTAL").AsBCD().ParaTexto(), "309.00");
+    EXPECT_EQ(Titulo(Tela, "VALORTOTAL"), "309");
+    EXPECT_EQ(Parcelas(Tela, "PK"), Chaves);
+    EXPECT_EQ(Parcelas(Tela), (TTextos{"103", "103", "103"}));
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
 }

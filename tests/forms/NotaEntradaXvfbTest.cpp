@@ -1,13 +1,16 @@
 // The incoming invoice through the Qt window: an invoice of a purchase
 // order changed and saved by mouse and keys, the order moved by its receipt
 // in the save, the window within the screen; an item typed on the
-// demonstration's invoice. Their pictures are kept beside the binary.
+// demonstration's invoice, its tax dialog, and its apportionment tabs. Their
+// pictures are kept beside the binary.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <string>
+#include <utility>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
@@ -167,6 +170,41 @@ TEST_F(NotaEntradaItensXvfb, TributacaoDoItemPelaJanela) {
   const TLinhas Gravado = Sessao.Linhas("select ALIQUOTAICMS, BASEICMS, VALORICMS from ITENSNOTAENTRADA where PK = " + Item);
   ASSERT_EQ(Gravado.size(), 1u);
   EXPECT_EQ(Gravado[0], (std::vector<std::string>{"12.00", "45.00", "5.40"}));
+  Forma->Close();
+}
+
+// With the three apportionments turned on, the tab "Títulos" with the
+// templates and the three lists' tabs clicked one after another on the
+// demonstration's invoice: each list whole on its tab, nothing overlapping or
+// cut, the window within the screen; the areas' tab pictured.
+TEST_F(NotaEntradaItensXvfb, AbasDasApropriacoesNaJanela) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+                  " UTILIZARATEIOCENTROCUSTO = 'S' where FK_EMPRESA = 1"});
+  RecarregaConfiguracaoLoja();
+  const int Pk = std::stoi(Sessao.Valor("select PK from NOTAFISCALENTRADA where CODIGONOTA = 4521"));
+  auto Forma = Abre("TCadNotaFiscalEntrada", Pk);
+  QWidget* Janela = Widget(*Forma, "PanelDados")->window();
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
+  MostraAba(*Forma, "TSFinanceiro");
+  for (const char* Modelo : {"DbLCBRateioCentroCusto", "DbLCBRateioAreas"})
+    EXPECT_TRUE(Widget(*Forma, Modelo)->isVisible()) << Modelo;
+  for (const auto& [Aba, Lista] : {std::pair{"TSApropClassFinanceira", "ApropriacaoClassFinanceira"},
+                                   std::pair{"TSApropCentroCusto", "ApropriacaoCentroCustos"},
+                                   std::pair{"TSApropAreas", "ApropriacaoAreas"}}) {
+    SCOPED_TRACE(Aba);
+    MostraAba(*Forma, Aba);
+    QWidget* Pagina = Widget(*Forma, Aba);
+    QWidget* Grupo = Widget(*Forma, std::string("Gb") + Lista);
+    ASSERT_TRUE(Pagina && Grupo);
+    EXPECT_TRUE(UsuarioQt::Espera([Pagina] { return Pagina->isVisible(); }));
+    EXPECT_TRUE(Grupo->isVisible());
+    EXPECT_TRUE(QRect(QPoint(), Pagina->size()).contains(Grupo->geometry()));
+    EXPECT_TRUE(Widget(*Forma, std::string("Grd") + Lista)->isVisible());
+    for (const std::string& F : FalhasDisposicao(*Forma)) ADD_FAILURE() << F;
+  }
+  // The picture once the tab is painted.
+  UsuarioQt::Espera([] { return false; }, 300);
+  UsuarioQt::Fotografa(PASTA_SAIDA "/CadNotaFiscalEntradaApropriacoes.png");
   Forma->Close();
 }
 

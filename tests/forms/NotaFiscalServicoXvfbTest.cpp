@@ -40,9 +40,12 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
   QWidget* Janela = Renderizador.Widget(*Forma);
   ASSERT_NE(Janela, nullptr);
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
-  // A message box on the way fails the walk instead of waiting for an answer.
+  // A message box on the way fails the walk instead of waiting for an answer;
+  // the closing cancellation's question, which this watcher may see first, is answered.
+  bool Cancelando = false;
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
-                            [](QWidget& J) {
+                            [&Cancelando](QWidget& J) {
+                              if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
                               ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
                               UsuarioQt::Responde(J, "Ok");
                             });
@@ -96,6 +99,7 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
             (TLinhas{{"1", "150.00", "0.98", "1", "150.00", "4.50"}}));
   // The batch inclusion started the next invoice: cancelled before closing.
   if (Forma->Barra().Modo() != 0) {
+    Cancelando = true;
     UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
                               [](QWidget& J) { UsuarioQt::Responde(J, "Sim"); });
     UsuarioQt::Clica(Widget(*Forma, "BtnCancela"));

@@ -244,10 +244,10 @@ TEST_F(DadosDemonstracao, NaturezasDaCompraDentroEForaDoEstado) {
       " join OPFISICAESTOQUE F on F.PK = N.FK_OPFISICAESTOQUE"
       " join ESTOQUE S on S.PK = F.FK_ESTOQUELCTO1"
       " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 3";
-  EXPECT_EQ(L(Naturezas), (TLinhas{{"1.102", "S", "N", "E", "1"}}));
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"1.102", "S", "S", "E", "1"}}));
   Executa(Banco.Banco, {"update ENTIDADESENDERECOS set FK_ESTADOS = 33 where FK_ENTIDADES ="
                         " (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 3)"});
-  EXPECT_EQ(L(Naturezas), (TLinhas{{"2.102", "S", "N", "E", "1"}}));
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"2.102", "S", "S", "E", "1"}}));
 }
 
 // Each product of the grid with its NCM, ICMS 18 %, PIS 0,65 %, COFINS 3 %
@@ -479,4 +479,24 @@ TEST_F(DadosDemonstracao, PedidoDeCompraRecebidoEmParteNaNotaDeEntrada) {
               " join ENTIDADES E on E.PK = N.FK_ENTIDADES join ITENSNOTAENTRADA I on I.FK_NOTAFISCALENTRADA = N.PK"
               " join PEDIDOCOMPRA P on P.FK_ENTIDADES = N.FK_ENTIDADES where N.CODIGONOTA = 4521"),
             (TLinhas{{"E", "F", "3", "1", "01.001.0001", "100.000000", "45.00", "100.000000", "6", "Pedidos: 1"}}));
+}
+
+// A purchase's payable title on day one: operation 2 makes one, the
+// supplier's condition pays it in two, and the three apportionments are in
+// use with an expense class, an area and a cost centre to pick.
+TEST_F(DadosDemonstracao, CompraGeraTituloApropriado) {
+  EXPECT_EQ(L("select O.GERAFINANCEIRO, C.CODIGO, C.UTILIZATITULOSPAGAR, C.NUMEROPARCELAS from OPNOTAFISCAL O"
+              " join ENTIDADES E on E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 3"
+              " join CONDICAOPAGAMENTO C on C.PK = E.FK_CONDICAOPAGAMENTO"
+              " where O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 2"),
+            (TLinhas{{"S", "1", "S", "2"}}));
+  EXPECT_EQ(L("select UTILIZACLASSFINANCEIRA, UTILIZARATEIOAREAS, UTILIZARATEIOCENTROCUSTO from CONFIGURACAOFINANCEIRO"
+              " where FK_EMPRESA = 1"),
+            (TLinhas{{"S", "S", "S"}}));
+  EXPECT_EQ(L("select CODIGOCLASSIFICACAO, RECEITADESPESA, ATIVO from CLASSFINANCEIRA where FK_GRUPOEMPRESAS = 1"
+              " and RECEITADESPESA = 'D' order by 1"),
+            (TLinhas{{"02.  .   ", "D", "S"}, {"02.01.   ", "D", "S"}, {"02.01.001", "D", "S"}}));
+  EXPECT_EQ(L("select (select count(*) from AREAS where FK_GRUPOEMPRESAS = 1 and ATIVO = 'S'),"
+              " (select count(*) from CENTROCUSTO where FK_GRUPOEMPRESAS = 1 and ATIVO = 'S') from RDB$DATABASE"),
+            (TLinhas{{"1", "1"}}));
 }
