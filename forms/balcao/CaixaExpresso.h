@@ -144,6 +144,9 @@ private:
   void LancamentoCaixa(int IndiceMovimento, const char* Caption);
   void BtnMovimentoClick();
   void BtnSaldosClick();
+  // A customer's pending titles received at the desk, their amount added to
+  // the running money, then the withdrawal limit checked.
+  void BtnPendentesClick();
   void FocaProdutoSePuder();
 
   // CaixaExpressoRecebimento.cpp

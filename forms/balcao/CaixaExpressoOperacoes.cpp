@@ -1,6 +1,6 @@
 // The counter's desk operations on its open batch: the closing, the
 // withdrawal with its limit, the reinforcement and other entries, the
-// movement query and the balance summary.
+// movement query, the balance summary and the pending titles.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "forms/balcao/CadSangria.h"
 #include "forms/balcao/CaixaExpresso.h"
 #include "forms/balcao/ConCaixaAberto.h"
+#include "forms/faturamento/ConTitulosPendentesCliente.h"
 #include "forms/faturamento/ResumoRecbtoCaixa.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -56,6 +57,7 @@ void TCaixaExpresso::CriaOperacoes() {
     LancamentoCaixa(RegrasCaixaExpresso::Avulso, "Lançamentos Avulsos");
   };
   Botao("BtnSaldo").OnClick = [this](TComponent*) { BtnSaldosClick(); };
+  Botao("BtnPendentes").OnClick = [this](TComponent*) { BtnPendentesClick(); };
 }
 
 void TCaixaExpresso::ReabreSangria() {
@@ -218,6 +220,15 @@ void TCaixaExpresso::BtnSaldosClick() {
   ReabreDoLote(cdsConsultaMovimentoCaixa, "FK_LOTEMOVIMENTOCAIXA", Caixa.PkLote());
   AbreResumoRecbtoCaixa(this, cdsConsultaMovimentoCaixa);
   FocaProdutoSePuder();
+}
+
+void TCaixaExpresso::BtnPendentesClick() {
+  const double Recebido = AbreConTitulosPendentesCliente(this, cdsDadosCaixa.FieldByName("Descricao").AsString(),
+                                                         Caixa.PkLote(), 0, true, 0);
+  Caixa.SomaSaldo(TDecimal::DeDuplo(Recebido, 2));
+  MostraSaldo();
+  FocaProdutoSePuder();
+  SangriaPendente();
 }
 
 void TCaixaExpresso::FocaProdutoSePuder() {

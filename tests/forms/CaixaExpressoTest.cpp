@@ -1479,3 +1479,49 @@ TEST_F(CaixaExpressoSangria, LimiteDaSangriaPedeAntesDeReceber) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Pendentes" on the desk's batch: customer 41's pending installment
+// (payment kind 7) of 120.55 received there in money adds 120.55 to the desk's 100.00 (220.55), and the
+// limit of 200.00 so reached asks for the withdrawal.
+TEST_F(CaixaExpressoVenda, PendentesSomamAoSaldoEConferemOLimite) {
+  Sessao.Executa({
+      // The schema seeds no payment kind 7, which the pending titles list.
+      "insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO, USANABAIXAPAGAR, USANABAIXARECEBER, USANOCAIXA,"
+      " USANOCONTASPAGAR, USANOCONTASRECEBER) values (7, 7, 'Pendente', 'N', 'S', 'N', 'N', 'S')",
+      "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (41, 1, 41, 'MARIA', 'S')",
+      "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO, VALORTOTAL,"
+      " DOCUMENTO) values (10, 1, 41, 'R', '2026-03-01', 120.55, '123')",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO,"
+      " DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO) values (101, 10, 1, 7,"
+      " '000123-1', 120.55, 120.55, 120.55, '2026-04-10')",
+      "update CONFIGURACAOLOJA set VALORLIMITESANGRIA = 200 where FK_EMPRESAS = 1",
+  });
+  NaTela([this](TCustomForm& F) {
+    Janelas.QuandoAbrir([this](TCustomForm& Consulta) {
+      Digita(Consulta, "DBLCBCliente", "41");
+      Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnPesquisa"));
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnMarcaTodos"));
+      Janelas.QuandoAbrir([this](TCustomForm& Baixa) {
+        Digita(Baixa, "DbLCBTipoRecebimento", "1");
+        TDriverSemJanela::Clica(Controle(Baixa, "ENValorRecebidoGrande"));
+        TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+        TDriverSemJanela::Clica(Controle(Baixa, "BtnConfirma"));
+      });
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnReceber"));
+      if (Consulta.ModalResult() == mrNone) TDriverSemJanela::Clica(Controle(Consulta, "BtnSair"));
+    });
+    Roteiro.Responde("Não");
+    TDriverSemJanela::Clica(Controle(F, "BtnPendentes"));
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "220,55");
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_EQ(Roteiro.Textos().back(), "O Limite para que seja feita a Sangria foi atingido. Deseja efetuar a Sangria ?");
+  });
+  EXPECT_EQ(Sessao.Valor("select VALOREMABERTOPARCELA from PARCPAGARRECEBER where PK = 101"), "0.00");
+  // The receipt's movement is the batch's: the database counts the same money.
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "220.55");
+}
+
+}  // namespace
