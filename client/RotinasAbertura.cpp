@@ -211,7 +211,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
-      {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},

@@ -3,7 +3,7 @@
 // CaixaExpresso.cpp holds the opening and the states, CaixaExpressoVenda.cpp
 // the sale and its items, CaixaExpressoTributos.cpp the items' invoice data,
 // CaixaExpressoRecebimento.cpp the receipt in money and the save in one
-// transaction, CaixaExpressoOperacoes.cpp the desk's closing and queries.
+// transaction, CaixaExpressoOperacoes.cpp the desk's closing, withdrawal and queries.
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -33,6 +33,9 @@ inline const char* const MensagemPreenchimentoObrigatorio = "Campo de preenchime
 inline const char* const MensagemSemDireitoRecebimento = "Usuário sem direito à efetuar Recebimentos.";
 inline const char* const TextoConcluindoRecebimento = "Concluindo o Recebimento.";
 inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
+inline const char* const TextoCarregandoSangria = "Carregando Sangria.";
+inline const char* const PerguntaLimiteSangria =
+    "O Limite para que seja feita a Sangria foi atingido. Deseja efetuar a Sangria ?";
 inline const char* const MensagemFechamentoComCheques =
     "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.";
 inline const char* const MensagemFechamentoComCartaoDebito =
@@ -60,7 +63,7 @@ public:
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
       cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto, cdsVendedores, cdsItensPorVendedor,
       cdsItensVendedorPedidoAux, cdsSangria, cdsSangriaCheque, cdsSangriaCCredito, cdsSangriaCDebito,
-      cdsConsultaMovimentoCaixa, cdsAliquotaIcmsSimples;
+      cdsConsultaMovimentoCaixa, cdsAliquotaIcmsSimples, cdsAtualizaCheques, cdsAtualizaCartao;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
@@ -127,11 +130,23 @@ private:
   // The batch's balances per payment kind, its cheques and card vouchers in the desk.
   void ReabreSangria();
   void BtnFechamentoClick();
+  // The withdrawal by the right to its kind or a consent: the dialog over the
+  // batch's balances, cheques and vouchers, then ExecutaSangria.
+  void BtnSangriaClick();
+  // One movement per kind with an amount, the cheques marked withdrawn and the
+  // vouchers marked out of the desk, in one transaction when a movement was written.
+  void ExecutaSangria(int Autorizante);
+  // The withdrawal limit reached: asked whether to withdraw now; true when
+  // the receipt must wait (still reached and the store demands it).
+  bool SangriaPendente();
   // A reinforcement or another entry (by its kind index) in money, its value
   // and history typed on the entry dialog under Caption.
   void LancamentoCaixa(int IndiceMovimento, const char* Caption);
   void BtnMovimentoClick();
   void BtnSaldosClick();
+  // A customer's pending titles received at the desk, their amount added to
+  // the running money, then the withdrawal limit checked.
+  void BtnPendentesClick();
   void FocaProdutoSePuder();
 
   // CaixaExpressoRecebimento.cpp

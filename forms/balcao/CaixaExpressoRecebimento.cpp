@@ -118,6 +118,7 @@ void TCaixaExpresso::CriaRecebimento() {
 }
 
 void TCaixaExpresso::BtnRecebimentoClick() {
+  if (SangriaPendente()) return;
   if (!Caixa.TemDireitoOperacaoCaixa(RCR::Recebimento, KvAmbiente().iPkUsuario)) {
     Mensagem(MensagemSemDireitoRecebimento, 1);
     return;
@@ -197,6 +198,7 @@ void TCaixaExpresso::BtnConfirmaClick() {
   if (!Gravada) return;
   ImprimeVenda(Nota);
   RetornaParaVenda(true);
+  SangriaPendente();
 }
 
 // The stored sale, and the invoices a pre-numbered form split it into after

@@ -21,6 +21,8 @@ public:
   // The running money of the desk; SaldoCaixa of the batch on Carrega.
   const TDecimal& Saldo() const { return FSaldo; }
   void ReleSaldo();
+  // What another form received into the batch, added to the running money.
+  void SomaSaldo(const TDecimal& Valor) { FSaldo = FSaldo + Valor; }
 
   // Whether the user holds the kind (its index: the kind less 1).
   bool TemDireitoOperacaoCaixa(int IndiceMovimento, int Usuario);

@@ -20,6 +20,18 @@ TDecimal SaldoAposMovimento(const TDecimal& Saldo, int IndiceMovimento, int Tipo
   return Entra ? Saldo + Valor : Saldo - Valor;
 }
 
+bool LimiteSangriaAtingido(const TDecimal& Limite, const TDecimal& Saldo) {
+  const TDecimal L = Centavos(Limite);
+  return !L.EhZero() && L <= Centavos(Saldo);
+}
+
+std::vector<TSangriaTipo> MovimentosSangria(const std::vector<TSangriaTipo>& Valores) {
+  std::vector<TSangriaTipo> R;
+  for (const TSangriaTipo& V : Valores)
+    if (const TDecimal Valor = Centavos(V.Valor); !Valor.EhZero()) R.push_back({V.TipoPagamento, Valor});
+  return R;
+}
+
 TDecimal ValorUnitarioItem(const TDecimal& Digitado) { return Centavos(Digitado); }
 
 TDecimal ValorTotalItem(const TDecimal& Quantidade, const TDecimal& ValorUnitario) {

@@ -20,6 +20,20 @@ enum TTipoPagamento { SemTipo = 0, Dinheiro = 1, Cheque = 2, CartaoCredito = 3, 
 // adds the value, any other movement takes it away.
 TDecimal SaldoAposMovimento(const TDecimal& Saldo, int IndiceMovimento, int TipoPagamento, const TDecimal& Valor);
 
+// The withdrawal limit reached: a limit not 0 (to the cent) at or below the
+// running money of the desk (to the cent).
+bool LimiteSangriaAtingido(const TDecimal& Limite, const TDecimal& Saldo);
+
+// A payment kind's amount in a withdrawal.
+struct TSangriaTipo {
+  int TipoPagamento = SemTipo;
+  TDecimal Valor;
+  bool operator==(const TSangriaTipo&) const = default;
+};
+// The withdrawal's movements: one per kind whose amount to the cent is not
+// 0, in the list's order, each of that amount.
+std::vector<TSangriaTipo> MovimentosSangria(const std::vector<TSangriaTipo>& Valores);
+
 // An item of the sale as its columns hold it.
 struct TItemVenda {
   bool Servico = false;  // FK_TipoProduto 10

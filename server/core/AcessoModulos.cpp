@@ -196,6 +196,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       // The counter sale and its undoing, and the cash desks.
       {"DMCaixaExpresso", false, {"CaixaExpresso", "DesfazVendaCaixaPorNF", "ConCaixaAberto"}},
       {"DMCadCaixa", false, {"CadCaixa"}},
+      {"DMCadAdmCartao", false, {"CadAdmCartaoCredito"}},
       {"DMExportaSintegra", false, {"EnvioSintegra"}},
       {"DMExportaREDF", false, {"ExportaREDF"}},
       {"DMExportaNFComunicacao", false, {"ExportaNFComunicacao"}},

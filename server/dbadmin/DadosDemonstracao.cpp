@@ -449,6 +449,23 @@ insert into OPERADORPORTIPOMOVIMENTO (PK, FK_TIPOMOVIMENTO, FK_USUARIOS)
   where U.NOME = 'ADMINISTRADOR' and not exists (select 1 from OPERADORPORTIPOMOVIMENTO O
     where O.FK_TIPOMOVIMENTO = T.PK and O.FK_USUARIOS = U.PK);
 
+/* The card administrator of the counter's card receipts: credit at 2.00 %
+   up to 3 installments and 3.50 % up to 6, credited in 30 days; debit at
+   1.50 %, credited the next day. */
+insert into ADMCARTAOCREDITO (PK, FK_GRUPOEMPRESAS, CODADMCARTAO, NOME, APELIDO, CARTAOCREDITO, CARTAODEBITO,
+    QTDEDIASCREDITO, QTDEDIASDEBITO, PERCTAXADEBITO)
+  select next value for G_ADMCARTAOCREDITO, 1, 1, 'Rede de Cartões', 'Rede', 'S', 'S', 30, 1, 1.50
+  from RDB$DATABASE
+  where not exists (select 1 from ADMCARTAOCREDITO where FK_GRUPOEMPRESAS = 1 and CODADMCARTAO = 1);
+
+insert into PARCELASADMCARTAOCREDITO (FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)
+  select A.PK, T.PARCELAS, T.TAXA
+  from ADMCARTAOCREDITO A
+  cross join (select 3 as PARCELAS, cast(2.00 as numeric(9,2)) as TAXA from RDB$DATABASE
+              union all select 6, cast(3.50 as numeric(9,2)) from RDB$DATABASE) T
+  where A.FK_GRUPOEMPRESAS = 1 and A.CODADMCARTAO = 1
+    and not exists (select 1 from PARCELASADMCARTAOCREDITO P where P.FK_ADMCARTAOCREDITO = A.PK);
+
 /* The counter sells on the store's series (1) at once: the series' paper
    form (a text layout of the invoice: number, date and customer, one line
    per product with code, description, quantity, unit price and total, the

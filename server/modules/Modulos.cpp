@@ -112,6 +112,7 @@ extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo DMUtilitarios;
 extern const DefinicaoModulo DMCaixaExpresso;
 extern const DefinicaoModulo DMCadCaixa;
+extern const DefinicaoModulo DMCadAdmCartao;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
 extern const DefinicaoModulo DMCadEstoques;
 extern const DefinicaoModulo DMCadFasesProducao;
@@ -198,6 +199,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConMovtoEstoque, &DMConItensEstoque, &DMConItensEstoqueTerceiros, &DMConProdutoPorEstoque, &DMConPosEstoqueVenda, &DMConMovProdOperacao,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCaixaExpresso, &DMCadCaixa,
+       &DMCadAdmCartao,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "forms/comum/Rotinas.h"
 #include "platform/os/IniFile.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/LayoutGraficoNotaTeste.h"
 #include "tests/forms/LayoutNumeroTeste.h"
 #include "tests/forms/OperacaoCaixaTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -108,72 +108,9 @@ protected:
     AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
   }
 
-  // A field of area Area of graphic layout 50: a catalogue field of the
-  // invoice's purpose by its internal name, or a fixed text.
-  void CampoGrafico(int Area, const std::string& Catalogo, const std::string& Texto, int Linha, int Coluna,
-                    const std::string& Formato = "INTEIROS = 6, DECIMAIS = 0") {
-    const std::string Fonte =
-        Catalogo.empty() ? "null"
-                         : "(select D.PK from CAMPOSFORMULARIODISPONIVEIS D join TABELASDISPONIVEIS T on"
-                           " T.PK = D.FK_TABELASDISPONIVEIS where T.FK_FINALIDADEFORMULARIO = 4 and D.NOMEINTERNO = '" +
-                               Catalogo + "')";
-    const std::string Pk = std::to_string(500 + ++FCamposGraficos);
-    Sessao.Executa({"insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
-                    " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE,"
-                    " SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO, NOMEFONTE,"
-                    " TAMANHOFONTE, COMPRIMENTO, ALINHAMENTO) values (" + Pk + ", " + std::to_string(Area) + ", " +
-                    Fonte + ", " + (Texto.empty() ? "null" : "'" + Texto + "'") + ", " + std::to_string(Linha) + ", " +
-                    std::to_string(Coluna) + ", 0, 'N', 'N', 'N', 'N', 'N', 'N', 1, 1, 1, 'Arial', 10, 30, 'E')",
-                    "update CAMPOSFORMULARIOSELECIONADOS set " + Formato + " where PK = " + Pk});
-  }
-  // Graphic layout 50 for series 61: "NOTA" and the invoice's number, its
-  // goods and invoice totals, and per item its code, description, quantity
-  // and total.
-  void LayoutGraficoNota() {
-    Sessao.Executa({
-        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO,"
-        " TAMANHOFORMULARIO, LINHASPORPOLEGADA, NFSPRENUMERADA, LOOPVARIAVEL, EJECTNOFINAL, GRAFICO, RETRATO,"
-        " NUMERODEVIAS, MARGEMSUPERIOR, MARGEMESQUERDA) values (50, 50, 'NOTA GRAFICA', 1, 4, 66, 6, 'N', 'N', 'N',"
-        " 'S', 'S', 1, 0, 0)",
-        "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, LINHAFINAL,"
-        " QUANTIDADELINHAS) values (501, 50, 1, 0, 0, 1)",
-        "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL, QUANTIDADELINHAS,"
-        " ALTURABANDA, DISTANCIAENTRELINHAS) values (502, 50, 2, 60, 40, 5, 4)",
-        "update SERIENOTA set FK_CONFIGURACAOFORMULARIOS = 50 where PK = 61",
-    });
-    const std::string Valor = "INTEIROS = 6, DECIMAIS = 2";
-    CampoGrafico(501, "", "NOTA", 20, 20);
-    CampoGrafico(501, "N.CODIGONOTA", "", 20, 60);
-    CampoGrafico(501, "", "MERCADORIAS", 30, 20);
-    CampoGrafico(501, "N.TOTALMERCADORIAS", "", 30, 60, Valor);
-    CampoGrafico(501, "", "TOTAL", 40, 20);
-    CampoGrafico(501, "N.TOTALNOTASAIDA", "", 40, 60, Valor);
-    CampoGrafico(502, "I.CODIGOPRODUTO", "", 0, 20);
-    CampoGrafico(502, "I.DESCRICAOPRODUTO", "", 0, 45);
-    CampoGrafico(502, "I.QUANTIDADEITEM", "", 0, 90, "INTEIROS = 4, DECIMAIS = 2");
-    CampoGrafico(502, "I.VALORTOTAL", "", 0, 120, Valor);
-  }
-  // The page's lines as pdftotext lays them out, blanks collapsed, empty ones left out.
-  static std::vector<std::string> LinhasDaPagina(const std::string& Pdf, int Pagina) {
-    std::string Texto;
-    EXPECT_EQ(Executa({"pdftotext", "-layout", "-f", std::to_string(Pagina), "-l", std::to_string(Pagina), Pdf, "-"},
-                      &Texto),
-              0);
-    std::vector<std::string> Linhas;
-    std::istringstream Entrada(Texto);
-    for (std::string Linha; std::getline(Entrada, Linha);) {
-      std::istringstream Palavras(Linha);
-      std::string Junta;
-      for (std::string P; Palavras >> P;) Junta += (Junta.empty() ? "" : " ") + P;
-      if (!Junta.empty()) Linhas.push_back(Junta);
-    }
-    return Linhas;
-  }
-
   TSessaoTelas Sessao;
   TAmbienteRelatorio Amb;
   TPastaTemporaria Pasta;
-  int FCamposGraficos = 0;
 };
 
 TEST_F(CaixaExpressoImpressao, NotaImpressaNaGravacaoComONumeroDoBanco) {
@@ -186,7 +123,7 @@ TEST_F(CaixaExpressoImpressao, NotaImpressaNaGravacaoComONumeroDoBanco) {
 // number the database gave it, each item with its quantity and total, and
 // the sale's totals.
 TEST_F(CaixaExpressoImpressao, NotaImpressaEmPdfComNumeroItensETotais) {
-  LayoutGraficoNota();
+  Sessao.Executa(LayoutGraficoNotaTeste(50, 1, 61));
   Sessao.Executa({
       "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO)"
       " values (3, 1, 1, 'S', 'P03', 'ARRUELA')",
@@ -199,7 +136,7 @@ TEST_F(CaixaExpressoImpressao, NotaImpressaEmPdfComNumeroItensETotais) {
   EXPECT_EQ(Amb.Mensagens(), (std::vector<std::string>{PerguntaCancelaOperacao}));
   ASSERT_TRUE(std::filesystem::exists(Pdf));
   EXPECT_EQ(InfoPdf(Pdf).at("Pages"), "1");
-  EXPECT_EQ(LinhasDaPagina(Pdf, 1),
+  EXPECT_EQ(LinhasPaginaPdf(Pdf, 1),
             (std::vector<std::string>{"NOTA 700", "MERCADORIAS 6,25", "TOTAL 6,25", "P02 PORCA 1,00 2,50",
                                       "P03 ARRUELA 1,00 1,25", "P02 PORCA 1,00 2,50"}));
 }

@@ -18,11 +18,13 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Texto.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Cores.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "forms/balcao/CaixaExpresso.h"
 #include "forms/balcao/ConCaixaAberto.h"
 #include "forms/faturamento/ResumoRecbtoCaixa.h"
 #include "regras/faturamento/RotinasNota.h"
@@ -1244,6 +1246,282 @@ TEST_F(CaixaExpressoVenda, QuantidadeNoMultiploDeVenda) {
     // 12 × 2.50 + 12 × 2.50 + 7 × 87.35
     EXPECT_EQ(Texto(F, "ENTotalVenda"), "671,45");
   });
+}
+
+}  // namespace
+
+namespace {
+
+// Batch 90 of the closing's fixture with 400.00 opened in money and a second
+// cheque of 25.50 in the desk; the store controls cheques and vouchers and
+// the administrator may withdraw.
+class CaixaExpressoSangria : public CaixaExpressoFechamento {
+protected:
+  void SetUp() override {
+    CaixaExpressoFechamento::SetUp();
+    Sessao.Executa({
+        "insert into OPERADORPORTIPOMOVIMENTO (PK, FK_USUARIOS, FK_TIPOMOVIMENTO) values (3, 1, 3)",
+        "update MOVIMENTOCAIXA set VALOR = 400 where PK = 90",
+        "insert into BAIXAPAGARRECEBER (PK, FK_EMPRESAS, VALORPAGOBAIXA) values (504, 1, 25.50)",
+        "insert into MOVIMENTOCAIXA (PK, FK_LOTEMOVIMENTOCAIXA, FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR,"
+        " FK_BAIXAPAGARRECEBER) values (94, 90, 2, 2, 25.50, 504)",
+        "insert into CONTROLECHEQUE (PK, FK_BAIXAPAGARRECEBER, FK_EMPRESAS, CHEQUE, VALOR) values (2, 504, 1, '000102',"
+        " 25.50)",
+        "insert into HISTORICOCHEQUE (PK, FK_CONTROLECHEQUE, FK_STATUSCHEQUE, DATAOCORRENCIA) values (2, 2, 2,"
+        " current_date)",
+        "update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = 'S', USACONTROLECARTAOCAIXA = 'S' where FK_EMPRESAS = 1",
+        // The histories above took their keys by hand.
+        "alter sequence G_HISTORICOCHEQUE restart with 100",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  // The withdrawal's wait window run at once and its dialog driven by Acao, when it opens.
+  void EsperaSangria(const std::function<void(TCustomForm&)>& Acao) {
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir(Acao);
+  }
+  void Sangria(TCustomForm& F, const std::function<void(TCustomForm&)>& Acao) {
+    EsperaSangria(Acao);
+    TDriverSemJanela::Clica(Controle(F, "BtnSangria"));
+  }
+  // The selection opened by its button, driven by Acao.
+  void Seleciona(TCustomForm& D, const char* Botao, const std::function<void(TCustomForm&)>& Acao) {
+    Janelas.QuandoAbrir(Acao);
+    TDriverSemJanela::Clica(Controle(D, Botao));
+  }
+  static std::string Numero(TCustomForm& F, const char* Nome) { return Utf8::Apara(Texto(F, Nome)); }
+  static std::string Marcas(TKvClientDataSet& Lista) {
+    std::string R;
+    for (Lista.First(); !Lista.Eof(); Lista.Next()) R += "[" + Lista.FieldByName("CalcMarcado").AsString() + "]";
+    return R;
+  }
+  std::string Sangrias() {
+    return Sessao.Valor("select count(*) from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 3");
+  }
+};
+
+// 300.00 of the 400.00 in money, both cheques (20.00 + 25.50) and the debit
+// voucher (12.00), the credit voucher unmarked in its selection: one kind-3
+// movement per kind with a value, each cheque withdrawn (status 3), the debit
+// voucher out of the desk and the credit one still in it; the desk's money
+// 400 + 45.50 − 300 − 45.50 = 100.00.
+TEST_F(CaixaExpressoSangria, DinheiroChequesECartaoSaemDoCaixa) {
+  NaTela([this](TCustomForm& F) {
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "445,50");
+    Sangria(F, [this](TCustomForm& D) {
+      EXPECT_EQ(D.Caption(), "Sangria");
+      EXPECT_EQ(dynamic_cast<TBitBtn&>(Controle(D, "BtnConfirma")).Caption(), "&Confima");
+      EXPECT_EQ(Numero(D, "ENTotalDinheiro"), "400,00");
+      EXPECT_EQ(Numero(D, "ENTotalCheque"), "45,50");
+      EXPECT_EQ(Numero(D, "ENTotalCredito"), "30,00");
+      EXPECT_EQ(Numero(D, "ENTotalDebito"), "12,00");
+      // Every withdrawal proposed at its balance; cheques and cards only by their selections.
+      EXPECT_EQ(Numero(D, "ENSangriaCheques"), "45,50");
+      EXPECT_TRUE(dynamic_cast<TCustomEdit&>(Controle(D, "ENSangriaCheques")).ReadOnly());
+      EXPECT_TRUE(dynamic_cast<TCustomEdit&>(Controle(D, "ENTotalDinheiro")).ReadOnly());
+      EXPECT_FALSE(dynamic_cast<TCustomEdit&>(Controle(D, "ENSangriaDinheiro")).ReadOnly());
+      Digita(D, "ENSangriaDinheiro", "300,00");
+      Seleciona(D, "BtnSelecionaCCredito", [](TCustomForm& S) {
+        EXPECT_EQ(S.Caption(), "Seleção de Controle de Cartão de Crédito para Sangria");
+        EXPECT_EQ(Numero(S, "ENTotalSelecionado"), "30,00");
+        TDriverSemJanela::Pressiona(Teclas::VK_SUBTRACT);
+        EXPECT_EQ(Numero(S, "ENTotalSelecionado"), "0,00");
+        TDriverSemJanela::Clica(Controle(S, "BtnConfirma"));
+      });
+      EXPECT_EQ(Numero(D, "ENSangriaCCredito"), "0,00");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+      EXPECT_EQ(D.ModalResult(), mrOk);
+    });
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "100,00");
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCodProduto"));
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOPAGAMENTORECEBIMENTO, VALOR, FK_USUARIOLIBERACAO from MOVIMENTOCAIXA"
+                          " where FK_TIPOMOVIMENTO = 3 order by FK_TIPOPAGAMENTORECEBIMENTO"),
+            (TLinhas{{"1", "300.00", "null"}, {"2", "45.50", "null"}, {"4", "12.00", "null"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_CONTROLECHEQUE, FK_STATUSCHEQUE, DATAOCORRENCIA = current_date from"
+                          " HISTORICOCHEQUE where FK_STATUSCHEQUE = 3 order by FK_CONTROLECHEQUE"),
+            (TLinhas{{"1", "3", "True"}, {"2", "3", "True"}}));
+  EXPECT_EQ(Sessao.Linhas("select PK, EMCAIXA from CONTROLECARTAO order by PK"), (TLinhas{{"1", "N"}, {"2", "S"}}));
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "100.00");
+}
+
+// The cheques' selection starts with both marked; Space unmarks the current
+// one (20.00), which lowers the withdrawal to 25.50. Opened again it starts
+// all marked, and cancelled after "Desmarca Todos" it puts back the marks it
+// found. Cancelling the withdrawal then leaves every list as it was handed
+// over and writes nothing; a money withdrawal above the balance is refused
+// and the dialog stays.
+TEST_F(CaixaExpressoSangria, CanceladaNaoGravaEDevolveAsMarcas) {
+  NaTela([this](TCustomForm& F) {
+    auto& Caixa = dynamic_cast<TCaixaExpresso&>(F);
+    Sangria(F, [&](TCustomForm& D) {
+      Seleciona(D, "BtnSelecionaCheques", [](TCustomForm& S) {
+        EXPECT_EQ(S.Caption(), "Seleção de Cheque para Sangria");
+        EXPECT_EQ(Numero(S, "ENTotalSelecionado"), "45,50");
+        TDriverSemJanela::Clica(Controle(S, "GrdSangriaCheque"));
+        TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
+        EXPECT_EQ(Numero(S, "ENTotalSelecionado"), "25,50");
+        TDriverSemJanela::Clica(Controle(S, "BtnConfirma"));
+      });
+      EXPECT_EQ(Numero(D, "ENSangriaCheques"), "25,50");
+      EXPECT_EQ(Marcas(Caixa.cdsSangriaCheque), "[ ][X]");
+      Seleciona(D, "BtnSelecionaCheques", [](TCustomForm& S) {
+        EXPECT_EQ(Numero(S, "ENTotalSelecionado"), "45,50");
+        TDriverSemJanela::Clica(Controle(S, "BtnDesmarcaTodos"));
+        EXPECT_EQ(Numero(S, "ENTotalSelecionado"), "0,00");
+        TDriverSemJanela::Clica(Controle(S, "BtnCancela"));
+      });
+      EXPECT_EQ(Numero(D, "ENSangriaCheques"), "25,50");
+      EXPECT_EQ(Marcas(Caixa.cdsSangriaCheque), "[ ][X]");
+      Digita(D, "ENSangriaDinheiro", "400,01");
+      EXPECT_EQ(Roteiro.Textos().back(), "O valor da Sangria não pode ser superior ao saldo em caixa.");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+      EXPECT_EQ(D.ModalResult(), 0);
+      TDriverSemJanela::Clica(Controle(D, "BtnCancela"));
+    });
+    EXPECT_EQ(Marcas(Caixa.cdsSangriaCheque), "[][]");
+    EXPECT_EQ(Marcas(Caixa.cdsSangriaCDebito), "[]");
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "445,50");
+  });
+  EXPECT_EQ(Sangrias(), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from HISTORICOCHEQUE where FK_STATUSCHEQUE = 3"), "0");
+}
+
+// A voucher's update refused by the database: the message shown, and neither
+// the movements nor the cheques' histories of that withdrawal stored, the
+// desk's money as before.
+TEST_F(CaixaExpressoSangria, FalhaNaGravacaoNaoGravaNada) {
+  Sessao.Executa({"create exception E_TESTE_SANGRIA 'Cartão recusado pelo teste'",
+                  "grant usage on exception E_TESTE_SANGRIA to public",
+                  "create trigger T_TESTE_SANGRIA for CONTROLECARTAO before update as begin"
+                  " exception E_TESTE_SANGRIA; end"});
+  NaTela([this](TCustomForm& F) {
+    Sangria(F, [this](TCustomForm& D) { TDriverSemJanela::Clica(Controle(D, "BtnConfirma")); });
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_NE(Roteiro.Textos().back().find("Cartão recusado pelo teste"), std::string::npos) << Roteiro.Textos().back();
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "445,50");
+  });
+  EXPECT_EQ(Sangrias(), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from HISTORICOCHEQUE where FK_STATUSCHEQUE = 3"), "0");
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "445.50");
+}
+
+// Without the store's controls the cheque and card amounts are typed and
+// their selections are off; 0 in every kind writes nothing. A batch without
+// card vouchers answers the card buttons with their messages.
+TEST_F(CaixaExpressoSangria, ZeroEmTodosNaoGravaESemCartoesAvisa) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = 'N', USACONTROLECARTAOCAIXA = 'N'"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Sangria(F, [this](TCustomForm& D) {
+      EXPECT_FALSE(Controle(D, "BtnSelecionaCheques").Enabled());
+      EXPECT_FALSE(Controle(D, "BtnSelecionaCCredito").Enabled());
+      for (const char* Edit : {"ENSangriaDinheiro", "ENSangriaCheques", "ENSangriaCCredito", "ENSangriaCDebito"})
+        Digita(D, Edit, "0");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+  });
+  EXPECT_EQ(Sangrias(), "0");
+  Sessao.Executa({"update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = 'S', USACONTROLECARTAOCAIXA = 'S'"
+                  " where FK_EMPRESAS = 1",
+                  "update CONTROLECARTAO set EMCAIXA = 'N'"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Sangria(F, [this](TCustomForm& D) {
+      for (const char* Botao : {"BtnSelecionaCCredito", "BtnSelecionaCDebito"}) TDriverSemJanela::Clica(Controle(D, Botao));
+      TDriverSemJanela::Clica(Controle(D, "BtnCancela"));
+    });
+  });
+  std::vector<std::string> Avisos;
+  for (const std::string& T : Roteiro.Textos())
+    if (T.rfind("Não existem", 0) == 0) Avisos.push_back(T);
+  EXPECT_EQ(Avisos, (std::vector<std::string>{"Não existem recebimentos em Cartão de Crédito.",
+                                              "Não existem recebimentos em Cartão de Débito."}));
+}
+
+// Limit 1000.00 with 912.65 in the desk: F12 asks nothing; the sale of 87.35
+// brings it to 1000.00 and the question follows the save. With the
+// withdrawal required, "Não" keeps F12 from receiving; "Sim" opens the
+// withdrawal, and 100.00 taken leaves 900.00, so the receipt goes on.
+TEST_F(CaixaExpressoSangria, LimiteDaSangriaPedeAntesDeReceber) {
+  Sessao.Executa({"delete from HISTORICOCHEQUE where PK = 2", "delete from MOVIMENTOCAIXA where PK in (91, 92, 93, 94)",
+                  "update MOVIMENTOCAIXA set VALOR = 912.65 where PK = 90",
+                  "update CONFIGURACAOLOJA set VALORLIMITESANGRIA = 1000, SANGRIAOBRIGATORIA = 'S'"
+                  " where FK_EMPRESAS = 1"});
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P01");
+    const size_t Antes = Roteiro.Textos().size();
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Roteiro.Textos().size(), Antes);
+    Digita(F, "ENValorPago", "87,35");
+    Roteiro.Responde("Não");
+    Confirma(F);
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "1.000,00");
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_EQ(Roteiro.Textos().back(), "O Limite para que seja feita a Sangria foi atingido. Deseja efetuar a Sangria ?");
+    Digita(F, "DBLCBCodProduto", "P02");
+    Roteiro.Responde("Não");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_FALSE(Controle(F, "BtnVoltaVenda").Enabled());
+    // Sim runs the withdrawal itself, then checks again.
+    Roteiro.Responde("Sim");
+    EsperaSangria([this](TCustomForm& D) {
+      Digita(D, "ENSangriaDinheiro", "100,00");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "900,00");
+    EXPECT_TRUE(Controle(F, "BtnVoltaVenda").Enabled());
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOPAGAMENTORECEBIMENTO, VALOR from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 3"),
+            (TLinhas{{"1", "100.00"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// "Pendentes" on the desk's batch: customer 41's pending installment
+// (payment kind 7) of 120.55 received there in money adds 120.55 to the desk's 100.00 (220.55), and the
+// limit of 200.00 so reached asks for the withdrawal.
+TEST_F(CaixaExpressoVenda, PendentesSomamAoSaldoEConferemOLimite) {
+  Sessao.Executa({
+      // The schema seeds no payment kind 7, which the pending titles list.
+      "insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO, USANABAIXAPAGAR, USANABAIXARECEBER, USANOCAIXA,"
+      " USANOCONTASPAGAR, USANOCONTASRECEBER) values (7, 7, 'Pendente', 'N', 'S', 'N', 'N', 'S')",
+      "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (41, 1, 41, 'MARIA', 'S')",
+      "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, PAGARRECEBER, DATAEMISSAO, VALORTOTAL,"
+      " DOCUMENTO) values (10, 1, 41, 'R', '2026-03-01', 120.55, '123')",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO,"
+      " DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO) values (101, 10, 1, 7,"
+      " '000123-1', 120.55, 120.55, 120.55, '2026-04-10')",
+      "update CONFIGURACAOLOJA set VALORLIMITESANGRIA = 200 where FK_EMPRESAS = 1",
+  });
+  NaTela([this](TCustomForm& F) {
+    Janelas.QuandoAbrir([this](TCustomForm& Consulta) {
+      Digita(Consulta, "DBLCBCliente", "41");
+      Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnPesquisa"));
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnMarcaTodos"));
+      Janelas.QuandoAbrir([this](TCustomForm& Baixa) {
+        Digita(Baixa, "DbLCBTipoRecebimento", "1");
+        TDriverSemJanela::Clica(Controle(Baixa, "ENValorRecebidoGrande"));
+        TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+        TDriverSemJanela::Clica(Controle(Baixa, "BtnConfirma"));
+      });
+      TDriverSemJanela::Clica(Controle(Consulta, "BtnReceber"));
+      if (Consulta.ModalResult() == mrNone) TDriverSemJanela::Clica(Controle(Consulta, "BtnSair"));
+    });
+    Roteiro.Responde("Não");
+    TDriverSemJanela::Clica(Controle(F, "BtnPendentes"));
+    EXPECT_EQ(Texto(F, "ENSaldoCaixa"), "220,55");
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_EQ(Roteiro.Textos().back(), "O Limite para que seja feita a Sangria foi atingido. Deseja efetuar a Sangria ?");
+  });
+  EXPECT_EQ(Sessao.Valor("select VALOREMABERTOPARCELA from PARCPAGARRECEBER where PK = 101"), "0.00");
+  // The receipt's movement is the batch's: the database counts the same money.
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "220.55");
 }
 
 }  // namespace

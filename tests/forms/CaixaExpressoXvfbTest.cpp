@@ -2,7 +2,8 @@
 // demonstration data: the station's desk opened, a product typed by its
 // barcode, F12, money above the sale with its change shown (the receiving
 // state's picture kept beside the binary), "&Confirma" storing the sale for
-// the default customer, and Esc closing after "Sim".
+// the default customer, and Esc closing after "Sim"; and a withdrawal of
+// money typed on its dialog.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -73,6 +74,39 @@ TEST_F(CaixaExpressoXvfb, VendaEmDinheiroComTroco) {
   EXPECT_EQ(Sessao.Valor("select count(*) || ' ' || max(N.TOTALNOTASAIDA) || ' ' || max(E.NOME) from NOTAFISCALSAIDA N"
                          " join ENTIDADES E on E.PK = N.FK_ENTIDADES"),
             "1 0.85 Consumidor Final");
+}
+
+// The desk opened with the 50.00 it kept, 20.00 withdrawn on the withdrawal
+// dialog by typing the money's amount and confirming: 30.00 left.
+TEST_F(CaixaExpressoXvfb, SangriaEmDinheiro) {
+  Sessao.Executa({"update CAIXA set SALDODINHEIRO = 50 where FK_EMPRESAS = 1 and CODIGO = 1"});
+  QString Saldo;
+  bool Mostrou = false;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T.startsWith("Lançamento de Caixa Expresso"); },
+                            [&](QWidget&) {
+                              UsuarioQt::Clica(Do("BtnAbertura"));
+                              ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "50,00"; }));
+                              UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Sangria"; }, [&](QWidget&) {
+                                Mostrou = true;
+                                UsuarioQt::Clica(Do("ENSangriaDinheiro"));
+                                UsuarioQt::Tecla(Qt::Key_A, Qt::ControlModifier);
+                                UsuarioQt::Digita("20,00");
+                                UsuarioQt::Tecla(Qt::Key_Tab);
+                                UsuarioQt::Clica(Do("BtnConfirma"));
+                              });
+                              UsuarioQt::Clica(Do("BtnSangria"));
+                              UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "30,00"; });
+                              Saldo = TextoDoEdit(Do("ENSaldoCaixa"));
+                              UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Deseja Cancelar Operação ?"; },
+                                                        [](QWidget& Pergunta) { UsuarioQt::Responde(Pergunta, "Sim"); });
+                              UsuarioQt::Clica(Do("DBLCBCodProduto"));
+                              UsuarioQt::Tecla(Qt::Key_Escape);
+                            });
+  AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
+  EXPECT_TRUE(Mostrou);
+  EXPECT_EQ(Saldo.toStdString(), "30,00");
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOPAGAMENTORECEBIMENTO, VALOR from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 3"),
+            (TLinhas{{"1", "20.00"}}));
 }
 
 }  // namespace

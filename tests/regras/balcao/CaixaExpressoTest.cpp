@@ -272,3 +272,37 @@ TEST(ComissaoVendaCaixa, CotaDoDesconto) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace RCEs = RegrasCaixaExpresso;
+
+TDecimal Ds(const char* Texto) { return TDecimal::DeTexto(Texto); }
+
+// Limit 1000.00: 999.99 in the desk asks nothing, 1000.00 and beyond ask; a
+// limit of 0 never asks; both sides are taken to the cent (999.995 is 1000.00).
+TEST(LimiteSangriaCaixa, AtingidoNoLimite) {
+  const struct {
+    const char *Limite, *Saldo;
+    bool Atingido;
+  } Casos[] = {{"1000.00", "999.99", false}, {"1000.00", "1000.00", true}, {"1000.00", "1500.00", true},
+               {"0.00", "5000.00", false},   {"0.004", "10.00", false},   {"1000.00", "999.995", true},
+               {"1000.00", "-20.00", false}};
+  for (const auto& C : Casos)
+    EXPECT_EQ(RCEs::LimiteSangriaAtingido(Ds(C.Limite), Ds(C.Saldo)), C.Atingido) << C.Limite << " " << C.Saldo;
+}
+
+// 300.00 in money and 45.50 in cheques leave; a card kind of 0 and one of
+// 0.004 (nothing to the cent) write nothing; 12.345 in debit vouchers leaves
+// as 12.35; nothing in every kind is no movement at all.
+TEST(LimiteSangriaCaixa, MovimentosDaSangria) {
+  EXPECT_EQ(RCEs::MovimentosSangria({{RCEs::Dinheiro, Ds("300.00")},
+                                     {RCEs::Cheque, Ds("45.50")},
+                                     {RCEs::CartaoCredito, Ds("0.004")},
+                                     {RCEs::CartaoDebito, Ds("12.345")}}),
+            (std::vector<RCEs::TSangriaTipo>{
+                {RCEs::Dinheiro, Ds("300.00")}, {RCEs::Cheque, Ds("45.50")}, {RCEs::CartaoDebito, Ds("12.35")}}));
+  EXPECT_TRUE(RCEs::MovimentosSangria({{RCEs::Dinheiro, Ds("0")}, {RCEs::Cheque, Ds("0.00")}}).empty());
+}
+
+}  // namespace

@@ -410,3 +410,28 @@ TEST(CaixaExpresso, RecusasDoDesfazDoPedido) {
 }
 
 }  // namespace
+
+namespace {
+
+// A movement kind given to a user and a credit fee row written without a
+// key get the next of their tables, one after another.
+TEST(CaixaExpresso, ChavesDoDireitoPorTipoEDaTaxaDoCartao) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SUPERVISORGERAL) values (40, 140, 'OPERADOR', 'N')",
+                    "insert into OPERADORPORTIPOMOVIMENTO (FK_TIPOMOVIMENTO, FK_USUARIOS) values (2, 40)",
+                    "insert into OPERADORPORTIPOMOVIMENTO (FK_TIPOMOVIMENTO, FK_USUARIOS) values (3, 40)",
+                    "insert into ADMCARTAOCREDITO (PK, FK_EMPRESAS, CODADMCARTAO, NOME, APELIDO) values (1, 1, 1,"
+                    " 'REDE', 'REDE')",
+                    "insert into PARCELASADMCARTAOCREDITO (FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
+                    " values (1, 3, 2)",
+                    "insert into PARCELASADMCARTAOCREDITO (FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
+                    " values (1, 6, 3.5)"});
+  const TLinhas Direitos = Linhas(B.Banco, "select PK, FK_TIPOMOVIMENTO from OPERADORPORTIPOMOVIMENTO order by PK");
+  ASSERT_EQ(Direitos.size(), 2u);
+  EXPECT_EQ(std::stoi(Direitos[1][0]), std::stoi(Direitos[0][0]) + 1);
+  EXPECT_EQ(Direitos[0][1], "2");
+  const TLinhas Taxas = Linhas(B.Banco, "select PK, NUMEROPARCELAS from PARCELASADMCARTAOCREDITO order by PK");
+  EXPECT_EQ(Taxas, (TLinhas{{"1", "3"}, {"2", "6"}}));
+}
+
+}  // namespace
