@@ -65,7 +65,13 @@ TEST_F(FCIXvfb, CalculaEExportaNaDemonstracao) {
   const std::string Bytes = LeBytesArquivo((Pasta / Nome).string());
   EXPECT_EQ(Bytes.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(Bytes.substr(3, 20), "0000|12345678000195|");
-  EXPECT_NE(Bytes.find("\r\n9990|5\r\n"), std::string::npos);
+  // The demonstration's bracket, its values of the month not sent yet: no
+  // barcode, a unit without FCI code ("99").
+  EXPECT_NE(Bytes.find("\r\n5001\r\n5020|Suporte de prateleira|73269090|02.001.0001||99|12,50|0,76|6,08\r\n"
+                       "5990|3\r\n"),
+            std::string::npos)
+      << Bytes;
+  EXPECT_NE(Bytes.find("\r\n9990|5\r\n9999|13\r\n"), std::string::npos);
   fs::remove_all(Pasta);
   Forma->Close();
 }
