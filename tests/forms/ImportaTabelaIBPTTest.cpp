@@ -44,6 +44,7 @@ std::string TabelaIBPT(const std::string& Vigencia, const std::string& Estadual)
 
 class ImportaTabelaIBPTTelas : public ::testing::Test {
 protected:
+  explicit ImportaTabelaIBPTTelas(TTransporte Transporte = TTransporte::Local) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Dados = fs::temp_directory_path() / ("ibpt-telas-" + std::to_string(::getpid()));
     fs::remove_all(Dados);
@@ -85,7 +86,10 @@ protected:
                          " order by E.SIGLAESTADOS, N.CODIGO, N.EX");
   }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Local};
+  // The download from local https servers, unpacked and read.
+  void ConfereDownload();
+
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Dados;
@@ -180,7 +184,7 @@ std::string ZipDownloadIBPT(const fs::path& Pasta, const std::vector<std::pair<s
 // and a server of another certificate fail with nothing unpacked; the
 // archive's table is unpacked, the other member left out and named, and
 // "Sim" reads it. No address: the button is disabled.
-TEST_F(ImportaTabelaIBPTTelas, DownloadHttpsDescompactaELe) {
+void ImportaTabelaIBPTTelas::ConfereDownload() {
   const TCertificadosTeste& C = CertificadosTeste();
   TServicoFalso Http;
   TServicoFalso Https(TServicoFalso::TTls{C.ServidorCertificado().string(), C.ServidorChave().string(), ""});
@@ -221,9 +225,25 @@ TEST_F(ImportaTabelaIBPTTelas, DownloadHttpsDescompactaELe) {
   EXPECT_TRUE(fs::exists(Pasta / "TabelaIBPTaxSP.csv"));
   EXPECT_FALSE(fs::exists(Pasta / "leiame.txt"));
   EXPECT_EQ(Ncms(), NcmsDaTabela);
-  EXPECT_EQ(Sessao.Valor("select count(*) from TOTALTRIBUTOSPORESTADO"), "3");
+  EXPECT_EQ(Totais(), (TLinhas{{"SP", "0104", "", "10.00", "0.00", "0.00", "2.50"},
+                               {"SP", "8471.30.12", "", "4.20", "15.45", "18.00", "0.00"},
+                               {"SP", "8471.30.12", "01", "4.20", "15.45", "18.00", "0.00"}}));
   GravaIniCliente("IBPT", "EnderecoDownload", "");
   GravaIniCliente("IBPT", "ArquivoCA", "");
+}
+
+TEST_F(ImportaTabelaIBPTTelas, DownloadHttpsDescompactaELe) { ConfereDownload(); }
+
+class ImportaTabelaIBPTTcp : public ImportaTabelaIBPTTelas {
+protected:
+  ImportaTabelaIBPTTcp() : ImportaTabelaIBPTTelas(TTransporte::Tcp) {}
+};
+
+// The same over the server on 127.0.0.1 with TLS: the rows read and written
+// by its modules.
+TEST_F(ImportaTabelaIBPTTcp, DownloadELeituraPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereDownload();
 }
 
 }  // namespace
