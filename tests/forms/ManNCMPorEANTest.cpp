@@ -28,6 +28,7 @@ constexpr const char* LinhaProdutoNCMEAN =
 
 class ManNCMPorEAN : public ::testing::Test {
 protected:
+  explicit ManNCMPorEAN(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa({
         "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (9201, '8471.30.12', 'COMPUTADORES')",
@@ -96,6 +97,8 @@ protected:
     return Textos;
   }
 
+  void ConfereCargaEGravacao();
+
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -103,7 +106,7 @@ protected:
 
 // Each product after the load, nothing stored until "&Grava", which adds the
 // one registration of 7318.15.00 that two products share.
-TEST_F(ManNCMPorEAN, CargaEGravacao) {
+void ManNCMPorEAN::ConfereCargaEGravacao() {
   const std::string Antes = Sessao.Valor(LinhaProdutoNCMEAN);
   const std::string Registros = "select count(*) from CLASSIFICACAOFISCALIPI";
   const std::string Quantos = Sessao.Valor(Registros);
@@ -132,6 +135,20 @@ TEST_F(ManNCMPorEAN, CargaEGravacao) {
   const std::string Novo = Sessao.Valor("select PK from CLASSIFICACAOFISCALIPI where CODIGO = '7318.15.00'");
   EXPECT_EQ(Sessao.Valor(LinhaProdutoNCMEAN),
             "9201/0 9202/" + Novo + " 9203/" + Novo + " 9204/9201 9205/9202 9206/0");
+}
+
+TEST_F(ManNCMPorEAN, CargaEGravacao) { ConfereCargaEGravacao(); }
+
+class ManNCMPorEANTcp : public ManNCMPorEAN {
+protected:
+  ManNCMPorEANTcp() : ManNCMPorEAN(TTransporte::Tcp) {}
+};
+
+// The same over the server on 127.0.0.1 with TLS, the barcode table read
+// from its reference-tables database.
+TEST_F(ManNCMPorEANTcp, CargaEGravacaoPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereCargaEGravacao();
 }
 
 // Enter edits the current row's NCM by its lookup; Confirma keeps it, Esc
