@@ -37,6 +37,10 @@ constexpr TChaveIni Chaves[] = {
     {"Client", "NotificadoVencCert", ""},
     // PEM file of the chain the authorities' servers must reach; empty: the system's CAs.
     {"Client", "ArquivoCA", ""},
+    // The IBPT tables' archive: its https address (empty: no download) and
+    // the PEM file of the CAs its server must reach (empty: the system's).
+    {"IBPT", "EnderecoDownload", ""},
+    {"IBPT", "ArquivoCA", ""},
     {"Login", "Usuario", ""},
     {"Login", "Senha", ""},
     {"eMail", "EnviaEMailDireto", "N"},

@@ -72,7 +72,7 @@ bool AbreEnderecoWeb(const std::string& Endereco) {
   return AbreComProgramaDoSistema(EhEnderecoWeb(Endereco) ? Endereco : "http://" + Endereco);
 }
 
-bool BaixaArquivoUrl(const std::string& Endereco, const std::string& Arquivo) {
+bool BaixaArquivoUrl(const std::string& Endereco, const std::string& Arquivo, const TOpcoesDownload& Opcoes) {
   static std::once_flag Iniciado;
   std::call_once(Iniciado, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   const std::string Temporario = ArquivoTemporarioAoLado(Arquivo);
@@ -88,8 +88,15 @@ bool BaixaArquivoUrl(const std::string& Endereco, const std::string& Arquivo) {
   const std::string Agente = NomeDoPrograma();
   curl_easy_setopt(Curl, CURLOPT_URL, Endereco.c_str());
   curl_easy_setopt(Curl, CURLOPT_USERAGENT, Agente.c_str());
-  curl_easy_setopt(Curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(Curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  const char* Protocolos = Opcoes.SomenteHttps ? "https" : "http,https";
+  curl_easy_setopt(Curl, CURLOPT_PROTOCOLS_STR, Protocolos);
+  curl_easy_setopt(Curl, CURLOPT_REDIR_PROTOCOLS_STR, Protocolos);
+  curl_easy_setopt(Curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(Curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!Opcoes.ArquivoCA.empty()) {
+    curl_easy_setopt(Curl, CURLOPT_CAINFO, Opcoes.ArquivoCA.c_str());
+    curl_easy_setopt(Curl, CURLOPT_CAPATH, nullptr);
+  }
   curl_easy_setopt(Curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(Curl, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(Curl, CURLOPT_CONNECTTIMEOUT, 30L);

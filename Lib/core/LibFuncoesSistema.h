@@ -12,11 +12,22 @@ bool SistemaJaAberto(const std::string& NomePrograma);
 // in front unless it begins with "http://", "https://" or "mailto:".
 bool AbreEnderecoWeb(const std::string& Endereco);
 
+// How a download trusts its server.
+struct TOpcoesDownload {
+  // Only https, the address and every redirect: a redirect to plain http is
+  // refused.
+  bool SomenteHttps = false;
+  // PEM file of the CAs the server's certificate must reach, instead of the
+  // system's; empty: the system's.
+  std::string ArquivoCA;
+};
+
 // Downloads the address (http or https, redirects followed, the environment's
-// proxy settings) into the file. True only when the server answered a
-// successful status and the whole body was saved; otherwise the file is left
-// as it was before and the reason goes to the log.
-bool BaixaArquivoUrl(const std::string& Endereco, const std::string& Arquivo);
+// proxy settings, the server's certificate and host name verified) into the
+// file. True only when the server answered a successful status and the whole
+// body was saved; otherwise the file is left as it was before and the reason
+// goes to the log.
+bool BaixaArquivoUrl(const std::string& Endereco, const std::string& Arquivo, const TOpcoesDownload& Opcoes = {});
 
 // Empty when the name or address does not resolve.
 std::string IpDoHost(const std::string& Host);

@@ -2,7 +2,8 @@
 // per state of the database's companies: every file and its validity are
 // checked before anything is stored; then the missing NCM rows are added
 // from the first state's file and each state's totals written, saved every
-// 1,000 lines.
+// 1,000 lines. The tables' archive is downloaded over https from the address
+// of the client's settings and unpacked safely into that folder.
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -10,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/core/LibFuncoesSistema.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/TelaGenerica.h"
@@ -20,6 +24,8 @@
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "regras/exportacoes/ArquivoIBPT.h"
 #include "regras/exportacoes/TabelaIBPT.h"
 
 namespace {
@@ -219,6 +225,50 @@ void LeArquivosIBPT(TTelaGenerica& Tela) {
     Mensagem("Erro ao importar dados.", 1);
 }
 
+constexpr const char* SecaoIBPT = "IBPT";
+constexpr const char* SemEnderecoIBPT =
+    "Endereço de download da tabela do IBPT não configurado: seção [IBPT], chave EnderecoDownload do arquivo de "
+    "configuração.";
+
+TControl& BotaoDownloadIBPT(TTelaGenerica& Tela) {
+  return dynamic_cast<TControl&>(*Tela.FindComponent("BtnDownloadTabelaIBPT"));
+}
+
+// No address, no download: the button disabled, saying why.
+void MostraImportaTabelaIBPT(TTelaGenerica& Tela) {
+  const bool Configurado = !Utf8::Apara(LeIniCliente(SecaoIBPT, "EnderecoDownload")).empty();
+  TControl& Botao = BotaoDownloadIBPT(Tela);
+  Botao.SetEnabled(Configurado);
+  Botao.SetHint(Configurado ? "" : SemEnderecoIBPT);
+  Botao.SetShowHint(!Configurado);
+}
+
+// The archive downloaded over https into "IBPT.zip" of the IBPT folder, its
+// state tables extracted, then the read offered.
+void BaixaTabelasIBPT(TTelaGenerica& Tela) {
+  const std::string Endereco = Utf8::Apara(LeIniCliente(SecaoIBPT, "EnderecoDownload"));
+  if (Endereco.empty()) return (void)Mensagem(SemEnderecoIBPT, 1);
+  const fs::path Pasta = PastaIBPT();
+  const fs::path Arquivo = Pasta / "IBPT.zip";
+  const TOpcoesDownload Opcoes{.SomenteHttps = true, .ArquivoCA = Utf8::Apara(LeIniCliente(SecaoIBPT, "ArquivoCA"))};
+  bool Baixou = false;
+  ExecutaAguardandoMetodo(&Tela, "Realizando download das tabelas",
+                          [&] { Baixou = BaixaArquivoUrl(Endereco, Arquivo.string(), Opcoes); });
+  if (!Baixou) return (void)Mensagem("Falha no Download da tabela.", 1);
+  TExtracaoIBPT Extracao;
+  ExecutaAguardandoMetodo(&Tela, "Descompactando tabelas do IBPT",
+                          [&] { Extracao = ExtraiTabelasIBPT(Arquivo, Pasta); });
+  if (!Extracao.Recusa.empty()) return (void)Mensagem(Extracao.Recusa, 1);
+  std::string Pergunta = "DownLoad e Descompactação realizados. Deseja ler arquivo do IBPT ?";
+  if (!Extracao.Ignorados.empty()) {
+    std::string Lista;
+    for (const std::string& Nome : Extracao.Ignorados) Lista += (Lista.empty() ? "" : ", ") + Nome;
+    Pergunta = "Arquivos não extraídos: " + Lista + ".\r\n" + Pergunta;
+  }
+  if (Mensagem(Pergunta, 3) != mrYes) return;
+  dynamic_cast<TControl&>(*Tela.FindComponent("BtnConfirma")).Click();
+}
+
 }  // namespace
 
 extern const DefinicaoTela ImportaTabelaIBPT{
@@ -229,5 +279,8 @@ extern const DefinicaoTela ImportaTabelaIBPT{
     .Modulo = "DMCadClassificacaoFiscalIPI",
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
+    .Botoes = {{"BtnDownloadTabelaIBPT", "Download Tabela IBPT"}},
+    .Eventos = {{"TImportaTabelaIBPT", "OnShow", MostraImportaTabelaIBPT},
+                {"BtnDownloadTabelaIBPT", "OnClick", BaixaTabelasIBPT}},
     .Execucao = {.Texto = "Lendo as tabelas do IBPT.", .Executa = LeArquivosIBPT},
 };

@@ -1439,6 +1439,24 @@ update CONFIGURACAOLOJA set
     FK_SERIENOTASERVICO = (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 4),
     FK_OPNOTAFISCALSERVICO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5)
   where FK_EMPRESAS = 1 and FK_SERIENOTASERVICO is null and FK_OPNOTAFISCALSERVICO is null;
+
+/* The import content sheet (FCI) of the manufactured shelf bracket on day
+   one: its NCM and the values of the month's calculation, not sent yet (no
+   FCI code): imported part 0.76 (its two imported screws at 0.38), average
+   interstate sale price 12.50, import content 0.76 / 12.50 x 100 = 6.08 %. */
+insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO)
+  select next value for G_CLASSIFICACAOFISCALIPI, '7326.90.90', 'Outras obras de ferro ou aço' from RDB$DATABASE
+  where not exists (select 1 from CLASSIFICACAOFISCALIPI where CODIGO = '7326.90.90');
+
+update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = (select PK from CLASSIFICACAOFISCALIPI where CODIGO = '7326.90.90')
+  where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO = '02.001.0001' and FK_CLASSIFICACAOFISCALIPI is null;
+
+insert into PRODUTOSFCI (PK, FK_EMPRESAS, FK_PRODUTOS, DATA, VALORPARCELAIMPORTADA, PRECOMEDIOVENDASINTERESTADUAL,
+    CONTEUDOIMPORTACAO)
+  select next value for G_PRODUTOSFCI, 1, P.PK, current_date - extract(day from current_date) + 1, 0.76, 12.50, 6.08
+  from PRODUTOS P
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '02.001.0001'
+    and not exists (select 1 from PRODUTOSFCI F where F.FK_PRODUTOS = P.PK);
 )kvsql";
 
 namespace {

@@ -18,6 +18,7 @@
 #include "tests/comum/VerificaArquivosFiscais.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/forms/SituacaoTributariaTeste.h"
 
 namespace {
 
@@ -228,6 +229,23 @@ protected:
 };
 
 TEST_F(ExportacaoFiscalContmaticTelas, EntradasESaidasDoMes) { ConfereOsDoisArquivos(); }
+
+// The taxed ICMS situation 900 turned to "O" (other) on the tax situations'
+// screen: the received item's first ICMS block no longer holds the base of
+// 200,00 at 12 % with 24,00 but 200,00 (1 x 200,00) as "outras".
+TEST_F(ExportacaoFiscalContmaticTelas, SituacaoOutrasMudaADivisao) {
+  // The screen requires an ICMS situation's Simples situation.
+  Sessao.Executa({"update SITUACAOTRIBUTARIAICMS set FK_SITUACAOTRIBUTARIASIMPLES = 101 where PK in (901, 902)"});
+  AlteraTipoSituacaoIcmsNaTela(Janelas, 900, "O");
+  EXPECT_EQ(Sessao.Valor("select TIPOTRIBUTACAO from SITUACAOTRIBUTARIAICMS where PK = 901"), "O");
+  EXPECT_EQ(Exporta("05/24", "31", 1), std::vector<std::string>{});  // an entry pass ends without a message
+  std::string Esperada = EntradaEsperada;
+  const std::string Tributado = "000000020000" "120000" "000000002400" + Z + Z;
+  ASSERT_NE(Esperada.find(Tributado), std::string::npos);
+  Esperada.replace(Esperada.find(Tributado), Tributado.size(), Z + "000000" + Z + Z + "000000020000");
+  EXPECT_EQ(Le("LOJA.E05"), Esperada);
+  EXPECT_EQ(FalhasContmatic(Le("LOJA.E05")), std::vector<std::string>{});
+}
 
 // "Somente Entradas" of a month without invoices: its message, no file, no
 // closing message; the outgoing file's name blank.

@@ -18,6 +18,7 @@
 #include "tests/comum/VerificaArquivosFiscais.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/forms/SituacaoTributariaTeste.h"
 
 namespace {
 
@@ -184,6 +185,35 @@ protected:
 };
 
 TEST_F(ExportacaoNotasFiscalFolliTelas, EntradasESaidasDoMes) { ConfereOsDoisArquivos(); }
+
+// The taxed ICMS situation 900 turned to "O" (other) on the tax situations'
+// screen: the next entry file gives both items of it their value less IPI
+// (200,00 and 50,00, no IPI) as "outras", the base, rate and ICMS as stored.
+TEST_F(ExportacaoNotasFiscalFolliTelas, SituacaoOutrasMudaADivisao) {
+  // The screen requires an ICMS situation's Simples situation.
+  Sessao.Executa({"update SITUACAOTRIBUTARIAICMS set FK_SITUACAOTRIBUTARIASIMPLES = 101 where PK in (901, 902)"});
+  AlteraTipoSituacaoIcmsNaTela(Janelas, 900, "O");
+  EXPECT_EQ(Sessao.Valor("select TIPOTRIBUTACAO from SITUACAOTRIBUTARIAICMS where PK = 901"), "O");
+  EXPECT_EQ(Exporta(1), std::vector<std::string>{"Notas Exportadas:\rEntradas:2\rSaídas:0"});
+  EXPECT_EQ(Le("FISCOENT.TXT"), "030420240228NFE  2    000077" + Cnpj + "6\r\n" +
+                                    "009011.102  "
+                                    "      1.0000"
+                                    "      0.0000"
+                                    "      200.00"
+                                    "      200.00"
+                                    "       12.00"
+                                    "       24.00" +
+                                    Z12 + "      200.00" + Zeros(3) + "      200.00" + Zeros(9) + Fim +
+                                    "032020240318NF   1    000130" + Cnpj + "1\r\n" +
+                                    "009011.202  "
+                                    "      1.0000"
+                                    "      0.0000"
+                                    "       50.00"
+                                    "       50.00"
+                                    "       18.00"
+                                    "        9.00" +
+                                    Z12 + "       50.00" + Zeros(13) + Fim);
+}
 
 TEST_F(ExportacaoNotasFiscalFolliTelas, SomenteEntradas) {
   EXPECT_EQ(Exporta(1), std::vector<std::string>{"Notas Exportadas:\rEntradas:2\rSaídas:0"});

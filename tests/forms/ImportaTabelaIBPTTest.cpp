@@ -2,9 +2,11 @@
 // confirms it: the NCM register and each state's totals, rates with comma or
 // point, two exceptions of one code, a second read of the same version in
 // place, and an older validity or a missing state's file stopping before
-// anything is stored.
+// anything is stored; the archive downloaded from a local https server and
+// read, a redirect to http or an unknown certificate refused.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "Lib/core/ArquivoIniCliente.h"
 #include "client/RotinasAbertura.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/DigitacaoTeste.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -39,6 +44,7 @@ std::string TabelaIBPT(const std::string& Vigencia, const std::string& Estadual)
 
 class ImportaTabelaIBPTTelas : public ::testing::Test {
 protected:
+  explicit ImportaTabelaIBPTTelas(TTransporte Transporte = TTransporte::Local) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Dados = fs::temp_directory_path() / ("ibpt-telas-" + std::to_string(::getpid()));
     fs::remove_all(Dados);
@@ -80,7 +86,10 @@ protected:
                          " order by E.SIGLAESTADOS, N.CODIGO, N.EX");
   }
 
-  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Local};
+  // The download from local https servers, unpacked and read.
+  void ConfereDownload();
+
+  TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Dados;
@@ -155,6 +164,86 @@ TEST_F(ImportaTabelaIBPTTelas, DoisEstadosDoisArquivos) {
                          " join NCM N on N.PK = T.FK_NCM where E.SIGLAESTADOS = 'MG' and N.CODIGO = '8471.30.12'"
                          " and coalesce(N.EX, '') = ''"),
             "12.00");
+}
+
+// A ZIP archive of the members, as bytes.
+std::string ZipDownloadIBPT(const fs::path& Pasta, const std::vector<std::pair<std::string, std::string>>& Membros) {
+  const fs::path Arquivo = Pasta / "montagem.zip";
+  int Erro = 0;
+  zip_t* Z = zip_open(Arquivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &Erro);
+  for (const auto& [Nome, Texto] : Membros)
+    zip_file_add(Z, Nome.c_str(), zip_source_buffer(Z, Texto.data(), Texto.size(), 0), ZIP_FL_ENC_UTF_8);
+  zip_close(Z);
+  const std::string Bytes = LeArquivo(Arquivo);
+  fs::remove(Arquivo);
+  return Bytes;
+}
+
+// "Download Tabela IBPT" over https from the address of the settings, the
+// server's certificate reaching the CA of the settings: a redirect to http
+// and a server of another certificate fail with nothing unpacked; the
+// archive's table is unpacked, the other member left out and named, and
+// "Sim" reads it. No address: the button is disabled.
+void ImportaTabelaIBPTTelas::ConfereDownload() {
+  const TCertificadosTeste& C = CertificadosTeste();
+  TServicoFalso Http;
+  TServicoFalso Https(TServicoFalso::TTls{C.ServidorCertificado().string(), C.ServidorChave().string(), ""});
+  TServicoFalso Estranho(TServicoFalso::TTls{C.EstranhoCertificado().string(), C.EstranhoChave().string(), ""});
+  const std::string Zip = ZipDownloadIBPT(
+      Dados, {{"TabelaIBPTaxSP.csv", TabelaIBPT("01/05/2024", "18,00")}, {"leiame.txt", "tabelas do IBPT"}});
+  for (TServicoFalso* S : {&Http, &Https, &Estranho})
+    S->Responde("GET", "/downloads/IBPT.zip", "", TRespostaFalsa{200, Zip, "application/zip"});
+  Https.Responde("GET", "/volta", "", TRespostaFalsa{302, "", "text/plain", 0, {{"Location", Http.Url("/downloads/IBPT.zip")}}});
+  GravaIniCliente("IBPT", "ArquivoCA", C.CA().string());
+  const fs::path Pasta = Dados / "Kovra" / "IBPT";
+  const auto Baixa = [&](const std::string& Endereco) {
+    GravaIniCliente("IBPT", "EnderecoDownload", Endereco);
+    const size_t Antes = Roteiro.Textos().size();
+    bool Habilitado = false;
+    // The wait windows, left alone, run their work as they close.
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Habilitado = ControleDoForm(F, "BtnDownloadTabelaIBPT").Enabled();
+      if (Habilitado) Driver::Clica(ControleDoForm(F, "BtnDownloadTabelaIBPT"));
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    AbreRotina("AbreImportaTabelaIBPT", nullptr, {});
+    const auto T = Roteiro.Textos();
+    std::vector<std::string> Textos(T.begin() + static_cast<long>(Antes), T.end());
+    if (!Habilitado) Textos.insert(Textos.begin(), "desabilitado");
+    return Textos;
+  };
+  EXPECT_EQ(Baixa(""), std::vector<std::string>{"desabilitado"});
+  EXPECT_EQ(Baixa(Estranho.Url("/downloads/IBPT.zip")), std::vector<std::string>{"Falha no Download da tabela."});
+  EXPECT_EQ(Baixa(Https.Url("/volta")), std::vector<std::string>{"Falha no Download da tabela."});
+  EXPECT_EQ(Http.QuantasRecebidas(), 0u);
+  EXPECT_TRUE(fs::is_empty(Pasta));
+  Roteiro.Responde("Sim");
+  EXPECT_EQ(Baixa(Https.Url("/downloads/IBPT.zip")),
+            (std::vector<std::string>{"Arquivos não extraídos: leiame.txt.\r\nDownLoad e Descompactação realizados. "
+                                      "Deseja ler arquivo do IBPT ?",
+                                      "Finalizado."}));
+  EXPECT_TRUE(fs::exists(Pasta / "TabelaIBPTaxSP.csv"));
+  EXPECT_FALSE(fs::exists(Pasta / "leiame.txt"));
+  EXPECT_EQ(Ncms(), NcmsDaTabela);
+  EXPECT_EQ(Totais(), (TLinhas{{"SP", "0104", "", "10.00", "0.00", "0.00", "2.50"},
+                               {"SP", "8471.30.12", "", "4.20", "15.45", "18.00", "0.00"},
+                               {"SP", "8471.30.12", "01", "4.20", "15.45", "18.00", "0.00"}}));
+  GravaIniCliente("IBPT", "EnderecoDownload", "");
+  GravaIniCliente("IBPT", "ArquivoCA", "");
+}
+
+TEST_F(ImportaTabelaIBPTTelas, DownloadHttpsDescompactaELe) { ConfereDownload(); }
+
+class ImportaTabelaIBPTTcp : public ImportaTabelaIBPTTelas {
+protected:
+  ImportaTabelaIBPTTcp() : ImportaTabelaIBPTTelas(TTransporte::Tcp) {}
+};
+
+// The same over the server on 127.0.0.1 with TLS: the rows read and written
+// by its modules.
+TEST_F(ImportaTabelaIBPTTcp, DownloadELeituraPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  ConfereDownload();
 }
 
 }  // namespace

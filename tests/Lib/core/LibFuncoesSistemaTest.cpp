@@ -12,6 +12,8 @@
 
 #include "platform/base/Texto.h"
 #include "platform/interacao/Interacao.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
 #include "tests/platform/os/AbridorFalso.h"
 
 namespace fs = std::filesystem;
@@ -202,4 +204,46 @@ TEST(Estacao, NomesEnderecosEMemoria) {
   EXPECT_GT(Total, 0u);
   EXPECT_GT(Livre, 0u);
   EXPECT_LE(Livre, Total);
+}
+
+// Over https only: the server's certificate must reach the CA given, and a
+// redirect to plain http is refused without asking that server.
+TEST(BaixaArquivoUrl, SomenteHttpsNaCAConfiada) {
+  const TCertificadosTeste& Certificados = CertificadosTeste();
+  TServicoFalso Http;
+  TServicoFalso Https(TServicoFalso::TTls{Certificados.ServidorCertificado().string(),
+                                          Certificados.ServidorChave().string(), ""});
+  TServicoFalso Estranho(TServicoFalso::TTls{Certificados.EstranhoCertificado().string(),
+                                             Certificados.EstranhoChave().string(), ""});
+  const TRespostaFalsa Arquivo{200, TServidorHttp::Corpo(), "application/zip"};
+  for (TServicoFalso* S : {&Http, &Https, &Estranho}) S->Responde("GET", "/IBPT.zip", "", Arquivo);
+  Https.Responde("GET", "/volta", "", TRespostaFalsa{302, "", "text/plain", 0, {{"Location", Http.Url("/IBPT.zip")}}});
+  Https.Responde("GET", "/segue", "", TRespostaFalsa{302, "", "text/plain", 0, {{"Location", Https.Url("/IBPT.zip")}}});
+  const TOpcoesDownload Confiada{.SomenteHttps = true, .ArquivoCA = Certificados.CA().string()};
+  const struct {
+    const char* Nome;
+    std::string Endereco;
+    TOpcoesDownload Opcoes;
+    bool Esperado;
+  } Casos[] = {
+      {"https da CA", Https.Url("/IBPT.zip"), Confiada, true},
+      {"redireciona a https", Https.Url("/segue"), Confiada, true},
+      {"redireciona a http", Https.Url("/volta"), Confiada, false},
+      {"CA desconhecida", Estranho.Url("/IBPT.zip"), Confiada, false},
+      {"http", Http.Url("/IBPT.zip"), Confiada, false},
+      {"so as CAs do sistema", Https.Url("/IBPT.zip"), {.SomenteHttps = true}, false},
+  };
+  const fs::path Pasta = PastaDoTeste();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const fs::path Destino = Pasta / "IBPT.zip";
+    fs::remove(Destino);
+    EXPECT_EQ(BaixaArquivoUrl(C.Endereco, Destino.string(), C.Opcoes), C.Esperado);
+    EXPECT_EQ(fs::exists(Destino), C.Esperado);
+    if (C.Esperado) {
+      EXPECT_EQ(Bytes(Destino), TServidorHttp::Corpo());
+    }
+  }
+  EXPECT_EQ(Http.QuantasRecebidas(), 0u);
+  fs::remove_all(Pasta);
 }

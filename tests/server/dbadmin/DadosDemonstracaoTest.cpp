@@ -499,4 +499,21 @@ TEST_F(DadosDemonstracao, CompraGeraTituloApropriado) {
   EXPECT_EQ(L("select (select count(*) from AREAS where FK_GRUPOEMPRESAS = 1 and ATIVO = 'S'),"
               " (select count(*) from CENTROCUSTO where FK_GRUPOEMPRESAS = 1 and ATIVO = 'S') from RDB$DATABASE"),
             (TLinhas{{"1", "1"}}));
+
+// The FCI screens' day one: the manufactured bracket's values of the month,
+// not sent yet, as the sheet's reading finds them today (0.76 of imported
+// part on a price of 12.50 is 6.08 %), and its NCM; the calculation finds
+// no imported input of its bill and leaves them.
+TEST_F(DadosDemonstracao, FCIDoProdutoFabricado) {
+  const std::string Produto = "(select PK from PRODUTOS where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO = '02.001.0001')";
+  const std::string Leitura = "select NPRECOMEDIOVENDASINTERESTADUAL, NVALORPARCELAIMPORTADA, NCONTEUDOIMPORTACAO,"
+                              " coalesce(SCODIGOFCI, '') from P_DADOSPRODUTOSFCI(" + Produto +
+                              ", 1, current_date, 'S', 'S')";
+  const TLinhas Valores{{"12.500000", "0.760000", "6.080000", ""}};
+  EXPECT_EQ(L(Leitura), Valores);
+  EXPECT_EQ(L("select C.CODIGO from PRODUTOS P join CLASSIFICACAOFISCALIPI C on C.PK = P.FK_CLASSIFICACAOFISCALIPI"
+              " where P.PK = " + Produto),
+            (TLinhas{{"7326.90.90"}}));
+  EXPECT_EQ(L("select cResult from P_CALCULAVALORESFCI(1, 1, current_date)"), (TLinhas{{"0"}}));
+  EXPECT_EQ(L(Leitura), Valores);
 }
