@@ -408,7 +408,8 @@ void TGeraNFSaidaPeloXML::AbreEntidades(int Pk) {
 void TGeraNFSaidaPeloXML::AbreDadosDocumento() {
   AbreEntidades(0);
   cdsNotaFiscalSaida.Close();
-  cdsNotaFiscalSaida.FetchParams();
+  // The provider's parameters are asked for once.
+  if (!cdsNotaFiscalSaida.Params.FindParam("sChaveNFe")) cdsNotaFiscalSaida.FetchParams();
   cdsNotaFiscalSaida.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   cdsNotaFiscalSaida.Params.ParamByName("sChaveNFe").Value = TValor::Texto(NotaXML->procNFe.chNFe);
   cdsNotaFiscalSaida.Abre();
