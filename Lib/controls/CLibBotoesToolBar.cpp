@@ -10,11 +10,11 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
-#include "platform/ui/Ampulheta.h"
 
 KV_DEFINE_CLASSE(TCustomButton, TBitBtn,
                  SoLeitura("ProcessoInterrompido", TTipoPropriedade::Logico, &TCustomButton::ProcessoInterrompido))
@@ -134,29 +134,35 @@ void TBtnGrava::Executa() {
   if (Modo == 1 && B->InclusaoEmLote() && B->BotaoInclue()) B->BotaoInclue()->Click();
 }
 
-void TBtnGrava::Desfaz() {
+void TBtnGrava::Desfeita() {
   TKvClientDataSet* Dados = Barra()->DataSet();
-  Dados->DesfazTransacao();
   if (Dados->State() == TDataSetState::dsBrowse && !Dados->IsEmpty()) Dados->Edit();
   if (AfterRollBack) AfterRollBack(this);
 }
 
+namespace {
+// BeforeCommit interrupted the save: its transaction rolls back, silently.
+struct TGravacaoInterrompidaBarra : std::exception {};
+}  // namespace
+
 void TBtnGrava::GravaNoServidor() {
   TKvClientDataSet* Dados = Barra()->DataSet();
   try {
-    const TAmpulheta Ampulheta;
-    Dados->IniciaTransacao();
-    if (Dados->ApplyUpdates(0) != 0) {
-      Desfaz();
-      InterrompeProcesso();
-      Mensagem(MensagemGravacaoRecusada(*Dados), 1);
-      return;
-    }
-    if (BeforeCommit) BeforeCommit(this);
-    if (ProcessoInterrompido()) return Desfaz();
-    Dados->ConfirmaTransacao();
+    const bool Gravou = Dados->GravaComTransacao(GravadosJuntos, [this] {
+      if (BeforeCommit) BeforeCommit(this);
+      if (ProcessoInterrompido()) throw TGravacaoInterrompidaBarra();
+    });
+    if (Gravou) return;
+    Desfeita();
+    InterrompeProcesso();
+    const TKvClientDataSet* Recusado = Dados;
+    for (const TKvClientDataSet* Junto : GravadosJuntos)
+      if (Recusado->UltimoErro().empty() && !Junto->UltimoErro().empty()) Recusado = Junto;
+    Mensagem(MensagemGravacaoRecusada(*Recusado), 1);
+  } catch (const TGravacaoInterrompidaBarra&) {
+    Desfeita();
   } catch (const std::exception& E) {
-    Desfaz();
+    Desfeita();
     InterrompeProcesso();
     Mensagem(E.what(), 1);
   }
@@ -278,25 +284,24 @@ void TBtnExclue::Executa() {
 
 void TBtnExclue::ExcluiNoServidor() {
   TKvClientDataSet* Dados = Barra()->DataSet();
-  auto Desfaz = [&] {
+  // The deletion, taken back off the log by a rollback, is undone on the dataset.
+  auto Desfeita = [&] {
     Dados->CancelUpdates();
-    DesfazTransacaoServidor(*Dados);
     if (AfterRollBack) AfterRollBack(this);
     InterrompeProcesso();
   };
   try {
-    const TAmpulheta Ampulheta;
-    IniciaTransacaoServidor(*Dados);
-    if (Dados->ApplyUpdates(0) != 0) {
-      Desfaz();
-      Mensagem(MensagemGravacaoRecusada(*Dados), 1);
-      return;
-    }
-    if (BeforeCommit) BeforeCommit(this);
-    if (ProcessoInterrompido()) return Desfaz();
-    ConfirmaTransacaoServidor(*Dados);
+    const bool Excluiu = Dados->GravaComTransacao({}, [this] {
+      if (BeforeCommit) BeforeCommit(this);
+      if (ProcessoInterrompido()) throw TGravacaoInterrompidaBarra();
+    });
+    if (Excluiu) return;
+    Desfeita();
+    Mensagem(MensagemGravacaoRecusada(*Dados), 1);
+  } catch (const TGravacaoInterrompidaBarra&) {
+    Desfeita();
   } catch (const std::exception& E) {
-    Desfaz();
+    Desfeita();
     Mensagem(E.what(), 1);
   }
 }

@@ -4,9 +4,11 @@
 // the form stop the action through InterrompeProcesso.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Controles.h"
 
+class TKvClientDataSet;
 class TKvToolBar;
 class TLibPesquisa;
 
@@ -49,6 +51,10 @@ class TBtnGrava : public TCustomButton {
 public:
   explicit TBtnGrava(TComponent* AOwner);
   TNotifyEvent OnBeforePost, BeforeCommit, AfterRollBack;
+  // Saved after the toolbar's dataset in its transaction (an inactive one
+  // skipped), before BeforeCommit; each keeps its changes unless the
+  // commit goes through, as the toolbar's dataset does.
+  std::vector<TKvClientDataSet*> GravadosJuntos;
   void GravaNoServidor();
 
 protected:
@@ -59,7 +65,8 @@ protected:
 
 private:
   void Registra(TKvToolBar& Barra) override;
-  void Desfaz();
+  // After a rollback: the dataset back in edit, then AfterRollBack.
+  void Desfeita();
 };
 
 class TBtnCancela : public TCustomButton {

@@ -281,7 +281,7 @@ bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outr
       if (D->Active()) D->RetemGravacoes();
     Gravou = ApplyUpdates(0) == 0;
     for (TKvClientDataSet* Outro : Outros)
-      if (Gravou) Gravou = Outro->ApplyUpdates(0) == 0;
+      if (Gravou && Outro->Active()) Gravou = Outro->ApplyUpdates(0) == 0;
     if (Gravou && AntesDeConfirmar) AntesDeConfirmar();
   } catch (const std::exception& E) {
     FUltimoErro = E.what();

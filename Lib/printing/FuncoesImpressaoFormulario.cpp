@@ -913,33 +913,33 @@ void TDMImpressaoFormularios::AjustaMensagensNotasGeradas(const std::string& Cha
               " como o procedimento as gravou.");
     return;
   }
+  // The split's changes and the messages recomputed over them saved in one
+  // transaction: a refusal of either rolls both back, silently, the split
+  // keeping its changes.
+  struct TMensagensRecusadas : std::exception {};
   try {
-    cdsProc_DesmembraNFS.IniciaTransacao();
-    const int ErrosDesmembra = cdsProc_DesmembraNFS.ApplyUpdates(0);
-    cdsCalculaMensagens.Close();
-    cdsCalculaMensagens.Params.ParamByName("sPksNota").Value = TValor::Texto(Chaves);
-    cdsCalculaMensagens.Abre();
-    const char* const Mensagens[] = {"MENSAGEMADICIONAL", "MENSAGEMCALCULADA", "MENSAGEMFISCAL"};
-    for (cdsCalculaMensagens.First(); !cdsCalculaMensagens.Eof(); cdsCalculaMensagens.Next()) {
-      bool Alguma = false;
-      for (const char* M : Mensagens) Alguma = Alguma || !LeTexto(cdsCalculaMensagens, M).empty();
-      if (!Alguma) continue;
-      const int Motivo = LeInteiro(cdsCalculaMensagens, "FK_MOTIVOISENCAOICMS");
-      const std::string Uf = LeTexto(cdsCalculaMensagens, "UFDESTINATARIO");
-      std::string Novas[3];
-      for (int I = 0; I < 3; ++I)
-        Novas[I] = RotinaExpandeMacros()(LeTexto(cdsCalculaMensagens, Mensagens[I]), cdsCalculaMensagens, Motivo, Uf);
-      cdsCalculaMensagens.Edit();
-      for (int I = 0; I < 3; ++I) cdsCalculaMensagens.FieldByName(Mensagens[I]).SetAsString(Novas[I]);
-      cdsCalculaMensagens.Post();
-    }
-    const int ErrosMensagens = cdsCalculaMensagens.ApplyUpdates(0);
-    if (ErrosDesmembra == 0 && ErrosMensagens == 0)
-      cdsProc_DesmembraNFS.ConfirmaTransacao();
-    else
-      cdsProc_DesmembraNFS.DesfazTransacao();
+    cdsProc_DesmembraNFS.GravaComTransacao({}, [this, &Chaves] {
+      cdsCalculaMensagens.Close();
+      cdsCalculaMensagens.Params.ParamByName("sPksNota").Value = TValor::Texto(Chaves);
+      cdsCalculaMensagens.Abre();
+      const char* const Mensagens[] = {"MENSAGEMADICIONAL", "MENSAGEMCALCULADA", "MENSAGEMFISCAL"};
+      for (cdsCalculaMensagens.First(); !cdsCalculaMensagens.Eof(); cdsCalculaMensagens.Next()) {
+        bool Alguma = false;
+        for (const char* M : Mensagens) Alguma = Alguma || !LeTexto(cdsCalculaMensagens, M).empty();
+        if (!Alguma) continue;
+        const int Motivo = LeInteiro(cdsCalculaMensagens, "FK_MOTIVOISENCAOICMS");
+        const std::string Uf = LeTexto(cdsCalculaMensagens, "UFDESTINATARIO");
+        std::string Novas[3];
+        for (int I = 0; I < 3; ++I)
+          Novas[I] = RotinaExpandeMacros()(LeTexto(cdsCalculaMensagens, Mensagens[I]), cdsCalculaMensagens, Motivo, Uf);
+        cdsCalculaMensagens.Edit();
+        for (int I = 0; I < 3; ++I) cdsCalculaMensagens.FieldByName(Mensagens[I]).SetAsString(Novas[I]);
+        cdsCalculaMensagens.Post();
+      }
+      if (cdsCalculaMensagens.ApplyUpdates(0) != 0) throw TMensagensRecusadas();
+    });
+  } catch (const TMensagensRecusadas&) {
   } catch (const std::exception& E) {
-    cdsProc_DesmembraNFS.DesfazTransacao();
     Mensagem(E.what(), 1);
   }
 }

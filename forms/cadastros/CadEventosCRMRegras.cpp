@@ -380,14 +380,7 @@ bool SetaStatus(TComponent* Dono, int Pk, int Status, const std::string& Pergunt
   D.Edit();
   D.FieldByName("FK_STATUSEVENTOCRM").SetAsInteger(Status);
   D.Post();
-  IniciaTransacaoServidor(D);
-  try {
-    if (D.ApplyUpdates(0) == 0) ConfirmaTransacaoServidor(D);
-    else DesfazTransacaoServidor(D);
-  } catch (const std::exception& E) {
-    DesfazTransacaoServidor(D);
-    Mensagem(E.what(), 1);
-  }
+  AplicaComTransacao(D);
   if (Janela) Janela->SetCursor(crDefault);
   return true;
 }

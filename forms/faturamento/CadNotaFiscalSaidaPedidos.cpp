@@ -342,8 +342,7 @@ std::shared_ptr<void> TCadNotaFiscalSaida::MemorizaLeituras() {
 }
 
 int TCadNotaFiscalSaida::ChaveNovoItem() {
-  if (FLeiturasGeracao && FLeiturasGeracao->ProximaChaveItem < FLeiturasGeracao->FimChavesItens)
-    return FLeiturasGeracao->ProximaChaveItem++;
+  if (FLeiturasGeracao) return FLeiturasGeracao->ChavesItens.Proxima(FLeiturasGeracao->ItensPorCopiar);
   return LeGenerator("G_ITENSNOTAFISCALSAIDA");
 }
 
@@ -359,11 +358,9 @@ bool TCadNotaFiscalSaida::CopiaItensPedidos(bool AgrupaProdutos) {
   const bool Agrupa = !Barra.AceitaRepetidos() || AgrupaProdutos;
   const bool Desmembra = P.FieldByName("CalcFaturaPorDesmembramento").AsString() == "S";
   bool Sucesso = true;
-  if (FLeiturasGeracao && W.RecordCount() > 0) {
-    FLeiturasGeracao->ProximaChaveItem = LeGenerator("G_ITENSNOTAFISCALSAIDA", W.RecordCount());
-    FLeiturasGeracao->FimChavesItens = FLeiturasGeracao->ProximaChaveItem + W.RecordCount();
-  }
+  int Copiados = 0;
   for (W.First(); !W.Eof() && Sucesso; W.Next()) {
+    if (FLeiturasGeracao) FLeiturasGeracao->ItensPorCopiar = W.RecordCount() - Copiados++;
     const auto C = [&W](const char* Campo) -> const TField& { return W.FieldByName(Campo); };
     // A new item takes its key from the generator as it is appended.
     if (Agrupa && LocalizaItemIgualPedido(I, W))
@@ -430,6 +427,7 @@ bool TCadNotaFiscalSaida::CopiaItensPedidos(bool AgrupaProdutos) {
     W.FieldByName("CalcFK_ItensNotaFiscal").SetAsInteger(Item);
     W.Post();
   }
+  if (FLeiturasGeracao) FLeiturasGeracao->ItensPorCopiar = 1;
   if (I.EmEdicao()) I.Cancel();
   I.First();
   return Sucesso;

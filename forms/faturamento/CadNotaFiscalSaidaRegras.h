@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/comum/ChavesReservadas.h"
 #include "forms/comum/LeiturasMemorizadas.h"
 #include "platform/base/DataHora.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
@@ -74,8 +75,10 @@ struct TLeiturasGeracao {
   TLeiturasMemorizadas<std::pair<int, std::string>, std::string> ColunasOperacao;
   TLeiturasMemorizadas<std::pair<int, std::string>, double> NumerosOperacao;
   TLeiturasMemorizadas<int, TEstoqueNatureza> Naturezas;
-  // The new items' keys, taken from the generator at once: Proxima up to Fim.
-  int ProximaChaveItem = 0, FimChavesItens = 0;
+  // The new items' keys, drawn for the order items left to copy (one
+  // outside the copy) when the ones drawn are used up.
+  TChavesReservadas ChavesItens{"G_ITENSNOTAFISCALSAIDA"};
+  int ItensPorCopiar = 1;
 };
 // The unit has a conversion to the product's stock unit: one of the
 // product's own or one between the two units (CadNotaFiscalSaidaItensValores.cpp).

@@ -387,24 +387,29 @@ std::string TGeraNFSaidaPeloXML::ColunaOperacao(const std::string& Coluna) const
 }
 
 void TGeraNFSaidaPeloXML::AbreEntidades(int Pk) {
+  // The chosen entity alone, else the recipient by its document or its name.
+  const std::string Documento = Pk != 0 ? "" : SoNumerico(NotaXML->dest.CNPJCPF, false);
+  const std::string Nome = Pk != 0 || !Documento.empty() ? "" : NotaXML->dest.xNome;
+  const std::string Lida = std::to_string(KvAmbiente().PkEmpresa()) + " " + std::to_string(Pk) + " " + Documento + " " + Nome;
+  if (Lida == FEntidadesLidas && cdsEntidades.Active() && cdsEntidades.ChangeCount() == 0) return;
+  FEntidadesLidas.clear();
   cdsEntidades.Close();
   cdsEntidades.FetchParams();
   TParams& P = cdsEntidades.Params;
   KvAmbiente().AtribuiParamEmpresa(P, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
   P.ParamByName("iPk").Value = TValor::Inteiro32(Pk);
-  // The chosen entity alone, else the recipient by its document or its name.
-  const std::string Documento = Pk != 0 ? "" : SoNumerico(NotaXML->dest.CNPJCPF, false);
-  const std::string Nome = Pk != 0 || !Documento.empty() ? "" : NotaXML->dest.xNome;
   P.ParamByName("sCNPJ").Value = TValor::Texto(Documento.empty() ? "" : FormataCnpj(Documento));
   P.ParamByName("sCPF").Value = TValor::Texto(Documento.empty() ? "" : FormataCpf(Documento));
   P.ParamByName("sNome").Value = TValor::Texto(Nome);
   cdsEntidades.Abre();
+  FEntidadesLidas = Lida;
 }
 
 void TGeraNFSaidaPeloXML::AbreDadosDocumento() {
   AbreEntidades(0);
   cdsNotaFiscalSaida.Close();
-  cdsNotaFiscalSaida.FetchParams();
+  // The provider's parameters are asked for once.
+  if (!cdsNotaFiscalSaida.Params.FindParam("sChaveNFe")) cdsNotaFiscalSaida.FetchParams();
   cdsNotaFiscalSaida.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   cdsNotaFiscalSaida.Params.ParamByName("sChaveNFe").Value = TValor::Texto(NotaXML->procNFe.chNFe);
   cdsNotaFiscalSaida.Abre();
@@ -472,6 +477,7 @@ std::string TGeraNFSaidaPeloXML::ChaveLeitura(const std::string& Consulta, const
 }
 
 void TGeraNFSaidaPeloXML::EsqueceLeituras() {
+  FEntidadesLidas.clear();
   ChavesLidas.Esquece();
   GradesLidas.Esquece();
   ProdutosLidos.Esquece();
@@ -525,6 +531,7 @@ int TGeraNFSaidaPeloXML::PaisPeloCodigoBacen(int Codigo) {
 bool TGeraNFSaidaPeloXML::CriaEntidade() {
   const TDest& Dest = NotaXML->dest;
   TKvClientDataSet& E = cdsEntidades;
+  FEntidadesLidas.clear();
   if (E.IsEmpty()) {
     E.Append();
     E.FieldByName("PK").SetAsInteger(LeGenerator("G_Entidades"));
@@ -731,6 +738,9 @@ void TGeraNFSaidaPeloXML::BtnGravaClick() {
 
 void TGeraNFSaidaPeloXML::FechaDados() {
   cdsNotaFiscalSaida.Close();
+  // The entity read stays for the next file unless it was changed here.
+  if (cdsEntidades.Active() && cdsEntidades.ChangeCount() == 0 && !FEntidadesLidas.empty()) return;
+  FEntidadesLidas.clear();
   cdsEntidades.Close();
 }
 

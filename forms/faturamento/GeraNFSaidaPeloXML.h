@@ -101,8 +101,10 @@ private:
   bool LeArquivoNFe();
   bool EmitenteEhEmpresa(bool Pergunta);
   void AbreDadosDocumento();
-  // The recipient's entity of the scope, or the one of key Pk.
+  // The recipient's entity of the scope, or the one of key Pk: read once
+  // while the batch's files name the same one and nothing changed it.
   void AbreEntidades(int Pk);
+  std::string FEntidadesLidas;  // what cdsEntidades holds was read for; empty: read again
   void FechaDados();
   void LimpaTela();
   bool CriaEntidade();
@@ -193,9 +195,11 @@ private:
   TLeiturasMemorizadas<std::array<int, 5>, int> NaturezasLidas;
   TLeiturasMemorizadas<TDateTime, TDateTime> PrevisoesLidas;
   void EsqueceLeituras();
-  // The invoices' and titles' keys, drawn for the files of the batch left
-  // (one outside a batch) when the ones drawn are used up.
-  TChavesReservadas ChavesNotas{"G_NotaFiscalSaida"}, ChavesTitulos{"G_TITULOPAGARRECEBER"};
+  // The invoices', titles' and items' keys, drawn for the files of the
+  // batch left (one outside a batch; the items as many as this file's for
+  // each) when the ones drawn are used up.
+  TChavesReservadas ChavesNotas{"G_NotaFiscalSaida"}, ChavesTitulos{"G_TITULOPAGARRECEBER"},
+      ChavesItens{"G_ItensNotaFiscalSaida"};
   int ArquivosRestantes() const;
   // The dialog lives for one batch: each lookup reads a key once in it, until forgotten.
   void MemorizaLookups();

@@ -247,15 +247,13 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   // The item's controls neither write into the rows made here nor follow them.
   I.DisableControls();
-  // The items' keys taken from the generator at once.
-  const int Itens = static_cast<int>(D.det.Quantidade());
-  const int PrimeiraChave = Itens > 0 ? LeGenerator("G_ItensNotaFiscalSaida", Itens) : 0;
+  const int Reserva = static_cast<int>(D.det.Quantidade()) * ArquivosRestantes();
   for (size_t Indice = 0; Indice < D.det.Quantidade(); ++Indice) {
     const TDetCollectionItem& Det = D.det.PegaItem(Indice);
     const TProd& P = Det.prod;
     const TImposto& Imp = Det.imposto;
     I.Append();
-    I.FieldByName("PK").SetAsInteger(PrimeiraChave + static_cast<int>(Indice));
+    I.FieldByName("PK").SetAsInteger(ChavesItens.Proxima(Reserva));
     I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(cdsNotaFiscalSaida.FieldByName("PK").AsInteger());
     I.FieldByName("CODITEM").SetAsInteger(static_cast<int>(Indice) + 1);
     I.FieldByName("DESCRICAOPRODUTO").SetAsString(P.xProd);

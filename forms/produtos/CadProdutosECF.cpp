@@ -454,12 +454,7 @@ TCadProdutosECF::TCadProdutosECF(TComponent* Dono) : TTelaProduto(Dono, CadProdu
       if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(true);
   };
   auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
-  auto Confirma = Grava.BeforeCommit;
-  Grava.BeforeCommit = [this, &Grava, Confirma](TComponent* Sender) {
-    if (Confirma) Confirma(Sender);
-    if (cdsLctoEstoque.Active() && cdsLctoEstoque.ChangeCount() > 0 && cdsLctoEstoque.ApplyUpdates(0) != 0)
-      Grava.InterrompeProcesso();
-  };
+  Grava.GravadosJuntos.push_back(&cdsLctoEstoque);
   // Before the base's answer of a prefilled screen, which closes it.
   auto Gravou = Grava.OnAfterClick;
   Grava.OnAfterClick = [this, Gravou](TComponent* Sender) {
@@ -577,7 +572,10 @@ void TCadProdutosECF::RecriaComposicaoGradeECF() {
 
 void TCadProdutosECF::LancaEstoqueInicialECF() {
   const int Operacao = Configuracao("FK_OpFisicaEstoqueEntrada");
-  if (!cdsLctoEstoque.Active() || Barra().Modo() != 1 || QuantidadeInicial == 0 || Operacao == 0) return;
+  if (!cdsLctoEstoque.Active() || Barra().Modo() != 1) return;
+  // A save tried again posts the opening quantity anew.
+  cdsLctoEstoque.CancelUpdates();
+  if (QuantidadeInicial == 0 || Operacao == 0) return;
   const double Custo = DataSet().FieldByName("PrecoCusto").AsFloat();
   cdsLctoEstoque.Append();
   cdsLctoEstoque.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());

@@ -65,13 +65,7 @@ TTelaProduto::TTelaProduto(TComponent* Dono, const DefinicaoTela& Definicao)
     ItemGravado = cdsGradeProduto.FieldByName("Pk").AsInteger();
     SetModalResult(mrOk);
   };
-  auto Confirma = Grava.BeforeCommit;
-  Grava.BeforeCommit = [this, &Grava, Confirma](TComponent* Sender) {
-    if (Confirma) Confirma(Sender);
-    if (cdsComposicaoGradeProdutoAux.Active() && cdsComposicaoGradeProdutoAux.ChangeCount() > 0 &&
-        cdsComposicaoGradeProdutoAux.ApplyUpdates(0) != 0)
-      Grava.InterrompeProcesso();
-  };
+  Grava.GravadosJuntos.push_back(&cdsComposicaoGradeProdutoAux);
 }
 
 TSpeedButton* TTelaProduto::BotaoAoLado(const char* Campo, const char* Nome, const char* Caption, const char* Hint) {

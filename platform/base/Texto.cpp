@@ -197,7 +197,9 @@ bool IguaisSemCaixa(std::string_view A, std::string_view B) {
     const unsigned char CA = static_cast<unsigned char>(A[PosA]);
     const unsigned char CB = static_cast<unsigned char>(B[PosB]);
     if ((CA | CB) < 0x80) {
-      if (Maiuscula(CA) != Maiuscula(CB)) return false;
+      // ASCII: equal, or the same letter in the other case.
+      const unsigned char Minuscula = CA | 0x20;
+      if (CA != CB && (Minuscula != (CB | 0x20) || Minuscula < 'a' || Minuscula > 'z')) return false;
       ++PosA, ++PosB;
     } else if (Maiuscula(Decodifica(A, PosA)) != Maiuscula(Decodifica(B, PosB))) {
       return false;

@@ -587,6 +587,7 @@ void TClientDataSet::GravaCampo(TField& Campo, const TValor& Valor) {
 
 // The controls of the calculated fields show them worked out again.
 void TClientDataSet::AvisaCalculados() {
+  if (!TemCamposCalculados()) return;
   for (const auto& F : FCampos)
     if (F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup)
       Avisa(TDataEvent::deFieldChange, F.get());

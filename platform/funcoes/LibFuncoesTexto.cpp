@@ -219,8 +219,38 @@ int PosicaoTexto(std::string_view Padrao, std::string_view Texto, char32_t Curin
   return 0;
 }
 
+namespace {
+
+char MaiusculaAsciiTag(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
+
+// Where Marca (ASCII capitals, starting with '<') is in Texto from Desde on,
+// the ASCII letters of Texto compared in capitals.
+size_t ProcuraMarcaTag(std::string_view Texto, std::string_view Marca, size_t Desde) {
+  for (size_t I = Texto.find('<', Desde); I != std::string_view::npos && I + Marca.size() <= Texto.size();
+       I = Texto.find('<', I + 1)) {
+    size_t K = 1;
+    while (K < Marca.size() && MaiusculaAsciiTag(Texto[I + K]) == Marca[K]) ++K;
+    if (K == Marca.size()) return I;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 std::string ConteudoTag(std::string_view Tag, std::string_view Xml) {
   if (Tag.empty()) return {};
+  // An ASCII tag is found in the bytes, without a copy of the text.
+  if (std::all_of(Tag.begin(), Tag.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
+    std::string T(Tag);
+    std::transform(T.begin(), T.end(), T.begin(), MaiusculaAsciiTag);
+    const std::string Abre = "<" + T + ">", Fecha = "</" + T + ">";
+    size_t Inicio = ProcuraMarcaTag(Xml, Abre, 0);
+    if (Inicio == std::string_view::npos) return {};
+    Inicio += Abre.size();
+    const size_t Fim = ProcuraMarcaTag(Xml, Fecha, Inicio);
+    if (Fim == std::string_view::npos) return {};
+    return std::string(Xml.substr(Inicio, Fim - Inicio));
+  }
   const std::u32string X = ParaUtf32(Xml), XMaiusculo = Maiusculas(X), T = Maiusculas(ParaUtf32(Tag));
   const std::u32string Abre = U"<" + T + U">", Fecha = U"</" + T + U">";
   size_t Inicio = XMaiusculo.find(Abre);

@@ -618,6 +618,55 @@ TEST_F(CadProdutosECF, FalhaNoLancamentoOuNaComposicaoNaoGravaOProduto) {
   }
 }
 
+// A save the database refuses loses nothing: with the opening entry refused
+// after the product was applied, the product stays in insertion as typed;
+// once the refusal is gone, Grava again stores the product, its grid item and
+// one opening entry.
+TEST_F(CadProdutosECF, GravacaoRecusadaGuardaOProdutoParaANovaTentativa) {
+  OperacaoEntrada(95);
+  Sessao.Executa({
+      "create exception E_RECUSA 'Gravação recusada'",
+      "grant usage on exception E_RECUSA to public",
+      "create table RECUSA_LANCAMENTO (RECUSA integer)",
+      "grant select on RECUSA_LANCAMENTO to public",
+      "insert into RECUSA_LANCAMENTO values (1)",
+      "create trigger T_RECUSA_LANCAMENTO for LANCAMENTOESTOQUE before insert as begin"
+      " if (exists (select 1 from RECUSA_LANCAMENTO)) then exception E_RECUSA; end",
+  });
+  const auto Contagens = [this] {
+    std::string Texto;
+    for (const char* Tabela : {"PRODUTOS", "GRADEPRODUTO", "LANCAMENTOESTOQUE"})
+      Texto += Sessao.Valor(std::string("select count(*) from ") + Tabela) + " ";
+    return Texto;
+  };
+  std::string DepoisDaRecusa, CodigoMantido;
+  bool Inserindo = false, Gravou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    Insere(T, "ECF040", 12);
+    DepoisDaRecusa = Contagens();
+    Inserindo = T.Barra().Modo() == 1 && T.cdsImpressaoEtiquetas.IsEmpty();
+    CodigoMantido = Campo(T, "CodigoProduto").AsString();
+    Sessao.Executa({"delete from RECUSA_LANCAMENTO"});
+    T.Barra().BotaoGrava()->Click();
+    Gravou = T.cdsImpressaoEtiquetas.RecordCount() == 1;
+    Fecha(T);
+  });
+  AbreCadProdutos(nullptr, 0, false);
+  EXPECT_EQ(DepoisDaRecusa, "0 0 0 ");
+  EXPECT_TRUE(Inserindo);
+  EXPECT_EQ(CodigoMantido, "ECF040");
+  EXPECT_TRUE(Gravou);
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::count_if(Textos.begin(), Textos.end(),
+                          [](const std::string& T) { return T.find("Gravação recusada") != std::string::npos; }),
+            1);
+  EXPECT_EQ(Contagens(), "1 1 1 ");
+  EXPECT_EQ(Sessao.Valor("select L.QUANTIDADE from LANCAMENTOESTOQUE L join GRADEPRODUTO G on G.PK = L.FK_GRADEPRODUTOS"
+                         " where G.CODIGOPRODUTO = 'ECF040'"),
+            "12.000000");
+}
+
 // An invoice item's product on the counter-sale screen: prefilled, without
 // the supplier, a barcode without digits as none and an origin of 0 as the
 // default 1; the save closes the screen answering the new grid item.

@@ -86,7 +86,7 @@ TEST(Utf8, CaixaComAcentosPortugueses) {
     bool Iguais;
   } Casos[] = {{"CodigoProduto", "CODIGOPRODUTO", true}, {"", "", true},       {"abc", "abd", false},
                {"a", "ab", false},                      {"@[", "`{", false},   {"Ação", "aÇÃO", true},
-               {"Acao", "Ação", false}};
+               {"Acao", "Ação", false},                 {"OLD_Z", "old_z", true}, {"^_", "~_", false}};
   for (const auto& C : Casos) EXPECT_EQ(Utf8::IguaisSemCaixa(C.A, C.B), C.Iguais) << C.A << " " << C.B;
 }
 

@@ -154,6 +154,10 @@ TEST(LibFuncoesTexto, ConteudoTagIgnoraCaixaDaTag) {
       {"empty tag", ConteudoTag("", "<>x</>"), ""},
       {"no closing", ConteudoTag("b", "<b>1"), ""},
       {"no opening", ConteudoTag("b", "1</b>"), ""},
+      {"longer tag first", ConteudoTag("dest", "<destino>x</destino><dest>y</dest>"), "y"},
+      {"after accented text", ConteudoTag("natOp", "<ação>é</ação><natOp>Venda à vista</NATOP>"), "Venda à vista"},
+      {"opening cut at the end", ConteudoTag("dest", "<des"), ""},
+      {"closing of another case", ConteudoTag("b", "<B>1</b>"), "1"},
   });
 }
 
