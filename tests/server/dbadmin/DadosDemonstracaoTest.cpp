@@ -499,6 +499,7 @@ TEST_F(DadosDemonstracao, CompraGeraTituloApropriado) {
   EXPECT_EQ(L("select (select count(*) from AREAS where FK_GRUPOEMPRESAS = 1 and ATIVO = 'S'),"
               " (select count(*) from CENTROCUSTO where FK_GRUPOEMPRESAS = 1 and ATIVO = 'S') from RDB$DATABASE"),
             (TLinhas{{"1", "1"}}));
+}
 
 // The FCI screens' day one: the manufactured bracket's values of the month,
 // not sent yet, as the sheet's reading finds them today (0.76 of imported
