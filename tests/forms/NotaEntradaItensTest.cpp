@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <tuple>
@@ -716,4 +718,58 @@ TEST_F(NotaEntradaItens, QuantidadeAbreLotesESeries) {
       Clique(Tela, "BtnCancela");
     });
   }
+}
+
+// An item controlling lots gets "Lote de Produtos" and not "Números de Série
+// do Produto"; saved with lots that do not make its quantity it asks: "Não"
+// keeps it being edited, "Sim" opens the lots again and asks again.
+TEST_F(NotaEntradaItens, GravacaoDoItemAcertaLotes) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'DEPOSITO', 1)",
+                  "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 1, 'ENTRADA', 1, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 1",
+                  "update ITENSNOTAENTRADA set FK_NATUREZAFISCAL = 1 where PK = 200",
+                  "update PRODUTOS set CONTROLALOTEPRODUTO = 'S', CONTROLANUMEROSERIE = 'N' where PK = 1",
+                  "delete from ENTREGAPEDCOMPRAREALIZADO"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    const auto Habilitado = [&Tela](const char* Nome) {
+      return DriverItensEntrada::Procura<TControl>(Tela, Nome)->Enabled();
+    };
+    Tela.cdsItensNota().First();
+    EXPECT_TRUE(Habilitado("BtnLotes"));
+    EXPECT_FALSE(Habilitado("BtnNumeroSerie"));
+    Clique(Tela, "BtnAltera");
+    Tela.cdsItensNota().First();
+    Clique(Tela, "BtnAlteraItensNota");
+    int Abertos = 0;
+    // The lots dialog closed without lots, then the answer to what comes next.
+    const auto FechaLotes = [&](const char* Depois) {
+      Janelas.QuandoAbrir([&, Depois](TCustomForm& F) {
+        ++Abertos;
+        Roteiro.Responde("Sim");
+        if (Depois) Roteiro.Responde(Depois);
+        F.Close();
+      });
+    };
+    FechaLotes(nullptr);
+    Digita(Tela, "DbENQuantidadeItem", "6");
+    EXPECT_EQ(Abertos, 1);
+    const std::string Pergunta =
+        "Quantidade dos Lotes diferente da Quantidade do Item. Deseja acertar a definição dos Lotes ?";
+    const size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Não");
+    Clique(Tela, "BtnGravaItensNota");
+    EXPECT_TRUE(Tela.cdsItensNota().EmEdicao());
+    FechaLotes("Não");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnGravaItensNota");
+    EXPECT_EQ(Abertos, 2);
+    EXPECT_TRUE(Tela.cdsItensNota().EmEdicao());
+    const std::vector<std::string> Todos = Roteiro.Textos();
+    EXPECT_EQ(std::count(Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end(), Pergunta), 3);
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clique(Tela, "BtnCancela");
+  });
 }
