@@ -695,6 +695,14 @@ private:
     return Q.EhZero() ||
            TDecimal(T.cdsMovtoNumeroSerie.Active() ? T.cdsMovtoNumeroSerie.RecordCount() : 0, 0) == Q;
   }
+public:
+  std::string RecusaLotesSeries() {
+    if (ControlaSerie() && !SeriesConferem()) return "Quantidade dos Número Séries diferente da Quantidade do Item.";
+    if (ControlaLote() && !LotesConferem()) return "Quantidade dos Lotes diferente da Quantidade do Item.";
+    return {};
+  }
+
+private:
   // Lots or serial numbers that do not make the quantity: "Sim" opens their
   // dialog and checks again, "Não" refuses the item's save.
   bool AcertaLotesSeries() {
@@ -919,6 +927,10 @@ void TCadNotaFiscalEntrada::MostraUnidadeTributavel() {
 }
 
 void TCadNotaFiscalEntrada::ConfereGravacaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereGravacao(); }
+
+std::string TCadNotaFiscalEntrada::RecusaLotesSeriesItem() {
+  return static_cast<TItensEntrada*>(FItens.get())->RecusaLotesSeries();
+}
 
 void TCadNotaFiscalEntrada::ConfereInclusaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereInclusao(); }
 
