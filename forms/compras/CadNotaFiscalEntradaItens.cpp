@@ -316,6 +316,7 @@ public:
     EscreveTexto(Item("INCORPORANOTOTAL"), Padroes.IncorporaNoTotal);
     EscreveTexto(Item("GERAFINANCEIRO"), Padroes.GeraFinanceiro);
     AtualizaLotes(Produto.PrimeiroLancamento, Produto.FK_EstoqueLcto1);
+    HabilitaLotesSeries();
     if (RIE::FaltaNatureza(Padroes))
       Mensagem(std::string(RIE::MensagemSemNatureza) + Item("CODIGOPRODUTO").AsString(), 1);
   }
@@ -742,6 +743,7 @@ private:
     EscreveTexto(Item("INCORPORANOTOTAL"), N.FieldByName("INCORPORANOTOTAL").AsString());
     EscreveTexto(Item("GERAFINANCEIRO"), N.FieldByName("GERAFINANCEIRO").AsString());
     AtualizaLotes(N.FieldByName("PRIMEIROLANCAMENTO").AsString(), N.FieldByName("FK_ESTOQUELCTO1").AsInteger());
+    HabilitaLotesSeries();
   }
 
   void CalculaValorUnitario() {
