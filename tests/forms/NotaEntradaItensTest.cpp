@@ -721,7 +721,7 @@ TEST_F(NotaEntradaItens, QuantidadeAbreLotesESeries) {
 }
 
 // An item controlling lots or serial numbers gets their button and not the
-// other's; saved with lots or serial numbers that do not make its quantity it
+// other's, both gone under a nature posting no stock; saved with lots or serial numbers that do not make its quantity it
 // asks: "Não" keeps it being edited, "Sim" opens the dialog again and asks again.
 TEST_F(NotaEntradaItens, GravacaoDoItemAcertaLotesESeries) {
   Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'DEPOSITO', 1)",
@@ -774,6 +774,11 @@ TEST_F(NotaEntradaItens, GravacaoDoItemAcertaLotesESeries) {
       EXPECT_TRUE(Tela.cdsItensNota().EmEdicao());
       const std::vector<std::string> Todos = Roteiro.Textos();
       EXPECT_EQ(std::count(Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end(), C.Pergunta), 3);
+      // A nature posting no stock takes the buttons away.
+      Digita(Tela, "DBLCBNatureza", "2403");
+      EXPECT_EQ(Campo(Tela, "FK_NATUREZAFISCAL"), "2");
+      EXPECT_FALSE(Habilitado("BtnLotes"));
+      EXPECT_FALSE(Habilitado("BtnNumeroSerie"));
       Clique(Tela, "BtnCancelaItensNota");
       Roteiro.Responde("Sim");
       Clique(Tela, "BtnCancela");
