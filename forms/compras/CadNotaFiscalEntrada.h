@@ -100,6 +100,8 @@ public:
   void MostraUnidadeTributavel();
   // An item is saved with its quantity not below the orders'.
   void ConfereGravacaoItem();
+  // The current item's serial numbers or lots short of its stock quantity: the refusal, else empty.
+  std::string RecusaLotesSeriesItem();
   // A new item needs the operation and the supplier.
   void ConfereInclusaoItem();
 

@@ -185,14 +185,26 @@ public:
       FUnidadeEstoque = 0;
       if (!I.EmEdicao() && !D.FieldByName("FK_CENTROCUSTO").IsNull())
         UltimoCentroCusto = D.FieldByName("FK_CENTROCUSTO").AsInteger();
+      if (!I.EmEdicao()) HabilitaLotesSeries();
     };
     if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra) {
+      for (const auto& [Nome, Dica] : {std::pair{"BtnLotes", "Lote de Produtos"},
+                                      std::pair{"BtnNumeroSerie", "Números de Série do Produto"}}) {
+        TBitBtn* Botao = Barra->AcrescentaBotao(T, Nome);
+        Botao->SetHint(Dica);
+        Botao->SetShowHint(true);
+        Botao->SetEnabled(false);
+      }
+      dynamic_cast<TControl*>(T.FindComponent("BtnLotes"))->OnClick = [this](TComponent*) { AbreLotes(); };
+      dynamic_cast<TControl*>(T.FindComponent("BtnNumeroSerie"))->OnClick = [this](TComponent*) { AbreSeries(); };
       EncadeiaItem(Barra->OnAfterModoEdicao, [this] {
         ModoEdicao();
         MostraSelecaoGrade(false);
+        HabilitaLotesSeries();
       });
       EncadeiaItem(Barra->OnAfterModoConsulta, [this] {
         MostraSelecaoGrade(true);
+        HabilitaLotesSeries();
         // The taxes of an item browsed are seen read-only.
         if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnTributacao"))) Botao->SetEnabled(true);
       });
@@ -304,6 +316,7 @@ public:
     EscreveTexto(Item("INCORPORANOTOTAL"), Padroes.IncorporaNoTotal);
     EscreveTexto(Item("GERAFINANCEIRO"), Padroes.GeraFinanceiro);
     AtualizaLotes(Produto.PrimeiroLancamento, Produto.FK_EstoqueLcto1);
+    HabilitaLotesSeries();
     if (RIE::FaltaNatureza(Padroes))
       Mensagem(std::string(RIE::MensagemSemNatureza) + Item("CODIGOPRODUTO").AsString(), 1);
   }
@@ -493,13 +506,17 @@ public:
   // The item saved with a quantity below the orders' is refused.
   void ConfereGravacao() {
     if (!I.EmEdicao()) return;
+    const auto Interrompe = [this] {
+      if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra; Barra && Barra->BotaoGrava())
+        Barra->BotaoGrava()->InterrompeProcesso();
+    };
     for (const bool Estoque : {false, true})
       if (const auto Recusa = RecusaQuantidade(Estoque)) {
         Mensagem(*Recusa, 1);
-        if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensNota")->Barra; Barra && Barra->BotaoGrava())
-          Barra->BotaoGrava()->InterrompeProcesso();
+        Interrompe();
         return;
       }
+    if (!AcertaLotesSeries()) Interrompe();
   }
 
 private:
@@ -628,25 +645,84 @@ private:
   // The lots and serial numbers of an item whose product controls them under
   // a nature posting stock, for its stock quantity (else its quantity).
   void AbreLotesSeries() {
-    const bool Lote = Item("CONTROLALOTEPRODUTO").AsString() == "S";
-    const bool Serie = Item("CONTROLANUMEROSERIE").AsString() == "S";
-    if (!Lote && !Serie) return;
+    if (ControlaLote()) AbreLotes();
+    if (ControlaSerie()) AbreSeries();
+  }
+
+  // The nature's first stock and posting; a stock 0 controls nothing.
+  std::pair<int, std::string> EstoqueNatureza() {
+    if (!I.Active() || (I.IsEmpty() && !I.EmEdicao())) return {0, ""};
     auto Natureza = ConsultaTela("Faturamento.EstoqueDaNatureza");
     Natureza->Params.ParamByName("PK").Value = TValor::Inteiro32(Item("FK_NATUREZAFISCAL").AsInteger());
     Natureza->Abre();
-    const int Estoque = Natureza->IsEmpty() ? 0 : Natureza->FieldByName("FK_ESTOQUELCTO1").AsInteger();
-    if (Estoque == 0) return;
+    if (Natureza->IsEmpty()) return {0, ""};
+    return {Natureza->FieldByName("FK_ESTOQUELCTO1").AsInteger(), Natureza->FieldByName("PRIMEIROLANCAMENTO").AsString()};
+  }
+  bool Controla(const char* Flag) {
+    return I.Active() && Item(Flag).AsString() == "S" && EstoqueNatureza().first != 0;
+  }
+  bool ControlaLote() { return Controla("CONTROLALOTEPRODUTO"); }
+  bool ControlaSerie() { return Controla("CONTROLANUMEROSERIE"); }
+  TDecimal QuantidadeParaEstoque() {
     const TDecimal& QuantidadeEstoque = Item("QUANTIDADEESTOQUE").AsBCD();
-    const long double Quantidade =
-        (QuantidadeEstoque.EhZero() ? Item("QUANTIDADEITEM").AsBCD() : QuantidadeEstoque).ParaReal();
-    const int Pk = Item("PK").AsInteger(), Grade = Item("FK_GRADEPRODUTO").AsInteger();
-    if (Lote)
-      AbreManLoteProduto(&T, !I.EmEdicao(), T.cdsMovtoLoteProduto, Quantidade,
-                         Natureza->FieldByName("PRIMEIROLANCAMENTO").AsString(), Pk, "FK_ItensNotaEntrada", Estoque,
-                         Grade);
-    if (Serie)
-      AbreManNumeroSerieProduto(&T, !I.EmEdicao(), T.cdsMovtoNumeroSerie, Quantidade, Pk, "FK_ItensNotaEntrada",
-                                Grade);
+    return QuantidadeEstoque.EhZero() ? Item("QUANTIDADEITEM").AsBCD() : QuantidadeEstoque;
+  }
+  void AbreLotes() {
+    const auto [Estoque, Primeiro] = EstoqueNatureza();
+    AbreManLoteProduto(&T, !I.EmEdicao(), T.cdsMovtoLoteProduto, QuantidadeParaEstoque().ParaReal(), Primeiro,
+                       Item("PK").AsInteger(), "FK_ItensNotaEntrada", Estoque, Item("FK_GRADEPRODUTO").AsInteger());
+  }
+  void AbreSeries() {
+    AbreManNumeroSerieProduto(&T, !I.EmEdicao(), T.cdsMovtoNumeroSerie, QuantidadeParaEstoque().ParaReal(),
+                              Item("PK").AsInteger(), "FK_ItensNotaEntrada", Item("FK_GRADEPRODUTO").AsInteger());
+  }
+  // "Lote de Produtos" and "Números de Série do Produto" for the items that control them.
+  void HabilitaLotesSeries() {
+    const bool Lote = ControlaLote(), Serie = ControlaSerie();
+    if (auto* B = dynamic_cast<TControl*>(T.FindComponent("BtnLotes"))) B->SetEnabled(Lote);
+    if (auto* B = dynamic_cast<TControl*>(T.FindComponent("BtnNumeroSerie"))) B->SetEnabled(Serie);
+  }
+  bool LotesConferem() {
+    const int Casas = CasasQtdeEntrada();
+    const TDecimal Q = QuantidadeParaEstoque();
+    TKvClientDataSet& L = T.cdsMovtoLoteProduto;
+    TDecimal Lotes;
+    if (L.Active())
+      for (L.First(); !L.Eof(); L.Next()) Lotes += L.FieldByName("QUANTIDADE").AsBCD();
+    return Q.EhZero() || Lotes.ComEscala(Casas) == Q.ComEscala(Casas);
+  }
+  bool SeriesConferem() {
+    const TDecimal Q = QuantidadeParaEstoque();
+    return Q.EhZero() ||
+           TDecimal(T.cdsMovtoNumeroSerie.Active() ? T.cdsMovtoNumeroSerie.RecordCount() : 0, 0) == Q;
+  }
+public:
+  std::string RecusaLotesSeries() {
+    if (ControlaSerie() && !SeriesConferem()) return "Quantidade dos Número Séries diferente da Quantidade do Item.";
+    if (ControlaLote() && !LotesConferem()) return "Quantidade dos Lotes diferente da Quantidade do Item.";
+    return {};
+  }
+
+private:
+  // Lots or serial numbers that do not make the quantity: "Sim" opens their
+  // dialog and checks again, "Não" refuses the item's save.
+  bool AcertaLotesSeries() {
+    if (ControlaLote())
+      while (!LotesConferem()) {
+        if (Mensagem("Quantidade dos Lotes diferente da Quantidade do Item. Deseja acertar a definição dos Lotes ?", 3) !=
+            mrYes)
+          return false;
+        AbreLotes();
+      }
+    if (ControlaSerie())
+      while (!SeriesConferem()) {
+        if (Mensagem("Quantidade dos Números de Série diferente da Quantidade do Item. Deseja acertar a definição dos "
+                     "Lotes ?",
+                     3) != mrYes)
+          return false;
+        AbreSeries();
+      }
+    return true;
   }
 
   void SaiPreco() {
@@ -667,6 +743,7 @@ private:
     EscreveTexto(Item("INCORPORANOTOTAL"), N.FieldByName("INCORPORANOTOTAL").AsString());
     EscreveTexto(Item("GERAFINANCEIRO"), N.FieldByName("GERAFINANCEIRO").AsString());
     AtualizaLotes(N.FieldByName("PRIMEIROLANCAMENTO").AsString(), N.FieldByName("FK_ESTOQUELCTO1").AsInteger());
+    HabilitaLotesSeries();
   }
 
   void CalculaValorUnitario() {
@@ -852,6 +929,10 @@ void TCadNotaFiscalEntrada::MostraUnidadeTributavel() {
 }
 
 void TCadNotaFiscalEntrada::ConfereGravacaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereGravacao(); }
+
+std::string TCadNotaFiscalEntrada::RecusaLotesSeriesItem() {
+  return static_cast<TItensEntrada*>(FItens.get())->RecusaLotesSeries();
+}
 
 void TCadNotaFiscalEntrada::ConfereInclusaoItem() { static_cast<TItensEntrada*>(FItens.get())->ConfereInclusao(); }
 

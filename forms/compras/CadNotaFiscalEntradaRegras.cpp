@@ -53,26 +53,14 @@ TDecimal SomaEntrada(TKvClientDataSet& D, const char* Campo) {
   return Soma;
 }
 
-// Each item under serial control has as many serial numbers as its stock
-// quantity, each under lot control its lots' quantities, rounded at the
-// entry quantities' decimals, make it.
+// Each item controlling serial numbers or lots has them for its stock quantity.
 std::string RecusaLotesSeries(TCadNotaFiscalEntrada& T) {
   TKvClientDataSet& I = T.cdsItensNota();
-  const int Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
-  for (I.First(); !I.Eof(); I.Next()) {
-    const TDecimal Quantidade = I.FieldByName("QUANTIDADEESTOQUE").AsBCD();
-    if (I.FieldByName("CONTROLANUMEROSERIE").AsString() == "S" &&
-        TDecimal(T.cdsMovtoNumeroSerie.Active() ? T.cdsMovtoNumeroSerie.RecordCount() : 0, 0) != Quantidade)
-      return "Quantidade dos Número Séries diferente da Quantidade do Item.";
-    if (I.FieldByName("CONTROLALOTEPRODUTO").AsString() == "S" &&
-        SomaEntrada(T.cdsMovtoLoteProduto, "QUANTIDADE").ComEscala(Casas) != Quantidade.ComEscala(Casas))
-      return "Quantidade dos Lotes diferente da Quantidade do Item.";
-  }
+  for (I.First(); !I.Eof(); I.Next())
+    if (std::string Recusa = T.RecusaLotesSeriesItem(); !Recusa.empty()) return Recusa;
   return {};
 }
 
-// The title's apportionments: required ones present, present ones summing
-// to the title's value at 2 decimals.
 std::string RecusaApropriacoes(TCadNotaFiscalEntrada& T) {
   if (!T.cdsTitulosPagar.Active() || T.cdsTitulosPagar.IsEmpty()) return {};
   const TDecimal Titulo = T.cdsTitulosPagar.FieldByName("VALORTOTAL").AsBCD().ComEscala(2);

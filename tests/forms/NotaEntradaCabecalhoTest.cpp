@@ -369,9 +369,15 @@ TEST_F(NotaEntradaCabecalho, ChaveDaNFeConferida) {
 }
 
 // The save's checks, each on invoice 100 as the case leaves it: the serial
-// numbers and the lots (rounded at 2 decimals) against the stock quantity,
-// and the title's apportionments, required or summing to its value.
+// numbers and the lots (rounded at 2 decimals) against the stock quantity
+// (the quantity when it is 0), under a nature posting stock only, and the
+// title's apportionments, required or summing to its value.
 TEST_F(NotaEntradaCabecalho, GravacaoConfereSeriesLotesEApropriacoes) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'DEPOSITO', 1)",
+                  "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 1, 'ENTRADA', 1, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 1",
+                  "update ITENSNOTAENTRADA set FK_NATUREZAFISCAL = 1 where PK = 200"});
   const std::vector<std::string> Titulo = {
       "insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA, VALORTOTAL)"
       " values (500, 'P', 1, 10, 100, 10)",
@@ -404,6 +410,22 @@ TEST_F(NotaEntradaCabecalho, GravacaoConfereSeriesLotesEApropriacoes) {
         "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 1, 'L-1')",
         Lote + "(1, 1, 200, 1.004, 'E', 1)", Lote + "(2, 1, 200, 1.99, 'E', 1)"},
        {"Quantidade dos Lotes diferente da Quantidade do Item."}},
+      {"lotes da quantidade sem a de estoque",
+       {"update PRODUTOS set CONTROLALOTEPRODUTO = 'S' where PK = 1",
+        "update ITENSNOTAENTRADA set QUANTIDADEESTOQUE = 0 where PK = 200",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 1, 'L-1')",
+        Lote + "(1, 1, 200, 4, 'E', 1)"},
+       {}},
+      {"lotes da de estoque sem ela",
+       {"update PRODUTOS set CONTROLALOTEPRODUTO = 'S' where PK = 1",
+        "update ITENSNOTAENTRADA set QUANTIDADEESTOQUE = 0 where PK = 200",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 1, 'L-1')",
+        Lote + "(1, 1, 200, 3, 'E', 1)"},
+       {"Quantidade dos Lotes diferente da Quantidade do Item."}},
+      {"natureza sem estoque",
+       {"update PRODUTOS set CONTROLALOTEPRODUTO = 'S', CONTROLANUMEROSERIE = 'S' where PK = 1",
+        "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = null where PK = 1"},
+       {}},
       {"classificação exigida", Com({"update CONFIGURACAOFINANCEIRO set APROPCLASSFINANOBRIGATORIO = 'S'"}),
        {"Apropriações em Classificações Financeiras obrigatórias"}},
       {"classificação a menos",
@@ -452,7 +474,8 @@ TEST_F(NotaEntradaCabecalho, GravacaoConfereSeriesLotesEApropriacoes) {
                     "delete from APROPRIACAOAREAS", "delete from PARCPAGARRECEBER", "delete from TITULOPAGARRECEBER",
                     "delete from MOVTOLOTEPRODUTO", "delete from LOTEPRODUTO", "delete from MOVTONUMEROSERIEPRODUTO",
                     "delete from NUMEROSERIEPRODUTO",
-                    "update PRODUTOS set CONTROLANUMEROSERIE = 'N', CONTROLALOTEPRODUTO = 'N' where PK = 1"});
+                    "update PRODUTOS set CONTROLANUMEROSERIE = 'N', CONTROLALOTEPRODUTO = 'N' where PK = 1",
+                    "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 1"});
   }
 }
 

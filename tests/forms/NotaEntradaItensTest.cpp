@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <tuple>
@@ -714,6 +716,73 @@ TEST_F(NotaEntradaItens, QuantidadeAbreLotesESeries) {
       Clique(Tela, "BtnCancelaItensNota");
       Roteiro.Responde("Sim");
       Clique(Tela, "BtnCancela");
+    });
+  }
+}
+
+// An item controlling lots or serial numbers gets their button and not the
+// other's, both gone under a nature posting no stock; saved with lots or serial numbers that do not make its quantity it
+// asks: "Não" keeps it being edited, "Sim" opens the dialog again and asks again.
+TEST_F(NotaEntradaItens, GravacaoDoItemAcertaLotesESeries) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'DEPOSITO', 1)",
+                  "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+                  " FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO) values (1, 1, 1, 'ENTRADA', 1, 'E')",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 1",
+                  "update ITENSNOTAENTRADA set FK_NATUREZAFISCAL = 1 where PK = 200",
+                  "delete from ENTREGAPEDCOMPRAREALIZADO"});
+  const struct {
+    const char *Lote, *Serie, *Dialogo, *Pergunta;
+  } Casos[] = {
+      {"S", "N", "TManLoteProduto",
+       "Quantidade dos Lotes diferente da Quantidade do Item. Deseja acertar a definição dos Lotes ?"},
+      {"N", "S", "TManNumeroSerieProduto",
+       "Quantidade dos Números de Série diferente da Quantidade do Item. Deseja acertar a definição dos Lotes ?"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Dialogo);
+    Sessao.Executa({std::string("update PRODUTOS set CONTROLALOTEPRODUTO = '") + C.Lote + "', CONTROLANUMEROSERIE = '" +
+                    C.Serie + "' where PK = 1"});
+    NaNota([&](TCadNotaFiscalEntrada& Tela) {
+      const auto Habilitado = [&Tela](const char* Nome) {
+        return DriverItensEntrada::Procura<TControl>(Tela, Nome)->Enabled();
+      };
+      Tela.cdsItensNota().First();
+      EXPECT_EQ(Habilitado("BtnLotes"), std::string(C.Lote) == "S");
+      EXPECT_EQ(Habilitado("BtnNumeroSerie"), std::string(C.Serie) == "S");
+      Clique(Tela, "BtnAltera");
+      Tela.cdsItensNota().First();
+      Clique(Tela, "BtnAlteraItensNota");
+      std::vector<std::string> Abertos;
+      // The dialog closed with nothing typed, then the answer to what comes next.
+      const auto Fecha = [&](const char* Depois) {
+        Janelas.QuandoAbrir([&, Depois](TCustomForm& F) {
+          Abertos.push_back(F.ClassName());
+          Roteiro.Responde("Sim");
+          if (Depois) Roteiro.Responde(Depois);
+          F.Close();
+        });
+      };
+      Fecha(nullptr);
+      Digita(Tela, "DbENQuantidadeItem", "6");
+      const size_t Antes = Roteiro.Textos().size();
+      Roteiro.Responde("Não");
+      Clique(Tela, "BtnGravaItensNota");
+      EXPECT_TRUE(Tela.cdsItensNota().EmEdicao());
+      Fecha("Não");
+      Roteiro.Responde("Sim");
+      Clique(Tela, "BtnGravaItensNota");
+      EXPECT_EQ(Abertos, (std::vector<std::string>{C.Dialogo, C.Dialogo}));
+      EXPECT_TRUE(Tela.cdsItensNota().EmEdicao());
+      const std::vector<std::string> Todos = Roteiro.Textos();
+      EXPECT_EQ(std::count(Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end(), C.Pergunta), 3);
+      // A nature posting no stock takes the buttons away.
+      Digita(Tela, "DBLCBNatureza", "2403");
+      EXPECT_EQ(Campo(Tela, "FK_NATUREZAFISCAL"), "2");
+      EXPECT_FALSE(Habilitado("BtnLotes"));
+      EXPECT_FALSE(Habilitado("BtnNumeroSerie"));
+      Clique(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clique(Tela, "BtnCancela");
+      EXPECT_EQ(Roteiro.RespostasPendentes(), 0u);
     });
   }
 }
