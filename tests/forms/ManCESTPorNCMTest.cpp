@@ -30,6 +30,7 @@ constexpr const char* LinhaProdutoCEST =
 
 class ManCESTPorNCM : public ::testing::Test {
 protected:
+  explicit ManCESTPorNCM(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     // The NCM 8471.30.12 is covered by /8471/ and /8471.30/, not by /8471.4/;
     // 8523.49.90 by the second row alone.
@@ -115,6 +116,41 @@ protected:
     return Textos;
   }
 
+  // The divergent product of one suggestion takes it and the blank one of one
+  // suggestion too, each keeping the status of the load; "&Grava" saves the
+  // two CEST and nothing else of any product.
+  void SugereMarcadosEGrava() {
+    const std::string Antes = Sessao.Valor(LinhaProdutoCEST);
+    auto Selecao = AbreSelecao();
+    Pesquisa(*Selecao, [this](TManCESTPorNCM& M) {
+      Marca(M, {"9107", "9103", "9101"});
+      Roteiro.Responde("Sim");
+      Clica(M, "BtnSugereDivergentes");
+      EXPECT_EQ(Campo(M, "9107", "CEST"), "21.002.00");
+      EXPECT_EQ(Campo(M, "9107", "CalcCESTNovo"), "21.002.00");
+      EXPECT_EQ(Campo(M, "9107", "CalcStatus"), "Divergente");
+      EXPECT_EQ(Campo(M, "9103", "CEST"), "");
+      Roteiro.Responde("Sim");
+      Clica(M, "BtnSugereBrancos");
+      EXPECT_EQ(Campo(M, "9103", "CEST"), "21.002.00");
+      EXPECT_EQ(Campo(M, "9103", "CalcStatus"), "Sugestão Única");
+      EXPECT_EQ(Campo(M, "9101", "CEST"), "");  // two suggestions
+      EXPECT_EQ(Campo(M, "9102", "CEST"), "21.003.00");  // not marked
+      Roteiro.Responde("Sim");
+      Clica(M, "BtnGrava");
+      EXPECT_TRUE(M.Gravado());
+    });
+    EXPECT_EQ(Mensagens(),
+              "Confirma sugestão de TODOS os registros marcados\r\ncom CEST \"Divergente\" da \"Sugestão Única\"|"
+              "Confirma sugestão de TODOS os registros marcados\r\ncom CEST em branco que tiverem \"Sugestão Única\"|"
+              "Confirma gravação de todas as alterações ?|");
+    std::string Esperado = Antes;
+    Esperado.replace(Esperado.find("9103//"), 6, "9103/21.002.00/");
+    Esperado.replace(Esperado.find("9107/21.001.00/"), 15, "9107/21.002.00/");
+    EXPECT_EQ(Sessao.Valor(LinhaProdutoCEST), Esperado);
+    Selecao->Close();
+  }
+
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -151,39 +187,17 @@ TEST_F(ManCESTPorNCM, StatusESugestoesDaCarga) {
   Selecao->Close();
 }
 
-// The divergent product of one suggestion takes it and the blank one of one
-// suggestion too, each keeping the status of the load; "&Grava" saves the
-// two CEST and nothing else of any product.
-TEST_F(ManCESTPorNCM, SugereMarcadosEGravaSoOCEST) {
-  const std::string Antes = Sessao.Valor(LinhaProdutoCEST);
-  auto Selecao = AbreSelecao();
-  Pesquisa(*Selecao, [this](TManCESTPorNCM& M) {
-    Marca(M, {"9107", "9103", "9101"});
-    Roteiro.Responde("Sim");
-    Clica(M, "BtnSugereDivergentes");
-    EXPECT_EQ(Campo(M, "9107", "CEST"), "21.002.00");
-    EXPECT_EQ(Campo(M, "9107", "CalcCESTNovo"), "21.002.00");
-    EXPECT_EQ(Campo(M, "9107", "CalcStatus"), "Divergente");
-    EXPECT_EQ(Campo(M, "9103", "CEST"), "");
-    Roteiro.Responde("Sim");
-    Clica(M, "BtnSugereBrancos");
-    EXPECT_EQ(Campo(M, "9103", "CEST"), "21.002.00");
-    EXPECT_EQ(Campo(M, "9103", "CalcStatus"), "Sugestão Única");
-    EXPECT_EQ(Campo(M, "9101", "CEST"), "");  // two suggestions
-    EXPECT_EQ(Campo(M, "9102", "CEST"), "21.003.00");  // not marked
-    Roteiro.Responde("Sim");
-    Clica(M, "BtnGrava");
-    EXPECT_TRUE(M.Gravado());
-  });
-  EXPECT_EQ(Mensagens(),
-            "Confirma sugestão de TODOS os registros marcados\r\ncom CEST \"Divergente\" da \"Sugestão Única\"|"
-            "Confirma sugestão de TODOS os registros marcados\r\ncom CEST em branco que tiverem \"Sugestão Única\"|"
-            "Confirma gravação de todas as alterações ?|");
-  std::string Esperado = Antes;
-  Esperado.replace(Esperado.find("9103//"), 6, "9103/21.002.00/");
-  Esperado.replace(Esperado.find("9107/21.001.00/"), 15, "9107/21.002.00/");
-  EXPECT_EQ(Sessao.Valor(LinhaProdutoCEST), Esperado);
-  Selecao->Close();
+TEST_F(ManCESTPorNCM, SugereMarcadosEGravaSoOCEST) { SugereMarcadosEGrava(); }
+
+// The same over the application server on 127.0.0.1 with TLS.
+class ManCESTPorNCMTcp : public ManCESTPorNCM {
+protected:
+  ManCESTPorNCMTcp() : ManCESTPorNCM(TTransporte::Tcp) {}
+};
+
+TEST_F(ManCESTPorNCMTcp, SugereMarcadosEGravaPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  SugereMarcadosEGrava();
 }
 
 // Two suggestions chosen in turn by double click, then "Desfaz Marcados":
