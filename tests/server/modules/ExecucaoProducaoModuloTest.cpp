@@ -43,7 +43,7 @@ const struct {
     {"TRDMLctoProducaoEfetuada", "QApontamentoProducao", "APONTAMENTOPRODUCAO",
      "Pk FK_FasesOrdemProducao FK_ProgramacaoProducao FK_Usuarios DataInicio DataTermino HoraInicio HoraTermino "
      "Observacao QuantidadeProduzida",
-     "NomeUsuario NomesFuncionarios"},
+     "NomeUsuario NomesFuncionarios TotalRefugo"},
     {"TRDMLctoProducaoEfetuada", "QMovtoLoteProduto", "MOVTOLOTEPRODUTO",
      "FK_LoteProduto FK_ApontamentoProducao FK_Estoque Quantidade EntradaSaida OrdemLancamento",
      "Pk Numero Validade Observacao"},
