@@ -19,6 +19,7 @@
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/producao/CadOrdemProducao.h"
 #include "forms/producao/CadOrdemProducaoRegras.h"
+#include "forms/producao/EscolhaFaseOrdem.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
@@ -44,8 +45,6 @@ TCadProducaoEfetuada& Apontamento(TTelaGenerica& Tela) { return dynamic_cast<TCa
 TDateTime DataDoApontamento(const TField& F) { return F.IsNull() ? 0 : F.AsDateTime(); }
 TDecimal DecimalDoApontamento(const TField& F) { return F.IsNull() ? TDecimal(0, 0) : F.AsBCD(); }
 
-int InteiroDoValor(const TValor& V) { return V.EhInteiro() ? static_cast<int>(V.ComoInteiro()) : 0; }
-bool MarcadoNoValor(const TValor& V) { return !V.EhNulo() && V.ComoTexto() == "S"; }
 
 // The posting's date and time as the grid shows them.
 TValor DataHora(const TClientDataSet& Linha, const char* Data, const char* Hora) {
@@ -168,7 +167,7 @@ TCadProducaoEfetuada::TCadProducaoEfetuada(TComponent* Dono)
     Quantidade->AtribuiPicture(MascaraNumerica(14, FDecimais));
   if (auto* Lote = dynamic_cast<TKvDbLookupComboBox*>(ControleDaLinha("Lote", "FK_LoteProduto")))
     Lote->OnBeforeAtivaSelect = [this, Lote](TComponent*) {
-      Lote->Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(FVariante);
+      Lote->Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(FEscolha->Variante());
     };
   for (TWinControl* C : {ControleDoCampo("NomesFuncionarios"), ControleDaLinha("Lote", "Validade")})
     if (auto* E = dynamic_cast<TCustomEdit*>(C)) {
@@ -191,47 +190,17 @@ TCadProducaoEfetuada::TCadProducaoEfetuada(TComponent* Dono)
 TCadProducaoEfetuada::~TCadProducaoEfetuada() { FGridInsumos->SetDataSource(nullptr); }
 
 void TCadProducaoEfetuada::CriaSelecao() {
-  auto* Painel = CriaEm<TPanel>(*this, *this, "PSelecao");
-  Painel->SetAlign(alTop);
-  Painel->SetTop(0);
-  TDisposicao D(*Painel, 0);
-  FOrdem = CaixaComDescricao(*this, D, "DBLCOrdemProducao", "Ordem de Produção", "OrdensProducao", 100, "");
-  // The phase beside the order.
-  FFaseBox = new TKvDbLookupComboBox(this);
-  FFaseBox->SetName("DBLCFaseOrdemProducao");
-  D.Campo("Fase", *FFaseBox, 60)->SetName("LbFaseOrdemProducao");
-  ConfiguraLookup(*FFaseBox, ProcuraLookup("FasesOrdemProducao"));
-  DescricaoLookup(*this, D, *FFaseBox, "");
-  FFaseBox->OnBeforeAtivaSelect = [this](TComponent*) {
-    FFaseBox->Params.ParamByName("FK_ORDEMPRODUCAO").Value = TValor::Inteiro32(FPkOrdem);
-  };
-  D.Linha();
-  FEmissao = CriaEm<TEdit>(*this, *Painel, "EdEmissao");
-  D.Campo("Emissão", *FEmissao, 90);
-  FQuantidadeProduzir = CriaEm<TEdit>(*this, *Painel, "EdQuantidadeProduzir");
-  D.Campo("Quantidade Produzir", *FQuantidadeProduzir, 120);
-  for (TEdit* E : {FEmissao, FQuantidadeProduzir}) {
-    E->SetReadOnly(true);
-    E->SetTabStop(false);
-  }
-  FTotalProduzido = CriaEm<TEdit>(*this, *Painel, "EdTotalProduzido");
+  FEscolha = std::make_unique<TEscolhaFaseOrdem>(*this, FDecimais, [this] { FaseEscolhida(); });
+  TDisposicao& D = FEscolha->Disposicao();
+  FTotalProduzido = CriaEm<TEdit>(*this, *dynamic_cast<TPanel*>(FindComponent("PSelecao")), "EdTotalProduzido");
   D.Campo("Total Produzido", *FTotalProduzido, 120);
   FTotalProduzido->SetReadOnly(true);
   FTotalProduzido->SetTabStop(false);
-  FFinalizada = CriaEm<TKvCheckBox>(*this, *Painel, "CKProducaoFinalizada");
+  FFinalizada = CriaEm<TKvCheckBox>(*this, *dynamic_cast<TPanel*>(FindComponent("PSelecao")), "CKProducaoFinalizada");
   FFinalizada->SetCaption("Produção Finalizada");
   D.Campo("", *FFinalizada, LarguraMarcado("Produção Finalizada"));
   FFinalizada->OnClick = [this](TComponent*) { ProducaoFinalizadaClicada(); };
-  Painel->SetHeight(D.Altura() + 8);
-  FOrdem->Edit()->OnExit = [this](TComponent*) {
-    if (ChaveDaCaixa(*FOrdem) != FPkOrdem) OrdemEscolhida();
-  };
-  FFaseBox->Edit()->OnExit = [this](TComponent*) {
-    if (ChaveDaCaixa(*FFaseBox) != FPkFase) FaseEscolhida();
-  };
-  if (CampoConfiguracaoLoja("UsaProgramacaoPorFase").AsString() != "S") FFaseBox->SetEnabled(false);
-  SetClientHeight(ClientHeight() + Painel->Height());
-  AlinhaControles();
+  FEscolha->Termina();
 }
 
 void TCadProducaoEfetuada::CriaGridInsumos() {
@@ -270,47 +239,18 @@ void TCadProducaoEfetuada::Inicia(int Ordem, int Fase, int Funcionario) {
   FFuncionario = Funcionario;
   FComOrdem = Ordem != 0;
   if (!FComOrdem) {
-    FOrdem->SetFocus();
+    FEscolha->CaixaOrdem().SetFocus();
     return HabilitaControles();
   }
-  FOrdem->AtribuiValorChave(TValor::Inteiro32(Ordem));
-  OrdemEscolhida();
-  if (Fase != 0) {
-    FFaseBox->AtribuiValorChave(TValor::Inteiro32(Fase));
-    FaseEscolhida();
-  }
+  FEscolha->AtribuiOrdem(Ordem);
+  if (Fase != 0) FEscolha->AtribuiFase(Fase);
   if (Fase == 0 || !DataSet().IsEmpty()) return;
   Barra().BotaoInclue()->Click();
   if (TWinControl* C = ControleDoCampo("DataInicio")) C->SetFocus();
 }
 
-void TCadProducaoEfetuada::OrdemEscolhida() {
-  FPkOrdem = ChaveDaCaixa(*FOrdem);
-  FVariante = 0;
-  FControlaLote = FControlaSerie = false;
-  FEmissao->SetText("");
-  FQuantidadeProduzir->SetText("");
-  if (FPkOrdem != 0) {
-    const TValor Emissao = ValorCampoPorPk("ORDEMPRODUCAO", "DATAEMISSAO", FPkOrdem);
-    const TValor Quantidade = ValorCampoPorPk("ORDEMPRODUCAO", "QUANTIDADE", FPkOrdem);
-    if (!Emissao.EhNulo()) FEmissao->SetText(FormatDateTime("dd/mm/yyyy", Emissao.ComoDataHora()));
-    if (!Quantidade.EhNulo())
-      FQuantidadeProduzir->SetText(FormataNumero(FormatoDecimais(FDecimais), Quantidade));
-    FVariante = InteiroDoValor(ValorCampoPorPk("ORDEMPRODUCAO", "FK_GRADEPRODUTO", FPkOrdem));
-    const int Produto = InteiroDoValor(ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", FVariante));
-    FControlaLote = MarcadoNoValor(ValorCampoPorPk("PRODUTOS", "CONTROLALOTEPRODUTO", Produto));
-    FControlaSerie = MarcadoNoValor(ValorCampoPorPk("PRODUTOS", "CONTROLANUMEROSERIE", Produto));
-  }
-  if (FPkOrdem != 0 && CampoConfiguracaoLoja("UsaProgramacaoPorFase").AsString() != "S") {
-    FFaseBox->AtribuiTextoELocaliza("1");
-  } else {
-    FFaseBox->AtribuiValorChave(TValor());
-  }
-  FaseEscolhida();
-}
-
 void TCadProducaoEfetuada::FaseEscolhida() {
-  FPkFase = ChaveDaCaixa(*FFaseBox);
+  FPkFase = FEscolha->Fase();
   if (FPkFase == 0) {
     for (TKvClientDataSet* D : {&DataSet(), &FFase, &FInsumos, &FAjustes}) D->Close();
     return HabilitaControles();
@@ -388,15 +328,14 @@ void TCadProducaoEfetuada::HabilitaControles() {
   const bool Edicao = Editando();
   const bool Comanda = TemFase() || FComOrdem;
   Barra().SetEnabled(Comanda);
-  FOrdem->SetEnabled(!Edicao);
-  FFaseBox->SetEnabled(!Edicao && CampoConfiguracaoLoja("UsaProgramacaoPorFase").AsString() == "S");
+  FEscolha->Habilita(Edicao);
   FFinalizada->SetEnabled(Edicao);
-  if (TWinControl* Lote = ControleDaLinha("Lote", "FK_LoteProduto")) Lote->SetEnabled(Edicao && FControlaLote);
+  if (TWinControl* Lote = ControleDaLinha("Lote", "FK_LoteProduto")) Lote->SetEnabled(Edicao && FEscolha->ControlaLote());
   for (const auto& [Nome, Habilita] :
        {std::pair{"BtnAlteraQtdeUtilizada", Edicao && FProducaoFinalizada && FInsumos.Active() && !FInsumos.IsEmpty()},
         {"BtnLotes", InsumoUsa("CONTROLALOTEPRODUTO")},
         {"BtnNumeroSerie", InsumoUsa("CONTROLANUMEROSERIE")},
-        {"BtnNumerosSerieProduzidos", FControlaSerie && DataSet().Active() && !DataSet().IsEmpty()}})
+        {"BtnNumerosSerieProduzidos", FEscolha->ControlaSerie() && DataSet().Active() && !DataSet().IsEmpty()}})
     if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Habilita);
 }
 
@@ -498,16 +437,16 @@ void TCadProducaoEfetuada::NumerosSerieInsumo() {
 
 void TCadProducaoEfetuada::NumerosSerieProduzidos() {
   TKvClientDataSet& A = DataSet();
-  if (!FControlaSerie || !A.Active() || A.IsEmpty()) return;
+  if (!FEscolha->ControlaSerie() || !A.Active() || A.IsEmpty()) return;
   AbreManNumeroSerieProduto(this, !Editando(), FSeriesProduzidas,
                             DecimalDoApontamento(A.FieldByName("QUANTIDADEPRODUZIDA")).ParaReal(), A.Pk(),
-                            "FK_ApontamentoProducao", FVariante);
+                            "FK_ApontamentoProducao", FEscolha->Variante());
 }
 
 void TCadProducaoEfetuada::ConfereGravacao() {
   TKvClientDataSet& A = DataSet();
   bool Grava = true;
-  if (FControlaSerie && !AP::NumerosSerieConferem(static_cast<size_t>(FSeriesProduzidas.RecordCount()),
+  if (FEscolha->ControlaSerie() && !AP::NumerosSerieConferem(static_cast<size_t>(FSeriesProduzidas.RecordCount()),
                                                    DecimalDoApontamento(A.FieldByName("QUANTIDADEPRODUZIDA")))) {
     Mensagem(AP::MensagemSeriesProduzidas, 1);
     Grava = false;
@@ -603,7 +542,7 @@ void TCadProducaoEfetuada::QuantidadeProduzidaEntrou() {
 
 void TCadProducaoEfetuada::QuantidadeProduzidaSaiu() {
   TKvClientDataSet& A = DataSet();
-  if (!Editando() || !FControlaLote || A.FieldByName("QUANTIDADEPRODUZIDA").AsString() == FQuantidadeNaEntrada) return;
+  if (!Editando() || !FEscolha->ControlaLote() || A.FieldByName("QUANTIDADEPRODUZIDA").AsString() == FQuantidadeNaEntrada) return;
   TKvClientDataSet& L = *DataSetPorNome("cdsMovtoLoteProduto");
   if (L.IsEmpty()) {
     L.Append();
@@ -628,8 +567,7 @@ namespace {
 
 void RecusaSemOrdem(TTelaGenerica& Tela, const char* Botao) {
   auto& A = Apontamento(Tela);
-  if (dynamic_cast<TKvDbLookupComboBox&>(*Tela.FindComponent("DBLCOrdemProducao")).LeText().empty() ||
-      !A.Fase().Active()) {
+  if (!A.Fase().Active()) {
     Mensagem(MensagemSemOrdem, 1);
     if (auto* B = dynamic_cast<TCustomButton*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
   }

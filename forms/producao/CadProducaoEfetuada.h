@@ -4,17 +4,19 @@
 // the phase's inputs with the quantity actually used, whose differences are
 // the adjustment rows (with their lots and serial numbers) kept while the
 // phase is finished; the phase's status written with each save.
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "Lib/controls/CLibCheckBox.h"
-#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Decimal.h"
+
+class TEscolhaFaseOrdem;
 
 class TCadProducaoEfetuada : public TTelaGenerica {
 public:
@@ -26,7 +28,6 @@ public:
   // The same once the form shows (its toolbar first browsing).
   void IniciaAoMostrar(int Ordem, int Fase, int Funcionario);
   void Mostrada();
-  void OrdemEscolhida();
   void FaseEscolhida();
   // The postings, the phase, its inputs and adjustments read again, on the same posting.
   void AbreDadosFase();
@@ -79,13 +80,12 @@ private:
   TKvClientDataSet FFase, FInsumos, FAjustes, FLotesAjuste, FSeriesAjuste, FSeriesProduzidas;
   TDataSource FFonteInsumos{&FInsumos};
   TKvDbGrid* FGridInsumos = nullptr;
-  TKvDbLookupComboBox *FOrdem = nullptr, *FFaseBox = nullptr;
-  TEdit *FEmissao = nullptr, *FQuantidadeProduzir = nullptr, *FTotalProduzido = nullptr;
+  std::unique_ptr<TEscolhaFaseOrdem> FEscolha;
+  TEdit* FTotalProduzido = nullptr;
   TKvCheckBox* FFinalizada = nullptr;
   int FDecimais;
-  int FPkOrdem = 0, FPkFase = 0, FFuncionario = 0, FVariante = 0;
+  int FPkFase = 0, FFuncionario = 0;
   bool FComOrdem = false, FProducaoFinalizada = false;
-  bool FControlaLote = false, FControlaSerie = false;
   TDateTime FInicioNaEntrada = 0, FTerminoNaEntrada = 0;
   std::string FQuantidadeNaEntrada;
   std::optional<std::tuple<int, int, int>> FAoMostrar;
