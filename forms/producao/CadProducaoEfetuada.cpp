@@ -30,6 +30,7 @@
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/producao/ApontamentoProducao.h"
+#include "regras/producao/OrdemProducao.h"
 
 extern const DefinicaoTela CadProducaoEfetuada;
 
@@ -45,15 +46,6 @@ TCadProducaoEfetuada& Apontamento(TTelaGenerica& Tela) { return dynamic_cast<TCa
 TDateTime DataDoApontamento(const TField& F) { return F.IsNull() ? 0 : F.AsDateTime(); }
 TDecimal DecimalDoApontamento(const TField& F) { return F.IsNull() ? TDecimal(0, 0) : F.AsBCD(); }
 
-
-// The posting's date and time as the grid shows them.
-TValor DataHora(const TClientDataSet& Linha, const char* Data, const char* Hora) {
-  const TField& D = Linha.FieldByName(Data);
-  const TField& H = Linha.FieldByName(Hora);
-  if (D.IsNull()) return TValor::Texto("  /  /   - 00:00");
-  return TValor::Texto(FormatDateTime("dd/mm/yy", D.AsDateTime()) + " - " +
-                       (H.IsNull() ? std::string("00:00") : FormatDateTime("hh:nn", H.AsDateTime())));
-}
 
 // A reason or residue chosen: its code and description copied from its table.
 void CopiaDoCadastro(TTelaGenerica& Tela, const char* DataSet, const char* Chave, const char* Tabela,
@@ -95,6 +87,14 @@ std::vector<DefinicaoDetalhe> DetalhesDaProducaoEfetuada() {
 }
 
 }  // namespace
+
+std::string TextoDataHoraApontamento(const TClientDataSet& Linha, const char* Data, const char* Hora) {
+  const TField& D = Linha.FieldByName(Data);
+  const TField& H = Linha.FieldByName(Hora);
+  if (D.IsNull()) return "  /  /   - 00:00";
+  return FormatDateTime("dd/mm/yy", D.AsDateTime()) + " - " +
+         (H.IsNull() ? std::string("00:00") : FormatDateTime("hh:nn", H.AsDateTime()));
+}
 
 TCadProducaoEfetuada::TCadProducaoEfetuada(TComponent* Dono)
     : TTelaGenerica(Dono, CadProducaoEfetuada), FDecimais(DecimaisQuantidadesLoja()) {
@@ -169,7 +169,7 @@ TCadProducaoEfetuada::TCadProducaoEfetuada(TComponent* Dono)
     Lote->OnBeforeAtivaSelect = [this, Lote](TComponent*) {
       Lote->Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(FEscolha->Variante());
     };
-  for (TWinControl* C : {ControleDoCampo("NomesFuncionarios"), ControleDaLinha("Lote", "Validade")})
+  for (TWinControl* C : {ControleDoCampo("CalcNomesFuncionarios"), ControleDaLinha("Lote", "Validade")})
     if (auto* E = dynamic_cast<TCustomEdit*>(C)) {
       E->SetReadOnly(true);
       E->SetTabStop(false);
@@ -638,7 +638,7 @@ extern const DefinicaoTela CadProducaoEfetuada{
                                               false, true)),
                CT::NaLinha("Lote", CT::Data("Validade", "Validade", true)),
                CT::Texto("Observacao", "Observação", 200, false, 50),
-               CT::Texto("NomesFuncionarios", "Funcionários", 500, true, 40)},
+               CT::Texto("CalcNomesFuncionarios", "Funcionários", 500, true, 40)},
     .Paginas = {{.Nome = "TabInsumos", .Caption = "Insumos Consumidos"},
                 {.Nome = "TabParadas", .Caption = "Paradas"},
                 {.Nome = "TabRefugos", .Caption = "Refugos"},
@@ -648,7 +648,7 @@ extern const DefinicaoTela CadProducaoEfetuada{
                 {.Campo = "CalcDataHoraTermino", .Titulo = "Término", .Largura = 16},
                 {.Campo = "QuantidadeProduzida", .Titulo = "Produção", .Largura = 12},
                 {.Campo = "TotalRefugo", .Titulo = "Refugo", .Largura = 12},
-                {.Campo = "NomesFuncionarios", .Titulo = "Funcionário", .Largura = 40}},
+                {.Campo = "CalcNomesFuncionarios", .Titulo = "Funcionário", .Largura = 40}},
     .Detalhes = DetalhesDaProducaoEfetuada(),
     .Linhas = {{.Nome = "Lote", .DataSet = "cdsMovtoLoteProduto", .CampoAninhado = "QMovtoLoteProduto",
                 .CriaAoDigitar = true}},
@@ -668,10 +668,17 @@ extern const DefinicaoTela CadProducaoEfetuada{
           ExibeModal(*Tela);
           return 0;
         },
-    .Calculados = {{.Campo = "CalcDataHoraInicio",
+    .Calculados = {{.Campo = "CalcNomesFuncionarios",
+                    .Tamanho = 500,
+                    .Calcula =
+                        [](const TClientDataSet& L) {
+                          return TValor::Texto(
+                              OrdemProducao::NomesFuncionariosExibidos(L.FieldByName("NomesFuncionarios").AsString()));
+                        }},
+                   {.Campo = "CalcDataHoraInicio",
                     .Tamanho = 30,
-                    .Calcula = [](const TClientDataSet& L) { return DataHora(L, "DataInicio", "HoraInicio"); }},
+                    .Calcula = [](const TClientDataSet& L) { return TValor::Texto(TextoDataHoraApontamento(L, "DataInicio", "HoraInicio")); }},
                    {.Campo = "CalcDataHoraTermino",
                     .Tamanho = 30,
-                    .Calcula = [](const TClientDataSet& L) { return DataHora(L, "DataTermino", "HoraTermino"); }}},
+                    .Calcula = [](const TClientDataSet& L) { return TValor::Texto(TextoDataHoraApontamento(L, "DataTermino", "HoraTermino")); }}},
 };

@@ -18,6 +18,10 @@
 
 class TEscolhaFaseOrdem;
 
+// A posting's date and time as its lists show them: "dd/mm/yy - hh:nn", or
+// "  /  /   - 00:00" without a date.
+std::string TextoDataHoraApontamento(const TClientDataSet& Linha, const char* Data, const char* Hora);
+
 class TCadProducaoEfetuada : public TTelaGenerica {
 public:
   explicit TCadProducaoEfetuada(TComponent* Dono);
