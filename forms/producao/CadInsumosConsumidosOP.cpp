@@ -120,7 +120,6 @@ public:
     TKvClientDataSet& L = DataSet();
     const bool Edicao = Barra().Modo() == 1 || Barra().Modo() == 2;
     FEscolha->Habilita(Edicao);
-    Barra().SetEnabled(FEscolha->Fase() != 0);
     TDecimal Custo(0, 2);
     for (int I = 1; L.Active() && I <= L.RecordCount(); ++I)
       L.LeRegistro(I, [&] { Custo += ValorDoInsumo(L).ComoDecimal(); });
@@ -231,8 +230,16 @@ public:
     if (auto* B = dynamic_cast<TCustomButton*>(FindComponent("BtnGrava"))) B->InterrompeProcesso();
   }
 
+  // A line written without a phase chosen, refused.
+  void RecusaSemFase(const char* Botao) {
+    if (FEscolha->Fase() != 0) return;
+    Mensagem("Ordem de Produção não selecionada.", 1);
+    if (auto* B = dynamic_cast<TCustomButton*>(FindComponent(Botao))) B->InterrompeProcesso();
+  }
+
   // Changing or deleting a line of an invoice, refused.
   void RecusaLinhaDaNota(const char* Botao) {
+    RecusaSemFase(Botao);
     TKvClientDataSet& L = DataSet();
     if (!L.Active() || L.IsEmpty() || L.FieldByName("PKNOTA").IsNull()) return;
     Mensagem(MensagemLinhaDaNota, 1);
@@ -261,6 +268,7 @@ TCadInsumosConsumidosOP& Insumos(TTelaGenerica& Tela) { return dynamic_cast<TCad
 std::vector<DefinicaoEvento> EventosDosInsumos() {
   using T = TTelaGenerica;
   return {{"cdsInsumosConsumidos", "AfterInsert", [](T& Tela) { Insumos(Tela).NovaLinha(); }},
+          {"BtnInclue", "OnClick", [](T& Tela) { Insumos(Tela).RecusaSemFase("BtnInclue"); }},
           {"BtnInclue", "OnAfterClick", [](T& Tela) { Insumos(Tela).EdicaoIniciada(); }},
           {"BtnAltera", "OnClick", [](T& Tela) { Insumos(Tela).RecusaLinhaDaNota("BtnAltera"); }},
           {"BtnAltera", "OnAfterClick", [](T& Tela) { Insumos(Tela).EdicaoIniciada(); }},

@@ -326,8 +326,6 @@ void TCadProducaoEfetuada::MostraTotalProduzido() {
 void TCadProducaoEfetuada::HabilitaControles() {
   MostraTotalProduzido();
   const bool Edicao = Editando();
-  const bool Comanda = TemFase() || FComOrdem;
-  Barra().SetEnabled(Comanda);
   FEscolha->Habilita(Edicao);
   FFinalizada->SetEnabled(Edicao);
   if (TWinControl* Lote = ControleDaLinha("Lote", "FK_LoteProduto")) Lote->SetEnabled(Edicao && FEscolha->ControlaLote());

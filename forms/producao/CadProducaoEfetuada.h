@@ -76,7 +76,7 @@ private:
   void TrocaTermino(TDateTime Anterior, TDateTime Novo);
   void MarcaFinalizada(bool Marcada);
   void InterrompeBotao(const char* Nome);
-  // The postings' quantities added up, as saved or typed.
+  // The postings' quantities added up, as saved.
   void MostraTotalProduzido();
   void CriaSelecao();
   void CriaGridInsumos();

@@ -242,6 +242,40 @@ TEST_F(ProducaoEfetuadaTela, LotesDoAjusteNasCasasDecimais) {
   }
 }
 
+// A return of 2 under lot and serial control: one serial number is refused
+// once its lots match; lots that do not match are told first, alone.
+TEST_F(ProducaoEfetuadaTela, NumerosSerieDoAjusteDepoisDosLotes) {
+  Sessao.Executa({Apontamento821, "update FASESORDEMPRODUCAO set FK_STATUSFASEPRODUCAO = 4 where PK = 801",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S', CONTROLANUMEROSERIE = 'S'"
+                  " where PK = 22",
+                  "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (41, 1, 32, 'L1')",
+                  "insert into INSUMOSCONSUMIDOS (PK, FK_GRADEPRODUTO, FK_FASESORDEMPRODUCAO, QUANTIDADE, ENTRADASAIDA,"
+                  " AJUSTE, DATA, PRECOCUSTO) values (812, 32, 801, 2, 'E', 'S', '2026-03-06', 1)",
+                  "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_INSUMOSCONSUMIDOS, FK_ESTOQUE, QUANTIDADE,"
+                  " ENTRADASAIDA, ORDEMLANCAMENTO) values (851, 41, 812, 1, 1, 'E', 1)",
+                  "insert into NUMEROSERIEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMEROSERIE, ATIVO)"
+                  " values (861, 1, 32, 'C1', 'S')",
+                  "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FK_INSUMOSCONSUMIDOS,"
+                  " FK_NUMEROSERIEPRODUTO) values (871, 1, 32, 812, 861)"});
+  const struct {
+    const char* Lote;
+    const char* Mensagem;
+  } Casos[] = {{"1", "Quantidade dos Lotes diferente da Quantidade do Item."},
+               {"2", "Quantidade dos Número Séries diferente da Quantidade do Item."}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Lote);
+    Sessao.Executa({std::string("update MOVTOLOTEPRODUTO set QUANTIDADE = ") + C.Lote + " where PK = 851"});
+    auto Tela = Abre(800, 801);
+    Clica(*Tela, "BtnAltera");
+    Tela->Insumos().First();
+    EXPECT_TRUE(ControleDoForm(*Tela, "BtnNumeroSerie").Enabled());
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{C.Mensagem});
+    EXPECT_EQ(Tela->Barra().Modo(), 2);
+    EXPECT_EQ(StatusFase(), "4");
+  }
+}
+
 // A product under serial control posted as 4 with 3 serial numbers is refused.
 TEST_F(ProducaoEfetuadaTela, NumerosSerieDaQuantidadeProduzida) {
   Sessao.Executa({Apontamento821, "update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 21"});
