@@ -2,13 +2,14 @@
 // inputs issued and the phase put in production, a posting of the whole
 // order with scrap typed and saved finished by keys and clicks, the stock
 // entering the brackets and issuing the inputs; then the phase's input lines
-// shown on their screen.
+// and the employee's postings shown on their screens.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 #include <memory>
 #include <string>
 
+#include "Lib/controls/CLibDbGrid.h"
 #include "forms/producao/CadProducaoEfetuada.h"
 #include "platform/data/Field.h"
 #include "tests/forms/TelasXvfb.h"
@@ -64,6 +65,12 @@ TEST_F(ExecucaoProducaoXvfb, InsumosBaixadosEProducaoApontada) {
   Clica(*Forma, "BtnGravaRefugos");
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSetPorNome("cdsRefugoProducao")->RecordCount() == 1; }));
   Clica(*Forma, "BtnCancelaRefugos");
+  MostraAba(*Forma, "TabFuncionarios");
+  Clica(*Forma, "BtnInclueFuncionarios");
+  Preenche(*Forma, "DBLCFK_FuncionariosFuncionarios", "1");
+  Clica(*Forma, "BtnGravaFuncionarios");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSetPorNome("cdsFuncionariosApontamento")->RecordCount() == 1; }));
+  Clica(*Forma, "BtnCancelaFuncionarios");
   Clica(*Forma, "CKProducaoFinalizada");
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->ProducaoFinalizada(); }));
   MostraAba(*Forma, "TabInsumos");
@@ -88,6 +95,20 @@ TEST_F(ExecucaoProducaoXvfb, InsumosBaixadosEProducaoApontada) {
   UsuarioQt::Espera([] { return false; }, 300);
   UsuarioQt::Fotografa(PASTA_SAIDA "/CadInsumosConsumidosOP.png");
   Insumos->Close();
+
+  // The employee's postings: the one just saved.
+  auto PorFuncionario = Abre("TSelApontamentoProducaoPorFuncionario");
+  Preenche(*PorFuncionario, "DBLCFK_Funcionarios", "1");
+  Clica(*PorFuncionario, "BtnConfirma");
+  auto* Grade = dynamic_cast<TKvDbGrid*>(PorFuncionario->FindComponent("DBGApontamentos"));
+  ASSERT_NE(Grade, nullptr);
+  TClientDataSet& Lista = *Grade->DataSource()->DataSet();
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Lista.Active(); }));
+  EXPECT_EQ(Lista.RecordCount(), 1);
+  EXPECT_EQ(Lista.FieldByName("CalcDataHoraInicio").AsString().substr(8), " - 08:00");
+  UsuarioQt::Espera([] { return false; }, 300);
+  UsuarioQt::Fotografa(PASTA_SAIDA "/SelApontamentoProducaoPorFuncionario.png");
+  PorFuncionario->Close();
 }
 
 }  // namespace
