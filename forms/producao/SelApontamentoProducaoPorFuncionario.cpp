@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -76,6 +77,15 @@ public:
     FGrid->OnDblClick = [this](TComponent*) { IrApontamento(); };
     SetClientWidth(std::max(ClientWidth(), Largura + 16));
     SetClientHeight(ClientHeight() + 292);
+    // An empty order or phase type: every one.
+    for (const auto& [Campo, Vazio] : {std::pair{"FK_OrdemProducao", "Todas as Ordens de Produção"},
+                                       {"FK_FasesProducao", "Todas as Fase de Produção"}})
+      if (auto* Caixa = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo(Campo))) {
+        Caixa->ExibeMensagemSeVazio = true;
+        Caixa->MensagemSeVazio = Vazio;
+        if (auto* Descricao = dynamic_cast<TCustomEdit*>(FindComponent(std::string("Ed") + Campo)))
+          Descricao->SetText(Vazio);
+      }
     if (auto* Pesquisa = dynamic_cast<TButton*>(FindComponent("BtnConfirma"))) Pesquisa->SetCaption("&Pesquisa");
     if (auto* Cancela = dynamic_cast<TControl*>(FindComponent("BtnCancela")))
       Cancela->OnClick = [this](TComponent*) {

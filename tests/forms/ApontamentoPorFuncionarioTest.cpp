@@ -17,6 +17,7 @@
 #include "forms/producao/CadProducaoEfetuada.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -118,7 +119,11 @@ TEST_F(ApontamentoPorFuncionarioTela, DatasDeInicioLimitamALista) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Funcionario) + " " + C.Inicial + " " + C.Final);
     auto Tela = Abre();
+    EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(*Tela, "EdFK_OrdemProducao")).Text(),
+              "Todas as Ordens de Produção");
     EXPECT_EQ(Pesquisa(*Tela, C.Funcionario, C.Inicial, C.Final), C.Lista);
+    EXPECT_EQ(dynamic_cast<TCustomEdit&>(ControleDoForm(*Tela, "EdFK_FasesProducao")).Text(),
+              "Todas as Fase de Produção");
     EXPECT_EQ(Mensagens(), std::vector<std::string>{});
     EXPECT_FALSE(ControleDoForm(*Tela, "DBLCFK_Funcionarios").Enabled() && Tela->PanelDados().Enabled());
     Driver::Pressiona(Teclas::VK_ESCAPE);
