@@ -65,9 +65,9 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
   }
   Combo.AtribuiKeyField(L.Chave);
   Combo.AtribuiKeyFieldDisplay(L.CampoCodigo);
-  Combo.KeyFieldAssociado = L.CampoDescricao;
+  Combo.KeyFieldAssociado = SemTabelaLookup(L.CampoDescricao);
   if (L.Colunas.empty()) {
-    Combo.ListField = L.CampoCodigo + ";" + L.CampoDescricao + ";";
+    Combo.ListField = L.CampoCodigo + ";" + SemTabelaLookup(L.CampoDescricao) + ";";
     Combo.ListFieldDisplay = "Código;Descrição;";
   }
   for (const DefinicaoColunaLookup& C : L.Colunas) {

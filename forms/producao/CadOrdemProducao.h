@@ -20,6 +20,12 @@ std::vector<DefinicaoColuna> ColunasDaOrdemProducao();
 // PorFase: the phase form's (repeated inputs accepted, repeated employees refused).
 std::vector<DefinicaoDetalhe> DetalhesDaOrdemProducao(const char* MestreFase, bool PorFase);
 std::vector<DefinicaoEvento> EventosDaOrdemProducao();
+// A posting's stoppages, scrap, employees and residues (Paradas, Refugos,
+// Funcionarios, Residuos), on the pages TabParadasRefugos and
+// TabFuncionariosResiduos, held by the rows of Mestre.
+std::vector<DefinicaoDetalhe> DetalhesDoApontamento(const char* Mestre, bool AceitaRepetidos);
+// An employee's defaults, cost, checks and the posting's names.
+std::vector<DefinicaoEvento> EventosDosFuncionarios();
 // StatusFase: the control of the phase's status.
 void PreparaOrdemProducao(TTelaGenerica& Tela, TWinControl* StatusFase, bool PorFase);
 // "Gera OP" while browsing, with the form's insert right (the generators

@@ -2305,7 +2305,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {.Nome = "FasesOrdemProducaoAbertas",
        .Tabela = "FASESORDEMPRODUCAO",
        .CampoCodigo = "CODIGO",
-       .CampoDescricao = "CODIGO",
+       .CampoDescricao = "FASESPRODUCAO.DESCRICAO",
        .Escopo = TEscopoEmpresa::Empresa,
        .Condicao = "FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO = :FK_ORDEMPRODUCAO"
                    " and coalesce(FASESORDEMPRODUCAO.FK_STATUSFASEPRODUCAO, 1) < 4",
@@ -2315,6 +2315,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join ORDEMPRODUCAO on ORDEMPRODUCAO.PK = FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO"
                  " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO"
                  " left outer join STATUSFASEPRODUCAO on STATUSFASEPRODUCAO.PK = FASESORDEMPRODUCAO.FK_STATUSFASEPRODUCAO",
+       .TabelaEscopo = "ORDEMPRODUCAO"},
+      // Every phase of the order :FK_ORDEMPRODUCAO.
+      {.Nome = "FasesOrdemProducao",
+       .Tabela = "FASESORDEMPRODUCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "FASESPRODUCAO.DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO = :FK_ORDEMPRODUCAO",
+       .Colunas = {{"FASESORDEMPRODUCAO.CODIGO", "Código", 50},
+                   {"FASESPRODUCAO.DESCRICAO", "Descrição", 220},
+                   {"FASESORDEMPRODUCAO.FASEEXTERNA", "Externa", 50}},
+       .Juncao = "join ORDEMPRODUCAO on ORDEMPRODUCAO.PK = FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO"
+                 " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO",
        .TabelaEscopo = "ORDEMPRODUCAO"},
       // The company's lots of the variant :FK_GRADEPRODUTO.
       {.Nome = "LotesProdutoEmpresa",
@@ -2375,7 +2388,9 @@ std::vector<std::string> ColunasDoLookup(const DefinicaoLookup& L) {
   const auto Acrescenta = [&Colunas](const std::string& Coluna) {
     if (std::find(Colunas.begin(), Colunas.end(), Coluna) == Colunas.end()) Colunas.push_back(Coluna);
   };
-  for (const std::string& C : {L.Chave, L.CampoCodigo, L.CampoDescricao}) Acrescenta(T + C);
+  // A column of a joined table is named with its table.
+  for (const std::string& C : {L.Chave, L.CampoCodigo, L.CampoDescricao})
+    Acrescenta(C.find('.') == std::string::npos ? T + C : C);
   for (const DefinicaoColunaLookup& C : L.Colunas) Acrescenta(C.Campo);
   for (const std::string& C : L.ColunasOcultas) Acrescenta(C);
   return Colunas;

@@ -19,7 +19,7 @@ constexpr const char* MensagemLinhaDaNota = "Lancamento realizado pela Nota de C
 const std::string SqlInsumosConsumidosDaFase =
     "select I.Pk, I.FK_GradeProduto, I.FK_FasesOrdemProducao, I.FK_ItensNotaEntrada, I.Quantidade, I.Ajuste,\n"
     "  I.EntradaSaida, I.Data, I.PrecoCusto, G.CodigoProduto, G.Descricao, U.CodigoUnidade,\n"
-    "  P.ControlaLoteProduto, P.ControlaNumeroSerie, NF.Pk as PkNota, NF.CodigoNota\n"
+    "  P.ControlaEstoque, P.ControlaLoteProduto, P.ControlaNumeroSerie, NF.Pk as PkNota, NF.CodigoNota\n"
     "from InsumosConsumidos I\n"
     "  left outer join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
     "  left outer join Produtos P on P.Pk = G.FK_Produtos\n"

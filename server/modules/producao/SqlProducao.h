@@ -41,11 +41,12 @@ inline const std::string SqlResiduosProducao =
     "  left outer join GradeProduto G on G.Pk = R.FK_GradeProduto\n"
     "where R.FK_APONTAMENTOPRODUCAO = :Pk";
 
-// The postings of a phase, the phase's key in Parametro.
+// The postings of a phase, the phase's key in Parametro, with their scrap added up.
 inline std::string SqlApontamentosDaFase(const std::string& Parametro) {
   return "select A.Pk, A.FK_FasesOrdemProducao, A.FK_ProgramacaoProducao, A.FK_Usuarios, A.DataInicio, A.DataTermino,\n"
          "  A.HoraInicio, A.HoraTermino, A.Observacao, A.QuantidadeProduzida, U.Nome as NomeUsuario,\n"
-         "  (select N.sNomes from P_NomesFuncionariosApontamento(A.Pk) N) as NomesFuncionarios\n"
+         "  (select N.sNomes from P_NomesFuncionariosApontamento(A.Pk) N) as NomesFuncionarios,\n"
+         "  (select sum(R.Quantidade) from RefugoProducao R where R.FK_ApontamentoProducao = A.Pk) as TotalRefugo\n"
          "from ApontamentoProducao A\n"
          "  left outer join Usuarios U on U.Pk = A.FK_Usuarios\n"
          "where A.FK_FASESORDEMPRODUCAO = :" +

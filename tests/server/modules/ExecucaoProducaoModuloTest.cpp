@@ -43,7 +43,7 @@ const struct {
     {"TRDMLctoProducaoEfetuada", "QApontamentoProducao", "APONTAMENTOPRODUCAO",
      "Pk FK_FasesOrdemProducao FK_ProgramacaoProducao FK_Usuarios DataInicio DataTermino HoraInicio HoraTermino "
      "Observacao QuantidadeProduzida",
-     "NomeUsuario NomesFuncionarios"},
+     "NomeUsuario NomesFuncionarios TotalRefugo"},
     {"TRDMLctoProducaoEfetuada", "QMovtoLoteProduto", "MOVTOLOTEPRODUTO",
      "FK_LoteProduto FK_ApontamentoProducao FK_Estoque Quantidade EntradaSaida OrdemLancamento",
      "Pk Numero Validade Observacao"},
@@ -79,7 +79,7 @@ const struct {
      "Descricao"},
     {"TRDMCadInsumosConsumidosOP", "QInsumosConsumidos", "INSUMOSCONSUMIDOS",
      "Pk FK_GradeProduto FK_FasesOrdemProducao FK_ItensNotaEntrada Quantidade Ajuste EntradaSaida Data PrecoCusto",
-     "CodigoProduto Descricao CodigoUnidade ControlaLoteProduto ControlaNumeroSerie PkNota CodigoNota"},
+     "CodigoProduto Descricao CodigoUnidade ControlaEstoque ControlaLoteProduto ControlaNumeroSerie PkNota CodigoNota"},
     {"TRDMCadInsumosConsumidosOP", "QMovtoLote", "MOVTOLOTEPRODUTO",
      "FK_LoteProduto FK_InsumosConsumidos FK_Estoque Quantidade EntradaSaida OrdemLancamento",
      "Pk Numero Validade Observacao"},

@@ -45,7 +45,7 @@ const struct {
     {"QApontamentoProducao", "APONTAMENTOPRODUCAO",
      "Pk FK_FasesOrdemProducao FK_ProgramacaoProducao FK_Usuarios DataInicio DataTermino HoraInicio HoraTermino "
      "Observacao QuantidadeProduzida",
-     "NomeUsuario NomesFuncionarios"},
+     "NomeUsuario NomesFuncionarios TotalRefugo"},
     {"QParadaProducao", "PARADAPRODUCAO", "FK_ApontamentoProducao FK_MotivoParadaProducao Tempo",
      "Pk CodigoParadaProducao DescricaoParadaProducao"},
     {"QRefugoProducao", "REFUGOPRODUCAO", "FK_ApontamentoProducao FK_MotivoRefugo Quantidade",
