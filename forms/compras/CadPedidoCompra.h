@@ -59,6 +59,12 @@ public:
   // The installments built again for the order's total, or the definition
   // removed when there is nothing to plan.
   void AtualizaDefinicaoPagamento();
+  // Another condition chosen: the definition takes its payment type and the
+  // plan is built again.
+  void TrocaCondicaoPagamento();
+  // Another supplier: its payment condition, when it has one, goes into the
+  // definition being edited.
+  void AplicaCondicaoFornecedor();
   // The installments after Inicio (0: all) from the payment condition.
   void GeraParcelasPedidoCompra(int Inicio);
   // Every due date again from the base date and its days.

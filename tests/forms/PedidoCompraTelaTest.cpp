@@ -511,6 +511,32 @@ TEST_F(PedidoCompraPagamento, PlanoDaCondicaoDoFornecedorSegueTotalEDatas) {
   EXPECT_EQ(Le("select count(*) || ';' || sum(VALOR) from DEFINICAOPARCELASPEDIDO"), "3;100.00");
 }
 
+// Another supplier's condition goes into the definition and makes its plan;
+// a supplier without one leaves the definition's.
+TEST_F(PedidoCompraPagamento, OutroFornecedorLevaSuaCondicaoParaADefinicao) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSPAGAR,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO, FK_GRUPOEMPRESAS) values (61, 61, 'DUAS VEZES', 2, 'S', 2, 1)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_CONDICAOPAGAMENTO)"
+                  " values (12, 12, 'FERRO SUL', 'S', 1, 61)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS)"
+                  " values (13, 13, 'SEM PRAZO', 'S', 1)"});
+  NoNovo("21", "100,00", [&](TCadPedidoCompra& Tela) {
+    TKvClientDataSet& Def = Tela.cdsDefTituloPedido();
+    ASSERT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"33.33", "33.33", "33.34"}));
+    Digita(Tela, "DbLCBFornecedor", "12");
+    EXPECT_EQ(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 61);
+    EXPECT_EQ(Def.FieldByName("NUMEROPARCELAS").AsInteger(), 2);
+    EXPECT_EQ(Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+    EXPECT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"50.00", "50.00"}));
+    Digita(Tela, "DbLCBFornecedor", "13");
+    EXPECT_EQ(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 61);
+    EXPECT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"50.00", "50.00"}));
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select FK_CONDICAOPAGAMENTO || ';' || NUMEROPARCELAS from DEFINICAOTITULOPEDIDO"), "61;2");
+  EXPECT_EQ(Le("select count(*) || ';' || sum(VALOR) from DEFINICAOPARCELASPEDIDO"), "2;100.00");
+}
+
 TEST_F(PedidoCompraPagamento, DialogoRedistribuiOsValoresPeloTotal) {
   const struct {
     const char* Caso;
