@@ -229,7 +229,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoPedidoCompra", "TSelEmissaoPedidoCompra", "Emissão de Pedidos de Compras", "chave", {1}, {}},
       {"AbreGeraPedidoCompraCotacao", "TGeraPedidoCompraCotacao", "Gera Pedido de Compra pela Cotação", "", {0}, {}},
       {"AbreGeraPedCompraPorComposOrcam", "TGeraPedCompraPorComposOrcam", "Gera Pedido de Compra pela Composição do Orçamento", "", {0}, {}},
-      {"AbreSelGeraPedidoCompraPorNecessidade", "TSelGeraPedidoCompraPorNecessidade", "Gera Pedido de Compra pelas Requisições", "", {0}, {}},
       {"AbreLancaPrecoMarkup", "TLancaPrecoMarkup", "Atualiza Preço por Markup", "chave", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},

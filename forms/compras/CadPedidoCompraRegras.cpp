@@ -421,9 +421,7 @@ void GeraPedido(TTelaGenerica& Tela) {
       AbreRotinaNomeada("AbreGeraPedCompraPorComposOrcam", &T, std::vector<TValorRotina>{});
     });
     Orcamento->SetVisible(ConfiguracaoCompraSim("UsaCustoItemOrcamento"));
-    AcrescentaItemMenu(T, *Menu, "imRequisicaoCompra", "Requisição de Compra", [&T] {
-      AbreRotinaNomeada("AbreSelGeraPedidoCompraPorNecessidade", &T, std::vector<TValorRotina>{});
-    });
+    AcrescentaItemMenu(T, *Menu, "imRequisicaoCompra", "Requisição de Compra", [&T] { T.GeraPorRequisicao(); });
   }
   MostraMenuBotao(dynamic_cast<TControl*>(T.FindComponent("BtnGeraPedido")), Menu);
 }

@@ -88,3 +88,34 @@ TEST(CadRequisicaoCompra, InclusaoSemChaveNemNumero) {
   EXPECT_EQ(Linhas(B.Banco, "select PK, CODIGO from REQUISICAOCOMPRA where DATA = '2026-03-04'"),
             (TLinhas{{"41", "6"}}));
 }
+
+// Linked in the transaction that saves the order: the item of an order of
+// the requisition's company is accepted, one of another company's refused
+// and nothing of that transaction stored.
+TEST(CadRequisicaoCompra, LigacaoAoItemDoPedidoNaMesmaTransacao) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, RequisicoesDeDuasEmpresas);
+  const auto Liga = [&](int Pedido, int Empresa) {
+    const std::string P = std::to_string(Pedido);
+    Executa(B.Banco, {"execute block as begin"
+                      " insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO) values (" +
+                      P + ", " + std::to_string(Empresa) + ", " + P +
+                      ");"
+                      " insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM) values (" +
+                      P + "1, " + P +
+                      ", 1);"
+                      " update REQUISICAOCOMPRA set FK_ITENSPEDIDOCOMPRA = " +
+                      P + "1 where PK = 2; end"});
+  };
+  try {
+    Liga(90, 2);
+    ADD_FAILURE() << "ligada ao item da outra empresa";
+  } catch (const std::exception& E) {
+    EXPECT_NE(std::string(E.what()).find("A requisição somente é ligada a um item de pedido de compra da sua empresa."),
+              std::string::npos)
+        << E.what();
+  }
+  EXPECT_EQ(Linhas(B.Banco, "select count(*) from PEDIDOCOMPRA where PK = 90"), (TLinhas{{"0"}}));
+  Liga(91, 1);
+  EXPECT_EQ(Linhas(B.Banco, "select FK_ITENSPEDIDOCOMPRA from REQUISICAOCOMPRA where PK = 2"), (TLinhas{{"911"}}));
+}
