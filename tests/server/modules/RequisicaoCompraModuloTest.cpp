@@ -91,7 +91,7 @@ TEST(CadRequisicaoCompra, InclusaoSemChaveNemNumero) {
 
 // Linked in the transaction that saves the order: the item of an order of
 // the requisition's company is accepted, one of another company's refused
-// and nothing of that transaction stored.
+// and nothing of that transaction stored; the order deleted frees it.
 TEST(CadRequisicaoCompra, LigacaoAoItemDoPedidoNaMesmaTransacao) {
   TBancoTeste B(CopiaBancoModelo());
   Executa(B.Banco, RequisicoesDeDuasEmpresas);
@@ -118,4 +118,7 @@ TEST(CadRequisicaoCompra, LigacaoAoItemDoPedidoNaMesmaTransacao) {
   EXPECT_EQ(Linhas(B.Banco, "select count(*) from PEDIDOCOMPRA where PK = 90"), (TLinhas{{"0"}}));
   Liga(91, 1);
   EXPECT_EQ(Linhas(B.Banco, "select FK_ITENSPEDIDOCOMPRA from REQUISICAOCOMPRA where PK = 2"), (TLinhas{{"911"}}));
+  // The order deleted, the requisition is pending again.
+  Executa(B.Banco, {"delete from PEDIDOCOMPRA where PK = 91"});
+  EXPECT_EQ(Linhas(B.Banco, "select FK_ITENSPEDIDOCOMPRA from REQUISICAOCOMPRA where PK = 2"), (TLinhas{{"null"}}));
 }
