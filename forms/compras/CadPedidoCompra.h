@@ -20,6 +20,9 @@ public:
   TKvClientDataSet& cdsDefParcelasPedido();
   // The order's advance payable title, run in the save's transaction.
   TKvClientDataSet cdsFinanceiroPeloPedido;
+  // The pending requisitions, open while an order made from some is edited:
+  // their links to its items are applied in the save's transaction.
+  TKvClientDataSet cdsRequisicao;
   // The product's purchase data, of DMProcedures.
   TKvSharedConnection ShCProcedures;
   TKvClientDataSet cdsInformacoesProdutoCompra;
@@ -48,6 +51,11 @@ public:
   void TributacaoItem();
   // "Seleção Grade": the items' quantities per variant in the grid dialog.
   void SelecaoGrade();
+  // "Requisição de Compra": a new order of the requisitions picked, one
+  // item each, each requisition linked to its item.
+  void GeraPorRequisicao();
+  // The requisitions' links applied, in the save's transaction.
+  void GravaRequisicoes();
   // "Progamação de Entrega": the current item's delivery rows in the schedule dialog.
   void ProgramacaoEntrega();
   // The payment plan (CadPedidoCompraPagamento.cpp): the operation's
@@ -59,6 +67,12 @@ public:
   // The installments built again for the order's total, or the definition
   // removed when there is nothing to plan.
   void AtualizaDefinicaoPagamento();
+  // Another condition chosen: the definition takes its payment type and the
+  // plan is built again.
+  void TrocaCondicaoPagamento();
+  // Another supplier: its payment condition, when it has one, goes into the
+  // definition being edited.
+  void AplicaCondicaoFornecedor();
   // The installments after Inicio (0: all) from the payment condition.
   void GeraParcelasPedidoCompra(int Inicio);
   // Every due date again from the base date and its days.

@@ -3,6 +3,7 @@
 // the order's totals after each item and header change, and the per-item
 // delivery schedule with its check on the item's save.
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -16,10 +17,12 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/compras/CadPedidoCompra.h"
+#include "forms/compras/SelGeraPedidoCompraPorNecessidade.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"
+#include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/Interacao.h"
@@ -314,6 +317,36 @@ public:
     CalculaTotais(false);
   }
 
+  // One item per picked requisition, numbered on from the last, with the
+  // requisition's product, quantity, code and description and the product's
+  // purchase data; the requisition found among the pending ones takes the
+  // item's key. Then the totals.
+  void ItensDasRequisicoes(TClientDataSet& Selecao, TKvClientDataSet& Pendentes) {
+    TKvClientDataSet& D = T.DataSet();
+    int Numero = I.IsEmpty() ? 0 : I.RecordCount();
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
+      const int Chave = LeGenerator("G_ITENSPEDIDOCOMPRA");
+      I.Append();
+      Item("PK").SetAsInteger(Chave);
+      Item("FK_PEDIDOCOMPRA").SetValue(D.FieldByName("PK").Value());
+      Item("CODIGOITEM").SetAsInteger(++Numero);
+      Item("FK_GRADEPRODUTOS").SetValue(Selecao.FieldByName("CalcFK_GradeProduto").Value());
+      Item("CODIGOPRODUTO").SetValue(Selecao.FieldByName("CalcCodigoProduto").Value());
+      Item("DESCRICAOPRODUTO").SetValue(Selecao.FieldByName("CalcDescricaoProduto").Value());
+      CarregaInformacoesProduto();
+      GravaDecimalPedido(Item("QUANTIDADE"), Selecao.FieldByName("CalcQuantidade").AsBCD());
+      CalculaItem();
+      if (CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() == "S") AjustaEntregas();
+      I.Post();
+      if (Pendentes.Locate("PK", {Selecao.FieldByName("CalcPk").Value()}, 0)) {
+        Pendentes.Edit();
+        Pendentes.FieldByName("FK_ITENSPEDIDOCOMPRA").SetAsInteger(Chave);
+        Pendentes.Post();
+      }
+    }
+    CalculaTotais(false);
+  }
+
   // "Tributação": the item's taxes in the tax dialog (shown when Exibe or the
   // store's ExibeTelaTributacaoCompra), its answers written back while the
   // item is edited. ICMS is the operation's for a supplier outside the
@@ -600,3 +633,28 @@ void TCadPedidoCompra::TributacaoItem() { static_cast<TItensPedidoCompra*>(FIten
 void TCadPedidoCompra::SelecaoGrade() { static_cast<TItensPedidoCompra*>(FItens.get())->SelecaoGrade(); }
 
 void TCadPedidoCompra::ProgramacaoEntrega() { static_cast<TItensPedidoCompra*>(FItens.get())->AbrePrazos(); }
+
+void TCadPedidoCompra::GeraPorRequisicao() {
+  TKvClientDataSet Selecao;
+  CriaSelecaoRequisicoes(Selecao);
+  if (!AbreSelGeraPedidoCompraPorNecessidade(this, Selecao) || Selecao.IsEmpty()) return;
+  if (TCustomButton* Inclue = Barra().BotaoInclue()) Inclue->Click();
+  if (DataSet().State() != TDataSetState::dsInsert) return;
+  cdsRequisicao.Close();
+  if (cdsRequisicao.Params.Count() == 0) cdsRequisicao.FetchParams();
+  cdsRequisicao.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  cdsRequisicao.Params.ParamByName("dLimite").Value = TValor::Data(0);
+  for (const char* Filtro : {"iFK_GradeProduto", "iFK_TipoProduto", "iFK_Marcas", "iFk_GrupoProduto"})
+    cdsRequisicao.Params.ParamByName(Filtro).Value = TValor::Inteiro32(0);
+  cdsRequisicao.Abre();
+  Selecao.First();
+  DataSet().FieldByName("FK_OPNOTAFISCAL").SetValue(Selecao.FieldByName("CalcFK_OpNotaFiscal").Value());
+  DataSet().FieldByName("FK_ENTIDADES").SetValue(Selecao.FieldByName("CalcFK_Entidades").Value());
+  AplicaOperacaoPagamento();
+  static_cast<TItensPedidoCompra*>(FItens.get())->ItensDasRequisicoes(Selecao, cdsRequisicao);
+}
+
+void TCadPedidoCompra::GravaRequisicoes() {
+  if (!cdsRequisicao.Active() || cdsRequisicao.ChangeCount() == 0) return;
+  if (cdsRequisicao.ApplyUpdates(0) != 0) throw std::runtime_error(MensagemGravacaoRecusada(cdsRequisicao));
+}

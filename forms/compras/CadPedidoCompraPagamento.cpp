@@ -75,15 +75,7 @@ void TCadPedidoCompra::LigaPagamento() {
     }
   };
   if (TWinControl* Condicao = FocoPagamento(*this, "DbLCBCondicaoPagamento"))
-    AoSairComOutroValor(*Condicao, Def, "FK_CONDICAOPAGAMENTO", [this, &Def](const std::string&) {
-      if (!Def.EmEdicao() && !Def.IsEmpty()) Def.Edit();
-      const LPC::TCondicaoPagamento C = LPC::CondicaoPagamento(ChavePagamento(Def, "FK_CONDICAOPAGAMENTO"));
-      if (Def.EmEdicao() && C.TipoPagamentoRecebimento != 0) {
-        Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
-        Def.FieldByName("CALCTIPOPAGAMENTO").SetAsString(LPC::DescricaoTipoPagamento(C.TipoPagamentoRecebimento));
-      }
-      AtualizaDefinicaoPagamento();
-    });
+    AoSairComOutroValor(*Condicao, Def, "FK_CONDICAOPAGAMENTO", [this](const std::string&) { TrocaCondicaoPagamento(); });
   if (TWinControl* Numero = FocoPagamento(*this, "DBEDNumeroParcelas"))
     AoSairComOutroValor(*Numero, Def, "NUMEROPARCELAS", [this, &Def](const std::string&) {
       if (ChavePagamento(Def, "NUMEROPARCELAS") == 0 && ColunaOperacao("PARCELAMENTOOBRIGATORIO") == "S" &&
@@ -188,6 +180,27 @@ void TCadPedidoCompra::AtualizaDefinicaoPagamento() {
     HabilitaEdicao(ControleDaLinha("DefTitulo", Campo), Gera);
   HabilitaEdicao(ControleDaLinha("DefTitulo", "FK_CLASSFINANCEIRA"),
                  Gera && CampoConfiguracaoLoja("UtilizaClassFinanceira").AsString() == "S");
+}
+
+void TCadPedidoCompra::TrocaCondicaoPagamento() {
+  TKvClientDataSet& Def = cdsDefTituloPedido();
+  if (!Def.EmEdicao() && !Def.IsEmpty()) Def.Edit();
+  const LPC::TCondicaoPagamento C = LPC::CondicaoPagamento(ChavePagamento(Def, "FK_CONDICAOPAGAMENTO"));
+  if (Def.EmEdicao() && C.TipoPagamentoRecebimento != 0) {
+    Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
+    Def.FieldByName("CALCTIPOPAGAMENTO").SetAsString(LPC::DescricaoTipoPagamento(C.TipoPagamentoRecebimento));
+  }
+  AtualizaDefinicaoPagamento();
+}
+
+void TCadPedidoCompra::AplicaCondicaoFornecedor() {
+  TKvClientDataSet& Def = cdsDefTituloPedido();
+  if (!DataSet().EmEdicao() || !Def.Active() || Def.IsEmpty()) return;
+  const std::string Condicao = ColunaFornecedor("FK_CONDICAOPAGAMENTO");
+  if (Condicao.empty() || std::stoi(Condicao) == ChavePagamento(Def, "FK_CONDICAOPAGAMENTO")) return;
+  if (!Def.EmEdicao()) Def.Edit();
+  Def.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(std::stoi(Condicao));
+  TrocaCondicaoPagamento();
 }
 
 void TCadPedidoCompra::GeraParcelasPedidoCompra(int Inicio) {

@@ -136,8 +136,8 @@ private:
     T.MantemFoco();
   }
 
-  // An inactive supplier is refused; another supplier brings its first
-  // default contact, or none.
+  // An inactive supplier is refused; another supplier brings its payment
+  // condition into the definition and its first default contact, or none.
   void SaiFornecedor() {
     const int Chave = Campo("FK_ENTIDADES").AsInteger();
     if (!EditandoCabecalho(T) || Chave == 0) return;
@@ -145,6 +145,7 @@ private:
     if (Chave == FornecedorAoEntrar) return;
     FornecedorAoEntrar = Chave;
     T.RecalculaItensDoProduto();
+    T.AplicaCondicaoFornecedor();
     const int Contato = PkDaLinha("ENTIDADESCONTATO", {{"FK_ENTIDADES", TValor::Inteiro32(Chave)},
                                                         {"PADRAO", TValor::Texto("S")}});
     if (Contato == 0) {
@@ -420,9 +421,7 @@ void GeraPedido(TTelaGenerica& Tela) {
       AbreRotinaNomeada("AbreGeraPedCompraPorComposOrcam", &T, std::vector<TValorRotina>{});
     });
     Orcamento->SetVisible(ConfiguracaoCompraSim("UsaCustoItemOrcamento"));
-    AcrescentaItemMenu(T, *Menu, "imRequisicaoCompra", "Requisição de Compra", [&T] {
-      AbreRotinaNomeada("AbreSelGeraPedidoCompraPorNecessidade", &T, std::vector<TValorRotina>{});
-    });
+    AcrescentaItemMenu(T, *Menu, "imRequisicaoCompra", "Requisição de Compra", [&T] { T.GeraPorRequisicao(); });
   }
   MostraMenuBotao(dynamic_cast<TControl*>(T.FindComponent("BtnGeraPedido")), Menu);
 }

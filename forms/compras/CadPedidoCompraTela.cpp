@@ -251,6 +251,8 @@ TCadPedidoCompra::TCadPedidoCompra(TComponent* Dono) : TTelaGenerica(Dono, CadPe
   cdsDefParcelasPedido().SetIndexFieldNames("NUMEROPARCELA");
   cdsFinanceiroPeloPedido.RemoteServer = &Modulo();
   cdsFinanceiroPeloPedido.ProviderName = "dspFinanceiroPeloPedido";
+  cdsRequisicao.RemoteServer = &Modulo();
+  cdsRequisicao.ProviderName = "dspRequisicaoCompra";
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
@@ -262,7 +264,10 @@ TCadPedidoCompra::TCadPedidoCompra(TComponent* Dono) : TTelaGenerica(Dono, CadPe
   for (const char* Nome : {"DBEDValorUnitario", "DBEDValorTotal"})
     HabilitaEdicao(dynamic_cast<TControl*>(FindComponent(Nome)), false);
   auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
-  Grava->BeforeCommit = [this](TComponent*) { RPC::FinanceiroAntesDaConfirmacao(*this); };
+  Grava->BeforeCommit = [this](TComponent*) {
+    RPC::FinanceiroAntesDaConfirmacao(*this);
+    GravaRequisicoes();
+  };
   // A saved order stays shown; the next one starts only by "Inclue".
   Barra().SetInclusaoEmLote(false);
   if (TCustomButton* Imprime = Barra().BotaoImprime())

@@ -558,6 +558,22 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Condicao = "GRADEPRODUTO.ATIVO = 'S'",
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS"},
+      // A purchase requisition's product: the active grid items of the scope's
+      // products, found also by barcode, from the first character.
+      {.Nome = "GradeProdutosRequisicaoCompra",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 350}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 1},
       // The grid items of products other than services (type 10).
       {.Nome = "GradeProdutosInsumos",
        .Tabela = "GRADEPRODUTO",

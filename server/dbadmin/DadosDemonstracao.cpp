@@ -27,9 +27,9 @@
 // boletos on a second portfolio waiting for the remittance, the counter's
 // paper form, withdrawal account and default customer, and a few stock
 // movements of a screw; a purchase order partly received by an incoming
-// invoice; a product export layout; the SPED Fiscal settings; production's phase, a product
-// made in house with its inputs and tool and an open order of it; and the municipalities of
-// the postal-code base.
+// invoice; a pending purchase requisition; a product export layout; the SPED Fiscal
+// settings; production's phase, a product made in house with its inputs and tool and an
+// open order of it; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -1019,6 +1019,19 @@ insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS
   join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
   where PC.FK_EMPRESAS = 1 and PC.CODIGOPEDIDO = 1
     and not exists (select 1 from ITENSPEDIDOCOMPRA I where I.FK_PEDIDOCOMPRA = PC.PK);
+
+/* A purchase requisition still pending: 200 of the second screw for the
+   shop's cost centre, needed within 15 days; its key from the table's
+   trigger. */
+insert into REQUISICAOCOMPRA (FK_EMPRESAS, FK_USUARIOS, FK_GRADEPRODUTO, FK_CENTROCUSTO, CODIGO, DATA, DATALIMITE,
+    QUANTIDADE, DESCRICAOPRODUTO, OBSERVACAO)
+  select 1, (select min(PK) from USUARIOS), G.PK, C.PK, 1, current_date, current_date + 15, 200, G.DESCRICAO,
+    'Reposição da prateleira'
+  from PRODUTOS P
+  join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK
+  left join CENTROCUSTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGOCENTROCUSTO = 1
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.001.0002'
+    and not exists (select 1 from REQUISICAOCOMPRA where FK_EMPRESAS = 1);
 
 /* The purchase orders print on day one: a text layout (code 1) of the
    order's number, date, contact and total with one line per item (number,

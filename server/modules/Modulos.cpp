@@ -170,6 +170,7 @@ extern const DefinicaoModulo DMExportaNFComunicacao;
 extern const DefinicaoModulo DMExportaFCI;
 extern const DefinicaoModulo DMCadPedidoCompra;
 extern const DefinicaoModulo DMMudaStatusPedidoCompra;
+extern const DefinicaoModulo DMCadRequisicaoCompra;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -217,6 +218,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMExportaFCI,
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
        &DMCadPedidoCompra, &DMMudaStatusPedidoCompra,
+       &DMCadRequisicaoCompra,
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
   return Catalogo;
 }

@@ -16,6 +16,7 @@
 #include "forms/compras/DefinePagtoPedidoCompra.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
+#include "forms/compras/SelGeraPedidoCompraPorNecessidade.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Repeticao.h"
 #include "forms/produtos/AlteraQtdeValor.h"
@@ -511,6 +512,32 @@ TEST_F(PedidoCompraPagamento, PlanoDaCondicaoDoFornecedorSegueTotalEDatas) {
   EXPECT_EQ(Le("select count(*) || ';' || sum(VALOR) from DEFINICAOPARCELASPEDIDO"), "3;100.00");
 }
 
+// Another supplier's condition goes into the definition and makes its plan;
+// a supplier without one leaves the definition's.
+TEST_F(PedidoCompraPagamento, OutroFornecedorLevaSuaCondicaoParaADefinicao) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSPAGAR,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO, FK_GRUPOEMPRESAS) values (61, 61, 'DUAS VEZES', 2, 'S', 2, 1)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS, FK_CONDICAOPAGAMENTO)"
+                  " values (12, 12, 'FERRO SUL', 'S', 1, 61)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS)"
+                  " values (13, 13, 'SEM PRAZO', 'S', 1)"});
+  NoNovo("21", "100,00", [&](TCadPedidoCompra& Tela) {
+    TKvClientDataSet& Def = Tela.cdsDefTituloPedido();
+    ASSERT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"33.33", "33.33", "33.34"}));
+    Digita(Tela, "DbLCBFornecedor", "12");
+    EXPECT_EQ(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 61);
+    EXPECT_EQ(Def.FieldByName("NUMEROPARCELAS").AsInteger(), 2);
+    EXPECT_EQ(Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+    EXPECT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"50.00", "50.00"}));
+    Digita(Tela, "DbLCBFornecedor", "13");
+    EXPECT_EQ(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 61);
+    EXPECT_EQ(ParcelasDoPedido(Tela), (std::vector<std::string>{"50.00", "50.00"}));
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+  });
+  EXPECT_EQ(Le("select FK_CONDICAOPAGAMENTO || ';' || NUMEROPARCELAS from DEFINICAOTITULOPEDIDO"), "61;2");
+  EXPECT_EQ(Le("select count(*) || ';' || sum(VALOR) from DEFINICAOPARCELASPEDIDO"), "2;100.00");
+}
+
 TEST_F(PedidoCompraPagamento, DialogoRedistribuiOsValoresPeloTotal) {
   const struct {
     const char* Caso;
@@ -666,6 +693,67 @@ TEST_F(PedidoCompraTela, DuplicaPedidoCopiaItensComNovoNumeroEmAberto) {
             "1;1;novo ");
   EXPECT_EQ(Le("select count(*) || ';' || min(QUANTIDADE) from ITENSPEDIDOCOMPRA where FK_PEDIDOCOMPRA = " + Pk),
             "1;10.000000");
+}
+
+// "Requisição de Compra": the company's pending requisitions listed (not
+// the quoted one, nor company 2's), confirming with none marked keeps the
+// dialog, "+" marks them all; a new order of the supplier and operation
+// chosen gets one item per requisition, two of the same product included,
+// and the save links each requisition to its item.
+TEST_F(PedidoCompraTela, PedidoPelasRequisicoesLigaCadaUmaAoSeuItem) {
+  Sessao.Executa(
+      {"insert into COTACAO (PK, FK_EMPRESAS, CODIGO) values (1, 1, 1)",
+       "insert into ITENSCOTACAO (PK, FK_COTACAO, CODIGOITEM) values (1, 1, 1)",
+       "insert into REQUISICAOCOMPRA (PK, FK_EMPRESAS, FK_GRADEPRODUTO, CODIGO, DATA, QUANTIDADE, DESCRICAOPRODUTO)"
+       " values (51, 1, 1, 1, '2026-03-01', 4, 'PARAFUSO DA LINHA 1')",
+       "insert into REQUISICAOCOMPRA (PK, FK_EMPRESAS, FK_GRADEPRODUTO, CODIGO, DATA, QUANTIDADE, DESCRICAOPRODUTO)"
+       " values (52, 1, 1, 2, '2026-03-02', 6, 'PARAFUSO DA LINHA 2')",
+       "insert into REQUISICAOCOMPRA (PK, FK_EMPRESAS, FK_GRADEPRODUTO, CODIGO, DATA, QUANTIDADE, DESCRICAOPRODUTO,"
+       " FK_ITENSCOTACAO) values (53, 1, 1, 3, '2026-03-03', 9, 'COTADA', 1)",
+       "insert into REQUISICAOCOMPRA (PK, FK_EMPRESAS, FK_GRADEPRODUTO, CODIGO, DATA, QUANTIDADE, DESCRICAOPRODUTO)"
+       " values (54, 2, 1, 1, '2026-03-01', 2, 'DA OUTRA EMPRESA')"});
+  NoPedido(0, [&](TCadPedidoCompra& Tela) {
+    bool Escolheu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TSelGeraPedidoCompraPorNecessidade&>(F);
+      EXPECT_EQ(F.Caption(), "Gera Pedido de Compra por Requisição de Compra");
+      Digita(D, "DbLCBFornecedor", "10");
+      Digita(D, "DbLCBOpNotaFiscal", "20");
+      Clica(D, "BtnPesquisa");
+      std::string Codigos;
+      for (D.cdsRequisicao.First(); !D.cdsRequisicao.Eof(); D.cdsRequisicao.Next())
+        Codigos += D.cdsRequisicao.FieldByName("CODIGO").AsString() + " ";
+      EXPECT_EQ(Codigos, "1 2 ");
+      Clica(D, "BtnConfirma");
+      EXPECT_EQ(D.ModalResult(), mrNone);
+      DriverPedidoCompra::Clica(*D.DBGRequisicoes);
+      DriverPedidoCompra::Pressiona(Teclas::VK_ADD);
+      EXPECT_EQ(D.cdsRequisicao.FieldByName("CalcQtdeSelecionada").AsFloat(), 4);
+      Clica(D, "BtnConfirma");
+      Escolheu = D.ModalResult() == mrOk;
+    });
+    Clica(Tela, "BtnGeraPedido");
+    auto* Item = dynamic_cast<TMenuItem*>(Tela.FindComponent("imRequisicaoCompra"));
+    ASSERT_NE(Item, nullptr);
+    Item->Click();
+    ASSERT_TRUE(Escolheu);
+    TKvClientDataSet& P = Tela.DataSet();
+    ASSERT_EQ(P.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(P.FieldByName("FK_ENTIDADES").AsInteger(), 10);
+    EXPECT_EQ(P.FieldByName("FK_OPNOTAFISCAL").AsInteger(), 20);
+    TKvClientDataSet& I = Tela.cdsItensPedidoCompra();
+    std::string Itens;
+    for (I.First(); !I.Eof(); I.Next())
+      Itens += I.FieldByName("CODIGOITEM").AsString() + ":" + I.FieldByName("DESCRICAOPRODUTO").AsString() + ":" +
+               I.FieldByName("QUANTIDADE").AsBCD().ComEscala(3).ParaTexto() + " ";
+    EXPECT_EQ(Itens, "1:PARAFUSO DA LINHA 1:4.000 2:PARAFUSO DA LINHA 2:6.000 ");
+    Digita(Tela, "DBEDCodigoPedido", "820");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosPedidoCompra{});
+    EXPECT_FALSE(P.EmEdicao());
+  });
+  EXPECT_EQ(Sessao.Linhas("select R.PK, I.CODIGOITEM from REQUISICAOCOMPRA R"
+                          " left join ITENSPEDIDOCOMPRA I on I.PK = R.FK_ITENSPEDIDOCOMPRA order by R.PK"),
+            (TLinhas{{"51", "1"}, {"52", "2"}, {"53", "null"}, {"54", "null"}}));
 }
 
 // "Seleção Grade" shows with the store's grids: P1 launched at 4 x 5,00

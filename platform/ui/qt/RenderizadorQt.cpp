@@ -490,16 +490,32 @@ struct TRenderizadorQt::TImpl : public QObject {
 
   void CriaFilhos(TJanela& J, TWinControl& Pai, QWidget* WidgetPai) {
     Pai.AlinhaControles();
-    auto* Abas = qobject_cast<QTabWidget*>(WidgetPai);
     for (TControl* C : Pai.Controls()) C->Paint();  // a first paint may create children
+    for (TControl* C : Pai.Controls()) CriaFilho(J, C, WidgetPai);
+  }
+
+  void CriaFilho(TJanela& J, TControl* C, QWidget* WidgetPai) {
+    auto* Abas = qobject_cast<QTabWidget*>(WidgetPai);
+    QWidget* W = Cria(J, C, Abas ? nullptr : WidgetPai);
+    if (Abas) Abas->addTab(W, Texto(C->Caption()));
+    W->installEventFilter(this);
+    J.Widgets[C] = W;
+    J.Controles[W] = C;
+    if (C->PopupMenu()) MenuDeContexto(C, W);
+    if (auto* Filho = dynamic_cast<TWinControl*>(C)) CriaFilhos(J, *Filho, W);
+  }
+
+  // Controls made after the window was built (the lines a dialog adds as it
+  // is used) get their widgets, under their parent's.
+  void CriaNovos(TJanela& J, TWinControl& Pai, QWidget* WidgetPai) {
     for (TControl* C : Pai.Controls()) {
-      QWidget* W = Cria(J, C, Abas ? nullptr : WidgetPai);
-      if (Abas) Abas->addTab(W, Texto(C->Caption()));
-      W->installEventFilter(this);
-      J.Widgets[C] = W;
-      J.Controles[W] = C;
-      if (C->PopupMenu()) MenuDeContexto(C, W);
-      if (auto* Filho = dynamic_cast<TWinControl*>(C)) CriaFilhos(J, *Filho, W);
+      const auto It = J.Widgets.find(C);
+      if (It == J.Widgets.end()) {
+        C->Paint();
+        CriaFilho(J, C, WidgetPai);
+      } else if (auto* Filho = dynamic_cast<TWinControl*>(C); Filho && It->second) {
+        CriaNovos(J, *Filho, It->second);
+      }
     }
   }
 
@@ -703,6 +719,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       if (Form.BorderStyle() == bsNone) J.Raiz->move(Form.Left(), Form.Top());
     }
     Pinta(J.Raiz, Form);
+    CriaNovos(J, Form, J.Area ? J.Area : J.Raiz);
     for (auto& [C, W] : J.Widgets) {
       if (C == &Form) continue;
       const QSignalBlocker Bloqueio(W);
@@ -718,7 +735,8 @@ struct TRenderizadorQt::TImpl : public QObject {
       Conteudo(W, C);
     }
     if (TWinControl* Ativo = Form.ActiveControl()) {
-      QWidget* W = J.Widgets[Form.ControleFocado()];
+      const auto Focado = J.Widgets.find(Form.ControleFocado());
+      QWidget* W = Focado == J.Widgets.end() ? nullptr : Focado->second;
       if (W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
       if (W && J.Rolagem && Ativo != J.Visto) J.Rolagem->ensureWidgetVisible(W, 8, 8);
       J.Visto = Ativo;

@@ -140,16 +140,18 @@ void RequisicaoLigadaAoPedidoDaEmpresa(const TDelta& Delta, TKvDataBase& Banco) 
     if (L.Status == TUpdateStatus::usInserted || L.Status == TUpdateStatus::usDeleted)
       throw std::runtime_error("O pedido de compra somente liga requisições existentes aos seus itens.");
     if (L.Status != TUpdateStatus::usModified || Item >= L.Novos.size() || L.Novos[Item].EhNulo()) continue;
+    // An item of the order being saved in the same transaction is not seen
+    // yet: the table's trigger checks it there.
     TKvQuery Q;
     Q.SetDatabase(&Banco);
-    Q.SetSQLText("select 1 from REQUISICAOCOMPRA R\n"
-                 "  join ITENSPEDIDOCOMPRA I on I.PK = :ITEM\n"
-                 "  join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA and P.FK_EMPRESAS = R.FK_EMPRESAS\n"
-                 "where R.PK = :REQUISICAO");
+    Q.SetSQLText("select 1 from ITENSPEDIDOCOMPRA I\n"
+                 "  join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA\n"
+                 "where I.PK = :ITEM and not exists (select 1 from REQUISICAOCOMPRA R\n"
+                 "  where R.PK = :REQUISICAO and R.FK_EMPRESAS = P.FK_EMPRESAS)");
     Q.Params()[0].SetValue(L.Novos[Item]);
     Q.Params()[1].SetValue(Pk < L.Originais.size() ? L.Originais[Pk] : TValor());
     Q.Open();
-    const bool DaEmpresa = !Q.Eof();
+    const bool DaEmpresa = Q.Eof();
     Q.Close();
     if (!DaEmpresa)
       throw std::runtime_error("A requisição somente é ligada a um item de pedido de compra da sua empresa.");

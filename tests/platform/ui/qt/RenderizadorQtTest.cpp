@@ -611,3 +611,42 @@ TEST_F(RenderizadorQt, CliqueNaJanelaJaFechadaSePerde) {
   Form.Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// A control made while its window is shown (a dialog's new line) gets its
+// widget with the window's next event.
+TEST_F(RenderizadorQt, ControleCriadoComAJanelaAberta) {
+  TForm Form(nullptr);
+  Form.SetName("Linhas");
+  Form.SetClientWidth(300);
+  Form.SetClientHeight(120);
+  auto* Primeiro = Edit(Form, "EdtPrimeiro", 10);
+  auto* Cancela = Cria<TButton>(&Form, &Form, "BtnCancela");
+  Cancela->SetBounds(100, 80, 75, 25);
+  Cancela->SetModalResult(mrCancel);
+  Cancela->SetCancel(true);
+  Form.FinalizaCarga();
+  Primeiro->OnExit = [&](TComponent*) {
+    auto* Novo = Edit(Form, "EdtNovo", 40);
+    Novo->SetText("novo");
+  };
+  const auto Edits = [] {
+    QList<QLineEdit*> R;
+    for (QWidget* W : QApplication::topLevelWidgets())
+      if (W->isVisible()) R << W->findChildren<QLineEdit*>();
+    return R;
+  };
+  const auto Envia = [&](int Codigo) {
+    QKeyEvent Evento(QEvent::KeyPress, Codigo, Qt::NoModifier);
+    QApplication::sendEvent(Edits().value(0), &Evento);
+  };
+  QStringList Textos;
+  QTimer::singleShot(0, [&] {
+    Envia(Qt::Key_Tab);
+    for (QLineEdit* E : Edits())
+      if (E->isVisible()) Textos << E->text();
+    Envia(Qt::Key_Escape);
+  });
+  EXPECT_EQ(Form.ShowModal(), mrCancel);
+  Textos.sort();
+  EXPECT_EQ(Textos, (QStringList{"", "novo"}));
+}
