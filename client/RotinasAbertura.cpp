@@ -232,7 +232,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelGeraPedidoCompraPorNecessidade", "TSelGeraPedidoCompraPorNecessidade", "Gera Pedido de Compra pelas Requisições", "", {0}, {}},
       {"AbreLancaPrecoMarkup", "TLancaPrecoMarkup", "Atualiza Preço por Markup", "chave", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
-      {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},
       {"AbreCadPedidoVendaExpresso", "TCadPedidoVendaExpresso", "Pedido de Venda Expresso", "valores", {2}, {}},
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"AbreCadProducaoEfetuada", "TCadProducaoEfetuada", "Apontamento da Produção", "valores", {3}, {}},

@@ -69,6 +69,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadNivelaAreas", false, {"CadNivelAreasEmpresas"}},
       {"DMCadNotaEntrada", false, {"CadNotaFiscalEntrada"}},
       {"DMCadPedidoCompra", false, {"CadPedidoCompra"}},
+      {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadNotaSaida",
        false,
        {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "SelDevolucaoNSEntrada", "SelDuplicaNFSaida",
