@@ -2364,6 +2364,46 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           "PRODUTOS.FK_TIPOPRODUTO"},
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS"},
+      // The rental's customers of the scope, with their payment condition and type and their first
+      // contact's name by contact code.
+      {.Nome = "ClientesDaLocacao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .ColunasOcultas = {"ENTIDADES.FK_CONDICAOPAGAMENTO",
+                          "(select first 1 CLIENTES.FK_TIPOPAGAMENTORECEBIMENTO from CLIENTES"
+                          " where CLIENTES.FK_ENTIDADES = ENTIDADES.PK) as FK_TIPOPAGAMENTORECEBIMENTO",
+                          "(select first 1 ENTIDADESCONTATO.NOME from ENTIDADESCONTATO"
+                          " where ENTIDADESCONTATO.FK_ENTIDADES = ENTIDADES.PK order by ENTIDADESCONTATO.CODIGO)"
+                          " as NOMECONTATO"}},
+      {"StatusRenovacao", "STATUSRENOVACAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The company's rentals a rental (:PK) of the customer :FK_ENTIDADES starting on :DATAINICIO may
+      // renew: the customer's, not itself, ended before that start and renewed by no other rental.
+      {.Nome = "LocacoesOrigemRenovacao",
+       .Tabela = "LOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DATATERMINO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .CondicaoLista = "LOCACAO.FK_ENTIDADES = :FK_ENTIDADES and LOCACAO.PK <> :PK"
+                        " and LOCACAO.DATATERMINO < :DATAINICIO and not exists (select 1 from LOCACAO X"
+                        " where X.FK_ORIGEMRENOVACAO = LOCACAO.PK and X.PK <> :PK)",
+       .Colunas = {{"LOCACAO.CODIGO", "Código", 70},
+                   {"LOCACAO.DATAINICIO", "Início", 80},
+                   {"LOCACAO.DATATERMINO", "Término", 80}}},
+      // The rented objects: the active variants of the scope that are no service (type 10).
+      {.Nome = "GradeProdutosLocacao",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and PRODUTOS.FK_TIPOPRODUTO is distinct from 10",
+       .ColunasOcultas = {"PRODUTOS.FK_UNIDADEESTOQUE", "PRODUTOS.FK_UNIDADESAIDA"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
   };
   return Lookups;
 }

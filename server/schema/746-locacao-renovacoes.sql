@@ -1,6 +1,7 @@
 /* The rentals' renewal statuses and chain: the statuses a new rental and
    the user's choice take beside the renewed one's, and the rental with
-   every rental its renewals link it to. */
+   every rental its renewals link it to; the rental form whose right opens
+   the rental module. */
 
 insert into STATUSRENOVACAO (PK, DESCRICAO)
   select 1, 'Indefinido' from RDB$DATABASE where not exists (select 1 from STATUSRENOVACAO where PK = 1);
@@ -66,3 +67,6 @@ begin
 end^
 
 set term ; ^
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Locação', 'CadLocacao' from FORMS;

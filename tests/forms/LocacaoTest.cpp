@@ -1,0 +1,206 @@
+// The rental over a real database, driven through its controls: monthly
+// periods cut from the term, a missing period filled on Sim to the save's
+// question, the locks of a billed period and customer, an end before the
+// start refused, and a renewal that marks its origin "Renovado".
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/servicos/CadLocacao.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/DigitacaoTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverLocacao = TDriverSemJanela;
+
+// Customers 5 and 6 paying by condition 7; the scaffold ANDAIME (variant 51).
+const std::vector<std::string> CadastroLocacao{
+    "insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER, NUMEROPARCELAS)"
+    " values (7, 1, 7, 'MENSAL', 'S', 1)",
+    "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FK_CONDICAOPAGAMENTO)"
+    " values (5, 1, 5, 'LOCATARIO', 'S', 7)",
+    "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, FK_CONDICAOPAGAMENTO)"
+    " values (6, 1, 6, 'OUTRO LOCATARIO', 'S', 7)",
+    "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (40, 1, 'PC', 'PECA')",
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, FK_UNIDADEESTOQUE)"
+    " values (50, 1, 'ANDAIME', 'ANDAIME TUBULAR', 'S', 1, 40)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+    " values (51, 50, 'ANDAIME', 'ANDAIME TUBULAR', 'ANDAIME TUBULAR', 'S')",
+    "alter sequence G_LOCACAO restart with 500",
+    "alter sequence G_ITENSLOCACAO restart with 600",
+    "alter sequence G_PERIODOCOBRANCA restart with 700"};
+
+// Rental 10 (code 7) of customer 5, 01/01-31/03/2025 of 10 scaffolds, status
+// "Indefinido", January billed by service invoice 6.
+const std::vector<std::string> LocacaoGravada{
+    "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO)"
+    " values (10, 1, 5, 7, '2025-01-01', '2025-03-31', 1)",
+    "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO,"
+    " VLRUNITREMESSARETORNO) values (100, 10, 51, 'ANDAIME TUBULAR', 10, 12.5, 80)"};
+const std::vector<std::string> PeriodoFaturado{
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (6, 1, 106, '2025-02-01')",
+    "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, FK_NOTAFISCALSAIDA)"
+    " values (31, 10, '2025-01-01', '2025-01-31', 'N', 6)"};
+
+class Locacao : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa(CadastroLocacao);
+    RecarregaConfiguracaoLoja();
+  }
+  void Abre(int Chave = 0) {
+    Tela = std::make_unique<TCadLocacao>(nullptr);
+    ASSERT_TRUE(Tela->Abre(Chave));
+    Tela->Show();
+  }
+  TWinControl& Controle(const std::string& Nome) { return ControleDoForm(*Tela, Nome); }
+  void Clica(const std::string& Botao) { DriverLocacao::Clica(Controle(Botao)); }
+  void Digita(const char* Nome, const std::string& Texto, const char* Destino) {
+    DigitaNoForm(*Tela, Nome, Texto, Destino);
+  }
+  void Aba(const char* Nome) {
+    auto* Pagina = dynamic_cast<TTabSheet*>(Tela->FindComponent(Nome));
+    ASSERT_NE(Pagina, nullptr) << Nome;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  // A new rental of customer 5 from Inicio to Termino with one scaffold at 12.50 a month.
+  void Nova(const char* Inicio, const char* Termino) {
+    Clica("BtnInclue");
+    Digita("DBLCBCliente", "5", "DBEDContato");
+    Digita("DBEDInicio", Inicio, "DBEDContato");
+    Digita("DBEDTermino", Termino, "DBEDContato");
+    Aba("TabItensLocacao");
+    Clica("BtnInclueItens");
+    Digita("DbLCBProduto", "ANDAIME", "DBENQuantidade");
+    Digita("DBENValorUnitario", "12,5", "DBENVlrUnitRemessaRetorno");
+    Digita("DBENVlrUnitRemessaRetorno", "80", "DBENQuantidade");
+    Clica("BtnGravaItens");
+    if (Tela->Itens().State() == TDataSetState::dsInsert) Clica("BtnCancelaItens");
+  }
+  std::vector<std::string> Desde(size_t Antes) const {
+    const auto T = Roteiro.Textos();
+    return {T.begin() + static_cast<long>(Antes), T.end()};
+  }
+  std::string Periodos(const std::string& Locacao) {
+    std::string R;
+    for (const auto& L : Sessao.Linhas("select DATAINICIAL, DATAFINAL, NAOCOBRADO from PERIODOCOBRANCA where"
+                                       " FK_LOCACAO = " + Locacao + " order by DATAINICIAL"))
+      R += (R.empty() ? "" : " ") + L[0] + "-" + L[1] + ":" + L[2];
+    return R;
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  std::unique_ptr<TCadLocacao> Tela;
+};
+
+// 01/01-31/03 cut into January, February and March, charged by the
+// customer's condition; February deleted leaves a gap the save asks about,
+// and Sim fills it as an exempt period.
+TEST_F(Locacao, PeriodosMensaisEFaltanteNaGravacao) {
+  Abre();
+  Nova("01/01/2025", "31/03/2025");
+  Aba("TabPeriodos");
+  Clica("BtnCriaPeriodosMensais");
+  ASSERT_EQ(Tela->Periodos().RecordCount(), 3);
+  ASSERT_TRUE(Tela->Periodos().Locate("DataInicial", {TValor::Data(EncodeDate(2025, 2, 1))}, 0));
+  EXPECT_EQ(Tela->Periodos().FieldByName("FK_CondicaoPagamento").AsInteger(), 7);
+  Roteiro.Responde("Sim");
+  Clica("BtnExcluePeriodos");
+  ASSERT_EQ(Tela->Periodos().RecordCount(), 2);
+  const size_t Antes = Roteiro.Textos().size();
+  Roteiro.Responde("Sim");
+  Clica("BtnGrava");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{"Existem Períodos de Cobrança Faltantes, deseja preencher?"});
+  const std::string Pk = Sessao.Valor("select PK from LOCACAO");
+  EXPECT_EQ(Periodos(Pk), "01/01/2025-31/01/2025:N 01/02/2025-28/02/2025:S 01/03/2025-31/03/2025:N");
+  EXPECT_EQ(Sessao.Valor("select FK_STATUSRENOVACAO from LOCACAO"), "1");
+}
+
+// Without an end no period is made; an end before the start is refused where it is typed.
+TEST_F(Locacao, DatasConferidas) {
+  Abre();
+  Clica("BtnInclue");
+  Digita("DBLCBCliente", "5", "DBEDContato");
+  Digita("DBEDInicio", "10/01/2025", "DBEDContato");
+  Aba("TabPeriodos");
+  size_t Antes = Roteiro.Textos().size();
+  Clica("BtnCriaPeriodosMensais");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{"Datas de Início e Término não podem ser vazias."});
+  EXPECT_EQ(Tela->Periodos().RecordCount(), 0);
+  Antes = Roteiro.Textos().size();
+  Digita("DBEDTermino", "05/01/2025", "DBEDContato");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{"Data Térmnino menor que Data Inicial"});
+  EXPECT_EQ(Tela->ActiveControl(), &Controle("DBEDTermino"));
+}
+
+// A billed period is neither changed nor deleted, and its rental takes no
+// other customer nor a new item.
+TEST_F(Locacao, PeriodoFaturadoTravaALocacao) {
+  Sessao.Executa(LocacaoGravada);
+  Sessao.Executa(PeriodoFaturado);
+  Abre(10);
+  Clica("BtnAltera");
+  Aba("TabPeriodos");
+  ASSERT_TRUE(Tela->Periodos().Locate("PK", {TValor::Inteiro32(31)}, 0));
+  const struct {
+    const char *Botao, *Mensagem;
+  } Casos[] = {
+      {"BtnAlteraPeriodos", "Periodo Cobrança não pode ser alterado\r\npois já existe Nota Fiscal correspondente."},
+      {"BtnExcluePeriodos", "Periodo Cobrança não pode ser excluido\r\npois já existe Nota Fiscal correspondente."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Botao);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(C.Botao);
+    EXPECT_EQ(Desde(Antes), std::vector<std::string>{C.Mensagem});
+    EXPECT_EQ(Tela->Periodos().State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Tela->Periodos().RecordCount(), 1);
+  }
+  size_t Antes = Roteiro.Textos().size();
+  Digita("DBLCBCliente", "6", "DBEDContato");
+  EXPECT_EQ(Desde(Antes),
+            std::vector<std::string>{"Cliente não pode ser alterado pois a Locação já tem Nota Fiscal associada."});
+  Aba("TabItensLocacao");
+  Antes = Roteiro.Textos().size();
+  Clica("BtnInclueItens");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{"Locação já tem Notas Fiscais de Locação Associadas."});
+  EXPECT_EQ(Tela->Itens().State(), TDataSetState::dsBrowse);
+}
+
+// "Cria Locação Renovada" starts the renewal the day after the end with the
+// customer and items; saved, its origin is "Renovado" and the chain holds both.
+TEST_F(Locacao, RenovacaoMarcaAOrigem) {
+  Sessao.Executa(LocacaoGravada);
+  Abre(10);
+  Clica("BtnCriaLocacaoRenovada");
+  ASSERT_EQ(Tela->DataSet().State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Tela->DataSet().FieldByName("FK_OrigemRenovacao").AsInteger(), 10);
+  EXPECT_EQ(Tela->DataSet().FieldByName("DataInicio").AsDateTime(), EncodeDate(2025, 4, 1));
+  EXPECT_EQ(Tela->Itens().RecordCount(), 1);
+  Digita("DBENCodigo", "8", "DBEDContato");
+  Digita("DBEDTermino", "30/06/2025", "DBEDContato");
+  Roteiro.Responde("Não");
+  Clica("BtnGrava");
+  const std::string Nova = Sessao.Valor("select PK from LOCACAO where FK_ORIGEMRENOVACAO = 10");
+  ASSERT_NE(Nova, "null");
+  EXPECT_EQ(Sessao.Valor("select S.DESCRICAO from LOCACAO L join STATUSRENOVACAO S on S.PK = L.FK_STATUSRENOVACAO"
+                         " where L.PK = 10"),
+            "Renovado");
+  EXPECT_EQ(Sessao.Linhas("select I.DESCRICAO, I.QUANTIDADE, I.VALORUNITARIO, I.VLRUNITREMESSARETORNO"
+                          " from ITENSLOCACAO I where I.FK_LOCACAO = " + Nova),
+            (TLinhas{{"ANDAIME TUBULAR", "10.000000", "12.500000", "80.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select CODIGO from P_LOCACAOCOMRENOVACOES(" + Nova + ")"), (TLinhas{{"7"}, {"8"}}));
+}
+
+}  // namespace
