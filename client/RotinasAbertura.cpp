@@ -276,7 +276,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConProdutosDisponivelVendas", "TConProdutosDisponivelVendas", "Produtos Disponíveis Para Vendas", "valores", {2}, {}},
       {"AbreConfigEstacao", "TConfigEstacao", "Configurações da Estação", "", {0}, {}},
       {"AbreConsultaDadosReceitaFederal", "TConsultaDadosReceitaFederal", "Consulta de Dados na Receita Federal", "documento", {1}, {}},
-      {"AbreConsultaLocacaoComRevisoes", "TConsultaLocacaoComRevisoes", "Consulta de Locações com Renovações e Notas de Remessa/Retorno", "", {0}, {}},
       {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},

@@ -2403,7 +2403,17 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Condicao = "GRADEPRODUTO.ATIVO = 'S' and PRODUTOS.FK_TIPOPRODUTO is distinct from 10",
        .ColunasOcultas = {"PRODUTOS.FK_UNIDADEESTOQUE", "PRODUTOS.FK_UNIDADESAIDA"},
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
-       .TabelaEscopo = "PRODUTOS"},
+       .TabelaEscopo = "PRODUTOS"},      // The company's rentals with their customers.
+      {.Nome = "LocacoesDaEmpresa",
+       .Tabela = "LOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DATAINICIO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"LOCACAO.CODIGO", "Código", 70},
+                   {"LOCACAO.DATAINICIO", "Início", 80},
+                   {"LOCACAO.DATATERMINO", "Término", 80},
+                   {"ENTIDADES.NOME", "Cliente", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = LOCACAO.FK_ENTIDADES"},
   };
   return Lookups;
 }

@@ -10,6 +10,7 @@
 
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/CadLocacao.h"
+#include "forms/servicos/ConsultaLocacaoComRevisoes.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -201,6 +202,39 @@ TEST_F(Locacao, RenovacaoMarcaAOrigem) {
                           " from ITENSLOCACAO I where I.FK_LOCACAO = " + Nova),
             (TLinhas{{"ANDAIME TUBULAR", "10.000000", "12.500000", "80.00"}}));
   EXPECT_EQ(Sessao.Linhas("select CODIGO from P_LOCACAOCOMRENOVACOES(" + Nova + ")"), (TLinhas{{"7"}, {"8"}}));
+}
+
+// The chain of renewals from its second member: both rentals by start,
+// the first marked for its shipment; its item with the total and the
+// shipment's invoice item.
+TEST_F(Locacao, ConsultaDaCadeiaDeRenovacoes) {
+  Sessao.Executa(LocacaoGravada);
+  Sessao.Executa(
+      {"update LOCACAO set FK_STATUSRENOVACAO = 3 where PK = 10",
+       "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO,"
+       " FK_ORIGEMRENOVACAO) values (12, 1, 5, 8, '2025-04-01', '2025-06-30', 1, 10)",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (1, 1, 101, '2024-12-15')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1001, 1, 1, 5)",
+       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTAREMESSA) values (1, 100, 1001)"});
+  TConsultaLocacaoComRevisoes Consulta(nullptr);
+  ASSERT_TRUE(Consulta.Abre(0));
+  Consulta.Show();
+  DigitaNoForm(Consulta, "DBLCBLocacao", "8", "BtnAtualiza");
+  TKvClientDataSet& Cadeia = Consulta.DataSet();
+  ASSERT_EQ(Cadeia.RecordCount(), 2);
+  Cadeia.First();
+  EXPECT_EQ(Cadeia.FieldByName("CODIGO").AsInteger(), 7);
+  EXPECT_EQ(Cadeia.FieldByName("SSTATUSRENOVACAO").AsString(), "Renovado");
+  EXPECT_EQ(Cadeia.FieldByName("CalcTemNotaRemessa").AsString(), "        X");
+  EXPECT_EQ(Cadeia.FieldByName("CalcTemNotaRetorno").AsString(), "");
+  ASSERT_EQ(Consulta.Itens().RecordCount(), 1);
+  EXPECT_EQ(Consulta.Itens().FieldByName("ValorTotal").AsBCD(), TDecimal(12500, 2));
+  ASSERT_EQ(Consulta.Notas().RecordCount(), 1);
+  EXPECT_EQ(Consulta.Notas().FieldByName("CODIGONOTA").AsInteger(), 101);
+  EXPECT_EQ(Consulta.Notas().FieldByName("QTIDEREMESSA").AsBCD(), TDecimal(5, 0));
+  Cadeia.Next();
+  EXPECT_EQ(Cadeia.FieldByName("CODIGO").AsInteger(), 8);
+  EXPECT_EQ(Consulta.Itens().RecordCount(), 0);
 }
 
 }  // namespace

@@ -151,9 +151,11 @@ const std::string SqlConLocacaoComRenovacoes =
     "    join ItensLocacao I on I.Pk = L.FK_ItensLocacao where I.FK_Locacao = R.Pk) as TemNotaRetornoCliente\n"
     "from P_LocacaoComRenovacoes(:iPkLocacao) R";
 
-// One row per kind of invoice item a link carries, its quantity in that kind's column.
-const char* const SqlNotasDaLocacao =
-    "select L.Pk, L.FK_ItensLocacao, L.FK_ItensNotaRemessa, L.FK_ItensNotaRetornoPropria,\n"
+// One row per kind of invoice item a link carries, its quantity in that kind's column, of the
+// rental the parameter names.
+std::string SqlNotasDaLocacao(const std::string& Locacao) {
+  return
+    "select L.Pk, L.FK_ItensLocacao, I.FK_Locacao, L.FK_ItensNotaRemessa, L.FK_ItensNotaRetornoPropria,\n"
     "  L.FK_ItensNotaRetornoCliente, I.Descricao, N.CodigoNota, N.DataEmissao, N.Pk as PkNF, X.CodItem,\n"
     "  X.QuantidadeItem as QtideRemessa, cast(0 as numeric(18,6)) as QtideRetornoPropria,\n"
     "  cast(0 as numeric(18,6)) as QtideRetornoCliente\n"
@@ -161,25 +163,35 @@ const char* const SqlNotasDaLocacao =
     "  join ItensLocacao I on I.Pk = L.FK_ItensLocacao\n"
     "  join ItensNotaFiscalSaida X on X.Pk = L.FK_ItensNotaRemessa\n"
     "  join NotaFiscalSaida N on N.Pk = X.FK_NotaFiscalSaida\n"
-    "where I.FK_Locacao = :iPkLocacao\n"
+    "where I.FK_Locacao = " + Locacao + "\n"
     "union\n"
-    "select L.Pk, L.FK_ItensLocacao, L.FK_ItensNotaRemessa, L.FK_ItensNotaRetornoPropria,\n"
+    "select L.Pk, L.FK_ItensLocacao, I.FK_Locacao, L.FK_ItensNotaRemessa, L.FK_ItensNotaRetornoPropria,\n"
     "  L.FK_ItensNotaRetornoCliente, I.Descricao, N.CodigoNota, N.DataEmissao, N.Pk, X.CodItem, 0,\n"
     "  X.QuantidadeItem, 0\n"
     "from ItensNotasItensLocacao L\n"
     "  join ItensLocacao I on I.Pk = L.FK_ItensLocacao\n"
     "  join ItensNotaFiscalSaida X on X.Pk = L.FK_ItensNotaRetornoPropria\n"
     "  join NotaFiscalSaida N on N.Pk = X.FK_NotaFiscalSaida\n"
-    "where I.FK_Locacao = :iPkLocacao\n"
+    "where I.FK_Locacao = " + Locacao + "\n"
     "union\n"
-    "select L.Pk, L.FK_ItensLocacao, L.FK_ItensNotaRemessa, L.FK_ItensNotaRetornoPropria,\n"
+    "select L.Pk, L.FK_ItensLocacao, I.FK_Locacao, L.FK_ItensNotaRemessa, L.FK_ItensNotaRetornoPropria,\n"
     "  L.FK_ItensNotaRetornoCliente, I.Descricao, N.CodigoNota, N.DataEmissao, N.Pk, X.CodItem, 0, 0,\n"
     "  X.QuantidadeItem\n"
     "from ItensNotasItensLocacao L\n"
     "  join ItensLocacao I on I.Pk = L.FK_ItensLocacao\n"
     "  join ItensNotaEntrada X on X.Pk = L.FK_ItensNotaRetornoCliente\n"
     "  join NotaFiscalEntrada N on N.Pk = X.FK_NotaFiscalEntrada\n"
-    "where I.FK_Locacao = :iPkLocacao";
+    "where I.FK_Locacao = " + Locacao;
+}
+
+// The items of the rental the parameter names.
+std::string SqlItensDaLocacao(const std::string& Locacao) {
+  return "select I.Pk, I.FK_Locacao, I.FK_GradeProduto, I.Descricao, I.Quantidade, I.ValorUnitario, G.CodigoProduto\n"
+         "from ItensLocacao I\n"
+         "  left outer join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
+         "where I.FK_Locacao = " + Locacao + "\n"
+         "order by I.Pk";
+}
 
 DefinicaoChaveMestre ChaveLocacao(const char* Param = "iPkLocacao") { return {Param, "LOCACAO"}; }
 
@@ -232,13 +244,7 @@ extern const DefinicaoModulo DMCadLocacao{
                               "FK_NotaFiscalEntrada", "PrimeiraDataRetornoCliente"),
           .Transacao = "TrLocacao"},
          {.Nome = "QConLocacoes", .Sql = SqlConLocacoes, .Transacao = "TrLocacao"},
-         {.Nome = "QConItensLocacao",
-          .Sql = "select I.Pk, I.FK_GradeProduto, I.Descricao, I.Quantidade, I.ValorUnitario, G.CodigoProduto\n"
-                 "from ItensLocacao I\n"
-                 "  left outer join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
-                 "where I.FK_Locacao = :iPkLocacao\n"
-                 "order by I.Pk",
-          .Transacao = "TrLocacao"},
+         {.Nome = "QConItensLocacao", .Sql = SqlItensDaLocacao(":iPkLocacao"), .Transacao = "TrLocacao"},
          {.Nome = "QConLocacao",
           .Sql = "select L.Pk, L.Codigo, L.DataInicio, L.DataTermino, L.Contato, L.FK_Entidades\n"
                  "from Locacao L\n"
@@ -246,7 +252,18 @@ extern const DefinicaoModulo DMCadLocacao{
           .Transacao = "TrLocacao"},
          {.Nome = "qPeriodosLocacao", .Sql = SqlPeriodosLocacao, .Transacao = "TrLocacao"},
          {.Nome = "QConLocacaoComRenovacoes", .Sql = SqlConLocacaoComRenovacoes, .Transacao = "TrLocacao"},
-         {.Nome = "qNotasDaLocacao", .Sql = SqlNotasDaLocacao, .Transacao = "TrLocacao"},
+         // The chain row's items and invoice items, nested for the query of renewals.
+         {.Nome = "QConItensLocacaoRenovacao",
+          .Sql = SqlItensDaLocacao(":Pk"),
+          .Transacao = "TrLocacao",
+          .Mestre = "QConLocacaoComRenovacoes",
+          .FieldLink = "FK_LOCACAO"},
+         {.Nome = "QNotasDaLocacaoRenovacao",
+          .Sql = SqlNotasDaLocacao(":Pk"),
+          .Transacao = "TrLocacao",
+          .Mestre = "QConLocacaoComRenovacoes",
+          .FieldLink = "FK_LOCACAO"},
+         {.Nome = "qNotasDaLocacao", .Sql = SqlNotasDaLocacao(":iPkLocacao"), .Transacao = "TrLocacao"},
          {.Nome = "QSelLocacaoNFRemessaRetorno",
           .Sql = "select cast(L.Pk as integer) as Pk, L.Fk_Empresas, L.Fk_Entidades, L.Fk_EntidadesTransportadora,\n"
                  "  L.Codigo, L.DataInicio, L.DataTermino, L.Fk_StatusRenovacao, L.Fk_LocacaoRenovada, L.Contato,\n"
