@@ -599,7 +599,22 @@ extern const DefinicaoTela CadLocacao{
                               {.Campo = "Quantidade", .Titulo = "Quantidade", .Largura = 12},
                               {.Campo = "CodUnidadeMedida", .Titulo = "Unidade", .Largura = 6},
                               {.Campo = "ValorUnitario", .Titulo = "Valor Locação", .Largura = 12},
-                              {.Campo = "QtdRemessa", .Titulo = "Qtde Remessa", .Largura = 10}}},
+                              {.Campo = "CalcValorTotalItem", .Titulo = "Valor Total", .Largura = 12},
+                              {.Campo = "QtdRemessa", .Titulo = "Qtde Remessa", .Largura = 10}},
+                  // Shown only: the quantity as a whole number times the value at 2 decimals; billing
+                  // takes quantity times value as they stand.
+                  .Calculados = {{.Campo = "CalcValorTotalItem",
+                                  .Tipo = TFieldType::ftBCD,
+                                  .Tamanho = 2,
+                                  .Formato = "#,##0.00",
+                                  .Calcula =
+                                      [](const TClientDataSet& Linha) {
+                                        const TField& Q = Linha.FieldByName("Quantidade");
+                                        const TField& V = Linha.FieldByName("ValorUnitario");
+                                        if (Q.IsNull() || V.IsNull()) return TValor();
+                                        return TValor::Decimal(
+                                            TDecimal::Produto(Q.AsBCD().ComEscala(0), V.AsBCD().ComEscala(2), 2));
+                                      }}}},
                  {.Nome = "Periodos",
                   .Caption = "Períodos Cobrança",
                   .DataSet = "cdsPeriodoLocacao",

@@ -204,6 +204,14 @@ TEST_F(Locacao, RenovacaoMarcaAOrigem) {
   EXPECT_EQ(Sessao.Linhas("select CODIGO from P_LOCACAOCOMRENOVACOES(" + Nova + ")"), (TLinhas{{"7"}, {"8"}}));
 }
 
+// The item's total shown: 2.6 at 10.004 a month shows 3 x 10.00 = 30.00.
+TEST_F(Locacao, TotalDoItemMostrado) {
+  Sessao.Executa(LocacaoGravada);
+  Sessao.Executa({"update ITENSLOCACAO set QUANTIDADE = 2.6, VALORUNITARIO = 10.004 where PK = 100"});
+  Abre(10);
+  EXPECT_EQ(Tela->Itens().FieldByName("CalcValorTotalItem").AsBCD(), TDecimal(3000, 2));
+}
+
 // The chain of renewals from its second member: both rentals by start,
 // the first marked for its shipment; its item with the total and the
 // shipment's invoice item.
