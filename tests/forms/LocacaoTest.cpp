@@ -204,6 +204,26 @@ TEST_F(Locacao, RenovacaoMarcaAOrigem) {
   EXPECT_EQ(Sessao.Linhas("select CODIGO from P_LOCACAOCOMRENOVACOES(" + Nova + ")"), (TLinhas{{"7"}, {"8"}}));
 }
 
+// The origin offered is the customer's rental ended before the start and
+// renewed by no other: another customer's is refused; chosen in the combo,
+// it does not mark the origin renewed.
+TEST_F(Locacao, OrigemCompativel) {
+  Sessao.Executa(LocacaoGravada);
+  Sessao.Executa({"insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO,"
+                  " FK_STATUSRENOVACAO) values (11, 1, 6, 3, '2024-06-01', '2024-06-30', 1)"});
+  Abre();
+  Nova("01/04/2025", "30/06/2025");
+  Digita("DBENCodigo", "9", "DBEDContato");
+  Digita("DBLCBLocacaoOrigem", "3", "DBEDContato");
+  EXPECT_TRUE(Tela->DataSet().FieldByName("FK_OrigemRenovacao").IsNull());
+  Digita("DBLCBLocacaoOrigem", "7", "DBEDContato");
+  EXPECT_EQ(Tela->DataSet().FieldByName("FK_OrigemRenovacao").AsInteger(), 10);
+  Roteiro.Responde("Não");
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select FK_ORIGEMRENOVACAO from LOCACAO where CODIGO = 9"), "10");
+  EXPECT_EQ(Sessao.Valor("select FK_STATUSRENOVACAO from LOCACAO where PK = 10"), "1");
+}
+
 // The item's total shown: 2.6 at 10.004 a month shows 3 x 10.00 = 30.00.
 TEST_F(Locacao, TotalDoItemMostrado) {
   Sessao.Executa(LocacaoGravada);
