@@ -415,7 +415,8 @@ void TCadLocacao::CriaLocacaoRenovada() {
   if (L.EmEdicao() || L.IsEmpty()) return;
   const TDateTime Termino = DataLocacao(L, "DATATERMINO");
   if (Termino == 0) return static_cast<void>(Mensagem("Data Término desta locação não definida", 1));
-  if (ChaveLocacao(L, "FK_ENTIDADES") == 0) return static_cast<void>(Mensagem("Entidade desta locação não definida", 1));
+  if (ChaveLocacao(L, "FK_ENTIDADES") == 0)
+    return static_cast<void>(Mensagem("Entidade desta locação não definida", 1));
   if (ChaveLocacao(L, "FK_STATUSRENOVACAO") != 1) return;
   const int Origem = L.Pk(), Cliente = ChaveLocacao(L, "FK_ENTIDADES");
   const std::string Contato = L.FieldByName("Contato").AsString();
@@ -454,8 +455,8 @@ void TCadLocacao::CriaLocacaoRenovada() {
 void TCadLocacao::LocacaoGravada() { OrigemPendente = 0; }
 
 void TCadLocacao::AbreNotaRemessaRetorno(bool Remessa) {
-  const TField* F =
-      DMKovraLoja()->cdsConfiguracaoLoja.FindField(Remessa ? "FK_OpNotaFiscalRemessaLocacao" : "Fk_OpNotaFiscalRetornoLocacao");
+  const TField* F = DMKovraLoja()->cdsConfiguracaoLoja.FindField(Remessa ? "FK_OpNotaFiscalRemessaLocacao"
+                                                                         : "Fk_OpNotaFiscalRetornoLocacao");
   if (!F || F->IsNull() || F->AsInteger() == 0) {
     Mensagem(Remessa ? "Operação padrão de Remessa de Locação não definida."
                      : "Operação padrão de Retorno de Locação não definida.",
@@ -503,8 +504,8 @@ DefinicaoCampo NomeLocacao(DefinicaoCampo C, const char* Nome) {
 
 // The rentals this one may renew, by its customer, key and start; its hint the rule.
 DefinicaoCampo OrigemDaRenovacao() {
-  DefinicaoCampo C = NomeLocacao(Lookup("FK_OrigemRenovacao", "Origem da Renovação", "LocacoesOrigemRenovacao"),
-                                 "DBLCBLocacaoOrigem");
+  DefinicaoCampo C =
+      NomeLocacao(Lookup("FK_OrigemRenovacao", "Origem da Renovação", "LocacoesOrigemRenovacao"), "DBLCBLocacaoOrigem");
   C.ParametrosLookup = {{.Parametro = "FK_ENTIDADES"}, {.Parametro = "PK"}, {.Parametro = "DATAINICIO"}};
   C.Dica = "Locação da mesma empresa, períodos compativeis e sem outra renovação.";
   return C;

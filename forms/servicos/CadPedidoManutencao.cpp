@@ -315,7 +315,8 @@ void TCadPedidoManutencao::ProdutoManutencaoDeixado() {
   auto& Combo = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_GRADEPRODUTO"));
   const TClientDataSet& G = Combo.Dados();
   if (!G.Active() || G.IsEmpty() || ChaveManutencao(G, "PK") != ChaveManutencao(R, "FK_GradeProduto")) return;
-  if (const TField* F = G.FindField(Combo.KeyFieldAssociado)) R.FieldByName("DescricaoProduto").SetAsString(F->AsString());
+  if (const TField* F = G.FindField(Combo.KeyFieldAssociado))
+    R.FieldByName("DescricaoProduto").SetAsString(F->AsString());
 }
 
 bool TCadPedidoManutencao::ConfereProdutoItem() {
@@ -425,8 +426,7 @@ void TCadPedidoManutencao::TotalizaPedido() {
   P.FieldByName("ValorTotal").SetAsBCD(Total);
   const TDecimal Percentual = DecimalManutencao(P.FieldByName("PercentualDesconto"));
   if (!Percentual.EhZero()) P.FieldByName("ValorDesconto").SetAsBCD(TDecimal::Percentual(Percentual, Total, 2));
-  P.FieldByName("ValorLiquido")
-      .SetAsBCD((Total - DecimalManutencao(P.FieldByName("ValorDesconto"))).ComEscala(2));
+  P.FieldByName("ValorLiquido").SetAsBCD((Total - DecimalManutencao(P.FieldByName("ValorDesconto"))).ComEscala(2));
 }
 
 void TCadPedidoManutencao::AbreLotes() {

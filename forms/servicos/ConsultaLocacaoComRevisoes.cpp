@@ -86,9 +86,9 @@ void TConsultaLocacaoComRevisoes::AbreNota() {
   const TClientDataSet& N = Notas();
   const int Nota = ChaveConsultaLocacao(N, "PKNF");
   if (Nota == 0) return;
-  AbreRotinaNomeada(ChaveConsultaLocacao(N, "FK_ITENSNOTARETORNOCLIENTE") ? "AbreCadNotaFiscalEntrada"
-                                                                           : "AbreCadNotaFiscalSaida",
-                    this, Nota);
+  AbreRotinaNomeada(
+      ChaveConsultaLocacao(N, "FK_ITENSNOTARETORNOCLIENTE") ? "AbreCadNotaFiscalEntrada" : "AbreCadNotaFiscalSaida",
+      this, Nota);
 }
 
 extern const DefinicaoTela ConsultaLocacaoComRevisoes{

@@ -94,7 +94,8 @@ protected:
   std::string Periodos(const std::string& Locacao) {
     std::string R;
     for (const auto& L : Sessao.Linhas("select DATAINICIAL, DATAFINAL, NAOCOBRADO from PERIODOCOBRANCA where"
-                                       " FK_LOCACAO = " + Locacao + " order by DATAINICIAL"))
+                                       " FK_LOCACAO = " +
+                                       Locacao + " order by DATAINICIAL"))
       R += (R.empty() ? "" : " ") + L[0] + "-" + L[1] + ":" + L[2];
     return R;
   }
@@ -199,7 +200,8 @@ TEST_F(Locacao, RenovacaoMarcaAOrigem) {
                          " where L.PK = 10"),
             "Renovado");
   EXPECT_EQ(Sessao.Linhas("select I.DESCRICAO, I.QUANTIDADE, I.VALORUNITARIO, I.VLRUNITREMESSARETORNO"
-                          " from ITENSLOCACAO I where I.FK_LOCACAO = " + Nova),
+                          " from ITENSLOCACAO I where I.FK_LOCACAO = " +
+                          Nova),
             (TLinhas{{"ANDAIME TUBULAR", "10.000000", "12.500000", "80.00"}}));
   EXPECT_EQ(Sessao.Linhas("select CODIGO from P_LOCACAOCOMRENOVACOES(" + Nova + ")"), (TLinhas{{"7"}, {"8"}}));
 }
@@ -209,8 +211,9 @@ TEST_F(Locacao, RenovacaoMarcaAOrigem) {
 // it does not mark the origin renewed.
 TEST_F(Locacao, OrigemCompativel) {
   Sessao.Executa(LocacaoGravada);
-  Sessao.Executa({"insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO,"
-                  " FK_STATUSRENOVACAO) values (11, 1, 6, 3, '2024-06-01', '2024-06-30', 1)"});
+  Sessao.Executa(
+      {"insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO,"
+       " FK_STATUSRENOVACAO) values (11, 1, 6, 3, '2024-06-01', '2024-06-30', 1)"});
   Abre();
   Nova("01/04/2025", "30/06/2025");
   Digita("DBENCodigo", "9", "DBEDContato");

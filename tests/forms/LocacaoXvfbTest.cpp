@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -32,8 +33,15 @@ TEST_F(LocacaoXvfb, LocacaoDigitadaEGravada) {
   QWidget* Janela = Renderizador.Widget(*Forma);
   ASSERT_NE(Janela, nullptr);
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
+  // A message box on the way fails the walk, but for the closing's question
+  // about the next record the batch inclusion started, answered Sim.
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                             [](QWidget& J) {
+                              for (QLabel* L : J.findChildren<QLabel*>())
+                                if (L->text().contains("Deseja Cancelar")) {
+                                  UsuarioQt::Responde(J, "Sim");
+                                  return;
+                                }
                               ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
                               UsuarioQt::Responde(J, "Ok");
                             });

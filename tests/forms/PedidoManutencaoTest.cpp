@@ -154,7 +154,8 @@ TEST_F(PedidoManutencao, NovoPedidoTemUmaLinhaEmAberto) {
   ASSERT_EQ(Sessao.Valor("select count(*) from PEDIDOMANUTENCAO"), "1");
   const std::string Pedido = Sessao.Valor("select PK from PEDIDOMANUTENCAO");
   EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDOMANUTENCAO || ' ' || (DATA - current_date), ';')"
-                         " from HISTORICOPEDIDOMANUTENCAO where FK_PEDIDOMANUTENCAO = " + Pedido),
+                         " from HISTORICOPEDIDOMANUTENCAO where FK_PEDIDOMANUTENCAO = " +
+                         Pedido),
             "1 0");
   EXPECT_EQ(Sessao.Valor("select FK_STATUS from P_STATUSATUALPEDIDOMANUT(" + Pedido + ")"), "1");
   Tela.reset();
@@ -164,7 +165,8 @@ TEST_F(PedidoManutencao, NovoPedidoTemUmaLinhaEmAberto) {
   Digita("DbEDData", "01/03/2026", "DbEDPrevisaoEntrega");
   Clica("BtnGrava");
   EXPECT_EQ(Sessao.Valor("select list(FK_SITUACAOPEDIDOMANUTENCAO || ' ' || DATA, ';')"
-                         " from HISTORICOPEDIDOMANUTENCAO where FK_PEDIDOMANUTENCAO = " + Pedido),
+                         " from HISTORICOPEDIDOMANUTENCAO where FK_PEDIDOMANUTENCAO = " +
+                         Pedido),
             "1 2026-03-01");
 }
 

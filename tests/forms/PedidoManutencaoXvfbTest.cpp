@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -33,8 +34,15 @@ TEST_F(PedidoManutencaoXvfb, PedidoDigitadoEGravado) {
   QWidget* Janela = Renderizador.Widget(*Forma);
   ASSERT_NE(Janela, nullptr);
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela->frameGeometry()));
+  // A message box on the way fails the walk, but for the closing's question
+  // about the next record the batch inclusion started, answered Sim.
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
                             [](QWidget& J) {
+                              for (QLabel* L : J.findChildren<QLabel*>())
+                                if (L->text().contains("Deseja Cancelar")) {
+                                  UsuarioQt::Responde(J, "Sim");
+                                  return;
+                                }
                               ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
                               UsuarioQt::Responde(J, "Ok");
                             });
@@ -59,15 +67,15 @@ TEST_F(PedidoManutencaoXvfb, PedidoDigitadoEGravado) {
   UsuarioQt::Fotografa(PASTA_SAIDA "/CadPedidoManutencao.png");
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Sessao.Valor("select count(*) from PEDIDOMANUTENCAO") == "1"; }));
-  EXPECT_EQ(Sessao.Linhas("select P.CODIGO, P.VALORTOTAL, P.VALORLIQUIDO, E.CODIGO, G.CODIGOPRODUTO,"
-                          " M.DESCRICAOPRODUTO, M.NUMERODESERIE, I.VALORTOTAL, H.FK_SITUACAOPEDIDOMANUTENCAO"
-                          " from PEDIDOMANUTENCAO P"
-                          " join PRODUTOSEMMANUTENCAO M on M.FK_PEDIDOMANUTENCAO = P.PK"
-                          " join ENTIDADES E on E.PK = M.FK_ENTIDADES join GRADEPRODUTO G on G.PK = M.FK_GRADEPRODUTO"
-                          " join ITENSPEDIDOMANUTENCAO I on I.FK_PEDIDOMANUTENCAO = P.PK"
-                          " join HISTORICOPEDIDOMANUTENCAO H on H.FK_PEDIDOMANUTENCAO = P.PK"),
-            (TLinhas{{"1", "150.00", "150.00", "1", "01.003.0002", "Furadeira de impacto 650 W", "FI-9001", "150.00",
-                      "1"}}));
+  EXPECT_EQ(
+      Sessao.Linhas("select P.CODIGO, P.VALORTOTAL, P.VALORLIQUIDO, E.CODIGO, G.CODIGOPRODUTO,"
+                    " M.DESCRICAOPRODUTO, M.NUMERODESERIE, I.VALORTOTAL, H.FK_SITUACAOPEDIDOMANUTENCAO"
+                    " from PEDIDOMANUTENCAO P"
+                    " join PRODUTOSEMMANUTENCAO M on M.FK_PEDIDOMANUTENCAO = P.PK"
+                    " join ENTIDADES E on E.PK = M.FK_ENTIDADES join GRADEPRODUTO G on G.PK = M.FK_GRADEPRODUTO"
+                    " join ITENSPEDIDOMANUTENCAO I on I.FK_PEDIDOMANUTENCAO = P.PK"
+                    " join HISTORICOPEDIDOMANUTENCAO H on H.FK_PEDIDOMANUTENCAO = P.PK"),
+      (TLinhas{{"1", "150.00", "150.00", "1", "01.003.0002", "Furadeira de impacto 650 W", "FI-9001", "150.00", "1"}}));
   // The batch inclusion started the next order: cancelled before closing.
   if (Forma->Barra().Modo() != 0) {
     UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },

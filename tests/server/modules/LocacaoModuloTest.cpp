@@ -28,48 +28,47 @@ constexpr const char* ClasseLocacao = "TRDmCadLocacao";
 // cancelled (4). Periods of rental 10: January billed by invoice 6, March
 // open, February exempt.
 void GravaLocacoes(TKvDataBase& Banco) {
-  Executa(
-      Banco,
-      {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
-       "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (5, 1, 5, 'LOCATARIO')",
-       "insert into ENTIDADESTELEFONE (PK, FK_ENTIDADES, FK_TIPOTELEFONE, TELEFONE, RAMAL)"
-       " values (1, 5, 1, '3333-0001', '12')",
-       "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (40, 'PC')",
-       "insert into PRODUTOS (PK, FK_UNIDADEESTOQUE) values (50, 40)",
-       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (51, 50, 'ANDAIME')",
-       "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO)"
-       " values (10, 1, 5, 7, '2025-01-01', '2025-03-31', 3)",
-       "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO)"
-       " values (11, 1, 5, 3, '2024-06-01', '2024-06-30', 2)",
-       "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO,"
-       " FK_ORIGEMRENOVACAO) values (12, 1, 5, 8, '2025-04-01', '2025-06-30', 3, 10)",
-       "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO,"
-       " FK_ORIGEMRENOVACAO) values (13, 1, 5, 9, '2025-07-01', '2025-09-30', 1, 12)",
-       "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, FK_ORIGEMRENOVACAO)"
-       " values (20, 2, 5, 1, '2025-10-01', 13)",
-       "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO)"
-       " values (100, 10, 51, 'ANDAIME TUBULAR', 10, 12.5)",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
-       " values (1, 1, 101, '2024-12-15', 'A')",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (2, 1, 102, '2025-01-02')",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
-       " values (4, 1, 104, '2025-01-20', 'C')",
-       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (6, 1, 106, '2025-02-01')",
-       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1001, 1, 1, 5)",
-       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1002, 2, 1, 2)",
-       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1004, 4, 1, 1)",
-       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (3, 1, 303, '2025-01-10')",
-       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, QUANTIDADEITEM) values (1003, 3, 1, 1)",
-       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOPROPRIA) values (1, 100, 1002)",
-       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTAREMESSA) values (2, 100, 1001)",
-       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOCLIENTE) values (3, 100, 1003)",
-       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOPROPRIA) values (4, 100, 1004)",
-       "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, FK_NOTAFISCALSAIDA)"
-       " values (31, 10, '2025-01-01', '2025-01-31', 'N', 6)",
-       "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO)"
-       " values (33, 10, '2025-03-01', '2025-03-31', 'N')",
-       "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO)"
-       " values (32, 10, '2025-02-01', '2025-02-28', 'S')"});
+  Executa(Banco,
+          {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
+           "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (5, 1, 5, 'LOCATARIO')",
+           "insert into ENTIDADESTELEFONE (PK, FK_ENTIDADES, FK_TIPOTELEFONE, TELEFONE, RAMAL)"
+           " values (1, 5, 1, '3333-0001', '12')",
+           "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (40, 'PC')",
+           "insert into PRODUTOS (PK, FK_UNIDADEESTOQUE) values (50, 40)",
+           "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (51, 50, 'ANDAIME')",
+           "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO)"
+           " values (10, 1, 5, 7, '2025-01-01', '2025-03-31', 3)",
+           "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO)"
+           " values (11, 1, 5, 3, '2024-06-01', '2024-06-30', 2)",
+           "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO,"
+           " FK_ORIGEMRENOVACAO) values (12, 1, 5, 8, '2025-04-01', '2025-06-30', 3, 10)",
+           "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO, FK_STATUSRENOVACAO,"
+           " FK_ORIGEMRENOVACAO) values (13, 1, 5, 9, '2025-07-01', '2025-09-30', 1, 12)",
+           "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, FK_ORIGEMRENOVACAO)"
+           " values (20, 2, 5, 1, '2025-10-01', 13)",
+           "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO)"
+           " values (100, 10, 51, 'ANDAIME TUBULAR', 10, 12.5)",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+           " values (1, 1, 101, '2024-12-15', 'A')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (2, 1, 102, '2025-01-02')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+           " values (4, 1, 104, '2025-01-20', 'C')",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (6, 1, 106, '2025-02-01')",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1001, 1, 1, 5)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1002, 2, 1, 2)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1004, 4, 1, 1)",
+           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (3, 1, 303, '2025-01-10')",
+           "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, QUANTIDADEITEM) values (1003, 3, 1, 1)",
+           "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOPROPRIA) values (1, 100, 1002)",
+           "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTAREMESSA) values (2, 100, 1001)",
+           "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOCLIENTE) values (3, 100, 1003)",
+           "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOPROPRIA) values (4, 100, 1004)",
+           "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, FK_NOTAFISCALSAIDA)"
+           " values (31, 10, '2025-01-01', '2025-01-31', 'N', 6)",
+           "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO)"
+           " values (33, 10, '2025-03-01', '2025-03-31', 'N')",
+           "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO)"
+           " values (32, 10, '2025-02-01', '2025-02-28', 'S')"});
 }
 
 std::vector<std::string> LeLocacao(TKvDataBase& Banco, const char* Query, const TParametrosQuery& Parametros,
@@ -132,8 +131,8 @@ TEST(CadLocacaoModulo, CadeiaDeRenovacoes) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Locacao);
     std::string Texto;
-    for (const auto& L : Linhas(B.Banco, "select CODIGO, SSTATUSRENOVACAO from P_LOCACAOCOMRENOVACOES(:L)",
-                                {I(C.Locacao)}))
+    for (const auto& L :
+         Linhas(B.Banco, "select CODIGO, SSTATUSRENOVACAO from P_LOCACAOCOMRENOVACOES(:L)", {I(C.Locacao)}))
       Texto += (Texto.empty() ? "" : "; ") + L[0] + " " + L[1];
     EXPECT_EQ(Texto, C.Esperado);
   }
@@ -147,14 +146,15 @@ TEST(CadLocacaoModulo, CadeiaDeRenovacoes) {
 TEST(CadLocacaoModulo, ConsultaComRenovacoesENotas) {
   TBancoTeste B(CopiaBancoModelo());
   GravaLocacoes(B.Banco);
-  EXPECT_EQ(LeLocacao(B.Banco, "QConLocacaoComRenovacoes", {{"iPkLocacao", I(10)}},
-                      {"CODIGO", "VALORTOTALLOCACAO", "TEMNOTAREMESSA", "TEMNOTARETORNOPROPRIA",
-                       "TEMNOTARETORNOCLIENTE"}),
-            (std::vector<std::string>{"7|125.000000|1|2|1", "8|125.000000|0|0|0", "9|125.000000|0|0|0"}));
+  EXPECT_EQ(
+      LeLocacao(B.Banco, "QConLocacaoComRenovacoes", {{"iPkLocacao", I(10)}},
+                {"CODIGO", "VALORTOTALLOCACAO", "TEMNOTAREMESSA", "TEMNOTARETORNOPROPRIA", "TEMNOTARETORNOCLIENTE"}),
+      (std::vector<std::string>{"7|125.000000|1|2|1", "8|125.000000|0|0|0", "9|125.000000|0|0|0"}));
   EXPECT_EQ(LeLocacao(B.Banco, "QConLocacaoComRenovacoes", {{"iPkLocacao", I(12)}}, {"CODIGO", "VALORTOTALLOCACAO"}),
             (std::vector<std::string>{"7|null", "8|null", "9|null"}));
-  std::vector<std::string> Notas = LeLocacao(B.Banco, "qNotasDaLocacao", {{"iPkLocacao", I(10)}},
-                                             {"CODIGONOTA", "QTIDEREMESSA", "QTIDERETORNOPROPRIA", "QTIDERETORNOCLIENTE"});
+  std::vector<std::string> Notas =
+      LeLocacao(B.Banco, "qNotasDaLocacao", {{"iPkLocacao", I(10)}},
+                {"CODIGONOTA", "QTIDEREMESSA", "QTIDERETORNOPROPRIA", "QTIDERETORNOCLIENTE"});
   std::sort(Notas.begin(), Notas.end());
   EXPECT_EQ(Notas, (std::vector<std::string>{"101|5.000000|0.000000|0.000000", "102|0.000000|2.000000|0.000000",
                                              "104|0.000000|1.000000|0.000000", "303|0.000000|0.000000|1.000000"}));
@@ -169,9 +169,14 @@ TEST(CadLocacaoModulo, ConsultaDeLocacoesEPeriodosAbertos) {
   const TValor Vazia = TValor::Data(0);
   const auto Consulta = [&](int Status, const char* Descricao) {
     return LeLocacao(B.Banco, "QConLocacoes",
-                     {{"iPkEmpresa", I(1)}, {"dInicioInicial", Vazia}, {"dInicioFinal", Vazia},
-                      {"dTerminoInicial", Vazia}, {"dTerminoFinal", Vazia}, {"iPkEntidades", I(0)},
-                      {"iPkStatusRenovacao", I(Status)}, {"iPkProduto", I(0)},
+                     {{"iPkEmpresa", I(1)},
+                      {"dInicioInicial", Vazia},
+                      {"dInicioFinal", Vazia},
+                      {"dTerminoInicial", Vazia},
+                      {"dTerminoFinal", Vazia},
+                      {"iPkEntidades", I(0)},
+                      {"iPkStatusRenovacao", I(Status)},
+                      {"iPkProduto", I(0)},
                       {"sDescricaoProduto", TValor::Texto(Descricao)}},
                      {"CODLOCACAO", "CTELEFONE", "CRAMAL", "TOTALLOCACAO"});
   };

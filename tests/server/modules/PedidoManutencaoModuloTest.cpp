@@ -21,24 +21,25 @@ constexpr const char* ClassePedidoManutencao = "TRDMCadPedidoManutencao";
 // product row 80 (a drill, serial FX-1) entered by outgoing invoice 3's
 // item 31 and billed by service invoice 4; order 71 (code 6) of company 2.
 void GravaPedidoManutencao(TKvDataBase& Banco) {
-  Executa(Banco,
-          {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
-           "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'OFICINA CLIENTE')",
-           "insert into VENDEDOR (PK, FK_EMPRESAS, CODIGO, NOME) values (9, 1, 9, 'VENDEDOR UM')",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (3, 1, 303)",
-           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA) values (31, 3)",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (4, 1, 404)",
-           "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA, VALORTOTAL) values (70, 1, 5, '2026-02-10', 120)",
-           "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (71, 2, 6, '2026-02-11')",
-           "insert into PRODUTOSEMMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, FK_ENTIDADES, FK_VENDEDOR, DESCRICAOPRODUTO,"
-           " NUMERODESERIE, FK_ITENSNOTAFISCALSAIDA, FK_NFSSERVICO) values (80, 70, 8, 9, 'FURADEIRA', 'FX-1', 31, 4)",
-           "insert into ITENSPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, CODIGOITEM, QUANTIDADE, VALORUNITARIO,"
-           " VALORTOTAL) values (90, 70, 1, 2, 60, 120)",
-           "insert into LOTEPRODUTO (PK, FK_EMPRESAS, NUMERO) values (95, 1, 'L-9')",
-           "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_ITENSPEDIDOMANUTENCAO, QUANTIDADE, ENTRADASAIDA,"
-           " ORDEMLANCAMENTO) values (96, 95, 90, 2, 'S', 1)",
-           "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_ITENSPEDIDOMANUTENCAO, QUANTIDADE, ENTRADASAIDA,"
-           " ORDEMLANCAMENTO) values (97, 95, 90, 2, 'S', 2)"});
+  Executa(
+      Banco,
+      {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
+       "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'OFICINA CLIENTE')",
+       "insert into VENDEDOR (PK, FK_EMPRESAS, CODIGO, NOME) values (9, 1, 9, 'VENDEDOR UM')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (3, 1, 303)",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA) values (31, 3)",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (4, 1, 404)",
+       "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA, VALORTOTAL) values (70, 1, 5, '2026-02-10', 120)",
+       "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (71, 2, 6, '2026-02-11')",
+       "insert into PRODUTOSEMMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, FK_ENTIDADES, FK_VENDEDOR, DESCRICAOPRODUTO,"
+       " NUMERODESERIE, FK_ITENSNOTAFISCALSAIDA, FK_NFSSERVICO) values (80, 70, 8, 9, 'FURADEIRA', 'FX-1', 31, 4)",
+       "insert into ITENSPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, CODIGOITEM, QUANTIDADE, VALORUNITARIO,"
+       " VALORTOTAL) values (90, 70, 1, 2, 60, 120)",
+       "insert into LOTEPRODUTO (PK, FK_EMPRESAS, NUMERO) values (95, 1, 'L-9')",
+       "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_ITENSPEDIDOMANUTENCAO, QUANTIDADE, ENTRADASAIDA,"
+       " ORDEMLANCAMENTO) values (96, 95, 90, 2, 'S', 1)",
+       "insert into MOVTOLOTEPRODUTO (PK, FK_LOTEPRODUTO, FK_ITENSPEDIDOMANUTENCAO, QUANTIDADE, ENTRADASAIDA,"
+       " ORDEMLANCAMENTO) values (97, 95, 90, 2, 'S', 2)"});
 }
 
 std::string StatusAtual(TKvDataBase& Banco, int Pedido) {
@@ -57,9 +58,9 @@ TEST(CadPedidoManutencao, StatusAtualPeloHistorico) {
   TBancoTeste B(CopiaBancoModelo());
   GravaPedidoManutencao(B.Banco);
   for (int Usuario = 11; Usuario <= 16; ++Usuario)
-    Executa(B.Banco, {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SUPERVISORGERAL) values (" +
-                      std::to_string(Usuario) + ", " + std::to_string(Usuario) + ", 'TECNICO " +
-                      std::to_string(Usuario) + "', 'N')"});
+    Executa(B.Banco,
+            {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SUPERVISORGERAL) values (" + std::to_string(Usuario) +
+             ", " + std::to_string(Usuario) + ", 'TECNICO " + std::to_string(Usuario) + "', 'N')"});
   EXPECT_EQ(StatusAtual(B.Banco, 70), "");
   const struct {
     const char* Linha;
@@ -93,8 +94,8 @@ TEST(CadPedidoManutencao, PedidoComSituacaoAtual) {
   GravaPedidoManutencao(B.Banco);
   Executa(B.Banco, {"insert into HISTORICOPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO,"
                     " DATA) values (1, 70, 2, '2026-02-11')"});
-  const std::vector<std::string> Colunas{"CODIGO",      "NOMECLIENTE", "NOMEVENDEDOR", "NUMERODESERIE",
-                                         "FK_STATUS",   "DESCRICAOSITUACAO"};
+  const std::vector<std::string> Colunas{"CODIGO",        "NOMECLIENTE", "NOMEVENDEDOR",
+                                         "NUMERODESERIE", "FK_STATUS",   "DESCRICAOSITUACAO"};
   const struct {
     int Tipo, Pk, Empresa;
     std::vector<std::string> Esperado;
