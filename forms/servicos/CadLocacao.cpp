@@ -317,9 +317,44 @@ bool TCadLocacao::ConfereTermino(TDateTime Termino) {
     Recusa = "Data Térmnino menor que Data Inicial";
   else if (UltimoFinal > Termino)
     Recusa = "Existe Data Final nos períodos de cobrança maior que esta Data Térmnino";
+  else if (const TDateTime Remessa = DataDasNotas("dspUltimaDataRemessa", "ULTIMADATAREMESSA");
+           Remessa > Termino)
+    Recusa = "Existe Nota de Remessa Associada a esta locação\r\ncom Data maior que esta Data Término";
   else if (TemRenovacao() && Termino >= DataLocacao(DataSet(), "DATAINICIOLOCACAORENOVADA"))
     Recusa = "Data Término maior ou igual à Data de Inicio da Locação Renovada";
   if (!Recusa) return true;
+  Mensagem(Recusa, 1);
+  return false;
+}
+
+TDateTime TCadLocacao::DataDasNotas(const char* Provedor, const char* Campo) {
+  const int Pk = ChaveLocacao(DataSet(), "PK");
+  if (Pk == 0) return 0;
+  TKvClientDataSet D;
+  D.RemoteServer = &Modulo();
+  D.ProviderName = Provedor;
+  D.FetchParams();
+  D.Params.ParamByName("iPkLocacao").Value = TValor::Inteiro32(Pk);
+  D.Open();
+  return D.IsEmpty() ? 0 : DataLocacao(D, Campo);
+}
+
+bool TCadLocacao::ConfereInicio(TDateTime Inicio) {
+  if (Inicio == 0) return true;
+  std::string Recusa;
+  TDateTime PrimeiroInicial = 0;
+  for (const TPeriodoLocacao& P : PeriodosAtuais())
+    if (PrimeiroInicial == 0 || P.Inicial < PrimeiroInicial) PrimeiroInicial = P.Inicial;
+  if (PrimeiroInicial != 0 && PrimeiroInicial < Inicio) {
+    Recusa = "Existe Data Inicial nos períodos de cobrança menor que esta Data Inicial";
+  } else if (const TDateTime Propria = DataDasNotas("dspPrimeiraDataRetornoPropria", "PRIMEIRADATARETORNOPROPRIA")) {
+    if (Inicio > Propria)
+      Recusa = "Existe Nota de Retorno Própria Associada a esta locação\r\ncom data menor que esta Data de Início";
+  } else if (const TDateTime Cliente = DataDasNotas("dspPrimeiraDataRetornoCliente", "PRIMEIRADATARETORNOCLIENTE")) {
+    if (Inicio > Cliente)
+      Recusa = "Existe Nota de Retorno de Cliente Associada a esta locação\r\ncom data menor que esta Data de Início";
+  }
+  if (Recusa.empty()) return true;
   Mensagem(Recusa, 1);
   return false;
 }
@@ -646,6 +681,7 @@ extern const DefinicaoTela CadLocacao{
     .Eventos = {{"cdsLocacao", "AfterInsert", [](TTelaGenerica& T) { Locacao(T).NovaLocacao(); }},
                 {"cdsLocacao", "AfterScroll", [](TTelaGenerica& T) { Locacao(T).AjustaBotoes(); }},
                 {"cdsItensLocacao", "AfterInsert", [](TTelaGenerica& T) { Locacao(T).NovoItem(); }},
+                SaidaDeData("DBEDInicio", "cdsLocacao", "DataInicio", &TCadLocacao::ConfereInicio),
                 SaidaDeData("DBEDTermino", "cdsLocacao", "DataTermino", &TCadLocacao::ConfereTermino),
                 SaidaDeData("DBEDInicialPeriodoCobranca", "cdsPeriodoLocacao", "DataInicial",
                             &TCadLocacao::ConfereInicialPeriodo),

@@ -41,7 +41,10 @@ public:
   bool ConfereCliente();
   bool ConfereStatus();
   // The date typed, checked as its edit is left: false refuses it, with the message shown.
+  bool ConfereInicio(TDateTime Inicio);
   bool ConfereTermino(TDateTime Termino);
+  // The date the rental's linked invoices give through the provider (0 none).
+  TDateTime DataDasNotas(const char* Provedor, const char* Campo);
   bool ConfereInicialPeriodo(TDateTime Data);
   bool ConfereFinalPeriodo(TDateTime Data);
   // A date inside another period (as they were before this edit): its message, else empty.

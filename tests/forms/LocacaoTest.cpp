@@ -146,6 +146,74 @@ TEST_F(Locacao, DatasConferidas) {
   EXPECT_EQ(Tela->ActiveControl(), &Controle("DBEDTermino"));
 }
 
+// Rental 10 (01/01-31/03/2025) with one link of each case: the start typed is
+// refused after the earliest period's first day, after the earliest own
+// return (which, when there is one, is the only return that counts), else
+// after the earliest customer return; the end before the latest shipment.
+TEST_F(Locacao, DatasConferidasContraPeriodosENotas) {
+  const std::string Saida =
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (%N, 1, %N, '%D')";
+  const std::string ItemSaida =
+      "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (%N0, %N, 1, 1)";
+  const std::string Entrada =
+      "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (%N, 1, %N, '%D')";
+  const std::string ItemEntrada =
+      "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, QUANTIDADEITEM) values (%N0, %N, 1, 1)";
+  auto Nota = [](std::string Sql, const std::string& N, const std::string& D) {
+    for (auto [De, Para] : {std::pair{std::string("%N"), N}, std::pair{std::string("%D"), D}})
+      for (size_t P; (P = Sql.find(De)) != std::string::npos;) Sql.replace(P, De.size(), Para);
+    return Sql;
+  };
+  auto Liga = [](const char* Coluna, const std::string& N) {
+    return std::string("insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, ") + Coluna + ") values (" + N +
+           ", 100, " + N + "0)";
+  };
+  const std::string Propria = "Existe Nota de Retorno Própria Associada a esta locação\r\ncom data menor que esta "
+                              "Data de Início";
+  const std::string DoCliente = "Existe Nota de Retorno de Cliente Associada a esta locação\r\ncom data menor que "
+                                "esta Data de Início";
+  struct TCaso {
+    std::vector<std::string> Ligacoes;
+    const char* Edit;
+    const char* Data;
+    std::string Recusa;
+  };
+  const std::vector<TCaso> Casos = {
+      {{"insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO) values (31, 10,"
+        " '2025-01-01', '2025-01-31', 'N')"},
+       "DBEDInicio", "02/01/2025", "Existe Data Inicial nos períodos de cobrança menor que esta Data Inicial"},
+      {{Nota(Saida, "8", "2025-01-20"), Nota(ItemSaida, "8", ""), Liga("FK_ITENSNOTARETORNOPROPRIA", "8")},
+       "DBEDInicio", "21/01/2025", Propria},
+      {{Nota(Saida, "8", "2025-01-20"), Nota(ItemSaida, "8", ""), Liga("FK_ITENSNOTARETORNOPROPRIA", "8")},
+       "DBEDInicio", "20/01/2025", ""},
+      {{Nota(Saida, "8", "2025-01-20"), Nota(ItemSaida, "8", ""), Liga("FK_ITENSNOTARETORNOPROPRIA", "8"),
+        Nota(Entrada, "9", "2025-01-10"), Nota(ItemEntrada, "9", ""), Liga("FK_ITENSNOTARETORNOCLIENTE", "9")},
+       "DBEDInicio", "15/01/2025", ""},
+      {{Nota(Entrada, "9", "2025-01-10"), Nota(ItemEntrada, "9", ""), Liga("FK_ITENSNOTARETORNOCLIENTE", "9")},
+       "DBEDInicio", "15/01/2025", DoCliente},
+      {{Nota(Saida, "8", "2025-04-05"), Nota(ItemSaida, "8", ""), Liga("FK_ITENSNOTAREMESSA", "8")},
+       "DBEDTermino", "04/04/2025",
+       "Existe Nota de Remessa Associada a esta locação\r\ncom Data maior que esta Data Término"},
+      {{Nota(Saida, "8", "2025-04-05"), Nota(ItemSaida, "8", ""), Liga("FK_ITENSNOTAREMESSA", "8")},
+       "DBEDTermino", "05/04/2025", ""},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(std::string(C.Edit) + " " + C.Data);
+    Sessao.Executa(LocacaoGravada);
+    Sessao.Executa(C.Ligacoes);
+    Abre(10);
+    Clica("BtnAltera");
+    const size_t Antes = Roteiro.Textos().size();
+    Digita(C.Edit, C.Data, "DBEDContato");
+    EXPECT_EQ(Desde(Antes), C.Recusa.empty() ? std::vector<std::string>{} : std::vector<std::string>{C.Recusa});
+    EXPECT_EQ(Tela->ActiveControl() == &Controle(C.Edit), !C.Recusa.empty());
+    Tela.reset();
+    Sessao.Executa({"delete from ITENSNOTASITENSLOCACAO", "delete from ITENSNOTAFISCALSAIDA",
+                    "delete from NOTAFISCALSAIDA", "delete from ITENSNOTAENTRADA", "delete from NOTAFISCALENTRADA",
+                    "delete from PERIODOCOBRANCA", "delete from ITENSLOCACAO", "delete from LOCACAO"});
+  }
+}
+
 // A billed period is neither changed nor deleted, and its rental takes no
 // other customer nor a new item.
 TEST_F(Locacao, PeriodoFaturadoTravaALocacao) {
