@@ -28,6 +28,8 @@
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Cores.h"
+#include "platform/ui/Disposicao.h"
 
 extern const DefinicaoTela CadLocacao;
 
@@ -108,6 +110,7 @@ TCadLocacao::TCadLocacao(TComponent* Dono) : TTelaGenerica(Dono, CadLocacao) {
       if (Barra().Modo() == 0) OrigemPendente = 0;
       AjustaBotoes();
     };
+  CriaDiasESituacao();
   auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
   Grava.BeforeCommit = [this, &Grava, Antes = Grava.BeforeCommit](TComponent* S) {
     if (Antes) Antes(S);
@@ -242,6 +245,68 @@ void TCadLocacao::NovaLocacao() {
   L.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
   L.FieldByName("DataInicio").SetAsDateTime(Date());
   L.FieldByName("FK_StatusRenovacao").SetAsInteger(1);
+  if (EnDias) EnDias->AtribuiAsInteger(30);
+}
+
+void TCadLocacao::CriaDiasESituacao() {
+  // After the end, the carrier moved right; after the origin, the periods' situation.
+  auto& Termino = dynamic_cast<TControl&>(*FindComponent("DBEDTermino"));
+  TWinControl& Painel = *Termino.Parent();
+  const int Largura = 96;
+  for (TControl* C : Painel.Controls())
+    if (C->Top() < Termino.Top() + Termino.Height() && C->Top() + C->Height() > Termino.Top() &&
+        C->Left() > Termino.Left())
+      C->SetLeft(C->Left() + Largura);
+  EnDias = new TKvEditNum(this);
+  EnDias->SetName("EnDias");
+  EnDias->AtribuiPicture("99999");
+  TDisposicao(Painel, 0).AoLadoDe(Termino).Campo("Dias", *EnDias, 50)->SetName("LbDias");
+  EnDias->SetTabOrder(dynamic_cast<TWinControl&>(Termino).TabOrder() + 1);
+  EnDias->OnExit = [this](TComponent*) { DiasDeixados(); };
+  auto& Origem = dynamic_cast<TControl&>(*FindComponent("EdBLocacaoOrigem"));
+  EdSituacaoPeriodos = new TEdit(this);
+  EdSituacaoPeriodos->SetName("EdSituacaoPeriodos");
+  EdSituacaoPeriodos->SetHeight(Termino.Height());
+  TDisposicao(Painel, 0).AoLadoDe(Origem).Campo("Períodos", *EdSituacaoPeriodos, 230)->SetName("LbSituacaoPeriodos");
+  EdSituacaoPeriodos->SetReadOnly(true);
+  EdSituacaoPeriodos->SetTabStop(false);
+  Periodos().AfterDelete = [this, Anterior = Periodos().AfterDelete](TClientDataSet& D) {
+    if (Anterior) Anterior(D);
+    AtualizaSituacaoPeriodos();
+  };
+}
+
+void TCadLocacao::MostraDias() {
+  if (!EnDias) return;
+  const TDateTime Inicio = DataLocacao(DataSet(), "DATAINICIO"), Termino = DataLocacao(DataSet(), "DATATERMINO");
+  if (Inicio != 0 && Termino != 0)
+    EnDias->AtribuiAsInteger(static_cast<int64_t>(Termino - Inicio) + 1);
+  else if (DataSet().State() != TDataSetState::dsInsert || Inicio == 0)
+    EnDias->SetText("");
+  AtualizaSituacaoPeriodos();
+}
+
+void TCadLocacao::DiasDeixados() {
+  const TDateTime Inicio = DataLocacao(DataSet(), "DATAINICIO");
+  const int64_t Dias = EnDias->LeAsInteger();
+  if (!DataSet().EmEdicao() || Inicio == 0 || Dias < 1) return;
+  DataSet().FieldByName("DataTermino").SetAsDateTime(Inicio + static_cast<double>(Dias - 1));
+  AtualizaSituacaoPeriodos();
+}
+
+void TCadLocacao::AtualizaSituacaoPeriodos() {
+  if (!EdSituacaoPeriodos) return;
+  const bool Faltante = ExistemPeriodosFaltantes();
+  bool Isento = false;
+  if (Periodos().Active()) {
+    TClientDataSet Copia;
+    Periodos().CopiaDadosPara(Copia, true);
+    for (Copia.First(); !Copia.Eof() && !Isento; Copia.Next())
+      Isento = Copia.FieldByName("NaoCobrado").AsString() == "S";
+  }
+  EdSituacaoPeriodos->SetText(std::string(Faltante ? "Faltante" : "Completo") +
+                              (Isento ? " com período(s) ISENTOS" : ""));
+  EdSituacaoPeriodos->SetColor(Faltante || Isento ? clInfoBk : clWindow);
 }
 
 void TCadLocacao::NovoItem() { Itens().FieldByName("Quantidade").SetAsBCD(TDecimal(1, 0)); }
@@ -515,6 +580,7 @@ void TCadLocacao::AjustaBotoes() {
   const auto Habilita = [this](const char* Nome, bool Sim) {
     if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Sim);
   };
+  if (EnDias) EnDias->SetReadOnly(Consulta);
   Habilita("BtnCriaNotaRemessa", Consulta);
   Habilita("BtnCriaNotaRetorno", Consulta);
   Habilita("BtnCriaLocacaoRenovada", Consulta && ChaveLocacao(DataSet(), "FK_STATUSRENOVACAO") == 1);
@@ -546,13 +612,17 @@ DefinicaoCampo OrigemDaRenovacao() {
   return C;
 }
 
-// A date of the dataset checked as its edit is left while edited: refused, the focus stays.
+// A date of the dataset checked as its edit is left while edited: refused, the focus stays;
+// the rental's own dates then show its days.
 DefinicaoEvento SaidaDeData(const char* Edit, const char* DataSet, const char* Campo,
                             bool (TCadLocacao::*Confere)(TDateTime)) {
   return {Edit, "OnExit", [DataSet, Campo, Confere](TTelaGenerica& T) {
             TKvClientDataSet* D = T.DataSetPorNome(DataSet);
             if (!D || !D->EmEdicao()) return;
-            if (!(Locacao(T).*Confere)(DataLocacao(*D, Campo))) T.MantemFoco();
+            if (!(Locacao(T).*Confere)(DataLocacao(*D, Campo)))
+              T.MantemFoco();
+            else if (D == &T.DataSet())
+              Locacao(T).MostraDias();
           }};
 }
 
@@ -679,7 +749,12 @@ extern const DefinicaoTela CadLocacao{
                {"BtnIrOrigemRenovacao", "Ir Origem"},
                {"BtnIrLocacaoRenovada", "Ir Renovada"}},
     .Eventos = {{"cdsLocacao", "AfterInsert", [](TTelaGenerica& T) { Locacao(T).NovaLocacao(); }},
-                {"cdsLocacao", "AfterScroll", [](TTelaGenerica& T) { Locacao(T).AjustaBotoes(); }},
+                {"cdsLocacao", "AfterScroll",
+                 [](TTelaGenerica& T) {
+                   Locacao(T).AjustaBotoes();
+                   Locacao(T).MostraDias();
+                 }},
+                {"cdsPeriodoLocacao", "AfterPost", [](TTelaGenerica& T) { Locacao(T).AtualizaSituacaoPeriodos(); }},
                 {"cdsItensLocacao", "AfterInsert", [](TTelaGenerica& T) { Locacao(T).NovoItem(); }},
                 SaidaDeData("DBEDInicio", "cdsLocacao", "DataInicio", &TCadLocacao::ConfereInicio),
                 SaidaDeData("DBEDTermino", "cdsLocacao", "DataTermino", &TCadLocacao::ConfereTermino),

@@ -4,6 +4,7 @@
 // the shipment and return invoices opened from it.
 #include <string>
 
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/net/SocketConnection.h"
@@ -33,6 +34,17 @@ public:
   bool ConferePeriodosNovos();
   void CriaPeriodosMensais();
   void CriaPeriodoAoFinal();
+
+  // The days edit (not stored) and the periods' situation text.
+  TKvEditNum* EnDias = nullptr;
+  TEdit* EdSituacaoPeriodos = nullptr;
+  void CriaDiasESituacao();
+  // The days from start to end inclusive, and the situation.
+  void MostraDias();
+  // The end as the start plus the days typed, less one.
+  void DiasDeixados();
+  // "Faltante" or "Completo", " com período(s) ISENTOS" when one is exempt.
+  void AtualizaSituacaoPeriodos();
 
   void NovaLocacao();
   void NovoItem();

@@ -214,6 +214,36 @@ TEST_F(Locacao, DatasConferidasContraPeriodosENotas) {
   }
 }
 
+// A new rental shows 30 days; 90 days from 01/01/2025 end on 31/03/2025 and
+// an end of 28/02/2025 shows 59 days. The periods' situation: the three
+// months complete, February deleted missing, filled complete with an exempt
+// one; the saved rental with only January billed shows missing.
+TEST_F(Locacao, DiasESituacaoDosPeriodos) {
+  Sessao.Executa(LocacaoGravada);
+  Sessao.Executa(PeriodoFaturado);
+  Abre(10);
+  EXPECT_EQ(Tela->EnDias->LeAsInteger(), 90);
+  EXPECT_EQ(Tela->EdSituacaoPeriodos->Text(), "Faltante");
+  Clica("BtnInclue");
+  EXPECT_EQ(Tela->EnDias->LeAsInteger(), 30);
+  Digita("DBLCBCliente", "5", "DBEDContato");
+  Digita("DBEDInicio", "01/01/2025", "DBEDContato");
+  Digita("EnDias", "90", "DBEDContato");
+  EXPECT_EQ(Tela->DataSet().FieldByName("DataTermino").AsDateTime(), EncodeDate(2025, 3, 31));
+  Digita("DBEDTermino", "28/02/2025", "DBEDContato");
+  EXPECT_EQ(Tela->EnDias->LeAsInteger(), 59);
+  Digita("DBEDTermino", "31/03/2025", "DBEDContato");
+  Aba("TabPeriodos");
+  Clica("BtnCriaPeriodosMensais");
+  EXPECT_EQ(Tela->EdSituacaoPeriodos->Text(), "Completo");
+  ASSERT_TRUE(Tela->Periodos().Locate("DataInicial", {TValor::Data(EncodeDate(2025, 2, 1))}, 0));
+  Roteiro.Responde("Sim");
+  Clica("BtnExcluePeriodos");
+  EXPECT_EQ(Tela->EdSituacaoPeriodos->Text(), "Faltante");
+  Clica("BtnChecaPeriodosFaltantes");
+  EXPECT_EQ(Tela->EdSituacaoPeriodos->Text(), "Completo com período(s) ISENTOS");
+}
+
 // A billed period is neither changed nor deleted, and its rental takes no
 // other customer nor a new item.
 TEST_F(Locacao, PeriodoFaturadoTravaALocacao) {
