@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMClient.h"
@@ -307,6 +309,38 @@ void TCadLocacao::AtualizaSituacaoPeriodos() {
   EdSituacaoPeriodos->SetText(std::string(Faltante ? "Faltante" : "Completo") +
                               (Isento ? " com período(s) ISENTOS" : ""));
   EdSituacaoPeriodos->SetColor(Faltante || Isento ? clInfoBk : clWindow);
+}
+
+void TCadLocacao::MarcaNaoCobrado() {
+  TKvClientDataSet& P = Periodos();
+  if (!P.Active()) return;
+  const std::map<std::string, TWinControl*>& C = Detalhe("Periodos")->Controles;
+  const bool Isento = P.FieldByName("NaoCobrado").AsString() == "S";
+  HabilitaEdicao(C.at("FK_CONDICAOPAGAMENTO"), !Isento);
+  HabilitaEdicao(C.at("FK_TIPOPAGAMENTORECEBIMENTO"), !Isento);
+  HabilitaEdicao(C.at("MOTIVOISENCAO"), Isento);
+  if (!P.EmEdicao()) return;
+  TField& Condicao = P.FieldByName("FK_CondicaoPagamento");
+  TField& Tipo = P.FieldByName("FK_TipoPagamentoRecebimento");
+  TField& Motivo = P.FieldByName("MotivoIsencao");
+  if (Isento) {
+    if (const int Valor = ChaveLocacao(P, "FK_CondicaoPagamento")) FCondicaoLembrada = Valor;
+    if (const int Valor = ChaveLocacao(P, "FK_TipoPagamentoRecebimento")) FTipoLembrado = Valor;
+    Condicao.Clear();
+    Tipo.Clear();
+    if (!FMotivoLembrado.empty()) Motivo.SetAsString(FMotivoLembrado);
+  } else {
+    if (!Motivo.AsString().empty()) FMotivoLembrado = Motivo.AsString();
+    Motivo.Clear();
+    if (FCondicaoLembrada) Condicao.SetAsInteger(FCondicaoLembrada);
+    if (FTipoLembrado) Tipo.SetAsInteger(FTipoLembrado);
+  }
+}
+
+void TCadLocacao::PeriodoMudado() {
+  FMotivoLembrado.clear();
+  FCondicaoLembrada = FTipoLembrado = 0;
+  MarcaNaoCobrado();
 }
 
 void TCadLocacao::NovoItem() { Itens().FieldByName("Quantidade").SetAsBCD(TDecimal(1, 0)); }
@@ -755,6 +789,14 @@ extern const DefinicaoTela CadLocacao{
                    Locacao(T).MostraDias();
                  }},
                 {"cdsPeriodoLocacao", "AfterPost", [](TTelaGenerica& T) { Locacao(T).AtualizaSituacaoPeriodos(); }},
+                {"cdsPeriodoLocacao", "AfterScroll", [](TTelaGenerica& T) { Locacao(T).PeriodoMudado(); }},
+                {"cdsPeriodoLocacao", "NaoCobrado.OnChange", [](TTelaGenerica& T) { Locacao(T).MarcaNaoCobrado(); }},
+                // The box writes its field as it is clicked, not only when it is left.
+                {"DBCKNaoCobrado", "OnClick",
+                 [](TTelaGenerica& T) {
+                   auto& Caixa = dynamic_cast<TKvDbCheckBox&>(*T.FindComponent("DBCKNaoCobrado"));
+                   Caixa.AtribuiMarcado(Caixa.Checked());
+                 }},
                 {"cdsItensLocacao", "AfterInsert", [](TTelaGenerica& T) { Locacao(T).NovoItem(); }},
                 SaidaDeData("DBEDInicio", "cdsLocacao", "DataInicio", &TCadLocacao::ConfereInicio),
                 SaidaDeData("DBEDTermino", "cdsLocacao", "DataTermino", &TCadLocacao::ConfereTermino),

@@ -46,6 +46,12 @@ public:
   // "Faltante" or "Completo", " com período(s) ISENTOS" when one is exempt.
   void AtualizaSituacaoPeriodos();
 
+  // An exempt period takes a reason and neither payment condition nor type,
+  // a charged one the reverse; while edited, what the other kind had is kept
+  // and put back until another period becomes current.
+  void MarcaNaoCobrado();
+  void PeriodoMudado();
+
   void NovaLocacao();
   void NovoItem();
   void NovoPeriodo();
@@ -80,6 +86,8 @@ private:
   TKvSharedConnection ShcProcedures;
   TKvClientDataSet cdsPrecoVendaProduto;
   std::vector<TPeriodoLocacao> FPeriodosAntes;
+  std::string FMotivoLembrado;
+  int FCondicaoLembrada = 0, FTipoLembrado = 0;
 };
 
 void AbreCadLocacao(TComponent* Dono, int Chave);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/CadLocacao.h"
 #include "forms/servicos/ConsultaLocacaoComRevisoes.h"
@@ -242,6 +243,42 @@ TEST_F(Locacao, DiasESituacaoDosPeriodos) {
   EXPECT_EQ(Tela->EdSituacaoPeriodos->Text(), "Faltante");
   Clica("BtnChecaPeriodosFaltantes");
   EXPECT_EQ(Tela->EdSituacaoPeriodos->Text(), "Completo com período(s) ISENTOS");
+}
+
+// February marked not charged loses its condition and takes a reason; unmarked
+// it gets the condition back and loses the reason, marked again the reason
+// typed comes back; the payment combos and the reason are editable by kind.
+TEST_F(Locacao, PeriodoNaoCobradoTravaOPagamento) {
+  Abre();
+  Nova("01/01/2025", "31/03/2025");
+  Aba("TabPeriodos");
+  Clica("BtnCriaPeriodosMensais");
+  ASSERT_TRUE(Tela->Periodos().Locate("DataInicial", {TValor::Data(EncodeDate(2025, 2, 1))}, 0));
+  const auto SoLeitura = [this](const char* Nome) {
+    return LePropriedadeOrdinal(&Controle(Nome), "ReadOnly", true) != 0;
+  };
+  EXPECT_TRUE(SoLeitura("DBEDMotivoIsencao"));
+  Clica("BtnAlteraPeriodos");
+  Clica("DBCKNaoCobrado");
+  TKvClientDataSet& P = Tela->Periodos();
+  EXPECT_EQ(P.FieldByName("NaoCobrado").AsString(), "S");
+  EXPECT_TRUE(P.FieldByName("FK_CondicaoPagamento").IsNull());
+  EXPECT_TRUE(SoLeitura("DbLCBCondicaoPagamento"));
+  EXPECT_TRUE(SoLeitura("DbLCBTipoPagamento"));
+  EXPECT_FALSE(SoLeitura("DBEDMotivoIsencao"));
+  Digita("DBEDMotivoIsencao", "CORTESIA", "DBEDInicialPeriodoCobranca");
+  Clica("DBCKNaoCobrado");
+  EXPECT_EQ(P.FieldByName("FK_CondicaoPagamento").AsInteger(), 7);
+  EXPECT_EQ(P.FieldByName("MotivoIsencao").AsString(), "");
+  EXPECT_FALSE(SoLeitura("DbLCBCondicaoPagamento"));
+  EXPECT_TRUE(SoLeitura("DBEDMotivoIsencao"));
+  Clica("DBCKNaoCobrado");
+  EXPECT_EQ(P.FieldByName("MotivoIsencao").AsString(), "CORTESIA");
+  Clica("BtnGravaPeriodos");
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Linhas("select NAOCOBRADO, MOTIVOISENCAO, coalesce(FK_CONDICAOPAGAMENTO, 0) from PERIODOCOBRANCA"
+                          " where DATAINICIAL = '2025-02-01'"),
+            (std::vector<std::vector<std::string>>{{"S", "CORTESIA", "0"}}));
 }
 
 // A billed period is neither changed nor deleted, and its rental takes no
