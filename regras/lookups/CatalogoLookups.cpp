@@ -2352,6 +2352,97 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .CampoDescricao = "VALIDADE",
        .Escopo = TEscopoEmpresa::Empresa,
        .Condicao = "LOTEPRODUTO.FK_GRADEPRODUTO = :FK_GRADEPRODUTO"},
+      // The maintenance order's customers of the scope, also found by CNPJ or CPF, with the price table,
+      // situation, block and its description and remark, payment condition, first active seller and
+      // default contact.
+      {.Nome = "ClientesPedidoManutencao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 240},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 150}},
+       .ColunasOcultas = {"ENTIDADES.CNPJ", "ENTIDADES.CPF", "ENTIDADES.FK_TABELAPRECOVENDA", "ENTIDADES.FK_SITUACAO",
+                          "ENTIDADES.FK_TIPOBLOQUEIO", "ENTIDADES.OBSERVACAOBLOQUEIO",
+                          "TIPOBLOQUEIOENTIDADES.DESCRICAO as DESCRICAOBLOQUEIO", "ENTIDADES.FK_CONDICAOPAGAMENTO",
+                          "(select first 1 VENDEDORCLIENTE.FK_VENDEDORES from VENDEDORCLIENTE"
+                          " join VENDEDOR on VENDEDOR.PK = VENDEDORCLIENTE.FK_VENDEDORES"
+                          " where VENDEDORCLIENTE.FK_ENTIDADES = ENTIDADES.PK and VENDEDOR.ATIVO = 'S'"
+                          " order by VENDEDORCLIENTE.PK) as FK_VENDEDORES",
+                          "(select first 1 ENTIDADESCONTATO.PK from ENTIDADESCONTATO"
+                          " where ENTIDADESCONTATO.FK_ENTIDADES = ENTIDADES.PK and ENTIDADESCONTATO.PADRAO = 'S'"
+                          " order by ENTIDADESCONTATO.PK) as FK_CONTATO"},
+       .Juncao = "left outer join TIPOBLOQUEIOENTIDADES on TIPOBLOQUEIOENTIDADES.PK = ENTIDADES.FK_TIPOBLOQUEIO"},
+      // The maintenance order's active variants of the scope, also found by barcode, with the product's
+      // serial, batch and stock control flags and type.
+      {.Nome = "GradeProdutosManutencao",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 120},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 90},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição Alternativa", 240}},
+       .ColunasOcultas = {"PRODUTOS.CONTROLANUMEROSERIE", "PRODUTOS.CONTROLALOTEPRODUTO", "PRODUTOS.CONTROLAESTOQUE",
+                          "PRODUTOS.FK_TIPOPRODUTO"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},
+      // The rental's customers of the scope, with their payment condition and type and their first
+      // contact's name by contact code.
+      {.Nome = "ClientesDaLocacao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .ColunasOcultas = {"ENTIDADES.FK_CONDICAOPAGAMENTO",
+                          "(select first 1 CLIENTES.FK_TIPOPAGAMENTORECEBIMENTO from CLIENTES"
+                          " where CLIENTES.FK_ENTIDADES = ENTIDADES.PK) as FK_TIPOPAGAMENTORECEBIMENTO",
+                          "(select first 1 ENTIDADESCONTATO.NOME from ENTIDADESCONTATO"
+                          " where ENTIDADESCONTATO.FK_ENTIDADES = ENTIDADES.PK order by ENTIDADESCONTATO.CODIGO)"
+                          " as NOMECONTATO"}},
+      {"StatusRenovacao", "STATUSRENOVACAO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The company's rentals a rental (:PK) of the customer :FK_ENTIDADES starting on :DATAINICIO may
+      // renew: the customer's, not itself, ended before that start and renewed by no other rental.
+      {.Nome = "LocacoesOrigemRenovacao",
+       .Tabela = "LOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DATATERMINO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .CondicaoLista = "LOCACAO.FK_ENTIDADES = :FK_ENTIDADES and LOCACAO.PK <> :PK"
+                        " and LOCACAO.DATATERMINO < :DATAINICIO and not exists (select 1 from LOCACAO X"
+                        " where X.FK_ORIGEMRENOVACAO = LOCACAO.PK and X.PK <> :PK)",
+       .Colunas = {{"LOCACAO.CODIGO", "Código", 70},
+                   {"LOCACAO.DATAINICIO", "Início", 80},
+                   {"LOCACAO.DATATERMINO", "Término", 80}}},
+      // The rented objects: the active variants of the scope that are no service (type 10).
+      {.Nome = "GradeProdutosLocacao",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and PRODUTOS.FK_TIPOPRODUTO is distinct from 10",
+       .ColunasOcultas = {"PRODUTOS.FK_UNIDADEESTOQUE", "PRODUTOS.FK_UNIDADESAIDA"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS"},      // The company's rentals with their customers.
+      {.Nome = "LocacoesDaEmpresa",
+       .Tabela = "LOCACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DATAINICIO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"LOCACAO.CODIGO", "Código", 70},
+                   {"LOCACAO.DATAINICIO", "Início", 80},
+                   {"LOCACAO.DATATERMINO", "Término", 80},
+                   {"ENTIDADES.NOME", "Cliente", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = LOCACAO.FK_ENTIDADES"},
   };
   return Lookups;
 }

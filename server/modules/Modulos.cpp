@@ -59,6 +59,7 @@ extern const DefinicaoModulo DMLctoProducaoEfetuada;
 extern const DefinicaoModulo DMCadInsumosConsumidosOP;
 extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
+extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMEnvioRPS;
 extern const DefinicaoModulo DMCadTipoOrcamento;
@@ -211,6 +212,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadGNRE, &DMCadDistribuicaoDFe, &DMCadCartaCorrecao, &DMCadCancelamentoNota, &DMCadPedidoFaseExterna, &DMCadLocacao,
        &DMOperacoesNFSe,
        &DMEnvioRPS,
+       &DMCadPedidoManutencao,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,

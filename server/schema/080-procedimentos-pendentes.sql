@@ -396,27 +396,6 @@ begin
     suspend;
 end^
 
-/* DMCadLocacao */
-create or alter procedure P_LOCACAOCOMRENOVACOES (
-  IPKLOCACAO integer)
-returns (
-  PK integer,
-  FK_LOCACAORENOVADA integer,
-  FK_STATUSRENOVACAO integer,
-  FK_EMPRESAS integer,
-  FK_ENTIDADES integer,
-  CODIGO integer,
-  CONTATO varchar(30),
-  DATAINICIO date,
-  DATATERMINO date,
-  OBSERVACAO varchar(8192) character set WIN1252,
-  SSTATUSRENOVACAO varchar(20))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos, DMConsultasContrato */
 create or alter procedure P_OBJETOSLOCACAOCONTRATO (
   IPKCONTRATO integer)
@@ -493,18 +472,6 @@ end^
 /* DMCadOrcamentoManutencao, DMConAssistenciaTecnica */
 create or alter procedure P_STATUSATUALORCAMENTOMANUT (
   IPKORCAMENTO integer)
-returns (
-  FK_STATUS integer,
-  FK_USUARIOS integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrcamentoManutencao, DMCadPedidoManutencao, DMConAssistenciaTecnica */
-create or alter procedure P_STATUSATUALPEDIDOMANUT (
-  IPKPEDIDO integer)
 returns (
   FK_STATUS integer,
   FK_USUARIOS integer)

@@ -147,6 +147,12 @@ void CriaEscopo(const TServidorTeste& Servidor) {
             "insert into APONTAMENTOPRODUCAO (PK, FK_FASESORDEMPRODUCAO) values (" + C + ", " + C + ")",
             "insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE) values (" + C +
                 ", " + C + ", " + G + "1, 1)",
+            "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (" + C + ", " + E + ", " + C +
+                ", '2026-03-10')",
+            "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO) values (" + C + ", " +
+                E + ", " + C + ", " + C + ", '2026-01-01', '2026-03-31')",
+            "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO) values (" +
+                C + ", " + C + ", " + G + "1, " + Nome + ", 1, 10)",
         });
   }
   for (const char* Tabela : CadastrosDaEmpresa)
@@ -165,6 +171,9 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"ORDEMPRODUCAO", {100, 200}}, {"APONTAMENTOPRODUCAO", {100, 200}}, {"COMPOSICAOORDEMPRODUCAO", {100, 200}},
     {"ITENSPEDIDOVENDA", {100, 200}},
     {"FASESORDEMPRODUCAO", {100, 200}},
+    {"PEDIDOMANUTENCAO", {100, 200}},
+    {"LOCACAO", {100, 200}},
+    {"ITENSLOCACAO", {100, 200}},
 };
 
 // The key of the table's row of company 1 and of company 2.
