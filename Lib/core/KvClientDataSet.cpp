@@ -298,6 +298,11 @@ bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outr
     ConfirmaTransacao();
   } catch (...) {
     Restaura();
+    // A refused commit leaves the transaction open on the server: end it, keeping the refusal's error.
+    try {
+      DesfazTransacao();
+    } catch (...) {
+    }
     throw;
   }
   for (TKvClientDataSet* D : Todos) D->LiberaGravacoes();

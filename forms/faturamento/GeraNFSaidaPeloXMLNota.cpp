@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -245,6 +246,13 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
   const bool Saida = ColunaOperacao("TIPO") == "S";
   const bool CodigoDoFornecedor = CampoConfiguracaoLoja("DestinoCodProdImportaXML").AsString() == "C";
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  // Each of the item's fields found by name once for all the items.
+  std::unordered_map<const char*, TField*> CamposItem;
+  const auto CampoItem = [&I, &CamposItem](const char* Nome) -> TField& {
+    TField*& F = CamposItem[Nome];
+    if (!F) F = &I.FieldByName(Nome);
+    return *F;
+  };
   // The item's controls neither write into the rows made here nor follow them.
   I.DisableControls();
   const int Reserva = static_cast<int>(D.det.Quantidade()) * ArquivosRestantes();
@@ -253,15 +261,15 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
     const TProd& P = Det.prod;
     const TImposto& Imp = Det.imposto;
     I.Append();
-    I.FieldByName("PK").SetAsInteger(ChavesItens.Proxima(Reserva));
-    I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(cdsNotaFiscalSaida.FieldByName("PK").AsInteger());
-    I.FieldByName("CODITEM").SetAsInteger(static_cast<int>(Indice) + 1);
-    I.FieldByName("DESCRICAOPRODUTO").SetAsString(P.xProd);
+    CampoItem("PK").SetAsInteger(ChavesItens.Proxima(Reserva));
+    CampoItem("FK_NOTAFISCALSAIDA").SetAsInteger(cdsNotaFiscalSaida.FieldByName("PK").AsInteger());
+    CampoItem("CODITEM").SetAsInteger(static_cast<int>(Indice) + 1);
+    CampoItem("DESCRICAOPRODUTO").SetAsString(P.xProd);
     const std::string DigitosEan = SoNumerico(P.cEAN, false);
     if (!DigitosEan.empty() && DigitosEan.find_first_not_of('0') != std::string::npos &&
         Utf8::Maiusculas(P.cEAN) != "SEM GTIN")
-      I.FieldByName("CalcCodigoBarra").SetAsString(P.cEAN);
-    I.FieldByName("CalcCodigoProdutoXML").SetAsString(Utf8::Maiusculas(P.cProd));
+      CampoItem("CalcCodigoBarra").SetAsString(P.cEAN);
+    CampoItem("CalcCodigoProdutoXML").SetAsString(Utf8::Maiusculas(P.cProd));
     // The product by its barcode, else by the document's code when the
     // store takes the supplier's code as its own; each compared in its
     // column's own type.
@@ -278,50 +286,50 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
                               .Descricao = Q->FieldByName("DESCRICAO").AsString()};
       });
     };
-    if (const std::string Barra = I.FieldByName("CalcCodigoBarra").AsString(); !Barra.empty() && Barra.size() <= 18 &&
+    if (const std::string Barra = CampoItem("CalcCodigoBarra").AsString(); !Barra.empty() && Barra.size() <= 18 &&
                                                                       Barra.find_first_not_of("0123456789") == std::string::npos)
       ProcuraProduto("CODIGOBARRA", TValor::Inteiro64(std::stoll(Barra)));
-    if (Produto.Grade == 0 && CodigoDoFornecedor && !I.FieldByName("CalcCodigoProdutoXML").AsString().empty())
-      ProcuraProduto("CODIGOPRODUTO", TValor::Texto(I.FieldByName("CalcCodigoProdutoXML").AsString()));
+    if (Produto.Grade == 0 && CodigoDoFornecedor && !CampoItem("CalcCodigoProdutoXML").AsString().empty())
+      ProcuraProduto("CODIGOPRODUTO", TValor::Texto(CampoItem("CalcCodigoProdutoXML").AsString()));
     if (Produto.Grade != 0) {
-      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(Produto.Grade);
-      I.FieldByName("CODIGOPRODUTO").SetAsString(Produto.Codigo);
-      if (Utf8::Apara(P.xProd).empty()) I.FieldByName("DESCRICAOPRODUTO").SetAsString(Produto.Descricao);
+      CampoItem("FK_GRADEPRODUTOS").SetAsInteger(Produto.Grade);
+      CampoItem("CODIGOPRODUTO").SetAsString(Produto.Codigo);
+      if (Utf8::Apara(P.xProd).empty()) CampoItem("DESCRICAOPRODUTO").SetAsString(Produto.Descricao);
       const TProdutoItem Dados = ProdutoDoItem(Produto.Grade);
-      I.FieldByName("CONTROLALOTEPRODUTO").SetAsString(Dados.ControlaLote ? "S" : "N");
-      I.FieldByName("CONTROLANUMEROSERIE").SetAsString(Dados.ControlaNumeroSerie ? "S" : "N");
+      CampoItem("CONTROLALOTEPRODUTO").SetAsString(Dados.ControlaLote ? "S" : "N");
+      CampoItem("CONTROLANUMEROSERIE").SetAsString(Dados.ControlaNumeroSerie ? "S" : "N");
     }
-    I.FieldByName("INFORMACOESADICIONAIS").SetAsString(Det.infAdProd);
-    I.FieldByName("FK_UNIDADEMEDIDA")
+    CampoItem("INFORMACOESADICIONAIS").SetAsString(Det.infAdProd);
+    CampoItem("FK_UNIDADEMEDIDA")
         .SetAsInteger(ChaveDoCodigo("UNIDADEMEDIDA", "CODIGOUNIDADE", TValor::Texto(Utf8::Maiusculas(P.uCom))));
-    I.FieldByName("INCORPORANOTOTAL").SetAsString(ConverteIndTotEmTexto(P.indTot) == "1" ? "S" : "N");
-    I.FieldByName("QUANTIDADEITEM").SetAsCurrency(P.qCom);
-    I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(P.vUnCom);
-    I.FieldByName("VALORUNITARIO").SetAsFloat(P.vUnCom);
+    CampoItem("INCORPORANOTOTAL").SetAsString(ConverteIndTotEmTexto(P.indTot) == "1" ? "S" : "N");
+    CampoItem("QUANTIDADEITEM").SetAsCurrency(P.qCom);
+    CampoItem("VALORUNITARIOBRUTO").SetAsFloat(P.vUnCom);
+    CampoItem("VALORUNITARIO").SetAsFloat(P.vUnCom);
     for (const auto& [Campo, Valor] : {std::pair{"VALORTOTAL", P.vProd},
                                        {"FRETEPROPORCIONAL", P.vFrete},
                                        {"DESPACESSORIAPROPORCIONAL", P.vOutro},
                                        {"SEGUROPROPORCIONAL", P.vSeg},
                                        {"DESCONTOPROPORCIONAL", P.vDesc}})
-      I.FieldByName(Campo).SetAsCurrency(Valor);
+      CampoItem(Campo).SetAsCurrency(Valor);
     if (!P.uTrib.empty() && P.uTrib != P.uCom) {
-      I.FieldByName("FK_UNIDADETRIBUTAVEL")
+      CampoItem("FK_UNIDADETRIBUTAVEL")
           .SetAsInteger(ChaveDoCodigo("UNIDADEMEDIDA", "CODIGOUNIDADE", TValor::Texto(Utf8::Maiusculas(P.uTrib))));
-      I.FieldByName("QUANTIDADETRIBUTAVEL").SetAsCurrency(P.qTrib);
-      I.FieldByName("VALORUNITARIOTRIBUTAVEL").SetAsFloat(P.vUnTrib);
+      CampoItem("QUANTIDADETRIBUTAVEL").SetAsCurrency(P.qTrib);
+      CampoItem("VALORUNITARIOTRIBUTAVEL").SetAsFloat(P.vUnTrib);
     }
-    I.FieldByName("CalcCodigoFCI").SetAsString(P.nFCI);
-    I.FieldByName("CLASSIFICACAOIPI").SetAsString(FormataNcm(P.NCM));
-    I.FieldByName("CEST").SetAsString(FormataCest(P.CEST));
+    CampoItem("CalcCodigoFCI").SetAsString(P.nFCI);
+    CampoItem("CLASSIFICACAOIPI").SetAsString(FormataNcm(P.NCM));
+    CampoItem("CEST").SetAsString(FormataCest(P.CEST));
     const TICMS& Icms = Imp.ICMS;
-    I.FieldByName("FK_ORIGEMMERCADORIA")
+    CampoItem("FK_ORIGEMMERCADORIA")
         .SetAsInteger(ChaveDoCodigo("ORIGEMMERCADORIA", "CODIGO",
                                     TValor::Inteiro32(std::stoi(ConverteOrigemMercadoriaEmTexto(Icms.orig)))));
     const std::string Situacao = RNX::SituacaoIcmsDigitada(EmpresaSimples, Crt, Importacao,
                                                            ConverteCstIcmsEmTexto(Icms.CST),
                                                            ConverteCsosnEmTexto(Icms.CSOSN));
     if (!Situacao.empty())
-      I.FieldByName(EmpresaSimples ? "FK_SITUACAOTRIBUTARIASIMPLES" : "FK_SITUACAOTRIBUTARIAICMS")
+      CampoItem(EmpresaSimples ? "FK_SITUACAOTRIBUTARIASIMPLES" : "FK_SITUACAOTRIBUTARIAICMS")
           .SetAsInteger(ChaveDoCodigo(EmpresaSimples ? "SITUACAOTRIBUTARIASIMPLES" : "SITUACAOTRIBUTARIAICMS",
                                       "CODIGO", TValor::Inteiro32(std::stoi(Situacao))));
     for (const auto& [Campo, Valor] : {std::pair{"REDUCAOICMS", Icms.pRedBC},
@@ -346,15 +354,15 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
                                        {"BASECOFINS", Imp.COFINS.vBC},
                                        {"ALIQUOTACOFINS", Imp.COFINS.pCOFINS},
                                        {"VALORCOFINS", Imp.COFINS.vCOFINS}})
-      I.FieldByName(Campo).SetAsCurrency(Valor);
+      CampoItem(Campo).SetAsCurrency(Valor);
     if (const auto Aliquota = RNX::AliquotaII(Imp.II.vII.ParaReal(), Imp.II.vBC.ParaReal()))
-      I.FieldByName("ALIQUOTAII").SetAsFloat(*Aliquota);
+      CampoItem("ALIQUOTAII").SetAsFloat(*Aliquota);
     std::string Ipi = RNX::SituacaoIpiDigitada(Crt, Importacao, ConverteCstIpiEmTexto(Imp.IPI.CST));
     int SituacaoIpi = Ipi.empty() ? 0 : ChaveDoCodigo("SITUACAOTRIBUTARIAIPI", "CODIGO", TValor::Inteiro32(std::stoi(Ipi)));
     if (SituacaoIpi == 0)
       SituacaoIpi = ChaveDoCodigo("SITUACAOTRIBUTARIAIPI", "CODIGO",
                                   TValor::Inteiro32(std::stoi(RNX::SituacaoIpiPadrao)));
-    I.FieldByName("FK_SITUACAOTRIBUTARIAIPI").SetAsInteger(SituacaoIpi);
+    CampoItem("FK_SITUACAOTRIBUTARIAIPI").SetAsInteger(SituacaoIpi);
     // The framework of that code, else the general one (999); none when
     // the store has neither.
     const std::string Enquadramento = SoNumerico(Imp.IPI.cEnq, false);
@@ -362,15 +370,15 @@ void TGeraNFSaidaPeloXML::CriaItensNota() {
                                        : ChaveDoCodigo("ENQUADRAMENTOIPI", "CODIGO",
                                                        TValor::Inteiro32(std::stoi(Enquadramento)));
     if (Quadro == 0) Quadro = ChaveDoCodigo("ENQUADRAMENTOIPI", "CODIGO", TValor::Inteiro32(999));
-    if (Quadro != 0) I.FieldByName("FK_ENQUADRAMENTOIPI").SetAsInteger(Quadro);
-    I.FieldByName("FK_TIPOCALCULOPISCOFINS").SetAsInteger(1);
+    if (Quadro != 0) CampoItem("FK_ENQUADRAMENTOIPI").SetAsInteger(Quadro);
+    CampoItem("FK_TIPOCALCULOPISCOFINS").SetAsInteger(1);
     const auto PisCofins = [&](const std::string& Cst) {
       const std::string Codigo = Crt == "1" ? "99" : Saida ? Cst : RNX::ConverteCstPisCofinsEntrada(Cst);
       return Codigo.empty() ? 0 : ChaveDoCodigo("SITUACAOTRIBUTARIAPISCOFINS", "CODIGO",
                                                TValor::Inteiro32(std::stoi(Codigo)));
     };
-    I.FieldByName("FK_SITUACAOTRIBUTARIAPIS").SetAsInteger(PisCofins(ConverteCstPisEmTexto(Imp.PIS.CST)));
-    I.FieldByName("FK_SITUACAOTRIBUTARIACOFINS").SetAsInteger(PisCofins(ConverteCstCofinsEmTexto(Imp.COFINS.CST)));
+    CampoItem("FK_SITUACAOTRIBUTARIAPIS").SetAsInteger(PisCofins(ConverteCstPisEmTexto(Imp.PIS.CST)));
+    CampoItem("FK_SITUACAOTRIBUTARIACOFINS").SetAsInteger(PisCofins(ConverteCstCofinsEmTexto(Imp.COFINS.CST)));
     ReformaItemNotaXML(I, Imp);
     AtribuiNaturezaFiscalItem();
     ConverteQuantidadeEstoque();

@@ -18,6 +18,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
+#include "platform/base/Decimal.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
@@ -576,16 +577,21 @@ void TCadProdutosECF::LancaEstoqueInicialECF() {
   // A save tried again posts the opening quantity anew.
   cdsLctoEstoque.CancelUpdates();
   if (QuantidadeInicial == 0 || Operacao == 0) return;
-  const double Custo = DataSet().FieldByName("PrecoCusto").AsFloat();
+  const TDecimal Custo = DataSet().FieldByName("PrecoCusto").AsBCD();
   cdsLctoEstoque.Append();
   cdsLctoEstoque.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
   cdsLctoEstoque.FieldByName("FK_GradeProdutos").SetAsInteger(cdsGradeProduto.FieldByName("Pk").AsInteger());
   cdsLctoEstoque.FieldByName("FK_OpFisicaEstoque").SetAsInteger(Operacao);
   cdsLctoEstoque.FieldByName("FK_UnidadeMedida").SetAsInteger(DataSet().FieldByName("FK_UnidadeEstoque").AsInteger());
   cdsLctoEstoque.FieldByName("DataLancamento").SetValue(DataSet().FieldByName("DataCadastro").Value());
-  cdsLctoEstoque.FieldByName("Quantidade").SetAsFloat(QuantidadeInicial);
-  cdsLctoEstoque.FieldByName("ValorUnitario").SetAsFloat(Custo);
-  cdsLctoEstoque.FieldByName("ValorTotal").SetAsFloat(Custo * QuantidadeInicial);
+  // Each value at its column's decimals; the total exact, rounded once.
+  TField& Quantidade = cdsLctoEstoque.FieldByName("Quantidade");
+  TField& Unitario = cdsLctoEstoque.FieldByName("ValorUnitario");
+  TField& Total = cdsLctoEstoque.FieldByName("ValorTotal");
+  const TDecimal Inicial = TDecimal::DeDuplo(QuantidadeInicial, Quantidade.Size());
+  Quantidade.SetAsBCD(Inicial);
+  Unitario.SetAsBCD(Custo.ComEscala(Unitario.Size()));
+  Total.SetAsBCD(TDecimal::Produto(Custo, Inicial, Total.Size()));
   cdsLctoEstoque.Post();
 }
 

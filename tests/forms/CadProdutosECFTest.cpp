@@ -64,8 +64,9 @@ protected:
       if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == &Controle) return L->Caption();
     return {};
   }
-  // A new product of that code with cost 2,50 and the opening quantity typed.
-  static void Insere(TCadProdutosECF& T, const std::string& Codigo, double Quantidade, bool Inclui = true) {
+  // A new product of that code with that cost (2,50 unless told) and the opening quantity typed.
+  static void Insere(TCadProdutosECF& T, const std::string& Codigo, double Quantidade, bool Inclui = true,
+                     double Custo = 2.5) {
     if (Inclui) T.Barra().BotaoInclue()->Click();
     ASSERT_EQ(T.DataSet().State(), TDataSetState::dsInsert);
     Campo(T, "CodigoProduto").SetAsString(Codigo);
@@ -74,7 +75,7 @@ protected:
     Campo(T, "FK_UnidadeEstoque").SetAsInteger(5);
     Campo(T, "FK_TipoCodigoBarras").SetAsInteger(1);
     Campo(T, "FK_SituacaoTributariaIcms").SetAsInteger(1);
-    Campo(T, "PrecoCusto").SetAsFloat(2.5);
+    Campo(T, "PrecoCusto").SetAsFloat(Custo);
     Campo(T, "CalcSaldoEstoque").SetAsFloat(Quantidade);
     T.Barra().BotaoGrava()->Click();
   }
@@ -94,17 +95,20 @@ protected:
 };
 
 TEST_F(CadProdutosECF, EstoqueInicialGravadoComOProduto) {
+  // 1,15 x 0,7 = 0,805: 0,81 half-up at the total's 2 decimals.
   const struct {
     double Quantidade;
     int Operacao;
     const char* Lancamento;  // quantity, unit value, total, operation
     int Etiquetas;
+    double Custo = 2.5;
   } Casos[] = {{12, 95, "12.000000 2.500000 30.00 95", 12},
                {0, 95, "nenhuma", 0},
                {-3, 95, "-3.000000 2.500000 -7.50 95", -3},
                {12, 0, "nenhuma", 12},
                {2.5, 95, "2.500000 2.500000 6.25 95", 2},
-               {3.5, 95, "3.500000 2.500000 8.75 95", 4}};
+               {3.5, 95, "3.500000 2.500000 8.75 95", 4},
+               {0.7, 95, "0.700000 1.150000 0.81 95", 1, 1.15}};
   int N = 0;
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Quantidade) + " op " + std::to_string(C.Operacao));
@@ -115,7 +119,7 @@ TEST_F(CadProdutosECF, EstoqueInicialGravadoComOProduto) {
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       auto& T = dynamic_cast<TCadProdutosECF&>(F);
       SaldoVisivel = T.ControleDoCampo("CalcSaldoEstoque") != nullptr;
-      Insere(T, Codigo, SaldoVisivel ? C.Quantidade : 0);
+      Insere(T, Codigo, SaldoVisivel ? C.Quantidade : 0, true, C.Custo);
       ASSERT_EQ(T.cdsImpressaoEtiquetas.RecordCount(), 1);
       Etiquetas = T.cdsImpressaoEtiquetas.FieldByName("CalcQtdeEtiquetas").AsInteger();
       Fecha(T);

@@ -285,6 +285,29 @@ TEST_F(ClienteServidor, GravacaoDesfeitaGuardaAsAlteracoesDeTodosOsConjuntos) {
             (TLinhas{{"1", "Empresa Alterada"}, {"2", "Segunda"}, {"3", "Terceira"}}));
 }
 
+// A commit the database refuses ends the server's transaction: the next save
+// begins afresh, without the refused change.
+TEST_F(ClienteServidor, CommitRecusadoDesfazATransacaoNoServidor) {
+  ExecutaNoBanco({
+      "create exception E_RECUSA_COMMIT 'Commit recusado'",
+      "grant usage on exception E_RECUSA_COMMIT to public",
+      "create trigger T_RECUSA_COMMIT on transaction commit as begin"
+      " if (exists (select 1 from EMPRESAS where NOME = 'Recusada')) then exception E_RECUSA_COMMIT; end",
+  });
+  // A session begun after the trigger was made: its attachment fires it.
+  TOutroCliente Cliente(Servidor);
+  TKvClientDataSet& Empresas = Cliente.Empresas;
+  Altera(Empresas, "Nome", "Recusada");
+  EXPECT_THROW(Empresas.GravaComTransacao(), std::exception);
+  EXPECT_EQ(Empresas.ChangeCount(), 1);
+  EXPECT_EQ(Le("select NOME from EMPRESAS where PK = 1"), TLinhas{{"Empresa Principal"}});
+
+  Empresas.CancelUpdates();
+  Altera(Empresas, "Complemento", "Aceito");
+  EXPECT_TRUE(Empresas.GravaComTransacao());
+  EXPECT_EQ(Le("select NOME, COMPLEMENTO from EMPRESAS where PK = 1"), (TLinhas{{"Empresa Principal", "Aceito"}}));
+}
+
 TEST_F(ClienteServidor, CadaLeituraDaPropriedadeCriaUmModuloComTransacaoPropria) {
   TKvSharedConnection ShOutra;
   TKvClientDataSet Outro;
