@@ -11,7 +11,6 @@
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Criacao.h"
-#include "regras/lookups/CatalogoLookups.h"
 
 namespace {
 
