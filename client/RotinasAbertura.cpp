@@ -407,7 +407,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
        {3}, {}},
       {"AbreGeraNotaFiscalServico", "TCadNotaFiscalServico", "Gera Nota de Serviço", "nota", {1}, {}},
-      {"AbreOperacoesNFSe", "TOperacoesNFSe", "Envia NFS-e", "nota", {1}, {}},
       {"AbreCartaCorrecaoNotaServico", "TCadCartaCorrecao", "Carta de Correção da Nota de Serviço", "nota", {1}, {}},
       {"AbreParcelasNotaServico", "TFParcelamentoFinanceiros", "Parcelas da Nota de Serviço", "nota", {1}, {}},
       {"AbreDuplicatasNotaServico", "TSelRelatorioDuplicatas", "Duplicatas da Nota de Serviço", "nota", {1}, {}},
