@@ -7,6 +7,7 @@
 
 #include "platform/base/Texto.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 
 namespace {
 
@@ -79,17 +80,26 @@ bool TomadorEmSaoPaulo(const TRpsArquivo& R) {
   return false;
 }
 
-// The tax burden in hundredths of a percent of the services, half-up.
-Currency PercentualImpostosRps(const TRpsArquivo& R) {
+// The tax burden as a percentage of the services with Decimais decimals,
+// rounded half-up once.
+Currency PercentualImpostosRps(const TRpsArquivo& R, int Decimais) {
   const int64_t Impostos = R.ValorTotalImpostos.Unidades(), Servicos = ValorRps(R).Unidades();
   if (Impostos == 0 || Servicos == 0) return Currency();
-  // Percent with 4 decimals: Impostos / Servicos x 100 x 10000, half-up.
-  const __int128 Numerador = static_cast<__int128>(Impostos) * 100 * Currency::Escala;
-  __int128 Q = Numerador / Servicos;
-  const __int128 Resto = Numerador % Servicos;
-  if (2 * (Resto < 0 ? -Resto : Resto) >= (Servicos < 0 ? -Servicos : Servicos)) Q += (Numerador < 0) != (Servicos < 0) ? -1 : 1;
-  return Currency::DeUnidades(static_cast<int64_t>(Q));
+  const __int128 Numerador = static_cast<__int128>(Impostos) * 100 * Potencia10(Decimais);
+  const __int128 Divisor = Servicos < 0 ? -static_cast<__int128>(Servicos) : Servicos;
+  const __int128 Absoluto = (Numerador < 0 ? -Numerador : Numerador);
+  __int128 Q = Absoluto / Divisor;
+  if (2 * (Absoluto % Divisor) >= Divisor) ++Q;
+  if ((Numerador < 0) != (Servicos < 0)) Q = -Q;
+  return Currency::DeUnidades(static_cast<int64_t>(Q) * Potencia10(4 - Decimais));
 }
+
+// StrCurrency's money text: thousands, a decimal comma, 2 decimals, in 10.
+std::string DinheiroRps(Currency Valor) {
+  return StrCurrency(10, true, static_cast<long double>(UnidadesRps(Valor, 2)) / 100);
+}
+
+bool NaoZeroRps(Currency Valor) { return UnidadesRps(Valor, 2) != 0; }
 
 TCampoRps TextoRps(int Posicao, int Largura, std::string Texto = {}) {
   return {.Posicao = Posicao, .Largura = Largura, .Formato = TFormatoRps::Texto, .Texto = std::move(Texto)};
@@ -236,7 +246,7 @@ std::string DetalheRpsSaoPaulo(const TRpsArquivo& R, const TOpcoesArquivoRps& Op
                    NumeroCampoRps(486, 15, R.ValorIRRetido, 2),
                    NumeroCampoRps(501, 15, R.ValorCSLL, 2),
                    NumeroCampoRps(516, 15, R.ValorTotalImpostos, 2),
-                   NumeroCampoRps(531, 5, PercentualImpostosRps(R), 2),
+                   NumeroCampoRps(531, 5, PercentualImpostosRps(R, 2), 2),
                    TextoRps(536, 10, ComImpostos ? "IBPT" : ""),
                    ZerosRps(546, 12),
                    ZerosRps(558, 12),
@@ -250,5 +260,115 @@ std::string RodapeRpsSaoPaulo(int Linhas, Currency TotalServicos, Currency Total
                    ZerosRps(2, 7, Linhas),
                    NumeroCampoRps(9, 15, TotalServicos, 2),
                    NumeroCampoRps(24, 15, TotalDeducoes, 2)}) +
+         FimLinhaRps;
+}
+
+std::string CabecalhoRpsBarueri(const std::string& CCM, TDateTime DataIdentificador, int NumeroIdentificador) {
+  return LinhaRps({TextoRps(1, 1, "1"), TextoRps(2, 7, DigitosRps(CCM)), TextoRps(9, 6, "PMB002"),
+                   DataCampoRps(15, DataIdentificador), ZerosRps(23, 3, NumeroIdentificador)}) +
+         FimLinhaRps;
+}
+
+Currency RetencoesRpsBarueri(const TRpsArquivo& R) {
+  return R.ValorIRRetido + R.ValorPISRetido + R.ValorCOFINSRetido + R.ValorCSLL;
+}
+
+std::string DiscriminacaoRpsBarueri(const TRpsArquivo& R) {
+  if (R.Itens.size() != 1) throw std::runtime_error("Nota Fiscal de Serviços para Barueri só pode ter um item.");
+  std::string D = R.Itens.front().Descricao;
+  for (const std::string* Mensagem : {&R.MensagemCalculada, &R.MensagemFiscal, &R.MensagemAdicional})
+    if (!Mensagem->empty()) D += "|" + *Mensagem + "|";
+  const bool Inss = NaoZeroRps(R.ValorINSS), Iss = NaoZeroRps(R.ValorISS) && R.RetemISS;
+  if (Inss) D += "|Retenção INSS .......... R$ " + DinheiroRps(R.ValorINSS);
+  if (Iss) D += "|Retenção ISS ........... R$ " + DinheiroRps(R.ValorISS);
+  if (Inss || Iss) D += "|Valor Liquido .......... R$ " + DinheiroRps(R.TotalNotaSaida);
+  if (NaoZeroRps(ValorRps(R)) && NaoZeroRps(R.ValorTotalImpostos))
+    D += "|Valor Aproximado dos Impostos R$ " + Utf8::Apara(DinheiroRps(R.ValorTotalImpostos)) + " (" +
+         Utf8::Apara(DinheiroRps(PercentualImpostosRps(R, 2))) + "%). Fonte IBPT.";
+  std::string Quebrado;
+  for (size_t I = 0; I < D.size(); ++I) {
+    if (D[I] == '\r' && I + 1 < D.size() && D[I + 1] == '\n') ++I;
+    Quebrado += D[I] == '\r' || D[I] == '\n' || D[I] == '|' ? '\n' : D[I];
+  }
+  const std::vector<std::string> Linhas = QuebraTextoEmLinhas(Quebrado, 76);
+  const std::string Rps = "\rRPS: " + std::to_string(R.CodigoRps) + " Série: " + R.SerieRPS;
+  if (Linhas.size() > 13)
+    throw std::runtime_error("Descrição dos Serviços e/ou Mensagem com mais de 13 linhas." + Rps);
+  std::string Texto;
+  for (const std::string& Linha : Linhas) Texto += (Texto.empty() ? "" : "|") + Linha;
+  if (Utf8::Tamanho(Texto) > 1000)
+    throw std::runtime_error("Tamanho da Descrição dos Serviços e/ou Mensagem superou 1.000 caracteres." + Rps);
+  return Texto;
+}
+
+std::string DetalheRpsBarueri(const TRpsArquivo& R, int& Linhas) {
+  const std::string Descricao = DiscriminacaoRpsBarueri(R);
+  const bool Cancelado = R.StatusNota == "C", Estrangeiro = R.Pais != 1;
+  const TItemArquivoRps& Item = R.Itens.front();
+  const int64_t Quantidade = UnidadesRps(Item.Quantidade, 0);
+  const Currency Unitario = Item.ValorUnitario;
+  const std::string Cnpj = DigitosRps(R.CNPJ), Cpf = DigitosRps(R.CPF);
+  const Currency Liquido = Currency::DeUnidades(Unitario.Unidades() * Quantidade) - R.ValorIRRetido -
+                           R.ValorPISRetido - R.ValorCOFINSRetido - R.ValorCSLL - R.ValorINSS;
+  std::string Texto =
+      LinhaRps({TextoRps(1, 6, "2RPS"),
+                TextoRps(7, 4, R.SerieNotaFiscal),
+                TextoRps(11, 5, R.SerieNotaFiscal),
+                ZerosRps(16, 10, R.CodigoRps),
+                DataCampoRps(26, R.DataEmissaoRPS),
+                TextoRps(34, 6, FormatDateTime("hhnnss", R.HoraEmissaoRPS)),
+                TextoRps(40, 1, Cancelado ? "C" : "E"),
+                ZerosRps(41, 2, Cancelado ? 2 : 0),
+                ZerosRps(43, 7, Cancelado ? R.CodigoNota : 0),
+                TextoRps(50, 5, Cancelado ? R.SerieNotaFiscal : ""),
+                TextoRps(55, 8, Cancelado ? FormatDateTime("yyyymmdd", std::floor(R.DataEmissao)) : ""),
+                TextoRps(63, 180, Cancelado ? R.MotivoCancelamento : ""),
+                DigitosCampoRps(243, 9, R.CodigoServico),
+                TextoRps(252, 1, R.ServicoNoMunicipio ? "1" : "2"),
+                TextoRps(253, 1, "2"),
+                TextoRps(254, 75, R.EnderecoServico),
+                TextoRps(329, 9, R.NumeroEndServico),
+                TextoRps(338, 30, R.ComplementoEndServico),
+                TextoRps(368, 40, R.BairroEndServico),
+                TextoRps(408, 40, R.CidadeEndServico),
+                TextoRps(448, 2, Utf8::Apara(R.UFEndServico)),
+                DigitosCampoRps(450, 8, R.CEPEndServico),
+                NumeroCampoRps(458, 6, Currency::DeUnidades(Quantidade * Currency::Escala), 0),
+                NumeroCampoRps(464, 15, Unitario, 2),
+                TextoRps(479, 5),
+                NumeroCampoRps(484, 15, RetencoesRpsBarueri(R), 2),
+                TextoRps(499, 1, Estrangeiro ? "1" : "2"),
+                Estrangeiro ? ZerosRps(500, 3, R.CodigoPaisBarueri) : TextoRps(500, 3),
+                TextoRps(503, 1, Estrangeiro ? "2" : ""),
+                TextoRps(504, 1, Estrangeiro ? "" : !Cpf.empty() ? "1" : "2"),
+                DigitosCampoRps(505, 14, Cnpj.empty() ? Cpf : Cnpj),
+                TextoRps(519, 60, R.NomeCliente),
+                TextoRps(579, 75, R.Endereco),
+                TextoRps(654, 9, R.Numero),
+                TextoRps(663, 30, R.Complemento),
+                TextoRps(693, 40, R.Bairro),
+                TextoRps(733, 40, R.Cidade),
+                TextoRps(773, 2, Utf8::Apara(R.UF)),
+                DigitosCampoRps(775, 8, R.CEP),
+                TextoRps(783, 152, R.Email),
+                ZerosRps(935, 6, R.CodigoRps),
+                NumeroCampoRps(941, 15, Liquido, 2),
+                TextoRps(956, 15, R.CondicaoPagamento),
+                TextoRps(971, 1000, Descricao)}) +
+      FimLinhaRps;
+  ++Linhas;
+  const std::pair<const char*, Currency> Retencoes[] = {
+      {"301", R.ValorIRRetido}, {"302", R.ValorPISRetido}, {"303", R.ValorCOFINSRetido}, {"304", R.ValorCSLL}};
+  for (const auto& [Codigo, Valor] : Retencoes) {
+    if (Valor == Currency()) continue;
+    Texto += LinhaRps({TextoRps(1, 3, Codigo), NumeroCampoRps(4, 15, Valor, 2)}) + FimLinhaRps;
+    ++Linhas;
+  }
+  return Texto;
+}
+
+std::string RodapeRpsBarueri(int Linhas, Currency TotalServicos, Currency TotalRetencoes) {
+  return LinhaRps({TextoRps(1, 1, "9"), ZerosRps(2, 7, Linhas + 2), NumeroCampoRps(9, 15, TotalServicos, 2),
+                   NumeroCampoRps(24, 15, TotalRetencoes, 2)}) +
          FimLinhaRps;
 }

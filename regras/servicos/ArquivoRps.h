@@ -67,6 +67,14 @@ struct TRpsArquivo {
   std::string Endereco, Numero, Complemento, Bairro, Cidade, UF, CEP, Email;
   int64_t CodigoMunicipio = 0, CodigoMunicipioServico = 0;
   std::string PedidoCliente, MensagemCalculada, MensagemFiscal, MensagemAdicional;
+  // Read by the Barueri layout.
+  std::string SerieNotaFiscal, MotivoCancelamento, CondicaoPagamento;
+  TDateTime HoraEmissaoRPS = 0, DataEmissao = 0;
+  int64_t CodigoNota = 0;
+  int CodigoPaisBarueri = 0;
+  Currency ValorISS, TotalNotaSaida;
+  std::string EnderecoServico, NumeroEndServico, ComplementoEndServico, BairroEndServico, CidadeEndServico,
+      UFEndServico, CEPEndServico;
   std::vector<TItemArquivoRps> Itens;
   std::vector<TParcelaArquivoRps> Parcelas;
 };
@@ -95,3 +103,20 @@ std::string DiscriminacaoRpsSaoPaulo(const TRpsArquivo& Rps, const TOpcoesArquiv
 std::string DetalheRpsSaoPaulo(const TRpsArquivo& Rps, const TOpcoesArquivoRps& Opcoes);
 // Record 9: the count of details and the two totals.
 std::string RodapeRpsSaoPaulo(int Linhas, Currency TotalServicos, Currency TotalDeducoes);
+
+// Barueri ("PMB002"): the header with the file's identifier (a date and a
+// number of up to 3 digits).
+std::string CabecalhoRpsBarueri(const std::string& CCM, TDateTime DataIdentificador, int NumeroIdentificador);
+// The withheld IR, PIS, COFINS and CSLL of the RPS.
+Currency RetencoesRpsBarueri(const TRpsArquivo& Rps);
+// The description of the RPS's one service with its messages, retentions
+// and tax burden, in lines of up to 76 characters joined by "|"; raises
+// (std::runtime_error) for an RPS of no item or several, of more than 13
+// lines or of more than 1000 characters.
+std::string DiscriminacaoRpsBarueri(const TRpsArquivo& Rps);
+// Record 2 of the RPS followed by its retention records (301 IR, 302 PIS,
+// 303 COFINS, 304 CSLL, those not 0); Linhas grows by the records written.
+std::string DetalheRpsBarueri(const TRpsArquivo& Rps, int& Linhas);
+// Record 9: the count of records with the header and the trailer, the
+// services total and the retentions total.
+std::string RodapeRpsBarueri(int Linhas, Currency TotalServicos, Currency TotalRetencoes);

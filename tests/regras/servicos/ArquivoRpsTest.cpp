@@ -214,3 +214,135 @@ TEST(ArquivoRpsSaoPaulo, DatasVaziasEPedidoDoItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A company client of a service in Barueri with IR and CSLL withheld.
+TRpsArquivo RpsBarueri() {
+  TRpsArquivo R;
+  R.SerieNotaFiscal = "1";
+  R.SerieRPS = "1";
+  R.CodigoRps = 15;
+  R.DataEmissaoRPS = EncodeDate(2024, 3, 5);
+  R.HoraEmissaoRPS = EncodeTime(14, 30, 5, 0);
+  R.StatusNota = "N";
+  R.CodigoServico = "07.02";
+  R.ServicoNoMunicipio = true;
+  R.EnderecoServico = "AV SERVICO";
+  R.NumeroEndServico = "5";
+  R.BairroEndServico = "ALPHAVILLE";
+  R.CidadeEndServico = "BARUERI";
+  R.UFEndServico = "SP";
+  R.CEPEndServico = "06454-000";
+  R.ValorServico = C("1000");
+  R.ValorIRRetido = C("15");
+  R.ValorCSLL = C("10");
+  R.ValorISS = C("20");
+  R.TotalNotaSaida = C("975");
+  R.CNPJ = "33.444.555/0001-81";
+  R.NomeCliente = "ENGENHARIA LTDA";
+  R.Endereco = "RUA UM";
+  R.Numero = "10";
+  R.Bairro = "CENTRO";
+  R.Cidade = "SAO PAULO";
+  R.UF = "SP";
+  R.CEP = "01001-000";
+  R.Email = "a@b.com";
+  R.CondicaoPagamento = "30 DIAS";
+  R.Itens = {{.Descricao = "MONTAGEM", .Quantidade = C("2"), .ValorUnitario = C("500"), .ValorTotal = C("1000")}};
+  return R;
+}
+
+// A cancelled RPS of a client abroad with INSS and ISS withheld.
+TRpsArquivo RpsBarueriCancelado() {
+  TRpsArquivo R;
+  R.SerieNotaFiscal = "1";
+  R.SerieRPS = "1";
+  R.CodigoRps = 16;
+  R.DataEmissaoRPS = EncodeDate(2024, 3, 6);
+  R.HoraEmissaoRPS = EncodeTime(9, 0, 0, 0);
+  R.StatusNota = "C";
+  R.CodigoNota = 1234;
+  R.DataEmissao = EncodeDate(2024, 3, 6);
+  R.MotivoCancelamento = "ERRO DE DIGITACAO";
+  R.CodigoServico = "0101";
+  R.ValorServico = C("300");
+  R.ValorINSS = C("33");
+  R.ValorISS = C("15");
+  R.RetemISS = true;
+  R.TotalNotaSaida = C("252");
+  R.ValorTotalImpostos = C("40.5");
+  R.Pais = 105;
+  R.CodigoPaisBarueri = 77;
+  R.NomeCliente = "FOREIGN CO";
+  R.Email = "x@y.com";
+  R.CondicaoPagamento = "A VISTA";
+  R.MensagemAdicional = "Obs\r\nfinal";
+  R.Itens = {{.Descricao = "CONSULTORIA", .Quantidade = C("1"), .ValorUnitario = C("300"), .ValorTotal = C("300")}};
+  return R;
+}
+
+TEST(ArquivoRpsBarueri, LoteComRetencoesECanceladaComoOLayout) {
+  std::string Arquivo = CabecalhoRpsBarueri("1.234.567", EncodeDate(2024, 3, 8), 1);
+  int Linhas = 0;
+  Currency Servicos, Retencoes;
+  for (const TRpsArquivo& R : {RpsBarueri(), RpsBarueriCancelado()}) {
+    Arquivo += DetalheRpsBarueri(R, Linhas);
+    Servicos += ValorRps(R);
+    Retencoes += RetencoesRpsBarueri(R);
+  }
+  Arquivo += RodapeRpsBarueri(Linhas, Servicos, Retencoes);
+  EXPECT_EQ(Linhas, 4);
+
+  const std::string Cabecalho = "1" "1234567" "PMB002" "20240308" "001" "\r\n";
+  const std::string Detalhe =
+      "2RPS  " "1   " "1    " "0000000015" "20240305" "143005" "E" "00" "0000000" + B(5) + B(8) + B(180) +
+      "000000702" "1" "2" "AV SERVICO" + B(65) + "5" + B(8) + B(30) + "ALPHAVILLE" + B(30) + "BARUERI" + B(33) +
+      "SP" "06454000" "000002" "000000000050000" + B(5) + "000000000002500" "2" + B(3) + " " "2" +
+      "33444555000181" "ENGENHARIA LTDA" + B(45) + "RUA UM" + B(69) + "10" + B(7) + B(30) + "CENTRO" + B(34) +
+      "SAO PAULO" + B(31) + "SP" "01001000" "a@b.com" + B(145) + "000015" "000000000097500" "30 DIAS" + B(8) +
+      "MONTAGEM" + B(992) + "\r\n"
+      "301" "000000000001500" "\r\n"
+      "304" "000000000001000" "\r\n";
+  const std::string Descricao =
+      "CONSULTORIA|Obs|final|Retenção INSS .......... R$      33,00|Retenção ISS ........... R$      15,00|"
+      "Valor Liquido .......... R$     252,00|Valor Aproximado dos Impostos R$ 40,50 (13,50%). Fonte IBPT.";
+  const std::string Cancelado =
+      "2RPS  " "1   " "1    " "0000000016" "20240306" "090000" "C" "02" "0001234" "1    " "20240306" +
+      std::string("ERRO DE DIGITACAO") + B(163) + "000000101" "2" "2" + B(75) + B(9) + B(30) + B(40) + B(40) + B(2) +
+      "00000000" "000001" "000000000030000" + B(5) + "000000000000000" "1" "077" "2" " " "00000000000000" +
+      "FOREIGN CO" + B(50) + B(75) + B(9) + B(30) + B(40) + B(40) + B(2) + "00000000" "x@y.com" + B(145) +
+      "000016" "000000000026700" "A VISTA" + B(8) + Descricao + B(1000 - static_cast<int>(Utf8::Tamanho(Descricao))) +
+      "\r\n";
+  const std::string Rodape = "9" "0000006" "000000000130000" "000000000002500" "\r\n";
+  EXPECT_EQ(Arquivo, Cabecalho + Detalhe + Cancelado + Rodape);
+  EXPECT_EQ(Utf8::Tamanho(Cancelado), 1972u);
+}
+
+TEST(ArquivoRpsBarueri, DescricaoRecusada) {
+  TRpsArquivo Dois = RpsBarueri();
+  Dois.Itens.push_back(Dois.Itens.front());
+  TRpsArquivo Nenhum = RpsBarueri();
+  Nenhum.Itens.clear();
+  TRpsArquivo Catorze = RpsBarueri();
+  Catorze.Itens.front().Descricao = "L1|L2|L3|L4|L5|L6|L7|L8|L9|L10|L11|L12|L13|L14";
+  const std::string Item = "Nota Fiscal de Serviços para Barueri só pode ter um item.";
+  const std::string Linhas = "Descrição dos Serviços e/ou Mensagem com mais de 13 linhas.\rRPS: 15 Série: 1";
+  for (const auto& [R, Mensagem] : {std::pair{Dois, Item}, {Nenhum, Item}, {Catorze, Linhas}}) {
+    std::string Erro;
+    try {
+      DiscriminacaoRpsBarueri(R);
+    } catch (const std::runtime_error& E) {
+      Erro = E.what();
+    }
+    EXPECT_EQ(Erro, Mensagem);
+  }
+  // Thirteen lines of 76 characters are 1000 with their separators.
+  TRpsArquivo Treze = RpsBarueri();
+  std::string Texto;
+  for (int I = 0; I < 13; ++I) Texto += (I ? "|" : "") + std::string(76, static_cast<char>('a' + I));
+  Treze.Itens.front().Descricao = Texto;
+  EXPECT_EQ(DiscriminacaoRpsBarueri(Treze), Texto);
+}
+
+}  // namespace
