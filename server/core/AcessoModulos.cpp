@@ -183,6 +183,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
         "SelEmissaoGNRE", "CadGNRE", "ConsultaConfigUFGNRE", "ConsultaDFe"}},
       // The service invoice's electronic operations, run from its screen and its transmission form.
       {"DMOperacoesNFSe", false, {"CadNotaFiscalServico", "OperacoesNFSe"}},
+      // The RPS batch file.
+      {"DMEnvioRPS", false, {"SelRPSEnvio"}},
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},
