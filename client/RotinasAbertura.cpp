@@ -423,7 +423,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelMovtoProdutosOpNota", "TSelMovtoProdutosOpNota", "Seleção Consulta de Movimento de Estoque por Operação de Nota", "", {0}, {}},
       {"AbreSelProdutosPorEAN", "TSelProdutosPorEAN", "Produtos por Código de Barras", "produto, código de barras, NCM, descrição", {4}, {}},
       {"AbreSelQtdesGradeProdutos", "TSelQtdesGradeProdutos", "Seleção Grade Produto", "produto", {1}, {}},
-      {"AbreSelRPSRetorno", "TSelRPSRetorno", "Seleção de arquivo para registro de Nota Fiscal Eletrônica", "valores", {2}, {}},
       {"AbreSelRelClientesPorVendedor", "TSelRelClientesPorVendedor", "Seleção Relatório de Clientes por Vendedor", "", {0}, {}},
       {"AbreSelRelClientesSemPedidoPeriodo", "TSelRelClientesSemPedidoPeriodo", "Cliente sem Pedidos no Periodo", "", {0}, {}},
       {"AbreSelRelComissaoSobreNotas", "TSelRelComissaoSobreNotas", "Seleção Relatório de Comissão sobre Notas", "", {0}, {}},

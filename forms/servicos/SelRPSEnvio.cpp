@@ -17,8 +17,8 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/CamposTela.h"
-#include "forms/comum/Rotinas.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
+#include "forms/servicos/SelRPSRetorno.h"
 #include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -462,7 +462,7 @@ void TSelRPSEnvio::Confirma() {
   FCodigos = Codigos;
   GravaIniCliente("Diretorios", ChaveDiretorio(), Pasta);
   if (Mensagem("Arquivo gerado com sucesso.\rDeseja importar arquivo de retorno ?", 3) == 6)
-    AbreRotinaNomeada("AbreSelRPSRetorno", this, std::vector<TValorRotina>{Pasta, FCodigos});
+    AbreSelRPSRetorno(this, FCodigos);
   Cancela();
 }
 

@@ -183,8 +183,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
         "SelEmissaoGNRE", "CadGNRE", "ConsultaConfigUFGNRE", "ConsultaDFe"}},
       // The service invoice's electronic operations, run from its screen and its transmission form.
       {"DMOperacoesNFSe", false, {"CadNotaFiscalServico", "OperacoesNFSe"}},
-      // The RPS batch file.
-      {"DMEnvioRPS", false, {"SelRPSEnvio"}},
+      // The RPS batch file and the municipality's return file.
+      {"DMEnvioRPS", false, {"SelRPSEnvio", "SelRPSRetorno"}},
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},
