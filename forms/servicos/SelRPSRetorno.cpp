@@ -104,6 +104,8 @@ public:
   }
 
   void Importa();
+  // The NFS-e of that RPS, as stored: e-mailed, or its print page opened.
+  void UmaNFSe(const std::string& SerieRPS, int CodigoRps, bool Email);
 
 private:
   bool Aplica(const std::vector<TNFSeRetornoRps>& Notas, std::vector<TNFSeGravada>& Gravadas);
@@ -275,6 +277,14 @@ void TSelRPSRetorno::EnviaEmail(const TNFSeGravada& N) {
   ChamaEnviaEmail(Para, "", "", "NF-e de Serviço - " + Numero, Corpo, "", true);
 }
 
+void TSelRPSRetorno::UmaNFSe(const std::string& SerieRPS, int CodigoRps, bool Email) {
+  if (!AbreRps(CodigoRps, SerieRPS)) return;
+  std::vector<TNFSeGravada> Uma;
+  AnotaGravada(Uma);
+  if (Email) EnviaEmail(Uma.front());
+  else AbreComProgramaDoSistema(Link(Uma.front()));
+}
+
 void TSelRPSRetorno::Importa() {
   TKvClientDataSet& P = DataSet();
   if (P.State() != TDataSetState::dsBrowse) P.Post();
@@ -320,6 +330,25 @@ void AbreSelRPSRetorno(TComponent* Dono, const std::string& ListaRps) {
   Tela->ListaRps = ListaRps;
   Tela->Prepara();
   ExibeModal(*Tela);
+}
+
+namespace {
+
+void UmaNFSeRetorno(TComponent* Dono, const std::string& SerieRPS, int CodigoRps, bool Email) {
+  const auto Tela = std::make_unique<TSelRPSRetorno>(Dono);
+  if (!Tela->Abre(0)) return;
+  Tela->Prepara();
+  Tela->UmaNFSe(SerieRPS, CodigoRps, Email);
+}
+
+}  // namespace
+
+void AbreSelRPSRetornoEmail(TComponent* Dono, const std::string& SerieRPS, int CodigoRps) {
+  UmaNFSeRetorno(Dono, SerieRPS, CodigoRps, true);
+}
+
+void AbreSelRPSRetornoImpressao(TComponent* Dono, const std::string& SerieRPS, int CodigoRps) {
+  UmaNFSeRetorno(Dono, SerieRPS, CodigoRps, false);
 }
 
 extern const DefinicaoTela SelRPSRetorno{

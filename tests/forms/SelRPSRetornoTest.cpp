@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/SelRPSRetorno.h"
 #include "platform/interacao/Interacao.h"
@@ -156,6 +157,53 @@ TEST_F(SelRPSRetorno, ArquivoDeOutraEmpresa) {
                                   "Inscrição municipal do arquivo:87654321 não corresponde a esta empresa.",
                                   "Rodapé do arquivo não encontrado.", "Importação finalizada."}));
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where CODIGONOTA = 321"), "0");
+}
+
+// The NFS-e of the file mailed to the client's NF-e addresses with its print
+// link; the same NFS-e mailed again through the direct entry.
+TEST_F(SelRPSRetorno, EmailDaNFSeComOLink) {
+  Sessao.Executa({"insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET,"
+                  " EMISSAONFE) values (301, 10, 1, 'fiscal@engenharia.com', 'S')",
+                  "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET,"
+                  " EMISSAONFE) values (302, 10, 1, 'outro@engenharia.com', 'N')",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, DESCRICAOPRODUTO) values"
+                  " (401, 101, 1, 'MONTAGEM')"});
+  struct TEnviado {
+    std::string Para, Assunto, Corpo;
+  };
+  std::vector<TEnviado> Enviados;
+  const TRotinaEnviaEmail Anterior = InstalaRotinaEnviaEmail(
+      [&Enviados](const std::string& Para, const std::string&, const std::string&, const std::string& Assunto,
+                  const std::string& Corpo, const std::string&, bool) { Enviados.push_back({Para, Assunto, Corpo}); });
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto* Edit = DriverRetorno::Procura<TCustomEdit>(F, "ECArquivo");
+    DriverRetorno::Clica(*Edit);
+    Edit->SelectAll();
+    DriverRetorno::Digita(Arquivo(LinhaRetornoSP("00000321", "20240306", "XPTO4321", "A    ", "000000000001", 'N')));
+    DriverRetorno::Pressiona(Teclas::VK_TAB);
+    DriverRetorno::Clica(*DriverRetorno::Procura<TControl>(F, "CBImprimirNFSe"));
+    DriverRetorno::Clica(*DriverRetorno::Procura<TControl>(F, "BtnConfirma"));
+    F.Close();
+  });
+  AbreSelRPSRetorno(nullptr, "");
+  AbreSelRPSRetornoEmail(nullptr, "A", 1);
+  InstalaRotinaEnviaEmail(Anterior);
+  EXPECT_TRUE(Abriu);
+  ASSERT_EQ(Enviados.size(), 2u);
+  for (const TEnviado& E : Enviados) {
+    EXPECT_EQ(E.Para, "fiscal@engenharia.com;");
+    EXPECT_EQ(E.Assunto, "NF-e de Serviço - 321");
+    EXPECT_NE(E.Corpo.find("Prezado Cliente,\r\rEncaminhamos abaixo os links para impressão da Nota Fiscal eletrônica"
+                           " número 321, referente a:\r\rMONTAGEM\r"),
+              std::string::npos)
+        << E.Corpo;
+    EXPECT_NE(E.Corpo.find("/contribuinte/notaprint.aspx?inscricao=12345678&nf=321&verificacao=XPTO4321 "),
+              std::string::npos)
+        << E.Corpo;
+    EXPECT_NE(E.Corpo.find("Número da NF-e: 321\rCód. verificação: XPTO4321\r"), std::string::npos) << E.Corpo;
+  }
 }
 
 }  // namespace
