@@ -4,12 +4,14 @@
 // transaction (issued, cancelled, renumbered by the municipality, new rows
 // for NFS-e only the file has, receivable documents renumbered), then each
 // NFS-e e-mailed to its client and its print page opened when asked.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "Lib/controls/CLibMemo.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
@@ -29,6 +31,8 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/os/Processo.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
 #include "regras/servicos/RetornoRps.h"
 
@@ -76,6 +80,16 @@ public:
     cdsSerieRPS.ProviderName = "dspSerieRPS";
     cdsSerieRPS.Params.CreateParam(TFieldType::ftInteger, "iFK_Empresas");
     cdsSerieRPS.Params.CreateParam(TFieldType::ftString, "SerieRPS");
+    TDisposicao D(PanelDados(), 110, 8);
+    D.AbaixoDoConteudo();
+    REErrosBarueri = Cria<TKvMemo>(*this, "REErrosBarueri");
+    REErrosBarueri->SetReadOnly(true);
+    REErrosBarueri->SetHeight(200);
+    D.Campo("Mensagens de erros:", *REErrosBarueri, 640);
+    PanelDados().SetHeight(D.Altura());
+    REErrosBarueri->FinalizaCarga();
+    SetClientWidth(std::max(ClientWidth(), D.Esquerda() + 16));
+    SetClientHeight(D.Altura() + dynamic_cast<TControl&>(*FindComponent("PanelBotoes")).Height());
     auto& Confirma = dynamic_cast<TControl&>(*FindComponent("BtnConfirma"));
     Confirma.OnClick = [this](TComponent*) { Importa(); };
   }
@@ -83,6 +97,7 @@ public:
   TKvSharedConnection ShcEnvioRPS;
   TKvClientDataSet cdsEmpresas, cdsRetornoRPS, cdsItensRetorno, cdsTitulosReceber, cdsParcelasReceber,
       cdsEmailsCliente, cdsSerieRPS;
+  TKvMemo* REErrosBarueri = nullptr;
   std::string ListaRps;
 
   bool Barueri() const { return TextoRetorno(cdsEmpresas, "CodigoMunicipio") == BarueriRetorno; }
@@ -301,14 +316,18 @@ void TSelRPSRetorno::Importa() {
     Mensagem("Erro ao ler arquivo.", 1);
     return;
   }
-  const std::string CCM = TextoRetorno(cdsEmpresas, "CCM");
-  const TLeituraRetornoRps Leitura = Barueri() ? LeRetornoRpsBarueri(Texto, CCM) : LeRetornoRpsSaoPaulo(Texto, CCM);
-  for (const std::string& Erro : Leitura.Erros) Mensagem(Erro, 1);
-  std::vector<TNFSeGravada> Gravadas;
-  if (Leitura.Erros.empty()) Aplica(Leitura.Notas, Gravadas);
-  for (const TNFSeGravada& N : Gravadas) {
-    if (P.FieldByName("EnviarEmail").AsString() == "S") EnviaEmail(N);
-    if (P.FieldByName("ImprimirNFSe").AsString() == "S" && DoLote(N.CodigoRps)) AbreComProgramaDoSistema(Link(N));
+  if (Arquivo.ends_with(".ERR")) {
+    REErrosBarueri->SetText(ErrosRetornoBarueri(Texto));
+  } else {
+    const std::string CCM = TextoRetorno(cdsEmpresas, "CCM");
+    const TLeituraRetornoRps Leitura = Barueri() ? LeRetornoRpsBarueri(Texto, CCM) : LeRetornoRpsSaoPaulo(Texto, CCM);
+    for (const std::string& Erro : Leitura.Erros) Mensagem(Erro, 1);
+    std::vector<TNFSeGravada> Gravadas;
+    if (Leitura.Erros.empty()) Aplica(Leitura.Notas, Gravadas);
+    for (const TNFSeGravada& N : Gravadas) {
+      if (P.FieldByName("EnviarEmail").AsString() == "S") EnviaEmail(N);
+      if (P.FieldByName("ImprimirNFSe").AsString() == "S" && DoLote(N.CodigoRps)) AbreComProgramaDoSistema(Link(N));
+    }
   }
   GravaIniCliente("Diretorios", "RetornoRPS_" + CodigoEmpresaRetorno(),
                   std::filesystem::path(Arquivo).parent_path().string());

@@ -1,6 +1,10 @@
 #include "regras/servicos/RetornoRps.h"
 
+#include "nfse/providers/ISSBarueri/ISSBarueri.h"
 #include "nfse/providers/ISSBarueri/ISSBarueriLayout.h"
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
 
@@ -100,4 +104,46 @@ std::string LinkImpressaoNFSe(const std::string& Host, const std::string& CCM, i
     if (C >= '0' && C <= '9') Digitos += C;
   return Host + "/contribuinte/notaprint.aspx?inscricao=" + Utf8::CodificaUrl(Digitos) +
          "&nf=" + Utf8::CodificaUrl(std::to_string(NumeroNota)) + "&verificacao=" + Utf8::CodificaUrl(CodigoVerificacao);
+}
+
+std::string ErrosRetornoBarueri(const std::string& Texto) {
+  using NFSe::TVEZuNFSeProviderISSBarueri;
+  std::string Saida, Serie, Rps;
+  size_t Inicio = 0;
+  for (int Numero = 1; Inicio < Texto.size(); ++Numero) {
+    size_t Fim = Texto.find_first_of("\r\n", Inicio);
+    if (Fim == std::string::npos) Fim = Texto.size();
+    std::string Linha = Texto.substr(Inicio, Fim - Inicio);
+    Inicio = Fim + (Texto.compare(Fim, 2, "\r\n") == 0 ? 2 : 1);
+    const char Tipo = Linha.empty() ? ' ' : Linha[0];
+    if (Tipo == '2') {
+      Serie = ColunaBarueri(Linha, 7, 10);
+      Rps = ColunaBarueri(Linha, 16, 25);
+    } else if (Tipo != '3') {
+      Serie.clear();
+      Rps.clear();
+    }
+    std::vector<std::string> Codigos;
+    while (Linha.size() >= 4) {
+      const std::string Grupo = Linha.substr(Linha.size() - 4);
+      if (Grupo[3] != ';' || !std::all_of(Grupo.begin(), Grupo.begin() + 3, [](char C) { return C >= '0' && C <= '9'; }))
+        break;
+      Codigos.insert(Codigos.begin(), Grupo.substr(0, 3));
+      Linha.resize(Linha.size() - 4);
+    }
+    for (const std::string& Codigo : Codigos) {
+      char NumeroLinha[16];
+      std::snprintf(NumeroLinha, sizeof NumeroLinha, "%-4d", Numero);
+      Saida += std::string("Linha do Texto: ") + NumeroLinha + "   Tipo Registro: " +
+               (Tipo == '1' || Tipo == '2' || Tipo == '3' || Tipo == '9' ? std::string(1, Tipo) : std::string()) +
+               "   Erro: " + Codigo;
+      if (!Rps.empty()) Saida += "   RPS: " + Rps + "   Série: " + Serie;
+      const int Valor = TVEZuNFSeProviderISSBarueri::DecodificaCodigoErro(Codigo);
+      if (TVEZuNFSeProviderISSBarueri::DescreveCodigoErro(Valor) != "Desconhecido")
+        Saida += "\r\nMensagem: " + TVEZuNFSeProviderISSBarueri::DescreveCodigoErro(Valor) +
+                 "\r\nSolução.: " + TVEZuNFSeProviderISSBarueri::DescreveCorrecaoErro(Valor);
+      Saida += "\r\n\r\n";
+    }
+  }
+  return Saida;
 }

@@ -37,3 +37,10 @@ TLeituraRetornoRps LeRetornoRpsBarueri(const std::string& Texto, const std::stri
 // nf and verificacao in that order, each URL-encoded.
 std::string LinkImpressaoNFSe(const std::string& Host, const std::string& CCM, int64_t NumeroNota,
                               const std::string& CodigoVerificacao);
+
+// The Barueri error file (".ERR") as text to read: for each error code a
+// line ends with ("nnn;" groups at its end), the line's number, record
+// type, code, the RPS and series of the record it belongs to, and the
+// message and correction of the municipality's table when known; an empty
+// line after each.
+std::string ErrosRetornoBarueri(const std::string& Texto);

@@ -159,6 +159,32 @@ TEST_F(SelRPSRetorno, ArquivoDeOutraEmpresa) {
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where CODIGONOTA = 321"), "0");
 }
 
+// A Barueri error file shown with the municipality's texts, nothing stored.
+TEST_F(SelRPSRetorno, ArquivoDeErrosDeBarueri) {
+  Sessao.Executa({"update EMPRESAS set CODIGOMUNICIPIO = '3505708', CCM = '1234567' where PK = 1"});
+  const fs::path Caminho = Pasta / "RETORNO.ERR";
+  std::ofstream(Caminho, std::ios::binary) << "1" "1234567" "PMB002" "20240308012" "\r\n"
+                                              "2RPS  " "1   " "     " "0000000001" "resto" "101;" "\r\n";
+  std::string Erros;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    EXPECT_FALSE(DriverRetorno::Procura<TControl>(F, "CBEnviarEmail")->Enabled());
+    auto* Edit = DriverRetorno::Procura<TCustomEdit>(F, "ECArquivo");
+    DriverRetorno::Clica(*Edit);
+    Edit->SelectAll();
+    DriverRetorno::Digita(Caminho.string());
+    DriverRetorno::Pressiona(Teclas::VK_TAB);
+    DriverRetorno::Clica(*DriverRetorno::Procura<TControl>(F, "BtnConfirma"));
+    Erros = DriverRetorno::Procura<TCustomEdit>(F, "REErrosBarueri")->Text();
+    F.Close();
+  });
+  AbreSelRPSRetorno(nullptr, "");
+  EXPECT_EQ(Erros, "Linha do Texto: 2      Tipo Registro: 2   Erro: 101   RPS: 0000000001   Série: 1\r\n"
+                   "Mensagem: Inscrição do Prestador de Serviços não encontrada na base de dados da PMB\r\n"
+                   "Solução.: Informar uma Inscrição do Prestador Válida\r\n\r\n");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Importação finalizada."});
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where NOTAEMITIDA = 'S'"), "0");
+}
+
 // The NFS-e of the file mailed to the client's NF-e addresses with its print
 // link; the same NFS-e mailed again through the direct entry.
 TEST_F(SelRPSRetorno, EmailDaNFSeComOLink) {

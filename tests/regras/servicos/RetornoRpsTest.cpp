@@ -98,6 +98,20 @@ TEST(RetornoRpsBarueri, LinhasNasPosicoes) {
             std::vector<std::string>{"Rodapé do arquivo não encontrado."});
 }
 
+TEST(RetornoRpsBarueri, ArquivoDeErros) {
+  const std::string Texto = "1" "1234567" "PMB002" "20240308012" "100;" "\r\n"
+                            "2RPS  " "1   " "     " "0000000015" "resto" "101;999;" "\r\n"
+                            "3" "01" "000000000001500" "\r\n"
+                            "9" "0000004";
+  EXPECT_EQ(ErrosRetornoBarueri(Texto),
+            "Linha do Texto: 1      Tipo Registro: 1   Erro: 100\r\n"
+            "Mensagem: Tipo de Registro Inválido\r\nSolução.: Informar Tipo Especificado: 1\r\n\r\n"
+            "Linha do Texto: 2      Tipo Registro: 2   Erro: 101   RPS: 0000000015   Série: 1\r\n"
+            "Mensagem: Inscrição do Prestador de Serviços não encontrada na base de dados da PMB\r\n"
+            "Solução.: Informar uma Inscrição do Prestador Válida\r\n\r\n"
+            "Linha do Texto: 2      Tipo Registro: 2   Erro: 999   RPS: 0000000015   Série: 1\r\n\r\n");
+}
+
 TEST(RetornoRps, LinkDeImpressao) {
   EXPECT_EQ(LinkImpressaoNFSe("https://nfe.prefeitura.sp.gov.br", "1.234.567-8", 321, "AB/C D+1"),
             "https://nfe.prefeitura.sp.gov.br/contribuinte/notaprint.aspx?inscricao=12345678&nf=321"
