@@ -8,20 +8,13 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "platform/funcoes/LibFuncoesTexto.h"  // QuebraTextoEmLinhas
 #include "platform/ui/Classes.h"
 
 class TCustomForm;
 class TKvDbGrid;
 class TWinControl;
 
-// Paragraphs end at line breaks (blank lines are dropped); a line broken at
-// a blank inside a paragraph is justified to the width; the last line of a
-// paragraph and a word cut at the width are not. A line broken exactly at a
-// blank keeps that blank: it is one character longer than the width. A
-// blank text or a width of 0 gives no line.
-std::vector<std::string> QuebraTextoEmLinhas(std::string_view Texto, uint16_t Largura);
-// Widens the gaps of the trimmed line until it fills the width.
-std::string JustificaLinha(std::string_view Linha, uint16_t Largura);
 // The lines of a text as the report layer wraps it in that font at Largura
 // pixels of 1/96 inch (the width the graphic forms draw it in); a text that
 // gives no line gives one empty line.

@@ -54,21 +54,6 @@ bool Contem(const std::string& Texto, const std::string& Trecho) {
   return Texto.find(Trecho) != std::string::npos;
 }
 
-std::string CodificaUrl(const std::string& Texto) {
-  std::string Resultado;
-  for (const char C : Texto) {
-    const auto U = static_cast<unsigned char>(C);
-    if (std::isalnum(U) || C == '-' || C == '_' || C == '.' || C == '~') {
-      Resultado += C;
-    } else {
-      char Codigo[4];
-      std::snprintf(Codigo, sizeof Codigo, "%%%02X", U);
-      Resultado += Codigo;
-    }
-  }
-  return Resultado;
-}
-
 std::string ColapsaEspacos(const std::string& Texto) {
   std::string Resultado;
   for (const char C : Utf8::Apara(Texto))
@@ -173,7 +158,7 @@ std::string TVEZuConsultaCNPJ::PostaConsulta(const std::string& Digitos,
     Requisicao.Url = UrlServico + CaminhoConsulta;
     Requisicao.MimeType = "application/x-www-form-urlencoded";
     Requisicao.Corpo = "origem=comprovante&cnpj=" + Digitos +
-                       "&txtTexto_captcha_serpro_gov_br=" + CodificaUrl(Utf8::Apara(Captcha)) +
+                       "&txtTexto_captcha_serpro_gov_br=" + Utf8::CodificaUrl(Utf8::Apara(Captcha)) +
                        "&search_type=cnpj";
     Requisicao.Cookie = "flag=1";
     Requisicao.Cabecalhos.push_back("Referer: http://" + Host + CaminhoSolicitacao);

@@ -251,4 +251,22 @@ std::string_view ParteAparada(std::string_view Texto) {
 
 std::string Apara(std::string_view Texto) { return std::string(ParteAparada(Texto)); }
 
+std::string CodificaUrl(std::string_view Texto) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string Resultado;
+  for (const char C : Texto) {
+    const auto U = static_cast<unsigned char>(C);
+    const bool Livre = (U >= 'a' && U <= 'z') || (U >= 'A' && U <= 'Z') || (U >= '0' && U <= '9') || C == '-' ||
+                       C == '_' || C == '.' || C == '~';
+    if (Livre) {
+      Resultado += C;
+    } else {
+      Resultado += '%';
+      Resultado += Hex[U >> 4];
+      Resultado += Hex[U & 15];
+    }
+  }
+  return Resultado;
+}
+
 }  // namespace Utf8

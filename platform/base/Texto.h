@@ -34,4 +34,8 @@ std::string_view ParteAparada(std::string_view Texto);
 std::string AparaEsquerda(std::string_view Texto);
 std::string AparaDireita(std::string_view Texto);
 
+// The bytes of the text as a URL's query value: ASCII letters, digits and
+// "-_.~" as they are, every other byte as "%" and two upper-case hex digits.
+std::string CodificaUrl(std::string_view Texto);
+
 }  // namespace Utf8

@@ -3,6 +3,7 @@
 // characters; positions are 1-based. Positions and counts outside the text are
 // clipped to it (a start below 1 counts as 1) and an empty input gives an
 // empty output.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,3 +106,12 @@ inline bool IIfLogico(bool Condicao, bool SeVerdade, bool SeFalso) { return Cond
 bool ValidaEmail(std::string Lista);
 // Only "-", ".", digits, "@", "_" and plain letters.
 bool EhEmailCaracteresValidos(std::string_view Email);
+
+// Paragraphs end at line breaks (blank lines are dropped); a line broken at
+// a blank inside a paragraph is justified to the width; the last line of a
+// paragraph and a word cut at the width are not. A line broken exactly at a
+// blank keeps that blank: it is one character longer than the width. A
+// blank text or a width of 0 gives no line.
+std::vector<std::string> QuebraTextoEmLinhas(std::string_view Texto, uint16_t Largura);
+// Widens the gaps of the trimmed line until it fills the width.
+std::string JustificaLinha(std::string_view Linha, uint16_t Largura);

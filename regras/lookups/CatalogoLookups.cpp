@@ -1029,6 +1029,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .ColunasOcultas = {"GRADEPRODUTO.DESCRICAO", "GRADEPRODUTO.FK_PRODUTOS"},
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS"},
+      // An RPS series of the company: model 999.
+      {"SerieRPS", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
+       "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL) = '999'"},
       // The company's service invoice series, active or not: models 22, 998 and 999.
       {.Nome = "SeriesNotaServico",
        .Tabela = "SERIENOTA",

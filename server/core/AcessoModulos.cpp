@@ -184,8 +184,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
        false,
        {"ConNotasSaida", "CadMDF", "EncerramentoMDFe", "CancelaMDFe", "ConsultaMDFe", "VerificaStatusMDFe",
         "SelEmissaoGNRE", "CadGNRE", "ConsultaConfigUFGNRE", "ConsultaDFe"}},
-      // The service invoice's electronic operations, run from its screen.
-      {"DMOperacoesNFSe", false, {"CadNotaFiscalServico"}},
+      // The service invoice's electronic operations, run from its screen and its transmission form.
+      {"DMOperacoesNFSe", false, {"CadNotaFiscalServico", "OperacoesNFSe"}},
+      // The RPS batch file and the municipality's return file.
+      {"DMEnvioRPS", false, {"SelRPSEnvio", "SelRPSRetorno"}},
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},

@@ -271,19 +271,6 @@ begin
     suspend;
 end^
 
-/* DMEnvioRPS */
-create or alter procedure P_DADOSPEDIDOCLIENTENFE (
-  IPKITEMNOTA integer)
-returns (
-  INUMEROPEDIDOVENDA integer,
-  SNUMEROPEDIDOCLIENTE varchar(60),
-  IITEMPEDIDOCLIENTE integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos */
 create or alter procedure P_GERAFATURAMENTOCONTRATOS (
   IFK_EMPRESAS integer,

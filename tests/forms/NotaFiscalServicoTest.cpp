@@ -595,7 +595,6 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
     const char* Tela;
     const char* Pagina;  // the tab shown first; none: the toolbar's row
   } Casos[] = {{"BtnGeraNota", "Gera Nota de Serviço", nullptr},
-               {"BtnGeraNFS", "Envia NFS-e", nullptr},
                {"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr},
                {"SBCartaCorrecao", "Carta de Correção da Nota de Serviço", nullptr},
                {"BtnParcelamento", "Parcelas da Nota de Serviço", "TSFinanceiro"},

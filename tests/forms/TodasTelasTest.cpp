@@ -219,6 +219,10 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
   const std::map<std::string, std::string> PerguntaAoFechar{
       {"AbreCaixaExpresso", "Deseja Cancelar Operação ?"},
       {"AbreManSituacaoTributaria", "Deseja cancelar operação ?"}};
+  // The screens shown only with the result of their work, which stops on
+  // this database's settings with the message.
+  const std::map<std::string, std::string> SoComResultado{
+      {"AbreOperacoesNFSe", "Diretório para Arquivos XML não Definido."}};
   std::vector<std::string> Perguntas;
   std::set<std::string> Rotinas;
   for (const DefinicaoTela* T : TelasDasAreas()) {
@@ -229,6 +233,18 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
     EXPECT_EQ(R->Classe, T->Classe);
     EXPECT_EQ(R->Caption, T->Caption);
     ASSERT_TRUE(R->Abre);
+    if (const auto S = SoComResultado.find(T->Rotina); S != SoComResultado.end()) {
+      const size_t Antes = Janelas.Mostrados().size();
+      std::string Erro;
+      try {
+        AbreRotina(T->Rotina, nullptr, {0});
+      } catch (const std::exception& E) {
+        Erro = E.what();
+      }
+      EXPECT_EQ(Erro, S->second);
+      EXPECT_EQ(Janelas.Mostrados().size(), Antes);
+      continue;
+    }
     if (const auto P = PerguntaAoFechar.find(T->Rotina); P != PerguntaAoFechar.end()) {
       Roteiro.Responde("Sim");
       Perguntas.push_back(P->second);

@@ -116,7 +116,7 @@ extern const DefinicaoModulo DMOperacoesNFSe{
                     .DataSet = "QEmpresas",
                     .Papel = TPapelProvedor::SegredosEmClaro,
                     .SomenteLeitura = true,
-                    .FormsDosSegredos = {"CadNotaFiscalServico"},
+                    .FormsDosSegredos = {"CadNotaFiscalServico", "OperacoesNFSe"},
                     .ParamEmpresa = "iFK_Empresas"},
                    {.Nome = "dspNotasFiscais", .DataSet = "QNotasFiscais"},
                    {.Nome = "dspNFsTransmitir", .DataSet = "QNFsTransmitir", .SomenteLeitura = true},
