@@ -249,7 +249,7 @@ TEST(OperacoesNFSeModulo, SegredosDaEmpresa) {
   EXPECT_EQ(E->Papel, TPapelProvedor::SegredosEmClaro);
   EXPECT_TRUE(E->SomenteLeitura);
   EXPECT_EQ(E->ParamEmpresa, "iFK_Empresas");
-  EXPECT_EQ(E->FormsDosSegredos, std::vector<std::string>{"CadNotaFiscalServico"});
+  EXPECT_EQ(E->FormsDosSegredos, (std::vector<std::string>{"CadNotaFiscalServico", "OperacoesNFSe"}));
   const auto& S = QueryDoModulo(ModuloNFSe(), "QEmpresas").Segredos;
   for (const char* C : {"CONFIGURACAOFATURAMENTO.SENHACERTIFICADODIGITAL", "CONFIGURACAOFATURAMENTO.NFEPROXYPASS",
                         "CONFIGURACAOFATURAMENTO.NFSEWSSENHA", "CONFIGURACAOFATURAMENTO.NFSEWSFRASESECR",
