@@ -13,6 +13,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
+#include "forms/comum/EventosTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
@@ -27,13 +28,6 @@
 #include "regras/faturamento/NotaFiscalSaida.h"
 
 namespace {
-
-void EncadeiaSaida(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
-}
 
 class TCabecalhoEntrada {
 public:
@@ -76,10 +70,10 @@ private:
     return C;
   }
   void Ao(const char* Nome, std::function<void()> Saida) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaSaida(C->OnExit, std::move(Saida));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnExit, std::move(Saida));
   }
   void Entra(const char* Nome, std::function<void()> Entrada) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaSaida(C->OnEnter, std::move(Entrada));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnEnter, std::move(Entrada));
   }
   static void ApagaLinhas(TKvClientDataSet& D) {
     if (!D.Active()) return;
@@ -163,7 +157,7 @@ private:
       Picker->AtribuiText("");
       IncluiMensagem(Chave);
     };
-    EncadeiaSaida(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
+    EncadeiaEvento(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
     Picker->OnCloseUp = Escolhe;
   }
   void IncluiMensagem(int Chave) {
@@ -301,7 +295,7 @@ void TCadNotaFiscalEntrada::LigaCabecalho() {
   auto Cabecalho = std::make_shared<TCabecalhoEntrada>(*this);
   Cabecalho->Liga();
   // The header's handlers live as long as the form's events hold them.
-  EncadeiaSaida(Barra().OnAfterModoConsulta, [Cabecalho] {});
+  EncadeiaEvento(Barra().OnAfterModoConsulta, [Cabecalho] {});
 }
 
 void TCadNotaFiscalEntrada::AplicaOperacao() {

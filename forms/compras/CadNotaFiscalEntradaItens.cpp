@@ -21,6 +21,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/comum/EventosTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
@@ -36,13 +37,6 @@
 namespace {
 
 namespace RIE = RegrasItemNotaEntrada;
-
-void EncadeiaItem(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
-}
 
 int CasasEntrada(const char* Coluna, int Padrao) {
   const TField& F = CampoConfiguracaoLoja(Coluna);
@@ -197,12 +191,12 @@ public:
       }
       dynamic_cast<TControl*>(T.FindComponent("BtnLotes"))->OnClick = [this](TComponent*) { AbreLotes(); };
       dynamic_cast<TControl*>(T.FindComponent("BtnNumeroSerie"))->OnClick = [this](TComponent*) { AbreSeries(); };
-      EncadeiaItem(Barra->OnAfterModoEdicao, [this] {
+      EncadeiaEvento(Barra->OnAfterModoEdicao, [this] {
         ModoEdicao();
         MostraSelecaoGrade(false);
         HabilitaLotesSeries();
       });
-      EncadeiaItem(Barra->OnAfterModoConsulta, [this] {
+      EncadeiaEvento(Barra->OnAfterModoConsulta, [this] {
         MostraSelecaoGrade(true);
         HabilitaLotesSeries();
         // The taxes of an item browsed are seen read-only.
@@ -529,10 +523,10 @@ private:
     return C;
   }
   void Ao(const char* Nome, std::function<void()> Saida) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaItem(C->OnExit, std::move(Saida));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnExit, std::move(Saida));
   }
   void Entra(const char* Nome, std::function<void()> Entrada) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaItem(C->OnEnter, std::move(Entrada));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnEnter, std::move(Entrada));
   }
   // Leaving for a cancel checks and computes nothing; leaving for the
   // item's save does both before it saves.

@@ -21,16 +21,10 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
+#include "forms/comum/EventosTela.h"
 #include "regras/vendas/TotaisPedido.h"
 
 namespace {
-
-void EncadeiaTitulo(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
-}
 
 // The payment condition's columns the title reads.
 struct TCondicaoEntrada {
@@ -122,7 +116,7 @@ public:
     Entra("DBLCBCentroCustoNota", [this] { CentroAoEntrar = T.DataSet().FieldByName("FK_CENTROCUSTO").AsInteger(); });
     Ao("DBLCBCentroCustoNota", [this] { SaiCentroCusto(); });
     if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnParcelamento")))
-      EncadeiaTitulo(Botao->OnClick, [this] { AbreParcelamento(); });
+      EncadeiaEvento(Botao->OnClick, [this] { AbreParcelamento(); });
     T.cdsParcelasPagar.BeforePost = [this, Antes = T.cdsParcelasPagar.BeforePost](TClientDataSet& D) {
       if (Antes) Antes(D);
       TField &Valor = D.FieldByName("VALORPARCELA"), &Aberto = D.FieldByName("VALOREMABERTOPARCELA");
@@ -244,10 +238,10 @@ private:
     return C;
   }
   void Ao(const char* Nome, std::function<void()> Saida) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaTitulo(C->OnExit, std::move(Saida));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnExit, std::move(Saida));
   }
   void Entra(const char* Nome, std::function<void()> Entrada) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaTitulo(C->OnEnter, std::move(Entrada));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnEnter, std::move(Entrada));
   }
 
   TCadNotaFiscalEntrada& T;
@@ -263,7 +257,7 @@ void TCadNotaFiscalEntrada::LigaTitulo() {
   auto Titulo = std::make_shared<TTituloEntrada>(*this);
   Titulo->Liga();
   FTitulo = Titulo;
-  EncadeiaTitulo(Barra().OnAfterModoEdicao, [this] {
+  EncadeiaEvento(Barra().OnAfterModoEdicao, [this] {
     auto* Ti = static_cast<TTituloEntrada*>(FTitulo.get());
     Ti->HabilitaCampos();
     Ti->HabilitaFinanceiro(TemTituloPagar(cdsTitulosPagar));

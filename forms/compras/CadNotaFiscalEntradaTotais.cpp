@@ -14,18 +14,12 @@
 #include "platform/ui/Controles.h"
 #include "regras/compras/ItemNotaEntrada.h"
 #include "regras/compras/TotaisNotaEntrada.h"
+#include "forms/comum/EventosTela.h"
 #include "regras/vendas/TotaisPedido.h"
 
 namespace {
 
 namespace RTE = RegrasTotaisNotaEntrada;
-
-void EncadeiaTotais(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
-}
 
 void EscreveTotal(TField& F, const TDecimal& Valor) {
   if (F.IsNull() || F.AsBCD() != Valor) F.SetAsBCD(Valor);
@@ -233,8 +227,8 @@ void TCadNotaFiscalEntrada::LigaTotais() {
     if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
     if (!C) return;
     auto AoEntrar = std::make_shared<std::string>();
-    EncadeiaTotais(C->OnEnter, [this, Campo, AoEntrar] { *AoEntrar = DataSet().FieldByName(Campo).AsString(); });
-    EncadeiaTotais(C->OnExit, [this, Campo, AoEntrar, Efeito = std::move(Efeito)] {
+    EncadeiaEvento(C->OnEnter, [this, Campo, AoEntrar] { *AoEntrar = DataSet().FieldByName(Campo).AsString(); });
+    EncadeiaEvento(C->OnExit, [this, Campo, AoEntrar, Efeito = std::move(Efeito)] {
       if (!DataSet().EmEdicao() || DataSet().FieldByName(Campo).AsString() == *AoEntrar) return;
       Efeito();
     });
@@ -249,8 +243,8 @@ void TCadNotaFiscalEntrada::LigaTotais() {
     TWinControl* C = ControleDoCampo(Campo);
     if (!C) continue;
     auto AoEntrar = std::make_shared<TDecimal>();
-    EncadeiaTotais(C->OnEnter, [this, Campo, AoEntrar] { *AoEntrar = DataSet().FieldByName(Campo).AsBCD(); });
-    EncadeiaTotais(C->OnExit, [this, Campo, Flag, AoEntrar] {
+    EncadeiaEvento(C->OnEnter, [this, Campo, AoEntrar] { *AoEntrar = DataSet().FieldByName(Campo).AsBCD(); });
+    EncadeiaEvento(C->OnExit, [this, Campo, Flag, AoEntrar] {
       if (!DataSet().EmEdicao()) return;
       const TDecimal Atual = DataSet().FieldByName(Campo).AsBCD();
       *Flag = RTE::PesoVoltaASomar(*AoEntrar, Atual);

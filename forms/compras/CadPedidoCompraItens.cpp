@@ -29,6 +29,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/compras/ItemNotaEntrada.h"
+#include "forms/comum/EventosTela.h"
 #include "regras/compras/TotaisPedidoCompra.h"
 
 namespace RIE = RegrasItemNotaEntrada;
@@ -50,13 +51,6 @@ void GravaChavePedido(TField& F, int Chave) {
   } else if (F.IsNull() || F.AsInteger() != Chave) {
     F.SetAsInteger(Chave);
   }
-}
-
-void EncadeiaItemPedido(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
 }
 
 // The item's tax columns, in the rules' order.
@@ -403,10 +397,10 @@ private:
     return C;
   }
   void Ao(const char* Nome, std::function<void()> Saida) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaItemPedido(C->OnExit, std::move(Saida));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnExit, std::move(Saida));
   }
   void Entra(const char* Nome, std::function<void()> Entrada) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaItemPedido(C->OnEnter, std::move(Entrada));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnEnter, std::move(Entrada));
   }
   TDecimal ValorDoControle(const char* Nome) {
     static const std::pair<const char*, const char*> Campos[] = {

@@ -15,6 +15,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/EventosTela.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/CadPedidoCompra.h"
@@ -77,13 +78,6 @@ bool EditandoCabecalho(TCadPedidoCompra& T) {
   return T.DataSet().EmEdicao() && !(Destino && Destino->Parent() == &T.Barra());
 }
 
-void EncadeiaPedido(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
-}
-
 class TCabecalhoPedidoCompra {
 public:
   explicit TCabecalhoPedidoCompra(TCadPedidoCompra& Pedido) : T(Pedido) {}
@@ -126,10 +120,10 @@ private:
     return C;
   }
   void Ao(const char* Nome, std::function<void()> Saida) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaPedido(C->OnExit, std::move(Saida));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnExit, std::move(Saida));
   }
   void Entra(const char* Nome, std::function<void()> Entrada) {
-    if (TWinControl* C = Alvo(Nome)) EncadeiaPedido(C->OnEnter, std::move(Entrada));
+    if (TWinControl* C = Alvo(Nome)) EncadeiaEvento(C->OnEnter, std::move(Entrada));
   }
   void Recusa(const std::string& Texto) {
     Mensagem(Texto, 1);
@@ -250,7 +244,7 @@ private:
       Campo("MENSAGEM").SetAsString(
           RegrasCabecalhoNota::AcrescentaLinha(Campo("MENSAGEM").AsString(), Texto.ComoTexto()));
     };
-    EncadeiaPedido(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
+    EncadeiaEvento(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
     Picker->OnCloseUp = Escolhe;
   }
 
@@ -460,7 +454,7 @@ void TCadPedidoCompra::LigaCabecalho() {
   auto Cabecalho = std::make_shared<RegrasCadPedidoCompra::TCabecalhoPedidoCompra>(*this);
   Cabecalho->Liga();
   // The header's handlers live as long as the form's events hold them.
-  RegrasCadPedidoCompra::EncadeiaPedido(Barra().OnAfterModoConsulta, [Cabecalho] {});
+  EncadeiaEvento(Barra().OnAfterModoConsulta, [Cabecalho] {});
 }
 
 void TCadPedidoCompra::AplicaTipoFrete() {

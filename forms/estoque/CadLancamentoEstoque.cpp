@@ -17,6 +17,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/EventosTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/estoque/FerramentasEstoque.h"
 #include "forms/estoque/OperacaoFisica.h"
@@ -33,14 +34,6 @@ namespace {
 
 constexpr const char* Lotes = "cdsMovtoLoteProduto";
 constexpr const char* Series = "cdsMovtoNumeroSerie";
-
-// Fn after what the event did before.
-void Encadeia(TNotifyEvent& Evento, std::function<void()> Fn) {
-  Evento = [Anterior = Evento, Fn = std::move(Fn)](TComponent* S) {
-    if (Anterior) Anterior(S);
-    Fn();
-  };
-}
 
 bool Editando(const TClientDataSet& D) {
   return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
@@ -124,12 +117,12 @@ TCadLancamentoEstoque::TCadLancamentoEstoque(TComponent* Dono, const DefinicaoTe
     Valido = false;
   };
   auto& Produto = Combo(*this, "FK_GradeProdutos");
-  Encadeia(Produto.OnEnter, [this, &Produto] { ProdutoAnterior = Produto.LeText(); });
-  Encadeia(Produto.OnExit, [this] { ConfereTrocaProduto(); });
+  EncadeiaEvento(Produto.OnEnter, [this, &Produto] { ProdutoAnterior = Produto.LeText(); });
+  EncadeiaEvento(Produto.OnExit, [this] { ConfereTrocaProduto(); });
   // A lot chosen: on leaving its lookup with another text.
   auto& Lote = dynamic_cast<TKvDbLookupComboBox&>(*Detalhe("Lotes")->Controles.at("FK_LOTEPRODUTO"));
-  Encadeia(Lote.OnEnter, [this, &Lote] { LoteAnterior = Lote.LeText(); });
-  Encadeia(Lote.OnExit, [this, &Lote] {
+  EncadeiaEvento(Lote.OnEnter, [this, &Lote] { LoteAnterior = Lote.LeText(); });
+  EncadeiaEvento(Lote.OnExit, [this, &Lote] {
     if (Lote.LeText() != LoteAnterior) LoteEscolhido();
   });
   const auto Edicao = Barra().OnAfterModoEdicao, Consulta = Barra().OnAfterModoConsulta;
@@ -395,11 +388,6 @@ void TCadLancamentoEstoque::Reprocessa() {
 
 namespace {
 
-void Interrompe(TTelaGenerica& Tela, const char* Botao) {
-  if (auto* B = dynamic_cast<TCustomButton*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
-  if (auto* B = dynamic_cast<TKvCustomButtonDetalhe*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
-}
-
 bool VisivelLotes(TTelaGenerica& Tela) {
   TClientDataSet* L = Tela.DataSetPorNome(Lotes);
   return (L && L->Active() && !L->IsEmpty()) || Lancamento(Tela).ProdutoControla("CONTROLALOTEPRODUTO");
@@ -568,20 +556,20 @@ extern const DefinicaoTela CadLancamentoEstoque{
                 {"cdsLancamentoEstoque", "ValorUnitario.OnChange", [](TTelaGenerica& T) { Lancamento(T).Totaliza(); }},
                 {"BtnGrava", "BeforePost",
                  [](TTelaGenerica& T) {
-                   if (!Lancamento(T).ConfereGravacao()) Interrompe(T, "BtnGrava");
+                   if (!Lancamento(T).ConfereGravacao()) InterrompeBotao(T, "BtnGrava");
                  }},
                 {"BtnExclue", "OnClick",
                  [](TTelaGenerica& T) {
-                   if (Lancamento(T).RecusaExclusao()) Interrompe(T, "BtnExclue");
+                   if (Lancamento(T).RecusaExclusao()) InterrompeBotao(T, "BtnExclue");
                  }},
                 {"BtnInclueLotes", "OnClick",
                  [](TTelaGenerica& T) {
-                   if (Lancamento(T).RecusaNovoLote()) Interrompe(T, "BtnInclueLotes");
+                   if (Lancamento(T).RecusaNovoLote()) InterrompeBotao(T, "BtnInclueLotes");
                  }},
                 {Lotes, "AfterInsert", [](TTelaGenerica& T) { Lancamento(T).NovoLote(); }},
                 {"BtnInclueNumeroSerie", "OnClick",
                  [](TTelaGenerica& T) {
-                   if (Lancamento(T).RecusaNovaSerie()) Interrompe(T, "BtnInclueNumeroSerie");
+                   if (Lancamento(T).RecusaNovaSerie()) InterrompeBotao(T, "BtnInclueNumeroSerie");
                  }},
                 {Series, "AfterInsert", [](TTelaGenerica& T) { Lancamento(T).NovaSerie(); }},
                 {Series, "FK_NumeroSerieProduto.OnChange", [](TTelaGenerica& T) { Lancamento(T).SerieEscolhida(); }},

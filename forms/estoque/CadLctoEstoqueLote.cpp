@@ -35,6 +35,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "forms/comum/EventosTela.h"
 #include "platform/ui/Criacao.h"
 
 extern const DefinicaoTela CadLctoEstoqueLote;
@@ -59,18 +60,6 @@ TDecimal DecimalLote(const TField& F) { return F.IsNull() ? TDecimal() : F.AsBCD
 TCadLctoEstoqueLote& Lote(TTelaGenerica& Tela) { return dynamic_cast<TCadLctoEstoqueLote&>(Tela); }
 
 TKvDbLookupComboBox& Combo(TWinControl* Controle) { return dynamic_cast<TKvDbLookupComboBox&>(*Controle); }
-
-void EncadeiaLote(TNotifyEvent& Evento, std::function<void()> Fn) {
-  Evento = [Anterior = Evento, Fn = std::move(Fn)](TComponent* S) {
-    if (Anterior) Anterior(S);
-    Fn();
-  };
-}
-
-void InterrompeLote(TTelaGenerica& Tela, const char* Botao) {
-  if (auto* B = dynamic_cast<TCustomButton*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
-  if (auto* B = dynamic_cast<TKvCustomButtonDetalhe*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
-}
 
 // The label laid out for the control.
 TLabel* RotuloDe(TWinControl& Controle) {
@@ -122,13 +111,13 @@ TCadLctoEstoqueLote::TCadLctoEstoqueLote(TComponent* Dono, const DefinicaoTela& 
   AjustaPaginas();
 
   auto& Produto = Combo(I.Controles.at("FK_GRADEPRODUTOS"));
-  EncadeiaLote(Produto.OnEnter, [this, &Produto] { FProdutoAnterior = Produto.LeText(); });
-  EncadeiaLote(Produto.OnExit, [this, &Produto] {
+  EncadeiaEvento(Produto.OnEnter, [this, &Produto] { FProdutoAnterior = Produto.LeText(); });
+  EncadeiaEvento(Produto.OnExit, [this, &Produto] {
     if (EmEdicaoItem() && Produto.LeText() != FProdutoAnterior) ProdutoTrocado();
   });
   TWinControl* Quantidade = I.Controles.at("QUANTIDADE");
-  EncadeiaLote(Quantidade->OnEnter, [this] { FQuantidadeAnterior = DecimalLote(Itens().FieldByName("Quantidade")); });
-  EncadeiaLote(Quantidade->OnExit, [this] {
+  EncadeiaEvento(Quantidade->OnEnter, [this] { FQuantidadeAnterior = DecimalLote(Itens().FieldByName("Quantidade")); });
+  EncadeiaEvento(Quantidade->OnExit, [this] {
     if (EmEdicaoItem()) QuantidadeDeixada(DecimalLote(Itens().FieldByName("Quantidade")) != FQuantidadeAnterior);
   });
   for (const char* Campo : {"DataLancamento", "Documento", "Observacao"})
@@ -149,7 +138,7 @@ TCadLctoEstoqueLote::TCadLctoEstoqueLote(TComponent* Dono, const DefinicaoTela& 
   };
   for (TNotifyEvent* Modo : {&TbItens.OnAfterModoEdicao, &TbItens.OnAfterModoConsulta, &Barra().OnAfterModoEdicao,
                              &Barra().OnAfterModoConsulta})
-    EncadeiaLote(*Modo, [this, &TbItens] {
+    EncadeiaEvento(*Modo, [this, &TbItens] {
       TbItens.SetAceitaRepetidos(AceitaRepetidos());
       AplicaEstados();
     });
@@ -693,7 +682,7 @@ extern const DefinicaoTela CadLctoEstoqueLote{
                 {"cdsLancamentoEstoque", "ValorUnitario.OnChange", [](TTelaGenerica& T) { Lote(T).Totaliza(); }},
                 {"BtnGrava", "BeforePost",
                  [](TTelaGenerica& T) {
-                   if (!Lote(T).ConfereGravacao()) InterrompeLote(T, "BtnGrava");
+                   if (!Lote(T).ConfereGravacao()) InterrompeBotao(T, "BtnGrava");
                  }},
                 {"BtnLotes", "OnClick", [](TTelaGenerica& T) { Lote(T).AbreLotes(); }},
                 {"BtnNumeroSerie", "OnClick", [](TTelaGenerica& T) { Lote(T).AbreSeries(); }},

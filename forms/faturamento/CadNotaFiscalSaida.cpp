@@ -20,6 +20,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "regras/cadastros/OperacoesNota.h"
+#include "forms/comum/EventosTela.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
 
 namespace {
@@ -131,13 +132,6 @@ void TCadNotaFiscalSaida::LigaAninhados() {
 bool TCadNotaFiscalSaida::FiltroAtivo() const {
   const auto* Filtro = dynamic_cast<const TBtnFiltro*>(Barra().BotaoFiltro());
   return Filtro && Filtro->FiltroAtivo;
-}
-
-void EncadeiaEvento(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
 }
 
 int AbreCadNotaFiscalSaida(TComponent* Dono, int PkNota, int PkLocacao, const std::string& TipoNotaLocacao) {

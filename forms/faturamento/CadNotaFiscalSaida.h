@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/EventosTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ApropriacoesTitulo.h"
 #include "platform/base/Decimal.h"
@@ -505,9 +506,6 @@ private:
   std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };
-
-// The control's event chained after the one it had.
-void EncadeiaEvento(TNotifyEvent& Evento, std::function<void()> Acao);
 
 // The store settings the item page reads: a column, a column "S", the
 // decimals of values (2 without) and of quantities (3 without).

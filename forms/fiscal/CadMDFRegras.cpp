@@ -12,6 +12,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/EventosTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataHora.h"
@@ -24,7 +25,6 @@
 namespace RegrasCadMDF {
 
 namespace {
-
 
 TKvClientDataSet& Nivel(TTelaGenerica& Tela, const char* Nome) { return Tela.Detalhe(Nome)->DataSet; }
 
@@ -54,10 +54,6 @@ void CopiaDescricao(TTelaGenerica& Tela, const char* Detalhe, const char* NomeCa
 void MostraPagina(TTelaGenerica& Tela, const char* Pagina) {
   auto* Folha = dynamic_cast<TTabSheet*>(Tela.FindComponent(Pagina));
   Folha->PageControl()->SetActivePage(Folha);
-}
-
-void Interrompe(TTelaGenerica& Tela, const char* Botao) {
-  dynamic_cast<TKvCustomButtonDetalhe&>(*Tela.FindComponent(Botao)).InterrompeProcesso();
 }
 
 // A state box left with another text than on entry, when that one was not
@@ -183,19 +179,19 @@ void TotalizaDocumentos(TTelaGenerica& Tela) {
 void ConfereDocumentosDescarregamento(TTelaGenerica& Tela) {
   if (!Nivel(Tela, "Documentos").IsEmpty()) return;
   Mensagem("Nenhum Documento informado.", 1);
-  Interrompe(Tela, "BtnGravaDescarregamento");
+  InterrompeBotao(Tela, "BtnGravaDescarregamento");
 }
 
 void ConfereInclusaoCarregamento(TTelaGenerica& Tela) {
   if (!Utf8::Apara(Tela.DataSet().FieldByName("UFCarregamento").AsString()).empty()) return;
   Mensagem("Unidade de Carregamento não informada.", 1);
-  Interrompe(Tela, "BtnInclueCarregamento");
+  InterrompeBotao(Tela, "BtnInclueCarregamento");
 }
 
 void ConfereInclusaoDescarregamento(TTelaGenerica& Tela) {
   if (!Utf8::Apara(Tela.DataSet().FieldByName("UFDescarregamento").AsString()).empty()) return;
   Mensagem("Unidade de Descarregamento não informada.", 1);
-  Interrompe(Tela, "BtnInclueDescarregamento");
+  InterrompeBotao(Tela, "BtnInclueDescarregamento");
 }
 
 void EntraUFCarregamento(TTelaGenerica& Tela) {

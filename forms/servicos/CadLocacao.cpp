@@ -23,6 +23,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/EventosTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/base/DataHora.h"
@@ -50,11 +51,6 @@ TDateTime DataLocacao(const TClientDataSet& D, const char* Campo) {
 TCadLocacao& Locacao(TTelaGenerica& Tela) { return dynamic_cast<TCadLocacao&>(Tela); }
 
 TKvDbLookupComboBox& ComboLocacao(TWinControl* Controle) { return dynamic_cast<TKvDbLookupComboBox&>(*Controle); }
-
-void InterrompeLocacao(TTelaGenerica& Tela, const char* Botao) {
-  if (auto* B = dynamic_cast<TCustomButton*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
-  if (auto* B = dynamic_cast<TKvCustomButtonDetalhe*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
-}
 
 std::string DataCurta(TDateTime Data) { return FormatDateTime("dd/mm/yyyy", Data); }
 
@@ -663,7 +659,7 @@ DefinicaoEvento SaidaDeData(const char* Edit, const char* DataSet, const char* C
 // The toolbar's action stopped when the check refuses.
 DefinicaoEvento Recusa(const char* Botao, bool (TCadLocacao::*Confere)()) {
   return {Botao, "OnClick", [Botao, Confere](TTelaGenerica& T) {
-            if (!(Locacao(T).*Confere)()) InterrompeLocacao(T, Botao);
+            if (!(Locacao(T).*Confere)()) InterrompeBotao(T, Botao);
           }};
 }
 
@@ -810,16 +806,16 @@ extern const DefinicaoTela CadLocacao{
                 Recusa("BtnExclueItens", &TCadLocacao::ConfereItemComNota),
                 {"BtnAlteraPeriodos", "OnClick",
                  [](TTelaGenerica& T) {
-                   if (!Locacao(T).ConferePeriodoComNota(false)) InterrompeLocacao(T, "BtnAlteraPeriodos");
+                   if (!Locacao(T).ConferePeriodoComNota(false)) InterrompeBotao(T, "BtnAlteraPeriodos");
                  }},
                 {"BtnExcluePeriodos", "OnClick",
                  [](TTelaGenerica& T) {
-                   if (!Locacao(T).ConferePeriodoComNota(true)) InterrompeLocacao(T, "BtnExcluePeriodos");
+                   if (!Locacao(T).ConferePeriodoComNota(true)) InterrompeBotao(T, "BtnExcluePeriodos");
                  }},
                 Recusa("BtnExclue", &TCadLocacao::ConfereExclusao),
                 {"BtnGrava", "BeforePost",
                  [](TTelaGenerica& T) {
-                   if (!Locacao(T).ConfereGravacao()) InterrompeLocacao(T, "BtnGrava");
+                   if (!Locacao(T).ConfereGravacao()) InterrompeBotao(T, "BtnGrava");
                  }},
                 {"BtnGrava", "OnAfterClick", [](TTelaGenerica& T) { Locacao(T).LocacaoGravada(); }},
                 {"BtnCriaPeriodosMensais", "OnClick", [](TTelaGenerica& T) { Locacao(T).CriaPeriodosMensais(); }},

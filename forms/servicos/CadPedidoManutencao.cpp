@@ -22,6 +22,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/EventosTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/ManLoteProduto.h"
@@ -62,18 +63,6 @@ TCadPedidoManutencao& Pedido(TTelaGenerica& Tela) { return dynamic_cast<TCadPedi
 
 TKvDbLookupComboBox& ComboManutencao(TWinControl* Controle) { return dynamic_cast<TKvDbLookupComboBox&>(*Controle); }
 
-void EncadeiaManutencao(TNotifyEvent& Evento, std::function<void()> Fn) {
-  Evento = [Anterior = Evento, Fn = std::move(Fn)](TComponent* S) {
-    if (Anterior) Anterior(S);
-    Fn();
-  };
-}
-
-void InterrompeManutencao(TTelaGenerica& Tela, const char* Botao) {
-  if (auto* B = dynamic_cast<TCustomButton*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
-  if (auto* B = dynamic_cast<TKvCustomButtonDetalhe*>(Tela.FindComponent(Botao))) B->InterrompeProcesso();
-}
-
 }  // namespace
 
 TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Dono, CadPedidoManutencao) {
@@ -99,20 +88,20 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
   Cliente.SetOnValida([this](TComponent*, bool& Valido) {
     if (!ConfereCliente()) Valido = false;
   });
-  EncadeiaManutencao(Cliente.OnAfterDisplayEdits, [this] { ClienteMostrado(); });
-  EncadeiaManutencao(Cliente.OnEnter, [this, &Cliente] { FClienteAoEntrar = Cliente.LeText(); });
-  EncadeiaManutencao(Cliente.OnExit, [this, &Cliente] {
+  EncadeiaEvento(Cliente.OnAfterDisplayEdits, [this] { ClienteMostrado(); });
+  EncadeiaEvento(Cliente.OnEnter, [this, &Cliente] { FClienteAoEntrar = Cliente.LeText(); });
+  EncadeiaEvento(Cliente.OnExit, [this, &Cliente] {
     if (DataSet().EmEdicao() && Cliente.LeText() != FClienteAoEntrar) ClienteDeixado();
   });
   auto& Contato = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_ENTIDADESCONTATO"));
-  EncadeiaManutencao(Contato.OnEnter, [this, &Contato] { FContatoAoEntrar = Contato.LeText(); });
-  EncadeiaManutencao(Contato.OnExit, [this, &Contato] {
+  EncadeiaEvento(Contato.OnEnter, [this, &Contato] { FContatoAoEntrar = Contato.LeText(); });
+  EncadeiaEvento(Contato.OnExit, [this, &Contato] {
     if (!Utf8::Apara(Contato.LeText()).empty() && Contato.LeText() != FContatoAoEntrar) ContatoDeixado();
   });
   auto& ProdutoManutencao = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_GRADEPRODUTO"));
-  EncadeiaManutencao(ProdutoManutencao.OnEnter,
+  EncadeiaEvento(ProdutoManutencao.OnEnter,
                      [this, &ProdutoManutencao] { FProdutoManutencaoAoEntrar = ProdutoManutencao.LeText(); });
-  EncadeiaManutencao(ProdutoManutencao.OnExit, [this, &ProdutoManutencao] {
+  EncadeiaEvento(ProdutoManutencao.OnExit, [this, &ProdutoManutencao] {
     if (Produto().EmEdicao() && ProdutoManutencao.LeText() != FProdutoManutencaoAoEntrar) ProdutoManutencaoDeixado();
   });
 
@@ -121,13 +110,13 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
   ProdutoItem.SetOnValida([this](TComponent*, bool& Valido) {
     if (!ConfereProdutoItem()) Valido = false;
   });
-  EncadeiaManutencao(ProdutoItem.OnAfterDisplayEdits, [this] { ProdutoItemMostrado(); });
-  EncadeiaManutencao(ProdutoItem.OnEnter, [this, &ProdutoItem] { FProdutoItemAoEntrar = ProdutoItem.LeText(); });
-  EncadeiaManutencao(ProdutoItem.OnExit, [this, &ProdutoItem] {
+  EncadeiaEvento(ProdutoItem.OnAfterDisplayEdits, [this] { ProdutoItemMostrado(); });
+  EncadeiaEvento(ProdutoItem.OnEnter, [this, &ProdutoItem] { FProdutoItemAoEntrar = ProdutoItem.LeText(); });
+  EncadeiaEvento(ProdutoItem.OnExit, [this, &ProdutoItem] {
     if (EmEdicaoItem() && ProdutoItem.LeText() != FProdutoItemAoEntrar) ProdutoItemDeixado();
   });
   TWinControl* Quantidade = I.Controles.at("QUANTIDADE");
-  EncadeiaManutencao(Quantidade->OnExit, [this] { QuantidadeDeixada(); });
+  EncadeiaEvento(Quantidade->OnExit, [this] { QuantidadeDeixada(); });
   TKvToolBarDetalhe& TbItens = *I.Barra;
   TKvCustomButtonDetalhe* GravaItem = TbItens.BotaoGrava();
   GravaItem->OnClick = [this, GravaItem, Antes = GravaItem->OnClick](TComponent* S) {
@@ -136,11 +125,11 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
   };
   for (TNotifyEvent* Modo : {&TbItens.OnAfterModoEdicao, &TbItens.OnAfterModoConsulta, &Barra().OnAfterModoEdicao,
                              &Barra().OnAfterModoConsulta})
-    EncadeiaManutencao(*Modo, [this] {
+    EncadeiaEvento(*Modo, [this] {
       AjustaEdicaoItens();
       AjustaBotoesLoteSerie();
     });
-  EncadeiaManutencao(Barra().OnAfterModoConsulta, [this] {
+  EncadeiaEvento(Barra().OnAfterModoConsulta, [this] {
     for (const char* Botao : {"BtnIrRemessa", "BtnIrVenda", "BtnIrServico", "BtnIrEntrada"})
       if (auto* B = dynamic_cast<TControl*>(FindComponent(Botao))) B->SetEnabled(true);
   });
@@ -669,7 +658,7 @@ extern const DefinicaoTela CadPedidoManutencao{
                 {"cdsPedido", "PercentualDesconto.OnChange", [](TTelaGenerica& T) { Pedido(T).TotalizaPedido(); }},
                 {"BtnGrava", "BeforePost",
                  [](TTelaGenerica& T) {
-                   if (!Pedido(T).ConfereGravacao()) InterrompeManutencao(T, "BtnGrava");
+                   if (!Pedido(T).ConfereGravacao()) InterrompeBotao(T, "BtnGrava");
                  }},
                 {"BtnGravaItens", "OnAfterClick", [](TTelaGenerica& T) { Pedido(T).TotalizaPedido(); }},
                 {"BtnExclueItens", "OnAfterClick", [](TTelaGenerica& T) { Pedido(T).TotalizaPedido(); }},
