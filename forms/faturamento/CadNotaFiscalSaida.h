@@ -499,7 +499,7 @@ private:
   // entering its field.
   int FCondicaoNaEntrada = 0;
   int FParcelasNaEntrada = 0;
-  long double FAbatimentosNaEntrada = 0;
+  TDecimal FAbatimentosNaEntrada;
   int FTipoPagamentoNaEntrada = 0;
   int FHistoricoNaEntrada = 0;
   int FContaNaEntrada = 0;

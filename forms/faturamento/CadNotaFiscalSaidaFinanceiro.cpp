@@ -31,6 +31,11 @@
 
 namespace {
 
+// The title's discount and credit together.
+TDecimal AbatimentosDoTitulo(const TClientDataSet& Titulo) {
+  return Titulo.FieldByName("VALORDESCONTO").AsBCD() + Titulo.FieldByName("VALORCREDITO").AsBCD();
+}
+
 bool ConfiguracaoTituloSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 std::unique_ptr<TKvClientDataSet> LinhaFinanceiro(const std::string& Nome, int Chave) {
@@ -270,8 +275,7 @@ void TCadNotaFiscalSaida::EntraCampoTitulo() {
   const bool Existe = TemTitulo(T);
   FCondicaoNaEntrada = Existe ? T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0;
   FParcelasNaEntrada = Existe ? T.FieldByName("QUANTIDADEPARCELAS").AsInteger() : 0;
-  FAbatimentosNaEntrada =
-      Existe ? T.FieldByName("VALORDESCONTO").AsFloat() + T.FieldByName("VALORCREDITO").AsFloat() : 0;
+  FAbatimentosNaEntrada = Existe ? AbatimentosDoTitulo(T) : TDecimal();
 }
 
 void TCadNotaFiscalSaida::SaiCondicaoPagamento() {
@@ -306,8 +310,7 @@ void TCadNotaFiscalSaida::SaiQuantidadeParcelas() {
 void TCadNotaFiscalSaida::SaiValorTitulo() {
   const TKvClientDataSet& T = cdsTitulosReceber();
   if (!T.EmEdicao()) return;
-  if (T.FieldByName("VALORDESCONTO").AsFloat() + T.FieldByName("VALORCREDITO").AsFloat() != FAbatimentosNaEntrada)
-    GeraParcelasCondicao(false, 0);
+  if (AbatimentosDoTitulo(T) != FAbatimentosNaEntrada) GeraParcelasCondicao(false, 0);
 }
 
 void TCadNotaFiscalSaida::LigaAbatimentosTitulo() {
