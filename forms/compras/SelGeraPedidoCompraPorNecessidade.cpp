@@ -9,6 +9,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -48,7 +49,7 @@ TSelGeraPedidoCompraPorNecessidade::TSelGeraPedidoCompraPorNecessidade(TComponen
   cdsRequisicao.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
   const TField& Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada");
   const std::string Formato = FormatoDecimais(Casas.IsNull() ? 3 : Casas.AsInteger());
-  cdsRequisicao.CriaCampo("CalcQtdeSelecionada", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
+  cdsRequisicao.CriaCampo("CalcQtdeSelecionada", TFieldType::ftBCD, TFieldKind::fkInternalCalc, 6).DisplayFormat =
       Formato;
   cdsRequisicao.AfterOpen = [Formato](TClientDataSet& D) {
     if (TField* F = D.FindField("QUANTIDADE")) F->DisplayFormat = Formato;
@@ -142,7 +143,7 @@ void TSelGeraPedidoCompraPorNecessidade::Marca(bool Valor) {
   cdsRequisicao.Edit();
   cdsRequisicao.FieldByName("CalcMarcado").SetAsString(Valor ? "X" : " ");
   cdsRequisicao.FieldByName("CalcQtdeSelecionada")
-      .SetAsFloat(Valor ? cdsRequisicao.FieldByName("QUANTIDADE").AsFloat() : 0);
+      .SetAsBCD(Valor ? cdsRequisicao.FieldByName("QUANTIDADE").AsBCD() : TDecimal());
   cdsRequisicao.Post();
 }
 
