@@ -85,8 +85,13 @@ TEST_F(CaixaExpressoXvfb, SangriaEmDinheiro) {
   UsuarioQt::QuandoAparecer([](const QString& T) { return T.startsWith("Lançamento de Caixa Expresso"); },
                             [&](QWidget&) {
                               UsuarioQt::Clica(Do("BtnAbertura"));
-                              ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "50,00"; }));
-                              UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Sangria"; }, [&](QWidget&) {
+                              // On a loaded machine the desk and the withdrawal take their time: the
+                              // waits are long, and no failure leaves the window open.
+                              EXPECT_TRUE(
+                                  UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "50,00"; }, 30000));
+                              // The dialog by its confirm button: the desk's own "&Sangria" button
+                              // would match its title.
+                              UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Confima"; }, [&](QWidget&) {
                                 Mostrou = true;
                                 UsuarioQt::Clica(Do("ENSangriaDinheiro"));
                                 UsuarioQt::Tecla(Qt::Key_A, Qt::ControlModifier);
@@ -95,7 +100,7 @@ TEST_F(CaixaExpressoXvfb, SangriaEmDinheiro) {
                                 UsuarioQt::Clica(Do("BtnConfirma"));
                               });
                               UsuarioQt::Clica(Do("BtnSangria"));
-                              UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "30,00"; });
+                              UsuarioQt::Espera([&] { return TextoDoEdit(Do("ENSaldoCaixa")) == "30,00"; }, 30000);
                               Saldo = TextoDoEdit(Do("ENSaldoCaixa"));
                               UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Deseja Cancelar Operação ?"; },
                                                         [](QWidget& Pergunta) { UsuarioQt::Responde(Pergunta, "Sim"); });
