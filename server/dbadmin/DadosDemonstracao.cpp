@@ -1455,7 +1455,7 @@ update CONFIGURACAOLOJA set
 
 /* The import content sheet (FCI) of the manufactured shelf bracket on day
    one: its NCM and the values of the month's calculation, not sent yet (no
-   FCI code): imported part 0.76 (its two imported screws at 0.38), average
+   FCI code): imported share 0.76 (its two imported screws at 0.38), average
    interstate sale price 12.50, import content 0.76 / 12.50 x 100 = 6.08 %. */
 insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO)
   select next value for G_CLASSIFICACAOFISCALIPI, '7326.90.90', 'Outras obras de ferro ou aço' from RDB$DATABASE

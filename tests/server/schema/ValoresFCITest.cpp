@@ -1,5 +1,5 @@
 // The import content sheet's values computed by the database on real rows,
-// against cases worked by hand: imported part per unit, average interstate
+// against cases worked by hand: imported share per unit, average interstate
 // sale price of the month before, content = part / price x 100.
 #include <gtest/gtest.h>
 
@@ -112,7 +112,7 @@ TEST(ValoresFCI, RecalculoAtualizaLinhaSemCodigoEPreservaCodificada) {
                                         {"1", "20/05/2024", "20.00", "33.33", "60.01", ""}}));
 }
 
-// An input without an import of its own counts with the imported part of
+// An input without an import of its own counts with the imported share of
 // its latest FCI row of the company: 2 x 10,00 + 1 x 7,50 = 27,50.
 TEST(ValoresFCI, InsumoComFCIPropriaContaSuaParcela) {
   auto B = BancoDoFCI();
