@@ -679,7 +679,7 @@ void TBaixaTitulosPendentes::DistribuiParcelas() {
     if (P.FieldByName("CalcMarcado").AsString() == "X")
       Marcadas.push_back(
           {P.FieldByName("DOCUMENTOPARCELA").AsString(),
-           {.Pk = P.FieldByName("PK").AsInteger(), .Aberto = P.FieldByName("VALOREMABERTOPARCELA").AsFloat()}});
+           {.Pk = P.FieldByName("PK").AsInteger(), .Aberto = P.FieldByName("VALOREMABERTOPARCELA").AsCurrency()}});
   if (Posicao > 0) P.SetRecNo(Posicao);
   std::stable_sort(Marcadas.begin(), Marcadas.end(),
                    [](const TMarcada& A, const TMarcada& B) { return A.Documento < B.Documento; });
@@ -688,12 +688,9 @@ void TBaixaTitulosPendentes::DistribuiParcelas() {
   const bool Credito = TipoPagamento() == TipoCredito;
   const int Devolucao = Credito ? ChaveEscolhida(*DBLCBCredito) : 0;
   for (const RegrasBaixa::TParcelaBaixada& L :
-       RegrasBaixa::DistribuiBaixa(Parcelas, static_cast<double>(ValorPago().ParaReal()),
-                                   static_cast<double>(Desconto().ParaReal()), Credito)) {
+       RegrasBaixa::DistribuiBaixa(Parcelas, ValorPago(), Desconto(), Credito)) {
     cdsParcelasPagasBaixa.Append();
-    const auto Valor = [this](const char* Campo, double V) {
-      cdsParcelasPagasBaixa.FieldByName(Campo).SetAsCurrency(Currency::DeDuplo(V));
-    };
+    const auto Valor = [this](const char* Campo, Currency V) { cdsParcelasPagasBaixa.FieldByName(Campo).SetAsCurrency(V); };
     cdsParcelasPagasBaixa.FieldByName("FK_PARCELAPAGARRECEBER").SetAsInteger(L.Pk);
     cdsParcelasPagasBaixa.FieldByName("FK_BAIXAPAGARRECEBER").SetAsInteger(Baixa("PK").AsInteger());
     if (FPkCliente != 0) cdsParcelasPagasBaixa.FieldByName("FK_ENTIDADES").SetAsInteger(FPkCliente);

@@ -1,38 +1,46 @@
 #include "regras/financeiro/BaixaParcelas.h"
 
-#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/base/Decimal.h"
 
 namespace RegrasBaixa {
 
 namespace {
 
-long double Centavos(long double Valor) { return Arredonda(2, Valor); }
+Currency Centavos(Currency Valor) { return TDecimal::DeCurrency(Valor).ComEscala(2).ParaCurrency(); }
+
+// The installment's share of the discount: its share of the receipt in
+// hundredths, times the discount, in cents.
+Currency DescontoDaParte(Currency Aberto, Currency ValorPago, Currency Desconto) {
+  const TDecimal Parte = TDecimal::Quociente(TDecimal::DeCurrency(Aberto), TDecimal::DeCurrency(ValorPago), 2);
+  return TDecimal::Produto(Parte, TDecimal::DeCurrency(Desconto), 2).ParaCurrency();
+}
 
 }  // namespace
 
-std::vector<TParcelaBaixada> DistribuiBaixa(const std::vector<TParcelaAberta>& Parcelas, double ValorPago,
-                                            double Desconto, bool Credito) {
-  long double Resta = Centavos(ValorPago), Falta = Centavos(Desconto);
-  if (Credito) Resta = Centavos(Resta + Falta);
+std::vector<TParcelaBaixada> DistribuiBaixa(const std::vector<TParcelaAberta>& Parcelas, Currency ValorPago,
+                                            Currency Desconto, bool Credito) {
   std::vector<TParcelaBaixada> Linhas;
+  if (Centavos(ValorPago) <= Currency()) return Linhas;
+  Currency Resta = Centavos(ValorPago), Falta = Centavos(Desconto);
+  if (Credito) Resta += Falta;
   for (const TParcelaAberta& P : Parcelas) {
-    if (Resta <= 0) break;
-    const long double Aberto = Centavos(P.Aberto);
-    long double Dado = Falta;
+    if (Resta <= Currency()) break;
+    const Currency Aberto = Centavos(P.Aberto);
+    Currency Dado = Falta;
     TParcelaBaixada L{.Pk = P.Pk};
     if (Aberto > Resta) {
-      L.ValorBaixa = static_cast<double>(Centavos(Resta - Falta));
-      L.ValorParcela = static_cast<double>(Resta);
+      L.ValorBaixa = Resta - Falta;
+      L.ValorParcela = Resta;
     } else {
-      if (Aberto < Falta) Dado = Centavos(Centavos(Aberto / ValorPago) * Desconto);
-      L.ValorBaixa = static_cast<double>(Centavos(Aberto - Dado));
-      L.ValorParcela = static_cast<double>(Aberto);
+      if (Aberto < Falta) Dado = DescontoDaParte(Aberto, ValorPago, Desconto);
+      L.ValorBaixa = Aberto - Dado;
+      L.ValorParcela = Aberto;
       L.BaixaTotal = true;
     }
-    L.ValorDesconto = static_cast<double>(Dado);
+    L.ValorDesconto = Dado;
     Linhas.push_back(L);
-    Falta = Centavos(Falta - Dado);
-    Resta = Centavos(Resta - Aberto);
+    Falta -= Dado;
+    Resta -= Aberto;
   }
   return Linhas;
 }

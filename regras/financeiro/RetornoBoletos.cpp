@@ -58,13 +58,11 @@ TBaixaPagamento BaixaDoPagamento(Currency Aberto, Currency Pago, Currency Juros,
   const Currency Credito = Pago - Juros - Multa + Dado;
   TBaixaPagamento B;
   if (Credito <= Currency() || Aberto <= Currency()) return B;
-  const auto Linhas =
-      RegrasBaixa::DistribuiBaixa({{.Pk = 1, .Aberto = static_cast<double>(Aberto.ParaReal())}},
-                                  static_cast<double>(Credito.ParaReal()), static_cast<double>(Dado.ParaReal()), false);
+  const auto Linhas = RegrasBaixa::DistribuiBaixa({{.Pk = 1, .Aberto = Aberto}}, Credito, Dado, false);
   if (Linhas.empty()) return B;
-  B.ValorParcela = Currency::DeDuplo(Linhas[0].ValorParcela);
-  B.ValorDesconto = Currency::DeDuplo(Linhas[0].ValorDesconto);
-  B.ValorBaixa = Currency::DeDuplo(Linhas[0].ValorBaixa) + Juros + Multa;
+  B.ValorParcela = Linhas[0].ValorParcela;
+  B.ValorDesconto = Linhas[0].ValorDesconto;
+  B.ValorBaixa = Linhas[0].ValorBaixa + Juros + Multa;
   B.BaixaTotal = Linhas[0].BaixaTotal;
   return B;
 }
