@@ -10,6 +10,11 @@
 
 namespace {
 
+// A row of EMPRESAS the session's user may use.
+std::string DaEmpresaDoUsuario() {
+  return "(select CRESULT from PROC_DIREITOEMPRESA(:PkSistema, :PKUsuario, EMPRESAS.PK)) = 'S'";
+}
+
 // The layouts of the report type Tipo that the session's user may print.
 DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
   return {Nome,
@@ -91,9 +96,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       "CAMPOSMD.TAMANHOCARACTER"};
   static const std::vector<DefinicaoLookup> Lookups{
       {"GrupoEmpresas", "GRUPOEMPRESAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadGrupoEmpresas"},
-      // The companies that may join the group :FK_GRUPO.
+      // The user's companies that may join the group :FK_GRUPO.
       {"EmpresasDoGrupo", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "",
-       "(EMPRESAS.FK_GRUPOEMPRESAS is null or EMPRESAS.FK_GRUPOEMPRESAS = :FK_GRUPO)"},
+       "(EMPRESAS.FK_GRUPOEMPRESAS is null or EMPRESAS.FK_GRUPOEMPRESAS = :FK_GRUPO) and " + DaEmpresaDoUsuario()},
       {"GrupoEntidades", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades"},
       {"Paises", "PAISES", "CODIGOBACEN", "NOME", TEscopoEmpresa::Nenhum, "AbreCadPaises"},
       {"TipoContato", "TIPOCONTATOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadTipoContato"},
@@ -127,7 +132,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The type a type's standard task generates.
       {"TipoEventoCRMAGerar", "TIPOEVENTOCRM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
       {"TipoRetornoAtendimento", "TIPORETORNOATENDIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
-      {"Empresas", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, ""},
+      // The companies the user may use.
+      {"Empresas", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "", DaEmpresaDoUsuario()},
       // The layouts the session's user may print: of the company list (report selection 3), or any.
       {"LayoutsEmpresas", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 3 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -1820,8 +1826,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Tabela = "EMPRESAS",
        .CampoCodigo = "CODIGO",
        .CampoDescricao = "NOMEREDUZ",
-       .Condicao = "EMPRESAS.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas and EMPRESAS.PK <> :iFK_EmpresaSelecionada and"
-                   " (select cResult from Proc_DireitoEmpresa(:PkSistema, :PKUsuario, EMPRESAS.PK)) = 'S'",
+       .Condicao = "EMPRESAS.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas and EMPRESAS.PK <> :iFK_EmpresaSelecionada and " +
+                   DaEmpresaDoUsuario(),
        .Colunas = {{"EMPRESAS.CODIGO", "Código"}, {"EMPRESAS.NOMEREDUZ", "Nome Reduzido"}}},
       // The origin company's orders that may still be changed or cancelled.
       {.Nome = "PedidosOrigemTransferencia",

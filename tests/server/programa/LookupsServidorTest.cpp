@@ -255,6 +255,41 @@ TEST_F(LookupsServidor, ORegistroDaTelaLeOLookupEOSupervisorTodos) {
             (std::vector<int>{501}));
 }
 
+// The company lists show a user only the companies he may use, by code or
+// by key; the supervisor sees them all.
+TEST_F(LookupsServidor, EmpresasSoAsDoUsuario) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ) values (3, 3, 'Outra', 'Outra')"});
+  }
+  std::unique_ptr<TKvSocketConnection> Restrito = Entra("RESTRITO");
+  TKvSharedConnection Lib;
+  Lib.ParentConnection = Restrito.get();
+  Lib.ChildName = "DMLib";
+  const TPedidoLookup PorCodigo{.Ordem = "CODIGO"};
+  EXPECT_EQ(PedeLookup(Lib, PedidoDe("Empresas", TModoLookup::Todos, PorCodigo), EmpresaDoLookup(2)).Chaves,
+            (std::vector<int>{2}));
+  EXPECT_EQ(
+      PedeLookup(Lib, PedidoDe("Empresas", TModoLookup::Chave), ValoresLookup({{"PK_Lookup", TValor::Inteiro32(3)}}))
+          .Chaves,
+      (std::vector<int>{}));
+  EXPECT_EQ(PedeLookup(Lib, PedidoDe("EmpresasDoGrupo", TModoLookup::Todos, PorCodigo),
+                       ValoresLookup({{"FK_GRUPO", TValor::Inteiro32(1)}}))
+                .Chaves,
+            (std::vector<int>{2}));
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  EXPECT_EQ(PedeLookup(Admin, PedidoDe("Empresas", TModoLookup::Todos, PorCodigo), EmpresaDoLookup(1)).Chaves,
+            (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(PedeLookup(Admin, PedidoDe("EmpresasDoGrupo", TModoLookup::Todos, PorCodigo),
+                       ValoresLookup({{"FK_GRUPO", TValor::Inteiro32(1)}}))
+                .Chaves,
+            (std::vector<int>{1, 2, 3}));
+}
+
 }  // namespace
 
 // The screens' selection boxes: each lookup is read by a user of company 1
