@@ -223,9 +223,9 @@ void TCaixaExpresso::BtnSaldosClick() {
 }
 
 void TCaixaExpresso::BtnPendentesClick() {
-  const double Recebido = AbreConTitulosPendentesCliente(this, cdsDadosCaixa.FieldByName("Descricao").AsString(),
-                                                         Caixa.PkLote(), 0, true, 0);
-  Caixa.SomaSaldo(TDecimal::DeDuplo(Recebido, 2));
+  const Currency Recebido = AbreConTitulosPendentesCliente(this, cdsDadosCaixa.FieldByName("Descricao").AsString(),
+                                                           Caixa.PkLote(), 0, true, 0);
+  Caixa.SomaSaldo(TDecimal::DeCurrency(Recebido).ComEscala(2));
   MostraSaldo();
   FocaProdutoSePuder();
   SangriaPendente();

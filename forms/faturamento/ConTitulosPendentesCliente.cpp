@@ -358,13 +358,13 @@ TConTitulosPendentesCliente& Consulta(TTelaGenerica& Tela) { return dynamic_cast
 
 }  // namespace
 
-double AbreConTitulosPendentesCliente(TComponent* Dono, const std::string& DescricaoCaixa, int PkLoteMovimento,
-                                      int PkCliente, bool SomentePendentes, int PkTitulo) {
+Currency AbreConTitulosPendentesCliente(TComponent* Dono, const std::string& DescricaoCaixa, int PkLoteMovimento,
+                                        int PkCliente, bool SomentePendentes, int PkTitulo) {
   TConTitulosPendentesCliente Tela(Dono);
   Tela.Prepara(DescricaoCaixa, PkLoteMovimento, PkCliente, SomentePendentes, PkTitulo);
-  if (!Tela.Abre(0)) return 0;
+  if (!Tela.Abre(0)) return Currency();
   Tela.ShowModal();
-  return static_cast<double>(Tela.Recebido().ParaReal());
+  return Tela.Recebido();
 }
 
 // GCC 12 at -O3 takes a string of the table's static initialisation for uninitialised.
@@ -385,8 +385,9 @@ extern const DefinicaoTela ConTitulosPendentesCliente{
     // The invoice's receipt: its customer and title.
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {
-          return static_cast<int>(AbreConTitulosPendentesCliente(Dono, "", 0, Valores.size() > 0 ? Valores[0] : 0,
-                                                                 false, Valores.size() > 1 ? Valores[1] : 0));
+          const Currency Recebido = AbreConTitulosPendentesCliente(Dono, "", 0, Valores.size() > 0 ? Valores[0] : 0,
+                                                                   false, Valores.size() > 1 ? Valores[1] : 0);
+          return static_cast<int>(Recebido.Unidades() / Currency::Escala);
         },
 };
 #pragma GCC diagnostic pop

@@ -440,10 +440,10 @@ TEST_F(BaixaTitulos, ConsultaDoTituloFechaAposORecebimento) {
     Fechou = Consulta.ModalResult() != mrNone;
     if (!Fechou) Clica(Consulta, "BtnSair");
   });
-  const double Recebido = AbreConTitulosPendentesCliente(nullptr, "", 0, 41, false, 10);
+  const Currency Recebido = AbreConTitulosPendentesCliente(nullptr, "", 0, 41, false, 10);
   EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
   EXPECT_EQ(TotalDialogo, "120,55");
   EXPECT_TRUE(Fechou);
-  EXPECT_DOUBLE_EQ(Recebido, 120.55);
+  EXPECT_EQ(Recebido.ParaTexto(2), "120.55");
   EXPECT_EQ(Situacao(), (TLinhas{{"101", "0.00", "11"}, {"102", "0.00", "11"}, {"201", "50.00", "1"}}));
 }

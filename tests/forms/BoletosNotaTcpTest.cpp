@@ -337,10 +337,10 @@ TEST_F(BoletosNotaPeloServidor, TresParcelasComBoletosLidosDoPdfERemessa) {
     Clica(Consulta, "BtnReceber");
     if (Consulta.ModalResult() == mrNone) Clica(Consulta, "BtnSair");
   });
-  const double Recebido = AbreConTitulosPendentesCliente(nullptr, "", 0, Cliente, false, std::stoi(Titulo));
+  const Currency Recebido = AbreConTitulosPendentesCliente(nullptr, "", 0, Cliente, false, std::stoi(Titulo));
   EXPECT_EQ(Amb.Mensagens().size(), Vistas) << Amb.Mensagens().back();
   EXPECT_EQ(Proposto, "1.000,00");
-  EXPECT_DOUBLE_EQ(Recebido, 333.33);
+  EXPECT_EQ(Recebido.ParaTexto(2), "333.33");
   const std::string Hoje = FormatDateTime("dd/mm/yyyy", Date());
   EXPECT_EQ(Sessao.Linhas("select P.PK, P.VALOREMABERTOPARCELA, S.FK_STATUS from PARCPAGARRECEBER P"
                           " join PROC_STATUSATUALPARCTITULO(P.PK) S on 1 = 1 where P.FK_TITULOPAGARRECEBER = " +
