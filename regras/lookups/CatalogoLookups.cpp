@@ -1909,6 +1909,30 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.NOME", "Cliente"}},
        .ColunasOcultas = {"PEDIDOVENDA.FK_OPNOTAFISCAL", "PEDIDOVENDA.FK_ENTIDADES"},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The suppliers with a purchase order of the operation :FK_OPNOTAFISCAL not received, closed or cancelled.
+      {.Nome = "FornecedoresGeraNotaEntrada",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADES.FORNECEDOR = 'S' and exists(select 1 from PEDIDOCOMPRA P where P.FK_ENTIDADES ="
+                   " ENTIDADES.PK and P.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and P.FK_SITUACAOPEDIDO not in (3, 4, 5))",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código"}, {"ENTIDADES.NOME", "Nome"}}},
+      // The company's purchase orders an incoming invoice may receive: approved or partly received, or
+      // typed when the company approves none.
+      {.Nome = "PedidosCompraGeraNota",
+       .Tabela = "PEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOPEDIDO",
+       .CampoDescricao = "PEDIDOFORNECEDOR",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "(PEDIDOCOMPRA.FK_SITUACAOPEDIDO in (2, 6) or (PEDIDOCOMPRA.FK_SITUACAOPEDIDO = 1 and"
+                   " coalesce((select first 1 C.APROVACAOPEDIDOCOMPRA from CONFIGURACAOLOJA C where C.FK_EMPRESAS ="
+                   " PEDIDOCOMPRA.FK_EMPRESAS order by C.PK), 'N') = 'N'))",
+       .Colunas = {{"PEDIDOCOMPRA.CODIGOPEDIDO", "Pedido"},
+                   {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.NOME", "Fornecedor"}},
+       .ColunasOcultas = {"PEDIDOCOMPRA.PEDIDOFORNECEDOR", "PEDIDOCOMPRA.FK_OPNOTAFISCAL", "PEDIDOCOMPRA.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
       // The company's invoices of the series :FK_SERIENOTA, of the duplication's and the dialogs.
       {.Nome = "NotasDaSerieSelecao",
        .Tabela = "NOTAFISCALSAIDA",

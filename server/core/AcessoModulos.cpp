@@ -142,7 +142,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMExportaSPED", false, {"ExportaSpedFiscal", "ExportaSpedBlocoK", "ExportaSpedContribuicoes"}},
       {"DMFormacaoPreco", false, {"CadFormacaoPrecoProduto"}},
       {"DMGeraNFSaidaPeloXML", false, {"CadNotaFiscalSaida", "GeraNFSaidaPeloXML"}},
-      {"DMGeraNotaEntradaPedido", false, {"CadNotaFiscalEntrada"}},
+      {"DMGeraNotaEntradaPedido", false, {"GeraNotaEntradaPedido"}},
       {"DMGeraNotaSaidaPedido", false, {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "GeraNFSaidaInfNFDevolucao"}},
       {"DMImportaProduto", false, {"ImportaProdutosXLS"}},
       {"DMImportaProdutosPeloXML", false, {"ImportaProdutosPeloXML"}},

@@ -592,8 +592,7 @@ TEST_F(NotaEntradaItens, GeraNotaRotinasPorFazer) {
   const struct {
     const char* Item;
     TTextosItensEntrada Mensagens;
-  } Casos[] = {{"imPedidoCompra", Caixa("AbreGeraNotaEntradaPedido")},
-               {"imPeloXML", Caixa("AbreGeraNFEntradaPeloXML")},
+  } Casos[] = {{"imPeloXML", Caixa("AbreGeraNFEntradaPeloXML")},
                {"imPelaNFSaida", Caixa("AbreGeraNFEntradaPelaNFSaida")},
                {"imRetornoLocacao", {}}};
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
