@@ -438,3 +438,40 @@ INSTANTIATE_TEST_SUITE_P(Antecipacao, GeraNotaEntradaPedidoNota,
                            return std::string(Caso.param.Antecipacao ? "ComTitulosAntecipacao"
                                                                      : "SemTitulosAntecipacao");
                          });
+
+// An order item whose nature posts no stock asks no lots in the dialog; the
+// invoice's item, under the operation's nature that posts stock, has none
+// and the invoice is not saved until they are typed.
+TEST_F(GeraNotaEntradaPedido, ItemSemLotesRecusaGravacao) {
+  Sessao.Executa({"update ITENSPEDIDOCOMPRA set FK_NATUREZAFISCAL = null where PK = 13"});
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    Abriu = true;
+    auto& Tela = dynamic_cast<TCadNotaFiscalEntrada&>(Form);
+    DriverGeraEntrada::Clica(*DriverGeraEntrada::Procura<TControl>(Tela, "BtnGeraNota"));
+    Janelas.QuandoAbrir([&](TCustomForm& D) {
+      auto& F = dynamic_cast<TGeraNotaEntradaPedido&>(D);
+      EscolhePedido(F, "701");
+      VaiPara(*F.DBGItensPedido, 2);
+      EXPECT_FALSE(F.BtnLotes->Enabled());
+      DriverGeraEntrada::Clica(*F.BtnConfirma);
+    });
+    ASSERT_TRUE(DriverGeraEntrada::EscolheMenu(Tela, "imPedidoCompra"));
+    ASSERT_EQ(Tela.DataSet().State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Linhas(Tela.cdsItensNota(), {"CODIGOPRODUTO", "QUANTIDADEITEM", "FK_NATUREZAFISCAL"}),
+              (std::vector<std::string>{"P1,6,1", "P4,3,1"}));
+    TWinControl* Numero = Tela.ControleDoCampo("CODIGONOTA");
+    ASSERT_NE(Numero, nullptr);
+    DriverGeraEntrada::Clica(*Numero);
+    DriverGeraEntrada::Digita("902");
+    DriverGeraEntrada::Pressiona(Teclas::VK_TAB);
+    DriverGeraEntrada::Clica(*DriverGeraEntrada::Procura<TControl>(Tela, "BtnGrava"));
+    EXPECT_EQ(Roteiro.Textos().back(), "Quantidade dos Lotes diferente da Quantidade do Item.");
+    EXPECT_EQ(Tela.DataSet().State(), TDataSetState::dsInsert);
+    Roteiro.Responde("Sim");
+    DriverGeraEntrada::Clica(*DriverGeraEntrada::Procura<TControl>(Tela, "BtnCancela"));
+  });
+  AbreCadNotaFiscalEntrada(nullptr, 100);
+  EXPECT_TRUE(Abriu);
+  EXPECT_EQ(Banco("select count(*) from NOTAFISCALENTRADA"), (std::vector<std::string>{"1"}));
+}
