@@ -55,6 +55,7 @@
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
 #include "forms/compras/GeraNotaEntradaPedido.h"
+#include "forms/compras/GeraNFEntradaPelaNFSaida.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelDuplicaNFSaida.h"
@@ -747,6 +748,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     bool Agrupa = false;
     return AbreGeraNotaSaidaPedido(Dono, !Valores.empty() && Valores[0].Inteiro != 0, Agrupa, Geracao) ? 1 : 0;
   });
+  // The key of the incoming invoice made from an outgoing one, 0 for none.
+  LigaComResposta("AbreGeraNFEntradaPelaNFSaida",
+                  [](TComponent* Dono, const TValoresAbertura&) { return AbreGeraNFEntradaPelaNFSaida(Dono); });
   // By name the generation of an incoming invoice from purchase orders over datasets of its own
   // that are dropped; 1 when confirmed.
   LigaComResposta("AbreGeraNotaEntradaPedido", [](TComponent* Dono, const TValoresAbertura&) {

@@ -67,7 +67,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadMoedas", false, {"CadMoedas", "CadValoresMoedas"}},
       {"DMCadNaturezaFiscal", false, {"CadNaturezaFiscal"}},
       {"DMCadNivelaAreas", false, {"CadNivelAreasEmpresas"}},
-      {"DMCadNotaEntrada", false, {"CadNotaFiscalEntrada"}},
+      {"DMCadNotaEntrada", false, {"CadNotaFiscalEntrada", "GeraNFEntradaPelaNFSaida"}},
       {"DMCadPedidoCompra", false, {"CadPedidoCompra"}},
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},

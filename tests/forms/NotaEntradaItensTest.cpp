@@ -593,7 +593,6 @@ TEST_F(NotaEntradaItens, GeraNotaRotinasPorFazer) {
     const char* Item;
     TTextosItensEntrada Mensagens;
   } Casos[] = {{"imPeloXML", Caixa("AbreGeraNFEntradaPeloXML")},
-               {"imPelaNFSaida", Caixa("AbreGeraNFEntradaPelaNFSaida")},
                {"imRetornoLocacao", {}}};
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     for (const auto& C : Casos) {
