@@ -54,6 +54,8 @@
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
 #include "forms/faturamento/GeraNFSaidaPeloXML.h"
 #include "forms/faturamento/GeraNotaSaidaPedido.h"
+#include "forms/compras/GeraNotaEntradaPedido.h"
+#include "forms/compras/GeraNFEntradaPelaNFSaida.h"
 #include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelDuplicaNFSaida.h"
@@ -745,6 +747,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     auto Geracao = Trabalho.Dados();
     bool Agrupa = false;
     return AbreGeraNotaSaidaPedido(Dono, !Valores.empty() && Valores[0].Inteiro != 0, Agrupa, Geracao) ? 1 : 0;
+  });
+  // The key of the incoming invoice made from an outgoing one, 0 for none.
+  LigaComResposta("AbreGeraNFEntradaPelaNFSaida",
+                  [](TComponent* Dono, const TValoresAbertura&) { return AbreGeraNFEntradaPelaNFSaida(Dono); });
+  // By name the generation of an incoming invoice from purchase orders over datasets of its own
+  // that are dropped; 1 when confirmed.
+  LigaComResposta("AbreGeraNotaEntradaPedido", [](TComponent* Dono, const TValoresAbertura&) {
+    TDadosGeracaoEntrada Trabalho;
+    auto Geracao = Trabalho.Dados();
+    return AbreGeraNotaEntradaPedido(Dono, Geracao) ? 1 : 0;
   });
   // By name the grid quantities of that product for the quantity (a number as text), read only
   // when asked, over grid rows of its own that are dropped.

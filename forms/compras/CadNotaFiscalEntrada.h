@@ -11,7 +11,10 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ApropriacoesTitulo.h"
 #include "platform/net/SocketConnection.h"
+#include "regras/compras/GeracaoNotaEntrada.h"
 #include "regras/compras/TotaisNotaEntrada.h"
+
+struct TDadosGeracaoEntrada;
 
 class TCadNotaFiscalEntrada : public TTelaGenerica {
 public:
@@ -104,6 +107,30 @@ public:
   std::string RecusaLotesSeriesItem();
   // A new item needs the operation and the supplier.
   void ConfereInclusaoItem();
+  // The current item, made by a generation and in edit with its copied
+  // columns, completed: the product's data where empty, the stock quantity,
+  // the total, the weights and the taxes.
+  void CompletaItemGerado();
+  // The first stock of the current item's fiscal nature (0: none).
+  int EstoqueNaturezaItem();
+
+  // "Gera Nota" / "Pedido de Compra" (CadNotaFiscalEntradaPedidos.cpp): the
+  // orders chosen in the order dialog made into a new invoice.
+  void GeraNotaDePedidos();
+  // The new invoice filled from the order dialog's five datasets: header,
+  // items with lots, serial numbers and deliveries, totals, order links and
+  // the title; true when items were made.
+  bool CarregaDadosPedidos();
+  // The title and its installments from the orders' plans.
+  void TitulosDosPedidos();
+  // The title's installments as the plan makes them: zeroed, each filled
+  // from its rows, then rescaled to the title's total when their sum differs.
+  void ParcelasDoPlano(const std::vector<GeracaoNotaEntrada::TParcelaPlano>& Parcelas);
+  // The five datasets of the generation from orders.
+  TDadosGeracaoEntrada& DadosPedidos();
+  // A new invoice typed by the user: the toolbar's insertion in a row comes
+  // back, which a generated invoice's save leaves off to return to browsing.
+  void RetomaInclusaoEmLote();
 
 private:
   void LigaAninhados();
@@ -113,6 +140,8 @@ private:
   void LigaTitulo();
   std::shared_ptr<void> FTitulo;
   std::shared_ptr<void> FItens;
+  std::shared_ptr<TDadosGeracaoEntrada> FDadosPedidos;
+  bool FRetomaInclusaoEmLote = false;
 };
 
 int AbreCadNotaFiscalEntrada(TComponent* Dono, int PkNota);

@@ -438,6 +438,23 @@ public:
     if (I.EmEdicao()) CalculaValorTotal();
   }
 
+  // An item made by a generation, in edit with its copied columns: the
+  // product's data where empty, its lookups shown, the stock quantity, the
+  // total, the weights and the taxes.
+  void CompletaGerado() {
+    if (!I.EmEdicao()) return;
+    FUnidadeEstoque = 0;
+    CarregaInformacoesProduto(false);
+    for (const char* Nome : {"DbLCBCodProduto", "DbLCBUnidade"})
+      if (TKvDbLookupComboBox* L = Lookup(Nome)) L->AtualizaExibicao();
+    ConverteQuantidadeEstoque();
+    CalculaValorTotal();
+    CalculaPesos();
+    CalculaImpostos();
+  }
+
+  int EstoqueDaNatureza() { return EstoqueNatureza().first; }
+
   void CalculaImpostos() {
     if (!I.EmEdicao()) return;
     TValoresTributosItem V;
@@ -939,3 +956,7 @@ void TCadNotaFiscalEntrada::TributacaoItem() { static_cast<TItensEntrada*>(FIten
 void TCadNotaFiscalEntrada::RecalculaValorItem() { static_cast<TItensEntrada*>(FItens.get())->RecalculaValor(); }
 
 void TCadNotaFiscalEntrada::CalculaImpostosItem() { static_cast<TItensEntrada*>(FItens.get())->CalculaImpostos(); }
+
+void TCadNotaFiscalEntrada::CompletaItemGerado() { static_cast<TItensEntrada*>(FItens.get())->CompletaGerado(); }
+
+int TCadNotaFiscalEntrada::EstoqueNaturezaItem() { return static_cast<TItensEntrada*>(FItens.get())->EstoqueDaNatureza(); }

@@ -86,6 +86,23 @@ std::string RecusaApropriacoes(TCadNotaFiscalEntrada& T) {
   return {};
 }
 
+// The deliveries of the orders take the invoice's entry date.
+void DataEntregaDosPedidos(TCadNotaFiscalEntrada& T) {
+  TKvClientDataSet& I = T.cdsItensNota();
+  TKvClientDataSet& E = T.cdsEntregaPedido;
+  const TField& Lancamento = T.DataSet().FieldByName("DATALANCAMENTO");
+  if (!I.Active() || Lancamento.IsNull()) return;
+  for (I.First(); !I.Eof(); I.Next())
+    for (E.First(); !E.Eof(); E.Next()) {
+      if (!E.FieldByName("DATAENTREGA").IsNull() &&
+          E.FieldByName("DATAENTREGA").AsDateTime() == Lancamento.AsDateTime())
+        continue;
+      E.Edit();
+      E.FieldByName("DATAENTREGA").SetAsDateTime(Lancamento.AsDateTime());
+      E.Post();
+    }
+}
+
 }  // namespace
 
 void AtribuiParametros(TTelaGenerica& Tela) {
@@ -95,6 +112,7 @@ void AtribuiParametros(TTelaGenerica& Tela) {
 void IniciaInclusao(TTelaGenerica& Tela) {
   TCadNotaFiscalEntrada& T = NotaEntrada(Tela);
   T.PedidosDaNota.clear();
+  T.RetomaInclusaoEmLote();
   if (!T.NotaGeradaDePedido && !ConfiguracaoEntradaSim("NotaEntradaSemPedido")) {
     Mensagem(MensagemSemPedido, 1);
     InterrompeEntrada(T.Barra().BotaoInclue());
@@ -148,6 +166,7 @@ void ConfereGravacao(TTelaGenerica& Tela) {
     return RecusaGravacaoEntrada(T, "Não foi defindo o parcelamento dos títulos.");
   if (const std::string Recusa = RecusaApropriacoes(T); !Recusa.empty()) return RecusaGravacaoEntrada(T, Recusa);
   T.ListaPedidosNota();
+  DataEntregaDosPedidos(T);
 }
 
 void AntesDeGravar(TTelaGenerica& Tela) {
@@ -206,8 +225,7 @@ void GeraNota(TTelaGenerica& Tela) {
   auto* Menu = dynamic_cast<TPopupMenu*>(T.FindComponent("pmGeraNota"));
   if (!Menu) {
     Menu = Cria<TPopupMenu>(T, "pmGeraNota");
-    AcrescentaItemMenu(T, *Menu, "imPedidoCompra", "Pedido de Compra",
-                       [&T] { AbreRotinaNomeada("AbreGeraNotaEntradaPedido", &T, std::vector<TValorRotina>{}); });
+    AcrescentaItemMenu(T, *Menu, "imPedidoCompra", "Pedido de Compra", [&T] { T.GeraNotaDePedidos(); });
     AcrescentaItemMenu(T, *Menu, "imPeloXML", "Pelo XML", [&T] {
       AbreRotinaNomeada("AbreGeraNFEntradaPeloXML", &T, std::vector<TValorRotina>{std::string()});
     });

@@ -368,3 +368,43 @@ void TCadNotaFiscalEntrada::GeraTituloPagar(bool RegeraParcelas, TDecimal ValorA
     if (TKvToolBarDetalhe* Barra = Detalhe(Lista)->Barra) Barra->ModoConsulta();
   Financeiro->HabilitaCampos();
 }
+
+void TCadNotaFiscalEntrada::ParcelasDoPlano(const std::vector<GeracaoNotaEntrada::TParcelaPlano>& Plano) {
+  TKvClientDataSet& Ti = cdsTitulosPagar;
+  TKvClientDataSet& P = cdsParcelasPagar;
+  if (!TemTituloPagar(Ti) || !P.Active()) return;
+  const auto Escreve = [&P](const TDecimal& Valor) {
+    for (const char* Campo : {"VALORPARCELA", "VALORTOTAL", "VALOREMABERTOPARCELA"})
+      P.FieldByName(Campo).SetAsBCD(Valor.ComEscala(2));
+  };
+  P.DisableControls();
+  for (P.First(); !P.Eof(); P.Next()) {
+    P.Edit();
+    Escreve(TDecimal());
+    P.Post();
+  }
+  const TDateTime Emissao = Ti.FieldByName("DATAEMISSAO").AsDateTime();
+  TDecimal Soma;
+  for (const GeracaoNotaEntrada::TParcelaPlano& Linha : Plano) {
+    Soma += Linha.Valor;
+    if (!P.Locate("NUMERODAPARCELA", {TValor::Inteiro32(Linha.Numero)}, 0)) continue;
+    const TDateTime Vencimento = Emissao + Linha.Dias;
+    P.Edit();
+    for (const char* Campo : {"DATAVENCIMENTO", "DATAPRAZODESCONTO", "DATAPRAZOMULTA"})
+      P.FieldByName(Campo).SetAsDateTime(Vencimento);
+    P.FieldByName("DATAPREVISAO").SetAsDateTime(ProximoDiaUtilEmpresa(Vencimento));
+    Escreve(P.FieldByName("VALORPARCELA").AsBCD() + Linha.Valor);
+    if (Linha.TipoPagamento != 0) P.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Linha.TipoPagamento);
+    P.Post();
+  }
+  const TDecimal Total = Ti.FieldByName("VALORTOTAL").AsBCD();
+  const int Parcelas = Ti.FieldByName("QUANTIDADEPARCELAS").AsInteger();
+  if (Total.ComEscala(2) != Soma.ComEscala(2) && Parcelas > 0 && !Soma.EhZero()) {
+    const TCondicaoEntrada Condicao = CondicaoEntrada(Ti.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
+    TKvClientDataSet& N = DataSet();
+    RecalculaValoresParcelas(P, Parcelas, Condicao.IcmsST1aParcela ? "S" : "N", Soma.ParaReal(), Total.ParaReal(),
+                             (N.FieldByName("VALORICMSSUBTRIBUT").AsBCD() + N.FieldByName("VALORFCPST").AsBCD()).ParaReal(),
+                             Condicao.Ipi1aParcela ? "S" : "N", N.FieldByName("TOTALIPI").AsBCD().ParaReal());
+  }
+  P.EnableControls();
+}

@@ -1915,6 +1915,61 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.NOME", "Cliente"}},
        .ColunasOcultas = {"PEDIDOVENDA.FK_OPNOTAFISCAL", "PEDIDOVENDA.FK_ENTIDADES"},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // The suppliers with a purchase order of the operation :FK_OPNOTAFISCAL not received, closed or cancelled.
+      {.Nome = "FornecedoresGeraNotaEntrada",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADES.FORNECEDOR = 'S' and exists(select 1 from PEDIDOCOMPRA P where P.FK_ENTIDADES ="
+                   " ENTIDADES.PK and P.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and P.FK_SITUACAOPEDIDO not in (3, 4, 5))",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código"}, {"ENTIDADES.NOME", "Nome"}}},
+      // The company's purchase orders an incoming invoice may receive: approved or partly received, or
+      // typed when the company approves none.
+      {.Nome = "PedidosCompraGeraNota",
+       .Tabela = "PEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOPEDIDO",
+       .CampoDescricao = "PEDIDOFORNECEDOR",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "(PEDIDOCOMPRA.FK_SITUACAOPEDIDO in (2, 6) or (PEDIDOCOMPRA.FK_SITUACAOPEDIDO = 1 and"
+                   " coalesce((select first 1 C.APROVACAOPEDIDOCOMPRA from CONFIGURACAOLOJA C where C.FK_EMPRESAS ="
+                   " PEDIDOCOMPRA.FK_EMPRESAS order by C.PK), 'N') = 'N'))",
+       .Colunas = {{"PEDIDOCOMPRA.CODIGOPEDIDO", "Pedido"},
+                   {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão"},
+                   {"ENTIDADES.NOME", "Fornecedor"}},
+       .ColunasOcultas = {"PEDIDOCOMPRA.PEDIDOFORNECEDOR", "PEDIDOCOMPRA.FK_OPNOTAFISCAL", "PEDIDOCOMPRA.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
+      // The companies of the group of :iFK_EmpresaAtual the user may open.
+      {.Nome = "EmpresasGrupoNFEntrada",
+       .Tabela = "EMPRESAS",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOMEREDUZ",
+       .Condicao = "EMPRESAS.FK_GRUPOEMPRESAS = (select E.FK_GRUPOEMPRESAS from EMPRESAS E where E.PK ="
+                   " :iFK_EmpresaAtual) and (select cResult from Proc_DireitoEmpresa(:PkSistema, :PKUsuario,"
+                   " EMPRESAS.PK)) = 'S'",
+       .Colunas = {{"EMPRESAS.CODIGO", "Código"}, {"EMPRESAS.NOMEREDUZ", "Nome Reduzido"}}},
+      // The series of the company :iFK_EmpresaOrigem, open to the user.
+      {.Nome = "SeriesEmpresaOrigem",
+       .Tabela = "SERIENOTA",
+       .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "SERIENOTA.FK_EMPRESAS = :iFK_EmpresaOrigem and (select cResult from Proc_DireitoEmpresa(:PkSistema,"
+                   " :PKUsuario, SERIENOTA.FK_EMPRESAS)) = 'S'",
+       .Colunas = {{"SERIENOTA.CODSERIENOTA", "Código"}, {"SERIENOTA.DESCRICAO", "Descrição"}}},
+      // The outgoing invoices of the series :iFK_SerieNota neither cancelled nor denied, of a company open to
+      // the user.
+      {.Nome = "NotasSaidaParaEntrada",
+       .Tabela = "NOTAFISCALSAIDA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE",
+       .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :iFK_SerieNota and coalesce(NOTAFISCALSAIDA.STATUSNOTA, '') not in"
+                   " ('C', 'D') and (select cResult from Proc_DireitoEmpresa(:PkSistema, :PKUsuario,"
+                   " NOTAFISCALSAIDA.FK_EMPRESAS)) = 'S'",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Nota"},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão"},
+                   {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente"},
+                   {"ENTIDADES.CODIGO", "Código Cliente"}},
+       .Juncao = "left join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
       // The company's invoices of the series :FK_SERIENOTA, of the duplication's and the dialogs.
       {.Nome = "NotasDaSerieSelecao",
        .Tabela = "NOTAFISCALSAIDA",

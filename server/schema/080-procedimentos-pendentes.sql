@@ -283,20 +283,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMCadNotaEntrada */
-create or alter procedure P_GERANFENTRADAPELANFSAIDA (
-  IPKNFSAIDA integer,
-  IFK_OPNOTAFISCAL integer,
-  IFK_EMPRESAS integer,
-  IFK_ENTIDADES integer)
-returns (
-  IPKNFENTRADA integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadLocacao */
 create or alter procedure P_GERANFSERVPORPERIODOLOCACAO (
   SFK_PERIODOSLOCACAO blob sub_type text)

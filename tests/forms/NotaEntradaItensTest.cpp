@@ -592,9 +592,7 @@ TEST_F(NotaEntradaItens, GeraNotaRotinasPorFazer) {
   const struct {
     const char* Item;
     TTextosItensEntrada Mensagens;
-  } Casos[] = {{"imPedidoCompra", Caixa("AbreGeraNotaEntradaPedido")},
-               {"imPeloXML", Caixa("AbreGeraNFEntradaPeloXML")},
-               {"imPelaNFSaida", Caixa("AbreGeraNFEntradaPelaNFSaida")},
+  } Casos[] = {{"imPeloXML", Caixa("AbreGeraNFEntradaPeloXML")},
                {"imRetornoLocacao", {}}};
   NaNota([&](TCadNotaFiscalEntrada& Tela) {
     for (const auto& C : Casos) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/faturamento/ColunasNotaSaida.h"
@@ -215,5 +216,11 @@ extern const DefinicaoModulo DMCadNotaEntrada{
                     .ChavesMestre = {{"FK_NotaEntrada", "NOTAFISCALENTRADA"}}},
                    {.Nome = "dspLeItensNotaSaida", .DataSet = "QLeItensNotaSaida", .SomenteLeitura = true,
                     .ChavesMestre = {{"FK_NotaFiscalSaida", "NOTAFISCALSAIDA"}}},
-                   {.Nome = "dspNFEntradaPelaNFSaida", .DataSet = "QNFEntradaPelaNFSaida"}},
+                   // Writes an incoming invoice of the session's company from an outgoing
+                   // invoice of a company the user may open: the invoice's insert right.
+                   {.Nome = "dspNFEntradaPelaNFSaida",
+                    .DataSet = "QNFEntradaPelaNFSaida",
+                    .ChavesMestre = {{"iPkNFSaida", "NOTAFISCALSAIDA"}},
+                    .Operacao = TipoDireito::Inclui,
+                    .FormsDaOperacao = {"CadNotaFiscalEntrada"}}},
 };
