@@ -70,6 +70,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadNotaEntrada", false, {"CadNotaFiscalEntrada"}},
       {"DMCadPedidoCompra", false, {"CadPedidoCompra"}},
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
+      {"DMCadCotacao", false, {"CadCotacao"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadNotaSaida",
        false,
