@@ -921,6 +921,22 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // A purchase order's operations: of entry, not a return.
       {"OpPedidoCompra", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "OPNOTAFISCAL.TIPO = 'E' and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF is distinct from 4"},
+      // The suppliers with approved price rows (status 5, an approved quantity)
+      // in the company's quotations that no order not cancelled holds yet; the
+      // company's key is read with the group's.
+      {.Nome = "FornecedoresCotacaoAprovada",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADES.FORNECEDOR = 'S' and exists(select 1 from FORNECEDORCOTACAO F"
+                   " join COTACAO C on C.PK = F.FK_COTACAO"
+                   " join ITENSFORNECEDORCOTACAO P on P.FK_FORNECEDORCOTACAO = F.PK"
+                   " where F.FK_ENTIDADES = ENTIDADES.PK and C.FK_EMPRESAS = :FK_EMPRESAS"
+                   " and P.FK_STATUSCOTACAO = 5 and coalesce(P.QUANTIDADEAPROVADA, 0) <> 0"
+                   " and not exists(select 1 from ITENSPEDIDOCOMPRA IP join PEDIDOCOMPRA PC on PC.PK = IP.FK_PEDIDOCOMPRA"
+                   " where IP.FK_ITENSFORNECEDORCOTACAO = P.PK and PC.FK_SITUACAOPEDIDO is distinct from 3))",
+       .LinhasDaEmpresaNoGrupo = true},
       // A purchase order's suppliers, found by name or CNPJ/CPF from two characters.
       {.Nome = "FornecedoresPedidoCompra",
        .Tabela = "ENTIDADES",

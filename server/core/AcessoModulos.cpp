@@ -71,6 +71,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadPedidoCompra", false, {"CadPedidoCompra"}},
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
       {"DMCadCotacao", false, {"CadCotacao"}},
+      {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadNotaSaida",
        false,

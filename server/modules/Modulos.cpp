@@ -173,6 +173,7 @@ extern const DefinicaoModulo DMCadPedidoCompra;
 extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 extern const DefinicaoModulo DMCadRequisicaoCompra;
 extern const DefinicaoModulo DMCadCotacao;
+extern const DefinicaoModulo DMGeraPedidoCotacao;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -223,6 +224,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadPedidoCompra, &DMMudaStatusPedidoCompra,
        &DMCadRequisicaoCompra,
        &DMCadCotacao,
+       &DMGeraPedidoCotacao,
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
   return Catalogo;
 }

@@ -210,3 +210,40 @@ TEST(CadCotacao, RequisicaoLigadaAoItemDaCotacaoDaEmpresa) {
   Executa(B.Banco, {"delete from COTACAO where PK = 1"});
   EXPECT_EQ(Linhas(B.Banco, "select FK_ITENSCOTACAO from REQUISICAOCOMPRA where PK = 1"), (TLinhas{{"null"}}));
 }
+
+// The approved rows of one supplier in the company's quotations, by
+// quotation and item: status 5 with an approved quantity, not on an item of
+// an order that is not cancelled.
+TEST(GeraPedidoCotacao, LinhasAprovadasDoFornecedorAindaSemPedido) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CotacoesDeDuasEmpresas);
+  Executa(B.Banco,
+          {"insert into COTACAO (PK, FK_EMPRESAS, CODIGO) values (3, 1, 2)",
+           "insert into ITENSCOTACAO (PK, FK_COTACAO, FK_GRADEPRODUTO, CODIGOITEM, DESCRICAOPRODUTO) values (4, 3, 2, 1, 'PORCA')",
+           "insert into ITENSCOTACAO (PK, FK_COTACAO, FK_GRADEPRODUTO, CODIGOITEM, DESCRICAOPRODUTO) values (5, 3, 1, 2, 'PARAFUSO')",
+           "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES) values (24, 3, 10)",
+           "update ITENSFORNECEDORCOTACAO set FK_STATUSCOTACAO = 5, QUANTIDADEAPROVADA = 8 where PK = 32",
+           "insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO, FK_FORNECEDORCOTACAO, FK_STATUSCOTACAO,"
+           " QUANTIDADEAPROVADA, VALORUNITARIO) values (41, 4, 24, 5, 3, 1.25)",
+           "insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO, FK_FORNECEDORCOTACAO, FK_STATUSCOTACAO,"
+           " QUANTIDADEAPROVADA) values (42, 5, 24, 5, 0)",
+           "insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO, FK_FORNECEDORCOTACAO, FK_STATUSCOTACAO,"
+           " QUANTIDADEAPROVADA) values (43, 5, 24, 3, 4)",
+           "insert into ITENSFORNECEDORCOTACAO (PK, FK_ITENSCOTACAO, FK_FORNECEDORCOTACAO, FK_STATUSCOTACAO,"
+           " QUANTIDADEAPROVADA) values (44, 2, 23, 5, 4)"});
+  const auto Aprovadas = [&](int Empresa, int Fornecedor) {
+    return Juntas(LeQueryDoModulo(B.Banco, "TRDMGeraPedidoCotacao", "QCotacoes",
+                                  {{"iFK_Empresas", I(Empresa)}, {"iFK_Entidades", I(Fornecedor)}},
+                                  {"CODIGO", "CODIGOITEM", "PK", "QUANTIDADEAPROVADA", "CODIGOPRODUTO"}));
+  };
+  EXPECT_EQ(Aprovadas(1, 10), "1|1|32|8.000000|P1 2|1|41|3.000000|P2");
+  EXPECT_EQ(Aprovadas(1, 11), "");
+  EXPECT_EQ(Aprovadas(2, 10), "1|1|44|4.000000|P1");
+  // On an open order's item the row is not offered again; a cancelled order frees it.
+  Executa(B.Banco, {"insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO) values (1, 1, 1, 1)",
+                    "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_ITENSFORNECEDORCOTACAO)"
+                    " values (11, 1, 1, 41)"});
+  EXPECT_EQ(Aprovadas(1, 10), "1|1|32|8.000000|P1");
+  Executa(B.Banco, {"update PEDIDOCOMPRA set FK_SITUACAOPEDIDO = 3 where PK = 1"});
+  EXPECT_EQ(Aprovadas(1, 10), "1|1|32|8.000000|P1 2|1|41|3.000000|P2");
+}
