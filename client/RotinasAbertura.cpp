@@ -223,7 +223,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelDuplicaPedidoCompra", "TSelDuplicaPedidoCompra", "Duplica Pedido de Compra", "chave", {1}, {}},
       {"AbreSelEmissaoPedidoCompra", "TSelEmissaoPedidoCompra", "Emissão de Pedidos de Compras", "chave", {1}, {}},
-      {"AbreGeraPedCompraPorComposOrcam", "TGeraPedCompraPorComposOrcam", "Gera Pedido de Compra pela Composição do Orçamento", "", {0}, {}},
       {"AbreLancaPrecoMarkup", "TLancaPrecoMarkup", "Atualiza Preço por Markup", "chave", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoVendaExpresso", "TCadPedidoVendaExpresso", "Pedido de Venda Expresso", "valores", {2}, {}},

@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/compras/CadPedidoCompra.h"
+#include "forms/compras/GeraPedCompraPorComposOrcam.h"
 #include "forms/compras/GeraPedidoCompraCotacao.h"
 #include "forms/compras/SelGeraPedidoCompraPorNecessidade.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
@@ -309,6 +310,34 @@ public:
       I.Post();
     }
     if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensPedido")->Barra) Barra->RenumeraItens(0, 0);
+    CalculaTotais(false);
+  }
+
+  // One item per input to buy, numbered on from the last: the input's
+  // product, unit, description, quantity to buy and unit cost as the gross
+  // price over the product's purchase data, linked to its composition row.
+  // Then the totals.
+  void ItensDaComposicao(TClientDataSet& Dados) {
+    TKvClientDataSet& D = T.DataSet();
+    int Numero = I.IsEmpty() ? 0 : I.RecordCount();
+    for (Dados.First(); !Dados.Eof(); Dados.Next()) {
+      I.Append();
+      Item("PK").SetAsInteger(LeGenerator("G_ITENSPEDIDOCOMPRA"));
+      Item("FK_PEDIDOCOMPRA").SetValue(D.FieldByName("PK").Value());
+      Item("CODIGOITEM").SetAsInteger(++Numero);
+      Item("FK_COMPOSICAOITEMORCAMENTO").SetValue(Dados.FieldByName("CalcPk").Value());
+      Item("FK_GRADEPRODUTOS").SetValue(Dados.FieldByName("CalcFK_GradeProduto").Value());
+      Item("FK_UNIDADEMEDIDA").SetValue(Dados.FieldByName("CalcFK_UnidadeMedida").Value());
+      Item("CODIGOPRODUTO").SetValue(Dados.FieldByName("CalcCodigoProduto").Value());
+      Item("CODIGOUNIDADE").SetValue(Dados.FieldByName("CalcCodigoUnidade").Value());
+      Item("DESCRICAOPRODUTO").SetValue(Dados.FieldByName("CalcDescricaoProduto").Value());
+      CarregaInformacoesProduto();
+      GravaDecimalPedido(Item("VALORUNITARIOBRUTO"), Dados.FieldByName("CalcValorCustoUnitario").AsBCD());
+      GravaDecimalPedido(Item("QUANTIDADE"), Dados.FieldByName("CalcQtdeComprar").AsBCD());
+      CalculaItem();
+      if (CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() == "S") AjustaEntregas();
+      I.Post();
+    }
     CalculaTotais(false);
   }
 
@@ -682,6 +711,19 @@ void TCadPedidoCompra::GeraPorRequisicao() {
   DataSet().FieldByName("FK_ENTIDADES").SetValue(Selecao.FieldByName("CalcFK_Entidades").Value());
   AplicaOperacaoPagamento();
   static_cast<TItensPedidoCompra*>(FItens.get())->ItensDasRequisicoes(Selecao, cdsRequisicao);
+}
+
+void TCadPedidoCompra::GeraPorComposicao() {
+  TKvClientDataSet Dados;
+  CriaDadosComposicao(Dados);
+  if (!AbreGeraPedCompraPorComposOrcam(this, Dados) || Dados.IsEmpty()) return;
+  if (TCustomButton* Inclue = Barra().BotaoInclue()) Inclue->Click();
+  if (DataSet().State() != TDataSetState::dsInsert) return;
+  Dados.First();
+  DataSet().FieldByName("FK_OPNOTAFISCAL").SetValue(Dados.FieldByName("CalcFK_OpNotaFiscal").Value());
+  DataSet().FieldByName("FK_ENTIDADES").SetValue(Dados.FieldByName("CalcFK_Entidades").Value());
+  AplicaOperacaoPagamento();
+  static_cast<TItensPedidoCompra*>(FItens.get())->ItensDaComposicao(Dados);
 }
 
 void TCadPedidoCompra::GeraPorCotacao() {

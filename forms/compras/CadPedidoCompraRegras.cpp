@@ -410,9 +410,7 @@ void GeraPedido(TTelaGenerica& Tela) {
         T.Barra().VaiParaRegistro(Novo, true);
     });
     AcrescentaItemMenu(T, *Menu, "imCotacao", "Cotação", [&T] { T.GeraPorCotacao(); });
-    TMenuItem* Orcamento = AcrescentaItemMenu(T, *Menu, "imOrcamento", "Orçamento", [&T] {
-      AbreRotinaNomeada("AbreGeraPedCompraPorComposOrcam", &T, std::vector<TValorRotina>{});
-    });
+    TMenuItem* Orcamento = AcrescentaItemMenu(T, *Menu, "imOrcamento", "Orçamento", [&T] { T.GeraPorComposicao(); });
     Orcamento->SetVisible(ConfiguracaoCompraSim("UsaCustoItemOrcamento"));
     AcrescentaItemMenu(T, *Menu, "imRequisicaoCompra", "Requisição de Compra", [&T] { T.GeraPorRequisicao(); });
   }

@@ -937,6 +937,29 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " and not exists(select 1 from ITENSPEDIDOCOMPRA IP join PEDIDOCOMPRA PC on PC.PK = IP.FK_PEDIDOCOMPRA"
                    " where IP.FK_ITENSFORNECEDORCOTACAO = P.PK and PC.FK_SITUACAOPEDIDO is distinct from 3))",
        .LinhasDaEmpresaNoGrupo = true},
+      // The company's sales orders open or to ship (situations 1 and 2) with
+      // a bought input of a quoted item that no purchase order item holds.
+      {.Nome = "PedidosVendaInsumosComprar",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "NUMEROPEDIDOCLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOVENDA.FK_SITUACAOPEDIDO in (1, 2) and exists(select 1 from ITENSPEDIDOVENDA IPV"
+                   " join ITENSORCAMITENSPEDVENDA L on L.FK_ITENSPEDIDOVENDA = IPV.PK"
+                   " join CUSTOITEMORCAMENTO CI on CI.FK_ITENSORCAMENTO = L.FK_ITENSORCAMENTO"
+                   " join COMPOSICAOITEMORCAMENTO C on C.FK_CUSTOITEMORCAMENTO = CI.PK"
+                   " where IPV.FK_PEDIDOVENDA = PEDIDOVENDA.PK and C.GERAORDEMPRODUCAO = 'N'"
+                   " and not exists(select 1 from ITENSPEDIDOCOMPRA IPC where IPC.FK_COMPOSICAOITEMORCAMENTO = C.PK))",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.NUMEROPEDIDOCLIENTE", "Pedido Cliente", 90},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Nome Cliente", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // Entry operations of goods (not of services) of an order's issue (purpose 1).
+      {"OpPedidoCompraInsumos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'E' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA is distinct from 2"
+       " and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF = 1"},
       // A purchase order's suppliers, found by name or CNPJ/CPF from two characters.
       {.Nome = "FornecedoresPedidoCompra",
        .Tabela = "ENTIDADES",
