@@ -54,6 +54,12 @@ public:
   // "Requisição de Compra": a new order of the requisitions picked, one
   // item each, each requisition linked to its item.
   void GeraPorRequisicao();
+  // "Orçamento": a new order of the bought inputs of quoted items picked,
+  // one item each, linked to its composition row.
+  void GeraPorComposicao();
+  // "Cotação": a new order of the approved quotation rows picked for one
+  // supplier, one item each, linked to its row; the supplier then locked.
+  void GeraPorCotacao();
   // The requisitions' links applied, in the save's transaction.
   void GravaRequisicoes();
   // "Progamação de Entrega": the current item's delivery rows in the schedule dialog.

@@ -17,6 +17,8 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/compras/CadPedidoCompra.h"
+#include "forms/compras/GeraPedCompraPorComposOrcam.h"
+#include "forms/compras/GeraPedidoCompraCotacao.h"
 #include "forms/compras/SelGeraPedidoCompraPorNecessidade.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
@@ -308,6 +310,69 @@ public:
       I.Post();
     }
     if (TKvToolBarDetalhe* Barra = T.Detalhe("ItensPedido")->Barra) Barra->RenumeraItens(0, 0);
+    CalculaTotais(false);
+  }
+
+  // One item per input to buy, numbered on from the last: the input's
+  // product, unit, description, quantity to buy and unit cost as the gross
+  // price over the product's purchase data, linked to its composition row.
+  // Then the totals.
+  void ItensDaComposicao(TClientDataSet& Dados) {
+    TKvClientDataSet& D = T.DataSet();
+    int Numero = I.IsEmpty() ? 0 : I.RecordCount();
+    for (Dados.First(); !Dados.Eof(); Dados.Next()) {
+      I.Append();
+      Item("PK").SetAsInteger(LeGenerator("G_ITENSPEDIDOCOMPRA"));
+      Item("FK_PEDIDOCOMPRA").SetValue(D.FieldByName("PK").Value());
+      Item("CODIGOITEM").SetAsInteger(++Numero);
+      Item("FK_COMPOSICAOITEMORCAMENTO").SetValue(Dados.FieldByName("CalcPk").Value());
+      Item("FK_GRADEPRODUTOS").SetValue(Dados.FieldByName("CalcFK_GradeProduto").Value());
+      Item("FK_UNIDADEMEDIDA").SetValue(Dados.FieldByName("CalcFK_UnidadeMedida").Value());
+      Item("CODIGOPRODUTO").SetValue(Dados.FieldByName("CalcCodigoProduto").Value());
+      Item("CODIGOUNIDADE").SetValue(Dados.FieldByName("CalcCodigoUnidade").Value());
+      Item("DESCRICAOPRODUTO").SetValue(Dados.FieldByName("CalcDescricaoProduto").Value());
+      CarregaInformacoesProduto();
+      GravaDecimalPedido(Item("VALORUNITARIOBRUTO"), Dados.FieldByName("CalcValorCustoUnitario").AsBCD());
+      GravaDecimalPedido(Item("QUANTIDADE"), Dados.FieldByName("CalcQtdeComprar").AsBCD());
+      CalculaItem();
+      if (CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() == "S") AjustaEntregas();
+      I.Post();
+    }
+    CalculaTotais(false);
+  }
+
+  // One item per approved price row, in quotation order, numbered on from
+  // the last: the row's product, description, quantity, unit price and IPI
+  // rate over the product's purchase data, linked to the row; the order's
+  // quotations each once. Then the totals.
+  void ItensDasCotacoes(TClientDataSet& Dados) {
+    TKvClientDataSet& D = T.DataSet();
+    int Numero = I.IsEmpty() ? 0 : I.RecordCount();
+    std::string Cotacoes = D.FieldByName("COTACOESPEDIDO").AsString();
+    for (Dados.First(); !Dados.Eof(); Dados.Next()) {
+      const std::string Cotacao = Dados.FieldByName("CalcCodigoCotacao").AsString();
+      if (("/" + Cotacoes + "/").find("/" + Cotacao + "/") == std::string::npos)
+        Cotacoes += (Cotacoes.empty() ? "" : "/") + Cotacao;
+      const int Variante = Dados.FieldByName("CalcFK_GradeProdutos").AsInteger();
+      const TDecimal Preco = Dados.FieldByName("CalcValorUnitario").AsBCD();
+      I.Append();
+      Item("PK").SetAsInteger(LeGenerator("G_ITENSPEDIDOCOMPRA"));
+      Item("FK_PEDIDOCOMPRA").SetValue(D.FieldByName("PK").Value());
+      Item("CODIGOITEM").SetAsInteger(++Numero);
+      Item("FK_GRADEPRODUTOS").SetAsInteger(Variante);
+      Item("CODIGOPRODUTO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Variante));
+      Item("DESCRICAOPRODUTO").SetValue(Dados.FieldByName("CalcDescricaoProduto").Value());
+      Item("FK_ITENSFORNECEDORCOTACAO").SetValue(Dados.FieldByName("CalcFK_ItensFornecedorCotacao").Value());
+      GravaDecimalPedido(Item("VALORUNITARIOBRUTO"), Preco);
+      GravaDecimalPedido(Item("VALORUNITARIO"), Preco);
+      CarregaInformacoesProduto();
+      GravaDecimalPedido(Item("ALIQUOTAIPI"), Dados.FieldByName("CalcAliquotaIpi").AsBCD());
+      GravaDecimalPedido(Item("QUANTIDADE"), Dados.FieldByName("CalcQuantidade").AsBCD());
+      CalculaItem();
+      if (CampoConfiguracaoLoja("PrazoEntregaEntrada").AsString() == "S") AjustaEntregas();
+      I.Post();
+    }
+    D.FieldByName("COTACOESPEDIDO").SetAsString(Cotacoes);
     CalculaTotais(false);
   }
 
@@ -646,6 +711,38 @@ void TCadPedidoCompra::GeraPorRequisicao() {
   DataSet().FieldByName("FK_ENTIDADES").SetValue(Selecao.FieldByName("CalcFK_Entidades").Value());
   AplicaOperacaoPagamento();
   static_cast<TItensPedidoCompra*>(FItens.get())->ItensDasRequisicoes(Selecao, cdsRequisicao);
+}
+
+void TCadPedidoCompra::GeraPorComposicao() {
+  TKvClientDataSet Dados;
+  CriaDadosComposicao(Dados);
+  if (!AbreGeraPedCompraPorComposOrcam(this, Dados) || Dados.IsEmpty()) return;
+  if (TCustomButton* Inclue = Barra().BotaoInclue()) Inclue->Click();
+  if (DataSet().State() != TDataSetState::dsInsert) return;
+  Dados.First();
+  DataSet().FieldByName("FK_OPNOTAFISCAL").SetValue(Dados.FieldByName("CalcFK_OpNotaFiscal").Value());
+  DataSet().FieldByName("FK_ENTIDADES").SetValue(Dados.FieldByName("CalcFK_Entidades").Value());
+  AplicaOperacaoPagamento();
+  static_cast<TItensPedidoCompra*>(FItens.get())->ItensDaComposicao(Dados);
+}
+
+void TCadPedidoCompra::GeraPorCotacao() {
+  TKvClientDataSet Dados;
+  CriaDadosPedidoCotacao(Dados);
+  if (!AbreGeraPedidoCompraCotacao(this, Dados) || Dados.IsEmpty()) return;
+  if (TCustomButton* Inclue = Barra().BotaoInclue()) Inclue->Click();
+  if (DataSet().State() != TDataSetState::dsInsert) return;
+  Dados.First();
+  TKvClientDataSet& D = DataSet();
+  for (const char* Campo : {"DESCONTOVALOR", "DESCONTOPERCENTUAL"}) GravaDecimalPedido(D.FieldByName(Campo), TDecimal(0, 2));
+  D.FieldByName("FK_OPNOTAFISCAL").SetValue(Dados.FieldByName("CalcFK_OpNotaFiscal").Value());
+  D.FieldByName("FK_ENTIDADES").SetValue(Dados.FieldByName("CalcFK_Entidades").Value());
+  D.FieldByName("FK_ENTIDADESCONTATO").SetValue(Dados.FieldByName("CalcFK_EntidadesContato").Value());
+  D.FieldByName("CONTATO").SetValue(Dados.FieldByName("CalcContato").Value());
+  HabilitaEdicao(ControleDoCampo("FK_ENTIDADES"), false);
+  AplicaOperacaoPagamento();
+  Dados.SetIndexFieldNames("CalcCodigoCotacao");
+  static_cast<TItensPedidoCompra*>(FItens.get())->ItensDasCotacoes(Dados);
 }
 
 void TCadPedidoCompra::GravaRequisicoes() {

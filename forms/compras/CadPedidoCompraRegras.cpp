@@ -409,11 +409,8 @@ void GeraPedido(TTelaGenerica& Tela) {
       if (const int Novo = AbreRotinaNomeada("AbreSelDuplicaPedidoCompra", &T, T.DataSet().FieldByName("PK").AsInteger()))
         T.Barra().VaiParaRegistro(Novo, true);
     });
-    AcrescentaItemMenu(T, *Menu, "imCotacao", "Cotação",
-                       [&T] { AbreRotinaNomeada("AbreGeraPedidoCompraCotacao", &T, std::vector<TValorRotina>{}); });
-    TMenuItem* Orcamento = AcrescentaItemMenu(T, *Menu, "imOrcamento", "Orçamento", [&T] {
-      AbreRotinaNomeada("AbreGeraPedCompraPorComposOrcam", &T, std::vector<TValorRotina>{});
-    });
+    AcrescentaItemMenu(T, *Menu, "imCotacao", "Cotação", [&T] { T.GeraPorCotacao(); });
+    TMenuItem* Orcamento = AcrescentaItemMenu(T, *Menu, "imOrcamento", "Orçamento", [&T] { T.GeraPorComposicao(); });
     Orcamento->SetVisible(ConfiguracaoCompraSim("UsaCustoItemOrcamento"));
     AcrescentaItemMenu(T, *Menu, "imRequisicaoCompra", "Requisição de Compra", [&T] { T.GeraPorRequisicao(); });
   }
@@ -446,6 +443,8 @@ void ModoEdicao(TCadPedidoCompra& T) {
 void ModoConsulta(TCadPedidoCompra& T) {
   for (const char* Nome : {"BtnGeraPedido", "BtnOutrasOpcoes"})
     if (auto* B = dynamic_cast<TControl*>(T.FindComponent(Nome))) B->SetEnabled(true);
+  // Locked while an order from quotations is edited.
+  HabilitaEdicao(T.ControleDoCampo("FK_ENTIDADES"), true);
 }
 
 }  // namespace RegrasCadPedidoCompra

@@ -580,6 +580,22 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 1},
+      // A quotation item's product: the active grid items of the scope's
+      // products, found also by barcode, from the third character.
+      {.Nome = "GradeProdutosCotacao",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S'",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código", 150},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 350},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
       // The grid items of products other than services (type 10).
       {.Nome = "GradeProdutosInsumos",
        .Tabela = "GRADEPRODUTO",
@@ -911,6 +927,45 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // A purchase order's operations: of entry, not a return.
       {"OpPedidoCompra", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "OPNOTAFISCAL.TIPO = 'E' and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF is distinct from 4"},
+      // The suppliers with approved price rows (status 5, an approved quantity)
+      // in the company's quotations that no order not cancelled holds yet; the
+      // company's key is read with the group's.
+      {.Nome = "FornecedoresCotacaoAprovada",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "ENTIDADES.FORNECEDOR = 'S' and exists(select 1 from FORNECEDORCOTACAO F"
+                   " join COTACAO C on C.PK = F.FK_COTACAO"
+                   " join ITENSFORNECEDORCOTACAO P on P.FK_FORNECEDORCOTACAO = F.PK"
+                   " where F.FK_ENTIDADES = ENTIDADES.PK and C.FK_EMPRESAS = :FK_EMPRESAS"
+                   " and P.FK_STATUSCOTACAO = 5 and coalesce(P.QUANTIDADEAPROVADA, 0) <> 0"
+                   " and not exists(select 1 from ITENSPEDIDOCOMPRA IP join PEDIDOCOMPRA PC on PC.PK = IP.FK_PEDIDOCOMPRA"
+                   " where IP.FK_ITENSFORNECEDORCOTACAO = P.PK and PC.FK_SITUACAOPEDIDO is distinct from 3))",
+       .LinhasDaEmpresaNoGrupo = true},
+      // The company's sales orders open or to ship (situations 1 and 2) with
+      // a bought input of a quoted item that no purchase order item holds.
+      {.Nome = "PedidosVendaInsumosComprar",
+       .Tabela = "PEDIDOVENDA",
+       .CampoCodigo = "NUMEROPEDIDOVENDA",
+       .CampoDescricao = "NUMEROPEDIDOCLIENTE",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOVENDA.FK_SITUACAOPEDIDO in (1, 2) and exists(select 1 from ITENSPEDIDOVENDA IPV"
+                   " join ITENSORCAMITENSPEDVENDA L on L.FK_ITENSPEDIDOVENDA = IPV.PK"
+                   " join CUSTOITEMORCAMENTO CI on CI.FK_ITENSORCAMENTO = L.FK_ITENSORCAMENTO"
+                   " join COMPOSICAOITEMORCAMENTO C on C.FK_CUSTOITEMORCAMENTO = CI.PK"
+                   " where IPV.FK_PEDIDOVENDA = PEDIDOVENDA.PK and C.GERAORDEMPRODUCAO = 'N'"
+                   " and not exists(select 1 from ITENSPEDIDOCOMPRA IPC where IPC.FK_COMPOSICAOITEMORCAMENTO = C.PK))",
+       .Colunas = {{"PEDIDOVENDA.NUMEROPEDIDOVENDA", "Pedido", 70},
+                   {"PEDIDOVENDA.NUMEROPEDIDOCLIENTE", "Pedido Cliente", 90},
+                   {"PEDIDOVENDA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Nome Cliente", 260}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES"},
+      // Entry operations of goods (not of services) of an order's issue (purpose 1).
+      {"OpPedidoCompraInsumos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'E' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA is distinct from 2"
+       " and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF = 1"},
       // A purchase order's suppliers, found by name or CNPJ/CPF from two characters.
       {.Nome = "FornecedoresPedidoCompra",
        .Tabela = "ENTIDADES",

@@ -70,6 +70,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadNotaEntrada", false, {"CadNotaFiscalEntrada", "GeraNFEntradaPelaNFSaida"}},
       {"DMCadPedidoCompra", false, {"CadPedidoCompra"}},
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
+      {"DMCadCotacao", false, {"CadCotacao"}},
+      {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadNotaSaida",
        false,

@@ -27,7 +27,7 @@
 // boletos on a second portfolio waiting for the remittance, the counter's
 // paper form, withdrawal account and default customer, and a few stock
 // movements of a screw; a purchase order partly received by an incoming
-// invoice; a pending purchase requisition; a product export layout; the SPED Fiscal
+// invoice; a pending purchase requisition; the first screw's supplier for quotations; a product export layout; the SPED Fiscal
 // settings; production's phase, a product made in house with its inputs and tool and an
 // open order of it; and the municipalities of the postal-code base.
 const std::string_view ScriptDemonstracao = R"kvsql(
@@ -1032,6 +1032,21 @@ insert into REQUISICAOCOMPRA (FK_EMPRESAS, FK_USUARIOS, FK_GRADEPRODUTO, FK_CENT
   left join CENTROCUSTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGOCENTROCUSTO = 1
   where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.001.0002'
     and not exists (select 1 from REQUISICAOCOMPRA where FK_EMPRESAS = 1);
+
+/* Quotations on day one: choosing a product asks its registered suppliers,
+   and the carrier supplies the first screw, at least 100 at 0.42 with 5 %
+   IPI. */
+insert into CONFIGURACAOCOMPRAS (PK, FK_EMPRESAS, LANCAFORNECAUTOMATICOCOTACAO)
+  select next value for G_CONFIGURACAOEMPRESA, 1, 'S' from RDB$DATABASE
+  where not exists (select 1 from CONFIGURACAOCOMPRAS where FK_EMPRESAS = 1);
+
+insert into FORNECEDORPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES, MINIMOFORNECIDO, PRECOULTIMACOMPRA, ALIQUOTAIPI,
+    DIASPARAENTREGA)
+  select next value for G_FORNECEDORPRODUTO, P.PK, E.PK, 100, 0.42, 5, 7
+  from PRODUTOS P
+  join ENTIDADES E on E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 3
+  where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.001.0001'
+    and not exists (select 1 from FORNECEDORPRODUTO F where F.FK_PRODUTOS = P.PK);
 
 /* The purchase orders print on day one: a text layout (code 1) of the
    order's number, date, contact and total with one line per item (number,

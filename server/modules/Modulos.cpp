@@ -172,6 +172,8 @@ extern const DefinicaoModulo DMExportaFCI;
 extern const DefinicaoModulo DMCadPedidoCompra;
 extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 extern const DefinicaoModulo DMCadRequisicaoCompra;
+extern const DefinicaoModulo DMCadCotacao;
+extern const DefinicaoModulo DMGeraPedidoCotacao;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -221,6 +223,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
        &DMCadPedidoCompra, &DMMudaStatusPedidoCompra,
        &DMCadRequisicaoCompra,
+       &DMCadCotacao,
+       &DMGeraPedidoCotacao,
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
   return Catalogo;
 }

@@ -209,17 +209,6 @@ begin
     suspend;
 end^
 
-/* DMCadCotacao */
-create or alter procedure P_AJUSTAITENSFORNECEDORCOTACAO (
-  SLISTA blob sub_type text)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMProcedures. The alerts of the main window, one kind per area, each
    added by its area's work: invoices to check, NF-e number gaps, RPS to
    send, correction letters, currency values, sales orders due and rentals

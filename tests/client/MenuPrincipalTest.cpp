@@ -318,9 +318,10 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
     // The products' form as by default; the products available for sale, the carriers', suppliers',
-    // purchase orders', incoming invoices', customers', quotations' and orders' forms closed as they
-    // opened, the invoice's as by default.
+    // supplier quotations', purchase orders', incoming invoices', customers', quotations' and orders'
+    // forms closed as they opened, the invoice's as by default.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
@@ -336,13 +337,12 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Roteiro.Responde("Sim");
   });
-  const auto Aviso = [](const char* Rotina) { return "|" + TextoTelaIndisponivel(*ProcuraRotinaAbertura(Rotina)); };
   EXPECT_EQ(V.Notas, (std::vector<std::string>{
                          "SBProdutos|1|Deseja Cancelar a operação",
                          "SBEstoqueDisponivel|1",
                          "SBTransportadoras|1",
                          "SBFornecedores|1",
-                         "SBCotacao|1" + Aviso("AbreCadCotacao"),
+                         "SBCotacao|1",
                          "SBPedidoCompra|1",
                          "SBNotaEntrada|1",
                          "SBClientes|1",

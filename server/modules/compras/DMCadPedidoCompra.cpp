@@ -1,12 +1,8 @@
-#include <stdexcept>
 #include <string>
 
-#include "platform/base/Texto.h"
-#include "platform/data/Delta.h"
-#include "platform/data/Recusas.h"
-#include "platform/db/Query.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
+#include "server/modules/compras/LigacaoRequisicao.h"
 
 // The purchase order as one nest (header, items with their delivery
 // schedules, the payment definition with its installments) and the services
@@ -127,35 +123,19 @@ const char* const SqlRequisicaoCompraPedido =
     "    where GP.FK_Produtos = PR.Pk and GP.FK_GrupoProdutos = :iFk_GrupoProduto))\n"
     "order by R.Codigo";
 
-// The order links requisitions to its items and never creates or removes
-// one; a requisition is linked only to an item of an order of its own
-// company.
+// The order links requisitions to its items; a requisition is linked only to
+// an item of an order of its own company.
+const TLigacaoRequisicao LigacaoRequisicaoPedido{
+    .Coluna = "FK_ITENSPEDIDOCOMPRA",
+    .SqlOutraEmpresa = "select 1 from ITENSPEDIDOCOMPRA I\n"
+                       "  join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA\n"
+                       "where I.PK = :ITEM and not exists (select 1 from REQUISICAOCOMPRA R\n"
+                       "  where R.PK = :REQUISICAO and R.FK_EMPRESAS = P.FK_EMPRESAS)",
+    .SoExistentes = "O pedido de compra somente liga requisições existentes aos seus itens.",
+    .OutraEmpresa = "A requisição somente é ligada a um item de pedido de compra da sua empresa."};
+
 void RequisicaoLigadaAoPedidoDaEmpresa(const TDelta& Delta, TKvDataBase& Banco) {
-  size_t Pk = Delta.Campos.size(), Item = Delta.Campos.size();
-  for (size_t I = 0; I < Delta.Campos.size(); ++I) {
-    if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, "PK")) Pk = I;
-    if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, "FK_ITENSPEDIDOCOMPRA")) Item = I;
-  }
-  for (const TLinhaDelta& L : Delta.Linhas) {
-    if (L.Status == TUpdateStatus::usInserted || L.Status == TUpdateStatus::usDeleted)
-      throw std::runtime_error("O pedido de compra somente liga requisições existentes aos seus itens.");
-    if (L.Status != TUpdateStatus::usModified || Item >= L.Novos.size() || L.Novos[Item].EhNulo()) continue;
-    // An item of the order being saved in the same transaction is not seen
-    // yet: the table's trigger checks it there.
-    TKvQuery Q;
-    Q.SetDatabase(&Banco);
-    Q.SetSQLText("select 1 from ITENSPEDIDOCOMPRA I\n"
-                 "  join PEDIDOCOMPRA P on P.PK = I.FK_PEDIDOCOMPRA\n"
-                 "where I.PK = :ITEM and not exists (select 1 from REQUISICAOCOMPRA R\n"
-                 "  where R.PK = :REQUISICAO and R.FK_EMPRESAS = P.FK_EMPRESAS)");
-    Q.Params()[0].SetValue(L.Novos[Item]);
-    Q.Params()[1].SetValue(Pk < L.Originais.size() ? L.Originais[Pk] : TValor());
-    Q.Open();
-    const bool DaEmpresa = Q.Eof();
-    Q.Close();
-    if (!DaEmpresa)
-      throw std::runtime_error("A requisição somente é ligada a um item de pedido de compra da sua empresa.");
-  }
+  ConfereLigacaoRequisicao(LigacaoRequisicaoPedido, Delta, Banco);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "regras/compras/Cotacao.h"
+
+#include <algorithm>
+
+namespace RegrasCotacao {
+
+TLinhaPreco MontaLinhaPreco(const TDecimal& QuantidadeItem, const std::optional<TCadastroFornecedor>& Cadastro,
+                            const std::optional<TLinhaPreco>& Existente) {
+  TLinhaPreco L;
+  L.Quantidade = QuantidadeItem.ComEscala(6);
+  if (Cadastro && Cadastro->MinimoFornecido > L.Quantidade) L.Quantidade = Cadastro->MinimoFornecido.ComEscala(6);
+  if (Existente) {
+    L.ValorUnitario = Existente->ValorUnitario;
+    L.AliquotaIpi = Existente->AliquotaIpi;
+  } else if (Cadastro) {
+    L.ValorUnitario = Cadastro->PrecoUltimaCompra;
+    L.AliquotaIpi = Cadastro->AliquotaIpi;
+  }
+  L.ValorTotal = L.ValorUnitario ? TDecimal::Produto(*L.ValorUnitario, L.Quantidade, 2) : TDecimal(0, 2);
+  return L;
+}
+
+bool CotacaoEmAberto(const std::vector<int>& StatusDasLinhas) {
+  return std::all_of(StatusDasLinhas.begin(), StatusDasLinhas.end(), [](int S) { return S == StatusEmAberto; });
+}
+
+}  // namespace RegrasCotacao

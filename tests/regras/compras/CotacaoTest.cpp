@@ -1,0 +1,57 @@
+// A quotation's price rows for each supplier and when the quotation may
+// change, checked against cases worked by hand.
+#include "regras/compras/Cotacao.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace RC = RegrasCotacao;
+
+TDecimal Dc(const char* Texto) { return TDecimal::DeTexto(Texto); }
+std::string Texto(const std::optional<TDecimal>& V) { return V ? V->ParaTexto() : "-"; }
+std::string Linha(const RC::TLinhaPreco& L) {
+  return L.Quantidade.ParaTexto() + " " + Texto(L.ValorUnitario) + " " + Texto(L.AliquotaIpi) + " " +
+         L.ValorTotal.ParaTexto();
+}
+
+}  // namespace
+
+// The minimum raises the quantity, never lowers it; a new row takes the
+// registration's last purchase price and IPI rate, an existing one keeps its
+// own; 25 x 3.456789 = 86.419725, 86.42 at the cent; 10 x 2.0005 = 20.005,
+// 20.01 half-up.
+TEST(Cotacao, LinhaDePrecoPorFornecedor) {
+  const RC::TCadastroFornecedor Minimo25{Dc("25"), Dc("3.456789"), Dc("5.00")};
+  const RC::TCadastroFornecedor Minimo4{Dc("4"), Dc("2.0005"), std::nullopt};
+  const RC::TLinhaPreco Digitada{Dc("10"), Dc("7.5"), Dc("10.00"), Dc("75.00")};
+  const RC::TLinhaPreco SemPreco{Dc("10"), std::nullopt, std::nullopt, Dc("0")};
+  const struct {
+    const char* Caso;
+    const char* Quantidade;
+    std::optional<RC::TCadastroFornecedor> Cadastro;
+    std::optional<RC::TLinhaPreco> Existente;
+    const char* Esperada;
+  } Casos[] = {
+      {"nova, mínimo acima", "10", Minimo25, std::nullopt, "25.000000 3.456789 5.00 86.42"},
+      {"nova, mínimo abaixo", "10", Minimo4, std::nullopt, "10.000000 2.0005 - 20.01"},
+      {"nova, sem cadastro", "10", std::nullopt, std::nullopt, "10.000000 - - 0.00"},
+      {"existente, mínimo acima", "10", Minimo25, Digitada, "25.000000 7.5 10.00 187.50"},
+      {"existente, sem cadastro", "12.5", std::nullopt, Digitada, "12.500000 7.5 10.00 93.75"},
+      {"existente sem preço", "10", Minimo25, SemPreco, "25.000000 - - 0.00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Linha(RC::MontaLinhaPreco(Dc(C.Quantidade), C.Cadastro, C.Existente)), C.Esperada);
+  }
+}
+
+TEST(Cotacao, EmAbertoSomenteComTodasAsLinhasAbertas) {
+  EXPECT_TRUE(RC::CotacaoEmAberto({}));
+  EXPECT_TRUE(RC::CotacaoEmAberto({1, 1, 1}));
+  EXPECT_FALSE(RC::CotacaoEmAberto({1, 5, 1}));
+  EXPECT_FALSE(RC::CotacaoEmAberto({3}));
+}
