@@ -81,7 +81,8 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        "select A.QTDEDIASCREDITO, A.QTDEDIASDEBITO, A.PERCTAXADEBITO,\n"
        "  (select T.NPERCTAXACREDITO from P_TAXAADMCARTAOCREDITO(A.PK, :NUMEROPARCELAS) T) as PERCTAXACREDITO\n"
        "from ADMCARTAOCREDITO A where A.PK = :PK",
-       {"DMConTitulosPendente"},
+       {"DMConTitulosPendente",
+        "DMCaixaExpresso"},
        {{"PK", "ADMCARTAOCREDITO"}}},
       {"Faturamento.OperacaoDoXml",
        "select TIPO, GERAFINANCEIRO, FK_FINALIDADEEMISSAONF, OPERACAOBENEFICIAMENTO, PARCELAMENTOOBRIGATORIO,"

@@ -133,6 +133,7 @@ void TCaixaExpresso::FormShow() {
   FAutenticacaoDigital = VerificaSerieCaixaModelo22();
   FOperacaoTributacao = OperacaoTributacaoNFSaida(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger());
   HabilitaDescontos();
+  AjustaLayoutCheque();
   ReabreVenda();
   DbLCBCliente->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger()));
   if (const int Vendedor = LeIniInteiro("Client", "PkVendedor", 0); Vendedor != 0)

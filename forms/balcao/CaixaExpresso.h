@@ -2,8 +2,9 @@
 // "Lançamento de Caixa Expresso": the counter of one station's cash desk.
 // CaixaExpresso.cpp holds the opening and the states, CaixaExpressoVenda.cpp
 // the sale and its items, CaixaExpressoTributos.cpp the items' invoice data,
-// CaixaExpressoRecebimento.cpp the receipt in money and the save in one
-// transaction, CaixaExpressoOperacoes.cpp the desk's closing, withdrawal and queries.
+// CaixaExpressoRecebimento.cpp the receipt and the save in one transaction,
+// CaixaExpressoPagamentos.cpp the cheque, card and return-credit payments,
+// CaixaExpressoOperacoes.cpp the desk's closing, withdrawal and queries.
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -13,7 +14,12 @@
 #include "platform/data/DataSource.h"
 #include "regras/faturamento/TributacaoItem.h"
 
+class TDisposicao;
+class TGroupBox;
+class TKvCheckBox;
 class TKvDbEditNum;
+class TKvEditChar;
+class TKvEditDate;
 class TKvDbGrid;
 class TKvToolBarDetalhe;
 class TKvDbLookupComboBox;
@@ -36,6 +42,9 @@ inline const char* const TextoPreparandoConsulta = "Preparando Consulta";
 inline const char* const TextoCarregandoSangria = "Carregando Sangria.";
 inline const char* const PerguntaLimiteSangria =
     "O Limite para que seja feita a Sangria foi atingido. Deseja efetuar a Sangria ?";
+inline const char* const MensagemDataDepositoCheque =
+    "A data para deposito do cheque não pode ser inferior a data de emissão.";
+inline const char* const MensagemCreditoJaUtilizado = "Crédito já utilizado nesta transação.";
 inline const char* const MensagemFechamentoComCheques =
     "O Fechamento não pode ser realizado, pois existem Cheques no Caixa.";
 inline const char* const MensagemFechamentoComCartaoDebito =
@@ -63,7 +72,8 @@ public:
       cdsParcelasPagarReceber, cdsBaixaPagarReceber, cdsParcelasPagasBaixa, cdsPrecoVendaProduto, cdsTempRecebtos,
       cdsAutenticacaoDigital, cdsInformacoesProdutoNF, cdsSaldoEstoqueProduto, cdsVendedores, cdsItensPorVendedor,
       cdsItensVendedorPedidoAux, cdsSangria, cdsSangriaCheque, cdsSangriaCCredito, cdsSangriaCDebito,
-      cdsConsultaMovimentoCaixa, cdsAliquotaIcmsSimples, cdsAtualizaCheques, cdsAtualizaCartao;
+      cdsConsultaMovimentoCaixa, cdsAliquotaIcmsSimples, cdsAtualizaCheques, cdsAtualizaCartao, cdsControleCheque,
+      cdsHistoricoCheque, cdsControleCartao, cdsParcelasControleCartao;
   TDataSource dsNotaFiscalSaida{&cdsNotaFiscalSaida}, dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida},
       dsTempRecebtos{&cdsTempRecebtos};
   TOperacoesCaixa Caixa;
@@ -166,6 +176,50 @@ private:
   void GeraTituloReceber();
   void GeraBaixasRecebimento();
   void RetornaParaVenda(bool AposGravarOuCancelar);
+  // Settles the payments after a value or a detail group: the open amount, the focus.
+  void AposIncluirRecebimento();
+
+  // CaixaExpressoPagamentos.cpp
+  // The detail groups of cheques, cards and return credits beside the money's.
+  void CriaGruposPagamento(TDisposicao& D);
+  // The return credit chosen before receiving, in the sale area.
+  void CriaCreditoInicial(TDisposicao& D);
+  // The chosen kind's group in front, the other groups cleared and disabled.
+  void MostraGrupoPagamento();
+  // The cheque's short layout when the store takes only bank, number and date.
+  void AjustaLayoutCheque();
+  // The kind's detail group is filled before the payment joins the list.
+  bool PagamentoComGrupo(int Tipo) const;
+  void ValidaBomPara(bool& Valido);
+  // The payment of the value typed and its detail group joins the list;
+  // false when the kind takes no group (the focus then stays where it goes).
+  bool IncluiPagamentoDoGrupo();
+  // The chosen kind's detail fields into the payment row being appended.
+  void PreencheDetalhesPagamento(int Tipo);
+  void LimpaGruposPagamento();
+  void EscolheCredito();
+  void ValidaCredito(bool& Valido);
+  void EscolheCreditoInicial();
+  void CancelaCreditoInicial();
+  void BtnDevolucaoClick();
+  // The credits' display: the credits taken against the sale.
+  void AtualizaCredito();
+  // At save, after the row's settlement: its cheque control with the two
+  // histories, or its card control with the repasse installments.
+  void GeraControleCheque(int Baixa);
+  void GeraControleCartao(int Baixa);
+  int FCreditoInicial = 0, FCopiaCreditoInicial = 0;
+  TDecimal FTotalCredito, FCreditoExcluido;
+  TGroupBox *GBComplemento = nullptr, *GBCheques = nullptr, *GBCartao = nullptr, *GBCredito = nullptr;
+  TKvDbLookupComboBox *DbLCBBanco = nullptr, *DBLCBEmitenteCheque = nullptr, *DbLCBAdmCartao = nullptr,
+                      *DBLCBCredito = nullptr, *DbLCBCreditoInicial = nullptr;
+  TKvEditChar *ECAgencia = nullptr, *ECConta = nullptr, *ECNumeroCheque = nullptr, *ECEmitente = nullptr,
+              *ECObservacao = nullptr, *ECAprovacaoCartao = nullptr;
+  TKvEditDate *EDEmissaoCheque = nullptr, *EDDataParaDeposito = nullptr;
+  TKvEditNum* ENParcCartao = nullptr;
+  TKvCheckBox* CBParcPelaAdm = nullptr;
+  TEdit *ENTotalCredito = nullptr, *ENSaldoCredito = nullptr, *EDDataCredito = nullptr,
+        *EDDataCreditoInicial = nullptr, *ECIdentificacaoInicial = nullptr;
 
   int FPkCaixa = 0;
   TEstadoCaixa FEstado = TEstadoCaixa::Fechado;

@@ -1,6 +1,6 @@
-// The receipt of a counter sale in money: the payments until they cover the
-// sale, the change of money beyond it, and the confirmation that stores the
-// sale, its settled title and its cash movements in one transaction.
+// The receipt of a counter sale: the payments until they cover the sale, the
+// change of money beyond it, and the confirmation that stores the sale, its
+// settled title, the payments' controls and its cash movements in one transaction.
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -57,7 +57,7 @@ void TCaixaExpresso::CriaRecebimento() {
   ENValorPago->Kovra()->AplicaPadroesForm();
   D.Campo("Valor", *ENValorPago, LarguraDe(PictureRecebimento));
   D.Linha();
-  auto* GBComplemento = CriaEm<TGroupBox>(*this, *PCaixa, "GBComplemento");
+  GBComplemento = CriaEm<TGroupBox>(*this, *PCaixa, "GBComplemento");
   GBComplemento->SetCaption("Dinheiro");
   TDisposicao G(*GBComplemento, 60);
   G.Em(8, 20);
@@ -66,17 +66,19 @@ void TCaixaExpresso::CriaRecebimento() {
   ENTroco->SetTabStop(false);
   LbTroco = G.Campo("TROCO", *ENTroco, LarguraDe(PictureRecebimento));
   LbTroco->SetName("LbTroco");
-  GBComplemento->SetHeight(G.Altura() + 8);
-  D.Campo("", *GBComplemento, LarguraDe(PictureRecebimento) + 90);
-  D.Linha();
+  GBComplemento->SetBounds(0, 0, LarguraDe(PictureRecebimento) + 90, G.Altura() + 8);
   // The payments' toolbar on a panel of its own (it locks its parent's
   // controls): the current payment deleted, and the navigation.
   auto* PBarra = CriaEm<TPanel>(*this, *PCaixa, "PBarRecebimento");
   PBarra->SetBevelOuter(bvNone);
   TBarRecebimento = CriaEm<TKvToolBarDetalhe>(*this, *PBarra, "TBarRecebimento");
   TBarRecebimento->SetAlign(alNone);
-  CriaEm<TBtnExclueDetalhe>(*this, *TBarRecebimento, "BtnExclueRecebimento")->OnAfterClick =
-      [this](TComponent*) { ExcluiuRecebimento(); };
+  auto* Exclui = CriaEm<TBtnExclueDetalhe>(*this, *TBarRecebimento, "BtnExclueRecebimento");
+  // The credit a deleted payment took ("Não" keeps it).
+  Exclui->OnAfterConfirma = [this](TComponent*) {
+    FCreditoExcluido = cdsTempRecebtos.FieldByName("SaldoCredito").AsBCD();
+  };
+  Exclui->OnAfterClick = [this](TComponent*) { ExcluiuRecebimento(); };
   const TNotifyEvent FocaTipo = [this](TComponent*) { FocusControl(DbLCBTipoRecebimento); };
   CriaEm<TBtnPrimeiroDetalhe>(*this, *TBarRecebimento, "BtnPrimeiroRecebimento")->OnAfterClick = FocaTipo;
   CriaEm<TBtnAnteriorDetalhe>(*this, *TBarRecebimento, "BtnAnteriorRecebimento")->OnAfterClick = FocaTipo;
@@ -94,16 +96,32 @@ void TCaixaExpresso::CriaRecebimento() {
   DbGTiposRecebimento->SetHeight(100);
   DbGTiposRecebimento->OnClick = FocaTipo;
   D.Campo("", *DbGTiposRecebimento, Largura);
+  // The kinds' groups beside the payments.
+  CriaGruposPagamento(D);
   TBarRecebimento->SetDataSet(&cdsTempRecebtos);
   TBarRecebimento->SetGrid(DbGTiposRecebimento);
   TBarRecebimento->ModoConsulta();
   PCaixa->SetBounds(0, PVenda->Top() + PVenda->Height(), PVenda->Width(), D.Altura() + 8);
   for (TControl* C : PCaixa->Controls()) C->FinalizaCarga();
-  for (TControl* C : GBComplemento->Controls()) C->FinalizaCarga();
 
   cdsTempRecebtos.FieldDefs = {{.Name = "FK_TipoPagamentoRecebimento", .DataType = TFieldType::ftInteger},
                                {.Name = "ValorPago", .DataType = TFieldType::ftBCD, .Size = 2},
-                               {.Name = "DescricaoTipoPagamento", .DataType = TFieldType::ftString, .Size = 60}};
+                               {.Name = "DescricaoTipoPagamento", .DataType = TFieldType::ftString, .Size = 60},
+                               {.Name = "FK_Bancos", .DataType = TFieldType::ftInteger},
+                               {.Name = "Agencia", .DataType = TFieldType::ftString, .Size = 10},
+                               {.Name = "ContaCorrente", .DataType = TFieldType::ftString, .Size = 15},
+                               {.Name = "Cheque", .DataType = TFieldType::ftString, .Size = 15},
+                               {.Name = "DataEmissaoCheque", .DataType = TFieldType::ftDate},
+                               {.Name = "BomPara", .DataType = TFieldType::ftDate},
+                               {.Name = "FK_EntidadeCheque", .DataType = TFieldType::ftInteger},
+                               {.Name = "EmitenteCheque", .DataType = TFieldType::ftString, .Size = 40},
+                               {.Name = "Observacao", .DataType = TFieldType::ftString, .Size = 60},
+                               {.Name = "FK_AdmCartao", .DataType = TFieldType::ftInteger},
+                               {.Name = "Aprovacao", .DataType = TFieldType::ftString, .Size = 15},
+                               {.Name = "ParcelasCartao", .DataType = TFieldType::ftInteger},
+                               {.Name = "ParcPelaAdministradora", .DataType = TFieldType::ftString, .Size = 1},
+                               {.Name = "FK_DevolucaoVenda", .DataType = TFieldType::ftInteger},
+                               {.Name = "SaldoCredito", .DataType = TFieldType::ftBCD, .Size = 2}};
   ENValorPago->SetOnValida([this](TComponent*, bool& Valido) { ValidaValorPago(Valido); });
   Botao("BtnConfirma").OnClick = [this](TComponent*) { BtnConfirmaClick(); };
   Botao("BtnCancela").OnClick = [this](TComponent*) { RetornaParaVenda(true); };
@@ -111,13 +129,21 @@ void TCaixaExpresso::CriaRecebimento() {
   Botao("BtnVoltaVenda").OnClick = [this](TComponent*) { RetornaParaVenda(false); };
   cdsBaixaPagarReceber.RemoteServer = &Modulo();
   cdsBaixaPagarReceber.ProviderName = "dspBaixaPagarReceber";
+  cdsControleCartao.CriaCampo("calcDiasRepasse", TFieldType::ftInteger, TFieldKind::fkInternalCalc);
+  // The database keys the paid installments, cheque histories and card repasses.
   cdsBaixaPagarReceber.AfterOpen = [this](TClientDataSet&) {
     cdsParcelasPagasBaixa.SetDataSetField(&cdsBaixaPagarReceber.FieldByName("QParcelasPagasBaixa"));
-    cdsParcelasPagasBaixa.FieldByName("PK").Required = false;
+    cdsControleCheque.SetDataSetField(&cdsBaixaPagarReceber.FieldByName("QControleCheques"));
+    cdsHistoricoCheque.SetDataSetField(&cdsControleCheque.FieldByName("QHistoricoCheque"));
+    cdsControleCartao.SetDataSetField(&cdsBaixaPagarReceber.FieldByName("QControleCartao"));
+    cdsParcelasControleCartao.SetDataSetField(&cdsControleCartao.FieldByName("QParcelasControleCartao"));
+    for (TKvClientDataSet* D : {&cdsParcelasPagasBaixa, &cdsHistoricoCheque, &cdsParcelasControleCartao})
+      D->FieldByName("PK").Required = false;
   };
 }
 
 void TCaixaExpresso::BtnRecebimentoClick() {
+  FCopiaCreditoInicial = FCreditoInicial;
   if (SangriaPendente()) return;
   if (!Caixa.TemDireitoOperacaoCaixa(RCR::Recebimento, KvAmbiente().iPkUsuario)) {
     Mensagem(MensagemSemDireitoRecebimento, 1);
@@ -126,8 +152,20 @@ void TCaixaExpresso::BtnRecebimentoClick() {
   cdsTempRecebtos.Close();
   cdsTempRecebtos.CreateDataSet();
   EntraEstado(TEstadoCaixa::Recebendo);
-  PreparaRecebimento(RCR::Dinheiro);
-  FocusControl(DbLCBTipoRecebimento);
+  DbLCBCreditoInicial->SetEnabled(false);
+  if (FCreditoInicial == 0) {
+    PreparaRecebimento(RCR::Dinheiro);
+    FocusControl(DbLCBTipoRecebimento);
+    return;
+  }
+  // The initial credit is the first payment.
+  const int Credito = FCreditoInicial;
+  PreparaRecebimento(RCR::Credito);
+  DBLCBCredito->AtribuiValorChave(TValor::Inteiro32(Credito));
+  EscolheCredito();
+  CancelaCreditoInicial();
+  bool Valido = true;
+  ValidaCredito(Valido);
 }
 
 void TCaixaExpresso::PreparaRecebimento(int TipoPagamento) {
@@ -135,6 +173,7 @@ void TCaixaExpresso::PreparaRecebimento(int TipoPagamento) {
     DbLCBTipoRecebimento->AtribuiText("");
   else
     DbLCBTipoRecebimento->AtribuiValorChave(TValor::Inteiro32(TipoPagamento));
+  MostraGrupoPagamento();
   ENValorPago->AtribuiAsBCD(TotalVenda() - TotalRecebido());
 }
 
@@ -158,10 +197,16 @@ void TCaixaExpresso::ValidaValorPago(bool& Valido) {
     Valido = false;
     return;
   }
+  // A cheque or card under control joins after its detail group, next in the tab order.
+  if (PagamentoComGrupo(Tipo)) return;
   ENTroco->SetText(TextoValorRecebimento(P.Troco));
   LbTroco->SetVisible(!P.Troco.EhZero());
   ENTroco->SetVisible(!P.Troco.EhZero());
   IncluiRecebimento(P.ValorPago);
+  AposIncluirRecebimento();
+}
+
+void TCaixaExpresso::AposIncluirRecebimento() {
   PreparaRecebimento(0);
   const bool Concluido = RCR::RecebimentoConcluido(TotalVenda(), TotalRecebido());
   Botao("BtnConfirma").SetEnabled(Concluido);
@@ -170,6 +215,9 @@ void TCaixaExpresso::ValidaValorPago(bool& Valido) {
 
 // A payment deleted: the receipt open again for what is left.
 void TCaixaExpresso::ExcluiuRecebimento() {
+  FTotalCredito = FTotalCredito - FCreditoExcluido;
+  FCreditoExcluido = TDecimal();
+  AtualizaCredito();
   Botao("BtnConfirma").SetEnabled(RCR::RecebimentoConcluido(TotalVenda(), TotalRecebido()));
   LbTroco->SetVisible(false);
   ENTroco->SetVisible(false);
@@ -179,8 +227,10 @@ void TCaixaExpresso::ExcluiuRecebimento() {
 }
 
 void TCaixaExpresso::IncluiRecebimento(const TDecimal& Valor) {
+  const int Tipo = ChaveEscolhida(*DbLCBTipoRecebimento);
   cdsTempRecebtos.Append();
-  cdsTempRecebtos.FieldByName("FK_TipoPagamentoRecebimento").SetAsInteger(ChaveEscolhida(*DbLCBTipoRecebimento));
+  cdsTempRecebtos.FieldByName("FK_TipoPagamentoRecebimento").SetAsInteger(Tipo);
+  PreencheDetalhesPagamento(Tipo);
   cdsTempRecebtos.FieldByName("ValorPago").SetAsBCD(Valor);
   cdsTempRecebtos.FieldByName("DescricaoTipoPagamento")
       .SetAsString(DbLCBTipoRecebimento->Dados().FieldByName("DESCRICAO").AsString());
@@ -277,7 +327,13 @@ void TCaixaExpresso::GeraBaixasRecebimento() {
       PB.FieldByName("FK_ENTIDADES").SetAsInteger(Venda("FK_Entidades").AsInteger());
       PB.FieldByName("BAIXATOTAL").SetAsString(Linha == R.RecordCount() ? "S" : "N");
       for (const char* Campo : {"VALORBAIXA", "VALORPARCELA", "VALORPARCELAPAGO"}) PB.FieldByName(Campo).SetAsBCD(Valor);
+      PB.FieldByName("FK_DEVOLUCAOVENDA").SetValue(R.FieldByName("FK_DevolucaoVenda").Value());
       PB.Post();
+      if (Tipo == RCR::Cheque && CampoConfiguracaoLoja("UsaControleChequeCaixa").AsString() == "S")
+        GeraControleCheque(Baixa);
+      else if ((Tipo == RCR::CartaoCredito || Tipo == RCR::CartaoDebito) &&
+               CampoConfiguracaoLoja("UsaControleCartaoCaixa").AsString() == "S")
+        GeraControleCartao(Baixa);
     }
     // A payment that is not settled carries no settlement.
     Caixa.GravaMovimentoCaixa(RCR::Recebimento, KvAmbiente().iPkUsuario, "Recebimento", Valor, 0, Tipo,
@@ -332,7 +388,16 @@ bool TCaixaExpresso::GravaVenda() {
 void TCaixaExpresso::RetornaParaVenda(bool AposGravarOuCancelar) {
   cdsTempRecebtos.Close();
   if (cdsBaixaPagarReceber.Active()) cdsBaixaPagarReceber.Close();
-  DbLCBTipoRecebimento->AtribuiText("");
+  LimpaGruposPagamento();
+  // The initial credit as it was before receiving, none after a save or a cancel.
+  FTotalCredito = TDecimal();
+  DbLCBCreditoInicial->SetEnabled(true);
+  if (!AposGravarOuCancelar && FCopiaCreditoInicial != 0) {
+    DbLCBCreditoInicial->AtribuiValorChave(TValor::Inteiro32(FCopiaCreditoInicial));
+    EscolheCreditoInicial();
+  } else {
+    CancelaCreditoInicial();
+  }
   ENValorPago->AtribuiAsFloat(0);
   ENTroco->SetText("");
   ENTroco->SetVisible(false);

@@ -182,6 +182,7 @@ void TCaixaExpresso::CriaVenda() {
   ENTotalVenda->SetReadOnly(true);
   ENTotalVenda->SetTabStop(false);
   D.Campo("Total", *ENTotalVenda, LarguraDe(Valor));
+  CriaCreditoInicial(D);
   PVenda->SetBounds(0, 0, std::max(Largura + 24, ENSaldoEstoque->Left() + ENSaldoEstoque->Width() + 8), D.Altura() + 8);
   for (TControl* C : PVenda->Controls()) C->FinalizaCarga();
 
@@ -448,6 +449,7 @@ void TCaixaExpresso::CalculaTotaisNota() {
   cdsNotaFiscalSaida.Post();
   ENTotalVenda->SetText(FormataNumero("#,##0.00", TValor::Decimal(T.TotalNotaSaida)));
   BtnRecebimento->SetEnabled(ComItens);
+  if (FCreditoInicial != 0) AtualizaCredito();
 }
 
 // The sale's discount and expenses shared over the items that carry an own

@@ -16,6 +16,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -1522,6 +1523,341 @@ TEST_F(CaixaExpressoVenda, PendentesSomamAoSaldoEConferemOLimite) {
   EXPECT_EQ(Sessao.Valor("select VALOREMABERTOPARCELA from PARCPAGARRECEBER where PK = 101"), "0.00");
   // The receipt's movement is the batch's: the database counts the same money.
   EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "220.55");
+}
+
+
+// A sale of 300.00 (product P03); bank 1; administrator 1 taking credit
+// ("Até 3" 2.00 %, "Até 6" 3.50 %, 30 days) and debit (1.50 %, 1 day);
+// returns 1 (balance 120.00) and 2 (500.00) of the default customer; the
+// store controlling cheques (short layout) and cards.
+class CaixaExpressoPagamentos : public CaixaExpressoVenda {
+protected:
+  void SetUp() override {
+    CaixaExpressoVenda::SetUp();
+    Sessao.Executa({
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (3, 3, 30, 300)",
+        "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, ATIVO) values (1, 1, 'BANCO UM', 'S')",
+        "insert into ADMCARTAOCREDITO (PK, FK_GRUPOEMPRESAS, CODADMCARTAO, NOME, CARTAOCREDITO, CARTAODEBITO,"
+        " PERCTAXADEBITO, QTDEDIASCREDITO, QTDEDIASDEBITO) values (1, 1, 1, 'REDE', 'S', 'S', 1.50, 30, 1)",
+        "update ENTIDADES set FK_GRUPOEMPRESAS = 1 where PK = 10",
+        "insert into PARCELASADMCARTAOCREDITO (PK, FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
+        " values (1, 1, 3, 2.00)",
+        "insert into PARCELASADMCARTAOCREDITO (PK, FK_ADMCARTAOCREDITO, NUMEROPARCELAS, PERCTAXACREDITO)"
+        " values (2, 1, 6, 3.50)",
+        "insert into DEVOLUCAOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, IDENTIFICACAO, SALDO, VALORTOTAL,"
+        " CANCELADO) values (1, 1, 10, 1, '2026-12-20', 'TROCA CAMISA', 120, 120, 'N')",
+        "insert into DEVOLUCAOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATA, IDENTIFICACAO, SALDO, VALORTOTAL,"
+        " CANCELADO) values (2, 1, 10, 2, '2026-12-21', 'TROCA SAPATO', 500, 500, 'N')",
+        "update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = 'S', USACONTROLECARTAOCAIXA = 'S',"
+        " DADOSCOMPLETOSCHEQUECAIXA = 'N' where FK_EMPRESAS = 1",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  static TKvEditNum& Valor(TCustomForm& F) { return dynamic_cast<TKvEditNum&>(Controle(F, "ENValorPago")); }
+  // The sale of P03 in the receipt.
+  static void Recebe(TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P03");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+  }
+  // A card payment of that kind and value through its group.
+  static void Cartao(TCustomForm& F, const char* Tipo, const std::string& ValorPago, const std::string& Parcelas,
+                     bool PelaAdministradora) {
+    Digita(F, "DbLCBTipoRecebimento", Tipo);
+    Digita(F, "ENValorPago", ValorPago);
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBAdmCartao"));
+    Digita(F, "DbLCBAdmCartao", "1");
+    Digita(F, "ENParcCartao", Parcelas);
+    Digita(F, "ECAprovacaoCartao", "APR" + Parcelas);
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "CBParcPelaAdm"));
+    if (PelaAdministradora) TDriverSemJanela::Pressiona(Teclas::VK_SPACE);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  }
+  // A cheque under the short layout: bank, number and the date for deposit.
+  static void Cheque(TCustomForm& F, const std::string& ValorPago) {
+    Digita(F, "DbLCBTipoRecebimento", "2");
+    Digita(F, "ENValorPago", ValorPago);
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBBanco"));
+    Digita(F, "DbLCBBanco", "1");
+    Digita(F, "ECNumeroCheque", "000555");
+    Digita(F, "EDDataParaDeposito", "10/02/2027");
+  }
+  static int Pagamentos(TCustomForm& F) {
+    return dynamic_cast<TKvDbGrid&>(Controle(F, "DbGTiposRecebimento")).DataSource()->DataSet()->RecordCount();
+  }
+  // Each repasse: its number, value, value to receive, and whether its date
+  // is the business day on or up to two days after the sale plus Dias, then
+  // 30 days apart.
+  TLinhas Repasses(int Dias) {
+    return Sessao.Linhas("select P.NUMEROPARCELA, P.VALORPARCELA, P.VALORRECEBER, P.VALOREMABERTO,"
+                         " iif(P.DATAREPASSE - current_date - " + std::to_string(Dias) +
+                         " - 30 * (P.NUMEROPARCELA - 1) between 0 and 2 and extract(weekday from P.DATAREPASSE)"
+                         " between 1 and 5, 'S', 'N') from PARCELASCONTROLECARTAO P join CONTROLECARTAO C on"
+                         " C.PK = P.FK_CONTROLECARTAO where C.CARTAODEBITOCREDITO = '" +
+                         std::string(Dias == 1 ? "D" : "C") + "' order by P.NUMEROPARCELA");
+  }
+};
+
+// The short layout shows bank, number and date only; the cheque joins when
+// its date for deposit is left and is stored with its two histories.
+TEST_F(CaixaExpressoPagamentos, ChequeEntraNoBomParaComControleEHistoricos) {
+  NaTela([this](TCustomForm& F) {
+    Recebe(F);
+    Digita(F, "DbLCBTipoRecebimento", "2");
+    EXPECT_TRUE(Controle(F, "GBCheques").Visible());
+    EXPECT_FALSE(Controle(F, "GBComplemento").Visible());
+    for (const char* Nome : {"ECAgencia", "ECConta", "EDEmissaoCheque", "ECObservacao", "ECEmitente"})
+      EXPECT_FALSE(Controle(F, Nome).Visible()) << Nome;
+    Digita(F, "ENValorPago", "300,01");
+    EXPECT_EQ(Roteiro.Textos().back(), "Valor do Recebimento maior que o valor da venda.");
+    EXPECT_EQ(Valor(F).LeAsBCD(), TDecimal::DeTexto("300.00"));
+    Digita(F, "ENValorPago", "300,00");
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBBanco"));
+    Digita(F, "DbLCBBanco", "1");
+    Digita(F, "ECNumeroCheque", "000555");
+    EXPECT_EQ(Pagamentos(F), 0);
+    Digita(F, "EDDataParaDeposito", "10/02/2027");
+    EXPECT_EQ(Pagamentos(F), 1);
+    EXPECT_TRUE(Controle(F, "BtnConfirma").Enabled());
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "BtnConfirma"));
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select C.FK_BANCOS, C.CHEQUE, C.DATAPARADEPOSITO, C.VALOR, C.FK_EMPRESAS,"
+                          " case when C.FK_BAIXAPAGARRECEBER = B.PK then 'S' else 'N' end from CONTROLECHEQUE C"
+                          " cross join BAIXAPAGARRECEBER B"),
+            (TLinhas{{"1", "000555", "10/02/2027", "300.00", "1", "S"}}));
+  EXPECT_EQ(Sessao.Linhas("select H.FK_STATUSCHEQUE, coalesce(H.OBSERVACAO, ''),"
+                          " iif(H.DATAOCORRENCIA = current_date, 'S', 'N') from HISTORICOCHEQUE H order by H.PK"),
+            (TLinhas{{"1", "", "S"}, {"2", "Recebido no Caixa: FRENTE", "S"}}));
+  EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR from MOVIMENTOCAIXA"
+                          " where PK <> 90"),
+            (TLinhas{{"2", "2", "300.00"}}));
+}
+
+// With every detail the cheque joins on its observation, a date for deposit
+// before the issue refused; without control it joins at once and stores none.
+TEST_F(CaixaExpressoPagamentos, ChequeCompletoEntraNaObservacaoESemControleNaoGrava) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set DADOSCOMPLETOSCHEQUECAIXA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Recebe(F);
+    Digita(F, "DbLCBTipoRecebimento", "2");
+    Digita(F, "ENValorPago", "300,00");
+    Digita(F, "DbLCBBanco", "1");
+    Digita(F, "ECAgencia", "1234");
+    Digita(F, "ECConta", "99887");
+    Digita(F, "ECNumeroCheque", "000777");
+    Digita(F, "EDEmissaoCheque", "05/01/2027");
+    Digita(F, "EDDataParaDeposito", "04/01/2027");
+    EXPECT_EQ(Roteiro.Textos().back(), "A data para deposito do cheque não pode ser inferior a data de emissão.");
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "EDDataParaDeposito"));
+    Digita(F, "EDDataParaDeposito", "05/03/2027");
+    EXPECT_EQ(Pagamentos(F), 0);
+    Digita(F, "DBLCBEmitenteCheque", "10");
+    Digita(F, "ECEmitente", "JOSE DA SILVA");
+    Digita(F, "ECObservacao", "PRE-DATADO");
+    EXPECT_EQ(Pagamentos(F), 1);
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select C.AGENCIA, C.CONTA, C.CHEQUE, C.DATAEMISSAO, C.DATAPARADEPOSITO, C.EMITENTE,"
+                          " C.FK_ENTIDADES from CONTROLECHEQUE C"),
+            (TLinhas{{"1234", "99887", "000777", "05/01/2027", "05/03/2027", "JOSE DA SILVA", "10"}}));
+  EXPECT_EQ(Sessao.Valor("select OBSERVACAO from HISTORICOCHEQUE where FK_STATUSCHEQUE = 1"), "PRE-DATADO");
+
+  Sessao.Executa({"delete from HISTORICOCHEQUE", "delete from CONTROLECHEQUE",
+                  "update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Recebe(F);
+    Digita(F, "DbLCBTipoRecebimento", "2");
+    EXPECT_TRUE(Controle(F, "GBComplemento").Visible());
+    Digita(F, "ENValorPago", "300,00");
+    EXPECT_EQ(Pagamentos(F), 1);
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from CONTROLECHEQUE"), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from BAIXAPAGARRECEBER where FK_TIPOPAGAMENTORECEBIMENTO = 2"), "2");
+  EXPECT_EQ(Sessao.Valor("select count(*) from MOVIMENTOCAIXA where FK_TIPOPAGAMENTORECEBIMENTO = 2"), "2");
+}
+
+// 200.00 by credit card in 3 installments paid by the store's repasses (fee
+// of "Até 3", 2.00 %): 66.67, 66.67 and 66.66, less 2 %: 65.34, 65.34 and
+// 65.33 (65.3366 and 65.3268 to the cent), 30 days after the sale then 30
+// apart; 100.00 by debit card: one repasse of 98.50 a day after. Each card
+// keeps its own kind, fee and days.
+TEST_F(CaixaExpressoPagamentos, CartoesDeCreditoEDebitoComSuasTaxasERepasses) {
+  NaTela([this](TCustomForm& F) {
+    Recebe(F);
+    Cartao(F, "3", "200,00", "3", false);
+    EXPECT_EQ(Pagamentos(F), 1);
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
+    Cartao(F, "4", "100,00", "1", false);
+    EXPECT_TRUE(Controle(F, "BtnConfirma").Enabled());
+    Confirma(F);
+  });
+  EXPECT_EQ(Sessao.Linhas("select C.CARTAODEBITOCREDITO, C.NUMEROPARCELAS, C.TAXAADMINISTRATIVA, C.EMCAIXA,"
+                          " C.VALORVENDA, C.APROVACAO, C.PARCPELAADMINISTRADORA, C.FK_ADMCARTAOCREDITO,"
+                          " iif(C.DATALANCAMENTO = current_date, 'S', 'N'), B.FK_TIPOPAGAMENTORECEBIMENTO"
+                          " from CONTROLECARTAO C join BAIXAPAGARRECEBER B on B.PK = C.FK_BAIXAPAGARRECEBER"
+                          " order by C.PK"),
+            (TLinhas{{"C", "3", "2.00", "S", "200.00", "APR3", "N", "1", "S", "3"},
+                     {"D", "1", "1.50", "S", "100.00", "APR1", "N", "1", "S", "4"}}));
+  EXPECT_EQ(Repasses(30), (TLinhas{{"1", "66.67", "65.34", "65.34", "S"},
+                                   {"2", "66.67", "65.34", "65.34", "S"},
+                                   {"3", "66.66", "65.33", "65.33", "S"}}));
+  EXPECT_EQ(Repasses(1), (TLinhas{{"1", "100.00", "98.50", "98.50", "S"}}));
+}
+
+// 300.00 in 4 installments financed by the administrator: the fee of "Até 6"
+// (3.50 %) and one repasse of 300.00 less 3.50 %, 289.50; in 3 installments
+// by the store's repasses, three of 100.00 with 98.00 to receive.
+TEST_F(CaixaExpressoPagamentos, TaxaPeloNumeroDeParcelas) {
+  struct TCaso {
+    const char* Parcelas;
+    bool PelaAdministradora;
+    const char* Taxa;
+    TLinhas Repasses;
+  };
+  const TCaso Casos[] = {
+      {"4", true, "3.50", {{"1", "300.00", "289.50", "289.50", "S"}}},
+      {"3", false, "2.00",
+       {{"1", "100.00", "98.00", "98.00", "S"}, {"2", "100.00", "98.00", "98.00", "S"},
+        {"3", "100.00", "98.00", "98.00", "S"}}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Parcelas);
+    Sessao.Executa({"delete from PARCELASCONTROLECARTAO", "delete from CONTROLECARTAO"});
+    NaTela([&](TCustomForm& F) {
+      Recebe(F);
+      Cartao(F, "3", "300,00", C.Parcelas, C.PelaAdministradora);
+      Confirma(F);
+    });
+    EXPECT_EQ(Sessao.Linhas("select NUMEROPARCELAS, TAXAADMINISTRATIVA, PARCPELAADMINISTRADORA from CONTROLECARTAO"),
+              (TLinhas{{C.Parcelas, C.Taxa, C.PelaAdministradora ? "S" : "N"}}));
+    EXPECT_EQ(Repasses(30), C.Repasses);
+  }
+}
+
+// A return's balance pays up to what is open: 500.00 on 300.00 proposes
+// 300.00; 120.00 pays 120.00 and money is proposed for the 180.00 left; the
+// same return twice in one sale is refused.
+TEST_F(CaixaExpressoPagamentos, CreditoDeDevolucaoComoPagamento) {
+  NaTela([this](TCustomForm& F) {
+    Recebe(F);
+    Digita(F, "DbLCBTipoRecebimento", "11");
+    EXPECT_TRUE(Controle(F, "GBCredito").Visible());
+    EXPECT_FALSE(Controle(F, "ENValorPago").Enabled());
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCredito"));
+    Digita(F, "DBLCBCredito", "2");
+    EXPECT_EQ(Pagamentos(F), 1);
+    auto& Pagos = *dynamic_cast<TKvDbGrid&>(Controle(F, "DbGTiposRecebimento")).DataSource()->DataSet();
+    EXPECT_EQ(Pagos.FieldByName("ValorPago").AsBCD(), TDecimal::DeTexto("300.00"));
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "BtnConfirma"));
+    TDriverSemJanela::Clica(Controle(F, "BtnCancela"));
+    EXPECT_EQ(Texto(F, "ENTotalVenda"), "");
+    EXPECT_FALSE(Controle(F, "BtnVoltaVenda").Enabled());
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DBLCBCodProduto"));
+
+    Recebe(F);
+    Digita(F, "DbLCBTipoRecebimento", "11");
+    Digita(F, "DBLCBCredito", "1");
+    EXPECT_EQ(Texto(F, "ENTotalCredito"), "120,00");
+    EXPECT_EQ(Texto(F, "ENSaldoCredito"), "-180,00");
+    EXPECT_EQ(ChaveEscolhida(dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBTipoRecebimento"))), 1);
+    EXPECT_EQ(Valor(F).LeAsBCD(), TDecimal::DeTexto("180.00"));
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "DbLCBTipoRecebimento"));
+    Digita(F, "DbLCBTipoRecebimento", "11");
+    Digita(F, "DBLCBCredito", "1");
+    EXPECT_EQ(Roteiro.Textos().back(), "Crédito já utilizado nesta transação.");
+    EXPECT_EQ(Pagamentos(F), 1);
+    // Deleting the credit's payment takes it off the credits.
+    TDriverSemJanela::Clica(Controle(F, "BtnPrimeiroRecebimento"));
+    Roteiro.Responde("Sim");
+    TDriverSemJanela::Clica(Controle(F, "BtnExclueRecebimento"));
+    EXPECT_EQ(Texto(F, "ENTotalCredito"), "0,00");
+    EXPECT_EQ(Texto(F, "ENSaldoCredito"), "0,00");
+  });
+  EXPECT_EQ(Contagens(), "0 0 0 0 1");
+}
+
+// A return of 120.00 chosen on a sale of 300.00 shows its balance against
+// the sale (-180.00), becomes the first payment on F12 with money proposed
+// for the rest, and its paid installment names the return, whose balance the
+// database lowers.
+TEST_F(CaixaExpressoPagamentos, CreditoInicialEPrimeiroPagamento) {
+  NaTela([this](TCustomForm& F) {
+    Digita(F, "DBLCBCodProduto", "P03");
+    Digita(F, "DbLCBCreditoInicial", "1");
+    EXPECT_EQ(Texto(F, "ECIdentificacaoInicial"), "TROCA CAMISA");
+    EXPECT_EQ(Texto(F, "EDDataCreditoInicial"), "20/12/2026");
+    EXPECT_EQ(Texto(F, "ENSaldoCredito"), "-180,00");
+    EXPECT_TRUE(Controle(F, "BtnCancelaCredito").Enabled());
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Pagamentos(F), 1);
+    EXPECT_EQ(Texto(F, "ENTotalCredito"), "120,00");
+    EXPECT_EQ(Valor(F).LeAsBCD(), TDecimal::DeTexto("180.00"));
+    // Back to the sale the initial credit is chosen again.
+    TDriverSemJanela::Clica(Controle(F, "BtnVoltaVenda"));
+    EXPECT_EQ(Texto(F, "ECIdentificacaoInicial"), "TROCA CAMISA");
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Pagamentos(F), 1);
+    Digita(F, "ENValorPago", "180,00");
+    Confirma(F);
+    EXPECT_EQ(Texto(F, "ECIdentificacaoInicial"), "");
+    EXPECT_FALSE(Controle(F, "BtnCancelaCredito").Enabled());
+  });
+  EXPECT_EQ(Sessao.Linhas("select B.FK_TIPOPAGAMENTORECEBIMENTO, B.VALORPAGOBAIXA, coalesce(PB.FK_DEVOLUCAOVENDA, 0),"
+                          " PB.BAIXATOTAL from BAIXAPAGARRECEBER B join PARCELASPAGASBAIXA PB on"
+                          " PB.FK_BAIXAPAGARRECEBER = B.PK order by B.PK"),
+            (TLinhas{{"11", "120.00", "1", "N"}, {"1", "180.00", "0", "S"}}));
+  EXPECT_EQ(Sessao.Valor("select SALDO from DEVOLUCAOVENDA where PK = 1"), "0.00");
+}
+
+// Money 50.00, a cheque of 60.00, a credit card of 70.00 and the return of
+// 120.00: four settlements (only the last settling in full), four receipt
+// movements, one cheque with its two histories, one card with its repasse
+// (70.00 less 2 %: 68.60) and the return on the credit's paid installment;
+// the movements' apply refused stores none of them.
+TEST_F(CaixaExpressoPagamentos, QuatroTiposNumaVendaEFalhaNaoGravaNenhum) {
+  Sessao.Executa({"create exception E_TESTE_PAGAMENTOS 'Movimento recusado pelo teste'",
+                  "grant usage on exception E_TESTE_PAGAMENTOS to public",
+                  "create sequence G_TESTE_PAGAMENTOS",
+                  "grant usage on sequence G_TESTE_PAGAMENTOS to public",
+                  "create trigger T_TESTE_PAGAMENTOS for MOVIMENTOCAIXA before insert as begin"
+                  " if (new.FK_TIPOMOVIMENTO = 2 and gen_id(G_TESTE_PAGAMENTOS, 0) = 0) then"
+                  " exception E_TESTE_PAGAMENTOS; end"});
+  const auto Controles = [this] {
+    return Sessao.Valor("select (select count(*) from BAIXAPAGARRECEBER) || ' ' || (select count(*) from"
+                        " CONTROLECHEQUE) || ' ' || (select count(*) from HISTORICOCHEQUE) || ' ' || (select"
+                        " count(*) from CONTROLECARTAO) || ' ' || (select count(*) from PARCELASCONTROLECARTAO) ||"
+                        " ' ' || (select count(*) from MOVIMENTOCAIXA) from RDB$DATABASE");
+  };
+  NaTela([&](TCustomForm& F) {
+    Recebe(F);
+    Digita(F, "ENValorPago", "50,00");
+    Cheque(F, "60,00");
+    Cartao(F, "3", "70,00", "1", false);
+    Digita(F, "DbLCBTipoRecebimento", "11");
+    Digita(F, "DBLCBCredito", "1");
+    EXPECT_EQ(Pagamentos(F), 4);
+    Confirma(F);
+    EXPECT_NE(Roteiro.Textos().back().find("Movimento recusado pelo teste"), std::string::npos);
+    EXPECT_EQ(Controles(), "0 0 0 0 0 1");
+    Sessao.Executa({"alter sequence G_TESTE_PAGAMENTOS restart with 1"});
+    Confirma(F);
+  });
+  EXPECT_EQ(Controles(), "4 1 2 1 1 5");
+  EXPECT_EQ(Sessao.Linhas("select B.FK_TIPOPAGAMENTORECEBIMENTO, B.VALORPAGOBAIXA, PB.BAIXATOTAL,"
+                          " coalesce(PB.FK_DEVOLUCAOVENDA, 0), M.FK_TIPOMOVIMENTO, M.VALOR from BAIXAPAGARRECEBER B"
+                          " join PARCELASPAGASBAIXA PB on PB.FK_BAIXAPAGARRECEBER = B.PK join MOVIMENTOCAIXA M on"
+                          " M.FK_BAIXAPAGARRECEBER = B.PK order by B.PK"),
+            (TLinhas{{"1", "50.00", "N", "0", "2", "50.00"},
+                     {"2", "60.00", "N", "0", "2", "60.00"},
+                     {"3", "70.00", "N", "0", "2", "70.00"},
+                     {"11", "120.00", "S", "1", "2", "120.00"}}));
+  EXPECT_EQ(Repasses(30), (TLinhas{{"1", "70.00", "68.60", "68.60", "S"}}));
+  // Only money and the cheque move the desk's money: 100.00 + 50.00 + 60.00.
+  EXPECT_EQ(Sessao.Valor("select SALDOCAIXA from PROC_SALDOCAIXAEMABERTO(90)"), "210.00");
 }
 
 }  // namespace
