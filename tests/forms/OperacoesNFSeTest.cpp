@@ -2,7 +2,9 @@
 // service invoice sent through the program's ABRASF 2 provider to a fake
 // municipality on 127.0.0.1 (HTTPS, test CA), the request checked by xmllint
 // against the ABRASF schema of its version and by xmlsec1, the result lines
-// read from the form shown, and the NFS-e returned stored on the invoice.
+// read from the form shown, and the NFS-e returned stored on the invoice;
+// each case on the session in this process and over the application server
+// by TLS on 127.0.0.1.
 #include "forms/servicos/OperacoesNFSe.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +106,7 @@ std::string RecusaFalsa() {
 // XML and schema folders, credentials and the workstation's PFX; the RPS
 // series 40 ("A"), the withholding service operation 21 and invoice 100:
 // RPS 7 of 05/03/2024 for client 10, one service of 100,00 with ISS at 2 %.
-class OperacoesNFSe : public ::testing::Test {
+class OperacoesNFSe : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
     Pasta = fs::temp_directory_path() / ("kv_operacoes_nfse_" + std::to_string(::getpid()));
@@ -226,14 +228,14 @@ protected:
     return Codigo == 0 ? std::string() : Saida;
   }
 
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam()};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
   std::unique_ptr<TServicoFalso> Falso;
 };
 
-TEST_F(OperacoesNFSe, EmiteEGuardaANotaDoMunicipio) {
+TEST_P(OperacoesNFSe, EmiteEGuardaANotaDoMunicipio) {
   Responde(NotaEmitidaFalsa);
   const std::vector<std::string> Linhas = Transmite();
   ASSERT_EQ(Falso->QuantasRecebidas(), 1u) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
@@ -287,7 +289,7 @@ TEST_F(OperacoesNFSe, EmiteEGuardaANotaDoMunicipio) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
-TEST_F(OperacoesNFSe, RecusaMostraOsErrosENadaGrava) {
+TEST_P(OperacoesNFSe, RecusaMostraOsErrosENadaGrava) {
   Responde([](const std::string&) { return RecusaFalsa(); });
   const std::vector<std::string> Linhas = Transmite();
   ASSERT_EQ(Falso->QuantasRecebidas(), 1u);
@@ -302,7 +304,7 @@ TEST_F(OperacoesNFSe, RecusaMostraOsErrosENadaGrava) {
 }
 
 // The settings that stop before anything is sent, each with its message.
-TEST_F(OperacoesNFSe, ConfiguracaoIncompletaNadaEnvia) {
+TEST_P(OperacoesNFSe, ConfiguracaoIncompletaNadaEnvia) {
   const struct {
     const char* Caso;
     std::vector<std::string> Comandos;
@@ -339,7 +341,7 @@ TEST_F(OperacoesNFSe, ConfiguracaoIncompletaNadaEnvia) {
 
 // "Envia NFS-e" clicked on the saved invoice's screen transmits it and
 // shows the result over the screen.
-TEST_F(OperacoesNFSe, EnviaNFSeDaTelaDaNota) {
+TEST_P(OperacoesNFSe, EnviaNFSeDaTelaDaNota) {
   Responde(NotaEmitidaFalsa);
   GravaFiltroEmpresa("FiltroNFServico", "iUltimosDias", 0);
   GravaFiltroEmpresa("FiltroNFServico", "iPkSerieNF", 0);
@@ -360,12 +362,17 @@ TEST_F(OperacoesNFSe, EnviaNFSeDaTelaDaNota) {
 }
 
 // A key of no invoice sends nothing and shows nothing.
-TEST_F(OperacoesNFSe, ChaveSemNotaNadaMostra) {
+TEST_P(OperacoesNFSe, ChaveSemNotaNadaMostra) {
   Responde(NotaEmitidaFalsa);
   Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
   AbreOperacoesNFSe(nullptr, 999, teNormal, true);
   EXPECT_EQ(Janelas.Mostrados().size(), 0u);
   EXPECT_EQ(Falso->QuantasRecebidas(), 0u);
 }
+
+// On the session in this process, and over the application server by TLS
+// on 127.0.0.1.
+INSTANTIATE_TEST_SUITE_P(NaSessao, OperacoesNFSe, ::testing::Values(TTransporte::Padrao));
+INSTANTIATE_TEST_SUITE_P(PeloServidor, OperacoesNFSe, ::testing::Values(TTransporte::Tcp));
 
 }  // namespace
