@@ -20,12 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "forms/fiscal/ConfiguracaoDFe.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
@@ -359,6 +364,74 @@ TEST_P(OperacoesNFSe, EnviaNFSeDaTelaDaNota) {
       << ::testing::PrintToString(Roteiro.Textos());
   EXPECT_EQ(Falso->QuantasRecebidas(), 1u);
   EXPECT_EQ(Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA where PK = 100"), "321");
+}
+
+// A service of 150.00 typed for client 10 as RPS 8 in the store's RPS series
+// and operation and saved; "Envia NFS-e" on the saved invoice sends it: the
+// request the municipality receives holds that RPS, validates against the
+// schema with its signature accepted, and the NFS-e it returns is stored.
+TEST_P(OperacoesNFSe, NotaDigitadaGravadaETransmitida) {
+  Sessao.Executa({
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'N')",
+      "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_SERIENOTASERVICO, FK_OPNOTAFISCALSERVICO,"
+      " FK_TIPOCALCULOICMSDEFAULT) values (1, 1, 40, 21, 1) matching (FK_EMPRESAS)",
+  });
+  RecarregaConfiguracaoLoja();
+  GravaFiltroEmpresa("FiltroNFServico", "iUltimosDias", 0);
+  GravaFiltroEmpresa("FiltroNFServico", "iPkSerieNF", 0);
+  Responde(NotaEmitidaFalsa);
+  const auto Clica = [](TComponent& Raiz, const char* Nome) {
+    auto* C = TDriverSemJanela::Procura<TControl>(Raiz, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    TDriverSemJanela::Clica(*C);
+  };
+  const auto Digita = [](TComponent& Raiz, const char* Nome, const char* Texto) {
+    auto* C = TDriverSemJanela::Procura<TWinControl>(Raiz, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    TDriverSemJanela::Clica(*C);
+    if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  };
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TCadNotaFiscalServico&>(F);
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "DbLCBCliente", "10");
+    Digita(Tela, "DbENNumeroRPS", "8");
+    Clica(Tela, "BtnInclueItensNota");
+    Digita(Tela, "DbLCBCodProduto", "S1");
+    Digita(Tela, "DbENValorUnitario", "150,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    if (Tela.Barra().Modo() != 0) {
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    }
+    F.Close();
+  });
+  AbreCadNotaFiscalServico(nullptr, 0);
+  const std::string Chave = Sessao.Valor("select PK from NOTAFISCALSAIDA where CODIGORPS = 8");
+  ASSERT_NE(Chave, "nenhuma") << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, VALORSERVICO, STATUSNOTA from NOTAFISCALSAIDA where PK = " + Chave),
+            (TLinhas{{"null", "150.00", "N"}}));
+
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    if (dynamic_cast<TOperacoesNFSe*>(&F)) return;
+    Clica(F, "BtnGeraNFS");
+    F.Close();
+  });
+  AbreCadNotaFiscalServico(nullptr, std::stoi(Chave));
+  ASSERT_EQ(Falso->QuantasRecebidas(), 1u) << ::testing::PrintToString(Roteiro.Textos());
+  const std::string Dados = DadosDaRequisicao(Falso->UltimaRecebida().Corpo);
+  EXPECT_EQ(XmlLint(Dados), "") << Dados;
+  EXPECT_EQ(XmlSec(Dados), "") << Dados;
+  EXPECT_NE(Dados.find("<IdentificacaoRps><Numero>8</Numero>"), std::string::npos) << Dados;
+  EXPECT_NE(Dados.find("<ValorServicos>150.00</ValorServicos>"), std::string::npos) << Dados;
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, DATAEMISSAO, CODIGOVERIFICACAONFS, STATUSNOTA, NOTAEMITIDA"
+                          " from NOTAFISCALSAIDA where PK = " + Chave),
+            (TLinhas{{"321", "06/03/2024", "XPTO4321", "T", "S"}}));
 }
 
 // A key of no invoice sends nothing and shows nothing.
