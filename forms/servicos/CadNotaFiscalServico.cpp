@@ -61,8 +61,7 @@ struct BotaoRotinaServico {
 };
 constexpr BotaoRotinaServico BotoesRotinaServico[] = {
     {"BtnGeraNota", "AbreGeraNotaFiscalServico"},          {"BtnGeraNFS", "AbreOperacoesNFSe"},
-    {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"},
-    {"BtnEmiteDuplicatas", "AbreDuplicatasNotaServico"},   {"BtnEmiteBoletos", "AbreBoletosNotaServico"}};
+    {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"}};
 
 // The totals the recalculation writes and the status panel, shown only.
 constexpr const char* TotaisCalculados[] = {
@@ -308,6 +307,10 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   for (const BotaoRotinaServico& B : BotoesRotinaServico)
     if (auto* Botao = dynamic_cast<TControl*>(FindComponent(B.Botao)))
       Botao->OnClick = [this, Rotina = B.Rotina](TComponent*) { AbreRotinaNomeada(Rotina, this, DataSet().Pk()); };
+  if (auto* Boletos = dynamic_cast<TControl*>(FindComponent("BtnEmiteBoletos")))
+    Boletos->OnClick = [this](TComponent*) { EmiteBoletos(); };
+  if (auto* Duplicatas = dynamic_cast<TControl*>(FindComponent("BtnEmiteDuplicatas")))
+    Duplicatas->OnClick = [this](TComponent*) { EmiteDuplicatas(); };
   // The tax guides of the invoice's series and key.
   if (auto* Guias = dynamic_cast<TControl*>(FindComponent("BtnEmiteGuias")))
     Guias->OnClick = [this](TComponent*) {

@@ -54,6 +54,10 @@ public:
   bool HoraRPSAceita(const std::string& Texto);
   // An installment whose current status is not 1, open.
   bool ExistemParcelasNaoAbertas();
+  // "Boletos" and "Duplicatas" of the "Financeiro" tab, for a saved invoice
+  // with a number and installments.
+  void EmiteBoletos();
+  void EmiteDuplicatas();
   // The current item's tax data from its product for the invoice's
   // operation, client and date; forced, every tax group is read again,
   // otherwise only those the item has none of.

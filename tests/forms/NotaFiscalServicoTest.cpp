@@ -22,6 +22,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -597,9 +598,7 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
   } Casos[] = {{"BtnGeraNota", "Gera Nota de Serviço", nullptr},
                {"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr},
                {"SBCartaCorrecao", "Carta de Correção da Nota de Serviço", nullptr},
-               {"BtnParcelamento", "Parcelas da Nota de Serviço", "TSFinanceiro"},
-               {"BtnEmiteDuplicatas", "Duplicatas da Nota de Serviço", "TSFinanceiro"},
-               {"BtnEmiteBoletos", "Boletos da Nota de Serviço", "TSFinanceiro"}};
+               {"BtnParcelamento", "Parcelas da Nota de Serviço", "TSFinanceiro"}};
   NaTela(500, [&](TCadNotaFiscalServico& Tela) {
     ASSERT_EQ(Tela.DataSet().Pk(), 500);
     for (const auto& C : Casos) {
@@ -619,6 +618,73 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
     }
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 500 and TOTALNOTASAIDA = 77"), "1");
+}
+
+// "Boletos" and "Duplicatas" on the saved invoice 500 (number 5), clicked
+// on its "Financeiro" tab: nothing without installments; with its title of
+// two installments paid by deposit the boleto refusal, the trade bills'
+// selection opened with the series and the invoice; paid by boleto on
+// portfolio 7, each installment gets its boleto.
+TEST_F(NotaFiscalServico, BoletosEDuplicatasDaNotaGravada) {
+  Sessao.Executa({
+      "update EMPRESAS set CNPJ = '11.222.333/0001-81', FK_ESTADOS = 35 where PK = 1",
+      "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+      " (500, 1, 40, 21, 5, 10, current_date, 'T', 'S', 300, 300)",
+      "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO) values (237, 237, 'BRADESCO', 'BRADESCO')",
+      "insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA, DIGITOVERIFICADOR) values (1, 237, '1234', '5')",
+      "insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE, DIGITOVERIFICADOR,"
+      " IDENTIFICACAOEMPRESA) values (1, 1, 1, '0001234', '6', '4321')",
+      "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO, GERANUMEROBOLETO)"
+      " values (7, 1, 9, 41, 'S')",
+  });
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    std::string Linha = Rotina;
+    for (const TValorRotina& V : Valores) Linha += " " + std::to_string(std::get<int>(V));
+    Abertas.push_back(Linha);
+    return 0;
+  });
+  const auto Clica = [&](const char* Botao, bool Imprime = false) {
+    const size_t Antes = Roteiro.Textos().size();
+    NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+      ASSERT_EQ(Tela.DataSet().Pk(), 500);
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+      ASSERT_NE(Pagina, nullptr);
+      Pagina->PageControl()->SetActivePage(Pagina);
+      // The boletos' print settings closed without printing.
+      if (Imprime) Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+      NotaFiscalServico::Clica(Tela, Botao);
+    });
+    const std::vector<std::string> Todas = Roteiro.Textos();
+    return std::vector<std::string>(Todas.begin() + static_cast<std::ptrdiff_t>(Antes), Todas.end());
+  };
+  EXPECT_TRUE(Clica("BtnEmiteBoletos").empty());
+  EXPECT_TRUE(Clica("BtnEmiteDuplicatas").empty());
+  EXPECT_TRUE(Abertas.empty());
+
+  Sessao.Executa({
+      "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALSAIDA, PAGARRECEBER, DATAEMISSAO,"
+      " VALORTOTAL, VALORORIGINAL, FK_TIPOPAGAMENTORECEBIMENTO, QUANTIDADEPARCELAS, FK_CARTEIRASCONTACORRENTE)"
+      " values (10, 1, 10, 500, 'R', current_date, 300, 300, 5, 2, 7)",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO,"
+      " DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO)"
+      " values (11, 10, 1, 6, '000005-1/2', 150, 150, 150, current_date + 30)",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO,"
+      " DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO)"
+      " values (12, 10, 2, 6, '000005-2/2', 150, 150, 150, current_date + 60)",
+  });
+  EXPECT_EQ(Clica("BtnEmiteBoletos"), std::vector<std::string>{"Tipo de Pagamento definido é diferente de \"Boleto\"."});
+  EXPECT_EQ(Sessao.Valor("select count(*) from BOLETOS"), "0");
+  EXPECT_TRUE(Clica("BtnEmiteDuplicatas").empty());
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreSelRelatorioDuplicatas 40 500"});
+
+  Sessao.Executa({"update TITULOPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 6 where PK = 10"});
+  EXPECT_TRUE(Clica("BtnEmiteBoletos", true).empty()) << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Sessao.Linhas("select NOSSONUMERO from BOLETOS order by PK"), (TLinhas{{"42"}, {"43"}}));
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA from NOTAFISCALSAIDA where PK = 500"), "T");
 }
 
 // "Serviço executado no município do:" is open while the invoice's operation
