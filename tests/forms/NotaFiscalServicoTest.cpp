@@ -21,6 +21,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/platform/os/AbridorFalso.h"
 
 namespace {
 
@@ -685,6 +687,63 @@ TEST_F(NotaFiscalServico, BoletosEDuplicatasDaNotaGravada) {
   EXPECT_EQ(Sessao.Linhas("select NOSSONUMERO from BOLETOS order by PK"), (TLinhas{{"42"}, {"43"}}));
   DefineAberturaRotinas(nullptr);
   EXPECT_EQ(Sessao.Valor("select STATUSNOTA from NOTAFISCALSAIDA where PK = 500"), "T");
+}
+
+// The toolbar's print and "E-mail" on the saved RPS 9 of series 40 ("A"):
+// without NFS-e number, the outgoing invoices' print selection with the
+// series and the invoice, and no e-mail; once the municipality numbered it
+// (NFS-e 321, code XPTO4321), its print page handed to the desktop and its
+// link mailed to the client's NF-e address.
+TEST_F(NotaFiscalServico, ImpressaoEEmailDoRps) {
+  Sessao.Executa({
+      "update EMPRESAS set CCM = '12.345.678' where PK = 1",
+      "update SERIENOTA set SERIERPS = 'A' where PK = 40",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGORPS, FK_ENTIDADES,"
+      " DATAEMISSAO, DATAEMISSAORPS, STATUSNOTA, NOTASERVICO, NOTAEMITIDA, VALORSERVICO, TOTALNOTASAIDA) values"
+      " (500, 1, 40, 21, 9, 10, current_date, current_date, 'N', 'S', 'N', 100, 100)",
+      "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET, EMISSAONFE)"
+      " values (301, 10, 1, 'fiscal@engenharia.com', 'S')",
+  });
+  GravaIniCliente("Client", "HostNFSePrefeitura", "https://nfe.prefeitura.teste");
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    std::string Linha = Rotina;
+    for (const TValorRotina& V : Valores) Linha += " " + std::to_string(std::get<int>(V));
+    Abertas.push_back(Linha);
+    return 0;
+  });
+  std::vector<std::string> Enviados;
+  const TRotinaEnviaEmail Anterior = InstalaRotinaEnviaEmail(
+      [&Enviados](const std::string& Para, const std::string&, const std::string&, const std::string& Assunto,
+                  const std::string&, const std::string&, bool) { Enviados.push_back(Para + " " + Assunto); });
+  TAbridorFalso Abridor;
+  const auto Clica = [&](const char* Botao) {
+    NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+      ASSERT_EQ(Tela.DataSet().Pk(), 500);
+      TControl* B = std::string(Botao) == "BtnImprime" ? Tela.Barra().BotaoImprime()
+                                                        : DriverServico::Procura<TControl>(Tela, Botao);
+      ASSERT_NE(B, nullptr) << Botao;
+      EXPECT_TRUE(B->Enabled()) << Botao;
+      DriverServico::Clica(*B);
+    });
+  };
+  Clica("BtnImprime");
+  Clica("BtnEmail");
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreSelEmissaoNotaSaida 40 500 500"});
+  EXPECT_TRUE(Enviados.empty());
+  EXPECT_FALSE(Abridor.Rodou());
+
+  Sessao.Executa({"update NOTAFISCALSAIDA set CODIGONOTA = 321, CODIGOVERIFICACAONFS = 'XPTO4321',"
+                  " STATUSNOTA = 'T', NOTAEMITIDA = 'S' where PK = 500"});
+  Clica("BtnImprime");
+  EXPECT_EQ(Abridor.Recebido(),
+            "1\nhttps://nfe.prefeitura.teste/contribuinte/notaprint.aspx?inscricao=12345678&nf=321&verificacao=XPTO4321\n");
+  Clica("BtnEmail");
+  EXPECT_EQ(Enviados, std::vector<std::string>{"fiscal@engenharia.com; NF-e de Serviço - 321"});
+  EXPECT_EQ(Abertas.size(), 1u);
+  InstalaRotinaEnviaEmail(Anterior);
+  DefineAberturaRotinas(nullptr);
+  GravaIniCliente("Client", "HostNFSePrefeitura", "");
 }
 
 // "Serviço executado no município do:" is open while the invoice's operation
