@@ -22,6 +22,7 @@
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/DadosClienteNotaSaida.h"
 #include "forms/faturamento/PainelEnderecoNota.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
@@ -218,7 +219,8 @@ extern const DefinicaoTela CadNotaFiscalServico{
                {"BtnEmail", "E-mail"},
                {"BtnEmiteGuias", "Guias"},
                {"BtnTributacao", "Tributação"},
-               {"SBCartaCorrecao", "Carta de Correção"}},
+               {"SBCartaCorrecao", "Carta de Correção"},
+               {"SBDadosCliente", "Dados Cliente"}},
     .Eventos = {{"TCadNotaFiscalServico", "OnShow", RCS::AplicaConfiguracoes},
                 {"cdsEnderecoFaturamento", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoFaturamento", 2); }},
                 {"cdsEnderecoServico", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoServico", 6); }},
@@ -314,6 +316,11 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     BotaoImprime->OnClick = [this](TComponent*) { Imprime(); };
   if (auto* Email = dynamic_cast<TControl*>(FindComponent("BtnEmail")))
     Email->OnClick = [this](TComponent*) { EnviaEmail(); };
+  // The client's data as the invoice keeps them.
+  if (auto* Dados = dynamic_cast<TControl*>(FindComponent("SBDadosCliente")))
+    Dados->OnClick = [this](TComponent*) {
+      if (DataSet().Active() && !DataSet().IsEmpty()) AbreDadosClienteNotaSaida(this, DataSet().Pk());
+    };
   if (auto* Boletos = dynamic_cast<TControl*>(FindComponent("BtnEmiteBoletos")))
     Boletos->OnClick = [this](TComponent*) { EmiteBoletos(); };
   if (auto* Duplicatas = dynamic_cast<TControl*>(FindComponent("BtnEmiteDuplicatas")))
@@ -386,7 +393,7 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
 void TCadNotaFiscalServico::HabilitaBotoesNotaGravada(bool Habilitado) {
   for (const char* Nome :
        {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS",
-        "BtnImprime", "BtnEmail"})
+        "BtnImprime", "BtnEmail", "SBDadosCliente"})
     if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Habilitado);
 }
 

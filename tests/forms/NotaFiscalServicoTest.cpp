@@ -746,6 +746,26 @@ TEST_F(NotaFiscalServico, ImpressaoEEmailDoRps) {
   GravaIniCliente("Client", "HostNFSePrefeitura", "");
 }
 
+// "Dados Cliente" on the saved invoice shows the client's data as the
+// invoice keeps them; while a new invoice is typed it is not offered.
+TEST_F(NotaFiscalServico, DadosDoClienteDaNotaGravada) {
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGORPS,"
+                  " FK_ENTIDADES, NOMECLIENTE, DATAEMISSAO, STATUSNOTA, NOTASERVICO) values"
+                  " (500, 1, 40, 21, 9, 10, 'ENGENHARIA', current_date, 'N', 'S')"});
+  std::string Mostrada;
+  NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 500);
+    Janelas.QuandoAbrir([&Mostrada](TCustomForm& F) {
+      Mostrada = F.ClassName();
+      F.Close();
+    });
+    Clica(Tela, "SBDadosCliente");
+    Clica(Tela, "BtnInclue");
+    EXPECT_FALSE(DriverServico::Procura<TControl>(Tela, "SBDadosCliente")->Enabled());
+  });
+  EXPECT_EQ(Mostrada, "TDadosClienteNotaSaida");
+}
+
 // "Serviço executado no município do:" is open while the invoice's operation
 // retains the ISS and closed once one that does not is typed.
 TEST_F(NotaFiscalServico, ServicoNoMunicipioSoComIssRetido) {
