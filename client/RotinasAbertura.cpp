@@ -399,8 +399,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreGeraNotaFiscalServico", "TCadNotaFiscalServico", "Gera Nota de Serviço", "nota", {1}, {}},
       {"AbreCartaCorrecaoNotaServico", "TCadCartaCorrecao", "Carta de Correção da Nota de Serviço", "nota", {1}, {}},
       {"AbreParcelasNotaServico", "TFParcelamentoFinanceiros", "Parcelas da Nota de Serviço", "nota", {1}, {}},
-      {"AbreDuplicatasNotaServico", "TSelRelatorioDuplicatas", "Duplicatas da Nota de Serviço", "nota", {1}, {}},
-      {"AbreBoletosNotaServico", "TDMBoletos", "Boletos da Nota de Serviço", "nota", {1}, {}},
       {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},

@@ -217,7 +217,7 @@ const std::vector<DefinicaoConsultaTela>& ConsultasFaturamento() {
        {"DMCadNotaSaida"},
        {{"SERIE", "SERIENOTA"}}},
       {"Faturamento.Serie",
-       "select S.SEQUENCIAL, S.FK_CONFIGURACAOFORMULARIOS, M.CODIGO from SERIENOTA S"
+       "select S.SEQUENCIAL, S.FK_CONFIGURACAOFORMULARIOS, S.SERIERPS, M.CODIGO from SERIENOTA S"
        " left outer join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where S.PK = :SERIE",
        {"DMCadNotaSaida"},
        {{"SERIE", "SERIENOTA"}}},

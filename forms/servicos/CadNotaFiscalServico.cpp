@@ -22,10 +22,12 @@
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/DadosClienteNotaSaida.h"
 #include "forms/faturamento/PainelEnderecoNota.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
+#include "forms/servicos/SelRPSRetorno.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -61,8 +63,7 @@ struct BotaoRotinaServico {
 };
 constexpr BotaoRotinaServico BotoesRotinaServico[] = {
     {"BtnGeraNota", "AbreGeraNotaFiscalServico"},          {"BtnGeraNFS", "AbreOperacoesNFSe"},
-    {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"},
-    {"BtnEmiteDuplicatas", "AbreDuplicatasNotaServico"},   {"BtnEmiteBoletos", "AbreBoletosNotaServico"}};
+    {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"}};
 
 // The totals the recalculation writes and the status panel, shown only.
 constexpr const char* TotaisCalculados[] = {
@@ -89,7 +90,8 @@ extern const DefinicaoTela CadNotaFiscalServico{
                                 "DataEmissaoRPS|Emissão RPS;NOMECLIENTES|Nome Cliente;CodigoCliente|Código Cliente;"
                                 "CNPJCliente|CNPJ Cliente;VALORSERVICO|Valor do Serviço;VALORISS|Valor ISS;"
                                 "ValorINSS|Valor INSS;ValorIR|Valor IR;ValorPis|Valor Pis;"
-                                "ValorCofins|Valor Cofins;ValorCSLL|Valor CSLL;TOTALNOTASAIDA|Total Nota Fiscal;"},
+                                "ValorCofins|Valor Cofins;ValorCSLL|Valor CSLL;TOTALNOTASAIDA|Total Nota Fiscal;",
+              .Imprime = true},
     .Escopo = TEscopoEmpresa::Empresa,
     .Campos = {CampoServico(CT::Lookup("FK_SERIENOTA", "Série", "SerieNotaServicoAtiva", true), "DbLCBSerieNota"),
                {.Campo = "CODIGONOTA", .Caption = "Nº Nota", .Tipo = TTipoCampo::Numero, .Nome = "DbENNumeroNota",
@@ -214,9 +216,11 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnGeraNota", "Gera Nota"},
                {"BtnGeraNFS", "Envia NFS-e"},
+               {"BtnEmail", "E-mail"},
                {"BtnEmiteGuias", "Guias"},
                {"BtnTributacao", "Tributação"},
-               {"SBCartaCorrecao", "Carta de Correção"}},
+               {"SBCartaCorrecao", "Carta de Correção"},
+               {"SBDadosCliente", "Dados Cliente"}},
     .Eventos = {{"TCadNotaFiscalServico", "OnShow", RCS::AplicaConfiguracoes},
                 {"cdsEnderecoFaturamento", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoFaturamento", 2); }},
                 {"cdsEnderecoServico", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoServico", 6); }},
@@ -308,6 +312,19 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   for (const BotaoRotinaServico& B : BotoesRotinaServico)
     if (auto* Botao = dynamic_cast<TControl*>(FindComponent(B.Botao)))
       Botao->OnClick = [this, Rotina = B.Rotina](TComponent*) { AbreRotinaNomeada(Rotina, this, DataSet().Pk()); };
+  if (TCustomButton* BotaoImprime = Barra().BotaoImprime())
+    BotaoImprime->OnClick = [this](TComponent*) { Imprime(); };
+  if (auto* Email = dynamic_cast<TControl*>(FindComponent("BtnEmail")))
+    Email->OnClick = [this](TComponent*) { EnviaEmail(); };
+  // The client's data as the invoice keeps them.
+  if (auto* Dados = dynamic_cast<TControl*>(FindComponent("SBDadosCliente")))
+    Dados->OnClick = [this](TComponent*) {
+      if (DataSet().Active() && !DataSet().IsEmpty()) AbreDadosClienteNotaSaida(this, DataSet().Pk());
+    };
+  if (auto* Boletos = dynamic_cast<TControl*>(FindComponent("BtnEmiteBoletos")))
+    Boletos->OnClick = [this](TComponent*) { EmiteBoletos(); };
+  if (auto* Duplicatas = dynamic_cast<TControl*>(FindComponent("BtnEmiteDuplicatas")))
+    Duplicatas->OnClick = [this](TComponent*) { EmiteDuplicatas(); };
   // The tax guides of the invoice's series and key.
   if (auto* Guias = dynamic_cast<TControl*>(FindComponent("BtnEmiteGuias")))
     Guias->OnClick = [this](TComponent*) {
@@ -375,7 +392,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
 // The buttons that act on the saved invoice: only in browse mode.
 void TCadNotaFiscalServico::HabilitaBotoesNotaGravada(bool Habilitado) {
   for (const char* Nome :
-       {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS"})
+       {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS",
+        "BtnImprime", "BtnEmail", "SBDadosCliente"})
     if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Habilitado);
 }
 
@@ -404,13 +422,32 @@ bool TCadNotaFiscalServico::ExistemParcelasNaoAbertas() {
   return false;
 }
 
-std::string TCadNotaFiscalServico::ModeloSerie() {
+std::string TCadNotaFiscalServico::ModeloSerie() { return ColunaSerie("CODIGO"); }
+
+std::string TCadNotaFiscalServico::ColunaSerie(const char* Coluna) {
   const int Serie = DataSet().FieldByName("FK_SERIENOTA").AsInteger();
   if (Serie == 0) return {};
   auto Q = ConsultaTela("Faturamento.Serie");
   Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(Serie);
   Q->Abre();
-  return Q->IsEmpty() ? std::string() : Q->FieldByName("CODIGO").AsString();
+  return Q->IsEmpty() ? std::string() : Q->FieldByName(Coluna).AsString();
+}
+
+void TCadNotaFiscalServico::Imprime() {
+  Barra().AtualizaRegistroAtual();
+  TKvClientDataSet& N = DataSet();
+  if (ModeloSerie() == "999" && N.FieldByName("CODIGONOTA").AsInteger() != 0) {
+    AbreSelRPSRetornoImpressao(this, ColunaSerie("SERIERPS"), N.FieldByName("CODIGORPS").AsInteger());
+    return;
+  }
+  AbreRotinaNomeada("AbreSelEmissaoNotaSaida", this,
+                    std::vector<TValorRotina>{N.FieldByName("FK_SERIENOTA").AsInteger(), N.Pk(), N.Pk()});
+}
+
+void TCadNotaFiscalServico::EnviaEmail() {
+  if (ModeloSerie() != "999" || DataSet().FieldByName("NOTAEMITIDA").AsString() != "S") return;
+  Barra().AtualizaRegistroAtual();
+  AbreSelRPSRetornoEmail(this, ColunaSerie("SERIERPS"), DataSet().FieldByName("CODIGORPS").AsInteger());
 }
 
 void TCadNotaFiscalServico::AjustaNumeracao() {

@@ -42,6 +42,13 @@ public:
   int MunicipioEmpresa();
   // The current series' document model code ("999" the RPS).
   std::string ModeloSerie();
+  // That column of the current series' row of "Faturamento.Serie".
+  std::string ColunaSerie(const char* Coluna);
+  // The toolbar's print: an RPS the municipality numbered, its NFS-e print
+  // page; any other invoice, the outgoing invoices' print selection.
+  void Imprime();
+  // "E-mail": an issued RPS's NFS-e link mailed to the client.
+  void EnviaEmail();
   // In edit mode: the series chosen only for a new invoice, the number typed
   // only on a new invoice of a model-999 series the server does not number.
   void AjustaNumeracao();
@@ -54,6 +61,10 @@ public:
   bool HoraRPSAceita(const std::string& Texto);
   // An installment whose current status is not 1, open.
   bool ExistemParcelasNaoAbertas();
+  // "Boletos" and "Duplicatas" of the "Financeiro" tab, for a saved invoice
+  // with a number and installments.
+  void EmiteBoletos();
+  void EmiteDuplicatas();
   // The current item's tax data from its product for the invoice's
   // operation, client and date; forced, every tax group is read again,
   // otherwise only those the item has none of.

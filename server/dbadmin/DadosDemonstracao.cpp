@@ -1463,6 +1463,13 @@ update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_TIPOCALCULOPISCOFINS = 1, FK_SIT
   where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO starting with '03.' and CODIGOPRODUTO not like '%.'
     and FK_SITUACAOTRIBUTARIAPIS is null and FK_SITUACAOTRIBUTARIACOFINS is null;
 
+/* The RPS batch files and the municipality's return files carry the
+   company's municipal registration (CCM); the RPS series starts at 1. */
+update EMPRESAS set CCM = '1.234.567-8' where PK = 1 and CCM is null;
+
+update SERIENOTA set ULTIMONUMERORPS = 1
+  where FK_EMPRESAS = 1 and CODSERIENOTA = 4 and coalesce(ULTIMONUMERORPS, 0) = 0;
+
 update CONFIGURACAOLOJA set
     FK_SERIENOTASERVICO = (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 4),
     FK_OPNOTAFISCALSERVICO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5)

@@ -21,7 +21,9 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/platform/os/AbridorFalso.h"
 
 namespace {
 
@@ -597,9 +600,7 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
   } Casos[] = {{"BtnGeraNota", "Gera Nota de Serviço", nullptr},
                {"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr},
                {"SBCartaCorrecao", "Carta de Correção da Nota de Serviço", nullptr},
-               {"BtnParcelamento", "Parcelas da Nota de Serviço", "TSFinanceiro"},
-               {"BtnEmiteDuplicatas", "Duplicatas da Nota de Serviço", "TSFinanceiro"},
-               {"BtnEmiteBoletos", "Boletos da Nota de Serviço", "TSFinanceiro"}};
+               {"BtnParcelamento", "Parcelas da Nota de Serviço", "TSFinanceiro"}};
   NaTela(500, [&](TCadNotaFiscalServico& Tela) {
     ASSERT_EQ(Tela.DataSet().Pk(), 500);
     for (const auto& C : Casos) {
@@ -619,6 +620,150 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
     }
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 500 and TOTALNOTASAIDA = 77"), "1");
+}
+
+// "Boletos" and "Duplicatas" on the saved invoice 500 (number 5), clicked
+// on its "Financeiro" tab: nothing without installments; with its title of
+// two installments paid by deposit the boleto refusal, the trade bills'
+// selection opened with the series and the invoice; paid by boleto on
+// portfolio 7, each installment gets its boleto.
+TEST_F(NotaFiscalServico, BoletosEDuplicatasDaNotaGravada) {
+  Sessao.Executa({
+      "update EMPRESAS set CNPJ = '11.222.333/0001-81', FK_ESTADOS = 35 where PK = 1",
+      "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+      " (500, 1, 40, 21, 5, 10, current_date, 'T', 'S', 300, 300)",
+      "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO) values (237, 237, 'BRADESCO', 'BRADESCO')",
+      "insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA, DIGITOVERIFICADOR) values (1, 237, '1234', '5')",
+      "insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE, DIGITOVERIFICADOR,"
+      " IDENTIFICACAOEMPRESA) values (1, 1, 1, '0001234', '6', '4321')",
+      "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO, GERANUMEROBOLETO)"
+      " values (7, 1, 9, 41, 'S')",
+  });
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    std::string Linha = Rotina;
+    for (const TValorRotina& V : Valores) Linha += " " + std::to_string(std::get<int>(V));
+    Abertas.push_back(Linha);
+    return 0;
+  });
+  const auto Clica = [&](const char* Botao, bool Imprime = false) {
+    const size_t Antes = Roteiro.Textos().size();
+    NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+      ASSERT_EQ(Tela.DataSet().Pk(), 500);
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+      ASSERT_NE(Pagina, nullptr);
+      Pagina->PageControl()->SetActivePage(Pagina);
+      // The boletos' print settings closed without printing.
+      if (Imprime) Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+      NotaFiscalServico::Clica(Tela, Botao);
+    });
+    const std::vector<std::string> Todas = Roteiro.Textos();
+    return std::vector<std::string>(Todas.begin() + static_cast<std::ptrdiff_t>(Antes), Todas.end());
+  };
+  EXPECT_TRUE(Clica("BtnEmiteBoletos").empty());
+  EXPECT_TRUE(Clica("BtnEmiteDuplicatas").empty());
+  EXPECT_TRUE(Abertas.empty());
+
+  Sessao.Executa({
+      "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALSAIDA, PAGARRECEBER, DATAEMISSAO,"
+      " VALORTOTAL, VALORORIGINAL, FK_TIPOPAGAMENTORECEBIMENTO, QUANTIDADEPARCELAS, FK_CARTEIRASCONTACORRENTE)"
+      " values (10, 1, 10, 500, 'R', current_date, 300, 300, 5, 2, 7)",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO,"
+      " DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO)"
+      " values (11, 10, 1, 6, '000005-1/2', 150, 150, 150, current_date + 30)",
+      "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, FK_TIPOPAGAMENTORECEBIMENTO,"
+      " DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA, DATAVENCIMENTO)"
+      " values (12, 10, 2, 6, '000005-2/2', 150, 150, 150, current_date + 60)",
+  });
+  EXPECT_EQ(Clica("BtnEmiteBoletos"), std::vector<std::string>{"Tipo de Pagamento definido é diferente de \"Boleto\"."});
+  EXPECT_EQ(Sessao.Valor("select count(*) from BOLETOS"), "0");
+  EXPECT_TRUE(Clica("BtnEmiteDuplicatas").empty());
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreSelRelatorioDuplicatas 40 500"});
+
+  Sessao.Executa({"update TITULOPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 6 where PK = 10"});
+  EXPECT_TRUE(Clica("BtnEmiteBoletos", true).empty()) << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Sessao.Linhas("select NOSSONUMERO from BOLETOS order by PK"), (TLinhas{{"42"}, {"43"}}));
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA from NOTAFISCALSAIDA where PK = 500"), "T");
+}
+
+// The toolbar's print and "E-mail" on the saved RPS 9 of series 40 ("A"):
+// without NFS-e number, the outgoing invoices' print selection with the
+// series and the invoice, and no e-mail; once the municipality numbered it
+// (NFS-e 321, code XPTO4321), its print page handed to the desktop and its
+// link mailed to the client's NF-e address.
+TEST_F(NotaFiscalServico, ImpressaoEEmailDoRps) {
+  Sessao.Executa({
+      "update EMPRESAS set CCM = '12.345.678' where PK = 1",
+      "update SERIENOTA set SERIERPS = 'A' where PK = 40",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGORPS, FK_ENTIDADES,"
+      " DATAEMISSAO, DATAEMISSAORPS, STATUSNOTA, NOTASERVICO, NOTAEMITIDA, VALORSERVICO, TOTALNOTASAIDA) values"
+      " (500, 1, 40, 21, 9, 10, current_date, current_date, 'N', 'S', 'N', 100, 100)",
+      "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET, EMISSAONFE)"
+      " values (301, 10, 1, 'fiscal@engenharia.com', 'S')",
+  });
+  GravaIniCliente("Client", "HostNFSePrefeitura", "https://nfe.prefeitura.teste");
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    std::string Linha = Rotina;
+    for (const TValorRotina& V : Valores) Linha += " " + std::to_string(std::get<int>(V));
+    Abertas.push_back(Linha);
+    return 0;
+  });
+  std::vector<std::string> Enviados;
+  const TRotinaEnviaEmail Anterior = InstalaRotinaEnviaEmail(
+      [&Enviados](const std::string& Para, const std::string&, const std::string&, const std::string& Assunto,
+                  const std::string&, const std::string&, bool) { Enviados.push_back(Para + " " + Assunto); });
+  TAbridorFalso Abridor;
+  const auto Clica = [&](const char* Botao) {
+    NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+      ASSERT_EQ(Tela.DataSet().Pk(), 500);
+      TControl* B = std::string(Botao) == "BtnImprime" ? Tela.Barra().BotaoImprime()
+                                                        : DriverServico::Procura<TControl>(Tela, Botao);
+      ASSERT_NE(B, nullptr) << Botao;
+      EXPECT_TRUE(B->Enabled()) << Botao;
+      DriverServico::Clica(*B);
+    });
+  };
+  Clica("BtnImprime");
+  Clica("BtnEmail");
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreSelEmissaoNotaSaida 40 500 500"});
+  EXPECT_TRUE(Enviados.empty());
+  EXPECT_FALSE(Abridor.Rodou());
+
+  Sessao.Executa({"update NOTAFISCALSAIDA set CODIGONOTA = 321, CODIGOVERIFICACAONFS = 'XPTO4321',"
+                  " STATUSNOTA = 'T', NOTAEMITIDA = 'S' where PK = 500"});
+  Clica("BtnImprime");
+  EXPECT_EQ(Abridor.Recebido(),
+            "1\nhttps://nfe.prefeitura.teste/contribuinte/notaprint.aspx?inscricao=12345678&nf=321&verificacao=XPTO4321\n");
+  Clica("BtnEmail");
+  EXPECT_EQ(Enviados, std::vector<std::string>{"fiscal@engenharia.com; NF-e de Serviço - 321"});
+  EXPECT_EQ(Abertas.size(), 1u);
+  InstalaRotinaEnviaEmail(Anterior);
+  DefineAberturaRotinas(nullptr);
+  GravaIniCliente("Client", "HostNFSePrefeitura", "");
+}
+
+// "Dados Cliente" on the saved invoice shows the client's data as the
+// invoice keeps them; while a new invoice is typed it is not offered.
+TEST_F(NotaFiscalServico, DadosDoClienteDaNotaGravada) {
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGORPS,"
+                  " FK_ENTIDADES, NOMECLIENTE, DATAEMISSAO, STATUSNOTA, NOTASERVICO) values"
+                  " (500, 1, 40, 21, 9, 10, 'ENGENHARIA', current_date, 'N', 'S')"});
+  std::string Mostrada;
+  NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 500);
+    Janelas.QuandoAbrir([&Mostrada](TCustomForm& F) {
+      Mostrada = F.ClassName();
+      F.Close();
+    });
+    Clica(Tela, "SBDadosCliente");
+    Clica(Tela, "BtnInclue");
+    EXPECT_FALSE(DriverServico::Procura<TControl>(Tela, "SBDadosCliente")->Enabled());
+  });
+  EXPECT_EQ(Mostrada, "TDadosClienteNotaSaida");
 }
 
 // "Serviço executado no município do:" is open while the invoice's operation

@@ -1,8 +1,14 @@
 // The service invoice on the Qt windows over the demonstration data as it is
 // made: a new invoice for customer 1 in the company's RPS series and service
 // operation, one service typed with its price, its taxes shown by
-// "Tributação" and confirmed, saved with no message box.
+// "Tributação" and confirmed, saved with no message box. Then an RPS typed
+// and saved, written into the day's batch file by its selection, and the
+// municipality's return imported from the screen the selection offers.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,11 +19,16 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
+#include "forms/servicos/SelRPSEnvio.h"
+#include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
+#include "platform/os/Programa.h"
 #include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class NotaFiscalServicoXvfb : public TTelasXvfb {
 protected:
@@ -27,6 +38,15 @@ protected:
     // As the program is set up, the municipalities' database configured.
     MunicipiosDoCorreio(Sessao);
     RecarregaConfiguracaoLoja();
+  }
+  // A click on the edit, its text selected and typed over, then Tab.
+  static void SubstituiTexto(QWidget* W, const QString& Texto) {
+    ASSERT_NE(W, nullptr);
+    UsuarioQt::Clica(W);
+    ASSERT_TRUE(UsuarioQt::Espera([W] { return UsuarioQt::Foco() == W; }));
+    UsuarioQt::Tecla(Qt::Key_A, Qt::ControlModifier);
+    UsuarioQt::Digita(Texto);
+    UsuarioQt::Tecla(Qt::Key_Tab);
   }
 };
 
@@ -106,6 +126,138 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
     UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; });
   }
   Forma->Close();
+}
+
+// RPS 1, the first of the demonstration's series, typed on a service of
+// 200.00 for customer 1 and saved. Its selection finds the day's RPS, writes
+// the São Paulo batch file (the company of Campinas is no Barueri one) and
+// offers the return; the municipality's file names NFS-e 321 of the RPS,
+// imported without e-mail nor print page: the invoice issued with its
+// number, date and verification code.
+TEST_F(NotaFiscalServicoXvfb, LoteRpsGravadoERetornoImportado) {
+  const fs::path Pasta = fs::path(PastaDoPrograma()) / "rps-xvfb";
+  fs::remove_all(Pasta);
+  fs::create_directories(Pasta);
+  const std::string Hoje = FormatDateTime("yyyymmdd", Date());
+  {
+    auto Forma = Abre("TCadNotaFiscalServico");
+    auto& Nota = dynamic_cast<TCadNotaFiscalServico&>(*Forma);
+    bool Cancelando = false;
+    UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Erro" || T == "Aviso" || T == "Atenção"; },
+                              [&Cancelando](QWidget& J) {
+                                if (Cancelando && UsuarioQt::Responde(J, "Sim")) return;
+                                ADD_FAILURE() << "mensagem na tela: " << J.windowTitle().toStdString();
+                                UsuarioQt::Responde(J, "Ok");
+                              });
+    UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 1; }));
+    Preenche(*Forma, "DbLCBCliente", "1");
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("FK_ENTIDADES").AsInteger() != 0; }));
+    SubstituiTexto(Widget(*Forma, "DbENNumeroRPS"), "1");
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("CODIGORPS").AsInteger() == 1; }));
+    TKvClientDataSet& Itens = Nota.cdsItensNotaFiscalSaida();
+    UsuarioQt::Clica(Widget(*Forma, "BtnInclueItensNota"));
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.State() == TDataSetState::dsInsert; }));
+    Preenche(*Forma, "DbLCBCodProduto", "03.001.0002");
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0; }));
+    Preenche(*Forma, "DbENValorUnitario", "200,00");
+    UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensNota"));
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("VALORSERVICO").AsFloat() == 200; }));
+    if (Nota.Detalhe("ItensNota")->Barra->EditandoItem()) UsuarioQt::Clica(Widget(*Forma, "BtnCancelaItensNota"));
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return !Itens.EmEdicao(); }));
+    UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+    ASSERT_TRUE(UsuarioQt::Espera(
+        [&] { return Sessao.Valor("select count(*) from NOTAFISCALSAIDA where NOTASERVICO = 'S'") == "1"; }));
+    EXPECT_EQ(Sessao.Linhas("select CODIGORPS, coalesce(CODIGONOTA, 0), DATAEMISSAORPS from NOTAFISCALSAIDA"
+                            " where NOTASERVICO = 'S'"),
+              (TLinhas{{"1", "0", FormatDateTime("dd/mm/yyyy", Date())}}));
+    if (Forma->Barra().Modo() != 0) {
+      Cancelando = true;
+      UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                                [](QWidget& J) { UsuarioQt::Responde(J, "Sim"); });
+      UsuarioQt::Clica(Widget(*Forma, "BtnCancela"));
+      UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; });
+    }
+    Forma->Close();
+  }
+
+  std::string Lote;
+  bool Importou = false, RetornoFechou = false, EnvioFechou = false;
+  const fs::path Retorno = Pasta / "retorno.txt";
+  // The return screen offered after the file: the municipality's file typed,
+  // e-mail and print page unticked, imported and closed.
+  const auto ImportaRetorno = [&](QWidget&) {
+    auto* Importa = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
+    ASSERT_NE(Importa, nullptr);
+    SubstituiTexto(Widget(*Importa, "ECArquivo"), QString::fromStdString(Retorno.string()));
+    for (const char* Caixa : {"CBEnviarEmail", "CBImprimirNFSe"}) {
+      UsuarioQt::Clica(Widget(*Importa, Caixa));
+      UsuarioQt::Tecla(Qt::Key_Tab);
+    }
+    const bool Desmarcadas = UsuarioQt::Espera([&] {
+      return Importa->DataSet().FieldByName("EnviarEmail").AsString() == "N" &&
+             Importa->DataSet().FieldByName("ImprimirNFSe").AsString() == "N";
+    });
+    EXPECT_TRUE(Desmarcadas);
+    if (Desmarcadas) {
+      UsuarioQt::QuandoAparecer(
+          [](const QString& T) { return T.contains(QString::fromUtf8("Importação finalizada.")); },
+          [&](QWidget& J) {
+            Importou = true;
+            EXPECT_TRUE(UsuarioQt::Responde(J, "Ok"));
+          });
+      UsuarioQt::Clica(Widget(*Importa, "BtnConfirma"));
+      EXPECT_TRUE(UsuarioQt::Espera([&] { return Importou; }, 20000));
+    }
+    UsuarioQt::Clica(Widget(*Importa, "BtnCancela"));
+    RetornoFechou = UsuarioQt::Espera([&] { return Importa->ModalResult() != mrNone; });
+  };
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) { return T == QString::fromUtf8("Seleção de RPS para envio"); },
+      [&](QWidget& Janela) {
+        auto* Envio = dynamic_cast<TTelaGenerica*>(Screen().ActiveForm());
+        ASSERT_NE(Envio, nullptr);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela.frameGeometry()));
+        UsuarioQt::Clica(Widget(*Envio, "BtnPesquisa"));
+        EXPECT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Widget(*Envio, "ENQtdeRPS")).trimmed() == "1"; }));
+        EXPECT_EQ(TextoDoEdit(Widget(*Envio, "ENValorRPS")).trimmed().toStdString(), "200,00");
+        SubstituiTexto(Widget(*Envio, "ECDiretorio"), QString::fromStdString(Pasta.string()));
+        SubstituiTexto(Widget(*Envio, "ECArquivo"), "lote.txt");
+        UsuarioQt::Fotografa(PASTA_SAIDA "/SelRPSEnvio.png");
+        // The file written, the municipality answers it; its return imported.
+        UsuarioQt::QuandoAparecer(
+            [](const QString& T) { return T.contains("Deseja importar arquivo de retorno"); },
+            [&](QWidget& Pergunta) {
+              std::ifstream Lido(Pasta / "lote.txt", std::ios::binary);
+              Lote.assign(std::istreambuf_iterator<char>(Lido), {});
+              std::string Linha = "2" "00000321" + Hoje + "093000" "XPTO4321" "RPS  " "1    " "000000000001" + Hoje;
+              Linha.resize(418, ' ');
+              std::ofstream(Retorno, std::ios::binary) << "1" "001" "12345678" << Hoje << Hoje << "\r\n"
+                                                       << Linha << "N\r\n" "9\r\n";
+              UsuarioQt::QuandoAparecer(
+                  [](const QString& T) {
+                    return T == QString::fromUtf8("Seleção de arquivo para registro de Nota Fiscal Eletrônica");
+                  },
+                  ImportaRetorno);
+              EXPECT_TRUE(UsuarioQt::Responde(Pergunta, "Sim"));
+            });
+        UsuarioQt::Clica(Widget(*Envio, "BtnConfirma"));
+        EXPECT_TRUE(UsuarioQt::Espera([&] { return RetornoFechou; }, 30000));
+        UsuarioQt::Clica(Widget(*Envio, "BtnSair"));
+        EnvioFechou = UsuarioQt::Espera([&] { return Envio->ModalResult() != mrNone; });
+      });
+  AbreSelRPSEnvio(nullptr, 0, 0, 0, 0);
+  EXPECT_TRUE(Importou);
+  EXPECT_TRUE(EnvioFechou);
+  // Header of CCM 12345678 from today to today, the RPS of today in series
+  // "1" taxed in the municipality, the trailer of one RPS of 200.00.
+  EXPECT_EQ(Lote.substr(0, 28), "1002" "12345678" + Hoje + Hoje) << Lote;
+  EXPECT_NE(Lote.find("\r\n6RPS  1    000000000001" + Hoje + "T"), std::string::npos) << Lote;
+  EXPECT_TRUE(Lote.ends_with("\r\n" "9" "0000001" "000000000020000" "000000000000000" "\r\n")) << Lote;
+  EXPECT_EQ(Sessao.Linhas("select CODIGORPS, CODIGONOTA, STATUSNOTA, NOTAEMITIDA, CODIGOVERIFICACAONFS, DATAEMISSAO"
+                          " from NOTAFISCALSAIDA where NOTASERVICO = 'S'"),
+            (TLinhas{{"1", "321", "T", "S", "XPTO4321", FormatDateTime("dd/mm/yyyy", Date())}}));
+  fs::remove_all(Pasta);
 }
 
 }  // namespace

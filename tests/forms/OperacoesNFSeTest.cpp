@@ -2,7 +2,9 @@
 // service invoice sent through the program's ABRASF 2 provider to a fake
 // municipality on 127.0.0.1 (HTTPS, test CA), the request checked by xmllint
 // against the ABRASF schema of its version and by xmlsec1, the result lines
-// read from the form shown, and the NFS-e returned stored on the invoice.
+// read from the form shown, and the NFS-e returned stored on the invoice;
+// each case on the session in this process and over the application server
+// by TLS on 127.0.0.1.
 #include "forms/servicos/OperacoesNFSe.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "forms/fiscal/ConfiguracaoDFe.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
@@ -104,7 +111,7 @@ std::string RecusaFalsa() {
 // XML and schema folders, credentials and the workstation's PFX; the RPS
 // series 40 ("A"), the withholding service operation 21 and invoice 100:
 // RPS 7 of 05/03/2024 for client 10, one service of 100,00 with ISS at 2 %.
-class OperacoesNFSe : public ::testing::Test {
+class OperacoesNFSe : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
     Pasta = fs::temp_directory_path() / ("kv_operacoes_nfse_" + std::to_string(::getpid()));
@@ -226,14 +233,14 @@ protected:
     return Codigo == 0 ? std::string() : Saida;
   }
 
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam()};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
   std::unique_ptr<TServicoFalso> Falso;
 };
 
-TEST_F(OperacoesNFSe, EmiteEGuardaANotaDoMunicipio) {
+TEST_P(OperacoesNFSe, EmiteEGuardaANotaDoMunicipio) {
   Responde(NotaEmitidaFalsa);
   const std::vector<std::string> Linhas = Transmite();
   ASSERT_EQ(Falso->QuantasRecebidas(), 1u) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
@@ -287,7 +294,7 @@ TEST_F(OperacoesNFSe, EmiteEGuardaANotaDoMunicipio) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
-TEST_F(OperacoesNFSe, RecusaMostraOsErrosENadaGrava) {
+TEST_P(OperacoesNFSe, RecusaMostraOsErrosENadaGrava) {
   Responde([](const std::string&) { return RecusaFalsa(); });
   const std::vector<std::string> Linhas = Transmite();
   ASSERT_EQ(Falso->QuantasRecebidas(), 1u);
@@ -302,7 +309,7 @@ TEST_F(OperacoesNFSe, RecusaMostraOsErrosENadaGrava) {
 }
 
 // The settings that stop before anything is sent, each with its message.
-TEST_F(OperacoesNFSe, ConfiguracaoIncompletaNadaEnvia) {
+TEST_P(OperacoesNFSe, ConfiguracaoIncompletaNadaEnvia) {
   const struct {
     const char* Caso;
     std::vector<std::string> Comandos;
@@ -339,7 +346,7 @@ TEST_F(OperacoesNFSe, ConfiguracaoIncompletaNadaEnvia) {
 
 // "Envia NFS-e" clicked on the saved invoice's screen transmits it and
 // shows the result over the screen.
-TEST_F(OperacoesNFSe, EnviaNFSeDaTelaDaNota) {
+TEST_P(OperacoesNFSe, EnviaNFSeDaTelaDaNota) {
   Responde(NotaEmitidaFalsa);
   GravaFiltroEmpresa("FiltroNFServico", "iUltimosDias", 0);
   GravaFiltroEmpresa("FiltroNFServico", "iPkSerieNF", 0);
@@ -359,13 +366,86 @@ TEST_F(OperacoesNFSe, EnviaNFSeDaTelaDaNota) {
   EXPECT_EQ(Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA where PK = 100"), "321");
 }
 
+// A service of 150.00 typed for client 10 as RPS 8 in the store's RPS series
+// and operation and saved; "Envia NFS-e" on the saved invoice sends it: the
+// request the municipality receives holds that RPS, validates against the
+// schema with its signature accepted, and the NFS-e it returns is stored.
+TEST_P(OperacoesNFSe, NotaDigitadaGravadaETransmitida) {
+  Sessao.Executa({
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'N')",
+      "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_SERIENOTASERVICO, FK_OPNOTAFISCALSERVICO,"
+      " FK_TIPOCALCULOICMSDEFAULT) values (1, 1, 40, 21, 1) matching (FK_EMPRESAS)",
+  });
+  RecarregaConfiguracaoLoja();
+  GravaFiltroEmpresa("FiltroNFServico", "iUltimosDias", 0);
+  GravaFiltroEmpresa("FiltroNFServico", "iPkSerieNF", 0);
+  Responde(NotaEmitidaFalsa);
+  const auto Clica = [](TComponent& Raiz, const char* Nome) {
+    auto* C = TDriverSemJanela::Procura<TControl>(Raiz, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    TDriverSemJanela::Clica(*C);
+  };
+  const auto Digita = [](TComponent& Raiz, const char* Nome, const char* Texto) {
+    auto* C = TDriverSemJanela::Procura<TWinControl>(Raiz, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    TDriverSemJanela::Clica(*C);
+    if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  };
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TCadNotaFiscalServico&>(F);
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "DbLCBCliente", "10");
+    Digita(Tela, "DbENNumeroRPS", "8");
+    Clica(Tela, "BtnInclueItensNota");
+    Digita(Tela, "DbLCBCodProduto", "S1");
+    Digita(Tela, "DbENValorUnitario", "150,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    if (Tela.Barra().Modo() != 0) {
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    }
+    F.Close();
+  });
+  AbreCadNotaFiscalServico(nullptr, 0);
+  const std::string Chave = Sessao.Valor("select PK from NOTAFISCALSAIDA where CODIGORPS = 8");
+  ASSERT_NE(Chave, "nenhuma") << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, VALORSERVICO, STATUSNOTA from NOTAFISCALSAIDA where PK = " + Chave),
+            (TLinhas{{"null", "150.00", "N"}}));
+
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    if (dynamic_cast<TOperacoesNFSe*>(&F)) return;
+    Clica(F, "BtnGeraNFS");
+    F.Close();
+  });
+  AbreCadNotaFiscalServico(nullptr, std::stoi(Chave));
+  ASSERT_EQ(Falso->QuantasRecebidas(), 1u) << ::testing::PrintToString(Roteiro.Textos());
+  const std::string Dados = DadosDaRequisicao(Falso->UltimaRecebida().Corpo);
+  EXPECT_EQ(XmlLint(Dados), "") << Dados;
+  EXPECT_EQ(XmlSec(Dados), "") << Dados;
+  EXPECT_NE(Dados.find("<IdentificacaoRps><Numero>8</Numero>"), std::string::npos) << Dados;
+  EXPECT_NE(Dados.find("<ValorServicos>150.00</ValorServicos>"), std::string::npos) << Dados;
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, DATAEMISSAO, CODIGOVERIFICACAONFS, STATUSNOTA, NOTAEMITIDA"
+                          " from NOTAFISCALSAIDA where PK = " + Chave),
+            (TLinhas{{"321", "06/03/2024", "XPTO4321", "T", "S"}}));
+}
+
 // A key of no invoice sends nothing and shows nothing.
-TEST_F(OperacoesNFSe, ChaveSemNotaNadaMostra) {
+TEST_P(OperacoesNFSe, ChaveSemNotaNadaMostra) {
   Responde(NotaEmitidaFalsa);
   Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
   AbreOperacoesNFSe(nullptr, 999, teNormal, true);
   EXPECT_EQ(Janelas.Mostrados().size(), 0u);
   EXPECT_EQ(Falso->QuantasRecebidas(), 0u);
 }
+
+// On the session in this process, and over the application server by TLS
+// on 127.0.0.1.
+INSTANTIATE_TEST_SUITE_P(NaSessao, OperacoesNFSe, ::testing::Values(TTransporte::Padrao));
+INSTANTIATE_TEST_SUITE_P(PeloServidor, OperacoesNFSe, ::testing::Values(TTransporte::Tcp));
 
 }  // namespace

@@ -2,7 +2,8 @@
 // by keys and clicks: the series' RPS of the dates found and all marked, the
 // marks and their totals, the São Paulo file written in Windows-1252 with
 // the folder remembered, the refusal without marks, and a Barueri
-// company's checks and file.
+// company's checks and file; each case on the session in this process and
+// over the application server by TLS on 127.0.0.1.
 #include "forms/servicos/SelRPSEnvio.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ std::vector<std::string> LinhasRps(const std::string& Texto) {
 // Company 1 (CCM 12.345.678) with its RPS series 40 ("A", model 999) as the
 // store's service series, the service operation 21 (service 07.02) and
 // three RPS of March 2024 of client 10, the third without service lines.
-class SelRPSEnvio : public ::testing::Test {
+class SelRPSEnvio : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
     Pasta = fs::temp_directory_path() / ("kv_sel_rps_envio_" + std::to_string(::getpid()));
@@ -124,13 +125,13 @@ protected:
     return Utf8::Apara(DriverRps::Procura<TCustomEdit>(Raiz, Nome)->Text());
   }
 
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam()};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
 };
 
-TEST_F(SelRPSEnvio, MarcaEGravaOArquivoDeSaoPaulo) {
+TEST_P(SelRPSEnvio, MarcaEGravaOArquivoDeSaoPaulo) {
   NaTela([&](TSelRPSEnvio& Tela) {
     ASSERT_TRUE(Tela.cdsEnvioRPS.Active());
     EXPECT_EQ(Tela.cdsEnvioRPS.RecordCount(), 3);
@@ -176,7 +177,7 @@ TEST_F(SelRPSEnvio, MarcaEGravaOArquivoDeSaoPaulo) {
 }
 
 // A Barueri company: its identifier, its checks and its file.
-TEST_F(SelRPSEnvio, EmpresaDeBarueri) {
+TEST_P(SelRPSEnvio, EmpresaDeBarueri) {
   Sessao.Executa({"update EMPRESAS set CODIGOMUNICIPIO = '3505708', CCM = '1234567' where PK = 1",
                   Item(103, "CONSULTA")});
   NaTela([&](TSelRPSEnvio& Tela) {
@@ -199,5 +200,10 @@ TEST_F(SelRPSEnvio, EmpresaDeBarueri) {
   EXPECT_EQ(Linhas[1].substr(0, 40), "2RPS  " "1   " "1    " "0000000001" "20240305" "000000" "E");
   EXPECT_EQ(Linhas[4], "9" "0000005" "000000000133000" "000000000000000");
 }
+
+// On the session in this process, and over the application server by TLS
+// on 127.0.0.1.
+INSTANTIATE_TEST_SUITE_P(NaSessao, SelRPSEnvio, ::testing::Values(TTransporte::Padrao));
+INSTANTIATE_TEST_SUITE_P(PeloServidor, SelRPSEnvio, ::testing::Values(TTransporte::Tcp));
 
 }  // namespace

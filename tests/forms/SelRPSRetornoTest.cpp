@@ -2,7 +2,8 @@
 // by keys and clicks: a São Paulo file naming an issued RPS, one the
 // municipality renumbered, a cancelled one and one the database lacks, and
 // the receivable documents renumbered; a write failing midway stores
-// nothing; another company's file is refused.
+// nothing; another company's file is refused; each case on the session in
+// this process and over the application server by TLS on 127.0.0.1.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -37,7 +38,7 @@ std::string LinhaRetornoSP(const char* Nota, const char* Data, const char* Codig
 // Company 1 (CCM 12.345.678) whose store renumbers the titles with the
 // NFS-e (6 digits); series 40 ("A"); RPS 1 without NFS-e and with its title
 // 000001 of two installments, RPS 2 with NFS-e 500, RPS 3 to be cancelled.
-class SelRPSRetorno : public ::testing::Test {
+class SelRPSRetorno : public ::testing::TestWithParam<TTransporte> {
 protected:
   void SetUp() override {
     Pasta = fs::temp_directory_path() / ("kv_sel_rps_retorno_" + std::to_string(::getpid()));
@@ -108,13 +109,13 @@ protected:
                          " from NOTAFISCALSAIDA where FK_SERIENOTA = 40 order by CODIGORPS, CODIGONOTA");
   }
 
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", GetParam()};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   fs::path Pasta;
 };
 
-TEST_F(SelRPSRetorno, GravaEmitidasRenumeradasCanceladasENovas) {
+TEST_P(SelRPSRetorno, GravaEmitidasRenumeradasCanceladasENovas) {
   Importa(Arquivo(LinhaRetornoSP("00000321", "20240306", "XPTO4321", "A    ", "000000000001", 'N') +
                   LinhaRetornoSP("00000600", "20240307", "RENU0600", "A    ", "000000000002", 'N') +
                   LinhaRetornoSP("00000322", "20240308", "CANC0322", "A    ", "000000000003", 'C') +
@@ -134,7 +135,7 @@ TEST_F(SelRPSRetorno, GravaEmitidasRenumeradasCanceladasENovas) {
   EXPECT_EQ(LeIniCliente("Diretorios", "RetornoRPS_0001"), Pasta.string());
 }
 
-TEST_F(SelRPSRetorno, FalhaNoMeioNadaGrava) {
+TEST_P(SelRPSRetorno, FalhaNoMeioNadaGrava) {
   Sessao.Executa({"alter table NOTAFISCALSAIDA add constraint CK_TESTE_RETORNO check (CODIGONOTA <> 777)"});
   // The failure reaches the application's handler.
   std::string Erro;
@@ -151,7 +152,7 @@ TEST_F(SelRPSRetorno, FalhaNoMeioNadaGrava) {
   EXPECT_EQ(Sessao.Valor("select DOCUMENTO from TITULOPAGARRECEBER where PK = 201"), "000001");
 }
 
-TEST_F(SelRPSRetorno, ArquivoDeOutraEmpresa) {
+TEST_P(SelRPSRetorno, ArquivoDeOutraEmpresa) {
   Importa(Arquivo(LinhaRetornoSP("00000321", "20240306", "XPTO4321", "A    ", "000000000001", 'N'), "87654321"));
   EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{
                                   "Inscrição municipal do arquivo:87654321 não corresponde a esta empresa.",
@@ -160,7 +161,7 @@ TEST_F(SelRPSRetorno, ArquivoDeOutraEmpresa) {
 }
 
 // A Barueri error file shown with the municipality's texts, nothing stored.
-TEST_F(SelRPSRetorno, ArquivoDeErrosDeBarueri) {
+TEST_P(SelRPSRetorno, ArquivoDeErrosDeBarueri) {
   Sessao.Executa({"update EMPRESAS set CODIGOMUNICIPIO = '3505708', CCM = '1234567' where PK = 1"});
   const fs::path Caminho = Pasta / "RETORNO.ERR";
   std::ofstream(Caminho, std::ios::binary) << "1" "1234567" "PMB002" "20240308012" "\r\n"
@@ -187,7 +188,7 @@ TEST_F(SelRPSRetorno, ArquivoDeErrosDeBarueri) {
 
 // The NFS-e of the file mailed to the client's NF-e addresses with its print
 // link; the same NFS-e mailed again through the direct entry.
-TEST_F(SelRPSRetorno, EmailDaNFSeComOLink) {
+TEST_P(SelRPSRetorno, EmailDaNFSeComOLink) {
   Sessao.Executa({"insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET,"
                   " EMISSAONFE) values (301, 10, 1, 'fiscal@engenharia.com', 'S')",
                   "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET,"
@@ -231,5 +232,10 @@ TEST_F(SelRPSRetorno, EmailDaNFSeComOLink) {
     EXPECT_NE(E.Corpo.find("Número da NF-e: 321\rCód. verificação: XPTO4321\r"), std::string::npos) << E.Corpo;
   }
 }
+
+// On the session in this process, and over the application server by TLS
+// on 127.0.0.1.
+INSTANTIATE_TEST_SUITE_P(NaSessao, SelRPSRetorno, ::testing::Values(TTransporte::Padrao));
+INSTANTIATE_TEST_SUITE_P(PeloServidor, SelRPSRetorno, ::testing::Values(TTransporte::Tcp));
 
 }  // namespace

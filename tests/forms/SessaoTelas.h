@@ -7,6 +7,7 @@
 // routines are installed and the Barueri country codes lie beside the program.
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ class TCatalogoModulos;
 class TClientDataSet;
 
 enum class TTransporte { Padrao, Local, Tcp };
+
+// The transport's name, as a parameterised test's name shows it.
+inline void PrintTo(TTransporte Transporte, std::ostream* Saida) {
+  *Saida << (Transporte == TTransporte::Tcp ? "Tcp" : Transporte == TTransporte::Local ? "Local" : "Padrao");
+}
 
 // The users besides ADMINISTRADOR: COMUM (key 10) with every right on the
 // six registrations, SEMACESSO (12) without the access right there.

@@ -518,3 +518,14 @@ TEST_F(DadosDemonstracao, FCIDoProdutoFabricado) {
   EXPECT_EQ(L("select cResult from P_CALCULAVALORESFCI(1, 1, current_date)"), (TLinhas{{"0"}}));
   EXPECT_EQ(L(Leitura), Valores);
 }
+
+// The RPS batch file and the municipality's return on day one: the store's
+// service series of model 999, RPS series "1" starting at 1, and the
+// company's municipal registration that both files carry.
+TEST_F(DadosDemonstracao, RpsDoPrimeiroDia) {
+  EXPECT_EQ(L("select S.CODSERIENOTA, M.CODIGO, S.SERIERPS, S.ULTIMONUMERORPS, E.CCM from CONFIGURACAOLOJA L"
+              " join SERIENOTA S on S.PK = L.FK_SERIENOTASERVICO"
+              " join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL"
+              " join EMPRESAS E on E.PK = L.FK_EMPRESAS where L.FK_EMPRESAS = 1"),
+            (TLinhas{{"4", "999", "1", "1", "1.234.567-8"}}));
+}
