@@ -77,6 +77,8 @@ public:
   void LocacaoGravada();
   void AbreNotaRemessaRetorno(bool Remessa);
   void AbreNotaLocacao();
+  // The current item's history of invoice links, then the rental read again.
+  void AbreHistoricoItem();
   void AjustaBotoes();
 
   // The rental whose renewal is being made, marked "Renovada" when it is saved.

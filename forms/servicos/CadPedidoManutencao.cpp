@@ -41,6 +41,7 @@ extern const DefinicaoTela CadPedidoManutencao;
 namespace {
 
 constexpr int TipoServico = 10;
+constexpr uint16_t TeclaQuantidadeManutencao = Teclas::VK_F1 + 10;  // F11
 
 int ChaveManutencao(const TClientDataSet& D, const char* Campo) {
   const TField* F = D.Active() ? D.FindField(Campo) : nullptr;
@@ -117,6 +118,18 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
   });
   TWinControl* Quantidade = I.Controles.at("QUANTIDADE");
   EncadeiaEvento(Quantidade->OnExit, [this] { QuantidadeDeixada(); });
+  // F11 types the quantity of this item where the store does not let it be typed.
+  ProdutoItem.Edit()->OnKeyDown = [this, Quantidade, Antes = ProdutoItem.Edit()->OnKeyDown](
+                                      TComponent* S, uint16_t& Key, TShiftState Shift) {
+    if (Antes) Antes(S, Key, Shift);
+    if (Key != TeclaQuantidadeManutencao || Shift != 0 || !EmEdicaoItem() ||
+        ConfiguracaoManutencao("EditaQuantidadeItem"))
+      return;
+    Key = 0;
+    FQuantidadePorF11 = FPulaAposProduto = true;
+    HabilitaEdicao(Quantidade, true);
+    FocusControl(Quantidade);
+  };
   TKvToolBarDetalhe& TbItens = *I.Barra;
   TKvCustomButtonDetalhe* GravaItem = TbItens.BotaoGrava();
   GravaItem->OnClick = [this, GravaItem, Antes = GravaItem->OnClick](TComponent* S) {
@@ -365,6 +378,12 @@ void TCadPedidoManutencao::ProdutoItemDeixado() {
       D->Delete();
     }
   AjustaEdicaoItens();
+  // Left by F11 for the quantity: the item is totalled as the quantity is left.
+  if (FPulaAposProduto) {
+    FPulaAposProduto = false;
+    HabilitaEdicao(Detalhe("Itens")->Controles.at("QUANTIDADE"), true);
+    return;
+  }
   if (Grade && !DecimalManutencao(I.FieldByName("ValorUnitario")).EhZero()) TotalizaItem();
 }
 
@@ -390,6 +409,13 @@ void TCadPedidoManutencao::BuscaPrecoProduto() {
 }
 
 void TCadPedidoManutencao::QuantidadeDeixada() {
+  if (FQuantidadePorF11) {
+    FQuantidadePorF11 = FPulaAposProduto = false;
+    TDetalhe& D = *Detalhe("Itens");
+    HabilitaEdicao(D.Controles.at("QUANTIDADE"), ConfiguracaoManutencao("EditaQuantidadeItem"));
+    if (EmEdicaoItem()) TotalizaItem();
+    if (TWinControl* Produto = D.Controles.at("FK_GRADEPRODUTO"); Produto->CanFocus()) FocusControl(Produto);
+  }
   if (!EmEdicaoItem()) return;
   if (ControlaLote()) AbreLotes();
   if (ControlaSerie()) AbreSeries();

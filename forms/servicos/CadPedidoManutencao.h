@@ -73,6 +73,8 @@ private:
   TKvSharedConnection ShCProcedures;
   TKvClientDataSet cdsDadosProduto, cdsPrecoVendaProduto;
   std::string FClienteAoEntrar, FContatoAoEntrar, FProdutoManutencaoAoEntrar, FProdutoItemAoEntrar;
+  // F11 in the item's product: its quantity typed once, and what leaving the product does after it skipped.
+  bool FQuantidadePorF11 = false, FPulaAposProduto = false;
 };
 
 void AbreCadPedidoManutencao(TComponent* Dono, int Chave);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/CadLocacao.h"
@@ -401,6 +402,26 @@ TEST_F(Locacao, ConsultaDaCadeiaDeRenovacoes) {
   Cadeia.Next();
   EXPECT_EQ(Cadeia.FieldByName("CODIGO").AsInteger(), 8);
   EXPECT_EQ(Consulta.Itens().RecordCount(), 0);
+}
+
+// The periods' grid paints the exempt period in red, the charged ones in black.
+TEST_F(Locacao, PeriodoIsentoEmVermelho) {
+  Sessao.Executa(LocacaoGravada);
+  Sessao.Executa(
+      {"insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, MOTIVOISENCAO)"
+       " values (32, 10, '2025-01-01', '2025-01-31', 'S', 'CARENCIA')",
+       "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, FK_CONDICAOPAGAMENTO)"
+       " values (33, 10, '2025-02-01', '2025-03-31', 'N', 7)"});
+  Abre(10);
+  Aba("TabPeriodos");
+  TKvDbGrid& Grade = *Tela->Detalhe("Periodos")->Grid;
+  Clica("BtnPosteriorPeriodos");
+  Grade.Paint();
+  EXPECT_EQ(Grade.FormatoCelula(0, 0).CorFonte, clRed);
+  EXPECT_EQ(Grade.FormatoCelula(0, 3).CorFonte, clRed);
+  Clica("BtnPrimeiroPeriodos");
+  Grade.Paint();
+  EXPECT_EQ(Grade.FormatoCelula(1, 0).CorFonte, clBlack);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/ManLoteProduto.h"
@@ -311,6 +312,34 @@ TEST_F(PedidoManutencao, PedidoItensLotesESeriesGravadosJuntos) {
   EXPECT_EQ(Sessao.Valor("select VALORTOTAL from PEDIDOMANUTENCAO where PK = 70"), "134.00");
   EXPECT_EQ(Sessao.Valor("select count(*) from HISTORICOPEDIDOMANUTENCAO where FK_PEDIDOMANUTENCAO = 70"), "2");
   EXPECT_EQ(Sessao.Valor("select FK_STATUS from P_STATUSATUALPEDIDOMANUT(70)"), "2");
+}
+
+// Where the store does not let the quantity be typed, F11 in the item's
+// product types it for this item: the focus goes to the quantity, and
+// leaving it totals the item, locks the quantity and goes back to the product.
+TEST_F(PedidoManutencao, F11DigitaAQuantidadeDoItem) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set EDITAQUANTIDADEITEM = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  Abre();
+  Novo();
+  Aba("TabItensEmpregados");
+  Clica("BtnInclueItens");
+  auto& Quantidade = dynamic_cast<TKvDbEditNum&>(Controle("DbENQuantidade"));
+  auto& Produto = dynamic_cast<TKvDbLookupComboBox&>(Controle("DBLCBProduto"));
+  EXPECT_TRUE(Quantidade.LeReadOnly());
+  Digita("DbENValorUnitario", "4", "DBLCBProduto");
+  Produto.SelecionaTexto();
+  DriverManutencao::Digita("L01");
+  DriverManutencao::Pressiona(Teclas::VK_F1 + 10);
+  EXPECT_EQ(Tela->ActiveControl(), &Quantidade);
+  EXPECT_FALSE(Quantidade.LeReadOnly());
+  Quantidade.SelectAll();
+  DriverManutencao::Digita("3");
+  Tela->FocusControl(&Controle("DbENValorUnitario"));
+  EXPECT_EQ(Tela->ActiveControl(), &Produto);
+  EXPECT_TRUE(Quantidade.LeReadOnly());
+  EXPECT_EQ(Tela->Itens().FieldByName("Quantidade").AsBCD(), TDecimal(3, 0));
+  EXPECT_EQ(Tela->Itens().FieldByName("ValorTotal").AsBCD(), TDecimal(1200, 2));
 }
 
 }  // namespace
