@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,7 @@ TCadLocacao::TCadLocacao(TComponent* Dono) : TTelaGenerica(Dono, CadLocacao) {
       AjustaBotoes();
     };
   CriaDiasESituacao();
+  CriaSaldosItem();
   auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
   Grava.BeforeCommit = [this, &Grava, Antes = Grava.BeforeCommit](TComponent* S) {
     if (Antes) Antes(S);
@@ -274,6 +276,45 @@ void TCadLocacao::CriaDiasESituacao() {
     if (Anterior) Anterior(D);
     AtualizaSituacaoPeriodos();
   };
+}
+
+void TCadLocacao::CriaSaldosItem() {
+  // Beside the history button: what the item shipped and got back, and its balances.
+  auto& Historico = dynamic_cast<TControl&>(*FindComponent("BtnHistoricoLocacao"));
+  TDisposicao Linha(*Historico.Parent(), 0);
+  Linha.AoLadoDe(Historico);
+  for (auto [Edit, Nome, Caption] : {std::tuple{&EnQtdRemessa, "ECQtdRemessa", "Qtde Remessa"},
+                                     std::tuple{&EnQtdRetorno, "ECQtdRetorno", "Qtde Retorno"},
+                                     std::tuple{&EnSaldoRemessa, "ECSaldoRemessa", "Saldo Remessa"},
+                                     std::tuple{&EnSaldoRetorno, "ECSaldoRetorno", "Saldo Retorno"}}) {
+    auto* E = new TKvEditNum(this);
+    E->SetName(Nome);
+    E->AtribuiPicture("99.999.999,999999");
+    E->SetAceitaNegativos(true);
+    E->SetReadOnly(true);
+    E->SetTabStop(false);
+    Linha.Campo(Caption, *E, LarguraDe(14));
+    *Edit = E;
+  }
+}
+
+void TCadLocacao::MostraSaldosItem() {
+  if (!EnSaldoRemessa) return;
+  TKvClientDataSet& I = Itens();
+  const auto Valor = [&I](const char* Campo) {
+    const TField* F = I.Active() && !I.IsEmpty() ? I.FindField(Campo) : nullptr;
+    return F && !F->IsNull() ? F->AsBCD() : TDecimal();
+  };
+  const TDecimal Remessa = Valor("QTDREMESSA");
+  const TDecimal Retorno = Valor("QTDRETORNONFPROPRIA") + Valor("QTDRETORNONFCLIENTE");
+  const TDecimal SaldoRemessa = Valor("QUANTIDADE") - Remessa, SaldoRetorno = Remessa - Retorno;
+  EnQtdRemessa->AtribuiAsBCD(Remessa);
+  EnQtdRetorno->AtribuiAsBCD(Retorno);
+  EnSaldoRemessa->AtribuiAsBCD(SaldoRemessa);
+  EnSaldoRetorno->AtribuiAsBCD(SaldoRetorno);
+  // Light red while something is left, light cyan when nothing is.
+  EnSaldoRemessa->SetColor(SaldoRemessa.EhZero() ? 0xF0FEA5 : 0xBFBFFF);
+  EnSaldoRetorno->SetColor(SaldoRetorno.EhZero() ? 0xF0FEA5 : 0xBFBFFF);
 }
 
 void TCadLocacao::MostraDias() {
@@ -834,6 +875,7 @@ extern const DefinicaoTela CadLocacao{
                    Caixa.AtribuiMarcado(Caixa.Checked());
                  }},
                 {"cdsItensLocacao", "AfterInsert", [](TTelaGenerica& T) { Locacao(T).NovoItem(); }},
+                {"cdsItensLocacao", "AfterScroll", [](TTelaGenerica& T) { Locacao(T).MostraSaldosItem(); }},
                 SaidaDeData("DBEDInicio", "cdsLocacao", "DataInicio", &TCadLocacao::ConfereInicio),
                 SaidaDeData("DBEDTermino", "cdsLocacao", "DataTermino", &TCadLocacao::ConfereTermino),
                 SaidaDeData("DBEDInicialPeriodoCobranca", "cdsPeriodoLocacao", "DataInicial",

@@ -52,6 +52,11 @@ public:
   void MarcaNaoCobrado();
   void PeriodoMudado();
 
+  // The current item's quantities shipped and returned and its balances to ship and to bring back.
+  TKvEditNum *EnQtdRemessa = nullptr, *EnQtdRetorno = nullptr, *EnSaldoRemessa = nullptr, *EnSaldoRetorno = nullptr;
+  void CriaSaldosItem();
+  void MostraSaldosItem();
+
   void NovaLocacao();
   void NovoItem();
   void NovoPeriodo();
