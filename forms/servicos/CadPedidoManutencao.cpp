@@ -102,6 +102,7 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
   auto& ProdutoManutencao = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_GRADEPRODUTO"));
   EncadeiaEvento(ProdutoManutencao.OnEnter,
                      [this, &ProdutoManutencao] { FProdutoManutencaoAoEntrar = ProdutoManutencao.LeText(); });
+  EncadeiaEvento(ProdutoManutencao.OnAfterDisplayEdits, [this] { AjustaNumeroSerieProduto(); });
   EncadeiaEvento(ProdutoManutencao.OnExit, [this, &ProdutoManutencao] {
     if (Produto().EmEdicao() && ProdutoManutencao.LeText() != FProdutoManutencaoAoEntrar) ProdutoManutencaoDeixado();
   });
@@ -141,6 +142,7 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
     EncadeiaEvento(*Modo, [this] {
       AjustaEdicaoItens();
       AjustaBotoesLoteSerie();
+      AjustaNumeroSerieProduto();
     });
   EncadeiaEvento(Barra().OnAfterModoConsulta, [this] {
     for (const char* Botao : {"BtnIrRemessa", "BtnIrVenda", "BtnIrServico", "BtnIrEntrada"})
@@ -310,8 +312,23 @@ void TCadPedidoManutencao::ContatoDeixado() {
     R.FieldByName("Contato").SetValue(ValorCampoPorPk("ENTIDADESCONTATO", "NOME", Contato));
 }
 
+void TCadPedidoManutencao::AjustaNumeroSerieProduto() {
+  TKvClientDataSet& R = Produto();
+  const TClientDataSet& G = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_GRADEPRODUTO")).Dados();
+  const bool Lido = R.Active() && !R.IsEmpty() && G.Active() && !G.IsEmpty() &&
+                    ChaveManutencao(G, "PK") == ChaveManutencao(R, "FK_GradeProduto");
+  const auto Sim = [&G](const char* Campo) {
+    const TField* F = G.FindField(Campo);
+    return F && F->AsString() == "S";
+  };
+  const bool VeioPorNota = ChaveManutencao(R, "FK_NFSEntrada") != 0 || ChaveManutencao(R, "FK_NFEEntrada") != 0;
+  const bool DaNota = Lido && Sim("CONTROLANUMEROSERIE") && Sim("CONTROLAESTOQUE") && VeioPorNota;
+  HabilitaEdicao(ControleDaLinha("ProdutoEmManutencao", "NUMERODESERIE"), !DaNota);
+}
+
 void TCadPedidoManutencao::ProdutoManutencaoDeixado() {
   AjustaBotoesLoteSerie();
+  AjustaNumeroSerieProduto();
   TKvClientDataSet& R = Produto();
   if (!R.FieldByName("DescricaoProduto").AsString().empty()) return;
   auto& Combo = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_GRADEPRODUTO"));

@@ -44,6 +44,10 @@ public:
   void ClienteDeixado();
   void ContatoDeixado();
   void ProdutoManutencaoDeixado();
+  // The serial number of the product under maintenance is typed while the
+  // order is edited, but for a product controlling serial numbers and stock
+  // that came in by an entry invoice, whose serial stands.
+  void AjustaNumeroSerieProduto();
   // The item's product typed: false refuses it (no price).
   bool ConfereProdutoItem();
   void ProdutoItemMostrado();
