@@ -64,10 +64,10 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
     Combo.Params.CreateParam(TFieldType::ftInteger, "FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
   }
   Combo.AtribuiKeyField(L.Chave);
-  Combo.AtribuiKeyFieldDisplay(L.CampoCodigo);
+  Combo.AtribuiKeyFieldDisplay(SemTabelaLookup(L.CampoCodigo));
   Combo.KeyFieldAssociado = SemTabelaLookup(L.CampoDescricao);
   if (L.Colunas.empty()) {
-    Combo.ListField = L.CampoCodigo + ";" + SemTabelaLookup(L.CampoDescricao) + ";";
+    Combo.ListField = SemTabelaLookup(L.CampoCodigo) + ";" + SemTabelaLookup(L.CampoDescricao) + ";";
     Combo.ListFieldDisplay = "Código;Descrição;";
   }
   for (const DefinicaoColunaLookup& C : L.Colunas) {

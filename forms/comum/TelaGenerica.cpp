@@ -305,7 +305,7 @@ int TTelaGenerica::CriaBarraLista(int& Direita) {
   CriaEm<TBtnGravaDetalhe>(*this, *FBarraLista, "BtnGrava")->OnClick = [this](TComponent*) { GravaLista(); };
   CriaEm<TBtnCancelaDetalhe>(*this, *FBarraLista, "BtnCancela");
   if (B.Inclui) CriaEm<TBtnInclueDetalhe>(*this, *FBarraLista, "BtnInclue");
-  CriaEm<TBtnAlteraDetalhe>(*this, *FBarraLista, "BtnAltera");
+  if (B.Altera) CriaEm<TBtnAlteraDetalhe>(*this, *FBarraLista, "BtnAltera");
   if (B.Exclui)
     CriaEm<TBtnExclueDetalhe>(*this, *FBarraLista, "BtnExclue")->OnAfterClick = [this](TComponent*) {
       // A deletion not saved comes back: nothing else is pending outside an edit.

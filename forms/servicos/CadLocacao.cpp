@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,9 @@
 #include "forms/comum/EventosTela.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/servicos/CadHistoricoItemLocacao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -109,6 +112,7 @@ TCadLocacao::TCadLocacao(TComponent* Dono) : TTelaGenerica(Dono, CadLocacao) {
       AjustaBotoes();
     };
   CriaDiasESituacao();
+  CriaSaldosItem();
   auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
   Grava.BeforeCommit = [this, &Grava, Antes = Grava.BeforeCommit](TComponent* S) {
     if (Antes) Antes(S);
@@ -272,6 +276,45 @@ void TCadLocacao::CriaDiasESituacao() {
     if (Anterior) Anterior(D);
     AtualizaSituacaoPeriodos();
   };
+}
+
+void TCadLocacao::CriaSaldosItem() {
+  // Beside the history button: what the item shipped and got back, and its balances.
+  auto& Historico = dynamic_cast<TControl&>(*FindComponent("BtnHistoricoLocacao"));
+  TDisposicao Linha(*Historico.Parent(), 0);
+  Linha.AoLadoDe(Historico);
+  for (auto [Edit, Nome, Caption] : {std::tuple{&EnQtdRemessa, "ECQtdRemessa", "Qtde Remessa"},
+                                     std::tuple{&EnQtdRetorno, "ECQtdRetorno", "Qtde Retorno"},
+                                     std::tuple{&EnSaldoRemessa, "ECSaldoRemessa", "Saldo Remessa"},
+                                     std::tuple{&EnSaldoRetorno, "ECSaldoRetorno", "Saldo Retorno"}}) {
+    auto* E = new TKvEditNum(this);
+    E->SetName(Nome);
+    E->AtribuiPicture("99.999.999,999999");
+    E->SetAceitaNegativos(true);
+    E->SetReadOnly(true);
+    E->SetTabStop(false);
+    Linha.Campo(Caption, *E, LarguraDe(14));
+    *Edit = E;
+  }
+}
+
+void TCadLocacao::MostraSaldosItem() {
+  if (!EnSaldoRemessa) return;
+  TKvClientDataSet& I = Itens();
+  const auto Valor = [&I](const char* Campo) {
+    const TField* F = I.Active() && !I.IsEmpty() ? I.FindField(Campo) : nullptr;
+    return F && !F->IsNull() ? F->AsBCD() : TDecimal();
+  };
+  const TDecimal Remessa = Valor("QTDREMESSA");
+  const TDecimal Retorno = Valor("QTDRETORNONFPROPRIA") + Valor("QTDRETORNONFCLIENTE");
+  const TDecimal SaldoRemessa = Valor("QUANTIDADE") - Remessa, SaldoRetorno = Remessa - Retorno;
+  EnQtdRemessa->AtribuiAsBCD(Remessa);
+  EnQtdRetorno->AtribuiAsBCD(Retorno);
+  EnSaldoRemessa->AtribuiAsBCD(SaldoRemessa);
+  EnSaldoRetorno->AtribuiAsBCD(SaldoRetorno);
+  // Light red while something is left, light cyan when nothing is.
+  EnSaldoRemessa->SetColor(SaldoRemessa.EhZero() ? 0xF0FEA5 : 0xBFBFFF);
+  EnSaldoRetorno->SetColor(SaldoRetorno.EhZero() ? 0xF0FEA5 : 0xBFBFFF);
 }
 
 void TCadLocacao::MostraDias() {
@@ -605,6 +648,36 @@ void TCadLocacao::AbreNotaLocacao() {
   Barra().LocalizaPk(DataSet().Pk());
 }
 
+void TCadLocacao::AbreHistoricoItem() {
+  TKvClientDataSet& L = DataSet();
+  TKvClientDataSet& I = Itens();
+  const int Item = ChaveLocacao(I, "PK");
+  if (L.EmEdicao() || Item == 0) return;
+  const auto Periodo = [&L](const char* Inicio, const char* Termino) {
+    const TDateTime A = DataLocacao(L, Inicio), B = DataLocacao(L, Termino);
+    return A == 0 && B == 0 ? std::string() : (A ? DataCurta(A) : "") + " a " + (B ? DataCurta(B) : "");
+  };
+  TCabecalhoHistoricoLocacao C;
+  C.ItemLocacao = Item;
+  C.GradeProduto = ChaveLocacao(I, "FK_GRADEPRODUTO");
+  const TField& Quantidade = I.FieldByName("QUANTIDADE");
+  C.QtdeLocada = Quantidade.IsNull() ? 0 : static_cast<int>(Quantidade.AsBCD().ComEscala(0).Unidades());
+  C.CodigoLocacao = ChaveLocacao(L, "CODIGO");
+  C.CodigoCliente = Utf8::Apara(ComboLocacao(ControleDoCampo("FK_ENTIDADES")).LeText());
+  C.NomeCliente = L.FieldByName("NOMEENTIDADE").AsString();
+  C.Descricao = I.FieldByName("DESCRICAO").AsString();
+  C.Inicio = DataLocacao(L, "DATAINICIO");
+  C.Termino = DataLocacao(L, "DATATERMINO");
+  C.StatusRenovacao = L.FieldByName("STATUSRENOVACAO").AsString();
+  C.CodigoOrigem = ChaveLocacao(L, "CODIGOLOCACAOORIGEM");
+  C.PeriodoOrigem = Periodo("DATAINICIOLOCACAOORIGEM", "DATATERMINOLOCACAOORIGEM");
+  C.CodigoRenovada = ChaveLocacao(L, "CODIGOLOCACAORENOVADA");
+  C.PeriodoRenovada = Periodo("DATAINICIOLOCACAORENOVADA", "DATATERMINOLOCACAORENOVADA");
+  AbreCadHistoricoItemLocacao(this, C);
+  Barra().LocalizaPk(L.Pk());
+  I.Locate("PK", {TValor::Inteiro32(Item)}, 0);
+}
+
 void TCadLocacao::AjustaBotoes() {
   const bool Consulta = Barra().Modo() == 0;
   const auto Habilita = [this](const char* Nome, bool Sim) {
@@ -613,6 +686,7 @@ void TCadLocacao::AjustaBotoes() {
   if (EnDias) EnDias->SetReadOnly(Consulta);
   Habilita("BtnCriaNotaRemessa", Consulta);
   Habilita("BtnCriaNotaRetorno", Consulta);
+  Habilita("BtnHistoricoLocacao", Consulta);
   Habilita("BtnCriaLocacaoRenovada", Consulta && ChaveLocacao(DataSet(), "FK_STATUSRENOVACAO") == 1);
   Habilita("BtnIrOrigemRenovacao", Consulta && ChaveLocacao(DataSet(), "PKLOCACAOORIGEM") != 0);
   Habilita("BtnIrLocacaoRenovada", Consulta && ChaveLocacao(DataSet(), "PKLOCACAORENOVADA") != 0);
@@ -700,7 +774,9 @@ extern const DefinicaoTela CadLocacao{
                NomeLocacao(Memo("Observacao", "Observação", 8192, 60), "DBMMObservacao"),
                NomeLocacao(Memo("ObservacaoNotaFiscal", "Observação Nota Fiscal", 8192, 60, true),
                            "DBMMObservacaoNotaFiscal")},
-    .Paginas = {{.Nome = "TabItensLocacao", .Caption = "Itens Locação"},
+    .Paginas = {{.Nome = "TabItensLocacao",
+                 .Caption = "Itens Locação",
+                 .Botoes = {{"BtnHistoricoLocacao", "Histórico do Produto nesta Locação"}}},
                 {.Nome = "TabPeriodos",
                  .Caption = "Períodos Cobrança / Notas Locação Emitidas",
                  .Botoes = {{"BtnCriaPeriodoAoFinal", "Cria Período ao Final"},
@@ -772,7 +848,12 @@ extern const DefinicaoTela CadLocacao{
                               {.Campo = "TipoPagamentoRecebimento", .Titulo = "Tipo Pagamento", .Largura = 15},
                               {.Campo = "CondicaoPagamento", .Titulo = "Condição Pagamento", .Largura = 20},
                               {.Campo = "CodigoNota", .Titulo = "Nota", .Largura = 9},
-                              {.Campo = "DataEmissaoNF", .Titulo = "Data Nota", .Largura = 10}}}},
+                              {.Campo = "DataEmissaoNF", .Titulo = "Data Nota", .Largura = 10}},
+                  // Exempt periods in red, the others in black (the selected one in the grid's own colours).
+                  .CoresGrid = [](const TClientDataSet& Linha, const std::string&, bool Selecionada) {
+                    if (Linha.FieldByName("NaoCobrado").AsString() == "S") return TCoresLinha{.CorFonte = clRed};
+                    return Selecionada ? TCoresLinha{} : TCoresLinha{.CorFonte = clBlack};
+                  }}},
     .Botoes = {{"BtnCriaNotaRemessa", "NF Remessa"},
                {"BtnCriaNotaRetorno", "NF Retorno Própria"},
                {"BtnCriaLocacaoRenovada", "Cria Locação Renovada"},
@@ -794,6 +875,7 @@ extern const DefinicaoTela CadLocacao{
                    Caixa.AtribuiMarcado(Caixa.Checked());
                  }},
                 {"cdsItensLocacao", "AfterInsert", [](TTelaGenerica& T) { Locacao(T).NovoItem(); }},
+                {"cdsItensLocacao", "AfterScroll", [](TTelaGenerica& T) { Locacao(T).MostraSaldosItem(); }},
                 SaidaDeData("DBEDInicio", "cdsLocacao", "DataInicio", &TCadLocacao::ConfereInicio),
                 SaidaDeData("DBEDTermino", "cdsLocacao", "DataTermino", &TCadLocacao::ConfereTermino),
                 SaidaDeData("DBEDInicialPeriodoCobranca", "cdsPeriodoLocacao", "DataInicial",
@@ -825,6 +907,7 @@ extern const DefinicaoTela CadLocacao{
                    if (Locacao(T).DataSet().EmEdicao()) Locacao(T).PreenchePeriodosFaltantes();
                  }},
                 {"BtnIrNotaFiscalLocacao", "OnClick", [](TTelaGenerica& T) { Locacao(T).AbreNotaLocacao(); }},
+                {"BtnHistoricoLocacao", "OnClick", [](TTelaGenerica& T) { Locacao(T).AbreHistoricoItem(); }},
                 {"BtnCriaNotaRemessa", "OnClick", [](TTelaGenerica& T) { Locacao(T).AbreNotaRemessaRetorno(true); }},
                 {"BtnCriaNotaRetorno", "OnClick", [](TTelaGenerica& T) { Locacao(T).AbreNotaRemessaRetorno(false); }},
                 {"BtnCriaLocacaoRenovada", "OnClick", [](TTelaGenerica& T) { Locacao(T).CriaLocacaoRenovada(); }},

@@ -52,6 +52,11 @@ public:
   void MarcaNaoCobrado();
   void PeriodoMudado();
 
+  // The current item's quantities shipped and returned and its balances to ship and to bring back.
+  TKvEditNum *EnQtdRemessa = nullptr, *EnQtdRetorno = nullptr, *EnSaldoRemessa = nullptr, *EnSaldoRetorno = nullptr;
+  void CriaSaldosItem();
+  void MostraSaldosItem();
+
   void NovaLocacao();
   void NovoItem();
   void NovoPeriodo();
@@ -77,6 +82,8 @@ public:
   void LocacaoGravada();
   void AbreNotaRemessaRetorno(bool Remessa);
   void AbreNotaLocacao();
+  // The current item's history of invoice links, then the rental read again.
+  void AbreHistoricoItem();
   void AjustaBotoes();
 
   // The rental whose renewal is being made, marked "Renovada" when it is saved.

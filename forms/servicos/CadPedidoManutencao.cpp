@@ -41,6 +41,7 @@ extern const DefinicaoTela CadPedidoManutencao;
 namespace {
 
 constexpr int TipoServico = 10;
+constexpr uint16_t TeclaQuantidadeManutencao = Teclas::VK_F1 + 10;  // F11
 
 int ChaveManutencao(const TClientDataSet& D, const char* Campo) {
   const TField* F = D.Active() ? D.FindField(Campo) : nullptr;
@@ -101,6 +102,7 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
   auto& ProdutoManutencao = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_GRADEPRODUTO"));
   EncadeiaEvento(ProdutoManutencao.OnEnter,
                      [this, &ProdutoManutencao] { FProdutoManutencaoAoEntrar = ProdutoManutencao.LeText(); });
+  EncadeiaEvento(ProdutoManutencao.OnAfterDisplayEdits, [this] { AjustaNumeroSerieProduto(); });
   EncadeiaEvento(ProdutoManutencao.OnExit, [this, &ProdutoManutencao] {
     if (Produto().EmEdicao() && ProdutoManutencao.LeText() != FProdutoManutencaoAoEntrar) ProdutoManutencaoDeixado();
   });
@@ -117,6 +119,18 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
   });
   TWinControl* Quantidade = I.Controles.at("QUANTIDADE");
   EncadeiaEvento(Quantidade->OnExit, [this] { QuantidadeDeixada(); });
+  // F11 types the quantity of this item where the store does not let it be typed.
+  ProdutoItem.Edit()->OnKeyDown = [this, Quantidade, Antes = ProdutoItem.Edit()->OnKeyDown](
+                                      TComponent* S, uint16_t& Key, TShiftState Shift) {
+    if (Antes) Antes(S, Key, Shift);
+    if (Key != TeclaQuantidadeManutencao || Shift != 0 || !EmEdicaoItem() ||
+        ConfiguracaoManutencao("EditaQuantidadeItem"))
+      return;
+    Key = 0;
+    FQuantidadePorF11 = FPulaAposProduto = true;
+    HabilitaEdicao(Quantidade, true);
+    FocusControl(Quantidade);
+  };
   TKvToolBarDetalhe& TbItens = *I.Barra;
   TKvCustomButtonDetalhe* GravaItem = TbItens.BotaoGrava();
   GravaItem->OnClick = [this, GravaItem, Antes = GravaItem->OnClick](TComponent* S) {
@@ -128,6 +142,7 @@ TCadPedidoManutencao::TCadPedidoManutencao(TComponent* Dono) : TTelaGenerica(Don
     EncadeiaEvento(*Modo, [this] {
       AjustaEdicaoItens();
       AjustaBotoesLoteSerie();
+      AjustaNumeroSerieProduto();
     });
   EncadeiaEvento(Barra().OnAfterModoConsulta, [this] {
     for (const char* Botao : {"BtnIrRemessa", "BtnIrVenda", "BtnIrServico", "BtnIrEntrada"})
@@ -297,8 +312,23 @@ void TCadPedidoManutencao::ContatoDeixado() {
     R.FieldByName("Contato").SetValue(ValorCampoPorPk("ENTIDADESCONTATO", "NOME", Contato));
 }
 
+void TCadPedidoManutencao::AjustaNumeroSerieProduto() {
+  TKvClientDataSet& R = Produto();
+  const TClientDataSet& G = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_GRADEPRODUTO")).Dados();
+  const bool Lido = R.Active() && !R.IsEmpty() && G.Active() && !G.IsEmpty() &&
+                    ChaveManutencao(G, "PK") == ChaveManutencao(R, "FK_GradeProduto");
+  const auto Sim = [&G](const char* Campo) {
+    const TField* F = G.FindField(Campo);
+    return F && F->AsString() == "S";
+  };
+  const bool VeioPorNota = ChaveManutencao(R, "FK_NFSEntrada") != 0 || ChaveManutencao(R, "FK_NFEEntrada") != 0;
+  const bool DaNota = Lido && Sim("CONTROLANUMEROSERIE") && Sim("CONTROLAESTOQUE") && VeioPorNota;
+  HabilitaEdicao(ControleDaLinha("ProdutoEmManutencao", "NUMERODESERIE"), !DaNota);
+}
+
 void TCadPedidoManutencao::ProdutoManutencaoDeixado() {
   AjustaBotoesLoteSerie();
+  AjustaNumeroSerieProduto();
   TKvClientDataSet& R = Produto();
   if (!R.FieldByName("DescricaoProduto").AsString().empty()) return;
   auto& Combo = ComboManutencao(ControleDaLinha("ProdutoEmManutencao", "FK_GRADEPRODUTO"));
@@ -365,6 +395,12 @@ void TCadPedidoManutencao::ProdutoItemDeixado() {
       D->Delete();
     }
   AjustaEdicaoItens();
+  // Left by F11 for the quantity: the item is totalled as the quantity is left.
+  if (FPulaAposProduto) {
+    FPulaAposProduto = false;
+    HabilitaEdicao(Detalhe("Itens")->Controles.at("QUANTIDADE"), true);
+    return;
+  }
   if (Grade && !DecimalManutencao(I.FieldByName("ValorUnitario")).EhZero()) TotalizaItem();
 }
 
@@ -390,6 +426,13 @@ void TCadPedidoManutencao::BuscaPrecoProduto() {
 }
 
 void TCadPedidoManutencao::QuantidadeDeixada() {
+  if (FQuantidadePorF11) {
+    FQuantidadePorF11 = FPulaAposProduto = false;
+    TDetalhe& D = *Detalhe("Itens");
+    HabilitaEdicao(D.Controles.at("QUANTIDADE"), ConfiguracaoManutencao("EditaQuantidadeItem"));
+    if (EmEdicaoItem()) TotalizaItem();
+    if (TWinControl* Produto = D.Controles.at("FK_GRADEPRODUTO"); Produto->CanFocus()) FocusControl(Produto);
+  }
   if (!EmEdicaoItem()) return;
   if (ControlaLote()) AbreLotes();
   if (ControlaSerie()) AbreSeries();

@@ -44,6 +44,10 @@ public:
   void ClienteDeixado();
   void ContatoDeixado();
   void ProdutoManutencaoDeixado();
+  // The serial number of the product under maintenance is typed while the
+  // order is edited, but for a product controlling serial numbers and stock
+  // that came in by an entry invoice, whose serial stands.
+  void AjustaNumeroSerieProduto();
   // The item's product typed: false refuses it (no price).
   bool ConfereProdutoItem();
   void ProdutoItemMostrado();
@@ -73,6 +77,8 @@ private:
   TKvSharedConnection ShCProcedures;
   TKvClientDataSet cdsDadosProduto, cdsPrecoVendaProduto;
   std::string FClienteAoEntrar, FContatoAoEntrar, FProdutoManutencaoAoEntrar, FProdutoItemAoEntrar;
+  // F11 in the item's product: its quantity typed once, and what leaving the product does after it skipped.
+  bool FQuantidadePorF11 = false, FPulaAposProduto = false;
 };
 
 void AbreCadPedidoManutencao(TComponent* Dono, int Chave);

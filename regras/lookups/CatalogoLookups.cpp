@@ -27,6 +27,35 @@ DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
               " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"};
 }
 
+// The items of the company's invoices (Nota, their items ItemNota) of the
+// rented variant :FK_GRADEPRODUTO that no rental item's link other than
+// :PKVINCULO names in its column Vinculo, issued as Data says and, with a
+// store setting, under the operation that setting names; each by its
+// invoice number with its item number beside.
+DefinicaoLookup ItensNotaDaLocacao(const char* Nome, const std::string& ItemNota, const std::string& Nota,
+                                   const std::string& Grade, const std::string& Vinculo, const std::string& Data,
+                                   const std::string& Operacao) {
+  std::string Lista = Data + " and not exists (select 1 from ITENSNOTASITENSLOCACAO V where V." + Vinculo + " = " +
+                      ItemNota + ".PK and V.PK is distinct from :PKVINCULO)";
+  if (!Operacao.empty())
+    Lista += " and " + Nota + ".FK_OPNOTAFISCAL = (select first 1 C." + Operacao + " from CONFIGURACAOLOJA C where" +
+             " C.FK_EMPRESAS = " + Nota + ".FK_EMPRESAS order by C.PK)";
+  return {.Nome = Nome,
+          .Tabela = ItemNota,
+          .CampoCodigo = Nota + ".CODIGONOTA",
+          .CampoDescricao = "CODITEM",
+          .Escopo = TEscopoEmpresa::Empresa,
+          .Condicao = ItemNota + "." + Grade + " = :FK_GRADEPRODUTO",
+          .CondicaoLista = Lista,
+          .Colunas = {{Nota + ".CODIGONOTA", "Nota", 70},
+                      {Nota + ".DATAEMISSAO", "Emissão", 80},
+                      {ItemNota + ".CODITEM", "Item", 50},
+                      {ItemNota + ".QUANTIDADEITEM", "Quantidade", 90}},
+          .ColunasOcultas = {Nota + ".PK as PKNF"},
+          .Juncao = "join " + Nota + " on " + Nota + ".PK = " + ItemNota + ".FK_" + Nota,
+          .TabelaEscopo = Nota};
+}
+
 // The invoices of the series :FK_SERIENOTA by number that also meet the
 // condition, with their issue date, customer and NF-e authorisation.
 DefinicaoLookup NotasDaSerieNFe(const char* Nome, const std::string& Condicao) {
@@ -2562,6 +2591,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"LOCACAO.DATATERMINO", "Término", 80},
                    {"ENTIDADES.NOME", "Cliente", 260}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = LOCACAO.FK_ENTIDADES"},
+      ItensNotaDaLocacao("ItensNotaRemessaLocacao", "ITENSNOTAFISCALSAIDA", "NOTAFISCALSAIDA", "FK_GRADEPRODUTOS",
+                         "FK_ITENSNOTAREMESSA", "NOTAFISCALSAIDA.DATAEMISSAO <= :DATATERMINO",
+                         "FK_OPNOTAFISCALREMESSALOCACAO"),
+      ItensNotaDaLocacao("ItensNotaRetornoPropriaLocacao", "ITENSNOTAFISCALSAIDA", "NOTAFISCALSAIDA",
+                         "FK_GRADEPRODUTOS", "FK_ITENSNOTARETORNOPROPRIA", "NOTAFISCALSAIDA.DATAEMISSAO >= :DATAINICIO",
+                         "FK_OPNOTAFISCALRETORNOLOCACAO"),
+      ItensNotaDaLocacao("ItensNotaRetornoClienteLocacao", "ITENSNOTAENTRADA", "NOTAFISCALENTRADA", "FK_GRADEPRODUTO",
+                         "FK_ITENSNOTARETORNOCLIENTE", "NOTAFISCALENTRADA.DATAEMISSAO >= :DATAINICIO", ""),
   };
   return Lookups;
 }

@@ -53,7 +53,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadIntegradorMarketplace", false, {"CadIntegradorMarketplace"}},
       {"DMCadMarcas", false, {"CadMarcas"}},
       {"DMCadMascaraProdutos", false, {"CadMascaraProdutos"}},
-      {"DMCadLocacao", false, {"GeraNFRemRetLocacao", "CadLocacao", "ConsultaLocacaoComRevisoes"}},
+      {"DMCadLocacao", false, {"GeraNFRemRetLocacao", "CadLocacao", "ConsultaLocacaoComRevisoes", "CadHistoricoItemLocacao"}},
       {"DMCadMedidas", false, {"CadMedidas"}},
       {"DMCadMotivoCancelamentoVenda", false, {"CadMotivoCancelamentoVenda"}},
       {"DMCadMotivoParadaProducao", false, {"CadMotivoParadaProducao"}},

@@ -163,9 +163,13 @@ TConsultaLookup MontaConsultaLookup(const std::string& Provedor, const std::stri
     }
     case TModoLookup::Primeiro:
     case TModoLookup::Ultimo:
-      Busca = T + L->CampoCodigo + " = (select " + (Pedido.Modo == TModoLookup::Primeiro ? "min" : "max") + "(" + T +
-              L->CampoCodigo + ")" + De + " where 1 = 1" + Linhas + ")";
+    {
+      // A code of a joined table is named with its table.
+      const std::string Codigo = L->CampoCodigo.find('.') == std::string::npos ? T + L->CampoCodigo : L->CampoCodigo;
+      Busca = Codigo + " = (select " + (Pedido.Modo == TModoLookup::Primeiro ? "min" : "max") + "(" + Codigo + ")" +
+              De + " where 1 = 1" + Linhas + ")";
       break;
+    }
   }
   TConsultaLookup R;
   R.Sql = std::string(L->Distintas ? "select distinct " : "select ") + Lista + De + "\nwhere " + Busca + Linhas;

@@ -309,17 +309,6 @@ begin
     suspend;
 end^
 
-/* DMCadOrcamentoManutencao */
-create or alter procedure P_GERAPEDIDOMANUTENCAO (
-  IFK_ORCAMENTO integer)
-returns (
-  IPKPEDIDO integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos */
 create or alter procedure P_GERAPRENOTACONTRATOS (
   IFK_EMPRESAS integer,
@@ -425,18 +414,6 @@ create or alter procedure P_SALDOCREDITOSENTIDADES (
   STIPO varchar(1))
 returns (
   NSALDO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrcamentoManutencao, DMConAssistenciaTecnica */
-create or alter procedure P_STATUSATUALORCAMENTOMANUT (
-  IPKORCAMENTO integer)
-returns (
-  FK_STATUS integer,
-  FK_USUARIOS integer)
 as
 begin
   if (false) then

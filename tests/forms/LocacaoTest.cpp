@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/CadLocacao.h"
@@ -401,6 +403,71 @@ TEST_F(Locacao, ConsultaDaCadeiaDeRenovacoes) {
   Cadeia.Next();
   EXPECT_EQ(Cadeia.FieldByName("CODIGO").AsInteger(), 8);
   EXPECT_EQ(Consulta.Itens().RecordCount(), 0);
+}
+
+// The periods' grid paints the exempt period in red, the charged ones in black.
+TEST_F(Locacao, PeriodoIsentoEmVermelho) {
+  Sessao.Executa(LocacaoGravada);
+  Sessao.Executa(
+      {"insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, MOTIVOISENCAO)"
+       " values (32, 10, '2025-01-01', '2025-01-31', 'S', 'CARENCIA')",
+       "insert into PERIODOCOBRANCA (PK, FK_LOCACAO, DATAINICIAL, DATAFINAL, NAOCOBRADO, FK_CONDICAOPAGAMENTO)"
+       " values (33, 10, '2025-02-01', '2025-03-31', 'N', 7)"});
+  Abre(10);
+  Aba("TabPeriodos");
+  TKvDbGrid& Grade = *Tela->Detalhe("Periodos")->Grid;
+  Clica("BtnPosteriorPeriodos");
+  Grade.Paint();
+  EXPECT_EQ(Grade.FormatoCelula(0, 0).CorFonte, clRed);
+  EXPECT_EQ(Grade.FormatoCelula(0, 3).CorFonte, clRed);
+  Clica("BtnPrimeiroPeriodos");
+  Grade.Paint();
+  EXPECT_EQ(Grade.FormatoCelula(1, 0).CorFonte, clBlack);
+}
+
+// Ten scaffolds, 5 shipped, 2 back on an own invoice, 1 on the customer's
+// and 1 on a cancelled own invoice: the item shows 5 shipped and 3 back,
+// 5 still to ship and 2 to bring back, both in light red; an item of
+// nothing rented and moved shows its balances in light cyan.
+TEST_F(Locacao, SaldosDoItem) {
+  Sessao.Executa(LocacaoGravada);
+  Sessao.Executa(
+      {"insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO,"
+       " VLRUNITREMESSARETORNO) values (101, 10, 51, 'ANDAIME RESERVA', 0, 1, 1)",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (1, 1, 101, '2025-01-02')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO) values (2, 1, 102, '2025-02-02')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, STATUSNOTA)"
+       " values (3, 1, 103, '2025-02-03', 'C')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1001, 1, 1, 5)",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1002, 2, 1, 2)",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, QUANTIDADEITEM) values (1003, 3, 1, 1)",
+       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO)"
+       " values (30, 1, 5, 301, '2025-03-01')",
+       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, QUANTIDADEITEM) values (3001, 30, 1, 1)",
+       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTAREMESSA) values (1, 100, 1001)",
+       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOPROPRIA) values (2, 100, 1002)",
+       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOPROPRIA) values (3, 100, 1003)",
+       "insert into ITENSNOTASITENSLOCACAO (PK, FK_ITENSLOCACAO, FK_ITENSNOTARETORNOCLIENTE) values (4, 100, 3001)"});
+  Abre(10);
+  Aba("TabItensLocacao");
+  const auto Mostrado = [this](const char* Nome) {
+    return dynamic_cast<TKvEditNum&>(Controle(Nome)).LeAsBCD().ComEscala(0).ParaTexto();
+  };
+  ASSERT_EQ(Tela->Itens().FieldByName("PK").AsInteger(), 100);
+  EXPECT_EQ(Tela->Itens().FieldByName("QtdRemessa").AsBCD(), TDecimal(5, 0));
+  EXPECT_EQ(Tela->Itens().FieldByName("QtdRetornoNFPropria").AsBCD(), TDecimal(2, 0));
+  EXPECT_EQ(Tela->Itens().FieldByName("QtdRetornoNFCliente").AsBCD(), TDecimal(1, 0));
+  EXPECT_EQ(Mostrado("ECQtdRemessa"), "5");
+  EXPECT_EQ(Mostrado("ECQtdRetorno"), "3");
+  EXPECT_EQ(Mostrado("ECSaldoRemessa"), "5");
+  EXPECT_EQ(Mostrado("ECSaldoRetorno"), "2");
+  EXPECT_EQ(Controle("ECSaldoRemessa").Color(), 0xBFBFFF);
+  EXPECT_EQ(Controle("ECSaldoRetorno").Color(), 0xBFBFFF);
+  Clica("BtnPosteriorItens");
+  ASSERT_EQ(Tela->Itens().FieldByName("PK").AsInteger(), 101);
+  EXPECT_EQ(Mostrado("ECSaldoRemessa"), "0");
+  EXPECT_EQ(Controle("ECSaldoRemessa").Color(), 0xF0FEA5);
+  EXPECT_EQ(Controle("ECSaldoRetorno").Color(), 0xF0FEA5);
 }
 
 }  // namespace

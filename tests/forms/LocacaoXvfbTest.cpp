@@ -10,8 +10,10 @@
 
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/servicos/CadHistoricoItemLocacao.h"
 #include "forms/servicos/CadLocacao.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Forms.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
@@ -86,6 +88,22 @@ TEST_F(LocacaoXvfb, LocacaoDigitadaEGravada) {
     UsuarioQt::Clica(Widget(*Forma, "BtnCancela"));
     UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; });
   }
+  // The item's history of invoices on its own window: the item's header, nothing
+  // shipped yet, closed with Esc.
+  MostraAba(*Forma, "TabItensLocacao");
+  std::string Descricao, Remeter;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Histórico de Locação"; },
+                            [&](QWidget&) {
+                              auto* H = dynamic_cast<TCadHistoricoItemLocacao*>(Screen().ActiveForm());
+                              ASSERT_NE(H, nullptr);
+                              Descricao = dynamic_cast<TEdit&>(*H->FindComponent("EdDescricaoItem")).Text();
+                              Remeter = H->EnSaldoRemeter->LeAsBCD().ComEscala(0).ParaTexto();
+                              UsuarioQt::Tecla(Qt::Key_Escape);
+                            });
+  UsuarioQt::Clica(Widget(*Forma, "BtnHistoricoLocacao"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Remeter.empty(); }));
+  EXPECT_EQ(Descricao, Itens.FieldByName("DESCRICAO").AsString());
+  EXPECT_EQ(Remeter, "2");
   Forma->Close();
 }
 

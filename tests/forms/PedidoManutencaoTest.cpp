@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/ManLoteProduto.h"
@@ -311,6 +313,68 @@ TEST_F(PedidoManutencao, PedidoItensLotesESeriesGravadosJuntos) {
   EXPECT_EQ(Sessao.Valor("select VALORTOTAL from PEDIDOMANUTENCAO where PK = 70"), "134.00");
   EXPECT_EQ(Sessao.Valor("select count(*) from HISTORICOPEDIDOMANUTENCAO where FK_PEDIDOMANUTENCAO = 70"), "2");
   EXPECT_EQ(Sessao.Valor("select FK_STATUS from P_STATUSATUALPEDIDOMANUT(70)"), "2");
+}
+
+// Where the store does not let the quantity be typed, F11 in the item's
+// product types it for this item: the focus goes to the quantity, and
+// leaving it totals the item, locks the quantity and goes back to the product.
+TEST_F(PedidoManutencao, F11DigitaAQuantidadeDoItem) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set EDITAQUANTIDADEITEM = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  Abre();
+  Novo();
+  Aba("TabItensEmpregados");
+  Clica("BtnInclueItens");
+  auto& Quantidade = dynamic_cast<TKvDbEditNum&>(Controle("DbENQuantidade"));
+  auto& Produto = dynamic_cast<TKvDbLookupComboBox&>(Controle("DBLCBProduto"));
+  EXPECT_TRUE(Quantidade.LeReadOnly());
+  Digita("DbENValorUnitario", "4", "DBLCBProduto");
+  Produto.SelecionaTexto();
+  DriverManutencao::Digita("L01");
+  DriverManutencao::Pressiona(Teclas::VK_F1 + 10);
+  EXPECT_EQ(Tela->ActiveControl(), &Quantidade);
+  EXPECT_FALSE(Quantidade.LeReadOnly());
+  Quantidade.SelectAll();
+  DriverManutencao::Digita("3");
+  Tela->FocusControl(&Controle("DbENValorUnitario"));
+  EXPECT_EQ(Tela->ActiveControl(), &Produto);
+  EXPECT_TRUE(Quantidade.LeReadOnly());
+  EXPECT_EQ(Tela->Itens().FieldByName("Quantidade").AsBCD(), TDecimal(3, 0));
+  EXPECT_EQ(Tela->Itens().FieldByName("ValorTotal").AsBCD(), TDecimal(1200, 2));
+}
+
+// The serial number of the product under maintenance is typed while the
+// order is edited; for a product controlling serial numbers and stock that
+// came in by an entry invoice it stays as the invoice brought it.
+TEST_F(PedidoManutencao, NumeroDeSerieDoProdutoEmManutencao) {
+  Sessao.Executa(PedidoEmManutencao);
+  Sessao.Executa({"update PRODUTOSEMMANUTENCAO set NUMERODESERIE = 'FX-1' where PK = 80"});
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Comandos;
+    bool Digitavel;
+  };
+  const std::vector<TCaso> Casos{
+      {"sem controle de série", {}, true},
+      {"com série, sem nota", {"update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 24"}, true},
+      {"com série e nota de entrada",
+       {"insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO)"
+        " values (30, 1, 8, 301, '2026-03-01')",
+        "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_GRADEPRODUTO, CODITEM, QUANTIDADEITEM)"
+        " values (3001, 30, 36, 1, 1)",
+        "update PRODUTOSEMMANUTENCAO set FK_ITENSNOTAENTRADA = 3001 where PK = 80"},
+       false}};
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Sessao.Executa(C.Comandos);
+    Tela.reset();
+    Abre(70);
+    auto& Serie = dynamic_cast<TKvDbEditChar&>(Controle("DbEDNumeroDeSerie"));
+    Clica("BtnAltera");
+    EXPECT_EQ(Serie.LeReadOnly(), !C.Digitavel);
+    EXPECT_EQ(Tela->Produto().FieldByName("NumeroDeSerie").AsString(), "FX-1");
+    Clica("BtnCancela");
+  }
 }
 
 }  // namespace

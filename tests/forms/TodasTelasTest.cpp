@@ -27,6 +27,7 @@
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -140,7 +141,11 @@ void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
   if (T.Tipo == TTipoTela::Lista) {
     EXPECT_EQ(Estado, TDataSetState::dsBrowse);
     EXPECT_EQ(Tela.BarraLista().Modo(), 0);
-    EXPECT_TRUE(Tela.BarraLista().BotaoAltera()->Enabled());
+    // A list whose rows are only included and deleted has no alter button.
+    if (TKvCustomButtonDetalhe* Altera = Tela.BarraLista().BotaoAltera())
+      EXPECT_TRUE(Altera->Enabled());
+    else
+      EXPECT_FALSE(T.Barra.Altera);
     EXPECT_FALSE(Tela.BarraLista().BotaoGrava()->Enabled());
     return;
   }

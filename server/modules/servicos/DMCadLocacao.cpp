@@ -1,6 +1,10 @@
+#include <stdexcept>
 #include <string>
 
+#include "platform/base/Texto.h"
+#include "platform/data/Delta.h"
 #include "platform/data/Recusas.h"
+#include "platform/db/Query.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 
@@ -79,6 +83,61 @@ const char* const SqlItensNotaItensLocacao =
     "  left outer join NotaFiscalEntrada NC on NC.Pk = IC.FK_NotaFiscalEntrada\n"
     "where L.FK_ItensLocacao = :iPkItensLocacao\n"
     "order by coalesce(NR.DataEmissao, NP.DataEmissao, NC.DataEmissao), L.Pk";
+
+// A rental item's link names one invoice item, of an invoice of the rental's
+// company, of the rented variant, that no other link names.
+void VinculoDaLocacaoDaEmpresa(const TDelta& Delta, TKvDataBase& Banco) {
+  struct TTipoVinculo {
+    const char* Coluna;
+    const char* ItemNota;
+    const char* Nota;
+    const char* Grade;
+  };
+  static const TTipoVinculo Tipos[] = {
+      {"FK_ITENSNOTAREMESSA", "ITENSNOTAFISCALSAIDA", "NOTAFISCALSAIDA", "FK_GRADEPRODUTOS"},
+      {"FK_ITENSNOTARETORNOPROPRIA", "ITENSNOTAFISCALSAIDA", "NOTAFISCALSAIDA", "FK_GRADEPRODUTOS"},
+      {"FK_ITENSNOTARETORNOCLIENTE", "ITENSNOTAENTRADA", "NOTAFISCALENTRADA", "FK_GRADEPRODUTO"}};
+  const auto Indice = [&Delta](const char* Nome) {
+    for (size_t I = 0; I < Delta.Campos.size(); ++I)
+      if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, Nome)) return I;
+    return Delta.Campos.size();
+  };
+  const size_t Pk = Indice("PK"), Item = Indice("FK_ITENSLOCACAO");
+  for (const TLinhaDelta& L : Delta.Linhas) {
+    if (L.Status != TUpdateStatus::usInserted && L.Status != TUpdateStatus::usModified) continue;
+    // A modified row's unchanged values are its original ones.
+    const auto Valor = [&L](size_t I) {
+      if (I < L.Novos.size() && !L.Novos[I].EhNulo()) return L.Novos[I];
+      return L.Status == TUpdateStatus::usModified && I < L.Originais.size() ? L.Originais[I] : TValor();
+    };
+    int Nomeados = 0;
+    for (const TTipoVinculo& T : Tipos) {
+      const TValor Nota = Valor(Indice(T.Coluna));
+      if (Nota.EhNulo()) continue;
+      ++Nomeados;
+      TKvQuery Q;
+      Q.SetDatabase(&Banco);
+      Q.SetSQLText(std::string("select 1 from ITENSLOCACAO IL\n"
+                               "  join LOCACAO L on L.PK = IL.FK_LOCACAO\n"
+                               "  join ") +
+                   T.ItemNota + " X on X.PK = :NOTA and X." + T.Grade + " = IL.FK_GRADEPRODUTO\n" + "  join " + T.Nota +
+                   " N on N.PK = X.FK_" + T.Nota + " and N.FK_EMPRESAS = L.FK_EMPRESAS\n" +
+                   "where IL.PK = :ITEM and not exists (select 1 from ITENSNOTASITENSLOCACAO O\n" + "  where O." +
+                   T.Coluna + " = X.PK and O.PK is distinct from :PK)");
+      Q.Params()[0].SetValue(Nota);
+      Q.Params()[1].SetValue(Valor(Item));
+      Q.Params()[2].SetValue(Valor(Pk));
+      Q.Open();
+      const bool Aceito = !Q.Eof();
+      Q.Close();
+      if (!Aceito)
+        throw std::runtime_error(
+            "O item locado somente é ligado a um item de nota fiscal da sua empresa, do mesmo"
+            " produto e sem outro vínculo.");
+    }
+    if (Nomeados > 1) throw std::runtime_error("O vínculo do item locado é com um só item de nota fiscal.");
+  }
+}
 
 // The issue date of the invoices of one kind of link of the rental's items.
 std::string DataDasNotas(const char* Funcao, const char* Coluna, const char* ItemNota, const char* Nota,
@@ -296,6 +355,7 @@ extern const DefinicaoModulo DMCadLocacao{
     .Provedores = {{.Nome = "dspLocacao", .DataSet = "QLocacao"},
                    {.Nome = "dspItensNotaItensLocacao",
                     .DataSet = "qItensNotaItensLocacao",
+                    .ConfereDelta = VinculoDaLocacaoDaEmpresa,
                     .ChavesMestre = {{.Param = "iPkItensLocacao",
                                       .Tabela = "ITENSLOCACAO",
                                       .Acima = {{"FK_LOCACAO", "LOCACAO"}}}}},
