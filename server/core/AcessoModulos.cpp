@@ -61,6 +61,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadOrdemProducao", false, {"CadOrdemProducao", "CadOPProgramacaoFases"}},
       {"DMCadInicioProducao", false, {"CadInicioProducao"}},
       {"DMLctoProducaoEfetuada", false, {"CadProducaoEfetuada", "SelApontamentoProducaoPorFuncionario"}},
+      {"DMConFasesOrdemProducao", false, {"SelConFasesOrdemProducao"}},
+      {"DMApuraCustoProduto", false, {"ApuraCustoProducaoProduto"}},
       {"DMCadInsumosConsumidosOP", false, {"CadInsumosConsumidosOP"}},
       {"DMCadControleQualidade", false, {"CadControleQualidade"}},
       {"DMCadMensagemPadrao", false, {"CadMensagemPadrao"}},

@@ -172,6 +172,8 @@ extern const DefinicaoModulo DMExportaFCI;
 extern const DefinicaoModulo DMCadPedidoCompra;
 extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 extern const DefinicaoModulo DMCadRequisicaoCompra;
+extern const DefinicaoModulo DMConFasesOrdemProducao;
+extern const DefinicaoModulo DMApuraCustoProduto;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -221,6 +223,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadOrdemProducao, &DMCadMotivoRefugo, &DMCadMotivoParadaProducao,
        &DMCadPedidoCompra, &DMMudaStatusPedidoCompra,
        &DMCadRequisicaoCompra,
-       &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
+       &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade,
+       &DMConFasesOrdemProducao,
+       &DMApuraCustoProduto});
   return Catalogo;
 }

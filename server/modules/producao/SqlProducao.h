@@ -2,8 +2,8 @@
 // The selects that several production modules read alike: a posting's
 // stoppages, scrap, employees and residues, a production order's quality
 // records with their measures, one phase of an order, and the lot and
-// serial-number movements of a document row; and the check of a read that
-// names an order's phase.
+// serial-number movements of a document row; the check of a read that
+// names an order's phase; and the hourly cost of an order's phase.
 #include <string>
 
 #include "server/core/DefinicaoModulo.h"
@@ -101,3 +101,15 @@ inline std::string SqlMovtoNumeroSerieDoDocumento(const std::string& Ligacao, co
 inline const std::string ColunasNumeroSerieDoInsumo =
     "M.FK_Empresas, M.FK_GradeProduto, M.FK_ItensNotaFiscalSaida, M.FK_ItensNotaEntrada,\n"
     "  M.FK_LancamentoEstoque, M.FK_InsumosConsumidos, M.FK_NumeroSerieProduto";
+
+// The hourly cost of the order phase F of an order of the variant G: the
+// phase's own, else that of the product's registered phase of the same
+// phase registration, else that of the phase registration (null or 0 is
+// none); 0 when none has one.
+inline std::string SqlCustoHoraFase(const std::string& F, const std::string& G) {
+  return "coalesce(nullif(" + F + ".CustoHora, 0),\n"
+         "    nullif((select first 1 PP.CustoHora from FasesProducaoProduto PP where PP.FK_Produtos = " + G +
+         ".FK_Produtos\n"
+         "      and PP.FK_FasesProducao = " + F + ".FK_FasesProducao order by PP.Codigo, PP.Pk), 0),\n"
+         "    (select FP.CustoHora from FasesProducao FP where FP.Pk = " + F + ".FK_FasesProducao), 0)";
+}
