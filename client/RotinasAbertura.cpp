@@ -207,7 +207,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAprovaCotacao", "TAprovaCotacao", "Aprovação da  Cotação", "", {0}, {}},
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
-      {"AbreApuraCustoProducaoProduto", "TApuraCustoProducaoProduto", "Apuração do Custo de Produção dos Produtos", "", {0}, {}},
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
