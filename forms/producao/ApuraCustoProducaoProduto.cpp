@@ -41,9 +41,10 @@ public:
     }
   }
 
-  // The current month.
-  void Prepara() {
-    DataSet().FieldByName("Mes").SetAsString(FormatDateTime("mm/yyyy", Date()));
+  // The current month, when none is typed.
+  void Mostra() {
+    TField& Mes = DataSet().FieldByName("Mes");
+    if (Utf8::Apara(Mes.AsString()).empty()) Mes.SetAsString(FormatDateTime("mm/yyyy", Date()));
   }
 
   void Apura() {
@@ -177,14 +178,13 @@ extern const DefinicaoTela ApuraCustoProducaoProduto{
     .DataSet = "cdsParametros",
     .Tipo = TTipoTela::Parametros,
     .Campos = {CamposTela::Obrigatorio(CamposTela::Mascara("Mes", "Mês de Processamento", 7, "99/9999"))},
+    .Eventos = {{"TApuraCustoProducaoProduto", "OnShow", [](TTelaGenerica& T) { Apuracao(T).Mostra(); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TApuraCustoProducaoProduto(Dono); },
     .Abertura =
         [](TComponent* Dono, const std::vector<int>&) {
           RecarregaConfiguracaoLoja();
           std::unique_ptr<TApuraCustoProducaoProduto> Tela(new TApuraCustoProducaoProduto(Dono));
-          if (!Tela->Abre(0)) return 0;
-          Tela->Prepara();
-          ExibeModal(*Tela);
+          if (Tela->Abre(0)) ExibeModal(*Tela);
           return 0;
         },
     .Execucao = {.Texto = "Apurando o Custo de Produção dos Produtos.",

@@ -13,6 +13,8 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
@@ -95,6 +97,8 @@ protected:
     std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TApuraCustoProducaoProduto").Fabrica(nullptr));
     EXPECT_TRUE(Tela->Abre(0));
     Tela->Show();
+    // Shown on the current month.
+    EXPECT_EQ(Tela->DataSet().FieldByName("Mes").AsString(), FormatDateTime("mm/yyyy", Date()));
     return Tela;
   }
   TLinhas Custos() {
