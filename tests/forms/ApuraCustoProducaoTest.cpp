@@ -2,7 +2,7 @@
 // month edit and "Confirma": each product's unit costs and its share of the
 // month's indirect cost, by quantity or by posted time, worked by hand; an
 // earlier run's rows of the month updated or removed, another month's kept;
-// a second run giving the same rows.
+// a second run giving the same rows; also over the real server.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -77,7 +77,7 @@ const std::vector<std::string> CadastroApuracao{
 
 class ApuraCustoProducaoTela : public ::testing::Test {
 protected:
-  ApuraCustoProducaoTela() : Sessao("ADMINISTRADOR") {}
+  explicit ApuraCustoProducaoTela(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void Prepara(const char* PorHoras) {
     Sessao.Executa(CadastroApuracao);
     Sessao.Executa({std::string("insert into CONFIGURACAOPCP (PK, FK_EMPRESAS, CUSTOINDIRETOCOMPETENCIA,"
@@ -146,6 +146,18 @@ TEST_F(ApuraCustoProducaoTela, RateioPorQuantidade) {
 TEST_F(ApuraCustoProducaoTela, RateioPorHorasApontadas) {
   Prepara("S");
   ConfereMarco("420.000000", "280.000000", "42.000000", "9.333333");
+}
+
+// The same run through the application server over 127.0.0.1.
+class ApuraCustoProducaoTcp : public ApuraCustoProducaoTela {
+protected:
+  ApuraCustoProducaoTcp() : ApuraCustoProducaoTela(TTransporte::Tcp) {}
+};
+
+TEST_F(ApuraCustoProducaoTcp, RateioPorQuantidadePeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Prepara("N");
+  ConfereMarco("100.000000", "600.000000", "10.000000", "20.000000");
 }
 
 // A month without production removes that month's earlier rows and keeps
