@@ -63,6 +63,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMLctoProducaoEfetuada", false, {"CadProducaoEfetuada", "SelApontamentoProducaoPorFuncionario"}},
       {"DMConFasesOrdemProducao", false, {"SelConFasesOrdemProducao"}},
       {"DMApuraCustoProduto", false, {"ApuraCustoProducaoProduto"}},
+      {"DMConProducaoPorFase", false, {"SelConProducaoPorFases"}},
+      {"DMConCustoProducao", false, {"SelConCustoProducao"}},
       {"DMCadInsumosConsumidosOP", false, {"CadInsumosConsumidosOP"}},
       {"DMCadControleQualidade", false, {"CadControleQualidade"}},
       {"DMCadMensagemPadrao", false, {"CadMensagemPadrao"}},

@@ -174,6 +174,8 @@ extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 extern const DefinicaoModulo DMCadRequisicaoCompra;
 extern const DefinicaoModulo DMConFasesOrdemProducao;
 extern const DefinicaoModulo DMApuraCustoProduto;
+extern const DefinicaoModulo DMConProducaoPorFase;
+extern const DefinicaoModulo DMConCustoProducao;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -225,6 +227,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadRequisicaoCompra,
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade,
        &DMConFasesOrdemProducao,
-       &DMApuraCustoProduto});
+       &DMApuraCustoProduto,
+       &DMConProducaoPorFase, &DMConCustoProducao});
   return Catalogo;
 }

@@ -2,7 +2,7 @@
 // orders by each filter, an order's phases with the produced quantity of
 // each posting counted once whatever its scrap rows, a phase's schedule and
 // its postings with their employees and scrap; and an order's label rows,
-// one per origin.
+// one per origin; the production by phase and the production cost queries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -152,6 +152,80 @@ TEST(ConsultasProducaoModulo, EtiquetaDaOrdemPorOrigem) {
   EXPECT_EQ(LeQueryDoModulo(B.Banco, "TRDMImpressaoEtiquetas", "qEtiquetaOrdemProducao",
                             {{"iPkOrdemProducao", I(101)}}, Colunas),
             (std::vector<std::string>{"8|BANCO|BANCO|null|null|null|null"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The shared order filter: open orders, the finished ones when asked,
+// never a cancelled one (102); a sales order's or a customer's origin.
+TEST(ConsultasProducaoModulo, ProducaoPorFaseDasOrdensAbertasOuConcluidas) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, BancoDasFases);
+  Executa(B.Banco, {"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (10, 10, 'LOJAS SOL', 'S', 1)",
+                    "update PEDIDOVENDA set FK_ENTIDADES = 10 where PK = 500",
+                    "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO, QUANTIDADE,"
+                    " FK_STATUSORDEMPRODUCAO) values (102, 1, 9, 1, 1, 3)"});
+  const struct {
+    const char* Caso;
+    const char* Concluidas;
+    int Entidade, Pedido;
+    std::vector<std::string> Ordens;
+  } Casos[] = {{"abertas", "N", 0, 0, {"7|2"}},
+               {"com as concluídas", "S", 0, 0, {"7|2", "8|1"}},
+               {"do pedido 500", "S", 0, 500, {"7|2"}},
+               {"do cliente 10", "S", 10, 0, {"7|2"}},
+               {"de outro cliente", "S", 11, 0, {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(LeQueryDoModulo(B.Banco, "TRDMConProducaoPorFase", "QOrdemProducao",
+                              {{"iFK_Empresas", I(1)}, {"iFK_OrdemProducao", I(0)}, {"dEmissaoInicial", Vazia()},
+                               {"dEmissaoFinal", Vazia()}, {"dLimiteInicial", Vazia()}, {"dLimiteFinal", Vazia()},
+                               {"iFK_GradeProduto", I(0)}, {"iFK_Entidades", I(C.Entidade)},
+                               {"iFK_PedidoVenda", I(C.Pedido)}, {"sIncluiConcluidas", T(C.Concluidas)}},
+                              {"Codigo", "NumeroDeFases"}),
+              C.Ordens);
+  }
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, "TRDMConProducaoPorFase", "QFasesOrdemProducao", {{"Pk", I(100)}},
+                            {"Pk", "Descricao", "QuantidadeProduzida", "QuantidadeRefugo"}),
+            (std::vector<std::string>{"1001|CORTE|10.000000|1.500000", "1002|SOLDA|0.000000|0.000000"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, "TRDMConProducaoPorFase", "QApontamentoProducao", {{"Pk", I(1001)}},
+                            {"Observacao", "QuantidadeProduzida", "QuantidadeRefugo", "NomesFuncionarios"}),
+            (std::vector<std::string>{"A|6.000000|1.500000|ANA;BRUNO;", "B|4.000000|0.000000|"}));
+}
+
+// Order 100 ended 20/03/2026: the unit indirect cost of March's row (2,50),
+// not February's nor May's; order 101 without an end has none. Phase 1001
+// takes its registration's 20,00 an hour and holds 8 hours of postings,
+// with the stops of 30 + 15 minutes left out; posting 3001 stopped 45
+// minutes and paid 60,00 and 15,50.
+TEST(ConsultasProducaoModulo, CustoDaOrdemDasFasesEDosApontamentos) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, BancoDasFases);
+  Executa(B.Banco, {"update ORDEMPRODUCAO set DATATERMINO = '2026-03-20' where PK = 100",
+                    "update FASESPRODUCAO set CUSTOHORA = 20 where PK = 1",
+                    "insert into CUSTOPRODUCAOPRODUTO (FK_EMPRESAS, FK_PRODUTOS, DATA, CUSTOINDIRETO) values"
+                    " (1, 1, '2026-02-01', 1.5)",
+                    "insert into CUSTOPRODUCAOPRODUTO (FK_EMPRESAS, FK_PRODUTOS, DATA, CUSTOINDIRETO) values"
+                    " (1, 1, '2026-03-01', 2.5)",
+                    "insert into CUSTOPRODUCAOPRODUTO (FK_EMPRESAS, FK_PRODUTOS, DATA, CUSTOINDIRETO) values"
+                    " (1, 1, '2026-05-01', 9)",
+                    "insert into PARADAPRODUCAO (FK_APONTAMENTOPRODUCAO, TEMPO) values (3001, '00:30')",
+                    "insert into PARADAPRODUCAO (FK_APONTAMENTOPRODUCAO, TEMPO) values (3001, '00:15')",
+                    "update FUNCIONARIOSAPONTAMENTO set VALORCUSTOTOTAL = iif(FK_FUNCIONARIOS = 1, 60, -15.50)"});
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, "TRDMConCustoProducao", "QOrdemProducao",
+                            {{"iFK_Empresas", I(1)}, {"iFK_OrdemProducao", I(0)}, {"dEmissaoInicial", Vazia()},
+                             {"dEmissaoFinal", Vazia()}, {"dLimiteInicial", Vazia()}, {"dLimiteFinal", Vazia()},
+                             {"iFK_GradeProduto", I(0)}, {"iFK_Entidades", I(0)}, {"iFK_PedidoVenda", I(0)}},
+                            {"Codigo", "StatusOP", "CustoIndireto"}),
+            (std::vector<std::string>{"7|Em Aberto|2.500000", "8|Concluída|null"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, "TRDMConCustoProducao", "QFasesOrdemProducao", {{"Pk", I(100)}},
+                            {"Pk", "CustoHora", "TTotalHoras", "iTotalSegundos", "QuantidadeProduzida"}),
+            (std::vector<std::string>{"1001|20.000000|07:15:00|26100|10.000000", "1002|0.000000|00:00:00|0|0.000000"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, "TRDMConCustoProducao", "QApontamentoProducao", {{"Pk", I(1001)}},
+                            {"Observacao", "TempoParada", "ValorCustoTotal"}),
+            (std::vector<std::string>{"A|00:45:00|75.50", "B|00:00:00|0.00"}));
 }
 
 }  // namespace
