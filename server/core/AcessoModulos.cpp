@@ -65,6 +65,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMApuraCustoProduto", false, {"ApuraCustoProducaoProduto"}},
       {"DMConProducaoPorFase", false, {"SelConProducaoPorFases"}},
       {"DMConCustoProducao", false, {"SelConCustoProducao"}},
+      {"DmConProducaoDosPedidos", false, {"SelConProducaoDosPedidos"}},
       {"DMCadInsumosConsumidosOP", false, {"CadInsumosConsumidosOP"}},
       {"DMCadControleQualidade", false, {"CadControleQualidade"}},
       {"DMCadMensagemPadrao", false, {"CadMensagemPadrao"}},

@@ -176,6 +176,7 @@ extern const DefinicaoModulo DMConFasesOrdemProducao;
 extern const DefinicaoModulo DMApuraCustoProduto;
 extern const DefinicaoModulo DMConProducaoPorFase;
 extern const DefinicaoModulo DMConCustoProducao;
+extern const DefinicaoModulo DmConProducaoDosPedidos;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -228,6 +229,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade,
        &DMConFasesOrdemProducao,
        &DMApuraCustoProduto,
-       &DMConProducaoPorFase, &DMConCustoProducao});
+       &DMConProducaoPorFase, &DMConCustoProducao,
+       &DmConProducaoDosPedidos});
   return Catalogo;
 }

@@ -229,3 +229,75 @@ TEST(ConsultasProducaoModulo, CustoDaOrdemDasFasesEDosApontamentos) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sales order 45 holds 10 MESA, made in house, delivered 25/03 (delivery
+// 520, order 7's origin) and 5 on 10/04 (521); order 46 only a bought
+// BANCO. Order 7's components: 0,5 BANCO in phase 1001, 3 BANCO without a
+// phase, 2 MESA in phase 1002; phase 1001 issued 4 BANCO and took 1 back on
+// its schedule row 4001, and issued 9 on none.
+TEST(ConsultasProducaoModulo, ProducaoDosPedidosDeVenda) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, BancoDasFases);
+  Executa(B.Banco,
+          {"update PRODUTOS set FABRICACAOPROPRIA = iif(PK = 1, 'S', 'N')",
+           "update ITENSPEDIDOVENDA set FK_GRADEPRODUTOS = 1, DESCRICAOPRODUTO = 'MESA', QUANTIDADE = 15 where PK = 510",
+           "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA) values"
+           " (521, 510, '2026-04-10', 5)",
+           "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS) values (511, 501, 1, 2)",
+           "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, DATAPREVISTA, QUANTIDADEPREVISTA) values"
+           " (522, 511, '2026-03-25', 1)",
+           "insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, CODIGOITEM,"
+           " QUANTIDADE) values (3101, 100, 1001, 2, 1, 0.5)",
+           "insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE) values"
+           " (3102, 100, 2, 2, 3)",
+           "insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, CODIGOITEM,"
+           " QUANTIDADE) values (3103, 100, 1002, 1, 3, 2)",
+           "insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_PROGRAMACAOPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE,"
+           " ENTRADASAIDA) values (5101, 1001, 4001, 2, 4, 'S')",
+           "insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_PROGRAMACAOPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE,"
+           " ENTRADASAIDA) values (5102, 1001, 4001, 2, 1, 'E')",
+           "insert into INSUMOSCONSUMIDOS (PK, FK_FASESORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE, ENTRADASAIDA) values"
+           " (5103, 1001, 2, 9, 'S')"});
+  const char* const Classe = "TRDmConProducaoDosPedidos";
+  auto Pedidos = [&](TValor Inicio, TValor Fim) {
+    return LeQueryDoModulo(B.Banco, Classe, "QPedidos",
+                           {{"iPkEmpresas", I(1)}, {"iPkPedidoVenda", I(0)}, {"DataInicialPedido", Vazia()},
+                            {"DataFinalPedido", Vazia()}, {"DataInicialEntrega", Inicio}, {"DataFinalEntrega", Fim},
+                            {"iPkEntidades", I(0)}, {"iPkGradeProduto", I(0)}, {"iPkGrupoProduto", I(0)}},
+                           {"NumeroPedidoVenda"});
+  };
+  EXPECT_EQ(Pedidos(Vazia(), Vazia()), std::vector<std::string>{"45"});
+  EXPECT_EQ(Pedidos(Vazia(), Data(2026, 3, 20)), std::vector<std::string>{});
+  EXPECT_EQ(Pedidos(Data(2026, 4, 1), Vazia()), std::vector<std::string>{"45"});
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, Classe, "qItensPedidos",
+                            {{"iPkPedidoVenda", I(500)}, {"DataInicialEntrega", Vazia()}, {"DataFinalEntrega", Vazia()},
+                             {"iPkGradeProduto", I(0)}, {"iPkGrupoProduto", I(0)}},
+                            {"CodigoItem", "DescricaoProduto", "QuantidadePrevista", "PkEntregaPedidoVenda",
+                             "DataPrevistaEntrega"}),
+            (std::vector<std::string>{"1|MESA|10.000000|520|25/03/2026", "1|MESA|5.000000|521|10/04/2026"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, Classe, "QOrdensProducaoPedido", {{"iPkEntregaPedidoVenda", I(520)}},
+                            {"CodOrdemProducao", "DescricaoStatusOrdemProducao"}),
+            std::vector<std::string>{"7|Em Aberto"});
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, Classe, "QOrdensProducaoPedido", {{"iPkEntregaPedidoVenda", I(521)}}, {"Pk"}),
+            std::vector<std::string>{});
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, Classe, "qDadosProducao", {{"iPkOP", I(100)}},
+                            {"CodFaseProducao", "DescricaoFase", "CodProgramacao", "QuantidadePrevista",
+                             "QuantidadeProduzida"}),
+            (std::vector<std::string>{"1|CORTE|1|10.000000|10.000000", "1|CORTE|2|0.000000|10.000000",
+                                      "2|SOLDA|null|null|0.000000"}));
+  auto Composicao = [&](int Fase, int Codigo) {
+    return LeQueryDoModulo(B.Banco, Classe, "QComposicaoFase",
+                           {{"iFK_FasesOrdemProducao", I(Fase)}, {"iCodigoFase", I(Codigo)},
+                            {"iFK_OrdemProducao", I(100)}},
+                           {"Pk", "Quantidade", "QuantidadeConsumida"});
+  };
+  EXPECT_EQ(Composicao(1001, 1), (std::vector<std::string>{"3101|0.500000|3.000000", "3102|3.000000|3.000000"}));
+  EXPECT_EQ(Composicao(1002, 2), std::vector<std::string>{"3103|2.000000|0.000000"});
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, Classe, "QArvoreComposicaoOP", {{"iPkOP", I(100)}},
+                            {"iPkOP", "nQuantidade", "sCodigoProduto", "iPkSubOP"}),
+            (std::vector<std::string>{"100|5.000000|BANCO|0", "100|30.000000|BANCO|0", "100|20.000000|MESA|0"}));
+}
+
+}  // namespace
