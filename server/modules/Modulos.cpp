@@ -174,6 +174,11 @@ extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 extern const DefinicaoModulo DMCadRequisicaoCompra;
 extern const DefinicaoModulo DMCadCotacao;
 extern const DefinicaoModulo DMGeraPedidoCotacao;
+extern const DefinicaoModulo DMConFasesOrdemProducao;
+extern const DefinicaoModulo DMApuraCustoProduto;
+extern const DefinicaoModulo DMConProducaoPorFase;
+extern const DefinicaoModulo DMConCustoProducao;
+extern const DefinicaoModulo DmConProducaoDosPedidos;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -225,6 +230,10 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadRequisicaoCompra,
        &DMCadCotacao,
        &DMGeraPedidoCotacao,
-       &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
+       &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade,
+       &DMConFasesOrdemProducao,
+       &DMApuraCustoProduto,
+       &DMConProducaoPorFase, &DMConCustoProducao,
+       &DmConProducaoDosPedidos});
   return Catalogo;
 }

@@ -188,27 +188,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMApuraCustoProduto */
-create or alter procedure PROC_VALORESAPROPCLASSFINAN (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  SOPCAO1 varchar(1),
-  SOPCAO2 varchar(1),
-  SCODIGOCLASSIFICACAO varchar(30),
-  DINICIAL date,
-  DFINAL date,
-  STIPO varchar(1),
-  IOPCAO3 integer,
-  SOPCAO4 varchar(1))
-returns (
-  NVALORDEBITO numeric(18,6),
-  NVALORCREDITO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMProcedures. The alerts of the main window, one kind per area, each
    added by its area's work: invoices to check, NF-e number gaps, RPS to
    send, correction letters, currency values, sales orders due and rentals
@@ -224,23 +203,6 @@ returns (
   IRETORNOAUX integer,
   DRETORNOAUX date,
   SRETORNOAUX varchar(200))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DmConProducaoDosPedidos */
-create or alter procedure P_ARVORECOMPOSICAOOP (
-  IPKORDEMPRODUCAO integer)
-returns (
-  IPKOP integer,
-  NQUANTIDADE numeric(18,6),
-  SDESCRICAOPRODUTO varchar(500),
-  SCODIGOPRODUTO varchar(60),
-  IPKSUBOP integer,
-  ICODIGOSUBOP integer,
-  SSTATUSOP varchar(30))
 as
 begin
   if (false) then
@@ -333,36 +295,11 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMApuraCustoProduto, DMConCustoProducao */
-create or alter procedure P_HORASAPONTADASPRODUCAO (
-  IPKORDEMPRODUCAO integer,
-  IPKFASE integer,
-  IPKAPONTAMENTO integer)
-returns (
-  ITOTALSEGUNDOS integer,
-  TTOTALHORAS varchar(10))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos, DMConsultasContrato */
 create or alter procedure P_OBJETOSLOCACAOCONTRATO (
   IPKCONTRATO integer)
 returns (
   CCODIGOOBJETO varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMApuraCustoProduto */
-create or alter procedure P_QTDEPRODUZIDAOP (
-  IPKORDEMPRODUCAO integer)
-returns (
-  NQUANTIDADEPRODUZIDA numeric(18,6))
 as
 begin
   if (false) then
@@ -414,17 +351,6 @@ create or alter procedure P_SALDOCREDITOSENTIDADES (
   STIPO varchar(1))
 returns (
   NSALDO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMApuraCustoProduto */
-create or alter procedure P_ULTIMAFASEPRODUCAO (
-  IPKORDEMPRODUCAO integer)
-returns (
-  IPKULTIMAFASE integer)
 as
 begin
   if (false) then

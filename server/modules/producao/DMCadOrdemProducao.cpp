@@ -60,20 +60,6 @@ const std::string SqlOrdemProducao =
     "  left outer join OrdemProducao OA on OA.Pk = CA.FK_OrdemProducao\n"
     "where OP.FK_Empresas = :FK_EMPRESAS and " + ChaveOuTodas("OP");
 
-const std::string SqlOrigemProducao =
-    "select cast(R.Pk as integer) as Pk, R.FK_Entidades, R.FK_EntregaPedidoVenda, R.FK_ItensNotaEntrada,\n"
-    "  R.FK_OrdemProducao, R.Observacao, R.Quantidade, EP.DataPrevista, IP.CodigoItem, PV.NumeroPedidoVenda,\n"
-    "  PV.NumeroPedidoCliente, PV.DataEmissao, cast(PV.Pk as integer) as PkPedidoVenda, E.Nome,\n"
-    "  (select first 1 CP.CodigoProdutoCliente from ClienteProduto CP\n"
-    "    where CP.FK_Entidades = E.Pk and CP.FK_Produtos = G.FK_Produtos order by CP.Pk) as CodigoProdutoCliente\n"
-    "from OrigemProducao R\n"
-    "  left outer join EntregaPedidoVenda EP on EP.Pk = R.FK_EntregaPedidoVenda\n"
-    "  left outer join ItensPedidoVenda IP on IP.Pk = EP.FK_ItensPedidoVenda\n"
-    "  left outer join PedidoVenda PV on PV.Pk = IP.FK_PedidoVenda\n"
-    "  left outer join Entidades E on E.Pk = coalesce(R.FK_Entidades, PV.FK_Entidades)\n"
-    "  left outer join GradeProduto G on G.Pk = IP.FK_GradeProdutos\n"
-    "where R.FK_ORDEMPRODUCAO = :Pk";
-
 const std::string SqlFasesOrdemProducao =
     "select F.Pk, F.FK_FasesProducao, F.FK_OrdemProducao, F.FK_StatusFaseProducao, F.Codigo, F.TempoSetup,\n"
     "  F.FaseExterna, F.Observacao, F.Procedimento, F.ProducaoHora, F.QuantidadeOperacoes, F.FatorConversao,\n"
@@ -88,12 +74,6 @@ const std::string SqlProgramacaoProducao =
     "  P.MaquinasDefinidas, P.PrevisaoTermino, P.QuantidadePrevista\n"
     "from ProgramacaoProducao P\n"
     "where P.FK_FASESORDEMPRODUCAO = :Pk";
-
-const std::string SqlOutrasDespesas =
-    "select cast(D.Pk as integer) as Pk, D.FK_FasesOrdemProducao, D.Data, D.Descricao, D.Documento, D.Quantidade,\n"
-    "  D.ValorTotal, D.ValorUnitario\n"
-    "from OutrasDespesasProducao D\n"
-    "where D.FK_FASESORDEMPRODUCAO = :Pk";
 
 const std::string SqlComposicaoOrdemProducao =
     "select cast(C.Pk as integer) as Pk, C.FK_FasesOrdemProducao, C.FK_GradeProduto, C.FK_OrdemProducao,\n"

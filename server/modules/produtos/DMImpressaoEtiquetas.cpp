@@ -16,6 +16,8 @@
 // what an item label prints, one row per production order that fed the item
 // (one with none); and one invoice with its billing and delivery addresses.
 // The items of one purchase order with its number, date and company.
+// One production order with one row per origin (its sales order delivery,
+// customer and the customer's code of the product), one row when it has none.
 // The variants of a reference in any letter case within the company or its
 // group: one row per group of the product and attribute of the variant's
 // composition, with the price of the sale table.
@@ -157,6 +159,24 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                         "where N.Pk = :iPkNota\n"
                         "order by I.CodItem, O.Codigo",
                  .Transacao = "TrImpressaoEtiquetas"},
+                {.Nome = "qEtiquetaOrdemProducao",
+                 .Sql = "select cast(O.Pk as integer) as Pk, O.Codigo, O.DataEmissao, O.Quantidade,\n"
+                        "  O.DescricaoProduto as DescricaoProdutoOP, G.Descricao as DescricaoProduto, G.CodigoProduto,\n"
+                        "  (select first 1 CP.CodigoProdutoCliente from ClienteProduto CP\n"
+                        "    where CP.FK_Entidades = E.Pk and CP.FK_Produtos = G.FK_Produtos order by CP.Pk)\n"
+                        "    as CodigoProdutoCliente,\n"
+                        "  EP.DataPrevista, cast(PV.Pk as integer) as iPkPedidoVenda, PV.NumeroPedidoVenda,\n"
+                        "  E.Nome as NomeCliente\n"
+                        "from OrdemProducao O\n"
+                        "  left outer join GradeProduto G on G.Pk = O.FK_GradeProduto\n"
+                        "  left outer join OrigemProducao R on R.FK_OrdemProducao = O.Pk\n"
+                        "  left outer join EntregaPedidoVenda EP on EP.Pk = R.FK_EntregaPedidoVenda\n"
+                        "  left outer join ItensPedidoVenda IP on IP.Pk = EP.FK_ItensPedidoVenda\n"
+                        "  left outer join PedidoVenda PV on PV.Pk = IP.FK_PedidoVenda\n"
+                        "  left outer join Entidades E on E.Pk = PV.FK_Entidades\n"
+                        "where O.Pk = :iPkOrdemProducao\n"
+                        "order by R.Pk",
+                 .Transacao = "TrImpressaoEtiquetas"},
                 {.Nome = "qEtiquetaItensPedidoCompra",
                  .Sql = "select P.CodigoPedido, P.DataEmissao, E.Nome, E.NomeReduz, E.CNPJ, I.Pk, I.CodigoItem,\n"
                         "  I.DescricaoProduto as DescricaoProdutoPedido, I.Quantidade as QuantidadeItem, G.CodigoProduto,\n"
@@ -188,6 +208,8 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                    {.Nome = "dspDadosEtiquetaNotaFiscalSaida", .DataSet = "qDadosEtiquetaNotaFiscalSaida",
                     .SomenteLeitura = true,
                     .ChavesMestre = {{"iPk", "NOTAFISCALSAIDA"}}},
+                   {.Nome = "dspEtiquetaOrdemProducao", .DataSet = "qEtiquetaOrdemProducao", .SomenteLeitura = true,
+                    .ChavesMestre = {{"iPkOrdemProducao", "ORDEMPRODUCAO"}}},
                    {.Nome = "dspEtiquetaItensPedidoCompra", .DataSet = "qEtiquetaItensPedidoCompra",
                     .SomenteLeitura = true,
                     .ChavesMestre = {{"iPkPedidoCompra", "PEDIDOCOMPRA"}}}},

@@ -207,6 +207,19 @@ TEST_F(DadosDemonstracao, PedidoDeCompraImprimeEEtiquetaNoPrimeiroDia) {
   EXPECT_EQ(Dados[0].at(3), "01.001.0001");
 }
 
+// The production order's labels on day one: a layout of the order type
+// over the data of the demonstration's order, which has no origin.
+TEST_F(DadosDemonstracao, OrdemDeProducaoEtiquetaNoPrimeiroDia) {
+  EXPECT_EQ(L("select C.CODIGO, count(*) from CONFIGURACAOETIQUETAS C join CAMPOSETIQUETA F"
+              " on F.FK_CONFIGURACAOETIQUETAS = C.PK where C.FK_TIPOETIQUETA = 3 group by C.CODIGO"),
+            (TLinhas{{"1", "5"}}));
+  std::string Sql = L("select TEXTOSQL from TIPOETIQUETA where PK = 3").at(0).at(0);
+  Sql.replace(Sql.find(":iPk"), 4, "(select PK from ORDEMPRODUCAO where FK_EMPRESAS = 1 and CODIGO = 1)");
+  const TLinhas Dados = L("select CODIGO, QUANTIDADE, CODIGOPRODUTO, CODIGOUNIDADE, NOMECLIENTE, NUMERODAETIQUETA from (" +
+                          Sql + ")");
+  EXPECT_EQ(Dados, (TLinhas{{"1", "100.000000", "02.001.0001", "UN", "null", "0"}}));
+}
+
 // The sale's natures as the invoice asks them of the database: 5.102 for
 // the customers of the state, 6.102 once the company customer's address is
 // in Rio de Janeiro; both billed and taxed by ICMS, PIS and COFINS.

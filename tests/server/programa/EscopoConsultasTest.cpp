@@ -144,6 +144,7 @@ void CriaEscopo(const TServidorTeste& Servidor) {
             "insert into ORDEMPRODUCAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO) values (" + C + ", " + E + ", " + C +
                 ", " + G + "1)",
             "insert into FASESORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, CODIGO) values (" + C + ", " + C + ", 1)",
+            "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA) values (" + C + ", " + C + ")",
             "insert into APONTAMENTOPRODUCAO (PK, FK_FASESORDEMPRODUCAO) values (" + C + ", " + C + ")",
             "insert into COMPOSICAOORDEMPRODUCAO (PK, FK_ORDEMPRODUCAO, FK_GRADEPRODUTO, QUANTIDADE) values (" + C +
                 ", " + C + ", " + G + "1, 1)",
@@ -171,6 +172,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"ORDEMPRODUCAO", {100, 200}}, {"APONTAMENTOPRODUCAO", {100, 200}}, {"COMPOSICAOORDEMPRODUCAO", {100, 200}},
     {"ITENSPEDIDOVENDA", {100, 200}},
     {"FASESORDEMPRODUCAO", {100, 200}},
+    {"ENTREGAPEDIDOVENDA", {100, 200}},
     {"PEDIDOMANUTENCAO", {100, 200}},
     {"LOCACAO", {100, 200}},
     {"ITENSLOCACAO", {100, 200}},
