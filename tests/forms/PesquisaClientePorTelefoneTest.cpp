@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/balcao/PesquisaClientePorTelefone.h"
 #include "platform/data/Field.h"
@@ -202,6 +203,29 @@ TEST_F(PesquisaClienteTelefone, NovoClienteGravadoEAchadoDepois) {
   EXPECT_EQ(dynamic_cast<TEdit&>(ControleDoForm(*Tela, "ECEmail")).Text(), "joao@exemplo.com.br");
   Driver::Pressiona(Teclas::VK_RETURN);
   EXPECT_EQ(Tela->Resposta(), Novo);
+}
+
+// A customer without its name is not saved, the name focused; the person
+// kind picked enables its box and clears the other's documents.
+TEST_F(PesquisaClienteTelefone, ObrigatoriosEPessoa) {
+  Abre();
+  Digita("ECTelefonePesquisa", "33334444");
+  ASSERT_TRUE(NaFichaDoCliente());
+  DigitaESai(*Tela, "DBECPF", "11144477735", "DBERG");
+  DigitaESai(*Tela, "DBERG", "123", "DBENome");
+  ASSERT_EQ(Campo(Tela->cdsClientes, "CPF"), "111.444.777-35");
+  auto& Pessoa = dynamic_cast<TKvDbRadioGroup&>(ControleDoForm(*Tela, "DBRGPessoa"));
+  Driver::Clica(*Pessoa.Botao(1));
+  Tela->FocusControl(&ControleDoForm(*Tela, "DBENome"));
+  EXPECT_EQ(Campo(Tela->cdsClientes, "CPF"), "");
+  EXPECT_EQ(Campo(Tela->cdsClientes, "RG"), "");
+  EXPECT_TRUE(ControleDoForm(*Tela, "GrpPessoaJuridica").Enabled());
+  EXPECT_FALSE(ControleDoForm(*Tela, "GrpPessoaFisica").Enabled());
+  Driver::Clica(*Driver::Procura<TControl>(*Tela, "BtnConfirma"));
+  EXPECT_FALSE(Roteiro.Textos().empty());
+  EXPECT_NE(Tela->ModalResult(), mrOk);
+  EXPECT_EQ(Tela->ActiveControl(), &ControleDoForm(*Tela, "DBENome"));
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES where PK not in (501, 502, 503)"), "0");
 }
 
 }  // namespace
