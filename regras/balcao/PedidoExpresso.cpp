@@ -4,16 +4,6 @@
 
 namespace RegrasPedidoExpresso {
 
-int TipoCalculoIcmsPedido(const std::optional<TClienteIcms>& Cliente, bool EmpresaIndustria, int TipoCalculoDefault) {
-  if (!Cliente) return TipoCalculoDefault;
-  if (!Cliente->ConsumidorFinal && Cliente->ContribuinteIcms) return TipoCalculoDefault;
-  return EmpresaIndustria ? 1 : TipoCalculoDefault;
-}
-
-bool CalculaIcmsSTCliente(bool OperacaoCalculaST, const TClienteIcms& Cliente) {
-  return OperacaoCalculaST && !Cliente.ConsumidorFinal && !Cliente.ContribuinteIcmsNao;
-}
-
 std::optional<TDecimal> Multiplicador(const std::string& Texto) {
   if (Texto.empty() || SoNumerico(Texto, true) != Texto) return std::nullopt;
   TDecimal Quantidade;

@@ -1,9 +1,9 @@
 #pragma once
-// The express sales order's money and keys without a window: the order's
-// ICMS calculation type, whether its items bear ICMS-ST, the multiplier typed
-// before a product, the totals with the taxes withheld on services, and the
-// change of the amount tendered. Sums and roundings are the sales order's
-// (regras/vendas), in exact decimal, each value rounded once to the cent.
+// The express sales order's money and keys without a window: the multiplier
+// typed before a product, the totals with the taxes withheld on services, and
+// the change of the amount tendered. The ICMS calculation type, the ST
+// rules, the sums and the roundings are the sales order's (regras/vendas), in
+// exact decimal, each value rounded once to the cent.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,23 +14,6 @@
 #include "regras/vendas/TotaisPedido.h"
 
 namespace RegrasPedidoExpresso {
-
-// The customer's flags the ICMS rules read ("S" as true).
-struct TClienteIcms {
-  bool ConsumidorFinal = false;
-  bool ContribuinteIcms = false;
-  bool ContribuinteIcmsNao = false;  // ContribuinteIcms "N" (an empty flag is neither)
-  bool PessoaJuridica = false;
-};
-
-// The order's ICMS calculation type: the company's default without a
-// customer or for a contributor that is not a final consumer; otherwise 1 for
-// an industry (TipoEmpresa "I"), else the default.
-int TipoCalculoIcmsPedido(const std::optional<TClienteIcms>& Cliente, bool EmpresaIndustria, int TipoCalculoDefault);
-
-// Whether the items bear ICMS-ST: the operation calculates it and the
-// customer is neither a final consumer nor marked not a contributor.
-bool CalculaIcmsSTCliente(bool OperacaoCalculaST, const TClienteIcms& Cliente);
 
 // The quantity of a multiplier typed before the "x": a text of digits and
 // points only, the point as decimal point, 0 read as 1; none for any other

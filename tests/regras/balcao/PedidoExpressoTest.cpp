@@ -149,35 +149,6 @@ TEST(TotaisPedidoExpresso, PedidoVazio) {
   EXPECT_EQ(T.TotalLiquido, Dx("0"));
 }
 
-TEST(IcmsPedidoExpresso, TipoDeCalculo) {
-  struct TCaso {
-    std::string Caso;
-    std::optional<RPE::TClienteIcms> Cliente;
-    bool Industria;
-    int Esperado;
-  };
-  const RPE::TClienteIcms Contribuinte{.ContribuinteIcms = true};
-  const RPE::TClienteIcms Consumidor{.ConsumidorFinal = true, .ContribuinteIcms = true};
-  const RPE::TClienteIcms NaoContribuinte{.ContribuinteIcmsNao = true};
-  const std::vector<TCaso> Casos{
-      {"sem cliente, industria", std::nullopt, true, 3},
-      {"contribuinte, industria", Contribuinte, true, 3},
-      {"consumidor final, industria", Consumidor, true, 1},
-      {"nao contribuinte, industria", NaoContribuinte, true, 1},
-      {"consumidor final, comercio", Consumidor, false, 3},
-      {"nao contribuinte, comercio", NaoContribuinte, false, 3},
-  };
-  for (const TCaso& C : Casos) EXPECT_EQ(RPE::TipoCalculoIcmsPedido(C.Cliente, C.Industria, 3), C.Esperado) << C.Caso;
-}
-
-TEST(IcmsPedidoExpresso, SubstituicaoPeloCliente) {
-  EXPECT_TRUE(RPE::CalculaIcmsSTCliente(true, {.ContribuinteIcms = true}));
-  EXPECT_TRUE(RPE::CalculaIcmsSTCliente(true, {}));  // the flag empty is not "N"
-  EXPECT_FALSE(RPE::CalculaIcmsSTCliente(true, {.ConsumidorFinal = true, .ContribuinteIcms = true}));
-  EXPECT_FALSE(RPE::CalculaIcmsSTCliente(true, {.ContribuinteIcmsNao = true}));
-  EXPECT_FALSE(RPE::CalculaIcmsSTCliente(false, {.ContribuinteIcms = true}));
-}
-
 // 100,00 tendered on 87,35 leaves 12,65; the exact amount is refused.
 TEST(TrocoPedidoExpresso, TrocoPara) {
   EXPECT_EQ(RPE::CalculaTroco(Dx("100.00"), Dx("87.35")), Dx("12.65"));
