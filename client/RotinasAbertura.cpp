@@ -267,7 +267,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
       {"AbreConProdutosDisponivelCliente", "TConProdutosDisponivelCliente", "Produtos Disponíveis Para Vendas por Cliente", "valores", {1}, {}},
       {"AbreConProdutosDisponivelVendas", "TConProdutosDisponivelVendas", "Produtos Disponíveis Para Vendas", "valores", {2}, {}},
-      {"AbreConfigEstacao", "TConfigEstacao", "Configurações da Estação", "", {0}, {}},
       {"AbreConsultaDadosReceitaFederal", "TConsultaDadosReceitaFederal", "Consulta de Dados na Receita Federal", "documento", {1}, {}},
       {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},

@@ -31,7 +31,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
                                         "ManPercTotalImpostosNCM"}},
       {"DMCadClassificacaoTributaria", false, {"CadClassificacaoTributaria"}},
       {"DMSituacaoTributaria", false, {"ManSituacaoTributaria"}},
-      {"DMCadClientes", false, {"CadClientes"}},
+      {"DMCadClientes", false, {"CadClientes", "PesquisaClientePorTelefone"}},
       {"DMCadConfiguracaoFormularios", false, {"CadConfiguracaoFormularios", "CadConfigFormulariosGrafica"}},
       {"DmCadContasIntegracaoContabil", false, {"CadConfigContasIntegracaoContabil"}},
       {"DMCadDevolucaoVendas", false, {"CadDevolucaoVenda"}},
