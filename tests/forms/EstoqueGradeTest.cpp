@@ -205,8 +205,10 @@ TEST_F(EstoqueGrade, AjusteDeInventario) {
 }
 
 // The total is the sum of the five costs; the month and the update moment
-// are shown in their pictures.
+// are shown in their pictures (the moment kept as the fixture gives it, not
+// as the database stamps a write).
 TEST_F(EstoqueGrade, HistoricoDoCustoDeProducao) {
+  Sessao.Executa({"alter trigger T_CUSTOPRODUCAOPRODUTO inactive"});
   Sessao.Executa({
       "insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'Outra')",
       "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO) values (1, 1, '0001')",
