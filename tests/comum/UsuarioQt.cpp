@@ -55,11 +55,14 @@ void Digita(const QString& Texto) {
 
 void Clica(QWidget* W) {
   ASSERT_NE(W, nullptr);
-  // A click on a window activates it, as the window manager does.
-  if (!W->window()->isActiveWindow()) {
+  // A click on a window activates it, as the window manager does. On a
+  // loaded machine the manager may drop or delay the request: it is asked
+  // again each half second.
+  for (int Pedido = 0; Pedido < 60 && !W->window()->isActiveWindow(); ++Pedido) {
     W->window()->activateWindow();
-    EXPECT_TRUE(Espera([W] { return W->window()->isActiveWindow(); })) << "janela não ativada";
+    Espera([W] { return W->window()->isActiveWindow(); }, 500);
   }
+  EXPECT_TRUE(W->window()->isActiveWindow()) << "janela não ativada";
   QTest::mouseClick(W, Qt::LeftButton, Qt::NoModifier, W->rect().center());
 }
 

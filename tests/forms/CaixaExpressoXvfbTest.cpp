@@ -6,7 +6,9 @@
 // money typed on its dialog.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 
@@ -83,7 +85,7 @@ TEST_F(CaixaExpressoXvfb, SangriaEmDinheiro) {
   QString Saldo;
   bool Mostrou = false;
   UsuarioQt::QuandoAparecer([](const QString& T) { return T.startsWith("Lançamento de Caixa Expresso"); },
-                            [&](QWidget&) {
+                            [&](QWidget& Janela) {
                               UsuarioQt::Clica(Do("BtnAbertura"));
                               // On a loaded machine the desk and the withdrawal take their time: the
                               // waits are long, and no failure leaves the window open.
@@ -106,6 +108,12 @@ TEST_F(CaixaExpressoXvfb, SangriaEmDinheiro) {
                                                         [](QWidget& Pergunta) { UsuarioQt::Responde(Pergunta, "Sim"); });
                               UsuarioQt::Clica(Do("DBLCBCodProduto"));
                               UsuarioQt::Tecla(Qt::Key_Escape);
+                              // Esc lost on the way would leave the desk open for good.
+                              QTimer::singleShot(60000, &Janela, [Caixa = QPointer<QWidget>(&Janela)] {
+                                if (!Caixa || !Caixa->isVisible()) return;
+                                ADD_FAILURE() << "Esc não fechou o caixa";
+                                Caixa->close();
+                              });
                             });
   AbreRotinaNomeada("AbreCaixaExpresso", nullptr, 0);
   EXPECT_TRUE(Mostrou);
