@@ -43,10 +43,11 @@ function(kv_teste nome)
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set_target_properties(${nome} PROPERTIES
     CROSSCOMPILING_EMULATOR "/bin/sh;${PROJECT_SOURCE_DIR}/cmake/EmPastaPropria.sh")
-  # A case that hangs fails after 15 minutes, or the program's own limit,
-  # instead of holding the whole run.
+  # A case that hangs fails after 5 minutes, or the program's own limit,
+  # instead of holding the whole run: the longest cases take under a minute
+  # on a loaded machine.
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 900)
+    set(T_TIMEOUT 300)
   endif()
   set(Propriedades LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
   if(T_ENVIRONMENT)
