@@ -456,9 +456,14 @@ RINV::TDescontoNota TCadNotaFiscalSaida::DescontoNota() {
 void TCadNotaFiscalSaida::AtualizaDescontoNota() {
   TKvClientDataSet& N = DataSet();
   const RINV::TDescontosCalculados D = RINV::AtualizaDescontoNota(DescontoNota());
-  N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(D.ValorPrimeiroDesconto);
-  N.FieldByName("VALORSEGUNDODESCONT").SetAsFloat(D.ValorSegundoDesconto);
-  N.FieldByName("VALORTOTALDESCONTO").SetAsFloat(D.ValorTotalDesconto);
+  // A field that holds its value already is left alone.
+  const auto Grava = [&N](const char* Campo, double Valor) {
+    TField& F = N.FieldByName(Campo);
+    if (F.IsNull() || F.AsFloat() != Valor) F.SetAsFloat(Valor);
+  };
+  Grava("VALORPRIMEIRODESC", D.ValorPrimeiroDesconto);
+  Grava("VALORSEGUNDODESCONT", D.ValorSegundoDesconto);
+  Grava("VALORTOTALDESCONTO", D.ValorTotalDesconto);
 }
 
 void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, bool RecalculaItens) {

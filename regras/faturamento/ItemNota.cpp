@@ -23,6 +23,7 @@ std::vector<TDecimal> RateiaPelosMaioresRestos(const TDecimal& Valor, const std:
                                                const std::vector<bool>& Incluido) {
   std::vector<TDecimal> Partes(Bases.size(), TDecimal(0, 2));
   const int64_t Centavos = Valor.ComEscala(2).Unidades();
+  if (Centavos == 0) return Partes;
   std::vector<__int128> Unidades(Bases.size());
   __int128 Soma = 0;
   for (size_t K = 0; K < Bases.size(); ++K) {
@@ -30,7 +31,7 @@ std::vector<TDecimal> RateiaPelosMaioresRestos(const TDecimal& Valor, const std:
     Unidades[K] = Bases[K].ComEscala(6).Unidades();
     Soma += Unidades[K];
   }
-  if (Soma == 0 || Centavos == 0) return Partes;
+  if (Soma == 0) return Partes;
   // The quotients floored, so the remainders lie in [0, Soma).
   const int Sinal = Soma < 0 ? -1 : 1;
   Soma *= Sinal;
