@@ -52,9 +52,11 @@ std::vector<TDecimal> RateiaPelosMaioresRestos(const TDecimal& Valor, const std:
     Dado += Quocientes[K];
     Ordem.push_back(K);
   }
-  std::sort(Ordem.begin(), Ordem.end(),
-            [&Restos](size_t A, size_t B) { return Restos[A] != Restos[B] ? Restos[A] > Restos[B] : A > B; });
-  for (int64_t Falta = Centavos - Dado, J = 0; J < Falta; ++J) ++Quocientes[Ordem[static_cast<size_t>(J)]];
+  // Only the items taking a missing cent are put in order.
+  const auto Falta = static_cast<size_t>(Centavos - Dado);
+  std::partial_sort(Ordem.begin(), Ordem.begin() + static_cast<std::ptrdiff_t>(Falta), Ordem.end(),
+                    [&Restos](size_t A, size_t B) { return Restos[A] != Restos[B] ? Restos[A] > Restos[B] : A > B; });
+  for (size_t J = 0; J < Falta; ++J) ++Quocientes[Ordem[J]];
   for (size_t K : Ordem) Partes[K] = TDecimal(Quocientes[K], 2);
   return Partes;
 }
