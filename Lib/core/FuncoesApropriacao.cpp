@@ -3,14 +3,34 @@
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace {
 
-long double Cents(long double Valor) { return Arredonda(2, Valor); }
-long double Seis(long double Valor) { return Arredonda(6, Valor); }
+// What comes as a real, exact at 6 decimals; values rounded once to 2, percentages to 6.
+TDecimal Exato(long double Valor) { return TDecimal::DeReal(Valor, 6); }
+TDecimal Cents(const TDecimal& Valor) { return Valor.ComEscala(2); }
+TDecimal Seis(const TDecimal& Valor) { return Valor.ComEscala(6); }
+const TDecimal Cem(100, 0);
+
+TDecimal PercentualApropriacao(const TDecimal& Valor, const TDecimal& Total, const TDecimal& OutrosValores,
+                               const TDecimal& OutrosPercentuais) {
+  if (Total.EhZero()) return TDecimal();
+  const TDecimal Percentual = TDecimal::Proporcao(Valor, Cem, Total, 6);
+  if (Seis(Percentual + OutrosPercentuais) > Cem || Cents(Valor + OutrosValores) >= Cents(Total))
+    return Cem - OutrosPercentuais;
+  return Percentual;
+}
+
+TDecimal ValorApropriacao(const TDecimal& Percentual, const TDecimal& Total, const TDecimal& OutrosValores,
+                          const TDecimal& OutrosPercentuais) {
+  const TDecimal Valor = TDecimal::Percentual(Percentual, Total, 2);
+  if (Cents(Valor + OutrosValores) > Cents(Total) || Seis(Percentual + OutrosPercentuais) >= Cem)
+    return Total - OutrosValores;
+  return Valor;
+}
 
 // Where the cost-centre and the area templates differ.
 struct TModeloRateio {
@@ -38,8 +58,8 @@ struct TAplicacaoRateio {
     Apropriacoes.Append();
     Apropriacoes.FieldByName(NomeCampoChave).SetAsInteger(ChaveTitulo);
     Apropriacoes.FieldByName(CampoLinha).SetValue(Chave);
-    Apropriacoes.FieldByName("Percentual").SetAsFloat(static_cast<double>(Seis(Percentual)));
-    Apropriacoes.FieldByName("Valor").SetAsFloat(static_cast<double>(Cents(FuncaoValor())));
+    Apropriacoes.FieldByName("Percentual").SetAsBCD(Seis(Exato(Percentual)));
+    Apropriacoes.FieldByName("Valor").SetAsBCD(Cents(Exato(FuncaoValor())));
     Apropriacoes.FieldByName("Data").SetAsDateTime(Data);
     Apropriacoes.FieldByName("DebitoCredito").SetAsString(DebitoCredito);
     Apropriacoes.FieldByName("DescricaoHistorico").SetAsString(DescricaoHistorico);
@@ -81,43 +101,39 @@ void CadaLinha(TClientDataSet& Apropriacoes, F Altera) {
 
 long double CalculaPercentualApropriacao(long double Valor, long double Total, long double OutrosValores,
                                          long double OutrosPercentuais) {
-  if (Total == 0) return 0;
-  const long double Percentual = Seis(Valor / Total * 100);
-  if (Seis(Percentual + OutrosPercentuais) > 100 || Cents(Valor + OutrosValores) >= Cents(Total))
-    return 100 - OutrosPercentuais;
-  return Percentual;
+  return PercentualApropriacao(Exato(Valor), Exato(Total), Exato(OutrosValores), Exato(OutrosPercentuais)).ParaReal();
 }
 
 long double CalculaValorApropriacao(long double Percentual, long double Total, long double OutrosValores,
                                     long double OutrosPercentuais) {
-  const long double Valor = Cents(Total * Percentual / 100);
-  if (Cents(Valor + OutrosValores) > Cents(Total) || Seis(Percentual + OutrosPercentuais) >= 100)
-    return Total - OutrosValores;
-  return Valor;
+  return ValorApropriacao(Exato(Percentual), Exato(Total), Exato(OutrosValores), Exato(OutrosPercentuais)).ParaReal();
 }
 
 void RecalculaPercentualApropriacao(const TEditApropriacao& Edit, TField& CampoPercentual, long double TotalTitulo,
                                     long double TotalValores, long double TotalPercentuais) {
   if (Edit.Atual == Edit.Entrada) return;
-  const long double Percentual = CalculaPercentualApropriacao(Edit.Atual, TotalTitulo, TotalValores - Edit.Entrada,
-                                                              TotalPercentuais - CampoPercentual.AsFloat());
-  CampoPercentual.SetAsFloat(static_cast<double>(Seis(Percentual)));
+  const TDecimal Percentual =
+      PercentualApropriacao(Exato(Edit.Atual), Exato(TotalTitulo), Exato(TotalValores) - Exato(Edit.Entrada),
+                            Exato(TotalPercentuais) - CampoPercentual.AsBCD());
+  CampoPercentual.SetAsBCD(Seis(Percentual));
 }
 
 void RecalculaValorApropriacao(const TEditApropriacao& Edit, TField& CampoValor, long double TotalTitulo,
                                long double TotalValores, long double TotalPercentuais) {
   if (Edit.Atual == Edit.Entrada) return;
-  const long double Valor = CalculaValorApropriacao(Edit.Atual, TotalTitulo, TotalValores - CampoValor.AsFloat(),
-                                                    TotalPercentuais - Edit.Entrada);
-  CampoValor.SetAsFloat(static_cast<double>(Cents(Valor)));
+  const TDecimal Valor =
+      ValorApropriacao(Exato(Edit.Atual), Exato(TotalTitulo), Exato(TotalValores) - CampoValor.AsBCD(),
+                       Exato(TotalPercentuais) - Exato(Edit.Entrada));
+  CampoValor.SetAsBCD(Cents(Valor));
 }
 
 void RecalculaValoresApropriacao(TClientDataSet& Apropriacoes, long double NovoTotal) {
-  long double Valores = 0, Percentuais = 0;
+  const TDecimal Total = Exato(NovoTotal);
+  TDecimal Valores, Percentuais;
   CadaLinha(Apropriacoes, [&] {
-    const long double Percentual = Apropriacoes.FieldByName("Percentual").AsFloat();
-    const long double Valor = Cents(CalculaValorApropriacao(Percentual, NovoTotal, Valores, Percentuais));
-    Apropriacoes.FieldByName("Valor").SetAsFloat(static_cast<double>(Valor));
+    const TDecimal Percentual = Apropriacoes.FieldByName("Percentual").AsBCD();
+    const TDecimal Valor = Cents(ValorApropriacao(Percentual, Total, Valores, Percentuais));
+    Apropriacoes.FieldByName("Valor").SetAsBCD(Valor);
     Valores = Cents(Valores + Valor);
     Percentuais = Seis(Percentuais + Percentual);
   });

@@ -234,13 +234,17 @@ TWinControl* UltimoControleTab(const TWinControl* Container, const std::vector<s
 namespace {
 void MudaHabilitacao(TWinControl* Container, const std::vector<std::string>& Excluidas, bool GridsSoLeitura,
                      const std::vector<std::string>& Somente, bool Habilita) {
+  // The classes by the registry's chain: cheaper than a cast, each child asked.
+  const TClasse& Janela = TWinControl::ClasseEstatica();
+  const TClasse& Folha = TTabSheet::ClasseEstatica();
   for (TControl* Filho : Container->Controls()) {
-    auto* C = dynamic_cast<TWinControl*>(Filho);
-    if (!C) continue;
+    const TClasse& Classe = Filho->Classe();
+    if (!Classe.DerivaDe(Janela)) continue;
+    auto* C = static_cast<TWinControl*>(Filho);
     const bool Tratado = !DeAlgumaClasse(C, Excluidas) && (Somente.empty() || DeAlgumaClasse(C, Somente));
     if (Tratado) {
       if (EhGrade(C) && (Habilita || GridsSoLeitura)) GravaPropriedadeOrdinal(C, "ReadOnly", !Habilita);
-      else if (!dynamic_cast<TTabSheet*>(C)) C->SetEnabled(Habilita);
+      else if (!Classe.DerivaDe(Folha)) C->SetEnabled(Habilita);
     }
     MudaHabilitacao(C, Excluidas, true, Somente, Habilita);
   }

@@ -11,7 +11,6 @@
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "regras/financeiro/PlanoParcelamento.h"
 
 namespace {
@@ -19,7 +18,9 @@ namespace {
 constexpr int DiasDeBusca = 366;
 constexpr int Segunda = 2, Sexta = 6;
 
-long double Centavos(long double Valor) { return Arredonda(2, Valor); }
+// Money handed in as a real, exact at 6 decimals; the installments at 2.
+TDecimal Exato(long double Valor) { return TDecimal::DeReal(Valor, 6); }
+TDecimal Centavos(const TDecimal& Valor) { return Valor.ComEscala(2); }
 
 // The customer's payment weekdays, days of the month and start-of-charging rule.
 struct TDiasPagamento {
@@ -99,7 +100,7 @@ struct TGeracaoTitulo {
 
   // Deletes the title's installments above Mantidas; answers the kept ones' sum.
   // A delete may leave the dataset on a row already summed: the scan starts over.
-  long double ApagaAcimaDe(int Mantidas) {
+  TDecimal ApagaAcimaDe(int Mantidas) {
     TDecimal Soma;
     Parcelas.First();
     while (!Parcelas.Eof() && DoTitulo()) {
@@ -112,20 +113,19 @@ struct TGeracaoTitulo {
       Soma += Parcelas.FieldByName("ValorParcela").AsBCD();
       Parcelas.Next();
     }
-    return Soma.ComEscala(2).ParaReal();
+    return Centavos(Soma);
   }
 
-  void Acrescenta(int K, TDateTime Vencimento, long double Valor) {
+  void Acrescenta(int K, TDateTime Vencimento, const TDecimal& Valor) {
     Parcelas.Append();
     Parcelas.FieldByName("FK_TituloPagarReceber").SetAsInteger(Pk);
     Parcelas.FieldByName("NumeroDaParcela").SetAsInteger(K);
     Parcelas.FieldByName("DocumentoParcela")
         .SetAsString(Titulo.FieldByName("Documento").AsString() + "-" + std::to_string(K) + "/" +
                      std::to_string(NumeroParcelas));
-    const double Centavo = static_cast<double>(Valor);
-    Parcelas.FieldByName("ValorParcela").SetAsFloat(Centavo);
-    Parcelas.FieldByName("ValorTotal").SetAsFloat(Centavo);
-    Parcelas.FieldByName("ValorEmAbertoParcela").SetAsFloat(Centavo);
+    Parcelas.FieldByName("ValorParcela").SetAsBCD(Valor);
+    Parcelas.FieldByName("ValorTotal").SetAsBCD(Valor);
+    Parcelas.FieldByName("ValorEmAbertoParcela").SetAsBCD(Valor);
     CopiaCampo(Titulo, Parcelas, "FK_TipoPagamentoRecebimento");
     CopiaCampo(Titulo, Parcelas, "FK_ContaCorrente");
     for (const char* Opcional : {"FK_Bancos", "FK_TipoCobranca"})
@@ -198,29 +198,30 @@ void GeraParcelasTitulo(int ParcelaInicial, int NumeroParcelas, TClientDataSet& 
   const int P = ParcelaInicial, N = NumeroParcelas;
   TControlesDesligados Desligados(Parcelas);
   TGeracaoTitulo G{Titulo, Parcelas, N};
-  const long double Mantido = G.ApagaAcimaDe(P);
-  const long double Extras = (Flag1 == "S" ? Valor1 : 0) + (Flag2 == "S" ? Valor2 : 0);
-  const long double Total = Titulo.FieldByName("ValorTotal").AsFloat();
+  const TDecimal Mantido = G.ApagaAcimaDe(P);
+  const TDecimal Extras = (Flag1 == "S" ? Exato(Valor1) : TDecimal()) + (Flag2 == "S" ? Exato(Valor2) : TDecimal());
+  const TDecimal Total = Titulo.FieldByName("ValorTotal").AsBCD();
   // Installment 1 carries the extras: generated, the split leaves them out; kept, they are in Mantido.
-  const long double Repartido = Total - Mantido - (P == 0 ? Extras : 0);
+  const TDecimal Repartido = Total - Mantido - (P == 0 ? Extras : TDecimal());
   const int Entidade = Titulo.FieldByName("FK_Entidades").AsInteger();
   const TDiasPagamento Dias = TDiasPagamento::DaEntidade(Entidade);
   const TDateTime Inicio = CalculaInicioCobranca(Dias.InicioCobranca, Titulo.FieldByName("DataEmissao").AsDateTime());
   if (const TField* Fixo = Titulo.FindField("CalcParcelasDiasFixo"); Fixo && !Fixo->AsString().empty())
     Plano = Fixo->AsString();
   const bool ComPlano = !Plano.empty();
-  long double Soma = 0;
+  // Each share rounded once to the cent; the last takes the rest.
+  TDecimal Soma;
   for (int K = 1; K <= N; ++K) {
     int Deslocamento = 30 * (K - 1);
-    long double Valor = 0;
+    TDecimal Valor;
     if (ComPlano) {
       const TParPlano Par = ExtraiParPlano(Plano);
       if (K <= P) continue;
       Deslocamento = Par.Dias;
-      Valor = Centavos(Par.Percentual * Repartido / 100);
+      Valor = TDecimal::Percentual(TDecimal::DeDuplo(Par.Percentual, 6), Repartido, 2);
     } else {
       if (K <= P) continue;
-      Valor = Centavos(Repartido / (N - P));
+      Valor = TDecimal::Quociente(Repartido, TDecimal(N - P, 0), 2);
     }
     if (K == 1) Valor += Extras;
     if (K == N) Valor = Centavos(Total - Mantido - Soma);
@@ -233,23 +234,24 @@ void GeraParcelasTitulo(int ParcelaInicial, int NumeroParcelas, TClientDataSet& 
 void RecalculaValoresParcelas(TClientDataSet& Parcelas, int NumeroParcelas, const std::string& Flag1,
                               long double TotalAnterior, long double NovoTotal, long double Valor1,
                               const std::string& Flag2, long double Valor2) {
-  const long double Extras = (Flag1 == "S" ? Valor1 : 0) + (Flag2 == "S" ? Valor2 : 0);
-  const long double Parte = Centavos((NovoTotal - Extras) / NumeroParcelas);
-  long double Soma = 0;
+  const TDecimal Extras = (Flag1 == "S" ? Exato(Valor1) : TDecimal()) + (Flag2 == "S" ? Exato(Valor2) : TDecimal());
+  const TDecimal Anterior = Exato(TotalAnterior), Novo = Exato(NovoTotal);
+  // Each installment rounded once to the cent; the last takes the rest.
+  const TDecimal Parte = TDecimal::Quociente(Novo - Extras, TDecimal(NumeroParcelas, 0), 2);
+  TDecimal Soma;
   ReescreveParcelas(Parcelas, [&] {
     const int Numero = Parcelas.FieldByName("NumeroDaParcela").AsInteger();
-    long double Valor;
+    TDecimal Valor;
     if (Numero == NumeroParcelas)
-      Valor = Centavos(NovoTotal - Soma);
-    else if (TotalAnterior != 0)
-      Valor = Centavos(NovoTotal / TotalAnterior * Parcelas.FieldByName("ValorParcela").AsFloat());
+      Valor = Centavos(Novo - Soma);
+    else if (!Anterior.EhZero())
+      Valor = TDecimal::Proporcao(Novo, Parcelas.FieldByName("ValorParcela").AsBCD(), Anterior, 2);
     else
-      Valor = Parte + (Numero == 1 ? Extras : 0);
+      Valor = Parte + (Numero == 1 ? Extras : TDecimal());
     Soma = Centavos(Soma + Valor);
-    Parcelas.FieldByName("ValorParcela").SetAsFloat(static_cast<double>(Valor));
-    Parcelas.FieldByName("ValorTotal")
-        .SetAsFloat(static_cast<double>(Centavos(Valor - Parcelas.FieldByName("ValorAbatimento").AsFloat())));
-    Parcelas.FieldByName("ValorEmAbertoParcela").SetAsFloat(static_cast<double>(Valor));
+    Parcelas.FieldByName("ValorParcela").SetAsBCD(Valor);
+    Parcelas.FieldByName("ValorTotal").SetAsBCD(Centavos(Valor - Parcelas.FieldByName("ValorAbatimento").AsBCD()));
+    Parcelas.FieldByName("ValorEmAbertoParcela").SetAsBCD(Valor);
   });
 }
 
@@ -287,28 +289,29 @@ void GeraParcelasRepasseCartao(TClientDataSet& Controle, TClientDataSet& Repasse
   const int N = Controle.FieldByName("ParcPelaAdministradora").AsString() == "S"
                     ? 1
                     : Controle.FieldByName("NumeroParcelas").AsInteger();
-  const long double Venda = Controle.FieldByName("ValorVenda").AsFloat();
-  const long double Taxa = Controle.FieldByName("TaxaAdministrativa").AsFloat();
+  const TDecimal Venda = Controle.FieldByName("ValorVenda").AsBCD();
+  const TDecimal Taxa = Controle.FieldByName("TaxaAdministrativa").AsBCD();
   TDateTime Data = Controle.FieldByName("DataLancamento").AsDateTime() + Controle.FieldByName("CalcDiasRepasse").AsInteger();
-  long double Base = 0, Soma = 0;
+  TDecimal Base, Soma;
   for (int K = 1; K <= N; ++K, Data += 30) {
-    long double Valor;
+    TDecimal Valor;
     if (K == 1) {
-      Base = Soma = Valor = Centavos(Venda / N);
+      Base = Soma = Valor = TDecimal::Quociente(Venda, TDecimal(N, 0), 2);
     } else if (K == N) {
       Valor = Centavos(Venda - Soma);
     } else {
       Valor = Base;
       Soma = Centavos(Soma + Base);
     }
-    const long double Receber = Centavos(Valor * (100 - Taxa) / 100);
+    // What the administrator hands over: the share less its fee, rounded once.
+    const TDecimal Receber = TDecimal::Percentual(TDecimal(100, 0) - Taxa, Valor, 2);
     Repasses.Append();
     Repasses.FieldByName("NumeroParcela").SetAsInteger(K);
     Repasses.FieldByName("FK_ControleCartao").SetValue(Controle.FieldByName("PK").Value());
     Repasses.FieldByName("DataRepasse").SetAsDateTime(DiaUtilEmpresa(Data));
-    Repasses.FieldByName("ValorParcela").SetAsFloat(static_cast<double>(Valor));
-    Repasses.FieldByName("ValorReceber").SetAsFloat(static_cast<double>(Receber));
-    Repasses.FieldByName("ValorEmAberto").SetAsFloat(static_cast<double>(Receber));
+    Repasses.FieldByName("ValorParcela").SetAsBCD(Valor);
+    Repasses.FieldByName("ValorReceber").SetAsBCD(Receber);
+    Repasses.FieldByName("ValorEmAberto").SetAsBCD(Receber);
     Repasses.Post();
   }
   Repasses.First();

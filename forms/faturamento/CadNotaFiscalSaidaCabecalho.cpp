@@ -476,7 +476,8 @@ void TCadNotaFiscalSaida::AtualizaMensagemCalculada() {
     if (!Descricao.EhNulo())
       ExpandeMacrosMensagemNota(&D, Destino.MotivoIsencao, Destino.UF, Descricao.ComoTexto(), Texto);
   }
-  D.FieldByName("MENSAGEMCALCULADA").SetAsString(Texto);
+  TField& Calculada = D.FieldByName("MENSAGEMCALCULADA");
+  if (Calculada.IsNull() || Calculada.AsString() != Texto) Calculada.SetAsString(Texto);
 }
 
 void TCadNotaFiscalSaida::IncluiMensagemFiscal(int ChaveMensagem) {

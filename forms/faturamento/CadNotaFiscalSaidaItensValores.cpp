@@ -492,6 +492,7 @@ bool TCadNotaFiscalSaida::RateiaValoresProporcionais() {
            &Aduaneiras = I.FieldByName("DESPESASADUANEIRAS"), &AFRMM = I.FieldByName("VALORAFRMM");
     // Each row's numbers read in one pass over it.
     const TField* const Numeros[] = {&Total, &Peso, &Desconto, &Frete, &Seguro, &DespAcessoria, &Aduaneiras, &AFRMM};
+    const TClientDataSet::TLeituraDecimais LeituraNumeros = I.LeituraDecimais(Numeros, std::size(Numeros));
     TDecimal V[std::size(Numeros)];
     const int Registros = I.RecordCount();
     std::vector<RINV::TItemRateio> Itens;
@@ -500,7 +501,7 @@ bool TCadNotaFiscalSaida::RateiaValoresProporcionais() {
     Atuais.reserve(static_cast<size_t>(Registros));
     for (int Registro = 1; Registro <= Registros; ++Registro)
       I.LeRegistro(Registro, [&] {
-        I.LeDecimais(Numeros, std::size(Numeros), V);
+        I.LeDecimais(LeituraNumeros, V);
         Itens.push_back({.IncorporaNoTotal = Incorpora.AsString() == "S", .ValorTotal = V[0], .PesoLiquido = V[1]});
         Atuais.push_back({.Desconto = V[2],
                           .Frete = V[3],

@@ -345,7 +345,7 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
                        const TCadNotaFiscalSaida::TTituloAnterior& Titulo, const TPassosTotais& Passos) {
   const TOperacaoTotais& Operacao = Leituras.Operacao;
   TKvClientDataSet& N = Tela.DataSet();
-  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  const auto D = [&N](const char* Campo) { return N.FieldByName(Campo).AsBCD(); };
   RTN::TSomasNota Somas = Itens.Somas;
   const TDecimal RetidoAnterior = Tela.RetidoNota(Operacao.RetemIss);
   const RTN::TEntradaRetencoes Entrada{
@@ -367,9 +367,10 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
   }
   Tela.AtualizaDescontoNota();
   TKvClientDataSet& DI = Tela.cdsDeclaracaoImportacao;
-  const double AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsFloat() : 0;
-  if (Passos.Redistribui || V("VALORTOTALDESCONTO") != 0 || V("VALORFRETE") != 0 || V("VALORSEGURO") != 0 ||
-      V("VALORDESPACESSORIA") != 0 || V("DESPESASADUANEIRAS") != 0 || AFRMM != 0) {
+  const TDecimal AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsBCD() : TDecimal();
+  if (Passos.Redistribui || !D("VALORTOTALDESCONTO").EhZero() || !D("VALORFRETE").EhZero() ||
+      !D("VALORSEGURO").EhZero() || !D("VALORDESPACESSORIA").EhZero() || !D("DESPESASADUANEIRAS").EhZero() ||
+      !AFRMM.EhZero()) {
     // Items that neither pass changed sum as they did.
     const bool Rateou = Operacao.RecalculoAutomatico && Tela.RateiaValoresProporcionais();
     if (Itens.Mudou || Rateou) Somas = SomaItensNota(Tela, Passos.RecalculaItem).Somas;
@@ -384,32 +385,32 @@ void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, const TPassoItens& Itens, cons
   Escreve(N, "CalcTotalMaoObraBenef", Somas.MaoObra);
   Escreve(N, "CalcTotalMatPrimaBenef", Somas.MatPrima);
   Escreve(N, "CalcValorTotalProdutos", Somas.Produtos);
-  const double TotalAnterior = V("TOTALNOTASAIDA");
+  const TDecimal TotalAnterior = D("TOTALNOTASAIDA");
   Escreve(N, "TOTALNOTASAIDA",
           RTN::TotalNotaSaida({.OperacaoImportacao = Tela.EhOperacaoImportacao,
                                .UsaValorUnitarioCIF = TotaisSim("UsaValorUnitarioCIF"),
                                .Mercadorias = Somas.Mercadorias,
                                .Servicos = Somas.Servicos,
-                               .TotalMercadorias = V("TOTALMERCADORIAS"),
-                               .ValorFrete = V("VALORFRETE"),
-                               .ValorSeguro = V("VALORSEGURO"),
-                               .ValorDespAcessoria = V("VALORDESPACESSORIA"),
-                               .DespesasAduaneiras = V("DESPESASADUANEIRAS"),
-                               .TotalIcms = V("TOTALICMS"),
-                               .TotalIpi = V("TOTALIPI"),
-                               .ValorPisMercadorias = V("VALORPISMERCADORIAS"),
-                               .ValorCofinsMercadorias = V("VALORCOFINSMERCADORIAS"),
-                               .ValorII = V("VALORII"),
+                               .TotalMercadorias = D("TOTALMERCADORIAS"),
+                               .ValorFrete = D("VALORFRETE"),
+                               .ValorSeguro = D("VALORSEGURO"),
+                               .ValorDespAcessoria = D("VALORDESPACESSORIA"),
+                               .DespesasAduaneiras = D("DESPESASADUANEIRAS"),
+                               .TotalIcms = D("TOTALICMS"),
+                               .TotalIpi = D("TOTALIPI"),
+                               .ValorPisMercadorias = D("VALORPISMERCADORIAS"),
+                               .ValorCofinsMercadorias = D("VALORCOFINSMERCADORIAS"),
+                               .ValorII = D("VALORII"),
                                .ValorAFRMM = AFRMM,
-                               .ValorIcmsZFM = V("VALORICMSZFM"),
-                               .ValorPisZFM = V("VALORPISZFM"),
-                               .ValorCofinsZFM = V("VALORCOFINSZFM"),
-                               .ValorTotalDesconto = V("VALORTOTALDESCONTO"),
-                               .ValorIcmsSubstTrib = V("VALORICMSSUBSTTRIB"),
-                               .ValorFCPST = V("VALORFCPST"),
-                               .ValorIpiDevolvido = V("VALORIPIDEVOLVIDO")}));
+                               .ValorIcmsZFM = D("VALORICMSZFM"),
+                               .ValorPisZFM = D("VALORPISZFM"),
+                               .ValorCofinsZFM = D("VALORCOFINSZFM"),
+                               .ValorTotalDesconto = D("VALORTOTALDESCONTO"),
+                               .ValorIcmsSubstTrib = D("VALORICMSSUBSTTRIB"),
+                               .ValorFCPST = D("VALORFCPST"),
+                               .ValorIpiDevolvido = D("VALORIPIDEVOLVIDO")}));
   const bool FinanciadoMudou =
-      V("TOTALNOTASAIDA") != TotalAnterior || Tela.RetidoNota(Operacao.RetemIss) != RetidoAnterior;
+      D("TOTALNOTASAIDA") != TotalAnterior || Tela.RetidoNota(Operacao.RetemIss) != RetidoAnterior;
   if (Passos.ForcaParcelas || (!Tela.CopiandoDadosGeracao && FinanciadoMudou))
     RegeneraParcelas(Tela, Titulo);
   Tela.AtualizaMensagemCalculada();
@@ -423,12 +424,12 @@ TDecimal TCadNotaFiscalSaida::RetidoNota() {
 
 TDecimal TCadNotaFiscalSaida::RetidoNota(bool RetemIss) {
   TKvClientDataSet& N = DataSet();
-  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  const auto D = [&N](const char* Campo) { return N.FieldByName(Campo).AsBCD(); };
   return RTN::TotalRetido({.RetemIss = RetemIss,
-                           .Ir = V("VALORIRRETIDO"),
-                           .Inss = V("VALORINSS"),
-                           .Iss = V("VALORISS"),
-                           .OutrosImpServ = V("VALOROUTROSIMPSERV")});
+                           .Ir = D("VALORIRRETIDO"),
+                           .Inss = D("VALORINSS"),
+                           .Iss = D("VALORISS"),
+                           .OutrosImpServ = D("VALOROUTROSIMPSERV")});
 }
 
 void TCadNotaFiscalSaida::AtualizaRetencoesAnteriores() {
@@ -456,9 +457,14 @@ RINV::TDescontoNota TCadNotaFiscalSaida::DescontoNota() {
 void TCadNotaFiscalSaida::AtualizaDescontoNota() {
   TKvClientDataSet& N = DataSet();
   const RINV::TDescontosCalculados D = RINV::AtualizaDescontoNota(DescontoNota());
-  N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(D.ValorPrimeiroDesconto);
-  N.FieldByName("VALORSEGUNDODESCONT").SetAsFloat(D.ValorSegundoDesconto);
-  N.FieldByName("VALORTOTALDESCONTO").SetAsFloat(D.ValorTotalDesconto);
+  // A field that holds its value already is left alone.
+  const auto Grava = [&N](const char* Campo, double Valor) {
+    TField& F = N.FieldByName(Campo);
+    if (F.IsNull() || F.AsFloat() != Valor) F.SetAsFloat(Valor);
+  };
+  Grava("VALORPRIMEIRODESC", D.ValorPrimeiroDesconto);
+  Grava("VALORSEGUNDODESCONT", D.ValorSegundoDesconto);
+  Grava("VALORTOTALDESCONTO", D.ValorTotalDesconto);
 }
 
 void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, bool RecalculaItens) {

@@ -38,6 +38,8 @@ struct TLigacaoCampo {
   TField* (*Campo)(const TCamposTributacaoNFSaida&);
   long double (*Le)(const TValoresTributosItem&);
   void (*Acrescenta)(TLeituraItemNFSaida&, const TField*);
+  // The two items' values differ, compared as Le answers them.
+  bool (*Difere)(const TValoresTributosItem&, const TValoresTributosItem&);
 };
 
 #define KV_LIGA(Nome)                                                               \
@@ -45,7 +47,10 @@ struct TLigacaoCampo {
     std::is_same_v<decltype(TValoresTributosItem::Nome), int>, #Nome,               \
         [](const TCamposTributacaoNFSaida& C) { return Ponteiro(C.Nome); },         \
         [](const TValoresTributosItem& I) -> long double { return I.Nome; },        \
-        [](TLeituraItemNFSaida& L, const TField* F) { L.Acrescenta(F, &TValoresTributosItem::Nome); } \
+        [](TLeituraItemNFSaida& L, const TField* F) { L.Acrescenta(F, &TValoresTributosItem::Nome); }, \
+        [](const TValoresTributosItem& A, const TValoresTributosItem& B) {                             \
+          return static_cast<long double>(A.Nome) != static_cast<long double>(B.Nome);                 \
+        }                                                                                              \
   }
 #define CAMPO(Nome) KV_LIGA(Nome),
 const TLigacaoCampo Ligacoes[] = {
@@ -126,12 +131,17 @@ size_t TLeituraItemNFSaida::Atribui(const TMembros<T>& Lista, const TDecimal* Va
 
 TValoresTributosItem TLeituraItemNFSaida::Le() const {
   TValoresTributosItem Item;
-  if (FTodos.empty()) {
+  if (!FDataSet) {
+    std::vector<const TField*> Todos;
     for (const auto* Campos : {&F2.Campos, &F4.Campos, &F6.Campos, &FInteiros.Campos})
-      FTodos.insert(FTodos.end(), Campos->begin(), Campos->end());
-    FValores.resize(FTodos.size());
+      Todos.insert(Todos.end(), Campos->begin(), Campos->end());
+    if (!Todos.empty()) {
+      FDataSet = &Todos.front()->DataSet();
+      FTodos = FDataSet->LeituraDecimais(Todos.data(), Todos.size());
+    }
+    FValores.resize(Todos.size());
   }
-  if (!FTodos.empty()) FTodos.front()->DataSet().LeDecimais(FTodos.data(), FTodos.size(), FValores.data());
+  if (FDataSet) FDataSet->LeDecimais(FTodos, FValores.data());
   const TDecimal* V = FValores.data();
   V += Atribui(F2, V, Item);
   V += Atribui(F4, V, Item);
@@ -146,13 +156,13 @@ TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos) {
 
 bool MudouTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {
   return std::any_of(std::begin(Ligacoes), std::end(Ligacoes),
-                     [&](const TLigacaoCampo& L) { return L.Le(Lido) != L.Le(Item); });
+                     [&](const TLigacaoCampo& L) { return L.Difere(Lido, Item); });
 }
 
 void EscreveMudancasTributacao(const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Lido,
                                const TValoresTributosItem& Item) {
   for (const TLigacaoCampo& L : Ligacoes) {
-    if (L.Le(Lido) == L.Le(Item)) continue;
+    if (!L.Difere(Lido, Item)) continue;
     ItensEmEdicao(Campos);
     EscreveNoCampo(Campos, L, Item);
   }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/ClientDataSet.h"
 #include "regras/faturamento/TributacaoDialogo.h"
 
-class TClientDataSet;
 class TField;
 class TWinControl;
 
@@ -59,8 +59,9 @@ private:
   TMembros<TValor4> F4;
   TMembros<TQuantidade> F6;
   TMembros<int> FInteiros;
-  // The four lists' columns side by side and their values, made on the first read.
-  mutable std::vector<const TField*> FTodos;
+  // The four lists' columns side by side, checked on the first read, and their values.
+  mutable const TClientDataSet* FDataSet = nullptr;
+  mutable TClientDataSet::TLeituraDecimais FTodos;
   mutable std::vector<TDecimal> FValores;
 };
 

@@ -501,8 +501,48 @@ TCelula TClientDataSet::CelulaCampo(const TField& Campo) const {
 }
 
 void TClientDataSet::LeDecimais(const TField* const* Campos, size_t Quantos, TDecimal* Valores) const {
+  LeDecimais(LeituraDecimais(Campos, Quantos), Valores);
+}
+
+TClientDataSet::TLeituraDecimais TClientDataSet::LeituraDecimais(const TField* const* Campos, size_t Quantos) const {
+  TLeituraDecimais Leitura;
+  Leitura.FCampos.assign(Campos, Campos + Quantos);
+  for (const TField* Campo : Leitura.FCampos) {
+    if (&Campo->FDataSet != this)
+      throw EDatabaseError("O campo '" + Campo->FieldName() + "' é de outro conjunto de dados");
+    if (Campo->DataType() == TFieldType::ftDataSet || Campo->FieldKind() == TFieldKind::fkAggregate)
+      Leitura.FEmLugar = false;
+  }
+  return Leitura;
+}
+
+namespace {
+
+// A decimal column's value as AsBCD reads it, by the kind it is held in;
+// false when only the field's conversion knows it.
+inline bool DecimalDaCelula(TTipoValor Tipo, int64_t Inteiro, int Escala, TDecimal& Valor) {
+  if (Tipo == TTipoValor::Nulo)
+    Valor = TDecimal();
+  else if (Tipo == TTipoValor::Decimal)
+    Valor = TDecimal(Inteiro, Escala);
+  else if (Tipo == TTipoValor::Inteiro16 || Tipo == TTipoValor::Inteiro32 || Tipo == TTipoValor::Inteiro64)
+    Valor = TDecimal(Inteiro, 0);
+  else
+    return false;
+  return true;
+}
+
+}  // namespace
+
+void TClientDataSet::LeDecimais(const TLeituraDecimais& Leitura, TDecimal* Valores) const {
   if (FEstado == TDataSetState::dsInactive) [[unlikely]]
     VerificaAtivo();
+  const TField* const* Campos = Leitura.FCampos.data();
+  const size_t Quantos = Leitura.FCampos.size();
+  if (!Leitura.FEmLugar) [[unlikely]] {
+    for (size_t K = 0; K < Quantos; ++K) Valores[K] = Campos[K]->AsBCD();
+    return;
+  }
   const TRegistro* Registro = nullptr;
   const std::vector<TValor>* Proprios = nullptr;
   if (FEstado != TDataSetState::dsBrowse)
@@ -511,34 +551,31 @@ void TClientDataSet::LeDecimais(const TField* const* Campos, size_t Quantos, TDe
     Registro = FVisao[static_cast<size_t>(FPos)];
     if (Registro->TemProprios()) Proprios = &Registro->Extra->Valores;
   }
-  for (size_t K = 0; K < Quantos; ++K) {
-    const TField& Campo = *Campos[K];
-    if (&Campo.FDataSet != this) throw EDatabaseError("O campo '" + Campo.FieldName() + "' é de outro conjunto de dados");
-    const size_t Slot = static_cast<size_t>(Campo.FSlot);
-    TDecimal& Valor = Valores[K];
-    if (Campo.DataType() == TFieldType::ftDataSet || Campo.FieldKind() == TFieldKind::fkAggregate) {
-      Valor = Campo.AsBCD();
-    } else if (Proprios) {
-      const TValor* V = Slot < Proprios->size() ? &(*Proprios)[Slot] : nullptr;
-      if (!V || V->EhNulo())
+  if (Proprios) {
+    const TValor* const Inicio = Proprios->data();
+    const size_t Tamanho = Proprios->size();
+    for (size_t K = 0; K < Quantos; ++K) {
+      const size_t Slot = static_cast<size_t>(Campos[K]->FSlot);
+      TDecimal& Valor = Valores[K];
+      if (Slot >= Tamanho) {
         Valor = TDecimal();
-      else if (V->Tipo() == TTipoValor::Decimal)
-        Valor = V->ComoDecimal();
-      else if (V->EhInteiro())
-        Valor = TDecimal(V->ComoInteiro(), 0);
-      else
-        Valor = Campo.AsBCD();
-    } else {
-      const TCelula C = Registro ? Registro->Celula(Slot) : TCelula{};
-      if (C.EhNulo())
+        continue;
+      }
+      const TValor& V = Inicio[Slot];
+      if (V.Tipo() == TTipoValor::Decimal)
+        Valor = V.ComoDecimal();
+      else if (V.EhNulo())
         Valor = TDecimal();
-      else if (C.Tipo == TTipoValor::Decimal)
-        Valor = TDecimal(C.Inteiro, C.Escala);
-      else if (C.EhInteiro())
-        Valor = TDecimal(C.Inteiro, 0);
+      else if (V.EhInteiro())
+        Valor = TDecimal(V.ComoInteiro(), 0);
       else
-        Valor = Campo.AsBCD();
+        Valor = Campos[K]->AsBCD();
     }
+    return;
+  }
+  for (size_t K = 0; K < Quantos; ++K) {
+    const TCelula C = Registro ? Registro->Celula(static_cast<size_t>(Campos[K]->FSlot)) : TCelula{};
+    if (!DecimalDaCelula(C.Tipo, C.Inteiro, C.Escala, Valores[K])) Valores[K] = Campos[K]->AsBCD();
   }
 }
 

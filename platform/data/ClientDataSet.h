@@ -90,6 +90,21 @@ public:
   // The values of Quantos fields of this dataset in the record read now, each
   // as its AsBCD answers it, read in place in one pass over the record.
   void LeDecimais(const TField* const* Campos, size_t Quantos, TDecimal* Valores) const;
+  // Fields checked once (each of this dataset, else EDatabaseError) for a
+  // walk reading them as decimals from row after row.
+  class TLeituraDecimais {
+  public:
+    TLeituraDecimais() = default;
+    size_t Quantos() const { return FCampos.size(); }
+
+  private:
+    friend class TClientDataSet;
+    std::vector<const TField*> FCampos;
+    bool FEmLugar = true;  // none is a nested dataset or an aggregate
+  };
+  TLeituraDecimais LeituraDecimais(const TField* const* Campos, size_t Quantos) const;
+  // The values of the reading's fields, as the call above reads them.
+  void LeDecimais(const TLeituraDecimais& Leitura, TDecimal* Valores) const;
   // Changes (to a value no dataset had before) whenever the field list does:
   // a field found by name stays this dataset's while it holds.
   uint64_t GeracaoCampos() const { return FGeracaoCampos; }

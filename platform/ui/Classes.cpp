@@ -15,8 +15,13 @@ const TPropriedade* TClasse::Procura(const std::string& Nome) const {
 }
 
 bool TClasse::DerivaDe(const std::string& NomeClasse) const {
-  for (const TClasse* C = this; C; C = C->FBase)
-    if (Utf8::IguaisSemCaixa(C->FNome, NomeClasse)) return true;
+  // Class names are ASCII: against an ASCII name, one of another length differs.
+  const bool Ascii = std::all_of(NomeClasse.begin(), NomeClasse.end(), [](char C) { return (C & 0x80) == 0; });
+  for (const TClasse* C = this; C; C = C->FBase) {
+    const std::string_view Nome = C->FNome;
+    if (Ascii && Nome.size() != NomeClasse.size()) continue;
+    if (Utf8::IguaisSemCaixa(Nome, NomeClasse)) return true;
+  }
   return false;
 }
 

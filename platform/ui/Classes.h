@@ -41,6 +41,12 @@ public:
   // Case-insensitive, the class's own first, then its bases'.
   const TPropriedade* Procura(const std::string& Nome) const;
   bool DerivaDe(const std::string& NomeClasse) const;
+  // This class or one of its bases is Base: the chain's entries compared, no name read.
+  bool DerivaDe(const TClasse& Base) const {
+    for (const TClasse* C = this; C; C = C->FBase)
+      if (C == &Base) return true;
+    return false;
+  }
 
 private:
   const char* FNome;

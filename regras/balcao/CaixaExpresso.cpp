@@ -54,8 +54,8 @@ TTotaisVenda TotaisVenda(const std::vector<TItemVenda>& Itens, const TDecimal& P
   T.ValorTotalDesconto = Centavos(
       RegrasTotaisOrcamento::DescontoDoOrcamento(PercDesconto, ValorDesconto, T.TotalMercadorias + T.ValorServico));
   RTN::TEntradaTotal E{.Mercadorias = T.TotalMercadorias, .Servicos = T.ValorServico};
-  E.TotalIpi = static_cast<double>(Centavos(Somas.Ipi).ParaReal());
-  E.ValorTotalDesconto = static_cast<double>(T.ValorTotalDesconto.ParaReal());
+  E.TotalIpi = Centavos(Somas.Ipi);
+  E.ValorTotalDesconto = T.ValorTotalDesconto;
   T.TotalNotaSaida = RTN::TotalNotaSaida(E);
   if (TipoCalculoIcms == 8) T.TotalNotaSaida = Centavos(T.TotalNotaSaida + Somas.Icms);
   return T;

@@ -23,6 +23,7 @@ std::vector<TDecimal> RateiaPelosMaioresRestos(const TDecimal& Valor, const std:
                                                const std::vector<bool>& Incluido) {
   std::vector<TDecimal> Partes(Bases.size(), TDecimal(0, 2));
   const int64_t Centavos = Valor.ComEscala(2).Unidades();
+  if (Centavos == 0) return Partes;
   std::vector<__int128> Unidades(Bases.size());
   __int128 Soma = 0;
   for (size_t K = 0; K < Bases.size(); ++K) {
@@ -30,7 +31,7 @@ std::vector<TDecimal> RateiaPelosMaioresRestos(const TDecimal& Valor, const std:
     Unidades[K] = Bases[K].ComEscala(6).Unidades();
     Soma += Unidades[K];
   }
-  if (Soma == 0 || Centavos == 0) return Partes;
+  if (Soma == 0) return Partes;
   // The quotients floored, so the remainders lie in [0, Soma).
   const int Sinal = Soma < 0 ? -1 : 1;
   Soma *= Sinal;
@@ -51,9 +52,11 @@ std::vector<TDecimal> RateiaPelosMaioresRestos(const TDecimal& Valor, const std:
     Dado += Quocientes[K];
     Ordem.push_back(K);
   }
-  std::sort(Ordem.begin(), Ordem.end(),
-            [&Restos](size_t A, size_t B) { return Restos[A] != Restos[B] ? Restos[A] > Restos[B] : A > B; });
-  for (int64_t Falta = Centavos - Dado, J = 0; J < Falta; ++J) ++Quocientes[Ordem[static_cast<size_t>(J)]];
+  // Only the items taking a missing cent are put in order.
+  const auto Falta = static_cast<size_t>(Centavos - Dado);
+  std::partial_sort(Ordem.begin(), Ordem.begin() + static_cast<std::ptrdiff_t>(Falta), Ordem.end(),
+                    [&Restos](size_t A, size_t B) { return Restos[A] != Restos[B] ? Restos[A] > Restos[B] : A > B; });
+  for (size_t J = 0; J < Falta; ++J) ++Quocientes[Ordem[J]];
   for (size_t K : Ordem) Partes[K] = TDecimal(Quocientes[K], 2);
   return Partes;
 }

@@ -70,8 +70,6 @@ void RetemPisCofinsCsll(TRetencoesNota& R, const TEntradaRetencoes& E, TAnterior
   R.OutrosImpServ = R.Pis + R.Cofins + R.Csll;  // what the client withholds: the three as written
 }
 
-TDecimal Dec(long double Valor) { return TDecimal::DeDuplo(static_cast<double>(Valor), 6); }
-
 }  // namespace
 
 void SomaItemNota(TSomasNota& S, const TItemSoma& I) {
@@ -139,23 +137,24 @@ TRetencoesNota RetencoesNota(const TEntradaRetencoes& E, const std::function<TRe
 TDecimal TotalNotaSaida(const TEntradaTotal& E) {
   TDecimal Total;
   if (E.OperacaoImportacao) {
-    for (double V : {E.TotalMercadorias, E.ValorFrete, E.ValorSeguro, E.ValorDespAcessoria, E.DespesasAduaneiras,
-                     E.TotalIcms, E.TotalIpi, E.ValorPisMercadorias, E.ValorCofinsMercadorias,
-                     E.UsaValorUnitarioCIF ? 0 : E.ValorII, E.ValorAFRMM})
-      Total += Dec(V);
+    for (const TDecimal* V :
+         {&E.TotalMercadorias, &E.ValorFrete, &E.ValorSeguro, &E.ValorDespAcessoria, &E.DespesasAduaneiras,
+          &E.TotalIcms, &E.TotalIpi, &E.ValorPisMercadorias, &E.ValorCofinsMercadorias, &E.ValorAFRMM})
+      Total += *V;
+    if (!E.UsaValorUnitarioCIF) Total += E.ValorII;
     return Total.ComEscala(2);
   }
   Total = E.Mercadorias + E.Servicos;
-  for (double V : {E.ValorFrete, E.ValorSeguro, E.ValorDespAcessoria, E.TotalIpi, E.ValorIcmsSubstTrib, E.ValorFCPST,
-                   E.ValorIpiDevolvido})
-    Total += Dec(V);
-  for (double V : {E.ValorIcmsZFM, E.ValorPisZFM, E.ValorCofinsZFM, E.ValorTotalDesconto}) Total -= Dec(V);
+  for (const TDecimal* V : {&E.ValorFrete, &E.ValorSeguro, &E.ValorDespAcessoria, &E.TotalIpi, &E.ValorIcmsSubstTrib,
+                            &E.ValorFCPST, &E.ValorIpiDevolvido})
+    Total += *V;
+  for (const TDecimal* V : {&E.ValorIcmsZFM, &E.ValorPisZFM, &E.ValorCofinsZFM, &E.ValorTotalDesconto}) Total -= *V;
   return Total.ComEscala(2);
 }
 
 TDecimal TotalRetido(const TRetidoNota& R) {
-  TDecimal Total;
-  for (double V : {R.Ir, R.Inss, R.RetemIss ? R.Iss : 0, R.OutrosImpServ}) Total += Dec(V);
+  TDecimal Total = R.Ir + R.Inss + R.OutrosImpServ;
+  if (R.RetemIss) Total += R.Iss;
   return Total.ComEscala(2);
 }
 

@@ -111,11 +111,11 @@ TRetencoesNota RetencoesNota(const TEntradaRetencoes& Entrada, const std::functi
 struct TEntradaTotal {
   bool OperacaoImportacao = false, UsaValorUnitarioCIF = false;
   TDecimal Mercadorias, Servicos;  // sums of the last item pass
-  double TotalMercadorias = 0, ValorFrete = 0, ValorSeguro = 0, ValorDespAcessoria = 0, DespesasAduaneiras = 0;
-  double TotalIcms = 0, TotalIpi = 0, ValorPisMercadorias = 0, ValorCofinsMercadorias = 0, ValorII = 0;
-  double ValorAFRMM = 0;
-  double ValorIcmsZFM = 0, ValorPisZFM = 0, ValorCofinsZFM = 0, ValorTotalDesconto = 0;
-  double ValorIcmsSubstTrib = 0, ValorFCPST = 0, ValorIpiDevolvido = 0;
+  TDecimal TotalMercadorias, ValorFrete, ValorSeguro, ValorDespAcessoria, DespesasAduaneiras;
+  TDecimal TotalIcms, TotalIpi, ValorPisMercadorias, ValorCofinsMercadorias, ValorII;
+  TDecimal ValorAFRMM;
+  TDecimal ValorIcmsZFM, ValorPisZFM, ValorCofinsZFM, ValorTotalDesconto;
+  TDecimal ValorIcmsSubstTrib, ValorFCPST, ValorIpiDevolvido;
 };
 
 // TotalNotaSaida, the NF-e's vNF: an import adds its taxes and expenses and
@@ -129,7 +129,7 @@ TDecimal TotalNotaSaida(const TEntradaTotal& E);
 // invoice's total less it.
 struct TRetidoNota {
   bool RetemIss = false;
-  double Ir = 0, Inss = 0, Iss = 0, OutrosImpServ = 0;
+  TDecimal Ir, Inss, Iss, OutrosImpServ;
 };
 TDecimal TotalRetido(const TRetidoNota& R);
 

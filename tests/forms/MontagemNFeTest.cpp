@@ -1378,8 +1378,8 @@ TEST_F(MontagemNFe, NotaDeMercadoriasEServicosTotalizadaPelaNota) {
     }
     const TDecimal Total = RegrasTotaisNota::TotalNotaSaida({.Mercadorias = Somas.Mercadorias,
                                                              .Servicos = Somas.Servicos,
-                                                             .ValorFrete = static_cast<double>(Fretes),
-                                                             .ValorTotalDesconto = static_cast<double>(Descontos)});
+                                                             .ValorFrete = TDecimal::DeReal(Fretes, 2),
+                                                             .ValorTotalDesconto = TDecimal::DeReal(Descontos, 2)});
     Sessao.Executa({"update NOTAFISCALSAIDA set TOTALMERCADORIAS = " + Somas.Mercadorias.ParaTexto() +
                         ", VALORSERVICO = " + Somas.Servicos.ParaTexto() + ", VALORTOTALDESCONTO = " + N2(Descontos) +
                         ", VALORFRETE = " + N2(Fretes) + ", TOTALNOTASAIDA = " + Total.ParaTexto() + " where PK = 1",
@@ -1475,10 +1475,10 @@ TEST_F(MontagemNFe, ImpostosDoItemPelaLeiNaNFe) {
     const auto N2 = [](long double V) { return Numero(V, 2); };
     const auto N4 = [](long double V) { return Numero(V, 4); };
     const RegrasTotaisNota::TEntradaTotal Total{.Mercadorias = TDecimal::DeDuplo(1000, 2),
-                                                .TotalIcms = static_cast<double>(I.ValorIcms),
-                                                .TotalIpi = static_cast<double>(I.ValorIpi),
-                                                .ValorTotalDesconto = static_cast<double>(I.DescontoProporcional),
-                                                .ValorIcmsSubstTrib = static_cast<double>(I.ValorIcmsSubstTrib)};
+                                                .TotalIcms = I.ValorIcms.Decimal(),
+                                                .TotalIpi = I.ValorIpi.Decimal(),
+                                                .ValorTotalDesconto = I.DescontoProporcional.Decimal(),
+                                                .ValorIcmsSubstTrib = I.ValorIcmsSubstTrib.Decimal()};
     Sessao.Executa(NotaBase);
     Sessao.Executa(
         {"delete from ITENSNOTAFISCALSAIDA where PK in (12, 13)",

@@ -699,14 +699,20 @@ TEST(ClientDataSet, LeiturasTipadasDoRegistro) {
     EXPECT_TRUE(Nome.IsNull());
   };
   // Read in one pass, each field as its AsBCD answers.
+  // The same through a reading checked once, as a walk over the rows uses it.
   const TField* const Todos[] = {&Pk, &Valor, &Peso, &Nome};
+  const TClientDataSet::TLeituraDecimais Leitura = D.LeituraDecimais(Todos, std::size(Todos) - 1);
+  EXPECT_EQ(Leitura.Quantos(), std::size(Todos) - 1);
   const auto EmUmaPassada = [&] {
-    TDecimal Lidos[std::size(Todos)];
+    TDecimal Lidos[std::size(Todos)], PelaLeitura[std::size(Todos)];
     D.LeDecimais(Todos, std::size(Todos) - 1, Lidos);
+    D.LeDecimais(Leitura, PelaLeitura);
     for (size_t K = 0; K + 1 < std::size(Todos); ++K) {
       SCOPED_TRACE(Todos[K]->FieldName());
       EXPECT_EQ(Lidos[K], Todos[K]->AsBCD());
       EXPECT_EQ(Lidos[K].Escala(), Todos[K]->AsBCD().Escala());
+      EXPECT_EQ(PelaLeitura[K], Lidos[K]);
+      EXPECT_EQ(PelaLeitura[K].Escala(), Lidos[K].Escala());
     }
   };
   D.First();
@@ -724,10 +730,18 @@ TEST(ClientDataSet, LeiturasTipadasDoRegistro) {
   D.Cancel();
   Primeiro();
   EmUmaPassada();
+  // A row posted holds its own values.
+  D.Edit();
+  Valor.SetAsBCD(TDecimal(25, 1));
+  D.Post();
+  EXPECT_EQ(Valor.AsBCD(), TDecimal(25000, 4));
+  EmUmaPassada();
+  D.LeRegistro(2, EmUmaPassada);
   TClientDataSet Outro;
   Outro.FieldDefs = {Coluna("PK", TFieldType::ftInteger)};
   Outro.CreateDataSet();
   const TField* const DeOutro[] = {&Outro.FieldByName("PK")};
   TDecimal Lido;
   EXPECT_THROW(D.LeDecimais(DeOutro, 1, &Lido), EDatabaseError);
+  EXPECT_THROW(D.LeituraDecimais(DeOutro, 1), EDatabaseError);
 }

@@ -36,6 +36,15 @@ TEST(Componentes, NomesDonosENotificacao) {
   EXPECT_EQ(Rotulo->FocusControl(), nullptr);
   EXPECT_EQ(Form->FindComponent("EdtNome"), nullptr);
   EXPECT_TRUE(Rotulo->InheritsFrom("TControl"));
+  // By name without case, or by the class's entry.
+  EXPECT_TRUE(Rotulo->InheritsFrom("tlabel"));
+  EXPECT_TRUE(Rotulo->InheritsFrom("TPERSISTENT"));
+  EXPECT_FALSE(Rotulo->InheritsFrom("TControlX"));
+  EXPECT_FALSE(Rotulo->InheritsFrom("TWinControl"));
+  EXPECT_FALSE(Rotulo->InheritsFrom("TLabél"));
+  EXPECT_TRUE(Rotulo->Classe().DerivaDe(TControl::ClasseEstatica()));
+  EXPECT_FALSE(Rotulo->Classe().DerivaDe(TWinControl::ClasseEstatica()));
+  EXPECT_TRUE(Form->Classe().DerivaDe(TWinControl::ClasseEstatica()));
   EXPECT_EQ(Rotulo->ClassName(), "TLabel");
   delete Form;
 }

@@ -98,7 +98,7 @@ TEST(TotaisNota, SomaDecimalDeMilItens) {
   ASSERT_NE(Dupla, 100.0);
   EXPECT_EQ(S.Mercadorias.ComEscala(2).ParaTexto(), "100.00");
   EXPECT_EQ(S.Icms.ComEscala(2).ParaTexto(), "10.00");
-  EXPECT_EQ(RTN::TotalNotaSaida({.Mercadorias = S.Mercadorias, .ValorFrete = 0.3}).ParaTexto(), "100.30");
+  EXPECT_EQ(RTN::TotalNotaSaida({.Mercadorias = S.Mercadorias, .ValorFrete = D("0.3")}).ParaTexto(), "100.30");
 }
 
 struct TCasoRetencao {
@@ -389,17 +389,21 @@ TEST(TotaisNota, TotalRetido) {
   const struct {
     std::string Caso;
     RTN::TRetidoNota Retido;
-    double Total;
+    const char* Total;
   } Casos[] = {
-      {"todos, ISS retido", {.RetemIss = true, .Ir = 6, .Inss = 44, .Iss = 20, .OutrosImpServ = 18.6}, 88.60},
-      {"ISS não retido pela operação", {.Ir = 6, .Inss = 44, .Iss = 20, .OutrosImpServ = 18.6}, 68.60},
-      {"só o INSS", {.Inss = 44}, 44},
-      {"só o ISS retido", {.RetemIss = true, .Iss = 50}, 50},
-      {"nada", {}, 0},
+      {"todos, ISS retido",
+       {.RetemIss = true, .Ir = D("6"), .Inss = D("44"), .Iss = D("20"), .OutrosImpServ = D("18.6")},
+       "88.60"},
+      {"ISS não retido pela operação",
+       {.Ir = D("6"), .Inss = D("44"), .Iss = D("20"), .OutrosImpServ = D("18.6")},
+       "68.60"},
+      {"só o INSS", {.Inss = D("44")}, "44"},
+      {"só o ISS retido", {.RetemIss = true, .Iss = D("50")}, "50"},
+      {"nada", {}, "0"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    EXPECT_EQ(RTN::TotalRetido(C.Retido), TDecimal::DeDuplo(C.Total, 2));
+    EXPECT_EQ(RTN::TotalRetido(C.Retido), D(C.Total).ComEscala(2));
   }
 }
 
@@ -407,72 +411,79 @@ TEST(TotaisNota, TotalDaNota) {
   const struct {
     std::string Caso;
     RTN::TEntradaTotal Entrada;
-    double Total;
+    const char* Total;
   } Casos[] = {
       // 1500 + 400 + 60 + 100 - 190: the own ICMS and the withheld taxes stay out.
       {"nota inteira",
        {.Mercadorias = TDecimal(1500, 0),
         .Servicos = TDecimal(400, 0),
-        .ValorFrete = 60,
-        .TotalIcms = 296.64,
-        .TotalIpi = 100,
-        .ValorTotalDesconto = 190},
-       1870},
-      {"serviços", {.Servicos = TDecimal(1000, 0)}, 1000},
-      {"o ICMS próprio fica fora do total", {.Mercadorias = TDecimal(1000, 0), .TotalIcms = 180}, 1000},
+        .ValorFrete = D("60"),
+        .TotalIcms = D("296.64"),
+        .TotalIpi = D("100"),
+        .ValorTotalDesconto = D("190")},
+       "1870"},
+      {"serviços", {.Servicos = TDecimal(1000, 0)}, "1000"},
+      // 0.10 + 0.20 + 0.30 - 0.60: the cents cancel exactly.
+      {"centavos que se anulam",
+       {.Mercadorias = D("0.10"), .ValorFrete = D("0.20"), .ValorSeguro = D("0.30"), .ValorTotalDesconto = D("0.60")},
+       "0"},
+      {"o ICMS próprio fica fora do total", {.Mercadorias = TDecimal(1000, 0), .TotalIcms = D("180")}, "1000"},
       {"ST, FCP-ST e IPI devolvido",
-       {.Mercadorias = TDecimal(1000, 0), .ValorIcmsSubstTrib = 50, .ValorFCPST = 10, .ValorIpiDevolvido = 5},
-       1065},
+       {.Mercadorias = TDecimal(1000, 0),
+        .ValorIcmsSubstTrib = D("50"),
+        .ValorFCPST = D("10"),
+        .ValorIpiDevolvido = D("5")},
+       "1065"},
       {"Zona Franca",
-       {.Mercadorias = TDecimal(1000, 0), .ValorIcmsZFM = 70, .ValorPisZFM = 16.5, .ValorCofinsZFM = 76},
-       837.50},
+       {.Mercadorias = TDecimal(1000, 0), .ValorIcmsZFM = D("70"), .ValorPisZFM = D("16.5"), .ValorCofinsZFM = D("76")},
+       "837.50"},
       {"importação sem CIF",
        {.OperacaoImportacao = true,
-        .TotalMercadorias = 1000,
-        .ValorFrete = 10,
-        .ValorSeguro = 5,
-        .ValorDespAcessoria = 2,
-        .DespesasAduaneiras = 300,
-        .TotalIcms = 200,
-        .TotalIpi = 100,
-        .ValorPisMercadorias = 20,
-        .ValorCofinsMercadorias = 90,
-        .ValorII = 150,
-        .ValorAFRMM = 250,
-        .ValorTotalDesconto = 99},
-       2127},
+        .TotalMercadorias = D("1000"),
+        .ValorFrete = D("10"),
+        .ValorSeguro = D("5"),
+        .ValorDespAcessoria = D("2"),
+        .DespesasAduaneiras = D("300"),
+        .TotalIcms = D("200"),
+        .TotalIpi = D("100"),
+        .ValorPisMercadorias = D("20"),
+        .ValorCofinsMercadorias = D("90"),
+        .ValorII = D("150"),
+        .ValorAFRMM = D("250"),
+        .ValorTotalDesconto = D("99")},
+       "2127"},
       {"importação com CIF",
-       {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = 1000, .ValorII = 150},
-       1000},
+       {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = D("1000"), .ValorII = D("150")},
+       "1000"},
       // The import item of 10,000.00 with II 14 %, IPI 10 %, PIS 2.10 and
       // COFINS 9.65: each total equals its ICMS base, the tax inside it.
       {"item importado sem CIF",
        {.OperacaoImportacao = true,
-        .TotalMercadorias = 10000,
-        .DespesasAduaneiras = 300,
-        .TotalIcms = 3131.34,
-        .TotalIpi = 1140,
-        .ValorPisMercadorias = 210,
-        .ValorCofinsMercadorias = 965,
-        .ValorII = 1400,
-        .ValorAFRMM = 250},
-       17396.34},
+        .TotalMercadorias = D("10000"),
+        .DespesasAduaneiras = D("300"),
+        .TotalIcms = D("3131.34"),
+        .TotalIpi = D("1140"),
+        .ValorPisMercadorias = D("210"),
+        .ValorCofinsMercadorias = D("965"),
+        .ValorII = D("1400"),
+        .ValorAFRMM = D("250")},
+       "17396.34"},
       {"item importado com CIF",
        {.OperacaoImportacao = true,
         .UsaValorUnitarioCIF = true,
-        .TotalMercadorias = 10000,
-        .DespesasAduaneiras = 300,
-        .TotalIcms = 2761.62,
-        .TotalIpi = 1000,
-        .ValorPisMercadorias = 184.21,
-        .ValorCofinsMercadorias = 846.49,
-        .ValorII = 1228.07,
-        .ValorAFRMM = 250},
-       15342.32},
+        .TotalMercadorias = D("10000"),
+        .DespesasAduaneiras = D("300"),
+        .TotalIcms = D("2761.62"),
+        .TotalIpi = D("1000"),
+        .ValorPisMercadorias = D("184.21"),
+        .ValorCofinsMercadorias = D("846.49"),
+        .ValorII = D("1228.07"),
+        .ValorAFRMM = D("250")},
+       "15342.32"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    EXPECT_EQ(RTN::TotalNotaSaida(C.Entrada), TDecimal::DeDuplo(C.Total, 2));
+    EXPECT_EQ(RTN::TotalNotaSaida(C.Entrada), D(C.Total).ComEscala(2));
   }
 }
 

@@ -74,6 +74,9 @@ TEST(FuncoesApropriacao, PercentualEValorComOResto) {
       {"value reaching 100 %", false, 75, 200, 50, 25, 150},
       {"value past the total", false, 60, 100, 50, 30, 50},
       {"thirds of 100", false, 33.333334L, 100, 66.66L, 66.666666L, 33.34L},
+      // 12.5 % of 0.20 = 0.025, up to 0.03; 0.03 of 0.20 = 15 %.
+      {"half a cent up", false, 12.5L, 0.20L, 0, 0, 0.03L},
+      {"percentage of a cent", true, 0.03L, 0.20L, 0, 0, 15},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -94,6 +97,8 @@ TEST(FuncoesApropriacao, ValoresRecalculadosPelaRegraDoResto) {
       {"thirds", {33.333333, 33.333333, 33.333334}, 100, {33.33, 33.33, 33.34}},
       {"25/75 on 200", {25, 75}, 200, {50, 150}},
       {"30/30 takes no rest", {30, 30}, 100, {30, 30}},
+      // 12.5 % of 0.20 = 0.025, up to 0.03; the last the rest, 0.17.
+      {"half cents", {12.5, 87.5}, 0.20L, {0.03, 0.17}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
