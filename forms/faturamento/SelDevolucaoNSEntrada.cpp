@@ -16,6 +16,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/ItensDevolucao.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -25,8 +26,6 @@
 #include "platform/ui/Disposicao.h"
 
 namespace {
-
-constexpr uint16_t TeclaEspacoDevolucao = 32, TeclaEnterDevolucao = 13;
 
 // The item columns copied from the incoming items into the lines' items.
 constexpr const char* CamposItemDevolucao[] = {"PK",
@@ -434,40 +433,20 @@ void TSelDevolucaoNSEntrada::ExclueNota() {
   HabilitaLinhas();
 }
 
-bool TSelDevolucaoNSEntrada::Marcado() const {
-  return cdsItensNotaEntrada.Active() && !cdsItensNotaEntrada.IsEmpty() &&
-         cdsItensNotaEntrada.FieldByName("CalcMarcado").AsString() == "X";
-}
+bool TSelDevolucaoNSEntrada::Marcado() const { return ItensDevolucao::Marcado(cdsItensNotaEntrada); }
 
 void TSelDevolucaoNSEntrada::MarcaDesmarcaItem() {
-  if (!EditandoLinha() || cdsItensNotaEntrada.IsEmpty()) return;
-  const bool Marca = !Marcado();
-  cdsItensNotaEntrada.Edit();
-  cdsItensNotaEntrada.FieldByName("CalcMarcado").SetAsString(Marca ? "X" : " ");
-  cdsItensNotaEntrada.FieldByName("CalcQtdeDevolver")
-      .SetAsFloat(Marca ? cdsItensNotaEntrada.FieldByName("QUANTIDADEITEM").AsFloat() : 0);
-  cdsItensNotaEntrada.Post();
+  if (EditandoLinha()) ItensDevolucao::Marca(cdsItensNotaEntrada, !Marcado());
 }
 
 void TSelDevolucaoNSEntrada::MarcaTodosItens(bool Marca) {
-  if (!EditandoLinha() || cdsItensNotaEntrada.IsEmpty()) return;
-  const int Linha = cdsItensNotaEntrada.RecNo();
-  for (cdsItensNotaEntrada.First(); !cdsItensNotaEntrada.Eof(); cdsItensNotaEntrada.Next())
-    if (Marcado() != Marca) MarcaDesmarcaItem();
-  cdsItensNotaEntrada.SetRecNo(Linha);
+  if (EditandoLinha()) ItensDevolucao::MarcaTodos(cdsItensNotaEntrada, Marca);
 }
 
 void TSelDevolucaoNSEntrada::AlteraQuantidade() {
-  if (!EditandoLinha() || !Marcado()) return;
-  const int Decimais = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger();
-  std::vector<TValorRotina> Valores{
-      std::string("QuantidadeItem"), Decimais, 0,
-      Utf8::Apara(Str(30, Decimais, false, cdsItensNotaEntrada.FieldByName("CalcQtdeDevolver").AsFloat()))};
-  if (AbreRotinaNomeadaValores("AbreAlteraValor", this, Valores) == 0) return;
-  cdsItensNotaEntrada.Edit();
-  cdsItensNotaEntrada.FieldByName("CalcQtdeDevolver")
-      .SetAsFloat(static_cast<double>(TentaLeReal(std::get<std::string>(Valores.at(3))).value_or(0)));
-  cdsItensNotaEntrada.Post();
+  if (EditandoLinha())
+    ItensDevolucao::AlteraQuantidade(this, cdsItensNotaEntrada,
+                                     CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger());
 }
 
 void TSelDevolucaoNSEntrada::Conforma() {
@@ -524,17 +503,8 @@ bool TSelDevolucaoNSEntrada::GravaSelecao() {
 
 void TSelDevolucaoNSEntrada::Tecla(uint16_t& Key, TShiftState Shift) {
   if (Shift != TShiftState{} || ActiveControl() != DBGItens) return;
-  if (Key == TeclaEspacoDevolucao)
-    MarcaDesmarcaItem();
-  else if (Key == Teclas::VK_ADD)
-    MarcaTodosItens(true);
-  else if (Key == Teclas::VK_SUBTRACT)
-    MarcaTodosItens(false);
-  else if (Key == TeclaEnterDevolucao)
-    AlteraQuantidade();
-  else
-    return;
-  Key = 0;
+  ItensDevolucao::Tecla(this, cdsItensNotaEntrada, CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger(),
+                        EditandoLinha(), Key);
 }
 
 bool AbreSelDevolucaoNSEntrada(TComponent* Dono, const std::string& ClienteFornecedor, TKvClientDataSet& Selected,
