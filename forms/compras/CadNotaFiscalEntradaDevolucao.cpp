@@ -15,6 +15,7 @@ namespace {
 // Item column and selection column of an item brought back.
 constexpr std::pair<const char*, const char*> ItemDaNotaSaida[] = {
     {"FK_GRADEPRODUTO", "CalcFK_GradeProduto"},
+    {"CODIGOPRODUTO", "CalcCodigoProduto"},
     {"FK_UNIDADEMEDIDA", "CalcFK_UnidadeMedida"},
     {"QUANTIDADEITEM", "CalcQuantidade"},
     {"VALORUNITARIO", "CalcValorUnitario"},

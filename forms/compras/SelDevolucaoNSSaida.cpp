@@ -49,6 +49,7 @@ const LadoDevolucao LadoNotasSaida{
     .LinhaSelecao = {{"CODIGONOTA", "CalcCodigoNota"}, {"DATAEMISSAO", "CalcDataEmissao"}, {"FK_SERIENOTA", "CalcPkSerie"}},
     .LinhaEscolhida = {{"CODIGONOTA", "CODIGONOTA"}, {"DATAEMISSAO", "DATAEMISSAO"}, {"FK_SERIENOTA", "FK_SERIENOTA"}},
     .SelecaoItens = {{"CalcFK_GradeProduto", "FK_GRADEPRODUTOS"},
+                     {"CalcCodigoProduto", "CODIGOPRODUTO"},
                      {"CalcFK_UnidadeMedida", "FK_UNIDADEMEDIDA"},
                      {"CalcValorUnitario", "VALORUNITARIO"},
                      {"CalcDescricaoProduto", "DESCRICAOPRODUTO"},
@@ -104,6 +105,7 @@ TFieldDefs CamposItensNotasSaida() {
       "CalcFK_UnidadeMedida", "CalcFK_SituacaoTributariaIcms", "CalcFK_SituacaoTributariaIpi", "CalcFK_OrigemMercadoria",
       "CalcFK_EnquadramentoIpi"});
   De(FT::ftDate, 0, {"CalcDataEmissao"});
+  De(FT::ftString, 60, {"CalcCodigoProduto"});
   De(FT::ftString, 500, {"CalcDescricaoProduto"});
   De(FT::ftFloat, 0,
      {"CalcQuantidade", "CalcValorUnitario", "CalcReducaoIcms", "CalcPercentualDesconto", "CalcValorDesconto",

@@ -1,9 +1,10 @@
 // The incoming invoice's generation roads over a real server on 127.0.0.1:
 // a purchase order with a delivery schedule received in part from "Gera
 // Nota" / "Pedido de Compra" with a lot and two serial numbers, saved, the
-// order partly received and its open quantities down; and an outgoing
-// invoice of another company of the group made into an incoming invoice
-// that carries its items.
+// order partly received and its open quantities down; an outgoing invoice
+// given back in part through the return selection, its items' quantities
+// open for return down; and an outgoing invoice of another company of the
+// group made into an incoming invoice that carries its items.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "forms/compras/CadNotaFiscalEntrada.h"
 #include "forms/compras/GeraNFEntradaPelaNFSaida.h"
 #include "forms/compras/GeraNotaEntradaPedido.h"
+#include "forms/compras/SelDevolucaoNSSaida.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
@@ -264,4 +266,60 @@ TEST_F(NotaEntradaGeracaoTcp, NotaDeOutraEmpresaDoGrupo) {
                   " join NOTAFISCALENTRADA N on N.PK = I.FK_NOTAFISCALENTRADA where N.CODIGONOTA = 5001"
                   " order by I.CODITEM"),
             (std::vector<std::string>{"P1,3.000000,24.00,1", "P2,1.000000,30.00,1"}));
+}
+
+// Invoice 100 made a return (operation 21) of customer 10's outgoing invoice
+// 4001 of series 6 with 5 P3 at 8.00: 2 typed coming back, saved over the
+// server with its link to the outgoing item, which has 3 left to come back.
+TEST_F(NotaEntradaGeracaoTcp, DevolucaoDeNotaDeSaidaPelaSelecao) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa(
+      {"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+       " GERAFINANCEIRO, SOLICITACLIENTEFORNECEDOR, CALCULAICMSSUBSTTRIB, FK_NATUREZAINTERESTADUAL)"
+       " values (21, 21, 'DEVOLUCAO', 'E', 1, 4, 'N', 'C', 'N', 1)",
+       "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_UNIDADECOMPRA,"
+       " FK_UNIDADEESTOQUE, CONTROLAESTOQUE) values (3, 1, 'P3', 'LIXA', 1, 1, 1, 'S')",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO)"
+       " values (3, 3, 'P3', 'LIXA', 'S')",
+       "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO, SERIENOTAFISCAL, ESPECIE)"
+       " values (6, 1, 6, 'SERIE MATRIZ', '1', 'NFE')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO, STATUSNOTA,"
+       " FK_TIPOFRETE, TOTALMERCADORIAS, TOTALNOTASAIDA) values (400, 1, 10, 6, 4001, '2026-03-02', 'T', 1, 40, 40)",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+       " DESCRICAOPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADEITEM, VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL)"
+       " values (4001, 400, 1, 3, 'P3', 'LIXA', 1, 5, 8, 8, 40)"});
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    DriverGeracaoTcp::Clica(*DriverGeracaoTcp::Procura<TControl>(Tela, "BtnAltera"));
+    std::string Proposta;
+    Janelas.QuandoAbrir([&](TCustomForm& D) {
+      auto& F = dynamic_cast<TSelDevolucaoNSSaida&>(D);
+      Digita(*F.DBLCBEntidade, "10");
+      Digita(*F.DbLCBSerieNota, "6");
+      DriverGeracaoTcp::Clica(*F.BtnInclueNota);
+      Digita(*F.DbLCBNota, "4001");
+      Proposta = F.cdsItensNotaSaida.FieldByName("QUANTIDADEITEM").AsString();
+      Janelas.QuandoAbrir([](TCustomForm& Valor) {
+        DriverGeracaoTcp::Digita("2");
+        DriverGeracaoTcp::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+      });
+      DriverGeracaoTcp::Clica(*F.BtnAlteraQtdeItens);
+      DriverGeracaoTcp::Clica(*F.BtnGravaNota);
+      DriverGeracaoTcp::Clica(*F.BtnConfirma);
+    });
+    auto* Operacao = DriverGeracaoTcp::Procura<TKvDbLookupComboBox>(Tela, "DbLCBOpNotaFiscal");
+    ASSERT_NE(Operacao, nullptr);
+    Digita(*Operacao, "21");
+    EXPECT_EQ(Proposta, "5");
+    ASSERT_EQ(Tela.cdsItensNota().RecordCount(), 1);
+    const size_t Antes = Roteiro.Textos().size();
+    DriverGeracaoTcp::Clica(*DriverGeracaoTcp::Procura<TControl>(Tela, "BtnGrava"));
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    EXPECT_EQ(Textos.size(), Antes) << Textos.back();
+  });
+  EXPECT_EQ(Banco("select I.CODIGOPRODUTO, I.QUANTIDADEITEM, D.FK_ITENSNOTASAIDA, D.QUANTIDADE from ITENSNOTAENTRADA I"
+                  " join ITENSDEVOLVIDOSNFENTRADA D on D.FK_ITENSNOTAENTRADA = I.PK where I.FK_NOTAFISCALENTRADA = 100"),
+            (std::vector<std::string>{"P3,2.000000,4001,2.000000"}));
+  EXPECT_EQ(Banco("select I.QUANTIDADEITEM - (select sum(D.QUANTIDADE) from ITENSDEVOLVIDOSNFENTRADA D"
+                  " where D.FK_ITENSNOTASAIDA = I.PK) from ITENSNOTAFISCALSAIDA I where I.PK = 4001"),
+            (std::vector<std::string>{"3.000000"}));
 }
