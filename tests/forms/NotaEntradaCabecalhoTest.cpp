@@ -286,7 +286,8 @@ TEST_F(NotaEntradaCabecalho, TrocaParaDevolucaoPerguntaAntesDeApagar) {
 // Invoice 100 made a return of customer 10's outgoing invoice 909 (series 7):
 // its item 901 of 10 screws, 4 already back on invoice 101, brings back the 6
 // left as the invoice's only item, tied to 901; the customer cannot be
-// changed; saved, nothing of 901 is left to come back.
+// changed; saved, nothing of 901 is left to come back. With nothing marked
+// the items go and the supplier is free again.
 TEST_F(NotaEntradaCabecalho, DevolucaoDeNotaDeSaida) {
   Sessao.Executa(
       {"update ENTIDADES set CLIENTE = 'S' where PK = 10",
@@ -305,18 +306,39 @@ TEST_F(NotaEntradaCabecalho, DevolucaoDeNotaDeSaida) {
     DriverEntrada::Digita(Codigo);
     DriverEntrada::Pressiona(Teclas::VK_TAB);
   };
-  NaNota([&](TCadNotaFiscalEntrada& Tela) {
-    Clica(Tela, "BtnAltera");
-    Roteiro.Responde("Sim");
-    Janelas.QuandoAbrir([&](TCustomForm& D) {
+  // The line of 909 posted with its items marked, or all unmarked (keypad -).
+  const auto Seleciona = [&](bool Desmarca) {
+    Janelas.QuandoAbrir([&, Desmarca](TCustomForm& D) {
       auto& F = dynamic_cast<TSelDevolucaoNSSaida&>(D);
       DigitaNoDialogo(*F.DBLCBEntidade, "10");
       DigitaNoDialogo(*F.DbLCBSerieNota, "7");
       DriverEntrada::Clica(*F.BtnInclueNota);
       DigitaNoDialogo(*F.DbLCBNota, "909");
+      if (Desmarca) {
+        DriverEntrada::Clica(*F.DBGItens);
+        DriverEntrada::Pressiona(Teclas::VK_SUBTRACT);
+      }
       DriverEntrada::Clica(*F.BtnGravaNota);
       DriverEntrada::Clica(*F.BtnConfirma);
     });
+  };
+  // Nothing marked: the items go and the supplier is free.
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    Roteiro.Responde("Sim");
+    Seleciona(true);
+    Digita(Tela, "DbLCBOpNotaFiscal", "21");
+    EXPECT_EQ(Tela.cdsItensNota().RecordCount(), 0);
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsString(), "");
+    Digita(Tela, "DbLCBFornecedores", "10");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsString(), "10");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    Roteiro.Responde("Sim");
+    Seleciona(false);
     Digita(Tela, "DbLCBOpNotaFiscal", "21");
     TKvClientDataSet& I = Tela.cdsItensNota();
     ASSERT_EQ(I.RecordCount(), 1);
