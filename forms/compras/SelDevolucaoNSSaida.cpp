@@ -81,7 +81,7 @@ const LadoDevolucao LadoNotasSaida{
 };
 
 DefinicaoCampo EntidadeNotaSaidaDevolvida() {
-  DefinicaoCampo C = CamposTela::Lookup("FK_Entidades", "Cliente", "ClientesNotaSaida", true);
+  DefinicaoCampo C = CamposTela::Lookup("FK_Entidades", "Fornecedor", "ClientesNotaSaida", true);
   C.Nome = "DBLCBEntidade";
   return C;
 }

@@ -136,8 +136,10 @@ void TSelDevolucaoNotas::Prepara(const std::string& ClienteFornecedor, TKvClient
 // by the saved invoice (none when a selection is given), then the selection
 // marked over them.
 void TSelDevolucaoNotas::MostraEntidade() {
-  if (auto* Rotulo = dynamic_cast<TLabel*>(FindComponent("LbFK_Entidades")))
-    Rotulo->SetCaption(FClienteFornecedor == "C" ? "Cliente" : "Fornecedor");
+  TWinControl* Entidade = ControleDoCampo("FK_Entidades");
+  for (TControl* C : Entidade->Parent()->Controls())
+    if (auto* Rotulo = dynamic_cast<TLabel*>(C); Rotulo && Rotulo->FocusControl() == Entidade)
+      Rotulo->SetCaption(FClienteFornecedor == "C" ? "Cliente" : "Fornecedor");
   const bool ComSelecao = FSelected && FSelected->Active() && !FSelected->IsEmpty();
   if (ComSelecao) {
     FSelected->First();

@@ -69,9 +69,17 @@ protected:
     Selecao.CreateDataSet();
   }
   void TearDown() override { DefineAberturaRotinasValores(AbreRotinaPorNomeValores); }
-  bool Abre(const std::function<void(TSelDevolucaoNSSaida&)>& Acao, int PkNotaEntrada = 0) {
+  bool Abre(const std::function<void(TSelDevolucaoNSSaida&)>& Acao, int PkNotaEntrada = 0,
+            const std::string& Tipo = "C") {
     Janelas.QuandoAbrir([&](TCustomForm& F) { Acao(dynamic_cast<TSelDevolucaoNSSaida&>(F)); });
-    return AbreSelDevolucaoNSSaida(nullptr, "C", Selecao, 2, PkNotaEntrada);
+    return AbreSelDevolucaoNSSaida(nullptr, Tipo, Selecao, 2, PkNotaEntrada);
+  }
+  // The caption of the entity's label.
+  static std::string RotuloEntidade(TSelDevolucaoNSSaida& F) {
+    TWinControl* Parte = F.ControleDoCampo("FK_Entidades");
+    for (TControl* C : Parte->Parent()->Controls())
+      if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Parte) return L->Caption();
+    return {};
   }
   static void Digita(TKvDbLookupComboBox& Combo, const std::string& Codigo) {
     DriverNSSaida::Clica(*Combo.Edit());
@@ -128,6 +136,7 @@ TEST_F(SelDevolucaoNSSaida, SaldoQuantidadeEGravacao) {
     return 1;
   });
   EXPECT_TRUE(Abre([&](TSelDevolucaoNSSaida& F) {
+    EXPECT_EQ(RotuloEntidade(F), "Cliente");
     Digita(*F.DBLCBEntidade, "20");
     Digita(*F.DbLCBSerieNota, "7");
     DriverNSSaida::Clica(*F.BtnInclueNota);
@@ -191,6 +200,16 @@ TEST_F(SelDevolucaoNSSaida, ReabertaETrocaDeCliente) {
     DriverNSSaida::Clica(*F.BtnConfirma);
   }));
   EXPECT_TRUE(Selecionados().empty());
+}
+
+// Of kind "F" the entity is called a supplier.
+TEST_F(SelDevolucaoNSSaida, FornecedorPeloTipo) {
+  EXPECT_FALSE(Abre(
+      [&](TSelDevolucaoNSSaida& F) {
+        EXPECT_EQ(RotuloEntidade(F), "Fornecedor");
+        DriverNSSaida::Clica(*F.BtnCancela);
+      },
+      0, "F"));
 }
 
 }  // namespace
