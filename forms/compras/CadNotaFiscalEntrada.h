@@ -35,6 +35,9 @@ public:
   TKvClientDataSet cdsEntregaPedido;
   TKvClientDataSet cdsMovtoLoteProduto;
   TKvClientDataSet cdsMovtoNumeroSerie;
+  // The outgoing items each item brings back, and the selection they come from.
+  TKvClientDataSet cdsItensDevolvidos;
+  TKvClientDataSet cdsItensNotasSaida;
   TKvClientDataSet& cdsTitulosPagar;
   TKvClientDataSet& cdsParcelasPagar;
   TKvClientDataSet& cdsApropriacaoClassFinanceira;
@@ -128,6 +131,10 @@ public:
   void ParcelasDoPlano(const std::vector<GeracaoNotaEntrada::TParcelaPlano>& Parcelas);
   // The five datasets of the generation from orders.
   TDadosGeracaoEntrada& DadosPedidos();
+  // A return's outgoing items (CadNotaFiscalEntradaDevolucao.cpp): the
+  // selection's dialog, and when it answers, the items and titles made
+  // again from it, each item tied to the outgoing item it brings back.
+  void SelecionaItensNFSaida();
   // A new invoice typed by the user: the toolbar's insertion in a row comes
   // back, which a generated invoice's save leaves off to return to browsing.
   void RetomaInclusaoEmLote();

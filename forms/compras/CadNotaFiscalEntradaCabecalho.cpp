@@ -191,6 +191,7 @@ private:
     T.RecalculaItensDoProduto();
     T.CalculaTotaisNota(false);
     T.GeraTituloPagar(false, TDecimal());
+    if (T.OperacaoDevolucao(Nova)) T.SelecionaItensNFSaida();
   }
 
   // The title's document is the number's, and its installments' follow.

@@ -397,6 +397,7 @@ void TCadNotaFiscalEntrada::LigaAninhados() {
   Liga(cdsEntregaPedido, cdsItensNota(), "QEntregaPedido");
   Liga(cdsMovtoLoteProduto, cdsItensNota(), "QMovtoLoteProduto");
   Liga(cdsMovtoNumeroSerie, cdsItensNota(), "QMovtoNumeroSerie");
+  Liga(cdsItensDevolvidos, cdsItensNota(), "QItensDevolvidos");
   Liga(cdsNotasPedidoCompra, DataSet(), "QNotasPedidoCompra");
 }
 

@@ -2080,6 +2080,20 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"NOTAFISCALENTRADA.SERIENOTA", "Série"},
                    {"NOTAFISCALENTRADA.VALORTOTAL", "Valor Total"}},
        .ColunasOcultas = {"NOTAFISCALENTRADA.CHAVENFE", "NOTAFISCALENTRADA.MODELONOTAFISCAL"}},
+      // The company's outgoing invoices of the series :FK_SERIENOTA and the customer :FK_ENTIDADES, neither
+      // cancelled nor denied, with an item not wholly come back.
+      {.Nome = "NotasSaidaComSaldo",
+       .Tabela = "NOTAFISCALSAIDA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "DATAEMISSAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA and NOTAFISCALSAIDA.FK_ENTIDADES = :FK_ENTIDADES and"
+                   " coalesce(NOTAFISCALSAIDA.STATUSNOTA, '') not in ('C', 'D') and exists (select 1 from"
+                   " ITENSNOTAFISCALSAIDA IS2 where IS2.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK and IS2.QUANTIDADEITEM -"
+                   " abs(coalesce((select sum(D.QUANTIDADE) from ITENSDEVOLVIDOSNFENTRADA D where D.FK_ITENSNOTASAIDA ="
+                   " IS2.PK), 0)) <> 0)",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Nota"}, {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão"}},
+       .ColunasOcultas = {"NOTAFISCALSAIDA.FK_SERIENOTA"}},
       // The company's incoming invoices of the issuer :FK_ENTIDADES, with their volumes.
       {.Nome = "NotasEntradaDoEmitente",
        .Tabela = "NOTAFISCALENTRADA",

@@ -1260,6 +1260,27 @@ update ITENSNOTAENTRADA I set
   where I.FK_NATUREZAFISCAL is null
     and I.FK_NOTAFISCALENTRADA in (select PK from NOTAFISCALENTRADA where FK_EMPRESAS = 1 and CODIGONOTA = 4521);
 
+/* Purchase order 1 is received by operation 2: its operation, and its
+   items' unit, nature 1.102 and prices (0.45 and 0.30), so that "Gera Nota"
+   / "Pedido de Compra" makes an invoice of the 50 of the second screw still
+   open. */
+update PEDIDOCOMPRA set
+    FK_OPNOTAFISCAL = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 2),
+    FK_TIPOFRETE = coalesce(FK_TIPOFRETE, 1)
+  where FK_EMPRESAS = 1 and CODIGOPEDIDO = 1 and FK_OPNOTAFISCAL is null;
+
+update ITENSPEDIDOCOMPRA I set
+    FK_NATUREZAFISCAL = (select PK from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '1.102'),
+    FK_UNIDADEMEDIDA = (select coalesce(P.FK_UNIDADECOMPRA, P.FK_UNIDADEESTOQUE) from GRADEPRODUTO G
+                        join PRODUTOS P on P.PK = G.FK_PRODUTOS where G.PK = I.FK_GRADEPRODUTOS),
+    VALORUNITARIO = iif(I.CODIGOITEM = 1, 0.45, 0.30),
+    VALORUNITARIOBRUTO = iif(I.CODIGOITEM = 1, 0.45, 0.30),
+    VALORTOTAL = I.QUANTIDADE * iif(I.CODIGOITEM = 1, 0.45, 0.30),
+    DESCRICAOPRODUTO = coalesce(I.DESCRICAOPRODUTO, (select G.DESCRICAO from GRADEPRODUTO G
+                                                      where G.PK = I.FK_GRADEPRODUTOS))
+  where I.FK_NATUREZAFISCAL is null
+    and I.FK_PEDIDOCOMPRA in (select PK from PEDIDOCOMPRA where FK_EMPRESAS = 1 and CODIGOPEDIDO = 1);
+
 /* A purchase makes its payable title: operation 2 and its natures generate
    financial entries, the supplier pays by condition 1, and the titles are
    apportioned by financial class, area and cost centre, with the expense

@@ -15,6 +15,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/compras/CadNotaFiscalEntradaRegras.h"
+#include "forms/compras/SelDevolucaoNSSaida.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -239,7 +240,8 @@ TEST_F(NotaEntradaCabecalho, GravacaoEExclusaoMudamOPedidoNaTransacao) {
 }
 
 // From a normal operation to a return with items: "Não" keeps the operation,
-// items, title and supplier; "Sim" empties them and calls the party a customer.
+// items, title and supplier; "Sim" empties them, calls the party a customer
+// and opens the selection of the outgoing items coming back.
 TEST_F(NotaEntradaCabecalho, TrocaParaDevolucaoPerguntaAntesDeApagar) {
   Sessao.Executa({"insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALENTRADA,"
                   " VALORTOTAL) values (500, 'P', 1, 10, 100, 10)",
@@ -264,13 +266,94 @@ TEST_F(NotaEntradaCabecalho, TrocaParaDevolucaoPerguntaAntesDeApagar) {
     EXPECT_EQ(Estado(), "20 10 1 1");
     EXPECT_EQ(Rotulo(), "Fornecedor");
     Roteiro.Responde("Sim");
+    std::string Selecao;
+    Janelas.QuandoAbrir([&](TCustomForm& D) {
+      auto* F = dynamic_cast<TSelDevolucaoNSSaida*>(&D);
+      ASSERT_NE(F, nullptr) << D.Caption();
+      Selecao = F->Caption();
+      DriverEntrada::Clica(*F->BtnCancela);
+    });
     EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "21"), TTextosEntrada{"Deseja realmente alterar o Tipo de Nota ?"});
+    EXPECT_EQ(Selecao, "Devolução Nota Fiscal de Saída");
     EXPECT_EQ(Estado(), "21  0 0");
     EXPECT_EQ(Tela.DataSet().FieldByName("FK_FINALIDADEEMISSAONF").AsString(), "4");
     EXPECT_EQ(Rotulo(), "Cliente");
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
+}
+
+// Invoice 100 made a return of customer 10's outgoing invoice 909 (series 7):
+// its item 901 of 10 screws, 4 already back on invoice 101, brings back the 6
+// left as the invoice's only item, tied to 901; the customer cannot be
+// changed; saved, nothing of 901 is left to come back. With nothing marked
+// the items go and the supplier is free again.
+TEST_F(NotaEntradaCabecalho, DevolucaoDeNotaDeSaida) {
+  Sessao.Executa(
+      {"update ENTIDADES set CLIENTE = 'S' where PK = 10",
+       "insert into SERIENOTA (PK, FK_EMPRESAS, CODSERIENOTA, DESCRICAO) values (7, 1, 7, 'SERIE SETE')",
+       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'PC', 'Peça')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, STATUSNOTA)"
+       " values (9, 1, 10, 7, 909, 'N')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, CODIGOPRODUTO, QUANTIDADEITEM,"
+       " VALORUNITARIO, FK_UNIDADEMEDIDA) values (901, 9, 1, 'P1', 10, 2.5, 5)",
+       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM, FK_GRADEPRODUTO, QUANTIDADEITEM)"
+       " values (210, 101, 1, 1, 4)",
+       "insert into ITENSDEVOLVIDOSNFENTRADA (FK_ITENSNOTAENTRADA, FK_ITENSNOTASAIDA, QUANTIDADE) values (210, 901, 4)"});
+  const auto DigitaNoDialogo = [](TKvDbLookupComboBox& Combo, const std::string& Codigo) {
+    DriverEntrada::Clica(*Combo.Edit());
+    Combo.Edit()->SelectAll();
+    DriverEntrada::Digita(Codigo);
+    DriverEntrada::Pressiona(Teclas::VK_TAB);
+  };
+  // The line of 909 posted with its items marked, or all unmarked (keypad -).
+  const auto Seleciona = [&](bool Desmarca) {
+    Janelas.QuandoAbrir([&, Desmarca](TCustomForm& D) {
+      auto& F = dynamic_cast<TSelDevolucaoNSSaida&>(D);
+      DigitaNoDialogo(*F.DBLCBEntidade, "10");
+      DigitaNoDialogo(*F.DbLCBSerieNota, "7");
+      DriverEntrada::Clica(*F.BtnInclueNota);
+      DigitaNoDialogo(*F.DbLCBNota, "909");
+      if (Desmarca) {
+        DriverEntrada::Clica(*F.DBGItens);
+        DriverEntrada::Pressiona(Teclas::VK_SUBTRACT);
+      }
+      DriverEntrada::Clica(*F.BtnGravaNota);
+      DriverEntrada::Clica(*F.BtnConfirma);
+    });
+  };
+  // Nothing marked: the items go and the supplier is free.
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    Roteiro.Responde("Sim");
+    Seleciona(true);
+    Digita(Tela, "DbLCBOpNotaFiscal", "21");
+    EXPECT_EQ(Tela.cdsItensNota().RecordCount(), 0);
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsString(), "");
+    Digita(Tela, "DbLCBFornecedores", "10");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsString(), "10");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  NaNota([&](TCadNotaFiscalEntrada& Tela) {
+    Clica(Tela, "BtnAltera");
+    Roteiro.Responde("Sim");
+    Seleciona(false);
+    Digita(Tela, "DbLCBOpNotaFiscal", "21");
+    TKvClientDataSet& I = Tela.cdsItensNota();
+    ASSERT_EQ(I.RecordCount(), 1);
+    EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsString() + " " + I.FieldByName("QUANTIDADEITEM").AsString(), "1 6");
+    ASSERT_EQ(Tela.cdsItensDevolvidos.RecordCount(), 1);
+    EXPECT_EQ(Tela.cdsItensDevolvidos.FieldByName("FK_ITENSNOTASAIDA").AsString(), "901");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsString(), "10");
+    Digita(Tela, "DbLCBFornecedores", "11");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsString(), "10");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosEntrada{});
+  });
+  EXPECT_EQ(Sessao.Linhas("select D.FK_ITENSNOTASAIDA, D.QUANTIDADE from ITENSDEVOLVIDOSNFENTRADA D join"
+                          " ITENSNOTAENTRADA I on I.PK = D.FK_ITENSNOTAENTRADA where I.FK_NOTAFISCALENTRADA = 100"),
+            (TLinhas{{"901", "6.000000"}}));
+  EXPECT_EQ(Le("select sum(QUANTIDADE) from ITENSDEVOLVIDOSNFENTRADA where FK_ITENSNOTASAIDA = 901"), "10.000000");
 }
 
 // A standard message is appended after a line break; an emptied memo

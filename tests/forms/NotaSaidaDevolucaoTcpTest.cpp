@@ -3,11 +3,13 @@
 // providers, the incoming invoice written as rows; a return operation typed
 // on a new invoice opens the return selection, one item given back in part,
 // the invoice saved; the returned quantities, its IBS and CBS, the
-// referenced key and what is left to give back read back, and a second return above that refused by the
-// database with its message.
+// referenced key and what is left to give back read back; a second return
+// above that refused by the quantity's dialog, the rest given back.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -210,16 +212,19 @@ TEST_F(NotaSaidaDevolucaoPeloServidor, DevolucaoParcialESegundaAcimaDoSaldo) {
   EXPECT_EQ(Sessao.Linhas(Saldos), (TLinhas{{"1", "6.000000"}, {"2", "0.000000"}}));
 
   // The invoice still has 6 screws to give back, offered alone (the nuts
-  // went back in full); 7 typed.
-  const std::string Notas = Sessao.Valor("select count(*) from NOTAFISCALSAIDA");
+  // went back in full); 7 typed is refused by the value's dialog, the 6
+  // left are given back and nothing more remains.
+  const size_t Antes = Roteiro.Textos().size();
   const int Segunda = Devolve("7", Proposta, Mensagens);
   EXPECT_EQ(Proposta, "1X6");
-  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Segunda)), "0");
-  ASSERT_FALSE(Mensagens.empty());
-  EXPECT_NE(Mensagens.front().find(
-                "Quantidade devolvida acima do saldo do item 1 da Nota Fiscal de Entrada 503: 6.000 a devolver."),
-            std::string::npos)
-      << Mensagens.front();
-  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), Notas);
-  EXPECT_EQ(Sessao.Linhas(Saldos), (TLinhas{{"1", "6.000000"}, {"2", "0.000000"}}));
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::count(Textos.begin() + static_cast<std::ptrdiff_t>(Antes), Textos.end(),
+                       "QuantidadeItem não pode ser maior que 6."),
+            1);
+  EXPECT_EQ(Mensagens, std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Linhas("select D.FK_ITENSNOTAENTRADA, D.QUANTIDADE from ITENSNOTAFISCALSAIDA I join"
+                          " ITENSDEVOLVIDOSNFSAIDA D on D.FK_ITENSNOTASAIDA = I.PK where I.FK_NOTAFISCALSAIDA = " +
+                          std::to_string(Segunda)),
+            (TLinhas{{"301", "6.000000"}}));
+  EXPECT_EQ(Sessao.Linhas(Saldos), (TLinhas{{"1", "0.000000"}, {"2", "0.000000"}}));
 }

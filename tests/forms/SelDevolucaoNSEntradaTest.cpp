@@ -12,7 +12,9 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -172,6 +174,33 @@ TEST_F(SelDevolucaoNSEntrada, SemMudancaETrocaDeFornecedor) {
   EXPECT_EQ(Selecionados().size(), 2u);
   EXPECT_FALSE(Abre([&](TSelDevolucaoNSEntrada& F) { DriverDevolucao::Clica(*F.BtnConfirma); }));
   EXPECT_EQ(Selecionados().size(), 2u);
+}
+
+// Enter on a marked item asks its quantity with what is left of it (6 of
+// item 1, at two decimals) as the maximum, and takes the answer; an
+// unmarked item asks nothing.
+TEST_F(SelDevolucaoNSEntrada, QuantidadeAteOSaldo) {
+  std::vector<std::string> Pedidos;
+  DefineAberturaRotinasValores([&](const std::string& Rotina, TComponent*, std::vector<TValorRotina>& V) {
+    Pedidos.push_back(Rotina + " " + std::get<std::string>(V.at(2)) + " " + std::get<std::string>(V.at(3)));
+    V.at(3) = std::string("2.5");
+    return 1;
+  });
+  EXPECT_TRUE(Abre([&](TSelDevolucaoNSEntrada& F) {
+    IncluiNota503(F);
+    DriverDevolucao::Clica(*F.DBGItens);
+    DriverDevolucao::Pressiona(Teclas::VK_HOME);
+    DriverDevolucao::Pressiona(Teclas::VK_RETURN);
+    DriverDevolucao::Pressiona(Teclas::VK_DOWN);
+    DriverDevolucao::Pressiona(Teclas::VK_SPACE);
+    DriverDevolucao::Pressiona(Teclas::VK_RETURN);
+    EXPECT_EQ(Itens(F), "1 6X 2,5; 2 5  0");
+    DriverDevolucao::Clica(*F.BtnGravaNota);
+    DriverDevolucao::Clica(*F.BtnConfirma);
+  }));
+  DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
+  EXPECT_EQ(Pedidos, (std::vector<std::string>{"AbreAlteraValor 6.00 6.00"}));
+  EXPECT_EQ(Selecionados(), (std::vector<std::string>{"3 301 2,5 10 35260100000000000000550010000005031000000031"}));
 }
 
 }  // namespace
