@@ -17,6 +17,7 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/EventosTela.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
+#include "forms/compras/SelEmissaoCotacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -132,7 +133,11 @@ extern const DefinicaoTela CadCotacao{
     .Modulo = "DMCadCotacao",
     .Provedor = "dspCadCotacao",
     .DataSet = "cdsCotacao",
-    .Barra = {.Tabela = "COTACAO", .Generator = "G_COTACAO", .Numeracao = "COTAÇÃO", .CampoChave = "CODIGO"},
+    .Barra = {.Tabela = "COTACAO",
+              .Generator = "G_COTACAO",
+              .Numeracao = "COTAÇÃO",
+              .CampoChave = "CODIGO",
+              .Imprime = true},
     .Escopo = TEscopoEmpresa::Empresa,
     .Campos = {{.Campo = "CODIGO",
                 .Caption = "Código",
@@ -254,6 +259,13 @@ TCadCotacao::TCadCotacao(TComponent* Dono) : TTelaGenerica(Dono, CadCotacao) {
   };
   auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
   Grava->BeforeCommit = [this](TComponent*) { AntesDaConfirmacao(); };
+  // The quotations' printout on the current one.
+  if (TCustomButton* Imprime = Barra().BotaoImprime())
+    Imprime->OnClick = [this](TComponent*) {
+      if (DataSet().IsEmpty()) return;
+      Barra().AtualizaRegistroAtual();
+      AbreSelEmissaoCotacao(this, DataSet().FieldByName("PK").AsInteger(), std::string());
+    };
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);

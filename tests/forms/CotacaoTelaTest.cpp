@@ -17,6 +17,8 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
+#include "forms/compras/SelEmissaoCotacao.h"
+#include "platform/base/Texto.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -249,12 +251,24 @@ TEST_F(CotacaoTela, GravacaoRecusadaSemProdutosOuFornecedores) {
 }
 
 // A quotation with an approved row: "Altera" and "Exclue" refused, each
-// with its own text; a number of another quotation refused.
+// with its own text, the printout opened on it; a number of another
+// quotation refused.
 TEST_F(CotacaoTela, CotacaoComLinhaAprovadaNaoMuda) {
   NaCotacao(5, [&](TCadCotacao& Tela) {
     EXPECT_EQ(Clique(Tela, "BtnAltera"), TTextosCotacao{"Existem Status de Itens diferente de \"Em aberto\""});
     EXPECT_FALSE(Tela.DataSet().EmEdicao());
     EXPECT_EQ(Clique(Tela, "BtnExclue"), TTextosCotacao{"Existem Status de Itens diferente de \"Em Aberto\""});
+    // The print button opens the quotations' printout on this one.
+    bool Imprimiu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TSelEmissaoCotacao&>(F);
+      Imprimiu = true;
+      EXPECT_EQ(Utf8::Apara(D.DbLCBCodigoInicial->LeText()), "3");
+      EXPECT_EQ(Utf8::Apara(D.DbLCBCodigoFinal->LeText()), "3");
+      F.Close();
+    });
+    Clica(Tela, "BtnImprime");
+    EXPECT_TRUE(Imprimiu);
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from ITENSFORNECEDORCOTACAO where PK = 53"), "1");
   Sessao.Executa({"delete from PARAMETRONUMERACAO"});
