@@ -174,6 +174,7 @@ extern const DefinicaoModulo DMMudaStatusPedidoCompra;
 extern const DefinicaoModulo DMCadRequisicaoCompra;
 extern const DefinicaoModulo DMCadCotacao;
 extern const DefinicaoModulo DMGeraPedidoCotacao;
+extern const DefinicaoModulo DMLancaPrecoMarkup;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -225,6 +226,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadRequisicaoCompra,
        &DMCadCotacao,
        &DMGeraPedidoCotacao,
+       &DMLancaPrecoMarkup,
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
   return Catalogo;
 }
