@@ -175,6 +175,8 @@ extern const DefinicaoModulo DMCadRequisicaoCompra;
 extern const DefinicaoModulo DMCadCotacao;
 extern const DefinicaoModulo DMGeraPedidoCotacao;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
+extern const DefinicaoModulo RDMDevolucaoNFSaida;
+extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -227,6 +229,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadCotacao,
        &DMGeraPedidoCotacao,
        &DMLancaPrecoMarkup,
+       &RDMDevolucaoNFSaida,
+       &DMIntegracaoVendasRemotas,
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
   return Catalogo;
 }
