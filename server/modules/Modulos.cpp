@@ -177,6 +177,7 @@ extern const DefinicaoModulo DMGeraPedidoCotacao;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
+extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -231,6 +232,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMLancaPrecoMarkup,
        &RDMDevolucaoNFSaida,
        &DMIntegracaoVendasRemotas,
+       &DmGeraSolicitacaoOrcamento,
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade});
   return Catalogo;
 }

@@ -1,7 +1,8 @@
 // The modules no screen opens, on a real database: the outgoing invoice
 // items still open for return (the quantity less the absolute sum returned,
-// never a fully returned item nor an item of a cancelled or denied invoice)
-// and the company's sales orders a seller takes part in.
+// never a fully returned item nor an item of a cancelled or denied invoice),
+// the company's sales orders a seller takes part in and a supplier's
+// answers waiting in no quotation request.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,4 +79,31 @@ TEST(IntegracaoVendasRemotas, PedidosDoVendedorNaEmpresa) {
   EXPECT_EQ(Pedidos(1, 6), "12|null 13|null");
   EXPECT_EQ(Pedidos(2, 5), "14|null");
   EXPECT_EQ(Pedidos(2, 6), "");
+}
+
+// Supplier 10's waiting answers in no request of company 1: answer 21;
+// 22 is in a request, 23 answered (situation 2), 24 of company 2, 25 of
+// supplier 11.
+TEST(GeraSolicitacaoOrcamento, RespostasAguardandoSemSolicitacao) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco,
+          {"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDA', 'SEG', 1)",
+           "insert into SITUACAOFORNECEDORCOTACAO (PK, DESCRICAO) values (2, 'Respondido')",
+           "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR) values (10, 10, 'ACO NORTE', 'S')",
+           "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR) values (11, 11, 'OUTRO', 'S')",
+           "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
+           "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
+           "insert into COTACAO (PK, FK_EMPRESAS, CODIGO, FK_GRADEPRODUTO, DESCRICAOPRODUTO) values (1, 1, 7, 1, 'PARAFUSO')",
+           "insert into COTACAO (PK, FK_EMPRESAS, CODIGO) values (2, 2, 8)",
+           "insert into SOLICITACAOORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO) values (1, 1, 10, 1)",
+           "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES, FK_SITUACAOFORNECEDORCOTACAO) values (21, 1, 10, 1)",
+           "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES, FK_SITUACAOFORNECEDORCOTACAO,"
+           " FK_SOLICITACAOORCAMENTO) values (22, 1, 10, 1, 1)",
+           "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES, FK_SITUACAOFORNECEDORCOTACAO) values (23, 1, 10, 2)",
+           "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES, FK_SITUACAOFORNECEDORCOTACAO) values (24, 2, 10, 1)",
+           "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES, FK_SITUACAOFORNECEDORCOTACAO) values (25, 1, 11, 1)"});
+  EXPECT_EQ(JuntasRemotas(LeQueryDoModulo(B.Banco, "TRDmGeraSolicitacaoOrcamento", "qProdutosACotar",
+                                          {{"FK_ENTIDADES", I(10)}, {"FK_EMPRESAS", I(1)}},
+                                          {"CODIGO", "PK", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})),
+            "7|21|P1|PARAFUSO");
 }
