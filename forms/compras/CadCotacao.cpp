@@ -118,6 +118,15 @@ void ModoEdicaoCotacao(TCadCotacao& T) {
 }
 void ModoConsultaCotacao(TCadCotacao& T) {
   if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnGeraPorRequisicao"))) Botao->SetEnabled(true);
+  T.FornecedoresExcluidos.clear();
+  T.cdsItensFornecedorCotacao().SetFiltered(false);
+}
+
+// The price rows of the suppliers deleted in this edit leave the grid.
+void OcultaPrecosFornecedoresExcluidos(TCadCotacao& T) {
+  TKvClientDataSet& P = T.cdsItensFornecedorCotacao();
+  P.SetFiltered(false);
+  P.SetFiltered(!T.FornecedoresExcluidos.empty());
 }
 
 DefinicaoColuna ColunaCotacao(const char* Campo, const char* Titulo, int Largura) {
@@ -270,6 +279,18 @@ TCadCotacao::TCadCotacao(TComponent* Dono) : TTelaGenerica(Dono, CadCotacao) {
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     ModoEdicaoCotacao(*this);
+  };
+  cdsItensFornecedorCotacao().OnFilterRecord = [this](TClientDataSet& P, bool& Aceita) {
+    Aceita = !FornecedoresExcluidos.contains(P.FieldByName("FK_FORNECEDORCOTACAO").AsInteger());
+  };
+  TKvClientDataSet& F = cdsFornecedorCotacao();
+  F.BeforeDelete = [this, Antes = F.BeforeDelete](TClientDataSet& D) {
+    if (Antes) Antes(D);
+    FornecedoresExcluidos.insert(D.FieldByName("PK").AsInteger());
+  };
+  F.AfterDelete = [this, Depois = F.AfterDelete](TClientDataSet& D) {
+    if (Depois) Depois(D);
+    OcultaPrecosFornecedoresExcluidos(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
