@@ -104,6 +104,7 @@
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
+#include "forms/compras/SelEmissaoCotacao.h"
 #include "forms/compras/SelEmissaoPedidoCompra.h"
 #include "forms/vendas/MudaStatusVenda.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
@@ -224,6 +225,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelDuplicaPedidoCompra", "TSelDuplicaPedidoCompra", "Duplica Pedido de Compra", "chave", {1}, {}},
       {"AbreSelEmissaoPedidoCompra", "TSelEmissaoPedidoCompra", "Emissão de Pedidos de Compras", "chave", {1}, {}},
+      {"AbreSelEmissaoCotacao", "TSelEmissaoCotacao", "Emissão de Cotação", "chave, lista", {1, 2}, {}},
       {"AbreLancaPrecoMarkup", "TLancaPrecoMarkup", "Atualiza Preço por Markup", "chave", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoVendaExpresso", "TCadPedidoVendaExpresso", "Pedido de Venda Expresso", "valores", {2}, {}},
@@ -628,6 +630,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelEmissaoPedidoCompra(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreSelEmissaoCotacao", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelEmissaoCotacao(Dono, Valores.at(0).Inteiro, Valores.size() > 1 ? Valores[1].Texto : std::string());
   });
   Liga("AbreMudaStatusPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreMudaStatusPedidoCompra(Dono, Valores.at(0).Inteiro);

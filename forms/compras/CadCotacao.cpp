@@ -17,6 +17,7 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/EventosTela.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
+#include "forms/compras/SelEmissaoCotacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -117,6 +118,15 @@ void ModoEdicaoCotacao(TCadCotacao& T) {
 }
 void ModoConsultaCotacao(TCadCotacao& T) {
   if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnGeraPorRequisicao"))) Botao->SetEnabled(true);
+  T.FornecedoresExcluidos.clear();
+  T.cdsItensFornecedorCotacao().SetFiltered(false);
+}
+
+// The price rows of the suppliers deleted in this edit leave the grid.
+void OcultaPrecosFornecedoresExcluidos(TCadCotacao& T) {
+  TKvClientDataSet& P = T.cdsItensFornecedorCotacao();
+  P.SetFiltered(false);
+  P.SetFiltered(!T.FornecedoresExcluidos.empty());
 }
 
 DefinicaoColuna ColunaCotacao(const char* Campo, const char* Titulo, int Largura) {
@@ -132,7 +142,11 @@ extern const DefinicaoTela CadCotacao{
     .Modulo = "DMCadCotacao",
     .Provedor = "dspCadCotacao",
     .DataSet = "cdsCotacao",
-    .Barra = {.Tabela = "COTACAO", .Generator = "G_COTACAO", .Numeracao = "COTAÇÃO", .CampoChave = "CODIGO"},
+    .Barra = {.Tabela = "COTACAO",
+              .Generator = "G_COTACAO",
+              .Numeracao = "COTAÇÃO",
+              .CampoChave = "CODIGO",
+              .Imprime = true},
     .Escopo = TEscopoEmpresa::Empresa,
     .Campos = {{.Campo = "CODIGO",
                 .Caption = "Código",
@@ -254,10 +268,29 @@ TCadCotacao::TCadCotacao(TComponent* Dono) : TTelaGenerica(Dono, CadCotacao) {
   };
   auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
   Grava->BeforeCommit = [this](TComponent*) { AntesDaConfirmacao(); };
+  // The quotations' printout on the current one.
+  if (TCustomButton* Imprime = Barra().BotaoImprime())
+    Imprime->OnClick = [this](TComponent*) {
+      if (DataSet().IsEmpty()) return;
+      Barra().AtualizaRegistroAtual();
+      AbreSelEmissaoCotacao(this, DataSet().FieldByName("PK").AsInteger(), std::string());
+    };
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     ModoEdicaoCotacao(*this);
+  };
+  cdsItensFornecedorCotacao().OnFilterRecord = [this](TClientDataSet& P, bool& Aceita) {
+    Aceita = !FornecedoresExcluidos.contains(P.FieldByName("FK_FORNECEDORCOTACAO").AsInteger());
+  };
+  TKvClientDataSet& F = cdsFornecedorCotacao();
+  F.BeforeDelete = [this, Antes = F.BeforeDelete](TClientDataSet& D) {
+    if (Antes) Antes(D);
+    FornecedoresExcluidos.insert(D.FieldByName("PK").AsInteger());
+  };
+  F.AfterDelete = [this, Depois = F.AfterDelete](TClientDataSet& D) {
+    if (Depois) Depois(D);
+    OcultaPrecosFornecedoresExcluidos(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {

@@ -2,6 +2,7 @@
 // The supplier quotation form "Cadastro de Cotação" (CadCotacao.cpp): the
 // products to price, the suppliers asked and, after each save, one price row
 // per item and supplier.
+#include <set>
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -23,6 +24,9 @@ public:
   TKvClientDataSet cdsAjustaItensFornecedorCotacao;
   // "price row|supplier row;" of every price row, built by the save.
   std::string ListaAjuste;
+  // Supplier rows deleted in this edit: their price rows stay hidden until
+  // the save's cascade removes them or a cancel brings the suppliers back.
+  std::set<int> FornecedoresExcluidos;
 
   // With LancaFornecAutomaticoCotacao "S", a supplier row for each
   // registered supplier of the variant's product not yet asked.

@@ -8,6 +8,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/BotoesMarcacao.h"
+#include "forms/compras/MarcacaoLinhas.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/data/Field.h"
@@ -112,29 +113,11 @@ void TGeraCotacaoPorRequisicao::Pesquisa() {
   FocusControl(DBGRequisicoes);
 }
 
-bool TGeraCotacaoPorRequisicao::Marcada() const {
-  return cdsRequisicao.Active() && !cdsRequisicao.IsEmpty() &&
-         cdsRequisicao.FieldByName("CalcMarcado").AsString() == "X";
-}
+bool TGeraCotacaoPorRequisicao::Marcada() const { return LinhaMarcada(cdsRequisicao); }
 
-void TGeraCotacaoPorRequisicao::MarcaDesmarca() {
-  if (!cdsRequisicao.Active() || cdsRequisicao.IsEmpty()) return;
-  const bool Marca = !Marcada();
-  cdsRequisicao.Edit();
-  cdsRequisicao.FieldByName("CalcMarcado").SetAsString(Marca ? "X" : " ");
-  cdsRequisicao.Post();
-}
+void TGeraCotacaoPorRequisicao::MarcaDesmarca() { InverteMarcaLinha(cdsRequisicao); }
 
-void TGeraCotacaoPorRequisicao::MarcaTodos(bool Marca) {
-  if (!cdsRequisicao.Active() || cdsRequisicao.IsEmpty()) return;
-  const int Linha = cdsRequisicao.RecNo();
-  for (cdsRequisicao.First(); !cdsRequisicao.Eof(); cdsRequisicao.Next()) {
-    cdsRequisicao.Edit();
-    cdsRequisicao.FieldByName("CalcMarcado").SetAsString(Marca ? "X" : " ");
-    cdsRequisicao.Post();
-  }
-  cdsRequisicao.SetRecNo(Linha);
-}
+void TGeraCotacaoPorRequisicao::MarcaTodos(bool Marca) { MarcaTodasLinhas(cdsRequisicao, Marca); }
 
 void TGeraCotacaoPorRequisicao::Cancela() {
   cdsRequisicao.Close();
@@ -150,13 +133,9 @@ void TGeraCotacaoPorRequisicao::Tecla(uint16_t& Key, TShiftState Shift) {
     return;
   }
   if (!cdsRequisicao.Active() || Shift != 0 || ActiveControl() != DBGRequisicoes) return;
-  if (Key == Teclas::VK_SPACE)
-    MarcaDesmarca();
-  else if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)
-    MarcaTodos(Key == Teclas::VK_ADD);
-  else if (Key == Teclas::VK_RETURN && !cdsRequisicao.IsEmpty())
+  if (Key == Teclas::VK_RETURN && !cdsRequisicao.IsEmpty())
     AbreRotinaNomeada("AbreCadRequisicaoCompra", this, cdsRequisicao.FieldByName("PK").AsInteger());
-  else
+  else if (!TeclaMarcacaoLinhas(cdsRequisicao, Key))
     return;
   Key = 0;
 }

@@ -10,6 +10,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/BotoesMarcacao.h"
+#include "forms/compras/MarcacaoLinhas.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/base/Decimal.h"
@@ -142,29 +143,23 @@ void TGeraPedCompraPorComposOrcam::Pesquisa() {
   FocusControl(DBGInsumos);
 }
 
-bool TGeraPedCompraPorComposOrcam::Marcada() const {
-  const TKvClientDataSet& D = cdsComposicaoItemOrcamento;
-  return D.Active() && !D.IsEmpty() && D.FieldByName("CalcMarcado").AsString() == "X";
+namespace {
+
+// A marked input is bought in its whole quantity.
+void SelecionaQuantidadeInsumo(TClientDataSet& D, bool Marca) {
+  D.FieldByName("CalcQtdeComprar").SetAsBCD(Marca ? D.FieldByName("QUANTIDADE").AsBCD() : TDecimal(0, 6));
 }
 
-void TGeraPedCompraPorComposOrcam::Marca(bool Valor) {
-  TKvClientDataSet& D = cdsComposicaoItemOrcamento;
-  D.Edit();
-  D.FieldByName("CalcMarcado").SetAsString(Valor ? "X" : " ");
-  D.FieldByName("CalcQtdeComprar").SetAsBCD(Valor ? D.FieldByName("QUANTIDADE").AsBCD() : TDecimal(0, 6));
-  D.Post();
-}
+}  // namespace
+
+bool TGeraPedCompraPorComposOrcam::Marcada() const { return LinhaMarcada(cdsComposicaoItemOrcamento); }
 
 void TGeraPedCompraPorComposOrcam::MarcaDesmarca() {
-  if (cdsComposicaoItemOrcamento.Active() && !cdsComposicaoItemOrcamento.IsEmpty()) Marca(!Marcada());
+  InverteMarcaLinha(cdsComposicaoItemOrcamento, SelecionaQuantidadeInsumo);
 }
 
 void TGeraPedCompraPorComposOrcam::MarcaTodos(bool Valor) {
-  TKvClientDataSet& D = cdsComposicaoItemOrcamento;
-  if (!D.Active() || D.IsEmpty()) return;
-  const int Linha = D.RecNo();
-  for (D.First(); !D.Eof(); D.Next()) Marca(Valor);
-  D.SetRecNo(Linha);
+  MarcaTodasLinhas(cdsComposicaoItemOrcamento, Valor, SelecionaQuantidadeInsumo);
 }
 
 void TGeraPedCompraPorComposOrcam::AlteraQuantidade() {
@@ -226,13 +221,9 @@ void TGeraPedCompraPorComposOrcam::Tecla(uint16_t& Key, TShiftState Shift) {
     return;
   }
   if (!cdsComposicaoItemOrcamento.Active() || Shift != 0 || ActiveControl() != DBGInsumos) return;
-  if (Key == Teclas::VK_SPACE)
-    MarcaDesmarca();
-  else if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)
-    MarcaTodos(Key == Teclas::VK_ADD);
-  else if (Key == Teclas::VK_RETURN)
+  if (Key == Teclas::VK_RETURN)
     AlteraQuantidade();
-  else
+  else if (!TeclaMarcacaoLinhas(cdsComposicaoItemOrcamento, Key, SelecionaQuantidadeInsumo))
     return;
   Key = 0;
 }

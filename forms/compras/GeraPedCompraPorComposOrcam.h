@@ -39,7 +39,6 @@ public:
 private:
   void Tecla(uint16_t& Key, TShiftState Shift);
   bool Marcada() const;
-  void Marca(bool Valor);
   int FDecimais = 3;
   TClientDataSet* FDados = nullptr;
   friend bool AbreGeraPedCompraPorComposOrcam(TComponent* Dono, TClientDataSet& Dados);

@@ -9,6 +9,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/BotoesMarcacao.h"
+#include "forms/compras/MarcacaoLinhas.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -110,28 +111,11 @@ void TGeraPedidoCompraCotacao::Pesquisa() {
   FocusControl(DBGCotacoes);
 }
 
-bool TGeraPedidoCompraCotacao::Marcada() const {
-  return cdsCotacoes.Active() && !cdsCotacoes.IsEmpty() && cdsCotacoes.FieldByName("CalcMarcado").AsString() == "X";
-}
+bool TGeraPedidoCompraCotacao::Marcada() const { return LinhaMarcada(cdsCotacoes); }
 
-void TGeraPedidoCompraCotacao::MarcaDesmarca() {
-  if (!cdsCotacoes.Active() || cdsCotacoes.IsEmpty()) return;
-  const bool Marca = !Marcada();
-  cdsCotacoes.Edit();
-  cdsCotacoes.FieldByName("CalcMarcado").SetAsString(Marca ? "X" : " ");
-  cdsCotacoes.Post();
-}
+void TGeraPedidoCompraCotacao::MarcaDesmarca() { InverteMarcaLinha(cdsCotacoes); }
 
-void TGeraPedidoCompraCotacao::MarcaTodos(bool Marca) {
-  if (!cdsCotacoes.Active() || cdsCotacoes.IsEmpty()) return;
-  const int Linha = cdsCotacoes.RecNo();
-  for (cdsCotacoes.First(); !cdsCotacoes.Eof(); cdsCotacoes.Next()) {
-    cdsCotacoes.Edit();
-    cdsCotacoes.FieldByName("CalcMarcado").SetAsString(Marca ? "X" : " ");
-    cdsCotacoes.Post();
-  }
-  cdsCotacoes.SetRecNo(Linha);
-}
+void TGeraPedidoCompraCotacao::MarcaTodos(bool Marca) { MarcaTodasLinhas(cdsCotacoes, Marca); }
 
 void TGeraPedidoCompraCotacao::Cancela() {
   cdsCotacoes.Close();
@@ -147,13 +131,7 @@ void TGeraPedidoCompraCotacao::Tecla(uint16_t& Key, TShiftState Shift) {
     return;
   }
   if (!cdsCotacoes.Active() || Shift != 0 || ActiveControl() != DBGCotacoes) return;
-  if (Key == Teclas::VK_SPACE)
-    MarcaDesmarca();
-  else if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)
-    MarcaTodos(Key == Teclas::VK_ADD);
-  else
-    return;
-  Key = 0;
+  if (TeclaMarcacaoLinhas(cdsCotacoes, Key)) Key = 0;
 }
 
 int TGeraPedidoCompraCotacao::CopiaMarcadas(TClientDataSet& Dados) {

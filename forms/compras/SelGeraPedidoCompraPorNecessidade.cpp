@@ -8,6 +8,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/compras/MarcacaoLinhas.h"
 #include "forms/comum/Lookups.h"
 #include "platform/base/Decimal.h"
 #include "platform/data/Field.h"
@@ -134,28 +135,23 @@ void TSelGeraPedidoCompraPorNecessidade::Pesquisa() {
   FocusControl(DBGRequisicoes);
 }
 
-bool TSelGeraPedidoCompraPorNecessidade::Marcada() const {
-  return cdsRequisicao.Active() && !cdsRequisicao.IsEmpty() &&
-         cdsRequisicao.FieldByName("CalcMarcado").AsString() == "X";
+namespace {
+
+// A marked requisition takes its whole quantity.
+void SelecionaQuantidadeRequisicao(TClientDataSet& D, bool Marca) {
+  D.FieldByName("CalcQtdeSelecionada").SetAsBCD(Marca ? D.FieldByName("QUANTIDADE").AsBCD() : TDecimal());
 }
 
-void TSelGeraPedidoCompraPorNecessidade::Marca(bool Valor) {
-  cdsRequisicao.Edit();
-  cdsRequisicao.FieldByName("CalcMarcado").SetAsString(Valor ? "X" : " ");
-  cdsRequisicao.FieldByName("CalcQtdeSelecionada")
-      .SetAsBCD(Valor ? cdsRequisicao.FieldByName("QUANTIDADE").AsBCD() : TDecimal());
-  cdsRequisicao.Post();
-}
+}  // namespace
+
+bool TSelGeraPedidoCompraPorNecessidade::Marcada() const { return LinhaMarcada(cdsRequisicao); }
 
 void TSelGeraPedidoCompraPorNecessidade::MarcaDesmarca() {
-  if (cdsRequisicao.Active() && !cdsRequisicao.IsEmpty()) Marca(!Marcada());
+  InverteMarcaLinha(cdsRequisicao, SelecionaQuantidadeRequisicao);
 }
 
 void TSelGeraPedidoCompraPorNecessidade::MarcaTodos(bool Valor) {
-  if (!cdsRequisicao.Active() || cdsRequisicao.IsEmpty()) return;
-  const int Linha = cdsRequisicao.RecNo();
-  for (cdsRequisicao.First(); !cdsRequisicao.Eof(); cdsRequisicao.Next()) Marca(Valor);
-  cdsRequisicao.SetRecNo(Linha);
+  MarcaTodasLinhas(cdsRequisicao, Valor, SelecionaQuantidadeRequisicao);
 }
 
 void TSelGeraPedidoCompraPorNecessidade::Confirma() {
@@ -180,13 +176,8 @@ void TSelGeraPedidoCompraPorNecessidade::Tecla(uint16_t& Key, TShiftState Shift)
     return;
   }
   if (!cdsRequisicao.Active() || Shift != 0) return;
-  if (Key == Teclas::VK_SPACE && ActiveControl() != BtnMarca)
-    MarcaDesmarca();
-  else if (Key == Teclas::VK_ADD || Key == Teclas::VK_SUBTRACT)
-    MarcaTodos(Key == Teclas::VK_ADD);
-  else
-    return;
-  Key = 0;
+  if (Key == Teclas::VK_SPACE && ActiveControl() == BtnMarca) return;
+  if (TeclaMarcacaoLinhas(cdsRequisicao, Key, SelecionaQuantidadeRequisicao)) Key = 0;
 }
 
 void TSelGeraPedidoCompraPorNecessidade::CopiaMarcadas(TClientDataSet& Resultado) {

@@ -39,7 +39,6 @@ public:
 private:
   void Tecla(uint16_t& Key, TShiftState Shift);
   bool Marcada() const;
-  void Marca(bool Valor);
 };
 
 // The result's columns: CalcPk, CalcFK_Entidades, CalcFK_OpNotaFiscal,

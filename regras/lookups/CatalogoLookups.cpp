@@ -912,6 +912,15 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},
+      // The current company's quotations by number.
+      {.Nome = "CotacoesEmissao",
+       .Tabela = "COTACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "OBSERVACAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"COTACAO.CODIGO", "Cotação", 70},
+                   {"COTACAO.DATAEMISSAO", "Emissão", 80},
+                   {"COTACAO.DATALIMITE", "Limite", 80}}},
       // The current company's purchase orders by number with their suppliers, net totals, contacts and
       // the suppliers' keys.
       {.Nome = "PedidosCompraSituacao",

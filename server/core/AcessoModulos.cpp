@@ -78,6 +78,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
       {"DMCadCotacao", false, {"CadCotacao"}},
       {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
+      {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadNotaSaida",
        false,

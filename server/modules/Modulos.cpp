@@ -179,6 +179,10 @@ extern const DefinicaoModulo DMApuraCustoProduto;
 extern const DefinicaoModulo DMConProducaoPorFase;
 extern const DefinicaoModulo DMConCustoProducao;
 extern const DefinicaoModulo DmConProducaoDosPedidos;
+extern const DefinicaoModulo DMLancaPrecoMarkup;
+extern const DefinicaoModulo RDMDevolucaoNFSaida;
+extern const DefinicaoModulo DMIntegracaoVendasRemotas;
+extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -230,6 +234,10 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadRequisicaoCompra,
        &DMCadCotacao,
        &DMGeraPedidoCotacao,
+       &DMLancaPrecoMarkup,
+       &RDMDevolucaoNFSaida,
+       &DMIntegracaoVendasRemotas,
+       &DmGeraSolicitacaoOrcamento,
        &DMCadInicioProducao, &DMLctoProducaoEfetuada, &DMCadInsumosConsumidosOP, &DMCadControleQualidade,
        &DMConFasesOrdemProducao,
        &DMApuraCustoProduto,

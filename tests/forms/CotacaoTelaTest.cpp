@@ -17,6 +17,8 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
+#include "forms/compras/SelEmissaoCotacao.h"
+#include "platform/base/Texto.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -249,12 +251,24 @@ TEST_F(CotacaoTela, GravacaoRecusadaSemProdutosOuFornecedores) {
 }
 
 // A quotation with an approved row: "Altera" and "Exclue" refused, each
-// with its own text; a number of another quotation refused.
+// with its own text, the printout opened on it; a number of another
+// quotation refused.
 TEST_F(CotacaoTela, CotacaoComLinhaAprovadaNaoMuda) {
   NaCotacao(5, [&](TCadCotacao& Tela) {
     EXPECT_EQ(Clique(Tela, "BtnAltera"), TTextosCotacao{"Existem Status de Itens diferente de \"Em aberto\""});
     EXPECT_FALSE(Tela.DataSet().EmEdicao());
     EXPECT_EQ(Clique(Tela, "BtnExclue"), TTextosCotacao{"Existem Status de Itens diferente de \"Em Aberto\""});
+    // The print button opens the quotations' printout on this one.
+    bool Imprimiu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TSelEmissaoCotacao&>(F);
+      Imprimiu = true;
+      EXPECT_EQ(Utf8::Apara(D.DbLCBCodigoInicial->LeText()), "3");
+      EXPECT_EQ(Utf8::Apara(D.DbLCBCodigoFinal->LeText()), "3");
+      F.Close();
+    });
+    Clica(Tela, "BtnImprime");
+    EXPECT_TRUE(Imprimiu);
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from ITENSFORNECEDORCOTACAO where PK = 53"), "1");
   Sessao.Executa({"delete from PARAMETRONUMERACAO"});
@@ -327,4 +341,49 @@ TEST_F(CotacaoTela, CotacaoPelasRequisicoesLigaCadaUmaAoSeuItem) {
                                        {"2", "BRASIL FIXADORES", "25.000000", "3.456789", "5.00", "86.42", "1"},
                                        {"3", "ACO NORTE", "9.000000", "4.100000", "null", "36.90", "1"},
                                        {"3", "BRASIL FIXADORES", "25.000000", "3.456789", "5.00", "86.42", "1"}}));
+}
+
+// A supplier taken out of a saved quotation takes its price rows off the
+// item's grid at once; a cancel brings both back, and a save keeps only the
+// other supplier's row.
+TEST_F(CotacaoTela, FornecedorExcluidoLevaSuasLinhasDePreco) {
+  const auto PrecosNaGrade = [](TCadCotacao& Tela) {
+    std::string R;
+    TKvClientDataSet& P = Tela.cdsItensFornecedorCotacao();
+    for (P.First(); !P.Eof(); P.Next()) R += (R.empty() ? "" : " ") + P.FieldByName("FORNECEDOR").AsString();
+    return R;
+  };
+  NaCotacao(0, [&](TCadCotacao& Tela) {
+    Clica(Tela, "BtnInclue");
+    NovoItem(Tela, "P01", "10");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosCotacao{});
+    CancelaSeguinte(Tela);
+  });
+  const int Pk = std::stoi(Sessao.Valor("select PK from COTACAO where CODIGO = 4"));
+  NaCotacao(Pk, [&](TCadCotacao& Tela) {
+    const auto ExcluiBrasilFixadores = [&] {
+      ASSERT_EQ(Clique(Tela, "BtnAltera"), TTextosCotacao{});
+      MostraAba(Tela, "TabFornecedores");
+      ASSERT_TRUE(Tela.cdsFornecedorCotacao().Locate("FORNECEDOR", {TValor::Texto("BRASIL FIXADORES")}, 0));
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnExclueFornecedoresCotacao");
+      EXPECT_EQ(Fornecedores(Tela), "ACO NORTE");
+      Tela.cdsItensCotacao().First();
+      EXPECT_EQ(PrecosNaGrade(Tela), "ACO NORTE");
+    };
+    Tela.cdsItensCotacao().First();
+    ASSERT_EQ(PrecosNaGrade(Tela), "ACO NORTE BRASIL FIXADORES");
+    // Cancelled, the supplier comes back with its rows.
+    ExcluiBrasilFixadores();
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    EXPECT_EQ(Fornecedores(Tela), "ACO NORTE BRASIL FIXADORES");
+    Tela.cdsItensCotacao().First();
+    EXPECT_EQ(PrecosNaGrade(Tela), "ACO NORTE BRASIL FIXADORES");
+    ExcluiBrasilFixadores();
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), TTextosCotacao{});
+    Tela.cdsItensCotacao().First();
+    EXPECT_EQ(PrecosNaGrade(Tela), "ACO NORTE");
+  });
+  EXPECT_EQ(LinhasPreco("4"), (TLinhas{{"1", "ACO NORTE", "10.000000", "4.100000", "null", "41.00", "1"}}));
 }

@@ -2,7 +2,8 @@
 // level (the suppliers before the items, so that a save writes them first),
 // the known suppliers of a product, the pending requisitions by each filter,
 // the confirmation of the price rows' supplier links and the links the
-// database refuses.
+// database refuses; the approved rows an order is made from; the order's
+// products and prices that the markup sets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -246,4 +247,43 @@ TEST(GeraPedidoCotacao, LinhasAprovadasDoFornecedorAindaSemPedido) {
   EXPECT_EQ(Aprovadas(1, 10), "1|1|32|8.000000|P1");
   Executa(B.Banco, {"update PEDIDOCOMPRA set FK_SITUACAOPEDIDO = 3 where PK = 1"});
   EXPECT_EQ(Aprovadas(1, 10), "1|1|32|8.000000|P1 2|1|41|3.000000|P2");
+}
+
+// The products of an order's items with the item's values per unit, once
+// per distinct combination: P1 in two items at the same values once, P2 in
+// two items at different prices twice; 12.00 of IPI over 8 units is 1.50
+// each. The prices of a product by table; the company's or group's tables.
+TEST(LancaPrecoMarkup, ProdutosDoPedidoPorUnidadeEPrecos) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, CotacoesDeDuasEmpresas);
+  Executa(B.Banco,
+          {"insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO) values (1, 1, 1)",
+           "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIO,"
+           " VALORIPI, FRETEPROPORCIONAL) values (11, 1, 1, 1, 8, 3.90, 12.00, 2.00)",
+           "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIO,"
+           " VALORIPI, FRETEPROPORCIONAL) values (12, 1, 2, 1, 8, 3.90, 12.00, 2.00)",
+           "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIO)"
+           " values (13, 1, 3, 2, 2, 1.25)",
+           "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIO)"
+           " values (14, 1, 4, 2, 2, 1.30)",
+           "insert into TABELAPRECOVENDA (PK, FK_EMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (1, 1, 1, 'VAREJO')",
+           "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, FK_TABELAPRECOPRINCIPAL,"
+           " PERCDIFTABPRINCIPAL) values (2, 1, 2, 'ATACADO', 1, 10)",
+           "insert into TABELAPRECOVENDA (PK, FK_EMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (3, 2, 3, 'OUTRA')",
+           "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, MARGEMLUCRO) values (1, 1, 2, 5, 0)",
+           "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, MARGEMLUCRO) values (2, 1, 1, 4.5, 30)"});
+  EXPECT_EQ(Juntas(LeQueryDoModulo(B.Banco, "TRDMLancaPrecoMarkup", "qProdutosPedidoCompra",
+                                   {{"Fk_PedidoCompra", I(1)}},
+                                   {"PK", "VALORUNITARIO", "VALORIPI", "FRETEPROPORCIONAL", "DESCONTOPROPORCIONAL"})),
+            "1|3.900000|1.500000|0.250000|null 2|1.250000|null|null|null 2|1.300000|null|null|null");
+  EXPECT_EQ(Juntas(LeQueryDoModulo(B.Banco, "TRDMLancaPrecoMarkup", "QPrecosProduto", {{"Pk", I(1)}},
+                                   {"PK", "CODIGOTABELAPRECO", "DESCRICAOTABELAPRECO", "MARGEMLUCRO"})),
+            "2|1|VAREJO|30.00 1|2|ATACADO|0.00");
+  EXPECT_EQ(Juntas(LeQueryDoModulo(B.Banco, "TRDMLancaPrecoMarkup", "QTabelasPreco",
+                                   {{"FK_EMPRESAS", I(1)}, {"FK_GRUPOEMPRESAS", I(1)}},
+                                   {"PK", "FK_TABELAPRECOPRINCIPAL", "PERCDIFTABPRINCIPAL"})),
+            "1|null|null 2|1|10.0000");
+  const TCamposDoNivel C = CamposDoNivel(B.Banco, QueryDoModulo("TRDMLancaPrecoMarkup", "QPrecosProduto").Sql,
+                                         "PRECOVENDA");
+  EXPECT_EQ(C.Escritos, NomesOrdenados("Pk FK_Produtos FK_TabelaPrecoVenda Valor MargemLucro"));
 }
