@@ -525,6 +525,12 @@ update CONFIGURACAOLOJA set
       (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 4))
   where FK_EMPRESAS = 1;
 
+/* The counter keeps its cheques and card vouchers under control: each
+   stored with its control, taken out by a withdrawal before the closing. */
+update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = coalesce(USACONTROLECHEQUECAIXA, 'S'),
+    USACONTROLECARTAOCAIXA = coalesce(USACONTROLECARTAOCAIXA, 'S')
+  where FK_EMPRESAS = 1;
+
 update GRADEPRODUTO set CODIGOBARRA = 7891000000014
   where CODIGOPRODUTO = '01.001.0001' and CODIGOBARRA is null
     and FK_PRODUTOS in (select PK from PRODUTOS where FK_GRUPOEMPRESAS = 1);

@@ -1602,6 +1602,8 @@ protected:
 TEST_F(CaixaExpressoPagamentos, ChequeEntraNoBomParaComControleEHistoricos) {
   NaTela([this](TCustomForm& F) {
     Recebe(F);
+    EXPECT_FALSE(Controle(F, "ENTroco").Visible());
+    EXPECT_FALSE(Controle(F, "LbTroco").Visible());
     Digita(F, "DbLCBTipoRecebimento", "2");
     EXPECT_TRUE(Controle(F, "GBCheques").Visible());
     EXPECT_FALSE(Controle(F, "GBComplemento").Visible());
