@@ -475,6 +475,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioRateioCentroCusto", "TSelRelatorioRateioCentroCusto",
        "Seleção para Impressão das Tabelas Rateio Centro Custo", "", {0}, {}},
       {"AbreSelRelatorioBancos", "TSelRelatorioBancos", "Seleção para Impressão Bancos", "", {0}, {}},
+      {"AbreSelRelatorioAdmCartao", "TSelRelatorioAdmCartao", "Seleção para Impressão Tabela Administradora Cartão ",
+       "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
   };
@@ -604,6 +606,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelRelatorioHistorico", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioHistorico(Dono); });
   Liga("AbreSelRelatorioBancos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioBancos(Dono); });
+  Liga("AbreSelRelatorioAdmCartao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioAdmCartao(Dono); });
   // The mode comes as a text.
   Liga("AbreRenumeraNotaSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreRenumeraNotaSaida(Dono, Valores.empty() ? "N" : Valores[0].Texto);

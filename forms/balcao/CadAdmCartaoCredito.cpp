@@ -85,6 +85,7 @@ extern const DefinicaoTela CadAdmCartaoCredito{
               .Generator = "G_ADMCARTAOCREDITO",
               .Numeracao = "ADMINISTRADORA CARTÕES",
               .CampoChave = "CodAdmCartao",
+              .RotinaImpressao = "AbreSelRelatorioAdmCartao",
               .CamposPesquisa = "CODADMCARTAO|Código;NOME|Nome;APELIDO|Apelido;"},
     .Escopo = TEscopoEmpresa::Grupo,
     .Campos = {{.Campo = "CodAdmCartao", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 6,

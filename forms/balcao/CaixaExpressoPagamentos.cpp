@@ -394,7 +394,8 @@ void TCaixaExpresso::CancelaCreditoInicial() {
 }
 
 void TCaixaExpresso::BtnDevolucaoClick() {
-  const int Devolucao = AbreRotinaNomeada("AbreCadDevolucaoVenda", this, std::vector<TValorRotina>{1, 0});
+  // On no return, answering the one saved.
+  const int Devolucao = AbreRotinaNomeada("AbreCadDevolucaoVenda", this, std::vector<TValorRotina>{0, 1});
   if (Devolucao <= 0) return;
   DbLCBCreditoInicial->AtribuiValorChave(TValor::Inteiro32(Devolucao));
   EscolheCreditoInicial();

@@ -175,6 +175,11 @@ void TCaixaExpresso::PreparaRecebimento(int TipoPagamento) {
     DbLCBTipoRecebimento->AtribuiValorChave(TValor::Inteiro32(TipoPagamento));
   MostraGrupoPagamento();
   ENValorPago->AtribuiAsBCD(TotalVenda() - TotalRecebido());
+  // The change shows only while there is one.
+  const std::string Troco = ENTroco->Text();
+  const bool ComTroco = !Troco.empty() && Troco != TextoValorRecebimento(TDecimal());
+  LbTroco->SetVisible(ComTroco);
+  ENTroco->SetVisible(ComTroco);
 }
 
 TDecimal TCaixaExpresso::TotalRecebido() const {

@@ -141,6 +141,12 @@ const DefinicaoSelecaoImpressao SelRelatorioBancos{
     "LayoutsBancos", "Relação de Bancos - Codigos de:", true, true,
     {}, "", nullptr, nullptr, nullptr, nullptr, nullptr, {}, " ate:", false, true};
 
+// Its two kinds of card shown checked; the layout decides what it lists.
+const DefinicaoSelecaoImpressao SelRelatorioAdmCartao{
+    "TSelRelatorioAdmCartao", "SelRelatorioAdmCartao", "Seleção para Impressão Tabela Administradora Cartão ",
+    "AdmCartao", "Inicial", "Final", "LayoutsAdmCartao", "Relação de Administradora de Cartões - Codigos de:", false,
+    true, {"Cartão Crédito", "Cartão Débito"}, "TODOS"};
+
 // A code for a quoted parameter: its apostrophes doubled.
 std::string Citado(const std::string& Codigo) {
   std::string Texto = "'";
@@ -323,4 +329,5 @@ void AbreSelRelatorioClassFinanceira(TComponent* Dono, bool Exportacao) {
 }
 void AbreSelRelatorioHistorico(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioHistorico); }
 void AbreSelRelatorioBancos(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioBancos); }
+void AbreSelRelatorioAdmCartao(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioAdmCartao); }
 void AbreSelRelatorioSerieNota(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioSerieNota); }

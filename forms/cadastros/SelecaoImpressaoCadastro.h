@@ -67,3 +67,5 @@ void AbreSelRelatorioCentroCusto(TComponent* Dono, bool Exportacao);
 void AbreSelRelatorioClassFinanceira(TComponent* Dono, bool Exportacao);
 void AbreSelRelatorioHistorico(TComponent* Dono);
 void AbreSelRelatorioBancos(TComponent* Dono);
+// The card administrators' list of the company or its group.
+void AbreSelRelatorioAdmCartao(TComponent* Dono);

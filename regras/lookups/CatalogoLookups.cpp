@@ -556,6 +556,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       LayoutsDoTipo("LayoutsRateioAreas", 20),
       LayoutsDoTipo("LayoutsNivelAreas", 21),
       LayoutsDoTipo("LayoutsBancos", 25),
+      LayoutsDoTipo("LayoutsAdmCartao", 16),
       LayoutsDoTipo("LayoutsClassFinanceira", 26),
       {"Historicos", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico"},
       {"NivelAreas", "NIVELAREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadNivelAreasEmpresas"},
@@ -1204,6 +1205,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .ColunasOcultas = {"BANCOS.DESCRICAO as DESCRICAOBANCO"},
        .Juncao = "left outer join AGENCIAS on AGENCIAS.PK = CONTACORRENTE.FK_AGENCIAS"
                  " left outer join BANCOS on BANCOS.PK = AGENCIAS.FK_BANCOS"},
+      {"AdmCartao", "ADMCARTAOCREDITO", "CODADMCARTAO", "NOME", TEscopoEmpresa::Grupo, "AbreCadAdmCartaoCredito"},
       {"AdmCartaoBaixa", "ADMCARTAOCREDITO", "CODADMCARTAO", "NOME", TEscopoEmpresa::Grupo, "",
        "(case cast(:sCartao as varchar(1)) when 'C' then ADMCARTAOCREDITO.CARTAOCREDITO"
        " else ADMCARTAOCREDITO.CARTAODEBITO end) = 'S'"},

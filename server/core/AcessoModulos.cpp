@@ -211,6 +211,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCaixaExpresso", false, {"CaixaExpresso", "DesfazVendaCaixaPorNF", "ConCaixaAberto"}},
       {"DMCadCaixa", false, {"CadCaixa"}},
       {"DMCadAdmCartao", false, {"CadAdmCartaoCredito"}},
+      {"DMCadTipoMvtoUsuarioCaixa", false, {"CadTipoMovtoCaixaUsusario"}},
+      {"DMSelecaoOperacoesCaixa", false, {"CadTipoMovtoCaixaUsusario"}},
       {"DMExportaSintegra", false, {"EnvioSintegra"}},
       {"DMExportaREDF", false, {"ExportaREDF"}},
       {"DMExportaNFComunicacao", false, {"ExportaNFComunicacao"}},

@@ -525,6 +525,12 @@ update CONFIGURACAOLOJA set
       (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 4))
   where FK_EMPRESAS = 1;
 
+/* The counter keeps its cheques and card vouchers under control: each
+   stored with its control, taken out by a withdrawal before the closing. */
+update CONFIGURACAOLOJA set USACONTROLECHEQUECAIXA = coalesce(USACONTROLECHEQUECAIXA, 'S'),
+    USACONTROLECARTAOCAIXA = coalesce(USACONTROLECARTAOCAIXA, 'S')
+  where FK_EMPRESAS = 1;
+
 update GRADEPRODUTO set CODIGOBARRA = 7891000000014
   where CODIGOPRODUTO = '01.001.0001' and CODIGOBARRA is null
     and FK_PRODUTOS in (select PK from PRODUTOS where FK_GRUPOEMPRESAS = 1);
@@ -841,6 +847,45 @@ insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA,
     and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
       3201, 5201, 21701,
       15, 17, 18, 19, 20, 21, 25, 26)
+    and not exists (select 1 from CAMPOSRELATORIO X where X.FK_AREASRELATORIO = A.PK);
+
+/* The card administrators' list of the company scope between two codes, with
+   its built-in layout as the lists above. */
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 16, null, 16, 'Administradoras de Cartão',
+    'select lpad(cast(A.CODADMCARTAO as varchar(10)), 6, ''0'') as CODIGO, A.NOME as DESCRICAO from ADMCARTAOCREDITO A
+       where (A.FK_EMPRESAS = :FK_Empresas or A.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas)
+         and A.CODADMCARTAO between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 16);
+
+insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,
+    IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM)
+  select 16, 16, 16, 'Administradoras de Cartão', 'N', 'S', 'N', 6, 'N' from RDB$DATABASE
+  where not exists (select 1 from LAYOUTSCUSTOMIZADOS L where L.FK_SELECTSRELATORIOS = 16);
+
+insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)
+  select next value for G_ORDEMRELATORIO, 16, 1, 'CODIGO', 'N', 'N' from RDB$DATABASE
+  where not exists (select 1 from ORDEMRELATORIO O where O.FK_LAYOUTSCUSTOMIZADOS = 16);
+
+insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
+    INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA)
+  select next value for G_AREASRELATORIO, 16, A.CODIGO, A.TIPO, 1, 'N', 'S'
+  from (select 1 as CODIGO, 2 as TIPO from RDB$DATABASE union all select 2, 4 from RDB$DATABASE) A
+  where not exists (select 1 from AREASRELATORIO R where R.FK_LAYOUTSCUSTOMIZADOS = 16);
+
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)
+  select next value for G_CAMPOSRELATORIO, A.PK, 1, 1, 1, 'Código           Descrição'
+  from AREASRELATORIO A
+  where A.CODIGO = 1 and A.FK_LAYOUTSCUSTOMIZADOS = 16
+    and not exists (select 1 from CAMPOSRELATORIO C where C.FK_AREASRELATORIO = A.PK);
+
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+    POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  select next value for G_CAMPOSRELATORIO, A.PK, 1, 1, C.COLUNA, C.NOME, 0, 0, 1, C.TAMANHO, 'N', 'N', 'N'
+  from AREASRELATORIO A
+  cross join (select 1 as COLUNA, cast('CODIGO' as varchar(50)) as NOME, 16 as TAMANHO from RDB$DATABASE
+              union all select 18, 'DESCRICAO', 60 from RDB$DATABASE) C
+  where A.CODIGO = 2 and A.FK_LAYOUTSCUSTOMIZADOS = 16
     and not exists (select 1 from CAMPOSRELATORIO X where X.FK_AREASRELATORIO = A.PK);
 
 /* The label types: an entity with its first address of the kind asked

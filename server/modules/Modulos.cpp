@@ -114,6 +114,8 @@ extern const DefinicaoModulo DMUtilitarios;
 extern const DefinicaoModulo DMCaixaExpresso;
 extern const DefinicaoModulo DMCadCaixa;
 extern const DefinicaoModulo DMCadAdmCartao;
+extern const DefinicaoModulo DMCadTipoMvtoUsuarioCaixa;
+extern const DefinicaoModulo DMSelecaoOperacoesCaixa;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
 extern const DefinicaoModulo DMCadEstoques;
 extern const DefinicaoModulo DMCadFasesProducao;
@@ -213,6 +215,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCaixaExpresso, &DMCadCaixa,
        &DMCadAdmCartao,
+       &DMCadTipoMvtoUsuarioCaixa, &DMSelecaoOperacoesCaixa,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -133,6 +134,46 @@ TEST_F(CadAdmCartaoCredito, AdministradoraDaDemonstracao) {
   EXPECT_EQ(Sessao.Linhas("select APELIDO, QTDEDIASCREDITO, QTDEDIASDEBITO, PERCTAXADEBITO from ADMCARTAOCREDITO"
                           " where CODADMCARTAO = 1"),
             (TLinhas{{"Rede", "30", "1", "1.50"}}));
+}
+
+// The print button's list over the demonstration's layout: codes 12 to 345
+// give the title with both codes in six digits and the parameter lines of the
+// company, its group and the two codes, in that order.
+TEST_F(CadAdmCartaoCredito, RelacaoPeloBotaoImprime) {
+  Sessao.CarregaDemonstracao();
+  Sessao.Executa({"insert into ADMCARTAOCREDITO (PK, FK_GRUPOEMPRESAS, CODADMCARTAO, NOME, APELIDO, CARTAOCREDITO,"
+                  " CARTAODEBITO) values (2, 1, 345, 'CARTOES SUL', 'SUL', 'S', 'N')"});
+  Abre(1);
+  std::string Caption, Titulo, Descricao;
+  std::vector<std::string> Parametros;
+  int Layout = 0;
+  bool Marcas = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& S = dynamic_cast<TSelecaoImpressaoCadastro&>(F);
+    Caption = S.Caption();
+    Marcas = TDriverSemJanela::Procura<TCheckBox>(S, "CkBCartao Credito")->Checked() &&
+             TDriverSemJanela::Procura<TCheckBox>(S, "CkBCartao Debito")->Checked();
+    S.Imprime = [&](TComponent*, int Pk, const std::string& T, const std::vector<std::string>& P) {
+      Layout = Pk;
+      Titulo = T;
+      Parametros = P;
+    };
+    DigitaNoForm(S, "DBLCInicial", "12", "DBLCFinal");
+    DigitaNoForm(S, "DBLCFinal", "345", "DBLCConfiguracao");
+    DigitaNoForm(S, "DBLCConfiguracao", "16", "BtnImprime");
+    Descricao = S.DBLCConfiguracao->Dados().FieldByName("DESCRICAO").AsString();
+    TDriverSemJanela::Clica(*S.BtnImprime);
+    TDriverSemJanela::Clica(*S.BtnCancela);
+  });
+  Clica("BtnImprime");
+  EXPECT_EQ(Caption, "Seleção para Impressão Tabela Administradora Cartão ");
+  EXPECT_TRUE(Marcas);
+  EXPECT_EQ(Descricao, "Administradoras de Cartão");
+  EXPECT_EQ(Layout, std::stoi(Sessao.Valor("select PK from LAYOUTSCUSTOMIZADOS where FK_SELECTSRELATORIOS = 16")));
+  EXPECT_EQ(Titulo, "Relação de Administradora de Cartões - Codigos de:000012 ate:000345");
+  EXPECT_EQ(Parametros, (std::vector<std::string>{"FK_Empresas=1", "FK_GrupoEmpresas=1", "CodigoInicial=12",
+                                                  "CodigoFinal=345"}));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // money with change and confirmed; the invoice, its items, the title, its
 // installment, the settlement and the cash movement read back with the
 // stock the items took, the desk's money read by the server when the counter
-// opens again, and the sale undone there by its invoice, the stock back.
+// opens again, and the sale undone there by its invoice, the stock back;
+// and a day at the desk paid by cheque and card up to the closing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -186,6 +187,75 @@ TEST_F(CaixaExpressoPeloServidor, ReforcoComOHistoricoDaDemonstracao) {
   EXPECT_EQ(Sessao.Linhas("select FK_TIPOMOVIMENTO, FK_TIPOPAGAMENTORECEBIMENTO, VALOR, DESCRICAOHISTORICO"
                           " from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 4"),
             (TLinhas{{"4", "1", "25.00", "Reforço de troco"}}));
+}
+
+// A day at the desk over the server: 100 screws (85.00) and a nut (0.35)
+// paid by a cheque of 25.35 and a credit card of 60.00 in 3 installments of
+// the demonstration's administrator (its fee up to 3, 2.00 %: three repasses
+// of 20.00 with 19.60 to receive); a reinforcement of 10.00; a withdrawal of
+// 4.00 in money with the cheque and the voucher; the closing. By payment
+// kind: money 10.00 − 4.00 = 6.00, cheque 25.35 − 25.35 = 0.00, credit card
+// 60.00 − 60.00 = 0.00; the desk keeps the 6.00.
+TEST_F(CaixaExpressoPeloServidor, ChequeCartaoReforcoSangriaEFechamento) {
+  const auto Espera = [this] {
+    Janelas.QuandoAbrir([](TCustomForm& E) { TDriverSemJanela::Procura<TTimer>(E, "Timer")->Dispara(); });
+  };
+  NaTela([&](TCustomForm& F) {
+    TDriverSemJanela::Clica(Controle(F, "BtnAbertura"));
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 10);
+    DigitaTcp(F, "ENQuantidade", "100");
+    DigitaTcp(F, "DBLCBCodProduto", "7891000000014");
+    DigitaTcp(F, "DBLCBCodProduto", "01.002.0001");
+    EXPECT_EQ(TextoTcp(F, "ENTotalVenda"), "85,35");
+    TDriverSemJanela::Clica(*dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DBLCBCodProduto")).Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 11);
+    DigitaTcp(F, "DbLCBTipoRecebimento", "2");
+    DigitaTcp(F, "ENValorPago", "25,35");
+    DigitaTcp(F, "DbLCBBanco", "1");
+    DigitaTcp(F, "ECNumeroCheque", "000777");
+    DigitaTcp(F, "EDDataParaDeposito", "10/02/2027");
+    DigitaTcp(F, "DbLCBTipoRecebimento", "3");
+    DigitaTcp(F, "ENValorPago", "60,00");
+    DigitaTcp(F, "DbLCBAdmCartao", "1");
+    DigitaTcp(F, "ENParcCartao", "3");
+    DigitaTcp(F, "ECAprovacaoCartao", "TCP3");
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+    ASSERT_TRUE(Controle(F, "BtnConfirma").Enabled());
+    Espera();
+    TDriverSemJanela::Clica(Controle(F, "BtnConfirma"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "25,35");
+    Janelas.QuandoAbrir([](TCustomForm& D) {
+      DigitaTcp(D, "ENValor", "10,00");
+      DigitaTcp(D, "DbLCBHistorico", "2");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnReforco"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "35,35");
+    Espera();
+    Janelas.QuandoAbrir([](TCustomForm& D) {
+      DigitaTcp(D, "ENSangriaDinheiro", "4,00");
+      TDriverSemJanela::Clica(Controle(D, "BtnConfirma"));
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnSangria"));
+    EXPECT_EQ(TextoTcp(F, "ENSaldoCaixa"), "6,00");
+    TDriverSemJanela::Clica(Controle(F, "BtnFechamento"));
+    EXPECT_EQ(dynamic_cast<TMemo&>(Controle(F, "ECStatusCaixa")).Text(), "Caixa\nFechado");
+  });
+  EXPECT_EQ(Sessao.Linhas("select C.CARTAODEBITOCREDITO, C.NUMEROPARCELAS, C.TAXAADMINISTRATIVA, C.EMCAIXA,"
+                          " P.NUMEROPARCELA, P.VALORPARCELA, P.VALORRECEBER from CONTROLECARTAO C join"
+                          " PARCELASCONTROLECARTAO P on P.FK_CONTROLECARTAO = C.PK order by P.NUMEROPARCELA"),
+            (TLinhas{{"C", "3", "2.00", "N", "1", "20.00", "19.60"},
+                     {"C", "3", "2.00", "N", "2", "20.00", "19.60"},
+                     {"C", "3", "2.00", "N", "3", "20.00", "19.60"}}));
+  EXPECT_EQ(Sessao.Linhas("select C.CHEQUE, C.VALOR, H.FK_STATUSCHEQUE from CONTROLECHEQUE C join HISTORICOCHEQUE H"
+                          " on H.FK_CONTROLECHEQUE = C.PK order by H.FK_STATUSCHEQUE"),
+            (TLinhas{{"000777", "25.35", "1"}, {"000777", "25.35", "2"}, {"000777", "25.35", "3"}}));
+  EXPECT_EQ(Sessao.Linhas("select M.FK_TIPOPAGAMENTORECEBIMENTO, sum(iif(M.FK_TIPOMOVIMENTO in (1, 2, 4), M.VALOR,"
+                          " -M.VALOR)) from MOVIMENTOCAIXA M where M.FK_TIPOPAGAMENTORECEBIMENTO is not null"
+                          " group by M.FK_TIPOPAGAMENTORECEBIMENTO order by 1"),
+            (TLinhas{{"1", "6.00"}, {"2", "0.00"}, {"3", "0.00"}}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from MOVIMENTOCAIXA where FK_TIPOMOVIMENTO = 7 and VALOR = 0"), "1");
+  EXPECT_EQ(Sessao.Valor("select SALDODINHEIRO from CAIXA where FK_EMPRESAS = 1 and CODIGO = 1"), "6.00");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "forms/balcao/CaixaExpresso.h"
 #include "forms/balcao/ConCaixaAberto.h"
 #include "forms/faturamento/ResumoRecbtoCaixa.h"
+#include "forms/vendas/CadDevolucaoVenda.h"
 #include "regras/faturamento/RotinasNota.h"
 #include "tests/forms/DigitacaoTeste.h"
 #include "tests/forms/OperacaoCaixaTeste.h"
@@ -1602,6 +1603,8 @@ protected:
 TEST_F(CaixaExpressoPagamentos, ChequeEntraNoBomParaComControleEHistoricos) {
   NaTela([this](TCustomForm& F) {
     Recebe(F);
+    EXPECT_FALSE(Controle(F, "ENTroco").Visible());
+    EXPECT_FALSE(Controle(F, "LbTroco").Visible());
     Digita(F, "DbLCBTipoRecebimento", "2");
     EXPECT_TRUE(Controle(F, "GBCheques").Visible());
     EXPECT_FALSE(Controle(F, "GBComplemento").Visible());
@@ -1811,6 +1814,30 @@ TEST_F(CaixaExpressoPagamentos, CreditoInicialEPrimeiroPagamento) {
                           " PB.FK_BAIXAPAGARRECEBER = B.PK order by B.PK"),
             (TLinhas{{"11", "120.00", "1", "N"}, {"1", "180.00", "0", "S"}}));
   EXPECT_EQ(Sessao.Valor("select SALDO from DEVOLUCAOVENDA where PK = 1"), "0.00");
+}
+
+// "Devolução" opens the sales-return registration on no return given (the
+// last one shown), to answer the one saved; closed without saving one, no
+// credit is chosen.
+TEST_F(CaixaExpressoPagamentos, DevolucaoAbreOCadastroSemRegistro) {
+  NaTela([this](TCustomForm& F) {
+    std::string Classe;
+    bool Retorna = false, Ultima = false;
+    Janelas.QuandoAbrir([&](TCustomForm& D) {
+      Classe = D.Classe().Nome();
+      // Not on a return given, and answering the one saved.
+      auto& Devolucao = dynamic_cast<TCadDevolucaoVenda&>(D);
+      Retorna = Devolucao.RetornaAoGravar;
+      Ultima = Devolucao.DataSet().FieldByName("PK").AsInteger() == 2;
+      D.Close();
+    });
+    TDriverSemJanela::Clica(Controle(F, "BtnDevolucao"));
+    EXPECT_EQ(Classe, "TCadDevolucaoVenda");
+    EXPECT_TRUE(Retorna);
+    EXPECT_TRUE(Ultima);
+    EXPECT_EQ(Texto(F, "ECIdentificacaoInicial"), "");
+    EXPECT_FALSE(Controle(F, "BtnCancelaCredito").Enabled());
+  });
 }
 
 // Money 50.00, a cheque of 60.00, a credit card of 70.00 and the return of

@@ -361,7 +361,7 @@ TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
   } Casos[] = {
       {"DevolucaoNFSaida", "Propriedade não encontrada no servidor: DevolucaoNFSaida"},
       {"RDMDevolucaoNFSaida", "Módulo não disponível neste servidor: TRDMDevolucaoNFSaida"},
-      {"DMCadTipoMvtoUsuarioCaixa", "Módulo não disponível neste servidor: TRMCadTipoMvtoCaixaUsuario"},
+      {"DMApuraCustoProduto", "Módulo não disponível neste servidor: TRDMApuraCustoProduto"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Propriedade);
