@@ -17,6 +17,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
@@ -27,6 +28,7 @@
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
+#include "forms/servicos/OperacoesNFSe.h"
 #include "forms/servicos/SelRPSRetorno.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
@@ -62,7 +64,7 @@ struct BotaoRotinaServico {
   const char* Rotina;
 };
 constexpr BotaoRotinaServico BotoesRotinaServico[] = {
-    {"BtnGeraNota", "AbreGeraNotaFiscalServico"},          {"BtnGeraNFS", "AbreOperacoesNFSe"},
+    {"BtnGeraNota", "AbreGeraNotaFiscalServico"},
     {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"}};
 
 // The totals the recalculation writes and the status panel, shown only.
@@ -316,6 +318,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     BotaoImprime->OnClick = [this](TComponent*) { Imprime(); };
   if (auto* Email = dynamic_cast<TControl*>(FindComponent("BtnEmail")))
     Email->OnClick = [this](TComponent*) { EnviaEmail(); };
+  if (auto* NFSe = dynamic_cast<TControl*>(FindComponent("BtnGeraNFS")))
+    NFSe->OnClick = [this](TComponent*) { EnviaNFSe(); };
   // The client's data as the invoice keeps them.
   if (auto* Dados = dynamic_cast<TControl*>(FindComponent("SBDadosCliente")))
     Dados->OnClick = [this](TComponent*) {
@@ -442,6 +446,14 @@ void TCadNotaFiscalServico::Imprime() {
   }
   AbreRotinaNomeada("AbreSelEmissaoNotaSaida", this,
                     std::vector<TValorRotina>{N.FieldByName("FK_SERIENOTA").AsInteger(), N.Pk(), N.Pk()});
+}
+
+void TCadNotaFiscalServico::EnviaNFSe() {
+  Barra().AtualizaRegistroAtual();
+  if (Mensagem("Deseja transmitir NFS-e / Imprimir DANFSe ?", 3) != 6) return;
+  const int Nota = DataSet().Pk();
+  ExecutaAguardandoMetodo(this, "Transmitindo NFS-e.", [this, Nota] { AbreOperacoesNFSe(this, Nota, teNormal, true); });
+  Barra().AtualizaRegistroAtual();
 }
 
 void TCadNotaFiscalServico::EnviaEmail() {

@@ -47,6 +47,9 @@ public:
   // The toolbar's print: an RPS the municipality numbered, its NFS-e print
   // page; any other invoice, the outgoing invoices' print selection.
   void Imprime();
+  // "Envia NFS-e": asked, the invoice read again is transmitted to its
+  // municipality under the wait window, and read again.
+  void EnviaNFSe();
   // "E-mail": an issued RPS's NFS-e link mailed to the client.
   void EnviaEmail();
   // In edit mode: the series chosen only for a new invoice, the number typed
