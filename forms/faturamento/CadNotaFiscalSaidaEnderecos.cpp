@@ -14,6 +14,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/PainelEnderecoNota.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -68,19 +69,22 @@ void TCadNotaFiscalSaida::LimpaEnderecosNota() {
   }
 }
 
-void TCadNotaFiscalSaida::CopiaEnderecoEntidade(TKvClientDataSet& Endereco, int Tipo) {
-  TKvClientDataSet& E = cdsLeEnderecosEntidade;
+void CopiaEnderecoEntidadeNota(const TClientDataSet& E, TKvClientDataSet& Endereco, int PkNota, int Tipo) {
   if (!Endereco.EmEdicao()) {
     if (Endereco.IsEmpty()) Endereco.Append();
     else Endereco.Edit();
   }
-  Endereco.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(DataSet().Pk());
+  Endereco.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(PkNota);
   Endereco.FieldByName("FK_TIPOENDERECO").SetAsInteger(Tipo);
   for (const char* Campo : {"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "CIDADE", "CEP"})
     Endereco.FieldByName(Campo).SetAsString(E.FieldByName(Campo).AsString());
   Endereco.FieldByName("UF").SetAsString(E.FieldByName("SIGLAESTADOS").AsString());
   Endereco.FieldByName("CODIGOMUNICIPIO").SetValue(E.FieldByName("CODIGOMUNICIPIO").Value());
   if (Tipo == 4) Endereco.FieldByName("CNPJENTREGA").SetAsString(E.FieldByName("CNPJ").AsString());
+}
+
+void TCadNotaFiscalSaida::CopiaEnderecoEntidade(TKvClientDataSet& Endereco, int Tipo) {
+  CopiaEnderecoEntidadeNota(cdsLeEnderecosEntidade, Endereco, DataSet().Pk(), Tipo);
 }
 
 void TCadNotaFiscalSaida::CarregaEnderecosEntidade() {

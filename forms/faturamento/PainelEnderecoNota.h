@@ -5,7 +5,16 @@
 // delivery's CNPJ.
 #include <string>
 
+class TClientDataSet;
+class TKvClientDataSet;
+
 #include "forms/comum/DefinicaoTela.h"
 
 DefinicaoGrupo PainelEndereco(const char* Nome, const char* Caption, const char* Linha, const std::string& Painel,
                               bool Obrigatorio, bool ComCnpj);
+
+// The entity's address of that row (dspLeEnderecosEntidade of DMProcedures)
+// copied into the invoice's one-row address detail, as kind Tipo of the
+// invoice PkNota: into its row, or a new one; a delivery (4) also takes
+// the entity's CNPJ.
+void CopiaEnderecoEntidadeNota(const TClientDataSet& Entidade, TKvClientDataSet& Endereco, int PkNota, int Tipo);

@@ -231,7 +231,7 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {"cdsNotaFiscalSaida", "FK_OPNOTAFISCAL.OnChange", RCS::OperacaoEscolhida},
                 {"cdsNotaFiscalSaida", "FK_SERIENOTA.OnChange", RCS::SerieEscolhida},
                 {"DbLCBSerieNota", "OnExit", RCS::SaiSerie},
-                {"cdsNotaFiscalSaida", "FK_ENTIDADES.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "FK_ENTIDADES.OnChange", RCS::ClienteEscolhido},
                 {"cdsNotaFiscalSaida", "DATAEMISSAO.OnChange", RCS::Recalcula},
                 {"cdsNotaFiscalSaida", "PERCENTUALISS.OnChange", RCS::Recalcula},
                 {"cdsNotaFiscalSaida", "SERVICONOMUNICIPIO.OnChange", RCS::MunicipioEscolhido},
@@ -276,6 +276,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   cdsRetencoesAnterioresNFS.ProviderName = "dspRetencoesAnterioresNFS";
   cdsInformacoesProdutoNF.RemoteServer = &ShcProcedures;
   cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
+  cdsLeEnderecosEntidade.RemoteServer = &ShcProcedures;
+  cdsLeEnderecosEntidade.ProviderName = "dspLeEnderecosEntidade";
   const auto NoModulo = [this](TKvClientDataSet& D, const char* Provedor) {
     D.RemoteServer = &Modulo();
     D.ProviderName = Provedor;
@@ -446,6 +448,21 @@ void TCadNotaFiscalServico::Imprime() {
   }
   AbreRotinaNomeada("AbreSelEmissaoNotaSaida", this,
                     std::vector<TValorRotina>{N.FieldByName("FK_SERIENOTA").AsInteger(), N.Pk(), N.Pk()});
+}
+
+void TCadNotaFiscalServico::CopiaEnderecosCliente() {
+  if (!DataSet().EmEdicao()) return;
+  TKvClientDataSet& E = cdsLeEnderecosEntidade;
+  E.Close();
+  E.FetchParams();
+  E.Params.ParamByName("iFK_Entidades").Value = TValor::Inteiro32(DataSet().FieldByName("FK_ENTIDADES").AsInteger());
+  E.Open();
+  for (E.First(); !E.Eof(); E.Next()) {
+    const int Tipo = E.FieldByName("FK_TIPOENDERECOS").AsInteger();
+    const char* Linha = Tipo == 1 || Tipo == 2 ? "EnderecoFaturamento" : Tipo == 6 ? "EnderecoServico" : nullptr;
+    if (TLinha* Endereco = Linha ? this->Linha(Linha) : nullptr)
+      CopiaEnderecoEntidadeNota(E, Endereco->DataSet, DataSet().Pk(), Tipo == 6 ? 6 : 2);
+  }
 }
 
 void TCadNotaFiscalServico::EnviaNFSe() {

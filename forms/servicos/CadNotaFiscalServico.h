@@ -20,6 +20,11 @@ public:
   TKvSharedConnection ShcProcedures;
   // The tax data of the item's product (DMProcedures' dspInformacoesProdutoNF).
   TKvClientDataSet cdsInformacoesProdutoNF;
+  // The client's first address of each kind (DMProcedures' dspLeEnderecosEntidade).
+  TKvClientDataSet cdsLeEnderecosEntidade;
+  // While the invoice is edited: the client's residential or commercial
+  // address becomes the billing one, its service address the place of service.
+  void CopiaEnderecosCliente();
   // The receivable title and its installments, nested in the invoice.
   TKvClientDataSet cdsTitulosReceber;
   TKvClientDataSet cdsParcelasReceber;

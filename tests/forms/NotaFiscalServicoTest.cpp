@@ -766,6 +766,35 @@ TEST_F(NotaFiscalServico, DadosDoClienteDaNotaGravada) {
   EXPECT_EQ(Mostrada, "TDadosClienteNotaSaida");
 }
 
+// The client typed on a new invoice brings its commercial address as the
+// billing one and its service address as the place of service (its delivery
+// address is not used); the invoice saves them as its addresses of kinds 2
+// and 6.
+TEST_F(NotaFiscalServico, ClienteTrazSeusEnderecos) {
+  const auto Endereco = [](int Pk, int Tipo, const char* Rua, const char* Numero, const char* Cep) {
+    return "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE,"
+           " CEP, CODIGOMUNICIPIO, FK_ESTADOS) values (" + std::to_string(Pk) + ", 10, " + std::to_string(Tipo) +
+           ", '" + Rua + "', '" + Numero + "', 'CENTRO', 'CAMPINAS', '" + Cep + "', 3509502, 35)";
+  };
+  Sessao.Executa({Endereco(71, 4, "RUA DA ENTREGA", "5", "13010-005"), Endereco(72, 2, "RUA DO COMERCIO", "10", "13010-001"),
+                  Endereco(73, 6, "AVENIDA DA OBRA", "20", "13020-002")});
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    EXPECT_EQ(Tela.Linha("EnderecoFaturamento")->DataSet.FieldByName("ENDERECO").AsString(), "RUA DO COMERCIO");
+    EXPECT_EQ(Tela.Linha("EnderecoServico")->DataSet.FieldByName("ENDERECO").AsString(), "AVENIDA DA OBRA");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select E.FK_TIPOENDERECO, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.UF, E.CEP,"
+                          " E.CODIGOMUNICIPIO from ENDERECOSNFSAIDA E join NOTAFISCALSAIDA N"
+                          " on N.PK = E.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S' order by 1"),
+            (TLinhas{{"2", "RUA DO COMERCIO", "10", "CENTRO", "CAMPINAS", "SP", "13010-001", "3509502"},
+                     {"6", "AVENIDA DA OBRA", "20", "CENTRO", "CAMPINAS", "SP", "13020-002", "3509502"}}));
+}
+
 // "Serviço executado no município do:" is open while the invoice's operation
 // retains the ISS and closed once one that does not is typed.
 TEST_F(NotaFiscalServico, ServicoNoMunicipioSoComIssRetido) {
