@@ -83,6 +83,25 @@ void CopiaEnderecoEntidadeNota(const TClientDataSet& E, TKvClientDataSet& Endere
   if (Tipo == 4) Endereco.FieldByName("CNPJENTREGA").SetAsString(E.FieldByName("CNPJ").AsString());
 }
 
+void SelecionaEnderecoEntidadeNota(TComponent* Dono, TKvClientDataSet& N, TKvClientDataSet& E, int Tipo,
+                                   const std::string& Letra) {
+  std::vector<TValorRotina> V{N.FieldByName("FK_ENTIDADES").AsInteger(), Letra};
+  for (int I = 0; I < 7; ++I) V.emplace_back(std::string());
+  V.emplace_back(0);
+  V.emplace_back(std::string());
+  if (AbreRotinaNomeadaValores("AbreManEnderecosEntidade", Dono, V) == 0 || !N.EmEdicao()) return;
+  if (!E.EmEdicao()) {
+    if (E.IsEmpty()) E.Append();
+    else E.Edit();
+  }
+  E.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(N.Pk());
+  E.FieldByName("FK_TIPOENDERECO").SetAsInteger(Tipo);
+  const char* const Campos[] = {"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "CIDADE", "UF", "CEP"};
+  for (size_t I = 0; I < std::size(Campos); ++I) E.FieldByName(Campos[I]).SetAsString(std::get<std::string>(V[2 + I]));
+  if (const int Municipio = std::get<int>(V[9]); Municipio != 0) E.FieldByName("CODIGOMUNICIPIO").SetAsInteger(Municipio);
+  if (Tipo == 4) E.FieldByName("CNPJENTREGA").SetAsString(std::get<std::string>(V[10]));
+}
+
 void TCadNotaFiscalSaida::CopiaEnderecoEntidade(TKvClientDataSet& Endereco, int Tipo) {
   CopiaEnderecoEntidadeNota(cdsLeEnderecosEntidade, Endereco, DataSet().Pk(), Tipo);
 }
@@ -128,24 +147,7 @@ void TCadNotaFiscalSaida::LigaEnderecos() {
     };
     if (auto* Botao = dynamic_cast<TControl*>(FindComponent("BtnSelEnd" + Sufixo)))
       EncadeiaEvento(Botao->OnClick, [this, Endereco, Tipo, Letra = std::string(P.Letra)] {
-        TKvClientDataSet& N = DataSet();
-        std::vector<TValorRotina> V{N.FieldByName("FK_ENTIDADES").AsInteger(), Letra};
-        for (int I = 0; I < 7; ++I) V.emplace_back(std::string());
-        V.emplace_back(0);
-        V.emplace_back(std::string());
-        if (AbreRotinaNomeadaValores("AbreManEnderecosEntidade", this, V) == 0 || !N.EmEdicao()) return;
-        TKvClientDataSet& E = Endereco();
-        if (!E.EmEdicao()) {
-          if (E.IsEmpty()) E.Append();
-          else E.Edit();
-        }
-        E.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(N.Pk());
-        E.FieldByName("FK_TIPOENDERECO").SetAsInteger(Tipo);
-        const char* const Campos[] = {"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "CIDADE", "UF", "CEP"};
-        for (size_t I = 0; I < std::size(Campos); ++I) E.FieldByName(Campos[I]).SetAsString(std::get<std::string>(V[2 + I]));
-        if (const int Municipio = std::get<int>(V[9]); Municipio != 0)
-          E.FieldByName("CODIGOMUNICIPIO").SetAsInteger(Municipio);
-        if (Tipo == 4) E.FieldByName("CNPJENTREGA").SetAsString(std::get<std::string>(V[10]));
+        SelecionaEnderecoEntidadeNota(this, DataSet(), Endereco(), Tipo, Letra);
       });
     if (auto* Cep = dynamic_cast<TWinControl*>(FindComponent("DbECCep" + Sufixo))) {
       auto NaEntrada = std::make_shared<std::string>();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -141,7 +142,8 @@ extern const DefinicaoTela CadNotaFiscalServico{
                  .Grupos = {PainelEndereco("PEnderecoFatura", "Faturamento", "EnderecoFaturamento", "Faturamento",
                                            false, false),
                             PainelEndereco("Panel1", "Prestação de Serviço", "EnderecoServico", "Servico", false,
-                                           false)}},
+                                           false)},
+                 .Botoes = {{"BtnSelEndFaturamento", "Seleciona"}, {"BtnSelEndServico", "Seleciona"}}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
                  .Campos = {CampoServico(CT::Opcoes("SERVICONOMUNICIPIO", "Serviço executado no município do:",
@@ -322,6 +324,14 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     Email->OnClick = [this](TComponent*) { EnviaEmail(); };
   if (auto* NFSe = dynamic_cast<TControl*>(FindComponent("BtnGeraNFS")))
     NFSe->OnClick = [this](TComponent*) { EnviaNFSe(); };
+  // An address of the client's list chosen as the billing address or the place of service.
+  for (const auto& [Botao, Linha, Tipo, Letra] : {std::tuple{"BtnSelEndFaturamento", "EnderecoFaturamento", 2, "F"},
+                                                  std::tuple{"BtnSelEndServico", "EnderecoServico", 6, "S"}})
+    if (auto* B = dynamic_cast<TControl*>(FindComponent(Botao)))
+      B->OnClick = [this, Linha, Tipo, Letra](TComponent*) {
+        if (TLinha* Endereco = this->Linha(Linha))
+          SelecionaEnderecoEntidadeNota(this, DataSet(), Endereco->DataSet, Tipo, Letra);
+      };
   // The client's data as the invoice keeps them.
   if (auto* Dados = dynamic_cast<TControl*>(FindComponent("SBDadosCliente")))
     Dados->OnClick = [this](TComponent*) {

@@ -795,6 +795,42 @@ TEST_F(NotaFiscalServico, ClienteTrazSeusEnderecos) {
                      {"6", "AVENIDA DA OBRA", "20", "CENTRO", "CAMPINAS", "SP", "13020-002", "3509502"}}));
 }
 
+// "Seleciona" of the place of service opens the client's address list for
+// its service addresses ("S"); the one chosen becomes the invoice's address
+// of kind 6.
+TEST_F(NotaFiscalServico, EnderecoDoServicoEscolhidoNaLista) {
+  std::vector<std::string> Pedidos;
+  DefineAberturaRotinasValores([&Pedidos](const std::string& Rotina, TComponent*, std::vector<TValorRotina>& V) {
+    Pedidos.push_back(Rotina + " " + std::to_string(std::get<int>(V[0])) + " " + std::get<std::string>(V[1]));
+    const char* const Escolhido[] = {"RUA DA OBRA", "77", "FUNDOS", "JARDIM", "SANTOS", "SP", "11010-000"};
+    for (size_t I = 0; I < std::size(Escolhido); ++I) V[2 + I] = std::string(Escolhido[I]);
+    V[9] = 3548500;
+    return 1;
+  });
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    const auto Mostra = [&Tela](const char* Nome) {
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Nome);
+      ASSERT_NE(Pagina, nullptr) << Nome;
+      Pagina->PageControl()->SetActivePage(Pagina);
+    };
+    Mostra("TSEnderecos");
+    Clica(Tela, "BtnSelEndServico");
+    Mostra("TSItens");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  DefineAberturaRotinasValores(nullptr);
+  EXPECT_EQ(Pedidos, std::vector<std::string>{"AbreManEnderecosEntidade 10 S"});
+  EXPECT_EQ(Sessao.Linhas("select E.FK_TIPOENDERECO, E.ENDERECO, E.NUMERO, E.COMPLEMENTO, E.BAIRRO, E.CIDADE, E.UF,"
+                          " E.CEP, E.CODIGOMUNICIPIO from ENDERECOSNFSAIDA E join NOTAFISCALSAIDA N"
+                          " on N.PK = E.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"6", "RUA DA OBRA", "77", "FUNDOS", "JARDIM", "SANTOS", "SP", "11010-000", "3548500"}}));
+}
+
 // "Serviço executado no município do:" is open while the invoice's operation
 // retains the ISS and closed once one that does not is typed.
 TEST_F(NotaFiscalServico, ServicoNoMunicipioSoComIssRetido) {
