@@ -475,6 +475,20 @@ void TCadNotaFiscalServico::CopiaEnderecosCliente() {
   }
 }
 
+void TCadNotaFiscalServico::AcrescentaMensagemFiscalCliente() {
+  TKvClientDataSet& N = DataSet();
+  const std::pair<int, int> NotaCliente{N.Pk(), N.FieldByName("FK_ENTIDADES").AsInteger()};
+  if (!N.EmEdicao() || NotaCliente == FMensagemDoCliente) return;
+  FMensagemDoCliente = NotaCliente;
+  auto Q = ConsultaTela("Faturamento.ClienteDaNota");
+  Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(NotaCliente.second);
+  Q->Abre();
+  const std::string Fiscal = Q->IsEmpty() ? std::string() : Q->FieldByName("MENSAGEMFISCAL").AsString();
+  if (!Fiscal.empty())
+    N.FieldByName("MENSAGEMFISCAL").SetAsString(
+        RegrasCabecalhoNota::AcrescentaLinha(N.FieldByName("MENSAGEMFISCAL").AsString(), Fiscal));
+}
+
 void TCadNotaFiscalServico::EnviaNFSe() {
   Barra().AtualizaRegistroAtual();
   if (Mensagem("Deseja transmitir NFS-e / Imprimir DANFSe ?", 3) != 6) return;

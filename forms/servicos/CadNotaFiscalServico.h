@@ -3,6 +3,7 @@
 // a row of the outgoing invoices marked as a service invoice, its service
 // items and totals, over the outgoing invoice module; its open routine.
 #include <string>
+#include <utility>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
@@ -25,6 +26,8 @@ public:
   // While the invoice is edited: the client's residential or commercial
   // address becomes the billing one, its service address the place of service.
   void CopiaEnderecosCliente();
+  // While the invoice is edited: the client's fiscal message appended to the invoice's.
+  void AcrescentaMensagemFiscalCliente();
   // The receivable title and its installments, nested in the invoice.
   TKvClientDataSet cdsTitulosReceber;
   TKvClientDataSet cdsParcelasReceber;
@@ -101,6 +104,8 @@ public:
 
 private:
   bool FRecalculando = false;
+  // The invoice and client whose fiscal message was appended last.
+  std::pair<int, int> FMensagemDoCliente{0, 0};
 };
 
 int AbreCadNotaFiscalServico(TComponent* Dono, int PkNota);

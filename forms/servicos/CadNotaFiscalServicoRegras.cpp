@@ -170,6 +170,7 @@ void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
 
 void ClienteEscolhido(TTelaGenerica& Tela) {
   NotaServico(Tela).CopiaEnderecosCliente();
+  NotaServico(Tela).AcrescentaMensagemFiscalCliente();
   Recalcula(Tela);
 }
 

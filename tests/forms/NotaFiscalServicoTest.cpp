@@ -795,6 +795,27 @@ TEST_F(NotaFiscalServico, ClienteTrazSeusEnderecos) {
                      {"6", "AVENIDA DA OBRA", "20", "CENTRO", "CAMPINAS", "SP", "13020-002", "3509502"}}));
 }
 
+// The client chosen appends its fiscal message to the one typed, after a
+// line break; a client without one leaves the text as it was.
+TEST_F(NotaFiscalServico, ClienteAcrescentaSuaMensagemFiscal) {
+  Sessao.Executa({"update CLIENTES set MENSAGEMFISCAL = 'RETER ISS NA FONTE' where FK_ENTIDADES = 10",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
+                  " values (11, 11, 'COMERCIO', 'S', 1, 'S', 1)",
+                  "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'N')"});
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    TKvClientDataSet& N = Tela.DataSet();
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSMensagens");
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DbMObservacaoFiscal", "CONTRATO 12");
+    DigitaEm(Tela, "DbLCBCliente", "11");
+    EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "CONTRATO 12");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "CONTRATO 12\r\nRETER ISS NA FONTE");
+  });
+}
+
 // "Seleciona" of the place of service opens the client's address list for
 // its service addresses ("S"); the one chosen becomes the invoice's address
 // of kind 6.
