@@ -475,11 +475,16 @@ void TCadNotaFiscalServico::CopiaEnderecosCliente() {
   }
 }
 
-void TCadNotaFiscalServico::AcrescentaMensagemFiscalCliente() {
+void TCadNotaFiscalServico::ClienteEscolhido() {
   TKvClientDataSet& N = DataSet();
   const std::pair<int, int> NotaCliente{N.Pk(), N.FieldByName("FK_ENTIDADES").AsInteger()};
-  if (!N.EmEdicao() || NotaCliente == FMensagemDoCliente) return;
+  if (!N.EmEdicao() || NotaCliente.second == 0 || NotaCliente == FMensagemDoCliente) return;
   FMensagemDoCliente = NotaCliente;
+  if (CampoConfiguracaoLoja("ConfirmaDadosClienteNaNota").AsString() == "S") {
+    AbreRotinaNomeada("AbreAtualizacaoCadCliente", this, NotaCliente.second);
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBCliente"))) Combo->AtualizaExibicao();
+  }
+  CopiaEnderecosCliente();
   auto Q = ConsultaTela("Faturamento.ClienteDaNota");
   Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(NotaCliente.second);
   Q->Abre();

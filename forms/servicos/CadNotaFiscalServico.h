@@ -26,8 +26,10 @@ public:
   // While the invoice is edited: the client's residential or commercial
   // address becomes the billing one, its service address the place of service.
   void CopiaEnderecosCliente();
-  // While the invoice is edited: the client's fiscal message appended to the invoice's.
-  void AcrescentaMensagemFiscalCliente();
+  // While the invoice is edited, once per invoice and client chosen: the
+  // client's data confirmed when the store asks for it, its addresses
+  // copied and its fiscal message appended to the invoice's.
+  void ClienteEscolhido();
   // The receivable title and its installments, nested in the invoice.
   TKvClientDataSet cdsTitulosReceber;
   TKvClientDataSet cdsParcelasReceber;
@@ -104,7 +106,7 @@ public:
 
 private:
   bool FRecalculando = false;
-  // The invoice and client whose fiscal message was appended last.
+  // The invoice and client ClienteEscolhido worked on last.
   std::pair<int, int> FMensagemDoCliente{0, 0};
 };
 

@@ -169,8 +169,7 @@ void ServicoEscolhido(TTelaGenerica& Tela) {
 void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
 
 void ClienteEscolhido(TTelaGenerica& Tela) {
-  NotaServico(Tela).CopiaEnderecosCliente();
-  NotaServico(Tela).AcrescentaMensagemFiscalCliente();
+  NotaServico(Tela).ClienteEscolhido();
   Recalcula(Tela);
 }
 

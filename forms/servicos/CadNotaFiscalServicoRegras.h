@@ -23,7 +23,7 @@ void ItemMostrado(TTelaGenerica& Tela);
 void ServicoEscolhido(TTelaGenerica& Tela);
 // The totals again after a change of the client, a date or the ISS rate.
 void Recalcula(TTelaGenerica& Tela);
-// Another client: its addresses and fiscal message copied to the invoice, the totals computed again.
+// Another client: its data confirmed, its addresses and fiscal message copied to the invoice, the totals again.
 void ClienteEscolhido(TTelaGenerica& Tela);
 // The operation's ISS rate and situation copied, every item taxed again from its product, the totals again.
 void OperacaoEscolhida(TTelaGenerica& Tela);

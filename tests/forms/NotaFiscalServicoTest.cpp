@@ -796,8 +796,16 @@ TEST_F(NotaFiscalServico, ClienteTrazSeusEnderecos) {
 }
 
 // The client chosen appends its fiscal message to the one typed, after a
-// line break; a client without one leaves the text as it was.
+// line break; a client without one leaves the text as it was. The store
+// asking for it, each client chosen has its data confirmed first.
 TEST_F(NotaFiscalServico, ClienteAcrescentaSuaMensagemFiscal) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CONFIRMADADOSCLIENTENANOTA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+    return 0;
+  });
   Sessao.Executa({"update CLIENTES set MENSAGEMFISCAL = 'RETER ISS NA FONTE' where FK_ENTIDADES = 10",
                   "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
                   " values (11, 11, 'COMERCIO', 'S', 1, 'S', 1)",
@@ -814,6 +822,8 @@ TEST_F(NotaFiscalServico, ClienteAcrescentaSuaMensagemFiscal) {
     DigitaEm(Tela, "DbLCBCliente", "10");
     EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "CONTRATO 12\r\nRETER ISS NA FONTE");
   });
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreAtualizacaoCadCliente 11", "AbreAtualizacaoCadCliente 10"}));
 }
 
 // "Seleciona" of the place of service opens the client's address list for
