@@ -97,6 +97,9 @@ public:
   bool NumeroNotaDuplicado(int Numero, int Serie);
   // The items and the header's totals computed again; nothing in browse mode.
   void RecalculaTotais();
+  // While the invoice is edited: the calculated message, the chosen standard
+  // message with its expressions expanded over the invoice (none: empty).
+  void AtualizaMensagemCalculada();
   // The item being edited: its total and taxes.
   void CalculaItem();
   // The taxes of the current item with a product through the outgoing

@@ -21,6 +21,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
@@ -824,6 +825,36 @@ TEST_F(NotaFiscalServico, ClienteAcrescentaSuaMensagemFiscal) {
   });
   DefineAberturaRotinas(nullptr);
   EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreAtualizacaoCadCliente 11", "AbreAtualizacaoCadCliente 10"}));
+}
+
+// The calculated message chosen on a new invoice is its standard text with
+// its expressions over the invoice (the state of the company of São Paulo),
+// made again with the totals and saved.
+TEST_F(NotaFiscalServico, MensagemCalculadaSegueOsTotais) {
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+                  "insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM,"
+                  " DESCRICAOREDUZIDA, DESCRICAO) values (60, 1, 2, 60, 'ISS', 'ISS devido em [[UFEMPRESA]]')"});
+  KvAmbiente().CarregaEmpresa();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    const auto Mostra = [&Tela](const char* Nome) {
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Nome);
+      ASSERT_NE(Pagina, nullptr) << Nome;
+      Pagina->PageControl()->SetActivePage(Pagina);
+    };
+    Mostra("TSMensagens");
+    DigitaEm(Tela, "DBLCBMensagemCalculada", "60");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_MENSAGEMCALCULADA").AsInteger(), 60);
+    Mostra("TSItens");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    EXPECT_EQ(Tela.DataSet().FieldByName("MENSAGEMCALCULADA").AsString(), "ISS devido em SP");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_MENSAGEMCALCULADA, MENSAGEMCALCULADA from NOTAFISCALSAIDA where NOTASERVICO = 'S'"),
+            (TLinhas{{"60", "ISS devido em SP"}}));
 }
 
 // "Seleciona" of the place of service opens the client's address list for
