@@ -399,21 +399,6 @@ private:
   int ClienteAoEntrar = 0;
 };
 
-// The customer's exemption reason and the billing state, as the macros take them.
-struct TDestinoMacros {
-  int MotivoIsencao = 0;
-  std::string UF;
-};
-TDestinoMacros DestinoMacros(TCadNotaFiscalSaida& T) {
-  TDestinoMacros D;
-  auto Q = Consulta("Faturamento.MotivoIsencaoDoCliente",
-                    {{"CLIENTE", TValor::Inteiro32(T.DataSet().FieldByName("FK_ENTIDADES").AsInteger())}});
-  if (!Q->IsEmpty()) D.MotivoIsencao = Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
-  const TKvClientDataSet& Faturamento = T.cdsEnderecoFaturamento();
-  if (Faturamento.Active() && !Faturamento.IsEmpty()) D.UF = Faturamento.FieldByName("UF").AsString();
-  return D;
-}
-
 }  // namespace
 
 void TCadNotaFiscalSaida::LigaCabecalho() {
@@ -468,25 +453,16 @@ RegrasCabecalhoNota::TLocalCliente TCadNotaFiscalSaida::LocalCliente() {
 void TCadNotaFiscalSaida::AtualizaMensagemCalculada() {
   TKvClientDataSet& D = DataSet();
   if (!D.EmEdicao()) return;
-  const int Mensagem = D.FieldByName("FK_MENSAGEMCALCULADA").AsInteger();
-  std::string Texto;
-  if (Mensagem) {
-    const TValor Descricao = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", Mensagem);
-    const TDestinoMacros Destino = DestinoMacros(*this);
-    if (!Descricao.EhNulo())
-      ExpandeMacrosMensagemNota(&D, Destino.MotivoIsencao, Destino.UF, Descricao.ComoTexto(), Texto);
-  }
+  const std::string Texto =
+      ExpandeMensagemPadraoNota(D, &cdsEnderecoFaturamento(), D.FieldByName("FK_MENSAGEMCALCULADA").AsInteger());
   TField& Calculada = D.FieldByName("MENSAGEMCALCULADA");
   if (Calculada.IsNull() || Calculada.AsString() != Texto) Calculada.SetAsString(Texto);
 }
 
 void TCadNotaFiscalSaida::IncluiMensagemFiscal(int ChaveMensagem) {
   TKvClientDataSet& D = DataSet();
-  const TValor Descricao = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", ChaveMensagem);
-  if (!D.EmEdicao() || Descricao.EhNulo()) return;
-  const TDestinoMacros Destino = DestinoMacros(*this);
-  std::string Texto;
-  ExpandeMacrosMensagemNota(&D, Destino.MotivoIsencao, Destino.UF, Descricao.ComoTexto(), Texto);
+  if (!D.EmEdicao() || ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", ChaveMensagem).EhNulo()) return;
+  const std::string Texto = ExpandeMensagemPadraoNota(D, &cdsEnderecoFaturamento(), ChaveMensagem);
   D.FieldByName("MENSAGEMFISCAL").SetAsString(RegrasCabecalhoNota::AcrescentaLinha(D.FieldByName("MENSAGEMFISCAL").AsString(), Texto));
   const std::string Chave = std::to_string(ChaveMensagem);
   if (std::find(MensagensFiscaisIncluidas.begin(), MensagensFiscaisIncluidas.end(), Chave) == MensagensFiscaisIncluidas.end())

@@ -14,6 +14,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/PainelEnderecoNota.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -68,19 +69,41 @@ void TCadNotaFiscalSaida::LimpaEnderecosNota() {
   }
 }
 
-void TCadNotaFiscalSaida::CopiaEnderecoEntidade(TKvClientDataSet& Endereco, int Tipo) {
-  TKvClientDataSet& E = cdsLeEnderecosEntidade;
+void CopiaEnderecoEntidadeNota(const TClientDataSet& E, TKvClientDataSet& Endereco, int PkNota, int Tipo) {
   if (!Endereco.EmEdicao()) {
     if (Endereco.IsEmpty()) Endereco.Append();
     else Endereco.Edit();
   }
-  Endereco.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(DataSet().Pk());
+  Endereco.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(PkNota);
   Endereco.FieldByName("FK_TIPOENDERECO").SetAsInteger(Tipo);
   for (const char* Campo : {"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "CIDADE", "CEP"})
     Endereco.FieldByName(Campo).SetAsString(E.FieldByName(Campo).AsString());
   Endereco.FieldByName("UF").SetAsString(E.FieldByName("SIGLAESTADOS").AsString());
   Endereco.FieldByName("CODIGOMUNICIPIO").SetValue(E.FieldByName("CODIGOMUNICIPIO").Value());
   if (Tipo == 4) Endereco.FieldByName("CNPJENTREGA").SetAsString(E.FieldByName("CNPJ").AsString());
+}
+
+void SelecionaEnderecoEntidadeNota(TComponent* Dono, TKvClientDataSet& N, TKvClientDataSet& E, int Tipo,
+                                   const std::string& Letra) {
+  std::vector<TValorRotina> V{N.FieldByName("FK_ENTIDADES").AsInteger(), Letra};
+  for (int I = 0; I < 7; ++I) V.emplace_back(std::string());
+  V.emplace_back(0);
+  V.emplace_back(std::string());
+  if (AbreRotinaNomeadaValores("AbreManEnderecosEntidade", Dono, V) == 0 || !N.EmEdicao()) return;
+  if (!E.EmEdicao()) {
+    if (E.IsEmpty()) E.Append();
+    else E.Edit();
+  }
+  E.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(N.Pk());
+  E.FieldByName("FK_TIPOENDERECO").SetAsInteger(Tipo);
+  const char* const Campos[] = {"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "CIDADE", "UF", "CEP"};
+  for (size_t I = 0; I < std::size(Campos); ++I) E.FieldByName(Campos[I]).SetAsString(std::get<std::string>(V[2 + I]));
+  if (const int Municipio = std::get<int>(V[9]); Municipio != 0) E.FieldByName("CODIGOMUNICIPIO").SetAsInteger(Municipio);
+  if (Tipo == 4) E.FieldByName("CNPJENTREGA").SetAsString(std::get<std::string>(V[10]));
+}
+
+void TCadNotaFiscalSaida::CopiaEnderecoEntidade(TKvClientDataSet& Endereco, int Tipo) {
+  CopiaEnderecoEntidadeNota(cdsLeEnderecosEntidade, Endereco, DataSet().Pk(), Tipo);
 }
 
 void TCadNotaFiscalSaida::CarregaEnderecosEntidade() {
@@ -124,24 +147,7 @@ void TCadNotaFiscalSaida::LigaEnderecos() {
     };
     if (auto* Botao = dynamic_cast<TControl*>(FindComponent("BtnSelEnd" + Sufixo)))
       EncadeiaEvento(Botao->OnClick, [this, Endereco, Tipo, Letra = std::string(P.Letra)] {
-        TKvClientDataSet& N = DataSet();
-        std::vector<TValorRotina> V{N.FieldByName("FK_ENTIDADES").AsInteger(), Letra};
-        for (int I = 0; I < 7; ++I) V.emplace_back(std::string());
-        V.emplace_back(0);
-        V.emplace_back(std::string());
-        if (AbreRotinaNomeadaValores("AbreManEnderecosEntidade", this, V) == 0 || !N.EmEdicao()) return;
-        TKvClientDataSet& E = Endereco();
-        if (!E.EmEdicao()) {
-          if (E.IsEmpty()) E.Append();
-          else E.Edit();
-        }
-        E.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(N.Pk());
-        E.FieldByName("FK_TIPOENDERECO").SetAsInteger(Tipo);
-        const char* const Campos[] = {"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "CIDADE", "UF", "CEP"};
-        for (size_t I = 0; I < std::size(Campos); ++I) E.FieldByName(Campos[I]).SetAsString(std::get<std::string>(V[2 + I]));
-        if (const int Municipio = std::get<int>(V[9]); Municipio != 0)
-          E.FieldByName("CODIGOMUNICIPIO").SetAsInteger(Municipio);
-        if (Tipo == 4) E.FieldByName("CNPJENTREGA").SetAsString(std::get<std::string>(V[10]));
+        SelecionaEnderecoEntidadeNota(this, DataSet(), Endereco(), Tipo, Letra);
       });
     if (auto* Cep = dynamic_cast<TWinControl*>(FindComponent("DbECCep" + Sufixo))) {
       auto NaEntrada = std::make_shared<std::string>();

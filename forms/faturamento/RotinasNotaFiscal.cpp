@@ -163,3 +163,18 @@ bool ValidaCampoEnderecoEntrega(TClientDataSet& Endereco, const std::string& Cam
   ::Mensagem("Campo Obrigatório se informado endereço.", 1);
   return false;
 }
+
+std::string ExpandeMensagemPadraoNota(TClientDataSet& Nota, const TClientDataSet* EnderecoFaturamento, int Mensagem) {
+  if (Mensagem == 0) return {};
+  const TValor Descricao = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", Mensagem);
+  if (Descricao.EhNulo()) return {};
+  auto Q = ConsultaTela("Faturamento.MotivoIsencaoDoCliente");
+  Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(Nota.FieldByName("FK_ENTIDADES").AsInteger());
+  Q->Abre();
+  const int Motivo = Q->IsEmpty() ? 0 : Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
+  const bool ComEndereco = EnderecoFaturamento && EnderecoFaturamento->Active() && !EnderecoFaturamento->IsEmpty();
+  std::string Texto;
+  ExpandeMacrosMensagemNota(&Nota, Motivo, ComEndereco ? EnderecoFaturamento->FieldByName("UF").AsString() : "",
+                            Descricao.ComoTexto(), Texto);
+  return Texto;
+}

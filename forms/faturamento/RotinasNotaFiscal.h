@@ -13,6 +13,10 @@ class TClientDataSet;
 // unexpanded from that macro on. Interpreter errors reach the caller.
 void ExpandeMacrosMensagemNota(TClientDataSet* Nota, int FK_MotivoIsencaoIcms, const std::string& UFDestinatario,
                                const std::string& Mensagem, std::string& Resultado);
+// The text of the standard message of that key (MENSAGEMPADRAO) expanded as
+// above over the invoice, with its client's ICMS exemption reason and the
+// state of its billing address (none: no state); empty for no message.
+std::string ExpandeMensagemPadraoNota(TClientDataSet& Nota, const TClientDataSet* EnderecoFaturamento, int Mensagem);
 // A macro name's value as an interpreter literal, while a message is being
 // expanded; an unknown name, or no invoice, gives the empty text.
 std::string ResolveVariavelMacroNota(const std::string& Nome);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -17,6 +18,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
@@ -27,6 +29,7 @@
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
+#include "forms/servicos/OperacoesNFSe.h"
 #include "forms/servicos/SelRPSRetorno.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
@@ -62,7 +65,7 @@ struct BotaoRotinaServico {
   const char* Rotina;
 };
 constexpr BotaoRotinaServico BotoesRotinaServico[] = {
-    {"BtnGeraNota", "AbreGeraNotaFiscalServico"},          {"BtnGeraNFS", "AbreOperacoesNFSe"},
+    {"BtnGeraNota", "AbreGeraNotaFiscalServico"},
     {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"}};
 
 // The totals the recalculation writes and the status panel, shown only.
@@ -132,14 +135,17 @@ extern const DefinicaoTela CadNotaFiscalServico{
                              .Campos = {CampoServico(CT::Memo("MENSAGEMADICIONAL", "", 8192, 90), "DbMObservacao")}},
                             {.Nome = "GbMensagemCalculada",
                              .Caption = "Mensagem Calculada",
-                             .Campos = {CampoServico(CT::Memo("MENSAGEMCALCULADA", "", 8192, 90),
+                             .Campos = {CampoServico(CT::Lookup("FK_MENSAGEMCALCULADA", "", "MensagemCalculadaNota"),
+                                                     "DBLCBMensagemCalculada"),
+                                        CampoServico(CT::Memo("MENSAGEMCALCULADA", "", 8192, 90),
                                                      "DBMMMensagemCalculada")}}}},
                 {.Nome = "TSEnderecos",
                  .Caption = "Endereços",
                  .Grupos = {PainelEndereco("PEnderecoFatura", "Faturamento", "EnderecoFaturamento", "Faturamento",
                                            false, false),
                             PainelEndereco("Panel1", "Prestação de Serviço", "EnderecoServico", "Servico", false,
-                                           false)}},
+                                           false)},
+                 .Botoes = {{"BtnSelEndFaturamento", "Seleciona"}, {"BtnSelEndServico", "Seleciona"}}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
                  .Campos = {CampoServico(CT::Opcoes("SERVICONOMUNICIPIO", "Serviço executado no município do:",
@@ -229,9 +235,11 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {"cdsNotaFiscalSaida", "FK_OPNOTAFISCAL.OnChange", RCS::OperacaoEscolhida},
                 {"cdsNotaFiscalSaida", "FK_SERIENOTA.OnChange", RCS::SerieEscolhida},
                 {"DbLCBSerieNota", "OnExit", RCS::SaiSerie},
-                {"cdsNotaFiscalSaida", "FK_ENTIDADES.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "FK_ENTIDADES.OnChange", RCS::ClienteEscolhido},
                 {"cdsNotaFiscalSaida", "DATAEMISSAO.OnChange", RCS::Recalcula},
                 {"cdsNotaFiscalSaida", "PERCENTUALISS.OnChange", RCS::Recalcula},
+                {"cdsNotaFiscalSaida", "FK_MENSAGEMCALCULADA.OnChange",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadNotaFiscalServico&>(T).AtualizaMensagemCalculada(); }},
                 {"cdsNotaFiscalSaida", "SERVICONOMUNICIPIO.OnChange", RCS::MunicipioEscolhido},
                 {"DBLCBSituacaoTributariaIss", "OnEnter", RCS::EntraSituacaoIss},
                 {"DBLCBSituacaoTributariaIss", "OnExit", RCS::SaiSituacaoIss},
@@ -274,6 +282,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   cdsRetencoesAnterioresNFS.ProviderName = "dspRetencoesAnterioresNFS";
   cdsInformacoesProdutoNF.RemoteServer = &ShcProcedures;
   cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
+  cdsLeEnderecosEntidade.RemoteServer = &ShcProcedures;
+  cdsLeEnderecosEntidade.ProviderName = "dspLeEnderecosEntidade";
   const auto NoModulo = [this](TKvClientDataSet& D, const char* Provedor) {
     D.RemoteServer = &Modulo();
     D.ProviderName = Provedor;
@@ -316,6 +326,16 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     BotaoImprime->OnClick = [this](TComponent*) { Imprime(); };
   if (auto* Email = dynamic_cast<TControl*>(FindComponent("BtnEmail")))
     Email->OnClick = [this](TComponent*) { EnviaEmail(); };
+  if (auto* NFSe = dynamic_cast<TControl*>(FindComponent("BtnGeraNFS")))
+    NFSe->OnClick = [this](TComponent*) { EnviaNFSe(); };
+  // An address of the client's list chosen as the billing address or the place of service.
+  for (const auto& [Botao, Linha, Tipo, Letra] : {std::tuple{"BtnSelEndFaturamento", "EnderecoFaturamento", 2, "F"},
+                                                  std::tuple{"BtnSelEndServico", "EnderecoServico", 6, "S"}})
+    if (auto* B = dynamic_cast<TControl*>(FindComponent(Botao)))
+      B->OnClick = [this, Linha, Tipo, Letra](TComponent*) {
+        if (TLinha* Endereco = this->Linha(Linha))
+          SelecionaEnderecoEntidadeNota(this, DataSet(), Endereco->DataSet, Tipo, Letra);
+      };
   // The client's data as the invoice keeps them.
   if (auto* Dados = dynamic_cast<TControl*>(FindComponent("SBDadosCliente")))
     Dados->OnClick = [this](TComponent*) {
@@ -442,6 +462,48 @@ void TCadNotaFiscalServico::Imprime() {
   }
   AbreRotinaNomeada("AbreSelEmissaoNotaSaida", this,
                     std::vector<TValorRotina>{N.FieldByName("FK_SERIENOTA").AsInteger(), N.Pk(), N.Pk()});
+}
+
+void TCadNotaFiscalServico::CopiaEnderecosCliente() {
+  if (!DataSet().EmEdicao()) return;
+  TKvClientDataSet& E = cdsLeEnderecosEntidade;
+  E.Close();
+  E.FetchParams();
+  E.Params.ParamByName("iFK_Entidades").Value = TValor::Inteiro32(DataSet().FieldByName("FK_ENTIDADES").AsInteger());
+  E.Open();
+  for (E.First(); !E.Eof(); E.Next()) {
+    const int Tipo = E.FieldByName("FK_TIPOENDERECOS").AsInteger();
+    const char* Linha = Tipo == 1 || Tipo == 2 ? "EnderecoFaturamento" : Tipo == 6 ? "EnderecoServico" : nullptr;
+    if (TLinha* Endereco = Linha ? this->Linha(Linha) : nullptr)
+      CopiaEnderecoEntidadeNota(E, Endereco->DataSet, DataSet().Pk(), Tipo == 6 ? 6 : 2);
+  }
+}
+
+void TCadNotaFiscalServico::ClienteEscolhido() {
+  TKvClientDataSet& N = DataSet();
+  const std::pair<int, int> NotaCliente{N.Pk(), N.FieldByName("FK_ENTIDADES").AsInteger()};
+  if (!N.EmEdicao() || NotaCliente.second == 0 || NotaCliente == FMensagemDoCliente) return;
+  FMensagemDoCliente = NotaCliente;
+  if (CampoConfiguracaoLoja("ConfirmaDadosClienteNaNota").AsString() == "S") {
+    AbreRotinaNomeada("AbreAtualizacaoCadCliente", this, NotaCliente.second);
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBCliente"))) Combo->AtualizaExibicao();
+  }
+  CopiaEnderecosCliente();
+  auto Q = ConsultaTela("Faturamento.ClienteDaNota");
+  Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(NotaCliente.second);
+  Q->Abre();
+  const std::string Fiscal = Q->IsEmpty() ? std::string() : Q->FieldByName("MENSAGEMFISCAL").AsString();
+  if (!Fiscal.empty())
+    N.FieldByName("MENSAGEMFISCAL").SetAsString(
+        RegrasCabecalhoNota::AcrescentaLinha(N.FieldByName("MENSAGEMFISCAL").AsString(), Fiscal));
+}
+
+void TCadNotaFiscalServico::EnviaNFSe() {
+  Barra().AtualizaRegistroAtual();
+  if (Mensagem("Deseja transmitir NFS-e / Imprimir DANFSe ?", 3) != 6) return;
+  const int Nota = DataSet().Pk();
+  ExecutaAguardandoMetodo(this, "Transmitindo NFS-e.", [this, Nota] { AbreOperacoesNFSe(this, Nota, teNormal, true); });
+  Barra().AtualizaRegistroAtual();
 }
 
 void TCadNotaFiscalServico::EnviaEmail() {

@@ -3,6 +3,7 @@
 // a row of the outgoing invoices marked as a service invoice, its service
 // items and totals, over the outgoing invoice module; its open routine.
 #include <string>
+#include <utility>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
@@ -20,6 +21,15 @@ public:
   TKvSharedConnection ShcProcedures;
   // The tax data of the item's product (DMProcedures' dspInformacoesProdutoNF).
   TKvClientDataSet cdsInformacoesProdutoNF;
+  // The client's first address of each kind (DMProcedures' dspLeEnderecosEntidade).
+  TKvClientDataSet cdsLeEnderecosEntidade;
+  // While the invoice is edited: the client's residential or commercial
+  // address becomes the billing one, its service address the place of service.
+  void CopiaEnderecosCliente();
+  // While the invoice is edited, once per invoice and client chosen: the
+  // client's data confirmed when the store asks for it, its addresses
+  // copied and its fiscal message appended to the invoice's.
+  void ClienteEscolhido();
   // The receivable title and its installments, nested in the invoice.
   TKvClientDataSet cdsTitulosReceber;
   TKvClientDataSet cdsParcelasReceber;
@@ -47,6 +57,9 @@ public:
   // The toolbar's print: an RPS the municipality numbered, its NFS-e print
   // page; any other invoice, the outgoing invoices' print selection.
   void Imprime();
+  // "Envia NFS-e": asked, the invoice read again is transmitted to its
+  // municipality under the wait window, and read again.
+  void EnviaNFSe();
   // "E-mail": an issued RPS's NFS-e link mailed to the client.
   void EnviaEmail();
   // In edit mode: the series chosen only for a new invoice, the number typed
@@ -84,6 +97,9 @@ public:
   bool NumeroNotaDuplicado(int Numero, int Serie);
   // The items and the header's totals computed again; nothing in browse mode.
   void RecalculaTotais();
+  // While the invoice is edited: the calculated message, the chosen standard
+  // message with its expressions expanded over the invoice (none: empty).
+  void AtualizaMensagemCalculada();
   // The item being edited: its total and taxes.
   void CalculaItem();
   // The taxes of the current item with a product through the outgoing
@@ -93,6 +109,8 @@ public:
 
 private:
   bool FRecalculando = false;
+  // The invoice and client ClienteEscolhido worked on last.
+  std::pair<int, int> FMensagemDoCliente{0, 0};
 };
 
 int AbreCadNotaFiscalServico(TComponent* Dono, int PkNota);

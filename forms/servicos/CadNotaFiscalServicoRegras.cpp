@@ -168,6 +168,11 @@ void ServicoEscolhido(TTelaGenerica& Tela) {
 
 void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
 
+void ClienteEscolhido(TTelaGenerica& Tela) {
+  NotaServico(Tela).ClienteEscolhido();
+  Recalcula(Tela);
+}
+
 void AjustaServicoNoMunicipio(TTelaGenerica& Tela) {
   TKvClientDataSet& N = Tela.DataSet();
   TWinControl* Grupo = Tela.ControleDoCampo("SERVICONOMUNICIPIO");

@@ -23,6 +23,8 @@ void ItemMostrado(TTelaGenerica& Tela);
 void ServicoEscolhido(TTelaGenerica& Tela);
 // The totals again after a change of the client, a date or the ISS rate.
 void Recalcula(TTelaGenerica& Tela);
+// Another client: its data confirmed, its addresses and fiscal message copied to the invoice, the totals again.
+void ClienteEscolhido(TTelaGenerica& Tela);
 // The operation's ISS rate and situation copied, every item taxed again from its product, the totals again.
 void OperacaoEscolhida(TTelaGenerica& Tela);
 // "Serviço executado no município do:" open only while the operation retains the ISS.

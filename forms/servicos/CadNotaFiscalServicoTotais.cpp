@@ -9,6 +9,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/faturamento/LimitesRetencaoEmpresa.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "regras/servicos/TotaisNotaServico.h"
@@ -215,4 +216,14 @@ void TCadNotaFiscalServico::RecalculaTotais() {
                    {"VALORTOTALIMPOSTOS", T.ValorTotalImpostos},
                    {"TOTALNOTASAIDA", T.TotalNotaSaida}};
   for (const auto& C : Cabecalho) EscreveServico(N, C.Campo, C.Valor);
+  AtualizaMensagemCalculada();
+}
+
+void TCadNotaFiscalServico::AtualizaMensagemCalculada() {
+  TKvClientDataSet& N = DataSet();
+  if (!N.EmEdicao()) return;
+  TLinha* Faturamento = Linha("EnderecoFaturamento");
+  N.FieldByName("MENSAGEMCALCULADA")
+      .SetAsString(ExpandeMensagemPadraoNota(N, Faturamento ? &Faturamento->DataSet : nullptr,
+                                             N.FieldByName("FK_MENSAGEMCALCULADA").AsInteger()));
 }

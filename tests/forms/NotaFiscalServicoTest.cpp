@@ -21,6 +21,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
@@ -764,6 +765,132 @@ TEST_F(NotaFiscalServico, DadosDoClienteDaNotaGravada) {
     EXPECT_FALSE(DriverServico::Procura<TControl>(Tela, "SBDadosCliente")->Enabled());
   });
   EXPECT_EQ(Mostrada, "TDadosClienteNotaSaida");
+}
+
+// The client typed on a new invoice brings its commercial address as the
+// billing one and its service address as the place of service (its delivery
+// address is not used); the invoice saves them as its addresses of kinds 2
+// and 6.
+TEST_F(NotaFiscalServico, ClienteTrazSeusEnderecos) {
+  const auto Endereco = [](int Pk, int Tipo, const char* Rua, const char* Numero, const char* Cep) {
+    return "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE,"
+           " CEP, CODIGOMUNICIPIO, FK_ESTADOS) values (" + std::to_string(Pk) + ", 10, " + std::to_string(Tipo) +
+           ", '" + Rua + "', '" + Numero + "', 'CENTRO', 'CAMPINAS', '" + Cep + "', 3509502, 35)";
+  };
+  Sessao.Executa({Endereco(71, 4, "RUA DA ENTREGA", "5", "13010-005"), Endereco(72, 2, "RUA DO COMERCIO", "10", "13010-001"),
+                  Endereco(73, 6, "AVENIDA DA OBRA", "20", "13020-002")});
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    EXPECT_EQ(Tela.Linha("EnderecoFaturamento")->DataSet.FieldByName("ENDERECO").AsString(), "RUA DO COMERCIO");
+    EXPECT_EQ(Tela.Linha("EnderecoServico")->DataSet.FieldByName("ENDERECO").AsString(), "AVENIDA DA OBRA");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select E.FK_TIPOENDERECO, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.UF, E.CEP,"
+                          " E.CODIGOMUNICIPIO from ENDERECOSNFSAIDA E join NOTAFISCALSAIDA N"
+                          " on N.PK = E.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S' order by 1"),
+            (TLinhas{{"2", "RUA DO COMERCIO", "10", "CENTRO", "CAMPINAS", "SP", "13010-001", "3509502"},
+                     {"6", "AVENIDA DA OBRA", "20", "CENTRO", "CAMPINAS", "SP", "13020-002", "3509502"}}));
+}
+
+// The client chosen appends its fiscal message to the one typed, after a
+// line break; a client without one leaves the text as it was. The store
+// asking for it, each client chosen has its data confirmed first.
+TEST_F(NotaFiscalServico, ClienteAcrescentaSuaMensagemFiscal) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set CONFIRMADADOSCLIENTENANOTA = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+    return 0;
+  });
+  Sessao.Executa({"update CLIENTES set MENSAGEMFISCAL = 'RETER ISS NA FONTE' where FK_ENTIDADES = 10",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
+                  " values (11, 11, 'COMERCIO', 'S', 1, 'S', 1)",
+                  "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'N')"});
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    TKvClientDataSet& N = Tela.DataSet();
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSMensagens");
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DbMObservacaoFiscal", "CONTRATO 12");
+    DigitaEm(Tela, "DbLCBCliente", "11");
+    EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "CONTRATO 12");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "CONTRATO 12\r\nRETER ISS NA FONTE");
+  });
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreAtualizacaoCadCliente 11", "AbreAtualizacaoCadCliente 10"}));
+}
+
+// The calculated message chosen on a new invoice is its standard text with
+// its expressions over the invoice (the state of the company of São Paulo),
+// made again with the totals and saved.
+TEST_F(NotaFiscalServico, MensagemCalculadaSegueOsTotais) {
+  Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+                  "insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM,"
+                  " DESCRICAOREDUZIDA, DESCRICAO) values (60, 1, 2, 60, 'ISS', 'ISS devido em [[UFEMPRESA]]')"});
+  KvAmbiente().CarregaEmpresa();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    const auto Mostra = [&Tela](const char* Nome) {
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Nome);
+      ASSERT_NE(Pagina, nullptr) << Nome;
+      Pagina->PageControl()->SetActivePage(Pagina);
+    };
+    Mostra("TSMensagens");
+    DigitaEm(Tela, "DBLCBMensagemCalculada", "60");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_MENSAGEMCALCULADA").AsInteger(), 60);
+    Mostra("TSItens");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    EXPECT_EQ(Tela.DataSet().FieldByName("MENSAGEMCALCULADA").AsString(), "ISS devido em SP");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_MENSAGEMCALCULADA, MENSAGEMCALCULADA from NOTAFISCALSAIDA where NOTASERVICO = 'S'"),
+            (TLinhas{{"60", "ISS devido em SP"}}));
+}
+
+// "Seleciona" of the place of service opens the client's address list for
+// its service addresses ("S"); the one chosen becomes the invoice's address
+// of kind 6.
+TEST_F(NotaFiscalServico, EnderecoDoServicoEscolhidoNaLista) {
+  std::vector<std::string> Pedidos;
+  DefineAberturaRotinasValores([&Pedidos](const std::string& Rotina, TComponent*, std::vector<TValorRotina>& V) {
+    Pedidos.push_back(Rotina + " " + std::to_string(std::get<int>(V[0])) + " " + std::get<std::string>(V[1]));
+    const char* const Escolhido[] = {"RUA DA OBRA", "77", "FUNDOS", "JARDIM", "SANTOS", "SP", "11010-000"};
+    for (size_t I = 0; I < std::size(Escolhido); ++I) V[2 + I] = std::string(Escolhido[I]);
+    V[9] = 3548500;
+    return 1;
+  });
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    const auto Mostra = [&Tela](const char* Nome) {
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Nome);
+      ASSERT_NE(Pagina, nullptr) << Nome;
+      Pagina->PageControl()->SetActivePage(Pagina);
+    };
+    Mostra("TSEnderecos");
+    Clica(Tela, "BtnSelEndServico");
+    Mostra("TSItens");
+    Item(Tela, "S1", "100,00", false);
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  });
+  DefineAberturaRotinasValores(nullptr);
+  EXPECT_EQ(Pedidos, std::vector<std::string>{"AbreManEnderecosEntidade 10 S"});
+  EXPECT_EQ(Sessao.Linhas("select E.FK_TIPOENDERECO, E.ENDERECO, E.NUMERO, E.COMPLEMENTO, E.BAIRRO, E.CIDADE, E.UF,"
+                          " E.CEP, E.CODIGOMUNICIPIO from ENDERECOSNFSAIDA E join NOTAFISCALSAIDA N"
+                          " on N.PK = E.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"6", "RUA DA OBRA", "77", "FUNDOS", "JARDIM", "SANTOS", "SP", "11010-000", "3548500"}}));
 }
 
 // "Serviço executado no município do:" is open while the invoice's operation

@@ -23,7 +23,6 @@
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/os/Programa.h"
-#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
@@ -35,8 +34,8 @@ protected:
   void SetUp() override {
     ASSERT_FALSE(Tela.Tela().empty());
     Sessao.CarregaDemonstracao();
-    // As the program is set up, the municipalities' database configured.
-    MunicipiosDoCorreio(Sessao);
+    // As the demonstration is set up: the municipalities in its own database.
+    Sessao.CorreioNoProprioBanco();
     RecarregaConfiguracaoLoja();
   }
   // A click on the edit, its text selected and typed over, then Tab.
@@ -52,8 +51,8 @@ protected:
 
 // 150.00 of service 03.001.0001 under the demonstration's operation 5 (ISS
 // 2 % withheld, no federal retention): ISS 3.00, total 147.00, its PIS and
-// COFINS confirmed in "Tributação"; the service's unit UN, and the saved
-// invoice's digital authentication.
+// COFINS confirmed in "Tributação"; the service's unit UN, the client's
+// address, and the saved invoice's digital authentication.
 TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
   auto Forma = Abre("TCadNotaFiscalServico");
   auto& Nota = dynamic_cast<TCadNotaFiscalServico&>(*Forma);
@@ -111,6 +110,10 @@ TEST_F(NotaFiscalServicoXvfb, UmServicoDigitadoEGravado) {
                           " join ITENSNOTAFISCALSAIDA I on I.FK_NOTAFISCALSAIDA = N.PK"
                           " left join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA where N.NOTASERVICO = 'S'"),
             (TLinhas{{"4", "5", "150.00", "3.00", "147.00", "03.001.0001", "150.00", "UN", "39"}}));
+  // The client's commercial address in Campinas became the invoice's billing address.
+  EXPECT_EQ(Sessao.Linhas("select E.FK_TIPOENDERECO, E.CIDADE, E.UF, E.CODIGOMUNICIPIO from ENDERECOSNFSAIDA E"
+                          " join NOTAFISCALSAIDA N on N.PK = E.FK_NOTAFISCALSAIDA where N.NOTASERVICO = 'S'"),
+            (TLinhas{{"2", "Campinas", "SP", "3509502"}}));
   // The service's PIS and COFINS of the cumulative regime: 0.65 % of 150.00
   // is 0.975, rounded half-up to 0.98; 3 % is 4.50.
   EXPECT_EQ(Sessao.Linhas("select I.FK_SITUACAOTRIBUTARIAPIS, I.BASEPIS, I.VALORPIS, I.FK_SITUACAOTRIBUTARIACOFINS,"

@@ -31,6 +31,7 @@
 #include "platform/crypto/Segredos.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
@@ -344,23 +345,35 @@ TEST_P(OperacoesNFSe, ConfiguracaoIncompletaNadaEnvia) {
   }
 }
 
-// "Envia NFS-e" clicked on the saved invoice's screen transmits it and
-// shows the result over the screen.
+// "Envia NFS-e" clicked on the saved invoice's screen asks first: "Não"
+// sends nothing; "Sim" transmits it under the wait window, shows the result
+// over the screen and the screen shows the NFS-e number.
 TEST_P(OperacoesNFSe, EnviaNFSeDaTelaDaNota) {
   Responde(NotaEmitidaFalsa);
   GravaFiltroEmpresa("FiltroNFServico", "iUltimosDias", 0);
   GravaFiltroEmpresa("FiltroNFServico", "iPkSerieNF", 0);
-  Janelas.QuandoAbrir([&](TCustomForm& F) {
-    if (dynamic_cast<TOperacoesNFSe*>(&F)) return;
-    auto* Botao = TDriverSemJanela::Procura<TControl>(F, "BtnGeraNFS");
-    ASSERT_NE(Botao, nullptr);
-    TDriverSemJanela::Clica(*Botao);
-    F.Close();
-  });
-  AbreCadNotaFiscalServico(nullptr, 100);
+  for (const char* Resposta : {"Não", "Sim"}) {
+    SCOPED_TRACE(Resposta);
+    int NumeroNaTela = -1;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Tela = dynamic_cast<TCadNotaFiscalServico&>(F);
+      auto* Botao = TDriverSemJanela::Procura<TControl>(F, "BtnGeraNFS");
+      ASSERT_NE(Botao, nullptr);
+      if (std::string(Resposta) == "Sim")
+        Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      Roteiro.Responde(Resposta);
+      TDriverSemJanela::Clica(*Botao);
+      NumeroNaTela = Tela.DataSet().FieldByName("CODIGONOTA").AsInteger();
+      F.Close();
+    });
+    AbreCadNotaFiscalServico(nullptr, 100);
+    EXPECT_EQ(Roteiro.Textos().back(), "Deseja transmitir NFS-e / Imprimir DANFSe ?");
+    EXPECT_EQ(NumeroNaTela, std::string(Resposta) == "Sim" ? 321 : 0);
+  }
   std::vector<std::string> Mostradas;
   for (const auto& M : Janelas.Mostrados()) Mostradas.push_back(M.Classe);
-  EXPECT_EQ(Mostradas, (std::vector<std::string>{"TCadNotaFiscalServico", "TOperacoesNFSe"}))
+  EXPECT_EQ(Mostradas, (std::vector<std::string>{"TCadNotaFiscalServico", "TCadNotaFiscalServico",
+                                                 "TLibAguardeProcessando", "TOperacoesNFSe"}))
       << ::testing::PrintToString(Roteiro.Textos());
   EXPECT_EQ(Falso->QuantasRecebidas(), 1u);
   EXPECT_EQ(Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA where PK = 100"), "321");
@@ -418,7 +431,8 @@ TEST_P(OperacoesNFSe, NotaDigitadaGravadaETransmitida) {
             (TLinhas{{"null", "150.00", "N"}}));
 
   Janelas.QuandoAbrir([&](TCustomForm& F) {
-    if (dynamic_cast<TOperacoesNFSe*>(&F)) return;
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Roteiro.Responde("Sim");
     Clica(F, "BtnGeraNFS");
     F.Close();
   });

@@ -120,6 +120,13 @@ void TSessaoTelas::ConfiguraCorreio(const std::vector<std::string>& Comandos) {
   DMClient()->ShCLib.Close();
 }
 
+void TSessaoTelas::CorreioNoProprioBanco() {
+  const std::string& Principal = FLocal ? FLocal->Arquivo() : FTcp->Arquivo();
+  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
+      << "[Server]\nServerName=" << Principal << "\n[Correio]\nServerName=" << Principal << "\n";
+  DMClient()->ShCLib.Close();
+}
+
 void TSessaoTelas::ConfiguraTabelas(const std::vector<std::string>& Comandos) {
   const std::string& Principal = FLocal ? FLocal->Arquivo() : FTcp->Arquivo();
   const std::string Tabelas = CriaBancoFixo(Principal, "tabelas", Comandos);

@@ -68,6 +68,9 @@ public:
   void ConfiguraCorreio(const std::vector<std::string>& Comandos);
   // The server's reference-tables database made by the statements.
   void ConfiguraTabelas(const std::vector<std::string>& Comandos);
+  // The municipalities and postal codes looked up in the server's own
+  // database, as the demonstration's settings have them.
+  void CorreioNoProprioBanco();
   // In this process: the modules opened ("AbreModulo DMCadRegiao"), the
   // providers read ("GetRecords dspCadRegiao"), the changes applied
   // ("ApplyUpdates dspCadRegiao") and the transactions' requests
