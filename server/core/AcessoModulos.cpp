@@ -71,6 +71,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadPedidoCompra", false, {"CadPedidoCompra"}},
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
+      {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao"}},
       {"DMCadNotaSaida",
        false,
        {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "SelDevolucaoNSEntrada", "SelDuplicaNFSaida",
