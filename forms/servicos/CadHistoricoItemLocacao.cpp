@@ -31,7 +31,7 @@ extern const DefinicaoTela CadHistoricoItemLocacao;
 
 namespace {
 
-using TTipo = TCadHistoricoItemLocacao::TTipoVinculo;
+using TTipoHistorico = TCadHistoricoItemLocacao::TTipoVinculo;
 
 // Per kind: the link's column, its lookup and option, and the copied fields.
 struct TCamposVinculo {
@@ -54,9 +54,10 @@ constexpr TCamposVinculo CamposVinculo[] = {
     {"FK_ITENSNOTARETORNOCLIENTE", "DBLCBNotaRetornoCliente", "RBNotaRetornoCliente", "N.Retorno Cliente",
      "DATANFRETORNOCLIENTE", "QTIDERETORNOCLIENTE", "CODIGONOTANFRETORNOCLIENTE", "CODITEMINFRETORNOCLIENTE",
      "PKNFRETORNOCLIENTE"}};
-constexpr TTipo Tipos[] = {TTipo::tvRemessa, TTipo::tvRetornoPropria, TTipo::tvRetornoCliente};
+constexpr TTipoHistorico TiposVinculo[] = {TTipoHistorico::tvRemessa, TTipoHistorico::tvRetornoPropria,
+                                           TTipoHistorico::tvRetornoCliente};
 
-constexpr TColor CorSaldoPendente = 0xCACAFF, CorSaldoZerado = 0xF8FED3;
+constexpr TColor CorSaldoPendenteHistorico = 0xCACAFF, CorSaldoZeradoHistorico = 0xF8FED3;
 
 TCadHistoricoItemLocacao& Historico(TTelaGenerica& Tela) { return dynamic_cast<TCadHistoricoItemLocacao&>(Tela); }
 
@@ -71,15 +72,15 @@ TDecimal QuantidadeHistorico(const TClientDataSet& D, const char* Campo) {
 }
 
 // The kind the link has: the first of its items set; none, a customer return.
-TTipo TipoDoVinculo(const TClientDataSet& D) {
-  for (TTipo T : Tipos)
+TTipoHistorico TipoDoVinculoHistorico(const TClientDataSet& D) {
+  for (TTipoHistorico T : TiposVinculo)
     if (InteiroHistorico(D, CamposVinculo[T].Coluna) != 0) return T;
-  return TTipo::tvRetornoCliente;
+  return TTipoHistorico::tvRetornoCliente;
 }
 
 // The first of the kinds' values not 0 (remittance, own return, customer return).
-TValor PrimeiroDosTipos(const TClientDataSet& Linha, const char* TCamposVinculo::*Campo) {
-  for (TTipo T : Tipos) {
+TValor PrimeiroDosTiposHistorico(const TClientDataSet& Linha, const char* TCamposVinculo::*Campo) {
+  for (TTipoHistorico T : TiposVinculo) {
     const TField& F = Linha.FieldByName(CamposVinculo[T].*Campo);
     if (!F.IsNull() && F.AsInteger() != 0) return F.Value();
   }
@@ -88,7 +89,7 @@ TValor PrimeiroDosTipos(const TClientDataSet& Linha, const char* TCamposVinculo:
 
 // A read-only figure of the header or the totals.
 template <class T>
-T* CriaMostrador(TCadHistoricoItemLocacao& Tela, const char* Nome) {
+T* CriaMostradorHistorico(TCadHistoricoItemLocacao& Tela, const char* Nome) {
   auto* C = new T(&Tela);
   C->SetName(Nome);
   C->SetReadOnly(true);
@@ -107,7 +108,7 @@ TCadHistoricoItemLocacao::TCadHistoricoItemLocacao(TComponent* Dono, const TCabe
   };
   CriaCabecalho();
   CriaOpcoes();
-  for (TTipo T : Tipos) {
+  for (TTipoHistorico T : TiposVinculo) {
     TKvDbLookupComboBox& C = Combo(T);
     C.OnBeforeAtivaSelect = [this, &C, Antes = C.OnBeforeAtivaSelect](TComponent* S) {
       if (Antes) Antes(S);
@@ -172,7 +173,7 @@ void TCadHistoricoItemLocacao::CriaCabecalho() {
   TDisposicao L(Painel, 0, 8, 6);
   L.Em(8, 8);
   const auto Texto = [this, &L](const char* Nome, const std::string& Caption, const std::string& Valor, int W) {
-    TEdit* E = CriaMostrador<TEdit>(*this, Nome);
+    TEdit* E = CriaMostradorHistorico<TEdit>(*this, Nome);
     E->SetText(Valor);
     L.Campo(Caption, *E, W);
   };
@@ -193,7 +194,7 @@ void TCadHistoricoItemLocacao::CriaCabecalho() {
   Texto("EdPeriodoRenovada", "", FCabecalho.PeriodoRenovada, LarguraDe(24));
   L.Linha();
   const auto Numero = [this, &L](const char* Nome, const char* Caption, const char* Picture) {
-    TKvEditNum* E = CriaMostrador<TKvEditNum>(*this, Nome);
+    TKvEditNum* E = CriaMostradorHistorico<TKvEditNum>(*this, Nome);
     E->AtribuiPicture(Picture);
     L.Campo(Caption, *E, LarguraDe(14));
     return E;
@@ -221,11 +222,11 @@ void TCadHistoricoItemLocacao::CriaCabecalho() {
 
 // Each kind's option before its lookup.
 void TCadHistoricoItemLocacao::CriaOpcoes() {
-  TWinControl& Campos = *Combo(TTipo::tvRemessa).Parent();
+  TWinControl& Campos = *Combo(TTipoHistorico::tvRemessa).Parent();
   int Largura = 0;
-  for (TTipo T : Tipos) Largura = std::max(Largura, LarguraMarcado(CamposVinculo[T].Caption));
+  for (TTipoHistorico T : TiposVinculo) Largura = std::max(Largura, LarguraMarcado(CamposVinculo[T].Caption));
   for (TControl* C : Campos.Controls()) C->SetLeft(C->Left() + Largura + 8);
-  for (TTipo T : Tipos) {
+  for (TTipoHistorico T : TiposVinculo) {
     TKvDbLookupComboBox& C = Combo(T);
     auto* R = new TRadioButton(this);
     R->SetName(CamposVinculo[T].Opcao);
@@ -263,8 +264,8 @@ void TCadHistoricoItemLocacao::CalculaTotaisHistorico() {
   EnQtdeTotalRetorno->AtribuiAsBCD(Retorno);
   EnSaldoRemeter->AtribuiAsBCD(Remeter);
   EnSaldoRetornar->AtribuiAsBCD(Retornar);
-  EnSaldoRemeter->SetColor(Remeter.EhZero() ? CorSaldoZerado : CorSaldoPendente);
-  EnSaldoRetornar->SetColor(Retornar.EhZero() ? CorSaldoZerado : CorSaldoPendente);
+  EnSaldoRemeter->SetColor(Remeter.EhZero() ? CorSaldoZeradoHistorico : CorSaldoPendenteHistorico);
+  EnSaldoRetornar->SetColor(Retornar.EhZero() ? CorSaldoZeradoHistorico : CorSaldoPendenteHistorico);
 }
 
 void TCadHistoricoItemLocacao::EscolheTipo(TTipoVinculo Tipo) {
@@ -272,7 +273,7 @@ void TCadHistoricoItemLocacao::EscolheTipo(TTipoVinculo Tipo) {
   if (FEscolhendo) return;
   FEscolhendo = true;
   const bool Editando = DataSet().State() == TDataSetState::dsInsert || DataSet().State() == TDataSetState::dsEdit;
-  for (TTipo T : Tipos) {
+  for (TTipoHistorico T : TiposVinculo) {
     TKvDbLookupComboBox& C = Combo(T);
     if (T == Tipo) {
       FOpcoes[T]->SetChecked(true);
@@ -294,12 +295,12 @@ void TCadHistoricoItemLocacao::EscolheTipo(TTipoVinculo Tipo) {
 
 void TCadHistoricoItemLocacao::VinculoMudado() {
   if (!FOpcoes[0] || !EnSaldoRemeter) return;
-  EscolheTipo(TipoDoVinculo(DataSet()));
+  EscolheTipo(TipoDoVinculoHistorico(DataSet()));
 }
 
 void TCadHistoricoItemLocacao::NovoVinculo() {
   DataSet().FieldByName("FK_ITENSLOCACAO").SetAsInteger(FCabecalho.ItemLocacao);
-  EscolheTipo(TTipo::tvRetornoCliente);
+  EscolheTipo(TTipoHistorico::tvRetornoCliente);
 }
 
 void TCadHistoricoItemLocacao::CopiaItemNota(TTipoVinculo Tipo) {
@@ -325,13 +326,13 @@ void TCadHistoricoItemLocacao::CopiaItemNota(TTipoVinculo Tipo) {
 }
 
 void TCadHistoricoItemLocacao::AbreNotaDoTipo(TTipoVinculo Tipo, int Nota) {
-  AbreRotinaNomeada(Tipo == TTipo::tvRetornoCliente ? "AbreCadNotaFiscalEntrada" : "AbreCadNotaFiscalSaida", this,
-                    Nota);
+  AbreRotinaNomeada(Tipo == TTipoHistorico::tvRetornoCliente ? "AbreCadNotaFiscalEntrada" : "AbreCadNotaFiscalSaida",
+                    this, Nota);
 }
 
 void TCadHistoricoItemLocacao::AbreNota() {
   TKvClientDataSet& D = DataSet();
-  for (TTipo T : Tipos)
+  for (TTipoHistorico T : TiposVinculo)
     if (InteiroHistorico(D, CamposVinculo[T].Coluna) != 0) {
       if (const int Nota = InteiroHistorico(D, CamposVinculo[T].PkNota)) AbreNotaDoTipo(T, Nota);
       return;
@@ -341,9 +342,9 @@ void TCadHistoricoItemLocacao::AbreNota() {
 void TCadHistoricoItemLocacao::AjustaBotoes() {
   const bool Editando = BarraLista().EditandoItem();
   if (auto* B = dynamic_cast<TControl*>(FindComponent("BtnIrNota"))) B->SetEnabled(!Editando);
-  for (TTipo T : Tipos)
+  for (TTipoHistorico T : TiposVinculo)
     if (FOpcoes[T]) FOpcoes[T]->SetEnabled(Editando);
-  if (FOpcoes[0]) EscolheTipo(TipoDoVinculo(DataSet()));
+  if (FOpcoes[0]) EscolheTipo(TipoDoVinculoHistorico(DataSet()));
 }
 
 void AbreCadHistoricoItemLocacao(TComponent* Dono, const TCabecalhoHistoricoLocacao& Cabecalho) {
@@ -358,7 +359,7 @@ namespace {
 
 using namespace CamposTela;
 
-DefinicaoCampo NotaDoVinculo(TTipo Tipo, const char* Lookup) {
+DefinicaoCampo NotaDoVinculoHistorico(TTipoHistorico Tipo, const char* Lookup) {
   // Its caption is its option's, beside it.
   DefinicaoCampo C = CamposTela::Lookup(CamposVinculo[Tipo].Coluna, "", Lookup);
   C.Nome = CamposVinculo[Tipo].Combo;
@@ -376,9 +377,9 @@ extern const DefinicaoTela CadHistoricoItemLocacao{
     .DataSet = "cdsItensNotaItensLocacao",
     .Tipo = TTipoTela::Lista,
     .Barra = {.Generator = "G_ITENSNOTASITENSLOCACAO", .Altera = false},
-    .Campos = {NotaDoVinculo(TTipo::tvRemessa, "ItensNotaRemessaLocacao"),
-               NotaDoVinculo(TTipo::tvRetornoPropria, "ItensNotaRetornoPropriaLocacao"),
-               NotaDoVinculo(TTipo::tvRetornoCliente, "ItensNotaRetornoClienteLocacao")},
+    .Campos = {NotaDoVinculoHistorico(TTipoHistorico::tvRemessa, "ItensNotaRemessaLocacao"),
+               NotaDoVinculoHistorico(TTipoHistorico::tvRetornoPropria, "ItensNotaRetornoPropriaLocacao"),
+               NotaDoVinculoHistorico(TTipoHistorico::tvRetornoCliente, "ItensNotaRetornoClienteLocacao")},
     .Colunas = {{.Campo = "CalcData", .Titulo = "Data", .Largura = 10},
                 {.Campo = "CalcNotaPropriaCliente", .Titulo = "Nota", .Largura = 7},
                 {.Campo = "CalcCodigoNota", .Titulo = "Número", .Largura = 9},
@@ -406,37 +407,36 @@ extern const DefinicaoTela CadHistoricoItemLocacao{
           AbreCadHistoricoItemLocacao(Dono, C);
           return 0;
         },
-    .Calculados = {{.Campo = "CalcData",
-                    .Tamanho = 10,
-                    .Calcula =
-                        [](const TClientDataSet& L) {
-                          for (TTipo T : Tipos)
-                            if (const TField& F = L.FieldByName(CamposVinculo[T].Data); !F.IsNull())
-                              return TValor::Texto(FormatDateTime("dd/mm/yyyy", F.AsDateTime()));
-                          return TValor::Texto("");
-                        }},
-                   {.Campo = "CalcNotaPropriaCliente",
-                    .Tamanho = 7,
-                    .Calcula =
-                        [](const TClientDataSet& L) {
-                          const auto NaoZero = [&L](const char* C) { return !QuantidadeHistorico(L, C).EhZero(); };
-                          if (NaoZero("QTIDEREMESSA") || NaoZero("QTIDERETORNOPROPRIA"))
-                            return TValor::Texto("Própria");
-                          return TValor::Texto(NaoZero("QTIDERETORNOCLIENTE") ? "Cliente" : "");
-                        }},
-                   {.Campo = "CalcCodigoNota",
-                    .Tipo = TFieldType::ftInteger,
-                    .Calcula = [](const TClientDataSet& L) { return PrimeiroDosTipos(L, &TCamposVinculo::Nota); }},
-                   {.Campo = "CalcCodItem",
-                    .Tipo = TFieldType::ftInteger,
-                    .Calcula = [](const TClientDataSet& L) { return PrimeiroDosTipos(L, &TCamposVinculo::Item); }},
-                   {.Campo = "CalcQtideRetorno",
-                    .Tipo = TFieldType::ftBCD,
-                    .Tamanho = 6,
-                    .Calcula =
-                        [](const TClientDataSet& L) {
-                          const TDecimal Propria = QuantidadeHistorico(L, "QTIDERETORNOPROPRIA");
-                          return TValor::Decimal(Propria.EhZero() ? QuantidadeHistorico(L, "QTIDERETORNOCLIENTE")
-                                                                  : Propria);
-                        }}},
+    .Calculados =
+        {{.Campo = "CalcData",
+          .Tamanho = 10,
+          .Calcula =
+              [](const TClientDataSet& L) {
+                for (TTipoHistorico T : TiposVinculo)
+                  if (const TField& F = L.FieldByName(CamposVinculo[T].Data); !F.IsNull())
+                    return TValor::Texto(FormatDateTime("dd/mm/yyyy", F.AsDateTime()));
+                return TValor::Texto("");
+              }},
+         {.Campo = "CalcNotaPropriaCliente",
+          .Tamanho = 7,
+          .Calcula =
+              [](const TClientDataSet& L) {
+                const auto NaoZero = [&L](const char* C) { return !QuantidadeHistorico(L, C).EhZero(); };
+                if (NaoZero("QTIDEREMESSA") || NaoZero("QTIDERETORNOPROPRIA")) return TValor::Texto("Própria");
+                return TValor::Texto(NaoZero("QTIDERETORNOCLIENTE") ? "Cliente" : "");
+              }},
+         {.Campo = "CalcCodigoNota",
+          .Tipo = TFieldType::ftInteger,
+          .Calcula = [](const TClientDataSet& L) { return PrimeiroDosTiposHistorico(L, &TCamposVinculo::Nota); }},
+         {.Campo = "CalcCodItem",
+          .Tipo = TFieldType::ftInteger,
+          .Calcula = [](const TClientDataSet& L) { return PrimeiroDosTiposHistorico(L, &TCamposVinculo::Item); }},
+         {.Campo = "CalcQtideRetorno",
+          .Tipo = TFieldType::ftBCD,
+          .Tamanho = 6,
+          .Calcula =
+              [](const TClientDataSet& L) {
+                const TDecimal Propria = QuantidadeHistorico(L, "QTIDERETORNOPROPRIA");
+                return TValor::Decimal(Propria.EhZero() ? QuantidadeHistorico(L, "QTIDERETORNOCLIENTE") : Propria);
+              }}},
 };

@@ -34,6 +34,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "regras/servicos/TotaisManutencao.h"
 #include "regras/vendas/Orcamento.h"
 
 extern const DefinicaoTela CadPedidoManutencao;
@@ -442,23 +443,25 @@ void TCadPedidoManutencao::QuantidadeDeixada() {
 void TCadPedidoManutencao::TotalizaItem() {
   TKvClientDataSet& I = Itens();
   if (!EmEdicaoItem()) return;
-  const TDecimal Total = TDecimal::Produto(DecimalManutencao(I.FieldByName("Quantidade")).ComEscala(4),
-                                           DecimalManutencao(I.FieldByName("ValorUnitario")).ComEscala(4), 2);
+  const TDecimal Total = TotalItemManutencao(DecimalManutencao(I.FieldByName("Quantidade")),
+                                             DecimalManutencao(I.FieldByName("ValorUnitario")));
   if (Total != DecimalManutencao(I.FieldByName("ValorTotal"))) I.FieldByName("ValorTotal").SetAsBCD(Total);
 }
 
 void TCadPedidoManutencao::TotalizaPedido() {
   TKvClientDataSet& P = DataSet();
   if (!P.EmEdicao()) return;
-  TDecimal Total;
+  std::vector<TDecimal> TotaisItens;
   TClientDataSet Copia;
   Itens().CopiaDadosPara(Copia, true);
-  for (Copia.First(); !Copia.Eof(); Copia.Next()) Total += DecimalManutencao(Copia.FieldByName("ValorTotal"));
-  Total = Total.ComEscala(2);
-  P.FieldByName("ValorTotal").SetAsBCD(Total);
-  const TDecimal Percentual = DecimalManutencao(P.FieldByName("PercentualDesconto"));
-  if (!Percentual.EhZero()) P.FieldByName("ValorDesconto").SetAsBCD(TDecimal::Percentual(Percentual, Total, 2));
-  P.FieldByName("ValorLiquido").SetAsBCD((Total - DecimalManutencao(P.FieldByName("ValorDesconto"))).ComEscala(2));
+  for (Copia.First(); !Copia.Eof(); Copia.Next())
+    TotaisItens.push_back(DecimalManutencao(Copia.FieldByName("ValorTotal")));
+  const TTotaisManutencao T = TotaisManutencao(TotaisItens, DecimalManutencao(P.FieldByName("PercentualDesconto")),
+                                               DecimalManutencao(P.FieldByName("ValorDesconto")));
+  P.FieldByName("ValorTotal").SetAsBCD(T.Total);
+  if (T.Desconto != DecimalManutencao(P.FieldByName("ValorDesconto")))
+    P.FieldByName("ValorDesconto").SetAsBCD(T.Desconto);
+  P.FieldByName("ValorLiquido").SetAsBCD(T.Liquido);
 }
 
 void TCadPedidoManutencao::AbreLotes() {
@@ -532,8 +535,8 @@ void TCadPedidoManutencao::GravaHistorico() {
 
 void TCadPedidoManutencao::AgrupaItem(const TDecimal& Quantidade) {
   TKvClientDataSet& I = Itens();
-  const TDecimal Soma = Quantidade > TDecimal(1, 0) ? Quantidade : TDecimal(1, 0);
-  I.FieldByName("Quantidade").SetAsBCD(DecimalManutencao(I.FieldByName("Quantidade")) + Soma);
+  I.FieldByName("Quantidade")
+      .SetAsBCD(DecimalManutencao(I.FieldByName("Quantidade")) + QuantidadeAgrupadaManutencao(Quantidade));
   TotalizaItem();
 }
 

@@ -80,6 +80,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
+      {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao"}},
       {"DMCadNotaSaida",
        false,
        {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "SelDevolucaoNSEntrada", "SelDuplicaNFSaida",

@@ -1590,6 +1590,45 @@ update CONFIGURACAOLOJA set
     FK_OPNOTAFISCALSERVICO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5)
   where FK_EMPRESAS = 1 and FK_SERIENOTASERVICO is null and FK_OPNOTAFISCALSERVICO is null;
 
+/* Rentals: the goods go out on operation 6 (natures 5.908 in the state,
+   6.908 outside it) and come back on operation 7 (1.909 / 2.909), an entry
+   issued on an own invoice; neither bills, raises titles nor calculates
+   taxes; the goods leave and re-enter the depot. The rental periods bill
+   on the service operation 5 and the RPS series 4. */
+insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, INCORPORANOTOTAL,
+    GERAFINANCEIRO, CALCULAICMS, CALCULAICMSST, CALCULAIPI, CALCULAPIS, CALCULACOFINS, DEVOLUCAO, FK_OPFISICAESTOQUE)
+  select next value for G_NATUREZAFISCAL, 1, D.CODIGO, D.DESCRICAO, 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'N', 'N', F.PK
+  from (select cast('5.908' as varchar(8)) as CODIGO, cast('Remessa de bem locado' as varchar(40)) as DESCRICAO,
+          2 as OPFISICA from RDB$DATABASE
+        union all select '6.908', 'Remessa de bem locado', 2 from RDB$DATABASE
+        union all select '1.909', 'Retorno de bem locado', 1 from RDB$DATABASE
+        union all select '2.909', 'Retorno de bem locado', 1 from RDB$DATABASE) D
+  join OPFISICAESTOQUE F on F.FK_GRUPOEMPRESAS = 1 and F.CODIGOOPFISICAESTOQUE = D.OPFISICA
+  where not exists (select 1 from NATUREZAFISCAL N where N.FK_GRUPOEMPRESAS = 1 and N.CODIGONATUREZA = D.CODIGO);
+
+insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,
+    FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, EMISSAOEMNOTAPROPRIA, GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO,
+    CALCULAICMS, CALCULAICMSSUBSTTRIB, CALCULAIPI, CALCULAPIS, CALCULACOFINS, CALCULAII, OPERACAOVENDA,
+    FK_NATUREZALOCAL, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL,
+    FK_NATUREZAINTERESTADUALSTRIB)
+  select next value for G_OPNOTAFISCAL, 1, D.CODIGO, D.DESCRICAO, D.TIPO, 1, 1, 'C', D.PROPRIA, 'N', 'N', 'N', 'N',
+    'N', 'N', 'N', 'N', 'N', L.PK, L.PK, L.PK, I.PK, I.PK
+  from (select 6 as CODIGO, cast('Remessa de Locação' as varchar(30)) as DESCRICAO, cast('S' as char(1)) as TIPO,
+          cast('N' as char(1)) as PROPRIA, cast('5.908' as varchar(8)) as DENTRO, cast('6.908' as varchar(8)) as FORA
+        from RDB$DATABASE
+        union all select 7, 'Retorno de Locação', 'E', 'S', '1.909', '2.909' from RDB$DATABASE) D
+  join NATUREZAFISCAL L on L.FK_GRUPOEMPRESAS = 1 and L.CODIGONATUREZA = D.DENTRO
+  join NATUREZAFISCAL I on I.FK_GRUPOEMPRESAS = 1 and I.CODIGONATUREZA = D.FORA
+  where not exists (select 1 from OPNOTAFISCAL O where O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = D.CODIGO);
+
+update CONFIGURACAOLOJA set
+    FK_OPNOTAFISCALREMESSALOCACAO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 6),
+    FK_OPNOTAFISCALRETORNOLOCACAO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 7),
+    FK_OPNOTAFISCALLOCACAO = (select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 5),
+    FK_SERIENOTALOCACAO = (select PK from SERIENOTA where FK_EMPRESAS = 1 and CODSERIENOTA = 4)
+  where FK_EMPRESAS = 1 and FK_OPNOTAFISCALREMESSALOCACAO is null and FK_OPNOTAFISCALRETORNOLOCACAO is null
+    and FK_OPNOTAFISCALLOCACAO is null and FK_SERIENOTALOCACAO is null;
+
 /* The import content sheet (FCI) of the manufactured shelf bracket on day
    one: its NCM and the values of the month's calculation, not sent yet (no
    FCI code): imported share 0.76 (its two imported screws at 0.38), average

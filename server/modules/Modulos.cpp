@@ -60,6 +60,7 @@ extern const DefinicaoModulo DMCadInsumosConsumidosOP;
 extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadPedidoManutencao;
+extern const DefinicaoModulo DMCadOrcamentoManutencao;
 extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMEnvioRPS;
 extern const DefinicaoModulo DMCadTipoOrcamento;
@@ -227,6 +228,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMOperacoesNFSe,
        &DMEnvioRPS,
        &DMCadPedidoManutencao,
+       &DMCadOrcamentoManutencao,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,

@@ -1,7 +1,7 @@
 // The rental over a real database, driven through its controls: monthly
 // periods cut from the term, a missing period filled on Sim to the save's
 // question, the locks of a billed period and customer, an end before the
-// start refused, and a renewal that marks its origin "Renovado".
+// start refused, and a renewal that marks its origin "Renovada".
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -318,7 +318,7 @@ TEST_F(Locacao, PeriodoFaturadoTravaALocacao) {
 }
 
 // "Cria Locação Renovada" starts the renewal the day after the end with the
-// customer and items; saved, its origin is "Renovado" and the chain holds both.
+// customer and items; saved, its origin is "Renovada" and the chain holds both.
 TEST_F(Locacao, RenovacaoMarcaAOrigem) {
   Sessao.Executa(LocacaoGravada);
   Abre(10);
@@ -335,7 +335,7 @@ TEST_F(Locacao, RenovacaoMarcaAOrigem) {
   ASSERT_NE(Nova, "null");
   EXPECT_EQ(Sessao.Valor("select S.DESCRICAO from LOCACAO L join STATUSRENOVACAO S on S.PK = L.FK_STATUSRENOVACAO"
                          " where L.PK = 10"),
-            "Renovado");
+            "Renovada");
   EXPECT_EQ(Sessao.Linhas("select I.DESCRICAO, I.QUANTIDADE, I.VALORUNITARIO, I.VLRUNITREMESSARETORNO"
                           " from ITENSLOCACAO I where I.FK_LOCACAO = " +
                           Nova),
@@ -392,7 +392,7 @@ TEST_F(Locacao, ConsultaDaCadeiaDeRenovacoes) {
   ASSERT_EQ(Cadeia.RecordCount(), 2);
   Cadeia.First();
   EXPECT_EQ(Cadeia.FieldByName("CODIGO").AsInteger(), 7);
-  EXPECT_EQ(Cadeia.FieldByName("SSTATUSRENOVACAO").AsString(), "Renovado");
+  EXPECT_EQ(Cadeia.FieldByName("SSTATUSRENOVACAO").AsString(), "Renovada");
   EXPECT_EQ(Cadeia.FieldByName("CalcTemNotaRemessa").AsString(), "        X");
   EXPECT_EQ(Cadeia.FieldByName("CalcTemNotaRetorno").AsString(), "");
   ASSERT_EQ(Consulta.Itens().RecordCount(), 1);

@@ -1,6 +1,7 @@
 // The rental on the Qt windows over the demonstration data as it is made:
 // customer 1 renting two drills for the first quarter of 2027, its monthly
-// periods made by the button, saved with no message box.
+// periods made by the button, saved with no message box; its shipment
+// invoice's button opens the rentals' dialog.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/GeraNFRemRetLocacao.h"
 #include "forms/servicos/CadHistoricoItemLocacao.h"
 #include "forms/servicos/CadLocacao.h"
 #include "platform/data/Field.h"
@@ -104,6 +106,26 @@ TEST_F(LocacaoXvfb, LocacaoDigitadaEGravada) {
   ASSERT_TRUE(UsuarioQt::Espera([&] { return !Remeter.empty(); }));
   EXPECT_EQ(Descricao, Itens.FieldByName("DESCRICAO").AsString());
   EXPECT_EQ(Remeter, "2");
+  // The shipment invoice's button finds the day-one shipment operation: its
+  // rentals' dialog opens (no message of an undefined operation), left by Sair.
+  std::string Mensagem;
+  bool DialogoRemessa = false;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("não definida"); },
+                            [&](QWidget& J) {
+                              Mensagem = "operação não definida";
+                              UsuarioQt::Responde(J, "Ok");
+                            });
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Gerar Nota de Remessa da Locação"; },
+                            [&](QWidget&) {
+                              auto* D = dynamic_cast<TGeraNFRemRetLocacao*>(Screen().ActiveForm());
+                              ASSERT_NE(D, nullptr);
+                              DialogoRemessa = true;
+                              UsuarioQt::Clica(Widget(*D->BtnSair));
+                            });
+  UsuarioQt::Clica(Widget(*Forma, "BtnCriaNotaRemessa"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return DialogoRemessa || !Mensagem.empty(); }));
+  EXPECT_EQ(Mensagem, "");
+  EXPECT_TRUE(DialogoRemessa);
   Forma->Close();
 }
 

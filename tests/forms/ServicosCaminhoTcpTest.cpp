@@ -195,7 +195,7 @@ TEST_F(ServicosCaminhoTcp, PedidoDeManutencaoComLotesESeries) {
 }
 
 // Ten scaffolds at 12.50 and a mixer at 30.00 a month, 01/01-31/03/2025,
-// cut into three months and renewed to 30/06 (the origin "Renovado"); the
+// cut into three months and renewed to 30/06 (the origin "Renovada"); the
 // scaffolds shipped by invoice 101 and brought back by the customer's 301,
 // linked through the item's history: 10 sent, 10 back, nothing left; the
 // query from the renewal lists both rentals, the first marked for both

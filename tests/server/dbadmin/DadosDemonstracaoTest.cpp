@@ -263,6 +263,39 @@ TEST_F(DadosDemonstracao, NaturezasDaCompraDentroEForaDoEstado) {
   EXPECT_EQ(L(Naturezas), (TLinhas{{"2.102", "S", "S", "E", "1"}}));
 }
 
+// The rental's shipment goes out on operation 6 and its return comes back on
+// operation 7 (an entry on an own invoice), with the natures of a customer
+// in the state and outside it, no tax, title or billing, through the
+// depot; the store's settings name them, and the periods bill on the
+// service operation and the RPS series.
+TEST_F(DadosDemonstracao, OperacoesDeRemessaERetornoDaLocacao) {
+  EXPECT_EQ(L("select O.CODIGOOPNOTA, O.TIPO, O.FK_CLASSIFICACAOOPNOTA, O.EMISSAOEMNOTAPROPRIA, O.GERAFINANCEIRO,"
+              " O.CALCULAICMS, O.CALCULAIPI, O.CALCULAPIS, O.CALCULACOFINS from CONFIGURACAOLOJA C"
+              " join OPNOTAFISCAL O on O.PK in (C.FK_OPNOTAFISCALREMESSALOCACAO, C.FK_OPNOTAFISCALRETORNOLOCACAO)"
+              " where C.FK_EMPRESAS = 1 order by 1"),
+            (TLinhas{{"6", "S", "1", "N", "N", "N", "N", "N", "N"}, {"7", "E", "1", "S", "N", "N", "N", "N", "N"}}));
+  EXPECT_EQ(L("select O.CODIGOOPNOTA, S.CODSERIENOTA from CONFIGURACAOLOJA C"
+              " join OPNOTAFISCAL O on O.PK = C.FK_OPNOTAFISCALLOCACAO join SERIENOTA S on S.PK = C.FK_SERIENOTALOCACAO"
+              " where C.FK_EMPRESAS = 1"),
+            (TLinhas{{"5", "4"}}));
+  const std::string Naturezas =
+      "select O.CODIGOOPNOTA, N.CODIGONATUREZA, N.FATURAMENTO, N.GERAFINANCEIRO, N.CALCULAICMS, F.PRIMEIROLANCAMENTO,"
+      " S.CODIGOESTOQUE from ENTIDADES E"
+      " join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.001.0001'"
+      " join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA in (6, 7)"
+      " cross join P_NATUREZAFISCALPRODUTO(1, E.PK, G.PK, O.PK, 0) P"
+      " join NATUREZAFISCAL N on N.PK = P.IFK_NATUREZAFISCAL"
+      " join OPFISICAESTOQUE F on F.PK = N.FK_OPFISICAESTOQUE"
+      " join ESTOQUE S on S.PK = F.FK_ESTOQUELCTO1"
+      " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1 order by 1";
+  EXPECT_EQ(L(Naturezas),
+            (TLinhas{{"6", "5.908", "N", "N", "N", "S", "1"}, {"7", "1.909", "N", "N", "N", "E", "1"}}));
+  Executa(Banco.Banco, {"update ENTIDADESENDERECOS set FK_ESTADOS = 33 where FK_ENTIDADES ="
+                        " (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1)"});
+  EXPECT_EQ(L(Naturezas),
+            (TLinhas{{"6", "6.908", "N", "N", "N", "S", "1"}, {"7", "2.909", "N", "N", "N", "E", "1"}}));
+}
+
 // Each product of the grid with its NCM, ICMS 18 %, PIS 0,65 %, COFINS 3 %
 // and its price in table 1.
 TEST_F(DadosDemonstracao, ProdutosComNcmImpostosEPreco) {

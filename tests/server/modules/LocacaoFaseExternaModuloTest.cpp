@@ -103,8 +103,8 @@ TEST(CadLocacao, SelecaoDeRemessaERetorno) {
   const struct {
     int Entidade, Empresa, Pk;
     const char* Esperado;
-  } Casos[] = {{5, 1, 0, "11 3 LOCATARIO  ; 10 7 LOCATARIO Renovado 3"},
-               {0, 0, 10, "10 7 LOCATARIO Renovado 3"},
+  } Casos[] = {{5, 1, 0, "11 3 LOCATARIO  ; 10 7 LOCATARIO Renovada 3"},
+               {0, 0, 10, "10 7 LOCATARIO Renovada 3"},
                {5, 2, 0, ""},
                {6, 1, 0, ""}};
   for (const auto& C : Casos) {

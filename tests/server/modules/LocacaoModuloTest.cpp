@@ -87,7 +87,7 @@ TEST(CadLocacaoModulo, LocacaoItensEPeriodos) {
   const std::vector<std::string> Colunas{"CODIGO", "NOMEENTIDADE", "STATUSRENOVACAO", "CODIGOLOCACAOORIGEM",
                                          "CODIGOLOCACAORENOVADA"};
   EXPECT_EQ(LeLocacao(B.Banco, "QLocacao", {{"TipoSelect", I(3)}, {"Pk", I(12)}, {"FK_Empresas", I(1)}}, Colunas),
-            (std::vector<std::string>{"8|LOCATARIO|Renovado|7|9"}));
+            (std::vector<std::string>{"8|LOCATARIO|Renovada|7|9"}));
   EXPECT_EQ(LeLocacao(B.Banco, "QLocacao", {{"TipoSelect", I(3)}, {"Pk", I(12)}, {"FK_Empresas", I(2)}}, Colunas),
             std::vector<std::string>{});
   EXPECT_EQ(LeLocacao(B.Banco, "QLocacao", {{"TipoSelect", I(1)}, {"Pk", I(0)}, {"FK_Empresas", I(1)}}, {"CODIGO"}),
@@ -123,9 +123,9 @@ TEST(CadLocacaoModulo, CadeiaDeRenovacoes) {
   const struct {
     int Locacao;
     const char* Esperado;
-  } Casos[] = {{10, "7 Renovado; 8 Renovado; 9 Indefinido"},
-               {12, "7 Renovado; 8 Renovado; 9 Indefinido"},
-               {13, "7 Renovado; 8 Renovado; 9 Indefinido"},
+  } Casos[] = {{10, "7 Renovada; 8 Renovada; 9 Indefinido"},
+               {12, "7 Renovada; 8 Renovada; 9 Indefinido"},
+               {13, "7 Renovada; 8 Renovada; 9 Indefinido"},
                {11, "3 Sem Renovação"},
                {99, ""}};
   for (const auto& C : Casos) {

@@ -150,6 +150,8 @@ void CriaEscopo(const TServidorTeste& Servidor) {
                 ", " + C + ", " + G + "1, 1)",
             "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (" + C + ", " + E + ", " + C +
                 ", '2026-03-10')",
+            "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (" + C + ", " + E + ", " + C +
+                ", '2026-03-10')",
             "insert into LOCACAO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAINICIO, DATATERMINO) values (" + C + ", " +
                 E + ", " + C + ", " + C + ", '2026-01-01', '2026-03-31')",
             "insert into ITENSLOCACAO (PK, FK_LOCACAO, FK_GRADEPRODUTO, DESCRICAO, QUANTIDADE, VALORUNITARIO) values (" +
@@ -174,6 +176,7 @@ const std::map<std::string, std::pair<int, int>> ChavesDasTabelas = {
     {"FASESORDEMPRODUCAO", {100, 200}},
     {"ENTREGAPEDIDOVENDA", {100, 200}},
     {"PEDIDOMANUTENCAO", {100, 200}},
+    {"ORCAMENTOMANUTENCAO", {100, 200}},
     {"LOCACAO", {100, 200}},
     {"ITENSLOCACAO", {100, 200}},
 };

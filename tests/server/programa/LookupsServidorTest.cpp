@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/DataHora.h"
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Params.h"
 #include "platform/data/PedidoLookup.h"
@@ -452,6 +453,47 @@ TEST_F(LookupsServidor, CarteirasSoDaContaDaEmpresa) {
                                   {C.ParametroConta, TValor::Inteiro32(C.Conta)}}));
     EXPECT_EQ(R.Erro, "");
     EXPECT_EQ(R.Chaves, C.Carteiras);
+  }
+}
+
+// A lookup whose code is a joined table's column (the invoice's number of an
+// invoice item) finds its first and last rows by that number, of the
+// company and variant only.
+TEST_F(LookupsServidor, CodigoDeTabelaJuntadaPrimeiroEUltimo) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(
+        B.Banco,
+        {"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (21, 21, 'R', 'S', 1)",
+         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, FK_OPNOTAFISCAL) values (71, 1, 712, '2025-01-05', 21)",
+         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, FK_OPNOTAFISCAL) values (72, 1, 705, '2025-01-06', 21)",
+         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, DATAEMISSAO, FK_OPNOTAFISCAL) values (73, 2, 701, '2025-01-07', 21)",
+         "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (60, 1, 'P', 'P', 'S')",
+         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (61, 60, 'P', 'P', 'S')",
+         "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, CODITEM) values (711, 71, 61, 1)",
+         "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, CODITEM) values (721, 72, 61, 1)",
+         "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, CODITEM) values (731, 73, 61, 1)",
+         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALRETORNOLOCACAO) values (1, 1, 21)"
+         " matching (FK_EMPRESAS)"});
+  }
+  std::unique_ptr<TKvSocketConnection> A = Servidor.Conecta();
+  EntraComoAdministrador(*A);
+  TKvSharedConnection Admin;
+  Admin.ParentConnection = A.get();
+  Admin.ChildName = "DMLib";
+  const TParams Valores = ValoresLookup({{"FK_EMPRESAS", TValor::Inteiro32(1)},
+                                         {"FK_GRADEPRODUTO", TValor::Inteiro32(61)},
+                                         {"DATAINICIO", TValor::Data(EncodeDate(2025, 1, 1))},
+                                         {"PKVINCULO", TValor()}});
+  const struct {
+    TModoLookup Modo;
+    std::vector<int> Itens;
+  } Casos[] = {{TModoLookup::Primeiro, {721}}, {TModoLookup::Ultimo, {711}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(static_cast<int>(C.Modo));
+    const TRespostaLookup R = PedeLookup(Admin, PedidoDe("ItensNotaRetornoPropriaLocacao", C.Modo), Valores);
+    EXPECT_EQ(R.Erro, "");
+    EXPECT_EQ(R.Chaves, C.Itens);
   }
 }
 

@@ -1,0 +1,111 @@
+#include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
+
+// The maintenance quotation as one nest: the quotation by select kind within
+// the company with its current status (P_STATUSATUALORCAMENTOMANUT), its
+// items and its product under maintenance with the invoices of its cycle;
+// its status history, saved in the same transaction; and the maintenance
+// order an approved quotation becomes (P_GERAPEDIDOMANUTENCAO), in that
+// transaction too.
+namespace {
+
+DefinicaoQuery DetalheOrcamentoManutencao(const char* Nome, const char* Atualizacao, const char* Sql) {
+  return {.Nome = Nome,
+          .Sql = Sql,
+          .Transacao = "TrOrcamento",
+          .Atualizacao = Atualizacao,
+          .Mestre = "QOrcamento",
+          .FieldLink = "FK_ORCAMENTOMANUTENCAO"};
+}
+
+const std::string SqlOrcamentoManutencao =
+    "select O.Pk, O.FK_Empresas, O.Codigo, O.Data, O.DataEntrada, O.DataValidade, O.PercentualDesconto,\n"
+    "  O.QuantidadeDiasEntrega, O.ValorDesconto, O.ValorLiquido, O.ValorTotal,\n"
+    "  PM.DescricaoProduto, PM.NumeroDeSerie, V.Nome as NomeVendedor, E.Nome as NomeCliente,\n"
+    "  (select S.FK_Status from P_StatusAtualOrcamentoManut(O.Pk) S) as FK_Status,\n"
+    "  (select SO.Descricao from SituacaoOrcamentoManutencao SO\n"
+    "    where SO.Pk = (select S.FK_Status from P_StatusAtualOrcamentoManut(O.Pk) S)) as DescricaoSituacao\n"
+    "from OrcamentoManutencao O\n"
+    "  left outer join ProdutosEmManutencao PM on PM.FK_OrcamentoManutencao = O.Pk\n"
+    "  left outer join Vendedor V on V.Pk = PM.FK_Vendedor\n"
+    "  left outer join Entidades E on E.Pk = PM.FK_Entidades\n" +
+    CondicaoTipoSelectEmpresa("OrcamentoManutencao", "O", "Codigo");
+
+// The item's key is read as an expression: a row the form appends without
+// one is keyed by the table's trigger.
+const char* const SqlItensOrcamentoManutencao =
+    "select cast(I.Pk as integer) as Pk, I.FK_OrcamentoManutencao, I.CodigoItem, I.FK_GradeProduto,\n"
+    "  I.FK_UnidadeMedida, I.Aprovado, I.Quantidade, I.ValorUnitario, I.ValorTotal,\n"
+    "  G.CodigoProduto, G.Descricao, U.CodigoUnidade, PR.FK_TipoProduto\n"
+    "from ItensOrcamentoManutencao I\n"
+    "  left outer join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
+    "  left outer join Produtos PR on PR.Pk = G.FK_Produtos\n"
+    "  left outer join UnidadeMedida U on U.Pk = I.FK_UnidadeMedida\n"
+    "where I.FK_ORCAMENTOMANUTENCAO = :Pk\n"
+    "order by I.CodigoItem";
+
+const char* const SqlProdutoEmManutencaoOrcamento =
+    "select cast(PM.Pk as integer) as Pk, PM.FK_Vendedor, PM.FK_CondicaoPagamento, PM.FK_GradeProduto,\n"
+    "  PM.FK_Entidades, PM.FK_OrcamentoManutencao, PM.FK_PedidoManutencao, PM.DescricaoProduto, PM.NumeroDeSerie,\n"
+    "  PM.FK_EntidadesContato, PM.Contato, PM.LocalFisico, PM.Observacao, PM.ProblemaAlegado, PM.LaudoTecnico,\n"
+    "  PM.Garantia, PM.PrazoGarantia, PM.FK_NFSVenda, PM.FK_NFSServico, PM.FK_NFSRemessa, PM.ControlePatrimonial,\n"
+    "  PM.FK_ItensNotaFiscalSaida, PM.FK_ItensNotaEntrada,\n"
+    "  P.Codigo as CodigoPedido, NFSVenda.CodigoNota as CodigoNFSVenda,\n"
+    "  NFSServico.CodigoNota as CodigoNFSServico, NFSRemessa.CodigoNota as CodigoNFSRemessa,\n"
+    "  NFSEntrada.Pk as FK_NFSEntrada, NFSEntrada.CodigoNota as CodigoNFSEntrada,\n"
+    "  NFEEntrada.Pk as FK_NFEEntrada, NFEEntrada.CodigoNota as CodigoNFEEntrada\n"
+    "from ProdutosEmManutencao PM\n"
+    "  left outer join PedidoManutencao P on P.Pk = PM.FK_PedidoManutencao\n"
+    "  left outer join NotaFiscalSaida NFSVenda on NFSVenda.Pk = PM.FK_NFSVenda\n"
+    "  left outer join NotaFiscalSaida NFSServico on NFSServico.Pk = PM.FK_NFSServico\n"
+    "  left outer join NotaFiscalSaida NFSRemessa on NFSRemessa.Pk = PM.FK_NFSRemessa\n"
+    "  left outer join ItensNotaFiscalSaida INS on INS.Pk = PM.FK_ItensNotaFiscalSaida\n"
+    "  left outer join NotaFiscalSaida NFSEntrada on NFSEntrada.Pk = INS.FK_NotaFiscalSaida\n"
+    "  left outer join ItensNotaEntrada INE on INE.Pk = PM.FK_ItensNotaEntrada\n"
+    "  left outer join NotaFiscalEntrada NFEEntrada on NFEEntrada.Pk = INE.FK_NotaFiscalEntrada\n"
+    "where PM.FK_ORCAMENTOMANUTENCAO = :Pk";
+
+// The key is read as an expression: a row the form appends without one is
+// keyed, and timed, by the table's trigger.
+const char* const SqlHistoricoOrcamento =
+    "select cast(H.Pk as integer) as Pk, H.FK_OrcamentoManutencao, H.FK_SituacaoOrcamentoManutencao,\n"
+    "  H.FK_Usuarios, H.Data, H.Hora\n"
+    "from HistoricoOrcamentoManutencao H\n"
+    "where H.FK_OrcamentoManutencao = :iFK_OrcamentoManutencao\n"
+    "order by H.Pk";
+
+}  // namespace
+
+extern const DefinicaoModulo DMCadOrcamentoManutencao{
+    .Classe = "TRDMCadOrcamentoManutencao",
+    .Transacoes = {{"TrOrcamento"}},
+    .Atualizacoes = {{.Nome = "updOrcamento", .Tabela = "ORCAMENTOMANUTENCAO"},
+                     {.Nome = "updItensOrcamento", .Tabela = "ITENSORCAMENTOMANUTENCAO"},
+                     {.Nome = "updProdutoEmManutencao", .Tabela = "PRODUTOSEMMANUTENCAO"},
+                     {.Nome = "updHistoricoOrcamento",
+                      .Tabela = "HISTORICOORCAMENTOMANUTENCAO",
+                      .Mestres = {{"FK_ORCAMENTOMANUTENCAO", "ORCAMENTOMANUTENCAO"}}}},
+    .Queries = {{.Nome = "QOrcamento",
+                 .Sql = SqlOrcamentoManutencao,
+                 .Transacao = "TrOrcamento",
+                 .Atualizacao = "updOrcamento"},
+                DetalheOrcamentoManutencao("QItensOrcamento", "updItensOrcamento", SqlItensOrcamentoManutencao),
+                DetalheOrcamentoManutencao("QProdutoEmManutencao", "updProdutoEmManutencao",
+                                           SqlProdutoEmManutencaoOrcamento),
+                {.Nome = "QHistoricoOrcamento",
+                 .Sql = SqlHistoricoOrcamento,
+                 .Transacao = "TrOrcamento",
+                 .Atualizacao = "updHistoricoOrcamento"},
+                {.Nome = "QGeraPedidoManutencao",
+                 .Sql = "select IPKPEDIDO from P_GeraPedidoManutencao(:iFk_Orcamento)",
+                 .Transacao = "TrOrcamento"}},
+    .Provedores = {{.Nome = "dspOrcamento", .DataSet = "QOrcamento"},
+                   {.Nome = "dspHistoricoOrcamento",
+                    .DataSet = "QHistoricoOrcamento",
+                    .ChavesMestre = {{"iFK_OrcamentoManutencao", "ORCAMENTOMANUTENCAO"}}},
+                   // The approval writes the order: the form's insert right.
+                   {.Nome = "dspGeraPedidoManutencao",
+                    .DataSet = "QGeraPedidoManutencao",
+                    .ChavesMestre = {{"iFk_Orcamento", "ORCAMENTOMANUTENCAO"}},
+                    .Operacao = TipoDireito::Inclui}},
+};

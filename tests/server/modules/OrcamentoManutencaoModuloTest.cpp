@@ -1,0 +1,113 @@
+// The maintenance quotation module over a real database: the quotation read
+// by select kind within its company with its product row's names and its
+// current status, its items and product row, its status history, and the
+// order its approval makes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/db/Query.h"
+#include "server/modules/Modulos.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/modules/NiveisModulo.h"
+
+namespace {
+
+constexpr const char* ClasseOrcamentoManutencao = "TRDMCadOrcamentoManutencao";
+
+// Quotation 60 (code 3) of company 1 for customer 8 with seller 9 and the
+// product row 80 (a drill, serial FX-1) entered by outgoing invoice 3's
+// item 31; items 2 (approved) and 1 (not) of variant 700; quotation 61
+// (code 4) of company 2.
+void GravaOrcamentoModulo(TKvDataBase& Banco) {
+  Executa(
+      Banco,
+      {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
+       "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SUPERVISORGERAL) values (11, 11, 'TECNICO', 'N')",
+       "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (8, 1, 8, 'OFICINA CLIENTE')",
+       "insert into VENDEDOR (PK, FK_EMPRESAS, CODIGO, NOME) values (9, 1, 9, 'VENDEDOR UM')",
+       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'PC', 'PECA')",
+       "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_GRUPOEMPRESAS, FK_TIPOPRODUTO) values"
+       " (70, '070', 'ESCOVA', 1, 1)",
+       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (700, 70, '070', 'ESCOVA')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (3, 1, 303)",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA) values (31, 3)",
+       "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA, VALORTOTAL, VALORDESCONTO, VALORLIQUIDO)"
+       " values (60, 1, 3, '2026-02-10', 80, 0, 80)",
+       "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (61, 2, 4, '2026-02-11')",
+       "insert into PRODUTOSEMMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, FK_ENTIDADES, FK_VENDEDOR, DESCRICAOPRODUTO,"
+       " NUMERODESERIE, FK_ITENSNOTAFISCALSAIDA) values (80, 60, 8, 9, 'FURADEIRA', 'FX-1', 31)",
+       "insert into ITENSORCAMENTOMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, CODIGOITEM, FK_GRADEPRODUTO,"
+       " FK_UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL, APROVADO) values (91, 60, 2, 700, 5, 2, 25, 50, 'S')",
+       "insert into ITENSORCAMENTOMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, CODIGOITEM, FK_GRADEPRODUTO,"
+       " FK_UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL, APROVADO) values (90, 60, 1, 700, 5, 1, 30, 30, 'N')",
+       "insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO,"
+       " FK_USUARIOS, DATA, HORA) values (60, 1, 11, '2026-02-10', '08:00')",
+       "insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO,"
+       " FK_USUARIOS, DATA, HORA) values (60, 2, 11, '2026-02-10', '09:00')"});
+}
+
+}  // namespace
+
+// The quotation by key or all of its company, with its product row's names
+// and the current status with its description; none of another company.
+TEST(CadOrcamentoManutencao, OrcamentoComSituacaoAtual) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaOrcamentoModulo(B.Banco);
+  const std::vector<std::string> Colunas{"CODIGO",        "NOMECLIENTE", "NOMEVENDEDOR",
+                                         "NUMERODESERIE", "FK_STATUS",   "DESCRICAOSITUACAO"};
+  const struct {
+    int Tipo, Pk, Empresa;
+    std::vector<std::string> Esperado;
+  } Casos[] = {{3, 60, 1, {"3|OFICINA CLIENTE|VENDEDOR UM|FX-1|2|Em Diagnostico"}},
+               {1, 0, 1, {"3|OFICINA CLIENTE|VENDEDOR UM|FX-1|2|Em Diagnostico"}},
+               {4, 0, 1, {"3|OFICINA CLIENTE|VENDEDOR UM|FX-1|2|Em Diagnostico"}},
+               {3, 60, 2, {}},
+               {4, 0, 2, {"4|null|null|null|null|null"}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Tipo) + " " + std::to_string(C.Empresa));
+    EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QOrcamento",
+                              {{"TipoSelect", I(C.Tipo)}, {"Pk", I(C.Pk)}, {"FK_Empresas", I(C.Empresa)}}, Colunas),
+              C.Esperado);
+  }
+}
+
+// The items in their order with the variant's code and unit; the product row
+// with its entry invoice through the item; the history rows keyed and timed.
+TEST(CadOrcamentoManutencao, ItensProdutoEHistorico) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaOrcamentoModulo(B.Banco);
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QItensOrcamento", {{"Pk", I(60)}},
+                            {"PK", "CODIGOITEM", "CODIGOPRODUTO", "CODIGOUNIDADE", "APROVADO", "VALORTOTAL"}),
+            (std::vector<std::string>{"90|1|070|PC|N|30.00", "91|2|070|PC|S|50.00"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QProdutoEmManutencao", {{"Pk", I(60)}},
+                            {"PK", "DESCRICAOPRODUTO", "FK_NFSENTRADA", "CODIGONFSENTRADA", "CODIGOPEDIDO"}),
+            (std::vector<std::string>{"80|FURADEIRA|3|303|null"}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QHistoricoOrcamento",
+                            {{"iFK_OrcamentoManutencao", I(60)}}, {"FK_SITUACAOORCAMENTOMANUTENCAO", "HORA"}),
+            (std::vector<std::string>{"1|08:00:00", "2|09:00:00"}));
+}
+
+// Approved, the quotation becomes an order of its approved item alone, its
+// product row the order's, shown on the quotation; a second time refused.
+TEST(CadOrcamentoManutencao, AprovadoGeraPedido) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaOrcamentoModulo(B.Banco);
+  Executa(B.Banco, {"insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO, FK_SITUACAOORCAMENTOMANUTENCAO,"
+                    " FK_USUARIOS, DATA, HORA) values (60, 5, 11, '2026-02-11', '10:00')"});
+  const std::vector<std::string> Pedido =
+      LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QGeraPedidoManutencao", {{"iFk_Orcamento", I(60)}},
+                      {"IPKPEDIDO"});
+  ASSERT_EQ(Pedido.size(), 1u);
+  EXPECT_EQ(Linhas(B.Banco, "select CODIGOITEM, QUANTIDADE, VALORTOTAL from ITENSPEDIDOMANUTENCAO"
+                            " where FK_PEDIDOMANUTENCAO = " + Pedido[0]),
+            (TLinhas{{"1", "2.000000", "50.00"}}));
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QProdutoEmManutencao", {{"Pk", I(60)}},
+                            {"PK", "CODIGOPEDIDO"}),
+            (std::vector<std::string>{"80|" + Linhas(B.Banco, "select CODIGO from PEDIDOMANUTENCAO where PK = " +
+                                                                  Pedido[0])[0][0]}));
+  EXPECT_THROW(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QGeraPedidoManutencao",
+                               {{"iFk_Orcamento", I(60)}}, {"IPKPEDIDO"}),
+               std::exception);
+}
