@@ -40,6 +40,7 @@
 #include "forms/estoque/LctoInventarioSerie.h"
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
+#include "forms/producao/SelEmissaoOrdemProducao.h"
 #include "forms/estoque/SelRelatoriosEstoque.h"
 #include "forms/compras/TributacaoNFEntrada.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -924,6 +925,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoRequisicao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoRequisicao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoOrdemProducao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoOrdemProducao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
   Liga("AbreSelConRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConRequisicao(Dono); });
   Liga("AbreSelConMovtoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {
