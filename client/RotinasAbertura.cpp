@@ -429,7 +429,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelObjetosLocacao", "TSelRelObjetosLocacao", "Relatório de Objetos de Locação", "", {0}, {}},
       {"AbreSelRelOrcamento", "TSelRelOrcamento", "Seleção para Impressão de Orçamentos", "valores", {1}, {}},
       {"AbreSelRelOrcamentosAprovados", "TSelRelOrcamentosAprovados", "Orçamentos Aprovados", "", {0}, {}},
-      {"AbreSelRelOrdemProducao", "TSelRelOrdemProducao", "Relatório de Ordens de Produção", "", {0}, {}},
       {"AbreSelRelPedidosCompraComEntrega", "TSelRelPedidosCompraComEntrega", "Seleção para Relatório de Pedidos de Compra com Entregas", "", {0}, {}},
       {"AbreSelRelPedidosEntrada", "TSelRelPedidosEntrada", "Seleção relatório de Pedidos de Compra", "valores", {1}, {}},
       {"AbreSelRelPedidosEntradaCentroCusto", "TSelRelPedidosEntradaCentroCusto", "Seleção relatório de Pedidos de Entrada por Centro de Custo", "valores", {1}, {}},
