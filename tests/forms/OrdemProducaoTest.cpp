@@ -18,7 +18,9 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/producao/GeraOrdemProdPrazoEntrega.h"
 #include "forms/producao/GeraOrdemProducao.h"
+#include "forms/producao/SelEmissaoOrdemProducao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -172,8 +174,16 @@ TEST_F(OrdemProducaoTela, NovaOrdemDoProdutoComProgramacao) {
   EXPECT_EQ(Programacao(*Tela), "1:60.000 2:40.000");
   Clica(*Tela, "BtnInclueProgramacao");
   EXPECT_EQ(Mensagens(), std::vector<std::string>{"A Quantidade Prevista atingiu a Quantidade a ser Produzida."});
+  // The saved order's print dialog shows it as the first and the last code.
+  std::string Emissao;
+  Janelas.QuandoAbrir([&Emissao](TCustomForm& Dialogo) {
+    auto& D = dynamic_cast<TSelEmissaoOrdemProducao&>(Dialogo);
+    Emissao = Utf8::Apara(D.DbLCBCodigoInicial->LeText()) + " a " + Utf8::Apara(D.DbLCBCodigoFinal->LeText());
+  });
   Clica(*Tela, "BtnGrava");
   EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  const std::string Codigo = Sessao.Valor("select max(CODIGO) from ORDEMPRODUCAO");
+  EXPECT_EQ(Emissao, Codigo + " a " + Codigo);
   EXPECT_EQ(O.State(), TDataSetState::dsInsert);
   EXPECT_EQ(Sessao.Valor("select O.FK_EMPRESAS || '/' || O.FK_GRADEPRODUTO || '/' || F.CODIGO || '/' ||"
                          " F.FK_FASESPRODUCAO || '/' || F.QUANTIDADEOPERACOES || '/' ||"
