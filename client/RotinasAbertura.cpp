@@ -40,6 +40,7 @@
 #include "forms/estoque/LctoInventarioSerie.h"
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
+#include "forms/producao/SelEmissaoOrdemProducao.h"
 #include "forms/estoque/SelRelatoriosEstoque.h"
 #include "forms/compras/TributacaoNFEntrada.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -426,7 +427,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelObjetosLocacao", "TSelRelObjetosLocacao", "Relatório de Objetos de Locação", "", {0}, {}},
       {"AbreSelRelOrcamento", "TSelRelOrcamento", "Seleção para Impressão de Orçamentos", "valores", {1}, {}},
       {"AbreSelRelOrcamentosAprovados", "TSelRelOrcamentosAprovados", "Orçamentos Aprovados", "", {0}, {}},
-      {"AbreSelRelOrdemProducao", "TSelRelOrdemProducao", "Relatório de Ordens de Produção", "", {0}, {}},
       {"AbreSelRelPedidosCompraComEntrega", "TSelRelPedidosCompraComEntrega", "Seleção para Relatório de Pedidos de Compra com Entregas", "", {0}, {}},
       {"AbreSelRelPedidosEntrada", "TSelRelPedidosEntrada", "Seleção relatório de Pedidos de Compra", "valores", {1}, {}},
       {"AbreSelRelPedidosEntradaCentroCusto", "TSelRelPedidosEntradaCentroCusto", "Seleção relatório de Pedidos de Entrada por Centro de Custo", "valores", {1}, {}},
@@ -938,6 +938,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoRequisicao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoRequisicao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoOrdemProducao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoOrdemProducao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
   });
   Liga("AbreSelConRequisicao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConRequisicao(Dono); });
   Liga("AbreSelConMovtoEstoque", [](TComponent* Dono, const TValoresAbertura& V) {

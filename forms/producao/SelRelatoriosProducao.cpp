@@ -10,7 +10,7 @@
 #include "platform/interacao/LibMensagem.h"
 
 extern const DefinicaoTela SelRelInsumosConsumidosProducao, SelRelProducaoEfetuada, SelRelCustoProducao,
-    SelRelIncidenciasDoComponente, SelRelEstimativaProducao;
+    SelRelIncidenciasDoComponente, SelRelEstimativaProducao, SelRelOrdemProducao;
 
 std::string TituloInsumosConsumidos(const std::string& Periodo) { return "Insumos Consumidos " + Periodo; }
 
@@ -20,6 +20,11 @@ std::string TituloCustoProducao(const std::string& Mes) { return "Custo de Produ
 
 std::string TituloIncidenciasComponente(const std::string& Estoque) {
   return "Incidências do Componente - Estoque: " + Estoque;
+}
+
+std::string TituloOrdensProducao(const std::string& Emissao, const std::string& Limite, const std::string& Status) {
+  return "Ordem de Produção - " + (Emissao.empty() ? std::string() : " Emissão: " + Emissao) +
+         (Limite.empty() ? std::string() : " Limite: " + Limite) + " - Status: " + Status;
 }
 
 std::string TituloEstimativaProducao(const std::string& Estoque) {
@@ -222,6 +227,41 @@ std::vector<std::string> TSelRelEstimativaProducao::Linhas() {
 
 std::string TSelRelEstimativaProducao::Titulo() { return TituloEstimativaProducao(EdEstoque->Text()); }
 
+// ---- Production orders ----
+
+TSelRelOrdemProducao::TSelRelOrdemProducao(TComponent* Dono) : TSelecaoRelatorioTela(Dono, SelRelOrdemProducao) {
+  TDisposicao& D = Disposicao();
+  DBLCProduto = FiltroProducao(*this, D, "DBLCProduto", "Produto", "GradeProdutosAtivos", "Todos os Produtos", 3);
+  DBLCGrupoProduto =
+      FiltroProducao(*this, D, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", "Todos os Grupos de Produto");
+  DBLCMarca = FiltroProducao(*this, D, "DBLCMarca", "Marca", "Marcas", "Todas as Marcas");
+  DBLCTipoProduto =
+      FiltroProducao(*this, D, "DBLCTipoProduto", "Tipo do Produto", "TipoProduto", "Todos os Tipos de Produto");
+  DBLCStatus = FiltroProducao(*this, D, "DBLCStatus", "Status", "StatusOrdemProducao", "Todos os Status");
+  PeriodoProducao(*this, D, "Emissao", "Emissão", EDEmissaoInicial, EDEmissaoFinal, false);
+  PeriodoProducao(*this, D, "Limite", "Limite de Produção", EDLimiteInicial, EDLimiteFinal, false);
+  DBLCConfiguracao = CaixaConfiguracao(*this, D, 34);
+  Termina();
+}
+
+std::vector<std::string> TSelRelOrdemProducao::Linhas() {
+  return {LinhaEmpresa(),
+          LinhaData("dEmissaoInicial", *EDEmissaoInicial),
+          LinhaData("dEmissaoFinal", *EDEmissaoFinal),
+          LinhaData("dLimiteInicial", *EDLimiteInicial),
+          LinhaData("dLimiteFinal", *EDLimiteFinal),
+          LinhaChave("iFK_GradeProduto", *DBLCProduto),
+          LinhaChave("iFK_TipoProduto", *DBLCTipoProduto),
+          LinhaChave("iFK_Marcas", *DBLCMarca),
+          LinhaChave("iFK_Grupo", *DBLCGrupoProduto),
+          LinhaChave("iFK_StatusOP", *DBLCStatus)};
+}
+
+std::string TSelRelOrdemProducao::Titulo() {
+  return TituloOrdensProducao(PeriodoDasDatas(*EDEmissaoInicial, *EDEmissaoFinal),
+                              PeriodoDasDatas(*EDLimiteInicial, *EDLimiteFinal), DescricaoDaCaixa(*DBLCStatus));
+}
+
 // ---- The definitions ----
 
 namespace {
@@ -253,4 +293,6 @@ extern const DefinicaoTela SelRelIncidenciasDoComponente = SelecaoProducao<TSelR
     "TSelRelIncidenciasDoComponente", "Seleção Relatório de Incidências do Componente");
 extern const DefinicaoTela SelRelEstimativaProducao = SelecaoProducao<TSelRelEstimativaProducao, false>(
     "TSelRelEstimativaProducao", "Seleção Relatório Estimativa de Produção");
+extern const DefinicaoTela SelRelOrdemProducao =
+    SelecaoProducao<TSelRelOrdemProducao, false>("TSelRelOrdemProducao", "Relatório de Ordens de Produção");
 #pragma GCC diagnostic pop

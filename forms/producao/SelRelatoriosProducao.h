@@ -16,6 +16,8 @@ std::string TituloCustoProducao(const std::string& Mes);
 // The stock's description box as shown: the stock's description or its empty text.
 std::string TituloIncidenciasComponente(const std::string& Estoque);
 std::string TituloEstimativaProducao(const std::string& Estoque);
+// "Ordem de Produção - ", the emission and limit periods when given, " - Status: " and the status.
+std::string TituloOrdensProducao(const std::string& Emissao, const std::string& Limite, const std::string& Status);
 
 class TSelRelInsumosConsumidosProducao : public TSelecaoRelatorioTela {
 public:
@@ -61,6 +63,15 @@ public:
   TKvDbLookupComboBox *DBLCProduto, *DBLCEstoque;
   TEdit* EdEstoque;
   TKvEditNum* ENQuantidade;
+  std::vector<std::string> Linhas() override;
+  std::string Titulo() override;
+};
+
+class TSelRelOrdemProducao : public TSelecaoRelatorioTela {
+public:
+  explicit TSelRelOrdemProducao(TComponent* Dono);
+  TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal, *EDLimiteInicial, *EDLimiteFinal;
+  TKvDbLookupComboBox *DBLCProduto, *DBLCGrupoProduto, *DBLCMarca, *DBLCTipoProduto, *DBLCStatus;
   std::vector<std::string> Linhas() override;
   std::string Titulo() override;
 };

@@ -199,7 +199,13 @@ void TSelEmissaoDocumentoVenda::CriaConfiguracao(TDisposicao& D) {
   ECDescricaoConfiguracao->SetTabStop(false);
   D.Campo("", *ECDescricaoConfiguracao, 300);
   DbLCBConfiguracao->AtribuiEditAssociado(ECDescricaoConfiguracao);
-  ConfiguraLookup(*DbLCBConfiguracao, ProcuraLookup("ConfiguracaoFormulariosFinalidade"));
+  if (FTipo.FinalidadeAlternativa == 0) {
+    ConfiguraLookup(*DbLCBConfiguracao, ProcuraLookup("ConfiguracaoFormulariosFinalidade"));
+  } else {
+    ConfiguraLookup(*DbLCBConfiguracao, ProcuraLookup("ConfiguracaoFormulariosDuasFinalidades"));
+    DbLCBConfiguracao->Params.ParamByName("FK_FINALIDADEALTERNATIVA").Value =
+        TValor::Inteiro32(FTipo.FinalidadeAlternativa);
+  }
   DbLCBConfiguracao->Params.ParamByName("FK_FINALIDADEFORMULARIO").Value = TValor::Inteiro32(FTipo.Finalidade);
   DbLCBConfiguracao->AbreTabelaEofBof = atBof;
   CBFormularioGrafico = new TKvCheckBox(this);
@@ -217,7 +223,12 @@ void TSelEmissaoDocumentoVenda::CriaConfiguracao(TDisposicao& D) {
 
 void TSelEmissaoDocumentoVenda::AbreEditorLayout(int& Chave) {
   const char* Rotina = CBFormularioGrafico->Checked() ? "AbreCadConfigFormulariosGrafica" : "AbreCadConfiguracaoFormularios";
-  Chave = AbreRotinaNomeada(Rotina, this, {FTipo.TipoDocumento, ChaveEscolhida(*DbLCBConfiguracao)});
+  const int Configuracao = ChaveEscolhida(*DbLCBConfiguracao);
+  const bool Alternativa = Configuracao != 0 && FTipo.FinalidadeAlternativa != 0 &&
+                           DbLCBConfiguracao->Dados().FieldByName("FK_FINALIDADEFORMULARIO").AsInteger() ==
+                               FTipo.FinalidadeAlternativa;
+  Chave = AbreRotinaNomeada(Rotina, this,
+                            {Alternativa ? FTipo.TipoDocumentoAlternativo : FTipo.TipoDocumento, Configuracao});
 }
 
 void TSelEmissaoDocumentoVenda::Mostra() {

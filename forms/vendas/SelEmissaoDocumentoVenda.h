@@ -32,6 +32,10 @@ struct TEmissaoDocumentoVenda {
   // The copy addresses of the document Pk, each followed by ";"; none: no copy.
   std::string (*EnderecosCopia)(int Pk, TClientDataSet& Linha);
   const char *BotaoImprime, *BotaoEmail, *BotaoSair;
+  // A second purpose whose configurations the lookup also lists, and the
+  // kind the layout editors take for them; 0: none.
+  int FinalidadeAlternativa = 0;
+  int TipoDocumentoAlternativo = 0;
 };
 
 extern const TEmissaoDocumentoVenda EmissaoPedidoVenda, EmissaoOrcamento, EmissaoComprovanteDevolucao;

@@ -2266,6 +2266,18 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"CONFIGURACAOFORMULARIOS.DESCRICAO", "Descrição"},
                    {"CONFIGURACAOFORMULARIOS.GRAFICO", "Gráfico"}},
        .ColunasOcultas = {"CONFIGURACAOFORMULARIOS.NUMERODEVIAS"}},
+      // The company's print forms of two document kinds, graphic or not.
+      {.Nome = "ConfiguracaoFormulariosDuasFinalidades",
+       .Tabela = "CONFIGURACAOFORMULARIOS",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO in (:FK_FINALIDADEFORMULARIO,"
+                   " :FK_FINALIDADEALTERNATIVA)",
+       .Colunas = {{"CONFIGURACAOFORMULARIOS.CODIGO", "Código"},
+                   {"CONFIGURACAOFORMULARIOS.DESCRICAO", "Descrição"},
+                   {"CONFIGURACAOFORMULARIOS.GRAFICO", "Gráfico"}},
+       .ColunasOcultas = {"CONFIGURACAOFORMULARIOS.NUMERODEVIAS", "CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO"}},
       // The company's orders that have a customer, with their net totals.
       {.Nome = "PedidosVendaSituacao",
        .Tabela = "PEDIDOVENDA",
@@ -2475,6 +2487,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ORDEMPRODUCAO.DATAEMISSAO", "Emissão", 80},
                    {"ORDEMPRODUCAO.QUANTIDADE", "Qtd. Produção", 90},
                    {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 260}},
+       // What the print dialog shows and mails to: the order's description, no entity.
+       .ColunasOcultas = {"ORDEMPRODUCAO.DESCRICAOPRODUTO as NOME", "cast(0 as integer) as PKENTIDADE"},
        .Juncao = "left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ORDEMPRODUCAO.FK_GRADEPRODUTO"},
       // The variants of the scope that are a component of some composition.
       {.Nome = "GradeProdutosComponentes",

@@ -1,8 +1,8 @@
 /* Keys the database gives: an outsourced phase order (codes unique within
    the company), a product's monthly production cost row and its
    apportionment rows by financial classification. A cost row's
-   DATAATUALIZACAO and HORAATUALIZACAO are the moment of its last insert or
-   update. */
+   DATAATUALIZACAO and HORAATUALIZACAO are the moment of its last update, or
+   of its insert when it brings none. */
 
 alter table PEDIDOFASEEXTERNA add constraint UK_PEDIDOFASEEXTERNA_CODIGO unique (FK_EMPRESAS, CODIGO);
 
@@ -39,8 +39,11 @@ as
 begin
   if (inserting and new.PK is null) then
     new.PK = next value for G_CUSTOPRODUCAOPRODUTO;
-  new.DATAATUALIZACAO = current_date;
-  new.HORAATUALIZACAO = cast(current_time as time);
+  if (updating or new.DATAATUALIZACAO is null) then
+  begin
+    new.DATAATUALIZACAO = current_date;
+    new.HORAATUALIZACAO = cast(current_time as time);
+  end
 end^
 
 create trigger T_APROPCLASSFINANCEIRAPRODUCAO for APROPCLASSFINANCEIRAPRODUCAO active before insert position 0

@@ -18,7 +18,9 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/producao/GeraOrdemProdPrazoEntrega.h"
 #include "forms/producao/GeraOrdemProducao.h"
+#include "forms/producao/SelEmissaoOrdemProducao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -122,9 +124,6 @@ private:
 };
 
 const std::vector<std::string> NenhumaMensagemOP;
-// A saved order's print dialog, not yet in this version.
-const std::vector<std::string> ImpressaoOP{
-    "A tela \"Emissão de Ordem de Produção\" ainda não está disponível nesta versão do sistema."};
 
 // A new order: today, open, in house, the single phase open; the product's
 // inputs and tools copied, another product replacing them all; 49 under the
@@ -175,8 +174,16 @@ TEST_F(OrdemProducaoTela, NovaOrdemDoProdutoComProgramacao) {
   EXPECT_EQ(Programacao(*Tela), "1:60.000 2:40.000");
   Clica(*Tela, "BtnInclueProgramacao");
   EXPECT_EQ(Mensagens(), std::vector<std::string>{"A Quantidade Prevista atingiu a Quantidade a ser Produzida."});
+  // The saved order's print dialog shows it as the first and the last code.
+  std::string Emissao;
+  Janelas.QuandoAbrir([&Emissao](TCustomForm& Dialogo) {
+    auto& D = dynamic_cast<TSelEmissaoOrdemProducao&>(Dialogo);
+    Emissao = Utf8::Apara(D.DbLCBCodigoInicial->LeText()) + " a " + Utf8::Apara(D.DbLCBCodigoFinal->LeText());
+  });
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
+  const std::string Codigo = Sessao.Valor("select max(CODIGO) from ORDEMPRODUCAO");
+  EXPECT_EQ(Emissao, Codigo + " a " + Codigo);
   EXPECT_EQ(O.State(), TDataSetState::dsInsert);
   EXPECT_EQ(Sessao.Valor("select O.FK_EMPRESAS || '/' || O.FK_GRADEPRODUTO || '/' || F.CODIGO || '/' ||"
                          " F.FK_FASESPRODUCAO || '/' || F.QUANTIDADEOPERACOES || '/' ||"
@@ -225,7 +232,7 @@ TEST_F(OrdemProducaoTela, ProgramacaoRecusada) {
   DigitaNoForm(*Tela, "DBEDQuantidadePrevistaProgramacao", "40", "DBEDDataPrevistaProgramacao");
   Clica(*Tela, "BtnGravaProgramacao");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
   EXPECT_EQ(Sessao.Valor("select list(QUANTIDADEPREVISTA, ' ') from (select QUANTIDADEPREVISTA from"
                          " PROGRAMACAOPRODUCAO where FK_FASESORDEMPRODUCAO = 901 order by CODIGO)"),
             "60.000000 40.000000");
@@ -251,7 +258,7 @@ TEST_F(OrdemProducaoTela, QuantidadeComProgramacaoPergunta) {
   Mensagens();
   EXPECT_EQ(Programacao(*Tela), "1:120.000");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
   EXPECT_EQ(Sessao.Valor("select O.QUANTIDADE || '/' || (select list(P.QUANTIDADEPREVISTA) from PROGRAMACAOPRODUCAO P"
                          " where P.FK_FASESORDEMPRODUCAO = 901) from ORDEMPRODUCAO O where O.PK = 900"),
             "120.000000/120.000000");
@@ -266,7 +273,7 @@ TEST_F(OrdemProducaoTela, StatusDaFaseDaOStatusDaOrdem) {
     Clica(*Tela, "BtnAltera");
     DigitaNoForm(*Tela, "DBLCFK_StatusFaseProducaoFase", C.Fase, "DBEDQuantidade");
     Clica(*Tela, "BtnGrava");
-    EXPECT_EQ(Mensagens(), ImpressaoOP);
+    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
     EXPECT_EQ(Sessao.Valor("select O.FK_STATUSORDEMPRODUCAO || '/' || F.FK_STATUSFASEPRODUCAO from ORDEMPRODUCAO O"
                            " join FASESORDEMPRODUCAO F on F.FK_ORDEMPRODUCAO = O.PK where O.PK = 900"),
               std::string(C.Ordem) + "/" + C.Fase);
@@ -330,7 +337,7 @@ TEST_F(OrdemProducaoTela, FuncionariosDoApontamento) {
   Clica(*Tela, "BtnGravaApontamentos");
   Clica(*Tela, "BtnCancelaApontamentos");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
   EXPECT_EQ(A.FieldByName("CalcNomesFuncionarios").AsString(), "ANA / BRUNO");
   EXPECT_EQ(Sessao.Valor("select list(F.VALORCUSTOTOTAL, ' ') from FUNCIONARIOSAPONTAMENTO F"
                          " join APONTAMENTOPRODUCAO A on A.PK = F.FK_APONTAMENTOPRODUCAO"
@@ -586,11 +593,11 @@ TEST_F(GeraOrdemProducaoTela, PelosPrazosDeEntrega) {
   EXPECT_EQ(Tela->DataSetPorNome("cdsComposicaoOrdemProducao")->RecordCount(), 2);
   DigitaNoForm(*Tela, "DBEDCodigo", "501", "DBEDDataEmissao");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
   EXPECT_EQ(O.State(), TDataSetState::dsBrowse);
   EXPECT_EQ(O.FieldByName("Codigo").AsInteger(), 501);
   Clica(*Tela, "BtnImprime");
-  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
   EXPECT_EQ(
       Sessao.Valor("select O.QUANTIDADE || ' ' || O.FK_STATUSORDEMPRODUCAO || ' ' || F.FK_STATUSFASEPRODUCAO || ' ' ||"
                    " (select list(R.FK_ENTREGAPEDIDOVENDA || '/' || R.QUANTIDADE) from ORIGEMPRODUCAO R"
@@ -739,7 +746,7 @@ TEST_F(OrdemPorFaseTela, FasesDoProdutoEProgramacaoDaFaseAtual) {
   Clica(*Tela, "BtnPrimeiroFases");
   Mensagens();
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
   EXPECT_EQ(Sessao.Valor("select list(F.CODIGO || ':' || coalesce((select list(P.QUANTIDADEPREVISTA)"
                          " from PROGRAMACAOPRODUCAO P where P.FK_FASESORDEMPRODUCAO = F.PK), '-'), ' ')"
                          " from (select F.* from FASESORDEMPRODUCAO F join ORDEMPRODUCAO O on O.PK = F.FK_ORDEMPRODUCAO"
@@ -780,7 +787,7 @@ TEST_F(GeraOrdemProducaoTela, GeradaAbreEGravaNasDuasTelas) {
     EXPECT_EQ(T->DataSetPorNome("cdsFerramentasOrdemProducao")->RecordCount(), 1);
     Clica(*T, "BtnAltera");
     Clica(*T, "BtnGrava");
-    EXPECT_EQ(Mensagens(), ImpressaoOP);
+    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
     EXPECT_EQ(Sessao.Valor(Conteudo), Antes);
   }
 }
@@ -822,7 +829,7 @@ TEST_F(OrdemProducaoTcp, EntregaDoPedidoViraOrdemPorFases) {
   MostraPagina(*Tela, "TabFases");
   Clica(*Tela, "BtnPrimeiroFases");
   Clica(*Tela, "BtnGrava");
-  ASSERT_EQ(Mensagens(), ImpressaoOP);
+  ASSERT_EQ(Mensagens(), NenhumaMensagemOP);
   Tela->Barra().VaiParaRegistro(std::stoi(Sessao.Valor("select max(PK) from ORDEMPRODUCAO where PK <> 900")), true);
   TClientDataSet& C = *Tela->DataSetPorNome("cdsComposicaoOrdemProducao");
   std::string Insumos;
@@ -971,7 +978,7 @@ TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
     ASSERT_EQ(R.RecordCount(), 1);
     EXPECT_EQ(R.FieldByName("CalcOrigem").AsString() + " " + R.FieldByName("Nome").AsString(), "Manual ALFA");
     Clica(*Tela, "BtnGrava");
-    EXPECT_EQ(Mensagens(), ImpressaoOP);
+    EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
     EXPECT_EQ(Sessao.Valor(Origens), "0/81/100.000000");
   }
   Sessao.Executa(
@@ -986,7 +993,7 @@ TEST_F(GeraOrdemProducaoTela, ClienteDaOrigemManual) {
   Driver::Pressiona(Teclas::VK_DELETE);
   Tela->FocusControl(&ControleDoForm(*Tela, "BtnOrigem"));
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Mensagens(), ImpressaoOP);
+  EXPECT_EQ(Mensagens(), NenhumaMensagemOP);
   EXPECT_EQ(Sessao.Valor(Origens), "711/81/60.000000");
 }
 

@@ -38,7 +38,7 @@ TEST_F(OrdemProducaoXvfb, OrdemDigitadaGravaComInsumosEProgramacao) {
       [](const QString& T) { return T.contains(QString::fromUtf8("Emissão de Ordem de Produção")); },
       [&Impressao](QWidget& J) {
         Impressao = true;
-        EXPECT_TRUE(UsuarioQt::Responde(J, "Ok"));
+        EXPECT_TRUE(UsuarioQt::Responde(J, "Cancela"));
       });
   UsuarioQt::Tecla(Qt::Key_G, Qt::AltModifier);
   ASSERT_TRUE(

@@ -428,6 +428,49 @@ std::vector<TCasoSelecao> SelRelatoriosEstoque::CasosDaProducao() {
        127,
        "Estimativa de Produção - Estoque: LOJA",
        {"iFK_Empresas=1", "iFK_Estoque=901", "iPkProduto=921", "nQtdeAProduzir=1234.5"}},
+      // The built-in layout 341 of report group 34.
+      {"ordens concluídas sem datas",
+       [] { return SelecaoNova(new TSelRelOrdemProducao(nullptr)); },
+       [](TSelecaoRelatorioTela& T) {
+         auto& F = Como<TSelRelOrdemProducao>(T);
+         Digita(F, *F.DBLCStatus, "2");
+         Digita(F, *F.DBLCConfiguracao, "341");
+       },
+       341,
+       "Ordem de Produção -  - Status: Concluída",
+       {"iFK_Empresas=1", "dEmissaoInicial='30.12.1899'", "dEmissaoFinal='30.12.1899'", "dLimiteInicial='30.12.1899'",
+        "dLimiteFinal='30.12.1899'", "iFK_GradeProduto=0", "iFK_TipoProduto=0", "iFK_Marcas=0", "iFK_Grupo=0",
+        "iFK_StatusOP=2"}},
+      {"ordens emitidas num período",
+       [] { return SelecaoNova(new TSelRelOrdemProducao(nullptr)); },
+       [](TSelecaoRelatorioTela& T) {
+         auto& F = Como<TSelRelOrdemProducao>(T);
+         Digita(F, *F.EDEmissaoInicial, "01032026");
+         Digita(F, *F.EDEmissaoFinal, "31032026");
+         Digita(F, *F.DBLCMarca, "5");
+         Digita(F, *F.DBLCGrupoProduto, "7");
+         Digita(F, *F.DBLCStatus, "1");
+         Digita(F, *F.DBLCConfiguracao, "341");
+       },
+       341,
+       "Ordem de Produção -  Emissão: 01/03/2026 a 31/03/2026 - Status: Em Aberto",
+       {"iFK_Empresas=1", "dEmissaoInicial='01.03.2026'", "dEmissaoFinal='31.03.2026'", "dLimiteInicial='30.12.1899'",
+        "dLimiteFinal='30.12.1899'", "iFK_GradeProduto=0", "iFK_TipoProduto=0", "iFK_Marcas=905", "iFK_Grupo=907",
+        "iFK_StatusOP=1"}},
+      {"ordens limitadas num período",
+       [] { return SelecaoNova(new TSelRelOrdemProducao(nullptr)); },
+       [](TSelecaoRelatorioTela& T) {
+         auto& F = Como<TSelRelOrdemProducao>(T);
+         Digita(F, *F.EDLimiteInicial, "01042026");
+         Digita(F, *F.EDLimiteFinal, "15042026");
+         Digita(F, *F.DBLCStatus, "1");
+         Digita(F, *F.DBLCConfiguracao, "341");
+       },
+       341,
+       "Ordem de Produção -  Limite: 01/04/2026 a 15/04/2026 - Status: Em Aberto",
+       {"iFK_Empresas=1", "dEmissaoInicial='30.12.1899'", "dEmissaoFinal='30.12.1899'", "dLimiteInicial='01.04.2026'",
+        "dLimiteFinal='15.04.2026'", "iFK_GradeProduto=0", "iFK_TipoProduto=0", "iFK_Marcas=0", "iFK_Grupo=0",
+        "iFK_StatusOP=1"}},
   };
 }
 
@@ -631,6 +674,7 @@ protected:
                     "delete from CAMPOSRELATORIO where FK_AREASRELATORIO in (select PK from AREASRELATORIO"
                     " where FK_LAYOUTSCUSTOMIZADOS = " + T + ")",
                     "delete from AREASRELATORIO where FK_LAYOUTSCUSTOMIZADOS = " + T,
+                    "delete from ORDEMRELATORIO where FK_LAYOUTSCUSTOMIZADOS = " + T,
                     "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,"
                     " INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (" + Area + ", " + T + ", 1, 4, 1, 'N', 'S')",
                     "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS,"

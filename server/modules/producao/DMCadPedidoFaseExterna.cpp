@@ -1,8 +1,37 @@
+#include <stdexcept>
+
+#include "platform/base/Texto.h"
+#include "platform/data/Delta.h"
+#include "platform/db/Query.h"
 #include "server/modules/Modulos.h"
+
+namespace {
+
+// An order on an outgoing invoice item belongs to that invoice: changing or
+// deleting it is refused, whatever the client checked.
+void RecusaPedidoComNota(const TDelta& Delta, TKvDataBase& Banco) {
+  size_t Pk = Delta.Campos.size();
+  for (size_t I = 0; I < Delta.Campos.size(); ++I)
+    if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, "PK")) Pk = I;
+  for (const TLinhaDelta& L : Delta.Linhas) {
+    if (L.Status == TUpdateStatus::usInserted || Pk >= L.Originais.size() || L.Originais[Pk].EhNulo()) continue;
+    TKvQuery Q;
+    Q.SetDatabase(&Banco);
+    Q.SetSQLText("select first 1 1 from ITENSNOTAFISCALSAIDA where FK_PEDIDOFASEEXTERNA = :PK");
+    Q.Params()[0].SetValue(L.Originais[Pk]);
+    Q.Open();
+    const bool ComNota = !Q.Eof();
+    Q.Close();
+    if (ComNota) throw std::runtime_error("Pedido já possui Nota Fiscal gerada");
+  }
+}
+
+}  // namespace
 
 // The orders that send material to an outside party for one phase of a
 // production order: the order form's provider, and the orders still on no
-// outgoing invoice item that the invoice generation reads.
+// outgoing invoice item that the invoice generation reads. An order on an
+// invoice item is neither changed nor deleted.
 extern const DefinicaoModulo DMCadPedidoFaseExterna{
     .Classe = "TRDMCadPedidoFaseExterna",
     .Transacoes = {{"TrPedidoFaseExterna"}, {"TrPedidosGerarNota"}},
@@ -46,6 +75,6 @@ extern const DefinicaoModulo DMCadPedidoFaseExterna{
                  "  and (cast(:iFK_Entidades as integer) = 0 or P.FK_Entidades = :iFK_Entidades)\n"
                  "order by P.Codigo",
           .Transacao = "TrPedidosGerarNota"}},
-    .Provedores = {{.Nome = "dspPedidoFaseExterna", .DataSet = "QPedidoFaseExterna"},
+    .Provedores = {{.Nome = "dspPedidoFaseExterna", .DataSet = "QPedidoFaseExterna", .ConfereDelta = RecusaPedidoComNota},
                    {.Nome = "dspPedidosGerarNota", .DataSet = "QPedidosGerarNota", .SomenteLeitura = true}},
 };

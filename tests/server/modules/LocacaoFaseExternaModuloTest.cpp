@@ -1,6 +1,7 @@
 // The rental selection of shipment and return invoices (DMCadLocacao) with
 // what each rental item has moved (P_QTIDESREMESSARETORNO), and the
-// external-phase orders still to invoice (DMCadPedidoFaseExterna).
+// external-phase orders still to invoice (DMCadPedidoFaseExterna), an
+// order on an invoice refused change and delete.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
+#include "platform/data/Delta.h"
 #include "platform/db/Query.h"
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -157,4 +159,45 @@ TEST(CadPedidoFaseExterna, PedidosAGerarNota) {
   EXPECT_EQ(LinhasDaLocacao(B.Banco, "TRDMCadPedidoFaseExterna", "QPedidoFaseExterna", {{"FK_Empresas", 1}, {"Pk", 23}},
                             {"PK", "PKNOTASAIDA", "CODIGONOTASAIDA"}),
             "23 1 9");
+}
+
+// An order carried by an outgoing invoice item is neither changed nor
+// deleted through the order form's provider; another order is, and a new
+// one is written.
+TEST(CadPedidoFaseExterna, PedidoComNotaNaoAlteraNemApaga) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco,
+          {"insert into PEDIDOFASEEXTERNA (PK, FK_EMPRESAS, CODIGO) values (20, 1, 1)",
+           "insert into PEDIDOFASEEXTERNA (PK, FK_EMPRESAS, CODIGO) values (21, 1, 2)",
+           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA) values (1, 1, 9)",
+           "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_PEDIDOFASEEXTERNA) values (1, 1, 20)"});
+  const DefinicaoProvedor* P =
+      ProcuraProvedor(*CatalogoModulos().Procura("TRDMCadPedidoFaseExterna"), "dspPedidoFaseExterna");
+  ASSERT_TRUE(P && P->ConfereDelta);
+  const TFieldDefs Campos = {{.Name = "PK", .DataType = TFieldType::ftInteger},
+                             {.Name = "CODIGO", .DataType = TFieldType::ftInteger}};
+  const std::string Mensagem = "Pedido já possui Nota Fiscal gerada";
+  const struct {
+    const char* Caso;
+    TLinhaDelta Linha;
+    std::string Erro;
+  } Casos[] = {
+      {"o pedido da nota alterado",
+       {.Status = TUpdateStatus::usModified, .Originais = {I(20), I(1)}, .Novos = {I(20), I(5)}}, Mensagem},
+      {"o pedido da nota apagado", {.Status = TUpdateStatus::usDeleted, .Originais = {I(20), I(1)}}, Mensagem},
+      {"outro pedido alterado",
+       {.Status = TUpdateStatus::usModified, .Originais = {I(21), I(2)}, .Novos = {I(21), I(6)}}, ""},
+      {"outro pedido apagado", {.Status = TUpdateStatus::usDeleted, .Originais = {I(21), I(2)}}, ""},
+      {"um pedido novo", {.Status = TUpdateStatus::usInserted, .Novos = {TValor(), I(3)}}, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Erro;
+    try {
+      P->ConfereDelta(TDelta{Campos, {C.Linha}}, B.Banco);
+    } catch (const std::exception& E) {
+      Erro = E.what();
+    }
+    EXPECT_EQ(Erro, C.Erro);
+  }
 }

@@ -5,7 +5,9 @@
 // classification in a period, by title or by settlement.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "platform/db/ErroBanco.h"
@@ -209,6 +211,32 @@ TEST(CustoProducao, ValoresApropriadosPorTituloOuPorBaixa) {
   EXPECT_EQ(Valores(7, "9.99", "E"), (TLinhas{{"0.000000", "0.000000"}}));
   for (auto [Tipo, Opcao] : {std::pair{"X", "S"}, std::pair{"B", "N"}})
     EXPECT_THROW(Valores(7, "3.01", Tipo, Opcao), EKvErroBanco) << Tipo << Opcao;
+}
+
+// The built-in report of production orders (type 341 of group 34) over its
+// parameters as the report selection sends them: the empty date opens a
+// side; order 100 (issued 02/03, status 1), 101 (issued 10/03, status 2).
+TEST(CustoProducao, RelatorioDasOrdensPelosParametros) {
+  auto B = BancoDeCusto();
+  Executa(B->Banco, {"update ORDEMPRODUCAO set DATAEMISSAO = '2026-03-02' where PK = 100",
+                     "update ORDEMPRODUCAO set DATAEMISSAO = '2026-03-10', FK_STATUSORDEMPRODUCAO = 2 where PK = 101"});
+  const std::string Texto =
+      Linhas(B->Banco, "select TEXTOSQL from SELECTSRELATORIOS where PK = 341 and FK_GRUPOSRELATORIOS = 34").at(0).at(0);
+  auto Relatorio = [&](const std::map<std::string, std::string>& Valores) {
+    std::map<std::string, std::string> Todos = {{"iFK_Empresas", "1"},         {"dEmissaoInicial", "'30.12.1899'"},
+                                                {"dEmissaoFinal", "'30.12.1899'"}, {"dLimiteInicial", "'30.12.1899'"},
+                                                {"dLimiteFinal", "'30.12.1899'"}, {"iFK_GradeProduto", "0"},
+                                                {"iFK_TipoProduto", "0"},      {"iFK_Marcas", "0"},
+                                                {"iFK_Grupo", "0"},            {"iFK_StatusOP", "0"}};
+    for (const auto& [Nome, Valor] : Valores) Todos[Nome] = Valor;
+    std::string Sql = Texto;
+    for (const auto& [Nome, Valor] : Todos) Sql = std::regex_replace(Sql, std::regex(":" + Nome + "\\b"), Valor);
+    return Linhas(B->Banco, "select CODIGO, STATUS from (" + Sql + ")");
+  };
+  EXPECT_EQ(Relatorio({}), (TLinhas{{"7", "Em Aberto"}, {"8", "Concluída"}, {"9", "null"}, {"10", "null"}}));
+  EXPECT_EQ(Relatorio({{"dEmissaoInicial", "'05.03.2026'"}}), (TLinhas{{"8", "Concluída"}}));
+  EXPECT_EQ(Relatorio({{"iFK_StatusOP", "1"}}), (TLinhas{{"7", "Em Aberto"}}));
+  EXPECT_EQ(Relatorio({{"iFK_Empresas", "2"}}), TLinhas{});
 }
 
 }  // namespace

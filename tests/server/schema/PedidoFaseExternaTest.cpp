@@ -1,7 +1,7 @@
 // Keys the database gives to outsourced phase orders and to the monthly
 // production cost rows: a new row without a key takes the next one; an
 // order's code is unique within its company; a cost row carries the date
-// and time of its last insert or update.
+// and time of its last update, or of its insert when it brings none.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,6 +40,11 @@ TEST(PedidoFaseExterna, LinhasDoCustoMensalTemChaveEDataDeAtualizacao) {
   EXPECT_EQ(Linhas(B->Banco, Atualizado), (TLinhas{{"S"}}));
   Executa(B->Banco, {"update CUSTOPRODUCAOPRODUTO set DATAATUALIZACAO = '2020-01-01', HORAATUALIZACAO = null"});
   EXPECT_EQ(Linhas(B->Banco, Atualizado), (TLinhas{{"S"}}));
+  Executa(B->Banco, {"insert into CUSTOPRODUCAOPRODUTO (FK_EMPRESAS, FK_PRODUTOS, DATA, DATAATUALIZACAO,"
+                     " HORAATUALIZACAO) values (1, 1, '2026-02-01', '2026-02-28', '18:00')"});
+  EXPECT_EQ(Linhas(B->Banco, "select cast(DATAATUALIZACAO as varchar(10)) || ' ' || HORAATUALIZACAO from"
+                             " CUSTOPRODUCAOPRODUTO where DATA = '2026-02-01'"),
+            (TLinhas{{"2026-02-28 18:00:00.0000"}}));
   EXPECT_EQ(Linhas(B->Banco, "select count(*) from APROPCLASSFINANCEIRAPRODUCAO where PK is not null"),
             (TLinhas{{"1"}}));
 }

@@ -1,0 +1,66 @@
+/* Built-in report type 341 of report group 34, the production orders, with
+   one layout: the company's orders within the emission and limit dates
+   (an empty date, 30.12.1899, leaves its side open), of the variant, the
+   product type, brand and product group and the status (each unless 0),
+   by code. And the rights row of its selection. */
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (341, 34, 341,
+  'Ordens de Produção',
+  'select O.CODIGO, O.DATAEMISSAO, O.DATALIMITEPRODUCAO, G.CODIGOPRODUTO, O.DESCRICAOPRODUTO, O.QUANTIDADE,
+  S.DESCRICAO as STATUS
+from ORDEMPRODUCAO O
+left join GRADEPRODUTO G on G.PK = O.FK_GRADEPRODUTO
+left join PRODUTOS P on P.PK = G.FK_PRODUTOS
+left join STATUSORDEMPRODUCAO S on S.PK = O.FK_STATUSORDEMPRODUCAO
+where O.FK_EMPRESAS = :iFK_Empresas
+  and (coalesce(cast(:dEmissaoInicial as date), date ''1899-12-30'') = date ''1899-12-30''
+    or O.DATAEMISSAO >= :dEmissaoInicial)
+  and (coalesce(cast(:dEmissaoFinal as date), date ''1899-12-30'') = date ''1899-12-30''
+    or O.DATAEMISSAO <= :dEmissaoFinal)
+  and (coalesce(cast(:dLimiteInicial as date), date ''1899-12-30'') = date ''1899-12-30''
+    or O.DATALIMITEPRODUCAO >= :dLimiteInicial)
+  and (coalesce(cast(:dLimiteFinal as date), date ''1899-12-30'') = date ''1899-12-30''
+    or O.DATALIMITEPRODUCAO <= :dLimiteFinal)
+  and (cast(:iFK_GradeProduto as integer) = 0 or O.FK_GRADEPRODUTO = :iFK_GradeProduto)
+  and (cast(:iFK_TipoProduto as integer) = 0 or P.FK_TIPOPRODUTO = :iFK_TipoProduto)
+  and (cast(:iFK_Marcas as integer) = 0 or P.FK_MARCAS = :iFK_Marcas)
+  and (cast(:iFK_Grupo as integer) = 0 or exists(select 1 from GRUPOPORPRODUTO GP
+    where GP.FK_PRODUTOS = P.PK and GP.FK_GRUPOPRODUTOS = :iFK_Grupo))
+  and (cast(:iFK_StatusOP as integer) = 0 or O.FK_STATUSORDEMPRODUCAO = :iFK_StatusOP)
+order by O.CODIGO');
+
+/* Its layout, key 341: a line per order under the column titles; its order,
+   areas and fields keyed from 34101. */
+insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,
+  IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (341, 341, 341, 'Ordens de Produção', 'N', 'S', 'N', 6, 'N');
+insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)
+  values (34101, 341, 1, 'CODIGO', 'N', 'N');
+insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
+  INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (34101, 341, 1, 2, 1, 'N', 'S');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)
+  values (34101, 34101, 1, 1, 1, 'OP     Emissao    Limite     Produto    Descricao            Quantidade Status');
+insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
+  INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (34102, 341, 2, 4, 1, 'N', 'S');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (34102, 34102, 2, 1, 1, 'CODIGO', 6, 0, 0, 0, 'N', 'S', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (34103, 34102, 3, 1, 8, 'DATAEMISSAO', 0, 0, 0, 0, 'N', 'N', 'S');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (34104, 34102, 3, 1, 19, 'DATALIMITEPRODUCAO', 0, 0, 0, 0, 'N', 'N', 'S');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (34105, 34102, 1, 1, 30, 'CODIGOPRODUTO', 0, 0, 1, 10, 'N', 'N', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (34106, 34102, 1, 1, 41, 'DESCRICAOPRODUTO', 0, 0, 1, 20, 'N', 'N', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (34107, 34102, 2, 1, 62, 'QUANTIDADE', 6, 3, 0, 0, 'S', 'N', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (34108, 34102, 1, 1, 74, 'STATUS', 0, 0, 1, 10, 'N', 'N', 'N');
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Relatório de Ordens de Produção', 'SelRelOrdemProducao' from FORMS;
