@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
@@ -15,6 +16,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesIni.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -296,6 +298,28 @@ TEST_F(PedidoVendaExpresso, SemVendedorSemComissao) {
   EXPECT_EQ(Sessao.Valor("select count(*) from VENDEDORPEDIDOVENDA"), "0");
   EXPECT_EQ(Sessao.Valor("select count(*) from ITENSVENDEDORPEDIDO"), "0");
   EXPECT_EQ(Sessao.Valor("select TOTALLIQUIDO from PEDIDOVENDA where PK = " + std::to_string(Pk)), "10.00");
+}
+
+// With EmitirPedidoNaGravacao "S" the order saved is printed on the
+// station's layout, without the selection.
+TEST_F(PedidoVendaExpresso, ImprimeAoGravar) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set EMITIRPEDIDONAGRAVACAO = 'S'"});
+  RecarregaConfiguracaoLoja();
+  std::vector<std::vector<TValorRotina>> Impressoes;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
+    if (Rotina != "AbreSelEmissaoPedidoVenda") return AbreRotinaPorNome(Rotina, Dono, Valores);
+    Impressoes.push_back(Valores);
+    return 0;
+  });
+  const int Pk = NaTela(
+      [](TCustomForm& F) {
+        Produto(F, "P01");
+        Driver::Pressiona(Teclas::VK_F1 + 11);
+      },
+      true);
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  ASSERT_NE(Pk, 0);
+  EXPECT_EQ(Impressoes, (std::vector<std::vector<TValorRotina>>{{Pk, 0, 0, 1}}));
 }
 
 // The seller-item links refused by the database: nothing of the order is
