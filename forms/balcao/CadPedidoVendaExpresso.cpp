@@ -10,6 +10,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "regras/vendas/PedidoVenda.h"
@@ -22,7 +23,15 @@ TCadPedidoVendaExpresso::TCadPedidoVendaExpresso(TComponent* Dono, bool FechaAoG
   cdsPedidoVenda.RemoteServer = &Modulo();
   cdsPedidoVenda.ProviderName = "dspCadPedidoVenda";
   cdsPedidoVenda.SetIndexFieldNames("NUMEROPEDIDOVENDA");
-  cdsPedidoVenda.AfterOpen = [this](TClientDataSet&) { Registro.LigaAninhados(); };
+  cdsPedidoVenda.AfterOpen = [this](TClientDataSet&) {
+    Registro.LigaAninhados();
+    // The grid's quantities and unit values at the store's decimals.
+    TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+    if (TField* F = I.FindField("QUANTIDADE"))
+      F->DisplayFormat = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
+    if (TField* F = I.FindField("VALORUNITARIO"))
+      F->DisplayFormat = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+  };
   SetKeyPreview(true);
   CriaEntrada();
   CriaFinanceiro();
