@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -320,6 +322,89 @@ TEST_F(PedidoVendaExpresso, ImprimeAoGravar) {
   DefineAberturaRotinas(AbreRotinaPorNome);
   ASSERT_NE(Pk, 0);
   EXPECT_EQ(Impressoes, (std::vector<std::vector<TValorRotina>>{{Pk, 0, 0, 1}}));
+}
+
+// A zero price typed after the item went in at 0; a unit value above the
+// store's maximum refused with its three lines; the item kept at 0 when the
+// clerk goes back to the product field.
+TEST_F(PedidoVendaExpresso, PrecoDigitadoEMaximo) {
+  Sessao.Executa({"update CONFIGURACAOVENDAS set EDITAVALORUNITARIOZERADO = 'S', VALORUNITARIOMAXIMOVENDA = 100"});
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Produto(F, "P03");
+    ASSERT_EQ(Itens(F).RecordCount(), 1);
+    EXPECT_EQ(Item(F, "VALORUNITARIO"), "0.000000");
+    EXPECT_EQ(F.ActiveControl(), &Controle(F, "ENValorUnitario"));
+    Driver::Digita("150,00");
+    Driver::Pressiona(Teclas::VK_TAB);
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_EQ(Roteiro.Textos().back(), "Valor superior ao Valor Máximo configurado.\rValor Unitário do Item do Pedido: "
+                                       "150,00\rValor Máximo Configurado: 100,00");
+    auto& Unitario = dynamic_cast<TCustomEdit&>(Controle(F, "ENValorUnitario"));
+    F.FocusControl(&Unitario);
+    Unitario.SelectAll();
+    Driver::Digita("7,50");
+    Driver::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Item(F, "VALORUNITARIO"), "7.500000");
+    EXPECT_EQ(Item(F, "VALORTOTAL"), "7.50");
+    EXPECT_EQ(Texto(F, "ENTotalLiquido"), "7,50");
+  });
+}
+
+// F9 to F12 with a modifier, or outside the product field, do nothing; the
+// customer typed after the items becomes the order's with its ICMS type (a
+// final consumer of an industry: 1), the prices kept; "Cancela" drops the
+// order without asking.
+TEST_F(PedidoVendaExpresso, TeclasEClienteDepoisDosItens) {
+  Sessao.Executa({"update EMPRESAS set TIPOEMPRESA = 'I' where PK = 1",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS)"
+                  " values (11, 11, 'CONSUMIDOR FINAL', 'FINAL', 'S', 'N', 1)",
+                  "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS)"
+                  " values (11, 11, 'S', 'N') matching (FK_ENTIDADES)"});
+  KvAmbiente().CarregaEmpresa();
+  RecarregaConfiguracaoLoja();
+  NaTela([this](TCustomForm& F) {
+    Produto(F, "P01");
+    auto& Cliente = dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBCliente"));
+    Driver::Pressiona(Teclas::VK_F1 + 8, ssShift);
+    EXPECT_FALSE(Cliente.TabStop());
+    F.FocusControl(&dynamic_cast<TWinControl&>(Controle(F, "BtnGrava")));
+    Driver::Pressiona(Teclas::VK_F1 + 8);
+    EXPECT_FALSE(Cliente.TabStop());
+    F.FocusControl(Produto(F).Edit());
+    Driver::Pressiona(Teclas::VK_F1 + 11, ssCtrl);
+    EXPECT_EQ(Itens(F).RecordCount(), 1);
+    Driver::Pressiona(Teclas::VK_F1 + 8);
+    EXPECT_TRUE(Cliente.TabStop());
+    Cliente.SelecionaTexto();
+    Driver::Digita("11");
+    Driver::Pressiona(Teclas::VK_TAB);
+    EXPECT_FALSE(Cliente.TabStop());
+    TClientDataSet& Pedido = *dynamic_cast<TKvDbEditNum&>(Controle(F, "DbENDesconto")).DataSource()->DataSet();
+    EXPECT_EQ(Pedido.FieldByName("FK_ENTIDADES").AsInteger(), 11);
+    EXPECT_EQ(Pedido.FieldByName("FK_TIPOCALCULOICMS").AsInteger(), 1);
+    EXPECT_EQ(Item(F, "VALORUNITARIO"), "10.000000");
+    const size_t Antes = Roteiro.Textos().size();
+    Driver::Clica(Controle(F, "BtnCancela"));
+    EXPECT_EQ(Roteiro.Textos().size(), Antes);
+    EXPECT_EQ(Itens(F).RecordCount(), 0);
+    EXPECT_FALSE(Controle(F, "BtnGrava").Enabled());
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
+}
+
+// Closing an order not saved asks; "Não" keeps the form with its items.
+TEST_F(PedidoVendaExpresso, FecharSemGravarPergunta) {
+  NaTela([this](TCustomForm& F) {
+    Produto(F, "P01");
+    Roteiro.Responde("Não");
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_EQ(Roteiro.Textos().back(), "Deseja Cancelar Operação ?");
+    EXPECT_FALSE(F.FimModal());
+    EXPECT_EQ(Itens(F).RecordCount(), 1);
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
 }
 
 // The seller-item links refused by the database: nothing of the order is
