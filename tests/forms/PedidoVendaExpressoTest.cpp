@@ -393,6 +393,39 @@ TEST_F(PedidoVendaExpresso, TeclasEClienteDepoisDosItens) {
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
 }
 
+// With the sale by telephone the search opens as the form shows (Esc: no
+// customer taken) and on F9, whose customer becomes the order's; its
+// observation is shown when the store asks it.
+TEST_F(PedidoVendaExpresso, ClientePeloTelefoneComObservacao) {
+  Sessao.Executa({"update CONFIGURACAOVENDAS set VENDAEXPRESSAPORTELEFONE = 'S', EXIBIROBSCLIENTENOPEDIDO = 'S'",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " OBSERVACAO) values (12, 12, 'MARIA', 'MARIA', 'S', 'N', 1, 'ENTREGAR NO PORTAO')",
+                  "insert into ENTIDADESTELEFONE (PK, FK_ENTIDADES, FK_TIPOTELEFONE, TELEFONE)"
+                  " values (612, 12, 4, '(11)97777-6666')"});
+  RecarregaConfiguracaoLoja();
+  int Buscas = 0;
+  Janelas.QuandoAbrir([&](TCustomForm&) {
+    ++Buscas;
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  NaTela([&](TCustomForm& F) {
+    Produto(F, "P01");
+    Janelas.QuandoAbrir([&](TCustomForm& Pesquisa) {
+      ++Buscas;
+      Pesquisa.FocusControl(&dynamic_cast<TWinControl&>(Controle(Pesquisa, "ECTelefonePesquisa")));
+      Driver::Digita("977776666");
+      Driver::Pressiona(Teclas::VK_RETURN);
+    });
+    F.FocusControl(Produto(F).Edit());
+    Driver::Pressiona(Teclas::VK_F1 + 8);
+    TClientDataSet& Pedido = *dynamic_cast<TKvDbEditNum&>(Controle(F, "DbENDesconto")).DataSource()->DataSet();
+    EXPECT_EQ(Pedido.FieldByName("FK_ENTIDADES").AsInteger(), 12);
+    ASSERT_FALSE(Roteiro.Textos().empty());
+    EXPECT_EQ(Roteiro.Textos().back(), "ENTREGAR NO PORTAO");
+  });
+  EXPECT_EQ(Buscas, 2);
+}
+
 // Closing an order not saved asks; "Não" keeps the form with its items.
 TEST_F(PedidoVendaExpresso, FecharSemGravarPergunta) {
   NaTela([this](TCustomForm& F) {
