@@ -108,14 +108,13 @@ void TCadPedidoVendaExpresso::CriaEntrada() {
   D.Linha();
   DbLCBCliente = LookupExpresso(*this, "DbLCBCliente", "ClientesPedidoExpresso");
   DbLCBCliente->Kovra()->SetObrigatorio(true);
-  DbLCBCliente->AtribuiMinimoParaSelect(2);
   D.Campo("Cliente", *DbLCBCliente, 100);
   ECCliente = AssociadoExpresso(*this, "ECCliente");
   D.Campo("", *ECCliente, LarguraDe(40));
   DbLCBCliente->AtribuiEditAssociado(ECCliente);
   BotaoTecla("BtnCliente", "F9-Cliente", [this] { AbreCliente(); });
   D.Linha();
-  DBLCBVendedorUnico = LookupExpresso(*this, "DBLCBVendedorUnico", "VendedoresPedidoExpresso");
+  DBLCBVendedorUnico = LookupExpresso(*this, "DBLCBVendedorUnico", "VendedoresAtivos");
   D.Campo("Vendedor", *DBLCBVendedorUnico, 100);
   ECVendedorUnico = AssociadoExpresso(*this, "ECVendedorUnico");
   D.Campo("", *ECVendedorUnico, LarguraDe(40));

@@ -1172,8 +1172,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"VENDEDOR.PERCENTUALCOMISSAO", "% Comissão", 80},
                    {"TIPOCOMISSAO.DESCRICAO", "Tipo Comissão", 150}},
        .Juncao = "left join TIPOCOMISSAO on TIPOCOMISSAO.PK = VENDEDOR.FK_TIPOCOMISSAO"},
-      // The express order's customers of the scope by code or CPF/CNPJ, with the flags its taxes read and
-      // the observation it shows.
+      // The express order's customers of the scope by code, trade name, name, CNPJ or CPF.
       {.Nome = "ClientesPedidoExpresso",
        .Tabela = "ENTIDADES",
        .CampoCodigo = "CODIGO",
@@ -1186,24 +1185,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ENTIDADES.NOME", "Nome", 300},
                    {"ENTIDADES.CNPJ", "CNPJ", 130},
                    {"ENTIDADES.CPF", "CPF", 110}},
-       .ColunasOcultas = {"CLIENTES.CONSUMIDORFINAL", "CLIENTES.CONTRIBUINTEICMS", "ENTIDADES.PESSOAJURIDICA",
-                          "ENTIDADES.OBSERVACAO"},
-       .Juncao = "left join CLIENTES on CLIENTES.FK_ENTIDADES = ENTIDADES.PK",
        .MinimoParaSelect = 2},
-      // The express order's active sellers with what their commission reads.
-      {.Nome = "VendedoresPedidoExpresso",
-       .Tabela = "VENDEDOR",
-       .CampoCodigo = "CODIGO",
-       .CampoDescricao = "NOME",
-       .Escopo = TEscopoEmpresa::Grupo,
-       .Rotina = "AbreCadVendedores",
-       .Condicao = "VENDEDOR.ATIVO = 'S'",
-       .Colunas = {{"VENDEDOR.CODIGO", "Código", 70},
-                   {"VENDEDOR.NOME", "Nome", 250},
-                   {"VENDEDOR.PERCENTUALCOMISSAO", "% Comissão", 80},
-                   {"TIPOCOMISSAO.DESCRICAO", "Tipo Comissão", 150}},
-       .ColunasOcultas = {"VENDEDOR.SOMAPERCCOMISSAOPRODUTO", "VENDEDOR.FK_TIPOCOMISSAO"},
-       .Juncao = "left join TIPOCOMISSAO on TIPOCOMISSAO.PK = VENDEDOR.FK_TIPOCOMISSAO"},
       // The customers of the scope with the city and state of their main address.
       // The counter sale's customers of the scope, with whether each is a final consumer.
       {.Nome = "ClientesCaixa",
