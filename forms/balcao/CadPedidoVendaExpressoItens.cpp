@@ -79,6 +79,9 @@ void TCadPedidoVendaExpresso::CriaEntrada() {
   D.Em(8, 8);
   DBLCBCodProduto = LookupExpresso(*this, "DBLCBCodProduto", "GradeProdutosCaixa");
   DBLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
+  AjustaDescricaoLookupProduto(*DBLCBCodProduto, "S", "GRADEPRODUTO");
+  // Its button opens the product of the grid row.
+  LigaCadastroProdutoDaVariante(*DBLCBCodProduto);
   const auto Operacao = [this](TComponent*) {
     if (TParam* P = DBLCBCodProduto->Params.FindParam("FK_OPNOTAFISCAL"))
       P->Value = TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger());
