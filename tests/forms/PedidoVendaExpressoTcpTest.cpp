@@ -85,6 +85,8 @@ TEST_F(PedidoExpressoPeloServidor, PedidoPeloTelefoneEtiquetaEMultiplicador) {
   EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
   ASSERT_NE(Pk, 0);
   const std::string Chave = std::to_string(Pk);
+  // Numbered by the database, as every order.
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where PK = " + Chave + " and NUMEROPEDIDOVENDA > 0"), "1");
   EXPECT_EQ(Sessao.Linhas("select FK_ENTIDADES, TOTALBRUTO, VALORSERVICO, VALORIR, VALOROUTROSIMPSERV, TOTALLIQUIDO"
                           " from PEDIDOVENDA where PK = " + Chave),
             (TLinhas{{Cliente, "2.75", "0.00", "0.00", "0.00", "2.75"}}));
