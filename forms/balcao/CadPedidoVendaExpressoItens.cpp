@@ -389,7 +389,6 @@ bool TCadPedidoVendaExpresso::LePrecoProduto() {
                               {"DDATABASE", TValor::Data(cdsPedidoVenda.FieldByName("DATAEMISSAO").AsDateTime())}});
   const TDecimal Valor = Preco.IsEmpty() ? TDecimal() : Preco.FieldByName("PRECOPRODUTO").AsBCD();
   if (!Valor.EhZero()) {
-    // The express order's items are in the exit unit, never in the package's.
     ENValorUnitario->AtribuiAsBCD(Valor);
     return true;
   }
@@ -436,7 +435,13 @@ void TCadPedidoVendaExpresso::LancaItemPedido() {
   I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(ChaveEscolhida(*DBLCBCodProduto));
   I.FieldByName("CODIGOPRODUTO").SetAsString(Produto.FieldByName("CODIGOPRODUTO").AsString());
   CarregaInformacoesProduto();
-  const TDecimal Preco = ENValorUnitario->LeAsBCD();
+  // Sold in the product's package unit, the price is the package's.
+  const int Embalagem = Produto.FieldByName("FK_UNIDADEEMBALAGEM").AsInteger();
+  const TDecimal Preco = RIP::PrecoNaUnidade(
+      ENValorUnitario->LeAsBCD(),
+      Embalagem != 0 && Registro.cdsInformacoesProdutoNF.FieldByName("IFK_UNIDADESAIDA").AsInteger() == Embalagem,
+      Produto.FieldByName("QTDEEMBALAGEM").AsBCD());
+  ENValorUnitario->AtribuiAsBCD(Preco);
   if (FEtiquetaBalanca) {
     const RIP::TItemEtiqueta E =
         RIP::AplicaEtiqueta(FValorEtiqueta, Preco, DecimaisLojaExpresso("CasasDecimaisQtdeSaida"));

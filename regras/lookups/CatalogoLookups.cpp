@@ -1368,7 +1368,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
                    {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
                    {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400}},
-       .ColunasOcultas = {"PRODUTOS.FK_TIPOPRODUTO"},
+       .ColunasOcultas = {"PRODUTOS.FK_TIPOPRODUTO", "PRODUTOS.QTDEEMBALAGEM", "PRODUTOS.FK_UNIDADEEMBALAGEM"},
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},

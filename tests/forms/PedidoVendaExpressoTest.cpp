@@ -221,6 +221,42 @@ TEST_F(PedidoVendaExpresso, PrecoZeradoEMultiploDeVenda) {
   });
 }
 
+// A box of 12 at 2.50 each sold by the box is 12 x 2.50 = 30.00, two boxes
+// 60.00; sold by the unit, or a package of one, it stays 2.50.
+TEST_F(PedidoVendaExpresso, PrecoNaUnidadeDeEmbalagem) {
+  Sessao.Executa({
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'UN', 'UNIDADE')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (6, 1, 'CX', 'CAIXA')",
+  });
+  struct TCaso {
+    int Saida;
+    const char* QtdeEmbalagem;
+    const char* Unitario;
+    const char* Total;
+  };
+  const std::vector<TCaso> Casos = {{6, "12", "30.000000", "60.00"}, {5, "12", "2.500000", "5.00"}, {6, "1", "2.500000", "5.00"}};
+  int Pk = 50;
+  for (const TCaso& C : Casos) {
+    const std::string Codigo = "E" + std::to_string(Pk);
+    const std::string Chave = std::to_string(Pk);
+    Sessao.Executa({
+        "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO, FK_UNIDADESAIDA,"
+        " FK_UNIDADEEMBALAGEM, QTDEEMBALAGEM) values (" + Chave + ", 1, 1, 'S', '" + Codigo + "', 'LAPIS', " +
+            std::to_string(C.Saida) + ", 6, " + C.QtdeEmbalagem + ")",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (" + Chave + ", " +
+            Chave + ", '" + Codigo + "', 'LAPIS', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (" + Chave + ", " + Chave + ", 30, 2.5)",
+    });
+    NaTela([&](TCustomForm& F) {
+      Produto(F, "2x" + Codigo);
+      ASSERT_EQ(Itens(F).RecordCount(), 1) << Codigo;
+      EXPECT_EQ(Item(F, "VALORUNITARIO"), C.Unitario) << Codigo;
+      EXPECT_EQ(Item(F, "VALORTOTAL"), C.Total) << Codigo;
+    });
+    ++Pk;
+  }
+}
+
 // Deleting the middle item leaves the gap; the next takes the last + 1;
 // deleting all disables F12 and the next item is 1.
 TEST_F(PedidoVendaExpresso, ExclusaoSemRenumerar) {
