@@ -20,7 +20,6 @@ RegrasTotaisNota::TLimitesRetencao LimitesRetencaoExpresso() {
   using RegrasTotaisNota::TLimiteRetencao;
   RegrasTotaisNota::TLimitesRetencao L;
   L.Ir = {TDecimal(1000, 2), TLimiteRetencao::AbaixoDe};
-  L.PisCofinsCsll = {TDecimal(1000, 2), TLimiteRetencao::AbaixoDe};
   return L;
 }
 

@@ -21,8 +21,9 @@ namespace RegrasPedidoExpresso {
 std::optional<TDecimal> Multiplicador(const std::string& Texto);
 
 // The floors of the withholdings on the express order: an IR below 10,00 is
-// dropped (10,00 stays), and so are PIS, COFINS and CSLL summing below 10,00;
-// up to 22/06/2015 the three wait for services above 5.000,00.
+// dropped (10,00 stays); PIS, COFINS and CSLL summing 10,00 or less are
+// dropped, as the law dispenses them; up to 22/06/2015 the three wait for
+// services above 5.000,00.
 RegrasTotaisNota::TLimitesRetencao LimitesRetencaoExpresso();
 
 // An item of the express order as its columns hold it.

@@ -92,7 +92,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadPaises", false, {"CadPaises"}},
       {"DMCadParametrosCodigosCadastros", false, {"CadParametrosCodigosCadastros"}},
       {"DMCadPedidoFaseExterna", false, {"GeraNotaSaidaPedidoFaseExterna"}},
-      {"DMCadPedidoVenda", false, {"CadPedidoVenda", "CadPedidoVendaReduzido"}},
+      {"DMCadPedidoVenda", false, {"CadPedidoVenda", "CadPedidoVendaReduzido", "CadPedidoVendaExpresso"}},
       {"DMCadPrioridadeExecucao", false, {"CadPrioridadeExecucao"}},
       {"DMCadProdutos",
        false,

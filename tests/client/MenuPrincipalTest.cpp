@@ -51,7 +51,8 @@ std::string Efeito(const std::vector<std::string>& Forms, const std::vector<std:
 // The screens that ask before closing unconfirmed, and their question.
 const std::map<std::string, std::string> PerguntasAoFechar{
     {"AbreCadConfigKovraLoja", "Deseja Cancelar Operação ?"},
-    {"AbreManSituacaoTributaria", "Deseja cancelar operação ?"}};
+    {"AbreManSituacaoTributaria", "Deseja cancelar operação ?"},
+    {"AbreCadPedidoVendaExpresso", "Deseja Cancelar Operação ?"}};
 
 // Chooses every named item of the table in order; Sair is refused with Não
 // and the logoff's login is cancelled last.

@@ -145,7 +145,8 @@ TEST_F(DisposicaoTelasXvfb, CadaTelaCabeNaTelaSemCortes) {
       AlturaMaior = Altura;
     }
     // The counter and the tax situations ask before they close.
-    if (T->Classe == "TCaixaExpresso" || T->Classe == "TManSituacaoTributaria")
+    if (T->Classe == "TCaixaExpresso" || T->Classe == "TManSituacaoTributaria" ||
+        T->Classe == "TCadPedidoVendaExpresso")
       UsuarioQt::QuandoAparecer(
           [](const QString& Texto) { return Texto.contains("Deseja cancelar", Qt::CaseInsensitive); },
           [](QWidget& Pergunta) { UsuarioQt::Responde(Pergunta, "Sim"); });

@@ -223,7 +223,8 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
   // The screens whose closing asks first, answered "Sim".
   const std::map<std::string, std::string> PerguntaAoFechar{
       {"AbreCaixaExpresso", "Deseja Cancelar Operação ?"},
-      {"AbreManSituacaoTributaria", "Deseja cancelar operação ?"}};
+      {"AbreManSituacaoTributaria", "Deseja cancelar operação ?"},
+      {"AbreCadPedidoVendaExpresso", "Deseja Cancelar Operação ?"}};
   // The screens shown only with the result of their work, which stops on
   // this database's settings with the message.
   const std::map<std::string, std::string> SoComResultado{

@@ -24,8 +24,10 @@ const RegrasPedidoVenda::TPercentuaisServico PercentuaisOperacao{Dx("5"), Dx("1.
 // 5.000,01 x 0,65 % = 32,500065 -> 32,50; x 3 % = 150,0003 -> 150,00;
 // x 1 % = 50,0001 -> 50,00; 666,00 x 1,5 % = 9,99 (dropped); 666,67 x 1,5 %
 // = 10,00005 -> 10,00 (kept); 0,05 % + 0,10 % + 0,0498 % of 5.000,01 are
-// 2,50 + 5,00 + 2,49 = 9,99 (all dropped). The net total is the services
-// less IR and the other three.
+// 2,50 + 5,00 + 2,49 = 9,99 (all dropped); 215,05 x 0,65 % = 1,397825 ->
+// 1,40, x 3 % = 6,4515 -> 6,45, x 1 % = 2,1505 -> 2,15: 10,00, which the law
+// dispenses too (ISS 10,7525 -> 10,75; IR 3,23 dropped). The net total is the
+// services less IR and the other three.
 TEST(RetencoesPedidoExpresso, TabelaDeCasos) {
   struct TCaso {
     std::string Caso;
@@ -48,6 +50,7 @@ TEST(RetencoesPedidoExpresso, TabelaDeCasos) {
       {"pessoa fisica", "5000.01", Em2015, false, PercentuaisOperacao, "0", "0", "0", "0", "0", "0", "5000.01"},
       {"5.000,00 hoje", "5000.00", Hoje, true, PercentuaisOperacao, "250.00", "75.00", "32.50", "150.00", "50.00",
        "232.50", "4692.50"},
+      {"soma 10,00 hoje", "215.05", Hoje, true, PercentuaisOperacao, "10.75", "0", "0", "0", "0", "0", "215.05"},
   };
   for (const TCaso& C : Casos) {
     const RegrasPedidoVenda::TTotaisPedido T = RPE::TotaisPedidoExpresso(
