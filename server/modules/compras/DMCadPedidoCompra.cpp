@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/compras/LigacaoRequisicao.h"

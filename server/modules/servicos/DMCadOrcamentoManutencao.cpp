@@ -1,3 +1,4 @@
+#include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 
