@@ -360,8 +360,8 @@ TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
     const char* Erro;
   } Casos[] = {
       {"DevolucaoNFSaida", "Propriedade não encontrada no servidor: DevolucaoNFSaida"},
-      {"RDMDevolucaoNFSaida", "Módulo não disponível neste servidor: TRDMDevolucaoNFSaida"},
-      {"DMApuraCustoProduto", "Módulo não disponível neste servidor: TRDMApuraCustoProduto"},
+      {"DMCadSindicatos", "Módulo não disponível neste servidor: TRDMCadSindicatos"},
+      {"DMCadBeneficios", "Módulo não disponível neste servidor: TRDMCadBeneficios"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Propriedade);
