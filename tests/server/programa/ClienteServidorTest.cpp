@@ -17,8 +17,10 @@
 #include "platform/net/Protocolo.h"
 #include "platform/os/Programa.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
+#include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/LeiturasFixas.h"
 #include "tests/server/comum/ServidorTeste.h"
@@ -355,21 +357,21 @@ TEST_F(ClienteServidor, ModuloFechadoDesfazSuaTransacao) {
 
 TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
   EXPECT_EQ(Conexao->AbreModulo("DMConEstoqueTerceiros"), 0);
-  const struct {
-    const char* Propriedade;
-    const char* Erro;
-  } Casos[] = {
-      {"DevolucaoNFSaida", "Propriedade não encontrada no servidor: DevolucaoNFSaida"},
-      {"DMCadSindicatos", "Módulo não disponível neste servidor: TRDMCadSindicatos"},
-      {"DMCadBeneficios", "Módulo não disponível neste servidor: TRDMCadBeneficios"},
-  };
-  for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Propriedade);
+  std::vector<std::pair<std::string, std::string>> Casos{
+      {"DevolucaoNFSaida", "Propriedade não encontrada no servidor: DevolucaoNFSaida"}};
+  // A property of the server object whose module this server does not serve yet.
+  for (const TPropriedadeModulo& P : PropriedadesModulos())
+    if (*P.Classe != '\0' && !CatalogoModulos().Procura(P.Classe)) {
+      Casos.emplace_back(P.Propriedade, std::string("Módulo não disponível neste servidor: ") + P.Classe);
+      break;
+    }
+  for (const auto& [Propriedade, Erro] : Casos) {
+    SCOPED_TRACE(Propriedade);
     try {
-      Conexao->AbreModulo(C.Propriedade);
+      Conexao->AbreModulo(Propriedade);
       ADD_FAILURE() << "sem erro";
     } catch (const EErroServidor& E) {
-      EXPECT_EQ(E.what(), std::string(C.Erro));
+      EXPECT_EQ(E.what(), Erro);
     }
   }
   ShEmpresas.ParentConnection = Conexao.get();
