@@ -916,14 +916,14 @@ void TCadNotaFiscalSaida::CalculaPesoItem() {
   // Another unit's weights come with its conversion.
   if (RIN::PesoPelaConversao(Unidade, Estoque, N.FieldByName("iFK_UnidadeSaida").AsInteger())) return;
   const auto Peso = [&](const char* Campo, const char* PorEstoque, const char* PorUnidade) {
-    I.FieldByName(Campo).SetAsFloat(RIN::PesoItem({.Unidade = Unidade,
-                                                   .UnidadeEstoque = Estoque,
-                                                   .UnidadeEmbalagem = I.FieldByName("FK_UNIDADEEMBALAGEM").AsInteger(),
-                                                   .Quantidade = I.FieldByName("QUANTIDADEITEM").AsFloat(),
-                                                   .QtdeEmbalagem = I.FieldByName("QTDEEMBALAGEM").AsFloat(),
-                                                   .PesoUnidadeEstoque = N.FieldByName(PorEstoque).AsFloat(),
-                                                   .PesoUnidade = N.FieldByName(PorUnidade).AsFloat(),
-                                                   .PesoAtual = I.FieldByName(Campo).AsFloat()}));
+    I.FieldByName(Campo).SetAsBCD(RIN::PesoItem({.Unidade = Unidade,
+                                                 .UnidadeEstoque = Estoque,
+                                                 .UnidadeEmbalagem = I.FieldByName("FK_UNIDADEEMBALAGEM").AsInteger(),
+                                                 .Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD(),
+                                                 .QtdeEmbalagem = I.FieldByName("QTDEEMBALAGEM").AsBCD(),
+                                                 .PesoUnidadeEstoque = N.FieldByName(PorEstoque).AsBCD(),
+                                                 .PesoUnidade = N.FieldByName(PorUnidade).AsBCD(),
+                                                 .PesoAtual = I.FieldByName(Campo).AsBCD()}));
   };
   Peso("PESOBRUTO", "nPesoBrutoUnidEstoque", "nPesoBruto");
   Peso("PESOLIQUIDO", "nPesoLiquidoUnidEstoque", "nPesoLiquido");

@@ -184,11 +184,11 @@ void TValoresItens::Liga() {
 
   AoMudar("DBENQuantidadeTributavel", [this] {
     Item("VALORUNITARIOTRIBUTAVEL")
-        .SetAsFloat(RINV::ValorUnitarioTributavel(Item("VALORTOTAL").AsFloat(), Item("QUANTIDADETRIBUTAVEL").AsFloat()));
+        .SetAsBCD(RINV::ValorUnitarioTributavel(Item("VALORTOTAL").AsBCD(), Item("QUANTIDADETRIBUTAVEL").AsBCD()));
   });
   AoMudar("DBENValorUnitarioTributavel", [this] {
     Item("QUANTIDADETRIBUTAVEL")
-        .SetAsFloat(RINV::QuantidadeTributavel(Item("VALORTOTAL").AsFloat(), Item("VALORUNITARIOTRIBUTAVEL").AsFloat()));
+        .SetAsBCD(RINV::QuantidadeTributavel(Item("VALORTOTAL").AsBCD(), Item("VALORUNITARIOTRIBUTAVEL").AsBCD()));
   });
 
   TKvDbEditNum& Bruto = Edit("DbENValorUnitarioBruto");
@@ -548,23 +548,22 @@ void TCadNotaFiscalSaida::RepartePrecoPorTotal(double Total) {
   std::vector<RINV::TItemPreco> Itens;
   for (int Registro = Inicio; Registro <= I.RecordCount(); ++Registro) {
     I.SetRecNo(Registro);
-    Itens.push_back({.Quantidade = I.FieldByName("QUANTIDADEITEM").AsFloat(),
-                     .ValorUnitario = I.FieldByName("VALORUNITARIO").AsFloat(),
-                     .ValorTotal = I.FieldByName("VALORTOTAL").AsFloat()});
+    Itens.push_back({.Quantidade = I.FieldByName("QUANTIDADEITEM").AsBCD(),
+                     .ValorUnitario = I.FieldByName("VALORUNITARIO").AsBCD(),
+                     .ValorTotal = I.FieldByName("VALORTOTAL").AsBCD()});
   }
-  const auto Precos =
-      RINV::RepartePrecoPorTotal(Itens, DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), Total, DecimaisValoresNota());
+  const auto Precos = RINV::RepartePrecoPorTotal(Itens, DataSet().FieldByName("TOTALMERCADORIAS").AsBCD(),
+                                                 TDecimal::DeDuplo(Total, 2), DecimaisValoresNota());
   I.SetRecNo(Inicio);
   if (!Precos) return;
   for (size_t K = 0; K < Precos->size(); ++K) {
-    const double Preco = (*Precos)[K];
     I.SetRecNo(Inicio + static_cast<int>(K));
     I.Edit();
-    I.FieldByName("VALORUNITARIO").SetAsFloat(Preco);
+    I.FieldByName("VALORUNITARIO").SetAsBCD((*Precos)[K]);
     CalculaValorTotalItem();
     I.FieldByName("VALORUNITARIOTRIBUTAVEL")
-        .SetAsFloat(RINV::ValorUnitarioTributavel(I.FieldByName("VALORTOTAL").AsFloat(),
-                                                  I.FieldByName("QUANTIDADETRIBUTAVEL").AsFloat()));
+        .SetAsBCD(RINV::ValorUnitarioTributavel(I.FieldByName("VALORTOTAL").AsBCD(),
+                                                I.FieldByName("QUANTIDADETRIBUTAVEL").AsBCD()));
     I.Post();
   }
 }

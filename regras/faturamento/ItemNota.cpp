@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "platform/base/Decimal.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/base/Erros.h"
 
 namespace RegrasItemNota {
 
 namespace {
-
-double ArredItem(int Decimais, long double Valor) { return static_cast<double>(Arredonda(Decimais, Valor)); }
 
 // A value of a column (up to 6 decimals), exact; and back.
 TDecimal Dec(double Valor) { return TDecimal::DeDuplo(Valor, 6); }
@@ -61,6 +59,25 @@ std::vector<TDecimal> RateiaPelosMaioresRestos(const TDecimal& Valor, const std:
   return Partes;
 }
 
+// A * B / (C * D) rounded once half-up at Escala, both products in 128 bits.
+TDecimal ProporcaoPorProduto(const TDecimal& A, const TDecimal& B, const TDecimal& C, const TDecimal& D, int Escala) {
+  __int128 Numerador = static_cast<__int128>(A.Unidades()) * B.Unidades();
+  __int128 Denominador = static_cast<__int128>(C.Unidades()) * D.Unidades();
+  if (Denominador == 0) throw EOverflow("Divisão por zero.");
+  const int Expoente = Escala + C.Escala() + D.Escala() - A.Escala() - B.Escala();
+  for (int K = 0; K < (Expoente < 0 ? -Expoente : Expoente); ++K)
+    if (__builtin_mul_overflow(Expoente < 0 ? Denominador : Numerador, 10, Expoente < 0 ? &Denominador : &Numerador))
+      throw EOverflow("Valor fora do limite.");
+  const bool Negativo = (Numerador < 0) != (Denominador < 0);
+  using U128 = unsigned __int128;
+  const U128 N = Numerador < 0 ? -static_cast<U128>(Numerador) : static_cast<U128>(Numerador);
+  const U128 Dn = Denominador < 0 ? -static_cast<U128>(Denominador) : static_cast<U128>(Denominador);
+  const U128 Q = N / Dn + (N % Dn >= Dn - N % Dn ? 1 : 0);
+  if (Q > static_cast<U128>(INT64_MAX)) throw EOverflow("Valor fora do limite.");
+  const int64_t Unidades = static_cast<int64_t>(Q);
+  return TDecimal(Negativo ? -Unidades : Unidades, Escala);
+}
+
 TDecimal PesoRateio(const TItemRateio& Item) { return Item.PesoLiquido.EhZero() ? TDecimal(1, 0) : Item.PesoLiquido; }
 
 }  // namespace
@@ -73,12 +90,14 @@ double QuantidadeInicialItem(bool EditaQuantidadeItem, bool NotaGeradaDePedido) 
   return EditaQuantidadeItem || NotaGeradaDePedido ? 0 : 1;
 }
 
-double ValorUnitarioTributavel(double ValorTotal, double QuantidadeTributavel) {
-  return ValorTotal != 0 && QuantidadeTributavel != 0 ? ArredItem(6, ValorTotal / QuantidadeTributavel) : 0;
+TDecimal ValorUnitarioTributavel(const TDecimal& ValorTotal, const TDecimal& QuantidadeTributavel) {
+  if (ValorTotal.EhZero() || QuantidadeTributavel.EhZero()) return TDecimal(0, 6);
+  return TDecimal::Quociente(ValorTotal, QuantidadeTributavel, 6);
 }
 
-double QuantidadeTributavel(double ValorTotal, double ValorUnitarioTributavel) {
-  return ValorTotal != 0 && ValorUnitarioTributavel != 0 ? ArredItem(6, ValorTotal / ValorUnitarioTributavel) : 0;
+TDecimal QuantidadeTributavel(const TDecimal& ValorTotal, const TDecimal& ValorUnitarioTributavel) {
+  if (ValorTotal.EhZero() || ValorUnitarioTributavel.EhZero()) return TDecimal(0, 6);
+  return TDecimal::Quociente(ValorTotal, ValorUnitarioTributavel, 6);
 }
 
 double PrimeiroDesconto(const TDescontoNota& N) {
@@ -105,20 +124,21 @@ bool DescontoNotaValido(const TDescontoNota& N) {
          (Dec(N.ValorPrimeiroDesconto) + Dec(N.ValorSegundoDesconto)).ComEscala(2);
 }
 
-std::optional<std::vector<double>> RepartePrecoPorTotal(const std::vector<TItemPreco>& Itens, double TotalMercadorias,
-                                                         double Total, int Decimais) {
-  if (Total == 0 || TotalMercadorias == 0) return std::nullopt;
-  const long double Fator = static_cast<long double>(Total) / TotalMercadorias;
-  std::vector<double> Precos;
+std::optional<std::vector<TDecimal>> RepartePrecoPorTotal(const std::vector<TItemPreco>& Itens,
+                                                          const TDecimal& TotalMercadorias, const TDecimal& Total,
+                                                          int Decimais) {
+  if (Total.EhZero() || TotalMercadorias.EhZero()) return std::nullopt;
+  std::vector<TDecimal> Precos;
   Precos.reserve(Itens.size());
   for (const TItemPreco& I : Itens)
-    Precos.push_back(ArredItem(Decimais, I.Quantidade != 0 ? Fator * I.ValorTotal / I.Quantidade
-                                                          : Fator * I.ValorUnitario));
+    Precos.push_back(I.Quantidade.EhZero()
+                         ? TDecimal::Proporcao(I.ValorUnitario, Total, TotalMercadorias, Decimais)
+                         : ProporcaoPorProduto(I.ValorTotal, Total, TotalMercadorias, I.Quantidade, Decimais));
   return Precos;
 }
 
 std::vector<TValoresProporcionais> RateiaValoresProporcionais(const std::vector<TItemRateio>& Itens,
-                                                               const TValoresProporcionais& Nota, bool Importacao) {
+                                                              const TValoresProporcionais& Nota, bool Importacao) {
   std::vector<TDecimal> Valores, Pesos;
   std::vector<bool> Incluido;
   for (const TItemRateio& I : Itens) {
@@ -150,13 +170,13 @@ bool PesoPelaConversao(int Unidade, int UnidadeEstoque, int UnidadeSaida) {
   return Unidade != UnidadeEstoque && Unidade != UnidadeSaida;
 }
 
-double PesoItem(const TPesoItem& I) {
-  if (I.Unidade == I.UnidadeEstoque && I.PesoUnidadeEstoque != 0)
-    return ArredItem(3, static_cast<long double>(I.Quantidade) * I.PesoUnidadeEstoque);
-  if (I.PesoUnidade == 0) return I.PesoAtual;
-  long double Peso = static_cast<long double>(I.Quantidade) * I.PesoUnidade;
-  if (I.UnidadeEmbalagem != 0 && I.Unidade == I.UnidadeEmbalagem && I.QtdeEmbalagem > 1) Peso *= I.QtdeEmbalagem;
-  return ArredItem(3, Peso);
+TDecimal PesoItem(const TPesoItem& I) {
+  if (I.Unidade == I.UnidadeEstoque && !I.PesoUnidadeEstoque.EhZero())
+    return TDecimal::Produto(I.Quantidade, I.PesoUnidadeEstoque, 3);
+  if (I.PesoUnidade.EhZero()) return I.PesoAtual;
+  const bool Embalagem = I.UnidadeEmbalagem != 0 && I.Unidade == I.UnidadeEmbalagem && I.QtdeEmbalagem > TDecimal(1, 0);
+  const TDecimal Quantidade = Embalagem ? TDecimal::Produto(I.Quantidade, I.QtdeEmbalagem, 6) : I.Quantidade;
+  return TDecimal::Produto(Quantidade, I.PesoUnidade, 3);
 }
 
 double ValorLiquidoItem(double ValorTotal, double DescontoProporcional) {

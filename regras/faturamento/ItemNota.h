@@ -21,9 +21,10 @@ std::string MensagemSemCliente(const std::string& SolicitaClienteFornecedor);
 double QuantidadeInicialItem(bool EditaQuantidadeItem, bool NotaGeradaDePedido);
 
 // The taxable unit's price from the total and its quantity, and the other
-// way round: round to 6 of total / other, 0 when either is 0.
-double ValorUnitarioTributavel(double ValorTotal, double QuantidadeTributavel);
-double QuantidadeTributavel(double ValorTotal, double ValorUnitarioTributavel);
+// way round: total / other rounded once half-up to 6 decimals, 0 when
+// either is 0.
+TDecimal ValorUnitarioTributavel(const TDecimal& ValorTotal, const TDecimal& QuantidadeTributavel);
+TDecimal QuantidadeTributavel(const TDecimal& ValorTotal, const TDecimal& ValorUnitarioTributavel);
 
 // The header's two discounts: a percentage of 0 leaves its typed value.
 struct TDescontoNota {
@@ -45,12 +46,14 @@ inline const char* const MensagemDescontoNota = "O valor do desconto não pode s
 
 // The unit prices that make the goods total T: each scaled by T / goods
 // (an item of quantity 0, whose total is its unit price, by its unit
-// price), at Decimais; none when T or the goods are 0.
+// price), exact and rounded once half-up at Decimais; none when T or the
+// goods are 0.
 struct TItemPreco {
-  double Quantidade = 0, ValorUnitario = 0, ValorTotal = 0;
+  TDecimal Quantidade, ValorUnitario, ValorTotal;
 };
-std::optional<std::vector<double>> RepartePrecoPorTotal(const std::vector<TItemPreco>& Itens, double TotalMercadorias,
-                                                         double Total, int Decimais);
+std::optional<std::vector<TDecimal>> RepartePrecoPorTotal(const std::vector<TItemPreco>& Itens,
+                                                          const TDecimal& TotalMercadorias, const TDecimal& Total,
+                                                          int Decimais);
 
 // The header values shared over the items (each share at 2 decimals).
 struct TValoresProporcionais {
@@ -69,17 +72,18 @@ struct TItemRateio {
 // cent, then the cents still missing go one each to the items whose cut left
 // the most, the later item first on a tie; the shares add up to the value.
 std::vector<TValoresProporcionais> RateiaValoresProporcionais(const std::vector<TItemRateio>& Itens,
-                                                               const TValoresProporcionais& Nota, bool Importacao);
+                                                              const TValoresProporcionais& Nota, bool Importacao);
 
-// One weight (gross or net) of an item, 3 decimals.
+// One weight (gross or net) of an item: quantity x weight rounded once
+// half-up to 3 decimals (a package's quantity first made units at 6).
 struct TPesoItem {
   int Unidade = 0, UnidadeEstoque = 0, UnidadeEmbalagem = 0;
-  double Quantidade = 0, QtdeEmbalagem = 0;
-  double PesoUnidadeEstoque = 0;  // of one stock unit
-  double PesoUnidade = 0;         // of one unit of the product's own
-  double PesoAtual = 0;           // kept when neither applies
+  TDecimal Quantidade, QtdeEmbalagem;
+  TDecimal PesoUnidadeEstoque;  // of one stock unit
+  TDecimal PesoUnidade;         // of one unit of the product's own
+  TDecimal PesoAtual;           // kept when neither applies
 };
-double PesoItem(const TPesoItem& Item);
+TDecimal PesoItem(const TPesoItem& Item);
 // The weights come from the unit conversion: the item's unit is neither
 // the stock nor the sales unit.
 bool PesoPelaConversao(int Unidade, int UnidadeEstoque, int UnidadeSaida);

@@ -525,8 +525,13 @@ TEST_F(NotaFiscalSaidaPeloServidor, CincoItensDigitadosPeloCodigo) {
         RIP::ValorUnitarioPorDesconto(Bruto, C.Desconto ? TDecimal::DeTexto(C.Desconto) : TDecimal(), 2).ParaReal());
     const double Estoque = P.Caixa ? C.Quantidade * 12 : C.Quantidade;
     const auto Peso = [&](double PorUnidade) {
-      return RIN::PesoItem({.Unidade = 5, .UnidadeEstoque = 5, .Quantidade = Estoque,
-                            .PesoUnidadeEstoque = PorUnidade, .PesoUnidade = PorUnidade});
+      const TDecimal Peso = TDecimal::DeDuplo(PorUnidade, 6);
+      return static_cast<double>(RIN::PesoItem({.Unidade = 5,
+                                                .UnidadeEstoque = 5,
+                                                .Quantidade = TDecimal::DeDuplo(Estoque, 6),
+                                                .PesoUnidadeEstoque = Peso,
+                                                .PesoUnidade = Peso})
+                                     .ParaReal());
     };
     const double Total = static_cast<double>(Arredonda(2, C.Quantidade * Unitario));
     Esperados.push_back(

@@ -24,12 +24,21 @@ TEST(ItemNota, InicioDoItem) {
 
 TEST(ItemNota, UnidadeTributavel) {
   const struct {
-    double Total, Outro, Valor, Quantidade;
-  } Casos[] = {{100, 3, 33.333333, 33.333333}, {0, 3, 0, 0}, {100, 0, 0, 0}, {10, 4, 2.5, 2.5}};
+    const char *Total, *Outro, *Resultado;
+  } Casos[] = {
+      {"100", "3", "33.333333"},       // 33.3333333... cut after the 6th decimal
+      {"200", "3", "66.666667"},       // 66.6666666... rounds up
+      {"0.0000005", "1", "0.000001"},  // half rounds up
+      {"10", "4", "2.5"},
+      {"0", "3", "0"},
+      {"100", "0", "0"},
+  };
   for (const auto& C : Casos) {
     SCOPED_TRACE(testing::Message() << C.Total << " / " << C.Outro);
-    EXPECT_DOUBLE_EQ(RIN::ValorUnitarioTributavel(C.Total, C.Outro), C.Valor);
-    EXPECT_DOUBLE_EQ(RIN::QuantidadeTributavel(C.Total, C.Outro), C.Quantidade);
+    const TDecimal Total = TDecimal::DeTexto(C.Total), Outro = TDecimal::DeTexto(C.Outro);
+    EXPECT_EQ(RIN::ValorUnitarioTributavel(Total, Outro), TDecimal::DeTexto(C.Resultado));
+    EXPECT_EQ(RIN::QuantidadeTributavel(Total, Outro), TDecimal::DeTexto(C.Resultado));
+    EXPECT_EQ(RIN::ValorUnitarioTributavel(Total, Outro).Escala(), 6);
   }
 }
 
@@ -60,15 +69,32 @@ TEST(ItemNota, DescontosDaNota) {
 }
 
 TEST(ItemNota, RepartePrecoPorTotal) {
-  const auto Precos = RIN::RepartePrecoPorTotal({{3, 100, 300}, {7, 100, 700}}, 1000, 1234.56, 2);
-  ASSERT_TRUE(Precos);
-  EXPECT_EQ(*Precos, (std::vector<double>{123.46, 123.46}));
-  EXPECT_DOUBLE_EQ(std::round(3 * (*Precos)[0] * 100) / 100, 370.38);
-  EXPECT_DOUBLE_EQ(std::round(7 * (*Precos)[1] * 100) / 100, 864.22);
-  EXPECT_FALSE(RIN::RepartePrecoPorTotal({{3, 100, 300}}, 0, 1234.56, 2));
-  EXPECT_FALSE(RIN::RepartePrecoPorTotal({{3, 100, 300}}, 300, 0, 2));
-  // Quantity 0: the total is the unit price, which takes the factor.
-  EXPECT_EQ(*RIN::RepartePrecoPorTotal({{0, 50, 50}, {1, 50, 50}}, 100, 200, 2), (std::vector<double>{100, 100}));
+  const auto D = [](const char* Texto) { return TDecimal::DeTexto(Texto); };
+  const auto Item = [&](const char* Quantidade, const char* Unitario, const char* Total) {
+    return RIN::TItemPreco{D(Quantidade), D(Unitario), D(Total)};
+  };
+  using Precos = std::vector<TDecimal>;
+  // 1234.56 / 1000 of 100.00 is 123.456: 123.46 at 2 decimals; 3 x 123.46 = 370.38 and 7 x 123.46 = 864.22
+  // make 1234.60, the goods take 4 cents more than asked.
+  EXPECT_EQ(*RIN::RepartePrecoPorTotal({Item("3", "100", "300"), Item("7", "100", "700")}, D("1000"), D("1234.56"), 2),
+            (Precos{D("123.46"), D("123.46")}));
+  // 100.00 over three items of quantity 3 at 10.00 (goods 90.00): 30 x 100 / (90 x 3) = 11.1111111..., each
+  // 11.111111 at 6 decimals; 3 x 11.111111 = 33.333333 is 33.33 an item, 99.99 in all: the cent is on none.
+  EXPECT_EQ(*RIN::RepartePrecoPorTotal({Item("3", "10", "30"), Item("3", "10", "30"), Item("3", "10", "30")}, D("90"),
+                                       D("100"), 6),
+            (Precos{D("11.111111"), D("11.111111"), D("11.111111")}));
+  // 1 x 1 / (8 x 1) = 0.125: half rounds up to 0.13.
+  EXPECT_EQ(*RIN::RepartePrecoPorTotal({Item("1", "1", "1")}, D("8"), D("1"), 2), (Precos{D("0.13")}));
+  // Goods of 9 999 999 999.99 in one item of quantity 999 999.999999 doubled: quantity x goods in units is about
+  // 10^24, past 64 bits; 2 x 9 999 999 999.99 / 999 999.999999 = 20 000 exactly.
+  EXPECT_EQ(*RIN::RepartePrecoPorTotal({Item("999999.999999", "10000", "9999999999.99")}, D("9999999999.99"),
+                                       D("19999999999.98"), 6),
+            (Precos{D("20000")}));
+  EXPECT_FALSE(RIN::RepartePrecoPorTotal({Item("3", "100", "300")}, D("0"), D("1234.56"), 2));
+  EXPECT_FALSE(RIN::RepartePrecoPorTotal({Item("3", "100", "300")}, D("300"), D("0"), 2));
+  // Quantity 0: the total is the unit price, which takes the factor 200 / 100.
+  EXPECT_EQ(*RIN::RepartePrecoPorTotal({Item("0", "50", "50"), Item("1", "50", "50")}, D("100"), D("200"), 2),
+            (Precos{D("100"), D("100")}));
 }
 
 TDecimal Dec(const char* Texto) { return TDecimal::DeTexto(Texto); }
@@ -195,23 +221,46 @@ TEST(ItemNota, PesoItem) {
   const struct {
     const char* Nome;
     RIN::TPesoItem Item;
-    double Peso;
+    const char* Peso;
   } Casos[] = {
+      // 3 packages of 12 units of 0.5: 36 x 0.5.
       {"embalagem que é a unidade de venda",
-       {.Unidade = 5, .UnidadeEstoque = 1, .UnidadeEmbalagem = 5, .Quantidade = 3, .QtdeEmbalagem = 12,
-        .PesoUnidade = 0.5},
-       18},
+       {.Unidade = 5,
+        .UnidadeEstoque = 1,
+        .UnidadeEmbalagem = 5,
+        .Quantidade = Dec("3"),
+        .QtdeEmbalagem = Dec("12"),
+        .PesoUnidade = Dec("0.5")},
+       "18"},
+      // 2.5 x 0.333 = 0.8325: the half rounds up.
       {"unidade de estoque",
-       {.Unidade = 1, .UnidadeEstoque = 1, .UnidadeEmbalagem = 5, .Quantidade = 2.5, .QtdeEmbalagem = 12,
-        .PesoUnidadeEstoque = 0.333, .PesoUnidade = 9},
-       0.833},
+       {.Unidade = 1,
+        .UnidadeEstoque = 1,
+        .UnidadeEmbalagem = 5,
+        .Quantidade = Dec("2.5"),
+        .QtdeEmbalagem = Dec("12"),
+        .PesoUnidadeEstoque = Dec("0.333"),
+        .PesoUnidade = Dec("9")},
+       "0.833"},
+      // 1.5 packages of 2.5 units of 0.1234: 3.75 x 0.1234 = 0.46275, up to 0.463.
+      {"embalagem fracionada",
+       {.Unidade = 5,
+        .UnidadeEstoque = 1,
+        .UnidadeEmbalagem = 5,
+        .Quantidade = Dec("1.5"),
+        .QtdeEmbalagem = Dec("2.5"),
+        .PesoUnidade = Dec("0.1234")},
+       "0.463"},
       {"unidade de estoque sem peso próprio",
-       {.Unidade = 1, .UnidadeEstoque = 1, .Quantidade = 2, .PesoUnidade = 1.25}, 2.5},
-      {"sem peso: fica o digitado", {.Unidade = 1, .UnidadeEstoque = 1, .Quantidade = 2, .PesoAtual = 7.5}, 7.5},
+       {.Unidade = 1, .UnidadeEstoque = 1, .Quantidade = Dec("2"), .PesoUnidade = Dec("1.25")},
+       "2.5"},
+      {"sem peso: fica o digitado",
+       {.Unidade = 1, .UnidadeEstoque = 1, .Quantidade = Dec("2"), .PesoAtual = Dec("7.5")},
+       "7.5"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
-    EXPECT_DOUBLE_EQ(RIN::PesoItem(C.Item), C.Peso);
+    EXPECT_EQ(RIN::PesoItem(C.Item), Dec(C.Peso));
   }
   EXPECT_TRUE(RIN::PesoPelaConversao(3, 1, 2));
   EXPECT_FALSE(RIN::PesoPelaConversao(1, 1, 2));
