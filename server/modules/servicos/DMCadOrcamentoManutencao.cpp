@@ -74,6 +74,41 @@ const char* const SqlHistoricoOrcamento =
     "where H.FK_OrcamentoManutencao = :iFK_OrcamentoManutencao\n"
     "order by H.Pk";
 
+// The panel's list, one row per product under maintenance: of a quotation of
+// the company below approved (approved and cancelled on their flags), or of
+// an order of the company below invoiced (cancelled on its flag, invoiced
+// never), each with the other document of the row if any. A row both
+// documents list is the same row, listed once.
+const char* const SqlListaOrcamentos =
+    "with Linhas as (\n"
+    "  select PM.FK_Entidades, PM.FK_OrcamentoManutencao, PM.FK_PedidoManutencao, PM.NumeroDeSerie,\n"
+    "    PM.ControlePatrimonial, PM.DescricaoProduto, O.Codigo as CodigoOrcamento, P.Codigo as CodigoPedido,\n"
+    "    O.Data as DataOrcamento, P.Data as DataPedido, E.Nome as NomeCliente, O.FK_Empresas as EmpresaOrcamento,\n"
+    "    P.FK_Empresas as EmpresaPedido,\n"
+    "    (select S.FK_Status from P_StatusAtualOrcamentoManut(O.Pk) S) as FK_StatusOrcamento,\n"
+    "    (select S.FK_Usuarios from P_StatusAtualOrcamentoManut(O.Pk) S) as UsuarioOrcamento,\n"
+    "    (select S.FK_Status from P_StatusAtualPedidoManut(P.Pk) S) as FK_StatusPedido,\n"
+    "    (select S.FK_Usuarios from P_StatusAtualPedidoManut(P.Pk) S) as UsuarioPedido\n"
+    "  from ProdutosEmManutencao PM\n"
+    "    left outer join OrcamentoManutencao O on O.Pk = PM.FK_OrcamentoManutencao\n"
+    "    left outer join PedidoManutencao P on P.Pk = PM.FK_PedidoManutencao\n"
+    "    left outer join Entidades E on E.Pk = PM.FK_Entidades)\n"
+    "select L.FK_Entidades, L.FK_OrcamentoManutencao, L.FK_PedidoManutencao, L.NumeroDeSerie, L.ControlePatrimonial,\n"
+    "  L.DescricaoProduto, L.CodigoOrcamento, L.CodigoPedido, L.DataOrcamento, L.DataPedido, L.NomeCliente,\n"
+    "  L.FK_StatusOrcamento, L.FK_StatusPedido, SO.Descricao as DescricaoSituacaoOrcamento,\n"
+    "  SP.Descricao as DescricaoSituacaoPedido, UO.Nome as NomeUsuarioOrcamento, UP.Nome as NomeUsuarioPedido\n"
+    "from Linhas L\n"
+    "  left outer join SituacaoOrcamentoManutencao SO on SO.Pk = L.FK_StatusOrcamento\n"
+    "  left outer join SituacaoPedidoManutencao SP on SP.Pk = L.FK_StatusPedido\n"
+    "  left outer join Usuarios UO on UO.Pk = L.UsuarioOrcamento\n"
+    "  left outer join Usuarios UP on UP.Pk = L.UsuarioPedido\n"
+    "where (L.EmpresaOrcamento = :FK_Empresas and (L.FK_StatusOrcamento < 5\n"
+    "         or (L.FK_StatusOrcamento = 5 and :sIncluiAprovados = 'S')\n"
+    "         or (L.FK_StatusOrcamento = 6 and :sIncluiCancelados = 'S')))\n"
+    "   or (L.EmpresaPedido = :FK_Empresas and (L.FK_StatusPedido < 4\n"
+    "         or (L.FK_StatusPedido = 5 and :sIncluiCancelados = 'S')))\n"
+    "order by L.FK_OrcamentoManutencao, L.FK_PedidoManutencao";
+
 }  // namespace
 
 extern const DefinicaoModulo DMCadOrcamentoManutencao{
@@ -96,6 +131,7 @@ extern const DefinicaoModulo DMCadOrcamentoManutencao{
                  .Sql = SqlHistoricoOrcamento,
                  .Transacao = "TrOrcamento",
                  .Atualizacao = "updHistoricoOrcamento"},
+                {.Nome = "QListaOrcamentos", .Sql = SqlListaOrcamentos},
                 {.Nome = "QGeraPedidoManutencao",
                  .Sql = "select IPKPEDIDO from P_GeraPedidoManutencao(:iFk_Orcamento)",
                  .Transacao = "TrOrcamento"}},
@@ -103,6 +139,7 @@ extern const DefinicaoModulo DMCadOrcamentoManutencao{
                    {.Nome = "dspHistoricoOrcamento",
                     .DataSet = "QHistoricoOrcamento",
                     .ChavesMestre = {{"iFK_OrcamentoManutencao", "ORCAMENTOMANUTENCAO"}}},
+                   {.Nome = "dspListaOrcamentos", .DataSet = "QListaOrcamentos", .SomenteLeitura = true},
                    // The approval writes the order: the form's insert right.
                    {.Nome = "dspGeraPedidoManutencao",
                     .DataSet = "QGeraPedidoManutencao",

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Query.h"
@@ -110,4 +112,67 @@ TEST(CadOrcamentoManutencao, AprovadoGeraPedido) {
   EXPECT_THROW(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QGeraPedidoManutencao",
                                {{"iFk_Orcamento", I(60)}}, {"IPKPEDIDO"}),
                std::exception);
+}
+
+// The panel's list by its two flags: quotations 60 (open), 61 (waiting),
+// 62 (approved, its order 72 in maintenance on the same product row), 63
+// (cancelled) and 65 (approved, no order) of company 1, 64 (open) of
+// company 2; orders 70 (invoiced, never listed) and 71 (cancelled).
+TEST(CadOrcamentoManutencao, ListaDoPainelPelasSituacoes) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaOrcamentoModulo(B.Banco);
+  std::vector<std::string> Comandos{
+      "delete from HISTORICOORCAMENTOMANUTENCAO", "delete from PRODUTOSEMMANUTENCAO",
+      // The invoiced status the order's invoicing writes.
+      "update or insert into SITUACAOPEDIDOMANUTENCAO (PK, DESCRICAO) values (4, 'Faturada') matching (PK)",
+      "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (62, 1, 5, '2026-02-12')",
+      "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (63, 1, 6, '2026-02-12')",
+      "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (64, 2, 7, '2026-02-12')",
+      "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (65, 1, 8, '2026-02-12')",
+      "update ORCAMENTOMANUTENCAO set FK_EMPRESAS = 1 where PK = 61",
+      "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (70, 1, 1, '2026-02-13')",
+      "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (71, 1, 2, '2026-02-13')",
+      "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (72, 1, 3, '2026-02-13')"};
+  for (const auto& [Produto, Orcamento, Pedido] :
+       {std::tuple{80, "60", "null"}, {81, "61", "null"}, {82, "62", "72"}, {83, "63", "null"}, {84, "64", "null"},
+        {85, "null", "70"}, {86, "null", "71"}, {87, "65", "null"}})
+    Comandos.push_back("insert into PRODUTOSEMMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, FK_PEDIDOMANUTENCAO,"
+                       " FK_ENTIDADES) values (" +
+                       std::to_string(Produto) + ", " + Orcamento + ", " + Pedido + ", 8)");
+  for (const auto& [Orcamento, Status] : {std::pair{60, 1}, {61, 4}, {62, 5}, {63, 6}, {64, 1}, {65, 5}})
+    Comandos.push_back("insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO,"
+                       " FK_SITUACAOORCAMENTOMANUTENCAO, FK_USUARIOS, DATA) values (" +
+                       std::to_string(Orcamento) + ", " + std::to_string(Status) + ", 11, '2026-02-12')");
+  for (const auto& [Pedido, Status] : {std::pair{70, 4}, {71, 5}, {72, 2}})
+    Comandos.push_back("insert into HISTORICOPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO,"
+                       " FK_USUARIOS, DATA) values (" +
+                       std::to_string(Pedido) + ", " + std::to_string(Pedido) + ", " + std::to_string(Status) +
+                       ", 11, '2026-02-13')");
+  Executa(B.Banco, Comandos);
+  const struct {
+    int Empresa;
+    const char *Aprovados, *Cancelados;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {1, "N", "N", {"60|null", "61|null", "62|72"}},
+      {1, "S", "N", {"60|null", "61|null", "62|72", "65|null"}},
+      {1, "N", "S", {"null|71", "60|null", "61|null", "62|72", "63|null"}},
+      {1, "S", "S", {"null|71", "60|null", "61|null", "62|72", "63|null", "65|null"}},
+      {2, "S", "S", {"64|null"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Empresa) + C.Aprovados + C.Cancelados);
+    EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QListaOrcamentos",
+                              {{"FK_Empresas", I(C.Empresa)},
+                               {"sIncluiAprovados", TValor::Texto(C.Aprovados)},
+                               {"sIncluiCancelados", TValor::Texto(C.Cancelados)}},
+                              {"FK_ORCAMENTOMANUTENCAO", "FK_PEDIDOMANUTENCAO"}),
+              C.Esperado);
+  }
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QListaOrcamentos",
+                            {{"FK_Empresas", I(1)}, {"sIncluiAprovados", TValor::Texto("N")},
+                             {"sIncluiCancelados", TValor::Texto("N")}},
+                            {"CODIGOORCAMENTO", "CODIGOPEDIDO", "NOMECLIENTE", "DESCRICAOSITUACAOORCAMENTO",
+                             "DESCRICAOSITUACAOPEDIDO", "NOMEUSUARIOORCAMENTO", "NOMEUSUARIOPEDIDO"})[2],
+            "5|3|OFICINA CLIENTE|Orçamento Aprovado|Em Manutenção|TECNICO|TECNICO");
 }
