@@ -1,3 +1,5 @@
+#include <string>
+
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 
@@ -109,6 +111,44 @@ const char* const SqlListaOrcamentos =
     "         or (L.FK_StatusPedido = 5 and :sIncluiCancelados = 'S')))\n"
     "order by L.FK_OrcamentoManutencao, L.FK_PedidoManutencao";
 
+// One branch of the invoice items that may enter maintenance: the items of
+// the company's invoices of a technical-assistance operation, in the
+// emission range and of the entity (each unless empty), one row per serial
+// number of the item. A serial number is offered until a product under
+// maintenance names it for the item; an item without serial numbers is
+// offered for its quantity less the products under maintenance already
+// taken from it. Rows with nothing left are out.
+std::string RamoItensParaManutencao(const char* Tipo, const char* Nota, const char* Itens, const char* Ligacao,
+                                    const char* Grade) {
+  const std::string L = Ligacao;
+  return std::string("select * from (\n  select cast('") + Tipo +
+         "' as varchar(1)) as TipoNota, N.FK_Entidades, N.CodigoNota, N.DataEmissao, E.Nome, I.Pk,\n"
+         "    I." + Grade + " as FK_GradeProdutos, I.CodigoProduto, cast(I.DescricaoProduto as varchar(2048))"
+         " as DescricaoProduto,\n"
+         "    NS.NumeroSerie,\n"
+         "    case when NS.Pk is null then I.QuantidadeItem - (select count(*) from ProdutosEmManutencao PM\n"
+         "        where PM." + L + " = I.Pk)\n"
+         "      else 1 - (select count(*) from ProdutosEmManutencao PM\n"
+         "        where PM." + L + " = I.Pk and PM.NumeroDeSerie = NS.NumeroSerie) end as Quantidade\n"
+         "  from " + Nota + " N\n"
+         "    join OpNotaFiscal O on O.Pk = N.FK_OpNotaFiscal and O.EntradaAssistTecnica = 'S'\n"
+         "    join " + Itens + " I on I.FK_" + Nota + " = N.Pk\n"
+         "    left outer join Entidades E on E.Pk = N.FK_Entidades\n"
+         "    left outer join NumeroSerieProduto NS on NS." + L + " = I.Pk\n"
+         "  where N.FK_Empresas = :iFK_Empresas\n"
+         "    and N.DataEmissao >= coalesce(nullif(:dEmissaoInicial, date '1899-12-30'), N.DataEmissao)\n"
+         "    and N.DataEmissao <= coalesce(nullif(:dEmissaoFinal, date '1899-12-30'), N.DataEmissao)\n"
+         "    and (:iFK_Entidades = 0 or N.FK_Entidades = :iFK_Entidades)) R\n"
+         "where R.Quantidade > 0\n";
+}
+
+const std::string SqlItensParaManutencao =
+    RamoItensParaManutencao("S", "NotaFiscalSaida", "ItensNotaFiscalSaida", "FK_ItensNotaFiscalSaida",
+                            "FK_GradeProdutos") +
+    "union all\n" +
+    RamoItensParaManutencao("E", "NotaFiscalEntrada", "ItensNotaEntrada", "FK_ItensNotaEntrada", "FK_GradeProduto") +
+    "order by 4, 3, 6, 10";
+
 }  // namespace
 
 extern const DefinicaoModulo DMCadOrcamentoManutencao{
@@ -132,6 +172,7 @@ extern const DefinicaoModulo DMCadOrcamentoManutencao{
                  .Transacao = "TrOrcamento",
                  .Atualizacao = "updHistoricoOrcamento"},
                 {.Nome = "QListaOrcamentos", .Sql = SqlListaOrcamentos},
+                {.Nome = "QItensParaManutencao", .Sql = SqlItensParaManutencao},
                 {.Nome = "QGeraPedidoManutencao",
                  .Sql = "select IPKPEDIDO from P_GeraPedidoManutencao(:iFk_Orcamento)",
                  .Transacao = "TrOrcamento"}},
@@ -140,6 +181,7 @@ extern const DefinicaoModulo DMCadOrcamentoManutencao{
                     .DataSet = "QHistoricoOrcamento",
                     .ChavesMestre = {{"iFK_OrcamentoManutencao", "ORCAMENTOMANUTENCAO"}}},
                    {.Nome = "dspListaOrcamentos", .DataSet = "QListaOrcamentos", .SomenteLeitura = true},
+                   {.Nome = "dspItensParaManutencao", .DataSet = "QItensParaManutencao", .SomenteLeitura = true},
                    // The approval writes the order: the form's insert right.
                    {.Nome = "dspGeraPedidoManutencao",
                     .DataSet = "QGeraPedidoManutencao",

@@ -176,3 +176,59 @@ TEST(CadOrcamentoManutencao, ListaDoPainelPelasSituacoes) {
                              "DESCRICAOSITUACAOPEDIDO", "NOMEUSUARIOORCAMENTO", "NOMEUSUARIOPEDIDO"})[2],
             "5|3|OFICINA CLIENTE|Orçamento Aprovado|Em Manutenção|TECNICO|TECNICO");
 }
+
+// The invoice items a quotation may take: outgoing invoice 3 (operation 40,
+// technical assistance) with item 31 of serials FX-1 (already a product
+// under maintenance) and FX-2, and item 32 of 2 units, one already taken;
+// incoming invoice 5 (operation 40, of entity 9) with item 51; outgoing
+// invoice 6 of operation 41 (no assistance) and 7 of company 2 never.
+TEST(CadOrcamentoManutencao, ItensDeNotaParaManutencao) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaOrcamentoModulo(B.Banco);
+  Executa(
+      B.Banco,
+      {"insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (19, 1, 19, 'FORNECEDOR')",
+       "insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, ENTRADAASSISTTECNICA) values (40, 1, 40, 'S')",
+       "insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, ENTRADAASSISTTECNICA) values (41, 1, 41, 'N')",
+       "update NOTAFISCALSAIDA set FK_OPNOTAFISCAL = 40, FK_ENTIDADES = 8, DATAEMISSAO = '2026-02-01' where PK = 3",
+       "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = 700, CODIGOPRODUTO = '070', DESCRICAOPRODUTO = 'FURADEIRA',"
+       " QUANTIDADEITEM = 1 where PK = 31",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, DESCRICAOPRODUTO, QUANTIDADEITEM)"
+       " values (32, 3, 700, 'LIXADEIRA', 2)",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, FK_ITENSNOTAFISCALSAIDA, NUMEROSERIE) values"
+       " (1, 700, 31, 'FX-1')",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, FK_ITENSNOTAFISCALSAIDA, NUMEROSERIE) values"
+       " (2, 700, 31, 'FX-2')",
+       "insert into PRODUTOSEMMANUTENCAO (PK, FK_ENTIDADES, DESCRICAOPRODUTO, FK_ITENSNOTAFISCALSAIDA) values"
+       " (81, 8, 'LIXADEIRA', 32)",
+       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGONOTA, DATAEMISSAO)"
+       " values (5, 1, 19, 40, 505, '2026-02-03')",
+       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_GRADEPRODUTO, DESCRICAOPRODUTO, QUANTIDADEITEM)"
+       " values (51, 5, 700, 'SERRA', 1)",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, FK_OPNOTAFISCAL, DATAEMISSAO) values"
+       " (6, 1, 606, 41, '2026-02-01')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (61, 6, 1)",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, FK_OPNOTAFISCAL, DATAEMISSAO) values"
+       " (7, 2, 707, 40, '2026-02-01')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (71, 7, 1)"});
+  const struct {
+    int Entidade;
+    const char *Inicio, *Fim;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {0, "1899-12-30", "1899-12-30", {"S|303|31|FX-2|1.000000", "S|303|32|null|1.000000", "E|505|51|null|1.000000"}},
+      {19, "1899-12-30", "1899-12-30", {"E|505|51|null|1.000000"}},
+      {0, "2026-02-02", "1899-12-30", {"E|505|51|null|1.000000"}},
+      {0, "1899-12-30", "2026-02-02", {"S|303|31|FX-2|1.000000", "S|303|32|null|1.000000"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Entidade) + " " + C.Inicio + " " + C.Fim);
+    EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QItensParaManutencao",
+                              {{"iFK_Empresas", I(1)},
+                               {"iFK_Entidades", I(C.Entidade)},
+                               {"dEmissaoInicial", TValor::Texto(C.Inicio)},
+                               {"dEmissaoFinal", TValor::Texto(C.Fim)}},
+                              {"TIPONOTA", "CODIGONOTA", "PK", "NUMEROSERIE", "QUANTIDADE"}),
+              C.Esperado);
+  }
+}
