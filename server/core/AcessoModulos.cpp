@@ -72,6 +72,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao"}},
+      {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
       {"DMCadNotaSaida",
        false,
        {"CadNotaFiscalSaida", "GeraNotaSaidaPedido", "SelDevolucaoNSEntrada", "SelDuplicaNFSaida",

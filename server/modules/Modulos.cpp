@@ -61,6 +61,7 @@ extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
+extern const DefinicaoModulo DMConAssistenciaTecnica;
 extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMEnvioRPS;
 extern const DefinicaoModulo DMCadTipoOrcamento;
@@ -215,6 +216,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMEnvioRPS,
        &DMCadPedidoManutencao,
        &DMCadOrcamentoManutencao,
+       &DMConAssistenciaTecnica,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
