@@ -61,6 +61,7 @@ extern const DefinicaoModulo DMCadControleQualidade;
 extern const DefinicaoModulo DMCadLocacao;
 extern const DefinicaoModulo DMCadPedidoManutencao;
 extern const DefinicaoModulo DMCadOrcamentoManutencao;
+extern const DefinicaoModulo DMConAssistenciaTecnica;
 extern const DefinicaoModulo DMOperacoesNFSe;
 extern const DefinicaoModulo DMEnvioRPS;
 extern const DefinicaoModulo DMCadTipoOrcamento;
@@ -229,6 +230,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMEnvioRPS,
        &DMCadPedidoManutencao,
        &DMCadOrcamentoManutencao,
+       &DMConAssistenciaTecnica,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,

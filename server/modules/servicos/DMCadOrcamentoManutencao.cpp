@@ -1,3 +1,5 @@
+#include <string>
+
 #include "platform/data/Recusas.h"
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
@@ -75,6 +77,79 @@ const char* const SqlHistoricoOrcamento =
     "where H.FK_OrcamentoManutencao = :iFK_OrcamentoManutencao\n"
     "order by H.Pk";
 
+// The panel's list, one row per product under maintenance: of a quotation of
+// the company below approved (approved and cancelled on their flags), or of
+// an order of the company below invoiced (cancelled on its flag, invoiced
+// never), each with the other document of the row if any. A row both
+// documents list is the same row, listed once.
+const char* const SqlListaOrcamentos =
+    "with Linhas as (\n"
+    "  select PM.FK_Entidades, PM.FK_OrcamentoManutencao, PM.FK_PedidoManutencao, PM.NumeroDeSerie,\n"
+    "    PM.ControlePatrimonial, PM.DescricaoProduto, O.Codigo as CodigoOrcamento, P.Codigo as CodigoPedido,\n"
+    "    O.Data as DataOrcamento, P.Data as DataPedido, E.Nome as NomeCliente, O.FK_Empresas as EmpresaOrcamento,\n"
+    "    P.FK_Empresas as EmpresaPedido,\n"
+    "    (select S.FK_Status from P_StatusAtualOrcamentoManut(O.Pk) S) as FK_StatusOrcamento,\n"
+    "    (select S.FK_Usuarios from P_StatusAtualOrcamentoManut(O.Pk) S) as UsuarioOrcamento,\n"
+    "    (select S.FK_Status from P_StatusAtualPedidoManut(P.Pk) S) as FK_StatusPedido,\n"
+    "    (select S.FK_Usuarios from P_StatusAtualPedidoManut(P.Pk) S) as UsuarioPedido\n"
+    "  from ProdutosEmManutencao PM\n"
+    "    left outer join OrcamentoManutencao O on O.Pk = PM.FK_OrcamentoManutencao\n"
+    "    left outer join PedidoManutencao P on P.Pk = PM.FK_PedidoManutencao\n"
+    "    left outer join Entidades E on E.Pk = PM.FK_Entidades)\n"
+    "select L.FK_Entidades, L.FK_OrcamentoManutencao, L.FK_PedidoManutencao, L.NumeroDeSerie, L.ControlePatrimonial,\n"
+    "  L.DescricaoProduto, L.CodigoOrcamento, L.CodigoPedido, L.DataOrcamento, L.DataPedido, L.NomeCliente,\n"
+    "  L.FK_StatusOrcamento, L.FK_StatusPedido, SO.Descricao as DescricaoSituacaoOrcamento,\n"
+    "  SP.Descricao as DescricaoSituacaoPedido, UO.Nome as NomeUsuarioOrcamento, UP.Nome as NomeUsuarioPedido\n"
+    "from Linhas L\n"
+    "  left outer join SituacaoOrcamentoManutencao SO on SO.Pk = L.FK_StatusOrcamento\n"
+    "  left outer join SituacaoPedidoManutencao SP on SP.Pk = L.FK_StatusPedido\n"
+    "  left outer join Usuarios UO on UO.Pk = L.UsuarioOrcamento\n"
+    "  left outer join Usuarios UP on UP.Pk = L.UsuarioPedido\n"
+    "where (L.EmpresaOrcamento = :FK_Empresas and (L.FK_StatusOrcamento < 5\n"
+    "         or (L.FK_StatusOrcamento = 5 and :sIncluiAprovados = 'S')\n"
+    "         or (L.FK_StatusOrcamento = 6 and :sIncluiCancelados = 'S')))\n"
+    "   or (L.EmpresaPedido = :FK_Empresas and (L.FK_StatusPedido < 4\n"
+    "         or (L.FK_StatusPedido = 5 and :sIncluiCancelados = 'S')))\n"
+    "order by L.FK_OrcamentoManutencao, L.FK_PedidoManutencao";
+
+// One branch of the invoice items that may enter maintenance: the items of
+// the company's invoices of a technical-assistance operation, in the
+// emission range and of the entity (each unless empty), one row per serial
+// number of the item. A serial number is offered until a product under
+// maintenance names it for the item; an item without serial numbers is
+// offered for its quantity less the products under maintenance already
+// taken from it. Rows with nothing left are out.
+std::string RamoItensParaManutencao(const char* Tipo, const char* Nota, const char* Itens, const char* Ligacao,
+                                    const char* Grade) {
+  const std::string L = Ligacao;
+  return std::string("select * from (\n  select cast('") + Tipo +
+         "' as varchar(1)) as TipoNota, N.FK_Entidades, N.CodigoNota, N.DataEmissao, E.Nome, I.Pk,\n"
+         "    I." + Grade + " as FK_GradeProdutos, I.CodigoProduto, cast(I.DescricaoProduto as varchar(2048))"
+         " as DescricaoProduto,\n"
+         "    NS.NumeroSerie,\n"
+         "    case when NS.Pk is null then I.QuantidadeItem - (select count(*) from ProdutosEmManutencao PM\n"
+         "        where PM." + L + " = I.Pk)\n"
+         "      else 1 - (select count(*) from ProdutosEmManutencao PM\n"
+         "        where PM." + L + " = I.Pk and PM.NumeroDeSerie = NS.NumeroSerie) end as Quantidade\n"
+         "  from " + Nota + " N\n"
+         "    join OpNotaFiscal O on O.Pk = N.FK_OpNotaFiscal and O.EntradaAssistTecnica = 'S'\n"
+         "    join " + Itens + " I on I.FK_" + Nota + " = N.Pk\n"
+         "    left outer join Entidades E on E.Pk = N.FK_Entidades\n"
+         "    left outer join NumeroSerieProduto NS on NS." + L + " = I.Pk\n"
+         "  where N.FK_Empresas = :iFK_Empresas\n"
+         "    and N.DataEmissao >= coalesce(nullif(:dEmissaoInicial, date '1899-12-30'), N.DataEmissao)\n"
+         "    and N.DataEmissao <= coalesce(nullif(:dEmissaoFinal, date '1899-12-30'), N.DataEmissao)\n"
+         "    and (:iFK_Entidades = 0 or N.FK_Entidades = :iFK_Entidades)) R\n"
+         "where R.Quantidade > 0\n";
+}
+
+const std::string SqlItensParaManutencao =
+    RamoItensParaManutencao("S", "NotaFiscalSaida", "ItensNotaFiscalSaida", "FK_ItensNotaFiscalSaida",
+                            "FK_GradeProdutos") +
+    "union all\n" +
+    RamoItensParaManutencao("E", "NotaFiscalEntrada", "ItensNotaEntrada", "FK_ItensNotaEntrada", "FK_GradeProduto") +
+    "order by 4, 3, 6, 10";
+
 }  // namespace
 
 extern const DefinicaoModulo DMCadOrcamentoManutencao{
@@ -97,6 +172,8 @@ extern const DefinicaoModulo DMCadOrcamentoManutencao{
                  .Sql = SqlHistoricoOrcamento,
                  .Transacao = "TrOrcamento",
                  .Atualizacao = "updHistoricoOrcamento"},
+                {.Nome = "QListaOrcamentos", .Sql = SqlListaOrcamentos},
+                {.Nome = "QItensParaManutencao", .Sql = SqlItensParaManutencao},
                 {.Nome = "QGeraPedidoManutencao",
                  .Sql = "select IPKPEDIDO from P_GeraPedidoManutencao(:iFk_Orcamento)",
                  .Transacao = "TrOrcamento"}},
@@ -104,6 +181,8 @@ extern const DefinicaoModulo DMCadOrcamentoManutencao{
                    {.Nome = "dspHistoricoOrcamento",
                     .DataSet = "QHistoricoOrcamento",
                     .ChavesMestre = {{"iFK_OrcamentoManutencao", "ORCAMENTOMANUTENCAO"}}},
+                   {.Nome = "dspListaOrcamentos", .DataSet = "QListaOrcamentos", .SomenteLeitura = true},
+                   {.Nome = "dspItensParaManutencao", .DataSet = "QItensParaManutencao", .SomenteLeitura = true},
                    // The approval writes the order: the form's insert right.
                    {.Nome = "dspGeraPedidoManutencao",
                     .DataSet = "QGeraPedidoManutencao",

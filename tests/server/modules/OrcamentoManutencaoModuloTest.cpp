@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Query.h"
@@ -110,4 +112,123 @@ TEST(CadOrcamentoManutencao, AprovadoGeraPedido) {
   EXPECT_THROW(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QGeraPedidoManutencao",
                                {{"iFk_Orcamento", I(60)}}, {"IPKPEDIDO"}),
                std::exception);
+}
+
+// The panel's list by its two flags: quotations 60 (open), 61 (waiting),
+// 62 (approved, its order 72 in maintenance on the same product row), 63
+// (cancelled) and 65 (approved, no order) of company 1, 64 (open) of
+// company 2; orders 70 (invoiced, never listed) and 71 (cancelled).
+TEST(CadOrcamentoManutencao, ListaDoPainelPelasSituacoes) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaOrcamentoModulo(B.Banco);
+  std::vector<std::string> Comandos{
+      "delete from HISTORICOORCAMENTOMANUTENCAO", "delete from PRODUTOSEMMANUTENCAO",
+      // The invoiced status the order's invoicing writes.
+      "update or insert into SITUACAOPEDIDOMANUTENCAO (PK, DESCRICAO) values (4, 'Faturada') matching (PK)",
+      "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (62, 1, 5, '2026-02-12')",
+      "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (63, 1, 6, '2026-02-12')",
+      "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (64, 2, 7, '2026-02-12')",
+      "insert into ORCAMENTOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (65, 1, 8, '2026-02-12')",
+      "update ORCAMENTOMANUTENCAO set FK_EMPRESAS = 1 where PK = 61",
+      "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (70, 1, 1, '2026-02-13')",
+      "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (71, 1, 2, '2026-02-13')",
+      "insert into PEDIDOMANUTENCAO (PK, FK_EMPRESAS, CODIGO, DATA) values (72, 1, 3, '2026-02-13')"};
+  for (const auto& [Produto, Orcamento, Pedido] :
+       {std::tuple{80, "60", "null"}, {81, "61", "null"}, {82, "62", "72"}, {83, "63", "null"}, {84, "64", "null"},
+        {85, "null", "70"}, {86, "null", "71"}, {87, "65", "null"}})
+    Comandos.push_back("insert into PRODUTOSEMMANUTENCAO (PK, FK_ORCAMENTOMANUTENCAO, FK_PEDIDOMANUTENCAO,"
+                       " FK_ENTIDADES) values (" +
+                       std::to_string(Produto) + ", " + Orcamento + ", " + Pedido + ", 8)");
+  for (const auto& [Orcamento, Status] : {std::pair{60, 1}, {61, 4}, {62, 5}, {63, 6}, {64, 1}, {65, 5}})
+    Comandos.push_back("insert into HISTORICOORCAMENTOMANUTENCAO (FK_ORCAMENTOMANUTENCAO,"
+                       " FK_SITUACAOORCAMENTOMANUTENCAO, FK_USUARIOS, DATA) values (" +
+                       std::to_string(Orcamento) + ", " + std::to_string(Status) + ", 11, '2026-02-12')");
+  for (const auto& [Pedido, Status] : {std::pair{70, 4}, {71, 5}, {72, 2}})
+    Comandos.push_back("insert into HISTORICOPEDIDOMANUTENCAO (PK, FK_PEDIDOMANUTENCAO, FK_SITUACAOPEDIDOMANUTENCAO,"
+                       " FK_USUARIOS, DATA) values (" +
+                       std::to_string(Pedido) + ", " + std::to_string(Pedido) + ", " + std::to_string(Status) +
+                       ", 11, '2026-02-13')");
+  Executa(B.Banco, Comandos);
+  const struct {
+    int Empresa;
+    const char *Aprovados, *Cancelados;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {1, "N", "N", {"60|null", "61|null", "62|72"}},
+      {1, "S", "N", {"60|null", "61|null", "62|72", "65|null"}},
+      {1, "N", "S", {"null|71", "60|null", "61|null", "62|72", "63|null"}},
+      {1, "S", "S", {"null|71", "60|null", "61|null", "62|72", "63|null", "65|null"}},
+      {2, "S", "S", {"64|null"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Empresa) + C.Aprovados + C.Cancelados);
+    EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QListaOrcamentos",
+                              {{"FK_Empresas", I(C.Empresa)},
+                               {"sIncluiAprovados", TValor::Texto(C.Aprovados)},
+                               {"sIncluiCancelados", TValor::Texto(C.Cancelados)}},
+                              {"FK_ORCAMENTOMANUTENCAO", "FK_PEDIDOMANUTENCAO"}),
+              C.Esperado);
+  }
+  EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QListaOrcamentos",
+                            {{"FK_Empresas", I(1)}, {"sIncluiAprovados", TValor::Texto("N")},
+                             {"sIncluiCancelados", TValor::Texto("N")}},
+                            {"CODIGOORCAMENTO", "CODIGOPEDIDO", "NOMECLIENTE", "DESCRICAOSITUACAOORCAMENTO",
+                             "DESCRICAOSITUACAOPEDIDO", "NOMEUSUARIOORCAMENTO", "NOMEUSUARIOPEDIDO"})[2],
+            "5|3|OFICINA CLIENTE|Orçamento Aprovado|Em Manutenção|TECNICO|TECNICO");
+}
+
+// The invoice items a quotation may take: outgoing invoice 3 (operation 40,
+// technical assistance) with item 31 of serials FX-1 (already a product
+// under maintenance) and FX-2, and item 32 of 2 units, one already taken;
+// incoming invoice 5 (operation 40, of entity 9) with item 51; outgoing
+// invoice 6 of operation 41 (no assistance) and 7 of company 2 never.
+TEST(CadOrcamentoManutencao, ItensDeNotaParaManutencao) {
+  TBancoTeste B(CopiaBancoModelo());
+  GravaOrcamentoModulo(B.Banco);
+  Executa(
+      B.Banco,
+      {"insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (19, 1, 19, 'FORNECEDOR')",
+       "insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, ENTRADAASSISTTECNICA) values (40, 1, 40, 'S')",
+       "insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, ENTRADAASSISTTECNICA) values (41, 1, 41, 'N')",
+       "update NOTAFISCALSAIDA set FK_OPNOTAFISCAL = 40, FK_ENTIDADES = 8, DATAEMISSAO = '2026-02-01' where PK = 3",
+       "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = 700, CODIGOPRODUTO = '070', DESCRICAOPRODUTO = 'FURADEIRA',"
+       " QUANTIDADEITEM = 1 where PK = 31",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, DESCRICAOPRODUTO, QUANTIDADEITEM)"
+       " values (32, 3, 700, 'LIXADEIRA', 2)",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, FK_ITENSNOTAFISCALSAIDA, NUMEROSERIE) values"
+       " (1, 700, 31, 'FX-1')",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, FK_ITENSNOTAFISCALSAIDA, NUMEROSERIE) values"
+       " (2, 700, 31, 'FX-2')",
+       "insert into PRODUTOSEMMANUTENCAO (PK, FK_ENTIDADES, DESCRICAOPRODUTO, FK_ITENSNOTAFISCALSAIDA) values"
+       " (81, 8, 'LIXADEIRA', 32)",
+       "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGONOTA, DATAEMISSAO)"
+       " values (5, 1, 19, 40, 505, '2026-02-03')",
+       "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, FK_GRADEPRODUTO, DESCRICAOPRODUTO, QUANTIDADEITEM)"
+       " values (51, 5, 700, 'SERRA', 1)",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, FK_OPNOTAFISCAL, DATAEMISSAO) values"
+       " (6, 1, 606, 41, '2026-02-01')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (61, 6, 1)",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, FK_OPNOTAFISCAL, DATAEMISSAO) values"
+       " (7, 2, 707, 40, '2026-02-01')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, QUANTIDADEITEM) values (71, 7, 1)"});
+  const struct {
+    int Entidade;
+    const char *Inicio, *Fim;
+    std::vector<std::string> Esperado;
+  } Casos[] = {
+      {0, "1899-12-30", "1899-12-30", {"S|303|31|FX-2|1.000000", "S|303|32|null|1.000000", "E|505|51|null|1.000000"}},
+      {19, "1899-12-30", "1899-12-30", {"E|505|51|null|1.000000"}},
+      {0, "2026-02-02", "1899-12-30", {"E|505|51|null|1.000000"}},
+      {0, "1899-12-30", "2026-02-02", {"S|303|31|FX-2|1.000000", "S|303|32|null|1.000000"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Entidade) + " " + C.Inicio + " " + C.Fim);
+    EXPECT_EQ(LeQueryDoModulo(B.Banco, ClasseOrcamentoManutencao, "QItensParaManutencao",
+                              {{"iFK_Empresas", I(1)},
+                               {"iFK_Entidades", I(C.Entidade)},
+                               {"dEmissaoInicial", TValor::Texto(C.Inicio)},
+                               {"dEmissaoFinal", TValor::Texto(C.Fim)}},
+                              {"TIPONOTA", "CODIGONOTA", "PK", "NUMEROSERIE", "QUANTIDADE"}),
+              C.Esperado);
+  }
 }

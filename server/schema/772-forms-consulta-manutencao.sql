@@ -1,0 +1,6 @@
+/* The selection of the maintenance quotation and order queries, so that a
+   right can reach it. */
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Consulta Serviços de Manutenção', 'SelConServicoManutencao' from FORMS
+  having not exists (select 1 from FORMS where NOMEINTERNO = 'SelConServicoManutencao');
