@@ -257,6 +257,35 @@ TEST_F(PedidoVendaExpresso, PrecoNaUnidadeDeEmbalagem) {
   }
 }
 
+// Ctrl+Enter on the product field opens the product registration; the
+// product it answers gives its active grid row of the lowest key.
+TEST_F(PedidoVendaExpresso, CadastroDoProdutoDevolveGradeAtiva) {
+  Sessao.Executa({
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (6, 1, 1, 'S', 'G6', 'CAMISA')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (63, 6, 'G63', 'CAMISA G', 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (61, 6, 'G61', 'CAMISA P', 'N')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (62, 6, 'G62', 'CAMISA M', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (6, 6, 30, 40)",
+  });
+  std::vector<std::string> Rotinas;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
+    if (Rotina != "AbreCadProdutos") return AbreRotinaPorNome(Rotina, Dono, Valores);
+    Rotinas.push_back(Rotina);
+    return 6;
+  });
+  NaTela([](TCustomForm& F) {
+    F.FocusControl(Produto(F).Edit());
+    Driver::Pressiona(Teclas::VK_RETURN, ssCtrl);
+    EXPECT_EQ(Produto(F).LeText(), "G62");
+    Driver::Pressiona(Teclas::VK_RETURN);
+    ASSERT_EQ(Itens(F).RecordCount(), 1);
+    EXPECT_EQ(Itens(F).FieldByName("FK_GRADEPRODUTOS").AsInteger(), 62);
+    EXPECT_EQ(Item(F, "VALORTOTAL"), "40.00");
+  });
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  EXPECT_EQ(Rotinas, (std::vector<std::string>{"AbreCadProdutos"}));
+}
+
 // Deleting the middle item leaves the gap; the next takes the last + 1;
 // deleting all disables F12 and the next item is 1.
 TEST_F(PedidoVendaExpresso, ExclusaoSemRenumerar) {
