@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -284,6 +285,36 @@ TEST_F(PedidoVendaExpresso, CadastroDoProdutoDevolveGradeAtiva) {
   });
   DefineAberturaRotinas(AbreRotinaPorNome);
   EXPECT_EQ(Rotinas, (std::vector<std::string>{"AbreCadProdutos"}));
+}
+
+// "Consulta" opens the products available for sale and puts the one picked in
+// the product field; "Pedidos" opens the orders' list without a customer.
+TEST_F(PedidoVendaExpresso, BotoesConsultaEPedidos) {
+  std::vector<std::pair<std::string, std::vector<TValorRotina>>> Chamadas;
+  DefineAberturaRotinasValores([&](const std::string& Rotina, TComponent*, std::vector<TValorRotina>& Valores) {
+    Chamadas.emplace_back(Rotina, Valores);
+    return 10;
+  });
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
+    if (Rotina != "AbreCadPedidoVendaReduzido") return AbreRotinaPorNome(Rotina, Dono, Valores);
+    Chamadas.emplace_back(Rotina, Valores);
+    return 0;
+  });
+  NaTela([](TCustomForm& F) {
+    Driver::Clica(Controle(F, "BtnPrecos"));
+    EXPECT_EQ(Produto(F).LeText(), "P01");
+    EXPECT_TRUE(Produto(F).Focused() || Produto(F).Edit()->Focused());
+    Driver::Pressiona(Teclas::VK_RETURN);
+    ASSERT_EQ(Itens(F).RecordCount(), 1);
+    EXPECT_EQ(Item(F, "VALORTOTAL"), "10.00");
+    Driver::Clica(Controle(F, "BtnPedidos"));
+    EXPECT_EQ(Itens(F).RecordCount(), 1);
+  });
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
+  const std::vector<std::pair<std::string, std::vector<TValorRotina>>> Esperadas = {
+      {"AbreConProdutosDisponivelVendas", {1, 0}}, {"AbreCadPedidoVendaReduzido", {0, 0, 1, 0}}};
+  EXPECT_EQ(Chamadas, Esperadas);
 }
 
 // Deleting the middle item leaves the gap; the next takes the last + 1;
