@@ -40,7 +40,7 @@ using TIgualdade = std::pair<std::string, TValor>;
 // Whether the table has a row with those values; the server checks the
 // table and columns are the database's own.
 bool ExisteLinha(const std::string& Tabela, const std::vector<TIgualdade>& Iguais);
-// The key of the first such row; 0 when none.
+// The lowest key of such rows; 0 when none.
 int PkDaLinha(const std::string& Tabela, const std::vector<TIgualdade>& Iguais);
 
 // What else the code's row must be: another than the key PkDiferente (0:

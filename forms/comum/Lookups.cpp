@@ -118,8 +118,12 @@ void LigaCadastroProdutoDaVariante(TKvDbLookupComboBox& Combo) {
     TField* Campo = Dados ? Dados->FindField(Combo.DataField()) : nullptr;
     const TValor P =
         Campo && !Campo->IsNull() ? ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Campo->AsInteger()) : TValor();
-    Resultado =
+    const int Produto =
         AbreRotinaNomeada("AbreCadProdutos", Combo.Owner(), {P.EhInteiro() ? static_cast<int>(P.ComoInteiro()) : 0, 1});
+    // The product answered gives its active grid row of the lowest key.
+    Resultado = Produto == 0 ? 0
+                             : PkDaLinha("GRADEPRODUTO", {{"FK_PRODUTOS", TValor::Inteiro32(Produto)},
+                                                          {"ATIVO", TValor::Texto("S")}});
   };
 }
 

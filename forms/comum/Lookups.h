@@ -34,5 +34,6 @@ int PadraoConfiguracaoEtiqueta(int PkConfiguracao);
 void LigaCadastroConfiguracaoEtiqueta(TKvDbLookupComboBox& Combo);
 
 // A variant combo's extra button: the product registration on the bound
-// variant's product, answering the variant it picked.
+// variant's product, answering the active variant of lowest key of the
+// product it picked.
 void LigaCadastroProdutoDaVariante(TKvDbLookupComboBox& Combo);

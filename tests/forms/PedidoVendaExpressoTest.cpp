@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -255,6 +256,65 @@ TEST_F(PedidoVendaExpresso, PrecoNaUnidadeDeEmbalagem) {
     });
     ++Pk;
   }
+}
+
+// Ctrl+Enter on the product field opens the product registration; the
+// product it answers gives its active grid row of the lowest key.
+TEST_F(PedidoVendaExpresso, CadastroDoProdutoDevolveGradeAtiva) {
+  Sessao.Executa({
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, ATIVO, CODIGOPRODUTO, DESCRICAO) values (6, 1, 1, 'S', 'G6', 'CAMISA')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (63, 6, 'G63', 'CAMISA G', 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (61, 6, 'G61', 'CAMISA P', 'N')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, ATIVO) values (62, 6, 'G62', 'CAMISA M', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (6, 6, 30, 40)",
+  });
+  std::vector<std::string> Rotinas;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
+    if (Rotina != "AbreCadProdutos") return AbreRotinaPorNome(Rotina, Dono, Valores);
+    Rotinas.push_back(Rotina);
+    return 6;
+  });
+  NaTela([](TCustomForm& F) {
+    F.FocusControl(Produto(F).Edit());
+    Driver::Pressiona(Teclas::VK_RETURN, ssCtrl);
+    EXPECT_EQ(Produto(F).LeText(), "G62");
+    Driver::Pressiona(Teclas::VK_RETURN);
+    ASSERT_EQ(Itens(F).RecordCount(), 1);
+    EXPECT_EQ(Itens(F).FieldByName("FK_GRADEPRODUTOS").AsInteger(), 62);
+    EXPECT_EQ(Item(F, "VALORTOTAL"), "40.00");
+  });
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  EXPECT_EQ(Rotinas, (std::vector<std::string>{"AbreCadProdutos"}));
+}
+
+// "Consulta" opens the products available for sale and puts the one picked in
+// the product field; "Pedidos" opens the orders' list without a customer.
+TEST_F(PedidoVendaExpresso, BotoesConsultaEPedidos) {
+  std::vector<std::pair<std::string, std::vector<TValorRotina>>> Chamadas;
+  DefineAberturaRotinasValores([&](const std::string& Rotina, TComponent*, std::vector<TValorRotina>& Valores) {
+    Chamadas.emplace_back(Rotina, Valores);
+    return 10;
+  });
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
+    if (Rotina != "AbreCadPedidoVendaReduzido") return AbreRotinaPorNome(Rotina, Dono, Valores);
+    Chamadas.emplace_back(Rotina, Valores);
+    return 0;
+  });
+  NaTela([](TCustomForm& F) {
+    Driver::Clica(Controle(F, "BtnPrecos"));
+    EXPECT_EQ(Produto(F).LeText(), "P01");
+    EXPECT_TRUE(Produto(F).Focused() || Produto(F).Edit()->Focused());
+    Driver::Pressiona(Teclas::VK_RETURN);
+    ASSERT_EQ(Itens(F).RecordCount(), 1);
+    EXPECT_EQ(Item(F, "VALORTOTAL"), "10.00");
+    Driver::Clica(Controle(F, "BtnPedidos"));
+    EXPECT_EQ(Itens(F).RecordCount(), 1);
+  });
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
+  const std::vector<std::pair<std::string, std::vector<TValorRotina>>> Esperadas = {
+      {"AbreConProdutosDisponivelVendas", {1, 0}}, {"AbreCadPedidoVendaReduzido", {0, 0, 1, 0}}};
+  EXPECT_EQ(Chamadas, Esperadas);
 }
 
 // Deleting the middle item leaves the gap; the next takes the last + 1;

@@ -1,5 +1,6 @@
 #include "server/modules/lib/LeiturasServidor.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -114,7 +115,8 @@ std::string MontaExisteLinha(const TContextoSessao& Sessao, const std::string& T
   std::string Colunas;
   for (const std::string& Coluna : Pedido.Campos) Colunas += (Colunas.empty() ? "" : ", ") + Coluna;
   if (ColunaDeUsuario(Sessao.Banco, Tabela, "FK_EMPRESAS")) Colunas += ", FK_EMPRESAS";
-  return "select first 1 " + Colunas + " from " + Tabela + Onde;
+  const bool PorChave = std::find(Pedido.Campos.begin(), Pedido.Campos.end(), "PK") != Pedido.Campos.end();
+  return "select first 1 " + Colunas + " from " + Tabela + Onde + (PorChave ? "\norder by PK" : "");
 }
 
 }  // namespace
