@@ -1,5 +1,5 @@
-// The buying road through a real server on 127.0.0.1: a pending
-// requisition becomes a quotation by "Gera por Requisição" on its form, the
+// The buying road through a real server on 127.0.0.1: a requisition typed
+// on its form becomes a quotation by "Gera por Requisição" of the next, the
 // save asking its two registered suppliers; their answers and the approval
 // written as the answers' entry does; "Gera Pedido" / "Cotação" on the order
 // form makes the order from the approved row, saved and read back.
@@ -17,6 +17,7 @@
 #include "forms/compras/CadPedidoCompra.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
 #include "forms/compras/GeraPedidoCompraCotacao.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -30,7 +31,7 @@ using DriverCaminhoCotacao = TDriverSemJanela;
 // Suppliers 10 "ACO NORTE" and 11 "BRASIL FIXADORES" registered for
 // product 21 (variant 31 "P01", IPI situation 1) and asked by themselves,
 // operation 20 of entry computing IPI, quotations numbered
-// from 1, requisition 61 of 12 screws pending.
+// from 1, requisitions numbered from 1.
 const std::vector<std::string> CadastroCaminhoCotacao{
     "update EMPRESAS set TIPOEMPRESA = 'C', FK_GRUPOEMPRESAS = 1 where PK = 1",
     "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -52,8 +53,9 @@ const std::vector<std::string> CadastroCaminhoCotacao{
     " values (1, 21, 10, 0, 4.10)",
     "insert into FORNECEDORPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES, MINIMOFORNECIDO, PRECOULTIMACOMPRA)"
     " values (2, 21, 11, 0, 4.00)",
-    "insert into REQUISICAOCOMPRA (PK, FK_EMPRESAS, FK_GRADEPRODUTO, CODIGO, DATA, QUANTIDADE, DESCRICAOPRODUTO)"
-    " values (61, 1, 31, 1, '2026-03-01', 12, 'PARAFUSO DA LINHA')",
+    "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+    " select next value for G_PARAMETRONUMERACAO, 1, PK, 'S', 0 from TIPOCADASTRO"
+    " where DESCRICAO = 'REQUISIÇÃO DE COMPRA'",
 };
 
 class CaminhoCotacaoTcp : public ::testing::Test {
@@ -105,6 +107,21 @@ protected:
 // 2.34, the order 46.80 + 2.34 = 49.14.
 TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
   ASSERT_TRUE(Sessao.PorTcp());
+  bool Requisitou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Requisitou = true;
+    auto& Tela = dynamic_cast<TTelaGenerica&>(F);
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "DbLCBProduto", "P01");
+    Digita(Tela, "DBEDQuantidade", "12");
+    EXPECT_EQ(Clique(Tela, "BtnGrava"), std::vector<std::string>{});
+    CancelaSeguinte(Tela, Tela.DataSet());
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreCadRequisicaoCompra", nullptr, 0);
+  ASSERT_TRUE(Requisitou);
+  const std::string Requisicao = Le("select PK from REQUISICAOCOMPRA where CODIGO = 1");
+  ASSERT_FALSE(Requisicao.empty());
   bool Abriu = false;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     Abriu = true;
@@ -128,7 +145,8 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
   const std::string Cotacao = Le("select PK from COTACAO where CODIGO = 1");
   ASSERT_FALSE(Cotacao.empty());
   EXPECT_EQ(Le("select I.CODIGOITEM from REQUISICAOCOMPRA R join ITENSCOTACAO I on I.PK = R.FK_ITENSCOTACAO"
-               " where R.PK = 61"),
+               " where R.PK = " +
+               Requisicao),
             "1");
   const std::string Precos =
       "select list(L, ';') from (select E.NOME || ':' || P.QUANTIDADE || ':' || P.VALORUNITARIO"
