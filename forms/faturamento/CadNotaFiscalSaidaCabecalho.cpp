@@ -206,39 +206,8 @@ private:
     HabilitaEdicao(Numero, Digitado);
   }
 
-  // The fiscal-message picker beside the calculated message, bound to no
-  // field: the message picked is appended to the fiscal message and the
-  // picker emptied.
   void CriaMensagemFiscal() {
-    auto* Calculada = dynamic_cast<TControl*>(T.FindComponent("EdBMensagemCalculada"));
-    if (!Calculada) return;
-    TWinControl* Pagina = Calculada->Parent();
-    const int Esquerda = Calculada->Left() + Calculada->Width() + 16, Topo = Calculada->Top();
-    auto* Rotulo = new TLabel(&T);
-    Rotulo->SetParent(Pagina);
-    Rotulo->SetCaption("Mensagem Fiscal");
-    Rotulo->SetBounds(Esquerda, Topo + 3, 96, 13);
-    auto* Picker = new TKvDbLookupComboBox(&T);
-    Picker->SetName("DbLCBObservacaoFiscal");
-    Picker->SetParent(Pagina);
-    Picker->SetBounds(Esquerda + 100, Topo, 70, 24);
-    ConfiguraLookup(*Picker, ProcuraLookup("MensagemNotaFiscal"));
-    auto* Descricao = new TEdit(&T);
-    Descricao->SetName("EdBObservacaoFiscal");
-    Descricao->SetParent(Pagina);
-    Descricao->SetReadOnly(true);
-    Descricao->SetTabStop(false);
-    Descricao->SetBounds(Picker->Left() + Picker->Width() + 6, Topo, 250, 21);
-    Picker->AtribuiEditAssociado(Descricao);
-    Rotulo->SetFocusControl(Picker);
-    const auto Escolhe = [this, Picker](TComponent*) {
-      const int Chave = ChaveEscolhida(*Picker);
-      if (Chave == 0) return;
-      Picker->AtribuiText("");
-      T.IncluiMensagemFiscal(Chave);
-    };
-    EncadeiaEvento(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
-    Picker->OnCloseUp = Escolhe;
+    CriaSeletorMensagemFiscal(T, [this](int Chave) { T.IncluiMensagemFiscal(Chave); });
   }
 
   void SaiMensagemCalculada() {

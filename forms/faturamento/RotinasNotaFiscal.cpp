@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/KvInterpretador.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -9,10 +10,14 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ConsultaTela.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/EventosTela.h"
+#include "forms/comum/Lookups.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
 #include "regras/faturamento/RotinasNota.h"
 
 namespace {
@@ -177,4 +182,39 @@ std::string ExpandeMensagemPadraoNota(TClientDataSet& Nota, const TClientDataSet
   ExpandeMacrosMensagemNota(&Nota, Motivo, ComEndereco ? EnderecoFaturamento->FieldByName("UF").AsString() : "",
                             Descricao.ComoTexto(), Texto);
   return Texto;
+}
+
+void CriaSeletorMensagemFiscal(TTelaGenerica& T, std::function<void(int Chave)> Inclui) {
+  auto* Calculada = dynamic_cast<TControl*>(T.FindComponent("EdBMensagemCalculada"));
+  if (!Calculada) return;
+  TWinControl* Pagina = Calculada->Parent();
+  const int Esquerda = Calculada->Left() + Calculada->Width() + 16, Topo = Calculada->Top();
+  auto* Rotulo = new TLabel(&T);
+  Rotulo->SetParent(Pagina);
+  Rotulo->SetCaption("Mensagem Fiscal");
+  Rotulo->SetBounds(Esquerda, Topo + 3, 96, 13);
+  auto* Picker = new TKvDbLookupComboBox(&T);
+  Picker->SetName("DbLCBObservacaoFiscal");
+  Picker->SetParent(Pagina);
+  Picker->SetBounds(Esquerda + 100, Topo, 70, 24);
+  ConfiguraLookup(*Picker, ProcuraLookup("MensagemNotaFiscal"));
+  auto* Descricao = new TEdit(&T);
+  Descricao->SetName("EdBObservacaoFiscal");
+  Descricao->SetParent(Pagina);
+  Descricao->SetReadOnly(true);
+  Descricao->SetTabStop(false);
+  Descricao->SetBounds(Picker->Left() + Picker->Width() + 6, Topo, 250, 21);
+  Picker->AtribuiEditAssociado(Descricao);
+  Rotulo->SetFocusControl(Picker);
+  // A box already laid out narrower than the three grows to hold them.
+  if (const int Direita = Descricao->Left() + Descricao->Width() + 8; Pagina->Width() > 0 && Pagina->Width() < Direita)
+    Pagina->SetWidth(Direita);
+  const auto Escolhe = [Picker, Inclui = std::move(Inclui)](TComponent*) {
+    const int Chave = ChaveEscolhida(*Picker);
+    if (Chave == 0) return;
+    Picker->AtribuiText("");
+    Inclui(Chave);
+  };
+  EncadeiaEvento(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
+  Picker->OnCloseUp = Escolhe;
 }

@@ -3,9 +3,11 @@
 // invoices, form printing and the outgoing invoice share: the message
 // macros, the digital authentication, the cash desk's model-22 series and
 // the all-or-nothing address check.
+#include <functional>
 #include <string>
 
 class TClientDataSet;
+class TTelaGenerica;
 
 // Every "[[expression]]" of the message evaluated by the formula interpreter
 // over the invoice's row (ResolveVariavelMacroNota). Without an invoice, or
@@ -17,6 +19,11 @@ void ExpandeMacrosMensagemNota(TClientDataSet* Nota, int FK_MotivoIsencaoIcms, c
 // above over the invoice, with its client's ICMS exemption reason and the
 // state of its billing address (none: no state); empty for no message.
 std::string ExpandeMensagemPadraoNota(TClientDataSet& Nota, const TClientDataSet* EnderecoFaturamento, int Mensagem);
+// The fiscal-message picker ("DbLCBObservacaoFiscal", standard messages of
+// the invoices' text) beside the calculated message's description
+// ("EdBMensagemCalculada"), bound to no field: the key picked is handed to
+// Inclui and the picker emptied. Nothing without that description.
+void CriaSeletorMensagemFiscal(TTelaGenerica& Tela, std::function<void(int Chave)> Inclui);
 // A macro name's value as an interpreter literal, while a message is being
 // expanded; an unknown name, or no invoice, gives the empty text.
 std::string ResolveVariavelMacroNota(const std::string& Nome);

@@ -26,6 +26,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/DadosClienteNotaSaida.h"
 #include "forms/faturamento/PainelEnderecoNota.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
 #include "forms/faturamento/TributacaoNFSaida.h"
 #include "forms/servicos/CadNotaFiscalServicoRegras.h"
 #include "forms/servicos/FiltroNFServico.h"
@@ -336,6 +337,7 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
         if (TLinha* Endereco = this->Linha(Linha))
           SelecionaEnderecoEntidadeNota(this, DataSet(), Endereco->DataSet, Tipo, Letra);
       };
+  CriaSeletorMensagemFiscal(*this, [this](int Chave) { IncluiMensagemFiscal(Chave); });
   // The client's data as the invoice keeps them.
   if (auto* Dados = dynamic_cast<TControl*>(FindComponent("SBDadosCliente")))
     Dados->OnClick = [this](TComponent*) {

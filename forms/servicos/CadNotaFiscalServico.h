@@ -100,6 +100,9 @@ public:
   // While the invoice is edited: the calculated message, the chosen standard
   // message with its expressions expanded over the invoice (none: empty).
   void AtualizaMensagemCalculada();
+  // While the invoice is edited: the standard message of that key, expanded,
+  // appended to the fiscal message.
+  void IncluiMensagemFiscal(int Chave);
   // The item being edited: its total and taxes.
   void CalculaItem();
   // The taxes of the current item with a product through the outgoing

@@ -10,6 +10,7 @@
 #include "forms/faturamento/LimitesRetencaoEmpresa.h"
 #include "forms/servicos/CadNotaFiscalServico.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
+#include "regras/faturamento/CabecalhoNotaSaida.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "regras/servicos/TotaisNotaServico.h"
@@ -217,6 +218,16 @@ void TCadNotaFiscalServico::RecalculaTotais() {
                    {"TOTALNOTASAIDA", T.TotalNotaSaida}};
   for (const auto& C : Cabecalho) EscreveServico(N, C.Campo, C.Valor);
   AtualizaMensagemCalculada();
+}
+
+void TCadNotaFiscalServico::IncluiMensagemFiscal(int Chave) {
+  TKvClientDataSet& N = DataSet();
+  if (!N.EmEdicao()) return;
+  TLinha* Faturamento = Linha("EnderecoFaturamento");
+  const std::string Texto = ExpandeMensagemPadraoNota(N, Faturamento ? &Faturamento->DataSet : nullptr, Chave);
+  if (!Texto.empty())
+    N.FieldByName("MENSAGEMFISCAL")
+        .SetAsString(RegrasCabecalhoNota::AcrescentaLinha(N.FieldByName("MENSAGEMFISCAL").AsString(), Texto));
 }
 
 void TCadNotaFiscalServico::AtualizaMensagemCalculada() {

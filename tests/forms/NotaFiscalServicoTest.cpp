@@ -797,8 +797,9 @@ TEST_F(NotaFiscalServico, ClienteTrazSeusEnderecos) {
 }
 
 // The client chosen appends its fiscal message to the one typed, after a
-// line break; a client without one leaves the text as it was. The store
-// asking for it, each client chosen has its data confirmed first.
+// line break; a client without one leaves the text as it was; so does a
+// standard message picked. The store asking for it, each client
+// chosen has its data confirmed first.
 TEST_F(NotaFiscalServico, ClienteAcrescentaSuaMensagemFiscal) {
   Sessao.Executa({"update CONFIGURACAOLOJA set CONFIRMADADOSCLIENTENANOTA = 'S' where FK_EMPRESAS = 1"});
   RecarregaConfiguracaoLoja();
@@ -808,6 +809,8 @@ TEST_F(NotaFiscalServico, ClienteAcrescentaSuaMensagemFiscal) {
     return 0;
   });
   Sessao.Executa({"update CLIENTES set MENSAGEMFISCAL = 'RETER ISS NA FONTE' where FK_ENTIDADES = 10",
+                  "insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM,"
+                  " DESCRICAOREDUZIDA, DESCRICAO) values (61, 1, 1, 61, 'OBRA', 'OBRA 7')",
                   "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
                   " values (11, 11, 'COMERCIO', 'S', 1, 'S', 1)",
                   "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'N')"});
@@ -822,6 +825,10 @@ TEST_F(NotaFiscalServico, ClienteAcrescentaSuaMensagemFiscal) {
     EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "CONTRATO 12");
     DigitaEm(Tela, "DbLCBCliente", "10");
     EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "CONTRATO 12\r\nRETER ISS NA FONTE");
+    // A standard message picked is appended too, and the picker emptied.
+    DigitaEm(Tela, "DbLCBObservacaoFiscal", "61");
+    EXPECT_EQ(N.FieldByName("MENSAGEMFISCAL").AsString(), "CONTRATO 12\r\nRETER ISS NA FONTE\r\nOBRA 7");
+    EXPECT_EQ(DriverServico::Procura<TKvDbLookupComboBox>(Tela, "DbLCBObservacaoFiscal")->Edit()->Text(), "");
   });
   DefineAberturaRotinas(nullptr);
   EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreAtualizacaoCadCliente 11", "AbreAtualizacaoCadCliente 10"}));

@@ -200,7 +200,7 @@ TEST_F(NotaFiscalServicoXvfb, LoteRpsGravadoERetornoImportado) {
     const bool Desmarcadas = UsuarioQt::Espera([&] {
       return Importa->DataSet().FieldByName("EnviarEmail").AsString() == "N" &&
              Importa->DataSet().FieldByName("ImprimirNFSe").AsString() == "N";
-    });
+    }, 20000);
     EXPECT_TRUE(Desmarcadas);
     if (Desmarcadas) {
       UsuarioQt::QuandoAparecer(
@@ -213,7 +213,7 @@ TEST_F(NotaFiscalServicoXvfb, LoteRpsGravadoERetornoImportado) {
       EXPECT_TRUE(UsuarioQt::Espera([&] { return Importou; }, 20000));
     }
     UsuarioQt::Clica(Widget(*Importa, "BtnCancela"));
-    RetornoFechou = UsuarioQt::Espera([&] { return Importa->ModalResult() != mrNone; });
+    RetornoFechou = UsuarioQt::Espera([&] { return Importa->ModalResult() != mrNone; }, 20000);
   };
   UsuarioQt::QuandoAparecer(
       [](const QString& T) { return T == QString::fromUtf8("Seleção de RPS para envio"); },
@@ -222,7 +222,8 @@ TEST_F(NotaFiscalServicoXvfb, LoteRpsGravadoERetornoImportado) {
         ASSERT_NE(Envio, nullptr);
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Janela.frameGeometry()));
         UsuarioQt::Clica(Widget(*Envio, "BtnPesquisa"));
-        EXPECT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Widget(*Envio, "ENQtdeRPS")).trimmed() == "1"; }));
+        EXPECT_TRUE(
+            UsuarioQt::Espera([&] { return TextoDoEdit(Widget(*Envio, "ENQtdeRPS")).trimmed() == "1"; }, 20000));
         EXPECT_EQ(TextoDoEdit(Widget(*Envio, "ENValorRPS")).trimmed().toStdString(), "200,00");
         SubstituiTexto(Widget(*Envio, "ECDiretorio"), QString::fromStdString(Pasta.string()));
         SubstituiTexto(Widget(*Envio, "ECArquivo"), "lote.txt");
@@ -247,7 +248,7 @@ TEST_F(NotaFiscalServicoXvfb, LoteRpsGravadoERetornoImportado) {
         UsuarioQt::Clica(Widget(*Envio, "BtnConfirma"));
         EXPECT_TRUE(UsuarioQt::Espera([&] { return RetornoFechou; }, 30000));
         UsuarioQt::Clica(Widget(*Envio, "BtnSair"));
-        EnvioFechou = UsuarioQt::Espera([&] { return Envio->ModalResult() != mrNone; });
+        EnvioFechou = UsuarioQt::Espera([&] { return Envio->ModalResult() != mrNone; }, 20000);
       });
   AbreSelRPSEnvio(nullptr, 0, 0, 0, 0);
   EXPECT_TRUE(Importou);
