@@ -1629,6 +1629,31 @@ update CONFIGURACAOLOJA set
   where FK_EMPRESAS = 1 and FK_OPNOTAFISCALREMESSALOCACAO is null and FK_OPNOTAFISCALRETORNOLOCACAO is null
     and FK_OPNOTAFISCALLOCACAO is null and FK_SERIENOTALOCACAO is null;
 
+/* Sales coming back: operation 8, an entry issued on an own invoice whose
+   purpose is a return, by the customer, with the natures of a sale's return
+   in the state (1.202) and outside it (2.202); the goods re-enter the depot,
+   the sale's ICMS, PIS and COFINS come back, no title is raised. */
+insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, INCORPORANOTOTAL,
+    GERAFINANCEIRO, CALCULAICMS, CALCULAICMSST, CALCULAIPI, CALCULAPIS, CALCULACOFINS, DEVOLUCAO, FK_OPFISICAESTOQUE)
+  select next value for G_NATUREZAFISCAL, 1, D.CODIGO, 'Devolução de venda de mercadoria', 'N', 'S', 'N',
+    'S', 'N', 'N', 'S', 'S', 'S', F.PK
+  from (select cast('1.202' as varchar(8)) as CODIGO from RDB$DATABASE
+        union all select '2.202' from RDB$DATABASE) D
+  join OPFISICAESTOQUE F on F.FK_GRUPOEMPRESAS = 1 and F.CODIGOOPFISICAESTOQUE = 1
+  where not exists (select 1 from NATUREZAFISCAL N where N.FK_GRUPOEMPRESAS = 1 and N.CODIGONATUREZA = D.CODIGO);
+
+insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,
+    FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, EMISSAOEMNOTAPROPRIA, GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO,
+    OPERACAOBENEFICIAMENTO, CALCULAICMS, CALCULAICMSSUBSTTRIB, CALCULAIPI, CALCULAPIS, CALCULACOFINS, CALCULAII,
+    OPERACAOVENDA, FK_NATUREZALOCAL, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL,
+    FK_NATUREZAINTERESTADUALSTRIB)
+  select next value for G_OPNOTAFISCAL, 1, 8, 'Devolução de Venda', 'E', 1, 4, 'C', 'S', 'N', 'N', 'N', 'S', 'N', 'N',
+    'S', 'S', 'N', 'N', L.PK, L.PK, L.PK, I.PK, I.PK
+  from NATUREZAFISCAL L
+  join NATUREZAFISCAL I on I.FK_GRUPOEMPRESAS = 1 and I.CODIGONATUREZA = '2.202'
+  where L.FK_GRUPOEMPRESAS = 1 and L.CODIGONATUREZA = '1.202'
+    and not exists (select 1 from OPNOTAFISCAL O where O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 8);
+
 /* The import content sheet (FCI) of the manufactured shelf bracket on day
    one: its NCM and the values of the month's calculation, not sent yet (no
    FCI code): imported share 0.76 (its two imported screws at 0.38), average

@@ -296,6 +296,30 @@ TEST_F(DadosDemonstracao, OperacoesDeRemessaERetornoDaLocacao) {
             (TLinhas{{"6", "6.908", "N", "N", "N", "S", "1"}, {"7", "2.909", "N", "N", "N", "E", "1"}}));
 }
 
+// A sale comes back on operation 8, an entry on an own invoice whose purpose
+// is a return, by the customer, with the natures of a sale's return in the
+// state and outside it, of ICMS, PIS and COFINS and no title, into the depot.
+TEST_F(DadosDemonstracao, OperacaoDeDevolucaoDeVenda) {
+  EXPECT_EQ(L("select TIPO, FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, EMISSAOEMNOTAPROPRIA, GERAFINANCEIRO,"
+              " OPERACAOBENEFICIAMENTO, CALCULAICMS, CALCULAIPI, CALCULAPIS, CALCULACOFINS from OPNOTAFISCAL"
+              " where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 8"),
+            (TLinhas{{"E", "4", "C", "S", "N", "N", "S", "N", "S", "S"}}));
+  const std::string Naturezas =
+      "select N.CODIGONATUREZA, N.DEVOLUCAO, N.FATURAMENTO, N.GERAFINANCEIRO, N.INCORPORANOTOTAL, N.CALCULAICMS,"
+      " F.PRIMEIROLANCAMENTO, S.CODIGOESTOQUE from ENTIDADES E"
+      " join GRADEPRODUTO G on G.CODIGOPRODUTO = '01.001.0001'"
+      " join OPNOTAFISCAL O on O.FK_GRUPOEMPRESAS = 1 and O.CODIGOOPNOTA = 8"
+      " cross join P_NATUREZAFISCALPRODUTO(1, E.PK, G.PK, O.PK, 0) P"
+      " join NATUREZAFISCAL N on N.PK = P.IFK_NATUREZAFISCAL"
+      " join OPFISICAESTOQUE F on F.PK = N.FK_OPFISICAESTOQUE"
+      " join ESTOQUE S on S.PK = F.FK_ESTOQUELCTO1"
+      " where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = 1";
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"1.202", "S", "N", "N", "S", "S", "E", "1"}}));
+  Executa(Banco.Banco, {"update ENTIDADESENDERECOS set FK_ESTADOS = 33 where FK_ENTIDADES ="
+                        " (select PK from ENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGO = 1)"});
+  EXPECT_EQ(L(Naturezas), (TLinhas{{"2.202", "S", "N", "N", "S", "S", "E", "1"}}));
+}
+
 // Each product of the grid with its NCM, ICMS 18 %, PIS 0,65 %, COFINS 3 %
 // and its price in table 1.
 TEST_F(DadosDemonstracao, ProdutosComNcmImpostosEPreco) {
