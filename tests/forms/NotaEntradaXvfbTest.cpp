@@ -14,6 +14,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/compras/CadNotaFiscalEntrada.h"
+#include "forms/compras/SelDevolucaoNSSaida.h"
 #include "forms/compras/TributacaoNFEntrada.h"
 #include "platform/data/Field.h"
 #include "tests/forms/ConfereDisposicao.h"
@@ -112,6 +113,45 @@ TEST_F(NotaEntradaItensXvfb, ItemDigitadoNaNotaDaDemonstracao) {
                           " left join UNIDADEMEDIDA U on U.PK = I.FK_UNIDADEMEDIDA"
                           " where F.CODIGONOTA = 4521 and I.CODITEM = 2"),
             (TLinhas{{"2", "01.001.0002", "50.000000", "22.50", "1.102", "4.05", "UN"}}));
+  Forma->Close();
+}
+
+// Invoice 4521 moved by keys to the demonstration's sale return, operation
+// 8: "Sim" to the question empties its items and the return selection of
+// outgoing invoices opens; cancelled, the invoice is a return by a customer.
+TEST_F(NotaEntradaItensXvfb, DevolucaoDeVendaAbreASelecaoDasNotasDeSaida) {
+  const int Pk = std::stoi(Sessao.Valor("select PK from NOTAFISCALENTRADA where CODIGONOTA = 4521"));
+  auto Forma = Abre("TCadNotaFiscalEntrada", Pk);
+  auto& Nota = dynamic_cast<TCadNotaFiscalEntrada&>(*Forma);
+  UsuarioQt::Clica(Widget(*Forma, "BtnAltera"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().EmEdicao(); }));
+  bool Perguntou = false;
+  std::string Selecao;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Deseja realmente alterar o Tipo de Nota ?"; },
+                            [&](QWidget& J) {
+                              Perguntou = true;
+                              EXPECT_TRUE(UsuarioQt::Responde(J, "Sim"));
+                            });
+  UsuarioQt::QuandoAparecer(
+      [](const QString& T) { return T == QString::fromUtf8("Devolução Nota Fiscal de Saída"); }, [&](QWidget&) {
+        auto* F = dynamic_cast<TSelDevolucaoNSSaida*>(Screen().ActiveForm());
+        ASSERT_NE(F, nullptr);
+        Selecao = F->Caption();
+        UsuarioQt::Fotografa(PASTA_SAIDA "/SelDevolucaoNSSaida.png");
+        UsuarioQt::Clica(Widget(*F->BtnCancela));
+      });
+  DigitaNaJanela(*Forma, "DbLCBOpNotaFiscal", "8");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Selecao.empty(); }));
+  EXPECT_TRUE(Perguntou);
+  EXPECT_EQ(Selecao, "Devolução Nota Fiscal de Saída");
+  EXPECT_EQ(Forma->DataSet().FieldByName("FK_OPNOTAFISCAL").AsString(),
+            Sessao.Valor("select PK from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 8"));
+  EXPECT_EQ(Forma->DataSet().FieldByName("FK_FINALIDADEEMISSAONF").AsString(), "4");
+  EXPECT_EQ(Nota.cdsItensNota().RecordCount(), 0);
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
+  UsuarioQt::Clica(Widget(*Forma, "BtnCancela"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Forma->DataSet().EmEdicao(); }));
   Forma->Close();
 }
 
