@@ -314,6 +314,34 @@ TEST_F(GeraNotaEntradaPedido, MarcasCreditoELotes) {
   }));
 }
 
+// Quantities typed at three decimals and the entry kept at two: item 13's
+// 2,996 is 3,00 to receive, and its lots 1 + 1,996 = 2,996 also make 3,00,
+// so the item is whole, not struck out; the item retyped as 2,994 (2,99)
+// with the same lots is.
+TEST_F(GeraNotaEntradaPedido, SomaDosLotesComparadaArredondada) {
+  Configura("ENTRADADIFERENTEPEDIDO = 'S', CASASDECIMAISQTDESAIDA = 3");
+  EXPECT_FALSE(Abre([&](TGeraNotaEntradaPedido& F) {
+    PesquisaFornecedor(F);
+    VaiPara(*F.DBGPedidos, 1);
+    DriverGeraEntrada::Pressiona(Teclas::VK_SPACE);
+    VaiPara(*F.DBGItensPedido, 2);
+    Responde("2,996");
+    DriverGeraEntrada::Pressiona(Teclas::VK_RETURN);
+    EXPECT_EQ(Estado(F), "701X0: 1X6/6 3X2,996/3 | 702: 1/2");
+    LotesDigitados({{"L1", "1"}, {"L2", "1,996"}});
+    DriverGeraEntrada::Clica(*F.BtnLotes);
+    EXPECT_EQ(Lotes(F), (std::vector<std::string>{"13:L1=1", "13:L2=1,996"}));
+    EXPECT_FALSE(F.ItemRiscado());
+    VaiPara(*F.DBGItensPedido, 2);
+    Responde("2,994");
+    DriverGeraEntrada::Pressiona(Teclas::VK_RETURN);
+    EXPECT_EQ(Estado(F), "701X0: 1X6/6 3X2,994/3 | 702: 1/2");
+    EXPECT_EQ(Lotes(F), (std::vector<std::string>{"13:L1=1", "13:L2=1,996"}));
+    EXPECT_TRUE(F.ItemRiscado());
+    DriverGeraEntrada::Pressiona(Teclas::VK_ESCAPE);
+  }));
+}
+
 // From the invoice's "Gera Nota" / "Pedido de Compra": both orders marked
 // (+), item 11 received 5 of its 6 and item 13 with lots L1 1 and L2 2.
 // The invoice: discounts 10.00 + 5.00 = 15.00 at 0 %, "701/702", items by
