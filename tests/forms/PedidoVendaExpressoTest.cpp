@@ -489,6 +489,84 @@ TEST_F(PedidoVendaExpresso, TeclasEClienteDepoisDosItens) {
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
 }
 
+// P01 and P02 in situation 2 with the state's margin of 40 % and rate of
+// 18 %, typed for a contributor: 10 x 10.00 = 100.00 with ICMS 18.00, ST
+// base 140.00 and ST 25.20 - 18.00 = 7.20; 2 x 25.00 = 50.00 with ICMS 9.00,
+// ST base 70.00 and ST 12.60 - 9.00 = 3.60; net 150.00 + 10.80 = 160.80. A
+// final consumer, or a customer not contributing ICMS, typed after the items
+// leaves no ST on any item and the net at 150.00.
+TEST_F(PedidoVendaExpresso, ClienteSemSTDepoisDosItensZeraST) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 35",
+      "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAICMSSUBSTTRIB = 'S' where PK = 20",
+      "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+      "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 1, ALIQUOTAICMS = 18, FK_SITUACAOTRIBUTARIAICMS = 2"
+      " where PK in (1, 2)",
+      "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM, FK_ESTADOSDESTINO,"
+      " FK_SITUACAOTRIBUTARIAICMS, IVASUBSTTRIB) values (1, 1, 35, 35, 2, 40)",
+  });
+  const struct {
+    int Entidade;
+    const char *Consumidor, *Contribuinte;
+  } Clientes[] = {{13, "N", "S"}, {14, "S", "S"}, {15, "N", "N"}};
+  for (const auto& C : Clientes) {
+    const std::string Pk = std::to_string(C.Entidade);
+    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_EMPRESAS,"
+                    " FK_GRUPOEMPRESAS) values (" + Pk + ", " + Pk + ", 'CLIENTE " + Pk + "', 'C" + Pk + "', 'S', 'S', 1, 1)",
+                    "update or insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (" + Pk +
+                        ", " + Pk + ", '" + C.Consumidor + "', '" + C.Contribuinte + "') matching (FK_ENTIDADES)",
+                    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (" +
+                        Pk + ", " + Pk + ", 2, 35, 'SP')"});
+  }
+  Sessao.Executa({"update CONFIGURACAOLOJA set FK_CLIENTEDEFAULTVENDA = 13 where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  const char* CamposST[] = {"IVASUBSTTRIB",        "BASEICMSSUBSTTRIB",   "VALORICMSSUBSTTRIB", "ALIQUOTAICMSSUBSTTRIB",
+                            "REDUCAOICMSSUBSTTRIB", "BASEFCPST",           "PERCFCPST",          "VALORFCPST"};
+  for (const char* Sem : {"14", "15"}) {
+    SCOPED_TRACE(Sem);
+    NaTela([&](TCustomForm& F) {
+      Produto(F, "10xP01");
+      Produto(F, "2x12345");
+      TClientDataSet& I = Itens(F);
+      ASSERT_EQ(I.RecordCount(), 2);
+      const struct {
+        const char *Icms, *Base, *Valor;
+      } Esperados[] = {{"18", "140", "7.2"}, {"9", "70", "3.6"}};
+      I.First();
+      for (const auto& E : Esperados) {
+        EXPECT_EQ(I.FieldByName("VALORICMS").AsBCD(), Dp(E.Icms));
+        EXPECT_EQ(I.FieldByName("IVASUBSTTRIB").AsBCD(), Dp("40"));
+        EXPECT_EQ(I.FieldByName("ALIQUOTAICMSSUBSTTRIB").AsBCD(), Dp("18"));
+        EXPECT_EQ(I.FieldByName("BASEICMSSUBSTTRIB").AsBCD(), Dp(E.Base));
+        EXPECT_EQ(I.FieldByName("VALORICMSSUBSTTRIB").AsBCD(), Dp(E.Valor));
+        I.Next();
+      }
+      TClientDataSet& Pedido = *dynamic_cast<TKvDbEditNum&>(Controle(F, "DbENDesconto")).DataSource()->DataSet();
+      EXPECT_EQ(Pedido.FieldByName("VALORICMSSUBSTTRIB").AsBCD(), Dp("10.8"));
+      EXPECT_EQ(Texto(F, "ENTotalLiquido"), "160,80");
+      F.FocusControl(Produto(F).Edit());
+      Driver::Pressiona(Teclas::VK_F1 + 8);
+      auto& Cliente = dynamic_cast<TKvDbLookupComboBox&>(Controle(F, "DbLCBCliente"));
+      Cliente.SelecionaTexto();
+      Driver::Digita(Sem);
+      Driver::Pressiona(Teclas::VK_TAB);
+      EXPECT_EQ(Pedido.FieldByName("FK_ENTIDADES").AsString(), Sem);
+      ASSERT_EQ(I.RecordCount(), 2);
+      I.First();
+      for (const auto& E : Esperados) {
+        for (const char* Campo : CamposST) EXPECT_EQ(I.FieldByName(Campo).AsBCD(), TDecimal()) << Campo;
+        EXPECT_EQ(I.FieldByName("VALORICMS").AsBCD(), Dp(E.Icms));
+        I.Next();
+      }
+      for (const char* Campo : {"BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB", "BASEFCPST", "VALORFCPST"})
+        EXPECT_EQ(Pedido.FieldByName(Campo).AsBCD(), TDecimal()) << Campo;
+      EXPECT_EQ(Pedido.FieldByName("TOTALLIQUIDO").AsBCD(), Dp("150"));
+      EXPECT_EQ(Texto(F, "ENTotalLiquido"), "150,00");
+    });
+  }
+}
+
 // With the sale by telephone the search opens as the form shows (Esc: no
 // customer taken) and on F9, whose customer becomes the order's; its
 // observation is shown when the store asks it.
