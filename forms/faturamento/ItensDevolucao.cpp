@@ -5,6 +5,7 @@
 
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Rotinas.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -21,7 +22,7 @@ void Marca(TKvClientDataSet& Itens, bool Marcar) {
   if (!Itens.Active() || Itens.IsEmpty()) return;
   Itens.Edit();
   Itens.FieldByName("CalcMarcado").SetAsString(Marcar ? "X" : " ");
-  Itens.FieldByName("CalcQtdeDevolver").SetAsFloat(Marcar ? Itens.FieldByName("QUANTIDADEITEM").AsFloat() : 0);
+  Itens.FieldByName("CalcQtdeDevolver").SetAsBCD(Marcar ? Itens.FieldByName("QUANTIDADEITEM").AsBCD() : TDecimal());
   Itens.Post();
 }
 

@@ -16,6 +16,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/ItensDevolucao.h"
+#include "platform/base/Decimal.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -197,15 +198,15 @@ void TSelDevolucaoNotas::CarregaItensNota(int PkNota, bool Marcados) {
   cdsLeItensNota.Params.ParamByName(FLado.ParametroItens).Value = TValor::Inteiro32(PkNota);
   cdsLeItensNota.Abre();
   for (cdsLeItensNota.First(); !cdsLeItensNota.Eof(); cdsLeItensNota.Next()) {
-    const double Devolvida =
-        *FLado.CampoDevolvida ? cdsLeItensNota.FieldByName(FLado.CampoDevolvida).AsFloat() : 0;
-    const double Resto = cdsLeItensNota.FieldByName("QuantidadeItem").AsFloat() - Devolvida;
-    if (Resto <= 0) continue;
+    const TDecimal Devolvida =
+        *FLado.CampoDevolvida ? cdsLeItensNota.FieldByName(FLado.CampoDevolvida).AsBCD() : TDecimal();
+    const TDecimal Resto = cdsLeItensNota.FieldByName("QuantidadeItem").AsBCD() - Devolvida;
+    if (Resto <= TDecimal()) continue;
     cdsItens.Append();
     for (const char* Campo : FLado.CamposItem) cdsItens.FieldByName(Campo).SetValue(cdsLeItensNota.FieldByName(Campo).Value());
-    cdsItens.FieldByName("QUANTIDADEITEM").SetAsFloat(Resto);
-    if (*FLado.CampoDevolvida) cdsItens.FieldByName("QTDEITEMDEVOLVIDA").SetAsFloat(Devolvida);
-    cdsItens.FieldByName("CalcQtdeDevolver").SetAsFloat(Marcados ? Resto : 0);
+    cdsItens.FieldByName("QUANTIDADEITEM").SetAsBCD(Resto);
+    if (*FLado.CampoDevolvida) cdsItens.FieldByName("QTDEITEMDEVOLVIDA").SetAsBCD(Devolvida);
+    cdsItens.FieldByName("CalcQtdeDevolver").SetAsBCD(Marcados ? Resto : TDecimal());
     cdsItens.FieldByName("CalcMarcado").SetAsString(Marcados ? "X" : " ");
     cdsItens.Post();
   }
