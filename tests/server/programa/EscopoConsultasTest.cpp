@@ -316,6 +316,8 @@ TEST_F(EscopoConsultas, CadaConsultaSoLeAsEmpresasDoUsuario) {
     DoGrupo.ParentConnection = Grupo.get();
     DeUma.ChildName = DoGrupo.ChildName = Propriedade;
     for (const DefinicaoProvedor* Provedor : DoModulo) {
+      // A consent's read verifies a user's password; it reads no company's rows.
+      if (Provedor->Papel == TPapelProvedor::Autorizante) continue;
       SCOPED_TRACE(Propriedade + "." + Provedor->Nome);
       ++Provedores;
       const TParams Params = Proprios(DeUma.GetParams(Provedor->Nome), *Provedor);
