@@ -272,6 +272,38 @@ TEST_F(NotaSaidaTotais, TotalizadaDeNovoNaoGravaItens) {
   });
 }
 
+// Totalled, then an item deleted between totallings: goods 10 x 100,00
+// (IPI 100,00, ICMS 180,00) and the service 400,00; the goods deleted from
+// the first row, the service moving there, each totalling after it from the
+// item left.
+TEST_F(NotaSaidaTotais, TotaisSeguemOsItensEntreTotalizacoes) {
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    TKvClientDataSet& N = Tela.DataSet();
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    const auto Totais = [&] {
+      MostraTotais(Tela);
+      Clica(Tela, "BtnTotalizaNota");
+      return N.FieldByName("TOTALMERCADORIAS").AsString() + " " + N.FieldByName("VALORSERVICO").AsString() + " " +
+             N.FieldByName("TOTALIPI").AsString() + " " + N.FieldByName("TOTALICMS").AsString();
+    };
+    EXPECT_EQ(Totais(), "1000 400 100 180");
+    EXPECT_EQ(Totais(), "1000 400 100 180");
+    auto* Itens = DriverTotais::Procura<TTabSheet>(Tela, "TSItens");
+    ASSERT_NE(Itens, nullptr);
+    Itens->PageControl()->SetActivePage(Itens);
+    I.First();
+    ASSERT_EQ(I.FieldByName("PK").AsInteger(), 101);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclueItensNota");
+    ASSERT_EQ(I.RecordCount(), 1);
+    for (int Vez = 0; Vez < 2; ++Vez) EXPECT_EQ(Totais(), "0 400 0 0");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // A sale to a final consumer of Bahia who is not a contributor (19 %
 // inside, the double base with the FCP of 2 % in it), goods of 600,00 and
 // 400,00 at 7 % and a freight of 50,00 shared 30,00 / 20,00, taxes
