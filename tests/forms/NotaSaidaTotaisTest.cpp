@@ -304,6 +304,55 @@ TEST_F(NotaSaidaTotais, TotaisSeguemOsItensEntreTotalizacoes) {
   });
 }
 
+// A freight of 14,00 on the invoice, its taxes recalculated by the button
+// twice (the first pass rewrites the items, the second finds them as they
+// are): the goods stay 1.000,00, the service 400,00, the items' freight
+// shares add up to 14,00 and the total is 1.000,00 + 400,00 + 14,00 (the
+// items' IPI recalculated to none without rates); the invoice saved and
+// totalled afresh on a new form gives the same header.
+TEST_F(NotaSaidaTotais, RecalculadaDuasVezesTotalizaComoDeNovo) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set VALORFRETE = 14 where PK = 100",
+                  "update OPNOTAFISCAL set RECALCULOAUTOMATICOIMPOSTOS = 'S' where PK = 20"});
+  MunicipiosDoCorreio(Sessao);
+  const char* const Campos[] = {"TOTALMERCADORIAS", "VALORSERVICO",        "BASEICMS",  "TOTALICMS",
+                                "TOTALIPI",         "VALORTOTALIMPOSTOS",  "VALORISS",  "VALORINSS",
+                                "VALORPISMERCADORIAS", "VALORCOFINSMERCADORIAS", "TOTALNOTASAIDA"};
+  const auto Cabecalho = [&](TCadNotaFiscalSaida& Tela) {
+    std::vector<std::string> R;
+    for (const char* C : Campos) R.push_back(std::string(C) + "=" + Tela.DataSet().FieldByName(C).AsString());
+    return R;
+  };
+  std::vector<std::string> Recalculada, DeNovo;
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    MostraTotais(Tela);
+    Clica(Tela, "BtnRecalculaImpostos");
+    Clica(Tela, "BtnRecalculaImpostos");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    TDecimal Fretes;
+    for (I.First(); !I.Eof(); I.Next()) Fretes += I.FieldByName("FRETEPROPORCIONAL").AsBCD();
+    EXPECT_EQ(Fretes, TDecimal(1400, 2));
+    Recalculada = Cabecalho(Tela);
+    EnderecoFaturamentoCompleto(Tela);
+    Clica(Tela, "BtnGrava");
+    ASSERT_EQ(Tela.Barra().Modo(), 0) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+  });
+  ASSERT_EQ(Recalculada.size(), std::size(Campos));
+  EXPECT_EQ(Recalculada[0], "TOTALMERCADORIAS=1000");
+  EXPECT_EQ(Recalculada[1], "VALORSERVICO=400");
+  EXPECT_EQ(Recalculada.back(), "TOTALNOTASAIDA=1414");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraTotais(Tela);
+    Clica(Tela, "BtnTotalizaNota");
+    DeNovo = Cabecalho(Tela);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Recalculada, DeNovo);
+}
+
 // A sale to a final consumer of Bahia who is not a contributor (19 %
 // inside, the double base with the FCP of 2 % in it), goods of 600,00 and
 // 400,00 at 7 % and a freight of 50,00 shared 30,00 / 20,00, taxes
