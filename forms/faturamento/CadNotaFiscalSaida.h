@@ -201,10 +201,19 @@ public:
   void RecalculaImpostosItem();
   // The item put in edit, its total and taxes recalculated, posted.
   void RecalculaImpostosItemGravando();
-  // The same for every item, NaLinha run on each row as it then stands,
-  // with the item's values when the row was left as read; whether it
-  // changed an item.
-  bool RecalculaItensGravando(const std::function<void(const TValoresTributosItem*)>& NaLinha);
+  // What a walk recalculating every item is told and asked.
+  struct TPercursoItens {
+    virtual ~TPercursoItens() = default;
+    // Before the first row: the context the rows are recalculated under.
+    virtual void Comeca(const TContextoTributacao& Contexto) = 0;
+    // A row (1-based) known to come back as it stands is left unread.
+    virtual bool Pula(int Registro) = 0;
+    // After every other row, as it then stands: Lido its values when it was
+    // left as read, nullptr on the row written (then the current one).
+    virtual void NaLinha(int Registro, const TValoresTributosItem* Lido) = 0;
+  };
+  // The same for every item; whether it changed an item.
+  bool RecalculaItensGravando(TPercursoItens& Percurso);
   void CalculaIIItem();
   void CalculaIpiItem();
   void CalculaIcmsItem();
@@ -473,6 +482,8 @@ private:
   std::shared_ptr<void> FItens;
   void LigaValoresItens();
   std::shared_ptr<void> FValoresItens;
+  // The items' sums kept from one totalling to the next (CadNotaFiscalSaidaTotais.cpp).
+  std::shared_ptr<void> FSomasItens;
   // The batch and serial buttons and the quantity's balance check; the
   // changed item's stored product and quantity.
   void LigaLotesSeries();

@@ -494,7 +494,7 @@ void TCadNotaFiscalSaida::VinculaPedidosNota() {
     cdsNotasPedidoVenda.Append();
     cdsNotasPedidoVenda.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(DataSet().FieldByName("PK").AsInteger());
     cdsNotasPedidoVenda.FieldByName("FK_PEDIDOVENDA").SetAsInteger(P.FieldByName("CalcPk").AsInteger());
-    cdsNotasPedidoVenda.FieldByName("CREDITOUTILIZADO").SetAsFloat(P.FieldByName("CalcCreditoUtilizado").AsFloat());
+    cdsNotasPedidoVenda.FieldByName("CREDITOUTILIZADO").SetAsBCD(P.FieldByName("CalcCreditoUtilizado").AsBCD());
     cdsNotasPedidoVenda.Post();
   }
   if (Atual > 0) P.SetRecNo(Atual);
