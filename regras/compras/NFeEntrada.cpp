@@ -1,0 +1,326 @@
+#include "regras/compras/NFeEntrada.h"
+
+#include <cmath>
+
+#include "fiscal/core/Conversao.h"
+#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/NFe.h"
+#include "platform/base/Texto.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
+#include "regras/faturamento/NotaPeloXML.h"
+#include "regras/fiscal/ChaveDFe.h"
+
+namespace NFeEntrada {
+
+namespace {
+
+constexpr size_t TamanhoVolumeEntrada = 60;
+
+// The digits of a code as a number of at most nine digits; none otherwise.
+std::optional<int> NumeroDosDigitosEntrada(const std::string& Texto) {
+  const std::string Aparado = Utf8::Apara(Texto);
+  if (Aparado.empty() || Aparado.size() > 9 || Aparado.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(Aparado);
+}
+
+TDateTime SoDataEntrada(TDateTime DataHora) { return std::floor(DataHora); }
+
+std::string CrtEntrada(const TNFe& NFe) { return ConverteCrtEmTexto(NFe.emit.CRT); }
+
+}  // namespace
+
+TCabecalhoEntrada CabecalhoEntrada(const TNFe& NFe) {
+  TCabecalhoEntrada C;
+  C.CodigoNota = NFe.ide.nNF;
+  C.SerieNota = std::to_string(NFe.ide.serie);
+  C.DataEmissao = SoDataEntrada(NFe.ide.dEmi);
+  C.ChaveNFe = FormataChaveDFe(NFe.procNFe.chNFe, ".");
+  const int Forma = std::stoi(ConverteTipoEmissaoEmTexto(NFe.ide.tpEmis));
+  C.FormaEmissaoNFe = Forma < 2 ? 1 : Forma;
+  C.FK_TipoFrete = RegrasNotaPeloXML::TipoFretePeloModFrete(ConverteModalidadeFreteEmTexto(NFe.transp.modFrete));
+  C.NomeEmitente = NFe.emit.xNome;
+  C.DocumentoEmitente = DocumentosEmitente(NFe).Cnpj;
+  const TICMSTot& T = NFe.total.ICMSTot;
+  C.BaseIcms = T.vBC;
+  C.TotalIcms = T.vICMS;
+  C.BaseIcmsSubTribut = T.vBCST;
+  C.ValorIcmsSubTribut = T.vST;
+  C.ValorFCPST = T.vFCPST;
+  for (size_t I = 0; I < NFe.det.Quantidade(); ++I) C.BaseFCPST += NFe.det.PegaItem(I).imposto.ICMS.vBCFCPST;
+  C.TotalIpi = T.vIPI;
+  C.ValorPisMercadorias = T.vPIS;
+  C.ValorCofinsMercadorias = T.vCOFINS;
+  C.ValorDesconto = T.vDesc;
+  C.ValorFrete = T.vFrete;
+  C.ValorSeguro = T.vSeg;
+  C.ValorDespAcessoria = T.vOutro;
+  C.ValorMercadorias = T.vProd;
+  C.ValorServico = NFe.total.ISSQNtot.vServ;
+  C.ValorIss = NFe.total.ISSQNtot.vISS;
+  const TretTrib& R = NFe.total.retTrib;
+  C.ValorIr = R.vIRRF;
+  C.ValorInss = R.vRetPrev;
+  C.ValorOutrosImpServ = R.vRetPIS + R.vRetCOFINS + R.vRetCSLL;
+  C.ValorTotal = T.vNF;
+  if (NFe.transp.vol.Quantidade() > 0) {
+    const TVolCollectionItem& V = NFe.transp.vol.PegaItem(0);
+    C.Volume = TVolumeEntrada{.TotalVolumes = V.qVol,
+                              .EspecieVolume = Utf8::Copia(V.esp, 0, TamanhoVolumeEntrada),
+                              .MarcaVolume = Utf8::Copia(V.marca, 0, TamanhoVolumeEntrada),
+                              .NumeroVolume = Utf8::Copia(V.nVol, 0, TamanhoVolumeEntrada),
+                              .TotalPesoLiquido = V.pesoL,
+                              .TotalPesoBruto = V.pesoB};
+  }
+  return C;
+}
+
+TDocumentosEmitente DocumentosEmitente(const TNFe& NFe) {
+  const std::string Digitos = SoNumerico(NFe.emit.CNPJCPF, false);
+  return {.Cnpj = FormataCnpj(Digitos), .Cpf = FormataCpf(Digitos)};
+}
+
+bool DestinatarioDiferente(const TNFe& NFe, const std::string& CnpjEmpresa, const std::string& CpfEmpresa) {
+  std::string Empresa;
+  for (const char C : CnpjEmpresa + CpfEmpresa)
+    if (C != '.' && C != '-' && C != '/') Empresa += C;
+  return Empresa != NFe.dest.CNPJCPF;
+}
+
+TFornecedorEntrada FornecedorEntrada(const TNFe& NFe, const std::string& SolicitaClienteFornecedor) {
+  const TEmit& E = NFe.emit;
+  const TEndereco& A = E.enderEmit;
+  TFornecedorEntrada F;
+  F.Nome = E.xNome;
+  F.NomeReduzido = E.xFant;
+  F.Fornecedor = SolicitaClienteFornecedor == "F";
+  F.Cliente = !F.Fornecedor;
+  F.SimplesNacional = CrtEntrada(NFe) == "1" ? "S" : "N";
+  const std::string Digitos = SoNumerico(E.CNPJCPF, false);
+  if (Digitos.size() == 14) {
+    F.Cnpj = FormataCnpj(Digitos);
+    F.PessoaJuridica = "S";
+  } else {
+    F.Cpf = FormataCpf(Digitos);
+    F.PessoaJuridica = "N";
+  }
+  F.InscricaoEstadual = E.IE;
+  F.InscricaoCCM = E.IM;
+  F.CodigoPaisBacen = A.cPais;
+  F.Endereco = A.xLgr;
+  F.Numero = A.nro;
+  F.Complemento = A.xCpl;
+  F.Bairro = A.xBairro;
+  F.Cidade = A.xMun;
+  F.Cep = FormataCep(StrZero(8, 0, A.CEP));
+  F.CodigoMunicipio = A.cMun;
+  F.SiglaEstado = A.UF;
+  F.Telefone = FormataTelefone(SoNumerico(A.fone, false));
+  return F;
+}
+
+std::string SituacaoIcmsEntrada(const std::string& Crt, const std::string& Cst, const std::string& Csosn) {
+  return RegrasNotaPeloXML::SituacaoIcmsDigitada(false, Crt, false, Cst, Csosn);
+}
+
+std::string SituacaoIpiEntrada(const std::string& Crt, const std::string& CstIpi) {
+  return RegrasNotaPeloXML::SituacaoIpiDigitada(Crt, false, CstIpi);
+}
+
+std::string SituacaoPisCofinsEntrada(const std::string& Crt, const std::string& Cst) {
+  return Crt == "1" ? "99" : RegrasNotaPeloXML::ConverteCstPisCofinsEntrada(Cst);
+}
+
+int EnquadramentoIpiEntrada(const std::string& CEnq) {
+  const std::string Digitos = SoNumerico(CEnq, false);
+  if (Digitos.empty()) return 999;
+  return NumeroDosDigitosEntrada(Digitos).value_or(999);
+}
+
+std::optional<int> NumeroPedidoXML(const std::string& XPed) {
+  const std::string Texto = Utf8::Apara(XPed);
+  if (Texto.empty() || Texto.size() > 20 || Texto.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const std::string Limite = "00000000002147483647";
+  if (std::string(20 - Texto.size(), '0') + Texto > Limite) return std::nullopt;
+  return static_cast<int>(std::stoll(Texto));
+}
+
+std::vector<TItemEntrada> ItensEntrada(const TNFe& NFe) {
+  const std::string Crt = CrtEntrada(NFe);
+  std::vector<TItemEntrada> Itens;
+  Itens.reserve(NFe.det.Quantidade());
+  for (size_t Indice = 0; Indice < NFe.det.Quantidade(); ++Indice) {
+    const TDetCollectionItem& Det = NFe.det.PegaItem(Indice);
+    const TProd& P = Det.prod;
+    const TImposto& Imp = Det.imposto;
+    const TICMS& Icms = Imp.ICMS;
+    TItemEntrada I;
+    I.CodItem = P.nItem != 0 ? P.nItem : static_cast<int>(Indice) + 1;
+    I.DescricaoProduto = P.xProd;
+    const std::string DigitosEan = SoNumerico(P.cEAN, false);
+    if (DigitosEan.find_first_not_of('0') != std::string::npos && Utf8::Maiusculas(P.cEAN) != "SEM GTIN")
+      I.CodigoBarra = P.cEAN;
+    I.CodigoProdutoXML = Utf8::Maiusculas(P.cProd);
+    if (const std::optional<int> Pedido = NumeroPedidoXML(P.xPed)) {
+      I.CodigoPedido = Pedido;
+      I.CodigoItemPedido = NumeroDosDigitosEntrada(P.nItemPed);
+    }
+    I.ClassificacaoIpi = FormataNcm(P.NCM);
+    I.Cest = FormataCest(P.CEST);
+    I.UnidadeComercial = P.uCom;
+    I.IncorporaNoTotal = ConverteIndTotEmTexto(P.indTot) == "1";
+    I.QuantidadeItem = P.qCom;
+    I.ValorUnitario = P.vUnCom;
+    I.ValorTotal = P.vProd;
+    I.FreteProporcional = P.vFrete;
+    I.DespAcessoriaProporcional = P.vOutro;
+    I.SeguroProporcional = P.vSeg;
+    I.DescontoProporcional = P.vDesc;
+    if (!P.uTrib.empty() && P.uTrib != P.uCom) {
+      I.UnidadeTributavel = P.uTrib;
+      I.QuantidadeTributavel = P.qTrib;
+      I.ValorUnitarioTributavel = P.vUnTrib;
+    }
+    I.CodigoFCI = P.nFCI;
+    I.OrigemMercadoria = ConverteOrigemMercadoriaEmTexto(Icms.orig);
+    I.SituacaoIcms = SituacaoIcmsEntrada(Crt, ConverteCstIcmsEmTexto(Icms.CST), ConverteCsosnEmTexto(Icms.CSOSN));
+    I.ReducaoIcms = Icms.pRedBC;
+    I.BaseIcms = Icms.vBC;
+    I.AliquotaIcms = Icms.pICMS;
+    I.ValorIcms = Icms.vICMS;
+    I.IvaSubstTrib = Icms.pMVAST;
+    I.ReducaoIcmsSubstTrib = Icms.pRedBCST;
+    I.BaseIcmsSubstTrib = Icms.vBCST;
+    I.AliquotaIcmsSubstTrib = Icms.pICMSST;
+    I.ValorIcmsSubstTrib = Icms.vICMSST;
+    I.BaseFCPST = Icms.vBCFCPST;
+    I.PercFCPST = Icms.pFCPST;
+    I.ValorFCPST = Icms.vFCPST;
+    I.BaseIcmsSTAnterior = Icms.vBCSTRet;
+    I.PercIcmsSTAnterior = Icms.pST;
+    I.ValorIcmsSTAnterior = Icms.vICMSSTRet;
+    I.BaseFCPSTAnterior = Icms.vBCFCPSTRet;
+    I.PercFCPSTAnterior = Icms.pFCPSTRet;
+    I.ValorFCPSTAnterior = Icms.vFCPSTRet;
+    I.ValorIcmsSubstituto = Icms.vICMSSubstituto;
+    I.SituacaoIpi = SituacaoIpiEntrada(Crt, ConverteCstIpiEmTexto(Imp.IPI.CST));
+    I.EnquadramentoIpi = EnquadramentoIpiEntrada(Imp.IPI.cEnq);
+    I.BaseIpi = Imp.IPI.vBC;
+    I.AliquotaIpi = Imp.IPI.pIPI;
+    I.ValorIpi = Imp.IPI.vIPI;
+    I.SituacaoPis = SituacaoPisCofinsEntrada(Crt, ConverteCstPisEmTexto(Imp.PIS.CST));
+    I.BasePis = Imp.PIS.vBC;
+    I.AliquotaPis = Imp.PIS.pPIS;
+    I.ValorPis = Imp.PIS.vPIS;
+    I.SituacaoCofins = SituacaoPisCofinsEntrada(Crt, ConverteCstCofinsEmTexto(Imp.COFINS.CST));
+    I.BaseCofins = Imp.COFINS.vBC;
+    I.AliquotaCofins = Imp.COFINS.pCOFINS;
+    I.ValorCofins = Imp.COFINS.vCOFINS;
+    Itens.push_back(std::move(I));
+  }
+  return Itens;
+}
+
+std::optional<TProdutoAchado> ProdutoDoItem(const TItemEntrada& Item, const std::string& DestinoCodProdImportaXML,
+                                            const TBuscasProduto& Buscas) {
+  std::optional<TProdutoAchado> Achado;
+  if (!Item.CodigoBarra.empty()) Achado = Buscas.PeloCodigoBarra(Item.CodigoBarra);
+  if (Item.CodigoProdutoXML.empty()) return Achado;
+  if (!Achado && DestinoCodProdImportaXML != "C") Achado = Buscas.PeloCodigoProduto(Item.CodigoProdutoXML);
+  if (!Achado) Achado = Buscas.PelaReferenciaFornecedor(Item.CodigoProdutoXML);
+  return Achado;
+}
+
+std::optional<TEntregaEntrada> EntregaDoItem(const TItemEntrada& Item, const TBuscaItemPedido& Busca) {
+  if (!Item.CodigoPedido || !Item.CodigoItemPedido) return std::nullopt;
+  const std::optional<TItemPedidoAchado> Achado = Busca(*Item.CodigoPedido, *Item.CodigoItemPedido);
+  constexpr int SituacaoCancelado = 5;
+  if (!Achado || Achado->Situacao == SituacaoCancelado) return std::nullopt;
+  return TEntregaEntrada{.PkPedido = Achado->PkPedido,
+                         .PkItemPedido = Achado->PkItem,
+                         .Grade = Achado->Grade,
+                         .QuantidadeEntregue = Item.QuantidadeItem};
+}
+
+std::string ChavesPedidos(const std::vector<int>& Pedidos) {
+  std::string Texto = ";";
+  for (const int P : Pedidos)
+    if (P != 0 && Texto.find(";" + std::to_string(P) + ";") == std::string::npos) Texto += std::to_string(P) + ";";
+  return Texto.substr(1);
+}
+
+std::string ListaFCI(const std::vector<TFCIItem>& Itens) {
+  std::string Lista;
+  for (const TFCIItem& I : Itens)
+    if (!Utf8::Apara(I.CodigoFCI).empty()) Lista += std::to_string(I.Produto) + "|" + I.CodigoFCI + ";";
+  return Lista;
+}
+
+std::string DocumentoTitulo(int CodigoNota, int TamanhoNumeroTitulo) {
+  const std::string Numero = std::to_string(CodigoNota);
+  if (TamanhoNumeroTitulo <= 0 || Numero.size() > static_cast<size_t>(TamanhoNumeroTitulo)) return Numero;
+  return StrZero(TamanhoNumeroTitulo, 0, CodigoNota);
+}
+
+std::optional<TTituloEntrada> TituloEntrada(const TNFe& NFe, int TamanhoNumeroTitulo,
+                                            const std::function<TDateTime(TDateTime)>& ProximoDiaUtil) {
+  const TDupCollection& Dup = NFe.cobr.dup;
+  if (Dup.Quantidade() == 0) return std::nullopt;
+  TTituloEntrada T;
+  T.Documento = DocumentoTitulo(NFe.ide.nNF, TamanhoNumeroTitulo);
+  T.DescricaoHistorico = "TITULO A PAGAR " + std::to_string(NFe.ide.nNF);
+  T.DataEmissao = SoDataEntrada(NFe.ide.dEmi);
+  T.QuantidadeParcelas = static_cast<int>(Dup.Quantidade());
+  for (size_t I = 0; I < Dup.Quantidade(); ++I) {
+    const TDupCollectionItem& D = Dup.PegaItem(I);
+    const int Numero = static_cast<int>(I) + 1;
+    const TDateTime Vencimento = SoDataEntrada(D.dVenc);
+    T.Parcelas.push_back({.NumeroDaParcela = Numero,
+                          .DocumentoParcela = T.Documento + "-" + std::to_string(Numero) + "/" +
+                                              std::to_string(T.QuantidadeParcelas),
+                          .ValorParcela = D.vDup,
+                          .DataVencimento = Vencimento,
+                          .DataPrevisao = ProximoDiaUtil(Vencimento)});
+    T.ValorTotal += D.vDup;
+  }
+  return T;
+}
+
+int ChaveSituacaoIcmsProdutoEntrada(bool EmitenteSimples, int ChaveItem) {
+  if (EmitenteSimples) {
+    switch (ChaveItem) {
+      case 4: case 5: case 6: case 9: return 9;
+      case 7: return 5;
+      case 8: return 6;
+      default: return 1;
+    }
+  }
+  switch (ChaveItem) {
+    case 2: case 4: case 9: case 10: return 9;
+    case 5: case 6: case 7: case 8: case 11: return ChaveItem;
+    default: return 1;
+  }
+}
+
+int ChaveOrigemProdutoEntrada(int ChaveOrigemItem) {
+  if (ChaveOrigemItem == 2) return 3;
+  if (ChaveOrigemItem == 7) return 8;
+  return ChaveOrigemItem;
+}
+
+double CustoUnitarioProdutoEntrada(const TItemEntrada& Item) {
+  const auto R = [](Currency V) { return static_cast<double>(V.ParaReal()); };
+  return RegrasNotaPeloXML::CustoUnitarioProdutoXML({.ValorTotal = R(Item.ValorTotal),
+                                                     .ValorIpi = R(Item.ValorIpi),
+                                                     .ValorIcmsSubstTrib = R(Item.ValorIcmsSubstTrib),
+                                                     .Frete = R(Item.FreteProporcional),
+                                                     .Seguro = R(Item.SeguroProporcional),
+                                                     .DespAcessoria = R(Item.DespAcessoriaProporcional),
+                                                     .Desconto = R(Item.DescontoProporcional),
+                                                     .Quantidade = R(Item.QuantidadeItem)},
+                                                    true, false);
+}
+
+}  // namespace NFeEntrada
