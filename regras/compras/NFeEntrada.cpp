@@ -6,9 +6,11 @@
 #include "fiscal/nfe/ConversaoNFe.h"
 #include "fiscal/nfe/NFe.h"
 #include "platform/base/Texto.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "regras/faturamento/NotaPeloXML.h"
+#include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/ChaveDFe.h"
 
 namespace NFeEntrada {
@@ -321,6 +323,33 @@ double CustoUnitarioProdutoEntrada(const TItemEntrada& Item) {
                                                      .Desconto = R(Item.DescontoProporcional),
                                                      .Quantidade = R(Item.QuantidadeItem)},
                                                     true, false);
+}
+
+std::optional<std::filesystem::path> DestinoXMLRecebido(const std::string& PastaEntrada, TDateTime Emissao,
+                                                        const std::string& IdInfNFe) {
+  constexpr size_t TamanhoChave = 44;
+  if (Utf8::Apara(PastaEntrada).empty() || IdInfNFe.size() != 3 + TamanhoChave || IdInfNFe.rfind("NFe", 0) != 0 ||
+      IdInfNFe.find_first_not_of("0123456789", 3) != std::string::npos)
+    return std::nullopt;
+  return std::filesystem::path(PastaEntrada) / FormatDateTime("yyyy-mm", Emissao) /
+         NomeArquivoXMLNFe(IdInfNFe.substr(3));
+}
+
+TArquivamentoXML ArquivaXMLRecebido(const std::string& Origem, const std::string& PastaEntrada, TDateTime Emissao,
+                                    const std::string& IdInfNFe) {
+  if (Utf8::Apara(PastaEntrada).empty()) return {};
+  const std::optional<std::filesystem::path> Destino = DestinoXMLRecebido(PastaEntrada, Emissao, IdInfNFe);
+  if (!Destino) return {.Mensagem = MensagemIdNFeInvalido};
+  std::error_code Erro;
+  if (std::filesystem::equivalent(Origem, *Destino, Erro)) return {.Arquivado = true};
+  TArquivamentoXML R;
+  const std::string Pasta = Destino->parent_path().string();
+  if (!CriaPasta(Pasta))
+    R.Mensagem = "Falha na criação do Diretório para Arquivos de NF-e de Entradas.\rNecessário mover manualmente o "
+                 "arquivo: \r" + Destino->filename().string() + "\r" + "para: " + Pasta;
+  R.Arquivado = CopiaArquivo(Origem, Destino->string(), true, false, true, false, false, true) &&
+                std::filesystem::is_regular_file(*Destino, Erro) && ApagaArquivo(Origem, false);
+  return R;
 }
 
 }  // namespace NFeEntrada

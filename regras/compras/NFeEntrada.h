@@ -6,6 +6,7 @@
 // save hands to the database. Amounts stay as the note carries them (four
 // decimals); the situation rules shared with the outgoing invoice are those
 // of regras/faturamento/NotaPeloXML.h.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -165,5 +166,24 @@ int ChaveOrigemProdutoEntrada(int ChaveOrigemItem);
 // Its unit cost: goods, IPI, ST, freight, insurance and expenses less the
 // discount, per unit of the item; 0 for a quantity of 0.
 double CustoUnitarioProdutoEntrada(const TItemEntrada& Item);
+
+// The archive of the received file: <PastaEntrada>/<yyyy-mm of the issue>/
+// <44 digits>-nfe.xml, the key taken from the infNFe Id; none unless the Id
+// is "NFe" followed by 44 digits and the folder is set.
+std::optional<std::filesystem::path> DestinoXMLRecebido(const std::string& PastaEntrada, TDateTime Emissao,
+                                                        const std::string& IdInfNFe);
+inline constexpr const char* MensagemIdNFeInvalido =
+    "Identificação da NF-e inválida: o arquivo XML não foi arquivado.";
+// What archiving did: the message to show (empty when there is none).
+struct TArquivamentoXML {
+  bool Arquivado = false;
+  std::string Mensagem;
+};
+// Moves the file there (the copy asking before replacing another file,
+// the source removed once copied); nothing without the folder; a refused
+// Id writes nothing; a folder that cannot be created is reported with the
+// file and the folder to move it to by hand, the copy still attempted.
+TArquivamentoXML ArquivaXMLRecebido(const std::string& Origem, const std::string& PastaEntrada, TDateTime Emissao,
+                                    const std::string& IdInfNFe);
 
 }  // namespace NFeEntrada

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -423,4 +426,80 @@ TEST(NFeEntrada, FornecedorDoEmitente) {
   EXPECT_EQ(F.Cep, "01001-000");
   EXPECT_EQ(NFeEntrada::DocumentosEmitente(PessoaFisica).Cpf, "123.456.789-09");
   EXPECT_EQ(NFeEntrada::DocumentosEmitente(PessoaFisica).Cnpj, "");
+}
+
+namespace {
+
+// A received file in its own folder under the test's, and the archive folder beside it.
+struct TArquivoRecebidoTeste {
+  std::filesystem::path Base = std::filesystem::current_path() / "arquivo-entrada";
+  std::filesystem::path Recebido = Base / "Recebidas" / "baixado.xml";
+  std::filesystem::path Pasta = Base / "xml-entrada";
+  TArquivoRecebidoTeste() {
+    std::filesystem::remove_all(Base);
+    std::filesystem::create_directories(Recebido.parent_path());
+    std::ofstream(Recebido) << "<nfeProc/>";
+  }
+  std::vector<std::string> Arquivos() const {
+    std::vector<std::string> R;
+    for (const auto& E : std::filesystem::recursive_directory_iterator(Base))
+      if (E.is_regular_file()) R.push_back(std::filesystem::relative(E.path(), Base).string());
+    std::sort(R.begin(), R.end());
+    return R;
+  }
+};
+
+const std::string ChaveArquivada = "35250399888777000166550010000012341000086399";
+
+}  // namespace
+
+TEST(NFeEntrada, ArquivoRecebidoVaiParaOMesDaEmissao) {
+  TArquivoRecebidoTeste T;
+  const NFeEntrada::TArquivamentoXML R = NFeEntrada::ArquivaXMLRecebido(
+      T.Recebido.string(), T.Pasta.string(), EncodeDate(2025, 3, 10), "NFe" + ChaveArquivada);
+  EXPECT_TRUE(R.Arquivado);
+  EXPECT_EQ(R.Mensagem, "");
+  EXPECT_EQ(T.Arquivos(), std::vector<std::string>{"xml-entrada/2025-03/" + ChaveArquivada + "-nfe.xml"});
+  // The archived file archived again stays where it is.
+  const std::filesystem::path Arquivado = T.Pasta / "2025-03" / (ChaveArquivada + "-nfe.xml");
+  EXPECT_TRUE(NFeEntrada::ArquivaXMLRecebido(Arquivado.string(), T.Pasta.string(), EncodeDate(2025, 3, 10),
+                                             "NFe" + ChaveArquivada)
+                  .Arquivado);
+  EXPECT_TRUE(std::filesystem::is_regular_file(Arquivado));
+}
+
+// An Id that is not "NFe" and 44 digits names no file: nothing is written
+// anywhere and the received file stays.
+TEST(NFeEntrada, IdForaDoPadraoNaoEscreveNada) {
+  for (const std::string& Id :
+       {std::string("NFe123"), "NFe" + ChaveArquivada + "0", "nfe" + ChaveArquivada, ChaveArquivada,
+        "NFe/../../" + ChaveArquivada.substr(10), "NFe" + ChaveArquivada.substr(0, 40) + "/../", std::string()}) {
+    SCOPED_TRACE(Id);
+    TArquivoRecebidoTeste T;
+    const NFeEntrada::TArquivamentoXML R =
+        NFeEntrada::ArquivaXMLRecebido(T.Recebido.string(), T.Pasta.string(), EncodeDate(2025, 3, 10), Id);
+    EXPECT_FALSE(R.Arquivado);
+    EXPECT_EQ(R.Mensagem, NFeEntrada::MensagemIdNFeInvalido);
+    EXPECT_EQ(T.Arquivos(), std::vector<std::string>{"Recebidas/baixado.xml"});
+    EXPECT_FALSE(std::filesystem::exists(T.Pasta));
+    EXPECT_FALSE(NFeEntrada::DestinoXMLRecebido(T.Pasta.string(), EncodeDate(2025, 3, 10), Id).has_value());
+  }
+}
+
+// A folder that cannot be made (a file holds its name) is reported with the
+// file and the folder; no archive folder set archives nothing.
+TEST(NFeEntrada, PastaQueNaoSeCriaEPastaNaoConfigurada) {
+  TArquivoRecebidoTeste T;
+  std::ofstream(T.Pasta) << "um arquivo";
+  NFeEntrada::TArquivamentoXML R = NFeEntrada::ArquivaXMLRecebido(T.Recebido.string(), T.Pasta.string(),
+                                                                  EncodeDate(2025, 3, 10), "NFe" + ChaveArquivada);
+  EXPECT_FALSE(R.Arquivado);
+  EXPECT_EQ(R.Mensagem, "Falha na criação do Diretório para Arquivos de NF-e de Entradas.\rNecessário mover "
+                        "manualmente o arquivo: \r" + ChaveArquivada + "-nfe.xml\rpara: " +
+                            (T.Pasta / "2025-03").string());
+  EXPECT_TRUE(std::filesystem::is_regular_file(T.Recebido));
+  R = NFeEntrada::ArquivaXMLRecebido(T.Recebido.string(), "", EncodeDate(2025, 3, 10), "NFe" + ChaveArquivada);
+  EXPECT_FALSE(R.Arquivado);
+  EXPECT_EQ(R.Mensagem, "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(T.Recebido));
 }
