@@ -1,14 +1,20 @@
 #include "regras/compras/NFeEntrada.h"
 
+#include <libxml/tree.h>
+
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 #include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "platform/base/Texto.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
+#include "platform/xml/DocumentoXml.h"
 #include "regras/faturamento/NotaPeloXML.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/ChaveDFe.h"
@@ -28,6 +34,33 @@ std::optional<int> NumeroDosDigitosEntrada(const std::string& Texto) {
 }
 
 TDateTime SoDataEntrada(TDateTime DataHora) { return std::floor(DataHora); }
+
+// The whole file when it is a regular file of at most TamanhoMaximoArquivoNFe.
+std::optional<std::string> TextoArquivoEntrada(const std::string& Caminho) {
+  std::error_code Erro;
+  if (Caminho.empty() || !std::filesystem::is_regular_file(Caminho, Erro) ||
+      std::filesystem::file_size(Caminho, Erro) > TamanhoMaximoArquivoNFe || Erro)
+    return std::nullopt;
+  std::ifstream F(Caminho, std::ios::binary);
+  if (!F) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(F), {}};
+}
+
+// The text of the first element below No, in document order, of that local
+// name without regard to case.
+std::optional<std::string> PrimeiroElementoEntrada(const xmlNode* No, std::string_view Nome) {
+  for (const xmlNode* C = No; C; C = C->next) {
+    if (C->type != XML_ELEMENT_NODE) continue;
+    if (Utf8::IguaisSemCaixa(reinterpret_cast<const char*>(C->name), Nome)) {
+      xmlChar* Texto = xmlNodeGetContent(C);
+      std::string R = Texto ? reinterpret_cast<const char*>(Texto) : "";
+      xmlFree(Texto);
+      return R;
+    }
+    if (std::optional<std::string> Achado = PrimeiroElementoEntrada(C->children, Nome)) return Achado;
+  }
+  return std::nullopt;
+}
 
 std::string CrtEntrada(const TNFe& NFe) { return ConverteCrtEmTexto(NFe.emit.CRT); }
 
@@ -323,6 +356,28 @@ double CustoUnitarioProdutoEntrada(const TItemEntrada& Item) {
                                                      .Desconto = R(Item.DescontoProporcional),
                                                      .Quantidade = R(Item.QuantidadeItem)},
                                                     true, false);
+}
+
+std::optional<std::string> RecusaArquivoXML(const std::string& Caminho) {
+  std::error_code Erro;
+  if (!std::filesystem::is_regular_file(Caminho, Erro)) return "Arquivo não localizado.";
+  if (Caminho.size() < 4 || Utf8::Maiusculas(Caminho.substr(Caminho.size() - 4)) != ".XML") return std::nullopt;
+  const std::optional<std::string> Texto = TextoArquivoEntrada(Caminho);
+  if (!Texto || Texto->find("<nfeProc") == std::string::npos) return "Arquivo XML não é válido.";
+  return std::nullopt;
+}
+
+TPreviaXML PreviaArquivoXML(const std::string& Caminho) {
+  const std::optional<std::string> Texto = TextoArquivoEntrada(Caminho);
+  if (!Texto || Texto->empty()) return {};
+  try {
+    const TDocumentoXml Documento(*Texto);
+    const xmlNode* Raiz = xmlDocGetRootElement(Documento.Documento());
+    return {.Fornecedor = PrimeiroElementoEntrada(Raiz, "xNome").value_or(""),
+            .Operacao = PrimeiroElementoEntrada(Raiz, "natOp").value_or("")};
+  } catch (const EXmlInvalido&) {
+    return {};
+  }
 }
 
 std::optional<std::filesystem::path> DestinoXMLRecebido(const std::string& PastaEntrada, TDateTime Emissao,

@@ -167,6 +167,20 @@ int ChaveOrigemProdutoEntrada(int ChaveOrigemItem);
 // discount, per unit of the item; 0 for a quantity of 0.
 double CustoUnitarioProdutoEntrada(const TItemEntrada& Item);
 
+// The file chosen: none when accepted. A path that names no file is
+// "Arquivo não localizado."; a name ending in ".XML" (in capitals) is read
+// and must hold "<nfeProc" (and be at most TamanhoMaximoArquivoNFe), else
+// "Arquivo XML não é válido."; other names are accepted unread.
+std::optional<std::string> RecusaArquivoXML(const std::string& Caminho);
+// What the preview shows of a file: the first elements xNome (the issuer's,
+// emit coming before dest) and natOp, their names matched without regard to
+// case; empty when the file cannot be read or is not XML read safely (no
+// network, DTD nor entities, at most TamanhoMaximoArquivoNFe).
+struct TPreviaXML {
+  std::string Fornecedor, Operacao;
+};
+TPreviaXML PreviaArquivoXML(const std::string& Caminho);
+
 // The archive of the received file: <PastaEntrada>/<yyyy-mm of the issue>/
 // <44 digits>-nfe.xml, the key taken from the infNFe Id; none unless the Id
 // is "NFe" followed by 44 digits and the folder is set.

@@ -503,3 +503,61 @@ TEST(NFeEntrada, PastaQueNaoSeCriaEPastaNaoConfigurada) {
   EXPECT_EQ(R.Mensagem, "");
   EXPECT_TRUE(std::filesystem::is_regular_file(T.Recebido));
 }
+
+namespace {
+
+std::string GravaArquivoEntrada(const std::string& Nome, const std::string& Texto) {
+  const std::filesystem::path P = std::filesystem::current_path() / "escolha-entrada" / Nome;
+  std::filesystem::create_directories(P.parent_path());
+  std::ofstream(P, std::ios::binary) << Texto;
+  return P.string();
+}
+
+}  // namespace
+
+// The file field's check: a missing path, a ".XML" without "<nfeProc" (or
+// above the size read), other names accepted unread.
+TEST(NFeEntrada, ArquivoEscolhido) {
+  const std::string Bom = GravaArquivoEntrada("nota.XML", "<?xml version=\"1.0\"?><nfeProc versao=\"4.00\"/>");
+  const std::string Ruim = GravaArquivoEntrada("outra.xml", "<NFe/>");
+  const std::string Texto = GravaArquivoEntrada("nota.txt", "NOTAFISCAL|1|");
+  const std::string Grande = GravaArquivoEntrada("grande.xml", "<nfeProc>");
+  std::filesystem::resize_file(Grande, TamanhoMaximoArquivoNFe + 1);
+  const struct {
+    std::string Caminho;
+    std::optional<std::string> Recusa;
+  } Casos[] = {
+      {Bom, std::nullopt},
+      {FixtureEntrada("nfe-normal.xml"), std::nullopt},
+      {Ruim, "Arquivo XML não é válido."},
+      {Grande, "Arquivo XML não é válido."},
+      {Texto, std::nullopt},
+      {Bom + ".falta", "Arquivo não localizado."},
+      {std::filesystem::path(Bom).parent_path().string(), "Arquivo não localizado."},
+  };
+  for (const auto& C : Casos) EXPECT_EQ(NFeEntrada::RecusaArquivoXML(C.Caminho), C.Recusa) << C.Caminho;
+}
+
+// The preview: the issuer's name (emit before dest) and the operation, the
+// names in any case; nothing of a file not read as safe XML.
+TEST(NFeEntrada, PreviaDoArquivo) {
+  NFeEntrada::TPreviaXML P = NFeEntrada::PreviaArquivoXML(FixtureEntrada("nfe-normal.xml"));
+  EXPECT_EQ(P.Fornecedor, "Metalurgica Forte Ltda");
+  EXPECT_EQ(P.Operacao, "Venda de mercadoria");
+  P = NFeEntrada::PreviaArquivoXML(
+      GravaArquivoEntrada("caixa.xml", "<nfeProc><NATOP>Compra</NATOP><emit><XNOME>Caixa Alta</XNOME></emit>"
+                                       "<dest><xNome>Nós</xNome></dest></nfeProc>"));
+  EXPECT_EQ(P.Fornecedor, "Caixa Alta");
+  EXPECT_EQ(P.Operacao, "Compra");
+  for (const std::string& Hostil :
+       {std::string("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"Fornecedor\">]><nfeProc><xNome>&e;</xNome>"
+                    "</nfeProc>"),
+        std::string("<nfeProc><xNome>aberto</nfeProc>"), std::string()}) {
+    SCOPED_TRACE(Hostil);
+    P = NFeEntrada::PreviaArquivoXML(GravaArquivoEntrada("hostil.xml", Hostil));
+    EXPECT_EQ(P.Fornecedor, "");
+    EXPECT_EQ(P.Operacao, "");
+  }
+  EXPECT_EQ(NFeEntrada::PreviaArquivoXML("").Fornecedor, "");
+  EXPECT_EQ(NFeEntrada::PreviaArquivoXML(FixtureEntrada("nao-existe.xml")).Fornecedor, "");
+}
