@@ -11,6 +11,7 @@
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/base/Texto.h"
+#include "platform/crypto/AssinaturaXml.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
@@ -378,6 +379,12 @@ TPreviaXML PreviaArquivoXML(const std::string& Caminho) {
   } catch (const EXmlInvalido&) {
     return {};
   }
+}
+
+std::optional<std::string> RecusaAssinaturaNFe(const std::string& Xml) {
+  std::string Motivo;
+  if (VerificaAssinaturaXml(Xml, "Id", Motivo)) return std::nullopt;
+  return "Assinatura da NF-e inválida: " + Motivo;
 }
 
 std::optional<std::filesystem::path> DestinoXMLRecebido(const std::string& PastaEntrada, TDateTime Emissao,

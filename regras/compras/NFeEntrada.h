@@ -181,6 +181,11 @@ struct TPreviaXML {
 };
 TPreviaXML PreviaArquivoXML(const std::string& Caminho);
 
+// The note's signatures checked against the certificate each carries (the
+// chain is not judged): none when they hold; a text without a signature, or
+// one whose signed content or key fails, is refused with the reason.
+std::optional<std::string> RecusaAssinaturaNFe(const std::string& Xml);
+
 // The archive of the received file: <PastaEntrada>/<yyyy-mm of the issue>/
 // <44 digits>-nfe.xml, the key taken from the infNFe Id; none unless the Id
 // is "NFe" followed by 44 digits and the folder is set.

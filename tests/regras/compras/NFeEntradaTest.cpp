@@ -19,6 +19,8 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/DataHora.h"
+#include "platform/crypto/AssinaturaXml.h"
+#include "platform/crypto/Certificado.h"
 #include "regras/faturamento/NotaPeloXML.h"
 #include "tests/comum/CertificadosTeste.h"
 
@@ -560,4 +562,57 @@ TEST(NFeEntrada, PreviaDoArquivo) {
   }
   EXPECT_EQ(NFeEntrada::PreviaArquivoXML("").Fornecedor, "");
   EXPECT_EQ(NFeEntrada::PreviaArquivoXML(FixtureEntrada("nao-existe.xml")).Fornecedor, "");
+}
+
+namespace {
+
+// The normal-regime fixture signed anew with the test company's certificate.
+std::string NotaAssinadaEntrada() {
+  std::ifstream F(FixtureEntrada("nfe-normal.xml"));
+  std::string Xml{std::istreambuf_iterator<char>(F), {}};
+  const size_t Inicio = Xml.find("<Signature"), Fim = Xml.find("</Signature>") + 12;
+  Xml.erase(Inicio, Fim - Inicio);
+  const std::string Id = "NFe35250399888777000166550010000012341000086399";
+  const std::string Modelo =
+      "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+      "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+      "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" + Id +
+      "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+      "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
+      "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference>"
+      "</SignedInfo><SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate>"
+      "</X509Data></KeyInfo></Signature>";
+  return AssinaXml(Xml, Modelo, "NFe", "Id",
+                   TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha));
+}
+
+}  // namespace
+
+// A note signed by its issuer holds, as xmlsec1 and the official schema
+// agree; the same note with an item's value altered, and a note whose
+// signature was never made over it, are refused.
+TEST(NFeEntrada, AssinaturaDaNotaRecebida) {
+  const std::string Assinada = NotaAssinadaEntrada();
+  EXPECT_EQ(NFeEntrada::RecusaAssinaturaNFe(Assinada), std::nullopt);
+  const fs::path Arquivo = CertificadosTeste().Pasta() / "recebida.xml";
+  GravaArquivo(Arquivo, Assinada);
+  std::string Saida;
+  EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                             CertificadosTeste().CA().string(), Arquivo.string()},
+                            &Saida),
+            0)
+      << Saida;
+  EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmllint", "--noout", "--schema",
+                             std::string(KV_ESQUEMAS_NFE) + "/procNFe_v4.00.xsd", Arquivo.string()},
+                            &Saida),
+            0)
+      << Saida;
+  std::string Alterada = Assinada;
+  Alterada.replace(Alterada.find("<vProd>200.00</vProd>"), 21, "<vProd>100.00</vProd>");
+  const std::optional<std::string> Recusa = NFeEntrada::RecusaAssinaturaNFe(Alterada);
+  ASSERT_TRUE(Recusa.has_value());
+  EXPECT_EQ(Recusa->rfind("Assinatura da NF-e inválida: ", 0), 0u) << *Recusa;
+  std::ifstream F(FixtureEntrada("nfe-normal.xml"));
+  EXPECT_TRUE(NFeEntrada::RecusaAssinaturaNFe({std::istreambuf_iterator<char>(F), {}}).has_value());
+  EXPECT_TRUE(NFeEntrada::RecusaAssinaturaNFe("<nfeProc><NFe><infNFe Id=\"NFe1\"/></NFe></nfeProc>").has_value());
 }
