@@ -127,9 +127,11 @@ bool DestinatarioDiferente(const TNFe& NFe, const std::string& CnpjEmpresa, cons
 TFornecedorEntrada FornecedorEntrada(const TNFe& NFe, const std::string& SolicitaClienteFornecedor) {
   const TEmit& E = NFe.emit;
   const TEndereco& A = E.enderEmit;
+  // Each text at most its column's size: the note allows longer ones.
+  const auto Corta = [](const std::string& Texto, size_t Tamanho) { return Utf8::Copia(Texto, 0, Tamanho); };
   TFornecedorEntrada F;
-  F.Nome = E.xNome;
-  F.NomeReduzido = E.xFant;
+  F.Nome = Corta(E.xNome, 60);
+  F.NomeReduzido = Corta(E.xFant, 30);
   F.Fornecedor = SolicitaClienteFornecedor == "F";
   F.Cliente = !F.Fornecedor;
   F.SimplesNacional = CrtEntrada(NFe) == "1" ? "S" : "N";
@@ -141,14 +143,14 @@ TFornecedorEntrada FornecedorEntrada(const TNFe& NFe, const std::string& Solicit
     F.Cpf = FormataCpf(Digitos);
     F.PessoaJuridica = "N";
   }
-  F.InscricaoEstadual = E.IE;
-  F.InscricaoCCM = E.IM;
+  F.InscricaoEstadual = Corta(E.IE, 20);
+  F.InscricaoCCM = Corta(E.IM, 15);
   F.CodigoPaisBacen = A.cPais;
-  F.Endereco = A.xLgr;
-  F.Numero = A.nro;
-  F.Complemento = A.xCpl;
-  F.Bairro = A.xBairro;
-  F.Cidade = A.xMun;
+  F.Endereco = Corta(A.xLgr, 40);
+  F.Numero = Corta(A.nro, 6);
+  F.Complemento = Corta(A.xCpl, 20);
+  F.Bairro = Corta(A.xBairro, 20);
+  F.Cidade = Corta(A.xMun, 20);
   F.Cep = FormataCep(StrZero(8, 0, A.CEP));
   F.CodigoMunicipio = A.cMun;
   F.SiglaEstado = A.UF;

@@ -54,7 +54,9 @@ TDocumentosEmitente DocumentosEmitente(const TNFe& NFe);
 // ".", "-" and "/").
 bool DestinatarioDiferente(const TNFe& NFe, const std::string& CnpjEmpresa, const std::string& CpfEmpresa);
 
-// The supplier registered from the issuer.
+// The supplier registered from the issuer, each text cut to its column
+// (name 60, short name 30, state and municipal registrations 20 and 15,
+// street 40, number 6, complement, district and city 20).
 struct TFornecedorEntrada {
   std::string Nome, NomeReduzido, Cnpj, Cpf, PessoaJuridica, InscricaoEstadual, InscricaoCCM, SimplesNacional;
   bool Cliente = false, Fornecedor = false;  // by the operation's SolicitaClienteFornecedor ("F": supplier)

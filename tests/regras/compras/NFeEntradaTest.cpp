@@ -418,6 +418,22 @@ TEST(NFeEntrada, FornecedorDoEmitente) {
   F = NFeEntrada::FornecedorEntrada(TNotaEntradaLida("nfe-simples.xml").NFe(), "F");
   EXPECT_EQ(F.SimplesNacional, "S");
   EXPECT_EQ(F.Telefone, "");
+  // Texts the note allows longer than the entity's columns.
+  N.emit.xFant = std::string(40, 'F');
+  N.emit.IM = std::string(20, '9');
+  N.emit.enderEmit.xLgr = std::string(60, 'L');
+  N.emit.enderEmit.nro = "1234567";
+  N.emit.enderEmit.xCpl = std::string(59, 'C') + "Ç";
+  N.emit.enderEmit.xBairro = std::string(19, 'B') + "ÃO";
+  N.emit.enderEmit.xMun = "São José dos Campos do Sul";
+  F = NFeEntrada::FornecedorEntrada(N, "F");
+  EXPECT_EQ(F.NomeReduzido, std::string(30, 'F'));
+  EXPECT_EQ(F.InscricaoCCM, std::string(15, '9'));
+  EXPECT_EQ(F.Endereco, std::string(40, 'L'));
+  EXPECT_EQ(F.Numero, "123456");
+  EXPECT_EQ(F.Complemento, std::string(20, 'C'));
+  EXPECT_EQ(F.Bairro, std::string(19, 'B') + "Ã");
+  EXPECT_EQ(F.Cidade, "São José dos Campos ");
   TNFe& PessoaFisica = N;
   PessoaFisica.emit.CNPJCPF = "12345678909";
   PessoaFisica.emit.enderEmit.CEP = 1001000;
