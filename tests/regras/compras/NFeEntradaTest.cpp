@@ -22,6 +22,7 @@
 #include "platform/crypto/AssinaturaXml.h"
 #include "platform/crypto/Certificado.h"
 #include "regras/faturamento/NotaPeloXML.h"
+#include "regras/fiscal/CaminhosXML.h"
 #include "tests/comum/CertificadosTeste.h"
 
 namespace {
@@ -478,8 +479,13 @@ TEST(NFeEntrada, ArquivoRecebidoVaiParaOMesDaEmissao) {
   EXPECT_TRUE(R.Arquivado);
   EXPECT_EQ(R.Mensagem, "");
   EXPECT_EQ(T.Arquivos(), std::vector<std::string>{"xml-entrada/2025-03/" + ChaveArquivada + "-nfe.xml"});
-  // The archived file archived again stays where it is.
+  // Where the incoming invoice's DANFE looks for it, by the invoice's grouped key.
   const std::filesystem::path Arquivado = T.Pasta / "2025-03" / (ChaveArquivada + "-nfe.xml");
+  EXPECT_EQ(std::filesystem::path(MontaCaminhoXMLNFeEntrada(T.Pasta.string(), EncodeDate(2025, 3, 10),
+                                                            "3525.0399.8887.7700.0166.5500.1000.0012.3410.0008.6399"))
+                .lexically_normal(),
+            Arquivado.lexically_normal());
+  // The archived file archived again stays where it is.
   EXPECT_TRUE(NFeEntrada::ArquivaXMLRecebido(Arquivado.string(), T.Pasta.string(), EncodeDate(2025, 3, 10),
                                              "NFe" + ChaveArquivada)
                   .Arquivado);
