@@ -48,6 +48,7 @@ extern const DefinicaoModulo DMCadNotaSaida;
 extern const DefinicaoModulo DMCadSerieNota;
 extern const DefinicaoModulo DMGeraNotaSaidaPedido;
 extern const DefinicaoModulo DMGeraNFSaidaPeloXML;
+extern const DefinicaoModulo DMGeraNFEntradaPeloXML;
 extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadDevolucaoVendas;
 extern const DefinicaoModulo DMCadPedidoFaseExterna;
@@ -233,6 +234,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConAssistenciaTecnica,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
+       &DMGeraNFEntradaPeloXML,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
        &DmExportacaoFiscalFoli, &DMExportacaoFiscalContmatic,
        &DMExportaFCI,

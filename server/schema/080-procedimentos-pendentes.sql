@@ -209,19 +209,6 @@ begin
     suspend;
 end^
 
-/* DMGeraNFEntradaPeloXML */
-create or alter procedure P_ATUALIZAPRODUTOSFCI (
-  IFK_EMPRESAS integer,
-  DEMISSAONF date,
-  SLISTAFCI blob sub_type text)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos */
 create or alter procedure P_GERAFATURAMENTOCONTRATOS (
   IFK_EMPRESAS integer,
