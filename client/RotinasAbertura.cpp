@@ -208,7 +208,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAlteraValor", "TAlteraValor", "", "título, decimais, máximo, valor", {4}, {}},
       {"AbreAltera2Valores", "TAltera2Valores", "",
        "título, legenda 1, legenda 2, decimais, limite 1, limite 2, valor 1, valor 2", {8}, {}},
-      {"AbreAprovaCotacao", "TAprovaCotacao", "Aprovação da  Cotação", "", {0}, {}},
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
       {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},

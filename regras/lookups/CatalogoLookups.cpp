@@ -982,6 +982,18 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " and not exists(select 1 from ITENSPEDIDOCOMPRA IP join PEDIDOCOMPRA PC on PC.PK = IP.FK_PEDIDOCOMPRA"
                    " where IP.FK_ITENSFORNECEDORCOTACAO = P.PK and PC.FK_SITUACAOPEDIDO is distinct from 3))",
        .LinhasDaEmpresaNoGrupo = true},
+      // The company's quotations for their approval, with the count of their
+      // offers received and not decided (status 3).
+      {.Nome = "CotacoesAprovacao",
+       .Tabela = "COTACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "OBSERVACAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"COTACAO.CODIGO", "Código", 70},
+                   {"COTACAO.DATAEMISSAO", "Emissão", 80},
+                   {"COTACAO.OBSERVACAO", "Observação", 300}},
+       .ColunasOcultas = {"(select count(*) from ITENSFORNECEDORCOTACAO P join ITENSCOTACAO I on I.PK = P.FK_ITENSCOTACAO"
+                          " where I.FK_COTACAO = COTACAO.PK and P.FK_STATUSCOTACAO = 3) as TOTALNAOAPROVADOS"}},
       // The company's sales orders open or to ship (situations 1 and 2) with
       // a bought input of a quoted item that no purchase order item holds.
       {.Nome = "PedidosVendaInsumosComprar",

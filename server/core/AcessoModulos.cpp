@@ -78,6 +78,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
       {"DMCadCotacao", false, {"CadCotacao"}},
       {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
+      {"DMAprovacaoCotacao", false, {"AprovacaoCotacao"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao"}},

@@ -184,6 +184,7 @@ extern const DefinicaoModulo DMConProducaoPorFase;
 extern const DefinicaoModulo DMConCustoProducao;
 extern const DefinicaoModulo DmConProducaoDosPedidos;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
+extern const DefinicaoModulo DMAprovacaoCotacao;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
@@ -242,6 +243,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadCotacao,
        &DMGeraPedidoCotacao,
        &DMLancaPrecoMarkup,
+       &DMAprovacaoCotacao,
        &RDMDevolucaoNFSaida,
        &DMIntegracaoVendasRemotas,
        &DmGeraSolicitacaoOrcamento,

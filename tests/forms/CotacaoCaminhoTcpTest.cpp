@@ -1,8 +1,9 @@
 // The buying road through a real server on 127.0.0.1: a requisition typed
 // on its form becomes a quotation by "Gera por Requisição" of the next, the
-// save asking its two registered suppliers; their answers and the approval
-// written as the answers' entry does; "Gera Pedido" / "Cotação" on the order
-// form makes the order from the approved row, saved and read back.
+// save asking its two registered suppliers; their answers written as the
+// answers' entry does, one approved on the approval screen; "Gera Pedido" /
+// "Cotação" on the order form makes the order from the approved row, saved
+// and read back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
+#include "forms/compras/AprovaCotacao.h"
 #include "forms/compras/CadCotacao.h"
 #include "forms/compras/CadPedidoCompra.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
@@ -156,16 +158,43 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
       Cotacao + " order by E.NOME)";
   EXPECT_EQ(Le(Precos), "ACO NORTE:12.000000:4.100000:49.20;BRASIL FIXADORES:12.000000:4.000000:48.00");
 
-  // The suppliers' answers and the approval of ACO NORTE's row.
+  // The suppliers' answers as their entry writes them, received (status 3).
   const std::string Da =
       " where exists (select 1 from FORNECEDORCOTACAO F where F.PK = P.FK_FORNECEDORCOTACAO"
       " and F.FK_COTACAO = " +
       Cotacao + " and F.FK_ENTIDADES = ";
   Sessao.Executa(
       {"update ITENSFORNECEDORCOTACAO P set VALORUNITARIO = 3.90, ALIQUOTAIPI = 5, VALORTOTAL = 46.80,"
-       " FK_STATUSCOTACAO = 5, QUANTIDADEAPROVADA = 12" +
+       " FK_STATUSCOTACAO = 3" +
            Da + "10)",
-       "update ITENSFORNECEDORCOTACAO P set VALORUNITARIO = 4.20, VALORTOTAL = 50.40" + Da + "11)"});
+       "update ITENSFORNECEDORCOTACAO P set VALORUNITARIO = 4.20, VALORTOTAL = 50.40, FK_STATUSCOTACAO = 3" + Da +
+           "11)"});
+
+  // ACO NORTE's cheaper answer approved on the approval screen.
+  bool Aprovou = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Aprovou = true;
+    auto& Tela = dynamic_cast<TAprovaCotacao&>(F);
+    Digita(Tela, "DBLCBCotacao", "1");
+    Clica(Tela, "BtnPesquisa");
+    ASSERT_EQ(Tela.cdsItensCotacoes.RecordCount(), 1);
+    Clica(Tela, "BtnPrimeiroTBDFornecedores");
+    ASSERT_EQ(Tela.cdsFornecedoresCotacao.FieldByName("NOMEFORNECEDOR").AsString(), "ACO NORTE");
+    DriverCaminhoCotacao::Clica(*Tela.DBGFornecedoresCotacao);
+    Clica(Tela, "BtnAprovaTBDFornecedores");
+    Clica(Tela, "BtnGravaTBDFornecedores");
+    EXPECT_EQ(Clique(Tela, "BtnConfirma"), std::vector<std::string>{});
+    EXPECT_FALSE(Tela.cdsItensCotacoes.Active());
+    F.Close();
+  });
+  AbreRotinaNomeada("AbreAprovaCotacao", nullptr, 0);
+  ASSERT_TRUE(Aprovou);
+  EXPECT_EQ(Le("select list(L, ';') from (select E.NOME || ':' || P.FK_STATUSCOTACAO || ':'"
+               " || coalesce(P.QUANTIDADEAPROVADA, '-') as L from ITENSFORNECEDORCOTACAO P join FORNECEDORCOTACAO F"
+               " on F.PK = P.FK_FORNECEDORCOTACAO join ENTIDADES E on E.PK = F.FK_ENTIDADES"
+               " where F.FK_COTACAO = " +
+               Cotacao + " order by E.NOME)"),
+            "ACO NORTE:5:12.000000;BRASIL FIXADORES:6:-");
 
   std::string Pedido;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
