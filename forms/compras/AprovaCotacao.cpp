@@ -120,6 +120,15 @@ TAprovaCotacao::TAprovaCotacao(TComponent* Dono) : TTelaGenerica(Dono, AprovaCot
       AbreCadCotacao(this, cdsItensCotacoes.FieldByName("FK_COTACAO").AsInteger());
   });
   D.Linha().Campo("", *AbreCotacao, 90);
+  // Outside the offers' box, which locks its other controls while browsing.
+  BtnVoltaCotado = Botao(*this, "BtnVoltaCotado", "&Volta Cotado", [this](TComponent*) { VoltaCotado(); });
+  D.Campo("", *BtnVoltaCotado, 110);
+  auto* AbrePedido = Botao(*this, "BtnAbrePedidoCompra", "Pedido de Compra", [this](TComponent*) {
+    if (!ListaAberta() || cdsFornecedoresCotacao.IsEmpty()) return;
+    const int Pedido = cdsFornecedoresCotacao.FieldByName("PKPEDIDOCOMPRA").AsInteger();
+    if (Pedido != 0) AbreCadPedidoCompra(this, Pedido);
+  });
+  D.Campo("", *AbrePedido, 130);
 
   auto* G = CriaEm<TKvGroupBoxDetalhe>(*this, *PDados, "GbFornecedores");
   G->SetCaption("Fornecedores");
@@ -144,16 +153,6 @@ TAprovaCotacao::TAprovaCotacao(TComponent* Dono) : TTelaGenerica(Dono, AprovaCot
   TBDFornecedores->OnAfterModoConsulta = [this](TComponent*) { AtualizaBotoes(); };
   TDisposicao F(*G, 90, 8, 6);
   F.Campo("", *TBDFornecedores);
-  BtnVoltaCotado = Botao(*this, "BtnVoltaCotado", "&Volta Cotado", [this](TComponent*) { VoltaCotado(); });
-  BtnVoltaCotado->SetParent(G);
-  F.Campo("", *BtnVoltaCotado, 110);
-  auto* AbrePedido = Botao(*this, "BtnAbrePedidoCompra", "Pedido de Compra", [this](TComponent*) {
-    if (!ListaAberta() || cdsFornecedoresCotacao.IsEmpty()) return;
-    const int Pedido = cdsFornecedoresCotacao.FieldByName("PKPEDIDOCOMPRA").AsInteger();
-    if (Pedido != 0) AbreCadPedidoCompra(this, Pedido);
-  });
-  AbrePedido->SetParent(G);
-  F.Campo("", *AbrePedido, 130);
   DBEDQuantidadeAprovada = CriaEm<TKvDbEditNum>(*this, *G, "DBEDQuantidadeAprovada");
   DBEDQuantidadeAprovada->AtribuiPicture(MascaraNumerica(12, DecimaisQtde));
   DBEDQuantidadeAprovada->AtribuiDataSource(&dsFornecedoresCotacao);

@@ -982,6 +982,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " and not exists(select 1 from ITENSPEDIDOCOMPRA IP join PEDIDOCOMPRA PC on PC.PK = IP.FK_PEDIDOCOMPRA"
                    " where IP.FK_ITENSFORNECEDORCOTACAO = P.PK and PC.FK_SITUACAOPEDIDO is distinct from 3))",
        .LinhasDaEmpresaNoGrupo = true},
+      // The company's purchase orders whose costs may set sale prices: open,
+      // to ship, invoiced or partly invoiced, or closed (situations 1, 2, 5, 6, 7).
+      {.Nome = "PedidosCompraMarkup",
+       .Tabela = "PEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOPEDIDO",
+       .CampoDescricao = "PEDIDOFORNECEDOR",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOCOMPRA.FK_SITUACAOPEDIDO in (1, 2, 5, 6, 7)",
+       .Colunas = {{"PEDIDOCOMPRA.CODIGOPEDIDO", "Pedido", 70},
+                   {"PEDIDOCOMPRA.PEDIDOFORNECEDOR", "Pedido Fornecedor", 110},
+                   {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
       // The company's quotations for their approval, with the count of their
       // offers received and not decided (status 3).
       {.Nome = "CotacoesAprovacao",

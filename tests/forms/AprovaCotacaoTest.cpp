@@ -157,6 +157,8 @@ TEST_F(AprovaCotacaoTela, AprovaOfertaEOutrasNaoAprovadas) {
     EXPECT_EQ(T.MenorOferta(), 72);
     EXPECT_TRUE(Habilitado(T, "BtnAprovaTBDFornecedores"));
     EXPECT_FALSE(Habilitado(T, "BtnVoltaCotado"));
+    EXPECT_TRUE(Habilitado(T, "BtnAbreCotacao"));
+    EXPECT_TRUE(Habilitado(T, "BtnAbrePedidoCompra"));
 
     // The offer not made stays as it is.
     VaiAOferta(T, 73);

@@ -3,7 +3,7 @@
 // save asking its two registered suppliers; their answers written as the
 // answers' entry does, one approved on the approval screen; "Gera Pedido" /
 // "Cotação" on the order form makes the order from the approved row, saved
-// and read back.
+// and read back, and its cost set into the sale prices by markup.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +19,7 @@
 #include "forms/compras/CadPedidoCompra.h"
 #include "forms/compras/GeraCotacaoPorRequisicao.h"
 #include "forms/compras/GeraPedidoCompraCotacao.h"
+#include "forms/compras/LancaPrecoMarkup.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -58,6 +59,9 @@ const std::vector<std::string> CadastroCaminhoCotacao{
     "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
     " select next value for G_PARAMETRONUMERACAO, 1, PK, 'S', 0 from TIPOCADASTRO"
     " where DESCRICAO = 'REQUISIÇÃO DE COMPRA'",
+    "insert into TABELAPRECOVENDA (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO)"
+    " values (91, 1, 1, 91, 'VAREJO')",
+    "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, MARGEMLUCRO) values (91, 21, 91, 5, 50)",
 };
 
 class CaminhoCotacaoTcp : public ::testing::Test {
@@ -218,6 +222,21 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
     EXPECT_FALSE(Tela.DataSet().EmEdicao());
     Pedido = Tela.DataSet().FieldByName("PK").AsString();
     CancelaSeguinte(Tela, Tela.DataSet());
+    // The order's cost into the sale prices from "Outras Opções".
+    ASSERT_TRUE(Tela.DataSet().Locate("PK", {TValor::Inteiro32(std::stoi(Pedido))}, 0));
+    Janelas.QuandoAbrir([&](TCustomForm& M) {
+      auto& Markup = dynamic_cast<TLancaPrecoMarkup&>(M);
+      Digita(Markup, "DBLCBTabelaPreco", "91");
+      Clica(Markup, "BtnPesquisa");
+      ASSERT_EQ(Markup.cdsItens.RecordCount(), 1);
+      Clica(Markup, "BtnRecalculaTodos");
+      EXPECT_EQ(Clique(Markup, "BtnConfirma"), std::vector<std::string>{});
+      M.Close();
+    });
+    Clica(Tela, "BtnOutrasOpcoes");
+    auto* Markup = dynamic_cast<TMenuItem*>(Tela.FindComponent("imPrecoMarkup"));
+    ASSERT_NE(Markup, nullptr);
+    Markup->Click();
     F.Close();
   });
   AbreCadPedidoCompra(nullptr, 0);
@@ -232,4 +251,9 @@ TEST_F(CaminhoCotacaoTcp, RequisicaoCotadaAprovadaViraPedido) {
                " join ENTIDADES E on E.PK = F.FK_ENTIDADES where I.FK_PEDIDOCOMPRA = " +
                Pedido),
             "12.000000|3.900000|46.80|5.00|2.34|ACO NORTE");
+  // Per unit 3.90 + IPI 2.34 / 12 = 0.195 = 0.20 makes the cost 4.10; the
+  // table's 50 % margin 4.10 x 1.50 = 6.15.
+  EXPECT_EQ(Le("select P.PRECOCUSTO || '|' || V.VALOR from PRODUTOS P join PRECOVENDA V on V.FK_PRODUTOS = P.PK"
+               " where P.PK = 21 and V.FK_TABELAPRECOVENDA = 91"),
+            "4.100000|6.150000");
 }
