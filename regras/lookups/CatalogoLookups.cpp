@@ -995,6 +995,17 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
                    {"ENTIDADES.NOME", "Fornecedor", 300}},
        .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
+      // The suppliers asked in the company's quotation :iFK_Cotacao; the
+      // company's key is read with the group's.
+      {.Nome = "FornecedoresDaCotacao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "exists(select 1 from FORNECEDORCOTACAO F join COTACAO C on C.PK = F.FK_COTACAO"
+                   " where F.FK_ENTIDADES = ENTIDADES.PK and F.FK_COTACAO = :iFK_Cotacao"
+                   " and C.FK_EMPRESAS = :FK_EMPRESAS)",
+       .LinhasDaEmpresaNoGrupo = true},
       // The company's quotations for their approval, with the count of their
       // offers received and not decided (status 3).
       {.Nome = "CotacoesAprovacao",

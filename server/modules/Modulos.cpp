@@ -185,6 +185,7 @@ extern const DefinicaoModulo DMConCustoProducao;
 extern const DefinicaoModulo DmConProducaoDosPedidos;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
 extern const DefinicaoModulo DMAprovacaoCotacao;
+extern const DefinicaoModulo DMCadSolicitacaoOrcamento;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
@@ -244,6 +245,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMGeraPedidoCotacao,
        &DMLancaPrecoMarkup,
        &DMAprovacaoCotacao,
+       &DMCadSolicitacaoOrcamento,
        &RDMDevolucaoNFSaida,
        &DMIntegracaoVendasRemotas,
        &DmGeraSolicitacaoOrcamento,
