@@ -79,6 +79,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCotacao", false, {"CadCotacao"}},
       {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
       {"DMAprovacaoCotacao", false, {"AprovacaoCotacao"}},
+      {"DMConNecessidadeCompra", false, {"SelecaoNecessidadeCompra"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao"}},

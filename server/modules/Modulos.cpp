@@ -186,6 +186,7 @@ extern const DefinicaoModulo DmConProducaoDosPedidos;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
 extern const DefinicaoModulo DMAprovacaoCotacao;
 extern const DefinicaoModulo DMCadSolicitacaoOrcamento;
+extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
@@ -246,6 +247,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMLancaPrecoMarkup,
        &DMAprovacaoCotacao,
        &DMCadSolicitacaoOrcamento,
+       &DMConNecessidadeCompra,
        &RDMDevolucaoNFSaida,
        &DMIntegracaoVendasRemotas,
        &DmGeraSolicitacaoOrcamento,
