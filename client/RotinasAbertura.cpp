@@ -417,7 +417,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelFaturamentoProdutosXClientes", "TSelRelFaturamentoProdutosXClientes", "Seleção para relatório de Faturamento de Produtos X Clientes", "", {0}, {}},
       {"AbreSelRelMovimentoCaixa", "TSelRelMovimentoCaixa", "Seleção para Relatório de Movimento Caixa", "", {0}, {}},
       {"AbreSelRelMovtoEntregasPedidoVenda", "TSelRelMovtoEntregasPedidoVenda", "Seleção para Relatório de Movimento de Entregas dos Pedidos de Venda", "", {0}, {}},
-      {"AbreSelRelNecessidadeDeCompra", "TSelRelNecessidadeDeCompra", "Seleção Relatório de Necessidade de Compra", "", {0}, {}},
       {"AbreSelRelNotasEntrada", "TSelRelNotasEntrada", "Seleção para Relatório de Notas de Entrada", "valores", {1}, {}},
       {"AbreSelRelNotasEntradaCentroCusto", "TSelRelNotasEntradaCentroCusto", "Seleção para Relatório de Notas de Entrada por Centro de Custo", "valores", {1}, {}},
       {"AbreSelRelObjetosLocacao", "TSelRelObjetosLocacao", "Relatório de Objetos de Locação", "", {0}, {}},

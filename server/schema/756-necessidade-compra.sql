@@ -195,3 +195,8 @@ set term ; ^
    needs module. */
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção de Necessidade de Compra', 'SelecaoNecessidadeCompra' from FORMS;
+
+/* The rights row of the purchase needs' report selection. */
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção Relatório de Necessidade de Compra', 'SelRelNecessidadeDeCompra'
+  from FORMS;
