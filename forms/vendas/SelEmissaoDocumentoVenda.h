@@ -38,6 +38,23 @@ struct TEmissaoDocumentoVenda {
   int TipoDocumentoAlternativo = 0;
 };
 
+// The purposes of a print-form configuration box and the kinds the layout
+// editors take for them.
+struct TFinalidadesFormulario {
+  int Finalidade = 0, TipoDocumento = 0;
+  int FinalidadeAlternativa = 0, TipoDocumentoAlternativo = 0;  // 0: none
+};
+struct TConfiguracaoFormulario {
+  TKvDbLookupComboBox* Caixa = nullptr;  // DbLCBConfiguracao
+  TEdit* Descricao = nullptr;            // ECDescricaoConfiguracao
+  TKvCheckBox* Grafico = nullptr;        // CBFormularioGrafico, read only
+};
+// A row with the configuration box of the purposes, its description, the
+// "Formulário Gráfico" check of the one chosen and the button that opens
+// the graphic or text layout editor of its kind on it.
+TConfiguracaoFormulario CriaConfiguracaoFormulario(TForm& Form, TDisposicao& D, const char* Rotulo,
+                                                   const TFinalidadesFormulario& Finalidades);
+
 extern const TEmissaoDocumentoVenda EmissaoPedidoVenda, EmissaoOrcamento, EmissaoComprovanteDevolucao;
 
 // The addresses of type 1 of the sellers that take part in the order, and
@@ -76,7 +93,6 @@ private:
   void Mostra();
   // The caller's document as the first and the last of the range.
   void PreSeleciona();
-  void AbreEditorLayout(int& Chave);
   std::string TextoNumero(TKvDbLookupComboBox& Caixa);
   const TEmissaoDocumentoVenda& FTipo;
   std::unique_ptr<TCodigoDigitado> FInicial, FFinal;

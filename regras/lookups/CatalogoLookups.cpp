@@ -982,6 +982,42 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    " and not exists(select 1 from ITENSPEDIDOCOMPRA IP join PEDIDOCOMPRA PC on PC.PK = IP.FK_PEDIDOCOMPRA"
                    " where IP.FK_ITENSFORNECEDORCOTACAO = P.PK and PC.FK_SITUACAOPEDIDO is distinct from 3))",
        .LinhasDaEmpresaNoGrupo = true},
+      // The company's purchase orders whose costs may set sale prices: open,
+      // to ship, invoiced or partly invoiced, or closed (situations 1, 2, 5, 6, 7).
+      {.Nome = "PedidosCompraMarkup",
+       .Tabela = "PEDIDOCOMPRA",
+       .CampoCodigo = "CODIGOPEDIDO",
+       .CampoDescricao = "PEDIDOFORNECEDOR",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "PEDIDOCOMPRA.FK_SITUACAOPEDIDO in (1, 2, 5, 6, 7)",
+       .Colunas = {{"PEDIDOCOMPRA.CODIGOPEDIDO", "Pedido", 70},
+                   {"PEDIDOCOMPRA.PEDIDOFORNECEDOR", "Pedido Fornecedor", 110},
+                   {"PEDIDOCOMPRA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOCOMPRA.FK_ENTIDADES"},
+      // The suppliers asked in the company's quotation :iFK_Cotacao; the
+      // company's key is read with the group's.
+      {.Nome = "FornecedoresDaCotacao",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "exists(select 1 from FORNECEDORCOTACAO F join COTACAO C on C.PK = F.FK_COTACAO"
+                   " where F.FK_ENTIDADES = ENTIDADES.PK and F.FK_COTACAO = :iFK_Cotacao"
+                   " and C.FK_EMPRESAS = :FK_EMPRESAS)",
+       .LinhasDaEmpresaNoGrupo = true},
+      // The company's quotations for their approval, with the count of their
+      // offers received and not decided (status 3).
+      {.Nome = "CotacoesAprovacao",
+       .Tabela = "COTACAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "OBSERVACAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"COTACAO.CODIGO", "Código", 70},
+                   {"COTACAO.DATAEMISSAO", "Emissão", 80},
+                   {"COTACAO.OBSERVACAO", "Observação", 300}},
+       .ColunasOcultas = {"(select count(*) from ITENSFORNECEDORCOTACAO P join ITENSCOTACAO I on I.PK = P.FK_ITENSCOTACAO"
+                          " where I.FK_COTACAO = COTACAO.PK and P.FK_STATUSCOTACAO = 3) as TOTALNAOAPROVADOS"}},
       // The company's sales orders open or to ship (situations 1 and 2) with
       // a bought input of a quoted item that no purchase order item holds.
       {.Nome = "PedidosVendaInsumosComprar",

@@ -78,6 +78,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadRequisicaoCompra", false, {"CadRequisicaoCompra"}},
       {"DMCadCotacao", false, {"CadCotacao"}},
       {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
+      {"DMAprovacaoCotacao", false, {"AprovacaoCotacao"}},
+      {"DMConNecessidadeCompra", false, {"SelecaoNecessidadeCompra"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
       {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao"}},

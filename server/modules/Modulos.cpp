@@ -185,6 +185,9 @@ extern const DefinicaoModulo DMConProducaoPorFase;
 extern const DefinicaoModulo DMConCustoProducao;
 extern const DefinicaoModulo DmConProducaoDosPedidos;
 extern const DefinicaoModulo DMLancaPrecoMarkup;
+extern const DefinicaoModulo DMAprovacaoCotacao;
+extern const DefinicaoModulo DMCadSolicitacaoOrcamento;
+extern const DefinicaoModulo DMConNecessidadeCompra;
 extern const DefinicaoModulo RDMDevolucaoNFSaida;
 extern const DefinicaoModulo DMIntegracaoVendasRemotas;
 extern const DefinicaoModulo DmGeraSolicitacaoOrcamento;
@@ -244,6 +247,9 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadCotacao,
        &DMGeraPedidoCotacao,
        &DMLancaPrecoMarkup,
+       &DMAprovacaoCotacao,
+       &DMCadSolicitacaoOrcamento,
+       &DMConNecessidadeCompra,
        &RDMDevolucaoNFSaida,
        &DMIntegracaoVendasRemotas,
        &DmGeraSolicitacaoOrcamento,

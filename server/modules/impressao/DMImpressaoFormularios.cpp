@@ -97,7 +97,7 @@ const char* const SqlSolicOrcamentos =
     "  join Entidades E on E.Pk = F.FK_Entidades\n"
     "where C.Pk = :iFK_Cotacao and C.FK_Empresas = :iFK_Empresas\n"
     "  and F.FK_Entidades = coalesce(nullif(:iFK_Entidades, 0), F.FK_Entidades)\n"
-    "order by C.Codigo";
+    "order by C.Codigo, F.Pk";
 
 const char* const SqlPreNotas =
     "select P.Pk, P.Codigo\n"
