@@ -395,8 +395,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
        {3}, {}},
       {"AbreGeraNotaFiscalServico", "TCadNotaFiscalServico", "Gera Nota de Serviço", "nota", {1}, {}},
-      {"AbreCartaCorrecaoNotaServico", "TCadCartaCorrecao", "Carta de Correção da Nota de Serviço", "nota", {1}, {}},
-      {"AbreParcelasNotaServico", "TFParcelamentoFinanceiros", "Parcelas da Nota de Serviço", "nota", {1}, {}},
       {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},

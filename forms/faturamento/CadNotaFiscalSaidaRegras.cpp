@@ -240,15 +240,6 @@ void NovaNota(TTelaGenerica& Tela) {
   HabilitaEdicao(T.ControleDoCampo("SERVICONOMUNICIPIO"), T.ColunaOperacao("RETEMISS") == "S");
 }
 
-void NovoTitulo(TTelaGenerica& Tela) {
-  TCadNotaFiscalSaida& T = Nota(Tela);
-  TKvClientDataSet& Titulo = T.cdsTitulosReceber();
-  Titulo.FieldByName("PK").SetAsInteger(LeGenerator("G_TITULOPAGARRECEBER"));
-  Titulo.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(T.DataSet().FieldByName("PK").AsInteger());
-  Titulo.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
-  Titulo.FieldByName("PAGARRECEBER").SetAsString("R");
-}
-
 bool VerificaBloqueioNFe(TCadNotaFiscalSaida& Tela) {
   const RNS::TEstadoNota Nota = Estado(Tela);
   RNS::TBloqueio Bloqueio = RNS::BloqueioNFe(Nota);

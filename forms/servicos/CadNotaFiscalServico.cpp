@@ -2,6 +2,7 @@
 // open routine.
 #include "forms/servicos/CadNotaFiscalServico.h"
 
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -66,8 +67,7 @@ struct BotaoRotinaServico {
   const char* Rotina;
 };
 constexpr BotaoRotinaServico BotoesRotinaServico[] = {
-    {"BtnGeraNota", "AbreGeraNotaFiscalServico"},
-    {"SBCartaCorrecao", "AbreCartaCorrecaoNotaServico"},   {"BtnParcelamento", "AbreParcelasNotaServico"}};
+    {"BtnGeraNota", "AbreGeraNotaFiscalServico"}};
 
 // The totals the recalculation writes and the status panel, shown only.
 constexpr const char* TotaisCalculados[] = {
@@ -75,6 +75,13 @@ constexpr const char* TotaisCalculados[] = {
     "VALOREQUIPTOSSERVICO", "BASEIR",         "VALORIRRETIDO", "VALORPISRETIDO",  "VALORCOFINSRETIDO",
     "VALORCSLL",         "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO", "TOTALNOTASAIDA", "VALORTOTAL",
     "CalcFaturados", "MENSAGEMCALCULADA"};
+
+// The template of a title's apportionment list.
+DefinicaoCampo RateioTitulo(const char* Campo, const char* Lookup, const char* Nome) {
+  return CT::NaLinha("TitulosReceber", CampoServico(CT::Lookup(Campo, "Tabela de Rateio", Lookup), Nome));
+}
+
+TCadNotaFiscalServico& NotaServico(TTelaGenerica& T) { return dynamic_cast<TCadNotaFiscalServico&>(T); }
 
 }  // namespace
 
@@ -123,9 +130,15 @@ extern const DefinicaoTela CadNotaFiscalServico{
     .Paginas = {{.Nome = "TSItens", .Caption = "Itens"},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
+                 .Campos = CamposTituloReceber(),
                  .Botoes = {{"BtnParcelamento", "&Parcelas"},
                             {"BtnEmiteDuplicatas", "Duplicatas"},
                             {"BtnEmiteBoletos", "Boletos"}}},
+                PaginaApropriacao("TSApropClassFinanceira", "Aprop. Classif.Financeira", "UtilizaClassFinanceira"),
+                PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas",
+                                  {RateioTitulo("FK_RATEIOAREASEMPRESA", "RateioAreasEmpresa", "DbLCBRateioAreas")}),
+                PaginaApropriacao("TSApropCentroCusto", "Aprop. Centro de Custo", "UtilizaRateioCentroCusto",
+                                  {RateioTitulo("FK_RATEIOCENTROCUSTO", "RateioCentroCusto", "DbLCBRateioCentroCusto")}),
                 {.Nome = "TSMensagens",
                  .Caption = "Mensagens",
                  .Grupos = {{.Nome = "GbMensagemFiscal",
@@ -178,7 +191,7 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "NOMECLIENTES", .Titulo = "Cliente", .Largura = 40},
                 {.Campo = "TOTALNOTASAIDA", .Titulo = "Total Nota", .Largura = 14}},
-    .Detalhes = {{.Nome = "ItensNota",
+    .Detalhes = DetalhesApropriacao({{.Nome = "ItensNota",
                   .Caption = "Itens",
                   .DataSet = "cdsItensNotaFiscalSaida",
                   .CampoAninhado = "QItensNota",
@@ -212,8 +225,11 @@ extern const DefinicaoTela CadNotaFiscalServico{
                               {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição", .Largura = 40},
                               {.Campo = "QUANTIDADEITEM", .Titulo = "Quantidade", .Largura = 12},
                               {.Campo = "VALORUNITARIO", .Titulo = "Valor Unitário", .Largura = 14},
-                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}}},
-    .Linhas = {{.Nome = "EnderecoFaturamento",
+                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14}}},
+                 DetalheParcelasReceber("TSFinanceiro")},
+                                    "TitulosReceber"),
+    .Linhas = {LinhaTituloReceber(),
+               {.Nome = "EnderecoFaturamento",
                 .DataSet = "cdsEnderecoFaturamento",
                 .CampoAninhado = "QEnderecosFaturamento",
                 .CriaAoDigitar = true},
@@ -228,7 +244,7 @@ extern const DefinicaoTela CadNotaFiscalServico{
                {"BtnTributacao", "Tributação"},
                {"SBCartaCorrecao", "Carta de Correção"},
                {"SBDadosCliente", "Dados Cliente"}},
-    .Eventos = {{"TCadNotaFiscalServico", "OnShow", RCS::AplicaConfiguracoes},
+    .Eventos = TApropriacoesTitulo::ComEventos(TTituloReceberNota::ComEventos({{"TCadNotaFiscalServico", "OnShow", RCS::AplicaConfiguracoes},
                 {"cdsEnderecoFaturamento", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoFaturamento", 2); }},
                 {"cdsEnderecoServico", "AfterInsert", [](TTelaGenerica& T) { RCS::NovoEndereco(T, "EnderecoServico", 6); }},
                 {"cdsNotaFiscalSaida", "BeforeOpen", RCS::AtribuiParametros},
@@ -261,7 +277,16 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {"BtnExclue", "OnClick", RCS::ConfereExclusao},
                 {"BtnGrava", "OnClick", RCS::ConfereGravacao},
                 {"BtnGrava", "OnAfterClick", RCS::NotaGravada},
-                {"BtnInclue", "OnClick", RCS::IniciaNota}},
+                {"BtnInclue", "OnClick", RCS::IniciaNota},
+                {"BtnParcelamento", "OnClick", [](TTelaGenerica& T) { NotaServico(T).TituloReceber.AbreParcelasTitulo(); }},
+                {"DbLCBRateioAreas", "OnEnter", [](TTelaGenerica& T) { NotaServico(T).Apropriacoes.EntraRateioAreas(); }},
+                {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& T) { NotaServico(T).Apropriacoes.SaiRateioAreas(); }},
+                {"DbLCBRateioCentroCusto", "OnEnter",
+                 [](TTelaGenerica& T) { NotaServico(T).Apropriacoes.EntraRateioCentroCusto(); }},
+                {"DbLCBRateioCentroCusto", "OnExit",
+                 [](TTelaGenerica& T) { NotaServico(T).Apropriacoes.SaiRateioCentroCusto(); }}},
+                [](TTelaGenerica& T) -> TTituloReceberNota& { return NotaServico(T).TituloReceber; }),
+                [](TTelaGenerica& T) -> TApropriacoesTitulo& { return NotaServico(T).Apropriacoes; }),
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalServico(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadNotaFiscalServico(Dono, Valores.empty() ? 0 : Valores.front());
@@ -271,7 +296,18 @@ extern const DefinicaoTela CadNotaFiscalServico{
                     .Calcula = [](const TClientDataSet& Linha) { return TValor::Texto(FaixaNotaServico(Linha).Texto); }}},
 };
 
-TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalServico) {
+TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
+    : TTelaGenerica(Dono, CadNotaFiscalServico),
+      Apropriacoes(*this, "TitulosReceber", "C", [this] { TituloReceber.Edita(); }),
+      TituloReceber(*this, Apropriacoes,
+                    {.ValorFinanciado = [this] { return ValorFinanciado(); },
+                     .GeraFinanceiro = [this] { return NotaGeraFinanceiro(); },
+                     .HistoricoOperacao = [this] { return std::atoi(ColunaOperacao("FK_HISTORICO").c_str()); },
+                     .BotaoParcelas = "BtnParcelamento",
+                     .DocumentoPeloRps = true}) {
+  cdsParcelasReceber().SetIndexFieldNames("NUMERODAPARCELA");
+  Apropriacoes.Liga();
+  TituloReceber.Liga();
   DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA;CODIGORPS");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNotaFiscalSaida().SetIndexFieldNames("CODITEM");
@@ -347,6 +383,13 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     Boletos->OnClick = [this](TComponent*) { EmiteBoletos(); };
   if (auto* Duplicatas = dynamic_cast<TControl*>(FindComponent("BtnEmiteDuplicatas")))
     Duplicatas->OnClick = [this](TComponent*) { EmiteDuplicatas(); };
+  // A new correction letter of the invoice, its series and key given.
+  if (auto* Carta = dynamic_cast<TControl*>(FindComponent("SBCartaCorrecao")))
+    Carta->OnClick = [this](TComponent*) {
+      if (!DataSet().Active() || DataSet().IsEmpty()) return;
+      AbreRotinaNomeada("AbreCadCartaCorrecao", this,
+                        std::vector<TValorRotina>{0, DataSet().FieldByName("FK_SERIENOTA").AsInteger(), DataSet().Pk()});
+    };
   // The tax guides of the invoice's series and key.
   if (auto* Guias = dynamic_cast<TControl*>(FindComponent("BtnEmiteGuias")))
     Guias->OnClick = [this](TComponent*) {
@@ -384,10 +427,6 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
-    if (cdsTitulosReceber.DataSetField() != &DataSet().FieldByName("QTitulosReceber"))
-      cdsTitulosReceber.SetDataSetField(&DataSet().FieldByName("QTitulosReceber"));
-    if (cdsParcelasReceber.DataSetField() != &cdsTitulosReceber.FieldByName("QParcelasReceber"))
-      cdsParcelasReceber.SetDataSetField(&cdsTitulosReceber.FieldByName("QParcelasReceber"));
     if (cdsEntregaPedido.DataSetField() != &cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"))
       cdsEntregaPedido.SetDataSetField(&cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"));
   };
@@ -402,24 +441,28 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono) : TTelaGenerica(D
     // Open again until a number is typed.
     ControleDoCampo("HORAEMISSAORPS")->SetEnabled(true);
     HabilitaBotoesNotaGravada(false);
+    AjustaFinanceiroOperacao();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
     cdsRetencoesAnterioresNFS.Close();
     HabilitaBotoesNotaGravada(true);
+    TituloReceber.HabilitaFinanceiro(false);
   };
 }
 
 // The buttons that act on the saved invoice: only in browse mode.
 void TCadNotaFiscalServico::HabilitaBotoesNotaGravada(bool Habilitado) {
   for (const char* Nome :
-       {"BtnParcelamento", "BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS",
+       {"BtnEmiteDuplicatas", "BtnEmiteBoletos", "BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS",
         "BtnImprime", "BtnEmail", "SBDadosCliente"})
     if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(Habilitado);
 }
 
 TKvClientDataSet& TCadNotaFiscalServico::cdsItensNotaFiscalSaida() { return Detalhe("ItensNota")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalServico::cdsTitulosReceber() { return TituloReceber.Titulo(); }
+TKvClientDataSet& TCadNotaFiscalServico::cdsParcelasReceber() { return TituloReceber.Parcelas(); }
 
 bool TCadNotaFiscalServico::FiltroAtivo() const {
   const auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
@@ -436,10 +479,10 @@ int TCadNotaFiscalServico::MunicipioEmpresa() {
 }
 
 bool TCadNotaFiscalServico::ExistemParcelasNaoAbertas() {
-  if (!cdsTitulosReceber.Active() || !cdsParcelasReceber.Active()) return false;
-  for (cdsTitulosReceber.First(); !cdsTitulosReceber.Eof(); cdsTitulosReceber.Next())
-    for (cdsParcelasReceber.First(); !cdsParcelasReceber.Eof(); cdsParcelasReceber.Next())
-      if (!cdsParcelasReceber.FieldByName("FK_STATUS").IsNull() && cdsParcelasReceber.FieldByName("FK_STATUS").AsInteger() != 1)
+  if (!cdsTitulosReceber().Active() || !cdsParcelasReceber().Active()) return false;
+  for (cdsTitulosReceber().First(); !cdsTitulosReceber().Eof(); cdsTitulosReceber().Next())
+    for (cdsParcelasReceber().First(); !cdsParcelasReceber().Eof(); cdsParcelasReceber().Next())
+      if (!cdsParcelasReceber().FieldByName("FK_STATUS").IsNull() && cdsParcelasReceber().FieldByName("FK_STATUS").AsInteger() != 1)
         return true;
   return false;
 }
@@ -624,6 +667,7 @@ bool TCadNotaFiscalServico::RpsDeUmItem() { return ModeloSerie() == "999" && Mun
 
 int AbreCadNotaFiscalServico(TComponent* Dono, int PkNota) {
   auto Tela = std::make_unique<TCadNotaFiscalServico>(Dono);
+  Tela->Apropriacoes.AplicaMascaraClassFinanceira();
   if (!Tela->Abre(PkNota)) return 0;
   RecarregaConfiguracaoLoja();
   if (PkNota == 0) VerificaDataFaturamento();

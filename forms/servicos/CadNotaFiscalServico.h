@@ -7,6 +7,8 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/ApropriacoesTitulo.h"
+#include "forms/faturamento/TituloReceberNota.h"
 #include "platform/net/SocketConnection.h"
 
 class TCadNotaFiscalServico : public TTelaGenerica {
@@ -31,8 +33,22 @@ public:
   // copied and its fiscal message appended to the invoice's.
   void ClienteEscolhido();
   // The receivable title and its installments, nested in the invoice.
-  TKvClientDataSet cdsTitulosReceber;
-  TKvClientDataSet cdsParcelasReceber;
+  TKvClientDataSet& cdsTitulosReceber();
+  TKvClientDataSet& cdsParcelasReceber();
+  // The title's apportionment lists and the title itself.
+  TApropriacoesTitulo Apropriacoes;
+  TTituloReceberNota TituloReceber;
+  // The operation generates receivables and the store does not bill them by the order.
+  bool NotaGeraFinanceiro();
+  // The items that bill plus the total less goods and services (the
+  // retentions and the discount less).
+  TDecimal ValorFinanciado();
+  // That column of the invoice's operation as text (empty without one).
+  std::string ColunaOperacao(const char* Coluna);
+  // The operation shown: without receivables no title and its tabs closed.
+  void AjustaFinanceiroOperacao();
+  // Another client: the title's, with the client's terms and payment type when it has them.
+  void MudaClienteTitulo();
   // The order quantities each item delivers, nested in the item.
   TKvClientDataSet cdsEntregaPedido;
   // The procedures run in the save's transaction and the authentication written after it.

@@ -170,6 +170,7 @@ void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
 
 void ClienteEscolhido(TTelaGenerica& Tela) {
   NotaServico(Tela).ClienteEscolhido();
+  NotaServico(Tela).MudaClienteTitulo();
   Recalcula(Tela);
 }
 
@@ -191,6 +192,7 @@ void OperacaoEscolhida(TTelaGenerica& Tela) {
   TKvClientDataSet& N = T.DataSet();
   if (N.State() != TDataSetState::dsEdit && N.State() != TDataSetState::dsInsert) return;
   AjustaServicoNoMunicipio(Tela);
+  T.AjustaFinanceiroOperacao();
   const int Operacao = N.FieldByName("FK_OPNOTAFISCAL").AsInteger();
   if (Operacao == T.OperacaoTributada) return;
   T.OperacaoTributada = Operacao;
@@ -355,6 +357,10 @@ void ConfereGravacao(TTelaGenerica& Tela) {
   TCustomButton* Botao = T.Barra().BotaoGrava();
   if (const auto Recusa = RecusaCreditoServico(T)) return RecusaServico(Botao, *Recusa);
   if (T.cdsItensNotaFiscalSaida().IsEmpty()) return RecusaServico(Botao, "Não existem itens para a Nota.");
+  if (!T.TituloReceber.ConfereApropriacoes()) {
+    if (Botao) Botao->InterrompeProcesso();
+    return;
+  }
   T.ListaPedidosNota(false);
   T.ConfiguracaoFormularioSerie = LeFormularioDaSerie(&T, T.DataSet().FieldByName("FK_SERIENOTA").AsInteger());
   if (T.ConfiguracaoFormularioSerie == 0)

@@ -218,6 +218,8 @@ void TCadNotaFiscalServico::RecalculaTotais() {
                    {"TOTALNOTASAIDA", T.TotalNotaSaida}};
   for (const auto& C : Cabecalho) EscreveServico(N, C.Campo, C.Valor);
   AtualizaMensagemCalculada();
+  // The installments follow the new total.
+  TituloReceber.GeraParcelasCondicao(false, 0);
 }
 
 void TCadNotaFiscalServico::IncluiMensagemFiscal(int Chave) {

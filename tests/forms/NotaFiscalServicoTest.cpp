@@ -599,9 +599,7 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
     const char* Tela;
     const char* Pagina;  // the tab shown first; none: the toolbar's row
   } Casos[] = {{"BtnGeraNota", "Gera Nota de Serviço", nullptr},
-               {"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr},
-               {"SBCartaCorrecao", "Carta de Correção da Nota de Serviço", nullptr},
-               {"BtnParcelamento", "Parcelas da Nota de Serviço", "TSFinanceiro"}};
+               {"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr}};
   NaTela(500, [&](TCadNotaFiscalServico& Tela) {
     ASSERT_EQ(Tela.DataSet().Pk(), 500);
     for (const auto& C : Casos) {
@@ -621,6 +619,39 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
     }
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where PK = 500 and TOTALNOTASAIDA = 77"), "1");
+}
+
+// "Carta de Correção" on the saved invoice 500 of series 41 (model 01)
+// opens the correction letter's form on a new letter of that series and
+// invoice.
+TEST_F(NotaFiscalServico, CartaCorrecaoNovaDaNota) {
+  Sessao.Executa({"insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+                  " FK_CONFIGURACAOFORMULARIOS, ATIVO, SEQUENCIAL) values (41, 8, 'CONJUGADA', 1,"
+                  " (select PK from MODELODOCUMENTOFISCAL where CODIGO = '01'), 1, 'S', 'S')",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+                  " (500, 1, 41, 21, 5, 10, current_date, 'T', 'S', 100, 100)"});
+  std::string Classe;
+  int Modo = -1, Serie = 0, Nota = 0;
+  NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+    ASSERT_EQ(Tela.DataSet().Pk(), 500);
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Classe = F.ClassName();
+      auto& Carta = dynamic_cast<TTelaGenerica&>(F);
+      Modo = Carta.Barra().Modo();
+      Serie = Carta.DataSet().FieldByName("FK_SerieNota").AsInteger();
+      Nota = Carta.DataSet().FieldByName("FK_NOTAFISCALSAIDA").AsInteger();
+      Roteiro.Responde("Sim");
+      Clica(F, "BtnCancela");
+      F.Close();
+    });
+    Clica(Tela, "SBCartaCorrecao");
+  });
+  EXPECT_EQ(Classe, "TCadCartaCorrecao");
+  EXPECT_EQ(Modo, 1);
+  EXPECT_EQ(Serie, 41);
+  EXPECT_EQ(Nota, 500);
+  EXPECT_EQ(Sessao.Valor("select count(*) from CARTACORRECAO"), "0");
 }
 
 // "Boletos" and "Duplicatas" on the saved invoice 500 (number 5), clicked
@@ -1316,7 +1347,7 @@ TEST_F(NotaFiscalServico, EnderecosDigitados) {
 // While an invoice is typed the buttons acting on the saved invoice are
 // closed and "Tributação" open; browsing again opens them all.
 TEST_F(NotaFiscalServico, BotoesDaNotaGravadaSoNaConsulta) {
-  const char* const Botoes[] = {"BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS", "BtnParcelamento"};
+  const char* const Botoes[] = {"BtnEmiteGuias", "BtnGeraNota", "BtnGeraNFS"};
   NaTela(0, [&](TCadNotaFiscalServico& Tela) {
     Clica(Tela, "BtnInclue");
     for (const char* B : Botoes) EXPECT_FALSE(DriverServico::Procura<TControl>(Tela, B)->Enabled()) << B;
@@ -1349,4 +1380,147 @@ TEST_F(NotaFiscalServico, QuantidadeSoQuandoALojaEdita) {
     EXPECT_EQ(I.FieldByName("QUANTIDADEITEM").AsBCD(), TDecimal(1, 0));
     EXPECT_EQ(I.FieldByName("VALORTOTAL").AsBCD(), TDecimal(250, 0));
   });
+}
+
+namespace {
+
+// Operation 21 makes receivables, CFOP 5.933 bills them, titles numbered in 6 digits.
+void TituloDaOperacao(TSessaoTelas& Sessao, const char* GeraFinanceiro) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+      std::string("update OPNOTAFISCAL set GERAFINANCEIRO = '") + GeraFinanceiro + "' where PK = 21",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, GERAFINANCEIRO)"
+      " values (59, 1, '5.933', 'SERVICO', 'S', 'S')",
+      "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, TAMANHONUMEROTITULO) values (1, 6)"
+      " matching (FK_EMPRESA)",
+  });
+  RecarregaConfiguracaoLoja();
+}
+
+}  // namespace
+
+// Service S1 of 1,000.00 to the company client: ISS 2 % 20.00, IR 1.5 %
+// 15.00, PIS 6.50, COFINS 30.00 and CSLL 10.00 withheld leave 918.50, the
+// title typed in 3 installments: 306.17, 306.17 and the rest 306.16. S2 of
+// 200.00 added: 1,200.00 less 24.00, 18.00, 7.80, 36.00 and 12.00 is
+// 1,102.20, the installments rescaled by 1,102.20 / 918.50 = 1.2: 367.40
+// (306.17 x 1.2 = 367.404), 367.40 and the rest 367.40; then 2 installments
+// typed: 551.10 each. Saved with the title paid by boleto (type 6).
+TEST_F(NotaFiscalServico, TituloEParcelasSeguemOTotal) {
+  TituloDaOperacao(Sessao, "S");
+  const auto Parcelas = [](TCadNotaFiscalServico& Tela) {
+    std::vector<std::string> V;
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
+    for (P.First(); !P.Eof(); P.Next()) V.push_back(P.FieldByName("VALORPARCELA").AsBCD().ComEscala(2).ParaTexto());
+    return V;
+  };
+  const auto ItemComCfop = [&](TCadNotaFiscalServico& Tela, const char* Servico, const char* Preco) {
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", Servico);
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", Preco);
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+  };
+  int Dialogos = 0;
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    ItemComCfop(Tela, "S1", "1000,00");
+    EXPECT_EQ(Tela.DataSet().FieldByName("TOTALNOTASAIDA").AsBCD(), TDecimal::DeTexto("918.50"));
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    ASSERT_TRUE(Pagina->Enabled());
+    const auto CancelaDialogo = [&](TCustomForm& F) {
+      ++Dialogos;
+      F.Close();
+    };
+    Janelas.QuandoAbrir(CancelaDialogo);
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "3");
+    EXPECT_EQ(Dialogos, 1);
+    TKvClientDataSet& T = Tela.cdsTitulosReceber();
+    EXPECT_EQ(T.FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("918.50"));
+    EXPECT_EQ(T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 6);
+    EXPECT_EQ(Parcelas(Tela), (std::vector<std::string>{"306.17", "306.17", "306.16"}));
+    auto* Itens = DriverServico::Procura<TTabSheet>(Tela, "TSItens");
+    Itens->PageControl()->SetActivePage(Itens);
+    ItemComCfop(Tela, "S2", "200,00");
+    EXPECT_EQ(T.FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("1102.20"));
+    EXPECT_EQ(Parcelas(Tela), (std::vector<std::string>{"367.40", "367.40", "367.40"}));
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Janelas.QuandoAbrir(CancelaDialogo);
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "2");
+    EXPECT_EQ(Parcelas(Tela), (std::vector<std::string>{"551.10", "551.10"}));
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Dialogos, 2);
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, T.QUANTIDADEPARCELAS, T.FK_TIPOPAGAMENTORECEBIMENTO, T.FK_ENTIDADES"
+                          " from TITULOPAGARRECEBER T join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA"),
+            (TLinhas{{"1102.20", "2", "6", "10"}}));
+  EXPECT_EQ(Sessao.Linhas("select NUMERODAPARCELA, VALORPARCELA, VALOREMABERTOPARCELA from PARCPAGARRECEBER"
+                          " order by NUMERODAPARCELA"),
+            (TLinhas{{"1", "551.10", "551.10"}, {"2", "551.10", "551.10"}}));
+}
+
+// An operation that makes no receivables closes the title's tabs: the
+// invoice of S1 is saved without a title.
+TEST_F(NotaFiscalServico, OperacaoSemFinanceiroNaoTemTitulo) {
+  TituloDaOperacao(Sessao, "N");
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    for (const char* Aba : {"TSFinanceiro", "TSApropClassFinanceira", "TSApropAreas", "TSApropCentroCusto"}) {
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Aba);
+      ASSERT_NE(Pagina, nullptr) << Aba;
+      EXPECT_FALSE(Pagina->Enabled()) << Aba;
+    }
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "1000,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from TITULOPAGARRECEBER"), "0");
+}
+
+// The title's document of a saved invoice changed: its number in 6 digits,
+// an RPS without number its RPS number.
+TEST_F(NotaFiscalServico, DocumentoDoTituloPeloNumeroOuRps) {
+  TituloDaOperacao(Sessao, "S");
+  const struct {
+    int Pk;
+    const char *Numero, *Rps, *Documento;
+  } Casos[] = {{500, "123", "9", "000123"}, {501, "null", "77", "000077"}, {502, "1234567", "null", "1234567"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Pk);
+    const std::string Pk = std::to_string(C.Pk);
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, CODIGORPS,"
+                    " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values (" +
+                        Pk + ", 1, 40, 21, " + C.Numero + ", " + C.Rps + ", 10, current_date, 'N', 'S', 100, 100)",
+                    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                    " FK_NATUREZAFISCAL, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (" +
+                        Pk + ", " + Pk + ", 1, 51, 'S1', 59, 1, 100, 100)"});
+    NaTela(C.Pk, [&](TCadNotaFiscalServico& Tela) {
+      ASSERT_EQ(Tela.DataSet().Pk(), C.Pk);
+      Clica(Tela, "BtnAltera");
+      ASSERT_NE(Tela.Barra().Modo(), 0) << UltimaMensagem();
+      auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSFinanceiro");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+      DigitaEm(Tela, "DBEDQuantidadeParcelas", "1");
+      TKvClientDataSet& T = Tela.cdsTitulosReceber();
+      EXPECT_EQ(T.FieldByName("DOCUMENTO").AsString(), C.Documento);
+      EXPECT_EQ(T.FieldByName("VALORTOTAL").AsBCD(), TDecimal(100, 0));
+      EXPECT_EQ(Tela.cdsParcelasReceber().RecordCount(), 1);
+    });
+  }
 }
