@@ -14,6 +14,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ApropriacoesTitulo.h"
 #include "forms/faturamento/TituloReceberNota.h"
+#include "forms/faturamento/VendedoresNota.h"
 #include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
@@ -157,6 +158,8 @@ public:
   // The title's apportionment lists (ApropriacoesTitulo.h).
   TApropriacoesTitulo Apropriacoes;
   TTituloReceberNota TituloReceber;
+  // The sellers and their commissions (VendedoresNota.h).
+  TVendedoresNota VendedoresNota;
 
   // The current item's taxes (CadNotaFiscalSaidaTributacao.cpp): the
   // dialog, before the form was first shown or for an item without product
@@ -195,9 +198,6 @@ public:
   void IncluiMensagemFiscal(int ChaveMensagem);
   // The invoice customer's country and the state of his billing address.
   RegrasCabecalhoNota::TLocalCliente LocalCliente();
-  // The invoice's sellers replaced by that one, his commission computed
-  // (CadNotaFiscalSaidaCabecalho.cpp).
-  void AtribuiVendedorCliente(int Vendedor);
   // Every item priced again by the invoice's table (or average cost), its
   // total and taxes recalculated where its price changed; no totalling.
   void RecalculaPrecosItens();
@@ -419,10 +419,6 @@ private:
   void LigaDetalhesItem();
   std::shared_ptr<void> FDetalhesItem;
   std::shared_ptr<void> FDeclaracaoImportacao;
-  // The sellers' tab and the commissions kept over the items.
-  void CriaVendedores();
-  void CriaVendedorUnico();
-  std::shared_ptr<TComissoesVendedores> FVendedores;
   std::shared_ptr<TDadosTrabalhoPedido> FDadosPedidos;
   // While an invoice is generated from orders or totalled: what it reads of
   // its operation, customer and natures, read once (CadNotaFiscalSaidaPedidos.cpp).
@@ -431,8 +427,6 @@ private:
   std::shared_ptr<void> MemorizaLeituras();
   // A new item's key: the next one taken for the generation, else the generator's.
   int ChaveNovoItem();
-  std::shared_ptr<void> FItensPorVendedor;
-  std::shared_ptr<void> FVendedorUnico;
   void CriaItens();
   std::shared_ptr<void> FItens;
   void LigaValoresItens();

@@ -55,8 +55,6 @@ DefinicaoCampo NotaOrigem() {
   return C;
 }
 
-bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
-
 }  // namespace
 
 DefinicaoGrupo PainelEndereco(const char* Nome, const char* Caption, const char* Linha, const std::string& Painel,
@@ -283,13 +281,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 PaginaApropriacao("TSApropCentroCusto", "Aprop. Centro de Custo", "UtilizaRateioCentroCusto",
                                   {Titulo(LookupNota("FK_RATEIOCENTROCUSTO", "Tabela de Rateio",
                                                      "RateioCentroCusto", "DbLCBRateioCentroCusto"))}),
-                {.Nome = "TSVendedores",
-                 .Caption = "Vendedores",
-                 .VisivelNoRegistro =
-                     [](TTelaGenerica&) {
-                       return ConfiguracaoSim("VariosVendedoresNotaPedido") ||
-                              ConfiguracaoSim("CalculaComissaoPorItem");
-                     }},
+                PaginaVendedoresNota(),
                 {.Nome = "TSNFsReferenciadas",
                  .Caption = "Notas Referenciadas",
                  .Botoes = {{"BtnConsultaNFe", "Consulta NFe"}}},
@@ -344,22 +336,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {.Campo = "TOTALNOTASAIDA", .Titulo = "Valor Nota Fiscal", .Largura = 14},
                 {.Campo = "NOTACOMPLEMENTAR", .Titulo = "Compl.", .Largura = 6},
                 {.Campo = "STATUSNOTA", .Titulo = "Status", .Largura = 6}},
-    .Detalhes = DetalhesApropriacao({{.Nome = "Vendedores",
-                  .Caption = "Vendedores",
-                  .DataSet = "cdsVendedores",
-                  .CampoAninhado = "QVendedores",
-                  .Pagina = "TSVendedores",
-                  .Generator = "G_VENDEDORNOTAFISCAL",
-                  .CampoChave = "FK_VENDEDOR",
-                  .Campos = {CT::Lookup("FK_VENDEDOR", "Vendedor", "VendedoresAtivos", true),
-                             CT::Numero("PERCENTUALCOMISSAO", "% Comissão", "999,9999", true),
-                             CT::Numero("BASECOMISSAO", "Base", "999.999.999,99", true),
-                             CT::Numero("VALORCOMISSAO", "Comissão", "999.999.999,99", true)},
-                  .Colunas = {{.Campo = "CODIGOVENDEDOR", .Titulo = "Código", .Largura = 8},
-                              {.Campo = "NOMEVENDEDOR", .Titulo = "Nome", .Largura = 40},
-                              {.Campo = "DESCRICAOTIPOCOMISSAO", .Titulo = "Tipo Comissão", .Largura = 20},
-                              {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comis.", .Largura = 10},
-                              {.Campo = "VALORCOMISSAO", .Titulo = "Valor Comissão", .Largura = 12}}},
+    .Detalhes = DetalhesApropriacao({DetalheVendedoresNota(),
                  {.Nome = "NFsRefManual",
                   .Caption = "Documentos Referenciados",
                   .DataSet = "cdsNFsRefManual",
@@ -485,7 +462,11 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
       TituloReceber(*this, Apropriacoes,
                     {.ValorFinanciado = [this] { return ValorFinanciadoNota(); },
                      .GeraFinanceiro = [this] { return NotaGeraFinanceiro(); },
-                     .HistoricoOperacao = [this] { return static_cast<int>(NumeroOperacao("FK_HISTORICO")); }}) {
+                     .HistoricoOperacao = [this] { return static_cast<int>(NumeroOperacao("FK_HISTORICO")); }}),
+      VendedoresNota(*this, {.Itens = cdsItensNotaFiscalSaida,
+                             .ItensPorVendedor = cdsItensPorVendedor,
+                             .ItensTemp = cdsItensNFTemp,
+                             .PaginaVendedorUnico = "TSComplemento"}) {
   DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
@@ -581,7 +562,8 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
   LigaTotais();
   CriaItens();
   LigaNatureza();
-  CriaVendedores();
+  // A generated invoice being inserted keeps the rows' percentages.
+  VendedoresNota.CriaControles([this] { return NotaGeradaDePedido && DataSet().State() == TDataSetState::dsInsert; });
   LigaBotoesFinanceiro();
   LigaCabecalho();
   LigaOperacao();

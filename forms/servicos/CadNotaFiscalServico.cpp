@@ -22,6 +22,7 @@
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/Rotinas.h"
@@ -134,6 +135,7 @@ extern const DefinicaoTela CadNotaFiscalServico{
                  .Botoes = {{"BtnParcelamento", "&Parcelas"},
                             {"BtnEmiteDuplicatas", "Duplicatas"},
                             {"BtnEmiteBoletos", "Boletos"}}},
+                PaginaVendedoresNota(),
                 PaginaApropriacao("TSApropClassFinanceira", "Aprop. Classif.Financeira", "UtilizaClassFinanceira"),
                 PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas",
                                   {RateioTitulo("FK_RATEIOAREASEMPRESA", "RateioAreasEmpresa", "DbLCBRateioAreas")}),
@@ -191,7 +193,8 @@ extern const DefinicaoTela CadNotaFiscalServico{
                 {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "NOMECLIENTES", .Titulo = "Cliente", .Largura = 40},
                 {.Campo = "TOTALNOTASAIDA", .Titulo = "Total Nota", .Largura = 14}},
-    .Detalhes = DetalhesApropriacao({{.Nome = "ItensNota",
+    .Detalhes = DetalhesApropriacao({DetalheVendedoresNota(),
+                 {.Nome = "ItensNota",
                   .Caption = "Itens",
                   .DataSet = "cdsItensNotaFiscalSaida",
                   .CampoAninhado = "QItensNota",
@@ -304,7 +307,15 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
                      .GeraFinanceiro = [this] { return NotaGeraFinanceiro(); },
                      .HistoricoOperacao = [this] { return std::atoi(ColunaOperacao("FK_HISTORICO").c_str()); },
                      .BotaoParcelas = "BtnParcelamento",
-                     .DocumentoPeloRps = true}) {
+                     .DocumentoPeloRps = true}),
+      VendedoresNota(*this, {.Itens = cdsItensNotaFiscalSaida(),
+                             .ItensPorVendedor = cdsItensPorVendedor,
+                             .ItensTemp = cdsItensNFTemp,
+                             .PaginaVendedorUnico = "TSTotais"}) {
+  cdsItensPorVendedor.SetIndexFieldNames("CODITEM");
+  cdsItensPorVendedor.AfterInsert = [](TClientDataSet& Linha) {
+    Linha.FieldByName("PK").SetAsInteger(LeGenerator("G_ITENSVENDEDORNOTA"));
+  };
   cdsParcelasReceber().SetIndexFieldNames("NUMERODAPARCELA");
   Apropriacoes.Liga();
   TituloReceber.Liga();
@@ -328,6 +339,7 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
   NoModulo(cdsEmpresas, "dspEmpresas");
   NoModulo(cdsMudaStatusPedido, "dspStatusPedidoNotaSaida");
   NoModulo(cdsSetaTituloVendedorNF, "dspSetaTituloVendedorNF");
+  NoModulo(cdsAjustaItensVendedorNota, "dspAjustaItensVendedorNota");
   NoModulo(cdsAutenticacaoDigital, "dspAutenticacaoDigital");
   for (const char* Campo : TotaisCalculados) HabilitaEdicao(ControleDoCampo(Campo), false);
   if (Detalhe("ItensNota"))
@@ -429,6 +441,9 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
     if (Abertura) Abertura(D);
     if (cdsEntregaPedido.DataSetField() != &cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"))
       cdsEntregaPedido.SetDataSetField(&cdsItensNotaFiscalSaida().FieldByName("QEntregaPedido"));
+    TKvClientDataSet& Vendedores = VendedoresNota.Vendedores();
+    if (cdsItensPorVendedor.DataSetField() != &Vendedores.FieldByName("QItensVendedor"))
+      cdsItensPorVendedor.SetDataSetField(&Vendedores.FieldByName("QItensVendedor"));
   };
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
@@ -450,6 +465,11 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
     HabilitaBotoesNotaGravada(true);
     TituloReceber.HabilitaFinanceiro(false);
   };
+  VendedoresNota.CriaControles([] { return false; });
+  if (CampoConfiguracaoLoja("VariosVendedoresNotaPedido").AsString() == "S" ||
+      CampoConfiguracaoLoja("CalculaComissaoPorItem").AsString() == "S")
+    VendedoresNota.EscondeVendedorUnico();
+  AjustaPaginas();
 }
 
 // The buttons that act on the saved invoice: only in browse mode.
@@ -541,6 +561,8 @@ void TCadNotaFiscalServico::ClienteEscolhido() {
   if (!Fiscal.empty())
     N.FieldByName("MENSAGEMFISCAL").SetAsString(
         RegrasCabecalhoNota::AcrescentaLinha(N.FieldByName("MENSAGEMFISCAL").AsString(), Fiscal));
+  VendedorDoCliente();
+  MudaClienteTitulo();
 }
 
 void TCadNotaFiscalServico::EnviaNFSe() {

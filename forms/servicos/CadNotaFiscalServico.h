@@ -9,6 +9,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ApropriacoesTitulo.h"
 #include "forms/faturamento/TituloReceberNota.h"
+#include "forms/faturamento/VendedoresNota.h"
 #include "platform/net/SocketConnection.h"
 
 class TCadNotaFiscalServico : public TTelaGenerica {
@@ -30,14 +31,25 @@ public:
   void CopiaEnderecosCliente();
   // While the invoice is edited, once per invoice and client chosen: the
   // client's data confirmed when the store asks for it, its addresses
-  // copied and its fiscal message appended to the invoice's.
+  // copied, its fiscal message appended to the invoice's, its seller and
+  // the title's client and terms.
   void ClienteEscolhido();
   // The receivable title and its installments, nested in the invoice.
   TKvClientDataSet& cdsTitulosReceber();
   TKvClientDataSet& cdsParcelasReceber();
+  // Each seller's item rows (nested in the seller) and the items as their lookup lists them.
+  TKvClientDataSet cdsItensPorVendedor;
+  TKvClientDataSet cdsItensNFTemp;
+  // The item rows re-linked to the saved items' keys in the save's transaction.
+  TKvClientDataSet cdsAjustaItensVendedorNota;
   // The title's apportionment lists and the title itself.
   TApropriacoesTitulo Apropriacoes;
   TTituloReceberNota TituloReceber;
+  // The sellers and their commissions, the single seller under "Totais".
+  TVendedoresNota VendedoresNota;
+  // While the invoice is edited: the single seller made again for the client
+  // and, when the store sets AtribuiVendedorDoCliente and there is none, the client's seller.
+  void VendedorDoCliente();
   // The operation generates receivables and the store does not bill them by the order.
   bool NotaGeraFinanceiro();
   // The items that bill plus the total less goods and services (the

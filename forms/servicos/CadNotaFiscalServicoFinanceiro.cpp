@@ -11,6 +11,7 @@
 #include "platform/data/Params.h"
 #include "platform/ui/Controles.h"
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/DMBoletos.h"
@@ -103,4 +104,16 @@ void TCadNotaFiscalServico::MudaClienteTitulo() {
       T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
   }
   TituloReceber.GeraParcelasCondicao(Condicao != 0, 0);
+}
+
+void TCadNotaFiscalServico::VendedorDoCliente() {
+  if (!DataSet().EmEdicao()) return;
+  VendedoresNota.Comissoes().RefazVendedorUnico();
+  if (CampoConfiguracaoLoja("AtribuiVendedorDoCliente").AsString() != "S" || !VendedoresNota.Vendedores().IsEmpty())
+    return;
+  auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBCliente"));
+  if (!Combo || !Combo->Dados().Active() || Combo->Dados().IsEmpty()) return;
+  const TClientDataSet& Linha = Combo->Dados();
+  if (Linha.FieldByName("PK").AsInteger() != DataSet().FieldByName("FK_ENTIDADES").AsInteger()) return;
+  if (const int Vendedor = Linha.FieldByName("FK_VENDEDORES").AsInteger()) VendedoresNota.AtribuiVendedor(Vendedor);
 }

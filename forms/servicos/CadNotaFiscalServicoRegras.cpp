@@ -170,7 +170,6 @@ void Recalcula(TTelaGenerica& Tela) { NotaServico(Tela).RecalculaTotais(); }
 
 void ClienteEscolhido(TTelaGenerica& Tela) {
   NotaServico(Tela).ClienteEscolhido();
-  NotaServico(Tela).MudaClienteTitulo();
   Recalcula(Tela);
 }
 
@@ -381,9 +380,15 @@ void MudaStatusPedidos(TTelaGenerica& Tela) {
   M.Close();
 }
 
-// The form has no sellers of its own, so no seller's items are adjusted.
+// The sellers' item rows re-linked to the saved items, the sellers to the title.
 void AntesDoCommit(TTelaGenerica& Tela) {
   MudaStatusPedidos(Tela);
+  if (const std::string Lista = NotaServico(Tela).VendedoresNota.ListaItensVendedor(); !Lista.empty()) {
+    TKvClientDataSet& Ajusta = NotaServico(Tela).cdsAjustaItensVendedorNota;
+    Ajusta.FetchParams();
+    Ajusta.Params.ParamByName("SLISTA").Value = TValor::Texto(Lista);
+    Ajusta.Execute();
+  }
   TKvClientDataSet& Seta = NotaServico(Tela).cdsSetaTituloVendedorNF;
   Seta.Close();
   Seta.FetchParams();

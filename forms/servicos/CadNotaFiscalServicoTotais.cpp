@@ -218,7 +218,8 @@ void TCadNotaFiscalServico::RecalculaTotais() {
                    {"TOTALNOTASAIDA", T.TotalNotaSaida}};
   for (const auto& C : Cabecalho) EscreveServico(N, C.Campo, C.Valor);
   AtualizaMensagemCalculada();
-  // The installments follow the new total.
+  // The sellers' commissions and the installments follow the new values.
+  VendedoresNota.Comissoes().RecalculaVendedores();
   TituloReceber.GeraParcelasCondicao(false, 0);
 }
 

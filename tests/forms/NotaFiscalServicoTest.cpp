@@ -1524,3 +1524,134 @@ TEST_F(NotaFiscalServico, DocumentoDoTituloPeloNumeroOuRps) {
     });
   }
 }
+
+// Several sellers with their items: ANA (3 %) and CAIO (4.5 %) on S1 of
+// 1,000.00, whose product computes commission, and S2 of 200.00, whose
+// product does not; a discount of 120.00 spread as 100.00 and 20.00: each
+// seller's base 1,000.00 - 100.00 = 900.00, ANA 27.00 and CAIO 40.50, S2
+// under neither. Saved, the rows point at the saved S1; S1 deleted, its rows go.
+TEST_F(NotaFiscalServico, VendedoresEComissoesDosItens) {
+  TituloDaOperacao(Sessao, "N");
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'S', CALCULACOMISSAOPORITEM = 'S' where FK_EMPRESAS = 1",
+      "update PRODUTOS set CALCULACOMISSAO = 'S' where PK = 51",
+      "update PRODUTOS set CALCULACOMISSAO = 'N' where PK = 52",
+      "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 3, 'S', 1)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS)"
+      " values (42, 42, 'CAIO', 4.5, 'S', 1)",
+  });
+  RecarregaConfiguracaoLoja();
+  const auto Mostra = [](TCadNotaFiscalServico& Tela, const char* Aba) {
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr) << Aba;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  };
+  // Each seller: code, base and value, then its item rows (item, base, percentage, value).
+  const auto Vendedores = [](TCadNotaFiscalServico& Tela) {
+    std::vector<std::string> V;
+    TKvClientDataSet& S = Tela.VendedoresNota.Vendedores();
+    TKvClientDataSet& L = Tela.cdsItensPorVendedor;
+    for (S.First(); !S.Eof(); S.Next()) {
+      std::string Linha = S.FieldByName("CODIGOVENDEDOR").AsString() + " " +
+                          S.FieldByName("BASECOMISSAO").AsBCD().ComEscala(2).ParaTexto() + " " +
+                          S.FieldByName("VALORCOMISSAO").AsBCD().ComEscala(2).ParaTexto() + ":";
+      for (L.First(); !L.Eof(); L.Next())
+        Linha += " " + L.FieldByName("CODIGOPRODUTO").AsString() + ":" +
+                 L.FieldByName("BASECOMISSAO").AsBCD().ComEscala(2).ParaTexto() + ":" +
+                 L.FieldByName("PERCENTUALCOMISSAO").AsBCD().ComEscala(2).ParaTexto() + ":" +
+                 L.FieldByName("VALORCOMISSAO").AsBCD().ComEscala(2).ParaTexto();
+      V.push_back(Linha);
+    }
+    return V;
+  };
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    for (const auto& [Servico, Preco] : {std::pair{"S1", "1000,00"}, std::pair{"S2", "200,00"}}) {
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaEm(Tela, "DbLCBCodProduto", Servico);
+      DigitaEm(Tela, "DBLCBNatureza", "5.933");
+      DigitaEm(Tela, "DbENQuantidadeItem", "1");
+      DigitaEm(Tela, "DbENValorUnitario", Preco);
+      Clica(Tela, "BtnGravaItensNota");
+      if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    }
+    Mostra(Tela, "TSTotais");
+    DigitaEm(Tela, "DBENValorDesconto1", "120,00");
+    Mostra(Tela, "TSVendedores");
+    for (const char* Codigo : {"40", "42"}) {
+      Clica(Tela, "BtnInclueVendedores");
+      DigitaEm(Tela, "DBLCFK_VENDEDORVendedores", Codigo);
+      Clica(Tela, "BtnGravaVendedores");
+      if (Tela.Detalhe("Vendedores")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaVendedores");
+    }
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"40 900.00 27.00: S1:900.00:3.00:27.00",
+                                                          "42 900.00 40.50: S1:900.00:4.50:40.50"}));
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, V.BASECOMISSAO, V.VALORCOMISSAO, I.CODIGOPRODUTO, L.VALORCOMISSAO"
+                          " from VENDEDORNOTAFISCAL V join ITENSVENDEDORNOTA L on L.FK_VENDEDORNOTAFISCAL = V.PK"
+                          " join ITENSNOTAFISCALSAIDA I on I.PK = L.FK_ITENSNOTAFISCALSAIDA order by V.FK_VENDEDOR"),
+            (TLinhas{{"40", "900.00", "27.00", "S1", "27.00"}, {"42", "900.00", "40.50", "S1", "40.50"}}));
+  const std::string Nota = Sessao.Valor("select PK from NOTAFISCALSAIDA");
+  NaTela(std::stoi(Nota), [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_NE(Tela.Barra().Modo(), 0) << UltimaMensagem();
+    Mostra(Tela, "TSItens");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida();
+    ASSERT_TRUE(I.Locate("CODIGOPRODUTO", {TValor::Texto("S1")}, 0));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclueItensNota");
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"40 0.00 0.00:", "42 0.00 0.00:"}));
+  });
+}
+
+// One seller, on "Totais": client 10's seller CAIO (4.5 %) comes with the
+// client when the store sets AtribuiVendedorDoCliente; S1 of 1,000.00 earns
+// 45.00 and S2 of 200.00, whose product computes none, nothing; its
+// percentage typed as 2: 20.00, saved.
+TEST_F(NotaFiscalServico, VendedorUnicoDoCliente) {
+  TituloDaOperacao(Sessao, "N");
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N' where FK_EMPRESAS = 1",
+      "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, ATRIBUIVENDEDORDOCLIENTE) values (901, 1, 'S')"
+      " matching (FK_EMPRESAS)",
+      "update PRODUTOS set CALCULACOMISSAO = 'S' where PK = 51",
+      "update PRODUTOS set CALCULACOMISSAO = 'N' where PK = 52",
+      "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS)"
+      " values (42, 42, 'CAIO', 4.5, 'S', 1)",
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 10, 42)",
+  });
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    auto* Aba = DriverServico::Procura<TTabSheet>(Tela, "TSVendedores");
+    EXPECT_TRUE(Aba == nullptr || !Aba->TabVisible());
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    TKvClientDataSet& V = Tela.VendedoresNota.Vendedores();
+    ASSERT_EQ(V.RecordCount(), 1);
+    EXPECT_EQ(V.FieldByName("FK_VENDEDOR").AsInteger(), 42);
+    for (const auto& [Servico, Preco] : {std::pair{"S1", "1000,00"}, std::pair{"S2", "200,00"}}) {
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaEm(Tela, "DbLCBCodProduto", Servico);
+      DigitaEm(Tela, "DBLCBNatureza", "5.933");
+      DigitaEm(Tela, "DbENQuantidadeItem", "1");
+      DigitaEm(Tela, "DbENValorUnitario", Preco);
+      Clica(Tela, "BtnGravaItensNota");
+      if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    }
+    EXPECT_EQ(V.FieldByName("BASECOMISSAO").AsBCD(), TDecimal(1000, 0));
+    EXPECT_EQ(V.FieldByName("VALORCOMISSAO").AsBCD(), TDecimal(45, 0));
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, "TSTotais");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DBEDPercentualComissaoUnico", "2");
+    EXPECT_EQ(V.FieldByName("VALORCOMISSAO").AsBCD(), TDecimal(20, 0));
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR, PERCENTUALCOMISSAO, BASECOMISSAO, VALORCOMISSAO from VENDEDORNOTAFISCAL"),
+            (TLinhas{{"42", "2.0000", "1000.00", "20.00"}}));
+}
