@@ -1655,3 +1655,57 @@ TEST_F(NotaFiscalServico, VendedorUnicoDoCliente) {
   EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR, PERCENTUALCOMISSAO, BASECOMISSAO, VALORCOMISSAO from VENDEDORNOTAFISCAL"),
             (TLinhas{{"42", "2.0000", "1000.00", "20.00"}}));
 }
+
+// The title of 918.50 (S1 of 1,000.00 less its retentions) in one
+// installment, its financial classes required: the save refused without a
+// line; a line of class 73 at 60 % is worth 551.10 (918.50 x 0.6) and the
+// next proposes the rest, 367.40 and 40 %; with the first line alone the
+// save is refused for the total.
+TEST_F(NotaFiscalServico, ApropriacoesDoTitulo) {
+  TituloDaOperacao(Sessao, "S");
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', APROPCLASSFINANOBRIGATORIO = 'S'",
+                  "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (73, 1, '0102003', 'SERVICOS')"});
+  RecarregaConfiguracaoLoja();
+  const auto Mostra = [](TCadNotaFiscalServico& Tela, const char* Aba) {
+    auto* Pagina = DriverServico::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr) << Aba;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  };
+  NaTela(0, [&](TCadNotaFiscalServico& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaEm(Tela, "DbLCBCliente", "10");
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaEm(Tela, "DbLCBCodProduto", "S1");
+    DigitaEm(Tela, "DBLCBNatureza", "5.933");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    DigitaEm(Tela, "DbENValorUnitario", "1000,00");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.Detalhe("ItensNota")->Barra->EditandoItem()) Clica(Tela, "BtnCancelaItensNota");
+    Mostra(Tela, "TSFinanceiro");
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    DigitaEm(Tela, "DBEDQuantidadeParcelas", "1");
+    ASSERT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsBCD(), TDecimal::DeTexto("918.50"));
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Apropriações em Classificações Financeiras obrigatórias");
+    Mostra(Tela, "TSApropClassFinanceira");
+    TKvClientDataSet& C = Tela.Apropriacoes.Linhas("ApropriacaoClassFinanceira");
+    Clica(Tela, "BtnInclueApropriacaoClassFinanceira");
+    EXPECT_EQ(C.FieldByName("VALOR").AsBCD().ComEscala(2), TDecimal::DeTexto("918.50"));
+    DigitaEm(Tela, "DBLCFK_CLASSFINANCEIRAApropriacaoClassFinanceira", "0102003");
+    EXPECT_EQ(C.FieldByName("FK_CLASSFINANCEIRA").AsInteger(), 73);
+    DigitaEm(Tela, "DBEDPERCENTUALApropriacaoClassFinanceira", "60");
+    EXPECT_EQ(C.FieldByName("VALOR").AsBCD().ComEscala(2), TDecimal::DeTexto("551.10"));
+    Clica(Tela, "BtnGravaApropriacaoClassFinanceira");
+    // The next line started by the save proposes the rest.
+    if (!Tela.Detalhe("ApropriacaoClassFinanceira")->Barra->EditandoItem())
+      Clica(Tela, "BtnInclueApropriacaoClassFinanceira");
+    EXPECT_EQ(C.FieldByName("VALOR").AsBCD().ComEscala(2), TDecimal::DeTexto("367.40"));
+    EXPECT_EQ(C.FieldByName("PERCENTUAL").AsBCD().ComEscala(2), TDecimal(40, 0));
+    Clica(Tela, "BtnCancelaApropriacaoClassFinanceira");
+    ASSERT_EQ(C.RecordCount(), 1);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Total de Apropriações em Classificações Financeiras diferente do valor do Título");
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
