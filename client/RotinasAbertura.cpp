@@ -395,6 +395,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoNotaSaida", "TSelEmissaoNotaSaida", "Impressão Nota Saida", "série, nota inicial, nota final",
        {3}, {}},
       {"AbreGeraNotaFiscalServico", "TCadNotaFiscalServico", "Gera Nota de Serviço", "nota", {1}, {}},
+      {"AbreSelPreNotaFaturamento", "TSelPreNotaFaturamento", "Seleção de Pré Nota para Faturamento", "", {0}, {}},
       {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},

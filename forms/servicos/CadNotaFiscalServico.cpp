@@ -37,6 +37,8 @@
 #include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Forms.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/faturamento/CabecalhoNotaSaida.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
@@ -62,13 +64,17 @@ RegrasNotaSaida::TFaixa FaixaNotaServico(const TClientDataSet& Linha) {
                                 Linha.FieldByName("PEDIDOSVENDA").AsString());
 }
 
-// The form's buttons and the routines they open with the invoice's key.
-struct BotaoRotinaServico {
-  const char* Botao;
+// The items of "Gera Nota": each opens its routine, the form moving to the invoice it answers.
+struct ItemGeraNotaServico {
+  const char* Item;
+  const char* Caption;
   const char* Rotina;
 };
-constexpr BotaoRotinaServico BotoesRotinaServico[] = {
-    {"BtnGeraNota", "AbreGeraNotaFiscalServico"}};
+constexpr ItemGeraNotaServico ItensGeraNotaServico[] = {
+    {"imPreNota", "Pré Nota", "AbreSelPreNotaFaturamento"},
+    {"imPedidoVenda", "Pedido de Venda", "AbreGeraNotaFiscalServico"},
+    {"imDuplicaNota", "Duplica Nota", "AbreSelDuplicaNFSaida"},
+    {"imLocacao", "Locação", "AbreFaturaPeriodosLocacao"}};
 
 // The totals the recalculation writes and the status panel, shown only.
 constexpr const char* TotaisCalculados[] = {
@@ -368,9 +374,8 @@ TCadNotaFiscalServico::TCadNotaFiscalServico(TComponent* Dono)
       });
   if (auto* Hora = dynamic_cast<TKvDbEditChar*>(ControleDoCampo("HORAEMISSAORPS")))
     Hora->SetOnValida([this, Hora](TComponent*, bool& Valido) { Valido = HoraRPSAceita(Hora->Text()); });
-  for (const BotaoRotinaServico& B : BotoesRotinaServico)
-    if (auto* Botao = dynamic_cast<TControl*>(FindComponent(B.Botao)))
-      Botao->OnClick = [this, Rotina = B.Rotina](TComponent*) { AbreRotinaNomeada(Rotina, this, DataSet().Pk()); };
+  if (auto* Gera = dynamic_cast<TControl*>(FindComponent("BtnGeraNota")))
+    Gera->OnClick = [this](TComponent*) { GeraNota(); };
   if (TCustomButton* BotaoImprime = Barra().BotaoImprime())
     BotaoImprime->OnClick = [this](TComponent*) { Imprime(); };
   if (auto* Email = dynamic_cast<TControl*>(FindComponent("BtnEmail")))
@@ -563,6 +568,28 @@ void TCadNotaFiscalServico::ClienteEscolhido() {
         RegrasCabecalhoNota::AcrescentaLinha(N.FieldByName("MENSAGEMFISCAL").AsString(), Fiscal));
   VendedorDoCliente();
   MudaClienteTitulo();
+}
+
+void TCadNotaFiscalServico::GeraNota() {
+  auto* Menu = dynamic_cast<TPopupMenu*>(FindComponent("pmGeraNota"));
+  if (!Menu) {
+    Menu = Cria<TPopupMenu>(*this, "pmGeraNota");
+    for (const ItemGeraNotaServico& I : ItensGeraNotaServico)
+      AcrescentaItemMenu(*this, *Menu, I.Item, I.Caption, [this, Rotina = std::string(I.Rotina)] {
+        std::vector<TValorRotina> Valores;
+        if (Rotina == "AbreSelDuplicaNFSaida") {
+          if (DataSet().IsEmpty()) return;
+          Barra().AtualizaRegistroAtual();
+          Valores = {DataSet().FieldByName("FK_SERIENOTA").AsInteger(), DataSet().Pk()};
+        } else if (Rotina == "AbreFaturaPeriodosLocacao") {
+          Valores = {1};  // one period
+        } else if (Rotina == "AbreGeraNotaFiscalServico") {
+          Valores = {DataSet().Pk()};
+        }
+        if (const int Nota = AbreRotinaNomeada(Rotina, this, Valores); Nota != 0) Barra().VaiParaRegistro(Nota, true);
+      });
+  }
+  MostraMenuBotao(dynamic_cast<TControl*>(FindComponent("BtnGeraNota")), Menu);
 }
 
 void TCadNotaFiscalServico::EnviaNFSe() {

@@ -85,6 +85,9 @@ public:
   // The toolbar's print: an RPS the municipality numbered, its NFS-e print
   // page; any other invoice, the outgoing invoices' print selection.
   void Imprime();
+  // "Gera Nota": its menu of the documents an invoice is made from, the form
+  // moving to the invoice made.
+  void GeraNota();
   // "Envia NFS-e": asked, the invoice read again is transmitted to its
   // municipality under the wait window, and read again.
   void EnviaNFSe();

@@ -598,8 +598,7 @@ TEST_F(NotaFiscalServico, BotoesDasRotinasPorFazer) {
     const char* Botao;
     const char* Tela;
     const char* Pagina;  // the tab shown first; none: the toolbar's row
-  } Casos[] = {{"BtnGeraNota", "Gera Nota de Serviço", nullptr},
-               {"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr}};
+  } Casos[] = {{"BtnEmiteGuias", "Impressão de Guias de Nota Serviço", nullptr}};
   NaTela(500, [&](TCadNotaFiscalServico& Tela) {
     ASSERT_EQ(Tela.DataSet().Pk(), 500);
     for (const auto& C : Casos) {
@@ -1708,4 +1707,43 @@ TEST_F(NotaFiscalServico, ApropriacoesDoTitulo) {
     EXPECT_EQ(UltimaMensagem(), "Total de Apropriações em Classificações Financeiras diferente do valor do Título");
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA"), "0");
+}
+
+// "Gera Nota" on the saved invoice 500 of series 40: "Duplica Nota" opens the
+// copy's dialog with the series and the invoice, its answer 0 leaving the
+// form there and a key moving it to that invoice; "Locação" opens the rental
+// billing for one period, "Pedido de Venda" and "Pré Nota" their routines.
+TEST_F(NotaFiscalServico, GeraNotaAbreCadaOrigem) {
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+                  " (500, 1, 40, 21, 5, 10, current_date, 'T', 'S', 100, 100)",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, NOTASERVICO, VALORSERVICO, TOTALNOTASAIDA) values"
+                  " (501, 1, 40, 21, 6, 10, current_date, 'N', 'S', 100, 100)"});
+  std::vector<std::string> Abertas;
+  int Resposta = 0;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+    std::string Linha = Rotina;
+    for (const TValorRotina& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+    Abertas.push_back(Linha);
+    return Resposta;
+  });
+  NaTela(500, [&](TCadNotaFiscalServico& Tela) {
+    const auto Escolhe = [&](const char* Item) {
+      Clica(Tela, "BtnGeraNota");
+      EXPECT_TRUE(DriverServico::EscolheMenu(Tela, Item)) << Item;
+    };
+    Escolhe("imDuplicaNota");
+    EXPECT_EQ(Tela.DataSet().Pk(), 500);
+    Resposta = 501;
+    Escolhe("imDuplicaNota");
+    EXPECT_EQ(Tela.DataSet().Pk(), 501);
+    Resposta = 0;
+    for (const char* Item : {"imLocacao", "imPedidoVenda", "imPreNota"}) Escolhe(Item);
+    EXPECT_EQ(Tela.DataSet().Pk(), 501);
+  });
+  DefineAberturaRotinas(nullptr);
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreSelDuplicaNFSaida 40 500", "AbreSelDuplicaNFSaida 40 500",
+                                               "AbreFaturaPeriodosLocacao 1", "AbreGeraNotaFiscalServico 501",
+                                               "AbreSelPreNotaFaturamento"}));
 }
