@@ -203,17 +203,6 @@ begin
     suspend;
 end^
 
-/* DMCadPreNota */
-create or alter procedure P_GERANOTASSERVICOPORPRENOTA (
-  SFK_PRENOTAS blob sub_type text)
-returns (
-  IPKNOTA integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadContratos */
 create or alter procedure P_GERAPRENOTACONTRATOS (
   IFK_EMPRESAS integer,
