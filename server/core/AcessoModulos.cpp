@@ -80,7 +80,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMGeraPedidoCotacao", false, {"CadPedidoCompra"}},
       {"DMLancaPrecoMarkup", false, {"LancaPrecoMarkup"}},
       {"DMCadPedidoManutencao", false, {"CadPedidoManutencao"}},
-      {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao"}},
+      {"DMCadOrcamentoManutencao", false, {"CadOrcamentoManutencao", "AprovacaoOrcManutencao"}},
       {"DMConAssistenciaTecnica", false, {"SelConServicoManutencao"}},
       {"DMCadNotaSaida",
        false,
