@@ -277,7 +277,9 @@ void TCadManutencao::AjustaNumeroSerieProduto() {
     const TField* F = G.FindField(Campo);
     return F && F->AsString() == "S";
   };
-  const bool VeioPorNota = ChaveManutencao(R, "FK_NFSEntrada") != 0 || ChaveManutencao(R, "FK_NFEEntrada") != 0;
+  const bool VeioPorNota = ChaveManutencao(R, "FK_NFSEntrada") != 0 || ChaveManutencao(R, "FK_NFEEntrada") != 0 ||
+                           ChaveManutencao(R, "FK_ItensNotaFiscalSaida") != 0 ||
+                           ChaveManutencao(R, "FK_ItensNotaEntrada") != 0;
   const bool DaNota = Lido && Sim("CONTROLANUMEROSERIE") &&
                       (!FLigacoes.SerieDaNotaExigeEstoque || Sim("CONTROLAESTOQUE")) && VeioPorNota;
   HabilitaEdicao(ControleDaLinha("ProdutoEmManutencao", "NUMERODESERIE"), !DaNota);

@@ -20,6 +20,7 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/EventosTela.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/servicos/GeraOrcamentoManutencao.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -74,16 +75,22 @@ TCadOrcamentoManutencao::TCadOrcamentoManutencao(TComponent* Dono)
       Fim = std::max(Fim, C->Left() + C->Width());
   auto* Rotulo = CriaEm<TLabel>(*this, Linha, "LbSaldoEstoque");
   Rotulo->SetCaption("Saldo Estoque");
-  Rotulo->SetBounds(Fim + 12, Unidade->Top() + 3,
-                    TTelaGenerica::LarguraTexto("Saldo Estoque", *Rotulo->Font()) + 4, 17);
+  Rotulo->SetBounds(Fim + 12, Unidade->Top() + 3, TTelaGenerica::LarguraTexto("Saldo Estoque", *Rotulo->Font()) + 4,
+                    17);
   EdSaldoEstoque = CriaEm<TKvEditNum>(*this, Linha, "ENSaldoEstoque");
   EdSaldoEstoque->AtribuiPicture("999.999.999,999");
   EdSaldoEstoque->SetBounds(Rotulo->Left() + Rotulo->Width() + 6, Unidade->Top(), 100, Unidade->Height());
   HabilitaEdicao(EdSaldoEstoque, false);
   EdSaldoEstoque->SetTabStop(false);
+  // "Por NF Entrada" only in browse mode.
+  for (TNotifyEvent* Modo : {&Barra().OnAfterModoEdicao, &Barra().OnAfterModoConsulta})
+    EncadeiaEvento(*Modo, [this] {
+      if (auto* B = dynamic_cast<TControl*>(FindComponent("BtnPorNFEntrada"))) B->SetEnabled(!DataSet().EmEdicao());
+    });
   const int Direita = EdSaldoEstoque->Left() + EdSaldoEstoque->Width() + 8;
   for (TWinControl* W = &Linha; W && W != Detalhe("Itens")->Grupo->Parent(); W = W->Parent())
-    if (W->Width() < Direita + (W == &Linha ? 0 : Linha.Left() + 8)) W->SetWidth(Direita + (W == &Linha ? 0 : Linha.Left() + 8));
+    if (W->Width() < Direita + (W == &Linha ? 0 : Linha.Left() + 8))
+      W->SetWidth(Direita + (W == &Linha ? 0 : Linha.Left() + 8));
   Rotulo->SetFocusControl(EdSaldoEstoque);
 }
 
@@ -122,6 +129,24 @@ void TCadOrcamentoManutencao::MostraSaldoEstoque() {
   Saldo.Params.ParamByName("EMPENHADO").Value = TValor::Texto(TextoConfiguracaoOrcManut("ConsideraEstoqueEmpenhado"));
   Saldo.Open();
   EdSaldoEstoque->AtribuiAsBCD(Saldo.IsEmpty() ? TDecimal() : DecimalManutencao(Saldo.FieldByName("SALDOESTOQUE")));
+}
+
+void TCadOrcamentoManutencao::PorNotaEntrada() {
+  TItemParaOrcamentoManutencao Item;
+  if (DataSet().EmEdicao() || !AbreGeraOrcamentoManutencao(this, Item)) return;
+  Barra().BotaoInclue()->Click();
+  if (!DataSet().EmEdicao()) return;
+  DataSet().FieldByName("DataEntrada").SetAsDateTime(Item.Emissao);
+  TKvClientDataSet& R = Produto();
+  if (!R.EmEdicao()) R.Edit();
+  for (const auto& [Campo, Valor] : {std::pair{"FK_GradeProduto", Item.Grade},
+                                     {"FK_Entidades", Item.Entidade},
+                                     {"FK_ItensNotaEntrada", Item.ItemNotaEntrada},
+                                     {"FK_ItensNotaFiscalSaida", Item.ItemNotaSaida}})
+    if (Valor != 0) R.FieldByName(Campo).SetAsInteger(Valor);
+  R.FieldByName("DescricaoProduto").SetAsString(Item.Descricao);
+  R.FieldByName("NumeroDeSerie").SetAsString(Item.NumeroSerie);
+  AjustaNumeroSerieProduto();
 }
 
 void TCadOrcamentoManutencao::Imprime() {
@@ -256,6 +281,7 @@ extern const DefinicaoTela CadOrcamentoManutencao{
     .Linhas = {{.Nome = "ProdutoEmManutencao",
                 .DataSet = "cdsProdutosEmManutencao",
                 .CampoAninhado = "QProdutoEmManutencao"}},
+    .Botoes = {{"BtnPorNFEntrada", "Por NF Entrada"}},
     .Eventos = {{"cdsOrcamento", "AfterInsert", [](TTelaGenerica& T) { OrcamentoManut(T).NovoOrcamento(); }},
                 {"cdsProdutosEmManutencao", "AfterInsert", [](TTelaGenerica& T) { OrcamentoManut(T).NovoProduto(); }},
                 {"cdsItensOrcamento", "Quantidade.OnChange", [](TTelaGenerica& T) { OrcamentoManut(T).TotalizaItem(); }},
@@ -266,6 +292,7 @@ extern const DefinicaoTela CadOrcamentoManutencao{
                 {"BtnGravaItens", "OnAfterClick", [](TTelaGenerica& T) { OrcamentoManut(T).TotalizaDocumento(); }},
                 {"BtnExclueItens", "OnAfterClick", [](TTelaGenerica& T) { OrcamentoManut(T).TotalizaDocumento(); }},
                 {"BtnImprime", "OnClick", [](TTelaGenerica& T) { OrcamentoManut(T).Imprime(); }},
+                {"BtnPorNFEntrada", "OnClick", [](TTelaGenerica& T) { OrcamentoManut(T).PorNotaEntrada(); }},
                 {"BtnIrRemessa", "OnClick",
                  [](TTelaGenerica& T) { OrcamentoManut(T).AbreNota("FK_NFSRemessa", "AbreCadNotaFiscalSaida"); }},
                 {"BtnIrVenda", "OnClick",

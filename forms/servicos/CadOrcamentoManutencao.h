@@ -23,6 +23,8 @@ public:
   // The item's product stock balance, over every stock of the company.
   void MostraSaldoEstoque();
   void Imprime();
+  // "Por NF Entrada": a new quotation from the invoice item chosen.
+  void PorNotaEntrada();
 
   TKvEditNum* EdSaldoEstoque = nullptr;
 

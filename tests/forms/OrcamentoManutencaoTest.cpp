@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/servicos/CadOrcamentoManutencao.h"
+#include "forms/servicos/GeraOrcamentoManutencao.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -316,6 +318,72 @@ TEST_F(OrcamentoManutencao, NumeroDeOutroOrcamentoDaEmpresa) {
   // Saved, the next quotation starts.
   EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsInsert);
   EXPECT_EQ(Sessao.Valor("select count(*) from ORCAMENTOMANUTENCAO where FK_EMPRESAS = 1 and CODIGO = 78"), "1");
+}
+
+// "Por NF Entrada": the technical-assistance invoice's items listed with a
+// row per serial number; marking a second row asks and Não keeps the first;
+// confirmed, a new quotation of that entity entered on the invoice's date
+// with the product, description and serial, the serial locked as the
+// product controls serial numbers. Saved, that serial is no longer offered.
+TEST_F(OrcamentoManutencao, PorNotaDeEntrada) {
+  Sessao.Executa(
+      {"update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 24",
+       "insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, ENTRADAASSISTTECNICA) values (40, 1, 40, 'S')",
+       "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, CODIGONOTA, DATAEMISSAO)"
+       " values (3, 1, 8, 40, 303, '2026-02-01')",
+       "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, FK_GRADEPRODUTOS, CODIGOPRODUTO, DESCRICAOPRODUTO,"
+       " QUANTIDADEITEM) values (31, 3, 36, 'FUR', 'FURADEIRA 650W', 2)",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, FK_ITENSNOTAFISCALSAIDA, NUMEROSERIE) values (1, 36, 31, 'FX-1')",
+       "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, FK_ITENSNOTAFISCALSAIDA, NUMEROSERIE) values (2, 36, 31, 'FX-2')"});
+  std::vector<std::string> Series;
+  const auto Escolhe = [this, &Series](bool Confirma) {
+    Janelas.QuandoAbrir([this, &Series, Confirma](TCustomForm& F) {
+      auto* Gera = dynamic_cast<TGeraOrcamentoManutencao*>(&F);
+      ASSERT_NE(Gera, nullptr) << F.Name() << " " << F.Caption();
+      auto& G = *Gera;
+      DriverOrcManut::Procura<TControl>(G, "BtnPesquisa")->Click();
+      Series.clear();
+      for (G.cdsItensParaManutencao.First(); !G.cdsItensParaManutencao.Eof(); G.cdsItensParaManutencao.Next())
+        Series.push_back(G.cdsItensParaManutencao.FieldByName("NUMEROSERIE").AsString());
+      G.cdsItensParaManutencao.First();
+      if (!Confirma) {
+        DriverOrcManut::Pressiona(Teclas::VK_ESCAPE);
+        DriverOrcManut::Pressiona(Teclas::VK_ESCAPE);
+        return;
+      }
+      DriverOrcManut::Pressiona(' ');
+      DriverOrcManut::Pressiona(Teclas::VK_DOWN);
+      Roteiro.Responde("Não");
+      DriverOrcManut::Pressiona(' ');
+      DriverOrcManut::Procura<TControl>(G, "BtnConfirma")->Click();
+    });
+    Clica("BtnPorNFEntrada");
+  };
+  Abre();
+  const size_t Antes = Roteiro.Textos().size();
+  Escolhe(true);
+  EXPECT_EQ(Series, (std::vector<std::string>{"FX-1", "FX-2"}));
+  EXPECT_EQ(
+      Desde(Antes),
+      (std::vector<std::string>{"Já existe um item selecionado. Deseja selecionar novo Item e cancelar o anterior ?"}));
+  ASSERT_EQ(Tela->DataSet().State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Campo("DataEntrada"), "01/02/2026");
+  TKvClientDataSet& R = Tela->Produto();
+  EXPECT_EQ(R.FieldByName("FK_Entidades").AsString() + " " + R.FieldByName("FK_GradeProduto").AsString() + " " +
+                R.FieldByName("NumeroDeSerie").AsString() + " " + R.FieldByName("FK_ItensNotaFiscalSaida").AsString(),
+            "8 36 FX-1 31");
+  EXPECT_TRUE(dynamic_cast<TKvDbEditChar&>(Controle("DbEDNumeroDeSerie")).LeReadOnly());
+  Item("MO", "1", "50");
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select FK_ITENSNOTAFISCALSAIDA || ' ' || NUMERODESERIE from PRODUTOSEMMANUTENCAO"),
+            "31 FX-1");
+  // The next quotation the save started, dropped.
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  ASSERT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  Escolhe(false);
+  EXPECT_EQ(Series, (std::vector<std::string>{"FX-2"}));
+  EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
 }
 
 }  // namespace
