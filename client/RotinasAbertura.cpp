@@ -220,7 +220,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFormacaoPrecoProduto", "TCadFormacaoPrecoProduto", "Formação de Preço - Produto", "chave", {1}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
-      {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreSelEmissaoOrdemProducao", "TSelEmissaoOrdemProducao", "Emissão de Ordem de Produção",
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelDuplicaPedidoCompra", "TSelDuplicaPedidoCompra", "Duplica Pedido de Compra", "chave", {1}, {}},

@@ -2613,6 +2613,49 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           " where ENTIDADESCONTATO.FK_ENTIDADES = ENTIDADES.PK and ENTIDADESCONTATO.PADRAO = 'S'"
                           " order by ENTIDADESCONTATO.PK) as FK_CONTATO"},
        .Juncao = "left outer join TIPOBLOQUEIOENTIDADES on TIPOBLOQUEIOENTIDADES.PK = ENTIDADES.FK_TIPOBLOQUEIO"},
+      // The company's maintenance quotations but the approved ones, with their customer (through the product
+      // row), total and current status.
+      {.Nome = "OrcamentosManutencaoMudaStatus",
+       .Tabela = "ORCAMENTOMANUTENCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "coalesce((select S.FK_STATUS from P_STATUSATUALORCAMENTOMANUT(ORCAMENTOMANUTENCAO.PK) S), 0) <> 5",
+       .Colunas = {{"ORCAMENTOMANUTENCAO.CODIGO", "Orçamento", 70},
+                   {"ORCAMENTOMANUTENCAO.DATA", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Nome", 240}},
+       .ColunasOcultas = {"ORCAMENTOMANUTENCAO.VALORTOTAL",
+                          "(select SO.DESCRICAO from SITUACAOORCAMENTOMANUTENCAO SO where SO.PK ="
+                          " (select S.FK_STATUS from P_STATUSATUALORCAMENTOMANUT(ORCAMENTOMANUTENCAO.PK) S))"
+                          " as DESCRICAOSITUACAO"},
+       .Juncao = "left outer join PRODUTOSEMMANUTENCAO on PRODUTOSEMMANUTENCAO.FK_ORCAMENTOMANUTENCAO ="
+                 " ORCAMENTOMANUTENCAO.PK left outer join ENTIDADES on ENTIDADES.PK = PRODUTOSEMMANUTENCAO.FK_ENTIDADES"},
+      // The company's maintenance orders but the cancelled ones, with their customer, total and current status.
+      {.Nome = "PedidosManutencaoMudaStatus",
+       .Tabela = "PEDIDOMANUTENCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "coalesce((select S.FK_STATUS from P_STATUSATUALPEDIDOMANUT(PEDIDOMANUTENCAO.PK) S), 0) <> 5",
+       .Colunas = {{"PEDIDOMANUTENCAO.CODIGO", "Pedido", 70},
+                   {"PEDIDOMANUTENCAO.DATA", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Nome", 240}},
+       .ColunasOcultas = {"PEDIDOMANUTENCAO.VALORTOTAL",
+                          "(select SP.DESCRICAO from SITUACAOPEDIDOMANUTENCAO SP where SP.PK ="
+                          " (select S.FK_STATUS from P_STATUSATUALPEDIDOMANUT(PEDIDOMANUTENCAO.PK) S))"
+                          " as DESCRICAOSITUACAO"},
+       .Juncao = "left outer join PRODUTOSEMMANUTENCAO on PRODUTOSEMMANUTENCAO.FK_PEDIDOMANUTENCAO ="
+                 " PEDIDOMANUTENCAO.PK left outer join ENTIDADES on ENTIDADES.PK = PRODUTOSEMMANUTENCAO.FK_ENTIDADES"},
+      // A quotation's statuses a user may set by hand (the approval's own, 5, left out), and every order's.
+      {.Nome = "SituacoesOrcamentoManutencaoMudaStatus",
+       .Tabela = "SITUACAOORCAMENTOMANUTENCAO",
+       .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "SITUACAOORCAMENTOMANUTENCAO.PK <> 5"},
+      {.Nome = "SituacoesPedidoManutencao",
+       .Tabela = "SITUACAOPEDIDOMANUTENCAO",
+       .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO"},
       // The maintenance order's active variants of the scope, also found by barcode, with the product's
       // serial, batch and stock control flags and type.
       {.Nome = "GradeProdutosManutencao",
