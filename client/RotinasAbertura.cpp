@@ -41,6 +41,7 @@
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
 #include "forms/producao/SelEmissaoOrdemProducao.h"
+#include "forms/producao/SelEmissaoPedidoFaseExterna.h"
 #include "forms/estoque/SelRelatoriosEstoque.h"
 #include "forms/compras/TributacaoNFEntrada.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -226,9 +227,10 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelDuplicaPedidoCompra", "TSelDuplicaPedidoCompra", "Duplica Pedido de Compra", "chave", {1}, {}},
       {"AbreSelEmissaoPedidoCompra", "TSelEmissaoPedidoCompra", "Emissão de Pedidos de Compras", "chave", {1}, {}},
+      {"AbreSelEmissaoPedidoFaseExterna", "TSelEmissaoPedidoFaseExterna", "Emissão de Pedidos de Fase Externa",
+       "chave", {1}, {}},
       {"AbreSelEmissaoCotacao", "TSelEmissaoCotacao", "Emissão de Cotação", "chave, lista", {1, 2}, {}},
       {"AbreLancaPrecoMarkup", "TLancaPrecoMarkup", "Atualiza Preço por Markup", "chave", {1}, {}},
-      {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
@@ -631,6 +633,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelEmissaoPedidoCompra(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreSelEmissaoPedidoFaseExterna", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelEmissaoPedidoFaseExterna(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreSelEmissaoCotacao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelEmissaoCotacao(Dono, Valores.at(0).Inteiro, Valores.size() > 1 ? Valores[1].Texto : std::string());

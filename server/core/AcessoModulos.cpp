@@ -92,7 +92,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadOrcamento", false, {"CadOrcamento", "CadOrcamentoReduzido"}},
       {"DMCadPaises", false, {"CadPaises"}},
       {"DMCadParametrosCodigosCadastros", false, {"CadParametrosCodigosCadastros"}},
-      {"DMCadPedidoFaseExterna", false, {"GeraNotaSaidaPedidoFaseExterna"}},
+      {"DMCadPedidoFaseExterna", false, {"GeraNotaSaidaPedidoFaseExterna", "CadPedidoFaseExterna"}},
       {"DMCadPedidoVenda", false, {"CadPedidoVenda", "CadPedidoVendaReduzido", "CadPedidoVendaExpresso"}},
       {"DMCadPrioridadeExecucao", false, {"CadPrioridadeExecucao"}},
       {"DMCadProdutos",
