@@ -276,7 +276,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
-      {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},

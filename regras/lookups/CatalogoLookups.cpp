@@ -517,6 +517,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 4"},
       {"ConfiguracaoEtiquetasPedidoCompra", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 5"},
+      // The label layouts of production orders.
+      {"ConfiguracaoEtiquetasOrdemProducao", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 3"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
