@@ -340,7 +340,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConCarteiraPedidosEntrada", "TSelConCarteiraPedidosEntrada", "Seleção para Consulta a carteira de Pedidos de Compra", "", {0}, {}},
       {"AbreSelConCarteiraPedidosSaida", "TSelConCarteiraPedidosSaida", "Seleção para Consulta a carteira de Pedidos de Venda", "", {0}, {}},
       {"AbreSelConCotacao", "TSelConCotacao", "Seleção para Consulta de Cotação", "", {0}, {}},
-      {"AbreSelConCustoProducao", "TSelConCustoProducao", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
       {"AbreSelConItensEstoqueTerceiros", "TSelConItensEstoqueTerceiros", "Seleção Consulta Itens Estoque", "", {0}, {}},
       {"AbreSelConItensPedidoFaturar", "TSelConItensPedidoFaturar", "Seleção para Consulta de Itens de Pedidos de Venda a Faturar", "", {0}, {}},
       {"AbreSelConLocacao", "TSelConLocacao", "", "dias", {1}, {}},
