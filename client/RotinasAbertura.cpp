@@ -41,6 +41,7 @@
 #include "forms/estoque/ReprocessaLancamentoEstoque.h"
 #include "forms/estoque/SelEmissaoRequisicao.h"
 #include "forms/producao/SelEmissaoOrdemProducao.h"
+#include "forms/producao/SelEmissaoPedidoFaseExterna.h"
 #include "forms/estoque/SelRelatoriosEstoque.h"
 #include "forms/compras/TributacaoNFEntrada.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -224,8 +225,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        "ordem, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelDuplicaPedidoCompra", "TSelDuplicaPedidoCompra", "Duplica Pedido de Compra", "chave", {1}, {}},
       {"AbreSelEmissaoPedidoCompra", "TSelEmissaoPedidoCompra", "Emissão de Pedidos de Compras", "chave", {1}, {}},
+      {"AbreSelEmissaoPedidoFaseExterna", "TSelEmissaoPedidoFaseExterna", "Emissão de Pedidos de Fase Externa",
+       "chave", {1}, {}},
       {"AbreSelEmissaoCotacao", "TSelEmissaoCotacao", "Emissão de Cotação", "chave, lista", {1, 2}, {}},
-      {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
@@ -271,7 +273,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
-      {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},
@@ -336,7 +337,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConCarteiraPedidosEntrada", "TSelConCarteiraPedidosEntrada", "Seleção para Consulta a carteira de Pedidos de Compra", "", {0}, {}},
       {"AbreSelConCarteiraPedidosSaida", "TSelConCarteiraPedidosSaida", "Seleção para Consulta a carteira de Pedidos de Venda", "", {0}, {}},
       {"AbreSelConCotacao", "TSelConCotacao", "Seleção para Consulta de Cotação", "", {0}, {}},
-      {"AbreSelConCustoProducao", "TSelConCustoProducao", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
       {"AbreSelConItensEstoqueTerceiros", "TSelConItensEstoqueTerceiros", "Seleção Consulta Itens Estoque", "", {0}, {}},
       {"AbreSelConItensPedidoFaturar", "TSelConItensPedidoFaturar", "Seleção para Consulta de Itens de Pedidos de Venda a Faturar", "", {0}, {}},
       {"AbreSelConLocacao", "TSelConLocacao", "", "dias", {1}, {}},
@@ -349,7 +349,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConPreNota", "TSelConPreNota", "Seleção Consulta Pré Notas", "", {0}, {}},
       {"AbreSelConPrevisaoEstoque", "TSelConPrevisaoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
       {"AbreSelConProducaoDosPedidos", "TSelConProducaoDosPedidos", "Seleção de Filtro para Consulta de Produção dos Pedidos", "", {0}, {}},
-      {"AbreSelConProducaoPorFases", "TSelConProducaoPorFases", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
       {"AbreSelConProdutos", "TSelConProdutos", "Seleção Consulta", "valores", {1}, {}},
       {"AbreSelConProdutosPorCliente", "TSelConProdutosPorCliente", "Seleção Consulta de Produtos por Clientes", "valores", {1}, {}},
       {"AbreSelConProgEntregaPedidoEntrada", "TSelConProgEntregaPedidoEntrada", "Seleção da programação de entrega de Pedidos de entrada", "", {0}, {}},
@@ -626,6 +625,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoPedidoCompra", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelEmissaoPedidoCompra(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreSelEmissaoPedidoFaseExterna", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelEmissaoPedidoFaseExterna(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreSelEmissaoCotacao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelEmissaoCotacao(Dono, Valores.at(0).Inteiro, Valores.size() > 1 ? Valores[1].Texto : std::string());

@@ -17,6 +17,7 @@
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/vendas/EmissaoDocumento.h"
@@ -269,9 +270,20 @@ std::vector<std::string> TSelEmissaoDocumentoVenda::Chaves() {
       TValor::Inteiro32(static_cast<int>(TentaLeInteiro64(TextoNumero(*DbLCBCodigoFinal)).value_or(0)));
   S.Abre();
   std::vector<std::string> Lista;
-  for (S.First(); !S.Eof(); S.Next()) Lista.push_back(S.FieldByName("PK").AsString());
+  FEntidades.clear();
+  const TField* Entidade = S.FindField("PKENTIDADE");
+  for (S.First(); !S.Eof(); S.Next()) {
+    Lista.push_back(S.FieldByName("PK").AsString());
+    if (Entidade) FEntidades.push_back(Entidade->AsInteger());
+  }
   S.Close();
   return Lista;
+}
+
+bool TSelEmissaoDocumentoVenda::MesmaEntidade() {
+  const int Primeira =
+      ChaveEscolhida(*DbLCBCodigoInicial) != 0 ? DbLCBCodigoInicial->Dados().FieldByName("PKENTIDADE").AsInteger() : 0;
+  return std::all_of(FEntidades.begin(), FEntidades.end(), [Primeira](int E) { return E == Primeira; });
 }
 
 std::string TSelEmissaoDocumentoVenda::Titulo() {
@@ -282,6 +294,10 @@ void TSelEmissaoDocumentoVenda::Imprime(bool PorEmail) {
   if (FLista.empty() && (!FInicial->Valido() || !FFinal->Valido())) return;
   if (!ValidaCamposObrigatorios(*this)) return;
   const std::vector<std::string> Lista = Chaves();
+  if (PorEmail && FTipo.MensagemEntidadesDiferentes && FLista.empty() && !MesmaEntidade()) {
+    Mensagem(FTipo.MensagemEntidadesDiferentes, 1);
+    return;
+  }
   const int Configuracao = ChaveEscolhida(*DbLCBConfiguracao);
   const int Copias = Configuracao ? DbLCBConfiguracao->Dados().FieldByName("NUMERODEVIAS").AsInteger() : 0;
   ImprimeFormularios(this, Titulo(), Lista, Configuracao, static_cast<std::uint16_t>(Copias),

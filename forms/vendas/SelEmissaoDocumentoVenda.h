@@ -36,6 +36,9 @@ struct TEmissaoDocumentoVenda {
   // kind the layout editors take for them; 0: none.
   int FinalidadeAlternativa = 0;
   int TipoDocumentoAlternativo = 0;
+  // Shown, and nothing mailed, when a document of the range (its list's
+  // PKENTIDADE) is not the first document's entity's; none: no check.
+  const char* MensagemEntidadesDiferentes = nullptr;
 };
 
 // The purposes of a print-form configuration box and the kinds the layout
@@ -94,11 +97,14 @@ private:
   // The caller's document as the first and the last of the range.
   void PreSeleciona();
   std::string TextoNumero(TKvDbLookupComboBox& Caixa);
+  // Whether every document of the last range read is the first document's entity's.
+  bool MesmaEntidade();
   const TEmissaoDocumentoVenda& FTipo;
   std::unique_ptr<TCodigoDigitado> FInicial, FFinal;
   int FPk;
   std::string FLista;
   bool FFechaAposImprimir;
+  std::vector<int> FEntidades;  // of the last range read, when its list has them
 };
 
 // Each a subclass of the kind's row, for the rights and the screens' trees.

@@ -517,6 +517,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 4"},
       {"ConfiguracaoEtiquetasPedidoCompra", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 5"},
+      // The label layouts of production orders.
+      {"ConfiguracaoEtiquetasOrdemProducao", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 3"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -821,6 +824,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
            "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOFASEEXTERNA.FK_ENTIDADES"
            " left outer join FASESORDEMPRODUCAO on FASESORDEMPRODUCAO.PK = PEDIDOFASEEXTERNA.FK_FASESORDEMPRODUCAO"
            " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO"},
+      // The current company's external-phase orders by code, with the supplier
+      // and contact the print dialog mails to.
+      {.Nome = "PedidosFaseExterna",
+       .Tabela = "PEDIDOFASEEXTERNA",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"PEDIDOFASEEXTERNA.CODIGO", "Código", 70},
+                   {"PEDIDOFASEEXTERNA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 300}},
+       .ColunasOcultas = {"PEDIDOFASEEXTERNA.FK_ENTIDADES as PKENTIDADE",
+                          "PEDIDOFASEEXTERNA.FK_ENTIDADESCONTATO as PKCONTATO"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = PEDIDOFASEEXTERNA.FK_ENTIDADES"},
       // The current company's rentals by code, with their dates and customers.
       {.Nome = "LocacoesNotaLocacao",
        .Tabela = "LOCACAO",
@@ -2540,6 +2556,37 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        // What the print dialog shows and mails to: the order's description, no entity.
        .ColunasOcultas = {"ORDEMPRODUCAO.DESCRICAOPRODUTO as NOME", "cast(0 as integer) as PKENTIDADE"},
        .Juncao = "left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ORDEMPRODUCAO.FK_GRADEPRODUTO"},
+      // The company's production orders an outsourced phase order is made for:
+      // the list offers the open ones with an external phase; each brings its
+      // quantity, variant and the product's weights per unit.
+      {.Nome = "OrdensProducaoFaseExterna",
+       .Tabela = "ORDEMPRODUCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAOPRODUTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Rotina = "AbreCadOrdemProducao",
+       .CondicaoLista = "ORDEMPRODUCAO.FK_STATUSORDEMPRODUCAO = 1 and exists (select 1 from FASESORDEMPRODUCAO F"
+                        " where F.FK_ORDEMPRODUCAO = ORDEMPRODUCAO.PK and F.FASEEXTERNA = 'S')",
+       .Colunas = {{"ORDEMPRODUCAO.CODIGO", "Código", 80},
+                   {"ORDEMPRODUCAO.DATAEMISSAO", "Emissão", 80},
+                   {"ORDEMPRODUCAO.DESCRICAOPRODUTO", "Descrição Produto", 300}},
+       .ColunasOcultas = {"ORDEMPRODUCAO.QUANTIDADE", "ORDEMPRODUCAO.FK_GRADEPRODUTO", "PRODUTOS.PESOBRUTOKG",
+                          "PRODUTOS.PESOLIQUIDOKG"},
+       .Juncao = "left outer join GRADEPRODUTO on GRADEPRODUTO.PK = ORDEMPRODUCAO.FK_GRADEPRODUTO"
+                 " left outer join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"},
+      // The phases of the order :FK_ORDEMPRODUCAO: the list offers the external
+      // ones not yet in production or in production.
+      {.Nome = "FasesExternasOrdemProducao",
+       .Tabela = "FASESORDEMPRODUCAO",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "FASESPRODUCAO.DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO = :FK_ORDEMPRODUCAO",
+       .CondicaoLista = "coalesce(FASESORDEMPRODUCAO.FK_STATUSFASEPRODUCAO, 1) <= 2 and FASESORDEMPRODUCAO.FASEEXTERNA = 'S'",
+       .Colunas = {{"FASESORDEMPRODUCAO.CODIGO", "Código", 50}, {"FASESPRODUCAO.DESCRICAO", "Descrição", 220}},
+       .Juncao = "join ORDEMPRODUCAO on ORDEMPRODUCAO.PK = FASESORDEMPRODUCAO.FK_ORDEMPRODUCAO"
+                 " left outer join FASESPRODUCAO on FASESPRODUCAO.PK = FASESORDEMPRODUCAO.FK_FASESPRODUCAO",
+       .TabelaEscopo = "ORDEMPRODUCAO"},
       // The variants of the scope that are a component of some composition.
       {.Nome = "GradeProdutosComponentes",
        .Tabela = "GRADEPRODUTO",

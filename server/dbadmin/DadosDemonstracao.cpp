@@ -1203,7 +1203,8 @@ insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, 
 
 /* The production order labels: one order with its product, unit, limit
    date and its first origin's customer, sales order and the customer's code
-   of the product, beside the fields each label computes; a layout of the
+   of the product, beside the fields each label computes (CODITEM, the
+   position of the label's origin row, orders the labels); a layout of the
    order code, label number, product and customer. */
 insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL)
   select 3, 3, 'Ordem de Produção',
@@ -1211,7 +1212,7 @@ insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL)
        G.DESCRICAO as DESCRICAOPRODUTO, U.CODIGOUNIDADE, O.DATALIMITEPRODUCAO, E.NOME as NOMECLIENTE,
        PV.NUMEROPEDIDOVENDA, (select first 1 CP.CODIGOPRODUTOCLIENTE from CLIENTEPRODUTO CP
          where CP.FK_ENTIDADES = E.PK and CP.FK_PRODUTOS = G.FK_PRODUTOS order by CP.PK) as CODIGOPRODUTOCLIENTE,
-       0 as NUMERODAETIQUETA, 0 as NUMEROTOTALETIQUETAS, cast(0 as numeric(18,3)) as QUANTIDADENAETIQUETA,
+       0 as CODITEM, 0 as NUMERODAETIQUETA, 0 as NUMEROTOTALETIQUETAS, cast(0 as numeric(18,3)) as QUANTIDADENAETIQUETA,
        cast(0 as numeric(18,3)) as PESOBRUTOETIQUETA, cast(0 as numeric(18,3)) as PESOLIQUIDOETIQUETA,
        cast(null as varchar(30)) as OBSERVACAOETIQUETA, cast(null as date) as DATAETIQUETA,
        cast(null as varchar(30)) as CODIGOEMBALAGEM
