@@ -166,6 +166,11 @@ extern const DefinicaoModulo DMCadCancelamentoNota;
 extern const DefinicaoModulo DMCobrancaBoletos;
 extern const DefinicaoModulo DMCadNotaEntrada;
 extern const DefinicaoModulo DMConNotaEntrada;
+extern const DefinicaoModulo DMConCotacao;
+extern const DefinicaoModulo DMConPedidoCompra;
+extern const DefinicaoModulo DMConPosicaoCompras;
+extern const DefinicaoModulo DMConCarteiraPedidoEntrada;
+extern const DefinicaoModulo DMConEntregaPedidoCompra;
 extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 extern const DefinicaoModulo DMExportaSintegra;
 extern const DefinicaoModulo DMExportaREDF;
@@ -233,6 +238,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConAssistenciaTecnica,
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
+       &DMConCotacao, &DMConPedidoCompra, &DMConPosicaoCompras, &DMConCarteiraPedidoEntrada, &DMConEntregaPedidoCompra,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
        &DmExportacaoFiscalFoli, &DMExportacaoFiscalContmatic,
        &DMExportaFCI,
