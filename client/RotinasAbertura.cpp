@@ -106,6 +106,7 @@
 #include "forms/compras/ConNotasEntrada.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
 #include "forms/compras/SelRelNotasEntrada.h"
+#include "forms/compras/SelRelPedidosCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
 #include "forms/compras/SelEmissaoCotacao.h"
 #include "forms/compras/SelEmissaoPedidoCompra.h"
@@ -860,6 +861,21 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelNotasEntradaCentroCusto", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelRelNotasEntradaCentroCusto(Dono, Valores.empty() ? "N" : Valores[0].Texto);
   });
+  Liga("AbreSelRelRequisicaoCompra", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicaoCompra(Dono); });
+  Liga("AbreSelRelProgramacaoEntregaPedidoCompra",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProgramacaoEntregaPedidoCompra(Dono); });
+  Liga("AbreSelRelPedidosCompraComEntrega",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPedidosCompraComEntrega(Dono); });
+  Liga("AbreSelRelPedidosEntradaCentroCusto", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelPedidosEntradaCentroCusto(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
+  Liga("AbreSelRelPedidosEntrada", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelPedidosEntrada(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelConPedidoCompraPorGrupoGrade",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConPedidoCompraPorGrupoGrade(Dono); });
+  Liga("AbreSelConPedidoCompraPorGrupo",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConPedidoCompraPorGrupo(Dono); });
   Liga("AbreSelRelEntregasPendentes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",

@@ -12,6 +12,7 @@
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/compras/SelRelNotasEntrada.h"
 #include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/vendas/ConPedidosSaida.h"
@@ -85,9 +86,7 @@ TSelConNotasEntrada::TSelConNotasEntrada(TComponent* AOwner) : TForm(AOwner) {
   EdDescricaoProduto = new TKvEditChar(this);
   EdDescricaoProduto->SetName("EdDescricaoProduto");
   Disposicao.Linha().Campo("Descrição do Produto", *EdDescricaoProduto, 340)->SetName("LbDescricaoProduto");
-  EdPedidoFornecedor = new TKvEditChar(this);
-  EdPedidoFornecedor->SetName("EdPedidoFornecedor");
-  Disposicao.Linha().Campo("Pedido do Fornecedor", *EdPedidoFornecedor, 200)->SetName("LbPedidoFornecedor");
+  EdPedidoFornecedor = EditPedidoFornecedor(*this, Disposicao);
   DBLCOrdemProducao = CaixaComDescricao(*this, Disposicao, "DBLCOrdemProducao", "Ordem de Produção", "OrdensProducao",
                                         120, "Todas as Ordens de Produção");
   Disposicao.Linha();

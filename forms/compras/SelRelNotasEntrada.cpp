@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/estoque/ConsultasEstoque.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
@@ -9,6 +10,15 @@
 
 KV_DEFINE_CLASSE(TSelRelNotasEntrada, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelNotasEntradaCentroCusto, TSelRelatorioNotas, )
+
+TKvEditChar* EditPedidoFornecedor(TForm& Form, TDisposicao& Disposicao) {
+  auto* Edit = new TKvEditChar(&Form);
+  Edit->SetName("EdPedidoFornecedor");
+  Disposicao.Linha().Campo("Pedido do Fornecedor", *Edit, 200)->SetName("LbPedidoFornecedor");
+  return Edit;
+}
+
+std::string LinhaPedidoFornecedor(const TKvEditChar& Edit) { return "sPedidoFornecedor=" + TextoSql(Edit.Text()); }
 
 TSelRelNotasEntrada::TSelRelNotasEntrada(TComponent* AOwner, bool Exporta) : TSelRelatorioNotas(AOwner) {
   SetName("SelRelNotasEntrada");
@@ -38,9 +48,7 @@ TSelRelNotasEntrada::TSelRelNotasEntrada(TComponent* AOwner, bool Exporta) : TSe
   DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120, "Todas as Marcas");
   DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivosVenda", 120,
                                   "Todos os Produtos");
-  EdPedidoFornecedor = new TKvEditChar(this);
-  EdPedidoFornecedor->SetName("EdPedidoFornecedor");
-  Disposicao.Linha().Campo("Pedido do Fornecedor", *EdPedidoFornecedor, 200)->SetName("LbPedidoFornecedor");
+  EdPedidoFornecedor = EditPedidoFornecedor(*this, Disposicao);
   DBLCOrdemProducao = CaixaComDescricao(*this, Disposicao, "DBLCOrdemProducao", "Ordem de Produção", "OrdensProducao",
                                         120, "Todas as Ordens de Produção");
   Disposicao.Linha();
@@ -66,7 +74,7 @@ std::vector<std::string> TSelRelNotasEntrada::Linhas() {
           LinhaChave("iFK_GrupoFornecedores", *DBLCGrupoFornecedor),
           LinhaChave("iFK_Marcas", *DBLCMarca),
           LinhaChave("iFK_GrupoProdutos", *DBLCGrupoProduto),
-          "sPedidoFornecedor=" + TextoSql(EdPedidoFornecedor->Text())};
+          LinhaPedidoFornecedor(*EdPedidoFornecedor)};
 }
 
 std::string TSelRelNotasEntrada::Titulo() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomEditChar.h"
+#include "platform/ui/Disposicao.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 
 class TSelRelNotasEntrada : public TSelRelatorioNotas {
@@ -39,6 +40,11 @@ protected:
   std::vector<std::string> Linhas() override;
   std::string Titulo() override;
 };
+
+// "Pedido do Fornecedor" in its own row, as typed.
+TKvEditChar* EditPedidoFornecedor(TForm& Form, TDisposicao& Disposicao);
+// "sPedidoFornecedor=" and the typed text as an SQL literal.
+std::string LinhaPedidoFornecedor(const TKvEditChar& Edit);
 
 void AbreSelRelNotasEntrada(TComponent* Dono, bool Exporta);
 void AbreSelRelNotasEntradaCentroCusto(TComponent* Dono, const std::string& Modo);

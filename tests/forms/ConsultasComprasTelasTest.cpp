@@ -14,6 +14,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/ConNotasEntrada.h"
 #include "forms/compras/SelRelNotasEntrada.h"
+#include "forms/compras/SelRelPedidosCompra.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -55,6 +56,12 @@ const std::vector<std::string> CadastroComprasTelas = {
     " values (30, 1, 1, 3, 'COMPRA', 'E')",
     "insert into GRUPOENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGOGRUPO, DESCRICAO, UTILIZAFORNECEDORES)"
     " values (40, 1, 4, 'ATACADISTAS', 'S')",
+    "insert into USUARIOS (PK, CODIGOUSUARIO, NOME) values (61, 61, 'COMPRADOR')",
+    "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (81, 1, 8, 'COR')",
+    "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (82, 1, 9, 'TAMANHO')",
+    "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (811, 81, 1, 'AZUL')",
+    "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (821, 82, 1, 'GRANDE')",
+    "insert into MARCAS (PK, CODIGO, DESCRICAO) values (91, 9, 'MARCA')",
     "insert into NOTAFISCALENTRADA (PK, CODIGONOTA, SERIENOTA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
     " DATALANCAMENTO, VALORMERCADORIAS, TOTALIPI, TOTALICMS, VALORTOTAL) values (400, 900, '1', 1, 100,"
     " '2026-03-10', '2026-03-11', 100, 5, 18, 105)",
@@ -114,7 +121,9 @@ class ConsultasComprasTelas : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa(CadastroComprasTelas);
-    for (const auto& [Tipo, Grupo] : {std::pair{1301, 13}, std::pair{57, 0}, std::pair{124, 0}}) {
+    for (const auto& [Tipo, Grupo] : {std::pair{1301, 13}, std::pair{57, 0}, std::pair{124, 0}, std::pair{32, 0},
+                                     std::pair{901, 9}, std::pair{1001, 10}, std::pair{125, 0}, std::pair{69, 0},
+                                     std::pair{801, 8}, std::pair{82, 0}, std::pair{81, 0}}) {
       const std::string T = std::to_string(Tipo);
       Sessao.Executa({"update or insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)"
                       " values (" + T + ", " + (Grupo ? std::to_string(Grupo) : "null") + ", " + T + ", 'TIPO " + T +
@@ -367,6 +376,177 @@ TEST_F(ConsultasComprasTelas, PedidosDoFornecedorNoGrupo) {
   EXPECT_EQ(Pedidos, "");
   EXPECT_EQ(Rotinas.Abertas, (std::vector<std::string>{"AbreCadPedidoCompra 300", "AbreCadNotaFiscalEntrada 400",
                                                         "AbreCadPedidoCompra 0", "AbreCadNotaFiscalEntrada 0"}));
+}
+
+// The purchase selections with nothing chosen: every key 0, every date the
+// empty date, the boxes as they open, in each one's order, and the titles
+// of empty dates.
+TEST_F(ConsultasComprasTelas, RelatoriosDeCompraSemFiltro) {
+  const std::string Vazio = "'30.12.1899'";
+  const auto D = [&Vazio](const char* Nome) { return std::string(Nome) + "=" + Vazio; };
+  const std::string Periodo = std::string(DataVazia) + " a " + DataVazia;
+  const struct {
+    const char* Caso;
+    std::function<TChamada()> Imprime;
+    int Layout;
+    std::vector<std::string> Linhas;
+    std::string Titulo;
+  } Casos[] = {
+      {"requisição",
+       [&] { return ImprimeTela<TSelRelRequisicaoCompra>([] { AbreRotinaNomeada("AbreSelRelRequisicaoCompra", nullptr, 0); },
+                                                         [](TSelRelRequisicaoCompra&) {}, "32"); },
+       32,
+       {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "sConsolidado='N'", D("dEmissaoIni"), D("dEmissaoFim"), D("dLimiteIni"),
+        D("dLimiteFim"), "iFK_Usuarios=0", "iFK_GradeProduto=0"},
+       "Requisição de Compra - Emissão: " + Periodo + " Limite: " + Periodo},
+      {"programação de entrega",
+       [&] { return ImprimeTela<TSelRelProgramacaoEntregaPedidoCompra>(
+                 [] { AbreSelRelProgramacaoEntregaPedidoCompra(nullptr); }, [](TSelRelProgramacaoEntregaPedidoCompra&) {},
+                 "901"); },
+       901,
+       {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", D("dEmissaoInicial"), D("dEmissaoFinal"), D("dEntregaInicial"),
+        D("dEntregaFinal"), "iFK_PedidoCompra=0", "iFK_Entidades=0", "iFK_OpNotaFiscal=0", "iFK_CentroCusto=0",
+        "iFK_GradeProduto=0", "sPedidoFornecedor=''", "sConsolidado='N'", "sSituacao='A'"},
+       "Programação de Entrega (Ped.Compra) - Situação: Em Aberto"},
+      {"com entrega",
+       [&] { return ImprimeTela<TSelRelPedidosCompraComEntrega>([] { AbreSelRelPedidosCompraComEntrega(nullptr); },
+                                                                [](TSelRelPedidosCompraComEntrega&) {}, "1001"); },
+       1001,
+       {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", D("dEmissaoInicial"), D("dEmissaoFinal"), "iFK_PedidoCompra=0",
+        "iFK_Entidades=0", "iFK_OpNotaFiscal=0", "iFK_CentroCusto=0", "iFK_GradeProduto=0", "sPedidoFornecedor=''",
+        "sConsolidado='N'"},
+       "Pedidos de Compra Com Entrega - " + Periodo},
+      {"por centro de custo N",
+       [&] { return ImprimeTela<TSelRelPedidosEntradaCentroCusto>([] { AbreSelRelPedidosEntradaCentroCusto(nullptr, "N"); },
+                                                                  [](TSelRelPedidosEntradaCentroCusto&) {}, "125"); },
+       125,
+       {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", D("dDataInicial"), D("dDataFinal"), "iFK_Situacaopedido=0",
+        "iFK_Entidades=0", "iFK_OpNotafiscal=0", "iFK_CentroCusto=0", "sCodigoFamilia=''", "sConsolidado='N'"},
+       "Produtos por Centro de Custo Pedido Entrada  " + Periodo},
+      {"por centro de custo S",
+       [&] { return ImprimeTela<TSelRelPedidosEntradaCentroCusto>([] { AbreSelRelPedidosEntradaCentroCusto(nullptr, "S"); },
+                                                                  [](TSelRelPedidosEntradaCentroCusto&) {}, "69"); },
+       69,
+       {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", D("dDataInicial"), D("dDataFinal"), "iFK_Situacaopedido=0",
+        "iFK_Entidades=0", "iFK_OpNotafiscal=0", "iFK_CentroCusto=0", "sCodigoFamilia=''", "sConsolidado='N'",
+        "sIncluiUltimoNivel='S'"},
+       "Produtos por Centro de Custo Pedido Entrada Por Nível " + Periodo},
+      {"pedidos",
+       [&] { return ImprimeTela<TSelRelPedidosEntrada>([] { AbreSelRelPedidosEntrada(nullptr, false); },
+                                                       [](TSelRelPedidosEntrada&) {}, "801"); },
+       801,
+       {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", D("dEmissaoInicial"), D("dEmissaoFinal"), "iFK_PedidoCompra=0",
+        "iFK_SituacaoPedido=0", "iFK_Entidades=0", "iFK_OpNotafiscal=0", "iFK_CentroCusto=0", "iFK_OrdemProducao=0",
+        "iFK_GradeProduto=0", "iFK_GrupoFornecedores=0", "iFK_Marcas=0", "iFK_GrupoProdutos=0", "sPedidoFornecedor=''",
+        "sConsolidado='N'"},
+       "Pedidos de Compra "},
+      {"por grupo e grade",
+       [&] { return ImprimeTela<TSelConPedidoCompraPorGrupoGrade>([] { AbreSelConPedidoCompraPorGrupoGrade(nullptr); },
+                                                                  [](TSelConPedidoCompraPorGrupoGrade&) {}, "82"); },
+       82,
+       {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "sConsolidado='N'", "sEmAberto='S'", "sExpedir='S'", "sCancelado='S'",
+        "sFaturado='S'", "sFaturadoParcial='S'", "sIncluiInativos='N'", "iFK_GradeProduto=0", "iFk_TipoGrade=0",
+        "iFk_Atributo=0", "iFk_TipoProduto=0", "iFk_TipoGrupo=0", "iFk_GrupoProduto=0", "iFk_Marcas=0",
+        "IFK_Entidades=0", D("dEmissaoInicial"), D("dEmissaoFinal"), "iFK_CentroCusto=0", "sPedidoFornecedor=''"},
+       "Resumo de Pedido de Compra por Grupo e Grade - " + Periodo},
+      {"por grupo",
+       [&] { return ImprimeTela<TSelConPedidoCompraPorGrupo>([] { AbreSelConPedidoCompraPorGrupo(nullptr); },
+                                                             [](TSelConPedidoCompraPorGrupo&) {}, "81"); },
+       81,
+       {"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "sConsolidado='N'", "sEmAberto='S'", "sExpedir='S'", "sCancelado='S'",
+        "sFaturado='S'", "sFaturadoParcial='S'", "iFK_PedidoCompra=0", "iFk_TipoProduto=0", "iFk_TipoGrupo=0",
+        "iFk_Grupo=0", "iFk_Marcas=0", "iFK_Entidades=0", "iFK_GradeProduto=0", D("dEmissaoInicial"),
+        D("dEmissaoFinal"), "iFK_CentroCusto=0", "sPedidoFornecedor=''"},
+       "Resumo de Pedido de Compra por Grupo - " + Periodo},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const TChamada Chamada = C.Imprime();
+    EXPECT_EQ(Chamada.Layout, C.Layout);
+    EXPECT_EQ(Chamada.Linhas, C.Linhas);
+    EXPECT_EQ(Chamada.Titulo, C.Titulo);
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+}
+
+// Filters chosen: the keys of the rows typed, the dates, the buyer, the
+// situation "Faturados" with both periods in the title, the supplier's order
+// with its quote doubled in export mode, the grid attribute of the grid type
+// chosen (the same code of another type is not it), the boxes unticked.
+TEST_F(ConsultasComprasTelas, RelatoriosDeCompraComFiltros) {
+  const TChamada Requisicao = ImprimeTela<TSelRelRequisicaoCompra>(
+      [] { AbreSelRelRequisicaoCompra(nullptr); },
+      [](TSelRelRequisicaoCompra& F) {
+        DigitaEm(*F.DBLCProduto, "P1");
+        DigitaEm(*F.DBLCComprador, "61");
+        DigitaEm(*F.EDEmissaoInicial, "01032026");
+        DigitaEm(*F.EDLimiteFinal, "30042026");
+      },
+      "32");
+  EXPECT_EQ(Requisicao.Linhas, (std::vector<std::string>{"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "sConsolidado='N'",
+                                                        "dEmissaoIni='01.03.2026'", "dEmissaoFim='30.12.1899'",
+                                                        "dLimiteIni='30.12.1899'", "dLimiteFim='30.04.2026'",
+                                                        "iFK_Usuarios=61", "iFK_GradeProduto=11"}));
+  EXPECT_EQ(Requisicao.Titulo, std::string("Requisição de Compra - Emissão: 01/03/2026 a ") + DataVazia + " Limite: " +
+                                   DataVazia + " a 30/04/2026");
+
+  const TChamada Programacao = ImprimeTela<TSelRelProgramacaoEntregaPedidoCompra>(
+      [] { AbreSelRelProgramacaoEntregaPedidoCompra(nullptr); },
+      [](TSelRelProgramacaoEntregaPedidoCompra& F) {
+        DigitaEm(*F.EDEmissaoInicial, "01032026");
+        DigitaEm(*F.EDEntregaFinal, "30042026");
+        DigitaEm(*F.DBLCPedidoCompra, "1");
+        DigitaEm(*F.DBLCCentroCusto, "7");
+        TDriverSemJanela::Clica(*F.RGSituacao->Botao(1));
+      },
+      "901");
+  EXPECT_EQ(Programacao.Linhas,
+            (std::vector<std::string>{"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "dEmissaoInicial='01.03.2026'",
+                                      "dEmissaoFinal='30.12.1899'", "dEntregaInicial='30.12.1899'",
+                                      "dEntregaFinal='30.04.2026'", "iFK_PedidoCompra=300", "iFK_Entidades=0",
+                                      "iFK_OpNotaFiscal=0", "iFK_CentroCusto=71", "iFK_GradeProduto=0",
+                                      "sPedidoFornecedor=''", "sConsolidado='N'", "sSituacao='F'"}));
+  EXPECT_EQ(Programacao.Titulo, std::string("Programação de Entrega (Ped.Compra) - Situação: Faturados Emissão: "
+                                            "01/03/2026 a ") + DataVazia + " Entrega: " + DataVazia + " a 30/04/2026");
+
+  const TChamada Pedidos = ImprimeTela<TSelRelPedidosEntrada>(
+      [] { AbreRotinaNomeada("AbreSelRelPedidosEntrada", nullptr, 1); },
+      [](TSelRelPedidosEntrada& F) {
+        DigitaEm(*F.EDEmissaoFinal, "31032026");
+        DigitaEm(*F.DBLCSituacao, "6");
+        DigitaEm(*F.DBLCFornecedor, "1");
+        DigitaEm(*F.DBLCOrdemProducao, "5");
+        DigitaEm(*F.DBLCMarca, "9");
+        DigitaEm(*F.EdPedidoFornecedor, "AB'1");
+        TDriverSemJanela::Clica(*F.CKConsolidado);
+      },
+      "801");
+  EXPECT_EQ(Pedidos.Linhas,
+            (std::vector<std::string>{"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "dEmissaoInicial='30.12.1899'",
+                                      "dEmissaoFinal='31.03.2026'", "iFK_PedidoCompra=0", "iFK_SituacaoPedido=6",
+                                      "iFK_Entidades=100", "iFK_OpNotafiscal=0", "iFK_CentroCusto=0",
+                                      "iFK_OrdemProducao=50", "iFK_GradeProduto=0", "iFK_GrupoFornecedores=0",
+                                      "iFK_Marcas=91", "iFK_GrupoProdutos=0", "sPedidoFornecedor='AB''1'",
+                                      "sConsolidado='S'"}));
+  EXPECT_EQ(Pedidos.Titulo, std::string("Pedidos de Compra ") + DataVazia + " a 31/03/2026");
+  EXPECT_EQ(Pedidos.Caption, "Seleção de Pedidos de Entrada para Exportação");
+  EXPECT_EQ(Pedidos.Botao, "&Exporta");
+
+  const TChamada Grade = ImprimeTela<TSelConPedidoCompraPorGrupoGrade>(
+      [] { AbreSelConPedidoCompraPorGrupoGrade(nullptr); },
+      [](TSelConPedidoCompraPorGrupoGrade& F) {
+        DigitaEm(*F.DBLCTipoGrade, "9");
+        DigitaEm(*F.DBLCAtributo, "1");
+        for (TKvCheckBox* C : {F.CKCancelado, F.CKFaturado}) TDriverSemJanela::Clica(*C);
+        TDriverSemJanela::Clica(*F.CKIncluiInativos);
+      },
+      "82");
+  const std::vector<std::string> Esperadas = {"sEmAberto='S'", "sExpedir='S'", "sCancelado='N'", "sFaturado='N'",
+                                              "sFaturadoParcial='S'", "sIncluiInativos='S'", "iFK_GradeProduto=0",
+                                              "iFk_TipoGrade=82", "iFk_Atributo=821"};
+  ASSERT_GE(Grade.Linhas.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(Grade.Linhas.begin() + 3, Grade.Linhas.begin() + 12), Esperadas);
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
 }
 
 }  // namespace
