@@ -103,7 +103,9 @@
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/compras/ConCarteiraPedidoEntrada.h"
 #include "forms/compras/ConNotasEntrada.h"
+#include "forms/compras/ConPosicaoCompras.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
 #include "forms/compras/SelRelNotasEntrada.h"
 #include "forms/compras/SelRelPedidosCompra.h"
@@ -876,6 +878,23 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConPedidoCompraPorGrupoGrade(Dono); });
   Liga("AbreSelConPedidoCompraPorGrupo",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConPedidoCompraPorGrupo(Dono); });
+  Liga("AbreSelConsultaPedidosEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPedidosEntrada(Dono); });
+  Liga("AbreSelConCarteiraPedidosEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCarteiraPedidosEntrada(Dono); });
+  // Order, supplier, issue period, situation, operation, grid product,
+  // "Consolidado" and the description part.
+  Liga("AbreConCarteiraPedidoEntrada", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConCarteiraPedidoEntrada(Dono, {.Pedido = V.at(0).Inteiro, .Fornecedor = V.at(1).Inteiro,
+                                        .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                                        .Situacao = V.at(4).Inteiro, .Operacao = V.at(5).Inteiro,
+                                        .GradeProduto = V.at(6).Inteiro, .Consolidado = V.at(7).Texto,
+                                        .DescricaoProduto = V.at(8).Texto});
+  });
+  Liga("AbreSelConProgEntregaPedidoEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConProgEntregaPedidoEntrada(Dono); });
+  Liga("AbreSelConsultaPosicaoCompras",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPosicaoCompras(Dono); });
   Liga("AbreSelRelEntregasPendentes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",

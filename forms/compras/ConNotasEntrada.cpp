@@ -24,11 +24,7 @@
 KV_DEFINE_CLASSE(TSelConNotasEntrada, TForm, )
 KV_DEFINE_CLASSE(TConNotasEntrada, TForm, )
 
-namespace {
-
 bool ApropriaCompraPorOP() { return CampoConfiguracaoLoja("ApropriaCompraPorOP").AsString() == "S"; }
-
-}  // namespace
 
 std::vector<Currency> SomasDaConsulta(TClientDataSet& D, const std::vector<const char*>& Campos, bool& Somando) {
   std::vector<Currency> Somas(Campos.size());

@@ -81,6 +81,25 @@ public:
   void AbreNota();
 };
 
+class TSelConsultaPedidosEntrada : public TForm {
+  KV_CLASSE
+public:
+  explicit TSelConsultaPedidosEntrada(TComponent* AOwner);
+
+  TKvSeguranca* Seguranca;
+  TKvDbLookupComboBox *DBLCPedido, *DBLCFornecedor, *DBLCProduto, *DBLCOrdemProducao, *DBLCCentroCusto,
+      *DBLCTipoPedido, *DBLCSituacao;
+  TKvEditChar *EdDescricaoProduto, *EdPedidoFornecedor;
+  TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal;
+  TKvCheckBox* CKConsolidado;
+  TButton* BtnConsulta;
+  TButton* BtnCancela;
+
+  void AplicaDireitos();
+  TFiltrosPedidosEntrada Filtros();
+  void Consulta();
+};
+
 class TConPedidosEntrada : public TForm {
   KV_CLASSE
 public:
@@ -116,12 +135,16 @@ TLabel* RotuloTotal(TForm& Form, const char* Nome);
 // The column's key on the current row; 0 on an empty or closed list.
 int ChaveAtual(TClientDataSet& D, const char* Campo);
 
+// The store appropriates purchases by production order.
+bool ApropriaCompraPorOP();
+
 // A supplier's order typed, as the queries take it: a single blank for
 // none (no filter).
 std::string PedidoFornecedorDaConsulta(const std::string& Digitado);
 
 void AbreSelConNotasEntrada(TComponent* Dono);
 void AbreConNotasEntrada(TComponent* Dono, const TFiltrosNotasEntrada& Filtros);
+void AbreSelConsultaPedidosEntrada(TComponent* Dono);
 void AbreConPedidosEntrada(TComponent* Dono, const TFiltrosPedidosEntrada& Filtros);
 // The orders of the supplier in the whole company group, no other filter.
 void AbreConPedidosEntradaFornecedor(TComponent* Dono, int Fornecedor);

@@ -12,6 +12,7 @@
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/compras/SelRelNotasEntrada.h"
 #include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "forms/vendas/ConPedidosSaida.h"
@@ -20,7 +21,78 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Disposicao.h"
 
+KV_DEFINE_CLASSE(TSelConsultaPedidosEntrada, TForm, )
 KV_DEFINE_CLASSE(TConPedidosEntrada, TForm, )
+
+TSelConsultaPedidosEntrada::TSelConsultaPedidosEntrada(TComponent* AOwner) : TForm(AOwner) {
+  SetName("SelConsultaPedidosEntrada");
+  SetCaption("Seleção para consulta de Pedidos de Compra");
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(620);
+  Seguranca = new TKvSeguranca(this);
+  TDisposicao Disposicao(*this, 140, 16);
+  DBLCPedido = CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido", "PedidosCompraEmpresa", 120,
+                                 "Todos os Pedidos de Compra");
+  DBLCFornecedor = CaixaComDescricao(*this, Disposicao, "DBLCFornecedor", "Fornecedor", "Fornecedores", 120,
+                                     "Todos os Fornecedores");
+  EdDescricaoProduto = new TKvEditChar(this);
+  EdDescricaoProduto->SetName("EdDescricaoProduto");
+  Disposicao.Linha().Campo("Descrição do Produto", *EdDescricaoProduto, 340)->SetName("LbDescricaoProduto");
+  EdPedidoFornecedor = EditPedidoFornecedor(*this, Disposicao);
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivosVenda", 120,
+                                  "Todos os Produtos");
+  DBLCOrdemProducao = CaixaComDescricao(*this, Disposicao, "DBLCOrdemProducao", "Ordem de Produção", "OrdensProducao",
+                                        120, "Todas as Ordens de Produção");
+  DBLCCentroCusto = CaixaComDescricao(*this, Disposicao, "DBLCCentroCusto", "Centro de Custo", "CentroCusto", 120,
+                                      "Todos os Centros de Custo");
+  DBLCTipoPedido = CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaEntrada", 120,
+                                     "Todos os Tipos de Pedido");
+  DBLCSituacao = CaixaComDescricao(*this, Disposicao, "DBLCSituacao", "Situação Pedido", "SituacaoPedido", 120,
+                                   "TODAS SITUAÇÕES");
+  Disposicao.Linha();
+  EDEmissaoInicial = EditData(*this, Disposicao, "EDEmissaoInicial", "Emissão");
+  EDEmissaoFinal = EditData(*this, Disposicao, "EDEmissaoFinal", "a");
+  Disposicao.Linha();
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
+  BotoesConsulta(*this, Disposicao, BtnConsulta, BtnCancela, [this] { Consulta(); });
+}
+
+void TSelConsultaPedidosEntrada::AplicaDireitos() {
+  Seguranca->AplicaDireitos();
+  Seguranca->MostraControle(*CKConsolidado, KvAmbiente().PkGrupoEmpresas != 0);
+  HabilitaCentroCustoLoja(*DBLCCentroCusto);
+  HabilitaEdicao(DBLCOrdemProducao, ApropriaCompraPorOP());
+}
+
+TFiltrosPedidosEntrada TSelConsultaPedidosEntrada::Filtros() {
+  TFiltrosPedidosEntrada F;
+  F.Pedido = ChaveDaCaixa(*DBLCPedido);
+  F.Fornecedor = ChaveDaCaixa(*DBLCFornecedor);
+  F.EmissaoInicial = EDEmissaoInicial->LeValorData();
+  F.EmissaoFinal = EDEmissaoFinal->LeValorData();
+  F.Situacao = ChaveDaCaixa(*DBLCSituacao);
+  F.Operacao = ChaveDaCaixa(*DBLCTipoPedido);
+  F.CentroCusto = ChaveDaCaixa(*DBLCCentroCusto);
+  F.OrdemProducao = ChaveDaCaixa(*DBLCOrdemProducao);
+  F.Produto = ChaveDaCaixa(*DBLCProduto);
+  F.PedidoFornecedor = EdPedidoFornecedor->Text();
+  F.Consolidado = ConsolidadoMarcado(*CKConsolidado);
+  F.DescricaoProduto = EdDescricaoProduto->Text();
+  return F;
+}
+
+void TSelConsultaPedidosEntrada::Consulta() {
+  if (!ValidaCamposObrigatorios(*this)) return;
+  AbreConPedidosEntrada(this, Filtros());
+}
+
+void AbreSelConsultaPedidosEntrada(TComponent* Dono) {
+  std::unique_ptr<TSelConsultaPedidosEntrada> Form(new TSelConsultaPedidosEntrada(Dono));
+  Form->AplicaDireitos();
+  ExibeModal(*Form);
+}
 
 TConPedidosEntrada::TConPedidosEntrada(TComponent* AOwner) : TForm(AOwner) {
   SetName("ConPedidosEntrada");

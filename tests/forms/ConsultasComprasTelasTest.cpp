@@ -12,7 +12,9 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/compras/ConCarteiraPedidoEntrada.h"
 #include "forms/compras/ConNotasEntrada.h"
+#include "forms/compras/ConPosicaoCompras.h"
 #include "forms/compras/SelRelNotasEntrada.h"
 #include "forms/compras/SelRelPedidosCompra.h"
 #include "platform/data/Field.h"
@@ -547,6 +549,137 @@ TEST_F(ConsultasComprasTelas, RelatoriosDeCompraComFiltros) {
   ASSERT_GE(Grade.Linhas.size(), 12u);
   EXPECT_EQ(std::vector<std::string>(Grade.Linhas.begin() + 3, Grade.Linhas.begin() + 12), Esperadas);
   EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+}
+
+// The screen a routine opens past its wait window, with the user's actions.
+template <class Form>
+void NaJanela(TDriverSemJanela& Janelas, const std::function<void()>& Abre, const std::function<void(Form&)>& Acoes) {
+  Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+  Janelas.QuandoAbrir([&](TCustomForm& R) { Acoes(dynamic_cast<Form&>(R)); });
+  Abre();
+}
+
+// Order 1's item: 2 ordered, 1 received: balance 1,0000. Order 5's: 10,0000
+// ordered, 3,3333 received: with 2 value decimals and 4 quantity decimals,
+// 10,0000 - 3,3333 = 6,6667 (not 10,00 - 3,33). Order 6's item has no
+// delivery: "Qtde.Entregue" empty and the balance 7,1235, its quantity
+// 7,12345 rounded half-up at 4 decimals.
+TEST_F(ConsultasComprasTelas, CarteiraSaldoNasDecimaisDeQuantidade) {
+  Sessao.Executa({"insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+                  " FK_SITUACAOPEDIDO, TOTALLIQUIDO) values (304, 5, 1, 101, '2026-03-07', 1, 10)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, DESCRICAOPRODUTO,"
+                  " QUANTIDADE) values (3041, 304, 1, 21, 'SEGUNDO', 10)",
+                  "insert into ENTREGAPEDCOMPRAREALIZADO (PK, FK_ITENSPEDIDOCOMPRA, DATAENTREGA, QUANTIDADEENTREGUE)"
+                  " values (2, 3041, '2026-03-12', 3.3333)",
+                  "insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+                  " FK_SITUACAOPEDIDO, TOTALLIQUIDO) values (305, 6, 1, 101, '2026-03-08', 1, 20)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, DESCRICAOPRODUTO,"
+                  " QUANTIDADE) values (3051, 305, 1, 21, 'SEGUNDO', 7.12345)"});
+  std::string Pedidos, Total;
+  std::vector<std::string> Saldos, Entregues;
+  NaJanela<TConCarteiraPedidoEntrada>(Janelas, [] { AbreConCarteiraPedidoEntrada(nullptr, {}); },
+                                      [&](TConCarteiraPedidoEntrada& R) {
+                                        Pedidos = Mostrados(R.cdsCarteiraPedidosEntrada, "CODIGOPEDIDO");
+                                        Total = R.LbTotalPedidos->Caption();
+                                        for (R.cdsCarteiraPedidosEntrada.First(); !R.cdsCarteiraPedidosEntrada.Eof();
+                                             R.cdsCarteiraPedidosEntrada.Next()) {
+                                          Saldos.push_back(Mostrados(R.cdsCarteiraPedidosItens, "Saldo"));
+                                          Entregues.push_back(Mostrados(R.cdsCarteiraPedidosItens, "QTDEENTREGUE"));
+                                        }
+                                      });
+  EXPECT_EQ(Pedidos, "1 5 6");
+  EXPECT_EQ(Total, "120,00");
+  EXPECT_EQ(Saldos, (std::vector<std::string>{"1,0000", "6,6667", "7,1235"}));
+  EXPECT_EQ(Entregues, (std::vector<std::string>{"1,0000", "3,3333", ""}));
+}
+
+// The product chosen in the selection stands for its every grid item; the
+// group's orders with "Consolidado".
+TEST_F(ConsultasComprasTelas, CarteiraPeloProdutoNoGrupo) {
+  std::string Pedidos = "não aberta";
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& S = dynamic_cast<TSelConCarteiraPedidosEntrada&>(Form);
+    DigitaEm(*S.DBLCProduto, "P2");
+    TDriverSemJanela::Clica(*S.CKConsolidado);
+    NaJanela<TConCarteiraPedidoEntrada>(Janelas, [&] { TDriverSemJanela::Clica(*S.BtnConsulta); },
+                                        [&](TConCarteiraPedidoEntrada& R) {
+                                          Pedidos = Mostrados(R.cdsCarteiraPedidosEntrada, "CODIGOPEDIDO");
+                                        });
+  });
+  AbreSelConCarteiraPedidosEntrada(nullptr);
+  EXPECT_EQ(Pedidos, "2");
+}
+
+// An item planned in 4 and 6 and received in 1,5 and 2: four rows, each
+// scheduled and each received quantity counted once: 4 + 6 = 10,0000
+// scheduled, 1,5 + 2 = 3,5000 received, 6,5000 to receive.
+TEST_F(ConsultasComprasTelas, PosicaoContaCadaEntregaUmaVez) {
+  Sessao.Executa({"insert into PEDIDOCOMPRA (PK, CODIGOPEDIDO, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+                  " FK_SITUACAOPEDIDO, TOTALLIQUIDO) values (304, 5, 1, 101, '2026-03-07', 1, 10)",
+                  "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, DESCRICAOPRODUTO,"
+                  " QUANTIDADE, VALORUNITARIO) values (3041, 304, 1, 21, 'SEGUNDO', 10, 2.5)",
+                  "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, CODIGOENTREGA, DATAPREVISTA,"
+                  " QUANTIDADEPREVISTA) values (1, 3041, 1, '2026-03-20', 4)",
+                  "insert into ENTREGAPEDIDOCOMPRA (PK, FK_ITENSPEDIDOCOMPRA, CODIGOENTREGA, DATAPREVISTA,"
+                  " QUANTIDADEPREVISTA) values (2, 3041, 2, '2026-03-30', 6)",
+                  "insert into ENTREGAPEDCOMPRAREALIZADO (PK, FK_ITENSPEDIDOCOMPRA, DATAENTREGA, QUANTIDADEENTREGUE)"
+                  " values (2, 3041, '2026-03-12', 1.5)",
+                  "insert into ENTREGAPEDCOMPRAREALIZADO (PK, FK_ITENSPEDIDOCOMPRA, DATAENTREGA, QUANTIDADEENTREGUE)"
+                  " values (3, 3041, '2026-03-22', 2)"});
+  std::string Produtos, Linhas, Quantidades, Totais;
+  TRotinasGravadas Rotinas;
+  NaJanela<TConPosicaoCompras>(Janelas, [] { AbreConPosicaoCompras(nullptr, {.Familia = "P2"}); },
+                               [&](TConPosicaoCompras& R) {
+                                 Produtos = Mostrados(R.cdsConPosicaoCompras, "CODIGOPRODUTO");
+                                 Linhas = Mostrados(R.cdsConPosicaoComprasItens, "CODIGOPEDIDO");
+                                 Quantidades = Mostrados(R.cdsConPosicaoComprasItens, "CalcSaldoEntregar");
+                                 Totais = R.EdTotalPrevisto->Text() + "|" + R.EdTotalEntregue->Text() + "|" +
+                                          R.EdSaldoEntregar->Text();
+                                 TDriverSemJanela::Clica(*R.BtnPedido);
+                               });
+  EXPECT_EQ(Produtos, "P2");
+  EXPECT_EQ(Linhas, "5 5 5 5");
+  EXPECT_EQ(Quantidades, "2,5000 2,0000 4,5000 4,0000");
+  EXPECT_EQ(Totais, "10,0000|3,5000|6,5000");
+  EXPECT_EQ(Rotinas.Abertas, std::vector<std::string>{"AbreCadPedidoCompra 304"});
+}
+
+// On empty lists the buttons pass the key 0.
+TEST_F(ConsultasComprasTelas, BotoesSemLinhasPassamZero) {
+  TRotinasGravadas Rotinas;
+  const TFiltrosCarteiraCompras Nenhum{.Fornecedor = 999};
+  NaJanela<TConCarteiraPedidoEntrada>(Janelas, [&] { AbreConCarteiraPedidoEntrada(nullptr, Nenhum); },
+                                      [](TConCarteiraPedidoEntrada& R) {
+                                        TDriverSemJanela::Clica(*R.BtnPedido);
+                                        TDriverSemJanela::Clica(*R.BtnNota);
+                                      });
+  NaJanela<TConProgEntregaPedidoEntrada>(Janelas, [&] { AbreConProgEntregaPedidoEntrada(nullptr, Nenhum); },
+                                         [](TConProgEntregaPedidoEntrada& R) { TDriverSemJanela::Clica(*R.BtnPedido); });
+  NaJanela<TConPosicaoCompras>(Janelas, [] { AbreConPosicaoCompras(nullptr, {.Familia = "NADA"}); },
+                               [](TConPosicaoCompras& R) { TDriverSemJanela::Clica(*R.BtnPedido); });
+  EXPECT_EQ(Rotinas.Abertas, (std::vector<std::string>{"AbreCadPedidoCompra 0", "AbreCadNotaFiscalEntrada 0",
+                                                        "AbreCadPedidoCompra 0", "AbreCadPedidoCompra 0"}));
+}
+
+// The order query's selection: the production order lists only the orders
+// with an item of it; the schedule of order 1 one empty row for its item.
+TEST_F(ConsultasComprasTelas, SelecaoDosPedidosEProgramacao) {
+  Sessao.Executa({"update ITENSPEDIDOCOMPRA set FK_ORDEMPRODUCAO = 50 where PK = 3001"});
+  std::string Pedidos = "não aberta";
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& S = dynamic_cast<TSelConsultaPedidosEntrada&>(Form);
+    DigitaEm(*S.DBLCOrdemProducao, "5");
+    TDriverSemJanela::Clica(*S.CKConsolidado);
+    NaJanela<TConPedidosEntrada>(Janelas, [&] { TDriverSemJanela::Clica(*S.BtnConsulta); },
+                                 [&](TConPedidosEntrada& R) { Pedidos = Mostrados(R.cdsConPedidoCompra, "CODIGOPEDIDO"); });
+  });
+  AbreRotinaNomeada("AbreSelConsultaPedidosEntrada", nullptr, 0);
+  EXPECT_EQ(Pedidos, "1");
+  std::string Itens;
+  NaJanela<TConProgEntregaPedidoEntrada>(
+      Janelas, [] { AbreConProgEntregaPedidoEntrada(nullptr, {.Pedido = 300}); },
+      [&](TConProgEntregaPedidoEntrada& R) { Itens = Mostrados(R.cdsConsultaEntregaPedidoCompraItens, "QUANTIDADEENTREGUE"); });
+  EXPECT_EQ(Itens, "1,0000");
 }
 
 }  // namespace
