@@ -104,6 +104,7 @@
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/compras/ConCarteiraPedidoEntrada.h"
+#include "forms/compras/ConCotacao.h"
 #include "forms/compras/ConNotasEntrada.h"
 #include "forms/compras/ConPosicaoCompras.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
@@ -895,6 +896,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConProgEntregaPedidoEntrada(Dono); });
   Liga("AbreSelConsultaPosicaoCompras",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPosicaoCompras(Dono); });
+  Liga("AbreSelConCotacao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCotacao(Dono); });
   Liga("AbreSelRelEntregasPendentes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",

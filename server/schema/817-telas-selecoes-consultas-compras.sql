@@ -11,3 +11,6 @@ insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para consulta de Pedidos de Compra', 'SelConsultaPedidosEntrada' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Consulta de Cotação', 'SelConCotacao' from FORMS;

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibPageControl.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/compras/ConCarteiraPedidoEntrada.h"
+#include "forms/compras/ConCotacao.h"
 #include "forms/compras/ConNotasEntrada.h"
 #include "forms/compras/ConPosicaoCompras.h"
 #include "forms/compras/SelRelNotasEntrada.h"
@@ -680,6 +682,60 @@ TEST_F(ConsultasComprasTelas, SelecaoDosPedidosEProgramacao) {
       Janelas, [] { AbreConProgEntregaPedidoEntrada(nullptr, {.Pedido = 300}); },
       [&](TConProgEntregaPedidoEntrada& R) { Itens = Mostrados(R.cdsConsultaEntregaPedidoCompraItens, "QUANTIDADEENTREGUE"); });
   EXPECT_EQ(Itens, "1,0000");
+}
+
+// Quotations (code, emission; items; supplier rows with their answers):
+// 1 03-01: P1 "PRIMEIRO" 10, P2 "SEGUNDO" 5; ALFA answers both, BETA P1 only;
+// 2 03-10: P2 "SEGUNDO" 1; BETA. The supplier ALFA limits the quotations to 1,
+// the item's answers and the supplier rows to ALFA's; "Fornecedor" and
+// "Produto" open the registrations from the tab shown.
+TEST_F(ConsultasComprasTelas, CotacoesPeloFornecedor) {
+  Sessao.Executa({"insert into COTACAO (PK, CODIGO, FK_EMPRESAS, DATAEMISSAO) values (500, 1, 1, '2026-03-01')",
+                  "insert into COTACAO (PK, CODIGO, FK_EMPRESAS, DATAEMISSAO) values (501, 2, 1, '2026-03-10')",
+                  "insert into ITENSCOTACAO (PK, FK_COTACAO, CODIGOITEM, FK_GRADEPRODUTO, DESCRICAOPRODUTO, QUANTIDADE)"
+                  " values (5001, 500, 1, 11, 'PRIMEIRO', 10)",
+                  "insert into ITENSCOTACAO (PK, FK_COTACAO, CODIGOITEM, FK_GRADEPRODUTO, DESCRICAOPRODUTO, QUANTIDADE)"
+                  " values (5002, 500, 2, 21, 'SEGUNDO', 5)",
+                  "insert into ITENSCOTACAO (PK, FK_COTACAO, CODIGOITEM, FK_GRADEPRODUTO, DESCRICAOPRODUTO, QUANTIDADE)"
+                  " values (5011, 501, 1, 21, 'SEGUNDO', 1)",
+                  "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES) values (5101, 500, 100)",
+                  "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES) values (5102, 500, 101)",
+                  "insert into FORNECEDORCOTACAO (PK, FK_COTACAO, FK_ENTIDADES) values (5111, 501, 101)",
+                  "insert into ITENSFORNECEDORCOTACAO (PK, FK_FORNECEDORCOTACAO, FK_ITENSCOTACAO, FK_STATUSCOTACAO,"
+                  " QUANTIDADE, VALORUNITARIO) values (5201, 5101, 5001, 3, 10, 4)",
+                  "insert into ITENSFORNECEDORCOTACAO (PK, FK_FORNECEDORCOTACAO, FK_ITENSCOTACAO, FK_STATUSCOTACAO,"
+                  " QUANTIDADE, VALORUNITARIO) values (5202, 5101, 5002, 3, 5, 2)",
+                  "insert into ITENSFORNECEDORCOTACAO (PK, FK_FORNECEDORCOTACAO, FK_ITENSCOTACAO, FK_STATUSCOTACAO,"
+                  " QUANTIDADE, VALORUNITARIO) values (5203, 5102, 5001, 3, 10, 5)"});
+  std::string Cotacoes, Respostas, Fornecedores, ItensDoFornecedor;
+  TRotinasGravadas Rotinas;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& S = dynamic_cast<TSelConCotacao&>(Form);
+    DigitaEm(*S.DBLCFornecedor, "1");
+    NaJanela<TConCotacao>(Janelas, [&] { TDriverSemJanela::Clica(*S.BtnConsulta); }, [&](TConCotacao& R) {
+      Cotacoes = Mostrados(R.cdsCotacao, "CODIGO");
+      Respostas = Mostrados(R.cdsFornecedorItens, "FORNECEDOR");
+      Fornecedores = Mostrados(R.cdsFornecedorCotacao, "FORNECEDOR");
+      ItensDoFornecedor = Mostrados(R.cdsItensFornecedor, "CODIGOPRODUTO");
+      TDriverSemJanela::Clica(*R.BtnFornecedor);
+      TDriverSemJanela::Clica(*R.BtnProduto);
+      R.PCCotacao->SetActivePageIndex(1);  // the tab shown; the headless driver clicks no tab
+      TDriverSemJanela::Clica(*R.BtnFornecedor);
+      TDriverSemJanela::Clica(*R.BtnCotacao);
+    });
+  });
+  AbreSelConCotacao(nullptr);
+  EXPECT_EQ(Cotacoes, "1");
+  EXPECT_EQ(Respostas, "ALFA");
+  EXPECT_EQ(Fornecedores, "ALFA");
+  EXPECT_EQ(ItensDoFornecedor, "P1 P2");
+  EXPECT_EQ(Rotinas.Abertas, (std::vector<std::string>{"AbreCadFornecedores 100", "AbreCadProdutos 1 1",
+                                                        "AbreCadFornecedores 100", "AbreCadCotacao 500"}));
+  TRotinasGravadas Vazias;
+  NaJanela<TConCotacao>(Janelas, [] { AbreConCotacao(nullptr, {.Fornecedor = 999}); }, [](TConCotacao& R) {
+    for (TButton* B : {R.BtnCotacao, R.BtnFornecedor, R.BtnProduto}) TDriverSemJanela::Clica(*B);
+  });
+  EXPECT_EQ(Vazias.Abertas, (std::vector<std::string>{"AbreCadCotacao 0", "AbreCadFornecedores 0", "AbreCadProdutos 0 1"}));
 }
 
 }  // namespace
