@@ -104,7 +104,13 @@
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/compras/ConCarteiraPedidoEntrada.h"
+#include "forms/compras/ConCotacao.h"
+#include "forms/compras/ConNotasEntrada.h"
+#include "forms/compras/ConPosicaoCompras.h"
 #include "forms/compras/MudaStatusPedidoCompra.h"
+#include "forms/compras/SelRelNotasEntrada.h"
+#include "forms/compras/SelRelPedidosCompra.h"
 #include "forms/compras/SelDuplicaPedidoCompra.h"
 #include "forms/compras/SelEmissaoCotacao.h"
 #include "forms/compras/SelEmissaoPedidoCompra.h"
@@ -246,6 +252,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConLimiteCredito", "TConLimiteCredito", "Consulta Limite de Crédito", "cliente e a exibição", {2}, {}},
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
+      {"AbreConNotasEntrada", "TConNotasEntrada", "Consulta de Notas de Entrada", "treze valores de filtro", {13}, {}},
+      {"AbreConPedidosEntrada", "TConPedidosEntrada", "Consulta Pedidos de Compra", "fornecedor, ou doze valores de filtro", {1, 12}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
       {"AbreConMovtoEstoque", "TConMovtoEstoque", "Consulta de Movimento de Estoque", "onze valores de filtro", {11}, {}},
       {"AbreConItemEstoque", "TConItemEstoque", "Consulta Itens de Estoque", "dez valores de filtro", {10}, {}},
@@ -822,6 +830,70 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelCustoItemOrcamento", [](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelRelCustoItemOrcamento(Dono, V.at(0).Inteiro, V.at(1).Inteiro);
   });
+  Liga("AbreSelConNotasEntrada", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConNotasEntrada(Dono); });
+  // Invoice, supplier, issue and entry periods, operation, cost centre,
+  // production order, supplier's order, "Consolidado", grid product and the
+  // description part.
+  Liga("AbreConNotasEntrada", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConNotasEntrada(Dono, {.Nota = V.at(0).Inteiro, .Fornecedor = V.at(1).Inteiro,
+                               .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                               .EntradaInicial = DataAberta(V.at(4)), .EntradaFinal = DataAberta(V.at(5)),
+                               .Operacao = V.at(6).Inteiro, .CentroCusto = V.at(7).Inteiro,
+                               .OrdemProducao = V.at(8).Inteiro, .PedidoFornecedor = V.at(9).Texto,
+                               .Consolidado = V.at(10).Texto, .Produto = V.at(11).Inteiro,
+                               .DescricaoProduto = V.at(12).Texto});
+  });
+  // The supplier alone (its orders in the whole group), or the order,
+  // supplier, issue period, situation, operation, cost centre, production
+  // order, grid product, supplier's order, "Consolidado" and the description part.
+  Liga("AbreConPedidosEntrada", [](TComponent* Dono, const TValoresAbertura& V) {
+    if (V.size() == 1) return AbreConPedidosEntradaFornecedor(Dono, V[0].Inteiro);
+    AbreConPedidosEntrada(Dono, {.Pedido = V.at(0).Inteiro, .Fornecedor = V.at(1).Inteiro,
+                                 .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                                 .Situacao = V.at(4).Inteiro, .Operacao = V.at(5).Inteiro,
+                                 .CentroCusto = V.at(6).Inteiro, .OrdemProducao = V.at(7).Inteiro,
+                                 .Produto = V.at(8).Inteiro, .PedidoFornecedor = V.at(9).Texto,
+                                 .Consolidado = V.at(10).Texto, .DescricaoProduto = V.at(11).Texto});
+  });
+  Liga("AbreSelRelNotasEntrada", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelNotasEntrada(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelRelNotasEntradaCentroCusto", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelNotasEntradaCentroCusto(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
+  Liga("AbreSelRelRequisicaoCompra", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRequisicaoCompra(Dono); });
+  Liga("AbreSelRelProgramacaoEntregaPedidoCompra",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProgramacaoEntregaPedidoCompra(Dono); });
+  Liga("AbreSelRelPedidosCompraComEntrega",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPedidosCompraComEntrega(Dono); });
+  Liga("AbreSelRelPedidosEntradaCentroCusto", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelPedidosEntradaCentroCusto(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
+  Liga("AbreSelRelPedidosEntrada", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelPedidosEntrada(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelConPedidoCompraPorGrupoGrade",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConPedidoCompraPorGrupoGrade(Dono); });
+  Liga("AbreSelConPedidoCompraPorGrupo",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConPedidoCompraPorGrupo(Dono); });
+  Liga("AbreSelConsultaPedidosEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPedidosEntrada(Dono); });
+  Liga("AbreSelConCarteiraPedidosEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCarteiraPedidosEntrada(Dono); });
+  // Order, supplier, issue period, situation, operation, grid product,
+  // "Consolidado" and the description part.
+  Liga("AbreConCarteiraPedidoEntrada", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConCarteiraPedidoEntrada(Dono, {.Pedido = V.at(0).Inteiro, .Fornecedor = V.at(1).Inteiro,
+                                        .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                                        .Situacao = V.at(4).Inteiro, .Operacao = V.at(5).Inteiro,
+                                        .GradeProduto = V.at(6).Inteiro, .Consolidado = V.at(7).Texto,
+                                        .DescricaoProduto = V.at(8).Texto});
+  });
+  Liga("AbreSelConProgEntregaPedidoEntrada",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConProgEntregaPedidoEntrada(Dono); });
+  Liga("AbreSelConsultaPosicaoCompras",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPosicaoCompras(Dono); });
+  Liga("AbreSelConCotacao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCotacao(Dono); });
   Liga("AbreSelRelEntregasPendentes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",

@@ -2438,6 +2438,16 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"ITENSPEDIDOVENDA.DESCRICAOPRODUTO", "Descrição", 260}},
        .Juncao = "join PEDIDOVENDA on PEDIDOVENDA.PK = ITENSPEDIDOVENDA.FK_PEDIDOVENDA",
        .TabelaEscopo = "PEDIDOVENDA"},
+      // The current company's incoming invoices by number with their suppliers.
+      {.Nome = "NotasEntradaEmpresa",
+       .Tabela = "NOTAFISCALENTRADA",
+       .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "ENTIDADES.NOME",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Colunas = {{"NOTAFISCALENTRADA.CODIGONOTA", "Nº Nota", 70},
+                   {"NOTAFISCALENTRADA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.NOME", "Fornecedor", 300}},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALENTRADA.FK_ENTIDADES"},
       // The company's incoming invoices from the entity :FK_ENTIDADES with an item not yet in production.
       {.Nome = "NotasEntradaProducao",
        .Tabela = "NOTAFISCALENTRADA",

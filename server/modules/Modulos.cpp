@@ -167,6 +167,11 @@ extern const DefinicaoModulo DMCadCancelamentoNota;
 extern const DefinicaoModulo DMCobrancaBoletos;
 extern const DefinicaoModulo DMCadNotaEntrada;
 extern const DefinicaoModulo DMConNotaEntrada;
+extern const DefinicaoModulo DMConCotacao;
+extern const DefinicaoModulo DMConPedidoCompra;
+extern const DefinicaoModulo DMConPosicaoCompras;
+extern const DefinicaoModulo DMConCarteiraPedidoEntrada;
+extern const DefinicaoModulo DMConEntregaPedidoCompra;
 extern const DefinicaoModulo DMGeraNotaEntradaPedido;
 extern const DefinicaoModulo DMExportaSintegra;
 extern const DefinicaoModulo DMExportaREDF;
@@ -238,6 +243,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadExpedicaoNota,
        &DMCadNotaEntrada, &DMConNotaEntrada, &DMGeraNotaEntradaPedido,
        &DMGeraNFEntradaPeloXML,
+       &DMConCotacao, &DMConPedidoCompra, &DMConPosicaoCompras, &DMConCarteiraPedidoEntrada, &DMConEntregaPedidoCompra,
        &DMExportaSintegra, &DMExportaREDF, &DMExportaNFComunicacao,
        &DmExportacaoFiscalFoli, &DMExportacaoFiscalContmatic,
        &DMExportaFCI,

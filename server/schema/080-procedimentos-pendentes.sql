@@ -260,20 +260,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMConPosicaoCompras */
-create or alter procedure P_SALDOCARTEIRACOMPRAPRODUTO (
-  IPKEMPRESA integer,
-  IPKGRADEPRODUTO integer,
-  SCONSOLIDADO varchar(1),
-  DLIMITE date)
-returns (
-  NSALDOCARTEIRA numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMLancamentoCaixa */
 create or alter procedure P_SALDOCREDITOSENTIDADES (
   DDATA date,
