@@ -15,7 +15,6 @@
 #include "forms/comum/BotoesMarcacao.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
-#include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
 #include "platform/data/Field.h"
@@ -57,7 +56,8 @@ TGeraNotaEntradaPedido::TGeraNotaEntradaPedido(TComponent* AOwner, GNE::TDados& 
     : TForm(AOwner),
       FDados(Dados),
       FMarcas(
-          cdsPedidos, cdsItensPedido, FPesquisando, [this] { ItemMarcadoMudou(); }, [this] { FiltraItem(); }) {
+          cdsPedidos, cdsItensPedido, "QUANTIDADE", FPesquisando, [this] { ItemMarcadoMudou(); },
+          [this] { FiltraItem(); }) {
   SetName("GeraNotaEntradaPedido");
   SetCaption("Gerar Nota de Entrada através dos Pedidos de Compra");
   SetPosition(poScreenCenter);
@@ -72,8 +72,7 @@ TGeraNotaEntradaPedido::TGeraNotaEntradaPedido(TComponent* AOwner, GNE::TDados& 
   cdsPedidos.RemoteServer = cdsDefParcelas.RemoteServer = &ShCGeraNotaPedidoCompra;
   cdsPedidos.ProviderName = "dspGerNotaEntradaPedido";
   cdsDefParcelas.ProviderName = "dspDefParcelas";
-  cdsItensPedido.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
-      FormatoDecimais(FDecimaisQtde);
+  cdsItensPedido.FieldByName("CalcQtdeFaturar").DisplayFormat = FormatoDecimais(FDecimaisQtde);
   cdsPedidos.AfterOpen = [this](TClientDataSet& P) {
     cdsItensPedido.SetDataSetField(&P.FieldByName("QItensPedido"));
     cdsItensPedido.SetIndexFieldNames("CODIGOITEM");
@@ -260,15 +259,9 @@ void TGeraNotaEntradaPedido::Pesquisa() {
   FocusControl(DBGPedidos);
 }
 
-// The current item's mark changed: marked it receives its open quantity,
-// unmarked nothing, its lots and serial numbers going.
+// The current item's mark changed: unmarked its lots and serial numbers go.
 void TGeraNotaEntradaPedido::ItemMarcadoMudou() {
-  TKvClientDataSet& I = cdsItensPedido;
-  const bool Marca = FMarcas.ItemMarcado();
-  I.Edit();
-  I.FieldByName("CalcQtdeFaturar").SetAsFloat(Marca ? I.FieldByName("QUANTIDADE").AsFloat() : 0);
-  I.Post();
-  if (!Marca) ApagaLotesESeries();
+  if (!FMarcas.ItemMarcado()) ApagaLotesESeries();
   if (!FPesquisando) FiltraItem();
 }
 
@@ -329,13 +322,7 @@ bool TGeraNotaEntradaPedido::ItemRiscado() {
 }
 
 void TGeraNotaEntradaPedido::AlteraQuantidade() {
-  TKvClientDataSet& I = cdsItensPedido;
-  if (!I.Active() || I.IsEmpty() || !BtnAlteraQtde->Enabled()) return;
-  long double Valor = I.FieldByName("CalcQtdeFaturar").AsFloat();
-  if (!AbreAlteraValor(this, Valor, FDecimaisQtde, 0, "Quantidade")) return;
-  I.Edit();
-  I.FieldByName("CalcQtdeFaturar").SetAsFloat(static_cast<double>(TDecimal::DeReal(Valor, FDecimaisQtde).ParaReal()));
-  I.Post();
+  if (BtnAlteraQtde->Enabled()) FMarcas.AlteraQuantidade(this, FDecimaisQtde);
 }
 
 void TGeraNotaEntradaPedido::LotesDoProduto() {

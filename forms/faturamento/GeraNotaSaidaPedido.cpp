@@ -78,7 +78,8 @@ TGeraNotaSaidaPedido::TGeraNotaSaidaPedido(TComponent* AOwner, bool Servico, DGP
       FServico(Servico),
       FDados(Dados),
       FMarcas(
-          cdsPedidos, cdsItensPedidos, FPesquisando, [this] { ItemMarcadoMudou(); }, [this] { FiltraItem(); }) {
+          cdsPedidos, cdsItensPedidos, "NQUANTIDADE", FPesquisando, [this] { ItemMarcadoMudou(); },
+          [this] { FiltraItem(); }) {
   SetName("GeraNotaSaidaPedido");
   SetCaption("Gerar Nota através dos Pedidos de Venda");
   SetPosition(poScreenCenter);
@@ -93,8 +94,7 @@ TGeraNotaSaidaPedido::TGeraNotaSaidaPedido(TComponent* AOwner, bool Servico, DGP
   if (Cliente) ShCGeraNotaSaidaPedido.ParentConnection = ShCNotaSaida.ParentConnection = &Cliente->SCGeralLoja;
   cdsPedidos.RemoteServer = &ShCGeraNotaSaidaPedido;
   cdsPedidos.ProviderName = "dspGeraNotaSaidaPedido";
-  cdsItensPedidos.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
-      FormatoDecimais(FDecimaisQtde);
+  cdsItensPedidos.FieldByName("CalcQtdeFaturar").DisplayFormat = FormatoDecimais(FDecimaisQtde);
   cdsItensPedidos.CriaCampo("CalcInfAdicionais", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
   cdsItensPedidos.CriaCampo("CalcInfCalculada", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
   cdsPedidos.AfterOpen = [this](TClientDataSet& P) {
@@ -393,11 +393,7 @@ void TGeraNotaSaidaPedido::Pesquisa() {
 // and grid rows follow, then its calculated information.
 void TGeraNotaSaidaPedido::ItemMarcadoMudou() {
   TKvClientDataSet& I = cdsItensPedidos;
-  const bool Marca = FMarcas.ItemMarcado();
-  I.Edit();
-  I.FieldByName("CalcQtdeFaturar").SetAsFloat(Marca ? I.FieldByName("NQUANTIDADE").AsFloat() : 0);
-  I.Post();
-  if (Marca) {
+  if (FMarcas.ItemMarcado()) {
     SugereLotes();
     CarregaNumerosSerie();
     const double Quantidade = I.FieldByName("NQUANTIDADE").AsFloat();
@@ -460,21 +456,21 @@ bool TGeraNotaSaidaPedido::ControlaNumeroSerie() const {
 
 bool TGeraNotaSaidaPedido::ItemRiscado() {
   if (!cdsItensPedidos.Active() || cdsItensPedidos.IsEmpty()) return false;
-  const double Faturar = cdsItensPedidos.FieldByName("CalcQtdeFaturar").AsFloat();
-  if (ControlaLote()) return TotalDoItem(cdsLotesItem, true) != Faturar;
+  const TDecimal Faturar = cdsItensPedidos.FieldByName("CalcQtdeFaturar").AsBCD().ComEscala(FDecimaisQtde);
+  if (ControlaLote()) return TotalDoItem(cdsLotesItem, true).ComEscala(FDecimaisQtde) != Faturar;
   if (ControlaNumeroSerie()) return TotalDoItem(cdsNuneroSerieItem, false) != Faturar;
   return false;
 }
 
-double TGeraNotaSaidaPedido::TotalDoItem(TKvClientDataSet& D, bool Quantidades) {
+TDecimal TGeraNotaSaidaPedido::TotalDoItem(TKvClientDataSet& D, bool Quantidades) {
   const int Item = cdsItensPedidos.FieldByName("PK").AsInteger();
-  double Total = 0;
+  TDecimal Total;
   if (!D.Active()) return Total;
   const bool Filtrado = D.Filtered();
   D.SetFiltered(false);
   for (D.First(); !D.Eof(); D.Next())
     if (D.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger() == Item)
-      Total += Quantidades ? D.FieldByName("QUANTIDADE").AsFloat() : 1;
+      Total += Quantidades ? D.FieldByName("QUANTIDADE").AsBCD() : TDecimal(1, 0);
   D.SetFiltered(Filtrado);
   return Total;
 }
@@ -527,13 +523,7 @@ void TGeraNotaSaidaPedido::CarregaNumerosSerie() {
 void TGeraNotaSaidaPedido::AlteraQuantidade() {
   TKvClientDataSet& I = cdsItensPedidos;
   if (!I.Active() || I.IsEmpty() || !BtnAlteraQtde->Enabled()) return;
-  const long double Antes = I.FieldByName("CalcQtdeFaturar").AsFloat();
-  long double Valor = Antes;
-  if (!PedeValorNota(this, "Quantidade", FDecimaisQtde, 0, Valor)) return;
-  if (Valor != Antes) {
-    I.Edit();
-    I.FieldByName("CalcQtdeFaturar").SetAsFloat(static_cast<double>(Valor));
-    I.Post();
+  if (FMarcas.AlteraQuantidade(this, FDecimaisQtde)) {
     ApagaLotesESeries();
     SugereLotes();
     FiltraItem();
@@ -688,19 +678,19 @@ void TGeraNotaSaidaPedido::Confirma() {
       }
     return true;
   };
-  const auto Faturar = [&] { return I.FieldByName("CalcQtdeFaturar").AsFloat(); };
+  const auto Faturar = [&] { return I.FieldByName("CalcQtdeFaturar").AsBCD().ComEscala(FDecimaisQtde); };
   if (!Confere([&] { return ControlaLote(); },
-               [&] { return RLI::QuantidadesIguais(FDecimaisQtde, Faturar(), TotalDoItem(cdsLotesItem, true)); },
+               [&] { return TotalDoItem(cdsLotesItem, true).ComEscala(FDecimaisQtde) == Faturar(); },
                "Quantidade dos Lotes diferente da Quantidade do Item.") ||
       !Confere([&] { return ControlaNumeroSerie(); },
                [&] { return TotalDoItem(cdsNuneroSerieItem, false) == Faturar(); },
                "Quantidade dos Número Séries diferente da Quantidade do Item.") ||
       !Confere([&] { return FMarcas.ItemMarcado() && PorGrade && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0; },
                [&] {
-                 double Soma = 0;
+                 TDecimal Soma;
                  for (cdsItensPorGrade.First(); !cdsItensPorGrade.Eof(); cdsItensPorGrade.Next())
-                   Soma += cdsItensPorGrade.FieldByName("QUANTIDADE").AsFloat();
-                 return Soma == Faturar();
+                   Soma += cdsItensPorGrade.FieldByName("QUANTIDADE").AsBCD();
+                 return Soma.ComEscala(FDecimaisQtde) == Faturar();
                },
                "Quantidade lançada por grade é diferente da quantidade total do item"))
     return;

@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/faturamento/MarcasPedidosNota.h"
+#include "platform/base/Decimal.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
@@ -85,7 +86,7 @@ private:
   void CalculaTodos();
   // The current item's rows of D (batches or serial numbers): their
   // quantities, or their count.
-  double TotalDoItem(TKvClientDataSet& D, bool Quantidades);
+  TDecimal TotalDoItem(TKvClientDataSet& D, bool Quantidades);
   int DecimaisQtde() const { return FDecimaisQtde; }
   bool FServico;
   DadosGeracaoPedido::TDadosGeracao& FDados;

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int DecimaisCreditoPedido = 2;
+// The decimals of the order items' quantity columns.
+constexpr int DecimaisQtdeFaturar = 6;
 
 bool MarcadaPedidosNota(const TKvClientDataSet& D) {
   return D.Active() && !D.IsEmpty() && D.FieldByName("CalcMarcado").AsString() == "X";
@@ -23,10 +25,12 @@ TDecimal SaldoCreditoPedido(const TKvClientDataSet& P) {
 
 }  // namespace
 
-TMarcasPedidosNota::TMarcasPedidosNota(TKvClientDataSet& Pedidos, TKvClientDataSet& Itens, bool& Percorrendo,
+TMarcasPedidosNota::TMarcasPedidosNota(TKvClientDataSet& Pedidos, TKvClientDataSet& Itens,
+                                       const char* QuantidadeItem, bool& Percorrendo,
                                        std::function<void()> ItemMudou, std::function<void()> AposItens)
     : FPedidos(Pedidos),
       FItens(Itens),
+      FQuantidadeItem(QuantidadeItem),
       FPercorrendo(Percorrendo),
       FItemMudou(std::move(ItemMudou)),
       FAposItens(std::move(AposItens)) {
@@ -34,18 +38,26 @@ TMarcasPedidosNota::TMarcasPedidosNota(TKvClientDataSet& Pedidos, TKvClientDataS
     D->CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
   Pedidos.CriaCampo("CalcCreditoUtilizado", TFieldType::ftBCD, TFieldKind::fkInternalCalc, DecimaisCreditoPedido)
       .DisplayFormat = "#,##0.00";
+  Itens.CriaCampo("CalcQtdeFaturar", TFieldType::ftBCD, TFieldKind::fkInternalCalc, DecimaisQtdeFaturar);
 }
 
 bool TMarcasPedidosNota::PedidoMarcado() const { return MarcadaPedidosNota(FPedidos); }
 
 bool TMarcasPedidosNota::ItemMarcado() const { return MarcadaPedidosNota(FItens); }
 
+void TMarcasPedidosNota::MarcaLinhaItem(bool Marca) {
+  FItens.MarcaLinha(Marca, "CalcMarcado", "X", " ");
+  FItens.Edit();
+  FItens.FieldByName("CalcQtdeFaturar")
+      .SetAsBCD(Marca ? FItens.FieldByName(FQuantidadeItem).AsBCD().ComEscala(DecimaisQtdeFaturar)
+                      : TDecimal(0, DecimaisQtdeFaturar));
+  FItens.Post();
+  FItemMudou();
+}
+
 void TMarcasPedidosNota::MarcaItensDoPedido(bool Marca) {
   for (FItens.First(); !FItens.Eof(); FItens.Next())
-    if (ItemMarcado() != Marca) {
-      FItens.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-      FItemMudou();
-    }
+    if (ItemMarcado() != Marca) MarcaLinhaItem(Marca);
 }
 
 void TMarcasPedidosNota::MarcaPedido(bool Marca) {
@@ -73,8 +85,7 @@ void TMarcasPedidosNota::MarcaTodosPedidos(bool Marca) {
 
 void TMarcasPedidosNota::MarcaItem(bool Marca) {
   if (!PedidoMarcado() || !FItens.Active() || FItens.IsEmpty() || ItemMarcado() == Marca) return;
-  FItens.MarcaLinha(Marca, "CalcMarcado", "X", " ");
-  FItemMudou();
+  MarcaLinhaItem(Marca);
 }
 
 void TMarcasPedidosNota::MarcaTodosItens(bool Marca) {
@@ -97,4 +108,18 @@ void TMarcasPedidosNota::AlteraCredito(TComponent* Dono) {
   P.Edit();
   P.FieldByName("CalcCreditoUtilizado").SetAsBCD(TDecimal::DeReal(Valor, DecimaisCreditoPedido));
   P.Post();
+}
+
+bool TMarcasPedidosNota::AlteraQuantidade(TComponent* Dono, int Decimais) {
+  TKvClientDataSet& I = FItens;
+  if (!I.Active() || I.IsEmpty()) return false;
+  const TDecimal Antes = I.FieldByName("CalcQtdeFaturar").AsBCD().ComEscala(DecimaisQtdeFaturar);
+  long double Valor = Antes.ParaReal();
+  if (!PedeValorNota(Dono, "Quantidade", Decimais, 0, Valor)) return false;
+  const TDecimal Quantidade = TDecimal::DeReal(Valor, Decimais).ComEscala(DecimaisQtdeFaturar);
+  if (Quantidade == Antes) return false;
+  I.Edit();
+  I.FieldByName("CalcQtdeFaturar").SetAsBCD(Quantidade);
+  I.Post();
+  return true;
 }

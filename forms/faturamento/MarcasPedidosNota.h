@@ -1,7 +1,8 @@
 #pragma once
 // The marks of the dialogs that make an invoice from orders: orders and
-// their items marked by "X" in CalcMarcado, a marked order using its credit
-// balance (SALDOCREDITO) in CalcCreditoUtilizado, an exact decimal.
+// their items marked by "X" in CalcMarcado, a marked item invoicing its open
+// quantity in CalcQtdeFaturar and a marked order using its credit balance
+// (SALDOCREDITO) in CalcCreditoUtilizado, both exact decimals.
 #include <functional>
 
 class TComponent;
@@ -9,11 +10,13 @@ class TKvClientDataSet;
 
 class TMarcasPedidosNota {
 public:
-  // Makes the mark columns of both lists and the order's credit column.
-  // ItemMudou runs on the current item after its mark changed, AposItens
-  // after a walk over the items; Percorrendo is true during a walk.
-  TMarcasPedidosNota(TKvClientDataSet& Pedidos, TKvClientDataSet& Itens, bool& Percorrendo,
-                     std::function<void()> ItemMudou, std::function<void()> AposItens);
+  // Makes the mark columns of both lists, the items' quantity to invoice
+  // and the order's credit column. QuantidadeItem is the item's open
+  // quantity column. ItemMudou runs on the current item after its mark and
+  // quantity changed, AposItens after a walk over the items; Percorrendo is
+  // true during a walk.
+  TMarcasPedidosNota(TKvClientDataSet& Pedidos, TKvClientDataSet& Itens, const char* QuantidadeItem,
+                     bool& Percorrendo, std::function<void()> ItemMudou, std::function<void()> AposItens);
 
   bool PedidoMarcado() const;
   bool ItemMarcado() const;
@@ -28,11 +31,17 @@ public:
   // The current order's credit asked, at most its balance; an order without
   // a positive balance asks nothing.
   void AlteraCredito(TComponent* Dono);
+  // The current item's quantity to invoice asked with Decimais decimals;
+  // true when it changed.
+  bool AlteraQuantidade(TComponent* Dono, int Decimais);
 
 private:
   // Each item whose mark differs takes Marca; the cursor ends on the first item.
   void MarcaItensDoPedido(bool Marca);
+  // The current item marked with its open quantity or unmarked with none.
+  void MarcaLinhaItem(bool Marca);
   TKvClientDataSet &FPedidos, &FItens;
+  const char* FQuantidadeItem;
   bool& FPercorrendo;
   std::function<void()> FItemMudou, FAposItens;
 };

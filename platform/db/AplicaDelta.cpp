@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Texto.h"
+#include "platform/db/DataBase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
@@ -201,11 +202,7 @@ void TResolvedor::AplicaLinha(TKvDataSet& D, const TFieldDefs& Defs, const TLinh
 namespace {
 
 void ExecutaNaTransacao(TKvDataSet& DataSet, const std::string& Sql) {
-  TKvQuery Q;
-  Q.SetDatabase(DataSet.Database());
-  Q.SetTransaction(DataSet.TransacaoEmUso());
-  Q.SetSQLText(Sql);
-  Q.ExecutaSQL();
+  DataSet.Database()->ExecutaGuardado(*DataSet.TransacaoEmUso(), Sql);
 }
 
 }  // namespace

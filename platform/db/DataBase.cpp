@@ -1,16 +1,21 @@
 #include "platform/db/DataBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Texto.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Firebird.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
 using namespace Firebird;
 
+TKvDataBase::TKvDataBase(std::string Nome) : FNome(std::move(Nome)) {}
+
 TKvDataBase::~TKvDataBase() {
+  FGuardados.clear();
   Close();
   for (TKvTransaction* T : FTransacoes) T->EsqueceBanco();
   for (TKvDataSet* D : FDataSets) D->EsqueceBanco();
@@ -109,6 +114,24 @@ void TKvDataBase::Close() {
 IAttachment* TKvDataBase::Anexo() {
   Open();
   return FAnexo;
+}
+
+void TKvDataBase::ExecutaGuardado(TKvTransaction& Transacao, const std::string& Sql) {
+  std::unique_ptr<TKvQuery>& Q = FGuardados[Sql];
+  if (!Q) {
+    Q = std::make_unique<TKvQuery>();
+    Q->SetDatabase(this);
+    Q->SetSQLText(Sql);
+  }
+  // Kept in no transaction between runs: a transaction freed meanwhile is not named.
+  Q->SetTransaction(&Transacao);
+  try {
+    Q->ExecutaSQL();
+  } catch (...) {
+    Q->SetTransaction(nullptr);
+    throw;
+  }
+  Q->SetTransaction(nullptr);
 }
 
 void TKvDataBase::RegistraTransacao(TKvTransaction* Transacao) { FTransacoes.push_back(Transacao); }

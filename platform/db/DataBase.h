@@ -3,6 +3,8 @@
 // The connection opens on first use (the first statement that needs it) and
 // closes with Close or when the object is freed.
 #include <chrono>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +14,11 @@ class IAttachment;
 }
 class TKvTransaction;
 class TKvDataSet;
+class TKvQuery;
 
 class TKvDataBase {
 public:
-  explicit TKvDataBase(std::string Nome = {}) : FNome(std::move(Nome)) {}
+  explicit TKvDataBase(std::string Nome = {});
   ~TKvDataBase();
   TKvDataBase(const TKvDataBase&) = delete;
   TKvDataBase& operator=(const TKvDataBase&) = delete;
@@ -53,6 +56,10 @@ public:
   // Removes the connected database, its file on a server too.
   void DropDatabase();
 
+  // Runs a statement without parameters nor rows in Transacao, prepared
+  // once on the connection and kept for the next run of the same text.
+  void ExecutaGuardado(TKvTransaction& Transacao, const std::string& Sql);
+
   // Internal to the layer: the open connection (connecting when needed).
   Firebird::IAttachment* Anexo();
   void RegistraTransacao(TKvTransaction* Transacao);
@@ -72,6 +79,7 @@ private:
   Firebird::IAttachment* FAnexo = nullptr;
   std::vector<TKvTransaction*> FTransacoes;
   std::vector<TKvDataSet*> FDataSets;
+  std::map<std::string, std::unique_ptr<TKvQuery>> FGuardados;
 };
 
 // Whether the database name is a server's ("host:path", "host/port:path",

@@ -194,11 +194,17 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
 }
 
 std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(std::string_view Delta, int MaxErrors) {
+  return ApplyUpdates(DecodificaDelta(Delta), MaxErrors);
+}
+
+std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(const TDelta& Alteracoes, int MaxErrors) {
   TKvDataSet& D = DataSetObrigatorio();
   if (Options & poAllowCommandText) throw EKvErroBanco(MensagemGravacaoNaoPermitida);
-  TDelta Alteracoes = DecodificaDelta(Delta);
-  if (AoAplicar) AoAplicar(Alteracoes);
-  return AplicaDelta(D, Alteracoes, MaxErrors);
+  if (!AoAplicar) return AplicaDelta(D, Alteracoes, MaxErrors);
+  // The hook changes its own copy: the caller's delta stays as it came.
+  TDelta Copia = Alteracoes;
+  AoAplicar(Copia);
+  return AplicaDelta(D, Copia, MaxErrors);
 }
 
 void TKvDataSetProvider::Execute(const std::string& CommandText, TParams& Params) {

@@ -65,6 +65,8 @@ public:
   // it is not active (and then committing it, or rolling it back when more
   // than MaxErrors rows failed); answers the rows refused.
   std::vector<TErroAplicacao> ApplyUpdates(std::string_view Delta, int MaxErrors);
+  // The same for a delta already decoded.
+  std::vector<TErroAplicacao> ApplyUpdates(const TDelta& Alteracoes, int MaxErrors);
   // Runs the dataset's statement (a stored procedure's outputs go back into Params).
   void Execute(const std::string& CommandText, TParams& Params);
   // The data-request protocol: integers 5 (the last plan), 1, 4, 2, 3 (the

@@ -62,9 +62,14 @@ std::string TRemoteDataModule::AS_GetRecords(const std::string& ProviderName, in
 
 std::vector<TErroAplicacao> TRemoteDataModule::AS_ApplyUpdates(const std::string& ProviderName,
                                                                const std::string& Delta, int MaxErrors) {
+  return AplicaAlteracoes(ProviderName, DecodificaDelta(Delta), MaxErrors);
+}
+
+std::vector<TErroAplicacao> TRemoteDataModule::AplicaAlteracoes(const std::string& ProviderName,
+                                                                const TDelta& Alteracoes, int MaxErrors) {
   TKvDataSetProvider& Provedor = ProviderByName(ProviderName);
   ConfereNaoDesfeita(Provedor);
-  return Provedor.ApplyUpdates(Delta, MaxErrors);
+  return Provedor.ApplyUpdates(Alteracoes, MaxErrors);
 }
 
 TValor TRemoteDataModule::AS_DataRequest(const std::string& ProviderName, const TValor& Data) {

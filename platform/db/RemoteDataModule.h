@@ -58,6 +58,9 @@ public:
                             const std::string& CommandText, const TParams& Params) override;
   std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
                                               int MaxErrors) override;
+  // The same for a delta already decoded.
+  virtual std::vector<TErroAplicacao> AplicaAlteracoes(const std::string& ProviderName, const TDelta& Alteracoes,
+                                                       int MaxErrors);
   TValor AS_DataRequest(const std::string& ProviderName, const TValor& Data) override;
   void AS_Execute(const std::string& ProviderName, const std::string& CommandText, TParams& Params) override;
 

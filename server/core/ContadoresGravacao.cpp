@@ -44,13 +44,13 @@ bool ConflitoDeContador(const std::string& Mensagem, int SQLCode) {
 }
 
 std::vector<TErroAplicacao> AplicaComContadores(TModuloGenerico& Modulo, const std::string& Provedor,
-                                                const std::string& Delta, int MaxErros,
+                                                const TDelta& Delta, int MaxErros,
                                                 const TRetentativasContador& Retentativas) {
   const TKvTransaction* Transacao = Modulo.ProviderByName(Provedor).Transacao();
   const bool Propria = Transacao && !Transacao->InTransaction();
-  const bool Inclui = Propria && TemInclusao(DecodificaDelta(Delta).Linhas);
+  const bool Inclui = Propria && TemInclusao(Delta.Linhas);
   for (int Tentativa = 1;; ++Tentativa) {
-    std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates(Provedor, Delta, MaxErros);
+    std::vector<TErroAplicacao> Erros = Modulo.AplicaAlteracoes(Provedor, Delta, MaxErros);
     const bool Desfeita = MaxErros >= 0 && Erros.size() > static_cast<size_t>(MaxErros);
     const bool Refaz = Desfeita && std::any_of(Erros.begin(), Erros.end(), [&](const TErroAplicacao& E) {
                          return ConflitoDeContador(E.Mensagem, E.ErrorCode) || (Inclui && E.ErrorCode == -901);

@@ -31,5 +31,5 @@ struct TRetentativasContador {
 // savepoint, and only the counter's statement is known to be safe to redo.
 // A counter's error comes back as a lock conflict (SQL code -901).
 std::vector<TErroAplicacao> AplicaComContadores(TModuloGenerico& Modulo, const std::string& Provedor,
-                                                const std::string& Delta, int MaxErros,
+                                                const TDelta& Delta, int MaxErros,
                                                 const TRetentativasContador& Retentativas = {});

@@ -86,12 +86,12 @@ std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const
 }
 
 std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor* Provedor,
-                                            const std::string& Delta, TDireitosUsuario& Direitos,
+                                            const TDelta& Delta, TDireitosUsuario& Direitos,
                                             const TConsentimentos& Consentimentos) {
   const TAcessoModulo* Acesso = AcessoDaClasse(Modulo.Classe);
   if (!ConfereOperacoes(Acesso, Provedor ? Provedor->Papel : TPapelProvedor::Comum, Direitos)) return std::nullopt;
   const auto Permite = [&](int Tipo) { return PermiteOperacao(Acesso, Tipo, Direitos, Consentimentos); };
-  const TOperacoesDelta Operacoes = OperacoesDoDelta(DecodificaDelta(Delta));
+  const TOperacoesDelta Operacoes = OperacoesDoDelta(Delta);
   if ((Operacoes.Inclui && !Permite(TipoDireito::Inclui)) || (Operacoes.Altera && !Permite(TipoDireito::Altera)) ||
       (Operacoes.Exclui && !Permite(TipoDireito::Exclui)))
     return std::string(MensagemSemDireito);

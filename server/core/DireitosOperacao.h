@@ -25,13 +25,13 @@ TOperacoesDelta OperacoesDoDelta(const TDelta& Delta);
 // names in upper case) and the operation kinds granted on each.
 using TConsentimentos = std::map<std::string, std::set<int>>;
 
-// MensagemSemDireito when an operation of the delta (encoded) has no right
+// MensagemSemDireito when an operation of the delta has no right
 // of the session's user, nor a consent, on any form of the module; empty
 // otherwise, and for supervisors, the modules every user needs and the
 // providers of the login, the consent and the session's own user, which
 // keep their own rules.
 std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor* Provedor,
-                                            const std::string& Delta, TDireitosUsuario& Direitos,
+                                            const TDelta& Delta, TDireitosUsuario& Direitos,
                                             const TConsentimentos& Consentimentos);
 // The same for a read or run of the provider's Operacao (none: never refused).
 std::optional<std::string> OperacaoRecusada(const DefinicaoModulo& Modulo, const DefinicaoProvedor& Provedor,

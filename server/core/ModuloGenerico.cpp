@@ -404,24 +404,24 @@ void RecalculaEstoque(TKvTransaction& Transacao, const std::map<int64_t, TValor>
 
 }  // namespace
 
-std::vector<TErroAplicacao> TModuloGenerico::AS_ApplyUpdates(const std::string& ProviderName,
-                                                             const std::string& Delta, int MaxErrors) {
+std::vector<TErroAplicacao> TModuloGenerico::AplicaAlteracoes(const std::string& ProviderName,
+                                                              const TDelta& Alteracoes, int MaxErrors) {
   if (!FAGerar.empty()) GeraAtualizacoes();
   const DefinicaoProvedor* Definicao = ProcuraProvedor(FDefinicao, ProviderName);
   TKvTransaction* Transacao = ProviderByName(ProviderName).Transacao();
   // Outside a transaction of the client's the provider commits each delta itself: posted as it goes.
   if (!Definicao || !Definicao->PostagemEstoqueAdiada || !Transacao || !Transacao->InTransaction())
-    return TRemoteDataModule::AS_ApplyUpdates(ProviderName, Delta, MaxErrors);
+    return TRemoteDataModule::AplicaAlteracoes(ProviderName, Alteracoes, MaxErrors);
   ContextoSemRecalculo(*Transacao, true);
   std::vector<TErroAplicacao> Erros;
   try {
-    Erros = TRemoteDataModule::AS_ApplyUpdates(ProviderName, Delta, MaxErrors);
+    Erros = TRemoteDataModule::AplicaAlteracoes(ProviderName, Alteracoes, MaxErrors);
   } catch (...) {
     if (Transacao->InTransaction()) ContextoSemRecalculo(*Transacao, false);
     throw;
   }
   ContextoSemRecalculo(*Transacao, false);
-  JuntaDatasEstoque(DecodificaDelta(Delta), FRecalculosEstoque[Transacao]);
+  JuntaDatasEstoque(Alteracoes, FRecalculosEstoque[Transacao]);
   return Erros;
 }
 

@@ -50,8 +50,8 @@ public:
   // standard update statements first); raises the database's error.
   void PreparaComandos();
 
-  std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
-                                              int MaxErrors) override;
+  std::vector<TErroAplicacao> AplicaAlteracoes(const std::string& ProviderName, const TDelta& Alteracoes,
+                                               int MaxErrors) override;
   TValor AS_DataRequest(const std::string& ProviderName, const TValor& Data) override;
 
 private:

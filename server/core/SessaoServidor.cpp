@@ -384,9 +384,8 @@ TLeituraConferencias TSessaoServidor::Conferencias() const {
 
 std::optional<std::string> TSessaoServidor::RecusaDireitoPorLinha(const TModuloGenerico& Modulo,
                                                                  const DefinicaoProvedor& Provedor,
-                                                                 const std::string& Delta) {
+                                                                 const TDelta& Linhas) {
   const DefinicaoDireitoPorLinha& D = *Provedor.DireitoPorLinha;
-  const TDelta Linhas = DecodificaDelta(Delta);
   const TFieldDef* Tipo = ProcuraFieldDef(Linhas.Campos, D.ColunaTipo);
   const TFieldDef* Usuario = ProcuraFieldDef(Linhas.Campos, D.ColunaUsuario);
   const auto Valor = [&Linhas](const TLinhaDelta& L, const TFieldDef* Campo) {
@@ -540,17 +539,19 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
     }
     case TTipoMensagem::GetRecords: return LeRegistros(Modulo, Provedor, L);
     case TTipoMensagem::ApplyUpdates: {
-      const std::string Delta = L.Bytes();
+      const std::string Bytes = L.Bytes();
       const int MaxErros = L.Inteiro();
       L.Fim();
+      // Decoded once: every check and the save read the same rows.
+      const TDelta Delta = DecodificaDelta(Bytes);
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
       {
         const TLeituraConferencias Leitura = Conferencias();
-        if (P && P->ConfereDelta) P->ConfereDelta(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
+        if (P && P->ConfereDelta) P->ConfereDelta(Delta, FPrincipal->dbPadraoKovra);
         if (P && P->ConfereDeltaNaoMantenedor && !Mantenedor())
-          P->ConfereDeltaNaoMantenedor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
+          P->ConfereDeltaNaoMantenedor(Delta, FPrincipal->dbPadraoKovra);
         if (P && P->ConfereDeltaNaoSupervisor && !Supervisor())
-          P->ConfereDeltaNaoSupervisor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
+          P->ConfereDeltaNaoSupervisor(Delta, FPrincipal->dbPadraoKovra);
         if (ConfereEmpresas(P))
           if (std::optional<TMensagem> Recusa = RecusaEmpresaDoDelta(Modulo, P, Delta)) return *Recusa;
         if (const auto Recusa = OperacaoRecusada(Modulo.Definicao(), P, Delta, *FDireitos, FFormsAutorizados))
@@ -795,10 +796,9 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoPacote(const std::strin
 
 std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoDelta(const TModuloGenerico& Modulo,
                                                               const DefinicaoProvedor* Provedor,
-                                                              const std::string& Delta) {
+                                                              const TDelta& Alteracoes) {
   const TLeituraConferencias Leitura = Conferencias();
   const TDireitoEmpresa Direito = [this](int Pk) { return FDireitos->Empresa(Pk); };
-  const TDelta Alteracoes = DecodificaDelta(Delta);
   if (const std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito))
     return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
   if (!Provedor || FDireitos->Supervisor()) return std::nullopt;

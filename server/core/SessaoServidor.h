@@ -119,13 +119,13 @@ private:
   std::optional<TMensagem> RecusaEmpresaDosParams(const DefinicaoProvedor* Provedor, const TParams& Params);
   std::optional<TMensagem> RecusaEmpresaDoPacote(const std::string& Pacote);
   std::optional<TMensagem> RecusaEmpresaDoDelta(const TModuloGenerico& Modulo, const DefinicaoProvedor* Provedor,
-                                               const std::string& Delta);
+                                               const TDelta& Alteracoes);
   // The refusal of a read or run that writes without its operation's right.
   std::optional<TMensagem> RecusaOperacao(const TModuloGenerico& Modulo, const DefinicaoProvedor* Provedor);
   // The refusal of a row whose kind neither the session's user holds nor a
   // consent verified in this session grants (DefinicaoProvedor::DireitoPorLinha).
   std::optional<std::string> RecusaDireitoPorLinha(const TModuloGenerico& Modulo, const DefinicaoProvedor& Provedor,
-                                                   const std::string& Delta);
+                                                   const TDelta& Linhas);
   // The refusal of a right, logged with the user and the client's address.
   TMensagem AcessoNegado(const std::string& Mensagem) const;
   TMensagem LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L);

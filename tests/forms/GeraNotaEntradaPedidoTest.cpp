@@ -365,6 +365,23 @@ TEST_F(GeraNotaEntradaPedido, SomaDosLotesComparadaArredondada) {
   }));
 }
 
+// Item 21 open for 123,456,789,012.345678, which a double holds as
+// 123,456,789,012.345673 (steps of 2^-16 there): marked it takes the open
+// quantity to the last decimal and hands it to the work data.
+TEST_F(GeraNotaEntradaPedido, QuantidadeExataAoMarcar) {
+  Configura("CASASDECIMAISQTDESAIDA = 6, CASASDECIMAISQTDEENTRADA = 6");
+  Sessao.Executa({"update ITENSPEDIDOCOMPRA set QUANTIDADE = 123456789012.345678 where PK = 21"});
+  ASSERT_TRUE(Abre([&](TGeraNotaEntradaPedido& F) {
+    PesquisaFornecedor(F);
+    VaiPara(*F.DBGPedidos, 2);
+    DriverGeraEntrada::Pressiona(Teclas::VK_SPACE);
+    EXPECT_EQ(Estado(F), "701: 1/6 3/3 | 702X0: 1X123456789012,345678/123456789012,345678");
+    DriverGeraEntrada::Clica(*F.BtnConfirma);
+  }));
+  EXPECT_EQ(Linhas(Trabalho.cdsItensPedido, {"CalcPkItensPedido", "CalcQuantidade"}),
+            (std::vector<std::string>{"21,123456789012,345678"}));
+}
+
 // From the invoice's "Gera Nota" / "Pedido de Compra": both orders marked
 // (+), item 11 received 5 of its 6 and item 13 with lots L1 1 and L2 2.
 // The invoice: discounts 10.00 + 5.00 = 15.00 at 0 %, "701/702", items by

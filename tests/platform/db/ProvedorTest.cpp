@@ -544,6 +544,45 @@ TEST(TKvDataSetProvider, PedidosDeTransacao) {
   Limpa(C);
 }
 
+// In a transaction of the client's an apply over its limit goes back to its
+// savepoint and the apply before it stays: the same in a second transaction
+// and after the connection closed and opened again.
+TEST(TKvDataSetProvider, NaTransacaoDoClienteAAplicacaoQueParaVoltaAoSeuPonto) {
+  TConexaoTeste C;
+  Semeia(C);
+  TModuloPedidos M(C.Banco);
+  TConexaoTeste Outra;
+  for (const int Rodada : {1, 2, 3}) {
+    SCOPED_TRACE(Rodada);
+    if (Rodada == 3) C.Banco.Close();
+    M.AS_DataRequest("dspPedido", TValor::Inteiro32(1));
+    {
+      TClientePedidos Cliente(M);
+      Cliente.Pedidos.Edit();
+      Cliente.Pedidos.FieldByName("NUMERO").SetAsInteger(600 + Rodada);
+      Cliente.Pedidos.Post();
+      EXPECT_EQ(Cliente.Pedidos.ApplyUpdates(0), 0);
+    }
+    {
+      TClientePedidos Cliente(M);
+      Cliente.Entregas.Edit();
+      Cliente.Entregas.FieldByName("OBS").SetAsString("alterada");
+      Cliente.Entregas.Post();
+      Cliente.Itens.Append();  // a key the table already has
+      Cliente.Itens.FieldByName("PK").SetAsInteger(12);
+      Cliente.Itens.Post();
+      Cliente.Pedidos.OnReconcileError = [](TClientDataSet&, const EReconcileError&, TUpdateKind, TReconcileAction&) {};
+      EXPECT_EQ(Cliente.Pedidos.ApplyUpdates(0), 1);
+    }
+    EXPECT_TRUE(M.TrPedidos.InTransaction());
+    M.AS_DataRequest("dspPedido", TValor::Inteiro32(2));
+    EXPECT_EQ(Linhas(Outra, "select NUMERO from PEDIDO where PK = 1"),
+              std::vector<std::string>{std::to_string(600 + Rodada)});
+    EXPECT_EQ(Linhas(Outra, "select OBS from ENTREGAITEM where PK = 111"), std::vector<std::string>{"primeira"});
+  }
+  Limpa(C);
+}
+
 TEST(TKvDataSetProvider, TextoDeComandoEExecucao) {
   TConexaoTeste C;
   Semeia(C);
