@@ -16,7 +16,6 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
-#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/compras/NecessidadeCompra.h"
@@ -126,7 +125,8 @@ TNecessidadeCompra::TNecessidadeCompra(TComponent* AOwner, int Modo, const TPara
   SetClientWidth(Largura);
   TDMClient* Cliente = DMClient();
   for (auto [Conexao, Modulo] : {std::pair{&ShCNecessidade, "DMConNecessidadeCompra"},
-                                 std::pair{&ShCRequisicao, "DMCadRequisicaoCompra"}}) {
+                                 std::pair{&ShCRequisicao, "DMCadRequisicaoCompra"},
+                                 std::pair{&ShCOrdemProducao, "DMCadOrdemProducao"}}) {
     Conexao->ChildName = Modulo;
     if (Cliente) Conexao->ParentConnection = &Cliente->SCGeralLoja;
   }
@@ -134,6 +134,14 @@ TNecessidadeCompra::TNecessidadeCompra(TComponent* AOwner, int Modo, const TPara
   cdsNecessidade.ProviderName = "dspSelNecessidadeCompra";
   cdsRequisicaoCompra.RemoteServer = &ShCRequisicao;
   cdsRequisicaoCompra.ProviderName = "dspRequisicaoCompra";
+  cdsOrdemProducao.RemoteServer = &ShCOrdemProducao;
+  cdsOrdemProducao.ProviderName = "dspOrdemProducao";
+  cdsOrdemProducao.AfterOpen = [this](TClientDataSet& O) {
+    cdsFasesOrdem.SetDataSetField(&O.FieldByName("QFasesOrdemProducao"));
+    cdsProgramacao.SetDataSetField(&cdsFasesOrdem.FieldByName("QProgramacaoProducao"));
+    cdsComposicaoOrdem.SetDataSetField(&O.FieldByName("QComposicaoOrdemProducao"));
+    cdsFerramentasOrdem.SetDataSetField(&O.FieldByName("QFerramentasOrdemProducao"));
+  };
   const TField& Casas = CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada");
   const std::string Formato = FormatoDecimais(Casas.IsNull() ? 3 : Casas.AsInteger());
   cdsNecessidade.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
@@ -314,14 +322,15 @@ void TNecessidadeCompra::LeListas(TTabSheet* Pagina) {
   }
 }
 
-// Mode 0: a pending requisition of each marked row with a quantity, in grid
-// order, saved in one transaction; the screen closes once saved.
 void TNecessidadeCompra::Confirma() {
-  if (FModo == 2) {
-    Mensagem("A geração de ordens de produção pela necessidade ainda não está disponível nesta versão do sistema.", 2);
-    return;
-  }
-  if (FModo != 0 || !cdsNecessidade.Active()) return;
+  if (!cdsNecessidade.Active()) return;
+  if (FModo == 0) GeraRequisicoesCompra();
+  if (FModo == 2) GeraOrdensProducao();
+}
+
+// A pending requisition of each marked row with a quantity, in grid order,
+// saved in one transaction; the screen closes once saved.
+void TNecessidadeCompra::GeraRequisicoesCompra() {
   TKvClientDataSet& R = cdsRequisicaoCompra;
   R.Close();
   if (R.Params.Count() == 0) R.FetchParams();
@@ -345,6 +354,108 @@ void TNecessidadeCompra::Confirma() {
   if (!D.IsEmpty()) D.SetRecNo(Linha);
   if (R.IsEmpty()) return R.Close();
   if (!R.GravaComTransacao()) return;
+  SetModalResult(mrOk);
+}
+
+int TNecessidadeCompra::CopiaFasesProduto(int Produto, const TDecimal& Quantidade) {
+  TKvClientDataSet& F = cdsFasesOrdem;
+  TKvClientDataSet& P = cdsProgramacao;
+  while (!F.IsEmpty()) F.Delete();
+  TKvClientDataSet Fases;
+  Fases.RemoteServer = &ShCOrdemProducao;
+  Fases.ProviderName = "dspFasesProduto";
+  Fases.FetchParams();
+  Fases.Params.ParamByName("FK_Produtos").Value = TValor::Inteiro32(Produto);
+  Fases.Abre();
+  int Programacao = 0;
+  const auto Fase = [&](const TClientDataSet* Origem) {
+    F.Append();
+    F.FieldByName("PK").SetAsInteger(LeGenerator("G_FASESORDEMPRODUCAO"));
+    F.FieldByName("FK_ORDEMPRODUCAO").SetValue(cdsOrdemProducao.FieldByName("PK").Value());
+    F.FieldByName("FK_STATUSFASEPRODUCAO").SetAsInteger(1);
+    F.FieldByName("QUANTIDADEOPERACOES").SetAsInteger(1);
+    if (Origem)
+      for (const char* Campo : {"FK_FASESPRODUCAO", "CODIGO", "OBSERVACAO", "PROCEDIMENTO", "FASEEXTERNA", "TEMPOSETUP",
+                                "PRODUCAOHORA", "FATORCONVERSAO"})
+        F.FieldByName(Campo).SetValue(Origem->FieldByName(Campo).Value());
+    else
+      F.FieldByName("CODIGO").SetAsInteger(1);
+    if (Origem) F.FieldByName("DESCRICAO").SetValue(Origem->FieldByName("DESCRICAOFASE").Value());
+    F.Post();
+    Programacao = LeGenerator("G_PROGRAMACAOPRODUCAO");
+    P.Append();
+    P.FieldByName("PK").SetAsInteger(Programacao);
+    P.FieldByName("FK_FASESORDEMPRODUCAO").SetValue(F.FieldByName("PK").Value());
+    P.FieldByName("CODIGO").SetAsInteger(1);
+    P.FieldByName("QUANTIDADEPREVISTA").SetAsBCD(Quantidade);
+    P.Post();
+  };
+  for (Fases.First(); !Fases.Eof(); Fases.Next()) Fase(&Fases);
+  if (Fases.IsEmpty()) Fase(nullptr);
+  return Programacao;
+}
+
+// A production order of each marked row with a quantity, with the product's
+// phases, inputs and tools, saved in one transaction; then the orders'
+// printout selection on the last schedule rows, and the screen closes.
+void TNecessidadeCompra::GeraOrdensProducao() {
+  TKvClientDataSet& O = cdsOrdemProducao;
+  O.Close();
+  if (O.Params.Count() == 0) O.FetchParams();
+  O.Params.ParamByName("Pk").Value = TValor::Inteiro32(-1);
+  O.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  O.Abre();
+  const auto DoProduto = [this](const char* Provedor, int Produto) {
+    auto L = std::make_unique<TKvClientDataSet>();
+    L->RemoteServer = &ShCOrdemProducao;
+    L->ProviderName = Provedor;
+    L->FetchParams();
+    L->Params.ParamByName("FK_Produtos").Value = TValor::Inteiro32(Produto);
+    if (TParam* Fase = L->Params.FindParam("FK_FaseProducao")) Fase->Value = TValor::Inteiro32(0);
+    L->Abre();
+    return L;
+  };
+  std::string Chaves;
+  TKvClientDataSet& D = cdsNecessidade;
+  const int Linha = D.RecNo();
+  for (D.First(); !D.Eof(); D.Next()) {
+    const TDecimal Quantidade = SaldoNecessidade(D, "CalcQtdeSelecionada");
+    if (!LinhaMarcada(D) || Quantidade <= TDecimal()) continue;
+    const int Produto = D.FieldByName("FK_PRODUTOS").AsInteger();
+    O.Append();
+    O.FieldByName("PK").SetAsInteger(LeGenerator("G_ORDEMPRODUCAO"));
+    O.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+    O.FieldByName("DATAEMISSAO").SetAsDateTime(Date());
+    O.FieldByName("FK_GRADEPRODUTO").SetValue(D.FieldByName("PKGRADE").Value());
+    O.FieldByName("DESCRICAOPRODUTO").SetValue(D.FieldByName("DESCRICAO").Value());
+    O.FieldByName("FK_STATUSORDEMPRODUCAO").SetAsInteger(1);
+    O.FieldByName("QUANTIDADE").SetAsBCD(Quantidade);
+    O.Post();
+    const int Programacao = CopiaFasesProduto(Produto, Quantidade);
+    const auto Componentes = DoProduto("dspComposicaoProduto", Produto);
+    for (Componentes->First(); !Componentes->Eof(); Componentes->Next()) {
+      cdsComposicaoOrdem.Append();
+      cdsComposicaoOrdem.FieldByName("FK_ORDEMPRODUCAO").SetValue(O.FieldByName("PK").Value());
+      for (const char* Campo : {"FK_GRADEPRODUTO", "FK_UNIDADEMEDIDA", "QUANTIDADE", "CODIGOPRODUTO", "CODIGOUNIDADE",
+                                "OBSERVACAO"})
+        cdsComposicaoOrdem.FieldByName(Campo).SetValue(Componentes->FieldByName(Campo).Value());
+      cdsComposicaoOrdem.FieldByName("DESCRICAOPRODUTO").SetValue(Componentes->FieldByName("DESCRICAO").Value());
+      cdsComposicaoOrdem.Post();
+    }
+    const auto Ferramentas = DoProduto("dspFerramentasProduto", Produto);
+    for (Ferramentas->First(); !Ferramentas->Eof(); Ferramentas->Next()) {
+      cdsFerramentasOrdem.Append();
+      cdsFerramentasOrdem.FieldByName("FK_ORDEMPRODUCAO").SetValue(O.FieldByName("PK").Value());
+      for (const char* Campo : {"FK_FERRAMENTAS", "OBSERVACAO", "CODIGO", "DESCRICAO", "CODIGOINTERNO"})
+        cdsFerramentasOrdem.FieldByName(Campo).SetValue(Ferramentas->FieldByName(Campo).Value());
+      cdsFerramentasOrdem.Post();
+    }
+    Chaves += std::to_string(Programacao) + ";";
+  }
+  if (!D.IsEmpty()) D.SetRecNo(Linha);
+  if (O.IsEmpty()) return O.Close();
+  if (!O.GravaComTransacao()) return;
+  AbreRotinaNomeada("AbreSelEmissaoOrdemProducao", this, std::vector<TValorRotina>{0, Chaves, 0});
   SetModalResult(mrOk);
 }
 

@@ -2,8 +2,9 @@
 // "Necessidade de Compra" (TNecessidadeCompra): the purchase needs of the
 // selection's products, every row marked with its suggested quantity, the
 // documents behind each balance of the current product on its tabs, and
-// "&Confirma" making a purchase requisition of each marked row with a
-// quantity, saved in one transaction.
+// "&Confirma" making of each marked row with a quantity a purchase
+// requisition (mode 0) or a production order with the product's phases,
+// inputs and tools (mode 2), saved in one transaction.
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,9 @@ public:
   TNecessidadeCompra(TComponent* AOwner, int Modo, const TParametrosNecessidade& Parametros);
   ~TNecessidadeCompra() override;
 
-  TKvSharedConnection ShCNecessidade, ShCRequisicao;
+  TKvSharedConnection ShCNecessidade, ShCRequisicao, ShCOrdemProducao;
   TKvClientDataSet cdsNecessidade, cdsRequisicaoCompra;
+  TKvClientDataSet cdsOrdemProducao, cdsFasesOrdem, cdsProgramacao, cdsComposicaoOrdem, cdsFerramentasOrdem;
   TDataSource dsNecessidade;
   TPageControl* PCNecessidade = nullptr;
   TKvDbGrid* DBGNecessidade = nullptr;
@@ -46,6 +48,11 @@ public:
   TLista* Lista(const std::string& Provedor);
 
 private:
+  void GeraRequisicoesCompra();
+  void GeraOrdensProducao();
+  // The product's phases (one of code 1 when none), each scheduled for the
+  // order's quantity; answers the last schedule row's key.
+  int CopiaFasesProduto(int Produto, const TDecimal& Quantidade);
   void LeListas(TTabSheet* Pagina);
   void Tecla(uint16_t& Key, TShiftState Shift);
   int FModo;

@@ -3,7 +3,8 @@
 // and a sales order of 10 to deliver need 100 + 10 - 20 - 30 = 60; P2's 50
 // over a minimum of 10 shows 0 and makes nothing; a quantity typed over
 // the suggestion is dropped by marking the row again; the inflows' tab
-// lists the order; "&Confirma" saves one pending requisition of 60.
+// lists the order; "&Confirma" saves one pending requisition of 60, or, of
+// production, an order of 60 with the product's phases, input and tool.
 #include "forms/compras/NecessidadeCompra.h"
 
 #include <gtest/gtest.h>
@@ -144,18 +145,44 @@ TEST_F(NecessidadeCompraTela, GeraRequisicaoDaNecessidade) {
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
 }
 
-// Of production: own manufacture only, and no order is made yet.
-TEST_F(NecessidadeCompraTela, ModoProducao) {
-  Sessao.Executa({"update PRODUTOS set FABRICACAOPROPRIA = 'S' where PK = 1"});
+// Of production: own manufacture only; P1 made in phases 1 (CORTE) and 2
+// (MONTAGEM) from 2 of P2 per unit with tool 7 gets an order of 60, each
+// phase scheduled for 60, its input and its tool; the orders' printout
+// selection then opens.
+TEST_F(NecessidadeCompraTela, ModoProducaoGeraOrdem) {
+  Sessao.Executa({"update PRODUTOS set FABRICACAOPROPRIA = 'S' where PK = 1",
+                  "insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (81, 1, 1, 'CORTE')",
+                  "insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (82, 1, 2, 'MONTAGEM')",
+                  "insert into FASESPRODUCAOPRODUTO (PK, FK_FASESPRODUCAO, FK_PRODUTOS, CODIGO, PROCEDIMENTO)"
+                  " values (83, 81, 1, 1, 'CORTAR')",
+                  "insert into FASESPRODUCAOPRODUTO (PK, FK_FASESPRODUCAO, FK_PRODUTOS, CODIGO) values (84, 82, 1, 2)",
+                  "insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, QUANTIDADE) values (85, 1, 12, 2)",
+                  "insert into FERRAMENTAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (86, 1, 7, 'PRENSA')",
+                  "insert into FERRAMENTASPRODUTO (PK, FK_FERRAMENTAS, FK_PRODUTOS) values (87, 86, 1)"});
+  bool Emissao = false;
   NaNecessidade(2, [&](TNecessidadeCompra& T) {
     EXPECT_EQ(Linhas(T), "P1:X:60.000000:60.000000");
+    Janelas.QuandoAbrir([&](TCustomForm& E) {
+      Emissao = true;
+      EXPECT_EQ(E.Caption(), "Emissão de Ordem de Produção");
+      E.Close();
+    });
     Clica(T, "BtnConfirma");
-    T.Close();
+    EXPECT_EQ(T.ModalResult(), mrOk);
   });
+  EXPECT_TRUE(Emissao);
+  const std::string Ordem = Sessao.Valor("select PK from ORDEMPRODUCAO");
+  ASSERT_FALSE(Ordem.empty());
+  EXPECT_EQ(Sessao.Valor("select FK_GRADEPRODUTO || ':' || QUANTIDADE || ':' || FK_STATUSORDEMPRODUCAO || ':'"
+                         " || DESCRICAOPRODUTO from ORDEMPRODUCAO"),
+            "11:60.000000:1:PARAFUSO");
+  EXPECT_EQ(Sessao.Valor("select list(L, ' ') from (select F.CODIGO || ':' || F.FK_FASESPRODUCAO || ':'"
+                         " || coalesce(F.PROCEDIMENTO, '-') || ':' || P.QUANTIDADEPREVISTA as L from FASESORDEMPRODUCAO F"
+                         " join PROGRAMACAOPRODUCAO P on P.FK_FASESORDEMPRODUCAO = F.PK order by F.CODIGO)"),
+            "1:81:CORTAR:60.000000 2:82:-:60.000000");
+  EXPECT_EQ(Sessao.Valor("select FK_GRADEPRODUTO || ':' || QUANTIDADE from COMPOSICAOORDEMPRODUCAO"), "12:2.000000");
+  EXPECT_EQ(Sessao.Valor("select FK_FERRAMENTAS from FERRAMENTASORDEMPRODUCAO"), "86");
   EXPECT_EQ(Sessao.Valor("select count(*) from REQUISICAOCOMPRA"), "0");
-  EXPECT_EQ(Roteiro.Textos(),
-            std::vector<std::string>{
-                "A geração de ordens de produção pela necessidade ainda não está disponível nesta versão do sistema."});
 }
 
 // Over the server: P1 below its minimum proposed at 60 and saved as a
