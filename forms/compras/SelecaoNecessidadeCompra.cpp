@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "forms/compras/NecessidadeCompra.h"
+#include "platform/data/Recusas.h"
 #include "platform/ui/Disposicao.h"
 
 extern const DefinicaoTela SelecaoNecessidadeCompra;
@@ -45,7 +47,8 @@ extern const DefinicaoTela SelecaoNecessidadeCompra{
     .Abertura =
         [](TComponent* Dono, const std::vector<int>& Valores) {
           std::unique_ptr<TTelaGenerica> Tela(new TSelecaoNecessidadeCompra(Dono, Valores.empty() ? 0 : Valores[0]));
-          if (Tela->Abre(0)) ExibeModal(*Tela);
+          // It writes requisitions or orders: the right to include besides the access.
+          if (Tela->Abre(0) && VerificaDireito(Tela->Name(), TipoDireito::Inclui)) ExibeModal(*Tela);
           return 0;
         },
 };
