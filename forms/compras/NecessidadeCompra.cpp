@@ -175,16 +175,16 @@ TNecessidadeCompra::TNecessidadeCompra(TComponent* AOwner, int Modo, const TPara
   DBGNecessidade->SetDataSource(&dsNecessidade);
   DBGNecessidade->SetBounds(4, 4, Largura - 16, 430);
   TTelaGenerica::PoeColunas(*DBGNecessidade, {{"CalcMarcado", "X", 1},
-                                               {"CODIGOPRODUTO", "Produto", 14},
-                                               {"DESCRICAO", "Descrição Produto", 30},
+                                               {"CODIGOPRODUTO", "Produto", 12},
+                                               {"DESCRICAO", "Descrição Produto", 26},
                                                {"CODIGOUNIDADEMEDIDA", "Un.", 4},
-                                               {"MINIMOESTOQUE", "Mín.Estoque", 10},
-                                               {"MAXIMOESTOQUE", "Máx.Estoque", 10},
-                                               {"SALDOFISICO", "Saldo Físico", 10},
-                                               {"CalcEntradas", "(+) Entradas", 10},
-                                               {"CalcSaidas", "(-) Saidas", 10},
-                                               {"CalcQtdeSugerida", "Qtd.Sugerida", 10},
-                                               {"CalcQtdeSelecionada", "Qtde Selecionada", 11}});
+                                               {"MINIMOESTOQUE", "Mín.Estoque", 9},
+                                               {"MAXIMOESTOQUE", "Máx.Estoque", 9},
+                                               {"SALDOFISICO", "Saldo Físico", 9},
+                                               {"CalcEntradas", "(+) Entradas", 9},
+                                               {"CalcSaidas", "(-) Saidas", 9},
+                                               {"CalcQtdeSugerida", "Qtd.Sugerida", 9},
+                                               {"CalcQtdeSelecionada", "Qtde Selecionada", 10}});
   DBGNecessidade->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = LinhaMarcada(cdsNecessidade); };
   DBGNecessidade->OnDblClick = [this](TComponent*) { MarcaDesmarca(); };
 
