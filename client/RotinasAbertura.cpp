@@ -477,7 +477,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioBancos", "TSelRelatorioBancos", "Seleção para Impressão Bancos", "", {0}, {}},
       {"AbreSelRelatorioAdmCartao", "TSelRelatorioAdmCartao", "Seleção para Impressão Tabela Administradora Cartão ",
        "", {0}, {}},
-      {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
   };
   // A listed screen's entry comes from its definition: its routine takes the

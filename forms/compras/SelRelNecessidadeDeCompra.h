@@ -1,25 +1,14 @@
 #pragma once
 // "Seleção Relatório de Necessidade de Compra": the purchase needs'
-// filters (the grid's hidden without grids), the kinds of document counted,
-// own manufacture or not, and a layout of the needs' report family, printed
-// with the needs procedure's arguments as the parameter lines.
-#include "Lib/controls/CLibCheckBox.h"
-#include "Lib/controls/CLibCustomEditDate.h"
-#include "Lib/controls/CLibCustomEditNum.h"
-#include "Lib/controls/CLibRadioGroup.h"
+// filters ("Fabricação Própria" on "Todos") and a layout of the needs'
+// report family, printed with the needs procedure's arguments as the
+// parameter lines.
+#include "forms/compras/FiltrosNecessidadeCompra.h"
 #include "forms/estoque/SelecaoRelatorioTela.h"
 
-class TSelRelNecessidadeDeCompra : public TSelecaoRelatorioTela {
+class TSelRelNecessidadeDeCompra : public TSelecaoRelatorioTela, public TFiltrosNecessidadeCompra {
 public:
   explicit TSelRelNecessidadeDeCompra(TComponent* Dono);
-
-  TKvDbLookupComboBox *DBLCProduto, *DBLCGrupoProduto, *DBLCTipoGrade, *DBLCAtributoGrade, *DBLCFornecedor,
-      *DBLCEstoque, *DBLCMarca, *DBLCTipoProduto;
-  TKvEditDate* EDDataLimite;
-  TKvEditNum* EDPercentual;
-  TKvCheckBox *CKAbaixoMinimo, *CKPedidoCompra, *CKPedidoVenda, *CKRequisicao, *CKReservaOP, *CKCotacao,
-      *CKOrdemProducao;
-  TKvRadioGroup* RGFabricacaoPropria;
 
   std::vector<std::string> Linhas() override;
   std::string Titulo() override;

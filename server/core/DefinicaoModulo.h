@@ -153,6 +153,8 @@ struct DefinicaoDireitoPorLinha {
 inline constexpr const char* MensagemTipoSemDireito = "Este usuário não pode realizar esta transação.";
 inline constexpr const char* MensagemLiberacaoNaoConferida =
     "A liberação desta transação não foi conferida pelo servidor.";
+inline constexpr const char* MensagemUsuarioDeOutraSessao =
+    "O usuário gravado nesta linha deve ser o usuário desta sessão.";
 
 struct DefinicaoProvedor {
   std::string Nome;
@@ -201,6 +203,9 @@ struct DefinicaoProvedor {
   bool PostagemEstoqueAdiada = false;
   // Each inserted or changed row's kind checked for the session's user or a verified consent.
   std::optional<DefinicaoDireitoPorLinha> DireitoPorLinha;
+  // Columns of the provider's rows that name the user who wrote them: each
+  // inserted or modified row holds the session's user there, or null.
+  std::vector<std::string> ColunasUsuarioDaSessao;
 };
 
 // A database of a data module's own, configured from a section of the

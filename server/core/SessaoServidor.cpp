@@ -165,6 +165,20 @@ const DefinicaoDireitoPorLinha* DireitoPorLinhaDoAutorizante(const DefinicaoModu
   return nullptr;
 }
 
+// Whether an inserted or modified row names in one of the columns a user other than PkUsuario.
+bool NomeiaOutroUsuario(const DefinicaoProvedor& Provedor, const TDelta& Delta, int PkUsuario) {
+  for (const std::string& Nome : Provedor.ColunasUsuarioDaSessao) {
+    const TFieldDef* Campo = ProcuraFieldDef(Delta.Campos, Nome);
+    if (!Campo) continue;
+    const size_t I = static_cast<size_t>(Campo - Delta.Campos.data());
+    for (const TLinhaDelta& L : Delta.Linhas) {
+      if (L.Status != TUpdateStatus::usInserted && L.Status != TUpdateStatus::usModified) continue;
+      if (I < L.Novos.size() && !L.Novos[I].EhNulo() && L.Novos[I].ComoInteiro() != PkUsuario) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the authorising user's answer grants the operation (cDireito "S").
 bool Autorizou(const TPacoteDados& Resposta) {
   const TFieldDef* Campo = ProcuraFieldDef(Resposta.Campos, "cDireito");
@@ -558,6 +572,8 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
           return AcessoNegado(*Recusa);
         if (P && P->DireitoPorLinha)
           if (const auto Recusa = RecusaDireitoPorLinha(Modulo, *P, Delta)) return AcessoNegado(*Recusa);
+        if (P && !P->ColunasUsuarioDaSessao.empty() && NomeiaOutroUsuario(*P, DecodificaDelta(Delta), FPkUsuario))
+          return AcessoNegado(MensagemUsuarioDeOutraSessao);
       }
       std::vector<TErroAplicacao> Erros = AplicaComContadores(Modulo, Provedor, Delta, MaxErros);
       for (TErroAplicacao& E : Erros) E.Mensagem = MensagemDoBanco(E.Mensagem, E.ErrorCode);

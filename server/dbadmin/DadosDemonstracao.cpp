@@ -1120,6 +1120,11 @@ insert into FORNECEDORPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES, MINIMOFORNECIDO, P
   where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO = '01.001.0001'
     and not exists (select 1 from FORNECEDORPRODUTO F where F.FK_PRODUTOS = P.PK);
 
+/* The purchase needs on day one: the first screw keeps at least 500 in
+   stock, so the needs screen proposes what to buy of it. */
+update PRODUTOS set MINIMOESTOQUE = 500
+  where FK_GRUPOEMPRESAS = 1 and CODIGOPRODUTO = '01.001.0001' and MINIMOESTOQUE is null;
+
 /* The purchase orders print on day one: a text layout (code 1) of the
    order's number, date, contact and total with one line per item (number,
    description, quantity, unit price and total); their items' labels on a

@@ -177,3 +177,31 @@ TEST_F(LancaPrecoMarkupTela, CicloDeTabelasInformado) {
             std::vector<std::string>{"A tabela de preço 6 - LOJA A deriva de si mesma pelas suas tabelas principais."});
   EXPECT_EQ(Sessao.Valor("select list(VALOR, ' ') from PRECOVENDA where FK_PRODUTOS = 22"), "5.000000 6.000000");
 }
+
+// P01 bought twice in order 47, at 10.00 and at 12.00, is listed once per
+// price: 10.00 x 1.30 = 13.00 and 12.00 x 1.30 = 15.60 for VAREJO, 13.00 x
+// 1.10 = 14.30 and 15.60 x 1.10 = 17.16 for ATACADO; the save keeps the last
+// row's cost and prices.
+TEST_F(LancaPrecoMarkupTela, ProdutoEmDoisItensDePrecosDiferentes) {
+  Sessao.Executa(
+      {"insert into PEDIDOCOMPRA (PK, FK_EMPRESAS, CODIGOPEDIDO, FK_SITUACAOPEDIDO, FK_ENTIDADES) values (47, 1, 9, 1, 10)",
+       "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIO)"
+       " values (48, 47, 1, 31, 1, 10)",
+       "insert into ITENSPEDIDOCOMPRA (PK, FK_PEDIDOCOMPRA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIO)"
+       " values (49, 47, 2, 31, 1, 12)"});
+  std::string Ultimo;
+  NoPedido(47, [&](TLancaPrecoMarkup& T) {
+    Pesquisa(T);
+    ASSERT_EQ(T.cdsItens.RecordCount(), 2);
+    Clica(T, "BtnRecalculaTodos");
+    std::string Todos;
+    for (T.cdsItens.First(); !T.cdsItens.Eof(); T.cdsItens.Next()) Todos += Custos(T) + " " + Precos(T) + ";";
+    EXPECT_EQ(Todos, "3.00 -> 10.00 1:13.00 2:14.30;3.00 -> 12.00 1:15.60 2:17.16;");
+    T.cdsItens.Last();
+    Ultimo = T.cdsItens.FieldByName("PRECOCUSTO").AsBCD().ComEscala(6).ParaTexto();
+    Clica(T, "BtnConfirma");
+    EXPECT_FALSE(T.cdsItens.Active());
+  });
+  EXPECT_EQ(Gravados(), Ultimo == "12.000000" ? "12.000000 1:15.600000 2:17.160000" : "10.000000 1:13.000000 2:14.300000");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}

@@ -7,8 +7,8 @@
 
 // The items of the company's quotations with every supplier's offer, where
 // the approval decides which offer is taken: it writes an item's approval
-// date and user and an offer's status and approved quantity, by key, and
-// nothing else.
+// date and user (the session's, or none) and an offer's status and approved
+// quantity, by key, and nothing else.
 namespace {
 
 // TotalStatusInvalidos: the sum of the keys of the quotation's offers still
@@ -80,5 +80,8 @@ extern const DefinicaoModulo DMAprovacaoCotacao{
                  .Atualizacao = "updItensFornecedorCotacao",
                  .Mestre = "QItensCotacao",
                  .FieldLink = "FK_ITENSCOTACAO"}},
-    .Provedores = {{.Nome = "dspItensCotacao", .DataSet = "QItensCotacao", .ConfereDelta = SoAlteraItensEOfertas}},
+    .Provedores = {{.Nome = "dspItensCotacao",
+                    .DataSet = "QItensCotacao",
+                    .ConfereDelta = SoAlteraItensEOfertas,
+                    .ColunasUsuarioDaSessao = {"FK_USUARIOAPROVACAO"}}},
 };

@@ -47,7 +47,14 @@ void SoAlteraCustosEPrecos(const TDelta& Delta, TKvDataBase&) { SoAlteraLinhas(D
 extern const DefinicaoModulo DMLancaPrecoMarkup{
     .Classe = "TRDMLancaPrecoMarkup",
     .Transacoes = {{"TrPrecoMarkup"}},
-    .Atualizacoes = {{.Nome = "updProdutos", .Tabela = "PRODUTOS"}, {.Nome = "updPrecosProduto", .Tabela = "PRECOVENDA"}},
+    // By key alone: a product bought at two prices comes in two rows, each
+    // with the same price rows, and the later row's values are the ones kept.
+    .Atualizacoes = {{.Nome = "updProdutos",
+                      .Tabela = "PRODUTOS",
+                      .Altera = "update PRODUTOS set PRECOCUSTO = :PRECOCUSTO where PK = :OLD_PK"},
+                     {.Nome = "updPrecosProduto",
+                      .Tabela = "PRECOVENDA",
+                      .Altera = "update PRECOVENDA set VALOR = :VALOR, MARGEMLUCRO = :MARGEMLUCRO where PK = :OLD_PK"}},
     .Queries = {{.Nome = "qProdutosPedidoCompra",
                  .Sql = SqlProdutosPedidoCompra,
                  .Transacao = "TrPrecoMarkup",
