@@ -572,7 +572,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
           return AcessoNegado(*Recusa);
         if (P && P->DireitoPorLinha)
           if (const auto Recusa = RecusaDireitoPorLinha(Modulo, *P, Delta)) return AcessoNegado(*Recusa);
-        if (P && !P->ColunasUsuarioDaSessao.empty() && NomeiaOutroUsuario(*P, DecodificaDelta(Delta), FPkUsuario))
+        if (P && !P->ColunasUsuarioDaSessao.empty() && NomeiaOutroUsuario(*P, Delta, FPkUsuario))
           return AcessoNegado(MensagemUsuarioDeOutraSessao);
       }
       std::vector<TErroAplicacao> Erros = AplicaComContadores(Modulo, Provedor, Delta, MaxErros);
