@@ -214,7 +214,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadCaixa", false, {"CadCaixa"}},
       {"DMCadAdmCartao", false, {"CadAdmCartaoCredito"}},
       {"DMCadTipoMvtoUsuarioCaixa", false, {"CadTipoMovtoCaixaUsusario"}},
-      {"DMSelecaoOperacoesCaixa", false, {"CadTipoMovtoCaixaUsusario"}},
+      {"DMSelecaoOperacoesCaixa", false, {"CadTipoMovtoCaixaUsusario", "SelecaoOperacaoOperacoesCaixa"}},
       {"DMExportaSintegra", false, {"EnvioSintegra"}},
       {"DMExportaREDF", false, {"ExportaREDF"}},
       {"DMExportaNFComunicacao", false, {"ExportaNFComunicacao"}},
