@@ -67,18 +67,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMLancamentoCaixa */
-create or alter procedure PROC_EMPRESASDOMESMOGRUPO (
-  IFK_EMPRESAS integer,
-  IFK_EMPRESASOUTRA integer)
-returns (
-  CRESULT varchar(1))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmCadProgramacaoEntrega */
 create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
   IPKENDERECO integer)
@@ -336,21 +324,6 @@ create or alter procedure P_SALDOCARTEIRACOMPRAPRODUTO (
   DLIMITE date)
 returns (
   NSALDOCARTEIRA numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMLancamentoCaixa */
-create or alter procedure P_SALDOCREDITOSENTIDADES (
-  DDATA date,
-  IPK integer,
-  IFK_ENTIDADES integer,
-  IFK_EMPRESAS integer,
-  STIPO varchar(1))
-returns (
-  NSALDO numeric(18,6))
 as
 begin
   if (false) then
