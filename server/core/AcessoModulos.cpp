@@ -215,6 +215,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadAdmCartao", false, {"CadAdmCartaoCredito"}},
       {"DMCadTipoMvtoUsuarioCaixa", false, {"CadTipoMovtoCaixaUsusario"}},
       {"DMSelecaoOperacoesCaixa", false, {"CadTipoMovtoCaixaUsusario", "SelecaoOperacaoOperacoesCaixa"}},
+      {"DMLancamentoCaixa", false, {"LancamentoCaixa", "SelecaoPedidosVenda"}},
       {"DMExportaSintegra", false, {"EnvioSintegra"}},
       {"DMExportaREDF", false, {"ExportaREDF"}},
       {"DMExportaNFComunicacao", false, {"ExportaNFComunicacao"}},

@@ -21,11 +21,11 @@ std::vector<DefinicaoQuery> Queries(const std::string& Transacao, bool DadosComL
 // The providers of those queries.
 std::vector<DefinicaoProvedor> Provedores();
 
-// A module's own definitions followed by the shared ones.
+// Two lists of a module's definitions, the first's before the second's.
 template <class T>
-std::vector<T> Junta(std::vector<T> Proprios, const std::vector<T>& Comuns) {
-  Proprios.insert(Proprios.end(), Comuns.begin(), Comuns.end());
-  return Proprios;
+std::vector<T> Junta(std::vector<T> Primeiros, const std::vector<T>& Seguintes) {
+  Primeiros.insert(Primeiros.end(), Seguintes.begin(), Seguintes.end());
+  return Primeiros;
 }
 
 }  // namespace ConsultasCaixa
